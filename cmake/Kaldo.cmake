@@ -1,0 +1,50 @@
+# kaldo_add_library(NAME SOURCES... [LIBS ...])
+# One static library per folder; everything ends up in libkaldo.so.
+function(kaldo_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY KALDO_LIBRARIES ${name})
+endfunction()
+
+# kaldo_add_test(NAME SOURCES... [LIBS ...] [DATABASE])
+# One test binary per folder, run by ctest as one test. With DATABASE the
+# binary gets a private database cloned from the template.
+function(kaldo_add_test name)
+  cmake_parse_arguments(ARG "DATABASE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kaldo_test_support)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALDO_TEST_NAME=${name}")
+endfunction()
+
+# kaldo_folder_library(NAME [RECURSE] LIBS ...): a folder's library built from
+# every .cpp in it (RECURSE: also in its sub-folders), so adding a unit needs
+# no edit here. A folder with no unit yet is an interface library.
+function(kaldo_folder_library name)
+  cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  if(srcs)
+    kaldo_add_library(${name} SOURCES ${srcs} LIBS ${ARG_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+  endif()
+endfunction()
+
+# kaldo_folder_test(NAME LIBS ...): the folder's test binary from every .cpp in it.
+function(kaldo_folder_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    kaldo_add_test(${name} SOURCES ${srcs} LIBS ${ARG_LIBS} TIMEOUT ${ARG_TIMEOUT})
+  endif()
+endfunction()

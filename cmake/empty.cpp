@@ -1,0 +1,1 @@
+// Objects of libkaldo.so come whole from the folder libraries.

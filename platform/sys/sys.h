@@ -1,0 +1,5 @@
+// Umbrella header of the system services layer.
+#pragma once
+#include "platform/sys/SysUtils.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Clock.h"

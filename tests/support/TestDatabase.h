@@ -1,0 +1,27 @@
+// A private database per test binary, cloned from the template that
+// tools/test builds, and dropped when the binary ends.
+#pragma once
+
+#include <string>
+
+typedef struct pg_conn PGconn;
+
+namespace kaldo::test {
+
+// Name of this binary's database (created on first use).
+const std::string& DatabaseName();
+// libpq connection string of this binary's database, as the role that built
+// the template (it may log in without a password over the private socket).
+std::string DatabaseConninfo();
+// The same database as another role, with its password.
+std::string DatabaseConninfoAs(const std::string& user, const std::string& password);
+// A new connection to this binary's database; the caller PQfinish-es it.
+// Throws std::runtime_error with the server's message when it cannot connect.
+PGconn* Connect();
+// Runs SQL as the builder role on this binary's database; throws on error.
+void Exec(const std::string& sql);
+// Connection string of the cluster's maintenance database (for tests that
+// create roles or other databases).
+std::string MaintenanceConninfo();
+
+} // namespace kaldo::test
