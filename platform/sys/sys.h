@@ -1,5 +1,6 @@
 // Umbrella header of the system services layer.
 #pragma once
 #include "platform/sys/SysUtils.h"
+#include "platform/sys/Classes.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/Clock.h"
