@@ -1,0 +1,199 @@
+// kaldo-host: a stand-in for the ERP host that loads the library. It connects,
+// leaves its connection parameters in KALDO.KALDO_SESSION, loads libkaldo.so,
+// binds it to its session with DBSync, opens the invoicing screen and unloads.
+#include <libpq-fe.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+    std::string conninfo;
+    std::string lib;
+    std::string language = "1";
+    std::string company = "1";
+    std::string snapshot;
+    bool modeless = false;
+    bool offscreen = false;
+};
+
+void usage(FILE* to) {
+    std::fputs(
+        "usage: kaldo-host [options]\n"
+        "  --db CONNINFO        libpq connection string of the host's session\n"
+        "                       (default: the PG* environment)\n"
+        "  --lib PATH           the library to load (default: libkaldo.so beside this program)\n"
+        "  --language N         LANGUAGE left for the library: 1 Portuguese, 2 Spanish, 3 English\n"
+        "  --company N          DEFAULT COMPANY left for the library (default 1)\n"
+        "  --modeless           open the invoicing screen without a modal run\n"
+        "  --offscreen          no display: Qt's offscreen platform\n"
+        "  --snapshot FILE.png  save the first window the library shows to FILE.png and close it\n",
+        to);
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (a == "--db") ok = value(o.conninfo);
+        else if (a == "--lib") ok = value(o.lib);
+        else if (a == "--language") ok = value(o.language);
+        else if (a == "--company") ok = value(o.company);
+        else if (a == "--snapshot") ok = value(o.snapshot);
+        else if (a == "--modeless") o.modeless = true;
+        else if (a == "--offscreen") o.offscreen = true;
+        else if (a == "-h" || a == "--help") { usage(stdout); std::exit(0); }
+        else ok = false;
+        if (!ok) {
+            std::fprintf(stderr, "kaldo-host: bad argument '%s'\n", a.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool exec(PGconn* c, const char* sql, const std::vector<std::string>& params) {
+    std::vector<const char*> values;
+    for (const auto& p : params) values.push_back(p.c_str());
+    PGresult* r = PQexecParams(c, sql, static_cast<int>(values.size()), nullptr, values.data(),
+                               nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    if (!ok) std::fprintf(stderr, "kaldo-host: %s", PQresultErrorMessage(r));
+    PQclear(r);
+    return ok;
+}
+
+// The connection parameters a host leaves for the library, as "*BDE*" rows.
+// The password is not among them: the library reaches the server through the
+// host's own session and asks for a password whenever it opens another one.
+bool writeSessionRows(PGconn* c, const Options& o) {
+    const std::string server = std::string(PQhost(c)) + ":" + PQport(c) + "/" + PQdb(c);
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"SERVER NAME", server},
+        {"USER NAME", PQuser(c)},
+        {"LANGUAGE", o.language},
+        {"DEFAULT COMPANY", o.company},
+    };
+    if (!exec(c, "delete from kaldo.kaldo_session where name like '*BDE*%'", {})) return false;
+    int n = 0;
+    for (const auto& [name, value] : rows) {
+        if (!exec(c, "insert into kaldo.kaldo_session (name, c_value, n_value) values ($1, $2, $3)",
+                  {"*BDE*" + name, value, std::to_string(++n)}))
+            return false;
+    }
+    return true;
+}
+
+// Saves the first window the library shows and closes it, so the main job
+// can be checked without a display.
+class Snapshotter : public QObject {
+public:
+    explicit Snapshotter(QString file) : file_(std::move(file)) {}
+    bool taken() const { return taken_; }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (!taken_ && ev->type() == QEvent::Show) {
+            auto* w = qobject_cast<QWidget*>(obj);
+            if (w && w->isWindow() && w->objectName() != QLatin1String("kaldo_application_window")) {
+                taken_ = true;
+                QPointer<QWidget> guard(w);
+                QTimer::singleShot(50, w, [this, guard] {
+                    if (!guard) return;
+                    const QImage img = guard->grab().toImage();
+                    if (!img.save(file_)) std::fprintf(stderr, "kaldo-host: cannot write %s\n", qPrintable(file_));
+                    else std::fprintf(stderr, "kaldo-host: snapshot of \"%s\" in %s\n",
+                                      qPrintable(guard->windowTitle()), qPrintable(file_));
+                    if (auto* d = qobject_cast<QDialog*>(guard.data())) d->reject();
+                    else guard->close();
+                });
+            }
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    QString file_;
+    bool taken_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        usage(stderr);
+        return 2;
+    }
+    if (o.offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);  // the host owns the application object
+
+    if (o.lib.empty())
+        o.lib = (QFileInfo(QCoreApplication::applicationFilePath()).absolutePath() + "/libkaldo.so").toStdString();
+
+    PGconn* conn = PQconnectdb(o.conninfo.c_str());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::fprintf(stderr, "kaldo-host: cannot connect: %s", PQerrorMessage(conn));
+        PQfinish(conn);
+        return 1;
+    }
+    if (!writeSessionRows(conn, o)) {
+        PQfinish(conn);
+        return 1;
+    }
+
+    void* lib = dlopen(o.lib.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        std::fprintf(stderr, "kaldo-host: cannot load %s: %s\n", o.lib.c_str(), dlerror());
+        PQfinish(conn);
+        return 1;
+    }
+    using DBSyncFn = void (*)(void*, PGconn*, void*);
+    using ExecutaFn = void (*)(void*, unsigned char);
+    using LibExitFn = int (*)();
+    auto dbsync = reinterpret_cast<DBSyncFn>(dlsym(lib, "DBSync"));
+    auto executa = reinterpret_cast<ExecutaFn>(dlsym(lib, "executa_faturamento"));
+    auto libexit = reinterpret_cast<LibExitFn>(dlsym(lib, "LibExit"));
+    if (!dbsync || !executa || !libexit) {
+        std::fprintf(stderr, "kaldo-host: %s lacks an entry point\n", o.lib.c_str());
+        dlclose(lib);
+        PQfinish(conn);
+        return 1;
+    }
+
+    Snapshotter snap(QString::fromStdString(o.snapshot));
+    if (!o.snapshot.empty()) app.installEventFilter(&snap);
+
+    dbsync(nullptr, conn, nullptr);
+    executa(nullptr, o.modeless ? 0 : 1);
+    if (o.modeless) app.exec();
+    libexit();
+
+    if (!o.snapshot.empty()) app.removeEventFilter(&snap);
+    dlclose(lib);
+    PQfinish(conn);
+    if (!o.snapshot.empty() && !snap.taken()) {
+        std::fprintf(stderr, "kaldo-host: the library showed no window to snapshot\n");
+        return 1;
+    }
+    return 0;
+}
