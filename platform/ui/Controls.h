@@ -5,6 +5,8 @@
 
 #include "platform/sys/Classes.h"
 #include "platform/sys/SysUtils.h"
+// TAlignment and TNotifyEvent are shared with the dataset layer.
+#include "platform/db/DB.h"
 
 #include <QObject>
 #include <QPointer>
@@ -124,7 +126,6 @@ private:
 
 // -------------------------------------------------------------- alignment
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
