@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <QVariant>
+
+class QDate;
+class QDateTime;
 #include <exception>
 #include <string>
 
@@ -64,7 +67,8 @@ QDate DateTimeToQDate(TDateTime t);
 TDateTime EncodeDate(int year, int month, int day);   // EConvertError when invalid
 TDateTime EncodeTime(int hour, int min, int sec, int msec);
 void DecodeDate(TDateTime t, int& year, int& month, int& day);
+void DecodeTime(TDateTime t, int& hour, int& min, int& sec, int& msec);
 TDateTime DateOf(TDateTime t);   // Trunc of the day
-TDateTime TimeOf(TDateTime t);
+TDateTime TimeOf(TDateTime t);   // the time of day (absolute fraction)
 
 } // namespace vcl

@@ -4,3 +4,5 @@
 #include "platform/sys/Classes.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Codec1252.h"
+#include "platform/sys/Settings.h"

@@ -1,0 +1,82 @@
+#include "platform/sys/Settings.h"
+#include "platform/sys/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace vcl;
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        file = dir.filePath("kaldo.ini");
+        SetSettingsFileName(file);
+    }
+    void TearDown() override { SetSettingsFileName(QString()); }
+    QTemporaryDir dir;
+    QString file;
+};
+
+} // namespace
+
+TEST_F(SettingsFile, MissingValueGivesTheDefault) {
+    EXPECT_EQ(ReadSetting("Software\\Kaldo", "Chave", "padrao"), "padrao");
+    EXPECT_FALSE(SettingExists("Software\\Kaldo", "Chave"));
+    EXPECT_EQ(ReadSettingInt("Software\\Kaldo", "Porta", 80), 80);
+}
+
+TEST_F(SettingsFile, WrittenValuesReadBackByAnyCaseAndSeparator) {
+    WriteSetting("Software\\Kaldo\\Config", "Servidor", "db01");
+    WriteSetting("Software\\Kaldo\\Config", "Porta", "5432");
+    EXPECT_EQ(ReadSetting("software/kaldo/config", "SERVIDOR"), "db01");
+    EXPECT_TRUE(SettingExists("SOFTWARE\\KALDO\\CONFIG\\", "porta"));
+    EXPECT_EQ(ReadSettingInt("Software\\Kaldo\\Config", "Porta", 0), 5432);
+    WriteSetting("software\\kaldo\\config", "servidor", "db02");  // replaces, no duplicate
+    EXPECT_EQ(ReadSetting("Software\\Kaldo\\Config", "Servidor"), "db02");
+    DeleteSetting("Software\\Kaldo\\Config", "Servidor");
+    EXPECT_FALSE(SettingExists("Software\\Kaldo\\Config", "Servidor"));
+    EXPECT_TRUE(SettingExists("Software\\Kaldo\\Config", "Porta"));
+}
+
+TEST_F(SettingsFile, AwkwardValuesRoundTrip) {
+    const QString values[] = {" lead and trail ", "a=b;c,d", "linha1\nlinha2", "C:\\temp\\x", "\"quoted\"", "Ação", ""};
+    int i = 0;
+    for (const QString& v : values) WriteSetting("K", QStringLiteral("v%1").arg(i++), v);
+    i = 0;
+    for (const QString& v : values) EXPECT_EQ(ReadSetting("K", QStringLiteral("v%1").arg(i++), "x"), v);
+}
+
+TEST_F(SettingsFile, EditsOfTheFileAreSeen) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("; comment\n[Software\\Kaldo]\nChave = valor lido \n");
+    f.close();
+    EXPECT_EQ(ReadSetting("Software\\Kaldo", "Chave"), "valor lido");
+}
+
+TEST(Settings, FileComesFromTheEnvironment) {
+    QTemporaryDir dir;
+    qputenv("KALDO_SETTINGS_FILE", dir.filePath("a.ini").toUtf8());
+    EXPECT_EQ(SettingsFileName(), dir.filePath("a.ini"));
+    WriteSetting("K", "N", "1");
+    EXPECT_TRUE(QFile::exists(dir.filePath("a.ini")));
+    qunsetenv("KALDO_SETTINGS_FILE");
+    const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    EXPECT_EQ(SettingsFileName(), dir.path() + "/kaldo/kaldo.ini");
+    WriteSetting("K", "N", "2");  // creates the folder
+    EXPECT_TRUE(QFile::exists(dir.path() + "/kaldo/kaldo.ini"));
+    if (oldXdg.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", oldXdg);
+}
+
+TEST(Settings, UnwritableFileRaises) {
+    SetSettingsFileName("/proc/kaldo-no/x.ini");
+    EXPECT_THROW(WriteSetting("K", "N", "v"), EInOutError);
+    SetSettingsFileName(QString());
+}
