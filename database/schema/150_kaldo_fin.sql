@@ -6,3 +6,9 @@ CREATE TABLE IF NOT EXISTS kaldo_fin.liberacao_vencimento_pagar (
   usuario_liberado  varchar(30),
   data_vencimento   timestamp(0)
 );
+
+-- Finance parameters per company.
+CREATE TABLE IF NOT EXISTS kaldo_fin.parametros (
+  codigo_empresa            numeric PRIMARY KEY,
+  separador_sufixo_parcela  varchar(1)
+);
