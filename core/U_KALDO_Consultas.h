@@ -1,0 +1,75 @@
+// Configuration and context look-ups of U_KALDO: every screen, dialog and
+// layout asks the database through these. Each runs one statement on
+// "Data_Base", copies what it needs and frees its query; none changes data.
+//
+// Table, field, key-field and condition arguments are program constants of the
+// caller, never user input: identifiers are checked against a strict pattern
+// and quoted, and a condition is code-supplied SQL text. Only key values come
+// from data, and they are bound.
+#pragma once
+
+#include "platform/sys/SysUtils.h"
+
+#include <QString>
+#include <memory>
+
+class QImage;
+
+namespace vcl {
+class TParams;
+}
+
+namespace kaldo {
+
+// One column of KALDO.CONFIG_KALDO with its own type; Null when the table has no row.
+vcl::Variant BuscaConfiguracao(const QString& coluna);
+// `campo` of `tabela` where `campoChave` = valor (bound as text) [AND (condicao)].
+vcl::Variant BuscaValorCampo(const QString& tabela, const QString& campo, const QString& campoChave,
+                             const vcl::Variant& valor, const QString& condicao = QString());
+// The fields (comma-separated list) of the row as a new parameter list, one
+// parameter per field in field order, values as text; nullptr when no row.
+std::unique_ptr<vcl::TParams> BuscaCamposRegistro(const QString& campos, const QString& tabela,
+                                                  const QString& campoChave, const vcl::Variant& valor,
+                                                  const QString& condicao = QString());
+
+// The login user of the session, upper case.
+QString UsuarioAtual();
+int CodigoUsuarioAtual();
+vcl::Variant EmpresaAtual();
+QString NomeEmpresa(double codigoEmpresa);
+QString NomeInstalacao();
+// The session company's logo; nullptr when there is none or anything fails.
+std::unique_ptr<QImage> LogotipoEmpresa();
+QString RamoAtividadeEmpresa(double codigoEmpresa);
+vcl::TDateTime DataHoraServidor();
+QString NomeEstacao();
+
+// Next value of a named sequence; "Sequence <name> não existe!" on any failure.
+double ProximoSequencial(const QString& nomeSequence);
+
+int EntidadeAtiva(double idEntidade);
+bool CategoriaPedidoAtiva(double sequencialCategoriaPedido);
+bool RecursoIntegracaoExiste(const QString& nomeApi, const QString& nomeRecurso);
+int VerificaLiberacaoVencimentoPagar(const QString& numeroTitulo, const QString& usuarioLiberado,
+                                     vcl::TDateTime dataVencimento, double codigoFornecedor,
+                                     double codigoEmpresa);
+// Warns and aborts silently when the user may not manifest a CT-e.
+void VerificaPermissaoCTe();
+bool PermiteAcao(const QString& acao, const QString& nomeForm);
+
+// The "*BDE*" parameter lines the host left in KALDO.KALDO_SESSION (each
+// followed by a line break); the rows are deleted, nothing is committed.
+QString LeParametrosSessaoBDE();
+
+bool CNPJValido(const QString& cnpj);
+void FormataNumeroTituloReceber(const QString& numeroTitulo, const QString& separador, const QString& formato,
+                                QString& resultado, double parcela, double codigoEmpresa);
+
+// Identifier checks behind the look-ups by name (exposed for their callers'
+// tests): a name, or schema.name, of letters, digits, "_", "$" and "#".
+bool IdentificadorValido(const QString& nome);
+// The identifier quoted for PostgreSQL, lower case as unquoted names are;
+// EDatabaseError when it is not a valid identifier.
+QString IdentificadorSQL(const QString& nome);
+
+} // namespace kaldo
