@@ -1,0 +1,42 @@
+// Bank 224 (BANCO FIBRA): our-number digit, free field and slip texts.
+#include "boleto/TgbRegraBanco.h"
+
+namespace kaldo {
+
+namespace {
+
+using namespace gb;
+
+class TgbBanco224 final : public TgbRegraBanco {
+public:
+    QString GetNomeBanco() const override { return QStringLiteral("BANCO FIBRA"); }
+
+    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override {
+        return M10(A(t) + N(t.Carteira(), 3) + N(t.NossoNumero(), 10));
+    }
+
+    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override {
+        return A(t) + N(t.Carteira(), 3) + N(t.Cedente().CodigoConvenio(), 7) + N(t.NossoNumero(), 10) +
+               CalcularDigitoNossoNumero(t);
+    }
+
+    void FormatarBoleto(const TgbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
+                        QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override {
+        const TgbContaBancaria& c = Conta(t);
+        const TgbCedente& ced = t.Cedente();
+        const QString dv = CalcularDigitoNossoNumero(t);
+        AAgenciaCodigoCedente = A(t) + "/" + N(ced.CodigoCedente(), 9) + ced.DigitoCodigoCedente();
+        ANossoNumero = A(t) + "/" + N(t.Carteira(), 3) + "/" + N(t.NossoNumero(), 10) + "-" + dv;
+        ACarteira = N(t.Carteira(), 3);
+        AEspecieDocumento = QStringLiteral("DM");
+        AUsoBanco = c.UsoBanco();
+    }
+};
+
+} // namespace
+
+void RegistrarBanco224() {
+    AdicionarClasseBanco(QStringLiteral("TgbBanco224"), [] { return std::make_unique<TgbBanco224>(); });
+}
+
+} // namespace kaldo
