@@ -86,7 +86,10 @@ bool exec(PGconn* c, const char* sql, const std::vector<std::string>& params) {
 // The password is not among them: the library reaches the server through the
 // host's own session and asks for a password whenever it opens another one.
 bool writeSessionRows(PGconn* c, const Options& o) {
-    const std::string server = std::string(PQhost(c)) + ":" + PQport(c) + "/" + PQdb(c);
+    // The server as a libpq connection string: a socket folder holds slashes
+    // that a "host:port/database" text could not carry unambiguously.
+    const std::string server =
+        std::string("host=") + PQhost(c) + " port=" + PQport(c) + " dbname=" + PQdb(c);
     const std::vector<std::pair<std::string, std::string>> rows = {
         {"SERVER NAME", server},
         {"USER NAME", PQuser(c)},
