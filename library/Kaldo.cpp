@@ -1,0 +1,140 @@
+#include "library/Kaldo.h"
+
+#include "core/U_KALDO_Consultas.h"
+#include "library/U_Datamodule_Library.h"
+#include "platform/db/db.h"
+#include "platform/lang/lang.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace kaldo {
+namespace {
+
+bool inicializada = false;
+
+// Qt needs one QApplication per process; the host owns it. Only a host without
+// one gets ours, kept until the process ends.
+void GaranteAplicacao() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char nome[] = "kaldo";
+    static char* argv[] = {nome, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Nothing may cross the C boundary to the host: what a Delphi host would have
+// received as an exception goes to the application's handler instead.
+template <class F>
+void NaFronteira(const char* entrada, F&& f) {
+    try {
+        f();
+    } catch (vcl::EAbort&) {
+    } catch (vcl::Exception& e) {
+        std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
+        vcl::Application->HandleException(nullptr, e);
+    } catch (std::exception& e) {
+        std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
+        vcl::Exception ex(QString::fromUtf8(e.what()));
+        vcl::Application->HandleException(nullptr, ex);
+    }
+}
+
+} // namespace
+
+bool BibliotecaInicializada() { return inicializada; }
+
+void InicializaBiblioteca() {
+    if (inicializada) return;
+    GaranteAplicacao();
+    DataModule_Library = new TDataModule_Library(vcl::Application);
+    DataModule_Library->DataModuleCreate(DataModule_Library);
+    vcl::FormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    inicializada = true;
+}
+
+void FinalizaBiblioteca() {
+    if (!inicializada) return;
+    // Each global is cleared before its object goes, so nothing reads a dying object.
+    TDataModule_Library* dm = DataModule_Library;
+    DataModule_Library = nullptr;
+    delete dm;
+    inicializada = false;
+}
+
+bool RelogioDivergente(vcl::TDateTime servidor, vcl::TDateTime estacao) {
+    return servidor - 0.125 > estacao || servidor + 0.125 < estacao;
+}
+
+int IdiomaDosParametros(const QStringList& params) {
+    for (const QString& linha : params) {
+        const int eq = linha.indexOf(QLatin1Char('='));
+        if (eq < 0 || linha.left(eq).compare(QLatin1String("LANGUAGE"), Qt::CaseInsensitive) != 0) continue;
+        long long n = 0;
+        return vcl::TryStrToInt(linha.mid(eq + 1), n) ? static_cast<int>(n) : 1;
+    }
+    return 1;
+}
+
+void ExibeFaturamento(vcl::TForm* form, bool modal) {
+    const vcl::TDateTime servidor = DataHoraServidor();
+    const vcl::TDateTime estacao = vcl::Now();
+    if (!modal) {
+        form->Show();
+        return;
+    }
+    std::unique_ptr<vcl::TForm> dono(form);
+    if (RelogioDivergente(servidor, estacao)) {
+        vcl::MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+                        vcl::mtWarning, vcl::mbOKOnly);
+        return;
+    }
+    form->ShowModal();
+}
+
+} // namespace kaldo
+
+extern "C" {
+
+__attribute__((visibility("default"))) void DBSync(void*, PGconn* handle, void*) {
+    kaldo::InicializaBiblioteca();
+    kaldo::NaFronteira("DBSync", [handle] {
+        vcl::Application->Handle();
+        vcl::TDatabase* db = kaldo::DataModule_Library->Database1;
+        db->CloseDataSets();
+        db->Close();
+        db->SetHandle(handle);
+        const QString linhas = kaldo::LeParametrosSessaoBDE();
+        db->SetHandle(nullptr);
+        QStringList params = linhas.split(QLatin1Char('\n'));
+        if (!params.isEmpty() && params.last().isEmpty()) params.removeLast();
+        db->SetParams(params);
+        db->SetHandle(handle);
+        vcl::TsiLangDispatcher* idiomas = kaldo::DataModule_Library->siLangDispatcher_Main;
+        int idioma = kaldo::IdiomaDosParametros(params);
+        // A number that names no language reads like one that is not a number.
+        if (idioma < 1 || idioma > idiomas->LanguageCount()) idioma = 1;
+        idiomas->SetActiveLanguage(idioma);
+    });
+}
+
+__attribute__((visibility("default"))) void executa_faturamento(void*, unsigned char modal) {
+    kaldo::InicializaBiblioteca();
+    kaldo::NaFronteira("executa_faturamento", [modal] {
+        (void)modal;
+        throw vcl::Exception(QStringLiteral("invoicing screen not available in this build"));
+    });
+}
+
+__attribute__((visibility("default"))) int LibExit() {
+    kaldo::FinalizaBiblioteca();
+    return 0;
+}
+
+} // extern "C"

@@ -1,0 +1,43 @@
+// The library's entry points and its main block.
+#pragma once
+
+#include "platform/sys/SysUtils.h"
+
+typedef struct pg_conn PGconn;
+
+namespace vcl {
+class TForm;
+}
+
+extern "C" {
+// Binds the library to the host's open session; only the second argument is used.
+void DBSync(void* unused1, PGconn* handle, void* unused3);
+// Opens the invoicing screen; a non-zero flag asks for a modal run.
+void executa_faturamento(void* unused, unsigned char modal);
+// Frees what the main block created, before the host unloads the library.
+int LibExit();
+}
+
+namespace kaldo {
+
+// The main block: creates the library-wide dialogs and the data module. It
+// needs the host's QApplication, so it runs on the first entry into the
+// library (DBSync creates a QApplication when the host has none).
+void InicializaBiblioteca();
+bool BibliotecaInicializada();
+// LibExit's work: frees what the main block created, clearing each global first.
+void FinalizaBiblioteca();
+
+// Shows the invoicing form: modeless at once, or modally after the clock
+// check; a modal form is freed when this returns.
+void ExibeFaturamento(vcl::TForm* form, bool modal);
+
+// The clock check of a modal run: true when the server's and the
+// workstation's times differ by more than three hours (0.125 day) either way.
+bool RelogioDivergente(vcl::TDateTime servidor, vcl::TDateTime estacao);
+
+// The language number from the session's "LANGUAGE" parameter: 1 when it is
+// missing or not an integer.
+int IdiomaDosParametros(const QStringList& params);
+
+} // namespace kaldo
