@@ -1,0 +1,51 @@
+// qpdf 11: use std::shared_ptr throughout, without the transition warning.
+#define POINTERHOLDER_TRANSITION 4
+#include "platform/print/PdfMerge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <memory>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <vector>
+
+namespace vcl {
+
+void MergePdfFiles(const QStringList& inputs, const QString& output) {
+    if (inputs.isEmpty()) throw EPdfMergeError(QStringLiteral("Nenhum arquivo PDF para juntar."));
+    for (const QString& in : inputs)
+        if (!QFileInfo(in).isFile())
+            throw EPdfMergeError(QStringLiteral("Arquivo PDF não encontrado: %1").arg(in));
+
+    // Written beside the output and moved over it at the end, so that an
+    // input named as the output is still read whole.
+    const QFileInfo outInfo(output);
+    QTemporaryFile tmp(outInfo.absoluteDir().filePath(QStringLiteral(".merge-XXXXXX.pdf")));
+    if (!tmp.open()) throw EPdfMergeError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(output));
+    tmp.close();
+    try {
+        std::vector<std::unique_ptr<QPDF>> sources;   // alive until the write: pages are copied lazily
+        QPDF merged;
+        merged.emptyPDF();
+        QPDFPageDocumentHelper target(merged);
+        for (const QString& in : inputs) {
+            auto src = std::make_unique<QPDF>();
+            src->processFile(QFile::encodeName(in).constData());
+            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*src).getAllPages()) target.addPage(page, false);
+            sources.push_back(std::move(src));
+        }
+        QPDFWriter writer(merged, QFile::encodeName(tmp.fileName()).constData());
+        writer.write();
+    } catch (const std::exception& e) {
+        throw EPdfMergeError(QStringLiteral("Falha ao juntar os arquivos PDF: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    if (QFile::exists(output) && !QFile::remove(output))
+        throw EPdfMergeError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(output));
+    if (!tmp.rename(output)) throw EPdfMergeError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(output));
+    tmp.setAutoRemove(false);
+}
+
+} // namespace vcl
