@@ -3,5 +3,6 @@
 #pragma once
 
 #include "core/U_KALDO_Cifra.h"
+#include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Formatos.h"
 #include "core/U_KALDO_Texto.h"
