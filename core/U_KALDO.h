@@ -5,4 +5,5 @@
 #include "core/U_KALDO_Cifra.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Formatos.h"
+#include "core/U_KALDO_SQL.h"
 #include "core/U_KALDO_Texto.h"
