@@ -33,6 +33,7 @@ void MergePdfFiles(const QStringList& inputs, const QString& output) {
         QPDFPageDocumentHelper target(merged);
         for (const QString& in : inputs) {
             auto src = std::make_unique<QPDF>();
+            src->setSuppressWarnings(true);   // damage it cannot repair still raises
             src->processFile(QFile::encodeName(in).constData());
             for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*src).getAllPages()) target.addPage(page, false);
             sources.push_back(std::move(src));
