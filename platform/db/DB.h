@@ -16,12 +16,15 @@
 #include <memory>
 #include <vector>
 
+typedef struct pg_result PGresult;
+
 namespace vcl {
 
 class TDataSet;
 class TDataSource;
 class TDataLink;
 class TField;
+struct Rec;
 
 // ---------------------------------------------------------------- errors
 // Delphi's EDatabaseError: misuse of a dataset (state, missing field, ...).
@@ -700,7 +703,7 @@ public:
     TDataSetNotifyEvent BeforeRefresh, AfterRefresh;
     TDataSetNotifyEvent OnNewRecord, OnCalcFields;
     TFilterRecordEvent OnFilterRecord;
-    TDataSetErrorEvent OnPostError, OnEditError, OnDeleteError;
+    TDataSetErrorEvent OnPostError, OnDeleteError;
     TUpdateErrorEvent OnUpdateError;
     TUpdateRecordEvent OnUpdateRecord;
 
@@ -724,36 +727,60 @@ protected:
     // Subclasses fill the rows and create or bind the fields.
     virtual void InternalOpen() = 0;
     virtual void InternalClose() {}
+    // Re-reads the rows into the same fields (Refresh).
+    virtual void InternalRefresh() {}
     // Whether Edit/Insert/Delete are allowed at all.
     virtual bool InternalCanModify() const { return true; }
-    // Writes one change to its destination (not cached); the cursor is
-    // peeking at the record so fields give new values and OldValue old ones.
+    // Writes one change to its destination; the cursor is peeking at the
+    // record, so fields give new values and OldValue the old ones.
     virtual void InternalApply(TUpdateKind kind);
-    // True when a change must be written at once (Post/Delete without cache).
+    // True when a change is written at once by Post/Delete (no cache).
     virtual bool ApplyOnPost() const { return false; }
-    // Called by ApplyUpdates around the batch (transactions, savepoints).
+    // Runs ApplyUpdates' batch (transactions, savepoints).
     virtual void ApplyBatch(const std::function<void()>& batch) { batch(); }
-    // Row management for subclasses.
-    void CreateDynamicFields(const std::vector<TFieldDef>& defs);
-    void BindFieldsToColumns(const QStringList& columnNames, const std::vector<TFieldDef>& defs,
-                             const std::vector<unsigned>& sourceKinds);
-    void SetRowSource(std::shared_ptr<void> keepAlive, int rowCount,
-                      std::function<const char*(int row, int col, int* len)> cell);
-    void ClearRows();
-    void SortRows(const QStringList& fields, const std::vector<bool>& descending, bool caseInsensitive);
-    void OpenCursor();    // after the rows are in: state browse, first row
-    QStringList KeyFieldNames() const;   // used to find rows again after a reopen
+    // Key fields used to find a row again after a reopen, when no field is InKey.
     virtual QStringList DefaultKeyFields() const { return {}; }
 
+    // ---- for subclasses
+    // Rows from a server result, decoded when read. With persistent fields
+    // they are bound by name; otherwise dynamic fields are made (first time)
+    // or kept when the columns are the same (Refresh).
+    void LoadResult(std::shared_ptr<void> keepAlive, const PGresult* res);
+    // Fields from FieldDefs (memory tables) unless persistent ones exist.
+    void CreateFieldsFromDefs();
+    bool HasPersistentFields() const;
+    void DestroyDynamicFields();
+    void ClearRows();
+    // Appends a record with stored values (one per data field) as read.
+    void AppendStoredRecord(std::vector<Variant> values);
+    // Sort order of the visible rows ("A;B:D"); empty for the natural order.
+    void SetSortOrder(const QStringList& fields, const std::vector<bool>& descending, bool caseInsensitive);
+    void SortOnce(const QStringList& fields, const std::vector<bool>& descending, bool caseInsensitive);
+    QStringList KeyFieldNames() const;
+    // Subclass destructors close through this: no events while destroying.
+    void CloseQuietly();
 private:
     friend class TField;
     friend class TDataLink;
+    friend struct Impl;
     void SetState(TDataSetState s);
     void CheckActive() const;
-    void DoScrollTo(int row, bool forward);
-    void Resync();
-    void ApplyFilter();
-    bool RecordAccepted(int rec);
+    void CheckEditing(const TField* f) const;
+    void MoveTo(int row);
+    void AfterMove();
+    void RebuildView(bool keepCurrent);
+    void DoCalcFields();
+    void ResetEditState();
+    void FinishOpen();
+    void Fire(const TDataSetNotifyEvent& e);
+    void PostRecord();
+    void DeleteRecord();
+    void EraseRec(int index);
+    int FindBookmarkRow(const TBookmark& b) const;
+    bool RowMatches(int row, const std::vector<TField*>& fields, const QVariantList& values, bool ci, bool partial);
+    void AssignCalcColumns();
+    void ApplyOne(Rec& r, TUpdateKind kind);
+    bool quiet_ = false;
 
     std::unique_ptr<Impl> d_;
     TFields fields_;
@@ -764,7 +791,6 @@ private:
     bool cachedUpdates_ = false;
     int disableCount_ = 0;
     TDataSetState disableState_ = dsInactive;
-    bool pendingChange_ = false;
     QString filter_;
     bool filtered_ = false;
     TFilterOptions filterOptions_;

@@ -131,15 +131,28 @@ public:
     // internal
     void RegisterDataSet(TQuery* q);
     void UnregisterDataSet(TQuery* q);
-    struct Result;   // a server result (see DBTables.cpp)
-    // Runs one prepared statement text with values; rows fetched completely.
-    std::shared_ptr<Result> Run(const QByteArray& sql, const TParams* params,
-                                const std::vector<int>& paramIndex, bool wantRows);
+    // A server result, fetched completely.
+    struct Result {
+        explicit Result(PGresult* r) : res(r) {}
+        ~Result();
+        Result(const Result&) = delete;
+        Result& operator=(const Result&) = delete;
+        PGresult* res;
+        int RowsAffected() const;
+    };
+    // Runs one statement with positional placeholders: $n takes the value of
+    // params->Items(paramIndex[n-1]). Inside a transaction it runs under a
+    // savepoint; a LOCK statement first opens a transaction when none is.
+    std::shared_ptr<Result> Run(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex);
+    // Runs a statement text as it is (no parameters, no savepoint).
+    void ExecDirect(const QByteArray& sql);
     void CheckConnected() const;
 
 private:
     void ConnectOwn();
     void Disconnect();
+    std::shared_ptr<Result> RunUnderSavepoint(const QByteArray& sql, int n, const unsigned* types,
+                                              const char* const* values, const int* lengths, const int* formats);
     QString databaseName_, aliasName_, driverName_;
     QStringList params_;
     QString password_;
@@ -201,6 +214,7 @@ public:
 protected:
     void InternalOpen() override;
     void InternalClose() override;
+    void InternalRefresh() override;
     bool InternalCanModify() const override;
     void InternalApply(TUpdateKind kind) override;
     bool ApplyOnPost() const override;
@@ -283,10 +297,15 @@ public:
 
 protected:
     void InternalOpen() override;
+    void InternalRefresh() override { InternalOpen(); }
     bool InternalCanModify() const override { return false; }
 
 private:
-    struct Arg { QString name; char mode; };
+    struct Arg {
+        QString name;         // as the parameter is called (upper case)
+        QString serverName;   // as the routine declares it
+        char mode;            // i, o, b (in/out), v (variadic), t (table column)
+    };
     QString BuildCall(std::vector<int>& index);
     QString databaseName_, procName_;
     TParams params_;
