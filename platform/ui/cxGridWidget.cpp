@@ -1,0 +1,724 @@
+// The grid control on Qt: a tree view over the view's flat row model (group
+// rows span the width), a band header, a footer and the group-by box. Cells
+// are painted from the view's computed style; user input goes through the
+// view's user actions inside the guarded dispatch.
+#include "platform/ui/cxGrid.h"
+#include "platform/ui/cxGridPrivate.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace vcl {
+
+namespace {
+
+using cxgrid::ViewState;
+
+const QColor kGridLine(208, 215, 229);
+const QColor kHeaderFace(240, 240, 240);
+
+TShiftState ShiftOf(Qt::KeyboardModifiers m) {
+    TShiftState s;
+    if (m & Qt::ShiftModifier) s << ssShift;
+    if (m & Qt::ControlModifier) s << ssCtrl;
+    if (m & Qt::AltModifier) s << ssAlt;
+    return s;
+}
+
+Qt::Alignment AlignmentOf(ViewState* s, TcxGridColumn* c) {
+    TAlignment a = taLeftJustify;
+    if (c->Properties()->AlignmentAssigned()) a = c->Properties()->Alignment();
+    else if (TField* f = s->FieldOf(c)) a = f->Alignment();
+    const Qt::Alignment h = a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    return h | Qt::AlignVCenter;
+}
+
+QFont FontWithStyle(const TFont& base, TFontStyles style) {
+    TFont f;
+    f.Assign(base);
+    f.SetStyle(style);
+    return f.ToQFont();
+}
+
+class GridTree;
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(TcxGrid* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    TcxGrid* grid_;
+};
+
+class GridTree : public QTreeView {
+public:
+    explicit GridTree(TcxGrid* grid) : grid_(grid) {}
+    TcxCustomGridTableView* View() const { return grid_->ActiveView(); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    TcxGrid* grid_;
+};
+
+// Footer cells aligned under the header sections.
+class FooterBar : public QWidget {
+public:
+    FooterBar(TcxGrid* grid, QTreeView* tree) : grid_(grid), tree_(tree) {}
+    QSize sizeHint() const override { return {100, fontMetrics().height() + 10}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    TcxGrid* grid_;
+    QTreeView* tree_;
+};
+
+// Band captions spanning their columns, above the column headers.
+class BandBar : public QWidget {
+public:
+    BandBar(TcxGrid* grid, QTreeView* tree) : grid_(grid), tree_(tree) {}
+    QSize sizeHint() const override { return {100, fontMetrics().height() + 8}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    TcxGrid* grid_;
+    QTreeView* tree_;
+};
+
+void DrawHeaderCell(QPainter& p, const QRect& r, const QString& text, Qt::Alignment align, const QFont& font) {
+    p.fillRect(r, kHeaderFace);
+    p.setPen(QColor(160, 160, 160));
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.setPen(Qt::white);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.setPen(Qt::black);
+    p.setFont(font);
+    p.drawText(r.adjusted(4, 0, -4, 0), static_cast<int>(align), text);
+}
+
+} // namespace
+
+class TcxGrid::Widgets {
+public:
+    QVBoxLayout* layout = nullptr;
+    QLabel* groupBox = nullptr;
+    BandBar* bands = nullptr;
+    GridTree* tree = nullptr;
+    FooterBar* footer = nullptr;
+    CellDelegate* delegate = nullptr;
+    TcxCustomGridTableView* bound = nullptr;
+    int generation = -1;
+    int spannedRows = 0;
+    int lastFocusRow = -1;
+    bool applyingWidths = false;
+};
+
+namespace {
+
+// --------------------------------------------------------------- delegate
+
+void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    TcxCustomGridTableView* view = grid_->ActiveView();
+    if (!view) return;
+    ViewState* s = view->State();
+    const QRect r = option.rect;
+    const int row = index.row();
+    const bool focused = grid_->Focused();
+    p->save();
+    if (index.data(cxgrid::RowKindRole).toInt() == 1) {
+        // Group row: the expander and "Caption : value" across the width.
+        const TGridCellStyle st = s->ComputeStyle(row, nullptr, TRect{}, focused);
+        const int level = index.data(cxgrid::LevelRole).toInt();
+        p->fillRect(r, ColorToQColor(st.BrushColor));
+        const QRect box(r.left() + 4 + level * 16, r.center().y() - 4, 9, 9);
+        p->setPen(QColor(120, 120, 120));
+        p->fillRect(box, Qt::white);
+        p->drawRect(box);
+        p->drawLine(box.left() + 2, box.center().y(), box.right() - 2, box.center().y());
+        if (!TcxGridRow(view, row).Expanded()) p->drawLine(box.center().x(), box.top() + 2, box.center().x(), box.bottom() - 2);
+        p->setPen(ColorToQColor(st.FontColor));
+        p->setFont(FontWithStyle(*grid_->Font(), TFontStyles(st.FontStyle) << fsBold));
+        p->drawText(r.adjusted(box.right() + 6 - r.left(), 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, st.Text);
+        p->setPen(kGridLine);
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        if (row == s->FocusedRow() && focused) {
+            QPen pen(Qt::black);
+            pen.setStyle(Qt::DotLine);
+            p->setPen(pen);
+            p->drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        p->restore();
+        return;
+    }
+    if (index.column() >= static_cast<int>(s->displayColumns.size())) {
+        p->restore();
+        return;
+    }
+    TcxGridColumn* c = s->displayColumns[static_cast<size_t>(index.column())];
+    const TRect bounds{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+    const TGridCellStyle st = s->ComputeStyle(row, c, bounds, focused);
+    const QFont base = FontWithStyle(*grid_->Font(), st.FontStyle);
+    if (st.Done) {
+        for (const auto& op : st.Ops) {
+            if (op.kind == TGridCanvas::Op::Fill) {
+                p->fillRect(QRect(op.rect.Left, op.rect.Top, op.rect.Width(), op.rect.Height()), ColorToQColor(op.brushColor));
+            } else {
+                p->setFont(FontWithStyle(*grid_->Font(), op.fontStyle));
+                p->setPen(ColorToQColor(op.fontColor));
+                const QFontMetrics fm(p->font());
+                p->drawText(op.x, op.y + fm.ascent(), op.text);
+            }
+        }
+    } else {
+        p->fillRect(r, ColorToQColor(st.BrushColor));
+        if (auto* cb = c->PropertiesAs<TcxCheckBoxProperties>()) {
+            QStyleOptionButton opt;
+            const int size = std::min(13, r.height() - 4);
+            opt.rect = QRect(r.center().x() - size / 2, r.center().y() - size / 2, size, size);
+            opt.state = QStyle::State_Enabled | (cb->IsChecked(s->CellValue(TcxGridRow(view, row).RecordIndex(), c)) ? QStyle::State_On : QStyle::State_Off);
+            QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, p);
+        } else {
+            p->setFont(base);
+            p->setPen(ColorToQColor(st.FontColor));
+            const QRect tr = r.adjusted(3, 0, -3, 0);
+            p->drawText(tr, static_cast<int>(AlignmentOf(s, c)), QFontMetrics(base).elidedText(st.Text, Qt::ElideRight, tr.width()));
+        }
+    }
+    const bool focusRow = row == s->FocusedRow();
+    if (focusRow && c == s->focusedColumn) {
+        if (auto* be = c->PropertiesAs<TcxButtonEditProperties>()) {
+            (void)be;
+            const QRect b(r.right() - r.height() + 2, r.top() + 1, r.height() - 2, r.height() - 2);
+            p->fillRect(b, kHeaderFace);
+            p->setPen(QColor(120, 120, 120));
+            p->drawRect(b.adjusted(0, 0, -1, -1));
+            p->setPen(Qt::black);
+            p->drawText(b, Qt::AlignCenter, QStringLiteral("…"));
+        }
+        if (focused) {
+            QPen pen(Qt::black);
+            pen.setStyle(Qt::DotLine);
+            p->setPen(pen);
+            p->drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    }
+    p->setPen(kGridLine);
+    p->drawLine(r.topRight(), r.bottomRight());
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+    p->restore();
+}
+
+QSize CellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    const QFontMetrics fm(grid_->Font()->ToQFont());
+    return {64, fm.height() + 6};
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+    auto* e = new QLineEdit(parent);
+    e->setFrame(false);
+    e->setFont(grid_->Font()->ToQFont());
+    return e;
+}
+
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* e = static_cast<QLineEdit*>(editor);
+    if (e->text().isEmpty()) e->setText(index.data(Qt::EditRole).toString());
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+    TcxCustomGridTableView* view = grid_->ActiveView();
+    if (!view) return;
+    ViewState* s = view->State();
+    if (index.column() >= static_cast<int>(s->displayColumns.size())) return;
+    TcxGridColumn* c = s->displayColumns[static_cast<size_t>(index.column())];
+    const QString text = static_cast<QLineEdit*>(editor)->text();
+    if (text == index.data(Qt::EditRole).toString()) return;
+    const int row = index.row();
+    GuardedCall(view, [&] { view->UserEditCell(row, c, text); });
+}
+
+// --------------------------------------------------------------- tree
+
+void GridTree::mousePressEvent(QMouseEvent* e) {
+    TcxCustomGridTableView* v = View();
+    const QModelIndex idx = indexAt(e->position().toPoint());
+    if (!v || !idx.isValid() || !grid_->Enabled()) {
+        QTreeView::mousePressEvent(e);
+        return;
+    }
+    ViewState* s = v->State();
+    const int row = idx.row();
+    const bool wasFocused = row == s->FocusedRow();
+    TcxGridColumn* c = idx.column() < static_cast<int>(s->displayColumns.size()) ? s->displayColumns[static_cast<size_t>(idx.column())] : nullptr;
+    const bool wasFocusedCell = wasFocused && c == s->focusedColumn;
+    setFocus(Qt::MouseFocusReason);
+    if (e->button() != Qt::LeftButton) return;
+    if (idx.data(cxgrid::RowKindRole).toInt() == 1) {
+        const int level = idx.data(cxgrid::LevelRole).toInt();
+        const int x = e->position().toPoint().x() - visualRect(idx).left();
+        GuardedCall(v, [&] {
+            if (x < 20 + level * 16) v->UserToggleGroup(row);
+            else v->UserClickCell(row, nullptr, ShiftOf(e->modifiers()));
+        });
+        return;
+    }
+    if (c && c->PropertiesAs<TcxButtonEditProperties>() && wasFocusedCell) {
+        const QRect r = visualRect(idx);
+        if (e->position().toPoint().x() >= r.right() - r.height()) {
+            GuardedCall(v, [&] { v->UserClickButton(row, c, 0); });
+            return;
+        }
+    }
+    const TDispatchOutcome out = GuardedCall(v, [&] { v->UserClickCell(row, c, ShiftOf(e->modifiers())); });
+    if (out == TDispatchOutcome::Completed && wasFocusedCell && c && (model()->flags(idx) & Qt::ItemIsEditable))
+        edit(idx);
+}
+
+void GridTree::mouseDoubleClickEvent(QMouseEvent* e) {
+    TcxCustomGridTableView* v = View();
+    const QModelIndex idx = indexAt(e->position().toPoint());
+    if (!v || !idx.isValid() || !grid_->Enabled() || e->button() != Qt::LeftButton) return;
+    ViewState* s = v->State();
+    TcxGridColumn* c = idx.column() < static_cast<int>(s->displayColumns.size()) ? s->displayColumns[static_cast<size_t>(idx.column())] : nullptr;
+    const int row = idx.row();
+    GuardedCall(v, [&] { v->UserDblClickCell(row, c); });
+}
+
+void GridTree::keyPressEvent(QKeyEvent* e) {
+    // Navigation reaches the grid through the form's key dispatch
+    // (TcxGrid::KeyDown); only typing that starts an edit is Qt's.
+    switch (e->key()) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_PageUp:
+    case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Tab: case Qt::Key_Backtab:
+    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape: case Qt::Key_Space:
+        e->ignore();
+        return;
+    default:
+        QTreeView::keyPressEvent(e);
+    }
+}
+
+void GridTree::scrollContentsBy(int dx, int dy) {
+    QTreeView::scrollContentsBy(dx, dy);
+    grid_->ViewChanged();
+}
+
+void GridTree::resizeEvent(QResizeEvent* e) {
+    QTreeView::resizeEvent(e);
+    grid_->ViewChanged();
+}
+
+// --------------------------------------------------------------- footer and bands
+
+void FooterBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), kHeaderFace);
+    TcxCustomGridTableView* v = grid_->ActiveView();
+    if (!v) return;
+    ViewState* s = v->State();
+    QHeaderView* h = tree_->header();
+    const int offset = tree_->viewport()->geometry().left();
+    const QFont font = grid_->Font()->ToQFont();
+    p.setFont(font);
+    for (int i = 0; i < static_cast<int>(s->displayColumns.size()) && i < h->count(); ++i) {
+        TcxGridColumn* c = s->displayColumns[static_cast<size_t>(i)];
+        const QRect cell(offset + h->sectionViewportPosition(i), 2, h->sectionSize(i), height() - 4);
+        const QString text = v->FooterText(c);
+        if (text.isEmpty()) continue;
+        const QRect box = cell.adjusted(2, 1, -2, -1);
+        p.setPen(QColor(160, 160, 160));
+        p.drawLine(box.topLeft(), box.topRight());
+        p.drawLine(box.topLeft(), box.bottomLeft());
+        p.setPen(Qt::white);
+        p.drawLine(box.bottomLeft(), box.bottomRight());
+        p.drawLine(box.topRight(), box.bottomRight());
+        p.setPen(Qt::black);
+        p.drawText(box.adjusted(3, 0, -3, 0), static_cast<int>(AlignmentOf(s, c)), text);
+    }
+    p.setPen(QColor(160, 160, 160));
+    p.drawLine(rect().topLeft(), rect().topRight());
+}
+
+void BandBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), kHeaderFace);
+    TcxCustomGridTableView* v = grid_->ActiveView();
+    auto* banded = dynamic_cast<TcxGridBandedTableView*>(v);
+    if (!banded) return;
+    ViewState* s = v->State();
+    QHeaderView* h = tree_->header();
+    const int offset = tree_->viewport()->geometry().left();
+    const QFont font = grid_->Font()->ToQFont();
+    for (int b = 0; b < banded->Bands()->Count(); ++b) {
+        TcxGridBand* band = banded->Bands()->Items(b);
+        if (!band->Visible()) continue;
+        int left = INT_MAX, right = INT_MIN;
+        for (int i = 0; i < static_cast<int>(s->displayColumns.size()) && i < h->count(); ++i) {
+            auto* bc = dynamic_cast<TcxGridBandedColumn*>(s->displayColumns[static_cast<size_t>(i)]);
+            if ((bc ? bc->Position()->BandIndex() : 0) != b) continue;
+            left = std::min(left, h->sectionViewportPosition(i));
+            right = std::max(right, h->sectionViewportPosition(i) + h->sectionSize(i));
+        }
+        if (left == INT_MAX) continue;
+        const Qt::Alignment a = band->HeaderAlignmentHorz() == taLeftJustify ? Qt::AlignLeft
+                                : band->HeaderAlignmentHorz() == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter;
+        DrawHeaderCell(p, QRect(offset + left, 0, right - left, height() - 1), band->Caption(), a | Qt::AlignVCenter, font);
+    }
+}
+
+} // namespace
+
+// =================================================================== levels
+
+TcxGridLevel::~TcxGridLevel() {
+    if (grid_) {
+        auto& v = grid_->Levels()->levels_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+        if (view_ && view_->Control() == grid_) view_->SetControl(nullptr);
+        if (!grid_->Destroying()) grid_->ViewChanged();
+    }
+}
+
+void TcxGridLevel::SetGridView(TcxCustomGridTableView* v) {
+    if (v == view_) return;
+    if (view_ && grid_ && view_->Control() == grid_) view_->SetControl(nullptr);
+    view_ = v;
+    if (view_ && grid_) view_->SetControl(grid_);
+    if (grid_) grid_->ViewChanged();
+}
+
+void TcxGridLevel::SetVisible(bool v) {
+    visible_ = v;
+    if (grid_) grid_->ViewChanged();
+}
+
+TcxGridLevel* TcxGridLevels::Add(const QString& name) {
+    auto* l = new TcxGridLevel(grid_->Owner() ? grid_->Owner() : grid_);
+    if (!name.isEmpty()) l->SetName(name);
+    l->grid_ = grid_;
+    levels_.push_back(l);
+    return l;
+}
+
+// =================================================================== grid
+
+TcxGrid::TcxGrid(TComponent* owner) : TCustomControl(owner, new QWidget()), w_(std::make_unique<Widgets>()) {
+    levels_.grid_ = this;
+    SetTabStopDefault(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 250, 200);
+    QWidget* root = Widget();
+    w_->layout = new QVBoxLayout(root);
+    w_->layout->setContentsMargins(1, 1, 1, 1);
+    w_->layout->setSpacing(0);
+    w_->groupBox = new QLabel(root);
+    w_->groupBox->setMargin(6);
+    w_->groupBox->setAutoFillBackground(true);
+    QPalette gp = w_->groupBox->palette();
+    gp.setColor(QPalette::Window, QColor(171, 171, 171));
+    gp.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    w_->groupBox->setPalette(gp);
+    w_->tree = new GridTree(this);
+    w_->tree->setParent(root);
+    w_->bands = new BandBar(this, w_->tree);
+    w_->bands->setParent(root);
+    w_->footer = new FooterBar(this, w_->tree);
+    w_->footer->setParent(root);
+    w_->delegate = new CellDelegate(this, w_->tree);
+    QTreeView* t = w_->tree;
+    t->setItemDelegate(w_->delegate);
+    t->setUniformRowHeights(true);
+    t->setRootIsDecorated(false);
+    t->setItemsExpandable(false);
+    t->setExpandsOnDoubleClick(false);
+    t->setIndentation(0);
+    t->setAllColumnsShowFocus(true);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->setFrameShape(QFrame::NoFrame);
+    t->setFocusPolicy(Qt::StrongFocus);
+    t->header()->setSectionsMovable(false);
+    t->header()->setStretchLastSection(false);
+    t->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    t->header()->setHighlightSections(false);
+    t->header()->setSectionsClickable(true);
+    root->setFocusProxy(t);
+    root->setAutoFillBackground(true);
+    QPalette rp = root->palette();
+    rp.setColor(QPalette::Window, QColor(160, 160, 160));
+    root->setPalette(rp);
+    w_->layout->addWidget(w_->groupBox);
+    w_->layout->addWidget(w_->bands);
+    w_->layout->addWidget(w_->tree, 1);
+    w_->layout->addWidget(w_->footer);
+
+    QHeaderView* h = t->header();
+    GuardedConnect(h, &QHeaderView::sectionClicked, h, this, [this](int section) {
+        TcxCustomGridTableView* v = ActiveView();
+        if (!v || !Enabled()) return;
+        auto& cols = v->State()->displayColumns;
+        if (section >= 0 && section < static_cast<int>(cols.size())) v->UserClickHeader(cols[static_cast<size_t>(section)]);
+    });
+    GuardedConnect(h, &QHeaderView::sectionResized, h, this, [this](int section, int, int newSize) {
+        TcxCustomGridTableView* v = ActiveView();
+        if (!v || w_->applyingWidths) return;
+        auto& cols = v->State()->displayColumns;
+        if (section >= 0 && section < static_cast<int>(cols.size()) && !v->OptionsView()->ColumnAutoWidth()) {
+            w_->applyingWidths = true;
+            cols[static_cast<size_t>(section)]->SetWidth(newSize);
+            w_->applyingWidths = false;
+        }
+        w_->footer->update();
+        w_->bands->update();
+    });
+    ViewChanged();
+}
+
+TcxGrid::~TcxGrid() {
+    for (TcxGridLevel* l : levels_.levels_) {
+        if (l->GridView() && l->GridView()->Control() == this) l->GridView()->SetControl(nullptr);
+        l->grid_ = nullptr;
+    }
+    levels_.levels_.clear();
+    if (w_->tree) w_->tree->setModel(nullptr);
+}
+
+TcxCustomGridTableView* TcxGrid::ActiveView() const {
+    for (TcxGridLevel* l : levels_.levels_)
+        if (l->Visible() && l->GridView()) return l->GridView();
+    return nullptr;
+}
+
+QWidget* TcxGrid::TreeWidget() const { return w_->tree; }
+
+void TcxGrid::EnabledChanged() {
+    TCustomControl::EnabledChanged();
+    ViewChanged();
+}
+
+void TcxGrid::ViewChanged() {
+    if (!w_ || !w_->tree || Destroying()) return;
+    TcxCustomGridTableView* v = ActiveView();
+    GridTree* t = w_->tree;
+    if (v != w_->bound) {
+        w_->bound = v;
+        w_->generation = -1;
+        t->setModel(v ? &v->State()->model : nullptr);
+        if (v) v->State()->RebuildColumns();
+    }
+    if (!v) {
+        w_->groupBox->hide();
+        w_->bands->hide();
+        w_->footer->hide();
+        return;
+    }
+    ViewState* s = v->State();
+    // Group-by box: the grouped columns, or the hint to drag one there.
+    if (v->OptionsView()->GroupByBox()) {
+        QStringList grouped;
+        std::vector<std::pair<int, QString>> g;
+        for (int i = 0; i < v->ColumnCount(); ++i)
+            if (v->Columns(i)->GroupIndex() >= 0) g.push_back({v->Columns(i)->GroupIndex(), v->Columns(i)->Caption()});
+        std::sort(g.begin(), g.end());
+        for (auto& x : g) grouped << x.second;
+        w_->groupBox->setText(grouped.isEmpty() ? QStringLiteral("Arraste um cabeçalho de coluna aqui para agrupar por essa coluna")
+                                                : grouped.join(QStringLiteral("  ›  ")));
+        w_->groupBox->show();
+    } else {
+        w_->groupBox->hide();
+    }
+    w_->bands->setVisible(v->IsBanded() && v->OptionsView()->BandHeaders());
+    w_->footer->setVisible(v->OptionsView()->Footer());
+    t->setHeaderHidden(!v->OptionsView()->Header());
+    const QFont font = Font()->ToQFont();
+    t->setFont(font);
+    t->header()->setFont(font);
+
+    // Column widths.
+    QHeaderView* h = t->header();
+    const auto& cols = s->displayColumns;
+    w_->applyingWidths = true;
+    if (v->OptionsView()->ColumnAutoWidth()) {
+        int total = 0;
+        for (TcxGridColumn* c : cols) total += c->Width();
+        const int avail = t->viewport()->width();
+        int used = 0;
+        for (int i = 0; i < static_cast<int>(cols.size()) && i < h->count(); ++i) {
+            int w = total > 0 ? cols[static_cast<size_t>(i)]->Width() * avail / total : avail / static_cast<int>(cols.size());
+            if (i + 1 == static_cast<int>(cols.size())) w = avail - used;
+            used += w;
+            if (h->sectionSize(i) != w) h->resizeSection(i, std::max(w, 8));
+        }
+    } else {
+        for (int i = 0; i < static_cast<int>(cols.size()) && i < h->count(); ++i)
+            if (h->sectionSize(i) != cols[static_cast<size_t>(i)]->Width()) h->resizeSection(i, cols[static_cast<size_t>(i)]->Width());
+    }
+    w_->applyingWidths = false;
+
+    // Sort indicator on the first sorted column.
+    int sortSection = -1;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    int best = INT_MAX;
+    for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
+        TcxGridColumn* c = cols[static_cast<size_t>(i)];
+        if (c->SortOrder() != soNone && c->SortIndex() < best) {
+            best = c->SortIndex();
+            sortSection = i;
+            order = c->SortOrder() == soAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
+        }
+    }
+    h->setSortIndicatorShown(sortSection >= 0);
+    if (sortSection >= 0) h->setSortIndicator(sortSection, order);
+
+    // Group rows span the width; re-applied after each reset.
+    if (w_->generation != s->model.generation) {
+        w_->generation = s->model.generation;
+        if (s->engine.GroupingLevels() > 0) {
+            for (int r = 0; r < s->engine.RowCount(); ++r)
+                if (s->engine.Row(r).group >= 0) t->setFirstColumnSpanned(r, QModelIndex(), true);
+        }
+        w_->lastFocusRow = -2;
+    }
+    const int focus = s->FocusedRow();
+    if (focus != w_->lastFocusRow) {
+        w_->lastFocusRow = focus;
+        if (focus >= 0) {
+            const int col = s->focusedColumn ? std::max(0, s->focusedColumn->VisibleIndex()) : 0;
+            const QModelIndex idx = s->model.index(focus, std::min(col, std::max(0, s->model.columnCount() - 1)));
+            if (idx.isValid()) {
+                t->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+                t->scrollTo(idx);
+            }
+        }
+    }
+    t->viewport()->update();
+    w_->footer->update();
+    w_->bands->update();
+}
+
+void TcxGrid::KeyDown(Word& key, TShiftState shift) {
+    TCustomControl::KeyDown(key, shift);
+    if (key == 0) return;
+    TcxCustomGridTableView* v = ActiveView();
+    if (!v) return;
+    if (v->OnKeyDown) v->OnKeyDown(v, key, shift);
+    if (key == 0) return;
+    ViewState* s = v->State();
+    TcxGridTableController* ctl = v->Controller();
+    const int row = s->FocusedRow();
+    const int rows = s->engine.RowCount();
+    auto moveTo = [&](int target) {
+        target = std::clamp(target, 0, rows - 1);
+        if (rows == 0 || target == row) return;
+        s->FocusRow(target);
+        if (v->OptionsSelection()->MultiSelect()) {
+            const int rec = s->engine.Row(target).record;
+            if (shift.Contains(ssShift) && s->anchorRow >= 0) {
+                s->ClearSelection();
+                s->SelectRange(s->anchorRow, target);
+            } else if (!shift.Contains(ssCtrl) && rec >= 0) {
+                s->ClearSelection();
+                s->SelectRecord(rec, true);
+                s->anchorRow = target;
+            }
+            s->SelectionChanged();
+        }
+    };
+    const int page = std::max(1, w_->tree->viewport()->height() / std::max(1, w_->tree->sizeHintForRow(0) > 0 ? w_->tree->sizeHintForRow(0) : 18) - 1);
+    const bool groupRow = row >= 0 && s->engine.Row(row).group >= 0;
+    switch (key) {
+    case VK_UP: moveTo(row - 1); break;
+    case VK_DOWN: moveTo(row < 0 ? 0 : row + 1); break;
+    case VK_PRIOR: moveTo(row - page); break;
+    case VK_NEXT: moveTo(row + page); break;
+    case VK_HOME:
+        if (shift.Contains(ssCtrl) || groupRow) moveTo(0);
+        else ctl->SetFocusedColumnIndex(0);
+        break;
+    case VK_END:
+        if (shift.Contains(ssCtrl) || groupRow) moveTo(rows - 1);
+        else ctl->SetFocusedColumnIndex(v->VisibleColumnCount() - 1);
+        break;
+    case VK_LEFT:
+        if (groupRow) v->ViewData()->Rows(row).Collapse(false);
+        else ctl->SetFocusedColumnIndex(std::max(0, ctl->FocusedColumnIndex() - 1));
+        break;
+    case VK_RIGHT:
+        if (groupRow) v->ViewData()->Rows(row).Expand(false);
+        else ctl->SetFocusedColumnIndex(std::min(v->VisibleColumnCount() - 1, ctl->FocusedColumnIndex() + 1));
+        break;
+    case VK_ADD:
+        if (groupRow) v->ViewData()->Rows(row).Expand(false);
+        else return;
+        break;
+    case VK_SUBTRACT:
+        if (groupRow) v->ViewData()->Rows(row).Collapse(false);
+        else return;
+        break;
+    case VK_SPACE:
+        if (row < 0 || groupRow) return;
+        if (ctl->FocusedColumn() && ctl->FocusedColumn()->PropertiesAs<TcxCheckBoxProperties>()) {
+            s->ToggleCheck(row, ctl->FocusedColumn());
+        } else if (v->OptionsSelection()->MultiSelect() && shift.Contains(ssCtrl)) {
+            const int rec = s->engine.Row(row).record;
+            s->SelectRecord(rec, !s->IsRecordSelected(rec));
+            s->SelectionChanged();
+        } else {
+            return;
+        }
+        break;
+    case VK_F2:
+        if (row >= 0 && !groupRow) {
+            const QModelIndex idx = s->model.index(row, std::max(0, ctl->FocusedColumnIndex()));
+            if (idx.isValid() && (s->model.flags(idx) & Qt::ItemIsEditable)) w_->tree->edit(idx);
+        }
+        break;
+    default:
+        return;
+    }
+    key = 0;
+}
+
+void TcxGrid::KeyPress(Char& key) {
+    TCustomControl::KeyPress(key);
+    if (key == 0) return;
+    if (TcxCustomGridTableView* v = ActiveView())
+        if (v->OnKeyPress) v->OnKeyPress(v, key);
+}
+
+bool TcxGrid::WantsKey(Word key, TShiftState) const {
+    switch (key) {
+    case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace vcl
