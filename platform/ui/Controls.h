@@ -271,6 +271,9 @@ public:
     void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
     void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
     virtual void SetBounds(int left, int top, int width, int height);
+    // Places the control without asking its parent to re-align (containers
+    // laying out their children use this).
+    void SetBoundsNoAlign(int left, int top, int width, int height);
     virtual int ClientWidth() const { return width_; }
     virtual int ClientHeight() const { return height_; }
     void SetClientWidth(int v) { SetWidth(v + (width_ - ClientWidth())); }
@@ -345,8 +348,9 @@ protected:
     virtual void CaptionChanged();
     void ApplyGeometry();
     void ApplyVisible();
-    // Sets the fields only (alignment within the parent uses this).
-    void SetBoundsNoAlign(int left, int top, int width, int height);
+    // Initial values without side effects (forms start hidden, edits white).
+    void InitVisible(bool v) { visible_ = v; }
+    void InitColor(TColor c) { color_ = c; }
     // Freeing owned components: runs the owned forms' BeforeDestruction first.
     void DestroyOwned();
 
@@ -370,7 +374,7 @@ private:
     TPopupMenu* popupMenu_ = nullptr;
     QPointer<QObject> popupGuard_;
     bool inBounds_ = false;
-    friend class TFontObserver;
+    friend class ControlGeometrySync;
     void ParentFontChanged();
     void ParentColorChanged();
 };
@@ -430,8 +434,9 @@ public:
     // Whether the control consumes a dialog key itself (a memo takes Enter,
     // a grid takes the arrows) instead of the form's default/cancel buttons.
     virtual bool WantsKey(Word key, TShiftState shift) const;
-    void DoEnter();
-    void DoExit();
+    // OnEnter / OnExit (data-aware controls add their own work here).
+    virtual void DoEnter();
+    virtual void DoExit();
 
 protected:
     TWinControl(TComponent* owner, QWidget* widget);

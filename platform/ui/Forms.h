@@ -145,12 +145,17 @@ private:
     void Activate();
     void Deactivate();
     void EnterActiveControl();
-    bool MoveFocus(TWinControl* c, bool raise);
+    bool MoveFocus(TWinControl* c);
+    void SyncPlatformFocus();
     void LayoutFrame();
+    void AlignControls() override;
+    void ClientRect(int& left, int& top, int& width, int& height) const override;
 
     QWidget* client_ = nullptr;
     QWidget* menuBar_ = nullptr;
     TWinControl* activeControl_ = nullptr;
+    // The control that last received OnEnter (Delphi's FFocusedControl).
+    TWinControl* focused_ = nullptr;
     TModalResult modalResult_ = mrNone;
     TCloseAction modalCloseAction_ = caHide;
     bool modal_ = false;
@@ -159,7 +164,7 @@ private:
     bool destroyed_ = false;
     bool showing_ = false;
     bool keyPreview_ = false;
-    bool focusing_ = false;
+    int focusChanges_ = 0;
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;
     TBorderStyle borderStyle_ = bsSizeable;
@@ -246,6 +251,9 @@ public:
     void SetMainForm(TForm* f) { mainForm_ = f; }
 
     TNotifyEvent OnIdle;
+
+    // Frees what is left before the QApplication goes (its post routine).
+    void Shutdown();
 
 private:
     friend class TForm;

@@ -1,0 +1,3 @@
+// Umbrella header of the translation layer.
+#pragma once
+#include "platform/lang/siLang.h"

@@ -1,0 +1,109 @@
+#include "platform/ui/Buttons.h"
+
+#include "platform/ui/Forms.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace vcl {
+
+void TBitmap::LoadFromFile(const QString& file) {
+    QPixmap p;
+    if (!p.load(file)) throw EInvalidOperation(QStringLiteral("Cannot load picture \"%1\"").arg(file));
+    file_ = file;
+    if (OnChange) OnChange();
+}
+
+// ------------------------------------------------------------ speed button
+
+TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner, new QToolButton) {
+    auto* b = static_cast<QToolButton*>(Widget());
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRaise(false);
+    SetBounds(0, 0, 23, 22);
+    glyph_.OnChange = [this] { ApplyLook(); };
+    GuardedConnect(b, &QToolButton::clicked, b, this, [this](bool) { Click(); });
+    ApplyLook();
+}
+
+void TSpeedButton::ApplyLook() {
+    auto* b = static_cast<QToolButton*>(Widget());
+    if (!b) return;
+    b->setText(caption_);
+    b->setAutoRaise(flat_);
+    if (!glyph_.Empty()) b->setIcon(QIcon(glyph_.FileName()));
+    Qt::ToolButtonStyle st = Qt::ToolButtonTextOnly;
+    if (!glyph_.Empty()) {
+        if (caption_.isEmpty()) st = Qt::ToolButtonIconOnly;
+        else st = (layout_ == blGlyphTop || layout_ == blGlyphBottom) ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon;
+    }
+    b->setToolButtonStyle(st);
+    b->setCheckable(groupIndex_ != 0);
+    b->setChecked(down_);
+}
+
+void TSpeedButton::SetFlat(bool v) { flat_ = v; ApplyLook(); }
+void TSpeedButton::SetLayout(TButtonLayout l) { layout_ = l; ApplyLook(); }
+
+void TSpeedButton::SetDown(bool v) {
+    if (v == down_) return;
+    down_ = v;
+    if (v && groupIndex_ != 0 && Parent())
+        for (int i = 0; i < Parent()->ControlCount(); ++i)
+            if (auto* o = dynamic_cast<TSpeedButton*>(Parent()->Controls(i)))
+                if (o != this && o->groupIndex_ == groupIndex_ && o->down_) {
+                    o->down_ = false;
+                    o->ApplyLook();
+                }
+    ApplyLook();
+}
+
+void TSpeedButton::Click() {
+    if (groupIndex_ != 0) {
+        if (!down_) SetDown(true);
+        else if (allowAllUp_) SetDown(false);
+        else ApplyLook();
+    }
+    TGraphicControl::Click();
+}
+
+void TSpeedButton::CaptionChanged() { ApplyLook(); }
+
+// -------------------------------------------------------------- bitmap button
+
+TBitBtn::TBitBtn(TComponent* owner) : TButton(owner) { glyph_.OnChange = [this] { ApplyGlyph(); }; }
+
+void TBitBtn::ApplyGlyph() {
+    if (auto* b = qobject_cast<QPushButton*>(Widget()))
+        b->setIcon(glyph_.Empty() ? QIcon() : QIcon(glyph_.FileName()));
+}
+
+void TBitBtn::SetKind(TBitBtnKind k) {
+    kind_ = k;
+    struct KindInfo {
+        const char* caption;
+        int result;
+    };
+    static const KindInfo info[] = {{"", mrNone},       {"OK", mrOk},        {"Cancel", mrCancel}, {"&Help", mrNone},
+                                    {"&Yes", mrYes},    {"&No", mrNo},       {"&Close", mrNone},   {"Abort", mrAbort},
+                                    {"&Retry", mrRetry}, {"&Ignore", mrIgnore}, {"&All", mrAll}};
+    if (k == bkCustom) return;
+    SetCaption(QString::fromLatin1(info[k].caption));
+    SetModalResult(info[k].result);
+    if (k == bkOK || k == bkYes) SetDefault(true);
+    if (k == bkCancel || k == bkNo) SetCancel(true);
+}
+
+void TBitBtn::Click() {
+    if (kind_ == bkClose) {
+        if (TForm* f = ParentForm()) {
+            f->Close();   // as Delphi: a Close button closes without OnClick
+            return;
+        }
+    }
+    TButton::Click();
+}
+
+} // namespace vcl
