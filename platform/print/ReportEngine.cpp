@@ -64,7 +64,9 @@ void ResetCounts(TReportBody& body, std::vector<TReportBand*>& out) {
 
 // Computes the texts, heights and shifts of a container's elements.
 // `dy`: the container part starts that far below the container's top.
-Layout Measure(const std::vector<TReportElement*>& elements, double designHeight, double dy = 0) {
+// `clipCheck`: also find texts wider than their box (not needed in a pass
+// whose display list is thrown away).
+Layout Measure(const std::vector<TReportElement*>& elements, double designHeight, double dy, bool clipCheck) {
     Layout out;
     out.nodes.reserve(elements.size());
     for (TReportElement* e : elements) {
@@ -89,14 +91,14 @@ Layout Measure(const std::vector<TReportElement*>& elements, double designHeight
             n.height = n.design.height();
             if (t->Stretch() && textHeight > n.height) n.height = textHeight;
             n.clip = textHeight > n.height + kEps;
-            if (!n.clip)
+            if (!n.clip && clipCheck)
                 for (const QString& l : n.lines)
                     if (ReportTextWidth(l, t->Font()) > n.design.width() + 0.05) {
                         n.clip = true;
                         break;
                     }
         } else if (auto* r = dynamic_cast<TReportRegion*>(e)) {
-            Layout inner = Measure(r->Elements(), n.design.height());
+            Layout inner = Measure(r->Elements(), n.design.height(), 0, clipCheck);
             n.children = std::move(inner.nodes);
             n.height = inner.height;
         } else {
@@ -157,7 +159,8 @@ class TReportEngine {
 public:
     explicit TReportEngine(TReport& r) : r_(r) {}
 
-    void Run(TReportDocument& doc);
+    // `finalPass`: the display list is the one kept.
+    void Run(TReportDocument& doc, bool finalPass);
 
 private:
     struct Flow {   // where a report's bands print across the page
@@ -168,6 +171,7 @@ private:
 
     TReportDocument* doc_ = nullptr;
     TReport& r_;
+    bool finalPass_ = true;
     double y_ = 0;
     double bodyTop_ = 0;
     double bottom_ = 0;
@@ -273,7 +277,7 @@ void TReportEngine::PrintBand(TReportBand* band, const Flow& flow, bool pageBand
 
 void TReportEngine::PrintSegment(TReportBand* band, const std::vector<TReportElement*>& elements,
                                  double designHeight, double segTop, const Flow& flow, bool pageBand) {
-    Layout layout = Measure(elements, designHeight, segTop);
+    Layout layout = Measure(elements, designHeight, segTop, finalPass_);
     if (layout.height <= kEps && layout.nodes.empty()) return;
 
     if (!pageBand && y_ + layout.height > bottom_ + kEps && PageHasBody()) {
@@ -448,8 +452,9 @@ void TReportEngine::RunBody(TReportBody& body, const Flow& flow) {
     }
 }
 
-void TReportEngine::Run(TReportDocument& doc) {
+void TReportEngine::Run(TReportDocument& doc, bool finalPass) {
     doc_ = &doc;
+    finalPass_ = finalPass;
     doc.Pages.clear();
     doc.Title = r_.Title();
     continuing_.clear();
@@ -482,13 +487,13 @@ const TReportDocument& TReport::Prepare() {
     if (twoPass_ || HasPageCount(*this)) {
         secondPass_ = false;
         pageCount_ = 0;
-        engine.Run(*doc);
+        engine.Run(*doc, false);
         pageCount_ = doc->PageCount();
         secondPass_ = true;
-        engine.Run(*doc);
+        engine.Run(*doc, true);
     } else {
         secondPass_ = false;
-        engine.Run(*doc);
+        engine.Run(*doc, true);
     }
     secondPass_ = false;
     pageCount_ = doc->PageCount();

@@ -2,9 +2,9 @@
 
 #include "platform/print/Report.h"
 #include "platform/print/ReportFonts.h"
+#include "platform/print/ReportText.h"
 
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,13 +31,16 @@ QPageLayout LayoutFor(const QSizeF& mm) {
 }
 
 void PaintText(QPainter& p, const TDisplayItem& it, double s) {
+    const double scale = s;
     const QRectF box(it.Rect.left() * s, it.Rect.top() * s, it.Rect.width() * s, it.Rect.height() * s);
     if (it.BrushColor.isValid()) p.fillRect(box, it.BrushColor);
     if (it.Lines.isEmpty()) return;
     const QFont font = ReportQFont(it.Font);
     p.setFont(font);
     p.setPen(it.Font.Color);
-    const QFontMetricsF fm(font, p.device());
+    // Widths come from the layout's measure, so a line sits where the layout
+    // put it on every device.
+    auto width = [&](const QString& s) { return ReportTextWidth(s, it.Font) * scale; };
     if (it.Clip) {
         p.save();
         p.setClipRect(box.adjusted(-0.5, -0.5, 0.5, 0.5), Qt::IntersectClip);
@@ -51,19 +54,19 @@ void PaintText(QPainter& p, const TDisplayItem& it, double s) {
             const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
             if (words.size() > 1) {
                 double used = 0;
-                for (const QString& w : words) used += fm.horizontalAdvance(w);
+                for (const QString& w : words) used += width(w);
                 const double gap = (box.width() - used) / (words.size() - 1);
                 double x = box.left();
                 for (const QString& w : words) {
                     p.drawText(QPointF(x, baseline), w);
-                    x += fm.horizontalAdvance(w) + gap;
+                    x += width(w) + gap;
                 }
                 continue;
             }
         }
         double x = box.left();
         if (it.Alignment == TTextAlign::Right || it.Alignment == TTextAlign::Center) {
-            const double w = fm.horizontalAdvance(line);
+            const double w = width(line);
             x = it.Alignment == TTextAlign::Right ? box.right() - w : box.left() + (box.width() - w) / 2;
         }
         p.drawText(QPointF(x, baseline), line);

@@ -26,23 +26,39 @@ QPaintDevice* ReferenceDevice() {
     return image;
 }
 
-QString FontKey(const TReportFont& f) {
-    return f.Name.toLower() + u'|' + QString::number(f.Size, 'g', 10) + u'|' +
-           QChar(u'0' + (f.Bold ? 1 : 0) + (f.Italic ? 2 : 0) + (f.Underline ? 4 : 0) + (f.StrikeOut ? 8 : 0));
-}
+// Fonts in use and the widths already measured with each: reports print the
+// same captions and many equal values on every page.
+struct FontEntry {
+    TReportFont font;
+    std::unique_ptr<QFontMetricsF> metrics;
+    QHash<QString, double> widths;   // reference pixels
 
-const QFontMetricsF& Metrics(const TReportFont& font) {
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-    const QString key = FontKey(font);
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, std::make_shared<QFontMetricsF>(ReportQFont(font), ReferenceDevice()));
-    return *it.value();
+    double Width(const QString& text) {
+        auto it = widths.constFind(text);
+        if (it != widths.constEnd()) return it.value();
+        const double w = metrics->horizontalAdvance(text);
+        if (widths.size() > 65536) widths.clear();
+        widths.insert(text, w);
+        return w;
+    }
+};
+
+FontEntry& Entry(const TReportFont& font) {
+    static std::vector<std::unique_ptr<FontEntry>> fonts;
+    static FontEntry* last = nullptr;
+    if (last && last->font == font) return *last;
+    for (auto& e : fonts)
+        if (e->font == font) return *(last = e.get());
+    auto e = std::make_unique<FontEntry>();
+    e->font = font;
+    e->metrics = std::make_unique<QFontMetricsF>(ReportQFont(font), ReferenceDevice());
+    fonts.push_back(std::move(e));
+    return *(last = fonts.back().get());
 }
 
 // Splits a paragraph into lines no wider than `widthPx`: greedy, a word at a
 // time; blanks at a break are dropped, blanks inside a line are kept.
-void WrapParagraph(const QString& para, const QFontMetricsF& fm, double widthPx, QStringList& out,
+void WrapParagraph(const QString& para, FontEntry& fm, double widthPx, QStringList& out,
                    std::vector<bool>* ends) {
     int emitted = 0;
     auto pushLine = [&](const QString& line) {
@@ -62,14 +78,14 @@ void WrapParagraph(const QString& para, const QFontMetricsF& fm, double widthPx,
         const QString blanks = para.mid(pos, wsEnd - pos);
         const QString word = para.mid(wsEnd, wordEnd - wsEnd);
         if (word.isEmpty()) {   // trailing blanks: they never print at a break
-            if (!line.isEmpty() && fm.horizontalAdvance(line + blanks) <= widthPx) line += blanks;
+            if (!line.isEmpty() && fm.Width(line + blanks) <= widthPx) line += blanks;
             pos = wordEnd;
             continue;
         }
         const QString candidate = line.isEmpty() && emitted == 0 ? blanks + word
                                   : line.isEmpty()                ? word
                                                                   : line + blanks + word;
-        if (fm.horizontalAdvance(candidate) <= widthPx) {
+        if (fm.Width(candidate) <= widthPx) {
             line = candidate;
             pos = wordEnd;
             continue;
@@ -83,7 +99,7 @@ void WrapParagraph(const QString& para, const QFontMetricsF& fm, double widthPx,
         // A word wider than the box: as many characters as fit, at least one.
         const QString& w = candidate;
         int take = 1;
-        while (take < w.size() && fm.horizontalAdvance(w.left(take + 1)) <= widthPx) ++take;
+        while (take < w.size() && fm.Width(w.left(take + 1)) <= widthPx) ++take;
         pushLine(w.left(take));
         pos = wordEnd - (w.size() - take);
     }
@@ -93,7 +109,7 @@ void WrapParagraph(const QString& para, const QFontMetricsF& fm, double widthPx,
 } // namespace
 
 TTextMetrics ReportFontMetrics(const TReportFont& font) {
-    const QFontMetricsF& fm = Metrics(font);
+    const QFontMetricsF& fm = *Entry(font).metrics;
     TTextMetrics m;
     m.Ascent = fm.ascent() * kMmPerRefPx;
     m.Descent = fm.descent() * kMmPerRefPx;
@@ -102,21 +118,26 @@ TTextMetrics ReportFontMetrics(const TReportFont& font) {
 }
 
 double ReportTextWidth(const QString& text, const TReportFont& font) {
-    return Metrics(font).horizontalAdvance(text) * kMmPerRefPx;
+    return Entry(font).Width(text) * kMmPerRefPx;
 }
 
 QStringList WrapReportText(const QString& text, const TReportFont& font, double width, bool wordWrap,
                            std::vector<bool>* paragraphEnds) {
     QStringList lines;
     if (paragraphEnds) paragraphEnds->clear();
-    QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    normalised.replace(u'\r', u'\n');
-    const QStringList paras = normalised.split(u'\n');
-    const QFontMetricsF& fm = Metrics(font);
+    QStringList paras;
+    if (text.contains(u'\n') || text.contains(u'\r')) {
+        QString normalised = text;
+        normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        normalised.replace(u'\r', u'\n');
+        paras = normalised.split(u'\n');
+    } else {
+        paras << text;
+    }
+    FontEntry& fm = Entry(font);
     const double widthPx = width / kMmPerRefPx;
     for (const QString& para : paras) {
-        if (!wordWrap || para.isEmpty() || fm.horizontalAdvance(para) <= widthPx) {
+        if (!wordWrap || para.isEmpty() || fm.Width(para) <= widthPx) {
             lines << para;
             if (paragraphEnds) paragraphEnds->push_back(false);
         } else {
