@@ -1,4 +1,6 @@
-// Bank 341 (Banco Itaú S.A.): our-number digit, free field and slip texts.
+// Bank 341 (Banco Itaú S.A.): our-number digit, free field, slip texts
+// and the CNAB 400 files it shares with the other bank of that layout.
+#include "boleto/TgbCnab.h"
 #include "boleto/TgbRegraBanco.h"
 
 namespace kaldo {
@@ -34,6 +36,13 @@ public:
         ACarteira = N(t.Carteira(), 3);
         AEspecieDocumento = QStringLiteral("DM");
         AUsoBanco = Trim(c.UsoBanco());
+    }
+
+    bool GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const override {
+        return GerarRemessaCNAB400Padrao(QStringLiteral("341"), GetNomeBanco(), ACobranca, Remessa);
+    }
+    bool LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const override {
+        return LerRetornoCNAB400Padrao(QStringLiteral("341"), GetNomeBanco(), ACobranca, Retorno);
     }
 };
 

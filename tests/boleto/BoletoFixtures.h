@@ -4,6 +4,11 @@
 #include "boleto/TgbTitulo.h"
 #include "platform/sys/Clock.h"
 
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace kaldo::test {
 
 // A title of bank `banco` with every field the rule sets read filled with

@@ -1,0 +1,74 @@
+// Fixed-width records of the CNAB files: a builder that checks every field
+// lands at the positions of the layout tables, and readers that refuse a
+// field that is not a number or a date with the line and the field's name.
+#pragma once
+
+#include "boleto/TgbTitulo.h"
+
+#include <QStringList>
+
+namespace kaldo {
+
+class TgbCobranca;
+
+class TgbRegistroCnab {
+public:
+    explicit TgbRegistroCnab(int Tamanho) : FTamanho(Tamanho) { FTexto.reserve(Tamanho); }
+
+    // Positions are 1-based and inclusive; each field must start right
+    // after the previous one.
+    void N(int ini, int fim, const QString& valor);
+    void N(int ini, int fim, long long valor) { N(ini, fim, QString::number(valor)); }
+    void A(int ini, int fim, const QString& valor);
+    void A0(int ini, int fim, const QString& valor);
+    void AR(int ini, int fim, const QString& valor);
+    void Fixo(int ini, int fim, const QString& literal);
+    void Brancos(int ini, int fim) { A(ini, fim, QString()); }
+    void Zeros(int ini, int fim) { N(ini, fim, QString()); }
+    // "DDMMAA", "DDMMAAAA" or "HHMMSS".
+    void Data(int ini, int fim, vcl::TDateTime data, const char* formato);
+    void Centavos(int ini, int fim, const Currency& valor);
+
+    QString Texto() const;
+
+private:
+    void Colocar(int ini, int fim, const QString& campo);
+    int FTamanho;
+    QString FTexto;
+};
+
+// One line of a return file; `Linha` is its 0-based index in the file.
+class TgbLeitorCnab {
+public:
+    TgbLeitorCnab(const QString& Texto, int Linha) : FTexto(Texto), FLinha(Linha) {}
+
+    QString Campo(int ini, int fim) const;
+    // The digits as a number of cents; a blank or other text refuses the file.
+    Currency Centavos(int ini, int fim, const char* NomeCampo, bool Aparar = false) const;
+    int Inteiro(int ini, int fim, const char* NomeCampo, bool Aparar = false) const;
+    // "000000" and "00000000" read as no date (0).
+    vcl::TDateTime DataDDMMAA(int ini, int fim, const char* NomeCampo) const;
+    vcl::TDateTime DataDDMMAAAA(int ini, int fim, const char* NomeCampo) const;
+
+private:
+    [[noreturn]] void Recusar(const char* NomeCampo, const QString& valor, const char* oQue) const;
+    QString FTexto;
+    int FLinha;
+};
+
+QString FormatarDataCnab(vcl::TDateTime data, const char* formato);
+// The instruction lines as one text, each line ended by CR LF.
+QString TextoInstrucoes(const QStringList& linhas);
+// Whole days from `de` to `ate` (Delphi's DaysBetween, for ate > de).
+int DiasEntre(vcl::TDateTime de, vcl::TDateTime ate);
+
+[[noreturn]] void OcorrenciaInvalida(const TgbTitulo& t);
+
+// The CNAB 400 files shared by banks 341 and 653, with the running bank's
+// code and name.
+bool GerarRemessaCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCobranca& ACobranca,
+                             QStringList& Remessa);
+bool LerRetornoCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCobranca& ACobranca,
+                           QStringList& Retorno);
+
+} // namespace kaldo
