@@ -221,8 +221,9 @@ void TDataSet::Refresh() {
 
 // ---------------------------------------------------------------- rows and fields
 void TDataSet::ClearRows() {
-    d_->recs.clear();
-    d_->view.clear();
+    // Give the memory back: a closed query keeps nothing of its rows.
+    std::vector<Rec>().swap(d_->recs);
+    std::vector<int>().swap(d_->view);
     d_->cur = -1;
     d_->keep.reset();
     d_->res = nullptr;

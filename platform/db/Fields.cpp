@@ -856,6 +856,9 @@ TField* TFields::Fields(int i) const {
 }
 
 TField* TFields::FindField(const QString& name) const {
+    // Callers mostly spell the name as reported: try the exact text first.
+    for (TField* f : list_)
+        if (f->FieldName() == name) return f;
     for (TField* f : list_)
         if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f;
     return nullptr;
