@@ -1,0 +1,221 @@
+// Cached updates through update objects, and bookmarks across a reopen.
+#include "tests/platform/db/DbFixture.h"
+
+using namespace vcl;
+
+namespace kaldo::test {
+namespace {
+
+class CachedUpdatesTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        Exec("create table if not exists t_item (codigo numeric primary key, nome varchar(40), valor numeric(15,2), "
+             "obs text)");
+        Exec("delete from t_item");
+        Exec("insert into t_item values (1, 'um', 10, null), (2, 'dois', 20, null), (3, 'tres', 30, null)");
+        q = Query({QStringLiteral("select codigo, nome, valor, 0 as selecao from t_item order by codigo")});
+        q->SetCachedUpdates(true);
+        upd.InsertSQL().SetLines({QStringLiteral("insert into t_item (codigo, nome, valor)"),
+                                  QStringLiteral("values (:CODIGO, :NOME, :VALOR)")});
+        upd.ModifySQL().SetLines({QStringLiteral("update t_item set codigo = :CODIGO, nome = :NOME, valor = :VALOR"),
+                                  QStringLiteral("where codigo = :OLD_CODIGO")});
+        upd.DeleteSQL().SetLines({QStringLiteral("delete from t_item where codigo = :OLD_CODIGO")});
+        q->SetUpdateObject(&upd);
+        q->Open();
+    }
+    void TearDown() override {
+        q.reset();
+        DbTest::TearDown();
+    }
+    std::string Rows() {
+        return OtherSessionValue("select string_agg(codigo || ':' || nome || ':' || valor, ',' order by codigo) from t_item");
+    }
+    TField* F(const char* n) { return q->FieldByName(QString::fromLatin1(n)); }
+
+    TUpdateSQL upd;
+    std::unique_ptr<TQuery> q;
+};
+
+TEST_F(CachedUpdatesTest, ChangesStayInTheCacheUntilApplied) {
+    q->Edit();
+    F("NOME")->SetAsString(QStringLiteral("UM"));
+    q->Post();
+    q->Last();
+    q->Delete();
+    q->Append();
+    F("CODIGO")->SetAsFloat(4);
+    F("NOME")->SetAsString(QStringLiteral("quatro"));
+    F("VALOR")->SetAsFloat(40.5);
+    q->Post();
+    EXPECT_TRUE(q->UpdatesPending());
+    EXPECT_EQ(Rows(), "1:um:10.00,2:dois:20.00,3:tres:30.00");
+    q->ApplyUpdates();
+    EXPECT_EQ(Rows(), "1:UM:10.00,2:dois:20.00,4:quatro:40.50");
+    EXPECT_TRUE(q->UpdatesPending());   // until CommitUpdates
+    q->CommitUpdates();
+    EXPECT_FALSE(q->UpdatesPending());
+    q->First();
+    EXPECT_EQ(F("NOME")->OldValue().toString(), QStringLiteral("UM"));
+}
+
+TEST_F(CachedUpdatesTest, OldParametersCarryTheValueAsRead) {
+    // The key itself changes: the update finds the row by its old key.
+    q->Edit();
+    F("CODIGO")->SetAsFloat(10);
+    q->Post();
+    EXPECT_DOUBLE_EQ(F("CODIGO")->OldValue().toDouble(), 1);
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(Rows(), "2:dois:20.00,3:tres:30.00,10:um:10.00");
+    EXPECT_DOUBLE_EQ(F("CODIGO")->OldValue().toDouble(), 10);
+    // and after the commit the next change uses the applied value as old
+    q->Edit();
+    F("CODIGO")->SetAsFloat(11);
+    q->Post();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(Rows(), "2:dois:20.00,3:tres:30.00,11:um:10.00");
+}
+
+TEST_F(CachedUpdatesTest, ACommentOnlyStatementKeepsAColumnCacheOnly) {
+    upd.ModifySQL().SetLines({QStringLiteral("/* the tick column is never written */")});
+    q->Edit();
+    F("SELECAO")->SetAsInteger(1);
+    q->Post();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(F("SELECAO")->AsInteger(), 1);
+    EXPECT_EQ(Rows(), "1:um:10.00,2:dois:20.00,3:tres:30.00");
+    upd.ModifySQL().Clear();
+    q->Next();
+    q->Edit();
+    F("NOME")->SetAsString(QStringLiteral("x"));
+    q->Post();
+    EXPECT_NO_THROW(q->ApplyUpdates());
+    EXPECT_EQ(Rows(), "1:um:10.00,2:dois:20.00,3:tres:30.00");
+}
+
+TEST_F(CachedUpdatesTest, AFailingApplyKeepsTheCacheAndWritesNothing) {
+    q->Edit();
+    F("NOME")->SetAsString(QStringLiteral("primeiro"));
+    q->Post();
+    q->Append();
+    F("CODIGO")->SetAsFloat(2);   // duplicate key: the insert fails
+    F("NOME")->SetAsString(QStringLiteral("dup"));
+    q->Post();
+    EXPECT_THROW(q->ApplyUpdates(), EDBEngineError);
+    EXPECT_EQ(Rows(), "1:um:10.00,2:dois:20.00,3:tres:30.00");
+    EXPECT_TRUE(q->UpdatesPending());
+    EXPECT_FALSE(db->InTransaction());
+    // Fixed, the same cache applies.
+    q->Last();
+    q->Edit();
+    F("CODIGO")->SetAsFloat(5);
+    q->Post();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(OtherSessionValue("select nome from t_item where codigo = 5"), "dup");
+    EXPECT_EQ(OtherSessionValue("select nome from t_item where codigo = 1"), "primeiro");
+}
+
+TEST_F(CachedUpdatesTest, InsideATransactionAFailedApplyUndoesOnlyItsBatch) {
+    db->StartTransaction();
+    Run(QStringLiteral("insert into t_item values (9, 'antes', 1)"));
+    q->Edit();
+    F("NOME")->SetAsString(QStringLiteral("mudado"));
+    q->Post();
+    q->Append();
+    F("CODIGO")->SetAsFloat(3);
+    q->Post();
+    EXPECT_THROW(q->ApplyUpdates(), EDBEngineError);
+    EXPECT_TRUE(db->InTransaction());
+    db->Commit();
+    EXPECT_EQ(OtherSessionValue("select nome from t_item where codigo = 9"), "antes");
+    EXPECT_EQ(OtherSessionValue("select nome from t_item where codigo = 1"), "um");
+}
+
+TEST_F(CachedUpdatesTest, CancelUpdatesBringsBackTheRowsAsRead) {
+    q->Edit();
+    F("NOME")->SetAsString(QStringLiteral("mudado"));
+    q->Post();
+    q->Next();
+    q->Delete();
+    q->Append();
+    F("CODIGO")->SetAsFloat(7);
+    q->Post();
+    EXPECT_EQ(q->RecordCount(), 3);
+    q->CancelUpdates();
+    EXPECT_FALSE(q->UpdatesPending());
+    QStringList rows;
+    for (q->First(); !q->Eof(); q->Next()) rows << F("CODIGO")->AsString() + u':' + F("NOME")->AsString();
+    EXPECT_EQ(rows.join(u','), QStringLiteral("1:um,2:dois,3:tres"));
+}
+
+TEST_F(CachedUpdatesTest, UpdatesApplyInTheOrderTheyWereMade) {
+    // Delete key 3 and insert a new row with key 3: the delete must go first.
+    q->Last();
+    q->Delete();
+    q->Append();
+    F("CODIGO")->SetAsFloat(3);
+    F("NOME")->SetAsString(QStringLiteral("novo"));
+    q->Post();
+    q->ApplyUpdates();
+    EXPECT_EQ(OtherSessionValue("select nome from t_item where codigo = 3"), "novo");
+}
+
+TEST_F(CachedUpdatesTest, WithoutCacheAPostIsWrittenAtOnceAndAFailureKeepsTheEdit) {
+    q->Close();
+    q->SetCachedUpdates(false);
+    q->Open();
+    q->Edit();
+    F("NOME")->SetAsString(QStringLiteral("direto"));
+    q->Post();
+    EXPECT_EQ(OtherSessionValue("select nome from t_item where codigo = 1"), "direto");
+    q->Edit();
+    F("CODIGO")->SetAsFloat(2);
+    EXPECT_THROW(q->Post(), EDBEngineError);
+    EXPECT_EQ(q->State(), dsEdit);
+    EXPECT_DOUBLE_EQ(F("CODIGO")->AsFloat(), 2);
+    q->Cancel();
+    EXPECT_DOUBLE_EQ(F("CODIGO")->AsFloat(), 1);
+    q->Delete();
+    EXPECT_EQ(OtherSessionValue("select count(*) from t_item"), "2");
+}
+
+TEST_F(CachedUpdatesTest, AQueryWithoutUpdateObjectOrCacheIsReadOnly) {
+    auto ro = Query({QStringLiteral("select codigo from t_item")});
+    ro->Open();
+    EXPECT_FALSE(ro->CanModify());
+    EXPECT_THROW(ro->Edit(), EDatabaseError);
+}
+
+TEST_F(CachedUpdatesTest, BookmarksOutliveAReopenWhileTheRowExists) {
+    q->Locate(QStringLiteral("CODIGO"), 2);
+    TBookmark b = q->GetBookmark();
+    Exec("update t_item set nome = 'mudou' where codigo = 2");
+    Exec("insert into t_item values (0, 'zero', 0)");
+    q->Close();
+    q->Open();
+    // Found again by its key (the OLD_ fields of the update object).
+    ASSERT_TRUE(q->BookmarkValid(b));
+    q->GotoBookmark(b);
+    EXPECT_EQ(F("NOME")->AsString(), QStringLiteral("mudou"));
+    Exec("delete from t_item where codigo = 2");
+    q->Close();
+    q->Open();
+    EXPECT_FALSE(q->BookmarkValid(b));
+}
+
+TEST_F(CachedUpdatesTest, RefreshKeepsThePositionAndTheFields) {
+    q->Locate(QStringLiteral("CODIGO"), 3);
+    TField* nome = F("NOME");
+    Exec("update t_item set nome = 'novo' where codigo = 3");
+    q->Refresh();
+    EXPECT_EQ(F("NOME"), nome);
+    EXPECT_EQ(nome->AsString(), QStringLiteral("novo"));
+    EXPECT_EQ(q->RecNo(), 3);
+}
+
+} // namespace
+} // namespace kaldo::test
