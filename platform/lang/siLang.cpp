@@ -7,13 +7,13 @@
 namespace vcl {
 
 namespace {
-TPropertySetter& PropertySetter() {
-    static TPropertySetter s;
+std::vector<TPropertySetter>& PropertySetters() {
+    static std::vector<TPropertySetter> s;
     return s;
 }
 } // namespace
 
-void SetTranslationPropertySetter(TPropertySetter setter) { PropertySetter() = std::move(setter); }
+void AddTranslationPropertySetter(TPropertySetter setter) { PropertySetters().push_back(std::move(setter)); }
 
 // ------------------------------------------------------------ dispatcher
 
@@ -118,12 +118,13 @@ void TsiLang::AddProperty(const QString& component, const QString& property, con
 }
 
 void TsiLang::Apply() {
-    const TPropertySetter& set = PropertySetter();
-    if (!set || !Owner()) return;
+    if (!Owner()) return;
     for (const Entry& e : properties_) {
         TComponent* target = e.component.isEmpty() ? Owner() : Owner()->FindComponent(e.component);
         if (!target) continue;
-        set(target, e.property, Pick(e.texts));
+        QString text = Pick(e.texts);
+        for (const TPropertySetter& set : PropertySetters())
+            if (set && set(target, e.property, text)) break;
     }
 }
 

@@ -50,11 +50,12 @@ private:
     std::vector<TsiLang*> langs_;
 };
 
-// Sets a named property of a component to a text; the form framework
-// installs the one that knows its controls. Returns false when the
-// component has no such text property.
+// Sets a named property of a component to a text; returns false when the
+// component has no such text property. The form framework adds the one that
+// knows its controls; other layers add theirs (grid columns ...). Setters are
+// tried in order until one takes the property.
 using TPropertySetter = std::function<bool(TComponent* component, const QString& property, const QString& value)>;
-void SetTranslationPropertySetter(TPropertySetter setter);
+void AddTranslationPropertySetter(TPropertySetter setter);
 
 class TsiLang : public TComponent {
     VCL_CLASS(TsiLang, TComponent)

@@ -131,12 +131,14 @@ int GuardedDepth() { return g_depth; }
 DispatchObserver::DispatchObserver() : previous_(g_observer) { g_observer = this; }
 DispatchObserver::~DispatchObserver() { g_observer = previous_; }
 
+// Only the innermost observer hears: an action nested in another (a modal
+// script inside a click) reports its own outcome, not the outer one's.
 void NotifyAborted(const Exception& e) {
-    for (DispatchObserver* o = g_observer; o; o = o->previous_) o->Aborted(e);
+    if (g_observer) g_observer->Aborted(e);
 }
 
 void NotifyHandled(const QString& className, const QString& message) {
-    for (DispatchObserver* o = g_observer; o; o = o->previous_) o->Handled(className, message);
+    if (g_observer) g_observer->Handled(className, message);
 }
 
 // ---------------------------------------------------------- string lists

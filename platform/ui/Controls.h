@@ -194,7 +194,8 @@ QMetaObject::Connection GuardedConnect(const Obj* source, Signal signal, QObject
 }
 
 // Listens to what guarded dispatch does while it is installed (the test
-// robot uses it to tell how an action ended). Observers nest.
+// robot uses it to tell how an action ended). Observers nest; only the
+// innermost one hears.
 class DispatchObserver {
 public:
     DispatchObserver();

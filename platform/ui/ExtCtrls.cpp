@@ -180,6 +180,10 @@ TDispatchOutcome TTimer::Tick() {
     });
 }
 
+void TTimer::StopPlatformTimer() {
+    if (timer_) timer_->stop();
+}
+
 QTimer* TTimer::QtTimer() {
     if (!timer_) {
         timer_ = new QTimer;

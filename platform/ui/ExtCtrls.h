@@ -91,6 +91,7 @@ public:
     TDispatchOutcome Tick();
     // The Qt timer the production seam drives.
     QTimer* QtTimer();
+    void StopPlatformTimer();
 
 private:
     bool enabled_ = true;

@@ -3,6 +3,8 @@
 #include "platform/lang/lang.h"
 #include "platform/ui/KeyMap.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/UiSeam.h"
 
@@ -54,6 +56,42 @@ private:
 bool FocusFollower::syncing = false;
 } // namespace
 
+// The texts the translation tables set on controls, menu items and dialogs.
+bool SetTranslatedProperty(TComponent* c, const QString& prop, const QString& value) {
+    auto is = [&prop](const char* name) { return prop.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    QStringList lines = QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    if (auto* ctl = dynamic_cast<TControl*>(c)) {
+        if (is("Caption")) ctl->SetCaption(value);
+        else if (is("Text")) ctl->SetText(value);
+        else if (is("Hint")) ctl->SetHint(value);
+        else if (is("Items") || is("Lines")) {
+            if (auto* cb = dynamic_cast<TCustomComboBox*>(c)) {
+                int i = cb->ItemIndex();
+                cb->Items()->Assign(lines);
+                cb->SetItemIndex(i);
+            } else if (auto* lb = dynamic_cast<TCustomListBox*>(c)) lb->Items()->Assign(lines);
+            else if (auto* rg = dynamic_cast<TCustomRadioGroup*>(c)) {
+                // Only the captions change; the choice stays.
+                for (int i = 0; i < rg->Items()->Count() && i < lines.size(); ++i) rg->Buttons(i)->SetCaption(lines[i]);
+            } else if (auto* m = dynamic_cast<TCustomMemo*>(c)) m->Lines()->Assign(lines);
+            else return false;
+        } else return false;
+        return true;
+    }
+    if (auto* mi = dynamic_cast<TMenuItem*>(c)) {
+        if (is("Caption")) mi->SetCaption(value);
+        else if (is("Hint")) mi->SetHint(value);
+        else return false;
+        return true;
+    }
+    if (auto* d = dynamic_cast<TCommonDialog*>(c)) {
+        if (!is("Title")) return false;
+        d->SetTitle(value);
+        return true;
+    }
+    return false;
+}
+
 // ------------------------------------------------------------------- TForm
 
 TForm::TForm(TComponent* owner) : TWinControl(owner, new QWidget(Application->Handle(), Qt::Window)) {
@@ -64,6 +102,8 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new QWidget(Application->Ha
     w->setAttribute(Qt::WA_QuitOnClose, false);
     InstallKeyFilter();
     FocusFollower::Install();
+    static bool translations = (AddTranslationPropertySetter(SetTranslatedProperty), true);
+    (void)translations;
     Screen->AddForm(this);
     SetBounds(0, 0, 400, 300);
     FontChanged();

@@ -5,3 +5,12 @@
 #include "platform/ui/UiSeam.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ExtEdits.h"
+// Data-aware controls and grids (DBCtrls.h joins here once it exists).
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/cxGrid.h"

@@ -1,0 +1,103 @@
+#include "platform/ui/ExtEdits.h"
+
+#include "platform/sys/Formats.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+namespace vcl {
+
+// ------------------------------------------------------------- numeric edit
+
+TNumEdit::TNumEdit(TComponent* owner) : TNumEdit(owner, 0, false) {}
+
+TNumEdit::TNumEdit(TComponent* owner, int decimals, bool thousands)
+    : TCustomEdit(owner), decimals_(decimals), thousands_(thousands) {
+    if (QLineEdit* le = LineEdit()) le->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+double TNumEdit::Value() const {
+    QString t = Text().trimmed();
+    if (t.isEmpty()) return 0;
+    t.remove(FormatSettings().ThousandSeparator);
+    double v = 0;
+    if (!TryStrToFloat(t, v)) return 0;
+    return v;
+}
+
+QString TNumEdit::Formatted(double v) const {
+    QString mask = thousands_ ? QStringLiteral(",0") : QStringLiteral("0");
+    if (decimals_ > 0) mask += u'.' + QString(decimals_, u'0');
+    return FormatFloat(mask, v);
+}
+
+void TNumEdit::SetValue(double v) { SetText(Formatted(v)); }
+
+void TNumEdit::SetDecimals(int d) {
+    decimals_ = std::max(0, d);
+    if (!IsEmpty()) SetValue(Value());
+}
+
+void TNumEdit::SetShowThousands(bool v) {
+    thousands_ = v;
+    if (!IsEmpty()) SetValue(Value());
+}
+
+void TNumEdit::KeyPress(Char& key) {
+    TCustomEdit::KeyPress(key);
+    if (key < 32) return;   // control keys pass
+    QChar c(key);
+    const QChar dec = FormatSettings().DecimalSeparator;
+    if (c.isDigit()) return;
+    if (c == u'-' && SelStart() == 0 && !Text().contains(u'-')) return;
+    if ((c == dec || c == u'.') && decimals_ > 0 && !Text().contains(dec)) {
+        key = dec.unicode();
+        return;
+    }
+    key = 0;
+}
+
+void TNumEdit::DoExit() {
+    // The typed number is shown in its format once the user leaves.
+    if (!IsEmpty()) {
+        QString f = Formatted(Value());
+        if (f != Text()) SetText(f);
+    }
+    TCustomEdit::DoExit();
+}
+
+// ------------------------------------------------------------ currency edit
+
+TCurrencyEdit::TCurrencyEdit(TComponent* owner) : TNumEdit(owner, 2, true) {}
+
+void TCurrencyEdit::SetDisplayFormat(const QString& f) {
+    displayFormat_ = f;
+    if (!IsEmpty()) SetValue(Value());
+}
+
+void TCurrencyEdit::SetValue(double v) { SetText(displayFormat_.isEmpty() ? Formatted(v) : FormatFloat(displayFormat_, v)); }
+
+// ---------------------------------------------------------------- date edit
+
+TDateEdit::TDateEdit(TComponent* owner) : TCustomMaskEdit(owner) {
+    SetEditMask(QStringLiteral("!99/99/9999;1;_"));
+    SetWidth(90);
+}
+
+bool TDateEdit::IsEmpty() const {
+    QString t = Text();
+    t.remove(FormatSettings().DateSeparator);
+    return t.trimmed().isEmpty();
+}
+
+TDateTime TDateEdit::Date() const {
+    if (IsEmpty()) return kNoDate;
+    return StrToDate(Text().trimmed());
+}
+
+void TDateEdit::SetDate(TDateTime d) {
+    if (d == kNoDate) SetText(QString());
+    else SetText(DateToStr(d));
+}
+
+} // namespace vcl
