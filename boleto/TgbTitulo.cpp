@@ -206,16 +206,15 @@ QString TgbTitulo::CalcularDigitoNossoNumero() const {
 void TgbTitulo::FormatarBoleto(QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                                QString& ACarteira, QString& AEspecieDocumento,
                                QString& AUsoBanco) const {
+    // Without a rule set, or one without the operation, the slip keeps the
+    // texts it built.
     const TgbClasseBanco classe = ClasseDoBanco(FCedente.ContaBancaria().Banco().Codigo());
     if (!classe.Fabrica)
-        throw vcl::Exception(
-            QStringLiteral("Os boletos para o banco %1 não estão disponíveis").arg(classe.Codigo));
+        return;
     const std::unique_ptr<TgbRegraBanco> regra = classe.Fabrica();
-    if (!regra->Publica(TgbOperacao::FormatarBoleto))
-        throw vcl::Exception(
-            QStringLiteral("A formatação do boleto para o banco %1 não está disponível").arg(classe.Codigo));
-    regra->FormatarBoleto(*this, AAgenciaCodigoCedente, ANossoNumero, ACarteira, AEspecieDocumento,
-                          AUsoBanco);
+    if (regra->Publica(TgbOperacao::FormatarBoleto))
+        regra->FormatarBoleto(*this, AAgenciaCodigoCedente, ANossoNumero, ACarteira, AEspecieDocumento,
+                              AUsoBanco);
 }
 
 QString TgbTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3) {

@@ -245,7 +245,8 @@ public:
     QString DigitoNossoNumero() const { return CalcularDigitoNossoNumero(); }
     // A new barcode of the current fields; rewrites ChaveASBACE.
     std::unique_ptr<TgbCobCodBar> CodigoBarra();
-    // The rule set's five slip texts; in-out, as the slip layouts pass them.
+    // The rule set's five slip texts; in-out, as the slip layouts pass them
+    // (left as passed for a bank without rules).
     void FormatarBoleto(QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const;
 

@@ -92,8 +92,9 @@ TEST(TgbTitulo, Banco229UsaAsRegrasDo237EBancoDesconhecidoRecusa) {
     const QString esperado = QStringLiteral("Os boletos para o banco 999 não estão disponíveis");
     EXPECT_EQ(MensagemDe([&] { c.CalcularDigitoNossoNumero(); }), esperado);
     EXPECT_EQ(MensagemDe([&] { c.CodigoBarra(); }), esperado);
-    QString s1, s2, s3, s4, s5;
-    EXPECT_EQ(MensagemDe([&] { c.FormatarBoleto(s1, s2, s3, s4, s5); }), esperado);
+    QString s1 = QStringLiteral("a"), s2 = QStringLiteral("b"), s3, s4, s5 = QStringLiteral("e");
+    c.FormatarBoleto(s1, s2, s3, s4, s5);   // the slip keeps what it built
+    EXPECT_EQ(s1 + s2 + s3 + s4 + s5, QStringLiteral("abe"));
 }
 
 // A rule set that publishes only its name, to reach the messages of the
@@ -122,6 +123,9 @@ TEST(TgbTitulo, RegraSemAOperacaoTemMensagemPropria) {
               QStringLiteral("O cálculo do dígito do nosso número para o banco 998 não está disponível"));
     EXPECT_EQ(MensagemDe([&] { t.CodigoBarra(); }),
               QStringLiteral("A geração de código de barras para títulos do banco 998 não está disponível"));
+    QString ag = QStringLiteral("ag"), nn, cart, esp, uso;
+    t.FormatarBoleto(ag, nn, cart, esp, uso);
+    EXPECT_EQ(ag, QStringLiteral("ag"));
     TgbBanco b;
     b.SetCodigo(QStringLiteral("997"));
     EXPECT_EQ(MensagemDe([&] { b.Nome(); }), QStringLiteral("O nome do banco 997 não está disponível"));
