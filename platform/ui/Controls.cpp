@@ -664,6 +664,8 @@ void TWinControl::SetFocus() {
     if (!f) return;
     if (f == this) return;
     f->SetActiveControl(this);
+    // As Delphi: the control is remembered, but a hidden form cannot take the focus.
+    if (!f->Visible() || !f->Enabled()) throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
