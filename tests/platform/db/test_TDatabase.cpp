@@ -187,6 +187,18 @@ TEST_F(LoginTest, OpensItsOwnConnectionFromParamsAndRunsAfterConnect) {
     EXPECT_TRUE(own.ParamValue(QStringLiteral("PASSWORD")).isEmpty());
 }
 
+TEST_F(LoginTest, AConnectionStringInServerNameIsTheBaseOfTheOtherLines) {
+    const QString host = QString::fromLocal8Bit(std::getenv("KALDO_PG_HOST"));
+    const char* port = std::getenv("KALDO_PG_PORT");
+    TDatabase own;
+    own.SetParams({QStringLiteral("SERVER NAME=host='%1' port=%2 dbname=postgres").arg(host, QString::fromLocal8Bit(port ? port : "5432")),
+                   QStringLiteral("DATABASE NAME=") + QString::fromStdString(DatabaseName()),
+                   QStringLiteral("USER NAME=") + QString::fromStdString(role), QStringLiteral("PASSWORD=") + QString::fromStdString(password)});
+    own.Open();
+    EXPECT_EQ(std::string(PQdb(own.Handle())), DatabaseName());
+    EXPECT_EQ(std::string(PQuser(own.Handle())), role);
+}
+
 TEST_F(LoginTest, AWrongPasswordFailsWithoutShowingIt) {
     TDatabase own;
     own.SetParams(ParamsFor("wrong-" + password));
