@@ -97,6 +97,7 @@ public:
     std::vector<TcxGridColumn*> displayColumns;
     // Records as last seen by the focus tracking.
     int lastFocusedRecord = -1;
+    int builtCount = 0;   // records when the rows were last built
 
 private:
     std::vector<int> selection_;

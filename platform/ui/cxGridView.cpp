@@ -1059,7 +1059,11 @@ bool ViewState::DataActive() const {
     return ds && ds->Active();
 }
 
-int ViewState::RecordCount() const { return DataActive() ? DataSet()->RecordCount() : 0; }
+int ViewState::RecordCount() const {
+    if (!DataActive()) return 0;
+    // A row being inserted is shown in its place, as the dataset's peek sees it.
+    return DataSet()->RecordCount() + (DataSet()->State() == dsInsert ? 1 : 0);
+}
 
 Variant ViewState::Value(int record, int field) const {
     TDataSet* ds = DataSet();
@@ -1146,6 +1150,7 @@ void ViewState::Rebuild() {
     if (filter->Active() && !filter->IsEmpty()) engine.SetFilter([filter](int r) { return filter->Accepts(r); });
     else engine.SetFilter({});
     engine.Rebuild();
+    builtCount = RecordCount();
 
     // Selected records that left the view leave the selection.
     const int count = RecordCount();
@@ -1451,7 +1456,15 @@ void ViewLink::RecordChanged(TField*) {
     if (state_->view->Control()) state_->view->Control()->ViewChanged();
 }
 
-void ViewLink::EditingChanged() { state_->RepaintRows(); }
+void ViewLink::EditingChanged() {
+    // Insert adds a row and Cancel takes it away; an edit only repaints.
+    if (state_->RecordCount() != state_->builtCount) {
+        state_->Rebuild();
+        state_->DataSetScrolled();
+    } else {
+        state_->RepaintRows();
+    }
+}
 
 } // namespace cxgrid
 } // namespace vcl

@@ -1,0 +1,325 @@
+// Data-aware controls over a data source: each shows one field of the
+// current record and writes the user's value back to it, as Delphi's do
+// (the dataset goes into edit when the user types; the value reaches the
+// field when the control is left or the record is posted).
+#pragma once
+
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+#include <memory>
+
+class QPainter;
+
+namespace vcl {
+
+class TDataSource;
+class TDataSet;
+class TField;
+class TFieldDataLink;
+
+// ------------------------------------------------------------------ TDBEdit
+class TDBEdit : public TCustomEdit {
+    VCL_CLASS(TDBEdit, TCustomEdit)
+public:
+    explicit TDBEdit(TComponent* owner);
+    ~TDBEdit() override;
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* ds);
+    QString DataField() const;
+    void SetDataField(const QString& name);
+    TField* Field() const;
+    void SetReadOnly(bool v) override;
+
+protected:
+    void UserEdited() override;
+    void Change() override;
+    void DoEnter() override;
+    void DoExit() override;
+    void KeyPress(Char& key) override;
+
+private:
+    void DataChange();
+    std::unique_ptr<TFieldDataLink> link_;
+    bool focused_ = false;
+    bool syncing_ = false;
+};
+
+// ------------------------------------------------------------------ TDBMemo
+class TDBMemo : public TCustomMemo {
+    VCL_CLASS(TDBMemo, TCustomMemo)
+public:
+    explicit TDBMemo(TComponent* owner);
+    ~TDBMemo() override;
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* ds);
+    QString DataField() const;
+    void SetDataField(const QString& name);
+    TField* Field() const;
+    void SetReadOnly(bool v) override;
+
+protected:
+    void UserEdited() override;
+    void Change() override;
+    void DoExit() override;
+    void KeyPress(Char& key) override;
+
+private:
+    void DataChange();
+    std::unique_ptr<TFieldDataLink> link_;
+    bool syncing_ = false;
+};
+
+// ------------------------------------------------------------------ TDBText
+class TDBText : public TCustomLabel {
+    VCL_CLASS(TDBText, TCustomLabel)
+public:
+    explicit TDBText(TComponent* owner);
+    ~TDBText() override;
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* ds);
+    QString DataField() const;
+    void SetDataField(const QString& name);
+    TField* Field() const;
+
+private:
+    void DataChange();
+    std::unique_ptr<TFieldDataLink> link_;
+};
+
+// -------------------------------------------------------------- TDBCheckBox
+// Ticked when the field's text is one of ValueChecked ("True" by default,
+// several values separated by ';'); a Boolean field by its value.
+class TDBCheckBox : public TCustomCheckBox {
+    VCL_CLASS(TDBCheckBox, TCustomCheckBox)
+public:
+    explicit TDBCheckBox(TComponent* owner);
+    ~TDBCheckBox() override;
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* ds);
+    QString DataField() const;
+    void SetDataField(const QString& name);
+    TField* Field() const;
+    const QString& ValueChecked() const { return valueChecked_; }
+    void SetValueChecked(const QString& v);
+    const QString& ValueUnchecked() const { return valueUnchecked_; }
+    void SetValueUnchecked(const QString& v);
+    bool ReadOnly() const;
+    void SetReadOnly(bool v);
+    void Click() override;
+
+private:
+    void DataChange();
+    void WriteState();
+    std::unique_ptr<TFieldDataLink> link_;
+    QString valueChecked_ = QStringLiteral("True");
+    QString valueUnchecked_ = QStringLiteral("False");
+    bool syncing_ = false;
+};
+
+// ----------------------------------------------------------- TDBRadioGroup
+// Each item stands for Values[i] (or its caption when Values is shorter).
+class TDBRadioGroup : public TCustomRadioGroup {
+    VCL_CLASS(TDBRadioGroup, TCustomRadioGroup)
+public:
+    explicit TDBRadioGroup(TComponent* owner);
+    ~TDBRadioGroup() override;
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* ds);
+    QString DataField() const;
+    void SetDataField(const QString& name);
+    TField* Field() const;
+    TControlStrings* Values() { return &values_; }
+    QString Value() const { return value_; }
+    void SetValue(const QString& v);
+    bool ReadOnly() const;
+    void SetReadOnly(bool v);
+    void Click() override;
+
+private:
+    void DataChange();
+    QString ButtonValue(int index) const;
+    std::unique_ptr<TFieldDataLink> link_;
+    TControlStrings values_;
+    QString value_;
+    bool syncing_ = false;
+};
+
+// ------------------------------------------------------------- TDBComboBox
+class TDBComboBox : public TCustomComboBox {
+    VCL_CLASS(TDBComboBox, TCustomComboBox)
+public:
+    explicit TDBComboBox(TComponent* owner);
+    ~TDBComboBox() override;
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* ds);
+    QString DataField() const;
+    void SetDataField(const QString& name);
+    TField* Field() const;
+    bool ReadOnly() const;
+    void SetReadOnly(bool v);
+    void Click() override;
+
+protected:
+    void DoExit() override;
+
+private:
+    void DataChange();
+    std::unique_ptr<TFieldDataLink> link_;
+    bool syncing_ = false;
+};
+
+// ------------------------------------------------------- TDBLookupComboBox
+// Shows ListField of the ListSource row whose KeyField equals KeyValue;
+// with a DataField, KeyValue follows that field and the user's choice is
+// written to it. Setting KeyValue moves the list dataset to the row found.
+class TDBLookupComboBox : public TWinControl {
+    VCL_CLASS(TDBLookupComboBox, TWinControl)
+public:
+    explicit TDBLookupComboBox(TComponent* owner);
+    ~TDBLookupComboBox() override;
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* ds);
+    QString DataField() const;
+    void SetDataField(const QString& name);
+    TField* Field() const;
+    TDataSource* ListSource() const;
+    void SetListSource(TDataSource* ds);
+    const QString& ListField() const { return listField_; }
+    void SetListField(const QString& f);   // "A;B" shows A
+    const QString& KeyField() const { return keyField_; }
+    void SetKeyField(const QString& f);
+    int ListFieldIndex() const { return listFieldIndex_; }
+    void SetListFieldIndex(int i);
+    Variant KeyValue() const { return keyValue_; }
+    void SetKeyValue(const Variant& v);
+    QString Text() const override { return text_; }
+    int DropDownRows() const { return dropDownRows_; }
+    void SetDropDownRows(int n) { dropDownRows_ = n; }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v);
+    // The rows the list shows, in the list dataset's order.
+    int ListCount() const;
+    QString ListText(int index) const;
+    // The user picks list row `index` (the guard is the caller's).
+    void UserSelect(int index);
+    bool WantsKey(Word key, TShiftState shift) const override;
+    void KeyDown(Word& key, TShiftState shift) override;
+
+    TNotifyEvent OnCloseUp;
+    TNotifyEvent OnDropDown;
+
+private:
+    class ListLink;
+    void DataChange();
+    void ListChanged();
+    void ShowKey();
+    int ListCurrentIndex() const;
+    TField* ListFieldObj() const;
+    TField* KeyFieldObj() const;
+    std::unique_ptr<TFieldDataLink> link_;
+    std::unique_ptr<ListLink> listLink_;
+    QString listField_, keyField_;
+    int listFieldIndex_ = 0;
+    Variant keyValue_;
+    QString text_;
+    int dropDownRows_ = 7;
+    bool readOnly_ = false;
+    bool syncing_ = false;
+};
+
+// ------------------------------------------------------------- TDBNavigator
+enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh };
+class TButtonSet {
+public:
+    constexpr TButtonSet() = default;
+    constexpr TButtonSet(TNavigateBtn b) : bits_(1 << b) {}
+    constexpr TButtonSet& operator<<(TNavigateBtn b) { bits_ |= 1 << b; return *this; }
+    constexpr TButtonSet& operator>>(TNavigateBtn b) { bits_ &= ~(1 << b); return *this; }
+    constexpr bool Contains(TNavigateBtn b) const { return (bits_ & (1 << b)) != 0; }
+    constexpr bool operator==(const TButtonSet&) const = default;
+
+private:
+    int bits_ = 0;
+};
+constexpr TButtonSet kAllNavigateButtons = TButtonSet() << nbFirst << nbPrior << nbNext << nbLast << nbInsert
+                                                      << nbDelete << nbEdit << nbPost << nbCancel << nbRefresh;
+
+class TDBNavigator : public TCustomControl {
+    VCL_CLASS(TDBNavigator, TCustomControl)
+public:
+    explicit TDBNavigator(TComponent* owner);
+    ~TDBNavigator() override;
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* ds);
+    TButtonSet VisibleButtons() const { return visible_; }
+    void SetVisibleButtons(TButtonSet b);
+    // Delete asks "Delete record?" first.
+    bool ConfirmDelete() const { return confirmDelete_; }
+    void SetConfirmDelete(bool v) { confirmDelete_ = v; }
+    // Whether a button is enabled for the dataset's state.
+    bool ButtonEnabled(TNavigateBtn b) const;
+    // Runs a button as its click does: BeforeAction, the action, OnClick.
+    void BtnClick(TNavigateBtn b);
+
+    std::function<void(TObject* Sender, TNavigateBtn Button)> BeforeAction;
+    // Delphi's navigator OnClick tells which button.
+    std::function<void(TObject* Sender, TNavigateBtn Button)> OnClick;
+
+private:
+    class Link;
+    void UpdateButtons();
+    void LayoutButtons();
+    std::unique_ptr<Link> link_;
+    TButtonSet visible_ = kAllNavigateButtons;
+    bool confirmDelete_ = true;
+    std::vector<QWidget*> buttons_;
+};
+
+// -------------------------------------------------------------- TDBCtrlGrid
+// One panel per record: the controls placed on the grid sit in the panel of
+// the current record; the other panels show their records' values as a
+// painted copy. RowCount panels are visible at once.
+class TDBCtrlGrid : public TWinControl {
+    VCL_CLASS(TDBCtrlGrid, TWinControl)
+public:
+    explicit TDBCtrlGrid(TComponent* owner);
+    ~TDBCtrlGrid() override;
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* ds);
+    int PanelHeight() const { return panelHeight_; }
+    void SetPanelHeight(int h);
+    int PanelWidth() const;
+    int RowCount() const { return rowCount_; }
+    void SetRowCount(int n);
+    TColor SelectedColor() const { return selectedColor_; }
+    void SetSelectedColor(TColor c) { selectedColor_ = c; }
+    // The first record shown in the top panel (0-based), and the panel of a record.
+    int TopRecord() const { return top_; }
+    int PanelIndexOf(int record) const;
+    // The texts a panel shows for a record: each data-aware control's value
+    // (and each label's caption), in control order.
+    QStringList PanelTexts(int record) const;
+    // The user clicks the panel showing `record`: the dataset moves there.
+    void UserClickPanel(int record);
+
+    QWidget* ClientWidget() const override;
+    void KeyDown(Word& key, TShiftState shift) override;
+    bool WantsKey(Word key, TShiftState shift) const override;
+
+    // internal
+    void Paint(QPainter& p);
+
+private:
+    class Link;
+    void Scrolled();
+    void PlacePanel();
+    std::unique_ptr<Link> link_;
+    QWidget* panel_ = nullptr;
+    int panelHeight_ = 72;
+    int rowCount_ = 3;
+    int top_ = 0;
+    TColor selectedColor_ = clWindow;
+};
+
+} // namespace vcl
