@@ -351,7 +351,10 @@ protected:
     void ApplyVisible();
     // Initial values without side effects (forms start hidden, edits white).
     void InitVisible(bool v) { visible_ = v; }
-    void InitColor(TColor c) { color_ = c; }
+    void InitColor(TColor c) {
+        color_ = c;
+        parentColor_ = false;
+    }
     // Freeing owned components: runs the owned forms' BeforeDestruction first.
     void DestroyOwned();
 

@@ -228,6 +228,11 @@ void TCustomEdit::EnterSelect() {
     if (autoSelect_) SelectAll();
 }
 
+void TCustomEdit::DoEnter() {
+    if (LineEdit()) EnterSelect();
+    TWinControl::DoEnter();
+}
+
 void TCustomEdit::ColorChanged() { SetBaseColor(Widget(), Color()); }
 
 // -------------------------------------------------------------------- memo

@@ -99,6 +99,8 @@ protected:
     virtual void SetWidgetText(const QString& t);
     // After the text changed (by code or the user): OnChange.
     virtual void Change();
+    // AutoSelect: a single-line edit entered selects its text.
+    void DoEnter() override;
     // The user edited the widget (Qt signal, already guarded).
     virtual void UserEdited();
     void ColorChanged() override;

@@ -1,0 +1,394 @@
+// The standard controls as screens use them: alignment, tool bars, page
+// controls, check and radio buttons, combo boxes, rich edit logs and the
+// masked, numeric and date edits.
+#include "platform/ui/TestUi.h"
+#include "platform/ui/ui.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+using namespace vcl;
+using vcl::test::TestUi;
+
+namespace {
+struct Screen1 {
+    Screen1() { form = CreateForm<TForm>(Application); }
+    ~Screen1() { form->Free(); }
+    template <class C>
+    C* Add(const QString& name, TWinControl* parent = nullptr) {
+        auto* c = new C(form);
+        c->SetName(name);
+        c->SetParent(parent ? parent : form);
+        return c;
+    }
+    TForm* form;
+};
+} // namespace
+
+TEST(Controls, AlignmentStacksTopBottomLeftAndClient) {
+    TestUi ui;
+    Screen1 s;
+    s.form->SetBounds(0, 0, 400, 300);
+    auto* top = s.Add<TPanel>(QStringLiteral("Panel_ToolBar"));
+    top->SetHeight(37);
+    top->SetAlign(alTop);
+    auto* status = s.Add<TStatusBar>(QStringLiteral("StatusBar1"));
+    auto* left = s.Add<TPanel>(QStringLiteral("PanelLeft"));
+    left->SetWidth(80);
+    left->SetAlign(alLeft);
+    auto* client = s.Add<TPanel>(QStringLiteral("PanelClient"));
+    client->SetAlign(alClient);
+    auto* inner = s.Add<TPanel>(QStringLiteral("Strip"), top);
+    inner->SetHeight(5);
+    inner->SetAlign(alTop);
+    inner->SetBevelOuter(bvNone);
+    EXPECT_EQ(top->Left(), 0);
+    EXPECT_EQ(top->Top(), 0);
+    EXPECT_EQ(top->Width(), 400);
+    EXPECT_EQ(status->Top(), 300 - status->Height());
+    EXPECT_EQ(left->Top(), 37);
+    EXPECT_EQ(left->Height(), 300 - 37 - status->Height());
+    EXPECT_EQ(client->Left(), 80);
+    EXPECT_EQ(client->Width(), 320);
+    EXPECT_EQ(inner->Width(), 400 - 2) << "inside the panel's bevel";
+    s.form->SetWidth(500);
+    EXPECT_EQ(top->Width(), 500);
+    EXPECT_EQ(client->Width(), 420);
+    left->SetVisible(false);
+    EXPECT_EQ(client->Left(), 0) << "a hidden control gives its place up";
+    EXPECT_EQ(client->Widget()->geometry(), QRect(client->Left(), client->Top(), client->Width(), client->Height()));
+}
+
+TEST(Controls, ToolBarFlowsItsControlsAndLeftReorders) {
+    TestUi ui;
+    Screen1 s;
+    auto* bar = s.Add<TToolBar>(QStringLiteral("ToolBar1"));
+    bar->SetButtonHeight(26);
+    bar->SetButtonWidth(70);
+    auto* a = s.Add<TSpeedButton>(QStringLiteral("a"), bar);
+    a->SetWidth(80);
+    a->SetTag(2);
+    auto* b = s.Add<TToolButton>(QStringLiteral("b"), bar);
+    b->SetTag(0);
+    auto* c = s.Add<TSpeedButton>(QStringLiteral("c"), bar);
+    c->SetWidth(65);
+    c->SetTag(1);
+    EXPECT_EQ(a->Left(), 0);
+    EXPECT_EQ(b->Left(), 80);
+    EXPECT_EQ(b->Width(), 70);
+    EXPECT_EQ(c->Left(), 150);
+    EXPECT_EQ(a->Height(), 26);
+    // Placing by tag as the tool-bar routine does: running left from 0.
+    int left = 0;
+    for (int tag = 0; tag < bar->ControlCount(); ++tag)
+        for (int i = 0; i < bar->ControlCount(); ++i)
+            if (bar->Controls(i)->Tag() == tag) {
+                bar->Controls(i)->SetLeft(left);
+                left += bar->Controls(i)->Width();
+                break;
+            }
+    EXPECT_EQ(b->Left(), 0);
+    EXPECT_EQ(c->Left(), 70);
+    EXPECT_EQ(a->Left(), 135);
+    c->SetVisible(false);
+    EXPECT_EQ(a->Left(), 70);
+}
+
+TEST(Controls, PageControlTabVisibleAndUserChange) {
+    TestUi ui;
+    Screen1 s;
+    s.form->Show();
+    auto* pc = s.Add<TPageControl>(QStringLiteral("pgcPrincipal"));
+    QStringList changes;
+    pc->OnChange = [&](TObject*) { changes << pc->ActivePage()->Name(); };
+    auto page = [&](const QString& name, const QString& caption) {
+        auto* t = new TTabSheet(s.form);
+        t->SetName(name);
+        t->SetCaption(caption);
+        t->SetPageControl(pc);
+        return t;
+    };
+    TTabSheet* exp = page(QStringLiteral("tbsExpedicao"), QStringLiteral(" Expedição "));
+    TTabSheet* rom = page(QStringLiteral("tbsRomaneio"), QStringLiteral(" Romaneio "));
+    TTabSheet* fat = page(QStringLiteral("tbsFaturamento"), QStringLiteral(" Faturamento "));
+    auto* edit = s.Add<TEdit>(QStringLiteral("edtRomaneio"), rom);
+    EXPECT_EQ(pc->ActivePage(), exp);
+    EXPECT_FALSE(edit->CanFocus()) << "a control on a page out of view";
+    exp->SetTabVisible(false);
+    rom->SetTabVisible(false);
+    EXPECT_EQ(pc->ActivePage(), fat) << "hiding the active tab shows the next one";
+    EXPECT_EQ(fat->TabIndex(), 0);
+    EXPECT_EQ(fat->PageIndex(), 2);
+    EXPECT_TRUE(ui.robot.SelectTab(rom).Impossible());
+    rom->SetTabVisible(true);
+    pc->SetActivePage(rom);
+    EXPECT_TRUE(changes.isEmpty()) << "from code no OnChange";
+    EXPECT_TRUE(edit->CanFocus());
+    bool allow = false;
+    pc->OnChanging = [&](TObject*, bool& a) { a = allow; };
+    ui.robot.SelectTab(fat);
+    EXPECT_EQ(pc->ActivePage(), rom);
+    allow = true;
+    EXPECT_TRUE(ui.robot.SelectTab(fat).Ok());
+    EXPECT_EQ(changes, QStringList{QStringLiteral("tbsFaturamento")});
+}
+
+TEST(Controls, CheckAndRadioButtonsFireOnClickAsDelphi) {
+    TestUi ui;
+    Screen1 s;
+    s.form->Show();
+    auto* cb = s.Add<TCheckBox>(QStringLiteral("CheckBox1"));
+    int cbClicks = 0;
+    cb->OnClick = [&](TObject*) { ++cbClicks; };
+    cb->SetChecked(true);
+    cb->SetChecked(true);
+    EXPECT_EQ(cbClicks, 1) << "setting the state from code clicks once per change";
+    EXPECT_TRUE(ui.robot.Click(cb).Ok());
+    EXPECT_FALSE(cb->Checked());
+    EXPECT_EQ(cbClicks, 2);
+    auto* r1 = s.Add<TRadioButton>(QStringLiteral("RadioButton1"));
+    auto* r2 = s.Add<TRadioButton>(QStringLiteral("RadioButton2"));
+    r1->SetChecked(true);
+    EXPECT_TRUE(ui.robot.Click(r2).Ok());
+    EXPECT_TRUE(r2->Checked());
+    EXPECT_FALSE(r1->Checked());
+    auto* rg = s.Add<TRadioGroup>(QStringLiteral("RadioGroup1"));
+    rg->Items()->Add(QStringLiteral("Conteúdo"));
+    rg->Items()->Add(QStringLiteral("Iniciado por"));
+    rg->Items()->Add(QStringLiteral("Finalizado por"));
+    QList<int> seen;
+    rg->OnClick = [&](TObject*) { seen << rg->ItemIndex(); };
+    rg->SetItemIndex(1);
+    EXPECT_TRUE(ui.robot.Select(rg, 2).Ok());
+    EXPECT_EQ(seen, (QList<int>{1, 2}));
+    EXPECT_EQ(rg->ItemIndex(), 2);
+    EXPECT_FALSE(rg->Buttons(1)->Checked());
+    EXPECT_THROW(rg->SetItemIndex(3), EListError);
+}
+
+TEST(Controls, ComboBoxChangesOnlyForTheUser) {
+    TestUi ui;
+    Screen1 s;
+    s.form->Show();
+    auto* cb = s.Add<TComboBox>(QStringLiteral("ComboBox2"));
+    cb->SetStyle(csDropDownList);
+    for (const char* op : {"Contendo", "Iniciado", "Finalizado", "=", "<"}) cb->Items()->Add(QString::fromUtf8(op));
+    int changes = 0;
+    cb->OnChange = [&](TObject*) { ++changes; };
+    cb->SetItemIndex(1);
+    EXPECT_EQ(cb->Text(), QStringLiteral("Iniciado"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(ui.robot.Select(cb, QStringLiteral("=")).Ok());
+    EXPECT_EQ(cb->ItemIndex(), 3);
+    EXPECT_EQ(changes, 1);
+    auto* edit = s.Add<TComboBox>(QStringLiteral("ComboBox1"));
+    edit->Items()->Add(QStringLiteral("NOME"));
+    EXPECT_TRUE(ui.robot.Type(edit, QStringLiteral("NOME")).Ok());
+    EXPECT_EQ(edit->Text(), QStringLiteral("NOME"));
+    EXPECT_EQ(edit->ItemIndex(), 0);
+}
+
+TEST(Controls, EditCharCaseReadOnlyAndMaxLength) {
+    TestUi ui;
+    Screen1 s;
+    s.form->Show();
+    auto* e = s.Add<TEdit>(QStringLiteral("Word_Search"));
+    e->SetCharCase(ecUpperCase);
+    e->SetMaxLength(5);
+    int changes = 0;
+    e->OnChange = [&](TObject*) { ++changes; };
+    ui.robot.Type(e, QStringLiteral("abcdefg"));
+    EXPECT_EQ(e->Text(), QStringLiteral("ABCDE"));
+    EXPECT_EQ(changes, 5);
+    EXPECT_TRUE(e->Modified());
+    e->SetReadOnly(true);
+    ui.robot.Type(e, QStringLiteral("x"));
+    EXPECT_EQ(e->Text(), QStringLiteral("ABCDE"));
+    e->SetText(QStringLiteral("novo"));
+    EXPECT_EQ(e->Text(), QStringLiteral("NOVO"));
+    EXPECT_FALSE(e->Modified());
+    EXPECT_EQ(e->Color(), clWindow);
+}
+
+TEST(Controls, RichEditLogLinesKeepTheirColourAndStyle) {
+    TestUi ui;
+    Screen1 s;
+    auto* log = s.Add<TRichEdit>(QStringLiteral("RichEdit1"));
+    log->SelAttributes()->SetColor(clBlack);
+    log->Lines()->Add(QStringLiteral("Iniciando"));
+    log->SelAttributes()->SetColor(clRed);
+    log->SelAttributes()->SetStyle(TFontStyles() << fsBold);
+    log->Lines()->Add(QStringLiteral("Erro na nota 12"));
+    log->SelAttributes()->SetColor(clGreen);
+    log->SelAttributes()->SetStyle(TFontStyles());
+    log->Lines()->Add(QStringLiteral("Concluído"));
+    ASSERT_EQ(log->Lines()->Count(), 3);
+    EXPECT_EQ(log->Lines()->Strings(1), QStringLiteral("Erro na nota 12"));
+    EXPECT_EQ(log->LineAttributes(0).Color(), clBlack);
+    EXPECT_EQ(log->LineAttributes(1).Color(), clRed);
+    EXPECT_TRUE(log->LineAttributes(1).Style().Contains(fsBold));
+    EXPECT_FALSE(log->LineAttributes(2).Style().Contains(fsBold));
+    EXPECT_EQ(log->LineAttributes(2).Color(), clGreen);
+    log->Lines()->Delete(0);
+    EXPECT_EQ(log->LineAttributes(0).Color(), clRed) << "the other lines keep theirs";
+    EXPECT_TRUE(log->Html().contains(QStringLiteral("Erro na nota 12")));
+    log->Lines()->Clear();
+    EXPECT_EQ(log->Lines()->Count(), 0);
+    EXPECT_THROW(log->LineAttributes(0), EListError);
+}
+
+TEST(Controls, MaskEditKeepsOrDropsLiteralsByTheMask) {
+    TestUi ui;
+    Screen1 s;
+    s.form->Show();
+    auto* cnpj = s.Add<TMaskEdit>(QStringLiteral("MaskCnpj"));
+    cnpj->SetEditMask(QStringLiteral("99.999.999/9999-99;0;_"));
+    ui.robot.Type(cnpj, QStringLiteral("12345678000195"));
+    EXPECT_EQ(cnpj->EditText(), QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(cnpj->Text(), QStringLiteral("12345678000195"));
+    cnpj->SetText(QStringLiteral("1234"));
+    EXPECT_EQ(cnpj->EditText(), QStringLiteral("12.34_.___/____-__"));
+    auto* placa = s.Add<TMaskEdit>(QStringLiteral("MaskPlaca"));
+    placa->SetEditMask(QStringLiteral(">LLL-0000;1;_"));
+    ui.robot.Type(placa, QStringLiteral("abc1234"));
+    EXPECT_EQ(placa->Text(), QStringLiteral("ABC-1234"));
+    // A required place left blank refuses the exit.
+    QStringList handled;
+    Application->OnException = [&](TObject*, Exception& e) { handled << e.Message(); };
+    placa->SetText(QString());
+    ui.robot.Type(placa, QStringLiteral("ab"));
+    vcl::test::ActionResult r = ui.robot.Focus(cnpj);
+    EXPECT_TRUE(r.Failed());
+    EXPECT_EQ(r.exceptionClass, QStringLiteral("EDBEditError"));
+    EXPECT_EQ(s.form->ActiveControl(), placa);
+    EXPECT_EQ(handled.size(), 1);
+    Application->OnException = nullptr;
+}
+
+TEST(Controls, NumericAndCurrencyEditsReadTheirValue) {
+    TestUi ui;
+    Screen1 s;
+    s.form->Show();
+    auto* n = s.Add<TNumEdit>(QStringLiteral("NumEdit1"));
+    ui.robot.Type(n, QStringLiteral("12a3"));
+    EXPECT_EQ(n->Text(), QStringLiteral("123")) << "letters are refused";
+    EXPECT_EQ(n->Value(), 123);
+    n->SetShowThousands(true);
+    n->SetValue(1234567);
+    EXPECT_EQ(n->Text(), QStringLiteral("1.234.567"));
+    EXPECT_EQ(n->AsInteger(), 1234567);
+    n->Clear();
+    EXPECT_TRUE(n->IsEmpty());
+    EXPECT_EQ(n->Value(), 0);
+    auto* c = s.Add<TCurrencyEdit>(QStringLiteral("CurrencyEdit1"));
+    ui.robot.Type(c, QStringLiteral("1500,5"));
+    EXPECT_DOUBLE_EQ(c->Value(), 1500.5);
+    ui.robot.Focus(n);
+    EXPECT_EQ(c->Text(), QStringLiteral("1.500,50")) << "formatted once the user leaves";
+    c->SetValue(-2.345);
+    EXPECT_EQ(c->Text(), QStringLiteral("-2,35"));
+}
+
+TEST(Controls, DateEditCanBeEmpty) {
+    TestUi ui;
+    Screen1 s;
+    s.form->Show();
+    auto* d = s.Add<TDateEdit>(QStringLiteral("AdrockDateTimeEdit3"));
+    EXPECT_TRUE(d->IsEmpty());
+    EXPECT_EQ(d->Date(), kNoDate);
+    d->SetDate(EncodeDate(2026, 12, 16));
+    EXPECT_EQ(d->Text(), QStringLiteral("16/12/2026"));
+    EXPECT_EQ(d->Date(), EncodeDate(2026, 12, 16));
+    d->Clear();
+    EXPECT_TRUE(d->IsEmpty());
+    ui.robot.Type(d, QStringLiteral("01022025"));
+    EXPECT_EQ(d->Date(), EncodeDate(2025, 2, 1));
+    d->SetText(QStringLiteral("31/02/2025"));
+    EXPECT_THROW(d->Date(), EConvertError);
+}
+
+TEST(Controls, ListBoxMultiSelectAndLabelAutoSize) {
+    TestUi ui;
+    Screen1 s;
+    s.form->Show();
+    auto* lb = s.Add<TListBox>(QStringLiteral("ListFieldWhere"));
+    lb->Items()->Assign(QStringList{"CODIGO", "NOME", "CIDADE"});
+    lb->SetMultiSelect(true);
+    lb->SetSelected(0, true);
+    lb->SetSelected(2, true);
+    EXPECT_EQ(lb->SelCount(), 2);
+    EXPECT_TRUE(lb->Selected(2));
+    int clicks = 0;
+    lb->OnClick = [&](TObject*) { ++clicks; };
+    EXPECT_TRUE(ui.robot.Select(lb, 1).Ok());
+    EXPECT_EQ(lb->ItemIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+    auto* l = s.Add<TLabel>(QStringLiteral("Label1"));
+    l->SetCaption(QStringLiteral("Modo de Pesquisa:"));
+    int w = l->Width();
+    l->SetCaption(QStringLiteral("Modo de Pesquisa: mais longo"));
+    EXPECT_GT(l->Width(), w);
+    l->Font()->SetStyle(TFontStyles() << fsBold);
+    EXPECT_TRUE(l->Widget()->font().bold());
+    EXPECT_FALSE(l->ParentFont());
+}
+
+TEST(Controls, ParentFontAndColorFollowTheForm) {
+    TestUi ui;
+    Screen1 s;
+    s.form->Font()->SetName(QStringLiteral("MS Sans Serif"));
+    s.form->Font()->SetSize(8);
+    auto* p = s.Add<TPanel>(QStringLiteral("Panel1"));
+    auto* l = s.Add<TLabel>(QStringLiteral("Label1"), p);
+    s.form->Font()->SetColor(clWhite);
+    EXPECT_EQ(l->Font()->Color(), clWhite);
+    auto* b = s.Add<TSpeedButton>(QStringLiteral("B_Sair"));
+    b->Font()->SetColor(clNavy);
+    b->Font()->SetStyle(TFontStyles() << fsBold);
+    s.form->Font()->SetColor(clBlack);
+    EXPECT_EQ(b->Font()->Color(), clNavy) << "a control with its own font keeps it";
+    EXPECT_EQ(l->Font()->Color(), clBlack);
+    p->SetColor(clWhite);
+    EXPECT_EQ(p->Color(), clWhite);
+    EXPECT_EQ(ColorToQColor(clMenu), QColor(240, 240, 240));
+    EXPECT_EQ(ColorToQColor(clNavy), QColor(0, 0, 128));
+}
+
+TEST(Controls, ClassTablesSeeDelphiAncestry) {
+    TestUi ui;
+    Screen1 s;
+    struct Case {
+        TControl* c;
+        const char* cls;
+        bool inherits;
+    };
+    auto* memo = s.Add<TMemo>(QStringLiteral("m"));
+    auto* rich = s.Add<TRichEdit>(QStringLiteral("r"));
+    auto* sb = s.Add<TSpeedButton>(QStringLiteral("sb"));
+    auto* bb = s.Add<TBitBtn>(QStringLiteral("bb"));
+    auto* rg = s.Add<TRadioGroup>(QStringLiteral("rg"));
+    auto* de = s.Add<TDateEdit>(QStringLiteral("de"));
+    Case cases[] = {
+        {memo, "TCustomEdit", true},      {memo, "TCustomMemo", true},   {rich, "TCustomMemo", true},
+        {sb, "TWinControl", false},       {sb, "TGraphicControl", true}, {bb, "TButton", true},
+        {rg, "TCustomRadioGroup", true},  {rg, "TGroupBox", false},      {de, "TCustomMaskEdit", true},
+        {de, "TCustomEdit", true},        {s.form, "TWinControl", true}, {memo, "TEdit", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.c->InheritsFrom(c.cls), c.inherits) << c.c->ClassName() << " " << c.cls;
+    EXPECT_TRUE(sb->ClassNameIs("TSpeedButton"));
+    EXPECT_FALSE(bb->ClassNameIs("TButton"));
+    EXPECT_EQ(s.form->FindComponent(QStringLiteral("SB")), sb);
+}
+
+TEST(Controls, QtDeletingAWidgetFirstNeverDoubleFrees) {
+    TestUi ui;
+    Screen1 s;
+    auto* p = s.Add<TPanel>(QStringLiteral("Panel1"));
+    auto* e = s.Add<TEdit>(QStringLiteral("Edit1"), p);
+    delete p->Widget();   // Qt takes the panel's widget and the edit's with it
+    EXPECT_EQ(p->Widget(), nullptr);
+    EXPECT_EQ(e->Widget(), nullptr);
+    e->SetText(QStringLiteral("x"));
+    delete p;   // and the edit inside it, as Delphi frees a container's controls
+    EXPECT_EQ(s.form->FindComponent(QStringLiteral("Edit1")), nullptr);
+}
