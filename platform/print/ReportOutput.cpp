@@ -3,12 +3,14 @@
 #include "platform/print/Report.h"
 #include "platform/print/ReportFonts.h"
 #include "platform/print/ReportText.h"
+#include "platform/ui/UiSeam.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace vcl {
 
@@ -182,19 +184,64 @@ void PrintReportDocument(const TReportDocument& doc, QPrinter& printer, int from
     if (!p.begin(&printer))
         throw EInOutError(QStringLiteral("Não foi possível abrir a impressora %1").arg(printer.printerName()));
     const double dpi = printer.resolution();
-    for (int n = first; n <= last; ++n) {
-        if (n > first) {
-            printer.setPageLayout(LayoutFor(doc.Page(n).Size));
-            printer.newPage();
+    // Printers that cannot make copies themselves get the pages again.
+    const int passes = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    bool firstPage = true;
+    for (int pass = 0; pass < passes; ++pass)
+        for (int n = first; n <= last; ++n) {
+            if (!firstPage) {
+                printer.setPageLayout(LayoutFor(doc.Page(n).Size));
+                printer.newPage();
+            }
+            firstPage = false;
+            PaintReportPage(p, doc.Page(n), dpi);
         }
-        PaintReportPage(p, doc.Page(n), dpi);
-    }
     p.end();
 }
 
 } // namespace vcl
 
 namespace vcl {
+
+namespace {
+TReportPrinterFactory& PrinterFactory() {
+    static TReportPrinterFactory factory;
+    return factory;
+}
+} // namespace
+
+void SetReportPrinterFactory(TReportPrinterFactory factory) {
+    PrinterFactory() = std::move(factory);
+}
+
+std::unique_ptr<QPrinter> NewReportPrinter(const QString& printerName) {
+    if (PrinterFactory()) return PrinterFactory()(printerName);
+    if (printerName.isEmpty()) return std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
+}
+
+bool PrintPreparedReport(TReport& report, bool showDialog) {
+    const TReportDocument& doc = report.Document();
+    PrintRequest request;
+    request.printerName = report.PrinterName();
+    request.copies = report.Copies();
+    request.minPage = doc.PageCount() > 0 ? 1 : 0;
+    request.maxPage = doc.PageCount();
+    request.fromPage = request.minPage;
+    request.toPage = request.maxPage;
+    if (showDialog) {
+        if (!Ui().PrinterSetup(request)) return false;
+        report.SetPrinterName(request.printerName);
+        report.SetCopies(request.copies);
+    }
+    std::unique_ptr<QPrinter> printer = NewReportPrinter(request.printerName);
+    printer->setCopyCount(std::max(1, request.copies));
+    if (printer->docName().isEmpty()) printer->setDocName(report.Title());
+    PrintReportDocument(doc, *printer, request.pageRange ? request.fromPage : 0,
+                        request.pageRange ? request.toPage : 0);
+    if (report.OnPrinted) report.OnPrinted(&report);
+    return true;
+}
 
 void TReport::ExportToPdf(const QString& fileName) {
     WriteReportPdf(Prepare(), fileName);

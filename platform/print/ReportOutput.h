@@ -4,10 +4,15 @@
 
 #include "platform/print/DisplayList.h"
 
+#include <functional>
+#include <memory>
+
 class QPainter;
 class QPrinter;
 
 namespace vcl {
+
+class TReport;
 
 // Draws a page with the painter's origin at the paper's top-left corner, at
 // `dpi` device pixels per inch (fonts follow the device's own resolution,
@@ -22,5 +27,17 @@ void WriteReportPdf(const TReportDocument& doc, const QString& fileName);
 // printer the caller has set up (printer, copies). EInOutError when the
 // printer cannot be opened.
 void PrintReportDocument(const TReportDocument& doc, QPrinter& printer, int fromPage = 0, int toPage = 0);
+
+// The printer a report prints on: the named one, or the default printer when
+// the name is empty. Tests replace the factory to print into PDF files; an
+// empty factory goes back to the real printers.
+using TReportPrinterFactory = std::function<std::unique_ptr<QPrinter>(const QString& printerName)>;
+void SetReportPrinterFactory(TReportPrinterFactory factory);
+std::unique_ptr<QPrinter> NewReportPrinter(const QString& printerName);
+
+// Prints the report's prepared document: with `showDialog` the print dialog
+// of the UI seam comes first (printer, copies, page range; cancelling prints
+// nothing and answers false); then the report's OnPrinted.
+bool PrintPreparedReport(TReport& report, bool showDialog);
 
 } // namespace vcl
