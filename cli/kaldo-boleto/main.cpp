@@ -1,6 +1,7 @@
 // kaldo-boleto: the barcode and digitable line of one title, from the
 // command line, so the boleto engine can be checked from outside.
 #include "boleto/TgbCobCodBar.h"
+#include "boleto/TgbRegraBanco.h"
 #include "boleto/TgbTitulo.h"
 
 #include <QCommandLineParser>
@@ -147,8 +148,11 @@ int main(int argc, char** argv) {
     try {
         const QString digito = t.CalcularDigitoNossoNumero();
         const auto barras = t.CodigoBarra();
+        // The name of the rule set that serves the title (237 for 229).
+        TgbBanco regras;
+        regras.SetCodigo(ClasseDoBanco(conta.Banco().Codigo()).Codigo);
         out << "Banco:            " << conta.Banco().Codigo() << "-" << conta.Banco().Digito() << " "
-            << conta.Banco().Nome() << "\n";
+            << regras.Nome() << "\n";
         out << "DV nosso número:  " << digito << "\n";
         out << "Código de barras: " << barras->Codigo() << "\n";
         out << "Linha digitável:  " << barras->LinhaDigitavel() << "\n";
