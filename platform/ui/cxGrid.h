@@ -217,8 +217,8 @@ public:
     int Level() const;
     bool Expandable() const { return !IsData(); }
     bool Expanded() const;
-    void Expand(bool recursive);
-    void Collapse(bool recursive);
+    void Expand(bool recursive) const;
+    void Collapse(bool recursive) const;
     // Value and display text of the item (column) with that index; for a
     // group row, the grouped value under its own column and Null elsewhere.
     Variant Values(int itemIndex) const;

@@ -117,7 +117,7 @@ bool TcxGridRow::Expanded() const {
     return r.group >= 0 && view_->State()->engine.Group(r.group).expanded;
 }
 
-void TcxGridRow::Expand(bool recursive) {
+void TcxGridRow::Expand(bool recursive) const {
     if (!*this) return;
     const auto r = view_->State()->engine.Row(index_);
     if (r.group < 0) return;
@@ -125,7 +125,7 @@ void TcxGridRow::Expand(bool recursive) {
     view_->State()->model.ResetAll();
 }
 
-void TcxGridRow::Collapse(bool recursive) {
+void TcxGridRow::Collapse(bool recursive) const {
     if (!*this) return;
     const auto r = view_->State()->engine.Row(index_);
     if (r.group < 0) return;
