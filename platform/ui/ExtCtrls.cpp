@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QSplitterHandle>
 #include <QTimer>
@@ -196,23 +197,68 @@ QTimer* TTimer::QtTimer() {
 
 // ------------------------------------------------------------------ bevel
 
-TBevel::TBevel(TComponent* owner) : TGraphicControl(owner, new QFrame) {
+namespace {
+// Draws the bevel as Delphi does: a shadow line and a highlight line, on the
+// edge the shape names.
+class BevelWidget : public QWidget {
+public:
+    TBevelShape shape = bsBox;
+    TBevelStyle style = bsLowered;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QColor dark = ColorToQColor(clBtnShadow), light = Qt::white;
+        if (style == bsRaised) std::swap(dark, light);
+        int w = width() - 1, h = height() - 1;
+        auto hline = [&](int y) {
+            p.setPen(dark);
+            p.drawLine(0, y, w, y);
+            p.setPen(light);
+            p.drawLine(0, y + 1, w, y + 1);
+        };
+        auto vline = [&](int x) {
+            p.setPen(dark);
+            p.drawLine(x, 0, x, h);
+            p.setPen(light);
+            p.drawLine(x + 1, 0, x + 1, h);
+        };
+        switch (shape) {
+        case bsTopLine: hline(0); break;
+        case bsBottomLine: hline(h - 1); break;
+        case bsLeftLine: vline(0); break;
+        case bsRightLine: vline(w - 1); break;
+        case bsSpacer: break;
+        case bsFrame:
+            p.setPen(dark);
+            p.drawRect(0, 0, w - 1, h - 1);
+            p.setPen(light);
+            p.drawRect(1, 1, w - 1, h - 1);
+            break;
+        default:
+            p.setPen(dark);
+            p.drawLine(0, 0, w, 0);
+            p.drawLine(0, 0, 0, h);
+            p.setPen(light);
+            p.drawLine(0, h, w, h);
+            p.drawLine(w, 0, w, h);
+        }
+    }
+};
+} // namespace
+
+TBevel::TBevel(TComponent* owner) : TGraphicControl(owner, new BevelWidget) {
+    Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     SetBounds(0, 0, 50, 50);
     SetShape(bsBox);
 }
 
 void TBevel::SetShape(TBevelShape s) {
     shape_ = s;
-    auto* f = static_cast<QFrame*>(Widget());
-    QFrame::Shadow sh = style_ == bsLowered ? QFrame::Sunken : QFrame::Raised;
-    switch (s) {
-    case bsTopLine:
-    case bsBottomLine: f->setFrameStyle(QFrame::HLine | sh); break;
-    case bsLeftLine:
-    case bsRightLine: f->setFrameStyle(QFrame::VLine | sh); break;
-    case bsSpacer: f->setFrameStyle(QFrame::NoFrame); break;
-    default: f->setFrameStyle(QFrame::Box | sh); break;
-    }
+    auto* b = static_cast<BevelWidget*>(Widget());
+    b->shape = s;
+    b->style = style_;
+    b->update();
 }
 
 void TBevel::SetStyle(TBevelStyle s) {

@@ -107,6 +107,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new QWidget(Application->Ha
     Screen->AddForm(this);
     SetBounds(0, 0, 400, 300);
     FontChanged();
+    ColorChanged();   // the classic button face, which the controls inherit
     w->installEventFilter(FormCloseFilter());
 }
 
