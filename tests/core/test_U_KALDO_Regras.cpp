@@ -305,7 +305,9 @@ TEST_F(Regras, CalculaValoresItemEntradaCases) {
         EXPECT_DOUBLE_EQ(r.aliquota, c.aliquotaFinal) << c.caso;
         EXPECT_DOUBLE_EQ(r.reducao, c.reducaoFinal) << c.caso;
         EXPECT_EQ(vcl::VarIsNull(r.base), vcl::VarIsNull(c.baseFinal)) << c.caso;
-        if (!vcl::VarIsNull(c.baseFinal)) EXPECT_DOUBLE_EQ(r.base.toDouble(), c.baseFinal.toDouble()) << c.caso;
+        if (!vcl::VarIsNull(c.baseFinal)) {
+            EXPECT_DOUBLE_EQ(r.base.toDouble(), c.baseFinal.toDouble()) << c.caso;
+        }
         EXPECT_DOUBLE_EQ(r.imposto, c.imposto) << c.caso;
         EXPECT_DOUBLE_EQ(r.despesas, c.despesas) << c.caso;
         EXPECT_DOUBLE_EQ(r.desconto, c.desconto) << c.caso;
