@@ -34,11 +34,14 @@ void MergePdfFiles(const QStringList& inputs, const QString& output) {
         for (const QString& in : inputs) {
             auto src = std::make_unique<QPDF>();
             src->setSuppressWarnings(true);   // damage it cannot repair still raises
-            src->processFile(QFile::encodeName(in).constData());
+            const QByteArray name = QFile::encodeName(in);
+            src->processFile(name.constData());
             for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*src).getAllPages()) target.addPage(page, false);
             sources.push_back(std::move(src));
         }
-        QPDFWriter writer(merged, QFile::encodeName(tmp.fileName()).constData());
+        // The writer keeps the name's pointer until it writes.
+        const QByteArray outName = QFile::encodeName(tmp.fileName());
+        QPDFWriter writer(merged, outName.constData());
         writer.write();
     } catch (const std::exception& e) {
         throw EPdfMergeError(QStringLiteral("Falha ao juntar os arquivos PDF: %1").arg(QString::fromLocal8Bit(e.what())));

@@ -352,7 +352,8 @@ public:
 
 class TChildReport;
 
-// A report inside a band: its detail bands print once per row of its own
+// A report inside a band (detail, group, summary or a sub-report's band; not
+// in page bands, titles or regions): its detail bands print once per row of its own
 // pipeline, under the band's elements above it, and the elements below it
 // move down by what it printed. It restarts from its first row each time its
 // band prints (reopen the child dataset in the band's BeforePrint, or in the

@@ -98,6 +98,10 @@ Layout Measure(const std::vector<TReportElement*>& elements, double designHeight
                         break;
                     }
         } else if (auto* r = dynamic_cast<TReportRegion*>(e)) {
+            for (TReportElement* c : r->Elements())
+                if (dynamic_cast<TReportSubReport*>(c) && c->Visible())
+                    throw EInvalidOperation(
+                        QStringLiteral("Sub-relatório %1 dentro de uma região: coloque-o na faixa").arg(c->Name()));
             Layout inner = Measure(r->Elements(), n.design.height(), 0, clipCheck);
             n.children = std::move(inner.nodes);
             n.height = inner.height;
@@ -251,7 +255,13 @@ void TReportEngine::PrintBand(TReportBand* band, const Flow& flow, bool pageBand
     // sub-report's own flow, and the part below.
     std::vector<TReportSubReport*> subs;
     for (TReportElement* e : band->Elements())
-        if (auto* s = dynamic_cast<TReportSubReport*>(e); s && s->Visible() && !pageBand) subs.push_back(s);
+        if (auto* s = dynamic_cast<TReportSubReport*>(e); s && s->Visible()) {
+            if (pageBand)
+                throw EInvalidOperation(QStringLiteral("Sub-relatório %1 numa faixa de página ou de título: "
+                                                       "coloque-o numa faixa de detalhe, grupo ou resumo")
+                                            .arg(s->Name()));
+            subs.push_back(s);
+        }
     std::stable_sort(subs.begin(), subs.end(), [](TReportSubReport* a, TReportSubReport* b) {
         return a->BoundsMm().top() < b->BoundsMm().top();
     });

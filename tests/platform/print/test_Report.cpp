@@ -666,3 +666,14 @@ TEST(ReportLayout, DateFieldsPrintTheMomentThePreparationBegan) {
     EXPECT_EQ(doc.Page(1).Find("emissao")->Text, "Emissão: 17/05/2024 08:30:00");
     EXPECT_EQ(doc.Page(1).Find("dia")->Text, "17/05/24");
 }
+
+TEST(ReportLayout, SubReportsOnlyWhereTheirRowsCanRunOn) {
+    for (bool inRegion : {true, false}) {
+        auto r = NewReport();
+        auto* band = NewBand(r.get(), inRegion ? TBandKind::Detail : TBandKind::PageHeader, 20);
+        TReportContainer* parent = band;
+        if (inRegion) parent = Put<TReportRegion>(band, "regiao", 0, 0, 100, 20);
+        Put<TReportSubReport>(parent, "sub", 0, 0, 100, 10);
+        EXPECT_THROW(r->Prepare(), EInvalidOperation) << inRegion;
+    }
+}
