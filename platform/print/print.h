@@ -7,4 +7,5 @@
 #include "platform/print/ReportFonts.h"
 #include "platform/print/ReportOutput.h"
 #include "platform/print/ReportPipeline.h"
+#include "platform/print/ReportPreview.h"
 #include "platform/print/ReportText.h"
