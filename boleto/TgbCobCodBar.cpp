@@ -65,13 +65,6 @@ int RestoModulo11(const QString& Texto, int Base) {
 }
 } // namespace
 
-QString DigitoModulo11(const QString& Texto, int Base, bool SomenteResto) {
-    const int r = RestoModulo11(Texto, Base);
-    if (SomenteResto)
-        return QString::number(r);
-    return QString::number(r <= 1 ? 0 : 11 - r);
-}
-
 QString DigitoModulo11Variante(const QString& Texto, int Base, bool SomenteResto) {
     const int r = RestoModulo11(Texto, Base);
     if (SomenteResto)

@@ -2,6 +2,7 @@
 // and the check-digit routines of the bank rules.
 #pragma once
 
+#include "core/Rotinas.h"   // DigitoModulo11, shared with the string utilities
 #include "platform/sys/SysUtils.h"
 
 #include <QString>
@@ -29,7 +30,6 @@ private:
 // (2025-02-22 is 1000 again); a missing date (0) gives "0".
 QString FatorVencimento(vcl::TDateTime Data);
 QString DigitoModulo10(const QString& Texto);
-QString DigitoModulo11(const QString& Texto, int Base = 9, bool SomenteResto = false);
 QString DigitoModulo11Variante(const QString& Texto, int Base = 9, bool SomenteResto = false);
 QString RestoModulo10Pesos(const QString& Texto);
 QString AplicarMascara(const QString& Mascara, const QString& Valor);

@@ -57,7 +57,7 @@ QString RemoveAcentosImpressao(const QString& texto);
 int DigitoModulo10ou11(const QString& numero, int modulo);
 // Weights 2..pesoMaximo from the right; with resto the remainder of the sum by
 // 11, else 11 - remainder ("0" for 0 or 1). EConvertError on a non-digit.
-QString DigitoModulo11(const QString& numero, int pesoMaximo, bool resto);
+QString DigitoModulo11(const QString& numero, int pesoMaximo = 9, bool resto = false);
 // Agency and account digit of bank 237 suppliers.
 QString DigitoAgenciaConta(const QString& numero);
 // General check digit (the fifth) of a 44-digit boleto barcode. False for
