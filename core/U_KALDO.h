@@ -5,5 +5,6 @@
 #include "core/U_KALDO_Cifra.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Formatos.h"
+#include "core/U_KALDO_Regras.h"
 #include "core/U_KALDO_SQL.h"
 #include "core/U_KALDO_Texto.h"

@@ -1,0 +1,216 @@
+// Configuration and context look-ups against the real database.
+#include "core/U_KALDO_Consultas.h"
+
+#include "platform/db/db.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/TestUi.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <QBuffer>
+#include <QImage>
+
+using namespace kaldo;
+
+namespace {
+
+// "Data_Base" on this binary's database, as the library's session.
+class Consultas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn_ = kaldo::test::Connect();
+        db_ = std::make_unique<vcl::TDatabase>();
+        db_->SetDatabaseName("Data_Base");
+        db_->SetHandle(conn_);
+    }
+    void TearDown() override {
+        db_.reset();
+        PQfinish(conn_);
+    }
+    void Exec(const QString& sql) { db_->Execute(sql); }
+
+    PGconn* conn_ = nullptr;
+    std::unique_ptr<vcl::TDatabase> db_;
+};
+
+} // namespace
+
+TEST_F(Consultas, BuscaConfiguracaoIsNullWithoutRowAndTypedWithOne) {
+    Exec("delete from kaldo.config_kaldo");
+    EXPECT_TRUE(vcl::VarIsNull(BuscaConfiguracao("ativa_log_auditoria")));
+    Exec("insert into kaldo.config_kaldo (ativa_log_auditoria, forma_faturamento) values (0, 'P')");
+    EXPECT_EQ(BuscaConfiguracao("ativa_log_auditoria").toDouble(), 0.0);
+    EXPECT_FALSE(vcl::VarIsNull(BuscaConfiguracao("ATIVA_LOG_AUDITORIA")));
+    EXPECT_EQ(BuscaConfiguracao("forma_faturamento").toString(), "P");
+    // A missing column is the database's error, not Null.
+    EXPECT_THROW(BuscaConfiguracao("coluna_que_nao_existe"), vcl::EDatabaseError);
+}
+
+TEST_F(Consultas, IdentifiersAreCheckedBeforeTheyReachTheStatement) {
+    for (const char* bad : {"x; delete from kaldo.config_kaldo", "a b", "\"quoted\"", "1abc", "", "a.b.c", "x--"}) {
+        EXPECT_FALSE(IdentificadorValido(bad)) << bad;
+        EXPECT_THROW(BuscaConfiguracao(bad), vcl::EDatabaseError) << bad;
+    }
+    for (const char* good : {"ativa_log_auditoria", "KALDO_VEN.PEDIDO", "A$B#1"}) EXPECT_TRUE(IdentificadorValido(good));
+    EXPECT_EQ(IdentificadorSQL(" KALDO_VEN.Pedido "), "\"kaldo_ven\".\"pedido\"");
+}
+
+TEST_F(Consultas, BuscaValorCampoAndBuscaCamposRegistro) {
+    Exec("insert into kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) values "
+         "(1, 'Frigorífico Um', 'FRIG'), (2, NULL, 'SOAP')");
+    EXPECT_EQ(BuscaValorCampo("KALDO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 1).toString(), "Frigorífico Um");
+    EXPECT_TRUE(vcl::VarIsNull(BuscaValorCampo("KALDO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 9)));
+    // The condition is a line of its own, in parentheses.
+    EXPECT_TRUE(vcl::VarIsNull(
+        BuscaValorCampo("KALDO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", 1, "RAMO_ATIVIDADE = 'SOAP'")));
+    EXPECT_EQ(BuscaValorCampo("KALDO_FIS.EMPRESA", "RAMO_ATIVIDADE", "CODIGO_EMPRESA", 2,
+                              "RAMO_ATIVIDADE = 'SOAP' OR 1 = 0").toString(), "SOAP");
+
+    EXPECT_EQ(BuscaCamposRegistro("RAZAO_SOCIAL, RAMO_ATIVIDADE", "KALDO_FIS.EMPRESA", "CODIGO_EMPRESA", 9), nullptr);
+    auto lista = BuscaCamposRegistro("RAZAO_SOCIAL, RAMO_ATIVIDADE", "KALDO_FIS.EMPRESA", "CODIGO_EMPRESA", 2);
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->Count(), 2);
+    EXPECT_EQ(lista->Items(0).Name().toUpper(), "RAZAO_SOCIAL");
+    EXPECT_EQ(lista->Items(0).AsString(), "");   // a null field is the empty text
+    EXPECT_EQ(lista->Items(1).AsString(), "SOAP");
+    EXPECT_EQ(lista->Items(1).ParamType(), vcl::ptInputOutput);
+}
+
+TEST_F(Consultas, SessionContext) {
+    EXPECT_EQ(UsuarioAtual(), QString::fromUtf8(PQuser(conn_)).toUpper());
+    EXPECT_GT(CodigoUsuarioAtual(), 0);
+    Exec("select kaldo_pkg_kaldo.set_empresa(3)");
+    EXPECT_EQ(EmpresaAtual().toInt(), 3);
+    Exec("insert into kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) values (3, 'Soap Ltda', 'SOAP')");
+    EXPECT_EQ(NomeEmpresa(3), "SOAP LTDA");
+    EXPECT_EQ(NomeEmpresa(44), "");
+    EXPECT_EQ(RamoAtividadeEmpresa(3), "SOAP");
+    EXPECT_EQ(RamoAtividadeEmpresa(44), "");
+    Exec("insert into kaldo.parameters (name) values ('Cliente X')");
+    EXPECT_EQ(NomeInstalacao(), "CLIENTE X");
+    const vcl::TDateTime agora = DataHoraServidor();
+    EXPECT_NEAR(agora, vcl::Now(), 1.0 / 24 / 60);
+}
+
+TEST_F(Consultas, AnswersWithoutQueryForTheAllCompaniesCodes) {
+    db_->SetHandle(nullptr);   // any query would fail now
+    EXPECT_EQ(NomeEmpresa(0), "<Todas>");
+    EXPECT_EQ(NomeEmpresa(-1), "<Todas>");
+    EXPECT_TRUE(CategoriaPedidoAtiva(0));
+    EXPECT_THROW(NomeEmpresa(1), vcl::Exception);
+}
+
+TEST_F(Consultas, LogotipoIsNullWithoutPictureAndOnErrors) {
+    Exec("select kaldo_pkg_kaldo.set_empresa(8)");
+    EXPECT_EQ(LogotipoEmpresa(), nullptr);   // no row
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray png;
+    QBuffer buf(&png);
+    img.save(&buf, "PNG");
+    vcl::TParams p;
+    p.CreateParam(vcl::ftBlob, "logo", vcl::ptInput).SetAsBlob(png);
+    db_->Execute("insert into kaldo_fis.empresa (codigo_empresa, logotipo) values (8, :logo)", &p);
+    auto logo = LogotipoEmpresa();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->size(), QSize(4, 3));
+    db_->SetHandle(nullptr);
+    EXPECT_EQ(LogotipoEmpresa(), nullptr);
+}
+
+TEST_F(Consultas, ProximoSequencialTrimsAndReplacesTheError) {
+    const double a = ProximoSequencial("  KALDO_VEN.SQ_ROMANEIO  ");
+    EXPECT_EQ(ProximoSequencial("kaldo_ven.sq_romaneio"), a + 1);
+    for (const char* nome : {"KALDO_VEN.NAO_EXISTE", "x'); drop table kaldo.config_kaldo; --"}) {
+        try {
+            ProximoSequencial(QString("  ") + nome);
+            ADD_FAILURE() << nome;
+        } catch (const vcl::Exception& e) {
+            EXPECT_EQ(e.Message(), QString("Sequence ") + nome + " não existe!");
+        }
+    }
+    // The name never reached the statement: the table is still there.
+    EXPECT_NO_THROW(db_->Execute("select count(*) from kaldo.config_kaldo"));
+}
+
+TEST_F(Consultas, YesNoLookups) {
+    Exec("insert into kaldo_ven.entidade values (1, 1), (2, NULL)");
+    EXPECT_EQ(EntidadeAtiva(1), 1);
+    EXPECT_EQ(EntidadeAtiva(2), 0);
+    EXPECT_EQ(EntidadeAtiva(3), 0);
+
+    Exec("insert into kaldo_mat.integracao_api values (1, 'Webhooks Kaldo', 'http://x'), (2, 'Sem Endereco', NULL)");
+    Exec("insert into kaldo_mat.integracao_recurso values (1, 'Reclassificacao'), (2, 'Reclassificacao')");
+    EXPECT_TRUE(RecursoIntegracaoExiste("webhooks", "RECLASSIFICACAO"));
+    EXPECT_FALSE(RecursoIntegracaoExiste("sem endereco", "Reclassificacao"));
+    EXPECT_FALSE(RecursoIntegracaoExiste("webhooks", "Outro"));
+
+    Exec("insert into kaldo_fin.liberacao_vencimento_pagar values (1, 20, 'T-1', 'ANA', '2026-12-20')");
+    EXPECT_EQ(VerificaLiberacaoVencimentoPagar("T-1", "ana", vcl::EncodeDate(2026, 12, 20), 20, 1), 1);
+    EXPECT_EQ(VerificaLiberacaoVencimentoPagar("T-1", "ana", vcl::EncodeDate(2026, 12, 21), 20, 1), 0);
+    EXPECT_TRUE(PermiteAcao("print", "F_Qualquer"));
+}
+
+TEST_F(Consultas, CategoriaPedidoAtivaWarnsAndAnswersFalse) {
+    Exec("insert into kaldo_ven.categoria_pedido values (1, 1), (2, 0)");
+    vcl::test::TestUi ui;
+    EXPECT_TRUE(CategoriaPedidoAtiva(1));
+    ui.ExpectMessageBox("Atenção! Esta categoria está desativada!", "Atenção");
+    EXPECT_FALSE(CategoriaPedidoAtiva(2));
+    ui.ExpectMessageBox("Categoria não cadastrada!", "Atenção");
+    EXPECT_FALSE(CategoriaPedidoAtiva(3));
+    ASSERT_EQ(ui.Transcript().size(), 2u);
+    EXPECT_EQ(ui.Transcript()[0].flags & 0xF0, vcl::MB_ICONERROR);
+    EXPECT_EQ(ui.Transcript()[1].flags & 0xF0, vcl::MB_ICONWARNING);
+}
+
+TEST_F(Consultas, VerificaPermissaoCTe) {
+    vcl::test::TestUi ui;
+    const QString aviso = "O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
+                          "\"Permissões\" sub-aba \"CTe\". Por Favor Verifique!";
+    // No row for the user: refused.
+    ui.ExpectMessage(vcl::mtWarning, aviso);
+    EXPECT_THROW(VerificaPermissaoCTe(), vcl::EAbort);
+    const QString usuario = UsuarioAtual();
+    Exec("insert into kaldo_rh.funcionario (username, cte_permitir_faturar) values ('" + usuario + "', NULL)");
+    EXPECT_NO_THROW(VerificaPermissaoCTe());   // null counts as allowed
+    Exec("update kaldo_rh.funcionario set cte_permitir_faturar = 0");
+    ui.ExpectMessage(vcl::mtWarning, aviso);
+    EXPECT_THROW(VerificaPermissaoCTe(), vcl::EAbort);
+}
+
+TEST_F(Consultas, NomeEstacao) {
+    vcl::SetMachineNameSource([] { return QString("maquina-01"); });
+    struct Case { const char* client; const char* expected; } cases[] = {
+        {"", "MAQUINA-01"}, {"Console", "MAQUINA-01"}, {"MS Sans Serif", "MAQUINA-01"}, {"abc", "MAQUINA-01"},
+        {"est?ao", "MAQUINA-01"}, {"  Estacao1 ", "  ESTACAO1 "}, {"remoto", "REMOTO"}};
+    for (const auto& c : cases) {
+        qputenv("ClientName", c.client);
+        EXPECT_EQ(NomeEstacao(), c.expected) << c.client;
+    }
+    qunsetenv("ClientName");
+    vcl::SetMachineNameSource({});
+}
+
+TEST_F(Consultas, LeParametrosSessaoBDE) {
+    Exec("insert into kaldo.kaldo_session (name, c_value, n_value) values "
+         "('*BDE*B', '2', 2), ('*BDE*A', '1', 1), ('X*BDE*', 'fica', 0)");
+    EXPECT_EQ(LeParametrosSessaoBDE(), "A=1\nB=2\n");
+    EXPECT_EQ(LeParametrosSessaoBDE(), "");
+}
+
+TEST_F(Consultas, DocumentChecksThroughTheDatabase) {
+    EXPECT_TRUE(CNPJValido("11.222.333/0001-81"));
+    EXPECT_FALSE(CNPJValido("11.222.333/0001-82"));
+    EXPECT_FALSE(CNPJValido("99.999.999/9999-99"));
+    Exec("delete from kaldo.config_kaldo");
+    Exec("insert into kaldo.config_kaldo (ativa_log_auditoria) values (1)");
+    Exec("insert into kaldo_fin.parametros values (1, '/')");
+    QString r = "lixo";
+    FormataNumeroTituloReceber("123", "", "", r, 2, 1);
+    EXPECT_EQ(r, "123/02");
+    FormataNumeroTituloReceber("123", "-", "000", r, 2, 1);
+    EXPECT_EQ(r, "123-002");
+}
