@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QToolButton>
 
@@ -77,7 +78,8 @@ void TDBEdit::DataChange() {
         t = focused_ && link_->CanModify() ? f->Text() : f->DisplayText();
         if (MaxLength() == 0 && (f->DataType() == ftString || f->DataType() == ftWideString || f->DataType() == ftFixedChar) &&
             f->Size() > 0)
-            if (QLineEdit* le = LineEdit()) le->setMaxLength(f->Size());
+            // Only on a change: setting it resets the selection.
+            if (QLineEdit* le = LineEdit(); le && le->maxLength() != f->Size()) le->setMaxLength(f->Size());
     }
     syncing_ = true;
     try {
@@ -165,14 +167,14 @@ void TDBMemo::SetReadOnly(bool v) {
 
 void TDBMemo::DataChange() {
     TField* f = Field();
-    syncing_ = true;
+    dataSyncing_ = true;
     try {
         TCustomMemo::SetText(f ? f->AsString() : QString());
     } catch (...) {
-        syncing_ = false;
+        dataSyncing_ = false;
         throw;
     }
-    syncing_ = false;
+    dataSyncing_ = false;
     SetModified(false);
 }
 
@@ -189,23 +191,30 @@ void TDBMemo::KeyPress(Char& key) {
 }
 
 void TDBMemo::UserEdited() {
-    if (syncing_) return;
-    const QString typed = WidgetText();
-    if (ReadOnly() || !link_->CanModify() || !link_->Edit()) {
+    if (dataSyncing_) return;
+    if (ReadOnly() || !link_->CanModify()) {
         link_->Reset();
         return;
     }
-    TCustomMemo::UserEdited();
-    if (WidgetText() != typed) {
-        syncing_ = true;
-        TCustomMemo::SetText(typed);
-        syncing_ = false;
+    QPlainTextEdit* pe = PlainEdit();
+    const QString typed = pe ? pe->toPlainText() : WidgetText();
+    if (!link_->Editing()) {
+        if (!link_->Edit()) {
+            link_->Reset();
+            return;
+        }
+        // Edit re-read the record into the memo: the user's text goes back in.
+        if (pe && pe->toPlainText() != typed) {
+            dataSyncing_ = true;
+            pe->setPlainText(typed);
+            dataSyncing_ = false;
+        }
     }
-    link_->Modified();
+    TCustomMemo::UserEdited();
 }
 
 void TDBMemo::Change() {
-    if (!syncing_ && link_->Editing()) link_->Modified();
+    if (!dataSyncing_ && link_->Editing()) link_->Modified();
     TCustomMemo::Change();
 }
 
@@ -317,10 +326,17 @@ void TDBCheckBox::Click() {
         TCustomCheckBox::Click();
         return;
     }
+    const TCheckBoxState wanted = State();
     if (!link_->CanModify() || !link_->Edit()) {
         // Not editable: the tick goes back, and the click did not happen.
         link_->Reset();
         return;
+    }
+    // Edit re-read the record into the box: the user's tick goes back in.
+    if (State() != wanted) {
+        syncing_ = true;
+        SetState(wanted);
+        syncing_ = false;
     }
     WriteNow(*link_);
     TCustomCheckBox::Click();
@@ -382,11 +398,12 @@ void TDBRadioGroup::DataChange() {
 
 void TDBRadioGroup::Click() {
     if (syncing_) return;
+    const QString wanted = ButtonValue(ItemIndex());
     if (!link_->CanModify() || !link_->Edit()) {
         link_->Reset();
         return;
     }
-    value_ = ButtonValue(ItemIndex());
+    SetValue(wanted);   // Edit re-read the record: the user's choice goes back in
     WriteNow(*link_);
     TCustomRadioGroup::Click();
 }
@@ -430,9 +447,18 @@ void TDBComboBox::DataChange() {
 
 void TDBComboBox::Click() {
     if (syncing_) return;
+    const QString wanted = Text();
+    const int wantedIndex = ItemIndex();
     if (!link_->CanModify() || !link_->Edit()) {
         link_->Reset();
         return;
+    }
+    if (Text() != wanted) {
+        // Edit re-read the record: the user's choice goes back in.
+        syncing_ = true;
+        if (Style() == csDropDownList) SetItemIndex(wantedIndex);
+        else SetText(wanted);
+        syncing_ = false;
     }
     WriteNow(*link_);
     TCustomComboBox::Click();
@@ -455,6 +481,8 @@ protected:
     void ActiveChanged() override { c_->ListChanged(); }
     void DataSetChanged() override { c_->ListChanged(); }
     void LayoutChanged() override { c_->ListChanged(); }
+    // The list's cursor is the combo's own business (it moves it to the key).
+    void DataSetScrolled(int) override {}
 
 private:
     TDBLookupComboBox* c_;

@@ -67,7 +67,7 @@ protected:
 private:
     void DataChange();
     std::unique_ptr<TFieldDataLink> link_;
-    bool syncing_ = false;
+    bool dataSyncing_ = false;
 };
 
 // ------------------------------------------------------------------ TDBText
