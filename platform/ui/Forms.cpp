@@ -50,11 +50,22 @@ private:
         if (!w) return;
         TForm* f = w->ParentForm();
         if (!f || f == w) return;
-        GuardedCall(f, [f, w] { f->SetFocusedControl(w); });
+        if (w == f->ActiveControl()) return;   // Qt catching up with us
+        bool moved = false;
+        GuardedCall(f, [f, w, &moved] { moved = f->SetFocusedControl(w); });
+        // A refused focus also refuses the click that asked for it.
+        refused = moved ? nullptr : now;
+        if (!moved) f->SyncPlatformFocusNow();
     }
+
+public:
+    static QPointer<QWidget> refused;
 };
 bool FocusFollower::syncing = false;
+QPointer<QWidget> FocusFollower::refused;
 } // namespace
+
+bool FocusWasRefused(const QWidget* w) { return w && FocusFollower::refused.data() == w; }
 
 // The texts the translation tables set on controls, menu items and dialogs.
 bool SetTranslatedProperty(TComponent* c, const QString& prop, const QString& value) {
@@ -332,6 +343,8 @@ void TForm::EnterActiveControl() {
     TWinControl* target = activeControl_;
     Guard(this, [this, target] { MoveFocus(target); });
 }
+
+void TForm::SyncPlatformFocusNow() { SyncPlatformFocus(); }
 
 void TForm::SyncPlatformFocus() {
     QWidget* w = activeControl_ ? activeControl_->Widget() : nullptr;
@@ -647,6 +660,13 @@ TScreen* const Screen = &g_screen;
 TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() {
+    // Unloaded while the host's QApplication lives on: free what the
+    // application owns now, and take back the post routine, whose code goes
+    // with the library.
+    if (QCoreApplication::instance()) {
+        qRemovePostRoutine(CleanUpApplication);
+        Shutdown();
+    }
     // At process exit without a QApplication the widgets are gone already.
     released_.clear();
 }

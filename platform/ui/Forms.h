@@ -129,6 +129,9 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
+    // Puts Qt's focus on the active control (after a refused change).
+    void SyncPlatformFocusNow();
+
     // Internal: the production modal loop parks its event loop here.
     QEventLoop* modalLoop = nullptr;
 
