@@ -53,19 +53,12 @@ private:
         if (w == f->ActiveControl()) return;   // Qt catching up with us
         bool moved = false;
         GuardedCall(f, [f, w, &moved] { moved = f->SetFocusedControl(w); });
-        // A refused focus also refuses the click that asked for it.
-        refused = moved ? nullptr : now;
+        // Qt's focus goes back; a button losing it so also drops its click.
         if (!moved) f->SyncPlatformFocusNow();
     }
-
-public:
-    static QPointer<QWidget> refused;
 };
 bool FocusFollower::syncing = false;
-QPointer<QWidget> FocusFollower::refused;
 } // namespace
-
-bool FocusWasRefused(const QWidget* w) { return w && FocusFollower::refused.data() == w; }
 
 // The texts the translation tables set on controls, menu items and dialogs.
 bool SetTranslatedProperty(TComponent* c, const QString& prop, const QString& value) {

@@ -23,9 +23,6 @@ int CharToQtKey(QChar ch);
 void InstallKeyFilter();
 // The filter that turns a window's close button into TForm::Close.
 QObject* FormCloseFilter();
-// True when the platform's last attempt to focus `w` was refused by an exit
-// handler: the click that made it must not run (as the robot does).
-bool FocusWasRefused(const QWidget* w);
 // A fresh timestamp for synthesised key events (the filter tells events apart by it).
 unsigned long NextSyntheticTimestamp();
 

@@ -1,7 +1,6 @@
 #include "platform/ui/StdCtrls.h"
 
 #include "platform/ui/Forms.h"
-#include "platform/ui/KeyMap.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -326,9 +325,7 @@ void TButton::Init() {
     SetBounds(0, 0, 75, 25);
     if (auto* b = qobject_cast<QAbstractButton*>(Widget())) {
         b->setAutoFillBackground(false);
-        GuardedConnect(b, &QAbstractButton::clicked, b, this, [this, b](bool) {
-            if (!FocusWasRefused(b)) Click();
-        });
+        GuardedConnect(b, &QAbstractButton::clicked, b, this, [this](bool) { Click(); });
     }
 }
 
@@ -357,10 +354,6 @@ TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner, new 
     GuardedConnect(cb, &QCheckBox::clicked, cb, this, [this](bool) {
         if (applying_) return;
         auto* box = static_cast<QCheckBox*>(Widget());
-        if (FocusWasRefused(box)) {
-            ApplyState();   // the refused click leaves the box as it was
-            return;
-        }
         TCheckBoxState s = box->checkState() == Qt::Checked     ? cbChecked
                            : box->checkState() == Qt::Unchecked ? cbUnchecked
                                                                 : cbGrayed;
@@ -413,7 +406,7 @@ TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner, new QRadio
     rb->setAutoExclusive(false);
     GuardedConnect(rb, &QRadioButton::clicked, rb, this, [this](bool) {
         if (applying_) return;
-        if (checked_ || FocusWasRefused(static_cast<QWidget*>(Widget()))) {
+        if (checked_) {
             Apply();   // a checked radio button stays checked when clicked
             return;
         }

@@ -103,7 +103,8 @@ TEST(ProductionUi, QtFocusChangesRunExitHandlersAndARefusalPutsTheFocusBack) {
     QCoreApplication::processEvents();
     EXPECT_EQ(f->ActiveControl(), a);
     EXPECT_EQ(QApplication::focusWidget(), a->Widget()) << "Qt's focus goes back to the control that kept it";
-    // A mouse click on a button whose focus is refused does not click.
+    // A mouse click on a button whose focus is refused does not click
+    // (as the robot's click does not).
     auto* ok = new TButton(f);
     ok->SetParent(f);
     ok->SetTop(60);
