@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSplitterHandle>
@@ -292,10 +293,77 @@ void TImage::Apply() {
 
 // --------------------------------------------------------------- splitter
 
+namespace {
+class SplitterDrag : public QObject {
+public:
+    SplitterDrag(QWidget* w, TSplitter* s) : QObject(w), splitter_(s) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        bool vertical = splitter_->Align() == alTop || splitter_->Align() == alBottom;
+        auto pos = [vertical](QEvent* ev) {
+            QPointF p = static_cast<QMouseEvent*>(ev)->globalPosition();
+            return static_cast<int>(vertical ? p.y() : p.x());
+        };
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: dragging_ = true; last_ = pos(e); return true;
+        case QEvent::MouseMove:
+            if (dragging_) {
+                int p = pos(e);
+                if (p != last_) {
+                    int d = p - last_;
+                    last_ = p;
+                    GuardedCall(splitter_, [this, d] { splitter_->MoveBy(d); });
+                }
+            }
+            return dragging_;
+        case QEvent::MouseButtonRelease: dragging_ = false; return true;
+        default: return false;
+        }
+    }
+
+private:
+    TSplitter* splitter_;
+    bool dragging_ = false;
+    int last_ = 0;
+};
+} // namespace
+
 TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner, new QFrame) {
     SetBounds(0, 0, 3, 100);
     SetAlign(alLeft);
     static_cast<QFrame*>(Widget())->setCursor(Qt::SplitHCursor);
+    new SplitterDrag(Widget(), this);
+}
+
+TControl* TSplitter::ResizedControl() const {
+    TWinControl* p = Parent();
+    if (!p) return nullptr;
+    for (int i = 0; i < p->ControlCount(); ++i) {
+        TControl* c = p->Controls(i);
+        if (c == this || c->Align() != Align() || !c->Visible()) continue;
+        bool next = false;
+        switch (Align()) {
+        case alLeft: next = c->Left() + c->Width() == Left(); break;
+        case alRight: next = c->Left() == Left() + Width(); break;
+        case alTop: next = c->Top() + c->Height() == Top(); break;
+        case alBottom: next = c->Top() == Top() + Height(); break;
+        default: break;
+        }
+        if (next) return c;
+    }
+    return nullptr;
+}
+
+void TSplitter::MoveBy(int delta) {
+    TControl* c = ResizedControl();
+    if (!c || delta == 0) return;
+    switch (Align()) {
+    case alLeft: c->SetWidth(std::max(minSize_, c->Width() + delta)); break;
+    case alRight: c->SetWidth(std::max(minSize_, c->Width() - delta)); break;
+    case alTop: c->SetHeight(std::max(minSize_, c->Height() + delta)); break;
+    case alBottom: c->SetHeight(std::max(minSize_, c->Height() - delta)); break;
+    default: return;
+    }
+    if (OnMoved) OnMoved(this);
 }
 
 } // namespace vcl

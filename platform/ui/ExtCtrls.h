@@ -134,12 +134,18 @@ private:
     bool stretch_ = false, center_ = false;
 };
 
+// Dragging it resizes the control aligned next to it on the same side.
 class TSplitter : public TGraphicControl {
     VCL_CLASS(TSplitter, TGraphicControl)
 public:
     explicit TSplitter(TComponent* owner);
     int MinSize() const { return minSize_; }
     void SetMinSize(int v) { minSize_ = v; }
+    // The control this splitter resizes (nullptr when none is next to it).
+    TControl* ResizedControl() const;
+    // A drag by `delta` pixels (towards the right or the bottom), as the
+    // mouse does; OnMoved follows.
+    void MoveBy(int delta);
     TNotifyEvent OnMoved;
 
 private:

@@ -125,7 +125,6 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
     TNotifyEvent OnResize;
-    TNotifyEvent OnPaint;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
@@ -252,8 +251,6 @@ public:
     bool Terminated() const { return terminated_; }
     TForm* MainForm() const { return mainForm_; }
     void SetMainForm(TForm* f) { mainForm_ = f; }
-
-    TNotifyEvent OnIdle;
 
     // Frees what is left before the QApplication goes (its post routine).
     void Shutdown();

@@ -11,6 +11,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ExtEdits.h"
-// Data-aware controls and grids (DBCtrls.h joins here once it exists).
+// Data-aware controls and grids.
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/cxGrid.h"

@@ -392,3 +392,54 @@ TEST(Controls, QtDeletingAWidgetFirstNeverDoubleFrees) {
     delete p;   // and the edit inside it, as Delphi frees a container's controls
     EXPECT_EQ(s.form->FindComponent(QStringLiteral("Edit1")), nullptr);
 }
+
+TEST(Controls, SplitterResizesTheControlNextToIt) {
+    TestUi ui;
+    Screen1 s;
+    s.form->SetBounds(0, 0, 400, 300);
+    auto* left = s.Add<TPanel>(QStringLiteral("pnlRomaneioPedidosExpedido"));
+    left->SetWidth(150);
+    left->SetAlign(alLeft);
+    auto* split = s.Add<TSplitter>(QStringLiteral("Splitter1"));
+    split->SetLeft(200);
+    auto* rest = s.Add<TPanel>(QStringLiteral("pnlResto"));
+    rest->SetAlign(alClient);
+    ASSERT_EQ(split->Left(), 150);
+    EXPECT_EQ(split->ResizedControl(), left);
+    int moved = 0;
+    split->OnMoved = [&](TObject*) { ++moved; };
+    split->MoveBy(40);
+    EXPECT_EQ(left->Width(), 190);
+    EXPECT_EQ(split->Left(), 190);
+    EXPECT_EQ(rest->Left(), 193);
+    split->MoveBy(-500);
+    EXPECT_EQ(left->Width(), split->MinSize());
+    EXPECT_EQ(moved, 2);
+}
+
+TEST(Controls, MainMenuShortCutsReachTheFormsItems) {
+    TestUi ui;
+    Screen1 s;
+    auto* menu = new TMainMenu(s.form);
+    auto* top = new TMenuItem(s.form);
+    top->SetCaption(QStringLiteral("&Romaneio"));
+    menu->Items()->Add(top);
+    auto* faturar = new TMenuItem(s.form);
+    faturar->SetName(QStringLiteral("Faturar1"));
+    faturar->SetCaption(QStringLiteral("&Faturar"));
+    faturar->SetShortCut(TextToShortCut(QStringLiteral("Ctrl+F")));
+    int clicks = 0;
+    faturar->OnClick = [&](TObject*) { ++clicks; };
+    top->Add(faturar);
+    s.form->SetMenu(menu);
+    auto* e = s.Add<TEdit>(QStringLiteral("Edit1"));
+    s.form->Show();
+    EXPECT_GT(e->Parent()->ClientWidget()->y(), 0) << "the client area starts below the menu bar";
+    EXPECT_TRUE(ui.robot.PressKey('F', TShiftState(ssCtrl)).Ok());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(e->Text(), QString()) << "the short-cut's key does not reach the edit";
+    EXPECT_TRUE(ui.robot.Click(faturar).Ok());
+    EXPECT_EQ(clicks, 2);
+    top->SetEnabled(false);
+    EXPECT_TRUE(ui.robot.Click(faturar).Impossible());
+}
