@@ -473,6 +473,12 @@ TcxGrid::TcxGrid(TComponent* owner) : TCustomControl(owner, new QWidget()), w_(s
     QPalette rp = root->palette();
     rp.setColor(QPalette::Window, QColor(160, 160, 160));
     root->setPalette(rp);
+    // The frame is grey; the grid's own parts keep the light window colours.
+    QPalette tp = t->palette();
+    tp.setColor(QPalette::Window, kHeaderFace);
+    tp.setColor(QPalette::Base, Qt::white);
+    t->setPalette(tp);
+    t->header()->setPalette(tp);
     w_->layout->addWidget(w_->groupBox);
     w_->layout->addWidget(w_->bands);
     w_->layout->addWidget(w_->tree, 1);
