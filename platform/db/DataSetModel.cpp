@@ -12,15 +12,13 @@ public:
 protected:
     void ActiveChanged() override { model_->Reset(); }
     void LayoutChanged() override { model_->Reset(); }
-    void DataSetChanged() override { model_->Reset(); }
+    void DataSetChanged() override { model_->Refresh(); }
     void DataSetScrolled(int) override { model_->CursorMoved(); }
     void RecordChanged(TField*) override {
         if (DataSet()) model_->RowChanged(DataSet()->CurrentRow());
     }
-    void EditingChanged() override {
-        // Insert adds a row to the view and Cancel takes it away.
-        model_->Reset();
-    }
+    // Insert adds a row to the view and Cancel takes it away.
+    void EditingChanged() override { model_->Refresh(); }
 
 private:
     TDataSetTableModel* model_;
@@ -134,11 +132,27 @@ bool TDataSetTableModel::setData(const QModelIndex& index, const QVariant& value
 void TDataSetTableModel::Reset() {
     beginResetModel();
     RebuildColumns();
-    TDataSet* ds = link_->DataSet();
-    rows_ = ds && link_->Active() ? ds->RecordCount() + (ds->State() == dsInsert ? 1 : 0) : 0;
+    rows_ = DataSetRows();
     endResetModel();
     lastRow_ = CurrentRow();
     if (OnCurrentRowChanged) OnCurrentRowChanged(lastRow_);
+}
+
+int TDataSetTableModel::DataSetRows() const {
+    TDataSet* ds = link_->DataSet();
+    return ds && link_->Active() ? ds->RecordCount() + (ds->State() == dsInsert ? 1 : 0) : 0;
+}
+
+void TDataSetTableModel::Refresh() {
+    // The same shape: repaint in place, so views keep their current cell
+    // and an open editor.
+    if (DataSetRows() != rows_) {
+        Reset();
+        return;
+    }
+    if (rows_ > 0 && !columns_.empty())
+        emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1));
+    CursorMoved();
 }
 
 void TDataSetTableModel::RowChanged(int row) {

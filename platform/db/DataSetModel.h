@@ -46,13 +46,15 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // internal, from the link
-    void Reset();
+    void Reset();     // new columns or rows: the views start again
+    void Refresh();   // values changed: repaint, or reset when the row count changed
     void RowChanged(int row);
     void CursorMoved();
 
 private:
     class Link;
     void RebuildColumns();
+    int DataSetRows() const;
     std::unique_ptr<Link> link_;
     QStringList columnNames_;
     std::vector<TField*> columns_;

@@ -52,7 +52,12 @@ TEST_F(ModelTest, FollowsTheDatasetAndEditsThroughIt) {
     EXPECT_EQ(current, 1);
     EXPECT_EQ(t.State(), dsEdit);
     EXPECT_EQ(m.data(m.index(1, 1)).toString(), QStringLiteral("B"));
+    // Posting repaints in place: a view keeps its current cell.
+    int resetsOnPost = 0;
+    auto c = QObject::connect(&m, &QAbstractItemModel::modelReset, [&] { ++resetsOnPost; });
     t.Post();
+    EXPECT_EQ(resetsOnPost, 0);
+    QObject::disconnect(c);
     // Append shows the new row at the end until it is cancelled.
     int resets = 0;
     QObject::connect(&m, &QAbstractItemModel::modelReset, [&] { ++resets; });
