@@ -579,8 +579,6 @@ void ControlGeometrySync::Sync(TControl* c, const QRect& r) {
     }
     c->inBounds_ = was;
     if (auto* w = dynamic_cast<TWinControl*>(c)) w->Realign();
-    if (auto* f = dynamic_cast<TForm*>(c))
-        if (f->OnResize) GuardedCall(f, [f] { f->OnResize(f); });
 }
 
 TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner, widget) {

@@ -167,11 +167,19 @@ private:
     bool showing_ = false;
     bool keyPreview_ = false;
     int focusChanges_ = 0;
+    int lastWidth_ = -1, lastHeight_ = -1;
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;
     TBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     TMainMenu* menu_ = nullptr;
+};
+
+// Forms go through Free() (OnDestroy runs while the whole object is alive);
+// a plain delete runs it only after the derived class's members are gone.
+// For owning smart pointers: std::unique_ptr<TF_X, TFormFree>.
+struct TFormFree {
+    void operator()(TControl* c) const { if (c) c->Free(); }
 };
 
 // Creates a form and runs its OnCreate, as Application->CreateForm does.

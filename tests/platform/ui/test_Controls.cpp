@@ -51,7 +51,10 @@ TEST(Controls, AlignmentStacksTopBottomLeftAndClient) {
     EXPECT_EQ(client->Left(), 80);
     EXPECT_EQ(client->Width(), 320);
     EXPECT_EQ(inner->Width(), 400 - 2) << "inside the panel's bevel";
+    int resizes = 0;
+    s.form->OnResize = [&](TObject*) { ++resizes; };
     s.form->SetWidth(500);
+    EXPECT_EQ(resizes, 1);
     EXPECT_EQ(top->Width(), 500);
     EXPECT_EQ(client->Width(), 420);
     left->SetVisible(false);

@@ -128,3 +128,16 @@ TEST(ProductionUi, QtFocusChangesRunExitHandlersAndARefusalPutsTheFocusBack) {
     EXPECT_EQ(log, (QStringList{"exit a", "enter b"}));
     f->Free();
 }
+
+TEST(ProductionUi, ReleasedFormGoesWhenTheEventLoopRuns) {
+    Production p;
+    auto* f = CreateForm<TForm>(Application);
+    bool destroyed = false;
+    f->OnDestroy = [&](TObject*) { destroyed = true; };
+    f->Release();
+    EXPECT_FALSE(destroyed);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop] { loop.quit(); });
+    loop.exec();
+    EXPECT_TRUE(destroyed);
+}
