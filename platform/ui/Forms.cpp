@@ -175,6 +175,12 @@ void TForm::LayoutFrame() {
 void TForm::AlignControls() {
     LayoutFrame();
     TWinControl::AlignControls();
+    // OnResize follows every change of size, from code or from the user.
+    if (Width() != lastWidth_ || Height() != lastHeight_) {
+        lastWidth_ = Width();
+        lastHeight_ = Height();
+        if (OnResize && created_) GuardedCall(this, [this] { OnResize(this); });
+    }
 }
 
 void TForm::SetCaption(const QString& c) {
@@ -723,7 +729,10 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::QueueRelease(TForm* f) {
-    if (std::find(released_.begin(), released_.end(), f) == released_.end()) released_.push_back(f);
+    if (std::find(released_.begin(), released_.end(), f) != released_.end()) return;
+    released_.push_back(f);
+    // As Delphi's posted release: the event loop frees it when it next runs.
+    if (qApp) QMetaObject::invokeMethod(qApp, [] { Application->FlushReleased(); }, Qt::QueuedConnection);
 }
 
 void TApplication::Forget(TForm* f) { released_.erase(std::remove(released_.begin(), released_.end(), f), released_.end()); }
