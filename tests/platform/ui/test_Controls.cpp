@@ -446,3 +446,31 @@ TEST(Controls, MainMenuShortCutsReachTheFormsItems) {
     top->SetEnabled(false);
     EXPECT_TRUE(ui.robot.Click(faturar).Impossible());
 }
+
+TEST(Controls, ProgressBarAndDialogComponents) {
+    TestUi ui;
+    Screen1 s;
+    auto* pb = s.Add<TProgressBar>(QStringLiteral("ProgressBar1"));
+    pb->SetMax(10);
+    pb->SetStep(4);
+    pb->StepIt();
+    pb->StepIt();
+    pb->StepIt();
+    EXPECT_EQ(pb->Position(), 10) << "the position stays within Max";
+    auto* open = new TOpenDialog(s.form);
+    open->SetFilter(QStringLiteral("Arquivos de peso (*.EXP)|*.EXP"));
+    ui.ExpectOpenFile(QStringLiteral("/tmp/000123.EXP"));
+    ASSERT_TRUE(open->Execute());
+    EXPECT_EQ(open->FileName(), QStringLiteral("/tmp/000123.EXP"));
+    ui.ExpectOpenFile(QString()).Cancel();
+    EXPECT_FALSE(open->Execute());
+    EXPECT_EQ(open->FileName(), QStringLiteral("/tmp/000123.EXP")) << "a cancelled dialog keeps the last choice";
+    auto* print = new TPrintDialog(s.form);
+    ui.ExpectPrinterSetup(true).AnswerText(QStringLiteral("EPSON-LX300"));
+    ASSERT_TRUE(print->Execute());
+    EXPECT_EQ(print->PrinterName(), QStringLiteral("EPSON-LX300"));
+    ui.ExpectFolder(QStringLiteral("/tmp/xml"));
+    QString folder;
+    EXPECT_TRUE(SelectDirectory(QStringLiteral("Pasta"), QString(), folder));
+    EXPECT_EQ(folder, QStringLiteral("/tmp/xml"));
+}

@@ -141,3 +141,33 @@ TEST(ProductionUi, ReleasedFormGoesWhenTheEventLoopRuns) {
     loop.exec();
     EXPECT_TRUE(destroyed);
 }
+
+TEST(ProductionUi, MessageDialogAnswersWithTheButtonPressed) {
+    Production p;
+    struct Case {
+        TMsgDlgButtons buttons;
+        const char* press;
+        int result;
+    } cases[] = {{mbYesNo, "&Não", mrNo}, {mbYesNoCancel, "Cancelar", mrCancel}, {mbOKOnly, "OK", mrOk}};
+    for (const Case& c : cases) {
+        QString pressed;
+        // The real dialog is modal: a timer presses the button as the user would.
+        QTimer::singleShot(0, [&pressed, &c] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+                if (b->text() == QString::fromUtf8(c.press)) {
+                    pressed = b->text();
+                    b->click();
+                }
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        guard.start(5000);
+        EXPECT_EQ(MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, c.buttons), c.result) << c.press;
+        EXPECT_EQ(pressed, QString::fromUtf8(c.press));
+    }
+}
