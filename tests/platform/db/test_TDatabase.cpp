@@ -86,7 +86,8 @@ TEST_F(DatabaseTest, CommitPointOutsideATransactionLeavesNone) {
 TEST_F(DatabaseTest, LockTableOutsideATransactionHoldsTheLockUntilCommit) {
     const std::string lockCount =
         "select count(*) from pg_locks l join pg_class c on c.oid = l.relation "
-        "where c.relname = 't_tx' and l.mode = 'ExclusiveLock' and l.granted";
+        "where c.relname = 't_tx' and l.mode = 'ExclusiveLock' and l.granted "
+        "and l.database = (select oid from pg_database where datname = current_database())";
     db->LockTable(QStringLiteral("LOCK TABLE t_tx IN EXCLUSIVE MODE"));
     EXPECT_TRUE(db->InTransaction());
     EXPECT_EQ(OtherSessionValue(lockCount), "1");
