@@ -1,0 +1,114 @@
+#include "forms/base/C_Global_Form.h"
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace kaldo {
+
+using namespace vcl;
+
+QString NomeFormAtual;
+
+void MontaMolduraToolBar(TForm* form, TPanel*& Panel_ToolBar, TBevel*& Bevel_Panel, TPanel*& Panel_TopToolBar,
+                         TToolBar*& ToolBar1) {
+    Panel_ToolBar = new TPanel(form);
+    Panel_ToolBar->SetName(QStringLiteral("Panel_ToolBar"));
+    Panel_ToolBar->SetParent(form);
+    Panel_ToolBar->SetAlign(alTop);
+    Panel_ToolBar->SetHeight(37);
+    Panel_ToolBar->SetBevelOuter(bvNone);
+    Panel_ToolBar->SetParentColor(false);
+    Panel_ToolBar->SetColor(clWhite);
+
+    Bevel_Panel = new TBevel(form);
+    Bevel_Panel->SetName(QStringLiteral("Bevel_Panel"));
+    Bevel_Panel->SetParent(Panel_ToolBar);
+    Bevel_Panel->SetAlign(alBottom);
+    Bevel_Panel->SetHeight(3);
+    Bevel_Panel->SetShape(bsBottomLine);
+
+    Panel_TopToolBar = new TPanel(form);
+    Panel_TopToolBar->SetName(QStringLiteral("Panel_TopToolBar"));
+    Panel_TopToolBar->SetParent(Panel_ToolBar);
+    Panel_TopToolBar->SetAlign(alTop);
+    Panel_TopToolBar->SetHeight(5);
+    Panel_TopToolBar->SetBevelOuter(bvNone);
+    Panel_TopToolBar->SetParentColor(false);
+    Panel_TopToolBar->SetColor(clWhite);
+
+    ToolBar1 = new TToolBar(form);
+    ToolBar1->SetName(QStringLiteral("ToolBar1"));
+    ToolBar1->SetParent(Panel_ToolBar);
+    ToolBar1->SetTop(5);
+    ToolBar1->SetAlign(alTop);
+    ToolBar1->SetHeight(30);
+    ToolBar1->SetButtonHeight(26);
+    ToolBar1->SetButtonWidth(70);
+    ToolBar1->SetParentColor(false);
+    ToolBar1->SetColor(clWhite);
+    ToolBar1->SetFlat(false);
+}
+
+TSpeedButton* NovoBotaoToolBar(TForm* form, TToolBar* toolBar, const QString& nome, const QString& caption,
+                               const QString& hint, int largura) {
+    auto* b = new TSpeedButton(form);
+    b->SetName(nome);
+    b->SetParent(toolBar);
+    b->SetCaption(caption);
+    b->SetHint(hint);
+    b->SetFlat(true);
+    b->SetParentFont(false);
+    b->Font()->SetColor(clNavy);
+    b->Font()->SetStyle(TFontStyles() << fsBold);
+    b->SetBounds(b->Left(), 0, largura, toolBar->ButtonHeight());
+    return b;
+}
+
+TToolButton* NovoDivisorToolBar(TForm* form, TToolBar* toolBar, const QString& nome) {
+    auto* d = new TToolButton(form);
+    d->SetName(nome);
+    d->SetParent(toolBar);
+    d->SetStyle(tbsDivider);
+    d->SetWidth(8);
+    return d;
+}
+
+void EncerraEdicaoAtiva(TForm* form) {
+    form->SetActiveControl(nullptr);
+    if (form->ActiveControl()) Abort();
+}
+
+bool EnterNaGrade(TWinControl* ativo) {
+    auto* grade = dynamic_cast<TDBGrid*>(ativo);
+    if (!grade) return false;
+    const int ultima = grade->Columns()->Count() - 1;
+    if (grade->SelectedIndex() >= ultima) grade->SetSelectedIndex(0);
+    else grade->SetSelectedIndex(grade->SelectedIndex() + 1);
+    return true;
+}
+
+void TeclaEnterFormulario(TForm* form, Char& Key, bool memoFicaComEnter) {
+    if (Key != VK_RETURN) return;
+    TWinControl* ativo = form->ActiveControl();
+    if (EnterNaGrade(ativo)) return;
+    if (memoFicaComEnter && dynamic_cast<TCustomMemo*>(ativo)) return;
+    Key = 0;
+    form->SelectNext(ativo, true, true);
+}
+
+TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {
+    SetName(QStringLiteral("F_Global_Form"));
+    SetCaption(QStringLiteral("<Inserir um Título>"));
+    SetBorderStyle(bsSingle);
+    SetPosition(poScreenCenter);
+    Font()->SetName(QStringLiteral("MS Sans Serif"));
+    Font()->SetSize(8);
+    MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
+}
+
+void TF_Global_Form::B_SairClick(TObject*) { Close(); }
+
+} // namespace kaldo

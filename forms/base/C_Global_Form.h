@@ -1,0 +1,58 @@
+// TF_Global_Form: the white tool-bar frame every screen of the older family
+// stands on, and the pieces of that frame the other base forms share.
+#pragma once
+
+#include "platform/ui/Forms.h"
+
+namespace vcl {
+class TBevel;
+class TPanel;
+class TSpeedButton;
+class TToolBar;
+class TToolButton;
+}
+
+namespace kaldo {
+
+// The name of the screen shown last: the single forms store their Name when
+// they show and clear it when they go.
+extern QString NomeFormAtual;
+
+// The tool-bar frame: Panel_ToolBar (white strip of 37 at the top) with the
+// bottom line Bevel_Panel, the 5-pixel strip Panel_TopToolBar and ToolBar1.
+void MontaMolduraToolBar(vcl::TForm* form, vcl::TPanel*& Panel_ToolBar, vcl::TBevel*& Bevel_Panel,
+                         vcl::TPanel*& Panel_TopToolBar, vcl::TToolBar*& ToolBar1);
+// A flat speed button of the tool bar with a bold navy caption.
+vcl::TSpeedButton* NovoBotaoToolBar(vcl::TForm* form, vcl::TToolBar* toolBar, const QString& nome,
+                                    const QString& caption, const QString& hint, int largura);
+// A divider of the tool bar.
+vcl::TToolButton* NovoDivisorToolBar(vcl::TForm* form, vcl::TToolBar* toolBar, const QString& nome);
+
+// Takes the focus away from the focused control, so its pending value
+// reaches the dataset before an action runs. When its exit check refuses,
+// the action stops silently (the check has already told the user why).
+void EncerraEdicaoAtiva(vcl::TForm* form);
+
+// Enter of the base forms' key-press handlers (key 13 only). A data grid moves
+// to its next column, back to the first after the last, and keeps the key;
+// any other control (a memo too unless memoFicaComEnter) swallows the key and
+// passes the focus to the next control in tab order.
+void TeclaEnterFormulario(vcl::TForm* form, vcl::Char& Key, bool memoFicaComEnter);
+// The data grid's half of that rule: true when the active control is a data
+// grid (its column was moved).
+bool EnterNaGrade(vcl::TWinControl* ativo);
+
+class TF_Global_Form : public vcl::TForm {
+    VCL_CLASS(TF_Global_Form, vcl::TForm)
+public:
+    explicit TF_Global_Form(vcl::TComponent* owner);
+
+    vcl::TPanel* Panel_ToolBar = nullptr;
+    vcl::TBevel* Bevel_Panel = nullptr;
+    vcl::TPanel* Panel_TopToolBar = nullptr;
+    vcl::TToolBar* ToolBar1 = nullptr;
+
+    void B_SairClick(vcl::TObject* Sender);
+};
+
+} // namespace kaldo

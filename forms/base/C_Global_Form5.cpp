@@ -1,0 +1,30 @@
+#include "forms/base/C_Global_Form5.h"
+
+#include "forms/base/C_Global_Form.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+
+namespace kaldo {
+
+using namespace vcl;
+
+TF_Global_Form5::TF_Global_Form5(TComponent* owner) : TForm(owner) {
+    SetName(QStringLiteral("F_Global_Form5"));
+    SetCaption(QStringLiteral("<Inserir um Título>"));
+    SetBorderStyle(bsSingle);
+    SetPosition(poScreenCenter);
+    Font()->SetName(QStringLiteral("MS Sans Serif"));
+    Font()->SetSize(8);
+    Font()->SetColor(clWhite);
+    MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
+
+    Panel_Separator_1 = new TPanel(this);
+    Panel_Separator_1->SetName(QStringLiteral("Panel_Separator_1"));
+    Panel_Separator_1->SetParent(ToolBar1);
+    Panel_Separator_1->SetBounds(0, 0, 1, ToolBar1->ButtonHeight());
+    Panel_Separator_1->SetBevelOuter(bvNone);
+    Panel_Separator_1->SetParentColor(false);
+    Panel_Separator_1->SetColor(clWhite);
+}
+
+} // namespace kaldo

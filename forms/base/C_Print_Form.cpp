@@ -1,0 +1,98 @@
+#include "forms/base/C_Print_Form.h"
+
+#include "core/U_KALDO_Consultas.h"
+#include "forms/base/C_Global_Form.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+
+namespace kaldo {
+
+using namespace vcl;
+
+namespace {
+TMenuItem* Item(TForm* f, TPopupMenu* menu, const QString& nome, const QString& caption, TShortCut atalho) {
+    auto* i = new TMenuItem(f);
+    i->SetName(nome);
+    i->SetCaption(caption);
+    i->SetShortCut(atalho);
+    menu->Items()->Add(i);
+    return i;
+}
+} // namespace
+
+TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner) {
+    SetName(QStringLiteral("F_Print_Form"));
+    SetCaption(QStringLiteral("Relatorio"));
+    SetBorderStyle(bsSingle);
+    SetPosition(poScreenCenter);
+    SetKeyPreview(true);
+
+    PrintDialog1 = new TPrintDialog(this);
+    PrintDialog1->SetName(QStringLiteral("PrintDialog1"));
+    // The items carry the short-cuts only; the base binds no handler to them.
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
+    Visualiza1 = Item(this, PopupMenu1, QStringLiteral("Visualiza1"), QStringLiteral("&Visualiza"), scCtrl | 'L');
+    Imprime1 = Item(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), scCtrl | 'P');
+    N1 = Item(this, PopupMenu1, QStringLiteral("N1"), QStringLiteral("-"), 0);
+    Sair1 = Item(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), VK_ESCAPE);
+    SetPopupMenu(PopupMenu1);
+
+    MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
+    ToolBar1->SetButtonWidth(87);
+    B_Visualiza = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
+                                   QStringLiteral("Exibe o relatório no vídeo"), 87);
+    B_Visualiza->OnClick = Method(this, &TF_Print_Form::B_VisualizaClick);
+    B_Imprime = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                                 QStringLiteral("Imprime o relatório"), 87);
+    B_Imprime->OnClick = Method(this, &TF_Print_Form::B_ImprimeClick);
+    ToolButton7 = NovoDivisorToolBar(this, ToolBar1, QStringLiteral("ToolButton7"));
+    B_Sair = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                              QStringLiteral("Fecha a tela"), 87);
+    B_Sair->OnClick = Method(this, &TF_Print_Form::B_SairClick);
+
+    OnCreate = Method(this, &TF_Print_Form::FormCreate);
+    OnKeyPress = Method(this, &TF_Print_Form::FormKeyPress);
+    OnShow = Method(this, &TF_Print_Form::FormShow);
+}
+
+void TF_Print_Form::FormCreate(TObject*) {
+    Application->ProcessMessages();
+    EventoVisualizaFilho = B_Visualiza->OnClick;
+    EventoImprimeFilho = B_Imprime->OnClick;
+    B_Visualiza->OnClick = [this](TObject* Sender) { ExecutaProtegido(Sender, EventoVisualizaFilho); };
+    B_Imprime->OnClick = [this](TObject* Sender) { ExecutaProtegido(Sender, EventoImprimeFilho); };
+    BotaoClicado = false;
+}
+
+void TF_Print_Form::ExecutaProtegido(TObject* Sender, const TNotifyEvent& evento) {
+    EncerraEdicaoAtiva(this);
+    if (BotaoClicado) Abort();
+    BotaoClicado = true;
+    try {
+        if (evento) evento(Sender);
+    } catch (...) {
+        BotaoClicado = false;
+        throw;
+    }
+    BotaoClicado = false;
+}
+
+// Older family: memos do not keep Enter.
+void TF_Print_Form::FormKeyPress(TObject*, Char& Key) { TeclaEnterFormulario(this, Key, false); }
+
+void TF_Print_Form::FormShow(TObject*) {
+    B_Imprime->SetEnabled(PermiteAcao(QStringLiteral("print"), Name()));
+    B_Visualiza->SetEnabled(PermiteAcao(QStringLiteral("print"), Name()));
+}
+
+void TF_Print_Form::B_SairClick(TObject*) { Close(); }
+
+void TF_Print_Form::B_VisualizaClick(TObject*) {}
+
+void TF_Print_Form::B_ImprimeClick(TObject*) {}
+
+} // namespace kaldo

@@ -1,0 +1,202 @@
+// The two plain form families: Esc closes through the exit button, Enter
+// moves to the next field (a grid to its next column), the current form's
+// name, and the consult variants' tool bars.
+#include "forms/base/C_Consult_Form.h"
+#include "forms/base/C_Consult_Form5.h"
+#include "forms/base/C_Form.h"
+#include "forms/base/C_Form5.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/TestUi.h"
+#include "platform/ui/ui.h"
+
+using namespace vcl;
+using namespace kaldo;
+using vcl::test::TestUi;
+
+namespace {
+
+// What a screen of either family puts on the base: an edit, a memo, a
+// second edit and a data grid of three columns.
+template <class Base>
+class TF_Tela : public Base {
+public:
+    explicit TF_Tela(TComponent* owner) : Base(owner) {
+        this->SetName(QStringLiteral("F_Tela"));
+        this->SetBounds(0, 0, 500, 360);
+        Edit1 = Novo<TEdit>(QStringLiteral("Edit1"), 50);
+        Memo1 = Novo<TMemo>(QStringLiteral("Memo1"), 80);
+        Memo1->SetHeight(60);
+        Edit2 = Novo<TEdit>(QStringLiteral("Edit2"), 150);
+        Tabela = new TMemTable(this);
+        for (const char* c : {"A", "B", "C"}) Tabela->FieldDefs().Add(QString::fromLatin1(c), ftString, 10);
+        Tabela->CreateDataSet();
+        Tabela->AppendRecord({QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("c1")});
+        DS = new TDataSource(this);
+        DS->SetDataSet(Tabela);
+        Grade = Novo<TDBGrid>(QStringLiteral("Grade"), 190);
+        Grade->SetHeight(120);
+        Grade->SetDataSource(DS);
+        this->OnClose = [this](TObject*, TCloseAction&) { ++fechamentos; };
+    }
+    template <class C>
+    C* Novo(const QString& nome, int top) {
+        auto* c = new C(this);
+        c->SetName(nome);
+        c->SetParent(this);
+        c->SetBounds(10, top, 300, 22);
+        c->SetTabStop(true);
+        return c;
+    }
+    TEdit* Edit1;
+    TMemo* Memo1;
+    TEdit* Edit2;
+    TMemTable* Tabela;
+    TDataSource* DS;
+    TDBGrid* Grade;
+    int fechamentos = 0;
+};
+
+template <class Base>
+struct Familia {
+    using Tela = TF_Tela<Base>;
+    static constexpr bool memoFicaComEnter = std::is_same_v<Base, TF_Single_Form5>;
+};
+
+template <class F>
+class FormFamilyTest : public ::testing::Test {
+protected:
+    using Tela = typename F::Tela;
+    void SetUp() override {
+        form = CreateForm<Tela>(Application);
+        form->Show();
+    }
+    void TearDown() override {
+        if (form) form->Free();
+    }
+    TestUi ui;
+    Tela* form = nullptr;
+};
+
+using Familias = ::testing::Types<Familia<TF_Single_Form>, Familia<TF_Single_Form5>>;
+TYPED_TEST_SUITE(FormFamilyTest, Familias);
+
+} // namespace
+
+TYPED_TEST(FormFamilyTest, EscClosesTheModelessFormOnceThroughTheExitButton) {
+    auto* f = this->form;
+    int sair = 0;
+    auto original = f->B_Sair->OnClick;
+    f->B_Sair->OnClick = [&](TObject* s) {
+        ++sair;
+        original(s);
+    };
+    ASSERT_TRUE(this->ui.robot.Focus(f->Edit1).Ok());
+    EXPECT_TRUE(this->ui.robot.PressKey(VK_ESCAPE).Ok());
+    EXPECT_EQ(sair, 1);
+    EXPECT_EQ(f->fechamentos, 1);
+    EXPECT_FALSE(f->Visible());
+}
+
+TYPED_TEST(FormFamilyTest, EscEndsAModalRunAsCancel) {
+    auto* f = this->form;
+    f->Hide();
+    this->ui.template ExpectModal<typename TestFixture::Tela>([this](auto& tela) {
+        EXPECT_TRUE(this->ui.robot.Focus(tela.Edit2).Ok());
+        EXPECT_TRUE(this->ui.robot.PressKey(VK_ESCAPE).Ok());
+    });
+    EXPECT_EQ(f->ShowModal(), mrCancel);
+    EXPECT_EQ(f->fechamentos, 1);
+}
+
+TYPED_TEST(FormFamilyTest, EnterInAnEditMovesToTheNextFieldAndSwallowsTheKey) {
+    auto* f = this->form;
+    ASSERT_TRUE(this->ui.robot.Focus(f->Edit1).Ok());
+    EXPECT_TRUE(this->ui.robot.PressKey(VK_RETURN).Ok());
+    EXPECT_EQ(f->ActiveControl(), f->Memo1);
+}
+
+TYPED_TEST(FormFamilyTest, EnterInTheGridMovesToTheNextColumnAndWrapsAfterTheLast) {
+    auto* f = this->form;
+    ASSERT_EQ(f->Grade->Columns()->Count(), 3);
+    ASSERT_TRUE(this->ui.robot.Focus(f->Grade).Ok());
+    f->Grade->SetSelectedIndex(1);
+    EXPECT_TRUE(this->ui.robot.PressKey(VK_RETURN).Ok());
+    EXPECT_EQ(f->Grade->SelectedIndex(), 2);
+    EXPECT_TRUE(this->ui.robot.PressKey(VK_RETURN).Ok());
+    EXPECT_EQ(f->Grade->SelectedIndex(), 0);
+    // The grid keeps the focus: Enter did not move to another control.
+    EXPECT_EQ(f->ActiveControl(), f->Grade);
+}
+
+TYPED_TEST(FormFamilyTest, EnterInAMemoBreaksTheLineOnlyInTheNewerFamily) {
+    auto* f = this->form;
+    EXPECT_TRUE(this->ui.robot.Type(f->Memo1, QStringLiteral("um\r")).Ok());
+    if (TypeParam::memoFicaComEnter) {
+        EXPECT_TRUE(this->ui.robot.Type(f->Memo1, QStringLiteral("dois")).Ok());
+        EXPECT_EQ(f->Memo1->Lines()->ToStringList(), (QStringList{"um", "dois"}));
+        EXPECT_EQ(f->ActiveControl(), f->Memo1);
+    } else {
+        // Enter left the memo without a line break.
+        EXPECT_EQ(f->Memo1->Lines()->ToStringList(), QStringList{"um"});
+        EXPECT_EQ(f->ActiveControl(), f->Edit2);
+    }
+}
+
+TYPED_TEST(FormFamilyTest, ShowStoresTheFormNameAndDestroyClearsIt) {
+    NomeFormAtual.clear();
+    auto* outra = CreateForm<typename TestFixture::Tela>(Application);
+    outra->SetName(QStringLiteral("F_Outra"));
+    outra->Show();
+    EXPECT_EQ(NomeFormAtual, QStringLiteral("F_Outra"));
+    outra->Free();
+    EXPECT_TRUE(NomeFormAtual.isEmpty());
+}
+
+TEST(SingleForm5, CreationMarksTheForm) {
+    auto* f = new TF_Single_Form5(Application);
+    EXPECT_FALSE(f->Criado);
+    f->AfterConstruction();
+    EXPECT_TRUE(f->Criado);
+    f->Free();
+}
+
+namespace {
+QStringList OrdemToolBar(TToolBar* tb) {
+    QStringList nomes;
+    for (int i = 0; i < tb->ButtonCount(); ++i)
+        if (tb->Buttons(i)->Visible()) nomes << tb->Buttons(i)->Name();
+    return nomes;
+}
+} // namespace
+
+TEST(ConsultForms, ToolBarShowsTheExitButtonADividerAndTheConsultButtons) {
+    TestUi ui;
+    auto* velha = CreateForm<TF_Consult_Form>(Application);
+    EXPECT_EQ(OrdemToolBar(velha->ToolBar1),
+              (QStringList{"B_Sair", "ToolButton1", "b_imprime", "b_detalhe"}));
+    EXPECT_EQ(velha->BorderIcons(), biSystemMenu | biMinimize | biMaximize);
+    velha->Free();
+
+    auto* nova = CreateForm<TF_Consult_Form5>(Application);
+    EXPECT_EQ(OrdemToolBar(nova->ToolBar1),
+              (QStringList{"Panel_Separator_1", "B_Sair", "ToolButton1", "b_detalhe", "b_imprime", "B_Localiza"}));
+    EXPECT_EQ(nova->B_Sair->Hint(), QStringLiteral("Fechar a janela"));
+    nova->Free();
+}
+
+TEST(ConsultForms, LocalizarEndsTheEditOfTheFocusedFieldFirst) {
+    TestUi ui;
+    auto* f = CreateForm<TF_Consult_Form5>(Application);
+    auto* edit = new TEdit(f);
+    edit->SetParent(f);
+    edit->SetBounds(10, 60, 100, 22);
+    edit->SetTabStop(true);
+    int saidas = 0;
+    edit->OnExit = [&](TObject*) { ++saidas; };
+    f->Show();
+    ASSERT_TRUE(ui.robot.Focus(edit).Ok());
+    EXPECT_TRUE(ui.robot.Click(f->B_Localiza).Ok());
+    EXPECT_EQ(saidas, 1);
+    EXPECT_EQ(f->ActiveControl(), nullptr);
+    f->Free();
+}
