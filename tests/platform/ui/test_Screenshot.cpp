@@ -2,8 +2,7 @@
 // look: the white tool-bar strip with its buttons, a filter panel, a page
 // control with a log, and a status bar.
 //
-//   KALDO_SCREENSHOT=/tmp/tela.png QT_QPA_PLATFORM=offscreen \
-//       bin/test_platform_ui --gtest_filter=Screenshot.*
+//   KALDO_SCREENSHOT=/tmp/tela.png QT_QPA_PLATFORM=offscreen bin/test_platform_ui --gtest_filter=Screenshot.*
 //
 // writes the picture there (without the variable, to the temporary folder).
 #include "platform/ui/TestUi.h"
