@@ -106,6 +106,9 @@ public:
     // with another login; EDBEngineError when the login fails. The caller owns it.
     std::unique_ptr<TDatabase> ConnectAs(const QString& userName, const QString& password,
                                          bool runAfterConnect = false) const;
+    // A second connection with this database's own login: its user and the
+    // password it keeps (libpq's password file when it keeps none).
+    std::unique_ptr<TDatabase> ConnectAsSame(bool runAfterConnect = false) const;
 
     // ---- transactions
     void StartTransaction();   // EDatabaseError when one is open

@@ -389,6 +389,12 @@ std::unique_ptr<TDatabase> TDatabase::ConnectAs(const QString& userName, const Q
     return db;
 }
 
+std::unique_ptr<TDatabase> TDatabase::ConnectAsSame(bool runAfterConnect) const {
+    QString user = ParamValue(QStringLiteral("USER NAME"));
+    if (user.trimmed().isEmpty() && conn_) user = QString::fromUtf8(PQuser(conn_));
+    return ConnectAs(user, password_, runAfterConnect);
+}
+
 void TDatabase::CheckConnected() const {
     if (!conn_) throw EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(databaseName_));
 }

@@ -1,0 +1,32 @@
+// The shared audit-log writer and the user preferences of check boxes.
+#pragma once
+
+#include <QString>
+
+namespace vcl {
+class TWinControl;
+}
+
+namespace kaldo {
+
+// Set by the browse forms when they are created; the shared audit writer
+// writes only once one was created in this library instance.
+extern bool HabilitaLogAuditoria;
+
+// Writes an audit row to KALDO.LOG_KALDO when the configuration
+// "ativa_log_auditoria" is 0, the user is not "KALDO" and the switch is on.
+// The row never commits work the caller still has pending: inside a
+// transaction it is written on a second connection of the library's own.
+// Failures of the write are ignored.
+void GravaLogAuditoria(const QString& textoLog, const QString& acao, const QString& nomeForm);
+
+// The check boxes of `container` (depth first) as INI text, and back.
+QString PreferenciasComoTexto(vcl::TWinControl& container);
+void AplicaPreferencias(vcl::TWinControl& container, const QString& textoIni);
+
+// Stores / restores the check boxes of a form for the session's user in
+// KALDO.PREFERENCIA_USUARIO. No commit.
+void GravaPreferenciasUsuario(const QString& nomeForm, vcl::TWinControl& container);
+void CarregaPreferenciasUsuario(const QString& nomeForm, vcl::TWinControl& container);
+
+} // namespace kaldo
