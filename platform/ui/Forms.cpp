@@ -528,8 +528,6 @@ bool TForm::IsShortCut(TWinControl* target, Word key, TShiftState shift) {
     for (TControl* c = target ? static_cast<TControl*>(target) : this; c; c = c->Parent())
         if (TPopupMenu* m = c->PopupMenu())
             if (m->IsShortCut(key, shift)) return true;
-    if (target && target != this && PopupMenu() && !ContainsControl(target))
-        if (PopupMenu()->IsShortCut(key, shift)) return true;
     if (menu_ && menu_->IsShortCut(key, shift)) return true;
     return false;
 }

@@ -458,16 +458,21 @@ TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner, new QCo
     GuardedConnect(cb, qOverload<int>(&QComboBox::activated), cb, this, [this](int index) {
         if (!syncing_) UserSelect(index);
     });
-    if (QLineEdit* le = cb->lineEdit()) {
-        GuardedConnect(le, &QLineEdit::textEdited, le, this, [this](const QString& t) {
-            if (syncing_) return;
-            text_ = charCase_ == ecNormal ? t : ApplyCase(t, charCase_);
-            itemIndex_ = -1;
-            for (int i = 0; i < items_.Count(); ++i)
-                if (items_[i] == text_) itemIndex_ = i;
-            if (OnChange) OnChange(this);
-        });
-    }
+    ConnectEditor();
+}
+
+void TCustomComboBox::ConnectEditor() {
+    QLineEdit* le = Combo()->lineEdit();
+    if (!le || le == editor_.data()) return;
+    editor_ = le;
+    GuardedConnect(le, &QLineEdit::textEdited, le, this, [this](const QString& t) {
+        if (syncing_) return;
+        text_ = ApplyCase(t, charCase_);
+        itemIndex_ = -1;
+        for (int i = 0; i < items_.Count(); ++i)
+            if (items_[i] == text_) itemIndex_ = i;
+        if (OnChange) OnChange(this);
+    });
 }
 
 QComboBox* TCustomComboBox::Combo() const { return qobject_cast<QComboBox*>(Widget()); }
@@ -533,14 +538,7 @@ void TCustomComboBox::SetStyle(TComboBoxStyle s) {
     bool editable = s == csDropDown || s == csSimple;
     Combo()->setEditable(editable);
     syncing_ = false;
-    if (editable)
-        if (QLineEdit* le = Combo()->lineEdit())
-            GuardedConnect(le, &QLineEdit::textEdited, le, this, [this](const QString& t) {
-                if (syncing_) return;
-                text_ = ApplyCase(t, charCase_);
-                itemIndex_ = items_.IndexOf(text_);
-                if (OnChange) OnChange(this);
-            });
+    if (editable) ConnectEditor();
     SetItemIndex(itemIndex_);
 }
 

@@ -286,7 +286,9 @@ protected:
 
 private:
     void ItemsChanged();
+    void ConnectEditor();
     TControlStrings items_;
+    QPointer<QObject> editor_;   // the line edit whose typing is connected
     int itemIndex_ = -1;
     QString text_;
     TComboBoxStyle style_ = csDropDown;

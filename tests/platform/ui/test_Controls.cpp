@@ -186,7 +186,11 @@ TEST(Controls, ComboBoxChangesOnlyForTheUser) {
     EXPECT_EQ(changes, 1);
     auto* edit = s.Add<TComboBox>(QStringLiteral("ComboBox1"));
     edit->Items()->Add(QStringLiteral("NOME"));
+    edit->SetStyle(csDropDown);
+    int typed = 0;
+    edit->OnChange = [&](TObject*) { ++typed; };
     EXPECT_TRUE(ui.robot.Type(edit, QStringLiteral("NOME")).Ok());
+    EXPECT_EQ(typed, 4) << "one change per key";
     EXPECT_EQ(edit->Text(), QStringLiteral("NOME"));
     EXPECT_EQ(edit->ItemIndex(), 0);
 }
