@@ -538,37 +538,42 @@ bool TForm::DispatchKeyDown(TWinControl* target, Word& key, TShiftState shift) {
         key = 0;
         return true;
     }
+    // Dialog keys come before the key handlers, unless the control wants the key.
+    if (!target->WantsKey(key, shift) && !shift.Contains(ssAlt)) {
+        if (key == VK_TAB && !shift.Contains(ssCtrl)) {
+            SelectNext(target == this ? nullptr : target, !shift.Contains(ssShift), true);
+            key = 0;
+            return true;
+        }
+        if ((key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) && target != this && target->Parent()) {
+            target->Parent()->SelectNext(target, key == VK_RIGHT || key == VK_DOWN, false);
+            key = 0;
+            return true;
+        }
+        if (key == VK_RETURN && shift.Empty()) {
+            // A focused button takes Enter itself, else the default button does.
+            auto* b = dynamic_cast<TButton*>(target);
+            if (!b) b = DefaultButton();
+            if (b) {
+                b->Click();
+                key = 0;
+                return true;
+            }
+        }
+        if (key == VK_ESCAPE && shift.Empty()) {
+            if (TButton* b = CancelButton()) {
+                b->Click();
+                key = 0;
+                return true;
+            }
+        }
+    }
     if (target != this && keyPreview_) {
         if (OnKeyDown) OnKeyDown(this, key, shift);
         if (key == 0) return true;
     }
     target->KeyDown(key, shift);
-    if (key == 0) return true;
-    if (target->WantsKey(key, shift)) return false;
-    // Dialog keys.
-    if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
-        SelectNext(target == this ? nullptr : target, !shift.Contains(ssShift), true);
-        key = 0;
-        return true;
-    }
-    if (key == VK_RETURN && shift.Empty()) {
-        // A focused button takes Enter itself, else the default button does.
-        auto* b = dynamic_cast<TButton*>(target);
-        if (!b) b = DefaultButton();
-        if (b) {
-            b->Click();
-            key = 0;
-            return true;
-        }
-    }
-    if (key == VK_ESCAPE && shift.Empty()) {
-        if (TButton* b = CancelButton()) {
-            b->Click();
-            key = 0;
-            return true;
-        }
-    }
-    return false;
+    return key == 0;
 }
 
 bool TForm::DispatchKeyPress(TWinControl* target, Char& key) {

@@ -102,9 +102,10 @@ public:
     TButton* CancelButton() const;
 
     // Key dispatch in Delphi's order: short-cuts of the pop-up menus from the
-    // focused control up to the form and of the main menu; with KeyPreview the
-    // form's OnKeyDown; the control's; then dialog keys (Tab, default and
-    // cancel buttons). Returns true when the key was consumed.
+    // focused control up to the form and of the main menu; dialog keys the
+    // control does not want itself (Tab, arrows between siblings, Enter for the
+    // focused or default button, Esc for the cancel button); with KeyPreview
+    // the form's OnKeyDown; the control's. Returns true when the key was consumed.
     bool DispatchKeyDown(TWinControl* target, Word& key, TShiftState shift);
     // OnKeyPress of the form (KeyPreview) then of the control; key 0 stops.
     bool DispatchKeyPress(TWinControl* target, Char& key);

@@ -235,6 +235,10 @@ void TCustomEdit::DoEnter() {
 
 void TCustomEdit::ColorChanged() { SetBaseColor(Widget(), Color()); }
 
+bool TCustomEdit::WantsKey(Word key, TShiftState) const {
+    return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+}
+
 // -------------------------------------------------------------------- memo
 
 TCustomMemo::TCustomMemo(TComponent* owner) : TCustomMemo(owner, new QPlainTextEdit) {}
@@ -307,7 +311,8 @@ void TCustomMemo::SetReadOnly(bool v) {
 }
 
 bool TCustomMemo::WantsKey(Word key, TShiftState shift) const {
-    if (key == VK_RETURN && shift.Empty()) return wantReturns_;
+    // A memo that takes Enter takes Esc too (the multi-line edit wants all keys).
+    if ((key == VK_RETURN || key == VK_ESCAPE) && shift.Empty()) return wantReturns_;
     if (key == VK_TAB && !shift.Contains(ssCtrl)) return wantTabs_;
     return key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
 }

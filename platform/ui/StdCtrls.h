@@ -79,6 +79,9 @@ public:
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle b);
 
+    // Edits keep their arrows (the caret moves).
+    bool WantsKey(Word key, TShiftState shift) const override;
+
     int SelStart() const;
     void SetSelStart(int p);
     int SelLength() const;

@@ -296,6 +296,34 @@ TEST(Keys, DefaultAndCancelButtonsAnswerEnterAndEsc) {
     f->Free();
 }
 
+TEST(Keys, DialogKeysComeBeforeTheKeyHandlers) {
+    TestUi ui;
+    auto* f = CreateForm<TF_Tela>(Application);
+    f->SetKeyPreview(true);
+    KeyLog k;
+    k.Attach(f);
+    auto* b2 = new TButton(f);
+    b2->SetParent(f);
+    b2->SetTop(280);
+    f->Show();
+    ui.robot.PressKey(VK_TAB);
+    EXPECT_EQ(f->ActiveControl(), f->Nome);
+    ui.robot.Focus(f->Codigo);
+    ui.robot.PressKey(VK_LEFT);
+    EXPECT_EQ(f->ActiveControl(), f->Codigo) << "an edit keeps its arrows";
+    EXPECT_EQ(k.l, (QStringList{"form down 37", "edit down 37"})) << "Tab never reached the handlers";
+    ui.robot.Focus(f->B_OK);
+    ui.robot.PressKey(VK_DOWN);
+    EXPECT_EQ(f->ActiveControl(), b2) << "arrows move between buttons of one parent";
+    int clicks = 0;
+    b2->OnClick = [&](TObject*) { ++clicks; };
+    k.l.clear();
+    ui.robot.PressKey(VK_RETURN);
+    EXPECT_EQ(clicks, 1) << "Enter clicks the focused button";
+    EXPECT_TRUE(k.l.isEmpty());
+    f->Free();
+}
+
 TEST(Keys, ExceptionInAKeyHandlerIsHandledAndTheKeyIsLost) {
     TestUi ui;
     QStringList handled;
