@@ -764,6 +764,12 @@ void TApplication::FlushReleased() {
     flushing_ = false;
 }
 
+void TApplication::Terminate() {
+    terminated_ = true;
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (QEventLoop* l = Screen->Forms(i)->modalLoop) l->quit();
+}
+
 int TApplication::MessageBox(const QString& text, const QString& caption, int flags) {
     MessageBoxRequest r;
     r.text = text;

@@ -256,7 +256,8 @@ public:
     // Windows-style message box through the UI seam (MB_* flags, ID* answer).
     int MessageBox(const QString& text, const QString& caption, int flags = 0);
 
-    void Terminate() { terminated_ = true; }
+    // Ends every modal run with mrCancel, as Delphi's Terminate does.
+    void Terminate();
     bool Terminated() const { return terminated_; }
     TForm* MainForm() const { return mainForm_; }
     void SetMainForm(TForm* f) { mainForm_ = f; }
