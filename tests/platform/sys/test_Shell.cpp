@@ -156,7 +156,8 @@ TEST(RunProgramAndWait, PumpsWhileTheProgramRunsAndReturnsWhenItEnds) {
     int pumps = 0;
     // The program ends only after the pump ran: the wait cannot have blocked.
     const bool ok = RunProgramAndWait(
-        "sh", {"-c", "while [ ! -e \"$0\" ]; do sleep 0.01; done; touch \"$0.visto\"", flag}, [&] {
+        "sh",
+        {"-c", "i=0; while [ ! -e \"$0\" ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done; touch \"$0.visto\"", flag}, [&] {
             if (++pumps == 1) Write(flag, "");
             return true;
         });
