@@ -102,6 +102,12 @@ private:
 class TFont {
 public:
     TFont();
+    // A copy takes the values only: its changes never reach the original's control.
+    TFont(const TFont& o) : name_(o.name_), size_(o.size_), color_(o.color_), style_(o.style_) {}
+    TFont& operator=(const TFont& o) {
+        Assign(o);
+        return *this;
+    }
     QString Name() const { return name_; }
     void SetName(const QString& n);
     int Size() const { return size_; }   // points

@@ -355,6 +355,9 @@ TEST(Controls, ParentFontAndColorFollowTheForm) {
     s.form->Font()->SetColor(clBlack);
     EXPECT_EQ(b->Font()->Color(), clNavy) << "a control with its own font keeps it";
     EXPECT_EQ(l->Font()->Color(), clBlack);
+    TFont copy = *b->Font();
+    copy.SetColor(clRed);
+    EXPECT_EQ(b->Font()->Color(), clNavy) << "a copied font is not the control's";
     p->SetColor(clWhite);
     EXPECT_EQ(p->Color(), clWhite);
     EXPECT_EQ(ColorToQColor(clMenu), QColor(240, 240, 240));
