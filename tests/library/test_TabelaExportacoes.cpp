@@ -125,6 +125,8 @@ TEST_F(ListaDeTeste, NamesThatCannotBeCalledRaiseErroCarregandoDll) {
         {"layout not built", QStringLiteral("ex_teste_pendente")},
         {"export of other arguments", QStringLiteral("ex_teste_boleto")},
         {"blank inside the name", QStringLiteral("ex_teste _nota")},
+        {"its ordinal as text", QStringLiteral("901")},
+        {"its ordinal as a number", 901},
     };
     for (const Caso& c : casos) {
         EsperaErroCarregandoDll([&] { tabela.Executa(c.valor, &F_Nota_Faturada); }, c.nome);
