@@ -30,13 +30,14 @@ TDispatchOutcome Guard(TObject* sender, const std::function<void()>& fn) { retur
 class FocusFollower : public QObject {
 public:
     static void Install() {
-        static FocusFollower* f = nullptr;
-        if (f || !qApp) return;
-        f = new FocusFollower;
-        f->setParent(qApp);
-        QObject::connect(qApp, &QApplication::focusChanged, f, [](QWidget*, QWidget* now) { Follow(now); });
+        if (instance || !qApp) return;
+        instance = new FocusFollower;
+        instance->setParent(qApp);
+        QObject::connect(qApp, &QApplication::focusChanged, instance.data(), [](QWidget*, QWidget* now) { Follow(now); });
     }
+    static void Remove() { delete instance.data(); }
     static bool syncing;
+    static QPointer<FocusFollower> instance;
 
 private:
     static void Follow(QWidget* now) {
@@ -58,6 +59,7 @@ private:
     }
 };
 bool FocusFollower::syncing = false;
+QPointer<FocusFollower> FocusFollower::instance;
 } // namespace
 
 // The texts the translation tables set on controls, menu items and dialogs.
@@ -652,8 +654,12 @@ void TScreen::FormHidden(TForm* f) {
 namespace {
 TApplication g_application;
 TScreen g_screen;
+bool g_postRoutine = false;
 
-void CleanUpApplication() { Application->Shutdown(); }
+void CleanUpApplication() {
+    g_postRoutine = false;   // Qt is running it: nothing to take back
+    Application->Shutdown();
+}
 } // namespace
 
 TApplication* const Application = &g_application;
@@ -674,22 +680,30 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Shutdown() {
-    // Before the QApplication goes: forms still owned by the application.
+    // Before the QApplication goes, or before the library leaves a process
+    // whose QApplication lives on: forms still owned by the application,
+    // then everything this layer left in Qt.
     FlushReleased();
     for (TComponent* c : std::vector<TComponent*>(ComponentList()))
         if (auto* ctl = dynamic_cast<TControl*>(c)) ctl->BeforeDestruction();
     while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
     while (Screen->FormCount() > 0) delete Screen->Forms(Screen->FormCount() - 1);
     if (QObject* h = handle_.data()) delete h;
+    released_.clear();
+    RemoveKeyFilter();
+    FocusFollower::Remove();
+    if (g_postRoutine) {
+        qRemovePostRoutine(CleanUpApplication);
+        g_postRoutine = false;
+    }
 }
 
 QString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
 
 QWidget* TApplication::Handle() {
     if (!handle_ && qApp) {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
+        if (!g_postRoutine) {
+            g_postRoutine = true;
             qAddPostRoutine(CleanUpApplication);
         }
         auto* w = new QWidget;

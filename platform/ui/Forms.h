@@ -262,7 +262,10 @@ public:
     TForm* MainForm() const { return mainForm_; }
     void SetMainForm(TForm* f) { mainForm_ = f; }
 
-    // Frees what is left before the QApplication goes (its post routine).
+    // Frees the forms and components the application owns and takes this
+    // layer's filters and post routine off the QApplication. Runs by itself
+    // before the QApplication goes; a library that unloads while its host's
+    // QApplication lives on calls it first (LibExit). Later forms start afresh.
     void Shutdown();
 
 private:

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace vcl {
@@ -225,21 +226,29 @@ public:
 
 } // namespace
 
+namespace {
+QPointer<KeyFilter> g_keyFilter;
+QPointer<CloseFilter> g_closeFilter;
+} // namespace
+
 void InstallKeyFilter() {
-    static KeyFilter* filter = nullptr;
-    if (filter || !qApp) return;
-    filter = new KeyFilter;
-    filter->setParent(qApp);
-    qApp->installEventFilter(filter);
+    if (g_keyFilter || !qApp) return;
+    g_keyFilter = new KeyFilter;
+    g_keyFilter->setParent(qApp);
+    qApp->installEventFilter(g_keyFilter);
 }
 
 QObject* FormCloseFilter() {
-    static CloseFilter* filter = nullptr;
-    if (!filter) {
-        filter = new CloseFilter;
-        if (qApp) filter->setParent(qApp);
+    if (!g_closeFilter) {
+        g_closeFilter = new CloseFilter;
+        if (qApp) g_closeFilter->setParent(qApp);
     }
-    return filter;
+    return g_closeFilter;
+}
+
+void RemoveKeyFilter() {
+    delete g_keyFilter.data();
+    delete g_closeFilter.data();
 }
 
 } // namespace vcl

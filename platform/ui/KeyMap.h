@@ -21,6 +21,8 @@ int CharToQtKey(QChar ch);
 
 // Installs the key filter on the QApplication (once).
 void InstallKeyFilter();
+// Takes the key and close filters off the QApplication (the library unloads).
+void RemoveKeyFilter();
 // The filter that turns a window's close button into TForm::Close.
 QObject* FormCloseFilter();
 // A fresh timestamp for synthesised key events (the filter tells events apart by it).

@@ -455,3 +455,23 @@ TEST(Timers, TimersFireOnlyThroughTheRobotAndAreGuarded) {
     EXPECT_EQ(ticks, 2);
     f->Free();
 }
+
+TEST(FormLifecycle, ShutdownFreesTheApplicationsFormsAndLaterFormsWorkAgain) {
+    TestUi ui;
+    bool destroyed = false;
+    auto* f = CreateForm<TF_Amostra>(Application);
+    f->destroyed = &destroyed;
+    f->Show();
+    Application->Shutdown();
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(Screen->FormCount(), 0);
+    // A library loaded again builds its screens on a fresh application object.
+    auto* g = CreateForm<TF_Amostra>(Application);
+    g->SetKeyPreview(true);
+    int keys = 0;
+    g->OnKeyDown = [&](TObject*, Word&, TShiftState) { ++keys; };
+    g->Show();
+    EXPECT_TRUE(ui.robot.PressKey(VK_F5).Ok());
+    EXPECT_EQ(keys, 1) << "the key dispatch is installed again";
+    g->Free();
+}
