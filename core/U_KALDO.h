@@ -2,6 +2,7 @@
 // the unit's routines live in the smaller headers below, one per family.
 #pragma once
 
+#include "core/U_KALDO_Arquivos.h"
 #include "core/U_KALDO_Auditoria.h"
 #include "core/U_KALDO_Cifra.h"
 #include "core/U_KALDO_Consultas.h"

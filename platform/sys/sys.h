@@ -6,3 +6,5 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Codec1252.h"
 #include "platform/sys/Settings.h"
+#include "platform/sys/Shell.h"
+#include "platform/sys/Spreadsheet.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/TestUi.h"
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/ui.h"
-#include "tests/library/SpreadsheetReader.h"
+#include "tests/support/SpreadsheetReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/sys/Spreadsheet.h"
 #include "platform/sys/SysUtils.h"
-#include "tests/library/SpreadsheetReader.h"
+#include "tests/support/SpreadsheetReader.h"
 
 #include <gtest/gtest.h>
 
