@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "library/U_Datamodule_Library.h"
+#include "library/U_Erro.h"
 #include "platform/db/db.h"
 #include "platform/lang/lang.h"
 #include "platform/sys/Clock.h"
@@ -53,6 +54,7 @@ bool BibliotecaInicializada() { return inicializada; }
 void InicializaBiblioteca() {
     if (inicializada) return;
     GaranteAplicacao();
+    F_Erro = vcl::CreateForm<TF_Erro>(vcl::Application);
     DataModule_Library = new TDataModule_Library(vcl::Application);
     DataModule_Library->DataModuleCreate(DataModule_Library);
     vcl::FormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
@@ -62,6 +64,9 @@ void InicializaBiblioteca() {
 void FinalizaBiblioteca() {
     if (!inicializada) return;
     // Each global is cleared before its object goes, so nothing reads a dying object.
+    TF_Erro* erro = F_Erro;
+    F_Erro = nullptr;
+    if (erro) erro->Free();
     TDataModule_Library* dm = DataModule_Library;
     DataModule_Library = nullptr;
     delete dm;
@@ -106,6 +111,12 @@ __attribute__((visibility("default"))) void DBSync(void*, PGconn* handle, void*)
     kaldo::InicializaBiblioteca();
     kaldo::NaFronteira("DBSync", [handle] {
         vcl::Application->Handle();
+        // Through the global, so an error after LibExit freed the window
+        // still gets the platform's own box.
+        vcl::Application->OnException = [](vcl::TObject* Sender, vcl::Exception& E) {
+            if (kaldo::F_Erro) kaldo::F_Erro->Translate(Sender, E);
+            else vcl::Application->ShowException(E);
+        };
         vcl::TDatabase* db = kaldo::DataModule_Library->Database1;
         db->CloseDataSets();
         db->Close();

@@ -1,0 +1,302 @@
+// The control state routines on real controls: the class tables of the
+// enable and edit switches, the tag memory, focusing through nested pages,
+// the tool-bar order and the deferral edit of a tax situation.
+#include "core/U_KALDO_Controles.h"
+
+#include "platform/db/MemTable.h"
+#include "platform/db/db.h"
+#include "platform/ui/TestUi.h"
+#include "platform/ui/ui.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+using namespace vcl;
+using namespace kaldo;
+using vcl::test::TestUi;
+
+namespace {
+
+// A descendant of TEdit: the exact-class routine leaves it alone.
+class TEditCodigo : public TEdit {
+    VCL_CLASS(TEditCodigo, TEdit)
+public:
+    using TEdit::TEdit;
+};
+
+class TF_Controles : public TForm {
+    VCL_CLASS(TF_Controles, TForm)
+public:
+    explicit TF_Controles(TComponent* owner) : TForm(owner) {
+        SetBounds(0, 0, 700, 500);
+        Tabela = new TMemTable(this);
+        Tabela->FieldDefs().Add(QStringLiteral("CODIGO"), ftString, 10);
+        Tabela->FieldDefs().Add(QStringLiteral("ICMS_DIFERIDO"), ftFloat);
+        Tabela->CreateDataSet();
+        Tabela->AppendRecord({QStringLiteral("A"), 12.5});
+        DS = new TDataSource(this);
+        DS->SetDataSet(Tabela);
+        Painel = Novo<TPanel>(this, 0);
+        Painel->SetBounds(0, 0, 700, 400);
+    }
+    template <class C>
+    C* Novo(TWinControl* pai, int top) {
+        auto* c = new C(this);
+        c->SetParent(pai);
+        c->SetBounds(10, top, 120, 22);
+        return c;
+    }
+    TMemTable* Tabela;
+    TDataSource* DS;
+    TPanel* Painel;
+};
+
+class ControlesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = CreateForm<TF_Controles>(Application);
+        form->Show();
+    }
+    void TearDown() override { form->Free(); }
+    TestUi ui;
+    TF_Controles* form = nullptr;
+};
+
+} // namespace
+
+TEST_F(ControlesTest, HabilitaControlesMakesEditsReadOnlyAndDisablesTheRest) {
+    TPanel* p = form->Painel;
+    auto* edit = form->Novo<TEdit>(p, 10);
+    auto* dbEdit = form->Novo<TDBEdit>(p, 40);
+    auto* memo = form->Novo<TMemo>(p, 70);
+    auto* mascara = form->Novo<TMaskEdit>(p, 100);
+    auto* botao = form->Novo<TButton>(p, 130);
+    auto* speed = form->Novo<TSpeedButton>(p, 160);
+    auto* radio = form->Novo<TRadioGroup>(p, 190);
+    radio->Items()->Assign(QStringList{"Um", "Dois"});
+    auto* check = form->Novo<TCheckBox>(p, 220);
+    auto* dbCheck = form->Novo<TDBCheckBox>(p, 250);
+    auto* lookup = form->Novo<TDBLookupComboBox>(p, 280);
+    auto* cxGrade = form->Novo<TcxGrid>(p, 310);
+    auto* grade = form->Novo<TDBGrid>(p, 340);
+    auto* rotulo = form->Novo<TLabel>(p, 370);
+    auto* interno = form->Novo<TPanel>(p, 0);
+    interno->SetLeft(300);
+    auto* editInterno = form->Novo<TEdit>(interno, 5);
+
+    HabilitaControles(p, false);
+    for (TCustomEdit* e : std::initializer_list<TCustomEdit*>{edit, dbEdit, editInterno}) {
+        EXPECT_TRUE(e->ReadOnly()) << e->ClassName();
+        EXPECT_TRUE(e->Enabled()) << e->ClassName();
+    }
+    for (TControl* c : std::initializer_list<TControl*>{memo, mascara, botao, speed, radio, check, dbCheck, lookup,
+                                                         cxGrade})
+        EXPECT_FALSE(c->Enabled()) << c->ClassName();
+    // Plain data grids, labels and panels are not in the table.
+    for (TControl* c : std::initializer_list<TControl*>{grade, rotulo, interno, radio->Buttons(0)})
+        EXPECT_TRUE(c->Enabled()) << c->ClassName();
+
+    HabilitaControles(p, true);
+    EXPECT_FALSE(edit->ReadOnly());
+    EXPECT_FALSE(editInterno->ReadOnly());
+    for (TControl* c : std::initializer_list<TControl*>{memo, mascara, botao, speed, radio, check, dbCheck, lookup,
+                                                         cxGrade})
+        EXPECT_TRUE(c->Enabled()) << c->ClassName();
+}
+
+TEST_F(ControlesTest, HabilitaControlesTagRestoresOnlyWhatItDisabled) {
+    TPanel* p = form->Painel;
+    auto* gravar = form->Novo<TButton>(p, 10);
+    auto* excluir = form->Novo<TButton>(p, 40);
+    auto* memo = form->Novo<TMemo>(p, 70);
+    auto* edit = form->Novo<TEdit>(p, 100);
+    excluir->SetEnabled(false);   // the screen had it disabled already
+
+    HabilitaControlesTag(p, false, 99);
+    EXPECT_FALSE(gravar->Enabled());
+    EXPECT_FALSE(memo->Enabled());
+    EXPECT_TRUE(edit->ReadOnly());
+    EXPECT_EQ(gravar->Tag(), 99);
+    EXPECT_EQ(excluir->Tag(), 0);
+
+    HabilitaControlesTag(p, true, 99);
+    EXPECT_TRUE(gravar->Enabled());
+    EXPECT_TRUE(memo->Enabled());
+    EXPECT_FALSE(edit->ReadOnly());
+    EXPECT_FALSE(excluir->Enabled());
+}
+
+TEST_F(ControlesTest, LiberaEdicaoControleActsOnTheEditorClassesExactly) {
+    TPanel* p = form->Painel;
+    auto* edit = form->Novo<TEdit>(p, 10);
+    auto* memo = form->Novo<TMemo>(p, 40);
+    auto* dbMemo = form->Novo<TDBMemo>(p, 70);
+    auto* combo = form->Novo<TDBComboBox>(p, 100);
+    auto* lookup = form->Novo<TDBLookupComboBox>(p, 130);
+    auto* codigo = form->Novo<TEditCodigo>(p, 160);
+    auto* mascara = form->Novo<TMaskEdit>(p, 190);
+    for (TWinControl* w : std::initializer_list<TWinControl*>{edit, memo, dbMemo, combo, lookup, codigo, mascara})
+        w->SetTabStop(true);
+    memo->SetEnabled(false);
+
+    for (TControl* c : std::initializer_list<TControl*>{edit, memo, dbMemo, combo, lookup, codigo, mascara})
+        LiberaEdicaoControle(c, false);
+    EXPECT_TRUE(edit->ReadOnly());
+    EXPECT_FALSE(edit->TabStop());
+    EXPECT_EQ(edit->Color(), clMenu);
+    // A memo stays in the tab order; not editable leaves Enabled as it was.
+    EXPECT_TRUE(memo->ReadOnly());
+    EXPECT_TRUE(memo->TabStop());
+    EXPECT_EQ(memo->Color(), clMenu);
+    EXPECT_FALSE(memo->Enabled());
+    EXPECT_TRUE(dbMemo->ReadOnly());
+    EXPECT_TRUE(dbMemo->TabStop());
+    EXPECT_TRUE(combo->ReadOnly());
+    EXPECT_FALSE(combo->TabStop());
+    EXPECT_TRUE(lookup->ReadOnly());
+    // Descendants and other edits are not matched.
+    EXPECT_FALSE(codigo->ReadOnly());
+    EXPECT_TRUE(codigo->TabStop());
+    EXPECT_FALSE(mascara->ReadOnly());
+
+    LiberaEdicao(memo, true);
+    EXPECT_FALSE(memo->ReadOnly());
+    EXPECT_TRUE(memo->Enabled());
+    EXPECT_TRUE(memo->TabStop());
+    EXPECT_EQ(memo->Color(), clWhite);
+    LiberaEdicao(edit, true);
+    EXPECT_FALSE(edit->ReadOnly());
+    EXPECT_TRUE(edit->TabStop());
+    EXPECT_EQ(edit->Color(), clWhite);
+}
+
+TEST_F(ControlesTest, LiberaEdicaoControlesWalksOnlyContainersOfMoreThanOneControl) {
+    TPanel* p = form->Painel;
+    auto* edit = form->Novo<TEdit>(p, 10);
+    auto* botao = form->Novo<TSpeedButton>(p, 40);
+    auto* check = form->Novo<TCheckBox>(p, 70);
+    auto* combo = form->Novo<TDBComboBox>(p, 100);
+    auto* grupo = form->Novo<TPanel>(p, 130);
+    auto* editGrupo = form->Novo<TEdit>(grupo, 2);
+    auto* botaoGrupo = form->Novo<TButton>(grupo, 2);
+    auto* sozinho = form->Novo<TPanel>(p, 160);
+    auto* editSozinho = form->Novo<TEdit>(sozinho, 2);
+
+    LiberaEdicaoControles(p, 0);
+    EXPECT_TRUE(edit->ReadOnly());
+    EXPECT_FALSE(botao->Enabled());
+    EXPECT_FALSE(check->Enabled());
+    EXPECT_TRUE(combo->ReadOnly());
+    EXPECT_TRUE(editGrupo->ReadOnly());
+    EXPECT_FALSE(botaoGrupo->Enabled());
+    // A panel with a single control is neither walked nor treated.
+    EXPECT_FALSE(editSozinho->ReadOnly());
+
+    LiberaEdicaoControles(p, 1);
+    EXPECT_FALSE(edit->ReadOnly());
+    EXPECT_TRUE(botao->Enabled());
+    EXPECT_FALSE(combo->ReadOnly());
+    EXPECT_TRUE(botaoGrupo->Enabled());
+}
+
+TEST_F(ControlesTest, FocaControleShowsEveryPageOnTheWayAndFocusesTheControl) {
+    auto* externo = form->Novo<TPageControl>(form->Painel, 10);
+    externo->SetBounds(10, 10, 600, 350);
+    auto* abaA = new TTabSheet(form);
+    abaA->SetPageControl(externo);
+    auto* abaB = new TTabSheet(form);
+    abaB->SetPageControl(externo);
+    auto* interno = form->Novo<TPageControl>(abaB, 10);
+    interno->SetBounds(5, 5, 500, 250);
+    auto* abaC = new TTabSheet(form);
+    abaC->SetPageControl(interno);
+    auto* abaD = new TTabSheet(form);
+    abaD->SetPageControl(interno);
+    auto* edit = form->Novo<TEdit>(abaD, 10);
+    edit->SetTabStop(true);
+    externo->SetActivePage(abaA);
+    interno->SetActivePage(abaC);
+
+    FocaControle(edit);
+    EXPECT_EQ(externo->ActivePage(), abaB);
+    EXPECT_EQ(interno->ActivePage(), abaD);
+    EXPECT_EQ(form->ActiveControl(), edit);
+}
+
+TEST_F(ControlesTest, OrganizaToolBarPlacesTheControlsInTagOrder) {
+    auto* barra = form->Novo<TToolBar>(form->Painel, 0);
+    barra->SetBounds(0, 0, 600, 30);
+    const struct {
+        int tag, largura;
+    } botoes[] = {{2, 50}, {0, 60}, {1, 70}};
+    std::vector<TSpeedButton*> b;
+    for (const auto& d : botoes) {
+        auto* s = new TSpeedButton(form);
+        s->SetParent(barra);
+        s->SetTag(d.tag);
+        s->SetWidth(d.largura);
+        b.push_back(s);
+    }
+    OrganizaToolBar(barra);
+    EXPECT_EQ(b[1]->Left(), 0);
+    EXPECT_EQ(b[2]->Left(), 60);
+    EXPECT_EQ(b[0]->Left(), 130);
+    ASSERT_EQ(barra->ButtonCount(), 3);
+    EXPECT_EQ(barra->Buttons(0), b[1]);
+    EXPECT_EQ(barra->Buttons(1), b[2]);
+    EXPECT_EQ(barra->Buttons(2), b[0]);
+}
+
+namespace {
+class DiferimentoTest : public ControlesTest {
+protected:
+    void SetUp() override {
+        ControlesTest::SetUp();
+        conn = kaldo::test::Connect();
+        db = std::make_unique<TDatabase>();
+        db->SetDatabaseName(QStringLiteral("Data_Base"));
+        db->SetHandle(conn);
+        db->Execute(QStringLiteral("delete from kaldo_fis.situacao_tributaria"));
+        db->Execute(QStringLiteral("insert into kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, "
+                                   "diferimento) values ('51', 1), ('00', 0), ('20', null)"));
+        edit = form->Novo<TDBEdit>(form->Painel, 10);
+        edit->SetDataSource(form->DS);
+        edit->SetDataField(QStringLiteral("ICMS_DIFERIDO"));
+        form->Tabela->Edit();
+    }
+    void TearDown() override {
+        db.reset();
+        PQfinish(conn);
+        ControlesTest::TearDown();
+    }
+    double Valor() { return form->Tabela->FieldByName(QStringLiteral("ICMS_DIFERIDO"))->AsFloat(); }
+    PGconn* conn = nullptr;
+    std::unique_ptr<TDatabase> db;
+    TDBEdit* edit = nullptr;
+};
+} // namespace
+
+TEST_F(DiferimentoTest, TheSituationDecidesWhetherTheDeferralIsEditable) {
+    const struct {
+        const char* codigo;
+        int diferimento;
+        bool habilitado;
+    } casos[] = {{"51", -1, true}, {"00", -1, false}, {"", -1, false}, {"00", 1, true}, {"51", 0, false}};
+    for (const auto& c : casos) {
+        form->Tabela->FieldByName(QStringLiteral("ICMS_DIFERIDO"))->SetAsFloat(12.5);
+        edit->SetEnabled(!c.habilitado);
+        HabilitaDiferimento(QString::fromLatin1(c.codigo), edit, c.diferimento);
+        EXPECT_EQ(edit->Enabled(), c.habilitado) << c.codigo << " " << c.diferimento;
+        EXPECT_EQ(edit->Color(), c.habilitado ? clWhite : clMenu) << c.codigo;
+        EXPECT_EQ(Valor(), c.habilitado ? 12.5 : 0.0) << c.codigo;
+    }
+}
+
+TEST_F(DiferimentoTest, ASituationWithoutADeferralValueIsAnError) {
+    for (const char* codigo : {"99", "20"}) {
+        edit->SetEnabled(true);
+        EXPECT_THROW(HabilitaDiferimento(QString::fromLatin1(codigo), edit, -1), Exception) << codigo;
+        EXPECT_TRUE(edit->Enabled());
+    }
+}
