@@ -1,5 +1,9 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/sys/Shell.h"
+
+#include <QFileInfo>
+
 #include "platform/ui/Forms.h"
 
 namespace vcl {
@@ -66,6 +70,7 @@ bool SelectDirectory(const QString& caption, const QString& root, QString& folde
     QString f = folder.isEmpty() ? root : folder;
     if (!Ui().SelectFolder(caption, f)) return false;
     folder = f;
+    AllowShellFolder(f);   // the user chose it: its files may be opened
     return true;
 }
 
@@ -86,6 +91,9 @@ void TOpenDialog::Take(const FileRequest& r) {
     fileName_ = r.fileName;
     files_ = r.files.isEmpty() ? QStringList{r.fileName} : r.files;
     filterIndex_ = r.filterIndex;
+    // The user chose these folders: files in them may be opened and printed.
+    for (const QString& f : files_)
+        if (!f.isEmpty()) AllowShellFolder(QFileInfo(f).absolutePath());
 }
 
 bool TOpenDialog::Execute() {

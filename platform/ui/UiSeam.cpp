@@ -1,5 +1,9 @@
 #include "platform/ui/UiSeam.h"
 
+#include "platform/sys/Shell.h"
+
+#include <QFileInfo>
+
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 
@@ -257,11 +261,19 @@ public:
     void SetClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
 
     bool ShellExecute(const QString& operation, const QString& file, const QString& parameters, const QString& directory) override {
-        if (operation.compare(QLatin1String("print"), Qt::CaseInsensitive) == 0)
-            return QProcess::startDetached(QStringLiteral("lp"), QStringList{file}, directory);
+        // A program the code names, with its arguments split, never through a shell.
         if (!parameters.isEmpty())
             return QProcess::startDetached(file, QProcess::splitCommand(parameters), directory);
-        return QDesktopServices::openUrl(QUrl::fromUserInput(file, directory.isEmpty() ? QString() : directory));
+        const QUrl url(file);
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
+            return QDesktopServices::openUrl(url);
+        // Files go through the checks of the shell routines: only an existing
+        // plain file in our temporary folder or a folder the user chose, and
+        // nothing the desktop would run.
+        const QString path = directory.isEmpty() || QFileInfo(file).isAbsolute() ? file : directory + QLatin1Char('/') + file;
+        if (operation.compare(QLatin1String("print"), Qt::CaseInsensitive) == 0) return ShellPrintFile(path);
+        return ShellOpenFile(path);
     }
 
     void SetCursor(int cursor) override {

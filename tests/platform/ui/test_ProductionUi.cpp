@@ -1,9 +1,11 @@
 // The production seam under a real event loop: the modal loop, timers and
 // Qt's own focus changes. Each test arms a watchdog so a fault fails
 // instead of hanging.
+#include "platform/sys/Shell.h"
 #include "platform/ui/ui.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -170,4 +172,28 @@ TEST(ProductionUi, MessageDialogAnswersWithTheButtonPressed) {
         EXPECT_EQ(MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, c.buttons), c.result) << c.press;
         EXPECT_EQ(pressed, QString::fromUtf8(c.press));
     }
+}
+
+TEST(ProductionUi, ShellOpenAndPrintHandOnlyCheckedFiles) {
+    QStringList started;
+    vcl::SetShellLauncher([&](const QString& program, const QStringList& args) {
+        started << program + " " + args.join(' ');
+        return true;
+    });
+    const QString ok = vcl::PrivateTempFolder() + "/relatorio_seam.pdf";
+    QFile f(ok);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n");
+    f.close();
+    vcl::IUi& ui = vcl::ProductionUi();
+    EXPECT_TRUE(ui.ShellExecute("open", ok, QString(), QString()));
+    EXPECT_TRUE(ui.ShellExecute("print", ok, QString(), QString()));
+    // Outside the private folder and the folders the user chose: refused.
+    EXPECT_FALSE(ui.ShellExecute("open", "/etc/hostname", QString(), QString()));
+    EXPECT_FALSE(ui.ShellExecute("print", "/etc/hostname", QString(), QString()));
+    vcl::SetShellLauncher({});
+    QFile::remove(ok);
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_TRUE(started[0].contains("relatorio_seam.pdf"));
+    EXPECT_TRUE(started[1].startsWith("lp"));
 }
