@@ -5,6 +5,7 @@
 #include "core/U_KALDO_Arquivos.h"
 #include "core/U_KALDO_Auditoria.h"
 #include "core/U_KALDO_Cifra.h"
+#include "core/U_KALDO_Controles.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Formatos.h"
 #include "core/U_KALDO_Regras.h"

@@ -94,7 +94,7 @@ void ExibeFaturamento(vcl::TForm* form, bool modal) {
         form->Show();
         return;
     }
-    std::unique_ptr<vcl::TForm> dono(form);
+    std::unique_ptr<vcl::TForm, vcl::TFormFree> dono(form);
     if (RelogioDivergente(servidor, estacao)) {
         vcl::MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
                         vcl::mtWarning, vcl::mbOKOnly);
