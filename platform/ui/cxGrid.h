@@ -921,6 +921,7 @@ public:
 
     // internal
     void ViewChanged();
+    void RepaintRows();
     QWidget* TreeWidget() const;
 
 protected:

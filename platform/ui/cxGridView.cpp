@@ -1170,8 +1170,9 @@ void ViewState::Rebuild() {
 }
 
 void ViewState::RepaintRows() {
-    const int n = engine.RowCount();
-    if (n > 0) model.RowsChanged(0, n - 1);
+    // Repainting what is shown is enough: a change signal over every row
+    // costs the tree view a walk of all of them.
+    if (view->Control()) view->Control()->RepaintRows();
 }
 
 void ViewState::RebuildColumns() {

@@ -1,4 +1,4 @@
-// The grid control on Qt: a tree view over the view's flat row model (group
+// The grid control on Qt: a table view over the view's flat row model (group
 // rows span the width), a band header, a footer and the group-by box. Cells
 // are painted from the view's computed style; user input goes through the
 // view's user actions inside the guarded dispatch.
@@ -15,7 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
-#include <QTreeView>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace vcl {
@@ -65,7 +65,7 @@ private:
     TcxGrid* grid_;
 };
 
-class GridTree : public QTreeView {
+class GridTree : public QTableView {
 public:
     explicit GridTree(TcxGrid* grid) : grid_(grid) {}
     TcxCustomGridTableView* View() const { return grid_->ActiveView(); }
@@ -84,7 +84,7 @@ private:
 // Footer cells aligned under the header sections.
 class FooterBar : public QWidget {
 public:
-    FooterBar(TcxGrid* grid, QTreeView* tree) : grid_(grid), tree_(tree) {}
+    FooterBar(TcxGrid* grid, QTableView* tree) : grid_(grid), tree_(tree) {}
     QSize sizeHint() const override { return {100, fontMetrics().height() + 10}; }
 
 protected:
@@ -92,13 +92,13 @@ protected:
 
 private:
     TcxGrid* grid_;
-    QTreeView* tree_;
+    QTableView* tree_;
 };
 
 // Band captions spanning their columns, above the column headers.
 class BandBar : public QWidget {
 public:
-    BandBar(TcxGrid* grid, QTreeView* tree) : grid_(grid), tree_(tree) {}
+    BandBar(TcxGrid* grid, QTableView* tree) : grid_(grid), tree_(tree) {}
     QSize sizeHint() const override { return {100, fontMetrics().height() + 8}; }
 
 protected:
@@ -106,7 +106,7 @@ protected:
 
 private:
     TcxGrid* grid_;
-    QTreeView* tree_;
+    QTableView* tree_;
 };
 
 void DrawHeaderCell(QPainter& p, const QRect& r, const QString& text, Qt::Alignment align, const QFont& font) {
@@ -203,10 +203,13 @@ void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
             opt.state = QStyle::State_Enabled | (cb->IsChecked(s->CellValue(TcxGridRow(view, row).RecordIndex(), c)) ? QStyle::State_On : QStyle::State_Off);
             QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, p);
         } else {
+            // Clipped at the cell's edge, as the original grids do (no eliding).
             p->setFont(base);
             p->setPen(ColorToQColor(st.FontColor));
             const QRect tr = r.adjusted(3, 0, -3, 0);
-            p->drawText(tr, static_cast<int>(AlignmentOf(s, c)), QFontMetrics(base).elidedText(st.Text, Qt::ElideRight, tr.width()));
+            p->setClipRect(r);
+            p->drawText(tr, static_cast<int>(AlignmentOf(s, c)) | Qt::TextSingleLine, st.Text);
+            p->setClipping(false);
         }
     }
     const bool focusRow = row == s->FocusedRow();
@@ -268,7 +271,7 @@ void GridTree::mousePressEvent(QMouseEvent* e) {
     TcxCustomGridTableView* v = View();
     const QModelIndex idx = indexAt(e->position().toPoint());
     if (!v || !idx.isValid() || !grid_->Enabled()) {
-        QTreeView::mousePressEvent(e);
+        QTableView::mousePressEvent(e);
         return;
     }
     ViewState* s = v->State();
@@ -319,17 +322,17 @@ void GridTree::keyPressEvent(QKeyEvent* e) {
         e->ignore();
         return;
     default:
-        QTreeView::keyPressEvent(e);
+        QTableView::keyPressEvent(e);
     }
 }
 
 void GridTree::scrollContentsBy(int dx, int dy) {
-    QTreeView::scrollContentsBy(dx, dy);
+    QTableView::scrollContentsBy(dx, dy);
     grid_->ViewChanged();
 }
 
 void GridTree::resizeEvent(QResizeEvent* e) {
-    QTreeView::resizeEvent(e);
+    QTableView::resizeEvent(e);
     grid_->ViewChanged();
 }
 
@@ -341,7 +344,7 @@ void FooterBar::paintEvent(QPaintEvent*) {
     TcxCustomGridTableView* v = grid_->ActiveView();
     if (!v) return;
     ViewState* s = v->State();
-    QHeaderView* h = tree_->header();
+    QHeaderView* h = tree_->horizontalHeader();
     const int offset = tree_->viewport()->geometry().left();
     const QFont font = grid_->Font()->ToQFont();
     p.setFont(font);
@@ -371,7 +374,7 @@ void BandBar::paintEvent(QPaintEvent*) {
     auto* banded = dynamic_cast<TcxGridBandedTableView*>(v);
     if (!banded) return;
     ViewState* s = v->State();
-    QHeaderView* h = tree_->header();
+    QHeaderView* h = tree_->horizontalHeader();
     const int offset = tree_->viewport()->geometry().left();
     const QFont font = grid_->Font()->ToQFont();
     for (int b = 0; b < banded->Bands()->Count(); ++b) {
@@ -450,24 +453,27 @@ TcxGrid::TcxGrid(TComponent* owner) : TCustomControl(owner, new QWidget()), w_(s
     w_->footer = new FooterBar(this, w_->tree);
     w_->footer->setParent(root);
     w_->delegate = new CellDelegate(this, w_->tree);
-    QTreeView* t = w_->tree;
+    QTableView* t = w_->tree;
     t->setItemDelegate(w_->delegate);
-    t->setUniformRowHeights(true);
-    t->setRootIsDecorated(false);
-    t->setItemsExpandable(false);
-    t->setExpandsOnDoubleClick(false);
-    t->setIndentation(0);
-    t->setAllColumnsShowFocus(true);
+    // A table view: rows cost nothing until shown (a tree view lays out
+    // every row), group rows span the width.
+    t->setShowGrid(false);
+    t->setWordWrap(false);
+    t->setCornerButtonEnabled(false);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setMinimumSectionSize(1);
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     t->setFrameShape(QFrame::NoFrame);
     t->setFocusPolicy(Qt::StrongFocus);
-    t->header()->setSectionsMovable(false);
-    t->header()->setStretchLastSection(false);
-    t->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    t->header()->setHighlightSections(false);
-    t->header()->setSectionsClickable(true);
+    t->horizontalHeader()->setSectionsMovable(false);
+    t->horizontalHeader()->setStretchLastSection(false);
+    t->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    t->horizontalHeader()->setHighlightSections(false);
+    t->horizontalHeader()->setSectionsClickable(true);
+    t->horizontalHeader()->setMinimumSectionSize(0);
     root->setFocusProxy(t);
     root->setAutoFillBackground(true);
     QPalette rp = root->palette();
@@ -478,13 +484,13 @@ TcxGrid::TcxGrid(TComponent* owner) : TCustomControl(owner, new QWidget()), w_(s
     tp.setColor(QPalette::Window, kHeaderFace);
     tp.setColor(QPalette::Base, Qt::white);
     t->setPalette(tp);
-    t->header()->setPalette(tp);
+    t->horizontalHeader()->setPalette(tp);
     w_->layout->addWidget(w_->groupBox);
     w_->layout->addWidget(w_->bands);
     w_->layout->addWidget(w_->tree, 1);
     w_->layout->addWidget(w_->footer);
 
-    QHeaderView* h = t->header();
+    QHeaderView* h = t->horizontalHeader();
     GuardedConnect(h, &QHeaderView::sectionClicked, h, this, [this](int section) {
         TcxCustomGridTableView* v = ActiveView();
         if (!v || !Enabled()) return;
@@ -522,6 +528,12 @@ TcxCustomGridTableView* TcxGrid::ActiveView() const {
 }
 
 QWidget* TcxGrid::TreeWidget() const { return w_->tree; }
+
+void TcxGrid::RepaintRows() {
+    if (!w_ || !w_->tree || Destroying()) return;
+    w_->tree->viewport()->update();
+    w_->footer->update();
+}
 
 void TcxGrid::EnabledChanged() {
     TCustomControl::EnabledChanged();
@@ -561,13 +573,14 @@ void TcxGrid::ViewChanged() {
     }
     w_->bands->setVisible(v->IsBanded() && v->OptionsView()->BandHeaders());
     w_->footer->setVisible(v->OptionsView()->Footer());
-    t->setHeaderHidden(!v->OptionsView()->Header());
+    t->horizontalHeader()->setVisible(v->OptionsView()->Header());
     const QFont font = Font()->ToQFont();
     t->setFont(font);
-    t->header()->setFont(font);
+    t->horizontalHeader()->setFont(font);
+    t->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
 
     // Column widths.
-    QHeaderView* h = t->header();
+    QHeaderView* h = t->horizontalHeader();
     const auto& cols = s->displayColumns;
     w_->applyingWidths = true;
     if (v->OptionsView()->ColumnAutoWidth()) {
@@ -605,9 +618,11 @@ void TcxGrid::ViewChanged() {
     // Group rows span the width; re-applied after each reset.
     if (w_->generation != s->model.generation) {
         w_->generation = s->model.generation;
-        if (s->engine.GroupingLevels() > 0) {
+        t->clearSpans();
+        const int ncols = s->model.columnCount();
+        if (s->engine.GroupingLevels() > 0 && ncols > 1) {
             for (int r = 0; r < s->engine.RowCount(); ++r)
-                if (s->engine.Row(r).group >= 0) t->setFirstColumnSpanned(r, QModelIndex(), true);
+                if (s->engine.Row(r).group >= 0) t->setSpan(r, 0, 1, ncols);
         }
         w_->lastFocusRow = -2;
     }
@@ -656,7 +671,7 @@ void TcxGrid::KeyDown(Word& key, TShiftState shift) {
             s->SelectionChanged();
         }
     };
-    const int page = std::max(1, w_->tree->viewport()->height() / std::max(1, w_->tree->sizeHintForRow(0) > 0 ? w_->tree->sizeHintForRow(0) : 18) - 1);
+    const int page = std::max(1, w_->tree->viewport()->height() / std::max(1, w_->tree->verticalHeader()->defaultSectionSize()) - 1);
     const bool groupRow = row >= 0 && s->engine.Row(row).group >= 0;
     switch (key) {
     case VK_UP: moveTo(row - 1); break;

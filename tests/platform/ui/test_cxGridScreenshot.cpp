@@ -11,6 +11,7 @@
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/ui.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -178,5 +179,28 @@ TEST(cxGridScreenshot, SampleScreenRendersToolbarRowsAndFooter) {
     // The white tool bar strip sits above the grid.
     const QRect bar(f->Panel_ToolBar->Widget()->mapTo(w, QPoint(0, 0)), f->Panel_ToolBar->Widget()->size());
     EXPECT_GT(CountPixels(img, bar, qRgb(255, 255, 255)), bar.width() * bar.height() / 2);
+    delete f;
+}
+
+TEST(cxGridScreenshot, GroupedScreenShowsGroupRowsAcrossTheWidth) {
+    vcl::test::TestUi ui;
+    auto* f = CreateForm<TF_AmostraGrade>(Application);
+    f->tv->OptionsView()->SetGroupByBox(true);
+    f->tv->Columns(3)->SetGroupIndex(0);   // Região
+    f->tv->ViewData()->Expand(true);
+    f->Show();
+    QWidget* w = f->Widget();
+    w->resize(920, 540);
+    const QImage img = w->grab().toImage();
+    if (const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR"); !dir.isEmpty())
+        EXPECT_TRUE(img.save(QString::fromLocal8Bit(dir) + QStringLiteral("/cxGrid_grouped.png")));
+    ASSERT_FALSE(f->tv->ViewData()->Rows(0)->IsData());
+    EXPECT_EQ(f->tv->ViewData()->Rows(0)->GroupText(), QStringLiteral("Região : Litoral"));
+    // The group row is one cell as wide as the data columns.
+    auto* table = static_cast<QAbstractItemView*>(f->cxGrid1->TreeWidget());
+    const QRect groupCell = table->visualRect(table->model()->index(0, 0));
+    const QRect dataCell = table->visualRect(table->model()->index(1, 0));
+    EXPECT_GT(groupCell.width(), 600);
+    EXPECT_LT(dataCell.width(), 40);
     delete f;
 }
