@@ -319,6 +319,16 @@ Variant Summarize(const ViewEngine& view, const RecordSource& source, int field,
     if (kind == SummaryKind::None || field < 0) return Variant();
     double sum = 0;
     int count = 0;
+    if (kind == SummaryKind::Sum || kind == SummaryKind::Average) {
+        for (int i = first; i < last; ++i) {
+            double x;
+            if (!source.Number(view.DataRecord(i), field, x)) continue;
+            sum += x;
+            ++count;
+        }
+        if (count == 0) return Variant();
+        return Variant(kind == SummaryKind::Sum ? sum : sum / count);
+    }
     Variant best;
     for (int i = first; i < last; ++i) {
         const Variant v = source.Value(view.DataRecord(i), field);

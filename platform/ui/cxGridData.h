@@ -17,6 +17,13 @@ public:
     virtual ~RecordSource() = default;
     virtual int RecordCount() const = 0;
     virtual Variant Value(int record, int field) const = 0;
+    // A number for sums: false when the value is null.
+    virtual bool Number(int record, int field, double& out) const {
+        const Variant v = Value(record, field);
+        if (VarIsNull(v)) return false;
+        out = v.toDouble();
+        return true;
+    }
 };
 
 enum class SortDir { None, Asc, Desc };

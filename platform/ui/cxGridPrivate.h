@@ -46,6 +46,7 @@ public:
     // RecordSource: records are the dataset's visible rows; fields its Fields().
     int RecordCount() const override;
     Variant Value(int record, int field) const override;
+    bool Number(int record, int field, double& out) const override;
 
     TDataSet* DataSet() const;
     bool DataActive() const;

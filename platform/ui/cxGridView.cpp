@@ -1072,6 +1072,24 @@ Variant ViewState::Value(int record, int field) const {
     return ds->Fields().Fields(field)->Value();
 }
 
+bool ViewState::Number(int record, int field, double& out) const {
+    TDataSet* ds = DataSet();
+    if (!DataActive() || field < 0 || field >= ds->FieldCount() || record < 0) return false;
+    TField* f = ds->Fields().Fields(field);
+    switch (f->DataType()) {
+    case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftBCD: case ftAutoInc:
+    case ftLargeint: case ftFMTBcd: {
+        // Numbers straight from the field, without a Variant per record.
+        Peek p(ds, record);
+        if (f->IsNull()) return false;
+        out = f->AsFloat();
+        return true;
+    }
+    default:
+        return cxdata::RecordSource::Number(record, field, out);
+    }
+}
+
 TField* ViewState::FieldByName(const QString& name) const {
     return DataActive() && !name.isEmpty() ? DataSet()->FindField(name) : nullptr;
 }
