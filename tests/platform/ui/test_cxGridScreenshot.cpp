@@ -1,8 +1,8 @@
 // A sample screen (tool bar, grid with rows and a footer) rendered offscreen.
-// With KALDO_SCREENSHOT_DIR set, the picture is written there as
-// cxGrid_sample.png:
-//   KALDO_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=offscreen \
-//     bin/test_platform_ui --gtest_filter='cxGridScreenshot.*'
+// With KALDO_SCREENSHOT_DIR set, the pictures are written there as
+// cxGrid_sample.png and cxGrid_grouped.png:
+//   KALDO_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=offscreen
+//   bin/test_platform_ui --gtest_filter='cxGridScreenshot.*'
 #include "platform/db/MemTable.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -192,8 +192,10 @@ TEST(cxGridScreenshot, GroupedScreenShowsGroupRowsAcrossTheWidth) {
     QWidget* w = f->Widget();
     w->resize(920, 540);
     const QImage img = w->grab().toImage();
-    if (const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR"); !dir.isEmpty())
+    if (const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
         EXPECT_TRUE(img.save(QString::fromLocal8Bit(dir) + QStringLiteral("/cxGrid_grouped.png")));
+    }
     ASSERT_FALSE(f->tv->ViewData()->Rows(0)->IsData());
     EXPECT_EQ(f->tv->ViewData()->Rows(0)->GroupText(), QStringLiteral("Região : Litoral"));
     // The group row is one cell as wide as the data columns.
