@@ -47,9 +47,10 @@ void WriteNow(TFieldDataLink& link) {
 
 // =================================================================== TDBEdit
 
-TDBEdit::TDBEdit(TComponent* owner) : TCustomEdit(owner), link_(std::make_unique<TFieldDataLink>()) {
+TDBEdit::TDBEdit(TComponent* owner) : TCustomMaskEdit(owner), link_(std::make_unique<TFieldDataLink>()) {
     link_->OnDataChange = [this] { DataChange(); };
     link_->OnUpdateData = [this] {
+        ValidateEdit();
         if (TField* f = Field()) f->SetText(Text());
     };
     link_->OnActiveChange = [this] { DataChange(); };
@@ -67,7 +68,7 @@ void TDBEdit::SetDataField(const QString& name) { link_->SetFieldName(name); }
 TField* TDBEdit::Field() const { return link_->Field(); }
 
 void TDBEdit::SetReadOnly(bool v) {
-    TCustomEdit::SetReadOnly(v);
+    TCustomMaskEdit::SetReadOnly(v);
     link_->SetReadOnly(v);
 }
 
@@ -75,6 +76,7 @@ void TDBEdit::DataChange() {
     TField* f = Field();
     QString t;
     if (f) {
+        if (f->EditMask() != EditMask()) SetEditMask(f->EditMask());
         t = focused_ && link_->CanModify() ? f->Text() : f->DisplayText();
         if (MaxLength() == 0 && (f->DataType() == ftString || f->DataType() == ftWideString || f->DataType() == ftFixedChar) &&
             f->Size() > 0)
@@ -83,7 +85,7 @@ void TDBEdit::DataChange() {
     }
     syncing_ = true;
     try {
-        TCustomEdit::SetText(t);
+        SetText(t);
     } catch (...) {
         syncing_ = false;
         throw;
@@ -93,7 +95,7 @@ void TDBEdit::DataChange() {
 }
 
 void TDBEdit::KeyPress(Char& key) {
-    TCustomEdit::KeyPress(key);
+    TCustomMaskEdit::KeyPress(key);
     if (key == 27) {
         // Esc takes the field's value back.
         link_->Reset();
@@ -118,25 +120,25 @@ void TDBEdit::UserEdited() {
         SetWidgetText(typed);
         settingText_ = false;
     }
-    TCustomEdit::UserEdited();
+    TCustomMaskEdit::UserEdited();
 }
 
 void TDBEdit::Change() {
     if (!syncing_ && link_->Editing()) link_->Modified();
-    TCustomEdit::Change();
+    TCustomMaskEdit::Change();
 }
 
 void TDBEdit::DoEnter() {
     focused_ = true;
     if (!link_->IsModified()) DataChange();
-    TCustomEdit::DoEnter();
+    TCustomMaskEdit::DoEnter();
 }
 
 void TDBEdit::DoExit() {
     link_->UpdateRecord();   // a refused value keeps the focus (the exception)
     focused_ = false;
     if (!link_->IsModified()) DataChange();
-    TCustomEdit::DoExit();
+    TCustomMaskEdit::DoExit();
 }
 
 // =================================================================== TDBMemo

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <memory>
@@ -19,8 +20,9 @@ class TField;
 class TFieldDataLink;
 
 // ------------------------------------------------------------------ TDBEdit
-class TDBEdit : public TCustomEdit {
-    VCL_CLASS(TDBEdit, TCustomEdit)
+// Takes the field's EditMask, as Delphi's does.
+class TDBEdit : public TCustomMaskEdit {
+    VCL_CLASS(TDBEdit, TCustomMaskEdit)
 public:
     explicit TDBEdit(TComponent* owner);
     ~TDBEdit() override;

@@ -148,6 +148,20 @@ TEST_F(DBCtrlsTest, TypingEditsTheDatasetAndTheValueReachesTheFieldOnExit) {
     EXPECT_EQ(form->ActiveControl(), form->edtValor);
 }
 
+TEST_F(DBCtrlsTest, EditTakesTheFieldsMaskAndWritesTheValueWithoutLiterals) {
+    TField* nome = form->Q->FieldByName(QStringLiteral("NOME"));
+    form->Q->Edit();
+    nome->SetAsString(QStringLiteral("ABC1234"));
+    form->Q->Post();
+    nome->SetEditMask(QStringLiteral(">LLL-9999;0;_"));
+    EXPECT_EQ(form->edtNome->EditMask(), QStringLiteral(">LLL-9999;0;_"));
+    EXPECT_EQ(form->edtNome->EditText(), QStringLiteral("ABC-1234"));
+    ASSERT_TRUE(ui.robot.TypeOver(form->edtNome, QStringLiteral("xyz9876")).Ok());
+    ASSERT_TRUE(ui.robot.Focus(form->edtValor).Ok());
+    EXPECT_EQ(nome->AsString(), QStringLiteral("XYZ9876"));
+    EXPECT_EQ(form->edtNome->EditText(), QStringLiteral("XYZ-9876"));
+}
+
 TEST_F(DBCtrlsTest, ControlsRefuseTypingWhenTheSourceDoesNotEdit) {
     form->DS->SetAutoEdit(false);
     ASSERT_TRUE(ui.robot.TypeOver(form->edtNome, QStringLiteral("Zeca")).Ok());
