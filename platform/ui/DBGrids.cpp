@@ -368,17 +368,28 @@ void TDBGridColumns::SetState(TDBGridColumnsState s) {
 void TDBGridColumns::RebuildColumns() {
     if (state_ != csDefault) return;
     grid_->d_->rebuilding = true;
+    // One column per visible field; a column whose field is still there keeps
+    // what code set on it (a hidden ROWID column stays hidden).
+    std::vector<std::unique_ptr<TColumn>> old = std::move(columns_);
     columns_.clear();
     TDataSet* ds = grid_->DataSet();
     if (ds && ds->Active()) {
         for (TField* f : ds->Fields()) {
             if (!f->Visible()) continue;
-            auto c = std::make_unique<TColumn>();
-            c->grid_ = grid_;
-            c->title_.column_ = c.get();
-            c->fieldName_ = f->FieldName();
-            c->font_.Assign(*grid_->Font());
-            c->title_.font_.Assign(*grid_->TitleFont());
+            std::unique_ptr<TColumn> c;
+            for (auto& o : old)
+                if (o && o->fieldName_.compare(f->FieldName(), Qt::CaseInsensitive) == 0) {
+                    c = std::move(o);
+                    break;
+                }
+            if (!c) {
+                c = std::make_unique<TColumn>();
+                c->grid_ = grid_;
+                c->title_.column_ = c.get();
+                c->fieldName_ = f->FieldName();
+                c->font_.Assign(*grid_->Font());
+                c->title_.font_.Assign(*grid_->TitleFont());
+            }
             columns_.push_back(std::move(c));
         }
     }

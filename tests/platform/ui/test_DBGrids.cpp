@@ -66,6 +66,10 @@ TEST_F(DBGridTest, DefaultColumnsFollowTheVisibleFieldsAndOwnColumnsReplaceThem)
     EXPECT_EQ(cols->Count(), 4);
     cols->Items(3)->SetVisible(false);
     EXPECT_EQ(form->DBGrid1->CellStyle(0, 1).Text, QStringLiteral("Frigorífico Sul"));
+    // A later change of the fields keeps what code set on the default columns.
+    static_cast<TNumericField*>(form->Q_Nota_Fiscal->FieldByName(QStringLiteral("VALOR_TOTAL")))->SetDisplayFormat(QStringLiteral(",0.00"));
+    EXPECT_FALSE(cols->Items(3)->Visible());
+    EXPECT_EQ(form->DBGrid1->CellStyle(0, 2).Text, QStringLiteral("1.200,00"));
 
     TColumn* nota = cols->Add();
     EXPECT_EQ(cols->State(), csCustomized);
@@ -79,6 +83,11 @@ TEST_F(DBGridTest, DefaultColumnsFollowTheVisibleFieldsAndOwnColumnsReplaceThem)
     EXPECT_EQ(nota->Width(), 61);
     EXPECT_EQ(valor->Field(), form->Q_Nota_Fiscal->FieldByName(QStringLiteral("VALOR_TOTAL")));
     EXPECT_EQ(form->DBGrid1->CellStyle(2, 0).Text, QStringLiteral("5003"));
+    // The grid's own columns stay when the dataset closes; default ones go.
+    form->Q_Nota_Fiscal->Close();
+    EXPECT_EQ(cols->Count(), 2);
+    cols->SetState(csDefault);
+    EXPECT_EQ(cols->Count(), 0);
 }
 
 TEST_F(DBGridTest, SelectedRowsKeepSelectionOrderAndTheCurrentRowQuestion) {
