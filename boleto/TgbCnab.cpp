@@ -154,10 +154,7 @@ vcl::TDateTime TgbLeitorCnab::DataDDMMAAAA(int ini, int fim, const char* NomeCam
     return DiasDe(d);
 }
 
-// ---- CNAB 400 of banks 341 and 653 ----
-
-namespace {
-
+// Inscription codes of the CNAB records, shared by every bank that writes or reads them.
 QString CodigoInscricao400(TTipoInscricao t) {
     switch (t) {
     case tiPessoaFisica: return QStringLiteral("01");
@@ -165,6 +162,18 @@ QString CodigoInscricao400(TTipoInscricao t) {
     default: return QStringLiteral("03");
     }
 }
+
+TTipoInscricao InscricaoLida(const QString& codigo, const char* pf, const char* pj) {
+    if (codigo == QLatin1String(pf))
+        return tiPessoaFisica;
+    if (codigo == QLatin1String(pj))
+        return tiPessoaJuridica;
+    return tiOutro;
+}
+
+// ---- CNAB 400 of banks 341 and 653 ----
+
+namespace {
 
 QString OcorrenciaRemessa400(const TgbTitulo& t) {
     switch (t.TipoOcorrencia()) {
@@ -352,10 +361,7 @@ bool LerRetornoCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCobr
         const TgbLeitorCnab d(Retorno[i], i);
         TgbCedente& c = t.Cedente();
         TgbContaBancaria& conta = c.ContaBancaria();
-        const QString tipo = d.Campo(2, 3);
-        c.SetTipoInscricao(tipo == QLatin1String("01")   ? tiPessoaFisica
-                           : tipo == QLatin1String("02") ? tiPessoaJuridica
-                                                         : tiOutro);
+        c.SetTipoInscricao(InscricaoLida(d.Campo(2, 3), "01", "02"));
         c.SetNumeroCPFCGC(d.Campo(4, 17));
         conta.Banco().SetCodigo(Codigo);
         conta.SetCodigoAgencia(d.Campo(18, 21));

@@ -3,9 +3,12 @@
 // field that is not a number or a date with the line and the field's name.
 #pragma once
 
+#include "boleto/TgbRegraBanco.h"
 #include "boleto/TgbTitulo.h"
 
 #include <QStringList>
+
+#include <utility>
 
 namespace kaldo {
 
@@ -64,11 +67,32 @@ int DiasEntre(vcl::TDateTime de, vcl::TDateTime ate);
 
 [[noreturn]] void OcorrenciaInvalida(const TgbTitulo& t);
 
+// The CNAB 400 inscription code: "01" person, "02" company, "03" other.
+QString CodigoInscricao400(TTipoInscricao t);
+// An inscription code read from a file: `pf` and `pj` are the layout's codes
+// for a person and a company; anything else is tiOutro.
+TTipoInscricao InscricaoLida(const QString& codigo, const char* pf, const char* pj);
+
 // The CNAB 400 files shared by banks 341 and 653, with the running bank's
 // code and name.
 bool GerarRemessaCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCobranca& ACobranca,
                              QStringList& Remessa);
 bool LerRetornoCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCobranca& ACobranca,
                            QStringList& Retorno);
+
+// A rule set whose files are those CNAB 400 files, under its own code.
+class TgbRegraCNAB400Padrao : public TgbRegraBanco {
+public:
+    explicit TgbRegraCNAB400Padrao(QString Codigo) : FCodigo(std::move(Codigo)) {}
+    bool GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const override {
+        return GerarRemessaCNAB400Padrao(FCodigo, GetNomeBanco(), ACobranca, Remessa);
+    }
+    bool LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const override {
+        return LerRetornoCNAB400Padrao(FCodigo, GetNomeBanco(), ACobranca, Retorno);
+    }
+
+private:
+    QString FCodigo;
+};
 
 } // namespace kaldo

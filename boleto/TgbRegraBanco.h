@@ -75,6 +75,16 @@ inline QString M10(const QString& x) { return DigitoModulo10(x); }
 inline QString M11(const QString& x, int base = 9) { return DigitoModulo11(x, base, false); }
 inline int R11(const QString& x, int base) { return DigitoModulo11(x, base, true).toInt(); }
 inline QString V11(const QString& x) { return DigitoModulo11Variante(x, 9, false); }
+// The our-number digit of the banks that check it modulo 11 on base 7 and
+// write "P" where the remainder is 1.
+inline QString M11P(const QString& x) {
+    const int r = R11(x, 7);
+    if (r == 0)
+        return QStringLiteral("0");
+    if (r == 1)
+        return QStringLiteral("P");
+    return QString::number(11 - r);
+}
 inline const TgbContaBancaria& Conta(const TgbTitulo& t) { return t.Cedente().ContaBancaria(); }
 // A: the agency at four digits.
 inline QString A(const TgbTitulo& t) { return N(Conta(t).CodigoAgencia(), 4); }

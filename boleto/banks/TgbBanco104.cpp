@@ -115,16 +115,6 @@ QString InscricaoCedente240(TTipoInscricao t) {
 QString InscricaoSacado240(TTipoInscricao t) {
     return t == tiPessoaFisica ? QStringLiteral("1") : t == tiPessoaJuridica ? QStringLiteral("2") : QStringLiteral("9");
 }
-QString Inscricao400(TTipoInscricao t) {
-    return t == tiPessoaFisica ? QStringLiteral("01") : t == tiPessoaJuridica ? QStringLiteral("02") : QStringLiteral("03");
-}
-TTipoInscricao InscricaoLida(const QString& codigo, const char* pf, const char* pj) {
-    if (codigo == QLatin1String(pf))
-        return tiPessoaFisica;
-    if (codigo == QLatin1String(pj))
-        return tiPessoaJuridica;
-    return tiOutro;
-}
 
 // Check digit of agency (5) and account (12) together.
 QString DigitoAgenciaConta(const TgbContaBancaria& c) {
@@ -584,7 +574,7 @@ bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remes
         const TgbPessoa& s = t.Sacado();
         TgbRegistroCnab r(400);
         r.Fixo(1, 1, QStringLiteral("1"));
-        r.N(2, 3, Inscricao400(c.TipoInscricao()));
+        r.N(2, 3, CodigoInscricao400(c.TipoInscricao()));
         r.N(4, 17, c.NumeroCPFCGC());
         r.N(18, 21, conta.CodigoAgencia());
         r.N(22, 32, conta.NumeroConta());
@@ -612,7 +602,7 @@ bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remes
         r.Zeros(180, 192);
         r.Zeros(193, 205);
         r.Zeros(206, 218);
-        r.N(219, 220, Inscricao400(s.TipoInscricao()));
+        r.N(219, 220, CodigoInscricao400(s.TipoInscricao()));
         r.N(221, 234, s.NumeroCPFCGC());
         r.A(235, 274, s.Nome());
         r.A(275, 314, EnderecoSacado(s));

@@ -13,12 +13,7 @@ public:
     QString GetNomeBanco() const override { return QStringLiteral("BRADESCO S.A."); }
 
     QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override {
-        const int r = R11(Base(t), 7);
-        if (r == 0)
-            return QStringLiteral("0");
-        if (r == 1)
-            return QStringLiteral("P");
-        return QString::number(11 - r);
+        return M11P(Base(t));
     }
 
     QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override {

@@ -9,8 +9,10 @@ namespace {
 
 using namespace gb;
 
-class TgbBanco341 final : public TgbRegraBanco {
+class TgbBanco341 final : public TgbRegraCNAB400Padrao {
 public:
+    TgbBanco341() : TgbRegraCNAB400Padrao(QStringLiteral("341")) {}
+
     QString GetNomeBanco() const override { return QStringLiteral("Banco Itaú S.A."); }
 
     QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override {
@@ -36,13 +38,6 @@ public:
         ACarteira = N(t.Carteira(), 3);
         AEspecieDocumento = QStringLiteral("DM");
         AUsoBanco = Trim(c.UsoBanco());
-    }
-
-    bool GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const override {
-        return GerarRemessaCNAB400Padrao(QStringLiteral("341"), GetNomeBanco(), ACobranca, Remessa);
-    }
-    bool LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const override {
-        return LerRetornoCNAB400Padrao(QStringLiteral("341"), GetNomeBanco(), ACobranca, Retorno);
     }
 };
 

@@ -12,12 +12,7 @@ public:
     QString GetNomeBanco() const override { return QStringLiteral("UY3"); }
 
     QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override {
-        const int r = R11(N(t.Carteira(), 2) + N(t.NossoNumero(), 11), 7);
-        if (r == 0)
-            return QStringLiteral("0");
-        if (r == 1)
-            return QStringLiteral("P");
-        return QString::number(11 - r);
+        return M11P(N(t.Carteira(), 2) + N(t.NossoNumero(), 11));
     }
 
     QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override {

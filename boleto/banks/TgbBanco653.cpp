@@ -9,8 +9,10 @@ namespace {
 
 using namespace gb;
 
-class TgbBanco653 final : public TgbRegraBanco {
+class TgbBanco653 final : public TgbRegraCNAB400Padrao {
 public:
+    TgbBanco653() : TgbRegraCNAB400Padrao(QStringLiteral("653")) {}
+
     QString GetNomeBanco() const override { return QStringLiteral("Banco Indusval S. A. - Voiter"); }
 
     QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override {
@@ -34,13 +36,6 @@ public:
         ACarteira = N(t.Carteira(), 3);
         AEspecieDocumento = QStringLiteral("DM");
         AUsoBanco = Trim(c.UsoBanco());
-    }
-
-    bool GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const override {
-        return GerarRemessaCNAB400Padrao(QStringLiteral("653"), GetNomeBanco(), ACobranca, Remessa);
-    }
-    bool LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const override {
-        return LerRetornoCNAB400Padrao(QStringLiteral("653"), GetNomeBanco(), ACobranca, Retorno);
     }
 };
 
