@@ -16,12 +16,8 @@ TF_Single_Form::TF_Single_Form(TComponent* owner) : TF_Global_Form(owner) {
 
     PopupMenu3 = new TPopupMenu(this);
     PopupMenu3->SetName(QStringLiteral("PopupMenu3"));
-    Sair1 = new TMenuItem(this);
-    Sair1->SetName(QStringLiteral("Sair1"));
-    Sair1->SetCaption(QStringLiteral("&Salir"));
-    Sair1->SetShortCut(VK_ESCAPE);
+    Sair1 = NovoItemMenu(this, PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Salir"), VK_ESCAPE);
     Sair1->OnClick = Method(this, &TF_Single_Form::Sair1Click);
-    PopupMenu3->Items()->Add(Sair1);
     SetPopupMenu(PopupMenu3);
 
     B_Sair = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),

@@ -16,19 +16,14 @@ TF_Single_Form5::TF_Single_Form5(TComponent* owner) : TF_Global_Form5(owner) {
     SetKeyPreview(true);
     Font()->SetColor(clBlack);
 
-    B_Sair = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                              QStringLiteral("Fechar a tela"), 65);
-    B_Sair->SetLayout(blGlyphTop);
+    B_Sair = NovoBotaoToolBar5(this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                               QStringLiteral("Fechar a tela"), 65);
     B_Sair->OnClick = Method(this, &TF_Single_Form5::B_SairClick);
 
     PopupMenu3 = new TPopupMenu(this);
     PopupMenu3->SetName(QStringLiteral("PopupMenu3"));
-    Sair1 = new TMenuItem(this);
-    Sair1->SetName(QStringLiteral("Sair1"));
-    Sair1->SetCaption(QStringLiteral("&Sair"));
-    Sair1->SetShortCut(VK_ESCAPE);
+    Sair1 = NovoItemMenu(this, PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"), VK_ESCAPE);
     Sair1->OnClick = Method(this, &TF_Single_Form5::Sair1Click);
-    PopupMenu3->Items()->Add(Sair1);
     SetPopupMenu(PopupMenu3);
 
     OnCreate = Method(this, &TF_Single_Form5::FormCreate);

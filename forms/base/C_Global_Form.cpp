@@ -4,6 +4,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace kaldo {
@@ -76,6 +77,30 @@ TToolButton* NovoDivisorToolBar(TForm* form, TToolBar* toolBar, const QString& n
     return d;
 }
 
+TMenuItem* NovoItemMenu(TForm* form, TPopupMenu* menu, const QString& nome, const QString& caption, TShortCut atalho) {
+    auto* i = new TMenuItem(form);
+    i->SetName(nome);
+    i->SetCaption(caption);
+    i->SetShortCut(atalho);
+    menu->Items()->Add(i);
+    return i;
+}
+
+void AparenciaFormGlobal(TForm* form) {
+    form->SetCaption(QStringLiteral("<Inserir um Título>"));
+    form->SetBorderStyle(bsSingle);
+    form->SetPosition(poScreenCenter);
+    form->Font()->SetName(QStringLiteral("MS Sans Serif"));
+    form->Font()->SetSize(8);
+}
+
+void AparenciaFormImpressao(TForm* form) {
+    form->SetCaption(QStringLiteral("Relatorio"));
+    form->SetBorderStyle(bsSingle);
+    form->SetPosition(poScreenCenter);
+    form->SetKeyPreview(true);
+}
+
 void EncerraEdicaoAtiva(TForm* form) {
     form->SetActiveControl(nullptr);
     if (form->ActiveControl()) Abort();
@@ -99,13 +124,30 @@ void TeclaEnterFormulario(TForm* form, Char& Key, bool memoFicaComEnter) {
     form->SelectNext(ativo, true, true);
 }
 
+void TGuardaCliques::ProtegeBotoes(TForm* form, std::initializer_list<TSpeedButton*> botoes) {
+    for (TSpeedButton* botao : botoes) {
+        TNotifyEvent eventoFilho = botao->OnClick;
+        botao->OnClick = [this, form, eventoFilho](TObject* Sender) { Executa(form, Sender, eventoFilho); };
+    }
+    BotaoClicado = false;
+}
+
+void TGuardaCliques::Executa(TForm* form, TObject* Sender, const TNotifyEvent& evento) {
+    EncerraEdicaoAtiva(form);
+    if (BotaoClicado) Abort();
+    BotaoClicado = true;
+    try {
+        if (evento) evento(Sender);
+    } catch (...) {
+        BotaoClicado = false;
+        throw;
+    }
+    BotaoClicado = false;
+}
+
 TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {
     SetName(QStringLiteral("F_Global_Form"));
-    SetCaption(QStringLiteral("<Inserir um Título>"));
-    SetBorderStyle(bsSingle);
-    SetPosition(poScreenCenter);
-    Font()->SetName(QStringLiteral("MS Sans Serif"));
-    Font()->SetSize(8);
+    AparenciaFormGlobal(this);
     MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
 }
 

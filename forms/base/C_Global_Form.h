@@ -4,9 +4,13 @@
 
 #include "platform/ui/Forms.h"
 
+#include <initializer_list>
+
 namespace vcl {
 class TBevel;
+class TMenuItem;
 class TPanel;
+class TPopupMenu;
 class TSpeedButton;
 class TToolBar;
 class TToolButton;
@@ -27,6 +31,16 @@ vcl::TSpeedButton* NovoBotaoToolBar(vcl::TForm* form, vcl::TToolBar* toolBar, co
                                     const QString& caption, const QString& hint, int largura);
 // A divider of the tool bar.
 vcl::TToolButton* NovoDivisorToolBar(vcl::TForm* form, vcl::TToolBar* toolBar, const QString& nome);
+// An item added to the end of a popup menu, with its short-cut (a TShortCut);
+// no handler is bound.
+vcl::TMenuItem* NovoItemMenu(vcl::TForm* form, vcl::TPopupMenu* menu, const QString& nome, const QString& caption,
+                             vcl::Word atalho);
+// What the tool-bar frames of both families look like before their frame is
+// built: the placeholder title, fixed border, centred, "MS Sans Serif" 8.
+void AparenciaFormGlobal(vcl::TForm* form);
+// The window of the report dialogs of both families: "Relatorio", fixed
+// border, centred, keys seen by the form first.
+void AparenciaFormImpressao(vcl::TForm* form);
 
 // Takes the focus away from the focused control, so its pending value
 // reaches the dataset before an action runs. When its exit check refuses,
@@ -41,6 +55,19 @@ void TeclaEnterFormulario(vcl::TForm* form, vcl::Char& Key, bool memoFicaComEnte
 // The data grid's half of that rule: true when the active control is a data
 // grid (its column was moved).
 bool EnterNaGrade(vcl::TWinControl* ativo);
+
+// The guard of a report dialog's action buttons. ProtegeBotoes takes over the
+// click handlers already bound to the buttons: each click first ends the edit
+// of the focused field, and a click that arrives while one of the guarded
+// handlers still runs aborts. The guard is cleared on every way out.
+class TGuardaCliques {
+public:
+    void ProtegeBotoes(vcl::TForm* form, std::initializer_list<vcl::TSpeedButton*> botoes);
+
+private:
+    void Executa(vcl::TForm* form, vcl::TObject* Sender, const vcl::TNotifyEvent& evento);
+    bool BotaoClicado = false;
+};
 
 class TF_Global_Form : public vcl::TForm {
     VCL_CLASS(TF_Global_Form, vcl::TForm)

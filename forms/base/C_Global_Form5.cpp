@@ -1,6 +1,7 @@
 #include "forms/base/C_Global_Form5.h"
 
 #include "forms/base/C_Global_Form.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 
@@ -8,13 +9,16 @@ namespace kaldo {
 
 using namespace vcl;
 
+TSpeedButton* NovoBotaoToolBar5(TForm* form, TToolBar* toolBar, const QString& nome, const QString& caption,
+                                const QString& hint, int largura) {
+    TSpeedButton* b = NovoBotaoToolBar(form, toolBar, nome, caption, hint, largura);
+    b->SetLayout(blGlyphTop);
+    return b;
+}
+
 TF_Global_Form5::TF_Global_Form5(TComponent* owner) : TForm(owner) {
     SetName(QStringLiteral("F_Global_Form5"));
-    SetCaption(QStringLiteral("<Inserir um Título>"));
-    SetBorderStyle(bsSingle);
-    SetPosition(poScreenCenter);
-    Font()->SetName(QStringLiteral("MS Sans Serif"));
-    Font()->SetSize(8);
+    AparenciaFormGlobal(this);
     Font()->SetColor(clWhite);
     MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
 

@@ -6,10 +6,16 @@
 namespace vcl {
 class TBevel;
 class TPanel;
+class TSpeedButton;
 class TToolBar;
 }
 
 namespace kaldo {
+
+// The tool-bar button of the newer family: the older family's button with
+// its glyph above the caption.
+vcl::TSpeedButton* NovoBotaoToolBar5(vcl::TForm* form, vcl::TToolBar* toolBar, const QString& nome,
+                                     const QString& caption, const QString& hint, int largura);
 
 class TF_Global_Form5 : public vcl::TForm {
     VCL_CLASS(TF_Global_Form5, vcl::TForm)

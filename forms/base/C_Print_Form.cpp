@@ -12,33 +12,20 @@ namespace kaldo {
 
 using namespace vcl;
 
-namespace {
-TMenuItem* Item(TForm* f, TPopupMenu* menu, const QString& nome, const QString& caption, TShortCut atalho) {
-    auto* i = new TMenuItem(f);
-    i->SetName(nome);
-    i->SetCaption(caption);
-    i->SetShortCut(atalho);
-    menu->Items()->Add(i);
-    return i;
-}
-} // namespace
-
 TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner) {
     SetName(QStringLiteral("F_Print_Form"));
-    SetCaption(QStringLiteral("Relatorio"));
-    SetBorderStyle(bsSingle);
-    SetPosition(poScreenCenter);
-    SetKeyPreview(true);
+    AparenciaFormImpressao(this);
 
     PrintDialog1 = new TPrintDialog(this);
     PrintDialog1->SetName(QStringLiteral("PrintDialog1"));
     // The items carry the short-cuts only; the base binds no handler to them.
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    Visualiza1 = Item(this, PopupMenu1, QStringLiteral("Visualiza1"), QStringLiteral("&Visualiza"), scCtrl | 'L');
-    Imprime1 = Item(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), scCtrl | 'P');
-    N1 = Item(this, PopupMenu1, QStringLiteral("N1"), QStringLiteral("-"), 0);
-    Sair1 = Item(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), VK_ESCAPE);
+    Visualiza1 =
+        NovoItemMenu(this, PopupMenu1, QStringLiteral("Visualiza1"), QStringLiteral("&Visualiza"), scCtrl | 'L');
+    Imprime1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), scCtrl | 'P');
+    N1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("N1"), QStringLiteral("-"), 0);
+    Sair1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), VK_ESCAPE);
     SetPopupMenu(PopupMenu1);
 
     MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
@@ -61,24 +48,7 @@ TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner) {
 
 void TF_Print_Form::FormCreate(TObject*) {
     Application->ProcessMessages();
-    EventoVisualizaFilho = B_Visualiza->OnClick;
-    EventoImprimeFilho = B_Imprime->OnClick;
-    B_Visualiza->OnClick = [this](TObject* Sender) { ExecutaProtegido(Sender, EventoVisualizaFilho); };
-    B_Imprime->OnClick = [this](TObject* Sender) { ExecutaProtegido(Sender, EventoImprimeFilho); };
-    BotaoClicado = false;
-}
-
-void TF_Print_Form::ExecutaProtegido(TObject* Sender, const TNotifyEvent& evento) {
-    EncerraEdicaoAtiva(this);
-    if (BotaoClicado) Abort();
-    BotaoClicado = true;
-    try {
-        if (evento) evento(Sender);
-    } catch (...) {
-        BotaoClicado = false;
-        throw;
-    }
-    BotaoClicado = false;
+    GuardaCliques.ProtegeBotoes(this, {B_Visualiza, B_Imprime});
 }
 
 // Older family: memos do not keep Enter.

@@ -4,7 +4,7 @@
 // that arrives while the first is still running.
 #pragma once
 
-#include "platform/ui/Forms.h"
+#include "forms/base/C_Global_Form.h"
 
 namespace vcl {
 class TBevel;
@@ -47,10 +47,7 @@ public:
     void B_ImprimeClick(vcl::TObject* Sender);
 
 private:
-    void ExecutaProtegido(vcl::TObject* Sender, const vcl::TNotifyEvent& evento);
-    bool BotaoClicado = false;
-    vcl::TNotifyEvent EventoVisualizaFilho;
-    vcl::TNotifyEvent EventoImprimeFilho;
+    TGuardaCliques GuardaCliques;
 };
 
 } // namespace kaldo

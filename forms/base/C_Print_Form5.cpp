@@ -1,6 +1,7 @@
 #include "forms/base/C_Print_Form5.h"
 
 #include "forms/base/C_Global_Form.h"
+#include "forms/base/C_Global_Form5.h"
 #include "platform/lang/siLang.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -10,34 +11,27 @@ namespace kaldo {
 
 using namespace vcl;
 
-namespace {
-TSpeedButton* Botao(TF_Print_Form5* f, const QString& nome, const QString& caption, const QString& hint) {
-    TSpeedButton* b = NovoBotaoToolBar(f, f->ToolBar1, nome, caption, hint, 70);
-    b->SetLayout(blGlyphTop);
-    return b;
-}
-} // namespace
-
 TF_Print_Form5::TF_Print_Form5(TComponent* owner) : TForm(owner) {
     SetName(QStringLiteral("F_Print_Form5"));
-    SetCaption(QStringLiteral("Relatorio"));
-    SetBorderStyle(bsSingle);
-    SetPosition(poScreenCenter);
-    SetKeyPreview(true);
+    AparenciaFormImpressao(this);
 
     PrintDialog1 = new TPrintDialog(this);
     PrintDialog1->SetName(QStringLiteral("PrintDialog1"));
     MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
-    B_Visualiza = Botao(this, QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
-                        QStringLiteral("Exibir o relatório em vídeo"));
+    B_Visualiza = NovoBotaoToolBar5(this, ToolBar1, QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
+                                    QStringLiteral("Exibir o relatório em vídeo"), 70);
     B_Visualiza->OnClick = Method(this, &TF_Print_Form5::B_VisualizaClick);
-    B_Imprime = Botao(this, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"));
+    B_Imprime = NovoBotaoToolBar5(this, ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                                  QStringLiteral("Imprimir o relatório"), 70);
     B_Imprime->OnClick = Method(this, &TF_Print_Form5::B_ImprimeClick);
-    B_Exportar = Botao(this, QStringLiteral("B_Exportar"), QStringLiteral("E&xportar"), QStringLiteral("Exportar"));
+    B_Exportar = NovoBotaoToolBar5(this, ToolBar1, QStringLiteral("B_Exportar"), QStringLiteral("E&xportar"),
+                                   QStringLiteral("Exportar"), 70);
     B_Exportar->SetVisible(false);
-    B_Envia = Botao(this, QStringLiteral("B_Envia"), QStringLiteral("&Envia"), QStringLiteral("Enviar E-mail"));
+    B_Envia = NovoBotaoToolBar5(this, ToolBar1, QStringLiteral("B_Envia"), QStringLiteral("&Envia"),
+                                QStringLiteral("Enviar E-mail"), 70);
     B_Envia->SetVisible(false);
-    B_Sair = Botao(this, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
+    B_Sair = NovoBotaoToolBar5(this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                               QStringLiteral("Fechar a janela"), 70);
     B_Sair->OnClick = Method(this, &TF_Print_Form5::B_SairClick);
     ToolButton1 = NovoDivisorToolBar(this, ToolBar1, QStringLiteral("ToolButton1"));
     siLang_F_Print_Form5 = new TsiLang(this);
@@ -50,24 +44,7 @@ TF_Print_Form5::TF_Print_Form5(TComponent* owner) : TForm(owner) {
 
 void TF_Print_Form5::FormCreate(TObject*) {
     Application->ProcessMessages();
-    EventoVisualizaFilho = B_Visualiza->OnClick;
-    EventoImprimeFilho = B_Imprime->OnClick;
-    B_Visualiza->OnClick = [this](TObject* Sender) { ExecutaProtegido(Sender, EventoVisualizaFilho); };
-    B_Imprime->OnClick = [this](TObject* Sender) { ExecutaProtegido(Sender, EventoImprimeFilho); };
-    BotaoClicado = false;
-}
-
-void TF_Print_Form5::ExecutaProtegido(TObject* Sender, const TNotifyEvent& evento) {
-    EncerraEdicaoAtiva(this);
-    if (BotaoClicado) Abort();
-    BotaoClicado = true;
-    try {
-        if (evento) evento(Sender);
-    } catch (...) {
-        BotaoClicado = false;
-        throw;
-    }
-    BotaoClicado = false;
+    GuardaCliques.ProtegeBotoes(this, {B_Visualiza, B_Imprime});
 }
 
 // Newer family: memos keep Enter.

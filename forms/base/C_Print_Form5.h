@@ -2,7 +2,7 @@
 // same guard of "&Visualiza" and "&Imprime" as TF_Print_Form.
 #pragma once
 
-#include "platform/ui/Forms.h"
+#include "forms/base/C_Global_Form.h"
 
 namespace vcl {
 class TBevel;
@@ -51,10 +51,7 @@ public:
     void B_ImprimeClick(vcl::TObject* Sender);
 
 private:
-    void ExecutaProtegido(vcl::TObject* Sender, const vcl::TNotifyEvent& evento);
-    bool BotaoClicado = false;
-    vcl::TNotifyEvent EventoVisualizaFilho;
-    vcl::TNotifyEvent EventoImprimeFilho;
+    TGuardaCliques GuardaCliques;
 };
 
 } // namespace kaldo

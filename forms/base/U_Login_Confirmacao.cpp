@@ -1,6 +1,7 @@
 #include "forms/base/U_Login_Confirmacao.h"
 
 #include "core/U_KALDO_Consultas.h"
+#include "forms/base/C_Global_Form.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Dialogs.h"
@@ -107,17 +108,9 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TFilter(owner) {
 
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    Ok1 = new TMenuItem(this);
-    Ok1->SetName(QStringLiteral("Ok1"));
-    Ok1->SetCaption(QStringLiteral("Ok"));
-    Ok1->SetShortCut(VK_RETURN);
-    PopupMenu1->Items()->Add(Ok1);
-    Cancel1 = new TMenuItem(this);
-    Cancel1->SetName(QStringLiteral("Cancel1"));
-    Cancel1->SetCaption(QStringLiteral("Cancel"));
-    Cancel1->SetShortCut(VK_ESCAPE);
+    Ok1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Ok1"), QStringLiteral("Ok"), VK_RETURN);
+    Cancel1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Cancel1"), QStringLiteral("Cancel"), VK_ESCAPE);
     Cancel1->OnClick = Method(this, &TF_Login_Confirmacao::BitBtn2Click);
-    PopupMenu1->Items()->Add(Cancel1);
 
     Query1 = new TQuery(this);
     Query1->SetName(QStringLiteral("Query1"));
