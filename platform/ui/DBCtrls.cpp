@@ -45,27 +45,41 @@ void WriteNow(TFieldDataLink& link) {
 
 } // namespace
 
+// =================================================================== FieldDataControl
+
+FieldDataControl::FieldDataControl() : link_(std::make_unique<TFieldDataLink>()) {
+    link_->OnDataChange = [this] { DataChange(); };
+    link_->OnActiveChange = [this] { DataChange(); };
+}
+
+FieldDataControl::~FieldDataControl() {
+    // DataChange is gone by now; the link must not call it while it goes.
+    link_->OnDataChange = nullptr;
+    link_->OnActiveChange = nullptr;
+    link_->OnUpdateData = nullptr;
+    link_->OnEditingChange = nullptr;
+}
+
+TDataSource* FieldDataControl::DataSource() const { return link_->DataSource(); }
+void FieldDataControl::SetDataSource(TDataSource* ds) {
+    link_->SetDataSource(ds);
+    DataChange();
+}
+QString FieldDataControl::DataField() const { return link_->FieldName(); }
+void FieldDataControl::SetDataField(const QString& name) { link_->SetFieldName(name); }
+TField* FieldDataControl::Field() const { return link_->Field(); }
+
 // =================================================================== TDBEdit
 
-TDBEdit::TDBEdit(TComponent* owner) : TCustomMaskEdit(owner), link_(std::make_unique<TFieldDataLink>()) {
-    link_->OnDataChange = [this] { DataChange(); };
+TDBEdit::TDBEdit(TComponent* owner) : TCustomMaskEdit(owner) {
     link_->OnUpdateData = [this] {
         ValidateEdit();
         if (TField* f = Field()) f->SetText(Text());
     };
-    link_->OnActiveChange = [this] { DataChange(); };
 }
 
 TDBEdit::~TDBEdit() { link_->SetDataSource(nullptr); }
 
-TDataSource* TDBEdit::DataSource() const { return link_->DataSource(); }
-void TDBEdit::SetDataSource(TDataSource* ds) {
-    link_->SetDataSource(ds);
-    DataChange();
-}
-QString TDBEdit::DataField() const { return link_->FieldName(); }
-void TDBEdit::SetDataField(const QString& name) { link_->SetFieldName(name); }
-TField* TDBEdit::Field() const { return link_->Field(); }
 
 void TDBEdit::SetReadOnly(bool v) {
     TCustomMaskEdit::SetReadOnly(v);
@@ -143,24 +157,14 @@ void TDBEdit::DoExit() {
 
 // =================================================================== TDBMemo
 
-TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner), link_(std::make_unique<TFieldDataLink>()) {
-    link_->OnDataChange = [this] { DataChange(); };
+TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner) {
     link_->OnUpdateData = [this] {
         if (TField* f = Field()) f->SetAsString(Text());
     };
-    link_->OnActiveChange = [this] { DataChange(); };
 }
 
 TDBMemo::~TDBMemo() { link_->SetDataSource(nullptr); }
 
-TDataSource* TDBMemo::DataSource() const { return link_->DataSource(); }
-void TDBMemo::SetDataSource(TDataSource* ds) {
-    link_->SetDataSource(ds);
-    DataChange();
-}
-QString TDBMemo::DataField() const { return link_->FieldName(); }
-void TDBMemo::SetDataField(const QString& name) { link_->SetFieldName(name); }
-TField* TDBMemo::Field() const { return link_->Field(); }
 
 void TDBMemo::SetReadOnly(bool v) {
     TCustomMemo::SetReadOnly(v);
@@ -227,22 +231,12 @@ void TDBMemo::DoExit() {
 
 // =================================================================== TDBText
 
-TDBText::TDBText(TComponent* owner) : TCustomLabel(owner), link_(std::make_unique<TFieldDataLink>()) {
+TDBText::TDBText(TComponent* owner) : TCustomLabel(owner) {
     SetAutoSize(false);
-    link_->OnDataChange = [this] { DataChange(); };
-    link_->OnActiveChange = [this] { DataChange(); };
 }
 
 TDBText::~TDBText() { link_->SetDataSource(nullptr); }
 
-TDataSource* TDBText::DataSource() const { return link_->DataSource(); }
-void TDBText::SetDataSource(TDataSource* ds) {
-    link_->SetDataSource(ds);
-    DataChange();
-}
-QString TDBText::DataField() const { return link_->FieldName(); }
-void TDBText::SetDataField(const QString& name) { link_->SetFieldName(name); }
-TField* TDBText::Field() const { return link_->Field(); }
 
 void TDBText::DataChange() {
     TField* f = Field();
@@ -251,22 +245,12 @@ void TDBText::DataChange() {
 
 // =================================================================== TDBCheckBox
 
-TDBCheckBox::TDBCheckBox(TComponent* owner) : TCustomCheckBox(owner), link_(std::make_unique<TFieldDataLink>()) {
-    link_->OnDataChange = [this] { DataChange(); };
-    link_->OnActiveChange = [this] { DataChange(); };
+TDBCheckBox::TDBCheckBox(TComponent* owner) : TCustomCheckBox(owner) {
     link_->OnUpdateData = [this] { WriteState(); };
 }
 
 TDBCheckBox::~TDBCheckBox() { link_->SetDataSource(nullptr); }
 
-TDataSource* TDBCheckBox::DataSource() const { return link_->DataSource(); }
-void TDBCheckBox::SetDataSource(TDataSource* ds) {
-    link_->SetDataSource(ds);
-    DataChange();
-}
-QString TDBCheckBox::DataField() const { return link_->FieldName(); }
-void TDBCheckBox::SetDataField(const QString& name) { link_->SetFieldName(name); }
-TField* TDBCheckBox::Field() const { return link_->Field(); }
 bool TDBCheckBox::ReadOnly() const { return link_->ReadOnly(); }
 void TDBCheckBox::SetReadOnly(bool v) { link_->SetReadOnly(v); }
 
@@ -346,9 +330,7 @@ void TDBCheckBox::Click() {
 
 // =================================================================== TDBRadioGroup
 
-TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TCustomRadioGroup(owner), link_(std::make_unique<TFieldDataLink>()) {
-    link_->OnDataChange = [this] { DataChange(); };
-    link_->OnActiveChange = [this] { DataChange(); };
+TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TCustomRadioGroup(owner) {
     link_->OnUpdateData = [this] {
         if (TField* f = Field()) f->SetText(value_);
     };
@@ -357,14 +339,6 @@ TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TCustomRadioGroup(owner), link
 
 TDBRadioGroup::~TDBRadioGroup() { link_->SetDataSource(nullptr); }
 
-TDataSource* TDBRadioGroup::DataSource() const { return link_->DataSource(); }
-void TDBRadioGroup::SetDataSource(TDataSource* ds) {
-    link_->SetDataSource(ds);
-    DataChange();
-}
-QString TDBRadioGroup::DataField() const { return link_->FieldName(); }
-void TDBRadioGroup::SetDataField(const QString& name) { link_->SetFieldName(name); }
-TField* TDBRadioGroup::Field() const { return link_->Field(); }
 bool TDBRadioGroup::ReadOnly() const { return link_->ReadOnly(); }
 void TDBRadioGroup::SetReadOnly(bool v) { link_->SetReadOnly(v); }
 
@@ -412,9 +386,7 @@ void TDBRadioGroup::Click() {
 
 // =================================================================== TDBComboBox
 
-TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner), link_(std::make_unique<TFieldDataLink>()) {
-    link_->OnDataChange = [this] { DataChange(); };
-    link_->OnActiveChange = [this] { DataChange(); };
+TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner) {
     link_->OnUpdateData = [this] {
         if (TField* f = Field()) f->SetText(Text());
     };
@@ -422,14 +394,6 @@ TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner), link_(std:
 
 TDBComboBox::~TDBComboBox() { link_->SetDataSource(nullptr); }
 
-TDataSource* TDBComboBox::DataSource() const { return link_->DataSource(); }
-void TDBComboBox::SetDataSource(TDataSource* ds) {
-    link_->SetDataSource(ds);
-    DataChange();
-}
-QString TDBComboBox::DataField() const { return link_->FieldName(); }
-void TDBComboBox::SetDataField(const QString& name) { link_->SetFieldName(name); }
-TField* TDBComboBox::Field() const { return link_->Field(); }
 bool TDBComboBox::ReadOnly() const { return link_->ReadOnly(); }
 void TDBComboBox::SetReadOnly(bool v) { link_->SetReadOnly(v); }
 
@@ -491,14 +455,12 @@ private:
 };
 
 TDBLookupComboBox::TDBLookupComboBox(TComponent* owner)
-    : TWinControl(owner, new QComboBox), link_(std::make_unique<TFieldDataLink>()), listLink_(std::make_unique<ListLink>(this)) {
+    : TWinControl(owner, new QComboBox), listLink_(std::make_unique<ListLink>(this)) {
     SetTabStopDefault(true);
     SetColor(clWindow);
     SetBounds(0, 0, 145, 21);
     auto* combo = static_cast<QComboBox*>(Widget());
     combo->setEditable(false);
-    link_->OnDataChange = [this] { DataChange(); };
-    link_->OnActiveChange = [this] { DataChange(); };
     link_->OnUpdateData = [this] {
         if (TField* f = Field()) f->SetValue(keyValue_);
     };
@@ -512,14 +474,6 @@ TDBLookupComboBox::~TDBLookupComboBox() {
     listLink_->SetDataSource(nullptr);
 }
 
-TDataSource* TDBLookupComboBox::DataSource() const { return link_->DataSource(); }
-void TDBLookupComboBox::SetDataSource(TDataSource* ds) {
-    link_->SetDataSource(ds);
-    DataChange();
-}
-QString TDBLookupComboBox::DataField() const { return link_->FieldName(); }
-void TDBLookupComboBox::SetDataField(const QString& name) { link_->SetFieldName(name); }
-TField* TDBLookupComboBox::Field() const { return link_->Field(); }
 TDataSource* TDBLookupComboBox::ListSource() const { return listLink_->DataSource(); }
 void TDBLookupComboBox::SetListSource(TDataSource* ds) {
     listLink_->SetDataSource(ds);

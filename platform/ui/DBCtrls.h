@@ -19,18 +19,38 @@ class TDataSet;
 class TField;
 class TFieldDataLink;
 
-// ------------------------------------------------------------------ TDBEdit
-// Takes the field's EditMask, as Delphi's does.
-class TDBEdit : public TCustomMaskEdit {
-    VCL_CLASS(TDBEdit, TCustomMaskEdit)
+// The field link every single-field data-aware control keeps: DataSource,
+// DataField and Field answer through it, and the control shows the field
+// again (DataChange) when the data, the dataset's activity or the data
+// source changes. Not a component: the control's Delphi ancestry stays the
+// one its first base gives.
+class FieldDataControl {
 public:
-    explicit TDBEdit(TComponent* owner);
-    ~TDBEdit() override;
     TDataSource* DataSource() const;
     void SetDataSource(TDataSource* ds);
     QString DataField() const;
     void SetDataField(const QString& name);
     TField* Field() const;
+
+protected:
+    FieldDataControl();
+    // The control detaches the link in its own destructor, while DataChange
+    // can still run; here the link only goes.
+    virtual ~FieldDataControl();
+    FieldDataControl(const FieldDataControl&) = delete;
+    FieldDataControl& operator=(const FieldDataControl&) = delete;
+    virtual void DataChange() = 0;
+
+    const std::unique_ptr<TFieldDataLink> link_;
+};
+
+// ------------------------------------------------------------------ TDBEdit
+// Takes the field's EditMask, as Delphi's does.
+class TDBEdit : public TCustomMaskEdit, public FieldDataControl {
+    VCL_CLASS(TDBEdit, TCustomMaskEdit)
+public:
+    explicit TDBEdit(TComponent* owner);
+    ~TDBEdit() override;
     void SetReadOnly(bool v) override;
 
 protected:
@@ -41,23 +61,17 @@ protected:
     void KeyPress(Char& key) override;
 
 private:
-    void DataChange();
-    std::unique_ptr<TFieldDataLink> link_;
+    void DataChange() override;
     bool focused_ = false;
     bool syncing_ = false;
 };
 
 // ------------------------------------------------------------------ TDBMemo
-class TDBMemo : public TCustomMemo {
+class TDBMemo : public TCustomMemo, public FieldDataControl {
     VCL_CLASS(TDBMemo, TCustomMemo)
 public:
     explicit TDBMemo(TComponent* owner);
     ~TDBMemo() override;
-    TDataSource* DataSource() const;
-    void SetDataSource(TDataSource* ds);
-    QString DataField() const;
-    void SetDataField(const QString& name);
-    TField* Field() const;
     void SetReadOnly(bool v) override;
 
 protected:
@@ -67,41 +81,29 @@ protected:
     void KeyPress(Char& key) override;
 
 private:
-    void DataChange();
-    std::unique_ptr<TFieldDataLink> link_;
+    void DataChange() override;
     bool dataSyncing_ = false;
 };
 
 // ------------------------------------------------------------------ TDBText
-class TDBText : public TCustomLabel {
+class TDBText : public TCustomLabel, public FieldDataControl {
     VCL_CLASS(TDBText, TCustomLabel)
 public:
     explicit TDBText(TComponent* owner);
     ~TDBText() override;
-    TDataSource* DataSource() const;
-    void SetDataSource(TDataSource* ds);
-    QString DataField() const;
-    void SetDataField(const QString& name);
-    TField* Field() const;
 
 private:
-    void DataChange();
-    std::unique_ptr<TFieldDataLink> link_;
+    void DataChange() override;
 };
 
 // -------------------------------------------------------------- TDBCheckBox
 // Ticked when the field's text is one of ValueChecked ("True" by default,
 // several values separated by ';'); a Boolean field by its value.
-class TDBCheckBox : public TCustomCheckBox {
+class TDBCheckBox : public TCustomCheckBox, public FieldDataControl {
     VCL_CLASS(TDBCheckBox, TCustomCheckBox)
 public:
     explicit TDBCheckBox(TComponent* owner);
     ~TDBCheckBox() override;
-    TDataSource* DataSource() const;
-    void SetDataSource(TDataSource* ds);
-    QString DataField() const;
-    void SetDataField(const QString& name);
-    TField* Field() const;
     const QString& ValueChecked() const { return valueChecked_; }
     void SetValueChecked(const QString& v);
     const QString& ValueUnchecked() const { return valueUnchecked_; }
@@ -111,9 +113,8 @@ public:
     void Click() override;
 
 private:
-    void DataChange();
+    void DataChange() override;
     void WriteState();
-    std::unique_ptr<TFieldDataLink> link_;
     QString valueChecked_ = QStringLiteral("True");
     QString valueUnchecked_ = QStringLiteral("False");
     bool syncing_ = false;
@@ -121,16 +122,11 @@ private:
 
 // ----------------------------------------------------------- TDBRadioGroup
 // Each item stands for Values[i] (or its caption when Values is shorter).
-class TDBRadioGroup : public TCustomRadioGroup {
+class TDBRadioGroup : public TCustomRadioGroup, public FieldDataControl {
     VCL_CLASS(TDBRadioGroup, TCustomRadioGroup)
 public:
     explicit TDBRadioGroup(TComponent* owner);
     ~TDBRadioGroup() override;
-    TDataSource* DataSource() const;
-    void SetDataSource(TDataSource* ds);
-    QString DataField() const;
-    void SetDataField(const QString& name);
-    TField* Field() const;
     TControlStrings* Values() { return &values_; }
     QString Value() const { return value_; }
     void SetValue(const QString& v);
@@ -139,25 +135,19 @@ public:
     void Click() override;
 
 private:
-    void DataChange();
+    void DataChange() override;
     QString ButtonValue(int index) const;
-    std::unique_ptr<TFieldDataLink> link_;
     TControlStrings values_;
     QString value_;
     bool syncing_ = false;
 };
 
 // ------------------------------------------------------------- TDBComboBox
-class TDBComboBox : public TCustomComboBox {
+class TDBComboBox : public TCustomComboBox, public FieldDataControl {
     VCL_CLASS(TDBComboBox, TCustomComboBox)
 public:
     explicit TDBComboBox(TComponent* owner);
     ~TDBComboBox() override;
-    TDataSource* DataSource() const;
-    void SetDataSource(TDataSource* ds);
-    QString DataField() const;
-    void SetDataField(const QString& name);
-    TField* Field() const;
     bool ReadOnly() const;
     void SetReadOnly(bool v);
     void Click() override;
@@ -166,8 +156,7 @@ protected:
     void DoExit() override;
 
 private:
-    void DataChange();
-    std::unique_ptr<TFieldDataLink> link_;
+    void DataChange() override;
     bool syncing_ = false;
 };
 
@@ -175,16 +164,11 @@ private:
 // Shows ListField of the ListSource row whose KeyField equals KeyValue;
 // with a DataField, KeyValue follows that field and the user's choice is
 // written to it. Setting KeyValue moves the list dataset to the row found.
-class TDBLookupComboBox : public TWinControl {
+class TDBLookupComboBox : public TWinControl, public FieldDataControl {
     VCL_CLASS(TDBLookupComboBox, TWinControl)
 public:
     explicit TDBLookupComboBox(TComponent* owner);
     ~TDBLookupComboBox() override;
-    TDataSource* DataSource() const;
-    void SetDataSource(TDataSource* ds);
-    QString DataField() const;
-    void SetDataField(const QString& name);
-    TField* Field() const;
     TDataSource* ListSource() const;
     void SetListSource(TDataSource* ds);
     const QString& ListField() const { return listField_; }
@@ -213,13 +197,12 @@ public:
 
 private:
     class ListLink;
-    void DataChange();
+    void DataChange() override;
     void ListChanged();
     void ShowKey();
     int ListCurrentIndex() const;
     TField* ListFieldObj() const;
     TField* KeyFieldObj() const;
-    std::unique_ptr<TFieldDataLink> link_;
     std::unique_ptr<ListLink> listLink_;
     QString listField_, keyField_;
     int listFieldIndex_ = 0;

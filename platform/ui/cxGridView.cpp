@@ -984,19 +984,23 @@ void TcxCustomGridTableView::UserToggleGroup(int rowIndex) {
     else r.Expand(false);
 }
 
-TcxGridColumn* TcxGridTableView::CreateColumn(const QString& name) {
-    auto* c = new TcxGridColumn(Owner() ? Owner() : this);
+namespace {
+
+// A new column of the view's kind, owned by the view's owner (or the view
+// itself when it has none), named and shown in the view.
+template <class Column>
+Column* NewColumn(TcxCustomGridTableView* view, const QString& name) {
+    auto* c = new Column(view->Owner() ? view->Owner() : view);
     if (!name.isEmpty()) c->SetName(name);
-    c->AttachTo(this);
+    c->AttachTo(view);
     return c;
 }
 
-TcxGridDBColumn* TcxGridDBTableView::CreateColumn(const QString& name) {
-    auto* c = new TcxGridDBColumn(Owner() ? Owner() : this);
-    if (!name.isEmpty()) c->SetName(name);
-    c->AttachTo(this);
-    return c;
-}
+} // namespace
+
+TcxGridColumn* TcxGridTableView::CreateColumn(const QString& name) { return NewColumn<TcxGridColumn>(this, name); }
+
+TcxGridDBColumn* TcxGridDBTableView::CreateColumn(const QString& name) { return NewColumn<TcxGridDBColumn>(this, name); }
 
 // =================================================================== bands
 
@@ -1028,19 +1032,9 @@ TcxGridBand* TcxGridBands::Add() {
 
 TcxGridBandedTableView::TcxGridBandedTableView(TComponent* owner) : TcxGridTableView(owner) { bands_.view_ = this; }
 
-TcxGridBandedColumn* TcxGridBandedTableView::CreateColumn(const QString& name) {
-    auto* c = new TcxGridBandedColumn(Owner() ? Owner() : this);
-    if (!name.isEmpty()) c->SetName(name);
-    c->AttachTo(this);
-    return c;
-}
+TcxGridBandedColumn* TcxGridBandedTableView::CreateColumn(const QString& name) { return NewColumn<TcxGridBandedColumn>(this, name); }
 
-TcxGridDBBandedColumn* TcxGridDBBandedTableView::CreateColumn(const QString& name) {
-    auto* c = new TcxGridDBBandedColumn(Owner() ? Owner() : this);
-    if (!name.isEmpty()) c->SetName(name);
-    c->AttachTo(this);
-    return c;
-}
+TcxGridDBBandedColumn* TcxGridDBBandedTableView::CreateColumn(const QString& name) { return NewColumn<TcxGridDBBandedColumn>(this, name); }
 
 // =================================================================== view state
 
