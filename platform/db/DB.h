@@ -75,32 +75,25 @@ enum TDataEvent {
     deFocusControl
 };
 
-enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
-// Delphi's set of TLocateOption: Locate("A", v, {loCaseInsensitive, loPartialKey}).
-class TLocateOptions {
+// Delphi's set of an enum of bit flags: Locate("A", v, {loCaseInsensitive, loPartialKey}).
+template <typename E>
+class TFlagSet {
 public:
-    TLocateOptions() = default;
-    TLocateOptions(std::initializer_list<TLocateOption> l) {
-        for (auto o : l) bits_ |= o;
+    TFlagSet() = default;
+    TFlagSet(std::initializer_list<E> l) {
+        for (E o : l) bits_ |= static_cast<unsigned>(o);
     }
-    bool Contains(TLocateOption o) const { return (bits_ & o) != 0; }
+    bool Contains(E o) const { return (bits_ & static_cast<unsigned>(o)) != 0; }
 
 private:
     unsigned bits_ = 0;
 };
+
+enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
+using TLocateOptions = TFlagSet<TLocateOption>;
 
 enum TFilterOption { foCaseInsensitive = 1, foNoPartialCompare = 2 };
-class TFilterOptions {
-public:
-    TFilterOptions() = default;
-    TFilterOptions(std::initializer_list<TFilterOption> l) {
-        for (auto o : l) bits_ |= o;
-    }
-    bool Contains(TFilterOption o) const { return (bits_ & o) != 0; }
-
-private:
-    unsigned bits_ = 0;
-};
+using TFilterOptions = TFlagSet<TFilterOption>;
 
 // Opaque position of a record; empty when default-constructed or freed.
 class TBookmark {
@@ -653,6 +646,11 @@ public:
     void FreeBookmark(TBookmark& b) { b = TBookmark(); }
     bool BookmarkValid(const TBookmark& b) const;
     int CompareBookmarks(const TBookmark& a, const TBookmark& b) const;
+    // Where the bookmark's record stands now without moving the cursor: its
+    // 0-based visible row as CurrentRow and BeginPeek count (while inserting,
+    // rows from the new one down are one further); -1 when the record is gone,
+    // hidden by the filter, the bookmark is empty or of another dataset.
+    int BookmarkRow(const TBookmark& b) const;
     TBookmark Bookmark() const { return GetBookmark(); }
     void SetBookmark(const TBookmark& b) { GotoBookmark(b); }
 
@@ -769,6 +767,8 @@ private:
     void MoveTo(int row);
     void AfterMove();
     void RebuildView(bool keepCurrent);
+    // The view rebuilt (a new filter or order) with the cursor on its first row.
+    void ShowRowsFromFirst();
     void DoCalcFields();
     void ResetEditState();
     void FinishOpen();

@@ -106,6 +106,9 @@ struct TDataSet::Impl {
     }
     CellRef Cell(const TField* f) const;
     CellRef CellOfRec(const Rec* r, int col) const;
+    // Column `col` of a record: from its own values `b` when it has them,
+    // else the server's text of result row `src`.
+    CellRef CellOfValuesOrResult(const Buf* b, int src, int col) const;
     CellRef OldCell(const TField* f) const;
     // A record's stored values (decoded) for every data column.
     Buf ValuesOf(const Rec& r) const;

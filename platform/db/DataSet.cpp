@@ -21,6 +21,26 @@ QStringList SplitNames(const QString& names) {
     return out;
 }
 
+// Post's and Delete's write, tried again while the error handler says
+// daRetry; daAbort ends it silently, daFail (or no handler) re-throws.
+template <typename Write>
+void WriteWithRetry(TDataSet* ds, const TDataSetErrorEvent& onError, Write write) {
+    for (;;) {
+        try {
+            write();
+            return;
+        } catch (EDatabaseError& e) {
+            if (!onError) throw;
+            TDataAction action = daFail;
+            auto h = onError;   // the handler may replace itself
+            h(ds, e, action);
+            if (action == daRetry) continue;
+            if (action == daAbort) Abort();
+            throw;
+        }
+    }
+}
+
 // Field names as Oracle reports them: unquoted (lower-case here) in upper case.
 QString OracleName(const char* name) {
     const QString n = QString::fromUtf8(name);
@@ -483,6 +503,10 @@ void TDataSet::SortOnce(const QStringList& fields, const std::vector<bool>& desc
     sorted.reserve(recs.size());
     for (size_t i : order) sorted.push_back(std::move(recs[i]));
     recs = std::move(sorted);
+    ShowRowsFromFirst();
+}
+
+void TDataSet::ShowRowsFromFirst() {
     RebuildView(false);
     bof_ = true;
     eof_ = d_->view.empty();
@@ -708,6 +732,12 @@ int TDataSet::FindBookmarkRow(const TBookmark& b) const {
 
 bool TDataSet::BookmarkValid(const TBookmark& b) const { return FindBookmarkRow(b) >= 0; }
 
+int TDataSet::BookmarkRow(const TBookmark& b) const {
+    const int row = FindBookmarkRow(b);
+    if (row >= 0 && d_->editing && d_->insertRow >= 0 && row >= d_->insertRow) return row + 1;
+    return row;
+}
+
 void TDataSet::GotoBookmark(const TBookmark& b) {
     CheckActive();
     CheckBrowseMode();
@@ -902,20 +932,7 @@ void TDataSet::Post() {
     for (TField* f : fields_)
         if (f->Required() && !f->Calculated() && f->IsNull())
             throw EDatabaseError(QStringLiteral("Field '%1' must have a value").arg(f->DisplayName()));
-    for (;;) {
-        try {
-            PostRecord();
-            break;
-        } catch (EDatabaseError& e) {
-            if (!OnPostError) throw;
-            TDataAction action = daFail;
-            auto h = OnPostError;
-            h(this, e, action);
-            if (action == daRetry) continue;
-            if (action == daAbort) Abort();
-            throw;
-        }
-    }
+    WriteWithRetry(this, OnPostError, [this] { PostRecord(); });
     ResetEditState();
     SetState(dsBrowse);
     if (filtered_ || !d_->sortFields.isEmpty()) RebuildView(true);
@@ -974,20 +991,7 @@ void TDataSet::Delete() {
     DataEvent(deCheckBrowseMode);
     Fire(BeforeDelete);
     Fire(BeforeScroll);
-    for (;;) {
-        try {
-            DeleteRecord();
-            break;
-        } catch (EDatabaseError& e) {
-            if (!OnDeleteError) throw;
-            TDataAction action = daFail;
-            auto h = OnDeleteError;
-            h(this, e, action);
-            if (action == daRetry) continue;
-            if (action == daAbort) Abort();
-            throw;
-        }
-    }
+    WriteWithRetry(this, OnDeleteError, [this] { DeleteRecord(); });
     ResetEditState();
     SetState(dsBrowse);
     const int n = static_cast<int>(d_->view.size());
@@ -1227,11 +1231,7 @@ void TDataSet::SetFilter(const QString& f) {
     if (!f.trimmed().isEmpty()) d_->filterExpr = CompileFilter(f);
     if (Active() && filtered_) {
         CheckBrowseMode();
-        RebuildView(false);
-        bof_ = true;
-        eof_ = d_->view.empty();
-        DoCalcFields();
-        DataEvent(deDataSetChange);
+        ShowRowsFromFirst();
     }
 }
 
@@ -1240,11 +1240,7 @@ void TDataSet::SetFiltered(bool v) {
     filtered_ = v;
     if (Active()) {
         CheckBrowseMode();
-        RebuildView(false);
-        bof_ = true;
-        eof_ = d_->view.empty();
-        DoCalcFields();
-        DataEvent(deDataSetChange);
+        ShowRowsFromFirst();
     }
 }
 

@@ -336,9 +336,12 @@ CellRef TDataSet::Impl::Cell(const TField* f) const {
 }
 
 CellRef TDataSet::Impl::CellOfRec(const Rec* r, int col) const {
+    if (!r) return {};
+    return CellOfValuesOrResult(r->cur ? r->cur.get() : r->base.get(), r->src, col);
+}
+
+CellRef TDataSet::Impl::CellOfValuesOrResult(const Buf* b, int src, int col) const {
     CellRef c;
-    if (!r) return c;
-    const Buf* b = r->cur ? r->cur.get() : r->base.get();
     if (b) {
         if (!VarIsNull((*b)[static_cast<size_t>(col)])) {
             c.kind = CellRef::Val;
@@ -346,10 +349,10 @@ CellRef TDataSet::Impl::CellOfRec(const Rec* r, int col) const {
         }
         return c;
     }
-    if (r->src >= 0 && res && !PQgetisnull(res, r->src, col)) {
+    if (src >= 0 && res && !PQgetisnull(res, src, col)) {
         c.kind = CellRef::Raw;
-        c.text = PQgetvalue(res, r->src, col);
-        c.len = PQgetlength(res, r->src, col);
+        c.text = PQgetvalue(res, src, col);
+        c.len = PQgetlength(res, src, col);
     }
     return c;
 }
@@ -362,20 +365,7 @@ CellRef TDataSet::Impl::OldCell(const TField* f) const {
     else if (editing && insertRow >= 0) return c;
     else r = CurrentRec();
     if (!r) return c;
-    const int col = f->Column();
-    if (r->base) {
-        if (!VarIsNull((*r->base)[static_cast<size_t>(col)])) {
-            c.kind = CellRef::Val;
-            c.value = &(*r->base)[static_cast<size_t>(col)];
-        }
-        return c;
-    }
-    if (r->src >= 0 && res && !PQgetisnull(res, r->src, col)) {
-        c.kind = CellRef::Raw;
-        c.text = PQgetvalue(res, r->src, col);
-        c.len = PQgetlength(res, r->src, col);
-    }
-    return c;
+    return CellOfValuesOrResult(r->base.get(), r->src, f->Column());
 }
 
 Variant TDataSet::Impl::StoredOfRec(const Rec& r, const TField* f) const {

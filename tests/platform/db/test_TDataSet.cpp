@@ -309,6 +309,46 @@ TEST(DataSetBookmarks, ABookmarkFindsItsRowAfterInsertsAndDeletes) {
     EXPECT_TRUE(b.IsNull());
 }
 
+TEST(DataSetBookmarks, BookmarkRowFollowsTheRecordWithoutMovingTheCursor) {
+    Table x;
+    const TBookmark b1 = x.t.GetBookmark();
+    x.t.Last();
+    const TBookmark b3 = x.t.GetBookmark();
+    x.t.First();
+    EXPECT_EQ(x.t.BookmarkRow(b1), 0);
+    EXPECT_EQ(x.t.BookmarkRow(b3), 2);
+
+    x.t.SetIndexFieldNames(QStringLiteral("CODIGO:D"));   // 3, 2, 1
+    const int cursor = x.F("CODIGO")->AsInteger();
+    EXPECT_EQ(x.t.BookmarkRow(b1), 2);
+    EXPECT_EQ(x.t.BookmarkRow(b3), 0);
+    EXPECT_EQ(x.F("CODIGO")->AsInteger(), cursor);
+
+    x.t.SetFilter(QStringLiteral("CODIGO <> 3"));   // 2, 1
+    x.t.SetFiltered(true);
+    EXPECT_EQ(x.t.BookmarkRow(b3), -1);
+    EXPECT_EQ(x.t.BookmarkRow(b1), 1);
+    x.t.SetFiltered(false);
+
+    // The row being inserted takes its place in the rows the grid shows.
+    x.t.First();
+    x.t.Insert();
+    EXPECT_EQ(x.t.CurrentRow(), 0);
+    EXPECT_EQ(x.t.BookmarkRow(b3), 1);
+    EXPECT_EQ(x.t.BookmarkRow(b1), 3);
+    x.t.Cancel();
+    EXPECT_EQ(x.t.BookmarkRow(b3), 0);
+
+    x.t.Delete();   // record 3
+    EXPECT_EQ(x.t.BookmarkRow(b3), -1);
+    EXPECT_EQ(x.t.BookmarkRow(b1), 1);
+    EXPECT_EQ(x.t.BookmarkRow(TBookmark()), -1);
+    Table other;
+    EXPECT_EQ(x.t.BookmarkRow(other.t.GetBookmark()), -1);
+    x.t.Close();
+    EXPECT_EQ(x.t.BookmarkRow(b1), -1);
+}
+
 TEST(DataSetFilter, FilterExpressionsAndOnFilterRecord) {
     Table x;
     x.t.AppendRecord({4, QStringLiteral("Outro"), Variant()});

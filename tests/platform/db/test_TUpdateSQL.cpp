@@ -183,6 +183,55 @@ TEST_F(CachedUpdatesTest, WithoutCacheAPostIsWrittenAtOnceAndAFailureKeepsTheEdi
     EXPECT_EQ(OtherSessionValue("select count(*) from t_item"), "2");
 }
 
+TEST_F(CachedUpdatesTest, ErrorHandlersRetryAbortOrFailAWrite) {
+    q->Close();
+    q->SetCachedUpdates(false);
+    q->Open();
+    const QStringList deleteSql = upd.DeleteSQL().Lines();
+    struct Case {
+        bool post;
+        TDataAction action;
+    } cases[] = {{true, daFail}, {true, daAbort}, {true, daRetry}, {false, daFail}, {false, daAbort}, {false, daRetry}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.post ? "post " : "delete ") << c.action);
+        int calls = 0;
+        // daRetry mends the cause first, so the second try goes through.
+        TDataSetErrorEvent handler = [&](TDataSet* ds, EDatabaseError&, TDataAction& action) {
+            EXPECT_EQ(ds, q.get());
+            ++calls;
+            action = c.action;
+            if (c.action != daRetry) return;
+            if (c.post) F("CODIGO")->SetAsFloat(9);
+            else upd.DeleteSQL().SetLines(deleteSql);
+        };
+        q->OnPostError = c.post ? handler : nullptr;
+        q->OnDeleteError = c.post ? nullptr : handler;
+        q->Last();
+        const std::string before = Rows();
+        if (c.post) {
+            q->Edit();
+            F("CODIGO")->SetAsFloat(1);   // duplicate key
+        } else {
+            upd.DeleteSQL().SetLines({QStringLiteral("delete from t_sem_tabela where codigo = :OLD_CODIGO")});
+        }
+        auto write = [&] { c.post ? q->Post() : q->Delete(); };
+        if (c.action == daFail) EXPECT_THROW(write(), EDBEngineError);
+        else if (c.action == daAbort) EXPECT_THROW(write(), EAbort);
+        else EXPECT_NO_THROW(write());
+        EXPECT_EQ(calls, 1);
+        if (c.action == daRetry) {
+            EXPECT_NE(Rows(), before);
+            EXPECT_EQ(q->State(), dsBrowse);
+        } else {
+            EXPECT_EQ(Rows(), before);
+            EXPECT_EQ(q->State(), c.post ? dsEdit : dsBrowse);
+            if (c.post) q->Cancel();
+            upd.DeleteSQL().SetLines(deleteSql);
+        }
+    }
+    EXPECT_EQ(Rows(), "1:um:10.00,2:dois:20.00");   // 3 became 9, then went
+}
+
 TEST_F(CachedUpdatesTest, AQueryWithoutUpdateObjectOrCacheIsReadOnly) {
     auto ro = Query({QStringLiteral("select codigo from t_item")});
     ro->Open();
