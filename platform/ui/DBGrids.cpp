@@ -409,7 +409,7 @@ void TBookmarkList::SetCurrentRowSelected(bool v) {
     if (!ds || !ds->Active() || ds->IsEmpty()) return;
     const TBookmark b = ds->GetBookmark();
     const int i = IndexOf(b);
-    if (v && i < 0) items_.push_back({b, ds->CurrentRow()});
+    if (v && i < 0) items_.push_back(b);
     else if (!v && i >= 0) items_.erase(items_.begin() + i);
     else return;
     Changed();
@@ -427,9 +427,9 @@ void TBookmarkList::Delete() {
     const auto items = items_;
     ds->DisableControls();
     try {
-        for (const Item& it : items) {
-            if (!ds->BookmarkValid(it.bookmark)) continue;
-            ds->GotoBookmark(it.bookmark);
+        for (const TBookmark& b : items) {
+            if (!ds->BookmarkValid(b)) continue;
+            ds->GotoBookmark(b);
             ds->Delete();
         }
     } catch (...) {
@@ -446,7 +446,7 @@ int TBookmarkList::IndexOf(const TBookmark& b) const {
     TDataSet* ds = grid_->DataSet();
     if (!ds || !b) return -1;
     for (size_t i = 0; i < items_.size(); ++i)
-        if (ds->CompareBookmarks(items_[i].bookmark, b) == 0 && ds->BookmarkValid(items_[i].bookmark)) return static_cast<int>(i);
+        if (ds->CompareBookmarks(items_[i], b) == 0 && ds->BookmarkValid(items_[i])) return static_cast<int>(i);
     return -1;
 }
 
@@ -454,28 +454,15 @@ bool TBookmarkList::Refresh() {
     TDataSet* ds = grid_->DataSet();
     const size_t before = items_.size();
     items_.erase(std::remove_if(items_.begin(), items_.end(),
-                                [&](const Item& it) { return !ds || !ds->Active() || !ds->BookmarkValid(it.bookmark); }),
+                                [&](const TBookmark& b) { return !ds || !ds->Active() || !ds->BookmarkValid(b); }),
                  items_.end());
     return items_.size() != before;
 }
 
 bool TBookmarkList::RowSelected(int row) const {
-    for (const Item& it : items_)
-        if (it.row == row) return true;
-    return false;
-}
-
-void TBookmarkList::CurrentRowMoved() {
-    // The dataset tells rows of bookmarks only through its cursor: refresh
-    // the remembered row of the record under it.
     TDataSet* ds = grid_->DataSet();
-    if (!ds || !ds->Active() || ds->IsEmpty() || items_.empty()) return;
-    const TBookmark cur = ds->GetBookmark();
-    const int row = ds->CurrentRow();
-    for (Item& it : items_) {
-        if (ds->CompareBookmarks(it.bookmark, cur) == 0) it.row = row;
-        else if (it.row == row) it.row = -1;
-    }
+    if (!ds || row < 0) return false;
+    return std::any_of(items_.begin(), items_.end(), [&](const TBookmark& b) { return ds->BookmarkRow(b) == row; });
 }
 
 void TBookmarkList::Changed() { grid_->DataChanged(); }
@@ -638,7 +625,6 @@ void TDBGrid::DataChanged() {
 
 void TDBGrid::CursorMoved() {
     if (!d_ || !d_->table) return;
-    selected_.CurrentRowMoved();
     TDataSet* ds = DataSet();
     const int row = ds && ds->Active() ? ds->CurrentRow() : -1;
     const int section = std::max(0, d_->SectionOfColumn(selectedIndex_));

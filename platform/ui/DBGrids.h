@@ -145,7 +145,7 @@ private:
 class TBookmarkList {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
-    TBookmark Items(int i) const { return items_.at(static_cast<size_t>(i)).bookmark; }
+    TBookmark Items(int i) const { return items_.at(static_cast<size_t>(i)); }
     TBookmark operator[](int i) const { return Items(i); }
     bool CurrentRowSelected() const;
     void SetCurrentRowSelected(bool v);
@@ -155,19 +155,15 @@ public:
     int IndexOf(const TBookmark& b) const;
     // Drops bookmarks whose record is gone; true when any was dropped.
     bool Refresh();
-    // internal
+    // internal: whether visible row `row` holds a selected record, wherever
+    // inserts, deletes and sorting have moved it.
     bool RowSelected(int row) const;
-    void CurrentRowMoved();
 
 private:
     friend class TDBGrid;
-    struct Item {
-        TBookmark bookmark;
-        int row = -1;   // where the record was when last seen
-    };
     void Changed();
     TDBGrid* grid_ = nullptr;
-    std::vector<Item> items_;
+    std::vector<TBookmark> items_;
 };
 
 using TDrawColumnCellEvent =

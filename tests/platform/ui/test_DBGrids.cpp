@@ -129,6 +129,49 @@ TEST_F(DBGridTest, SelectedRowsKeepSelectionOrderAndTheCurrentRowQuestion) {
     EXPECT_EQ(sel->Count(), 3);
 }
 
+TEST_F(DBGridTest, TheSelectionHighlightFollowsItsRecordsThroughSortsInsertsAndDeletes) {
+    TDBGrid* g = form->DBGrid1;
+    TMemTable* q = form->Q_Nota_Fiscal;
+    g->SetOptions(g->Options() << dgMultiSelect);
+    ASSERT_TRUE(vcl::test::SelectRows(ui.robot, g, {3, 1}).Ok());   // 5004, 5002
+    // Column 1 is not the focused column, so only the selection paints it.
+    auto highlighted = [&] {
+        std::vector<int> rows;
+        for (int r = 0; r < q->RecordCount() + (q->State() == dsInsert ? 1 : 0); ++r)
+            if (g->CellStyle(r, 1).BrushColor == clHighlight) rows.push_back(r);
+        return rows;
+    };
+    auto selectedNotas = [&] {
+        std::vector<int> notas;
+        for (int i = 0; i < g->SelectedRows()->Count(); ++i) {
+            const int row = q->BookmarkRow(g->SelectedRows()->Items(i));
+            notas.push_back(row < 0 ? -1 : g->CellStyle(row, 0).Text.toInt());
+        }
+        return notas;
+    };
+    EXPECT_EQ(highlighted(), (std::vector<int>{1, 3}));
+
+    q->SetIndexFieldNames(QStringLiteral("NOTA_SAIDA:D"));   // 5004, 5003, 5002, 5001
+    EXPECT_EQ(highlighted(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(selectedNotas(), (std::vector<int>{5004, 5002}));
+
+    q->Last();
+    q->Insert();   // a new row above 5001: the selected ones keep their rows
+    EXPECT_EQ(highlighted(), (std::vector<int>{0, 2}));
+    q->Cancel();
+    q->First();
+    q->Insert();   // a new row on top: both move down one
+    EXPECT_EQ(highlighted(), (std::vector<int>{1, 3}));
+    q->FieldByName(QStringLiteral("NOTA_SAIDA"))->SetAsInteger(5000);
+    q->Post();   // sorted to the end
+    EXPECT_EQ(highlighted(), (std::vector<int>{0, 2}));
+
+    q->First();
+    q->Delete();   // 5004 leaves the selection; 5002 moves up
+    EXPECT_EQ(highlighted(), (std::vector<int>{1}));
+    EXPECT_EQ(selectedNotas(), (std::vector<int>{5002}));
+}
+
 TEST_F(DBGridTest, DrawColumnCellReadsThePaintedRowAndItsColoursAreReadable) {
     form->DBGrid1->SetDefaultDrawing(false);
     TDBGrid* g = form->DBGrid1;
