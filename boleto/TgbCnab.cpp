@@ -37,8 +37,31 @@ void TgbRegistroCnab::Data(int ini, int fim, vcl::TDateTime data, const char* fo
     Colocar(ini, fim, FormatarDataCnab(data, formato));
 }
 
-void TgbRegistroCnab::Centavos(int ini, int fim, const Currency& valor) {
-    N(ini, fim, QString::number(valor.Cents()));
+namespace {
+// "99.999.999.999,99" for a field of `digitos` digits.
+QString MaximoCentavos(int digitos) {
+    QString inteiro(digitos - 2, u'9');
+    for (auto i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, u'.');
+    return inteiro + QStringLiteral(",99");
+}
+} // namespace
+
+void TgbRegistroCnab::Centavos(int ini, int fim, const Currency& valor, const char* NomeCampo) {
+    const int digitos = fim - ini + 1;
+    long long maximo = 1;
+    for (int i = 0; i < digitos && maximo <= 999999999999999999LL / 10; ++i)
+        maximo *= 10;
+    const long long centavos = valor.Cents();
+    if (centavos < 0 || centavos > maximo - 1) {
+        QString mensagem = QStringLiteral("Valor fora do limite do arquivo remessa no campo %1 (de 0,00 a %2)")
+                               .arg(QString::fromLatin1(NomeCampo), MaximoCentavos(digitos));
+        if (FTitulo)
+            mensagem += QStringLiteral(" - Nosso número: %1 / Seu número: %2")
+                            .arg(FTitulo->NossoNumero(), FTitulo->SeuNumero());
+        throw vcl::Exception(mensagem);
+    }
+    N(ini, fim, QString::number(centavos));
 }
 
 QString TgbRegistroCnab::Texto() const {
@@ -87,7 +110,21 @@ int DiasEntre(vcl::TDateTime de, vcl::TDateTime ate) {
 
 // ---- reading ----
 
-QString TgbLeitorCnab::Campo(int ini, int fim) const { return FTexto.mid(ini - 1, fim - ini + 1); }
+QString TgbLeitorCnab::Campo(int ini, int fim, const char* NomeCampo) const {
+    if (fim > FTexto.size()) {
+        const QString falta = NomeCampo ? QStringLiteral("falta o campo %1 (posições %2 a %3)")
+                                              .arg(QString::fromLatin1(NomeCampo))
+                                              .arg(ini)
+                                              .arg(fim)
+                                        : QStringLiteral("faltam as posições %1 a %2").arg(ini).arg(fim);
+        throw vcl::EConvertError(QStringLiteral("Arquivo retorno inválido: linha %1 tem %2 caracteres, o registro tem %3; %4")
+                                     .arg(FLinha + 1)
+                                     .arg(FTexto.size())
+                                     .arg(FTamanho)
+                                     .arg(falta));
+    }
+    return FTexto.mid(ini - 1, fim - ini + 1);
+}
 
 void TgbLeitorCnab::Recusar(const char* NomeCampo, const QString& valor, const char* oQue) const {
     throw vcl::EConvertError(
@@ -108,7 +145,7 @@ bool SoDigitos(const QString& s) {
 } // namespace
 
 Currency TgbLeitorCnab::Centavos(int ini, int fim, const char* NomeCampo, bool Aparar) const {
-    const QString bruto = Campo(ini, fim);
+    const QString bruto = Campo(ini, fim, NomeCampo);
     const QString s = Aparar ? gb::Trim(bruto) : bruto;
     if (!SoDigitos(s) || s.size() > 15)
         Recusar(NomeCampo, bruto, "um valor válido");
@@ -116,7 +153,7 @@ Currency TgbLeitorCnab::Centavos(int ini, int fim, const char* NomeCampo, bool A
 }
 
 int TgbLeitorCnab::Inteiro(int ini, int fim, const char* NomeCampo, bool Aparar) const {
-    const QString bruto = Campo(ini, fim);
+    const QString bruto = Campo(ini, fim, NomeCampo);
     const QString s = Aparar ? gb::Trim(bruto) : bruto;
     bool ok = SoDigitos(s);
     const long long v = ok ? s.toLongLong(&ok) : 0;
@@ -130,7 +167,7 @@ vcl::TDateTime DiasDe(const QDate& d) { return static_cast<vcl::TDateTime>(QDate
 } // namespace
 
 vcl::TDateTime TgbLeitorCnab::DataDDMMAA(int ini, int fim, const char* NomeCampo) const {
-    const QString s = Campo(ini, fim);
+    const QString s = Campo(ini, fim, NomeCampo);
     if (s == QLatin1String("000000"))
         return 0;
     if (s.size() != 6 || !SoDigitos(s))
@@ -143,7 +180,7 @@ vcl::TDateTime TgbLeitorCnab::DataDDMMAA(int ini, int fim, const char* NomeCampo
 }
 
 vcl::TDateTime TgbLeitorCnab::DataDDMMAAAA(int ini, int fim, const char* NomeCampo) const {
-    const QString s = Campo(ini, fim);
+    const QString s = Campo(ini, fim, NomeCampo);
     if (s == QLatin1String("00000000"))
         return 0;
     if (s.size() != 8 || !SoDigitos(s))
@@ -286,7 +323,7 @@ bool GerarRemessaCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCo
         if (gb::N(conta.Banco().Codigo(), 3) != gb::N(Codigo, 3))
             throw vcl::Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(Codigo, Nome));
         const TgbPessoa& s = t.Sacado();
-        TgbRegistroCnab r(400);
+        TgbRegistroCnab r(400, &t);
         r.Fixo(1, 1, QStringLiteral("1"));
         r.N(2, 3, CodigoInscricao400(c.TipoInscricao()));
         r.N(4, 17, c.NumeroCPFCGC());
@@ -304,21 +341,21 @@ bool GerarRemessaCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCo
         r.Fixo(109, 110, OcorrenciaRemessa400(t));
         r.A(111, 120, t.NumeroDocumento());
         r.Data(121, 126, t.DataVencimento(), "DDMMAA");
-        r.Centavos(127, 139, t.ValorDocumento());
+        r.Centavos(127, 139, t.ValorDocumento(), "ValorDocumento");
         r.N(140, 142, conta.Banco().Codigo());
         r.Zeros(143, 147);
         r.Fixo(148, 149, EspecieRemessa400(t.EspecieDocumento()));
         r.Fixo(150, 150, t.AceiteDocumento() == adSim ? QStringLiteral("A") : QStringLiteral("N"));
         r.Data(151, 156, t.DataDocumento(), "DDMMAA");
         r.Brancos(157, 160);
-        r.Centavos(161, 173, t.ValorMoraJuros());
+        r.Centavos(161, 173, t.ValorMoraJuros(), "ValorMoraJuros");
         if (t.DataDesconto() != 0)
             r.Data(174, 179, t.DataDesconto(), "DDMMAA");
         else
             r.Fixo(174, 179, QStringLiteral("000000"));
-        r.Centavos(180, 192, t.ValorDesconto());
-        r.Centavos(193, 205, t.ValorIOF());
-        r.Centavos(206, 218, t.ValorAbatimento());
+        r.Centavos(180, 192, t.ValorDesconto(), "ValorDesconto");
+        r.Centavos(193, 205, t.ValorIOF(), "ValorIOF");
+        r.Centavos(206, 218, t.ValorAbatimento(), "ValorAbatimento");
         r.N(219, 220, CodigoInscricao400(s.TipoInscricao()));
         r.N(221, 234, s.NumeroCPFCGC());
         r.A(235, 264, s.Nome());
@@ -345,7 +382,7 @@ bool LerRetornoCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCobr
     ACobranca.Titulos().Clear();
     if (Retorno.isEmpty())
         throw vcl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    const TgbLeitorCnab h(Retorno[0], 0);
+    const TgbLeitorCnab h(Retorno[0], 0, 400);
     if (h.Campo(1, 19) != QLatin1String("02RETORNO01COBRANCA"))
         throw vcl::Exception(ACobranca.NomeArquivo() + QStringLiteral(" não é um arquivo de retorno de cobrança"));
     if (h.Campo(77, 79) != Codigo)
@@ -358,7 +395,7 @@ bool LerRetornoCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCobr
     for (int i = 1; i < Retorno.size() - 1; ++i) {
         if (!Retorno[i].startsWith(u'1'))
             continue;
-        const TgbLeitorCnab d(Retorno[i], i);
+        const TgbLeitorCnab d(Retorno[i], i, 400);
         TgbCedente& c = t.Cedente();
         TgbContaBancaria& conta = c.ContaBancaria();
         c.SetTipoInscricao(InscricaoLida(d.Campo(2, 3), "01", "02"));
@@ -375,7 +412,7 @@ bool LerRetornoCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCobr
         t.SetCarteira(d.Campo(83, 85));
         t.SetTipoOcorrencia(OcorrenciaRetorno400(d.Inteiro(109, 110, "TipoOcorrencia")));
         t.SetValorDocumento(d.Centavos(153, 165, "ValorDocumento"));
-        const QString especie = d.Campo(174, 175);
+        const QString especie = d.Campo(174, 175, "EspecieDocumento");
         t.SetEspecieDocumento(gb::Trim(especie).isEmpty()
                                   ? edOutros
                                   : EspecieRetorno400(d.Inteiro(174, 175, "EspecieDocumento", true)));

@@ -16,7 +16,10 @@ class TgbCobranca;
 
 class TgbRegistroCnab {
 public:
-    explicit TgbRegistroCnab(int Tamanho) : FTamanho(Tamanho) { FTexto.reserve(Tamanho); }
+    // A record of one title names it when one of its amounts does not fit.
+    explicit TgbRegistroCnab(int Tamanho, const TgbTitulo* Titulo = nullptr) : FTamanho(Tamanho), FTitulo(Titulo) {
+        FTexto.reserve(Tamanho);
+    }
 
     // Positions are 1-based and inclusive; each field must start right
     // after the previous one.
@@ -30,22 +33,27 @@ public:
     void Zeros(int ini, int fim) { N(ini, fim, QString()); }
     // "DDMMAA", "DDMMAAAA" or "HHMMSS".
     void Data(int ini, int fim, vcl::TDateTime data, const char* formato);
-    void Centavos(int ini, int fim, const Currency& valor);
+    // An amount below zero or wider than the field refuses the title,
+    // rather than reach the bank with a sign or cut to its last digits.
+    void Centavos(int ini, int fim, const Currency& valor, const char* NomeCampo);
 
     QString Texto() const;
 
 private:
     void Colocar(int ini, int fim, const QString& campo);
     int FTamanho;
+    const TgbTitulo* FTitulo;
     QString FTexto;
 };
 
-// One line of a return file; `Linha` is its 0-based index in the file.
+// One line of a return file; `Linha` is its 0-based index in the file and
+// `Tamanho` the length of its layout's records. A field the line does not
+// reach refuses the file, so a cut record is never read as zeros or blanks.
 class TgbLeitorCnab {
 public:
-    TgbLeitorCnab(const QString& Texto, int Linha) : FTexto(Texto), FLinha(Linha) {}
+    TgbLeitorCnab(const QString& Texto, int Linha, int Tamanho) : FTexto(Texto), FLinha(Linha), FTamanho(Tamanho) {}
 
-    QString Campo(int ini, int fim) const;
+    QString Campo(int ini, int fim, const char* NomeCampo = nullptr) const;
     // The digits as a number of cents; a blank or other text refuses the file.
     Currency Centavos(int ini, int fim, const char* NomeCampo, bool Aparar = false) const;
     int Inteiro(int ini, int fim, const char* NomeCampo, bool Aparar = false) const;
@@ -57,6 +65,7 @@ private:
     [[noreturn]] void Recusar(const char* NomeCampo, const QString& valor, const char* oQue) const;
     QString FTexto;
     int FLinha;
+    int FTamanho;
 };
 
 QString FormatarDataCnab(vcl::TDateTime data, const char* formato);

@@ -32,9 +32,6 @@ public:
         const TgbContaBancaria& c = Conta(t);
         const TgbCedente& ced = t.Cedente();
         const QString dv = CalcularDigitoNossoNumero(t);
-        (void)c;
-        (void)ced;
-        (void)dv;
         AAgenciaCodigoCedente = A(t) + "/" + N(ced.CodigoCedente(), ced.Cedente7posicoes() ? 7 : 6) + "-" +
                                 ced.DigitoCodigoCedente();
         ANossoNumero = N(t.NossoNumero(), 17) + "-" + dv;
@@ -325,7 +322,7 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
         const TgbContaBancaria& c = t.Cedente().ContaBancaria();
         const QString movimento = Movimento240(t);
         {
-            TgbRegistroCnab r(240);
+            TgbRegistroCnab r(240, &t);
             r.Fixo(1, 3, kCodigo);
             r.N(4, 7, 1);
             r.Fixo(8, 8, QStringLiteral("3"));
@@ -347,7 +344,7 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
             r.N(63, 73, t.SeuNumero());
             r.Brancos(74, 77);
             r.Data(78, 85, t.DataVencimento(), "DDMMAAAA");
-            r.Centavos(86, 100, t.ValorDocumento());
+            r.Centavos(86, 100, t.ValorDocumento(), "ValorDocumento");
             r.Zeros(101, 105);
             r.Fixo(106, 106, QStringLiteral(" "));
             r.Fixo(107, 108, Especie240(t.EspecieDocumento()));
@@ -359,7 +356,7 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
                     r.Data(119, 126, t.DataMoraJuros(), "DDMMAAAA");
                 else
                     r.Fixo(119, 126, QStringLiteral("00000000"));
-                r.Centavos(127, 141, t.ValorMoraJuros());
+                r.Centavos(127, 141, t.ValorMoraJuros(), "ValorMoraJuros");
             } else {
                 r.Fixo(118, 118, QStringLiteral("4"));
                 r.Zeros(119, 126);
@@ -371,14 +368,14 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
                     r.Data(143, 150, t.DataDesconto(), "DDMMAAAA");
                 else
                     r.Fixo(143, 150, QStringLiteral("00000000"));
-                r.Centavos(151, 165, t.ValorDesconto());
+                r.Centavos(151, 165, t.ValorDesconto(), "ValorDesconto");
             } else {
                 r.Fixo(142, 142, QStringLiteral("0"));
                 r.Zeros(143, 150);
                 r.Zeros(151, 165);
             }
-            r.Centavos(166, 180, t.ValorIOF());
-            r.Centavos(181, 195, t.ValorAbatimento());
+            r.Centavos(166, 180, t.ValorIOF(), "ValorIOF");
+            r.Centavos(181, 195, t.ValorAbatimento(), "ValorAbatimento");
             r.A(196, 220, t.SeuNumero());
             if (t.DataProtesto() != 0 && t.DataProtesto() > t.DataVencimento()) {
                 r.Fixo(221, 221, QStringLiteral("1"));
@@ -468,7 +465,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
             QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = %1 bytes").arg(Retorno[0].size()));
     }
     ACobranca.SetLayoutArquivo(laCNAB240);
-    const TgbLeitorCnab h(Retorno[0], 0);
+    const TgbLeitorCnab h(Retorno[0], 0, 240);
     if (h.Campo(143, 143) != QLatin1String("2"))
         throw vcl::Exception(ACobranca.NomeArquivo() +
                              QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
@@ -488,7 +485,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
     cedente.SetNome(Trim(h.Campo(73, 102)));
     cedente.ContaBancaria().Banco().SetCodigo(kCodigo);
 
-    const TgbLeitorCnab lote(Retorno.value(1), 1);
+    const TgbLeitorCnab lote(Retorno.value(1), 1, 240);
     if (Retorno.size() < 2 || lote.Campo(9, 11) != QLatin1String("T01"))
         throw vcl::Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
     ACobranca.SetNumeroArquivo(lote.Inteiro(184, 191, "NumeroArquivo", true));
@@ -506,7 +503,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
         }
         TgbTitulo t;
         if (segmento(i, u'T')) {
-            const TgbLeitorCnab d(Retorno[i], static_cast<int>(i));
+            const TgbLeitorCnab d(Retorno[i], static_cast<int>(i), 240);
             t.SetTipoOcorrencia(OcorrenciaRetorno240(d.Inteiro(16, 17, "TipoOcorrencia")));
             t.SetNossoNumero(d.Campo(47, 56));
             t.SetSeuNumero(d.Campo(59, 69));
@@ -521,7 +518,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
             ++i;
         }
         if (i < Retorno.size() && segmento(i, u'U')) {
-            const TgbLeitorCnab d(Retorno[i], static_cast<int>(i));
+            const TgbLeitorCnab d(Retorno[i], static_cast<int>(i), 240);
             t.SetValorMoraJuros(d.Centavos(18, 32, "ValorMoraJuros"));
             t.SetValorDesconto(d.Centavos(33, 47, "ValorDesconto"));
             t.SetValorAbatimento(d.Centavos(48, 62, "ValorAbatimento"));
@@ -572,7 +569,7 @@ bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remes
                                "Nosso número: %2 / Seu número: %3")
                     .arg(kCodigo, t.NossoNumero(), t.SeuNumero()));
         const TgbPessoa& s = t.Sacado();
-        TgbRegistroCnab r(400);
+        TgbRegistroCnab r(400, &t);
         r.Fixo(1, 1, QStringLiteral("1"));
         r.N(2, 3, CodigoInscricao400(c.TipoInscricao()));
         r.N(4, 17, c.NumeroCPFCGC());
@@ -590,7 +587,7 @@ bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remes
         r.Fixo(109, 110, QStringLiteral("01"));
         r.A(111, 120, t.SeuNumero());
         r.Data(121, 126, t.DataVencimento(), "DDMMAA");
-        r.Centavos(127, 139, t.ValorDocumento());
+        r.Centavos(127, 139, t.ValorDocumento(), "ValorDocumento");
         r.N(140, 142, conta.Banco().Codigo());
         r.Zeros(143, 147);
         r.Fixo(148, 149, QStringLiteral("09"));
@@ -637,7 +634,7 @@ bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, QStringList& Retorno
             QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes").arg(Retorno[0].size()));
     }
     ACobranca.SetLayoutArquivo(laCNAB400);
-    const TgbLeitorCnab h(Retorno[0], 0);
+    const TgbLeitorCnab h(Retorno[0], 0, 400);
     if (h.Campo(1, 19) != QLatin1String("02RETORNO01COBRANCA"))
         throw vcl::Exception(ACobranca.NomeArquivo() +
                              QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
@@ -651,7 +648,7 @@ bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, QStringList& Retorno
     for (int i = 1; i < Retorno.size() - 1; ++i) {
         if (!Retorno[i].startsWith(u'1'))
             continue;
-        const TgbLeitorCnab d(Retorno[i], i);
+        const TgbLeitorCnab d(Retorno[i], i, 400);
         TgbCedente& c = t.Cedente();
         TgbContaBancaria& conta = c.ContaBancaria();
         c.SetTipoInscricao(InscricaoLida(d.Campo(2, 3), "01", "02"));
