@@ -377,57 +377,112 @@ bool GerarRemessaCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCo
     return true;
 }
 
-bool LerRetornoCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCobranca& ACobranca,
-                             QStringList& Retorno) {
+bool LerRetornoCNAB400(const TgbLayoutRetorno400& Layout, const QString& Codigo, const QString& Nome,
+                       TgbCobranca& ACobranca, QStringList& Retorno) {
     ACobranca.Titulos().Clear();
     if (Retorno.isEmpty())
         throw vcl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+    if (Layout.ConferirTamanho) {
+        if (Retorno[0].size() != 400) {
+            ACobranca.SetLayoutArquivo(laOutro);
+            throw vcl::Exception(QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes")
+                                     .arg(Retorno[0].size()));
+        }
+        ACobranca.SetLayoutArquivo(laCNAB400);
+    }
     const TgbLeitorCnab h(Retorno[0], 0, 400);
-    if (h.Campo(1, 19) != QLatin1String("02RETORNO01COBRANCA"))
-        throw vcl::Exception(ACobranca.NomeArquivo() + QStringLiteral(" não é um arquivo de retorno de cobrança"));
-    if (h.Campo(77, 79) != Codigo)
+    if (h.Campo(1, 19, "Identificação") != QLatin1String("02RETORNO01COBRANCA"))
+        throw vcl::Exception(ACobranca.NomeArquivo() + QString::fromUtf8(Layout.NaoRetornoCobranca));
+    if (h.Campo(77, 79, "Banco") != Codigo)
         throw vcl::Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(Codigo, Nome));
-    const QString nomeCedente = gb::Trim(h.Campo(47, 76));
+    const QString nomeCedente = gb::Trim(h.Campo(47, 76, "NomeCedente"));
     ACobranca.SetDataArquivo(h.DataDDMMAA(95, 100, "DataArquivo"));
-    ACobranca.SetNumeroArquivo(h.Inteiro(109, 113, "NumeroArquivo", true));
+    ACobranca.SetNumeroArquivo(h.Inteiro(Layout.NumeroArquivoIni, Layout.NumeroArquivoFim, "NumeroArquivo", true));
 
+    // One working title: a field is set on every record, the rest keep the
+    // values of a new title.
     TgbTitulo t;
     for (int i = 1; i < Retorno.size() - 1; ++i) {
         if (!Retorno[i].startsWith(u'1'))
             continue;
         const TgbLeitorCnab d(Retorno[i], i, 400);
-        TgbCedente& c = t.Cedente();
-        TgbContaBancaria& conta = c.ContaBancaria();
-        c.SetTipoInscricao(InscricaoLida(d.Campo(2, 3), "01", "02"));
-        c.SetNumeroCPFCGC(d.Campo(4, 17));
-        conta.Banco().SetCodigo(Codigo);
-        conta.SetCodigoAgencia(d.Campo(18, 21));
-        conta.SetNumeroConta(d.Campo(24, 28));
-        c.SetCodigoCedente(d.Campo(24, 28));
-        conta.SetDigitoConta(d.Campo(29, 29));
-        c.SetDigitoCodigoCedente(d.Campo(29, 29));
-        c.SetNome(nomeCedente);
-        t.SetSeuNumero(d.Campo(38, 62));
-        t.SetNossoNumero(d.Campo(63, 70));
-        t.SetCarteira(d.Campo(83, 85));
-        t.SetTipoOcorrencia(OcorrenciaRetorno400(d.Inteiro(109, 110, "TipoOcorrencia")));
-        t.SetValorDocumento(d.Centavos(153, 165, "ValorDocumento"));
-        const QString especie = d.Campo(174, 175, "EspecieDocumento");
-        t.SetEspecieDocumento(gb::Trim(especie).isEmpty()
-                                  ? edOutros
-                                  : EspecieRetorno400(d.Inteiro(174, 175, "EspecieDocumento", true)));
-        t.SetValorDespesaCobranca(d.Centavos(176, 188, "ValorDespesaCobranca"));
-        t.SetValorIOF(d.Centavos(215, 227, "ValorIOF"));
-        t.SetValorAbatimento(d.Centavos(228, 240, "ValorAbatimento"));
-        t.SetValorDesconto(d.Centavos(241, 253, "ValorDesconto"));
-        t.SetValorMoraJuros(d.Centavos(267, 279, "ValorMoraJuros"));
-        t.SetValorOutrosCreditos(d.Centavos(280, 292, "ValorOutrosCreditos", true));
-        t.SetDataCredito(d.DataDDMMAA(296, 301, "DataCredito"));
-        t.Sacado().SetTipoInscricao(tiOutro);
-        t.Sacado().SetNome(d.Campo(325, 354));
+        t.Cedente().ContaBancaria().Banco().SetCodigo(Codigo);
+        t.Cedente().SetNome(nomeCedente);
+        for (const TgbCampoRetorno& c : Layout.Campos) {
+            TgbValorLido v;
+            switch (c.Leitura) {
+            case TgbLeitura::Texto: v.Texto = d.Campo(c.Ini, c.Fim, c.Nome); break;
+            case TgbLeitura::Inteiro: v.Inteiro = d.Inteiro(c.Ini, c.Fim, c.Nome); break;
+            case TgbLeitura::InteiroOuBranco:
+                v.Inteiro = gb::Trim(d.Campo(c.Ini, c.Fim, c.Nome)).isEmpty() ? -1 : d.Inteiro(c.Ini, c.Fim, c.Nome, true);
+                break;
+            case TgbLeitura::Centavos: v.Valor = d.Centavos(c.Ini, c.Fim, c.Nome); break;
+            case TgbLeitura::CentavosAparados: v.Valor = d.Centavos(c.Ini, c.Fim, c.Nome, true); break;
+            case TgbLeitura::DataDDMMAA: v.Data = d.DataDDMMAA(c.Ini, c.Fim, c.Nome); break;
+            case TgbLeitura::Nenhuma: break;
+            }
+            c.Aplicar(t, v);
+        }
         ACobranca.Titulos().Add(t);
     }
     return true;
+}
+
+namespace {
+
+// Banks 341 and 653.
+const TgbLayoutRetorno400& LayoutPadrao() {
+    using L = TgbLeitura;
+    using V = TgbValorLido;
+    static const TgbLayoutRetorno400 layout{
+        false,
+        " não é um arquivo de retorno de cobrança",
+        109,
+        113,
+        {
+            {2, 3, "TipoInscricao", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.Cedente().SetTipoInscricao(InscricaoLida(v.Texto, "01", "02")); }},
+            {4, 17, "NumeroCPFCGC", L::Texto, [](TgbTitulo& t, const V& v) { t.Cedente().SetNumeroCPFCGC(v.Texto); }},
+            {18, 21, "CodigoAgencia", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.Cedente().ContaBancaria().SetCodigoAgencia(v.Texto); }},
+            {24, 28, "NumeroConta", L::Texto,
+             [](TgbTitulo& t, const V& v) {
+                 t.Cedente().ContaBancaria().SetNumeroConta(v.Texto);
+                 t.Cedente().SetCodigoCedente(v.Texto);
+             }},
+            {29, 29, "DigitoConta", L::Texto,
+             [](TgbTitulo& t, const V& v) {
+                 t.Cedente().ContaBancaria().SetDigitoConta(v.Texto);
+                 t.Cedente().SetDigitoCodigoCedente(v.Texto);
+             }},
+            {38, 62, "SeuNumero", L::Texto, [](TgbTitulo& t, const V& v) { t.SetSeuNumero(v.Texto); }},
+            {63, 70, "NossoNumero", L::Texto, [](TgbTitulo& t, const V& v) { t.SetNossoNumero(v.Texto); }},
+            {83, 85, "Carteira", L::Texto, [](TgbTitulo& t, const V& v) { t.SetCarteira(v.Texto); }},
+            {109, 110, "TipoOcorrencia", L::Inteiro,
+             [](TgbTitulo& t, const V& v) { t.SetTipoOcorrencia(OcorrenciaRetorno400(v.Inteiro)); }},
+            {153, 165, "ValorDocumento", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorDocumento(v.Valor); }},
+            {174, 175, "EspecieDocumento", L::InteiroOuBranco,
+             [](TgbTitulo& t, const V& v) { t.SetEspecieDocumento(EspecieRetorno400(v.Inteiro)); }},
+            {176, 188, "ValorDespesaCobranca", L::Centavos,
+             [](TgbTitulo& t, const V& v) { t.SetValorDespesaCobranca(v.Valor); }},
+            {215, 227, "ValorIOF", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorIOF(v.Valor); }},
+            {228, 240, "ValorAbatimento", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorAbatimento(v.Valor); }},
+            {241, 253, "ValorDesconto", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorDesconto(v.Valor); }},
+            {267, 279, "ValorMoraJuros", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorMoraJuros(v.Valor); }},
+            {280, 292, "ValorOutrosCreditos", L::CentavosAparados,
+             [](TgbTitulo& t, const V& v) { t.SetValorOutrosCreditos(v.Valor); }},
+            {296, 301, "DataCredito", L::DataDDMMAA, [](TgbTitulo& t, const V& v) { t.SetDataCredito(v.Data); }},
+            {0, 0, "TipoInscricaoSacado", L::Nenhuma, [](TgbTitulo& t, const V&) { t.Sacado().SetTipoInscricao(tiOutro); }},
+            {325, 354, "NomeSacado", L::Texto, [](TgbTitulo& t, const V& v) { t.Sacado().SetNome(v.Texto); }},
+        }};
+    return layout;
+}
+
+} // namespace
+
+bool LerRetornoCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCobranca& ACobranca,
+                             QStringList& Retorno) {
+    return LerRetornoCNAB400(LayoutPadrao(), Codigo, Nome, ACobranca, Retorno);
 }
 
 } // namespace kaldo

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <utility>
+#include <vector>
 
 namespace kaldo {
 
@@ -81,6 +82,53 @@ QString CodigoInscricao400(TTipoInscricao t);
 // An inscription code read from a file: `pf` and `pj` are the layout's codes
 // for a person and a company; anything else is tiOutro.
 TTipoInscricao InscricaoLida(const QString& codigo, const char* pf, const char* pj);
+
+// A CNAB 400 return layout: where its header keeps the file number, how its
+// header refusal reads, and the detail fields in the order they are read.
+// The walk, the field reading and the refusals are the same for every
+// layout (LerRetornoCNAB400).
+enum class TgbLeitura {
+    Texto,              // the positions as they are
+    Inteiro,            // decimal digits
+    InteiroOuBranco,    // decimal digits after trimming; a blank field gives -1
+    Centavos,           // digits, in cents
+    CentavosAparados,   // digits after trimming, in cents
+    DataDDMMAA,
+    Nenhuma             // no positions: the field is set the same on every record
+};
+
+struct TgbValorLido {
+    QString Texto;
+    int Inteiro = 0;
+    Currency Valor;
+    vcl::TDateTime Data = 0;
+};
+
+struct TgbCampoRetorno {
+    int Ini;
+    int Fim;
+    const char* Nome;
+    TgbLeitura Leitura;
+    void (*Aplicar)(TgbTitulo& t, const TgbValorLido& v);
+};
+
+struct TgbLayoutRetorno400 {
+    // A header not 400 characters long refuses the file (with laOutro);
+    // otherwise the layout is set to laCNAB400.
+    bool ConferirTamanho;
+    // Follows the file name when the header is not a collection return.
+    const char* NaoRetornoCobranca;
+    int NumeroArquivoIni;
+    int NumeroArquivoFim;
+    std::vector<TgbCampoRetorno> Campos;
+};
+
+// Reads a CNAB 400 return of bank `Codigo` (`Nome` in its messages): the
+// header, then every line from the second to the last but one that starts
+// with "1", into one working title added to the file once per record. Each
+// record also gets the bank code and the header's beneficiary name.
+bool LerRetornoCNAB400(const TgbLayoutRetorno400& Layout, const QString& Codigo, const QString& Nome,
+                       TgbCobranca& ACobranca, QStringList& Retorno);
 
 // The CNAB 400 files shared by banks 341 and 653, with the running bank's
 // code and name.

@@ -624,57 +624,53 @@ bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remes
     return true;
 }
 
-bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, QStringList& Retorno) const {
-    ACobranca.Titulos().Clear();
-    if (Retorno.isEmpty())
-        throw vcl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    if (Retorno[0].size() != 400) {
-        ACobranca.SetLayoutArquivo(laOutro);
-        throw vcl::Exception(
-            QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes").arg(Retorno[0].size()));
-    }
-    ACobranca.SetLayoutArquivo(laCNAB400);
-    const TgbLeitorCnab h(Retorno[0], 0, 400);
-    if (h.Campo(1, 19) != QLatin1String("02RETORNO01COBRANCA"))
-        throw vcl::Exception(ACobranca.NomeArquivo() +
-                             QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
-    if (h.Campo(77, 79) != kCodigo)
-        throw vcl::Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(kCodigo, kNome));
-    const QString nomeCedente = Trim(h.Campo(47, 76));
-    ACobranca.SetDataArquivo(h.DataDDMMAA(95, 100, "DataArquivo"));
-    ACobranca.SetNumeroArquivo(h.Inteiro(390, 394, "NumeroArquivo", true));
+namespace {
 
-    TgbTitulo t;
-    for (int i = 1; i < Retorno.size() - 1; ++i) {
-        if (!Retorno[i].startsWith(u'1'))
-            continue;
-        const TgbLeitorCnab d(Retorno[i], i, 400);
-        TgbCedente& c = t.Cedente();
-        TgbContaBancaria& conta = c.ContaBancaria();
-        c.SetTipoInscricao(InscricaoLida(d.Campo(2, 3), "01", "02"));
-        c.SetNumeroCPFCGC(d.Campo(4, 17));
-        conta.Banco().SetCodigo(kCodigo);
-        c.SetNome(nomeCedente);
-        t.SetSeuNumero(d.Campo(38, 62));
-        t.SetValorDocumento(d.Centavos(153, 165, "ValorDocumento"));
-        t.SetValorIOF(d.Centavos(215, 227, "ValorIOF"));
-        t.SetValorAbatimento(d.Centavos(228, 240, "ValorAbatimento"));
-        t.SetValorDesconto(d.Centavos(241, 253, "ValorDesconto"));
-        t.SetValorMoraJuros(d.Centavos(267, 279, "ValorMoraJuros"));
-        t.SetValorOutrosCreditos(d.Centavos(280, 292, "ValorOutrosCreditos", true));
-        t.SetNossoNumero(d.Campo(63, 72));
-        conta.SetCodigoAgencia(d.Campo(18, 21));
-        conta.SetNumeroConta(d.Campo(22, 32));
-        conta.SetDigitoConta(d.Campo(33, 33));
-        t.SetTipoOcorrencia(OcorrenciaRetorno400(d.Inteiro(80, 82, "TipoOcorrencia")));
-        t.SetMotivoRejeicaoComando(d.Campo(80, 82));
-        t.SetCarteira(d.Campo(107, 108));
-        t.SetValorDespesaCobranca(d.Centavos(176, 188, "ValorDespesaCobranca"));
-        t.SetDataCredito(d.DataDDMMAA(294, 299, "DataCredito"));
-        t.Sacado().SetNome(d.Campo(325, 354));
-        ACobranca.Titulos().Add(t);
-    }
-    return true;
+const TgbLayoutRetorno400& LayoutRetorno400() {
+    using L = TgbLeitura;
+    using V = TgbValorLido;
+    static const TgbLayoutRetorno400 layout{
+        true,
+        " não é um arquivo de retorno de cobrança com layout CNAB400",
+        390,
+        394,
+        {
+            {2, 3, "TipoInscricao", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.Cedente().SetTipoInscricao(InscricaoLida(v.Texto, "01", "02")); }},
+            {4, 17, "NumeroCPFCGC", L::Texto, [](TgbTitulo& t, const V& v) { t.Cedente().SetNumeroCPFCGC(v.Texto); }},
+            {38, 62, "SeuNumero", L::Texto, [](TgbTitulo& t, const V& v) { t.SetSeuNumero(v.Texto); }},
+            {153, 165, "ValorDocumento", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorDocumento(v.Valor); }},
+            {215, 227, "ValorIOF", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorIOF(v.Valor); }},
+            {228, 240, "ValorAbatimento", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorAbatimento(v.Valor); }},
+            {241, 253, "ValorDesconto", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorDesconto(v.Valor); }},
+            {267, 279, "ValorMoraJuros", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorMoraJuros(v.Valor); }},
+            {280, 292, "ValorOutrosCreditos", L::CentavosAparados,
+             [](TgbTitulo& t, const V& v) { t.SetValorOutrosCreditos(v.Valor); }},
+            {63, 72, "NossoNumero", L::Texto, [](TgbTitulo& t, const V& v) { t.SetNossoNumero(v.Texto); }},
+            {18, 21, "CodigoAgencia", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.Cedente().ContaBancaria().SetCodigoAgencia(v.Texto); }},
+            {22, 32, "NumeroConta", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.Cedente().ContaBancaria().SetNumeroConta(v.Texto); }},
+            {33, 33, "DigitoConta", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.Cedente().ContaBancaria().SetDigitoConta(v.Texto); }},
+            {80, 82, "TipoOcorrencia", L::Inteiro,
+             [](TgbTitulo& t, const V& v) { t.SetTipoOcorrencia(OcorrenciaRetorno400(v.Inteiro)); }},
+            // The same three characters, as the bank wrote them.
+            {80, 82, "MotivoRejeicaoComando", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.SetMotivoRejeicaoComando(v.Texto); }},
+            {107, 108, "Carteira", L::Texto, [](TgbTitulo& t, const V& v) { t.SetCarteira(v.Texto); }},
+            {176, 188, "ValorDespesaCobranca", L::Centavos,
+             [](TgbTitulo& t, const V& v) { t.SetValorDespesaCobranca(v.Valor); }},
+            {294, 299, "DataCredito", L::DataDDMMAA, [](TgbTitulo& t, const V& v) { t.SetDataCredito(v.Data); }},
+            {325, 354, "NomeSacado", L::Texto, [](TgbTitulo& t, const V& v) { t.Sacado().SetNome(v.Texto); }},
+        }};
+    return layout;
+}
+
+} // namespace
+
+bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, QStringList& Retorno) const {
+    return kaldo::LerRetornoCNAB400(LayoutRetorno400(), kCodigo, kNome, ACobranca, Retorno);
 }
 
 void RegistrarBanco104() {
