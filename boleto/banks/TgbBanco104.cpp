@@ -431,6 +431,8 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
         r.Fixo(8, 8, QStringLiteral("5"));
         r.Brancos(9, 17);
         r.N(18, 23, 2 * n + 2);
+        // Left as zeros: the bank's CNAB 240 layout carries here the count of
+        // titles in simple collection and their total, which the bank may check.
         r.Zeros(24, 29);
         r.Zeros(30, 46);
         r.Brancos(47, 69);
