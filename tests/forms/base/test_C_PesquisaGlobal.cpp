@@ -306,6 +306,28 @@ TEST_F(PesquisaTest, SingleStyleHidesTheSearchAndAnOpenErrorReachesTheCaller) {
     EXPECT_FALSE(d->Query->Active());
 }
 
+TEST_F(PesquisaTest, AFailingSearchReachesTheErrorHandlerAndTheDialogStaysOpen) {
+    auto d = Dialogo<TF_PesquisaGlobal2>();
+    ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& f) {
+        EXPECT_TRUE(ui.robot.Click(f.RadioIdentico).Ok());
+        EXPECT_TRUE(ui.robot.Select(f.ComboBox2, QStringLiteral("=")).Ok());
+        EXPECT_TRUE(ui.robot.Type(f.Word_Search, QStringLiteral("abc")).Ok());
+        ui.ExpectMessageBox(QStringLiteral("invalid input syntax for type numeric: \"abc\"."), QString(),
+                            IDOK);
+        EXPECT_TRUE(ui.robot.Click(f.B_Pesquisa).Failed());
+        EXPECT_FALSE(f.Query->Active());
+        // A number compares as a number.
+        EXPECT_TRUE(ui.robot.TypeOver(f.Word_Search, QStringLiteral("3")).Ok());
+        EXPECT_TRUE(ui.robot.Click(f.B_Pesquisa).Ok());
+        EXPECT_EQ(Codigos(f.Query), QStringList{"3"});
+        EXPECT_TRUE(ui.robot.Select(f.ComboBox2, QStringLiteral(">=")).Ok());
+        EXPECT_TRUE(ui.robot.Click(f.B_Pesquisa).Ok());
+        EXPECT_EQ(Codigos(f.Query), (QStringList{"3", "4", "5"}));
+        EXPECT_TRUE(ui.robot.Click(f.B_Cancela).Ok());
+    });
+    EXPECT_TRUE(VarIsNull(d->Open(kClientes + QStringLiteral(" order by codigo"), 1, 1, 1, pgWordSearch)));
+}
+
 TEST_F(PesquisaTest, ACallersCaptionWidthAndCellDrawingLastOneCall) {
     auto d1 = Dialogo<TF_PesquisaGlobal>();
     auto d2 = Dialogo<TF_PesquisaGlobal2>();
