@@ -82,8 +82,8 @@ void TrocaCondicao(vcl::TSQLStrings& sql, const QStringList& linhas);
 // Replaces everything from the last "/* Clausula ORDER BY */" on with the
 // marker and an ascending ORDER BY on the column.
 void TrocaOrdem(vcl::TSQLStrings& sql, const TCamposPesquisa& campos, const QString& campo);
-// The alias of the wrapped sub-select: quoted, with a character no reported
-// column name carries, so it never meets a caller's column.
+// The alias PostgreSQL needs for the wrapped sub-select: a quoted name with a
+// "#", which no caller's select gives a column, so the two never meet.
 extern const QString kAliasPesquisa;
 
 class TF_PesquisaGlobal2 : public vcl::TForm {
