@@ -328,6 +328,16 @@ TEST_F(PesquisaTest, AFailingSearchReachesTheErrorHandlerAndTheDialogStaysOpen) 
     EXPECT_TRUE(VarIsNull(d->Open(kClientes + QStringLiteral(" order by codigo"), 1, 1, 1, pgWordSearch)));
 }
 
+TEST_F(PesquisaTest, TheFirstDialogsOpenErrorReachesTheCaller) {
+    auto d = Dialogo<TF_PesquisaGlobal>();
+    d->Query->SQL().SetLines({QStringLiteral("select nada from pesq_cliente")});
+    d->SetWidth(750);
+    EXPECT_THROW(d->Open(), EDatabaseError);
+    EXPECT_FALSE(d->Visible());
+    EXPECT_FALSE(d->Query->Active());
+    EXPECT_NE(d->Width(), 750);
+}
+
 TEST_F(PesquisaTest, ACallersCaptionWidthAndCellDrawingLastOneCall) {
     auto d1 = Dialogo<TF_PesquisaGlobal>();
     auto d2 = Dialogo<TF_PesquisaGlobal2>();
@@ -639,6 +649,27 @@ TEST_F(PesquisaTest, ReportActiveFlagPanelFiltersAndColoursTheRows) {
         EXPECT_TRUE(ui.robot.Click(f.B_Cancela).Ok());
     });
     EXPECT_EQ(d->Open(), nullptr);
+}
+
+TEST_F(PesquisaTest, ReportWithMoreColumnsThanPositionsShowsNineAndSearchesAll) {
+    auto d = Dialogo<TF_PesquisaGlobal5Report>();
+    d->parametrosPesquisa.Sql = QStringLiteral(
+        "select codigo c1, 2 c2, 3 c3, 4 c4, 5 c5, 6 c6, 7 c7, 8 c8, 9 c9, nome c10, cidade c11 "
+        "from pesq_cliente order by codigo");
+    d->parametrosPesquisa.ResultField = 11;
+    d->parametrosPesquisa.DefaultField = 11;
+    ui.ExpectModal<TF_PesquisaGlobal5Report>([&](TF_PesquisaGlobal5Report& f) {
+        EXPECT_EQ(f.ComboBox1->Items()->Count(), 11);
+        EXPECT_EQ(f.cxGrid1DBTableView1Column10->DataBinding()->FieldName(), QStringLiteral("C9"));
+        EXPECT_TRUE(f.cxGrid1DBTableView1Column10->Visible());
+        EXPECT_FALSE(f.grdAtivo->Visible());
+        EXPECT_TRUE(ui.robot.Type(f.Word_Search, QStringLiteral("londrina")).Ok());
+        // One hit: taken at once.
+        EXPECT_TRUE(ui.robot.Click(f.B_Localiza).Ok());
+    });
+    auto r = d->Open();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(*r, QStringList{"LONDRINA"});
 }
 
 TEST_F(PesquisaTest, ReportParametersResetAfterOkCancelAndAnError) {
