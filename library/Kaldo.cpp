@@ -36,16 +36,23 @@ void GaranteAplicacao() {
 
 // Nothing may cross the C boundary to the host: what a Delphi host would have
 // received as an exception goes to the application's handler instead.
+// The host learns of it through the application object it owns (see Kaldo.h).
+void MarcaErro(const char* entrada, const char* texto) {
+    std::fprintf(stderr, "kaldo: %s: %s\n", entrada, texto);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty("kaldoErro", QString::fromUtf8(texto));
+}
+
 template <class F>
 void NaFronteira(const char* entrada, F&& f) {
     try {
         f();
     } catch (vcl::EAbort&) {
     } catch (vcl::Exception& e) {
-        std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
+        MarcaErro(entrada, e.what());
         vcl::Application->HandleException(nullptr, e);
     } catch (std::exception& e) {
-        std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
+        MarcaErro(entrada, e.what());
         vcl::Exception ex(QString::fromUtf8(e.what()));
         vcl::Application->HandleException(nullptr, ex);
     }
@@ -156,7 +163,7 @@ __attribute__((visibility("default"))) void executa_faturamento(void*, unsigned 
     kaldo::InicializaBiblioteca();
     kaldo::NaFronteira("executa_faturamento", [modal] {
         (void)modal;
-        throw vcl::Exception(QStringLiteral("invoicing screen not available in this build"));
+        throw vcl::Exception(QStringLiteral("Tela de faturamento não disponível nesta versão"));
     });
 }
 
