@@ -13,6 +13,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace kaldo {
@@ -30,20 +31,17 @@ void GaranteAplicacao() {
     new QApplication(argc, argv);
 }
 
-// Nothing may cross the C boundary to the host: what a Delphi host would have
-// received as an exception goes to the application's handler instead.
-template <class F>
-void NaFronteira(const char* entrada, F&& f) {
+std::function<void()>& AntesDeInicializar() {
+    static std::function<void()> f;
+    return f;
+}
+
+void Reporta(const char* entrada, vcl::Exception& e) noexcept {
+    std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
     try {
-        f();
-    } catch (vcl::EAbort&) {
-    } catch (vcl::Exception& e) {
-        std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
         vcl::Application->HandleException(nullptr, e);
-    } catch (std::exception& e) {
-        std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
-        vcl::Exception ex(QString::fromUtf8(e.what()));
-        vcl::Application->HandleException(nullptr, ex);
+    } catch (...) {
+        std::fprintf(stderr, "kaldo: %s: the exception handler failed\n", entrada);
     }
 }
 
@@ -51,14 +49,40 @@ void NaFronteira(const char* entrada, F&& f) {
 
 bool BibliotecaInicializada() { return inicializada; }
 
+void SetAntesDeInicializar(std::function<void()> f) { AntesDeInicializar() = std::move(f); }
+
 void InicializaBiblioteca() {
     if (inicializada) return;
     GaranteAplicacao();
-    F_Erro = vcl::CreateForm<TF_Erro>(vcl::Application);
-    DataModule_Library = new TDataModule_Library(vcl::Application);
-    DataModule_Library->DataModuleCreate(DataModule_Library);
+    try {
+        if (AntesDeInicializar()) AntesDeInicializar()();
+        F_Erro = vcl::CreateForm<TF_Erro>(vcl::Application);
+        DataModule_Library = new TDataModule_Library(vcl::Application);
+        DataModule_Library->DataModuleCreate(DataModule_Library);
+    } catch (...) {
+        // Half a start-up is no start-up: the next entry tries again from scratch.
+        inicializada = true;
+        FinalizaBiblioteca();
+        throw;
+    }
     vcl::FormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
     inicializada = true;
+}
+
+void NaFronteira(const char* entrada, const std::function<void()>& f, bool inicializa) noexcept {
+    try {
+        if (inicializa) InicializaBiblioteca();
+        f();
+    } catch (vcl::EAbort&) {
+    } catch (vcl::Exception& e) {
+        Reporta(entrada, e);
+    } catch (std::exception& e) {
+        vcl::Exception ex(QString::fromUtf8(e.what()));
+        Reporta(entrada, ex);
+    } catch (...) {
+        vcl::Exception ex(QStringLiteral("falha desconhecida"));
+        Reporta(entrada, ex);
+    }
 }
 
 void FinalizaBiblioteca() {
@@ -108,7 +132,6 @@ void ExibeFaturamento(vcl::TForm* form, bool modal) {
 extern "C" {
 
 __attribute__((visibility("default"))) void DBSync(void*, PGconn* handle, void*) {
-    kaldo::InicializaBiblioteca();
     kaldo::NaFronteira("DBSync", [handle] {
         vcl::Application->Handle();
         // Through the global, so an error after LibExit freed the window
@@ -136,7 +159,6 @@ __attribute__((visibility("default"))) void DBSync(void*, PGconn* handle, void*)
 }
 
 __attribute__((visibility("default"))) void executa_faturamento(void*, unsigned char modal) {
-    kaldo::InicializaBiblioteca();
     kaldo::NaFronteira("executa_faturamento", [modal] {
         (void)modal;
         throw vcl::Exception(QStringLiteral("invoicing screen not available in this build"));
@@ -144,7 +166,8 @@ __attribute__((visibility("default"))) void executa_faturamento(void*, unsigned 
 }
 
 __attribute__((visibility("default"))) int LibExit() {
-    kaldo::FinalizaBiblioteca();
+    // Release only: a library never started has nothing to free.
+    kaldo::NaFronteira("LibExit", [] { kaldo::FinalizaBiblioteca(); }, false);
     return 0;
 }
 

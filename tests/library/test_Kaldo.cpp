@@ -4,6 +4,9 @@
 
 #include "platform/db/db.h"
 #include "platform/lang/lang.h"
+#include "platform/ui/TestUi.h"
+#include "library/TabelaExportacoes.h"
+#include "library/U_Erro.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,37 @@ TEST(DBSync, OwnConnectionRunsAfterConnect) {
     EXPECT_EQ(Scalar(db->Handle(), "select current_user"), "kaldo_user");
     EXPECT_EQ(Scalar(db->Handle(), "select kaldo_pkg_kaldo.get_empresa()"), "4");
     db->Close();
+}
+
+// A start-up that fails inside an entry point reaches the host as nothing but
+// a message: every entry is guarded, the main block included.
+TEST(Boundary, AStartUpFailureNeverUnwindsIntoTheHost) {
+    HostSession host;
+    LibExit();
+    vcl::test::TestUi ui;
+    SetAntesDeInicializar([] { throw vcl::Exception(QStringLiteral("Falha ao criar a janela de erro")); });
+    const QString caixa = QStringLiteral("Falha ao criar a janela de erro.");
+    ui.ExpectMessageBox(caixa, vcl::Application->Title());
+    ui.ExpectMessageBox(caixa, vcl::Application->Title());
+    EXPECT_NO_THROW(host.Bind());
+    EXPECT_NO_THROW(executa_faturamento(nullptr, 1));
+    EXPECT_FALSE(BibliotecaInicializada());
+    EXPECT_EQ(F_Erro, nullptr);
+    EXPECT_EQ(DataModule_Library, nullptr);
+
+    SetAntesDeInicializar([] { throw 7; });
+    ui.ExpectMessageBox(QStringLiteral("falha desconhecida."), vcl::Application->Title());
+    ui.ExpectMessageBox(QStringLiteral("falha desconhecida."), vcl::Application->Title());
+    EXPECT_NO_THROW(host.Bind());
+    ExecutaChamadaDoHospedeiro("ex_qualquer", [](void*) { throw std::runtime_error("nunca chamada"); }, nullptr);
+
+    // The next entry starts afresh.
+    SetAntesDeInicializar(nullptr);
+    host.Bind();
+    EXPECT_TRUE(BibliotecaInicializada());
+    EXPECT_EQ(DataModule_Library->Database1->Handle(), host.conn());
+    EXPECT_EQ(LibExit(), 0);
+    EXPECT_EQ(LibExit(), 0);
 }
 
 TEST(ClockCheck, ThreeHoursEitherWayIsTheLimit) {
