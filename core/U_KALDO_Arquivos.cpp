@@ -6,7 +6,9 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/UiSeam.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QProcess>
 
 #include <dlfcn.h>
@@ -58,7 +60,24 @@ void PastaSistema(QString& caminho) { caminho = vcl::SystemFolder(); }
 void PastaTemporaria(QString& caminho) { caminho = vcl::PrivateTempFolder(); }
 
 void PastaEspecial(int identificador, QString& caminho) {
-    caminho = identificador == CSIDL_COMMON_APPDATA ? vcl::CommonDataFolder() : QString();
+    caminho.clear();
+    auto local = [&caminho](QStandardPaths::StandardLocation l) {
+        caminho = QDir::cleanPath(QStandardPaths::writableLocation(l));
+    };
+    switch (identificador & ~CSIDL_FLAG_MASK) {
+    case CSIDL_DESKTOP: case CSIDL_DESKTOPDIRECTORY: local(QStandardPaths::DesktopLocation); break;
+    case CSIDL_PERSONAL: local(QStandardPaths::DocumentsLocation); break;
+    case CSIDL_MYMUSIC: local(QStandardPaths::MusicLocation); break;
+    case CSIDL_MYVIDEO: local(QStandardPaths::MoviesLocation); break;
+    case CSIDL_MYPICTURES: local(QStandardPaths::PicturesLocation); break;
+    case CSIDL_APPDATA: local(QStandardPaths::GenericConfigLocation); break;
+    case CSIDL_LOCAL_APPDATA: local(QStandardPaths::GenericDataLocation); break;
+    case CSIDL_INTERNET_CACHE: local(QStandardPaths::GenericCacheLocation); break;
+    case CSIDL_PROFILE: local(QStandardPaths::HomeLocation); break;
+    case CSIDL_COMMON_DOCUMENTS: local(QStandardPaths::PublicShareLocation); break;
+    case CSIDL_COMMON_APPDATA: caminho = vcl::CommonDataFolder(); break;
+    default: break;
+    }
 }
 
 void PastaDadosComuns(QString& caminho) { PastaEspecial(CSIDL_COMMON_APPDATA, caminho); }

@@ -153,10 +153,42 @@ TEST_F(Arquivos, SpecialFolders) {
     PastaDadosComuns(caminho);
     EXPECT_EQ(caminho, QDir::cleanPath(dados.path()));
     EXPECT_FALSE(QFileInfo::exists(caminho + "/Verantis"));
-    PastaEspecial(0x0005, caminho);   // a folder the shell here does not know
-    EXPECT_TRUE(caminho.isEmpty());
     PastaSistema(caminho);
     EXPECT_TRUE(QFileInfo(caminho + "/sh").isExecutable());
+}
+
+TEST_F(Arquivos, SpecialFolderCodesMapToTheUsersXdgFolders) {
+    QTemporaryDir casa;
+    const QString h = casa.path();
+    const char* nomes[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
+    QByteArray antes[4];
+    for (int i = 0; i < 4; ++i) antes[i] = qgetenv(nomes[i]);
+    qputenv("HOME", QFile::encodeName(h));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(h + "/cfg"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(h + "/dados"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(h + "/cache"));
+    QDir().mkpath(h + "/cfg");
+    Grava(h + "/cfg/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Mesa\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n"
+                                     "XDG_MUSIC_DIR=\"$HOME/Musica\"\nXDG_VIDEOS_DIR=\"$HOME/Videos\"\n"
+                                     "XDG_PICTURES_DIR=\"$HOME/Imagens\"\nXDG_PUBLICSHARE_DIR=\"$HOME/Publico\"\n");
+    const struct { int codigo; QString pasta; } casos[] = {
+        {CSIDL_DESKTOP, h + "/Mesa"},          {CSIDL_DESKTOPDIRECTORY, h + "/Mesa"},
+        {CSIDL_PERSONAL, h + "/Documentos"},   {CSIDL_PERSONAL | 0x8000, h + "/Documentos"},
+        {CSIDL_MYMUSIC, h + "/Musica"},        {CSIDL_MYVIDEO, h + "/Videos"},
+        {CSIDL_MYPICTURES, h + "/Imagens"},    {CSIDL_COMMON_DOCUMENTS, h + "/Publico"},
+        {CSIDL_APPDATA, h + "/cfg"},           {CSIDL_LOCAL_APPDATA, h + "/dados"},
+        {CSIDL_INTERNET_CACHE, h + "/cache"},  {CSIDL_PROFILE, h},
+        {CSIDL_COMMON_APPDATA, QDir::cleanPath(dados.path())},
+        {0x0024, QString()},                   // the Windows folder: none here
+        {0x0002, QString()},                   // the start menu's programs: none here
+    };
+    for (const auto& c : casos) {
+        QString caminho = QStringLiteral("anterior");
+        PastaEspecial(c.codigo, caminho);
+        EXPECT_EQ(caminho, c.pasta) << c.codigo;
+    }
+    EXPECT_FALSE(QFileInfo::exists(h + "/Documentos"));   // nothing is created
+    for (int i = 0; i < 4; ++i) Restaura(nomes[i], antes[i]);
 }
 
 TEST_F(Arquivos, ProgramRunKeepsTheScreensAliveUntilItEnds) {
