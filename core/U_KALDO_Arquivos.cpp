@@ -18,11 +18,30 @@ namespace kaldo {
 
 namespace {
 
+// Our own check stands between the screens and the desktop: when it refuses
+// a file the user is told why (the answer stays "the file exists").
 bool EntregaAoShell(const QString& operacao, const QString& arquivo) {
     if (!QFileInfo(arquivo).isFile()) return false;
-    if (vcl::CheckShellFile(arquivo) == vcl::ShellCheck::Ok) {
+    const vcl::ShellCheck verificacao = vcl::CheckShellFile(arquivo);
+    if (verificacao == vcl::ShellCheck::Ok) {
         vcl::Ui().ShellExecute(operacao, arquivo, QString(), QString());
+        return true;
     }
+    const QString acao = operacao == QLatin1String("print") ? QStringLiteral("impresso") : QStringLiteral("aberto");
+    QString motivo;
+    switch (verificacao) {
+    case vcl::ShellCheck::OutsideAllowedFolders:
+        motivo = QStringLiteral("ele está fora da pasta temporária do sistema e das pastas escolhidas pelo usuário.");
+        break;
+    case vcl::ShellCheck::Executable:
+        motivo = QStringLiteral("é um programa ou script, e por segurança o sistema não o entrega a outro programa.");
+        break;
+    default:
+        motivo = QStringLiteral("não é um arquivo comum.");
+        break;
+    }
+    vcl::MessageDlg(QStringLiteral("O arquivo \"%1\" não foi %2: %3").arg(arquivo, acao, motivo), vcl::mtWarning,
+                    vcl::mbOKOnly);
     return true;
 }
 

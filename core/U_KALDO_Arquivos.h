@@ -23,9 +23,10 @@ void ExportaGridExcel(vcl::TcxGrid* grid);
 void EscolheArquivoExportacao(QString& nomeArquivo);
 
 // Hands an existing file to the desktop's program for it; false, and nothing
-// started, when the file does not exist. The program's own answer is ignored,
-// and a file the shell may not hand over (outside our temporary folder and the
-// folders the user chose, or a program) is not handed over at all.
+// started, when the file does not exist. The program's own answer is ignored.
+// A file the shell may not hand over (outside our temporary folder and the
+// folders the user chose, or a program) is not handed over: a warning says
+// why, and the answer is still true.
 bool AbreArquivo(const QString& arquivo);
 bool ImprimeArquivo(const QString& arquivo);
 

@@ -95,16 +95,28 @@ TEST_F(Arquivos, ExistingFileGoesToTheShellOnlyWhenItMayBeHandedOver) {
     const QString alheio = fora.filePath("alheio.pdf");
     Grava(alheio, "%PDF-1.4\n");
 
+    // Every file on the user's share may carry the execute mark: a document is still a document.
+    const QString marcada = temporaria + "marcada.pdf";
+    Grava(marcada, "%PDF-1.4\n");
+    QFile::setPermissions(marcada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+
     ui.shellResult = false;   // the shell's own answer is ignored
     EXPECT_TRUE(AbreArquivo(nota));
     EXPECT_TRUE(ImprimeArquivo(nota));
+    // Refused by our own check: the user is told why, and the answer is still "it exists".
+    ui.ExpectMessage(vcl::mtWarning, "O arquivo \"" + programa + "\" não foi aberto: é um programa ou script, e "
+                                     "por segurança o sistema não o entrega a outro programa.");
     EXPECT_TRUE(AbreArquivo(programa));
+    ui.ExpectMessage(vcl::mtWarning, "O arquivo \"" + alheio + "\" não foi impresso: ele está fora da pasta "
+                                     "temporária do sistema e das pastas escolhidas pelo usuário.");
     EXPECT_TRUE(ImprimeArquivo(alheio));
-    ASSERT_EQ(ui.shellCalls.size(), 2u);
+    EXPECT_TRUE(AbreArquivo(marcada));
+    ASSERT_EQ(ui.shellCalls.size(), 3u);
     EXPECT_EQ(ui.shellCalls[0].operation, "open");
     EXPECT_EQ(ui.shellCalls[0].file, nota);
     EXPECT_EQ(ui.shellCalls[1].operation, "print");
     EXPECT_EQ(ui.shellCalls[1].file, nota);
+    EXPECT_EQ(ui.shellCalls[2].file, marcada);
 }
 
 TEST_F(Arquivos, JuntaPDFsWritesThePagesInListOrderIntoTheTemporaryFolder) {
