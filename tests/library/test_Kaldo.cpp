@@ -191,3 +191,37 @@ TEST(KaldoHost, BindsThroughDBSyncAndReportsTheMissingInvoicingScreen) {
     EXPECT_EQ(Scalar(admin, "select count(*) from kaldo.kaldo_session_dados"), "0");
     PQfinish(admin);
 }
+
+// The host sets its session as the real host did, before the library sees it.
+TEST(KaldoHost, SetsItsSessionsConventionsAfterConnecting) {
+    PGconn* admin = kaldo::test::Connect();
+    Sql(admin, "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kaldo_t_host') THEN "
+               "CREATE ROLE kaldo_t_host LOGIN PASSWORD 'Host-Teste2'; END IF; END $$");
+    Sql(admin, "GRANT kaldo_user TO kaldo_t_host");
+    // The stand-in, watched: it records the session it ran on and what it left there.
+    Sql(admin, "create table public.nls_chamadas (usuario text, estilo text)");
+    Sql(admin, "grant insert on public.nls_chamadas to public");
+    Sql(admin, "alter function kaldo.set_nls_parameters() rename to set_nls_parameters_real");
+    Sql(admin, "create function kaldo.set_nls_parameters() returns void language plpgsql as $$ BEGIN "
+               "PERFORM kaldo.set_nls_parameters_real(); "
+               "INSERT INTO public.nls_chamadas VALUES (session_user, current_setting('datestyle')); END $$");
+    Sql(admin, "grant execute on function kaldo.set_nls_parameters() to public");
+
+    QProcess host;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("PGPASSWORD", "Host-Teste2");
+    host.setProcessEnvironment(env);
+    const QString conninfo = QString("host=%1 port=%2 dbname=%3 user=kaldo_t_host")
+                                 .arg(PQhost(admin), PQport(admin), PQdb(admin));
+    QTemporaryDir dir;
+    host.start(KALDO_HOST_BINARY, {"--db", conninfo, "--offscreen", "--snapshot", dir.filePath("h.png")});
+    const bool terminou = host.waitForFinished(120000);
+    const std::string chamadas = Scalar(admin, "select string_agg(usuario || ' ' || estilo, ';') from public.nls_chamadas");
+
+    Sql(admin, "drop function kaldo.set_nls_parameters()");
+    Sql(admin, "alter function kaldo.set_nls_parameters_real() rename to set_nls_parameters");
+    Sql(admin, "drop table public.nls_chamadas");
+    PQfinish(admin);
+    ASSERT_TRUE(terminou);
+    EXPECT_EQ(chamadas, "kaldo_t_host ISO, DMY") << host.readAllStandardError().toStdString();
+}
