@@ -1,5 +1,6 @@
 #include "library/Kaldo.h"
 
+#include "core/U_KALDO_Auditoria.h"
 #include "core/U_KALDO_Consultas.h"
 #include "library/U_Datamodule_Library.h"
 #include "library/U_Erro.h"
@@ -87,6 +88,7 @@ void NaFronteira(const char* entrada, const std::function<void()>& f, bool inici
 
 void FinalizaBiblioteca() {
     if (!inicializada) return;
+    FechaConexaoAuditoria();
     // Each global is cleared before its object goes, so nothing reads a dying object.
     TF_Erro* erro = F_Erro;
     F_Erro = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/ui/TestUi.h"
 #include "library/TabelaExportacoes.h"
 #include "library/U_Erro.h"
+#include "core/U_KALDO_Auditoria.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,24 @@ TEST(LibExit, ClearsTheGlobalsAndAllowsANewBinding) {
     HostSession again;
     again.Bind();
     EXPECT_NE(DataModule_Library, nullptr);
+}
+
+TEST(LibExit, ClosesTheAuditConnection) {
+    HostSession host;
+    host.Bind();
+    Sql(host.conn(), "delete from kaldo.config_kaldo");
+    Sql(host.conn(), "insert into kaldo.config_kaldo (ativa_log_auditoria) values (0)");
+    HabilitaLogAuditoria = true;
+    vcl::TDatabase* db = DataModule_Library->Database1;
+    db->StartTransaction();
+    GravaLogAuditoria("texto", "acao", "F_AteOFim");
+    db->Rollback();
+    HabilitaLogAuditoria = false;
+    ASSERT_NE(ConexaoAuditoria(), nullptr);
+    EXPECT_EQ(Scalar(ConexaoAuditoria()->Handle(), "select current_user"), "kaldo_user") << "after-connect ran";
+    LibExit();
+    EXPECT_EQ(ConexaoAuditoria(), nullptr);
+    EXPECT_EQ(Scalar(host.conn(), "select count(*) from kaldo.log_kaldo where form = 'F_AteOFim'"), "1");
 }
 
 TEST(DataModule, MissingTranslationFileLeavesTheLocalizerOff) {
