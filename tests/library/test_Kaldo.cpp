@@ -8,6 +8,9 @@
 #include "library/TabelaExportacoes.h"
 #include "library/U_Erro.h"
 #include "core/U_KALDO_Auditoria.h"
+#include "core/U_KALDO_Consultas.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/Dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,87 @@ TEST(ClockCheck, ThreeHoursEitherWayIsTheLimit) {
         {2, true}};
     for (const auto& c : cases)
         EXPECT_EQ(RelogioDivergente(server, server + c.offset), c.diverges) << c.offset;
+}
+
+// ------------------------------------------------------------ ExibeFaturamento
+namespace {
+
+// Stands for the invoicing screen: says whether it was shown and when it went.
+class TF_Faturamento_Teste : public vcl::TForm {
+    VCL_CLASS(TF_Faturamento_Teste, vcl::TForm)
+public:
+    TF_Faturamento_Teste(bool& mostrada, bool& liberada) : vcl::TForm(nullptr), liberada_(liberada) {
+        OnShow = [&mostrada](vcl::TObject*) { mostrada = true; };
+    }
+    ~TF_Faturamento_Teste() override { liberada_ = true; }
+
+private:
+    bool& liberada_;
+};
+
+class Exibicao : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.Bind();
+        servidor = DataHoraServidor();
+    }
+    void TearDown() override { vcl::SetClockSource(nullptr); }
+    // The workstation `dias` behind the server.
+    void Estacao(double dias) {
+        const vcl::TDateTime t = servidor - dias;
+        vcl::SetClockSource([t] { return t; });
+    }
+    HostSession host;
+    vcl::TDateTime servidor = 0;
+    bool mostrada = false, liberada = false;
+};
+
+constexpr double kMinuto = 1.0 / 1440;
+
+} // namespace
+
+TEST_F(Exibicao, ModalRunRefusedWhenTheClocksDifferByMoreThanThreeHours) {
+    for (double diferenca : {0.125 + kMinuto, -(0.125 + kMinuto), 5.0}) {
+        mostrada = liberada = false;
+        Estacao(diferenca);
+        vcl::test::TestUi ui;
+        ui.ExpectMessage(vcl::mtWarning, "Data/hora do servidor é muito diferente do computador local.")
+            .WithButtons(vcl::mbOKOnly);
+        ExibeFaturamento(new TF_Faturamento_Teste(mostrada, liberada), true);
+        EXPECT_TRUE(ui.Done()) << diferenca;
+        EXPECT_FALSE(mostrada) << diferenca;
+        EXPECT_TRUE(liberada) << "the refused form is freed: " << diferenca;
+    }
+}
+
+TEST_F(Exibicao, ModalRunWithinThreeHoursShowsTheFormModallyAndFreesIt) {
+    for (double diferenca : {0.0, 0.125 - kMinuto, -(0.125 - kMinuto)}) {
+        mostrada = liberada = false;
+        Estacao(diferenca);
+        vcl::test::TestUi ui;
+        bool modal = false;
+        ui.ExpectModal<TF_Faturamento_Teste>([&](TF_Faturamento_Teste& f) {
+            modal = f.Modal();
+            f.Close();
+        });
+        ExibeFaturamento(new TF_Faturamento_Teste(mostrada, liberada), true);
+        EXPECT_TRUE(ui.Done()) << diferenca;
+        EXPECT_TRUE(modal && mostrada) << diferenca;
+        EXPECT_TRUE(liberada) << diferenca;
+    }
+}
+
+TEST_F(Exibicao, ModelessRunShowsTheFormWhateverTheClocksAndKeepsIt) {
+    Estacao(2.0);
+    vcl::test::TestUi ui;   // nothing may be asked
+    auto* form = new TF_Faturamento_Teste(mostrada, liberada);
+    ExibeFaturamento(form, false);
+    EXPECT_TRUE(mostrada);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_FALSE(form->Modal());
+    EXPECT_FALSE(liberada) << "the modeless form lives on";
+    EXPECT_TRUE(ui.Transcript().empty());
+    form->Free();
 }
 
 TEST(LibExit, ClearsTheGlobalsAndAllowsANewBinding) {
