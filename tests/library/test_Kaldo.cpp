@@ -11,9 +11,14 @@
 #include "core/U_KALDO_Consultas.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ImgList.h"
+#include "platform/ui/cxGrid.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/DBTables.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -264,6 +269,120 @@ TEST(DataModule, MissingTranslationFileLeavesTheLocalizerOff) {
     dm2.DataModuleCreate(&dm2);
     EXPECT_TRUE(dm2.cxLocalizer->Active());
     EXPECT_EQ(dm2.cxLocalizer->Translate("cxSGridNone", "x"), "<Nenhum>");
+    TDataModule_Library::SetHostFolder(QString());
+}
+
+namespace {
+
+// A table view on a small memory table, on a form of its own.
+struct Grade {
+    vcl::TForm form{nullptr};
+    vcl::TMemTable* dados;
+    vcl::TDataSource* fonte;
+    vcl::TcxGrid* grid;
+    vcl::TcxGridDBTableView* tv;
+    vcl::TcxGridColumn* nome;
+    Grade() {
+        form.SetBounds(0, 0, 400, 300);
+        dados = new vcl::TMemTable(&form);
+        dados->FieldDefs().Add(QStringLiteral("NOME"), vcl::ftString, 20);
+        dados->CreateDataSet();
+        for (const char* n : {"um", "dois", "tres"}) dados->AppendRecord({QString::fromLatin1(n)});
+        dados->First();
+        fonte = new vcl::TDataSource(&form);
+        fonte->SetDataSet(dados);
+        grid = new vcl::TcxGrid(&form);
+        grid->SetParent(&form);
+        grid->SetAlign(vcl::alClient);
+        tv = grid->CreateView<vcl::TcxGridDBTableView>(QStringLiteral("tv"));
+        tv->DataController()->SetDataSource(fonte);
+        nome = tv->CreateColumn(QStringLiteral("Nome"));
+        nome->DataBinding()->SetFieldName(QStringLiteral("NOME"));
+        form.Show();
+    }
+    QString CaixaDeAgrupamento() const {
+        auto* l = grid->Widget()->findChild<QLabel*>(QStringLiteral("groupByBox"));
+        return l ? l->text() : QStringLiteral("<no group box>");
+    }
+};
+
+} // namespace
+
+TEST(DataModule, HoldsTheImageListsAndTheGridStylesWithTheirSheets) {
+    TDataModule_Library dm(nullptr);
+    const struct { vcl::TImageList* lista; const char* nome; int w, h; } listas[] = {
+        {dm.imageListVeiculos, "imageListVeiculos", 256, 150},
+        {dm.ImageListCheckListVeiculos, "ImageListCheckListVeiculos", 256, 150},
+        {dm.ImageListPneus, "ImageListPneus", 48, 70}};
+    for (const auto& l : listas) {
+        ASSERT_NE(l.lista, nullptr) << l.nome;
+        EXPECT_EQ(dm.FindComponent(l.nome), l.lista) << l.nome;
+        EXPECT_EQ(l.lista->Width(), l.w) << l.nome;
+        EXPECT_EQ(l.lista->Height(), l.h) << l.nome;
+    }
+    ASSERT_NE(dm.Main_StyleRepository, nullptr);
+    EXPECT_EQ(dm.Main_StyleRepository->Name(), "Main_StyleRepository");
+    for (int i = 1; i <= TDataModule_Library::kEstilos; ++i) {
+        vcl::TcxStyle* e = dm.Estilo(i);
+        ASSERT_NE(e, nullptr) << i;
+        EXPECT_EQ(dm.FindComponent(QStringLiteral("cxStyle%1").arg(i)), e);
+        EXPECT_EQ(e->Font()->Name(), "Verdana") << i;
+        EXPECT_EQ(e->Font()->Size(), 8) << i;
+        EXPECT_NE(e->Color(), vcl::clDefault) << i;
+    }
+    EXPECT_EQ(dm.Estilo(TDataModule_Library::kEstilos + 1), nullptr);
+    ASSERT_NE(dm.Default, nullptr);
+    ASSERT_NE(dm.Default2, nullptr);
+    EXPECT_EQ(dm.FindComponent("Default"), dm.Default);
+    EXPECT_EQ(dm.FindComponent("Default2"), dm.Default2);
+    EXPECT_EQ(dynamic_cast<vcl::TcxGridBandedTableViewStyleSheet*>(dm.Default), nullptr);
+
+    // A screen's view takes the sheet's styles where it sets none of its own.
+    Grade g;
+    g.tv->Styles()->SetStyleSheet(dm.Default);
+    EXPECT_EQ(g.tv->Styles()->Content(), dm.Default->Styles()->Content());
+    EXPECT_EQ(g.tv->CellStyle(1, g.nome).BrushColor, dm.Default->Styles()->ContentOdd()->Color());
+    EXPECT_EQ(g.tv->CellStyle(2, g.nome).BrushColor, dm.Default->Styles()->ContentEven()->Color());
+    vcl::TcxStyle proprio;
+    proprio.SetColor(vcl::clRed);
+    g.tv->Styles()->SetContentOdd(&proprio);
+    EXPECT_EQ(g.tv->CellStyle(1, g.nome).BrushColor, vcl::clRed);
+    g.tv->Styles()->SetContentOdd(nullptr);
+    g.tv->Styles()->SetStyleSheet(nullptr);
+}
+
+// The localizer counts languages in the file's own order, not alphabetically,
+// and the grids show its texts.
+TEST(DataModule, LocalizerTakesTheSecondLanguageOfTheFileAndTheGridsShowIt) {
+    QTemporaryDir dir;
+    TDataModule_Library::SetHostFolder(dir.path());
+    QFile f(dir.filePath("traducaodevexpress.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Portuguese (Brazil)]\r\nscxGridGroupByBoxCaption=Arraste aqui\r\n"
+            "[English]\r\nscxGridGroupByBoxCaption=Drag a column header here\r\n"
+            "[Espa\xf1ol]\r\nscxGridGroupByBoxCaption=Arrastre aqu\xed\r\n");
+    f.close();
+    {
+        TDataModule_Library dm(nullptr);
+        dm.DataModuleCreate(&dm);
+        ASSERT_TRUE(dm.cxLocalizer->Active());
+        EXPECT_EQ(dm.cxLocalizer->LanguageCount(), 3);
+        EXPECT_EQ(dm.cxLocalizer->LanguageName(0), "Portuguese (Brazil)");
+        EXPECT_EQ(dm.cxLocalizer->LanguageName(2), "Español");   // a Windows-1252 file
+        EXPECT_EQ(dm.cxLocalizer->LanguageName(dm.cxLocalizer->LanguageIndex()), "English");
+        Grade g;
+        EXPECT_EQ(g.CaixaDeAgrupamento(), "Drag a column header here");
+    }
+    Grade semLocalizador;   // the localizer gone, the grid's own text is back
+    EXPECT_EQ(semLocalizador.CaixaDeAgrupamento(), "Arraste um cabeçalho de coluna aqui para agrupar por essa coluna");
+
+    // A file of one language: that one.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[Zulu]\nscxGridGroupByBoxCaption=Z\n");
+    f.close();
+    TDataModule_Library dm(nullptr);
+    dm.DataModuleCreate(&dm);
+    EXPECT_EQ(dm.cxLocalizer->Translate("scxGridGroupByBoxCaption", "x"), "Z");
     TDataModule_Library::SetHostFolder(QString());
 }
 
