@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QImage>
+#include <QTimeZone>
 
 using namespace kaldo;
 
@@ -137,6 +138,8 @@ TEST_F(Consultas, SessionContext) {
     EXPECT_EQ(RamoAtividadeEmpresa(44), "");
     Exec("insert into kaldo.parameters (name) values ('Cliente X')");
     EXPECT_EQ(NomeInstalacao(), "CLIENTE X");
+    // The server's local time: read in the workstation's zone, it is the workstation's clock.
+    Exec("set time zone '" + QString::fromUtf8(QTimeZone::systemTimeZoneId()) + "'");
     const vcl::TDateTime agora = DataHoraServidor();
     EXPECT_NEAR(agora, vcl::Now(), 1.0 / 24 / 60);
 }
