@@ -167,12 +167,40 @@ TEST_F(QueryTest, ColumnsGetTheFieldClassOfTheirType) {
     EXPECT_EQ(q->FieldByName(QStringLiteral("N"))->ServerText(), QStringLiteral("1234.50"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("N"))->Value().typeId(), QMetaType::Double);
     EXPECT_EQ(q->FieldByName(QStringLiteral("D"))->AsDateTime(), EncodeDate(2024, 2, 29) + EncodeTime(10, 11, 12, 0));
-    EXPECT_EQ(q->FieldByName(QStringLiteral("D"))->Value().toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(10, 11, 12)));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("D"))->Value().toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(10, 11, 12), Qt::UTC));
     EXPECT_EQ(q->FieldByName(QStringLiteral("DT"))->AsDateTime(), EncodeDate(2024, 3, 1));
     EXPECT_EQ(q->FieldByName(QStringLiteral("I"))->Value().typeId(), QMetaType::Int);
     EXPECT_TRUE(q->FieldByName(QStringLiteral("B"))->AsBoolean());
     EXPECT_EQ(q->FieldByName(QStringLiteral("EXPR"))->AsString(), QStringLiteral("abc!"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("T"))->AsString(), QStringLiteral("long"));
+}
+
+// Days whose local midnight Sao Paulo skipped (the suite also runs under
+// TZ=America/Sao_Paulo): a date has no time zone and must survive both ways.
+TEST_F(QueryTest, DatesOnDaysWithoutLocalMidnightBindAndReadBack) {
+    const TDateTime day = EncodeDate(2018, 11, 4), halfPast = day + EncodeTime(0, 30, 0, 0);
+    auto q = Query({QStringLiteral("select (:D)::text as d_text, :D as d, (:DT)::text as dt_text, :DT as dt, "
+                                   "timestamp '2017-10-15 00:00:00' as lido")});
+    q->ParamByName(QStringLiteral("D")).SetAsDate(day);
+    q->ParamByName(QStringLiteral("DT")).SetAsDateTime(halfPast);
+    EXPECT_EQ(q->ParamByName(QStringLiteral("D")).AsDateTime(), day);
+    q->Open();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("D_TEXT"))->AsString(), QStringLiteral("2018-11-04 00:00:00"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("DT_TEXT"))->AsString(), QStringLiteral("2018-11-04 00:30:00"));
+    const struct { const char* name; TDateTime t; } read[] = {
+        {"D", day}, {"DT", halfPast}, {"LIDO", EncodeDate(2017, 10, 15)}};
+    for (const auto& r : read) {
+        TField* f = q->FieldByName(QString::fromLatin1(r.name));
+        EXPECT_EQ(f->AsDateTime(), r.t) << r.name;
+        const QDateTime v = f->Value().toDateTime();
+        ASSERT_TRUE(v.isValid()) << r.name;
+        EXPECT_EQ(QDateTimeToDateTime(v), r.t) << r.name;
+        // a value read goes back as it came
+        auto back = Query({QStringLiteral("select (:V)::text as v")});
+        back->ParamByName(QStringLiteral("V")).SetValue(f->Value());
+        back->Open();
+        EXPECT_EQ(back->FieldByName(QStringLiteral("V"))->AsString(), f->ServerText()) << r.name;
+    }
 }
 
 TEST_F(QueryTest, FieldsOfAnEmptyResultReadAsNull) {
