@@ -56,6 +56,33 @@ TEST(ParamScanner, ParamsAreCaseInsensitiveAndKeepValuesWhenTheTextChanges) {
     EXPECT_THROW(q.ParamByName(QStringLiteral("codigo")), EDatabaseError);
 }
 
+TEST(Params, AValueGivesTheTypeOnlyWhileNoneIsDeclared) {
+    const struct { TFieldType declared; Variant value; TFieldType after; } cases[] = {
+        {ftUnknown, QStringLiteral("abc"), ftString},
+        {ftUnknown, 1.5, ftFloat},
+        {ftUnknown, 7, ftInteger},
+        {ftUnknown, QDateTime(QDate(2024, 1, 2), QTime(0, 0)), ftDateTime},
+        {ftFloat, QStringLiteral("10"), ftFloat},
+        {ftInteger, 2.5, ftInteger},
+        {ftDateTime, QStringLiteral("2024-01-02"), ftDateTime},
+        {ftString, 42, ftString},
+        {ftMemo, QStringLiteral("texto"), ftMemo},
+        {ftFloat, Null(), ftFloat},
+    };
+    for (const auto& c : cases) {
+        TParams ps;
+        TParam& p = ps.CreateParam(c.declared, QStringLiteral("P"), ptInputOutput);
+        p.SetValue(c.value);
+        EXPECT_EQ(p.DataType(), c.after) << c.declared << " " << c.value.toString().toStdString();
+        EXPECT_TRUE(p.Bound());
+    }
+    // once inferred, the type stays for the next value
+    TParam p(QStringLiteral("Q"));
+    p.SetValue(3);
+    p.SetValue(QStringLiteral("x"));
+    EXPECT_EQ(p.DataType(), ftInteger);
+}
+
 class QueryTest : public DbTest {};
 
 TEST_F(QueryTest, TheSameNameUsedTwiceGetsOneValue) {
