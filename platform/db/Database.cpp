@@ -457,9 +457,11 @@ std::shared_ptr<TDatabase::Result> TDatabase::RunUnderSavepoint(const QByteArray
 std::shared_ptr<TDatabase::Result> TDatabase::Run(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex) {
     CheckConnected();
     Binding b;
-    for (int idx : paramIndex) {
-        if (!params || idx < 0 || idx >= params->Count()) throw EDatabaseError(QStringLiteral("Parameter missing"));
+    for (int slot : paramIndex) {
+        const int idx = slot & ~kNullTestSlot;
+        if (!params || slot < 0 || idx >= params->Count()) throw EDatabaseError(QStringLiteral("Parameter missing"));
         b.Add(params->Items(idx));
+        if ((slot & kNullTestSlot) && b.types.back() == 0) b.types.back() = kText;
     }
     b.Finish();
     const int n = static_cast<int>(paramIndex.size());
@@ -492,12 +494,12 @@ int TDatabase::Execute(const QString& sql, const TParams* params) {
     const ParsedSql p = ParseParams(sql);
     std::vector<int> index;
     for (int slot : p.slot) {
-        const QString& name = p.names[slot];
+        const QString& name = p.names[slot & ~kNullTestSlot];
         int found = -1;
         for (int i = 0; params && i < params->Count(); ++i)
             if (params->Items(i).Name().compare(name, Qt::CaseInsensitive) == 0) found = i;
         if (found < 0) throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
-        index.push_back(found);
+        index.push_back(found | (slot & kNullTestSlot));
     }
     return Run(p.text, params, index)->RowsAffected();
 }

@@ -30,6 +30,11 @@ const ScanCase kScanCases[] = {
     {"select a from t where b = :DATA_INI and c = :data_ini", "select a from t where b = $1 and c = $1", "DATA_INI"},
     {"select :\"Quoted Name\"", "select $1", "Quoted Name"},
     {"select :Descrição", "select $1", "Descrição"},
+    // "IS NULL" uses of a name share a placeholder of their own
+    {"select * from t where :P IS NULL OR n = :P", "select * from t where $1 IS NULL OR n = $2", "P"},
+    {"select * from t where n = :P or :p is not null or :P Is  /* x */ Null", "select * from t where n = $1 or $2 is not null or $2 Is  /* x */ Null", "P"},
+    {"select case when :P is null then 1 else :P end", "select case when $1 is null then 1 else $2 end", "P"},
+    {"select :P isnull, :P is nullable, :P::text is null", "select $1 isnull, $1 is nullable, $1::text is null", "P"},
 };
 
 TEST(ParamScanner, ReplacesNamesOutsideLiteralsCommentsAndCasts) {
@@ -141,6 +146,40 @@ TEST_F(QueryTest, UntypedTextTakesTheTypeTheServerInfers) {
     ASSERT_EQ(q->RecordCount(), 1);
     EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("N"))->AsFloat(), 13.5);
     EXPECT_EQ(q->FieldByName(QStringLiteral("D"))->AsDateTime(), EncodeDate(2024, 5, 6) + EncodeTime(7, 8, 9, 0));
+}
+
+// Oracle types a bind that is only tested for NULL; here its IS NULL uses
+// go as text and its other uses still take the column's type.
+TEST_F(QueryTest, AnUntypedParameterTestedForNullRunsInEitherOrder) {
+    Run(QStringLiteral("create temp table t_isnull (n numeric, s varchar(10), d timestamp(0))"));
+    Run(QStringLiteral("insert into t_isnull values (1, 'um', '2024-01-01'), (2, 'dois', '2024-01-02'), (10, 'dez', '2024-01-10')"));
+    const struct { const char* column; const char* value; const char* matches; } columns[] = {
+        {"n", "2", "2"}, {"s", "dois", "2"}, {"d", "2024-01-10", "10"}};
+    const char* wheres[] = {"(:P IS NULL OR %1 = :P)", "(%1 = :P OR :P IS NULL)",
+                            "%1 = CASE WHEN :P IS NULL THEN %1 ELSE :P END", "(:P IS NOT NULL AND %1 = :P OR :P IS NULL)"};
+    for (const auto& c : columns) {
+        for (const char* w : wheres) {
+            const QString where = QString::fromLatin1(w).arg(QLatin1String(c.column));
+            auto q = Query({QStringLiteral("select string_agg(n::text, ',' order by n) as r from t_isnull where ") + where});
+            q->ParamByName(QStringLiteral("P")).SetAsString(QString::fromLatin1(c.value));
+            ASSERT_NO_THROW(q->Open()) << where.toStdString();
+            EXPECT_EQ(q->FieldByName(QStringLiteral("R"))->AsString().toStdString(), c.matches) << where.toStdString();
+            q->Close();
+            q->ParamByName(QStringLiteral("P")).Clear();
+            ASSERT_NO_THROW(q->Open()) << where.toStdString();
+            EXPECT_EQ(q->FieldByName(QStringLiteral("R"))->AsString().toStdString(), "1,2,10") << where.toStdString();
+        }
+    }
+    // a typed value keeps its type in the IS NULL use too
+    auto q = Query({QStringLiteral("select pg_typeof(:P)::text as t, coalesce(:P, 0) + 1 as v where :P is not null")});
+    q->ParamByName(QStringLiteral("P")).SetAsFloat(1.5);
+    q->Open();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("T"))->AsString(), QStringLiteral("numeric"));
+    EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("V"))->AsFloat(), 2.5);
+    // and the database's own Execute binds them the same way
+    TParams ps;
+    ps.CreateParam(ftUnknown, QStringLiteral("P"), ptInput).SetAsString(QStringLiteral("2"));
+    EXPECT_EQ(db->Execute(QStringLiteral("update t_isnull set s = 'x' where :P is null or n = :P"), &ps), 1);
 }
 
 TEST_F(QueryTest, BlobsTravelAsBinaryAndReadBack) {
