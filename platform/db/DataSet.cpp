@@ -223,8 +223,8 @@ bool TDataSet::Modified() const { return (state_ == dsEdit || state_ == dsInsert
 
 void TDataSet::Refresh() {
     CheckActive();
-    CheckBrowseMode();
     Fire(BeforeRefresh);
+    CheckBrowseMode();
     TBookmark b = GetBookmark();
     ++d_->generation;
     InternalRefresh();
@@ -946,11 +946,15 @@ void TDataSet::Cancel() {
     if (state_ != dsEdit && state_ != dsInsert) return;
     DataEvent(deCheckBrowseMode);
     Fire(BeforeCancel);
+    // Dropping a new row moves the cursor back to a stored one, as in Delphi.
+    const bool scrolls = state_ == dsInsert;
+    if (scrolls) Fire(BeforeScroll);
     ResetEditState();
     SetState(dsBrowse);
     DoCalcFields();
     DataEvent(deDataSetChange);
     Fire(AfterCancel);
+    if (scrolls) Fire(AfterScroll);
 }
 
 void TDataSet::EraseRec(int index) {
