@@ -91,6 +91,12 @@ void TParam::SetAsFloat(double v) {
     value_ = v;
 }
 
+void TParam::SetAsCurrency(Currency v) {
+    dataType_ = ftCurrency;
+    bound_ = true;
+    value_ = v.ToDouble();
+}
+
 void TParam::SetAsDateTime(TDateTime v) {
     dataType_ = ftDateTime;
     bound_ = true;

@@ -269,6 +269,31 @@ TEST_F(QueryTest, DatesOnDaysWithoutLocalMidnightBindAndReadBack) {
     }
 }
 
+// Money reads and binds as Currency: numerics exactly as the server wrote
+// them, so sums of amounts stay exact.
+TEST_F(QueryTest, AmountsReadAndBindAsExactCurrency) {
+    Run(QStringLiteral("create temp table t_money (v numeric(20,4), f double precision)"));
+    Run(QStringLiteral("insert into t_money select 0.1, 0.1 from generate_series(1, 10)"));
+    Run(QStringLiteral("insert into t_money values (12345678901234.5678, 2.5), (null, null)"));
+    auto q = Query({QStringLiteral("select v, f from t_money")});
+    q->Open();
+    Currency sum, sumF;
+    for (; !q->Eof(); q->Next()) {
+        sum += q->FieldByName(QStringLiteral("V"))->AsCurrency();
+        sumF += q->FieldByName(QStringLiteral("F"))->AsCurrency();
+    }
+    EXPECT_EQ(sum.Raw(), 123456789012355678LL);   // 1 + 12345678901234.5678, to the ten-thousandth
+    EXPECT_EQ(sumF, Currency(3.5));
+
+    auto p = Query({QStringLiteral("select pg_typeof(:P)::text as t, (:P)::text as v")});
+    p->ParamByName(QStringLiteral("P")).SetAsCurrency(Currency::FromRaw(123456789012345LL));
+    EXPECT_EQ(p->ParamByName(QStringLiteral("P")).DataType(), ftCurrency);
+    EXPECT_EQ(p->ParamByName(QStringLiteral("P")).AsCurrency(), Currency::FromRaw(123456789012345LL));
+    p->Open();
+    EXPECT_EQ(p->FieldByName(QStringLiteral("T"))->AsString(), QStringLiteral("numeric"));
+    EXPECT_EQ(p->FieldByName(QStringLiteral("V"))->AsString(), QStringLiteral("12345678901.2345"));
+}
+
 TEST_F(QueryTest, FieldsOfAnEmptyResultReadAsNull) {
     auto q = Query({QStringLiteral("select 1::numeric as n, 'x'::varchar as s where false")});
     q->Open();
