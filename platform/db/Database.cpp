@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <libpq-fe.h>
 #include <limits>
 #include <string>
@@ -170,6 +171,15 @@ const char kSavepoint[] = "SAVEPOINT kaldo_stmt";
 const char kRelease[] = "RELEASE SAVEPOINT kaldo_stmt";
 const char kUndo[] = "ROLLBACK TO SAVEPOINT kaldo_stmt; RELEASE SAVEPOINT kaldo_stmt";
 
+// Typed values reach the SQL quoted by doubling quotes (the search dialogs):
+// with standard_conforming_strings off a backslash would escape that quote.
+void CheckConformingStrings(PGconn* c) {
+    const char* v = PQparameterStatus(c, "standard_conforming_strings");
+    if (v && std::strcmp(v, "on") == 0) return;
+    throw EDatabaseError(QStringLiteral("O servidor de banco de dados está com standard_conforming_strings "
+                                        "desligado; a biblioteca exige o valor on."));
+}
+
 } // namespace
 
 TDatabase::Result::~Result() { PQclear(res); }
@@ -316,6 +326,12 @@ void TDatabase::ConnectOwn() {
         if (pw >= 0) m = m.left(pw) + QStringLiteral("password=********");
         throw EDBEngineError(m, QStringLiteral("08001"));
     }
+    try {
+        CheckConformingStrings(c);
+    } catch (...) {
+        PQfinish(c);
+        throw;
+    }
     conn_ = c;
     ownsConn_ = true;
     if (AfterConnect) {
@@ -333,6 +349,7 @@ void TDatabase::ConnectOwn() {
 void TDatabase::SetHandle(PGconn* conn) {
     if (conn == conn_) return;
     Close();
+    if (conn) CheckConformingStrings(conn);
     conn_ = conn;
     ownsConn_ = false;
 }
