@@ -48,6 +48,14 @@ int main() {
     db.SetDatabaseName(QStringLiteral("Data_Base"));
     db.SetHandle(conn);
 
+    {   // warm-up: the allocator's first growth is not the dataset's
+        TMemTable w;
+        w.FieldDefs().Add(QStringLiteral("CODIGO"), ftInteger);
+        w.FieldDefs().Add(QStringLiteral("NOME"), ftString, 60);
+        w.FieldDefs().Add(QStringLiteral("VALOR"), ftFloat);
+        w.CreateDataSet();
+        Fill(w, 100000);
+    }
     std::printf("appending rows one by one (Append, three fields, Post)\n");
     std::printf("  %-22s %10s %12s %14s\n", "dataset", "rows", "total ms", "us per row");
     for (int rows : {10000, 100000, 1000000}) {
