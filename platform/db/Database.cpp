@@ -473,6 +473,11 @@ std::shared_ptr<TDatabase::Result> TDatabase::RunUnderSavepoint(const QByteArray
 
 std::shared_ptr<TDatabase::Result> TDatabase::Run(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex) {
     CheckConnected();
+    // Screens write typed text into SQL as literals with their quotes
+    // doubled; that is safe only while backslashes are plain characters.
+    const char* standard = PQparameterStatus(conn_, "standard_conforming_strings");
+    if (!standard || std::strcmp(standard, "on") != 0)
+        throw EDatabaseError(QStringLiteral("standard_conforming_strings is off: statements are refused on this session"));
     Binding b;
     for (int slot : paramIndex) {
         const int idx = slot & ~kNullTestSlot;
