@@ -5,6 +5,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -14,23 +15,15 @@ using namespace kaldo;
 
 namespace {
 
-class Auditoria : public ::testing::Test {
+class Auditoria : public kaldo::test::DbTest {
 protected:
-    void SetUp() override { Liga(kaldo::test::Connect()); }
     void TearDown() override {
         HabilitaLogAuditoria = false;
-        db_.reset();
-        PQfinish(conn_);
-    }
-    void Liga(PGconn* c) {
-        conn_ = c;
-        db_ = std::make_unique<vcl::TDatabase>();
-        db_->SetDatabaseName("Data_Base");
-        db_->SetHandle(conn_);
+        DbTest::TearDown();
     }
     void Config(const char* valor) {
-        db_->Execute("delete from kaldo.config_kaldo");
-        db_->Execute(QString("insert into kaldo.config_kaldo (ativa_log_auditoria) values (%1)").arg(valor));
+        db->Execute("delete from kaldo.config_kaldo");
+        db->Execute(QString("insert into kaldo.config_kaldo (ativa_log_auditoria) values (%1)").arg(valor));
     }
     // Rows of the log as seen by another session, so only committed rows count.
     int Linhas(const QString& form) {
@@ -42,8 +35,6 @@ protected:
         PQfinish(outra);
         return n;
     }
-    PGconn* conn_ = nullptr;
-    std::unique_ptr<vcl::TDatabase> db_;
 };
 
 } // namespace
@@ -59,7 +50,7 @@ TEST_F(Auditoria, WritesOnlyWhenTheSwitchesSaySo) {
         GravaLogAuditoria("texto", "acao", form);
         EXPECT_EQ(Linhas(form), c.linhas) << c.config << " " << c.habilitado;
     }
-    db_->Execute("delete from kaldo.config_kaldo");
+    db->Execute("delete from kaldo.config_kaldo");
     HabilitaLogAuditoria = true;
     GravaLogAuditoria("texto", "acao", "F_SemConfig");
     EXPECT_EQ(Linhas("F_SemConfig"), 0);
@@ -69,16 +60,14 @@ TEST_F(Auditoria, TheUserKaldoNeverGetsARow) {
     Config("0");
     // "kaldo" is refused; "kaldo2", with the same rights, is written: the name decides.
     for (const char* papel : {"kaldo", "kaldo2"}) {
-        db_->Execute(QString("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN "
+        db->Execute(QString("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN "
                              "CREATE ROLE %1 LOGIN PASSWORD 'Kaldo-Teste3'; END IF; END $$").arg(papel));
-        db_->Execute(QString("GRANT kaldo_user TO %1").arg(papel));
+        db->Execute(QString("GRANT kaldo_user TO %1").arg(papel));
     }
     for (const char* papel : {"kaldo", "kaldo2"}) {
-        db_.reset();
-        PQfinish(conn_);
         PGconn* c = PQconnectdb(kaldo::test::DatabaseConninfoAs(papel, "Kaldo-Teste3").c_str());
         ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
-        Liga(c);
+        Attach(c);
         HabilitaLogAuditoria = true;
         GravaLogAuditoria("texto", "acao", QString("F_Do_") + papel);
     }
@@ -89,12 +78,12 @@ TEST_F(Auditoria, TheUserKaldoNeverGetsARow) {
 TEST_F(Auditoria, RowOutlivesTheCallersRollbackAndCommitsNothingOfIt) {
     Config("0");
     HabilitaLogAuditoria = true;
-    db_->Execute("create table public.pendente (x int)");
-    db_->StartTransaction();
-    db_->Execute("insert into public.pendente values (1)");
+    db->Execute("create table public.pendente (x int)");
+    db->StartTransaction();
+    db->Execute("insert into public.pendente values (1)");
     GravaLogAuditoria("durante a transacao", "acao", "F_Transacao");
-    EXPECT_TRUE(db_->InTransaction());
-    db_->Rollback();
+    EXPECT_TRUE(db->InTransaction());
+    db->Rollback();
     EXPECT_EQ(Linhas("F_Transacao"), 1);
     vcl::TQuery q;
     q.SetDatabaseName("Data_Base");
@@ -106,10 +95,10 @@ TEST_F(Auditoria, RowOutlivesTheCallersRollbackAndCommitsNothingOfIt) {
 TEST_F(Auditoria, AFailedWriteIsIgnored) {
     Config("0");
     HabilitaLogAuditoria = true;
-    db_->Execute("alter table kaldo.log_kaldo add column obrigatoria int not null default 0");
-    db_->Execute("alter table kaldo.log_kaldo alter column obrigatoria drop default");
+    db->Execute("alter table kaldo.log_kaldo add column obrigatoria int not null default 0");
+    db->Execute("alter table kaldo.log_kaldo alter column obrigatoria drop default");
     EXPECT_NO_THROW(GravaLogAuditoria("texto", "acao", "F_Falha"));
-    db_->Execute("alter table kaldo.log_kaldo drop column obrigatoria");
+    db->Execute("alter table kaldo.log_kaldo drop column obrigatoria");
     EXPECT_EQ(Linhas("F_Falha"), 0);
 }
 

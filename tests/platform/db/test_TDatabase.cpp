@@ -1,5 +1,5 @@
 // The database session: names, connections, transactions, commit point, LOCK TABLE.
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
 
 #include <QUuid>
 #include <libpq-fe.h>
