@@ -796,9 +796,32 @@ private:
     TFilterOptions filterOptions_;
 };
 
+// BeginPeek/EndPeek as a scope: fields of the dataset read visible row `row`
+// while it lives, however the scope is left.
+//   TPeekScope p(*ds, row);                     // always peeks
+//   auto p = TPeekScope::OtherRow(ds, row);     // controls painting other rows
+class TPeekScope {
+public:
+    TPeekScope(TDataSet& ds, int row) : ds_(&ds) { ds.BeginPeek(row); }
+    ~TPeekScope() {
+        if (ds_) ds_->EndPeek();
+    }
+    TPeekScope(const TPeekScope&) = delete;
+    TPeekScope& operator=(const TPeekScope&) = delete;
+    // No peek when there is no open dataset, the row is negative or it is the
+    // cursor's own: fields then read the current record, pending edit included.
+    static TPeekScope OtherRow(TDataSet* ds, int row) {
+        if (ds && ds->Active() && row >= 0 && row != ds->CurrentRow()) return TPeekScope(*ds, row);
+        return TPeekScope();
+    }
+
+private:
+    TPeekScope() = default;
+    TDataSet* ds_ = nullptr;
+};
+
 // ---------------------------------------------------------------- data source and links
 using TDataChangeEvent = std::function<void(TComponent* Sender, TField* Field)>;
-using TNotifyEvent = std::function<void(TComponent* Sender)>;
 
 class TDataSource : public TComponent {
     VCL_CLASS(TDataSource, TComponent)

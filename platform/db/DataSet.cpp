@@ -389,18 +389,12 @@ void TDataSet::AppendStoredRecord(std::vector<Variant> values) {
 
 // ---------------------------------------------------------------- view
 bool TDataSet::RowMatches(int row, const std::vector<TField*>& fields, const QVariantList& values, bool ci, bool partial) {
-    BeginPeek(row);
+    TPeekScope peek(*this, row);
     bool ok = true;
-    try {
-        for (size_t i = 0; ok && i < fields.size(); ++i) {
-            const Variant stored = DecodeStored(fields[i], d_->Cell(fields[i]));
-            ok = MatchValue(fields[i], stored, i < static_cast<size_t>(values.size()) ? values[static_cast<qsizetype>(i)] : Variant(), ci, partial);
-        }
-    } catch (...) {
-        EndPeek();
-        throw;
+    for (size_t i = 0; ok && i < fields.size(); ++i) {
+        const Variant stored = DecodeStored(fields[i], d_->Cell(fields[i]));
+        ok = MatchValue(fields[i], stored, i < static_cast<size_t>(values.size()) ? values[static_cast<qsizetype>(i)] : Variant(), ci, partial);
     }
-    EndPeek();
     return ok;
 }
 
@@ -654,17 +648,11 @@ Variant TDataSet::Lookup(const QString& keyFields, const Variant& keyValues, con
     const int n = static_cast<int>(d_->view.size());
     for (int row = 0; row < n; ++row) {
         if (!RowMatches(row, fields, values, false, false)) continue;
-        BeginPeek(row);
-        Variant out;
-        if (results.size() == 1) {
-            out = results[0]->Value();
-        } else {
-            QVariantList l;
-            for (TField* f : results) l << f->Value();
-            out = l;
-        }
-        EndPeek();
-        return out;
+        TPeekScope peek(*this, row);
+        if (results.size() == 1) return results[0]->Value();
+        QVariantList l;
+        for (TField* f : results) l << f->Value();
+        return l;
     }
     return Variant();
 }
