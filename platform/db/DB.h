@@ -62,8 +62,6 @@ enum TDataSetState {
     dsOldValue, dsCurValue, dsBlockRead, dsInternalCalc, dsOpening
 };
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-
 enum TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
 enum TUpdateKind { ukModify, ukInsert, ukDelete };
 enum TUpdateAction { uaFail, uaAbort, uaSkip, uaRetry, uaApplied };
@@ -717,7 +715,7 @@ public:
     void AddField(TField* f);      // SetDataSet calls these
     void RemoveField(TField* f);
 
-    // Internal value access for fields (see DB.cpp).
+    // Internal value access for fields (DBPrivate.h).
     struct Impl;
     Impl* D() const { return d_.get(); }
 

@@ -97,6 +97,9 @@ public:
     void SetHandle(PGconn* conn);
     PGconn* Handle() const { return conn_; }
     bool OwnsHandle() const { return ownsConn_; }
+    // The server asked this connection for a password and got it (false when
+    // it let the login in by trust or peer, or when not connected).
+    bool UsedPassword() const;
     // Closes every open dataset that runs on this database.
     void CloseDataSets();
     int DataSetCount() const { return static_cast<int>(datasets_.size()); }

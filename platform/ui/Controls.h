@@ -5,8 +5,6 @@
 
 #include "platform/sys/Classes.h"
 #include "platform/sys/SysUtils.h"
-// TAlignment and TNotifyEvent are shared with the dataset layer.
-#include "platform/db/DB.h"
 
 #include <QObject>
 #include <QPointer>
@@ -166,7 +164,6 @@ enum : Word {
 };
 
 // ------------------------------------------------------------------ events
-using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, Char& Key)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
