@@ -158,6 +158,10 @@ public:
     // reopen and Refresh find the row again by its key fields).
     bool InKey() const { return inKey_; }
     void SetInKey(bool v) { inKey_ = v; }
+    // The column's name as the server gave it (Delphi's Origin): what SQL
+    // built from a field quotes, since FieldName is the Oracle-style name.
+    const QString& Origin() const { return origin_.isEmpty() ? fieldName_ : origin_; }
+    void SetOrigin(const QString& o) { origin_ = o; }
 
     // Values of the current record (or of the record a grid is painting).
     bool IsNull() const;
@@ -226,7 +230,7 @@ protected:
 private:
     friend class TDataSet;
     TDataSet* dataset_ = nullptr;
-    QString fieldName_, displayLabel_, editMask_;
+    QString fieldName_, displayLabel_, editMask_, origin_;
     TFieldType dataType_ = ftUnknown;
     TFieldKind kind_ = fkData;
     TAlignment alignment_ = taLeftJustify;

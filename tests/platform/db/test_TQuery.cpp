@@ -142,6 +142,10 @@ TEST_F(QueryTest, FieldNamesAreReportedAsOracleDoes) {
     EXPECT_EQ(q->FieldByName(QStringLiteral("TPNF_B11"))->AsInteger(), 2);
     EXPECT_EQ(q->FindField(QStringLiteral("nada")), nullptr);
     EXPECT_THROW(q->FieldByName(QStringLiteral("nada")), EDatabaseError);
+    // Origin keeps the server's name, which SQL built from a field must quote.
+    QStringList origins;
+    for (int i = 0; i < q->FieldCount(); ++i) origins << q->Fields()[i]->Origin();
+    EXPECT_EQ(origins.join(u','), QStringLiteral("codigo,tpNF_B11,valor_total,codigo"));
 }
 
 TEST_F(QueryTest, ColumnsGetTheFieldClassOfTheirType) {
