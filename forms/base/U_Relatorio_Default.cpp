@@ -86,6 +86,8 @@ TF_Relatorio_Default::TF_Relatorio_Default(TComponent* owner) : TReport(owner) {
     SetUnits(TReportUnits::Millimetres);
     SetMargins(10, 10, 10, 10);
     SetPrintIfEmpty(false);
+    SetPreviewMaximized(true);
+    SetPreviewWholePage(true);
 
     QRBand2 = new TReportBand(this, TBandKind::PageHeader);
     QRBand2->SetName(QStringLiteral("QRBand2"));

@@ -9,6 +9,7 @@
 #include "forms/base/U_Listagem.h"
 #include "forms/base/U_Listagem5.h"
 #include "platform/print/ReportPreview.h"
+#include "platform/ui/cxGrid.h"
 #include "tests/forms/base/ListagemFixture.h"
 
 #include <QBuffer>
@@ -109,6 +110,45 @@ TEST_F(Listagem, HiddenColumnsAreLeftOutOfTheOlderListingOnly) {
     EXPECT_EQ(velho.Page(1).Find(QStringLiteral("QRDBTextColuna2"))->Text, QStringLiteral("1530,25"));
 }
 
+TEST_F(Listagem, TheNewerListingFromTheGridViews) {
+    Clientes(2);
+    auto* cxGrid1 = new TcxGrid(tela);
+    cxGrid1->SetParent(tela);
+    auto* tv = cxGrid1->CreateView<TcxGridDBTableView>(QStringLiteral("cxGrid1DBTableView1"));
+    tv->DataController()->SetDataSource(fonte);
+    auto* bv = new TcxGridDBBandedTableView(tela);
+    bv->DataController()->SetDataSource(fonte);
+    bv->Bands()->Add();
+    for (TcxCustomGridTableView* v : {static_cast<TcxCustomGridTableView*>(tv), static_cast<TcxCustomGridTableView*>(bv)}) {
+        const struct {
+            const char* campo;
+            const char* titulo;
+            int largura;
+            bool visivel;
+        } colunas[] = {{"CODIGO", "Código", 60, true}, {"CIDADE", "Cidade", 120, false}, {"CADASTRO", "Cadastro", 100, true}};
+        for (const auto& c : colunas) {
+            TcxGridColumn* col = v->CreateColumn();
+            col->SetCaption(QString::fromUtf8(c.titulo));
+            col->DataBinding()->SetFieldName(QString::fromUtf8(c.campo));
+            col->SetWidth(c.largura);
+            col->SetVisible(c.visivel);
+        }
+    }
+    // The table view gives every column, the banded one the visible ones;
+    // both right-align numbers, texts and dates.
+    F_Listagem5 = new TF_Listagem5(Application);
+    F_Listagem5->CriaRelatorio(tv);
+    EXPECT_EQ(Titulos(F_Listagem5->ColumnHeaderBand1), (QStringList{"Código", "Cidade", "Cadastro"}));
+    const TReportDocument& doc = F_Listagem5->Prepare();
+    for (const char* e : {"QRLabelColuna2", "QRDBTextColuna2", "QRDBTextColuna3"})
+        EXPECT_EQ(doc.Page(1).Find(QString::fromLatin1(e))->Alignment, TTextAlign::Right) << e;
+    EXPECT_EQ(doc.Page(1).Find(QStringLiteral("QRDBTextColuna2"))->Text, QStringLiteral("Cuiabá - MT"));
+    delete F_Listagem5;
+    F_Listagem5 = new TF_Listagem5(Application);
+    F_Listagem5->CriaRelatorio(bv);
+    EXPECT_EQ(Titulos(F_Listagem5->ColumnHeaderBand1), (QStringList{"Código", "Cadastro"}));
+}
+
 TEST_F(Listagem, AGridWithoutRowsOrDataSet) {
     Clientes(0);
     Coluna("CODIGO", "Código", 60);
@@ -175,6 +215,19 @@ TEST_F(Listagem, GoesToThePrinterThroughTheDialogAndToThePreview) {
         EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
     });
     F_Listagem5->Preview();
+}
+
+TEST_F(Listagem, TheOlderListingPreviewsMaximisedWithTheWholePage) {
+    Clientes(3);
+    Coluna("NOME", "Nome", 300);
+    F_Listagem = new TF_Listagem(Application);
+    F_Listagem->CriaRelatorio(grade);
+    ui.ExpectModal<TReportPreview>([&](TReportPreview& f) {
+        EXPECT_EQ(f.WindowState(), wsMaximized);
+        EXPECT_EQ(f.Viewer->ZoomSetting(), zsWholePage);
+        EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
+    });
+    F_Listagem->Preview();
 }
 
 TEST_F(Listagem, FiveThousandRowsToPdfReadBack) {
