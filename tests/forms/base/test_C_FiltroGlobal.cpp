@@ -4,8 +4,7 @@
 //
 // With KALDO_SCREENSHOT_DIR set, the dialog with a criterion is saved there
 // as F_FiltroGlobal.png:
-//   KALDO_SCREENSHOT_DIR=/tmp/shots build/bin/test_forms_base --gtest_filter='FiltroGlobal.Screenshot*'
-// (with the database environment tools/test sets up).
+//   KALDO_SCREENSHOT_DIR=/tmp/shots KALDO_JOBS=3 tools/test -R test_forms_base
 #include "forms/base/C_FiltroGlobal.h"
 #include "tests/forms/base/FiltroFixture.h"
 
