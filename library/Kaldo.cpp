@@ -1,6 +1,10 @@
 #include "library/Kaldo.h"
 
 #include "core/U_KALDO_Consultas.h"
+#include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal2.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/C_PesquisaGlobal5Report.h"
 #include "library/U_Datamodule_Library.h"
 #include "library/U_Erro.h"
 #include "platform/db/db.h"
@@ -32,16 +36,23 @@ void GaranteAplicacao() {
 
 // Nothing may cross the C boundary to the host: what a Delphi host would have
 // received as an exception goes to the application's handler instead.
+// The host learns of it through the application object it owns (see Kaldo.h).
+void MarcaErro(const char* entrada, const char* texto) {
+    std::fprintf(stderr, "kaldo: %s: %s\n", entrada, texto);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty("kaldoErro", QString::fromUtf8(texto));
+}
+
 template <class F>
 void NaFronteira(const char* entrada, F&& f) {
     try {
         f();
     } catch (vcl::EAbort&) {
     } catch (vcl::Exception& e) {
-        std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
+        MarcaErro(entrada, e.what());
         vcl::Application->HandleException(nullptr, e);
     } catch (std::exception& e) {
-        std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
+        MarcaErro(entrada, e.what());
         vcl::Exception ex(QString::fromUtf8(e.what()));
         vcl::Application->HandleException(nullptr, ex);
     }
@@ -54,6 +65,11 @@ bool BibliotecaInicializada() { return inicializada; }
 void InicializaBiblioteca() {
     if (inicializada) return;
     GaranteAplicacao();
+    F_PesquisaGlobal = vcl::CreateForm<TF_PesquisaGlobal>(vcl::Application);
+    F_PesquisaGlobal2 = vcl::CreateForm<TF_PesquisaGlobal2>(vcl::Application);
+    F_PesquisaGlobal5 = vcl::CreateForm<TF_PesquisaGlobal5>(vcl::Application);
+    // The report dialog lives with the application object, so a later load finds it.
+    if (!F_PesquisaGlobal5Report) F_PesquisaGlobal5Report = vcl::CreateForm<TF_PesquisaGlobal5Report>(vcl::Application);
     F_Erro = vcl::CreateForm<TF_Erro>(vcl::Application);
     DataModule_Library = new TDataModule_Library(vcl::Application);
     DataModule_Library->DataModuleCreate(DataModule_Library);
@@ -64,6 +80,14 @@ void InicializaBiblioteca() {
 void FinalizaBiblioteca() {
     if (!inicializada) return;
     // Each global is cleared before its object goes, so nothing reads a dying object.
+    auto libera = [](auto*& global) {
+        auto* f = global;
+        global = nullptr;
+        if (f) f->Free();
+    };
+    libera(F_PesquisaGlobal);
+    libera(F_PesquisaGlobal2);
+    libera(F_PesquisaGlobal5);
     TF_Erro* erro = F_Erro;
     F_Erro = nullptr;
     if (erro) erro->Free();
@@ -139,7 +163,7 @@ __attribute__((visibility("default"))) void executa_faturamento(void*, unsigned 
     kaldo::InicializaBiblioteca();
     kaldo::NaFronteira("executa_faturamento", [modal] {
         (void)modal;
-        throw vcl::Exception(QStringLiteral("invoicing screen not available in this build"));
+        throw vcl::Exception(QStringLiteral("Tela de faturamento não disponível nesta versão"));
     });
 }
 

@@ -57,9 +57,7 @@ QString NomeCampoSQL(const QString& nome) {
 QString LiteralSQL(const QString& texto) {
     QString t = texto;
     t.replace(u'\'', QStringLiteral("''"));
-    if (!t.contains(u'\\')) return u'\'' + t + u'\'';
-    t.replace(u'\\', QStringLiteral("\\\\"));
-    return QStringLiteral("E'") + t + u'\'';
+    return u'\'' + t + u'\'';
 }
 
 QString DataSQL(TDateTime data) {
@@ -231,7 +229,7 @@ QString TF_FiltroGlobal::FormataOrdenacao(const QString& lista) {
         if (nome.size() >= 2 && nome.startsWith(u'"') && nome.endsWith(u'"'))
             nome = nome.mid(1, nome.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
         const TField* f = MTable ? MTable->FindField(nome) : nullptr;
-        partes << NomeCampoSQL(f ? f->Origin() : nome) + (desc ? QStringLiteral(" desc") : QString());
+        partes << NomeCampoSQL(f ? f->ServerFieldName() : nome) + (desc ? QStringLiteral(" desc") : QString());
     }
     return partes.join(u',');
 }
@@ -336,7 +334,7 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
         return QString();
     }
     if (valor.isEmpty()) return QString();
-    const QString texto = u' ' + NomeCampoSQL(campo->Origin()) + u' ' + operador.trimmed() + u' ' + FormataValor(valor);
+    const QString texto = u' ' + NomeCampoSQL(campo->ServerFieldName()) + u' ' + operador.trimmed() + u' ' + FormataValor(valor);
     AcrescentaAoCriterio(texto);
     return texto;
 }
@@ -353,7 +351,7 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     if (opcao == 1) padrao = padrao + u'%';
     else if (opcao == 2) padrao = u'%' + padrao + u'%';
     else padrao = u'%' + padrao;
-    const QString texto = u' ' + NomeCampoSQL(campo->Origin()) + QStringLiteral(" like ") + LiteralSQL(padrao);
+    const QString texto = u' ' + NomeCampoSQL(campo->ServerFieldName()) + QStringLiteral(" like ") + LiteralSQL(padrao);
     AcrescentaAoCriterio(texto);
     return texto;
 }
@@ -388,7 +386,7 @@ void TF_FiltroGlobal::SpeedButton12Click(TObject*) {
     }
     const QString inicial = FormataValor(InputBox(QStringLiteral("Valor Inicial"), QString(), QString()));
     const QString final_ = FormataValor(InputBox(QStringLiteral("Valor Final"), QString(), QString()));
-    AcrescentaAoCriterio(u' ' + NomeCampoSQL(campo->Origin()) + QStringLiteral(" BETWEEN ") + inicial +
+    AcrescentaAoCriterio(u' ' + NomeCampoSQL(campo->ServerFieldName()) + QStringLiteral(" BETWEEN ") + inicial +
                          QStringLiteral(" AND ") + final_);
 }
 

@@ -38,8 +38,8 @@ extern int TempoLimiteFiltro;
 // Pieces of SQL both filter dialogs write from what the user gave.
 // A column name as the server knows it, in double quotes (inner ones doubled).
 QString NomeCampoSQL(const QString& nome);
-// A string literal (inner quotes doubled; with a backslash, the E'' form,
-// so the text reads the same whatever standard_conforming_strings says).
+// A string literal, inner quotes doubled (sessions run with standard strings,
+// so a backslash is just a character).
 QString LiteralSQL(const QString& texto);
 // The database's date conversion of a date: TO_DATE('dd/mm/yyyy','DD-MM-YYYY').
 QString DataSQL(vcl::TDateTime data);

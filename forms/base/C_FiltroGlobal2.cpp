@@ -243,7 +243,7 @@ QString TF_FiltroGlobal2::Condicao(TQuery* MTable) {
         if (operadorNome == u"ENTRE") valor += QStringLiteral(" AND ") + ValorSQL(f, valor2, mensagem);
     }
     const QString ligacao = Q_Criterio->RecNo() <= 1 ? QString() : Conector(conector);
-    return ligacao + QStringLiteral("  ") + NomeCampoSQL(f->Origin()) + u' ' + operador + u' ' + valor;
+    return ligacao + QStringLiteral("  ") + NomeCampoSQL(f->ServerFieldName()) + u' ' + operador + u' ' + valor;
 }
 
 void TF_FiltroGlobal2::Filtro(TQuery* MTable) {

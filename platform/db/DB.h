@@ -139,6 +139,9 @@ public:
     QString DisplayLabel() const { return displayLabel_.isEmpty() ? fieldName_ : displayLabel_; }
     void SetDisplayLabel(const QString& s) { displayLabel_ = s; PropertyChanged(); }
     QString DisplayName() const { return DisplayLabel(); }
+    // The column's name as the server reports it (unquoted names in lower
+    // case), for SQL that names the column; the field name until a query binds it.
+    QString ServerFieldName() const { return serverName_.isEmpty() ? fieldName_ : serverName_; }
     // Characters shown by grids; by default from the size or the kind.
     int DisplayWidth() const;
     void SetDisplayWidth(int w) { displayWidth_ = w; PropertyChanged(); }
@@ -158,10 +161,6 @@ public:
     // reopen and Refresh find the row again by its key fields).
     bool InKey() const { return inKey_; }
     void SetInKey(bool v) { inKey_ = v; }
-    // The column's name as the server gave it (Delphi's Origin): what SQL
-    // built from a field quotes, since FieldName is the Oracle-style name.
-    const QString& Origin() const { return origin_.isEmpty() ? fieldName_ : origin_; }
-    void SetOrigin(const QString& o) { origin_ = o; }
 
     // Values of the current record (or of the record a grid is painting).
     bool IsNull() const;
@@ -230,7 +229,7 @@ protected:
 private:
     friend class TDataSet;
     TDataSet* dataset_ = nullptr;
-    QString fieldName_, displayLabel_, editMask_, origin_;
+    QString fieldName_, displayLabel_, editMask_, serverName_;
     TFieldType dataType_ = ftUnknown;
     TFieldKind kind_ = fkData;
     TAlignment alignment_ = taLeftJustify;

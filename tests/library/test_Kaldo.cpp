@@ -2,6 +2,11 @@
 // the release of the library.
 #include "tests/library/LibraryFixture.h"
 
+#include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal2.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/C_PesquisaGlobal5Report.h"
+#include "library/U_Erro.h"
 #include "platform/db/db.h"
 #include "platform/lang/lang.h"
 
@@ -99,17 +104,43 @@ TEST(ClockCheck, ThreeHoursEitherWayIsTheLimit) {
 }
 
 TEST(LibExit, ClearsTheGlobalsAndAllowsANewBinding) {
+    TF_PesquisaGlobal5Report* relatorio = nullptr;
     {
         HostSession host;
         host.Bind();
         ASSERT_NE(DataModule_Library, nullptr);
+        // The search dialogs come first, then the error window and the data
+        // module, all owned by the application object. The report dialog may
+        // be older: it stays from an earlier load.
+        const std::vector<vcl::TComponent*> ordem{F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_Erro,
+                                                  DataModule_Library};
+        ASSERT_NE(F_PesquisaGlobal5Report, nullptr);
+        EXPECT_EQ(F_PesquisaGlobal5Report->Owner(), vcl::Application);
+        EXPECT_LT(F_PesquisaGlobal5Report->ComponentIndex(), F_Erro->ComponentIndex());
+        for (size_t i = 0; i < ordem.size(); ++i) {
+            ASSERT_NE(ordem[i], nullptr) << i;
+            EXPECT_EQ(ordem[i]->Owner(), vcl::Application) << i;
+            if (i > 0) {
+                EXPECT_LT(ordem[i - 1]->ComponentIndex(), ordem[i]->ComponentIndex()) << i;
+            }
+        }
+        relatorio = F_PesquisaGlobal5Report;
         LibExit();
         EXPECT_EQ(DataModule_Library, nullptr);
+        EXPECT_EQ(F_Erro, nullptr);
+        EXPECT_EQ(F_PesquisaGlobal, nullptr);
+        EXPECT_EQ(F_PesquisaGlobal2, nullptr);
+        EXPECT_EQ(F_PesquisaGlobal5, nullptr);
         EXPECT_EQ(vcl::FindDatabase("Data_Base"), nullptr);
+        // The report dialog goes with the application object.
+        EXPECT_EQ(F_PesquisaGlobal5Report, relatorio);
+        EXPECT_EQ(relatorio->Owner(), vcl::Application);
     }
     HostSession again;
     again.Bind();
     EXPECT_NE(DataModule_Library, nullptr);
+    EXPECT_NE(F_PesquisaGlobal5, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal5Report, relatorio);
 }
 
 TEST(DataModule, MissingTranslationFileLeavesTheLocalizerOff) {
@@ -131,29 +162,84 @@ TEST(DataModule, MissingTranslationFileLeavesTheLocalizerOff) {
 }
 
 // The host stand-in, end to end: connects as a login role, leaves its rows,
-// loads libkaldo.so, binds, asks for the invoicing screen and unloads.
-TEST(KaldoHost, BindsThroughDBSyncAndReportsTheMissingInvoicingScreen) {
-    PGconn* admin = kaldo::test::Connect();
+// loads a library, binds, asks for the invoicing screen and unloads.
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    QString err;
+};
+
+QString HostConninfo(PGconn* admin) {
     Sql(admin, "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kaldo_t_host') THEN "
                "CREATE ROLE kaldo_t_host LOGIN PASSWORD 'Host-Teste2'; END IF; END $$");
     Sql(admin, "GRANT kaldo_user TO kaldo_t_host");
-    Sql(admin, "delete from kaldo.kaldo_session_dados");
+    return QString("host=%1 port=%2 dbname=%3 user=kaldo_t_host").arg(PQhost(admin), PQport(admin), PQdb(admin));
+}
 
-    QTemporaryDir dir;
-    const QString png = dir.filePath("host.png");
+// Runs kaldo-host with ARGS; a host that has not ended after a minute fails the test.
+HostRun RunHost(const QStringList& args, const QStringList& unset = {}) {
     QProcess host;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("PGPASSWORD", "Host-Teste2");
+    for (const QString& v : unset) env.remove(v);
     host.setProcessEnvironment(env);
-    const QString conninfo = QString("host=%1 port=%2 dbname=%3 user=kaldo_t_host")
-                                 .arg(PQhost(admin), PQport(admin), PQdb(admin));
-    host.start(KALDO_HOST_BINARY, {"--db", conninfo, "--offscreen", "--snapshot", png, "--language", "3"});
-    ASSERT_TRUE(host.waitForFinished(120000));
-    const QString err = QString::fromUtf8(host.readAllStandardError());
-    EXPECT_EQ(host.exitCode(), 0) << err.toStdString();
-    EXPECT_TRUE(err.contains("invoicing screen not available in this build")) << err.toStdString();
-    EXPECT_TRUE(QFile::exists(png)) << err.toStdString();
+    host.start(KALDO_HOST_BINARY, args);
+    HostRun r;
+    if (!host.waitForFinished(60000)) {
+        host.kill();
+        host.waitForFinished();
+        r.err = "kaldo-host did not end: " + QString::fromUtf8(host.readAllStandardError());
+        return r;
+    }
+    r.exitCode = host.exitCode();
+    r.err = QString::fromUtf8(host.readAllStandardError());
+    return r;
+}
+
+} // namespace
+
+TEST(KaldoHost, BindsThroughDBSyncAndExitsWithTheLibrarysError) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    Sql(admin, "delete from kaldo.kaldo_session_dados");
+    QTemporaryDir dir;
+    const QString png = dir.filePath("host.png");
+    // Without XDG_RUNTIME_DIR the host gives Qt a private one: no warning.
+    const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--snapshot", png, "--language", "3"},
+                              {"XDG_RUNTIME_DIR"});
+    EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Tela de faturamento não disponível nesta versão")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("kaldo-host: the library reported an error")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("XDG_RUNTIME_DIR")) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(png)) << r.err.toStdString();
     // The host left four rows; the library read and deleted every one of them.
     EXPECT_EQ(Scalar(admin, "select count(*) from kaldo.kaldo_session_dados"), "0");
     PQfinish(admin);
+}
+
+TEST(KaldoHost, ModelessRunEndsWhenTheLibrarysLastWindowCloses) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    PQfinish(admin);
+    QTemporaryDir dir;
+    struct Case { const char* lib; int exitCode; } cases[] = {
+        {KALDO_HOST_FAKE_LIBRARY, 0},   // a modeless window, closed by the snapshot
+        {"", 3},                        // the real library: only its error window
+    };
+    for (const auto& c : cases) {
+        const QString png = dir.filePath(QString("modeless-%1.png").arg(c.exitCode));
+        QStringList args{"--db", conninfo, "--offscreen", "--modeless", "--snapshot", png};
+        if (*c.lib) args << "--lib" << c.lib;
+        const HostRun r = RunHost(args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        EXPECT_TRUE(QFile::exists(png)) << r.err.toStdString();
+    }
+}
+
+TEST(KaldoHost, WithoutADisplaySaysToUseOffscreen) {
+    const HostRun r = RunHost({"--db", "dbname=none"}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("--offscreen")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("reinstalling")) << r.err.toStdString();
 }

@@ -76,7 +76,7 @@ TEST_F(FiltroGlobal2, RowsBecomeAConditionQuotedByTheFieldsType) {
          {"WHERE ", "  \"nome\" IN ('D''Avila','Ana','Carla')"}, "1,2,4"},
         {{{"E", "LIMITE", "NULO", "", ""}}, {"WHERE ", "  \"limite\" IS NULL "}, "2,5"},
         {{{"E", "NOME", "IGUAL", "x' OR '1'='1", ""}}, {"WHERE ", "  \"nome\" = 'x'' OR ''1''=''1'"}, ""},
-        {{{"E", "NOME", "FINALIZADO", "\\slash", ""}}, {"WHERE ", "  \"nome\" LIKE E'%\\\\slash'"}, "5"},
+        {{{"E", "NOME", "FINALIZADO", "\\slash", ""}}, {"WHERE ", "  \"nome\" LIKE '%\\slash'"}, "5"},
         {{{"E", "CADASTRO", "ENTRE", "01/01/2024", "31/01/2024"}, {"OU", "CODIGO", "MAIOR IGUAL", "4", ""}},
          {"WHERE ",
           "  \"cadastro\" BETWEEN TO_DATE('01/01/2024','DD-MM-YYYY') AND TO_DATE('31/01/2024','DD-MM-YYYY')",
