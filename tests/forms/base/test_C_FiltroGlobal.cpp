@@ -4,7 +4,7 @@
 //
 // With KALDO_SCREENSHOT_DIR set, the dialog with a criterion is saved there
 // as F_FiltroGlobal.png:
-//   KALDO_SCREENSHOT_DIR=/tmp/shots KALDO_JOBS=3 tools/test -R test_forms_base
+//   tools/shot F_FiltroGlobal
 #include "forms/base/C_FiltroGlobal.h"
 #include "tests/forms/base/FiltroFixture.h"
 

@@ -4,7 +4,7 @@
 //
 // With KALDO_SCREENSHOT_DIR set, page 1 of a listing is saved there as
 // Listagem.png:
-//   KALDO_SCREENSHOT_DIR=/tmp/shots KALDO_JOBS=3 tools/test -R test_forms_base
+//   tools/shot listagem
 #include "forms/base/U_Listagem.h"
 #include "forms/base/U_Listagem5.h"
 #include "platform/print/ReportPreview.h"
