@@ -316,6 +316,9 @@ void TRDprint::Envia() {
         return;
     }
     std::unique_ptr<QPrinter> printer = NewReportPrinter(target.Name);
+    // Qt falls back to the default printer for an unknown name: never print there.
+    if (printer->outputFormat() == QPrinter::NativeFormat && printer->printerName() != target.Name)
+        throw EInOutError(QStringLiteral("A impressora \"%1\" não está disponível").arg(target.Name));
     printer->setCopyCount(copias_);
     printer->setDocName(titulo_);
     ImprimeFormularios(doc, *printer);

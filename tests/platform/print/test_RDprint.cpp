@@ -656,6 +656,16 @@ TEST_F(RDprintTargets, DeviceAndFileTargetsGetTheBytes) {
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 }
 
+TEST_F(RDprintTargets, AGraphicPrinterThatIsNotThereFails) {
+    WriteSetting(kRDprintDestinos, "Fantasma", "impressora:Kaldo_Impressora_Inexistente");
+    TRDprint rd;
+    rd.SetPortaComunicacao("Fantasma");
+    rd.Abrir();
+    rd.Imp(1, 1, "nota");
+    EXPECT_THROW(rd.Fechar(), EInOutError);
+    EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(RDprintTargets, AGraphicPrinterGetsTheFormOnItsPaper) {
     WriteSetting(kRDprintDestinos, "Rima", "impressora:Rima_XT");
     const QString out = dir.filePath("rima.pdf");
