@@ -105,7 +105,7 @@ struct TRDTrabalho {
 };
 
 // The page model as graphic pages of the form's size (Courier New, to scale,
-// the margins in mm around the grid); with `reduz` the content shrinks to
+// the margins in mm around the grid); with ReduzParaCaber the content shrinks to
 // take in items past the columns or lines.
 struct TRDGeometria {
     double MargemEsquerda = 10, MargemSuperior = 10, MargemDireita = 10, MargemInferior = 10;
