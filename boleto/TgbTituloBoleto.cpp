@@ -14,6 +14,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -539,7 +540,13 @@ void Previsualizar(TBoleto& layout) {
         f->SetPosition(poDesigned);
         f->SetWindowState(wsNormal);
         f->SetBounds(0, 0, 500, 500);
-        f->Viewer->SetZoomSetting(zsWholePage);
+        // The window opens at page width; the slips open fitted whole.
+        const auto abrir = f->OnShow;
+        f->OnShow = [f, abrir](TObject* Sender) {
+            if (abrir) abrir(Sender);
+            f->CB_Zoom->SetItemIndex(1);
+            f->Viewer->SetZoomSetting(zsWholePage);
+        };
         f->SetReport(&layout);
         f->ShowModal();
     } catch (...) {
