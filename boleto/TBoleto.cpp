@@ -83,10 +83,17 @@ QImage TBoleto::LogoBanco(const QString& CodigoBanco) {
         qf.setPixelSize(60);
         p.setFont(qf);
         p.drawText(QRectF(6, 6, 150, 116), Qt::AlignCenter, CodigoBanco);
-        qf.setPixelSize(48);
-        qf.setBold(false);
-        p.setFont(qf);
-        p.drawText(QRectF(164, 6, 356, 116), Qt::AlignCenter, QString::fromUtf8(NomeCurto(CodigoBanco)));
+        if (CodigoBanco == QLatin1String("399") || CodigoBanco == QLatin1String("356")) {
+            // These slips print the bank's name over the picture: a plain
+            // mark at the far right instead of a name.
+            p.setBrush(Qt::black);
+            p.drawEllipse(QRectF(450, 34, 60, 60));
+        } else {
+            qf.setPixelSize(48);
+            qf.setBold(false);
+            p.setFont(qf);
+            p.drawText(QRectF(164, 6, 356, 116), Qt::AlignCenter, QString::fromUtf8(NomeCurto(CodigoBanco)));
+        }
     }
     const QImage img = tela.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
     cache.insert(CodigoBanco, img);

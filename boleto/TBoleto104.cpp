@@ -32,7 +32,8 @@ TBoleto104::TBoleto104(TComponent* AOwner) : TBoleto(AOwner) {
         r("txtNumeroDocumento")->SetBounds(113, 96 + d, 116, 15);
         r("lblCarteira")->SetLeft(parte == 3 ? 116 : 114);
         r("txtCarteira")->SetBounds(113, 120 + d, 58, 15);
-        r("lblEspecieMoeda")->SetBounds(172, 109 + d, 55, 11);
+        // 2 px wider than its value, so "Espécie Moeda" keeps to one line.
+        r("lblEspecieMoeda")->SetBounds(172, 109 + d, 57, 11);
         r("lblEspecieMoeda")->SetCaption(QStringLiteral("Espécie Moeda"));
         r("txtEspecieMoeda")->SetBounds(172, 120 + d, 55, 15);
         r("lblQuantidadeMoeda")->SetCaption(QStringLiteral("Quantidade Moeda "));

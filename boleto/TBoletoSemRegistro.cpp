@@ -27,7 +27,8 @@ TBoletoSemRegistro::TBoletoSemRegistro(TComponent* AOwner) : TBoleto(AOwner) {
     Label(recibo, QStringLiteral("txtCedenteCEPEstado"), 8, 100, 475, 15, 11, false, TTextAlign::Left);
     Label(recibo, QStringLiteral("lbUsoBanco"), 516, 86, 190, 13, 8, false, TTextAlign::Left,
           QStringLiteral("Para Uso do Banco"));
-    Label(recibo, QStringLiteral("QRLabel5"), 225, 14, 285, 19, 16, false, TTextAlign::Right,
+    // At 14 px, not 16: at 16 the heading does not fit its 285 px.
+    Label(recibo, QStringLiteral("QRLabel5"), 225, 14, 285, 19, 14, false, TTextAlign::Right,
           QStringLiteral("CNR - COBRANÇA NÃO REGISTRADA"));
     Rotulo(QStringLiteral("lblReciboSacado"))->SetBounds(406, 14, 296, 19);
     Rotulo(QStringLiteral("lblReciboSacado"))->Font().SetHeight(16);

@@ -1,6 +1,8 @@
 // Barcodes plus digitable lines per second, and slips written as PDF files
 // per second, on one core.
 #include "boleto/TgbCobCodBar.h"
+#include "boleto/TgbTituloSaida.h"
+#include "platform/print/ReportOutput.h"
 #include "boleto/TgbTitulo.h"
 #include "platform/sys/SysUtils.h"
 
@@ -72,8 +74,30 @@ void SlipsEmPDF(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The steps of one slip: layout made and filled, laid out, written.
+void SlipEtapas(benchmark::State& state) {
+    TgbTitulo t;
+    Preencher(t, "341");
+    t.SetNossoNumero(QStringLiteral("12345678"));
+    const int etapa = static_cast<int>(state.range(0));
+    auto layout = TgbTituloSaida::Layout(t);
+    layout->Prepare();
+    for (auto _ : state) {
+        if (etapa == 0) {
+            auto l = TgbTituloSaida::Layout(t);
+            benchmark::DoNotOptimize(l);
+        } else if (etapa == 1) {
+            layout->Prepare();
+        } else {
+            vcl::WriteReportPdf(layout->Document(), QStringLiteral("/tmp/bench_boleto.pdf"));
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
+BENCHMARK(SlipEtapas)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlipsEmPDF)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BarrasELinha, banco341, "341");
 BENCHMARK_CAPTURE(BarrasELinha, banco237, "237");
