@@ -69,8 +69,10 @@ QImage TBoleto::LogoBanco(const QString& CodigoBanco) {
     if (auto it = cache.constFind(CodigoBanco); it != cache.constEnd()) return *it;
     // Four times the usual box (132 x 32), black on white, kept as one bit a
     // pixel so the PDF stores it losslessly.
-    QImage tela(528, 128, QImage::Format_RGB32);
-    tela.fill(Qt::white);
+    // The 399 and 356 pictures lie over the printed bank name: clear inside.
+    const bool sobreNome = CodigoBanco == QLatin1String("399") || CodigoBanco == QLatin1String("356");
+    QImage tela(528, 128, sobreNome ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    tela.fill(sobreNome ? Qt::transparent : Qt::white);
     {
         QPainter p(&tela);
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -83,7 +85,7 @@ QImage TBoleto::LogoBanco(const QString& CodigoBanco) {
         qf.setPixelSize(60);
         p.setFont(qf);
         p.drawText(QRectF(6, 6, 150, 116), Qt::AlignCenter, CodigoBanco);
-        if (CodigoBanco == QLatin1String("399") || CodigoBanco == QLatin1String("356")) {
+        if (sobreNome) {
             // These slips print the bank's name over the picture: a plain
             // mark at the far right instead of a name.
             p.setBrush(Qt::black);
@@ -95,7 +97,8 @@ QImage TBoleto::LogoBanco(const QString& CodigoBanco) {
             p.drawText(QRectF(164, 6, 356, 116), Qt::AlignCenter, QString::fromUtf8(NomeCurto(CodigoBanco)));
         }
     }
-    const QImage img = tela.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
+    const QImage img =
+        sobreNome ? tela : tela.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
     cache.insert(CodigoBanco, img);
     return img;
 }
