@@ -339,7 +339,7 @@ void TBoleto::CriarLogos(TReportBand* b, int Parte) {
 void TBoleto::CriarParte(TReportBand* b, int Parte) {
     const QString s = SufixoParte(Parte);
     const double d = Parte == 2 ? -4 : 0;
-    auto n = [&](const char* base) { return QString::fromLatin1(base) + s; };
+    auto n = [&](const char* base) -> QString { return QString::fromLatin1(base) + s; };
     auto cap = [&](const QString& nome, double x, double y, double w, const char* t) {
         return Label(b, nome, x, y + d, w, 11, 8, false, L, QString::fromUtf8(t));
     };

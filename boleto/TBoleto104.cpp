@@ -25,7 +25,7 @@ TBoleto104::TBoleto104(TComponent* AOwner) : TBoleto(AOwner) {
         const QString s = SufixoParte(parte);
         TReportBand* b = const_cast<TReportBand*>(bandas[parte - 1]);
         const double d = parte == 2 ? -4 : 0;
-        auto r = [&](const char* n) { return Rotulo(QString::fromLatin1(n) + s); };
+        auto r = [&](const char* n) -> TReportLabel* { return Rotulo(QString::fromLatin1(n) + s); };
         r("lblDataDocumento")->SetWidth(parte == 3 ? 107 : 99);
         r("txtDataDocumento")->SetWidth(100);
         r("lblNumeroDocumento")->SetBounds(113, 85 + d, 112, 11);

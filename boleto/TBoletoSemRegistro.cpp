@@ -43,7 +43,7 @@ TBoletoSemRegistro::TBoletoSemRegistro(TComponent* AOwner) : TBoleto(AOwner) {
     for (int parte = 1; parte <= 3; ++parte) {
         const QString s = SufixoParte(parte);
         TReportBand* b = bandas[parte - 1];
-        auto r = [&](const char* n) { return Rotulo(QString::fromLatin1(n) + s); };
+        auto r = [&](const char* n) -> TReportLabel* { return Rotulo(QString::fromLatin1(n) + s); };
         r("lblNomeCedente")->SetBounds(2, yCedente[parte - 1], 510, 11);
         r("lblNomeCedente")->SetCaption(QStringLiteral("Cedente"));
         r("lblSacado")->SetCaption(QStringLiteral("Sacado"));

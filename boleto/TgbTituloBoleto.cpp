@@ -329,7 +329,7 @@ void TgbTitulo::PreencherLayout(TBoleto& B, TVarianteLayout V) {
     // 10 to 12: payer's receipt, registration slip, compensation slip.
     auto parte = [&](int p, TReportBand* banda) {
         const QString s = SufixoParte(p);
-        auto n = [&](const char* base) { return QString::fromLatin1(base) + s; };
+        auto n = [&](const char* base) -> QString { return QString::fromLatin1(base) + s; };
         cabecalho(p, banda, n("txtNomeBanco"), n("lblLocalPagamento"), n("txtCodigoBanco"));
 
         TReportLabel* local = rotulo(n("txtLocalPagamento"));
