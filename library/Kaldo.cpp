@@ -1,6 +1,7 @@
 #include "library/Kaldo.h"
 
 #include "core/U_KALDO_Consultas.h"
+#include "invoicing/U_Faturamento.h"
 #include "library/U_Datamodule_Library.h"
 #include "library/U_Erro.h"
 #include "platform/db/db.h"
@@ -138,8 +139,7 @@ __attribute__((visibility("default"))) void DBSync(void*, PGconn* handle, void*)
 __attribute__((visibility("default"))) void executa_faturamento(void*, unsigned char modal) {
     kaldo::InicializaBiblioteca();
     kaldo::NaFronteira("executa_faturamento", [modal] {
-        (void)modal;
-        throw vcl::Exception(QStringLiteral("invoicing screen not available in this build"));
+        kaldo::ExibeFaturamento(vcl::CreateForm<kaldo::TF_Faturamento>(vcl::Application), modal != 0);
     });
 }
 

@@ -131,8 +131,8 @@ TEST(DataModule, MissingTranslationFileLeavesTheLocalizerOff) {
 }
 
 // The host stand-in, end to end: connects as a login role, leaves its rows,
-// loads libkaldo.so, binds, asks for the invoicing screen and unloads.
-TEST(KaldoHost, BindsThroughDBSyncAndReportsTheMissingInvoicingScreen) {
+// loads libkaldo.so, binds, opens the invoicing screen and unloads.
+TEST(KaldoHost, BindsThroughDBSyncAndOpensTheInvoicingScreen) {
     PGconn* admin = kaldo::test::Connect();
     Sql(admin, "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kaldo_t_host') THEN "
                "CREATE ROLE kaldo_t_host LOGIN PASSWORD 'Host-Teste2'; END IF; END $$");
@@ -144,6 +144,8 @@ TEST(KaldoHost, BindsThroughDBSyncAndReportsTheMissingInvoicingScreen) {
     QProcess host;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("PGPASSWORD", "Host-Teste2");
+    // The workstation in the cluster's zone, so the clock check passes.
+    env.insert("TZ", "America/Sao_Paulo");
     host.setProcessEnvironment(env);
     const QString conninfo = QString("host=%1 port=%2 dbname=%3 user=kaldo_t_host")
                                  .arg(PQhost(admin), PQport(admin), PQdb(admin));
@@ -151,7 +153,8 @@ TEST(KaldoHost, BindsThroughDBSyncAndReportsTheMissingInvoicingScreen) {
     ASSERT_TRUE(host.waitForFinished(120000));
     const QString err = QString::fromUtf8(host.readAllStandardError());
     EXPECT_EQ(host.exitCode(), 0) << err.toStdString();
-    EXPECT_TRUE(err.contains("invoicing screen not available in this build")) << err.toStdString();
+    EXPECT_TRUE(err.contains("snapshot of \"Faturamento de Saída\"")) << err.toStdString();
+    EXPECT_FALSE(err.contains("kaldo: executa_faturamento")) << err.toStdString();
     EXPECT_TRUE(QFile::exists(png)) << err.toStdString();
     // The host left four rows; the library read and deleted every one of them.
     EXPECT_EQ(Scalar(admin, "select count(*) from kaldo.kaldo_session_dados"), "0");
