@@ -243,6 +243,16 @@ void TF_Faturamento::CriaConsultas() {
     Q_Romaneio->SetUpdateObject(Upd_Romaneio);
     Q_Romaneio->AfterOpen = Method(this, &TF_Faturamento::Q_RomaneioAfterOpen);
     Q_Romaneio->AfterPost = Method(this, &TF_Faturamento::Q_RomaneioAfterPost);
+    // Whether the post changes the tick: against the tick when the edit began
+    // (the cache's old value is the row as read, so a tick set and cleared
+    // again would pass for a real save).
+    Q_Romaneio->BeforeEdit = [this](TDataSet*) {
+        marcaAntes_ = VarToStr(Q_Romaneio->FieldByName(QStringLiteral("SELECAO_EDOC"))->Value());
+    };
+    Q_Romaneio->BeforeInsert = [this](TDataSet*) { marcaAntes_.clear(); };
+    Q_Romaneio->BeforePost = [this](TDataSet*) {
+        marcaInalterada_ = marcaAntes_ == VarToStr(Q_Romaneio->FieldByName(QStringLiteral("SELECAO_EDOC"))->Value());
+    };
     DS_Romaneio = Fonte(this, "DS_Romaneio", Q_Romaneio);
 
     Q_MDFe = Consulta(this, "Q_MDFe", sql::MDFe);
@@ -1167,8 +1177,7 @@ void TF_Faturamento::Q_RomaneioAfterOpen(TDataSet*) {
 }
 
 void TF_Faturamento::Q_RomaneioAfterPost(TDataSet*) {
-    TField* marca = Q_Romaneio->FieldByName(QStringLiteral("SELECAO_EDOC"));
-    if (VarToStr(marca->OldValue()) == VarToStr(marca->Value())) grava_romaneio = true;
+    if (marcaInalterada_) grava_romaneio = true;
 }
 
 void TF_Faturamento::Q_Item_PedidoAfterOpen(TDataSet*) {

@@ -275,7 +275,8 @@ private:
     int FparametroControleDataFaturamento = 0;
     int FexibindoNotasPaineis = 0;
     bool ProcessoSimplificadoExpedicaoManual = false;
-    bool logoImpresso_ = false;
+    QString marcaAntes_;
+    bool marcaInalterada_ = false;
 };
 
 extern TF_Faturamento* F_Faturamento;
