@@ -37,8 +37,31 @@ void TgbRegistroCnab::Data(int ini, int fim, vcl::TDateTime data, const char* fo
     Colocar(ini, fim, FormatarDataCnab(data, formato));
 }
 
-void TgbRegistroCnab::Centavos(int ini, int fim, const Currency& valor) {
-    N(ini, fim, QString::number(valor.Cents()));
+namespace {
+// "99.999.999.999,99" for a field of `digitos` digits.
+QString MaximoCentavos(int digitos) {
+    QString inteiro(digitos - 2, u'9');
+    for (auto i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, u'.');
+    return inteiro + QStringLiteral(",99");
+}
+} // namespace
+
+void TgbRegistroCnab::Centavos(int ini, int fim, const Currency& valor, const char* NomeCampo) {
+    const int digitos = fim - ini + 1;
+    long long maximo = 1;
+    for (int i = 0; i < digitos && maximo <= 999999999999999999LL / 10; ++i)
+        maximo *= 10;
+    const long long centavos = valor.Cents();
+    if (centavos < 0 || centavos > maximo - 1) {
+        QString mensagem = QStringLiteral("Valor fora do limite do arquivo remessa no campo %1 (de 0,00 a %2)")
+                               .arg(QString::fromLatin1(NomeCampo), MaximoCentavos(digitos));
+        if (FTitulo)
+            mensagem += QStringLiteral(" - Nosso número: %1 / Seu número: %2")
+                            .arg(FTitulo->NossoNumero(), FTitulo->SeuNumero());
+        throw vcl::Exception(mensagem);
+    }
+    N(ini, fim, QString::number(centavos));
 }
 
 QString TgbRegistroCnab::Texto() const {
@@ -87,7 +110,21 @@ int DiasEntre(vcl::TDateTime de, vcl::TDateTime ate) {
 
 // ---- reading ----
 
-QString TgbLeitorCnab::Campo(int ini, int fim) const { return FTexto.mid(ini - 1, fim - ini + 1); }
+QString TgbLeitorCnab::Campo(int ini, int fim, const char* NomeCampo) const {
+    if (fim > FTexto.size()) {
+        const QString falta = NomeCampo ? QStringLiteral("falta o campo %1 (posições %2 a %3)")
+                                              .arg(QString::fromLatin1(NomeCampo))
+                                              .arg(ini)
+                                              .arg(fim)
+                                        : QStringLiteral("faltam as posições %1 a %2").arg(ini).arg(fim);
+        throw vcl::EConvertError(QStringLiteral("Arquivo retorno inválido: linha %1 tem %2 caracteres, o registro tem %3; %4")
+                                     .arg(FLinha + 1)
+                                     .arg(FTexto.size())
+                                     .arg(FTamanho)
+                                     .arg(falta));
+    }
+    return FTexto.mid(ini - 1, fim - ini + 1);
+}
 
 void TgbLeitorCnab::Recusar(const char* NomeCampo, const QString& valor, const char* oQue) const {
     throw vcl::EConvertError(
@@ -108,7 +145,7 @@ bool SoDigitos(const QString& s) {
 } // namespace
 
 Currency TgbLeitorCnab::Centavos(int ini, int fim, const char* NomeCampo, bool Aparar) const {
-    const QString bruto = Campo(ini, fim);
+    const QString bruto = Campo(ini, fim, NomeCampo);
     const QString s = Aparar ? gb::Trim(bruto) : bruto;
     if (!SoDigitos(s) || s.size() > 15)
         Recusar(NomeCampo, bruto, "um valor válido");
@@ -116,7 +153,7 @@ Currency TgbLeitorCnab::Centavos(int ini, int fim, const char* NomeCampo, bool A
 }
 
 int TgbLeitorCnab::Inteiro(int ini, int fim, const char* NomeCampo, bool Aparar) const {
-    const QString bruto = Campo(ini, fim);
+    const QString bruto = Campo(ini, fim, NomeCampo);
     const QString s = Aparar ? gb::Trim(bruto) : bruto;
     bool ok = SoDigitos(s);
     const long long v = ok ? s.toLongLong(&ok) : 0;
@@ -130,7 +167,7 @@ vcl::TDateTime DiasDe(const QDate& d) { return static_cast<vcl::TDateTime>(QDate
 } // namespace
 
 vcl::TDateTime TgbLeitorCnab::DataDDMMAA(int ini, int fim, const char* NomeCampo) const {
-    const QString s = Campo(ini, fim);
+    const QString s = Campo(ini, fim, NomeCampo);
     if (s == QLatin1String("000000"))
         return 0;
     if (s.size() != 6 || !SoDigitos(s))
@@ -143,7 +180,7 @@ vcl::TDateTime TgbLeitorCnab::DataDDMMAA(int ini, int fim, const char* NomeCampo
 }
 
 vcl::TDateTime TgbLeitorCnab::DataDDMMAAAA(int ini, int fim, const char* NomeCampo) const {
-    const QString s = Campo(ini, fim);
+    const QString s = Campo(ini, fim, NomeCampo);
     if (s == QLatin1String("00000000"))
         return 0;
     if (s.size() != 8 || !SoDigitos(s))
@@ -286,7 +323,7 @@ bool GerarRemessaCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCo
         if (gb::N(conta.Banco().Codigo(), 3) != gb::N(Codigo, 3))
             throw vcl::Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(Codigo, Nome));
         const TgbPessoa& s = t.Sacado();
-        TgbRegistroCnab r(400);
+        TgbRegistroCnab r(400, &t);
         r.Fixo(1, 1, QStringLiteral("1"));
         r.N(2, 3, CodigoInscricao400(c.TipoInscricao()));
         r.N(4, 17, c.NumeroCPFCGC());
@@ -304,21 +341,21 @@ bool GerarRemessaCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCo
         r.Fixo(109, 110, OcorrenciaRemessa400(t));
         r.A(111, 120, t.NumeroDocumento());
         r.Data(121, 126, t.DataVencimento(), "DDMMAA");
-        r.Centavos(127, 139, t.ValorDocumento());
+        r.Centavos(127, 139, t.ValorDocumento(), "ValorDocumento");
         r.N(140, 142, conta.Banco().Codigo());
         r.Zeros(143, 147);
         r.Fixo(148, 149, EspecieRemessa400(t.EspecieDocumento()));
         r.Fixo(150, 150, t.AceiteDocumento() == adSim ? QStringLiteral("A") : QStringLiteral("N"));
         r.Data(151, 156, t.DataDocumento(), "DDMMAA");
         r.Brancos(157, 160);
-        r.Centavos(161, 173, t.ValorMoraJuros());
+        r.Centavos(161, 173, t.ValorMoraJuros(), "ValorMoraJuros");
         if (t.DataDesconto() != 0)
             r.Data(174, 179, t.DataDesconto(), "DDMMAA");
         else
             r.Fixo(174, 179, QStringLiteral("000000"));
-        r.Centavos(180, 192, t.ValorDesconto());
-        r.Centavos(193, 205, t.ValorIOF());
-        r.Centavos(206, 218, t.ValorAbatimento());
+        r.Centavos(180, 192, t.ValorDesconto(), "ValorDesconto");
+        r.Centavos(193, 205, t.ValorIOF(), "ValorIOF");
+        r.Centavos(206, 218, t.ValorAbatimento(), "ValorAbatimento");
         r.N(219, 220, CodigoInscricao400(s.TipoInscricao()));
         r.N(221, 234, s.NumeroCPFCGC());
         r.A(235, 264, s.Nome());
@@ -340,57 +377,112 @@ bool GerarRemessaCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCo
     return true;
 }
 
-bool LerRetornoCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCobranca& ACobranca,
-                             QStringList& Retorno) {
+bool LerRetornoCNAB400(const TgbLayoutRetorno400& Layout, const QString& Codigo, const QString& Nome,
+                       TgbCobranca& ACobranca, QStringList& Retorno) {
     ACobranca.Titulos().Clear();
     if (Retorno.isEmpty())
         throw vcl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    const TgbLeitorCnab h(Retorno[0], 0);
-    if (h.Campo(1, 19) != QLatin1String("02RETORNO01COBRANCA"))
-        throw vcl::Exception(ACobranca.NomeArquivo() + QStringLiteral(" não é um arquivo de retorno de cobrança"));
-    if (h.Campo(77, 79) != Codigo)
+    if (Layout.ConferirTamanho) {
+        if (Retorno[0].size() != 400) {
+            ACobranca.SetLayoutArquivo(laOutro);
+            throw vcl::Exception(QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes")
+                                     .arg(Retorno[0].size()));
+        }
+        ACobranca.SetLayoutArquivo(laCNAB400);
+    }
+    const TgbLeitorCnab h(Retorno[0], 0, 400);
+    if (h.Campo(1, 19, "Identificação") != QLatin1String("02RETORNO01COBRANCA"))
+        throw vcl::Exception(ACobranca.NomeArquivo() + QString::fromUtf8(Layout.NaoRetornoCobranca));
+    if (h.Campo(77, 79, "Banco") != Codigo)
         throw vcl::Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(Codigo, Nome));
-    const QString nomeCedente = gb::Trim(h.Campo(47, 76));
+    const QString nomeCedente = gb::Trim(h.Campo(47, 76, "NomeCedente"));
     ACobranca.SetDataArquivo(h.DataDDMMAA(95, 100, "DataArquivo"));
-    ACobranca.SetNumeroArquivo(h.Inteiro(109, 113, "NumeroArquivo", true));
+    ACobranca.SetNumeroArquivo(h.Inteiro(Layout.NumeroArquivoIni, Layout.NumeroArquivoFim, "NumeroArquivo", true));
 
+    // One working title: a field is set on every record, the rest keep the
+    // values of a new title.
     TgbTitulo t;
     for (int i = 1; i < Retorno.size() - 1; ++i) {
         if (!Retorno[i].startsWith(u'1'))
             continue;
-        const TgbLeitorCnab d(Retorno[i], i);
-        TgbCedente& c = t.Cedente();
-        TgbContaBancaria& conta = c.ContaBancaria();
-        c.SetTipoInscricao(InscricaoLida(d.Campo(2, 3), "01", "02"));
-        c.SetNumeroCPFCGC(d.Campo(4, 17));
-        conta.Banco().SetCodigo(Codigo);
-        conta.SetCodigoAgencia(d.Campo(18, 21));
-        conta.SetNumeroConta(d.Campo(24, 28));
-        c.SetCodigoCedente(d.Campo(24, 28));
-        conta.SetDigitoConta(d.Campo(29, 29));
-        c.SetDigitoCodigoCedente(d.Campo(29, 29));
-        c.SetNome(nomeCedente);
-        t.SetSeuNumero(d.Campo(38, 62));
-        t.SetNossoNumero(d.Campo(63, 70));
-        t.SetCarteira(d.Campo(83, 85));
-        t.SetTipoOcorrencia(OcorrenciaRetorno400(d.Inteiro(109, 110, "TipoOcorrencia")));
-        t.SetValorDocumento(d.Centavos(153, 165, "ValorDocumento"));
-        const QString especie = d.Campo(174, 175);
-        t.SetEspecieDocumento(gb::Trim(especie).isEmpty()
-                                  ? edOutros
-                                  : EspecieRetorno400(d.Inteiro(174, 175, "EspecieDocumento", true)));
-        t.SetValorDespesaCobranca(d.Centavos(176, 188, "ValorDespesaCobranca"));
-        t.SetValorIOF(d.Centavos(215, 227, "ValorIOF"));
-        t.SetValorAbatimento(d.Centavos(228, 240, "ValorAbatimento"));
-        t.SetValorDesconto(d.Centavos(241, 253, "ValorDesconto"));
-        t.SetValorMoraJuros(d.Centavos(267, 279, "ValorMoraJuros"));
-        t.SetValorOutrosCreditos(d.Centavos(280, 292, "ValorOutrosCreditos", true));
-        t.SetDataCredito(d.DataDDMMAA(296, 301, "DataCredito"));
-        t.Sacado().SetTipoInscricao(tiOutro);
-        t.Sacado().SetNome(d.Campo(325, 354));
+        const TgbLeitorCnab d(Retorno[i], i, 400);
+        t.Cedente().ContaBancaria().Banco().SetCodigo(Codigo);
+        t.Cedente().SetNome(nomeCedente);
+        for (const TgbCampoRetorno& c : Layout.Campos) {
+            TgbValorLido v;
+            switch (c.Leitura) {
+            case TgbLeitura::Texto: v.Texto = d.Campo(c.Ini, c.Fim, c.Nome); break;
+            case TgbLeitura::Inteiro: v.Inteiro = d.Inteiro(c.Ini, c.Fim, c.Nome); break;
+            case TgbLeitura::InteiroOuBranco:
+                v.Inteiro = gb::Trim(d.Campo(c.Ini, c.Fim, c.Nome)).isEmpty() ? -1 : d.Inteiro(c.Ini, c.Fim, c.Nome, true);
+                break;
+            case TgbLeitura::Centavos: v.Valor = d.Centavos(c.Ini, c.Fim, c.Nome); break;
+            case TgbLeitura::CentavosAparados: v.Valor = d.Centavos(c.Ini, c.Fim, c.Nome, true); break;
+            case TgbLeitura::DataDDMMAA: v.Data = d.DataDDMMAA(c.Ini, c.Fim, c.Nome); break;
+            case TgbLeitura::Nenhuma: break;
+            }
+            c.Aplicar(t, v);
+        }
         ACobranca.Titulos().Add(t);
     }
     return true;
+}
+
+namespace {
+
+// Banks 341 and 653.
+const TgbLayoutRetorno400& LayoutPadrao() {
+    using L = TgbLeitura;
+    using V = TgbValorLido;
+    static const TgbLayoutRetorno400 layout{
+        false,
+        " não é um arquivo de retorno de cobrança",
+        109,
+        113,
+        {
+            {2, 3, "TipoInscricao", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.Cedente().SetTipoInscricao(InscricaoLida(v.Texto, "01", "02")); }},
+            {4, 17, "NumeroCPFCGC", L::Texto, [](TgbTitulo& t, const V& v) { t.Cedente().SetNumeroCPFCGC(v.Texto); }},
+            {18, 21, "CodigoAgencia", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.Cedente().ContaBancaria().SetCodigoAgencia(v.Texto); }},
+            {24, 28, "NumeroConta", L::Texto,
+             [](TgbTitulo& t, const V& v) {
+                 t.Cedente().ContaBancaria().SetNumeroConta(v.Texto);
+                 t.Cedente().SetCodigoCedente(v.Texto);
+             }},
+            {29, 29, "DigitoConta", L::Texto,
+             [](TgbTitulo& t, const V& v) {
+                 t.Cedente().ContaBancaria().SetDigitoConta(v.Texto);
+                 t.Cedente().SetDigitoCodigoCedente(v.Texto);
+             }},
+            {38, 62, "SeuNumero", L::Texto, [](TgbTitulo& t, const V& v) { t.SetSeuNumero(v.Texto); }},
+            {63, 70, "NossoNumero", L::Texto, [](TgbTitulo& t, const V& v) { t.SetNossoNumero(v.Texto); }},
+            {83, 85, "Carteira", L::Texto, [](TgbTitulo& t, const V& v) { t.SetCarteira(v.Texto); }},
+            {109, 110, "TipoOcorrencia", L::Inteiro,
+             [](TgbTitulo& t, const V& v) { t.SetTipoOcorrencia(OcorrenciaRetorno400(v.Inteiro)); }},
+            {153, 165, "ValorDocumento", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorDocumento(v.Valor); }},
+            {174, 175, "EspecieDocumento", L::InteiroOuBranco,
+             [](TgbTitulo& t, const V& v) { t.SetEspecieDocumento(EspecieRetorno400(v.Inteiro)); }},
+            {176, 188, "ValorDespesaCobranca", L::Centavos,
+             [](TgbTitulo& t, const V& v) { t.SetValorDespesaCobranca(v.Valor); }},
+            {215, 227, "ValorIOF", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorIOF(v.Valor); }},
+            {228, 240, "ValorAbatimento", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorAbatimento(v.Valor); }},
+            {241, 253, "ValorDesconto", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorDesconto(v.Valor); }},
+            {267, 279, "ValorMoraJuros", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorMoraJuros(v.Valor); }},
+            {280, 292, "ValorOutrosCreditos", L::CentavosAparados,
+             [](TgbTitulo& t, const V& v) { t.SetValorOutrosCreditos(v.Valor); }},
+            {296, 301, "DataCredito", L::DataDDMMAA, [](TgbTitulo& t, const V& v) { t.SetDataCredito(v.Data); }},
+            {0, 0, "TipoInscricaoSacado", L::Nenhuma, [](TgbTitulo& t, const V&) { t.Sacado().SetTipoInscricao(tiOutro); }},
+            {325, 354, "NomeSacado", L::Texto, [](TgbTitulo& t, const V& v) { t.Sacado().SetNome(v.Texto); }},
+        }};
+    return layout;
+}
+
+} // namespace
+
+bool LerRetornoCNAB400Padrao(const QString& Codigo, const QString& Nome, TgbCobranca& ACobranca,
+                             QStringList& Retorno) {
+    return LerRetornoCNAB400(LayoutPadrao(), Codigo, Nome, ACobranca, Retorno);
 }
 
 } // namespace kaldo

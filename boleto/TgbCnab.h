@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <utility>
+#include <vector>
 
 namespace kaldo {
 
@@ -16,7 +17,10 @@ class TgbCobranca;
 
 class TgbRegistroCnab {
 public:
-    explicit TgbRegistroCnab(int Tamanho) : FTamanho(Tamanho) { FTexto.reserve(Tamanho); }
+    // A record of one title names it when one of its amounts does not fit.
+    explicit TgbRegistroCnab(int Tamanho, const TgbTitulo* Titulo = nullptr) : FTamanho(Tamanho), FTitulo(Titulo) {
+        FTexto.reserve(Tamanho);
+    }
 
     // Positions are 1-based and inclusive; each field must start right
     // after the previous one.
@@ -30,22 +34,27 @@ public:
     void Zeros(int ini, int fim) { N(ini, fim, QString()); }
     // "DDMMAA", "DDMMAAAA" or "HHMMSS".
     void Data(int ini, int fim, vcl::TDateTime data, const char* formato);
-    void Centavos(int ini, int fim, const Currency& valor);
+    // An amount below zero or wider than the field refuses the title,
+    // rather than reach the bank with a sign or cut to its last digits.
+    void Centavos(int ini, int fim, const Currency& valor, const char* NomeCampo);
 
     QString Texto() const;
 
 private:
     void Colocar(int ini, int fim, const QString& campo);
     int FTamanho;
+    const TgbTitulo* FTitulo;
     QString FTexto;
 };
 
-// One line of a return file; `Linha` is its 0-based index in the file.
+// One line of a return file; `Linha` is its 0-based index in the file and
+// `Tamanho` the length of its layout's records. A field the line does not
+// reach refuses the file, so a cut record is never read as zeros or blanks.
 class TgbLeitorCnab {
 public:
-    TgbLeitorCnab(const QString& Texto, int Linha) : FTexto(Texto), FLinha(Linha) {}
+    TgbLeitorCnab(const QString& Texto, int Linha, int Tamanho) : FTexto(Texto), FLinha(Linha), FTamanho(Tamanho) {}
 
-    QString Campo(int ini, int fim) const;
+    QString Campo(int ini, int fim, const char* NomeCampo = nullptr) const;
     // The digits as a number of cents; a blank or other text refuses the file.
     Currency Centavos(int ini, int fim, const char* NomeCampo, bool Aparar = false) const;
     int Inteiro(int ini, int fim, const char* NomeCampo, bool Aparar = false) const;
@@ -57,6 +66,7 @@ private:
     [[noreturn]] void Recusar(const char* NomeCampo, const QString& valor, const char* oQue) const;
     QString FTexto;
     int FLinha;
+    int FTamanho;
 };
 
 QString FormatarDataCnab(vcl::TDateTime data, const char* formato);
@@ -72,6 +82,53 @@ QString CodigoInscricao400(TTipoInscricao t);
 // An inscription code read from a file: `pf` and `pj` are the layout's codes
 // for a person and a company; anything else is tiOutro.
 TTipoInscricao InscricaoLida(const QString& codigo, const char* pf, const char* pj);
+
+// A CNAB 400 return layout: where its header keeps the file number, how its
+// header refusal reads, and the detail fields in the order they are read.
+// The walk, the field reading and the refusals are the same for every
+// layout (LerRetornoCNAB400).
+enum class TgbLeitura {
+    Texto,              // the positions as they are
+    Inteiro,            // decimal digits
+    InteiroOuBranco,    // decimal digits after trimming; a blank field gives -1
+    Centavos,           // digits, in cents
+    CentavosAparados,   // digits after trimming, in cents
+    DataDDMMAA,
+    Nenhuma             // no positions: the field is set the same on every record
+};
+
+struct TgbValorLido {
+    QString Texto;
+    int Inteiro = 0;
+    Currency Valor;
+    vcl::TDateTime Data = 0;
+};
+
+struct TgbCampoRetorno {
+    int Ini;
+    int Fim;
+    const char* Nome;
+    TgbLeitura Leitura;
+    void (*Aplicar)(TgbTitulo& t, const TgbValorLido& v);
+};
+
+struct TgbLayoutRetorno400 {
+    // A header not 400 characters long refuses the file (with laOutro);
+    // otherwise the layout is set to laCNAB400.
+    bool ConferirTamanho;
+    // Follows the file name when the header is not a collection return.
+    const char* NaoRetornoCobranca;
+    int NumeroArquivoIni;
+    int NumeroArquivoFim;
+    std::vector<TgbCampoRetorno> Campos;
+};
+
+// Reads a CNAB 400 return of bank `Codigo` (`Nome` in its messages): the
+// header, then every line from the second to the last but one that starts
+// with "1", into one working title added to the file once per record. Each
+// record also gets the bank code and the header's beneficiary name.
+bool LerRetornoCNAB400(const TgbLayoutRetorno400& Layout, const QString& Codigo, const QString& Nome,
+                       TgbCobranca& ACobranca, QStringList& Retorno);
 
 // The CNAB 400 files shared by banks 341 and 653, with the running bank's
 // code and name.

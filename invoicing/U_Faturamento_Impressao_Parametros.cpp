@@ -1,6 +1,7 @@
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
 
 #include "core/U_KALDO_Consultas.h"
+#include "forms/base/C_PesquisaGlobal.h"
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
 
@@ -120,10 +121,22 @@ void TF_Faturamento_Impressao_Parametros::CurrencyEdit1KeyDown(TObject*, Word& K
     if (Key == VK_F3) b_banco->Click();
 }
 
-// The bank search arrives with the library-wide search dialogs.
 void TF_Faturamento_Impressao_Parametros::b_bancoClick(TObject*) {
     SetActiveControl(CurrencyEdit1);
-    MessageDlg(QStringLiteral("Pesquisa de bancos não disponível nesta versão"), mtInformation, mbOKOnly);
+    if (!F_PesquisaGlobal) return;
+    TQuery* q = F_PesquisaGlobal->Query;
+    q->Close();
+    q->SQL().Clear();
+    q->SQL().Add(QStringLiteral("SELECT Codigo_Banco \"Código\", Nome \"Nome\""));
+    q->SQL().Add(QStringLiteral(" FROM KALDO_FIN.Banco"));
+    q->SQL().Add(QStringLiteral(" WHERE nome like :wordsearch "));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const Variant v = F_PesquisaGlobal->Open();
+    if (!VarIsNull(v)) {
+        CurrencyEdit1->SetValue(v.toDouble());
+        CurrencyEdit1Exit(CurrencyEdit1);
+    }
 }
 
 void TF_Faturamento_Impressao_Parametros::Romaneio_FinalExit(TObject*) {

@@ -1,6 +1,10 @@
 #include "library/Kaldo.h"
 
 #include "core/U_KALDO_Consultas.h"
+#include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal2.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/C_PesquisaGlobal5Report.h"
 #include "invoicing/U_Faturamento.h"
 #include "library/U_Datamodule_Library.h"
 #include "library/U_Erro.h"
@@ -55,6 +59,11 @@ bool BibliotecaInicializada() { return inicializada; }
 void InicializaBiblioteca() {
     if (inicializada) return;
     GaranteAplicacao();
+    F_PesquisaGlobal = vcl::CreateForm<TF_PesquisaGlobal>(vcl::Application);
+    F_PesquisaGlobal2 = vcl::CreateForm<TF_PesquisaGlobal2>(vcl::Application);
+    F_PesquisaGlobal5 = vcl::CreateForm<TF_PesquisaGlobal5>(vcl::Application);
+    // The report dialog lives with the application object, so a later load finds it.
+    if (!F_PesquisaGlobal5Report) F_PesquisaGlobal5Report = vcl::CreateForm<TF_PesquisaGlobal5Report>(vcl::Application);
     F_Erro = vcl::CreateForm<TF_Erro>(vcl::Application);
     DataModule_Library = new TDataModule_Library(vcl::Application);
     DataModule_Library->DataModuleCreate(DataModule_Library);
@@ -65,6 +74,14 @@ void InicializaBiblioteca() {
 void FinalizaBiblioteca() {
     if (!inicializada) return;
     // Each global is cleared before its object goes, so nothing reads a dying object.
+    auto libera = [](auto*& global) {
+        auto* f = global;
+        global = nullptr;
+        if (f) f->Free();
+    };
+    libera(F_PesquisaGlobal);
+    libera(F_PesquisaGlobal2);
+    libera(F_PesquisaGlobal5);
     TF_Erro* erro = F_Erro;
     F_Erro = nullptr;
     if (erro) erro->Free();

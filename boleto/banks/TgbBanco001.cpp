@@ -12,6 +12,11 @@ public:
     QString GetNomeBanco() const override { return QStringLiteral("Banco do Brasil SA"); }
 
     QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override {
+        // The bank's modulo 11 runs its weights 9 to 2 from the right and
+        // takes the remainder as the digit, writing "X" for 10: that is a
+        // remainder of 1 here, where the plain rule would write 0.
+        if (!Convenio7(t) && R11(NossoNumeroConvenio(t), 9) == 1)
+            return QStringLiteral("X");
         return M11(NossoNumeroConvenio(t));
     }
 
@@ -29,7 +34,8 @@ public:
         AAgenciaCodigoCedente = A(t) + "-" + c.DigitoAgencia() + "/" + N(ced.CodigoCedente(), 8) + "-" +
                                 ced.DigitoCodigoCedente();
         ANossoNumero = NossoNumeroConvenio(t);
-        if (c.ImprimirDigitoBoleto() == 1)
+        // The 17-digit our-number of a seven-digit agreement has no digit.
+        if (c.ImprimirDigitoBoleto() == 1 && !Convenio7(t))
             ANossoNumero += "-" + dv;
         ACarteira = N(t.Carteira(), 2);
         AEspecieDocumento = QStringLiteral("DM");

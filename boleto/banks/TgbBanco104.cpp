@@ -32,9 +32,6 @@ public:
         const TgbContaBancaria& c = Conta(t);
         const TgbCedente& ced = t.Cedente();
         const QString dv = CalcularDigitoNossoNumero(t);
-        (void)c;
-        (void)ced;
-        (void)dv;
         AAgenciaCodigoCedente = A(t) + "/" + N(ced.CodigoCedente(), ced.Cedente7posicoes() ? 7 : 6) + "-" +
                                 ced.DigitoCodigoCedente();
         ANossoNumero = N(t.NossoNumero(), 17) + "-" + dv;
@@ -325,7 +322,7 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
         const TgbContaBancaria& c = t.Cedente().ContaBancaria();
         const QString movimento = Movimento240(t);
         {
-            TgbRegistroCnab r(240);
+            TgbRegistroCnab r(240, &t);
             r.Fixo(1, 3, kCodigo);
             r.N(4, 7, 1);
             r.Fixo(8, 8, QStringLiteral("3"));
@@ -347,7 +344,7 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
             r.N(63, 73, t.SeuNumero());
             r.Brancos(74, 77);
             r.Data(78, 85, t.DataVencimento(), "DDMMAAAA");
-            r.Centavos(86, 100, t.ValorDocumento());
+            r.Centavos(86, 100, t.ValorDocumento(), "ValorDocumento");
             r.Zeros(101, 105);
             r.Fixo(106, 106, QStringLiteral(" "));
             r.Fixo(107, 108, Especie240(t.EspecieDocumento()));
@@ -359,7 +356,7 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
                     r.Data(119, 126, t.DataMoraJuros(), "DDMMAAAA");
                 else
                     r.Fixo(119, 126, QStringLiteral("00000000"));
-                r.Centavos(127, 141, t.ValorMoraJuros());
+                r.Centavos(127, 141, t.ValorMoraJuros(), "ValorMoraJuros");
             } else {
                 r.Fixo(118, 118, QStringLiteral("4"));
                 r.Zeros(119, 126);
@@ -371,14 +368,14 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
                     r.Data(143, 150, t.DataDesconto(), "DDMMAAAA");
                 else
                     r.Fixo(143, 150, QStringLiteral("00000000"));
-                r.Centavos(151, 165, t.ValorDesconto());
+                r.Centavos(151, 165, t.ValorDesconto(), "ValorDesconto");
             } else {
                 r.Fixo(142, 142, QStringLiteral("0"));
                 r.Zeros(143, 150);
                 r.Zeros(151, 165);
             }
-            r.Centavos(166, 180, t.ValorIOF());
-            r.Centavos(181, 195, t.ValorAbatimento());
+            r.Centavos(166, 180, t.ValorIOF(), "ValorIOF");
+            r.Centavos(181, 195, t.ValorAbatimento(), "ValorAbatimento");
             r.A(196, 220, t.SeuNumero());
             if (t.DataProtesto() != 0 && t.DataProtesto() > t.DataVencimento()) {
                 r.Fixo(221, 221, QStringLiteral("1"));
@@ -434,6 +431,8 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
         r.Fixo(8, 8, QStringLiteral("5"));
         r.Brancos(9, 17);
         r.N(18, 23, 2 * n + 2);
+        // Left as zeros: the bank's CNAB 240 layout carries here the count of
+        // titles in simple collection and their total, which the bank may check.
         r.Zeros(24, 29);
         r.Zeros(30, 46);
         r.Brancos(47, 69);
@@ -468,7 +467,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
             QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = %1 bytes").arg(Retorno[0].size()));
     }
     ACobranca.SetLayoutArquivo(laCNAB240);
-    const TgbLeitorCnab h(Retorno[0], 0);
+    const TgbLeitorCnab h(Retorno[0], 0, 240);
     if (h.Campo(143, 143) != QLatin1String("2"))
         throw vcl::Exception(ACobranca.NomeArquivo() +
                              QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
@@ -488,7 +487,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
     cedente.SetNome(Trim(h.Campo(73, 102)));
     cedente.ContaBancaria().Banco().SetCodigo(kCodigo);
 
-    const TgbLeitorCnab lote(Retorno.value(1), 1);
+    const TgbLeitorCnab lote(Retorno.value(1), 1, 240);
     if (Retorno.size() < 2 || lote.Campo(9, 11) != QLatin1String("T01"))
         throw vcl::Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
     ACobranca.SetNumeroArquivo(lote.Inteiro(184, 191, "NumeroArquivo", true));
@@ -506,7 +505,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
         }
         TgbTitulo t;
         if (segmento(i, u'T')) {
-            const TgbLeitorCnab d(Retorno[i], static_cast<int>(i));
+            const TgbLeitorCnab d(Retorno[i], static_cast<int>(i), 240);
             t.SetTipoOcorrencia(OcorrenciaRetorno240(d.Inteiro(16, 17, "TipoOcorrencia")));
             t.SetNossoNumero(d.Campo(47, 56));
             t.SetSeuNumero(d.Campo(59, 69));
@@ -521,7 +520,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
             ++i;
         }
         if (i < Retorno.size() && segmento(i, u'U')) {
-            const TgbLeitorCnab d(Retorno[i], static_cast<int>(i));
+            const TgbLeitorCnab d(Retorno[i], static_cast<int>(i), 240);
             t.SetValorMoraJuros(d.Centavos(18, 32, "ValorMoraJuros"));
             t.SetValorDesconto(d.Centavos(33, 47, "ValorDesconto"));
             t.SetValorAbatimento(d.Centavos(48, 62, "ValorAbatimento"));
@@ -572,7 +571,7 @@ bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remes
                                "Nosso número: %2 / Seu número: %3")
                     .arg(kCodigo, t.NossoNumero(), t.SeuNumero()));
         const TgbPessoa& s = t.Sacado();
-        TgbRegistroCnab r(400);
+        TgbRegistroCnab r(400, &t);
         r.Fixo(1, 1, QStringLiteral("1"));
         r.N(2, 3, CodigoInscricao400(c.TipoInscricao()));
         r.N(4, 17, c.NumeroCPFCGC());
@@ -590,7 +589,7 @@ bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remes
         r.Fixo(109, 110, QStringLiteral("01"));
         r.A(111, 120, t.SeuNumero());
         r.Data(121, 126, t.DataVencimento(), "DDMMAA");
-        r.Centavos(127, 139, t.ValorDocumento());
+        r.Centavos(127, 139, t.ValorDocumento(), "ValorDocumento");
         r.N(140, 142, conta.Banco().Codigo());
         r.Zeros(143, 147);
         r.Fixo(148, 149, QStringLiteral("09"));
@@ -627,57 +626,53 @@ bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remes
     return true;
 }
 
-bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, QStringList& Retorno) const {
-    ACobranca.Titulos().Clear();
-    if (Retorno.isEmpty())
-        throw vcl::Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    if (Retorno[0].size() != 400) {
-        ACobranca.SetLayoutArquivo(laOutro);
-        throw vcl::Exception(
-            QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes").arg(Retorno[0].size()));
-    }
-    ACobranca.SetLayoutArquivo(laCNAB400);
-    const TgbLeitorCnab h(Retorno[0], 0);
-    if (h.Campo(1, 19) != QLatin1String("02RETORNO01COBRANCA"))
-        throw vcl::Exception(ACobranca.NomeArquivo() +
-                             QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
-    if (h.Campo(77, 79) != kCodigo)
-        throw vcl::Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(kCodigo, kNome));
-    const QString nomeCedente = Trim(h.Campo(47, 76));
-    ACobranca.SetDataArquivo(h.DataDDMMAA(95, 100, "DataArquivo"));
-    ACobranca.SetNumeroArquivo(h.Inteiro(390, 394, "NumeroArquivo", true));
+namespace {
 
-    TgbTitulo t;
-    for (int i = 1; i < Retorno.size() - 1; ++i) {
-        if (!Retorno[i].startsWith(u'1'))
-            continue;
-        const TgbLeitorCnab d(Retorno[i], i);
-        TgbCedente& c = t.Cedente();
-        TgbContaBancaria& conta = c.ContaBancaria();
-        c.SetTipoInscricao(InscricaoLida(d.Campo(2, 3), "01", "02"));
-        c.SetNumeroCPFCGC(d.Campo(4, 17));
-        conta.Banco().SetCodigo(kCodigo);
-        c.SetNome(nomeCedente);
-        t.SetSeuNumero(d.Campo(38, 62));
-        t.SetValorDocumento(d.Centavos(153, 165, "ValorDocumento"));
-        t.SetValorIOF(d.Centavos(215, 227, "ValorIOF"));
-        t.SetValorAbatimento(d.Centavos(228, 240, "ValorAbatimento"));
-        t.SetValorDesconto(d.Centavos(241, 253, "ValorDesconto"));
-        t.SetValorMoraJuros(d.Centavos(267, 279, "ValorMoraJuros"));
-        t.SetValorOutrosCreditos(d.Centavos(280, 292, "ValorOutrosCreditos", true));
-        t.SetNossoNumero(d.Campo(63, 72));
-        conta.SetCodigoAgencia(d.Campo(18, 21));
-        conta.SetNumeroConta(d.Campo(22, 32));
-        conta.SetDigitoConta(d.Campo(33, 33));
-        t.SetTipoOcorrencia(OcorrenciaRetorno400(d.Inteiro(80, 82, "TipoOcorrencia")));
-        t.SetMotivoRejeicaoComando(d.Campo(80, 82));
-        t.SetCarteira(d.Campo(107, 108));
-        t.SetValorDespesaCobranca(d.Centavos(176, 188, "ValorDespesaCobranca"));
-        t.SetDataCredito(d.DataDDMMAA(294, 299, "DataCredito"));
-        t.Sacado().SetNome(d.Campo(325, 354));
-        ACobranca.Titulos().Add(t);
-    }
-    return true;
+const TgbLayoutRetorno400& LayoutRetorno400() {
+    using L = TgbLeitura;
+    using V = TgbValorLido;
+    static const TgbLayoutRetorno400 layout{
+        true,
+        " não é um arquivo de retorno de cobrança com layout CNAB400",
+        390,
+        394,
+        {
+            {2, 3, "TipoInscricao", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.Cedente().SetTipoInscricao(InscricaoLida(v.Texto, "01", "02")); }},
+            {4, 17, "NumeroCPFCGC", L::Texto, [](TgbTitulo& t, const V& v) { t.Cedente().SetNumeroCPFCGC(v.Texto); }},
+            {38, 62, "SeuNumero", L::Texto, [](TgbTitulo& t, const V& v) { t.SetSeuNumero(v.Texto); }},
+            {153, 165, "ValorDocumento", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorDocumento(v.Valor); }},
+            {215, 227, "ValorIOF", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorIOF(v.Valor); }},
+            {228, 240, "ValorAbatimento", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorAbatimento(v.Valor); }},
+            {241, 253, "ValorDesconto", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorDesconto(v.Valor); }},
+            {267, 279, "ValorMoraJuros", L::Centavos, [](TgbTitulo& t, const V& v) { t.SetValorMoraJuros(v.Valor); }},
+            {280, 292, "ValorOutrosCreditos", L::CentavosAparados,
+             [](TgbTitulo& t, const V& v) { t.SetValorOutrosCreditos(v.Valor); }},
+            {63, 72, "NossoNumero", L::Texto, [](TgbTitulo& t, const V& v) { t.SetNossoNumero(v.Texto); }},
+            {18, 21, "CodigoAgencia", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.Cedente().ContaBancaria().SetCodigoAgencia(v.Texto); }},
+            {22, 32, "NumeroConta", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.Cedente().ContaBancaria().SetNumeroConta(v.Texto); }},
+            {33, 33, "DigitoConta", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.Cedente().ContaBancaria().SetDigitoConta(v.Texto); }},
+            {80, 82, "TipoOcorrencia", L::Inteiro,
+             [](TgbTitulo& t, const V& v) { t.SetTipoOcorrencia(OcorrenciaRetorno400(v.Inteiro)); }},
+            // The same three characters, as the bank wrote them.
+            {80, 82, "MotivoRejeicaoComando", L::Texto,
+             [](TgbTitulo& t, const V& v) { t.SetMotivoRejeicaoComando(v.Texto); }},
+            {107, 108, "Carteira", L::Texto, [](TgbTitulo& t, const V& v) { t.SetCarteira(v.Texto); }},
+            {176, 188, "ValorDespesaCobranca", L::Centavos,
+             [](TgbTitulo& t, const V& v) { t.SetValorDespesaCobranca(v.Valor); }},
+            {294, 299, "DataCredito", L::DataDDMMAA, [](TgbTitulo& t, const V& v) { t.SetDataCredito(v.Data); }},
+            {325, 354, "NomeSacado", L::Texto, [](TgbTitulo& t, const V& v) { t.Sacado().SetNome(v.Texto); }},
+        }};
+    return layout;
+}
+
+} // namespace
+
+bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, QStringList& Retorno) const {
+    return kaldo::LerRetornoCNAB400(LayoutRetorno400(), kCodigo, kNome, ACobranca, Retorno);
 }
 
 void RegistrarBanco104() {

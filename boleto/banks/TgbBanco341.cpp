@@ -16,7 +16,12 @@ public:
     QString GetNomeBanco() const override { return QStringLiteral("Banco Itaú S.A."); }
 
     QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override {
-        return M10(A(t) + N(Conta(t).NumeroConta(), 5) + N(t.Carteira(), 3) + N(t.NossoNumero(), 8));
+        const QString carteira = N(t.Carteira(), 3);
+        // The bank checks these portfolios' our-number over portfolio and
+        // our-number alone, without agency and account.
+        if (SemAgenciaConta(carteira))
+            return M10(carteira + N(t.NossoNumero(), 8));
+        return M10(A(t) + N(Conta(t).NumeroConta(), 5) + carteira + N(t.NossoNumero(), 8));
     }
 
     QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override {
@@ -27,17 +32,20 @@ public:
 
     void FormatarBoleto(const TgbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                         QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override {
-        const TgbContaBancaria& c = Conta(t);
         const TgbCedente& ced = t.Cedente();
         const QString dv = CalcularDigitoNossoNumero(t);
-        (void)c;
-        (void)ced;
-        (void)dv;
         AAgenciaCodigoCedente = A(t) + "/" + N(ced.CodigoCedente(), 5) + "-" + ced.DigitoCodigoCedente();
         ANossoNumero = N(t.Carteira(), 3) + "/" + N(t.NossoNumero(), 8) + "-" + dv;
         ACarteira = N(t.Carteira(), 3);
         AEspecieDocumento = QStringLiteral("DM");
-        AUsoBanco = Trim(c.UsoBanco());
+        AUsoBanco = Trim(Conta(t).UsoBanco());
+    }
+
+private:
+    static bool SemAgenciaConta(const QString& carteira) {
+        static const QStringList carteiras = {QStringLiteral("126"), QStringLiteral("131"), QStringLiteral("146"),
+                                              QStringLiteral("150"), QStringLiteral("168")};
+        return carteiras.contains(carteira);
     }
 };
 

@@ -28,7 +28,8 @@ public:
     }
 
     void FormatarBoleto(const TgbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
-                        QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override {
+                        QString& /*ACarteira: left as the caller passed it*/, QString& AEspecieDocumento,
+                        QString& AUsoBanco) const override {
         AEspecieDocumento = QString();
         if (t.CobrancaRegistrada() != 1)
             return;
@@ -39,7 +40,6 @@ public:
             AAgenciaCodigoCedente = A(t) + "/" + N(c.NumeroConta(), 5) + "-" + N(c.DigitoConta(), 2);
         ANossoNumero = N(t.NossoNumero(), 10) + "-" + CalcularDigitoNossoNumero(t);
         AUsoBanco = Trim(c.UsoBanco());
-        (void)ACarteira;  // left as the caller passed it
     }
 
     bool GerarRemessa(TgbCobranca&, QStringList&) const override {

@@ -25,17 +25,12 @@ public:
 
     void FormatarBoleto(const TgbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                         QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override {
-        const TgbContaBancaria& c = Conta(t);
         const TgbCedente& ced = t.Cedente();
-        const QString dv = CalcularDigitoNossoNumero(t);
-        (void)c;
-        (void)ced;
-        (void)dv;
         AAgenciaCodigoCedente = A(t) + "/" + N(ced.CodigoCedente(), 9) + "-" + ced.DigitoCodigoCedente();
         ANossoNumero = N(t.NossoNumero(), 8);
         ACarteira = N(t.Carteira(), 3);
         AEspecieDocumento = QStringLiteral("DM");
-        AUsoBanco = Trim(c.UsoBanco());
+        AUsoBanco = Trim(Conta(t).UsoBanco());
     }
 };
 

@@ -21,7 +21,8 @@ public:
     }
 
     void FormatarBoleto(const TgbTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
-                        QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override {
+                        QString& /*ACarteira: left as the caller passed it*/, QString& AEspecieDocumento,
+                        QString& AUsoBanco) const override {
         const TgbContaBancaria& c = Conta(t);
         const TgbCedente& ced = t.Cedente();
         const QString dv = CalcularDigitoNossoNumero(t);
@@ -32,7 +33,6 @@ public:
         else if (t.EspecieDocumento() == edDuplicataMercantialIndicacao)
             AEspecieDocumento = QStringLiteral("DMI");
         AUsoBanco = Trim(c.UsoBanco());
-        (void)ACarteira;  // left as the caller passed it
     }
 
     bool GerarRemessa(TgbCobranca&, QStringList&) const override {

@@ -139,6 +139,9 @@ public:
     QString DisplayLabel() const { return displayLabel_.isEmpty() ? fieldName_ : displayLabel_; }
     void SetDisplayLabel(const QString& s) { displayLabel_ = s; PropertyChanged(); }
     QString DisplayName() const { return DisplayLabel(); }
+    // The column's name as the server reports it (unquoted names in lower
+    // case), for SQL that names the column; the field name until a query binds it.
+    QString ServerFieldName() const { return serverName_.isEmpty() ? fieldName_ : serverName_; }
     // Characters shown by grids; by default from the size or the kind.
     int DisplayWidth() const;
     void SetDisplayWidth(int w) { displayWidth_ = w; PropertyChanged(); }
@@ -226,7 +229,7 @@ protected:
 private:
     friend class TDataSet;
     TDataSet* dataset_ = nullptr;
-    QString fieldName_, displayLabel_, editMask_;
+    QString fieldName_, displayLabel_, editMask_, serverName_;
     TFieldType dataType_ = ftUnknown;
     TFieldKind kind_ = fkData;
     TAlignment alignment_ = taLeftJustify;

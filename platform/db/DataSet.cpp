@@ -320,6 +320,7 @@ void TDataSet::LoadResult(std::shared_ptr<void> keepAlive, const PGresult* res) 
                 throw EDatabaseError((Name().isEmpty() ? QString() : Name() + QStringLiteral(": ")) +
                                      QStringLiteral("Field '%1' not found").arg(f->FieldName()));
             f->BindColumn(c, c + 1, info[static_cast<size_t>(c)].kind);
+            f->serverName_ = QString::fromUtf8(PQfname(res, c));
         }
     } else {
         bool same = !fields_.list_.empty() && static_cast<int>(fields_.list_.size()) == ncols;
@@ -327,12 +328,17 @@ void TDataSet::LoadResult(std::shared_ptr<void> keepAlive, const PGresult* res) 
             same = fields_.list_[static_cast<size_t>(c)]->FieldName() == names[c] &&
                    fields_.list_[static_cast<size_t>(c)]->DataType() == info[static_cast<size_t>(c)].type;
         if (same) {
-            for (int c = 0; c < ncols; ++c) fields_.list_[static_cast<size_t>(c)]->BindColumn(c, c + 1, info[static_cast<size_t>(c)].kind);
+            for (int c = 0; c < ncols; ++c) {
+                TField* f = fields_.list_[static_cast<size_t>(c)];
+                f->BindColumn(c, c + 1, info[static_cast<size_t>(c)].kind);
+                f->serverName_ = QString::fromUtf8(PQfname(res, c));
+            }
         } else {
             DestroyDynamicFields();
             for (int c = 0; c < ncols; ++c) {
                 TField* f = CreateField(info[static_cast<size_t>(c)].type, info[static_cast<size_t>(c)].size);
                 f->fieldName_ = names[c];
+                f->serverName_ = QString::fromUtf8(PQfname(res, c));
                 f->dynamic_ = true;
                 f->dataset_ = this;
                 f->BindColumn(c, c + 1, info[static_cast<size_t>(c)].kind);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <libpq-fe.h>
 #include <limits>
 #include <string>
@@ -456,6 +457,11 @@ std::shared_ptr<TDatabase::Result> TDatabase::RunUnderSavepoint(const QByteArray
 
 std::shared_ptr<TDatabase::Result> TDatabase::Run(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex) {
     CheckConnected();
+    // Screens write typed text into SQL as literals with their quotes
+    // doubled; that is safe only while backslashes are plain characters.
+    const char* standard = PQparameterStatus(conn_, "standard_conforming_strings");
+    if (!standard || std::strcmp(standard, "on") != 0)
+        throw EDatabaseError(QStringLiteral("standard_conforming_strings is off: statements are refused on this session"));
     Binding b;
     for (int idx : paramIndex) {
         if (!params || idx < 0 || idx >= params->Count()) throw EDatabaseError(QStringLiteral("Parameter missing"));

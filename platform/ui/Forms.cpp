@@ -652,8 +652,10 @@ void TScreen::FormHidden(TForm* f) {
 // ----------------------------------------------------------- TApplication
 
 namespace {
-TApplication g_application;
+// The screen outlives the application object: forms the application still
+// owns when the library unloads leave the screen's list as they go.
 TScreen g_screen;
+TApplication g_application;
 bool g_postRoutine = false;
 
 void CleanUpApplication() {

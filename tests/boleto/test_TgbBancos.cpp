@@ -48,6 +48,15 @@ const CasoBanco kCasos[] = {
     {"001", "other agreement length", [](TgbTitulo& t) { t.Cedente().SetCodigoConvenio(QStringLiteral("123456")); },
      "9", "0001234567812340123456709",
      "00199971200001234560001234567812340123456709", "00190.00124 34567.812341 01234.567095 9 97120000123456"},
+    // The bank writes X where its remainder is 10 (a remainder of 1 on weights 2 to 9), 0 where it is 0.
+    {"001", "six-digit agreement, digit X",
+     [](TgbTitulo& t) { t.Cedente().SetCodigoConvenio(QStringLiteral("123456")); t.SetNossoNumero(QStringLiteral("6")); },
+     "X", "0000000000612340123456709",
+     "00191971200001234560000000000612340123456709", "00190.00009 00000.612341 01234.567095 1 97120000123456"},
+    {"001", "six-digit agreement, digit 0",
+     [](TgbTitulo& t) { t.Cedente().SetCodigoConvenio(QStringLiteral("123456")); t.SetNossoNumero(QStringLiteral("14")); },
+     "0", "0000000001412340123456709",
+     "00197971200001234560000000001412340123456709", "00190.00009 00001.412345 01234.567095 7 97120000123456"},
     {"004", "", [](TgbTitulo&) {},
      "7", "1234678901232345678709000",
      "00496971200001234561234678901232345678709000", "00491.23466 78901.232344 56787.090002 6 97120000123456"},
@@ -66,6 +75,22 @@ const CasoBanco kCasos[] = {
     {"341", "", [](TgbTitulo&) {},
      "4", "1091234567841234890125000",
      "34197971200001234561091234567841234890125000", "34191.09123 34567.841233 48901.250000 7 97120000123456"},
+    // Portfolios whose our-number digit the bank takes over portfolio and our-number only.
+    {"341", "carteira 126", [](TgbTitulo& t) { t.SetCarteira(QStringLiteral("126")); },
+     "5", "1261234567851234890125000",
+     "34196971200001234561261234567851234890125000", "34191.26127 34567.851232 48901.250000 6 97120000123456"},
+    {"341", "carteira 131", [](TgbTitulo& t) { t.SetCarteira(QStringLiteral("131")); },
+     "5", "1311234567851234890125000",
+     "34194971200001234561311234567851234890125000", "34191.31127 34567.851232 48901.250000 4 97120000123456"},
+    {"341", "carteira 146", [](TgbTitulo& t) { t.SetCarteira(QStringLiteral("146")); },
+     "3", "1461234567831234890125000",
+     "34192971200001234561461234567831234890125000", "34191.46125 34567.831234 48901.250000 2 97120000123456"},
+    {"341", "carteira 150", [](TgbTitulo& t) { t.SetCarteira(QStringLiteral("150")); },
+     "5", "1501234567851234890125000",
+     "34195971200001234561501234567851234890125000", "34191.50127 34567.851232 48901.250000 5 97120000123456"},
+    {"341", "carteira 168", [](TgbTitulo& t) { t.SetCarteira(QStringLiteral("168")); },
+     "7", "1681234567871234890125000",
+     "34196971200001234561681234567871234890125000", "34191.68129 34567.871230 48901.250000 6 97120000123456"},
     {"453", "", [](TgbTitulo&) {},
      "3", "0234123456789023456783000",
      "45391971200001234560234123456789023456783000", "45390.23418 23456.789025 34567.830004 1 97120000123456"},
@@ -292,9 +317,22 @@ const CasoTextos kTextos[] = {
      [](TgbTitulo& t) { t.Cedente().ContaBancaria().SetImprimirDigitoBoleto(1); }, "1234/2345678",
      "2345678-1", "9", "DM", "uso"},
     {"001", "digit not printed", [](TgbTitulo&) {}, "1234-5/01234567-8", "00000000012345678", "09", "DM", "uso"},
-    {"001", "digit printed",
+    {"001", "seven-digit agreement: no digit even when printing is asked",
      [](TgbTitulo& t) { t.Cedente().ContaBancaria().SetImprimirDigitoBoleto(1); }, "1234-5/01234567-8",
-     "00000000012345678-9", "09", "DM", "uso"},
+     "00000000012345678", "09", "DM", "uso"},
+    {"001", "six-digit agreement, digit printed",
+     [](TgbTitulo& t) {
+         t.Cedente().SetCodigoConvenio(QStringLiteral("123456"));
+         t.Cedente().ContaBancaria().SetImprimirDigitoBoleto(1);
+     },
+     "1234-5/01234567-8", "00012345678-9", "09", "DM", "uso"},
+    {"001", "six-digit agreement, digit X printed",
+     [](TgbTitulo& t) {
+         t.Cedente().SetCodigoConvenio(QStringLiteral("123456"));
+         t.SetNossoNumero(QStringLiteral("6"));
+         t.Cedente().ContaBancaria().SetImprimirDigitoBoleto(1);
+     },
+     "1234-5/01234567-8", "00000000006-X", "09", "DM", "uso"},
     {"748", "bank use box filled", [](TgbTitulo&) {}, "1234.07.34567", "12/345678-5", "109", "DM", "0000USO"},
     {"748", "blank bank use left alone",
      [](TgbTitulo& t) { t.Cedente().ContaBancaria().SetUsoBanco(QStringLiteral("  ")); }, "1234.07.34567",

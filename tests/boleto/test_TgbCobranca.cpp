@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -343,6 +344,56 @@ TEST_F(Cobranca, Remessa104Cnab400SoRegistra) {
                              "Nosso número: 1234567890 / Seu número: SEU1234567890"));
 }
 
+// ---- amounts that do not fit their field ----
+
+TEST_F(Cobranca, RemessaValorForaDoCampoRecusaOTitulo) {
+    using vcl::Currency;
+    const QString limite13 = QStringLiteral("99.999.999.999,99");
+    const QString limite15 = QStringLiteral("9.999.999.999.999,99");
+    const struct {
+        const char* banco;
+        TLayoutArquivo layout;
+        const char* campo;
+        std::function<void(TgbTitulo&, Currency)> por;
+        long long maiorCentavos;   // the largest amount the field holds
+        int linha, ini, fim;       // where an accepted amount lands
+    } casos[] = {
+        {"341", laCNAB400, "ValorDocumento", [](TgbTitulo& t, Currency v) { t.SetValorDocumento(v); },
+         9999999999999LL, 1, 127, 139},
+        {"341", laCNAB400, "ValorIOF", [](TgbTitulo& t, Currency v) { t.SetValorIOF(v); }, 9999999999999LL, 1, 193, 205},
+        {"653", laCNAB400, "ValorAbatimento", [](TgbTitulo& t, Currency v) { t.SetValorAbatimento(v); },
+         9999999999999LL, 1, 206, 218},
+        {"104", laCNAB240, "ValorDocumento", [](TgbTitulo& t, Currency v) { t.SetValorDocumento(v); },
+         999999999999999LL, 2, 86, 100},
+        {"104", laCNAB240, "ValorIOF", [](TgbTitulo& t, Currency v) { t.SetValorIOF(v); }, 999999999999999LL, 2, 166, 180},
+        {"104", laCNAB240, "ValorAbatimento", [](TgbTitulo& t, Currency v) { t.SetValorAbatimento(v); },
+         999999999999999LL, 2, 181, 195},
+        {"104", laCNAB400, "ValorDocumento", [](TgbTitulo& t, Currency v) { t.SetValorDocumento(v); },
+         9999999999999LL, 1, 127, 139},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.banco) + " " + c.campo);
+        cob.Titulos().Clear();
+        cob.SetLayoutArquivo(c.layout);
+        TgbTitulo& t = Adicionar(QString::fromLatin1(c.banco), QStringLiteral("1"));
+        const int digitos = c.fim - c.ini + 1;
+        const QString recusa = QStringLiteral("Valor fora do limite do arquivo remessa no campo %1 (de 0,00 a %2) - "
+                                              "Nosso número: 1 / Seu número: SEU1")
+                                   .arg(QString::fromLatin1(c.campo), digitos == 13 ? limite13 : limite15);
+        for (long long centavos : {c.maiorCentavos + 1, -1LL}) {
+            QFile::remove(cob.NomeArquivo());
+            c.por(t, Currency::FromCents(centavos));
+            EXPECT_EQ(Mensagem([&] { cob.GerarRemessa(); }), recusa) << centavos;
+            EXPECT_FALSE(QFile::exists(cob.NomeArquivo()));
+        }
+        for (long long centavos : {c.maiorCentavos, 0LL}) {
+            c.por(t, Currency::FromCents(centavos));
+            ASSERT_TRUE(cob.GerarRemessa()) << centavos;
+            EXPECT_EQ(Pos(Linhas()[c.linha], c.ini, c.fim), QStringLiteral("%1").arg(centavos, digitos, 10, QLatin1Char('0')));
+        }
+    }
+}
+
 // ---- returns ----
 
 QStringList Retorno341(const char* credito2 = "160524") {
@@ -577,6 +628,44 @@ TEST_F(Cobranca, Retorno104Cnab240Recusas) {
     QStringList soHeader = {HeaderArquivo104()};
     EXPECT_EQ(Mensagem([&] { regra->LerRetorno(cob, soHeader); }),
               QStringLiteral("Este não é um lote de retorno de cobrança"));
+}
+
+TEST_F(Cobranca, RetornoRegistroCurtoRecusaComLinhaETamanho) {
+    // A segment T cut before its charge and rejection reason.
+    QStringList l = {HeaderArquivo104(), HeaderLote104(), SegmentoT("0000000001", "06"),
+                     SegmentoU("000000000000099", "16052024"), SegmentoT("0000000002", "02").left(200),
+                     SegmentoU("000000000000001", "16052024"), Linha(240, {{1, "10400015"}}),
+                     Linha(240, {{1, "10499999"}})};
+    EXPECT_EQ(Mensagem([&] { cob.LerRetornoDe(Arquivo(l)); }),
+              QStringLiteral("Arquivo retorno inválido: linha 5 tem 200 caracteres, o registro tem 240; falta o campo "
+                             "ValorDespesaCobranca (posições 199 a 213)"));
+    EXPECT_EQ(cob.Titulos().Count(), 1) << "the titles read before stay";
+    l[5] = l[5].left(145);
+    l[4] = SegmentoT("0000000002", "02");
+    EXPECT_TRUE(Mensagem([&] { cob.LerRetornoDe(Arquivo(l)); })
+                    .startsWith(QStringLiteral("Arquivo retorno inválido: linha 6 tem 145 caracteres, o registro tem 240; "
+                                               "falta o campo DataCredito")));
+    // Shorter only by blanks that nothing reads: T ends at 223, U at 153.
+    l[4] = l[4].left(223);
+    l[5] = SegmentoU("000000000000001", "16052024").left(153);
+    ASSERT_TRUE(cob.LerRetornoDe(Arquivo(l)));
+    ASSERT_EQ(cob.Titulos().Count(), 2);
+    EXPECT_EQ(cob.Titulos()[1]->MotivoRejeicaoComando(), QStringLiteral("MOTIVO0001"));
+    EXPECT_EQ(cob.Titulos()[1]->DataCredito(), vcl::EncodeDate(2024, 5, 16));
+
+    // CNAB 400 of banks 341 and 653: the payer's name ends at 354.
+    QStringList r = Retorno341();
+    r[3] = r[3].left(354);
+    ASSERT_TRUE(cob.LerRetornoDe(Arquivo(r)));
+    EXPECT_EQ(cob.Titulos()[1]->Sacado().Nome(), QStringLiteral("MARIA").leftJustified(30));
+    r[3].chop(1);
+    EXPECT_TRUE(Mensagem([&] { cob.LerRetornoDe(Arquivo(r)); })
+                    .startsWith(QStringLiteral("Arquivo retorno inválido: linha 4 tem 353 caracteres, o registro tem 400; ")));
+    EXPECT_EQ(cob.Titulos().Count(), 1);
+    r[3] = r[3].left(170);
+    EXPECT_EQ(Mensagem([&] { cob.LerRetornoDe(Arquivo(r)); }),
+              QStringLiteral("Arquivo retorno inválido: linha 4 tem 170 caracteres, o registro tem 400; falta o campo "
+                             "EspecieDocumento (posições 174 a 175)"));
 }
 
 TEST_F(Cobranca, Retorno104Cnab400) {

@@ -2,6 +2,11 @@
 // the release of the library.
 #include "tests/library/LibraryFixture.h"
 
+#include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal2.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/C_PesquisaGlobal5Report.h"
+#include "library/U_Erro.h"
 #include "platform/db/db.h"
 #include "platform/lang/lang.h"
 
@@ -99,17 +104,43 @@ TEST(ClockCheck, ThreeHoursEitherWayIsTheLimit) {
 }
 
 TEST(LibExit, ClearsTheGlobalsAndAllowsANewBinding) {
+    TF_PesquisaGlobal5Report* relatorio = nullptr;
     {
         HostSession host;
         host.Bind();
         ASSERT_NE(DataModule_Library, nullptr);
+        // The search dialogs come first, then the error window and the data
+        // module, all owned by the application object. The report dialog may
+        // be older: it stays from an earlier load.
+        const std::vector<vcl::TComponent*> ordem{F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_Erro,
+                                                  DataModule_Library};
+        ASSERT_NE(F_PesquisaGlobal5Report, nullptr);
+        EXPECT_EQ(F_PesquisaGlobal5Report->Owner(), vcl::Application);
+        EXPECT_LT(F_PesquisaGlobal5Report->ComponentIndex(), F_Erro->ComponentIndex());
+        for (size_t i = 0; i < ordem.size(); ++i) {
+            ASSERT_NE(ordem[i], nullptr) << i;
+            EXPECT_EQ(ordem[i]->Owner(), vcl::Application) << i;
+            if (i > 0) {
+                EXPECT_LT(ordem[i - 1]->ComponentIndex(), ordem[i]->ComponentIndex()) << i;
+            }
+        }
+        relatorio = F_PesquisaGlobal5Report;
         LibExit();
         EXPECT_EQ(DataModule_Library, nullptr);
+        EXPECT_EQ(F_Erro, nullptr);
+        EXPECT_EQ(F_PesquisaGlobal, nullptr);
+        EXPECT_EQ(F_PesquisaGlobal2, nullptr);
+        EXPECT_EQ(F_PesquisaGlobal5, nullptr);
         EXPECT_EQ(vcl::FindDatabase("Data_Base"), nullptr);
+        // The report dialog goes with the application object.
+        EXPECT_EQ(F_PesquisaGlobal5Report, relatorio);
+        EXPECT_EQ(relatorio->Owner(), vcl::Application);
     }
     HostSession again;
     again.Bind();
     EXPECT_NE(DataModule_Library, nullptr);
+    EXPECT_NE(F_PesquisaGlobal5, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal5Report, relatorio);
 }
 
 TEST(DataModule, MissingTranslationFileLeavesTheLocalizerOff) {

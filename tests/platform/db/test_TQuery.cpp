@@ -142,6 +142,20 @@ TEST_F(QueryTest, FieldNamesAreReportedAsOracleDoes) {
     EXPECT_EQ(q->FieldByName(QStringLiteral("TPNF_B11"))->AsInteger(), 2);
     EXPECT_EQ(q->FindField(QStringLiteral("nada")), nullptr);
     EXPECT_THROW(q->FieldByName(QStringLiteral("nada")), EDatabaseError);
+    // SQL that names a column uses the server's own name.
+    QStringList server;
+    for (int i = 0; i < q->FieldCount(); ++i) server << q->Fields()[i]->ServerFieldName();
+    EXPECT_EQ(server.join(u','), QStringLiteral("codigo,tpNF_B11,valor_total,codigo"));
+}
+
+TEST_F(QueryTest, ASessionWithoutStandardStringsRunsNoStatement) {
+    Run(QStringLiteral("set standard_conforming_strings = off"));
+    auto q = Query({QStringLiteral("select 'a\\' || 'b' as x")});
+    EXPECT_THROW(q->Open(), EDatabaseError);
+    EXPECT_THROW(Run(QStringLiteral("select 1")), EDatabaseError);
+    PQclear(PQexec(conn, "set standard_conforming_strings = on"));
+    q->Open();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("X"))->AsString(), QStringLiteral("a\\b"));
 }
 
 TEST_F(QueryTest, ColumnsGetTheFieldClassOfTheirType) {

@@ -1,0 +1,237 @@
+#include "forms/base/C_PesquisaGlobal5.h"
+
+#include "forms/base/C_Global_Form.h"
+#include "forms/base/C_PesquisaGlobal.h"
+#include "platform/db/db.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace kaldo {
+
+using namespace vcl;
+
+TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+
+QString NomeServidorOracle(const QString& nome) {
+    const QString n = nome.trimmed();
+    return n == n.toUpper() ? n.toLower() : n;
+}
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* owner) : TForm(owner) {
+    SetName(QStringLiteral("F_PesquisaGlobal5"));
+    SetCaption(QStringLiteral("Pesquisa "));
+    SetPosition(poScreenCenter);
+    SetClientWidth(620);
+    SetClientHeight(400);
+
+    MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar2);
+    ToolBar2->SetName(QStringLiteral("ToolBar2"));
+    ToolBar2->SetButtonWidth(70);
+    B_OK = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), 70);
+    B_OK->OnClick = Method(this, &TF_PesquisaGlobal5::B_OKClick);
+    B_Cancela = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), 70);
+    B_Cancela->OnClick = Method(this, &TF_PesquisaGlobal5::B_CancelaClick);
+    ToolButton1 = NovoDivisorToolBar(this, ToolBar2, QStringLiteral("ToolButton1"));
+    Panel2 = NovoControle<TPanel>(this, ToolBar2, "Panel2", 0, 0, 8, 26);
+    Panel2->SetBevelOuter(bvNone);
+    Panel2->SetParentColor(true);
+    B_Localiza = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                                  QStringLiteral("Localiza um registro"), 70);
+    B_Localiza->SetShowHint(true);
+    B_Localiza->SetEnabled(false);
+    B_Localiza->OnClick = Method(this, &TF_PesquisaGlobal5::B_LocalizaClick);
+    B_Tabela = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(), 70);
+    B_Tabela->SetVisible(false);
+
+    PopupMenu2 = new TPopupMenu(this);
+    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
+    Localizar1 = NovoItemMenu(this, PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("Localizar"), VK_RETURN);
+    Localizar1->OnClick = Method(this, &TF_PesquisaGlobal5::Localizar1Click);
+
+    Panel1 = NovoControle<TPanel>(this, this, "Panel1", 0, 37, 620, 62);
+    Panel1->SetAlign(alTop);
+    Panel1->SetBevelOuter(bvNone);
+    ComboBox1 = NovoControle<TComboBox>(this, Panel1, "ComboBox1", 8, 8, 200, 21);
+    ComboBox1->SetStyle(csDropDownList);
+    ComboBox1->SetTabStop(true);
+    ComboBox2 = NovoControle<TComboBox>(this, Panel1, "ComboBox2", 214, 8, 90, 21);
+    ComboBox2->SetStyle(csDropDownList);
+    ComboBox2->SetTabStop(true);
+    ComboBox2->Items()->Assign(QStringList{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                                           QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
+                                           QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
+                                           QStringLiteral("<>")});
+    Word_Search = NovoControle<TEdit>(this, Panel1, "Word_Search", 310, 8, 300, 21);
+    Word_Search->SetTabStop(true);
+    Word_Search->SetPopupMenu(PopupMenu2);
+    Word_Search->OnKeyDown = Method(this, &TF_PesquisaGlobal5::Word_SearchKeyDown);
+    Word_Search->OnChange = Method(this, &TF_PesquisaGlobal5::Word_SearchChange);
+    RadioMinuscula = NovoControle<TRadioButton>(this, Panel1, "RadioMinuscula", 8, 38, 90, 17);
+    RadioMinuscula->SetCaption(QStringLiteral("Mi&núsculas"));
+    RadioMaiuscula = NovoControle<TRadioButton>(this, Panel1, "RadioMaiuscula", 104, 38, 90, 17);
+    RadioMaiuscula->SetCaption(QStringLiteral("&Maiúsculas"));
+    RadioIdentico = NovoControle<TRadioButton>(this, Panel1, "RadioIdentico", 200, 38, 80, 17);
+    RadioIdentico->SetCaption(QStringLiteral("&Idêntico"));
+    RadioMaiuscula->SetChecked(true);
+    ComboBox1->SetTabOrder(0);
+    ComboBox2->SetTabOrder(1);
+    Word_Search->SetTabOrder(2);
+
+    Query = new TQuery(this);
+    Query->SetName(QStringLiteral("Query"));
+    Query->SetDatabaseName(QStringLiteral("Data_Base"));
+    Query->AfterOpen = Method(this, &TF_PesquisaGlobal5::QueryAfterOpen);
+    DataSource1 = new TDataSource(this);
+    DataSource1->SetName(QStringLiteral("DataSource1"));
+    DataSource1->SetDataSet(Query);
+
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
+    Pesquisar1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"), VK_F3);
+    Pesquisar1->OnClick = Method(this, &TF_PesquisaGlobal5::Pesquisar1Click);
+    N1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("N1"), QStringLiteral("-"), 0);
+    OK1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), VK_RETURN);
+    OK1->OnClick = Method(this, &TF_PesquisaGlobal5::OK1Click);
+    Cancela1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), VK_ESCAPE);
+    Cancela1->OnClick = Method(this, &TF_PesquisaGlobal5::Cancela1Click);
+
+    DBGrid1 = NovoControle<TDBGrid>(this, this, "DBGrid1", 0, 99, 620, 301);
+    DBGrid1->SetAlign(alClient);
+    DBGrid1->SetDataSource(DataSource1);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetTabStop(true);
+    DBGrid1->SetTabOrder(1);
+    DBGrid1->SetPopupMenu(PopupMenu1);
+    DBGrid1->OnDblClick = Method(this, &TF_PesquisaGlobal5::DBGrid1DblClick);
+    DBGrid1->OnKeyDown = Method(this, &TF_PesquisaGlobal5::DBGrid1KeyDown);
+    DBGrid1->OnTitleClick = Method(this, &TF_PesquisaGlobal5::DBGrid1TitleClick);
+
+    SetActiveControl(Word_Search);
+    OnShow = Method(this, &TF_PesquisaGlobal5::FormShow);
+    captionPadrao_ = Caption();
+    larguraPadrao_ = Width();
+}
+
+TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
+    if (F_PesquisaGlobal5 == this) F_PesquisaGlobal5 = nullptr;
+}
+
+Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                 pgStyle Style, const QString& OrderField) {
+    struct Restaura {
+        TF_PesquisaGlobal5* f;
+        ~Restaura() {
+            f->Query->Close();
+            f->SetCaption(f->captionPadrao_);
+            f->SetWidth(f->larguraPadrao_);
+            f->DBGrid1->OnDrawColumnCell = nullptr;
+            f->DBGrid1->SetDefaultDrawing(true);
+        }
+    } restaura{this};
+    Query->Close();
+    QStringList linhas{QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(") ") + kAliasPesquisa,
+                       QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */")};
+    if (!OrderField.trimmed().isEmpty())
+        linhas << QStringLiteral("ORDER BY ") + NomeCampoSql(NomeServidorOracle(OrderField));
+    Query->SQL().SetLines(linhas);
+    Query->Open();
+    campos_ = CamposDaPesquisa(*Query);
+    if (Style == pgWordSearch) {
+        B_Localiza->SetVisible(true);
+        Panel1->SetVisible(true);
+        Pesquisar1->SetEnabled(true);
+        QStringList nomes;
+        Query->GetFieldNames(nomes);
+        ComboBox1->Items()->Assign(nomes);
+        ComboBox1->SetItemIndex(DefaultField - 1);
+        ComboBox2->SetItemIndex(DefaultOperator - 1);
+        // The row id stays out of the list; the default was counted with it.
+        const QString escolhido = ComboBox1->ItemIndex() >= 0 ? ComboBox1->Text() : QString();
+        for (int i = ComboBox1->Items()->Count() - 1; i >= 0; --i)
+            if (ComboBox1->Items()->Strings(i).toUpper() == QLatin1String("ROWID")) ComboBox1->Items()->Delete(i);
+        ComboBox1->SetItemIndex(escolhido.toUpper() == QLatin1String("ROWID") || escolhido.isEmpty()
+                                    ? -1
+                                    : ComboBox1->Items()->IndexOf(escolhido));
+        SetTag(1);
+    } else {
+        B_Localiza->SetVisible(false);
+        Panel1->SetVisible(false);
+        Pesquisar1->SetEnabled(false);
+        SetTag(0);
+    }
+    if (ShowModal() != mrOk) return Null();
+    return Query->Fields()[ResultField - 1]->Value();
+}
+
+void TF_PesquisaGlobal5::QueryAfterOpen(TDataSet*) {
+    for (int i = 0; i < DBGrid1->Columns()->Count(); ++i) {
+        TColumn* c = DBGrid1->Columns()->Items(i);
+        if (c->FieldName().toUpper() == QLatin1String("ROWID")) c->SetVisible(false);
+    }
+}
+
+void TF_PesquisaGlobal5::FormShow(TObject*) {
+    if (Tag() == 1) {
+        SetActiveControl(Word_Search);
+        Word_Search->SelectAll();
+    } else {
+        SetActiveControl(DBGrid1);
+    }
+}
+
+void TF_PesquisaGlobal5::B_LocalizaClick(TObject*) {
+    {
+        TAmpulheta ampulheta;
+        const TModoCaixa modo = RadioMaiuscula->Checked()   ? mcMaiusculas
+                                : RadioMinuscula->Checked() ? mcMinusculas
+                                                            : mcIdentico;
+        const QString linha = LinhaCondicao(campos_, ComboBox1->Text(), modo, ComboBox2->Text(), Word_Search->Text());
+        TrocaCondicao(Query->SQL(), {linha});
+        Query->Open();
+    }
+    if (Query->RecordCount() == 1) {
+        B_OK->Click();
+    } else if (Query->RecordCount() > 1) {
+        Query->First();
+        Abort();
+    }
+}
+
+void TF_PesquisaGlobal5::DBGrid1TitleClick(TColumn* Column) {
+    TAmpulheta ampulheta;
+    TrocaOrdem(Query->SQL(), campos_, Column->FieldName());
+    Query->Open();
+}
+
+void TF_PesquisaGlobal5::Word_SearchChange(TObject*) { B_Localiza->SetEnabled(!Word_Search->Text().isEmpty()); }
+
+void TF_PesquisaGlobal5::B_OKClick(TObject*) { SetModalResult(mrOk); }
+
+void TF_PesquisaGlobal5::B_CancelaClick(TObject*) { SetModalResult(mrCancel); }
+
+void TF_PesquisaGlobal5::DBGrid1DblClick(TObject*) { B_OK->Click(); }
+
+void TF_PesquisaGlobal5::DBGrid1KeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_RETURN) B_OK->Click();
+}
+
+void TF_PesquisaGlobal5::OK1Click(TObject*) { B_OK->Click(); }
+
+void TF_PesquisaGlobal5::Cancela1Click(TObject*) { B_Cancela->Click(); }
+
+void TF_PesquisaGlobal5::Pesquisar1Click(TObject*) { B_Localiza->Click(); }
+
+void TF_PesquisaGlobal5::Localizar1Click(TObject*) {
+    B_Localiza->Click();
+    DBGrid1->SetFocus();
+}
+
+void TF_PesquisaGlobal5::Word_SearchKeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_RETURN) B_Localiza->Click();
+}
+
+} // namespace kaldo
