@@ -766,7 +766,7 @@ void TF_Faturamento::CriaRelatorio() {
     grupo->SetNewPage(true);
     TReportBand* cab = grupo->HeaderBand();
     cab->SetName(QStringLiteral("bndCabecalho"));
-    cab->SetHeight(92);
+    cab->SetHeight(76);
     imgLogotipo = new TReportImage(cab);
     imgLogotipo->SetName(QStringLiteral("imgLogotipo"));
     imgLogotipo->SetBounds(0, 0, 30, 20);
@@ -808,11 +808,11 @@ void TF_Faturamento::CriaRelatorio() {
     auto* itinerario = campo(cab, "txtItinerario", "ITINERARIO", 22, 58, 168);
     itinerario->SetWordWrap(true);
     itinerario->SetHeight(10);
-    rotulo(cab, "lblColNota", QStringLiteral("Nota"), 0, 84, 18, true);
-    rotulo(cab, "lblColProduto", QStringLiteral("Produto"), 20, 84, 80, true);
-    rotulo(cab, "lblColUnidade", QStringLiteral("Unidade"), 102, 84, 16, true);
-    rotulo(cab, "lblColQuantidade", QStringLiteral("Quantidade"), 120, 84, 24, true);
-    rotulo(cab, "lblColVolumes", QStringLiteral("Volumes"), 146, 84, 44, true);
+    rotulo(cab, "lblColNota", QStringLiteral("Nota"), 0, 70, 18, true);
+    rotulo(cab, "lblColProduto", QStringLiteral("Produto"), 20, 70, 80, true);
+    rotulo(cab, "lblColUnidade", QStringLiteral("Unidade"), 102, 70, 16, true);
+    rotulo(cab, "lblColQuantidade", QStringLiteral("Quantidade"), 120, 70, 24, true);
+    rotulo(cab, "lblColVolumes", QStringLiteral("Volumes"), 146, 70, 44, true);
 
     auto* detalhe = new TReportBand(RP_Ordem_Carregamento, TBandKind::Detail);
     detalhe->SetName(QStringLiteral("bndDetalhe"));

@@ -70,6 +70,50 @@ TEST_F(Faturamento, ShowsTheInvoicingTabOrTheExpeditionOnlyLayout) {
     SalvaImagem(f->Widget()->grab().toImage(), QStringLiteral("faturamento_expedicao.png"));
 }
 
+TEST_F(Faturamento, F9SearchesTheActiveTabAndTheLaterCommandsAreInert) {
+    Abre();
+    f->Q_Romaneio->Close();
+    ASSERT_TRUE(ui.robot.PressKey(f->ComboPeriodo, VK_F9).Ok());
+    EXPECT_TRUE(f->Q_Romaneio->Active());
+    ASSERT_TRUE(ui.robot.SelectTab(f->tbsMDFe).Ok());
+    EXPECT_TRUE(f->Q_MDFe->Active());
+    // Commands of later issues: hidden, and their keys and menu items do nothing.
+    for (TSpeedButton* b : {f->b_faturar, f->b_fechamento, f->b_frete, f->b_eDoc, f->b_distribuir, f->b_Pedidos,
+                            f->b_MultiCTe, f->b_Monitoramento, f->b_eDocMDFe, f->b_GerarMDFe, f->b_ConcluirExpedicao})
+        EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
+    for (TMenuItem* m : {f->Faturar1, f->Pedido1, f->eDoc1, f->Fechamento1, f->Imprime1})
+        EXPECT_TRUE(ui.robot.Click(m).Ok()) << m->Name().toStdString();
+    EXPECT_TRUE(ui.robot.PressKey(f->grdMDFe, VK_F5).Ok());
+    EXPECT_TRUE(ui.Transcript().empty());
+}
+
+TEST_F(Faturamento, ExpeditionItemPostRefusesNegativeOrMissingQuantities) {
+    Abre();
+    TQuery* q = f->Q_Item_Pedido;
+    q->SQL().SetText(QStringLiteral("SELECT 1 SEQUENCIAL_ITEM_PEDIDO, CAST(5 AS numeric) QUANTIDADE_EXPEDIDO, "
+                                    "CAST(10 AS numeric) QUANTIDADE_PESO"));
+    q->Open();
+    EXPECT_EQ(static_cast<TNumericField*>(q->FieldByName(QStringLiteral("QUANTIDADE_PESO")))->DisplayFormat(),
+              QStringLiteral(",0.000"));
+    const struct {
+        const char* campo;
+        double valor;
+        bool nulo;
+        const char* mensagem;
+    } casos[] = {{"QUANTIDADE_EXPEDIDO", -1, false, "A \"quantidade\" não pode ser menor que zero!"},
+                 {"QUANTIDADE_EXPEDIDO", 0, true, "A \"quantidade\" não pode ser menor que zero!"},
+                 {"QUANTIDADE_PESO", -0.5, false, "O \"peso\" não pode ser menor zero!"}};
+    for (const auto& c : casos) {
+        q->Edit();
+        if (c.nulo) q->FieldByName(QString::fromLatin1(c.campo))->Clear();
+        else q->FieldByName(QString::fromLatin1(c.campo))->SetAsFloat(c.valor);
+        ui.ExpectMessage(mtWarning, QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(ui.robot.Run(f, [&] { q->Post(); }).Aborted()) << c.mensagem;
+        EXPECT_EQ(q->State(), dsEdit);
+        q->Cancel();
+    }
+}
+
 TEST_F(Faturamento, AutomaticSearchComesWithTheTimerOnlyForFrigAndNotWhileNotesAreShown) {
     Parametro(1, QStringLiteral("pesquisa_automatica_romaneio"), QStringLiteral("1"));
     Parametro(2, QStringLiteral("pesquisa_automatica_romaneio"), QStringLiteral("1"));
