@@ -11,4 +11,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(vcl::TComponent* owner) : TF_Single_Form(owne
     SetPosition(vcl::poScreenCenter);
 }
 
+TF_Nota_Faturada::~TF_Nota_Faturada() {
+    if (F_Nota_Faturada == this) F_Nota_Faturada = nullptr;
+}
+
 } // namespace kaldo

@@ -11,6 +11,9 @@ class TF_Nota_Faturada : public TF_Single_Form {
     VCL_CLASS(TF_Nota_Faturada, TF_Single_Form)
 public:
     explicit TF_Nota_Faturada(vcl::TComponent* owner);
+    // Whoever frees it (the invoicing screen, or the application at unload)
+    // leaves the global clear.
+    ~TF_Nota_Faturada() override;
 };
 
 extern TF_Nota_Faturada* F_Nota_Faturada;

@@ -230,6 +230,10 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     OnResize = Method(this, &TF_Faturamento::FormResize);
 }
 
+TF_Faturamento::~TF_Faturamento() {
+    if (F_Faturamento == this) F_Faturamento = nullptr;
+}
+
 void TF_Faturamento::CriaConsultas() {
     Q_Empresa = Consulta(this, "Q_Empresa", sql::Empresa);
     Q_Empresa->AfterScroll = Method(this, &TF_Faturamento::Q_EmpresaAfterScroll);

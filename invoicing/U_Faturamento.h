@@ -47,6 +47,7 @@ class TF_Faturamento : public TF_Single_Form {
     VCL_CLASS(TF_Faturamento, TF_Single_Form)
 public:
     explicit TF_Faturamento(vcl::TComponent* owner);
+    ~TF_Faturamento() override;
 
     // Frame
     vcl::TPanel* pnlTopoPrincipalFaturamento = nullptr;

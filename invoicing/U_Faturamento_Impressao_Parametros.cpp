@@ -85,6 +85,11 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TCompon
     OnShow = Method(this, &TF_Faturamento_Impressao_Parametros::FormShow);
 }
 
+// Whoever frees it leaves the global clear.
+TF_Faturamento_Impressao_Parametros::~TF_Faturamento_Impressao_Parametros() {
+    if (F_Faturamento_Impressao_Parametros == this) F_Faturamento_Impressao_Parametros = nullptr;
+}
+
 void TF_Faturamento_Impressao_Parametros::ExibeControlesBoleto(bool exibe) {
     for (TControl* c : std::initializer_list<TControl*>{Label3, boleto_1, Label4, boleto_2, Label6, CurrencyEdit1,
                                                          b_banco, Label5, rgTipoImpressao})

@@ -18,6 +18,7 @@ class TF_Faturamento_Impressao_Parametros : public TFilter {
     VCL_CLASS(TF_Faturamento_Impressao_Parametros, TFilter)
 public:
     explicit TF_Faturamento_Impressao_Parametros(vcl::TComponent* owner);
+    ~TF_Faturamento_Impressao_Parametros() override;
 
     vcl::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
                 *Label6 = nullptr, *Label7 = nullptr;

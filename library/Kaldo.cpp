@@ -37,16 +37,23 @@ void GaranteAplicacao() {
 
 // Nothing may cross the C boundary to the host: what a Delphi host would have
 // received as an exception goes to the application's handler instead.
+// The host learns of it through the application object it owns (see Kaldo.h).
+void MarcaErro(const char* entrada, const char* texto) {
+    std::fprintf(stderr, "kaldo: %s: %s\n", entrada, texto);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty("kaldoErro", QString::fromUtf8(texto));
+}
+
 template <class F>
 void NaFronteira(const char* entrada, F&& f) {
     try {
         f();
     } catch (vcl::EAbort&) {
     } catch (vcl::Exception& e) {
-        std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
+        MarcaErro(entrada, e.what());
         vcl::Application->HandleException(nullptr, e);
     } catch (std::exception& e) {
-        std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
+        MarcaErro(entrada, e.what());
         vcl::Exception ex(QString::fromUtf8(e.what()));
         vcl::Application->HandleException(nullptr, ex);
     }

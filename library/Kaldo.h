@@ -9,6 +9,9 @@ namespace vcl {
 class TForm;
 }
 
+// An error that reaches an entry point goes to the application's handler and
+// its text is left in the property "kaldoErro" of the host's QApplication, so
+// the host can tell that the call failed.
 extern "C" {
 // Binds the library to the host's open session; only the second argument is used.
 void DBSync(void* unused1, PGconn* handle, void* unused3);

@@ -162,32 +162,103 @@ TEST(DataModule, MissingTranslationFileLeavesTheLocalizerOff) {
 }
 
 // The host stand-in, end to end: connects as a login role, leaves its rows,
-// loads libkaldo.so, binds, opens the invoicing screen and unloads.
-TEST(KaldoHost, BindsThroughDBSyncAndOpensTheInvoicingScreen) {
-    PGconn* admin = kaldo::test::Connect();
+// loads a library, binds, opens the invoicing screen and unloads.
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    QString err;
+};
+
+QString HostConninfo(PGconn* admin) {
     Sql(admin, "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kaldo_t_host') THEN "
                "CREATE ROLE kaldo_t_host LOGIN PASSWORD 'Host-Teste2'; END IF; END $$");
     Sql(admin, "GRANT kaldo_user TO kaldo_t_host");
-    Sql(admin, "delete from kaldo.kaldo_session_dados");
+    return QString("host=%1 port=%2 dbname=%3 user=kaldo_t_host").arg(PQhost(admin), PQport(admin), PQdb(admin));
+}
 
-    QTemporaryDir dir;
-    const QString png = dir.filePath("host.png");
+// Runs kaldo-host with ARGS; a host that has not ended after a minute fails the test.
+HostRun RunHost(const QStringList& args, const QStringList& unset = {},
+                const QList<QPair<QString, QString>>& set = {}) {
     QProcess host;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("PGPASSWORD", "Host-Teste2");
-    // The workstation in the cluster's zone, so the clock check passes.
-    env.insert("TZ", "America/Sao_Paulo");
+    for (const QString& v : unset) env.remove(v);
+    for (const auto& [nome, valor] : set) env.insert(nome, valor);
     host.setProcessEnvironment(env);
-    const QString conninfo = QString("host=%1 port=%2 dbname=%3 user=kaldo_t_host")
-                                 .arg(PQhost(admin), PQport(admin), PQdb(admin));
-    host.start(KALDO_HOST_BINARY, {"--db", conninfo, "--offscreen", "--snapshot", png, "--language", "3"});
-    ASSERT_TRUE(host.waitForFinished(120000));
-    const QString err = QString::fromUtf8(host.readAllStandardError());
-    EXPECT_EQ(host.exitCode(), 0) << err.toStdString();
-    EXPECT_TRUE(err.contains("snapshot of \"Faturamento de Saída\"")) << err.toStdString();
-    EXPECT_FALSE(err.contains("kaldo: executa_faturamento")) << err.toStdString();
-    EXPECT_TRUE(QFile::exists(png)) << err.toStdString();
+    host.start(KALDO_HOST_BINARY, args);
+    HostRun r;
+    if (!host.waitForFinished(60000)) {
+        host.kill();
+        host.waitForFinished();
+        r.err = "kaldo-host did not end: " + QString::fromUtf8(host.readAllStandardError());
+        return r;
+    }
+    r.exitCode = host.exitCode();
+    r.err = QString::fromUtf8(host.readAllStandardError());
+    return r;
+}
+
+} // namespace
+
+TEST(KaldoHost, BindsThroughDBSyncAndOpensTheInvoicingScreen) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    Sql(admin, "delete from kaldo.kaldo_session_dados");
+    QTemporaryDir dir;
+    const QString png = dir.filePath("host.png");
+    // Without XDG_RUNTIME_DIR the host gives Qt a private one: no warning. The
+    // workstation is put in the cluster's zone, so the clock check passes.
+    const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--snapshot", png, "--language", "3"},
+                              {"XDG_RUNTIME_DIR"}, {{"TZ", "America/Sao_Paulo"}});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("snapshot of \"Faturamento de Saída\"")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("kaldo: executa_faturamento")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("XDG_RUNTIME_DIR")) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(png)) << r.err.toStdString();
     // The host left four rows; the library read and deleted every one of them.
     EXPECT_EQ(Scalar(admin, "select count(*) from kaldo.kaldo_session_dados"), "0");
     PQfinish(admin);
+}
+
+TEST(KaldoHost, ExitsWithTheLibrarysError) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    // The screen cannot read the configuration: the library reports the error.
+    Sql(admin, "REVOKE SELECT ON kaldo.config_kaldo FROM kaldo_user");
+    QTemporaryDir dir;
+    const QString png = dir.filePath("host.png");
+    const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--snapshot", png}, {}, {{"TZ", "America/Sao_Paulo"}});
+    Sql(admin, "GRANT SELECT ON kaldo.config_kaldo TO kaldo_user");
+    EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("kaldo: executa_faturamento")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("kaldo-host: the library reported an error")) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(png)) << r.err.toStdString();
+    PQfinish(admin);
+}
+
+TEST(KaldoHost, ModelessRunEndsWhenTheLibrarysLastWindowCloses) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    PQfinish(admin);
+    QTemporaryDir dir;
+    struct Case { const char* lib; int exitCode; } cases[] = {
+        {KALDO_HOST_FAKE_LIBRARY, 0},   // a modeless window, closed by the snapshot
+        {"", 0},                        // the real library: the invoicing screen
+    };
+    for (const auto& c : cases) {
+        const QString png = dir.filePath(QString("modeless-%1.png").arg(c.exitCode));
+        QStringList args{"--db", conninfo, "--offscreen", "--modeless", "--snapshot", png};
+        if (*c.lib) args << "--lib" << c.lib;
+        const HostRun r = RunHost(args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        EXPECT_TRUE(QFile::exists(png)) << r.err.toStdString();
+    }
+}
+
+TEST(KaldoHost, WithoutADisplaySaysToUseOffscreen) {
+    const HostRun r = RunHost({"--db", "dbname=none"}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("--offscreen")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("reinstalling")) << r.err.toStdString();
 }

@@ -4,8 +4,12 @@
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QWidget>
+
+#include <tuple>
 
 using namespace vcl;
 using vcl::test::TestUi;
@@ -362,6 +366,46 @@ TEST(Controls, ParentFontAndColorFollowTheForm) {
     EXPECT_EQ(p->Color(), clWhite);
     EXPECT_EQ(ColorToQColor(clMenu), QColor(240, 240, 240));
     EXPECT_EQ(ColorToQColor(clNavy), QColor(0, 0, 128));
+}
+
+// A flat button is only its caption at rest, shows a raised frame under the
+// mouse and a sunken one while pressed: a button, not a link.
+TEST(Controls, FlatButtonsFrameUnderTheMouseAndSinkWhenPressed) {
+    TestUi ui;
+    Screen1 s;
+    s.form->SetColor(clWhite);
+    auto* speed = s.Add<TSpeedButton>(QStringLiteral("SpeedButton1"));
+    speed->SetFlat(true);
+    auto* bar = s.Add<TToolBar>(QStringLiteral("ToolBar1"));
+    auto* tool = s.Add<TToolButton>(QStringLiteral("B_OK"), bar);
+    for (TControl* c : {static_cast<TControl*>(speed), static_cast<TControl*>(tool)}) {
+        c->SetCaption(QStringLiteral("&OK"));
+        c->SetBounds(0, 0, 100, 25);
+    }
+    s.form->Show();
+    for (TControl* c : {static_cast<TControl*>(speed), static_cast<TControl*>(tool)}) {
+        auto* b = qobject_cast<QToolButton*>(c->Widget());
+        ASSERT_NE(b, nullptr);
+        const QPalette pal = b->palette();
+        auto edges = [&] {
+            const QImage img = b->grab().toImage();
+            const int w = img.width(), h = img.height();
+            return std::tuple{img.pixel(w / 2, 0), img.pixel(w / 2, h - 1), img.pixel(3, h / 2)};
+        };
+        auto [top, bottom, inside] = edges();
+        EXPECT_EQ(top, inside) << c->Name().toStdString() << ": no frame at rest";
+        EXPECT_EQ(bottom, inside) << c->Name().toStdString();
+        b->setAttribute(Qt::WA_UnderMouse, true);
+        std::tie(top, bottom, inside) = edges();
+        EXPECT_EQ(top, pal.color(QPalette::Light).rgb()) << c->Name().toStdString() << ": raised under the mouse";
+        EXPECT_EQ(bottom, pal.color(QPalette::Dark).rgb()) << c->Name().toStdString();
+        b->setDown(true);
+        std::tie(top, bottom, inside) = edges();
+        EXPECT_EQ(top, pal.color(QPalette::Dark).rgb()) << c->Name().toStdString() << ": sunken when pressed";
+        EXPECT_EQ(bottom, pal.color(QPalette::Light).rgb()) << c->Name().toStdString();
+        b->setDown(false);
+        b->setAttribute(Qt::WA_UnderMouse, false);
+    }
 }
 
 TEST(Controls, ClassTablesSeeDelphiAncestry) {

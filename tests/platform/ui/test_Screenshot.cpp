@@ -2,9 +2,10 @@
 // look: the white tool-bar strip with its buttons, a filter panel, a page
 // control with a log, and a status bar.
 //
-//   KALDO_SCREENSHOT=/tmp/tela.png QT_QPA_PLATFORM=offscreen bin/test_platform_ui --gtest_filter=Screenshot.*
+//   tools/shot sample-form
 //
-// writes the picture there (without the variable, to the temporary folder).
+// writes the picture (KALDO_SCREENSHOT_DIR/sample_form.png; KALDO_SCREENSHOT
+// names the file; without either, to the temporary folder).
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
 
@@ -164,6 +165,8 @@ TEST(Screenshot, SampleFormRendersOffscreenToPng) {
     QCoreApplication::processEvents();
     QImage img = f->Widget()->grab().toImage();
     QString path = qEnvironmentVariable("KALDO_SCREENSHOT", QDir::temp().filePath(QStringLiteral("kaldo_sample_form.png")));
+    if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty())
+        path = QDir(dir).filePath(QStringLiteral("sample_form.png"));
     ASSERT_TRUE(img.save(path)) << path.toStdString();
     EXPECT_EQ(img.width(), 760);
     EXPECT_EQ(img.height(), 480);
