@@ -92,6 +92,20 @@ QString TcxCheckBoxProperties::DisplayText(const Variant& value, const QString&)
 
 // =================================================================== styles
 
+namespace {
+TcxResourceStringSource& ResourceStringSource() {
+    static TcxResourceStringSource s;
+    return s;
+}
+} // namespace
+
+void SetcxResourceStringSource(TcxResourceStringSource source) { ResourceStringSource() = std::move(source); }
+
+QString cxGetResourceString(const QString& id, const QString& builtIn) {
+    const TcxResourceStringSource& s = ResourceStringSource();
+    return s ? s(id, builtIn) : builtIn;
+}
+
 TcxStyle* TcxStyleRepository::CreateItem(const QString& name) {
     auto* s = new TcxStyle(Owner() ? Owner() : this);
     if (!name.isEmpty()) s->SetName(name);

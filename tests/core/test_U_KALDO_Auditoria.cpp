@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
+
 using namespace kaldo;
 
 namespace {
@@ -19,6 +21,7 @@ protected:
     void SetUp() override { Liga(kaldo::test::Connect()); }
     void TearDown() override {
         HabilitaLogAuditoria = false;
+        FechaConexaoAuditoria();
         db_.reset();
         PQfinish(conn_);
     }
@@ -101,6 +104,53 @@ TEST_F(Auditoria, RowOutlivesTheCallersRollbackAndCommitsNothingOfIt) {
     q.SQL().Add("select count(*) n from public.pendente");
     q.Open();
     EXPECT_EQ(q.FieldByName("n")->AsInteger(), 0);
+}
+
+TEST_F(Auditoria, RowsInsideTransactionsShareOneSecondConnectionSetUpLikeTheSession) {
+    Config("0");
+    HabilitaLogAuditoria = true;
+    db_->AfterConnect = [](vcl::TComponent* s) {
+        static_cast<vcl::TDatabase*>(s)->Execute("select set_config('kaldo.marca', 'preparada', false)");
+    };
+    EXPECT_EQ(ConexaoAuditoria(), nullptr) << "opened only when first needed";
+    db_->StartTransaction();
+    GravaLogAuditoria("primeira", "acao", "F_Uma");
+    ASSERT_NE(ConexaoAuditoria(), nullptr);
+    const int pid = PQbackendPID(ConexaoAuditoria()->Handle());
+    GravaLogAuditoria("segunda", "acao", "F_Uma");
+    db_->Rollback();
+    db_->StartTransaction();
+    GravaLogAuditoria("terceira", "acao", "F_Uma");
+    db_->Rollback();
+    ASSERT_NE(ConexaoAuditoria(), nullptr);
+    EXPECT_EQ(PQbackendPID(ConexaoAuditoria()->Handle()), pid);
+    EXPECT_NE(pid, PQbackendPID(conn_));
+    PGresult* r = PQexec(ConexaoAuditoria()->Handle(), "select current_setting('kaldo.marca', true)");
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "preparada");
+    PQclear(r);
+    EXPECT_EQ(Linhas("F_Uma"), 3);
+    FechaConexaoAuditoria();
+    EXPECT_EQ(ConexaoAuditoria(), nullptr);
+}
+
+TEST_F(Auditoria, ARowThatFindsNoSecondConnectionGoesToTheLibrarysLog) {
+    Config("0");
+    HabilitaLogAuditoria = true;
+    db_->SetParams({"USER NAME=kaldo_papel_que_nao_existe"});
+    db_->StartTransaction();
+    db_->Execute("create table public.pendente_log (x int)");
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(GravaLogAuditoria("valor antigo 1\nvalor novo 2", "Alteração", "F_SemConexao"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(db_->InTransaction());
+    db_->Execute("insert into public.pendente_log values (1)");   // the caller's work goes on
+    db_->Rollback();
+    EXPECT_EQ(Linhas("F_SemConexao"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(log.rfind("kaldo: GravaLogAuditoria: audit row not written", 0), 0u) << log;
+    EXPECT_NE(log.find("form=F_SemConexao action=Alteração log=valor antigo 1 valor novo 2"), std::string::npos)
+        << log;
+    EXPECT_EQ(ConexaoAuditoria(), nullptr);
 }
 
 TEST_F(Auditoria, AFailedWriteIsIgnored) {

@@ -161,7 +161,9 @@ TEST_F(Regras, ValidaPesagemRules) {
          "(11, 1, 1, 500, 0, 9000, current_date), "
          "(12, 1, 1, 0, 1, 9000, current_date), "
          "(13, 1, 3, 500, 0, 9000, current_date), "
-         "(14, 1, 9, 500, 0, 9000, current_date)",
+         "(14, 1, 9, 500, 0, 9000, current_date), "
+         "(15, 1, 1, 500, 0, 9000, localtimestamp(0)), "
+         "(16, 1, 1, 500, 0, 9000, current_date + 1)",
          // load lists: 100 is the master of 101, both on weighing 11; 200 is unrelated and uses 12 and 13
          "insert into kaldo_ven.romaneio values (100, 11, NULL), (101, 11, 100), (200, 12, NULL), (201, 13, NULL)"});
 
@@ -194,6 +196,8 @@ TEST_F(Regras, ValidaPesagemRules) {
          cancelada + "A Pesagem informada já está relacionada ao Romaneio: 200. Verifique!\r\n"},
         {"unrelated load list, company allows several", 300, 13, ""},
         {"company without parameters", 300, 14, tresDias},
+        {"created earlier today, with a time of day", 300, 15, ""},
+        {"created tomorrow", 300, 16, tresDias},
     };
     for (const auto& c : casos) {
         QString mensagens = "anterior";
