@@ -172,6 +172,7 @@ __attribute__((visibility("default"))) void DBSync(void*, PGconn* handle, void*)
         db->CloseDataSets();
         db->Close();
         db->SetHandle(handle);
+        db->Execute(QStringLiteral("SELECT KALDO.LIMPA_SESSOES_ENCERRADAS()"));   // rows of ended sessions
         const QString linhas = kaldo::LeParametrosSessaoBDE();
         db->SetHandle(nullptr);
         QStringList params = linhas.split(QLatin1Char('\n'));

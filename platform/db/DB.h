@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/sys/Classes.h"
+#include "platform/sys/Currency.h"
 #include "platform/sys/SysUtils.h"
 
 #include <QByteArray>
@@ -174,8 +175,10 @@ public:
     void SetAsLargeInt(long long v) { SetAsInteger(v); }
     double AsFloat() const;
     void SetAsFloat(double v);
-    double AsCurrency() const { return AsFloat(); }
-    void SetAsCurrency(double v) { SetAsFloat(v); }
+    // Money as Delphi's Currency: a numeric as the server sent it is read
+    // exactly (rounded to four decimals), other values through AsFloat.
+    Currency AsCurrency() const;
+    void SetAsCurrency(Currency v) { SetAsFloat(v.ToDouble()); }
     TDateTime AsDateTime() const;
     void SetAsDateTime(TDateTime v);
     bool AsBoolean() const;
@@ -537,7 +540,10 @@ public:
     void SetAsLargeInt(long long v) { SetAsInteger(v); }
     double AsFloat() const;
     void SetAsFloat(double v);
-    void SetAsCurrency(double v) { SetAsFloat(v); }
+    // ftCurrency, bound as numeric with the amount's digits (exact up to
+    // fifteen significant digits, as it travels as a double).
+    Currency AsCurrency() const { return IsNull() ? Currency() : Currency(AsFloat()); }
+    void SetAsCurrency(Currency v);
     void SetAsBCD(double v) { SetAsFloat(v); }
     TDateTime AsDateTime() const;
     void SetAsDateTime(TDateTime v);

@@ -134,8 +134,11 @@ bool EvalFilter(const TDataSet::Impl::FilterExpr& e, const TDataSet& ds, TFilter
 struct ParsedSql {
     QByteArray text;           // statement with $n placeholders
     QStringList names;         // distinct names in order of first appearance (as written)
-    std::vector<int> slot;     // $n (0-based) -> index in names
+    std::vector<int> slot;     // $n (0-based) -> index in names, | kNullTestSlot for "IS NULL" uses
 };
+// Marks a placeholder of the "IS [NOT] NULL" uses of a name: an untyped
+// value goes as text there (TDatabase::Run's paramIndex carries the mark).
+constexpr int kNullTestSlot = 1 << 30;
 ParsedSql ParseParams(const QString& sql, bool paramCheck = true);
 // True when the text holds nothing but blanks and comments.
 bool SqlIsBlank(const QString& sql);

@@ -223,8 +223,8 @@ bool TDataSet::Modified() const { return (state_ == dsEdit || state_ == dsInsert
 
 void TDataSet::Refresh() {
     CheckActive();
-    CheckBrowseMode();
     Fire(BeforeRefresh);
+    CheckBrowseMode();
     TBookmark b = GetBookmark();
     ++d_->generation;
     InternalRefresh();
@@ -906,9 +906,14 @@ void TDataSet::PostRecord() {
     nr.seq = d.nextSeq++;
     const int row = std::clamp(d.insertRow, 0, static_cast<int>(d.view.size()));
     const int pos = row < static_cast<int>(d.view.size()) ? d.view[static_cast<size_t>(row)] : static_cast<int>(d.recs.size());
-    d.recs.insert(d.recs.begin() + pos, std::move(nr));
-    for (int& v : d.view)
-        if (v >= pos) ++v;
+    if (pos == static_cast<int>(d.recs.size())) {
+        // Appending: nothing moves, so filling a table row by row stays linear.
+        d.recs.push_back(std::move(nr));
+    } else {
+        d.recs.insert(d.recs.begin() + pos, std::move(nr));
+        for (int& v : d.view)
+            if (v >= pos) ++v;
+    }
     d.view.insert(d.view.begin() + row, pos);
     const int oldCur = d.cur;
     d.cur = row;
@@ -952,15 +957,23 @@ void TDataSet::Cancel() {
     if (state_ != dsEdit && state_ != dsInsert) return;
     DataEvent(deCheckBrowseMode);
     Fire(BeforeCancel);
+    // Dropping a new row moves the cursor back to a stored one, as in Delphi.
+    const bool scrolls = state_ == dsInsert;
+    if (scrolls) Fire(BeforeScroll);
     ResetEditState();
     SetState(dsBrowse);
     DoCalcFields();
     DataEvent(deDataSetChange);
     Fire(AfterCancel);
+    if (scrolls) Fire(AfterScroll);
 }
 
 void TDataSet::EraseRec(int index) {
     auto& d = *d_;
+    if (index == static_cast<int>(d.recs.size()) - 1) {
+        d.recs.pop_back();   // the last record: no index above it to shift
+        return;
+    }
     d.recs.erase(d.recs.begin() + index);
     for (int& v : d.view)
         if (v > index) --v;

@@ -459,6 +459,16 @@ double TField::AsFloat() const {
     return v.toDouble();
 }
 
+Currency TField::AsCurrency() const {
+    const CellRef c = CellFor(this);
+    if (c.kind == CellRef::Null) return Currency();
+    Currency exact;
+    if (c.kind == CellRef::Raw && (sourceKind_ == skInt || sourceKind_ == skNumeric) &&
+        DecimalTextToCurrency(c.text, c.len, exact))
+        return exact;
+    return Currency(AsFloat());
+}
+
 TDateTime TField::AsDateTime() const {
     const Variant v = Stored(this);
     if (VarIsNull(v)) return 0;

@@ -52,6 +52,19 @@ TEST(DBSync, SessionRowsBecomeParamsInOrderAndAreDeleted) {
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 1);
 }
 
+TEST(DBSync, PurgesTheRowsOfEndedSessionsBeforeReadingItsOwn) {
+    PGconn* admin = kaldo::test::Connect();
+    Sql(admin, "insert into kaldo.clausula_in_dados (sessao, chave) values ('999999999.1', 1)");
+    Sql(admin, "insert into kaldo.kaldo_session_dados (sessao, name) values ('999999999.1', '*BDE*USER NAME')");
+    HostSession host;
+    host.LeaveRow("*BDE*SERVER NAME", "srv", 1);
+    host.Bind();
+    EXPECT_EQ(DataModule_Library->Database1->Params(), QStringList{"SERVER NAME=srv"});
+    EXPECT_EQ(Scalar(admin, "select count(*) from kaldo.clausula_in_dados where sessao = '999999999.1'"), "0");
+    EXPECT_EQ(Scalar(admin, "select count(*) from kaldo.kaldo_session_dados where sessao = '999999999.1'"), "0");
+    PQfinish(admin);
+}
+
 TEST(DBSync, NoRowsGivesEmptyParamsAndPortuguese) {
     HostSession host;
     host.Bind();

@@ -99,7 +99,26 @@ TEST(DataSetEditing, EventsRunInDelphisOrder) {
          },
          "BeforeEdit,AfterEdit,BeforeCancel,AfterCancel,BeforeScroll,AfterScroll"},
         {"cancel an insert", [](Table& x) { x.t.Append(); x.t.Cancel(); },
-         "BeforeInsert,BeforeScroll,OnNewRecord,AfterInsert,AfterScroll,BeforeCancel,AfterCancel"},
+         "BeforeInsert,BeforeScroll,OnNewRecord,AfterInsert,AfterScroll,BeforeCancel,BeforeScroll,AfterCancel,AfterScroll"},
+        {"cancel an edit", [](Table& x) { x.t.Edit(); x.t.Cancel(); }, "BeforeEdit,AfterEdit,BeforeCancel,AfterCancel"},
+        {"moving off an unchanged insert cancels it",
+         [](Table& x) {
+             x.t.Insert();
+             x.t.Next();
+         },
+         "BeforeInsert,BeforeScroll,OnNewRecord,AfterInsert,AfterScroll,BeforeCancel,BeforeScroll,AfterCancel,AfterScroll,"
+         "BeforeScroll,AfterScroll"},
+        {"delete while inserting cancels", [](Table& x) { x.t.Append(); x.log.clear(); x.t.Delete(); },
+         "BeforeCancel,BeforeScroll,AfterCancel,AfterScroll"},
+        {"refresh while editing posts after BeforeRefresh",
+         [](Table& x) {
+             x.t.Edit();
+             x.F("VALOR")->SetAsFloat(1);
+             x.t.BeforeRefresh = [&x](TDataSet*) { x.log << QStringLiteral("BeforeRefresh"); };
+             x.t.AfterRefresh = [&x](TDataSet*) { x.log << QStringLiteral("AfterRefresh"); };
+             x.t.Refresh();
+         },
+         "BeforeEdit,AfterEdit,BeforeRefresh,BeforePost,AfterPost,AfterRefresh"},
         {"Next at the end scrolls nowhere", [](Table& x) { x.t.Last(); x.t.Next(); }, "BeforeScroll,AfterScroll,BeforeScroll"},
     };
     for (const EventCase& c : cases) {

@@ -188,6 +188,38 @@ TEST_F(LoginTest, OpensItsOwnConnectionFromParamsAndRunsAfterConnect) {
     EXPECT_TRUE(own.ParamValue(QStringLiteral("PASSWORD")).isEmpty());
 }
 
+// Quotes typed by users are doubled into SQL texts: a server reading
+// backslashes as escapes is refused, attached or connected.
+TEST_F(LoginTest, AServerWithoutStandardConformingStringsIsRefused) {
+    PGconn* off = Connect();
+    PQclear(PQexec(off, "SET standard_conforming_strings = off"));
+    ASSERT_STREQ(PQparameterStatus(off, "standard_conforming_strings"), "off");
+    TDatabase attached;
+    try {
+        attached.SetHandle(off);
+        ADD_FAILURE() << "attached";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("standard_conforming_strings"))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(attached.Connected());
+    PQclear(PQexec(off, "SET standard_conforming_strings = on"));
+    attached.SetHandle(off);
+    EXPECT_TRUE(attached.Connected());
+    attached.SetHandle(nullptr);
+    PQfinish(off);
+
+    TDatabase own;
+    QStringList params = ParamsFor(password);
+    params[0] = QStringLiteral("SERVER NAME=host='%1' options='-c standard_conforming_strings=off'")
+                    .arg(QString::fromLocal8Bit(std::getenv("KALDO_PG_HOST")));
+    own.SetParams(params);
+    bool afterConnect = false;
+    own.AfterConnect = [&](TComponent*) { afterConnect = true; };
+    EXPECT_THROW(own.Open(), EDatabaseError);
+    EXPECT_FALSE(own.Connected());
+    EXPECT_FALSE(afterConnect);
+}
+
 TEST_F(LoginTest, AConnectionStringInServerNameIsTheBaseOfTheOtherLines) {
     const QString host = QString::fromLocal8Bit(std::getenv("KALDO_PG_HOST"));
     const char* port = std::getenv("KALDO_PG_PORT");
@@ -277,6 +309,51 @@ TEST_F(SelectionListTest, TwoSessionsNeverSeeEachOthersRows) {
     second.SetHandle(nullptr);
     PQfinish(other);
     Run(QStringLiteral("delete from kaldo.clausula_in"));
+}
+
+// Rows of sessions that ended are purged when a session binds; those of live
+// sessions and the caller's own stay. The application role reads the rows only
+// through the per-session views.
+TEST_F(SelectionListTest, EndedSessionsRowsArePurgedAndTheTablesAreReachedOnlyThroughTheViews) {
+    Run(QStringLiteral("delete from kaldo.clausula_in_dados"));
+    Run(QStringLiteral("delete from kaldo.kaldo_session_dados"));
+    PGconn* other = Connect();
+    for (const char* sql : {"insert into kaldo.clausula_in (chave, numero) values (7, 1)",
+                            "insert into kaldo.kaldo_session (name) values ('outra')"})
+        PQclear(PQexec(other, sql));
+    Run(QStringLiteral("insert into kaldo.clausula_in (chave, numero) values (7, 2)"));
+    Run(QStringLiteral("insert into kaldo.kaldo_session (name) values ('propria')"));
+    // a process id that runs no backend, and backends (ours, the other's) that started at another time
+    Run(QStringLiteral("insert into kaldo.clausula_in_dados (sessao, chave, numero) values "
+                       "('999999999.1', 7, 3), (pg_backend_pid()::text || '.1', 7, 4), ($$%1.1$$, 7, 5)")
+            .arg(PQbackendPID(other)));
+    Run(QStringLiteral("insert into kaldo.kaldo_session_dados (sessao, name) values ('999999999.1', 'morta'), "
+                       "(pg_backend_pid()::text || '.1', 'reusada')"));
+    Run(QStringLiteral("SET ROLE kaldo_user"));
+    Run(QStringLiteral("SELECT kaldo.limpa_sessoes_encerradas()"));
+    // the application role cannot reach the tables themselves
+    for (const char* table : {"kaldo.clausula_in_dados", "kaldo.kaldo_session_dados"}) {
+        try {
+            Run(QStringLiteral("select count(*) from ") + QLatin1String(table));
+            ADD_FAILURE() << table << " readable";
+        } catch (const EDBEngineError& e) {
+            EXPECT_EQ(e.SqlState(), QStringLiteral("42501")) << table;
+        }
+    }
+    auto mine = Query({QStringLiteral("select (select string_agg(numero::text, ',') from kaldo.clausula_in) as c, "
+                                      "(select string_agg(name, ',') from kaldo.kaldo_session) as s")});
+    mine->Open();
+    EXPECT_EQ(mine->FieldByName(QStringLiteral("C"))->AsString(), QStringLiteral("2"));
+    EXPECT_EQ(mine->FieldByName(QStringLiteral("S"))->AsString(), QStringLiteral("propria"));
+    Run(QStringLiteral("RESET ROLE"));
+    auto all = Query({QStringLiteral("select (select string_agg(numero::text, ',' order by numero) from kaldo.clausula_in_dados) as c, "
+                                     "(select string_agg(name, ',' order by name) from kaldo.kaldo_session_dados) as s")});
+    all->Open();
+    EXPECT_EQ(all->FieldByName(QStringLiteral("C"))->AsString(), QStringLiteral("1,2"));
+    EXPECT_EQ(all->FieldByName(QStringLiteral("S"))->AsString(), QStringLiteral("outra,propria"));
+    PQfinish(other);
+    Run(QStringLiteral("delete from kaldo.clausula_in_dados"));
+    Run(QStringLiteral("delete from kaldo.kaldo_session_dados"));
 }
 
 } // namespace

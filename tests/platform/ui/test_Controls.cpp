@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -219,6 +220,35 @@ TEST(Controls, EditCharCaseReadOnlyAndMaxLength) {
     EXPECT_EQ(e->Text(), QStringLiteral("NOVO"));
     EXPECT_FALSE(e->Modified());
     EXPECT_EQ(e->Color(), clWindow);
+}
+
+// The error window's memo has no frame and no scroll bars: border style
+// "none" drops the frame, and a bar is shown only when asked for.
+TEST(Controls, MemoBorderStyleAndScrollBarsAsDelphi) {
+    TestUi ui;
+    Screen1 s;
+    auto* m = s.Add<TMemo>(QStringLiteral("Memo1"));
+    auto* pe = qobject_cast<QPlainTextEdit*>(m->Widget());
+    ASSERT_NE(pe, nullptr);
+    EXPECT_NE(pe->frameShape(), QFrame::NoFrame);
+    m->SetBorderStyle(bsNone);
+    EXPECT_EQ(pe->frameShape(), QFrame::NoFrame);
+    m->SetBorderStyle(bsSingle);
+    EXPECT_NE(pe->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(m->ScrollBars(), ssNone);
+    EXPECT_EQ(pe->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);   // the default shows none
+    EXPECT_EQ(pe->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const struct { TScrollStyle style; Qt::ScrollBarPolicy vertical, horizontal; } cases[] = {
+        {ssVertical, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOff},
+        {ssHorizontal, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOn},
+        {ssBoth, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOn},
+        {ssNone, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
+    };
+    for (const auto& c : cases) {
+        m->SetScrollBars(c.style);
+        EXPECT_EQ(pe->verticalScrollBarPolicy(), c.vertical) << c.style;
+        EXPECT_EQ(pe->horizontalScrollBarPolicy(), c.horizontal) << c.style;
+    }
 }
 
 TEST(Controls, RichEditLogLinesKeepTheirColourAndStyle) {
