@@ -365,7 +365,3 @@ SELECT m.id_mdfe, m.sequencial_romaneio, m.codigo_empresa, m.numero_mdfe, m.seri
   LEFT JOIN kaldo_ven.transportadora t ON t.sequencial_transportadora = m.sequencial_transportadora;
 
 ALTER TABLE kaldo_fin.banco ADD COLUMN IF NOT EXISTS nome varchar(100);
-
-GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA kaldo, kaldo_ven, kaldo_mat, kaldo_fin, kaldo_fis,
-  kaldo_nfe, kaldo_rh, kaldo_pec, kaldo_fro TO kaldo_user;
-GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA kaldo_fis TO kaldo_user;
