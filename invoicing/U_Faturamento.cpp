@@ -665,6 +665,7 @@ void TF_Faturamento::CriaControles() {
     cxGrid1DBTableView1->OnFocusedRecordChanged = [this](TcxCustomGridTableView*, TcxCustomGridRecord,
                                                          TcxCustomGridRecord, bool) {
         if (!Q_Romaneio->Active() || Q_Romaneio->ControlsDisabled()) return;
+        ReabreObservacoes();
         AtualizaBotoesRomaneio();
     };
 
@@ -1097,10 +1098,7 @@ void TF_Faturamento::PesquisaFaturamento() {
     Q_Romaneio->Open();
     if (FrigOuSoap(vRamoAtividade) && !VarIsNull(lembrado))
         Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), lembrado);
-    Q_ObservacaoFaturamento->Close();
-    Q_ObservacaoFaturamento->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
-        .SetAsFloat(Q_Romaneio->IsEmpty() ? 0 : Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat());
-    Q_ObservacaoFaturamento->Open();
+    ReabreObservacoes();
     AtualizaBotoesRomaneio();
     if (FparametroControleDataFaturamento == 1) AtualizaPainel();
 }
@@ -1138,6 +1136,16 @@ void TF_Faturamento::PesquisaMDFe() {
     for (const auto& f : filtros)
         Q_MDFe->ParamByName(QString::fromLatin1(f.nome)).SetAsInteger(f.caixa->Checked() ? 1 : 0);
     Q_MDFe->Open();
+}
+
+// The notes box follows the focused load list.
+void TF_Faturamento::ReabreObservacoes() {
+    const double romaneio = Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()
+                                ? Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat()
+                                : 0;
+    Q_ObservacaoFaturamento->Close();
+    Q_ObservacaoFaturamento->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
+    Q_ObservacaoFaturamento->Open();
 }
 
 void TF_Faturamento::ComboPeriodoCloseUp(TObject*) {

@@ -258,6 +258,7 @@ private:
     double EmpresaEmUso() const;
     void PesquisaFaturamento();
     void PesquisaMDFe();
+    void ReabreObservacoes();
     void VisibilidadeMultiCTe();
     void VisibilidadeMonitoramento();
     void ReativaTimer();

@@ -252,6 +252,26 @@ TEST(PeriodoDaPesquisa, BoundsAreAFunctionOfTheDay) {
     EXPECT_FALSE(PeriodoDaPesquisa(6, segunda, i, fim));
 }
 
+TEST_F(Faturamento, NotesBoxFollowsTheFocusedLoadList) {
+    Abre();
+    PesquisaTudo();
+    TcxGridDBTableView* v = f->cxGrid1DBTableView1;
+    auto focaRomaneio = [&](int romaneio) {
+        for (int i = 0; i < v->ViewData()->RowCount(); ++i)
+            if (v->ViewData()->Rows(i)->Values(f->Romaneio->Index()).toInt() == romaneio) {
+                EXPECT_TRUE(ui.robot.Run(f->cxGrid1, [&] { v->UserClickCell(i, f->Romaneio); }).Ok());
+                return;
+            }
+        ADD_FAILURE() << "not listed: " << romaneio;
+    };
+    focaRomaneio(1002);
+    EXPECT_TRUE(f->gpbObservacoesFaturamento->Visible());
+    EXPECT_EQ(f->Q_ObservacaoFaturamento->FieldByName(QStringLiteral("OBSERVACAO_NOTA"))->AsString(),
+              QStringLiteral("Cliente exige etiqueta SIF na caixa"));
+    focaRomaneio(1004);
+    EXPECT_FALSE(f->gpbObservacoesFaturamento->Visible());
+}
+
 TEST_F(Faturamento, DateMessagesLeaveTheListClosed) {
     Abre();
     ASSERT_TRUE(f->Q_Romaneio->Active());
