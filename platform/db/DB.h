@@ -63,8 +63,6 @@ enum TDataSetState {
     dsOldValue, dsCurValue, dsBlockRead, dsInternalCalc, dsOpening
 };
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-
 enum TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
 enum TUpdateKind { ukModify, ukInsert, ukDelete };
 enum TUpdateAction { uaFail, uaAbort, uaSkip, uaRetry, uaApplied };
@@ -726,7 +724,7 @@ public:
     void AddField(TField* f);      // SetDataSet calls these
     void RemoveField(TField* f);
 
-    // Internal value access for fields (see DB.cpp).
+    // Internal value access for fields (DBPrivate.h).
     struct Impl;
     Impl* D() const { return d_.get(); }
 
@@ -805,9 +803,32 @@ private:
     TFilterOptions filterOptions_;
 };
 
+// BeginPeek/EndPeek as a scope: fields of the dataset read visible row `row`
+// while it lives, however the scope is left.
+//   TPeekScope p(*ds, row);                     // always peeks
+//   auto p = TPeekScope::OtherRow(ds, row);     // controls painting other rows
+class TPeekScope {
+public:
+    TPeekScope(TDataSet& ds, int row) : ds_(&ds) { ds.BeginPeek(row); }
+    ~TPeekScope() {
+        if (ds_) ds_->EndPeek();
+    }
+    TPeekScope(const TPeekScope&) = delete;
+    TPeekScope& operator=(const TPeekScope&) = delete;
+    // No peek when there is no open dataset, the row is negative or it is the
+    // cursor's own: fields then read the current record, pending edit included.
+    static TPeekScope OtherRow(TDataSet* ds, int row) {
+        if (ds && ds->Active() && row >= 0 && row != ds->CurrentRow()) return TPeekScope(*ds, row);
+        return TPeekScope();
+    }
+
+private:
+    TPeekScope() = default;
+    TDataSet* ds_ = nullptr;
+};
+
 // ---------------------------------------------------------------- data source and links
 using TDataChangeEvent = std::function<void(TComponent* Sender, TField* Field)>;
-using TNotifyEvent = std::function<void(TComponent* Sender)>;
 
 class TDataSource : public TComponent {
     VCL_CLASS(TDataSource, TComponent)

@@ -11,6 +11,12 @@ namespace vcl {
 
 using Buf = std::vector<Variant>;
 
+// PostgreSQL's built-in type numbers (pg_type.oid) that this layer reads and binds.
+constexpr unsigned
+    kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
+    kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTime = 1083, kTimestamp = 1114,
+    kTimestamptz = 1184, kTimetz = 1266, kNumeric = 1700, kVoid = 2278;
+
 // How a column's text, as the server sent it, is decoded.
 enum SourceKind : unsigned {
     skNone = 0, skText, skInt, skNumeric, skFloat, skBool, skDate, skTimestamp, skTime, skBytea

@@ -21,9 +21,6 @@ std::vector<TDatabase*>& Registry() {
     return r;
 }
 
-constexpr Oid kText = 25, kNumeric = 1700, kInt4 = 23, kInt8 = 20, kBool = 16, kTimestamp = 1114, kTime = 1083,
-              kBytea = 17;
-
 Oid NullType(TFieldType t) {
     switch (t) {
     case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd: return kNumeric;
@@ -411,6 +408,8 @@ std::unique_ptr<TDatabase> TDatabase::ConnectAsSame(bool runAfterConnect) const 
     if (user.trimmed().isEmpty() && conn_) user = QString::fromUtf8(PQuser(conn_));
     return ConnectAs(user, password_, runAfterConnect);
 }
+
+bool TDatabase::UsedPassword() const { return conn_ && PQconnectionUsedPassword(conn_) == 1; }
 
 void TDatabase::CheckConnected() const {
     if (!conn_) throw EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(databaseName_));

@@ -602,9 +602,8 @@ int TStringField::DefaultDisplayWidth() const {
         TDataSet* ds = DataSet();
         const int n = std::min(ds->RecordCount(), 1000);
         for (int i = 0; i < n; ++i) {
-            ds->BeginPeek(i);
+            TPeekScope peek(*ds, i);
             w = std::max(w, static_cast<int>(AsString().size()));
-            ds->EndPeek();
         }
     }
     return std::min(w, 255);

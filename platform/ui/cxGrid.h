@@ -8,6 +8,7 @@
 // nothing per row until it sorts, filters, groups or sums.
 #pragma once
 
+#include "platform/db/DB.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/cxCanvas.h"
 

@@ -4,6 +4,7 @@
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TestUi.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +20,9 @@ using namespace kaldo;
 namespace {
 
 // "Data_Base" on this binary's database, as the library's session.
-class Consultas : public ::testing::Test {
+class Consultas : public kaldo::test::DbTest {
 protected:
-    void SetUp() override {
-        conn_ = kaldo::test::Connect();
-        db_ = std::make_unique<vcl::TDatabase>();
-        db_->SetDatabaseName("Data_Base");
-        db_->SetHandle(conn_);
-    }
-    void TearDown() override {
-        db_.reset();
-        PQfinish(conn_);
-    }
-    void Exec(const QString& sql) { db_->Execute(sql); }
-
-    PGconn* conn_ = nullptr;
-    std::unique_ptr<vcl::TDatabase> db_;
+    void Exec(const QString& sql) { db->Execute(sql); }
 };
 
 } // namespace
@@ -127,7 +115,7 @@ TEST_F(Consultas, BuscaValorCampoAndBuscaCamposRegistro) {
 }
 
 TEST_F(Consultas, SessionContext) {
-    EXPECT_EQ(UsuarioAtual(), QString::fromUtf8(PQuser(conn_)).toUpper());
+    EXPECT_EQ(UsuarioAtual(), QString::fromUtf8(PQuser(conn)).toUpper());
     EXPECT_GT(CodigoUsuarioAtual(), 0);
     Exec("select kaldo_pkg_kaldo.set_empresa(3)");
     EXPECT_EQ(EmpresaAtual().toInt(), 3);
@@ -145,7 +133,7 @@ TEST_F(Consultas, SessionContext) {
 }
 
 TEST_F(Consultas, AnswersWithoutQueryForTheAllCompaniesCodes) {
-    db_->SetHandle(nullptr);   // any query would fail now
+    db->SetHandle(nullptr);   // any query would fail now
     EXPECT_EQ(NomeEmpresa(0), "<Todas>");
     EXPECT_EQ(NomeEmpresa(-1), "<Todas>");
     EXPECT_TRUE(CategoriaPedidoAtiva(0));
@@ -162,11 +150,11 @@ TEST_F(Consultas, LogotipoIsNullWithoutPictureAndOnErrors) {
     img.save(&buf, "PNG");
     vcl::TParams p;
     p.CreateParam(vcl::ftBlob, "logo", vcl::ptInput).SetAsBlob(png);
-    db_->Execute("insert into kaldo_fis.empresa (codigo_empresa, logotipo) values (8, :logo)", &p);
+    db->Execute("insert into kaldo_fis.empresa (codigo_empresa, logotipo) values (8, :logo)", &p);
     auto logo = LogotipoEmpresa();
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->size(), QSize(4, 3));
-    db_->SetHandle(nullptr);
+    db->SetHandle(nullptr);
     EXPECT_EQ(LogotipoEmpresa(), nullptr);
 }
 
@@ -182,7 +170,7 @@ TEST_F(Consultas, ProximoSequencialTrimsAndReplacesTheError) {
         }
     }
     // The name never reached the statement: the table is still there.
-    EXPECT_NO_THROW(db_->Execute("select count(*) from kaldo.config_kaldo"));
+    EXPECT_NO_THROW(db->Execute("select count(*) from kaldo.config_kaldo"));
 }
 
 TEST_F(Consultas, YesNoLookups) {

@@ -4,6 +4,7 @@
 
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -18,33 +19,27 @@ namespace {
 
 // "Data_Base" on this binary's database; each test runs in a transaction that
 // is rolled back, and every dialog must be expected.
-class Regras : public ::testing::Test {
+class Regras : public kaldo::test::DbTest {
 protected:
     void SetUp() override {
-        conn_ = kaldo::test::Connect();
-        db_ = std::make_unique<vcl::TDatabase>();
-        db_->SetDatabaseName("Data_Base");
-        db_->SetHandle(conn_);
-        db_->StartTransaction();
+        DbTest::SetUp();
+        db->StartTransaction();
         ui_ = std::make_unique<vcl::test::ScriptedUi>();
         ui_->OnFailure = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
     }
     void TearDown() override {
         EXPECT_TRUE(ui_->Pending().isEmpty()) << ui_->Pending().join("\n").toStdString();
         ui_.reset();
-        db_->Rollback();
-        db_.reset();
-        PQfinish(conn_);
+        db->Rollback();
+        DbTest::TearDown();
     }
     void Run(std::initializer_list<const char*> statements) {
-        for (const char* s : statements) db_->Execute(QString::fromUtf8(s));
+        for (const char* s : statements) db->Execute(QString::fromUtf8(s));
     }
     void ExpectAviso(const QString& texto) {
         ui_->ExpectMessageBox(texto, ".:: Advertência ::.").WithFlags(vcl::MB_OK | vcl::MB_ICONWARNING);
     }
 
-    PGconn* conn_ = nullptr;
-    std::unique_ptr<vcl::TDatabase> db_;
     std::unique_ptr<vcl::test::ScriptedUi> ui_;
 };
 

@@ -278,6 +278,41 @@ TEST(DataSetFields, CalculatedFieldsFollowTheRecord) {
     EXPECT_THROW(total.SetAsFloat(1), EDatabaseError);
 }
 
+TEST(DataSetPeek, TheScopeReadsTheRowAndEndsHoweverItIsLeft) {
+    Table x;
+    x.t.Next();
+    auto nome = [&] { return x.t.FieldByName(QStringLiteral("NOME"))->AsString(); };
+    {
+        TPeekScope p(x.t, 2);
+        EXPECT_EQ(nome(), QStringLiteral("Nome 3"));
+    }
+    EXPECT_EQ(nome(), QStringLiteral("Nome 2"));
+    EXPECT_THROW(
+        {
+            TPeekScope p(x.t, 0);
+            EXPECT_EQ(nome(), QStringLiteral("Nome 1"));
+            throw EDatabaseError(QStringLiteral("x"));
+        },
+        EDatabaseError);
+    EXPECT_EQ(nome(), QStringLiteral("Nome 2"));
+    // Controls reading other rows: the cursor's own row, a negative one and a
+    // closed dataset read the current record.
+    {
+        const auto p = TPeekScope::OtherRow(&x.t, 0);
+        EXPECT_EQ(nome(), QStringLiteral("Nome 1"));
+    }
+    for (int row : {1, -1}) {
+        x.t.Edit();
+        x.t.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Editado"));
+        const auto p = TPeekScope::OtherRow(&x.t, row);
+        EXPECT_EQ(nome(), QStringLiteral("Editado")) << row;
+        x.t.Cancel();
+    }
+    { const auto p = TPeekScope::OtherRow(nullptr, 0); }
+    x.t.Close();
+    { const auto p = TPeekScope::OtherRow(&x.t, 0); }
+}
+
 TEST(DataSetLocate, FindsByOneOrSeveralFieldsWithOptions) {
     Table x;
     x.t.AppendRecord({4, QStringLiteral("Ávila"), 40.0});

@@ -1,5 +1,5 @@
 // The database session: names, connections, transactions, commit point, LOCK TABLE.
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
 
 #include <QUuid>
 #include <libpq-fe.h>
@@ -63,6 +63,43 @@ TEST_F(DatabaseTest, RollbackUndoesTheTransaction) {
         },
         EDatabaseError);
     db->Rollback();
+}
+
+TEST_F(DatabaseTest, TransactionScopeCommitsOnlyWhenToldAndRollsBackOtherwise) {
+    {
+        TTransaction t(db.get());
+        EXPECT_TRUE(db->InTransaction());
+        Run(QStringLiteral("insert into t_tx values (1)"));
+        t.Commit();
+        EXPECT_FALSE(db->InTransaction());
+    }
+    EXPECT_EQ(Count(), "1");
+    // An error leaves the block: what it wrote goes, the error goes on.
+    EXPECT_THROW(
+        {
+            TTransaction t(*db);
+            Run(QStringLiteral("insert into t_tx values (2)"));
+            Run(QStringLiteral("insert into t_tx values ('not a number')"));
+            t.Commit();
+        },
+        EDBEngineError);
+    EXPECT_FALSE(db->InTransaction());
+    {
+        TTransaction t(db.get());
+        Run(QStringLiteral("insert into t_tx values (3)"));
+    }
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(Count(), "1");
+    // One inside another is refused, and the outer one still rolls back.
+    EXPECT_THROW(
+        {
+            TTransaction outer(db.get());
+            Run(QStringLiteral("insert into t_tx values (4)"));
+            TTransaction inner(db.get());
+        },
+        EDatabaseError);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(Count(), "1");
 }
 
 TEST_F(DatabaseTest, CommitPointCommitsAndKeepsATransactionOpen) {

@@ -1,5 +1,5 @@
 // The memory table: definitions, sizes, copying another dataset, sorting.
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
 
 #include <chrono>
 

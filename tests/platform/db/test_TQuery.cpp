@@ -1,5 +1,5 @@
 // Named parameters, binding and result fields of queries.
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
 
 #include <QDateTime>
 

@@ -1,5 +1,5 @@
 // Cached updates through update objects, and bookmarks across a reopen.
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
 
 using namespace vcl;
 
