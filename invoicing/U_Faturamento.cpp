@@ -32,11 +32,7 @@ constexpr int kPeriodoPersonalizado = 6;
 
 template <class C>
 C* Novo(TForm* f, TWinControl* pai, const char* nome, int l, int t, int w, int h) {
-    auto* c = new C(f);
-    c->SetName(QString::fromLatin1(nome));
-    c->SetParent(pai);
-    c->SetBounds(l, t, w, h);
-    return c;
+    return Make<C>(f, pai, QString::fromLatin1(nome), {l, t, w, h});
 }
 
 TPanel* Painel(TForm* f, TWinControl* pai, const char* nome, TAlign align, int l, int t, int w, int h) {
@@ -128,16 +124,14 @@ TcxGridColumn* ColunaMarca(TcxGridDBTableView* v, const QString& nome, const cha
 }
 
 TQuery* Consulta(TComponent* dono, const char* nome, const char* texto = nullptr) {
-    auto* q = new TQuery(dono);
-    q->SetName(QString::fromLatin1(nome));
+    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
     q->SetDatabaseName(QStringLiteral("Data_Base"));
     if (texto) q->SQL().SetText(QString::fromUtf8(texto));
     return q;
 }
 
 TDataSource* Fonte(TComponent* dono, const char* nome, TDataSet* ds) {
-    auto* s = new TDataSource(dono);
-    s->SetName(QString::fromLatin1(nome));
+    auto* s = Make<TDataSource>(dono, QString::fromLatin1(nome));
     s->SetDataSet(ds);
     return s;
 }

@@ -49,19 +49,9 @@ void SalvaImagem(const QImage& img, const QString& nome) {
     EXPECT_TRUE(img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + nome)) << nome.toStdString();
 }
 
-void Faturamento::SetUp() {
-    conn_ = Connect();
-    db_ = std::make_unique<TDatabase>();
-    db_->SetDatabaseName(QStringLiteral("Data_Base"));
-    db_->SetHandle(conn_);
-}
-
 void Faturamento::TearDown() {
-    if (f) f->Free();
-    f = nullptr;
+    ScreenTest<TF_Faturamento>::TearDown();
     for (auto it = restaura_.rbegin(); it != restaura_.rend(); ++it) Executa(*it);
-    db_.reset();
-    PQfinish(conn_);
 }
 
 TF_Faturamento* Faturamento::Abre() {

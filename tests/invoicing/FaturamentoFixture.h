@@ -7,6 +7,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +34,12 @@ vcl::TDateTime HojeServidor();
 // Writes a picture when KALDO_SCREENSHOT_DIR names a folder.
 void SalvaImagem(const QImage& img, const QString& nome);
 
-class Faturamento : public ::testing::Test {
+// The shared screen fixture with the demo rows; the screen is created and
+// shown by Abre, so each test chooses the parameters it opens with.
+class Faturamento : public ScreenTest<TF_Faturamento> {
 protected:
     static void SetUpTestSuite() { CarregaDemo(); }
-    void SetUp() override;
+    TF_Faturamento* CreateScreen() override { return nullptr; }
     void TearDown() override;
 
     // Creates and shows the screen (FormCreate, FormShow).
@@ -50,10 +53,7 @@ protected:
     // A company parameter changed for one test and put back after it.
     void Parametro(int empresa, const QString& coluna, const QString& valor);
 
-    vcl::test::TestUi ui;
-    PGconn* conn_ = nullptr;
-    std::unique_ptr<vcl::TDatabase> db_;
-    TF_Faturamento* f = nullptr;
+    TF_Faturamento*& f = form;
     std::vector<QString> restaura_;
 };
 
