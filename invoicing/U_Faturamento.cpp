@@ -3,6 +3,7 @@
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
 #include "core/U_KALDO_SQL.h"
+#include "forms/base/U_Preview.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
 #include "invoicing/U_DocumentosInconsistentes.h"
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
@@ -1569,7 +1570,10 @@ bool TF_Faturamento::PossuiItensLote(double sequencialRomaneio) {
 
 // ================================================================ delivery order
 
-void TF_Faturamento::MostraRelatorio(TReport* report) { report->Preview(); }
+void TF_Faturamento::MostraRelatorio(TReport* report) {
+    std::unique_ptr<TF_Preview, TFormFree> preview(CreateForm<TF_Preview>(Application));
+    preview->Execute(report);
+}
 
 void TF_Faturamento::b_ordem_entregaClick(TObject*) {
     Timer1->SetEnabled(false);

@@ -1,6 +1,7 @@
 // The invoicing screen on the demo rows: showing, the load-list and manifest
 // searches, company switch and invoicing-date control, status panels and
 // their drill-down, the selection routines and the delivery-order print.
+#include "forms/base/U_Preview.h"
 #include "invoicing/U_DocumentosInconsistentes.h"
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
@@ -727,7 +728,7 @@ TEST_F(Faturamento, DeliveryOrderOfTwoLoadLists) {
         p.Romaneio_Final->SetValue(1004);
         EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
     });
-    ui.ExpectModal<TReportPreview>([&](TReportPreview& pv) {
+    ui.ExpectModal<TF_Preview>([&](TF_Preview& pv) {
         const TReportDocument& doc = f->RP_Ordem_Carregamento->Prepare();
         ASSERT_EQ(doc.PageCount(), 2);   // one page per load list
         const TDisplayPage& p1 = doc.Page(1);
