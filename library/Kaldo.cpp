@@ -6,6 +6,7 @@
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/C_PesquisaGlobal5Report.h"
+#include "invoicing/U_Faturamento.h"
 #include "library/U_Datamodule_Library.h"
 #include "library/U_Erro.h"
 #include "platform/db/db.h"
@@ -188,8 +189,7 @@ __attribute__((visibility("default"))) void DBSync(void*, PGconn* handle, void*)
 
 __attribute__((visibility("default"))) void executa_faturamento(void*, unsigned char modal) {
     kaldo::NaFronteira("executa_faturamento", [modal] {
-        (void)modal;
-        throw vcl::Exception(QStringLiteral("Tela de faturamento não disponível nesta versão"));
+        kaldo::ExibeFaturamento(vcl::CreateForm<kaldo::TF_Faturamento>(vcl::Application), modal != 0);
     });
 }
 

@@ -686,8 +686,13 @@ void TApplication::Shutdown() {
     // whose QApplication lives on: forms still owned by the application,
     // then everything this layer left in Qt.
     FlushReleased();
-    for (TComponent* c : std::vector<TComponent*>(ComponentList()))
+    // A form's OnDestroy may free other forms the application owns: each one
+    // is looked up again before its turn.
+    for (TComponent* c : std::vector<TComponent*>(ComponentList())) {
+        const auto& vivos = ComponentList();
+        if (std::find(vivos.begin(), vivos.end(), c) == vivos.end()) continue;
         if (auto* ctl = dynamic_cast<TControl*>(c)) ctl->BeforeDestruction();
+    }
     while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
     while (Screen->FormCount() > 0) delete Screen->Forms(Screen->FormCount() - 1);
     if (QObject* h = handle_.data()) delete h;

@@ -430,7 +430,7 @@ TEST(DataModule, LocalizerTakesTheSecondLanguageOfTheFileAndTheGridsShowIt) {
 }
 
 // The host stand-in, end to end: connects as a login role, leaves its rows,
-// loads a library, binds, asks for the invoicing screen and unloads.
+// loads a library, binds, opens the invoicing screen and unloads.
 namespace {
 
 struct HostRun {
@@ -446,11 +446,13 @@ QString HostConninfo(PGconn* admin) {
 }
 
 // Runs kaldo-host with ARGS; a host that has not ended after a minute fails the test.
-HostRun RunHost(const QStringList& args, const QStringList& unset = {}) {
+HostRun RunHost(const QStringList& args, const QStringList& unset = {},
+                const QList<QPair<QString, QString>>& set = {}) {
     QProcess host;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("PGPASSWORD", "Host-Teste2");
     for (const QString& v : unset) env.remove(v);
+    for (const auto& [nome, valor] : set) env.insert(nome, valor);
     host.setProcessEnvironment(env);
     host.start(KALDO_HOST_BINARY, args);
     HostRun r;
@@ -467,22 +469,39 @@ HostRun RunHost(const QStringList& args, const QStringList& unset = {}) {
 
 } // namespace
 
-TEST(KaldoHost, BindsThroughDBSyncAndExitsWithTheLibrarysError) {
+TEST(KaldoHost, BindsThroughDBSyncAndOpensTheInvoicingScreen) {
     PGconn* admin = kaldo::test::Connect();
     const QString conninfo = HostConninfo(admin);
     Sql(admin, "delete from kaldo.kaldo_session_dados");
     QTemporaryDir dir;
     const QString png = dir.filePath("host.png");
-    // Without XDG_RUNTIME_DIR the host gives Qt a private one: no warning.
+    // Without XDG_RUNTIME_DIR the host gives Qt a private one: no warning. The
+    // workstation is put in the cluster's zone, so the clock check passes.
     const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--snapshot", png, "--language", "3"},
-                              {"XDG_RUNTIME_DIR"});
-    EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("Tela de faturamento não disponível nesta versão")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("kaldo-host: the library reported an error")) << r.err.toStdString();
+                              {"XDG_RUNTIME_DIR"}, {{"TZ", "America/Sao_Paulo"}});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("snapshot of \"Faturamento de Saída\"")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("kaldo: executa_faturamento")) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("XDG_RUNTIME_DIR")) << r.err.toStdString();
     EXPECT_TRUE(QFile::exists(png)) << r.err.toStdString();
     // The host left four rows; the library read and deleted every one of them.
     EXPECT_EQ(Scalar(admin, "select count(*) from kaldo.kaldo_session_dados"), "0");
+    PQfinish(admin);
+}
+
+TEST(KaldoHost, ExitsWithTheLibrarysError) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    // The screen cannot read the configuration: the library reports the error.
+    Sql(admin, "REVOKE SELECT ON kaldo.config_kaldo FROM kaldo_user");
+    QTemporaryDir dir;
+    const QString png = dir.filePath("host.png");
+    const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--snapshot", png}, {}, {{"TZ", "America/Sao_Paulo"}});
+    Sql(admin, "GRANT SELECT ON kaldo.config_kaldo TO kaldo_user");
+    EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("kaldo: executa_faturamento")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("kaldo-host: the library reported an error")) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(png)) << r.err.toStdString();
     PQfinish(admin);
 }
 
@@ -493,7 +512,7 @@ TEST(KaldoHost, ModelessRunEndsWhenTheLibrarysLastWindowCloses) {
     QTemporaryDir dir;
     struct Case { const char* lib; int exitCode; } cases[] = {
         {KALDO_HOST_FAKE_LIBRARY, 0},   // a modeless window, closed by the snapshot
-        {"", 3},                        // the real library: only its error window
+        {"", 0},                        // the real library: the invoicing screen
     };
     for (const auto& c : cases) {
         const QString png = dir.filePath(QString("modeless-%1.png").arg(c.exitCode));

@@ -456,6 +456,28 @@ TEST(Timers, TimersFireOnlyThroughTheRobotAndAreGuarded) {
     f->Free();
 }
 
+// A screen's OnDestroy that frees a dialog the application also owns, as the
+// invoicing screen does with its owned dialogs.
+TEST(FormLifecycle, ShutdownSurvivesAFormThatFreesAnotherApplicationForm) {
+    TestUi ui;
+    bool dialogo = false, tela = false;
+    // The dialog comes after the screen in the application's list.
+    auto* f = CreateForm<TF_Amostra>(Application);
+    auto* d = CreateForm<TF_Amostra>(Application);
+    d->destroyed = &dialogo;
+    TF_Amostra* vivo = d;
+    f->OnDestroy = [&vivo, &tela](TObject*) {
+        tela = true;
+        if (vivo) vivo->Free();
+        vivo = nullptr;
+    };
+    f->Show();
+    Application->Shutdown();
+    EXPECT_TRUE(dialogo);
+    EXPECT_TRUE(tela);
+    EXPECT_EQ(Screen->FormCount(), 0);
+}
+
 TEST(FormLifecycle, ShutdownFreesTheApplicationsFormsAndLaterFormsWorkAgain) {
     TestUi ui;
     bool destroyed = false;
