@@ -3,6 +3,9 @@
 #include "platform/sys/Codec1252.h"
 
 #include <QCoreApplication>
+
+#include <atomic>
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -37,7 +40,11 @@ private:
     bool& b_;
 };
 
+std::atomic<long long> g_requests{0};
+
 } // namespace
+
+long long TIdHTTP::RequestsSent() { return g_requests.load(); }
 
 TIdHTTP::TIdHTTP(TComponent* owner) : TComponent(owner) {}
 
@@ -128,6 +135,7 @@ QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByte
     QNetworkAccessManager nam;
     nam.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     nam.setCookieJar(nullptr);
+    ++g_requests;
     QNetworkReply* reply = body ? nam.sendCustomRequest(req, verb, *body) : nam.get(req);
 
     QEventLoop loop;

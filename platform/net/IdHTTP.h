@@ -67,6 +67,9 @@ public:
     int ResponseCode() const { return responseCode_; }
     bool Busy() const { return busy_; }
 
+    // Requests sent since the process started, every client (measurements).
+    static long long RequestsSent();
+
     // Reply bytes as text: the Content-Type charset, else UTF-8 when valid,
     // else Windows-1252.
     static QString DecodeBody(const QByteArray& body, const QByteArray& contentType);
