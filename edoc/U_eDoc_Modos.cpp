@@ -283,8 +283,11 @@ void TF_eDoc::exibirFalhaComunicacao(bool exibir, const QString& texto) {
         m->Font()->SetStyle(TFontStyles() << fsBold);
         m->Lines()->SetText(QStringLiteral("\r\n\r\n") + texto);
     }
+    // Only a change of the panel touches the buttons: a status query that
+    // passes leaves its refresh button off until the timer.
+    const bool mudou = pnlStatusComunicacaoManager->Visible() != exibir;
     pnlStatusComunicacaoManager->SetVisible(exibir);
-    habilitarBotoes(!exibir, exibir);
+    if (mudou) habilitarBotoes(!exibir, exibir);
     GroupBoxProgresso->SetVisible(!exibir);
     GroupBoxEdoc->SetVisible(!exibir);
 }
