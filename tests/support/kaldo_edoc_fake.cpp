@@ -29,6 +29,12 @@ int Uso(const char* m) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Every thread inherits the blocked signals; only sigwait takes them.
+    sigset_t sinais;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGTERM);
+    sigaddset(&sinais, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
     QCoreApplication app(argc, argv);
     QString credenciais, arquivoPorta;
     int porta = 0;
@@ -72,12 +78,6 @@ int main(int argc, char** argv) {
     e.vencimentoCertificado =
         QDateTime(QDate::currentDate().addDays(dias), QTime(23, 59, 59)).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 
-    // The server's threads inherit the blocked signals; only sigwait takes them.
-    sigset_t sinais;
-    sigemptyset(&sinais);
-    sigaddset(&sinais, SIGTERM);
-    sigaddset(&sinais, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
     kaldo::test::FakeEdocServer servidor;
     servidor.AddEmpresa(e);
     if (!servidor.Start(porta)) return Uso("não foi possível escutar em 127.0.0.1");
