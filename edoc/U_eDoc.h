@@ -228,6 +228,7 @@ public:
     void desabilitarItemModoEmissao(vcl::TComboBox* combo, int indice, bool desabilitar);
     void carregarModosEmissaoNFe();
     void carregarModosEmissaoCTe();
+    void lerStatusServicoCTe(const QString& retorno);
     void comboModoSelect(vcl::TObject* Sender);
     void alterarModoFacade();
     void consultarStatusServicoFacade();

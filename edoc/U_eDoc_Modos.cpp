@@ -102,6 +102,36 @@ void TF_eDoc::carregarModosEmissaoCTe() {
     PreencherModos(this, {QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SVC-RS"), QStringLiteral("SVC-SP")});
 }
 
+void TF_eDoc::lerStatusServicoCTe(const QString& retorno) {
+    QString t = retorno;
+    auto depoisDe = [&t](const QString& chave, int extra) {
+        const int p = static_cast<int>(t.indexOf(chave));
+        if (p >= 0) t.remove(0, p + chave.size() + extra);
+    };
+    depoisDe(QStringLiteral("AMBIENTE="), 0);
+    lblAmbiente->SetCaption(Limpa(CopiaAte(t, QStringLiteral("MODOATUAL"))));
+    depoisDe(QStringLiteral("MODOATUAL="), 0);
+    const QString inicio = t.left(10).toUpper();
+    struct {
+        const char* palavra;
+        int indice;
+    } const modos[] = {{"NORMAL", 0}, {"FSDA", 1}, {"SVCRS", 2}, {"SVCSP", 3}};
+    for (const auto& m : modos) {
+        const QString palavra = QLatin1String(m.palavra);
+        if (!inicio.contains(palavra)) continue;
+        if (m.indice < comboModo->Items()->Count()) {
+            comboModo->SetItemIndex(m.indice);
+            comboModo->SetTag(m.indice);
+        }
+        break;
+    }
+    GroupBoxMotivoContingencia->SetVisible(comboModo->ItemIndex() == 1);
+    depoisDe(QStringLiteral("SCAN="), 4);
+    lblScan->SetCaption(Limpa(CopiaAte(t, QStringLiteral("NORMAL="))));
+    depoisDe(QStringLiteral("NORMAL="), 4);
+    lblSefaz->SetCaption(Limpa(CopiaAte(t, QStringLiteral("[Estatística]"))));
+}
+
 void TF_eDoc::comboModoSelect(TObject*) {
     const int i = comboModo->ItemIndex();
     if (i >= 0 && i < static_cast<int>(comboModoObjetos.size()) && comboModoObjetos[static_cast<size_t>(i)] == 1) {

@@ -60,6 +60,54 @@ TEST_F(Estado, TheCanonicalReplyFillsEveryReaderInEveryMode) {
     EXPECT_EQ(f->ConsultarStatusNFeParametros(resultado), FakeEdocServer::StatusReply("Homologação", "Normal"));
 }
 
+TEST_F(Estado, TheCanonicalReplyThroughTheCteReader) {
+    TF_eDoc* f = Form();
+    f->carregarModosEmissaoCTe();
+    struct {
+        const char* modo;
+        int indice;
+    } const casos[] = {{"Normal", 0}, {"FSDA", 1}, {"SVCRS", 2}, {"SVCSP", 3}};
+    for (const auto& c : casos) {
+        f->lerStatusServicoCTe(FakeEdocServer::StatusReply("Homologação", c.modo));
+        EXPECT_EQ(f->comboModo->ItemIndex(), c.indice) << c.modo;
+        EXPECT_EQ(f->GroupBoxMotivoContingencia->Visible(), c.indice == 1) << c.modo;
+        EXPECT_EQ(f->lblAmbiente->Caption(), "Homologação");
+        EXPECT_EQ(f->lblScan->Caption(), "Serviço em Operação");
+        EXPECT_EQ(f->lblSefaz->Caption(), "Serviço em Operação");
+    }
+}
+
+TEST_F(Estado, TheCteModeAtShowReadsContingencyFromTheConfiguration) {
+    Configura();
+    TF_eDoc* f = Form();
+    f->carregarModosEmissaoCTe();
+    f->lblAmbiente->SetCaption("antes");
+    EXPECT_EQ(f->retornaModoCTe(), "NORMAL");
+    EXPECT_EQ(f->lblAmbiente->Caption(), "antes");
+    FakeEdocEmpresa e = Empresa();
+    e.modoCTe = "FSDA";
+    fake.SetEmpresa(e);
+    EXPECT_EQ(f->retornaModoCTe(), "CONTINGENCIA");
+    EXPECT_EQ(fake.LastRequest().query, "getconfig");
+    EXPECT_EQ(f->lblAmbiente->Caption(), "Homologação");
+    EXPECT_EQ(f->comboModo->ItemIndex(), 1);
+    EXPECT_TRUE(f->GroupBoxMotivoContingencia->Visible());
+}
+
+TEST_F(Estado, ADispatchToAKindNotBuiltIsRefusedInTheLog) {
+    AbreRomaneio();
+    TF_eDoc* f = Form();
+    f->TabSheetMDFe->SetTabVisible(true);
+    f->consultarStatusServicoFacade();
+    EXPECT_TRUE(f->RichProgresso->Lines()->Text().contains("MDF-e não disponível nesta versão"));
+    try {
+        f->gerenciarMDFe();
+        FAIL() << "MDF-e opened";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "MDF-e não disponível nesta versão");
+    }
+}
+
 TEST_F(Estado, SvcAnGoesAsSvcanAndAsksForTheReason) {
     Modos();
     TF_eDoc* f = Form();
