@@ -1,25 +1,57 @@
+# Precompiled headers of every library and test target: the Qt core types and
+# the standard headers nearly every unit includes (tests add GoogleTest). The
+# first library (platform_sys) and the first test binary (test_fixture) build
+# theirs and the others reuse it, so each is compiled once: the first of each
+# kind must have the fewest compile definitions. ccache still caches the units
+# (sloppiness pch_defines,time_macros).
+set(KALDO_PCH_HEADERS
+  <QByteArray> <QDateTime> <QHash> <QList> <QObject> <QString> <QStringList> <QVariant>
+  <functional> <memory> <vector>)
+set(KALDO_TEST_PCH_HEADERS ${KALDO_PCH_HEADERS} <gtest/gtest.h>)
+
+# kaldo_precompile(TARGET KIND HEADERS...): KIND names the shared header set.
+function(kaldo_precompile target kind)
+  get_property(host GLOBAL PROPERTY KALDO_PCH_${kind})
+  if(host)
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY KALDO_PCH_${kind} ${target})
+  endif()
+endfunction()
+
 # kaldo_add_library(NAME SOURCES... [LIBS ...])
 # One static library per folder; everything ends up in libkaldo.so.
 function(kaldo_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  kaldo_precompile(${name} LIBRARY ${KALDO_PCH_HEADERS})
   set_property(GLOBAL APPEND PROPERTY KALDO_LIBRARIES ${name})
 endfunction()
 
-# kaldo_add_test(NAME SOURCES... [LIBS ...] [DATABASE])
+# kaldo_add_test(NAME SOURCES... [LIBS ...] [DATABASE] [TIME_ZONES])
 # One test binary per folder, run by ctest as one test. With DATABASE the
-# binary gets a private database cloned from the template.
+# binary gets a private database cloned from the template. With TIME_ZONES it
+# runs under TZ=UTC and again, as NAME_sao_paulo, under TZ=America/Sao_Paulo,
+# whose daylight saving skipped local midnights.
 function(kaldo_add_test name)
-  cmake_parse_arguments(ARG "DATABASE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DATABASE;TIME_ZONES" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} kaldo_test_support)
+  kaldo_precompile(${name} TEST ${KALDO_TEST_PCH_HEADERS})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALDO_TEST_NAME=${name}")
+  set(env "QT_QPA_PLATFORM=offscreen;KALDO_TEST_NAME=${name}")
+  if(ARG_TIME_ZONES)
+    add_test(NAME ${name}_sao_paulo COMMAND ${name})
+    set_tests_properties(${name}_sao_paulo PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALDO_TEST_NAME=${name}_sp;TZ=America/Sao_Paulo")
+    list(APPEND env "TZ=UTC")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
 
 # kaldo_folder_library(NAME [RECURSE] LIBS ...): a folder's library built from
@@ -40,11 +72,15 @@ function(kaldo_folder_library name)
   endif()
 endfunction()
 
-# kaldo_folder_test(NAME LIBS ...): the folder's test binary from every .cpp in it.
+# kaldo_folder_test(NAME [TIME_ZONES] LIBS ...): the folder's test binary from every .cpp in it.
 function(kaldo_folder_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "TIME_ZONES" "TIMEOUT" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(tz)
+  if(ARG_TIME_ZONES)
+    set(tz TIME_ZONES)
+  endif()
   if(srcs)
-    kaldo_add_test(${name} SOURCES ${srcs} LIBS ${ARG_LIBS} TIMEOUT ${ARG_TIMEOUT})
+    kaldo_add_test(${name} SOURCES ${srcs} LIBS ${ARG_LIBS} TIMEOUT ${ARG_TIMEOUT} ${tz})
   endif()
 endfunction()

@@ -1,6 +1,7 @@
 // kaldo-host: a stand-in for the ERP host that loads the library. It connects,
-// leaves its connection parameters in KALDO.KALDO_SESSION, loads libkaldo.so,
-// binds it to its session with DBSync, opens the invoicing screen and unloads.
+// sets its session's conventions (kaldo.set_nls_parameters), leaves its
+// connection parameters in KALDO.KALDO_SESSION, loads libkaldo.so, binds it
+// to its session with DBSync, opens the invoicing screen and unloads.
 // Exits 0 when all went well, 1 when it could not reach the library, 2 on bad
 // arguments and 3 when the library's entry point reported an error.
 #include <libpq-fe.h>
@@ -213,7 +214,9 @@ int main(int argc, char** argv) {
         PQfinish(conn);
         return 1;
     }
-    if (!writeSessionRows(conn, o)) {
+    // The real host set its session's conventions right after connecting; the
+    // library must work on such a session, so ours does the same.
+    if (!exec(conn, "select kaldo.set_nls_parameters()", {}) || !writeSessionRows(conn, o)) {
         PQfinish(conn);
         return 1;
     }

@@ -97,6 +97,9 @@ public:
     void SetHandle(PGconn* conn);
     PGconn* Handle() const { return conn_; }
     bool OwnsHandle() const { return ownsConn_; }
+    // The server asked this connection for a password and got it (false when
+    // it let the login in by trust or peer, or when not connected).
+    bool UsedPassword() const;
     // Closes every open dataset that runs on this database.
     void CloseDataSets();
     int DataSetCount() const { return static_cast<int>(datasets_.size()); }
@@ -147,6 +150,12 @@ public:
     // params->Items(paramIndex[n-1]). Inside a transaction it runs under a
     // savepoint; a LOCK statement first opens a transaction when none is.
     std::shared_ptr<Result> Run(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex);
+    // Run inside a read-only scope with a statement timeout (ms): a
+    // transaction begun read-only when none is open, else a savepoint made
+    // read-only; the scope is always rolled back, so nothing the statement
+    // did (settings included) stays.
+    std::shared_ptr<Result> RunReadOnly(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex,
+                                        int timeoutMs);
     // Runs a statement text as it is (no parameters, no savepoint).
     void ExecDirect(const QByteArray& sql);
     void CheckConnected() const;
@@ -164,6 +173,40 @@ private:
     bool loginPrompt_ = true;
     std::vector<TQuery*> datasets_;
     long long savepoints_ = 0;
+};
+
+// A transaction for one block of work: started here, rolled back when the
+// scope is left before Commit (an exception, an early return), so "start,
+// do, commit, on any error roll back and re-raise" reads:
+//   TTransaction t(Database1);
+//   ...;
+//   t.Commit();
+class TTransaction {
+public:
+    explicit TTransaction(TDatabase* db) : db_(db) { db_->StartTransaction(); }
+    explicit TTransaction(TDatabase& db) : TTransaction(&db) {}
+    ~TTransaction() {
+        if (!open_ || !db_->InTransaction()) return;
+        try {
+            db_->Rollback();
+        } catch (...) {
+            // Leaving through an exception already: a lost connection rolls back by itself.
+        }
+    }
+    TTransaction(const TTransaction&) = delete;
+    TTransaction& operator=(const TTransaction&) = delete;
+    void Commit() {
+        db_->Commit();
+        open_ = false;
+    }
+    void Rollback() {
+        db_->Rollback();
+        open_ = false;
+    }
+
+private:
+    TDatabase* db_;
+    bool open_ = true;
 };
 
 // The database registered under `name`, case-insensitively; nullptr when none.
@@ -209,6 +252,11 @@ public:
     bool RequestLive() const { return requestLive_; }
     void SetRequestLive(bool v) { requestLive_ = v; }
     bool UniDirectional() const { return false; }
+    // Opens (and refreshes) run read-only with this statement timeout in ms
+    // (TDatabase::RunReadOnly); 0, the default, runs them as any statement.
+    // For statements that carry text a user typed.
+    int ReadOnlyOpen() const { return readOnlyOpen_; }
+    void SetReadOnlyOpen(int timeoutMs) { readOnlyOpen_ = timeoutMs > 0 ? timeoutMs : 0; }
 
     // The statement as sent (positional $n) and the parameter names in $n order.
     QString ParsedSQL();
@@ -241,6 +289,7 @@ private:
     std::vector<int> parsedIndex_;   // $n -> index in params_
     QStringList parsedNames_;
     int rowsAffected_ = 0;
+    int readOnlyOpen_ = 0;
 };
 
 // Insert, modify and delete statements of a cached-update query. In them
