@@ -180,3 +180,20 @@ TEST(IdHTTPTls, TheTestCaIsTrustedAnUnknownCertificateIsRefusedAndHttpIsNoFallba
                  EIdSocketError);
     EXPECT_EQ(plano.RequestCount(), 0);
 }
+
+TEST_F(IdHTTPTest, TheFakeAnswersWrongCredentialsOrHeadersWithAnExceptionReply) {
+    const QString ok = http.Get(base + "/DorivezOZUZud/nfe/status");
+    EXPECT_FALSE(ok.toUpper().contains("EXCEPTION"));
+    const QStringList errados[] = {
+        {"Cookie: DorivezOZUZud=cnpj=11222333000181&grupo=G1&usuario=ana&senha=outra;"},
+        {"Cookie: DorivezOZUZud=cnpj=99999999000199&grupo=G1&usuario=ana&senha=p&s;w=ç;"},
+        {},
+    };
+    for (const QStringList& h : errados) {
+        http.CustomHeaders = h;
+        EXPECT_TRUE(http.Get(base + "/DorivezOZUZud/nfe/status").startsWith("EXCEPTION|EspdManAutenticacaoException|"));
+    }
+    http.CustomHeaders = {kCookie};
+    http.Request.ContentEncoding = "UTF-8";   // the peer's header is "UFT-8"
+    EXPECT_TRUE(http.Get(base + "/DorivezOZUZud/nfe/status").startsWith("EXCEPTION|"));
+}
