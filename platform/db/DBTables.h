@@ -211,6 +211,9 @@ private:
 
 // The database registered under `name`, case-insensitively; nullptr when none.
 TDatabase* FindDatabase(const QString& name);
+// Round trips to the server since the process started, every database
+// (measurements and tests).
+long long DatabaseRoundTrips();
 // The same, raising EDatabaseError "Database 'x' not found".
 TDatabase* DatabaseByName(const QString& name);
 

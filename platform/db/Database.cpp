@@ -3,6 +3,8 @@
 #include "platform/db/DBTables.h"
 #include "platform/db/DBPrivate.h"
 
+#include <atomic>
+
 #include <QDateTime>
 #include <algorithm>
 #include <charconv>
@@ -416,8 +418,15 @@ void TDatabase::CheckConnected() const {
 }
 
 // ---------------------------------------------------------------- execution
+namespace {
+std::atomic<long long> g_roundTrips{0};
+}
+
+long long DatabaseRoundTrips() { return g_roundTrips.load(); }
+
 void TDatabase::ExecDirect(const QByteArray& sql) {
     CheckConnected();
+    ++g_roundTrips;
     PGresult* r = PQexec(conn_, sql.constData());
     if (!r || !ResultOk(r)) {
         struct Free { PGresult* r; ~Free() { PQclear(r); } } f{r};
@@ -431,6 +440,7 @@ std::shared_ptr<TDatabase::Result> TDatabase::RunUnderSavepoint(const QByteArray
                                                                  const int* formats) {
     // SAVEPOINT, the statement and RELEASE go in one round trip.
     if (!PQenterPipelineMode(conn_)) ThrowResult(nullptr, conn_);
+    ++g_roundTrips;
     bool sent = PQsendQueryParams(conn_, kSavepoint, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
                 PQsendQueryParams(conn_, sql.constData(), n, types, values, lengths, formats, 0) &&
                 PQsendQueryParams(conn_, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0) && PQpipelineSync(conn_);
@@ -460,6 +470,7 @@ std::shared_ptr<TDatabase::Result> TDatabase::RunUnderSavepoint(const QByteArray
     if (!ResultOk(results[0])) ThrowResult(results[0], conn_);
     if (!ResultOk(results[1])) {
         // Undo the failed statement alone; the transaction goes on.
+        ++g_roundTrips;
         PGresult* u = PQexec(conn_, kUndo);
         PQclear(u);
         ThrowResult(results[1], conn_);
@@ -495,6 +506,7 @@ std::shared_ptr<TDatabase::Result> TDatabase::Run(const QByteArray& sql, const T
     try {
         if (PQtransactionStatus(conn_) == PQTRANS_INTRANS && !IsTransactionControl(keyword))
             return RunUnderSavepoint(sql, n, b.types.data(), b.values.data(), b.lengths.data(), b.formats.data());
+        ++g_roundTrips;
         PGresult* r = PQexecParams(conn_, sql.constData(), n, b.types.data(), b.values.data(), b.lengths.data(),
                                    b.formats.data(), 0);
         if (!r || !ResultOk(r)) {

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -297,6 +299,15 @@ void TCustomMemo::UserEdited() {
 void TCustomMemo::SetWordWrap(bool v) {
     wordWrap_ = v;
     if (QPlainTextEdit* pe = PlainEdit()) pe->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TCustomMemo::SetAlignment(TAlignment a) {
+    memoAlignment_ = a;
+    if (QPlainTextEdit* pe = PlainEdit()) {
+        QTextOption o = pe->document()->defaultTextOption();
+        o.setAlignment(a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+        pe->document()->setDefaultTextOption(o);
+    }
 }
 
 void TCustomMemo::SetScrollBars(TScrollStyle s) {

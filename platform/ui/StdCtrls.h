@@ -139,6 +139,8 @@ public:
     void SetWantTabs(bool v) { wantTabs_ = v; }
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool v);
+    TAlignment Alignment() const { return memoAlignment_; }
+    void SetAlignment(TAlignment a);
     TScrollStyle ScrollBars() const { return scrollBars_; }
     void SetScrollBars(TScrollStyle s);
     void SetReadOnly(bool v) override;
@@ -160,6 +162,7 @@ protected:
 private:
     bool wantReturns_ = true, wantTabs_ = false, wordWrap_ = true;
     TScrollStyle scrollBars_ = ssNone;
+    TAlignment memoAlignment_ = taLeftJustify;
 };
 
 class TMemo : public TCustomMemo {

@@ -1,0 +1,280 @@
+// TF_eDoc: the electronic-document centre. The document-server client, the
+// frame of the NF-e side (load lists, one note, a cattle purchase order), the
+// server state strip, emission modes and the EPEC watch. The code is split by
+// concern: U_eDoc_Cliente (server client), U_eDoc_Frame (entry points,
+// selection, log, buttons), U_eDoc_Modos (status, modes, failure panel, tabs),
+// U_eDoc_Consultas (look-ups and printer preference).
+#pragma once
+
+#include "forms/base/C_Form5.h"
+#include "platform/sys/SysUtils.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace vcl {
+class TBitBtn;
+class TCheckBox;
+class TComboBox;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxGridDBColumn;
+class TDataSource;
+class TGroupBox;
+class TIdHTTP;
+class TLabel;
+class TMemo;
+class TPageControl;
+class TPanel;
+class TQuery;
+class TRichEdit;
+class TSpeedButton;
+class TTabSheet;
+class TTimer;
+class TUpdateSQL;
+class TDataSet;
+class TcxCustomGridTableView;
+}
+
+namespace kaldo {
+
+struct TRetornoManager {
+    double id_documento = 0;
+    QString protocolo, chaveAcesso, digitoChaveAcesso, formaEmissao, modeloDocumento, codigoRetorno,
+        descricaoRetorno, situacao, descricaoSituacao, eMailEnviado, destinatariosEmail, descricaoFormaEmissao,
+        dataCancelamento, dataAutorizacao, numero_documento, serie_documento, protocoloCancelamento, xmlDestinatario,
+        dataEncerramento, protocoloEncerramento, retorno_completo;
+    bool EPEC = false;
+};
+
+struct TFormaEmissao {
+    short codigo = 1;
+    QString descricao = QStringLiteral("Normal");
+    QString MotivoContingencia;
+};
+
+struct TStatusNFCe {
+    QString Ambiente, SitScan, SitSefaz;
+    int Modo = 0;
+};
+
+// What gerenciarNFe hands back: the note as stored when the centre closed.
+struct TNFe {
+    double id_nota = 0;
+    QString situacao, descricao_situacao;
+};
+
+class TF_eDoc : public TF_Single_Form5 {
+    VCL_CLASS(TF_eDoc, TF_Single_Form5)
+public:
+    explicit TF_eDoc(vcl::TComponent* owner);
+    ~TF_eDoc() override;
+
+    // ---- components
+    vcl::TPanel* Panel1 = nullptr;            // server panel: strip and action buttons
+    vcl::TGroupBox* GroupBoxEdoc = nullptr;
+    vcl::TLabel* lblAmbienteCaption = nullptr;
+    vcl::TLabel* lblAmbiente = nullptr;
+    vcl::TLabel* lblScan = nullptr;
+    vcl::TLabel* lblSefaz = nullptr;
+    vcl::TComboBox* comboModo = nullptr;
+    vcl::TGroupBox* GroupBoxMotivoContingencia = nullptr;
+    vcl::TComboBox* ComboBoxMotivoContingencia = nullptr;
+    vcl::TCheckBox* CheckUtilizaImpressaoEdoc = nullptr;
+    vcl::TComboBox* ComboBoxImpressoras = nullptr;
+    vcl::TBitBtn* btnEnvia = nullptr;
+    vcl::TBitBtn* btnResolve = nullptr;
+    vcl::TBitBtn* btnCancela = nullptr;
+    vcl::TBitBtn* btnImprime = nullptr;
+    vcl::TBitBtn* btnPreview = nullptr;
+    vcl::TBitBtn* btnReenvia = nullptr;
+    vcl::TBitBtn* btnExporta = nullptr;
+    vcl::TBitBtn* btnInutiliza = nullptr;
+    vcl::TBitBtn* btnEncerra = nullptr;
+    vcl::TBitBtn* btnAtualizaStatus = nullptr;
+    vcl::TBitBtn* btnObservacoesRomaneio = nullptr;
+    vcl::TBitBtn* btnDocumentos = nullptr;
+    vcl::TBitBtn* btnDocumentosPy = nullptr;
+    vcl::TBitBtn* btnTermoCompromisso = nullptr;
+    vcl::TBitBtn* btnObservacoesCompraGado = nullptr;
+    vcl::TBitBtn* btnComprovante = nullptr;
+    vcl::TBitBtn* BtnCertificados = nullptr;
+    vcl::TBitBtn* BtnMonitoramento = nullptr;
+    vcl::TBitBtn* btnExportaRomaneioExcel = nullptr;
+    vcl::TBitBtn* btnDesfazer = nullptr;
+    vcl::TBitBtn* btnInserirCondutor = nullptr;
+    vcl::TLabel* LblDanfeDacte = nullptr;
+    vcl::TPanel* pnlVerificaCertificado = nullptr;
+    vcl::TLabel* lblInfoCertificado = nullptr;
+    vcl::TPanel* pnlAlerta = nullptr;
+    vcl::TLabel* lblTextoDocumentosPendentes = nullptr;
+    vcl::TSpeedButton* btnContingencia = nullptr;
+    vcl::TPageControl* PageControl1 = nullptr;
+    vcl::TTabSheet* TabSheetNFe = nullptr;
+    vcl::TTabSheet* TabSheetCTe = nullptr;
+    vcl::TTabSheet* TabSheetNFSe = nullptr;
+    vcl::TTabSheet* TabSheetRomaneio = nullptr;
+    vcl::TTabSheet* TabSheetOrdemCompra = nullptr;
+    vcl::TTabSheet* TabSheetViagem = nullptr;
+    vcl::TTabSheet* TabSheetMDFe = nullptr;
+    vcl::TTabSheet* TabSheetDFe = nullptr;
+    vcl::TcxGrid* cxGridNFe = nullptr;
+    vcl::TcxGridDBTableView* DBTVNFe = nullptr;
+    vcl::TGroupBox* GroupCancelamento = nullptr;
+    vcl::TLabel* lblProtocoloCancelamento = nullptr;
+    vcl::TcxGrid* cxGridRomaneio = nullptr;
+    vcl::TcxGridDBTableView* DBTVRomaneio = nullptr;
+    vcl::TcxGrid* cxGridOrdemCompra = nullptr;
+    vcl::TcxGridDBTableView* DBTVOrdemCompra = nullptr;
+    vcl::TPanel* pnlSelecao = nullptr;
+    vcl::TSpeedButton* b_SelecionarTodos = nullptr;
+    vcl::TSpeedButton* b_DesmarcarTodos = nullptr;
+    vcl::TSpeedButton* b_InverterSelecao = nullptr;
+    vcl::TGroupBox* GroupBoxProgresso = nullptr;
+    vcl::TRichEdit* RichProgresso = nullptr;
+    vcl::TPanel* pnlStatusComunicacaoManager = nullptr;
+    vcl::TMemo* MemoMensagemFalhaComunicacao = nullptr;
+    vcl::TPanel* Pnl_Impressao = nullptr;
+    vcl::TLabel* lblDataCertificado = nullptr;
+    vcl::TLabel* lblInfoDataCertificado = nullptr;
+    vcl::TBitBtn* btnImprimeNota = nullptr;
+    vcl::TBitBtn* BtnCancelaFormulario = nullptr;
+    vcl::TTimer* TimerAtualizaStatus = nullptr;
+    vcl::TTimer* TimerStandBy = nullptr;
+    vcl::TIdHTTP* IdHTTP1 = nullptr;
+
+    vcl::TQuery* Q_Parametros = nullptr;
+    vcl::TQuery* Q_ParametrosVendas = nullptr;
+    vcl::TQuery* Q_NFe = nullptr;
+    vcl::TQuery* Q_Romaneio = nullptr;
+    vcl::TQuery* Q_OrdemCompra = nullptr;
+    vcl::TQuery* Q_NFeSelecionada = nullptr;
+    vcl::TQuery* Q_UsuarioPreferencias = nullptr;
+    vcl::TUpdateSQL* UPD_UsuarioPreferencias = nullptr;
+    vcl::TDataSource* DS_NFe = nullptr;
+    vcl::TDataSource* DS_Romaneio = nullptr;
+    vcl::TDataSource* DS_OrdemCompra = nullptr;
+
+    // ---- fields
+    QString ServerURL;
+    QString delimitador;
+    bool FSemControle = false;
+    QString vIdentificador;
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    bool vPermiteContigenciaFSDA = true;
+    int V_QtdeReentradaSelecionado = 0;
+    int V_ValidaSigSifApuracaoFechamentoAbate = 0;
+    int V_ExistGuiaRecolhimento = 0;
+    double v_sequencial_romaneio_selecionado = 0;
+    double v_sequencial_romaneio_viagem = 0;
+    QString FSQLPlugBoleto;
+    int vParametroDataFaturamento = 0;
+    QString vDataFaturamento;
+    // Object values of comboModo's entries (1 = disabled).
+    std::vector<int> comboModoObjetos;
+
+    // ---- creation, show, close
+    void FormCreate(vcl::TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+
+    // ---- document-server client
+    void configurarParametrosEDoc(const vcl::Variant& cnpj);
+    void validaException(const QString& retorno);
+    bool validaExceptionSemRetornarExcecao(const QString& retorno);
+    void lerRetornoConsulta(const QString& linha, TRetornoManager& retorno, double id_documento);
+    void lerRetornoDocumento(int id_documento, const QString& chave, TRetornoManager& retorno, bool consultar,
+                             const QString& modo, const QString& linha);
+    void buscarDescricaoSituacao(const QString& situacao, QString& descricao);
+    void gerarTagsRegistro(QStringList& linhas, vcl::TQuery* consulta);
+    // A GET of ServerURL + path, refused while the settings are not loaded.
+    QString requisitarGet(const QString& caminho);
+
+    // ---- entry points and frame
+    void gerenciarRomaneio();
+    TNFe gerenciarNFe(int id_nota_fiscal);
+    void gerenciarOrdemCompra(int id_ordem_compra);
+    void gerenciarMDFe();
+    void exibirLog(const QString& texto, vcl::TColor cor);
+    vcl::TQuery* selecionarNFe();
+    vcl::TQuery* queryAbaAtiva();
+    void habilitarBotoes(bool Habilitar, bool ManterExtras);
+    void reselecionarDocumentos(vcl::TDataSet* dataset);
+    vcl::TcxGridDBTableView* gridAtiva(vcl::TcxGridDBTableView* view);
+    void b_SelecionarTodosClick(vcl::TObject* Sender);
+    void b_DesmarcarTodosClick(vcl::TObject* Sender);
+    void b_InverterSelecaoClick(vcl::TObject* Sender);
+    void btnAtualizaStatusClick(vcl::TObject* Sender);
+    void TimerAtualizaStatusTimer(vcl::TObject* Sender);
+    void TimerStandByTimer(vcl::TObject* Sender);
+    void Q_RomaneioAfterOpen(vcl::TDataSet* DataSet);
+    bool abaMostrando(vcl::TTabSheet* aba) const;
+    bool tipoCTeAtivo() const;
+
+    // ---- state, modes, EPEC
+    void lerFormaEmissao(TFormaEmissao& forma);
+    void lerMotivoContingencia(QString& motivo);
+    void carregarMotivosContingencia(const QString& motivos);
+    void consultarStatusNFe();
+    QString validarStatus(const QString& retorno);
+    void alterarModoNFe(const QString& modo);
+    void validarModo(const QString& retorno);
+    void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
+    void HabilitarControleContingenciaEPEC(bool Habilitar);
+    bool permiteContingenciaFSDA(double empresa);
+    void desabilitarItemModoEmissao(vcl::TComboBox* combo, int indice, bool desabilitar);
+    void carregarModosEmissaoNFe();
+    void carregarModosEmissaoCTe();
+    void lerStatusServicoCTe(const QString& retorno);
+    void comboModoSelect(vcl::TObject* Sender);
+    void alterarModoFacade();
+    void consultarStatusServicoFacade();
+    void verificarModoServidor();
+    bool verificarCertificadoVencido(const QString& retorno);
+    void exibirFalhaComunicacao(bool exibir, const QString& texto);
+    void atualizarAbaAtiva(vcl::TObject* Sender);
+    void btnContingenciaClick(vcl::TObject* Sender);
+    void AlterarModoNFeParametros(const QString& modo);
+    QString ConsultarStatusNFeParametros(QString& resultado);
+    TStatusNFCe ValidarStatusNFeParametros(const QString& retorno, TStatusNFCe status = TStatusNFCe());
+    QString retornaModoCTe();
+    void VerificaVencimentoCertificado(const QString& tipo);
+
+    // ---- look-ups and printer preference
+    bool possuiGuiaRecolhimentoICMS(double id_ordem_compra_gado, double codigo_empresa);
+    double empresaNotaFiscal(double id_nota_fiscal);
+    bool possuiApuracaoSIGSIFFechada(int ordem_compra);
+    void carregarPreferenciasImpressao();
+    void CheckUtilizaImpressaoEdocClick(vcl::TObject* Sender);
+    void ComboBoxImpressorasCloseUp(vcl::TObject* Sender);
+    void gravarPreferenciasImpressao();
+    void Q_UsuarioPreferenciasAfterInsert(vcl::TDataSet* DataSet);
+    void Q_UsuarioPreferenciasAfterPost(vcl::TDataSet* DataSet);
+    void carregarImpressorasEdoc(vcl::TComboBox* lista, const QString& salva);
+    QString impressoraEscolhida();
+
+private:
+    void montarTela();
+    void montarGrids();
+    void montarQueries();
+    void abrirParametros(const vcl::Variant& codigo_empresa);
+    void abrirParametrosVendas(const vcl::Variant& codigo_empresa);
+    vcl::Variant empresaAbaAtiva();
+    void mostrarSomenteAba(vcl::TTabSheet* aba);
+    void telaSomenteImpressao();
+    void telaServidor(int altura);
+    void marcarSelecao(int modo);   // 1 all, 0 none, -1 invert
+    void naoDisponivel(const QString& tipo);
+
+    bool parametrosCarregados_ = false;
+    QString falhaParametros_;
+    double entidadePreferencia_ = 0;
+    bool preferenciaCarregada_ = false;
+};
+
+extern TF_eDoc* F_eDoc;
+
+} // namespace kaldo

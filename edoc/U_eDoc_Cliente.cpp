@@ -1,0 +1,237 @@
+// The document-server client of the centre: settings and cookie, error
+// replies, consultation lines and their situation letters, tag lines.
+#include "edoc/U_eDoc.h"
+
+#include "core/U_KALDO.h"
+#include "platform/db/db.h"
+#include "platform/net/net.h"
+#include "platform/ui/ui.h"
+
+namespace kaldo {
+
+using namespace vcl;
+
+namespace {
+
+bool TemControle(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
+    return false;
+}
+
+// The text up to the next delimiter, removed with it. `resto`: with no
+// delimiter left the field takes the rest; otherwise the line is short.
+QString Cortar(QString& linha, const QString& d, bool resto) {
+    const int p = d.isEmpty() ? -1 : static_cast<int>(linha.indexOf(d));
+    if (p < 0) {
+        if (!resto) throw Exception(QStringLiteral("A linha de retorno tem menos campos que os solicitados."));
+        QString r = linha;
+        linha.clear();
+        return r;
+    }
+    QString r = linha.left(p);
+    linha.remove(0, p + d.size());
+    return r;
+}
+
+} // namespace
+
+void TF_eDoc::configurarParametrosEDoc(const Variant& cnpj) {
+    try {
+        abrirParametros(empresaAbaAtiva());
+        struct {
+            const char* campo;
+            const char* mensagem;
+        } const obrigatorios[] = {
+            {"edoc_host", "Atenção! Host não configurado!"},
+            {"edoc_porta", "Atenção! Porta não configurada!"},
+            {"edoc_grupo", "Atenção! Grupo não configurado!"},
+            {"edoc_usuario", "Atenção! Usuario não configurado!"},
+            {"edoc_senha", "Atenção! Senha não configurada!"},
+            {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
+        };
+        for (const auto& o : obrigatorios)
+            if (Q_Parametros->IsEmpty() || Q_Parametros->FieldByName(QLatin1String(o.campo))->IsNull())
+                throw Exception(QString::fromUtf8(o.mensagem));
+        const QString c = VarIsNull(cnpj) ? Q_Parametros->FieldByName(QStringLiteral("cnpj"))->AsString() : VarToStr(cnpj);
+        const QString host = Q_Parametros->FieldByName(QStringLiteral("edoc_host"))->AsString();
+        const QString porta = Q_Parametros->FieldByName(QStringLiteral("edoc_porta"))->AsString();
+        const QString grupo = Q_Parametros->FieldByName(QStringLiteral("edoc_grupo"))->AsString();
+        const QString usuario = Q_Parametros->FieldByName(QStringLiteral("edoc_usuario"))->AsString();
+        const QString senha = Q_Parametros->FieldByName(QStringLiteral("edoc_senha"))->AsString();
+        // A control character would split the header line; the value is never shown.
+        if (TemControle(c) || TemControle(grupo) || TemControle(usuario) || TemControle(senha))
+            throw Exception(QStringLiteral("Atenção! Credenciais do eDoc com caracteres inválidos!"));
+        const bool tls = host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+        const QString nome = tls ? host.mid(8) : host;
+        ServerURL = (tls ? QStringLiteral("https://") : QStringLiteral("http://")) + nome + QLatin1Char(':') + porta;
+        IdHTTP1->CustomHeaders = QStringList{QStringLiteral("Cookie: DorivezOZUZud=cnpj=") + c + QStringLiteral("&grupo=") +
+                                             grupo + QStringLiteral("&usuario=") + usuario + QStringLiteral("&senha=") +
+                                             senha + QLatin1Char(';')};
+        delimitador = Q_Parametros->FieldByName(QStringLiteral("edoc_delimitador"))->AsString();
+        parametrosCarregados_ = true;
+        falhaParametros_.clear();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        // Nothing may go to the previous company's server with its credentials.
+        ServerURL.clear();
+        IdHTTP1->CustomHeaders.clear();
+        delimitador.clear();
+        parametrosCarregados_ = false;
+        falhaParametros_ = QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r") +
+                           e.Message();
+        Application->MessageBox(falhaParametros_, Caption(), MB_ICONERROR);
+    }
+}
+
+QString TF_eDoc::requisitarGet(const QString& caminho) {
+    if (!parametrosCarregados_)
+        throw Exception(falhaParametros_.isEmpty() ? QStringLiteral("Atenção! Parâmetros do eDoc não carregados!")
+                                                   : falhaParametros_);
+    return IdHTTP1->Get(ServerURL + caminho);
+}
+
+bool TF_eDoc::validaExceptionSemRetornarExcecao(const QString& retorno) {
+    return retorno.toUpper().contains(QLatin1String("EXCEPTION"));
+}
+
+void TF_eDoc::validaException(const QString& retorno) {
+    if (!validaExceptionSemRetornarExcecao(retorno)) return;
+    QString r = retorno;
+    const QString& d = delimitador;
+    int p = d.isEmpty() ? -1 : static_cast<int>(r.indexOf(d));
+    if (p >= 0) r.remove(0, p + d.size());
+    p = d.isEmpty() ? -1 : static_cast<int>(r.indexOf(d));
+    QString classe;
+    if (p >= 0) {
+        classe = r.left(p);
+        r.remove(0, p + d.size());
+    }
+    throw Exception(classe + QLatin1Char(' ') + r);
+}
+
+void TF_eDoc::lerRetornoConsulta(const QString& linhaOriginal, TRetornoManager& retorno, double id_documento) {
+    try {
+        const QString& d = delimitador;
+        QString linha = linhaOriginal;
+        retorno.id_documento = id_documento;
+        retorno.retorno_completo = linhaOriginal;
+        retorno.protocolo = Cortar(linha, d, false);
+        retorno.chaveAcesso = Cortar(linha, d, false);
+        const QString& chave = retorno.chaveAcesso;
+        retorno.digitoChaveAcesso = chave.right(1);
+        retorno.formaEmissao = chave.mid(34, 1);
+        retorno.modeloDocumento = chave.mid(20, 2);
+        retorno.EPEC = retorno.modeloDocumento == QLatin1String("55") &&
+                       (linhaOriginal.contains(QLatin1String(" EPEC ")) || retorno.formaEmissao == QLatin1String("4"));
+        retorno.codigoRetorno = Cortar(linha, d, false);
+        retorno.descricaoRetorno = Cortar(linha, d, false);
+        retorno.situacao = Cortar(linha, d, false);
+        retorno.eMailEnviado = Cortar(linha, d, false);
+        retorno.destinatariosEmail = Cortar(linha, d, false);
+        retorno.dataCancelamento = Cortar(linha, d, false);
+        retorno.dataAutorizacao = Cortar(linha, d, false);
+        retorno.numero_documento = Cortar(linha, d, false);
+        retorno.serie_documento = Cortar(linha, d, true);
+        retorno.protocoloCancelamento = Cortar(linha, d, true);
+        if (abaMostrando(TabSheetMDFe)) {
+            retorno.dataEncerramento = Cortar(linha, d, true);
+            retorno.protocoloEncerramento = Cortar(linha, d, true);
+        } else if (!linha.trimmed().isEmpty()) {
+            QString xml = linha.mid(9);
+            const QString fim = tipoCTeAtivo() ? QStringLiteral("</cteProc>") : QStringLiteral("</nfeProc>");
+            const int p = static_cast<int>(xml.indexOf(fim));
+            if (p >= 0) xml = xml.left(p + fim.size());
+            retorno.xmlDestinatario = xml;
+        }
+
+        const QString S = retorno.situacao.toUpper();
+        const QString M = retorno.descricaoRetorno.toUpper();
+        const bool autorizado = M.contains(QLatin1String("AUTORIZADO"));
+        if (S == QLatin1String("ENCERRADA")) retorno.situacao = QStringLiteral("E");
+        else if (S == QLatin1String("AUTORIZADA")) retorno.situacao = QStringLiteral("A");
+        else if (S == QLatin1String("CANCELADA")) retorno.situacao = QStringLiteral("C");
+        else if (S == QLatin1String("DENEGADA")) retorno.situacao = QStringLiteral("G");
+        else if (S == QLatin1String("REJEITADA") || S == QLatin1String("INUTILIZADA")) {
+            if (!autorizado && !retorno.EPEC) retorno.situacao = QStringLiteral("D");
+            else if (S == QLatin1String("REJEITADA")) retorno.situacao = QStringLiteral("P");
+        } else if (S == QLatin1String("RECEBIDA") && (autorizado || retorno.EPEC))
+            retorno.situacao = QStringLiteral("P");
+        if (M.contains(QLatin1String("INDEVIDO")) || M.contains(QLatin1String("EXISTE CT-E JA AUTORIZADO")) ||
+            M.contains(QLatin1String("LOTE EM PROCESSAMENTO")) || M.contains(QLatin1String("DUPLICIDADE")))
+            retorno.situacao = QStringLiteral("P");
+        else if (M.contains(QLatin1String("POSTERIOR A DATA/HORA")) && abaMostrando(TabSheetMDFe))
+            retorno.situacao = QStringLiteral("P");
+
+        if (abaMostrando(TabSheetNFSe)) retorno.descricaoSituacao = retorno.situacao;
+        else buscarDescricaoSituacao(retorno.situacao, retorno.descricaoSituacao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r") +
+                        e.Message());
+    }
+}
+
+void TF_eDoc::lerRetornoDocumento(int id_documento, const QString&, TRetornoManager& retorno, bool consultar,
+                                  const QString& modo, const QString& linha) {
+    try {
+        const QString L = linha.toUpper();
+        bool contingencia = false;
+        if (modo == QLatin1String("FS-DA"))
+            contingencia = L.contains(QLatin1String("REGISTRADA")) && L.contains(QLatin1String("999"));
+        else if (modo == QLatin1String("CONTINGENCIA"))
+            contingencia = L.contains(QLatin1String("REGISTRADA"));
+        else if (modo == QLatin1String("DPEC"))
+            contingencia = L.contains(QLatin1String("DPEC")) && L.contains(QLatin1String("124")) &&
+                           L.contains(QLatin1String("RECEBIDO"));
+        else if (modo == QLatin1String("EPEC"))
+            contingencia = L.contains(QLatin1String("EPEC")) && L.contains(QLatin1String("124")) &&
+                           (L.contains(QLatin1String("RECEBIDO")) || L.contains(QLatin1String("ENVIAD")));
+        if (consultar)
+            throw Exception(QStringLiteral("Consulta de documento por chave não disponível nesta versão"));
+        lerRetornoConsulta(linha, retorno, id_documento);
+        if (retorno.EPEC && retorno.codigoRetorno == QLatin1String("468"))
+            retorno.descricaoRetorno +=
+                QStringLiteral("\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a "
+                               "Trasmissão da NFe Novamente.");
+        if (contingencia) {
+            const bool fsda = modo == QLatin1String("FS-DA") || modo == QLatin1String("CONTINGENCIA");
+            retorno.codigoRetorno = fsda ? QStringLiteral("999") : QStringLiteral("124");
+            retorno.situacao = QStringLiteral("P");
+            retorno.descricaoSituacao = QStringLiteral("Processamento");
+            retorno.descricaoRetorno = modo == QLatin1String("CONTINGENCIA")
+                                           ? QStringLiteral("MDFe emitido em Contingência")
+                                           : QStringLiteral("NFe emitida em Contingência ") + modo;
+            retorno.descricaoFormaEmissao = modo;
+        }
+        retorno.id_documento = id_documento;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! \r") +
+                        e.Message());
+    }
+}
+
+void TF_eDoc::buscarDescricaoSituacao(const QString& situacao, QString& descricao) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().Add(QStringLiteral("SELECT substr(KALDO_NFE.DESCRICAO_SITUACAO(:situacao), 1, 100) descricao"));
+    q.ParamByName(QStringLiteral("situacao")).SetAsString(situacao);
+    q.Open();
+    descricao = q.FieldByName(QStringLiteral("descricao"))->AsString();
+}
+
+void TF_eDoc::gerarTagsRegistro(QStringList& linhas, TQuery* consulta) {
+    const int n = consulta->FieldCount();
+    // The last column is the key linking the row to its document: no tag.
+    for (int i = 0; i < n - 1; ++i) {
+        TField* f = consulta->Fields().Fields(i);
+        if (f->IsNull()) continue;
+        linhas << f->FieldName() + QLatin1Char('=') + JuntaLinhas(f->AsString()).trimmed();
+    }
+}
+
+} // namespace kaldo

@@ -1,0 +1,193 @@
+#include "platform/net/IdHTTP.h"
+
+#include "platform/sys/Codec1252.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QUrl>
+
+namespace vcl {
+
+namespace {
+
+bool TemControle(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
+    return false;
+}
+
+QString HostPorta(const QUrl& u) {
+    return u.host() + QLatin1Char(':') + QString::number(u.port(u.scheme() == QLatin1String("https") ? 443 : 80));
+}
+
+class BusyGuard {
+public:
+    explicit BusyGuard(bool& b) : b_(b) { b_ = true; }
+    ~BusyGuard() { b_ = false; }
+
+private:
+    bool& b_;
+};
+
+std::atomic<long long> g_requests{0};
+
+} // namespace
+
+long long TIdHTTP::RequestsSent() { return g_requests.load(); }
+
+TIdHTTP::TIdHTTP(TComponent* owner) : TComponent(owner) {}
+
+TIdHTTP::~TIdHTTP() = default;
+
+QString TIdHTTP::Get(const QString& url) { return Execute("GET", url, nullptr); }
+
+QString TIdHTTP::Post(const QString& url, const QList<QPair<QString, QString>>& fields) {
+    QStringList pares;
+    for (const auto& f : fields) pares << f.first + QLatin1Char('=') + f.second;
+    const QByteArray body = pares.join(QLatin1Char('&')).toUtf8();
+    return Execute("POST", url, &body);
+}
+
+QString TIdHTTP::PostBody(const QString& url, const QString& body) {
+    const QByteArray b = body.toUtf8();
+    return Execute("POST", url, &b);
+}
+
+QString TIdHTTP::DecodeBody(const QByteArray& body, const QByteArray& contentType) {
+    const QByteArray ct = contentType.toLower();
+    const int i = ct.indexOf("charset=");
+    if (i >= 0) {
+        QByteArray cs = ct.mid(i + 8);
+        const int fim = cs.indexOf(';');
+        if (fim >= 0) cs = cs.left(fim);
+        cs = cs.trimmed();
+        if (cs.startsWith('"') && cs.endsWith('"') && cs.size() >= 2) cs = cs.mid(1, cs.size() - 2);
+        if (cs == "utf-8" || cs == "utf8") return QString::fromUtf8(body);
+        if (cs == "iso-8859-1" || cs == "latin1" || cs == "us-ascii") return QString::fromLatin1(body);
+        if (cs == "windows-1252" || cs == "cp1252") return FromWindows1252(body);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8.decode(body);
+    if (!utf8.hasError()) return s;
+    return FromWindows1252(body);
+}
+
+QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByteArray* body) {
+    if (busy_) throw EIdAlreadyBusy(QStringLiteral("Já existe uma requisição em andamento."));
+    BusyGuard guard(busy_);
+    responseCode_ = 0;
+
+    const QUrl u(url, QUrl::TolerantMode);
+    const QString scheme = u.scheme().toLower();
+    if (!u.isValid() || u.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        throw EIdSocketError(QStringLiteral("Endereço inválido para a requisição HTTP."));
+
+    QNetworkRequest req(u);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // The credentials go in our own header line only; nothing is stored.
+    req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    req.setTransferTimeout(0);
+    auto fixo = [&](const char* nome, const QString& v) {
+        if (!v.isEmpty()) req.setRawHeader(nome, v.toUtf8());
+    };
+    fixo("Content-Type", Request.ContentType);
+    fixo("Content-Language", Request.ContentLanguage);
+    fixo("Content-Encoding", Request.ContentEncoding);
+    fixo("Accept", Request.Accept);
+    for (const QString& linha : CustomHeaders) {
+        const int p = linha.indexOf(QLatin1Char(':'));
+        const QString nome = p > 0 ? linha.left(p).trimmed() : QString();
+        QString valor = p > 0 ? linha.mid(p + 1) : QString();
+        if (valor.startsWith(QLatin1Char(' '))) valor.remove(0, 1);
+        // Never the value in the message: it may hold credentials.
+        if (nome.isEmpty() || TemControle(nome) || TemControle(valor))
+            throw EIdSocketError(QStringLiteral("Cabeçalho inválido na requisição HTTP."));
+        req.setRawHeader(nome.toLatin1(), valor.toUtf8());
+    }
+    if (scheme == QLatin1String("https")) {
+        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        if (!CAFile.isEmpty()) {
+            const QList<QSslCertificate> cas = QSslCertificate::fromPath(CAFile, QSsl::Pem);
+            if (cas.isEmpty())
+                throw EIdTLSError(QStringLiteral("Arquivo de autoridades certificadoras não lido: ") + CAFile);
+            conf.setCaCertificates(cas);
+        }
+        req.setSslConfiguration(conf);
+    }
+
+    if (!QCoreApplication::instance())
+        throw EIdSocketError(QStringLiteral("Requisição HTTP sem aplicação ativa."));
+    QNetworkAccessManager nam;
+    nam.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    nam.setCookieJar(nullptr);
+    ++g_requests;
+    QNetworkReply* reply = body ? nam.sendCustomRequest(req, verb, *body) : nam.get(req);
+
+    QEventLoop loop;
+    QTimer conexao, resposta;
+    conexao.setSingleShot(true);
+    resposta.setSingleShot(true);
+    enum { Nenhum, Conexao, Resposta } esgotado = Nenhum;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&conexao, &QTimer::timeout, &loop, [&] {
+        esgotado = Conexao;
+        reply->abort();
+    });
+    QObject::connect(&resposta, &QTimer::timeout, &loop, [&] {
+        esgotado = Resposta;
+        reply->abort();
+    });
+    auto armaResposta = [&] {
+        conexao.stop();
+        if (ReadTimeout > 0) resposta.start(ReadTimeout);
+    };
+    QObject::connect(reply, &QNetworkReply::requestSent, &loop, armaResposta);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64, qint64) { armaResposta(); });
+    if (ConnectTimeout > 0) conexao.start(ConnectTimeout);
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    conexao.stop();
+    resposta.stop();
+
+    const QByteArray dados = reply->readAll();
+    const QNetworkReply::NetworkError erro = reply->error();
+    const QString erroTexto = reply->errorString();
+    responseCode_ = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString razao = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const QByteArray tipo = reply->rawHeader("Content-Type");
+    delete reply;
+
+    if (esgotado == Conexao)
+        throw EIdConnectTimeout(QStringLiteral("Tempo de conexão esgotado com ") + HostPorta(u) + QLatin1Char('.'));
+    if (esgotado == Resposta)
+        throw EIdReadTimeout(QStringLiteral("Tempo de resposta esgotado de ") + HostPorta(u) + QLatin1Char('.'));
+    if (responseCode_ != 0 && (responseCode_ < 200 || responseCode_ > 299)) {
+        QString m = QStringLiteral("HTTP/1.1 ") + QString::number(responseCode_) + QLatin1Char(' ') + razao;
+        if (responseCode_ >= 300 && responseCode_ < 400) m += QStringLiteral(" (redirecionamento não seguido)");
+        throw EIdHTTPProtocolException(m.trimmed(), responseCode_);
+    }
+    if (erro != QNetworkReply::NoError) {
+        if (erro == QNetworkReply::SslHandshakeFailedError)
+            throw EIdTLSError(QStringLiteral("Falha na verificação TLS de ") + HostPorta(u) + QStringLiteral(": ") +
+                              erroTexto);
+        throw EIdSocketError(QStringLiteral("Falha de comunicação com ") + HostPorta(u) + QStringLiteral(": ") +
+                             erroTexto);
+    }
+    return DecodeBody(dados, tipo);
+}
+
+} // namespace vcl

@@ -1,0 +1,294 @@
+// The centre's document-server client: settings and cookie, refused requests
+// after a failed load, TLS, time-outs, error replies, consultation lines and
+// tag lines; the password never reaches a text the user or a log sees.
+#include "tests/edoc/EdocFixture.h"
+
+#include <QTimer>
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+
+namespace {
+
+const QString kErroCfg = QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r");
+
+class Cliente : public EdocTest {};
+
+} // namespace
+
+TEST_F(Cliente, EachNullSettingInOrderShowsItsMessageAndNothingIsSentAfterwards) {
+    Configura();
+    struct {
+        const char* coluna;
+        const char* mensagem;
+    } const casos[] = {
+        {"edoc_host", "Atenção! Host não configurado!"},     {"edoc_porta", "Atenção! Porta não configurada!"},
+        {"edoc_grupo", "Atenção! Grupo não configurado!"},   {"edoc_usuario", "Atenção! Usuario não configurado!"},
+        {"edoc_senha", "Atenção! Senha não configurada!"},   {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
+    };
+    // Nulling from the last column backwards: each time the first null one speaks.
+    for (int i = 5; i >= 0; --i) {
+        Exec(std::string("UPDATE kaldo_nfe.parametros SET ") + casos[i].coluna + " = NULL");
+        ui.ExpectMessageBox(kErroCfg + QString::fromUtf8(casos[i].mensagem), "Gerenciador e-Doc", IDOK)
+            .WithFlags(MB_ICONERROR);
+        Form()->configurarParametrosEDoc(Variant());
+        EXPECT_TRUE(Form()->ServerURL.isEmpty()) << casos[i].coluna;
+        EXPECT_TRUE(Form()->delimitador.isEmpty());
+        EXPECT_TRUE(Form()->IdHTTP1->CustomHeaders.isEmpty());
+    }
+    fake.ClearRequests();
+    try {
+        Form()->requisitarGet("/DorivezOZUZud/nfe/status");
+        FAIL() << "sent after a failed load";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), kErroCfg + "Atenção! Host não configurado!");
+    }
+    EXPECT_EQ(fake.RequestCount(), 0);
+}
+
+TEST_F(Cliente, Port8080AndTheCookieGoAsStoredAndReachTheServerByteForByte) {
+    AbreRomaneio();
+    Exec("UPDATE kaldo_nfe.parametros SET edoc_porta = '8080'");
+    Form()->configurarParametrosEDoc(Variant());
+    EXPECT_EQ(Form()->ServerURL, "http://127.0.0.1:8080");
+    const QString cookie = "Cookie: DorivezOZUZud=cnpj=11222333000181&grupo=G1&usuario=ana&senha=" + kSenha + ";";
+    EXPECT_EQ(Form()->IdHTTP1->CustomHeaders, QStringList{cookie});
+    Form()->configurarParametrosEDoc(QStringLiteral("99888777000166"));
+    EXPECT_TRUE(Form()->IdHTTP1->CustomHeaders.value(0).contains("cnpj=99888777000166&"));
+
+    Exec("UPDATE kaldo_nfe.parametros SET edoc_porta = '" + std::to_string(fake.Port()) + "'");
+    Form()->configurarParametrosEDoc(Variant());
+    EXPECT_EQ(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), FakeEdocServer::StatusReply("Homologação", "Normal"));
+    const auto r = fake.LastRequest();
+    EXPECT_EQ(r.Header("Cookie"), cookie.mid(8).toUtf8());
+    EXPECT_EQ(r.Header("Content-Encoding"), "UFT-8");
+}
+
+TEST_F(Cliente, AControlCharacterInACookieValueIsRefusedWithTheSettingsMessage) {
+    AbreRomaneio();
+    Exec("UPDATE kaldo_nfe.parametros SET edoc_senha = E'abc\\r\\nX-Injetado: 1'");
+    ui.ExpectMessageBox(kErroCfg + "Atenção! Credenciais do eDoc com caracteres inválidos!", "Gerenciador e-Doc", IDOK);
+    Form()->configurarParametrosEDoc(Variant());
+    EXPECT_TRUE(Form()->ServerURL.isEmpty());
+}
+
+TEST_F(Cliente, HttpsUsesTheConfiguredCaRefusesAnUnknownOneAndNeverFallsBack) {
+    FakeEdocServer tls(KALDO_TLS_DIR "/server.pem", KALDO_TLS_DIR "/server.key");
+    tls.AddEmpresa(Empresa());
+    ASSERT_TRUE(tls.Start());
+    Exec("UPDATE kaldo_nfe.parametros SET edoc_host = 'https://127.0.0.1', edoc_porta = '" + std::to_string(tls.Port()) + "'");
+    Setting("ArquivoCA", KALDO_TLS_DIR "/ca.pem");
+    AbreRomaneio();
+    Form()->configurarParametrosEDoc(Variant());
+    EXPECT_EQ(Form()->ServerURL, "https://127.0.0.1:" + QString::number(tls.Port()));
+    EXPECT_EQ(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), FakeEdocServer::StatusReply("Homologação", "Normal"));
+
+    TF_eDoc* semCa = nullptr;
+    Setting("ArquivoCA", "");
+    semCa = CreateForm<TF_eDoc>(nullptr);
+    for (int i = 0; i < semCa->PageControl1->PageCount(); ++i)
+        semCa->PageControl1->Pages(i)->SetTabVisible(semCa->PageControl1->Pages(i) == semCa->TabSheetRomaneio);
+    semCa->PageControl1->SetActivePage(semCa->TabSheetRomaneio);
+    semCa->Q_Romaneio->Open();
+    semCa->configurarParametrosEDoc(Variant());
+    EXPECT_THROW(semCa->requisitarGet("/DorivezOZUZud/nfe/status"), EIdTLSError);
+    EXPECT_EQ(tls.RequestCount(), 1);
+    delete semCa;
+}
+
+TEST_F(Cliente, ASilentServerTimesOutWithTheShortSettingWhileATimerStillFires) {
+    Setting("TimeoutRespostaMs", "300");
+    Configura();
+    EXPECT_EQ(Form()->IdHTTP1->ReadTimeout, 300);
+    fake.SetFault(FakeEdocServer::Fault::Hold);
+    int ticks = 0;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] { ++ticks; });
+    t.start(40);
+    EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), EIdReadTimeout);
+    EXPECT_GE(ticks, 2);
+    fake.Release();
+}
+
+TEST_F(Cliente, ValidaExceptionCutsAfterTheFirstDelimiter) {
+    struct {
+        const char* delimitador;
+        const char* retorno;
+        const char* mensagem;   // nullptr: no error
+    } const casos[] = {
+        {"|", "EXCEPTION|ClasseErro|Falhou", "ClasseErro Falhou"},
+        {"|", "Erro|EXCEPTION|x", "EXCEPTION x"},
+        {"|", "exception|EspdManNFeHandleNotFoundException|Nota não encontrada",
+         "EspdManNFeHandleNotFoundException Nota não encontrada"},
+        {"#@", "EXCEPTION#@Classe#@texto com | barra", "Classe texto com | barra"},
+        {"|", "OK|tudo certo", nullptr},
+    };
+    for (const auto& c : casos) {
+        Form()->delimitador = QString::fromUtf8(c.delimitador);
+        EXPECT_EQ(Form()->validaExceptionSemRetornarExcecao(QString::fromUtf8(c.retorno)), c.mensagem != nullptr);
+        try {
+            Form()->validaException(QString::fromUtf8(c.retorno));
+            EXPECT_EQ(c.mensagem, nullptr) << c.retorno;
+        } catch (const Exception& e) {
+            ASSERT_NE(c.mensagem, nullptr) << c.retorno;
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.mensagem));
+        }
+    }
+}
+
+namespace {
+
+// A consultation line: protocol, key, code, motive, situation, e-mail flag,
+// recipients, cancel date, authorisation date, number, series, then the rest.
+QString Linha(const QString& chave, const QString& codigo, const QString& motivo, const QString& situacao,
+              const QString& resto = QString()) {
+    return QStringList{"135260000000001", chave, codigo, motivo, situacao, "S", "a@b.c", "", "16/12/2026 10:00:00",
+                       "1201", "1"}
+               .join('|') +
+           resto;
+}
+
+QString Chave(const QString& modelo, const QString& forma) {
+    QString k = QString(44, '1');
+    k.replace(20, 2, modelo);
+    k.replace(34, 1, forma);
+    return k;
+}
+
+} // namespace
+
+TEST_F(Cliente, ConsultationLinesMapToTheirSituationLetters) {
+    AbreRomaneio();
+    Form()->delimitador = "|";
+    const QString k55 = Chave("55", "1"), epec = Chave("55", "4"), k57 = Chave("57", "4");
+    struct {
+        QString linha;
+        const char* situacao;
+        bool epec;
+    } const casos[] = {
+        {Linha(k55, "204", "Rejeicao: Duplicidade de NF-e", "REJEITADA"), "P", false},
+        {Linha(k55, "204", "rejeição: duplicidade", "Rejeitada"), "P", false},
+        {Linha(k55, "225", "Falha no Schema XML", "REJEITADA"), "D", false},
+        {Linha(epec, "225", "Falha no Schema XML", "REJEITADA"), "P", true},
+        {Linha(k57, "225", "Falha no Schema XML", "REJEITADA"), "D", false},
+        {Linha(k55, "100", "Autorizado o uso da NF-e", "AUTORIZADA"), "A", false},
+        {Linha(k55, "105", "Lote em processamento", "AUTORIZADA"), "P", false},
+        {Linha(k55, "103", "Lote recebido", "RECEBIDA"), "RECEBIDA", false},
+        {Linha(k55, "103", "Autorizado", "RECEBIDA"), "P", false},
+        {Linha(k55, "102", "Inutilizacao homologada", "INUTILIZADA"), "D", false},
+        {Linha(k55, "102", "Autorizado anteriormente", "INUTILIZADA"), "INUTILIZADA", false},
+        {Linha(k55, "101", "Cancelamento homologado", "CANCELADA"), "C", false},
+        {Linha(k55, "302", "Uso denegado", "DENEGADA"), "G", false},
+        {Linha(k55, "611", "Data de emissao posterior a data/hora de recebimento", "REJEITADA"), "D", false},
+        {Linha(k55, "999", "documento enviado", "ENVIADA") + "| EPEC |", "ENVIADA", true},
+    };
+    for (const auto& c : casos) {
+        TRetornoManager r;
+        Form()->lerRetornoConsulta(c.linha, r, 42);
+        EXPECT_EQ(r.situacao, c.situacao) << c.linha.toStdString();
+        EXPECT_EQ(r.EPEC, c.epec) << c.linha.toStdString();
+        EXPECT_EQ(r.id_documento, 42);
+    }
+    TRetornoManager r;
+    Form()->lerRetornoConsulta(Linha(k55, "100", "Autorizado", "AUTORIZADA", "|1352600|XXXXXXXXX<nfeProc>x</nfeProc>lixo"), r, 1);
+    EXPECT_EQ(r.protocoloCancelamento, "1352600");
+    EXPECT_EQ(r.xmlDestinatario, "<nfeProc>x</nfeProc>");
+    EXPECT_EQ(r.digitoChaveAcesso, "1");
+    EXPECT_EQ(r.modeloDocumento, "55");
+    EXPECT_EQ(r.descricaoSituacao, "Autorizada");
+    EXPECT_EQ(r.serie_documento, "1");
+
+    try {
+        Form()->lerRetornoConsulta("135|" + k55 + "|100", r, 1);
+        FAIL() << "a short line was read";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r"));
+    }
+}
+
+TEST_F(Cliente, ContingencyOverridesAndTheEpecWait) {
+    AbreRomaneio();
+    Form()->delimitador = "|";
+    const QString k55 = Chave("55", "1"), epec = Chave("55", "4");
+    struct {
+        const char* modo;
+        QString linha;
+        const char* codigo;
+        const char* motivo;
+    } const casos[] = {
+        {"FS-DA", Linha(k55, "999", "Registrada", "REGISTRADA"), "999", "NFe emitida em Contingência FS-DA"},
+        {"CONTINGENCIA", Linha(k55, "1", "x", "REGISTRADA"), "999", "MDFe emitido em Contingência"},
+        {"DPEC", Linha(k55, "124", "DPEC recebido", "RECEBIDA"), "124", "NFe emitida em Contingência DPEC"},
+        {"EPEC", Linha(epec, "124", "EPEC enviado", "ENVIADA"), "124", "NFe emitida em Contingência EPEC"},
+    };
+    for (const auto& c : casos) {
+        TRetornoManager r;
+        Form()->lerRetornoDocumento(7, QString(), r, false, c.modo, c.linha);
+        EXPECT_EQ(r.codigoRetorno, c.codigo) << c.modo;
+        EXPECT_EQ(r.situacao, "P") << c.modo;
+        EXPECT_EQ(r.descricaoSituacao, "Processamento");
+        EXPECT_EQ(r.descricaoRetorno, c.motivo);
+        EXPECT_EQ(r.descricaoFormaEmissao, c.modo);
+        EXPECT_EQ(r.id_documento, 7);
+    }
+    TRetornoManager r;
+    Form()->lerRetornoDocumento(7, QString(), r, false, "Normal", Linha(epec, "468", "Rejeicao: EPEC", "REJEITADA"));
+    EXPECT_EQ(r.descricaoRetorno,
+              "Rejeicao: EPEC\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a "
+              "Trasmissão da NFe Novamente.");
+    EXPECT_EQ(r.codigoRetorno, "468");
+    // FS-DA needs 999 as well as REGISTRADA.
+    Form()->lerRetornoDocumento(7, QString(), r, false, "FS-DA", Linha(k55, "100", "Registrada", "REGISTRADA"));
+    EXPECT_EQ(r.situacao, "REGISTRADA");
+}
+
+TEST_F(Cliente, TagLinesSkipNullsAndTheLastColumnAndJoinLines) {
+    struct {
+        const char* sql;
+        QStringList linhas;
+    } const casos[] = {
+        {"SELECT 'A1' \"ID_A03\", CAST(NULL AS text) \"tpNF_B11\", 5 id_nota", {"ID_A03=A1"}},
+        {"SELECT 5 id_nota", {}},
+        {"SELECT E'primeira\\n   segunda  ' \"xObs_Z03\", 'x' serie_B07, 1 id_nota", {"xObs_Z03=primeira segunda", "SERIE_B07=x"}},
+        {"SELECT ' 10 ' \"nItem_H02\", 'P1' \"cProd_I02\", 9 id_item", {"nItem_H02=10", "cProd_I02=P1"}},
+    };
+    for (const auto& c : casos) {
+        TQuery q;
+        q.SetDatabaseName("Data_Base");
+        q.SQL().Add(QString::fromUtf8(c.sql));
+        q.Open();
+        QStringList linhas{"INCLUIR"};
+        Form()->gerarTagsRegistro(linhas, &q);
+        EXPECT_EQ(linhas, QStringList{"INCLUIR"} + c.linhas) << c.sql;
+    }
+}
+
+TEST_F(Cliente, ThePasswordNeverReachesADialogALogOrAnExceptionText) {
+    Configura();
+    QStringList textos;
+    // Server down, an error reply, a refused control character, a failed load.
+    fake.SetFault(FakeEdocServer::Fault::Http500);
+    try {
+        Form()->requisitarGet("/DorivezOZUZud/nfe/status");
+    } catch (const Exception& e) {
+        textos << e.Message();
+    }
+    fake.SetFault(FakeEdocServer::Fault::None);
+    fake.Stop();
+    try {
+        Form()->requisitarGet("/DorivezOZUZud/nfe/status");
+    } catch (const Exception& e) {
+        textos << e.Message();
+    }
+    Form()->consultarStatusServicoFacade();
+    Exec("UPDATE kaldo_nfe.parametros SET edoc_grupo = E'G\\t1'");
+    ui.ExpectMessageBox(kErroCfg + "Atenção! Credenciais do eDoc com caracteres inválidos!", "Gerenciador e-Doc", IDOK);
+    Form()->configurarParametrosEDoc(Variant());
+    textos << Form()->RichProgresso->Lines()->Text() << ui.TranscriptLines();
+    ASSERT_GE(textos.size(), 3);
+    for (const QString& t : textos) {
+        EXPECT_FALSE(t.contains(kSenha)) << t.toStdString();
+        EXPECT_FALSE(t.contains("s3cr")) << t.toStdString();
+    }
+}

@@ -1,0 +1,87 @@
+// A fake electronic-document server on loopback: the wire format the centre
+// speaks (fixed headers, the credentials cookie, raw form bodies, replies cut
+// by the company's delimiter), per-company state, a record of every request
+// and scripted faults. Tests and kaldo-edoc-fake share it.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+
+namespace kaldo::test {
+
+struct FakeEdocEmpresa {
+    QString cnpj, grupo, usuario, senha;
+    QString delimitador = QStringLiteral("|");
+    QString ambiente = QStringLiteral("Homologação");
+    QString modoNFe = QStringLiteral("Normal");
+    QString modoCTe = QStringLiteral("Normal");
+    // Empty: the server knows no certificate for the company.
+    QString vencimentoCertificado;
+    QString numeroAutomatico = QStringLiteral("0");
+};
+
+struct FakeEdocRequest {
+    QString method, path, query;   // query: the raw text after '?'
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    QList<QPair<QString, QString>> fields;   // body split at '&' and the first '='
+    QByteArray Header(const QByteArray& name) const;
+    QString Field(const QString& name) const;
+    // The field's Base64 decoded, whitespace ignored.
+    QString Base64Field(const QString& name) const;
+};
+
+class FakeEdocServer {
+public:
+    enum class Fault {
+        None,
+        Hold,            // no reply until Release()
+        Http500,
+        Redirect,        // 302 to another path of the fake
+        EmptyBody,
+        NoMarker,        // a body without any of the expected keys
+        LowerException,  // "exception" + delimiter + class + delimiter + text
+    };
+
+    // certFile/keyFile given: https with that certificate.
+    explicit FakeEdocServer(const QString& certFile = QString(), const QString& keyFile = QString());
+    ~FakeEdocServer();
+    FakeEdocServer(const FakeEdocServer&) = delete;
+    FakeEdocServer& operator=(const FakeEdocServer&) = delete;
+
+    // Listens on 127.0.0.1 and a free port (or `port`); false when it cannot.
+    bool Start(int port = 0);
+    void Stop();
+    int Port() const;
+
+    void AddEmpresa(const FakeEdocEmpresa& e);
+    FakeEdocEmpresa Empresa(const QString& cnpj) const;
+    void SetEmpresa(const FakeEdocEmpresa& e) { AddEmpresa(e); }
+
+    // Until cleared; ClearFault releases a held request.
+    void SetFault(Fault f);
+    void Release();
+    QList<FakeEdocRequest> Requests() const;
+    int RequestCount() const;
+    FakeEdocRequest LastRequest() const;
+    void ClearRequests();
+    // Requests whose path is the redirect's target (never expected).
+    int RedirectTargetHits() const;
+
+    // The canonical status reply for an environment and mode word.
+    static QString StatusReply(const QString& ambiente, const QString& modo);
+    // A port on loopback where nothing listens.
+    static int ClosedPort();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace kaldo::test
