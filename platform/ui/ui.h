@@ -34,3 +34,4 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/cxGrid.h"
+#include "platform/ui/cxEditors.h"
