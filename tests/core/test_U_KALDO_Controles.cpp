@@ -5,6 +5,7 @@
 
 #include "platform/db/MemTable.h"
 #include "platform/db/db.h"
+#include "platform/sys/Formats.h"
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
 #include "tests/support/TestDatabase.h"
@@ -299,4 +300,151 @@ TEST_F(DiferimentoTest, ASituationWithoutADeferralValueIsAnError) {
         EXPECT_THROW(HabilitaDiferimento(QString::fromLatin1(codigo), edit, -1), Exception) << codigo;
         EXPECT_TRUE(edit->Enabled());
     }
+}
+
+// ------------------------------------------------- DevExpress and RxLib editors
+
+TEST_F(ControlesTest, TheEditorsAnswerWithTheirComponentLibrarysAncestry) {
+    TPanel* p = form->Painel;
+    auto* cxData = form->Novo<TcxDBDateEdit>(p, 10);
+    auto* cxMemo = form->Novo<TcxDBMemo>(p, 40);
+    auto* rxData = form->Novo<TDBDateEdit>(p, 70);
+    auto* numero = form->Novo<TDBNumEdit>(p, 100);
+    EXPECT_TRUE(cxData->InheritsFrom("TcxCustomEdit"));
+    EXPECT_FALSE(cxData->InheritsFrom("TDBEdit"));
+    EXPECT_FALSE(cxData->InheritsFrom("TCustomEdit"));
+    EXPECT_FALSE(cxMemo->InheritsFrom("TCustomMemo"));
+    EXPECT_TRUE(cxMemo->InheritsFrom("TWinControl"));
+    EXPECT_TRUE(rxData->InheritsFrom("TCustomEdit"));
+    EXPECT_FALSE(rxData->InheritsFrom("TDBEdit"));
+    EXPECT_TRUE(numero->InheritsFrom("TNumEdit"));
+    EXPECT_FALSE(numero->InheritsFrom("TDBEdit"));
+}
+
+TEST_F(ControlesTest, DevExpressEditorsTakeReadOnlyFromPropertiesAndColourFromStyle) {
+    TPanel* p = form->Painel;
+    auto* data = form->Novo<TcxDBDateEdit>(p, 10);
+    auto* calc = form->Novo<TcxDBCalcEdit>(p, 40);
+    auto* memo = form->Novo<TcxDBMemo>(p, 70);
+    auto* dataLivre = form->Novo<TcxDateEdit>(p, 100);
+    auto* rxData = form->Novo<TDBDateEdit>(p, 130);
+    for (TWinControl* w : std::initializer_list<TWinControl*>{data, calc, memo, dataLivre, rxData}) w->SetTabStop(true);
+    memo->SetEnabled(false);
+
+    for (TControl* c : std::initializer_list<TControl*>{data, calc, memo, dataLivre, rxData}) LiberaEdicaoControle(c, false);
+    for (TcxEditorParts* cx : std::initializer_list<TcxEditorParts*>{data, calc, memo, dataLivre}) {
+        EXPECT_TRUE(cx->EditProperties()->ReadOnly());
+        EXPECT_EQ(cx->Style()->Color(), clMenu);
+    }
+    EXPECT_TRUE(data->ReadOnly());   // the control follows its Properties
+    EXPECT_FALSE(data->TabStop());
+    EXPECT_FALSE(calc->TabStop());
+    EXPECT_TRUE(memo->TabStop());    // the DevExpress memo's tab stop is not touched
+    EXPECT_TRUE(rxData->ReadOnly());
+    EXPECT_EQ(rxData->Color(), clMenu);
+
+    for (TControl* c : std::initializer_list<TControl*>{data, calc, memo, dataLivre, rxData}) LiberaEdicaoControle(c, true);
+    EXPECT_FALSE(data->Properties()->ReadOnly());
+    EXPECT_EQ(data->Style()->Color(), clWhite);
+    EXPECT_EQ(data->Color(), clWhite);
+    EXPECT_TRUE(data->TabStop());
+    EXPECT_FALSE(memo->Properties()->ReadOnly());
+    EXPECT_FALSE(memo->Enabled());   // not enabled by the routine, unlike the others
+    EXPECT_TRUE(calc->Enabled());
+}
+
+TEST_F(ControlesTest, HabilitaControlesOnTheDevExpressEditors) {
+    TPanel* p = form->Painel;
+    auto* data = form->Novo<TcxDBDateEdit>(p, 10);
+    auto* moeda = form->Novo<TcxDBCurrencyEdit>(p, 40);
+    auto* check = form->Novo<TcxDBCheckBox>(p, 70);
+    auto* grupo = form->Novo<TcxDBRadioGroup>(p, 100);
+    auto* grupoLivre = form->Novo<TcxRadioGroup>(p, 160);
+    auto* calc = form->Novo<TcxDBCalcEdit>(p, 220);
+    auto* memo = form->Novo<TcxDBMemo>(p, 250);
+    auto* rxData = form->Novo<TDBDateEdit>(p, 280);
+
+    HabilitaControles(p, false);
+    for (TControl* c : std::initializer_list<TControl*>{data, moeda, check, grupo, grupoLivre, rxData})
+        EXPECT_FALSE(c->Enabled()) << c->ClassName();
+    // Neither is in the table.
+    EXPECT_TRUE(calc->Enabled());
+    EXPECT_TRUE(memo->Enabled());
+
+    LiberaEdicaoControles(p, 0);
+    EXPECT_TRUE(grupo->Properties()->ReadOnly());
+    EXPECT_TRUE(grupo->ReadOnly());
+    EXPECT_TRUE(calc->Properties()->ReadOnly());
+}
+
+TEST_F(ControlesTest, DataAwareEditorsWriteTheFieldAndRefuseTypingWhenReadOnly) {
+    TMemTable* t = form->Tabela;
+    t->Close();
+    t->FieldDefs().Clear();
+    t->FieldDefs().Add(QStringLiteral("VALOR"), ftFloat);
+    t->FieldDefs().Add(QStringLiteral("DATA"), ftDateTime);
+    t->FieldDefs().Add(QStringLiteral("ATIVO"), ftInteger);
+    t->FieldDefs().Add(QStringLiteral("TIPO"), ftString, 1);
+    t->CreateDataSet();
+    t->AppendRecord({1.5, Variant(), 0, QStringLiteral("F")});
+    auto* valor = form->Novo<TcxDBCurrencyEdit>(form->Painel, 10);
+    valor->DataBinding()->SetDataSource(form->DS);
+    valor->DataBinding()->SetDataField(QStringLiteral("VALOR"));
+    auto* data = form->Novo<TcxDBDateEdit>(form->Painel, 40);
+    data->DataBinding()->SetDataSource(form->DS);
+    data->DataBinding()->SetDataField(QStringLiteral("DATA"));
+    auto* ativo = form->Novo<TcxDBCheckBox>(form->Painel, 70);
+    ativo->DataBinding()->SetDataSource(form->DS);
+    ativo->DataBinding()->SetDataField(QStringLiteral("ATIVO"));
+    auto* tipo = form->Novo<TcxDBRadioGroup>(form->Painel, 100);
+    tipo->SetHeight(60);
+    tipo->Properties()->Add(QStringLiteral("Física"), QStringLiteral("F"));
+    tipo->Properties()->Add(QStringLiteral("Jurídica"), QStringLiteral("J"));
+    tipo->DataBinding()->SetDataSource(form->DS);
+    tipo->DataBinding()->SetDataField(QStringLiteral("TIPO"));
+    auto* depois = form->Novo<TEdit>(form->Painel, 170);
+    depois->SetTabStop(true);
+
+    EXPECT_EQ(tipo->ItemIndex(), 0);
+    EXPECT_FALSE(ativo->Checked());
+    EXPECT_TRUE(ui.robot.TypeOver(valor, QStringLiteral("12a,3x4")).Ok());
+    EXPECT_TRUE(ui.robot.Type(data, QStringLiteral("05032024")).Ok());
+    EXPECT_TRUE(ui.robot.Click(ativo).Ok());
+    EXPECT_TRUE(ui.robot.Select(tipo, 1).Ok());
+    EXPECT_TRUE(ui.robot.Focus(depois).Ok());
+    EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("VALOR"))->AsFloat(), 12.34);
+    EXPECT_DOUBLE_EQ(valor->Value(), 12.34);
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy"), data->Date()), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(t->FieldByName(QStringLiteral("ATIVO"))->AsInteger(), 1);
+    EXPECT_EQ(t->FieldByName(QStringLiteral("TIPO"))->AsString(), QStringLiteral("J"));
+    t->Post();
+
+    valor->Properties()->SetReadOnly(true);
+    ativo->Properties()->SetReadOnly(true);
+    EXPECT_TRUE(ui.robot.TypeOver(valor, QStringLiteral("99")).Ok());
+    ui.robot.Click(ativo);
+    EXPECT_TRUE(ui.robot.Focus(depois).Ok());
+    EXPECT_EQ(t->State(), dsBrowse);
+    EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("VALOR"))->AsFloat(), 12.34);
+    EXPECT_EQ(t->FieldByName(QStringLiteral("ATIVO"))->AsInteger(), 1);
+    EXPECT_TRUE(ativo->Checked());
+}
+
+TEST_F(ControlesTest, PlainDevExpressCheckBoxAndRadioGroupKeepTheirStateWhenReadOnly) {
+    auto* check = form->Novo<TcxCheckBox>(form->Painel, 10);
+    auto* grupo = form->Novo<TcxRadioGroup>(form->Painel, 40);
+    grupo->SetHeight(60);
+    grupo->Properties()->Add(QStringLiteral("Um"), 1);
+    grupo->Properties()->Add(QStringLiteral("Dois"), 2);
+    EXPECT_TRUE(ui.robot.Select(grupo, 0).Ok());
+    EXPECT_EQ(grupo->EditValue().toInt(), 1);
+    check->Properties()->SetReadOnly(true);
+    grupo->Properties()->SetReadOnly(true);
+    ui.robot.Click(check);
+    ui.robot.Select(grupo, 1);
+    EXPECT_FALSE(check->Checked());
+    EXPECT_EQ(grupo->ItemIndex(), 0);
+    check->Properties()->SetReadOnly(false);
+    EXPECT_TRUE(ui.robot.Click(check).Ok());
+    EXPECT_TRUE(check->Checked());
 }
