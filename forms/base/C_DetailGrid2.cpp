@@ -305,6 +305,8 @@ void TF_DetailGrid2::FormActivate(TObject*) {
 
 void TF_DetailGrid2::FormClose(TObject*, TCloseAction& Action) {
     if (!MainTable || NO_Update || !MainTable->CachedUpdates()) return;
+    // Typing still in the focused edit counts as a change too.
+    if (Editando(MainTable)) MainTable->UpdateRecord();
     if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
     switch (MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNoCancel)) {
     case mrYes: Grava(); break;
