@@ -7,19 +7,27 @@ function(kaldo_add_library name)
   set_property(GLOBAL APPEND PROPERTY KALDO_LIBRARIES ${name})
 endfunction()
 
-# kaldo_add_test(NAME SOURCES... [LIBS ...] [DATABASE])
+# kaldo_add_test(NAME SOURCES... [LIBS ...] [DATABASE] [TIME_ZONES])
 # One test binary per folder, run by ctest as one test. With DATABASE the
-# binary gets a private database cloned from the template.
+# binary gets a private database cloned from the template. With TIME_ZONES it
+# runs under TZ=UTC and again, as NAME_sao_paulo, under TZ=America/Sao_Paulo,
+# whose daylight saving skipped local midnights.
 function(kaldo_add_test name)
-  cmake_parse_arguments(ARG "DATABASE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DATABASE;TIME_ZONES" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} kaldo_test_support)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALDO_TEST_NAME=${name}")
+  set(env "QT_QPA_PLATFORM=offscreen;KALDO_TEST_NAME=${name}")
+  if(ARG_TIME_ZONES)
+    add_test(NAME ${name}_sao_paulo COMMAND ${name})
+    set_tests_properties(${name}_sao_paulo PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALDO_TEST_NAME=${name}_sp;TZ=America/Sao_Paulo")
+    list(APPEND env "TZ=UTC")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
 
 # kaldo_folder_library(NAME [RECURSE] LIBS ...): a folder's library built from
@@ -40,11 +48,15 @@ function(kaldo_folder_library name)
   endif()
 endfunction()
 
-# kaldo_folder_test(NAME LIBS ...): the folder's test binary from every .cpp in it.
+# kaldo_folder_test(NAME [TIME_ZONES] LIBS ...): the folder's test binary from every .cpp in it.
 function(kaldo_folder_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "TIME_ZONES" "TIMEOUT" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(tz)
+  if(ARG_TIME_ZONES)
+    set(tz TIME_ZONES)
+  endif()
   if(srcs)
-    kaldo_add_test(${name} SOURCES ${srcs} LIBS ${ARG_LIBS} TIMEOUT ${ARG_TIMEOUT})
+    kaldo_add_test(${name} SOURCES ${srcs} LIBS ${ARG_LIBS} TIMEOUT ${ARG_TIMEOUT} ${tz})
   endif()
 endfunction()

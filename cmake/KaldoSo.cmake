@@ -1,7 +1,7 @@
 # Included last by the top-level CMakeLists, once every folder library exists.
 # libkaldo.so: every folder library whole, exporting only the C entry points.
 get_property(kaldo_libs GLOBAL PROPERTY KALDO_LIBRARIES)
-add_library(kaldo SHARED ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+add_library(kaldo SHARED ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
 set(kaldo_whole "")
 foreach(l IN LISTS kaldo_libs)
   list(APPEND kaldo_whole "$<TARGET_FILE:${l}>")
@@ -13,5 +13,5 @@ target_link_libraries(kaldo PRIVATE -Wl,--whole-archive ${kaldo_whole} -Wl,--no-
   ${kaldo_libs} Qt6::Widgets Qt6::PrintSupport Qt6::Network
   Qt6::Xml Qt6::SerialPort PkgConfig::LIBPQ PkgConfig::QPDF PkgConfig::XLSXWRITER)
 target_link_options(kaldo PRIVATE
-  "-Wl,--version-script=${CMAKE_SOURCE_DIR}/library/kaldo.map" "-Wl,--no-undefined")
-set_target_properties(kaldo PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/library/kaldo.map)
+  "-Wl,--version-script=${KALDO_VERSION_SCRIPT}" "-Wl,--no-undefined")
+set_target_properties(kaldo PROPERTIES LINK_DEPENDS ${KALDO_VERSION_SCRIPT})

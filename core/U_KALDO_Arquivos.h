@@ -23,9 +23,10 @@ void ExportaGridExcel(vcl::TcxGrid* grid);
 void EscolheArquivoExportacao(QString& nomeArquivo);
 
 // Hands an existing file to the desktop's program for it; false, and nothing
-// started, when the file does not exist. The program's own answer is ignored,
-// and a file the shell may not hand over (outside our temporary folder and the
-// folders the user chose, or a program) is not handed over at all.
+// started, when the file does not exist. The program's own answer is ignored.
+// A file the shell may not hand over (outside our temporary folder and the
+// folders the user chose, or a program) is not handed over: a warning says
+// why, and the answer is still true.
 bool AbreArquivo(const QString& arquivo);
 bool ImprimeArquivo(const QString& arquivo);
 
@@ -40,9 +41,27 @@ bool ExecutaElevadoEsperando(const QString& programa, const QString& parametros)
 void PastaSistema(QString& caminho);
 void PastaTemporaria(QString& caminho);
 
+// The shell's special-folder identifiers that have a folder here.
+constexpr int CSIDL_DESKTOP = 0x0000;
+constexpr int CSIDL_PERSONAL = 0x0005;           // the user's documents
+constexpr int CSIDL_MYMUSIC = 0x000D;
+constexpr int CSIDL_MYVIDEO = 0x000E;
+constexpr int CSIDL_DESKTOPDIRECTORY = 0x0010;
+constexpr int CSIDL_APPDATA = 0x001A;
+constexpr int CSIDL_LOCAL_APPDATA = 0x001C;
+constexpr int CSIDL_INTERNET_CACHE = 0x0020;
 constexpr int CSIDL_COMMON_APPDATA = 0x0023;
-// A special folder by its shell identifier (not created); empty for one the
-// shell here does not know. Only the common application-data folder is known.
+constexpr int CSIDL_MYPICTURES = 0x0027;
+constexpr int CSIDL_PROFILE = 0x0028;
+constexpr int CSIDL_COMMON_DOCUMENTS = 0x002E;
+constexpr int CSIDL_FLAG_MASK = 0xFF00;          // CSIDL_FLAG_CREATE and the like
+// A special folder by its shell identifier, as its XDG folder (not created;
+// flags in the identifier are ignored): desktop, documents, music, videos and
+// pictures from the user's XDG folders, per-user application data from
+// XDG_CONFIG_HOME, local application data from XDG_DATA_HOME, the cache from
+// XDG_CACHE_HOME, the profile is the home folder, public documents the
+// "Public" XDG folder and common application data the first folder of
+// XDG_DATA_DIRS. Empty for any other identifier.
 void PastaEspecial(int identificador, QString& caminho);
 void PastaDadosComuns(QString& caminho);
 

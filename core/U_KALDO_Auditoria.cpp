@@ -5,6 +5,9 @@
 #include "platform/sys/Codec1252.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <libpq-fe.h>
+
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -24,6 +27,36 @@ void InsereLog(vcl::TDatabase& db, const QString& textoLog, const QString& acao,
     db.Execute(QStringLiteral("insert into KALDO.LOG_KALDO (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
                               "    values (upper(session_user), LOCALTIMESTAMP(0), :form, :action, :log )"),
                &p);
+}
+
+// The library's own second connection for audit rows written while the
+// caller's transaction is open; opened on first need for the session it
+// belongs to, kept until LibExit.
+struct ConexaoDeAuditoria {
+    std::unique_ptr<vcl::TDatabase> db;
+    PGconn* origem = nullptr;   // the session it was opened for
+};
+ConexaoDeAuditoria& Auditoria() {
+    static ConexaoDeAuditoria c;
+    return c;
+}
+
+QString UmaLinha(QString s) {
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s.trimmed();
+}
+
+vcl::TDatabase* SegundaConexao(vcl::TDatabase& principal) {
+    ConexaoDeAuditoria& c = Auditoria();
+    // Another session (DBSync again) or a connection that broke: open a new one.
+    if (c.db && (c.origem != principal.Handle() || !c.db->Handle() || PQstatus(c.db->Handle()) != CONNECTION_OK))
+        c.db.reset();
+    if (!c.db) {
+        c.db = principal.ConnectAsSame(true);
+        c.origem = principal.Handle();
+    }
+    return c.db.get();
 }
 
 // Check boxes of a container, depth first through every child that holds controls.
@@ -83,12 +116,30 @@ void GravaLogAuditoria(const QString& textoLog, const QString& acao, const QStri
         } else {
             // The caller's pending work stays the caller's: the row goes on a
             // connection of its own and lasts whatever the caller decides.
-            std::unique_ptr<vcl::TDatabase> outra = db->ConnectAsSame();
+            vcl::TDatabase* outra = nullptr;
+            try {
+                outra = SegundaConexao(*db);
+            } catch (const vcl::Exception& e) {
+                // Not lost without a word: the library's log keeps the row.
+                std::fprintf(stderr,
+                             "kaldo: GravaLogAuditoria: audit row not written, no second connection (%s): "
+                             "form=%s action=%s log=%s\n",
+                             qPrintable(UmaLinha(e.Message())), qPrintable(UmaLinha(nomeForm)),
+                             qPrintable(UmaLinha(acao)), qPrintable(UmaLinha(textoLog)));
+                return;
+            }
             InsereLog(*outra, textoLog, acao, nomeForm);
         }
     } catch (const vcl::Exception&) {
         // An audit row that cannot be written never stops the action it records.
     }
+}
+
+vcl::TDatabase* ConexaoAuditoria() { return Auditoria().db.get(); }
+
+void FechaConexaoAuditoria() {
+    Auditoria().db.reset();
+    Auditoria().origem = nullptr;
 }
 
 QString PreferenciasComoTexto(vcl::TWinControl& container) {

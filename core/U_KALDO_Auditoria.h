@@ -4,6 +4,7 @@
 #include <QString>
 
 namespace vcl {
+class TDatabase;
 class TWinControl;
 }
 
@@ -16,9 +17,14 @@ extern bool HabilitaLogAuditoria;
 // Writes an audit row to KALDO.LOG_KALDO when the configuration
 // "ativa_log_auditoria" is 0, the user is not "KALDO" and the switch is on.
 // The row never commits work the caller still has pending: inside a
-// transaction it is written on a second connection of the library's own.
-// Failures of the write are ignored.
+// transaction it is written on a second connection of the library's own
+// (one for all rows, opened on first need with the session's after-connect
+// settings). When that connection cannot be opened the row goes to the
+// library's log (stderr) as one line; failures of the insert are ignored.
 void GravaLogAuditoria(const QString& textoLog, const QString& acao, const QString& nomeForm);
+// That second connection (nullptr while none is open), and its release at LibExit.
+vcl::TDatabase* ConexaoAuditoria();
+void FechaConexaoAuditoria();
 
 // The check boxes of `container` (depth first) as INI text, and back.
 QString PreferenciasComoTexto(vcl::TWinControl& container);

@@ -4,8 +4,10 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QDateTime>
 #include <QImage>
-#include <QRegularExpression>
+
+#include <charconv>
 
 namespace kaldo {
 
@@ -23,49 +25,56 @@ std::unique_ptr<TQuery> NovaConsulta() {
     return q;
 }
 
-QString Campos(const QString& campos) {
-    QStringList out;
-    for (const QString& c : campos.split(QLatin1Char(','))) out << IdentificadorSQL(c.trimmed());
-    return out.join(QStringLiteral(", "));
+// The key as the text the server reads the same whatever the session's date
+// style or the workstation's formats: numbers with a decimal point, dates as
+// ISO text. Bound untyped, so the key column's own type decides.
+QString TextoDaChave(const Variant& valor) {
+    if (vcl::VarIsNull(valor)) return QString();
+    switch (valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        char buf[40];
+        const auto r = std::to_chars(buf, buf + sizeof buf, valor.toDouble());
+        return QString::fromLatin1(buf, static_cast<qsizetype>(r.ptr - buf));
+    }
+    case QMetaType::QDate:
+        return valor.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = valor.toDateTime();
+        const QTime t = dt.time();
+        if (t == QTime(0, 0)) return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+        return dt.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+               t.toString(t.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
+    }
+    default:
+        return vcl::VarToStr(valor);
+    }
 }
 
 } // namespace
 
-bool IdentificadorValido(const QString& nome) {
-    static const QRegularExpression re(
-        QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]{0,62}(\\.[A-Za-z_][A-Za-z0-9_$#]{0,62})?$"));
-    return re.match(nome).hasMatch();
-}
-
-QString IdentificadorSQL(const QString& nome) {
-    const QString n = nome.trimmed();
-    if (!IdentificadorValido(n))
-        throw vcl::EDatabaseError(QStringLiteral("Identificador inválido: \"%1\"").arg(n));
-    QStringList partes;
-    for (const QString& p : n.toLower().split(QLatin1Char('.'))) partes << QLatin1Char('"') + p + QLatin1Char('"');
-    return partes.join(QLatin1Char('.'));
-}
-
 Variant BuscaConfiguracao(const QString& coluna) {
     auto q = NovaConsulta();
-    q->SQL().Add(QStringLiteral("SELECT ") + IdentificadorSQL(coluna) + QStringLiteral(" FROM KALDO.CONFIG_KALDO"));
+    q->SQL().Add(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KALDO.CONFIG_KALDO"));
     q->Open();
     if (q->IsEmpty()) return vcl::Null();
-    return q->FieldByName(coluna.trimmed())->Value();
+    // An expression ("COUNT(1)") gets a name of the server's own: it is the one field.
+    vcl::TField* f = q->FindField(coluna.trimmed());
+    return (f ? f : q->Fields()[0])->Value();
 }
 
 static void MontaConsultaRegistro(TQuery& q, const QString& campos, const QString& tabela,
                                   const QString& campoChave, const QString& condicao) {
-    q.SQL().Add(QStringLiteral("SELECT ") + campos + QStringLiteral(" FROM ") + IdentificadorSQL(tabela) +
-                QStringLiteral(" WHERE ") + IdentificadorSQL(campoChave) + QStringLiteral(" = :1"));
+    q.SQL().Add(QStringLiteral("SELECT ") + campos + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ") +
+                campoChave + QStringLiteral(" = :1"));
     if (!condicao.isEmpty()) q.SQL().Add(QStringLiteral("AND (") + condicao + QStringLiteral(")"));
 }
 
 Variant BuscaValorCampo(const QString& tabela, const QString& campo, const QString& campoChave,
                         const Variant& valor, const QString& condicao) {
     auto q = NovaConsulta();
-    MontaConsultaRegistro(*q, IdentificadorSQL(campo), tabela, campoChave, condicao);
-    q->ParamByName(QStringLiteral("1")).SetAsString(vcl::VarToStr(valor));
+    MontaConsultaRegistro(*q, campo, tabela, campoChave, condicao);
+    q->ParamByName(QStringLiteral("1")).SetAsString(TextoDaChave(valor));
     q->Open();
     if (q->IsEmpty()) return vcl::Null();
     return q->Fields()[0]->Value();
@@ -75,8 +84,9 @@ std::unique_ptr<vcl::TParams> BuscaCamposRegistro(const QString& campos, const Q
                                                   const QString& campoChave, const Variant& valor,
                                                   const QString& condicao) {
     auto q = NovaConsulta();
-    MontaConsultaRegistro(*q, Campos(campos), tabela, campoChave, condicao);
-    q->ParamByName(QStringLiteral("1")).SetValue(valor);
+    MontaConsultaRegistro(*q, campos, tabela, campoChave, condicao);
+    // As text, as BuscaValorCampo does: a typed number would not compare with a text key.
+    q->ParamByName(QStringLiteral("1")).SetAsString(TextoDaChave(valor));
     q->Open();
     if (q->IsEmpty()) return nullptr;
     auto lista = std::make_unique<vcl::TParams>();

@@ -2,9 +2,10 @@
 // layout asks the database through these. Each runs one statement on
 // "Data_Base", copies what it needs and frees its query; none changes data.
 //
-// Table, field, key-field and condition arguments are program constants of the
-// caller, never user input: identifiers are checked against a strict pattern
-// and quoted, and a condition is code-supplied SQL text. Only key values come
+// The column, table, field, key-field and condition arguments of the look-ups
+// by name are SQL text written into the statement as given: expressions
+// ("COUNT(1)"), table lists with aliases. Callers must pass program constants,
+// never anything a user typed or a file or peer sent. Only key values come
 // from data, and they are bound.
 #pragma once
 
@@ -23,11 +24,15 @@ namespace kaldo {
 
 // One column of KALDO.CONFIG_KALDO with its own type; Null when the table has no row.
 vcl::Variant BuscaConfiguracao(const QString& coluna);
-// `campo` of `tabela` where `campoChave` = valor (bound as text) [AND (condicao)].
+// `campo` of `tabela` where `campoChave` = valor [AND (condicao)]. The key is
+// bound untyped as locale-free text (a number with a decimal point, a date
+// "yyyy-mm-dd", a date-time "yyyy-mm-dd hh:mm:ss"), so numeric, text and date
+// key columns all compare; a date key is passed as a QDate or QDateTime.
 vcl::Variant BuscaValorCampo(const QString& tabela, const QString& campo, const QString& campoChave,
                              const vcl::Variant& valor, const QString& condicao = QString());
 // The fields (comma-separated list) of the row as a new parameter list, one
 // parameter per field in field order, values as text; nullptr when no row.
+// The key is bound as in BuscaValorCampo.
 std::unique_ptr<vcl::TParams> BuscaCamposRegistro(const QString& campos, const QString& tabela,
                                                   const QString& campoChave, const vcl::Variant& valor,
                                                   const QString& condicao = QString());
@@ -64,12 +69,5 @@ QString LeParametrosSessaoBDE();
 bool CNPJValido(const QString& cnpj);
 void FormataNumeroTituloReceber(const QString& numeroTitulo, const QString& separador, const QString& formato,
                                 QString& resultado, double parcela, double codigoEmpresa);
-
-// Identifier checks behind the look-ups by name (exposed for their callers'
-// tests): a name, or schema.name, of letters, digits, "_", "$" and "#".
-bool IdentificadorValido(const QString& nome);
-// The identifier quoted for PostgreSQL, lower case as unquoted names are;
-// EDatabaseError when it is not a valid identifier.
-QString IdentificadorSQL(const QString& nome);
 
 } // namespace kaldo

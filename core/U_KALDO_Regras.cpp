@@ -158,7 +158,7 @@ void ValidaPesagem(QString& mensagens, double sequencialRomaneio, double idPesag
     q->SQL().Add(QStringLiteral("   FROM KALDO_PEC.PESAGEM P, KALDO_PEC.CATEGORIA_PESAGEM C, KALDO_VEN.PARAMETROS PR "));
     q->SQL().Add(QStringLiteral("  WHERE P.ID_CATEGORIA_PESAGEM = C.ID_CATEGORIA_PESAGEM "));
     q->SQL().Add(QStringLiteral("    AND P.CODIGO_EMPRESA = PR.CODIGO_EMPRESA "));
-    q->SQL().Add(QStringLiteral("    AND P.DATA_CRIACAO BETWEEN CURRENT_DATE - 3 AND CURRENT_DATE "));
+    q->SQL().Add(QStringLiteral("    AND P.DATA_CRIACAO >= CURRENT_DATE - 3 AND P.DATA_CRIACAO < CURRENT_DATE + 1 "));
     q->SQL().Add(QStringLiteral("    AND P.ID_PESAGEM = :ID_PESAGEM"));
     q->ParamByName(QStringLiteral("ID_PESAGEM")).SetAsFloat(idPesagem);
     q->Open();

@@ -26,7 +26,9 @@ QString SubstituiTexto(const QString& texto, const QString& antigo, const QStrin
 void SubstituiNoSQL(vcl::TQuery& query, const QString& antigo, const QString& novo);
 // Switches the optional blocks of the given tags on (ativar) or off:
 // "/*T(I)*/ ... /*T(F)*/" is active, "/*T(R) ... T(R)*/" inactive with its
-// colons doubled. Writing the SQL back closes the query.
+// colons doubled. Writing the SQL back closes the query. Since activation
+// turns "::" into ":", SQL inside a switchable block writes its casts as
+// CAST(x AS t), never with "::".
 void AtivaBlocosSQL(vcl::TQuery& query, const QStringList& tags, bool ativar);
 // The same on a text (what AtivaBlocosSQL applies to the query's SQL).
 QString AtivaBlocosTexto(const QString& texto, const QStringList& tags, bool ativar);

@@ -1,10 +1,14 @@
 // kaldo-host: a stand-in for the ERP host that loads the library. It connects,
-// leaves its connection parameters in KALDO.KALDO_SESSION, loads libkaldo.so,
-// binds it to its session with DBSync, opens the invoicing screen and unloads.
+// sets its session's conventions (kaldo.set_nls_parameters), leaves its
+// connection parameters in KALDO.KALDO_SESSION, loads libkaldo.so, binds it
+// to its session with DBSync, opens the invoicing screen and unloads.
+// Exits 0 when all went well, 1 when it could not reach the library, 2 on bad
+// arguments and 3 when the library's entry point reported an error.
 #include <libpq-fe.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPointer>
@@ -39,9 +43,12 @@ void usage(FILE* to) {
         "  --lib PATH           the library to load (default: libkaldo.so beside this program)\n"
         "  --language N         LANGUAGE left for the library: 1 Portuguese, 2 Spanish, 3 English\n"
         "  --company N          DEFAULT COMPANY left for the library (default 1)\n"
-        "  --modeless           open the invoicing screen without a modal run\n"
+        "  --modeless           open the invoicing screen without a modal run; ends when\n"
+        "                       the library's last window closes\n"
         "  --offscreen          no display: Qt's offscreen platform\n"
-        "  --snapshot FILE.png  save the first window the library shows to FILE.png and close it\n",
+        "  --snapshot FILE.png  save the first window the library shows to FILE.png and close it\n"
+        "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
+        "             3 the library reported an error\n",
         to);
 }
 
@@ -117,7 +124,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (!taken_ && ev->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(obj);
-            if (w && w->isWindow() && w->objectName() != QLatin1String("kaldo_application_window")) {
+            if (w && w->isWindow() && w->objectName() != QLatin1String("TApplication")) {
                 taken_ = true;
                 QPointer<QWidget> guard(w);
                 QTimer::singleShot(50, w, [this, guard] {
@@ -139,6 +146,48 @@ private:
     bool taken_ = false;
 };
 
+bool LibraryWindowOpen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isWindow() && w->isVisible() && w->objectName() != QLatin1String("TApplication")) return true;
+    return false;
+}
+
+// A modeless run ends when the library's last window is closed or hidden
+// (a form closed with caHide stays alive but is no longer on screen).
+class LastWindowWatcher : public QObject {
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if ((ev->type() == QEvent::Hide || ev->type() == QEvent::Close) && obj->isWidgetType() &&
+            static_cast<QWidget*>(obj)->isWindow())
+            QTimer::singleShot(0, qApp, [] {
+                if (!LibraryWindowOpen()) QCoreApplication::quit();
+            });
+        return QObject::eventFilter(obj, ev);
+    }
+};
+
+bool DisplayMissing(const Options& o) {
+    if (o.offscreen || std::getenv("QT_QPA_PLATFORM")) return false;
+    auto set = [](const char* v) { const char* s = std::getenv(v); return s && *s; };
+    return !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+}
+
+// Qt wants a private runtime folder and warns when none is given.
+QString MakeRuntimeDir() {
+    if (const char* v = std::getenv("XDG_RUNTIME_DIR"); v && *v) return {};
+    char tmpl[] = "/tmp/kaldo-runtime-XXXXXX";
+    if (!mkdtemp(tmpl)) return {};
+    setenv("XDG_RUNTIME_DIR", tmpl, 1);
+    return QString::fromLocal8Bit(tmpl);
+}
+
+struct RuntimeDirGuard {
+    QString dir;
+    ~RuntimeDirGuard() {
+        if (!dir.isEmpty()) QDir(dir).removeRecursively();
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -147,7 +196,13 @@ int main(int argc, char** argv) {
         usage(stderr);
         return 2;
     }
+    if (DisplayMissing(o)) {
+        std::fputs("kaldo-host: no display (DISPLAY and WAYLAND_DISPLAY are not set): use --offscreen, "
+                   "or start under a virtual display (xvfb-run)\n", stderr);
+        return 1;
+    }
     if (o.offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    RuntimeDirGuard runtime{MakeRuntimeDir()};
     QApplication app(argc, argv);  // the host owns the application object
 
     if (o.lib.empty())
@@ -159,7 +214,9 @@ int main(int argc, char** argv) {
         PQfinish(conn);
         return 1;
     }
-    if (!writeSessionRows(conn, o)) {
+    // The real host set its session's conventions right after connecting; the
+    // library must work on such a session, so ours does the same.
+    if (!exec(conn, "select kaldo.set_nls_parameters()", {}) || !writeSessionRows(conn, o)) {
         PQfinish(conn);
         return 1;
     }
@@ -188,7 +245,13 @@ int main(int argc, char** argv) {
 
     dbsync(nullptr, conn, nullptr);
     executa(nullptr, o.modeless ? 0 : 1);
-    if (o.modeless) app.exec();
+    if (o.modeless && LibraryWindowOpen()) {
+        LastWindowWatcher watcher;
+        app.installEventFilter(&watcher);
+        app.exec();
+        app.removeEventFilter(&watcher);
+    }
+    const QVariant error = app.property("kaldoErro");
     libexit();
 
     if (!o.snapshot.empty()) app.removeEventFilter(&snap);
@@ -197,6 +260,10 @@ int main(int argc, char** argv) {
     if (!o.snapshot.empty() && !snap.taken()) {
         std::fprintf(stderr, "kaldo-host: the library showed no window to snapshot\n");
         return 1;
+    }
+    if (error.isValid()) {
+        std::fprintf(stderr, "kaldo-host: the library reported an error: %s\n", qPrintable(error.toString()));
+        return 3;
     }
     return 0;
 }

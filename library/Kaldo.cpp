@@ -1,5 +1,6 @@
 #include "library/Kaldo.h"
 
+#include "core/U_KALDO_Auditoria.h"
 #include "core/U_KALDO_Consultas.h"
 #include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal2.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace kaldo {
@@ -34,20 +36,24 @@ void GaranteAplicacao() {
     new QApplication(argc, argv);
 }
 
-// Nothing may cross the C boundary to the host: what a Delphi host would have
-// received as an exception goes to the application's handler instead.
-template <class F>
-void NaFronteira(const char* entrada, F&& f) {
+std::function<void()>& AntesDeInicializar() {
+    static std::function<void()> f;
+    return f;
+}
+
+// The host learns of an error through the application object it owns (see Kaldo.h).
+void MarcaErro(const char* entrada, const char* texto) {
+    std::fprintf(stderr, "kaldo: %s: %s\n", entrada, texto);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty("kaldoErro", QString::fromUtf8(texto));
+}
+
+void Reporta(const char* entrada, vcl::Exception& e) noexcept {
+    MarcaErro(entrada, e.what());
     try {
-        f();
-    } catch (vcl::EAbort&) {
-    } catch (vcl::Exception& e) {
-        std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
         vcl::Application->HandleException(nullptr, e);
-    } catch (std::exception& e) {
-        std::fprintf(stderr, "kaldo: %s: %s\n", entrada, e.what());
-        vcl::Exception ex(QString::fromUtf8(e.what()));
-        vcl::Application->HandleException(nullptr, ex);
+    } catch (...) {
+        std::fprintf(stderr, "kaldo: %s: the exception handler failed\n", entrada);
     }
 }
 
@@ -55,23 +61,51 @@ void NaFronteira(const char* entrada, F&& f) {
 
 bool BibliotecaInicializada() { return inicializada; }
 
+void SetAntesDeInicializar(std::function<void()> f) { AntesDeInicializar() = std::move(f); }
+
 void InicializaBiblioteca() {
     if (inicializada) return;
     GaranteAplicacao();
-    F_PesquisaGlobal = vcl::CreateForm<TF_PesquisaGlobal>(vcl::Application);
-    F_PesquisaGlobal2 = vcl::CreateForm<TF_PesquisaGlobal2>(vcl::Application);
-    F_PesquisaGlobal5 = vcl::CreateForm<TF_PesquisaGlobal5>(vcl::Application);
-    // The report dialog lives with the application object, so a later load finds it.
-    if (!F_PesquisaGlobal5Report) F_PesquisaGlobal5Report = vcl::CreateForm<TF_PesquisaGlobal5Report>(vcl::Application);
-    F_Erro = vcl::CreateForm<TF_Erro>(vcl::Application);
-    DataModule_Library = new TDataModule_Library(vcl::Application);
-    DataModule_Library->DataModuleCreate(DataModule_Library);
+    try {
+        if (AntesDeInicializar()) AntesDeInicializar()();
+        F_PesquisaGlobal = vcl::CreateForm<TF_PesquisaGlobal>(vcl::Application);
+        F_PesquisaGlobal2 = vcl::CreateForm<TF_PesquisaGlobal2>(vcl::Application);
+        F_PesquisaGlobal5 = vcl::CreateForm<TF_PesquisaGlobal5>(vcl::Application);
+        // The report dialog lives with the application object, so a later load finds it.
+        if (!F_PesquisaGlobal5Report)
+            F_PesquisaGlobal5Report = vcl::CreateForm<TF_PesquisaGlobal5Report>(vcl::Application);
+        F_Erro = vcl::CreateForm<TF_Erro>(vcl::Application);
+        DataModule_Library = new TDataModule_Library(vcl::Application);
+        DataModule_Library->DataModuleCreate(DataModule_Library);
+    } catch (...) {
+        // Half a start-up is no start-up: the next entry tries again from scratch.
+        inicializada = true;
+        FinalizaBiblioteca();
+        throw;
+    }
     vcl::FormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
     inicializada = true;
 }
 
+void NaFronteira(const char* entrada, const std::function<void()>& f, bool inicializa) noexcept {
+    try {
+        if (inicializa) InicializaBiblioteca();
+        f();
+    } catch (vcl::EAbort&) {
+    } catch (vcl::Exception& e) {
+        Reporta(entrada, e);
+    } catch (std::exception& e) {
+        vcl::Exception ex(QString::fromUtf8(e.what()));
+        Reporta(entrada, ex);
+    } catch (...) {
+        vcl::Exception ex(QStringLiteral("falha desconhecida"));
+        Reporta(entrada, ex);
+    }
+}
+
 void FinalizaBiblioteca() {
     if (!inicializada) return;
+    FechaConexaoAuditoria();
     // Each global is cleared before its object goes, so nothing reads a dying object.
     auto libera = [](auto*& global) {
         auto* f = global;
@@ -125,7 +159,6 @@ void ExibeFaturamento(vcl::TForm* form, bool modal) {
 extern "C" {
 
 __attribute__((visibility("default"))) void DBSync(void*, PGconn* handle, void*) {
-    kaldo::InicializaBiblioteca();
     kaldo::NaFronteira("DBSync", [handle] {
         vcl::Application->Handle();
         // Through the global, so an error after LibExit freed the window
@@ -138,6 +171,7 @@ __attribute__((visibility("default"))) void DBSync(void*, PGconn* handle, void*)
         db->CloseDataSets();
         db->Close();
         db->SetHandle(handle);
+        db->Execute(QStringLiteral("SELECT KALDO.LIMPA_SESSOES_ENCERRADAS()"));   // rows of ended sessions
         const QString linhas = kaldo::LeParametrosSessaoBDE();
         db->SetHandle(nullptr);
         QStringList params = linhas.split(QLatin1Char('\n'));
@@ -153,15 +187,15 @@ __attribute__((visibility("default"))) void DBSync(void*, PGconn* handle, void*)
 }
 
 __attribute__((visibility("default"))) void executa_faturamento(void*, unsigned char modal) {
-    kaldo::InicializaBiblioteca();
     kaldo::NaFronteira("executa_faturamento", [modal] {
         (void)modal;
-        throw vcl::Exception(QStringLiteral("invoicing screen not available in this build"));
+        throw vcl::Exception(QStringLiteral("Tela de faturamento não disponível nesta versão"));
     });
 }
 
 __attribute__((visibility("default"))) int LibExit() {
-    kaldo::FinalizaBiblioteca();
+    // Release only: a library never started has nothing to free.
+    kaldo::NaFronteira("LibExit", [] { kaldo::FinalizaBiblioteca(); }, false);
     return 0;
 }
 

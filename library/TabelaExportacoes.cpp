@@ -4,8 +4,6 @@
 #include "library/Kaldo.h"
 #include "platform/ui/Forms.h"
 
-#include <cstdio>
-#include <exception>
 
 // The families' argument kinds, as the generation macros paste them.
 #define KALDO_CONFERE_FAMILIA(f)                                                                   \
@@ -114,18 +112,7 @@ void ExecutaImpressaoConfigurada(const vcl::Variant& nomeConfigurado, TF_Rel_Not
 }
 
 void ExecutaChamadaDoHospedeiro(const char* exportacao, void (*chamada)(void*), void* contexto) {
-    InicializaBiblioteca();
-    try {
-        chamada(contexto);
-    } catch (vcl::EAbort&) {
-    } catch (vcl::Exception& e) {
-        std::fprintf(stderr, "kaldo: %s: %s\n", exportacao, e.what());
-        vcl::Application->HandleException(nullptr, e);
-    } catch (std::exception& e) {
-        std::fprintf(stderr, "kaldo: %s: %s\n", exportacao, e.what());
-        vcl::Exception ex(QString::fromUtf8(e.what()));
-        vcl::Application->HandleException(nullptr, ex);
-    }
+    NaFronteira(exportacao, [chamada, contexto] { chamada(contexto); });
 }
 
 } // namespace kaldo

@@ -2,13 +2,16 @@
 
 #include "platform/db/db.h"
 #include "platform/lang/lang.h"
+#include "platform/sys/Codec1252.h"
 #include "platform/sys/Formats.h"
+#include "platform/ui/ImgList.h"
+#include "platform/ui/cxGrid.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QStringDecoder>
 
 namespace kaldo {
 
@@ -29,19 +32,39 @@ QString TDataModule_Library::HostFolder() {
 }
 
 // ---------------------------------------------------------------- localizer
+namespace {
+const TcxLocalizer* localizadorAtivo = nullptr;   // the one the grids read
+} // namespace
+
+TcxLocalizer::~TcxLocalizer() {
+    if (localizadorAtivo == this) SetActive(false);
+}
+
 bool TcxLocalizer::LoadFromFile(const QString& fileName) {
-    QSettings ini(fileName, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError) return false;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = f.readAll();
+    // Read in order: the language index counts the sections as the file has them.
+    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString texto = decoder(bytes);
+    if (decoder.hasError()) texto = vcl::FromWindows1252(bytes);
+    if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
     languages_.clear();
     texts_.clear();
-    for (const QString& grupo : ini.childGroups()) {
-        ini.beginGroup(grupo);
-        QHash<QString, QString> textos;
-        for (const QString& chave : ini.childKeys()) textos.insert(chave, ini.value(chave).toString());
-        ini.endGroup();
-        languages_ << grupo;
-        texts_ << textos;
+    for (const QString& bruta : texto.split(QLatin1Char('\n'))) {
+        const QString linha = bruta.trimmed();
+        if (linha.isEmpty() || linha.startsWith(QLatin1Char(';'))) continue;
+        if (linha.startsWith(QLatin1Char('[')) && linha.endsWith(QLatin1Char(']'))) {
+            languages_ << linha.mid(1, linha.size() - 2).trimmed();
+            texts_ << QHash<QString, QString>();
+            continue;
+        }
+        const qsizetype eq = linha.indexOf(QLatin1Char('='));
+        if (eq <= 0 || texts_.isEmpty()) continue;
+        const QString chave = linha.left(eq).trimmed();
+        if (!texts_.last().contains(chave)) texts_.last().insert(chave, linha.mid(eq + 1));
     }
+    if (languageIndex_ >= languages_.size()) SetLanguageIndex(languageIndex_);
     return true;
 }
 
@@ -49,6 +72,18 @@ void TcxLocalizer::SetLanguageIndex(int index) {
     // Past the end means the last language of the file, as the control does.
     if (languages_.isEmpty()) languageIndex_ = -1;
     else languageIndex_ = std::min(index, static_cast<int>(languages_.size()) - 1);
+}
+
+void TcxLocalizer::SetActive(bool v) {
+    active_ = v;
+    if (v) {
+        localizadorAtivo = this;
+        vcl::SetcxResourceStringSource(
+            [this](const QString& id, const QString& builtIn) { return Translate(id, builtIn); });
+    } else if (localizadorAtivo == this) {
+        localizadorAtivo = nullptr;
+        vcl::SetcxResourceStringSource(nullptr);
+    }
 }
 
 QString TcxLocalizer::Translate(const QString& id, const QString& fallback) const {
@@ -84,8 +119,58 @@ TDataModule_Library::TDataModule_Library(vcl::TComponent* owner) : vcl::TCompone
         QStringLiteral("DEFAULT COMPANY=1")});
     Database1->AfterConnect = [this](vcl::TComponent* sender) { Database1AfterConnect(sender); };
 
+    auto lista = [this](const char* nome, int largura, int altura) {
+        auto* l = new vcl::TImageList(this);
+        l->SetName(QString::fromLatin1(nome));
+        l->SetWidth(largura);
+        l->SetHeight(altura);
+        return l;
+    };
+    imageListVeiculos = lista("imageListVeiculos", 256, 150);
+    ImageListCheckListVeiculos = lista("ImageListCheckListVeiculos", 256, 150);
+    ImageListPneus = lista("ImageListPneus", 48, 70);
+
     cxLocalizer = new TcxLocalizer(this);
     cxLocalizer->SetName(QStringLiteral("cxLocalizer"));
+
+    Main_StyleRepository = new vcl::TcxStyleRepository(this);
+    Main_StyleRepository->SetName(QStringLiteral("Main_StyleRepository"));
+    // Verdana 8 on white or on a tint: contents, alternating rows, headers,
+    // footers, groups, selection and the screens' highlight colours.
+    static const vcl::TColor fundos[kEstilos] = {
+        vcl::clWhite,        vcl::TColor(0xF7F3EF), vcl::TColor(0xFFF5EB), vcl::TColor(0xE6D8C8),
+        vcl::TColor(0xDCC8B4), vcl::TColor(0xF0E6DC), vcl::TColor(0xC08040), vcl::TColor(0xE0E0E0),
+        vcl::TColor(0xCCFFFF), vcl::TColor(0xCCFFCC), vcl::TColor(0xCCCCFF), vcl::TColor(0xFFCCCC),
+        vcl::TColor(0x80FFFF), vcl::TColor(0x80FF80), vcl::TColor(0x8080FF), vcl::TColor(0xFFFFCC),
+        vcl::TColor(0xF0F0F0), vcl::clWhite,        vcl::TColor(0xE8F0F8), vcl::TColor(0xD8E8F8),
+        vcl::TColor(0xFFE8D8), vcl::clWhite,        vcl::TColor(0xC0C0C0)};
+    for (int i = 0; i < kEstilos; ++i) {
+        vcl::TcxStyle* e = Main_StyleRepository->CreateItem(QStringLiteral("cxStyle%1").arg(i + 1));
+        e->SetColor(fundos[i]);
+        e->Font()->SetName(QStringLiteral("Verdana"));
+        e->Font()->SetSize(8);
+        e->SetFontAssigned(true);
+        estilos_ << e;
+    }
+    estilos_[6]->SetTextColor(vcl::clWhite);   // the selection's dark tint
+    estilos_[3]->Font()->SetStyle(vcl::TFontStyles() << vcl::fsBold);   // headers
+
+    auto folha = [this](vcl::TcxGridTableViewStyleSheet* f, const QString& legenda) {
+        f->SetCaption(legenda);
+        vcl::TcxGridTableViewStyles* s = f->Styles();
+        s->SetContent(Estilo(1));
+        s->SetContentEven(Estilo(1));
+        s->SetContentOdd(Estilo(2));
+        s->SetHeader(Estilo(4));
+        s->SetFooter(Estilo(5));
+        s->SetGroup(Estilo(6));
+        s->SetSelection(Estilo(7));
+        s->SetInactive(Estilo(8));
+    };
+    Default = Main_StyleRepository->CreateStyleSheet<vcl::TcxGridTableViewStyleSheet>(QStringLiteral("Default"));
+    folha(Default, QStringLiteral("Default"));
+    Default2 = Main_StyleRepository->CreateStyleSheet<vcl::TcxGridBandedTableViewStyleSheet>(QStringLiteral("Default2"));
+    folha(Default2, QStringLiteral("Default2"));
 }
 
 TDataModule_Library::~TDataModule_Library() = default;

@@ -7,13 +7,13 @@
 namespace kaldo {
 
 using namespace vcl;
+using namespace Qt::StringLiterals;
 
 TF_Consult_Form::TF_Consult_Form(TComponent* owner) : TF_Single_Form(owner) {
     SetName(QStringLiteral("F_Consult_Form"));
     SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
 
-    PrintDialog1 = new TPrintDialog(this);
-    PrintDialog1->SetName(QStringLiteral("PrintDialog1"));
+    PrintDialog1 = Make<TPrintDialog>(this, u"PrintDialog1"_s);
 
     // On the tool bar: B_Sair, the divider, then the consult buttons.
     ToolButton1 = NovoDivisorToolBar(this, ToolBar1, QStringLiteral("ToolButton1"));

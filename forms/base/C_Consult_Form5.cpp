@@ -11,6 +11,7 @@
 namespace kaldo {
 
 using namespace vcl;
+using namespace Qt::StringLiterals;
 
 TF_Consult_Form5::TF_Consult_Form5(TComponent* owner) : TF_Single_Form5(owner) {
     SetName(QStringLiteral("F_Consult_Form5"));
@@ -25,8 +26,7 @@ TF_Consult_Form5::TF_Consult_Form5(TComponent* owner) : TF_Single_Form5(owner) {
     b_grafico->SetVisible(false);
     b_imprime = NovoBotaoToolBar5(this, ToolBar1, QStringLiteral("b_imprime"), QStringLiteral("&Imprime"),
                                   QStringLiteral("Imprimir os dados da consulta"), 65);
-    PrintDialog1 = new TPrintDialog(this);
-    PrintDialog1->SetName(QStringLiteral("PrintDialog1"));
+    PrintDialog1 = Make<TPrintDialog>(this, u"PrintDialog1"_s);
     B_Localiza = NovoBotaoToolBar5(this, ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
                                    QStringLiteral("Localiza um registro"), 65);
     B_Localiza->OnClick = Method(this, &TF_Consult_Form5::B_LocalizaClick);

@@ -7,6 +7,7 @@
 namespace kaldo {
 
 using namespace vcl;
+using namespace Qt::StringLiterals;
 
 TF_Single_Form::TF_Single_Form(TComponent* owner) : TF_Global_Form(owner) {
     SetName(QStringLiteral("F_Single_Form"));
@@ -14,8 +15,7 @@ TF_Single_Form::TF_Single_Form(TComponent* owner) : TF_Global_Form(owner) {
     SetBorderIcons(biSystemMenu | biMinimize);
     SetKeyPreview(true);
 
-    PopupMenu3 = new TPopupMenu(this);
-    PopupMenu3->SetName(QStringLiteral("PopupMenu3"));
+    PopupMenu3 = Make<TPopupMenu>(this, u"PopupMenu3"_s);
     Sair1 = NovoItemMenu(this, PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Salir"), VK_ESCAPE);
     Sair1->OnClick = Method(this, &TF_Single_Form::Sair1Click);
     SetPopupMenu(PopupMenu3);

@@ -8,6 +8,7 @@
 namespace kaldo {
 
 using namespace vcl;
+using namespace Qt::StringLiterals;
 
 TF_Single_Form5::TF_Single_Form5(TComponent* owner) : TF_Global_Form5(owner) {
     SetName(QStringLiteral("F_Single_Form5"));
@@ -20,8 +21,7 @@ TF_Single_Form5::TF_Single_Form5(TComponent* owner) : TF_Global_Form5(owner) {
                                QStringLiteral("Fechar a tela"), 65);
     B_Sair->OnClick = Method(this, &TF_Single_Form5::B_SairClick);
 
-    PopupMenu3 = new TPopupMenu(this);
-    PopupMenu3->SetName(QStringLiteral("PopupMenu3"));
+    PopupMenu3 = Make<TPopupMenu>(this, u"PopupMenu3"_s);
     Sair1 = NovoItemMenu(this, PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"), VK_ESCAPE);
     Sair1->OnClick = Method(this, &TF_Single_Form5::Sair1Click);
     SetPopupMenu(PopupMenu3);

@@ -10,39 +10,32 @@
 namespace kaldo {
 
 using namespace vcl;
+using namespace Qt::StringLiterals;
 
 QString NomeFormAtual;
 
 void MontaMolduraToolBar(TForm* form, TPanel*& Panel_ToolBar, TBevel*& Bevel_Panel, TPanel*& Panel_TopToolBar,
                          TToolBar*& ToolBar1) {
-    Panel_ToolBar = new TPanel(form);
-    Panel_ToolBar->SetName(QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->SetParent(form);
+    Panel_ToolBar = Make<TPanel>(form, form, u"Panel_ToolBar"_s);
     Panel_ToolBar->SetAlign(alTop);
     Panel_ToolBar->SetHeight(37);
     Panel_ToolBar->SetBevelOuter(bvNone);
     Panel_ToolBar->SetParentColor(false);
     Panel_ToolBar->SetColor(clWhite);
 
-    Bevel_Panel = new TBevel(form);
-    Bevel_Panel->SetName(QStringLiteral("Bevel_Panel"));
-    Bevel_Panel->SetParent(Panel_ToolBar);
+    Bevel_Panel = Make<TBevel>(form, Panel_ToolBar, u"Bevel_Panel"_s);
     Bevel_Panel->SetAlign(alBottom);
     Bevel_Panel->SetHeight(3);
     Bevel_Panel->SetShape(bsBottomLine);
 
-    Panel_TopToolBar = new TPanel(form);
-    Panel_TopToolBar->SetName(QStringLiteral("Panel_TopToolBar"));
-    Panel_TopToolBar->SetParent(Panel_ToolBar);
+    Panel_TopToolBar = Make<TPanel>(form, Panel_ToolBar, u"Panel_TopToolBar"_s);
     Panel_TopToolBar->SetAlign(alTop);
     Panel_TopToolBar->SetHeight(5);
     Panel_TopToolBar->SetBevelOuter(bvNone);
     Panel_TopToolBar->SetParentColor(false);
     Panel_TopToolBar->SetColor(clWhite);
 
-    ToolBar1 = new TToolBar(form);
-    ToolBar1->SetName(QStringLiteral("ToolBar1"));
-    ToolBar1->SetParent(Panel_ToolBar);
+    ToolBar1 = Make<TToolBar>(form, Panel_ToolBar, u"ToolBar1"_s);
     ToolBar1->SetTop(5);
     ToolBar1->SetAlign(alTop);
     ToolBar1->SetHeight(30);
@@ -55,9 +48,7 @@ void MontaMolduraToolBar(TForm* form, TPanel*& Panel_ToolBar, TBevel*& Bevel_Pan
 
 TSpeedButton* NovoBotaoToolBar(TForm* form, TToolBar* toolBar, const QString& nome, const QString& caption,
                                const QString& hint, int largura) {
-    auto* b = new TSpeedButton(form);
-    b->SetName(nome);
-    b->SetParent(toolBar);
+    auto* b = Make<TSpeedButton>(form, toolBar, nome);
     b->SetCaption(caption);
     b->SetHint(hint);
     b->SetFlat(true);
@@ -69,17 +60,14 @@ TSpeedButton* NovoBotaoToolBar(TForm* form, TToolBar* toolBar, const QString& no
 }
 
 TToolButton* NovoDivisorToolBar(TForm* form, TToolBar* toolBar, const QString& nome) {
-    auto* d = new TToolButton(form);
-    d->SetName(nome);
-    d->SetParent(toolBar);
+    auto* d = Make<TToolButton>(form, toolBar, nome);
     d->SetStyle(tbsDivider);
     d->SetWidth(8);
     return d;
 }
 
 TMenuItem* NovoItemMenu(TForm* form, TPopupMenu* menu, const QString& nome, const QString& caption, TShortCut atalho) {
-    auto* i = new TMenuItem(form);
-    i->SetName(nome);
+    auto* i = Make<TMenuItem>(form, nome);
     i->SetCaption(caption);
     i->SetShortCut(atalho);
     menu->Items()->Add(i);
@@ -87,15 +75,15 @@ TMenuItem* NovoItemMenu(TForm* form, TPopupMenu* menu, const QString& nome, cons
 }
 
 void AparenciaFormGlobal(TForm* form) {
-    form->SetCaption(QStringLiteral("<Inserir um Título>"));
+    form->SetCaption(u"<Inserir um Título>"_s);
     form->SetBorderStyle(bsSingle);
     form->SetPosition(poScreenCenter);
-    form->Font()->SetName(QStringLiteral("MS Sans Serif"));
+    form->Font()->SetName(u"MS Sans Serif"_s);
     form->Font()->SetSize(8);
 }
 
 void AparenciaFormImpressao(TForm* form) {
-    form->SetCaption(QStringLiteral("Relatorio"));
+    form->SetCaption(u"Relatorio"_s);
     form->SetBorderStyle(bsSingle);
     form->SetPosition(poScreenCenter);
     form->SetKeyPreview(true);
@@ -146,7 +134,7 @@ void TGuardaCliques::Executa(TForm* form, TObject* Sender, const TNotifyEvent& e
 }
 
 TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {
-    SetName(QStringLiteral("F_Global_Form"));
+    SetName(u"F_Global_Form"_s);
     AparenciaFormGlobal(this);
     MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
 }

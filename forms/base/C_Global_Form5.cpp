@@ -8,6 +8,7 @@
 namespace kaldo {
 
 using namespace vcl;
+using namespace Qt::StringLiterals;
 
 TSpeedButton* NovoBotaoToolBar5(TForm* form, TToolBar* toolBar, const QString& nome, const QString& caption,
                                 const QString& hint, int largura) {
@@ -22,10 +23,7 @@ TF_Global_Form5::TF_Global_Form5(TComponent* owner) : TForm(owner) {
     Font()->SetColor(clWhite);
     MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
 
-    Panel_Separator_1 = new TPanel(this);
-    Panel_Separator_1->SetName(QStringLiteral("Panel_Separator_1"));
-    Panel_Separator_1->SetParent(ToolBar1);
-    Panel_Separator_1->SetBounds(0, 0, 1, ToolBar1->ButtonHeight());
+    Panel_Separator_1 = Make<TPanel>(this, ToolBar1, u"Panel_Separator_1"_s, {0, 0, 1, ToolBar1->ButtonHeight()});
     Panel_Separator_1->SetBevelOuter(bvNone);
     Panel_Separator_1->SetParentColor(false);
     Panel_Separator_1->SetColor(clWhite);

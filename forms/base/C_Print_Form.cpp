@@ -11,16 +11,15 @@
 namespace kaldo {
 
 using namespace vcl;
+using namespace Qt::StringLiterals;
 
 TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner) {
     SetName(QStringLiteral("F_Print_Form"));
     AparenciaFormImpressao(this);
 
-    PrintDialog1 = new TPrintDialog(this);
-    PrintDialog1->SetName(QStringLiteral("PrintDialog1"));
+    PrintDialog1 = Make<TPrintDialog>(this, u"PrintDialog1"_s);
     // The items carry the short-cuts only; the base binds no handler to them.
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
+    PopupMenu1 = Make<TPopupMenu>(this, u"PopupMenu1"_s);
     Visualiza1 =
         NovoItemMenu(this, PopupMenu1, QStringLiteral("Visualiza1"), QStringLiteral("&Visualiza"), scCtrl | 'L');
     Imprime1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), scCtrl | 'P');

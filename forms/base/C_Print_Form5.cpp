@@ -10,13 +10,13 @@
 namespace kaldo {
 
 using namespace vcl;
+using namespace Qt::StringLiterals;
 
 TF_Print_Form5::TF_Print_Form5(TComponent* owner) : TForm(owner) {
     SetName(QStringLiteral("F_Print_Form5"));
     AparenciaFormImpressao(this);
 
-    PrintDialog1 = new TPrintDialog(this);
-    PrintDialog1->SetName(QStringLiteral("PrintDialog1"));
+    PrintDialog1 = Make<TPrintDialog>(this, u"PrintDialog1"_s);
     MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
     B_Visualiza = NovoBotaoToolBar5(this, ToolBar1, QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
                                     QStringLiteral("Exibir o relatório em vídeo"), 70);
@@ -34,8 +34,7 @@ TF_Print_Form5::TF_Print_Form5(TComponent* owner) : TForm(owner) {
                                QStringLiteral("Fechar a janela"), 70);
     B_Sair->OnClick = Method(this, &TF_Print_Form5::B_SairClick);
     ToolButton1 = NovoDivisorToolBar(this, ToolBar1, QStringLiteral("ToolButton1"));
-    siLang_F_Print_Form5 = new TsiLang(this);
-    siLang_F_Print_Form5->SetName(QStringLiteral("siLang_F_Print_Form5"));
+    siLang_F_Print_Form5 = Make<TsiLang>(this, u"siLang_F_Print_Form5"_s);
 
     OnCreate = Method(this, &TF_Print_Form5::FormCreate);
     OnKeyPress = Method(this, &TF_Print_Form5::FormKeyPress);

@@ -14,11 +14,11 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include <libpq-fe.h>
 
 namespace kaldo {
 
 using namespace vcl;
+using namespace Qt::StringLiterals;
 
 TF_Login_Confirmacao* F_Login_Confirmacao = nullptr;
 
@@ -50,9 +50,7 @@ QPixmap DesenhoChave(int w, int h) {
 }
 
 TLabel* NovoRotulo(TForm* f, const QString& nome, const QString& caption, int left, int top) {
-    auto* l = new TLabel(f);
-    l->SetName(nome);
-    l->SetParent(f);
+    auto* l = Make<TLabel>(f, f, nome);
     l->SetLeft(left);
     l->SetTop(top);
     l->SetCaption(caption);
@@ -62,33 +60,27 @@ TLabel* NovoRotulo(TForm* f, const QString& nome, const QString& caption, int le
 } // namespace
 
 TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TFilter(owner) {
-    SetName(QStringLiteral("F_Login_Confirmacao"));
-    SetCaption(QStringLiteral("Login"));
+    SetName(u"F_Login_Confirmacao"_s);
+    SetCaption(u"Login"_s);
     SetBorderIcons(biSystemMenu);
     SetClientWidth(292);
     SetClientHeight(151);
     B_OK->SetHeight(26);
     B_Cancela->SetHeight(26);
 
-    Image1 = new TImage(this);
-    Image1->SetName(QStringLiteral("Image1"));
-    Image1->SetParent(this);
-    Image1->SetBounds(10, 48, 45, 47);
+    Image1 = Make<TImage>(this, this, u"Image1"_s, {10, 48, 45, 47});
     if (auto* l = qobject_cast<QLabel*>(Image1->Widget())) l->setPixmap(DesenhoChave(45, 47));
 
-    Label1 = NovoRotulo(this, QStringLiteral("Label1"), QStringLiteral("Digite o nome do usuário e a senha"), 66, 46);
-    Label2 = NovoRotulo(this, QStringLiteral("Label2"), QStringLiteral("Usuário"), 66, 75);
-    Label3 = NovoRotulo(this, QStringLiteral("Label3"), QStringLiteral("Senha"), 66, 104);
+    Label1 = NovoRotulo(this, u"Label1"_s, u"Digite o nome do usuário e a senha"_s, 66, 46);
+    Label2 = NovoRotulo(this, u"Label2"_s, u"Usuário"_s, 66, 75);
+    Label3 = NovoRotulo(this, u"Label3"_s, u"Senha"_s, 66, 104);
     for (TLabel* l : {Label2, Label3}) {
         l->SetAutoSize(false);
         l->SetWidth(44);
         l->SetAlignment(taRightJustify);
     }
 
-    Usuario = new TEdit(this);
-    Usuario->SetName(QStringLiteral("Usuario"));
-    Usuario->SetParent(this);
-    Usuario->SetBounds(116, 71, 160, 21);
+    Usuario = Make<TEdit>(this, this, u"Usuario"_s, {116, 71, 160, 21});
     Usuario->SetCharCase(ecUpperCase);
     Usuario->SetTabStop(true);
     Usuario->OnExit = Method(this, &TF_Login_Confirmacao::UsuarioExit);
@@ -96,26 +88,21 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TFilter(owner) {
 
     // The password keeps what the user typed: the server's passwords are
     // case-sensitive.
-    Senha = new TEdit(this);
-    Senha->SetName(QStringLiteral("Senha"));
-    Senha->SetParent(this);
-    Senha->SetBounds(116, 100, 160, 21);
+    Senha = Make<TEdit>(this, this, u"Senha"_s, {116, 100, 160, 21});
     Senha->SetPasswordChar(u'*');
     Senha->SetTabStop(true);
     Senha->OnKeyDown = Method(this, &TF_Login_Confirmacao::SenhaKeyDown);
     Usuario->SetTabOrder(1);
     Senha->SetTabOrder(2);
 
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    Ok1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Ok1"), QStringLiteral("Ok"), VK_RETURN);
-    Cancel1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Cancel1"), QStringLiteral("Cancel"), VK_ESCAPE);
+    PopupMenu1 = Make<TPopupMenu>(this, u"PopupMenu1"_s);
+    Ok1 = NovoItemMenu(this, PopupMenu1, u"Ok1"_s, u"Ok"_s, VK_RETURN);
+    Cancel1 = NovoItemMenu(this, PopupMenu1, u"Cancel1"_s, u"Cancel"_s, VK_ESCAPE);
     Cancel1->OnClick = Method(this, &TF_Login_Confirmacao::BitBtn2Click);
 
-    Query1 = new TQuery(this);
-    Query1->SetName(QStringLiteral("Query1"));
-    Query1->SetDatabaseName(QStringLiteral("Data_Base"));
-    Query1->SQL().Add(QStringLiteral("SELECT /*PRG #4760*/ * FROM KALDO.DUAL"));
+    Query1 = Make<TQuery>(this, u"Query1"_s);
+    Query1->SetDatabaseName(u"Data_Base"_s);
+    Query1->SQL().Add(u"SELECT /*PRG #4760*/ * FROM KALDO.DUAL"_s);
 
     B_OK->OnClick = Method(this, &TF_Login_Confirmacao::B_OKClick);
     B_Cancela->OnClick = Method(this, &TF_Login_Confirmacao::B_CancelaClick);
@@ -174,7 +161,7 @@ bool TF_Login_Confirmacao::Conecta() {
             Database_Login = Query1->Database()->ConnectAs(usuario, senha);
             // A server that lets the user in without asking the password
             // (trust or peer) proves nothing.
-            ok = Database_Login->Connected() && PQconnectionUsedPassword(Database_Login->Handle()) == 1;
+            ok = Database_Login->Connected() && Database_Login->UsedPassword();
         }
     } catch (...) {
         ok = false;
@@ -192,7 +179,7 @@ void TF_Login_Confirmacao::B_OKClick(TObject*) {
         return;
     }
     conectou = false;
-    MessageDlg(QStringLiteral("Senha e usuário não combinam !"), mtError, mbOKOnly);
+    MessageDlg(u"Senha e usuário não combinam !"_s, mtError, mbOKOnly);
     Senha->SetFocus();
 }
 
@@ -209,13 +196,13 @@ void TF_Login_Confirmacao::BitBtn2Click(TObject*) {
 
 bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
     auto q = std::make_unique<TQuery>();
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().Add(QStringLiteral("SELECT PERMITE_CLIENTE_DEV_ROMANEIO"));
-    q->SQL().Add(QStringLiteral("  FROM KALDO_RH.FUNCIONARIO"));
-    q->SQL().Add(QStringLiteral(" WHERE USERNAME = :USUARIO"));
+    q->SetDatabaseName(u"Data_Base"_s);
+    q->SQL().SetText(uR"(SELECT PERMITE_CLIENTE_DEV_ROMANEIO
+  FROM KALDO_RH.FUNCIONARIO
+ WHERE USERNAME = :USUARIO)"_s);
     // The dialog the caller keeps in the global; this one when it keeps none.
     TF_Login_Confirmacao* dialogo = F_Login_Confirmacao ? F_Login_Confirmacao : this;
-    q->ParamByName(QStringLiteral("USUARIO")).SetAsString(dialogo->Usuario->Text());
+    q->ParamByName(u"USUARIO"_s).SetAsString(dialogo->Usuario->Text());
     q->Open();
     return !q->IsEmpty() && !q->Fields()[0]->IsNull() && q->Fields()[0]->AsInteger() == 1;
 }

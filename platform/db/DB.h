@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/sys/Classes.h"
+#include "platform/sys/Currency.h"
 #include "platform/sys/SysUtils.h"
 
 #include <QByteArray>
@@ -61,8 +62,6 @@ enum TDataSetState {
     dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey, dsCalcFields, dsFilter, dsNewValue,
     dsOldValue, dsCurValue, dsBlockRead, dsInternalCalc, dsOpening
 };
-
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 enum TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
 enum TUpdateKind { ukModify, ukInsert, ukDelete };
@@ -174,8 +173,10 @@ public:
     void SetAsLargeInt(long long v) { SetAsInteger(v); }
     double AsFloat() const;
     void SetAsFloat(double v);
-    double AsCurrency() const { return AsFloat(); }
-    void SetAsCurrency(double v) { SetAsFloat(v); }
+    // Money as Delphi's Currency: a numeric as the server sent it is read
+    // exactly (rounded to four decimals), other values through AsFloat.
+    Currency AsCurrency() const;
+    void SetAsCurrency(Currency v) { SetAsFloat(v.ToDouble()); }
     TDateTime AsDateTime() const;
     void SetAsDateTime(TDateTime v);
     bool AsBoolean() const;
@@ -537,7 +538,10 @@ public:
     void SetAsLargeInt(long long v) { SetAsInteger(v); }
     double AsFloat() const;
     void SetAsFloat(double v);
-    void SetAsCurrency(double v) { SetAsFloat(v); }
+    // ftCurrency, bound as numeric with the amount's digits (exact up to
+    // fifteen significant digits, as it travels as a double).
+    Currency AsCurrency() const { return IsNull() ? Currency() : Currency(AsFloat()); }
+    void SetAsCurrency(Currency v);
     void SetAsBCD(double v) { SetAsFloat(v); }
     TDateTime AsDateTime() const;
     void SetAsDateTime(TDateTime v);
@@ -720,7 +724,7 @@ public:
     void AddField(TField* f);      // SetDataSet calls these
     void RemoveField(TField* f);
 
-    // Internal value access for fields (see DB.cpp).
+    // Internal value access for fields (DBPrivate.h).
     struct Impl;
     Impl* D() const { return d_.get(); }
 
@@ -799,9 +803,32 @@ private:
     TFilterOptions filterOptions_;
 };
 
+// BeginPeek/EndPeek as a scope: fields of the dataset read visible row `row`
+// while it lives, however the scope is left.
+//   TPeekScope p(*ds, row);                     // always peeks
+//   auto p = TPeekScope::OtherRow(ds, row);     // controls painting other rows
+class TPeekScope {
+public:
+    TPeekScope(TDataSet& ds, int row) : ds_(&ds) { ds.BeginPeek(row); }
+    ~TPeekScope() {
+        if (ds_) ds_->EndPeek();
+    }
+    TPeekScope(const TPeekScope&) = delete;
+    TPeekScope& operator=(const TPeekScope&) = delete;
+    // No peek when there is no open dataset, the row is negative or it is the
+    // cursor's own: fields then read the current record, pending edit included.
+    static TPeekScope OtherRow(TDataSet* ds, int row) {
+        if (ds && ds->Active() && row >= 0 && row != ds->CurrentRow()) return TPeekScope(*ds, row);
+        return TPeekScope();
+    }
+
+private:
+    TPeekScope() = default;
+    TDataSet* ds_ = nullptr;
+};
+
 // ---------------------------------------------------------------- data source and links
 using TDataChangeEvent = std::function<void(TComponent* Sender, TField* Field)>;
-using TNotifyEvent = std::function<void(TComponent* Sender)>;
 
 class TDataSource : public TComponent {
     VCL_CLASS(TDataSource, TComponent)

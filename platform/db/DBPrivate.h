@@ -11,6 +11,12 @@ namespace vcl {
 
 using Buf = std::vector<Variant>;
 
+// PostgreSQL's built-in type numbers (pg_type.oid) that this layer reads and binds.
+constexpr unsigned
+    kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
+    kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTime = 1083, kTimestamp = 1114,
+    kTimestamptz = 1184, kTimetz = 1266, kNumeric = 1700, kVoid = 2278;
+
 // How a column's text, as the server sent it, is decoded.
 enum SourceKind : unsigned {
     skNone = 0, skText, skInt, skNumeric, skFloat, skBool, skDate, skTimestamp, skTime, skBytea
@@ -134,8 +140,11 @@ bool EvalFilter(const TDataSet::Impl::FilterExpr& e, const TDataSet& ds, TFilter
 struct ParsedSql {
     QByteArray text;           // statement with $n placeholders
     QStringList names;         // distinct names in order of first appearance (as written)
-    std::vector<int> slot;     // $n (0-based) -> index in names
+    std::vector<int> slot;     // $n (0-based) -> index in names, | kNullTestSlot for "IS NULL" uses
 };
+// Marks a placeholder of the "IS [NOT] NULL" uses of a name: an untyped
+// value goes as text there (TDatabase::Run's paramIndex carries the mark).
+constexpr int kNullTestSlot = 1 << 30;
 ParsedSql ParseParams(const QString& sql, bool paramCheck = true);
 // True when the text holds nothing but blanks and comments.
 bool SqlIsBlank(const QString& sql);

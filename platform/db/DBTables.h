@@ -97,6 +97,9 @@ public:
     void SetHandle(PGconn* conn);
     PGconn* Handle() const { return conn_; }
     bool OwnsHandle() const { return ownsConn_; }
+    // The server asked this connection for a password and got it (false when
+    // it let the login in by trust or peer, or when not connected).
+    bool UsedPassword() const;
     // Closes every open dataset that runs on this database.
     void CloseDataSets();
     int DataSetCount() const { return static_cast<int>(datasets_.size()); }
@@ -164,6 +167,40 @@ private:
     bool loginPrompt_ = true;
     std::vector<TQuery*> datasets_;
     long long savepoints_ = 0;
+};
+
+// A transaction for one block of work: started here, rolled back when the
+// scope is left before Commit (an exception, an early return), so "start,
+// do, commit, on any error roll back and re-raise" reads:
+//   TTransaction t(Database1);
+//   ...;
+//   t.Commit();
+class TTransaction {
+public:
+    explicit TTransaction(TDatabase* db) : db_(db) { db_->StartTransaction(); }
+    explicit TTransaction(TDatabase& db) : TTransaction(&db) {}
+    ~TTransaction() {
+        if (!open_ || !db_->InTransaction()) return;
+        try {
+            db_->Rollback();
+        } catch (...) {
+            // Leaving through an exception already: a lost connection rolls back by itself.
+        }
+    }
+    TTransaction(const TTransaction&) = delete;
+    TTransaction& operator=(const TTransaction&) = delete;
+    void Commit() {
+        db_->Commit();
+        open_ = false;
+    }
+    void Rollback() {
+        db_->Rollback();
+        open_ = false;
+    }
+
+private:
+    TDatabase* db_;
+    bool open_ = true;
 };
 
 // The database registered under `name`, case-insensitively; nullptr when none.

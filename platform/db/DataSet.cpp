@@ -57,23 +57,23 @@ ColumnInfo ColumnOf(const PGresult* res, int col) {
     const Oid t = PQftype(res, col);
     const int mod = PQfmod(res, col);
     switch (t) {
-    case 16: return {ftBoolean, 0, skBool};
-    case 20: return {ftLargeint, 0, skInt};
-    case 21: return {ftSmallint, 0, skInt};
-    case 23: case 26: return {ftInteger, 0, skInt};
-    case 700: case 701: return {ftFloat, 0, skFloat};
-    case 1700: return {ftFloat, 0, skNumeric};   // numbers read as floating point, as with BCD off
-    case 1082: return {ftDate, 0, skDate};
-    case 1114: case 1184: return {ftDateTime, 0, skTimestamp};
-    case 1083: case 1266: return {ftTime, 0, skTime};
-    case 17: return {ftBlob, 0, skBytea};
-    case 25:
+    case kBool: return {ftBoolean, 0, skBool};
+    case kInt8: return {ftLargeint, 0, skInt};
+    case kInt2: return {ftSmallint, 0, skInt};
+    case kInt4: case kOid: return {ftInteger, 0, skInt};
+    case kFloat4: case kFloat8: return {ftFloat, 0, skFloat};
+    case kNumeric: return {ftFloat, 0, skNumeric};   // numbers read as floating point, as with BCD off
+    case kDate: return {ftDate, 0, skDate};
+    case kTimestamp: case kTimestamptz: return {ftDateTime, 0, skTimestamp};
+    case kTime: case kTimetz: return {ftTime, 0, skTime};
+    case kBytea: return {ftBlob, 0, skBytea};
+    case kText:
         // Table columns of type text stand for CLOBs; computed texts are strings.
         return PQftable(res, col) != 0 ? ColumnInfo{ftMemo, 0, skText} : ColumnInfo{ftString, 0, skText};
-    case 1042: return {ftFixedChar, mod > 4 ? mod - 4 : 0, skText};
-    case 1043: return {ftString, mod > 4 ? mod - 4 : 0, skText};
-    case 18: return {ftString, 1, skText};
-    case 19: return {ftString, 63, skText};
+    case kBpchar: return {ftFixedChar, mod > 4 ? mod - 4 : 0, skText};
+    case kVarchar: return {ftString, mod > 4 ? mod - 4 : 0, skText};
+    case kChar: return {ftString, 1, skText};
+    case kName: return {ftString, 63, skText};
     default: return {ftString, 0, skText};
     }
 }
@@ -223,8 +223,8 @@ bool TDataSet::Modified() const { return (state_ == dsEdit || state_ == dsInsert
 
 void TDataSet::Refresh() {
     CheckActive();
-    CheckBrowseMode();
     Fire(BeforeRefresh);
+    CheckBrowseMode();
     TBookmark b = GetBookmark();
     ++d_->generation;
     InternalRefresh();
@@ -395,18 +395,12 @@ void TDataSet::AppendStoredRecord(std::vector<Variant> values) {
 
 // ---------------------------------------------------------------- view
 bool TDataSet::RowMatches(int row, const std::vector<TField*>& fields, const QVariantList& values, bool ci, bool partial) {
-    BeginPeek(row);
+    TPeekScope peek(*this, row);
     bool ok = true;
-    try {
-        for (size_t i = 0; ok && i < fields.size(); ++i) {
-            const Variant stored = DecodeStored(fields[i], d_->Cell(fields[i]));
-            ok = MatchValue(fields[i], stored, i < static_cast<size_t>(values.size()) ? values[static_cast<qsizetype>(i)] : Variant(), ci, partial);
-        }
-    } catch (...) {
-        EndPeek();
-        throw;
+    for (size_t i = 0; ok && i < fields.size(); ++i) {
+        const Variant stored = DecodeStored(fields[i], d_->Cell(fields[i]));
+        ok = MatchValue(fields[i], stored, i < static_cast<size_t>(values.size()) ? values[static_cast<qsizetype>(i)] : Variant(), ci, partial);
     }
-    EndPeek();
     return ok;
 }
 
@@ -660,17 +654,11 @@ Variant TDataSet::Lookup(const QString& keyFields, const Variant& keyValues, con
     const int n = static_cast<int>(d_->view.size());
     for (int row = 0; row < n; ++row) {
         if (!RowMatches(row, fields, values, false, false)) continue;
-        BeginPeek(row);
-        Variant out;
-        if (results.size() == 1) {
-            out = results[0]->Value();
-        } else {
-            QVariantList l;
-            for (TField* f : results) l << f->Value();
-            out = l;
-        }
-        EndPeek();
-        return out;
+        TPeekScope peek(*this, row);
+        if (results.size() == 1) return results[0]->Value();
+        QVariantList l;
+        for (TField* f : results) l << f->Value();
+        return l;
     }
     return Variant();
 }
@@ -906,9 +894,14 @@ void TDataSet::PostRecord() {
     nr.seq = d.nextSeq++;
     const int row = std::clamp(d.insertRow, 0, static_cast<int>(d.view.size()));
     const int pos = row < static_cast<int>(d.view.size()) ? d.view[static_cast<size_t>(row)] : static_cast<int>(d.recs.size());
-    d.recs.insert(d.recs.begin() + pos, std::move(nr));
-    for (int& v : d.view)
-        if (v >= pos) ++v;
+    if (pos == static_cast<int>(d.recs.size())) {
+        // Appending: nothing moves, so filling a table row by row stays linear.
+        d.recs.push_back(std::move(nr));
+    } else {
+        d.recs.insert(d.recs.begin() + pos, std::move(nr));
+        for (int& v : d.view)
+            if (v >= pos) ++v;
+    }
     d.view.insert(d.view.begin() + row, pos);
     const int oldCur = d.cur;
     d.cur = row;
@@ -952,15 +945,23 @@ void TDataSet::Cancel() {
     if (state_ != dsEdit && state_ != dsInsert) return;
     DataEvent(deCheckBrowseMode);
     Fire(BeforeCancel);
+    // Dropping a new row moves the cursor back to a stored one, as in Delphi.
+    const bool scrolls = state_ == dsInsert;
+    if (scrolls) Fire(BeforeScroll);
     ResetEditState();
     SetState(dsBrowse);
     DoCalcFields();
     DataEvent(deDataSetChange);
     Fire(AfterCancel);
+    if (scrolls) Fire(AfterScroll);
 }
 
 void TDataSet::EraseRec(int index) {
     auto& d = *d_;
+    if (index == static_cast<int>(d.recs.size()) - 1) {
+        d.recs.pop_back();   // the last record: no index above it to shift
+        return;
+    }
     d.recs.erase(d.recs.begin() + index);
     for (int& v : d.view)
         if (v > index) --v;

@@ -91,16 +91,12 @@ QVariant TDataSetTableModel::data(const QModelIndex& index, int role) const {
         }
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::UserRole) return {};
-    ds->BeginPeek(index.row());
-    QVariant out;
+    TPeekScope peek(*ds, index.row());
     try {
-        out = role == Qt::DisplayRole ? QVariant(f->DisplayText()) : role == Qt::EditRole ? QVariant(f->Text()) : f->Value();
+        return role == Qt::DisplayRole ? QVariant(f->DisplayText()) : role == Qt::EditRole ? QVariant(f->Text()) : f->Value();
     } catch (...) {
-        ds->EndPeek();
         return {};
     }
-    ds->EndPeek();
-    return out;
 }
 
 QVariant TDataSetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

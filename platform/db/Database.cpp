@@ -21,9 +21,6 @@ std::vector<TDatabase*>& Registry() {
     return r;
 }
 
-constexpr Oid kText = 25, kNumeric = 1700, kInt4 = 23, kInt8 = 20, kBool = 16, kTimestamp = 1114, kTime = 1083,
-              kBytea = 17;
-
 Oid NullType(TFieldType t) {
     switch (t) {
     case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd: return kNumeric;
@@ -171,6 +168,15 @@ const char kSavepoint[] = "SAVEPOINT kaldo_stmt";
 const char kRelease[] = "RELEASE SAVEPOINT kaldo_stmt";
 const char kUndo[] = "ROLLBACK TO SAVEPOINT kaldo_stmt; RELEASE SAVEPOINT kaldo_stmt";
 
+// Typed values reach the SQL quoted by doubling quotes (the search dialogs):
+// with standard_conforming_strings off a backslash would escape that quote.
+void CheckConformingStrings(PGconn* c) {
+    const char* v = PQparameterStatus(c, "standard_conforming_strings");
+    if (v && std::strcmp(v, "on") == 0) return;
+    throw EDatabaseError(QStringLiteral("O servidor de banco de dados está com standard_conforming_strings "
+                                        "desligado; a biblioteca exige o valor on."));
+}
+
 } // namespace
 
 TDatabase::Result::~Result() { PQclear(res); }
@@ -317,6 +323,12 @@ void TDatabase::ConnectOwn() {
         if (pw >= 0) m = m.left(pw) + QStringLiteral("password=********");
         throw EDBEngineError(m, QStringLiteral("08001"));
     }
+    try {
+        CheckConformingStrings(c);
+    } catch (...) {
+        PQfinish(c);
+        throw;
+    }
     conn_ = c;
     ownsConn_ = true;
     if (AfterConnect) {
@@ -334,6 +346,7 @@ void TDatabase::ConnectOwn() {
 void TDatabase::SetHandle(PGconn* conn) {
     if (conn == conn_) return;
     Close();
+    if (conn) CheckConformingStrings(conn);
     conn_ = conn;
     ownsConn_ = false;
 }
@@ -395,6 +408,8 @@ std::unique_ptr<TDatabase> TDatabase::ConnectAsSame(bool runAfterConnect) const 
     if (user.trimmed().isEmpty() && conn_) user = QString::fromUtf8(PQuser(conn_));
     return ConnectAs(user, password_, runAfterConnect);
 }
+
+bool TDatabase::UsedPassword() const { return conn_ && PQconnectionUsedPassword(conn_) == 1; }
 
 void TDatabase::CheckConnected() const {
     if (!conn_) throw EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(databaseName_));
@@ -463,9 +478,11 @@ std::shared_ptr<TDatabase::Result> TDatabase::Run(const QByteArray& sql, const T
     if (!standard || std::strcmp(standard, "on") != 0)
         throw EDatabaseError(QStringLiteral("standard_conforming_strings is off: statements are refused on this session"));
     Binding b;
-    for (int idx : paramIndex) {
-        if (!params || idx < 0 || idx >= params->Count()) throw EDatabaseError(QStringLiteral("Parameter missing"));
+    for (int slot : paramIndex) {
+        const int idx = slot & ~kNullTestSlot;
+        if (!params || slot < 0 || idx >= params->Count()) throw EDatabaseError(QStringLiteral("Parameter missing"));
         b.Add(params->Items(idx));
+        if ((slot & kNullTestSlot) && b.types.back() == 0) b.types.back() = kText;
     }
     b.Finish();
     const int n = static_cast<int>(paramIndex.size());
@@ -498,12 +515,12 @@ int TDatabase::Execute(const QString& sql, const TParams* params) {
     const ParsedSql p = ParseParams(sql);
     std::vector<int> index;
     for (int slot : p.slot) {
-        const QString& name = p.names[slot];
+        const QString& name = p.names[slot & ~kNullTestSlot];
         int found = -1;
         for (int i = 0; params && i < params->Count(); ++i)
             if (params->Items(i).Name().compare(name, Qt::CaseInsensitive) == 0) found = i;
         if (found < 0) throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
-        index.push_back(found);
+        index.push_back(found | (slot & kNullTestSlot));
     }
     return Run(p.text, params, index)->RowsAffected();
 }

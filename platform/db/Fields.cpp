@@ -459,6 +459,16 @@ double TField::AsFloat() const {
     return v.toDouble();
 }
 
+Currency TField::AsCurrency() const {
+    const CellRef c = CellFor(this);
+    if (c.kind == CellRef::Null) return Currency();
+    Currency exact;
+    if (c.kind == CellRef::Raw && (sourceKind_ == skInt || sourceKind_ == skNumeric) &&
+        DecimalTextToCurrency(c.text, c.len, exact))
+        return exact;
+    return Currency(AsFloat());
+}
+
 TDateTime TField::AsDateTime() const {
     const Variant v = Stored(this);
     if (VarIsNull(v)) return 0;
@@ -592,9 +602,8 @@ int TStringField::DefaultDisplayWidth() const {
         TDataSet* ds = DataSet();
         const int n = std::min(ds->RecordCount(), 1000);
         for (int i = 0; i < n; ++i) {
-            ds->BeginPeek(i);
+            TPeekScope peek(*ds, i);
             w = std::max(w, static_cast<int>(AsString().size()));
-            ds->EndPeek();
         }
     }
     return std::min(w, 255);

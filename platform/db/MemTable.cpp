@@ -79,8 +79,8 @@ int TMemTable::LoadFromDataSet(TDataSet* source, int count) {
     const int limit = count > 0 ? std::min(count, n) : n;
     for (int row = 0; row < limit; ++row) {
         std::vector<Variant> values(static_cast<size_t>(D()->ncols));
-        source->BeginPeek(row);
-        try {
+        {
+            TPeekScope peek(*source, row);
             for (auto& [mine, theirs] : map) {
                 if (theirs->IsNull()) continue;
                 Variant v;
@@ -94,11 +94,7 @@ int TMemTable::LoadFromDataSet(TDataSet* source, int count) {
                 }
                 values[static_cast<size_t>(mine->Column())] = std::move(v);
             }
-        } catch (...) {
-            source->EndPeek();
-            throw;
         }
-        source->EndPeek();
         AppendStoredRecord(std::move(values));
     }
     Resort();

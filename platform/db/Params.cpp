@@ -35,10 +35,8 @@ void TParam::SetValue(const Variant& v) {
         return;
     }
     value_ = v;
-    const TFieldType t = TypeOfVariant(v);
-    // A memo keeps its type when given text; otherwise the value decides.
-    if (!(t == ftString && (dataType_ == ftMemo || dataType_ == ftWideMemo || dataType_ == ftFmtMemo)) && t != ftUnknown)
-        dataType_ = t;
+    // As in Delphi, the value gives the type only while none is declared.
+    if (dataType_ == ftUnknown) dataType_ = TypeOfVariant(v);
 }
 
 void TParam::Clear() {
@@ -91,6 +89,12 @@ void TParam::SetAsFloat(double v) {
     dataType_ = ftFloat;
     bound_ = true;
     value_ = v;
+}
+
+void TParam::SetAsCurrency(Currency v) {
+    dataType_ = ftCurrency;
+    bound_ = true;
+    value_ = v.ToDouble();
 }
 
 void TParam::SetAsDateTime(TDateTime v) {

@@ -70,6 +70,38 @@ qsizetype SkipHidden(const QString& s, qsizetype i) {
     return i;
 }
 
+// Skips blanks and comments from i.
+qsizetype SkipBlanks(const QString& s, qsizetype i) {
+    const qsizetype n = s.size();
+    while (i < n) {
+        if (s[i].isSpace()) { ++i; continue; }
+        if ((s[i] == u'-' && i + 1 < n && s[i + 1] == u'-') || (s[i] == u'/' && i + 1 < n && s[i + 1] == u'*')) {
+            i = SkipHidden(s, i);
+            continue;
+        }
+        break;
+    }
+    return i;
+}
+
+// The keyword `word` (upper case) at i as a whole word: the index after it, or -1.
+qsizetype Keyword(const QString& s, qsizetype i, QLatin1StringView word) {
+    const qsizetype n = s.size(), len = word.size();
+    if (i + len > n || QStringView(s).mid(i, len).compare(word, Qt::CaseInsensitive) != 0) return -1;
+    if (i + len < n && IsNameChar(s[i + len])) return -1;
+    return i + len;
+}
+
+// Whether "IS [NOT] NULL" follows at i: a parameter tested so gives the
+// server no type to infer.
+bool IsNullTestAt(const QString& s, qsizetype i) {
+    qsizetype j = Keyword(s, SkipBlanks(s, i), QLatin1StringView("IS"));
+    if (j < 0) return false;
+    j = SkipBlanks(s, j);
+    if (const qsizetype k = Keyword(s, j, QLatin1StringView("NOT")); k >= 0) j = SkipBlanks(s, k);
+    return Keyword(s, j, QLatin1StringView("NULL")) >= 0;
+}
+
 } // namespace
 
 ParsedSql ParseParams(const QString& sql, bool paramCheck) {
@@ -113,11 +145,16 @@ ParsedSql ParseParams(const QString& sql, bool paramCheck) {
                     out.names << name;
                 }
                 // One placeholder per distinct name: every use gets the value.
+                // Its "IS NULL" uses share one of their own, typed as text
+                // when the value is untyped, so that the other uses still
+                // take their type from the server (Oracle types a bind
+                // tested only for NULL).
+                const int key = IsNullTestAt(sql, j) ? (idx | kNullTestSlot) : idx;
                 int slot = -1;
                 for (size_t k = 0; k < out.slot.size(); ++k)
-                    if (out.slot[k] == idx) { slot = static_cast<int>(k); break; }
+                    if (out.slot[k] == key) { slot = static_cast<int>(k); break; }
                 if (slot < 0) {
-                    out.slot.push_back(idx);
+                    out.slot.push_back(key);
                     slot = static_cast<int>(out.slot.size()) - 1;
                 }
                 text += u'$' + QString::number(slot + 1);

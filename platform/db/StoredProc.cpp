@@ -41,15 +41,15 @@ Variant DecodeColumn(const PGresult* r, int row, int col) {
     const char* s = PQgetvalue(r, row, col);
     const int len = PQgetlength(r, row, col);
     switch (PQftype(r, col)) {
-    case 16: return s[0] == 't';
-    case 20: case 21: case 23: return QByteArray(s, len).toLongLong();
-    case 700: case 701: case 1700: return QByteArray(s, len).toDouble();
-    case 1082: case 1114: case 1184: {
+    case kBool: return s[0] == 't';
+    case kInt8: case kInt2: case kInt4: return QByteArray(s, len).toLongLong();
+    case kFloat4: case kFloat8: case kNumeric: return QByteArray(s, len).toDouble();
+    case kDate: case kTimestamp: case kTimestamptz: {
         double t;
         if (ParseIsoDateTime(s, len, t)) return DateTimeToQDateTime(t);
         return QString::fromUtf8(s, len);
     }
-    case 17: return DecodeBytea(s, len);
+    case kBytea: return DecodeBytea(s, len);
     default: return QString::fromUtf8(s, len);
     }
 }
@@ -114,7 +114,7 @@ void TStoredProc::Prepare() {
         args_.push_back(a);
         paramNames << a.name;
     }
-    const bool result = !isProcedure_ && !hasOut && retType != 2278 /* void */ && !returnsSet_;
+    const bool result = !isProcedure_ && !hasOut && retType != kVoid && !returnsSet_;
     if (result) paramNames << QStringLiteral("Result");
     params_.Rebuild(paramNames);
     for (size_t i = 0; i < args_.size(); ++i) {

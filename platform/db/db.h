@@ -17,6 +17,9 @@
 //   db.StartTransaction();                        // statements now run under savepoints
 //   q.ApplyUpdates(); db.Commit(); q.CommitUpdates();
 //
+//   { TTransaction t(&db); ...; t.Commit(); }    // rolled back when left before Commit
+//   { TPeekScope p(q, row); ... }                 // fields read visible row `row` meanwhile
+//
 //   db.CommitPoint();                             // the COMMIT of a server block
 //   db.LockTable("LOCK TABLE ... IN EXCLUSIVE MODE");   // opens a transaction when none is
 #pragma once

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,10 @@ private:
     std::vector<TComponent*> components_;
     bool destroying_ = false;
 };
+
+// Delphi's Classes.TNotifyEvent and TAlignment, shared by datasets and controls.
+using TNotifyEvent = std::function<void(TComponent* Sender)>;
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // Delphi's `is`: the component is of class T or a descendant.
 template <class T>

@@ -50,6 +50,38 @@ Currency::Currency(double v) {
     raw_ = DivRoundEven(n, static_cast<__int128>(1) << -e);
 }
 
+bool DecimalTextToCurrency(const char* s, int len, Currency& out) {
+    int i = 0;
+    bool negative = false;
+    if (i < len && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+    __int128 whole = 0;
+    int digits = 0;
+    for (; i < len && s[i] >= '0' && s[i] <= '9'; ++i, ++digits) {
+        whole = whole * 10 + (s[i] - '0');
+        if (whole > std::numeric_limits<std::int64_t>::max() / Currency::Scale + 1) return false;
+    }
+    __int128 frac = 0, scale = 1;
+    if (i < len && s[i] == '.') {
+        ++i;
+        for (; i < len && s[i] >= '0' && s[i] <= '9'; ++i, ++digits) {
+            if (scale < static_cast<__int128>(1000000000000000000LL)) {   // 18 digits kept
+                frac = frac * 10 + (s[i] - '0');
+                scale *= 10;
+            } else if (s[i] != '0') {
+                frac |= 1;   // only says "past the tie"; digits this far never make one
+            }
+        }
+    }
+    if (i != len || digits == 0) return false;
+    // whole + frac / scale in ten-thousandths
+    const __int128 total = whole * scale * Currency::Scale + frac * Currency::Scale;
+    __int128 q = total / scale, r = total % scale;
+    if (2 * r > scale || (2 * r == scale && (q & 1) != 0)) ++q;
+    if (q > std::numeric_limits<std::int64_t>::max()) return false;
+    out = Currency::FromRaw(static_cast<std::int64_t>(negative ? -q : q));
+    return true;
+}
+
 double Currency::ToDouble() const noexcept {
     // One division: the nearest double to the decimal amount.
     return static_cast<double>(raw_) / static_cast<double>(Scale);

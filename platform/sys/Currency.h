@@ -56,6 +56,11 @@ private:
     std::int64_t raw_ = 0;
 };
 
+// A plain decimal text ("-1234.5678", as the server writes a numeric) read
+// exactly, rounded to four decimals with ties to even; false for any other
+// text and out of range.
+bool DecimalTextToCurrency(const char* text, int len, Currency& out);
+
 // Delphi's FormatCurr, through FormatFloat's masks ("#,##0.00").
 QString FormatCurr(const QString& mask, Currency value);
 // Delphi's CurrToStr: the shortest text, decimal comma.

@@ -118,15 +118,22 @@ ShellCheck CheckShellFile(const QString& file) {
     }
     if (!inside) return ShellCheck::OutsideAllowedFolders;
 
-    if (fi.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther | QFile::ExeUser)) {
-        return ShellCheck::Executable;
-    }
+    // A file is judged by what it is: some file systems (FAT, SMB shares) mark
+    // every file executable, and a document there is still a document.
+    QFile f(canonical);
+    if (!f.open(QIODevice::ReadOnly)) return ShellCheck::NotAFile;
+    const QByteArray head = f.read(4);
+    f.close();
+    if (head.startsWith("\x7f" "ELF") || head.startsWith("#!")) return ShellCheck::Executable;
     // By name and by content: the desktop may go by either.
     const QMimeDatabase db;
-    if (IsLauncherType(db.mimeTypeForFile(fi, QMimeDatabase::MatchExtension)) ||
-        IsLauncherType(db.mimeTypeForFile(fi, QMimeDatabase::MatchContent))) {
+    const QMimeType porConteudo = db.mimeTypeForFile(fi, QMimeDatabase::MatchContent);
+    if (IsLauncherType(db.mimeTypeForFile(fi, QMimeDatabase::MatchExtension)) || IsLauncherType(porConteudo)) {
         return ShellCheck::Executable;
     }
+    // Marked executable and of no type the desktop knows: a program of some other kind.
+    const bool marcado = fi.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther | QFile::ExeUser);
+    if (marcado && porConteudo.isDefault()) return ShellCheck::Executable;
     return ShellCheck::Ok;
 }
 

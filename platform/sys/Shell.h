@@ -27,8 +27,10 @@ void AllowShellFolder(const QString& folder);
 
 // Whether the shell may hand this file to a program: it must exist, be a plain
 // file inside the private temporary folder or an allowed folder (links
-// resolved), and be nothing the desktop would run (execute permission,
-// programs, libraries, scripts, launchers, installers).
+// resolved), and be nothing the desktop would run (programs, libraries,
+// scripts, launchers, installers, by content and by name; a file marked
+// executable whose content is of no known type). The execute mark alone
+// refuses nothing: some file systems mark every file.
 enum class ShellCheck { Ok, Missing, NotAFile, OutsideAllowedFolders, Executable };
 ShellCheck CheckShellFile(const QString& file);
 

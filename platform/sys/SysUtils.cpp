@@ -78,6 +78,7 @@ QDate DateTimeToQDate(TDateTime t) {
     return QDate::fromJulianDay(days + DeltaJulian());
 }
 
+// The wall time as the value carries it, whatever its time spec.
 TDateTime QDateTimeToDateTime(const QDateTime& dt) {
     if (!dt.isValid()) return kNoDate;
     QTime tm = dt.time();
@@ -85,11 +86,13 @@ TDateTime QDateTimeToDateTime(const QDateTime& dt) {
     return Combine(QDateToDateTime(dt.date()), frac);
 }
 
+// A TDateTime has no time zone: built as UTC, the wall time exists on every
+// day (local midnights skipped by daylight saving included).
 QDateTime DateTimeToQDateTime(TDateTime t) {
     qint64 days, ms;
     Split(t, days, ms);
     return QDateTime(QDate::fromJulianDay(days + DeltaJulian()),
-                     QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+                     QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)), Qt::UTC);
 }
 
 TDateTime EncodeDate(int year, int month, int day) {

@@ -61,7 +61,7 @@ QString VarToStr(const Variant& v);
 using TDateTime = double;
 constexpr TDateTime kNoDate = 0.0;
 TDateTime QDateTimeToDateTime(const QDateTime& dt);
-QDateTime DateTimeToQDateTime(TDateTime t);
+QDateTime DateTimeToQDateTime(TDateTime t);   // in UTC: never through local time
 TDateTime QDateToDateTime(const QDate& d);
 QDate DateTimeToQDate(TDateTime t);
 TDateTime EncodeDate(int year, int month, int day);   // EConvertError when invalid

@@ -1,13 +1,35 @@
 #include "platform/ui/Buttons.h"
 
+#include "platform/ui/FlatToolButton.h"
 #include "platform/ui/Forms.h"
 
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
-#include <QToolButton>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <qdrawutil.h>
 
 namespace vcl {
+
+void FlatToolButton::paintEvent(QPaintEvent* e) {
+    // Buttons that are not flat, and dividers drawn by a style sheet, keep Qt's look.
+    if (!autoRaise() || !styleSheet().isEmpty()) {
+        QToolButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    const bool sunken = isDown() || isChecked();
+    const bool raised = !sunken && isEnabled() && underMouse();
+    if (isChecked() && !isDown()) p.fillRect(rect(), QBrush(palette().color(QPalette::Light), Qt::Dense4Pattern));
+    if (sunken || raised) qDrawShadePanel(&p, rect(), palette(), sunken, 1);
+    opt.state &= ~(QStyle::State_Sunken | QStyle::State_On | QStyle::State_Raised | QStyle::State_MouseOver);
+    opt.rect = rect().adjusted(2, 2, -2, -2);
+    if (sunken) opt.rect.translate(1, 1);
+    p.drawControl(QStyle::CE_ToolButtonLabel, opt);
+}
 
 void TBitmap::LoadFromFile(const QString& file) {
     QPixmap p;
@@ -18,7 +40,7 @@ void TBitmap::LoadFromFile(const QString& file) {
 
 // ------------------------------------------------------------ speed button
 
-TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner, new QToolButton) {
+TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner, new FlatToolButton) {
     auto* b = static_cast<QToolButton*>(Widget());
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRaise(false);

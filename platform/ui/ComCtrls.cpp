@@ -1,6 +1,7 @@
 #include "platform/ui/ComCtrls.h"
 
 #include "platform/ui/Buttons.h"
+#include "platform/ui/FlatToolButton.h"
 #include "platform/ui/Forms.h"
 
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
+
 #include <algorithm>
 
 namespace vcl {
@@ -377,7 +379,7 @@ void TToolBar::AlignControls() {
 
 // -------------------------------------------------------------- tool button
 
-TToolButton::TToolButton(TComponent* owner) : TGraphicControl(owner, new QToolButton) {
+TToolButton::TToolButton(TComponent* owner) : TGraphicControl(owner, new FlatToolButton) {
     auto* b = static_cast<QToolButton*>(Widget());
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRaise(true);

@@ -5,8 +5,6 @@
 
 #include "platform/sys/Classes.h"
 #include "platform/sys/SysUtils.h"
-// TAlignment and TNotifyEvent are shared with the dataset layer.
-#include "platform/db/DB.h"
 
 #include <QObject>
 #include <QPointer>
@@ -166,7 +164,6 @@ enum : Word {
 };
 
 // ------------------------------------------------------------------ events
-using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, Char& Key)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
@@ -479,5 +476,36 @@ class TCustomControl : public TWinControl {
 protected:
     using TWinControl::TWinControl;
 };
+
+// ------------------------------------------------------------ the factory
+// A control's place as the form designer gives it: Left, Top, Width, Height.
+struct TBounds {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Creates a component owned by `owner` and named (an empty name leaves it
+// unnamed): `Query1 = Make<TQuery>(this, "Query1")`.
+template <class C>
+C* Make(TComponent* owner, const QString& name) {
+    auto* c = new C(owner);
+    if (!name.isEmpty()) c->SetName(name);
+    return c;
+}
+
+// Creates a control owned by `owner`, named, in `parent` and, when bounds are
+// given, placed there; the constructor then sets only what differs:
+//   auto* b_faturar = Make<TButton>(this, Panel1, "b_faturar", {8, 4, 75, 25});
+template <class C>
+C* Make(TComponent* owner, TWinControl* parent, const QString& name) {
+    C* c = Make<C>(owner, name);
+    c->SetParent(parent);
+    return c;
+}
+template <class C>
+C* Make(TComponent* owner, TWinControl* parent, const QString& name, const TBounds& b) {
+    C* c = Make<C>(owner, parent, name);
+    c->SetBounds(b.left, b.top, b.width, b.height);
+    return c;
+}
 
 } // namespace vcl

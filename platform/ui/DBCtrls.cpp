@@ -18,23 +18,6 @@ namespace vcl {
 
 namespace {
 
-// Reads another record's fields without moving the cursor.
-class Peek {
-public:
-    Peek(TDataSet* ds, int row) : ds_(ds), active_(ds && ds->Active() && row >= 0 && row != ds->CurrentRow()) {
-        if (active_) ds_->BeginPeek(row);
-    }
-    ~Peek() {
-        if (active_) ds_->EndPeek();
-    }
-    Peek(const Peek&) = delete;
-    Peek& operator=(const Peek&) = delete;
-
-private:
-    TDataSet* ds_;
-    bool active_;
-};
-
 bool IsEditing(TDataSet* ds) { return ds && (ds->State() == dsEdit || ds->State() == dsInsert); }
 
 // Writes a pending control value through the link (as a post would).
@@ -517,7 +500,7 @@ int TDBLookupComboBox::ListCount() const {
 QString TDBLookupComboBox::ListText(int index) const {
     TField* f = ListFieldObj();
     if (!f || index < 0 || index >= ListCount()) return QString();
-    Peek p(listLink_->DataSet(), index);
+    const auto p = TPeekScope::OtherRow(listLink_->DataSet(), index);
     return f->DisplayText();
 }
 
@@ -581,7 +564,7 @@ void TDBLookupComboBox::UserSelect(int index) {
     if (!key) return;
     Variant v;
     {
-        Peek p(listLink_->DataSet(), index);
+        const auto p = TPeekScope::OtherRow(listLink_->DataSet(), index);
         v = key->Value();
     }
     if (Field()) {
@@ -824,7 +807,7 @@ QStringList TDBCtrlGrid::PanelTexts(int record) const {
     QStringList out;
     TDataSet* ds = link_->DataSet();
     if (!ds || !ds->Active() || record < 0 || record >= ds->RecordCount()) return out;
-    Peek p(ds, record);
+    const auto p = TPeekScope::OtherRow(ds, record);
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* c = Controls(i);
         if (TField* f = ControlField(c)) {
@@ -853,7 +836,7 @@ void TDBCtrlGrid::Paint(QPainter& p) {
             p.fillRect(panel, ColorToQColor(selectedColor_));
         } else {
             // A painted copy of the panel: each control's value for this record.
-            Peek peek(ds, record);
+            const auto peek = TPeekScope::OtherRow(ds, record);
             for (int i = 0; i < ControlCount(); ++i) {
                 TControl* c = Controls(i);
                 if (!c->Visible()) continue;

@@ -4,6 +4,7 @@
 // field when the control is left or the record is posted).
 #pragma once
 
+#include "platform/db/DB.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/StdCtrls.h"

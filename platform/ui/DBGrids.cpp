@@ -22,23 +22,6 @@ namespace {
 
 const QColor kLine(192, 192, 192);
 
-// Reads another record's fields without moving the cursor.
-class Peek {
-public:
-    Peek(TDataSet* ds, int row) : ds_(ds), active_(ds && ds->Active() && row >= 0 && row != ds->CurrentRow()) {
-        if (active_) ds_->BeginPeek(row);
-    }
-    ~Peek() {
-        if (active_) ds_->EndPeek();
-    }
-    Peek(const Peek&) = delete;
-    Peek& operator=(const Peek&) = delete;
-
-private:
-    TDataSet* ds_;
-    bool active_;
-};
-
 TShiftState ShiftOf(Qt::KeyboardModifiers m) {
     TShiftState s;
     if (m & Qt::ShiftModifier) s << ssShift;
@@ -667,7 +650,7 @@ TGridCellStyle TDBGrid::ComputeCell(int row, int columnIndex, const TRect& rect)
     }
     {
         // The handler reads the dataset's fields as the row being drawn.
-        Peek p(DataSet(), row);
+        const auto p = TPeekScope::OtherRow(DataSet(), row);
         if (defaultDrawing_) DefaultDrawColumnCell(rect, columnIndex, c, state);
         if (OnDrawColumnCell) OnDrawColumnCell(this, rect, columnIndex, c, state);
         TField* f = c->Field();

@@ -4,6 +4,7 @@
 // through the dataset layer's table model.
 #pragma once
 
+#include "platform/db/DB.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/cxCanvas.h"
 

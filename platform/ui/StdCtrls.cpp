@@ -187,6 +187,7 @@ void TCustomEdit::SetPasswordChar(Char c) {
 void TCustomEdit::SetBorderStyle(TBorderStyle b) {
     borderStyle_ = b;
     if (QLineEdit* le = LineEdit()) le->setFrame(b != bsNone);
+    else if (auto* f = qobject_cast<QFrame*>(Widget())) f->setFrameShape(b == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
 }
 
 int TCustomEdit::SelStart() const {
@@ -250,6 +251,7 @@ TCustomMemo::TCustomMemo(TComponent* owner, QWidget* editor) : TCustomEdit(owner
         LinesChanged();
         Change();   // Lines->Add and the like fire OnChange, as in Delphi
     };
+    SetScrollBars(scrollBars_);   // Delphi's default: none
     if (QPlainTextEdit* pe = PlainEdit()) {
         pe->setTabChangesFocus(true);
         GuardedConnect(pe, &QPlainTextEdit::textChanged, pe, this, [this] {
@@ -300,8 +302,9 @@ void TCustomMemo::SetWordWrap(bool v) {
 void TCustomMemo::SetScrollBars(TScrollStyle s) {
     scrollBars_ = s;
     if (auto* a = qobject_cast<QAbstractScrollArea*>(Widget())) {
-        a->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-        a->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        // As in Delphi: a bar that is asked for is always shown, the others never.
+        a->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        a->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     }
 }
 

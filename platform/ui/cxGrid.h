@@ -8,6 +8,7 @@
 // nothing per row until it sorts, filters, groups or sums.
 #pragma once
 
+#include "platform/db/DB.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/cxCanvas.h"
 
@@ -63,31 +64,79 @@ public:
     explicit TcxStyleRepository(TComponent* owner = nullptr) : TComponent(owner) {}
     // A new style owned by the repository's owner, as the designer makes them.
     TcxStyle* CreateItem(const QString& name = {});
+    // A new style sheet of the kind, owned like the styles.
+    template <class Sheet>
+    Sheet* CreateStyleSheet(const QString& name = {}) {
+        auto* s = new Sheet(Owner() ? Owner() : this);
+        if (!name.isEmpty()) s->SetName(name);
+        return s;
+    }
 };
 
+class TcxGridTableViewStyleSheet;
+
+// A view's styles; one it does not set comes from its style sheet, when it has one.
 class TcxGridTableViewStyles {
 public:
-    TcxStyle* Content() const { return content_; }
+    TcxStyle* Content() const { return Pick(content_, &TcxGridTableViewStyles::content_); }
     void SetContent(TcxStyle* s) { content_ = s; }
-    TcxStyle* ContentEven() const { return contentEven_; }
+    TcxStyle* ContentEven() const { return Pick(contentEven_, &TcxGridTableViewStyles::contentEven_); }
     void SetContentEven(TcxStyle* s) { contentEven_ = s; }
-    TcxStyle* ContentOdd() const { return contentOdd_; }
+    TcxStyle* ContentOdd() const { return Pick(contentOdd_, &TcxGridTableViewStyles::contentOdd_); }
     void SetContentOdd(TcxStyle* s) { contentOdd_ = s; }
-    TcxStyle* Selection() const { return selection_; }
+    TcxStyle* Selection() const { return Pick(selection_, &TcxGridTableViewStyles::selection_); }
     void SetSelection(TcxStyle* s) { selection_ = s; }
-    TcxStyle* Inactive() const { return inactive_; }
+    TcxStyle* Inactive() const { return Pick(inactive_, &TcxGridTableViewStyles::inactive_); }
     void SetInactive(TcxStyle* s) { inactive_ = s; }
-    TcxStyle* Header() const { return header_; }
+    TcxStyle* Header() const { return Pick(header_, &TcxGridTableViewStyles::header_); }
     void SetHeader(TcxStyle* s) { header_ = s; }
-    TcxStyle* Footer() const { return footer_; }
+    TcxStyle* Footer() const { return Pick(footer_, &TcxGridTableViewStyles::footer_); }
     void SetFooter(TcxStyle* s) { footer_ = s; }
-    TcxStyle* Group() const { return group_; }
+    TcxStyle* Group() const { return Pick(group_, &TcxGridTableViewStyles::group_); }
     void SetGroup(TcxStyle* s) { group_ = s; }
+    // The sheet (usually the data module's) must outlive the views using it.
+    TcxGridTableViewStyleSheet* StyleSheet() const { return sheet_; }
+    void SetStyleSheet(TcxGridTableViewStyleSheet* s) { sheet_ = s; }
 
 private:
+    TcxStyle* Pick(TcxStyle* own, TcxStyle* TcxGridTableViewStyles::*member) const;
     TcxStyle *content_ = nullptr, *contentEven_ = nullptr, *contentOdd_ = nullptr, *selection_ = nullptr,
              *inactive_ = nullptr, *header_ = nullptr, *footer_ = nullptr, *group_ = nullptr;
+    TcxGridTableViewStyleSheet* sheet_ = nullptr;
 };
+
+// A named set of view styles kept in a style repository (TcxGridTableViewStyleSheet).
+class TcxGridTableViewStyleSheet : public TComponent {
+    VCL_CLASS(TcxGridTableViewStyleSheet, TComponent)
+public:
+    explicit TcxGridTableViewStyleSheet(TComponent* owner = nullptr) : TComponent(owner) {}
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c) { caption_ = c; }
+    TcxGridTableViewStyles* Styles() { return &styles_; }
+    const TcxGridTableViewStyles* Styles() const { return &styles_; }
+
+private:
+    QString caption_;
+    TcxGridTableViewStyles styles_;
+};
+
+// The sheet kind of banded table views.
+class TcxGridBandedTableViewStyleSheet : public TcxGridTableViewStyleSheet {
+    VCL_CLASS(TcxGridBandedTableViewStyleSheet, TcxGridTableViewStyleSheet)
+public:
+    using TcxGridTableViewStyleSheet::TcxGridTableViewStyleSheet;
+};
+
+inline TcxStyle* TcxGridTableViewStyles::Pick(TcxStyle* own, TcxStyle* TcxGridTableViewStyles::*member) const {
+    if (own || !sheet_) return own;
+    return sheet_->Styles()->*member;
+}
+
+// The grid library's own texts (group box caption and the like) by resource
+// name: a localizer installs a source; without one the built-in text stays.
+using TcxResourceStringSource = std::function<QString(const QString& id, const QString& builtIn)>;
+void SetcxResourceStringSource(TcxResourceStringSource source);
+QString cxGetResourceString(const QString& id, const QString& builtIn);
 
 // ------------------------------------------------------- edit properties
 // How a column shows and edits its values (the column's PropertiesClass).

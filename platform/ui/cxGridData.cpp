@@ -35,8 +35,9 @@ bool IsDate(const QVariant& v) {
 }
 
 QDateTime AsDateTime(const QVariant& v) {
-    if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-    if (v.typeId() == QMetaType::QTime) return QDateTime(QDate(1899, 12, 30), v.toTime());
+    // Wall times as UTC, as the fields give them: no local time involved.
+    if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0), Qt::UTC);
+    if (v.typeId() == QMetaType::QTime) return QDateTime(QDate(1899, 12, 30), v.toTime(), Qt::UTC);
     return v.toDateTime();
 }
 

@@ -16,23 +16,6 @@ using cxgrid::ViewState;
 
 namespace {
 
-// Reads another record's fields without moving the cursor.
-class Peek {
-public:
-    Peek(TDataSet* ds, int row) : ds_(ds), active_(ds && row != ds->CurrentRow()) {
-        if (active_) ds_->BeginPeek(row);
-    }
-    ~Peek() {
-        if (active_) ds_->EndPeek();
-    }
-    Peek(const Peek&) = delete;
-    Peek& operator=(const Peek&) = delete;
-
-private:
-    TDataSet* ds_;
-    bool active_;
-};
-
 bool IsNumberVariant(const Variant& v) {
     switch (v.typeId()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
@@ -91,6 +74,20 @@ QString TcxCheckBoxProperties::DisplayText(const Variant& value, const QString&)
 }
 
 // =================================================================== styles
+
+namespace {
+TcxResourceStringSource& ResourceStringSource() {
+    static TcxResourceStringSource s;
+    return s;
+}
+} // namespace
+
+void SetcxResourceStringSource(TcxResourceStringSource source) { ResourceStringSource() = std::move(source); }
+
+QString cxGetResourceString(const QString& id, const QString& builtIn) {
+    const TcxResourceStringSource& s = ResourceStringSource();
+    return s ? s(id, builtIn) : builtIn;
+}
 
 TcxStyle* TcxStyleRepository::CreateItem(const QString& name) {
     auto* s = new TcxStyle(Owner() ? Owner() : this);
@@ -1062,7 +1059,7 @@ int ViewState::RecordCount() const {
 Variant ViewState::Value(int record, int field) const {
     TDataSet* ds = DataSet();
     if (!DataActive() || field < 0 || field >= ds->FieldCount() || record < 0) return Variant();
-    Peek p(ds, record);
+    const auto p = TPeekScope::OtherRow(ds, record);
     return ds->Fields().Fields(field)->Value();
 }
 
@@ -1074,7 +1071,7 @@ bool ViewState::Number(int record, int field, double& out) const {
     case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftBCD: case ftAutoInc:
     case ftLargeint: case ftFMTBcd: {
         // Numbers straight from the field, without a Variant per record.
-        Peek p(ds, record);
+        const auto p = TPeekScope::OtherRow(ds, record);
         if (f->IsNull()) return false;
         out = f->AsFloat();
         return true;
@@ -1097,14 +1094,14 @@ int ViewState::FieldIndexOf(const TcxGridColumn* c) const {
 
 QString ViewState::FieldText(int record, TField* f) const {
     if (!f || !DataActive() || record < 0) return QString();
-    Peek p(DataSet(), record);
+    const auto p = TPeekScope::OtherRow(DataSet(), record);
     return f->DisplayText();
 }
 
 Variant ViewState::CellValue(int record, TcxGridColumn* c) const {
     TField* f = FieldOf(c);
     if (!f || record < 0) return Variant();
-    Peek p(DataSet(), record);
+    const auto p = TPeekScope::OtherRow(DataSet(), record);
     return f->Value();
 }
 
@@ -1114,7 +1111,7 @@ QString ViewState::CellText(int record, TcxGridColumn* c) const {
     Variant v;
     QString text;
     if (f) {
-        Peek p(DataSet(), record);
+        const auto p = TPeekScope::OtherRow(DataSet(), record);
         v = f->Value();
         text = f->DisplayText();
     }
@@ -1397,7 +1394,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::EditRole) {
         TField* f = state_->FieldOf(c);
         if (!f) return QString();
-        Peek p(state_->DataSet(), r.record);
+        const auto p = TPeekScope::OtherRow(state_->DataSet(), r.record);
         return f->Text();
     }
     return {};

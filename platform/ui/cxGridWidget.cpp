@@ -440,6 +440,7 @@ TcxGrid::TcxGrid(TComponent* owner) : TCustomControl(owner, new QWidget()), w_(s
     w_->layout->setContentsMargins(1, 1, 1, 1);
     w_->layout->setSpacing(0);
     w_->groupBox = new QLabel(root);
+    w_->groupBox->setObjectName(QStringLiteral("groupByBox"));
     w_->groupBox->setMargin(6);
     w_->groupBox->setAutoFillBackground(true);
     QPalette gp = w_->groupBox->palette();
@@ -565,7 +566,8 @@ void TcxGrid::ViewChanged() {
             if (v->Columns(i)->GroupIndex() >= 0) g.push_back({v->Columns(i)->GroupIndex(), v->Columns(i)->Caption()});
         std::sort(g.begin(), g.end());
         for (auto& x : g) grouped << x.second;
-        w_->groupBox->setText(grouped.isEmpty() ? QStringLiteral("Arraste um cabeçalho de coluna aqui para agrupar por essa coluna")
+        w_->groupBox->setText(grouped.isEmpty() ? cxGetResourceString(QStringLiteral("scxGridGroupByBoxCaption"),
+                                                                      QStringLiteral("Arraste um cabeçalho de coluna aqui para agrupar por essa coluna"))
                                                 : grouped.join(QStringLiteral("  ›  ")));
         w_->groupBox->show();
     } else {

@@ -30,6 +30,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ExtEdits.h"
+#include "platform/ui/ImgList.h"
 // Data-aware controls and grids.
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"

@@ -95,16 +95,28 @@ TEST_F(Arquivos, ExistingFileGoesToTheShellOnlyWhenItMayBeHandedOver) {
     const QString alheio = fora.filePath("alheio.pdf");
     Grava(alheio, "%PDF-1.4\n");
 
+    // Every file on the user's share may carry the execute mark: a document is still a document.
+    const QString marcada = temporaria + "marcada.pdf";
+    Grava(marcada, "%PDF-1.4\n");
+    QFile::setPermissions(marcada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+
     ui.shellResult = false;   // the shell's own answer is ignored
     EXPECT_TRUE(AbreArquivo(nota));
     EXPECT_TRUE(ImprimeArquivo(nota));
+    // Refused by our own check: the user is told why, and the answer is still "it exists".
+    ui.ExpectMessage(vcl::mtWarning, "O arquivo \"" + programa + "\" não foi aberto: é um programa ou script, e "
+                                     "por segurança o sistema não o entrega a outro programa.");
     EXPECT_TRUE(AbreArquivo(programa));
+    ui.ExpectMessage(vcl::mtWarning, "O arquivo \"" + alheio + "\" não foi impresso: ele está fora da pasta "
+                                     "temporária do sistema e das pastas escolhidas pelo usuário.");
     EXPECT_TRUE(ImprimeArquivo(alheio));
-    ASSERT_EQ(ui.shellCalls.size(), 2u);
+    EXPECT_TRUE(AbreArquivo(marcada));
+    ASSERT_EQ(ui.shellCalls.size(), 3u);
     EXPECT_EQ(ui.shellCalls[0].operation, "open");
     EXPECT_EQ(ui.shellCalls[0].file, nota);
     EXPECT_EQ(ui.shellCalls[1].operation, "print");
     EXPECT_EQ(ui.shellCalls[1].file, nota);
+    EXPECT_EQ(ui.shellCalls[2].file, marcada);
 }
 
 TEST_F(Arquivos, JuntaPDFsWritesThePagesInListOrderIntoTheTemporaryFolder) {
@@ -153,10 +165,42 @@ TEST_F(Arquivos, SpecialFolders) {
     PastaDadosComuns(caminho);
     EXPECT_EQ(caminho, QDir::cleanPath(dados.path()));
     EXPECT_FALSE(QFileInfo::exists(caminho + "/Verantis"));
-    PastaEspecial(0x0005, caminho);   // a folder the shell here does not know
-    EXPECT_TRUE(caminho.isEmpty());
     PastaSistema(caminho);
     EXPECT_TRUE(QFileInfo(caminho + "/sh").isExecutable());
+}
+
+TEST_F(Arquivos, SpecialFolderCodesMapToTheUsersXdgFolders) {
+    QTemporaryDir casa;
+    const QString h = casa.path();
+    const char* nomes[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
+    QByteArray antes[4];
+    for (int i = 0; i < 4; ++i) antes[i] = qgetenv(nomes[i]);
+    qputenv("HOME", QFile::encodeName(h));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(h + "/cfg"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(h + "/dados"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(h + "/cache"));
+    QDir().mkpath(h + "/cfg");
+    Grava(h + "/cfg/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Mesa\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n"
+                                     "XDG_MUSIC_DIR=\"$HOME/Musica\"\nXDG_VIDEOS_DIR=\"$HOME/Videos\"\n"
+                                     "XDG_PICTURES_DIR=\"$HOME/Imagens\"\nXDG_PUBLICSHARE_DIR=\"$HOME/Publico\"\n");
+    const struct { int codigo; QString pasta; } casos[] = {
+        {CSIDL_DESKTOP, h + "/Mesa"},          {CSIDL_DESKTOPDIRECTORY, h + "/Mesa"},
+        {CSIDL_PERSONAL, h + "/Documentos"},   {CSIDL_PERSONAL | 0x8000, h + "/Documentos"},
+        {CSIDL_MYMUSIC, h + "/Musica"},        {CSIDL_MYVIDEO, h + "/Videos"},
+        {CSIDL_MYPICTURES, h + "/Imagens"},    {CSIDL_COMMON_DOCUMENTS, h + "/Publico"},
+        {CSIDL_APPDATA, h + "/cfg"},           {CSIDL_LOCAL_APPDATA, h + "/dados"},
+        {CSIDL_INTERNET_CACHE, h + "/cache"},  {CSIDL_PROFILE, h},
+        {CSIDL_COMMON_APPDATA, QDir::cleanPath(dados.path())},
+        {0x0024, QString()},                   // the Windows folder: none here
+        {0x0002, QString()},                   // the start menu's programs: none here
+    };
+    for (const auto& c : casos) {
+        QString caminho = QStringLiteral("anterior");
+        PastaEspecial(c.codigo, caminho);
+        EXPECT_EQ(caminho, c.pasta) << c.codigo;
+    }
+    EXPECT_FALSE(QFileInfo::exists(h + "/Documentos"));   // nothing is created
+    for (int i = 0; i < 4; ++i) Restaura(nomes[i], antes[i]);
 }
 
 TEST_F(Arquivos, ProgramRunKeepsTheScreensAliveUntilItEnds) {

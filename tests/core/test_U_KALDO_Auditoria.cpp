@@ -5,32 +5,28 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
+
 using namespace kaldo;
 
 namespace {
 
-class Auditoria : public ::testing::Test {
+class Auditoria : public kaldo::test::DbTest {
 protected:
-    void SetUp() override { Liga(kaldo::test::Connect()); }
     void TearDown() override {
         HabilitaLogAuditoria = false;
-        db_.reset();
-        PQfinish(conn_);
-    }
-    void Liga(PGconn* c) {
-        conn_ = c;
-        db_ = std::make_unique<vcl::TDatabase>();
-        db_->SetDatabaseName("Data_Base");
-        db_->SetHandle(conn_);
+        FechaConexaoAuditoria();
+        DbTest::TearDown();
     }
     void Config(const char* valor) {
-        db_->Execute("delete from kaldo.config_kaldo");
-        db_->Execute(QString("insert into kaldo.config_kaldo (ativa_log_auditoria) values (%1)").arg(valor));
+        db->Execute("delete from kaldo.config_kaldo");
+        db->Execute(QString("insert into kaldo.config_kaldo (ativa_log_auditoria) values (%1)").arg(valor));
     }
     // Rows of the log as seen by another session, so only committed rows count.
     int Linhas(const QString& form) {
@@ -42,8 +38,6 @@ protected:
         PQfinish(outra);
         return n;
     }
-    PGconn* conn_ = nullptr;
-    std::unique_ptr<vcl::TDatabase> db_;
 };
 
 } // namespace
@@ -59,7 +53,7 @@ TEST_F(Auditoria, WritesOnlyWhenTheSwitchesSaySo) {
         GravaLogAuditoria("texto", "acao", form);
         EXPECT_EQ(Linhas(form), c.linhas) << c.config << " " << c.habilitado;
     }
-    db_->Execute("delete from kaldo.config_kaldo");
+    db->Execute("delete from kaldo.config_kaldo");
     HabilitaLogAuditoria = true;
     GravaLogAuditoria("texto", "acao", "F_SemConfig");
     EXPECT_EQ(Linhas("F_SemConfig"), 0);
@@ -69,16 +63,14 @@ TEST_F(Auditoria, TheUserKaldoNeverGetsARow) {
     Config("0");
     // "kaldo" is refused; "kaldo2", with the same rights, is written: the name decides.
     for (const char* papel : {"kaldo", "kaldo2"}) {
-        db_->Execute(QString("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN "
+        db->Execute(QString("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN "
                              "CREATE ROLE %1 LOGIN PASSWORD 'Kaldo-Teste3'; END IF; END $$").arg(papel));
-        db_->Execute(QString("GRANT kaldo_user TO %1").arg(papel));
+        db->Execute(QString("GRANT kaldo_user TO %1").arg(papel));
     }
     for (const char* papel : {"kaldo", "kaldo2"}) {
-        db_.reset();
-        PQfinish(conn_);
         PGconn* c = PQconnectdb(kaldo::test::DatabaseConninfoAs(papel, "Kaldo-Teste3").c_str());
         ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
-        Liga(c);
+        Attach(c);
         HabilitaLogAuditoria = true;
         GravaLogAuditoria("texto", "acao", QString("F_Do_") + papel);
     }
@@ -89,12 +81,12 @@ TEST_F(Auditoria, TheUserKaldoNeverGetsARow) {
 TEST_F(Auditoria, RowOutlivesTheCallersRollbackAndCommitsNothingOfIt) {
     Config("0");
     HabilitaLogAuditoria = true;
-    db_->Execute("create table public.pendente (x int)");
-    db_->StartTransaction();
-    db_->Execute("insert into public.pendente values (1)");
+    db->Execute("create table public.pendente (x int)");
+    db->StartTransaction();
+    db->Execute("insert into public.pendente values (1)");
     GravaLogAuditoria("durante a transacao", "acao", "F_Transacao");
-    EXPECT_TRUE(db_->InTransaction());
-    db_->Rollback();
+    EXPECT_TRUE(db->InTransaction());
+    db->Rollback();
     EXPECT_EQ(Linhas("F_Transacao"), 1);
     vcl::TQuery q;
     q.SetDatabaseName("Data_Base");
@@ -103,13 +95,60 @@ TEST_F(Auditoria, RowOutlivesTheCallersRollbackAndCommitsNothingOfIt) {
     EXPECT_EQ(q.FieldByName("n")->AsInteger(), 0);
 }
 
+TEST_F(Auditoria, RowsInsideTransactionsShareOneSecondConnectionSetUpLikeTheSession) {
+    Config("0");
+    HabilitaLogAuditoria = true;
+    db->AfterConnect = [](vcl::TComponent* s) {
+        static_cast<vcl::TDatabase*>(s)->Execute("select set_config('kaldo.marca', 'preparada', false)");
+    };
+    EXPECT_EQ(ConexaoAuditoria(), nullptr) << "opened only when first needed";
+    db->StartTransaction();
+    GravaLogAuditoria("primeira", "acao", "F_Uma");
+    ASSERT_NE(ConexaoAuditoria(), nullptr);
+    const int pid = PQbackendPID(ConexaoAuditoria()->Handle());
+    GravaLogAuditoria("segunda", "acao", "F_Uma");
+    db->Rollback();
+    db->StartTransaction();
+    GravaLogAuditoria("terceira", "acao", "F_Uma");
+    db->Rollback();
+    ASSERT_NE(ConexaoAuditoria(), nullptr);
+    EXPECT_EQ(PQbackendPID(ConexaoAuditoria()->Handle()), pid);
+    EXPECT_NE(pid, PQbackendPID(conn));
+    PGresult* r = PQexec(ConexaoAuditoria()->Handle(), "select current_setting('kaldo.marca', true)");
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "preparada");
+    PQclear(r);
+    EXPECT_EQ(Linhas("F_Uma"), 3);
+    FechaConexaoAuditoria();
+    EXPECT_EQ(ConexaoAuditoria(), nullptr);
+}
+
+TEST_F(Auditoria, ARowThatFindsNoSecondConnectionGoesToTheLibrarysLog) {
+    Config("0");
+    HabilitaLogAuditoria = true;
+    db->SetParams({"USER NAME=kaldo_papel_que_nao_existe"});
+    db->StartTransaction();
+    db->Execute("create table public.pendente_log (x int)");
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(GravaLogAuditoria("valor antigo 1\nvalor novo 2", "Alteração", "F_SemConexao"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(db->InTransaction());
+    db->Execute("insert into public.pendente_log values (1)");   // the caller's work goes on
+    db->Rollback();
+    EXPECT_EQ(Linhas("F_SemConexao"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(log.rfind("kaldo: GravaLogAuditoria: audit row not written", 0), 0u) << log;
+    EXPECT_NE(log.find("form=F_SemConexao action=Alteração log=valor antigo 1 valor novo 2"), std::string::npos)
+        << log;
+    EXPECT_EQ(ConexaoAuditoria(), nullptr);
+}
+
 TEST_F(Auditoria, AFailedWriteIsIgnored) {
     Config("0");
     HabilitaLogAuditoria = true;
-    db_->Execute("alter table kaldo.log_kaldo add column obrigatoria int not null default 0");
-    db_->Execute("alter table kaldo.log_kaldo alter column obrigatoria drop default");
+    db->Execute("alter table kaldo.log_kaldo add column obrigatoria int not null default 0");
+    db->Execute("alter table kaldo.log_kaldo alter column obrigatoria drop default");
     EXPECT_NO_THROW(GravaLogAuditoria("texto", "acao", "F_Falha"));
-    db_->Execute("alter table kaldo.log_kaldo drop column obrigatoria");
+    db->Execute("alter table kaldo.log_kaldo drop column obrigatoria");
     EXPECT_EQ(Linhas("F_Falha"), 0);
 }
 

@@ -4,35 +4,25 @@
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TestUi.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QImage>
+#include <QTimeZone>
 
 using namespace kaldo;
 
 namespace {
 
 // "Data_Base" on this binary's database, as the library's session.
-class Consultas : public ::testing::Test {
+class Consultas : public kaldo::test::DbTest {
 protected:
-    void SetUp() override {
-        conn_ = kaldo::test::Connect();
-        db_ = std::make_unique<vcl::TDatabase>();
-        db_->SetDatabaseName("Data_Base");
-        db_->SetHandle(conn_);
-    }
-    void TearDown() override {
-        db_.reset();
-        PQfinish(conn_);
-    }
-    void Exec(const QString& sql) { db_->Execute(sql); }
-
-    PGconn* conn_ = nullptr;
-    std::unique_ptr<vcl::TDatabase> db_;
+    void Exec(const QString& sql) { db->Execute(sql); }
 };
 
 } // namespace
@@ -48,13 +38,59 @@ TEST_F(Consultas, BuscaConfiguracaoIsNullWithoutRowAndTypedWithOne) {
     EXPECT_THROW(BuscaConfiguracao("coluna_que_nao_existe"), vcl::EDatabaseError);
 }
 
-TEST_F(Consultas, IdentifiersAreCheckedBeforeTheyReachTheStatement) {
-    for (const char* bad : {"x; delete from kaldo.config_kaldo", "a b", "\"quoted\"", "1abc", "", "a.b.c", "x--"}) {
-        EXPECT_FALSE(IdentificadorValido(bad)) << bad;
-        EXPECT_THROW(BuscaConfiguracao(bad), vcl::EDatabaseError) << bad;
+// Callers pass program constants as the screens write them: expressions and
+// table lists with aliases reach the statement as given.
+TEST_F(Consultas, ArgumentsAreTheCallersSqlTextAsWritten) {
+    Exec("delete from kaldo.config_kaldo");
+    Exec("insert into kaldo.config_kaldo (ativa_log_auditoria, forma_faturamento) values (0, 'P')");
+    EXPECT_EQ(BuscaConfiguracao("COUNT(1)").toInt(), 1);
+    EXPECT_EQ(BuscaConfiguracao("forma_faturamento || '-' || ativa_log_auditoria").toString(), "P-0");
+    Exec("insert into kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) values (5, 'Cinco', 'AGRI')");
+    Exec("insert into kaldo_ven.entidade (id_entidade, ativa) values (5, 1)");
+    EXPECT_EQ(BuscaValorCampo("KALDO_FIS.Empresa E, KALDO_VEN.Entidade N", "E.RAZAO_SOCIAL || '/' || N.ATIVA",
+                              "E.CODIGO_EMPRESA", 5, "N.ID_ENTIDADE = E.CODIGO_EMPRESA").toString(),
+              "Cinco/1");
+    auto lista = BuscaCamposRegistro("COUNT(1) QTD, MAX(E.RAMO_ATIVIDADE) RAMO", "KALDO_FIS.Empresa E",
+                                     "E.CODIGO_EMPRESA", 5);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->Items(0).AsString(), "1");
+    EXPECT_EQ(lista->Items(1).AsString(), "AGRI");
+}
+
+// The key goes untyped as text the server reads the same under any date style:
+// a Brazilian "1,102" fails against a numeric key and "24/11/2018" is swapped
+// or refused, a typed number fails against a text key.
+TEST_F(Consultas, KeysAreBoundAsLocaleFreeTextForNumericTextAndDateColumns) {
+    Exec("create table public.chaves (id int, num numeric, txt varchar(20), dt timestamp(0))");
+    Exec("insert into public.chaves values (1, 1.102, '2.5', '2018-11-24'), (2, 7, '7', '2018-11-04 08:30:00'), "
+         "(3, 0, 'x', '2018-04-11')");
+    const struct {
+        const char* caso;
+        const char* coluna;
+        vcl::Variant chave;
+        int id;
+    } casos[] = {
+        {"decimal against numeric", "num", 1.102, 1},
+        {"integer against numeric", "num", 7, 2},
+        {"decimal against text", "txt", 2.5, 1},
+        {"integer against text", "txt", 7, 2},
+        {"text against text", "txt", QString("x"), 3},
+        {"date against a date column", "dt", QDate(2018, 11, 24), 1},
+        {"date-time against a date column", "dt", QDateTime(QDate(2018, 11, 4), QTime(8, 30)), 2},
+        {"day before month", "dt", QDate(2018, 4, 11), 3},
+    };
+    for (const char* estilo : {"ISO, MDY", "ISO, DMY", "SQL, DMY", "German"}) {
+        Exec(QString("set datestyle = '%1'").arg(estilo));
+        for (const auto& c : casos) {
+            const std::string onde = std::string(c.caso) + " / " + estilo;
+            EXPECT_EQ(BuscaValorCampo("public.chaves", "id", c.coluna, c.chave).toInt(), c.id) << onde;
+            auto lista = BuscaCamposRegistro("id, txt", "public.chaves", c.coluna, c.chave);
+            ASSERT_NE(lista, nullptr) << onde;
+            EXPECT_EQ(lista->Items(0).AsString().toInt(), c.id) << onde;
+        }
     }
-    for (const char* good : {"ativa_log_auditoria", "KALDO_VEN.PEDIDO", "A$B#1"}) EXPECT_TRUE(IdentificadorValido(good));
-    EXPECT_EQ(IdentificadorSQL(" KALDO_VEN.Pedido "), "\"kaldo_ven\".\"pedido\"");
+    Exec("set datestyle = default");
+    Exec("drop table public.chaves");
 }
 
 TEST_F(Consultas, BuscaValorCampoAndBuscaCamposRegistro) {
@@ -79,7 +115,7 @@ TEST_F(Consultas, BuscaValorCampoAndBuscaCamposRegistro) {
 }
 
 TEST_F(Consultas, SessionContext) {
-    EXPECT_EQ(UsuarioAtual(), QString::fromUtf8(PQuser(conn_)).toUpper());
+    EXPECT_EQ(UsuarioAtual(), QString::fromUtf8(PQuser(conn)).toUpper());
     EXPECT_GT(CodigoUsuarioAtual(), 0);
     Exec("select kaldo_pkg_kaldo.set_empresa(3)");
     EXPECT_EQ(EmpresaAtual().toInt(), 3);
@@ -90,12 +126,14 @@ TEST_F(Consultas, SessionContext) {
     EXPECT_EQ(RamoAtividadeEmpresa(44), "");
     Exec("insert into kaldo.parameters (name) values ('Cliente X')");
     EXPECT_EQ(NomeInstalacao(), "CLIENTE X");
+    // The server's local time: read in the workstation's zone, it is the workstation's clock.
+    Exec("set time zone '" + QString::fromUtf8(QTimeZone::systemTimeZoneId()) + "'");
     const vcl::TDateTime agora = DataHoraServidor();
     EXPECT_NEAR(agora, vcl::Now(), 1.0 / 24 / 60);
 }
 
 TEST_F(Consultas, AnswersWithoutQueryForTheAllCompaniesCodes) {
-    db_->SetHandle(nullptr);   // any query would fail now
+    db->SetHandle(nullptr);   // any query would fail now
     EXPECT_EQ(NomeEmpresa(0), "<Todas>");
     EXPECT_EQ(NomeEmpresa(-1), "<Todas>");
     EXPECT_TRUE(CategoriaPedidoAtiva(0));
@@ -112,11 +150,11 @@ TEST_F(Consultas, LogotipoIsNullWithoutPictureAndOnErrors) {
     img.save(&buf, "PNG");
     vcl::TParams p;
     p.CreateParam(vcl::ftBlob, "logo", vcl::ptInput).SetAsBlob(png);
-    db_->Execute("insert into kaldo_fis.empresa (codigo_empresa, logotipo) values (8, :logo)", &p);
+    db->Execute("insert into kaldo_fis.empresa (codigo_empresa, logotipo) values (8, :logo)", &p);
     auto logo = LogotipoEmpresa();
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->size(), QSize(4, 3));
-    db_->SetHandle(nullptr);
+    db->SetHandle(nullptr);
     EXPECT_EQ(LogotipoEmpresa(), nullptr);
 }
 
@@ -132,7 +170,7 @@ TEST_F(Consultas, ProximoSequencialTrimsAndReplacesTheError) {
         }
     }
     // The name never reached the statement: the table is still there.
-    EXPECT_NO_THROW(db_->Execute("select count(*) from kaldo.config_kaldo"));
+    EXPECT_NO_THROW(db->Execute("select count(*) from kaldo.config_kaldo"));
 }
 
 TEST_F(Consultas, YesNoLookups) {

@@ -8,7 +8,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DbFixture.h"
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -38,15 +38,7 @@ public:
         Tabela->AppendRecord({QStringLiteral("A"), 12.5});
         DS = new TDataSource(this);
         DS->SetDataSet(Tabela);
-        Painel = Novo<TPanel>(this, 0);
-        Painel->SetBounds(0, 0, 700, 400);
-    }
-    template <class C>
-    C* Novo(TWinControl* pai, int top) {
-        auto* c = new C(this);
-        c->SetParent(pai);
-        c->SetBounds(10, top, 120, 22);
-        return c;
+        Painel = Make<TPanel>(this, this, "", {0, 0, 700, 400});
     }
     TMemTable* Tabela;
     TDataSource* DS;
@@ -68,23 +60,23 @@ protected:
 
 TEST_F(ControlesTest, HabilitaControlesMakesEditsReadOnlyAndDisablesTheRest) {
     TPanel* p = form->Painel;
-    auto* edit = form->Novo<TEdit>(p, 10);
-    auto* dbEdit = form->Novo<TDBEdit>(p, 40);
-    auto* memo = form->Novo<TMemo>(p, 70);
-    auto* mascara = form->Novo<TMaskEdit>(p, 100);
-    auto* botao = form->Novo<TButton>(p, 130);
-    auto* speed = form->Novo<TSpeedButton>(p, 160);
-    auto* radio = form->Novo<TRadioGroup>(p, 190);
+    auto* edit = Make<TEdit>(form, p, "", {10, 10, 120, 22});
+    auto* dbEdit = Make<TDBEdit>(form, p, "", {10, 40, 120, 22});
+    auto* memo = Make<TMemo>(form, p, "", {10, 70, 120, 22});
+    auto* mascara = Make<TMaskEdit>(form, p, "", {10, 100, 120, 22});
+    auto* botao = Make<TButton>(form, p, "", {10, 130, 120, 22});
+    auto* speed = Make<TSpeedButton>(form, p, "", {10, 160, 120, 22});
+    auto* radio = Make<TRadioGroup>(form, p, "", {10, 190, 120, 22});
     radio->Items()->Assign(QStringList{"Um", "Dois"});
-    auto* check = form->Novo<TCheckBox>(p, 220);
-    auto* dbCheck = form->Novo<TDBCheckBox>(p, 250);
-    auto* lookup = form->Novo<TDBLookupComboBox>(p, 280);
-    auto* cxGrade = form->Novo<TcxGrid>(p, 310);
-    auto* grade = form->Novo<TDBGrid>(p, 340);
-    auto* rotulo = form->Novo<TLabel>(p, 370);
-    auto* interno = form->Novo<TPanel>(p, 0);
+    auto* check = Make<TCheckBox>(form, p, "", {10, 220, 120, 22});
+    auto* dbCheck = Make<TDBCheckBox>(form, p, "", {10, 250, 120, 22});
+    auto* lookup = Make<TDBLookupComboBox>(form, p, "", {10, 280, 120, 22});
+    auto* cxGrade = Make<TcxGrid>(form, p, "", {10, 310, 120, 22});
+    auto* grade = Make<TDBGrid>(form, p, "", {10, 340, 120, 22});
+    auto* rotulo = Make<TLabel>(form, p, "", {10, 370, 120, 22});
+    auto* interno = Make<TPanel>(form, p, "", {10, 0, 120, 22});
     interno->SetLeft(300);
-    auto* editInterno = form->Novo<TEdit>(interno, 5);
+    auto* editInterno = Make<TEdit>(form, interno, "", {10, 5, 120, 22});
 
     HabilitaControles(p, false);
     for (TCustomEdit* e : std::initializer_list<TCustomEdit*>{edit, dbEdit, editInterno}) {
@@ -108,10 +100,10 @@ TEST_F(ControlesTest, HabilitaControlesMakesEditsReadOnlyAndDisablesTheRest) {
 
 TEST_F(ControlesTest, HabilitaControlesTagRestoresOnlyWhatItDisabled) {
     TPanel* p = form->Painel;
-    auto* gravar = form->Novo<TButton>(p, 10);
-    auto* excluir = form->Novo<TButton>(p, 40);
-    auto* memo = form->Novo<TMemo>(p, 70);
-    auto* edit = form->Novo<TEdit>(p, 100);
+    auto* gravar = Make<TButton>(form, p, "", {10, 10, 120, 22});
+    auto* excluir = Make<TButton>(form, p, "", {10, 40, 120, 22});
+    auto* memo = Make<TMemo>(form, p, "", {10, 70, 120, 22});
+    auto* edit = Make<TEdit>(form, p, "", {10, 100, 120, 22});
     excluir->SetEnabled(false);   // the screen had it disabled already
 
     HabilitaControlesTag(p, false, 99);
@@ -130,13 +122,13 @@ TEST_F(ControlesTest, HabilitaControlesTagRestoresOnlyWhatItDisabled) {
 
 TEST_F(ControlesTest, LiberaEdicaoControleActsOnTheEditorClassesExactly) {
     TPanel* p = form->Painel;
-    auto* edit = form->Novo<TEdit>(p, 10);
-    auto* memo = form->Novo<TMemo>(p, 40);
-    auto* dbMemo = form->Novo<TDBMemo>(p, 70);
-    auto* combo = form->Novo<TDBComboBox>(p, 100);
-    auto* lookup = form->Novo<TDBLookupComboBox>(p, 130);
-    auto* codigo = form->Novo<TEditCodigo>(p, 160);
-    auto* mascara = form->Novo<TMaskEdit>(p, 190);
+    auto* edit = Make<TEdit>(form, p, "", {10, 10, 120, 22});
+    auto* memo = Make<TMemo>(form, p, "", {10, 40, 120, 22});
+    auto* dbMemo = Make<TDBMemo>(form, p, "", {10, 70, 120, 22});
+    auto* combo = Make<TDBComboBox>(form, p, "", {10, 100, 120, 22});
+    auto* lookup = Make<TDBLookupComboBox>(form, p, "", {10, 130, 120, 22});
+    auto* codigo = Make<TEditCodigo>(form, p, "", {10, 160, 120, 22});
+    auto* mascara = Make<TMaskEdit>(form, p, "", {10, 190, 120, 22});
     for (TWinControl* w : std::initializer_list<TWinControl*>{edit, memo, dbMemo, combo, lookup, codigo, mascara})
         w->SetTabStop(true);
     memo->SetEnabled(false);
@@ -174,15 +166,15 @@ TEST_F(ControlesTest, LiberaEdicaoControleActsOnTheEditorClassesExactly) {
 
 TEST_F(ControlesTest, LiberaEdicaoControlesWalksOnlyContainersOfMoreThanOneControl) {
     TPanel* p = form->Painel;
-    auto* edit = form->Novo<TEdit>(p, 10);
-    auto* botao = form->Novo<TSpeedButton>(p, 40);
-    auto* check = form->Novo<TCheckBox>(p, 70);
-    auto* combo = form->Novo<TDBComboBox>(p, 100);
-    auto* grupo = form->Novo<TPanel>(p, 130);
-    auto* editGrupo = form->Novo<TEdit>(grupo, 2);
-    auto* botaoGrupo = form->Novo<TButton>(grupo, 2);
-    auto* sozinho = form->Novo<TPanel>(p, 160);
-    auto* editSozinho = form->Novo<TEdit>(sozinho, 2);
+    auto* edit = Make<TEdit>(form, p, "", {10, 10, 120, 22});
+    auto* botao = Make<TSpeedButton>(form, p, "", {10, 40, 120, 22});
+    auto* check = Make<TCheckBox>(form, p, "", {10, 70, 120, 22});
+    auto* combo = Make<TDBComboBox>(form, p, "", {10, 100, 120, 22});
+    auto* grupo = Make<TPanel>(form, p, "", {10, 130, 120, 22});
+    auto* editGrupo = Make<TEdit>(form, grupo, "", {10, 2, 120, 22});
+    auto* botaoGrupo = Make<TButton>(form, grupo, "", {10, 2, 120, 22});
+    auto* sozinho = Make<TPanel>(form, p, "", {10, 160, 120, 22});
+    auto* editSozinho = Make<TEdit>(form, sozinho, "", {10, 2, 120, 22});
 
     LiberaEdicaoControles(p, 0);
     EXPECT_TRUE(edit->ReadOnly());
@@ -202,19 +194,17 @@ TEST_F(ControlesTest, LiberaEdicaoControlesWalksOnlyContainersOfMoreThanOneContr
 }
 
 TEST_F(ControlesTest, FocaControleShowsEveryPageOnTheWayAndFocusesTheControl) {
-    auto* externo = form->Novo<TPageControl>(form->Painel, 10);
-    externo->SetBounds(10, 10, 600, 350);
+    auto* externo = Make<TPageControl>(form, form->Painel, "", {10, 10, 600, 350});
     auto* abaA = new TTabSheet(form);
     abaA->SetPageControl(externo);
     auto* abaB = new TTabSheet(form);
     abaB->SetPageControl(externo);
-    auto* interno = form->Novo<TPageControl>(abaB, 10);
-    interno->SetBounds(5, 5, 500, 250);
+    auto* interno = Make<TPageControl>(form, abaB, "", {5, 5, 500, 250});
     auto* abaC = new TTabSheet(form);
     abaC->SetPageControl(interno);
     auto* abaD = new TTabSheet(form);
     abaD->SetPageControl(interno);
-    auto* edit = form->Novo<TEdit>(abaD, 10);
+    auto* edit = Make<TEdit>(form, abaD, "", {10, 10, 120, 22});
     edit->SetTabStop(true);
     externo->SetActivePage(abaA);
     interno->SetActivePage(abaC);
@@ -226,7 +216,7 @@ TEST_F(ControlesTest, FocaControleShowsEveryPageOnTheWayAndFocusesTheControl) {
 }
 
 TEST_F(ControlesTest, OrganizaToolBarPlacesTheControlsInTagOrder) {
-    auto* barra = form->Novo<TToolBar>(form->Painel, 0);
+    auto* barra = Make<TToolBar>(form, form->Painel, "", {10, 0, 120, 22});
     barra->SetBounds(0, 0, 600, 30);
     const struct {
         int tag, largura;
@@ -254,26 +244,21 @@ class DiferimentoTest : public ControlesTest {
 protected:
     void SetUp() override {
         ControlesTest::SetUp();
-        conn = kaldo::test::Connect();
-        db = std::make_unique<TDatabase>();
-        db->SetDatabaseName(QStringLiteral("Data_Base"));
-        db->SetHandle(conn);
-        db->Execute(QStringLiteral("delete from kaldo_fis.situacao_tributaria"));
-        db->Execute(QStringLiteral("insert into kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, "
+        sessao = std::make_unique<kaldo::test::Session>();
+        sessao->db->Execute(QStringLiteral("delete from kaldo_fis.situacao_tributaria"));
+        sessao->db->Execute(QStringLiteral("insert into kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, "
                                    "diferimento) values ('51', 1), ('00', 0), ('20', null)"));
-        edit = form->Novo<TDBEdit>(form->Painel, 10);
+        edit = Make<TDBEdit>(form, form->Painel, "", {10, 10, 120, 22});
         edit->SetDataSource(form->DS);
         edit->SetDataField(QStringLiteral("ICMS_DIFERIDO"));
         form->Tabela->Edit();
     }
     void TearDown() override {
-        db.reset();
-        PQfinish(conn);
+        sessao.reset();
         ControlesTest::TearDown();
     }
     double Valor() { return form->Tabela->FieldByName(QStringLiteral("ICMS_DIFERIDO"))->AsFloat(); }
-    PGconn* conn = nullptr;
-    std::unique_ptr<TDatabase> db;
+    std::unique_ptr<kaldo::test::Session> sessao;
     TDBEdit* edit = nullptr;
 };
 } // namespace

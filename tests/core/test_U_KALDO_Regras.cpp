@@ -4,6 +4,7 @@
 
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -18,33 +19,27 @@ namespace {
 
 // "Data_Base" on this binary's database; each test runs in a transaction that
 // is rolled back, and every dialog must be expected.
-class Regras : public ::testing::Test {
+class Regras : public kaldo::test::DbTest {
 protected:
     void SetUp() override {
-        conn_ = kaldo::test::Connect();
-        db_ = std::make_unique<vcl::TDatabase>();
-        db_->SetDatabaseName("Data_Base");
-        db_->SetHandle(conn_);
-        db_->StartTransaction();
+        DbTest::SetUp();
+        db->StartTransaction();
         ui_ = std::make_unique<vcl::test::ScriptedUi>();
         ui_->OnFailure = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
     }
     void TearDown() override {
         EXPECT_TRUE(ui_->Pending().isEmpty()) << ui_->Pending().join("\n").toStdString();
         ui_.reset();
-        db_->Rollback();
-        db_.reset();
-        PQfinish(conn_);
+        db->Rollback();
+        DbTest::TearDown();
     }
     void Run(std::initializer_list<const char*> statements) {
-        for (const char* s : statements) db_->Execute(QString::fromUtf8(s));
+        for (const char* s : statements) db->Execute(QString::fromUtf8(s));
     }
     void ExpectAviso(const QString& texto) {
         ui_->ExpectMessageBox(texto, ".:: Advertência ::.").WithFlags(vcl::MB_OK | vcl::MB_ICONWARNING);
     }
 
-    PGconn* conn_ = nullptr;
-    std::unique_ptr<vcl::TDatabase> db_;
     std::unique_ptr<vcl::test::ScriptedUi> ui_;
 };
 
@@ -161,7 +156,9 @@ TEST_F(Regras, ValidaPesagemRules) {
          "(11, 1, 1, 500, 0, 9000, current_date), "
          "(12, 1, 1, 0, 1, 9000, current_date), "
          "(13, 1, 3, 500, 0, 9000, current_date), "
-         "(14, 1, 9, 500, 0, 9000, current_date)",
+         "(14, 1, 9, 500, 0, 9000, current_date), "
+         "(15, 1, 1, 500, 0, 9000, localtimestamp(0)), "
+         "(16, 1, 1, 500, 0, 9000, current_date + 1)",
          // load lists: 100 is the master of 101, both on weighing 11; 200 is unrelated and uses 12 and 13
          "insert into kaldo_ven.romaneio values (100, 11, NULL), (101, 11, 100), (200, 12, NULL), (201, 13, NULL)"});
 
@@ -194,6 +191,8 @@ TEST_F(Regras, ValidaPesagemRules) {
          cancelada + "A Pesagem informada já está relacionada ao Romaneio: 200. Verifique!\r\n"},
         {"unrelated load list, company allows several", 300, 13, ""},
         {"company without parameters", 300, 14, tresDias},
+        {"created earlier today, with a time of day", 300, 15, ""},
+        {"created tomorrow", 300, 16, tresDias},
     };
     for (const auto& c : casos) {
         QString mensagens = "anterior";

@@ -2,6 +2,7 @@
 #include "core/U_KALDO_SQL.h"
 
 #include "platform/db/db.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +14,8 @@ using namespace kaldo;
 
 namespace {
 
-class ClausulaIn : public ::testing::Test {
+class ClausulaIn : public kaldo::test::DbTest {
 protected:
-    void SetUp() override {
-        conn_ = kaldo::test::Connect();
-        db_ = std::make_unique<vcl::TDatabase>();
-        db_->SetDatabaseName("Data_Base");
-        db_->SetHandle(conn_);
-    }
-    void TearDown() override {
-        db_.reset();
-        PQfinish(conn_);
-    }
     // The list's rows as "column:value" texts, in insertion order.
     QStringList Lista(int chave) {
         vcl::TQuery q;
@@ -41,8 +32,6 @@ protected:
         }
         return out;
     }
-    PGconn* conn_ = nullptr;
-    std::unique_ptr<vcl::TDatabase> db_;
 };
 
 } // namespace
@@ -166,8 +155,8 @@ TEST_F(ClausulaIn, AbreConsultaAndAtualizaMantendoPosicao) {
 }
 
 TEST_F(ClausulaIn, RegistroAlterado) {
-    db_->Execute("create table public.reg_alt (id numeric primary key, valor numeric, foto bytea)");
-    db_->Execute("insert into public.reg_alt values (1, 1, 'ab')");
+    db->Execute("create table public.reg_alt (id numeric primary key, valor numeric, foto bytea)");
+    db->Execute("insert into public.reg_alt values (1, 1, 'ab')");
     vcl::TQuery q;
     q.SetDatabaseName("Data_Base");
     q.SQL().Add("select id, valor, foto from public.reg_alt");

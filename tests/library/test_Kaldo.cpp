@@ -2,16 +2,27 @@
 // the release of the library.
 #include "tests/library/LibraryFixture.h"
 
+#include "core/U_KALDO_Auditoria.h"
+#include "core/U_KALDO_Consultas.h"
 #include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/C_PesquisaGlobal5Report.h"
+#include "library/TabelaExportacoes.h"
 #include "library/U_Erro.h"
+#include "platform/db/DBTables.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/db.h"
 #include "platform/lang/lang.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ImgList.h"
+#include "platform/ui/TestUi.h"
+#include "platform/ui/cxGrid.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -39,6 +50,19 @@ TEST(DBSync, SessionRowsBecomeParamsInOrderAndAreDeleted) {
     // The hand-over rows are gone, the others stay.
     EXPECT_EQ(Scalar(host.conn(), "select string_agg(name, ',') from kaldo.kaldo_session"), "OUTRA COISA");
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 1);
+}
+
+TEST(DBSync, PurgesTheRowsOfEndedSessionsBeforeReadingItsOwn) {
+    PGconn* admin = kaldo::test::Connect();
+    Sql(admin, "insert into kaldo.clausula_in_dados (sessao, chave) values ('999999999.1', 1)");
+    Sql(admin, "insert into kaldo.kaldo_session_dados (sessao, name) values ('999999999.1', '*BDE*USER NAME')");
+    HostSession host;
+    host.LeaveRow("*BDE*SERVER NAME", "srv", 1);
+    host.Bind();
+    EXPECT_EQ(DataModule_Library->Database1->Params(), QStringList{"SERVER NAME=srv"});
+    EXPECT_EQ(Scalar(admin, "select count(*) from kaldo.clausula_in_dados where sessao = '999999999.1'"), "0");
+    EXPECT_EQ(Scalar(admin, "select count(*) from kaldo.kaldo_session_dados where sessao = '999999999.1'"), "0");
+    PQfinish(admin);
 }
 
 TEST(DBSync, NoRowsGivesEmptyParamsAndPortuguese) {
@@ -93,6 +117,37 @@ TEST(DBSync, OwnConnectionRunsAfterConnect) {
     db->Close();
 }
 
+// A start-up that fails inside an entry point reaches the host as nothing but
+// a message: every entry is guarded, the main block included.
+TEST(Boundary, AStartUpFailureNeverUnwindsIntoTheHost) {
+    HostSession host;
+    LibExit();
+    vcl::test::TestUi ui;
+    SetAntesDeInicializar([] { throw vcl::Exception(QStringLiteral("Falha ao criar a janela de erro")); });
+    const QString caixa = QStringLiteral("Falha ao criar a janela de erro.");
+    ui.ExpectMessageBox(caixa, vcl::Application->Title());
+    ui.ExpectMessageBox(caixa, vcl::Application->Title());
+    EXPECT_NO_THROW(host.Bind());
+    EXPECT_NO_THROW(executa_faturamento(nullptr, 1));
+    EXPECT_FALSE(BibliotecaInicializada());
+    EXPECT_EQ(F_Erro, nullptr);
+    EXPECT_EQ(DataModule_Library, nullptr);
+
+    SetAntesDeInicializar([] { throw 7; });
+    ui.ExpectMessageBox(QStringLiteral("falha desconhecida."), vcl::Application->Title());
+    ui.ExpectMessageBox(QStringLiteral("falha desconhecida."), vcl::Application->Title());
+    EXPECT_NO_THROW(host.Bind());
+    ExecutaChamadaDoHospedeiro("ex_qualquer", [](void*) { throw std::runtime_error("nunca chamada"); }, nullptr);
+
+    // The next entry starts afresh.
+    SetAntesDeInicializar(nullptr);
+    host.Bind();
+    EXPECT_TRUE(BibliotecaInicializada());
+    EXPECT_EQ(DataModule_Library->Database1->Handle(), host.conn());
+    EXPECT_EQ(LibExit(), 0);
+    EXPECT_EQ(LibExit(), 0);
+}
+
 TEST(ClockCheck, ThreeHoursEitherWayIsTheLimit) {
     const vcl::TDateTime server = 46000.5;
     const double minute = 1.0 / 1440;
@@ -101,6 +156,87 @@ TEST(ClockCheck, ThreeHoursEitherWayIsTheLimit) {
         {2, true}};
     for (const auto& c : cases)
         EXPECT_EQ(RelogioDivergente(server, server + c.offset), c.diverges) << c.offset;
+}
+
+// ------------------------------------------------------------ ExibeFaturamento
+namespace {
+
+// Stands for the invoicing screen: says whether it was shown and when it went.
+class TF_Faturamento_Teste : public vcl::TForm {
+    VCL_CLASS(TF_Faturamento_Teste, vcl::TForm)
+public:
+    TF_Faturamento_Teste(bool& mostrada, bool& liberada) : vcl::TForm(nullptr), liberada_(liberada) {
+        OnShow = [&mostrada](vcl::TObject*) { mostrada = true; };
+    }
+    ~TF_Faturamento_Teste() override { liberada_ = true; }
+
+private:
+    bool& liberada_;
+};
+
+class Exibicao : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.Bind();
+        servidor = DataHoraServidor();
+    }
+    void TearDown() override { vcl::SetClockSource(nullptr); }
+    // The workstation `dias` behind the server.
+    void Estacao(double dias) {
+        const vcl::TDateTime t = servidor - dias;
+        vcl::SetClockSource([t] { return t; });
+    }
+    HostSession host;
+    vcl::TDateTime servidor = 0;
+    bool mostrada = false, liberada = false;
+};
+
+constexpr double kMinuto = 1.0 / 1440;
+
+} // namespace
+
+TEST_F(Exibicao, ModalRunRefusedWhenTheClocksDifferByMoreThanThreeHours) {
+    for (double diferenca : {0.125 + kMinuto, -(0.125 + kMinuto), 5.0}) {
+        mostrada = liberada = false;
+        Estacao(diferenca);
+        vcl::test::TestUi ui;
+        ui.ExpectMessage(vcl::mtWarning, "Data/hora do servidor é muito diferente do computador local.")
+            .WithButtons(vcl::mbOKOnly);
+        ExibeFaturamento(new TF_Faturamento_Teste(mostrada, liberada), true);
+        EXPECT_TRUE(ui.Done()) << diferenca;
+        EXPECT_FALSE(mostrada) << diferenca;
+        EXPECT_TRUE(liberada) << "the refused form is freed: " << diferenca;
+    }
+}
+
+TEST_F(Exibicao, ModalRunWithinThreeHoursShowsTheFormModallyAndFreesIt) {
+    for (double diferenca : {0.0, 0.125 - kMinuto, -(0.125 - kMinuto)}) {
+        mostrada = liberada = false;
+        Estacao(diferenca);
+        vcl::test::TestUi ui;
+        bool modal = false;
+        ui.ExpectModal<TF_Faturamento_Teste>([&](TF_Faturamento_Teste& f) {
+            modal = f.Modal();
+            f.Close();
+        });
+        ExibeFaturamento(new TF_Faturamento_Teste(mostrada, liberada), true);
+        EXPECT_TRUE(ui.Done()) << diferenca;
+        EXPECT_TRUE(modal && mostrada) << diferenca;
+        EXPECT_TRUE(liberada) << diferenca;
+    }
+}
+
+TEST_F(Exibicao, ModelessRunShowsTheFormWhateverTheClocksAndKeepsIt) {
+    Estacao(2.0);
+    vcl::test::TestUi ui;   // nothing may be asked
+    auto* form = new TF_Faturamento_Teste(mostrada, liberada);
+    ExibeFaturamento(form, false);
+    EXPECT_TRUE(mostrada);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_FALSE(form->Modal());
+    EXPECT_FALSE(liberada) << "the modeless form lives on";
+    EXPECT_TRUE(ui.Transcript().empty());
+    form->Free();
 }
 
 TEST(LibExit, ClearsTheGlobalsAndAllowsANewBinding) {
@@ -143,6 +279,24 @@ TEST(LibExit, ClearsTheGlobalsAndAllowsANewBinding) {
     EXPECT_EQ(F_PesquisaGlobal5Report, relatorio);
 }
 
+TEST(LibExit, ClosesTheAuditConnection) {
+    HostSession host;
+    host.Bind();
+    Sql(host.conn(), "delete from kaldo.config_kaldo");
+    Sql(host.conn(), "insert into kaldo.config_kaldo (ativa_log_auditoria) values (0)");
+    HabilitaLogAuditoria = true;
+    vcl::TDatabase* db = DataModule_Library->Database1;
+    db->StartTransaction();
+    GravaLogAuditoria("texto", "acao", "F_AteOFim");
+    db->Rollback();
+    HabilitaLogAuditoria = false;
+    ASSERT_NE(ConexaoAuditoria(), nullptr);
+    EXPECT_EQ(Scalar(ConexaoAuditoria()->Handle(), "select current_user"), "kaldo_user") << "after-connect ran";
+    LibExit();
+    EXPECT_EQ(ConexaoAuditoria(), nullptr);
+    EXPECT_EQ(Scalar(host.conn(), "select count(*) from kaldo.log_kaldo where form = 'F_AteOFim'"), "1");
+}
+
 TEST(DataModule, MissingTranslationFileLeavesTheLocalizerOff) {
     QTemporaryDir dir;
     TDataModule_Library::SetHostFolder(dir.path());
@@ -161,30 +315,233 @@ TEST(DataModule, MissingTranslationFileLeavesTheLocalizerOff) {
     TDataModule_Library::SetHostFolder(QString());
 }
 
+namespace {
+
+// A table view on a small memory table, on a form of its own.
+struct Grade {
+    vcl::TForm form{nullptr};
+    vcl::TMemTable* dados;
+    vcl::TDataSource* fonte;
+    vcl::TcxGrid* grid;
+    vcl::TcxGridDBTableView* tv;
+    vcl::TcxGridColumn* nome;
+    Grade() {
+        form.SetBounds(0, 0, 400, 300);
+        dados = new vcl::TMemTable(&form);
+        dados->FieldDefs().Add(QStringLiteral("NOME"), vcl::ftString, 20);
+        dados->CreateDataSet();
+        for (const char* n : {"um", "dois", "tres"}) dados->AppendRecord({QString::fromLatin1(n)});
+        dados->First();
+        fonte = new vcl::TDataSource(&form);
+        fonte->SetDataSet(dados);
+        grid = new vcl::TcxGrid(&form);
+        grid->SetParent(&form);
+        grid->SetAlign(vcl::alClient);
+        tv = grid->CreateView<vcl::TcxGridDBTableView>(QStringLiteral("tv"));
+        tv->DataController()->SetDataSource(fonte);
+        nome = tv->CreateColumn(QStringLiteral("Nome"));
+        nome->DataBinding()->SetFieldName(QStringLiteral("NOME"));
+        form.Show();
+    }
+    QString CaixaDeAgrupamento() const {
+        auto* l = grid->Widget()->findChild<QLabel*>(QStringLiteral("groupByBox"));
+        return l ? l->text() : QStringLiteral("<no group box>");
+    }
+};
+
+} // namespace
+
+TEST(DataModule, HoldsTheImageListsAndTheGridStylesWithTheirSheets) {
+    TDataModule_Library dm(nullptr);
+    const struct { vcl::TImageList* lista; const char* nome; int w, h; } listas[] = {
+        {dm.imageListVeiculos, "imageListVeiculos", 256, 150},
+        {dm.ImageListCheckListVeiculos, "ImageListCheckListVeiculos", 256, 150},
+        {dm.ImageListPneus, "ImageListPneus", 48, 70}};
+    for (const auto& l : listas) {
+        ASSERT_NE(l.lista, nullptr) << l.nome;
+        EXPECT_EQ(dm.FindComponent(l.nome), l.lista) << l.nome;
+        EXPECT_EQ(l.lista->Width(), l.w) << l.nome;
+        EXPECT_EQ(l.lista->Height(), l.h) << l.nome;
+    }
+    ASSERT_NE(dm.Main_StyleRepository, nullptr);
+    EXPECT_EQ(dm.Main_StyleRepository->Name(), "Main_StyleRepository");
+    for (int i = 1; i <= TDataModule_Library::kEstilos; ++i) {
+        vcl::TcxStyle* e = dm.Estilo(i);
+        ASSERT_NE(e, nullptr) << i;
+        EXPECT_EQ(dm.FindComponent(QStringLiteral("cxStyle%1").arg(i)), e);
+        EXPECT_EQ(e->Font()->Name(), "Verdana") << i;
+        EXPECT_EQ(e->Font()->Size(), 8) << i;
+        EXPECT_NE(e->Color(), vcl::clDefault) << i;
+    }
+    EXPECT_EQ(dm.Estilo(TDataModule_Library::kEstilos + 1), nullptr);
+    ASSERT_NE(dm.Default, nullptr);
+    ASSERT_NE(dm.Default2, nullptr);
+    EXPECT_EQ(dm.FindComponent("Default"), dm.Default);
+    EXPECT_EQ(dm.FindComponent("Default2"), dm.Default2);
+    EXPECT_EQ(dynamic_cast<vcl::TcxGridBandedTableViewStyleSheet*>(dm.Default), nullptr);
+
+    // A screen's view takes the sheet's styles where it sets none of its own.
+    Grade g;
+    g.tv->Styles()->SetStyleSheet(dm.Default);
+    EXPECT_EQ(g.tv->Styles()->Content(), dm.Default->Styles()->Content());
+    EXPECT_EQ(g.tv->CellStyle(1, g.nome).BrushColor, dm.Default->Styles()->ContentOdd()->Color());
+    EXPECT_EQ(g.tv->CellStyle(2, g.nome).BrushColor, dm.Default->Styles()->ContentEven()->Color());
+    vcl::TcxStyle proprio;
+    proprio.SetColor(vcl::clRed);
+    g.tv->Styles()->SetContentOdd(&proprio);
+    EXPECT_EQ(g.tv->CellStyle(1, g.nome).BrushColor, vcl::clRed);
+    g.tv->Styles()->SetContentOdd(nullptr);
+    g.tv->Styles()->SetStyleSheet(nullptr);
+}
+
+// The localizer counts languages in the file's own order, not alphabetically,
+// and the grids show its texts.
+TEST(DataModule, LocalizerTakesTheSecondLanguageOfTheFileAndTheGridsShowIt) {
+    QTemporaryDir dir;
+    TDataModule_Library::SetHostFolder(dir.path());
+    QFile f(dir.filePath("traducaodevexpress.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Portuguese (Brazil)]\r\nscxGridGroupByBoxCaption=Arraste aqui\r\n"
+            "[English]\r\nscxGridGroupByBoxCaption=Drag a column header here\r\n"
+            "[Espa\xf1ol]\r\nscxGridGroupByBoxCaption=Arrastre aqu\xed\r\n");
+    f.close();
+    {
+        TDataModule_Library dm(nullptr);
+        dm.DataModuleCreate(&dm);
+        ASSERT_TRUE(dm.cxLocalizer->Active());
+        EXPECT_EQ(dm.cxLocalizer->LanguageCount(), 3);
+        EXPECT_EQ(dm.cxLocalizer->LanguageName(0), "Portuguese (Brazil)");
+        EXPECT_EQ(dm.cxLocalizer->LanguageName(2), "Español");   // a Windows-1252 file
+        EXPECT_EQ(dm.cxLocalizer->LanguageName(dm.cxLocalizer->LanguageIndex()), "English");
+        Grade g;
+        EXPECT_EQ(g.CaixaDeAgrupamento(), "Drag a column header here");
+    }
+    Grade semLocalizador;   // the localizer gone, the grid's own text is back
+    EXPECT_EQ(semLocalizador.CaixaDeAgrupamento(), "Arraste um cabeçalho de coluna aqui para agrupar por essa coluna");
+
+    // A file of one language: that one.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[Zulu]\nscxGridGroupByBoxCaption=Z\n");
+    f.close();
+    TDataModule_Library dm(nullptr);
+    dm.DataModuleCreate(&dm);
+    EXPECT_EQ(dm.cxLocalizer->Translate("scxGridGroupByBoxCaption", "x"), "Z");
+    TDataModule_Library::SetHostFolder(QString());
+}
+
 // The host stand-in, end to end: connects as a login role, leaves its rows,
-// loads libkaldo.so, binds, asks for the invoicing screen and unloads.
-TEST(KaldoHost, BindsThroughDBSyncAndReportsTheMissingInvoicingScreen) {
+// loads a library, binds, asks for the invoicing screen and unloads.
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    QString err;
+};
+
+QString HostConninfo(PGconn* admin) {
+    Sql(admin, "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kaldo_t_host') THEN "
+               "CREATE ROLE kaldo_t_host LOGIN PASSWORD 'Host-Teste2'; END IF; END $$");
+    Sql(admin, "GRANT kaldo_user TO kaldo_t_host");
+    return QString("host=%1 port=%2 dbname=%3 user=kaldo_t_host").arg(PQhost(admin), PQport(admin), PQdb(admin));
+}
+
+// Runs kaldo-host with ARGS; a host that has not ended after a minute fails the test.
+HostRun RunHost(const QStringList& args, const QStringList& unset = {}) {
+    QProcess host;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("PGPASSWORD", "Host-Teste2");
+    for (const QString& v : unset) env.remove(v);
+    host.setProcessEnvironment(env);
+    host.start(KALDO_HOST_BINARY, args);
+    HostRun r;
+    if (!host.waitForFinished(60000)) {
+        host.kill();
+        host.waitForFinished();
+        r.err = "kaldo-host did not end: " + QString::fromUtf8(host.readAllStandardError());
+        return r;
+    }
+    r.exitCode = host.exitCode();
+    r.err = QString::fromUtf8(host.readAllStandardError());
+    return r;
+}
+
+} // namespace
+
+TEST(KaldoHost, BindsThroughDBSyncAndExitsWithTheLibrarysError) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    Sql(admin, "delete from kaldo.kaldo_session_dados");
+    QTemporaryDir dir;
+    const QString png = dir.filePath("host.png");
+    // Without XDG_RUNTIME_DIR the host gives Qt a private one: no warning.
+    const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--snapshot", png, "--language", "3"},
+                              {"XDG_RUNTIME_DIR"});
+    EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Tela de faturamento não disponível nesta versão")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("kaldo-host: the library reported an error")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("XDG_RUNTIME_DIR")) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(png)) << r.err.toStdString();
+    // The host left four rows; the library read and deleted every one of them.
+    EXPECT_EQ(Scalar(admin, "select count(*) from kaldo.kaldo_session_dados"), "0");
+    PQfinish(admin);
+}
+
+TEST(KaldoHost, ModelessRunEndsWhenTheLibrarysLastWindowCloses) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    PQfinish(admin);
+    QTemporaryDir dir;
+    struct Case { const char* lib; int exitCode; } cases[] = {
+        {KALDO_HOST_FAKE_LIBRARY, 0},   // a modeless window, closed by the snapshot
+        {"", 3},                        // the real library: only its error window
+    };
+    for (const auto& c : cases) {
+        const QString png = dir.filePath(QString("modeless-%1.png").arg(c.exitCode));
+        QStringList args{"--db", conninfo, "--offscreen", "--modeless", "--snapshot", png};
+        if (*c.lib) args << "--lib" << c.lib;
+        const HostRun r = RunHost(args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        EXPECT_TRUE(QFile::exists(png)) << r.err.toStdString();
+    }
+}
+
+TEST(KaldoHost, WithoutADisplaySaysToUseOffscreen) {
+    const HostRun r = RunHost({"--db", "dbname=none"}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("--offscreen")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("reinstalling")) << r.err.toStdString();
+}
+
+// The host sets its session as the real host did, before the library sees it.
+TEST(KaldoHost, SetsItsSessionsConventionsAfterConnecting) {
     PGconn* admin = kaldo::test::Connect();
     Sql(admin, "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kaldo_t_host') THEN "
                "CREATE ROLE kaldo_t_host LOGIN PASSWORD 'Host-Teste2'; END IF; END $$");
     Sql(admin, "GRANT kaldo_user TO kaldo_t_host");
-    Sql(admin, "delete from kaldo.kaldo_session_dados");
+    // The stand-in, watched: it records the session it ran on and what it left there.
+    Sql(admin, "create table public.nls_chamadas (usuario text, estilo text)");
+    Sql(admin, "grant insert on public.nls_chamadas to public");
+    Sql(admin, "alter function kaldo.set_nls_parameters() rename to set_nls_parameters_real");
+    Sql(admin, "create function kaldo.set_nls_parameters() returns void language plpgsql as $$ BEGIN "
+               "PERFORM kaldo.set_nls_parameters_real(); "
+               "INSERT INTO public.nls_chamadas VALUES (session_user, current_setting('datestyle')); END $$");
+    Sql(admin, "grant execute on function kaldo.set_nls_parameters() to public");
 
-    QTemporaryDir dir;
-    const QString png = dir.filePath("host.png");
     QProcess host;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("PGPASSWORD", "Host-Teste2");
     host.setProcessEnvironment(env);
     const QString conninfo = QString("host=%1 port=%2 dbname=%3 user=kaldo_t_host")
                                  .arg(PQhost(admin), PQport(admin), PQdb(admin));
-    host.start(KALDO_HOST_BINARY, {"--db", conninfo, "--offscreen", "--snapshot", png, "--language", "3"});
-    ASSERT_TRUE(host.waitForFinished(120000));
-    const QString err = QString::fromUtf8(host.readAllStandardError());
-    EXPECT_EQ(host.exitCode(), 0) << err.toStdString();
-    EXPECT_TRUE(err.contains("invoicing screen not available in this build")) << err.toStdString();
-    EXPECT_TRUE(QFile::exists(png)) << err.toStdString();
-    // The host left four rows; the library read and deleted every one of them.
-    EXPECT_EQ(Scalar(admin, "select count(*) from kaldo.kaldo_session_dados"), "0");
+    QTemporaryDir dir;
+    host.start(KALDO_HOST_BINARY, {"--db", conninfo, "--offscreen", "--snapshot", dir.filePath("h.png")});
+    const bool terminou = host.waitForFinished(120000);
+    const std::string chamadas = Scalar(admin, "select string_agg(usuario || ' ' || estilo, ';') from public.nls_chamadas");
+
+    Sql(admin, "drop function kaldo.set_nls_parameters()");
+    Sql(admin, "alter function kaldo.set_nls_parameters_real() rename to set_nls_parameters");
+    Sql(admin, "drop table public.nls_chamadas");
     PQfinish(admin);
+    ASSERT_TRUE(terminou);
+    EXPECT_EQ(chamadas, "kaldo_t_host ISO, DMY") << host.readAllStandardError().toStdString();
 }

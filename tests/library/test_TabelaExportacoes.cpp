@@ -28,12 +28,13 @@ struct Chamada {
     const void* b = nullptr;
 };
 std::vector<Chamada> chamadas;
-enum class Falha { Nenhuma, Erro, Aborto } falha = Falha::Nenhuma;
+enum class Falha { Nenhuma, Erro, Aborto, Estranha } falha = Falha::Nenhuma;
 
 void Registra(const char* procedimento, const void* a, const void* b) {
     chamadas.push_back({QString::fromLatin1(procedimento), a, b});
     if (falha == Falha::Erro) throw vcl::Exception(QStringLiteral("falha do leiaute"));
     if (falha == Falha::Aborto) vcl::Abort();
+    if (falha == Falha::Estranha) throw 42;   // not even a std::exception
 }
 
 } // namespace
@@ -208,6 +209,9 @@ TEST_F(ExportacaoC, NothingCrossesTheBoundaryToTheHost) {
     falha = Falha::Aborto;
     EXPECT_NO_THROW(ex_teste_nota(&F));
     EXPECT_EQ(tratadas.size(), 1) << "the silent abort ends quietly";
+    falha = Falha::Estranha;
+    EXPECT_NO_THROW(ex_teste_nota(&F));
+    EXPECT_EQ(tratadas, (QStringList{"falha do leiaute", "falha desconhecida"}));
 }
 
 // ---------------------------------------------------------------- the library's own list

@@ -117,7 +117,7 @@ $$;)SQL");
         EXPECT_EQ(f.Memo1->Lines()->ToStringList(),
                   (QStringList{"Não foi possível calcular o valor.", "Verifique os dados informados."}));
         EXPECT_EQ(f.sMensagemTecnica, QStringLiteral("division by zero"));
-        // How the window looks: saved when a folder for screenshots is given.
+        // How the window looks: saved when a folder for screenshots is given (tools/shot F_Erro).
         if (const char* pasta = std::getenv("KALDO_SCREENSHOT_DIR"))
             f.Widget()->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("F_Erro.png")));
         EXPECT_TRUE(ui.robot.Click(f.SpeedButton1).Ok());

@@ -16,18 +16,13 @@ class TF_Parametros : public Base {
 public:
     explicit TF_Parametros(TComponent* owner) : Base(owner) {
         this->SetBounds(0, 0, 360, 220);
-        Edit1 = Campo<TEdit>(50);
-        Memo1 = Campo<TMemo>(80);
+        Edit1 = Make<TEdit>(this, this, "", {10, 50, 200, 22});
+        Edit1->SetTabStop(true);
+        Memo1 = Make<TMemo>(this, this, "", {10, 80, 200, 22});
+        Memo1->SetTabStop(true);
         Memo1->SetHeight(50);
-        Edit2 = Campo<TEdit>(140);
-    }
-    template <class C>
-    C* Campo(int top) {
-        auto* c = new C(this);
-        c->SetParent(this);
-        c->SetBounds(10, top, 200, 22);
-        c->SetTabStop(true);
-        return c;
+        Edit2 = Make<TEdit>(this, this, "", {10, 140, 200, 22});
+        Edit2->SetTabStop(true);
     }
     TEdit* Edit1;
     TMemo* Memo1;

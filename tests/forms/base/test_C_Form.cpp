@@ -11,6 +11,7 @@
 
 using namespace vcl;
 using namespace kaldo;
+using namespace Qt::StringLiterals;
 using vcl::test::TestUi;
 
 namespace {
@@ -23,29 +24,24 @@ public:
     explicit TF_Tela(TComponent* owner) : Base(owner) {
         this->SetName(QStringLiteral("F_Tela"));
         this->SetBounds(0, 0, 500, 360);
-        Edit1 = Novo<TEdit>(QStringLiteral("Edit1"), 50);
-        Memo1 = Novo<TMemo>(QStringLiteral("Memo1"), 80);
+        Edit1 = Make<TEdit>(this, this, u"Edit1"_s, {10, 50, 300, 22});
+        Edit1->SetTabStop(true);
+        Memo1 = Make<TMemo>(this, this, u"Memo1"_s, {10, 80, 300, 22});
+        Memo1->SetTabStop(true);
         Memo1->SetHeight(60);
-        Edit2 = Novo<TEdit>(QStringLiteral("Edit2"), 150);
+        Edit2 = Make<TEdit>(this, this, u"Edit2"_s, {10, 150, 300, 22});
+        Edit2->SetTabStop(true);
         Tabela = new TMemTable(this);
         for (const char* c : {"A", "B", "C"}) Tabela->FieldDefs().Add(QString::fromLatin1(c), ftString, 10);
         Tabela->CreateDataSet();
         Tabela->AppendRecord({QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("c1")});
         DS = new TDataSource(this);
         DS->SetDataSet(Tabela);
-        Grade = Novo<TDBGrid>(QStringLiteral("Grade"), 190);
+        Grade = Make<TDBGrid>(this, this, u"Grade"_s, {10, 190, 300, 22});
+        Grade->SetTabStop(true);
         Grade->SetHeight(120);
         Grade->SetDataSource(DS);
         this->OnClose = [this](TObject*, TCloseAction&) { ++fechamentos; };
-    }
-    template <class C>
-    C* Novo(const QString& nome, int top) {
-        auto* c = new C(this);
-        c->SetName(nome);
-        c->SetParent(this);
-        c->SetBounds(10, top, 300, 22);
-        c->SetTabStop(true);
-        return c;
     }
     TEdit* Edit1;
     TMemo* Memo1;

@@ -3,8 +3,8 @@
 // connecting, and fail for everything else with one message.
 #include "forms/base/U_Login_Confirmacao.h"
 #include "platform/db/db.h"
-#include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <libpq-fe.h>
@@ -13,7 +13,6 @@
 
 using namespace vcl;
 using namespace kaldo;
-using vcl::test::TestUi;
 
 namespace {
 
@@ -29,7 +28,7 @@ int Conexoes(PGconn* c, const std::string& papel) {
     return n;
 }
 
-class LoginTest : public ::testing::Test {
+class LoginTest : public kaldo::test::ScreenTest<TF_Login_Confirmacao> {
 protected:
     static void SetUpTestSuite() {
         kaldo::test::Exec("DROP ROLE IF EXISTS " + Papel());
@@ -37,25 +36,7 @@ protected:
     }
     static void TearDownTestSuite() { kaldo::test::Exec("DROP ROLE IF EXISTS " + Papel()); }
 
-    void SetUp() override {
-        conn = kaldo::test::Connect();
-        banco = new TDatabase();
-        banco->SetDatabaseName(QStringLiteral("Data_Base"));
-        banco->SetLoginPrompt(false);
-        banco->SetHandle(conn);
-        dialogo = CreateForm<TF_Login_Confirmacao>(Application);
-    }
-    void TearDown() override {
-        if (dialogo) dialogo->Free();
-        delete banco;
-        PQfinish(conn);
-    }
     QString Usuario() const { return QString::fromStdString(Papel()).toUpper(); }
-
-    TestUi ui;
-    PGconn* conn = nullptr;
-    TDatabase* banco = nullptr;
-    TF_Login_Confirmacao* dialogo = nullptr;
 };
 
 } // namespace
@@ -63,8 +44,8 @@ protected:
 TEST_F(LoginTest, RightUserAndPasswordCloseWithTheUserInUpperCase) {
     // The server has the second connection until the dialog closes.
     int abertas = -1;
-    auto fechamento = dialogo->OnClose;
-    dialogo->OnClose = [&](TObject* s, TCloseAction& a) {
+    auto fechamento = form->OnClose;
+    form->OnClose = [&](TObject* s, TCloseAction& a) {
         abertas = Conexoes(conn, Papel());
         fechamento(s, a);
     };
@@ -77,13 +58,13 @@ TEST_F(LoginTest, RightUserAndPasswordCloseWithTheUserInUpperCase) {
         EXPECT_TRUE(ui.robot.PressKey(VK_RETURN).Ok());
         EXPECT_TRUE(d.conectou);
     });
-    dialogo->ShowModal();
-    EXPECT_TRUE(dialogo->conectou);
-    EXPECT_EQ(dialogo->current_user, Usuario());
+    form->ShowModal();
+    EXPECT_TRUE(form->conectou);
+    EXPECT_EQ(form->current_user, Usuario());
     // The password is not kept and the second connection is gone.
-    EXPECT_TRUE(dialogo->Senha->Text().isEmpty());
+    EXPECT_TRUE(form->Senha->Text().isEmpty());
     EXPECT_EQ(abertas, 1);
-    EXPECT_EQ(dialogo->Database_Login, nullptr);
+    EXPECT_EQ(form->Database_Login, nullptr);
 }
 
 TEST_F(LoginTest, WrongAttemptsShowTheMessageAndKeepTheDialogUntilARightOne) {
@@ -102,8 +83,8 @@ TEST_F(LoginTest, WrongAttemptsShowTheMessageAndKeepTheDialogUntilARightOne) {
         EXPECT_TRUE(ui.robot.Click(d.B_OK).Ok());
     });
     for (int i = 0; i < 3; ++i) ui.ExpectMessage(mtError, kErro);
-    dialogo->ShowModal();
-    EXPECT_TRUE(dialogo->conectou);
+    form->ShowModal();
+    EXPECT_TRUE(form->conectou);
 }
 
 TEST_F(LoginTest, ALoginTheServerDoesNotCheckByPasswordIsRefused) {
@@ -120,8 +101,8 @@ TEST_F(LoginTest, ALoginTheServerDoesNotCheckByPasswordIsRefused) {
             ui.robot.Click(d.B_Cancela);
         });
         ui.ExpectMessage(mtError, kErro);
-        dialogo->ShowModal();
-        EXPECT_FALSE(dialogo->conectou) << usuario.toStdString();
+        form->ShowModal();
+        EXPECT_FALSE(form->conectou) << usuario.toStdString();
     }
 }
 
@@ -136,24 +117,24 @@ TEST_F(LoginTest, EscInEitherFieldAndTheCancelItemCloseWithoutLogin) {
             EXPECT_TRUE(ui.robot.Focus(caso == 0 ? d.Usuario : d.Senha).Ok());
             EXPECT_TRUE(ui.robot.PressKey(VK_ESCAPE).Ok());
         });
-        dialogo->ShowModal();
-        EXPECT_FALSE(dialogo->conectou) << caso;
-        EXPECT_FALSE(dialogo->Visible());
+        form->ShowModal();
+        EXPECT_FALSE(form->conectou) << caso;
+        EXPECT_FALSE(form->Visible());
     }
 }
 
 TEST_F(LoginTest, TheLibrarySessionAndItsTransactionAreNotTouched) {
-    banco->StartTransaction();
-    banco->Execute(QStringLiteral("create temporary table t_login (x int)"));
+    db->StartTransaction();
+    db->Execute(QStringLiteral("create temporary table t_login (x int)"));
     ui.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& d) {
         ui.robot.TypeOver(d.Usuario, QString::fromStdString(Papel()));
         ui.robot.Type(d.Senha, kSenha);
         ui.robot.Click(d.B_OK);
     });
-    dialogo->ShowModal();
-    EXPECT_TRUE(dialogo->conectou);
-    EXPECT_TRUE(banco->InTransaction());
-    banco->Rollback();
+    form->ShowModal();
+    EXPECT_TRUE(form->conectou);
+    EXPECT_TRUE(db->InTransaction());
+    db->Rollback();
 }
 
 TEST_F(LoginTest, PermiteClienteDevRomaneioIsTrueOnlyForOne) {
@@ -161,16 +142,16 @@ TEST_F(LoginTest, PermiteClienteDevRomaneioIsTrueOnlyForOne) {
         "insert into kaldo_rh.funcionario (username, permite_cliente_dev_romaneio) values "
         "('APROVA_UM', 1), ('APROVA_ZERO', 0), ('APROVA_NULO', null) on conflict (username) do update "
         "set permite_cliente_dev_romaneio = excluded.permite_cliente_dev_romaneio");
-    F_Login_Confirmacao = dialogo;
+    F_Login_Confirmacao = form;
     const struct {
         const char* usuario;
         bool permite;
     } casos[] = {{"APROVA_UM", true}, {"APROVA_ZERO", false}, {"APROVA_NULO", false}, {"NINGUEM", false}};
     for (const auto& c : casos) {
-        dialogo->Usuario->SetText(QString::fromLatin1(c.usuario));
+        form->Usuario->SetText(QString::fromLatin1(c.usuario));
         EXPECT_EQ(F_Login_Confirmacao->permiteClienteDevRomaneio(), c.permite) << c.usuario;
     }
-    dialogo->Free();
+    form->Free();
     EXPECT_EQ(F_Login_Confirmacao, nullptr);
-    dialogo = nullptr;
+    form = nullptr;
 }

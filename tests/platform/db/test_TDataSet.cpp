@@ -99,7 +99,26 @@ TEST(DataSetEditing, EventsRunInDelphisOrder) {
          },
          "BeforeEdit,AfterEdit,BeforeCancel,AfterCancel,BeforeScroll,AfterScroll"},
         {"cancel an insert", [](Table& x) { x.t.Append(); x.t.Cancel(); },
-         "BeforeInsert,BeforeScroll,OnNewRecord,AfterInsert,AfterScroll,BeforeCancel,AfterCancel"},
+         "BeforeInsert,BeforeScroll,OnNewRecord,AfterInsert,AfterScroll,BeforeCancel,BeforeScroll,AfterCancel,AfterScroll"},
+        {"cancel an edit", [](Table& x) { x.t.Edit(); x.t.Cancel(); }, "BeforeEdit,AfterEdit,BeforeCancel,AfterCancel"},
+        {"moving off an unchanged insert cancels it",
+         [](Table& x) {
+             x.t.Insert();
+             x.t.Next();
+         },
+         "BeforeInsert,BeforeScroll,OnNewRecord,AfterInsert,AfterScroll,BeforeCancel,BeforeScroll,AfterCancel,AfterScroll,"
+         "BeforeScroll,AfterScroll"},
+        {"delete while inserting cancels", [](Table& x) { x.t.Append(); x.log.clear(); x.t.Delete(); },
+         "BeforeCancel,BeforeScroll,AfterCancel,AfterScroll"},
+        {"refresh while editing posts after BeforeRefresh",
+         [](Table& x) {
+             x.t.Edit();
+             x.F("VALOR")->SetAsFloat(1);
+             x.t.BeforeRefresh = [&x](TDataSet*) { x.log << QStringLiteral("BeforeRefresh"); };
+             x.t.AfterRefresh = [&x](TDataSet*) { x.log << QStringLiteral("AfterRefresh"); };
+             x.t.Refresh();
+         },
+         "BeforeEdit,AfterEdit,BeforeRefresh,BeforePost,AfterPost,AfterRefresh"},
         {"Next at the end scrolls nowhere", [](Table& x) { x.t.Last(); x.t.Next(); }, "BeforeScroll,AfterScroll,BeforeScroll"},
     };
     for (const EventCase& c : cases) {
@@ -257,6 +276,41 @@ TEST(DataSetFields, CalculatedFieldsFollowTheRecord) {
     t.EndPeek();
     EXPECT_DOUBLE_EQ(total.AsFloat(), 4);
     EXPECT_THROW(total.SetAsFloat(1), EDatabaseError);
+}
+
+TEST(DataSetPeek, TheScopeReadsTheRowAndEndsHoweverItIsLeft) {
+    Table x;
+    x.t.Next();
+    auto nome = [&] { return x.t.FieldByName(QStringLiteral("NOME"))->AsString(); };
+    {
+        TPeekScope p(x.t, 2);
+        EXPECT_EQ(nome(), QStringLiteral("Nome 3"));
+    }
+    EXPECT_EQ(nome(), QStringLiteral("Nome 2"));
+    EXPECT_THROW(
+        {
+            TPeekScope p(x.t, 0);
+            EXPECT_EQ(nome(), QStringLiteral("Nome 1"));
+            throw EDatabaseError(QStringLiteral("x"));
+        },
+        EDatabaseError);
+    EXPECT_EQ(nome(), QStringLiteral("Nome 2"));
+    // Controls reading other rows: the cursor's own row, a negative one and a
+    // closed dataset read the current record.
+    {
+        const auto p = TPeekScope::OtherRow(&x.t, 0);
+        EXPECT_EQ(nome(), QStringLiteral("Nome 1"));
+    }
+    for (int row : {1, -1}) {
+        x.t.Edit();
+        x.t.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Editado"));
+        const auto p = TPeekScope::OtherRow(&x.t, row);
+        EXPECT_EQ(nome(), QStringLiteral("Editado")) << row;
+        x.t.Cancel();
+    }
+    { const auto p = TPeekScope::OtherRow(nullptr, 0); }
+    x.t.Close();
+    { const auto p = TPeekScope::OtherRow(&x.t, 0); }
 }
 
 TEST(DataSetLocate, FindsByOneOrSeveralFieldsWithOptions) {

@@ -1,6 +1,6 @@
 // The table model over a dataset and the data links.
 #include "platform/db/DataSetModel.h"
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
 
 
 using namespace vcl;

@@ -1,5 +1,5 @@
 // The database session: names, connections, transactions, commit point, LOCK TABLE.
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
 
 #include <QUuid>
 #include <libpq-fe.h>
@@ -63,6 +63,43 @@ TEST_F(DatabaseTest, RollbackUndoesTheTransaction) {
         },
         EDatabaseError);
     db->Rollback();
+}
+
+TEST_F(DatabaseTest, TransactionScopeCommitsOnlyWhenToldAndRollsBackOtherwise) {
+    {
+        TTransaction t(db.get());
+        EXPECT_TRUE(db->InTransaction());
+        Run(QStringLiteral("insert into t_tx values (1)"));
+        t.Commit();
+        EXPECT_FALSE(db->InTransaction());
+    }
+    EXPECT_EQ(Count(), "1");
+    // An error leaves the block: what it wrote goes, the error goes on.
+    EXPECT_THROW(
+        {
+            TTransaction t(*db);
+            Run(QStringLiteral("insert into t_tx values (2)"));
+            Run(QStringLiteral("insert into t_tx values ('not a number')"));
+            t.Commit();
+        },
+        EDBEngineError);
+    EXPECT_FALSE(db->InTransaction());
+    {
+        TTransaction t(db.get());
+        Run(QStringLiteral("insert into t_tx values (3)"));
+    }
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(Count(), "1");
+    // One inside another is refused, and the outer one still rolls back.
+    EXPECT_THROW(
+        {
+            TTransaction outer(db.get());
+            Run(QStringLiteral("insert into t_tx values (4)"));
+            TTransaction inner(db.get());
+        },
+        EDatabaseError);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(Count(), "1");
 }
 
 TEST_F(DatabaseTest, CommitPointCommitsAndKeepsATransactionOpen) {
@@ -188,6 +225,38 @@ TEST_F(LoginTest, OpensItsOwnConnectionFromParamsAndRunsAfterConnect) {
     EXPECT_TRUE(own.ParamValue(QStringLiteral("PASSWORD")).isEmpty());
 }
 
+// Quotes typed by users are doubled into SQL texts: a server reading
+// backslashes as escapes is refused, attached or connected.
+TEST_F(LoginTest, AServerWithoutStandardConformingStringsIsRefused) {
+    PGconn* off = Connect();
+    PQclear(PQexec(off, "SET standard_conforming_strings = off"));
+    ASSERT_STREQ(PQparameterStatus(off, "standard_conforming_strings"), "off");
+    TDatabase attached;
+    try {
+        attached.SetHandle(off);
+        ADD_FAILURE() << "attached";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("standard_conforming_strings"))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(attached.Connected());
+    PQclear(PQexec(off, "SET standard_conforming_strings = on"));
+    attached.SetHandle(off);
+    EXPECT_TRUE(attached.Connected());
+    attached.SetHandle(nullptr);
+    PQfinish(off);
+
+    TDatabase own;
+    QStringList params = ParamsFor(password);
+    params[0] = QStringLiteral("SERVER NAME=host='%1' options='-c standard_conforming_strings=off'")
+                    .arg(QString::fromLocal8Bit(std::getenv("KALDO_PG_HOST")));
+    own.SetParams(params);
+    bool afterConnect = false;
+    own.AfterConnect = [&](TComponent*) { afterConnect = true; };
+    EXPECT_THROW(own.Open(), EDatabaseError);
+    EXPECT_FALSE(own.Connected());
+    EXPECT_FALSE(afterConnect);
+}
+
 TEST_F(LoginTest, AConnectionStringInServerNameIsTheBaseOfTheOtherLines) {
     const QString host = QString::fromLocal8Bit(std::getenv("KALDO_PG_HOST"));
     const char* port = std::getenv("KALDO_PG_PORT");
@@ -277,6 +346,51 @@ TEST_F(SelectionListTest, TwoSessionsNeverSeeEachOthersRows) {
     second.SetHandle(nullptr);
     PQfinish(other);
     Run(QStringLiteral("delete from kaldo.clausula_in"));
+}
+
+// Rows of sessions that ended are purged when a session binds; those of live
+// sessions and the caller's own stay. The application role reads the rows only
+// through the per-session views.
+TEST_F(SelectionListTest, EndedSessionsRowsArePurgedAndTheTablesAreReachedOnlyThroughTheViews) {
+    Run(QStringLiteral("delete from kaldo.clausula_in_dados"));
+    Run(QStringLiteral("delete from kaldo.kaldo_session_dados"));
+    PGconn* other = Connect();
+    for (const char* sql : {"insert into kaldo.clausula_in (chave, numero) values (7, 1)",
+                            "insert into kaldo.kaldo_session (name) values ('outra')"})
+        PQclear(PQexec(other, sql));
+    Run(QStringLiteral("insert into kaldo.clausula_in (chave, numero) values (7, 2)"));
+    Run(QStringLiteral("insert into kaldo.kaldo_session (name) values ('propria')"));
+    // a process id that runs no backend, and backends (ours, the other's) that started at another time
+    Run(QStringLiteral("insert into kaldo.clausula_in_dados (sessao, chave, numero) values "
+                       "('999999999.1', 7, 3), (pg_backend_pid()::text || '.1', 7, 4), ($$%1.1$$, 7, 5)")
+            .arg(PQbackendPID(other)));
+    Run(QStringLiteral("insert into kaldo.kaldo_session_dados (sessao, name) values ('999999999.1', 'morta'), "
+                       "(pg_backend_pid()::text || '.1', 'reusada')"));
+    Run(QStringLiteral("SET ROLE kaldo_user"));
+    Run(QStringLiteral("SELECT kaldo.limpa_sessoes_encerradas()"));
+    // the application role cannot reach the tables themselves
+    for (const char* table : {"kaldo.clausula_in_dados", "kaldo.kaldo_session_dados"}) {
+        try {
+            Run(QStringLiteral("select count(*) from ") + QLatin1String(table));
+            ADD_FAILURE() << table << " readable";
+        } catch (const EDBEngineError& e) {
+            EXPECT_EQ(e.SqlState(), QStringLiteral("42501")) << table;
+        }
+    }
+    auto mine = Query({QStringLiteral("select (select string_agg(numero::text, ',') from kaldo.clausula_in) as c, "
+                                      "(select string_agg(name, ',') from kaldo.kaldo_session) as s")});
+    mine->Open();
+    EXPECT_EQ(mine->FieldByName(QStringLiteral("C"))->AsString(), QStringLiteral("2"));
+    EXPECT_EQ(mine->FieldByName(QStringLiteral("S"))->AsString(), QStringLiteral("propria"));
+    Run(QStringLiteral("RESET ROLE"));
+    auto all = Query({QStringLiteral("select (select string_agg(numero::text, ',' order by numero) from kaldo.clausula_in_dados) as c, "
+                                     "(select string_agg(name, ',' order by name) from kaldo.kaldo_session_dados) as s")});
+    all->Open();
+    EXPECT_EQ(all->FieldByName(QStringLiteral("C"))->AsString(), QStringLiteral("1,2"));
+    EXPECT_EQ(all->FieldByName(QStringLiteral("S"))->AsString(), QStringLiteral("outra,propria"));
+    PQfinish(other);
+    Run(QStringLiteral("delete from kaldo.clausula_in_dados"));
+    Run(QStringLiteral("delete from kaldo.kaldo_session_dados"));
 }
 
 } // namespace

@@ -115,5 +115,22 @@ TEST(FieldText, ValuesConvertBetweenTypes) {
     EXPECT_EQ(data->Value().typeId(), QMetaType::QDateTime);
 }
 
+TEST(FieldValues, AsCurrencyIsDelphisCurrency) {
+    Row r;
+    r.t.Edit();
+    TField* valor = r.t.FieldByName(QStringLiteral("VALOR"));
+    valor->SetAsCurrency(Currency::FromCents(1999));
+    EXPECT_EQ(valor->AsCurrency(), Currency::FromCents(1999));
+    EXPECT_DOUBLE_EQ(valor->AsFloat(), 19.99);
+    valor->SetAsFloat(0.1);
+    Currency sum;
+    for (int i = 0; i < 10; ++i) sum += valor->AsCurrency();
+    EXPECT_EQ(sum, Currency(1));
+    valor->Clear();
+    EXPECT_EQ(valor->AsCurrency(), Currency());
+    r.t.FieldByName(QStringLiteral("QTD"))->SetAsCurrency(Currency(7));
+    EXPECT_EQ(r.t.FieldByName(QStringLiteral("QTD"))->AsCurrency(), Currency(7));
+}
+
 } // namespace
 } // namespace kaldo::test

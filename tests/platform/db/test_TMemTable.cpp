@@ -1,5 +1,7 @@
 // The memory table: definitions, sizes, copying another dataset, sorting.
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
+
+#include <chrono>
 
 using namespace vcl;
 
@@ -10,6 +12,40 @@ QString Column(TDataSet& t, const char* field) {
     QStringList out;
     for (t.First(); !t.Eof(); t.Next()) out << t.FieldByName(QString::fromLatin1(field))->AsString();
     return out.join(u',');
+}
+
+// Appending row by row must not get slower as the table grows (selection
+// buffers and imports fill tables of many thousands of rows). The last
+// quarter of 200,000 appends took seven times the first when each append
+// walked the whole table; the best of two fills keeps load spikes out.
+TEST(MemTable, AppendingStaysLinear) {
+    constexpr int kRows = 200000, kQuarter = kRows / 4;
+    double first = 1e9, last = 1e9;
+    for (int round = 0; round < 2; ++round) {
+        TMemTable t;
+        t.FieldDefs().Add(QStringLiteral("N"), ftInteger);
+        t.FieldDefs().Add(QStringLiteral("V"), ftFloat);
+        t.CreateDataSet();
+        TField* n = t.FieldByName(QStringLiteral("N"));
+        TField* v = t.FieldByName(QStringLiteral("V"));
+        auto fill = [&](int from, int to) {
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int i = from; i < to; ++i) {
+                t.Append();
+                n->SetAsInteger(i);
+                v->SetAsFloat(i * 0.5);
+                t.Post();
+            }
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        };
+        first = std::min(first, fill(0, kQuarter));
+        fill(kQuarter, kRows - kQuarter);
+        last = std::min(last, fill(kRows - kQuarter, kRows));
+        ASSERT_EQ(t.RecordCount(), kRows);
+        t.Last();
+        EXPECT_EQ(n->AsInteger(), kRows - 1);
+    }
+    EXPECT_LT(last, first * 3) << "first quarter " << first << " s, last quarter " << last << " s";
 }
 
 TEST(MemTable, NeedsFieldsAndKeepsSizes) {

@@ -1,5 +1,5 @@
 // Named parameters, binding and result fields of queries.
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
 
 #include <QDateTime>
 
@@ -30,6 +30,11 @@ const ScanCase kScanCases[] = {
     {"select a from t where b = :DATA_INI and c = :data_ini", "select a from t where b = $1 and c = $1", "DATA_INI"},
     {"select :\"Quoted Name\"", "select $1", "Quoted Name"},
     {"select :Descrição", "select $1", "Descrição"},
+    // "IS NULL" uses of a name share a placeholder of their own
+    {"select * from t where :P IS NULL OR n = :P", "select * from t where $1 IS NULL OR n = $2", "P"},
+    {"select * from t where n = :P or :p is not null or :P Is  /* x */ Null", "select * from t where n = $1 or $2 is not null or $2 Is  /* x */ Null", "P"},
+    {"select case when :P is null then 1 else :P end", "select case when $1 is null then 1 else $2 end", "P"},
+    {"select :P isnull, :P is nullable, :P::text is null", "select $1 isnull, $1 is nullable, $1::text is null", "P"},
 };
 
 TEST(ParamScanner, ReplacesNamesOutsideLiteralsCommentsAndCasts) {
@@ -54,6 +59,33 @@ TEST(ParamScanner, ParamsAreCaseInsensitiveAndKeepValuesWhenTheTextChanges) {
     EXPECT_TRUE(q.ParamByName(QStringLiteral("outro")).IsNull());
     EXPECT_FALSE(q.ParamByName(QStringLiteral("outro")).Bound());
     EXPECT_THROW(q.ParamByName(QStringLiteral("codigo")), EDatabaseError);
+}
+
+TEST(Params, AValueGivesTheTypeOnlyWhileNoneIsDeclared) {
+    const struct { TFieldType declared; Variant value; TFieldType after; } cases[] = {
+        {ftUnknown, QStringLiteral("abc"), ftString},
+        {ftUnknown, 1.5, ftFloat},
+        {ftUnknown, 7, ftInteger},
+        {ftUnknown, QDateTime(QDate(2024, 1, 2), QTime(0, 0)), ftDateTime},
+        {ftFloat, QStringLiteral("10"), ftFloat},
+        {ftInteger, 2.5, ftInteger},
+        {ftDateTime, QStringLiteral("2024-01-02"), ftDateTime},
+        {ftString, 42, ftString},
+        {ftMemo, QStringLiteral("texto"), ftMemo},
+        {ftFloat, Null(), ftFloat},
+    };
+    for (const auto& c : cases) {
+        TParams ps;
+        TParam& p = ps.CreateParam(c.declared, QStringLiteral("P"), ptInputOutput);
+        p.SetValue(c.value);
+        EXPECT_EQ(p.DataType(), c.after) << c.declared << " " << c.value.toString().toStdString();
+        EXPECT_TRUE(p.Bound());
+    }
+    // once inferred, the type stays for the next value
+    TParam p(QStringLiteral("Q"));
+    p.SetValue(3);
+    p.SetValue(QStringLiteral("x"));
+    EXPECT_EQ(p.DataType(), ftInteger);
 }
 
 class QueryTest : public DbTest {};
@@ -114,6 +146,40 @@ TEST_F(QueryTest, UntypedTextTakesTheTypeTheServerInfers) {
     ASSERT_EQ(q->RecordCount(), 1);
     EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("N"))->AsFloat(), 13.5);
     EXPECT_EQ(q->FieldByName(QStringLiteral("D"))->AsDateTime(), EncodeDate(2024, 5, 6) + EncodeTime(7, 8, 9, 0));
+}
+
+// Oracle types a bind that is only tested for NULL; here its IS NULL uses
+// go as text and its other uses still take the column's type.
+TEST_F(QueryTest, AnUntypedParameterTestedForNullRunsInEitherOrder) {
+    Run(QStringLiteral("create temp table t_isnull (n numeric, s varchar(10), d timestamp(0))"));
+    Run(QStringLiteral("insert into t_isnull values (1, 'um', '2024-01-01'), (2, 'dois', '2024-01-02'), (10, 'dez', '2024-01-10')"));
+    const struct { const char* column; const char* value; const char* matches; } columns[] = {
+        {"n", "2", "2"}, {"s", "dois", "2"}, {"d", "2024-01-10", "10"}};
+    const char* wheres[] = {"(:P IS NULL OR %1 = :P)", "(%1 = :P OR :P IS NULL)",
+                            "%1 = CASE WHEN :P IS NULL THEN %1 ELSE :P END", "(:P IS NOT NULL AND %1 = :P OR :P IS NULL)"};
+    for (const auto& c : columns) {
+        for (const char* w : wheres) {
+            const QString where = QString::fromLatin1(w).arg(QLatin1String(c.column));
+            auto q = Query({QStringLiteral("select string_agg(n::text, ',' order by n) as r from t_isnull where ") + where});
+            q->ParamByName(QStringLiteral("P")).SetAsString(QString::fromLatin1(c.value));
+            ASSERT_NO_THROW(q->Open()) << where.toStdString();
+            EXPECT_EQ(q->FieldByName(QStringLiteral("R"))->AsString().toStdString(), c.matches) << where.toStdString();
+            q->Close();
+            q->ParamByName(QStringLiteral("P")).Clear();
+            ASSERT_NO_THROW(q->Open()) << where.toStdString();
+            EXPECT_EQ(q->FieldByName(QStringLiteral("R"))->AsString().toStdString(), "1,2,10") << where.toStdString();
+        }
+    }
+    // a typed value keeps its type in the IS NULL use too
+    auto q = Query({QStringLiteral("select pg_typeof(:P)::text as t, coalesce(:P, 0) + 1 as v where :P is not null")});
+    q->ParamByName(QStringLiteral("P")).SetAsFloat(1.5);
+    q->Open();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("T"))->AsString(), QStringLiteral("numeric"));
+    EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("V"))->AsFloat(), 2.5);
+    // and the database's own Execute binds them the same way
+    TParams ps;
+    ps.CreateParam(ftUnknown, QStringLiteral("P"), ptInput).SetAsString(QStringLiteral("2"));
+    EXPECT_EQ(db->Execute(QStringLiteral("update t_isnull set s = 'x' where :P is null or n = :P"), &ps), 1);
 }
 
 TEST_F(QueryTest, BlobsTravelAsBinaryAndReadBack) {
@@ -181,12 +247,65 @@ TEST_F(QueryTest, ColumnsGetTheFieldClassOfTheirType) {
     EXPECT_EQ(q->FieldByName(QStringLiteral("N"))->ServerText(), QStringLiteral("1234.50"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("N"))->Value().typeId(), QMetaType::Double);
     EXPECT_EQ(q->FieldByName(QStringLiteral("D"))->AsDateTime(), EncodeDate(2024, 2, 29) + EncodeTime(10, 11, 12, 0));
-    EXPECT_EQ(q->FieldByName(QStringLiteral("D"))->Value().toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(10, 11, 12)));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("D"))->Value().toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(10, 11, 12), Qt::UTC));
     EXPECT_EQ(q->FieldByName(QStringLiteral("DT"))->AsDateTime(), EncodeDate(2024, 3, 1));
     EXPECT_EQ(q->FieldByName(QStringLiteral("I"))->Value().typeId(), QMetaType::Int);
     EXPECT_TRUE(q->FieldByName(QStringLiteral("B"))->AsBoolean());
     EXPECT_EQ(q->FieldByName(QStringLiteral("EXPR"))->AsString(), QStringLiteral("abc!"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("T"))->AsString(), QStringLiteral("long"));
+}
+
+// Days whose local midnight Sao Paulo skipped (the suite also runs under
+// TZ=America/Sao_Paulo): a date has no time zone and must survive both ways.
+TEST_F(QueryTest, DatesOnDaysWithoutLocalMidnightBindAndReadBack) {
+    const TDateTime day = EncodeDate(2018, 11, 4), halfPast = day + EncodeTime(0, 30, 0, 0);
+    auto q = Query({QStringLiteral("select (:D)::text as d_text, :D as d, (:DT)::text as dt_text, :DT as dt, "
+                                   "timestamp '2017-10-15 00:00:00' as lido")});
+    q->ParamByName(QStringLiteral("D")).SetAsDate(day);
+    q->ParamByName(QStringLiteral("DT")).SetAsDateTime(halfPast);
+    EXPECT_EQ(q->ParamByName(QStringLiteral("D")).AsDateTime(), day);
+    q->Open();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("D_TEXT"))->AsString(), QStringLiteral("2018-11-04 00:00:00"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("DT_TEXT"))->AsString(), QStringLiteral("2018-11-04 00:30:00"));
+    const struct { const char* name; TDateTime t; } read[] = {
+        {"D", day}, {"DT", halfPast}, {"LIDO", EncodeDate(2017, 10, 15)}};
+    for (const auto& r : read) {
+        TField* f = q->FieldByName(QString::fromLatin1(r.name));
+        EXPECT_EQ(f->AsDateTime(), r.t) << r.name;
+        const QDateTime v = f->Value().toDateTime();
+        ASSERT_TRUE(v.isValid()) << r.name;
+        EXPECT_EQ(QDateTimeToDateTime(v), r.t) << r.name;
+        // a value read goes back as it came
+        auto back = Query({QStringLiteral("select (:V)::text as v")});
+        back->ParamByName(QStringLiteral("V")).SetValue(f->Value());
+        back->Open();
+        EXPECT_EQ(back->FieldByName(QStringLiteral("V"))->AsString(), f->ServerText()) << r.name;
+    }
+}
+
+// Money reads and binds as Currency: numerics exactly as the server wrote
+// them, so sums of amounts stay exact.
+TEST_F(QueryTest, AmountsReadAndBindAsExactCurrency) {
+    Run(QStringLiteral("create temp table t_money (v numeric(20,4), f double precision)"));
+    Run(QStringLiteral("insert into t_money select 0.1, 0.1 from generate_series(1, 10)"));
+    Run(QStringLiteral("insert into t_money values (12345678901234.5678, 2.5), (null, null)"));
+    auto q = Query({QStringLiteral("select v, f from t_money")});
+    q->Open();
+    Currency sum, sumF;
+    for (; !q->Eof(); q->Next()) {
+        sum += q->FieldByName(QStringLiteral("V"))->AsCurrency();
+        sumF += q->FieldByName(QStringLiteral("F"))->AsCurrency();
+    }
+    EXPECT_EQ(sum.Raw(), 123456789012355678LL);   // 1 + 12345678901234.5678, to the ten-thousandth
+    EXPECT_EQ(sumF, Currency(3.5));
+
+    auto p = Query({QStringLiteral("select pg_typeof(:P)::text as t, (:P)::text as v")});
+    p->ParamByName(QStringLiteral("P")).SetAsCurrency(Currency::FromRaw(123456789012345LL));
+    EXPECT_EQ(p->ParamByName(QStringLiteral("P")).DataType(), ftCurrency);
+    EXPECT_EQ(p->ParamByName(QStringLiteral("P")).AsCurrency(), Currency::FromRaw(123456789012345LL));
+    p->Open();
+    EXPECT_EQ(p->FieldByName(QStringLiteral("T"))->AsString(), QStringLiteral("numeric"));
+    EXPECT_EQ(p->FieldByName(QStringLiteral("V"))->AsString(), QStringLiteral("12345678901.2345"));
 }
 
 TEST_F(QueryTest, FieldsOfAnEmptyResultReadAsNull) {

@@ -1,5 +1,5 @@
 // Stored procedures over PostgreSQL functions and procedures.
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
 
 using namespace vcl;
 

@@ -1,5 +1,5 @@
 // Cached updates through update objects, and bookmarks across a reopen.
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
 
 using namespace vcl;
 
@@ -76,6 +76,31 @@ TEST_F(CachedUpdatesTest, OldParametersCarryTheValueAsRead) {
     q->ApplyUpdates();
     q->CommitUpdates();
     EXPECT_EQ(Rows(), "2:dois:20.00,3:tres:30.00,11:um:10.00");
+}
+
+// A date column the edit never touched is written back as read, also on a
+// day whose local midnight does not exist (the suite also runs under
+// TZ=America/Sao_Paulo).
+TEST_F(CachedUpdatesTest, AnUntouchedDateColumnIsWrittenBackAsRead) {
+    Exec("create table if not exists t_venc (codigo numeric primary key, nome varchar(20), venc timestamp(0), dia date)");
+    Exec("delete from t_venc");
+    Exec("insert into t_venc values (1, 'a', '2018-11-04 00:00:00', '2018-11-04'), (2, 'b', '2018-11-04 00:30:00', '2017-10-15')");
+    TUpdateSQL u;
+    u.ModifySQL().SetLines({QStringLiteral("update t_venc set nome = :NOME, venc = :VENC, dia = :DIA where codigo = :OLD_CODIGO")});
+    auto v = Query({QStringLiteral("select codigo, nome, venc, dia from t_venc order by codigo")});
+    v->SetCachedUpdates(true);
+    v->SetUpdateObject(&u);
+    v->Open();
+    while (!v->Eof()) {
+        v->Edit();
+        v->FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("x"));
+        v->Post();
+        v->Next();
+    }
+    v->ApplyUpdates();
+    v->CommitUpdates();
+    EXPECT_EQ(OtherSessionValue("select string_agg(codigo || ':' || nome || ':' || venc || ':' || dia, ',' order by codigo) from t_venc"),
+              "1:x:2018-11-04 00:00:00:2018-11-04,2:x:2018-11-04 00:30:00:2017-10-15");
 }
 
 TEST_F(CachedUpdatesTest, ACommentOnlyStatementKeepsAColumnCacheOnly) {

@@ -3,7 +3,7 @@
 #include "platform/db/db.h"
 #include "platform/print/print.h"
 #include "platform/sys/Formats.h"
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "tests/platform/print/ReportTestRows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,6 +22,12 @@ using kaldo::test::RowsPipeline;
 using vcl::test::TestUi;
 
 namespace {
+
+// Pictures go to KALDO_SCREENSHOT_DIR when it is set (tools/shot), else to the temporary folder.
+QString PictureFile(const QString& name) {
+    const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
+    return dir.isEmpty() ? QDir::temp().filePath("kaldo-" + name) : QDir(dir).filePath(name);
+}
 
 int PdfPages(const QString& file) {
     QProcess p;
@@ -187,7 +194,7 @@ TEST(ReportPreview, ZoomChoicesFitTheWindowOrScaleThePage) {
 
         // Page 1 as shown at 100 %: kept as a picture of the listing.
         f.Viewer->SetZoomSetting(zs100Percent);
-        const QString png = QDir::temp().filePath("kaldo-relacao-clientes-p1.png");
+        const QString png = PictureFile("relacao_clientes_p1.png");
         EXPECT_TRUE(f.Viewer->PageImage().save(png));
         std::cout << "page 1 of the preview: " << png.toStdString() << std::endl;
         EXPECT_TRUE(ui.robot.PressKey(VK_ESCAPE).Ok());   // Esc closes
@@ -250,6 +257,10 @@ TEST(ReportPreview, PrintSendsTheReportToItsDevice) {
         c.report.Print();
         EXPECT_EQ(PdfPages(printers.dir.filePath("arquivo.pdf")), 3);
         EXPECT_EQ(printed, 1);
+        if (qEnvironmentVariableIsSet("KALDO_SCREENSHOT_DIR")) {
+            QFile::remove(PictureFile("relacao_clientes.pdf"));
+            EXPECT_TRUE(QFile::copy(printers.dir.filePath("arquivo.pdf"), PictureFile("relacao_clientes.pdf")));
+        }
         c.report.SetTextFileName(QString());
         EXPECT_THROW(c.report.Print(), EInOutError);
     }

@@ -89,6 +89,15 @@ TEST_F(ShellTest, FilesAreCheckedBeforeAnyProgramStarts) {
     Write(folder + "atalho.desktop", "[Desktop Entry]\nType=Application\nExec=sh -c id\n");
     Write(folder + "script.sh", "#!/bin/sh\necho oi\n");
     Write(folder + "elf.pdf", QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(64, '\0'));
+    // A file system that marks every file executable (FAT, SMB shares).
+    const auto todos = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    Write(folder + "marcada.pdf", "%PDF-1.4\n");
+    QFile::setPermissions(folder + "marcada.pdf", todos);
+    Write(folder + "marcado.txt", "texto\n");
+    QFile::setPermissions(folder + "marcado.txt", todos);
+    Write(folder + "sem_nome", "#!/bin/sh\necho oi\n");   // a script by content only, not marked
+    Write(folder + "binario", QByteArray("\x01\x02\x03\xfe\xff\x00\x10", 7) + QByteArray(64, '\x07'));
+    QFile::setPermissions(folder + "binario", todos);
     Write(outside.path() + "/fora.pdf", "%PDF-1.4\n");
     ASSERT_TRUE(QFile::link(outside.path() + "/fora.pdf", folder + "link.pdf"));
     QDir(folder).mkdir("sub");
@@ -108,6 +117,10 @@ TEST_F(ShellTest, FilesAreCheckedBeforeAnyProgramStarts) {
         {folder + "atalho.desktop", ShellCheck::Executable},
         {folder + "script.sh", ShellCheck::Executable},
         {folder + "elf.pdf", ShellCheck::Executable},
+        {folder + "marcada.pdf", ShellCheck::Ok},
+        {folder + "marcado.txt", ShellCheck::Ok},
+        {folder + "sem_nome", ShellCheck::Executable},
+        {folder + "binario", ShellCheck::Executable},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(CheckShellFile(c.file), c.expected) << c.file.toStdString();
@@ -115,8 +128,11 @@ TEST_F(ShellTest, FilesAreCheckedBeforeAnyProgramStarts) {
         EXPECT_EQ(ShellPrintFile(c.file), c.expected == ShellCheck::Ok) << c.file.toStdString();
     }
     const QString nota = QFileInfo(folder + "nota.pdf").canonicalFilePath();
-    const QList<QStringList> expected = {{"xdg-open", nota}, {"lp", "-s", "--", nota},
-                                         {"xdg-open", nota}, {"lp", "-s", "--", nota}};
+    const QString marcada = folder + "marcada.pdf", marcado = folder + "marcado.txt";
+    const QList<QStringList> expected = {{"xdg-open", nota},    {"lp", "-s", "--", nota},
+                                         {"xdg-open", nota},    {"lp", "-s", "--", nota},
+                                         {"xdg-open", marcada}, {"lp", "-s", "--", marcada},
+                                         {"xdg-open", marcado}, {"lp", "-s", "--", marcado}};
     EXPECT_EQ(started, expected);
 }
 

@@ -36,12 +36,29 @@ TEST(DateTime, TimePartsAndQtConversions) {
     EXPECT_EQ(DateOf(t), EncodeDate(2024, 3, 5));
     EXPECT_NEAR(TimeOf(t), EncodeTime(14, 7, 9, 45), 1e-12);
     QDateTime q = DateTimeToQDateTime(t);
-    EXPECT_EQ(q, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 45)));
+    EXPECT_EQ(q, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 45), Qt::UTC));
     EXPECT_NEAR(QDateTimeToDateTime(q), t, 1e-9);
     EXPECT_EQ(QDateToDateTime(QDate(2024, 3, 5)), EncodeDate(2024, 3, 5));
     EXPECT_EQ(DateTimeToQDate(-1.25), QDate(1899, 12, 29));
     // Before the epoch the time is still the absolute fraction.
-    EXPECT_EQ(DateTimeToQDateTime(-1.25), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
+    EXPECT_EQ(DateTimeToQDateTime(-1.25), QDateTime(QDate(1899, 12, 29), QTime(6, 0), Qt::UTC));
+}
+
+// Sao Paulo skipped these local midnights (daylight saving began at 00:00);
+// the suite also runs under TZ=America/Sao_Paulo.
+TEST(DateTime, DaysWhoseLocalMidnightDoesNotExistConvertBothWays) {
+    const struct { int y, m, d, h, n; } days[] = {
+        {2018, 11, 4, 0, 0}, {2018, 11, 4, 0, 30}, {2017, 10, 15, 0, 0}, {1985, 11, 2, 0, 59}, {2018, 2, 17, 23, 30}};
+    for (const auto& c : days) {
+        const TDateTime t = EncodeDate(c.y, c.m, c.d) + EncodeTime(c.h, c.n, 0, 0);
+        const QDateTime q = DateTimeToQDateTime(t);
+        ASSERT_TRUE(q.isValid()) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(q.date(), QDate(c.y, c.m, c.d));
+        EXPECT_EQ(q.time(), QTime(c.h, c.n));
+        EXPECT_EQ(QDateTimeToDateTime(q), t);
+        EXPECT_EQ(DateTimeToQDate(t), QDate(c.y, c.m, c.d));
+        EXPECT_TRUE(VarToStr(q).startsWith(QDate(c.y, c.m, c.d).toString(QStringLiteral("dd/MM/yyyy"))));
+    }
 }
 
 TEST(VarToStr, DelphiTextForms) {

@@ -4,23 +4,22 @@
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
+#include <tuple>
+
 using namespace vcl;
+using namespace Qt::StringLiterals;
 using vcl::test::TestUi;
 
 namespace {
 struct Screen1 {
     Screen1() { form = CreateForm<TForm>(Application); }
     ~Screen1() { form->Free(); }
-    template <class C>
-    C* Add(const QString& name, TWinControl* parent = nullptr) {
-        auto* c = new C(form);
-        c->SetName(name);
-        c->SetParent(parent ? parent : form);
-        return c;
-    }
     TForm* form;
 };
 } // namespace
@@ -29,16 +28,16 @@ TEST(Controls, AlignmentStacksTopBottomLeftAndClient) {
     TestUi ui;
     Screen1 s;
     s.form->SetBounds(0, 0, 400, 300);
-    auto* top = s.Add<TPanel>(QStringLiteral("Panel_ToolBar"));
+    auto* top = Make<TPanel>(s.form, s.form, u"Panel_ToolBar"_s);
     top->SetHeight(37);
     top->SetAlign(alTop);
-    auto* status = s.Add<TStatusBar>(QStringLiteral("StatusBar1"));
-    auto* left = s.Add<TPanel>(QStringLiteral("PanelLeft"));
+    auto* status = Make<TStatusBar>(s.form, s.form, u"StatusBar1"_s);
+    auto* left = Make<TPanel>(s.form, s.form, u"PanelLeft"_s);
     left->SetWidth(80);
     left->SetAlign(alLeft);
-    auto* client = s.Add<TPanel>(QStringLiteral("PanelClient"));
+    auto* client = Make<TPanel>(s.form, s.form, u"PanelClient"_s);
     client->SetAlign(alClient);
-    auto* inner = s.Add<TPanel>(QStringLiteral("Strip"), top);
+    auto* inner = Make<TPanel>(s.form, top, u"Strip"_s);
     inner->SetHeight(5);
     inner->SetAlign(alTop);
     inner->SetBevelOuter(bvNone);
@@ -65,15 +64,15 @@ TEST(Controls, AlignmentStacksTopBottomLeftAndClient) {
 TEST(Controls, ToolBarFlowsItsControlsAndLeftReorders) {
     TestUi ui;
     Screen1 s;
-    auto* bar = s.Add<TToolBar>(QStringLiteral("ToolBar1"));
+    auto* bar = Make<TToolBar>(s.form, s.form, u"ToolBar1"_s);
     bar->SetButtonHeight(26);
     bar->SetButtonWidth(70);
-    auto* a = s.Add<TSpeedButton>(QStringLiteral("a"), bar);
+    auto* a = Make<TSpeedButton>(s.form, bar, u"a"_s);
     a->SetWidth(80);
     a->SetTag(2);
-    auto* b = s.Add<TToolButton>(QStringLiteral("b"), bar);
+    auto* b = Make<TToolButton>(s.form, bar, u"b"_s);
     b->SetTag(0);
-    auto* c = s.Add<TSpeedButton>(QStringLiteral("c"), bar);
+    auto* c = Make<TSpeedButton>(s.form, bar, u"c"_s);
     c->SetWidth(65);
     c->SetTag(1);
     EXPECT_EQ(a->Left(), 0);
@@ -101,7 +100,7 @@ TEST(Controls, PageControlTabVisibleAndUserChange) {
     TestUi ui;
     Screen1 s;
     s.form->Show();
-    auto* pc = s.Add<TPageControl>(QStringLiteral("pgcPrincipal"));
+    auto* pc = Make<TPageControl>(s.form, s.form, u"pgcPrincipal"_s);
     QStringList changes;
     pc->OnChange = [&](TObject*) { changes << pc->ActivePage()->Name(); };
     auto page = [&](const QString& name, const QString& caption) {
@@ -114,7 +113,7 @@ TEST(Controls, PageControlTabVisibleAndUserChange) {
     TTabSheet* exp = page(QStringLiteral("tbsExpedicao"), QStringLiteral(" Expedição "));
     TTabSheet* rom = page(QStringLiteral("tbsRomaneio"), QStringLiteral(" Romaneio "));
     TTabSheet* fat = page(QStringLiteral("tbsFaturamento"), QStringLiteral(" Faturamento "));
-    auto* edit = s.Add<TEdit>(QStringLiteral("edtRomaneio"), rom);
+    auto* edit = Make<TEdit>(s.form, rom, u"edtRomaneio"_s);
     EXPECT_EQ(pc->ActivePage(), exp);
     EXPECT_FALSE(edit->CanFocus()) << "a control on a page out of view";
     exp->SetTabVisible(false);
@@ -140,7 +139,7 @@ TEST(Controls, CheckAndRadioButtonsFireOnClickAsDelphi) {
     TestUi ui;
     Screen1 s;
     s.form->Show();
-    auto* cb = s.Add<TCheckBox>(QStringLiteral("CheckBox1"));
+    auto* cb = Make<TCheckBox>(s.form, s.form, u"CheckBox1"_s);
     int cbClicks = 0;
     cb->OnClick = [&](TObject*) { ++cbClicks; };
     cb->SetChecked(true);
@@ -149,13 +148,13 @@ TEST(Controls, CheckAndRadioButtonsFireOnClickAsDelphi) {
     EXPECT_TRUE(ui.robot.Click(cb).Ok());
     EXPECT_FALSE(cb->Checked());
     EXPECT_EQ(cbClicks, 2);
-    auto* r1 = s.Add<TRadioButton>(QStringLiteral("RadioButton1"));
-    auto* r2 = s.Add<TRadioButton>(QStringLiteral("RadioButton2"));
+    auto* r1 = Make<TRadioButton>(s.form, s.form, u"RadioButton1"_s);
+    auto* r2 = Make<TRadioButton>(s.form, s.form, u"RadioButton2"_s);
     r1->SetChecked(true);
     EXPECT_TRUE(ui.robot.Click(r2).Ok());
     EXPECT_TRUE(r2->Checked());
     EXPECT_FALSE(r1->Checked());
-    auto* rg = s.Add<TRadioGroup>(QStringLiteral("RadioGroup1"));
+    auto* rg = Make<TRadioGroup>(s.form, s.form, u"RadioGroup1"_s);
     rg->Items()->Add(QStringLiteral("Conteúdo"));
     rg->Items()->Add(QStringLiteral("Iniciado por"));
     rg->Items()->Add(QStringLiteral("Finalizado por"));
@@ -173,7 +172,7 @@ TEST(Controls, ComboBoxChangesOnlyForTheUser) {
     TestUi ui;
     Screen1 s;
     s.form->Show();
-    auto* cb = s.Add<TComboBox>(QStringLiteral("ComboBox2"));
+    auto* cb = Make<TComboBox>(s.form, s.form, u"ComboBox2"_s);
     cb->SetStyle(csDropDownList);
     for (const char* op : {"Contendo", "Iniciado", "Finalizado", "=", "<"}) cb->Items()->Add(QString::fromUtf8(op));
     int changes = 0;
@@ -184,7 +183,7 @@ TEST(Controls, ComboBoxChangesOnlyForTheUser) {
     EXPECT_TRUE(ui.robot.Select(cb, QStringLiteral("=")).Ok());
     EXPECT_EQ(cb->ItemIndex(), 3);
     EXPECT_EQ(changes, 1);
-    auto* edit = s.Add<TComboBox>(QStringLiteral("ComboBox1"));
+    auto* edit = Make<TComboBox>(s.form, s.form, u"ComboBox1"_s);
     edit->Items()->Add(QStringLiteral("NOME"));
     edit->SetStyle(csDropDown);
     int typed = 0;
@@ -199,7 +198,7 @@ TEST(Controls, EditCharCaseReadOnlyAndMaxLength) {
     TestUi ui;
     Screen1 s;
     s.form->Show();
-    auto* e = s.Add<TEdit>(QStringLiteral("Word_Search"));
+    auto* e = Make<TEdit>(s.form, s.form, u"Word_Search"_s);
     e->SetCharCase(ecUpperCase);
     e->SetMaxLength(5);
     int changes = 0;
@@ -217,10 +216,39 @@ TEST(Controls, EditCharCaseReadOnlyAndMaxLength) {
     EXPECT_EQ(e->Color(), clWindow);
 }
 
+// The error window's memo has no frame and no scroll bars: border style
+// "none" drops the frame, and a bar is shown only when asked for.
+TEST(Controls, MemoBorderStyleAndScrollBarsAsDelphi) {
+    TestUi ui;
+    Screen1 s;
+    auto* m = s.Add<TMemo>(QStringLiteral("Memo1"));
+    auto* pe = qobject_cast<QPlainTextEdit*>(m->Widget());
+    ASSERT_NE(pe, nullptr);
+    EXPECT_NE(pe->frameShape(), QFrame::NoFrame);
+    m->SetBorderStyle(bsNone);
+    EXPECT_EQ(pe->frameShape(), QFrame::NoFrame);
+    m->SetBorderStyle(bsSingle);
+    EXPECT_NE(pe->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(m->ScrollBars(), ssNone);
+    EXPECT_EQ(pe->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);   // the default shows none
+    EXPECT_EQ(pe->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const struct { TScrollStyle style; Qt::ScrollBarPolicy vertical, horizontal; } cases[] = {
+        {ssVertical, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOff},
+        {ssHorizontal, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOn},
+        {ssBoth, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOn},
+        {ssNone, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
+    };
+    for (const auto& c : cases) {
+        m->SetScrollBars(c.style);
+        EXPECT_EQ(pe->verticalScrollBarPolicy(), c.vertical) << c.style;
+        EXPECT_EQ(pe->horizontalScrollBarPolicy(), c.horizontal) << c.style;
+    }
+}
+
 TEST(Controls, RichEditLogLinesKeepTheirColourAndStyle) {
     TestUi ui;
     Screen1 s;
-    auto* log = s.Add<TRichEdit>(QStringLiteral("RichEdit1"));
+    auto* log = Make<TRichEdit>(s.form, s.form, u"RichEdit1"_s);
     log->SelAttributes()->SetColor(clBlack);
     log->Lines()->Add(QStringLiteral("Iniciando"));
     log->SelAttributes()->SetColor(clRed);
@@ -248,14 +276,14 @@ TEST(Controls, MaskEditKeepsOrDropsLiteralsByTheMask) {
     TestUi ui;
     Screen1 s;
     s.form->Show();
-    auto* cnpj = s.Add<TMaskEdit>(QStringLiteral("MaskCnpj"));
+    auto* cnpj = Make<TMaskEdit>(s.form, s.form, u"MaskCnpj"_s);
     cnpj->SetEditMask(QStringLiteral("99.999.999/9999-99;0;_"));
     ui.robot.Type(cnpj, QStringLiteral("12345678000195"));
     EXPECT_EQ(cnpj->EditText(), QStringLiteral("12.345.678/0001-95"));
     EXPECT_EQ(cnpj->Text(), QStringLiteral("12345678000195"));
     cnpj->SetText(QStringLiteral("1234"));
     EXPECT_EQ(cnpj->EditText(), QStringLiteral("12.34_.___/____-__"));
-    auto* placa = s.Add<TMaskEdit>(QStringLiteral("MaskPlaca"));
+    auto* placa = Make<TMaskEdit>(s.form, s.form, u"MaskPlaca"_s);
     placa->SetEditMask(QStringLiteral(">LLL-0000;1;_"));
     ui.robot.Type(placa, QStringLiteral("abc1234"));
     EXPECT_EQ(placa->Text(), QStringLiteral("ABC-1234"));
@@ -276,7 +304,7 @@ TEST(Controls, NumericAndCurrencyEditsReadTheirValue) {
     TestUi ui;
     Screen1 s;
     s.form->Show();
-    auto* n = s.Add<TNumEdit>(QStringLiteral("NumEdit1"));
+    auto* n = Make<TNumEdit>(s.form, s.form, u"NumEdit1"_s);
     ui.robot.Type(n, QStringLiteral("12a3"));
     EXPECT_EQ(n->Text(), QStringLiteral("123")) << "letters are refused";
     EXPECT_EQ(n->Value(), 123);
@@ -287,7 +315,7 @@ TEST(Controls, NumericAndCurrencyEditsReadTheirValue) {
     n->Clear();
     EXPECT_TRUE(n->IsEmpty());
     EXPECT_EQ(n->Value(), 0);
-    auto* c = s.Add<TCurrencyEdit>(QStringLiteral("CurrencyEdit1"));
+    auto* c = Make<TCurrencyEdit>(s.form, s.form, u"CurrencyEdit1"_s);
     ui.robot.Type(c, QStringLiteral("1500,5"));
     EXPECT_DOUBLE_EQ(c->Value(), 1500.5);
     ui.robot.Focus(n);
@@ -300,7 +328,7 @@ TEST(Controls, DateEditCanBeEmpty) {
     TestUi ui;
     Screen1 s;
     s.form->Show();
-    auto* d = s.Add<TDateEdit>(QStringLiteral("AdrockDateTimeEdit3"));
+    auto* d = Make<TDateEdit>(s.form, s.form, u"AdrockDateTimeEdit3"_s);
     EXPECT_TRUE(d->IsEmpty());
     EXPECT_EQ(d->Date(), kNoDate);
     d->SetDate(EncodeDate(2026, 12, 16));
@@ -318,7 +346,7 @@ TEST(Controls, ListBoxMultiSelectAndLabelAutoSize) {
     TestUi ui;
     Screen1 s;
     s.form->Show();
-    auto* lb = s.Add<TListBox>(QStringLiteral("ListFieldWhere"));
+    auto* lb = Make<TListBox>(s.form, s.form, u"ListFieldWhere"_s);
     lb->Items()->Assign(QStringList{"CODIGO", "NOME", "CIDADE"});
     lb->SetMultiSelect(true);
     lb->SetSelected(0, true);
@@ -330,7 +358,7 @@ TEST(Controls, ListBoxMultiSelectAndLabelAutoSize) {
     EXPECT_TRUE(ui.robot.Select(lb, 1).Ok());
     EXPECT_EQ(lb->ItemIndex(), 1);
     EXPECT_EQ(clicks, 1);
-    auto* l = s.Add<TLabel>(QStringLiteral("Label1"));
+    auto* l = Make<TLabel>(s.form, s.form, u"Label1"_s);
     l->SetCaption(QStringLiteral("Modo de Pesquisa:"));
     int w = l->Width();
     l->SetCaption(QStringLiteral("Modo de Pesquisa: mais longo"));
@@ -345,11 +373,11 @@ TEST(Controls, ParentFontAndColorFollowTheForm) {
     Screen1 s;
     s.form->Font()->SetName(QStringLiteral("MS Sans Serif"));
     s.form->Font()->SetSize(8);
-    auto* p = s.Add<TPanel>(QStringLiteral("Panel1"));
-    auto* l = s.Add<TLabel>(QStringLiteral("Label1"), p);
+    auto* p = Make<TPanel>(s.form, s.form, u"Panel1"_s);
+    auto* l = Make<TLabel>(s.form, p, u"Label1"_s);
     s.form->Font()->SetColor(clWhite);
     EXPECT_EQ(l->Font()->Color(), clWhite);
-    auto* b = s.Add<TSpeedButton>(QStringLiteral("B_Sair"));
+    auto* b = Make<TSpeedButton>(s.form, s.form, u"B_Sair"_s);
     b->Font()->SetColor(clNavy);
     b->Font()->SetStyle(TFontStyles() << fsBold);
     s.form->Font()->SetColor(clBlack);
@@ -364,6 +392,46 @@ TEST(Controls, ParentFontAndColorFollowTheForm) {
     EXPECT_EQ(ColorToQColor(clNavy), QColor(0, 0, 128));
 }
 
+// A flat button is only its caption at rest, shows a raised frame under the
+// mouse and a sunken one while pressed: a button, not a link.
+TEST(Controls, FlatButtonsFrameUnderTheMouseAndSinkWhenPressed) {
+    TestUi ui;
+    Screen1 s;
+    s.form->SetColor(clWhite);
+    auto* speed = s.Add<TSpeedButton>(QStringLiteral("SpeedButton1"));
+    speed->SetFlat(true);
+    auto* bar = s.Add<TToolBar>(QStringLiteral("ToolBar1"));
+    auto* tool = s.Add<TToolButton>(QStringLiteral("B_OK"), bar);
+    for (TControl* c : {static_cast<TControl*>(speed), static_cast<TControl*>(tool)}) {
+        c->SetCaption(QStringLiteral("&OK"));
+        c->SetBounds(0, 0, 100, 25);
+    }
+    s.form->Show();
+    for (TControl* c : {static_cast<TControl*>(speed), static_cast<TControl*>(tool)}) {
+        auto* b = qobject_cast<QToolButton*>(c->Widget());
+        ASSERT_NE(b, nullptr);
+        const QPalette pal = b->palette();
+        auto edges = [&] {
+            const QImage img = b->grab().toImage();
+            const int w = img.width(), h = img.height();
+            return std::tuple{img.pixel(w / 2, 0), img.pixel(w / 2, h - 1), img.pixel(3, h / 2)};
+        };
+        auto [top, bottom, inside] = edges();
+        EXPECT_EQ(top, inside) << c->Name().toStdString() << ": no frame at rest";
+        EXPECT_EQ(bottom, inside) << c->Name().toStdString();
+        b->setAttribute(Qt::WA_UnderMouse, true);
+        std::tie(top, bottom, inside) = edges();
+        EXPECT_EQ(top, pal.color(QPalette::Light).rgb()) << c->Name().toStdString() << ": raised under the mouse";
+        EXPECT_EQ(bottom, pal.color(QPalette::Dark).rgb()) << c->Name().toStdString();
+        b->setDown(true);
+        std::tie(top, bottom, inside) = edges();
+        EXPECT_EQ(top, pal.color(QPalette::Dark).rgb()) << c->Name().toStdString() << ": sunken when pressed";
+        EXPECT_EQ(bottom, pal.color(QPalette::Light).rgb()) << c->Name().toStdString();
+        b->setDown(false);
+        b->setAttribute(Qt::WA_UnderMouse, false);
+    }
+}
+
 TEST(Controls, ClassTablesSeeDelphiAncestry) {
     TestUi ui;
     Screen1 s;
@@ -372,12 +440,12 @@ TEST(Controls, ClassTablesSeeDelphiAncestry) {
         const char* cls;
         bool inherits;
     };
-    auto* memo = s.Add<TMemo>(QStringLiteral("m"));
-    auto* rich = s.Add<TRichEdit>(QStringLiteral("r"));
-    auto* sb = s.Add<TSpeedButton>(QStringLiteral("sb"));
-    auto* bb = s.Add<TBitBtn>(QStringLiteral("bb"));
-    auto* rg = s.Add<TRadioGroup>(QStringLiteral("rg"));
-    auto* de = s.Add<TDateEdit>(QStringLiteral("de"));
+    auto* memo = Make<TMemo>(s.form, s.form, u"m"_s);
+    auto* rich = Make<TRichEdit>(s.form, s.form, u"r"_s);
+    auto* sb = Make<TSpeedButton>(s.form, s.form, u"sb"_s);
+    auto* bb = Make<TBitBtn>(s.form, s.form, u"bb"_s);
+    auto* rg = Make<TRadioGroup>(s.form, s.form, u"rg"_s);
+    auto* de = Make<TDateEdit>(s.form, s.form, u"de"_s);
     Case cases[] = {
         {memo, "TCustomEdit", true},      {memo, "TCustomMemo", true},   {rich, "TCustomMemo", true},
         {sb, "TWinControl", false},       {sb, "TGraphicControl", true}, {bb, "TButton", true},
@@ -393,8 +461,8 @@ TEST(Controls, ClassTablesSeeDelphiAncestry) {
 TEST(Controls, QtDeletingAWidgetFirstNeverDoubleFrees) {
     TestUi ui;
     Screen1 s;
-    auto* p = s.Add<TPanel>(QStringLiteral("Panel1"));
-    auto* e = s.Add<TEdit>(QStringLiteral("Edit1"), p);
+    auto* p = Make<TPanel>(s.form, s.form, u"Panel1"_s);
+    auto* e = Make<TEdit>(s.form, p, u"Edit1"_s);
     delete p->Widget();   // Qt takes the panel's widget and the edit's with it
     EXPECT_EQ(p->Widget(), nullptr);
     EXPECT_EQ(e->Widget(), nullptr);
@@ -407,12 +475,12 @@ TEST(Controls, SplitterResizesTheControlNextToIt) {
     TestUi ui;
     Screen1 s;
     s.form->SetBounds(0, 0, 400, 300);
-    auto* left = s.Add<TPanel>(QStringLiteral("pnlRomaneioPedidosExpedido"));
+    auto* left = Make<TPanel>(s.form, s.form, u"pnlRomaneioPedidosExpedido"_s);
     left->SetWidth(150);
     left->SetAlign(alLeft);
-    auto* split = s.Add<TSplitter>(QStringLiteral("Splitter1"));
+    auto* split = Make<TSplitter>(s.form, s.form, u"Splitter1"_s);
     split->SetLeft(200);
-    auto* rest = s.Add<TPanel>(QStringLiteral("pnlResto"));
+    auto* rest = Make<TPanel>(s.form, s.form, u"pnlResto"_s);
     rest->SetAlign(alClient);
     ASSERT_EQ(split->Left(), 150);
     EXPECT_EQ(split->ResizedControl(), left);
@@ -442,7 +510,7 @@ TEST(Controls, MainMenuShortCutsReachTheFormsItems) {
     faturar->OnClick = [&](TObject*) { ++clicks; };
     top->Add(faturar);
     s.form->SetMenu(menu);
-    auto* e = s.Add<TEdit>(QStringLiteral("Edit1"));
+    auto* e = Make<TEdit>(s.form, s.form, u"Edit1"_s);
     s.form->Show();
     EXPECT_GT(e->Parent()->ClientWidget()->y(), 0) << "the client area starts below the menu bar";
     EXPECT_TRUE(ui.robot.PressKey('F', TShiftState(ssCtrl)).Ok());
@@ -457,7 +525,7 @@ TEST(Controls, MainMenuShortCutsReachTheFormsItems) {
 TEST(Controls, ProgressBarAndDialogComponents) {
     TestUi ui;
     Screen1 s;
-    auto* pb = s.Add<TProgressBar>(QStringLiteral("ProgressBar1"));
+    auto* pb = Make<TProgressBar>(s.form, s.form, u"ProgressBar1"_s);
     pb->SetMax(10);
     pb->SetStep(4);
     pb->StepIt();

@@ -43,26 +43,26 @@ public:
         DS_Empresa = new TDataSource(this);
         DS_Empresa->SetDataSet(Q_Empresa);
 
-        edtNome = Make<TDBEdit>(10, "NOME");
-        edtValor = Make<TDBEdit>(40, "VALOR");
-        chkAtivo = Make<TDBCheckBox>(70, "ATIVO");
+        edtNome = Liga(Make<TDBEdit>(this, this, "edtNome", {10, 10, 200, 24}), "NOME");
+        edtValor = Liga(Make<TDBEdit>(this, this, "edtValor", {10, 40, 200, 24}), "VALOR");
+        chkAtivo = Liga(Make<TDBCheckBox>(this, this, "chkAtivo", {10, 70, 200, 24}), "ATIVO");
         chkAtivo->SetValueChecked(QStringLiteral("S"));
         chkAtivo->SetValueUnchecked(QStringLiteral("N"));
-        rgTipo = Make<TDBRadioGroup>(100, "TIPO");
+        rgTipo = Liga(Make<TDBRadioGroup>(this, this, "rgTipo", {10, 100, 200, 24}), "TIPO");
         rgTipo->SetHeight(60);
         rgTipo->Items()->Add(QStringLiteral("Apto"));
         rgTipo->Items()->Add(QStringLiteral("Pendente"));
         rgTipo->Values()->Add(QStringLiteral("A"));
         rgTipo->Values()->Add(QStringLiteral("P"));
-        lblNome = Make<TDBText>(170, "NOME");
-        cbEmpresa = Make<TDBLookupComboBox>(200, "CODIGO_EMPRESA");
+        lblNome = Liga(Make<TDBText>(this, this, "lblNome", {10, 170, 200, 24}), "NOME");
+        cbEmpresa = Liga(Make<TDBLookupComboBox>(this, this, "cbEmpresa", {10, 200, 200, 24}), "CODIGO_EMPRESA");
         cbEmpresa->SetListSource(DS_Empresa);
         cbEmpresa->SetKeyField(QStringLiteral("CODIGO_EMPRESA"));
         cbEmpresa->SetListField(QStringLiteral("RAZAO_SOCIAL"));
-        cbTipo = Make<TDBComboBox>(230, "TIPO");
+        cbTipo = Liga(Make<TDBComboBox>(this, this, "cbTipo", {10, 230, 200, 24}), "TIPO");
         cbTipo->Items()->Add(QStringLiteral("A"));
         cbTipo->Items()->Add(QStringLiteral("P"));
-        mmObs = Make<TDBMemo>(260, "OBS");
+        mmObs = Liga(Make<TDBMemo>(this, this, "mmObs", {10, 260, 200, 24}), "OBS");
         mmObs->SetHeight(50);
         nav = new TDBNavigator(this);
         nav->SetParent(this);
@@ -70,10 +70,7 @@ public:
         nav->SetDataSource(DS);
     }
     template <class C>
-    C* Make(int top, const char* field) {
-        C* c = new C(this);
-        c->SetParent(this);
-        c->SetBounds(10, top, 200, 24);
+    C* Liga(C* c, const char* field) {
         c->SetDataSource(DS);
         c->SetDataField(QString::fromLatin1(field));
         return c;

@@ -2,9 +2,10 @@
 // look: the white tool-bar strip with its buttons, a filter panel, a page
 // control with a log, and a status bar.
 //
-//   KALDO_SCREENSHOT=/tmp/tela.png QT_QPA_PLATFORM=offscreen bin/test_platform_ui --gtest_filter=Screenshot.*
+//   tools/shot sample-form
 //
-// writes the picture there (without the variable, to the temporary folder).
+// writes the picture (KALDO_SCREENSHOT_DIR/sample_form.png; KALDO_SCREENSHOT
+// names the file; without either, to the temporary folder).
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
 
@@ -28,78 +29,78 @@ public:
         Font()->SetName(QStringLiteral("MS Sans Serif"));
         Font()->SetSize(8);
 
-        Panel_ToolBar = Make<TPanel>(this, "Panel_ToolBar");
+        Panel_ToolBar = Make<TPanel>(this, this, "Panel_ToolBar");
         Panel_ToolBar->SetHeight(37);
         Panel_ToolBar->SetAlign(alTop);
         Panel_ToolBar->SetColor(clWhite);
         Panel_ToolBar->SetBevelOuter(bvNone);
-        Bevel_Panel = Make<TBevel>(Panel_ToolBar, "Bevel_Panel");
+        Bevel_Panel = Make<TBevel>(this, Panel_ToolBar, "Bevel_Panel");
         Bevel_Panel->SetShape(bsBottomLine);
         Bevel_Panel->SetHeight(3);
         Bevel_Panel->SetAlign(alBottom);
-        Panel_TopToolBar = Make<TPanel>(Panel_ToolBar, "Panel_TopToolBar");
+        Panel_TopToolBar = Make<TPanel>(this, Panel_ToolBar, "Panel_TopToolBar");
         Panel_TopToolBar->SetHeight(5);
         Panel_TopToolBar->SetAlign(alTop);
         Panel_TopToolBar->SetColor(clWhite);
         Panel_TopToolBar->SetBevelOuter(bvNone);
-        ToolBar1 = Make<TToolBar>(Panel_ToolBar, "ToolBar1");
+        ToolBar1 = Make<TToolBar>(this, Panel_ToolBar, "ToolBar1");
         ToolBar1->SetHeight(29);
         ToolBar1->SetButtonHeight(26);
         ToolBar1->SetButtonWidth(70);
         ToolBar1->SetColor(clWhite);
         B_Sair = Button("B_Sair", "&Sair", "Fechar a tela", 65);
-        auto* div = Make<TToolButton>(ToolBar1, "ToolButton1");
+        auto* div = Make<TToolButton>(this, ToolBar1, "ToolButton1");
         div->SetStyle(tbsDivider);
         b_detalhe = Button("b_detalhe", "&Detalhes", "Exibir detalhes do item selecionado", 70);
         b_imprime = Button("b_imprime", "&Imprime", "Imprimir os dados da consulta", 70);
         b_faturar = Button("b_faturar", "&Faturar", "Fatura o romaneio selecionado", 70);
 
-        pnlFiltro = Make<TPanel>(this, "pnlFiltro");
+        pnlFiltro = Make<TPanel>(this, this, "pnlFiltro");
         pnlFiltro->SetHeight(68);
         pnlFiltro->SetAlign(alTop);
-        auto* l1 = Make<TLabel>(pnlFiltro, "Label1");
+        auto* l1 = Make<TLabel>(this, pnlFiltro, "Label1");
         l1->SetCaption(QStringLiteral("Empresa"));
         l1->SetBounds(8, 8, 60, 13);
-        combo_empresas = Make<TComboBox>(pnlFiltro, "combo_empresas");
+        combo_empresas = Make<TComboBox>(this, pnlFiltro, "combo_empresas");
         combo_empresas->SetStyle(csDropDownList);
         combo_empresas->Items()->Assign({QStringLiteral("<Todas>"), QStringLiteral("(01) Frigorífico Modelo Ltda")});
         combo_empresas->SetItemIndex(1);
         combo_empresas->SetBounds(8, 24, 240, 21);
-        auto* l2 = Make<TLabel>(pnlFiltro, "Label2");
+        auto* l2 = Make<TLabel>(this, pnlFiltro, "Label2");
         l2->SetCaption(QStringLiteral("Data Faturamento"));
         l2->SetBounds(262, 8, 100, 13);
-        AdrockDateTimeEdit3 = Make<TDateEdit>(pnlFiltro, "AdrockDateTimeEdit3");
+        AdrockDateTimeEdit3 = Make<TDateEdit>(this, pnlFiltro, "AdrockDateTimeEdit3");
         AdrockDateTimeEdit3->SetBounds(262, 24, 90, 21);
         AdrockDateTimeEdit3->SetDate(EncodeDate(2026, 12, 16));
-        auto* l3 = Make<TLabel>(pnlFiltro, "Label3");
+        auto* l3 = Make<TLabel>(this, pnlFiltro, "Label3");
         l3->SetCaption(QStringLiteral("Romaneio"));
         l3->SetBounds(366, 8, 60, 13);
-        NumEdit1 = Make<TNumEdit>(pnlFiltro, "NumEdit1");
+        NumEdit1 = Make<TNumEdit>(this, pnlFiltro, "NumEdit1");
         NumEdit1->SetShowThousands(true);
         NumEdit1->SetValue(12345);
         NumEdit1->SetBounds(366, 24, 80, 21);
-        chkPendentes = Make<TCheckBox>(pnlFiltro, "chkPendentes");
+        chkPendentes = Make<TCheckBox>(this, pnlFiltro, "chkPendentes");
         chkPendentes->SetCaption(QStringLiteral("Somente pendentes"));
         chkPendentes->SetBounds(460, 26, 130, 17);
         chkPendentes->SetChecked(true);
-        b_executa = Make<TButton>(pnlFiltro, "b_executa");
+        b_executa = Make<TButton>(this, pnlFiltro, "b_executa");
         b_executa->SetCaption(QStringLiteral("Pesquisar (F9)"));
         b_executa->SetBounds(600, 22, 100, 25);
 
-        StatusBar1 = Make<TStatusBar>(this, "StatusBar1");
+        StatusBar1 = Make<TStatusBar>(this, this, "StatusBar1");
         StatusBar1->AddPanel()->SetText(QStringLiteral("Usuário: KALDO"));
         StatusBar1->Panels(0)->SetWidth(160);
         StatusBar1->AddPanel()->SetText(QStringLiteral("3 romaneios"));
         StatusBar1->Panels(1)->SetWidth(120);
         StatusBar1->AddPanel()->SetText(QStringLiteral("Pronto"));
 
-        pgcPrincipal = Make<TPageControl>(this, "pgcPrincipal");
+        pgcPrincipal = Make<TPageControl>(this, this, "pgcPrincipal");
         pgcPrincipal->SetAlign(alClient);
         tbsRomaneio = Sheet("tbsRomaneio", " Romaneio ");
         tbsFaturamento = Sheet("tbsFaturamento", " Faturamento ");
         tbsMDFe = Sheet("tbsMDFe", " MDFe ");
         pgcPrincipal->SetActivePage(tbsFaturamento);
-        RichEdit1 = Make<TRichEdit>(tbsFaturamento, "RichEdit1");
+        RichEdit1 = Make<TRichEdit>(this, tbsFaturamento, "RichEdit1");
         RichEdit1->SetAlign(alClient);
         Log(clBlack, false, "Romaneio 12.345 selecionado para faturamento");
         Log(clNavy, false, "Pedido 88.120 - 1.250,000 kg - R$ 23.480,50");
@@ -108,15 +109,8 @@ public:
         Log(clGreen, true, "Notas 4.512 a 4.513 geradas");
     }
 
-    template <class C>
-    C* Make(TWinControl* parent, const char* name) {
-        auto* c = new C(this);
-        c->SetName(QString::fromLatin1(name));
-        c->SetParent(parent);
-        return c;
-    }
     TSpeedButton* Button(const char* name, const char* caption, const char* hint, int width) {
-        auto* b = Make<TSpeedButton>(ToolBar1, name);
+        auto* b = Make<TSpeedButton>(this, ToolBar1, QString::fromLatin1(name));
         b->SetCaption(QString::fromUtf8(caption));
         b->SetHint(QString::fromUtf8(hint));
         b->SetFlat(true);
@@ -164,6 +158,8 @@ TEST(Screenshot, SampleFormRendersOffscreenToPng) {
     QCoreApplication::processEvents();
     QImage img = f->Widget()->grab().toImage();
     QString path = qEnvironmentVariable("KALDO_SCREENSHOT", QDir::temp().filePath(QStringLiteral("kaldo_sample_form.png")));
+    if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty())
+        path = QDir(dir).filePath(QStringLiteral("sample_form.png"));
     ASSERT_TRUE(img.save(path)) << path.toStdString();
     EXPECT_EQ(img.width(), 760);
     EXPECT_EQ(img.height(), 480);

@@ -1,8 +1,6 @@
 // A sample screen (tool bar, grid with rows and a footer) rendered offscreen.
 // With KALDO_SCREENSHOT_DIR set, the pictures are written there as
-// cxGrid_sample.png and cxGrid_grouped.png:
-//   KALDO_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=offscreen
-//   bin/test_platform_ui --gtest_filter='cxGridScreenshot.*'
+// cxGrid_sample.png and cxGrid_grouped.png: tools/shot cxgrid-sample cxgrid-grouped
 #include "platform/db/MemTable.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
