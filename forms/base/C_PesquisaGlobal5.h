@@ -5,6 +5,10 @@
 
 #include "forms/base/C_PesquisaGlobal2.h"
 
+namespace vcl {
+class TDataSet;
+}
+
 namespace kaldo {
 
 class TF_PesquisaGlobal5 : public vcl::TForm {

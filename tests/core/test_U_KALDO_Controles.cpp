@@ -291,10 +291,10 @@ TEST_F(DiferimentoTest, ASituationWithoutADeferralValueIsAnError) {
 
 TEST_F(ControlesTest, TheEditorsAnswerWithTheirComponentLibrarysAncestry) {
     TPanel* p = form->Painel;
-    auto* cxData = form->Novo<TcxDBDateEdit>(p, 10);
-    auto* cxMemo = form->Novo<TcxDBMemo>(p, 40);
-    auto* rxData = form->Novo<TDBDateEdit>(p, 70);
-    auto* numero = form->Novo<TDBNumEdit>(p, 100);
+    auto* cxData = Make<TcxDBDateEdit>(form, p, "", {10, 10, 120, 22});
+    auto* cxMemo = Make<TcxDBMemo>(form, p, "", {10, 40, 120, 22});
+    auto* rxData = Make<TDBDateEdit>(form, p, "", {10, 70, 120, 22});
+    auto* numero = Make<TDBNumEdit>(form, p, "", {10, 100, 120, 22});
     EXPECT_TRUE(cxData->InheritsFrom("TcxCustomEdit"));
     EXPECT_FALSE(cxData->InheritsFrom("TDBEdit"));
     EXPECT_FALSE(cxData->InheritsFrom("TCustomEdit"));
@@ -308,11 +308,11 @@ TEST_F(ControlesTest, TheEditorsAnswerWithTheirComponentLibrarysAncestry) {
 
 TEST_F(ControlesTest, DevExpressEditorsTakeReadOnlyFromPropertiesAndColourFromStyle) {
     TPanel* p = form->Painel;
-    auto* data = form->Novo<TcxDBDateEdit>(p, 10);
-    auto* calc = form->Novo<TcxDBCalcEdit>(p, 40);
-    auto* memo = form->Novo<TcxDBMemo>(p, 70);
-    auto* dataLivre = form->Novo<TcxDateEdit>(p, 100);
-    auto* rxData = form->Novo<TDBDateEdit>(p, 130);
+    auto* data = Make<TcxDBDateEdit>(form, p, "", {10, 10, 120, 22});
+    auto* calc = Make<TcxDBCalcEdit>(form, p, "", {10, 40, 120, 22});
+    auto* memo = Make<TcxDBMemo>(form, p, "", {10, 70, 120, 22});
+    auto* dataLivre = Make<TcxDateEdit>(form, p, "", {10, 100, 120, 22});
+    auto* rxData = Make<TDBDateEdit>(form, p, "", {10, 130, 120, 22});
     for (TWinControl* w : std::initializer_list<TWinControl*>{data, calc, memo, dataLivre, rxData}) w->SetTabStop(true);
     memo->SetEnabled(false);
 
@@ -340,14 +340,14 @@ TEST_F(ControlesTest, DevExpressEditorsTakeReadOnlyFromPropertiesAndColourFromSt
 
 TEST_F(ControlesTest, HabilitaControlesOnTheDevExpressEditors) {
     TPanel* p = form->Painel;
-    auto* data = form->Novo<TcxDBDateEdit>(p, 10);
-    auto* moeda = form->Novo<TcxDBCurrencyEdit>(p, 40);
-    auto* check = form->Novo<TcxDBCheckBox>(p, 70);
-    auto* grupo = form->Novo<TcxDBRadioGroup>(p, 100);
-    auto* grupoLivre = form->Novo<TcxRadioGroup>(p, 160);
-    auto* calc = form->Novo<TcxDBCalcEdit>(p, 220);
-    auto* memo = form->Novo<TcxDBMemo>(p, 250);
-    auto* rxData = form->Novo<TDBDateEdit>(p, 280);
+    auto* data = Make<TcxDBDateEdit>(form, p, "", {10, 10, 120, 22});
+    auto* moeda = Make<TcxDBCurrencyEdit>(form, p, "", {10, 40, 120, 22});
+    auto* check = Make<TcxDBCheckBox>(form, p, "", {10, 70, 120, 22});
+    auto* grupo = Make<TcxDBRadioGroup>(form, p, "", {10, 100, 120, 22});
+    auto* grupoLivre = Make<TcxRadioGroup>(form, p, "", {10, 160, 120, 22});
+    auto* calc = Make<TcxDBCalcEdit>(form, p, "", {10, 220, 120, 22});
+    auto* memo = Make<TcxDBMemo>(form, p, "", {10, 250, 120, 22});
+    auto* rxData = Make<TDBDateEdit>(form, p, "", {10, 280, 120, 22});
 
     HabilitaControles(p, false);
     for (TControl* c : std::initializer_list<TControl*>{data, moeda, check, grupo, grupoLivre, rxData})
@@ -372,22 +372,22 @@ TEST_F(ControlesTest, DataAwareEditorsWriteTheFieldAndRefuseTypingWhenReadOnly) 
     t->FieldDefs().Add(QStringLiteral("TIPO"), ftString, 1);
     t->CreateDataSet();
     t->AppendRecord({1.5, Variant(), 0, QStringLiteral("F")});
-    auto* valor = form->Novo<TcxDBCurrencyEdit>(form->Painel, 10);
+    auto* valor = Make<TcxDBCurrencyEdit>(form, form->Painel, "", {10, 10, 120, 22});
     valor->DataBinding()->SetDataSource(form->DS);
     valor->DataBinding()->SetDataField(QStringLiteral("VALOR"));
-    auto* data = form->Novo<TcxDBDateEdit>(form->Painel, 40);
+    auto* data = Make<TcxDBDateEdit>(form, form->Painel, "", {10, 40, 120, 22});
     data->DataBinding()->SetDataSource(form->DS);
     data->DataBinding()->SetDataField(QStringLiteral("DATA"));
-    auto* ativo = form->Novo<TcxDBCheckBox>(form->Painel, 70);
+    auto* ativo = Make<TcxDBCheckBox>(form, form->Painel, "", {10, 70, 120, 22});
     ativo->DataBinding()->SetDataSource(form->DS);
     ativo->DataBinding()->SetDataField(QStringLiteral("ATIVO"));
-    auto* tipo = form->Novo<TcxDBRadioGroup>(form->Painel, 100);
+    auto* tipo = Make<TcxDBRadioGroup>(form, form->Painel, "", {10, 100, 120, 22});
     tipo->SetHeight(60);
     tipo->Properties()->Add(QStringLiteral("Física"), QStringLiteral("F"));
     tipo->Properties()->Add(QStringLiteral("Jurídica"), QStringLiteral("J"));
     tipo->DataBinding()->SetDataSource(form->DS);
     tipo->DataBinding()->SetDataField(QStringLiteral("TIPO"));
-    auto* depois = form->Novo<TEdit>(form->Painel, 170);
+    auto* depois = Make<TEdit>(form, form->Painel, "", {10, 170, 120, 22});
     depois->SetTabStop(true);
 
     EXPECT_EQ(tipo->ItemIndex(), 0);
@@ -416,8 +416,8 @@ TEST_F(ControlesTest, DataAwareEditorsWriteTheFieldAndRefuseTypingWhenReadOnly) 
 }
 
 TEST_F(ControlesTest, PlainDevExpressCheckBoxAndRadioGroupKeepTheirStateWhenReadOnly) {
-    auto* check = form->Novo<TcxCheckBox>(form->Painel, 10);
-    auto* grupo = form->Novo<TcxRadioGroup>(form->Painel, 40);
+    auto* check = Make<TcxCheckBox>(form, form->Painel, "", {10, 10, 120, 22});
+    auto* grupo = Make<TcxRadioGroup>(form, form->Painel, "", {10, 40, 120, 22});
     grupo->SetHeight(60);
     grupo->Properties()->Add(QStringLiteral("Um"), 1);
     grupo->Properties()->Add(QStringLiteral("Dois"), 2);

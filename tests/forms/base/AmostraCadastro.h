@@ -9,6 +9,7 @@
 #include "forms/base/C_EntryGrid5.h"
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -186,9 +187,10 @@ protected:
     }
 };
 
-// The stand-in tables, the session database "Data_Base" and the rights of
-// the session (each test starts with every right granted).
-class CadastroTest : public ::testing::Test {
+// The stand-in tables on the library's "Data_Base" and the rights of the
+// session (each test starts with every right granted); the forms are made
+// by the tests themselves.
+class CadastroTest : public kaldo::test::ScreenTest<TForm> {
 protected:
     static void SetUpTestSuite() {
         kaldo::test::Exec("DROP TABLE IF EXISTS amostra_cadastro, amostra_historico");
@@ -198,27 +200,20 @@ protected:
             "ativo numeric(1), obs text)");
         kaldo::test::Exec("CREATE TABLE amostra_historico (codigo numeric, texto varchar(60))");
     }
-    void SetUp() override {
-        kaldo::test::Exec("TRUNCATE amostra_cadastro, amostra_historico");
-        kaldo::test::Exec("INSERT INTO amostra_cadastro VALUES (1, 'AÇOUGUE CENTRAL', 10.5, '2024-03-01', 1, NULL), "
-                          "(2, 'BOI GORDO', 20, '2024-03-02', 0, 'cliente antigo'), "
-                          "(3, 'CASA DE CARNES', 5.25, NULL, 1, NULL)");
-        conn = kaldo::test::Connect();
-        banco = std::make_unique<TDatabase>();
-        banco->SetDatabaseName(QStringLiteral("Data_Base"));
-        banco->SetHandle(conn);
+    void InsertRows() override {
+        Run(QStringLiteral("TRUNCATE amostra_cadastro, amostra_historico"));
+        Run(QStringLiteral("INSERT INTO amostra_cadastro VALUES (1, 'AÇOUGUE CENTRAL', 10.5, '2024-03-01', 1, NULL), "
+                           "(2, 'BOI GORDO', 20, '2024-03-02', 0, 'cliente antigo'), "
+                           "(3, 'CASA DE CARNES', 5.25, NULL, 1, NULL)"));
     }
-    void TearDown() override {
-        banco.reset();
-        PQfinish(conn);
-    }
+    TForm* CreateScreen() override { return nullptr; }
     void Direitos(int noInsert, int noUpdate, int noDelete) {
-        banco->Execute(QStringLiteral("select set_config('kaldo.no_insert', '%1', false), "
-                                      "set_config('kaldo.no_update', '%2', false), "
-                                      "set_config('kaldo.no_delete', '%3', false)")
-                           .arg(noInsert)
-                           .arg(noUpdate)
-                           .arg(noDelete));
+        db->Execute(QStringLiteral("select set_config('kaldo.no_insert', '%1', false), "
+                                   "set_config('kaldo.no_update', '%2', false), "
+                                   "set_config('kaldo.no_delete', '%3', false)")
+                        .arg(noInsert)
+                        .arg(noUpdate)
+                        .arg(noDelete));
     }
     // A column of the table, in the table's key order.
     static QStringList Coluna(const char* coluna, const char* tabela = "amostra_cadastro",
@@ -261,9 +256,6 @@ protected:
         TUpdateSQL* U;
         TDataSource* DS;
     };
-
-    PGconn* conn = nullptr;
-    std::unique_ptr<TDatabase> banco;
 };
 
 template <class F>

@@ -32,7 +32,6 @@ protected:
         return q.FieldByName(QStringLiteral("T"))->AsString();
     }
     static void Exclui(F& f, TQuery* q);
-    TestUi ui;
 };
 
 template <>
@@ -57,7 +56,7 @@ TYPED_TEST(EditorTest, AFailingSaveRollsBackKeepsTheTypingAndTheEditStateAndTheN
         EXPECT_TRUE(ui.robot.Type(f.edtValor, QStringLiteral("-3")).Ok());
         ui.ExpectMessageBox(kViolacao, QString());
         EXPECT_TRUE(ui.robot.Click(f.B_Grava).Failed());
-        EXPECT_FALSE(this->banco->InTransaction());
+        EXPECT_FALSE(this->db->InTransaction());
         EXPECT_EQ(c.Q->State(), dsEdit);
         EXPECT_TRUE(c.Q->UpdatesPending());
         EXPECT_EQ(f.edtNome->Text(), QStringLiteral("DEPÓSITO NOVO"));
@@ -74,7 +73,7 @@ TYPED_TEST(EditorTest, AFailingSaveRollsBackKeepsTheTypingAndTheEditStateAndTheN
     EXPECT_EQ(this->Coluna("valor").last(), QStringLiteral("7.50"));
     EXPECT_FALSE(c.Q->UpdatesPending());
     EXPECT_EQ(c.Q->State(), dsBrowse);
-    EXPECT_FALSE(this->banco->InTransaction());
+    EXPECT_FALSE(this->db->InTransaction());
 }
 
 TYPED_TEST(EditorTest, AFailureInOnCommitUndoesEverythingAndTheRetryRunsInANewTransaction) {
@@ -86,7 +85,7 @@ TYPED_TEST(EditorTest, AFailureInOnCommitUndoesEverythingAndTheRetryRunsInANewTr
     ed->OnCommit = [&](bool excluindo) {
         EXPECT_FALSE(excluindo);
         transacoes << this->Transacao();
-        this->banco->Execute(QStringLiteral("insert into amostra_historico values (2, 'alterado')"));
+        this->db->Execute(QStringLiteral("insert into amostra_historico values (2, 'alterado')"));
         if (falhas-- > 0) throw Exception(QStringLiteral("Histórico recusado"));
     };
     TestUi& ui = this->ui;
@@ -168,8 +167,7 @@ TYPED_TEST(EditorTest, TheCloseQuestion) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         // Each case on the rows as the fixture writes them.
-        this->TearDown();
-        this->SetUp();
+        this->InsertRows();
         TComponent donos;
         typename CadastroTest::Chamador c(&donos);
         auto ed = this->Editor(c.DS);
@@ -248,11 +246,11 @@ TYPED_TEST(EditorTest, RightsRefuseASaveOrADeleteCalledFromCode) {
     EXPECT_THROW(this->Exclui(*ed, c.Q), EAbort);
 
     EXPECT_EQ(this->Coluna("nome"), (QStringList{"AÇOUGUE CENTRAL", "BOI GORDO", "CASA DE CARNES"}));
-    EXPECT_FALSE(this->banco->InTransaction());
+    EXPECT_FALSE(this->db->InTransaction());
     EXPECT_FALSE(c.Q->UpdatesPending());
 
     // A right that cannot be read refuses: the editor is not shown.
-    this->banco->Execute(QStringLiteral("select set_config('kaldo.no_update', 'sim', false)"));
+    this->db->Execute(QStringLiteral("select set_config('kaldo.no_update', 'sim', false)"));
     EXPECT_THROW(ed->AlteraRegistro(c.Q), EDBEngineError);
     EXPECT_THROW(ed->Grava(), EDBEngineError);
 }
@@ -279,7 +277,7 @@ TYPED_TEST(EditorTest, ADeleteAnsweredNoChangesNothingAndAFailingDeleteIsUndone)
     ui.ExpectConfirm(pergunta, mrYes);
     EXPECT_THROW(this->Exclui(*ed, c.Q), Exception);
     EXPECT_EQ(commits, 1);
-    EXPECT_FALSE(this->banco->InTransaction());
+    EXPECT_FALSE(this->db->InTransaction());
     EXPECT_EQ(this->Valores(c.Q), (QStringList{"1", "2", "3"}));
     EXPECT_FALSE(c.Q->UpdatesPending());
     EXPECT_EQ(this->Coluna("codigo"), (QStringList{"1", "2", "3"}));
@@ -294,18 +292,17 @@ TYPED_TEST(EditorTest, ADeleteAnsweredNoChangesNothingAndAFailingDeleteIsUndone)
 }
 
 TEST_F(CadastroTest, TheNewerEditorDeletesWithoutTheQuestionOnlyForTheAnswerYes) {
-    TestUi ui;
     TComponent donos;
     Chamador c(&donos);
     auto ed = std::unique_ptr<TF_AmostraDetalhe5, TFormFree>(CreateForm<TF_AmostraDetalhe5>(Application, c.DS));
     int commits = 0;
     ed->OnCommit = [&](bool) { ++commits; };
-    const long long savepoints = banco->SavepointCount();
+    const long long savepoints = db->SavepointCount();
     for (int retorno : {mrNo, mrCancel, mrOk, 0}) {
         ed->ExcluiRegistro(c.Q, false, retorno);
         EXPECT_EQ(commits, 0) << retorno;
     }
-    EXPECT_EQ(banco->SavepointCount(), savepoints);
+    EXPECT_EQ(db->SavepointCount(), savepoints);
     EXPECT_EQ(Coluna("codigo").size(), 3);
     ed->ExcluiRegistro(c.Q, false, mrYes);
     EXPECT_EQ(commits, 1);
@@ -314,7 +311,6 @@ TEST_F(CadastroTest, TheNewerEditorDeletesWithoutTheQuestionOnlyForTheAnswerYes)
 }
 
 TEST_F(CadastroTest, TheNewerEditorsQuestionsFollowTheLanguage) {
-    TestUi ui;
     TComponent donos;
     Chamador c(&donos);
     auto ed = std::unique_ptr<TF_AmostraDetalhe5, TFormFree>(CreateForm<TF_AmostraDetalhe5>(Application, c.DS));
@@ -331,7 +327,6 @@ TEST_F(CadastroTest, TheNewerEditorsQuestionsFollowTheLanguage) {
 }
 
 TEST_F(CadastroTest, ConsultingARowDisablesSavingAndGivesTheButtonsBack) {
-    TestUi ui;
     TComponent donos;
     Chamador c(&donos);
     auto ed2 = std::unique_ptr<TF_AmostraDetalhe2, TFormFree>(CreateForm<TF_AmostraDetalhe2>(Application, c.DS));
@@ -359,7 +354,6 @@ TEST_F(CadastroTest, ConsultingARowDisablesSavingAndGivesTheButtonsBack) {
 }
 
 TEST_F(CadastroTest, TheReadOnlyModeRecordsEveryControlPastFiveHundredAndTwelve) {
-    TestUi ui;
     TComponent donos;
     Chamador c(&donos);
     auto ed = std::unique_ptr<TF_AmostraDetalhe2, TFormFree>(CreateForm<TF_AmostraDetalhe2>(Application, c.DS));

@@ -17,10 +17,7 @@ using vcl::test::TestUi;
 
 namespace {
 
-class BrowseTest : public CadastroTest {
-protected:
-    TestUi ui;
-};
+using BrowseTest = CadastroTest;
 
 int Vezes(const QString& texto, const QString& parte) { return static_cast<int>(texto.count(parte)); }
 

@@ -221,7 +221,7 @@ TEST(Controls, EditCharCaseReadOnlyAndMaxLength) {
 TEST(Controls, MemoBorderStyleAndScrollBarsAsDelphi) {
     TestUi ui;
     Screen1 s;
-    auto* m = s.Add<TMemo>(QStringLiteral("Memo1"));
+    auto* m = Make<TMemo>(s.form, s.form, QStringLiteral("Memo1"));
     auto* pe = qobject_cast<QPlainTextEdit*>(m->Widget());
     ASSERT_NE(pe, nullptr);
     EXPECT_NE(pe->frameShape(), QFrame::NoFrame);
@@ -398,10 +398,10 @@ TEST(Controls, FlatButtonsFrameUnderTheMouseAndSinkWhenPressed) {
     TestUi ui;
     Screen1 s;
     s.form->SetColor(clWhite);
-    auto* speed = s.Add<TSpeedButton>(QStringLiteral("SpeedButton1"));
+    auto* speed = Make<TSpeedButton>(s.form, s.form, QStringLiteral("SpeedButton1"));
     speed->SetFlat(true);
-    auto* bar = s.Add<TToolBar>(QStringLiteral("ToolBar1"));
-    auto* tool = s.Add<TToolButton>(QStringLiteral("B_OK"), bar);
+    auto* bar = Make<TToolBar>(s.form, s.form, QStringLiteral("ToolBar1"));
+    auto* tool = Make<TToolButton>(s.form, bar, QStringLiteral("B_OK"));
     for (TControl* c : {static_cast<TControl*>(speed), static_cast<TControl*>(tool)}) {
         c->SetCaption(QStringLiteral("&OK"));
         c->SetBounds(0, 0, 100, 25);
