@@ -87,6 +87,7 @@ public:
         this->FirstTabField = edtNome;
         this->OnShow = [this](TObject* s) {
             this->Base::FormShow(s);
+            if (!Q_Historico->Active()) Q_Historico->Open();
             ++mostrado;
         };
     }

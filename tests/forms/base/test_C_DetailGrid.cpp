@@ -174,7 +174,9 @@ TYPED_TEST(EditorTest, TheCloseQuestion) {
         this->Direitos(0, caso.direitoUpdate, 0);
         c.Q->Locate(QStringLiteral("CODIGO"), 2);
         ui.ExpectModal<TypeParam>([&](TypeParam& f) {
-            if (caso.digita) EXPECT_TRUE(ui.robot.TypeOver(f.edtNome, QStringLiteral("NOVO NOME")).Ok());
+            if (caso.digita) {
+                EXPECT_TRUE(ui.robot.TypeOver(f.edtNome, QStringLiteral("NOVO NOME")).Ok());
+            }
             const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
             if (caso.resposta >= 0) ui.ExpectConfirm(pergunta, caso.resposta).WithButtons(mbYesNoCancel);
             EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());

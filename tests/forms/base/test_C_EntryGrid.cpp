@@ -1,6 +1,10 @@
 // The browse forms of both families against the real server, on a sample
 // browse over a stand-in table: rights on the buttons, title-click ordering,
 // the filter's change test, the listing's source and the audit switch.
+//
+// With KALDO_SCREENSHOT_DIR set, AmostraBrowse.png and AmostraDetalhe.png
+// (the sample browse and its editor) are written there:
+//   tools/shot amostra-cadastro
 #include "tests/forms/base/AmostraCadastro.h"
 
 #include "core/U_KALDO_Auditoria.h"
@@ -9,6 +13,11 @@
 #include "platform/lang/siLang.h"
 #include "platform/ui/TestUi.h"
 #include "platform/ui/cxGridRobot.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 using namespace vcl;
 using namespace kaldo;
@@ -353,4 +362,44 @@ TEST_F(BrowseTest, EnterMovesToTheNextControlInTheOlderBrowseAlsoFromTheGrid) {
     EXPECT_TRUE(ui.robot.PressKey(VK_RETURN).Ok());
     EXPECT_EQ(b->DBGrid1->SelectedIndex(), coluna);
     EXPECT_NE(b->ActiveControl(), b->DBGrid1);
+}
+
+TEST_F(BrowseTest, CadastroScreenshotBrowseAndEditor) {
+    Run(QStringLiteral("INSERT INTO amostra_cadastro SELECT g, 'Cliente ' || g, g * 1.25, "
+                       "timestamp '2024-01-01' + g * interval '1 day', g % 2, NULL FROM generate_series(4, 40) g"));
+    const QString pasta = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
+    auto foto = [&](TForm& f, const char* nome) {
+        f.Widget()->resize(f.Width(), f.Height());
+        const QImage img = f.Widget()->grab().toImage();
+        if (!pasta.isEmpty()) {
+            QDir().mkpath(pasta);
+            EXPECT_TRUE(img.save(QDir(pasta).filePath(QString::fromLatin1(nome))));
+        }
+        return img;
+    };
+    // Pixels that are neither the window's grey nor white: text and lines.
+    auto tinta = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 100) ++n;
+        return n;
+    };
+    auto b = Tela<TF_AmostraBrowse2>();
+    b->SetClientWidth(680);
+    b->SetClientHeight(360);
+    b->Show();
+    EXPECT_EQ(b->Q_Amostra->RecordCount(), 40);
+    const QImage browse = foto(*b, "AmostraBrowse.png");
+    EXPECT_GE(browse.width(), 680);
+    EXPECT_GT(tinta(browse), 2000);
+    b->Q_Amostra->Locate(QStringLiteral("CODIGO"), 2);
+    ui.ExpectModal<TF_AmostraDetalhe2>([&](TF_AmostraDetalhe2& f) {
+        EXPECT_EQ(f.edtNome->Text(), QStringLiteral("BOI GORDO"));
+        const QImage editor = foto(f, "AmostraDetalhe.png");
+        EXPECT_GE(editor.width(), 520);
+        EXPECT_GT(tinta(editor), 1000);
+        EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(b->B_Altera).Ok());
 }
