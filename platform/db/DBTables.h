@@ -150,6 +150,12 @@ public:
     // params->Items(paramIndex[n-1]). Inside a transaction it runs under a
     // savepoint; a LOCK statement first opens a transaction when none is.
     std::shared_ptr<Result> Run(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex);
+    // Run inside a read-only scope with a statement timeout (ms): a
+    // transaction begun read-only when none is open, else a savepoint made
+    // read-only; the scope is always rolled back, so nothing the statement
+    // did (settings included) stays.
+    std::shared_ptr<Result> RunReadOnly(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex,
+                                        int timeoutMs);
     // Runs a statement text as it is (no parameters, no savepoint).
     void ExecDirect(const QByteArray& sql);
     void CheckConnected() const;
@@ -243,6 +249,11 @@ public:
     bool RequestLive() const { return requestLive_; }
     void SetRequestLive(bool v) { requestLive_ = v; }
     bool UniDirectional() const { return false; }
+    // Opens (and refreshes) run read-only with this statement timeout in ms
+    // (TDatabase::RunReadOnly); 0, the default, runs them as any statement.
+    // For statements that carry text a user typed.
+    int ReadOnlyOpen() const { return readOnlyOpen_; }
+    void SetReadOnlyOpen(int timeoutMs) { readOnlyOpen_ = timeoutMs > 0 ? timeoutMs : 0; }
 
     // The statement as sent (positional $n) and the parameter names in $n order.
     QString ParsedSQL();
@@ -275,6 +286,7 @@ private:
     std::vector<int> parsedIndex_;   // $n -> index in params_
     QStringList parsedNames_;
     int rowsAffected_ = 0;
+    int readOnlyOpen_ = 0;
 };
 
 // Insert, modify and delete statements of a cached-update query. In them

@@ -511,6 +511,31 @@ std::shared_ptr<TDatabase::Result> TDatabase::Run(const QByteArray& sql, const T
     }
 }
 
+std::shared_ptr<TDatabase::Result> TDatabase::RunReadOnly(const QByteArray& sql, const TParams* params,
+                                                           const std::vector<int>& paramIndex, int timeoutMs) {
+    CheckConnected();
+    const QByteArray timeout = QByteArray::number(std::max(1, timeoutMs));
+    const bool own = PQtransactionStatus(conn_) == PQTRANS_IDLE;
+    if (own)
+        ExecDirect("BEGIN TRANSACTION READ ONLY; SET LOCAL statement_timeout = " + timeout);
+    else
+        ExecDirect("SAVEPOINT kaldo_leitura; SET LOCAL transaction_read_only = on; SET LOCAL statement_timeout = " +
+                   timeout);
+    auto end = [&] {
+        PGresult* r = PQexec(conn_, own ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT kaldo_leitura; RELEASE SAVEPOINT kaldo_leitura");
+        PQclear(r);
+    };
+    std::shared_ptr<Result> out;
+    try {
+        out = Run(sql, params, paramIndex);
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+    return out;
+}
+
 int TDatabase::Execute(const QString& sql, const TParams* params) {
     const ParsedSql p = ParseParams(sql);
     std::vector<int> index;

@@ -140,7 +140,8 @@ void TQuery::InternalOpen() {
     TDatabase* db = DatabaseByName(databaseName_);
     EnsureParsed();
     if (SqlIsBlank(sql_.Statement())) throw EDatabaseError(QStringLiteral("No SQL statement available"));
-    auto r = db->Run(parsedSql_, &params_, parsedIndex_);
+    auto r = readOnlyOpen_ > 0 ? db->RunReadOnly(parsedSql_, &params_, parsedIndex_, readOnlyOpen_)
+                               : db->Run(parsedSql_, &params_, parsedIndex_);
     if (PQresultStatus(r->res) != PGRES_TUPLES_OK) throw EDatabaseError(QStringLiteral("Error creating cursor handle"));
     const PGresult* res = r->res;
     LoadResult(r, res);
@@ -152,7 +153,8 @@ void TQuery::InternalOpen() {
 void TQuery::InternalRefresh() {
     TDatabase* db = DatabaseByName(databaseName_);
     EnsureParsed();
-    auto r = db->Run(parsedSql_, &params_, parsedIndex_);
+    auto r = readOnlyOpen_ > 0 ? db->RunReadOnly(parsedSql_, &params_, parsedIndex_, readOnlyOpen_)
+                               : db->Run(parsedSql_, &params_, parsedIndex_);
     if (PQresultStatus(r->res) != PGRES_TUPLES_OK) throw EDatabaseError(QStringLiteral("Error creating cursor handle"));
     const PGresult* res = r->res;
     LoadResult(r, res);

@@ -596,6 +596,13 @@ public:
     const QString& TextFileName() const { return textFileName_; }
     void SetTextFileName(const QString& f) { textFileName_ = f; }
 
+    // How Preview() opens its window: maximised, and the whole page in view
+    // (otherwise the page's width).
+    bool PreviewMaximized() const { return previewMaximized_; }
+    void SetPreviewMaximized(bool v) { previewMaximized_ = v; }
+    bool PreviewWholePage() const { return previewWholePage_; }
+    void SetPreviewWholePage(bool v) { previewWholePage_ = v; }
+
     // After the pages went to a printer (Print, or printing from the preview).
     std::function<void(TReport* sender)> OnPrinted;
 
@@ -621,6 +628,8 @@ private:
     QString printerName_;
     int copies_ = 1;
     QString textFileName_;
+    bool previewMaximized_ = false;
+    bool previewWholePage_ = false;
     std::map<TDataSet*, std::unique_ptr<TReportPipeline>> adapters_;
 };
 

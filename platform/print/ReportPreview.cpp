@@ -260,8 +260,10 @@ TReportPreview::TReportPreview(TComponent* owner) : TForm(owner) {
 
     OnShow = [this](TObject*) {
         if (Viewer->Report() && !Viewer->Report()->Title().isEmpty()) SetCaption(Viewer->Report()->Title());
-        CB_Zoom->SetItemIndex(0);
-        Viewer->SetZoomSetting(zsPageWidth);
+        const bool inteira = Viewer->Report() && Viewer->Report()->PreviewWholePage();
+        if (Viewer->Report() && Viewer->Report()->PreviewMaximized()) SetWindowState(wsMaximized);
+        CB_Zoom->SetItemIndex(inteira ? 1 : 0);
+        Viewer->SetZoomSetting(inteira ? zsWholePage : zsPageWidth);
         if (!Viewer->Rendered()) Viewer->Render();
         ShowPageNumber();
         L_Status->SetCaption(Viewer->Status());

@@ -218,6 +218,44 @@ QString TControlStrings::CommaText() const {
     return parts.join(u',');
 }
 
+void TControlStrings::SetCommaText(const QString& text) {
+    QStringList items;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    auto skipBlanks = [&] {
+        while (i < n && text[i] <= u' ') ++i;
+    };
+    skipBlanks();
+    while (i < n) {
+        QString item;
+        if (text[i] == u'"') {
+            ++i;
+            while (i < n) {
+                if (text[i] == u'"') {
+                    if (i + 1 < n && text[i + 1] == u'"') {
+                        item += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                item += text[i++];
+            }
+        } else {
+            while (i < n && text[i] > u' ' && text[i] != u',') item += text[i++];
+        }
+        items << item;
+        skipBlanks();
+        if (i < n && text[i] == u',') {
+            ++i;
+            skipBlanks();
+            if (i >= n) items << QString();
+        }
+    }
+    Assign(items);
+}
+
 void TControlStrings::Assign(const QStringList& list) {
     items_ = list;
     Changed();

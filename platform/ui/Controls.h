@@ -235,6 +235,9 @@ public:
     QString Text() const;                  // lines joined with "\r\n" after each
     void SetText(const QString& text);     // splits on \r\n, \n or \r
     QString CommaText() const;
+    // Delphi's CommaText setter: items separated by commas or blanks, an item
+    // in double quotes may hold both (inner quotes doubled).
+    void SetCommaText(const QString& text);
     void Assign(const QStringList& list);
     void Assign(const TControlStrings& other) { Assign(other.ToStringList()); }
     QStringList ToStringList() const { return items_; }

@@ -202,6 +202,20 @@ TEST(ReportPreview, ZoomChoicesFitTheWindowOrScaleThePage) {
     c.report.Preview();
 }
 
+TEST(ReportPreview, AReportMayAskForAMaximisedWindowShowingTheWholePage) {
+    TestUi ui;
+    Clients c;
+    c.report.SetPreviewMaximized(true);
+    c.report.SetPreviewWholePage(true);
+    ui.ExpectModal<TReportPreview>([&](TReportPreview& f) {
+        EXPECT_EQ(f.WindowState(), wsMaximized);
+        EXPECT_EQ(f.Viewer->ZoomSetting(), zsWholePage);
+        EXPECT_EQ(f.CB_Zoom->Text(), "Página Inteira");
+        EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
+    });
+    c.report.Preview();
+}
+
 TEST(ReportPreview, PrintingFromThePreviewFiresThePrintedHook) {
     TestUi ui;
     PdfPrinters printers;

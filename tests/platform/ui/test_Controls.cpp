@@ -221,7 +221,7 @@ TEST(Controls, EditCharCaseReadOnlyAndMaxLength) {
 TEST(Controls, MemoBorderStyleAndScrollBarsAsDelphi) {
     TestUi ui;
     Screen1 s;
-    auto* m = Make<TMemo>(s.form, s.form, QStringLiteral("Memo1"));
+    auto* m = Make<TMemo>(s.form, s.form, u"Memo1"_s);
     auto* pe = qobject_cast<QPlainTextEdit*>(m->Widget());
     ASSERT_NE(pe, nullptr);
     EXPECT_NE(pe->frameShape(), QFrame::NoFrame);
@@ -398,10 +398,10 @@ TEST(Controls, FlatButtonsFrameUnderTheMouseAndSinkWhenPressed) {
     TestUi ui;
     Screen1 s;
     s.form->SetColor(clWhite);
-    auto* speed = Make<TSpeedButton>(s.form, s.form, QStringLiteral("SpeedButton1"));
+    auto* speed = Make<TSpeedButton>(s.form, s.form, u"SpeedButton1"_s);
     speed->SetFlat(true);
-    auto* bar = Make<TToolBar>(s.form, s.form, QStringLiteral("ToolBar1"));
-    auto* tool = Make<TToolButton>(s.form, bar, QStringLiteral("B_OK"));
+    auto* bar = Make<TToolBar>(s.form, s.form, u"ToolBar1"_s);
+    auto* tool = Make<TToolButton>(s.form, bar, u"B_OK"_s);
     for (TControl* c : {static_cast<TControl*>(speed), static_cast<TControl*>(tool)}) {
         c->SetCaption(QStringLiteral("&OK"));
         c->SetBounds(0, 0, 100, 25);
