@@ -1,7 +1,6 @@
 #include "forms/base/C_Consult_Form5.h"
 
 #include "forms/base/C_EntryGrid5.h"
-
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_Global_Form5.h"
 #include "platform/ui/Buttons.h"

@@ -5,6 +5,8 @@
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal2.h"
+#include "forms/base/U_Listagem.h"
+#include "forms/base/U_Listagem5.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -12,6 +14,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace kaldo {
 
@@ -156,17 +161,27 @@ void TF_EntryGrid2::B_FiltroClick(TObject*) {
     TAmpulheta ampulheta;
     MainTableFiltro->Close();
     MainTableFiltro->SQL().SetText(chamada.Resultado);
-    for (const TParametroFiltro& p : chamada.Parametros)
+    for (const TValorParametro& p : chamada.Parametros)
         if (TParam* param = MainTableFiltro->Params().FindParam(p.Nome)) {
-            param->SetDataType(p.Tipo);
+            param->SetDataType(static_cast<TFieldType>(p.Tipo));
             param->SetValue(p.Valor);
         }
     MainTableFiltro->Open();
 }
 
-void TF_EntryGrid2::ExecutaFiltro(TChamadaFiltro&) {
-    MessageDlg(QStringLiteral("Filtro não disponível nesta versão"), mtInformation, TMsgDlgButtons() << mbOK);
-    Abort();
+void TF_EntryGrid2::ExecutaFiltro(TChamadaFiltro& chamada) {
+    std::unique_ptr<TF_FiltroGlobal, TFormFree> filtro(CreateForm<TF_FiltroGlobal>(Application));
+    filtro->SQL_MAINTABLE = chamada.SQL_MAINTABLE;
+    filtro->CONDICAO_EXTRA = chamada.CONDICAO_EXTRA;
+    filtro->MemoWhere->SetText(chamada.Criterio);
+    filtro->ListFieldOrderSelect->Items()->SetCommaText(chamada.Ordem);
+    chamada.Resultado = filtro->Filtro(MainTableFiltro, false);
+    chamada.Parametros.assign(filtro->ParametersValues.begin(),
+                              filtro->ParametersValues.begin() +
+                                  std::min<size_t>(filtro->ParametersValues.size(),
+                                                   static_cast<size_t>(std::max(filtro->ParametersCount, 0))));
+    chamada.Criterio = filtro->MemoWhere->Text();
+    chamada.Ordem = filtro->ListFieldOrderSelect->Items()->CommaText();
 }
 
 void TF_EntryGrid2::B_PrintClick(TObject*) {
@@ -178,9 +193,32 @@ void TF_EntryGrid2::B_PrintClick(TObject*) {
     ExecutaListagem(fonte, QStringLiteral("Listagem ") + Caption());
 }
 
-void TF_EntryGrid2::ExecutaListagem(const TFonteListagem&, const QString&) {
-    MessageDlg(QStringLiteral("Listagem não disponível nesta versão"), mtInformation, TMsgDlgButtons() << mbOK);
-    Abort();
+void TF_EntryGrid2::ExecutaListagem(const TFonteListagem& fonte, const QString& titulo) {
+    if (fonte.Grid) {
+        F_Listagem = new TF_Listagem(Application);
+        std::unique_ptr<TF_Listagem> libera(F_Listagem);
+        F_Listagem->CriaRelatorio(fonte.Grid);
+        F_Listagem->QRLabel1->SetCaption(titulo);
+        F_Listagem->Preview();
+        F_Listagem = nullptr;
+        return;
+    }
+    ImprimeListagem5(fonte, titulo);
+}
+
+void ImprimeListagem5(const TFonteListagem& fonte, const QString& titulo) {
+    F_Listagem5 = new TF_Listagem5(Application);
+    struct Libera {
+        ~Libera() {
+            delete F_Listagem5;
+            F_Listagem5 = nullptr;
+        }
+    } libera;
+    if (fonte.Grid) F_Listagem5->CriaRelatorio(fonte.Grid);
+    else if (fonte.cxGridTV) F_Listagem5->CriaRelatorio(fonte.cxGridTV);
+    else if (fonte.cxGridBandTV) F_Listagem5->CriaRelatorio(fonte.cxGridBandTV);
+    F_Listagem5->QRLabel1->SetCaption(titulo);
+    F_Listagem5->Preview();
 }
 
 void TF_EntryGrid2::B_SairClick(TObject*) { Close(); }

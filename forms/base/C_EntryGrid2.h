@@ -16,6 +16,7 @@
 //   };
 #pragma once
 
+#include "forms/base/C_FiltroGlobal.h"
 #include "platform/db/DB.h"
 #include "platform/ui/Forms.h"
 
@@ -38,13 +39,6 @@ class TcxGridDBTableView;
 
 namespace kaldo {
 
-// One parameter of the filtered query as the filter dialog keeps it.
-struct TParametroFiltro {
-    vcl::Variant Valor;
-    QString Nome;
-    vcl::TFieldType Tipo = vcl::ftUnknown;
-};
-
 // What the older browse gives its filter dialog and takes back from it.
 struct TChamadaFiltro {
     QString SQL_MAINTABLE;
@@ -52,7 +46,7 @@ struct TChamadaFiltro {
     QString Criterio;   // the criterion memo
     QString Ordem;      // the ordering fields, a comma list
     QString Resultado;  // the SQL the query is to take (its current SQL: no change)
-    std::vector<TParametroFiltro> Parametros;
+    std::vector<TValorParametro> Parametros;   // as the dialog kept them
 };
 
 // The grid a listing prints, in the browse's order of preference.
@@ -70,6 +64,9 @@ struct TFonteListagem {
 void OrdenaPorTitulo(vcl::TColumn* Column, bool alterna);
 // Ascending title-click ordering, for the grids of other screens.
 void OrdenaConsultaPorColuna(vcl::TDBGrid* Grid, vcl::TColumn* Column);
+// The listing of the second family (TF_Listagem5) from the grid found, titled,
+// previewed and freed.
+void ImprimeListagem5(const TFonteListagem& fonte, const QString& titulo);
 
 class TF_EntryGrid2 : public vcl::TForm {
     VCL_CLASS(TF_EntryGrid2, vcl::TForm)

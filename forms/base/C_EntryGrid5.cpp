@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO_Auditoria.h"
 #include "forms/base/C_DetailGrid2.h"
+#include "forms/base/C_FiltroGlobal2.h"
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_Global_Form5.h"
 #include "forms/base/C_PesquisaGlobal.h"
@@ -196,8 +197,18 @@ void TF_EntryGrid5::FormKeyPress(TObject*, Char& Key) { TeclaEnterFormulario(thi
 void TF_EntryGrid5::B_FiltroClick(TObject*) { ExecutaFiltro(); }
 
 void TF_EntryGrid5::ExecutaFiltro() {
-    MessageDlg(QStringLiteral("Filtro não disponível nesta versão"), mtInformation, TMsgDlgButtons() << mbOK);
-    Abort();
+    F_FiltroGlobal2 = CreateForm<TF_FiltroGlobal2>(this);
+    struct Libera {
+        TF_FiltroGlobal2*& f;
+        ~Libera() {
+            f->Free();
+            f = nullptr;
+        }
+    } libera{F_FiltroGlobal2};
+    TQuery* criterios = F_FiltroGlobal2->Q_Criterio;
+    CopiaCriterios(criterios, Q_Criterio_Filtro2);
+    F_FiltroGlobal2->Filtro(MainTable);
+    if (F_FiltroGlobal2->OK) CopiaCriterios(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
 }
 
 void TF_EntryGrid5::B_PrintClick(TObject*) {
@@ -209,9 +220,8 @@ void TF_EntryGrid5::B_PrintClick(TObject*) {
     ExecutaListagem(fonte, siLang_F_EntryGrid5->GetText(QStringLiteral("IDS_0")) + Caption());
 }
 
-void TF_EntryGrid5::ExecutaListagem(const TFonteListagem&, const QString&) {
-    MessageDlg(QStringLiteral("Listagem não disponível nesta versão"), mtInformation, TMsgDlgButtons() << mbOK);
-    Abort();
+void TF_EntryGrid5::ExecutaListagem(const TFonteListagem& fonte, const QString& titulo) {
+    ImprimeListagem5(fonte, titulo);
 }
 
 void TF_EntryGrid5::B_LocalizaClick(TObject*) { SetActiveControl(nullptr); }

@@ -20,6 +20,8 @@ class TsiLang;
 
 namespace kaldo {
 
+class TF_FiltroGlobal2;
+
 // The title-click ordering of the newer screens: the lines from the last
 // "/* Clausula ORDER BY */" (not the first line) on are replaced by the marker
 // and an ascending "ORDER BY" of the column's field; without a marker,
@@ -104,7 +106,7 @@ protected:
     virtual void ExecutaListagem(const TFonteListagem& fonte, const QString& titulo);
 
 private:
-    vcl::TForm* F_FiltroGlobal2 = nullptr;
+    TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;

@@ -1,7 +1,7 @@
 // Queries opened read-only with a statement timeout: a write through a
 // function is refused, settings it made vanish, a slow statement is cut, and
 // the caller's own transaction goes on as it was.
-#include "tests/platform/db/DbFixture.h"
+#include "tests/support/DbFixture.h"
 
 using namespace vcl;
 
