@@ -155,7 +155,8 @@ void TF_EntryGrid2::B_FiltroClick(TObject*) {
     chamada.Ordem = ULTIMO_ORDER_BY_Filtro;
     chamada.Resultado = anterior;
     ExecutaFiltro(chamada);
-    if (chamada.Resultado.compare(anterior, Qt::CaseInsensitive) == 0) return;
+    // The query's text ends with a line break, the dialog's select without one.
+    if (chamada.Resultado.trimmed().compare(anterior.trimmed(), Qt::CaseInsensitive) == 0) return;
     ULTIMO_CRITERIO_Filtro = chamada.Criterio;
     ULTIMO_ORDER_BY_Filtro = chamada.Ordem;
     TAmpulheta ampulheta;

@@ -108,8 +108,8 @@ using TF_AmostraDetalhe2 = TAmostraDetalhe<TF_DetailGrid2>;
 using TF_AmostraDetalhe5 = TAmostraDetalhe<TF_DetailGrid5>;
 
 // The older browse: its own query and grid, the editor on B_Novo, B_Altera
-// and B_Exclui; the filter and listing calls are recorded when a test sets
-// what they do.
+// and B_Exclui. A test may stand in for the filter dialog (`filtro`); the
+// listings are recorded, and also shown with `listagemReal`.
 class TF_AmostraBrowse2 : public TF_EntryGrid2 {
 public:
     explicit TF_AmostraBrowse2(TComponent* owner) : TF_EntryGrid2(owner) {
@@ -158,7 +158,11 @@ protected:
     }
     void ExecutaListagem(const TFonteListagem& fonte, const QString& titulo) override {
         listagens.emplace_back(fonte, titulo);
+        if (listagemReal) TF_EntryGrid2::ExecutaListagem(fonte, titulo);
     }
+
+public:
+    bool listagemReal = false;
 };
 
 // The newer browse over its base's own MainTable.
@@ -185,7 +189,11 @@ public:
 protected:
     void ExecutaListagem(const TFonteListagem& fonte, const QString& titulo) override {
         listagens.emplace_back(fonte, titulo);
+        if (listagemReal) TF_EntryGrid5::ExecutaListagem(fonte, titulo);
     }
+
+public:
+    bool listagemReal = false;
 };
 
 // The stand-in tables on the library's "Data_Base" and the rights of the

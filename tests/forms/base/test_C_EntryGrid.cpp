@@ -9,9 +9,14 @@
 
 #include "core/U_KALDO_Auditoria.h"
 #include "forms/base/C_Consult_Form5.h"
+#include "forms/base/C_FiltroGlobal.h"
+#include "forms/base/C_FiltroGlobal2.h"
+#include "forms/base/U_Listagem.h"
+#include "forms/base/U_Listagem5.h"
 #include "forms/base/C_Global_Form.h"
 #include "platform/lang/siLang.h"
 #include "platform/ui/TestUi.h"
+#include "platform/print/ReportPreview.h"
 #include "platform/ui/cxGridRobot.h"
 
 #include <QDir>
@@ -402,4 +407,83 @@ TEST_F(BrowseTest, CadastroScreenshotBrowseAndEditor) {
         EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
     });
     EXPECT_TRUE(ui.robot.Click(b->B_Altera).Ok());
+}
+
+TEST_F(BrowseTest, TheOlderFilterDialogFiltersWithTheExtraConditionAndAnUnchangedOkReopensNothing) {
+    auto b = Tela<TF_AmostraBrowse2>();
+    b->ULTIMA_CONDICAO_EXTRA = QStringLiteral("ativo = 1");
+    b->Show();
+    const int aberturas = b->aberturas;
+    ui.ExpectModal<TF_FiltroGlobal>([&](TF_FiltroGlobal& f) {
+        EXPECT_EQ(f.CONDICAO_EXTRA, QStringLiteral("ativo = 1"));
+        EXPECT_EQ(f.SQL_MAINTABLE, kSelect + u'\n');
+        EXPECT_TRUE(ui.robot.Type(f.MemoWhere, QStringLiteral("codigo >= 2")).Ok());
+        EXPECT_TRUE(ui.robot.Click(f.B_OK).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(b->B_Filtro).Ok());
+    EXPECT_EQ(Valores(b->Q_Amostra), QStringList{"3"});
+    EXPECT_EQ(b->aberturas, aberturas + 1);
+    EXPECT_EQ(b->ULTIMO_CRITERIO_Filtro, QStringLiteral("codigo >= 2"));
+
+    // The same criterion again gives the same select: the query stays as it is.
+    ui.ExpectModal<TF_FiltroGlobal>([&](TF_FiltroGlobal& f) {
+        EXPECT_EQ(f.MemoWhere->Text(), QStringLiteral("codigo >= 2"));
+        EXPECT_TRUE(ui.robot.Click(f.B_OK).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(b->B_Filtro).Ok());
+    EXPECT_EQ(b->aberturas, aberturas + 1);
+    ui.ExpectModal<TF_FiltroGlobal>([&](TF_FiltroGlobal& f) {
+        EXPECT_TRUE(ui.robot.TypeOver(f.MemoWhere, QStringLiteral("codigo = 1")).Ok());
+        EXPECT_TRUE(ui.robot.Click(f.B_Cancela).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(b->B_Filtro).Ok());
+    EXPECT_EQ(b->aberturas, aberturas + 1);
+    EXPECT_EQ(b->ULTIMO_CRITERIO_Filtro, QStringLiteral("codigo >= 2"));
+    EXPECT_EQ(Valores(b->Q_Amostra), QStringList{"3"});
+}
+
+TEST_F(BrowseTest, TheNewerFilterDialogKeepsItsCriterionRowsWhileTheScreenIsOpen) {
+    auto b = Tela<TF_AmostraBrowse5>();
+    b->Show();
+    ui.ExpectModal<TF_FiltroGlobal2>([&](TF_FiltroGlobal2& f) {
+        EXPECT_TRUE(f.Q_Criterio->IsEmpty());
+        EXPECT_TRUE(ui.robot.Run(f.DBNavigator1, [&] { f.DBNavigator1->BtnClick(nbInsert); }).Ok());
+        EXPECT_TRUE(ui.robot.Select(f.DBComboBox1, QStringLiteral("NOME")).Ok());
+        EXPECT_TRUE(ui.robot.Select(f.DBComboBox2, QStringLiteral("INICIADO")).Ok());
+        EXPECT_TRUE(ui.robot.TypeOver(f.DBEdit1, QStringLiteral("B")).Ok());
+        EXPECT_TRUE(ui.robot.Click(f.B_OK).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(b->B_Filtro).Ok());
+    EXPECT_EQ(Valores(b->MainTable), QStringList{"2"});
+    EXPECT_EQ(Valores(b->Q_Criterio_Filtro2, "CAMPO"), QStringList{"NOME"});
+    EXPECT_EQ(Valores(b->Q_Criterio_Filtro2, "VALOR1"), QStringList{"B"});
+    // The dialog opens with them; cancelling keeps both the rows and the filter.
+    ui.ExpectModal<TF_FiltroGlobal2>([&](TF_FiltroGlobal2& f) {
+        EXPECT_EQ(Valores(f.Q_Criterio, "OPERADOR"), QStringList{"INICIADO"});
+        EXPECT_TRUE(ui.robot.Click(f.B_Cancela).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(b->B_Filtro).Ok());
+    EXPECT_EQ(Valores(b->Q_Criterio_Filtro2, "CAMPO"), QStringList{"NOME"});
+    EXPECT_EQ(Valores(b->MainTable), QStringList{"2"});
+    b->Close();
+    EXPECT_FALSE(b->Q_Criterio_Filtro2->Active());
+}
+
+TEST_F(BrowseTest, TheListingsArePreviewedWithTheirTitle) {
+    auto b2 = Tela<TF_AmostraBrowse2>();
+    b2->listagemReal = true;
+    b2->Show();
+    ui.ExpectModal<TReportPreview>([&](TReportPreview& f) {
+        EXPECT_GE(f.Viewer->PageCount(), 1);
+        EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(b2->B_Print).Ok());
+    EXPECT_EQ(F_Listagem, nullptr);
+
+    auto b5 = Tela<TF_AmostraBrowse5>();
+    b5->listagemReal = true;
+    b5->Show();
+    ui.ExpectModal<TReportPreview>([&](TReportPreview& f) { EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok()); });
+    EXPECT_TRUE(ui.robot.Click(b5->Imprime1).Ok());
+    EXPECT_EQ(F_Listagem5, nullptr);
 }
