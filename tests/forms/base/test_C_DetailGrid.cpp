@@ -316,16 +316,20 @@ TEST_F(CadastroTest, TheNewerEditorsQuestionsFollowTheLanguage) {
     TComponent donos;
     Chamador c(&donos);
     auto ed = std::unique_ptr<TF_AmostraDetalhe5, TFormFree>(CreateForm<TF_AmostraDetalhe5>(Application, c.DS));
-    ed->siLang_F_DetailGrid5->SetActiveLanguage(2);
+    // The editor follows the library's language.
+    TsiLangDispatcher* idiomas = DataModule_Library->siLangDispatcher_Main;
+    ASSERT_EQ(ed->siLang_F_DetailGrid5->Dispatcher(), idiomas);
+    idiomas->SetActiveLanguage(2);
     ui.ExpectConfirm(QStringLiteral("Desea borrar el registro?"), mrNo);
     ed->ExcluiRegistro(c.Q, true, 0);
-    ed->siLang_F_DetailGrid5->SetActiveLanguage(3);
+    idiomas->SetActiveLanguage(3);
     ui.ExpectModal<TF_AmostraDetalhe5>([&](TF_AmostraDetalhe5& f) {
         EXPECT_TRUE(ui.robot.TypeOver(f.edtNome, QStringLiteral("OTHER")).Ok());
         ui.ExpectConfirm(QStringLiteral("Do you save record?"), mrNo);
         EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
     });
     ed->AlteraRegistro(c.Q);
+    idiomas->SetActiveLanguage(1);
 }
 
 TEST_F(CadastroTest, ConsultingARowDisablesSavingAndGivesTheButtonsBack) {

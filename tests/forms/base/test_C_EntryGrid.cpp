@@ -290,8 +290,8 @@ TEST_F(BrowseTest, TheListingTakesTheGridThenTheTableViewThenTheBandedView) {
     b2->B_PrintClick(b2->B_Print);
     EXPECT_EQ(b2->listagens.at(0).second, QStringLiteral("Listagem Amostras"));
     b5->Grid = b5->DBGrid1;
-    for (int idioma : {1, 2, 3}) {
-        b5->siLang_F_EntryGrid5->SetActiveLanguage(idioma);
+    for (int idioma : {2, 3, 1}) {
+        DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
         b5->listagens.clear();
         b5->B_PrintClick(b5->B_Print);
         const char* titulos[] = {"Listagem Amostras", "ListadoAmostras", "ReportAmostras"};
