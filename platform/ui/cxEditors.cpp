@@ -61,6 +61,22 @@ void TcxEditorParts::LinkParts(TControl* self, std::function<void(bool)> setRead
     p->OnPropertiesChanged = [p, setReadOnly] { setReadOnly(p->ReadOnly()); };
 }
 
+void TcxEditorParts::Changed(TObject* self) {
+    if (auto e = EditProperties()->OnChange) e(self);
+}
+
+void TcxEditorParts::ValueChanged(TObject* self) {
+    if (auto e = EditProperties()->OnEditValueChanged) e(self);
+}
+
+void TcxEditorParts::WatchWrites(TFieldDataLink* link, TObject* self) {
+    auto escreve = link->OnUpdateData;
+    link->OnUpdateData = [this, self, escreve] {
+        if (escreve) escreve();
+        ValueChanged(self);
+    };
+}
+
 // ------------------------------------------------------------------ dates
 
 TcxDateEdit::TcxDateEdit(TComponent* owner) : TDateEdit(owner) {
@@ -68,6 +84,7 @@ TcxDateEdit::TcxDateEdit(TComponent* owner) : TDateEdit(owner) {
 }
 
 TcxDBDateEdit::TcxDBDateEdit(TComponent* owner) : TDBEdit(owner) {
+    WatchWrites(link_.get(), this);
     takeFieldMask_ = false;
     SetEditMask(kMascaraData);
     SetWidth(90);
@@ -90,6 +107,7 @@ TcxCalcEdit::TcxCalcEdit(TComponent* owner) : TNumEdit(owner, 2, false) {
 }
 
 TcxDBCurrencyEdit::TcxDBCurrencyEdit(TComponent* owner) : TDBEdit(owner) {
+    WatchWrites(link_.get(), this);
     AlinhaDireita(Widget());
     LinkParts(this, [this](bool v) { SetReadOnly(v); });
 }
@@ -102,6 +120,7 @@ void TcxDBCurrencyEdit::KeyPress(Char& key) {
 }
 
 TcxDBCalcEdit::TcxDBCalcEdit(TComponent* owner) : TDBEdit(owner) {
+    WatchWrites(link_.get(), this);
     AlinhaDireita(Widget());
     LinkParts(this, [this](bool v) { SetReadOnly(v); });
 }
@@ -129,9 +148,12 @@ void TcxCheckBox::Click() {
     }
     shown_ = State();
     TCustomCheckBox::Click();
+    Changed(this);
+    ValueChanged(this);
 }
 
 TcxDBCheckBox::TcxDBCheckBox(TComponent* owner) : TDBCheckBox(owner) {
+    WatchWrites(link_.get(), this);
     LinkParts(this, [this](bool v) { SetReadOnly(v); });
     // The properties' values are the field's texts the box stands for.
     properties_.OnPropertiesChanged = [this] {
@@ -179,9 +201,12 @@ void TcxRadioGroup::Click() {
     }
     shown_ = ItemIndex();
     TCustomRadioGroup::Click();
+    Changed(this);
+    ValueChanged(this);
 }
 
 TcxDBRadioGroup::TcxDBRadioGroup(TComponent* owner) : TDBRadioGroup(owner) {
+    WatchWrites(link_.get(), this);
     LinkParts(this, [this](bool v) { SetReadOnly(v); });
     properties_.OnPropertiesChanged = [this] {
         SetReadOnly(properties_.ReadOnly());
@@ -203,6 +228,7 @@ TcxMemo::TcxMemo(TComponent* owner) : TCustomMemo(owner) {
 }
 
 TcxDBMemo::TcxDBMemo(TComponent* owner) : TDBMemo(owner) {
+    WatchWrites(link_.get(), this);
     LinkParts(this, [this](bool v) { SetReadOnly(v); });
 }
 
@@ -226,6 +252,61 @@ double TDBNumEdit::Value() const { return ValorDoCampo(Field()); }
 void TDBNumEdit::KeyPress(Char& key) {
     FiltraNumero(key, Text(), SelStart(), decimals_);
     if (key) TDBEdit::KeyPress(key);
+}
+
+
+void TcxDateEdit::Change() {
+    TDateEdit::Change();
+    Changed(this);
+    ValueChanged(this);
+}
+
+void TcxCurrencyEdit::Change() {
+    TCurrencyEdit::Change();
+    Changed(this);
+    ValueChanged(this);
+}
+
+void TcxCalcEdit::Change() {
+    TNumEdit::Change();
+    Changed(this);
+    ValueChanged(this);
+}
+
+void TcxMemo::Change() {
+    TCustomMemo::Change();
+    Changed(this);
+    ValueChanged(this);
+}
+
+void TcxDBDateEdit::Change() {
+    TDBEdit::Change();
+    Changed(this);
+}
+
+void TcxDBCurrencyEdit::Change() {
+    TDBEdit::Change();
+    Changed(this);
+}
+
+void TcxDBCalcEdit::Change() {
+    TDBEdit::Change();
+    Changed(this);
+}
+
+void TcxDBMemo::Change() {
+    TDBMemo::Change();
+    Changed(this);
+}
+
+void TcxDBCheckBox::Click() {
+    TDBCheckBox::Click();
+    Changed(this);
+}
+
+void TcxDBRadioGroup::Click() {
+    TDBRadioGroup::Click();
+    Changed(this);
 }
 
 } // namespace vcl

@@ -83,6 +83,13 @@ public:
 protected:
     // The control shows the style's colour and follows the properties' read-only.
     void LinkParts(TControl* self, std::function<void(bool)> setReadOnly);
+    // Properties.OnChange: the text or the choice changed.
+    void Changed(TObject* self);
+    // Properties.OnEditValueChanged: the value changed (a data-aware editor's
+    // value reached its field).
+    void ValueChanged(TObject* self);
+    // Runs ValueChanged each time the link writes the control's value.
+    void WatchWrites(TFieldDataLink* link, TObject* self);
     TcxEditStyle style_;
 };
 
@@ -94,6 +101,9 @@ public:
     explicit TcxDateEdit(TComponent* owner);
     TcxDateEditProperties* Properties() { return &properties_; }
     TcxCustomEditProperties* EditProperties() override { return &properties_; }
+
+protected:
+    void Change() override;
 
 private:
     TcxDateEditProperties properties_;
@@ -110,6 +120,9 @@ public:
     FieldDataControl* DataBinding() { return this; }
     TDateTime Date() const;
 
+protected:
+    void Change() override;
+
 private:
     TcxDateEditProperties properties_;
 };
@@ -123,6 +136,9 @@ public:
     TcxCurrencyEditProperties* Properties() { return &properties_; }
     TcxCustomEditProperties* EditProperties() override { return &properties_; }
 
+protected:
+    void Change() override;
+
 private:
     TcxCurrencyEditProperties properties_;
 };
@@ -134,6 +150,9 @@ public:
     explicit TcxCalcEdit(TComponent* owner);
     TcxCalcEditProperties* Properties() { return &properties_; }
     TcxCustomEditProperties* EditProperties() override { return &properties_; }
+
+protected:
+    void Change() override;
 
 private:
     TcxCalcEditProperties properties_;
@@ -152,6 +171,7 @@ public:
     double Value() const;
 
 protected:
+    void Change() override;
     void KeyPress(Char& key) override;
 
 private:
@@ -169,6 +189,7 @@ public:
     double Value() const;
 
 protected:
+    void Change() override;
     void KeyPress(Char& key) override;
 
 private:
@@ -196,6 +217,7 @@ class TcxDBCheckBox : public TDBCheckBox, public TcxEditorParts {
     VCL_CLASS_ANCESTRY(TcxDBCheckBox, TWinControl, "TcxCustomCheckBox", CX_EDIT_ANCESTORS)
 public:
     explicit TcxDBCheckBox(TComponent* owner);
+    void Click() override;
     TcxCheckBoxProperties* Properties() { return &properties_; }
     TcxCustomEditProperties* EditProperties() override { return &properties_; }
     FieldDataControl* DataBinding() { return this; }
@@ -228,6 +250,7 @@ class TcxDBRadioGroup : public TDBRadioGroup, public TcxEditorParts {
                        CX_EDIT_ANCESTORS)
 public:
     explicit TcxDBRadioGroup(TComponent* owner);
+    void Click() override;
     TcxRadioGroupProperties* Properties() { return &properties_; }
     TcxCustomEditProperties* EditProperties() override { return &properties_; }
     FieldDataControl* DataBinding() { return this; }
@@ -244,6 +267,9 @@ public:
     TcxMemoProperties* Properties() { return &properties_; }
     TcxCustomEditProperties* EditProperties() override { return &properties_; }
 
+protected:
+    void Change() override;
+
 private:
     TcxMemoProperties properties_;
 };
@@ -255,6 +281,9 @@ public:
     TcxMemoProperties* Properties() { return &properties_; }
     TcxCustomEditProperties* EditProperties() override { return &properties_; }
     FieldDataControl* DataBinding() { return this; }
+
+protected:
+    void Change() override;
 
 private:
     TcxMemoProperties properties_;

@@ -390,13 +390,25 @@ TEST_F(ControlesTest, DataAwareEditorsWriteTheFieldAndRefuseTypingWhenReadOnly) 
     auto* depois = Make<TEdit>(form, form->Painel, "", {10, 170, 120, 22});
     depois->SetTabStop(true);
 
+    int mudancas = 0, valores = 0, ticks = 0;
+    valor->Properties()->OnChange = [&](TObject* s) {
+        EXPECT_EQ(s, valor);
+        ++mudancas;
+    };
+    valor->Properties()->OnEditValueChanged = [&](TObject*) { ++valores; };
+    ativo->Properties()->OnEditValueChanged = [&](TObject*) { ++ticks; };
+
     EXPECT_EQ(tipo->ItemIndex(), 0);
     EXPECT_FALSE(ativo->Checked());
     EXPECT_TRUE(ui.robot.TypeOver(valor, QStringLiteral("12a,3x4")).Ok());
+    EXPECT_GE(mudancas, 5);
+    EXPECT_EQ(valores, 0);   // the value reaches the field when the edit is left
     EXPECT_TRUE(ui.robot.Type(data, QStringLiteral("05032024")).Ok());
     EXPECT_TRUE(ui.robot.Click(ativo).Ok());
     EXPECT_TRUE(ui.robot.Select(tipo, 1).Ok());
     EXPECT_TRUE(ui.robot.Focus(depois).Ok());
+    EXPECT_EQ(valores, 1);
+    EXPECT_EQ(ticks, 1);
     EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("VALOR"))->AsFloat(), 12.34);
     EXPECT_DOUBLE_EQ(valor->Value(), 12.34);
     EXPECT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy"), data->Date()), QStringLiteral("05/03/2024"));
