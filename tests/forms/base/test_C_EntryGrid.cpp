@@ -310,7 +310,9 @@ TEST_F(BrowseTest, TheNewerBrowsesButtonsFollowTheRightsAndTheRows) {
     };
     for (const auto& c : casos) {
         Direitos(c.noInsert, 0, c.noDelete);
+        HabilitaLogAuditoria = false;
         auto b = Tela<TF_AmostraBrowse5>();
+        EXPECT_TRUE(HabilitaLogAuditoria);
         if (c.vazia) b->MainTable->SQL().SetText(kSelect + QStringLiteral(" where 1 = 0"));
         b->Show();
         EXPECT_TRUE(b->Q_Criterio_Filtro2->Active());
