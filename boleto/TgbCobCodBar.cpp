@@ -146,8 +146,55 @@ QString AplicarMascara(const QString& Mascara, const QString& Valor) {
 
 // ---- barcode ----
 
+namespace {
+// The modulo-10 digit of digits already checked, weights 2 and 1 from the right.
+char16_t Modulo10(const char16_t* d, int n) {
+    int soma = 0;
+    int peso = 2;
+    for (int i = n; i-- > 0;) {
+        const int p = (d[i] - u'0') * peso;
+        soma += p / 10 + p % 10;
+        peso = peso == 2 ? 1 : 2;
+    }
+    const int r = 10 - soma % 10;
+    return static_cast<char16_t>(u'0' + (r == 10 ? 0 : r));
+}
+
+bool SoDigitos(const QString& c) {
+    for (QChar ch : c)
+        if (ch.unicode() < u'0' || ch.unicode() > u'9') return false;
+    return true;
+}
+} // namespace
+
 QString TgbCobCodBar::LinhaDigitavel() const {
     const QString& c = FCodigo;
+    if (c.size() == 44 && SoDigitos(c)) {
+        // The usual case in one buffer: "BBBMF.FFFFD FFFFF.FFFFFD FFFFF.FFFFFD D FFFFVVVVVVVVVV".
+        const char16_t* d = reinterpret_cast<const char16_t*>(c.constData());
+        QString linha(54, Qt::Uninitialized);
+        char16_t* o = reinterpret_cast<char16_t*>(linha.data());
+        char16_t campo[11];
+        std::copy(d, d + 4, campo);
+        std::copy(d + 19, d + 24, campo + 4);
+        campo[9] = Modulo10(campo, 9);
+        o = std::copy(campo, campo + 5, o);
+        *o++ = u'.';
+        o = std::copy(campo + 5, campo + 10, o);
+        for (int inicio : {24, 34}) {
+            std::copy(d + inicio, d + inicio + 10, campo);
+            campo[10] = Modulo10(campo, 10);
+            *o++ = u' ';
+            o = std::copy(campo, campo + 5, o);
+            *o++ = u'.';
+            o = std::copy(campo + 5, campo + 11, o);
+        }
+        *o++ = u' ';
+        *o++ = d[4];
+        *o++ = u' ';
+        std::copy(d + 5, d + 19, o);
+        return linha;
+    }
     QString campo1 = c.mid(0, 4) + c.mid(19, 5);
     campo1 += DigitoModulo10(campo1);
     QString campo2 = c.mid(24, 10);
@@ -212,15 +259,12 @@ std::unique_ptr<TgbCobCodBar> TgbTitulo::CodigoBarra() {
         throw vcl::Exception(
             QStringLiteral("Vencimento anterior a 07/10/1997 não cabe no código de barras do banco %1")
                 .arg(banco));
-    const QString fator = AjustarCampo(FatorVencimento(vencimento), 4, false, u'0');
-
     const long long centavos = ValorDocumento().Cents();
     if (centavos < 0 || centavos > 9999999999LL)
         throw vcl::Exception(
             QStringLiteral("Valor do documento fora do limite do código de barras do banco %1 "
                            "(de 0,00 a 99.999.999,99)")
                 .arg(banco));
-    const QString valor = QStringLiteral("%1").arg(centavos, 10, 10, QLatin1Char('0'));
 
     if (!classe.Fabrica)
         throw vcl::Exception(QStringLiteral("Os boletos para o banco %1 não estão disponíveis").arg(banco));
@@ -241,14 +285,39 @@ std::unique_ptr<TgbCobCodBar> TgbTitulo::CodigoBarra() {
             QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: \"%2\"")
                 .arg(banco, campoLivre));
 
-    const QString codigo43 = banco + u'9' + fator + valor + campoLivre;
+    // Bank, currency 9, check digit, factor (4), amount (10) and free field,
+    // written straight into the 44 places.
+    QString codigo(44, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(codigo.data());
+    const QString fator = FatorVencimento(vencimento);   // 0 to 9999
+    for (int i = 0; i < 3; ++i) o[i] = i < banco.size() ? banco[i].unicode() : u'0';
+    o[3] = u'9';
+    for (int i = 0; i < 4; ++i) {
+        const qsizetype k = fator.size() - 4 + i;
+        o[5 + i] = k >= 0 ? fator[k].unicode() : u'0';
+    }
+    long long v = centavos;
+    for (int i = 0; i < 10; ++i) {
+        o[18 - i] = static_cast<char16_t>(u'0' + v % 10);
+        v /= 10;
+    }
+    std::copy(reinterpret_cast<const char16_t*>(campoLivre.constData()),
+              reinterpret_cast<const char16_t*>(campoLivre.constData()) + 25, o + 19);
     SetChaveASBACE(banco == QLatin1String("021") ? campoLivre : QString());
-    QString dv = DigitoModulo11(codigo43, 9, false);
-    if (dv == QLatin1String("0"))
-        dv = QStringLiteral("1");
+    // Modulo 11, weights 2 to 9 from the right over the other 43 digits;
+    // remainders 0 and 1 (digit 0) print as 1.
+    int soma = 0;
+    int peso = 2;
+    for (int i = 43; i >= 0; --i) {
+        if (i == 4) continue;
+        soma += (o[i] - u'0') * peso;
+        peso = peso >= 9 ? 2 : peso + 1;
+    }
+    const int r = soma % 11;
+    o[4] = r <= 1 ? u'1' : static_cast<char16_t>(u'0' + (11 - r));
 
     auto barras = std::make_unique<TgbCobCodBar>();
-    barras->SetCodigo(codigo43.left(4) + dv + codigo43.mid(4));
+    barras->SetCodigo(codigo);
     return barras;
 }
 

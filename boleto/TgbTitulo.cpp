@@ -32,7 +32,8 @@ bool DigitoOuLetraAscii(QChar c) {
 QString AjustarCampo(const QString& Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento) {
     if (!DigitoOuLetraAscii(Preenchimento))
         Preenchimento = u' ';
-    Preenchimento = Preenchimento.toUpper();
+    else if (Preenchimento.unicode() >= u'a' && Preenchimento.unicode() <= u'z')
+        Preenchimento = QChar(Preenchimento.unicode() - u'a' + u'A');
     // Digits and capitals (the usual case) need no upper-casing, trimming
     // or folding: skip the copies.
     bool simples = true;
@@ -56,14 +57,18 @@ QString AjustarCampo(const QString& Texto, int Tamanho, bool AlinharEsquerda, QC
     const qsizetype tamanho = std::max(0, Tamanho);
     const qsizetype len = t.size();
     const qsizetype p = std::max<qsizetype>(0, tamanho - len);
-    QString r;
-    r.reserve(tamanho);
+    const qsizetype n = tamanho - p;   // characters taken from the text
+    // Written in place: one allocation for the field.
+    QString r(tamanho, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(r.data());
+    const char16_t* origem = reinterpret_cast<const char16_t*>(t.constData());
+    const char16_t preenche = Preenchimento.unicode();
     if (AlinharEsquerda) {
-        r.append(QStringView(t).left(tamanho));
-        r.append(QString(p, Preenchimento));
+        std::copy(origem, origem + n, o);
+        std::fill(o + n, o + tamanho, preenche);
     } else {
-        r.fill(Preenchimento, p);
-        r.append(QStringView(t).right(tamanho));
+        std::fill(o, o + p, preenche);
+        std::copy(origem + len - n, origem + len, o + p);
     }
     return r;
 }

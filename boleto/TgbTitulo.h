@@ -7,6 +7,7 @@
 #include "platform/sys/Currency.h"
 #include "platform/sys/SysUtils.h"
 
+#include <QImage>
 #include <QStringList>
 #include <memory>
 #include <string_view>
@@ -18,6 +19,10 @@ using vcl::Currency;
 using vcl::TDateTime;
 
 class TgbCobCodBar;
+class TBoleto;
+class TBoleto104;
+class TBoleto021;
+class TBoletoSemRegistro;
 
 enum TTipoInscricao : unsigned char { tiPessoaFisica, tiPessoaJuridica, tiOutro };
 enum TAceiteDocumento : unsigned char { adSim, adNao };
@@ -253,7 +258,37 @@ public:
     // Sum of three numbers written with the library's format settings.
     static QString ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3);
 
+    // The slip: each call fills a fresh layout of the title's bank, uses it
+    // once and frees it. Visualizar previews it through the UI seam;
+    // Imprimir hands it to the report's printer without a dialog.
+    void Visualizar();
+    void Imprimir();
+    // Writes the slip as "Tit<our number><document><date and time digits>.pdf"
+    // in the temporary folder and answers its path; Operacao "I" also prints
+    // it, "V" also previews it. OrigemGeracao other than "A" switches to the
+    // first installed printer named "...PDF...". MensagemInstrucao receives
+    // the instruction lines. Raises (leaving no file) when any step fails.
+    QString GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao);
+    // Page 1 of the reference layout at 96 dpi, monochrome; and the
+    // compensation slip cut out of it (empty when the page is too short).
+    QImage ImagemBoleto();
+    QImage ImagemFichaCompensacao();
+
 private:
+    friend struct TgbTituloSaida;   // the output steps, reached by the tests
+
+    enum class TVarianteLayout { Padrao, Caixa, Banestes, SemRegistro };
+    // The layout the title's bank gets, created without owner and filled.
+    std::unique_ptr<TBoleto> CriarLayout();
+    void PreencherLayoutPadrao(TBoleto* ABoleto);
+    void PreencherLayout104(TBoleto104* ABoleto);
+    void PreencherLayout021(TBoleto021* ABoleto);
+    void PreencherLayoutSemRegistro(TBoletoSemRegistro* ABoleto);
+    void PreencherLayout(TBoleto& ABoleto, TVarianteLayout AVariante);
+    void SelecionarImpressoraPDF(TBoleto* ARelatorio);
+    QString MontarNomeArquivoPDF() const;
+    void GravarPDFRelatorio(TBoleto* ALayout, const QString& ACaminho, const QString& AOrigemGeracao);
+
     TgbCedente FCedente;
     TgbPessoa FSacado;
     TgbPessoa FSacadoAvalista;

@@ -1,9 +1,32 @@
+# Precompiled headers of every library and test target: the Qt core types and
+# the standard headers nearly every unit includes (tests add GoogleTest). The
+# first library (platform_sys) and the first test binary (test_fixture) build
+# theirs and the others reuse it, so each is compiled once: the first of each
+# kind must have the fewest compile definitions. ccache still caches the units
+# (sloppiness pch_defines,time_macros).
+set(KALDO_PCH_HEADERS
+  <QByteArray> <QDateTime> <QHash> <QList> <QObject> <QString> <QStringList> <QVariant>
+  <functional> <memory> <vector>)
+set(KALDO_TEST_PCH_HEADERS ${KALDO_PCH_HEADERS} <gtest/gtest.h>)
+
+# kaldo_precompile(TARGET KIND HEADERS...): KIND names the shared header set.
+function(kaldo_precompile target kind)
+  get_property(host GLOBAL PROPERTY KALDO_PCH_${kind})
+  if(host)
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY KALDO_PCH_${kind} ${target})
+  endif()
+endfunction()
+
 # kaldo_add_library(NAME SOURCES... [LIBS ...])
 # One static library per folder; everything ends up in libkaldo.so.
 function(kaldo_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  kaldo_precompile(${name} LIBRARY ${KALDO_PCH_HEADERS})
   set_property(GLOBAL APPEND PROPERTY KALDO_LIBRARIES ${name})
 endfunction()
 
@@ -16,6 +39,7 @@ function(kaldo_add_test name)
   cmake_parse_arguments(ARG "DATABASE;TIME_ZONES" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} kaldo_test_support)
+  kaldo_precompile(${name} TEST ${KALDO_TEST_PCH_HEADERS})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)

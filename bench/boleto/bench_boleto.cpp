@@ -1,9 +1,18 @@
-// Barcodes plus digitable lines per second, on one core.
+// Barcodes plus digitable lines per second, and slips written as PDF files
+// per second, on one core.
 #include "boleto/TgbCobCodBar.h"
+#include "boleto/TgbTituloSaida.h"
+#include "platform/print/ReportOutput.h"
 #include "boleto/TgbTitulo.h"
 #include "platform/sys/SysUtils.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <vector>
 
 using namespace kaldo;
 
@@ -38,11 +47,69 @@ void BarrasELinha(benchmark::State& state, const char* banco) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// 1,000 titles of the reference layout, each to its own PDF in the
+// temporary folder, as a boleto run writes them.
+void SlipsEmPDF(benchmark::State& state) {
+    std::vector<std::unique_ptr<TgbTitulo>> titulos;
+    for (int i = 0; i < 1000; ++i) {
+        auto t = std::make_unique<TgbTitulo>();
+        Preencher(*t, i % 2 ? "341" : "237");
+        t->SetNossoNumero(QString::number(10000000 + i));
+        t->SetNumeroDocumento(QString::number(4000 + i));
+        t->SetDataDocumento(vcl::EncodeDate(2026, 5, 1));
+        t->Cedente().SetNome(QStringLiteral("Indústria Kaldo Ltda"));
+        t->Sacado().SetNome(QStringLiteral("José da Conceição"));
+        t->Sacado().SetNumeroCPFCGC(QStringLiteral("12345678909"));
+        t->Instrucoes() = QStringList{QStringLiteral("Não receber após 30 dias do vencimento")};
+        titulos.push_back(std::move(t));
+    }
+    size_t i = 0;
+    QStringList mensagens;
+    for (auto _ : state) {
+        const QString pdf = titulos[i++ % titulos.size()]->GerarPDF(QStringLiteral("X"), QStringLiteral("A"), mensagens);
+        state.PauseTiming();
+        QFile::remove(pdf);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The steps of one slip: layout made and filled, laid out, written.
+void SlipEtapas(benchmark::State& state) {
+    TgbTitulo t;
+    Preencher(t, "341");
+    t.SetNossoNumero(QStringLiteral("12345678"));
+    const int etapa = static_cast<int>(state.range(0));
+    auto layout = TgbTituloSaida::Layout(t);
+    layout->Prepare();
+    for (auto _ : state) {
+        if (etapa == 0) {
+            auto l = TgbTituloSaida::Layout(t);
+            benchmark::DoNotOptimize(l);
+        } else if (etapa == 1) {
+            layout->Prepare();
+        } else {
+            vcl::WriteReportPdf(layout->Document(), QStringLiteral("/tmp/bench_boleto.pdf"));
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
+BENCHMARK(SlipEtapas)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlipsEmPDF)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BarrasELinha, banco341, "341");
 BENCHMARK_CAPTURE(BarrasELinha, banco237, "237");
 BENCHMARK_CAPTURE(BarrasELinha, banco104, "104");
 BENCHMARK_CAPTURE(BarrasELinha, banco001, "001");
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The slips are drawn without a screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

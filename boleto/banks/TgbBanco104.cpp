@@ -23,7 +23,8 @@ public:
         const QString n = N(t.NossoNumero(), 17);
         const QString c = ced.Cedente7posicoes() ? N(ced.CodigoCedente(), 7)
                                                  : N(ced.CodigoCedente(), 6) + N(ced.DigitoCodigoCedente(), 1);
-        const QString s = c + n.mid(2, 3) + n.mid(0, 1) + n.mid(5, 3) + n.mid(1, 1) + n.mid(8, 9);
+        const QStringView v(n);
+        const QString s = c + v.mid(2, 3) + v.mid(0, 1) + v.mid(5, 3) + v.mid(1, 1) + v.mid(8, 9);
         return s + M11(s);
     }
 

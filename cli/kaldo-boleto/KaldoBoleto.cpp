@@ -3,6 +3,10 @@
 #include "boleto/TgbCobCodBar.h"
 #include "boleto/TgbRegraBanco.h"
 #include "boleto/TgbTitulo.h"
+#include "boleto/TgbTituloSaida.h"
+#include "platform/print/ReportOutput.h"
+
+#include <QFile>
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -45,6 +49,22 @@ const Opcao kOpcoes[] = {
     {"parcela", "parcela", Tipo::Numero, "parcela (756)"},
     {"data-juliana", "data juliana", Tipo::Numero, "data juliana (399 sem registro)"},
     {"tipo-conta", "tipo de conta", Tipo::Numero, "tipo de conta (453)"},
+    {"documento", "número do documento", Tipo::Livre, "número do documento do boleto"},
+    {"emissao", "data do documento", Tipo::Data, "data do documento, dd/mm/aaaa ou aaaa-mm-dd"},
+    {"cedente-nome", "nome do beneficiário", Tipo::Livre, "nome do beneficiário"},
+    {"cedente-cnpj", "CNPJ do beneficiário", Tipo::Livre, "CNPJ do beneficiário, como impresso"},
+    {"cedente-endereco", "endereço do beneficiário", Tipo::Livre, "endereço do beneficiário (linha sob o nome)"},
+    {"sacado-nome", "nome do pagador", Tipo::Livre, "nome do pagador"},
+    {"sacado-documento", "CPF/CNPJ do pagador", Tipo::Numero, "CPF (11 dígitos) ou CNPJ (14) do pagador"},
+    {"sacado-rua", "rua do pagador", Tipo::Livre, "rua do pagador"},
+    {"sacado-numero", "número do pagador", Tipo::Livre, "número no endereço do pagador"},
+    {"sacado-bairro", "bairro do pagador", Tipo::Livre, "bairro do pagador"},
+    {"sacado-cidade", "cidade do pagador", Tipo::Livre, "cidade do pagador"},
+    {"sacado-uf", "UF do pagador", Tipo::Livre, "UF do pagador"},
+    {"sacado-cep", "CEP do pagador", Tipo::Numero, "CEP do pagador, 8 dígitos"},
+    {"instrucao", "instrução", Tipo::Livre, "linha de instrução (pode repetir)"},
+    {"pdf", "arquivo PDF", Tipo::Livre, "grava o boleto neste arquivo PDF"},
+    {"png", "arquivo PNG", Tipo::Livre, "grava a página 1 do boleto neste PNG (150 dpi)"},
     {"tipo-contrato", "tipo de contrato", Tipo::Numero, "tipo de contrato (453)"},
     {"numero-contrato", "número do contrato", Tipo::Numero, "número do contrato (453)"},
     {"digito-contrato", "dígito do contrato", Tipo::Livre, "dígito do contrato (453)"},
@@ -57,6 +77,9 @@ struct Chave {
 const Chave kChaves[] = {
     {"nao-registrada", "cobrança sem registro (399, 748)"},
     {"cedente-7-posicoes", "código do cedente de sete posições (104)"},
+    {"comprovante", "imprime o comprovante de entrega"},
+    {"ficha-registro", "imprime a ficha de registro"},
+    {"digito-boleto", "imprime o dígito do nosso número"},
 };
 
 // The fields a slip cannot do without; each is asked for only where the
@@ -150,7 +173,12 @@ struct Entrada {
     QMap<QString, QString> valores;   // by option name, only those given
     bool naoRegistrada = false;
     bool cedente7 = false;
+    bool comprovante = false;
+    bool fichaRegistro = false;
+    bool digitoBoleto = false;
+    QStringList instrucoes;
     vcl::TDateTime vencimento = 0;
+    vcl::TDateTime emissao = 0;
     vcl::Currency valor;
 };
 
@@ -182,6 +210,44 @@ void Montar(const Entrada& e, TgbTitulo& t) {
     t.SetCobrancaRegistrada(e.naoRegistrada ? 0 : 1);
     t.SetDataVencimento(e.vencimento);
     t.SetValorDocumento(e.valor);
+    // What only the slip prints.
+    t.SetNumeroDocumento(v("documento"));
+    t.SetDataDocumento(e.emissao);
+    ced.SetNome(v("cedente-nome"));
+    ced.SetRazaoSocial(v("cedente-nome"));
+    ced.SetNumeroCPFCGC(v("cedente-cnpj"));
+    ced.SetEnderecoCedente(v("cedente-endereco"));
+    TgbPessoa& sac = t.Sacado();
+    sac.SetNome(v("sacado-nome"));
+    sac.SetNumeroCPFCGC(v("sacado-documento"));
+    sac.SetTipoInscricao(v("sacado-documento").size() > 11 ? tiPessoaJuridica : tiPessoaFisica);
+    sac.Endereco().SetRua(v("sacado-rua"));
+    sac.Endereco().SetNumero(v("sacado-numero"));
+    sac.Endereco().SetBairro(v("sacado-bairro"));
+    sac.Endereco().SetCidade(v("sacado-cidade"));
+    sac.Endereco().SetEstado(v("sacado-uf"));
+    sac.Endereco().SetCEP(v("sacado-cep"));
+    t.Instrucoes() = e.instrucoes;
+    t.SetImprimeComprovanteEntrega(e.comprovante ? aSim : aNao);
+    t.SetImprimeFichaRegistro(e.fichaRegistro ? tSim : tNao);
+    conta.SetImprimirDigitoBoleto(e.digitoBoleto ? 1 : 0);
+}
+
+// The slip as a PDF file and as the PNG of its first page.
+void GravarSlip(TgbTitulo& t, const QString& pdf, const QString& png) {
+    if (!pdf.isEmpty()) {
+        QStringList mensagens;
+        const QString gerado = t.GerarPDF(QStringLiteral("X"), QStringLiteral("A"), mensagens);
+        QFile::remove(pdf);
+        const bool copiado = QFile::copy(gerado, pdf);
+        QFile::remove(gerado);
+        if (!copiado) throw vcl::EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(pdf));
+    }
+    if (!png.isEmpty()) {
+        const auto layout = TgbTituloSaida::Layout(t);
+        if (!layout->PageImage(1, 150.0).save(png, "PNG"))
+            throw vcl::EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(png));
+    }
 }
 
 // Everything the engine makes of the input: digit, barcode and slip texts.
@@ -284,12 +350,13 @@ Entrada LerArgumentos(const QStringList& argumentos, QCommandLineParser& p) {
             break;
         case Tipo::Livre:
             e.valores[nome] = valor;
+            if (nome == QLatin1String("instrucao")) e.instrucoes = p.values(nome);
             break;
         case Tipo::Data: {
             const auto data = LerData(valor);
             if (!data)
                 throw Recusa{QStringLiteral("--%1 \"%2\" não é uma data (use dd/mm/aaaa ou aaaa-mm-dd)").arg(nome, valor)};
-            e.vencimento = *data;
+            (nome == QLatin1String("emissao") ? e.emissao : e.vencimento) = *data;
             break;
         }
         case Tipo::Valor:
@@ -299,6 +366,9 @@ Entrada LerArgumentos(const QStringList& argumentos, QCommandLineParser& p) {
     }
     e.naoRegistrada = p.isSet(QStringLiteral("nao-registrada"));
     e.cedente7 = p.isSet(QStringLiteral("cedente-7-posicoes"));
+    e.comprovante = p.isSet(QStringLiteral("comprovante"));
+    e.fichaRegistro = p.isSet(QStringLiteral("ficha-registro"));
+    e.digitoBoleto = p.isSet(QStringLiteral("digito-boleto"));
     return e;
 }
 
@@ -342,6 +412,7 @@ int ExecutarKaldoBoleto(const QStringList& Argumentos, QTextStream& Saida, QText
         Saida << "DV nosso número:  " << digito << "\n";
         Saida << "Código de barras: " << barras->Codigo() << "\n";
         Saida << "Linha digitável:  " << barras->LinhaDigitavel() << "\n";
+        GravarSlip(t, e.valores.value(QStringLiteral("pdf")), e.valores.value(QStringLiteral("png")));
     } catch (const std::exception& x) {
         Saida.flush();
         Erros << "kaldo-boleto: " << QString::fromUtf8(x.what()) << "\n";

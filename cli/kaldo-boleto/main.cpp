@@ -2,12 +2,15 @@
 // command line, so the boleto engine can be checked from outside.
 #include "cli/kaldo-boleto/KaldoBoleto.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The slip's PDF and PNG are drawn without a screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kaldo-boleto"));
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -214,6 +214,22 @@ void SetReportPrinterFactory(TReportPrinterFactory factory) {
     PrinterFactory() = std::move(factory);
 }
 
+namespace {
+std::function<QStringList()>& PrinterListSource() {
+    static std::function<QStringList()> source;
+    return source;
+}
+} // namespace
+
+void SetInstalledPrintersSource(std::function<QStringList()> source) {
+    PrinterListSource() = std::move(source);
+}
+
+QStringList InstalledPrinters() {
+    if (PrinterListSource()) return PrinterListSource()();
+    return QPrinterInfo::availablePrinterNames();
+}
+
 std::unique_ptr<QPrinter> NewReportPrinter(const QString& printerName) {
     if (PrinterFactory()) return PrinterFactory()(printerName);
     if (printerName.isEmpty()) return std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -234,11 +250,23 @@ bool PrintPreparedReport(TReport& report, bool showDialog) {
         report.SetPrinterName(request.printerName);
         report.SetCopies(request.copies);
     }
-    std::unique_ptr<QPrinter> printer = NewReportPrinter(request.printerName);
-    printer->setCopyCount(std::max(1, request.copies));
-    if (printer->docName().isEmpty()) printer->setDocName(report.Title());
-    PrintReportDocument(doc, *printer, request.pageRange ? request.fromPage : 0,
-                        request.pageRange ? request.toPage : 0);
+    auto send = [&] {
+        std::unique_ptr<QPrinter> printer = NewReportPrinter(request.printerName);
+        printer->setCopyCount(std::max(1, request.copies));
+        if (printer->docName().isEmpty()) printer->setDocName(report.Title());
+        PrintReportDocument(doc, *printer, request.pageRange ? request.fromPage : 0,
+                            request.pageRange ? request.toPage : 0);
+    };
+    if (showDialog) {
+        send();
+    } else {
+        PrintJobRequest job;
+        job.printerName = request.printerName;
+        job.title = report.Title();
+        job.copies = request.copies;
+        job.pages = doc.PageCount();
+        Ui().PrintJob(job, send);
+    }
     if (report.OnPrinted) report.OnPrinted(&report);
     return true;
 }

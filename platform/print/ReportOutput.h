@@ -35,9 +35,15 @@ using TReportPrinterFactory = std::function<std::unique_ptr<QPrinter>(const QStr
 void SetReportPrinterFactory(TReportPrinterFactory factory);
 std::unique_ptr<QPrinter> NewReportPrinter(const QString& printerName);
 
+// The names of the installed printers, in the system's order; tests give
+// their own list (an empty function: the system's again).
+QStringList InstalledPrinters();
+void SetInstalledPrintersSource(std::function<QStringList()> source);
+
 // Prints the report's prepared document: with `showDialog` the print dialog
 // of the UI seam comes first (printer, copies, page range; cancelling prints
-// nothing and answers false); then the report's OnPrinted.
+// nothing and answers false); without it the job goes to the report's
+// printer through the UI seam's hand-over. Then the report's OnPrinted.
 bool PrintPreparedReport(TReport& report, bool showDialog);
 
 } // namespace vcl

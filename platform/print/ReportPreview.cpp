@@ -51,8 +51,19 @@ QScrollArea* TReportViewer::Area() const {
     return static_cast<QScrollArea*>(Widget());
 }
 
+void TReportViewer::SetDocument(const TReportDocument* doc) {
+    SetReport(nullptr);
+    document_ = doc;
+}
+
+const TReportDocument* TReportViewer::Doc() const {
+    if (document_) return document_;
+    return report_ ? &report_->Document() : nullptr;
+}
+
 void TReportViewer::SetReport(TReport* r) {
     report_ = r;
+    document_ = nullptr;
     rendered_ = false;
     page_ = 0;
     image_ = QImage();
@@ -60,15 +71,15 @@ void TReportViewer::SetReport(TReport* r) {
 }
 
 void TReportViewer::Render() {
-    if (!report_) return;
-    report_->Prepare();
+    if (!report_ && !document_) return;
+    if (report_) report_->Prepare();
     rendered_ = true;
     page_ = 0;
     GotoPage(1);
 }
 
 int TReportViewer::PageCount() const {
-    return rendered_ && report_ ? report_->Document().PageCount() : 0;
+    return rendered_ && Doc() ? Doc()->PageCount() : 0;
 }
 
 void TReportViewer::GotoPage(int page) {
@@ -101,7 +112,7 @@ int TReportViewer::ZoomPercentage() const {
 
 double TReportViewer::FitDpi(bool wholePage) const {
     if (!rendered_ || page_ < 1) return 96;
-    const QSizeF mm = report_->Document().Page(page_).Size;
+    const QSizeF mm = Doc()->Page(page_).Size;
     const QScrollArea* area = Area();
     const double w = std::max(50, area->viewport()->width() - 2 * kPageMargin - area->verticalScrollBar()->sizeHint().width());
     const double h = std::max(50, area->viewport()->height() - 2 * kPageMargin);
@@ -120,7 +131,7 @@ void TReportViewer::Show(bool keepScroll) {
     }
     QScrollBar* v = Area()->verticalScrollBar();
     const double fraction = v->maximum() > 0 ? double(v->value()) / v->maximum() : 0;
-    image_ = RenderReportPage(report_->Document().Page(page_), dpi_);
+    image_ = RenderReportPage(Doc()->Page(page_), dpi_);
     label_->setPixmap(QPixmap::fromImage(image_));
     label_->resize(image_.size() + QSize(2 * kPageMargin, 2 * kPageMargin));
     if (keepScroll) v->setValue(qRound(fraction * v->maximum()));

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include "platform/print/DisplayList.h"
+
 class QLabel;
 class QScrollArea;
 
@@ -30,6 +32,8 @@ public:
 
     TReport* Report() const { return report_; }
     void SetReport(TReport* r);
+    // Shows pages prepared elsewhere (no report; Print does nothing).
+    void SetDocument(const TReportDocument* doc);
     // Lays the report out (running its hooks) and shows the first page.
     void Render();
     bool Rendered() const { return rendered_; }
@@ -77,7 +81,10 @@ private:
     void Show(bool keepScroll = false);
     double FitDpi(bool wholePage) const;
 
+    const TReportDocument* Doc() const;
+
     TReport* report_ = nullptr;
+    const TReportDocument* document_ = nullptr;
     bool rendered_ = false;
     int page_ = 0;
     TViewerZoom zoom_ = zsPageWidth;

@@ -188,4 +188,15 @@ void DeleteSetting(const QString& keyPath, const QString& name) {
     if (s->entries.size() != before) Save(file, ini);
 }
 
+QStringList SettingNames(const QString& keyPath) {
+    const QString file = SettingsFileName();
+    std::lock_guard<std::mutex> g(Lock());
+    Ini ini = Load(file);
+    QStringList names;
+    if (Section* s = FindSection(ini, keyPath))
+        for (const Entry& e : s->entries)
+            if (!names.contains(e.name, Qt::CaseInsensitive)) names << e.name;
+    return names;
+}
+
 } // namespace vcl

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vcl {
 
@@ -22,5 +23,7 @@ long long ReadSettingInt(const QString& keyPath, const QString& name, long long 
 // EInOutError when the file cannot be written.
 void WriteSetting(const QString& keyPath, const QString& name, const QString& value);
 void DeleteSetting(const QString& keyPath, const QString& name);
+// The value names under a key, as stored, each once (the first spelling).
+QStringList SettingNames(const QString& keyPath);
 
 } // namespace vcl

@@ -378,6 +378,11 @@ bool ScriptedUi::ShellExecute(const QString& operation, const QString& file, con
     return shellResult;
 }
 
+void ScriptedUi::PrintJob(const PrintJobRequest& job, const std::function<void()>& send) {
+    printJobs.push_back(job);
+    if (sendPrintJobs) send();
+}
+
 // -------------------------------------------------------------------- robot
 
 namespace {

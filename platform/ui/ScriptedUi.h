@@ -199,6 +199,10 @@ public:
     };
     std::vector<ShellCall> shellCalls;
     bool shellResult = true;
+    // Jobs handed over for direct printing, in order; sent on to the printer
+    // (the test's printer factory) unless sendPrintJobs is cleared.
+    std::vector<PrintJobRequest> printJobs;
+    bool sendPrintJobs = true;
     int cursor = 0;
 
     // Where failures go (TestUi sends them to gtest).
@@ -222,6 +226,7 @@ public:
     bool SaveFile(FileRequest& r) override;
     bool SelectFolder(const QString& caption, QString& folder) override;
     bool PrinterSetup(PrintRequest& r) override;
+    void PrintJob(const PrintJobRequest& job, const std::function<void()>& send) override;
     int RunModal(TForm& form) override;
     void ProcessMessages() override;
     void TimerChanged(TTimer& timer) override;

@@ -26,6 +26,10 @@ namespace vcl {
 
 IUi::~IUi() = default;
 
+void IUi::PrintJob(const PrintJobRequest&, const std::function<void()>& send) {
+    send();
+}
+
 int ModalResultOf(TMsgDlgBtn b) {
     switch (b) {
     case mbYes: return 6;

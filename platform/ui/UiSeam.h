@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace vcl {
 
@@ -99,6 +100,14 @@ struct PrintRequest {
     bool setupOnly = false;   // printer set-up instead of the print dialog
 };
 
+// A job printed straight to a printer, with no dialog.
+struct PrintJobRequest {
+    QString printerName;   // empty: the default printer
+    QString title;         // the job's name
+    int copies = 1;
+    int pages = 0;
+};
+
 class IUi {
 public:
     virtual ~IUi();
@@ -113,6 +122,9 @@ public:
     virtual bool SaveFile(FileRequest& r) = 0;
     virtual bool SelectFolder(const QString& caption, QString& folder) = 0;
     virtual bool PrinterSetup(PrintRequest& r) = 0;
+    // The hand-over of a job printed without a dialog: `send` puts it on the
+    // printer. Production sends it; the scripted seam records it.
+    virtual void PrintJob(const PrintJobRequest& job, const std::function<void()>& send);
 
     // Runs `form` modally until form.CheckModalClose() says it is done;
     // returns its modal result. The form is already shown.

@@ -37,6 +37,36 @@ inline void PreencherTituloPadrao(TgbTitulo& t, const QString& banco) {
     t.SetValorDocumento(vcl::Currency::FromCents(123456));
 }
 
+// A title with everything a slip prints, registered, without the optional parts.
+inline void PreencherSlip(TgbTitulo& t, const QString& banco) {
+    PreencherTituloPadrao(t, banco);
+    t.SetNumeroDocumento(QStringLiteral("4711"));
+    t.SetDataDocumento(vcl::EncodeDate(2024, 5, 2));
+    t.SetAceiteDocumento(adNao);
+    t.Cedente().SetNome(QStringLiteral("Indústria Kaldo Ltda"));
+    t.Cedente().SetRazaoSocial(QStringLiteral("Indústria Kaldo Ltda"));
+    t.Cedente().SetNumeroCPFCGC(QStringLiteral("12.345.678/0001-95"));
+    TgbEndereco& ce = t.Cedente().Endereco();
+    ce.SetRua(QStringLiteral("Av. Brasil"));
+    ce.SetNumero(QStringLiteral("500"));
+    ce.SetCEP(QStringLiteral("89010000"));
+    ce.SetBairro(QStringLiteral("Centro"));
+    ce.SetCidade(QStringLiteral("Blumenau"));
+    ce.SetEstado(QStringLiteral("SC"));
+    t.Sacado().SetNome(QStringLiteral("José da Conceição"));
+    t.Sacado().SetTipoInscricao(tiPessoaFisica);
+    t.Sacado().SetNumeroCPFCGC(QStringLiteral("12345678909"));
+    TgbEndereco& se = t.Sacado().Endereco();
+    se.SetRua(QStringLiteral("Rua das Acácias"));
+    se.SetNumero(QStringLiteral("123"));
+    se.SetComplemento(QStringLiteral("ap. 4"));
+    se.SetCEP(QStringLiteral("01310100"));
+    se.SetBairro(QStringLiteral("Centro"));
+    se.SetCidade(QStringLiteral("São Paulo"));
+    se.SetEstado(QStringLiteral("SP"));
+    t.Instrucoes() = QStringList{QStringLiteral("Não receber após 30 dias do vencimento")};
+}
+
 // Fixes the workstation clock for one test (bank 237 reads the year).
 class RelogioFixo {
 public:

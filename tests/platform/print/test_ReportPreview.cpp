@@ -248,6 +248,9 @@ TEST(ReportPreview, PrintSendsTheReportToItsDevice) {
         c.report.Print();
         EXPECT_EQ(printed, 1);
         EXPECT_EQ(PdfPages(printers.File(1)), 3);
+        ASSERT_EQ(ui.printJobs.size(), 1u);   // through the seam's hand-over
+        EXPECT_EQ(ui.printJobs[0].pages, 3);
+        EXPECT_EQ(ui.printJobs[0].title, c.report.Title());
     }
     {
         TestUi ui;   // printer after the dialog, which is cancelled

@@ -59,6 +59,15 @@ TEST_F(SettingsFile, EditsOfTheFileAreSeen) {
     EXPECT_EQ(ReadSetting("Software\\Kaldo", "Chave"), "valor lido");
 }
 
+TEST_F(SettingsFile, NamesUnderAKeyComeOnceInFileOrder) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Software\\Kaldo\\RDprint\\Destinos]\nLPT1=fila:a\nRima=impressora:b\nlpt1=fila:c\n[Outra]\nX=1\n");
+    f.close();
+    EXPECT_EQ(SettingNames("software/kaldo/rdprint/destinos"), (QStringList{"LPT1", "Rima"}));
+    EXPECT_TRUE(SettingNames("Nenhuma").isEmpty());
+}
+
 TEST(Settings, FileComesFromTheEnvironment) {
     QTemporaryDir dir;
     qputenv("KALDO_SETTINGS_FILE", dir.filePath("a.ini").toUtf8());
