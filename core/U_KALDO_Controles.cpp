@@ -6,6 +6,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxEditors.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -35,11 +36,18 @@ bool DeHabilitar(const TControl* c) {
                         "TcxGrid", "TcxDBCheckBox"});
 }
 
+// DevExpress editors keep read-only in their Properties and the colour in their Style.
 void SomenteLeitura(TControl* c, bool v) {
-    if (auto* e = dynamic_cast<TCustomEdit*>(c)) e->SetReadOnly(v);
+    if (auto* cx = dynamic_cast<TcxEditorParts*>(c)) cx->EditProperties()->SetReadOnly(v);
+    else if (auto* e = dynamic_cast<TCustomEdit*>(c)) e->SetReadOnly(v);
     else if (auto* l = dynamic_cast<TDBLookupComboBox*>(c)) l->SetReadOnly(v);
     else if (auto* cb = dynamic_cast<TDBComboBox*>(c)) cb->SetReadOnly(v);
     else if (auto* rg = dynamic_cast<TDBRadioGroup*>(c)) rg->SetReadOnly(v);
+}
+
+void Pinta(TControl* c, TColor cor) {
+    if (auto* cx = dynamic_cast<TcxEditorParts*>(c)) cx->Style()->SetColor(cor);
+    else c->SetColor(cor);
 }
 
 // The table of HabilitaControles for one control (the first line that matches).
@@ -111,7 +119,7 @@ void LiberaEdicaoControle(TControl* controle, bool editavel) {
         const bool memo = ExatamenteDe(controle, {"TMemo", "TDBMemo"});
         w->SetTabStop(editavel || memo);
     }
-    controle->SetColor(editavel ? clWhite : clMenu);
+    Pinta(controle, editavel ? clWhite : clMenu);
 }
 
 void LiberaEdicao(TControl* controle, bool editavel) { LiberaEdicaoControle(controle, editavel); }
@@ -158,12 +166,12 @@ void HabilitaDiferimento(const QString& codigoSituacaoTributaria, TWinControl* e
     }
     if (diferimento == 1) {
         edit->SetEnabled(true);
-        edit->SetColor(clWhite);
+        Pinta(edit, clWhite);
     } else {
         edit->SetEnabled(false);
         if (auto* e = dynamic_cast<TDBEdit*>(edit))
             if (TField* f = e->Field()) f->SetAsFloat(0);
-        edit->SetColor(clMenu);
+        Pinta(edit, clMenu);
     }
 }
 

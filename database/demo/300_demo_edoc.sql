@@ -1,15 +1,16 @@
 -- Demo data of the electronic-document centre: the plant's document server
 -- (tools/run fills host, port and fresh credentials when it starts the fake
--- server), a second company whose server is not configured and a third that
--- prints its notes without NF-e; one load list of each.
-UPDATE kaldo_fis.empresa SET cgc = '11.222.333/0001-81', uf = 'SP', cidade = 'Presidente Prudente', tipo_pessoa = 'J'
+-- server; the plant's own load lists serve the centre), a company whose server
+-- is not configured and one that prints its notes without NF-e, with one load
+-- list each.
+UPDATE kaldo_fis.empresa SET cgc = COALESCE(cgc, '11.222.333/0001-81'), tipo_pessoa = COALESCE(tipo_pessoa, 'J')
  WHERE codigo_empresa = 1;
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, cgc, uf, cidade, tipo_pessoa) VALUES
-  (2, 'Distribuidora Demonstração Ltda', 'FRIG', '22.333.444/0001-90', 'MT', 'Cuiabá', 'J'),
-  (3, 'Armazém Demonstração Ltda', 'FRIG', '33.444.555/0001-09', 'GO', 'Goiânia', 'J');
+  (5, 'Distribuidora Demonstração Ltda', 'FRIG', '22.333.444/0001-90', 'MT', 'Cuiabá', 'J'),
+  (6, 'Armazém Demonstração Ltda', 'FRIG', '33.444.555/0001-09', 'GO', 'Goiânia', 'J');
 
 INSERT INTO kaldo_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_fsda) VALUES
-  (1, 1, 1), (2, 1, 0), (3, 0, 1)
+  (1, 1, 1), (5, 1, 0), (6, 0, 1)
 ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_nfe = EXCLUDED.utiliza_nfe,
   permite_contigencia_fsda = EXCLUDED.permite_contigencia_fsda;
 
@@ -18,22 +19,20 @@ INSERT INTO kaldo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_gr
                                   qtd_dias_notificacao, identificacao_ambiente_nfe)
 VALUES (1, NULL, NULL, NULL, NULL, NULL, '|',
         'Falha de comunicação com a SEFAZ;Serviço da SEFAZ indisponível', 'Expedição;Faturamento', 50, 2),
-       (2, NULL, NULL, NULL, NULL, NULL, '|', NULL, NULL, 50, 2);
+       (5, NULL, NULL, NULL, NULL, NULL, '|', NULL, NULL, 50, 2);
 
-UPDATE kaldo_rh.funcionario SET id_entidade = 900 WHERE username = 'KALDO_DEMO';
+UPDATE kaldo_rh.funcionario SET id_entidade = 900 WHERE username = 'KALDO_DEMO' AND id_entidade IS NULL;
 
-INSERT INTO kaldo_ven.romaneio (sequencial_romaneio) VALUES (1001), (1002), (1003) ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_ven.romaneio (sequencial_romaneio) VALUES (9002), (9003) ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, origem, sequencial_nota, especie,
                                    serie, numero_documento, situacao, forma_emissao, data_emissao, valor_total,
                                    peso_bruto, usuario_criacao, data_criacao)
-SELECT 5000 + n, CASE WHEN n <= 6 THEN 1 WHEN n <= 8 THEN 2 ELSE 3 END, 1, 'F', 7000 + n, 'NFE', '1', 1200 + n,
-       (ARRAY['D','D','P','A','A','C','D','A','D','D'])[n], 1, TIMESTAMP '2026-12-16 08:00:00', 1500 + n * 137.25,
+SELECT 95000 + n, CASE WHEN n <= 2 THEN 5 ELSE 6 END, 1, 'F', 97000 + n, 'NFE', '1', 91200 + n,
+       (ARRAY['D','A','D','D'])[n], 1, TIMESTAMP '2026-12-16 08:00:00', 1500 + n * 137.25,
        800 + n * 12.5, 'KALDO_DEMO', TIMESTAMP '2026-12-16 07:30:00'
-  FROM generate_series(1, 10) n;
+  FROM generate_series(1, 4) n;
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, sequencial_pedido,
                                   codigo_empresa, especie_cobranca, marchant)
-SELECT 7000 + n, 5000 + n, CASE WHEN n <= 6 THEN 1001 WHEN n <= 8 THEN 1002 ELSE 1003 END, 8000 + n,
-       CASE WHEN n <= 6 THEN 1 WHEN n <= 8 THEN 2 ELSE 3 END, 'Boleto', 0
-  FROM generate_series(1, 10) n;
-INSERT INTO kaldo_ven.controle_reentrega (id_controle_reentrega, sequencial_pedido, sequencial_romaneio, situacao)
-VALUES (1, 8002, 1001, 'A');
+SELECT 97000 + n, 95000 + n, CASE WHEN n <= 2 THEN 9002 ELSE 9003 END, 98000 + n,
+       CASE WHEN n <= 2 THEN 5 ELSE 6 END, 'Boleto', 0
+  FROM generate_series(1, 4) n;

@@ -56,33 +56,7 @@ ALTER TABLE kaldo_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS usuario_criacao        varchar(30),
   ADD COLUMN IF NOT EXISTS data_criacao           timestamp(0);
 
--- Situation letters and emission modes as the centre shows them.
-CREATE OR REPLACE FUNCTION kaldo_nfe.descricao_situacao(p_situacao text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE upper(p_situacao)
-           WHEN 'D' THEN 'Digitação'
-           WHEN 'P' THEN 'Processamento'
-           WHEN 'A' THEN 'Autorizada'
-           WHEN 'C' THEN 'Cancelada'
-           WHEN 'G' THEN 'Denegada'
-           WHEN 'E' THEN 'Encerrada'
-           WHEN 'R' THEN 'Rejeitada'
-           ELSE p_situacao
-         END
-$$;
-
-CREATE OR REPLACE FUNCTION kaldo_nfe.descricao_forma_emissao(p_forma numeric) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE p_forma
-           WHEN 1 THEN 'Normal'
-           WHEN 4 THEN 'EPEC'
-           WHEN 5 THEN 'FS-DA'
-           WHEN 6 THEN 'SVC-AN'
-           WHEN 7 THEN 'SVC-RS'
-           WHEN 8 THEN 'SVC-SP'
-         END
-$$;
-
+-- The situation and emission-form texts come with the invoicing package.
 CREATE OR REPLACE FUNCTION kaldo.so_numero(p_texto text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT regexp_replace(p_texto, '[^0-9]', '', 'g') $$;
 

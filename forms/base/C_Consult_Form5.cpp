@@ -1,5 +1,6 @@
 #include "forms/base/C_Consult_Form5.h"
 
+#include "forms/base/C_EntryGrid5.h"
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_Global_Form5.h"
 #include "platform/ui/Buttons.h"
@@ -31,5 +32,7 @@ TF_Consult_Form5::TF_Consult_Form5(TComponent* owner) : TF_Single_Form5(owner) {
 }
 
 void TF_Consult_Form5::B_LocalizaClick(TObject*) { EncerraEdicaoAtiva(this); }
+
+void TF_Consult_Form5::CliqueTitulo(TColumn* Column) { OrdenaPorTituloMarcador(Column); }
 
 } // namespace kaldo

@@ -4,6 +4,7 @@
 #include "forms/base/C_Form5.h"
 
 namespace vcl {
+class TColumn;
 class TPrintDialog;
 class TToolButton;
 }
@@ -25,6 +26,9 @@ public:
     // Ends the edit of the focused control, so its pending value reaches the
     // dataset before a descendant's search runs.
     void B_LocalizaClick(vcl::TObject* Sender);
+    // The browse forms' title-click ordering behind "/* Clausula ORDER BY */",
+    // for the consult screens' grids.
+    void CliqueTitulo(vcl::TColumn* Column);
 };
 
 } // namespace kaldo

@@ -73,7 +73,7 @@ void TDBEdit::DataChange() {
     TField* f = Field();
     QString t;
     if (f) {
-        if (f->EditMask() != EditMask()) SetEditMask(f->EditMask());
+        if (takeFieldMask_ && f->EditMask() != EditMask()) SetEditMask(f->EditMask());
         t = focused_ && link_->CanModify() ? f->Text() : f->DisplayText();
         if (MaxLength() == 0 && (f->DataType() == ftString || f->DataType() == ftWideString || f->DataType() == ftFixedChar) &&
             f->Size() > 0)

@@ -60,6 +60,8 @@ protected:
     void DoEnter() override;
     void DoExit() override;
     void KeyPress(Char& key) override;
+    // Date edits keep their own mask instead of the field's.
+    bool takeFieldMask_ = true;
 
 private:
     void DataChange() override;

@@ -145,7 +145,10 @@ public:
     virtual ~TcxCustomEditProperties() = default;
     virtual const char* ClassName() const { return "TcxCustomEditProperties"; }
     bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool v) { readOnly_ = v; }
+    void SetReadOnly(bool v) {
+        readOnly_ = v;
+        Changed();
+    }
     TAlignment Alignment() const { return alignment_; }   // horizontal alignment of the cells
     void SetAlignment(TAlignment a) { alignment_ = a; alignmentSet_ = true; }
     bool AlignmentAssigned() const { return alignmentSet_; }
@@ -156,6 +159,13 @@ public:
     std::function<void(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error)> OnValidate;
     TNotifyEvent OnEditValueChanged;
     TNotifyEvent OnChange;
+    // The stand-alone editor these properties belong to follows their changes.
+    std::function<void()> OnPropertiesChanged;
+
+protected:
+    void Changed() {
+        if (OnPropertiesChanged) OnPropertiesChanged();
+    }
 
 private:
     bool readOnly_ = false;
@@ -221,9 +231,15 @@ class TcxCheckBoxProperties : public TcxCustomEditProperties {
 public:
     const char* ClassName() const override { return "TcxCheckBoxProperties"; }
     const Variant& ValueChecked() const { return checked_; }
-    void SetValueChecked(const Variant& v) { checked_ = v; }
+    void SetValueChecked(const Variant& v) {
+        checked_ = v;
+        Changed();
+    }
     const Variant& ValueUnchecked() const { return unchecked_; }
-    void SetValueUnchecked(const Variant& v) { unchecked_ = v; }
+    void SetValueUnchecked(const Variant& v) {
+        unchecked_ = v;
+        Changed();
+    }
     // Post the row as soon as the tick changes (otherwise when the row is left).
     bool ImmediatePost() const { return immediatePost_; }
     void SetImmediatePost(bool v) { immediatePost_ = v; }

@@ -35,3 +35,4 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/cxGrid.h"
+#include "platform/ui/cxEditors.h"

@@ -5,6 +5,7 @@
 
 #include "platform/db/MemTable.h"
 #include "platform/db/db.h"
+#include "platform/sys/Formats.h"
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
 #include "tests/support/DbFixture.h"
@@ -284,4 +285,163 @@ TEST_F(DiferimentoTest, ASituationWithoutADeferralValueIsAnError) {
         EXPECT_THROW(HabilitaDiferimento(QString::fromLatin1(codigo), edit, -1), Exception) << codigo;
         EXPECT_TRUE(edit->Enabled());
     }
+}
+
+// ------------------------------------------------- DevExpress and RxLib editors
+
+TEST_F(ControlesTest, TheEditorsAnswerWithTheirComponentLibrarysAncestry) {
+    TPanel* p = form->Painel;
+    auto* cxData = Make<TcxDBDateEdit>(form, p, "", {10, 10, 120, 22});
+    auto* cxMemo = Make<TcxDBMemo>(form, p, "", {10, 40, 120, 22});
+    auto* rxData = Make<TDBDateEdit>(form, p, "", {10, 70, 120, 22});
+    auto* numero = Make<TDBNumEdit>(form, p, "", {10, 100, 120, 22});
+    EXPECT_TRUE(cxData->InheritsFrom("TcxCustomEdit"));
+    EXPECT_FALSE(cxData->InheritsFrom("TDBEdit"));
+    EXPECT_FALSE(cxData->InheritsFrom("TCustomEdit"));
+    EXPECT_FALSE(cxMemo->InheritsFrom("TCustomMemo"));
+    EXPECT_TRUE(cxMemo->InheritsFrom("TWinControl"));
+    EXPECT_TRUE(rxData->InheritsFrom("TCustomEdit"));
+    EXPECT_FALSE(rxData->InheritsFrom("TDBEdit"));
+    EXPECT_TRUE(numero->InheritsFrom("TNumEdit"));
+    EXPECT_FALSE(numero->InheritsFrom("TDBEdit"));
+}
+
+TEST_F(ControlesTest, DevExpressEditorsTakeReadOnlyFromPropertiesAndColourFromStyle) {
+    TPanel* p = form->Painel;
+    auto* data = Make<TcxDBDateEdit>(form, p, "", {10, 10, 120, 22});
+    auto* calc = Make<TcxDBCalcEdit>(form, p, "", {10, 40, 120, 22});
+    auto* memo = Make<TcxDBMemo>(form, p, "", {10, 70, 120, 22});
+    auto* dataLivre = Make<TcxDateEdit>(form, p, "", {10, 100, 120, 22});
+    auto* rxData = Make<TDBDateEdit>(form, p, "", {10, 130, 120, 22});
+    for (TWinControl* w : std::initializer_list<TWinControl*>{data, calc, memo, dataLivre, rxData}) w->SetTabStop(true);
+    memo->SetEnabled(false);
+
+    for (TControl* c : std::initializer_list<TControl*>{data, calc, memo, dataLivre, rxData}) LiberaEdicaoControle(c, false);
+    for (TcxEditorParts* cx : std::initializer_list<TcxEditorParts*>{data, calc, memo, dataLivre}) {
+        EXPECT_TRUE(cx->EditProperties()->ReadOnly());
+        EXPECT_EQ(cx->Style()->Color(), clMenu);
+    }
+    EXPECT_TRUE(data->ReadOnly());   // the control follows its Properties
+    EXPECT_FALSE(data->TabStop());
+    EXPECT_FALSE(calc->TabStop());
+    EXPECT_TRUE(memo->TabStop());    // the DevExpress memo's tab stop is not touched
+    EXPECT_TRUE(rxData->ReadOnly());
+    EXPECT_EQ(rxData->Color(), clMenu);
+
+    for (TControl* c : std::initializer_list<TControl*>{data, calc, memo, dataLivre, rxData}) LiberaEdicaoControle(c, true);
+    EXPECT_FALSE(data->Properties()->ReadOnly());
+    EXPECT_EQ(data->Style()->Color(), clWhite);
+    EXPECT_EQ(data->Color(), clWhite);
+    EXPECT_TRUE(data->TabStop());
+    EXPECT_FALSE(memo->Properties()->ReadOnly());
+    EXPECT_FALSE(memo->Enabled());   // not enabled by the routine, unlike the others
+    EXPECT_TRUE(calc->Enabled());
+}
+
+TEST_F(ControlesTest, HabilitaControlesOnTheDevExpressEditors) {
+    TPanel* p = form->Painel;
+    auto* data = Make<TcxDBDateEdit>(form, p, "", {10, 10, 120, 22});
+    auto* moeda = Make<TcxDBCurrencyEdit>(form, p, "", {10, 40, 120, 22});
+    auto* check = Make<TcxDBCheckBox>(form, p, "", {10, 70, 120, 22});
+    auto* grupo = Make<TcxDBRadioGroup>(form, p, "", {10, 100, 120, 22});
+    auto* grupoLivre = Make<TcxRadioGroup>(form, p, "", {10, 160, 120, 22});
+    auto* calc = Make<TcxDBCalcEdit>(form, p, "", {10, 220, 120, 22});
+    auto* memo = Make<TcxDBMemo>(form, p, "", {10, 250, 120, 22});
+    auto* rxData = Make<TDBDateEdit>(form, p, "", {10, 280, 120, 22});
+
+    HabilitaControles(p, false);
+    for (TControl* c : std::initializer_list<TControl*>{data, moeda, check, grupo, grupoLivre, rxData})
+        EXPECT_FALSE(c->Enabled()) << c->ClassName();
+    // Neither is in the table.
+    EXPECT_TRUE(calc->Enabled());
+    EXPECT_TRUE(memo->Enabled());
+
+    LiberaEdicaoControles(p, 0);
+    EXPECT_TRUE(grupo->Properties()->ReadOnly());
+    EXPECT_TRUE(grupo->ReadOnly());
+    EXPECT_TRUE(calc->Properties()->ReadOnly());
+}
+
+TEST_F(ControlesTest, DataAwareEditorsWriteTheFieldAndRefuseTypingWhenReadOnly) {
+    TMemTable* t = form->Tabela;
+    t->Close();
+    t->FieldDefs().Clear();
+    t->FieldDefs().Add(QStringLiteral("VALOR"), ftFloat);
+    t->FieldDefs().Add(QStringLiteral("DATA"), ftDateTime);
+    t->FieldDefs().Add(QStringLiteral("ATIVO"), ftInteger);
+    t->FieldDefs().Add(QStringLiteral("TIPO"), ftString, 1);
+    t->CreateDataSet();
+    t->AppendRecord({1.5, Variant(), 0, QStringLiteral("F")});
+    auto* valor = Make<TcxDBCurrencyEdit>(form, form->Painel, "", {10, 10, 120, 22});
+    valor->DataBinding()->SetDataSource(form->DS);
+    valor->DataBinding()->SetDataField(QStringLiteral("VALOR"));
+    auto* data = Make<TcxDBDateEdit>(form, form->Painel, "", {10, 40, 120, 22});
+    data->DataBinding()->SetDataSource(form->DS);
+    data->DataBinding()->SetDataField(QStringLiteral("DATA"));
+    auto* ativo = Make<TcxDBCheckBox>(form, form->Painel, "", {10, 70, 120, 22});
+    ativo->DataBinding()->SetDataSource(form->DS);
+    ativo->DataBinding()->SetDataField(QStringLiteral("ATIVO"));
+    auto* tipo = Make<TcxDBRadioGroup>(form, form->Painel, "", {10, 100, 120, 22});
+    tipo->SetHeight(60);
+    tipo->Properties()->Add(QStringLiteral("Física"), QStringLiteral("F"));
+    tipo->Properties()->Add(QStringLiteral("Jurídica"), QStringLiteral("J"));
+    tipo->DataBinding()->SetDataSource(form->DS);
+    tipo->DataBinding()->SetDataField(QStringLiteral("TIPO"));
+    auto* depois = Make<TEdit>(form, form->Painel, "", {10, 170, 120, 22});
+    depois->SetTabStop(true);
+
+    int mudancas = 0, valores = 0, ticks = 0;
+    valor->Properties()->OnChange = [&](TObject* s) {
+        EXPECT_EQ(s, valor);
+        ++mudancas;
+    };
+    valor->Properties()->OnEditValueChanged = [&](TObject*) { ++valores; };
+    ativo->Properties()->OnEditValueChanged = [&](TObject*) { ++ticks; };
+
+    EXPECT_EQ(tipo->ItemIndex(), 0);
+    EXPECT_FALSE(ativo->Checked());
+    EXPECT_TRUE(ui.robot.TypeOver(valor, QStringLiteral("12a,3x4")).Ok());
+    EXPECT_GE(mudancas, 5);
+    EXPECT_EQ(valores, 0);   // the value reaches the field when the edit is left
+    EXPECT_TRUE(ui.robot.Type(data, QStringLiteral("05032024")).Ok());
+    EXPECT_TRUE(ui.robot.Click(ativo).Ok());
+    EXPECT_TRUE(ui.robot.Select(tipo, 1).Ok());
+    EXPECT_TRUE(ui.robot.Focus(depois).Ok());
+    EXPECT_EQ(valores, 1);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("VALOR"))->AsFloat(), 12.34);
+    EXPECT_DOUBLE_EQ(valor->Value(), 12.34);
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy"), data->Date()), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(t->FieldByName(QStringLiteral("ATIVO"))->AsInteger(), 1);
+    EXPECT_EQ(t->FieldByName(QStringLiteral("TIPO"))->AsString(), QStringLiteral("J"));
+    t->Post();
+
+    valor->Properties()->SetReadOnly(true);
+    ativo->Properties()->SetReadOnly(true);
+    EXPECT_TRUE(ui.robot.TypeOver(valor, QStringLiteral("99")).Ok());
+    ui.robot.Click(ativo);
+    EXPECT_TRUE(ui.robot.Focus(depois).Ok());
+    EXPECT_EQ(t->State(), dsBrowse);
+    EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("VALOR"))->AsFloat(), 12.34);
+    EXPECT_EQ(t->FieldByName(QStringLiteral("ATIVO"))->AsInteger(), 1);
+    EXPECT_TRUE(ativo->Checked());
+}
+
+TEST_F(ControlesTest, PlainDevExpressCheckBoxAndRadioGroupKeepTheirStateWhenReadOnly) {
+    auto* check = Make<TcxCheckBox>(form, form->Painel, "", {10, 10, 120, 22});
+    auto* grupo = Make<TcxRadioGroup>(form, form->Painel, "", {10, 40, 120, 22});
+    grupo->SetHeight(60);
+    grupo->Properties()->Add(QStringLiteral("Um"), 1);
+    grupo->Properties()->Add(QStringLiteral("Dois"), 2);
+    EXPECT_TRUE(ui.robot.Select(grupo, 0).Ok());
+    EXPECT_EQ(grupo->EditValue().toInt(), 1);
+    check->Properties()->SetReadOnly(true);
+    grupo->Properties()->SetReadOnly(true);
+    ui.robot.Click(check);
+    ui.robot.Select(grupo, 1);
+    EXPECT_FALSE(check->Checked());
+    EXPECT_EQ(grupo->ItemIndex(), 0);
+    check->Properties()->SetReadOnly(false);
+    EXPECT_TRUE(ui.robot.Click(check).Ok());
+    EXPECT_TRUE(check->Checked());
 }
