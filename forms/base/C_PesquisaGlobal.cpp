@@ -2,6 +2,7 @@
 
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_PesquisaGlobal2.h"
+#include "forms/base/C_PesquisaMontagem.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -79,12 +80,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
     }
     RadioButton1->SetChecked(true);
 
-    Query = new TQuery(this);
-    Query->SetName(QStringLiteral("Query"));
-    Query->SetDatabaseName(QStringLiteral("Data_Base"));
-    DataSource1 = new TDataSource(this);
-    DataSource1->SetName(QStringLiteral("DataSource1"));
-    DataSource1->SetDataSet(Query);
+    MontaQueryPesquisa(this);
 
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
@@ -119,16 +115,7 @@ TF_PesquisaGlobal::~TF_PesquisaGlobal() {
 Variant TF_PesquisaGlobal::Open() {
     Results.clear();
     // What a caller set for this call only goes back to the dialog's own.
-    struct Restaura {
-        TF_PesquisaGlobal* f;
-        ~Restaura() {
-            f->Query->Close();
-            f->SetCaption(f->captionPadrao_);
-            f->SetWidth(f->larguraPadrao_);
-            f->DBGrid1->OnDrawColumnCell = nullptr;
-            f->DBGrid1->SetDefaultDrawing(true);
-        }
-    } restaura{this};
+    TRestauraPesquisa<TF_PesquisaGlobal> restaura{this, captionPadrao_, larguraPadrao_};
     if (ShowModal() != mrOk) return Null();
     const Variant resultado = Query->Fields()[ResultField - 1]->Value();
     std::vector<Variant> linha;
