@@ -33,11 +33,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
     SetClientWidth(560);
     SetClientHeight(380);
 
-    MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
-    B_OK = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), 70);
-    B_OK->OnClick = Method(this, &TF_PesquisaGlobal::B_OKClick);
-    B_Cancela = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), 70);
-    B_Cancela->OnClick = Method(this, &TF_PesquisaGlobal::B_CancelaClick);
+    MontaBotoesPesquisa(this, ToolBar1);
     ToolButton1 = NovoDivisorToolBar(this, ToolBar1, QStringLiteral("ToolButton1"));
     B_Tabela = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(), 70);
     B_Tabela->SetVisible(false);

@@ -119,19 +119,12 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* owner) : TForm(owner) {
     SetClientWidth(620);
     SetClientHeight(400);
 
-    MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
-    B_OK = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), 70);
-    B_OK->OnClick = Method(this, &TF_PesquisaGlobal2::B_OKClick);
-    B_Cancela = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), 70);
-    B_Cancela->OnClick = Method(this, &TF_PesquisaGlobal2::B_CancelaClick);
+    MontaBotoesPesquisa(this, ToolBar1);
     ToolButton1 = NovoDivisorToolBar(this, ToolBar1, QStringLiteral("ToolButton1"));
     B_Tabela = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(), 70);
     B_Tabela->SetVisible(false);
 
-    PopupMenu2 = new TPopupMenu(this);
-    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
-    Localizar1 = NovoItemMenu(this, PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), VK_RETURN);
-    Localizar1->OnClick = Method(this, &TF_PesquisaGlobal2::Localizar1Click);
+    MontaMenuTexto(this, QStringLiteral("&Localizar"));
 
     Panel1 = NovoControle<TPanel>(this, this, "Panel1", 0, 37, 620, 62);
     Panel1->SetAlign(alTop);

@@ -29,29 +29,13 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* owner) : TForm(owner) {
     SetClientWidth(620);
     SetClientHeight(400);
 
-    MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar2);
-    ToolBar2->SetName(QStringLiteral("ToolBar2"));
-    ToolBar2->SetButtonWidth(70);
-    B_OK = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), 70);
-    B_OK->OnClick = Method(this, &TF_PesquisaGlobal5::B_OKClick);
-    B_Cancela = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), 70);
-    B_Cancela->OnClick = Method(this, &TF_PesquisaGlobal5::B_CancelaClick);
+    MontaBotoesPesquisa(this, ToolBar2, QStringLiteral("ToolBar2"));
     ToolButton1 = NovoDivisorToolBar(this, ToolBar2, QStringLiteral("ToolButton1"));
-    Panel2 = NovoControle<TPanel>(this, ToolBar2, "Panel2", 0, 0, 8, 26);
-    Panel2->SetBevelOuter(bvNone);
-    Panel2->SetParentColor(true);
-    B_Localiza = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                  QStringLiteral("Localiza um registro"), 70);
-    B_Localiza->SetShowHint(true);
-    B_Localiza->SetEnabled(false);
-    B_Localiza->OnClick = Method(this, &TF_PesquisaGlobal5::B_LocalizaClick);
+    MontaBotaoLocaliza(this);
     B_Tabela = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(), 70);
     B_Tabela->SetVisible(false);
 
-    PopupMenu2 = new TPopupMenu(this);
-    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
-    Localizar1 = NovoItemMenu(this, PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("Localizar"), VK_RETURN);
-    Localizar1->OnClick = Method(this, &TF_PesquisaGlobal5::Localizar1Click);
+    MontaMenuTexto(this, QStringLiteral("Localizar"));
 
     Panel1 = NovoControle<TPanel>(this, this, "Panel1", 0, 37, 620, 62);
     Panel1->SetAlign(alTop);

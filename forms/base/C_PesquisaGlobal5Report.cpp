@@ -36,29 +36,13 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(ow
     SetClientWidth(660);
     SetClientHeight(460);
 
-    MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar2);
-    ToolBar2->SetName(QStringLiteral("ToolBar2"));
-    ToolBar2->SetButtonWidth(70);
-    B_OK = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), 70);
-    B_OK->OnClick = Method(this, &TF_PesquisaGlobal5Report::B_OKClick);
-    B_Cancela = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), 70);
-    B_Cancela->OnClick = Method(this, &TF_PesquisaGlobal5Report::B_CancelaClick);
+    MontaBotoesPesquisa(this, ToolBar2, QStringLiteral("ToolBar2"));
     ToolButton2 = NovoDivisorToolBar(this, ToolBar2, QStringLiteral("ToolButton2"));
-    Panel2 = NovoControle<TPanel>(this, ToolBar2, "Panel2", 0, 0, 8, 26);
-    Panel2->SetBevelOuter(bvNone);
-    Panel2->SetParentColor(true);
-    B_Localiza = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                  QStringLiteral("Localiza um registro"), 70);
-    B_Localiza->SetShowHint(true);
-    B_Localiza->SetEnabled(false);
-    B_Localiza->OnClick = Method(this, &TF_PesquisaGlobal5Report::B_LocalizaClick);
+    MontaBotaoLocaliza(this);
     B_Tabela = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(), 70);
     B_Tabela->SetVisible(false);
 
-    PopupMenu2 = new TPopupMenu(this);
-    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
-    Localizar1 = NovoItemMenu(this, PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("Localizar"), VK_RETURN);
-    Localizar1->OnClick = Method(this, &TF_PesquisaGlobal5Report::Localizar1Click);
+    MontaMenuTexto(this, QStringLiteral("Localizar"));
 
     Panel1 = NovoControle<TPanel>(this, this, "Panel1", 0, 37, 660, 60);
     Panel1->SetAlign(alTop);

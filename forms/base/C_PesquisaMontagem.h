@@ -7,12 +7,54 @@
 #include "forms/base/C_Global_Form.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace kaldo {
+
+// The tool-bar frame with OK and Cancela on `barra`; a bar named here also
+// takes the buttons' width before they come.
+template <class F>
+void MontaBotoesPesquisa(F* f, vcl::TToolBar*& barra, const QString& nomeBarra = QString()) {
+    using namespace vcl;
+    MontaMolduraToolBar(f, f->Panel_ToolBar, f->Bevel_Panel, f->Panel_TopToolBar, barra);
+    if (!nomeBarra.isEmpty()) {
+        barra->SetName(nomeBarra);
+        barra->SetButtonWidth(70);
+    }
+    f->B_OK = NovoBotaoToolBar(f, barra, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), 70);
+    f->B_OK->OnClick = Method(f, &F::B_OKClick);
+    f->B_Cancela = NovoBotaoToolBar(f, barra, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), 70);
+    f->B_Cancela->OnClick = Method(f, &F::B_CancelaClick);
+}
+
+// The spacer and the search button of the newer dialogs' bar, off until
+// something is typed.
+template <class F>
+void MontaBotaoLocaliza(F* f) {
+    using namespace vcl;
+    f->Panel2 = NovoControle<TPanel>(f, f->ToolBar2, "Panel2", 0, 0, 8, 26);
+    f->Panel2->SetBevelOuter(bvNone);
+    f->Panel2->SetParentColor(true);
+    f->B_Localiza = NovoBotaoToolBar(f, f->ToolBar2, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                                     QStringLiteral("Localiza um registro"), 70);
+    f->B_Localiza->SetShowHint(true);
+    f->B_Localiza->SetEnabled(false);
+    f->B_Localiza->OnClick = Method(f, &F::B_LocalizaClick);
+}
+
+// The search field's menu: Enter searches and goes to the grid.
+template <class F>
+void MontaMenuTexto(F* f, const QString& captionLocalizar) {
+    using namespace vcl;
+    f->PopupMenu2 = new TPopupMenu(f);
+    f->PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
+    f->Localizar1 = NovoItemMenu(f, f->PopupMenu2, QStringLiteral("Localizar1"), captionLocalizar, VK_RETURN);
+    f->Localizar1->OnClick = Method(f, &F::Localizar1Click);
+}
 
 // Where the field list, the operator list and the typed text stand.
 struct TGeometriaCampos {
