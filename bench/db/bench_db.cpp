@@ -6,6 +6,7 @@
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
 #include "platform/db/db.h"
+#include "bench/BenchSupport.h"
 #include "tests/support/TestDatabase.h"
 
 #include <algorithm>
@@ -18,7 +19,10 @@
 #include <vector>
 
 using namespace vcl;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Exec;
+using bench::Median;
+using bench::Ms;
 
 namespace {
 
@@ -26,31 +30,7 @@ constexpr int kRows = 100000;
 constexpr int kInserts = 1000;
 constexpr int kRounds = 7;
 
-void Exec(PGconn* c, const char* sql) {
-    PGresult* r = PQexec(c, sql);
-    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, PQresultErrorMessage(r));
-        std::exit(1);
-    }
-    PQclear(r);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Median milliseconds of `rounds` runs (after one warm-up run).
-double Time(const std::function<void()>& f, int rounds = kRounds) {
-    f();
-    std::vector<double> ms;
-    for (int i = 0; i < rounds; ++i) {
-        auto t0 = Clock::now();
-        f();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return Median(ms);
-}
+double Time(const std::function<void()>& f, int rounds = kRounds) { return bench::Time(f, rounds); }
 
 double ParseTimestamp(const char* s) {
     // The same work the layer does: civil date to days plus the time.

@@ -10,6 +10,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/ui.h"
+#include "bench/BenchSupport.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -26,39 +27,17 @@
 
 using namespace vcl;
 using namespace kaldo;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Exec;
+using bench::Median;
+using bench::Ms;
 
 namespace {
 
 constexpr int kRows = 10000;
 constexpr int kRounds = 11;
 
-void Exec(PGconn* c, const char* sql) {
-    PGresult* r = PQexec(c, sql);
-    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, PQresultErrorMessage(r));
-        std::exit(1);
-    }
-    PQclear(r);
-}
-
-double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double Time(const std::function<void()>& f) {
-    f();
-    std::vector<double> t;
-    for (int i = 0; i < kRounds; ++i) {
-        auto t0 = Clock::now();
-        f();
-        t.push_back(Ms(t0, Clock::now()));
-    }
-    return Median(t);
-}
+double Time(const std::function<void()>& f) { return bench::Time(f, kRounds); }
 
 const char* kSql = "select codigo, nome, cidade, valor, cadastro from bench_pesquisa";
 

@@ -9,6 +9,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/ui.h"
+#include "bench/BenchSupport.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -25,28 +26,15 @@
 #include <vector>
 
 using namespace vcl;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Exec;
+using bench::Median;
+using bench::Ms;
 
 namespace {
 
 constexpr int kRows = 100000;
 constexpr int kRounds = 11;
-
-void Exec(PGconn* c, const char* sql) {
-    PGresult* r = PQexec(c, sql);
-    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, PQresultErrorMessage(r));
-        std::exit(1);
-    }
-    PQclear(r);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
 // Runs the plain open and the open with a grid alternately, so both see the
 // same machine load. The overhead is the median of the rounds' own ratios,
@@ -71,16 +59,7 @@ Pair TimePair(const std::function<void()>& a, const std::function<void()>& b) {
     return {Median(ta), Median(tb), Median(ratio)};
 }
 
-double Time(const std::function<void()>& f) {
-    f();
-    std::vector<double> t;
-    for (int i = 0; i < kRounds; ++i) {
-        auto t0 = Clock::now();
-        f();
-        t.push_back(Ms(t0, Clock::now()));
-    }
-    return Median(t);
-}
+double Time(const std::function<void()>& f) { return bench::Time(f, kRounds); }
 
 const char* kSql = "select codigo, nome, valor, data, qtd from bench_grid order by codigo";
 

@@ -19,15 +19,6 @@ int TempoLimiteFiltro = 60000;
 
 namespace {
 
-template <class C>
-C* Cria(TForm* form, TWinControl* parent, const QString& nome, int l, int t, int w, int h) {
-    auto* c = new C(form);
-    c->SetName(nome);
-    c->SetParent(parent);
-    c->SetBounds(l, t, w, h);
-    return c;
-}
-
 bool CampoData(const TField* f) {
     const TFieldType t = f->DataType();
     return t == ftDate || t == ftDateTime || t == ftTimeStamp;
@@ -96,27 +87,27 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner) {
     TabSheet2->SetPageControl(PageControl1);
     TabSheet2->SetCaption(QStringLiteral("Classificação"));
 
-    ListFieldOrder = Cria<TListBox>(this, TabSheet2, QStringLiteral("ListFieldOrder"), 8, 22, 200, 300);
+    ListFieldOrder = CriaControle<TListBox>(this, TabSheet2, QStringLiteral("ListFieldOrder"), 8, 22, 200, 300);
     ListFieldOrder->SetSorted(true);
-    ListFieldOrderSelect = Cria<TListBox>(this, TabSheet2, QStringLiteral("ListFieldOrderSelect"), 310, 22, 196, 300);
-    B_adiciona = Cria<TButton>(this, TabSheet2, QStringLiteral("B_adiciona"), 214, 90, 90, 25);
+    ListFieldOrderSelect = CriaControle<TListBox>(this, TabSheet2, QStringLiteral("ListFieldOrderSelect"), 310, 22, 196, 300);
+    B_adiciona = CriaControle<TButton>(this, TabSheet2, QStringLiteral("B_adiciona"), 214, 90, 90, 25);
     B_adiciona->SetCaption(QStringLiteral("&Adiciona >>"));
-    B_Remove = Cria<TButton>(this, TabSheet2, QStringLiteral("B_Remove"), 214, 122, 90, 25);
+    B_Remove = CriaControle<TButton>(this, TabSheet2, QStringLiteral("B_Remove"), 214, 122, 90, 25);
     B_Remove->SetCaption(QStringLiteral("<< &Remove"));
 
-    MemoWhere = Cria<TMemo>(this, TabSheet1, QStringLiteral("MemoWhere"), 8, 214, 498, 110);
+    MemoWhere = CriaControle<TMemo>(this, TabSheet1, QStringLiteral("MemoWhere"), 8, 214, 498, 110);
     MemoWhere->SetScrollBars(ssVertical);
-    ListFieldWhere = Cria<TListBox>(this, TabSheet1, QStringLiteral("ListFieldWhere"), 8, 22, 170, 170);
+    ListFieldWhere = CriaControle<TListBox>(this, TabSheet1, QStringLiteral("ListFieldWhere"), 8, 22, 170, 170);
     ListFieldWhere->SetSorted(true);
-    Label1 = Cria<TLabel>(this, TabSheet1, QStringLiteral("Label1"), 8, 6, 120, 13);
+    Label1 = CriaControle<TLabel>(this, TabSheet1, QStringLiteral("Label1"), 8, 6, 120, 13);
     Label1->SetCaption(QStringLiteral("Campos disponíveis"));
-    Label2 = Cria<TLabel>(this, TabSheet1, QStringLiteral("Label2"), 8, 198, 60, 13);
+    Label2 = CriaControle<TLabel>(this, TabSheet1, QStringLiteral("Label2"), 8, 198, 60, 13);
     Label2->SetCaption(QStringLiteral("Critério"));
 
-    GroupBox1 = Cria<TGroupBox>(this, TabSheet1, QStringLiteral("GroupBox1"), 186, 16, 320, 176);
+    GroupBox1 = CriaControle<TGroupBox>(this, TabSheet1, QStringLiteral("GroupBox1"), 186, 16, 320, 176);
     GroupBox1->SetCaption(QStringLiteral("Operadores"));
     auto botao = [this](const QString& nome, const QString& caption, const QString& hint, int l, int t, int w) {
-        auto* b = Cria<TSpeedButton>(this, GroupBox1, nome, l, t, w, 26);
+        auto* b = CriaControle<TSpeedButton>(this, GroupBox1, nome, l, t, w, 26);
         b->SetCaption(caption);
         if (!hint.isEmpty()) {
             b->SetHint(hint);
@@ -141,19 +132,19 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner) {
     SpeedButton10 = botao(QStringLiteral("SpeedButton10"), QStringLiteral("Finalizado por"), QString(), 208, 100, 96);
     SpeedButton12 = botao(QStringLiteral("SpeedButton12"), QStringLiteral("Período"), QString(), 8, 132, 96);
 
-    Label3 = Cria<TLabel>(this, TabSheet2, QStringLiteral("Label3"), 8, 6, 120, 13);
+    Label3 = CriaControle<TLabel>(this, TabSheet2, QStringLiteral("Label3"), 8, 6, 120, 13);
     Label3->SetCaption(QStringLiteral("Campos disponíveis"));
-    Label4 = Cria<TLabel>(this, TabSheet2, QStringLiteral("Label4"), 310, 6, 120, 13);
+    Label4 = CriaControle<TLabel>(this, TabSheet2, QStringLiteral("Label4"), 310, 6, 120, 13);
     Label4->SetCaption(QStringLiteral("Classificar por"));
-    SpeedButton1 = Cria<TSpeedButton>(this, TabSheet1, QStringLiteral("SpeedButton1"), 8, 330, 80, 25);
+    SpeedButton1 = CriaControle<TSpeedButton>(this, TabSheet1, QStringLiteral("SpeedButton1"), 8, 330, 80, 25);
     SpeedButton1->SetCaption(QStringLiteral("&Limpar"));
-    SpeedButton2 = Cria<TSpeedButton>(this, TabSheet1, QStringLiteral("SpeedButton2"), 94, 330, 80, 25);
+    SpeedButton2 = CriaControle<TSpeedButton>(this, TabSheet1, QStringLiteral("SpeedButton2"), 94, 330, 80, 25);
     SpeedButton2->SetCaption(QStringLiteral("&Restaurar"));
 
     Query1 = new TQuery(this);
     Query1->SetName(QStringLiteral("Query1"));
     Query1->SetDatabaseName(QStringLiteral("Data_Base"));
-    ckDesc = Cria<TCheckBox>(this, TabSheet2, QStringLiteral("ckDesc"), 214, 160, 90, 17);
+    ckDesc = CriaControle<TCheckBox>(this, TabSheet2, QStringLiteral("ckDesc"), 214, 160, 90, 17);
     ckDesc->SetCaption(QStringLiteral("Decrescente"));
 
     MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);

@@ -20,15 +20,6 @@ TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
 
 namespace {
 
-template <class C>
-C* Cria(TForm* form, TWinControl* parent, const QString& nome, int l, int t, int w, int h) {
-    auto* c = new C(form);
-    c->SetName(nome);
-    c->SetParent(parent);
-    c->SetBounds(l, t, w, h);
-    return c;
-}
-
 const char kDataInvalida[] = "Data Inválida!\n\rFormato válido : DD/MM/AAAA";
 const char kErroCriterio[] = "Erro no Critério de Seleção!";
 
@@ -102,38 +93,38 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner) {
     B_OK = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), 70);
     B_Cancela = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), 70);
 
-    Panel2 = Cria<TPanel>(this, this, QStringLiteral("Panel2"), 0, 37, 600, 44);
+    Panel2 = CriaControle<TPanel>(this, this, QStringLiteral("Panel2"), 0, 37, 600, 44);
     Panel2->SetAlign(alTop);
     Panel2->SetCaption(QString());
-    Label5 = Cria<TLabel>(this, Panel2, QStringLiteral("Label5"), 8, 4, 140, 13);
+    Label5 = CriaControle<TLabel>(this, Panel2, QStringLiteral("Label5"), 8, 4, 140, 13);
     Label5->SetCaption(QStringLiteral("Critério de Seleção"));
-    Label1 = Cria<TLabel>(this, Panel2, QStringLiteral("Label1"), 58, 26, 60, 13);
+    Label1 = CriaControle<TLabel>(this, Panel2, QStringLiteral("Label1"), 58, 26, 60, 13);
     Label1->SetCaption(QStringLiteral("Campo"));
-    Label2 = Cria<TLabel>(this, Panel2, QStringLiteral("Label2"), 212, 26, 60, 13);
+    Label2 = CriaControle<TLabel>(this, Panel2, QStringLiteral("Label2"), 212, 26, 60, 13);
     Label2->SetCaption(QStringLiteral("Operador"));
-    Label3 = Cria<TLabel>(this, Panel2, QStringLiteral("Label3"), 326, 26, 60, 13);
+    Label3 = CriaControle<TLabel>(this, Panel2, QStringLiteral("Label3"), 326, 26, 60, 13);
     Label3->SetCaption(QStringLiteral("Valor"));
-    DBNavigator1 = Cria<TDBNavigator>(this, Panel2, QStringLiteral("DBNavigator1"), 530, 6, 60, 25);
+    DBNavigator1 = CriaControle<TDBNavigator>(this, Panel2, QStringLiteral("DBNavigator1"), 530, 6, 60, 25);
     DBNavigator1->SetDataSource(DS_Criterio);
     DBNavigator1->SetVisibleButtons(TButtonSet() << nbInsert << nbDelete);
     DBNavigator1->SetConfirmDelete(false);
 
-    Panel1 = Cria<TPanel>(this, this, QStringLiteral("Panel1"), 0, 81, 600, 259);
+    Panel1 = CriaControle<TPanel>(this, this, QStringLiteral("Panel1"), 0, 81, 600, 259);
     Panel1->SetAlign(alClient);
     Panel1->SetCaption(QString());
-    DBCtrlGrid1 = Cria<TDBCtrlGrid>(this, Panel1, QStringLiteral("DBCtrlGrid1"), 4, 4, 590, 8 * 28);
+    DBCtrlGrid1 = CriaControle<TDBCtrlGrid>(this, Panel1, QStringLiteral("DBCtrlGrid1"), 4, 4, 590, 8 * 28);
     DBCtrlGrid1->SetRowCount(8);
     DBCtrlGrid1->SetPanelHeight(28);
     DBCtrlGrid1->SetDataSource(DS_Criterio);
-    DBComboBox3 = Cria<TDBComboBox>(this, DBCtrlGrid1, QStringLiteral("DBComboBox3"), 4, 3, 46, 21);
+    DBComboBox3 = CriaControle<TDBComboBox>(this, DBCtrlGrid1, QStringLiteral("DBComboBox3"), 4, 3, 46, 21);
     DBComboBox3->SetDataSource(DS_Criterio);
     DBComboBox3->SetDataField(QStringLiteral("CONECTOR"));
     DBComboBox3->Items()->Assign({QStringLiteral("E"), QStringLiteral("OU")});
-    DBComboBox1 = Cria<TDBComboBox>(this, DBCtrlGrid1, QStringLiteral("DBComboBox1"), 54, 3, 150, 21);
+    DBComboBox1 = CriaControle<TDBComboBox>(this, DBCtrlGrid1, QStringLiteral("DBComboBox1"), 54, 3, 150, 21);
     DBComboBox1->SetDataSource(DS_Criterio);
     DBComboBox1->SetDataField(QStringLiteral("CAMPO"));
     DBComboBox1->SetStyle(csDropDownList);
-    DBComboBox2 = Cria<TDBComboBox>(this, DBCtrlGrid1, QStringLiteral("DBComboBox2"), 208, 3, 110, 21);
+    DBComboBox2 = CriaControle<TDBComboBox>(this, DBCtrlGrid1, QStringLiteral("DBComboBox2"), 208, 3, 110, 21);
     DBComboBox2->SetDataSource(DS_Criterio);
     DBComboBox2->SetDataField(QStringLiteral("OPERADOR"));
     DBComboBox2->SetStyle(csDropDownList);
@@ -142,10 +133,10 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner) {
                                   QStringLiteral("ENTRE"), QStringLiteral("FINALIZADO"), QStringLiteral("IGUAL"),
                                   QStringLiteral("INICIADO"), QStringLiteral("MAIOR"), QStringLiteral("MAIOR IGUAL"),
                                   QStringLiteral("MENOR"), QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")});
-    DBEdit1 = Cria<TDBEdit>(this, DBCtrlGrid1, QStringLiteral("DBEdit1"), 322, 3, 128, 21);
+    DBEdit1 = CriaControle<TDBEdit>(this, DBCtrlGrid1, QStringLiteral("DBEdit1"), 322, 3, 128, 21);
     DBEdit1->SetDataSource(DS_Criterio);
     DBEdit1->SetDataField(QStringLiteral("VALOR1"));
-    DBEdit2 = Cria<TDBEdit>(this, DBCtrlGrid1, QStringLiteral("DBEdit2"), 454, 3, 128, 21);
+    DBEdit2 = CriaControle<TDBEdit>(this, DBCtrlGrid1, QStringLiteral("DBEdit2"), 454, 3, 128, 21);
     DBEdit2->SetDataSource(DS_Criterio);
     DBEdit2->SetDataField(QStringLiteral("VALOR2"));
 

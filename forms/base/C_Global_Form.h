@@ -22,6 +22,17 @@ namespace kaldo {
 // they show and clear it when they go.
 extern QString NomeFormAtual;
 
+// A control of a form: named, on its parent, at its place.
+template <class C>
+C* CriaControle(vcl::TComponent* owner, vcl::TWinControl* parent, const QString& nome, int left, int top, int width,
+                int height) {
+    auto* c = new C(owner);
+    c->SetName(nome);
+    c->SetParent(parent);
+    c->SetBounds(left, top, width, height);
+    return c;
+}
+
 // The tool-bar frame: Panel_ToolBar (white strip of 37 at the top) with the
 // bottom line Bevel_Panel, the 5-pixel strip Panel_TopToolBar and ToolBar1.
 void MontaMolduraToolBar(vcl::TForm* form, vcl::TPanel*& Panel_ToolBar, vcl::TBevel*& Bevel_Panel,

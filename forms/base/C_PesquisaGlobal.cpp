@@ -2,6 +2,7 @@
 
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_PesquisaGlobal2.h"
+#include "forms/base/C_PesquisaMontagem.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -32,11 +33,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
     SetClientWidth(560);
     SetClientHeight(380);
 
-    MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
-    B_OK = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), 70);
-    B_OK->OnClick = Method(this, &TF_PesquisaGlobal::B_OKClick);
-    B_Cancela = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), 70);
-    B_Cancela->OnClick = Method(this, &TF_PesquisaGlobal::B_CancelaClick);
+    MontaBotoesPesquisa(this, ToolBar1);
     ToolButton1 = NovoDivisorToolBar(this, ToolBar1, QStringLiteral("ToolButton1"));
     B_Tabela = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(), 70);
     B_Tabela->SetVisible(false);
@@ -79,12 +76,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
     }
     RadioButton1->SetChecked(true);
 
-    Query = new TQuery(this);
-    Query->SetName(QStringLiteral("Query"));
-    Query->SetDatabaseName(QStringLiteral("Data_Base"));
-    DataSource1 = new TDataSource(this);
-    DataSource1->SetName(QStringLiteral("DataSource1"));
-    DataSource1->SetDataSet(Query);
+    MontaQueryPesquisa(this);
 
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
@@ -119,16 +111,7 @@ TF_PesquisaGlobal::~TF_PesquisaGlobal() {
 Variant TF_PesquisaGlobal::Open() {
     Results.clear();
     // What a caller set for this call only goes back to the dialog's own.
-    struct Restaura {
-        TF_PesquisaGlobal* f;
-        ~Restaura() {
-            f->Query->Close();
-            f->SetCaption(f->captionPadrao_);
-            f->SetWidth(f->larguraPadrao_);
-            f->DBGrid1->OnDrawColumnCell = nullptr;
-            f->DBGrid1->SetDefaultDrawing(true);
-        }
-    } restaura{this};
+    TRestauraPesquisa<TF_PesquisaGlobal> restaura{this, captionPadrao_, larguraPadrao_};
     if (ShowModal() != mrOk) return Null();
     const Variant resultado = Query->Fields()[ResultField - 1]->Value();
     std::vector<Variant> linha;

@@ -2,6 +2,7 @@
 
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaMontagem.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -97,6 +98,10 @@ void TrocaCondicao(TSQLStrings& sql, const QStringList& linhas) {
     sql.SetLines(l);
 }
 
+QStringList SubSelectPesquisa(const QString& sql) {
+    return {QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(") ") + kAliasPesquisa, kMarcaWhere, kMarcaOrderBy};
+}
+
 void TrocaOrdem(TSQLStrings& sql, const TCamposPesquisa& campos, const QString& campo) {
     const QString nome = NomeCampoSql(CampoDe(campos, campo).nomeServidor);
     const int ordem = UltimaLinhaCom(sql, kMarcaOrderBy);
@@ -114,19 +119,12 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* owner) : TForm(owner) {
     SetClientWidth(620);
     SetClientHeight(400);
 
-    MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar1);
-    B_OK = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), 70);
-    B_OK->OnClick = Method(this, &TF_PesquisaGlobal2::B_OKClick);
-    B_Cancela = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), 70);
-    B_Cancela->OnClick = Method(this, &TF_PesquisaGlobal2::B_CancelaClick);
+    MontaBotoesPesquisa(this, ToolBar1);
     ToolButton1 = NovoDivisorToolBar(this, ToolBar1, QStringLiteral("ToolButton1"));
     B_Tabela = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(), 70);
     B_Tabela->SetVisible(false);
 
-    PopupMenu2 = new TPopupMenu(this);
-    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
-    Localizar1 = NovoItemMenu(this, PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), VK_RETURN);
-    Localizar1->OnClick = Method(this, &TF_PesquisaGlobal2::Localizar1Click);
+    MontaMenuTexto(this, QStringLiteral("&Localizar"));
 
     Panel1 = NovoControle<TPanel>(this, this, "Panel1", 0, 37, 620, 62);
     Panel1->SetAlign(alTop);
@@ -135,57 +133,16 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* owner) : TForm(owner) {
     B_Pesquisa = NovoControle<TSpeedButton>(this, Panel1, "B_Pesquisa", 516, 6, 96, 25);
     B_Pesquisa->SetCaption(QStringLiteral("&Pesquisar"));
     B_Pesquisa->OnClick = Method(this, &TF_PesquisaGlobal2::B_PesquisaClick);
-    ComboBox1 = NovoControle<TComboBox>(this, Panel1, "ComboBox1", 8, 8, 180, 21);
-    ComboBox1->SetStyle(csDropDownList);
-    ComboBox1->SetTabStop(true);
-    ComboBox2 = NovoControle<TComboBox>(this, Panel1, "ComboBox2", 194, 8, 90, 21);
-    ComboBox2->SetStyle(csDropDownList);
-    ComboBox2->SetTabStop(true);
-    ComboBox2->Items()->Assign(QStringList{QStringLiteral("Contendo"), QStringLiteral("Iniciado"),
-                                           QStringLiteral("Finalizado"), QStringLiteral("="), QStringLiteral("<"),
-                                           QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                                           QStringLiteral("<>")});
-    Word_Search = NovoControle<TEdit>(this, Panel1, "Word_Search", 290, 8, 220, 21);
-    Word_Search->SetTabStop(true);
-    Word_Search->OnKeyDown = Method(this, &TF_PesquisaGlobal2::Word_SearchKeyDown);
-    RadioMinuscula = NovoControle<TRadioButton>(this, Panel1, "RadioMinuscula", 8, 38, 90, 17);
-    RadioMinuscula->SetCaption(QStringLiteral("Mi&núsculas"));
-    RadioMaiuscula = NovoControle<TRadioButton>(this, Panel1, "RadioMaiuscula", 104, 38, 90, 17);
-    RadioMaiuscula->SetCaption(QStringLiteral("&Maiúsculas"));
-    RadioIdentico = NovoControle<TRadioButton>(this, Panel1, "RadioIdentico", 200, 38, 80, 17);
-    RadioIdentico->SetCaption(QStringLiteral("&Idêntico"));
-    RadioMaiuscula->SetChecked(true);
-    ComboBox1->SetTabOrder(0);
-    ComboBox2->SetTabOrder(1);
-    Word_Search->SetTabOrder(2);
+    MontaCamposPesquisa(this, Panel1, {8, 8, 180, 194, 290, 220},
+                        {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                         QStringLiteral(">="), QStringLiteral("<>")});
+    MontaModosCaixa(this, Panel1);
+    OrdemTabPesquisa(this);
 
-    Query = new TQuery(this);
-    Query->SetName(QStringLiteral("Query"));
-    Query->SetDatabaseName(QStringLiteral("Data_Base"));
-    DataSource1 = new TDataSource(this);
-    DataSource1->SetName(QStringLiteral("DataSource1"));
-    DataSource1->SetDataSet(Query);
-
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"), VK_F3);
-    Pesquisar1->OnClick = Method(this, &TF_PesquisaGlobal2::Pesquisar1Click);
-    N1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("N1"), QStringLiteral("-"), 0);
-    OK1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), VK_RETURN);
-    OK1->OnClick = Method(this, &TF_PesquisaGlobal2::OK1Click);
-    Cancela1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), VK_ESCAPE);
-    Cancela1->OnClick = Method(this, &TF_PesquisaGlobal2::Cancela1Click);
-
-    DBGrid1 = NovoControle<TDBGrid>(this, this, "DBGrid1", 0, 99, 620, 301);
-    DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DataSource1);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->SetTabStop(true);
-    DBGrid1->SetTabOrder(1);
-    DBGrid1->SetPopupMenu(PopupMenu1);
-    DBGrid1->OnDblClick = Method(this, &TF_PesquisaGlobal2::DBGrid1DblClick);
-    DBGrid1->OnKeyDown = Method(this, &TF_PesquisaGlobal2::DBGrid1KeyDown);
-    DBGrid1->OnTitleClick = Method(this, &TF_PesquisaGlobal2::DBGrid1TitleClick);
+    MontaQueryPesquisa(this);
+    MontaMenuGrade(this, QStringLiteral("&Pesquisar"));
+    MontaGradePesquisa(this, 99, 620, 301);
 
     OnShow = Method(this, &TF_PesquisaGlobal2::FormShow);
     captionPadrao_ = Caption();
@@ -198,35 +155,12 @@ TF_PesquisaGlobal2::~TF_PesquisaGlobal2() {
 
 Variant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                  pgStyle Style) {
-    struct Restaura {
-        TF_PesquisaGlobal2* f;
-        ~Restaura() {
-            f->Query->Close();
-            f->SetCaption(f->captionPadrao_);
-            f->SetWidth(f->larguraPadrao_);
-            f->DBGrid1->OnDrawColumnCell = nullptr;
-            f->DBGrid1->SetDefaultDrawing(true);
-        }
-    } restaura{this};
+    TRestauraPesquisa<TF_PesquisaGlobal2> restaura{this, captionPadrao_, larguraPadrao_};
     Query->Close();
-    Query->SQL().SetLines({QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(") ") + kAliasPesquisa, kMarcaWhere,
-                           kMarcaOrderBy});
+    Query->SQL().SetLines(SubSelectPesquisa(SQL));
     Query->Open();
     campos_ = CamposDaPesquisa(*Query);
-    if (Style == pgWordSearch) {
-        B_Pesquisa->SetVisible(true);
-        Panel1->SetVisible(true);
-        Pesquisar1->SetEnabled(true);
-        QStringList nomes;
-        Query->GetFieldNames(nomes);
-        ComboBox1->Items()->Assign(nomes);
-        ComboBox1->SetItemIndex(DefaultField - 1);
-        ComboBox2->SetItemIndex(DefaultOperator - 1);
-    } else {
-        B_Pesquisa->SetVisible(false);
-        Panel1->SetVisible(false);
-        Pesquisar1->SetEnabled(false);
-    }
+    MostraPainelPesquisa(this, B_Pesquisa, Style == pgWordSearch, DefaultField, DefaultOperator);
     if (ShowModal() != mrOk) return Null();
     return Query->Fields()[ResultField - 1]->Value();
 }
@@ -235,21 +169,9 @@ void TF_PesquisaGlobal2::FormShow(TObject*) {
     if (Word_Search->CanFocus()) SetActiveControl(Word_Search);
 }
 
-void TF_PesquisaGlobal2::B_PesquisaClick(TObject*) {
-    TAmpulheta ampulheta;
-    const TModoCaixa modo = RadioMaiuscula->Checked()   ? mcMaiusculas
-                            : RadioMinuscula->Checked() ? mcMinusculas
-                                                        : mcIdentico;
-    const QString linha = LinhaCondicao(campos_, ComboBox1->Text(), modo, ComboBox2->Text(), Word_Search->Text());
-    TrocaCondicao(Query->SQL(), {linha});
-    Query->Open();
-}
+void TF_PesquisaGlobal2::B_PesquisaClick(TObject*) { PesquisaDoPainel(this, campos_); }
 
-void TF_PesquisaGlobal2::DBGrid1TitleClick(TColumn* Column) {
-    TAmpulheta ampulheta;
-    TrocaOrdem(Query->SQL(), campos_, Column->FieldName());
-    Query->Open();
-}
+void TF_PesquisaGlobal2::DBGrid1TitleClick(TColumn* Column) { OrdenaPesquisa(this, campos_, Column); }
 
 void TF_PesquisaGlobal2::B_OKClick(TObject*) { SetModalResult(mrOk); }
 

@@ -4,6 +4,7 @@
 // of the chosen row, or Null. Also the pieces the newer search dialogs share.
 #pragma once
 
+#include "forms/base/C_Global_Form.h"
 #include "platform/ui/Forms.h"
 
 #include <map>
@@ -37,11 +38,7 @@ enum pgStyle { pgSingle, pgWordSearch };
 template <class C>
 C* NovoControle(vcl::TComponent* owner, vcl::TWinControl* parent, const char* nome, int left, int top, int width,
                 int height) {
-    auto* c = new C(owner);
-    c->SetName(QString::fromLatin1(nome));
-    c->SetParent(parent);
-    c->SetBounds(left, top, width, height);
-    return c;
+    return CriaControle<C>(owner, parent, QString::fromLatin1(nome), left, top, width, height);
 }
 
 // The hourglass while it lives, the cursor as it was afterwards.
@@ -79,6 +76,9 @@ QString LinhaCondicao(const TCamposPesquisa& campos, const QString& campo, TModo
 // Replaces the condition between the last "/* Clausula WHERE */" and the last
 // "/* Clausula ORDER BY */" with `linhas` (the marker is put back first).
 void TrocaCondicao(vcl::TSQLStrings& sql, const QStringList& linhas);
+// The caller's select wrapped as a sub-select, with the WHERE and ORDER BY
+// markers after it.
+QStringList SubSelectPesquisa(const QString& sql);
 // Replaces everything from the last "/* Clausula ORDER BY */" on with the
 // marker and an ascending ORDER BY on the column.
 void TrocaOrdem(vcl::TSQLStrings& sql, const TCamposPesquisa& campos, const QString& campo);

@@ -2,6 +2,7 @@
 
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaMontagem.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -28,87 +29,30 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* owner) : TForm(owner) {
     SetClientWidth(620);
     SetClientHeight(400);
 
-    MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar2);
-    ToolBar2->SetName(QStringLiteral("ToolBar2"));
-    ToolBar2->SetButtonWidth(70);
-    B_OK = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), 70);
-    B_OK->OnClick = Method(this, &TF_PesquisaGlobal5::B_OKClick);
-    B_Cancela = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), 70);
-    B_Cancela->OnClick = Method(this, &TF_PesquisaGlobal5::B_CancelaClick);
+    MontaBotoesPesquisa(this, ToolBar2, QStringLiteral("ToolBar2"));
     ToolButton1 = NovoDivisorToolBar(this, ToolBar2, QStringLiteral("ToolButton1"));
-    Panel2 = NovoControle<TPanel>(this, ToolBar2, "Panel2", 0, 0, 8, 26);
-    Panel2->SetBevelOuter(bvNone);
-    Panel2->SetParentColor(true);
-    B_Localiza = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                  QStringLiteral("Localiza um registro"), 70);
-    B_Localiza->SetShowHint(true);
-    B_Localiza->SetEnabled(false);
-    B_Localiza->OnClick = Method(this, &TF_PesquisaGlobal5::B_LocalizaClick);
+    MontaBotaoLocaliza(this);
     B_Tabela = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(), 70);
     B_Tabela->SetVisible(false);
 
-    PopupMenu2 = new TPopupMenu(this);
-    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
-    Localizar1 = NovoItemMenu(this, PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("Localizar"), VK_RETURN);
-    Localizar1->OnClick = Method(this, &TF_PesquisaGlobal5::Localizar1Click);
+    MontaMenuTexto(this, QStringLiteral("Localizar"));
 
     Panel1 = NovoControle<TPanel>(this, this, "Panel1", 0, 37, 620, 62);
     Panel1->SetAlign(alTop);
     Panel1->SetBevelOuter(bvNone);
-    ComboBox1 = NovoControle<TComboBox>(this, Panel1, "ComboBox1", 8, 8, 200, 21);
-    ComboBox1->SetStyle(csDropDownList);
-    ComboBox1->SetTabStop(true);
-    ComboBox2 = NovoControle<TComboBox>(this, Panel1, "ComboBox2", 214, 8, 90, 21);
-    ComboBox2->SetStyle(csDropDownList);
-    ComboBox2->SetTabStop(true);
-    ComboBox2->Items()->Assign(QStringList{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                                           QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
-                                           QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                                           QStringLiteral("<>")});
-    Word_Search = NovoControle<TEdit>(this, Panel1, "Word_Search", 310, 8, 300, 21);
-    Word_Search->SetTabStop(true);
+    MontaCamposPesquisa(this, Panel1, {8, 8, 200, 214, 310, 300},
+                        {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                         QStringLiteral(">="), QStringLiteral("<>")});
     Word_Search->SetPopupMenu(PopupMenu2);
-    Word_Search->OnKeyDown = Method(this, &TF_PesquisaGlobal5::Word_SearchKeyDown);
     Word_Search->OnChange = Method(this, &TF_PesquisaGlobal5::Word_SearchChange);
-    RadioMinuscula = NovoControle<TRadioButton>(this, Panel1, "RadioMinuscula", 8, 38, 90, 17);
-    RadioMinuscula->SetCaption(QStringLiteral("Mi&núsculas"));
-    RadioMaiuscula = NovoControle<TRadioButton>(this, Panel1, "RadioMaiuscula", 104, 38, 90, 17);
-    RadioMaiuscula->SetCaption(QStringLiteral("&Maiúsculas"));
-    RadioIdentico = NovoControle<TRadioButton>(this, Panel1, "RadioIdentico", 200, 38, 80, 17);
-    RadioIdentico->SetCaption(QStringLiteral("&Idêntico"));
-    RadioMaiuscula->SetChecked(true);
-    ComboBox1->SetTabOrder(0);
-    ComboBox2->SetTabOrder(1);
-    Word_Search->SetTabOrder(2);
+    MontaModosCaixa(this, Panel1);
+    OrdemTabPesquisa(this);
 
-    Query = new TQuery(this);
-    Query->SetName(QStringLiteral("Query"));
-    Query->SetDatabaseName(QStringLiteral("Data_Base"));
+    MontaQueryPesquisa(this);
     Query->AfterOpen = Method(this, &TF_PesquisaGlobal5::QueryAfterOpen);
-    DataSource1 = new TDataSource(this);
-    DataSource1->SetName(QStringLiteral("DataSource1"));
-    DataSource1->SetDataSet(Query);
-
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"), VK_F3);
-    Pesquisar1->OnClick = Method(this, &TF_PesquisaGlobal5::Pesquisar1Click);
-    N1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("N1"), QStringLiteral("-"), 0);
-    OK1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), VK_RETURN);
-    OK1->OnClick = Method(this, &TF_PesquisaGlobal5::OK1Click);
-    Cancela1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), VK_ESCAPE);
-    Cancela1->OnClick = Method(this, &TF_PesquisaGlobal5::Cancela1Click);
-
-    DBGrid1 = NovoControle<TDBGrid>(this, this, "DBGrid1", 0, 99, 620, 301);
-    DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DataSource1);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->SetTabStop(true);
-    DBGrid1->SetTabOrder(1);
-    DBGrid1->SetPopupMenu(PopupMenu1);
-    DBGrid1->OnDblClick = Method(this, &TF_PesquisaGlobal5::DBGrid1DblClick);
-    DBGrid1->OnKeyDown = Method(this, &TF_PesquisaGlobal5::DBGrid1KeyDown);
-    DBGrid1->OnTitleClick = Method(this, &TF_PesquisaGlobal5::DBGrid1TitleClick);
+    MontaMenuGrade(this, QStringLiteral("&Localizar"));
+    MontaGradePesquisa(this, 99, 620, 301);
 
     SetActiveControl(Word_Search);
     OnShow = Method(this, &TF_PesquisaGlobal5::FormShow);
@@ -122,33 +66,16 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
 
 Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                  pgStyle Style, const QString& OrderField) {
-    struct Restaura {
-        TF_PesquisaGlobal5* f;
-        ~Restaura() {
-            f->Query->Close();
-            f->SetCaption(f->captionPadrao_);
-            f->SetWidth(f->larguraPadrao_);
-            f->DBGrid1->OnDrawColumnCell = nullptr;
-            f->DBGrid1->SetDefaultDrawing(true);
-        }
-    } restaura{this};
+    TRestauraPesquisa<TF_PesquisaGlobal5> restaura{this, captionPadrao_, larguraPadrao_};
     Query->Close();
-    QStringList linhas{QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(") ") + kAliasPesquisa,
-                       QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */")};
+    QStringList linhas = SubSelectPesquisa(SQL);
     if (!OrderField.trimmed().isEmpty())
         linhas << QStringLiteral("ORDER BY ") + NomeCampoSql(NomeServidorOracle(OrderField));
     Query->SQL().SetLines(linhas);
     Query->Open();
     campos_ = CamposDaPesquisa(*Query);
+    MostraPainelPesquisa(this, B_Localiza, Style == pgWordSearch, DefaultField, DefaultOperator);
     if (Style == pgWordSearch) {
-        B_Localiza->SetVisible(true);
-        Panel1->SetVisible(true);
-        Pesquisar1->SetEnabled(true);
-        QStringList nomes;
-        Query->GetFieldNames(nomes);
-        ComboBox1->Items()->Assign(nomes);
-        ComboBox1->SetItemIndex(DefaultField - 1);
-        ComboBox2->SetItemIndex(DefaultOperator - 1);
         // The row id stays out of the list; the default was counted with it.
         const QString escolhido = ComboBox1->ItemIndex() >= 0 ? ComboBox1->Text() : QString();
         for (int i = ComboBox1->Items()->Count() - 1; i >= 0; --i)
@@ -158,9 +85,6 @@ Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defaul
                                     : ComboBox1->Items()->IndexOf(escolhido));
         SetTag(1);
     } else {
-        B_Localiza->SetVisible(false);
-        Panel1->SetVisible(false);
-        Pesquisar1->SetEnabled(false);
         SetTag(0);
     }
     if (ShowModal() != mrOk) return Null();
@@ -184,15 +108,7 @@ void TF_PesquisaGlobal5::FormShow(TObject*) {
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick(TObject*) {
-    {
-        TAmpulheta ampulheta;
-        const TModoCaixa modo = RadioMaiuscula->Checked()   ? mcMaiusculas
-                                : RadioMinuscula->Checked() ? mcMinusculas
-                                                            : mcIdentico;
-        const QString linha = LinhaCondicao(campos_, ComboBox1->Text(), modo, ComboBox2->Text(), Word_Search->Text());
-        TrocaCondicao(Query->SQL(), {linha});
-        Query->Open();
-    }
+    PesquisaDoPainel(this, campos_);
     if (Query->RecordCount() == 1) {
         B_OK->Click();
     } else if (Query->RecordCount() > 1) {
@@ -201,11 +117,7 @@ void TF_PesquisaGlobal5::B_LocalizaClick(TObject*) {
     }
 }
 
-void TF_PesquisaGlobal5::DBGrid1TitleClick(TColumn* Column) {
-    TAmpulheta ampulheta;
-    TrocaOrdem(Query->SQL(), campos_, Column->FieldName());
-    Query->Open();
-}
+void TF_PesquisaGlobal5::DBGrid1TitleClick(TColumn* Column) { OrdenaPesquisa(this, campos_, Column); }
 
 void TF_PesquisaGlobal5::Word_SearchChange(TObject*) { B_Localiza->SetEnabled(!Word_Search->Text().isEmpty()); }
 

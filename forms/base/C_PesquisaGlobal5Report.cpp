@@ -2,6 +2,7 @@
 
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaMontagem.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -35,29 +36,13 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(ow
     SetClientWidth(660);
     SetClientHeight(460);
 
-    MontaMolduraToolBar(this, Panel_ToolBar, Bevel_Panel, Panel_TopToolBar, ToolBar2);
-    ToolBar2->SetName(QStringLiteral("ToolBar2"));
-    ToolBar2->SetButtonWidth(70);
-    B_OK = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), 70);
-    B_OK->OnClick = Method(this, &TF_PesquisaGlobal5Report::B_OKClick);
-    B_Cancela = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), 70);
-    B_Cancela->OnClick = Method(this, &TF_PesquisaGlobal5Report::B_CancelaClick);
+    MontaBotoesPesquisa(this, ToolBar2, QStringLiteral("ToolBar2"));
     ToolButton2 = NovoDivisorToolBar(this, ToolBar2, QStringLiteral("ToolButton2"));
-    Panel2 = NovoControle<TPanel>(this, ToolBar2, "Panel2", 0, 0, 8, 26);
-    Panel2->SetBevelOuter(bvNone);
-    Panel2->SetParentColor(true);
-    B_Localiza = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                  QStringLiteral("Localiza um registro"), 70);
-    B_Localiza->SetShowHint(true);
-    B_Localiza->SetEnabled(false);
-    B_Localiza->OnClick = Method(this, &TF_PesquisaGlobal5Report::B_LocalizaClick);
+    MontaBotaoLocaliza(this);
     B_Tabela = NovoBotaoToolBar(this, ToolBar2, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(), 70);
     B_Tabela->SetVisible(false);
 
-    PopupMenu2 = new TPopupMenu(this);
-    PopupMenu2->SetName(QStringLiteral("PopupMenu2"));
-    Localizar1 = NovoItemMenu(this, PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("Localizar"), VK_RETURN);
-    Localizar1->OnClick = Method(this, &TF_PesquisaGlobal5Report::Localizar1Click);
+    MontaMenuTexto(this, QStringLiteral("Localizar"));
 
     Panel1 = NovoControle<TPanel>(this, this, "Panel1", 0, 37, 660, 60);
     Panel1->SetAlign(alTop);
@@ -78,24 +63,13 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(ow
     Panel5 = NovoControle<TPanel>(this, Panel4, "Panel5", 0, 0, 550, 32);
     Panel5->SetAlign(alTop);
     Panel5->SetBevelOuter(bvNone);
-    ComboBox1 = NovoControle<TComboBox>(this, Panel5, "ComboBox1", 4, 6, 170, 21);
-    ComboBox1->SetStyle(csDropDownList);
-    ComboBox1->SetTabStop(true);
-    ComboBox2 = NovoControle<TComboBox>(this, Panel5, "ComboBox2", 180, 6, 90, 21);
-    ComboBox2->SetStyle(csDropDownList);
-    ComboBox2->SetTabStop(true);
-    ComboBox2->Items()->Assign(QStringList{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                                           QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
-                                           QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                                           QStringLiteral("<>")});
-    Word_Search = NovoControle<TEdit>(this, Panel5, "Word_Search", 276, 6, 264, 21);
-    Word_Search->SetTabStop(true);
+    MontaCamposPesquisa(this, Panel5, {6, 4, 170, 180, 276, 264},
+                        {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                         QStringLiteral(">="), QStringLiteral("<>")});
     Word_Search->SetPopupMenu(PopupMenu2);
     Word_Search->OnChange = Method(this, &TF_PesquisaGlobal5Report::Word_SearchChange);
-    Word_Search->OnKeyDown = Method(this, &TF_PesquisaGlobal5Report::Word_SearchKeyDown);
-    ComboBox1->SetTabOrder(0);
-    ComboBox2->SetTabOrder(1);
-    Word_Search->SetTabOrder(2);
+    OrdemTabPesquisa(this);
     pnlAtivo = NovoControle<TPanel>(this, Panel4, "pnlAtivo", 0, 32, 550, 28);
     pnlAtivo->SetAlign(alClient);
     pnlAtivo->SetBevelOuter(bvNone);
@@ -142,15 +116,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(ow
     DataSource1->SetName(QStringLiteral("DataSource1"));
     DataSource1->SetDataSet(Query);
 
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"), VK_F3);
-    Pesquisar1->OnClick = Method(this, &TF_PesquisaGlobal5Report::Pesquisar1Click);
-    N1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("N1"), QStringLiteral("-"), 0);
-    OK1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), VK_RETURN);
-    OK1->OnClick = Method(this, &TF_PesquisaGlobal5Report::OK1Click);
-    Cancela1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), VK_ESCAPE);
-    Cancela1->OnClick = Method(this, &TF_PesquisaGlobal5Report::Cancela1Click);
+    MontaMenuGrade(this, QStringLiteral("&Localizar"));
 
     cxGrid1 = NovoControle<TcxGrid>(this, this, "cxGrid1", 0, 97, 660, 329);
     cxGrid1->SetAlign(alClient);
@@ -331,9 +297,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(TObject*) {
     }
     {
         TAmpulheta ampulheta;
-        const TModoCaixa modo = RadioMaiuscula->Checked()   ? mcMaiusculas
-                                : RadioMinuscula->Checked() ? mcMinusculas
-                                                            : mcIdentico;
+        const TModoCaixa modo = ModoCaixaMarcado(RadioMaiuscula, RadioMinuscula);
         QStringList linhas{LinhaCondicao(campos_, ComboBox1->Text(), modo, ComboBox2->Text(), Word_Search->Text())};
         if (filtraAtivo && chkAtivos->Checked() != chkInativos->Checked()) {
             auto it = campos_.find(parametrosPesquisa.nomeCampoAtivo.toUpper());

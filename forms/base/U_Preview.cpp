@@ -18,18 +18,9 @@ TF_Preview* F_Preview = nullptr;
 
 namespace {
 
-template <class C>
-C* Cria(TForm* form, TWinControl* parent, const QString& nome, int l, int t, int w, int h) {
-    auto* c = new C(form);
-    c->SetName(nome);
-    c->SetParent(parent);
-    c->SetBounds(l, t, w, h);
-    return c;
-}
-
 TSpeedButton* BotaoPagina(TForm* form, TPanel* parent, const QString& nome, const QString& caption,
                           const QString& hint, int left) {
-    auto* b = Cria<TSpeedButton>(form, parent, nome, left, 16, 25, 22);
+    auto* b = CriaControle<TSpeedButton>(form, parent, nome, left, 16, 25, 22);
     b->SetCaption(caption);
     b->SetHint(hint);
     b->SetShowHint(true);
@@ -47,7 +38,7 @@ TF_Preview::TF_Preview(TComponent* owner) : TForm(owner) {
     SetWindowState(wsMaximized);
     SetKeyPreview(true);
 
-    ToolBar1 = Cria<TToolBar>(this, this, QStringLiteral("ToolBar1"), 0, 0, 1000, 44);
+    ToolBar1 = CriaControle<TToolBar>(this, this, QStringLiteral("ToolBar1"), 0, 0, 1000, 44);
     ToolBar1->SetAlign(alTop);
     ToolBar1->SetButtonHeight(40);
     B_Sair = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
@@ -55,18 +46,18 @@ TF_Preview::TF_Preview(TComponent* owner) : TForm(owner) {
     B_Imprime = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
                                  QStringLiteral("Imprimir o relatório"), 70);
     ToolButton1 = NovoDivisorToolBar(this, ToolBar1, QStringLiteral("ToolButton1"));
-    Panel4 = Cria<TPanel>(this, ToolBar1, QStringLiteral("Panel4"), 0, 0, 400, 40);
+    Panel4 = CriaControle<TPanel>(this, ToolBar1, QStringLiteral("Panel4"), 0, 0, 400, 40);
     Panel4->SetBevelOuter(bvNone);
     Panel4->SetCaption(QString());
-    Panel2 = Cria<TPanel>(this, Panel4, QStringLiteral("Panel2"), 0, 0, 190, 40);
+    Panel2 = CriaControle<TPanel>(this, Panel4, QStringLiteral("Panel2"), 0, 0, 190, 40);
     Panel2->SetCaption(QString());
-    auto* paginacao = Cria<TLabel>(this, Panel2, QStringLiteral("L_Paginacao"), 4, 1, 80, 13);
+    auto* paginacao = CriaControle<TLabel>(this, Panel2, QStringLiteral("L_Paginacao"), 4, 1, 80, 13);
     paginacao->SetCaption(QStringLiteral("Paginação"));
     SpeedButton3 = BotaoPagina(this, Panel2, QStringLiteral("SpeedButton3"), QStringLiteral("|<"),
                                QStringLiteral("Primeira página"), 4);
     SpeedButton4 = BotaoPagina(this, Panel2, QStringLiteral("SpeedButton4"), QStringLiteral("<"),
                                QStringLiteral("Página anterior"), 30);
-    NumEdit1 = Cria<TNumEdit>(this, Panel2, QStringLiteral("NumEdit1"), 58, 16, 48, 21);
+    NumEdit1 = CriaControle<TNumEdit>(this, Panel2, QStringLiteral("NumEdit1"), 58, 16, 48, 21);
     NumEdit1->SetDecimals(0);
     NumEdit1->SetHint(QStringLiteral("Ir para a página ..."));
     NumEdit1->SetShowHint(true);
@@ -74,20 +65,20 @@ TF_Preview::TF_Preview(TComponent* owner) : TForm(owner) {
                                QStringLiteral("Próxima página"), 110);
     SpeedButton6 = BotaoPagina(this, Panel2, QStringLiteral("SpeedButton6"), QStringLiteral(">|"),
                                QStringLiteral("Última página"), 136);
-    Panel3 = Cria<TPanel>(this, Panel4, QStringLiteral("Panel3"), 194, 0, 180, 40);
+    Panel3 = CriaControle<TPanel>(this, Panel4, QStringLiteral("Panel3"), 194, 0, 180, 40);
     Panel3->SetCaption(QString());
-    auto* zoom = Cria<TLabel>(this, Panel3, QStringLiteral("L_Zoom"), 4, 1, 80, 13);
+    auto* zoom = CriaControle<TLabel>(this, Panel3, QStringLiteral("L_Zoom"), 4, 1, 80, 13);
     zoom->SetCaption(QStringLiteral("Zoom"));
-    AdrockComboBox1 = Cria<TComboBox>(this, Panel3, QStringLiteral("AdrockComboBox1"), 4, 16, 170, 21);
+    AdrockComboBox1 = CriaControle<TComboBox>(this, Panel3, QStringLiteral("AdrockComboBox1"), 4, 16, 170, 21);
     AdrockComboBox1->SetStyle(csDropDownList);
     for (const char* item : {"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%",
                              "100%", "150%"})
         AdrockComboBox1->Items()->Add(QString::fromUtf8(item));
 
-    Panel1 = Cria<TPanel>(this, this, QStringLiteral("Panel1"), 0, 698, 1000, 22);
+    Panel1 = CriaControle<TPanel>(this, this, QStringLiteral("Panel1"), 0, 698, 1000, 22);
     Panel1->SetAlign(alBottom);
     Panel1->SetCaption(QString());
-    L_Status = Cria<TLabel>(this, Panel1, QStringLiteral("L_Status"), 8, 4, 400, 14);
+    L_Status = CriaControle<TLabel>(this, Panel1, QStringLiteral("L_Status"), 8, 4, 400, 14);
     L_Status->SetCaption(QString());
 
     ppViewer1 = new TReportViewer(this);

@@ -8,17 +8,9 @@ using namespace vcl;
 
 namespace {
 
-template <class E>
-E* Elemento(TReportContainer* parent, const QString& nome, double l, double t, double w, double h) {
-    auto* e = new E(parent);
-    e->SetName(nome);
-    e->SetBounds(l, t, w, h);
-    return e;
-}
-
 TReportLabel* Rotulo(TReportContainer* parent, const QString& nome, const QString& caption, double l, double t,
                      double w) {
-    auto* r = Elemento<TReportLabel>(parent, nome, l, t, w, 4.5);
+    auto* r = ElementoRelatorio<TReportLabel>(parent, nome, l, t, w, 4.5);
     r->SetCaption(caption);
     r->Font().Size = 8;
     return r;
@@ -47,7 +39,8 @@ void MontaColunasListagem(TReport* relatorio, TReportBand* cabecalho, TReportBan
     int n = 0;
     for (const TColunaListagem& c : colunas) {
         ++n;
-        auto* titulo = Elemento<TReportLabel>(cabecalho, QStringLiteral("QRLabelColuna%1").arg(n), 0, 0.8, 0, 4.5);
+        auto* titulo =
+            ElementoRelatorio<TReportLabel>(cabecalho, QStringLiteral("QRLabelColuna%1").arg(n), 0, 0.8, 0, 4.5);
         QRectF caixa(proximo, titulo->BoundsMm().top(), PxToMm(c.Largura), titulo->BoundsMm().height());
         titulo->SetBoundsMm(caixa);
         titulo->SetCaption(c.Titulo);
@@ -56,7 +49,7 @@ void MontaColunasListagem(TReport* relatorio, TReportBand* cabecalho, TReportBan
         titulo->Font().Size = 8;
         titulo->Font().Bold = true;
         titulo->SetAlignment(c.AlinhaTitulo);
-        auto* dado = Elemento<TReportDBText>(detalhe, QStringLiteral("QRDBTextColuna%1").arg(n), 0, 0.5, 0, 4);
+        auto* dado = ElementoRelatorio<TReportDBText>(detalhe, QStringLiteral("QRDBTextColuna%1").arg(n), 0, 0.5, 0, 4);
         dado->SetBoundsMm(QRectF(caixa.left(), dado->BoundsMm().top(), caixa.width(), dado->BoundsMm().height()));
         dado->SetDataSet(dados);
         dado->SetDataField(c.Campo);
@@ -92,28 +85,28 @@ TF_Relatorio_Default::TF_Relatorio_Default(TComponent* owner) : TReport(owner) {
     QRBand2 = new TReportBand(this, TBandKind::PageHeader);
     QRBand2->SetName(QStringLiteral("QRBand2"));
     QRBand2->SetHeight(20);
-    QRImage1 = Elemento<TReportImage>(QRBand2, QStringLiteral("QRImage1"), 0, 0, 40, 15);
+    QRImage1 = ElementoRelatorio<TReportImage>(QRBand2, QStringLiteral("QRImage1"), 0, 0, 40, 15);
     QRImage1->SetStretch(true);
-    QRLabel1 = Elemento<TReportLabel>(QRBand2, QStringLiteral("QRLabel1"), 45, 4, 145, 8);
+    QRLabel1 = ElementoRelatorio<TReportLabel>(QRBand2, QStringLiteral("QRLabel1"), 45, 4, 145, 8);
     QRLabel1->SetCaption(QStringLiteral("Título do Relatório"));
     QRLabel1->SetAlignment(TTextAlign::Right);
     QRLabel1->Font().Size = 14;
     QRLabel1->Font().Bold = true;
-    QRShape1 = Elemento<TReportShape>(QRBand2, QStringLiteral("QRShape1"), 0, 16, 190, 2);
+    QRShape1 = ElementoRelatorio<TReportShape>(QRBand2, QStringLiteral("QRShape1"), 0, 16, 190, 2);
     QRShape1->SetShape(TShapeKind::HorLine);
 
     QRBand4 = new TReportBand(this, TBandKind::PageFooter);
     QRBand4->SetName(QStringLiteral("QRBand4"));
     QRBand4->SetHeight(9);
-    QRShape2 = Elemento<TReportShape>(QRBand4, QStringLiteral("QRShape2"), 0, 0, 190, 2);
+    QRShape2 = ElementoRelatorio<TReportShape>(QRBand4, QStringLiteral("QRShape2"), 0, 0, 190, 2);
     QRShape2->SetShape(TShapeKind::HorLine);
     QRLabel4 = Rotulo(QRBand4, QStringLiteral("QRLabel4"), QStringLiteral("KALDO - Sistemas Corporativos"), 0, 3, 70);
     QRLabel5 = Rotulo(QRBand4, QStringLiteral("QRLabel5"), QStringLiteral("Emissão:"), 105, 3, 14);
-    QRSysData1 = Elemento<TReportSystemData>(QRBand4, QStringLiteral("QRSysData1"), 119, 3, 32, 4.5);
+    QRSysData1 = ElementoRelatorio<TReportSystemData>(QRBand4, QStringLiteral("QRSysData1"), 119, 3, 32, 4.5);
     QRSysData1->SetData(TSystemDataKind::DateTime);
     QRSysData1->Font().Size = 8;
     QRLabel6 = Rotulo(QRBand4, QStringLiteral("QRLabel6"), QStringLiteral("Página:"), 160, 3, 13);
-    QRSysData2 = Elemento<TReportSystemData>(QRBand4, QStringLiteral("QRSysData2"), 173, 3, 17, 4.5);
+    QRSysData2 = ElementoRelatorio<TReportSystemData>(QRBand4, QStringLiteral("QRSysData2"), 173, 3, 17, 4.5);
     QRSysData2->SetData(TSystemDataKind::PageNumber);
     QRSysData2->SetAlignment(TTextAlign::Right);
     QRSysData2->Font().Size = 8;

@@ -16,6 +16,15 @@ class TDataSet;
 
 namespace kaldo {
 
+// An element of a report band: named, at its place in millimetres.
+template <class E>
+E* ElementoRelatorio(vcl::TReportContainer* parent, const QString& nome, double l, double t, double w, double h) {
+    auto* e = new E(parent);
+    e->SetName(nome);
+    e->SetBounds(l, t, w, h);
+    return e;
+}
+
 // A column of a listing as the grid gives it.
 struct TColunaListagem {
     QString Titulo;
