@@ -23,7 +23,7 @@ VALUES (1, NULL, NULL, NULL, NULL, NULL, '|',
 
 UPDATE kaldo_rh.funcionario SET id_entidade = 900 WHERE username = 'KALDO_DEMO' AND id_entidade IS NULL;
 
-INSERT INTO kaldo_ven.romaneio (sequencial_romaneio) VALUES (9002), (9003) ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_ven.romaneio (sequencial_romaneio) VALUES (8802), (8803) ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, origem, sequencial_nota, especie,
                                    serie, numero_documento, situacao, forma_emissao, data_emissao, valor_total,
                                    peso_bruto, usuario_criacao, data_criacao)
@@ -33,6 +33,6 @@ SELECT 95000 + n, CASE WHEN n <= 2 THEN 5 ELSE 6 END, 1, 'F', 97000 + n, 'NFE', 
   FROM generate_series(1, 4) n;
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, sequencial_pedido,
                                   codigo_empresa, especie_cobranca, marchant)
-SELECT 97000 + n, 95000 + n, CASE WHEN n <= 2 THEN 9002 ELSE 9003 END, 98000 + n,
+SELECT 97000 + n, 95000 + n, CASE WHEN n <= 2 THEN 8802 ELSE 8803 END, 98000 + n,
        CASE WHEN n <= 2 THEN 5 ELSE 6 END, 'Boleto', 0
   FROM generate_series(1, 4) n;
