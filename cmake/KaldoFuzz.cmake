@@ -17,6 +17,10 @@ function(kaldo_fuzz_target name)
           target_compile_options(${lib} PRIVATE ${flags})
           # The shared precompiled header is built without the checks; clang refuses to mix them.
           set_target_properties(${lib} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+          # Whatever else links it (the command, the library) needs the checks' runtime too;
+          # a shared library takes it shared, as the program loading it must then.
+          target_link_options(${lib} INTERFACE -fsanitize=address,undefined
+            $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-shared-libasan>)
           set_property(GLOBAL PROPERTY KALDO_FUZZ_INSTRUMENTED_${lib} ON)
         endif()
       endforeach()
