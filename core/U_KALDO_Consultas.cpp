@@ -279,22 +279,42 @@ void VerificaPermissaoCTe() {
 
 bool PermiteAcao(const QString& /*acao*/, const QString& /*nomeForm*/) { return true; }
 
+QString LinhasSessaoBDE(const std::vector<LinhaSessao>& linhas) {
+    QString texto;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        QString nome = linhas[i].nome;
+        nome.remove(QStringLiteral("*BDE*"));
+        const auto recusa = [&](const char* campo, const QString& motivo) {
+            return vcl::Exception(QStringLiteral("Parâmetro de sessão inválido na linha %1 de KALDO_SESSION, campo %2: %3")
+                                      .arg(i + 1)
+                                      .arg(QLatin1String(campo), motivo));
+        };
+        const auto quebra = [](const QString& t) { return t.contains(u'\n') || t.contains(u'\r'); };
+        if (nome.contains(u'=') || quebra(nome))
+            throw recusa("NAME", QStringLiteral("o nome contém '=' ou quebra de linha"));
+        if (quebra(linhas[i].valor))
+            throw recusa("C_VALUE", QStringLiteral("o valor contém quebra de linha"));
+        texto += nome + QLatin1Char('=') + linhas[i].valor + QLatin1Char('\n');
+    }
+    return texto;
+}
+
 QString LeParametrosSessaoBDE() {
     auto q = NovaConsulta();
     q->SetDatabaseName(QStringLiteral("data_base"));
     q->SQL().Add(QStringLiteral("select * from kaldo.kaldo_session where name like '*BDE*%' order by n_value"));
     q->Open();
-    QString linhas;
-    for (q->First(); !q->Eof(); q->Next()) {
-        QString nome = q->FieldByName(QStringLiteral("name"))->AsString();
-        nome.remove(QStringLiteral("*BDE*"));
-        linhas += nome + QLatin1Char('=') + q->FieldByName(QStringLiteral("c_value"))->AsString() + QLatin1Char('\n');
-    }
+    std::vector<LinhaSessao> linhas;
+    for (q->First(); !q->Eof(); q->Next())
+        linhas.push_back({q->FieldByName(QStringLiteral("name"))->AsString(),
+                          q->FieldByName(QStringLiteral("c_value"))->AsString()});
     q->Close();
+    // Read whole before anything is deleted: refused rows stay for the host to see.
+    const QString texto = LinhasSessaoBDE(linhas);
     q->SQL().Clear();
     q->SQL().Add(QStringLiteral("delete from kaldo.kaldo_session where name like '*BDE*%'"));
     q->ExecSQL();
-    return linhas;
+    return texto;
 }
 
 bool CNPJValido(const QString& cnpj) {

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QImage;
 
@@ -64,7 +65,18 @@ bool PermiteAcao(const QString& acao, const QString& nomeForm);
 
 // The "*BDE*" parameter lines the host left in KALDO.KALDO_SESSION (each
 // followed by a line break); the rows are deleted, nothing is committed.
+// Rows it cannot turn into lines raise vcl::Exception and stay in the table.
 QString LeParametrosSessaoBDE();
+// One row of KALDO.KALDO_SESSION as read: its NAME and C_VALUE.
+struct LinhaSessao {
+    QString nome;
+    QString valor;
+};
+// The parameter lines of `linhas`, in their order: "*BDE*" removed from each
+// name, then "NOME=valor" and a line break. A name holding '=' or a line
+// break, or a value with a line break, would read back as another parameter:
+// refused with a vcl::Exception naming the row (1-based) and the field.
+QString LinhasSessaoBDE(const std::vector<LinhaSessao>& linhas);
 
 bool CNPJValido(const QString& cnpj);
 void FormataNumeroTituloReceber(const QString& numeroTitulo, const QString& separador, const QString& formato,

@@ -239,6 +239,39 @@ TEST_F(Consultas, LeParametrosSessaoBDE) {
     EXPECT_EQ(LeParametrosSessaoBDE(), "");
 }
 
+// A row that would read back as another parameter is refused, naming the row
+// and field; nothing is deleted, so the host's rows are all still there.
+TEST_F(Consultas, LeParametrosSessaoBDERefusesRowsThatReadAsOtherParameters) {
+    const struct {
+        std::vector<LinhaSessao> linhas;
+        const char* mensagem;   // empty: accepted
+        const char* texto;
+    } casos[] = {
+        {{{"*BDE*USER NAME", "KALDO"}, {"*BDE*LANGUAGE", "2"}}, "", "USER NAME=KALDO\nLANGUAGE=2\n"},
+        {{{"*BDE*", "x"}, {"*BDE*A", "a=b"}}, "", "=x\nA=a=b\n"},
+        {{{"*BDE*A", "1"}, {"*BDE*USER NAME", "KALDO\nLANGUAGE=2"}}, "linha 2 de KALDO_SESSION, campo C_VALUE", ""},
+        {{{"*BDE*A", "1\r"}}, "linha 1 de KALDO_SESSION, campo C_VALUE", ""},
+        {{{"*BDE*DEFAULT=COMPANY", "5"}}, "linha 1 de KALDO_SESSION, campo NAME", ""},
+        {{{"*BDE*A", "1"}, {"*BDE*B\nC", "2"}}, "linha 2 de KALDO_SESSION, campo NAME", ""},
+    };
+    for (const auto& c : casos) {
+        if (!*c.mensagem) {
+            EXPECT_EQ(LinhasSessaoBDE(c.linhas), c.texto);
+            continue;
+        }
+        try {
+            LinhasSessaoBDE(c.linhas);
+            ADD_FAILURE() << "accepted: " << c.mensagem;
+        } catch (const vcl::Exception& e) {
+            EXPECT_TRUE(e.Message().contains(c.mensagem)) << e.Message().toStdString();
+        }
+    }
+    Exec("insert into kaldo.kaldo_session (name, c_value, n_value) values "
+         "('*BDE*A', '1', 1), ('*BDE*USER NAME', E'KALDO\\nLANGUAGE=2', 2)");
+    EXPECT_THROW(LeParametrosSessaoBDE(), vcl::Exception);
+    EXPECT_EQ(BuscaValorCampo("kaldo.kaldo_session", "count(1)", "1", 1, "name like '*BDE*%'").toInt(), 2);
+}
+
 TEST_F(Consultas, DocumentChecksThroughTheDatabase) {
     EXPECT_TRUE(CNPJValido("11.222.333/0001-81"));
     EXPECT_FALSE(CNPJValido("11.222.333/0001-82"));
