@@ -465,6 +465,26 @@ QString TF_eDoc::retornaModoCTe() {
     return QStringLiteral("CONTINGENCIA");
 }
 
+void TF_eDoc::numeracaoAutomaticaServidor(const QString& tipo, QString& valor) {
+    valor.clear();
+    QString caminho;
+    if (tipo == QLatin1String("NFCE")) caminho = QStringLiteral("/DorivezOZUZud/nfce/modo?GetConfig=1");
+    else if (tipo == QLatin1String("NFE")) caminho = QStringLiteral("/DorivezOZUZud/nfe/modo?GetConfig=1");
+    else if (tipo == QLatin1String("MDFE")) caminho = QStringLiteral("/DorivezOZUZud/mdfe/modo?GetConfig=1");
+    else if (tipo == QLatin1String("CTE")) caminho = QStringLiteral("/DorivezOZUZud/cte/modo?GetConfig=1");
+    else return;
+    const QString retorno = requisitarGet(caminho);
+    // name=value lines; names compare without case, as a string list's Values.
+    for (QString linha : retorno.split(QLatin1Char('\n'))) {
+        if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+        const int p = static_cast<int>(linha.indexOf(QLatin1Char('=')));
+        if (p > 0 && linha.left(p).compare(QLatin1String("NumeroAutomatico"), Qt::CaseInsensitive) == 0) {
+            valor = linha.mid(p + 1);
+            return;
+        }
+    }
+}
+
 void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
     try {
         lblInfoCertificado->SetCaption(QString());

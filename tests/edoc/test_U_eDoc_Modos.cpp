@@ -336,3 +336,46 @@ TEST_F(Estado, PrinterPreferenceSelectsTheSavedThirdNameAndSavesOnClose) {
     EXPECT_EQ(Sql1("SELECT concat(utiliza_impressao_edoc, '/', coalesce(impressora, 'null')) FROM kaldo.usuario_preferencias"),
               "0/null");
 }
+
+TEST_F(Estado, AutomaticNumberingIsReadFromEachKindsConfiguration) {
+    Configura();
+    TF_eDoc* f = Form();
+    FakeEdocEmpresa e = Empresa();
+    e.numeroAutomatico = "1";
+    fake.SetEmpresa(e);
+    struct {
+        const char* tipo;
+        const char* caminho;
+    } const casos[] = {{"NFCE", "/DorivezOZUZud/nfce/modo"},
+                       {"NFE", "/DorivezOZUZud/nfe/modo"},
+                       {"MDFE", "/DorivezOZUZud/mdfe/modo"},
+                       {"CTE", "/DorivezOZUZud/cte/modo"}};
+    for (const auto& c : casos) {
+        QString valor = "antes";
+        f->numeracaoAutomaticaServidor(c.tipo, valor);
+        EXPECT_EQ(valor, "1") << c.tipo;
+        EXPECT_EQ(fake.LastRequest().path, c.caminho);
+        EXPECT_EQ(fake.LastRequest().query, "GetConfig=1");
+    }
+    e.numeroAutomatico = "0";
+    fake.SetEmpresa(e);
+    QString valor;
+    f->numeracaoAutomaticaServidor("NFE", valor);
+    EXPECT_EQ(valor, "0");
+
+    // Another kind asks nothing and answers empty.
+    fake.ClearRequests();
+    valor = "antes";
+    f->numeracaoAutomaticaServidor("NFSE", valor);
+    EXPECT_TRUE(valor.isEmpty());
+    EXPECT_EQ(fake.RequestCount(), 0);
+
+    // A reply without the line answers empty; a failed request raises.
+    fake.SetFault(FakeEdocServer::Fault::NoMarker);
+    valor = "antes";
+    f->numeracaoAutomaticaServidor("CTE", valor);
+    EXPECT_TRUE(valor.isEmpty());
+    fake.SetFault(FakeEdocServer::Fault::Http500);
+    EXPECT_THROW(f->numeracaoAutomaticaServidor("CTE", valor), Exception);
+    fake.SetFault(FakeEdocServer::Fault::None);
+}
