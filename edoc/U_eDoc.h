@@ -241,6 +241,9 @@ public:
     QString ConsultarStatusNFeParametros(QString& resultado);
     TStatusNFCe ValidarStatusNFeParametros(const QString& retorno, TStatusNFCe status = TStatusNFCe());
     QString retornaModoCTe();
+    void numeracaoAutomaticaServidor(const QString& tipo, QString& valor);
+    void consultarStatusServicoCTe();
+    void alterarModoCTe(const QString& modo);
     void VerificaVencimentoCertificado(const QString& tipo);
 
     // ---- look-ups and printer preference

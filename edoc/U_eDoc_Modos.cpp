@@ -465,6 +465,88 @@ QString TF_eDoc::retornaModoCTe() {
     return QStringLiteral("CONTINGENCIA");
 }
 
+void TF_eDoc::consultarStatusServicoCTe() {
+    if (!btnAtualizaStatus->Enabled()) return;
+    try {
+        btnAtualizaStatus->SetEnabled(false);
+        exibirLog(QStringLiteral("Consultando Status do Serviço..."), clBlack);
+        const QString retorno = requisitarGet(QStringLiteral("/DorivezOZUZud/cte/status"));
+        if (!verificarCertificadoVencido(retorno)) {
+            validaException(retorno);
+            lerStatusServicoCTe(retorno);
+            RichProgresso->Lines()->Clear();
+            TimerAtualizaStatus->SetEnabled(true);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        // The refresh comes back with the timer after a failure too.
+        TimerAtualizaStatus->SetEnabled(true);
+        throw Exception(e.Message());
+    }
+}
+
+void TF_eDoc::alterarModoCTe(const QString& modo) {
+    try {
+        RichProgresso->Lines()->Clear();
+        exibirLog(QStringLiteral("Solicitando alteração de modo ..."), clBlack);
+        const QString palavra = QString(modo).remove(QLatin1Char('-')).trimmed();
+        const QString retorno = requisitarGet(QStringLiteral("/DorivezOZUZud/cte/modo?Modo=") + CodificaURL(palavra));
+        exibirLog(QStringLiteral("recuperando retorno ..."), clBlack);
+        // An error reply is no success.
+        validaException(retorno);
+        validarModo(retorno);
+        comboModo->SetTag(comboModo->ItemIndex());
+        if (comboModo->ItemIndex() != 1) consultarStatusServicoCTe();
+        if (modo.toUpper() != QLatin1String("FS-DA")) {
+            GroupBoxMotivoContingencia->SetVisible(false);
+            MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para ") + modo, mtInformation, mbOKOnly);
+        } else {
+            GroupBoxMotivoContingencia->SetVisible(true);
+            MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + modo +
+                           QStringLiteral("\rInforme o Motivo da Contingência."),
+                       mtInformation, mbOKOnly);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        // The list goes back to the server's mode, as for NF-e; the re-read
+        // comes first so that its cleared log keeps the red line.
+        btnAtualizaStatus->SetEnabled(true);
+        try {
+            consultarStatusServicoCTe();
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& e2) {
+            exibirLog(e2.Message(), clRed);
+        }
+        exibirLog(e.Message(), clRed);
+        MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") +
+                       e.Message(),
+                   mtError, mbOKOnly);
+    }
+}
+
+void TF_eDoc::numeracaoAutomaticaServidor(const QString& tipo, QString& valor) {
+    valor.clear();
+    QString caminho;
+    if (tipo == QLatin1String("NFCE")) caminho = QStringLiteral("/DorivezOZUZud/nfce/modo?GetConfig=1");
+    else if (tipo == QLatin1String("NFE")) caminho = QStringLiteral("/DorivezOZUZud/nfe/modo?GetConfig=1");
+    else if (tipo == QLatin1String("MDFE")) caminho = QStringLiteral("/DorivezOZUZud/mdfe/modo?GetConfig=1");
+    else if (tipo == QLatin1String("CTE")) caminho = QStringLiteral("/DorivezOZUZud/cte/modo?GetConfig=1");
+    else return;
+    const QString retorno = requisitarGet(caminho);
+    // name=value lines; names compare without case, as a string list's Values.
+    for (QString linha : retorno.split(QLatin1Char('\n'))) {
+        if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+        const int p = static_cast<int>(linha.indexOf(QLatin1Char('=')));
+        if (p > 0 && linha.left(p).compare(QLatin1String("NumeroAutomatico"), Qt::CaseInsensitive) == 0) {
+            valor = linha.mid(p + 1);
+            return;
+        }
+    }
+}
+
 void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
     try {
         lblInfoCertificado->SetCaption(QString());

@@ -92,7 +92,17 @@ ALTER TABLE kaldo_ven.parametros
   ADD COLUMN IF NOT EXISTS integra_safe_trace             numeric,
   ADD COLUMN IF NOT EXISTS nao_enviar_transp_op_intermun  numeric,
   ADD COLUMN IF NOT EXISTS id_documento_termo_compromisso numeric,
-  ADD COLUMN IF NOT EXISTS permite_contigencia_fsda       numeric;
+  ADD COLUMN IF NOT EXISTS permite_contigencia_fsda       numeric,
+  ADD COLUMN IF NOT EXISTS nfe_tarja_cancelada            numeric,
+  ADD COLUMN IF NOT EXISTS imprime_documento_pdf          numeric;
+
+-- Order items: how each one is shipped ('L' through the box reader).
+CREATE TABLE IF NOT EXISTS kaldo_ven.item_pedido (
+  sequencial_item_pedido numeric PRIMARY KEY
+);
+ALTER TABLE kaldo_ven.item_pedido
+  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric,
+  ADD COLUMN IF NOT EXISTS modo_embarque     varchar(1);
 
 -- Cattle purchase orders: collection guides, settlements and their notes.
 CREATE TABLE IF NOT EXISTS kaldo_pec.parametro_ordem_compra_gado (

@@ -52,7 +52,7 @@ protected:
              "kaldo.usuario_preferencias, kaldo_rh.funcionario, kaldo_pec.acerto, kaldo_pec.acerto_nota_fiscal, "
              "kaldo_pec.acerto_nota_cancelada, kaldo_pec.lote_abate, kaldo_pec.acerto_lote, "
              "kaldo_pcp.sigsif_apuracao_abate, kaldo_pcp.sigsif_apuracao_abate_lote, "
-             "kaldo_pec.parametro_ordem_compra_gado, kaldo_pec.ordem_compra_guia_rec_icms");
+             "kaldo_pec.parametro_ordem_compra_gado, kaldo_pec.ordem_compra_guia_rec_icms, kaldo_ven.item_pedido");
         Exec("DELETE FROM kaldo.clausula_in_dados");
         Exec("INSERT INTO kaldo.config_kaldo (codigo_pais_empresa) VALUES (1058)");
         Exec("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, tipo_pessoa) VALUES "

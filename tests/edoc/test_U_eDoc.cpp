@@ -304,3 +304,20 @@ TEST_F(Centro, LogLinesTakeTheirColourAndCountry5860SeesEachNonEmptyLine) {
     f->exibirLog("", clBlack);
     EXPECT_EQ(f->RichProgresso->Lines()->Count(), 4);
 }
+
+TEST_F(Centro, TheSelectionCarriesTheCompanysPrintFlagsAndTheReaderItemCount) {
+    AbreRomaneio(2);
+    Exec("UPDATE kaldo_ven.parametros SET nfe_tarja_cancelada = 1, imprime_documento_pdf = 0 WHERE codigo_empresa = 1");
+    // Order of note 1: two items through the reader, one in boxes; note 2's order none.
+    Exec("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, modo_embarque) VALUES "
+         "(1, 200001, 'L'), (2, 200001, 'L'), (3, 200001, 'B'), (4, 200002, 'B')");
+    TQuery* sel = Form()->selecionarNFe();
+    ASSERT_EQ(sel->RecordCount(), 2);
+    ASSERT_TRUE(sel->Locate("ID_NOTA_FISCAL", 1));
+    EXPECT_EQ(sel->FieldByName("QTD_ITENS_LEITOR")->AsInteger(), 2);
+    EXPECT_EQ(sel->FieldByName("NFE_TARJA_CANCELADA")->AsInteger(), 1);
+    EXPECT_EQ(sel->FieldByName("IMPRIME_DOCUMENTO_PDF")->AsInteger(), 0);
+    EXPECT_FALSE(sel->FieldByName("IMPRIME_DOCUMENTO_PDF")->IsNull());
+    ASSERT_TRUE(sel->Locate("ID_NOTA_FISCAL", 2));
+    EXPECT_EQ(sel->FieldByName("QTD_ITENS_LEITOR")->AsInteger(), 0);
+}

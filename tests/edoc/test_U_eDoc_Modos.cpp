@@ -336,3 +336,140 @@ TEST_F(Estado, PrinterPreferenceSelectsTheSavedThirdNameAndSavesOnClose) {
     EXPECT_EQ(Sql1("SELECT concat(utiliza_impressao_edoc, '/', coalesce(impressora, 'null')) FROM kaldo.usuario_preferencias"),
               "0/null");
 }
+
+TEST_F(Estado, AutomaticNumberingIsReadFromEachKindsConfiguration) {
+    Configura();
+    TF_eDoc* f = Form();
+    FakeEdocEmpresa e = Empresa();
+    e.numeroAutomatico = "1";
+    fake.SetEmpresa(e);
+    struct {
+        const char* tipo;
+        const char* caminho;
+    } const casos[] = {{"NFCE", "/DorivezOZUZud/nfce/modo"},
+                       {"NFE", "/DorivezOZUZud/nfe/modo"},
+                       {"MDFE", "/DorivezOZUZud/mdfe/modo"},
+                       {"CTE", "/DorivezOZUZud/cte/modo"}};
+    for (const auto& c : casos) {
+        QString valor = "antes";
+        f->numeracaoAutomaticaServidor(c.tipo, valor);
+        EXPECT_EQ(valor, "1") << c.tipo;
+        EXPECT_EQ(fake.LastRequest().path, c.caminho);
+        EXPECT_EQ(fake.LastRequest().query, "GetConfig=1");
+    }
+    e.numeroAutomatico = "0";
+    fake.SetEmpresa(e);
+    QString valor;
+    f->numeracaoAutomaticaServidor("NFE", valor);
+    EXPECT_EQ(valor, "0");
+
+    // Another kind asks nothing and answers empty.
+    fake.ClearRequests();
+    valor = "antes";
+    f->numeracaoAutomaticaServidor("NFSE", valor);
+    EXPECT_TRUE(valor.isEmpty());
+    EXPECT_EQ(fake.RequestCount(), 0);
+
+    // A reply without the line answers empty; a failed request raises.
+    fake.SetFault(FakeEdocServer::Fault::NoMarker);
+    valor = "antes";
+    f->numeracaoAutomaticaServidor("CTE", valor);
+    EXPECT_TRUE(valor.isEmpty());
+    fake.SetFault(FakeEdocServer::Fault::Http500);
+    EXPECT_THROW(f->numeracaoAutomaticaServidor("CTE", valor), Exception);
+    fake.SetFault(FakeEdocServer::Fault::None);
+}
+
+TEST_F(Estado, TheCteStatusQueryReadsTheServerOnlyWhileTheRefreshIsOn) {
+    Configura();
+    TF_eDoc* f = Form();
+    f->carregarModosEmissaoCTe();
+    FakeEdocEmpresa e = Empresa();
+    e.modoCTe = "SVCSP";
+    fake.SetEmpresa(e);
+    f->btnAtualizaStatus->SetEnabled(true);
+    f->TimerAtualizaStatus->SetEnabled(false);
+    f->consultarStatusServicoCTe();
+    EXPECT_EQ(fake.LastRequest().path, "/DorivezOZUZud/cte/status");
+    EXPECT_EQ(f->comboModo->ItemIndex(), 3);
+    EXPECT_EQ(f->lblSefaz->Caption(), "Serviço em Operação");
+    EXPECT_EQ(f->RichProgresso->Lines()->Count(), 0);
+    EXPECT_FALSE(f->btnAtualizaStatus->Enabled());
+    EXPECT_TRUE(f->TimerAtualizaStatus->Enabled());
+
+    // The button off: nothing asked.
+    fake.ClearRequests();
+    f->consultarStatusServicoCTe();
+    EXPECT_EQ(fake.RequestCount(), 0);
+
+    // An error reply raises before the reader; the timer still brings the button back.
+    f->btnAtualizaStatus->SetEnabled(true);
+    f->TimerAtualizaStatus->SetEnabled(false);
+    f->lblSefaz->SetCaption("antes");
+    fake.SetFault(FakeEdocServer::Fault::LowerException);
+    try {
+        f->consultarStatusServicoCTe();
+        ADD_FAILURE() << "an exception reply passed";
+    } catch (const Exception& x) {
+        EXPECT_EQ(x.Message(), "EspdManFalhaException falha simulada");
+    }
+    fake.SetFault(FakeEdocServer::Fault::None);
+    EXPECT_EQ(f->lblSefaz->Caption(), "antes");
+    EXPECT_TRUE(f->TimerAtualizaStatus->Enabled());
+
+    // An expired certificate shows the panel and reads nothing.
+    e.vencimentoCertificado = Data(-2);
+    fake.SetEmpresa(e);
+    f->btnAtualizaStatus->SetEnabled(true);
+    f->consultarStatusServicoCTe();
+    EXPECT_TRUE(f->pnlStatusComunicacaoManager->Visible());
+    EXPECT_TRUE(f->MemoMensagemFalhaComunicacao->Lines()->Text().contains("Certificado vencido em"));
+    EXPECT_EQ(f->lblSefaz->Caption(), "antes");
+}
+
+TEST_F(Estado, TheCteModeChangeSendsTheWordAndReadsTheReplyBeforeSuccess) {
+    Configura();
+    TF_eDoc* f = Form();
+    f->carregarModosEmissaoCTe();
+    f->btnAtualizaStatus->SetEnabled(true);
+
+    // SVC-SP: the word without hyphens, then the status re-read.
+    f->comboModo->SetItemIndex(3);
+    fake.ClearRequests();
+    ui.ExpectMessage(mtInformation, "Modo de Emissão alterado com sucesso para SVC-SP");
+    f->alterarModoCTe("SVC-SP");
+    auto reqs = fake.Requests();
+    ASSERT_EQ(reqs.size(), 2);
+    EXPECT_EQ(reqs[0].path, "/DorivezOZUZud/cte/modo");
+    EXPECT_EQ(reqs[0].query, "Modo=SVCSP");
+    EXPECT_EQ(reqs[1].path, "/DorivezOZUZud/cte/status");
+    EXPECT_EQ(fake.Empresa("11222333000181").modoCTe, "SVCSP");
+    EXPECT_EQ(f->comboModo->ItemIndex(), 3);
+    EXPECT_FALSE(f->GroupBoxMotivoContingencia->Visible());
+
+    // FS-DA: no status query, the reason asked for.
+    f->btnAtualizaStatus->SetEnabled(true);
+    f->comboModo->SetItemIndex(1);
+    fake.ClearRequests();
+    ui.ExpectMessage(mtInformation, "Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da Contingência.");
+    f->alterarModoCTe("FS-DA");
+    reqs = fake.Requests();
+    ASSERT_EQ(reqs.size(), 1);
+    EXPECT_EQ(reqs[0].query, "Modo=FSDA");
+    EXPECT_TRUE(f->GroupBoxMotivoContingencia->Visible());
+    EXPECT_TRUE(f->RichProgresso->Lines()->Text().contains("Modo de emissão alterado para FSDA"));
+
+    // A refused mode: the error, never the success, and the list back on the server's FS-DA.
+    f->comboModo->SetItemIndex(2);
+    fake.ClearRequests();
+    ui.ExpectMessage(mtError, "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r"
+                              "EspdManModoInvalidoException Modo de emissão inválido: SVCXX");
+    f->alterarModoCTe("SVC-XX");
+    reqs = fake.Requests();
+    ASSERT_EQ(reqs.size(), 2);
+    EXPECT_EQ(reqs[1].path, "/DorivezOZUZud/cte/status");
+    EXPECT_EQ(f->comboModo->ItemIndex(), 1);
+    EXPECT_EQ(fake.Empresa("11222333000181").modoCTe, "FSDA");
+    EXPECT_TRUE(f->RichProgresso->Lines()->Text().contains("Modo de emissão inválido"));
+    EXPECT_FALSE(f->RichProgresso->Lines()->Text().contains(kSenha));
+}

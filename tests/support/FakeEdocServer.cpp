@@ -278,7 +278,7 @@ QString FakeEdocServer::Impl::Responder(const FakeEdocRequest& r, FakeEdocEmpres
         return QStringLiteral("EXCEPTION") + d + classe + d + texto;
     };
     QString tipo;
-    for (const char* k : {"nfe", "cte"})
+    for (const char* k : {"nfe", "cte", "nfce", "mdfe"})
         if (r.path.startsWith(QLatin1String(kRaiz) + QLatin1String(k) + QLatin1Char('/'))) tipo = QLatin1String(k);
     if (tipo.isEmpty()) {
         status = 404;
@@ -286,6 +286,13 @@ QString FakeEdocServer::Impl::Responder(const FakeEdocRequest& r, FakeEdocEmpres
     }
     const QString op = r.path.mid(static_cast<int>(strlen(kRaiz)) + tipo.size() + 1);
     QString& modo = tipo == QLatin1String("nfe") ? e.modoNFe : e.modoCTe;
+    // NFC-e and MDF-e: only the configuration that tells the numbering.
+    if ((tipo == QLatin1String("nfce") || tipo == QLatin1String("mdfe")) &&
+        !(op == QLatin1String("modo") && r.method == QLatin1String("GET") &&
+          r.query.compare(QLatin1String("GetConfig=1"), Qt::CaseInsensitive) == 0)) {
+        status = 404;
+        return QStringLiteral("operação não disponível no servidor de testes");
+    }
     if (op == QLatin1String("status") && r.method == QLatin1String("GET")) {
         if (!e.vencimentoCertificado.isEmpty()) {
             const QDateTime v = QDateTime::fromString(e.vencimentoCertificado, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
