@@ -1062,25 +1062,7 @@ void TF_Faturamento::PesquisaFaturamento() {
         lembrado = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->Value();
     if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
 
-    if (ComboPeriodo->ItemIndex() == kPeriodoPersonalizado) {
-        auto recusa = [this](const QString& texto) {
-            MessageDlg(texto, mtWarning, mbOKOnly);
-            if (DataInicial->CanFocus()) DataInicial->SetFocus();
-            Q_Romaneio->Close();
-            Abort();
-        };
-        if (DataInicial->IsEmpty() || DataFinal->IsEmpty())
-            recusa(QStringLiteral("Data Inicial e Data Final não podem ser nulas !"));
-        if (DataFinal->Date() < DataInicial->Date())
-            recusa(QStringLiteral("Data inicial não pode ser maior que a final !"));
-    }
-    empresa = EmpresaEmUso();
-    Q_Romaneio->Close();
-    TDateTime inicial, final;
-    if (PeriodoDaPesquisa(ComboPeriodo->ItemIndex(), DataHoraServidor(), inicial, final)) {
-        DataInicial->SetDate(Dia(inicial));
-        DataFinal->SetDate(Dia(final));
-    }
+    PreparaPeriodo(ComboPeriodo, DataInicial, DataFinal, Q_Romaneio);
     Q_Romaneio->ParamByName(QStringLiteral("DATA_INICIAL"))
         .SetAsDateTime(StrToDateTime(DataInicial->Text() + QStringLiteral(" 00:00:00")));
     Q_Romaneio->ParamByName(QStringLiteral("DATA_FINAL"))
@@ -1098,28 +1080,34 @@ void TF_Faturamento::PesquisaFaturamento() {
     if (FparametroControleDataFaturamento == 1) AtualizaPainel();
 }
 
-void TF_Faturamento::PesquisaMDFe() {
-    SetActiveControl(nullptr);
-    if (grdMDFe->CanFocus()) grdMDFe->SetFocus();
-    if (comboPeriodoMDfe->ItemIndex() == kPeriodoPersonalizado) {
-        auto recusa = [this](const QString& texto) {
+// Both searches: a custom period must be whole and in order (the list stays
+// closed otherwise); a named period fills the two dates from the server's day.
+void TF_Faturamento::PreparaPeriodo(TComboBox* periodo, TDateEdit* inicio, TDateEdit* fim, TQuery* q) {
+    if (periodo->ItemIndex() == kPeriodoPersonalizado) {
+        auto recusa = [inicio, q](const QString& texto) {
             MessageDlg(texto, mtWarning, mbOKOnly);
-            if (DataIniMDFe->CanFocus()) DataIniMDFe->SetFocus();
-            Q_MDFe->Close();
+            if (inicio->CanFocus()) inicio->SetFocus();
+            q->Close();
             Abort();
         };
-        if (DataIniMDFe->IsEmpty() || DataFimMDFe->IsEmpty())
+        if (inicio->IsEmpty() || fim->IsEmpty())
             recusa(QStringLiteral("Data Inicial e Data Final não podem ser nulas !"));
-        if (DataFimMDFe->Date() < DataIniMDFe->Date())
+        if (fim->Date() < inicio->Date())
             recusa(QStringLiteral("Data inicial não pode ser maior que a final !"));
     }
     empresa = EmpresaEmUso();
-    Q_MDFe->Close();
+    q->Close();
     TDateTime inicial, final;
-    if (PeriodoDaPesquisa(comboPeriodoMDfe->ItemIndex(), DataHoraServidor(), inicial, final)) {
-        DataIniMDFe->SetDate(Dia(inicial));
-        DataFimMDFe->SetDate(Dia(final));
+    if (PeriodoDaPesquisa(periodo->ItemIndex(), DataHoraServidor(), inicial, final)) {
+        inicio->SetDate(Dia(inicial));
+        fim->SetDate(Dia(final));
     }
+}
+
+void TF_Faturamento::PesquisaMDFe() {
+    SetActiveControl(nullptr);
+    if (grdMDFe->CanFocus()) grdMDFe->SetFocus();
+    PreparaPeriodo(comboPeriodoMDfe, DataIniMDFe, DataFimMDFe, Q_MDFe);
     Q_MDFe->ParamByName(QStringLiteral("DATA_INICIAL")).SetAsDate(Dia(DataIniMDFe->Date()));
     Q_MDFe->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDate(Dia(DataFimMDFe->Date()));
     Q_MDFe->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(ComoNumero(ChaveCombo()));

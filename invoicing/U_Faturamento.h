@@ -258,6 +258,7 @@ private:
     double EmpresaEmUso() const;
     void PesquisaFaturamento();
     void PesquisaMDFe();
+    void PreparaPeriodo(vcl::TComboBox* periodo, vcl::TDateEdit* inicio, vcl::TDateEdit* fim, vcl::TQuery* q);
     void ReabreObservacoes();
     void VisibilidadeMultiCTe();
     void VisibilidadeMonitoramento();
