@@ -80,6 +80,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaCreditoCliente() {
         const QString codigo = VarToStr(cliente).trimmed();
         if (!vExecutouAtualizacaoLimiteCredCliente && !codigo.isEmpty()) {
             TDatabase* db = F_Faturamento->Q_Romaneio->Database();
+            if (!prcAtualizaHistCreditoCliente->Prepared()) prcAtualizaHistCreditoCliente->Prepare();
             prcAtualizaHistCreditoCliente->ParamByName(QStringLiteral("P_CODIGO_CLIENTE")).SetValue(cliente);
             prcAtualizaHistCreditoCliente->ParamByName(QStringLiteral("P_EMPRESA_LOCAL"))
                 .SetValue(F(Q_Item_Pedido, "CODIGO_EMPRESA")->Value());

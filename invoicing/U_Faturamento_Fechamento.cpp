@@ -130,20 +130,19 @@ void TF_Faturamento::b_fechamentoClick(TObject*) {
         TF_Faturamento* f;
         ~Reativa() { f->ReativaTimer(); }
     } reativa{this};
-    {
-        std::unique_ptr<TF_Faturamento_Detalhe_Romaneio> detalhe(new TF_Faturamento_Detalhe_Romaneio(Application));
-        detalhe->AlteraRegistro(Q_Romaneio);
-        Q_Romaneio->DisableControls();
-        try {
-            Q_Romaneio->Close();
-            Q_Romaneio->Open();
-            Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio);
-        } catch (...) {
-            Q_Romaneio->EnableControls();
-            throw;
-        }
+    // The screen goes before the list is read again: its controls hold the
+    // list's fields.
+    AbreDetalheRomaneio();
+    Q_Romaneio->DisableControls();
+    try {
+        Q_Romaneio->Close();
+        Q_Romaneio->Open();
+        Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio);
+    } catch (...) {
         Q_Romaneio->EnableControls();
+        throw;
     }
+    Q_Romaneio->EnableControls();
     // 7
     if (RomaneioFaturavel(romaneio)) AtualizaBotoesRomaneio();
 }
