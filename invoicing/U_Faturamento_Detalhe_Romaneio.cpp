@@ -546,6 +546,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 
     // 1-2
     Campo("PLACA_VEICULO")->SetEditMask(MascaraPlacaPorUF(Campo("UF_PLACA")->AsString()));
+    if (auto* h = dynamic_cast<TDateTimeField*>(Campo("HORARIO_LACRE"))) h->SetDisplayFormat(QStringLiteral("hh:nn"));
     vCodigoModalidadeFrete = Campo("CODIGO_MODALIDADE_FRETE")->IsNull()
                                  ? 0
                                  : static_cast<int>(Campo("CODIGO_MODALIDADE_FRETE")->AsInteger());

@@ -29,7 +29,9 @@ UPDATE kaldo_ven.parametros SET importa_pesos_pedido = 0, calcula_frete_automati
  WHERE codigo_empresa = 1;
 
 -- Entities of carriers, crew and clients.
+SET client_min_messages = warning;
 ALTER TABLE kaldo_ven.entidade ADD COLUMN IF NOT EXISTS nome varchar(100);
+RESET client_min_messages;
 INSERT INTO kaldo_ven.entidade (id_entidade, ativa, tipo_entidade, nome)
 VALUES (25001, 1, 'T', 'Transportadora Pantaneira Ltda'), (25002, 0, 'T', 'Fretes Cuiabá ME'),
        (25003, 1, 'T', 'Rodoviário Araguaia Ltda'),
@@ -166,13 +168,13 @@ SELECT r.seq, 1, date_trunc('day', LOCALTIMESTAMP(0)) + interval '6 hours',
 INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,
             situacao, tipo_cobranca, reentrega, sequencial_categoria_pedido, codigo_representante, despesa_adicional,
             sequencial_tabela_preco, ordem_carregamento, data_emissao, expedido, local_expedicao, cobrar_frete_venda)
-SELECT p.ped, p.ped - 225000, p.rom, 1, p.cliente, p.situacao, 'CO', 0, 25001, 2, 0, 1, p.ordem,
+SELECT p.ped, p.ped + 500000, p.rom, 1, p.cliente, p.situacao, 'CO', 0, 25001, 2, 0, 1, p.ordem,
        date_trunc('day', LOCALTIMESTAMP(0)), 1, 'L', 0
-  FROM (VALUES (250011, 25001, 25001, 'A', 2), (250012, 25001, 25002, 'A', 1),
-               (250021, 25002, 25001, 'A', 1), (250031, 25003, 25004, 'F', 1),
-               (250041, 25004, 25002, 'A', 1), (250051, 25005, 25003, 'A', 1),
-               (250061, 25006, 25005, 'A', 1), (250101, 25010, 25001, 'A', 1),
-               (250111, 25011, 25002, 'A', 1))
+  FROM (VALUES (25101, 25001, 25001, 'A', 2), (25102, 25001, 25002, 'A', 1),
+               (25201, 25002, 25001, 'A', 1), (25301, 25003, 25004, 'F', 1),
+               (25401, 25004, 25002, 'A', 1), (25501, 25005, 25003, 'A', 1),
+               (25601, 25006, 25005, 'A', 1), (25901, 25010, 25001, 'A', 1),
+               (25911, 25011, 25002, 'A', 1))
        AS p(ped, rom, cliente, situacao, ordem);
 
 -- Items shipped without reader ('B'): weights typed on the screen.
@@ -180,21 +182,21 @@ INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
             quantidade_original, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto,
             expedido, modo_embarque, tipo_unidade_medida, valor_unitario, cancelado)
 SELECT i.item, i.ped, i.produto, i.qtd, i.qtd, i.qtd, i.exp, i.peso, NULL, 1, 'B', 'P', i.preco, 0
-  FROM (VALUES (2500111, 250011, 25001, 400, 40, 400, 12.50),
-               (2500112, 250011, 25002, 100, 5, 100, 31.00),
-               (2500121, 250012, 25002, 150, 7, 150, 30.00),
-               (2500211, 250021, 25001, 300, 30, 300, 12.50),
-               (2500311, 250031, 25001, 200, 20, 200, 12.50),
-               (2500411, 250041, 25002, 80, 4, 80, 30.00),
-               (2500511, 250051, 25002, 60, 3, 60, 30.00),
-               (2500611, 250061, 25001, 500, 50, 500, 9.00),
-               (2501011, 250101, 25001, 250, 25, 250, 12.50),
-               (2501111, 250111, 25002, 90, 4, 90, 30.00))
+  FROM (VALUES (25111, 25101, 25001, 400, 40, 400, 12.50),
+               (25112, 25101, 25002, 100, 5, 100, 31.00),
+               (25121, 25102, 25002, 150, 7, 150, 30.00),
+               (25211, 25201, 25001, 300, 30, 300, 12.50),
+               (25311, 25301, 25001, 200, 20, 200, 12.50),
+               (25411, 25401, 25002, 80, 4, 80, 30.00),
+               (25511, 25501, 25002, 60, 3, 60, 30.00),
+               (25611, 25601, 25001, 500, 50, 500, 9.00),
+               (25951, 25901, 25001, 250, 25, 250, 12.50),
+               (25961, 25911, 25002, 90, 4, 90, 30.00))
        AS i(item, ped, produto, qtd, exp, peso, preco);
 
 -- The invoiced load list's note.
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio, codigo_empresa, codigo_cliente,
             sequencial_pedido, sequencial_transportadora, numero_nota, origem, situacao, data_saida, valor_total, uf,
             uf_dest)
-VALUES (25031, 25003, 1, 25004, 250031, 25003, 25031, 'A', 'G', date_trunc('day', LOCALTIMESTAMP(0)), 2500, 'MT',
+VALUES (25031, 25003, 1, 25004, 25301, 25003, 25031, 'A', 'G', date_trunc('day', LOCALTIMESTAMP(0)), 2500, 'MT',
         'MT');

@@ -221,9 +221,9 @@ TEST_F(Faturamento, ClassifiesLoadListsAndNeverListsReturnedCancelledOrTranshipm
     }
     ASSERT_TRUE(ui.robot.Check(f->cbAutorizados, false).Ok());
     EXPECT_EQ(Linhas(f->Q_Romaneio), 0);
-    Executa(QStringLiteral("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido > 90000;"
-                           "DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido > 90000;"
-                           "DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio > 9000"));
+    Executa(QStringLiteral("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido BETWEEN 99001 AND 99004;"
+                           "DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido BETWEEN 99001 AND 99004;"
+                           "DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio BETWEEN 9001 AND 9004"));
 }
 
 TEST(PeriodoDaPesquisa, BoundsAreAFunctionOfTheDay) {

@@ -39,7 +39,9 @@ protected:
     // Ticks only `romaneio` in the list (the tick stays in the cache).
     void Marca(int romaneio) {
         TQuery* q = f->Q_Romaneio;
-        ASSERT_TRUE(q->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio)) << romaneio;
+        ASSERT_TRUE(q->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio))
+            << romaneio << " active " << q->Active() << " rows " << q->RecordCount() << " combo "
+            << f->combo_empresas->Text().toStdString();
         q->Edit();
         q->FieldByName(QStringLiteral("SELECAO_EDOC"))->SetAsInteger(1);
         q->Post();
@@ -267,8 +269,8 @@ protected:
         Restaura(QStringLiteral("UPDATE kaldo_ven.item_pedido i SET quantidade_peso = x.peso, quantidade_expedido = x.exp, "
                                 "quantidade = x.qtd, quantidade_faturar = x.qtd, cancelado = 0, rotulo = NULL, "
                                 "expedido = 1, quantidade_peso_bruto = NULL "
-                                "FROM (VALUES (2500111, 400, 40, 400), (2500112, 100, 5, 100), (2500121, 150, 7, 150), "
-                                "(2500411, 80, 4, 80)) "
+                                "FROM (VALUES (25111, 400, 40, 400), (25112, 100, 5, 100), (25121, 150, 7, 150), "
+                                "(25411, 80, 4, 80)) "
                                 "x(item, peso, exp, qtd) WHERE i.sequencial_item_pedido = x.item"));
         Restaura(QStringLiteral("UPDATE kaldo_fin.cliente SET limite_credito = 100000, limite_pedido = 8000, "
                                 "cgc_matriz = NULL, ignorar_limite_credito_matriz = 0 WHERE codigo_cliente = 25001"));
@@ -305,26 +307,26 @@ TEST_F(ItensRomaneio, LimitTable) {
         const char* mensagem;   // nullptr: the weight is saved
         int romaneio = 25001;
     } casos[] = {
-        {"no per-order limit", "UPDATE kaldo_fin.cliente SET limite_pedido = 0 WHERE codigo_cliente = 25001", 2500111,
+        {"no per-order limit", "UPDATE kaldo_fin.cliente SET limite_pedido = 0 WHERE codigo_cliente = 25001", 25111,
          450, nullptr},
         {"order under its limit", "UPDATE kaldo_fin.cliente SET limite_pedido = 9000 WHERE codigo_cliente = 25001",
-         2500111, 460, nullptr},
+         25111, 460, nullptr},
         {"order over its limit", "UPDATE kaldo_fin.cliente SET limite_pedido = 9000 WHERE codigo_cliente = 25001",
-         2500111, 500, "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"},
+         25111, 500, "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"},
         {"a falling total skips every check",
-         "UPDATE kaldo_fin.cliente SET limite_pedido = 100 WHERE codigo_cliente = 25001", 2500111, 300, nullptr},
+         "UPDATE kaldo_fin.cliente SET limite_pedido = 100 WHERE codigo_cliente = 25001", 25111, 300, nullptr},
         {"overall credit", "UPDATE kaldo_fin.cliente SET limite_credito = 15000, limite_pedido = 0 "
                            "WHERE codigo_cliente = 25001",
-         2500111, 350, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"},
+         25111, 350, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"},
         // Load list 25004: one order of client 25002 (per day), worth 2400;
         // the client's other orders of today are worth 7200.
         {"per day with room", "UPDATE kaldo_fin.cliente SET limite_pedido = 30000 WHERE codigo_cliente = 25002",
-         2500411, 85, nullptr, 25004},
-        {"per day over", "UPDATE kaldo_fin.cliente SET limite_pedido = 9000 WHERE codigo_cliente = 25002", 2500411,
+         25411, 85, nullptr, 25004},
+        {"per day over", "UPDATE kaldo_fin.cliente SET limite_pedido = 9000 WHERE codigo_cliente = 25002", 25411,
          90, "Valor do Pedido Ultrapassou o limite por Dia do Cliente !", 25004},
         {"the day alone at the limit", "UPDATE kaldo_fin.cliente SET limite_pedido = 7200 WHERE codigo_cliente = 25002",
-         2500411, 95, "Valor do Pedido Ultrapassou o limite por Dia do Cliente !", 25004},
-        {"no per-day limit", "UPDATE kaldo_fin.cliente SET limite_pedido = 0 WHERE codigo_cliente = 25002", 2500411,
+         25411, 95, "Valor do Pedido Ultrapassou o limite por Dia do Cliente !", 25004},
+        {"no per-day limit", "UPDATE kaldo_fin.cliente SET limite_pedido = 0 WHERE codigo_cliente = 25002", 25411,
          100, nullptr, 25004},
     };
     for (const auto& c : casos) {
@@ -363,7 +365,7 @@ TEST_F(ItensRomaneio, HeadOfficeFiguresAgainstTheClientsOwn) {
                     .arg(c.ignora));
         PesquisaTudo();
         EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
-                        ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2500111));
+                        ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 25111));
                         EXPECT_EQ(d.DBTextLimiteR->Visible(), c.rede);
                         EXPECT_EQ(d.DBTextLimiteC->Visible(), !c.rede);
                         // The network's limit is the head office's; the client's its own.
@@ -379,22 +381,22 @@ TEST_F(ItensRomaneio, HeadOfficeFiguresAgainstTheClientsOwn) {
 
 TEST_F(ItensRomaneio, MissingItemZeroesItAndUntickingRestoresTheQuantity) {
     EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
-                    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2500112));
+                    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 25112));
                     const int linha = d.Q_Item_Pedido->CurrentRow();
                     ASSERT_TRUE(vcl::test::TickRow(ui.robot, d.grdFamiliaGrupoDBTableView1, linha, d.colEmFalta).Ok());
                     EXPECT_EQ(Valor(QStringLiteral("SELECT concat(cancelado, '|', rotulo, '|', quantidade, '|', "
                                                    "quantidade_peso, '|', quantidade_expedido, '|', expedido) "
-                                                   "FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = 2500112")),
+                                                   "FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = 25112")),
                               QStringLiteral("1|CANCELADO|0|0|0|1"));
                     ASSERT_TRUE(vcl::test::TickRow(ui.robot, d.grdFamiliaGrupoDBTableView1, linha, d.colEmFalta).Ok());
                     EXPECT_EQ(Valor(QStringLiteral("SELECT concat(cancelado, '|', rotulo, '|', quantidade, '|', "
                                                    "quantidade_peso, '|', expedido) FROM kaldo_ven.item_pedido "
-                                                   "WHERE sequencial_item_pedido = 2500112")),
+                                                   "WHERE sequencial_item_pedido = 25112")),
                               QStringLiteral("0||100|0|0"));
                     // Marked again and scrolled onto: a missing item takes no quantity any more.
                     ASSERT_TRUE(vcl::test::TickRow(ui.robot, d.grdFamiliaGrupoDBTableView1, linha, d.colEmFalta).Ok());
                     d.Q_Item_Pedido->First();
-                    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2500112));
+                    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 25112));
                     EXPECT_FALSE(d.colPeso->Options()->Editing());
                     EXPECT_FALSE(d.colEmFalta->Options()->Editing());
                     d.Q_Item_Pedido->First();
@@ -632,4 +634,19 @@ TEST_F(DetalheRomaneio, GtinPrecedenceAndNcm) {
         EXPECT_EQ(d->BuscaNcmProduto(QString::fromLatin1(c.produto)), QString::fromLatin1(c.ncm)) << c.produto;
     }
     EXPECT_EQ(d->BuscaGtinProduto(QStringLiteral("25002"), 2), QString());   // another company's EANs
+}
+
+TEST_F(DetalheRomaneio, UnderAllCompaniesTheLoadListsOwnCompanyIsRead) {
+    Restaura(QStringLiteral("DELETE FROM kaldo_ven.parametro_exportacao WHERE codigo_empresa = 1"));
+    Executa(QStringLiteral("INSERT INTO kaldo_ven.parametro_exportacao (codigo_empresa, mascara_numero_container) "
+                           "VALUES (1, 'llll9999999;1;_')"));
+    EscolheEmpresa(0);   // "<Todas>"
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("NUMERO_CONTAINER"))->EditMask(),
+                              QStringLiteral("llll9999999;1;_"));
+                    EXPECT_EQ(f->Q_Parametros->FieldByName(QStringLiteral("TIPO_CARGA"))->AsString(),
+                              QStringLiteral("03"));
+                    Sai(d);
+                }).Ok());
 }
