@@ -193,7 +193,7 @@ void TF_Nota_Faturada::b_imprime_notaClick(TObject*) {
             const long long chave = Q_Nota_Fiscal->FieldByName(QStringLiteral("sequencial_nota_saida"))->AsInteger();
             const bool frig = EmpresaFrigorifico();
             if (frig) {
-                InsereClausulaIn(0, chave);
+                InsereClausulaIn(0, static_cast<double>(chave));
             } else {
                 if (!clausula_in.isEmpty()) clausula_in += QLatin1Char(',');
                 clausula_in += QString::number(chave);
@@ -202,7 +202,7 @@ void TF_Nota_Faturada::b_imprime_notaClick(TObject*) {
             if (utiliza_nfe == 1 && tipo_ambiente == 1 && Numero(Q_Nota_Fiscal, "gera_doc_sem_validade_fiscal") == 1) {
                 documento = true;
                 // The document report reads key 0: the other companies' notes go there too.
-                if (!frig) InsereClausulaIn(0, chave);
+                if (!frig) InsereClausulaIn(0, static_cast<double>(chave));
             }
             if (frig && Texto(Q_Nota_Fiscal, "codigo_pais") == QLatin1String("55") &&
                 Texto(Q_Nota_Fiscal, "operacao_pedido") != QLatin1String("B") &&
@@ -292,9 +292,9 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(TObject*) {
     for (int i = 0; i < DBGrid1->SelectedRows()->Count(); ++i) {
         Q_Nota_Fiscal->GotoBookmark(DBGrid1->SelectedRows()->Items(i));
         const long long chave = Q_Nota_Fiscal->FieldByName(QStringLiteral("sequencial_nota_saida"))->AsInteger();
-        InsereClausulaIn(1, chave);
+        InsereClausulaIn(1, static_cast<double>(chave));
         if (EmpresaFrigorifico()) {
-            InsereClausulaIn(0, chave);
+            InsereClausulaIn(0, static_cast<double>(chave));
         } else {
             if (!clausula_in.isEmpty()) clausula_in += QLatin1Char(',');
             clausula_in += QString::number(chave);
