@@ -8,7 +8,10 @@
 #include "tests/invoiced_notes/NotaFaturadaFixture.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
+
+#include <cstdio>
 
 using namespace vcl;
 using namespace kaldo;
@@ -382,4 +385,36 @@ TEST_F(NotaFaturada, MenuTwinsClickTheirEnabledButtons) {
     EXPECT_TRUE(ui.robot.Click(n->NotaFiscal1).Aborted());
     ui.ExpectMessage(mtInformation, QStringLiteral("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !"));
     EXPECT_TRUE(ui.robot.Click(n->Duplicata1).Aborted());
+}
+
+TEST_F(NotaFaturada, AFiveHundredNoteLoadListShowsInAsManyRoundTripsAsAFiveNoteOne) {
+    Run(QStringLiteral("insert into kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, situacao) values (32007, 32001, 'F')"));
+    Run(QStringLiteral("insert into kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa,"
+                       " codigo_cliente, codigo_representante, id_especie_cobranca) select 32100 + g, g, 32007, 32001,"
+                       " 32001, 32001, 32001 from generate_series(1, 500) g"));
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, sequencial_pedido,"
+                       " sequencial_romaneio, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, origem, situacao,"
+                       " valor_total) select 32100 + g, 2000 + g, 32100 + g, 32007, 32001, 32001, 32001, 'R',"
+                       " case when g % 4 = 0 then 'I' else 'G' end, g from generate_series(1, 500) g"));
+    auto mede = [this](int romaneio, long long& viagens) {
+        const long long antes = DatabaseRoundTrips();
+        QElapsedTimer relogio;
+        relogio.start();
+        TF_Nota_Faturada* n = Abre(romaneio, kFrig);
+        const qint64 ms = relogio.elapsed();
+        viagens = DatabaseRoundTrips() - antes;
+        n->Close();
+        return ms;
+    };
+    long long viagens5 = 0, viagens500 = 0;
+    mede(kRomaneioFrig, viagens5);   // warms the statements' first preparation
+    const qint64 ms5 = mede(kRomaneioFrig, viagens5);
+    const qint64 ms500 = mede(32007, viagens500);
+    EXPECT_EQ(F_Nota_Faturada->Label3->Caption(), QStringLiteral("500"));
+    // The count does not grow with the notes (the first row differs: a few look-ups more or less).
+    EXPECT_LE(viagens500, viagens5 + 3);
+    std::printf("show of the invoiced notes: 5 notes %lld ms, %lld round trips; 500 notes %lld ms, %lld round trips\n",
+                static_cast<long long>(ms5), viagens5, static_cast<long long>(ms500), viagens500);
+    RecordProperty("round_trips_500", static_cast<int>(viagens500));
+    RecordProperty("ms_500", static_cast<int>(ms500));
 }
