@@ -84,7 +84,9 @@ public:
 
     // Datasets offered to the layouts
     vcl::TQuery *Q_Imprime_Nota = nullptr, *Q_Item_Nota = nullptr, *Q_Item_Nota_Frig = nullptr,
-                *Q_Item_Nota_MetodoC = nullptr, *Q_Fatura = nullptr, *Q_TituloNota = nullptr,
+                *Q_Item_Nota_MetodoC = nullptr, *Q_Item_Nota_Geral = nullptr,
+                *Q_Item_Nota_Plemarok = nullptr, *Q_Item_Nota_Vordaline = nullptr, *Q_Item_Pedido = nullptr,
+                *Q_Obs_Vasko = nullptr, *Q_Fatura = nullptr, *Q_TituloNota = nullptr,
                 *Q_Observacao = nullptr, *Q_Observacao_MetodoC = nullptr, *Q_ObservacaoMarchant = nullptr,
                 *Q_Resumo = nullptr, *Q_Frete = nullptr, *Q_VerificaPauta = nullptr, *Q_VerificaReducao = nullptr,
                 *Q_PesoNota = nullptr, *Q_PesquisaEmpresa = nullptr, *Q_Nota_Farinha = nullptr,

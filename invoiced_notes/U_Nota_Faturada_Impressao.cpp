@@ -69,6 +69,11 @@ void TF_Nota_Faturada::CriaConsultasImpressao() {
     Q_Item_Nota = q("Q_Item_Nota", sql::Item_Nota);
     Q_Item_Nota_Frig = q("Q_Item_Nota_Frig", sql::Item_Nota_Frig);
     Q_Item_Nota_MetodoC = q("Q_Item_Nota_MetodoC", sql::Item_Nota_MetodoC);
+    Q_Item_Nota_Geral = q("Q_Item_Nota_Geral", sql::Item_Nota_Geral);
+    Q_Item_Nota_Plemarok = q("Q_Item_Nota_Plemarok", sql::Item_Nota_Geral);
+    Q_Item_Nota_Vordaline = q("Q_Item_Nota_Vordaline", sql::Item_Nota_Vordaline);
+    Q_Item_Pedido = q("Q_Item_Pedido", sql::Item_Pedido);
+    Q_Obs_Vasko = q("Q_Obs_Vasko", sql::Obs_Vasko);
     Q_Fatura = q("Q_Fatura", sql::Fatura);
     Q_TituloNota = q("Q_TituloNota", sql::TituloNota);
     Q_Observacao = q("Q_Observacao", sql::Observacao);

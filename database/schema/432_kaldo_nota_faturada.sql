@@ -272,7 +272,8 @@ ALTER TABLE kaldo_ven.item_saida_produto
   ADD COLUMN IF NOT EXISTS valor_ipi              numeric,
   ADD COLUMN IF NOT EXISTS aliquota_ipi           numeric,
   ADD COLUMN IF NOT EXISTS desconto_item          numeric,
-  ADD COLUMN IF NOT EXISTS aliquota_frete         numeric;
+  ADD COLUMN IF NOT EXISTS aliquota_frete         numeric,
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric;
 CREATE INDEX IF NOT EXISTS item_saida_produto_nota ON kaldo_ven.item_saida_produto (sequencial_nota_saida);
 
 CREATE TABLE IF NOT EXISTS kaldo_ven.item_saida_produto_lote (

@@ -232,6 +232,76 @@ TEST_F(Interface, OneNoteYieldsEveryKindOfTheMeatPackingItemLines) {
     EXPECT_EQ(q->FieldByName(QStringLiteral("ALIQUOTA_ICMS"))->AsFloat(), 12);
 }
 
+TEST_F(Interface, TheGeneralItemLinesCarryTheItemsNatureAndTheSuframaCode) {
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set codigo_natureza_operacao = 5101"));
+    Run(QStringLiteral("update kaldo_fin.cliente set suframa = '200.300' where codigo_cliente = 32001"));
+    for (TQuery* geral : {F_Nota_Faturada->Q_Item_Nota_Geral, F_Nota_Faturada->Q_Item_Nota_Plemarok}) {
+        SCOPED_TRACE(geral->Name().toStdString());
+        TQuery* q = AbreDataset(geral, {{"SEQUENCIAL_NOTA_SAIDA", kNotaGerada}});
+        std::set<int> tipos;
+        QStringList textos;
+        for (q->First(); !q->Eof(); q->Next()) {
+            tipos.insert(static_cast<int>(q->FieldByName(QStringLiteral("TIPO"))->AsInteger()));
+            textos << q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+        }
+        EXPECT_EQ(tipos, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        EXPECT_TRUE(textos.contains(QStringLiteral("Cod. Suframa: 200.300")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("Desconto de 7,00% ICMS Suframa")));
+        // Every discount but ES and SF is a type-2 line here (IC, SP and SC too).
+        int descontos = 0;
+        for (q->First(); !q->Eof(); q->Next())
+            if (q->FieldByName(QStringLiteral("TIPO"))->AsInteger() == 2) ++descontos;
+        EXPECT_EQ(descontos, 5);
+        q->First();
+        EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))->AsInteger(), 5101);
+        EXPECT_EQ(q->FindField(QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")), nullptr);
+        EXPECT_EQ(q->Fields()[4]->FieldName(), QStringLiteral("CODIGO_NATUREZA_OPERACAO"));
+    }
+}
+
+TEST_F(Interface, ItemsWithBatchesSubstitutionAndRemarks) {
+    // The first product under tax substitution: 40% margin, internal ICMS 17%, own 12%.
+    Run(QStringLiteral("update kaldo_fis.grupo_icms set substituicao = 1, margem_substituicao = 40, icms_interno = 17,"
+                       " reducao_substituicao = 0, anulacao_proporcional = 0 where id_grupo_icms_regra = 32001"));
+    Run(QStringLiteral("update kaldo_ven.produto set id_grupo_icms = null where sequencial_produto = 32002"));
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_item_pedido = sequencial_item_saida_produto"));
+    TQuery* q = AbreDataset(F_Nota_Faturada->Q_Item_Pedido, {{"SEQ_NOTA", kNotaGerada}});
+    q->First();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString(), QStringLiteral("P01"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("LOTE"))->AsString(), QStringLiteral("L1, L2"));
+    // 500 × 1,4 × 17% − 500 × 12% = 119 − 60
+    EXPECT_EQ(q->FieldByName(QStringLiteral("VALOR_SUBSTITUICAO"))->AsFloat(), 59);
+    q->Next();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("VALOR_SUBSTITUICAO"))->AsFloat(), 0);
+    QStringList textos;
+    for (q->First(); !q->Eof(); q->Next()) textos << q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("DESCONTO PROMOCIONAL")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("(#) DESCONTO ESPECIAL")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("DESCONTO CONCEDIDO")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Observação da nota")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("PRODUTO P01 BASE ICMS SUBST.: 700,00 ICMS SUBST.: 59,00")));
+
+    TQuery* v = AbreDataset(F_Nota_Faturada->Q_Item_Nota_Vordaline, {{"SEQ_NOTA", kNotaGerada}});
+    ASSERT_EQ(v->RecordCount(), 2 + 7 + 1);
+    v->First();
+    EXPECT_EQ(v->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString(), QStringLiteral("P01"));
+    v->Last();
+    EXPECT_EQ(v->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))->AsFloat(), 9999999999999999999.0);
+
+    // Remarks of the Vasko layouts: the rural property's state chooses the ICMS group.
+    Run(QStringLiteral("insert into kaldo_pec.propriedade_rural (sequencial_propriedade, uf) values (32001, 'GO')"
+                       " on conflict do nothing"));
+    TQuery* o = AbreDataset(F_Nota_Faturada->Q_Obs_Vasko, {{"SEQ_NOTA", kNotaGerada}});
+    QStringList obs;
+    for (o->First(); !o->Eof(); o->Next()) obs << o->FieldByName(QStringLiteral("OBSERVACAO"))->AsString();
+    EXPECT_EQ(obs.size(), 4);
+    EXPECT_TRUE(obs.contains(QStringLiteral("* Pis e Cofins recolhido antecipado conf. Lei 10.147/00")));
+    EXPECT_TRUE(obs.contains(QStringLiteral("(G1) Redução de base conforme\r\nRICMS")));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_propriedade = 32001 where sequencial_nota_saida = 32011"));
+    o = AbreDataset(F_Nota_Faturada->Q_Obs_Vasko, {{"SEQ_NOTA", kNotaGerada}});
+    EXPECT_EQ(o->RecordCount(), 2);   // no group row for GO: the note's remark and the PIS/Cofins line
+}
+
 TEST_F(Interface, EveryPrintDatasetOpensOnTheFixtureNote) {
     TF_Nota_Faturada* n = F_Nota_Faturada;
     const Variant nota = kNotaGerada;
