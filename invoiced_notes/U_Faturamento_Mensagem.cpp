@@ -16,12 +16,14 @@ TF_Faturamento_Mensagem::TF_Faturamento_Mensagem(TComponent* owner) : TForm(owne
     SetKeyPreview(true);
     SetClientWidth(560);
     SetClientHeight(96);
-    Label1 = Make<TLabel>(this, this, QStringLiteral("Label1"), {8, 12, 544, 16});
-    Label1->SetAlignment(taCenter);
+    Label1 = Make<TLabel>(this, this, QStringLiteral("Label1"));
     Label1->SetAutoSize(false);
-    Label2 = Make<TLabel>(this, this, QStringLiteral("Label2"), {8, 32, 544, 16});
-    Label2->SetAlignment(taCenter);
+    Label1->SetBounds(8, 12, 544, 16);
+    Label1->SetAlignment(taCenter);
+    Label2 = Make<TLabel>(this, this, QStringLiteral("Label2"));
     Label2->SetAutoSize(false);
+    Label2->SetBounds(8, 32, 544, 16);
+    Label2->SetAlignment(taCenter);
     BitBtn3 = Make<TBitBtn>(this, this, QStringLiteral("BitBtn3"), {160, 60, 75, 25});
     BitBtn3->SetCaption(QStringLiteral("&Sim"));
     BitBtn3->OnClick = Method(this, &TF_Faturamento_Mensagem::BitBtn3Click);

@@ -63,7 +63,7 @@ double ComoNumero(const Variant& v) { return VarIsNull(v) ? 0.0 : v.toDouble(); 
 TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
     SetName(QStringLiteral("F_Nota_Faturada"));
     SetCaption(QStringLiteral("Notas Faturadas"));
-    SetClientWidth(880);
+    SetClientWidth(1080);
     SetClientHeight(480);
     SetPosition(poScreenCenter);
     CriaComponentes();
@@ -106,7 +106,7 @@ void TF_Nota_Faturada::CriaComponentes() {
     b_excluir = BotaoPainel(this, Panel1, "b_excluir", QStringLiteral("&Exclui"), 85);
     b_receituario = BotaoPainel(this, Panel1, "b_receituario", QStringLiteral("&Receituário"), 120);
 
-    Panel2 = Make<TPanel>(this, this, QStringLiteral("Panel2"), {0, 0, 880, 25});
+    Panel2 = Make<TPanel>(this, this, QStringLiteral("Panel2"), {0, 0, 1080, 25});
     Panel2->SetAlign(alBottom);
     Panel2->SetCaption(QString());
     Label1 = Make<TLabel>(this, Panel2, QStringLiteral("Label1"), {8, 6, 56, 13});

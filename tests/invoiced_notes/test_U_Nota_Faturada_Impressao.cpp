@@ -68,13 +68,13 @@ protected:
         VaiPara(cursor);
     }
     // The number dialog answered with `numero` (empty: the edit cleared) and OK or Cancela.
-    void EsperaNumero(double proposta, const QString& numero, bool ok = true) {
-        ui.ExpectModal<TF_Numero_Nota>([this, proposta, numero, ok](TF_Numero_Nota& f) {
+    void EsperaNumero(double proposta, const QString& numero, bool ok = true, bool foto = false) {
+        ui.ExpectModal<TF_Numero_Nota>([this, proposta, numero, ok, foto](TF_Numero_Nota& f) {
+            if (foto) SalvaImagem(f.Widget()->grab().toImage(), QStringLiteral("numero_nota.png"));
             EXPECT_EQ(f.CurrencyEdit1->Value(), proposta);
             EXPECT_EQ(f.Caption(), QStringLiteral("Formulário Inicial"));
             if (numero.isEmpty()) f.CurrencyEdit1->SetText(QString());   // the edit cleared
             else if (numero != QLatin1String("*")) ui.robot.TypeOver(f.CurrencyEdit1, numero);
-            SalvaImagem(f.Widget()->grab().toImage(), QStringLiteral("numero_nota.png"));
             ui.robot.Click(ok ? f.B_OK : f.B_Cancela);
         });
     }
@@ -156,7 +156,7 @@ TEST_F(Impressao, TheProposalPerNFeModeAndLineOfBusiness) {
     chamadasLayout.clear();
     n = Abre(kRomaneioFrig, kFrig);
     Seleciona({kNotaGerada}, kNotaGerada);
-    EsperaNumero(906, QStringLiteral("*"));
+    EsperaNumero(906, QStringLiteral("*"), true, true);
     ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok());
     ASSERT_EQ(chamadasLayout.size(), 1u);
     EXPECT_EQ(chamadasLayout[0].numero_nota_inicial, 906);
