@@ -270,3 +270,6 @@ CREATE TABLE IF NOT EXISTS kaldo.empresas_permitidas_dados (
 );
 CREATE OR REPLACE VIEW kaldo.empresas_permitidas AS
   SELECT codigo_empresa FROM kaldo.empresas_permitidas_dados WHERE usuario = upper(session_user);
+
+-- The collection type of a note without an order ("CA": duplicata, no boleto).
+ALTER TABLE kaldo_mat.nota_saida ADD COLUMN IF NOT EXISTS tipo_cobranca varchar(2);

@@ -7,7 +7,9 @@
 #include "platform/print/Report.h"
 #include "platform/sys/Clock.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 using namespace vcl;
 using namespace kaldo;
@@ -184,6 +186,11 @@ TEST_F(BoletoTest, ImprimeBoletosGeradosJoinsOpensOrPrintsAndAnswersFalseOnlyOnE
         EXPECT_EQ(ui.shellCalls[0].operation, c.operacao) << (c.modo ? c.modo : "-") << c.imprimir;
         EXPECT_EQ(ui.shellCalls[0].file, Merge());
     }
+    if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QFile::remove(QDir(dir).filePath("boleto_merge.pdf"));
+        EXPECT_TRUE(QFile::copy(Merge(), QDir(dir).filePath("boleto_merge.pdf")));
+        EXPECT_TRUE(Form()->gbBoleto->ImagemBoleto().save(QDir(dir).filePath("boleto_341.png")));
+    }
     ui.shellCalls.clear();
     ui.ExpectMessage(mtInformation, "Nenhum Boleto a Ser Impresso!");
     EXPECT_TRUE(Form()->ImprimeBoletosGerados({}));
@@ -221,6 +228,10 @@ TEST_F(BoletoTest, TheDuplicataPrintsTwoCopiesWithTheValueInWords) {
                                     "acima indicados."));
     }
     EXPECT_TRUE(doc.Pages[2].Texts().contains("1.234,56"));
+    if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        f->ppRpDuplicata->ExportToPdf(QDir(dir).filePath("duplicata.pdf"));
+        EXPECT_TRUE(f->ppRpDuplicata->PageImage(3, 96).save(QDir(dir).filePath("duplicata_p3.png")));
+    }
 }
 
 // ---------------------------------------------------------------- database helpers
