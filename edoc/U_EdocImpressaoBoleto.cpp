@@ -26,6 +26,11 @@ using namespace vcl;
 TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto = nullptr;
 bool AvisoNotificacaoExibido = false;
 
+TAcabouFaixaNN& AcabouFaixaNN() {
+    static TAcabouFaixaNN verificacao;
+    return verificacao;
+}
+
 namespace {
 
 QString Texto(TDataSet* q, const char* campo) { return q->FieldByName(QString::fromLatin1(campo))->AsString(); }
@@ -568,6 +573,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                 banco_NN = Codigo_Banco;
                 sequencial_conta = Numero(q, "SEQ_CONTA_CORRENTE_DEFAULT");
             }
+            if (AcabouFaixaNN()) AcabouFaixaNN()(static_cast<double>(banco_NN), static_cast<double>(sequencial_conta));
             if (Inteiro(q, "UTILIZA_COBREBEMX") == 1) {
                 if (static_cast<int>(Codigo_Banco) == 104) NumeroBoletoTitulo.remove(0, 1);
                 ImprimirBoletoCobreBemX();

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace vcl {
@@ -42,6 +43,13 @@ public:
 
 // Whether the notification notice was shown in this run of the library.
 extern bool AvisoNotificacaoExibido;
+
+// The invoicing screen's our-number range check (TF_Faturamento::AcabouFaixaNN:
+// bank, account; it warns in its own dialog and swallows its errors). The
+// invoicing subsystem, which sits above this one, installs it when the
+// library starts; the run calls it once per generated title when it is set.
+using TAcabouFaixaNN = std::function<bool(const vcl::Variant& CodigoBanco, const vcl::Variant& SeqContaCorrente)>;
+TAcabouFaixaNN& AcabouFaixaNN();
 
 class TF_eDocImpressaoBoleto : public TFilter {
     VCL_CLASS(TF_eDocImpressaoBoleto, TFilter)

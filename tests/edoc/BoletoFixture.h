@@ -93,6 +93,7 @@ protected:
         centro = nullptr;
         F_eDoc = nullptr;
         DefinirFabricaCobreBemX(nullptr);
+        AcabouFaixaNN() = nullptr;
         db.reset();
         PQfinish(conn);
     }

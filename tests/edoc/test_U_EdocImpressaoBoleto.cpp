@@ -452,6 +452,25 @@ TEST_F(BoletoTest, FormatarInscricaoKeepsTheDigitsWithAtLeastFourteen) {
 
 // ---------------------------------------------------------------- our-numbers and transactions
 
+TEST_F(BoletoTest, EachGeneratedTitleHasItsRangeCheckedOnItsAccountOrItsCorrespondent) {
+    QStringList chamadas;
+    AcabouFaixaNN() = [&chamadas](const Variant& banco, const Variant& conta) {
+        chamadas << VarToStr(banco) + u'/' + VarToStr(conta);
+        return true;   // the answer changes nothing
+    };
+    Titulo(35201, 0, 100);
+    Titulo(35202, 0, 100);
+    Titulo(35203, 0, 100);
+    Exec("UPDATE kaldo_fin.titulo_receber SET banco_correspondente = 104, seq_conta_correspondente = 35002 "
+         "WHERE sequencial_titulo_receber = 35202");
+    Armazenado(35203, "Guardado.pdf", "x");   // reused: not generated, not checked
+    for (int t : {35201, 35202, 35203}) Lista(10, t);
+    EXPECT_EQ(Gera(), QString());
+    AcabouFaixaNN() = nullptr;
+    EXPECT_EQ(chamadas, (QStringList{"341/35001", "104/35002"}));
+    EXPECT_EQ(Conta("kaldo_fin.titulo_receber_boleto"), 3);
+}
+
 TEST_F(BoletoTest, OurNumbersGoWithACallersTransactionAndAreCommittedOutsideOne) {
     Titulo(35201, 0, 100);
     Titulo(35202, 0, 100);
