@@ -1,0 +1,304 @@
+// The expedition tab, the load-list editor (adding, removing, loading order,
+// release), the save rules of the load-list list and the transport look-ups,
+// on the demo rows of the expedition range.
+#include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/U_Login_Confirmacao.h"
+#include "invoicing/U_ConsultaClienteSefaz.h"
+#include "invoicing/U_ExpedicaoLogin.h"
+#include "invoicing/U_SEFAZ.h"
+#include "invoicing/U_ValidacoesRomaneio.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/cxEditors.h"
+#include "tests/invoicing/RomaneioFixture.h"
+
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <set>
+
+using namespace vcl;
+using namespace kaldo;
+using kaldo::test::Executa;
+using kaldo::test::SalvaImagem;
+using kaldo::test::Valor;
+
+namespace {
+
+using Romaneio = kaldo::test::Romaneio;
+
+const QString kMarchant = QStringLiteral(
+    "É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant. Ao continuar, os pedidos %1 "
+    "não serão incluidos no romaneio. Deseja Continuar?");
+const QString kLiberar = QStringLiteral("Deseja liberar o Romaneio para o Faturamento?");
+const QString kAviso = QStringLiteral(".:Aviso:.");
+
+QString Inadimplente() {
+    return QStringLiteral("O cliente \"23001 - Mercearia Devedora Ltda\" possui título vencido desde ") +
+           Valor(QStringLiteral("SELECT to_char(date_trunc('day', LOCALTIMESTAMP(0)) - interval '12 days', "
+                                "'DD/MM/YYYY')")) +
+           QStringLiteral(". Confirma a inclusão deste pedido no Romaneio?");
+}
+
+// A registry that answers from a table by CNPJ digits and counts the calls.
+class RegistroFixo : public IRegistroContribuintes {
+public:
+    std::map<QString, int> respostas;
+    int chamadas = 0;
+    RespostaCadastro ConsultaCNPJ(const QString& cnpj, const QString&, double) override {
+        ++chamadas;
+        RespostaCadastro r;
+        const QString digitos = QString(cnpj).remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        auto it = respostas.find(digitos);
+        r.situacao = it == respostas.end() ? 0 : it->second;
+        r.xml = QStringLiteral("<retConsCad><cStat>111</cStat><CNPJ>%1</CNPJ></retConsCad>").arg(digitos);
+        return r;
+    }
+};
+
+struct Registro {
+    std::shared_ptr<RegistroFixo> r = std::make_shared<RegistroFixo>();
+    std::shared_ptr<IRegistroContribuintes> antes = InstalaRegistroContribuintes(r);
+    ~Registro() { InstalaRegistroContribuintes(antes); }
+};
+
+} // namespace
+
+// ------------------------------------------------------------------ expedition
+
+TEST_F(Romaneio, ExpeditionLookUpRefusesAsksAndOpens) {
+    Parametro(1, QStringLiteral("expedicao_manual_simplificada"), QStringLiteral("1"));
+    Abre();
+    ASSERT_EQ(f->pgcPrincipal->ActivePage(), f->tbsExpedicao);
+    const struct {
+        const char* chave;
+        const char* mensagem;   // refusal, or the question when `resposta` is set
+        int resposta;
+        bool abre;
+    } casos[] = {
+        {"  ", "Informe o número do pedido!", 0, false},
+        {"23012", "Pedido não encontrado!", 0, false},   // company 2's order
+        {"23009", "Pedido já faturado. Nenhuma alteração será permitida.", 0, false},
+        {"23010", "Pedido deve estar com situação \"Aprovado\".", 0, false},
+        {"23002", "Pedido já foi expedido. Deseja alterar os dados de expedição?", mrNo, false},
+        {"23002", "Pedido já foi expedido. Deseja alterar os dados de expedição?", mrYes, true},
+        {"23011", nullptr, 0, true},   // one item still open: no question
+    };
+    for (const auto& c : casos) {
+        ASSERT_TRUE(ui.robot.TypeOver(f->edtPedidoExpedicao, QString::fromLatin1(c.chave)).Ok());
+        if (c.resposta) ui.ExpectConfirm(QString::fromUtf8(c.mensagem), c.resposta);
+        else if (c.mensagem) ui.ExpectMessage(mtWarning, QString::fromUtf8(c.mensagem));
+        const auto r = ui.robot.PressKey(f->edtPedidoExpedicao, VK_RETURN);
+        EXPECT_EQ(r.Ok(), c.abre) << c.chave;
+        EXPECT_EQ(f->Q_Pedido->Active(), c.abre) << c.chave;
+        if (!c.abre) {
+            EXPECT_EQ(f->ActiveControl(), f->edtPedidoExpedicao) << c.chave;
+        }
+    }
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    // The items shown are the bulk ones; the header texts follow the order.
+    ASSERT_TRUE(ui.robot.TypeOver(f->edtPedidoExpedicao, QStringLiteral("23001")).Ok());
+    ASSERT_TRUE(ui.robot.Click(f->btnLocalizaPedidos).Ok());
+    EXPECT_EQ(f->Q_Item_Pedido->RecordCount(), 2);
+    EXPECT_EQ(f->DBTextCliente->Caption(), QStringLiteral("Supermercado Bom Preço Ltda"));
+    EXPECT_EQ(f->DBTextCategoria->Caption(), QStringLiteral("Venda Mercado Interno"));
+    EXPECT_EQ(f->viewPedidoExpedicao->Controller()->FocusedColumn(),
+              f->viewPedidoExpedicao->GetColumnByFieldName(QStringLiteral("QUANTIDADE_EXPEDIDO")));
+    // "Expedido" cells yellow, paler on the plain rows; the rest as drawn.
+    EXPECT_EQ(f->CorCelulaExpedicao(true, true), RGBColor(255, 255, 179));
+    EXPECT_EQ(f->CorCelulaExpedicao(true, false), RGBColor(255, 255, 213));
+    EXPECT_EQ(f->CorCelulaExpedicao(false, true), clNone);
+    SalvaImagem(f->Widget()->grab().toImage(), QStringLiteral("faturamento_expedicao_pedido.png"));
+
+    // A negative weight keeps the item in edit; a right one is written at once.
+    TQuery* itens = f->Q_Item_Pedido;
+    itens->Edit();
+    itens->FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->SetAsFloat(1190);
+    itens->FieldByName(QStringLiteral("QUANTIDADE_PESO"))->SetAsFloat(-1);
+    ui.ExpectMessage(mtWarning, QStringLiteral("O \"peso\" não pode ser menor zero!"));
+    EXPECT_TRUE(ui.robot.Run(f, [&] { itens->Post(); }).Aborted());
+    EXPECT_EQ(itens->State(), dsEdit);
+    itens->FieldByName(QStringLiteral("QUANTIDADE_PESO"))->SetAsFloat(1195.5);
+    itens->FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->SetAsFloat(1190);
+    EXPECT_TRUE(ui.robot.Run(f, [&] { itens->Post(); }).Ok());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT quantidade_peso FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = "
+                                   "230011")),
+              QStringLiteral("1195,5"));
+}
+
+TEST_F(Romaneio, ConclusionMarksEveryItemAndTheOrderOrRollsBack) {
+    Parametro(1, QStringLiteral("expedicao_manual_simplificada"), QStringLiteral("1"));
+    Abre();
+    ASSERT_TRUE(ui.robot.TypeOver(f->edtPedidoExpedicao, QStringLiteral("23001")).Ok());
+    ASSERT_TRUE(ui.robot.Click(f->btnLocalizaPedidos).Ok());
+    ui.ExpectConfirm(QStringLiteral("Deseja concluir a expedição do pedido?"), mrNo);
+    ASSERT_TRUE(ui.robot.PressKey(f->grdPedidoExpedicao, VK_F5).Ok());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT expedido FROM kaldo_ven.pedido WHERE sequencial_pedido = 23001")), QStringLiteral("0"));
+    ui.ExpectConfirm(QStringLiteral("Deseja concluir a expedição do pedido?"), mrYes);
+    ASSERT_TRUE(ui.robot.Click(f->b_ConcluirExpedicao).Ok());
+    // Every item, the one of another shipping mode too, and the order.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 23001 "
+                                   "AND expedido = 1")),
+              QStringLiteral("3"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT expedido FROM kaldo_ven.pedido WHERE sequencial_pedido = 23001")), QStringLiteral("1"));
+    EXPECT_FALSE(f->Q_Pedido->Active());
+    EXPECT_TRUE(f->edtPedidoExpedicao->Text().isEmpty());
+    EXPECT_EQ(f->ActiveControl(), f->edtPedidoExpedicao);
+
+    // A failing conclusion rolls back what the open transaction held.
+    Executa(QStringLiteral("CREATE FUNCTION pg_temp_falha() RETURNS trigger LANGUAGE plpgsql AS "
+                           "$$ BEGIN RAISE EXCEPTION 'expedição recusada'; END $$"));
+    ASSERT_TRUE(ui.robot.TypeOver(f->edtPedidoExpedicao, QStringLiteral("23011")).Ok());
+    ASSERT_TRUE(ui.robot.Click(f->btnLocalizaPedidos).Ok());
+    db->StartTransaction();
+    db->Execute(QStringLiteral("UPDATE kaldo_ven.pedido SET valor_total = 1 WHERE sequencial_pedido = 23011"));
+    db->Execute(QStringLiteral("CREATE TRIGGER falha BEFORE UPDATE OF expedido ON kaldo_ven.item_pedido FOR EACH ROW "
+                               "WHEN (NEW.sequencial_pedido = 23011) EXECUTE FUNCTION pg_temp_falha()"));
+    ui.ExpectConfirm(QStringLiteral("Deseja concluir a expedição do pedido?"), mrYes);
+    ui.ExpectMessageBox(QStringLiteral("expedição recusada."), QString());
+    const auto r = ui.robot.Click(f->b_ConcluirExpedicao);
+    EXPECT_TRUE(r.Failed());
+    EXPECT_TRUE(r.message.contains(QStringLiteral("expedição recusada"))) << r.message.toStdString();
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT valor_total FROM kaldo_ven.pedido WHERE sequencial_pedido = 23011")),
+              QStringLiteral("9850,75"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM pg_trigger WHERE tgname = 'falha'")), QStringLiteral("0"));
+    Executa(QStringLiteral("DROP FUNCTION pg_temp_falha()"));
+}
+
+// ------------------------------------------------------------------ adding
+
+TEST_F(Romaneio, ExpeditedListAndCarcassBuyerOrders) {
+    AbreRomaneio();
+    std::set<int> listados;
+    for (f->Q_PedidosExpedidos->First(); !f->Q_PedidosExpedidos->Eof(); f->Q_PedidosExpedidos->Next())
+        listados.insert(static_cast<int>(f->Q_PedidosExpedidos->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsInteger()));
+    EXPECT_EQ(listados, (std::set<int>{23002, 23003, 23004, 23005, 23006, 23007, 23008}));
+    EXPECT_FALSE(f->btnGravaRomaneio->Enabled());
+
+    // Nothing ticked.
+    ui.ExpectMessage(mtWarning, QStringLiteral("Não foi selecionado nenhum pedido para adicionar o Romaneio."));
+    EXPECT_TRUE(ui.robot.Click(f->btnAdicionar).Aborted());
+    // With others: one question, the others added, the buyer's order left.
+    ui.ExpectConfirm(kMarchant.arg(QStringLiteral("23005")), mrYes);
+    ASSERT_TRUE(Adiciona({23005, 23002}).Ok());
+    EXPECT_EQ(Buffer(), (std::vector<std::pair<int, int>>{{23002, 1}}));
+    EXPECT_TRUE(f->Q_PedidosExpedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 23005));
+    EXPECT_FALSE(f->Q_PedidosExpedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 23002));
+    EXPECT_TRUE(f->btnGravaRomaneio->Enabled());
+    const double novo = f->Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat();
+    EXPECT_GT(novo, 23500);
+    EXPECT_EQ(f->lblNumeroRomaneio->Caption(), QStringLiteral("&Romaneio  - ") + QString::number(novo));
+    EXPECT_EQ(f->Q_RomaneioTMP->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->AsFloat(), 23100);
+    EXPECT_EQ(f->Q_RomaneioTMP->FieldByName(QStringLiteral("FRETE"))->AsString(), QStringLiteral("0"));
+    EXPECT_EQ(f->Q_RomaneioTMP->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat(), 1);
+    // A buyer's order alone never joins a list that has orders.
+    ui.ExpectMessage(mtWarning,
+                     QStringLiteral("É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant."));
+    EXPECT_TRUE(Adiciona({23005}).Aborted());
+    EXPECT_EQ(Buffer().size(), 1u);
+    // The footers: weight in kilos and the number of orders.
+    TcxDataSummary* s = f->viewRomaneio->DataController()->Summary();
+    EXPECT_EQ(s->FooterSummaryTexts(0), QStringLiteral("1.240,000 KG"));
+    EXPECT_EQ(s->FooterSummaryTexts(1), QStringLiteral("1 Pedidos"));
+
+    ui.ExpectConfirm(QStringLiteral("Deseja cancelar a liberação do Romaneio?"), mrYes);
+    ASSERT_TRUE(ui.robot.Click(f->btnCancelaRomaneio).Ok());
+    EXPECT_FALSE(f->Q_Pedido_RomaneioTMP->Active());
+    EXPECT_EQ(f->edtRomaneio->Text(), QStringLiteral("Novo"));
+    EXPECT_FALSE(f->btnGravaRomaneio->Enabled());
+    EXPECT_TRUE(f->Q_PedidosExpedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 23002));
+    EXPECT_EQ(s->FooterSummaryTexts(1), QString());
+
+    // Two buyers' orders alone: one question, none added.
+    Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET codigo_representante = 1, codigo_cliente = 2 "
+                           "WHERE sequencial_pedido = 23003"));
+    f->AtualizaPedidosExpedidos();
+    ui.ExpectConfirm(kMarchant.arg(QStringLiteral("23005, 23003")), mrYes);
+    ASSERT_TRUE(Adiciona({23005, 23003}).Ok());
+    EXPECT_TRUE(Buffer().empty());
+    EXPECT_FALSE(f->btnGravaRomaneio->Enabled());
+    // One alone: no question, the only order of the list.
+    f->Q_RomaneioTMP->Close();
+    f->AtualizaPedidosExpedidos();
+    ASSERT_TRUE(Adiciona({23005}).Ok());
+    EXPECT_EQ(Buffer(), (std::vector<std::pair<int, int>>{{23005, 1}}));
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(Romaneio, LoadingOrderMovesOnlyInsideTheList) {
+    AbreRomaneio();
+    ASSERT_TRUE(Adiciona({23002}).Ok());
+    TMemTable* t = f->Q_Pedido_RomaneioTMP;
+    // One order: neither button acts.
+    ASSERT_TRUE(ui.robot.Click(f->btnOrdemDown).Ok());
+    ASSERT_TRUE(ui.robot.Click(f->btnOrdemUp).Ok());
+    EXPECT_EQ(Buffer(), (std::vector<std::pair<int, int>>{{23002, 1}}));
+    ASSERT_TRUE(Adiciona({23003, 23004}).Ok());
+    // Grid order is newest key first: 23004 then 23003 follow 23002.
+    EXPECT_EQ(Buffer(), (std::vector<std::pair<int, int>>{{23002, 1}, {23004, 2}, {23003, 3}}));
+    ASSERT_TRUE(t->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 23002));
+    ASSERT_TRUE(ui.robot.Click(f->btnOrdemUp).Ok());   // the first does not go up
+    EXPECT_EQ(Buffer(), (std::vector<std::pair<int, int>>{{23002, 1}, {23004, 2}, {23003, 3}}));
+    ASSERT_TRUE(ui.robot.Click(f->btnOrdemDown).Ok());
+    EXPECT_EQ(Buffer(), (std::vector<std::pair<int, int>>{{23002, 2}, {23004, 1}, {23003, 3}}));
+    EXPECT_EQ(t->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsInteger(), 23002);   // stays current
+    ASSERT_TRUE(t->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 23003));
+    ASSERT_TRUE(ui.robot.Click(f->btnOrdemDown).Ok());   // the last does not go down
+    ASSERT_TRUE(ui.robot.Click(f->btnOrdemUp).Ok());
+    EXPECT_EQ(Buffer(), (std::vector<std::pair<int, int>>{{23002, 3}, {23004, 1}, {23003, 2}}));
+    EXPECT_EQ(f->ListaPedidosRomaneio(), QStringLiteral("23002,23004,23003"));
+    // Removing the ticked ones renumbers the rest.
+    ui.ExpectMessage(mtWarning, QStringLiteral("Não foi selecionado um pedido para remover do Romaneio."));
+    EXPECT_TRUE(ui.robot.Click(f->btnRemover).Aborted());
+    Marca(t, 23004);
+    ASSERT_TRUE(ui.robot.Click(f->btnRemover).Ok());
+    EXPECT_EQ(Buffer(), (std::vector<std::pair<int, int>>{{23002, 1}, {23003, 2}}));
+    EXPECT_TRUE(f->Q_PedidosExpedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 23004));
+    SalvaImagem(f->Widget()->grab().toImage(), QStringLiteral("faturamento_romaneio_editor.png"));
+    ASSERT_TRUE(ui.robot.SelectTab(f->tbsTransporte).Ok());
+    SalvaImagem(f->Widget()->grab().toImage(), QStringLiteral("faturamento_romaneio_transporte.png"));
+}
+
+TEST_F(Romaneio, AddingToAnExistingListLinksAtOnceOnlyFreeOrders) {
+    AbreRomaneio();
+    ASSERT_TRUE(f->Q_RomaneiosNaoFaturados->Locate(QStringLiteral("NUMERO"), QStringLiteral("23001")));
+    const int linha = f->Q_RomaneiosNaoFaturados->CurrentRow();
+    ASSERT_TRUE(ui.robot.Run(f->ComboRomaneio, [&] { f->ComboRomaneio->UserSelect(linha); }).Ok());
+    EXPECT_EQ(f->edtRomaneio->Text(), QStringLiteral("23001"));
+    EXPECT_EQ(Buffer(), (std::vector<std::pair<int, int>>{{23020, 0}, {23021, 1}}));
+    EXPECT_EQ(f->Q_RomaneioTMP->FieldByName(QStringLiteral("OBSERVACOES"))->AsString(),
+              QStringLiteral("Rota Baixada Cuiabana"));
+    EXPECT_TRUE(f->btnGravaRomaneio->Enabled());
+
+    // 23002 is taken by another workstation meanwhile, 23003's link fails,
+    // 23004 goes in: the first two leave the buffer again.
+    Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET sequencial_romaneio = 1001 WHERE sequencial_pedido = 23002"));
+    Executa(QStringLiteral("CREATE FUNCTION pg_temp_recusa() RETURNS trigger LANGUAGE plpgsql AS "
+                           "$$ BEGIN RAISE EXCEPTION 'pedido travado'; END $$;"
+                           "CREATE TRIGGER recusa BEFORE UPDATE ON kaldo_ven.pedido FOR EACH ROW "
+                           "WHEN (NEW.sequencial_pedido = 23003) EXECUTE FUNCTION pg_temp_recusa()"));
+    QString erro;
+    try {
+        db->Execute(QStringLiteral("UPDATE kaldo_ven.pedido SET expedido = 1 WHERE sequencial_pedido = 23003"));
+    } catch (const Exception& e) {
+        erro = e.Message();
+    }
+    ASSERT_TRUE(erro.contains(QStringLiteral("pedido travado"))) << erro.toStdString();
+    ui.ExpectMessage(mtWarning, erro);
+    ui.ExpectMessage(mtWarning, QStringLiteral("O pedido 23002 já foi incluído em outro romaneio e não será adicionado."));
+    ASSERT_TRUE(Adiciona({23002, 23003, 23004}).Ok());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(Buffer(), (std::vector<std::pair<int, int>>{{23020, 1}, {23021, 2}, {23004, 3}}));
+    EXPECT_EQ(Ligacao(23004), QStringLiteral("23001/2"));
+    EXPECT_EQ(Ligacao(23002), QStringLiteral("1001/0"));
+    EXPECT_EQ(Ligacao(23003), QStringLiteral("0/0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT usuario_inclusao_romaneio FROM kaldo_ven.pedido WHERE sequencial_pedido = 23004")),
+              Valor(QStringLiteral("SELECT upper(session_user)")));
+    // Removing from an existing list unlinks at once.
+    Marca(f->Q_Pedido_RomaneioTMP, 23021);
+    ASSERT_TRUE(ui.robot.Click(f->btnRemover).Ok());
+    EXPECT_EQ(Ligacao(23021), QStringLiteral("0/1"));
+    EXPECT_EQ(Buffer(), (std::vector<std::pair<int, int>>{{23020, 1}, {23004, 2}}));
+    Executa(QStringLiteral("DROP TRIGGER recusa ON kaldo_ven.pedido; DROP FUNCTION pg_temp_recusa()"));
+}
