@@ -302,3 +302,212 @@ TEST_F(Romaneio, AddingToAnExistingListLinksAtOnceOnlyFreeOrders) {
     EXPECT_EQ(Buffer(), (std::vector<std::pair<int, int>>{{23020, 1}, {23004, 2}}));
     Executa(QStringLiteral("DROP TRIGGER recusa ON kaldo_ven.pedido; DROP FUNCTION pg_temp_recusa()"));
 }
+
+// ------------------------------------------------------------------ release
+
+TEST_F(Romaneio, ReleaseWritesTheListAndLinksItsOrdersReversedForDelivery) {
+    Parametro(1, QStringLiteral("utiliza_ordem_entrega"), QStringLiteral("1"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET codigo_modalidade_frete = 0 WHERE sequencial_pedido = 23004"));
+    AbreRomaneio();
+    ASSERT_TRUE(Adiciona({23002, 23003, 23004}).Ok());   // grid order: 23004, 23003, 23002
+    const QString numero = f->Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
+    f->Q_RomaneioTMP->Edit();
+    f->Q_RomaneioTMP->FieldByName(QStringLiteral("NUMERO_LACRE"))->SetAsString(QStringLiteral("L-230"));
+    f->Q_RomaneioTMP->FieldByName(QStringLiteral("PLACA_VEICULO"))->SetAsString(QStringLiteral("QBA1D23"));
+    f->Q_RomaneioTMP->Post();
+    // The empty editor refuses; No leaves everything.
+    ui.ExpectConfirm(kLiberar, mrNo);
+    ASSERT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Ok());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = ") + numero),
+              QStringLiteral("0"));
+    ui.ExpectConfirm(kLiberar, mrYes);
+    ASSERT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Ok());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(expedido, '/', codigo_empresa, '/', numero_lacre, '/', placa_veiculo, "
+                                   "'/', codigo_objeto_custo, '/', usuario_visto = upper(session_user)) "
+                                   "FROM kaldo_ven.romaneio WHERE sequencial_romaneio = ") +
+                  numero),
+              QStringLiteral("1/1/L-230/QBA1D23/23100/t"));
+    // Loaded 23004, 23003, 23002: delivered the other way round.
+    EXPECT_EQ(Ligacao(23004), numero + QStringLiteral("/3"));
+    EXPECT_EQ(Ligacao(23003), numero + QStringLiteral("/2"));
+    EXPECT_EQ(Ligacao(23002), numero + QStringLiteral("/1"));
+    EXPECT_FALSE(f->Q_Pedido_RomaneioTMP->Active());
+    EXPECT_EQ(f->edtRomaneio->Text(), QStringLiteral("Novo"));
+    EXPECT_FALSE(f->btnGravaRomaneio->Enabled());
+    EXPECT_TRUE(f->Q_RomaneiosNaoFaturados->Locate(QStringLiteral("NUMERO"), numero));
+    ui.ExpectMessage(mtWarning, QStringLiteral("Não há pedidos selecionados."));
+    EXPECT_TRUE(ui.robot.Run(f, [&] { f->btnGravaRomaneioClick(f); }).Aborted());
+}
+
+TEST_F(Romaneio, ReleaseRefusalsRollEverythingBack) {
+    AbreRomaneio();
+    auto semRomaneio = [&](const QString& numero) {
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = ") + numero),
+                  QStringLiteral("0"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_romaneio = ") + numero),
+                  QStringLiteral("0"));
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_TRUE(f->btnGravaRomaneio->Enabled());
+    };
+    // Mixed freight modalities, also under "<Todas>" (the list's company decides).
+    for (int empresa : {1, 0}) {
+        EscolheEmpresa(empresa);
+        ASSERT_TRUE(ui.robot.SelectTab(f->tbsFaturamento).Ok());
+        ASSERT_TRUE(ui.robot.SelectTab(f->tbsRomaneio).Ok());
+        f->Q_RomaneioTMP->Close();
+        ASSERT_TRUE(Adiciona({23002, 23004}).Ok());
+        const QString numero = f->Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
+        ui.ExpectConfirm(kLiberar, mrYes);
+        ui.ExpectMessageBox(QStringLiteral("Atenção!\rNão podem ser misturados em um mesmo Romaneio pedidos com "
+                                           "Modalidades de Frete diferentes. Verifique!"),
+                            QStringLiteral("Atenção"));
+        EXPECT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Aborted()) << empresa;
+        semRomaneio(numero);
+    }
+    // "<Todas>" releases by the list's own company's parameters.
+    f->Q_RomaneioTMP->Close();
+    f->Q_Pedido_RomaneioTMP->Close();
+    f->Q_Pedido_RomaneioTMP->Open();
+    f->AtualizaPedidosExpedidos();
+    ASSERT_TRUE(Adiciona({23002, 23003}).Ok());
+    ui.ExpectConfirm(kLiberar, mrYes);
+    EXPECT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Ok());
+    EXPECT_NE(Ligacao(23002).section(u'/', 0, 0), QStringLiteral("0"));
+
+    // A company without sales parameters has no delivery-order rule.
+    Executa(QStringLiteral("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, codigo_pais) "
+                           "VALUES (23, 'Empresa Sem Parâmetros', 'FRIG', 55);"
+                           "UPDATE kaldo_ven.pedido SET codigo_empresa = 23 WHERE sequencial_pedido = 23004"));
+    restaura_.push_back(QStringLiteral("DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 23"));
+    f->AtualizaPedidosExpedidos();
+    ASSERT_TRUE(Adiciona({23004}).Ok());
+    const QString numero = f->Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
+    ui.ExpectConfirm(kLiberar, mrYes);
+    ui.ExpectMessage(mtWarning, QStringLiteral("É necessário configurar o tipo da ordem do romaneio \rno programa de "
+                                               "parâmetros de vendas. "));
+    EXPECT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Aborted());
+    semRomaneio(numero);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(Romaneio, OverdueCustomerAtTheRelease) {
+    const QString papel = Papel().toUpper();
+    Executa(QStringLiteral("INSERT INTO kaldo_rh.funcionario (username, permite_cliente_dev_romaneio) VALUES ('%1', 1)")
+                .arg(papel));
+    AbreRomaneio();
+    enum Acao { Nao, SupervisorCerto, SemDireito, Cancela, SenhaErrada };
+    const struct {
+        const char* nome;
+        bool valida;
+        Acao acao;
+        bool liga;
+        const char* usuario;   // who included 23006; empty for the session's user
+    } casos[] = {
+        {"parameter 0", false, Nao, true, ""},
+        {"No", true, Nao, false, nullptr},
+        {"Yes, the supervisor", true, SupervisorCerto, true, "supervisor"},
+        {"Yes, a user without the right", true, SemDireito, false, nullptr},
+        {"Yes, login cancelled", true, Cancela, false, nullptr},
+        {"Yes, wrong password", true, SenhaErrada, false, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET sequencial_romaneio = NULL, usuario_inclusao_romaneio = NULL "
+                               "WHERE sequencial_pedido IN (23002, 23006);"
+                               "UPDATE kaldo_ven.parametros SET valida_cliente_dev_romaneio = %1 WHERE codigo_empresa = 1;"
+                               "UPDATE kaldo_rh.funcionario SET permite_cliente_dev_romaneio = %2 WHERE username = '%3'")
+                    .arg(c.valida ? 1 : 0)
+                    .arg(c.acao == SemDireito ? 0 : 1)
+                    .arg(papel));
+        f->Q_RomaneioTMP->Close();
+        f->Q_Pedido_RomaneioTMP->Close();
+        f->Q_Pedido_RomaneioTMP->Open();
+        f->AtualizaPedidosExpedidos();
+        ASSERT_TRUE(Adiciona({23002, 23006}).Ok());
+        ui.ExpectConfirm(kLiberar, mrYes);
+        if (c.valida) {
+            ui.ExpectMessageBox(Inadimplente(), kAviso, c.acao == Nao ? IDNO : IDYES);
+            if (c.acao != Nao)
+                ui.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& d) {
+                    if (c.acao == Cancela) {
+                        ui.robot.Click(d.B_Cancela);
+                        return;
+                    }
+                    ui.robot.TypeOver(d.Usuario, Papel());
+                    if (c.acao == SenhaErrada) {
+                        ui.robot.Type(d.Senha, QStringLiteral("errada"));
+                        ui.ExpectMessage(mtError, QStringLiteral("Senha e usuário não combinam !"));
+                        ui.robot.Click(d.B_OK);
+                        ui.robot.Click(d.B_Cancela);
+                        return;
+                    }
+                    ui.robot.Type(d.Senha, Senha());
+                    ui.robot.Click(d.B_OK);
+                });
+            if (c.acao == SemDireito)
+                ui.ExpectMessageBox(QStringLiteral("O usuário informado não possue permissão para incluir Cliente "
+                                                   "Inadimplente na Montagem de Romaneio!"),
+                                    kAviso);
+        }
+        const QString numero = f->Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
+        ASSERT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Ok());
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+        EXPECT_EQ(Ligacao(23002).section(u'/', 0, 0), numero);
+        EXPECT_EQ(Ligacao(23006).section(u'/', 0, 0), c.liga ? numero : QStringLiteral("0"));
+        if (c.usuario)
+            EXPECT_EQ(Valor(QStringLiteral("SELECT usuario_inclusao_romaneio FROM kaldo_ven.pedido WHERE "
+                                           "sequencial_pedido = 23006")),
+                      *c.usuario ? papel : Valor(QStringLiteral("SELECT upper(session_user)")));
+    }
+    EXPECT_EQ(F_Login_Confirmacao, nullptr);
+
+    // Every order refused: nothing is released.
+    Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_pedido = 23006"));
+    f->Q_RomaneioTMP->Close();
+    f->Q_Pedido_RomaneioTMP->Close();
+    f->Q_Pedido_RomaneioTMP->Open();
+    f->AtualizaPedidosExpedidos();
+    ASSERT_TRUE(Adiciona({23006}).Ok());
+    const QString numero = f->Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
+    ui.ExpectConfirm(kLiberar, mrYes);
+    ui.ExpectMessageBox(Inadimplente(), kAviso, IDNO);
+    ui.ExpectMessage(mtWarning, QStringLiteral("Não há pedidos selecionados."));
+    EXPECT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Aborted());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = ") + numero),
+              QStringLiteral("0"));
+    EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(Romaneio, OverdueCustomerOfAnExistingListIsAskedOnceAndLeavesWhenRefused) {
+    AbreRomaneio();
+    // Linked earlier: a refusal at the release takes it out of the list.
+    Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET sequencial_romaneio = 23001, ordem_carregamento = 3 "
+                           "WHERE sequencial_pedido = 23006"));
+    ASSERT_TRUE(f->Q_RomaneiosNaoFaturados->Locate(QStringLiteral("NUMERO"), QStringLiteral("23001")));
+    const int linha = f->Q_RomaneiosNaoFaturados->CurrentRow();
+    ASSERT_TRUE(ui.robot.Run(f->ComboRomaneio, [&] { f->ComboRomaneio->UserSelect(linha); }).Ok());
+    ASSERT_EQ(Buffer().size(), 3u);
+    ui.ExpectConfirm(kLiberar, mrYes);
+    ui.ExpectMessageBox(Inadimplente(), kAviso, IDNO);
+    ASSERT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Ok());
+    EXPECT_EQ(Ligacao(23006).section(u'/', 0, 0), QStringLiteral("0"));
+    EXPECT_EQ(Ligacao(23020), QStringLiteral("23001/0"));   // the loaded order, as it was
+    EXPECT_EQ(Valor(QStringLiteral("SELECT expedido FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 23001")),
+              QStringLiteral("1"));
+    // Added to the existing list: asked before the link, not again at the release.
+    ASSERT_TRUE(f->Q_RomaneiosNaoFaturados->Locate(QStringLiteral("NUMERO"), QStringLiteral("23001")));
+    const int outra = f->Q_RomaneiosNaoFaturados->CurrentRow();
+    ASSERT_TRUE(ui.robot.Run(f->ComboRomaneio, [&] { f->ComboRomaneio->UserSelect(outra); }).Ok());
+    ui.ExpectMessageBox(Inadimplente(), kAviso, IDNO);
+    ASSERT_TRUE(Adiciona({23006}).Ok());
+    EXPECT_EQ(Buffer().size(), 2u);   // refused: not linked, not in the buffer
+    EXPECT_EQ(Ligacao(23006).section(u'/', 0, 0), QStringLiteral("0"));
+    Parametro(1, QStringLiteral("valida_cliente_dev_romaneio"), QStringLiteral("0"));
+    ASSERT_TRUE(Adiciona({23006}).Ok());
+    Parametro(1, QStringLiteral("valida_cliente_dev_romaneio"), QStringLiteral("1"));
+    ui.ExpectConfirm(kLiberar, mrYes);
+    ASSERT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Ok());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(Ligacao(23006).section(u'/', 0, 0), QStringLiteral("23001"));
+}
