@@ -455,10 +455,11 @@ TEST_F(Romaneio, OverdueCustomerAtTheRelease) {
         EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
         EXPECT_EQ(Ligacao(23002).section(u'/', 0, 0), numero);
         EXPECT_EQ(Ligacao(23006).section(u'/', 0, 0), c.liga ? numero : QStringLiteral("0"));
-        if (c.usuario)
+        if (c.usuario) {
             EXPECT_EQ(Valor(QStringLiteral("SELECT usuario_inclusao_romaneio FROM kaldo_ven.pedido WHERE "
                                            "sequencial_pedido = 23006")),
                       *c.usuario ? papel : Valor(QStringLiteral("SELECT upper(session_user)")));
+        }
     }
     EXPECT_EQ(F_Login_Confirmacao, nullptr);
 
@@ -510,4 +511,127 @@ TEST_F(Romaneio, OverdueCustomerOfAnExistingListIsAskedOnceAndLeavesWhenRefused)
     ASSERT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Ok());
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
     EXPECT_EQ(Ligacao(23006).section(u'/', 0, 0), QStringLiteral("23001"));
+}
+
+// ------------------------------------------------------- taxpayer gate at release
+
+TEST_F(Romaneio, ReleaseGateBlockedAndUnconsultedCustomers) {
+    AbreRomaneio();
+    auto novaLista = [&](std::initializer_list<double> pedidos) {
+        f->Q_RomaneioTMP->Close();
+        f->Q_Pedido_RomaneioTMP->Close();
+        f->Q_Pedido_RomaneioTMP->Open();
+        f->AtualizaPedidosExpedidos();
+        EXPECT_TRUE(Adiciona(pedidos).Ok());
+        return f->Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
+    };
+    auto fechaGate = [&](std::function<void(TF_ExpedicaoNovoConsultaClienteSefaz&)> olha = {}) {
+        ui.ExpectModal<TF_ExpedicaoNovoConsultaClienteSefaz>([olha](TF_ExpedicaoNovoConsultaClienteSefaz& d) {
+            if (olha) olha(d);
+            d.Close();
+        });
+    };
+    // A blocked customer: refused with its code, nothing kept.
+    QString numero = novaLista({23007});
+    ui.ExpectConfirm(kLiberar, mrYes);
+    fechaGate();
+    ui.ExpectMessage(mtError, QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + numero +
+                                  QStringLiteral(") possui Cliente(s) Bloqueado(s). \r23002\r"));
+    EXPECT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Aborted());
+    EXPECT_EQ(Ligacao(23007).section(u'/', 0, 0), QStringLiteral("0"));
+
+    // The delivery customer cannot be consulted (no registry: -1): No, then
+    // Yes without the right, then Yes with it but no password proves it here.
+    numero = novaLista({23008});
+    const QString pergunta = QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o "
+                                            "Romaneio para Expedição?");
+    ui.ExpectConfirm(kLiberar, mrYes);
+    fechaGate([](TF_ExpedicaoNovoConsultaClienteSefaz& d) { EXPECT_EQ(d.qtdeNaoConsultado, 1); });
+    ui.ExpectConfirm(pergunta, mrNo);
+    EXPECT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Aborted());
+    ui.ExpectConfirm(kLiberar, mrYes);
+    fechaGate();
+    ui.ExpectConfirm(pergunta, mrYes);
+    ui.ExpectMessage(mtWarning, QStringLiteral("Usuário sem permissão para Liberar Romaneio"));
+    EXPECT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Aborted());
+    Executa(QStringLiteral("INSERT INTO kaldo_rh.funcionario (username, libera_pedido_sem_sintegra) "
+                           "VALUES (upper(session_user), 1)"));
+    ui.ExpectConfirm(kLiberar, mrYes);
+    fechaGate();
+    ui.ExpectConfirm(pergunta, mrYes);
+    ui.ExpectModal<TF_ExpedicaoLogin>([&](TF_ExpedicaoLogin& d) {
+        EXPECT_EQ(d.Usuario->Text(), Valor(QStringLiteral("SELECT upper(session_user)")));
+        EXPECT_EQ(d.ActiveControl(), d.Senha);
+        ui.robot.Type(d.Senha, QStringLiteral("qualquer"));
+        ui.ExpectMessage(mtError, QStringLiteral("Senha e usuário não combinam !"));
+        ui.robot.Click(d.B_OK);
+    });
+    EXPECT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Aborted());
+    EXPECT_EQ(Ligacao(23008).section(u'/', 0, 0), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = ") + numero),
+              QStringLiteral("0"));
+    // Status columns went back with the release; the occurrences stay.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COALESCE(situacao_sefaz_remessa, '-') FROM kaldo_ven.pedido "
+                                   "WHERE sequencial_pedido = 23008")),
+              QStringLiteral("-"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_fin.ocorrencia_cliente WHERE codigo_cliente = 3")),
+              QStringLiteral("3"));
+
+    // The registry finds the delivery customer disabled: its block is kept
+    // although the release is refused.
+    Registro reg;
+    reg.r->respostas[QStringLiteral("77888999000130")] = 1;
+    ui.ExpectConfirm(kLiberar, mrYes);
+    fechaGate();
+    ui.ExpectMessage(mtError, QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + numero +
+                                  QStringLiteral(") possui Cliente(s) Bloqueado(s). \r3\r"));
+    EXPECT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Aborted());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(count(*), '/', min(tipo), '/', min(motivo)) FROM "
+                                   "kaldo_fin.historico_bloqueio_cliente WHERE codigo_cliente = 3")),
+              QStringLiteral("1/B/NEGATIVADO - INATIVO NA SEFAZ"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COALESCE(situacao_sefaz_remessa, '-') FROM kaldo_ven.pedido "
+                                   "WHERE sequencial_pedido = 23008")),
+              QStringLiteral("-"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(Romaneio, ReleaseWithTheUsersOwnPasswordWhenCustomersWereNotConsulted) {
+    // The screen works as a role that logs in with a password.
+    const std::string conninfo = kaldo::test::DatabaseConninfoAs(Papel().toStdString(), Senha().toStdString());
+    PGconn* proprio = PQconnectdb(conninfo.c_str());
+    ASSERT_EQ(PQstatus(proprio), CONNECTION_OK) << PQerrorMessage(proprio);
+    qputenv("PGPASSWORD", Senha().toUtf8());   // the library's second connection as the same role
+    db->SetHandle(proprio);
+    Executa(QStringLiteral("INSERT INTO kaldo_rh.funcionario (username, libera_pedido_sem_sintegra) VALUES ('%1', 1)")
+                .arg(Papel().toUpper()));
+    AbreRomaneio();
+    ASSERT_TRUE(Adiciona({23008}).Ok());
+    const QString numero = f->Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
+    ui.ExpectConfirm(kLiberar, mrYes);
+    ui.ExpectModal<TF_ExpedicaoNovoConsultaClienteSefaz>([](TF_ExpedicaoNovoConsultaClienteSefaz& d) {
+        SalvaImagem(d.Widget()->grab().toImage(), QStringLiteral("consulta_cliente_sefaz_liberacao.png"));
+        d.Close();
+    });
+    ui.ExpectConfirm(QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o "
+                                    "Romaneio para Expedição?"),
+                     mrYes);
+    ui.ExpectModal<TF_ExpedicaoLogin>([&](TF_ExpedicaoLogin& d) {
+        EXPECT_EQ(d.Usuario->Text(), Papel().toUpper());
+        ui.robot.Type(d.Senha, Senha());
+        ui.robot.Click(d.B_OK);
+        EXPECT_TRUE(d.Conectou);
+        EXPECT_TRUE(d.Senha->Text().isEmpty());
+    });
+    EXPECT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Ok());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(Ligacao(23008).section(u'/', 0, 0), numero);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(situacao_sefaz_expedicao, '/', situacao_sefaz_remessa) FROM "
+                                   "kaldo_ven.pedido WHERE sequencial_pedido = 23008")),
+              QStringLiteral("H/N"));
+    f->Free();
+    f = nullptr;
+    db->CloseDataSets();
+    db->SetHandle(conn);
+    PQfinish(proprio);
+    qunsetenv("PGPASSWORD");
 }
