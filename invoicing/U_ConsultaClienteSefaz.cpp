@@ -137,12 +137,13 @@ void TConsultaClienteSefaz::executaConsultaSefaz() {
         redtResultado->Lines()->SetText(QStringLiteral("NÃO EXISTEM PEDIDOS PARA CONSULTAR"));
         return;
     }
-    barraProgressoConsulta->SetMax(static_cast<int>(q->FieldByName(QStringLiteral("TOTAL"))->AsInteger()));
+    // Each half counts only its own rows: the whole count reaches the end.
+    barraProgressoConsulta->SetMax(q->RecordCount());
     lblConsultandoRomaneio->SetCaption(QStringLiteral("Consultando o Romaneio... ") + FloatToStr(romaneioConsulta));
     Linha(kBorda, clBlack);
     Linha(QStringLiteral("| PEDIDO | CLIENTE                       | SITUAÇÃO SEFAZ  |  BLOQUEADO |"), clBlack);
     Linha(kBorda, clBlack);
-    const QString verde9 = QStringLiteral(" NAO CONSULTADO  |     NÃO    |");
+    const QString linha9 = QStringLiteral(" NAO CONSULTADO  |     NÃO    |");
     for (q->First(); !q->Eof(); q->Next()) {
         barraProgressoConsulta->StepBy(1);
         const double pedido = q->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsFloat();
@@ -202,7 +203,7 @@ void TConsultaClienteSefaz::executaConsultaSefaz() {
                 // No answer proves nothing: not consulted, as a connection problem.
                 GravaOcorrencia(cliente, automatica, cgc, xml);
                 GravaSituacaoPedido(pedido, tipo, QStringLiteral("N"));
-                Linha(inicio + verde9, clBlack);
+                Linha(inicio + linha9, clBlack);
                 qtdeNaoConsultado += 1;
                 break;
             default:
@@ -212,7 +213,7 @@ void TConsultaClienteSefaz::executaConsultaSefaz() {
                                 cgc, xml);
                 GravaSituacaoPedido(pedido, tipo, QStringLiteral("N"));
                 Linha(inicio + (resposta != 9 && faturamento ? QStringLiteral(" NAO CONSULTADO |     NÃO     |")
-                                                             : verde9),
+                                                             : linha9),
                       clBlack);
                 qtdeNaoConsultado += 1;
                 break;

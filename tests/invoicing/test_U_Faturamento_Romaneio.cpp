@@ -635,3 +635,137 @@ TEST_F(Romaneio, ReleaseWithTheUsersOwnPasswordWhenCustomersWereNotConsulted) {
     PQfinish(proprio);
     qunsetenv("PGPASSWORD");
 }
+
+// ------------------------------------------------------ taxpayer-status dialogs
+
+namespace {
+
+template <class D>
+void ConsultaTabelaDeRespostas(vcl::test::TestUi& ui, bool faturamento, const char* coluna) {
+    Executa(QStringLiteral(
+        "INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, nome_fantazia, cgc, tipo_pessoa, uf) "
+        "SELECT 23010 + i, 'Cliente ' || i, 'Fantasia ' || i, '10.000.00' || i || '/0001-00', 'J', 'MT' "
+        "FROM generate_series(0, 5) i;"
+        "INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao) "
+        "VALUES (23900, 1, LOCALTIMESTAMP(0), 'A');"
+        "INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_cliente_remessa, "
+        "  sequencial_romaneio, sequencial_categoria_pedido, situacao) "
+        "VALUES (23901, 1, 23010, 23010, 23900, 23001, 'A'), (23902, 1, 23011, NULL, 23900, 23001, 'A'),"
+        "       (23903, 1, 23012, NULL, 23900, 23001, 'A'), (23904, 1, 23013, NULL, 23900, 23001, 'A'),"
+        "       (23905, 1, 23014, NULL, 23900, 23001, 'A'), (23906, 1, 23015, NULL, 23900, 23001, 'A'),"
+        "       (23907, 1, 23002, NULL, 23900, 23001, 'A'), (23908, 1, 23003, NULL, 23900, 23001, 'A')"));
+    Registro reg;
+    const int respostas[] = {0, 1, 2, 9, -1, 7};
+    for (int i = 0; i < 6; ++i) reg.r->respostas[QStringLiteral("1000000") + QString::number(i) + QStringLiteral("000100")] = respostas[i];
+    const QString outro = faturamento ? QStringLiteral(" NAO CONSULTADO |     NÃO     |")
+                                      : QStringLiteral(" NAO CONSULTADO  |     NÃO    |");
+    const QString fisica = faturamento ? QStringLiteral(" HABILITADO      |     NAO    |")
+                                       : QStringLiteral(" HABILITADO      |     NÃO    |");
+    const struct {
+        int pedido, cliente;
+        const char* nome;
+        QString fim;
+        TColor cor;
+    } linhas[] = {
+        {23901, 23010, "Fantasia 0", QStringLiteral(" HABILITADO      |     NÃO    |"), clGreen},
+        {23902, 23011, "Fantasia 1", QStringLiteral(" BLOQUEADO       |     SIM    |"), clRed},
+        {23903, 23012, "Fantasia 2", QStringLiteral("UF sem Webservice|     NÃO    |"), clGreen},
+        {23904, 23013, "Fantasia 3", QStringLiteral(" NAO CONSULTADO  |     NÃO    |"), clBlack},
+        {23905, 23014, "Fantasia 4", QStringLiteral(" NAO CONSULTADO  |     NÃO    |"), clBlack},
+        {23906, 23015, "Fantasia 5", outro, clBlack},
+        {23907, 23002, "Bloqueado", QStringLiteral(" NAO CONSULTADO  |     SIM    |"), clRed},
+        {23908, 23003, "Dona Maria", fisica, clGreen},
+        {23901, 23010, "Fantasia 0", QStringLiteral(" HABILITADO      |     NÃO    |"), clGreen},   // as delivery customer
+    };
+    std::unique_ptr<D, TFormFree> d(CreateForm<D>(Application));
+    EXPECT_NE(F_SEFAZ, nullptr);
+    ui.ExpectModal<D>([&](D& dlg) {
+        const QStringList l = dlg.redtResultado->Lines()->Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(l.size(), 3 + 9 + 1);
+        EXPECT_EQ(l[1], QStringLiteral("| PEDIDO | CLIENTE                       | SITUAÇÃO SEFAZ  |  BLOQUEADO |"));
+        for (int i = 0; i < 9; ++i) {
+            const auto& e = linhas[i];
+            const QString inicio = QStringLiteral("|") + QString::asprintf("%8d", e.pedido) + QStringLiteral("|") +
+                                   QString::asprintf("%8d", e.cliente) + QStringLiteral("-") +
+                                   QString::fromUtf8(e.nome).leftJustified(22, u' ') + QStringLiteral("|");
+            EXPECT_EQ(l[3 + i], inicio + e.fim) << i;
+            EXPECT_EQ(dlg.redtResultado->LineAttributes(3 + i).Color(), e.cor) << i;
+        }
+        EXPECT_EQ(dlg.lblConsultandoRomaneio->Caption(), QStringLiteral("Consultando o Romaneio... 23900"));
+        EXPECT_EQ(dlg.barraProgressoConsulta->Position(), 9);
+        // Switching back to the dialog checks again and appends a table.
+        dlg.OnActivate(&dlg);
+        EXPECT_EQ(dlg.redtResultado->Lines()->Count(), 2 * 13);
+        SalvaImagem(dlg.Widget()->grab().toImage(),
+                    QStringLiteral("consulta_cliente_sefaz_%1.png").arg(faturamento ? QStringLiteral("faturamento")
+                                                                                   : QStringLiteral("expedicao")));
+        dlg.Close();
+    });
+    d->gerenciaConsultaClienteSefaz(23900);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_TRUE(d->bloqueado);
+    EXPECT_EQ(d->sMsg, QStringLiteral("23011\r23002\r"));
+    EXPECT_EQ(d->qtdeNaoConsultado, 3);
+    // Seven the first time (blocked and natural persons never asked), six the
+    // second: the customer found disabled is blocked by then.
+    EXPECT_EQ(reg.r->chamadas, 13);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat(sequencial_pedido, ':', COALESCE(%1, '-'), ':', "
+                                   "COALESCE(situacao_sefaz_remessa, '-')), ' ' ORDER BY sequencial_pedido) "
+                                   "FROM kaldo_ven.pedido WHERE sequencial_romaneio = 23900")
+                        .arg(QString::fromLatin1(coluna))),
+              QStringLiteral("23901:H:H 23902:B:- 23903:H:- 23904:N:- 23905:N:- 23906:N:- 23907:-:- 23908:H:-"));
+    // Each answer an occurrence with the registry's XML; one block.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_fin.ocorrencia_cliente WHERE tipo_consulta = 'Z' "
+                                   "AND arquivo LIKE '<retConsCad>%'")),
+              QStringLiteral("13"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT min(nome_arquivo) FROM kaldo_fin.ocorrencia_cliente WHERE codigo_cliente = "
+                                   "23012")),
+              QStringLiteral("10.000.002/0001-00") + Valor(QStringLiteral("SELECT to_char(LOCALTIMESTAMP(0), 'DDMMYYYY')")) +
+                  QStringLiteral(".xml"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_fin.ocorrencia_cliente WHERE historico LIKE 'Não foi "
+                                   "possível%'")),
+              QStringLiteral("4"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_fin.historico_bloqueio_cliente WHERE codigo_cliente = "
+                                   "23011")),
+              QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_fin.ocorrencia_cliente WHERE codigo_cliente IN (23002, "
+                                   "23003)")),
+              QStringLiteral("0"));
+    d.reset();
+    EXPECT_EQ(F_SEFAZ, nullptr);
+    Executa(QStringLiteral("DELETE FROM kaldo_ven.pedido WHERE sequencial_romaneio = 23900;"
+                           "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente BETWEEN 23010 AND 23015"));
+}
+
+} // namespace
+
+TEST_F(Romaneio, ExpeditionStatusDialogAnswersTable) {
+    ConsultaTabelaDeRespostas<TF_ExpedicaoNovoConsultaClienteSefaz>(ui, false, "situacao_sefaz_expedicao");
+}
+
+TEST_F(Romaneio, InvoicingStatusDialogAnswersTable) {
+    ConsultaTabelaDeRespostas<TF_FaturamentoConsultaClienteSefaz>(ui, true, "situacao_sefaz_faturamento");
+}
+
+TEST_F(Romaneio, StatusDialogIsNotShownWhenNoCategoryAsksAndSaysWhenNothingToCheck) {
+    std::unique_ptr<TF_ExpedicaoNovoConsultaClienteSefaz, TFormFree> d(
+        CreateForm<TF_ExpedicaoNovoConsultaClienteSefaz>(Application));
+    d->bloqueado = true;
+    d->qtdeNaoConsultado = 5;
+    d->gerenciaConsultaClienteSefaz(23001);   // categories of the main path ask nothing
+    EXPECT_FALSE(d->bloqueado);
+    EXPECT_EQ(d->qtdeNaoConsultado, 0);
+    EXPECT_TRUE(ui.Transcript().empty());
+    // Asked, but its only order's customers are on another loading place.
+    Executa(QStringLiteral("INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, local_expedicao) "
+                           "VALUES (23901, 1, 'M');"
+                           "UPDATE kaldo_ven.pedido SET sequencial_romaneio = 23901, local_expedicao = 'A' "
+                           "WHERE sequencial_pedido = 23007"));
+    ui.ExpectModal<TF_ExpedicaoNovoConsultaClienteSefaz>([](TF_ExpedicaoNovoConsultaClienteSefaz& dlg) {
+        EXPECT_EQ(dlg.redtResultado->Lines()->Text().trimmed(), QStringLiteral("NÃO EXISTEM PEDIDOS PARA CONSULTAR"));
+        dlg.Close();
+    });
+    d->gerenciaConsultaClienteSefaz(23901);
+    EXPECT_FALSE(d->bloqueado);
+    EXPECT_TRUE(ui.Done());
+}
