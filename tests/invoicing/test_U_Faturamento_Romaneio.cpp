@@ -769,3 +769,188 @@ TEST_F(Romaneio, StatusDialogIsNotShownWhenNoCategoryAsksAndSaysWhenNothingToChe
     EXPECT_FALSE(d->bloqueado);
     EXPECT_TRUE(ui.Done());
 }
+
+// ------------------------------------------------------- load-list save rules
+
+TEST_F(Romaneio, SaveRulesOfTheLoadListList) {
+    Abre();
+    PesquisaTudo();
+    TQuery* r = f->Q_Romaneio;
+    ASSERT_TRUE(r->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 1002));
+    auto grava = [&](const char* campo, const Variant& valor) {
+        r->Edit();
+        r->FieldByName(QString::fromLatin1(campo))->SetValue(valor);
+        return ui.robot.Run(f, [&] { r->Post(); });
+    };
+    // Ticking the document selection runs no rule, even while freight is saved.
+    f->GravandoFreteRomaneio = true;
+    EXPECT_TRUE(grava("SELECAO_EDOC", 1).Ok());
+    ui.ExpectMessage(mtWarning, QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"));
+    EXPECT_TRUE(grava("JUSTIFICATIVA_ALTERACAO_FRETE", QStringLiteral("  frete menor  ")).Aborted());
+    EXPECT_EQ(r->State(), dsEdit);
+    r->Cancel();
+    EXPECT_TRUE(grava("JUSTIFICATIVA_ALTERACAO_FRETE", QStringLiteral("Tabela nova do contrato")).Ok());
+    f->GravandoFreteRomaneio = false;
+    const struct {
+        const char* campo;
+        Variant valor;
+        const char* mensagem;
+    } casos[] = {
+        {"SEQUENCIAL_TRANSPORTADORA", 23003.0,
+         "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+        {"CODIGO_MOTORISTA", 23004.0,
+         "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+        {"CODIGO_ENTREGADOR", 23004.0,
+         "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+        {"CODIGO_ENTREGADOR2", 23004.0,
+         "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+        {"CODIGO_VEICULO", 99999.0, "Atenção! Veículo não localizado. Verifique!"},
+        {"CODIGO_VEICULO", 23004.0, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
+    };
+    for (const auto& c : casos) {
+        ui.ExpectMessage(mtWarning, QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(grava(c.campo, c.valor).Aborted()) << c.mensagem;
+        r->Cancel();
+    }
+    // Without transport (modality 9) the people are not checked; the vehicle still is.
+    r->Edit();
+    r->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))->SetAsFloat(9);
+    r->FieldByName(QStringLiteral("CODIGO_MOTORISTA"))->SetAsFloat(23004);
+    EXPECT_TRUE(ui.robot.Run(f, [&] { r->Post(); }).Ok());
+    ui.ExpectMessage(mtWarning, QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"));
+    EXPECT_TRUE(grava("CODIGO_VEICULO", 23004.0).Aborted());
+    r->Cancel();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// ------------------------------------------------------------ transport look-ups
+
+TEST_F(Romaneio, TransportLookUpsCompleteTheHeader) {
+    AbreRomaneio();
+    ASSERT_TRUE(Adiciona({23002}).Ok());
+    ASSERT_TRUE(ui.robot.SelectTab(f->tbsTransporte).Ok());
+    TMemTable* h = f->Q_RomaneioTMP;
+    auto valor = [&](const char* campo) { return h->FieldByName(QString::fromLatin1(campo))->AsString(); };
+    auto sai = [&](TDBEdit* e, const QString& texto) {
+        EXPECT_TRUE(ui.robot.TypeOver(e, texto).Ok());
+        return ui.robot.Focus(f->DBEdit1);
+    };
+    // Full crew, plate and state of the vehicle; the focus goes to the driver.
+    ASSERT_TRUE(ui.robot.TypeOver(f->DBEdit7, QStringLiteral("23001")).Ok());
+    // A vehicle that passed sends the focus to the driver, not where the user went.
+    EXPECT_FALSE(ui.robot.Focus(f->DBE_Entregador2).Failed());
+    EXPECT_EQ(f->ActiveControl(), f->DBEdit8);
+    EXPECT_EQ(valor("CODIGO_MOTORISTA"), QStringLiteral("10"));
+    EXPECT_EQ(valor("MOTORISTA_NOME"), QStringLiteral("João Batista da Silva"));
+    EXPECT_EQ(valor("CODIGO_ENTREGADOR"), QStringLiteral("23001"));
+    EXPECT_EQ(valor("ENTREGADOR_NOME"), QStringLiteral("Pedro Henrique Alves"));
+    EXPECT_EQ(valor("PLACA_VEICULO"), QStringLiteral("QBA-1D23"));
+    EXPECT_EQ(valor("UF_PLACA"), QStringLiteral("MT"));
+    EXPECT_EQ(valor("VEICULO_DESCRICAO"), QStringLiteral("Scania R440 baú frigorífico - "));
+    EXPECT_EQ(h->FieldByName(QStringLiteral("CAPACIDADE_CARGA"))->AsFloat(), 28000);
+    EXPECT_EQ(f->DBText6->Caption(), QStringLiteral("João Batista da Silva"));
+    // Driver only: the typed plate stays, the deliverer is cleared.
+    for (const char* c : {"CODIGO_MOTORISTA", "MOTORISTA_NOME", "CODIGO_ENTREGADOR", "ENTREGADOR_NOME"})
+        h->FieldByName(QString::fromLatin1(c))->Clear();
+    h->FieldByName(QStringLiteral("PLACA_VEICULO"))->SetAsString(QStringLiteral("ABC1234"));
+    EXPECT_FALSE(sai(f->DBEdit7, QStringLiteral("23002")).Failed());
+    EXPECT_EQ(valor("CODIGO_MOTORISTA"), QStringLiteral("23002"));
+    EXPECT_EQ(valor("CODIGO_ENTREGADOR"), QString());
+    EXPECT_EQ(valor("PLACA_VEICULO"), QStringLiteral("ABC1234"));
+    // No crew: codes cleared, the vehicle's plate when none was typed.
+    for (const char* c : {"CODIGO_MOTORISTA", "MOTORISTA_NOME", "PLACA_VEICULO"}) h->FieldByName(QString::fromLatin1(c))->Clear();
+    EXPECT_FALSE(sai(f->DBEdit7, QStringLiteral("23003")).Failed());
+    EXPECT_EQ(valor("CODIGO_MOTORISTA"), QString());
+    EXPECT_EQ(valor("PLACA_VEICULO"), QStringLiteral("MNO-7P89"));
+    EXPECT_EQ(valor("UF_PLACA"), QStringLiteral("MS"));
+    // A refused vehicle keeps the focus and is checked again on the next exit.
+    for (int vez = 0; vez < 2; ++vez) {
+        ui.ExpectMessage(mtWarning, QStringLiteral("Atenção! Veículo não localizado. Verifique!"));
+        EXPECT_TRUE(sai(f->DBEdit7, QStringLiteral("99999")).Aborted()) << vez;
+        EXPECT_EQ(f->ActiveControl(), f->DBEdit7);
+    }
+    ui.ExpectMessage(mtWarning, QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"));
+    EXPECT_TRUE(sai(f->DBEdit7, QStringLiteral("23004")).Aborted());
+    EXPECT_FALSE(sai(f->DBEdit7, QStringLiteral("23003")).Failed());
+
+    // Carriers: an inactive one aborts with its name shown, an unknown code clears.
+    ui.ExpectMessage(mtError, QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o "
+                                             "Cadastro de Entidades! "));
+    EXPECT_TRUE(sai(f->DBEdit2, QStringLiteral("23003")).Aborted());
+    EXPECT_EQ(f->ActiveControl(), f->DBEdit2);
+    EXPECT_EQ(valor("RAZAO_SOCIAL"), QStringLiteral("Transportes Pantaneira Ltda"));
+    h->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsFloat(5);
+    ASSERT_TRUE(sai(f->DBEdit2, QStringLiteral("88888")).Ok());
+    EXPECT_EQ(valor("RAZAO_SOCIAL"), QString());
+    EXPECT_TRUE(h->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->IsNull());
+    ASSERT_TRUE(sai(f->DBEdit2, QStringLiteral("23002")).Ok());
+    EXPECT_EQ(f->DBText5->Caption(), QStringLiteral("Transportes Chapada Frios Ltda"));
+    // Employees: an inactive one aborts, an unknown code has no name.
+    ui.ExpectMessage(mtError, QStringLiteral("Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o "
+                                             "Cadastro de Entidades! "));
+    EXPECT_TRUE(sai(f->DBE_Entregador2, QStringLiteral("23004")).Aborted());
+    ASSERT_TRUE(sai(f->DBE_Entregador2, QStringLiteral("777")).Ok());
+    EXPECT_EQ(valor("ENTREGADOR_NOME2"), QString());
+    // A look-up given up leaves the field as it was.
+    ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& d) { ui.robot.Click(d.B_Cancela); });
+    ASSERT_TRUE(ui.robot.PressKey(f->DBEdit2, VK_F3).Ok());
+    EXPECT_EQ(valor("SEQUENCIAL_TRANSPORTADORA"), QStringLiteral("23002"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    SalvaImagem(f->Widget()->grab().toImage(), QStringLiteral("faturamento_romaneio_transporte_preenchido.png"));
+}
+
+// ------------------------------------------------------------ shared checks
+
+TEST_F(Romaneio, PlateMaskCarrierOfACompanyAndRightsOfOneUser) {
+    EXPECT_EQ(MascaraPlaca(QStringLiteral("MT")), QStringLiteral("lll 9a99"));
+    EXPECT_EQ(MascaraPlaca(QStringLiteral("TO")), QStringLiteral("lll 9a99"));
+    EXPECT_EQ(MascaraPlaca(QStringLiteral("XX")), QStringLiteral("lll9a99"));
+    EXPECT_EQ(MascaraPlaca(QString()), QStringLiteral("lll9a99"));
+    double gera = -1;
+    EXPECT_FALSE(TransportadoraTerceira(23001, gera));   // the company's own CNPJ, other punctuation
+    EXPECT_EQ(gera, 1);
+    EXPECT_TRUE(TransportadoraTerceira(23002, gera));
+    EXPECT_EQ(gera, 1);
+    EXPECT_FALSE(TransportadoraTerceira(99999, gera));
+    EXPECT_EQ(gera, 0);
+    EXPECT_TRUE(ValidaModalidadeFreteRomaneio(99999));   // no orders
+
+    // Outside Brazil the plate is free; in Brazil it takes the state's mask.
+    Executa(QStringLiteral("UPDATE kaldo_fis.empresa SET codigo_pais = 1058 WHERE codigo_empresa = 2"));
+    restaura_.push_back(QStringLiteral("UPDATE kaldo_fis.empresa SET codigo_pais = 55 WHERE codigo_empresa = 2"));
+    AbreRomaneio();
+    f->AplicaMascaraPlaca();
+    EXPECT_EQ(f->DBEdit1->EditMask(), QStringLiteral("lll9a99"));
+    EscolheEmpresa(2);
+    f->AplicaMascaraPlaca();
+    EXPECT_EQ(f->DBEdit1->EditMask(), QString());
+    EXPECT_TRUE(f->TransportadoraTerceira(2));
+    EXPECT_EQ(f->transp_conhecimento_tr, 0);
+
+    // A "_" in a user name is a letter, not a wildcard.
+    Executa(QStringLiteral("INSERT INTO kaldo_rh.funcionario (username, alterar_pedidos) VALUES ('KTXA', 1)"));
+    TQuery* q = f->Q_VerificaPermissao;
+    q->Close();
+    q->ParamByName(QStringLiteral("USUARIO")).SetAsString(QStringLiteral("KT_A"));
+    q->Open();
+    EXPECT_TRUE(q->IsEmpty());
+    Executa(QStringLiteral("INSERT INTO kaldo_rh.funcionario (username, alterar_pedidos) VALUES ('KT_A', 0)"));
+    q->Close();
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("ALTERAR_PEDIDOS"))->AsInteger(), 0);
+    Executa(QStringLiteral("DELETE FROM kaldo_rh.funcionario WHERE username IN ('KTXA', 'KT_A')"));
+
+    // The slaughter transfer closes its load list; freight charged to the customer.
+    Executa(QStringLiteral("INSERT INTO kaldo_pcp.ordem_transferencia (id_ordem_transferencia, transf_romaneio) "
+                           "VALUES (23001, 23001);"
+                           "UPDATE kaldo_ven.pedido SET cobrar_frete_venda = 1 WHERE sequencial_pedido = 23021"));
+    restaura_.push_back(QStringLiteral("DELETE FROM kaldo_pcp.ordem_transferencia WHERE id_ordem_transferencia = 23001"));
+    ui.ExpectMessage(mtInformation, QStringLiteral("Operação Não Permitida, Romaneio Fechado Automaticamente através do "
+                                                   "processo Ordem de Transferência Abate"));
+    EXPECT_TRUE(f->RomaneioOrdemTransferenciaAbate(23001));
+    EXPECT_FALSE(f->RomaneioOrdemTransferenciaAbate(1002));
+    EXPECT_TRUE(f->cobrarFreteCliente(23001));
+    EXPECT_FALSE(f->cobrarFreteCliente(1002));
+    EXPECT_TRUE(ui.Done());
+}
