@@ -968,6 +968,7 @@ void TF_Faturamento::pgcPrincipalChange(TObject*) {
         ReabreListasRomaneio();
         Q_RomaneiosNaoFaturados->Close();
         Q_RomaneiosNaoFaturados->Open();
+        ComboRomaneio->SetKeyValue(edtRomaneio->Text());
         HabilitaEdicaoRomaneio(!Q_Pedido_RomaneioTMP->IsEmpty());
     }
 }

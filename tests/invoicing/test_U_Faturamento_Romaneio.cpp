@@ -693,12 +693,12 @@ void ConsultaTabelaDeRespostas(vcl::test::TestUi& ui, bool faturamento, const ch
         }
         EXPECT_EQ(dlg.lblConsultandoRomaneio->Caption(), QStringLiteral("Consultando o Romaneio... 23900"));
         EXPECT_EQ(dlg.barraProgressoConsulta->Position(), 9);
-        // Switching back to the dialog checks again and appends a table.
-        dlg.OnActivate(&dlg);
-        EXPECT_EQ(dlg.redtResultado->Lines()->Count(), 2 * 13);
         SalvaImagem(dlg.Widget()->grab().toImage(),
                     QStringLiteral("consulta_cliente_sefaz_%1.png").arg(faturamento ? QStringLiteral("faturamento")
                                                                                    : QStringLiteral("expedicao")));
+        // Switching back to the dialog checks again and appends a table.
+        dlg.OnActivate(&dlg);
+        EXPECT_EQ(dlg.redtResultado->Lines()->Count(), 2 * 13);
         dlg.Close();
     });
     d->gerenciaConsultaClienteSefaz(23900);
