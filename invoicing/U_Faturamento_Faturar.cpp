@@ -203,7 +203,7 @@ double TF_Faturamento::ComandoFaturar() {
         Aviso(QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."));
         Abort();
     }
-    if (FparametroControleDataFaturamento == 1) {
+    if (Q_Parametros->FieldByName(QStringLiteral("ATIVAR_CONTROLE_DT_FATURAMENTO"))->AsInteger() == 1) {
         // The control row of the load list's company for the chosen day.
         auto q = Comando(sql::ControleDataFaturamento);
         q->ParamByName(QStringLiteral("DATA_FATURAMENTO")).SetAsDate(std::floor(AdrockDateTimeEdit3_new->Date()));

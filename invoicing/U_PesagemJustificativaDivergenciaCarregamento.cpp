@@ -241,7 +241,8 @@ void TF_PesagemJustificativaDivergenciaCarregamento::EnviaAviso() {
  WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
     empresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(d.codigoEmpresa);
     empresa.Open();
-    if (empresa.IsEmpty()) return;
+    // A company without a mail server has no notice to send.
+    if (empresa.IsEmpty() || empresa.FieldByName(QStringLiteral("SMTP"))->AsString().trimmed().isEmpty()) return;
     TQuery destinos;
     destinos.SetDatabaseName(QStringLiteral("Data_Base"));
     destinos.SQL().SetText(QStringLiteral(R"(SELECT /*PRG# 4405*/ EE.EMAIL
