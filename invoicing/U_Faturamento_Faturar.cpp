@@ -436,6 +436,9 @@ void TF_Faturamento::faturar() {
         if (Numero(q.get(), "DIFERENCA_PESO") != 0 && Numero(q.get(), "ID_PESAGEM") != 0 &&
             q->FieldByName(QStringLiteral("USUARIO_LIBERACAO_PESO"))->IsNull() &&
             q->FieldByName(QStringLiteral("JUSTIFICATIVA_LIBERACAO_PESO"))->IsNull()) {
+            // The weighing as now stored: its total is the difference just written.
+            Q_Pesagem->Close();
+            Q_Pesagem->Open();
             std::unique_ptr<TF_VerificaPeso, TFormFree> verifica(CreateForm<TF_VerificaPeso>(this));
             F_VerificaPeso = verifica.get();
             const int resultado = verifica->ShowModal();

@@ -140,7 +140,7 @@ void TF_Verifica_Senha::B_OKClick(TObject*) {
     Database_Login.reset();
     Conectou = false;
     MessageDlg(QStringLiteral("Senha e usuário não combinam !"), mtError, mbOKOnly);
-    if (Senha->CanFocus()) Senha->SetFocus();
+    Senha->SetFocus();
 }
 
 void TF_Verifica_Senha::B_CancelaClick(TObject* Sender) {

@@ -76,11 +76,12 @@ VALUES (24001, 24101, 'Atacadão Norte Mato-grossense Ltda', 'Atacadão Norte', 
        (24002, 24102, 'Casa de Carnes Celeste ME', 'Celeste', '24.222.333/0001-02', 'Sorriso', 'MT'),
        (24003, 24103, 'Export Beef Trading S.A.', 'Export Beef', '24.333.444/0001-03', 'Santos', 'SP');
 INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('MT', 5) ON CONFLICT (uf) DO NOTHING;
-INSERT INTO kaldo_mat.material (codigo_material) VALUES (24001), (24002);
+INSERT INTO kaldo_mat.material (codigo_material) VALUES (24001), (24002), (24003);
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, unidade, embalagem, metodo_conversao,
             quantidade_caixa, sequencial_grupo_icms)
 VALUES (24001, 24001, 'Quarto traseiro bovino', 'KG', 'Gancho', 'M', 1, NULL),
-       (24002, 24002, 'Contrafilé embalado a vácuo', 'KG', 'Caixa 25 kg', 'E', 25, 24001);
+       (24002, 24002, 'Contrafilé embalado a vácuo', 'KG', 'Caixa 25 kg', 'E', 25, NULL),
+       (24003, 24003, 'Picanha maturada embalada', 'KG', 'Caixa 20 kg', 'E', 20, 24001);
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
             destino, codigo_situacao_tributaria, calcula_icmsst_retido_ant)
 VALUES (24001, 24001, 1, 5, '060', 1);
@@ -143,7 +144,7 @@ SELECT pg_temp.ped24(24102, 24001, 24002, 'A', 24001, 7900, 8000, 0, 'CA');
 SELECT pg_temp.rom24(24002, 24002, 24001, placa => 'SNP2A42');
 SELECT pg_temp.ped24(24201, 24002, 24001, 'A', 24001, 11850, 12000, 0);
 SELECT pg_temp.rom24(24003, NULL, 24001, mestre => 24002, placa => 'SNP2A42');
-SELECT pg_temp.ped24(24301, 24003, 24002, 'A', 24002, 7800, 8000, 320);
+SELECT pg_temp.ped24(24301, 24003, 24002, 'A', 24003, 7800, 8000, 320);
 
 -- 24004: every order still pending.
 SELECT pg_temp.rom24(24004, NULL, 24002, placa => 'SNP2A45');
@@ -169,7 +170,7 @@ VALUES (24001, 24001, NULL, 24, 24003, NULL, 23950, 'A', 'I', date_trunc('day', 
 
 -- 24006: an item of the ICMS-ST "060" group, and no incoming note holds it.
 SELECT pg_temp.rom24(24006, NULL, 24002, placa => 'SNP2A47');
-SELECT pg_temp.ped24(24601, 24006, 24001, 'A', 24002, 500, 520, 20);
+SELECT pg_temp.ped24(24601, 24006, 24001, 'A', 24003, 500, 520, 20);
 
 -- 24007: weighed split by loading place (boxes on the partial gross weight).
 SELECT pg_temp.rom24(24007, 24004, 24002, placa => 'SNP2A44');

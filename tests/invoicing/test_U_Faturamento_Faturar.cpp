@@ -228,13 +228,13 @@ TEST_F(Faturar, IcmsStRetainedAsksLogsOnceAndCountsOnlyTheLoadListItself) {
     Executa(QStringLiteral("INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa) VALUES (24001, 24);"
                            "INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, "
                            "codigo_material, quantidade, valor_icms_st_retido, base_calculo_icms_st_retido) VALUES "
-                           "(24001, 24001, 24002, 300, 10, 100), (24002, 24001, 24002, 200, 5, 50), "
-                           "(24003, 24001, 24002, 900, 0, 100)"));
+                           "(24001, 24001, 24003, 300, 10, 100), (24002, 24001, 24003, 200, 5, 50), "
+                           "(24003, 24001, 24003, 900, 0, 100)"));
     restaura_.push_back(QStringLiteral("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada BETWEEN 24001 AND 24003;"
                                        "DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 24001"));
     EXPECT_TRUE(f->VerificaICMSRetido(24006));
-    EXPECT_FALSE(f->ExisteQtdSuficiente(500.001, 24002, 24));
-    EXPECT_FALSE(f->ExisteQtdSuficiente(1, 24002, 1));   // another company's stock
+    EXPECT_FALSE(f->ExisteQtdSuficiente(500.001, 24003, 24));
+    EXPECT_FALSE(f->ExisteQtdSuficiente(1, 24003, 1));   // another company's stock
     Marca({24006});
     ui.ExpectConfirm(kConfirma, mrNo);
     EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
