@@ -88,6 +88,8 @@ TF_Verifica_Senha::TF_Verifica_Senha(TComponent* owner) : TFilter(owner) {
     B_OK->OnClick = Method(this, &TF_Verifica_Senha::B_OKClick);
     B_Cancela->OnClick = Method(this, &TF_Verifica_Senha::B_CancelaClick);
     OnShow = Method(this, &TF_Verifica_Senha::FormShow);
+    // Enter is the fields' own (to the password, then OK), not the form's move to the next control.
+    OnKeyPress = [](TObject*, Char&) {};
 }
 
 TF_Verifica_Senha::~TF_Verifica_Senha() {
