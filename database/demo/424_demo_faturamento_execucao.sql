@@ -189,3 +189,7 @@ INSERT INTO kaldo_ven.entidade_email (id_entidade_email, id_entidade, email, tip
 VALUES (24001, 24202, 'gerente.expedicao@filial24.frig.demo', 'PE'),
        (24002, 24203, 'diretoria@filial24.frig.demo', 'PE'),
        (24003, 24203, 'financeiro@filial24.frig.demo', 'NF');
+
+-- The agent of the demo orders, by name.
+INSERT INTO kaldo_fin.representante (codigo_representante, razao_social)
+VALUES (2, 'Representações Centro-Oeste Ltda') ON CONFLICT (codigo_representante) DO NOTHING;
