@@ -173,6 +173,7 @@ public:
     QString FSQLPlugBoleto;
     int vParametroDataFaturamento = 0;
     QString vDataFaturamento;
+    int vCodigoEmpresa = 0;
     // Object values of comboModo's entries (1 = disabled).
     std::vector<int> comboModoObjetos;
 

@@ -217,6 +217,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     F_Faturamento = this;
     CriaConsultas();
     CriaControles();
+    LigaFaturamento();
     CriaRelatorio();
     // Expedition, load-list editor and transport look-ups.
     CriaExpedicao();

@@ -344,7 +344,43 @@ public:
     // Shows a prepared report; the one place that picks the preview window.
     static void MostraRelatorio(vcl::TReport* report);
 
+    // Invoice command and run, billing files and document hand-overs
+    // (U_Faturamento_Faturar.cpp).
+    vcl::TLabel* LblMensagem = nullptr;
+    vcl::TQuery *Q_ItemPedidoExportacao = nullptr, *Q_ValidaPedidoSemLeitor = nullptr, *Q_Distribuicao = nullptr,
+                *Q_ContaTipoParametroCR = nullptr, *Q_ValidaRomaneio = nullptr, *Q_Atualiza_Nr_Titulo = nullptr,
+                *Q_Atualiza_Nr_Titulo_Marchant = nullptr, *Q_RomaneioMestre = nullptr, *Q_Log_Kaldo = nullptr;
+    void b_faturarClick(vcl::TObject* Sender);
+    int ContaRomaneiosSelecionados();
+    void AtualizaRomaneios(double sequencialRomaneio);
+    void faturamentoAntecipado();
+    void LimpaEnvioArquivoFaturamento(double sequencialRomaneio);
+    void faturar();
+    void GravaDiferencaPeso(double diferenca, double idPesagem);
+    void GeraBoletosRomaneio(bool somenteLinhaDigitavel, double sequencialRomaneio);
+    bool BoletosHomologados();
+    bool GeraMDFeAutomatico(double codigoEmpresa);
+    void EnviaWebhookReclassificacao(const QString& romaneio, const QString& operacao);
+    int UtilizaICMSSTRet(double ARomaneio);
+    bool VerificaICMSRetido(double ASequencial);
+    bool ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa);
+    bool GeraLogKaldo(double sequencialRomaneio);
+    // Uses no field of the form: the boleto run calls it with no instance.
+    static bool AcabouFaixaNN(const vcl::Variant& CodigoBanco, const vcl::Variant& SeqContaCorrente);
+    static void ExibeMensagemNossoNumero(const QString& mensagem, const vcl::Variant& seqNumeroConta);
+    void GeraArquivosFaturamentoCliente(double sequencialRomaneio);
+    static QString DiretorioTemporario();
+    void b_eDocClick(vcl::TObject* Sender);
+    void b_eDocMDFeClick(vcl::TObject* Sender);
+    void btnGerarMDFeClick(vcl::TObject* Sender);
+    void comboPeriodoMDfeCloseUp(vcl::TObject* Sender);
+
 private:
+    void LigaFaturamento();
+    double ComandoFaturar();
+    void VoltaParametros(double codigoEmpresa);
+    void EtapasManifestoWebhook(double romaneio, double empresaRomaneio, bool frig);
+
     void CriaControles();
     void CriaConsultas();
     void CriaRelatorio();

@@ -2,3 +2,4 @@
 #pragma once
 
 #include "platform/net/IdHTTP.h"
+#include "platform/net/IdSMTP.h"

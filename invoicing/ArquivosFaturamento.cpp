@@ -1,0 +1,30 @@
+#include "invoicing/ArquivosFaturamento.h"
+
+#include "library/TabelaExportacoes.h"
+
+namespace kaldo {
+
+namespace {
+
+// No billing-file routine is built: every configured name is refused as a
+// routine the library does not export.
+constexpr TArquivoFaturamentoRotina kRotinas[] = {{nullptr, nullptr}};
+
+} // namespace
+
+std::span<const TArquivoFaturamentoRotina> RotinasArquivoFaturamento() {
+    return std::span<const TArquivoFaturamentoRotina>(kRotinas, 0);
+}
+
+void ExecutaArquivoFaturamento(const QString& nome, vcl::TDataSet* dados) {
+    const QString n = nome.trimmed();
+    if (!n.isEmpty())
+        for (const TArquivoFaturamentoRotina& r : RotinasArquivoFaturamento())
+            if (r.Rotina && n == QLatin1String(r.Nome)) {
+                r.Rotina(dados);
+                return;
+            }
+    throw ErroCarregandoDll();
+}
+
+} // namespace kaldo
