@@ -152,12 +152,12 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner) : TF_DetailG
     Coluna(cxGridNFeTB, QStringLiteral("SERIE"), QStringLiteral("Serie "), 40);
     Coluna(cxGridNFeTB, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("Documento"), 75);
     Coluna(cxGridNFeTB, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("Chave"), 60);
-    Coluna(cxGridNFeTB, QStringLiteral("MODO"), QStringLiteral("Modo "), 60);
-    Coluna(cxGridNFeTB, QStringLiteral("SITUACAO_NOTA"), QStringLiteral("Situação"), 100);
+    Coluna(cxGridNFeTB, QStringLiteral("MODO"), QStringLiteral("Modo "), 120);
+    Coluna(cxGridNFeTB, QStringLiteral("SITUACAO_NOTA"), QStringLiteral("Situação"), 115);
     Coluna(cxGridNFeTB, QStringLiteral("CODIGO_DESTINATARIO"), QStringLiteral("Destinatário"), 75);
     Coluna(cxGridNFeTB, QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 170);
-    Coluna(cxGridNFeTB, QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 80);
-    Coluna(cxGridNFeTB, QStringLiteral("DATA_SAIDA_ENTRADA"), QStringLiteral("Saída/Entrada"), 85);
+    Coluna(cxGridNFeTB, QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 115);
+    Coluna(cxGridNFeTB, QStringLiteral("DATA_SAIDA_ENTRADA"), QStringLiteral("Saída/Entrada"), 115);
     Coluna(cxGridNFeTB, QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 85, QStringLiteral("#,0.00"));
     Coluna(cxGridNFeTB, QStringLiteral("CATEGORIA"), QStringLiteral("Categoria "), 65);
     Coluna(cxGridNFeTB, QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário Criação"), 95);

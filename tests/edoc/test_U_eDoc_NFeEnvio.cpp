@@ -94,9 +94,12 @@ TEST_F(Envio, AuthorisedAndRejectedInOneBatch) {
     ASSERT_EQ(enviados.size(), 1);
     const QString lote = enviados[0].section("\r\n", 0, 0);
     EXPECT_EQ(enviados[0].count("\r\nINCLUIR\r\n"), 2);
-    EXPECT_TRUE(fake.Requests().last().query.endsWith("Filtro=lote=" + lote.mid(8)) ||
-                std::any_of(fake.Requests().begin(), fake.Requests().end(),
-                            [&](const FakeEdocRequest& r) { return r.query.endsWith("Filtro=lote=" + lote.mid(8)); }));
+    const QList<FakeEdocRequest> pedidos = fake.Requests();
+    EXPECT_TRUE(std::any_of(pedidos.begin(), pedidos.end(), [&](const FakeEdocRequest& r) {
+        return r.query.startsWith("Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,"
+                                  "serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=") &&
+               r.query.endsWith("Filtro=lote=" + lote.mid(8));
+    }));
     EXPECT_TRUE(Log().contains("NFe 31101 adicionado ao lote."));
 }
 
@@ -187,7 +190,8 @@ TEST_F(Envio, ContingencyWithoutReasonAndServerNumberingAreRefused) {
     e.numeroAutomatico = "1";
     fake.SetEmpresa(e);
     Envia();
-    EXPECT_TRUE(Log().join('\n').contains("O ducumento NF-e está com numeração\r      automática ativa no ManagerEdoc."));
+    EXPECT_TRUE(Log().contains("      automática ativa no ManagerEdoc.")) << Log().join('\n').toStdString();
+    EXPECT_EQ(Cor("Atenção! Operação não permitida!"), clRed);
     EXPECT_EQ(Pedidos("envia"), 0);
     EXPECT_EQ(Col(31101, "situacao"), "D");
 }

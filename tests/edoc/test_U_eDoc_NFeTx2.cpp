@@ -7,7 +7,10 @@
 #include "platform/sys/Settings.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QTextStream>
+
+#include <cstdio>
 
 using namespace vcl;
 using namespace kaldo;
@@ -102,4 +105,24 @@ TEST_F(TextoNFe, GoldenForeignRecipientInHomologation) {
     const QStringList t = Tx2(31030);
     CompararGolden(t, QStringLiteral("nfe_estrangeiro.tx2"));
     EXPECT_EQ(FakeEdocServer::ValidarTx2(Lote(t)), QString());
+}
+
+TEST_F(TextoNFe, FiveHundredItemNoteThroughput) {
+    NotaSaida();
+    Exec("INSERT INTO kaldo_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_produto, codigo_produto, descricao, "
+         "ncm, cfop, unidade_medida, quantidade, valor_unitario, valor_total, cst_icms, base_icms, perc_icms, valor_icms, cst_ipi, "
+         "cst_pis, cst_cofins) SELECT 40000 + g, 31001, g + 2, 31001, '31001', 'PICANHA ' || g, '02013000', '5102', 'KG', 1, 10, 10, "
+         "'000', 10, 18, 1.8, '53', '01', '01' FROM generate_series(1, 498) g");
+    Configura();
+    Tx2(31001);   // warm
+    const long long db0 = DatabaseRoundTrips();
+    QElapsedTimer t;
+    t.start();
+    const int n = 3;
+    int itens = 0;
+    for (int i = 0; i < n; ++i) itens = static_cast<int>(Tx2(31001).count(QStringLiteral("INCLUIRITEM")));
+    const double s = t.elapsed() / 1000.0;
+    EXPECT_EQ(itens, 500);
+    std::printf("500-item note: %.2f tx2 texts per second, %lld database round trips per note\n", n / s,
+                (DatabaseRoundTrips() - db0) / n);
 }
