@@ -100,8 +100,8 @@ ALTER TABLE kaldo_fin.cliente
   ADD COLUMN IF NOT EXISTS consumidor_final        numeric;
 
 ALTER TABLE kaldo_ven.produto
-  ADD COLUMN IF NOT EXISTS ean                           varchar(14),
-  ADD COLUMN IF NOT EXISTS dun14_comercial               varchar(14),
+  ADD COLUMN IF NOT EXISTS ean                           varchar(20),
+  ADD COLUMN IF NOT EXISTS dun14_comercial               varchar(20),
   ADD COLUMN IF NOT EXISTS apuracao_quantidade_expedida  numeric,
   ADD COLUMN IF NOT EXISTS quantidade_embalagem          numeric,
   ADD COLUMN IF NOT EXISTS codigo_anp                    varchar(10),
