@@ -519,3 +519,7 @@ CREATE OR REPLACE VIEW kaldo_nfe.vw_nota_fiscal_produtor2 AS
   SELECT pr.id_nota_fiscal, pr.uf, pr.data_emissao, pr.tipo_pessoa, kaldo.so_numero(pr.cnpj_cpf) AS cnpj_cpf,
          pr.inscricao_estadual, pr.especie, pr.serie, pr.numero
     FROM kaldo_nfe.nota_fiscal_produtor pr;
+
+-- The manifest's model, read by the technical-note date of a manifest.
+ALTER TABLE kaldo_fis.mdfe
+  ADD COLUMN IF NOT EXISTS modelo_codigo_documento varchar(2);

@@ -5,6 +5,7 @@
 #include "tests/edoc/NFeFixture.h"
 
 #include "core/Rotinas.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Settings.h"
 
 using namespace vcl;
@@ -416,4 +417,14 @@ TEST_F(Casos, InvoicingDateOneDayEitherSide) {
         EXPECT_THROW(Form()->validarDataFaturamento(c.faturamento, c.saida, 1), EAbort);
         EXPECT_TRUE(ui.Done()) << ui.Failures().join('\n').toStdString();
     }
+}
+
+TEST_F(Casos, TechnicalNoteDateOfAManifest) {
+    EXPECT_EQ(Form()->dataVigenciaNotaTecnica("2022.001", 1, 987654), 44197);   // 01/01/2021 for a missing MDF-e
+    EXPECT_EQ(DateToStr(Form()->consultarVigenciaNotaTecnica("2020.006", "55", 1, 1.10, "P")), "31/12/2999");
+    Exec("INSERT INTO kaldo_pdv.vigencia_nota_tecnica VALUES ('2020.006', 1, '55', 1.10, 'H', TIMESTAMP '2023-04-03 00:00:00'), "
+         "('2020.006', NULL, NULL, 1.10, NULL, TIMESTAMP '2023-01-02 00:00:00')");
+    EXPECT_EQ(DateToStr(Form()->consultarVigenciaNotaTecnica("2020.006", "55", 1, 1.10, "H")), "03/04/2023");
+    EXPECT_EQ(DateToStr(Form()->consultarVigenciaNotaTecnica("2020.006", "55", 1, 1.10, "P")), "02/01/2023");
+    EXPECT_EQ(DateToStr(Form()->consultarVigenciaNotaTecnica("2020.006", "55", 2, 1.10, "H")), "02/01/2023");
 }

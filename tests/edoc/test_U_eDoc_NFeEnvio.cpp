@@ -338,3 +338,38 @@ TEST_F(Envio, FiftyNoteBatchWallTime) {
     EXPECT_EQ(Sql1("SELECT count(*) FROM kaldo_nfe.nota_fiscal WHERE situacao = 'A'"), "50");
     std::printf("50-note batch against the fake: %lld ms\n", ms);
 }
+
+TEST_F(Envio, TheFakeRefusesAMalformedTextNamingItsLine) {
+    struct Caso {
+        QString texto, falha;
+    } const casos[] = {
+        {"Formato=tx2\r\nINCLUIR\r\nSALVAR", "Linha 1: esperado NumLote=<número>"},
+        {"NumLote=1\r\nFormato=xml\r\nINCLUIR\r\nSALVAR", "Linha 2: esperado Formato=tx2"},
+        {"NumLote=1\r\nFormato=tx2\r\nINCLUIR\r\nID_A03=NFe" + QString(44, '1') + "\r\nINCLUIRITEM\r\nSALVAR",
+         "Linha 6: SALVAR com grupo aberto ou sem INCLUIR"},
+        {"NumLote=1\r\nFormato=tx2\r\nINCLUIR\r\nINCLUIRPARTE=DI\r\nINCLUIRPARTE=ADI\r\nSALVARPARTE=DI", "Linha 6: parte fechada fora de ordem"},
+        {"NumLote=1\r\nFormato=tx2\r\nINCLUIR\r\nvalor sem nome\r\nSALVAR", "Linha 4: esperado nome=valor"},
+        {"NumLote=1\r\nFormato=tx2\r\nignorarmodo=true\r\nINCLUIR\r\nSALVAR", "Linha 3: linha fora de documento"},
+        {"NumLote=1\r\nFormato=tx2\r\nINCLUIR\r\nID_A03=NFe" + QString(44, '1') + "\r\nSALVAR\r\nignorarmodo=true\r\nINCLUIR",
+         "Linha 7: documento depois das opções"},
+        {"NumLote=1\r\nFormato=tx2\r\nINCLUIR\r\nSALVARCOBRANCA\r\nSALVAR", "Linha 4: SALVARCOBRANCA sem INCLUIRCOBRANCA"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(FakeEdocServer::ValidarTx2(c.texto), c.falha) << c.texto.toStdString();
+    // Through the wire: the error reply names the line.
+    Lote(1);
+    TF_eDoc* f = Form();
+    const QString resposta = f->requisitarPost("/DorivezOZUZud/nfe/envia", {{"arquivo", "TnVtTG90ZT14"}});   // "NumLote=x"
+    EXPECT_EQ(resposta, "EXCEPTION|EspdManTx2Exception|Linha 1: esperado NumLote=<número>");
+}
+
+TEST_F(Envio, TheGridTakesTheNumberTheDatabaseGivesOnProcessing) {
+    Lote(1);
+    // The database numbers the note when it goes into processing.
+    Exec("CREATE FUNCTION kaldo_nfe.numerar_teste() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+         "IF NEW.situacao = 'P' AND OLD.situacao = 'D' THEN NEW.numero_documento := 41101; END IF; RETURN NEW; END $$");
+    Exec("CREATE TRIGGER numerar_teste BEFORE UPDATE ON kaldo_nfe.nota_fiscal FOR EACH ROW EXECUTE FUNCTION kaldo_nfe.numerar_teste()");
+    Envia();
+    Exec("DROP TRIGGER numerar_teste ON kaldo_nfe.nota_fiscal; DROP FUNCTION kaldo_nfe.numerar_teste()");
+    EXPECT_TRUE(Log().contains("NFe 41101 adicionado ao lote.")) << Log().join('\n').toStdString();
+    EXPECT_TRUE(Servidor().tx2Recebidos.value(0).contains("\r\nnNF_B08=41101\r\n"));
+}
