@@ -277,7 +277,7 @@ void TF_eDoc::consultarNFePorChave(const QString& chave, TRetornoManager& retorn
     const QString r = requisitarGet(
         QStringLiteral("/DorivezOZUZud/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,"
                        "dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=") +
-        chave);
+        CodificaURL(chave));
     const QStringList linhas = Linhas(r);
     // An error reply (or none) leaves the situation empty: the resolve then
     // asks the server, and its failure is what takes the note out of P.
@@ -297,7 +297,7 @@ void TF_eDoc::tratarSituacaoNFe(TRetornoManager& retorno, bool reenviarEPEC) {
     if (s == QLatin1String("A")) {
         setarSituacaoNFeAutorizada(retorno);
         if (retorno.xmlDestinatario.isEmpty()) {
-            const QString xml = requisitarGet(QStringLiteral("/DorivezOZUZud/nfe/xml?ChaveNota=") + retorno.chaveAcesso);
+            const QString xml = requisitarGet(QStringLiteral("/DorivezOZUZud/nfe/xml?ChaveNota=") + CodificaURL(retorno.chaveAcesso));
             retorno.xmlDestinatario = validaExceptionSemRetornarExcecao(xml) ? QStringLiteral("  ") : xml;
         }
         gravarXMLNFe(retorno);
@@ -479,7 +479,8 @@ void TF_eDoc::setarSituacaoNFeCancelada(const QString& chave_acesso, const QStri
     QString xml;
     try {
         const QString r = requisitarGet(
-            QStringLiteral("/DorivezOZUZud/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=") + chave_acesso);
+            QStringLiteral("/DorivezOZUZud/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=") +
+            CodificaURL(chave_acesso));
         validaException(r);
         xml = r.mid(9);
         const QString fim = QStringLiteral("</procCancNFe>");
