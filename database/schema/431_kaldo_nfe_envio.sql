@@ -374,12 +374,14 @@ CREATE TABLE IF NOT EXISTS kaldo_ven.historico_transacao_cartao (
 
 -- Outgoing and service items the regeneration reads by origin.
 CREATE TABLE IF NOT EXISTS kaldo_ven.item_saida_produto (
-  id_item_saida_produto numeric PRIMARY KEY,
-  sequencial_nota_saida numeric,
-  sequencial_produto    numeric,
-  quantidade            numeric,
-  valor_unitario        numeric
+  sequencial_item_saida_produto numeric PRIMARY KEY
 );
+ALTER TABLE kaldo_ven.item_saida_produto
+  ADD COLUMN IF NOT EXISTS id_item_saida_produto numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_produto    numeric,
+  ADD COLUMN IF NOT EXISTS quantidade            numeric,
+  ADD COLUMN IF NOT EXISTS valor_unitario        numeric;
 CREATE TABLE IF NOT EXISTS kaldo_mat.item_nota_servico (
   sequencial_item_nota_servico numeric PRIMARY KEY,
   sequencial_nota_saida        numeric,

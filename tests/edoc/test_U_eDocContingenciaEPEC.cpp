@@ -130,7 +130,8 @@ TEST_F(Contingencia, TransmitResolvesEveryNoteCapsTheCountAndCopiesTheLogWithIts
 
 TEST_F(Contingencia, ResolverRebuildsAnOutgoingNoteAndItsItemsFirst) {
     Notas(1);
-    Exec("INSERT INTO kaldo_ven.item_saida_produto VALUES (31201, 31201, 31001, 4, 25.5), (31202, 31201, 31002, 2, 10)");
+    Exec("INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto, sequencial_nota_saida, "
+         "sequencial_produto, quantidade, valor_unitario) VALUES (31201, 31201, 31201, 31001, 4, 25.5), (31202, 31202, 31201, 31002, 2, 10)");
     Item(31201, 31201, 1, 31001, "000", "sequencial_item_origem = 31201, quantidade = 1, valor_unitario = 1, valor_total = 1");
     TF_eDocContingenciaEPEC* l = Tela();
     l->btnResolverClick(nullptr);
