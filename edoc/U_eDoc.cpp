@@ -94,6 +94,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
     SetClientWidth(1010);
     SetClientHeight(600);
     montarQueries();
+    montarQueriesNFe();
     montarTela();
     montarGrids();
 
@@ -183,10 +184,12 @@ void TF_eDoc::montarTela() {
     ComboBoxImpressoras->SetStyle(csDropDownList);
     ComboBoxImpressoras->OnCloseUp = Method(this, &TF_eDoc::ComboBoxImpressorasCloseUp);
 
-    // Action buttons; only "Atualiza" is in this version, the others stay hidden.
+    // Action buttons: "Atualiza", "Envia" and "Resolve" in this version, the others stay hidden.
     int x = 800;
-    btnEnvia = Botao(this, Panel1, QStringLiteral("btnEnvia"), QStringLiteral("Envia"), x, 62);
-    btnResolve = Botao(this, Panel1, QStringLiteral("btnResolve"), QStringLiteral("Resolve"), x, 62);
+    btnEnvia = Botao(this, Panel1, QStringLiteral("btnEnvia"), QStringLiteral("Envia"), 795, 62);
+    btnResolve = Botao(this, Panel1, QStringLiteral("btnResolve"), QStringLiteral("Resolve"), 875, 62);
+    btnEnvia->OnClick = Method(this, &TF_eDoc::btnEnviaClick);
+    btnResolve->OnClick = Method(this, &TF_eDoc::btnResolveClick);
     btnCancela = Botao(this, Panel1, QStringLiteral("btnCancela"), QStringLiteral("Cancela"), x, 62);
     btnImprime = Botao(this, Panel1, QStringLiteral("btnImprime"), QStringLiteral("Imprime"), 274, 62);
     btnPreview = Botao(this, Panel1, QStringLiteral("btnPreview"), QStringLiteral("Preview"), x, 62);
@@ -205,7 +208,7 @@ void TF_eDoc::montarTela() {
     btnExportaRomaneioExcel = Botao(this, Panel1, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Exportar Excel"), x, 62, 90);
     btnDesfazer = Botao(this, Panel1, QStringLiteral("btnDesfazer"), QStringLiteral("Desfazer Faturamento"), x, 62, 130);
     btnInserirCondutor = Botao(this, Panel1, QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"), x, 62, 100);
-    for (TBitBtn* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza,
+    for (TBitBtn* b : {btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza,
                        btnEncerra, btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnDocumentosPy,
                        btnTermoCompromisso, btnComprovante, BtnCertificados, BtnMonitoramento, btnExportaRomaneioExcel,
                        btnDesfazer, btnInserirCondutor})
@@ -239,7 +242,6 @@ void TF_eDoc::montarTela() {
     btnContingencia->SetParent(pnlAlerta);
     btnContingencia->SetBounds(620, 1, 24, 22);
     btnContingencia->SetHint(QStringLiteral("Visualizar e Transmitir Documentos EPEC não Autorizados"));
-    btnContingencia->SetVisible(false);   // the EPEC list comes with its own version
     btnContingencia->OnClick = Method(this, &TF_eDoc::btnContingenciaClick);
 
     Pnl_Impressao = new TPanel(this);

@@ -9,6 +9,7 @@
 #include "forms/base/C_Form5.h"
 #include "platform/sys/SysUtils.h"
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -60,10 +61,12 @@ struct TStatusNFCe {
     int Modo = 0;
 };
 
-// What gerenciarNFe hands back: the note as stored when the centre closed.
+// One NF-e through the send: its tx2 lines and key; what gerenciarNFe hands
+// back (the note as stored when the centre closed).
 struct TNFe {
     double id_nota = 0;
-    QString situacao, descricao_situacao;
+    QStringList NFe;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
 };
 
 class TF_eDoc : public TF_Single_Form5 {
@@ -152,6 +155,34 @@ public:
     vcl::TQuery* Q_OrdemCompra = nullptr;
     vcl::TQuery* Q_NFeSelecionada = nullptr;
     vcl::TQuery* Q_UsuarioPreferencias = nullptr;
+    // NF-e tag queries (edoc/nfe): header, references, charges, export,
+    // additional information, items and their parts, payments.
+    vcl::TQuery* Q_TagsNFe = nullptr;
+    vcl::TQuery* Q_TagsNFeRefComplementoEntrada = nullptr;
+    vcl::TQuery* Q_nfRef_Exportacao_indireta = nullptr;
+    vcl::TQuery* Q_TagsNFeRefDevolucao = nullptr;
+    vcl::TQuery* Q_TagsNFeRefEntradaDocumentos = nullptr;
+    vcl::TQuery* Q_TagsNFeRefSaidaDocumentos = nullptr;
+    vcl::TQuery* Q_TagsNFeRefECF = nullptr;
+    vcl::TQuery* Q_TagsNFeRefCupom = nullptr;
+    vcl::TQuery* Q_TagsNFeRefNotasProdutor = nullptr;
+    vcl::TQuery* Q_TagsNFeRefDevolucaoExportIndireta = nullptr;
+    vcl::TQuery* Q_TagsNFeFatura = nullptr;
+    vcl::TQuery* Q_TagsNFeDuplicatas = nullptr;
+    vcl::TQuery* Q_TagsNFeExportacao = nullptr;
+    vcl::TQuery* Q_ObsCont = nullptr;
+    vcl::TQuery* Q_TagsNFeItem = nullptr;
+    vcl::TQuery* Q_TagsNFeItemDI = nullptr;
+    vcl::TQuery* Q_TagsNFeItemDIAdicoes = nullptr;
+    vcl::TQuery* Q_TagsNFeItemExportacao = nullptr;
+    vcl::TQuery* Q_DetExportIndireta = nullptr;
+    vcl::TQuery* Q_buscaDrawBack = nullptr;
+    vcl::TQuery* Q_TagsNFeItemIndicadorOrigemCombustivel = nullptr;
+    vcl::TQuery* Q_TagsNFeAutorizaXML = nullptr;
+    vcl::TQuery* Q_TagsNFePagamentoCartao = nullptr;
+    vcl::TQuery* Q_ParteNFe = nullptr;
+    vcl::TQuery* Q_Parte_YB = nullptr;
+    vcl::TQuery* Q_cancelamento = nullptr;
     vcl::TUpdateSQL* UPD_UsuarioPreferencias = nullptr;
     vcl::TDataSource* DS_NFe = nullptr;
     vcl::TDataSource* DS_Romaneio = nullptr;
@@ -173,7 +204,7 @@ public:
     QString FSQLPlugBoleto;
     int vParametroDataFaturamento = 0;
     QString vDataFaturamento;
-    int vCodigoEmpresa = 0;
+    double vCodigoEmpresa = 0;
     // Object values of comboModo's entries (1 = disabled).
     std::vector<int> comboModoObjetos;
 
@@ -193,6 +224,8 @@ public:
     void gerarTagsRegistro(QStringList& linhas, vcl::TQuery* consulta);
     // A GET of ServerURL + path, refused while the settings are not loaded.
     QString requisitarGet(const QString& caminho);
+    // A form post to ServerURL + path, refused the same way.
+    QString requisitarPost(const QString& caminho, const QList<QPair<QString, QString>>& campos);
 
     // ---- entry points and frame
     void gerenciarRomaneio();
@@ -251,6 +284,56 @@ public:
     void gerarBoletosAposAutorizacao(vcl::TQuery* selecao);
     void gerarEnviarBoletos(vcl::TQuery* selecao, unsigned char operacao);
     bool verificarHomologacaoBoletos();
+    // ---- NF-e text (edoc/nfe/U_eDoc_NFeTx2.cpp, U_eDoc_NFePartes.cpp)
+    void gerarTx2NFe(TNFe& nfe);
+    void gravarTx2NFe(const TNFe& nfe);
+    QString modeloDocumentoNota(double id_nota);
+    double tipoDocumentoNota(double id_nota);
+    void gerarLinhasEmailNFe(QStringList& texto, double id_nota);
+    void gerarPartesPagamentoNFe(QStringList& texto, double nota);
+    vcl::TDateTime consultarVigenciaNotaTecnica(const QString& notaTecnica, const QString& modelo, double empresa,
+                                                double versao, const QString& ambiente);
+    vcl::TDateTime dataVigenciaNotaTecnica(const QString& notaTecnica, double versao, double id_mdfe);
+    void gerarParteExportacaoIndireta(QStringList& texto, double id_item_nota);
+    void gerarParteOrigemCombustivel(QStringList& texto, double id_item_nota);
+    void validarSerieEmitentePessoaFisica(int serie, bool pessoaFisica);
+    void adicionarTagsExportacaoItem(QStringList& lista, double id_item_nota);
+    void adicionarPartesAutorizacaoXml(QStringList& lista, double id_nota);
+    void adicionarTagsConsulta(QStringList& lista, vcl::TQuery* consulta) { gerarTagsRegistro(lista, consulta); }
+    QString retornaCNPJIntermediadorNFe(double id_nota);
+    QString retornaPerfilIntermediadorNFe(double id_nota);
+    // The technical responsible's hash of one key; empty when not sent.
+    QString hashCSRTNFe(double codigo_empresa, const QString& chave_acesso);
+    QString ambienteNFe();
+
+    // ---- NF-e send and resolve (edoc/nfe/U_eDoc_NFeEnvio.cpp)
+    void btnEnviaClick(vcl::TObject* Sender);
+    void btnResolveClick(vcl::TObject* Sender);
+    bool verificarSelecaoEnvio(const QString& operacao);
+    void enviarNFeFacade(vcl::TQuery* notas);
+    void resolverNFeFacade(vcl::TDataSet* Q_Notas);
+    void enviarLoteNFe(vcl::TQuery* notas, TRetornoManager& retorno);
+    void enviarNFeIndividual(const QString& id, const QString& chave, TRetornoManager& retorno);
+    void resolverNFe(int id, const QString& chave, TRetornoManager& retorno);
+    void descartarNFe(const QString& chave);
+    void consultarNFePorChave(const QString& chave, TRetornoManager& retorno, double id);
+    void tratarSituacaoNFe(TRetornoManager& retorno, bool reenviarEPEC);
+    void exibirRetornoDocumento(const TRetornoManager& retorno, const QString& tipo);
+    void setarSituacaoNFeProcessamento(double id);
+    void setarSituacaoNFeAutorizada(const TRetornoManager& retorno);
+    void setarSituacaoNFeDigitacao(double id);
+    void denegarNFe(double id);
+    void validarRegraTransportadora(double id);
+    void setarFormaEmissao(double id, const TFormaEmissao& forma);
+    void gravarXMLNFe(const TRetornoManager& retorno);
+    void setarSituacaoNFeCancelada(const QString& chave_acesso, const QString& numero_protocolo_cancelamento,
+                                   const QString& data_cancelamento, double id_nota_fiscal);
+    void atualizarNumeracaoNota(vcl::TDataSet* dataset);
+    QString consultarNumeroAutomatico(const QString& tipo);
+    void validarDataFaturamento(const QString& data_faturamento, const QString& data_saida, double codigo_empresa);
+    void validarDataFaturamentoRomaneio();
+    // Where authorised notes are handed over after a send (slips come here).
+    void processarNotasAutorizadas(vcl::TQuery* notas);
 
     // ---- look-ups and printer preference
     bool possuiGuiaRecolhimentoICMS(double id_ordem_compra_gado, double codigo_empresa);
@@ -269,6 +352,7 @@ private:
     void montarTela();
     void montarGrids();
     void montarQueries();
+    void montarQueriesNFe();
     void abrirParametros(const vcl::Variant& codigo_empresa);
     void abrirParametrosVendas(const vcl::Variant& codigo_empresa);
     vcl::Variant empresaAbaAtiva();

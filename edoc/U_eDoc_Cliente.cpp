@@ -174,7 +174,7 @@ void TF_eDoc::lerRetornoConsulta(const QString& linhaOriginal, TRetornoManager& 
     }
 }
 
-void TF_eDoc::lerRetornoDocumento(int id_documento, const QString&, TRetornoManager& retorno, bool consultar,
+void TF_eDoc::lerRetornoDocumento(int id_documento, const QString& chave, TRetornoManager& retorno, bool consultar,
                                   const QString& modo, const QString& linha) {
     try {
         const QString L = linha.toUpper();
@@ -189,9 +189,9 @@ void TF_eDoc::lerRetornoDocumento(int id_documento, const QString&, TRetornoMana
         else if (modo == QLatin1String("EPEC"))
             contingencia = L.contains(QLatin1String("EPEC")) && L.contains(QLatin1String("124")) &&
                            (L.contains(QLatin1String("RECEBIDO")) || L.contains(QLatin1String("ENVIAD")));
-        if (consultar)
-            throw Exception(QStringLiteral("Consulta de documento por chave não disponível nesta versão"));
-        lerRetornoConsulta(linha, retorno, id_documento);
+        // A fresh consultation by key, or the line given.
+        if (consultar) consultarNFePorChave(chave, retorno, id_documento);
+        else lerRetornoConsulta(linha, retorno, id_documento);
         if (retorno.EPEC && retorno.codigoRetorno == QLatin1String("468"))
             retorno.descricaoRetorno +=
                 QStringLiteral("\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a "
@@ -230,7 +230,13 @@ void TF_eDoc::gerarTagsRegistro(QStringList& linhas, TQuery* consulta) {
     for (int i = 0; i < n - 1; ++i) {
         TField* f = consulta->Fields().Fields(i);
         if (f->IsNull()) continue;
-        linhas << f->FieldName() + QLatin1Char('=') + JuntaLinhas(f->AsString()).trimmed();
+        // Line breaks join the value's lines; any other control character
+        // becomes a blank, so no value can open a line of its own.
+        QString v = JuntaLinhas(f->AsString());
+        for (QChar& c : v)
+            if (c.category() == QChar::Other_Control || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0x85))
+                c = QLatin1Char(' ');
+        linhas << f->FieldName() + QLatin1Char('=') + v.trimmed();
     }
 }
 

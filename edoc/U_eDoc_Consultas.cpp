@@ -22,7 +22,7 @@ TQuery* Consulta(TF_eDoc* f, const QString& nome, const QStringList& sql) {
 // The grid queries' columns shared by the three NF-e tabs.
 const char* kColunasNota =
     "       nf.id_nota_fiscal, nf.codigo_empresa, nf.especie, nf.serie, nf.numero_documento, nf.situacao,"
-    " nf.forma_emissao, nf.chave_acesso, nf.valor_total, nf.data_emissao, nf.origem,"
+    " nf.forma_emissao, nf.chave_acesso, nf.valor_total, nf.data_emissao, nf.data_saida_entrada, nf.origem,"
     " substr(KALDO_NFE.DESCRICAO_SITUACAO(nf.situacao), 1, 100) situacao_nota,"
     " substr(KALDO_NFE.DESCRICAO_FORMA_EMISSAO(nf.forma_emissao), 1, 100) modo";
 

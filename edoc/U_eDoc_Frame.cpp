@@ -6,6 +6,8 @@
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
 
+#include <QRegularExpression>
+
 namespace kaldo {
 
 using namespace vcl;
@@ -196,7 +198,9 @@ void TF_eDoc::gerenciarMDFe() { naoDisponivel(QStringLiteral("MDF-e")); }
 void TF_eDoc::exibirLog(const QString& texto, TColor cor) {
     RichProgresso->SelAttributes()->SetColor(cor);
     RichProgresso->SelAttributes()->SetStyle(cor != clBlack ? TFontStyles() << fsBold : TFontStyles());
-    RichProgresso->Lines()->Add(texto);
+    // A carriage return inside a message starts a new line of the log.
+    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& linha : texto.split(quebra)) RichProgresso->Lines()->Add(linha);
     if (RichProgresso->Showing() && RichProgresso->CanFocus()) RichProgresso->SetFocus();
     if (Pais5860() && !texto.isEmpty())
         MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r") +

@@ -2,6 +2,7 @@
 // and their change, FS-DA permission, the EPEC watch, the failure panel,
 // certificate validity and the tab switch.
 #include "edoc/U_eDoc.h"
+#include "edoc/nfe/U_eDocContingenciaEPEC.h"
 
 #include "core/U_KALDO.h"
 #include "platform/db/db.h"
@@ -370,7 +371,14 @@ void TF_eDoc::btnContingenciaClick(TObject*) {
                    mtWarning, mbOKOnly);
         Abort();
     }
-    naoDisponivel(QStringLiteral("Lista de documentos EPEC"));
+    F_eDocContingenciaEPEC = CreateForm<TF_eDocContingenciaEPEC>(this);
+    struct Libera {
+        ~Libera() {
+            delete F_eDocContingenciaEPEC;
+            F_eDocContingenciaEPEC = nullptr;
+        }
+    } libera;
+    F_eDocContingenciaEPEC->ShowModal();
 }
 
 // ---------------------------------------------------------------- tabs

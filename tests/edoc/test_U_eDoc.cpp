@@ -82,7 +82,8 @@ TEST_F(Centro, LoadListShowsItsTabServerPanelAndStateAndClearsKey14) {
         EXPECT_EQ(f.lblInfoCertificado->Caption(), "Faltam 30 Dia(s) para vencer o Certificado Digital!");
         EXPECT_EQ(f.ComboBoxMotivoContingencia->Items()->ToStringList(), (QStringList{"Falha SEFAZ", "Queda de energia"}));
         EXPECT_TRUE(f.btnAtualizaStatus->Visible());
-        EXPECT_FALSE(f.btnEnvia->Visible());
+        EXPECT_TRUE(f.btnEnvia->Visible());
+        EXPECT_TRUE(f.btnResolve->Visible());
         EXPECT_FALSE(f.btnAtualizaStatus->Enabled());   // until the timer fires
         EXPECT_EQ(ContaLista(14), 1);
         Foto(f, "F_eDoc_romaneio.png");

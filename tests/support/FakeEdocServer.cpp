@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -80,6 +81,8 @@ struct FakeEdocServer::Impl {
 
     void Handle(const httplib::Request& req, httplib::Response& res);
     QString Responder(const FakeEdocRequest& r, FakeEdocEmpresa& e, int& status);
+    // Null when the operation is not one of the NF-e document operations.
+    QString ResponderNFe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QString& op, int& status);
 };
 
 FakeEdocServer::FakeEdocServer(const QString& certFile, const QString& keyFile) : d(std::make_unique<Impl>()) {
@@ -286,6 +289,12 @@ QString FakeEdocServer::Impl::Responder(const FakeEdocRequest& r, FakeEdocEmpres
     }
     const QString op = r.path.mid(static_cast<int>(strlen(kRaiz)) + tipo.size() + 1);
     QString& modo = tipo == QLatin1String("nfe") ? e.modoNFe : e.modoCTe;
+    if (tipo == QLatin1String("nfce") && op == QLatin1String("status") && r.method == QLatin1String("GET"))
+        return FakeEdocServer::StatusReply(e.ambiente, QStringLiteral("Normal"));
+    if (tipo == QLatin1String("nfe")) {
+        const QString nfe = ResponderNFe(r, e, op, status);
+        if (!nfe.isNull()) return nfe;
+    }
     // NFC-e and MDF-e: only the configuration that tells the numbering.
     if ((tipo == QLatin1String("nfce") || tipo == QLatin1String("mdfe")) &&
         !(op == QLatin1String("modo") && r.method == QLatin1String("GET") &&
@@ -340,6 +349,237 @@ QString FakeEdocServer::Impl::Responder(const FakeEdocRequest& r, FakeEdocEmpres
     }
     status = 404;
     return QStringLiteral("operação não disponível no servidor de testes");
+}
+
+// ---------------------------------------------------------------- NF-e documents
+QString FakeEdocServer::ValidarTx2(const QString& texto, QStringList* chaves, bool* ignorarModo,
+                                   QMap<QString, QPair<QString, QString>>* numeros) {
+    const QStringList linhas = texto.split(QStringLiteral("\r\n"));
+    auto falha = [](int n, const QString& m) { return QStringLiteral("Linha %1: %2").arg(n).arg(m); };
+    if (linhas.size() < 2 || !linhas[0].startsWith(QLatin1String("NumLote=")) || linhas[0].mid(8).isEmpty() ||
+        !std::all_of(linhas[0].begin() + 8, linhas[0].end(), [](QChar c) { return c.isDigit(); }))
+        return falha(1, QStringLiteral("esperado NumLote=<número>"));
+    if (linhas[1] != QLatin1String("Formato=tx2")) return falha(2, QStringLiteral("esperado Formato=tx2"));
+    QStringList pilha;   // open groups: "", "ITEM", "COBRANCA", "PARTE=<nome>"
+    bool opcoes = false, algum = false;
+    QString chave, numero, serie;
+    if (ignorarModo) *ignorarModo = false;
+    for (int i = 2; i < linhas.size(); ++i) {
+        const QString& l = linhas[i];
+        const int n = i + 1;
+        if (l.isEmpty()) return falha(n, QStringLiteral("linha vazia"));
+        for (QChar c : l)
+            if (c.category() == QChar::Other_Control) return falha(n, QStringLiteral("caractere de controle"));
+        if (l == QLatin1String("INCLUIR")) {
+            if (!pilha.isEmpty()) return falha(n, QStringLiteral("INCLUIR dentro de outro documento"));
+            if (opcoes) return falha(n, QStringLiteral("documento depois das opções"));
+            pilha << QString();
+            chave.clear();
+            numero.clear();
+            serie.clear();
+            continue;
+        }
+        if (l == QLatin1String("SALVAR")) {
+            if (pilha.size() != 1) return falha(n, QStringLiteral("SALVAR com grupo aberto ou sem INCLUIR"));
+            if (chave.size() != 44) return falha(n, QStringLiteral("documento sem ID_A03 válido"));
+            pilha.clear();
+            algum = true;
+            if (chaves) *chaves << chave;
+            if (numeros) (*numeros)[chave] = qMakePair(numero, serie);
+            continue;
+        }
+        if (pilha.isEmpty()) {
+            // Outside a document: options, after the last one.
+            const int p = l.indexOf(QLatin1Char('='));
+            if (p <= 0 || !algum) return falha(n, QStringLiteral("linha fora de documento"));
+            opcoes = true;
+            if (ignorarModo && l.compare(QLatin1String("ignorarmodo=true"), Qt::CaseInsensitive) == 0) *ignorarModo = true;
+            continue;
+        }
+        auto abre = [&](const QString& g) { pilha << g; };
+        auto fecha = [&](const QString& g) {
+            if (pilha.size() < 2 || pilha.last() != g) return false;
+            pilha.removeLast();
+            return true;
+        };
+        if (l == QLatin1String("INCLUIRITEM")) {
+            if (pilha.size() != 1) return falha(n, QStringLiteral("item dentro de grupo"));
+            abre(QStringLiteral("ITEM"));
+        } else if (l == QLatin1String("SALVARITEM")) {
+            if (!fecha(QStringLiteral("ITEM"))) return falha(n, QStringLiteral("SALVARITEM sem INCLUIRITEM"));
+        } else if (l == QLatin1String("INCLUIRCOBRANCA")) {
+            if (pilha.size() != 1) return falha(n, QStringLiteral("cobrança dentro de grupo"));
+            abre(QStringLiteral("COBRANCA"));
+        } else if (l == QLatin1String("SALVARCOBRANCA")) {
+            if (!fecha(QStringLiteral("COBRANCA"))) return falha(n, QStringLiteral("SALVARCOBRANCA sem INCLUIRCOBRANCA"));
+        } else if (l.startsWith(QLatin1String("INCLUIRPARTE="))) {
+            if (l.size() == 13) return falha(n, QStringLiteral("parte sem nome"));
+            abre(QStringLiteral("PARTE=") + l.mid(13));
+        } else if (l.startsWith(QLatin1String("SALVARPARTE="))) {
+            if (!fecha(QStringLiteral("PARTE=") + l.mid(12))) return falha(n, QStringLiteral("parte fechada fora de ordem"));
+        } else {
+            const int p = l.indexOf(QLatin1Char('='));
+            if (p <= 0) return falha(n, QStringLiteral("esperado nome=valor"));
+            const QString nome = l.left(p);
+            if (nome.contains(QLatin1Char(' '))) return falha(n, QStringLiteral("nome de campo com espaço"));
+            if (pilha.size() == 1 && nome == QLatin1String("ID_A03")) chave = l.mid(p + 1).mid(3);
+            if (pilha.size() == 1 && nome == QLatin1String("nNF_B08")) numero = l.mid(p + 1);
+            if (pilha.size() == 1 && nome == QLatin1String("serie_B07")) serie = l.mid(p + 1);
+        }
+    }
+    if (!pilha.isEmpty()) return falha(static_cast<int>(linhas.size()), QStringLiteral("documento sem SALVAR"));
+    if (!algum) return falha(3, QStringLiteral("nenhum documento"));
+    return QString();
+}
+
+namespace {
+
+// The value of each consultation field for one note.
+QString CampoNFe(const QString& campo, const QString& chave, const FakeNFeDesfecho& x, const QString& modo,
+                 const QPair<QString, QString>& ns) {
+    using T = FakeNFeDesfecho;
+    const QString c = campo.toLower();
+    const bool epec = modo == QLatin1String("EPEC"), fsda = modo == QLatin1String("FSDA");
+    if (c == QLatin1String("chave")) return chave;
+    if (c == QLatin1String("nnf") || c == QLatin1String("numero")) return ns.first;
+    if (c == QLatin1String("serie")) return ns.second;
+    if (c == QLatin1String("envemail")) return QStringLiteral("N");
+    if (c == QLatin1String("email")) return QString();
+    if (epec || fsda) {
+        if (c == QLatin1String("cstat")) return epec ? QStringLiteral("124") : QStringLiteral("999");
+        if (c == QLatin1String("xmotivo") || c == QLatin1String("motivo"))
+            return epec ? QStringLiteral("Registro de Evento EPEC RECEBIDO pelo Sistema de Registro de Eventos")
+                        : QStringLiteral("Documento emitido em FS-DA");
+        if (c == QLatin1String("situacao")) return epec ? QStringLiteral("RECEBIDA") : QStringLiteral("REGISTRADA");
+        return QString();
+    }
+    const bool a = x.tipo == T::Autorizada, can = x.tipo == T::Cancelada;
+    if (c == QLatin1String("nprotenvio")) return a || can || x.tipo == T::Denegada ? QStringLiteral("135260000012345") : QString();
+    if (c == QLatin1String("dtautorizacao")) return a || can ? QStringLiteral("17/12/2026 10:15:30") : QString();
+    if (c == QLatin1String("dtcancelamento")) return can ? QStringLiteral("17/12/2026 11:20:00") : QString();
+    if (c == QLatin1String("nprotcanc")) return can ? QStringLiteral("135260000099999") : QString();
+    if (c == QLatin1String("xmldestinatario"))
+        return a && x.xmlNaConsulta ? QStringLiteral("XML_DEST=<nfeProc><NFe Id=\"NFe") + chave +
+                                          QStringLiteral("\"/></nfeProc>")
+                                    : QString();
+    struct { T::Tipo t; const char* cstat; const char* motivo; const char* situacao; } const tabela[] = {
+        {T::Autorizada, "100", "Autorizado o uso da NF-e", "AUTORIZADA"},
+        {T::Denegada, "302", "Uso Denegado: Irregularidade fiscal do destinatário", "DENEGADA"},
+        {T::Recebida, "103", "Lote recebido com sucesso", "RECEBIDA"},
+        {T::EmProcessamento, "105", "Lote em processamento", "RECEBIDA"},
+        {T::Duplicidade, "204", "Rejeição: Duplicidade de NF-e", "REJEITADA"},
+        {T::Cancelada, "101", "Cancelamento de NF-e homologado", "CANCELADA"},
+    };
+    for (const auto& t : tabela) {
+        if (t.t != x.tipo) continue;
+        if (c == QLatin1String("cstat")) return QLatin1String(t.cstat);
+        if (c == QLatin1String("xmotivo") || c == QLatin1String("motivo")) return QString::fromUtf8(t.motivo);
+        if (c == QLatin1String("situacao")) return QLatin1String(t.situacao);
+    }
+    if (x.tipo == T::Rejeitada) {
+        if (c == QLatin1String("cstat")) return x.codigo;
+        if (c == QLatin1String("xmotivo") || c == QLatin1String("motivo")) return x.motivo;
+        if (c == QLatin1String("situacao")) return QStringLiteral("REJEITADA");
+    }
+    return QString();
+}
+
+QString ParametroConsulta(const QString& query, const QString& nome) {
+    for (const QString& p : query.split(QLatin1Char('&')))
+        if (p.startsWith(nome + QLatin1Char('='))) return QUrl::fromPercentEncoding(p.mid(nome.size() + 1).toUtf8());
+    return QString();
+}
+
+} // namespace
+
+QString FakeEdocServer::Impl::ResponderNFe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QString& op, int&) {
+    const QString d = e.delimitador;
+    auto excecao = [&](const QString& classe, const QString& texto) {
+        return QStringLiteral("EXCEPTION") + d + classe + d + texto;
+    };
+    auto desfecho = [&](const QString& chave) {
+        FakeNFeDesfecho x = e.desfechosNFe.value(chave);
+        // A note the server resolved has its final answer.
+        if (e.resolvidasPeloServidor.contains(chave) &&
+            (x.tipo == FakeNFeDesfecho::Recebida || x.tipo == FakeNFeDesfecho::EmProcessamento))
+            x.tipo = FakeNFeDesfecho::Autorizada;
+        return x;
+    };
+    auto linha = [&](const QStringList& campos, const QString& chave, const QString& modo) {
+        QStringList v;
+        for (const QString& c : campos) v << CampoNFe(c, chave, desfecho(chave), modo, e.numeroSerieNFe.value(chave));
+        return v.join(d);
+    };
+    if (op == QLatin1String("envia") && r.method == QLatin1String("POST")) {
+        const QString texto = r.Base64Field(QStringLiteral("arquivo"));
+        e.tx2Recebidos << texto;
+        QStringList chaves;
+        bool ignorar = false;
+        const QString falha = FakeEdocServer::ValidarTx2(texto, &chaves, &ignorar, &e.numeroSerieNFe);
+        if (!falha.isEmpty()) return excecao(QStringLiteral("EspdManTx2Exception"), falha);
+        const long long lote = texto.section(QStringLiteral("\r\n"), 0, 0).mid(8).toLongLong();
+        e.lotesNFe[lote] = chaves;
+        for (const QString& c : chaves) {
+            e.chavesNFe.insert(c);
+            // The mode the note was sent in stays with it.
+            if (!ignorar && (e.modoNFe == QLatin1String("EPEC") || e.modoNFe == QLatin1String("FSDA")))
+                e.numeroSerieNFe[c + QStringLiteral("#modo")] = qMakePair(e.modoNFe, QString());
+            else
+                e.numeroSerieNFe.remove(c + QStringLiteral("#modo"));
+        }
+        return QStringLiteral("OK") + d + QStringLiteral("Lote ") + QString::number(lote) + QStringLiteral(" recebido");
+    }
+    if (op == QLatin1String("consulta") && r.method == QLatin1String("GET")) {
+        const QStringList campos = ParametroConsulta(r.query, QStringLiteral("Campos")).split(QLatin1Char(','));
+        const QString filtro = ParametroConsulta(r.query, QStringLiteral("Filtro"));
+        auto modoDe = [&](const QString& c) { return e.numeroSerieNFe.value(c + QStringLiteral("#modo")).first; };
+        if (filtro.startsWith(QLatin1String("lote="))) {
+            const long long lote = filtro.mid(5).toLongLong();
+            if (!e.lotesNFe.contains(lote)) return excecao(QStringLiteral("EspdManLoteNotFoundException"), QStringLiteral("Lote não encontrado"));
+            if (e.loteNFeSemResposta) return QString(QLatin1String(""));
+            QStringList out;
+            if (e.linhasLixoConsulta) out << QStringLiteral("linha sem campos") << QString(d);
+            for (const QString& c : e.chavesEstranhasConsulta) out << linha(campos, c, QString());
+            for (const QString& c : e.lotesNFe.value(lote)) out << linha(campos, c, modoDe(c));
+            return out.join(QStringLiteral("\r\n"));
+        }
+        if (filtro.startsWith(QLatin1String("chave="))) {
+            const QString chave = filtro.mid(6);
+            if (!e.chavesNFe.contains(chave))
+                return excecao(QStringLiteral("EspdManNFeHandleNotFoundException"), QStringLiteral("NFe não encontrada: ") + chave);
+            if (campos == QStringList{QStringLiteral("xmlcancdestinatario")}) {
+                if (desfecho(chave).tipo != FakeNFeDesfecho::Cancelada)
+                    return excecao(QStringLiteral("EspdManNFeException"), QStringLiteral("NFe não cancelada"));
+                return QStringLiteral("XML_CANC=<procCancNFe><chNFe>") + chave + QStringLiteral("</chNFe></procCancNFe>");
+            }
+            return linha(campos, chave, modoDe(chave));
+        }
+        return excecao(QStringLiteral("EspdManParametroException"), QStringLiteral("Filtro desconhecido"));
+    }
+    if ((op == QLatin1String("resolve") || op == QLatin1String("descarta")) && r.method == QLatin1String("POST")) {
+        const QString chave = r.Base64Field(QStringLiteral("chaveNota"));
+        if (op == QLatin1String("resolve")) {
+            e.resolvidasNFe << chave;
+            if (e.certificadoVencidoResolve)
+                return excecao(QStringLiteral("EspdManCertificadoException"), QStringLiteral("Certificado vencido em 01/12/2026"));
+            if (!e.falhaResolve.isEmpty()) return excecao(e.falhaResolve, QStringLiteral("Falha ao resolver a NFe"));
+            if (!e.chavesNFe.contains(chave))
+                return excecao(QStringLiteral("EspdManNFeHandleNotFoundException"), QStringLiteral("NFe não encontrada: ") + chave);
+            e.resolvidasPeloServidor.insert(chave);
+            return QStringLiteral("OK") + d + QStringLiteral("NFe resolvida");
+        }
+        e.descartadasNFe << chave;
+        if (!e.chavesNFe.remove(chave))
+            return excecao(QStringLiteral("EspdManNFeHandleNotFoundException"), QStringLiteral("NFe não encontrada: ") + chave);
+        return QStringLiteral("OK") + d + QStringLiteral("NFe descartada");
+    }
+    if (op == QLatin1String("xml") && r.method == QLatin1String("GET")) {
+        const QString chave = ParametroConsulta(r.query, QStringLiteral("ChaveNota"));
+        if (!e.chavesNFe.contains(chave) || desfecho(chave).xmlErro)
+            return excecao(QStringLiteral("EspdManNFeException"), QStringLiteral("XML não disponível"));
+        return QStringLiteral("<nfeProc><NFe Id=\"NFe") + chave + QStringLiteral("\"/></nfeProc>");
+    }
+    return QString();
 }
 
 } // namespace kaldo::test

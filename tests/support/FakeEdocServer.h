@@ -9,11 +9,23 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 namespace kaldo::test {
+
+// What the authority answers for one NF-e (by access key).
+struct FakeNFeDesfecho {
+    enum Tipo { Autorizada, Rejeitada, Denegada, Recebida, EmProcessamento, Duplicidade, Cancelada };
+    Tipo tipo = Autorizada;
+    QString codigo = QStringLiteral("225");
+    QString motivo = QStringLiteral("Rejeição: Falha no Schema XML da NFe");
+    bool xmlNaConsulta = true;   // the batch line carries the XML; else xml?ChaveNota gives it
+    bool xmlErro = false;        // xml?ChaveNota answers an error reply
+};
 
 struct FakeEdocEmpresa {
     QString cnpj, grupo, usuario, senha;
@@ -24,6 +36,21 @@ struct FakeEdocEmpresa {
     // Empty: the server knows no certificate for the company.
     QString vencimentoCertificado;
     QString numeroAutomatico = QStringLiteral("0");
+
+    // NF-e: scripted outcomes and faults.
+    QMap<QString, FakeNFeDesfecho> desfechosNFe;
+    bool loteNFeSemResposta = false;       // batches kept, their consultation answers nothing
+    bool certificadoVencidoResolve = false;
+    QString falhaResolve;                  // an error class the resolve answers with
+    QStringList chavesEstranhasConsulta;   // lines of keys outside the batch
+    bool linhasLixoConsulta = false;       // lines without fields
+    // NF-e: what the server holds.
+    QSet<QString> chavesNFe;
+    QMap<long long, QStringList> lotesNFe;
+    QMap<QString, QPair<QString, QString>> numeroSerieNFe;   // key: number, series
+    QStringList resolvidasNFe, descartadasNFe;
+    QStringList tx2Recebidos;             // every decoded send text
+    QSet<QString> resolvidasPeloServidor;
 };
 
 struct FakeEdocRequest {
@@ -74,6 +101,10 @@ public:
     // Requests whose path is the redirect's target (never expected).
     int RedirectTargetHits() const;
 
+    // The structure check of a send text: empty when sound, else the first
+    // fault and its line ("Linha 7: ...").
+    static QString ValidarTx2(const QString& texto, QStringList* chaves = nullptr, bool* ignorarModo = nullptr,
+                              QMap<QString, QPair<QString, QString>>* numeros = nullptr);
     // The canonical status reply for an environment and mode word.
     static QString StatusReply(const QString& ambiente, const QString& modo);
     // A port on loopback where nothing listens.

@@ -3,7 +3,8 @@
 //   kaldo-edoc-fake --credentials FILE [--port N] [--port-file FILE]
 //
 // FILE (kept private by the caller) holds name=value lines: cnpj, grupo,
-// usuario, senha, delimitador, ambiente, modo, dias_certificado; the
+// usuario, senha, delimitador, ambiente, modo, dias_certificado, rejeitar
+// (NF-e keys the authority rejects); the
 // credentials never come on the command line. Listens on 127.0.0.1 only,
 // writes the port to --port-file (or stdout) and runs until SIGTERM/SIGINT.
 #include "tests/support/FakeEdocServer.h"
@@ -73,6 +74,13 @@ int main(int argc, char** argv) {
         else if (k == QLatin1String("ambiente")) e.ambiente = v;
         else if (k == QLatin1String("modo")) e.modoNFe = v;
         else if (k == QLatin1String("dias_certificado")) dias = v.toInt();
+        else if (k == QLatin1String("rejeitar"))
+            // NF-e keys the authority rejects (comma-separated).
+            for (const QString& chave : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                kaldo::test::FakeNFeDesfecho d;
+                d.tipo = kaldo::test::FakeNFeDesfecho::Rejeitada;
+                e.desfechosNFe[chave.trimmed()] = d;
+            }
     }
     if (e.cnpj.isEmpty() || e.senha.isEmpty()) return Uso("credenciais incompletas");
     e.vencimentoCertificado =

@@ -71,7 +71,9 @@ TEST_F(IdHTTPTest, PostShapesGoRawAndTheQueryStaysAsGiven) {
     EXPECT_EQ(req.Field("Justificativa"), "erro de digitação");
 
     const QString b64 = QString::fromLatin1(QByteArray(100, 'x').toBase64()).insert(76, "\r\n");
-    EXPECT_THROW(http.Post(base + "/DorivezOZUZud/nfe/envia", {{"arquivo", b64}}), EIdHTTPProtocolException);
+    // The send is served: a text that is no tx2 gets an error reply naming its line.
+    const QString envio = http.Post(base + "/DorivezOZUZud/nfe/envia", {{"arquivo", b64}});
+    EXPECT_TRUE(envio.startsWith("EXCEPTION|EspdManTx2Exception|Linha 1: ")) << envio.toStdString();
     req = fake.LastRequest();
     EXPECT_TRUE(req.body.contains("\r\n"));
     EXPECT_EQ(req.Base64Field("arquivo"), QString(100, 'x'));

@@ -1,0 +1,314 @@
+// The NF-e text's further parts (payments and the intermediary, export and
+// draw-back, fuel origins, download authorisations), the series check of a
+// natural-person issuer, the technical-note dates, and the checks and
+// refreshes the send runs around the text.
+#include "edoc/U_eDoc.h"
+
+#include "core/U_KALDO.h"
+#include "platform/db/db.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
+#include "platform/ui/ui.h"
+
+namespace kaldo {
+
+using namespace vcl;
+
+namespace {
+
+class Fecha {
+public:
+    explicit Fecha(TQuery* q) : q_(q) {}
+    ~Fecha() {
+        try {
+            q_->Close();
+        } catch (...) {
+        }
+    }
+
+private:
+    TQuery* q_;
+};
+
+TDateTime Data2021() { return 44197; }   // 01/01/2021
+
+TDateTime AgoraServidor() {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().Add(QStringLiteral("SELECT LOCALTIMESTAMP(0) agora"));
+    q.Open();
+    return q.FieldByName(QStringLiteral("agora"))->AsDateTime();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- technical notes
+TDateTime TF_eDoc::consultarVigenciaNotaTecnica(const QString& notaTecnica, const QString& modelo, double empresa,
+                                                double versao, const QString& ambiente) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().Add(QStringLiteral("SELECT kaldo_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE) AS DATA_VIGENCIA"));
+    q.ParamByName(QStringLiteral("CODTECNICO")).SetAsString(notaTecnica);
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(empresa);
+    q.ParamByName(QStringLiteral("MODELO_DOCUMENTO")).SetAsString(modelo);
+    q.ParamByName(QStringLiteral("VERSAO")).SetAsFloat(versao);
+    q.ParamByName(QStringLiteral("AMBIENTE")).SetAsString(ambiente);
+    q.Open();
+    return q.FieldByName(QStringLiteral("DATA_VIGENCIA"))->AsDateTime();
+}
+
+TDateTime TF_eDoc::dataVigenciaNotaTecnica(const QString& notaTecnica, double versao, double id_mdfe) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().Add(QStringLiteral("SELECT codigo_empresa, COALESCE(modelo_codigo_documento, '58') modelo FROM KALDO_FIS.MDFE WHERE id_mdfe = :p_id_mdfe"));
+    q.ParamByName(QStringLiteral("p_id_mdfe")).SetAsFloat(id_mdfe);
+    q.Open();
+    if (q.IsEmpty()) return Data2021();
+    return consultarVigenciaNotaTecnica(notaTecnica, q.FieldByName(QStringLiteral("modelo"))->AsString(),
+                                        q.FieldByName(QStringLiteral("codigo_empresa"))->AsFloat(), versao, ambienteNFe());
+}
+
+// ---------------------------------------------------------------- intermediary
+QString TF_eDoc::retornaCNPJIntermediadorNFe(double id_nota) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().Add(QStringLiteral("SELECT CNPJ_INTERMEDIADOR FROM KALDO_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO ="
+                               " (SELECT CATEGORIA FROM KALDO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA)"));
+    q.ParamByName(QStringLiteral("ID_NOTA")).SetAsFloat(id_nota);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CNPJ_INTERMEDIADOR"))->AsString();
+}
+
+QString TF_eDoc::retornaPerfilIntermediadorNFe(double id_nota) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().Add(QStringLiteral("SELECT IDENTIFICACAO_PERFIL FROM KALDO_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO ="
+                               " (SELECT CATEGORIA FROM KALDO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA)"));
+    q.ParamByName(QStringLiteral("ID_NOTA")).SetAsFloat(id_nota);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("IDENTIFICACAO_PERFIL"))->AsString();
+}
+
+// ---------------------------------------------------------------- payments
+void TF_eDoc::gerarPartesPagamentoNFe(QStringList& texto, double nota) {
+    QString flag = QStringLiteral("0");
+    int linhaIndicador = -1;
+    for (int i = 0; i < texto.size(); ++i) {
+        const int p = static_cast<int>(texto[i].indexOf(QLatin1Char('=')));
+        if (p > 0 && texto[i].left(p).compare(QLatin1String("indIntermed_B25c"), Qt::CaseInsensitive) == 0) {
+            linhaIndicador = i;
+            const QString valor = texto[i].mid(p + 1);
+            if (!valor.isEmpty()) flag = StrToInt(valor) == 1 ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        }
+    }
+    QString ambiente = lblAmbiente->Caption();
+    if (ambiente.isEmpty()) {
+        ambiente = ValidarStatusNFeParametros(requisitarGet(QStringLiteral("/DorivezOZUZud/nfce/status"))).Ambiente;
+        if (ambiente.isEmpty()) ambiente = QStringLiteral("P");
+    }
+    const QString letra = ambiente.left(1).toUpper();
+    const double empresa = empresaNotaFiscal(nota);
+    const QString modelo = modeloDocumentoNota(nota);
+    TDateTime vigencia = consultarVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, empresa, 1, letra);
+    const QString cnpj = retornaCNPJIntermediadorNFe(nota);
+    const QString perfil = retornaPerfilIntermediadorNFe(nota);
+    const bool saida = tipoDocumentoNota(nota) == 1;
+
+    // Payment codes 16 to 19 only from their date on: the note goes back to typing.
+    auto verificarCodigo = [&](TQuery* q) {
+        const long long codigo = StrToIntDef(q->FieldByName(QStringLiteral("TPAG_YA02"))->AsString(), 0);
+        if (codigo >= 16 && codigo <= 19 && Now() < vigencia) {
+            exibirLog(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ") +
+                          DateTimeToStr(vigencia) + QStringLiteral(" para o ambiente de ") + ambiente + QLatin1Char('.'),
+                      clRed);
+            setarSituacaoNFeDigitacao(nota);
+            Abort();
+        }
+    };
+    auto abrirYB = [&]() {
+        Q_Parte_YB->Close();
+        Q_Parte_YB->ParamByName(QStringLiteral("ENVIOU_B25C")).SetAsString(flag);
+        Q_Parte_YB->ParamByName(QStringLiteral("CNPJ_INTERMED")).SetAsString(cnpj);
+        Q_Parte_YB->ParamByName(QStringLiteral("ID_PERFIL")).SetAsString(perfil);
+        Q_Parte_YB->Open();
+    };
+    auto partes = [&](TQuery* q, const QString& nome) {
+        for (q->First(); !q->Eof(); q->Next()) {
+            texto << QStringLiteral("INCLUIRPARTE=") + nome;
+            gerarTagsRegistro(texto, q);
+            texto << QStringLiteral("SALVARPARTE=") + nome;
+        }
+    };
+    auto parametros = [&](TQuery* q, const QString& nomeNota) {
+        q->Close();
+        q->ParamByName(nomeNota).SetAsFloat(nota);
+        q->ParamByName(QStringLiteral("ENVIOU_B25C")).SetAsString(flag);
+        q->ParamByName(QStringLiteral("CNPJ_INTERMED")).SetAsString(cnpj);
+        q->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(empresa);
+        q->ParamByName(QStringLiteral("MODELO_DOC")).SetAsString(modelo);
+        q->ParamByName(QStringLiteral("AMBIENTE")).SetAsString(letra);
+        q->Open();
+    };
+
+    Fecha f1(Q_TagsNFePagamentoCartao), f2(Q_ParteNFe), f3(Q_Parte_YB);
+    parametros(Q_TagsNFePagamentoCartao, QStringLiteral("id_nota_fiscal"));
+    if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
+        verificarCodigo(Q_TagsNFePagamentoCartao);
+        abrirYB();
+        partes(Q_TagsNFePagamentoCartao, QStringLiteral("YA"));
+        if (flag == QLatin1String("1") && saida && Now() >= vigencia && !Q_Parte_YB->IsEmpty()) partes(Q_Parte_YB, QStringLiteral("YB"));
+        return;
+    }
+    vigencia = consultarVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, empresa, 1, letra);
+    const bool vigente = vigencia > Data2021() && AgoraServidor() >= vigencia;
+    if (!vigente && linhaIndicador >= 0) {
+        texto.removeAt(linhaIndicador);
+        flag = QStringLiteral("0");
+    }
+    parametros(Q_ParteNFe, QStringLiteral("ID_NOTA_FISCAL"));
+    if (!Q_ParteNFe->IsEmpty()) verificarCodigo(Q_ParteNFe);
+    abrirYB();
+    partes(Q_ParteNFe, QStringLiteral("YA"));
+    if (flag == QLatin1String("1") && saida && !Q_Parte_YB->IsEmpty()) partes(Q_Parte_YB, QStringLiteral("YB"));
+}
+
+// ---------------------------------------------------------------- item parts
+void TF_eDoc::adicionarTagsExportacaoItem(QStringList& lista, double id_item_nota) {
+    Fecha f(Q_TagsNFeItemExportacao);
+    Q_TagsNFeItemExportacao->Close();
+    Q_TagsNFeItemExportacao->ParamByName(QStringLiteral("id_item_nota")).SetAsFloat(id_item_nota);
+    Q_TagsNFeItemExportacao->Open();
+    if (!Q_TagsNFeItemExportacao->IsEmpty()) gerarTagsRegistro(lista, Q_TagsNFeItemExportacao);
+}
+
+void TF_eDoc::gerarParteExportacaoIndireta(QStringList& texto, double id_item_nota) {
+    auto drawback = [&]() {
+        Q_buscaDrawBack->Close();
+        Q_buscaDrawBack->ParamByName(QStringLiteral("id_item_nota")).SetAsFloat(id_item_nota);
+        Q_buscaDrawBack->Open();
+        TField* f = Q_buscaDrawBack->FieldByName(QStringLiteral("numero_drawnback"));
+        return Q_buscaDrawBack->IsEmpty() || f->IsNull() ? QString() : f->AsString();
+    };
+    Fecha f1(Q_DetExportIndireta), f2(Q_buscaDrawBack);
+    Q_DetExportIndireta->Close();
+    Q_DetExportIndireta->ParamByName(QStringLiteral("id_item_nota")).SetAsFloat(id_item_nota);
+    Q_DetExportIndireta->Open();
+    if (Q_DetExportIndireta->IsEmpty()) {
+        const QString n = drawback();
+        if (!n.isEmpty())
+            texto << QStringLiteral("INCLUIRPARTE=detExport") << QStringLiteral("nDraw_I51=") + n
+                  << QStringLiteral("SALVARPARTE=detExport");
+        return;
+    }
+    for (; !Q_DetExportIndireta->Eof(); Q_DetExportIndireta->Next()) {
+        texto << QStringLiteral("INCLUIRPARTE=detExport");
+        const QString n = drawback();
+        if (!n.isEmpty()) texto << QStringLiteral("nDraw_I51=") + n;
+        texto << QStringLiteral("INCLUIRPARTE=ExportInd");
+        gerarTagsRegistro(texto, Q_DetExportIndireta);
+        texto << QStringLiteral("SALVARPARTE=ExportInd") << QStringLiteral("SALVARPARTE=detExport");
+    }
+}
+
+void TF_eDoc::gerarParteOrigemCombustivel(QStringList& texto, double id_item_nota) {
+    Fecha f(Q_TagsNFeItemIndicadorOrigemCombustivel);
+    Q_TagsNFeItemIndicadorOrigemCombustivel->Close();
+    Q_TagsNFeItemIndicadorOrigemCombustivel->ParamByName(QStringLiteral("id_item_nota")).SetAsFloat(id_item_nota);
+    Q_TagsNFeItemIndicadorOrigemCombustivel->Open();
+    for (; !Q_TagsNFeItemIndicadorOrigemCombustivel->Eof(); Q_TagsNFeItemIndicadorOrigemCombustivel->Next()) {
+        texto << QStringLiteral("INCLUIRPARTE=LA18");
+        gerarTagsRegistro(texto, Q_TagsNFeItemIndicadorOrigemCombustivel);
+        texto << QStringLiteral("SALVARPARTE=LA18");
+    }
+}
+
+void TF_eDoc::adicionarPartesAutorizacaoXml(QStringList& lista, double id_nota) {
+    Fecha f(Q_TagsNFeAutorizaXML);
+    Q_TagsNFeAutorizaXML->Close();
+    Q_TagsNFeAutorizaXML->ParamByName(QStringLiteral("id_nota")).SetAsFloat(id_nota);
+    Q_TagsNFeAutorizaXML->Open();
+    for (; !Q_TagsNFeAutorizaXML->Eof(); Q_TagsNFeAutorizaXML->Next()) {
+        lista << QStringLiteral("INCLUIRPARTE=AUTXML");
+        gerarTagsRegistro(lista, Q_TagsNFeAutorizaXML);
+        lista << QStringLiteral("SALVARPARTE=AUTXML");
+    }
+}
+
+void TF_eDoc::validarSerieEmitentePessoaFisica(int serie, bool pessoaFisica) {
+    if (pessoaFisica && (serie < 920 || serie > 969))
+        throw Exception(QStringLiteral("Atenção! Série ") + QString::number(serie) +
+                        QStringLiteral(" não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969"));
+}
+
+// ---------------------------------------------------------------- around the send
+QString TF_eDoc::consultarNumeroAutomatico(const QString& tipo) {
+    QString valor;
+    numeracaoAutomaticaServidor(tipo, valor);
+    return valor;
+}
+
+void TF_eDoc::atualizarNumeracaoNota(TDataSet* dataset) {
+    const Variant id = dataset->FieldByName(QStringLiteral("id_nota_fiscal"))->Value();
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().Add(QStringLiteral("SELECT numero_documento, serie, chave_acesso FROM KALDO_NFE.NOTA_FISCAL WHERE id_nota_fiscal = :id_nota_fiscal"));
+    q.ParamByName(QStringLiteral("id_nota_fiscal")).SetValue(id);
+    q.Open();
+    if (q.IsEmpty()) return;
+    auto copiar = [&](TDataSet* d) {
+        d->Edit();
+        for (const char* c : {"numero_documento", "serie", "chave_acesso"})
+            d->FieldByName(QLatin1String(c))->SetValue(q.FieldByName(QLatin1String(c))->Value());
+        d->Post();
+    };
+    // The grids hold cached updates: nothing of this goes to the database.
+    TQuery* grade = queryAbaAtiva();
+    if (grade && grade != dataset && grade->Active() && grade->CachedUpdates()) {
+        const int volta = grade->RecNo();
+        if (grade->Locate(QStringLiteral("id_nota_fiscal"), id)) copiar(grade);
+        if (volta > 0) grade->SetRecNo(volta);
+    }
+    copiar(dataset);
+    Application->ProcessMessages();
+}
+
+void TF_eDoc::validarDataFaturamento(const QString& data_faturamento, const QString& data_saida, double codigo_empresa) {
+    const TDateTime faturamento = StrToDate(data_faturamento);
+    const TDateTime saida = StrToDate(data_saida);
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().Add(QStringLiteral("SELECT SITUACAO FROM KALDO_FIS.CONTROLE_DATA_FATURAMENTO"
+                               " WHERE DATA_FATURAMENTO = :DATA_FATURAMENTO AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.ParamByName(QStringLiteral("DATA_FATURAMENTO")).SetAsDate(faturamento);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigo_empresa);
+    q.Open();
+    const QString situacao = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SITUACAO"))->AsString();
+    auto recusa = [](const QString& m) {
+        MessageDlg(m, mtError, mbOKOnly);
+        Abort();
+    };
+    if (situacao.isEmpty() || situacao == QLatin1String("P"))
+        recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
+    if (situacao == QLatin1String("F"))
+        recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+    if (saida < faturamento)
+        recusa(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+                              "principal! (Data Saída Nota: ") +
+               data_saida + QStringLiteral(" Data de Faturamento: ") + data_faturamento + QLatin1Char(')'));
+    if (saida > faturamento)
+        recusa(QStringLiteral("A Data Movimento ") + data_saida + QStringLiteral(" maior que a Data do Faturamento ") + data_faturamento);
+}
+
+void TF_eDoc::validarDataFaturamentoRomaneio() {
+    if (vParametroDataFaturamento != 1 || !Q_Romaneio->Active()) return;
+    const int volta = Q_Romaneio->RecNo();
+    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
+        if (Q_Romaneio->FieldByName(QStringLiteral("forma_emissao"))->AsInteger() != 1) continue;
+        validarDataFaturamento(vDataFaturamento, DateToStr(Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA"))->AsDateTime()),
+                               vCodigoEmpresa);
+    }
+    if (volta > 0) Q_Romaneio->SetRecNo(volta);
+}
+
+} // namespace kaldo

@@ -1,0 +1,289 @@
+// The tx2 text of one NF-e: header, references, charges, export, additional
+// information, download authorisations, items with their parts, payments and
+// the e-mail lines; and where the finished text is kept.
+#include "edoc/U_eDoc.h"
+
+#include "core/Rotinas.h"
+#include "core/U_KALDO.h"
+#include "platform/db/db.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Settings.h"
+#include "platform/ui/ui.h"
+
+namespace kaldo {
+
+using namespace vcl;
+
+namespace {
+
+// Closes a query whatever way the block ends.
+class Fecha {
+public:
+    explicit Fecha(TQuery* q) : q_(q) {}
+    ~Fecha() {
+        try {
+            q_->Close();
+        } catch (...) {
+        }
+    }
+
+private:
+    TQuery* q_;
+};
+
+TQuery* Abrir(TQuery* q, const QString& param, const Variant& valor) {
+    q->Close();
+    q->ParamByName(param).SetValue(valor);
+    q->Open();
+    return q;
+}
+
+QString Valor1(const QString& sql, const QString& param, const Variant& valor) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().Add(sql);
+    q.ParamByName(param).SetValue(valor);
+    q.Open();
+    return q.IsEmpty() || q.Fields().Fields(0)->IsNull() ? QString() : q.Fields().Fields(0)->AsString();
+}
+
+// Where the technical responsible's security code of a company is kept: the
+// installation's own settings, never a table every database user reads.
+const char* kChaveCSRT = "Software\\Kaldo\\eDoc\\CSRT";
+
+} // namespace
+
+QString TF_eDoc::ambienteNFe() {
+    const QString rotulo = lblAmbiente->Caption().trimmed();
+    return rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
+}
+
+QString TF_eDoc::modeloDocumentoNota(double id_nota) {
+    const QString m = Valor1(QStringLiteral("SELECT COALESCE(M.CODIGO, '55') FROM KALDO_NFE.NOTA_FISCAL NF"
+                                            " LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO = NF.ID_MODELO_DOCUMENTO"
+                                            " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA"),
+                             QStringLiteral("ID_NOTA"), id_nota);
+    return m.isEmpty() ? QStringLiteral("55") : m;
+}
+
+double TF_eDoc::tipoDocumentoNota(double id_nota) {
+    const QString t = Valor1(QStringLiteral("SELECT TIPO_DOCUMENTO FROM KALDO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA"),
+                             QStringLiteral("ID_NOTA"), id_nota);
+    return t.isEmpty() ? 0 : t.toDouble();
+}
+
+QString TF_eDoc::hashCSRTNFe(double codigo_empresa, const QString& chave_acesso) {
+    const QString nome = QStringLiteral("Empresa") + QString::number(static_cast<long long>(codigo_empresa));
+    const QString codigo = ReadSetting(QLatin1String(kChaveCSRT), nome);
+    if (codigo.isEmpty())
+        throw Exception(QStringLiteral("Atenção! O envio do hash do responsável técnico está ativo, mas o código CSRT não "
+                                       "está configurado nesta instalação (") +
+                        QLatin1String(kChaveCSRT) + QStringLiteral(", ") + nome + QStringLiteral(")."));
+    TDigestSHA1 d;
+    HashSHA1(codigo + chave_acesso, d);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(d.data()), static_cast<int>(d.size())).toBase64());
+}
+
+void TF_eDoc::gerarTx2NFe(TNFe& nfe) {
+    nfe.NFe.clear();
+    nfe.NFe << QStringLiteral("INCLUIR");
+    const double id = nfe.id_nota;
+
+    TQuery nota;
+    nota.SetDatabaseName(QStringLiteral("Data_Base"));
+    nota.SQL().SetLines({
+        QStringLiteral("SELECT nf.codigo_empresa, nf.chave_acesso, COALESCE(p.envia_hash_resp_tecnico, 0) envia_hash_resp_tecnico,"),
+        QStringLiteral("       COALESCE(vp.nao_enviar_transp_op_intermun, 0) nao_enviar_transp_op_intermun, e.tipo_pessoa,"),
+        QStringLiteral("       (SELECT count(*) FROM KALDO_NFE.ITEM_NOTA i WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms = '900') cst900,"),
+        QStringLiteral("       (SELECT count(*) FROM KALDO_NFE.ITEM_NOTA i WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms IN ('051', '151', '251')) cst51,"),
+        QStringLiteral("       (SELECT count(*) FROM KALDO_NFE.ITEM_NOTA i WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms IN ('002', '015', '053')) mono"),
+        QStringLiteral("  FROM KALDO_NFE.NOTA_FISCAL nf"),
+        QStringLiteral("  LEFT JOIN KALDO_NFE.PARAMETROS p ON p.codigo_empresa = nf.codigo_empresa"),
+        QStringLiteral("  LEFT JOIN KALDO_VEN.PARAMETROS vp ON vp.codigo_empresa = nf.codigo_empresa"),
+        QStringLiteral("  LEFT JOIN KALDO_FIS.EMPRESA e ON e.codigo_empresa = nf.codigo_empresa"),
+        QStringLiteral(" WHERE nf.id_nota_fiscal = :id_nota")});
+    nota.ParamByName(QStringLiteral("id_nota")).SetAsFloat(id);
+    nota.Open();
+    if (nota.IsEmpty()) throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+    const double empresa = nota.FieldByName(QStringLiteral("codigo_empresa"))->AsFloat();
+    const bool pessoaFisica = nota.FieldByName(QStringLiteral("tipo_pessoa"))->AsString() == QLatin1String("F");
+
+    // The printer the server prints on: the user's preference, unless it is
+    // the list's first entry (the server's default).
+    QString impressora;
+    {
+        TQuery pref;
+        pref.SetDatabaseName(QStringLiteral("Data_Base"));
+        pref.SQL().SetLines({QStringLiteral("SELECT up.utiliza_impressao_edoc, up.impressora FROM KALDO.USUARIO_PREFERENCIAS up"),
+                             QStringLiteral("  JOIN KALDO_RH.FUNCIONARIO f ON f.id_entidade = up.id_entidade"),
+                             QStringLiteral(" WHERE UPPER(f.username) = TRIM(upper(session_user))")});
+        pref.Open();
+        if (!pref.IsEmpty()) {
+            const long long usa = pref.FieldByName(QStringLiteral("utiliza_impressao_edoc"))->AsInteger();
+            if (usa != 0 && !(usa == 1 && ComboBoxImpressoras->ItemIndex() == 0))
+                impressora = pref.FieldByName(QStringLiteral("impressora"))->AsString();
+        }
+    }
+    QString hash;
+    if (nota.FieldByName(QStringLiteral("envia_hash_resp_tecnico"))->AsInteger() == 1)
+        hash = hashCSRTNFe(empresa, nota.FieldByName(QStringLiteral("chave_acesso"))->AsString());
+
+    Q_TagsNFe->Close();
+    Q_TagsNFe->ParamByName(QStringLiteral("id_nota")).SetAsFloat(id);
+    Q_TagsNFe->ParamByName(QStringLiteral("AMBIENTE")).SetAsString(ambienteNFe());
+    Q_TagsNFe->ParamByName(QStringLiteral("existeCST900")).SetAsInteger(nota.FieldByName(QStringLiteral("cst900"))->AsInteger() > 0 ? 1 : 0);
+    Q_TagsNFe->ParamByName(QStringLiteral("existeCST51")).SetAsInteger(nota.FieldByName(QStringLiteral("cst51"))->AsInteger() > 0 ? 1 : 0);
+    Q_TagsNFe->ParamByName(QStringLiteral("existeCSTMonofasica")).SetAsInteger(nota.FieldByName(QStringLiteral("mono"))->AsInteger() > 0 ? 1 : 0);
+    Q_TagsNFe->ParamByName(QStringLiteral("NAO_ENVIA_TRANSP"))
+        .SetAsInteger(nota.FieldByName(QStringLiteral("nao_enviar_transp_op_intermun"))->AsInteger());
+    Q_TagsNFe->ParamByName(QStringLiteral("impressora_edoc")).SetAsString(impressora);
+    Q_TagsNFe->ParamByName(QStringLiteral("hashCSRT")).SetAsString(hash);
+    Fecha fechaCabecalho(Q_TagsNFe);
+    Q_TagsNFe->Open();
+    nfe.chave_acesso = Q_TagsNFe->IsEmpty() ? QString() : Q_TagsNFe->FieldByName(QStringLiteral("ID_A03"))->AsString().mid(3, 44);
+    if (nfe.chave_acesso.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+
+    const QList<TQuery*> referencias = {Q_TagsNFeRefComplementoEntrada, Q_nfRef_Exportacao_indireta, Q_TagsNFeRefDevolucao,
+                                        Q_TagsNFeRefEntradaDocumentos,  Q_TagsNFeRefSaidaDocumentos,  Q_TagsNFeRefECF,
+                                        Q_TagsNFeRefCupom,              Q_TagsNFeRefNotasProdutor,    Q_TagsNFeRefDevolucaoExportIndireta};
+    for (Q_TagsNFe->First(); !Q_TagsNFe->Eof(); Q_TagsNFe->Next()) {
+        if (Q_TagsNFe->FieldByName(QStringLiteral("tpNF_B11"))->AsString() == QLatin1String("0")) {
+            exibirLog(QStringLiteral("Validando Categoria da Nota de Entrada"), clBlack);
+            TQuery cat;
+            cat.SetDatabaseName(QStringLiteral("Data_Base"));
+            cat.SQL().SetLines({QStringLiteral("SELECT c.sequencial_categoria_nota_entrada, c.descricao"),
+                                QStringLiteral("  FROM KALDO_NFE.NOTA_FISCAL nf"),
+                                QStringLiteral("  JOIN KALDO_MAT.NOTA_ENTRADA ne ON ne.sequencial_nota_entrada = nf.sequencial_nota"),
+                                QStringLiteral("  JOIN KALDO_MAT.CATEGORIA_NOTA_ENTRADA c ON c.sequencial_categoria_nota_entrada = ne.sequencial_categoria_nota_entrada"),
+                                QStringLiteral(" WHERE nf.id_nota_fiscal = :id_nota AND nf.origem = 'ES'"),
+                                QStringLiteral("   AND c.atualiza_estoque_entrada = 'N' AND c.tipo_movimentacao_cancelamento IS NULL")});
+            cat.ParamByName(QStringLiteral("id_nota")).SetAsFloat(id);
+            cat.Open();
+            if (!cat.IsEmpty())
+                throw Exception(QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+                                               "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: ") +
+                                cat.FieldByName(QStringLiteral("sequencial_categoria_nota_entrada"))->AsString() +
+                                QLatin1Char('-') + cat.FieldByName(QStringLiteral("descricao"))->AsString());
+            exibirLog(QStringLiteral("Categoria da Nota de Entrada Validada!!"), clBlack);
+        }
+        validarSerieEmitentePessoaFisica(static_cast<int>(StrToInt(Q_TagsNFe->FieldByName(QStringLiteral("serie_B07"))->AsString())),
+                                         pessoaFisica);
+        gerarTagsRegistro(nfe.NFe, Q_TagsNFe);
+        for (TQuery* r : referencias) {
+            Fecha f(Abrir(r, QStringLiteral("id_nota"), id));
+            for (; !r->Eof(); r->Next()) {
+                nfe.NFe << QStringLiteral("INCLUIRPARTE=Nref");
+                gerarTagsRegistro(nfe.NFe, r);
+                nfe.NFe << QStringLiteral("SALVARPARTE=Nref");
+            }
+        }
+        {
+            Fecha f(Abrir(Q_TagsNFeFatura, QStringLiteral("id_nota"), id));
+            if (!Q_TagsNFeFatura->IsEmpty()) {
+                nfe.NFe << QStringLiteral("INCLUIRCOBRANCA");
+                gerarTagsRegistro(nfe.NFe, Q_TagsNFeFatura);
+                nfe.NFe << QStringLiteral("SALVARCOBRANCA");
+                Fecha f2(Abrir(Q_TagsNFeDuplicatas, QStringLiteral("id_nota"), id));
+                for (; !Q_TagsNFeDuplicatas->Eof(); Q_TagsNFeDuplicatas->Next()) {
+                    nfe.NFe << QStringLiteral("INCLUIRCOBRANCA");
+                    gerarTagsRegistro(nfe.NFe, Q_TagsNFeDuplicatas);
+                    nfe.NFe << QStringLiteral("SALVARCOBRANCA");
+                }
+            }
+        }
+        for (TQuery* q : {Q_TagsNFeExportacao, Q_ObsCont}) {
+            Fecha f(Abrir(q, QStringLiteral("id_nota"), id));
+            if (!q->IsEmpty()) gerarTagsRegistro(nfe.NFe, q);
+        }
+        adicionarPartesAutorizacaoXml(nfe.NFe, id);
+    }
+
+    // Items: the environment is always production for them.
+    Q_TagsNFeItem->Close();
+    Q_TagsNFeItem->ParamByName(QStringLiteral("id_nota_fiscal")).SetAsFloat(id);
+    Q_TagsNFeItem->ParamByName(QStringLiteral("MODELO_DOC")).SetAsString(modeloDocumentoNota(id));
+    Q_TagsNFeItem->ParamByName(QStringLiteral("AMBIENTE")).SetAsString(QStringLiteral("P"));
+    Q_TagsNFeItem->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(empresaNotaFiscal(id));
+    Fecha fechaItens(Q_TagsNFeItem);
+    Q_TagsNFeItem->Open();
+    for (; !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
+        const double item = Q_TagsNFeItem->FieldByName(QStringLiteral("id_item_nota"))->AsFloat();
+        nfe.NFe << QStringLiteral("INCLUIRITEM");
+        gerarTagsRegistro(nfe.NFe, Q_TagsNFeItem);
+        {
+            Fecha f(Abrir(Q_TagsNFeItemDI, QStringLiteral("id_item_nota"), item));
+            if (!Q_TagsNFeItemDI->IsEmpty()) {
+                nfe.NFe << QStringLiteral("INCLUIRPARTE=DI");
+                gerarTagsRegistro(nfe.NFe, Q_TagsNFeItemDI);
+                Fecha f2(Abrir(Q_TagsNFeItemDIAdicoes, QStringLiteral("id_item_nota"), item));
+                for (; !Q_TagsNFeItemDIAdicoes->Eof(); Q_TagsNFeItemDIAdicoes->Next()) {
+                    nfe.NFe << QStringLiteral("INCLUIRPARTE=ADI");
+                    gerarTagsRegistro(nfe.NFe, Q_TagsNFeItemDIAdicoes);
+                    nfe.NFe << QStringLiteral("SALVARPARTE=ADI");
+                }
+                nfe.NFe << QStringLiteral("SALVARPARTE=DI");
+            }
+        }
+        adicionarTagsExportacaoItem(nfe.NFe, item);
+        gerarParteExportacaoIndireta(nfe.NFe, item);
+        gerarParteOrigemCombustivel(nfe.NFe, item);
+        nfe.NFe << QStringLiteral("SALVARITEM");
+    }
+
+    gerarPartesPagamentoNFe(nfe.NFe, id);
+    gerarLinhasEmailNFe(nfe.NFe, id);
+    nfe.NFe << QStringLiteral("SALVAR");
+    gravarTx2NFe(nfe);
+}
+
+void TF_eDoc::gerarLinhasEmailNFe(QStringList& texto, double id_nota) {
+    auto enderecos = [](const QString& sql, double id) {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().Add(sql);
+        q.ParamByName(QStringLiteral("id_nota")).SetAsFloat(id);
+        q.Open();
+        QStringList l;
+        for (; !q.Eof(); q.Next()) l << q.FieldByName(QStringLiteral("email"))->AsString().trimmed();
+        return l.join(QLatin1Char(','));
+    };
+    const QString destinatarios = enderecos(
+        QStringLiteral("SELECT em.email FROM KALDO_NFE.NOTA_FISCAL nf JOIN KALDO_VEN.ENTIDADE_EMAIL em ON em.id_entidade = nf.id_entidade_dest"
+                       " WHERE nf.id_nota_fiscal = :id_nota AND em.tipo_mail = 'FA' ORDER BY em.email"),
+        id_nota);
+    const QString transportadora = enderecos(
+        QStringLiteral("SELECT em.email FROM KALDO_NFE.NOTA_FISCAL nf"
+                       " JOIN KALDO_VEN.TRANSPORTADORA t ON t.sequencial_transportadora = nf.sequencial_transportadora"
+                       " JOIN KALDO_VEN.ENTIDADE_EMAIL em ON em.id_entidade = t.id_entidade"
+                       " WHERE nf.id_nota_fiscal = :id_nota AND em.tipo_mail = 'FA' ORDER BY em.email"),
+        id_nota);
+    if (!destinatarios.isEmpty() && !transportadora.isEmpty()) {
+        texto << QStringLiteral("EmailDestinatario=") + destinatarios << QStringLiteral("EmailCCo=") + transportadora;
+    } else if (!destinatarios.isEmpty() || !transportadora.isEmpty()) {
+        texto << QStringLiteral("EmailDestinatario=") + (destinatarios.isEmpty() ? transportadora : destinatarios);
+    } else {
+        return;
+    }
+    const QString numero = Valor1(QStringLiteral("SELECT numero_documento FROM KALDO_NFE.NOTA_FISCAL WHERE id_nota_fiscal = :id_nota"),
+                                  QStringLiteral("id_nota"), id_nota);
+    texto << QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : ") + numero
+          << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ") << QStringLiteral("AnexaPDF=1");
+}
+
+void TF_eDoc::gravarTx2NFe(const TNFe& nfe) {
+    try {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().Add(QStringLiteral("UPDATE KALDO_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :tx2 WHERE ID_NOTA_FISCAL = :id_nota"));
+        q.ParamByName(QStringLiteral("tx2")).SetAsMemo(nfe.NFe.join(QStringLiteral("\r\n")));
+        q.ParamByName(QStringLiteral("id_nota")).SetAsFloat(nfe.id_nota);
+        q.ExecSQL();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
+        // The stored copy is a convenience; the send goes on without it.
+    }
+}
+
+} // namespace kaldo

@@ -1,0 +1,128 @@
+// The NF-e tx2 text: four golden notes (each line checked in the table beside
+// its file, each accepted by the fake server's structure check) and the rules
+// of the header, reference, item and payment parts as tables of cases.
+// KALDO_UPDATE_GOLDEN=1 rewrites the golden files.
+#include "tests/edoc/NFeFixture.h"
+
+#include "platform/sys/Settings.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+
+namespace {
+
+QString Golden(const QString& nome) { return QStringLiteral(KALDO_EDOC_GOLDEN_DIR "/") + nome; }
+
+void CompararGolden(const QStringList& tx2, const QString& nome) {
+    const QString texto = tx2.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QFile f(Golden(nome));
+    if (qEnvironmentVariableIsSet("KALDO_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), texto.toStdString()) << nome.toStdString();
+}
+
+QString Lote(const QStringList& tx2) {
+    return (QStringList{QStringLiteral("NumLote=7"), QStringLiteral("Formato=tx2")} + tx2).join(QStringLiteral("\r\n"));
+}
+
+class TextoNFe : public NFeTest {
+protected:
+    // The outgoing note of the first golden file.
+    void NotaSaida() {
+        Nota(31001, 31001, "valor_fcp = 2, valor_base_st = NULL");
+        Item(31001, 31001, 1, 31001, "000", "perc_icms = 18, base_icms = 100, valor_icms = 18, perc_fcp = 2, valor_fcp = 2, "
+                                            "modalidade_bc = 3, pedido_cliente = 'PED-2026-000123456', item_pedido_cliente = 7");
+        Item(31002, 31001, 2, 31002, "060", "valor_total = 50, quantidade = 5");
+        Exec("INSERT INTO kaldo_nfe.nota_fiscal_duplicata (id_nota_fiscal, numero_fatura, vencimento, valor) VALUES "
+             "(31001, '31001', TIMESTAMP '2027-01-16 00:00:00', 75), (31001, '31001', TIMESTAMP '2027-02-15 00:00:00', 75)");
+        Exec("INSERT INTO kaldo_ven.entidade_email VALUES (31001, 'fiscal@boacarne.com.br', 'FA', 1), "
+             "(31001, 'compras@boacarne.com.br', 'FA', 2), (31001, 'diretoria@boacarne.com.br', 'CO', 3), "
+             "(31002, 'cte@rapidos.com.br', 'FA', 4)");
+    }
+};
+
+} // namespace
+
+TEST_F(TextoNFe, GoldenOutgoingNote) {
+    NotaSaida();
+    Configura();
+    const QStringList t = Tx2(31001);
+    CompararGolden(t, QStringLiteral("nfe_saida.tx2"));
+    EXPECT_EQ(FakeEdocServer::ValidarTx2(Lote(t)), QString());
+    // The text is kept on the note, lines joined by CR LF.
+    EXPECT_EQ(QString::fromStdString(Sql1("SELECT arquivo_tx2 FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = 31001")),
+              t.join(QStringLiteral("\r\n")));
+}
+
+TEST_F(TextoNFe, GoldenReturnWithAuthorisedAndProducerReferences) {
+    Nota(31010, 31010, "situacao = 'A'");
+    Nota(31011, 31011, "origem = 'FE', emitente = 1, especie = 'NFP', id_modelo_documento = 4, id_entidade_dest = 31004, "
+                       "serie = 'A1', tipo_documento = 0, data_emissao = TIMESTAMP '2026-11-05 00:00:00'");
+    Nota(31012, 31012, "finalidade_emissao = 4, natureza_operacao = 'DEVOLUCAO DE VENDA', sequencial_transportadora = NULL, "
+                       "placa_veiculo = NULL, sequencial_romaneio = NULL, tipo_devolucao = 'V'");
+    Item(31012, 31012, 1, 31001, "000", "perc_icms = 12, base_icms = 100, valor_icms = 12");
+    Exec("INSERT INTO kaldo_nfe.nota_fiscal_devolucao VALUES (31012, 31010), (31012, 31011)");
+    Configura();
+    const QStringList t = Tx2(31012);
+    CompararGolden(t, QStringLiteral("nfe_devolucao.tx2"));
+    EXPECT_EQ(FakeEdocServer::ValidarTx2(Lote(t)), QString());
+}
+
+TEST_F(TextoNFe, GoldenImportIndirectExportAndFuelOrigins) {
+    Nota(31020, 31020, "categoria = 31002, sequencial_transportadora = NULL, placa_veiculo = NULL, sequencial_romaneio = NULL");
+    Item(31020, 31020, 1, 31003, "100", "sequencial_item_pedido = 31020, perc_biodiesel = 14, uf_consumo = 'SP', "
+                                        "base_ii = 100, valor_ii = 10, despesa_aduaneira = 1.5, valor_iof = 0");
+    Exec("INSERT INTO kaldo_nfe.item_nota_di VALUES (31020, '2612345678', TIMESTAMP '2026-12-01 00:00:00', 'SANTOS', 'SP', "
+         "TIMESTAMP '2026-12-03 00:00:00', 1, 25.4, 1, 'EXP-77')");
+    Exec("INSERT INTO kaldo_nfe.item_nota_di_adicao VALUES (31020, 1, 1, 'FAB-1', 0), (31020, 2, 1, 'FAB-2', 3.2)");
+    Exec("INSERT INTO kaldo_mat.item_nota_exportacao VALUES (31020, '2612345678901234', '" + Chave(30999) + "', 10)");
+    Exec("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) VALUES (31020, 31020, 31020)");
+    Exec("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, numero_drawnback) VALUES (31020, 31020, '20260012345')");
+    Configura();
+    const QStringList t = Tx2(31020);
+    CompararGolden(t, QStringLiteral("nfe_exportacao.tx2"));
+    EXPECT_EQ(FakeEdocServer::ValidarTx2(Lote(t)), QString());
+}
+
+TEST_F(TextoNFe, GoldenForeignRecipientInHomologation) {
+    Exec("UPDATE kaldo_nfe.parametros SET identificacao_ambiente_nfe = 2 WHERE codigo_empresa = 1");
+    Nota(31030, 31030, "id_entidade_dest = 31003, sequencial_transportadora = NULL, placa_veiculo = NULL, sequencial_romaneio = NULL");
+    Item(31030, 31030, 1, 31001, "041", "cfop = '7101'");
+    Exec("INSERT INTO kaldo_nfe.nota_fiscal_exportacao VALUES (31030, 'SP', 'Porto de Santos', 'Santos')");
+    Configura();
+    Form()->lblAmbiente->SetCaption(QStringLiteral("Homologação"));
+    const QStringList t = Tx2(31030);
+    CompararGolden(t, QStringLiteral("nfe_estrangeiro.tx2"));
+    EXPECT_EQ(FakeEdocServer::ValidarTx2(Lote(t)), QString());
+}
+
+TEST_F(TextoNFe, FiveHundredItemNoteThroughput) {
+    NotaSaida();
+    Exec("INSERT INTO kaldo_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_produto, codigo_produto, descricao, "
+         "ncm, cfop, unidade_medida, quantidade, valor_unitario, valor_total, cst_icms, base_icms, perc_icms, valor_icms, cst_ipi, "
+         "cst_pis, cst_cofins) SELECT 40000 + g, 31001, g + 2, 31001, '31001', 'PICANHA ' || g, '02013000', '5102', 'KG', 1, 10, 10, "
+         "'000', 10, 18, 1.8, '53', '01', '01' FROM generate_series(1, 498) g");
+    Configura();
+    Tx2(31001);   // warm
+    const long long db0 = DatabaseRoundTrips();
+    QElapsedTimer t;
+    t.start();
+    const int n = 3;
+    int itens = 0;
+    for (int i = 0; i < n; ++i) itens = static_cast<int>(Tx2(31001).count(QStringLiteral("INCLUIRITEM")));
+    const double s = t.elapsed() / 1000.0;
+    EXPECT_EQ(itens, 500);
+    std::printf("500-item note: %.2f tx2 texts per second, %lld database round trips per note\n", n / s,
+                (DatabaseRoundTrips() - db0) / n);
+}
