@@ -341,6 +341,7 @@ TEST_F(Romaneio, ReleaseWritesTheListAndLinksItsOrdersReversedForDelivery) {
 }
 
 TEST_F(Romaneio, ReleaseRefusalsRollEverythingBack) {
+    Parametro(1, QStringLiteral("validar_tipo_frete_romaneio"), QStringLiteral("1"));
     AbreRomaneio();
     auto semRomaneio = [&](const QString& numero) {
         EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = ") + numero),
@@ -808,6 +809,14 @@ TEST_F(Romaneio, SaveRulesOfTheLoadListList) {
         {"CODIGO_VEICULO", 23004.0, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
     };
     for (const auto& c : casos) {
+        // A person is checked when the list shows its name (or has no name column).
+        const QString campo = QString::fromLatin1(c.campo);
+        const QString nome = campo == QLatin1String("CODIGO_ENTREGADOR")    ? QStringLiteral("ENTREGADOR_NOME")
+                             : campo == QLatin1String("CODIGO_ENTREGADOR2") ? QStringLiteral("ENTREGADOR_NOME2")
+                             : campo == QLatin1String("CODIGO_MOTORISTA")   ? QStringLiteral("MOTORISTA_NOME")
+                                                                            : QString();
+        r->Edit();
+        if (TField* n = nome.isEmpty() ? nullptr : r->FindField(nome)) n->SetAsString(QStringLiteral("Luiz Fernando Prado"));
         ui.ExpectMessage(mtWarning, QString::fromUtf8(c.mensagem));
         EXPECT_TRUE(grava(c.campo, c.valor).Aborted()) << c.mensagem;
         r->Cancel();
@@ -846,7 +855,7 @@ TEST_F(Romaneio, TransportLookUpsCompleteTheHeader) {
     EXPECT_EQ(valor("ENTREGADOR_NOME"), QStringLiteral("Pedro Henrique Alves"));
     EXPECT_EQ(valor("PLACA_VEICULO"), QStringLiteral("QBA-1D23"));
     EXPECT_EQ(valor("UF_PLACA"), QStringLiteral("MT"));
-    EXPECT_EQ(valor("VEICULO_DESCRICAO"), QStringLiteral("Scania R440 baú frigorífico - "));
+    EXPECT_EQ(valor("VEICULO_DESCRICAO"), QStringLiteral("Scania R440 baú frigorífico"));
     EXPECT_EQ(h->FieldByName(QStringLiteral("CAPACIDADE_CARGA"))->AsFloat(), 28000);
     EXPECT_EQ(f->DBText6->Caption(), QStringLiteral("João Batista da Silva"));
     // Driver only: the typed plate stays, the deliverer is cleared.
