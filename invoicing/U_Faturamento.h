@@ -273,6 +273,11 @@ public:
     double RetornaMaterial(double sequencialProduto);
     bool PossuiItensLote(double sequencialRomaneio);
 
+    // Closing and freight buttons: the load-list detail screen on the chosen row.
+    void b_fechamentoClick(vcl::TObject* Sender);
+    void b_freteClick(vcl::TObject* Sender);
+    void cxRomaneioPropertiesEditValueChanged(vcl::TObject* Sender);
+
     // ---- expedition tab
     void btnLocalizaPedidosClick(vcl::TObject* Sender);
     void btnConcluirExpedicaoClick(vcl::TObject* Sender);
@@ -332,11 +337,6 @@ public:
     void DBEdit8Exit(vcl::TObject* Sender);
     void DBEdit9Exit(vcl::TObject* Sender);
     void DBE_Entregador2Exit(vcl::TObject* Sender);
-
-    // Closing and freight buttons: the load-list detail screen on the chosen row.
-    void b_fechamentoClick(vcl::TObject* Sender);
-    void b_freteClick(vcl::TObject* Sender);
-    void cxRomaneioPropertiesEditValueChanged(vcl::TObject* Sender);
 
     // Delivery order
     void b_ordem_entregaClick(vcl::TObject* Sender);

@@ -22,10 +22,12 @@ LANGUAGE sql STABLE AS $$
 $$;
 GRANT EXECUTE ON FUNCTION kaldo_ven.calcula_peso_itens_pedido(numeric) TO kaldo_user;
 
--- A vehicle's description.
+-- A vehicle's description (its plate has fields of its own wherever it shows).
 CREATE OR REPLACE FUNCTION kaldo_fro.descricao_equipamento(p_codigo numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
-  SELECT e.descricao::varchar FROM kaldo_fro.equipamento e WHERE e.codigo_equipamento = p_codigo
+  SELECT e.descricao::varchar
+    FROM kaldo_fro.equipamento e
+   WHERE e.codigo_equipamento = p_codigo
 $$;
 GRANT EXECUTE ON FUNCTION kaldo_fro.descricao_equipamento(numeric) TO kaldo_user;
 

@@ -217,26 +217,13 @@ CREATE INDEX IF NOT EXISTS nota_saida_desconto_nota ON kaldo_mat.nota_saida_desc
 
 -- Fiscal classification of products (NCM and IPI).
 CREATE TABLE IF NOT EXISTS kaldo_fis.classificacao_fiscal (
-  codigo_classificacao_fiscal numeric PRIMARY KEY
+  id_classificacao_fiscal numeric PRIMARY KEY
 );
 ALTER TABLE kaldo_fis.classificacao_fiscal
-  ADD COLUMN IF NOT EXISTS codigo_classificacao_fiscal numeric,
+  ADD COLUMN IF NOT EXISTS codigo_classificacao varchar(10),
   ADD COLUMN IF NOT EXISTS classificacao_fiscal varchar(20),
   ADD COLUMN IF NOT EXISTS codigo_ncm           varchar(10),
   ADD COLUMN IF NOT EXISTS aliquota_ipi         numeric;
--- The load-list detail keys this table by ID_CLASSIFICACAO_FISCAL, the notes
--- by CODIGO_CLASSIFICACAO_FISCAL: whichever created it, both keys stay equal.
-ALTER TABLE kaldo_fis.classificacao_fiscal ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric;
-CREATE OR REPLACE FUNCTION kaldo_fis.tg_classificacao_fiscal_chaves() RETURNS trigger
-LANGUAGE plpgsql AS $$
-BEGIN
-  NEW.id_classificacao_fiscal := COALESCE(NEW.id_classificacao_fiscal, NEW.codigo_classificacao_fiscal);
-  NEW.codigo_classificacao_fiscal := COALESCE(NEW.codigo_classificacao_fiscal, NEW.id_classificacao_fiscal);
-  RETURN NEW;
-END $$;
-DROP TRIGGER IF EXISTS classificacao_fiscal_chaves ON kaldo_fis.classificacao_fiscal;
-CREATE TRIGGER classificacao_fiscal_chaves BEFORE INSERT OR UPDATE ON kaldo_fis.classificacao_fiscal
-  FOR EACH ROW EXECUTE FUNCTION kaldo_fis.tg_classificacao_fiscal_chaves();
 
 -- ICMS groups: per group, order category and destination state, the tax
 -- situation, rate, reduction, substitution factors and the printed remark.
@@ -263,7 +250,7 @@ ALTER TABLE kaldo_ven.produto
   ADD COLUMN IF NOT EXISTS descricao_faturamento         varchar(100),
   ADD COLUMN IF NOT EXISTS descricao_exportacao          varchar(100),
   ADD COLUMN IF NOT EXISTS tipo_frete                    varchar(1),
-  ADD COLUMN IF NOT EXISTS codigo_classificacao_fiscal   numeric,
+  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal       numeric,
   ADD COLUMN IF NOT EXISTS id_grupo_icms                 numeric,
   ADD COLUMN IF NOT EXISTS peso_embalagem                numeric,
   ADD COLUMN IF NOT EXISTS sequencial_produto_unidade    numeric,

@@ -341,7 +341,6 @@ TEST_F(Romaneio, ReleaseWritesTheListAndLinksItsOrdersReversedForDelivery) {
 }
 
 TEST_F(Romaneio, ReleaseRefusalsRollEverythingBack) {
-    Parametro(1, QStringLiteral("validar_tipo_frete_romaneio"), QStringLiteral("1"));
     AbreRomaneio();
     auto semRomaneio = [&](const QString& numero) {
         EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = ") + numero),
@@ -792,32 +791,29 @@ TEST_F(Romaneio, SaveRulesOfTheLoadListList) {
     r->Cancel();
     EXPECT_TRUE(grava("JUSTIFICATIVA_ALTERACAO_FRETE", QStringLiteral("Tabela nova do contrato")).Ok());
     f->GravandoFreteRomaneio = false;
+    // An entity is checked only with its name present, as the detail screen's look-ups fill it.
     const struct {
         const char* campo;
+        const char* nome;
         Variant valor;
         const char* mensagem;
     } casos[] = {
-        {"SEQUENCIAL_TRANSPORTADORA", 23003.0,
+        {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", 23003.0,
          "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_MOTORISTA", 23004.0,
+        {"CODIGO_MOTORISTA", "MOTORISTA_NOME", 23004.0,
          "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_ENTREGADOR", 23004.0,
+        {"CODIGO_ENTREGADOR", "ENTREGADOR_NOME", 23004.0,
          "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_ENTREGADOR2", 23004.0,
+        {"CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", 23004.0,
          "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_VEICULO", 99999.0, "Atenção! Veículo não localizado. Verifique!"},
-        {"CODIGO_VEICULO", 23004.0, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
+        {"CODIGO_VEICULO", nullptr, 99999.0, "Atenção! Veículo não localizado. Verifique!"},
+        {"CODIGO_VEICULO", nullptr, 23004.0, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
     };
     for (const auto& c : casos) {
-        // A person is checked when the list shows its name (or has no name column).
-        const QString campo = QString::fromLatin1(c.campo);
-        const QString nome = campo == QLatin1String("CODIGO_ENTREGADOR")    ? QStringLiteral("ENTREGADOR_NOME")
-                             : campo == QLatin1String("CODIGO_ENTREGADOR2") ? QStringLiteral("ENTREGADOR_NOME2")
-                             : campo == QLatin1String("CODIGO_MOTORISTA")   ? QStringLiteral("MOTORISTA_NOME")
-                                                                            : QString();
-        r->Edit();
-        if (TField* n = nome.isEmpty() ? nullptr : r->FindField(nome)) n->SetAsString(QStringLiteral("Luiz Fernando Prado"));
         ui.ExpectMessage(mtWarning, QString::fromUtf8(c.mensagem));
+        r->Edit();
+        if (c.nome)
+            if (TField* nome = r->FindField(QString::fromLatin1(c.nome))) nome->SetAsString(QStringLiteral("Inativo"));
         EXPECT_TRUE(grava(c.campo, c.valor).Aborted()) << c.mensagem;
         r->Cancel();
     }
