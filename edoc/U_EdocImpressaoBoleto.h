@@ -105,8 +105,10 @@ public:
     bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
     bool ImprimeBoletoGerado(double SequencialTitulo, bool Visualizar);
     bool ImprimeBoletosGerados(const QStringList& Boletos);
-    // The e-mail of one boleto (the stored file when Caminho is empty).
-    bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar, const QString& Caminho = QString());
+    // Queues the e-mail of one boleto with the PDF at Caminho attached (the
+    // title's stored boleto when it is empty).
+    bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar);
+    bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar);
     void ValidaHomologacaoBoleto(double SequencialTitulo);
     bool ExisteDivergenciaHomologacao() const { return false; }
 
