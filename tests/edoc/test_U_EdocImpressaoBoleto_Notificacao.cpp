@@ -51,6 +51,7 @@ TEST_F(Notificacao, TheRowCarriesTheTemplateWithItsTagsAndTheStoredBoletoAttache
 
 TEST_F(Notificacao, NothingIsReadWhenNotSendingAndACompanySwitchedOffGivesTrue) {
     EnviaEmail();
+    Form();
     const long long antes = DatabaseRoundTrips();
     EXPECT_TRUE(Form()->GerarNotificacaoEnvioBoleto(35201, false));
     EXPECT_EQ(DatabaseRoundTrips(), antes);
