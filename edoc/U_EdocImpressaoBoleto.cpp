@@ -207,10 +207,6 @@ QString TF_eDocImpressaoBoleto::GerarNossoNumeroTitulo() {
                                     QStringLiteral("sequencial_titulo_receber"), titulo));
 }
 
-void TF_eDocImpressaoBoleto::ValidaHomologacaoBoleto(double) {
-    throw Exception(QStringLiteral("Homologação de boleto não disponível nesta versão"));
-}
-
 void TF_eDocImpressaoBoleto::ImprimirBoletoCobreBemX() {
     // The kit's account settings and the charge document are filled by the
     // kit's own printing routines; here the account object prints what it holds.

@@ -51,6 +51,14 @@ extern bool AvisoNotificacaoExibido;
 using TAcabouFaixaNN = std::function<bool(const vcl::Variant& CodigoBanco, const vcl::Variant& SeqContaCorrente)>;
 TAcabouFaixaNN& AcabouFaixaNN();
 
+// The (collection kind, account) pair being checked.
+struct THomologacaoBoleto {
+    double Id_homologacao_boleto = 0;
+    vcl::Variant Homologado;
+    QString Chave_boleto, Data_chave_boleto, Usuario_chave_boleto, Versao_chave_boleto, Descricao_conta;
+    double Sequencial_titulo_receber = 0, Id_especie_cobranca = 0, sequencial_conta_corrente = 0;
+};
+
 class TF_eDocImpressaoBoleto : public TFilter {
     VCL_CLASS(TF_eDocImpressaoBoleto, TFilter)
 public:
@@ -109,8 +117,13 @@ public:
     // title's stored boleto when it is empty).
     bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar);
     bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar);
+    // The homologation control of the title at the boleto query's current row.
     void ValidaHomologacaoBoleto(double SequencialTitulo);
-    bool ExisteDivergenciaHomologacao() const { return false; }
+    // Whether the session's last check left divergences.
+    bool ExisteDivergenciaHomologacao();
+    // The configuration's key text (layout 1: 58 values joined by "|") and the labels of its positions.
+    QString ChaveHomologacao();
+    static const QStringList& RotulosHomologacao();
 
     // The remark variables, in their calling order.
     QString SubstituiNumeroNota(const QString& Texto, double SequencialTitulo);
