@@ -3,6 +3,13 @@
 // diverging title without a boleto.
 #include "tests/edoc/BoletoFixture.h"
 
+#include "edoc/U_Rel_DivergenciaHomologacao.h"
+#include "forms/base/U_Preview.h"
+#include "platform/print/Report.h"
+
+#include <QDir>
+#include <QImage>
+
 using namespace vcl;
 using namespace kaldo;
 using kaldo::test::BoletoTest;
@@ -122,6 +129,46 @@ TEST_F(Homologacao, AnotherSessionsDivergencesSurviveACheck) {
     EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_fin.divergencia_homologacao_boleto WHERE campo_alterado = 'de outra "
                     "estação'"),
               "0");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Homologacao, TheDivergenceReportListsTheChangedFieldsInOrder) {
+    Par();
+    Aviso();
+    ASSERT_EQ(Roda(), QString());
+    Exec("UPDATE kaldo_fin.homologacao_boleto SET homologado = 1");
+    Exec("UPDATE kaldo_fin.banco SET observacao_boleto = 'Outra observação.' WHERE codigo_banco = 341");
+    Exec("UPDATE kaldo_fin.carteira SET carteira_impressao = '112', especie_boleto = 'DMI' WHERE codigo_banco = 341");
+    Exec("UPDATE kaldo_fin.especie_cobranca SET descricao = 'Boleto Itaú' WHERE id_especie_cobranca = 35001");
+    Exec("UPDATE kaldo_fin.agencia SET nome = 'Centro' WHERE codigo_banco = 341");
+    ASSERT_EQ(Roda(), QString());
+    auto relatorio = std::unique_ptr<TF_Rel_DivergenciaHomologacao, TFormFree>(
+        CreateForm<TF_Rel_DivergenciaHomologacao>(nullptr));
+    ui.ExpectModal<TF_Preview>([&](TF_Preview& p) {
+        const TReportDocument& doc = relatorio->ppRelatorio->Document();
+        ASSERT_EQ(doc.Pages.size(), 1u);
+        QStringList campos;
+        for (const TDisplayItem* i : doc.Pages[0].FindAll(QStringLiteral("CAMPO_ALTERADO"))) campos << i->Text;
+        EXPECT_EQ(campos, (QStringList{"Carteira Boleto", "Espécie Boleto", "Observação"}));
+        const QStringList textos = doc.Pages[0].Texts();
+        EXPECT_TRUE(textos.contains("Divergências Homologação Boleto"));
+        EXPECT_TRUE(textos.contains("(01)Frigorífico Kaldo Ltda"));
+        EXPECT_TRUE(textos.contains("341 - Banco 341"));
+        EXPECT_TRUE(textos.contains("1234 - Centro"));
+        EXPECT_TRUE(textos.contains("12345-6 - Frigorífico Kaldo"));
+        EXPECT_TRUE(textos.contains("35001 - Boleto Itaú"));
+        EXPECT_TRUE(textos.contains("VERANTIS Software"));
+        EXPECT_TRUE(textos.contains(UsuarioAtual()));
+        if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            EXPECT_TRUE(relatorio->ppRelatorio->PageImage(1, 96).save(QDir(dir).filePath("divergencia_homologacao.png")));
+        }
+        ui.robot.Click(p.B_Sair);
+    });
+    relatorio->Pr_ImprimeDivergenciaHomologacao();
+    EXPECT_FALSE(relatorio->qryDivergencia->Active());
 }
 
 } // namespace
