@@ -207,15 +207,6 @@ QString TF_eDocImpressaoBoleto::GerarNossoNumeroTitulo() {
                                     QStringLiteral("sequencial_titulo_receber"), titulo));
 }
 
-void TF_eDocImpressaoBoleto::ValidaHomologacaoBoleto(double) {
-    throw Exception(QStringLiteral("Homologação de boleto não disponível nesta versão"));
-}
-
-bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double, bool Enviar, const QString&) {
-    if (!Enviar) return true;
-    throw Exception(QStringLiteral("E-mail de boleto não disponível nesta versão"));
-}
-
 void TF_eDocImpressaoBoleto::ImprimirBoletoCobreBemX() {
     // The kit's account settings and the charge document are filled by the
     // kit's own printing routines; here the account object prints what it holds.
@@ -627,7 +618,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                             Result = false;
                         }
                     } else {
-                        GerarNotificacaoEnvioBoleto(titulo, flagEnviar, caminho);
+                        GerarNotificacaoEnvioBoleto(titulo, caminho, flagEnviar);
                         Result = true;
                     }
                 } catch (...) {

@@ -51,6 +51,14 @@ extern bool AvisoNotificacaoExibido;
 using TAcabouFaixaNN = std::function<bool(const vcl::Variant& CodigoBanco, const vcl::Variant& SeqContaCorrente)>;
 TAcabouFaixaNN& AcabouFaixaNN();
 
+// The (collection kind, account) pair being checked.
+struct THomologacaoBoleto {
+    double Id_homologacao_boleto = 0;
+    vcl::Variant Homologado;
+    QString Chave_boleto, Data_chave_boleto, Usuario_chave_boleto, Versao_chave_boleto, Descricao_conta;
+    double Sequencial_titulo_receber = 0, Id_especie_cobranca = 0, sequencial_conta_corrente = 0;
+};
+
 class TF_eDocImpressaoBoleto : public TFilter {
     VCL_CLASS(TF_eDocImpressaoBoleto, TFilter)
 public:
@@ -105,10 +113,17 @@ public:
     bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
     bool ImprimeBoletoGerado(double SequencialTitulo, bool Visualizar);
     bool ImprimeBoletosGerados(const QStringList& Boletos);
-    // The e-mail of one boleto (the stored file when Caminho is empty).
-    bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar, const QString& Caminho = QString());
+    // Queues the e-mail of one boleto with the PDF at Caminho attached (the
+    // title's stored boleto when it is empty).
+    bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar);
+    bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar);
+    // The homologation control of the title at the boleto query's current row.
     void ValidaHomologacaoBoleto(double SequencialTitulo);
-    bool ExisteDivergenciaHomologacao() const { return false; }
+    // Whether the session's last check left divergences.
+    bool ExisteDivergenciaHomologacao();
+    // The configuration's key text (layout 1: 58 values joined by "|") and the labels of its positions.
+    QString ChaveHomologacao();
+    static const QStringList& RotulosHomologacao();
 
     // The remark variables, in their calling order.
     QString SubstituiNumeroNota(const QString& Texto, double SequencialTitulo);

@@ -3,7 +3,9 @@
 // screens do), on a database given by a libpq connection string. Nothing is
 // asked: a message of the run is written to the error output and ends it; the
 // joined file is named instead of opened.
-//   kaldo-gera-boletos --db CONNINFO (--notas N,N... | --titulos T,T...) [--imprimir]
+//   kaldo-gera-boletos --db CONNINFO (--notas N,N... | --titulos T,T...) [--imprimir] [--enviar]
+// --enviar queues each boleto's e-mail; over titles it also runs the
+// homologation control, as the title screens do.
 #include "core/U_KALDO_SQL.h"
 #include "edoc/U_EdocImpressaoBoleto.h"
 #include "platform/db/db.h"
@@ -23,7 +25,8 @@ using namespace kaldo;
 namespace {
 
 int Uso() {
-    std::fprintf(stderr, "uso: kaldo-gera-boletos --db CONNINFO (--notas N,N... | --titulos T,T...) [--imprimir]\n");
+    std::fprintf(stderr,
+                 "uso: kaldo-gera-boletos --db CONNINFO (--notas N,N... | --titulos T,T...) [--imprimir] [--enviar]\n");
     return 2;
 }
 
@@ -31,7 +34,7 @@ int Uso() {
 
 int main(int argc, char** argv) {
     QString conninfo, notas, titulos;
-    bool imprimir = false;
+    bool imprimir = false, enviar = false;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         const bool temValor = i + 1 < argc;
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
         else if (a == QLatin1String("--notas") && temValor) notas = QString::fromLocal8Bit(argv[++i]);
         else if (a == QLatin1String("--titulos") && temValor) titulos = QString::fromLocal8Bit(argv[++i]);
         else if (a == QLatin1String("--imprimir")) imprimir = true;
+        else if (a == QLatin1String("--enviar")) enviar = true;
         else return Uso();
     }
     if (conninfo.isEmpty() || notas.isEmpty() == titulos.isEmpty()) return Uso();
@@ -67,12 +71,13 @@ int main(int argc, char** argv) {
             auto* f = new TF_eDocImpressaoBoleto(nullptr);
             F_eDocImpressaoBoleto = f;
             f->Imprimir = imprimir ? 1 : 0;
+            f->ImpressaoBoletoPelaTelaTituloReceber = enviar && !titulos.isEmpty();
             bool ok = false;
             try {
                 ok = notas.isEmpty()
-                         ? f->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, Date(), QString(), false, false,
+                         ? f->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, Date(), QString(), false, enviar,
                                           false)
-                         : f->GerenciarGeracaoBoleto(opVisualizar, false, false);
+                         : f->GerenciarGeracaoBoleto(opVisualizar, enviar, false);
             } catch (...) {
                 delete f;
                 throw;
@@ -95,6 +100,11 @@ int main(int argc, char** argv) {
                     << q.FieldByName(QStringLiteral("NOME_ARQUIVO"))->AsString() << "  "
                     << q.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO"))->AsString() << "\n";
             for (const auto& c : ui.shellCalls) out << c.operation << ": " << c.file << "\n";
+            TQuery fila;
+            fila.SetDatabaseName(QStringLiteral("Data_Base"));
+            fila.SQL().SetText(QStringLiteral("SELECT count(*) N FROM KALDO.NOTIFICACAO WHERE ENVIADO = 0"));
+            fila.Open();
+            out << "e-mails na fila: " << fila.FieldByName(QStringLiteral("N"))->AsString() << "\n";
             out.flush();
             status = ok ? 0 : 1;
         } catch (const EAbort&) {

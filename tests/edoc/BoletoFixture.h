@@ -168,6 +168,26 @@ protected:
              "', 'M')");
     }
     void Lista(int chave, int numero) { InsereClausulaIn(chave, numero); }
+    // Company 1 e-mails its boletos with a tagged template of process 36001;
+    // the first customer (entity 36001) has the given finance addresses.
+    void EnviaEmail(const std::string& remetente = "cobranca@kaldo.example",
+                    std::initializer_list<const char*> emails = {"fin@bomcorte.example"}) {
+        Exec("UPDATE kaldo_fin.parametros SET enviar_email_boleto = 1, id_auto_texto = 36001");
+        Exec("DELETE FROM kaldo.processo_notificacao; DELETE FROM kaldo.auto_texto; DELETE FROM kaldo_ven.entidade_email; "
+             "DELETE FROM kaldo.notificacao; DELETE FROM kaldo.notificacao_anexo");
+        Exec("INSERT INTO kaldo.processo_notificacao (id_processo_notificacao, remetente_default) VALUES (36001, NULLIF('" +
+             remetente + "', ''))");
+        Exec("INSERT INTO kaldo.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES (36001, "
+             "36001, 'Boleto <empresa_razao_social> NF <TITULO_NUMERO_NOTA>', 'Prezado <CLIENTE_RAZAO_SOCIAL>, vence "
+             "em <TITULO_DATA_VENCIMENTO>. Anexo: <LISTA_ANEXO>. <CLIENTE_TOTAL_ATRASADOS>Fim')");
+        Exec("UPDATE kaldo_fin.cliente SET id_entidade = codigo_cliente + 1000");
+        int n = 0;
+        for (const char* e : emails)
+            Exec("INSERT INTO kaldo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES (" +
+                 std::to_string(36000 + ++n) + ", 36001, 'FI', '" + e + "')");
+        Exec("INSERT INTO kaldo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES (36099, "
+             "36001, 'CP', 'compras@bomcorte.example')");
+    }
 
     TF_eDocImpressaoBoleto* Form() {
         if (!form) {

@@ -34,6 +34,7 @@ TEST_F(BoletoTest, TheEntryPointChoosesOriginAndOperationByTheCentre) {
     Nota(35102, 901);
     Titulo(35201, 35101, 100);   // in list 10 only
     Titulo(35202, 35102, 100);   // its note in list 9 only
+    EnviaEmail();
     Lista(10, 35201);
     Lista(9, 35102);
     for (const Caso& c : casos) {
@@ -52,14 +53,9 @@ TEST_F(BoletoTest, TheEntryPointChoosesOriginAndOperationByTheCentre) {
                   std::string(c.origem) + (*c.origem == 'A' ? "35202" : "35201"))
             << c.centro << c.op;
         // The operation: with the boleto stored, "N" sends it again.
-        QString erro;
-        try {
-            Form()->GerenciarGeracaoBoleto(c.op, true, false);
-        } catch (const Exception& e) {
-            erro = e.Message();
-        }
-        EXPECT_EQ(erro, c.envia ? QStringLiteral("E-mail de boleto não disponível nesta versão") : QString())
-            << c.centro << c.op;
+        const int antes = Conta("kaldo.notificacao");
+        EXPECT_TRUE(Form()->GerenciarGeracaoBoleto(c.op, true, false));
+        EXPECT_EQ(Conta("kaldo.notificacao") - antes, c.envia ? 1 : 0) << c.centro << c.op;
     }
 }
 

@@ -45,8 +45,7 @@ TEST_F(BoletosCentro, AnSMAccountMakesTheBoletosOfTheNotesThatAreNoDuplicatas) {
               "35201");
     const QStringList log = Log();
     EXPECT_TRUE(log.contains("Iniciando geração e envio dos Boletos...")) << log.join('|').toStdString();
-    // Sending needs the e-mail notification, which this version does not have.
-    EXPECT_TRUE(log.contains("E-mail de boleto não disponível nesta versão")) << log.join('|').toStdString();
+    EXPECT_TRUE(log.contains("Geração dos Boletos Concluída...")) << log.join('|').toStdString();
     EXPECT_EQ(Listas(), 0);
     EXPECT_EQ(F_eDocImpressaoBoleto, nullptr);
 }
