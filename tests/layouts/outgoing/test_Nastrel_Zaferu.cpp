@@ -4,6 +4,7 @@
 #include "layouts/outgoing/U_Nastrel_Zaferu.h"
 #include "core/U_KALDO_SQL.h"
 #include "platform/print/PrinterSink.h"
+#include "platform/print/ReportOutput.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"
 #include "platform/sys/Settings.h"
@@ -15,7 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 using namespace vcl;
 using namespace kaldo;
@@ -148,6 +152,29 @@ TEST_F(Zaferu, TheNoteInModeZeroTakesTheNextNumberPrintsItsMapAndIsWrittenBack) 
     ASSERT_EQ(enviados.size(), 1u);
     EXPECT_FALSE(n->Q_Imprime_Nota->Active());
     ComparaGolden(QStringLiteral("nastrel_zaferu.txt"), n->RDprint->Trabalho().Renderizacao());
+    // The bytes sent, as the golden ESC/P file (the exit time masked in both).
+    QByteArray bytes = enviados[0];
+    static const QRegularExpression relogio(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+    const QString horaSaida = relogio.match(n->RDprint->Trabalho().Renderizacao()).captured(0);
+    ASSERT_FALSE(horaSaida.isEmpty());
+    bytes.replace(horaSaida.toLatin1(), QByteArray("hh:mm:ss"));
+    const QString escp = Golden(QStringLiteral("nastrel_zaferu.escp"));
+    if (qEnvironmentVariableIsSet("KALDO_UPDATE_GOLDEN")) {
+        QFile g(escp);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        g.write(bytes);
+    } else {
+        QFile g(escp);
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll(), bytes);
+    }
+    // The form as a picture and a PDF (tools/shot nastrel-zaferu).
+    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        const TReportDocument doc = n->RDprint->Documento();
+        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("nastrel_zaferu.png")));
+        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("nastrel_zaferu.pdf")));
+    }
     const TRDPagina& p = n->RDprint->Trabalho().Paginas.at(0);
     EXPECT_EQ(p.Linhas, 96);
     EXPECT_EQ(p.Colunas, 150);
@@ -258,4 +285,31 @@ TEST_F(Zaferu, ForeignCustomerFiveInstalmentsAndTheDispatch) {
     EXPECT_EQ(em(19, 79), QStringLiteral("906-5"));
     EXPECT_EQ(em(19, 12), QStringLiteral("<nada>"));
     EXPECT_EQ(em(66, 118), QStringLiteral("000906"));
+}
+
+TEST_F(Zaferu, PagesPerSecondToEscPAndToPdf) {
+    TF_Nota_Faturada* n = Prepara({kNotaGerada});
+    EsperaSetup();
+    Impressao_Nota_Saida_Nastrel_Zaferu(&F_Nota_Faturada);
+    const std::vector<TRDItem> itens = n->RDprint->Trabalho().Paginas.at(0).Itens;
+    // 200 Zaferu pages in one job.
+    TRDprint& rd = *n->RDprint;
+    rd.Abrir();
+    for (int p = 0; p < 200; ++p) {
+        if (p > 0) rd.Novapagina();
+        for (const TRDItem& i : itens) rd.ImpF(i.Linha, i.Coluna, i.Texto, i.Fonte);
+    }
+    ASSERT_EQ(rd.Trabalho().Paginas.size(), 200u);
+    QElapsedTimer relogio;
+    relogio.start();
+    const QByteArray bytes = rd.EscP();
+    const qint64 msEscP = std::max<qint64>(1, relogio.elapsed());
+    relogio.restart();
+    QTemporaryDir pdfDir;
+    WriteReportPdf(rd.Documento(), pdfDir.filePath(QStringLiteral("zaferu200.pdf")));
+    const qint64 msPdf = std::max<qint64>(1, relogio.elapsed());
+    rd.Descarta();
+    EXPECT_GT(bytes.size(), 200 * 1000);
+    std::printf("Zaferu, 200 pages: ESC/P %lld ms (%.0f pages/s), PDF %lld ms (%.0f pages/s)\n",
+                static_cast<long long>(msEscP), 200000.0 / msEscP, static_cast<long long>(msPdf), 200000.0 / msPdf);
 }
