@@ -4,11 +4,13 @@
 #include "layouts/outgoing/U_ImpressaoNotaSaidaAvulsaServicoLostrevin.h"
 #include "platform/print/PrinterSink.h"
 #include "platform/print/RDprint.h"
+#include "platform/print/ReportOutput.h"
 #include "platform/print/RDprintForms.h"
 #include "platform/sys/Settings.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/ScreenFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -139,6 +141,13 @@ TEST_F(Lostrevin, TwoServiceInvoicesWithAPageBreakAndTheirDocumentsMarked) {
     EXPECT_EQ(q->Fields()[0]->AsString(), QStringLiteral("A,A"));
     EXPECT_FALSE(tela.Q_NotaSaida->Active());
     EXPECT_FALSE(rd.Aberto());
+    // The first page as a picture and the job as a PDF (tools/shot lostrevin).
+    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        const TReportDocument doc = rd.Documento();
+        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("lostrevin.png")));
+        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("lostrevin.pdf")));
+    }
 }
 
 TEST_F(Lostrevin, AnEmptySelectionPrintsNothingAndAMissingDatasetIsAnError) {
