@@ -220,6 +220,8 @@ CREATE TABLE IF NOT EXISTS kaldo_fis.classificacao_fiscal (
   codigo_classificacao_fiscal numeric PRIMARY KEY
 );
 ALTER TABLE kaldo_fis.classificacao_fiscal
+  ADD COLUMN IF NOT EXISTS codigo_classificacao_fiscal numeric,
+  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal     numeric,
   ADD COLUMN IF NOT EXISTS classificacao_fiscal varchar(20),
   ADD COLUMN IF NOT EXISTS codigo_ncm           varchar(10),
   ADD COLUMN IF NOT EXISTS aliquota_ipi         numeric;
