@@ -6,6 +6,7 @@
 // arguments and 3 when the library's entry point reported an error.
 #include <libpq-fe.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -34,6 +35,8 @@ struct Options {
     std::string snapshot;
     bool modeless = false;
     bool offscreen = false;
+    std::string imprime;   // a print export of the stand-alone invoices
+    std::string notas;     // its notes, "K,K,..."
 };
 
 void usage(FILE* to) {
@@ -48,6 +51,10 @@ void usage(FILE* to) {
         "                       the library's last window closes\n"
         "  --offscreen          no display: Qt's offscreen platform\n"
         "  --snapshot FILE.png  save the first window the library shows to FILE.png and close it\n"
+        "  --imprime EXPORT     run a print export of the stand-alone invoices instead of the\n"
+        "                       invoicing screen, with the host objects of the library's host kit;\n"
+        "                       the printer's set-up is confirmed as shown\n"
+        "  --notas K,...        the notes of --imprime (its list, key 3)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);
@@ -67,6 +74,8 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--language") ok = value(o.language);
         else if (a == "--company") ok = value(o.company);
         else if (a == "--snapshot") ok = value(o.snapshot);
+        else if (a == "--imprime") ok = value(o.imprime);
+        else if (a == "--notas") ok = value(o.notas);
         else if (a == "--modeless") o.modeless = true;
         else if (a == "--offscreen") o.offscreen = true;
         else if (a == "-h" || a == "--help") { usage(stdout); std::exit(0); }
@@ -146,6 +155,46 @@ private:
     QString file_;
     bool taken_ = false;
 };
+
+// Confirms the printer's set-up window of a print run, as the user would.
+class ConfirmaConfiguracao : public QObject {
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::Show) {
+            auto* w = qobject_cast<QWidget*>(obj);
+            if (w && w->isWindow() && w->windowTitle() == QStringLiteral("Configuração da Impressora")) {
+                QPointer<QWidget> guard(w);
+                QTimer::singleShot(0, w, [guard] {
+                    if (!guard) return;
+                    for (QAbstractButton* b : guard->findChildren<QAbstractButton*>())
+                        if (QString(b->text()).remove(QLatin1Char('&')) == QLatin1String("OK")) {
+                            b->click();
+                            return;
+                        }
+                });
+            }
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+};
+
+// The notes of --imprime under key 3, the list the stand-alone invoices read.
+bool writeNotes(PGconn* c, const std::string& notas) {
+    if (!exec(c, "delete from kaldo.clausula_in where chave = 3", {})) return false;
+    size_t start = 0;
+    while (start <= notas.size()) {
+        const size_t comma = notas.find(',', start);
+        const std::string key = notas.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) {
+            std::fprintf(stderr, "kaldo-host: bad note key '%s' in --notas\n", key.c_str());
+            return false;
+        }
+        if (!exec(c, "insert into kaldo.clausula_in (chave, numero) values (3, $1::numeric)", {key})) return false;
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return true;
+}
 
 bool LibraryWindowOpen() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -261,7 +310,35 @@ int main(int argc, char** argv) {
     if (!o.snapshot.empty()) app.installEventFilter(&snap);
 
     dbsync(nullptr, conn, nullptr);
-    executa(nullptr, o.modeless ? 0 : 1);
+    if (!o.imprime.empty()) {
+        using KitFn = void* (*)();
+        using ImprimeFn = void (*)(void*, void*);
+        auto tela = reinterpret_cast<KitFn>(dlsym(lib, "kaldo_kit_tela_nota_avulsa"));
+        auto rdprint = reinterpret_cast<KitFn>(dlsym(lib, "kaldo_kit_rdprint"));
+        auto imprime = reinterpret_cast<ImprimeFn>(dlsym(lib, o.imprime.c_str()));
+        if (!tela || !rdprint || !imprime) {
+            std::fprintf(stderr, "kaldo-host: %s lacks %s or the host kit\n", o.lib.c_str(), o.imprime.c_str());
+            libexit();
+            dlclose(lib);
+            PQfinish(conn);
+            return 1;
+        }
+        if (o.notas.empty() || !writeNotes(conn, o.notas)) {
+            std::fputs("kaldo-host: --imprime needs --notas K,...\n", stderr);
+            libexit();
+            dlclose(lib);
+            PQfinish(conn);
+            return 2;
+        }
+        ConfirmaConfiguracao confirma;
+        app.installEventFilter(&confirma);
+        void* objetoTela = tela();
+        void* objetoRd = rdprint();
+        if (objetoTela && objetoRd) imprime(objetoTela, objetoRd);
+        app.removeEventFilter(&confirma);
+    } else {
+        executa(nullptr, o.modeless ? 0 : 1);
+    }
     if (o.modeless && LibraryWindowOpen()) {
         LastWindowWatcher watcher;
         app.installEventFilter(&watcher);

@@ -21,6 +21,7 @@ class TPanel;
 class TPopupMenu;
 class TPrintDialog;
 class TQuery;
+class TRDprint;
 class TSpeedButton;
 class TUpdateSQL;
 struct TRect;
@@ -96,6 +97,9 @@ public:
                 *Q_Impressao_Duplicata_Vaskomerlin = nullptr, *Q_Titulo_Observacao = nullptr;
     vcl::TPrintDialog* PrintDialog1 = nullptr;
     TExtenso* Extenso1 = nullptr;
+    // The dot-matrix printers of the layouts, with their design geometry.
+    vcl::TRDprint *RDprint = nullptr, *RDprint1 = nullptr, *RDprint2 = nullptr, *RDprint3 = nullptr,
+                  *RDprint4 = nullptr, *RDPrintDup = nullptr;
 
     // Fields, in declaration order
     bool Permite_Cancelar = false;
@@ -148,6 +152,8 @@ public:
     void b_SelecionarClick(vcl::TObject* Sender);
     void b_imprime_notaClick(vcl::TObject* Sender);
     void b_imprime_duplicataClick(vcl::TObject* Sender);
+    // The user cancelled a print job: the running layout ends silently.
+    void RDprintCancel(vcl::TObject* Sender);
 
     // The line of business of the current note's company is FRIG or SOAP.
     bool EmpresaFrigorifico();

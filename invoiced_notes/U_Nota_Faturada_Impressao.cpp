@@ -10,6 +10,7 @@
 #include "invoicing/U_Faturamento.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
+#include "platform/print/RDprint.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBGrids.h"
@@ -95,7 +96,37 @@ void TF_Nota_Faturada::CriaConsultasImpressao() {
     Q_Duplicata_Marchant = q("Q_Duplicata_Marchant", sql::Duplicata_Marchant);
     Q_Impressao_Duplicata_Vaskomerlin = q("Q_Impressao_Duplicata_Vaskomerlin", sql::Impressao_Duplicata_Vaskomerlin);
     Q_Titulo_Observacao = q("Q_Titulo_Observacao", nullptr);
+
+    struct Desenho {
+        TRDprint* TF_Nota_Faturada::*membro;
+        const char* nome;
+        int linhas, colunas;
+        TTamanhoLPP lpp;
+        TFonteTamanho cpp;
+    };
+    const Desenho desenhos[] = {
+        {&TF_Nota_Faturada::RDprint, "RDprint", 72, 170, Seis, S20cpp},
+        {&TF_Nota_Faturada::RDprint1, "RDprint1", 64, 80, Oito, S17cpp},
+        {&TF_Nota_Faturada::RDprint2, "RDprint2", 66, 80, Seis, S12cpp},
+        {&TF_Nota_Faturada::RDprint3, "RDprint3", 66, 80, Seis, S12cpp},
+        {&TF_Nota_Faturada::RDprint4, "RDprint4", 66, 80, Seis, S10cpp},
+        {&TF_Nota_Faturada::RDPrintDup, "RDPrintDup", 36, 80, Seis, S10cpp},
+    };
+    for (const Desenho& d : desenhos) {
+        auto* rd = Make<TRDprint>(this, QString::fromLatin1(d.nome));
+        rd->SetTamanhoQteLinhas(d.linhas);
+        rd->SetTamanhoQteColunas(d.colunas);
+        rd->SetTamanhoQteLPP(d.lpp);
+        rd->SetFonteTamanhoPadrao(d.cpp);
+        rd->SetPortaComunicacao(QStringLiteral("LPT1"));
+        rd->SetAcentuacao(Transliterate);
+        rd->OpcoesPreview.Preview = false;
+        this->*d.membro = rd;
+    }
+    RDprint->OnCancel = Method(this, &TF_Nota_Faturada::RDprintCancel);
 }
+
+void TF_Nota_Faturada::RDprintCancel(TObject*) { Abort(); }
 
 // The configured layout, called with the address of the form's global. The
 // key list goes into the layouts' SQL, so it must be keys and commas only.

@@ -3,6 +3,7 @@
 // inside the numbering reservation.
 #include "core/Extenso.h"
 #include "core/ReservaNumeroNota.h"
+#include "platform/print/RDprint.h"
 #include "invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"
 #include "tests/invoiced_notes/NotaFaturadaFixture.h"
 
@@ -141,6 +142,37 @@ TEST_F(Interface, AmountInWordsIsTheCoreComponentWithTheRealWords) {
         e->SetValue(c.valor);
         EXPECT_EQ(e->Text(), QString::fromUtf8(c.texto)) << c.valor;
     }
+}
+
+TEST_F(Interface, DotMatrixPrintersWithTheirDesignValues) {
+    TF_Nota_Faturada* n = F_Nota_Faturada;
+    struct Caso {
+        TRDprint* rd;
+        const char* nome;
+        int linhas, colunas;
+        TTamanhoLPP lpp;
+        TFonteTamanho cpp;
+    } casos[] = {
+        {n->RDprint, "RDprint", 72, 170, Seis, S20cpp},   {n->RDprint1, "RDprint1", 64, 80, Oito, S17cpp},
+        {n->RDprint2, "RDprint2", 66, 80, Seis, S12cpp},  {n->RDprint3, "RDprint3", 66, 80, Seis, S12cpp},
+        {n->RDprint4, "RDprint4", 66, 80, Seis, S10cpp},  {n->RDPrintDup, "RDPrintDup", 36, 80, Seis, S10cpp},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NE(c.rd, nullptr);
+        EXPECT_EQ(c.rd->Name(), QString::fromLatin1(c.nome));
+        EXPECT_EQ(c.rd->TamanhoQteLinhas(), c.linhas);
+        EXPECT_EQ(c.rd->TamanhoQteColunas(), c.colunas);
+        EXPECT_EQ(c.rd->TamanhoQteLPP(), c.lpp);
+        EXPECT_EQ(c.rd->FonteTamanhoPadrao(), c.cpp);
+        EXPECT_EQ(c.rd->PortaComunicacao(), QStringLiteral("LPT1"));
+        EXPECT_EQ(c.rd->Acentuacao(), Transliterate);
+        EXPECT_FALSE(c.rd->OpcoesPreview.Preview);
+        EXPECT_EQ(c.rd->FonteGrafica(), sCourierNew);
+    }
+    // A cancelled job ends the running layout silently.
+    ASSERT_TRUE(static_cast<bool>(n->RDprint->OnCancel));
+    EXPECT_THROW(n->RDprint->OnCancel(n->RDprint), EAbort);
 }
 
 TEST_F(Interface, HeaderQueryHasItsColumnsInOrderAndTakesTheLayoutsCondition) {

@@ -14,7 +14,9 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/db.h"
 #include "platform/lang/lang.h"
+#include "platform/print/PrinterSink.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ImgList.h"
 #include "platform/ui/TestUi.h"
@@ -563,4 +565,52 @@ TEST(KaldoHost, SetsItsSessionsConventionsAfterConnecting) {
     PQfinish(admin);
     ASSERT_TRUE(terminou);
     EXPECT_EQ(chamadas, "kaldo_t_host ISO, DMY") << host.readAllStandardError().toStdString();
+}
+
+TEST(KaldoHost, PrintsTheStandAloneServiceInvoicesThroughTheHostKit) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    for (const char* l : {
+             "delete from kaldo.kaldo_session_dados",
+             "delete from kaldo_ven.entidade where id_entidade = 37001",
+             "insert into kaldo_ven.entidade (id_entidade, ativa, nome, tipo_entidade) values (37001, 1, 'Granja Santa Rita', 'J')",
+             "delete from kaldo_fin.cliente where codigo_cliente = 37001",
+             "insert into kaldo_fin.cliente (codigo_cliente, id_entidade, endereco, cidade, uf, cgc, inscricao_estadual)"
+             " values (37001, 37001, 'Estrada da Guarita, km 8', 'Várzea Grande', 'MT', '37003003000137', '13.370.003-0')",
+             "delete from kaldo_nfe.nota_fiscal where id_nota_fiscal in (37001, 37002)",
+             "insert into kaldo_nfe.nota_fiscal (id_nota_fiscal, situacao) values (37001, 'D'), (37002, 'D')",
+             "delete from kaldo_mat.nota_saida where sequencial_nota_saida in (37002, 37003)",
+             "insert into kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, origem, situacao,"
+             " data_emissao, valor_total, id_nota_fiscal) values (37002, 701, 37001, 'M', 'G', timestamp '2025-01-15',"
+             " 1850, 37001), (37003, 702, 37001, 'M', 'G', timestamp '2025-01-16', 420, 37002)",
+             "delete from kaldo_mat.item_nota_servico where sequencial_item_nota_servico between 37001 and 37003",
+             "insert into kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
+             " sequencial_produto, descricao, codigo_unidade_medida, quantidade, valor_unitario, valor_total) values"
+             " (37001, 37002, 3701, 'Abate de bovinos', 'UN', 25, 60, 1500), (37002, 37002, 3702, 'Desossa', 'UN', 1, 350, 350),"
+             " (37003, 37003, 3703, 'Armazenagem em câmara fria', 'UN', 14, 30, 420)",
+         })
+        Sql(admin, l);
+    QTemporaryDir dir;
+    // "LPT1" goes to a PDF file in the installation's print folder.
+    const QString ini = dir.filePath("kaldo.ini");
+    vcl::SetSettingsFileName(ini);
+    vcl::WriteSetting(vcl::kRDprintChave, "PastaArquivos", dir.path());
+    vcl::WriteSetting(vcl::kRDprintDestinos, "LPT1", "arquivo:notas.pdf");
+    vcl::SetSettingsFileName({});
+    const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--imprime",
+                               "ex_impressao_nota_saida_avulsa_servico_Lostrevin", "--notas", "37002,37003"},
+                              {}, {{"KALDO_SETTINGS_FILE", ini}, {"TZ", "America/Sao_Paulo"}});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile pdf(dir.filePath("notas.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << r.err.toStdString();
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_EQ(Scalar(admin, "select string_agg(situacao, ',' order by id_nota_fiscal) from kaldo_nfe.nota_fiscal"
+                            " where id_nota_fiscal in (37001, 37002)"),
+              "A,A");
+    // A bad key list is refused before anything runs.
+    const HostRun ruim = RunHost({"--db", conninfo, "--offscreen", "--imprime",
+                                  "ex_impressao_nota_saida_avulsa_servico_Lostrevin", "--notas", "37002;drop"},
+                                 {}, {{"KALDO_SETTINGS_FILE", ini}, {"TZ", "America/Sao_Paulo"}});
+    EXPECT_EQ(ruim.exitCode, 2) << ruim.err.toStdString();
+    PQfinish(admin);
 }

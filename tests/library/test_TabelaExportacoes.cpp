@@ -349,10 +349,14 @@ TEST(TabelaExportacoes, SharedLibraryExportsEntryPointsAndLiveEntriesOnly) {
     QSet<QString> exportados;
     for (const QString& linha : QString::fromLocal8Bit(nm.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         const QStringList partes = linha.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (partes.size() == 3) exportados.insert(partes[2]);
+        // Versioned names read "DBSync@@KALDO_1"; the version nodes are absolute symbols.
+        if (partes.size() == 3 && partes[1] != QLatin1String("A"))
+            exportados.insert(partes[2].section(QLatin1Char('@'), 0, 0));
     }
+    // The host kit's two entries, in their own version node, beside them.
     QSet<QString> esperados = {QStringLiteral("DBSync"), QStringLiteral("executa_faturamento"),
-                               QStringLiteral("LibExit")};
+                               QStringLiteral("LibExit"), QStringLiteral("kaldo_kit_tela_nota_avulsa"),
+                               QStringLiteral("kaldo_kit_rdprint")};
     for (const TExportacao& e : TabelaExportacoes().Entradas()) {
         if (e.Ativa()) esperados.insert(QString::fromLatin1(e.Nome));
     }

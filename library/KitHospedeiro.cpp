@@ -1,0 +1,80 @@
+// The host kit: two entries that hand kaldo-host the objects a print export
+// of the stand-alone invoices takes from the real host (its stand-alone
+// invoice screen with the three datasets the layout reads, and a dot-matrix
+// component). They are not print exports; only kaldo-host uses them. The
+// objects belong to the application and go with LibExit.
+#include "library/TabelaExportacoes.h"
+#include "platform/db/db.h"
+#include "platform/print/RDprint.h"
+#include "platform/ui/Forms.h"
+
+namespace {
+
+using namespace vcl;
+
+// The stand-in of the host's "Nota Fiscal de Saída Manual" screen: the
+// invoices listed under key 3, their service items and their ISS row.
+class TTelaNotaAvulsaHospedeiro : public TComponent {
+public:
+    explicit TTelaNotaAvulsaHospedeiro(TComponent* owner) : TComponent(owner) {
+        SetName(QStringLiteral("F_Nota_Avulsa"));
+        auto q = [this](const char* nome, const char* texto) {
+            auto* c = new TQuery(this);
+            c->SetName(QString::fromLatin1(nome));
+            c->SetDatabaseName(QStringLiteral("Data_Base"));
+            c->SQL().SetText(QString::fromUtf8(texto));
+        };
+        q("Q_NotaSaida", R"(SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA,
+       KALDO_VEN.CODIGO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,
+       KALDO_VEN.DESCRICAO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,
+       N.DATA_EMISSAO, concat(E.ID_ENTIDADE, ' - ', E.NOME) NOME_CLIENTE, E.TIPO_ENTIDADE TIPO_PESSOA,
+       COALESCE(PR.ENDERECO, C.ENDERECO) ENDERECO_CLIENTE, COALESCE(PR.CIDADE, C.CIDADE) CIDADE_CLIENTE,
+       CASE WHEN PR.SEQUENCIAL_PROPRIEDADE IS NULL AND C.UF = 'EX' THEN NULL ELSE COALESCE(PR.UF, C.UF) END UF_CLIENTE,
+       CASE WHEN C.UF = 'EX' THEN NULL ELSE KALDO.SO_NUMERO(C.CGC) END CNPJ_CLIENTE,
+       CASE WHEN PR.SEQUENCIAL_PROPRIEDADE IS NULL AND C.UF = 'EX' THEN NULL ELSE C.INSCRICAO_ESTADUAL END
+         INSCRICAO_ESTADUAL_CLIENTE,
+       N.OBSERVACOES_CORPO, N.VALOR_TOTAL
+  FROM KALDO_MAT.NOTA_SAIDA N
+  JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+  JOIN KALDO_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE
+  LEFT JOIN KALDO_PEC.PROPRIEDADE_RURAL PR ON PR.SEQUENCIAL_PROPRIEDADE = N.SEQUENCIAL_PROPRIEDADE
+ WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 3)
+   AND N.ORIGEM = 'M'
+ ORDER BY N.SEQUENCIAL_NOTA_SAIDA)");
+        q("Q_Itens", R"(SELECT to_char(I.SEQUENCIAL_PRODUTO, 'FM000000') CODIGO_PRODUTO,
+       CASE WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN I.PESO ELSE I.QUANTIDADE END QUANTIDADE,
+       I.DESCRICAO, I.VALOR_UNITARIO, I.VALOR_TOTAL
+  FROM KALDO_MAT.ITEM_NOTA_SERVICO I
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+ ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO)");
+        q("Q_Tributacao", R"(SELECT DISTINCT T.ID_TRIBUTACAO_SAIDA, T.BASE BASE_CALCULO, T.ALIQUOTA,
+       T.VALOR IMPOSTO_DEBITADO
+  FROM KALDO_FIS.TRIBUTACAO_SAIDA T
+ WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+   AND T.CODIGO_TIPO_IMPOSTO = 11 AND T.CODIGO_TIPO_TRIBUTACAO = 1
+ ORDER BY T.ID_TRIBUTACAO_SAIDA)");
+    }
+};
+
+template <class F>
+void* Kit(const char* nome, F cria) {
+    void* objeto = nullptr;
+    auto chamada = [&] { objeto = cria(); };
+    kaldo::ExecutaChamadaDoHospedeiro(nome, [](void* c) { (*static_cast<decltype(chamada)*>(c))(); }, &chamada);
+    return objeto;
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) void* kaldo_kit_tela_nota_avulsa() {
+    return Kit("kaldo_kit_tela_nota_avulsa",
+               [] { return static_cast<TComponent*>(new TTelaNotaAvulsaHospedeiro(Application)); });
+}
+
+extern "C" __attribute__((visibility("default"))) void* kaldo_kit_rdprint() {
+    return Kit("kaldo_kit_rdprint", [] {
+        auto* rd = new TRDprint(Application);
+        rd->SetName(QStringLiteral("RDprint_Hospedeiro"));
+        return static_cast<TComponent*>(rd);
+    });
+}
