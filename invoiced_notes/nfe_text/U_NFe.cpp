@@ -1,0 +1,445 @@
+#include "invoiced_notes/nfe_text/U_NFe.h"
+
+#include "core/Rotinas.h"
+#include "core/U_KALDO.h"
+#include "invoiced_notes/nfe_text/U_NFe_SQL.h"
+#include "platform/db/db.h"
+#include "platform/sys/Codec1252.h"
+#include "platform/sys/Formats.h"
+#include "platform/ui/ui.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace kaldo {
+
+using namespace vcl;
+
+TF_NFe* F_NFe = nullptr;
+
+namespace {
+
+TLabel* Rotulo(TF_NFe* f, const QString& nome, const QString& caption, int top) {
+    auto* l = new TLabel(f);
+    l->SetName(nome);
+    l->SetParent(f);
+    l->SetCaption(caption);
+    l->SetLeft(16);
+    l->SetTop(top);
+    l->SetVisible(false);
+    return l;
+}
+
+TQuery* Consulta(TF_NFe* f, const QString& nome, const QString& sql) {
+    auto* q = new TQuery(f);
+    q->SetName(nome);
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().SetText(sql);
+    return q;
+}
+
+void Negrito(TLabel* l, bool negrito) {
+    l->Font()->SetStyle(negrito ? TFontStyles() << fsBold : TFontStyles());
+}
+
+// A value never splits a record nor a line.
+QString Limpo(QString v) {
+    v.replace(QLatin1Char('|'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return v;
+}
+
+// A record: its identifier, then every field, each followed by a bar.
+QString Registro(const QString& id, const QStringList& campos) {
+    QString r = id + QLatin1Char('|');
+    for (const QString& c : campos) r += Limpo(c) + QLatin1Char('|');
+    return r + QLatin1Char('\r');
+}
+
+QStringList Campos(TQuery* q, std::initializer_list<const char*> nomes) {
+    QStringList l;
+    for (const char* n : nomes) l << q->FieldByName(QLatin1String(n))->AsString();
+    return l;
+}
+
+// Guarded step: the prefix, a carriage return and the step's message.
+template <class F>
+void Passo(const char* prefixo, F&& f) {
+    try {
+        f();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception(QString::fromUtf8(prefixo) + QLatin1Char('\r') + e.Message());
+    }
+}
+
+const char* kInfCpl = R"(SELECT /*PRG#8110*/ OBSERVACAO FROM (
+SELECT 1 parte, 0 ordem, concat('VALOR DO ICMS DESCONTADO R$ ',
+       replace(replace(replace(to_char(round(sum(round((I.BASE_CALCULO_ICMS - round(I.BASE_CALCULO_ICMS * COALESCE(I.ALIQUOTA_REDUCAO, 0) / 100, 2))
+       * I.ALIQUOTA_ICMS_NFE / 100, 2)), 2), 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.')) OBSERVACAO
+  FROM KALDO_MAT.NOTA_SAIDA NS
+  JOIN KALDO_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+  JOIN KALDO_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+ WHERE :TPNF = 'F' AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND PE.VENDA_ORGAO_PUBLICO = 1
+HAVING sum(I.BASE_CALCULO_ICMS) IS NOT NULL
+UNION ALL
+SELECT DISTINCT 2, T.ID_TRIBUTACAO_SAIDA, concat('Nat. Op.: ', lpad(CAST(T.CODIGO_NATUREZA_OPERACAO AS text), 4, '0'),
+       ' Base Calc. Prod.: ', replace(replace(replace(to_char(T.BASE, 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.'),
+       ' Valor ', CASE T.TIPO_IMPOSTO WHEN 1 THEN 'ICMS' WHEN 3 THEN 'PIS' ELSE 'COFINS' END,
+       ' Prod.: ', replace(replace(replace(to_char(T.VALOR, 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.'),
+       ' Aliq.: ', replace(replace(replace(to_char(T.ALIQUOTA, 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.'),
+       ' ', substr(T.OBSERVACAO, 1, 20), '; ')
+  FROM KALDO_MAT.NOTA_SAIDA NS
+  JOIN KALDO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+  JOIN KALDO_FIS.TRIBUTACAO_SAIDA T ON T.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+ WHERE :TPNF IN ('F', 'A') AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND T.TIPO_IMPOSTO IN (1, 3, 4) AND T.TIPO_TRIBUTACAO = 1
+   AND COALESCE(CP.CALCULA_ICMS_SOBRE_FRETE, 0) = 0 AND COALESCE(CP.CATEGORIA_SEROSA, 0) = 0
+) x ORDER BY parte, ordem)";
+
+} // namespace
+
+TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
+    SetName(QStringLiteral("F_NFe"));
+    SetCaption(QStringLiteral(" Nota Fiscal Eletrônica"));
+    SetClientWidth(263);
+    SetClientHeight(114);
+    SetPosition(poScreenCenter);
+    SetBorderIcons(TBorderIcons() << biSystemMenu);
+    lblBuscandoNFs = Rotulo(this, QStringLiteral("lblBuscandoNFs"), QStringLiteral("Buscando dados das Notas Fiscais"), 12);
+    lblMontandoNFe = Rotulo(this, QStringLiteral("lblMontandoNFe"), QStringLiteral("Montando estrutura do arquivo NFe"), 32);
+    lblGravandoNFe = Rotulo(this, QStringLiteral("lblGravandoNFe"), QStringLiteral("Gravando arquivo NFe"), 52);
+    GaugeProgressao = new TProgressBar(this);
+    GaugeProgressao->SetName(QStringLiteral("GaugeProgressao"));
+    GaugeProgressao->SetParent(this);
+    GaugeProgressao->SetBounds(16, 80, 231, 20);
+    Q_NF = Consulta(this, QStringLiteral("Q_NF"), QString());
+    Q_NFItem = Consulta(this, QStringLiteral("Q_NFItem"), QString());
+    Q_infCpl = Consulta(this, QStringLiteral("Q_infCpl"), QString::fromUtf8(kInfCpl));
+    Q_Titulo = Consulta(this, QStringLiteral("Q_Titulo"), QString::fromUtf8(nfe_sql::kTitulo));
+}
+
+TF_NFe::~TF_NFe() {
+    if (F_NFe == this) F_NFe = nullptr;
+}
+
+QString TF_NFe::textoNota(const QString& tpnf, long long numero, const QString& observacoes) {
+    TQuery* n = Q_NF;
+    QString t;
+    t += Registro(QStringLiteral("A"), Campos(n, {"versao", "id"}));
+    QStringList b = Campos(n, {"cUF", "cNF", "natOp", "indPag"});
+    b << QStringLiteral("55") << n->FieldByName(QStringLiteral("serie"))->AsString() << QString::number(numero)
+      << n->FieldByName(QStringLiteral("dEmi"))->AsString() << n->FieldByName(QStringLiteral("dSaiEnt"))->AsString()
+      << QStringLiteral("1") << n->FieldByName(QStringLiteral("cMunFG"))->AsString() << n->FieldByName(QStringLiteral("tpImp"))->AsString()
+      << QStringLiteral("1") << n->FieldByName(QStringLiteral("cDV"))->AsString() << n->FieldByName(QStringLiteral("tpAmb"))->AsString()
+      << QStringLiteral("1") << QStringLiteral("3") << n->FieldByName(QStringLiteral("verProc"))->AsString();
+    t += Registro(QStringLiteral("B"), b);
+    QStringList c = Campos(n, {"xNome", "xFant", "IE"});
+    c << QStringLiteral(" ") << n->FieldByName(QStringLiteral("IM"))->AsString() << n->FieldByName(QStringLiteral("CNAE"))->AsString();
+    t += Registro(QStringLiteral("C"), c);
+    t += Registro(QStringLiteral("C02"), Campos(n, {"CNPJ"}));
+    QStringList c05 = Campos(n, {"xLgr", "nro"});
+    c05 << QStringLiteral(" ") << Campos(n, {"xBairro", "cMun", "xMun", "UF", "CEP"}) << QStringLiteral("1058") << QStringLiteral("BRASIL")
+        << n->FieldByName(QStringLiteral("fone"))->AsString();
+    t += Registro(QStringLiteral("C05"), c05);
+    t += Registro(QStringLiteral("E"), Campos(n, {"xNomedest", "IEdest", "ISUF"}));
+    t += Registro(QStringLiteral("E") + n->FieldByName(QStringLiteral("TAG_E02_03"))->AsString(), Campos(n, {"CNPJdest"}));
+    t += Registro(QStringLiteral("E05"), Campos(n, {"xLgrdest", "nrodest", "xCpldest", "xBairrodest", "cMundest", "xMundest", "UFdest",
+                                                   "CEPdest", "cPaisdest", "xPaisdest", "fonedest"}));
+    if (!n->FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->AsString().isEmpty()) {
+        QStringList g = Campos(n, {"CNPJentr", "xLgrentr", "nroentr"});
+        g << QStringLiteral(" ") << Campos(n, {"xBairroentr", "cMunentr", "xMunentr", "UFentr"});
+        t += Registro(QStringLiteral("G"), g);
+    }
+
+    Passo(" - Erro ao selecionar os dados do(s) item(ns) da nota: ", [&] {
+        Q_NFItem->Close();
+        Q_NFItem->ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).SetValue(n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->Value());
+        Q_NFItem->Open();
+    });
+    for (TQuery* i = Q_NFItem; !i->Eof(); i->Next()) {
+        t += Registro(QStringLiteral("H"), Campos(i, {"nItem", "infAdProd"}));
+        t += Registro(QStringLiteral("I"), Campos(i, {"cProd", "cEAN", "xProd", "NCM", "EX_TIPI", "genero", "CFOP", "uCom", "qCom", "vUnCom",
+                                                     "vProd", "cEANtrib", "uTrib", "qTrib", "vUnTrib", "vFrete", "vSeg", "vDesc"}));
+        t += QStringLiteral("M|\rN|\r");
+        const QString cst = i->FieldByName(QStringLiteral("CST"))->AsString();
+        QStringList nf = Campos(i, {"orig", "CST"});
+        const long long cstNum = StrToIntDef(cst, -1);
+        if (cst == QLatin1String("00")) nf << Campos(i, {"modBC", "vBC", "pICMS", "vICMS"});
+        else if (cst == QLatin1String("10"))
+            nf << Campos(i, {"modBC", "vBC", "pICMS", "vICMS", "modBCST", "pMVast", "pRedBCST", "vBCST", "pICMSST", "vICMSST"});
+        else if (cst == QLatin1String("20")) nf << Campos(i, {"modBC", "pRedBC", "vBC", "pICMS", "vICMS"});
+        else if (cst == QLatin1String("30")) nf << Campos(i, {"modBCST", "pMVast", "pRedBCST", "vBCST", "pICMSST", "vICMSST"});
+        else if (cstNum == 40 || cstNum == 41 || cstNum == 50) {
+        } else if (cst == QLatin1String("51")) nf << Campos(i, {"modBC", "pRedBC", "vBC", "pICMS", "vICMS"});
+        else if (cst == QLatin1String("60")) nf << Campos(i, {"vBCST", "vICMSST"});
+        else if (cst == QLatin1String("70") || cst == QLatin1String("90"))
+            nf << Campos(i, {"modBC", "pRedBC", "vBC", "pICMS", "vICMS", "modBCST", "pMVast", "pRedBCST", "vBCST", "pICMSST", "vICMSST"});
+        else
+            throw Exception(QStringLiteral("Nota %1, item %2: situação tributária de ICMS %3 fora do leiaute da NF-e.")
+                                .arg(n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->AsString(),
+                                     i->FieldByName(QStringLiteral("nItem"))->AsString(), cst));
+        t += Registro(QStringLiteral("N") + i->FieldByName(QStringLiteral("TAG_N"))->AsString(), nf);
+        if (i->FieldByName(QStringLiteral("CRIA_TAG_O"))->AsString() == QLatin1String("SIM")) {
+            t += Registro(QStringLiteral("O"), Campos(i, {"clEnq", "CNPJProd", "cSelo", "qSelo", "cEnq"}));
+            const long long ipi = StrToIntDef(i->FieldByName(QStringLiteral("CST_IPI"))->AsString(), -1);
+            const bool tributado = ipi == 0 || ipi == 49 || ipi == 50 || ipi == 99;
+            t += Registro(QStringLiteral("O") + i->FieldByName(QStringLiteral("TAG_O07_O08"))->AsString(),
+                          tributado ? Campos(i, {"CST_IPI", "vIPI"}) : Campos(i, {"CST_IPI"}));
+            if (tributado) t += Registro(QStringLiteral("O10"), Campos(i, {"vBCIPI", "pIPI"}));
+        }
+        // PIS (Q, R) and COFINS (S): the same table on their own columns.
+        auto contribuicao = [&](const QString& grupo, const char* tag, const char* cstCol, const char* vbc, const char* p, const char* v,
+                                const char* qbc, const char* aliq, const QString& seguinte) {
+            QString r = grupo + QStringLiteral("|\r");
+            const QString s = i->FieldByName(QLatin1String(cstCol))->AsString();
+            const long long k = StrToIntDef(s, -1);
+            const QString id = grupo + i->FieldByName(QLatin1String(tag))->AsString();
+            if (k == 1 || k == 2) r += Registro(id, Campos(i, {cstCol, vbc, p, v}));
+            else if (k == 3) r += Registro(id, Campos(i, {cstCol, qbc, aliq, v}));
+            else if (k == 4 || k == 6 || k == 7 || k == 8 || k == 9) r += Registro(id, Campos(i, {cstCol}));
+            else if (k == 99) r += Registro(id, Campos(i, {cstCol, v})) + Registro(seguinte, Campos(i, {vbc, p}));
+            else
+                throw Exception(QStringLiteral("Nota %1, item %2: situação tributária de %3 %4 fora do leiaute da NF-e.")
+                                    .arg(n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->AsString(),
+                                         i->FieldByName(QStringLiteral("nItem"))->AsString(),
+                                         grupo == QLatin1String("Q") ? QStringLiteral("PIS") : QStringLiteral("COFINS"), s));
+            return r;
+        };
+        t += contribuicao(QStringLiteral("Q"), "TAG_Q", "CST_PIS", "vBC_PIS", "pPIS", "vPIS", "qBCProd", "vAliqProd", QStringLiteral("Q07"));
+        if (StrToIntDef(i->FieldByName(QStringLiteral("CST_PIS"))->AsString(), -1) != 7) {
+            t += Registro(QStringLiteral("R"), Campos(i, {"vPIS"}));
+            t += Registro(QStringLiteral("R02"), Campos(i, {"vBC_PIS", "pPIS"}));
+        }
+        t += contribuicao(QStringLiteral("S"), "TAG_S", "CST_CONFINS", "vBC_COFINS", "pCOFINS", "vCOFINS", "qBCProd_COFINS",
+                          "vAliqProd_COFINS", QStringLiteral("S07"));
+    }
+
+    t += QStringLiteral("W|\r");
+    t += Registro(QStringLiteral("W02"), Campos(n, {"vBC_ICMS", "vICMS", "vBCST_ICMS", "vST", "vProd", "vFrete", "vSeg", "vDesc", "vII", "vIPI",
+                                                   "vPIS", "vCOFINS", "vOutro", "vNF"}));
+    t += Registro(QStringLiteral("X"), Campos(n, {"modFrete"}));
+    QStringList x03 = Campos(n, {"xNome_TRANS", "IE_TRANS", "xEnder_TRANS", "UF_TRANS", "xMun_TRANS"});
+    if (x03[1] == QLatin1String("ISENTO")) x03[1] = QStringLiteral(" ");
+    t += Registro(QStringLiteral("X03"), x03);
+    // The registration column carries its record's identifier and bar.
+    const QString cpfCnpj = n->FieldByName(QStringLiteral("CPF_CNPJ_TRANS"))->AsString();
+    const int barra = static_cast<int>(cpfCnpj.indexOf(QLatin1Char('|')));
+    t += cpfCnpj.left(barra + 1) + Limpo(cpfCnpj.mid(barra + 1)) + QStringLiteral("|\r");
+    t += Registro(QStringLiteral("X18"), Campos(n, {"placa", "UF_placa", "RNTC"}));
+    t += Registro(QStringLiteral("X26"), Campos(n, {"qVol", "esp", "marca", "nVol", "pesoL", "pesoB"}));
+    if (tpnf == QLatin1String("F")) t += Registro(QStringLiteral("X33"), Campos(n, {"nLacre"}));
+    t += QStringLiteral("Y|\r");
+    Passo(" - Erro ao selecionar as informações do(s) título(s): ", [&] {
+        Q_Titulo->Close();
+        Q_Titulo->ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).SetValue(n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->Value());
+        Q_Titulo->ParamByName(QStringLiteral("NFAT")).SetAsString(QString::number(numero));
+        Q_Titulo->Open();
+    });
+    if (Q_Titulo->IsEmpty()) t += Registro(QStringLiteral("Y02"), {QString(), QString(), QString(), QString()});
+    else t += Registro(QStringLiteral("Y02"), Campos(Q_Titulo, {"NFAT", "VORIG", "VDESC", "VLIQ"}));
+    for (; !Q_Titulo->Eof(); Q_Titulo->Next()) t += Registro(QStringLiteral("Y07"), Campos(Q_Titulo, {"NDUP", "DVENC", "VDUP"}));
+    t += Registro(QStringLiteral("Z"), {n->FieldByName(QStringLiteral("infAdFisco"))->AsString(),
+                                        n->FieldByName(QStringLiteral("infCpl"))->AsString() + observacoes});
+    return t;
+}
+
+void TF_NFe::gravarTextoNota(const QString& tpnf, const QString& sequencial, const QString& texto) {
+    const bool saida = tpnf == QLatin1String("F") || tpnf == QLatin1String("A") || tpnf == QLatin1String("DE");
+    const QString tabela = saida ? QStringLiteral("KALDO_MAT.ARQUIVO_TEXTO_NFE") : QStringLiteral("KALDO_MAT.ARQUIVO_TEXTO_NFE_ENTRADA");
+    const QString chave = saida ? QStringLiteral("SEQUENCIAL_NOTA_SAIDA") : QStringLiteral("SEQUENCIAL_NOTA_ENTRADA");
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().Add(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + chave +
+                QStringLiteral(", NFE, DATA_CRIACAO, USUARIO_CRIACAO) VALUES (:SEQUENCIAL_NOTA, :NOTA, LOCALTIMESTAMP(0), upper(session_user))"));
+    q.SQL().Add(QStringLiteral("ON CONFLICT (") + chave +
+                QStringLiteral(") DO UPDATE SET NFE = EXCLUDED.NFE, DATA_CRIACAO = EXCLUDED.DATA_CRIACAO, USUARIO_CRIACAO = EXCLUDED.USUARIO_CRIACAO"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).SetAsString(sequencial);
+    q.ParamByName(QStringLiteral("NOTA")).SetAsMemo(QStringLiteral("NOTA FISCAL|1|\r") + texto);
+    q.ExecSQL();
+}
+
+void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, double nfini, int funcaoEmissor) {
+    // Only the outgoing invoices' sources are in this version.
+    if (tpnf != QLatin1String("F")) throw Exception(tpnf + QStringLiteral(" não disponível nesta versão"));
+    try {
+        arquivoGerado.clear();
+        linhasSemArquivo = 0;
+        GaugeProgressao->SetMax(count);
+        GaugeProgressao->SetPosition(0);
+        lblBuscandoNFs->SetCaption(count < 2 ? QStringLiteral("Buscando dados da Nota Fiscal") : QStringLiteral("Buscando dados das Notas Fiscais"));
+        for (TLabel* l : {lblBuscandoNFs, lblMontandoNFe, lblGravandoNFe}) l->SetVisible(false);
+
+        TQuery par;
+        par.SetDatabaseName(QStringLiteral("Data_Base"));
+        par.SQL().Add(QStringLiteral("SELECT /*PRG #8110*/ P.PASTA_DESTINO_NFE, P.IDENTIFICACAO_AMBIENTE_NFE, TRIM(P.IP_NFE) IP_NFE, "
+                                     "TRIM(CAST(P.PORTA_NFE AS text)) PORTA_NFE, P.TIPO_EMISSOR, P.IMPRIME_DANFE_CONFERENCIA "));
+        par.SQL().Add(QStringLiteral("  FROM KALDO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+        par.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(EmpresaAtual());
+        par.Open();
+        const QString pasta = par.IsEmpty() ? QString() : par.FieldByName(QStringLiteral("PASTA_DESTINO_NFE"))->AsString();
+        const long long ambiente = par.IsEmpty() ? 0 : par.FieldByName(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE"))->AsInteger();
+        const QString ip = par.IsEmpty() ? QString() : par.FieldByName(QStringLiteral("IP_NFE"))->AsString();
+        const QString porta = par.IsEmpty() ? QString() : par.FieldByName(QStringLiteral("PORTA_NFE"))->AsString();
+        const long long emissor = par.IsEmpty() ? 0 : par.FieldByName(QStringLiteral("TIPO_EMISSOR"))->AsInteger();
+        const long long danfe = par.IsEmpty() ? 0 : par.FieldByName(QStringLiteral("IMPRIME_DANFE_CONFERENCIA"))->AsInteger();
+
+        // The request and what each requested note is.
+        TMnota pedidas{};
+        int linhas = 0;
+        LimpaClausulaIn(1);
+        TQuery busca;
+        busca.SetDatabaseName(QStringLiteral("Data_Base"));
+        busca.SQL().SetLines({QStringLiteral("SELECT /*PRG #8110*/ to_char(N.NOTA_SAIDA, 'FM000000000') NOTA, lpad(N.SERIE, 3, '0') SERIE,"),
+                              QStringLiteral("       substr(concat(C.CODIGO_CLIENTE, ' - ', C.RAZAO_SOCIAL), 1, 40) DESTINATARIO"),
+                              QStringLiteral("  FROM KALDO_MAT.NOTA_SAIDA N JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"),
+                              QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA"),
+                              QStringLiteral(" ORDER BY N.SERIE, N.NOTA_SAIDA")});
+        for (int i = 0; i < count && i < 200; ++i) {
+            InsereClausulaIn(1, nronf[static_cast<size_t>(i)]);
+            busca.Close();
+            busca.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).SetAsInteger(nronf[static_cast<size_t>(i)]);
+            busca.Open();
+            if (busca.IsEmpty()) continue;
+            pedidas[static_cast<size_t>(linhas)] = {QString::number(nronf[static_cast<size_t>(i)]), busca.FieldByName(QStringLiteral("NOTA"))->AsString(),
+                                                    busca.FieldByName(QStringLiteral("SERIE"))->AsString(),
+                                                    busca.FieldByName(QStringLiteral("DESTINATARIO"))->AsString()};
+            ++linhas;
+        }
+
+        Q_NF->SQL().SetText(QString::fromUtf8(nfe_sql::kNF_Faturamento));
+        Q_NFItem->SQL().SetText(QString::fromUtf8(nfe_sql::kNFItem_Faturamento));
+        lblBuscandoNFs->SetVisible(true);
+        Negrito(lblBuscandoNFs, true);
+        Application->ProcessMessages();
+        Passo(" - Erro ao selecionar os dados da(s) nota(s): ", [&] {
+            Q_NF->Close();
+            Q_NF->Open();
+            Q_NF->First();
+        });
+
+        QStringList processadas;
+        long long menor = 999999999, maior = 0;
+        QString textoRun, romaneio;
+        if (!Q_NF->IsEmpty()) {
+            if (funcaoEmissor == 1) {
+                SetVisible(true);
+                Negrito(lblBuscandoNFs, false);
+                lblMontandoNFe->SetVisible(true);
+                Negrito(lblMontandoNFe, true);
+                Application->ProcessMessages();
+            }
+            LimpaClausulaIn(2);
+            if (emissor == 1) {
+                for (; !Q_NF->Eof(); Q_NF->Next()) InsereClausulaIn(2, Q_NF->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->Value());
+            } else {
+                for (; !Q_NF->Eof(); Q_NF->Next()) {
+                    InsereClausulaIn(2, Q_NF->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
+                    GaugeProgressao->SetPosition(GaugeProgressao->Position() + 1);
+                    const QString sequencial = Q_NF->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->AsString();
+                    processadas << sequencial;
+                    QString obs;
+                    Passo(" - Erro ao selecionar as informações adicionais da nota: ", [&] {
+                        Q_infCpl->Close();
+                        Q_infCpl->ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).SetValue(Q_NF->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->Value());
+                        Q_infCpl->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(Q_NF->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
+                        Q_infCpl->ParamByName(QStringLiteral("TPNF")).SetAsString(tpnf);
+                        Q_infCpl->Open();
+                        for (; !Q_infCpl->Eof(); Q_infCpl->Next()) obs += Q_infCpl->FieldByName(QStringLiteral("OBSERVACAO"))->AsString() + QLatin1Char(' ');
+                    });
+                    obs = obs.left(4344);
+                    long long numero;
+                    if (tpnf == QLatin1String("F") && nfini > -1 && ambiente == 2) {
+                        numero = static_cast<long long>(nfini);
+                        nfini += 1;
+                    } else {
+                        numero = StrToIntDef(Q_NF->FieldByName(QStringLiteral("nNF"))->AsString(), 0);
+                    }
+                    if (emissor == 2) {
+                        menor = std::min(menor, numero);
+                        maior = std::max(maior, numero);
+                        const QString texto = RemoveAcentosImpressao(textoNota(tpnf, numero, obs));
+                        Passo(" - Erro ao registro de log: ", [&] { gravarTextoNota(tpnf, sequencial, texto); });
+                        textoRun += texto;
+                        romaneio = Q_NF->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
+                    }
+                }
+            }
+            Negrito(lblMontandoNFe, false);
+            lblGravandoNFe->SetVisible(true);
+            Negrito(lblGravandoNFe, true);
+            Application->ProcessMessages();
+            if (emissor == 2) {
+                static const QRegularExpression proibidos(QStringLiteral("[\\\\/:*?\"<>|]"));
+                const QString usuario = QString(UsuarioAtual()).remove(proibidos);
+                QString sufixo;
+                if (tpnf == QLatin1String("F")) sufixo = QString(QStringLiteral("(Romaneio_") + romaneio + QLatin1Char(')')).remove(proibidos);
+                const QString nome = QStringLiteral("NFe_") + QString::number(menor) + QLatin1Char('-') + QString::number(maior) + QLatin1Char('_') +
+                                     usuario + QLatin1Char('_') + FormatDateTime(QStringLiteral("ddmmyyyyhhnnss"), DataHoraServidor()) + sufixo +
+                                     QStringLiteral(".txt");
+                const QString caminho = QDir(QString(pasta).replace(QLatin1Char('\\'), QLatin1Char('/'))).filePath(nome);
+                // Written whole to a temporary file and renamed: a failure leaves no half file.
+                QSaveFile arquivo(caminho);
+                if (!arquivo.open(QIODevice::WriteOnly))
+                    throw Exception(QStringLiteral("Não foi possível criar o arquivo ") + caminho + QStringLiteral(": ") + arquivo.errorString());
+                const QByteArray bytes = ToWindows1252(QStringLiteral("NOTA FISCAL|") + QString::number(processadas.size()) + QStringLiteral("|\r") + textoRun);
+                if (arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+                    throw Exception(QStringLiteral(" - Erro ao salvar o arquivo: ") + nome + QStringLiteral("\rVerifique se o caminho ") + pasta +
+                                    QStringLiteral(" está acessível.\r") + arquivo.errorString());
+                arquivoGerado = caminho;
+                MessageDlg(QStringLiteral("Arquivo ") + nome + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta, mtInformation, mbOKOnly);
+            }
+            Negrito(lblGravandoNFe, false);
+        }
+        if (emissor == 2) {
+            for (int i = 0; i < linhas; ++i) {
+                const auto& p = pedidas[static_cast<size_t>(i)];
+                if (processadas.contains(p[0])) continue;
+                notasSemArquivo[static_cast<size_t>(linhasSemArquivo++)] = {p[0], QStringLiteral("Nota: ") + p[1], QStringLiteral("Série: ") + p[2],
+                                                                            QStringLiteral("Destinatário: ") + p[3]};
+            }
+            if (linhasSemArquivo > 0) {
+                // The notes without text, in the order they were asked for.
+                QString lista;
+                for (int i = 0; i < linhasSemArquivo; ++i) {
+                    const auto& r = notasSemArquivo[static_cast<size_t>(i)];
+                    lista += QLatin1Char('\r') + r[1] + QStringLiteral("  ") + r[2] + QStringLiteral("  ") + r[3];
+                }
+                MessageDlg(QStringLiteral("Não foi gerado arquivo NF-e para a(s) nota(s) abaixo:") + lista, mtWarning, mbOKOnly);
+            }
+        }
+        Close();
+        if (funcaoEmissor == 1 && emissor == 1 && danfe == 1) {
+            TQuery r;
+            r.SetDatabaseName(QStringLiteral("Data_Base"));
+            r.SQL().Add(QStringLiteral("SELECT 1 FROM KALDO_NFE.VW_NFE2 WHERE ID_NOTA_FISCAL IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 2) LIMIT 1"));
+            r.Open();
+            if (!r.IsEmpty() &&
+                MessageDlg(QStringLiteral("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?"), mtConfirmation, mbYesNo) == mrYes) {
+                // Only a host name or address and a port make the emitter's page.
+                bool ok = false;
+                const int p = porta.toInt(&ok);
+                const QUrl url(QStringLiteral("http://") + ip + QLatin1Char(':') + porta + QStringLiteral("/kaldo-nfe/"), QUrl::StrictMode);
+                static const QRegularExpression nomeHost(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,62})(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,62}))*$"));
+                const bool hostValido = !ip.isEmpty() && (!QHostAddress(ip).isNull() || nomeHost.match(ip).hasMatch());
+                if (!ok || p < 1 || p > 65535 || !hostValido || !url.isValid())
+                    MessageDlg(QStringLiteral("Endereço do emissor de NF-e inválido nos Parâmetros Comerciais: ") + ip + QLatin1Char(':') + porta,
+                               mtWarning, mbOKOnly);
+                else
+                    Ui().ShellExecute(QStringLiteral("open"), url.toString(), QString(), QString());
+            }
+        }
+        LimpaClausulaIn(2);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception(e.Message());
+    }
+}
+
+} // namespace kaldo

@@ -1,0 +1,56 @@
+// TF_NFe: the NF-e text run for the outside emitter. For a set of notes of one
+// kind it writes each note's pipe-separated text (kept per note and in one
+// file per run) or, for an emitter with its own page, only collects the notes.
+#pragma once
+
+#include "invoiced_notes/GeracaoNFe.h"
+
+#include "platform/ui/Forms.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace vcl {
+class TLabel;
+class TProgressBar;
+class TQuery;
+}
+
+namespace kaldo {
+
+// One row per note: key, number, series, recipient.
+using TMnota = std::array<std::array<QString, 4>, 200>;
+
+class TF_NFe : public vcl::TForm {
+    VCL_CLASS(TF_NFe, vcl::TForm)
+public:
+    explicit TF_NFe(vcl::TComponent* owner);
+    ~TF_NFe() override;
+
+    vcl::TLabel* lblBuscandoNFs = nullptr;
+    vcl::TLabel* lblMontandoNFe = nullptr;
+    vcl::TLabel* lblGravandoNFe = nullptr;
+    vcl::TProgressBar* GaugeProgressao = nullptr;
+    vcl::TQuery* Q_NF = nullptr;
+    vcl::TQuery* Q_NFItem = nullptr;
+    vcl::TQuery* Q_infCpl = nullptr;
+    vcl::TQuery* Q_Titulo = nullptr;
+
+    void gerarNFe(const TNronf& nronf, int count, const QString& tpnf, double nfini, int funcaoEmissor);
+
+    // What the last run did (for the screen that called it and for tests).
+    QString arquivoGerado;
+    TMnota notasSemArquivo{};
+    int linhasSemArquivo = 0;
+
+private:
+    // The records of the current note of Q_NF, numbered `numero`.
+    QString textoNota(const QString& tpnf, long long numero, const QString& observacoes);
+    void gravarTextoNota(const QString& tpnf, const QString& sequencial, const QString& texto);
+};
+
+extern TF_NFe* F_NFe;
+
+} // namespace kaldo
