@@ -61,6 +61,8 @@ protected:
             "VALUES (33001, 'ABC-1234', 'SP', 'L77', 'João')");
         Sql("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, codigo_unidade_medida) "
             "VALUES (33001, ' 1001 ', 'PICANHA', 'KG')");
+        Sql("DELETE FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 5933; "
+            "INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES (5933, 'Venda de mercadoria')");
         for (int i = 1; i <= 3; ++i) Nota(33000 + i, 100 + i);
         Sql("SELECT kaldo_pkg_kaldo.set_empresa(33001)", conn);
     }
@@ -96,10 +98,10 @@ protected:
             "valor_unitario, codigo_natureza_operacao, situacao_tributaria_icms, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, "
             "situacao_tributaria_pis, base_calculo_pis, aliquota_percentual_pis, valor_pis_nfe, situacao_tributaria_cofins, "
             "base_calculo_cofins, aliquota_percentual_cofins, valor_cofins_nfe) VALUES (" + s + ", " + s +
-            ", 33001, 10, 10, 5102, 0, 100, 18, 18, 1, 100, 1.65, 1.65, 1, 100, 7.6, 7.6)");
+            ", 33001, 10, 10, 5933, 0, 100, 18, 18, 1, 100, 1.65, 1.65, 1, 100, 7.6, 7.6)");
         if (tributada)
             Sql("INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao, "
-                "codigo_natureza_operacao, base, aliquota, valor) VALUES (" + s + ", " + s + ", 1, 1, 5102, 100, 18, 18)");
+                "codigo_natureza_operacao, base, aliquota, valor) VALUES (" + s + ", " + s + ", 1, 1, 5933, 100, 18, 18)");
     }
     TF_NFe* Form() {
         if (!f) f = CreateForm<TF_NFe>(nullptr);
@@ -141,7 +143,7 @@ TEST_F(TextoNFe, ANoteWritesItsRecordsKeepsItsCopyAndTheFile) {
     ASSERT_GE(linhas.size(), 10);
     EXPECT_EQ(linhas[0], "NOTA FISCAL|1|");
     EXPECT_EQ(linhas[1].left(8), "A|4.00|N");
-    EXPECT_TRUE(linhas[2].startsWith("B|35|000033001|5102|0|55|1|101|2026-12-17|2026-12-17|1|3550308|1|1|")) << linhas[2].toStdString();
+    EXPECT_TRUE(linhas[2].startsWith("B|35|000033001|Venda de mercadoria|0|55|1|101|2026-12-17|2026-12-17|1|3550308|1|1|")) << linhas[2].toStdString();
     EXPECT_EQ(linhas[3], "C|Frigorifico Texto Ltda| |111222333444| | | |");
     EXPECT_EQ(linhas[4], "C02|11222333000181|");
     EXPECT_EQ(linhas[5], "C05|Rua das Carnes|100| |Centro|3550308|Sao Paulo|SP|01310100|1058|BRASIL|1133334444|");
@@ -157,7 +159,7 @@ TEST_F(TextoNFe, ANoteWritesItsRecordsKeepsItsCopyAndTheFile) {
     EXPECT_TRUE(texto.contains("\rY|\rY02|||||\r"));   // no titles
     EXPECT_TRUE(texto.contains("Romaneio: 33001. ")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Motorista: Joao. "));
-    EXPECT_TRUE(texto.contains("Nat. Op.: 5102 Base Calc. Prod.: 100,00 Valor ICMS Prod.: 18,00 Aliq.: 18,00"));
+    EXPECT_TRUE(texto.contains("Nat. Op.: 5933 Base Calc. Prod.: 100,00 Valor ICMS Prod.: 18,00 Aliq.: 18,00"));
     EXPECT_FALSE(texto.contains('\n'));
     // The copy kept for the note.
     EXPECT_EQ(QString::fromStdString(Um("SELECT nfe FROM kaldo_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 33001")),
