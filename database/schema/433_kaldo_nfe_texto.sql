@@ -69,13 +69,3 @@ ALTER TABLE kaldo_fis.pais
   ADD COLUMN IF NOT EXISTS descricao    varchar(60);
 ALTER TABLE kaldo.config_kaldo ADD COLUMN IF NOT EXISTS recupera_ipi numeric;
 
--- Fiscal classifications are keyed by id on the load-list detail and by code
--- on the invoiced notes: both columns, neither one the only key.
-ALTER TABLE kaldo_fis.classificacao_fiscal
-  ADD COLUMN IF NOT EXISTS codigo_classificacao_fiscal numeric,
-  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal     numeric,
-  ADD COLUMN IF NOT EXISTS classificacao_fiscal        varchar(20),
-  ADD COLUMN IF NOT EXISTS aliquota_ipi                numeric;
-ALTER TABLE kaldo_fis.classificacao_fiscal DROP CONSTRAINT IF EXISTS classificacao_fiscal_pkey;
-ALTER TABLE kaldo_fis.classificacao_fiscal ALTER COLUMN id_classificacao_fiscal DROP NOT NULL;
-ALTER TABLE kaldo_fis.classificacao_fiscal ALTER COLUMN codigo_classificacao_fiscal DROP NOT NULL;
