@@ -91,13 +91,15 @@ CREATE TABLE IF NOT EXISTS kaldo_rh.funcionario_subordinado (
   codigo_funcionario numeric,
   codigo_subordinado numeric
 );
+CREATE SEQUENCE IF NOT EXISTS kaldo_ven.sq_entidade_email START 900000;
 CREATE TABLE IF NOT EXISTS kaldo_ven.entidade_email (
-  id_entidade_email numeric PRIMARY KEY
+  id_entidade_email numeric PRIMARY KEY DEFAULT nextval('kaldo_ven.sq_entidade_email')
 );
 ALTER TABLE kaldo_ven.entidade_email
-  ADD COLUMN IF NOT EXISTS id_entidade numeric,
-  ADD COLUMN IF NOT EXISTS email       varchar(100),
-  ADD COLUMN IF NOT EXISTS tipo_mail   varchar(2);
+  ADD COLUMN IF NOT EXISTS id_entidade     numeric,
+  ADD COLUMN IF NOT EXISTS email           varchar(200),
+  ADD COLUMN IF NOT EXISTS tipo_mail       varchar(2),
+  ADD COLUMN IF NOT EXISTS id_cliente_mail numeric;
 
 -- Billing files of customers: the configured routine and the send requests.
 CREATE TABLE IF NOT EXISTS kaldo_ven.arquivo_faturamento (
@@ -155,9 +157,10 @@ CREATE SEQUENCE IF NOT EXISTS kaldo_nfe.sq_nota_fiscal START 900000;
 
 -- The last note number per company and kind.
 CREATE TABLE IF NOT EXISTS kaldo_mat.contador_numero_nfe (
-  codigo_empresa numeric,
-  tipo           varchar(10),
-  ultimo_numero  numeric
+  codigo_empresa numeric     NOT NULL,
+  tipo           varchar(10) NOT NULL,
+  ultimo_numero  numeric     NOT NULL DEFAULT 0,
+  PRIMARY KEY (codigo_empresa, tipo)
 );
 
 -- Receivable and payable titles of the notes.

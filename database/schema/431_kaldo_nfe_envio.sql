@@ -93,6 +93,7 @@ CREATE TABLE IF NOT EXISTS kaldo_ven.entidade_email (
   tipo_mail   varchar(2) NOT NULL,
   id_cliente_mail numeric
 );
+ALTER TABLE kaldo_ven.entidade_email ADD COLUMN IF NOT EXISTS id_cliente_mail numeric;
 ALTER TABLE kaldo_ven.transportadora
   ADD COLUMN IF NOT EXISTS id_entidade numeric;
 ALTER TABLE kaldo_fin.cliente

@@ -358,7 +358,7 @@ ALTER TABLE kaldo_ven.conta_corrente_entidade
 -- The NF-e numbers of each company and kind ("NS" outgoing notes).
 CREATE TABLE IF NOT EXISTS kaldo_mat.contador_numero_nfe (
   codigo_empresa numeric     NOT NULL,
-  tipo           varchar(2)  NOT NULL,
+  tipo           varchar(10) NOT NULL,
   ultimo_numero  numeric     NOT NULL DEFAULT 0,
   PRIMARY KEY (codigo_empresa, tipo)
 );
