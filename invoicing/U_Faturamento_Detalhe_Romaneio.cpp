@@ -187,11 +187,11 @@ void TF_Faturamento_Detalhe_Romaneio::CriaControles() {
     btnEncerrar->SetCaption(QStringLiteral("&Fechar Romaneio"));
     btnEncerrar->SetHint(QStringLiteral("Encerrar / Reabrir Encerramento do Frete"));
     btnEncerrar->SetShowHint(true);
-    // Their commands come with the weights import, freight closing and
-    // load-list closing.
+    // Their commands come with the weights import and the freight closing.
     for (TControl* c : std::initializer_list<TControl*>{cbImportarPesos, B_ImportarPesos, b_CalcularFrete,
-                                                        b_FecharFrete, btnEncerrar})
+                                                        b_FecharFrete})
         c->SetVisible(false);
+    btnEncerrar->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick);
 
     pgc_dados_gerais = Cria<TPageControl>(this, this, "pgc_dados_gerais", 0, 40, 1100, 730);
     pgc_dados_gerais->SetAlign(alClient);
@@ -737,6 +737,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 
     // 22: freight retention comes with the freight per order.
     vReterICMSFrete = false;
+    cPedidoFrete = std::make_unique<TPedidoFrete>();
 
     // 23
     colNrLote->SetVisible(Q_Parametros->FieldByName(QStringLiteral("INF_NUMERO_LOTE_PRODUTO"))->AsInteger() == 1);
@@ -898,6 +899,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& A
     if (Action == caNone) return;
     if (Q_Item_Pedido->Active() && (Q_Item_Pedido->State() == dsEdit || Q_Item_Pedido->State() == dsInsert))
         Q_Item_Pedido->Post();
+    cPedidoFrete.reset();
     if (Romaneio()) Campo("PLACA_VEICULO")->SetEditMask(QString());
 }
 

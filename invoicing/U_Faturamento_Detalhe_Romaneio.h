@@ -7,6 +7,8 @@
 
 #include "forms/base/C_DetailGrid2.h"
 
+#include <memory>
+
 namespace vcl {
 class TCheckBox;
 class TDataSet;
@@ -28,6 +30,19 @@ class TcxGridDBTableView;
 }
 
 namespace kaldo {
+
+// The ICMS retained on the freight of one order of the load list.
+class TPedidoFrete {
+public:
+    double FSeqPedido = 0;   // KALDO_VEN.PEDIDO key
+    double FBase = 0;        // the order's freight
+    double FAliquota = 0;    // ICMS rate in percent
+    double FCFOP = 0;        // KALDO_MAT.NATUREZA_OPERACAO key
+
+    // The retained value, in cents rounded half to even; with pGravar the
+    // order takes the retention (in the caller's transaction).
+    vcl::Variant CalcularManualRetencaoICMSFrete(bool pGravar);
+};
 
 class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
     VCL_CLASS(TF_Faturamento_Detalhe_Romaneio, TF_DetailGrid2)
@@ -131,6 +146,7 @@ public:
     QString usuario;
     bool vExecutouAtualizacaoLimiteCredCliente = false;
     bool vReterICMSFrete = false;
+    std::unique_ptr<TPedidoFrete> cPedidoFrete;
     bool vPermiteAlterarPedagio = false, vPermiteAlterarSeguro = false, vPermiteAlterarDescarga = false,
          vPermiteAlterarDespAdic = false;
 
@@ -142,6 +158,8 @@ public:
     void TravaRomaneioPorLacre(const QString& lacre);
     QString BuscaNcmProduto(const QString& codigoProduto);
     QString BuscaGtinProduto(const QString& codigoProduto, double codigoEmpresa);
+    // Closes the load list ("&Fechar Romaneio") or reopens it ("&Reabrir Romaneio").
+    void btnEncerrarClick(vcl::TObject* Sender);
 
     // Items and credit
     void AtualizaTotalItens();

@@ -650,3 +650,151 @@ TEST_F(DetalheRomaneio, UnderAllCompaniesTheLoadListsOwnCompanyIsRead) {
                     Sai(d);
                 }).Ok());
 }
+
+// ====================================================================== closing and retention
+
+namespace {
+
+class EncerramentoRomaneio : public DetalheRomaneio {
+protected:
+    void SetUp() override {
+        DetalheRomaneio::SetUp();
+        Restaura(QStringLiteral(
+            "UPDATE kaldo_ven.romaneio SET numero_lacre = CASE WHEN sequencial_romaneio = 26003 THEN '0026003' END, "
+            "data_liberacao_faturamento = NULL, usuario_liberacao_faturamento = NULL, data_fechamento_frete = NULL, "
+            "tipo_carga = NULL, cep_inicial = NULL, cep_final = NULL WHERE sequencial_romaneio BETWEEN 26001 AND 26003;"
+            "UPDATE kaldo_ven.item_pedido i SET quantidade_expedido = x.exp, quantidade = x.qtd, rotulo = NULL, "
+            "expedido = x.expedido, cancelado = x.cancelado "
+            "FROM (VALUES (26111, 13, 13, 0, 0), (26112, 0, 10, 0, 1), (26211, 12, 12, 0, 0), (26311, 12, 12, 1, 0)) "
+            "x(item, exp, qtd, expedido, cancelado) WHERE i.sequencial_item_pedido = x.item"));
+    }
+    QString Item(int item) {
+        return Valor(QStringLiteral("SELECT concat(rotulo, '|', quantidade, '|', expedido) FROM kaldo_ven.item_pedido "
+                                    "WHERE sequencial_item_pedido = %1")
+                         .arg(item));
+    }
+    QString Liberacao(int romaneio) {
+        return Valor(QStringLiteral("SELECT concat(numero_lacre, '|', CASE WHEN usuario_liberacao_faturamento IS NULL "
+                                    "THEN 'false' ELSE 'true' END, '|', CASE WHEN data_liberacao_faturamento IS NULL "
+                                    "THEN 'false' ELSE 'true' END) FROM kaldo_ven.romaneio "
+                                    "WHERE sequencial_romaneio = %1")
+                         .arg(romaneio));
+    }
+    // Types the seal and answers Yes to closing; a refusal's message when given.
+    ActionResult Fecha(Detalhe& d, const QString& lacre, TMsgDlgType tipo = mtError, const QString& recusa = {}) {
+        EXPECT_TRUE(ui.robot.TypeOver(d.DBEdit6, lacre).Ok());
+        ui.ExpectConfirm(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+        if (!recusa.isEmpty()) ui.ExpectMessage(tipo, recusa);
+        return ui.robot.Click(d.btnEncerrar);
+    }
+};
+
+} // namespace
+
+TEST_F(EncerramentoRomaneio, RetainedIcmsOnTheFreightOfAnOrder) {
+    const struct {
+        double base, aliquota, valor;
+    } casos[] = {{1234.5678, 12, 148.15}, {1000, 0.125, 1.25}, {100.5, 0.5, 0.50}, {500, 0, 0}};
+    for (const auto& c : casos) {
+        TPedidoFrete p;
+        p.FSeqPedido = 26101;
+        p.FBase = c.base;
+        p.FAliquota = c.aliquota;
+        p.FCFOP = 5352;
+        EXPECT_DOUBLE_EQ(p.CalcularManualRetencaoICMSFrete(false).toDouble(), c.valor) << c.base;
+        EXPECT_DOUBLE_EQ(p.CalcularManualRetencaoICMSFrete(true).toDouble(), c.valor) << c.base;
+        EXPECT_EQ(Valor(QStringLiteral("SELECT concat(frete_base_icms_retencao, '|', frete_aliquota_icms_retencao, '|', "
+                                       "frete_valor_icms_retencao, '|', frete_cfop_retencao, '|', "
+                                       "frete_valor_servico_retencao) FROM kaldo_ven.pedido WHERE sequencial_pedido = 26101")),
+                  QStringLiteral("%1|%2|%3|5352|%1")
+                      .arg(QString::number(c.base, 'g', 10), QString::number(c.aliquota, 'g', 10),
+                           QString::number(c.valor, 'g', 10)))
+            << c.base;
+    }
+}
+
+TEST_F(EncerramentoRomaneio, ClosingChecksTheSealAndTheWeightsAndStampsTheRelease) {
+    Parametro(1, QStringLiteral("consiste_exped_peso_liquido"), QStringLiteral("1"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(26001, [&](Detalhe& d) {
+                    EXPECT_TRUE(d.btnEncerrar->Visible());
+                    ui.ExpectConfirm(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+                    ui.ExpectMessage(mtError, QStringLiteral("Atenção! É necessário informar o número do lacre!"));
+                    EXPECT_TRUE(ui.robot.Click(d.btnEncerrar).Aborted());
+                    // 30 kg of 2.5 kg pieces is 12: 14 is too far, and the missing
+                    // item checked before it stays as stored.
+                    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 26111));
+                    d.Q_Item_Pedido->Edit();
+                    d.Q_Item_Pedido->FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->SetAsFloat(14);
+                    EXPECT_TRUE(Fecha(d, QStringLiteral("L26001"), mtError,
+                                      QStringLiteral("Atenção! Quantidade x Peso divergente. Pedido: 526101, Produto "
+                                                     "26001 - Picanha bovina porcionada. Quantidade Prevista 12 "
+                                                     "quantidade informada 14"))
+                                    .Aborted());
+                    EXPECT_EQ(Item(26112), QStringLiteral("|10|0"));
+                    EXPECT_EQ(Liberacao(26001), QStringLiteral("|false|false"));
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));   // the typed seal locks
+                    // 13 is within one piece.
+                    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 26111));
+                    d.Q_Item_Pedido->Edit();
+                    d.Q_Item_Pedido->FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->SetAsFloat(13);
+                    d.Q_Item_Pedido->Post();
+                    d.btnEncerrar->SetCaption(QStringLiteral("&Fechar Romaneio"));
+                    ui.ExpectConfirm(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+                    EXPECT_TRUE(ui.robot.Click(d.btnEncerrar).Ok());
+                    EXPECT_EQ(Liberacao(26001), QStringLiteral("L26001|true|true"));
+                    EXPECT_EQ(Item(26112), QStringLiteral("CANCELADO|0|1"));
+                    EXPECT_EQ(Item(26111), QStringLiteral("|13|1"));
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));
+                    EXPECT_FALSE(d.colPeso->Options()->Editing());
+                    // Reopening gives the items back.
+                    ui.ExpectConfirm(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
+                    EXPECT_TRUE(ui.robot.Click(d.btnEncerrar).Ok());
+                    EXPECT_EQ(Liberacao(26001), QStringLiteral("|false|false"));
+                    EXPECT_EQ(Item(26112), QStringLiteral("|10|0"));
+                    EXPECT_EQ(Item(26111), QStringLiteral("|13|0"));
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
+                    EXPECT_TRUE(d.colPeso->Options()->Editing());
+                    EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+                }).Ok());
+}
+
+TEST_F(EncerramentoRomaneio, FreightMustBeClosedOnlyWhenItIsDue) {
+    Parametro(1, QStringLiteral("fechamento_frete_faturamento"), QStringLiteral("1"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(26001, [&](Detalhe& d) {
+                    EXPECT_TRUE(Fecha(d, QStringLiteral("L26001"), mtWarning,
+                                      QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso "
+                                                     "informado o número do lacre!"))
+                                    .Aborted());
+                    EXPECT_TRUE(f->frete);
+                    Sai(d);
+                }).Ok());
+    PesquisaTudo();
+    // Own transport without freight charged to the client: no freight to close.
+    EXPECT_TRUE(Fechamento(26002, [&](Detalhe& d) {
+                    EXPECT_TRUE(Fecha(d, QStringLiteral("L26002")).Ok());
+                    EXPECT_FALSE(f->frete);
+                    EXPECT_EQ(Liberacao(26002), QStringLiteral("L26002|true|true"));
+                    EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+                }).Ok());
+}
+
+TEST_F(EncerramentoRomaneio, ReopeningAnInvoicedListIsRefusedAndNoKeepsTheLock) {
+    EXPECT_TRUE(Fechamento(26003, [&](Detalhe& d) {
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));
+                    ui.ExpectConfirm(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
+                    ui.ExpectMessage(mtError, QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o "
+                                                             "encerramento!"));
+                    EXPECT_TRUE(ui.robot.Click(d.btnEncerrar).Aborted());
+                    EXPECT_EQ(Liberacao(26003), QStringLiteral("0026003|false|false"));
+                    EXPECT_EQ(Item(26311), QStringLiteral("|12|1"));
+                    // No: the lock follows the seal again.
+                    d.MainTable->FieldByName(QStringLiteral("NUMERO_LACRE"))->Clear();
+                    ui.ExpectConfirm(QStringLiteral("Deseja reabrir o romaneio? "), mrNo);
+                    EXPECT_TRUE(ui.robot.Click(d.btnEncerrar).Ok());
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
+                    EXPECT_FALSE(d.DBEdit2->ReadOnly());
+                    Sai(d);
+                }).Ok());
+}
