@@ -214,11 +214,29 @@ public:
     void BloqueiaCamposRomaneioFaturado();
     void AjustaAlturaTela();
 
-    // Freight hooks of the freight Parts: nothing to do until they are built.
+    // Freight per order
+    vcl::TcxGrid* cxGrid1 = nullptr;
+    vcl::TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+    vcl::TcxGridColumn *colFretePedido = nullptr, *colFreteCategoria = nullptr, *colFreteCliente = nullptr,
+                       *colFreteCidade = nullptr, *colFreteDespesas = nullptr, *colFretePesoBruto = nullptr,
+                       *colFreteReceber = nullptr, *colFretePagar = nullptr, *colRateioFrete = nullptr,
+                       *colBaseRetencao = nullptr, *colAliquotaRetencao = nullptr, *colValorRetido = nullptr,
+                       *colNatOperacao = nullptr;
+    vcl::TQuery *Q_PedidoFrete = nullptr, *Q_Distancia_km = nullptr, *Q_PesoBruto = nullptr, *Q_ValorFrete = nullptr;
+    vcl::TUpdateSQL* Upd_PedidoFrete = nullptr;
+    vcl::TDataSource *DS_PedidoFrete = nullptr, *DS_Distancia_km = nullptr, *DS_PesoBruto = nullptr;
+    vcl::Variant oldRateioFreteManual;
+    void AtualizaFretePedidos();
+    void validarFreteContainer(bool recalcularTotal);
+    void DBEdit101Exit(vcl::TObject* Sender);
+    void Q_PedidoFreteAfterOpen(vcl::TDataSet* DataSet);
+    void Q_PedidoFreteAfterPost(vcl::TDataSet* DataSet);
+    void cxGrid1Enter(vcl::TObject* Sender);
+    void cxGrid1Exit(vcl::TObject* Sender);
+
+    // Freight hooks of the freight closing: nothing to do until it is built.
     void AtualizaValoresTela() {}
     void HabilitaBotoesFrete() {}
-    void AtualizaFretePedidos() {}
-    void DBEdit101Exit(vcl::TObject*) {}
     void CarregaItensSemLeitorVordaline() {}
     void CarregaRemessaFormacaoLote() {}
     void cbImportarPesosClick(vcl::TObject*) {}
@@ -230,6 +248,8 @@ private:
     void CriaSituacaoCliente();
     void CriaTransporte();
     void CriaFrete();
+    void CriaFretePedidos();
+    void ReabreFretePedidos();
     vcl::TDataSet* Romaneio() const;
     vcl::TField* Campo(const char* nome) const;
     bool RomaneioEditando() const;

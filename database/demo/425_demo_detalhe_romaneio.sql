@@ -116,6 +116,7 @@ VALUES (25001, 25001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days', 
 INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, ativa, obriga_conferencia_pesagem,
             gera_doc_sem_validade_fiscal, codigo_modelo, bloqueio_por_limite, tolerancia, venda_exportacao_indireta)
 VALUES (25001, 1, 0, 0, '55', 1, 10, 0);
+UPDATE kaldo_ven.categoria_pedido SET descricao = 'Venda Atacado' WHERE sequencial_categoria_pedido = 25001;
 
 -- Weighings: today, three days old at midnight, older, cancelled, and one
 -- shared by a master load list and its child.

@@ -188,7 +188,8 @@ ALTER TABLE kaldo_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS tolerancia                numeric,
   ADD COLUMN IF NOT EXISTS bloqueio_por_limite       numeric,
   ADD COLUMN IF NOT EXISTS necessita_aprovacao       numeric,
-  ADD COLUMN IF NOT EXISTS sub_operacao              varchar(10);
+  ADD COLUMN IF NOT EXISTS sub_operacao              varchar(10),
+  ADD COLUMN IF NOT EXISTS descricao                 varchar(60);
 
 CREATE TABLE IF NOT EXISTS kaldo_ven.item_pedido_exportacao (
   sequencial_item_pedido numeric
