@@ -118,9 +118,10 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
         EditaRomaneio();
         Campo("VALOR_FRETE")->SetAsFloat(0);
     } else if (taxa->AsFloat() <= 0 || Campo("CODIGO_VEICULO")->AsFloat() <= 0) {
+        // After the list: its opening would copy the orders' old freight back.
+        ReabreFretePedidos();
         EditaRomaneio();
         Campo("VALOR_FRETE")->SetAsFloat(0);
-        ReabreFretePedidos();
     } else {
         if (RomaneioEditando()) {
             Grava();

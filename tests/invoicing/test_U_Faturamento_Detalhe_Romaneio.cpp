@@ -2,6 +2,7 @@
 // load lists of today (keys 25000-25999).
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_PesquisaGlobal.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
@@ -796,5 +797,108 @@ TEST_F(EncerramentoRomaneio, ReopeningAnInvoicedListIsRefusedAndNoKeepsTheLock) 
                     EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
                     EXPECT_FALSE(d.DBEdit2->ReadOnly());
                     Sai(d);
+                }).Ok());
+}
+
+// ====================================================================== freight per order (manual)
+
+namespace {
+
+class FretePedidos : public EncerramentoRomaneio {
+protected:
+    void SetUp() override {
+        EncerramentoRomaneio::SetUp();
+        Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET valor_frete_tabela = NULL, valor_frete = NULL "
+                                "WHERE sequencial_romaneio = 26001;"
+                                "UPDATE kaldo_ven.pedido SET valor_frete = NULL, valor_frete_pagar = NULL, rateio_frete = NULL "
+                                "WHERE sequencial_pedido = 26101;"
+                                "UPDATE kaldo_fro.equipamento SET capacidade_carga = 14000 WHERE codigo_equipamento = 25003;"
+                                "DELETE FROM kaldo_ven.container WHERE sequencial_pedido = 26101"));
+    }
+    // "Fre&te" on the focused load list.
+    ActionResult Frete(int romaneio, const std::function<void(Detalhe&)>& script) {
+        EXPECT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
+        ui.ExpectModal<Detalhe>([&](Detalhe& d) { script(d); });
+        return ui.robot.Run(f->cxGrid1, [&] { f->b_freteClick(f->b_frete); });
+    }
+    ActionResult Taxa(Detalhe& d, const QString& taxa) {
+        EXPECT_TRUE(ui.robot.SelectTab(d.TBS_frete).Ok());
+        EXPECT_TRUE(ui.robot.TypeOver(d.DBEdit101, taxa).Ok());
+        // The exit saves the row, which hands the focus back to the rate.
+        const ActionResult r = ui.robot.Focus(d.DBEditDespesaAdicional);
+        EXPECT_FALSE(r.Failed()) << r.Describe().toStdString();
+        return r;
+    }
+    QString Pedido() {
+        return Valor(QStringLiteral("SELECT concat(valor_frete, '|', valor_frete_pagar) FROM kaldo_ven.pedido "
+                                    "WHERE sequencial_pedido = 26101"));
+    }
+    void SaiSemPergunta(Detalhe& d) {
+        if (d.MainTable->UpdatesPending() || (d.MainTable->State() == dsEdit && kaldo::RegistroAlterado(d.MainTable)))
+            ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+    }
+};
+
+} // namespace
+
+TEST_F(FretePedidos, TheRateSpreadsTheFreightOverTheSharingOrders) {
+    // Order 26101 weighs 23 kg gross; the vehicle takes 14000 kg.
+    EXPECT_TRUE(Frete(26001, [&](Detalhe& d) {
+                    EXPECT_TRUE(d.TabSheet2->TabVisible());
+                    Taxa(d, QStringLiteral("2"));
+                    EXPECT_EQ(Pedido(), QStringLiteral("2|46.00"));
+                    EXPECT_EQ(Valor(QStringLiteral("SELECT valor_frete FROM kaldo_ven.romaneio "
+                                                   "WHERE sequencial_romaneio = 26001")),
+                              QStringLiteral("46"));
+                    // Under the capacity the order bears its weight's part of the full load.
+                    EXPECT_DOUBLE_EQ(d.Q_PedidoFrete->FieldByName(QStringLiteral("FRETE_PEDIDO"))->AsFloat(), 28000);
+                    SaiSemPergunta(d);
+                }).Ok());
+    Executa(QStringLiteral("UPDATE kaldo_fro.equipamento SET capacidade_carga = 20 WHERE codigo_equipamento = 25003"));
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26001, [&](Detalhe& d) {
+                    // Over the capacity: its own freight by its weight.
+                    EXPECT_DOUBLE_EQ(d.Q_PedidoFrete->FieldByName(QStringLiteral("FRETE_PEDIDO"))->AsFloat(), 46);
+                    // An order that stops sharing pays nothing.
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TBS_dados_gerais).Ok());
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TabSheet2).Ok());
+                    ASSERT_TRUE(vcl::test::TickRow(ui.robot, d.cxGrid1DBTableView1, 0, d.colRateioFrete).Ok());
+                    EXPECT_EQ(Pedido(), QStringLiteral("2|0"));
+                    SaiSemPergunta(d);
+                }).Ok());
+}
+
+TEST_F(FretePedidos, RateZeroOrNoVehicleGivesNoFreightWithoutTheDatabase) {
+    Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET valor_frete = 7, valor_frete_pagar = 99 "
+                           "WHERE sequencial_pedido = 26101"));
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26001, [&](Detalhe& d) {
+                    Taxa(d, QStringLiteral("0"));
+                    EXPECT_EQ(CampoRomaneio(d, "VALOR_FRETE"), QStringLiteral("0"));
+                    EXPECT_EQ(Pedido(), QStringLiteral("7|99"));
+                    d.MainTable->FieldByName(QStringLiteral("CODIGO_VEICULO"))->Clear();
+                    ui.ExpectMessage(mtWarning, QStringLiteral("ATENÇÃO! É necessário informar o veículo."));
+                    EXPECT_TRUE(Taxa(d, QStringLiteral("3")).Aborted());
+                    EXPECT_EQ(Pedido(), QStringLiteral("7|99"));
+                    SaiSemPergunta(d);
+                }).Ok());
+}
+
+TEST_F(FretePedidos, ContainersWithAnotherFreightAsk) {
+    Executa(QStringLiteral("INSERT INTO kaldo_ven.container (sequencial_pedido, numero_container, valor_frete) "
+                           "VALUES (26101, 'MSKU2600010', 46);"
+                           "UPDATE kaldo_ven.romaneio SET valor_frete_tabela = 2 WHERE sequencial_romaneio = 26001"));
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26001, [&](Detalhe& d) {
+                    Taxa(d, QStringLiteral("2"));   // 46 as the container: nothing asked
+                    Executa(QStringLiteral("UPDATE kaldo_ven.container SET valor_frete = 50 WHERE sequencial_pedido = 26101"));
+                    ui.ExpectMessageBox(QStringLiteral("O Valor do Frete informado no Container(50,0000) está diferente do "
+                                                       "valor informado no Fechamento dessa tela(46,0000).\r\nDeseja usar o "
+                                                       "valor informado no Container?"),
+                                        QStringLiteral(".:: Atenção ::."), IDYES);
+                    EXPECT_TRUE(ui.robot.Run(&d, [&] { d.validarFreteContainer(false); }).Ok());
+                    EXPECT_EQ(CampoRomaneio(d, "VALOR_FRETE"), QStringLiteral("50"));
+                    SaiSemPergunta(d);
                 }).Ok());
 }
