@@ -12,16 +12,20 @@ SELECT r.seq, 1, date_trunc('day', LOCALTIMESTAMP(0)) + interval '6 hours',
        date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 'A', 0, 'QBF7K70', 'MT', r.lacre, r.modalidade,
        25003, 25003, 25001, 'L', 1, 'C', r.obs
   FROM (VALUES (26001, NULL, 0, 'Fechamento'), (26002, NULL, 3, 'Transporte próprio'),
-               (26003, '0026003', 0, 'Faturado em parte')) AS r(seq, lacre, modalidade, obs);
+               (26003, '0026003', 0, 'Faturado em parte'), (26004, NULL, 0, 'Exportação por conta do emitente'))
+       AS r(seq, lacre, modalidade, obs);
+-- 26004: the seller hires the freight of an order to another state.
+UPDATE kaldo_ven.romaneio SET frete = 'E' WHERE sequencial_romaneio = 26004;
 
 INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,
             situacao, tipo_cobranca, reentrega, sequencial_categoria_pedido, codigo_representante, despesa_adicional,
             sequencial_tabela_preco, ordem_carregamento, data_emissao, expedido, local_expedicao, cobrar_frete_venda,
             data_faturamento)
-SELECT p.ped, p.ped + 500000, p.rom, 1, 25004, 'A', 'CO', 0, 25001, 2, 0, 1, 1,
+SELECT p.ped, p.ped + 500000, p.rom, 1, p.cliente, 'A', 'CO', 0, 25001, 2, 0, 1, 1,
        date_trunc('day', LOCALTIMESTAMP(0)), 1, 'L', 0, p.faturado
-  FROM (VALUES (26101, 26001, NULL::timestamp), (26201, 26002, NULL), (26301, 26003, LOCALTIMESTAMP(0)))
-       AS p(ped, rom, faturado);
+  FROM (VALUES (26101, 26001, NULL::timestamp, 25004), (26201, 26002, NULL, 25004),
+               (26301, 26003, LOCALTIMESTAMP(0), 25004), (26401, 26004, NULL, 25005))
+       AS p(ped, rom, faturado, cliente);
 
 INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
             quantidade_original, quantidade_faturar, quantidade_expedido, quantidade_peso, expedido, modo_embarque,
@@ -29,4 +33,5 @@ INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 VALUES (26111, 26101, 26001, 13, 13, 13, 13, 30, 0, 'B', 'P', 80, 0),
        (26112, 26101, 25002, 10, 10, 10, 0, 0, 0, 'B', 'P', 30, 1),
        (26211, 26201, 26001, 12, 12, 12, 12, 30, 0, 'B', 'P', 80, 0),
-       (26311, 26301, 26001, 12, 12, 12, 12, 30, 1, 'B', 'P', 80, 0);
+       (26311, 26301, 26001, 12, 12, 12, 12, 30, 1, 'B', 'P', 80, 0),
+       (26411, 26401, 26001, 20, 20, 20, 20, 50, 0, 'B', 'P', 80, 0);

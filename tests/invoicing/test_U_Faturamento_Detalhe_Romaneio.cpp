@@ -665,7 +665,7 @@ protected:
             "data_liberacao_faturamento = NULL, usuario_liberacao_faturamento = NULL, data_fechamento_frete = NULL, "
             "tipo_carga = NULL, cep_inicial = NULL, cep_final = NULL WHERE sequencial_romaneio BETWEEN 26001 AND 26003;"
             "UPDATE kaldo_ven.item_pedido i SET quantidade_expedido = x.exp, quantidade = x.qtd, rotulo = NULL, "
-            "expedido = x.expedido, cancelado = x.cancelado "
+            "expedido = x.expedido, cancelado = x.cancelado, quantidade_peso_bruto = NULL, quantidade_faturar = x.qtd "
             "FROM (VALUES (26111, 13, 13, 0, 0), (26112, 0, 10, 0, 1), (26211, 12, 12, 0, 0), (26311, 12, 12, 1, 0)) "
             "x(item, exp, qtd, expedido, cancelado) WHERE i.sequencial_item_pedido = x.item"));
     }
@@ -813,7 +813,13 @@ protected:
                                 "UPDATE kaldo_ven.pedido SET valor_frete = NULL, valor_frete_pagar = NULL, rateio_frete = NULL "
                                 "WHERE sequencial_pedido = 26101;"
                                 "UPDATE kaldo_fro.equipamento SET capacidade_carga = 14000 WHERE codigo_equipamento = 25003;"
-                                "DELETE FROM kaldo_ven.container WHERE sequencial_pedido = 26101"));
+                                "DELETE FROM kaldo_ven.container WHERE sequencial_pedido = 26101;"
+                                "UPDATE kaldo_ven.romaneio SET valor_frete_tabela = NULL, valor_frete = NULL "
+                                "WHERE sequencial_romaneio = 26004;"
+                                "UPDATE kaldo_ven.pedido SET valor_frete = NULL, valor_frete_pagar = NULL, "
+                                "frete_base_icms_retencao = NULL, frete_aliquota_icms_retencao = NULL, "
+                                "frete_valor_icms_retencao = NULL, frete_cfop_retencao = NULL, "
+                                "frete_valor_servico_retencao = NULL WHERE sequencial_pedido = 26401"));
     }
     // "Fre&te" on the focused load list.
     ActionResult Frete(int romaneio, const std::function<void(Detalhe&)>& script) {
@@ -899,6 +905,34 @@ TEST_F(FretePedidos, ContainersWithAnotherFreightAsk) {
                                         QStringLiteral(".:: Atenção ::."), IDYES);
                     EXPECT_TRUE(ui.robot.Run(&d, [&] { d.validarFreteContainer(false); }).Ok());
                     EXPECT_EQ(CampoRomaneio(d, "VALOR_FRETE"), QStringLiteral("50"));
+                    SaiSemPergunta(d);
+                }).Ok());
+}
+
+TEST_F(FretePedidos, InterstateOrdersOfTheSellersFreightTakeTheCompanysRetentionDefaults) {
+    Parametro(1, QStringLiteral("retencao_icms_frete"), QStringLiteral("1"));
+    Parametro(1, QStringLiteral("retencao_icms_frete_aliquota"), QStringLiteral("12"));
+    Parametro(1, QStringLiteral("retencao_icms_frete_cfop"), QStringLiteral("6352"));
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26004, [&](Detalhe& d) {
+                    EXPECT_TRUE(d.vReterICMSFrete);
+                    EXPECT_TRUE(d.colValorRetido->Visible());
+                    Taxa(d, QStringLiteral("2"));
+                    // The full load's freight (2 x 14000) is this only order's: 12% retained.
+                    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(frete_base_icms_retencao, '|', "
+                                                   "frete_aliquota_icms_retencao, '|', frete_valor_icms_retencao, '|', "
+                                                   "frete_cfop_retencao) FROM kaldo_ven.pedido WHERE sequencial_pedido = 26401")),
+                              QStringLiteral("28000|12|3360|6352"));
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TBS_dados_gerais).Ok());
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TabSheet2).Ok());
+                    SalvaImagem(d.Widget()->grab().toImage(), QStringLiteral("detalhe_romaneio_frete_pedidos.png"));
+                    SaiSemPergunta(d);
+                }).Ok());
+    PesquisaTudo();
+    // The load list's own freight (not "E"): no retention.
+    EXPECT_TRUE(Frete(26001, [&](Detalhe& d) {
+                    EXPECT_FALSE(d.vReterICMSFrete);
+                    EXPECT_FALSE(d.colValorRetido->Visible());
                     SaiSemPergunta(d);
                 }).Ok());
 }
