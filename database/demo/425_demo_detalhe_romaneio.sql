@@ -21,12 +21,8 @@ VALUES (25001, '01', 'Normal'), (25002, '02', 'Subcontratação')
 ON CONFLICT DO NOTHING;
 UPDATE kaldo.config_kaldo SET mascara_cnpj = '99.999.999/9999-99;0;_', metodo_expedicao = 'M',
        utiliza_replicacao_dados = 'N';
-UPDATE kaldo_fis.empresa SET cgc = '11.222.333/0001-81' WHERE codigo_empresa = 1;
-UPDATE kaldo_ven.parametros SET importa_pesos_pedido = 0, calcula_frete_automatico = 0,
-       validar_tipo_frete_romaneio = 0, utiliza_controle_csn = 0, utiliza_selo_fiscal = 0,
-       inf_numero_lote_produto = 0, utiliza_limite_credito_rpl = 0, solicita_placa_expedicao = 0,
-       tipo_carga = '03', preencher_cep_automaticamente = 1
- WHERE codigo_empresa = 1;
+UPDATE kaldo_fis.empresa SET cgc = cnpj WHERE cgc IS NULL;
+UPDATE kaldo_ven.parametros SET tipo_carga = '03', preencher_cep_automaticamente = 1 WHERE codigo_empresa = 1;
 
 -- Entities of carriers, crew and clients.
 SET client_min_messages = warning;
@@ -137,8 +133,8 @@ VALUES (25001, 1, 'QBA2E25', 'MT', 15200, 38400, 0, date_trunc('day', LOCALTIMES
 
 -- CT-e orders of the carriers: open, in progress without balance, closed,
 -- cancelled, and an open one of another carrier.
-INSERT INTO kaldo_fis.cte_pedido (id_cte_pedido, data_emissao, id_remetente, id_emitente, situacao, codigo_empresa,
-            valor_pedido, valor_utilizado)
+INSERT INTO kaldo_fis.cte_pedido (id_cte_pedido, data_emissao, id_remetente, id_entidade_emitente, situacao,
+            codigo_empresa, valor, valor_utilizado)
 VALUES (25001, date_trunc('day', LOCALTIMESTAMP(0)), 25021, 25001, 'P', 1, 5000, 0),
        (25002, date_trunc('day', LOCALTIMESTAMP(0)), 25021, 25001, 'A', 1, 1000, 1000),
        (25003, date_trunc('day', LOCALTIMESTAMP(0)), 25021, 25001, 'F', 1, 1000, 200),

@@ -258,12 +258,12 @@ CREATE TABLE IF NOT EXISTS kaldo_fis.cte_pedido (
 );
 ALTER TABLE kaldo_fis.cte_pedido
   ADD COLUMN IF NOT EXISTS data_emissao   timestamp(0),
-  ADD COLUMN IF NOT EXISTS id_remetente   numeric,
-  ADD COLUMN IF NOT EXISTS id_emitente    numeric,
-  ADD COLUMN IF NOT EXISTS situacao       varchar(1),
-  ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
-  ADD COLUMN IF NOT EXISTS valor_pedido   numeric,
-  ADD COLUMN IF NOT EXISTS valor_utilizado numeric;
+  ADD COLUMN IF NOT EXISTS id_remetente         numeric,
+  ADD COLUMN IF NOT EXISTS id_entidade_emitente numeric,
+  ADD COLUMN IF NOT EXISTS situacao             varchar(1),
+  ADD COLUMN IF NOT EXISTS codigo_empresa       numeric,
+  ADD COLUMN IF NOT EXISTS valor                numeric,
+  ADD COLUMN IF NOT EXISTS valor_utilizado      numeric;
 
 -- Entities with their names, as the searches list them.
 DO $$ BEGIN

@@ -9,6 +9,8 @@
 #include "invoicing/U_SEFAZ.h"
 #include "invoicing/U_ValidacoesRomaneio.h"
 #include "platform/db/MemTable.h"
+
+#include <map>
 #include "platform/ui/cxEditors.h"
 #include "tests/invoicing/RomaneioFixture.h"
 
@@ -807,8 +809,16 @@ TEST_F(Romaneio, SaveRulesOfTheLoadListList) {
         {"CODIGO_VEICULO", 99999.0, "Atenção! Veículo não localizado. Verifique!"},
         {"CODIGO_VEICULO", 23004.0, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
     };
+    // The people are checked when the list shows their names too.
+    const std::map<QString, QString> nomes{{QStringLiteral("CODIGO_ENTREGADOR"), QStringLiteral("ENTREGADOR_NOME")},
+                                           {QStringLiteral("CODIGO_ENTREGADOR2"), QStringLiteral("ENTREGADOR_NOME2")}};
     for (const auto& c : casos) {
         ui.ExpectMessage(mtWarning, QString::fromUtf8(c.mensagem));
+        const auto nome = nomes.find(QString::fromLatin1(c.campo));
+        if (nome != nomes.end()) {
+            r->Edit();
+            r->FieldByName(nome->second)->SetAsString(QStringLiteral("Entregador inativo"));
+        }
         EXPECT_TRUE(grava(c.campo, c.valor).Aborted()) << c.mensagem;
         r->Cancel();
     }
