@@ -195,7 +195,9 @@ TEST_F(DetalheRomaneio, ParaguayShowsTheContainerPanelAndANullModalityTakesTheFi
     EXPECT_TRUE(Fechamento(25005, [&](Detalhe& d) {
                     EXPECT_TRUE(d.Panel5->Visible());
                     EXPECT_EQ(CampoRomaneio(d, "CODIGO_MODALIDADE_FRETE"), QStringLiteral("0"));
-                    EXPECT_EQ(d.dblkModalidadeFrete->Text(), QStringLiteral("0 - Por conta do Remetente"));
+                    EXPECT_EQ(d.dblkModalidadeFrete->Text(),
+                              Valor(QStringLiteral("SELECT concat(codigo_modalidade_frete, ' - ', descricao) FROM "
+                                                   "kaldo_fis.modalidade_frete_nfe WHERE codigo_modalidade_frete = 0")));
                     Sai(d);
                 }).Ok());
     Executa(QStringLiteral("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = NULL"));
@@ -245,8 +247,10 @@ TEST_F(DetalheRomaneio, SavingWritesTheEditedRowAndNeverAnotherRowsTick) {
 
 TEST_F(DetalheRomaneio, GravaSavesTheTypedSealAndSetsTheFlag) {
     Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET numero_lacre = NULL, tipo_carga = NULL, cep_inicial = NULL, "
-                            "cep_final = NULL WHERE sequencial_romaneio = 25001"));
+                            "cep_final = NULL, id_cte_pedido = NULL WHERE sequencial_romaneio = 25001"));
     EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    // The carrier issues freight bills: its open CT-e order.
+                    EXPECT_TRUE(ui.robot.TypeOver(d.edtPedidoCTe, QStringLiteral("25001")).Ok());
                     EXPECT_TRUE(ui.robot.TypeOver(d.DBEdit6, QStringLiteral("LAC25001")).Ok());
                     EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
                 }).Ok());
@@ -478,7 +482,8 @@ TEST_F(DetalheRomaneio, VehicleCrewAndPlate) {
                     EXPECT_EQ(CampoRomaneio(d, "CODIGO_MOTORISTA"), QStringLiteral("25001"));
                     EXPECT_EQ(CampoRomaneio(d, "MOTORISTA_NOME"), QStringLiteral("Carlos Alberto Moreira"));
                     EXPECT_EQ(CampoRomaneio(d, "CODIGO_ENTREGADOR"), QString());
-                    EXPECT_EQ(CampoRomaneio(d, "VEICULO_DESCRICAO"), QStringLiteral("Scania P360 frigorífico"));
+                    EXPECT_EQ(CampoRomaneio(d, "VEICULO_DESCRICAO"),
+                              Valor(QStringLiteral("SELECT substr(kaldo_fro.descricao_equipamento(25002), 1, 30)")));
                     EXPECT_EQ(CampoRomaneio(d, "PLACA_VEICULO"), QStringLiteral("QBB-3F36"));
                     // A typed driver is kept when the vehicle changes.
                     d.MainTable->FieldByName(QStringLiteral("CODIGO_ENTREGADOR"))->SetAsInteger(25002);
@@ -934,5 +939,108 @@ TEST_F(FretePedidos, InterstateOrdersOfTheSellersFreightTakeTheCompanysRetention
                     EXPECT_FALSE(d.vReterICMSFrete);
                     EXPECT_FALSE(d.colValorRetido->Visible());
                     SaiSemPergunta(d);
+                }).Ok());
+}
+
+// ====================================================================== the list's save rules from this screen
+
+TEST_F(DetalheRomaneio, SaveRulesOfTheListThatNeedThisScreen) {
+    Parametro(1, QStringLiteral("validar_tipo_frete_romaneio"), QStringLiteral("0"));
+    Restaura(QStringLiteral("UPDATE kaldo_ven.pedido SET expedido = 1 WHERE sequencial_pedido IN (25201, 25501)"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET expedido = 0 WHERE sequencial_pedido IN (25201, 25501)"));
+    enum Caixa { Aviso, Erro, Box };
+    const struct {
+        const char* nome;
+        int romaneio;
+        std::function<void(Detalhe&)> prepara;
+        Caixa caixa;
+        const char* texto;
+        const char* titulo;
+    } casos[] = {
+        {"seal typed over an order not expedited", 25005,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("NUMERO_LACRE"))->SetAsString(QStringLiteral("L1")); },
+         Box,
+         "Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não foram encerrados na "
+         "Expedição. Por favor, verifique!",
+         ".:: Advertência ::."},
+        {"no carrier", 25005, [](Detalhe&) {}, Aviso, "É necessário selecionar a Transportadora !", nullptr},
+        {"hooks without bone-in meat", 25004,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("QUANTIDADE_GANCHO"))->SetAsInteger(5); }, Aviso,
+         "Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não possui carregamento de "
+         "carne com osso!",
+         nullptr},
+        {"more hooks than bone-in meat", 25001,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("QUANTIDADE_GANCHO"))->SetAsInteger(-50); }, Aviso,
+         "Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ osso (40)!", nullptr},
+        {"a carrier that issues freight bills needs its order", 25001, [](Detalhe&) {}, Aviso,
+         "Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de Transporte.\r\nÉ "
+         "necessário informar o Pedido CT-e. ",
+         nullptr},
+        {"CT-e order of another carrier", 25001,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25005); }, Aviso,
+         "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.", nullptr},
+        {"CT-e order without balance", 25001,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25002); }, Aviso,
+         "Atenção! O Saldo do Pedido CT-e deve ser maior que zero.", nullptr},
+        {"closed CT-e order", 25001,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25003); }, Aviso,
+         "Atenção! O Pedido CT-e informado já está Fechado.", nullptr},
+        {"cancelled CT-e order", 25001,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25004); }, Aviso,
+         "Atenção! O Pedido CT-e informado foi Cancelado.", nullptr},
+        {"a vehicle refused at its exit is checked again", 25001,
+         [](Detalhe& d) {
+             d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25001);
+             d.MainTable->FieldByName(QStringLiteral("CODIGO_VEICULO"))->SetAsInteger(25004);
+             d.vCodigoVeiculoOld = 25004;
+         },
+         Aviso, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!", nullptr},
+    };
+    for (const auto& c : casos) {
+        PesquisaTudo();
+        EXPECT_TRUE(Fechamento(c.romaneio, [&](Detalhe& d) {
+                        c.prepara(d);
+                        if (c.caixa == Box) ui.ExpectMessageBox(QString::fromUtf8(c.texto), QString::fromUtf8(c.titulo));
+                        else ui.ExpectMessage(c.caixa == Erro ? mtError : mtWarning, QString::fromUtf8(c.texto));
+                        EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted()) << c.nome;
+                        EXPECT_EQ(d.MainTable->State(), dsEdit) << c.nome;
+                        Sai(d);
+                    }).Ok())
+            << c.nome;
+    }
+    // A seal changed where there was one already is not refused for the orders.
+    Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET expedido = 0 WHERE sequencial_pedido = 25201"));
+    Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET numero_lacre = '0025002', id_cte_pedido = NULL "
+                            "WHERE sequencial_romaneio = 25002"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25002, [&](Detalhe& d) {
+                    d.MainTable->FieldByName(QStringLiteral("NUMERO_LACRE"))->SetAsString(QStringLiteral("0025099"));
+                    d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25001);
+                    EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
+                }).Ok());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero_lacre FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 25002")),
+              QStringLiteral("0025099"));
+}
+
+TEST_F(DetalheRomaneio, OperationTypeAndWeighingRequiredBySaveRules) {
+    Parametro(1, QStringLiteral("ativar_integracao_multi_cte"), QStringLiteral("1"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_TRUE(d.cmbTipoOperacaoTransportadora->Visible());
+                    ui.ExpectMessage(mtError, QStringLiteral("Operação não permitida! É obrigatório informar o Tipo "
+                                                             "Operação. Por favor verifique."));
+                    EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted());
+                    Sai(d);
+                }).Ok());
+    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET ativar_integracao_multi_cte = 0, solicita_placa_expedicao = 1 "
+                           "WHERE codigo_empresa = 1"));
+    Parametro(1, QStringLiteral("solicita_placa_expedicao"), QStringLiteral("1"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_FALSE(d.cmbTipoOperacaoTransportadora->Visible());
+                    ui.ExpectMessageBox(QStringLiteral("É necessário informar uma pesagem para este romaneio."),
+                                        QStringLiteral("Faturamento"));
+                    EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted());
+                    Sai(d);
                 }).Ok());
 }
