@@ -30,8 +30,8 @@ SELECT p.ped, p.ped + 500000, p.rom, 1, p.cliente, 'A', 'CO', 0, 25001, 2, 0, 1,
 INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
             quantidade_original, quantidade_faturar, quantidade_expedido, quantidade_peso, expedido, modo_embarque,
             tipo_unidade_medida, valor_unitario, cancelado)
-VALUES (26111, 26101, 26001, 13, 13, 13, 13, 30, 0, 'B', 'P', 80, 0),
-       (26112, 26101, 25002, 10, 10, 10, 0, 0, 0, 'B', 'P', 30, 1),
-       (26211, 26201, 26001, 12, 12, 12, 12, 30, 0, 'B', 'P', 80, 0),
+VALUES (26111, 26101, 26001, 13, 13, 13, 13, 30, 1, 'B', 'P', 80, 0),
+       (26112, 26101, 25002, 10, 10, 10, 0, 0, 1, 'B', 'P', 30, 1),
+       (26211, 26201, 26001, 12, 12, 12, 12, 30, 1, 'B', 'P', 80, 0),
        (26311, 26301, 26001, 12, 12, 12, 12, 30, 1, 'B', 'P', 80, 0),
        (26411, 26401, 26001, 20, 20, 20, 20, 50, 0, 'B', 'P', 80, 0);

@@ -671,7 +671,7 @@ protected:
             "tipo_carga = NULL, cep_inicial = NULL, cep_final = NULL WHERE sequencial_romaneio BETWEEN 26001 AND 26003;"
             "UPDATE kaldo_ven.item_pedido i SET quantidade_expedido = x.exp, quantidade = x.qtd, rotulo = NULL, "
             "expedido = x.expedido, cancelado = x.cancelado, quantidade_peso_bruto = NULL, quantidade_faturar = x.qtd "
-            "FROM (VALUES (26111, 13, 13, 0, 0), (26112, 0, 10, 0, 1), (26211, 12, 12, 0, 0), (26311, 12, 12, 1, 0)) "
+            "FROM (VALUES (26111, 13, 13, 1, 0), (26112, 0, 10, 1, 1), (26211, 12, 12, 1, 0), (26311, 12, 12, 1, 0)) "
             "x(item, exp, qtd, expedido, cancelado) WHERE i.sequencial_item_pedido = x.item"));
     }
     QString Item(int item) {
@@ -737,7 +737,7 @@ TEST_F(EncerramentoRomaneio, ClosingChecksTheSealAndTheWeightsAndStampsTheReleas
                                                      "26001 - Picanha bovina porcionada. Quantidade Prevista 12 "
                                                      "quantidade informada 14"))
                                     .Aborted());
-                    EXPECT_EQ(Item(26112), QStringLiteral("|10|0"));
+                    EXPECT_EQ(Item(26112), QStringLiteral("|10|1"));
                     EXPECT_EQ(Liberacao(26001), QStringLiteral("|false|false"));
                     EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));   // the typed seal locks
                     // 13 is within one piece.
@@ -1032,8 +1032,7 @@ TEST_F(DetalheRomaneio, OperationTypeAndWeighingRequiredBySaveRules) {
                     EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted());
                     Sai(d);
                 }).Ok());
-    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET ativar_integracao_multi_cte = 0, solicita_placa_expedicao = 1 "
-                           "WHERE codigo_empresa = 1"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET ativar_integracao_multi_cte = 0 WHERE codigo_empresa = 1"));
     Parametro(1, QStringLiteral("solicita_placa_expedicao"), QStringLiteral("1"));
     PesquisaTudo();
     EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
