@@ -187,11 +187,11 @@ void TF_Faturamento_Detalhe_Romaneio::CriaControles() {
     btnEncerrar->SetCaption(QStringLiteral("&Fechar Romaneio"));
     btnEncerrar->SetHint(QStringLiteral("Encerrar / Reabrir Encerramento do Frete"));
     btnEncerrar->SetShowHint(true);
-    // Their commands come with the weights import, freight closing and
-    // load-list closing.
+    // Their commands come with the weights import and the freight closing.
     for (TControl* c : std::initializer_list<TControl*>{cbImportarPesos, B_ImportarPesos, b_CalcularFrete,
-                                                        b_FecharFrete, btnEncerrar})
+                                                        b_FecharFrete})
         c->SetVisible(false);
+    btnEncerrar->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick);
 
     pgc_dados_gerais = Cria<TPageControl>(this, this, "pgc_dados_gerais", 0, 40, 1100, 730);
     pgc_dados_gerais->SetAlign(alClient);
@@ -325,6 +325,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaControles() {
     CriaGradeItens();
     CriaTransporte();
     CriaFrete();
+    CriaFretePedidos();
 
     DBEdit2->OnExit = Method(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit);
     DBEdit7->OnExit = Method(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit);
@@ -577,6 +578,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     Q_Pesagem->ParamByName(QStringLiteral("DATA_SAIDA")).SetValue(Campo("DATA_SAIDA")->Value());
     Q_Pesagem->Open();
     MASK_CNPJ = VarToStr(BuscaConfiguracao(QStringLiteral("MASCARA_CNPJ")));
+    ReabreFretePedidos();
 
     // 5
     v_pedido_exportacao = Q_Parametros->FieldByName(QStringLiteral("CODIGO_PAIS"))->AsInteger() != 55;
@@ -623,6 +625,14 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
         Panel2->SetVisible(false);
         GroupBox4->SetVisible(false);
         TBS_frete->SetTabVisible(true);
+        Q_Distancia_km->Close();
+        Q_Distancia_km->Open();
+        Q_PesoBruto->Close();
+        Q_PesoBruto->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(Campo("SEQUENCIAL_ROMANEIO")->AsFloat());
+        Q_PesoBruto->Open();
+        Q_ValorFrete->Close();
+        Q_ValorFrete->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(Campo("SEQUENCIAL_ROMANEIO")->AsFloat());
+        Q_ValorFrete->Open();
         if (Q_Parametros->FieldByName(QStringLiteral("CALCULA_FRETE_AUTOMATICO"))->AsInteger() != 0) {
             for (TDBEdit* e : {DBEdit101, DBEditDescarga, DBEditPedagio, DBEditSeguro}) {
                 e->SetReadOnly(true);
@@ -639,6 +649,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
                 e->SetColor(clWindow);
             }
             pnlSetorEntrega->SetVisible(false);
+            TabSheet2->SetTabVisible(true);
             AtualizaFretePedidos();
             HabilitaBotoesFrete();
             Panel9->SetVisible(!semFreteNaModalidade);
@@ -651,6 +662,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
         Panel2->SetVisible(true);
         GroupBox4->SetVisible(true);
         TBS_frete->SetTabVisible(false);
+        TabSheet2->SetTabVisible(false);
+        TabFreteAutomatico->SetTabVisible(false);
         pnlSetorEntrega->SetVisible(false);
         vRamoAtividade = RamoAtividadeEmpresa(EmpresaRomaneio());
     }
@@ -735,8 +748,15 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
         !Q_Item_Pedido->IsEmpty() &&
         Q_Item_Pedido->FieldByName(QStringLiteral("INF_PESO_BRUTO_FECHA_ROMANEIO"))->AsInteger() != 0);
 
-    // 22: freight retention comes with the freight per order.
-    vReterICMSFrete = false;
+    // 22
+    vReterICMSFrete = Q_Parametros->FieldByName(QStringLiteral("CALCULA_FRETE_AUTOMATICO"))->AsInteger() == 0 &&
+                      Q_PedidoFrete->Active() && !Q_PedidoFrete->IsEmpty() &&
+                      Q_PedidoFrete->FieldByName(QStringLiteral("POSSUI_PEDIDO_INTERESTADUAL"))->AsInteger() >= 1 &&
+                      Q_Parametros->FieldByName(QStringLiteral("RETENCAO_ICMS_FRETE"))->AsInteger() == 1 &&
+                      Campo("FRETE")->AsString() == QLatin1String("E");
+    for (TcxGridColumn* c : {colBaseRetencao, colAliquotaRetencao, colValorRetido, colNatOperacao})
+        c->SetVisible(vReterICMSFrete);
+    cPedidoFrete = std::make_unique<TPedidoFrete>();
 
     // 23
     colNrLote->SetVisible(Q_Parametros->FieldByName(QStringLiteral("INF_NUMERO_LOTE_PRODUTO"))->AsInteger() == 1);
@@ -898,6 +918,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& A
     if (Action == caNone) return;
     if (Q_Item_Pedido->Active() && (Q_Item_Pedido->State() == dsEdit || Q_Item_Pedido->State() == dsInsert))
         Q_Item_Pedido->Post();
+    if (Q_PedidoFrete->Active() && (Q_PedidoFrete->State() == dsEdit || Q_PedidoFrete->State() == dsInsert))
+        Q_PedidoFrete->Post();
+    cPedidoFrete.reset();
     if (Romaneio()) Campo("PLACA_VEICULO")->SetEditMask(QString());
 }
 

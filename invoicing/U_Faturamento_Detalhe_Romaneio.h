@@ -7,6 +7,8 @@
 
 #include "forms/base/C_DetailGrid2.h"
 
+#include <memory>
+
 namespace vcl {
 class TCheckBox;
 class TDataSet;
@@ -28,6 +30,19 @@ class TcxGridDBTableView;
 }
 
 namespace kaldo {
+
+// The ICMS retained on the freight of one order of the load list.
+class TPedidoFrete {
+public:
+    double FSeqPedido = 0;   // KALDO_VEN.PEDIDO key
+    double FBase = 0;        // the order's freight
+    double FAliquota = 0;    // ICMS rate in percent
+    double FCFOP = 0;        // KALDO_MAT.NATUREZA_OPERACAO key
+
+    // The retained value, in cents rounded half to even; with pGravar the
+    // order takes the retention (in the caller's transaction).
+    vcl::Variant CalcularManualRetencaoICMSFrete(bool pGravar);
+};
 
 class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
     VCL_CLASS(TF_Faturamento_Detalhe_Romaneio, TF_DetailGrid2)
@@ -131,6 +146,7 @@ public:
     QString usuario;
     bool vExecutouAtualizacaoLimiteCredCliente = false;
     bool vReterICMSFrete = false;
+    std::unique_ptr<TPedidoFrete> cPedidoFrete;
     bool vPermiteAlterarPedagio = false, vPermiteAlterarSeguro = false, vPermiteAlterarDescarga = false,
          vPermiteAlterarDespAdic = false;
 
@@ -142,6 +158,8 @@ public:
     void TravaRomaneioPorLacre(const QString& lacre);
     QString BuscaNcmProduto(const QString& codigoProduto);
     QString BuscaGtinProduto(const QString& codigoProduto, double codigoEmpresa);
+    // Closes the load list ("&Fechar Romaneio") or reopens it ("&Reabrir Romaneio").
+    void btnEncerrarClick(vcl::TObject* Sender);
 
     // Items and credit
     void AtualizaTotalItens();
@@ -196,11 +214,29 @@ public:
     void BloqueiaCamposRomaneioFaturado();
     void AjustaAlturaTela();
 
-    // Freight hooks of the freight Parts: nothing to do until they are built.
+    // Freight per order
+    vcl::TcxGrid* cxGrid1 = nullptr;
+    vcl::TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+    vcl::TcxGridColumn *colFretePedido = nullptr, *colFreteCategoria = nullptr, *colFreteCliente = nullptr,
+                       *colFreteCidade = nullptr, *colFreteDespesas = nullptr, *colFretePesoBruto = nullptr,
+                       *colFreteReceber = nullptr, *colFretePagar = nullptr, *colRateioFrete = nullptr,
+                       *colBaseRetencao = nullptr, *colAliquotaRetencao = nullptr, *colValorRetido = nullptr,
+                       *colNatOperacao = nullptr;
+    vcl::TQuery *Q_PedidoFrete = nullptr, *Q_Distancia_km = nullptr, *Q_PesoBruto = nullptr, *Q_ValorFrete = nullptr;
+    vcl::TUpdateSQL* Upd_PedidoFrete = nullptr;
+    vcl::TDataSource *DS_PedidoFrete = nullptr, *DS_Distancia_km = nullptr, *DS_PesoBruto = nullptr;
+    vcl::Variant oldRateioFreteManual;
+    void AtualizaFretePedidos();
+    void validarFreteContainer(bool recalcularTotal);
+    void DBEdit101Exit(vcl::TObject* Sender);
+    void Q_PedidoFreteAfterOpen(vcl::TDataSet* DataSet);
+    void Q_PedidoFreteAfterPost(vcl::TDataSet* DataSet);
+    void cxGrid1Enter(vcl::TObject* Sender);
+    void cxGrid1Exit(vcl::TObject* Sender);
+
+    // Freight hooks of the freight closing: nothing to do until it is built.
     void AtualizaValoresTela() {}
     void HabilitaBotoesFrete() {}
-    void AtualizaFretePedidos() {}
-    void DBEdit101Exit(vcl::TObject*) {}
     void CarregaItensSemLeitorVordaline() {}
     void CarregaRemessaFormacaoLote() {}
     void cbImportarPesosClick(vcl::TObject*) {}
@@ -212,6 +248,8 @@ private:
     void CriaSituacaoCliente();
     void CriaTransporte();
     void CriaFrete();
+    void CriaFretePedidos();
+    void ReabreFretePedidos();
     vcl::TDataSet* Romaneio() const;
     vcl::TField* Campo(const char* nome) const;
     bool RomaneioEditando() const;

@@ -86,8 +86,11 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaCreditoCliente() {
                 .SetValue(F(Q_Item_Pedido, "CODIGO_EMPRESA")->Value());
             for (int tentativa = 0; tentativa < 3; ++tentativa) {
                 bool atualizou = false;
+                // A transaction of the caller's (the load list's closing) is
+                // left to the caller; the refresh commits only its own.
+                const bool propria = !db->InTransaction();
                 try {
-                    if (!db->InTransaction()) db->StartTransaction();
+                    if (propria) db->StartTransaction();
                     prcAtualizaHistCreditoCliente->ParamByName(QStringLiteral("P_ATUALIZOU")).SetAsFloat(0);
                     prcAtualizaHistCreditoCliente->ExecProc();
                     atualizou =
@@ -97,7 +100,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaCreditoCliente() {
                 } catch (const Exception&) {
                     Sleep(1000);
                 }
-                if (db->InTransaction()) db->Commit();
+                if (propria && db->InTransaction()) db->Commit();
                 if (atualizou) break;
             }
             vExecutouAtualizacaoLimiteCredCliente = true;

@@ -25,12 +25,8 @@ VALUES (25001, '01', 'Normal'), (25002, '02', 'Subcontratação')
 ON CONFLICT DO NOTHING;
 UPDATE kaldo.config_kaldo SET mascara_cnpj = '99.999.999/9999-99;0;_', metodo_expedicao = 'M',
        utiliza_replicacao_dados = 'N';
-UPDATE kaldo_fis.empresa SET cgc = '11.222.333/0001-81' WHERE codigo_empresa = 1;
-UPDATE kaldo_ven.parametros SET importa_pesos_pedido = 0, calcula_frete_automatico = 0,
-       utiliza_controle_csn = 0, utiliza_selo_fiscal = 0,
-       inf_numero_lote_produto = 0, utiliza_limite_credito_rpl = 0, solicita_placa_expedicao = 0,
-       tipo_carga = '03', preencher_cep_automaticamente = 1
- WHERE codigo_empresa = 1;
+UPDATE kaldo_fis.empresa SET cgc = cnpj WHERE cgc IS NULL;
+UPDATE kaldo_ven.parametros SET tipo_carga = '03', preencher_cep_automaticamente = 1 WHERE codigo_empresa = 1;
 
 -- Entities of carriers, crew and clients.
 SET client_min_messages = warning;
@@ -73,8 +69,8 @@ VALUES (25001, 25901, 'Cuiabá Centro-Norte'), (25002, 25902, 'Várzea Grande');
 
 -- Products: NCM, the material's bar code, EANs inside and outside the
 -- homologated range, and a product of nature 'M'.
-INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm)
-VALUES (25001, '02062900'), (25002, '02013000');
+INSERT INTO kaldo_fis.classificacao_fiscal (codigo_classificacao_fiscal, id_classificacao_fiscal, codigo_ncm)
+VALUES (25001, 25001, '02062900'), (25002, 25002, '02013000');
 INSERT INTO kaldo_mat.material (codigo_material, tipo_material, codigo_barras, padrao_codigo_barras)
 VALUES (25001, 'M', '7890000250013', 'EAN13'), (25002, 'M', NULL, NULL), (25003, 'S', '7890000250037', 'EAN13');
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, codigo_produto, descricao, unidade,
@@ -120,6 +116,7 @@ VALUES (25001, 25001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days', 
 INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, ativa, obriga_conferencia_pesagem,
             gera_doc_sem_validade_fiscal, codigo_modelo, bloqueio_por_limite, tolerancia, venda_exportacao_indireta)
 VALUES (25001, 1, 0, 0, '55', 1, 10, 0);
+UPDATE kaldo_ven.categoria_pedido SET descricao = 'Venda Atacado' WHERE sequencial_categoria_pedido = 25001;
 
 -- Weighings: today, three days old at midnight, older, cancelled, and one
 -- shared by a master load list and its child.
@@ -141,8 +138,8 @@ VALUES (25001, 1, 'QBA2E25', 'MT', 15200, 38400, 0, date_trunc('day', LOCALTIMES
 
 -- CT-e orders of the carriers: open, in progress without balance, closed,
 -- cancelled, and an open one of another carrier.
-INSERT INTO kaldo_fis.cte_pedido (id_cte_pedido, data_emissao, id_remetente, id_emitente, situacao, codigo_empresa,
-            valor_pedido, valor_utilizado)
+INSERT INTO kaldo_fis.cte_pedido (id_cte_pedido, data_emissao, id_remetente, id_entidade_emitente, situacao,
+            codigo_empresa, valor, valor_utilizado)
 VALUES (25001, date_trunc('day', LOCALTIMESTAMP(0)), 25021, 25001, 'P', 1, 5000, 0),
        (25002, date_trunc('day', LOCALTIMESTAMP(0)), 25021, 25001, 'A', 1, 1000, 1000),
        (25003, date_trunc('day', LOCALTIMESTAMP(0)), 25021, 25001, 'F', 1, 1000, 200),

@@ -102,7 +102,7 @@ DO $$ BEGIN
     -- The order's value not yet used by freight bills.
     CREATE FUNCTION kaldo_fis_pkg_cte_pedido.saldo_pedido_cte(p_id_cte_pedido numeric) RETURNS numeric
     LANGUAGE sql STABLE AS
-      'SELECT COALESCE(c.valor_pedido, 0) - COALESCE(c.valor_utilizado, 0) FROM kaldo_fis.cte_pedido c
+      'SELECT COALESCE(c.valor, 0) - COALESCE(c.valor_utilizado, 0) FROM kaldo_fis.cte_pedido c
         WHERE c.id_cte_pedido = p_id_cte_pedido';
     GRANT EXECUTE ON FUNCTION kaldo_fis_pkg_cte_pedido.saldo_pedido_cte(numeric) TO kaldo_user;
   END IF;

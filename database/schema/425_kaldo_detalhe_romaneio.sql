@@ -134,9 +134,11 @@ ALTER TABLE kaldo_ven.produto
   ADD COLUMN IF NOT EXISTS natureza                      varchar(1);
 
 CREATE TABLE IF NOT EXISTS kaldo_fis.classificacao_fiscal (
-  id_classificacao_fiscal numeric PRIMARY KEY
+  codigo_classificacao_fiscal numeric PRIMARY KEY
 );
-ALTER TABLE kaldo_fis.classificacao_fiscal ADD COLUMN IF NOT EXISTS codigo_ncm varchar(10);
+ALTER TABLE kaldo_fis.classificacao_fiscal
+  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric,
+  ADD COLUMN IF NOT EXISTS codigo_ncm              varchar(10);
 
 ALTER TABLE kaldo_mat.material
   ADD COLUMN IF NOT EXISTS tipo_material        varchar(1),
@@ -188,7 +190,8 @@ ALTER TABLE kaldo_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS tolerancia                numeric,
   ADD COLUMN IF NOT EXISTS bloqueio_por_limite       numeric,
   ADD COLUMN IF NOT EXISTS necessita_aprovacao       numeric,
-  ADD COLUMN IF NOT EXISTS sub_operacao              varchar(10);
+  ADD COLUMN IF NOT EXISTS sub_operacao              varchar(10),
+  ADD COLUMN IF NOT EXISTS descricao                 varchar(60);
 
 CREATE TABLE IF NOT EXISTS kaldo_ven.item_pedido_exportacao (
   sequencial_item_pedido numeric
@@ -258,12 +261,12 @@ CREATE TABLE IF NOT EXISTS kaldo_fis.cte_pedido (
 );
 ALTER TABLE kaldo_fis.cte_pedido
   ADD COLUMN IF NOT EXISTS data_emissao   timestamp(0),
-  ADD COLUMN IF NOT EXISTS id_remetente   numeric,
-  ADD COLUMN IF NOT EXISTS id_emitente    numeric,
-  ADD COLUMN IF NOT EXISTS situacao       varchar(1),
-  ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
-  ADD COLUMN IF NOT EXISTS valor_pedido   numeric,
-  ADD COLUMN IF NOT EXISTS valor_utilizado numeric;
+  ADD COLUMN IF NOT EXISTS id_remetente         numeric,
+  ADD COLUMN IF NOT EXISTS id_entidade_emitente numeric,
+  ADD COLUMN IF NOT EXISTS situacao             varchar(1),
+  ADD COLUMN IF NOT EXISTS codigo_empresa       numeric,
+  ADD COLUMN IF NOT EXISTS valor                numeric,
+  ADD COLUMN IF NOT EXISTS valor_utilizado      numeric;
 
 -- Entities with their names, as the searches list them.
 DO $$ BEGIN

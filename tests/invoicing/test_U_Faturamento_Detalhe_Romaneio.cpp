@@ -2,6 +2,7 @@
 // load lists of today (keys 25000-25999).
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_PesquisaGlobal.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
@@ -194,7 +195,9 @@ TEST_F(DetalheRomaneio, ParaguayShowsTheContainerPanelAndANullModalityTakesTheFi
     EXPECT_TRUE(Fechamento(25005, [&](Detalhe& d) {
                     EXPECT_TRUE(d.Panel5->Visible());
                     EXPECT_EQ(CampoRomaneio(d, "CODIGO_MODALIDADE_FRETE"), QStringLiteral("0"));
-                    EXPECT_EQ(d.dblkModalidadeFrete->Text(), QStringLiteral("0 - Contratação do Frete por conta do Remetente (CIF)"));
+                    EXPECT_EQ(d.dblkModalidadeFrete->Text(),
+                              Valor(QStringLiteral("SELECT concat(codigo_modalidade_frete, ' - ', descricao) FROM "
+                                                   "kaldo_fis.modalidade_frete_nfe WHERE codigo_modalidade_frete = 0")));
                     Sai(d);
                 }).Ok());
     Executa(QStringLiteral("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = NULL"));
@@ -245,10 +248,9 @@ TEST_F(DetalheRomaneio, SavingWritesTheEditedRowAndNeverAnotherRowsTick) {
 TEST_F(DetalheRomaneio, GravaSavesTheTypedSealAndSetsTheFlag) {
     Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET numero_lacre = NULL, tipo_carga = NULL, cep_inicial = NULL, "
                             "cep_final = NULL, id_cte_pedido = NULL WHERE sequencial_romaneio = 25001"));
-    // The carrier issues freight bills: the list carries its open CT-e order.
-    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET id_cte_pedido = 25001 WHERE sequencial_romaneio = 25001"));
-    PesquisaTudo();
     EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    // The carrier issues freight bills: its open CT-e order.
+                    EXPECT_TRUE(ui.robot.TypeOver(d.edtPedidoCTe, QStringLiteral("25001")).Ok());
                     EXPECT_TRUE(ui.robot.TypeOver(d.DBEdit6, QStringLiteral("LAC25001")).Ok());
                     EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
                 }).Ok());
@@ -480,7 +482,8 @@ TEST_F(DetalheRomaneio, VehicleCrewAndPlate) {
                     EXPECT_EQ(CampoRomaneio(d, "CODIGO_MOTORISTA"), QStringLiteral("25001"));
                     EXPECT_EQ(CampoRomaneio(d, "MOTORISTA_NOME"), QStringLiteral("Carlos Alberto Moreira"));
                     EXPECT_EQ(CampoRomaneio(d, "CODIGO_ENTREGADOR"), QString());
-                    EXPECT_EQ(CampoRomaneio(d, "VEICULO_DESCRICAO"), QStringLiteral("Scania P360 frigorífico"));
+                    EXPECT_EQ(CampoRomaneio(d, "VEICULO_DESCRICAO"),
+                              Valor(QStringLiteral("SELECT substr(kaldo_fro.descricao_equipamento(25002), 1, 30)")));
                     EXPECT_EQ(CampoRomaneio(d, "PLACA_VEICULO"), QStringLiteral("QBB-3F36"));
                     // A typed driver is kept when the vehicle changes.
                     d.MainTable->FieldByName(QStringLiteral("CODIGO_ENTREGADOR"))->SetAsInteger(25002);
@@ -650,6 +653,393 @@ TEST_F(DetalheRomaneio, UnderAllCompaniesTheLoadListsOwnCompanyIsRead) {
                               QStringLiteral("llll9999999;1;_"));
                     EXPECT_EQ(f->Q_Parametros->FieldByName(QStringLiteral("TIPO_CARGA"))->AsString(),
                               QStringLiteral("03"));
+                    Sai(d);
+                }).Ok());
+}
+
+// ====================================================================== closing and retention
+
+namespace {
+
+class EncerramentoRomaneio : public DetalheRomaneio {
+protected:
+    void SetUp() override {
+        DetalheRomaneio::SetUp();
+        Restaura(QStringLiteral(
+            "UPDATE kaldo_ven.romaneio SET numero_lacre = CASE WHEN sequencial_romaneio = 26003 THEN '0026003' END, "
+            "data_liberacao_faturamento = NULL, usuario_liberacao_faturamento = NULL, data_fechamento_frete = NULL, "
+            "tipo_carga = NULL, cep_inicial = NULL, cep_final = NULL WHERE sequencial_romaneio BETWEEN 26001 AND 26003;"
+            "UPDATE kaldo_ven.item_pedido i SET quantidade_expedido = x.exp, quantidade = x.qtd, rotulo = NULL, "
+            "expedido = x.expedido, cancelado = x.cancelado, quantidade_peso_bruto = NULL, quantidade_faturar = x.qtd "
+            "FROM (VALUES (26111, 13, 13, 1, 0), (26112, 0, 10, 1, 1), (26211, 12, 12, 1, 0), (26311, 12, 12, 1, 0)) "
+            "x(item, exp, qtd, expedido, cancelado) WHERE i.sequencial_item_pedido = x.item"));
+    }
+    QString Item(int item) {
+        return Valor(QStringLiteral("SELECT concat(rotulo, '|', quantidade, '|', expedido) FROM kaldo_ven.item_pedido "
+                                    "WHERE sequencial_item_pedido = %1")
+                         .arg(item));
+    }
+    QString Liberacao(int romaneio) {
+        return Valor(QStringLiteral("SELECT concat(numero_lacre, '|', CASE WHEN usuario_liberacao_faturamento IS NULL "
+                                    "THEN 'false' ELSE 'true' END, '|', CASE WHEN data_liberacao_faturamento IS NULL "
+                                    "THEN 'false' ELSE 'true' END) FROM kaldo_ven.romaneio "
+                                    "WHERE sequencial_romaneio = %1")
+                         .arg(romaneio));
+    }
+    // Types the seal and answers Yes to closing; a refusal's message when given.
+    ActionResult Fecha(Detalhe& d, const QString& lacre, TMsgDlgType tipo = mtError, const QString& recusa = {}) {
+        EXPECT_TRUE(ui.robot.TypeOver(d.DBEdit6, lacre).Ok());
+        ui.ExpectConfirm(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+        if (!recusa.isEmpty()) ui.ExpectMessage(tipo, recusa);
+        return ui.robot.Click(d.btnEncerrar);
+    }
+};
+
+} // namespace
+
+TEST_F(EncerramentoRomaneio, RetainedIcmsOnTheFreightOfAnOrder) {
+    const struct {
+        double base, aliquota, valor;
+    } casos[] = {{1234.5678, 12, 148.15}, {1000, 0.125, 1.25}, {100.5, 0.5, 0.50}, {500, 0, 0}};
+    for (const auto& c : casos) {
+        TPedidoFrete p;
+        p.FSeqPedido = 26101;
+        p.FBase = c.base;
+        p.FAliquota = c.aliquota;
+        p.FCFOP = 5352;
+        EXPECT_DOUBLE_EQ(p.CalcularManualRetencaoICMSFrete(false).toDouble(), c.valor) << c.base;
+        EXPECT_DOUBLE_EQ(p.CalcularManualRetencaoICMSFrete(true).toDouble(), c.valor) << c.base;
+        EXPECT_EQ(Valor(QStringLiteral("SELECT concat(frete_base_icms_retencao, '|', frete_aliquota_icms_retencao, '|', "
+                                       "frete_valor_icms_retencao, '|', frete_cfop_retencao, '|', "
+                                       "frete_valor_servico_retencao) FROM kaldo_ven.pedido WHERE sequencial_pedido = 26101")),
+                  QStringLiteral("%1|%2|%3|5352|%1")
+                      .arg(QString::number(c.base, 'g', 10), QString::number(c.aliquota, 'g', 10),
+                           QString::number(c.valor, 'g', 10)))
+            << c.base;
+    }
+}
+
+TEST_F(EncerramentoRomaneio, ClosingChecksTheSealAndTheWeightsAndStampsTheRelease) {
+    Parametro(1, QStringLiteral("consiste_exped_peso_liquido"), QStringLiteral("1"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(26001, [&](Detalhe& d) {
+                    EXPECT_TRUE(d.btnEncerrar->Visible());
+                    ui.ExpectConfirm(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+                    ui.ExpectMessage(mtError, QStringLiteral("Atenção! É necessário informar o número do lacre!"));
+                    EXPECT_TRUE(ui.robot.Click(d.btnEncerrar).Aborted());
+                    // 30 kg of 2.5 kg pieces is 12: 14 is too far, and the missing
+                    // item checked before it stays as stored.
+                    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 26111));
+                    d.Q_Item_Pedido->Edit();
+                    d.Q_Item_Pedido->FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->SetAsFloat(14);
+                    EXPECT_TRUE(Fecha(d, QStringLiteral("L26001"), mtError,
+                                      QStringLiteral("Atenção! Quantidade x Peso divergente. Pedido: 526101, Produto "
+                                                     "26001 - Picanha bovina porcionada. Quantidade Prevista 12 "
+                                                     "quantidade informada 14"))
+                                    .Aborted());
+                    EXPECT_EQ(Item(26112), QStringLiteral("|10|1"));
+                    EXPECT_EQ(Liberacao(26001), QStringLiteral("|false|false"));
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));   // the typed seal locks
+                    // 13 is within one piece.
+                    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 26111));
+                    d.Q_Item_Pedido->Edit();
+                    d.Q_Item_Pedido->FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->SetAsFloat(13);
+                    d.Q_Item_Pedido->Post();
+                    d.btnEncerrar->SetCaption(QStringLiteral("&Fechar Romaneio"));
+                    ui.ExpectConfirm(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+                    EXPECT_TRUE(ui.robot.Click(d.btnEncerrar).Ok());
+                    EXPECT_EQ(Liberacao(26001), QStringLiteral("L26001|true|true"));
+                    EXPECT_EQ(Item(26112), QStringLiteral("CANCELADO|0|1"));
+                    EXPECT_EQ(Item(26111), QStringLiteral("|13|1"));
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));
+                    EXPECT_FALSE(d.colPeso->Options()->Editing());
+                    // Reopening gives the items back.
+                    ui.ExpectConfirm(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
+                    EXPECT_TRUE(ui.robot.Click(d.btnEncerrar).Ok());
+                    EXPECT_EQ(Liberacao(26001), QStringLiteral("|false|false"));
+                    EXPECT_EQ(Item(26112), QStringLiteral("|10|0"));
+                    EXPECT_EQ(Item(26111), QStringLiteral("|13|0"));
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
+                    EXPECT_TRUE(d.colPeso->Options()->Editing());
+                    EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+                }).Ok());
+}
+
+TEST_F(EncerramentoRomaneio, FreightMustBeClosedOnlyWhenItIsDue) {
+    Parametro(1, QStringLiteral("fechamento_frete_faturamento"), QStringLiteral("1"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(26001, [&](Detalhe& d) {
+                    EXPECT_TRUE(Fecha(d, QStringLiteral("L26001"), mtWarning,
+                                      QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso "
+                                                     "informado o número do lacre!"))
+                                    .Aborted());
+                    EXPECT_TRUE(f->frete);
+                    Sai(d);
+                }).Ok());
+    PesquisaTudo();
+    // Own transport without freight charged to the client: no freight to close.
+    EXPECT_TRUE(Fechamento(26002, [&](Detalhe& d) {
+                    EXPECT_TRUE(Fecha(d, QStringLiteral("L26002")).Ok());
+                    EXPECT_FALSE(f->frete);
+                    EXPECT_EQ(Liberacao(26002), QStringLiteral("L26002|true|true"));
+                    EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+                }).Ok());
+}
+
+TEST_F(EncerramentoRomaneio, ReopeningAnInvoicedListIsRefusedAndNoKeepsTheLock) {
+    EXPECT_TRUE(Fechamento(26003, [&](Detalhe& d) {
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));
+                    ui.ExpectConfirm(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
+                    ui.ExpectMessage(mtError, QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o "
+                                                             "encerramento!"));
+                    EXPECT_TRUE(ui.robot.Click(d.btnEncerrar).Aborted());
+                    EXPECT_EQ(Liberacao(26003), QStringLiteral("0026003|false|false"));
+                    EXPECT_EQ(Item(26311), QStringLiteral("|12|1"));
+                    // No: the lock follows the seal again.
+                    d.MainTable->FieldByName(QStringLiteral("NUMERO_LACRE"))->Clear();
+                    ui.ExpectConfirm(QStringLiteral("Deseja reabrir o romaneio? "), mrNo);
+                    EXPECT_TRUE(ui.robot.Click(d.btnEncerrar).Ok());
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
+                    EXPECT_FALSE(d.DBEdit2->ReadOnly());
+                    Sai(d);
+                }).Ok());
+}
+
+// ====================================================================== freight per order (manual)
+
+namespace {
+
+class FretePedidos : public EncerramentoRomaneio {
+protected:
+    void SetUp() override {
+        EncerramentoRomaneio::SetUp();
+        Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET valor_frete_tabela = NULL, valor_frete = NULL "
+                                "WHERE sequencial_romaneio = 26001;"
+                                "UPDATE kaldo_ven.pedido SET valor_frete = NULL, valor_frete_pagar = NULL, rateio_frete = NULL "
+                                "WHERE sequencial_pedido = 26101;"
+                                "UPDATE kaldo_fro.equipamento SET capacidade_carga = 14000 WHERE codigo_equipamento = 25003;"
+                                "DELETE FROM kaldo_ven.container WHERE sequencial_pedido = 26101;"
+                                "UPDATE kaldo_ven.romaneio SET valor_frete_tabela = NULL, valor_frete = NULL "
+                                "WHERE sequencial_romaneio = 26004;"
+                                "UPDATE kaldo_ven.pedido SET valor_frete = NULL, valor_frete_pagar = NULL, "
+                                "frete_base_icms_retencao = NULL, frete_aliquota_icms_retencao = NULL, "
+                                "frete_valor_icms_retencao = NULL, frete_cfop_retencao = NULL, "
+                                "frete_valor_servico_retencao = NULL WHERE sequencial_pedido = 26401"));
+    }
+    // "Fre&te" on the focused load list.
+    ActionResult Frete(int romaneio, const std::function<void(Detalhe&)>& script) {
+        EXPECT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
+        ui.ExpectModal<Detalhe>([&](Detalhe& d) { script(d); });
+        return ui.robot.Run(f->cxGrid1, [&] { f->b_freteClick(f->b_frete); });
+    }
+    ActionResult Taxa(Detalhe& d, const QString& taxa) {
+        EXPECT_TRUE(ui.robot.SelectTab(d.TBS_frete).Ok());
+        EXPECT_TRUE(ui.robot.TypeOver(d.DBEdit101, taxa).Ok());
+        // The exit saves the row, which hands the focus back to the rate.
+        const ActionResult r = ui.robot.Focus(d.DBEditDespesaAdicional);
+        EXPECT_FALSE(r.Failed()) << r.Describe().toStdString();
+        return r;
+    }
+    QString Pedido() {
+        return Valor(QStringLiteral("SELECT concat(valor_frete, '|', valor_frete_pagar) FROM kaldo_ven.pedido "
+                                    "WHERE sequencial_pedido = 26101"));
+    }
+    void SaiSemPergunta(Detalhe& d) {
+        if (d.MainTable->UpdatesPending() || (d.MainTable->State() == dsEdit && kaldo::RegistroAlterado(d.MainTable)))
+            ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+    }
+};
+
+} // namespace
+
+TEST_F(FretePedidos, TheRateSpreadsTheFreightOverTheSharingOrders) {
+    // Order 26101 weighs 23 kg gross; the vehicle takes 14000 kg.
+    EXPECT_TRUE(Frete(26001, [&](Detalhe& d) {
+                    EXPECT_TRUE(d.TabSheet2->TabVisible());
+                    Taxa(d, QStringLiteral("2"));
+                    EXPECT_EQ(Pedido(), QStringLiteral("2|46.00"));
+                    EXPECT_EQ(Valor(QStringLiteral("SELECT valor_frete FROM kaldo_ven.romaneio "
+                                                   "WHERE sequencial_romaneio = 26001")),
+                              QStringLiteral("46"));
+                    // Under the capacity the order bears its weight's part of the full load.
+                    EXPECT_DOUBLE_EQ(d.Q_PedidoFrete->FieldByName(QStringLiteral("FRETE_PEDIDO"))->AsFloat(), 28000);
+                    SaiSemPergunta(d);
+                }).Ok());
+    Executa(QStringLiteral("UPDATE kaldo_fro.equipamento SET capacidade_carga = 20 WHERE codigo_equipamento = 25003"));
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26001, [&](Detalhe& d) {
+                    // Over the capacity: its own freight by its weight.
+                    EXPECT_DOUBLE_EQ(d.Q_PedidoFrete->FieldByName(QStringLiteral("FRETE_PEDIDO"))->AsFloat(), 46);
+                    // An order that stops sharing pays nothing.
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TBS_dados_gerais).Ok());
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TabSheet2).Ok());
+                    ASSERT_TRUE(vcl::test::TickRow(ui.robot, d.cxGrid1DBTableView1, 0, d.colRateioFrete).Ok());
+                    EXPECT_EQ(Pedido(), QStringLiteral("2|0"));
+                    SaiSemPergunta(d);
+                }).Ok());
+}
+
+TEST_F(FretePedidos, RateZeroOrNoVehicleGivesNoFreightWithoutTheDatabase) {
+    Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET valor_frete = 7, valor_frete_pagar = 99 "
+                           "WHERE sequencial_pedido = 26101"));
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26001, [&](Detalhe& d) {
+                    Taxa(d, QStringLiteral("0"));
+                    EXPECT_EQ(CampoRomaneio(d, "VALOR_FRETE"), QStringLiteral("0"));
+                    EXPECT_EQ(Pedido(), QStringLiteral("7|99"));
+                    d.MainTable->FieldByName(QStringLiteral("CODIGO_VEICULO"))->Clear();
+                    ui.ExpectMessage(mtWarning, QStringLiteral("ATENÇÃO! É necessário informar o veículo."));
+                    EXPECT_TRUE(Taxa(d, QStringLiteral("3")).Aborted());
+                    EXPECT_EQ(Pedido(), QStringLiteral("7|99"));
+                    SaiSemPergunta(d);
+                }).Ok());
+}
+
+TEST_F(FretePedidos, ContainersWithAnotherFreightAsk) {
+    Executa(QStringLiteral("INSERT INTO kaldo_ven.container (sequencial_pedido, numero_container, valor_frete) "
+                           "VALUES (26101, 'MSKU2600010', 46);"
+                           "UPDATE kaldo_ven.romaneio SET valor_frete_tabela = 2 WHERE sequencial_romaneio = 26001"));
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26001, [&](Detalhe& d) {
+                    Taxa(d, QStringLiteral("2"));   // 46 as the container: nothing asked
+                    Executa(QStringLiteral("UPDATE kaldo_ven.container SET valor_frete = 50 WHERE sequencial_pedido = 26101"));
+                    ui.ExpectMessageBox(QStringLiteral("O Valor do Frete informado no Container(50,0000) está diferente do "
+                                                       "valor informado no Fechamento dessa tela(46,0000).\r\nDeseja usar o "
+                                                       "valor informado no Container?"),
+                                        QStringLiteral(".:: Atenção ::."), IDYES);
+                    EXPECT_TRUE(ui.robot.Run(&d, [&] { d.validarFreteContainer(false); }).Ok());
+                    EXPECT_EQ(CampoRomaneio(d, "VALOR_FRETE"), QStringLiteral("50"));
+                    SaiSemPergunta(d);
+                }).Ok());
+}
+
+TEST_F(FretePedidos, InterstateOrdersOfTheSellersFreightTakeTheCompanysRetentionDefaults) {
+    Parametro(1, QStringLiteral("retencao_icms_frete"), QStringLiteral("1"));
+    Parametro(1, QStringLiteral("retencao_icms_frete_aliquota"), QStringLiteral("12"));
+    Parametro(1, QStringLiteral("retencao_icms_frete_cfop"), QStringLiteral("6352"));
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26004, [&](Detalhe& d) {
+                    EXPECT_TRUE(d.vReterICMSFrete);
+                    EXPECT_TRUE(d.colValorRetido->Visible());
+                    Taxa(d, QStringLiteral("2"));
+                    // The full load's freight (2 x 14000) is this only order's: 12% retained.
+                    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(frete_base_icms_retencao, '|', "
+                                                   "frete_aliquota_icms_retencao, '|', frete_valor_icms_retencao, '|', "
+                                                   "frete_cfop_retencao) FROM kaldo_ven.pedido WHERE sequencial_pedido = 26401")),
+                              QStringLiteral("28000|12|3360|6352"));
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TBS_dados_gerais).Ok());
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TabSheet2).Ok());
+                    SalvaImagem(d.Widget()->grab().toImage(), QStringLiteral("detalhe_romaneio_frete_pedidos.png"));
+                    SaiSemPergunta(d);
+                }).Ok());
+    PesquisaTudo();
+    // The load list's own freight (not "E"): no retention.
+    EXPECT_TRUE(Frete(26001, [&](Detalhe& d) {
+                    EXPECT_FALSE(d.vReterICMSFrete);
+                    EXPECT_FALSE(d.colValorRetido->Visible());
+                    SaiSemPergunta(d);
+                }).Ok());
+}
+
+// ====================================================================== the list's save rules from this screen
+
+TEST_F(DetalheRomaneio, SaveRulesOfTheListThatNeedThisScreen) {
+    Parametro(1, QStringLiteral("validar_tipo_frete_romaneio"), QStringLiteral("0"));
+    Restaura(QStringLiteral("UPDATE kaldo_ven.pedido SET expedido = 1 WHERE sequencial_pedido IN (25201, 25501)"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET expedido = 0 WHERE sequencial_pedido IN (25201, 25501)"));
+    enum Caixa { Aviso, Erro, Box };
+    const struct {
+        const char* nome;
+        int romaneio;
+        std::function<void(Detalhe&)> prepara;
+        Caixa caixa;
+        const char* texto;
+        const char* titulo;
+    } casos[] = {
+        {"seal typed over an order not expedited", 25005,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("NUMERO_LACRE"))->SetAsString(QStringLiteral("L1")); },
+         Box,
+         "Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não foram encerrados na "
+         "Expedição. Por favor, verifique!",
+         ".:: Advertência ::."},
+        {"no carrier", 25005, [](Detalhe&) {}, Aviso, "É necessário selecionar a Transportadora !", nullptr},
+        {"hooks without bone-in meat", 25004,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("QUANTIDADE_GANCHO"))->SetAsInteger(5); }, Aviso,
+         "Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não possui carregamento de "
+         "carne com osso!",
+         nullptr},
+        {"more hooks than bone-in meat", 25001,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("QUANTIDADE_GANCHO"))->SetAsInteger(-50); }, Aviso,
+         "Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ osso (40)!", nullptr},
+        {"a carrier that issues freight bills needs its order", 25001, [](Detalhe&) {}, Aviso,
+         "Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de Transporte.\r\nÉ "
+         "necessário informar o Pedido CT-e. ",
+         nullptr},
+        {"CT-e order of another carrier", 25001,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25005); }, Aviso,
+         "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.", nullptr},
+        {"CT-e order without balance", 25001,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25002); }, Aviso,
+         "Atenção! O Saldo do Pedido CT-e deve ser maior que zero.", nullptr},
+        {"closed CT-e order", 25001,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25003); }, Aviso,
+         "Atenção! O Pedido CT-e informado já está Fechado.", nullptr},
+        {"cancelled CT-e order", 25001,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25004); }, Aviso,
+         "Atenção! O Pedido CT-e informado foi Cancelado.", nullptr},
+        {"a vehicle refused at its exit is checked again", 25001,
+         [](Detalhe& d) {
+             d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25001);
+             d.MainTable->FieldByName(QStringLiteral("CODIGO_VEICULO"))->SetAsInteger(25004);
+             d.vCodigoVeiculoOld = 25004;
+         },
+         Aviso, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!", nullptr},
+    };
+    for (const auto& c : casos) {
+        PesquisaTudo();
+        EXPECT_TRUE(Fechamento(c.romaneio, [&](Detalhe& d) {
+                        c.prepara(d);
+                        if (c.caixa == Box) ui.ExpectMessageBox(QString::fromUtf8(c.texto), QString::fromUtf8(c.titulo));
+                        else ui.ExpectMessage(c.caixa == Erro ? mtError : mtWarning, QString::fromUtf8(c.texto));
+                        EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted()) << c.nome;
+                        EXPECT_EQ(d.MainTable->State(), dsEdit) << c.nome;
+                        Sai(d);
+                    }).Ok())
+            << c.nome;
+    }
+    // A seal changed where there was one already is not refused for the orders.
+    Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET expedido = 0 WHERE sequencial_pedido = 25201"));
+    Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET numero_lacre = '0025002', id_cte_pedido = NULL "
+                            "WHERE sequencial_romaneio = 25002"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25002, [&](Detalhe& d) {
+                    d.MainTable->FieldByName(QStringLiteral("NUMERO_LACRE"))->SetAsString(QStringLiteral("0025099"));
+                    d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25001);
+                    EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
+                }).Ok());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero_lacre FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 25002")),
+              QStringLiteral("0025099"));
+}
+
+TEST_F(DetalheRomaneio, OperationTypeAndWeighingRequiredBySaveRules) {
+    Parametro(1, QStringLiteral("ativar_integracao_multi_cte"), QStringLiteral("1"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_TRUE(d.cmbTipoOperacaoTransportadora->Visible());
+                    ui.ExpectMessage(mtError, QStringLiteral("Operação não permitida! É obrigatório informar o Tipo "
+                                                             "Operação. Por favor verifique."));
+                    EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted());
+                    Sai(d);
+                }).Ok());
+    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET ativar_integracao_multi_cte = 0 WHERE codigo_empresa = 1"));
+    Parametro(1, QStringLiteral("solicita_placa_expedicao"), QStringLiteral("1"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_FALSE(d.cmbTipoOperacaoTransportadora->Visible());
+                    ui.ExpectMessageBox(QStringLiteral("É necessário informar uma pesagem para este romaneio."),
+                                        QStringLiteral("Faturamento"));
+                    EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted());
                     Sai(d);
                 }).Ok());
 }

@@ -9,6 +9,8 @@
 #include "invoicing/U_SEFAZ.h"
 #include "invoicing/U_ValidacoesRomaneio.h"
 #include "platform/db/MemTable.h"
+
+#include <map>
 #include "platform/ui/cxEditors.h"
 #include "tests/invoicing/RomaneioFixture.h"
 
@@ -791,29 +793,32 @@ TEST_F(Romaneio, SaveRulesOfTheLoadListList) {
     r->Cancel();
     EXPECT_TRUE(grava("JUSTIFICATIVA_ALTERACAO_FRETE", QStringLiteral("Tabela nova do contrato")).Ok());
     f->GravandoFreteRomaneio = false;
-    // An entity is checked only with its name present, as the detail screen's look-ups fill it.
     const struct {
         const char* campo;
-        const char* nome;
         Variant valor;
         const char* mensagem;
     } casos[] = {
-        {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", 23003.0,
+        {"SEQUENCIAL_TRANSPORTADORA", 23003.0,
          "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_MOTORISTA", "MOTORISTA_NOME", 23004.0,
+        {"CODIGO_MOTORISTA", 23004.0,
          "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_ENTREGADOR", "ENTREGADOR_NOME", 23004.0,
+        {"CODIGO_ENTREGADOR", 23004.0,
          "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", 23004.0,
+        {"CODIGO_ENTREGADOR2", 23004.0,
          "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_VEICULO", nullptr, 99999.0, "Atenção! Veículo não localizado. Verifique!"},
-        {"CODIGO_VEICULO", nullptr, 23004.0, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
+        {"CODIGO_VEICULO", 99999.0, "Atenção! Veículo não localizado. Verifique!"},
+        {"CODIGO_VEICULO", 23004.0, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
     };
+    // The people are checked when the list shows their names too.
+    const std::map<QString, QString> nomes{{QStringLiteral("CODIGO_ENTREGADOR"), QStringLiteral("ENTREGADOR_NOME")},
+                                           {QStringLiteral("CODIGO_ENTREGADOR2"), QStringLiteral("ENTREGADOR_NOME2")}};
     for (const auto& c : casos) {
         ui.ExpectMessage(mtWarning, QString::fromUtf8(c.mensagem));
-        r->Edit();
-        if (c.nome)
-            if (TField* nome = r->FindField(QString::fromLatin1(c.nome))) nome->SetAsString(QStringLiteral("Inativo"));
+        const auto nome = nomes.find(QString::fromLatin1(c.campo));
+        if (nome != nomes.end()) {
+            r->Edit();
+            r->FieldByName(nome->second)->SetAsString(QStringLiteral("Entregador inativo"));
+        }
         EXPECT_TRUE(grava(c.campo, c.valor).Aborted()) << c.mensagem;
         r->Cancel();
     }
