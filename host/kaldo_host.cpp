@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPointer>
@@ -188,6 +189,22 @@ struct RuntimeDirGuard {
     }
 };
 
+// Qt's offscreen screen is 800x800, which cuts a maximised screen in a
+// snapshot; the host gives it an office monitor's size instead.
+QString MakeOffscreenScreen() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    char tmpl[] = "/tmp/kaldo-offscreen-XXXXXX";
+    if (!mkdtemp(tmpl)) return {};
+    const QString dir = QString::fromLocal8Bit(tmpl);
+    QFile f(dir + QStringLiteral("/screen.json"));
+    if (!f.open(QIODevice::WriteOnly)) return dir;
+    f.write(R"({"screens": [{"name": "kaldo", "x": 0, "y": 0, "width": 1366, "height": 768, "dpi": 96, "dpr": 1}]})");
+    f.close();
+    const QByteArray platform = "offscreen:configfile=" + QFile::encodeName(f.fileName());
+    setenv("QT_QPA_PLATFORM", platform.constData(), 1);
+    return dir;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -201,7 +218,7 @@ int main(int argc, char** argv) {
                    "or start under a virtual display (xvfb-run)\n", stderr);
         return 1;
     }
-    if (o.offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    RuntimeDirGuard screen{o.offscreen ? MakeOffscreenScreen() : QString()};
     RuntimeDirGuard runtime{MakeRuntimeDir()};
     QApplication app(argc, argv);  // the host owns the application object
 

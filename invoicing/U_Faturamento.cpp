@@ -219,6 +219,10 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     CriaControles();
     LigaFaturamento();
     CriaRelatorio();
+    // Expedition, load-list editor and transport look-ups.
+    CriaExpedicao();
+    CriaEditorRomaneio();
+    CriaTransporte();
     OnCreate = Method(this, &TF_Faturamento::FormCreate);
     OnShow = Method(this, &TF_Faturamento::FormShow);
     OnDestroy = Method(this, &TF_Faturamento::FormDestroy);
@@ -241,6 +245,7 @@ void TF_Faturamento::CriaConsultas() {
     Upd_Romaneio = new TUpdateSQL(this);
     Upd_Romaneio->SetName(QStringLiteral("Upd_Romaneio"));
     Q_Romaneio->SetUpdateObject(Upd_Romaneio);
+    PreparaGravacaoRomaneio();
     Q_Romaneio->AfterOpen = Method(this, &TF_Faturamento::Q_RomaneioAfterOpen);
     Q_Romaneio->AfterPost = Method(this, &TF_Faturamento::Q_RomaneioAfterPost);
     // Whether the post changes the tick: against the tick when the edit began
@@ -252,6 +257,7 @@ void TF_Faturamento::CriaConsultas() {
     Q_Romaneio->BeforeInsert = [this](TDataSet*) { marcaAntes_.clear(); };
     Q_Romaneio->BeforePost = [this](TDataSet*) {
         marcaInalterada_ = marcaAntes_ == VarToStr(Q_Romaneio->FieldByName(QStringLiteral("SELECAO_EDOC"))->Value());
+        Q_RomaneioBeforePost(Q_Romaneio);
     };
     DS_Romaneio = Fonte(this, "DS_Romaneio", Q_Romaneio);
 
@@ -303,7 +309,7 @@ void TF_Faturamento::CriaConsultas() {
     Q_Documentos_Financeiros = Consulta(this, "Q_Documentos_Financeiros");
     Q_PedidosExpedidos = Consulta(this, "Q_PedidosExpedidos");
     DS_PedidosExpedidos = Fonte(this, "DS_PedidosExpedidos", Q_PedidosExpedidos);
-    Q_Pedido_RomaneioTMP = Consulta(this, "Q_Pedido_RomaneioTMP");
+    CriaBuffersRomaneio();
     DS_Pedido_RomaneioTMP = Fonte(this, "DS_Pedido_RomaneioTMP", Q_Pedido_RomaneioTMP);
     Q_RomaneiosNaoFaturados = Consulta(this, "Q_RomaneiosNaoFaturados");
     Q_BuscaRomaneio = Consulta(this, "Q_BuscaRomaneio");
@@ -593,6 +599,9 @@ void TF_Faturamento::CriaControles() {
     b_MultiCTe = Botao(this, pnlBotoesFuncoes, "b_MultiCTe", QStringLiteral("&Multi CTe"), QString(), 1080, 3, 90);
     b_MultiCTe->SetVisible(false);
     b_ordem_entrega->OnClick = Method(this, &TF_Faturamento::b_ordem_entregaClick);
+    b_fechamento->SetVisible(true);
+    b_fechamento->OnClick = Method(this, &TF_Faturamento::b_fechamentoClick);
+    b_frete->OnClick = Method(this, &TF_Faturamento::b_freteClick);
     SpeedButton2->OnClick = Method(this, &TF_Faturamento::SpeedButton2Click);
     b_SelecionarTodos->OnClick = [this](TObject*) { MarcaTodosRomaneios(1); };
     b_DesmarcarTodos->OnClick = [this](TObject*) { MarcaTodosRomaneios(0); };
@@ -615,6 +624,8 @@ void TF_Faturamento::CriaControles() {
     cxGrid1DBTableView1->DataController()->SetKeyFieldNames(QStringLiteral("SEQUENCIAL_ROMANEIO"));
     cxGrid1DBTableView1SELECAO_EDOC = ColunaMarca(cxGrid1DBTableView1, QStringLiteral("cxGrid1DBTableView1SELECAO_EDOC"),
                                                   "SELECAO_EDOC");
+    cxGrid1DBTableView1SELECAO_EDOC->Properties()->OnEditValueChanged =
+        Method(this, &TF_Faturamento::cxRomaneioPropertiesEditValueChanged);
     Romaneio = Coluna(cxGrid1DBTableView1, QStringLiteral("Romaneio"), "SEQUENCIAL_ROMANEIO", QStringLiteral("Romaneio"),
                       70);
     const struct {
@@ -908,6 +919,11 @@ void TF_Faturamento::FormShow(TObject* Sender) {
         AdrockDateTimeEdit3->SetDate(ParaData(data));
     }
     VisibilidadeMultiCTe();
+    if (pgcPrincipal->ActivePage() == tbsRomaneio) {
+        ReabreListasRomaneio();
+        AplicaMascaraPlaca();
+        HabilitaEdicaoRomaneio(false);
+    }
     OrganizaToolBar(ToolBar1);
     if (!Q_Parametros->Active()) ReabreParametros(EmpresaEmUso());
     VisibilidadeMonitoramento();
@@ -950,8 +966,17 @@ void TF_Faturamento::pgcPrincipalChange(TObject*) {
         const QString desc = Q_Parametros->Active()
                                  ? Q_Parametros->FieldByName(QStringLiteral("DESC_NOME_CLIENTE"))->AsString()
                                  : QString();
+        Q_Pedido_RomaneioTMP->Close();
+        Q_Pedido_RomaneioTMP->Open();
+        inclusoesVerificadas_.clear();
+        AtualizaPedidosExpedidos();
         viewPedidosExpedidos->GetColumnByFieldName(QStringLiteral("NOME_CLIENTE"))->SetCaption(desc);
         viewRomaneio->GetColumnByFieldName(QStringLiteral("NOME_CLIENTE"))->SetCaption(desc);
+        ReabreListasRomaneio();
+        Q_RomaneiosNaoFaturados->Close();
+        Q_RomaneiosNaoFaturados->Open();
+        ComboRomaneio->SetKeyValue(edtRomaneio->Text());
+        HabilitaEdicaoRomaneio(!Q_Pedido_RomaneioTMP->IsEmpty());
     }
 }
 
@@ -1053,7 +1078,8 @@ void TF_Faturamento::b_executaClick(TObject*) {
     TTabSheet* ativa = pgcPrincipal->ActivePage();
     if (ativa == tbsFaturamento) PesquisaFaturamento();
     else if (ativa == tbsMDFe) PesquisaMDFe();
-    // " Romaneio ": the load-list tab search comes with that tab; " Expedição ": nothing.
+    else if (ativa == tbsRomaneio) AtualizaPedidosExpedidos();
+    // " Expedição ": nothing.
 }
 
 void TF_Faturamento::PesquisaFaturamento() {

@@ -35,7 +35,6 @@ DELETE FROM kaldo_fin.cliente WHERE codigo_cliente BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_ven.produto WHERE sequencial_produto BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_mat.material WHERE codigo_material BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_ven.item_grupo_icms WHERE sequencial_item_grupo_icms BETWEEN 24000 AND 24999;
-DELETE FROM kaldo_mat.estado WHERE uf = 'MT';
 DELETE FROM kaldo_fin.homologacao_boleto WHERE sequencial_conta_corrente BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_fin.conta_corrente_especie WHERE codigo_empresa = 24;
 DELETE FROM kaldo_fin.conta_corrente WHERE sequencial_conta_corrente BETWEEN 24000 AND 24999;
@@ -75,7 +74,18 @@ INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_f
 VALUES (24001, 24101, 'Atacadão Norte Mato-grossense Ltda', 'Atacadão Norte', '24.111.222/0001-01', 'Sinop', 'MT'),
        (24002, 24102, 'Casa de Carnes Celeste ME', 'Celeste', '24.222.333/0001-02', 'Sorriso', 'MT'),
        (24003, 24103, 'Export Beef Trading S.A.', 'Export Beef', '24.333.444/0001-03', 'Santos', 'SP');
-INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('MT', 5) ON CONFLICT (uf) DO NOTHING;
+-- The state's region for the ICMS groups; a state row that other demo files
+-- fill later keeps their columns (its name is the code, as theirs).
+DO $$ BEGIN
+  IF EXISTS (SELECT 1 FROM information_schema.columns
+              WHERE table_schema = 'kaldo_mat' AND table_name = 'estado' AND column_name = 'nome') THEN
+    EXECUTE $i$INSERT INTO kaldo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MT', 'MT', 5)
+               ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 5$i$;
+  ELSE
+    INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('MT', 5)
+    ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 5;
+  END IF;
+END $$;
 INSERT INTO kaldo_mat.material (codigo_material) VALUES (24001), (24002), (24003);
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, unidade, embalagem, metodo_conversao,
             quantidade_caixa, sequencial_grupo_icms)

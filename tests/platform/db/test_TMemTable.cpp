@@ -1,7 +1,7 @@
 // The memory table: definitions, sizes, copying another dataset, sorting.
 #include "tests/support/DbFixture.h"
 
-#include <chrono>
+#include <ctime>
 
 using namespace vcl;
 
@@ -14,38 +14,44 @@ QString Column(TDataSet& t, const char* field) {
     return out.join(u',');
 }
 
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
 // Appending row by row must not get slower as the table grows (selection
-// buffers and imports fill tables of many thousands of rows). The last
-// quarter of 200,000 appends took seven times the first when each append
-// walked the whole table; the best of two fills keeps load spikes out.
+// buffers and imports fill tables of many thousands of rows). Four times the
+// rows cost four times as much when appends are linear, sixteen times when
+// each append walks the whole table (as it once did). Whole fills, the
+// thread's own CPU time and the best of three keep a busy machine from
+// deciding the result.
 TEST(MemTable, AppendingStaysLinear) {
-    constexpr int kRows = 200000, kQuarter = kRows / 4;
-    double first = 1e9, last = 1e9;
-    for (int round = 0; round < 2; ++round) {
-        TMemTable t;
-        t.FieldDefs().Add(QStringLiteral("N"), ftInteger);
-        t.FieldDefs().Add(QStringLiteral("V"), ftFloat);
-        t.CreateDataSet();
-        TField* n = t.FieldByName(QStringLiteral("N"));
-        TField* v = t.FieldByName(QStringLiteral("V"));
-        auto fill = [&](int from, int to) {
-            const auto t0 = std::chrono::steady_clock::now();
-            for (int i = from; i < to; ++i) {
+    auto fill = [](int rows) {
+        double best = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            TMemTable t;
+            t.FieldDefs().Add(QStringLiteral("N"), ftInteger);
+            t.FieldDefs().Add(QStringLiteral("V"), ftFloat);
+            t.CreateDataSet();
+            TField* n = t.FieldByName(QStringLiteral("N"));
+            TField* v = t.FieldByName(QStringLiteral("V"));
+            const double t0 = ThreadSeconds();
+            for (int i = 0; i < rows; ++i) {
                 t.Append();
                 n->SetAsInteger(i);
                 v->SetAsFloat(i * 0.5);
                 t.Post();
             }
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        };
-        first = std::min(first, fill(0, kQuarter));
-        fill(kQuarter, kRows - kQuarter);
-        last = std::min(last, fill(kRows - kQuarter, kRows));
-        ASSERT_EQ(t.RecordCount(), kRows);
-        t.Last();
-        EXPECT_EQ(n->AsInteger(), kRows - 1);
-    }
-    EXPECT_LT(last, first * 3) << "first quarter " << first << " s, last quarter " << last << " s";
+            best = std::min(best, ThreadSeconds() - t0);
+            EXPECT_EQ(t.RecordCount(), rows);
+            t.Last();
+            EXPECT_EQ(n->AsInteger(), rows - 1);
+        }
+        return best;
+    };
+    const double small = fill(50000), large = fill(200000);
+    EXPECT_LT(large, small * 9) << "50,000 rows " << small << " s, 200,000 rows " << large << " s";
 }
 
 TEST(MemTable, NeedsFieldsAndKeepsSizes) {
