@@ -12,12 +12,12 @@ SELECT u, u FROM unnest(ARRAY['AC','AL','AP','AM','BA','CE','DF','ES','GO','MA',
 ON CONFLICT (uf) DO NOTHING;
 
 INSERT INTO kaldo_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao)
-VALUES (0, '0 - Contratação do Frete por conta do Remetente (CIF)'),
-       (1, '1 - Contratação do Frete por conta do Destinatário (FOB)'),
-       (2, '2 - Contratação do Frete por conta de Terceiros'),
-       (3, '3 - Transporte Próprio por conta do Remetente'),
-       (4, '4 - Transporte Próprio por conta do Destinatário'),
-       (9, '9 - Sem Ocorrência de Transporte')
+VALUES (0, 'Contratação do Frete por conta do Remetente (CIF)'),
+       (1, 'Contratação do Frete por conta do Destinatário (FOB)'),
+       (2, 'Contratação do Frete por conta de Terceiros'),
+       (3, 'Transporte Próprio por conta do Remetente'),
+       (4, 'Transporte Próprio por conta do Destinatário'),
+       (9, 'Sem Ocorrência de Transporte')
 ON CONFLICT (codigo_modalidade_frete) DO NOTHING;
 
 UPDATE kaldo_fis.empresa SET cgc = cnpj WHERE cgc IS NULL;

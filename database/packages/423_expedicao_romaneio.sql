@@ -22,10 +22,10 @@ LANGUAGE sql STABLE AS $$
 $$;
 GRANT EXECUTE ON FUNCTION kaldo_ven.calcula_peso_itens_pedido(numeric) TO kaldo_user;
 
--- A vehicle's description with its plate.
+-- A vehicle's description (its plate has fields of its own wherever it shows).
 CREATE OR REPLACE FUNCTION kaldo_fro.descricao_equipamento(p_codigo numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
-  SELECT concat(e.descricao, CASE WHEN e.numero_placa IS NOT NULL THEN ' - ' || e.numero_placa END)
+  SELECT e.descricao::varchar
     FROM kaldo_fro.equipamento e
    WHERE e.codigo_equipamento = p_codigo
 $$;
@@ -36,7 +36,7 @@ GRANT USAGE ON SCHEMA kaldo_fis_pkg_cte_pedido TO kaldo_user;
 -- What is left of a CT-e order.
 CREATE OR REPLACE FUNCTION kaldo_fis_pkg_cte_pedido.saldo_pedido_cte(p_id_cte_pedido numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(c.valor, 0) - COALESCE(c.valor_utilizado, 0)
+  SELECT COALESCE(c.valor_pedido, 0) - COALESCE(c.valor_utilizado, 0)
     FROM kaldo_fis.cte_pedido c
    WHERE c.id_cte_pedido = p_id_cte_pedido
 $$;

@@ -791,24 +791,29 @@ TEST_F(Romaneio, SaveRulesOfTheLoadListList) {
     r->Cancel();
     EXPECT_TRUE(grava("JUSTIFICATIVA_ALTERACAO_FRETE", QStringLiteral("Tabela nova do contrato")).Ok());
     f->GravandoFreteRomaneio = false;
+    // An entity is checked only with its name present, as the detail screen's look-ups fill it.
     const struct {
         const char* campo;
+        const char* nome;
         Variant valor;
         const char* mensagem;
     } casos[] = {
-        {"SEQUENCIAL_TRANSPORTADORA", 23003.0,
+        {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", 23003.0,
          "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_MOTORISTA", 23004.0,
+        {"CODIGO_MOTORISTA", "MOTORISTA_NOME", 23004.0,
          "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_ENTREGADOR", 23004.0,
+        {"CODIGO_ENTREGADOR", "ENTREGADOR_NOME", 23004.0,
          "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_ENTREGADOR2", 23004.0,
+        {"CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", 23004.0,
          "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"CODIGO_VEICULO", 99999.0, "Atenção! Veículo não localizado. Verifique!"},
-        {"CODIGO_VEICULO", 23004.0, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
+        {"CODIGO_VEICULO", nullptr, 99999.0, "Atenção! Veículo não localizado. Verifique!"},
+        {"CODIGO_VEICULO", nullptr, 23004.0, "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
     };
     for (const auto& c : casos) {
         ui.ExpectMessage(mtWarning, QString::fromUtf8(c.mensagem));
+        r->Edit();
+        if (c.nome)
+            if (TField* nome = r->FindField(QString::fromLatin1(c.nome))) nome->SetAsString(QStringLiteral("Inativo"));
         EXPECT_TRUE(grava(c.campo, c.valor).Aborted()) << c.mensagem;
         r->Cancel();
     }
@@ -846,7 +851,7 @@ TEST_F(Romaneio, TransportLookUpsCompleteTheHeader) {
     EXPECT_EQ(valor("ENTREGADOR_NOME"), QStringLiteral("Pedro Henrique Alves"));
     EXPECT_EQ(valor("PLACA_VEICULO"), QStringLiteral("QBA-1D23"));
     EXPECT_EQ(valor("UF_PLACA"), QStringLiteral("MT"));
-    EXPECT_EQ(valor("VEICULO_DESCRICAO"), QStringLiteral("Scania R440 baú frigorífico - "));
+    EXPECT_EQ(valor("VEICULO_DESCRICAO"), QStringLiteral("Scania R440 baú frigorífico"));
     EXPECT_EQ(h->FieldByName(QStringLiteral("CAPACIDADE_CARGA"))->AsFloat(), 28000);
     EXPECT_EQ(f->DBText6->Caption(), QStringLiteral("João Batista da Silva"));
     // Driver only: the typed plate stays, the deliverer is cleared.

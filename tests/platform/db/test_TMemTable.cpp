@@ -21,11 +21,11 @@ double ThreadSeconds() {
 }
 
 // Appending row by row must not get slower as the table grows (selection
-// buffers and imports fill tables of many thousands of rows). Four times the
-// rows cost four times as much when appends are linear, sixteen times when
+// buffers and imports fill tables of many thousands of rows). Eight times the
+// rows cost eight times as much when appends are linear, sixty-four times when
 // each append walks the whole table (as it once did). Whole fills, the
-// thread's own CPU time and the best of three keep a busy machine from
-// deciding the result.
+// thread's own CPU time and the best of three keep a busy machine (seen
+// inflating the ratio two and a half times) from deciding the result.
 TEST(MemTable, AppendingStaysLinear) {
     auto fill = [](int rows) {
         double best = 1e9;
@@ -50,8 +50,8 @@ TEST(MemTable, AppendingStaysLinear) {
         }
         return best;
     };
-    const double small = fill(50000), large = fill(200000);
-    EXPECT_LT(large, small * 9) << "50,000 rows " << small << " s, 200,000 rows " << large << " s";
+    const double small = fill(50000), large = fill(400000);
+    EXPECT_LT(large, small * 30) << "50,000 rows " << small << " s, 400,000 rows " << large << " s";
 }
 
 TEST(MemTable, NeedsFieldsAndKeepsSizes) {
