@@ -41,7 +41,7 @@ TEST_F(Faturar, OrdersOfALoadListWithItsChildrenAndTheirReturnToExpedition) {
     EXPECT_TRUE(f->Timer1->Enabled());
 
     // Order selection ("P"): expedited orders may go back, invoiced and cancelled ones not.
-    restaura_.push_back(QStringLiteral("UPDATE kaldo.config_kaldo SET forma_faturamento = 'R'"));
+    Guarda(QStringLiteral("kaldo.config_kaldo"), QStringLiteral("forma_faturamento"), QStringLiteral("TRUE"));
     Executa(QStringLiteral("UPDATE kaldo.config_kaldo SET forma_faturamento = 'P';"
                            "UPDATE kaldo_ven.pedido SET expedido = 1 WHERE sequencial_pedido IN (24201, 24301);"
                            "UPDATE kaldo_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 24301;"
