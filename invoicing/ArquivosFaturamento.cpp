@@ -16,7 +16,9 @@ std::span<const TArquivoFaturamentoRotina> RotinasArquivoFaturamento() {
     return std::span<const TArquivoFaturamentoRotina>(kRotinas, 0);
 }
 
-void ExecutaArquivoFaturamento(const QString& nome, vcl::TDataSet* dados) {
+namespace {
+
+void Executa(const QString& nome, vcl::TDataSet* dados) {
     const QString n = nome.trimmed();
     if (!n.isEmpty())
         for (const TArquivoFaturamentoRotina& r : RotinasArquivoFaturamento())
@@ -25,6 +27,17 @@ void ExecutaArquivoFaturamento(const QString& nome, vcl::TDataSet* dados) {
                 return;
             }
     throw ErroCarregandoDll();
+}
+
+} // namespace
+
+bool ExecutaArquivoFaturamento(const QString& nome, vcl::TDataSet* dados) {
+    try {
+        Executa(nome, dados);
+    } catch (const ErroCarregandoDll&) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace kaldo

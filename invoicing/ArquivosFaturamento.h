@@ -24,8 +24,9 @@ struct TArquivoFaturamentoRotina {
 // The registered routines (none is part of this version).
 std::span<const TArquivoFaturamentoRotina> RotinasArquivoFaturamento();
 
-// Runs the routine of that name (exact, trimmed) with the dataset;
-// ErroCarregandoDll when the name is empty or no routine has it.
-void ExecutaArquivoFaturamento(const QString& nome, vcl::TDataSet* dados);
+// Runs the routine of that name (exact, trimmed) with the dataset. The
+// ErroCarregandoDll of an empty or unknown name is caught here and answered
+// false; anything the routine raises reaches the caller.
+bool ExecutaArquivoFaturamento(const QString& nome, vcl::TDataSet* dados);
 
 } // namespace kaldo

@@ -374,9 +374,12 @@ public:
     void b_eDocMDFeClick(vcl::TObject* Sender);
     void btnGerarMDFeClick(vcl::TObject* Sender);
     void comboPeriodoMDfeCloseUp(vcl::TObject* Sender);
+    // Load-list actions (U_Faturamento_Acoes.cpp).
+    void b_PedidosClick(vcl::TObject* Sender);
 
 private:
     void LigaFaturamento();
+    void LigaAcoes();
     double ComandoFaturar();
     void VoltaParametros(double codigoEmpresa);
     void EtapasManifestoWebhook(double romaneio, double empresaRomaneio, bool frig);

@@ -6,7 +6,9 @@
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Regras.h"
 #include "core/U_KALDO_SQL.h"
+#include "edoc/U_EdocImpressaoBoleto.h"
 #include "edoc/U_eDoc.h"
+#include "invoicing/U_ConsultaClienteSefaz.h"
 #include "invoicing/ArquivosFaturamento.h"
 #include "invoicing/IGeracaoBoleto.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
@@ -16,7 +18,6 @@
 #include "invoicing/U_Faturamento_Servicos.h"
 #include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_VerificaPeso.h"
-#include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/Shell.h"
@@ -75,7 +76,46 @@ QString NumeroTexto(double v) { return FloatToStr(v); }
 
 const char* kMensagemConcluido = "Processamento Concluído!";
 
+// The boleto generation form as the run uses it: created into its global,
+// fields set, released after the call.
+class GeracaoBoletoForm : public IGeracaoBoleto {
+public:
+    bool GerenciarGeracaoBoletoVisualizar(bool Enviar, bool SomenteLinhaDigitavel) override {
+        std::unique_ptr<TF_eDocImpressaoBoleto, TFormFree> f(CreateForm<TF_eDocImpressaoBoleto>(Application));
+        F_eDocImpressaoBoleto = f.get();
+        struct Solta {
+            ~Solta() { F_eDocImpressaoBoleto = nullptr; }
+        } solta;
+        f->Faturamento = Faturamento;
+        f->Empresa = Empresa;
+        return f->GerenciarGeracaoBoleto(opVisualizar, Enviar, SomenteLinhaDigitavel);
+    }
+};
+
+// The invoice command's taxpayer-status dialog, application-owned, released after use.
+class ConsultaSefazForm : public IConsultaClienteSefazFaturamento {
+public:
+    ConsultaSefazForm() : f_(CreateForm<TF_FaturamentoConsultaClienteSefaz>(Application)) {}
+    void gerenciaConsultaClienteSefaz(double romaneio) override {
+        f_->gerenciaConsultaClienteSefaz(romaneio);
+        bloqueado = f_->bloqueado;
+        sMsg = f_->sMsg;
+        qtdeNaoConsultado = f_->qtdeNaoConsultado;
+    }
+    bool validarPedidosSemConsulta() override { return f_->validarPedidosSemConsulta(); }
+
+private:
+    std::unique_ptr<TF_FaturamentoConsultaClienteSefaz, TFormFree> f_;
+};
+
 } // namespace
+
+void InstalaServicosFaturamento() {
+    if (!FabricaGeracaoBoleto()) FabricaGeracaoBoleto() = [] { return std::make_unique<GeracaoBoletoForm>(); };
+    if (!FabricaConsultaClienteSefaz())
+        FabricaConsultaClienteSefaz() = [] { return std::make_unique<ConsultaSefazForm>(); };
+    if (!AcabouFaixaNN()) AcabouFaixaNN() = &TF_Faturamento::AcabouFaixaNN;
+}
 
 // ================================================================ wiring
 
@@ -108,6 +148,7 @@ void TF_Faturamento::LigaFaturamento() {
     b_GerarMDFe->OnClick = Method(this, &TF_Faturamento::btnGerarMDFeClick);
     comboPeriodoMDfe->OnCloseUp = Method(this, &TF_Faturamento::comboPeriodoMDfeCloseUp);
     for (TSpeedButton* b : {b_faturar, b_eDoc, b_eDocMDFe, b_GerarMDFe}) b->SetVisible(true);
+    LigaAcoes();
 }
 
 // ======================================================== invoice command
@@ -792,11 +833,8 @@ void TF_Faturamento::GeraArquivosFaturamentoCliente(double sequencialRomaneio) {
     q->ParamByName(QStringLiteral("GERA_LOG")).SetAsInteger(1);
     q->Open();
     for (q->First(); !q->Eof(); q->Next()) {
-        try {
-            ExecutaArquivoFaturamento(Texto(q.get(), "COMANDO").trimmed(), q.get());
-        } catch (const ErroCarregandoDll&) {
+        if (!ExecutaArquivoFaturamento(Texto(q.get(), "COMANDO").trimmed(), q.get()))
             MessageDlg(QStringLiteral("Não foi possível gerar os arquivos de Exportação de Pedido!"), mtError, mbOKOnly);
-        }
     }
 }
 

@@ -45,6 +45,11 @@ inline TFabricaConsultaClienteSefaz& FabricaConsultaClienteSefaz() {
     return fabrica;
 }
 
+// Registers this version's own forms where no other side was registered:
+// the boleto generation form, the invoicing taxpayer-status dialog, and the
+// our-number check the boleto run calls. The library's start calls it.
+void InstalaServicosFaturamento();
+
 // TF_Gera_Nota_Saida shown modally, owned by the invoicing form; it commits
 // its own work.
 using TExibeGeraNotaSaida = std::function<void(TF_Faturamento* dono)>;

@@ -7,6 +7,7 @@
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/C_PesquisaGlobal5Report.h"
 #include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Faturamento_Servicos.h"
 #include "library/U_Datamodule_Library.h"
 #include "library/U_Erro.h"
 #include "platform/db/db.h"
@@ -78,6 +79,7 @@ void InicializaBiblioteca() {
         F_Erro = vcl::CreateForm<TF_Erro>(vcl::Application);
         DataModule_Library = new TDataModule_Library(vcl::Application);
         DataModule_Library->DataModuleCreate(DataModule_Library);
+        InstalaServicosFaturamento();
     } catch (...) {
         // Half a start-up is no start-up: the next entry tries again from scratch.
         inicializada = true;

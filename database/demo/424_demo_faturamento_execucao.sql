@@ -35,11 +35,10 @@ DELETE FROM kaldo_fin.cliente WHERE codigo_cliente BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_ven.produto WHERE sequencial_produto BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_mat.material WHERE codigo_material BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_ven.item_grupo_icms WHERE sequencial_item_grupo_icms BETWEEN 24000 AND 24999;
-DELETE FROM kaldo_mat.estado WHERE uf = 'MT';
 DELETE FROM kaldo_fin.homologacao_boleto WHERE sequencial_conta_corrente BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_fin.conta_corrente_especie WHERE codigo_empresa = 24;
 DELETE FROM kaldo_fin.conta_corrente WHERE sequencial_conta_corrente BETWEEN 24000 AND 24999;
-DELETE FROM kaldo_fin.agencia WHERE codigo_banco = 1 AND codigo_agencia = 2424;
+DELETE FROM kaldo_fin.agencia WHERE codigo_banco = 1 AND codigo_agencia = '2424';
 DELETE FROM kaldo_ven.entidade_email WHERE id_entidade_email BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_rh.funcionario_subordinado WHERE codigo_funcionario BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_rh.funcionario WHERE codigo_funcionario BETWEEN 24000 AND 24999;
@@ -59,7 +58,7 @@ INSERT INTO kaldo_ven.parametros (codigo_empresa, distribuicao_marchant, pesquis
             fechamento_frete_faturamento, desabilitar_pesagem_balancao, peso_maximo_balancao, peso_minimo_balancao,
             incluir_linha_digitavel_danfe, peso_medio_gancho, peso_medio_pallet)
 VALUES (24, 'A', 0, 0, 0, 'R', '4.00', 0, 0, 0, 0, 0, 50, 50, 0, 1.5, 25);
-INSERT INTO kaldo_mat.contador_numero_nfe (codigo_empresa, tipo, ultimo_numero) VALUES (24, 'NFE', 24000);
+INSERT INTO kaldo_mat.contador_numero_nfe (codigo_empresa, tipo, ultimo_numero) VALUES (24, 'NS', 24000);
 
 -- The carrier under the company's CNPJ issues the manifests itself.
 INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, cnpj, cgc, cidade, uf,
@@ -75,7 +74,18 @@ INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_f
 VALUES (24001, 24101, 'Atacadão Norte Mato-grossense Ltda', 'Atacadão Norte', '24.111.222/0001-01', 'Sinop', 'MT'),
        (24002, 24102, 'Casa de Carnes Celeste ME', 'Celeste', '24.222.333/0001-02', 'Sorriso', 'MT'),
        (24003, 24103, 'Export Beef Trading S.A.', 'Export Beef', '24.333.444/0001-03', 'Santos', 'SP');
-INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('MT', 5) ON CONFLICT (uf) DO NOTHING;
+-- The state's region for the ICMS groups; a state row that other demo files
+-- fill later keeps their columns (its name is the code, as theirs).
+DO $$ BEGIN
+  IF EXISTS (SELECT 1 FROM information_schema.columns
+              WHERE table_schema = 'kaldo_mat' AND table_name = 'estado' AND column_name = 'nome') THEN
+    EXECUTE $i$INSERT INTO kaldo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MT', 'MT', 5)
+               ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 5$i$;
+  ELSE
+    INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('MT', 5)
+    ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 5;
+  END IF;
+END $$;
 INSERT INTO kaldo_mat.material (codigo_material) VALUES (24001), (24002), (24003);
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, unidade, embalagem, metodo_conversao,
             quantidade_caixa, sequencial_grupo_icms)
@@ -87,12 +97,12 @@ INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_gr
 VALUES (24001, 24001, 1, 5, '060', 1);
 
 -- Boleto accounts: one homologated, one of "PM" remittance.
-INSERT INTO kaldo_fin.agencia (codigo_banco, codigo_agencia) VALUES (1, 2424);
+INSERT INTO kaldo_fin.agencia (codigo_banco, codigo_agencia) VALUES (1, '2424');
 INSERT INTO kaldo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito, codigo_banco, codigo_agencia,
             descricao, tipo_remessa, numero_boleto, nosso_numero_ini, nosso_numero_fim, flag_mensagem,
             quantidade_resta_msg)
-VALUES (24001, '24001', '7', 1, 2424, 'Cobrança Filial Sinop', 'CR', 960, 1, 1000, 1, 50),
-       (24002, '24002', '5', 1, 2424, 'Cobrança Parceiro', 'PM', 10, 1, 5000, 0, 0);
+VALUES (24001, '24001', '7', 1, '2424', 'Cobrança Filial Sinop', 'CR', 960, 1, 1000, 1, 50),
+       (24002, '24002', '5', 1, '2424', 'Cobrança Parceiro', 'PM', 10, 1, 5000, 0, 0);
 INSERT INTO kaldo_fin.conta_corrente_especie (id_especie_cobranca, codigo_empresa, sequencial_conta_corrente)
 VALUES (24001, 24, 24001), (24002, 24, 24002);
 INSERT INTO kaldo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado)

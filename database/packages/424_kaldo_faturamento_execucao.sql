@@ -17,12 +17,12 @@ DECLARE
   v_numero numeric;
 BEGIN
   UPDATE kaldo_mat.contador_numero_nfe SET ultimo_numero = ultimo_numero + 1
-   WHERE codigo_empresa = p_codigo_empresa AND tipo = 'NFE'
+   WHERE codigo_empresa = p_codigo_empresa AND tipo = 'NS'
   RETURNING ultimo_numero INTO v_numero;
   IF NOT FOUND THEN
     v_numero := 1;
     INSERT INTO kaldo_mat.contador_numero_nfe (codigo_empresa, tipo, ultimo_numero)
-    VALUES (p_codigo_empresa, 'NFE', v_numero);
+    VALUES (p_codigo_empresa, 'NS', v_numero);
   END IF;
   RETURN v_numero;
 END $$;

@@ -184,14 +184,15 @@ ALTER TABLE kaldo_fin.titulo_pagar
 -- and our-number range.
 CREATE TABLE IF NOT EXISTS kaldo_fin.agencia (
   codigo_banco   numeric,
-  codigo_agencia numeric
+  codigo_agencia varchar(10),
+  PRIMARY KEY (codigo_banco, codigo_agencia)
 );
 ALTER TABLE kaldo_fin.banco
   ADD COLUMN IF NOT EXISTS tipo_numeracao_boleto varchar(1),
   ADD COLUMN IF NOT EXISTS numero_boleto         numeric;
 ALTER TABLE kaldo_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS codigo_banco         numeric,
-  ADD COLUMN IF NOT EXISTS codigo_agencia       numeric,
+  ADD COLUMN IF NOT EXISTS codigo_agencia       varchar(10),
   ADD COLUMN IF NOT EXISTS descricao            varchar(60),
   ADD COLUMN IF NOT EXISTS tipo_remessa         varchar(2),
   ADD COLUMN IF NOT EXISTS numero_boleto        numeric,

@@ -117,6 +117,13 @@ void Faturar::EsperaErro(const QString& mensagem) {
                         Application->Title());
 }
 
+void Faturar::Guarda(const QString& tabela, const QString& coluna, const QString& onde) {
+    const QString antes = Valor(QStringLiteral("SELECT COALESCE(quote_literal(%1::text), 'NULL') FROM %2 WHERE %3 LIMIT 1")
+                                    .arg(coluna, tabela, onde));
+    restaura_.push_back(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4")
+                            .arg(tabela, coluna, antes.isEmpty() ? QStringLiteral("NULL") : antes, onde));
+}
+
 void Faturar::Muda(const QString& sql, const QString& desfaz) {
     Executa(sql);
     restaura_.push_back(desfaz);

@@ -61,6 +61,8 @@ protected:
     void Marca(std::initializer_list<int> romaneios);
     // The error window the application shows for an exception of that text.
     void EsperaErro(const QString& mensagem);
+    // The column's values of the rows `onde` are put back after the test.
+    void Guarda(const QString& tabela, const QString& coluna, const QString& onde);
     // Runs SQL now and, after the test, `desfaz`.
     void Muda(const QString& sql, const QString& desfaz);
 

@@ -110,9 +110,9 @@ TEST_F(Faturar, ManifestsToTheCentreNeedAManifest) {
                                         "Ltda\" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não "
                                         "foi encontrada uma transportadora com o mesmo CNPJ cadastrado."));
     EXPECT_TRUE(ui.robot.Click(f->b_GerarMDFe).Ok());
-    restaura_.push_back(QStringLiteral("UPDATE kaldo_fis.empresa SET cgc = NULL WHERE codigo_empresa = 1;"
-                                       "UPDATE kaldo_ven.transportadora SET cgc = NULL WHERE sequencial_transportadora = 2;"
-                                       "DELETE FROM kaldo_fis.mdfe WHERE sequencial_romaneio = 1014"));
+    restaura_.push_back(QStringLiteral("DELETE FROM kaldo_fis.mdfe WHERE sequencial_romaneio = 1014"));
+    Guarda(QStringLiteral("kaldo_fis.empresa"), QStringLiteral("cgc"), QStringLiteral("codigo_empresa = 1"));
+    Guarda(QStringLiteral("kaldo_ven.transportadora"), QStringLiteral("cgc"), QStringLiteral("sequencial_transportadora = 2"));
     Executa(QStringLiteral("UPDATE kaldo_fis.empresa SET cgc = '11.222.333/0001-81' WHERE codigo_empresa = 1;"
                            "UPDATE kaldo_ven.transportadora SET cgc = '11.222.333/0001-81' WHERE sequencial_transportadora = 2"));
     ui.ExpectMessage(mtInformation, QStringLiteral("Operação concluída."));
@@ -133,8 +133,8 @@ TEST_F(Faturar, OurNumberRangeWarnsWithNoInvoicingScreen) {
         "A faixa de nosso-número atual da conta corrente 24001-7(Cobrança Filial Sinop) está acabando!!\rNosso-Número:  "
         "Atual  -> %1 Limite -> 1000\rEntre em contato com o Banco Banco do Brasil S.A., para obter uma nova faixa.");
     Executa(QStringLiteral("UPDATE kaldo_fin.banco SET tipo_numeracao_boleto = 'C' WHERE codigo_banco = 1"));
-    restaura_.push_back(QStringLiteral("UPDATE kaldo_fin.banco SET tipo_numeracao_boleto = NULL, numero_boleto = NULL "
-                                       "WHERE codigo_banco = 1"));
+    Guarda(QStringLiteral("kaldo_fin.banco"), QStringLiteral("tipo_numeracao_boleto"), QStringLiteral("codigo_banco = 1"));
+    Guarda(QStringLiteral("kaldo_fin.banco"), QStringLiteral("numero_boleto"), QStringLiteral("codigo_banco = 1"));
     const struct {
         const char* preparo;
         bool resultado;

@@ -137,8 +137,8 @@ TEST_F(Faturar, UnderAllCompaniesTheLoadListsCompanyRulesAndAnUnfitListIsRefused
 }
 
 TEST_F(Faturar, TaxpayerStatusBlockedUnconsultedAndNotInThisVersion) {
-    restaura_.push_back(QStringLiteral("UPDATE kaldo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = NULL "
-                                       "WHERE sequencial_categoria_pedido = 1"));
+    Guarda(QStringLiteral("kaldo_ven.categoria_pedido"), QStringLiteral("consulta_sit_cliente_sefaz"),
+           QStringLiteral("sequencial_categoria_pedido = 1"));
     Executa(QStringLiteral("UPDATE kaldo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 "
                            "WHERE sequencial_categoria_pedido = 1"));
     AbreEmpresa24();
@@ -217,7 +217,7 @@ TEST_F(Faturar, IcmsStRetainedAsksLogsOnceAndCountsOnlyTheLoadListItself) {
                                    "WHERE observacao LIKE 'SEQUENCIAL_ROMANEIO 24006 %' LIMIT 1")),
               QStringLiteral("F_Faturamento|Insert|-"));
     // With the audit log off nothing is written and the run goes on.
-    restaura_.push_back(QStringLiteral("UPDATE kaldo.config_kaldo SET ativa_log_auditoria = 0"));
+    Guarda(QStringLiteral("kaldo.config_kaldo"), QStringLiteral("ativa_log_auditoria"), QStringLiteral("TRUE"));
     Executa(QStringLiteral("UPDATE kaldo.config_kaldo SET ativa_log_auditoria = 1"));
     Marca({24006});
     ui.ExpectConfirm(pergunta, mrYes);
@@ -241,7 +241,7 @@ TEST_F(Faturar, IcmsStRetainedAsksLogsOnceAndCountsOnlyTheLoadListItself) {
 }
 
 TEST_F(Faturar, AdvanceWinsOverTheOrderListWhichWinsOverTheRun) {
-    restaura_.push_back(QStringLiteral("UPDATE kaldo.config_kaldo SET forma_faturamento = 'R'"));
+    Guarda(QStringLiteral("kaldo.config_kaldo"), QStringLiteral("forma_faturamento"), QStringLiteral("TRUE"));
     Executa(QStringLiteral("UPDATE kaldo.config_kaldo SET forma_faturamento = 'P'"));
     AbreEmpresa24();
     Marca({24005});
@@ -310,6 +310,10 @@ TEST_F(Faturar, AdvanceInvoiceOfAContainer) {
 // ---------------------------------------------------------------------- run
 
 TEST_F(Faturar, RunChecksRefuseBeforeAnythingIsWritten) {
+    Guarda(QStringLiteral("kaldo_ven.categoria_pedido"), QStringLiteral("obriga_conferencia_pesagem"),
+           QStringLiteral("sequencial_categoria_pedido = 1"));
+    const QString obriga = Valor(QStringLiteral("SELECT COALESCE(obriga_conferencia_pesagem::text, 'NULL') FROM "
+                                                "kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido = 1"));
     AbreEmpresa24();
     struct Caso {
         const char* nome;
@@ -358,8 +362,8 @@ TEST_F(Faturar, RunChecksRefuseBeforeAnythingIsWritten) {
         EXPECT_FALSE(f->Timer1->Enabled()) << c.nome;
         EXPECT_EQ(Notas(c.romaneio), 0) << c.nome;
         // Each case alone: the demo rows back, the category as it was.
-        Executa(QStringLiteral("UPDATE kaldo_ven.categoria_pedido SET obriga_conferencia_pesagem = 0 "
-                               "WHERE sequencial_categoria_pedido = 1"));
+        Executa(QStringLiteral("UPDATE kaldo_ven.categoria_pedido SET obriga_conferencia_pesagem = %1 "
+                               "WHERE sequencial_categoria_pedido = 1").arg(obriga));
         Reinicia();
     }
 }
