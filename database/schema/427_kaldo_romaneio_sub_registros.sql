@@ -255,3 +255,21 @@ DO $$ BEGIN
       FOR EACH ROW EXECUTE FUNCTION kaldo_ven.temp_remessa_armazenagem_fim();
   END IF;
 END $$;
+
+-- Names shown beside the codes of a freight payment.
+ALTER TABLE kaldo_ven.entidade
+  ADD COLUMN IF NOT EXISTS nome     varchar(100),
+  ADD COLUMN IF NOT EXISTS fantasia varchar(100);
+ALTER TABLE kaldo_fin.banco ADD COLUMN IF NOT EXISTS nome varchar(60);
+
+-- A payment's components and instalments go before the payment itself.
+DO $$ BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'rom_componentes_pag_frete_pag') THEN
+    ALTER TABLE kaldo_fis.rom_componentes_pag_frete ADD CONSTRAINT rom_componentes_pag_frete_pag
+      FOREIGN KEY (id_romaneio_pagamento_frete) REFERENCES kaldo_fis.romaneio_pagamento_frete;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'romaneio_pagamento_prazo_pag') THEN
+    ALTER TABLE kaldo_fis.romaneio_pagamento_prazo ADD CONSTRAINT romaneio_pagamento_prazo_pag
+      FOREIGN KEY (id_romaneio_pagamento_frete) REFERENCES kaldo_fis.romaneio_pagamento_frete;
+  END IF;
+END $$;
