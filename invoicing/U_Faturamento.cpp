@@ -240,6 +240,7 @@ void TF_Faturamento::CriaConsultas() {
     Upd_Romaneio = new TUpdateSQL(this);
     Upd_Romaneio->SetName(QStringLiteral("Upd_Romaneio"));
     Q_Romaneio->SetUpdateObject(Upd_Romaneio);
+    PreparaGravacaoRomaneio();
     Q_Romaneio->AfterOpen = Method(this, &TF_Faturamento::Q_RomaneioAfterOpen);
     Q_Romaneio->AfterPost = Method(this, &TF_Faturamento::Q_RomaneioAfterPost);
     // Whether the post changes the tick: against the tick when the edit began
@@ -592,6 +593,9 @@ void TF_Faturamento::CriaControles() {
     b_MultiCTe = Botao(this, pnlBotoesFuncoes, "b_MultiCTe", QStringLiteral("&Multi CTe"), QString(), 1080, 3, 90);
     b_MultiCTe->SetVisible(false);
     b_ordem_entrega->OnClick = Method(this, &TF_Faturamento::b_ordem_entregaClick);
+    b_fechamento->SetVisible(true);
+    b_fechamento->OnClick = Method(this, &TF_Faturamento::b_fechamentoClick);
+    b_frete->OnClick = Method(this, &TF_Faturamento::b_freteClick);
     SpeedButton2->OnClick = Method(this, &TF_Faturamento::SpeedButton2Click);
     b_SelecionarTodos->OnClick = [this](TObject*) { MarcaTodosRomaneios(1); };
     b_DesmarcarTodos->OnClick = [this](TObject*) { MarcaTodosRomaneios(0); };
@@ -614,6 +618,8 @@ void TF_Faturamento::CriaControles() {
     cxGrid1DBTableView1->DataController()->SetKeyFieldNames(QStringLiteral("SEQUENCIAL_ROMANEIO"));
     cxGrid1DBTableView1SELECAO_EDOC = ColunaMarca(cxGrid1DBTableView1, QStringLiteral("cxGrid1DBTableView1SELECAO_EDOC"),
                                                   "SELECAO_EDOC");
+    cxGrid1DBTableView1SELECAO_EDOC->Properties()->OnEditValueChanged =
+        Method(this, &TF_Faturamento::cxRomaneioPropertiesEditValueChanged);
     Romaneio = Coluna(cxGrid1DBTableView1, QStringLiteral("Romaneio"), "SEQUENCIAL_ROMANEIO", QStringLiteral("Romaneio"),
                       70);
     const struct {

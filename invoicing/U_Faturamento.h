@@ -240,6 +240,11 @@ public:
     double RetornaMaterial(double sequencialProduto);
     bool PossuiItensLote(double sequencialRomaneio);
 
+    // Closing and freight buttons: the load-list detail screen on the chosen row.
+    void b_fechamentoClick(vcl::TObject* Sender);
+    void b_freteClick(vcl::TObject* Sender);
+    void cxRomaneioPropertiesEditValueChanged(vcl::TObject* Sender);
+
     // Delivery order
     void b_ordem_entregaClick(vcl::TObject* Sender);
     void RP_Ordem_CarregamentoBeforePrint();
@@ -263,6 +268,11 @@ private:
     void VisibilidadeMultiCTe();
     void VisibilidadeMonitoramento();
     void ReativaTimer();
+    // Closing and freight buttons (U_Faturamento_Fechamento.cpp).
+    void AbreDetalheRomaneio();
+    bool RomaneioFaturavel(double sequencialRomaneio);
+    // Upd_Romaneio's statement; a row whose only change is its tick is never written.
+    void PreparaGravacaoRomaneio();
     enum class Marca { Valor, Inverte };
     void MarcaLinhas(vcl::TcxGridDBTableView* view, vcl::TDataSet* ds, const QString& campoMarca,
                      vcl::TcxGridColumn* colunaChave, const QString& campoChave, Marca modo, int valor,

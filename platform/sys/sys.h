@@ -8,3 +8,4 @@
 #include "platform/sys/Settings.h"
 #include "platform/sys/Shell.h"
 #include "platform/sys/Spreadsheet.h"
+#include "platform/sys/TextFile.h"

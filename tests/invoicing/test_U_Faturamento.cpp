@@ -79,10 +79,10 @@ TEST_F(Faturamento, F9SearchesTheActiveTabAndTheLaterCommandsAreInert) {
     ASSERT_TRUE(ui.robot.SelectTab(f->tbsMDFe).Ok());
     EXPECT_TRUE(f->Q_MDFe->Active());
     // Commands of later issues: hidden, and their keys and menu items do nothing.
-    for (TSpeedButton* b : {f->b_faturar, f->b_fechamento, f->b_frete, f->b_eDoc, f->b_distribuir, f->b_Pedidos,
+    for (TSpeedButton* b : {f->b_faturar, f->b_frete, f->b_eDoc, f->b_distribuir, f->b_Pedidos,
                             f->b_MultiCTe, f->b_Monitoramento, f->b_eDocMDFe, f->b_GerarMDFe, f->b_ConcluirExpedicao})
         EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
-    for (TMenuItem* m : {f->Faturar1, f->Pedido1, f->eDoc1, f->Fechamento1, f->Imprime1})
+    for (TMenuItem* m : {f->Faturar1, f->Pedido1, f->eDoc1, f->Imprime1})
         EXPECT_TRUE(ui.robot.Click(m).Ok()) << m->Name().toStdString();
     EXPECT_TRUE(ui.robot.PressKey(f->grdMDFe, VK_F5).Ok());
     EXPECT_TRUE(ui.Transcript().empty());
@@ -221,9 +221,9 @@ TEST_F(Faturamento, ClassifiesLoadListsAndNeverListsReturnedCancelledOrTranshipm
     }
     ASSERT_TRUE(ui.robot.Check(f->cbAutorizados, false).Ok());
     EXPECT_EQ(Linhas(f->Q_Romaneio), 0);
-    Executa(QStringLiteral("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido > 90000;"
-                           "DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido > 90000;"
-                           "DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio > 9000"));
+    Executa(QStringLiteral("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido BETWEEN 99001 AND 99004;"
+                           "DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido BETWEEN 99001 AND 99004;"
+                           "DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio BETWEEN 9001 AND 9004"));
 }
 
 TEST(PeriodoDaPesquisa, BoundsAreAFunctionOfTheDay) {

@@ -1,0 +1,235 @@
+// TF_Faturamento_Detalhe_Romaneio (unit U_Faturamento_Detalhe_Romaneio): the
+// detail screen of one load list. It edits in place the current row of
+// F_Faturamento.Q_Romaneio (transport, seal, weighing and product data) and
+// around it the items of the load list's orders with the client's credit.
+// F_Faturamento.frete chooses freight mode (the "Frete" tab) or load-list mode.
+#pragma once
+
+#include "forms/base/C_DetailGrid2.h"
+
+namespace vcl {
+class TCheckBox;
+class TDataSet;
+class TDataSource;
+class TDBCheckBox;
+class TDBEdit;
+class TDBLookupComboBox;
+class TDBText;
+class TField;
+class TGroupBox;
+class TLabel;
+class TPageControl;
+class TStoredProc;
+class TTabSheet;
+class TUpdateSQL;
+class TcxGrid;
+class TcxGridColumn;
+class TcxGridDBTableView;
+}
+
+namespace kaldo {
+
+class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
+    VCL_CLASS(TF_Faturamento_Detalhe_Romaneio, TF_DetailGrid2)
+public:
+    explicit TF_Faturamento_Detalhe_Romaneio(vcl::TComponent* owner);
+    ~TF_Faturamento_Detalhe_Romaneio() override;
+
+    // Toolbar
+    vcl::TCheckBox* cbImportarPesos = nullptr;
+    vcl::TSpeedButton *B_ImportarPesos = nullptr, *b_CalcularFrete = nullptr, *b_FecharFrete = nullptr,
+                      *btnEncerrar = nullptr;
+
+    vcl::TPageControl* pgc_dados_gerais = nullptr;
+    vcl::TTabSheet *TBS_dados_gerais = nullptr, *TBS_frete = nullptr;
+
+    // Header
+    vcl::TPanel *pnlPainelDados = nullptr, *PanelNumeroRomaneio = nullptr, *Panel1 = nullptr,
+                *pnlDadosEsquerda = nullptr, *pnlPlacaVeiculo = nullptr, *Panel2 = nullptr, *Panel5 = nullptr,
+                *pnlSetorEntrega = nullptr;
+    vcl::TDBText *DBTextRomaneio = nullptr, *DBTextTransportadora = nullptr, *DBTextVeiculo = nullptr,
+                 *DBTextMotorista = nullptr, *DBTextEntregador = nullptr, *DBTextEntregador2 = nullptr,
+                 *DBTextSetorEntrega = nullptr, *DBT_CapacidadeCarga = nullptr, *DBT_CapacidadeKg = nullptr;
+    vcl::TDBEdit *DBEdit2 = nullptr, *DBEditCarregamento = nullptr, *edtPedidoCTe = nullptr, *DBEdit6 = nullptr,
+                 *cxDBTimeEdit1 = nullptr, *DBEdit3 = nullptr, *DBEdit7 = nullptr, *DBEdit8 = nullptr,
+                 *DBEdit9 = nullptr, *DBE_Entregador2 = nullptr, *DBEdit15 = nullptr, *DBEdit1 = nullptr,
+                 *DBEdit17 = nullptr, *DBEdit18 = nullptr, *DBEdit13 = nullptr, *DBEdit16 = nullptr,
+                 *DBEdit19 = nullptr, *DBEdit20 = nullptr, *DBEdit4 = nullptr, *DBEdit5 = nullptr,
+                 *DBEditContainer = nullptr, *DBEditLacreAgencia = nullptr, *DBEditLacreNavio = nullptr,
+                 *DBEditLacreInspecao = nullptr;
+    vcl::TLabel *lblCarregamento = nullptr, *lblPedidoCTe = nullptr, *lblTipoOperacao = nullptr,
+                *lblSeloFiscal = nullptr, *lblSerie = nullptr, *lblCertificado = nullptr;
+    vcl::TDBLookupComboBox *dblkModalidadeFrete = nullptr, *cmbTipoOperacaoTransportadora = nullptr,
+                           *cmbUF = nullptr;
+    vcl::TSpeedButton *b_transportadora = nullptr, *btnPesquisaPedidoCTe = nullptr, *b_veiculo = nullptr,
+                      *b_motorista = nullptr, *b_entregador = nullptr, *b_entregador2 = nullptr,
+                      *b_setor_entrega = nullptr, *btn_pesagem = nullptr;
+
+    // Lower pages
+    vcl::TPageControl* PageControl1 = nullptr;
+    vcl::TTabSheet *TabPedidoSemLeitor = nullptr, *TabPedidoSemLeitorVordaline = nullptr, *TabSheet2 = nullptr,
+                   *TabSheet3 = nullptr, *TabFreteAutomatico = nullptr, *TabExpedicaoArmazem = nullptr,
+                   *tbsTransporte = nullptr, *tabRemessaFormacaoLote = nullptr;
+    vcl::TTabSheet *tbsPedidosArmazem = nullptr, *tbsInconsistencias = nullptr;
+    vcl::TSpeedButton *B_importar = nullptr, *B_Detalhes = nullptr;
+    vcl::TcxGrid* grdFamiliaGrupo = nullptr;
+    vcl::TcxGridDBTableView* grdFamiliaGrupoDBTableView1 = nullptr;
+    vcl::TcxGridColumn *colPedido = nullptr, *colProduto = nullptr, *colDescricao = nullptr, *colEmFalta = nullptr,
+                       *colNrLote = nullptr, *colQuantidade = nullptr, *colPeso = nullptr, *colUnd = nullptr,
+                       *colPesoBruto = nullptr;
+    vcl::TLabel* lblValorTotal = nullptr;
+    vcl::TDBText* DBTextValorTotal = nullptr;
+
+    // " Transporte "
+    vcl::TPageControl* PageControl3 = nullptr;
+    vcl::TTabSheet *tbsProdutoPredominante = nullptr, *tbsValePedagio = nullptr, *tbsPagamentoFrete = nullptr;
+    vcl::TDBEdit *DBEProdPredominante = nullptr, *DBE_CEPInicial = nullptr, *DBE_CEPFinal = nullptr;
+    vcl::TDBText* DBTextProduto = nullptr;
+    vcl::TSpeedButton *B_ProdPredominante = nullptr, *B_CEPInicial = nullptr, *B_CEPFinal = nullptr;
+    vcl::TLabel *LBL_NCM = nullptr, *LBL_GTIN = nullptr;
+    vcl::TDBLookupComboBox* dblkTipoCarga = nullptr;
+
+    // "Situação do Cliente "
+    vcl::TGroupBox* GroupBox4 = nullptr;
+    vcl::TLabel* Label20 = nullptr;
+    // Network ("R") and client ("C") figures: limit per order, credit,
+    // tolerance, debit, balance, pending orders.
+    vcl::TDBText *DBTextLimiteR = nullptr, *DBTextCreditoR = nullptr, *DBTextToleranciaR = nullptr,
+                 *DBTextDebitoR = nullptr, *DBTextSaldoR = nullptr, *DBTextPendentesR = nullptr;
+    vcl::TDBText *DBTextLimiteC = nullptr, *DBTextCreditoC = nullptr, *DBTextToleranciaC = nullptr,
+                 *DBTextDebitoC = nullptr, *DBTextSaldoC = nullptr, *DBTextPendentesC = nullptr;
+    vcl::TDBText *DBTextSituacao = nullptr, *DBTextAtualizacao = nullptr;
+
+    // "Frete"
+    vcl::TPanel *pFrete = nullptr, *Panel9 = nullptr;
+    vcl::TDBEdit *DBEdit101 = nullptr, *DBEditDescarga = nullptr, *DBEditPedagio = nullptr, *DBEditSeguro = nullptr,
+                 *DBEditCapacidade = nullptr, *DBEditDespesaAdicional = nullptr;
+    vcl::TDBCheckBox* DBCheckPagarEntrega = nullptr;
+    vcl::TSpeedButton* b_AlterarFrete = nullptr;
+
+    // Datasets
+    vcl::TQuery *Q_Parametros = nullptr, *Q_ParametrosExportacao = nullptr, *Q_Funcionario = nullptr,
+                *Q_PermissaoFuncionario = nullptr, *Q_Cliente = nullptr, *Q_Item_Pedido = nullptr,
+                *Q_TotalItem = nullptr, *Q_Credito_Cliente = nullptr, *Q_CreditoCliente = nullptr,
+                *Q_CreditoClienteRPL = nullptr, *Q_Categoria = nullptr, *Q_Pedidos_Dia = nullptr,
+                *Q_ImportaItensPedido = nullptr, *Q_UF = nullptr, *Q_ModalidadePadrao = nullptr,
+                *Q_TipoCarga = nullptr, *Q_TIpoOperacaoTransportadora = nullptr, *Q_Pesagem = nullptr,
+                *Q_Container = nullptr;
+    vcl::TUpdateSQL* Upd_Item_Pedido = nullptr;
+    vcl::TStoredProc* prcAtualizaHistCreditoCliente = nullptr;
+    vcl::TDataSource *DS_Item_Pedido = nullptr, *DS_TotalItem = nullptr, *DS_Credito_Cliente = nullptr,
+                     *DS_UF = nullptr, *DS_ModalidadePadrao = nullptr, *DS_TipoCarga = nullptr,
+                     *DS_TipoOperacaoTransportadora = nullptr;
+
+    // Screen state read by the dialogs of the screen.
+    bool v_pedido_exportacao = false;
+    int vCodigoModalidadeFrete = 0;
+    double vCodigoVeiculoOld = 0;
+    QString MASK_CNPJ;
+    QString vRamoAtividade, vMetodoExpedicao, vUtilizaReplicacaoDados;
+    int vUtilizaLimiteCreditoRpl = 0;
+    QString usuario;
+    bool vExecutouAtualizacaoLimiteCredCliente = false;
+    bool vReterICMSFrete = false;
+    bool vPermiteAlterarPedagio = false, vPermiteAlterarSeguro = false, vPermiteAlterarDescarga = false,
+         vPermiteAlterarDespAdic = false;
+
+    // Opening, saving, closing
+    void FormShow(vcl::TObject* Sender);
+    void B_GravaClick(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void FormKeyPress(vcl::TObject* Sender, vcl::Char& Key);
+    void TravaRomaneioPorLacre(const QString& lacre);
+    QString BuscaNcmProduto(const QString& codigoProduto);
+    QString BuscaGtinProduto(const QString& codigoProduto, double codigoEmpresa);
+
+    // Items and credit
+    void AtualizaTotalItens();
+    void CalculaPesoBrutoItem();
+    static double ArredondaValor(int decimais, double valor);
+    void AtualizaCreditoCliente();
+    bool LimiteCreditoUltrapassado(double valorPendente);
+    bool UltrapassouLimitePedido(double valorPendente);
+    bool UltrapassouLimiteDia(double valorPendente);
+    void AtualizaTotalPedido();
+    void ExibeLimitesCliente();
+    void Q_Item_PedidoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Item_PedidoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Item_PedidoBeforePost(vcl::TDataSet* DataSet);
+    void Q_Item_PedidoAfterPost(vcl::TDataSet* DataSet);
+    void Q_Item_PedidoAfterScroll(vcl::TDataSet* DataSet);
+    void Q_Credito_ClienteAfterOpen(vcl::TDataSet* DataSet);
+    void EmFaltaChanged();
+
+    // Transport look-ups
+    void b_transportadoraClick(vcl::TObject* Sender);
+    void b_veiculoClick(vcl::TObject* Sender);
+    void b_motoristaClick(vcl::TObject* Sender);
+    void b_entregadorClick(vcl::TObject* Sender);
+    void b_setor_entregaClick(vcl::TObject* Sender);
+    void B_ProdPredominanteClick(vcl::TObject* Sender);
+    void DBEdit2Exit(vcl::TObject* Sender);
+    void DBEdit7Exit(vcl::TObject* Sender);
+    void DBEdit8Exit(vcl::TObject* Sender);
+    void DBEdit9Exit(vcl::TObject* Sender);
+    void DBEdit15Exit(vcl::TObject* Sender);
+
+    // Transport document data
+    void btn_pesagemClick(vcl::TObject* Sender);
+    void DBEdit13Exit(vcl::TObject* Sender);
+    void cmbUFExit(vcl::TObject* Sender);
+    void btnPesquisaPedidoCTeClick(vcl::TObject* Sender);
+    void edtPedidoCTeExit(vcl::TObject* Sender);
+    void b_entregador2Click(vcl::TObject* Sender);
+    void DBE_Entregador2Exit(vcl::TObject* Sender);
+    void DBEProdPredominanteExit(vcl::TObject* Sender);
+    void B_CEPInicialClick(vcl::TObject* Sender);
+    void B_CEPFinalClick(vcl::TObject* Sender);
+    void DBE_CEPInicialExit(vcl::TObject* Sender);
+    void DBE_CEPFinalExit(vcl::TObject* Sender);
+    void PageControl1Change(vcl::TObject* Sender);
+    static QString MascaraPlacaPorUF(const QString& uf);
+    void ExibePedidoCTe(bool exibe);
+    void ConfiguraTipoOperacaoTransportadora();
+    bool TransportadoraGeraMDFeAutomatico(double codigoEmpresa, double sequencialTransportadora);
+    void PreencheDadosTransportePadrao();
+    void BloqueiaCamposRomaneioFaturado();
+    void AjustaAlturaTela();
+
+    // Freight hooks of the freight Parts: nothing to do until they are built.
+    void AtualizaValoresTela() {}
+    void HabilitaBotoesFrete() {}
+    void AtualizaFretePedidos() {}
+    void DBEdit101Exit(vcl::TObject*) {}
+    void CarregaItensSemLeitorVordaline() {}
+    void CarregaRemessaFormacaoLote() {}
+    void cbImportarPesosClick(vcl::TObject*) {}
+
+private:
+    void CriaConsultas();
+    void CriaControles();
+    void CriaGradeItens();
+    void CriaSituacaoCliente();
+    void CriaTransporte();
+    void CriaFrete();
+    vcl::TDataSet* Romaneio() const;
+    vcl::TField* Campo(const char* nome) const;
+    bool RomaneioEditando() const;
+    void EditaRomaneio();
+    void ImportaPesosPedido();
+    void AtualizaEdicaoColunas();
+    void PlacasSemMascara();
+    void SelecionaEmpregado(vcl::TDBEdit* edit, const char* campo, void (TF_Faturamento_Detalhe_Romaneio::*saida)(vcl::TObject*));
+    void SaidaEmpregado(const char* campoCodigo, const char* campoNome, const QString& mensagem);
+    void ValidaCep(vcl::TDBEdit* edit, const char* campo);
+    void PesquisaCep(vcl::TDBEdit* edit, const char* campo, void (TF_Faturamento_Detalhe_Romaneio::*saida)(vcl::TObject*));
+    double EmpresaRomaneio() const;
+    double LimiteCliente();
+    bool FormKeyF3(vcl::TDBEdit* edit, vcl::TSpeedButton* botao, vcl::Word& Key);
+
+    int alturaPageControl1_ = 0;
+};
+
+extern TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio;
+
+} // namespace kaldo

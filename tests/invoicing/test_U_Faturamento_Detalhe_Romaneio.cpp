@@ -1,0 +1,652 @@
+// The load-list detail screen opened from the invoicing screen on the demo's
+// load lists of today (keys 25000-25999).
+#include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+
+#include "forms/base/C_PesquisaGlobal.h"
+#include "tests/invoicing/FaturamentoFixture.h"
+
+#include "platform/sys/sys.h"
+#include "platform/ui/cxGridRobot.h"
+
+#include <QWidget>
+
+#include <functional>
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+using vcl::test::ActionResult;
+
+namespace {
+
+using Detalhe = TF_Faturamento_Detalhe_Romaneio;
+
+class DetalheRomaneio : public Faturamento {
+protected:
+    void SetUp() override {
+        Faturamento::SetUp();
+        Abre();
+        PesquisaTudo();
+    }
+    void TearDown() override {
+        SetSleepHandler(nullptr);
+        Faturamento::TearDown();
+    }
+
+    // Something to put back after the test (run in reverse order).
+    void Restaura(const QString& sql) { restaura_.push_back(sql); }
+
+    // Ticks only `romaneio` in the list (the tick stays in the cache).
+    void Marca(int romaneio) {
+        TQuery* q = f->Q_Romaneio;
+        ASSERT_TRUE(q->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio))
+            << romaneio << " active " << q->Active() << " rows " << q->RecordCount() << " combo "
+            << f->combo_empresas->Text().toStdString();
+        q->Edit();
+        q->FieldByName(QStringLiteral("SELECAO_EDOC"))->SetAsInteger(1);
+        q->Post();
+    }
+
+    // "F&echamento" on `romaneio`; the script runs while the screen is shown
+    // and must leave it (Sai).
+    ActionResult Fechamento(int romaneio, const std::function<void(Detalhe&)>& script) {
+        Marca(romaneio);
+        ui.ExpectModal<Detalhe>([&](Detalhe& d) { script(d); });
+        return ui.robot.Click(f->b_fechamento);
+    }
+
+    // Leaves the screen without saving what the opening proposed (the tick
+    // is a pending change of the list too).
+    void Sai(Detalhe& d) {
+        ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+    }
+
+    QString CampoRomaneio(Detalhe& d, const char* campo) {
+        return d.MainTable->FieldByName(QString::fromLatin1(campo))->AsString();
+    }
+};
+
+} // namespace
+
+// ====================================================================== opening
+
+TEST_F(DetalheRomaneio, ClosingWithoutOrWithSeveralTicksIsRefused) {
+    ui.ExpectMessage(mtWarning, QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."));
+    EXPECT_TRUE(ui.robot.Click(f->b_fechamento).Aborted());
+    Marca(25001);
+    Marca(25005);
+    ui.ExpectMessage(mtWarning,
+                     QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."));
+    EXPECT_TRUE(ui.robot.Click(f->Fechamento1).Aborted());
+}
+
+TEST_F(DetalheRomaneio, LoadListModeAgainstFreightMode) {
+    const struct {
+        const char* fechamentoFrete;
+        int romaneio;
+        bool modoFrete;
+    } casos[] = {{"NULL", 25001, false}, {"1", 25001, true}, {"1", 25004, false} /* modality 3, no freight */};
+    for (const auto& c : casos) {
+        Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET fechamento_frete_faturamento = %1 "
+                               "WHERE codigo_empresa = 1").arg(QString::fromLatin1(c.fechamentoFrete)));
+        PesquisaTudo();
+        bool viu = false;
+        EXPECT_TRUE(Fechamento(c.romaneio, [&](Detalhe& d) {
+                        viu = true;
+                        EXPECT_EQ(f->frete, c.modoFrete);
+                        EXPECT_EQ(d.TBS_frete->TabVisible(), c.modoFrete);
+                        EXPECT_EQ(d.Panel2->Visible(), !c.modoFrete);
+                        EXPECT_EQ(d.GroupBox4->Visible(), !c.modoFrete);
+                        EXPECT_TRUE(d.TabPedidoSemLeitor->TabVisible());
+                        EXPECT_FALSE(d.TabSheet3->TabVisible());
+                        EXPECT_FALSE(d.B_ImportarPesos->Visible());
+                        EXPECT_FALSE(d.B_Novo->Visible());
+                        if (c.modoFrete) {
+                            // Manual freight: the rate edits open, the sector panel hidden.
+                            EXPECT_FALSE(d.DBEdit101->ReadOnly());
+                            EXPECT_FALSE(d.pnlSetorEntrega->Visible());
+                            EXPECT_TRUE(d.Panel9->Visible());
+                            if (c.romaneio == 25001)
+                                SalvaImagem(d.Widget()->grab().toImage(),
+                                            QStringLiteral("detalhe_romaneio_frete.png"));
+                        }
+                        Sai(d);
+                    }).Ok())
+            << c.romaneio;
+        EXPECT_TRUE(viu);
+    }
+    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET fechamento_frete_faturamento = NULL "
+                           "WHERE codigo_empresa = 1"));
+}
+
+TEST_F(DetalheRomaneio, FreightButtonActsOnTheFocusedRowAndClearsTheFlagAfterwards) {
+    Marca(25002);
+    ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 25001));
+    ui.ExpectModal<Detalhe>([&](Detalhe& d) {
+        EXPECT_EQ(CampoRomaneio(d, "SEQUENCIAL_ROMANEIO"), QStringLiteral("25001"));
+        EXPECT_TRUE(f->frete);
+        EXPECT_FALSE(f->grava_romaneio);
+        EXPECT_TRUE(d.TBS_frete->TabVisible());
+        Sai(d);
+    });
+    // "Fre&te" stays hidden: its handler is what runs it.
+    EXPECT_FALSE(f->b_frete->Visible());
+    EXPECT_TRUE(ui.robot.Run(f->cxGrid1, [&] { f->b_freteClick(f->b_frete); }).Ok());
+    EXPECT_FALSE(f->frete);
+    EXPECT_TRUE(f->b_faturar->Enabled());
+}
+
+TEST_F(DetalheRomaneio, InvoicedListOpensDisabledAndSealedListLocked) {
+    EXPECT_TRUE(Fechamento(25003, [&](Detalhe& d) {
+                    EXPECT_FALSE(d.Panel1->Enabled());
+                    EXPECT_FALSE(d.Panel2->Enabled());
+                    EXPECT_EQ(d.DBEdit2->Color(), clMenu);
+                    EXPECT_EQ(d.DBEdit7->Color(), clMenu);
+                    EXPECT_FALSE(d.b_transportadora->Enabled());
+                    EXPECT_FALSE(d.btnEncerrar->Enabled());   // invoiced: DATA_FATURAMENTO set
+                    Sai(d);
+                }).Ok());
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25002, [&](Detalhe& d) {
+                    EXPECT_TRUE(d.Panel1->Enabled());
+                    EXPECT_EQ(d.DBEdit2->Color(), clWindow);
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));
+                    EXPECT_TRUE(d.DBEdit2->ReadOnly());   // locked by the seal
+                    EXPECT_FALSE(d.b_transportadora->Enabled());
+                    EXPECT_FALSE(d.b_FecharFrete->Enabled());
+                    EXPECT_FALSE(d.colPeso->Options()->Editing());
+                    Sai(d);
+                }).Ok());
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
+                    EXPECT_FALSE(d.DBEdit2->ReadOnly());
+                    EXPECT_TRUE(d.b_transportadora->Enabled());
+                    EXPECT_TRUE(d.colPeso->Options()->Editing());
+                    Sai(d);
+                }).Ok());
+}
+
+TEST_F(DetalheRomaneio, ExportDropsThePlateMasksAndOpensTheLotColumn) {
+    const struct {
+        int romaneio;
+        int pais;
+        bool exportacao;
+    } casos[] = {{25001, 55, false}, {25001, 600, true}, {25006, 55, true}};
+    for (const auto& c : casos) {
+        Executa(QStringLiteral("UPDATE kaldo_fis.empresa SET codigo_pais = %1 WHERE codigo_empresa = 1").arg(c.pais));
+        PesquisaTudo();
+        EXPECT_TRUE(Fechamento(c.romaneio, [&](Detalhe& d) {
+                        EXPECT_EQ(d.v_pedido_exportacao, c.exportacao);
+                        TField* placa = d.MainTable->FieldByName(QStringLiteral("PLACA_VEICULO"));
+                        EXPECT_EQ(placa->EditMask().isEmpty(), c.exportacao) << placa->EditMask().toStdString();
+                        EXPECT_EQ(d.colNrLote->Options()->Editing(), c.romaneio == 25006);
+                        Sai(d);
+                    }).Ok())
+            << c.romaneio << " " << c.pais;
+    }
+    Executa(QStringLiteral("UPDATE kaldo_fis.empresa SET codigo_pais = 55 WHERE codigo_empresa = 1"));
+}
+
+TEST_F(DetalheRomaneio, ParaguayShowsTheContainerPanelAndANullModalityTakesTheFirst) {
+    Executa(QStringLiteral("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 5860"));
+    EXPECT_TRUE(Fechamento(25005, [&](Detalhe& d) {
+                    EXPECT_TRUE(d.Panel5->Visible());
+                    EXPECT_EQ(CampoRomaneio(d, "CODIGO_MODALIDADE_FRETE"), QStringLiteral("0"));
+                    EXPECT_EQ(d.dblkModalidadeFrete->Text(), QStringLiteral("0 - Por conta do Remetente"));
+                    Sai(d);
+                }).Ok());
+    Executa(QStringLiteral("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = NULL"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25005, [&](Detalhe& d) {
+                    EXPECT_FALSE(d.Panel5->Visible());
+                    Sai(d);
+                }).Ok());
+}
+
+TEST_F(DetalheRomaneio, OwnTransportWithTheFreightTypeCheckNeedsTheCrew) {
+    Parametro(1, QStringLiteral("validar_tipo_frete_romaneio"), QStringLiteral("1"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25004, [&](Detalhe& d) {
+                    ui.ExpectMessageBox(QStringLiteral("Atenção!\r\nO Frete deste Romaneio está configurado como "
+                                                       "\"Emitente \"\r\nNeste caso, os campos, Motorista, Veículo e "
+                                                       "Transportadora são Obrigatórios. Verifique!"),
+                                        QStringLiteral("Atenção"));
+                    EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted());
+                    EXPECT_FALSE(f->grava_romaneio);
+                    Sai(d);
+                }).Ok());
+}
+
+TEST_F(DetalheRomaneio, SavingWritesTheEditedRowAndNeverAnotherRowsTick) {
+    Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET numero_lacre = NULL, placa_carreta = NULL "
+                            "WHERE sequencial_romaneio IN (25001, 25005)"));
+    // Another row ticked, then changed in the database by someone else.
+    Marca(25005);
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET placa_carreta = 'OUT9X99' WHERE sequencial_romaneio = 25005"));
+    TQuery* q = f->Q_Romaneio;
+    ASSERT_TRUE(q->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 25001));
+    q->Edit();
+    q->FieldByName(QStringLiteral("PLACA_CARRETA"))->SetAsString(QStringLiteral("CAR1R23"));
+    q->Post();
+    ASSERT_TRUE(ui.robot.Run(f->cxGrid1, [&] {
+                    TTransaction t(db);
+                    q->ApplyUpdates();
+                    t.Commit();
+                    q->CommitUpdates();
+                }).Ok());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT placa_carreta FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 25001")),
+              QStringLiteral("CAR1R23"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT placa_carreta FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 25005")),
+              QStringLiteral("OUT9X99"));
+}
+
+TEST_F(DetalheRomaneio, GravaSavesTheTypedSealAndSetsTheFlag) {
+    Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET numero_lacre = NULL, tipo_carga = NULL, cep_inicial = NULL, "
+                            "cep_final = NULL WHERE sequencial_romaneio = 25001"));
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_TRUE(ui.robot.TypeOver(d.DBEdit6, QStringLiteral("LAC25001")).Ok());
+                    EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
+                }).Ok());
+    EXPECT_TRUE(f->grava_romaneio);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero_lacre FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 25001")),
+              QStringLiteral("LAC25001"));
+    // The transport defaults went with it: load type and the first client's postal code.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(tipo_carga, '|', cep_inicial, '|', cep_final) FROM kaldo_ven.romaneio "
+                                   "WHERE sequencial_romaneio = 25001")),
+              QStringLiteral("03|78000-000|78110-200"));
+}
+
+// ====================================================================== items and credit
+
+namespace {
+
+class ItensRomaneio : public DetalheRomaneio {
+protected:
+    void SetUp() override {
+        DetalheRomaneio::SetUp();
+        Restaura(QStringLiteral("UPDATE kaldo_ven.item_pedido i SET quantidade_peso = x.peso, quantidade_expedido = x.exp, "
+                                "quantidade = x.qtd, quantidade_faturar = x.qtd, cancelado = 0, rotulo = NULL, "
+                                "expedido = 1, quantidade_peso_bruto = NULL "
+                                "FROM (VALUES (25111, 400, 40, 400), (25112, 100, 5, 100), (25121, 150, 7, 150), "
+                                "(25411, 80, 4, 80)) "
+                                "x(item, peso, exp, qtd) WHERE i.sequencial_item_pedido = x.item"));
+        Restaura(QStringLiteral("UPDATE kaldo_fin.cliente SET limite_credito = 100000, limite_pedido = 8000, "
+                                "cgc_matriz = NULL, ignorar_limite_credito_matriz = 0 WHERE codigo_cliente = 25001"));
+        Restaura(QStringLiteral("UPDATE kaldo_fin.cliente SET limite_pedido = 6000 WHERE codigo_cliente = 25002"));
+    }
+
+    // Types a weight on the item and posts it.
+    ActionResult Pesa(Detalhe& d, int item, double peso) {
+        TQuery* q = d.Q_Item_Pedido;
+        EXPECT_TRUE(q->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item));
+        return ui.robot.Run(d.grdFamiliaGrupo, [&] {
+            q->Edit();
+            q->FieldByName(QStringLiteral("QUANTIDADE_PESO"))->SetAsFloat(peso);
+            q->Post();
+        });
+    }
+    double PesoGravado(int item) {
+        return Valor(QStringLiteral("SELECT quantidade_peso FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = %1")
+                         .arg(item))
+            .toDouble();
+    }
+};
+
+} // namespace
+
+TEST_F(ItensRomaneio, LimitTable) {
+    // Load list 25001: its first order's client 25001 has a limit per order;
+    // its order is worth 8100.
+    const struct {
+        const char* nome;
+        const char* ajuste;
+        int item;
+        double peso;
+        const char* mensagem;   // nullptr: the weight is saved
+        int romaneio = 25001;
+    } casos[] = {
+        {"no per-order limit", "UPDATE kaldo_fin.cliente SET limite_pedido = 0 WHERE codigo_cliente = 25001", 25111,
+         450, nullptr},
+        {"order under its limit", "UPDATE kaldo_fin.cliente SET limite_pedido = 9000 WHERE codigo_cliente = 25001",
+         25111, 460, nullptr},
+        {"order over its limit", "UPDATE kaldo_fin.cliente SET limite_pedido = 9000 WHERE codigo_cliente = 25001",
+         25111, 500, "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"},
+        {"a falling total skips every check",
+         "UPDATE kaldo_fin.cliente SET limite_pedido = 100 WHERE codigo_cliente = 25001", 25111, 300, nullptr},
+        {"overall credit", "UPDATE kaldo_fin.cliente SET limite_credito = 15000, limite_pedido = 0 "
+                           "WHERE codigo_cliente = 25001",
+         25111, 350, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"},
+        // Load list 25004: one order of client 25002 (per day), worth 2400;
+        // the client's other orders of today are worth 7200.
+        {"per day with room", "UPDATE kaldo_fin.cliente SET limite_pedido = 30000 WHERE codigo_cliente = 25002",
+         25411, 85, nullptr, 25004},
+        {"per day over", "UPDATE kaldo_fin.cliente SET limite_pedido = 9000 WHERE codigo_cliente = 25002", 25411,
+         90, "Valor do Pedido Ultrapassou o limite por Dia do Cliente !", 25004},
+        {"the day alone at the limit", "UPDATE kaldo_fin.cliente SET limite_pedido = 7200 WHERE codigo_cliente = 25002",
+         25411, 95, "Valor do Pedido Ultrapassou o limite por Dia do Cliente !", 25004},
+        {"no per-day limit", "UPDATE kaldo_fin.cliente SET limite_pedido = 0 WHERE codigo_cliente = 25002", 25411,
+         100, nullptr, 25004},
+    };
+    for (const auto& c : casos) {
+        Executa(QString::fromLatin1(c.ajuste));
+        PesquisaTudo();
+        const double antes = PesoGravado(c.item);
+        EXPECT_TRUE(Fechamento(c.romaneio, [&](Detalhe& d) {
+                        if (c.mensagem) {
+                            ui.ExpectMessageBox(QString::fromUtf8(c.mensagem), QStringLiteral(".:: Advertência ::."));
+                            EXPECT_TRUE(Pesa(d, c.item, c.peso).Aborted());
+                            EXPECT_EQ(d.Q_Item_Pedido->State(), dsEdit);   // the typed values stay
+                            d.Q_Item_Pedido->Cancel();
+                        } else {
+                            EXPECT_TRUE(Pesa(d, c.item, c.peso).Ok());
+                        }
+                        Sai(d);
+                    }).Ok())
+            << c.nome;
+        EXPECT_DOUBLE_EQ(PesoGravado(c.item), c.mensagem ? antes : c.peso) << c.nome;
+        Executa(QStringLiteral("UPDATE kaldo_fin.cliente SET limite_credito = 100000, limite_pedido = 8000 "
+                               "WHERE codigo_cliente = 25001; UPDATE kaldo_fin.cliente SET limite_pedido = 6000 "
+                               "WHERE codigo_cliente = 25002"));
+    }
+}
+
+TEST_F(ItensRomaneio, HeadOfficeFiguresAgainstTheClientsOwn) {
+    const struct {
+        const char* matriz;
+        int ignora;
+        bool rede;
+    } casos[] = {{"NULL", 0, false}, {"'25.024.000/0001-04'", 0, true}, {"'25.024.000/0001-04'", 1, false}};
+    for (const auto& c : casos) {
+        Executa(QStringLiteral("UPDATE kaldo_fin.cliente SET cgc_matriz = %1, ignorar_limite_credito_matriz = %2 "
+                               "WHERE codigo_cliente = 25001")
+                    .arg(QString::fromLatin1(c.matriz))
+                    .arg(c.ignora));
+        PesquisaTudo();
+        EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                        ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 25111));
+                        EXPECT_EQ(d.DBTextLimiteR->Visible(), c.rede);
+                        EXPECT_EQ(d.DBTextLimiteC->Visible(), !c.rede);
+                        // The network's limit is the head office's; the client's its own.
+                        EXPECT_EQ((c.rede ? d.DBTextLimiteR : d.DBTextLimiteC)->Caption(),
+                                  c.rede ? QStringLiteral("30.000,00") : QStringLiteral("8.000,00"));
+                        if (!c.rede && c.ignora == 0)
+                            SalvaImagem(d.Widget()->grab().toImage(), QStringLiteral("detalhe_romaneio_itens.png"));
+                        Sai(d);
+                    }).Ok())
+            << c.matriz << c.ignora;
+    }
+}
+
+TEST_F(ItensRomaneio, MissingItemZeroesItAndUntickingRestoresTheQuantity) {
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 25112));
+                    const int linha = d.Q_Item_Pedido->CurrentRow();
+                    ASSERT_TRUE(vcl::test::TickRow(ui.robot, d.grdFamiliaGrupoDBTableView1, linha, d.colEmFalta).Ok());
+                    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(cancelado, '|', rotulo, '|', quantidade, '|', "
+                                                   "quantidade_peso, '|', quantidade_expedido, '|', expedido) "
+                                                   "FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = 25112")),
+                              QStringLiteral("1|CANCELADO|0|0|0|1"));
+                    ASSERT_TRUE(vcl::test::TickRow(ui.robot, d.grdFamiliaGrupoDBTableView1, linha, d.colEmFalta).Ok());
+                    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(cancelado, '|', rotulo, '|', quantidade, '|', "
+                                                   "quantidade_peso, '|', expedido) FROM kaldo_ven.item_pedido "
+                                                   "WHERE sequencial_item_pedido = 25112")),
+                              QStringLiteral("0||100|0|0"));
+                    // Marked again and scrolled onto: a missing item takes no quantity any more.
+                    ASSERT_TRUE(vcl::test::TickRow(ui.robot, d.grdFamiliaGrupoDBTableView1, linha, d.colEmFalta).Ok());
+                    d.Q_Item_Pedido->First();
+                    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 25112));
+                    EXPECT_FALSE(d.colPeso->Options()->Editing());
+                    EXPECT_FALSE(d.colEmFalta->Options()->Editing());
+                    d.Q_Item_Pedido->First();
+                    EXPECT_TRUE(d.colPeso->Options()->Editing());
+                    Sai(d);
+                }).Ok());
+}
+
+TEST_F(ItensRomaneio, ReplicatedHistoryIsTriedThreeTimes) {
+    Parametro(1, QStringLiteral("utiliza_limite_credito_rpl"), QStringLiteral("1"));
+    Restaura(QStringLiteral("DELETE FROM kaldo_ven.replicacao_credito_cliente WHERE codigo_cliente = 25002"));
+    const struct {
+        int indisponivel;
+        int tentativas;   // counted by the calls that did not fail
+        int pausas;
+    } casos[] = {{1, 3, 0}, {2, 0, 3}};
+    for (const auto& c : casos) {
+        Executa(QStringLiteral("DELETE FROM kaldo_ven.replicacao_credito_cliente WHERE codigo_cliente = 25002; "
+                               "INSERT INTO kaldo_ven.replicacao_credito_cliente VALUES (25002, %1, 0)")
+                    .arg(c.indisponivel));
+        std::vector<int> pausas;
+        SetSleepHandler([&](int ms) { pausas.push_back(ms); });
+        PesquisaTudo();
+        // Load list 25004 holds one order, of client 25002, who has no history.
+        EXPECT_TRUE(Fechamento(25004, [&](Detalhe& d) {
+                        EXPECT_TRUE(d.vExecutouAtualizacaoLimiteCredCliente);
+                        EXPECT_EQ(d.DBTextAtualizacao->Caption(), QStringLiteral("LIMITE DESATUALIZADO!!!"));
+                        Sai(d);
+                    }).Ok());
+        EXPECT_EQ(Valor(QStringLiteral("SELECT tentativas FROM kaldo_ven.replicacao_credito_cliente "
+                                       "WHERE codigo_cliente = 25002"))
+                      .toInt(),
+                  c.tentativas);
+        EXPECT_EQ(pausas, std::vector<int>(static_cast<size_t>(c.pausas), 1000));
+        SetSleepHandler(nullptr);
+    }
+    // A client whose refresh works gets a history row of its own.
+    Executa(QStringLiteral("UPDATE kaldo_ven.replicacao_credito_cliente SET indisponivel = 0 WHERE codigo_cliente = 25002"));
+    Restaura(QStringLiteral("DELETE FROM kaldo_ven.historico_limite_credito_rpl WHERE codigo_cliente = 25002"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25004, [&](Detalhe& d) {
+                    EXPECT_EQ(d.DBTextAtualizacao->Caption(), QStringLiteral("LIMITE ATUALIZADO"));
+                    Sai(d);
+                }).Ok());
+}
+
+// ====================================================================== look-ups
+
+TEST_F(DetalheRomaneio, AnInactiveCarrierChosenInTheSearchIsStoredAndRefused) {
+    EXPECT_TRUE(Fechamento(25005, [&](Detalhe& d) {
+                    ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                        ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 25002));
+                        EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+                    });
+                    ui.ExpectMessage(mtError, QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no "
+                                                             "Sistema. Verificar o Cadastro de Entidades! "));
+                    EXPECT_TRUE(ui.robot.Click(d.b_transportadora).Aborted());
+                    EXPECT_EQ(CampoRomaneio(d, "SEQUENCIAL_TRANSPORTADORA"), QStringLiteral("25002"));
+                    EXPECT_EQ(CampoRomaneio(d, "RAZAO_SOCIAL"), QStringLiteral("Fretes Cuiabá ME"));
+                    Sai(d);
+                }).Ok());
+}
+
+TEST_F(DetalheRomaneio, VehicleCrewAndPlate) {
+    // Load list 25005 has no vehicle, crew or plate.
+    EXPECT_TRUE(Fechamento(25005, [&](Detalhe& d) {
+                    auto sai = [&](TDBEdit* e, const QString& v) {
+                        EXPECT_TRUE(ui.robot.TypeOver(e, v).Ok());
+                        return ui.robot.Focus(d.DBEdit17);
+                    };
+                    // A vehicle looked up hands the focus to the driver.
+                    auto trocaVeiculo = [&](const QString& v) {
+                        sai(d.DBEdit7, v);
+                        EXPECT_TRUE(d.DBEdit8->Focused()) << v.toStdString();
+                    };
+                    // Driver only: the deliverer stays empty.
+                    trocaVeiculo(QStringLiteral("25002"));
+                    EXPECT_EQ(CampoRomaneio(d, "CODIGO_MOTORISTA"), QStringLiteral("25001"));
+                    EXPECT_EQ(CampoRomaneio(d, "MOTORISTA_NOME"), QStringLiteral("Carlos Alberto Moreira"));
+                    EXPECT_EQ(CampoRomaneio(d, "CODIGO_ENTREGADOR"), QString());
+                    EXPECT_EQ(CampoRomaneio(d, "VEICULO_DESCRICAO"), QStringLiteral("Scania P360 frigorífico"));
+                    EXPECT_EQ(CampoRomaneio(d, "PLACA_VEICULO"), QStringLiteral("QBB-3F36"));
+                    // A typed driver is kept when the vehicle changes.
+                    d.MainTable->FieldByName(QStringLiteral("CODIGO_ENTREGADOR"))->SetAsInteger(25002);
+                    trocaVeiculo(QStringLiteral("25001"));
+                    EXPECT_EQ(CampoRomaneio(d, "CODIGO_MOTORISTA"), QStringLiteral("25001"));
+                    EXPECT_EQ(CampoRomaneio(d, "CODIGO_ENTREGADOR"), QStringLiteral("25002"));
+                    // Without parameters: the crew cleared, a filled plate kept.
+                    for (const char* c : {"CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "MOTORISTA_NOME", "ENTREGADOR_NOME"})
+                        d.MainTable->FieldByName(QString::fromLatin1(c))->Clear();
+                    trocaVeiculo(QStringLiteral("25003"));
+                    EXPECT_EQ(CampoRomaneio(d, "PLACA_VEICULO"), QStringLiteral("QBB-3F36"));
+                    EXPECT_EQ(CampoRomaneio(d, "CODIGO_MOTORISTA"), QString());
+                    d.MainTable->FieldByName(QStringLiteral("PLACA_VEICULO"))->Clear();
+                    d.vCodigoVeiculoOld = 0;
+                    trocaVeiculo(QStringLiteral("25003"));
+                    EXPECT_EQ(CampoRomaneio(d, "PLACA_VEICULO"), QStringLiteral("QBC-9Z99"));   // the trailer's
+                    // An inactive vehicle is refused once; leaving again with it is not checked again.
+                    ui.ExpectMessage(mtWarning,
+                                     QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"));
+                    EXPECT_TRUE(sai(d.DBEdit7, QStringLiteral("25004")).Aborted());
+                    EXPECT_TRUE(d.DBEdit7->Focused());
+                    EXPECT_EQ(d.vCodigoVeiculoOld, 25004);
+                    EXPECT_TRUE(ui.robot.Focus(d.DBEdit17).Ok());
+                    Sai(d);
+                }).Ok());
+}
+
+TEST_F(DetalheRomaneio, SectorExitOnlyWhileEditing) {
+    EXPECT_TRUE(Fechamento(25005, [&](Detalhe& d) {
+                    TField* codigo = d.MainTable->FieldByName(QStringLiteral("CODIGO_SETOR_ENTREGA"));
+                    codigo->SetAsInteger(25001);
+                    const ActionResult r = ui.robot.Run(&d, [&] { d.DBEdit15Exit(d.DBEdit15); });
+                    EXPECT_TRUE(r.Ok()) << r.Describe().toStdString();
+                    EXPECT_EQ(CampoRomaneio(d, "DESCRICAO_SETOR_ENTREGA"), QStringLiteral("Cuiabá Centro-Norte"));
+                    EXPECT_EQ(CampoRomaneio(d, "ID_SETOR_ENTREGA"), QStringLiteral("25901"));
+                    d.MainTable->Cancel();
+                    EXPECT_TRUE(ui.robot.Run(&d, [&] { d.DBEdit15Exit(d.DBEdit15); }).Ok());
+                    EXPECT_EQ(d.MainTable->State(), dsBrowse);
+                    EXPECT_EQ(CampoRomaneio(d, "DESCRICAO_SETOR_ENTREGA"), QString());
+                    Sai(d);
+                }).Ok());
+}
+
+// ====================================================================== transport data
+
+TEST_F(DetalheRomaneio, PlateMaskByState) {
+    const struct {
+        const char* uf;
+        const char* mascara;
+    } casos[] = {{"SP", "lll 9a99"}, {"MT", "lll 9a99"}, {"EX", "lll9a99"}, {"", "lll9a99"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(Detalhe::MascaraPlacaPorUF(QString::fromLatin1(c.uf)), QString::fromLatin1(c.mascara)) << c.uf;
+}
+
+TEST_F(DetalheRomaneio, WeighingFillsThePlateOnlyWhenItCanServe) {
+    const struct {
+        int pesagem;
+        const char* mensagem;   // nullptr: accepted
+        const char* placa;
+    } casos[] = {
+        {25001, nullptr, "QBA2E25"},   // today, with a time of day
+        {25002, nullptr, "QBB3F36"},   // the first moment of three days ago
+        {25003, "A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada! Efetue uma nova pesagem!\r\n",
+         ""},
+        {25004, "Esta Pesagem está cancelada!\r\n", ""},
+    };
+    for (const auto& c : casos) {
+        PesquisaTudo();
+        EXPECT_TRUE(Fechamento(25005, [&](Detalhe& d) {
+                        if (c.mensagem) ui.ExpectMessage(mtWarning, QString::fromUtf8(c.mensagem));
+                        EXPECT_TRUE(ui.robot.TypeOver(d.DBEdit13, QString::number(c.pesagem)).Ok());
+                        const ActionResult r = ui.robot.Focus(d.DBEdit17);
+                        EXPECT_EQ(r.Ok(), c.mensagem == nullptr) << r.Describe().toStdString();
+                        EXPECT_EQ(CampoRomaneio(d, "PLACA_VEICULO"), QString::fromLatin1(c.placa));
+                        if (!c.mensagem) EXPECT_FALSE(d.DBEdit1->Enabled());
+                        else EXPECT_TRUE(d.DBEdit13->Focused());
+                        d.MainTable->FieldByName(QStringLiteral("ID_PESAGEM"))->Clear();
+                        Sai(d);
+                    }).Ok())
+            << c.pesagem;
+    }
+}
+
+TEST_F(DetalheRomaneio, CteOrderChecks) {
+    const struct {
+        int pedido;
+        const char* mensagem;
+    } casos[] = {
+        {25001, nullptr},
+        {25005, "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."},
+        {25002, "Atenção! O Saldo do Pedido CT-e deve ser maior que zero."},
+        {25003, "Atenção! O Pedido CT-e informado já está Fechado."},
+        {25004, "Atenção! O Pedido CT-e informado foi Cancelado."},
+        {25099, "Atenção! Pedido CT-e não cadastrado."},
+    };
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_TRUE(d.edtPedidoCTe->Visible());   // the carrier issues freight bills
+                    for (const auto& c : casos) {
+                        if (c.mensagem) ui.ExpectMessage(mtInformation, QString::fromUtf8(c.mensagem));
+                        EXPECT_TRUE(ui.robot.TypeOver(d.edtPedidoCTe, QString::number(c.pedido)).Ok());
+                        EXPECT_EQ(ui.robot.Focus(d.DBEdit17).Ok(), c.mensagem == nullptr) << c.pedido;
+                    }
+                    d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->Clear();
+                    Sai(d);
+                }).Ok());
+}
+
+TEST_F(DetalheRomaneio, TransportTabDefaultsKeepATypedPostalCode) {
+    Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET cep_final = NULL WHERE sequencial_romaneio = 25001"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET cep_final = '79002-300' WHERE sequencial_romaneio = 25001"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_TRUE(d.tbsTransporte->TabVisible());   // the carrier makes its manifests automatically
+                    EXPECT_EQ(CampoRomaneio(d, "CEP_FINAL"), QStringLiteral("79002-300"));
+                    EXPECT_EQ(CampoRomaneio(d, "CEP_INICIAL"), QStringLiteral("78000-000"));
+                    EXPECT_EQ(CampoRomaneio(d, "TIPO_CARGA"), QStringLiteral("03"));
+                    ASSERT_TRUE(ui.robot.SelectTab(d.tbsTransporte).Ok());
+                    EXPECT_TRUE(ui.robot.TypeOver(d.DBEProdPredominante, QStringLiteral("25002")).Ok());
+                    EXPECT_TRUE(ui.robot.Focus(d.DBE_CEPInicial).Ok());
+                    EXPECT_EQ(CampoRomaneio(d, "DESC_PRODUTO"), QStringLiteral("Alcatra bovina embalada"));
+                    EXPECT_EQ(CampoRomaneio(d, "SQ_PRODUTO_PREDOMINANTE"), QStringLiteral("25002"));
+                    EXPECT_EQ(d.LBL_NCM->Caption(), QStringLiteral("02013000"));
+                    EXPECT_EQ(d.LBL_GTIN->Caption(), QStringLiteral("7891230000150"));
+                    SalvaImagem(d.Widget()->grab().toImage(), QStringLiteral("detalhe_romaneio_transporte.png"));
+                    ui.ExpectMessage(mtError, QStringLiteral("CEP Inexistente. Por Favor, verifique!"));
+                    EXPECT_TRUE(ui.robot.TypeOver(d.DBE_CEPInicial, QStringLiteral("99999-999")).Ok());
+                    EXPECT_FALSE(ui.robot.Focus(d.DBE_CEPFinal).Ok());
+                    EXPECT_EQ(CampoRomaneio(d, "CEP_INICIAL"), QString());
+                    Sai(d);
+                }).Ok());
+    // Without a typed code, the customer of the order loaded first.
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET cep_final = NULL WHERE sequencial_romaneio = 25001"));
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_EQ(CampoRomaneio(d, "CEP_FINAL"), QStringLiteral("78110-200"));
+                    Sai(d);
+                }).Ok());
+}
+
+TEST_F(DetalheRomaneio, GtinPrecedenceAndNcm) {
+    std::unique_ptr<Detalhe> d(new Detalhe(Application));
+    const struct {
+        const char* produto;
+        const char* gtin;
+        const char* ncm;
+    } casos[] = {
+        {"25001", "7890000250013", "02062900"},   // the material's bar code first
+        {"25002", "7891230000150", "02013000"},   // inside the homologated range, not the lowest
+        {"25003", "7891230000999", ""},           // a product of nature 'M'
+        {"25004", "", ""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(d->BuscaGtinProduto(QString::fromLatin1(c.produto), 1), QString::fromLatin1(c.gtin)) << c.produto;
+        EXPECT_EQ(d->BuscaNcmProduto(QString::fromLatin1(c.produto)), QString::fromLatin1(c.ncm)) << c.produto;
+    }
+    EXPECT_EQ(d->BuscaGtinProduto(QStringLiteral("25002"), 2), QString());   // another company's EANs
+}
+
+TEST_F(DetalheRomaneio, UnderAllCompaniesTheLoadListsOwnCompanyIsRead) {
+    Restaura(QStringLiteral("DELETE FROM kaldo_ven.parametro_exportacao WHERE codigo_empresa = 1"));
+    Executa(QStringLiteral("INSERT INTO kaldo_ven.parametro_exportacao (codigo_empresa, mascara_numero_container) "
+                           "VALUES (1, 'llll9999999;1;_')"));
+    EscolheEmpresa(0);   // "<Todas>"
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("NUMERO_CONTAINER"))->EditMask(),
+                              QStringLiteral("llll9999999;1;_"));
+                    EXPECT_EQ(f->Q_Parametros->FieldByName(QStringLiteral("TIPO_CARGA"))->AsString(),
+                              QStringLiteral("03"));
+                    Sai(d);
+                }).Ok());
+}
