@@ -273,3 +273,5 @@ DO $$ BEGIN
       FOREIGN KEY (id_romaneio_pagamento_frete) REFERENCES kaldo_fis.romaneio_pagamento_frete;
   END IF;
 END $$;
+
+ALTER TABLE kaldo_fin.cliente ADD COLUMN IF NOT EXISTS nome_fantazia varchar(100);
