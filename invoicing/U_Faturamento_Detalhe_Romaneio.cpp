@@ -325,6 +325,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaControles() {
     CriaGradeItens();
     CriaTransporte();
     CriaFrete();
+    CriaSubRegistros();
 
     DBEdit2->OnExit = Method(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit);
     DBEdit7->OnExit = Method(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit);
@@ -577,6 +578,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     Q_Pesagem->ParamByName(QStringLiteral("DATA_SAIDA")).SetValue(Campo("DATA_SAIDA")->Value());
     Q_Pesagem->Open();
     MASK_CNPJ = VarToStr(BuscaConfiguracao(QStringLiteral("MASCARA_CNPJ")));
+    AbreSubRegistros();
 
     // 5
     v_pedido_exportacao = Q_Parametros->FieldByName(QStringLiteral("CODIGO_PAIS"))->AsInteger() != 55;
@@ -675,6 +677,10 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
         .SetAsFloat(Campo("SEQUENCIAL_ROMANEIO")->AsFloat());
     Q_Item_Pedido->Open();
     CarregaItensSemLeitorVordaline();
+    if (!modoFrete) {
+        cbImportarPesos->SetVisible(!Q_Item_Pedido->IsEmpty());
+        B_ImportarPesos->SetVisible(!Q_Item_Pedido->IsEmpty());
+    }
     cbImportarPesosClick(cbImportarPesos);
 
     // 14
@@ -692,6 +698,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     const bool csn = Q_Parametros->FieldByName(QStringLiteral("UTILIZA_CONTROLE_CSN"))->AsInteger() == 1 && !modoFrete;
     lblCarregamento->SetVisible(csn);
     DBEditCarregamento->SetVisible(csn);
+    TabSheet3->SetTabVisible(csn);
 
     // 16
     const bool selo = Q_Parametros->FieldByName(QStringLiteral("UTILIZA_SELO_FISCAL"))->AsInteger() == 1;
@@ -702,6 +709,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     // 17
     AtualizaCreditoCliente();
     DBEdit2Exit(DBEdit2);
+
+    // 18
+    CarregaExpedicaoArmazem();
 
     // 19
     TQuery* qp = F_Faturamento->Q_Parametros;
@@ -884,6 +894,8 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
     }
     // 3
     F_Faturamento->grava_romaneio = true;
+    // 4
+    GravaCertificado();
     // 5
     if (PageControl1->ActivePage() == TabPedidoSemLeitor && Q_Item_Pedido->Active() &&
         (Q_Item_Pedido->State() == dsEdit || Q_Item_Pedido->State() == dsInsert))
