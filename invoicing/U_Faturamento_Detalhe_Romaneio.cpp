@@ -326,6 +326,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaControles() {
     CriaTransporte();
     CriaFrete();
     CriaSubRegistros();
+    CriaItensSemLeitor();
 
     DBEdit2->OnExit = Method(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit);
     DBEdit7->OnExit = Method(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit);
@@ -773,8 +774,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
         q.Open();
         // The per-plant page comes with its own command; a line of business
         // "OUTR" shows it, the others the item grid.
-        if (!q.IsEmpty() && vRamoAtividade != QLatin1String("OUTR")) {
-            TabPedidoSemLeitor->SetTabVisible(true);
+        if (!q.IsEmpty()) {
+            if (vRamoAtividade != QLatin1String("OUTR")) TabPedidoSemLeitor->SetTabVisible(true);
+            else {
+                TabPedidoSemLeitorVordaline->SetTabVisible(true);
+                CarregaItensSemLeitorVordaline();
+            }
             // The client's situation belongs to load-list mode only.
             if (!modoFrete) GroupBox4->SetVisible(true);
         }

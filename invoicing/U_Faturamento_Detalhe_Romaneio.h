@@ -202,7 +202,6 @@ public:
     void HabilitaBotoesFrete() {}
     void AtualizaFretePedidos() {}
     void DBEdit101Exit(vcl::TObject*) {}
-    void CarregaItensSemLeitorVordaline() {}
     void cbImportarPesosClick(vcl::TObject* Sender) { CheckBox1Click(Sender); }
 
     // Sub-records and files of the load list (U_Faturamento_Detalhe_Romaneio_Arquivos.cpp):
@@ -242,6 +241,25 @@ public:
     void B_DetalhesClick(vcl::TObject* Sender);
     void GravaCertificado();
 
+    // Items without reader and the weight from the scale
+    // (U_Faturamento_Detalhe_Romaneio_SemLeitor.cpp).
+    vcl::TQuery *Q_ItensSemLeitorVordaline = nullptr, *Q_TotalItensVordaline = nullptr,
+                *Q_VerificaItensSemLeitorVordaline = nullptr, *Q_Pedido = nullptr;
+    vcl::TUpdateSQL* Upd_Pedido = nullptr;
+    vcl::TDataSource *DS_ItensSemLeitorVordaline = nullptr, *DS_TotalItensVordaline = nullptr;
+    vcl::TDBGrid* dbgItensSemLeitorVordaline = nullptr;
+    vcl::TSpeedButton* btnObterPeso = nullptr;
+    void CarregaItensSemLeitorVordaline();
+    void AtualizaItensSemLeitorVordaline();
+    void Q_ItensSemLeitorVordalineAfterOpen(vcl::TDataSet* DataSet);
+    void Q_ItensSemLeitorVordalineBeforeInsert(vcl::TDataSet* DataSet);
+    void Q_ItensSemLeitorVordalineBeforePost(vcl::TDataSet* DataSet);
+    void Q_ItensSemLeitorVordalineAfterPost(vcl::TDataSet* DataSet);
+    void Q_TotalItensVordalineAfterOpen(vcl::TDataSet* DataSet);
+    void QuantidadePedidoGetText(vcl::TField* Sender, QString& Text, bool DisplayText);
+    void ObtemPesoPesagem();
+    void btnObterPesoClick(vcl::TObject* Sender);
+
 private:
     void CriaConsultas();
     void CriaControles();
@@ -264,6 +282,7 @@ private:
     double LimiteCliente();
     bool FormKeyF3(vcl::TDBEdit* edit, vcl::TSpeedButton* botao, vcl::Word& Key);
     void CriaSubRegistros();
+    void CriaItensSemLeitor();
     void AbreSubRegistros();
     void SituacaoArquivoArmazem(bool importado);
 

@@ -275,3 +275,6 @@ DO $$ BEGIN
 END $$;
 
 ALTER TABLE kaldo_fin.cliente ADD COLUMN IF NOT EXISTS nome_fantazia varchar(100);
+
+-- The net weight a truck-scale weighing gives a load list's item.
+ALTER TABLE kaldo_pec.pesagem ADD COLUMN IF NOT EXISTS peso_liquido numeric;
