@@ -221,6 +221,12 @@ void TF_Faturamento_Detalhe_Romaneio::CriaSubRegistros() {
     btnExcluirRemessaFormacaoLote->OnClick =
         Method(this, &TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick);
 
+    // The warehouse pages sit under the import buttons.
+    if (TPageControl* pc = tbsPedidosArmazem->PageControl()) {
+        pc->SetAlign(alNone);
+        pc->SetBounds(0, 32, 800, 330);
+    }
+
     // Divergences of the warehouse return file.
     Q_Inconsistencias = Make<TQuery>(this, u"Q_Inconsistencias"_s);
     Q_Inconsistencias->SetDatabaseName(u"Data_Base"_s);

@@ -5,7 +5,10 @@
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
+#include "tests/invoicing/FaturamentoFixture.h"
 #include "tests/support/ScreenFixture.h"
+
+#include <QWidget>
 
 using namespace vcl;
 using namespace kaldo;
@@ -126,6 +129,7 @@ TEST_F(FormacaoLote, ByNumberWithBlankREsConfirmingTwiceReplacesOnlyThisOrdersRo
             EXPECT_TRUE(ui.robot.Type(f.edtNumeroRE, u"RE-2026"_s).Ok());
             EXPECT_TRUE(ui.robot.Focus(f.grdItens).Ok());
             EXPECT_EQ(Item("NUMERO_RE")->AsString(), u"RE-2026"_s);
+            if (exportada == 8) kaldo::test::SalvaImagem(f.Widget()->grab().toImage(), u"remessa_formacao_lote.png"_s);
             EXPECT_TRUE(ui.robot.Click(f.B_Confirmar).Ok());
         });
         EXPECT_EQ(form->ShowModal(), mrOk);

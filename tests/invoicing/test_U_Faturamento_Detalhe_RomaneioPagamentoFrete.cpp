@@ -6,7 +6,10 @@
 
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
+#include "tests/invoicing/FaturamentoFixture.h"
 #include "tests/support/ScreenFixture.h"
+
+#include <QWidget>
 
 #include <QDate>
 
@@ -156,6 +159,8 @@ TEST_F(PagamentoFrete99, ComponentsOneCentApartCloseTheEditor) {
         EXPECT_EQ(f.DBTResponsavel->Caption(), u"Transportes Kaldo"_s);
         EXPECT_TRUE(f.tbsInfoPrazo->TabVisible());
         EXPECT_FALSE(f.DBECNPJ->Enabled());   // bank data given
+        EXPECT_EQ(f.Q_ComponentesPagFrete->FieldByName(u"VALOR_COMPONENTE"_s)->DisplayText(), u"99,99"_s);
+        kaldo::test::SalvaImagem(f.Widget()->grab().toImage(), u"pagamento_frete.png"_s);
         EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
     });
     form->AlteraRegistro(Q_PagamentoFrete);

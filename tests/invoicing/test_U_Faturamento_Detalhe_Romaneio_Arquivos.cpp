@@ -105,6 +105,7 @@ TEST_F(DetalheArquivos, AWarehouseFileWithMandatoryDivergencesStaysImportedUnapp
                     EXPECT_FALSE(d.B_Detalhes->Enabled());
                     // The unknown product, and the order's totals that differ from what it shipped.
                     EXPECT_EQ(d.Q_Inconsistencias->RecordCount(), 2);
+                    EXPECT_TRUE(ui.robot.SelectTab(d.tbsInconsistencias).Ok());
                     SalvaImagem(d.Widget()->grab().toImage(), u"detalhe_romaneio_armazem.png"_s);
                     EXPECT_EQ(Valor(u"SELECT count(*) FROM kaldo_ven.item_pedido_lote WHERE importado_remessa = 1"
                                     u" AND sequencial_item_pedido IN (25111, 25112, 25121)"_s),
@@ -178,10 +179,11 @@ TEST_F(DetalheArquivos, EmptyVoucherListsAlterAndDeleteNothingAndTheLotTabNeedsA
 }
 
 TEST_F(DetalheArquivos, ItemsWithoutReaderStoreTypedQuantityAndGrossWeightAndMarkTheirOrder) {
+    const QString ramo = Valor(u"SELECT ramo_atividade FROM kaldo_fis.empresa WHERE codigo_empresa = 1"_s);
     Executa(u"UPDATE kaldo_fis.empresa SET ramo_atividade = 'OUTR' WHERE codigo_empresa = 1;"
             u"INSERT INTO kaldo_ven.embalagem (id_embalagem, peso) VALUES (27501, 0.5);"
             u"UPDATE kaldo_ven.produto SET id_embalagem = 27501 WHERE sequencial_produto = 25002;"_s);
-    Depois(u"UPDATE kaldo_fis.empresa SET ramo_atividade = NULL WHERE codigo_empresa = 1;"
+    Depois(u"UPDATE kaldo_fis.empresa SET ramo_atividade = '%1' WHERE codigo_empresa = 1;"_s.arg(ramo) +
            u"UPDATE kaldo_ven.produto SET id_embalagem = NULL WHERE sequencial_produto = 25002;"
            u"DELETE FROM kaldo_ven.embalagem WHERE id_embalagem = 27501;"
            u"UPDATE kaldo_ven.pedido SET expedido = 1 WHERE sequencial_pedido IN (25101, 25102);"
