@@ -905,6 +905,9 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
     if (PageControl1->ActivePage() == TabPedidoSemLeitor && Q_Item_Pedido->Active() &&
         (Q_Item_Pedido->State() == dsEdit || Q_Item_Pedido->State() == dsInsert))
         Q_Item_Pedido->Post();
+    if (PageControl1->ActivePage() == TabPedidoSemLeitorVordaline && Q_ItensSemLeitorVordaline->Active() &&
+        Q_ItensSemLeitorVordaline->State() == dsEdit)
+        Q_ItensSemLeitorVordaline->Post();
     CarregaItensSemLeitorVordaline();
     // 6
     TF_DetailGrid2::B_GravaClick(Sender);
