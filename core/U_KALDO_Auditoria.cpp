@@ -137,6 +137,8 @@ void GravaLogAuditoria(const QString& textoLog, const QString& acao, const QStri
 
 vcl::TDatabase* ConexaoAuditoria() { return Auditoria().db.get(); }
 
+vcl::TDatabase* SegundaConexaoBiblioteca(vcl::TDatabase& principal) { return SegundaConexao(principal); }
+
 void FechaConexaoAuditoria() {
     Auditoria().db.reset();
     Auditoria().origem = nullptr;

@@ -25,6 +25,10 @@ void GravaLogAuditoria(const QString& textoLog, const QString& acao, const QStri
 // That second connection (nullptr while none is open), and its release at LibExit.
 vcl::TDatabase* ConexaoAuditoria();
 void FechaConexaoAuditoria();
+// That connection for other rows that must outlive the caller's transaction
+// (opened on first need for `principal`'s session); EDatabaseError when it
+// cannot be opened.
+vcl::TDatabase* SegundaConexaoBiblioteca(vcl::TDatabase& principal);
 
 // The check boxes of `container` (depth first) as INI text, and back.
 QString PreferenciasComoTexto(vcl::TWinControl& container);

@@ -246,6 +246,11 @@ public:
     void alterarModoCTe(const QString& modo);
     void VerificaVencimentoCertificado(const QString& tipo);
 
+    // ---- boletos of the authorised notes (U_eDoc_Boletos)
+    void gerarBoletosAposAutorizacao(vcl::TQuery* selecao);
+    void gerarEnviarBoletos(vcl::TQuery* selecao, unsigned char operacao);
+    bool verificarHomologacaoBoletos();
+
     // ---- look-ups and printer preference
     bool possuiGuiaRecolhimentoICMS(double id_ordem_compra_gado, double codigo_empresa);
     double empresaNotaFiscal(double id_nota_fiscal);

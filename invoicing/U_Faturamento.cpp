@@ -218,6 +218,10 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     CriaConsultas();
     CriaControles();
     CriaRelatorio();
+    // Expedition, load-list editor and transport look-ups.
+    CriaExpedicao();
+    CriaEditorRomaneio();
+    CriaTransporte();
     OnCreate = Method(this, &TF_Faturamento::FormCreate);
     OnShow = Method(this, &TF_Faturamento::FormShow);
     OnDestroy = Method(this, &TF_Faturamento::FormDestroy);
@@ -252,6 +256,7 @@ void TF_Faturamento::CriaConsultas() {
     Q_Romaneio->BeforeInsert = [this](TDataSet*) { marcaAntes_.clear(); };
     Q_Romaneio->BeforePost = [this](TDataSet*) {
         marcaInalterada_ = marcaAntes_ == VarToStr(Q_Romaneio->FieldByName(QStringLiteral("SELECAO_EDOC"))->Value());
+        Q_RomaneioBeforePost(Q_Romaneio);
     };
     DS_Romaneio = Fonte(this, "DS_Romaneio", Q_Romaneio);
 
@@ -303,7 +308,7 @@ void TF_Faturamento::CriaConsultas() {
     Q_Documentos_Financeiros = Consulta(this, "Q_Documentos_Financeiros");
     Q_PedidosExpedidos = Consulta(this, "Q_PedidosExpedidos");
     DS_PedidosExpedidos = Fonte(this, "DS_PedidosExpedidos", Q_PedidosExpedidos);
-    Q_Pedido_RomaneioTMP = Consulta(this, "Q_Pedido_RomaneioTMP");
+    CriaBuffersRomaneio();
     DS_Pedido_RomaneioTMP = Fonte(this, "DS_Pedido_RomaneioTMP", Q_Pedido_RomaneioTMP);
     Q_RomaneiosNaoFaturados = Consulta(this, "Q_RomaneiosNaoFaturados");
     Q_BuscaRomaneio = Consulta(this, "Q_BuscaRomaneio");
@@ -913,6 +918,11 @@ void TF_Faturamento::FormShow(TObject* Sender) {
         AdrockDateTimeEdit3->SetDate(ParaData(data));
     }
     VisibilidadeMultiCTe();
+    if (pgcPrincipal->ActivePage() == tbsRomaneio) {
+        ReabreListasRomaneio();
+        AplicaMascaraPlaca();
+        HabilitaEdicaoRomaneio(false);
+    }
     OrganizaToolBar(ToolBar1);
     if (!Q_Parametros->Active()) ReabreParametros(EmpresaEmUso());
     VisibilidadeMonitoramento();
@@ -955,8 +965,17 @@ void TF_Faturamento::pgcPrincipalChange(TObject*) {
         const QString desc = Q_Parametros->Active()
                                  ? Q_Parametros->FieldByName(QStringLiteral("DESC_NOME_CLIENTE"))->AsString()
                                  : QString();
+        Q_Pedido_RomaneioTMP->Close();
+        Q_Pedido_RomaneioTMP->Open();
+        inclusoesVerificadas_.clear();
+        AtualizaPedidosExpedidos();
         viewPedidosExpedidos->GetColumnByFieldName(QStringLiteral("NOME_CLIENTE"))->SetCaption(desc);
         viewRomaneio->GetColumnByFieldName(QStringLiteral("NOME_CLIENTE"))->SetCaption(desc);
+        ReabreListasRomaneio();
+        Q_RomaneiosNaoFaturados->Close();
+        Q_RomaneiosNaoFaturados->Open();
+        ComboRomaneio->SetKeyValue(edtRomaneio->Text());
+        HabilitaEdicaoRomaneio(!Q_Pedido_RomaneioTMP->IsEmpty());
     }
 }
 
@@ -1058,7 +1077,8 @@ void TF_Faturamento::b_executaClick(TObject*) {
     TTabSheet* ativa = pgcPrincipal->ActivePage();
     if (ativa == tbsFaturamento) PesquisaFaturamento();
     else if (ativa == tbsMDFe) PesquisaMDFe();
-    // " Romaneio ": the load-list tab search comes with that tab; " Expedição ": nothing.
+    else if (ativa == tbsRomaneio) AtualizaPedidosExpedidos();
+    // " Expedição ": nothing.
 }
 
 void TF_Faturamento::PesquisaFaturamento() {

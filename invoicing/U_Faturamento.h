@@ -4,7 +4,9 @@
 #pragma once
 
 #include "forms/base/C_Form.h"
+#include "invoicing/U_ValidacoesRomaneio.h"
 
+#include <map>
 #include <vector>
 
 namespace vcl {
@@ -14,7 +16,12 @@ class TComboBox;
 class TDataSet;
 class TDataSource;
 class TDateEdit;
+class TDBComboBox;
+class TDBDateEdit;
+class TDBEdit;
 class TDBLookupComboBox;
+class TDBMemo;
+class TMemTable;
 class TDBText;
 class TEdit;
 class TGroupBox;
@@ -137,7 +144,7 @@ public:
                 *Q_Painel = nullptr, *Q_ControleDataFaturamento = nullptr, *Q_ObservacaoFaturamento = nullptr,
                 *Q_Pedido = nullptr, *Q_Item_Pedido = nullptr, *Q_Pesagem = nullptr, *Q_PesoRomaneios = nullptr,
                 *Q_PesoTipoFrota = nullptr, *Q_Documentos_Financeiros = nullptr, *Q_PedidosExpedidos = nullptr,
-                *Q_Pedido_RomaneioTMP = nullptr, *Q_RomaneiosNaoFaturados = nullptr, *Q_BuscaRomaneio = nullptr,
+                *Q_RomaneiosNaoFaturados = nullptr, *Q_BuscaRomaneio = nullptr,
                 *Q_BuscaPedidosRomaneio = nullptr, *Q_ModalidadePadrao = nullptr, *Q_UF = nullptr,
                 *Q_Ordem_Carregamento = nullptr;
     vcl::TUpdateSQL *Upd_Romaneio = nullptr, *UPD_MDFe = nullptr;
@@ -146,6 +153,32 @@ public:
                      *DS_PedidosExpedidos = nullptr, *DS_Pedido_RomaneioTMP = nullptr;
     vcl::TReport* RP_Ordem_Carregamento = nullptr;
     vcl::TReportImage* imgLogotipo = nullptr;
+
+    // ---- expedition, load-list editor and transport look-ups
+    vcl::TSpeedButton *btnLocalizaPedidos = nullptr, *btnEditarPedido = nullptr;
+    vcl::TDBText *DBTextCategoria = nullptr, *DBTextCliente = nullptr, *DBTextAgenteVendas = nullptr;
+    vcl::TDataSource* DS_Pedido = nullptr;
+    vcl::TUpdateSQL* Upd_Item_Pedido = nullptr;
+    // The load list being built: its header (one row) and its orders.
+    vcl::TMemTable *Q_RomaneioTMP = nullptr, *Q_Pedido_RomaneioTMP = nullptr;
+    vcl::TDataSource *DS_RomaneioTMP = nullptr, *DS_RomaneiosNaoFaturados = nullptr, *DS_ModalidadePadrao = nullptr,
+                     *DS_UF = nullptr;
+    vcl::TQuery *Q_VerificaPermissao = nullptr, *Q_Inverte_Ordem = nullptr, *Q_AtualizaRomaneio = nullptr;
+    vcl::TDBLookupComboBox* ComboRomaneio = nullptr;
+    vcl::TLabel* lblNumeroRomaneio = nullptr;
+    vcl::TSpeedButton *btnAdicionar = nullptr, *btnRemover = nullptr, *btnOrdemUp = nullptr, *btnOrdemDown = nullptr,
+                      *btnCancelaRomaneio = nullptr, *btnGravaRomaneio = nullptr;
+    vcl::TTabSheet* tbsTransporte = nullptr;
+    vcl::TDBDateEdit *deDataRomaneio = nullptr, *deDataSaida = nullptr;
+    vcl::TDBLookupComboBox* dblkModalidadeFrete = nullptr;
+    vcl::TDBEdit *dbeLacre = nullptr, *teHorarioLacre = nullptr;
+    vcl::TDBMemo* mmObservacoes = nullptr;
+    vcl::TDBComboBox* cmbUF = nullptr;
+    vcl::TDBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit7 = nullptr, *DBEdit8 = nullptr, *DBEdit9 = nullptr,
+                 *DBE_Entregador2 = nullptr;
+    vcl::TSpeedButton *b_transportadora = nullptr, *b_veiculo = nullptr, *b_motorista = nullptr,
+                      *b_entregador = nullptr, *b_entregador2 = nullptr;
+    vcl::TDBText *DBText5 = nullptr, *DBText4 = nullptr, *DBText6 = nullptr, *DBText10 = nullptr, *DBText13 = nullptr;
 
     // Public state read by the other screens of invoicing and by the layouts.
     QString calculo_faturamento;
@@ -245,6 +278,66 @@ public:
     void b_freteClick(vcl::TObject* Sender);
     void cxRomaneioPropertiesEditValueChanged(vcl::TObject* Sender);
 
+    // ---- expedition tab
+    void btnLocalizaPedidosClick(vcl::TObject* Sender);
+    void btnConcluirExpedicaoClick(vcl::TObject* Sender);
+    void edtPedidoExpedicaoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void FechaPedidoExpedicao();
+    // The background of an items-grid cell ("Expedido" columns yellow).
+    vcl::TColor CorCelulaExpedicao(bool colunaExpedido, bool linhaAlternada) const;
+
+    // ---- load-list editor
+    void ComboRomaneioPropertiesCloseUp(vcl::TObject* Sender);
+    void btnAdicionarClick(vcl::TObject* Sender);
+    void btnRemoverClick(vcl::TObject* Sender);
+    void btnOrdemUpClick(vcl::TObject* Sender);
+    void btnOrdemDownClick(vcl::TObject* Sender);
+    void btnCancelaRomaneioClick(vcl::TObject* Sender);
+    void btnGravaRomaneioClick(vcl::TObject* Sender);
+    void Q_RomaneioTMPNewRecord(vcl::TDataSet* DataSet);
+    void Q_RomaneioTMPAfterEdit(vcl::TDataSet* DataSet);
+    void Q_RomaneiosNaoFaturadosBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_RomaneioBeforePost(vcl::TDataSet* DataSet);
+    void AtualizaPedidosExpedidos();
+    void RemovePedidosSemChave();
+    // Freight modalities and plate states of the editor, and the plate mask.
+    void ReabreListasRomaneio();
+    void AplicaMascaraPlaca();
+
+    // ---- load-list tab routines
+    void AbrePermissoesUsuario();
+    vcl::Variant ObjetoCustoPedido(double sequencialPedido);
+    int ColetaPedidosSelecionados();
+    int ContaPedidosRomaneioSelecionados();
+    int ContaMDFeSelecionados();
+    bool ValidaClienteInadimplente(double codigoEmpresa, double codigoCliente);
+    QString ListaPedidosRomaneio();
+    QString MascaraPlaca(const QString& uf);
+    void HabilitaEdicaoRomaneio(bool habilita);
+    bool ValidaModalidadeFreteRomaneio(double sequencialRomaneio);
+    bool TransportadoraTerceira(double sequencialTransportadora);
+    bool RomaneioOrdemTransferenciaAbate(double sequencialRomaneio);
+    bool cobrarFreteCliente(double sequencialRomaneio);
+    void RecarregaRomaneioTemporario();
+    void RenumeraOrdemCarregamento();
+
+    // ---- transport look-ups
+    void b_transportadoraClick(vcl::TObject* Sender);
+    void b_veiculoClick(vcl::TObject* Sender);
+    void b_motoristaClick(vcl::TObject* Sender);
+    void b_entregadorClick(vcl::TObject* Sender);
+    void b_entregador2Click(vcl::TObject* Sender);
+    void DBEdit2KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit7KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit8KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit9KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBE_Entregador2KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit2Exit(vcl::TObject* Sender);
+    void DBEdit7Exit(vcl::TObject* Sender);
+    void DBEdit8Exit(vcl::TObject* Sender);
+    void DBEdit9Exit(vcl::TObject* Sender);
+    void DBE_Entregador2Exit(vcl::TObject* Sender);
+
     // Delivery order
     void b_ordem_entregaClick(vcl::TObject* Sender);
     void RP_Ordem_CarregamentoBeforePrint();
@@ -290,6 +383,24 @@ private:
     bool ProcessoSimplificadoExpedicaoManual = false;
     QString marcaAntes_;
     bool marcaInalterada_ = false;
+
+    // ---- load-list editor
+    void CriaBuffersRomaneio();
+    void CriaExpedicao();
+    void CriaEditorRomaneio();
+    void CriaTransporte();
+    // The load-list detail screen while it exists (its own unit holds it).
+    vcl::TForm* DetalheRomaneio() const;
+    void FocaNoDetalhe(const QString& controle) const;
+    bool RomaneioNovo() const;
+    void EmEdicaoRomaneioTMP();
+    void MoveOrdem(int passo);
+    void SaiFuncionario(vcl::TDBEdit* edit, const QString& campoCodigo, const QString& campoNome,
+                        vcl::TDBText* texto, const QString& mensagem);
+    void PesquisaFuncionario(vcl::TDBEdit* edit, const QString& campo);
+    // Orders checked for overdue customers while this load list is edited:
+    // key -> who allowed it and when (one question per order).
+    std::map<double, InclusaoRomaneio> inclusoesVerificadas_;
 };
 
 extern TF_Faturamento* F_Faturamento;

@@ -5,8 +5,12 @@
 -- head office, products with NCM and EAN, a sealed and an invoiced load list.
 
 INSERT INTO kaldo_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao)
-VALUES (0, 'Por conta do Remetente'), (1, 'Por conta do Destinatário'), (2, 'Por conta de Terceiros'),
-       (3, 'Transporte Próprio do Remetente'), (4, 'Transporte Próprio do Destinatário'), (9, 'Sem Frete')
+VALUES (0, 'Contratação do Frete por conta do Remetente (CIF)'),
+       (1, 'Contratação do Frete por conta do Destinatário (FOB)'),
+       (2, 'Contratação do Frete por conta de Terceiros'),
+       (3, 'Transporte Próprio por conta do Remetente'),
+       (4, 'Transporte Próprio por conta do Destinatário'),
+       (9, 'Sem Ocorrência de Transporte')
 ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_mat.estado (uf, nome)
 SELECT u, u FROM unnest(ARRAY['AC','AL','AP','AM','BA','CE','DF','ES','GO','MA','MT','MS','MG','PA','PB','PR','PE',
@@ -23,7 +27,7 @@ UPDATE kaldo.config_kaldo SET mascara_cnpj = '99.999.999/9999-99;0;_', metodo_ex
        utiliza_replicacao_dados = 'N';
 UPDATE kaldo_fis.empresa SET cgc = '11.222.333/0001-81' WHERE codigo_empresa = 1;
 UPDATE kaldo_ven.parametros SET importa_pesos_pedido = 0, calcula_frete_automatico = 0,
-       validar_tipo_frete_romaneio = 0, utiliza_controle_csn = 0, utiliza_selo_fiscal = 0,
+       utiliza_controle_csn = 0, utiliza_selo_fiscal = 0,
        inf_numero_lote_produto = 0, utiliza_limite_credito_rpl = 0, solicita_placa_expedicao = 0,
        tipo_carga = '03', preencher_cep_automaticamente = 1
  WHERE codigo_empresa = 1;

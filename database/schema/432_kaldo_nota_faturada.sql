@@ -217,9 +217,10 @@ CREATE INDEX IF NOT EXISTS nota_saida_desconto_nota ON kaldo_mat.nota_saida_desc
 
 -- Fiscal classification of products (NCM and IPI).
 CREATE TABLE IF NOT EXISTS kaldo_fis.classificacao_fiscal (
-  codigo_classificacao_fiscal numeric PRIMARY KEY
+  id_classificacao_fiscal numeric PRIMARY KEY
 );
 ALTER TABLE kaldo_fis.classificacao_fiscal
+  ADD COLUMN IF NOT EXISTS codigo_classificacao varchar(10),
   ADD COLUMN IF NOT EXISTS classificacao_fiscal varchar(20),
   ADD COLUMN IF NOT EXISTS codigo_ncm           varchar(10),
   ADD COLUMN IF NOT EXISTS aliquota_ipi         numeric;
@@ -249,7 +250,7 @@ ALTER TABLE kaldo_ven.produto
   ADD COLUMN IF NOT EXISTS descricao_faturamento         varchar(100),
   ADD COLUMN IF NOT EXISTS descricao_exportacao          varchar(100),
   ADD COLUMN IF NOT EXISTS tipo_frete                    varchar(1),
-  ADD COLUMN IF NOT EXISTS codigo_classificacao_fiscal   numeric,
+  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal       numeric,
   ADD COLUMN IF NOT EXISTS id_grupo_icms                 numeric,
   ADD COLUMN IF NOT EXISTS peso_embalagem                numeric,
   ADD COLUMN IF NOT EXISTS sequencial_produto_unidade    numeric,

@@ -37,13 +37,13 @@ protected:
         for (const char* l : {
                  "delete from kaldo_ven.produto where sequencial_produto between 32000 and 32999",
                  "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
-                 " descricao_exportacao, tipo_frete, codigo_classificacao_fiscal, id_grupo_icms, peso_embalagem,"
+                 " descricao_exportacao, tipo_frete, id_classificacao_fiscal, id_grupo_icms, peso_embalagem,"
                  " codigo_unidade_medida, substituicao_pis_cofins) values"
                  " (32001, 'P01', 'Dianteiro bovino', 'Beef forequarter', 'F', 32001, 32001, 0.5, 'KG', 1),"
                  " (32002, 'P02', 'Traseiro bovino', 'Beef hindquarter', null, 32001, 32001, 0.5, 'KG', 0)",
-                 "delete from kaldo_fis.classificacao_fiscal where codigo_classificacao_fiscal between 32000 and 32999",
-                 "insert into kaldo_fis.classificacao_fiscal (codigo_classificacao_fiscal, classificacao_fiscal,"
-                 " codigo_ncm, aliquota_ipi) values (32001, '0201.20.10', '02012010', 0)",
+                 "delete from kaldo_fis.classificacao_fiscal where id_classificacao_fiscal between 32000 and 32999",
+                 "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, classificacao_fiscal,"
+                 " codigo_ncm, aliquota_ipi) values (32001, '32001', '0201.20.10', '02012010', 0)",
                  "delete from kaldo_fis.grupo_icms where id_grupo_icms_regra between 32000 and 32999",
                  "insert into kaldo_fis.grupo_icms (id_grupo_icms_regra, id_grupo_icms, codigo_grupo,"
                  " sequencial_categoria_pedido, uf_destino, codigo_situacao_tributaria, aliquota_icms, reducao_icms,"

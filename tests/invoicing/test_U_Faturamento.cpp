@@ -80,10 +80,11 @@ TEST_F(Faturamento, F9SearchesTheActiveTabAndTheLaterCommandsAreInert) {
     EXPECT_TRUE(f->Q_MDFe->Active());
     // Commands of later issues: hidden, and their keys and menu items do nothing.
     for (TSpeedButton* b : {f->b_faturar, f->b_frete, f->b_eDoc, f->b_distribuir, f->b_Pedidos,
-                            f->b_MultiCTe, f->b_Monitoramento, f->b_eDocMDFe, f->b_GerarMDFe, f->b_ConcluirExpedicao})
+                            f->b_MultiCTe, f->b_Monitoramento, f->b_eDocMDFe, f->b_GerarMDFe})
         EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
     for (TMenuItem* m : {f->Faturar1, f->Pedido1, f->eDoc1, f->Imprime1})
         EXPECT_TRUE(ui.robot.Click(m).Ok()) << m->Name().toStdString();
+    // F5 concludes an expedition: with no order called up there is nothing to ask.
     EXPECT_TRUE(ui.robot.PressKey(f->grdMDFe, VK_F5).Ok());
     EXPECT_TRUE(ui.Transcript().empty());
 }

@@ -194,7 +194,7 @@ TEST_F(DetalheRomaneio, ParaguayShowsTheContainerPanelAndANullModalityTakesTheFi
     EXPECT_TRUE(Fechamento(25005, [&](Detalhe& d) {
                     EXPECT_TRUE(d.Panel5->Visible());
                     EXPECT_EQ(CampoRomaneio(d, "CODIGO_MODALIDADE_FRETE"), QStringLiteral("0"));
-                    EXPECT_EQ(d.dblkModalidadeFrete->Text(), QStringLiteral("0 - Por conta do Remetente"));
+                    EXPECT_EQ(d.dblkModalidadeFrete->Text(), QStringLiteral("0 - Contratação do Frete por conta do Remetente (CIF)"));
                     Sai(d);
                 }).Ok());
     Executa(QStringLiteral("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = NULL"));
@@ -244,7 +244,10 @@ TEST_F(DetalheRomaneio, SavingWritesTheEditedRowAndNeverAnotherRowsTick) {
 
 TEST_F(DetalheRomaneio, GravaSavesTheTypedSealAndSetsTheFlag) {
     Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET numero_lacre = NULL, tipo_carga = NULL, cep_inicial = NULL, "
-                            "cep_final = NULL WHERE sequencial_romaneio = 25001"));
+                            "cep_final = NULL, id_cte_pedido = NULL WHERE sequencial_romaneio = 25001"));
+    // The carrier issues freight bills: the list carries its open CT-e order.
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET id_cte_pedido = 25001 WHERE sequencial_romaneio = 25001"));
+    PesquisaTudo();
     EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
                     EXPECT_TRUE(ui.robot.TypeOver(d.DBEdit6, QStringLiteral("LAC25001")).Ok());
                     EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());

@@ -21,38 +21,37 @@ double ThreadSeconds() {
 }
 
 // Appending row by row must not get slower as the table grows (selection
-// buffers and imports fill tables of many thousands of rows). The last
-// quarter of 200,000 appends took seven times the first when each append
-// walked the whole table. The thread's own CPU time, best of three fills,
-// keeps a machine busy with other work from deciding the result.
+// buffers and imports fill tables of many thousands of rows). Eight times the
+// rows cost eight times as much when appends are linear, sixty-four times when
+// each append walks the whole table (as it once did). Whole fills, the
+// thread's own CPU time and the best of three keep a busy machine (seen
+// inflating the ratio two and a half times) from deciding the result.
 TEST(MemTable, AppendingStaysLinear) {
-    constexpr int kRows = 200000, kQuarter = kRows / 4;
-    double first = 1e9, last = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        TMemTable t;
-        t.FieldDefs().Add(QStringLiteral("N"), ftInteger);
-        t.FieldDefs().Add(QStringLiteral("V"), ftFloat);
-        t.CreateDataSet();
-        TField* n = t.FieldByName(QStringLiteral("N"));
-        TField* v = t.FieldByName(QStringLiteral("V"));
-        auto fill = [&](int from, int to) {
+    auto fill = [](int rows) {
+        double best = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            TMemTable t;
+            t.FieldDefs().Add(QStringLiteral("N"), ftInteger);
+            t.FieldDefs().Add(QStringLiteral("V"), ftFloat);
+            t.CreateDataSet();
+            TField* n = t.FieldByName(QStringLiteral("N"));
+            TField* v = t.FieldByName(QStringLiteral("V"));
             const double t0 = ThreadSeconds();
-            for (int i = from; i < to; ++i) {
+            for (int i = 0; i < rows; ++i) {
                 t.Append();
                 n->SetAsInteger(i);
                 v->SetAsFloat(i * 0.5);
                 t.Post();
             }
-            return ThreadSeconds() - t0;
-        };
-        first = std::min(first, fill(0, kQuarter));
-        fill(kQuarter, kRows - kQuarter);
-        last = std::min(last, fill(kRows - kQuarter, kRows));
-        ASSERT_EQ(t.RecordCount(), kRows);
-        t.Last();
-        EXPECT_EQ(n->AsInteger(), kRows - 1);
-    }
-    EXPECT_LT(last, first * 5) << "first quarter " << first << " s, last quarter " << last << " s";
+            best = std::min(best, ThreadSeconds() - t0);
+            EXPECT_EQ(t.RecordCount(), rows);
+            t.Last();
+            EXPECT_EQ(n->AsInteger(), rows - 1);
+        }
+        return best;
+    };
+    const double small = fill(50000), large = fill(400000);
+    EXPECT_LT(large, small * 30) << "50,000 rows " << small << " s, 400,000 rows " << large << " s";
 }
 
 TEST(MemTable, NeedsFieldsAndKeepsSizes) {

@@ -1,0 +1,70 @@
+// The boleto kit's object model, as its account object "CobreBemX.ContaCorrente"
+// publishes it: the account's settings, its slip and e-mail defaults and the
+// list of charge documents it prints. A factory gives the account object;
+// tests put a recording kit of their own in its place.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kaldo {
+
+struct TCobreBemXEnderecoEmail {
+    QString Nome, Endereco;
+};
+
+struct TCobreBemXDocumento {
+    QString NumeroDocumento, NomeSacado, CPFSacado, CNPJSacado, EnderecoSacado, BairroSacado, CidadeSacado,
+        EstadoSacado, CepSacado, DataDocumento, DataVencimento, DataProcessamento, NossoNumero;
+    double ValorDocumento = 0, PercentualJurosDiaAtraso = 0, ValorJurosDiaAtraso = 0, PercentualMultaAtraso = 0,
+           valorMultaAtraso = 0, ValorDesconto = 0, ValorOutrosAcrescimos = 0;
+    int CalculaDacNossoNumero = 0;   // automation truth: -1
+    struct {
+        QString Demonstrativo, InstrucoesCaixa;
+    } PadroesBoleto;
+    std::vector<TCobreBemXEnderecoEmail> EnderecosEmailSacado;
+    struct {
+        int Imprime = 0, EnviaEmail = 0, GravaRemessa = 0;
+    } ControleProcessamentoDocumento;
+};
+
+struct TCobreBemXPadroesBoleto {
+    struct {
+        struct {
+            QString Servidor, Usuario, Senha;
+            int Porta = 25;
+        } SMTP;
+        QString URLImagensCodigoBarras, URLLogotipo;
+        struct {
+            QString Assunto;
+            int FormaEnvio = 0;
+            TCobreBemXEnderecoEmail EmailFrom;
+        } PadroesEmail;
+    } PadroesBoletoEmail;
+    struct {
+        QString LayoutBoleto, HTMLReciboPersonalizado, CaminhoImagensCodigoBarras, ArquivoLogotipo;
+        int MargemSuperior = 0;
+    } PadroesBoletoImpresso;
+};
+
+class ICobreBemXContaCorrente {
+public:
+    virtual ~ICobreBemXContaCorrente() = default;
+    QString CodigoAgencia, NumeroContaCorrente, CodigoCedente, InicioNossoNumero, FimNossoNumero, ProximoNossoNumero;
+    TCobreBemXPadroesBoleto PadroesBoleto;
+    std::vector<TCobreBemXDocumento> DocumentosCobranca;
+    virtual int MascaraNossoNumero() const = 0;
+    // Prints every charge document without preview.
+    virtual void ImprimeBoletosSemPreview() = 0;
+};
+
+using TCobreBemXFabrica = std::function<std::unique_ptr<ICobreBemXContaCorrente>()>;
+// The kit's account object; raises "boleto kit not available in this build"
+// unless a factory was installed.
+std::unique_ptr<ICobreBemXContaCorrente> CriarCobreBemX();
+// Installs a factory (an empty one restores the default) and answers the previous one.
+TCobreBemXFabrica DefinirFabricaCobreBemX(TCobreBemXFabrica fabrica);
+
+} // namespace kaldo

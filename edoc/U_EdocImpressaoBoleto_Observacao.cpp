@@ -1,0 +1,189 @@
+// The variables of a bank's boleto remark, replaced by the title's values.
+#include "edoc/U_EdocImpressaoBoleto.h"
+
+#include "core/U_KALDO_SQL.h"
+#include "platform/db/db.h"
+#include "platform/sys/Formats.h"
+
+namespace kaldo {
+
+using namespace vcl;
+
+namespace {
+
+// The first row of a one-statement look-up by title key; the query goes on every path.
+std::unique_ptr<TQuery> ConsultaTitulo(const QString& sql, double titulo) {
+    auto q = std::make_unique<TQuery>();
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().SetText(sql);
+    q->ParamByName(QStringLiteral("sequencial_titulo_receber")).SetAsFloat(titulo);
+    q->Open();
+    return q;
+}
+
+QString Duas(double v) { return FormatFloat(QStringLiteral("####0.00"), v); }
+
+} // namespace
+
+QString TF_eDocImpressaoBoleto::SubstituiNumeroNota(const QString& Texto, double SequencialTitulo) {
+    QString r = Texto;
+    try {
+        auto q = ConsultaTitulo(QStringLiteral(R"(SELECT /*PRG# 9070*/ NS.NOTA_SAIDA
+  FROM KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER R
+  JOIN KALDO_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA
+ WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber
+ ORDER BY NS.SEQUENCIAL_NOTA_SAIDA
+ LIMIT 1)"),
+                                SequencialTitulo);
+        const QString nota = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString();
+        r = SubstituiTexto(r, QStringLiteral("<numero nota>"), nota);
+    } catch (const Exception&) {
+    }
+    return r;
+}
+
+QString TF_eDocImpressaoBoleto::SubstituiNumeroPedido(const QString& Texto, double SequencialTitulo) {
+    QString r = Texto;
+    try {
+        auto q = ConsultaTitulo(QStringLiteral(R"(SELECT /*PRG# 9070*/ P.NUMERO_PEDIDO
+  FROM KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER R
+  JOIN KALDO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO
+ WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber
+ ORDER BY P.SEQUENCIAL_PEDIDO
+ LIMIT 1)"),
+                                SequencialTitulo);
+        const QString pedido = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("NUMERO_PEDIDO"))->AsString();
+        r = SubstituiTexto(r, QStringLiteral("<numero pedido>"), pedido);
+    } catch (const Exception&) {
+    }
+    return r;
+}
+
+QString TF_eDocImpressaoBoleto::SubstituiCodigoClienteAgente(const QString& Texto, double SequencialTitulo) {
+    QString r = Texto;
+    try {
+        auto q = ConsultaTitulo(QStringLiteral(R"(SELECT /*PRG# 9070*/ CODIGO_CLIENTE, CODIGO_REPRESENTANTE
+  FROM KALDO_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber)"),
+                                SequencialTitulo);
+        const bool vazio = q->IsEmpty();
+        r = SubstituiTexto(r, QStringLiteral("<codigo cliente>"),
+                           vazio ? QString() : q->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsString());
+        r = SubstituiTexto(r, QStringLiteral("<codigo agente>"),
+                           vazio ? QString() : q->FieldByName(QStringLiteral("CODIGO_REPRESENTANTE"))->AsString());
+    } catch (const Exception&) {
+    }
+    return r;
+}
+
+QString TF_eDocImpressaoBoleto::SubstituiValorAbatimento(const QString& Texto, int Modo, double Valor,
+                                                        double OpcaoValor) {
+    ObservacaoValorAbatimento = 0;
+    const QString variavel = QStringLiteral("<valor abatimento>");
+    QString troca;
+    if (Modo == 1) {
+        if (Valor > 0 && OpcaoValor == 0)
+            troca = QStringLiteral(" Conceder Abatimento de R$") + FormatFloat(QStringLiteral(",0.00"), Valor) +
+                    QStringLiteral(" sobre o Valor do Título");
+    } else {
+        troca = FormatFloat(QStringLiteral(",0.00"), Valor);
+    }
+    if (Texto.contains(variavel)) ObservacaoValorAbatimento = 1;
+    return SubstituiTexto(Texto, variavel, troca);
+}
+
+QString TF_eDocImpressaoBoleto::SubstituiValorMulta(const QString& Texto, double ValorMulta) {
+    QString r = Texto;
+    try {
+        r = SubstituiTexto(r, QStringLiteral("<valor_multa>"), Duas(ValorMulta));
+    } catch (const Exception&) {
+    }
+    return r;
+}
+
+QString TF_eDocImpressaoBoleto::SubstituiDiasProtesto(const QString& Texto, int Modo, double Dias) {
+    ObservacaoDiasProtesto = 0;
+    const QString variavel = QStringLiteral("<dias protesto>");
+    QString troca;
+    if (Modo == 1) {
+        if (Dias > 0)
+            troca = QStringLiteral("Sujeito a Protesto após ") + FloatToStr(Dias) + QStringLiteral(" dias do Vencimento");
+    } else {
+        troca = FloatToStr(Dias);
+    }
+    if (Texto.contains(variavel)) ObservacaoDiasProtesto = 1;
+    return SubstituiTexto(Texto, variavel, troca);
+}
+
+QString TF_eDocImpressaoBoleto::SubstituiMulta(const QString& Texto, double Valor, double Percentual) {
+    try {
+        QString r = SubstituiTexto(Texto, QStringLiteral("<valor multa>"), Duas(Valor));
+        r = SubstituiTexto(r, QStringLiteral("<multa>"), Duas(Percentual));
+        return SubstituiTexto(r, QStringLiteral("<percentual multa>"), Duas(Percentual));
+    } catch (const Exception&) {
+        return Texto;
+    }
+}
+
+QString TF_eDocImpressaoBoleto::SubstituiMoraDiaria(const QString& Texto, double Valor, double Percentual) {
+    try {
+        const QString r = SubstituiTexto(Texto, QStringLiteral("<valor mora diaria>"), Duas(Valor));
+        return SubstituiTexto(r, QStringLiteral("<percentual mora diaria>"), Duas(Percentual));
+    } catch (const Exception&) {
+        return Texto;
+    }
+}
+
+QString TF_eDocImpressaoBoleto::SubstituiDesconto(const QString& Texto, double Valor, double Percentual) {
+    try {
+        const QString r = SubstituiTexto(Texto, QStringLiteral("<valor desconto>"), Duas(Valor));
+        return SubstituiTexto(r, QStringLiteral("<percentual desconto>"), Duas(Percentual));
+    } catch (const Exception&) {
+        return Texto;
+    }
+}
+
+namespace {
+QString SubstituiData(const QString& Data, const QString& Texto, const QString& variavel) {
+    if (!Texto.contains(variavel)) return Texto;
+    try {
+        const QString d = Data.trimmed().isEmpty()
+                              ? QString()
+                              : FormatDateTime(QStringLiteral("dd/mm/yyyy"), StrToDate(Data.trimmed()));
+        return SubstituiTexto(Texto, variavel, d);
+    } catch (const Exception&) {
+        return Texto;
+    }
+}
+} // namespace
+
+QString TF_eDocImpressaoBoleto::SubstituiDataDesconto(const QString& Data, const QString& Texto) {
+    return SubstituiData(Data, Texto, QStringLiteral("<data desconto>"));
+}
+
+QString TF_eDocImpressaoBoleto::SubstituiDataProtesto(const QString& Data, const QString& Texto) {
+    return SubstituiData(Data, Texto, QStringLiteral("<data protesto>"));
+}
+
+QString TF_eDocImpressaoBoleto::SubstituirVariaveisObservacao(const QString& Texto, int Modo, int OpcaoValor) {
+    TQuery* q = Q_Impressao_Boleto_Laser;
+    auto n = [q](const char* c) { return q->FieldByName(QString::fromLatin1(c))->AsFloat(); };
+    auto d = [q](const char* c) {
+        TField* f = q->FieldByName(QString::fromLatin1(c));
+        return f->IsNull() ? QString() : f->AsString();
+    };
+    const double titulo = n("SEQUENCIAL_TITULO_RECEBER");
+    QString r = SubstituiNumeroNota(Texto, titulo);
+    r = SubstituiNumeroPedido(r, titulo);
+    r = SubstituiCodigoClienteAgente(r, titulo);
+    r = SubstituiValorAbatimento(r, Modo, n("DESCONTO_ABATIMENTO"), OpcaoValor);
+    r = SubstituiValorMulta(r, n("VALOR_MULTA"));
+    r = SubstituiDiasProtesto(r, Modo, n("DIAS_PROTESTO"));
+    r = SubstituiMulta(r, n("VALOR_MULTA"), n("MULTA"));
+    r = SubstituiMoraDiaria(r, n("MORA_DIARIA"), n("PERCENTUAL_MORA_DIARIA"));
+    r = SubstituiDesconto(r, n("VALOR_DESCONTO"), n("DESCONTO"));
+    r = SubstituiDataDesconto(d("DATA_DESCONTO"), r);
+    return SubstituiDataProtesto(d("DATA_PROTESTO"), r);
+}
+
+} // namespace kaldo

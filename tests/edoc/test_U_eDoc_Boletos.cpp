@@ -1,0 +1,85 @@
+// The centre's boletos after authorisation: the remittance type decides,
+// duplicata notes get none, the homologation check comes first, and lists 7
+// and 9 are left empty.
+#include "tests/edoc/BoletoFixture.h"
+
+#include "platform/ui/ComCtrls.h"
+
+#include <QRegularExpression>
+
+using namespace vcl;
+using namespace kaldo;
+using kaldo::test::BoletoTest;
+
+namespace {
+
+class BoletosCentro : public BoletoTest {
+protected:
+    void SetUp() override {
+        BoletoTest::SetUp();
+        Nota(35101, 900);
+        Nota(35102, 901);
+        Exec("UPDATE kaldo_mat.nota_saida SET id_nota_fiscal = sequencial_nota_saida - 35000");
+        Exec("INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao) VALUES (101, 1, 'A'), "
+             "(102, 1, 'A')");
+        Exec("UPDATE kaldo_ven.pedido SET tipo_cobranca = 'CA' WHERE sequencial_pedido = 35102");   // a duplicata
+        Titulo(35201, 35101, 100);
+        Titulo(35202, 35102, 100);
+        Exec("INSERT INTO kaldo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) "
+             "VALUES (35001, 35001, 1)");
+        selecao.SetDatabaseName(QStringLiteral("Data_Base"));
+        selecao.SQL().SetText(QStringLiteral("SELECT ID_NOTA_FISCAL, SITUACAO, CAST(NULL AS VARCHAR) LINHA_DIGITAVEL "
+                                             "FROM KALDO_NFE.NOTA_FISCAL ORDER BY ID_NOTA_FISCAL"));
+        selecao.Open();
+        Centro(false, false, false);
+    }
+    QStringList Log() { return centro->RichProgresso->Lines()->Text().split(QRegularExpression(QStringLiteral("\r?\n"))); }
+    int Listas() { return Conta("kaldo.clausula_in WHERE chave IN (7, 9)"); }
+
+    TQuery selecao;
+};
+
+TEST_F(BoletosCentro, AnSMAccountMakesTheBoletosOfTheNotesThatAreNoDuplicatas) {
+    centro->gerarBoletosAposAutorizacao(&selecao);
+    EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',') FROM kaldo_fin.titulo_receber_boleto"),
+              "35201");
+    const QStringList log = Log();
+    EXPECT_TRUE(log.contains("Iniciando geração e envio dos Boletos...")) << log.join('|').toStdString();
+    // Sending needs the e-mail notification, which this version does not have.
+    EXPECT_TRUE(log.contains("E-mail de boleto não disponível nesta versão")) << log.join('|').toStdString();
+    EXPECT_EQ(Listas(), 0);
+    EXPECT_EQ(F_eDocImpressaoBoleto, nullptr);
+}
+
+TEST_F(BoletosCentro, ARegistrationServiceAccountOrAnotherTypeMakesNoBoleto) {
+    for (const char* tipo : {"PA", "PM", "XX"}) {
+        centro->RichProgresso->Lines()->Clear();
+        Exec(std::string("UPDATE kaldo_fin.conta_corrente SET tipo_remessa = '") + tipo + "'");
+        centro->gerarBoletosAposAutorizacao(&selecao);
+        EXPECT_EQ(Conta("kaldo_fin.titulo_receber_boleto"), 0) << tipo;
+        EXPECT_EQ(Log().contains("Registro de boletos no serviço de boletos não disponível nesta versão"),
+                  std::string(tipo) != "XX")
+            << tipo;
+        EXPECT_EQ(Listas(), 0);
+    }
+}
+
+TEST_F(BoletosCentro, AnAccountNotHomologatedStopsBeforeAnyBoletoUnlessTheTitleHasASupplierCode) {
+    Exec("DELETE FROM kaldo_fin.homologacao_boleto");
+    ui.ExpectMessageBox("ATENÇÃO: Não está homologada a impressão de boleto para a conta 12345-6, espécie de "
+                                "cobrança 35001  e não será possível a emissão do boleto, por favor, contacte o "
+                                "administrador do sistema!",
+                        ".:: Advertência ::.");
+    centro->gerarEnviarBoletos(&selecao, opEnviar);
+    EXPECT_EQ(Conta("kaldo_fin.titulo_receber_boleto"), 0) << Log().join('|').toStdString();
+    EXPECT_FALSE(Log().contains("Iniciando geração e envio dos Boletos..."));
+    EXPECT_EQ(Listas(), 0);
+
+    Exec("UPDATE kaldo_fin.titulo_receber SET supplier_codigo_autorizacao = 'SP-9'");
+    Armazenado(35201, "Guardado.pdf", "x");
+    centro->gerarEnviarBoletos(&selecao, opVisualizar);
+    EXPECT_TRUE(Log().contains("Iniciando geração e envio dos Boletos..."));
+    EXPECT_TRUE(Log().contains("Geração dos Boletos Concluída...")) << Log().join('|').toStdString();
+}
+
+} // namespace
