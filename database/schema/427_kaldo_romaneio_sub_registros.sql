@@ -279,22 +279,3 @@ ALTER TABLE kaldo_fin.cliente ADD COLUMN IF NOT EXISTS nome_fantazia varchar(100
 -- The net weight a truck-scale weighing gives a load list's item.
 ALTER TABLE kaldo_pec.pesagem ADD COLUMN IF NOT EXISTS peso_liquido numeric;
 
--- A fiscal classification is keyed by id_classificacao_fiscal for the detail
--- screen's NCM look-up and by codigo_classificacao_fiscal for the print
--- layouts: a row written with either key gets the other one too.
-DO $$ BEGIN
-  IF EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = 'kaldo_fis'
-                AND table_name = 'classificacao_fiscal' AND column_name = 'id_classificacao_fiscal')
-     AND NOT EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = 'kaldo_fis'
-                AND table_name = 'classificacao_fiscal' AND column_name = 'codigo_classificacao_fiscal') THEN
-    ALTER TABLE kaldo_fis.classificacao_fiscal ADD COLUMN codigo_classificacao_fiscal numeric UNIQUE;
-    CREATE FUNCTION kaldo_fis.classificacao_fiscal_chaves() RETURNS trigger LANGUAGE plpgsql AS $f$
-    BEGIN
-      NEW.id_classificacao_fiscal := COALESCE(NEW.id_classificacao_fiscal, NEW.codigo_classificacao_fiscal);
-      NEW.codigo_classificacao_fiscal := COALESCE(NEW.codigo_classificacao_fiscal, NEW.id_classificacao_fiscal);
-      RETURN NEW;
-    END $f$;
-    CREATE TRIGGER classificacao_fiscal_chaves BEFORE INSERT ON kaldo_fis.classificacao_fiscal
-      FOR EACH ROW EXECUTE FUNCTION kaldo_fis.classificacao_fiscal_chaves();
-  END IF;
-END $$;
