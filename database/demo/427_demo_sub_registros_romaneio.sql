@@ -70,8 +70,9 @@ INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, fantasia)
 VALUES (27002, 1, 'Armazém Porto Seco Ltda', 'Porto Seco');
 INSERT INTO kaldo_ven.armazem_exportacao (id_armazem_exportacao, descricao, id_entidade, id_layout_integracao_ret_fat)
 VALUES (27001, 'Armazém Porto Seco', 27002, 27001);
-INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, data_emissao, codigo_fornecedor)
-VALUES (27001, 8801, date_trunc('day', LOCALTIMESTAMP(0)), 27002);
+INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, data_emissao, codigo_fornecedor,
+            id_entidade_fornecedor)
+VALUES (27001, 8801, date_trunc('day', LOCALTIMESTAMP(0)), 27002, 27002);
 UPDATE kaldo_ven.romaneio SET id_armazem_exportacao = 27001, sequencial_nota_entrada = 27001
  WHERE sequencial_romaneio = 27002;
 

@@ -43,8 +43,10 @@ protected:
                 u"DELETE FROM kaldo_ven.layout_imp_campo WHERE id_layout_imp_registro = 27501;"
                 u"DELETE FROM kaldo_ven.layout_imp_registro WHERE id_layout_imp_registro = 27501;"
                 u"DELETE FROM kaldo_ven.armazem_exportacao WHERE id_armazem_exportacao = 27501;"
+                u"DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 27501;"
                 u"UPDATE kaldo_ven.romaneio SET arquivo_importado = NULL, local_expedicao = 'L',"
-                u" id_armazem_exportacao = NULL, sequencial_nota_entrada = NULL WHERE sequencial_romaneio = 25001;"_s);
+                u" id_armazem_exportacao = NULL, sequencial_nota_entrada = NULL, id_cte_pedido = NULL"
+                u" WHERE sequencial_romaneio = 25001;"_s);
     }
     void Depois(const QString& sql) { depois_.push_back(sql); }
 
@@ -68,10 +70,12 @@ protected:
                 u"INSERT INTO kaldo_ven.layout_imp_campo (id_layout_imp_campo, id_layout_imp_registro, nome,"
                 u" posicao_inicial, tamanho) VALUES (27501, 27501, 'SEQUENCIAL_PEDIDO', 1, 6),"
                 u" (27502, 27501, 'CODIGO_PRODUTO', 7, 6);"
-                u"INSERT INTO kaldo_ven.armazem_exportacao (id_armazem_exportacao, id_layout_integracao_ret_fat)"
+                u"INSERT INTO kaldo_ven.armazem_exportacao (id_armazem_exportacao, id_layout_integracao_ret_fat,"
+                u" id_entidade) VALUES (27501, 27501, 27501);"
+                u"INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, id_entidade_fornecedor)"
                 u" VALUES (27501, 27501);"
                 u"UPDATE kaldo_ven.romaneio SET local_expedicao = 'A', id_armazem_exportacao = 27501,"
-                u" sequencial_nota_entrada = 27501 WHERE sequencial_romaneio = 25001;"_s);
+                u" sequencial_nota_entrada = 27501, id_cte_pedido = 25001 WHERE sequencial_romaneio = 25001;"_s);
         PesquisaTudo();
     }
     QString Arquivo(const QByteArray& bytes) {
