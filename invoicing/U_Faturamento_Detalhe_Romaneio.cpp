@@ -326,6 +326,8 @@ void TF_Faturamento_Detalhe_Romaneio::CriaControles() {
     CriaTransporte();
     CriaFrete();
     CriaFretePedidos();
+    CriaSubRegistros();
+    CriaItensSemLeitor();
 
     DBEdit2->OnExit = Method(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit);
     DBEdit7->OnExit = Method(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit);
@@ -579,6 +581,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     Q_Pesagem->Open();
     MASK_CNPJ = VarToStr(BuscaConfiguracao(QStringLiteral("MASCARA_CNPJ")));
     ReabreFretePedidos();
+    AbreSubRegistros();
 
     // 5
     v_pedido_exportacao = Q_Parametros->FieldByName(QStringLiteral("CODIGO_PAIS"))->AsInteger() != 55;
@@ -688,6 +691,10 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
         .SetAsFloat(Campo("SEQUENCIAL_ROMANEIO")->AsFloat());
     Q_Item_Pedido->Open();
     CarregaItensSemLeitorVordaline();
+    if (!modoFrete) {
+        cbImportarPesos->SetVisible(!Q_Item_Pedido->IsEmpty());
+        B_ImportarPesos->SetVisible(!Q_Item_Pedido->IsEmpty());
+    }
     cbImportarPesosClick(cbImportarPesos);
 
     // 14
@@ -705,6 +712,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     const bool csn = Q_Parametros->FieldByName(QStringLiteral("UTILIZA_CONTROLE_CSN"))->AsInteger() == 1 && !modoFrete;
     lblCarregamento->SetVisible(csn);
     DBEditCarregamento->SetVisible(csn);
+    TabSheet3->SetTabVisible(csn);
 
     // 16
     const bool selo = Q_Parametros->FieldByName(QStringLiteral("UTILIZA_SELO_FISCAL"))->AsInteger() == 1;
@@ -715,6 +723,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     // 17
     AtualizaCreditoCliente();
     DBEdit2Exit(DBEdit2);
+
+    // 18
+    CarregaExpedicaoArmazem();
 
     // 19
     TQuery* qp = F_Faturamento->Q_Parametros;
@@ -783,8 +794,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
         q.Open();
         // The per-plant page comes with its own command; a line of business
         // "OUTR" shows it, the others the item grid.
-        if (!q.IsEmpty() && vRamoAtividade != QLatin1String("OUTR")) {
-            TabPedidoSemLeitor->SetTabVisible(true);
+        if (!q.IsEmpty()) {
+            if (vRamoAtividade != QLatin1String("OUTR")) TabPedidoSemLeitor->SetTabVisible(true);
+            else {
+                TabPedidoSemLeitorVordaline->SetTabVisible(true);
+                CarregaItensSemLeitorVordaline();
+            }
             // The client's situation belongs to load-list mode only.
             if (!modoFrete) GroupBox4->SetVisible(true);
         }
@@ -904,10 +919,15 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
     }
     // 3
     F_Faturamento->grava_romaneio = true;
+    // 4
+    GravaCertificado();
     // 5
     if (PageControl1->ActivePage() == TabPedidoSemLeitor && Q_Item_Pedido->Active() &&
         (Q_Item_Pedido->State() == dsEdit || Q_Item_Pedido->State() == dsInsert))
         Q_Item_Pedido->Post();
+    if (PageControl1->ActivePage() == TabPedidoSemLeitorVordaline && Q_ItensSemLeitorVordaline->Active() &&
+        Q_ItensSemLeitorVordaline->State() == dsEdit)
+        Q_ItensSemLeitorVordaline->Post();
     CarregaItensSemLeitorVordaline();
     // 6
     TF_DetailGrid2::B_GravaClick(Sender);

@@ -15,6 +15,7 @@ class TDataSet;
 class TDataSource;
 class TDBCheckBox;
 class TDBEdit;
+class TDBGrid;
 class TDBLookupComboBox;
 class TDBText;
 class TField;
@@ -237,9 +238,63 @@ public:
     // Freight hooks of the freight closing: nothing to do until it is built.
     void AtualizaValoresTela() {}
     void HabilitaBotoesFrete() {}
-    void CarregaItensSemLeitorVordaline() {}
-    void CarregaRemessaFormacaoLote() {}
-    void cbImportarPesosClick(vcl::TObject*) {}
+    void cbImportarPesosClick(vcl::TObject* Sender) { CheckBox1Click(Sender); }
+
+    // Sub-records and files of the load list (U_Faturamento_Detalhe_Romaneio_Arquivos.cpp):
+    // weight files, freight payments, toll vouchers, certificates, lot
+    // formation and the warehouse return file.
+    vcl::TLabel* Label3 = nullptr;
+    vcl::TQuery *Q_PagamentoFrete = nullptr, *Q_CteValePedagio = nullptr, *Q_Certificado = nullptr,
+                *Q_ItemPedidoExportacao = nullptr, *Q_Inconsistencias = nullptr;
+    vcl::TUpdateSQL *UPD_PagamentoFrete = nullptr, *UPD_CteValePedagio = nullptr, *UpdateSQLCertificado = nullptr,
+                    *UPD_ItemPedidoExportacao = nullptr;
+    vcl::TDataSource *DS_PagamentoFrete = nullptr, *DS_CteValePedagio = nullptr, *DS_Certificado = nullptr,
+                     *DS_ItemPedidoExportacao = nullptr, *DS_Inconsistencias = nullptr;
+    vcl::TDBGrid *CXG_PagamentoFrete = nullptr, *grdValePedagio = nullptr, *DBGrid2 = nullptr,
+                 *grdInconsistencias = nullptr;
+    vcl::TcxGrid* grdRemessaFormacao = nullptr;
+    vcl::TcxGridDBTableView* grdRemessaFormacaoDBTableView1 = nullptr;
+    vcl::TSpeedButton *B_AddPagFrete = nullptr, *B_ModPagFrete = nullptr, *B_ExcluiPagFrete = nullptr,
+                      *btnInserirValePedagio = nullptr, *btnAlterarValePedagio = nullptr,
+                      *btnExcluirValePedagio = nullptr, *btnInserirRemessaFormacaoLote = nullptr,
+                      *btnExcluirRemessaFormacaoLote = nullptr, *btn_Adiciona = nullptr, *btn_excluir = nullptr;
+    void CheckBox1Click(vcl::TObject* Sender);
+    void b_ImportaPesosClick(vcl::TObject* Sender);
+    void B_AddPagFreteClick(vcl::TObject* Sender);
+    void B_ModPagFreteClick(vcl::TObject* Sender);
+    void B_ExcluiPagFreteClick(vcl::TObject* Sender);
+    void ExcluiDetalhesPagamentoFrete(double idRomaneioPagamentoFrete);
+    void btnInserirValePedagioClick(vcl::TObject* Sender);
+    void btnAlterarValePedagioClick(vcl::TObject* Sender);
+    void btnExcluirValePedagioClick(vcl::TObject* Sender);
+    void btn_AdicionaClick(vcl::TObject* Sender);
+    void btn_excluirClick(vcl::TObject* Sender);
+    void CarregaRemessaFormacaoLote();
+    void btnInserirRemessaFormacaoLoteClick(vcl::TObject* Sender);
+    void btnExcluirRemessaFormacaoLoteClick(vcl::TObject* Sender);
+    void CarregaExpedicaoArmazem();
+    void B_importarClick(vcl::TObject* Sender);
+    void B_DetalhesClick(vcl::TObject* Sender);
+    void GravaCertificado();
+
+    // Items without reader and the weight from the scale
+    // (U_Faturamento_Detalhe_Romaneio_SemLeitor.cpp).
+    vcl::TQuery *Q_ItensSemLeitorVordaline = nullptr, *Q_TotalItensVordaline = nullptr,
+                *Q_VerificaItensSemLeitorVordaline = nullptr, *Q_Pedido = nullptr;
+    vcl::TUpdateSQL* Upd_Pedido = nullptr;
+    vcl::TDataSource *DS_ItensSemLeitorVordaline = nullptr, *DS_TotalItensVordaline = nullptr;
+    vcl::TDBGrid* dbgItensSemLeitorVordaline = nullptr;
+    vcl::TSpeedButton* btnObterPeso = nullptr;
+    void CarregaItensSemLeitorVordaline();
+    void AtualizaItensSemLeitorVordaline();
+    void Q_ItensSemLeitorVordalineAfterOpen(vcl::TDataSet* DataSet);
+    void Q_ItensSemLeitorVordalineBeforeInsert(vcl::TDataSet* DataSet);
+    void Q_ItensSemLeitorVordalineBeforePost(vcl::TDataSet* DataSet);
+    void Q_ItensSemLeitorVordalineAfterPost(vcl::TDataSet* DataSet);
+    void Q_TotalItensVordalineAfterOpen(vcl::TDataSet* DataSet);
+    void QuantidadePedidoGetText(vcl::TField* Sender, QString& Text, bool DisplayText);
+    void ObtemPesoPesagem();
+    void btnObterPesoClick(vcl::TObject* Sender);
 
 private:
     void CriaConsultas();
@@ -264,6 +319,10 @@ private:
     double EmpresaRomaneio() const;
     double LimiteCliente();
     bool FormKeyF3(vcl::TDBEdit* edit, vcl::TSpeedButton* botao, vcl::Word& Key);
+    void CriaSubRegistros();
+    void CriaItensSemLeitor();
+    void AbreSubRegistros();
+    void SituacaoArquivoArmazem(bool importado);
 
     int alturaPageControl1_ = 0;
 };

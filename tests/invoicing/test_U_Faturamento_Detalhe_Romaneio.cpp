@@ -101,7 +101,7 @@ TEST_F(DetalheRomaneio, LoadListModeAgainstFreightMode) {
                         EXPECT_EQ(d.GroupBox4->Visible(), !c.modoFrete);
                         EXPECT_TRUE(d.TabPedidoSemLeitor->TabVisible());
                         EXPECT_FALSE(d.TabSheet3->TabVisible());
-                        EXPECT_FALSE(d.B_ImportarPesos->Visible());
+                        EXPECT_EQ(d.B_ImportarPesos->Visible(), !c.modoFrete);   // the load list has items
                         EXPECT_FALSE(d.B_Novo->Visible());
                         if (c.modoFrete) {
                             // Manual freight: the rate edits open, the sector panel hidden.

@@ -1,0 +1,251 @@
+// The load-list detail screen's sub-records and files, opened through
+// "F&echamento" on the demo's load list 25001 (orders 25101 and 25102).
+#include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+
+#include "invoicing/U_FaturamentoRemessaFormacaoLote.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "tests/invoicing/FaturamentoFixture.h"
+
+#include "platform/ui/cxGrid.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+using namespace Qt::StringLiterals;
+using vcl::test::ActionResult;
+
+namespace {
+
+using Detalhe = TF_Faturamento_Detalhe_Romaneio;
+
+class DetalheArquivos : public Faturamento {
+protected:
+    void SetUp() override {
+        Faturamento::SetUp();
+        Limpa();
+        Abre();
+        PesquisaTudo();
+    }
+    void TearDown() override {
+        Faturamento::TearDown();
+        Limpa();
+        for (auto it = depois_.rbegin(); it != depois_.rend(); ++it) Executa(*it);
+    }
+    static void Limpa() {
+        Executa(u"DELETE FROM kaldo_ven.item_pedido_lote WHERE importado_remessa = 1"
+                u" AND sequencial_item_pedido IN (25111, 25112, 25121);"
+                u"DELETE FROM kaldo_ven.romaneio_divergencia WHERE sequencial_romaneio = 25001;"
+                u"DELETE FROM kaldo_ven.layout_imp_campo WHERE id_layout_imp_registro = 27501;"
+                u"DELETE FROM kaldo_ven.layout_imp_registro WHERE id_layout_imp_registro = 27501;"
+                u"DELETE FROM kaldo_ven.armazem_exportacao WHERE id_armazem_exportacao = 27501;"
+                u"DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 27501;"
+                u"UPDATE kaldo_ven.romaneio SET arquivo_importado = NULL, local_expedicao = 'L',"
+                u" id_armazem_exportacao = NULL, sequencial_nota_entrada = NULL, id_cte_pedido = NULL"
+                u" WHERE sequencial_romaneio = 25001;"_s);
+    }
+    void Depois(const QString& sql) { depois_.push_back(sql); }
+
+    ActionResult Fechamento(const std::function<void(Detalhe&)>& script) {
+        TQuery* q = f->Q_Romaneio;
+        EXPECT_TRUE(q->Locate(u"SEQUENCIAL_ROMANEIO"_s, 25001));
+        q->Edit();
+        q->FieldByName(u"SELECAO_EDOC"_s)->SetAsInteger(1);
+        q->Post();
+        ui.ExpectModal<Detalhe>([&](Detalhe& d) { script(d); });
+        return ui.robot.Click(f->b_fechamento);
+    }
+    void Sai(Detalhe& d) {
+        ui.ExpectConfirm(u"Dados alterados. Deseja gravar o registro?"_s, mrNo);
+        EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+    }
+    // Warehouse 27501 with a layout of order (6) and product (6): lines of 12.
+    void Armazem() {
+        Executa(u"INSERT INTO kaldo_ven.layout_imp_registro (id_layout_imp_registro, id_layout_integracao)"
+                u" VALUES (27501, 27501);"
+                u"INSERT INTO kaldo_ven.layout_imp_campo (id_layout_imp_campo, id_layout_imp_registro, nome,"
+                u" posicao_inicial, tamanho) VALUES (27501, 27501, 'SEQUENCIAL_PEDIDO', 1, 6),"
+                u" (27502, 27501, 'CODIGO_PRODUTO', 7, 6);"
+                u"INSERT INTO kaldo_ven.armazem_exportacao (id_armazem_exportacao, id_layout_integracao_ret_fat,"
+                u" id_entidade) VALUES (27501, 27501, 27501);"
+                u"INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, id_entidade_fornecedor)"
+                u" VALUES (27501, 27501);"
+                u"UPDATE kaldo_ven.romaneio SET local_expedicao = 'A', id_armazem_exportacao = 27501,"
+                u" sequencial_nota_entrada = 27501, id_cte_pedido = 25001 WHERE sequencial_romaneio = 25001;"_s);
+        PesquisaTudo();
+    }
+    QString Arquivo(const QByteArray& bytes) {
+        const QString nome = dir.filePath(u"retorno.txt"_s);
+        QFile a(nome);
+        EXPECT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write(bytes);
+        return nome;
+    }
+
+    QTemporaryDir dir;
+    std::vector<QString> depois_;
+};
+
+} // namespace
+
+TEST_F(DetalheArquivos, AWarehouseFileWithMandatoryDivergencesStaysImportedUnappliedUntilUndone) {
+    Armazem();
+    EXPECT_TRUE(Fechamento([&](Detalhe& d) {
+                    ASSERT_TRUE(d.TabExpedicaoArmazem->TabVisible());
+                    EXPECT_EQ(d.B_importar->Caption(), u"&Importar"_s);
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TabExpedicaoArmazem).Ok());
+                    d.B_importar->SetEnabled(true);
+                    // Order 25101 with a product it has, and one it does not.
+                    ui.ExpectOpenFile(Arquivo("025101025001\n025101099999\n"));
+                    ui.ExpectMessage(mtInformation, u"O Arquivo possui inconsistências. Por favor, verifique! "_s);
+                    ui.ExpectMessage(mtInformation, u"Arquivo Importado com Sucesso! "_s);
+                    EXPECT_TRUE(ui.robot.Click(d.B_importar).Ok());
+                    EXPECT_EQ(d.B_importar->Caption(), u"Desfazer &Importar"_s);
+                    EXPECT_TRUE(d.tbsInconsistencias->TabVisible());
+                    EXPECT_FALSE(d.B_Detalhes->Enabled());
+                    // The unknown product, and the order's totals that differ from what it shipped.
+                    EXPECT_EQ(d.Q_Inconsistencias->RecordCount(), 2);
+                    EXPECT_TRUE(ui.robot.SelectTab(d.tbsInconsistencias).Ok());
+                    SalvaImagem(d.Widget()->grab().toImage(), u"detalhe_romaneio_armazem.png"_s);
+                    EXPECT_EQ(Valor(u"SELECT count(*) FROM kaldo_ven.item_pedido_lote WHERE importado_remessa = 1"
+                                    u" AND sequencial_item_pedido IN (25111, 25112, 25121)"_s),
+                              u"0"_s);
+                    EXPECT_EQ(Valor(u"SELECT count(*) FROM kaldo_ven.temp_remessa_armazenagem"_s), u"0"_s);
+
+                    EXPECT_TRUE(ui.robot.Click(d.B_importar).Ok());   // undo
+                    EXPECT_EQ(d.B_importar->Caption(), u"&Importar"_s);
+                    EXPECT_FALSE(d.tbsInconsistencias->TabVisible());
+                    EXPECT_EQ(Valor(u"SELECT count(*) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 25001"
+                                    u" AND arquivo_importado IS NULL"_s),
+                              u"1"_s);
+
+                    // A clean file is applied: its lines become boxes and "&Detalhes" opens.
+                    ui.ExpectOpenFile(Arquivo("025101025001\n"));
+                    ui.ExpectMessage(mtInformation, u"Arquivo Importado com Sucesso! "_s);
+                    EXPECT_TRUE(ui.robot.Click(d.B_importar).Ok());
+                    EXPECT_TRUE(d.B_Detalhes->Enabled());
+                    ui.ExpectModal<TF_Faturamento_Detalhe_Romaneio_Remessa>(
+                        [&](TF_Faturamento_Detalhe_Romaneio_Remessa& r) {
+                            EXPECT_EQ(r.Q_Item_Pedido_Lote->RecordCount(), 1);
+                            EXPECT_TRUE(ui.robot.Click(r.B_Sair).Ok());
+                        });
+                    EXPECT_TRUE(ui.robot.Click(d.B_Detalhes).Ok());
+                    // The import saved the load list first: nothing is pending.
+                    EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+                }).Ok());
+}
+
+TEST_F(DetalheArquivos, AFileThatCannotBeReadLeavesNothingStoredAndTheImportCaption) {
+    Armazem();
+    EXPECT_TRUE(Fechamento([&](Detalhe& d) {
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TabExpedicaoArmazem).Ok());
+                    d.B_importar->SetEnabled(true);
+                    ui.ExpectOpenFile(Arquivo("025101025001\nABCDEF025001\n"));
+                    ui.ExpectMessageBox(u"Arquivo de retorno, linha 2: campo SEQUENCIAL_PEDIDO inválido (\"ABCDEF\")."_s,
+                                        QString());
+                    EXPECT_TRUE(ui.robot.Click(d.B_importar).Failed());
+                    EXPECT_EQ(d.B_importar->Caption(), u"&Importar"_s);
+                    EXPECT_FALSE(DatabaseByName(u"Data_Base"_s)->InTransaction());
+                    EXPECT_EQ(Valor(u"SELECT count(*) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 25001"
+                                    u" AND arquivo_importado IS NULL"_s),
+                              u"1"_s);
+                    EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+                }).Ok());
+}
+
+TEST_F(DetalheArquivos, EmptyVoucherListsAlterAndDeleteNothingAndTheLotTabNeedsAnExportCategory) {
+    EXPECT_TRUE(Fechamento([&](Detalhe& d) {
+                    EXPECT_TRUE(d.tbsValePedagio->TabVisible());
+                    EXPECT_TRUE(d.tbsPagamentoFrete->TabVisible());
+                    EXPECT_FALSE(d.tabRemessaFormacaoLote->TabVisible());
+                    EXPECT_FALSE(d.TabExpedicaoArmazem->TabVisible());
+                    EXPECT_TRUE(d.Q_CteValePedagio->IsEmpty());
+                    ASSERT_TRUE(ui.robot.SelectTab(d.tbsTransporte).Ok());
+                    ASSERT_TRUE(ui.robot.SelectTab(d.tbsValePedagio).Ok());
+                    EXPECT_TRUE(ui.robot.Click(d.btnAlterarValePedagio).Ok());
+                    EXPECT_TRUE(ui.robot.Click(d.btnExcluirValePedagio).Ok());
+                    EXPECT_FALSE(d.B_ModPagFrete->Enabled());
+                    // Importing weights stops the typing in the item grid.
+                    EXPECT_TRUE(d.B_ImportarPesos->Visible());
+                    EXPECT_FALSE(d.B_ImportarPesos->Enabled());
+                    ui.robot.Run(d.cbImportarPesos, [&] {
+                        d.cbImportarPesos->SetChecked(true);
+                        d.CheckBox1Click(d.cbImportarPesos);
+                    });
+                    EXPECT_TRUE(d.B_ImportarPesos->Enabled());
+                    EXPECT_FALSE(d.grdFamiliaGrupoDBTableView1->OptionsData()->Editing());
+                    Sai(d);
+                }).Ok());
+}
+
+TEST_F(DetalheArquivos, ItemsWithoutReaderStoreTypedQuantityAndGrossWeightAndMarkTheirOrder) {
+    const QString ramo = Valor(u"SELECT ramo_atividade FROM kaldo_fis.empresa WHERE codigo_empresa = 1"_s);
+    Executa(u"UPDATE kaldo_fis.empresa SET ramo_atividade = 'OUTR' WHERE codigo_empresa = 1;"
+            u"INSERT INTO kaldo_ven.embalagem (id_embalagem, peso) VALUES (27501, 0.5);"
+            u"UPDATE kaldo_ven.produto SET id_embalagem = 27501 WHERE sequencial_produto = 25002;"_s);
+    Depois(u"UPDATE kaldo_fis.empresa SET ramo_atividade = '%1' WHERE codigo_empresa = 1;"_s.arg(ramo) +
+           u"UPDATE kaldo_ven.produto SET id_embalagem = NULL WHERE sequencial_produto = 25002;"
+           u"DELETE FROM kaldo_ven.embalagem WHERE id_embalagem = 27501;"
+           u"UPDATE kaldo_ven.pedido SET expedido = 1 WHERE sequencial_pedido IN (25101, 25102);"
+           u"UPDATE kaldo_ven.item_pedido i SET quantidade_faturar = v.qtd, quantidade_expedido = v.exp,"
+           u" quantidade_peso = v.peso, quantidade_peso_bruto = NULL, expedido = 1"
+           u" FROM (VALUES (25111, 400, 40, 400), (25112, 100, 5, 100), (25121, 150, 7, 150)) v(item, qtd, exp, peso)"
+           u" WHERE i.sequencial_item_pedido = v.item;"_s);
+    const QString antes = Valor(u"SELECT ramo_atividade FROM kaldo_fis.empresa WHERE codigo_empresa = 1"_s);
+    ASSERT_EQ(antes, u"OUTR"_s);
+    Executa(u"UPDATE kaldo_ven.item_pedido SET expedido = 0 WHERE sequencial_item_pedido = 25112"_s);
+    EXPECT_TRUE(Fechamento([&](Detalhe& d) {
+                    ASSERT_TRUE(d.TabPedidoSemLeitorVordaline->TabVisible());
+                    EXPECT_FALSE(d.TabPedidoSemLeitor->TabVisible());
+                    TQuery* q = d.Q_ItensSemLeitorVordaline;
+                    ASSERT_EQ(q->RecordCount(), 3);
+                    // One item of order 25101 is not expedited: the order is not.
+                    EXPECT_EQ(Valor(u"SELECT expedido FROM kaldo_ven.pedido WHERE sequencial_pedido = 25101"_s), u"0"_s);
+                    EXPECT_EQ(Valor(u"SELECT expedido FROM kaldo_ven.pedido WHERE sequencial_pedido = 25102"_s), u"1"_s);
+                    struct Caso {
+                        int item;
+                        double quantidade, bruto;
+                        const char* gravado;
+                    } casos[] = {{25111, 12, 0, "12/12"}, {25112, 10, 250, "245/250"}};
+                    for (const Caso& c : casos) {
+                        ASSERT_TRUE(q->Locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, c.item));
+                        q->Edit();
+                        q->FieldByName(u"QUANTIDADE_EXPEDIDA"_s)->SetAsFloat(c.quantidade);
+                        q->FieldByName(u"PESO_BRUTO"_s)->SetAsFloat(c.bruto);
+                        q->Post();
+                        EXPECT_EQ(Valor(u"SELECT quantidade_peso || '/' || quantidade_peso_bruto FROM kaldo_ven.item_pedido"
+                                        u" WHERE sequencial_item_pedido = %1"_s.arg(c.item)),
+                                  QString::fromLatin1(c.gravado));
+                        EXPECT_EQ(q->FieldByName(u"SEQUENCIAL_ITEM_PEDIDO"_s)->AsFloat(), c.item);
+                    }
+                    EXPECT_EQ(q->FieldByName(u"PESO_EMBALAGEM"_s)->AsFloat(), 5);
+                    ASSERT_TRUE(q->Locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, 25111));
+                    q->Edit();
+                    q->FieldByName(u"QUANTIDADE_EXPEDIDA"_s)->SetAsFloat(0);
+                    ui.ExpectMessage(mtWarning,
+                                     u"Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"_s);
+                    EXPECT_THROW(q->Post(), EAbort);
+                    q->Cancel();
+                    Executa(u"UPDATE kaldo_ven.item_pedido SET expedido = 1 WHERE sequencial_item_pedido = 25112"_s);
+                    ASSERT_TRUE(q->Locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, 25112));
+                    q->Edit();
+                    q->Post();
+                    EXPECT_EQ(Valor(u"SELECT expedido FROM kaldo_ven.pedido WHERE sequencial_pedido = 25101"_s), u"1"_s);
+                    Sai(d);
+                }).Ok());
+}
+
+TEST_F(DetalheArquivos, ObtainingTheWeightWithoutAWeighingIsRefused) {
+    EXPECT_TRUE(Fechamento([&](Detalhe& d) {
+                    ASSERT_TRUE(d.TabPedidoSemLeitor->TabVisible());
+                    ASSERT_TRUE(d.MainTable->FieldByName(u"ID_PESAGEM"_s)->IsNull());
+                    ui.ExpectMessage(mtError, u"Atenção: É necessário informar uma pesagem para poder obter o peso "
+                                              u"correspondente. Por favor verifique!"_s);
+                    EXPECT_TRUE(ui.robot.Click(d.btnObterPeso).Ok());
+                    Sai(d);
+                }).Ok());
+}
