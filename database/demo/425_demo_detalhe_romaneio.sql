@@ -69,8 +69,8 @@ VALUES (25001, 25901, 'Cuiabá Centro-Norte'), (25002, 25902, 'Várzea Grande');
 
 -- Products: NCM, the material's bar code, EANs inside and outside the
 -- homologated range, and a product of nature 'M'.
-INSERT INTO kaldo_fis.classificacao_fiscal (codigo_classificacao_fiscal, id_classificacao_fiscal, codigo_ncm)
-VALUES (25001, 25001, '02062900'), (25002, 25002, '02013000');
+INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm)
+VALUES (25001, '02062900'), (25002, '02013000');
 INSERT INTO kaldo_mat.material (codigo_material, tipo_material, codigo_barras, padrao_codigo_barras)
 VALUES (25001, 'M', '7890000250013', 'EAN13'), (25002, 'M', NULL, NULL), (25003, 'S', '7890000250037', 'EAN13');
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, codigo_produto, descricao, unidade,

@@ -134,11 +134,9 @@ ALTER TABLE kaldo_ven.produto
   ADD COLUMN IF NOT EXISTS natureza                      varchar(1);
 
 CREATE TABLE IF NOT EXISTS kaldo_fis.classificacao_fiscal (
-  codigo_classificacao_fiscal numeric PRIMARY KEY
+  id_classificacao_fiscal numeric PRIMARY KEY
 );
-ALTER TABLE kaldo_fis.classificacao_fiscal
-  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric,
-  ADD COLUMN IF NOT EXISTS codigo_ncm              varchar(10);
+ALTER TABLE kaldo_fis.classificacao_fiscal ADD COLUMN IF NOT EXISTS codigo_ncm varchar(10);
 
 ALTER TABLE kaldo_mat.material
   ADD COLUMN IF NOT EXISTS tipo_material        varchar(1),

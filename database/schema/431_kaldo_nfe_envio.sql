@@ -386,7 +386,7 @@ ALTER TABLE kaldo_ven.item_saida_produto
 CREATE TABLE IF NOT EXISTS kaldo_mat.item_nota_servico (
   sequencial_item_nota_servico numeric PRIMARY KEY,
   sequencial_nota_saida        numeric,
-  descricao                    varchar(120),
+  descricao                    varchar(400),
   quantidade                   numeric,
   valor_unitario               numeric
 );

@@ -46,7 +46,7 @@ protected:
         Item(31002, 31001, 2, 31002, "060", "valor_total = 50, quantidade = 5");
         Exec("INSERT INTO kaldo_nfe.nota_fiscal_duplicata (id_nota_fiscal, numero_fatura, vencimento, valor) VALUES "
              "(31001, '31001', TIMESTAMP '2027-01-16 00:00:00', 75), (31001, '31001', TIMESTAMP '2027-02-15 00:00:00', 75)");
-        Exec("INSERT INTO kaldo_ven.entidade_email VALUES (31001, 'fiscal@boacarne.com.br', 'FA', 1), "
+        Exec("INSERT INTO kaldo_ven.entidade_email (id_entidade, email, tipo_mail, id_cliente_mail) VALUES (31001, 'fiscal@boacarne.com.br', 'FA', 1), "
              "(31001, 'compras@boacarne.com.br', 'FA', 2), (31001, 'diretoria@boacarne.com.br', 'CO', 3), "
              "(31002, 'cte@rapidos.com.br', 'FA', 4)");
     }
