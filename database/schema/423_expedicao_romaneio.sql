@@ -147,10 +147,10 @@ CREATE TABLE IF NOT EXISTS kaldo_fis.cte_pedido (
   id_cte_pedido numeric PRIMARY KEY
 );
 ALTER TABLE kaldo_fis.cte_pedido
-  ADD COLUMN IF NOT EXISTS id_emitente     numeric,
-  ADD COLUMN IF NOT EXISTS situacao        varchar(1),
-  ADD COLUMN IF NOT EXISTS valor_pedido    numeric,
-  ADD COLUMN IF NOT EXISTS valor_utilizado numeric;
+  ADD COLUMN IF NOT EXISTS id_entidade_emitente numeric,
+  ADD COLUMN IF NOT EXISTS situacao             varchar(1),
+  ADD COLUMN IF NOT EXISTS valor                numeric,
+  ADD COLUMN IF NOT EXISTS valor_utilizado      numeric;
 
 -- Freight modalities of the NF-e.
 CREATE TABLE IF NOT EXISTS kaldo_fis.modalidade_frete_nfe (

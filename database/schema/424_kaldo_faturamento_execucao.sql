@@ -34,20 +34,22 @@ ALTER TABLE kaldo_ven.item_pedido
   ADD COLUMN IF NOT EXISTS valor_unitario      numeric;
 
 -- Exported quantities per order item.
+CREATE SEQUENCE IF NOT EXISTS kaldo_ven.sq_item_pedido_exportacao START 900000;
 CREATE TABLE IF NOT EXISTS kaldo_ven.item_pedido_exportacao (
-  sequencial_item_pedido_exportacao numeric PRIMARY KEY
+  sequencial_item_pedido_exportacao numeric PRIMARY KEY DEFAULT nextval('kaldo_ven.sq_item_pedido_exportacao')
 );
 ALTER TABLE kaldo_ven.item_pedido_exportacao
   ADD COLUMN IF NOT EXISTS sequencial_item_pedido numeric,
   ADD COLUMN IF NOT EXISTS quantidade_exportada   numeric;
 
 -- Containers of export orders; FATURAMENTO_ANTECIPADO <> 0: invoiced in advance.
+CREATE SEQUENCE IF NOT EXISTS kaldo_ven.sq_container START 900000;
 CREATE TABLE IF NOT EXISTS kaldo_ven.container (
-  id_container numeric PRIMARY KEY
+  id_container numeric PRIMARY KEY DEFAULT nextval('kaldo_ven.sq_container')
 );
 ALTER TABLE kaldo_ven.container
   ADD COLUMN IF NOT EXISTS sequencial_pedido      numeric,
-  ADD COLUMN IF NOT EXISTS numero_container       varchar(20),
+  ADD COLUMN IF NOT EXISTS numero_container       varchar(30),
   ADD COLUMN IF NOT EXISTS faturamento_antecipado numeric;
 
 -- Truck weighings: net = gross - tare; a weighing by loading place keeps a
@@ -149,7 +151,10 @@ ALTER TABLE kaldo_mat.nota_saida
   ADD COLUMN IF NOT EXISTS sequencial_pedido_faturado numeric,
   ADD COLUMN IF NOT EXISTS id_especie_cobranca        numeric;
 CREATE TABLE IF NOT EXISTS kaldo_mat.arquivo_texto_nfe (
-  sequencial_nota_saida numeric
+  sequencial_nota_saida numeric PRIMARY KEY,
+  nfe                   text,
+  data_criacao          timestamp(0),
+  usuario_criacao       varchar(30)
 );
 ALTER TABLE kaldo_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS linha_digitavel varchar(60);
 CREATE SEQUENCE IF NOT EXISTS kaldo_mat.sq_nota_saida START 900000;
