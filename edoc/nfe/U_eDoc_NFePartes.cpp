@@ -3,6 +3,7 @@
 // natural-person issuer, the technical-note dates, and the checks and
 // refreshes the send runs around the text.
 #include "edoc/U_eDoc.h"
+#include "edoc/nfe/U_eDoc_NFeComum.h"
 
 #include "core/U_KALDO.h"
 #include "platform/db/db.h"
@@ -16,19 +17,7 @@ using namespace vcl;
 
 namespace {
 
-class Fecha {
-public:
-    explicit Fecha(TQuery* q) : q_(q) {}
-    ~Fecha() {
-        try {
-            q_->Close();
-        } catch (...) {
-        }
-    }
-
-private:
-    TQuery* q_;
-};
+using nfe::Fecha;
 
 TDateTime Data2021() { return 44197; }   // 01/01/2021
 

@@ -2,6 +2,7 @@
 // information, download authorisations, items with their parts, payments and
 // the e-mail lines; and where the finished text is kept.
 #include "edoc/U_eDoc.h"
+#include "edoc/nfe/U_eDoc_NFeComum.h"
 
 #include "core/Rotinas.h"
 #include "core/U_KALDO.h"
@@ -16,20 +17,7 @@ using namespace vcl;
 
 namespace {
 
-// Closes a query whatever way the block ends.
-class Fecha {
-public:
-    explicit Fecha(TQuery* q) : q_(q) {}
-    ~Fecha() {
-        try {
-            q_->Close();
-        } catch (...) {
-        }
-    }
-
-private:
-    TQuery* q_;
-};
+using nfe::Fecha;
 
 TQuery* Abrir(TQuery* q, const QString& param, const Variant& valor) {
     q->Close();
