@@ -30,6 +30,7 @@ INSERT INTO kaldo_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequ
 SELECT 31500 + n, 31500 + n, 1, 31501, '31501', 'PICANHA BOVINA RESFRIADA', '02013000', '5102', 'KG', 10 * n, 50,
        500 * n, '000', 500 * n, 12, 60 * n, '53', '07', '07'
   FROM generate_series(1, 3) n;
+-- Collected by duplicata: after the send the authorised notes take no boleto.
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, sequencial_pedido,
-                                  codigo_empresa, especie_cobranca, marchant)
-SELECT 31500 + n, 31500 + n, 31501, 31500 + n, 1, 'Boleto', 0 FROM generate_series(1, 3) n;
+                                  codigo_empresa, especie_cobranca, tipo_cobranca, marchant)
+SELECT 31500 + n, 31500 + n, 31501, 31500 + n, 1, 'Duplicata', 'CA', 0 FROM generate_series(1, 3) n;

@@ -159,9 +159,11 @@ void TF_eDoc::enviarNFeFacade(TQuery* notas) {
     }
 }
 
-void TF_eDoc::processarNotasAutorizadas(TQuery*) {
-    // The slips of the authorised notes are generated here by the boleto run
-    // (its own version); the expedition files follow from the send button.
+void TF_eDoc::processarNotasAutorizadas(TQuery* notas) {
+    // The slips of the authorised notes (the expedition files follow from
+    // the send button). The boleto step logs its own failures in red and
+    // lets the send go on; what fails before it reaches the send's handler.
+    gerarBoletosAposAutorizacao(notas);
 }
 
 void TF_eDoc::enviarLoteNFe(TQuery* notas, TRetornoManager& retorno) {

@@ -187,8 +187,9 @@ TEST_F(Contingencia, CentreLogAfterAMixedBatch) {
     fake.SetEmpresa(e);
     for (int i = 1; i <= 4; ++i) {
         Nota(31300 + i, 31300 + i);
-        Exec("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, codigo_empresa) VALUES (" +
-             std::to_string(31300 + i) + ", " + std::to_string(31300 + i) + ", 31001, 1)");
+        // Collected by duplicata: the send makes no boletos of them.
+        Exec("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, codigo_empresa, "
+             "tipo_cobranca) VALUES (" + std::to_string(31300 + i) + ", " + std::to_string(31300 + i) + ", 31001, 1, 'CA')");
     }
     Lista(14, 31001);
     ui.ExpectModal<TF_eDoc>([&](TF_eDoc& f) {

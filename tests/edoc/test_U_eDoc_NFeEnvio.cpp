@@ -4,6 +4,7 @@
 #include "tests/edoc/NFeFixture.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -18,13 +19,14 @@ using D = FakeNFeDesfecho;
 class Envio : public NFeTest {
 protected:
     // Notes 1..n of load list 31001 (ids 31100 + i, numbers 31100 + i), the
-    // Romaneio tab open on them, the settings loaded.
+    // Romaneio tab open on them, the settings loaded. Their outgoing notes are
+    // collected by duplicata ("CA"), so an authorised one takes no boleto.
     void Lote(int n, const std::string& situacao = "D", int forma = 1) {
         for (int i = 1; i <= n; ++i) {
             Nota(31100 + i, 31100 + i, std::string(), situacao, forma);
             Exec("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, codigo_empresa, "
-                 "sequencial_pedido) VALUES (" + std::to_string(31100 + i) + ", " + std::to_string(31100 + i) + ", 31001, 1, " +
-                 std::to_string(31100 + i) + ")");
+                 "sequencial_pedido, tipo_cobranca) VALUES (" + std::to_string(31100 + i) + ", " + std::to_string(31100 + i) +
+                 ", 31001, 1, " + std::to_string(31100 + i) + ", 'CA')");
         }
         Item(31101, 31101, 1, 31001, "000", "perc_icms = 18, base_icms = 100, valor_icms = 18");
         Lista(14, 31001);
@@ -372,4 +374,79 @@ TEST_F(Envio, TheGridTakesTheNumberTheDatabaseGivesOnProcessing) {
     Exec("DROP TRIGGER numerar_teste ON kaldo_nfe.nota_fiscal; DROP FUNCTION kaldo_nfe.numerar_teste()");
     EXPECT_TRUE(Log().contains("NFe 41101 adicionado ao lote.")) << Log().join('\n').toStdString();
     EXPECT_TRUE(Servidor().tx2Recebidos.value(0).contains("\r\nnNF_B08=41101\r\n"));
+}
+
+// Note 31101 authorised and collected by boleto, 31102 rejected; `tipoRemessa`
+// is the account type of 31101's title (nullptr: no title). After the batch
+// the boleto step runs, and the send ends as usual whatever it does.
+class EnvioBoleto : public Envio {
+protected:
+    void TearDown() override {
+        Exec(limpa);
+        Envio::TearDown();
+    }
+    void EnviaLote(const char* tipoRemessa) {
+        Exec(limpa);
+        Lote(2);
+        Exec("UPDATE kaldo_mat.nota_saida SET tipo_cobranca = NULL WHERE sequencial_nota_saida = 31101");
+        if (tipoRemessa) {
+            // The rejected note's title comes first: its account type makes no
+            // boleto at all, so the line shows it was left out.
+            Exec(std::string("INSERT INTO kaldo_fin.conta_corrente (sequencial_conta_corrente, tipo_remessa) VALUES "
+                             "(31501, 'XX'), (31502, '") + tipoRemessa + "')");
+            Exec("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, sequencial_conta_corrente) "
+                 "VALUES (31501, 1, 31501), (31502, 1, 31502)");
+            Exec("INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+                 "VALUES (31501, 31102), (31502, 31101)");
+        }
+        Desfecho(31102, De(D::Rejeitada));
+        Envia();
+    }
+    // Checks shared by every case; `linha` is the boleto step's line.
+    void Confere(const QString& linha, TColor cor) {
+        EXPECT_TRUE(ui.Done()) << ui.Failures().join('\n').toStdString();
+        const QStringList log = Log();
+        EXPECT_EQ(Col(31101, "situacao"), "A");
+        EXPECT_EQ(Col(31102, "situacao"), "D");
+        ASSERT_TRUE(log.contains(linha)) << log.join('\n').toStdString();
+        EXPECT_GT(log.indexOf(linha), log.indexOf(QRegularExpression(QStringLiteral("^NFe: 31101 : Autorizado"))));
+        EXPECT_EQ(Cor(linha), cor);
+        EXPECT_FALSE(log.contains(QStringLiteral("Geração dos Boletos Concluída...")));
+        EXPECT_EQ(Sql1("SELECT count(*) FROM kaldo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber IN (31501, 31502)"),
+                  "0");
+        EXPECT_EQ(Sql1("SELECT count(*) FROM kaldo.clausula_in WHERE chave IN (7, 9)"), "0");
+        // No red line of the send's own handler: the send ran to its end.
+        EXPECT_FALSE(log.contains(QStringLiteral("Não há boletos a serem impressos!")));
+    }
+
+    const std::string limpa =
+        "DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber IN (31501, 31502);"
+        "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber IN (31501, 31502);"
+        "DELETE FROM kaldo_fin.conta_corrente WHERE sequencial_conta_corrente IN (31501, 31502)";
+};
+
+TEST_F(EnvioBoleto, ARegistrationServiceAccountAnswersInRed) {
+    EnviaLote("PA");
+    Confere(QStringLiteral("Registro de boletos no serviço de boletos não disponível nesta versão"), clRed);
+}
+
+TEST_F(EnvioBoleto, ANoteWithoutOpenTitlesEndsInTheBoletoFormsDialog) {
+    // The boleto form says so in its own dialog, its run ends there, and
+    // the send goes on.
+    ui.ExpectMessage(mtError, QStringLiteral("Não há boletos a serem impressos!"));
+    EnviaLote(nullptr);
+    Confere(QStringLiteral("Iniciando geração e envio dos Boletos..."), clBlack);
+    EXPECT_FALSE(Log().contains(QStringLiteral("Falha no Envio dos Boletos!")));
+}
+
+TEST_F(Envio, DuplicataNotesTakeNoBoletoStep) {
+    // Every authorised note of the batch is a duplicata: no boleto form at
+    // all, no dialog, not even the blank line the boleto step writes.
+    Lote(2);
+    Envia();
+    EXPECT_TRUE(ui.Done()) << ui.Failures().join('\n').toStdString();
+    EXPECT_EQ(Col(31101, "situacao"), "A");
+    EXPECT_EQ(Col(31102, "situacao"), "A");
+    EXPECT_FALSE(Log().contains(QStringLiteral("Iniciando geração e envio dos Boletos...")));
+    EXPECT_EQ(Sql1("SELECT count(*) FROM kaldo.clausula_in WHERE chave IN (7, 9)"), "0");
 }
