@@ -364,6 +364,34 @@ ALTER TABLE kaldo_ven.item_pedido
   ADD COLUMN IF NOT EXISTS numero_drawnback varchar(20);
 ALTER TABLE kaldo_nfe.item_nota
   ADD COLUMN IF NOT EXISTS sequencial_item_pedido numeric;
+-- Monophasic fuel ICMS of an item (codes 002, 015, 053 and 061): taxed
+-- quantity, ad rem rate and value, own, retained, withheld before and deferred.
+ALTER TABLE kaldo_nfe.item_nota
+  ADD COLUMN IF NOT EXISTS tributacao_monofasica      numeric,
+  ADD COLUMN IF NOT EXISTS quantidade_bc_mono         numeric,
+  ADD COLUMN IF NOT EXISTS aliquota_adrem_icms        numeric,
+  ADD COLUMN IF NOT EXISTS valor_icms_mono            numeric,
+  ADD COLUMN IF NOT EXISTS quantidade_bc_mono_reten   numeric,
+  ADD COLUMN IF NOT EXISTS aliquota_adrem_icms_reten  numeric,
+  ADD COLUMN IF NOT EXISTS valor_icms_mono_reten      numeric,
+  ADD COLUMN IF NOT EXISTS perc_reducao_adrem         numeric,
+  ADD COLUMN IF NOT EXISTS motivo_reducao_adrem       numeric,
+  ADD COLUMN IF NOT EXISTS valor_icms_mono_op         numeric,
+  ADD COLUMN IF NOT EXISTS perc_diferimento_mono      numeric,
+  ADD COLUMN IF NOT EXISTS valor_icms_mono_dif        numeric,
+  ADD COLUMN IF NOT EXISTS quantidade_bc_mono_ret     numeric,
+  ADD COLUMN IF NOT EXISTS aliquota_adrem_icms_ret    numeric,
+  ADD COLUMN IF NOT EXISTS valor_icms_mono_ret        numeric;
+-- Containers exported indirectly: their export registrations with the
+-- entry note each one came in with.
+ALTER TABLE kaldo_ven.container ADD COLUMN IF NOT EXISTS exportacao_indireta numeric;
+CREATE SEQUENCE IF NOT EXISTS kaldo_ven.sq_container_export_indireta;
+CREATE TABLE IF NOT EXISTS kaldo_ven.container_export_indireta (
+  id_container_export_indireta numeric PRIMARY KEY DEFAULT nextval('kaldo_ven.sq_container_export_indireta'),
+  id_container                 numeric,
+  numero_re                    varchar(30),
+  chave_acesso_entrada         varchar(44)
+);
 -- Card transactions of an order (the latest one is paid with).
 CREATE TABLE IF NOT EXISTS kaldo_ven.historico_transacao_cartao (
   id_historico_transacao_cartao numeric PRIMARY KEY,
@@ -474,8 +502,18 @@ CREATE OR REPLACE VIEW kaldo_nfe.vw_nfe2 AS
          p.cnpj_resp_tecnico, p.nome_resp_tecnico, p.email_resp_tecnico, p.fone_resp_tecnico,
          p.id_csrt_resp_tecnico,
          COALESCE(p.envia_hash_resp_tecnico, 0) AS envia_hash_resp_tecnico,
-         trim(COALESCE(p.versao_xml, '4.00')) AS versao_xml
+         trim(COALESCE(p.versao_xml, '4.00')) AS versao_xml,
+         mono.quantidade_bc_mono, mono.valor_icms_mono, mono.quantidade_bc_mono_reten, mono.valor_icms_mono_reten,
+         mono.quantidade_bc_mono_ret, mono.valor_icms_mono_ret
     FROM kaldo_nfe.nota_fiscal nf
+    -- the monophasic totals of the note's items
+    CROSS JOIN LATERAL (SELECT sum(i.quantidade_bc_mono) AS quantidade_bc_mono, sum(i.valor_icms_mono) AS valor_icms_mono,
+                               sum(i.quantidade_bc_mono_reten) AS quantidade_bc_mono_reten,
+                               sum(i.valor_icms_mono_reten) AS valor_icms_mono_reten,
+                               sum(i.quantidade_bc_mono_ret) AS quantidade_bc_mono_ret,
+                               sum(i.valor_icms_mono_ret) AS valor_icms_mono_ret
+                          FROM kaldo_nfe.item_nota i
+                         WHERE i.id_nota_fiscal = nf.id_nota_fiscal) mono
     LEFT JOIN kaldo_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
     LEFT JOIN kaldo_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
     LEFT JOIN kaldo_fis.modelo_documento_efd m ON m.id_modelo_documento = nf.id_modelo_documento

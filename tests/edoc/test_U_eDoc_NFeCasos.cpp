@@ -187,6 +187,103 @@ TEST_F(Casos, HeaderReferenceAndItemRules) {
     for (const Caso& c : casos) Rodar(c);
 }
 
+TEST_F(Casos, MonophasicFuelTax) {
+    const std::string mono =
+        "UPDATE kaldo_nfe.item_nota SET tributacao_monofasica = 1, quantidade_bc_mono = 1000, aliquota_adrem_icms = 1.2571, "
+        "valor_icms_mono = 1257.1, quantidade_bc_mono_reten = 500, aliquota_adrem_icms_reten = 1.2571, "
+        "valor_icms_mono_reten = 628.55, perc_reducao_adrem = 10, motivo_reducao_adrem = 1, valor_icms_mono_op = 1257.1, "
+        "perc_diferimento_mono = 33.3333, valor_icms_mono_dif = 419.03, quantidade_bc_mono_ret = 800, "
+        "aliquota_adrem_icms_ret = 1.2571, valor_icms_mono_ret = 1005.68";
+    const Caso casos[] = {
+        {"code 002: own tax; the totals follow, the ICMS totals are zero",
+         {mono, "UPDATE kaldo_nfe.item_nota SET cst_icms = '002'"},
+         "Produção",
+         {{"CST_N12", "02"}, {"modBC_N13", kAusente}, {"vBC_N15", kAusente}, {"qBCMono_N37a", "1000.0000"},
+          {"adRemICMS_N38", "1.2571"}, {"vICMSMono_N39", "1257.10"}, {"qBCMonoReten_N39a", kAusente},
+          {"vICMSMonoOP_N41a", kAusente}, {"qBCMonoRet_N43a", kAusente}, {"qBCMono_W06b1", "1000.0000"},
+          {"vICMSMono_W06c", "1257.10"}, {"vICMSMonoReten_W06d", "628.55"}, {"vICMSMonoRet_W06e", "1005.68"},
+          {"vBC_W03", "0"}, {"vICMS_W04", "0"}}},
+        {"code 015: own and retained, with the reduction",
+         {mono, "UPDATE kaldo_nfe.item_nota SET cst_icms = '015'"},
+         "Produção",
+         {{"vICMSMono_N39", "1257.10"}, {"qBCMonoReten_N39a", "500.0000"}, {"adRemICMSReten_N40", "1.2571"},
+          {"vICMSMonoReten_N41", "628.55"}, {"pRedAdRem_N47", "10.00"}, {"motRedAdRem_N48", "1"},
+          {"vICMSMonoOP_N41a", kAusente}}},
+        {"code 015 without a retained value: no retention fields",
+         {mono, "UPDATE kaldo_nfe.item_nota SET cst_icms = '015', valor_icms_mono_reten = NULL"},
+         "Produção",
+         {{"vICMSMono_N39", "1257.10"}, {"qBCMonoReten_N39a", kAusente}, {"motRedAdRem_N48", kAusente}}},
+        {"code 053: deferred, each field when present",
+         {mono, "UPDATE kaldo_nfe.item_nota SET cst_icms = '053', valor_icms_mono_dif = NULL"},
+         "Produção",
+         {{"vICMSMono_N39", "1257.10"}, {"vICMSMonoOP_N41a", "1257.10"}, {"pDif_n42", "33.3333"},
+          {"vICMSMonoDif_N43", kAusente}, {"qBCMonoReten_N39a", kAusente}}},
+        {"code 061: withheld before; no monophasic totals (no item of the own codes)",
+         {mono, "UPDATE kaldo_nfe.item_nota SET cst_icms = '061'"},
+         "Produção",
+         {{"qBCMonoRet_N43a", "800.0000"}, {"adRemICMSRet_N44", "1.2571"}, {"vICMSMonoRet_N45", "1005.68"},
+          {"qBCMono_N37a", kAusente}, {"qBCMono_W06b1", kAusente}, {"vBC_W03", "100.00"}}},
+        {"code 002 without the monophasic flag: none of its fields",
+         {mono, "UPDATE kaldo_nfe.item_nota SET cst_icms = '002', tributacao_monofasica = 0"},
+         "Produção",
+         {{"qBCMono_N37a", kAusente}, {"vICMSMono_N39", kAusente}, {"qBCMono_W06b1", "1000.0000"}}},
+        {"code 002 without a monophasic value: none of the own fields",
+         {mono, "UPDATE kaldo_nfe.item_nota SET cst_icms = '002', valor_icms_mono = NULL"},
+         "Produção",
+         {{"qBCMono_N37a", kAusente}, {"adRemICMS_N38", kAusente}, {"vICMSMono_W06c", "0"}}},
+        {"no monophasic item: no monophasic totals",
+         {mono},
+         "Produção",
+         {{"qBCMono_W06b1", kAusente}, {"vICMSMonoRet_W06e", kAusente}, {"qBCMono_N37a", kAusente}}},
+    };
+    for (const Caso& c : casos) Rodar(c);
+}
+
+TEST_F(Casos, IndirectExportContainersShareTheItemsQuantity) {
+    // Note 31001 sells for export (category "EXP") the item's 10 kg, its order
+    // has a container exported indirectly with three registrations and one
+    // that is not; a return of the note reaches the same rows.
+    SetUp0();
+    Base();
+    Exec("DELETE FROM kaldo_ven.container WHERE id_container IN (31001, 31002); "
+         "DELETE FROM kaldo_ven.container_export_indireta WHERE id_container IN (31001, 31002)");
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET categoria = 31002");
+    Exec("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) VALUES (31001, 31001, 31001)");
+    Exec("INSERT INTO kaldo_ven.container (id_container, sequencial_pedido, exportacao_indireta) VALUES (31001, 31001, 1), "
+         "(31002, 31001, 0)");
+    Exec("INSERT INTO kaldo_ven.container_export_indireta (id_container_export_indireta, id_container, numero_re, "
+         "chave_acesso_entrada) VALUES (31001, 31001, '26123456789012345', '" + Chave(30901) + "'), (31002, 31001, '98765', '" +
+         Chave(30902) + "'), (31003, 31001, NULL, '" + Chave(30903) + "'), (31004, 31002, '11111', '" + Chave(30904) + "')");
+    const auto partes = [&](int nota) {
+        QStringList linhas;
+        for (const QString& l : Tx2(nota))
+            if (l.startsWith(QLatin1String("nRE_I53=")) || l.startsWith(QLatin1String("chNFe_I54=")) ||
+                l.startsWith(QLatin1String("qExport_I55=")) || l.contains(QLatin1String("detExport")))
+                linhas << l;
+        return linhas;
+    };
+    const QStringList esperado = {
+        "INCLUIRPARTE=detExport", "nRE_I53=261234567890", "chNFe_I54=" + QString::fromStdString(Chave(30901)),
+        "qExport_I55=3.3334",     "SALVARPARTE=detExport",
+        "INCLUIRPARTE=detExport", "nRE_I53=000000098765", "chNFe_I54=" + QString::fromStdString(Chave(30902)),
+        "qExport_I55=3.3333",     "SALVARPARTE=detExport",
+        "INCLUIRPARTE=detExport", "nRE_I53=000000000000", "chNFe_I54=" + QString::fromStdString(Chave(30903)),
+        "qExport_I55=3.3333",     "SALVARPARTE=detExport",
+    };
+    EXPECT_EQ(partes(31001), esperado);
+
+    Nota(31002, 31002, "finalidade_emissao = 4, categoria = 31001, tipo_documento = 0");
+    Item(31002, 31002, 1, 31001, "000", "perc_icms = 18, base_icms = 100, valor_icms = 18");
+    Exec("INSERT INTO kaldo_nfe.nota_fiscal_devolucao VALUES (31002, 31001)");
+    EXPECT_EQ(partes(31002), esperado);
+
+    // Not sold for export: nothing.
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET categoria = 31001 WHERE id_nota_fiscal = 31001");
+    EXPECT_TRUE(partes(31001).isEmpty());
+    Exec("DELETE FROM kaldo_ven.container WHERE id_container IN (31001, 31002); "
+         "DELETE FROM kaldo_ven.container_export_indireta WHERE id_container IN (31001, 31002)");
+}
+
 TEST_F(Casos, ReturnAndComplementReferences) {
     struct Ref {
         const char* nome;
