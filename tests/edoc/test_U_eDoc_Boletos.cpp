@@ -81,4 +81,20 @@ TEST_F(BoletosCentro, AnAccountNotHomologatedStopsBeforeAnyBoletoUnlessTheTitleH
     EXPECT_TRUE(Log().contains("Geração dos Boletos Concluída...")) << Log().join('|').toStdString();
 }
 
+TEST_F(BoletosCentro, ABoletoErrorIsLoggedInRedAndTheRunEndsClean) {
+    // The title's account prints through the boleto kit, which this build
+    // does not have: the run fails on it, the centre says so and goes on.
+    Exec("UPDATE kaldo_fin.conta_corrente SET utiliza_cobrebemx = 1");
+    centro->gerarBoletosAposAutorizacao(&selecao);
+    const QStringList log = Log();
+    const int linha = log.indexOf("boleto kit not available in this build");
+    ASSERT_GE(linha, 0) << log.join('|').toStdString();
+    EXPECT_EQ(centro->RichProgresso->LineAttributes(linha).Color(), clRed);
+    EXPECT_GT(linha, log.indexOf("Iniciando geração e envio dos Boletos..."));
+    EXPECT_FALSE(log.contains("Geração dos Boletos Concluída..."));
+    EXPECT_EQ(Conta("kaldo_fin.titulo_receber_boleto"), 0);
+    EXPECT_EQ(Listas(), 0);
+    EXPECT_EQ(F_eDocImpressaoBoleto, nullptr);
+}
+
 } // namespace
