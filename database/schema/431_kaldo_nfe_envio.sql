@@ -310,13 +310,26 @@ CREATE TABLE IF NOT EXISTS kaldo_nfe.nota_fiscal_autoriza_xml (
   id_nota_fiscal numeric NOT NULL,
   id_entidade    numeric NOT NULL
 );
--- Indirect-export rows of an item and their entry note's key.
+-- Export rows of a stand-alone note's service item: the registration, the
+-- quantity and the NF-e the goods came in with (indirect export) or the
+-- outgoing note that shipped them to the exporter (batch export).
 CREATE TABLE IF NOT EXISTS kaldo_mat.item_nota_exportacao (
-  id_item_nota       numeric NOT NULL,
-  numero_re          varchar(30),
-  chave_nota_entrada varchar(44),
-  quantidade         numeric
+  sequencial_item_nota_servico numeric,
+  numero_re                    varchar(30),
+  id_nota_fiscal_entrada       numeric,
+  sequencial_nota_saida        numeric,
+  quantidade                   numeric
 );
+-- An order's export rows name the NF-e the goods came in with too.
+ALTER TABLE kaldo_ven.item_pedido_exportacao
+  ADD COLUMN IF NOT EXISTS id_nota_fiscal_entrada numeric,
+  ADD COLUMN IF NOT EXISTS codigo_material        numeric,
+  ADD COLUMN IF NOT EXISTS quantidade_exportada   numeric,
+  ADD COLUMN IF NOT EXISTS numero_re              varchar(30),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida  numeric;
+ALTER TABLE kaldo_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS venda_exportacao_indireta numeric,
+  ADD COLUMN IF NOT EXISTS venda_exportacao_lote     numeric;
 ALTER TABLE kaldo_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS cnpj_intermediador    varchar(14),
   ADD COLUMN IF NOT EXISTS identificacao_perfil  varchar(60),

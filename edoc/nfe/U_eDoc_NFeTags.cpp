@@ -532,21 +532,55 @@ void TF_eDoc::montarQueriesNFe() {
         QStringLiteral("  JOIN KALDO_VEN.ITEM_PEDIDO ip ON ip.sequencial_pedido = ns.sequencial_pedido AND ip.sequencial_item_pedido = i.sequencial_item_pedido"),
         QStringLiteral("  JOIN KALDO_VEN.CONTAINER_PRODUTO cp ON cp.sequencial_item_pedido = ip.sequencial_item_pedido"),
         QStringLiteral(" WHERE i.id_item_nota = :id_item_nota")});
-    // The item's own export rows, then the containers of the note's order
-    // exported indirectly (also reached from a return of such a note), whose
-    // rows share the item's quantity: each share cut to four decimals, the
-    // first row taking what the cuts left over.
+    // Export sales of the item (stand-alone notes from their service item's
+    // rows, invoiced ones from their order's rows matched by the material):
+    // an indirect export names the NF-e the goods came in with, a batch
+    // export the outgoing note that shipped them. Then the containers of the
+    // note's order exported indirectly (also reached from a return of such a
+    // note), whose rows share the item's quantity: each share cut to four
+    // decimals, the first row taking what the cuts left over.
     Q_DetExportIndireta = Consulta(this, QStringLiteral("Q_DetExportIndireta"), {
         QStringLiteral("SELECT u.\"nRE_I53\", u.\"chNFe_I54\", u.\"qExport_I55\", u.chave FROM ("),
-        QStringLiteral("SELECT substr(x.numero_re, 1, 12) AS \"nRE_I53\", x.chave_nota_entrada AS \"chNFe_I54\","),
+        QStringLiteral("SELECT substr(x.numero_re, 1, 12) AS \"nRE_I53\","),
+        QStringLiteral("       CASE WHEN k.indireta THEN ne.chave_acesso ELSE nl.chave_acesso END AS \"chNFe_I54\","),
         QStringLiteral("       to_char(x.quantidade, 'FM99999999990.0000') AS \"qExport_I55\", i.id_item_nota AS chave,"),
-        QStringLiteral("       1 AS ordem, x.numero_re AS ordem_re, 0 AS ordem_container"),
-        QStringLiteral("  FROM KALDO_MAT.ITEM_NOTA_EXPORTACAO x"),
-        QStringLiteral("  JOIN KALDO_NFE.ITEM_NOTA i ON i.id_item_nota = x.id_item_nota"),
+        QStringLiteral("       k.ordem, x.numero_re AS ordem_re, 0 AS ordem_container"),
+        QStringLiteral("  FROM KALDO_NFE.ITEM_NOTA i"),
         QStringLiteral("  JOIN KALDO_NFE.NOTA_FISCAL nf ON nf.id_nota_fiscal = i.id_nota_fiscal"),
         QStringLiteral("  JOIN KALDO_VEN.CATEGORIA_PEDIDO cp ON cp.sequencial_categoria_pedido = nf.categoria"),
         QStringLiteral("  LEFT JOIN KALDO_NFE.PARAMETROS p ON p.codigo_empresa = nf.codigo_empresa"),
-        QStringLiteral(" WHERE x.id_item_nota = :id_item_nota"),
+        QStringLiteral("  JOIN KALDO_MAT.ITEM_NOTA_SERVICO s ON s.sequencial_item_nota_servico = i.sequencial_item_origem"),
+        QStringLiteral("  JOIN KALDO_MAT.ITEM_NOTA_EXPORTACAO x ON x.sequencial_item_nota_servico = s.sequencial_item_nota_servico"),
+        QStringLiteral("  JOIN (SELECT true AS indireta, 1 AS ordem UNION ALL SELECT false, 2) k"),
+        QStringLiteral("    ON (k.indireta AND cp.venda_exportacao_indireta = 1) OR (NOT k.indireta AND cp.venda_exportacao_lote = 1)"),
+        QStringLiteral("  LEFT JOIN KALDO_NFE.NOTA_FISCAL ne ON ne.id_nota_fiscal = x.id_nota_fiscal_entrada"),
+        QStringLiteral("  LEFT JOIN KALDO_MAT.NOTA_SAIDA sl ON sl.sequencial_nota_saida = x.sequencial_nota_saida"),
+        QStringLiteral("  LEFT JOIN KALDO_NFE.NOTA_FISCAL nl ON nl.id_nota_fiscal = sl.id_nota_fiscal"),
+        QStringLiteral(" WHERE i.id_item_nota = :id_item_nota"),
+        QStringLiteral("   AND nf.origem = 'A'"),
+        QStringLiteral("   AND nf.tipo_documento = 1"),
+        QStringLiteral("   AND cp.sub_operacao = 'EXP'"),
+        QStringLiteral("   AND substr(trim(COALESCE(p.versao_xml, '4.00')), 1, 1) <> '2'"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT substr(x.numero_re, 1, 12),"),
+        QStringLiteral("       CASE WHEN k.indireta THEN ne.chave_acesso ELSE nl.chave_acesso END,"),
+        QStringLiteral("       to_char(x.quantidade_exportada, 'FM99999999990.0000'), i.id_item_nota,"),
+        QStringLiteral("       k.ordem + 2, x.numero_re, 0"),
+        QStringLiteral("  FROM KALDO_NFE.ITEM_NOTA i"),
+        QStringLiteral("  JOIN KALDO_NFE.NOTA_FISCAL nf ON nf.id_nota_fiscal = i.id_nota_fiscal"),
+        QStringLiteral("  JOIN KALDO_VEN.CATEGORIA_PEDIDO cp ON cp.sequencial_categoria_pedido = nf.categoria"),
+        QStringLiteral("  LEFT JOIN KALDO_NFE.PARAMETROS p ON p.codigo_empresa = nf.codigo_empresa"),
+        QStringLiteral("  JOIN KALDO_MAT.NOTA_SAIDA ns ON ns.id_nota_fiscal = nf.id_nota_fiscal"),
+        QStringLiteral("  JOIN KALDO_VEN.ITEM_PEDIDO ip ON ip.sequencial_pedido = ns.sequencial_pedido"),
+        QStringLiteral("  JOIN KALDO_VEN.ITEM_PEDIDO_EXPORTACAO x ON x.sequencial_item_pedido = ip.sequencial_item_pedido"),
+        QStringLiteral("                                         AND x.codigo_material = i.sequencial_produto"),
+        QStringLiteral("  JOIN (SELECT true AS indireta, 1 AS ordem UNION ALL SELECT false, 2) k"),
+        QStringLiteral("    ON (k.indireta AND cp.venda_exportacao_indireta = 1) OR (NOT k.indireta AND cp.venda_exportacao_lote = 1)"),
+        QStringLiteral("  LEFT JOIN KALDO_NFE.NOTA_FISCAL ne ON ne.id_nota_fiscal = x.id_nota_fiscal_entrada"),
+        QStringLiteral("  LEFT JOIN KALDO_MAT.NOTA_SAIDA sl ON sl.sequencial_nota_saida = x.sequencial_nota_saida"),
+        QStringLiteral("  LEFT JOIN KALDO_NFE.NOTA_FISCAL nl ON nl.id_nota_fiscal = sl.id_nota_fiscal"),
+        QStringLiteral(" WHERE i.id_item_nota = :id_item_nota"),
+        QStringLiteral("   AND nf.origem = 'F'"),
         QStringLiteral("   AND nf.tipo_documento = 1"),
         QStringLiteral("   AND cp.sub_operacao = 'EXP'"),
         QStringLiteral("   AND substr(trim(COALESCE(p.versao_xml, '4.00')), 1, 1) <> '2'"),
@@ -556,7 +590,7 @@ void TF_eDoc::montarQueriesNFe() {
         QStringLiteral("               + CASE WHEN row_number() OVER w = 1"),
         QStringLiteral("                      THEN i.quantidade - trunc(i.quantidade / count(*) OVER w, 4) * count(*) OVER w ELSE 0 END,"),
         QStringLiteral("               'FM99999999990.0000'),"),
-        QStringLiteral("       i.id_item_nota, 2, NULL, ce.id_container_export_indireta"),
+        QStringLiteral("       i.id_item_nota, 5, NULL, ce.id_container_export_indireta"),
         QStringLiteral("  FROM KALDO_NFE.ITEM_NOTA i"),
         QStringLiteral("  JOIN (SELECT n.id_nota_fiscal, n.id_nota_fiscal AS id_nota_exportacao FROM KALDO_NFE.NOTA_FISCAL n"),
         QStringLiteral("        UNION"),

@@ -239,6 +239,65 @@ TEST_F(Casos, MonophasicFuelTax) {
     for (const Caso& c : casos) Rodar(c);
 }
 
+TEST_F(Casos, ExportSalesNameTheNoteTheGoodsCameWith) {
+    // Item 31001 of an export note: its service item and its order both have
+    // export rows (the order's also one of another material); NF-e 30901
+    // brought the goods in, outgoing note 30902 shipped them to the exporter.
+    const std::string e = Chave(30901), l = Chave(30902);
+    struct {
+        const char* origem;
+        const char* indireta;
+        const char* lote;
+        const char* versao;
+        QStringList linhas;   // nRE|chNFe|qExport per part
+    } const casos[] = {
+        {"A", "1", "NULL", "4.00", {QString::fromStdString("RE-SERVICO-1|" + e + "|4.0000")}},
+        {"A", "NULL", "1", "4.00", {QString::fromStdString("RE-SERVICO-1|" + l + "|4.0000")}},
+        {"F", "1", "NULL", "4.00", {QString::fromStdString("RE-PEDIDO|" + e + "|6.5000")}},
+        {"F", "NULL", "1", "4.00", {QString::fromStdString("RE-PEDIDO|" + l + "|6.5000")}},
+        {"F", "1", "1", "4.00",
+         {QString::fromStdString("RE-PEDIDO|" + e + "|6.5000"), QString::fromStdString("RE-PEDIDO|" + l + "|6.5000")}},
+        {"F", "1", "NULL", "2.00", {}},
+        {"F", "NULL", "NULL", "4.00", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.origem) + c.indireta + c.lote + c.versao);
+        SetUp0();
+        Base();
+        Exec("DELETE FROM kaldo_mat.item_nota_servico; DELETE FROM kaldo_mat.item_nota_exportacao; "
+             "DELETE FROM kaldo_ven.item_pedido; DELETE FROM kaldo_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 31001");
+        Nota(30901, 30901, "situacao = 'A'");
+        Nota(30902, 30902, "situacao = 'A'");
+        Exec(std::string("UPDATE kaldo_nfe.nota_fiscal SET categoria = 31002, origem = '") + c.origem +
+             "' WHERE id_nota_fiscal = 31001");
+        Exec(std::string("UPDATE kaldo_ven.categoria_pedido SET venda_exportacao_indireta = ") + c.indireta +
+             ", venda_exportacao_lote = " + c.lote + " WHERE sequencial_categoria_pedido = 31002");
+        Exec(std::string("UPDATE kaldo_nfe.parametros SET versao_xml = '") + c.versao + "'");
+        Exec("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) VALUES "
+             "(31001, 31001, 31001), (30902, 30902, 30902)");
+        Exec("INSERT INTO kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida) VALUES (31001, 31001)");
+        Exec("UPDATE kaldo_nfe.item_nota SET sequencial_item_origem = 31001 WHERE id_item_nota = 31001");
+        Exec("INSERT INTO kaldo_mat.item_nota_exportacao (sequencial_item_nota_servico, numero_re, id_nota_fiscal_entrada, "
+             "sequencial_nota_saida, quantidade) VALUES (31001, 'RE-SERVICO-12345', 30901, 30902, 4)");
+        Exec("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES "
+             "(31001, 31001, 31001)");
+        Exec("INSERT INTO kaldo_ven.item_pedido_exportacao (sequencial_item_pedido, codigo_material, numero_re, "
+             "id_nota_fiscal_entrada, sequencial_nota_saida, quantidade_exportada) VALUES "
+             "(31001, 31001, 'RE-PEDIDO', 30901, 30902, 6.5), (31001, 31002, 'RE-OUTRO', 30901, 30902, 1)");
+        QStringList partes, atual;
+        for (const QString& linha : Tx2(31001)) {
+            if (linha == QLatin1String("INCLUIRPARTE=ExportInd")) atual.clear();
+            else if (linha.startsWith(QLatin1String("nRE_I53=")) || linha.startsWith(QLatin1String("chNFe_I54=")) ||
+                     linha.startsWith(QLatin1String("qExport_I55=")))
+                atual << linha.section(QLatin1Char('='), 1);
+            else if (linha == QLatin1String("SALVARPARTE=ExportInd")) partes << atual.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(partes, c.linhas);
+    }
+    Exec("DELETE FROM kaldo_mat.item_nota_servico; DELETE FROM kaldo_mat.item_nota_exportacao; "
+         "DELETE FROM kaldo_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 31001");
+}
+
 TEST_F(Casos, IndirectExportContainersShareTheItemsQuantity) {
     // Note 31001 sells for export (category "EXP") the item's 10 kg, its order
     // has a container exported indirectly with three registrations and one

@@ -86,9 +86,17 @@ TEST_F(TextoNFe, GoldenImportIndirectExportAndFuelOrigins) {
     Exec("INSERT INTO kaldo_nfe.item_nota_di VALUES (31020, '2612345678', TIMESTAMP '2026-12-01 00:00:00', 'SANTOS', 'SP', "
          "TIMESTAMP '2026-12-03 00:00:00', 1, 25.4, 1, 'EXP-77')");
     Exec("INSERT INTO kaldo_nfe.item_nota_di_adicao VALUES (31020, 1, 1, 'FAB-1', 0), (31020, 2, 1, 'FAB-2', 3.2)");
-    Exec("INSERT INTO kaldo_mat.item_nota_exportacao VALUES (31020, '2612345678901234', '" + Chave(30999) + "', 10)");
+    // An indirect-export sale: the order's export row of the item's material
+    // names the NF-e the goods came in with.
+    Exec("UPDATE kaldo_ven.categoria_pedido SET venda_exportacao_indireta = 1 WHERE sequencial_categoria_pedido = 31002");
+    Exec("INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, chave_acesso) VALUES (30999, 1, 'A', '" +
+         Chave(30999) + "')");
     Exec("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) VALUES (31020, 31020, 31020)");
-    Exec("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, numero_drawnback) VALUES (31020, 31020, '20260012345')");
+    Exec("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, numero_drawnback) "
+         "VALUES (31020, 31020, 31003, '20260012345')");
+    Exec("DELETE FROM kaldo_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 31020");
+    Exec("INSERT INTO kaldo_ven.item_pedido_exportacao (sequencial_item_pedido, codigo_material, numero_re, "
+         "id_nota_fiscal_entrada, quantidade_exportada) VALUES (31020, 31003, '2612345678901234', 30999, 10)");
     Configura();
     const QStringList t = Tx2(31020);
     CompararGolden(t, QStringLiteral("nfe_exportacao.tx2"));
