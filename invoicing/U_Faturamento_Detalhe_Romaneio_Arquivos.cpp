@@ -74,6 +74,17 @@ void AplicaAoGravar(TDataSet* ds) {
     q->CommitUpdates();
 }
 
+// Reopens a list on every way out of its dialog.
+struct Reabrindo {
+    TQuery* q;
+    ~Reabrindo() {
+        try {
+            Reabre(q);
+        } catch (...) {
+        }
+    }
+};
+
 // Frees a dialog on every way out and clears its instance variable first.
 template <class D>
 struct Libera {
@@ -270,6 +281,10 @@ void TF_Faturamento_Detalhe_Romaneio::CriaSubRegistros() {
                                {{"TIPO", "Tipo"}, {"LINHA", "Linha"}, {"SEQUENCIAL_PEDIDO", "Pedido"},
                                 {"CODIGO_PRODUTO", "Produto"}, {"DESCRICAO", "Descrição"}},
                                {4, 4, 760, 280});
+    {
+        const int larguras[] = {40, 50, 70, 70, 500};
+        for (int i = 0; i < 5; ++i) grdInconsistencias->Columns()->Items(i)->SetWidth(larguras[i]);
+    }
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AbreSubRegistros() {
@@ -346,15 +361,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnInserirValePedagioClick(TObject*) {
         CreateForm<TF_Faturamento_Detalhe_RomaneioValePedagio>(this, DS_CteValePedagio);
     Libera<TF_Faturamento_Detalhe_RomaneioValePedagio> libera{F_Faturamento_Detalhe_RomaneioValePedagio,
                                                               F_Faturamento_Detalhe_RomaneioValePedagio};
-    struct Reabrindo {
-        TQuery* q;
-        ~Reabrindo() {
-            try {
-                Reabre(q);
-            } catch (...) {
-            }
-        }
-    } reabre{Q_CteValePedagio};
+    Reabrindo reabre{Q_CteValePedagio};
     libera.d->NovoRegistro(Q_CteValePedagio);
 }
 
@@ -364,8 +371,8 @@ void TF_Faturamento_Detalhe_Romaneio::btnAlterarValePedagioClick(TObject*) {
         CreateForm<TF_Faturamento_Detalhe_RomaneioValePedagio>(this, DS_CteValePedagio);
     Libera<TF_Faturamento_Detalhe_RomaneioValePedagio> libera{F_Faturamento_Detalhe_RomaneioValePedagio,
                                                               F_Faturamento_Detalhe_RomaneioValePedagio};
+    Reabrindo reabre{Q_CteValePedagio};
     libera.d->AlteraRegistro(Q_CteValePedagio);
-    Reabre(Q_CteValePedagio);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::btnExcluirValePedagioClick(TObject*) {
@@ -374,8 +381,8 @@ void TF_Faturamento_Detalhe_Romaneio::btnExcluirValePedagioClick(TObject*) {
         CreateForm<TF_Faturamento_Detalhe_RomaneioValePedagio>(this, DS_CteValePedagio);
     Libera<TF_Faturamento_Detalhe_RomaneioValePedagio> libera{F_Faturamento_Detalhe_RomaneioValePedagio,
                                                               F_Faturamento_Detalhe_RomaneioValePedagio};
+    Reabrindo reabre{Q_CteValePedagio};
     libera.d->ExcluiRegistro(Q_CteValePedagio, true, 0);
-    Reabre(Q_CteValePedagio);
 }
 
 // ------------------------------------------------------------ certificates

@@ -76,8 +76,8 @@ protected:
                 u" (27502, 27501, 'CODIGO_PRODUTO', 7, 6);"
                 u"INSERT INTO kaldo_ven.armazem_exportacao (id_armazem_exportacao, id_layout_integracao_ret_fat,"
                 u" id_entidade, descricao) VALUES (27501, 27501, 27501, 'Armazém Litoral');"
-                u"INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, id_entidade_fornecedor)"
-                u" VALUES (27501, 27501);"
+                u"INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, data_emissao,"
+                u" id_entidade_fornecedor) VALUES (27501, 7701, '2026-11-02', 27501);"
                 u"UPDATE kaldo_ven.romaneio SET local_expedicao = 'A', id_armazem_exportacao = 27501,"
                 u" sequencial_nota_entrada = 27501, id_cte_pedido = 25001 WHERE sequencial_romaneio = 25001;"_s);
         PesquisaTudo();
@@ -269,8 +269,9 @@ TEST_F(DetalheArquivos, TheReturnNoteIsChosenAmongTheWarehousesFreeNotesAndSaved
     Executa(u"INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, data_emissao,"
             u" id_entidade_fornecedor) VALUES (27502, 7702, '2026-11-03', 27501), (27503, 7703, '2026-11-04', 27999);"
             u"UPDATE kaldo_ven.romaneio SET sequencial_nota_entrada = NULL WHERE sequencial_romaneio = 25001;"
-            u"UPDATE kaldo_ven.romaneio SET sequencial_nota_entrada = 27501 WHERE sequencial_romaneio = 27001"_s);
-    Depois(u"UPDATE kaldo_ven.romaneio SET sequencial_nota_entrada = NULL WHERE sequencial_romaneio = 27001"_s);
+            u"INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, situacao, sequencial_nota_entrada)"
+            u" VALUES (27599, 1, 'C', 27501)"_s);
+    Depois(u"DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 27599"_s);
     PesquisaTudo();
     EXPECT_TRUE(Fechamento([&](Detalhe& d) {
                     ASSERT_TRUE(ui.robot.SelectTab(d.TabExpedicaoArmazem).Ok());
