@@ -945,7 +945,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& A
 }
 
 void TF_Faturamento_Detalhe_Romaneio::FormKeyPress(TObject* Sender, Char& Key) {
+    // Enter on the certificate grid's last column starts the next certificate.
+    const bool novoCertificado = Key == VK_RETURN && ActiveControl() == DBGrid2 &&
+                                 DBGrid2->SelectedIndex() >= DBGrid2->Columns()->Count() - 1;
     TF_DetailGrid2::FormKeyPress(Sender, Key);
+    if (novoCertificado) btn_AdicionaClick(DBGrid2);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::TravaRomaneioPorLacre(const QString& lacre) {

@@ -250,9 +250,8 @@ public:
                     *UPD_ItemPedidoExportacao = nullptr;
     vcl::TDataSource *DS_PagamentoFrete = nullptr, *DS_CteValePedagio = nullptr, *DS_Certificado = nullptr,
                      *DS_ItemPedidoExportacao = nullptr, *DS_Inconsistencias = nullptr;
-    vcl::TDBGrid *CXG_PagamentoFrete = nullptr, *grdValePedagio = nullptr, *DBGrid2 = nullptr,
-                 *grdInconsistencias = nullptr;
-    vcl::TcxGrid* grdRemessaFormacao = nullptr;
+    vcl::TDBGrid *DBGrid2 = nullptr, *grdInconsistencias = nullptr;
+    vcl::TcxGrid *CXG_PagamentoFrete = nullptr, *grdValePedagio = nullptr, *grdRemessaFormacao = nullptr;
     vcl::TcxGridDBTableView* grdRemessaFormacaoDBTableView1 = nullptr;
     vcl::TSpeedButton *B_AddPagFrete = nullptr, *B_ModPagFrete = nullptr, *B_ExcluiPagFrete = nullptr,
                       *btnInserirValePedagio = nullptr, *btnAlterarValePedagio = nullptr,
@@ -276,6 +275,19 @@ public:
     void B_importarClick(vcl::TObject* Sender);
     void B_DetalhesClick(vcl::TObject* Sender);
     void GravaCertificado();
+    // The warehouse tab's return note and its orders
+    // (U_Faturamento_Detalhe_Romaneio_Armazem.cpp), the certificate grid.
+    vcl::TDBEdit* DBEditNotaRetorno = nullptr;
+    vcl::TSpeedButton* SpeedButton1 = nullptr;
+    vcl::TDBText *DBTextArmazem = nullptr, *DBTextNotaEntrada = nullptr, *DBTextDataEmissao = nullptr;
+    vcl::TcxGrid* cxGrid2 = nullptr;
+    vcl::TcxGridDBTableView* cxGridDBTableView2 = nullptr;
+    vcl::TcxGridDBTableView *grdValePedagioDBTV = nullptr, *CXG_PagamentoFreteDBTV = nullptr;
+    void SpeedButton1Click(vcl::TObject* Sender);
+    void DBEditNotaRetornoExit(vcl::TObject* Sender);
+    void DBEditNotaRetornoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBGrid2ColExit(vcl::TObject* Sender);
+    void Q_TotalItemAfterOpen(vcl::TDataSet* DataSet);
 
     // Items without reader and the weight from the scale
     // (U_Faturamento_Detalhe_Romaneio_SemLeitor.cpp).
@@ -323,6 +335,8 @@ private:
     void CriaItensSemLeitor();
     void AbreSubRegistros();
     void SituacaoArquivoArmazem(bool importado);
+    void CriaArmazem();
+    void HabilitaNotaRetorno(bool habilita);
 
     int alturaPageControl1_ = 0;
 };

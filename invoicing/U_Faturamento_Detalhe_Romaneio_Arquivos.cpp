@@ -43,6 +43,26 @@ TDBGrid* Grade(TComponent* dono, TWinControl* pai, const char* nome, TDataSource
     return g;
 }
 
+// A read-only list of a sub-record; a double click modifies the row.
+TcxGridDBTableView* Lista(TComponent* dono, TWinControl* pai, TcxGrid*& grade, const char* nome, TDataSource* ds,
+                          const char* chave, std::initializer_list<std::pair<const char*, const char*>> colunas,
+                          TBounds b) {
+    grade = Make<TcxGrid>(dono, pai, QString::fromLatin1(nome), b);
+    auto* v = grade->CreateView<TcxGridDBTableView>(QString::fromLatin1(nome) + u"DBTV"_s);
+    v->DataController()->SetDataSource(ds);
+    v->DataController()->SetKeyFieldNames(QString::fromLatin1(chave));
+    v->OptionsView()->SetGroupByBox(false);
+    v->OptionsData()->SetEditing(false);
+    for (const auto& [campo, titulo] : colunas) {
+        TcxGridDBColumn* c = v->CreateColumn(u"col"_s + QString::fromLatin1(campo));
+        c->DataBinding()->SetFieldName(QString::fromLatin1(campo));
+        c->SetCaption(QString::fromUtf8(titulo));
+        c->SetWidth(170);
+        c->Options()->SetEditing(false);
+    }
+    return v;
+}
+
 void Reabre(TQuery* q) {
     q->Close();
     q->Open();
@@ -53,6 +73,17 @@ void AplicaAoGravar(TDataSet* ds) {
     q->ApplyUpdates();
     q->CommitUpdates();
 }
+
+// Reopens a list on every way out of its dialog.
+struct Reabrindo {
+    TQuery* q;
+    ~Reabrindo() {
+        try {
+            Reabre(q);
+        } catch (...) {
+        }
+    }
+};
 
 // Frees a dialog on every way out and clears its instance variable first.
 template <class D>
@@ -99,17 +130,18 @@ void TF_Faturamento_Detalhe_Romaneio::CriaSubRegistros() {
     };
     DS_PagamentoFrete = Make<TDataSource>(this, u"DS_PagamentoFrete"_s);
     DS_PagamentoFrete->SetDataSet(Q_PagamentoFrete);
-    CXG_PagamentoFrete = Grade(this, tbsPagamentoFrete, "CXG_PagamentoFrete", DS_PagamentoFrete,
-                               {{"FANTASIA", "Responsável Pagamento"}, {"DESC_PAGAMENTO", "Tipo Pagamento"},
-                                {"VALOR_TOTAL_FRETE", "Valor Frete"}},
-                               {4, 4, 560, 200});
+    CXG_PagamentoFreteDBTV = Lista(this, tbsPagamentoFrete, CXG_PagamentoFrete, "CXG_PagamentoFrete",
+                                   DS_PagamentoFrete, "ID_ROMANEIO_PAGAMENTO_FRETE",
+                                   {{"FANTASIA", "Responsável Pagamento"}, {"DESC_PAGAMENTO", "Tipo Pagamento"},
+                                    {"VALOR_TOTAL_FRETE", "Valor Frete"}},
+                                   {4, 4, 560, 200});
     B_AddPagFrete = Botao(this, tbsPagamentoFrete, "B_AddPagFrete", u"Adicionar"_s, {570, 4, 90, 25});
     B_ModPagFrete = Botao(this, tbsPagamentoFrete, "B_ModPagFrete", u"Alterar"_s, {570, 32, 90, 25});
     B_ExcluiPagFrete = Botao(this, tbsPagamentoFrete, "B_ExcluiPagFrete", u"Excluir"_s, {570, 60, 90, 25});
     B_AddPagFrete->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::B_AddPagFreteClick);
     B_ModPagFrete->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::B_ModPagFreteClick);
     B_ExcluiPagFrete->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::B_ExcluiPagFreteClick);
-    CXG_PagamentoFrete->OnDblClick = [this](TObject*) { B_ModPagFrete->Click(); };
+    CXG_PagamentoFreteDBTV->OnDblClick = [this](TObject*) { B_ModPagFrete->Click(); };
 
     // Toll vouchers.
     Q_CteValePedagio = Make<TQuery>(this, u"Q_CteValePedagio"_s);
@@ -124,17 +156,23 @@ void TF_Faturamento_Detalhe_Romaneio::CriaSubRegistros() {
     Q_CteValePedagio->AfterPost = AplicaAoGravar;
     DS_CteValePedagio = Make<TDataSource>(this, u"DS_CteValePedagio"_s);
     DS_CteValePedagio->SetDataSet(Q_CteValePedagio);
-    grdValePedagio = Grade(this, tbsValePedagio, "grdValePedagio", DS_CteValePedagio,
-                           {{"FORNECEDOR_CNPJ", "CNPJ Fornecedor"}, {"NUM_COMPROVANTE", "Número Comprovante"},
-                            {"RESPONSAVEL_CNPJ", "CNPJ Responsável pelo Pagamento"}, {"VALOR", "Valor Vale Pedágio"}},
-                           {4, 4, 700, 200});
+    grdValePedagioDBTV = Lista(this, tbsValePedagio, grdValePedagio, "grdValePedagio", DS_CteValePedagio,
+                               "ID_ROMANEIO_VALE_PEDAGIO",
+                               {{"FORNECEDOR_CNPJ", "CNPJ Fornecedor"}, {"NUM_COMPROVANTE", "Número Comprovante"},
+                                {"RESPONSAVEL_CNPJ", "CNPJ Responsável pelo Pagamento"},
+                                {"VALOR", "Valor Vale Pedágio"}},
+                               {4, 4, 700, 200});
+    // The vouchers' value with its total.
+    grdValePedagioDBTV->OptionsView()->SetFooter(true);
+    grdValePedagioDBTV->DataController()->Summary()->FooterSummaryItems()->Add(grdValePedagioDBTV->Columns(3), skSum,
+                                                                                u"#,0.00"_s);
     btnInserirValePedagio = Botao(this, tbsValePedagio, "btnInserirValePedagio", u"Inserir"_s, {710, 4, 70, 25});
     btnAlterarValePedagio = Botao(this, tbsValePedagio, "btnAlterarValePedagio", u"Alterar"_s, {710, 32, 70, 25});
     btnExcluirValePedagio = Botao(this, tbsValePedagio, "btnExcluirValePedagio", u"Excluir"_s, {710, 60, 70, 25});
     btnInserirValePedagio->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::btnInserirValePedagioClick);
     btnAlterarValePedagio->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::btnAlterarValePedagioClick);
     btnExcluirValePedagio->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::btnExcluirValePedagioClick);
-    grdValePedagio->OnDblClick = [this](TObject*) { btnAlterarValePedagio->Click(); };
+    grdValePedagioDBTV->OnDblClick = [this](TObject*) { btnAlterarValePedagio->Click(); };
     tbsValePedagio->SetTabVisible(true);
     tbsPagamentoFrete->SetTabVisible(true);
 
@@ -156,6 +194,12 @@ void TF_Faturamento_Detalhe_Romaneio::CriaSubRegistros() {
     btn_excluir = Botao(this, TabSheet3, "btn_excluir", u"Exclui"_s, {310, 32, 80, 25});
     btn_Adiciona->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::btn_AdicionaClick);
     btn_excluir->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::btn_excluirClick);
+    DBGrid2->OnColExit = Method(this, &TF_Faturamento_Detalhe_Romaneio::DBGrid2ColExit);
+    // The grid's pop-up adds and deletes as the buttons do; rows are typed in place.
+    DBGrid2->SetPopupMenu(PopupMenu2);
+    Adiciona1->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::btn_AdicionaClick);
+    Exclui1->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::btn_excluirClick);
+    Modifica1->SetEnabled(false);
 
     // Lot formation.
     Q_ItemPedidoExportacao = Make<TQuery>(this, u"Q_ItemPedidoExportacao"_s);
@@ -221,11 +265,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaSubRegistros() {
     btnExcluirRemessaFormacaoLote->OnClick =
         Method(this, &TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick);
 
-    // The warehouse pages sit under the import buttons.
-    if (TPageControl* pc = tbsPedidosArmazem->PageControl()) {
-        pc->SetAlign(alNone);
-        pc->SetBounds(0, 32, 800, 330);
-    }
+    CriaArmazem();
 
     // Divergences of the warehouse return file.
     Q_Inconsistencias = Make<TQuery>(this, u"Q_Inconsistencias"_s);
@@ -241,6 +281,10 @@ void TF_Faturamento_Detalhe_Romaneio::CriaSubRegistros() {
                                {{"TIPO", "Tipo"}, {"LINHA", "Linha"}, {"SEQUENCIAL_PEDIDO", "Pedido"},
                                 {"CODIGO_PRODUTO", "Produto"}, {"DESCRICAO", "Descrição"}},
                                {4, 4, 760, 280});
+    {
+        const int larguras[] = {40, 50, 70, 70, 500};
+        for (int i = 0; i < 5; ++i) grdInconsistencias->Columns()->Items(i)->SetWidth(larguras[i]);
+    }
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AbreSubRegistros() {
@@ -317,15 +361,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnInserirValePedagioClick(TObject*) {
         CreateForm<TF_Faturamento_Detalhe_RomaneioValePedagio>(this, DS_CteValePedagio);
     Libera<TF_Faturamento_Detalhe_RomaneioValePedagio> libera{F_Faturamento_Detalhe_RomaneioValePedagio,
                                                               F_Faturamento_Detalhe_RomaneioValePedagio};
-    struct Reabrindo {
-        TQuery* q;
-        ~Reabrindo() {
-            try {
-                Reabre(q);
-            } catch (...) {
-            }
-        }
-    } reabre{Q_CteValePedagio};
+    Reabrindo reabre{Q_CteValePedagio};
     libera.d->NovoRegistro(Q_CteValePedagio);
 }
 
@@ -335,8 +371,8 @@ void TF_Faturamento_Detalhe_Romaneio::btnAlterarValePedagioClick(TObject*) {
         CreateForm<TF_Faturamento_Detalhe_RomaneioValePedagio>(this, DS_CteValePedagio);
     Libera<TF_Faturamento_Detalhe_RomaneioValePedagio> libera{F_Faturamento_Detalhe_RomaneioValePedagio,
                                                               F_Faturamento_Detalhe_RomaneioValePedagio};
+    Reabrindo reabre{Q_CteValePedagio};
     libera.d->AlteraRegistro(Q_CteValePedagio);
-    Reabre(Q_CteValePedagio);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::btnExcluirValePedagioClick(TObject*) {
@@ -345,8 +381,8 @@ void TF_Faturamento_Detalhe_Romaneio::btnExcluirValePedagioClick(TObject*) {
         CreateForm<TF_Faturamento_Detalhe_RomaneioValePedagio>(this, DS_CteValePedagio);
     Libera<TF_Faturamento_Detalhe_RomaneioValePedagio> libera{F_Faturamento_Detalhe_RomaneioValePedagio,
                                                               F_Faturamento_Detalhe_RomaneioValePedagio};
+    Reabrindo reabre{Q_CteValePedagio};
     libera.d->ExcluiRegistro(Q_CteValePedagio, true, 0);
-    Reabre(Q_CteValePedagio);
 }
 
 // ------------------------------------------------------------ certificates
@@ -367,14 +403,30 @@ void TF_Faturamento_Detalhe_Romaneio::btn_excluirClick(TObject*) {
     Q_Certificado->CommitUpdates();
 }
 
+void TF_Faturamento_Detalhe_Romaneio::DBGrid2ColExit(TObject*) {
+    if (EmEdicao(Q_Certificado) &&
+        !Q_Certificado->FieldByName(u"CERTIFICADO_SANITARIO_NACIONAL"_s)->AsString().trimmed().isEmpty())
+        Q_Certificado->Post();
+    if (Q_Certificado->State() != dsInsert) Q_Certificado->Append();
+    if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
+    DBGrid2->SetSelectedIndex(0);
+}
+
 void TF_Faturamento_Detalhe_Romaneio::GravaCertificado() {
     if (!Q_Certificado->Active()) return;
-    if (EmEdicao(Q_Certificado) &&
-        Q_Certificado->FieldByName(u"CERTIFICADO_SANITARIO_NACIONAL"_s)->AsString().trimmed().isEmpty()) {
+    const bool semNumero =
+        Q_Certificado->FieldByName(u"CERTIFICADO_SANITARIO_NACIONAL"_s)->AsString().trimmed().isEmpty();
+    if (semNumero && Q_Certificado->State() == dsInsert) {
         Q_Certificado->Cancel();
-        return;
+    } else if (semNumero && !Q_Certificado->IsEmpty()) {
+        // A stored row whose number was cleared goes, at once.
+        if (Q_Certificado->State() == dsEdit) Q_Certificado->Cancel();
+        Q_Certificado->Delete();
+        Q_Certificado->ApplyUpdates();
+        Q_Certificado->CommitUpdates();
+    } else if (EmEdicao(Q_Certificado)) {
+        Q_Certificado->Post();
     }
-    if (EmEdicao(Q_Certificado)) Q_Certificado->Post();
 }
 
 // ------------------------------------------------------------ lot formation
@@ -434,6 +486,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick(TObject
 
 void TF_Faturamento_Detalhe_Romaneio::SituacaoArquivoArmazem(bool importado) {
     B_importar->SetCaption(importado ? u"Desfazer &Importar"_s : u"&Importar"_s);
+    HabilitaNotaRetorno(!importado);
     if (!importado) {
         tbsInconsistencias->SetTabVisible(false);
         B_Detalhes->SetEnabled(false);
@@ -481,6 +534,8 @@ void TF_Faturamento_Detalhe_Romaneio::CarregaExpedicaoArmazem() {
     const bool mostra = local == u"A"_s || local == u"M"_s;
     TabExpedicaoArmazem->SetTabVisible(mostra);
     if (!mostra) return;
+    tbsPedidosArmazem->PageControl()->SetActivePageIndex(0);
+    cxGridDBTableView2->DataController()->Groups()->FullExpand();
     SituacaoArquivoArmazem(ArquivoImportado(Campo("SEQUENCIAL_ROMANEIO")->AsFloat()));
 }
 
@@ -490,9 +545,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TObject*) {
         Grava();
         EditaRomaneio();
     }
-    const Variant notaRetorno =
-        BuscaValorCampo(u"KALDO_VEN.ROMANEIO"_s, u"SEQUENCIAL_NOTA_ENTRADA"_s, u"SEQUENCIAL_ROMANEIO"_s, romaneio);
-    if (VarIsNull(notaRetorno)) {
+    if (Campo("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) {
         MessageDlg(u"É necessário informar a Nota de Retorno! "_s, mtError, mbOKOnly);
         return;
     }
@@ -501,8 +554,8 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TObject*) {
         ~Fim() {
             try {
                 Reabre(f->Q_Item_Pedido);
-                f->Q_TotalItem->Close();
-                f->Q_TotalItem->Open();
+                f->AtualizaTotalItens();
+                f->cxGridDBTableView2->DataController()->Groups()->FullExpand();
             } catch (...) {
             }
         }

@@ -85,9 +85,22 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensSemLeitor() {
 
     Q_Pedido = Make<TQuery>(this, u"Q_Pedido"_s);
     Q_Pedido->SetDatabaseName(u"Data_Base"_s);
-    Q_Pedido->SQL().SetText(uR"(SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.ORDEM_CARREGAMENTO, P.OBSERVACAO,
+    Q_Pedido->SQL().SetText(uR"(SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.ORDEM_CARREGAMENTO,
+       C.RAZAO_SOCIAL NOME_CLIENTE,
+       ER.NOME NOME_REPRESENTANTE,
+       P.OBSERVACAO,
+       CASE WHEN EXISTS (SELECT 1 FROM KALDO_VEN.CONTAINER CT
+                          WHERE CT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+                            AND COALESCE(CT.FATURAMENTO_ANTECIPADO, 0) <> 0) THEN 'Sim' ELSE 'Não' END
+         FATURADO_ANTECIPADO,
+       (SELECT COUNT(1) FROM KALDO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIDADE_ITENS,
+       (SELECT COUNT(1) FROM KALDO_VEN.ITEM_PEDIDO I
+         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND COALESCE(I.EXPEDIDO, 0) = 1) QUANTIDADE_ITENS_EXPEDIDOS,
        COALESCE(P.EXPEDIDO, 0) EXPEDIDO
   FROM KALDO_VEN.PEDIDO P
+  LEFT JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+  LEFT JOIN KALDO_VEN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
+  LEFT JOIN KALDO_VEN.ENTIDADE ER ON ER.ID_ENTIDADE = RP.ID_ENTIDADE
  WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)"_s);
     Q_Pedido->SetCachedUpdates(true);
     Upd_Pedido = Make<TUpdateSQL>(this, u"Upd_Pedido"_s);
@@ -115,6 +128,24 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensSemLeitor() {
         c->SetReadOnly(le);
     }
 
+    // The totals under the grid: ordered, then shipped, by units and by weight.
+    auto* totais = Make<TPanel>(this, TabPedidoSemLeitorVordaline, u"pnlTotalItensVordaline"_s, {0, 330, 780, 24});
+    totais->SetAlign(alBottom);
+    totais->SetBevelOuter(bvNone);
+    totais->SetCaption(QString());
+    for (auto [nome, texto, l] : {std::tuple{"lblTotalVordaline", "Total", 8}, {"lblUndVordaline", "Und", 80},
+                                  {"lblPesoVordaline", "Peso", 330}}) {
+        auto* r = Make<TLabel>(this, totais, QString::fromLatin1(nome), {l, 4, 40, 14});
+        r->SetCaption(QString::fromLatin1(texto));
+    }
+    for (auto [campo, l] : {std::pair{"QUANTIDADE_PEDIDO_UND", 115}, {"QUANTIDADE_EXPEDIDO_UND", 215},
+                            {"QUANTIDADE_PEDIDO_PESO", 370}, {"QUANTIDADE_EXPEDIDO_PESO", 480}}) {
+        auto* t = Make<TDBText>(this, totais, u"DBText"_s + QString::fromLatin1(campo), {l, 4, 95, 17});
+        t->SetDataSource(DS_TotalItensVordaline);
+        t->SetDataField(QString::fromLatin1(campo));
+        t->SetAlignment(taRightJustify);
+    }
+
     btnObterPeso = Make<TSpeedButton>(this, TabPedidoSemLeitor, u"btnObterPeso"_s, {690, 2, 90, 24});
     btnObterPeso->SetCaption(u"Obter Peso"_s);
     btnObterPeso->SetHint(u"Obter Peso Líquido da Pesagem Balanção informada"_s);
@@ -130,6 +161,12 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensSemLeitor() {
         Method(this, &TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorVordalineAfterPost);
     Q_TotalItensVordaline->AfterOpen = Method(this, &TF_Faturamento_Detalhe_Romaneio::Q_TotalItensVordalineAfterOpen);
     btnObterPeso->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::btnObterPesoClick);
+    Q_TotalItem->AfterOpen = Method(this, &TF_Faturamento_Detalhe_Romaneio::Q_TotalItemAfterOpen);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_TotalItemAfterOpen(TDataSet* DataSet) {
+    Formata(DataSet, {"QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"}, ",0.000");
+    Formata(DataSet, {"VALOR_TOTAL"}, ",0.00");
 }
 
 void TF_Faturamento_Detalhe_Romaneio::CarregaItensSemLeitorVordaline() {

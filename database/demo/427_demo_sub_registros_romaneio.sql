@@ -72,7 +72,9 @@ INSERT INTO kaldo_ven.armazem_exportacao (id_armazem_exportacao, descricao, id_e
 VALUES (27001, 'Armazém Porto Seco', 27002, 27001);
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, data_emissao, codigo_fornecedor,
             id_entidade_fornecedor)
-VALUES (27001, 8801, date_trunc('day', LOCALTIMESTAMP(0)), 27002, 27002);
+VALUES (27001, 8801, date_trunc('day', LOCALTIMESTAMP(0)), 27002, 27002),
+       -- a second return note of the warehouse, still free for the search
+       (27002, 8802, date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', 27002, 27002);
 UPDATE kaldo_ven.romaneio SET id_armazem_exportacao = 27001, sequencial_nota_entrada = 27001
  WHERE sequencial_romaneio = 27002;
 

@@ -2,12 +2,14 @@
 // "F&echamento" on the demo's load list 25001 (orders 25101 and 25102).
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 
+#include "forms/base/C_PesquisaGlobal5.h"
 #include "invoicing/U_FaturamentoRemessaFormacaoLote.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
 #include "platform/ui/cxGrid.h"
+#include "platform/ui/cxGridRobot.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,7 +45,9 @@ protected:
                 u"DELETE FROM kaldo_ven.layout_imp_campo WHERE id_layout_imp_registro = 27501;"
                 u"DELETE FROM kaldo_ven.layout_imp_registro WHERE id_layout_imp_registro = 27501;"
                 u"DELETE FROM kaldo_ven.armazem_exportacao WHERE id_armazem_exportacao = 27501;"
-                u"DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 27501;"
+                u"DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada BETWEEN 27501 AND 27503;"
+                u"DELETE FROM kaldo_ven.romaneio_certificado WHERE sequencial_romaneio = 25001;"
+                u"DELETE FROM kaldo_fis.romaneio_vale_pedagio WHERE sequencial_romaneio = 25001;"
                 u"UPDATE kaldo_ven.romaneio SET arquivo_importado = NULL, local_expedicao = 'L',"
                 u" id_armazem_exportacao = NULL, sequencial_nota_entrada = NULL, id_cte_pedido = NULL"
                 u" WHERE sequencial_romaneio = 25001;"_s);
@@ -71,9 +75,9 @@ protected:
                 u" posicao_inicial, tamanho) VALUES (27501, 27501, 'SEQUENCIAL_PEDIDO', 1, 6),"
                 u" (27502, 27501, 'CODIGO_PRODUTO', 7, 6);"
                 u"INSERT INTO kaldo_ven.armazem_exportacao (id_armazem_exportacao, id_layout_integracao_ret_fat,"
-                u" id_entidade) VALUES (27501, 27501, 27501);"
-                u"INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, id_entidade_fornecedor)"
-                u" VALUES (27501, 27501);"
+                u" id_entidade, descricao) VALUES (27501, 27501, 27501, 'Armazém Litoral');"
+                u"INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, data_emissao,"
+                u" id_entidade_fornecedor) VALUES (27501, 7701, '2026-11-02', 27501);"
                 u"UPDATE kaldo_ven.romaneio SET local_expedicao = 'A', id_armazem_exportacao = 27501,"
                 u" sequencial_nota_entrada = 27501, id_cte_pedido = 25001 WHERE sequencial_romaneio = 25001;"_s);
         PesquisaTudo();
@@ -98,6 +102,9 @@ TEST_F(DetalheArquivos, AWarehouseFileWithMandatoryDivergencesStaysImportedUnapp
                     ASSERT_TRUE(d.TabExpedicaoArmazem->TabVisible());
                     EXPECT_EQ(d.B_importar->Caption(), u"&Importar"_s);
                     ASSERT_TRUE(ui.robot.SelectTab(d.TabExpedicaoArmazem).Ok());
+                    EXPECT_EQ(d.DBTextArmazem->Caption(), u"Armazém Litoral"_s);
+                    EXPECT_TRUE(d.DBEditNotaRetorno->Enabled());
+                    EXPECT_GT(d.cxGridDBTableView2->DataController()->RecordCount(), 0);
                     d.B_importar->SetEnabled(true);
                     // Order 25101 with a product it has, and one it does not.
                     ui.ExpectOpenFile(Arquivo("025101025001\n025101099999\n"));
@@ -107,6 +114,10 @@ TEST_F(DetalheArquivos, AWarehouseFileWithMandatoryDivergencesStaysImportedUnapp
                     EXPECT_EQ(d.B_importar->Caption(), u"Desfazer &Importar"_s);
                     EXPECT_TRUE(d.tbsInconsistencias->TabVisible());
                     EXPECT_FALSE(d.B_Detalhes->Enabled());
+                    // While a file is imported its return note stays.
+                    EXPECT_FALSE(d.DBEditNotaRetorno->Enabled());
+                    EXPECT_EQ(d.DBEditNotaRetorno->Color(), clMenu);
+                    EXPECT_FALSE(d.SpeedButton1->Enabled());
                     // The unknown product, and the order's totals that differ from what it shipped.
                     EXPECT_EQ(d.Q_Inconsistencias->RecordCount(), 2);
                     EXPECT_TRUE(ui.robot.SelectTab(d.tbsInconsistencias).Ok());
@@ -119,6 +130,8 @@ TEST_F(DetalheArquivos, AWarehouseFileWithMandatoryDivergencesStaysImportedUnapp
                     EXPECT_TRUE(ui.robot.Click(d.B_importar).Ok());   // undo
                     EXPECT_EQ(d.B_importar->Caption(), u"&Importar"_s);
                     EXPECT_FALSE(d.tbsInconsistencias->TabVisible());
+                    EXPECT_TRUE(d.DBEditNotaRetorno->Enabled());
+                    EXPECT_EQ(d.DBEditNotaRetorno->Color(), clWindow);
                     EXPECT_EQ(Valor(u"SELECT count(*) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 25001"
                                     u" AND arquivo_importado IS NULL"_s),
                               u"1"_s);
@@ -246,6 +259,112 @@ TEST_F(DetalheArquivos, ObtainingTheWeightWithoutAWeighingIsRefused) {
                     ui.ExpectMessage(mtError, u"Atenção: É necessário informar uma pesagem para poder obter o peso "
                                               u"correspondente. Por favor verifique!"_s);
                     EXPECT_TRUE(ui.robot.Click(d.btnObterPeso).Ok());
+                    Sai(d);
+                }).Ok());
+}
+
+TEST_F(DetalheArquivos, TheReturnNoteIsChosenAmongTheWarehousesFreeNotesAndSavedWithTheLoadList) {
+    Armazem();
+    // 27502 is free, 27501 is taken by another load list, 27503 belongs to another entity.
+    Executa(u"INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, data_emissao,"
+            u" id_entidade_fornecedor) VALUES (27502, 7702, '2026-11-03', 27501), (27503, 7703, '2026-11-04', 27999);"
+            u"UPDATE kaldo_ven.romaneio SET sequencial_nota_entrada = NULL WHERE sequencial_romaneio = 25001;"
+            u"INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, situacao, sequencial_nota_entrada)"
+            u" VALUES (27599, 1, 'C', 27501)"_s);
+    Depois(u"DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 27599"_s);
+    PesquisaTudo();
+    EXPECT_TRUE(Fechamento([&](Detalhe& d) {
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TabExpedicaoArmazem).Ok());
+                    d.B_importar->SetEnabled(true);
+                    ui.ExpectMessage(mtError, u"É necessário informar a Nota de Retorno! "_s);
+                    EXPECT_TRUE(ui.robot.Click(d.B_importar).Ok());
+                    // Only the free note of the warehouse's entity is offered.
+                    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+                        ASSERT_EQ(p.Query->RecordCount(), 1);
+                        EXPECT_EQ(p.Query->Fields()[1]->AsFloat(), 27502);
+                        EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+                    });
+                    EXPECT_TRUE(ui.robot.PressKey(d.DBEditNotaRetorno, VK_F3).Ok());
+                    TDataSet* r = d.MainTable;
+                    EXPECT_EQ(r->FieldByName(u"SEQUENCIAL_NOTA_ENTRADA"_s)->AsFloat(), 27502);
+                    EXPECT_EQ(r->FieldByName(u"NOTA_ENTRADA"_s)->AsFloat(), 7702);
+                    EXPECT_EQ(r->FieldByName(u"DATA_EMISSAO"_s)->AsString(), u"03/11/2026"_s);
+                    // A key typed over it takes that note's number and date.
+                    ASSERT_TRUE(ui.robot.TypeOver(d.DBEditNotaRetorno, u"27503"_s).Ok());
+                    ASSERT_TRUE(ui.robot.Focus(d.cxGrid2).Ok());
+                    EXPECT_EQ(r->FieldByName(u"NOTA_ENTRADA"_s)->AsFloat(), 7703);
+                    ASSERT_TRUE(ui.robot.TypeOver(d.DBEditNotaRetorno, u"27502"_s).Ok());
+                    ASSERT_TRUE(ui.robot.Focus(d.cxGrid2).Ok());
+                    EXPECT_EQ(r->FieldByName(u"NOTA_ENTRADA"_s)->AsFloat(), 7702);
+                    EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
+                }).Ok());
+    EXPECT_EQ(Valor(u"SELECT sequencial_nota_entrada FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 25001"_s),
+              u"27502"_s);
+}
+
+TEST_F(DetalheArquivos, CertificatesAreStoredOneByOneAndAnEmptyRowNever) {
+    Parametro(1, u"utiliza_controle_csn"_s, u"1"_s);
+    // The carrier asks for a CT-e order when the load list is saved.
+    Executa(u"UPDATE kaldo_ven.romaneio SET id_cte_pedido = 25001 WHERE sequencial_romaneio = 25001"_s);
+    PesquisaTudo();
+    auto guardados = [] {
+        return Valor(u"SELECT string_agg(certificado_sanitario_nacional, ',' ORDER BY id_romaneio_certificado)"
+                     u" FROM kaldo_ven.romaneio_certificado WHERE sequencial_romaneio = 25001"_s);
+    };
+    EXPECT_TRUE(Fechamento([&](Detalhe& d) {
+                    ASSERT_TRUE(d.TabSheet3->TabVisible());
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TabSheet3).Ok());
+                    TQuery* q = d.Q_Certificado;
+                    ASSERT_TRUE(q->IsEmpty());
+                    ui.ExpectMessageBox(u"Não existe nenhum registro para ser excluído!"_s, u".:: Advertência ::."_s);
+                    EXPECT_TRUE(ui.robot.Click(d.Exclui1).Ok());
+                    EXPECT_FALSE(d.Modifica1->Enabled());
+
+                    // Leaving the column of an empty new row keeps it open and unstored.
+                    EXPECT_TRUE(ui.robot.Click(d.Adiciona1).Ok());
+                    EXPECT_EQ(q->State(), dsInsert);
+                    EXPECT_TRUE(ui.robot.Run(d.DBGrid2, [&] { d.DBGrid2ColExit(d.DBGrid2); }).Ok());
+                    EXPECT_EQ(q->State(), dsInsert);
+                    EXPECT_EQ(guardados(), QString());
+
+                    // Enter on the last column stores the typed row and opens the next.
+                    q->FieldByName(u"CERTIFICADO_SANITARIO_NACIONAL"_s)->SetAsString(u"CSN-0001"_s);
+                    EXPECT_TRUE(ui.robot.PressKey(d.DBGrid2, VK_RETURN).Ok());
+                    EXPECT_EQ(guardados(), u"CSN-0001"_s);
+                    EXPECT_EQ(q->State(), dsInsert);
+                    EXPECT_EQ(d.DBGrid2->SelectedIndex(), 0);
+                    // The column's exit stores what is typed as well.
+                    q->FieldByName(u"CERTIFICADO_SANITARIO_NACIONAL"_s)->SetAsString(u"CSN-0002"_s);
+                    EXPECT_TRUE(ui.robot.Run(d.DBGrid2, [&] { d.DBGrid2ColExit(d.DBGrid2); }).Ok());
+                    EXPECT_EQ(guardados(), u"CSN-0001,CSN-0002"_s);
+                    EXPECT_EQ(q->State(), dsInsert);
+
+                    // Saving drops the empty new row and a stored row whose number was cleared.
+                    q->Cancel();
+                    ASSERT_TRUE(q->Locate(u"CERTIFICADO_SANITARIO_NACIONAL"_s, u"CSN-0002"_s));
+                    q->Edit();
+                    q->FieldByName(u"CERTIFICADO_SANITARIO_NACIONAL"_s)->SetAsString(QString());
+                    EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
+                }).Ok());
+    EXPECT_EQ(guardados(), u"CSN-0001"_s);
+}
+
+TEST_F(DetalheArquivos, TheVoucherListTotalsItsValuesAndADoubleClickOpensTheVoucher) {
+    Executa(u"INSERT INTO kaldo_fis.romaneio_vale_pedagio (id_romaneio_vale_pedagio, sequencial_romaneio,"
+            u" fornecedor_cnpj, num_comprovante, responsavel_cnpj, valor) VALUES"
+            u" (27501, 25001, '11222333000181', '1', '11222333000181', 350),"
+            u" (27502, 25001, '11222333000181', '2', '11222333000181', 1234.5)"_s);
+    EXPECT_TRUE(Fechamento([&](Detalhe& d) {
+                    ASSERT_TRUE(ui.robot.SelectTab(d.tbsTransporte).Ok());
+                    ASSERT_TRUE(ui.robot.SelectTab(d.tbsValePedagio).Ok());
+                    TcxGridDBTableView* v = d.grdValePedagioDBTV;
+                    EXPECT_EQ(v->FooterText(v->Columns(3)), u"1.584,50"_s);
+                    ui.ExpectModal<TF_Faturamento_Detalhe_RomaneioValePedagio>(
+                        [&](TF_Faturamento_Detalhe_RomaneioValePedagio& p) {
+                            EXPECT_EQ(d.Q_CteValePedagio->FieldByName(u"NUM_COMPROVANTE"_s)->AsString(), u"2"_s);
+                            EXPECT_TRUE(ui.robot.Click(p.B_Sair).Ok());
+                        });
+                    EXPECT_TRUE(vcl::test::DblClickCell(ui.robot, v, 1, v->Columns(1)).Ok());
                     Sai(d);
                 }).Ok());
 }
