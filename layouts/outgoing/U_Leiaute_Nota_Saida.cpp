@@ -73,16 +73,37 @@ void ImprimeObservacaoCorpo(TRDprint& rd, TCorpo& corpo, const QString& texto, i
     while (!resto.isEmpty()) {
         const qsizetype cr = resto.indexOf(u'\r');
         if (cr < 0) {
-            rd.Imp(corpo.linha, coluna, resto);
+            // The line feed after the last carriage return goes too, or the
+            // last line would print one line lower.
+            rd.Imp(corpo.linha, coluna, resto.remove(u'\n'));
             return;
         }
         QString parte = resto.left(cr);
         parte.remove(u'\n');
         rd.Imp(corpo.linha, coluna, parte);
         resto = resto.mid(cr + 1);
-        ++corpo.linha;
-        ++corpo.contador;
+        corpo.Avanca();
     }
+}
+
+void TCorpo::Avanca() {
+    ++linha;
+    ++contador;
+    if (continuacao) continuacao->VerificaQuebraPagina(*this);
+}
+
+void TContinuacao::VerificaQuebraPagina(TCorpo& corpo) {
+    if (corpo.contador <= limite) return;
+    const QString total = FormatFloat(QStringLiteral("##,###,##0.00"), transportado.ToDouble());
+    rd->Imp(corpo.linha, coluna, transportar + total);
+    for (const TCampoAsterisco& a : asteriscos) rd->Imp(a.linha, a.coluna, a.texto);
+    rd->Novapagina();
+    ++paginas;
+    cabecalho(corpo);
+    ++corpo.linha;
+    rd->Imp(corpo.linha, coluna, transporte + total);
+    corpo.contador = 2;
+    ++corpo.linha;
 }
 
 // The note's database work: under the number reservation in mode 0, in a

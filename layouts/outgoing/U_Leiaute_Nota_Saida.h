@@ -4,9 +4,12 @@
 // write-back.
 #pragma once
 
+#include "platform/sys/Currency.h"
+
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace vcl {
 class TDataSet;
@@ -35,14 +38,54 @@ bool SuframaValida(vcl::TDataSet* nota);
 QString NomeProdutor(double codigoEmpresa, const QString& razaoSocial);
 inline const QString kChaveLeiautes = QStringLiteral("Software\\Kaldo\\Leiautes\\NotaSaida");
 
-// The current line of a note's body and its body-line count.
+struct TContinuacao;
+
+// The current line of a note's body and its body-line count (of the page, on
+// the multi-page layouts).
 struct TCorpo {
     int linha = 0;
     int contador = 0;
+    TContinuacao* continuacao = nullptr;   // multi-page layouts only
+
+    // The next body line: the line and the count go up, then the page break
+    // of a multi-page layout, so that what follows prints where it belongs.
+    void Avanca();
+};
+
+// A footer field filled on a page that continues.
+struct TCampoAsterisco {
+    int linha = 0;
+    int coluna = 0;
+    QString texto;
+};
+
+// The continuation of the multi-page layouts, with each layout's constants:
+// past the page's limit, the carry line with the running total at the
+// current line, the footer fields in asterisks, the next page with the
+// heading again (the layout's `cabecalho`, which sets the body start and the
+// count 0), the brought-forward line on the next line and the pending body
+// line after it (the page's count then 2). The foot, the amounts and the
+// write-back stay the layout's, once, on the last page.
+struct TContinuacao {
+    vcl::TRDprint* rd = nullptr;
+    int limite = 25;
+    int coluna = 10;
+    QString transportar = QStringLiteral("A TRANSPORTAR....           ");
+    QString transporte = QStringLiteral("DE TRANSPORTE....           ");
+    std::vector<TCampoAsterisco> asteriscos;
+    std::function<void(TCorpo&)> cabecalho;
+    // The sum of the body rows printed so far, in exact money.
+    vcl::Currency transportado;
+    int paginas = 1;
+
+    void Soma(double valor) { transportado += vcl::Currency(valor); }
+    // Before a body line, its line and count already up.
+    void VerificaQuebraPagina(TCorpo& corpo);
 };
 // A remark joined into one line, in up to three pieces of `largura` at `coluna`.
 void ImprimeObservacao(vcl::TRDprint& rd, TCorpo& corpo, const QString& texto, int largura, int coluna);
-// A body remark line by line at `coluna`, accents removed.
+// A body remark line by line at `coluna`, accents removed; each further line
+// advances the body (and may open the next page).
 void ImprimeObservacaoCorpo(vcl::TRDprint& rd, TCorpo& corpo, const QString& texto, int coluna);
 
 // One run of a layout over the notes of Q_Imprime_Nota (the screen's key-0

@@ -106,8 +106,7 @@ void Impressao_Nota_Saida_Nastrel_Zaferu(TF_Nota_Faturada** F_Nota_Faturada) {
         corpo.linha = 21;
         QString tipoFreteItem;
         for (; !item->Eof(); item->Next()) {
-            ++corpo.linha;
-            ++corpo.contador;
+            corpo.Avanca();
             tipoFreteItem = Txt(item, "tipo_frete");
             const QString codigo = Txt(item, "codigo_produto");
             const QString observacao = Txt(item, "observacao_corpo");

@@ -80,6 +80,12 @@ const std::string& DatabaseName() {
     static std::once_flag once;
     std::call_once(once, [] {
         Owner& o = owner();
+        // A helper process of a test works on its parent's database.
+        const char* parent = std::getenv("KALDO_TEST_DATABASE");
+        if (parent && *parent) {
+            o.name = parent;
+            return;
+        }
         o.name = "kt_" + sanitize(env("KALDO_TEST_NAME", "test")) + "_" + std::to_string(getpid());
         const std::string sql = "CREATE DATABASE \"" + o.name + "\" TEMPLATE \"" +
                                 env("KALDO_PG_TEMPLATE") + "\" STRATEGY FILE_COPY";

@@ -8,7 +8,8 @@ typedef struct pg_conn PGconn;
 
 namespace kaldo::test {
 
-// Name of this binary's database (created on first use).
+// Name of this binary's database (created on first use; a helper process
+// started by a test with KALDO_TEST_DATABASE set uses that one and drops nothing).
 const std::string& DatabaseName();
 // libpq connection string of this binary's database, as the role that built
 // the template (it may log in without a password over the private socket).

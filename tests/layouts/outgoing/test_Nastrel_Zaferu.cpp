@@ -11,15 +11,20 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
-#include "tests/invoiced_notes/NotaFaturadaFixture.h"
+#include "tests/layouts/outgoing/LeiauteFixture.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 using namespace vcl;
 using namespace kaldo;
@@ -27,115 +32,15 @@ using namespace kaldo::test;
 
 namespace {
 
-QString Golden(const QString& nome) { return QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/outgoing/golden/") + nome; }
-
-void ComparaGolden(const QString& nome, QString obtido) {
-    // The exit time is the server's clock.
+// The exit time is the server's clock.
+QString SemHora(QString obtido) {
     static const QRegularExpression hora(QStringLiteral("(L015 C123 20cpp \\[\\] \")\\d\\d:\\d\\d:\\d\\d\""));
     EXPECT_TRUE(obtido.contains(hora));
     obtido.replace(hora, QStringLiteral("\\1hh:mm:ss\""));
-    const QString caminho = Golden(nome);
-    if (qEnvironmentVariableIsSet("KALDO_UPDATE_GOLDEN")) {
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(obtido.toUtf8());
-        return;
-    }
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), obtido.toStdString());
+    return obtido;
 }
 
-class Zaferu : public NotaFaturada {
-protected:
-    void SetUp() override {
-        NotaFaturada::SetUp();
-        SetSettingsFileName(dir.filePath(QStringLiteral("kaldo.ini")));
-        WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("fila:epson_raw"));
-        SetPrinterByteSink([this](const TPrinterTarget&, const QByteArray& b, const QString&, int) { enviados.push_back(b); });
-    }
-    void TearDown() override {
-        SetPrinterByteSink({});
-        SetSettingsFileName({});
-        NotaFaturada::TearDown();
-    }
-    void InsertRows() override {
-        NotaFaturada::InsertRows();
-        for (const char* l : {
-                 "delete from kaldo_ven.produto where sequencial_produto between 32000 and 32999",
-                 "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida_desconto between 32000 and 32999",
-                 "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,"
-                 " id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida) values"
-                 " (32001, '101', 'Dianteiro bovino resfriado', 'C', 32001, 32001, 'KG'),"
-                 " (32002, '102', 'Traseiro bovino resfriado', 'C', 32001, 32001, 'KG')",
-                 "delete from kaldo_fis.classificacao_fiscal where id_classificacao_fiscal between 32000 and 32999",
-                 "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
-                 " values (32001, 'A', '02012010')",
-                 "delete from kaldo_fis.grupo_icms where id_grupo_icms_regra between 32000 and 32999",
-                 "insert into kaldo_fis.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_categoria_pedido,"
-                 " uf_destino, codigo_situacao_tributaria, aliquota_icms, observacao) values"
-                 " (32001, 32001, 32001, 'MT', '020', 12, 'Base de calculo reduzida conforme o regulamento')",
-                 "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
-                 " sequencial_produto, quantidade, valor_unitario, peso) values"
-                 " (32001, 32011, 32001, 2, 10, 50), (32002, 32011, 32002, 1, 20, 25),"
-                 " (32003, 32012, 32001, 1, 10, 10), (32004, 32016, 32001, 1, 10, 4)",
-                 "insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote,"
-                 " sequencial_item_saida_produto, peso, lote) values (32001, 32001, 50, 'L1'), (32002, 32002, 25, 'L2'),"
-                 " (32003, 32003, 10, 'L3'), (32004, 32004, 4, 'L4')",
-                 "update kaldo_mat.nota_saida set observacoes_corpo = null, base_icms = 1000, imposto_icms = 120,"
-                 " frete = 0, despesas_acessorias = 0, valor_total_ipi = 0, quantidade_volumes = 3,"
-                 " especie_volumes = 'CAIXAS', marca = 'Z', peso_bruto = 80, peso_liquido = 75, tipo_frete = 'C'"
-                 " where sequencial_nota_saida between 32011 and 32016",
-                 "update kaldo_fin.cliente set tipo_pessoa = 'J', cgc = '32101001000111', bairro = 'Centro',"
-                 " cep = '78000-000', fone = '(65) 3000-3200', inscricao_estadual = '13.000.320-1'"
-                 " where codigo_cliente = 32001",
-                 "insert into kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor,"
-                 " id_especie_cobranca, data_vencimento) values (32001, '900-1', 500.25, 32001, timestamp '2026-04-02'),"
-                 " (32002, '900-2', 500.25, 32001, timestamp '2026-04-30')",
-                 "insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
-                 " sequencial_pedido, titulo_adiantamento) values (32001, 32011, 32011, 0), (32002, 32011, 32011, 0)",
-                 "update kaldo_ven.romaneio set codigo_motorista = 32001 where sequencial_romaneio = 32001",
-                 "delete from kaldo_fis.tributacao_saida where id_tributacao_saida between 32000 and 32999",
-                 "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
-                 " select 5101, 'Venda de producao do estabelecimento'"
-                 " where not exists (select 1 from kaldo_mat.natureza_operacao where codigo_natureza_operacao = 5101)",
-                 "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-                 " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor, observacao) values"
-                 " (32001, 32011, 1, 1, 5101, 1000, 12, 120, 'Base reduzida')",
-                 "insert into kaldo_rh.funcionario (username, codigo_funcionario, nome) values"
-                 " ('MOTORISTA_32', 32001, 'Jose da Silva') on conflict do nothing",
-             })
-            Run(QString::fromUtf8(l));
-    }
-    // The screen open on the FRIG load list with the notes under key 0.
-    TF_Nota_Faturada* Prepara(std::initializer_list<int> notas) {
-        TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
-        LimpaClausulaIn(0);
-        for (int k : notas) InsereClausulaIn(0, static_cast<double>(k));
-        return n;
-    }
-    // The set-up of one note answered OK (with or without preview).
-    void EsperaSetup(bool preview = false, bool aceita = true) {
-        ui.ExpectModal<TRDprintSetup>([this, preview, aceita](TRDprintSetup& f) {
-            if (preview != f.CK_Preview->Checked()) ui.robot.Click(f.CK_Preview);
-            ui.robot.Click(aceita ? f.B_OK : f.B_Cancelar);
-        });
-        if (preview && aceita)
-            ui.ExpectModal<TRDprintPreview>([this](TRDprintPreview& p) {
-                EXPECT_FALSE(p.B_Imprimir->Enabled());
-                ui.robot.Click(p.B_Fechar);
-            });
-    }
-    QString Nota(int chave) {
-        return Um(QStringLiteral("select concat(situacao, ' ', nota_saida) from kaldo_mat.nota_saida"
-                                 " where sequencial_nota_saida = %1").arg(chave));
-    }
-    QString Sequencia() {
-        return Um(QStringLiteral("select sequencia_nota from kaldo_mat.nota_saida_sequencia where codigo_empresa = 32001"));
-    }
-    QTemporaryDir dir;
-    std::vector<QByteArray> enviados;
-};
+class Zaferu : public LeiauteNota {};
 
 } // namespace
 
@@ -151,23 +56,14 @@ TEST_F(Zaferu, TheNoteInModeZeroTakesTheNextNumberPrintsItsMapAndIsWrittenBack) 
     EXPECT_FALSE(db->InTransaction());
     ASSERT_EQ(enviados.size(), 1u);
     EXPECT_FALSE(n->Q_Imprime_Nota->Active());
-    ComparaGolden(QStringLiteral("nastrel_zaferu.txt"), n->RDprint->Trabalho().Renderizacao());
+    ComparaGolden(QStringLiteral("nastrel_zaferu.txt"), SemHora(n->RDprint->Trabalho().Renderizacao()));
     // The bytes sent, as the golden ESC/P file (the exit time masked in both).
     QByteArray bytes = enviados[0];
     static const QRegularExpression relogio(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
     const QString horaSaida = relogio.match(n->RDprint->Trabalho().Renderizacao()).captured(0);
     ASSERT_FALSE(horaSaida.isEmpty());
     bytes.replace(horaSaida.toLatin1(), QByteArray("hh:mm:ss"));
-    const QString escp = Golden(QStringLiteral("nastrel_zaferu.escp"));
-    if (qEnvironmentVariableIsSet("KALDO_UPDATE_GOLDEN")) {
-        QFile g(escp);
-        ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        g.write(bytes);
-    } else {
-        QFile g(escp);
-        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-        EXPECT_EQ(g.readAll(), bytes);
-    }
+    ComparaGoldenBytes(QStringLiteral("nastrel_zaferu.escp"), bytes);
     // The form as a picture and a PDF (tools/shot nastrel-zaferu).
     const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
@@ -287,6 +183,60 @@ TEST_F(Zaferu, ForeignCustomerFiveInstalmentsAndTheDispatch) {
     EXPECT_EQ(em(66, 118), QStringLiteral("000906"));
 }
 
+// The last item placed at a line and column of the job's first page.
+static QString Em(const TRDTrabalho& job, int linha, int coluna) {
+    QString texto = QStringLiteral("<nada>");
+    for (const TRDItem& i : job.Paginas.at(0).Itens)
+        if (i.Linha == linha && i.Coluna == coluna) texto = i.Texto;
+    return texto;
+}
+
+TEST_F(Zaferu, ElevenProductsFillTheSecondBlockAndALongOriginLineTakesThreePieces) {
+    Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32011"));
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+                       " sequencial_produto, quantidade, valor_unitario, peso)"
+                       " select 32100 + g, 32011, 32001, 1, 10, 5 from generate_series(1, 11) g"));
+    Run(QStringLiteral("update kaldo_fis.empresa set razao_social = concat('Frigorifico ', repeat('Nastrel ', 11))"
+                       " where codigo_empresa = 32001"));
+    TF_Nota_Faturada* n = Prepara({kNotaGerada});
+    EsperaSetup();
+    Impressao_Nota_Saida_Nastrel_Zaferu(&F_Nota_Faturada);
+    const TRDTrabalho& job = n->RDprint->Trabalho();
+    // Products on lines 72 to 82, the seal and delivery lines after them empty.
+    for (int linha = 72; linha <= 82; ++linha) EXPECT_EQ(Em(job, linha, 9), QStringLiteral("    101")) << linha;
+    for (const TRDItem& i : job.Paginas.at(0).Itens) EXPECT_LE(i.Linha, 82);
+    // 25 + 100 + 9 characters: pieces of 48, 48 and 38.
+    EXPECT_EQ(Em(job, 55, 5).toStdString(), "MERCADORIA PRODUZIDA POR Frigorifico Nastrel Nas");
+    EXPECT_EQ(Em(job, 56, 5).size(), 48);
+    EXPECT_EQ(Em(job, 57, 5).size(), 38);
+    EXPECT_TRUE(Em(job, 57, 5).endsWith(QStringLiteral("Nastrel  SIF 3201")));
+    EXPECT_EQ(Em(job, 58, 5), QStringLiteral("<nada>"));
+}
+
+TEST_F(Zaferu, AValidSuframaNotePrintsItsLineOnFiftyFiveAndNoRatesOrSummary) {
+    Run(QStringLiteral("update kaldo_fin.cliente set suframa = '200123456', data_validade_suframa = timestamp '2026-12-31'"
+                       " where codigo_cliente = 32001"));
+    Run(QStringLiteral("update kaldo_ven.categoria_pedido set valida_suframa = 1 where sequencial_categoria_pedido = 32001"));
+    TF_Nota_Faturada* n = Prepara({kNotaGerada});
+    EsperaSetup();
+    Impressao_Nota_Saida_Nastrel_Zaferu(&F_Nota_Faturada);
+    const TRDTrabalho& job = n->RDprint->Trabalho();
+    // Over the origin line's first piece: the later item wins.
+    EXPECT_EQ(Em(job, 55, 5), QStringLiteral("CADASTRO SUFRAMA Nº 200123456"));
+    EXPECT_EQ(Em(job, 22, 134), QStringLiteral("<nada>"));
+    EXPECT_EQ(Em(job, 55, 54), QStringLiteral("<nada>"));
+    bool sobreposto = false;
+    for (const TRDAnomalia& a : job.Anomalias) sobreposto |= a.Tipo == TRDAnomalia::Sobreposicao && a.Linha == 55;
+    EXPECT_TRUE(sobreposto);
+    // Expired: the rates and the summary are back.
+    Run(QStringLiteral("update kaldo_fin.cliente set data_validade_suframa = timestamp '2026-03-04' where codigo_cliente = 32001"));
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, static_cast<double>(kNotaGerada2));
+    EsperaSetup();
+    Impressao_Nota_Saida_Nastrel_Zaferu(&F_Nota_Faturada);
+    EXPECT_EQ(Em(n->RDprint->Trabalho(), 22, 134), QStringLiteral("12,0"));
+}
+
 TEST_F(Zaferu, PagesPerSecondToEscPAndToPdf) {
     TF_Nota_Faturada* n = Prepara({kNotaGerada});
     EsperaSetup();
@@ -312,4 +262,126 @@ TEST_F(Zaferu, PagesPerSecondToEscPAndToPdf) {
     EXPECT_GT(bytes.size(), 200 * 1000);
     std::printf("Zaferu, 200 pages: ESC/P %lld ms (%.0f pages/s), PDF %lld ms (%.0f pages/s)\n",
                 static_cast<long long>(msEscP), 200000.0 / msEscP, static_cast<long long>(msPdf), 200000.0 / msPdf);
+}
+
+// ------------------------------------------------------ sixteen workstations
+
+namespace {
+
+constexpr int kRomaneioConcorrencia = 37001;
+
+// One workstation of the run below, in a process of its own on the parent's
+// database: the screen on the load list, five notes under key 0, one run.
+class ZaferuEstacao : public LeiauteNota {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("KALDO_ZAFERU_NOTAS")) GTEST_SKIP() << "run by Zaferu.SixteenWorkstations...";
+        LeiauteNota::SetUp();
+    }
+    void TearDown() override {
+        if (db) LeiauteNota::TearDown();
+    }
+    void InsertRows() override {}   // the parent's rows
+};
+
+} // namespace
+
+TEST_F(ZaferuEstacao, FiveNotes) {
+    TF_Nota_Faturada* n = Abre(kRomaneioConcorrencia, kFrig);
+    LimpaClausulaIn(0);
+    for (const QString& k : qEnvironmentVariable("KALDO_ZAFERU_NOTAS").split(u','))
+        InsereClausulaIn(0, k.toDouble());
+    for (int i = 0; i < 5; ++i) EsperaSetup();
+    // The start line: the parent holds the advisory lock until all are here.
+    Run(QStringLiteral("select pg_advisory_lock_shared(37)"));
+    Run(QStringLiteral("select pg_advisory_unlock_shared(37)"));
+    Impressao_Nota_Saida_Nastrel_Zaferu(&F_Nota_Faturada);
+    EXPECT_EQ(enviados.size(), 5u);
+    EXPECT_FALSE(n->Q_Imprime_Nota->Active());
+}
+
+// Sixteen processes on one database, numbering mode 0, five Zaferu notes each,
+// started together: eighty distinct consecutive numbers, the sequence at the
+// highest, every note's title carrying its number.
+TEST_F(Zaferu, SixteenWorkstationsNumberEightyNotesOnce) {
+    auto limpa = [this] {
+        Run(QStringLiteral("delete from kaldo_fin.relacionamento_titulo_receber where sequencial_titulo_receber between 37101 and 37180"));
+        Run(QStringLiteral("delete from kaldo_fin.titulo_receber where sequencial_titulo_receber between 37101 and 37180"));
+        Run(QStringLiteral("delete from kaldo_mat.nota_saida where sequencial_nota_saida between 37101 and 37180"));
+        Run(QStringLiteral("delete from kaldo_ven.pedido where sequencial_pedido between 37101 and 37180"));
+        Run(QStringLiteral("delete from kaldo_ven.romaneio where sequencial_romaneio = 37001"));
+    };
+    limpa();
+    Run(QStringLiteral("insert into kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, situacao, distribuir,"
+                       " sequencial_transportadora) values (37001, 32001, 'F', 'N', 32001)"));
+    Run(QStringLiteral("insert into kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa,"
+                       " codigo_cliente, codigo_representante, id_especie_cobranca, sequencial_condicao_pagamento,"
+                       " sequencial_categoria_pedido, ordem_carregamento)"
+                       " select k, k, 37001, 32001, 32001, 32001, 32001, 32001, 32001, k - 37100"
+                       " from generate_series(37101, 37180) k"));
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, sequencial_pedido,"
+                       " sequencial_romaneio, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,"
+                       " sequencial_condicao_pagamento, origem, situacao, valor_total, total_produtos, serie, especie,"
+                       " data_emissao, data_saida, tipo_frete)"
+                       " select k, 0, k, 37001, 32001, 32001, 32001, 32001, 'R', 'G', 10, 10, '1', 'NF',"
+                       " timestamp '2026-03-05', timestamp '2026-03-05', 'C' from generate_series(37101, 37180) k"));
+    Run(QStringLiteral("insert into kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor,"
+                       " id_especie_cobranca, data_vencimento)"
+                       " select k, '0-1', 10, 32001, timestamp '2026-04-02' from generate_series(37101, 37180) k"));
+    Run(QStringLiteral("insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber,"
+                       " sequencial_nota_saida, sequencial_pedido, titulo_adiantamento)"
+                       " select k, k, k, 0 from generate_series(37101, 37180) k"));
+
+    PGconn* gate = Connect();
+    auto valor = [gate](const char* sql) {
+        PGresult* r = PQexec(gate, sql);
+        const QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0))
+                                                                                     : QString();
+        PQclear(r);
+        return v;
+    };
+    valor("select pg_advisory_lock(37)");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KALDO_TEST_DATABASE"), QString::fromStdString(DatabaseName()));
+    std::vector<std::unique_ptr<QProcess>> estacoes;
+    for (int i = 0; i < 16; ++i) {
+        QStringList notas;
+        for (int j = 0; j < 5; ++j) notas << QString::number(37101 + i * 5 + j);
+        env.insert(QStringLiteral("KALDO_ZAFERU_NOTAS"), notas.join(u','));
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ZaferuEstacao.FiveNotes")});
+        ASSERT_TRUE(p->waitForStarted(10000));
+        estacoes.push_back(std::move(p));
+    }
+    // All sixteen at the start line, then off together.
+    const char* esperando = "select count(*) from pg_locks where locktype = 'advisory' and not granted";
+    for (int i = 0; i < 2400 && valor(esperando) != QLatin1String("16"); ++i) QProcess::execute(QStringLiteral("sleep"), {QStringLiteral("0.05")});
+    EXPECT_EQ(valor(esperando), QStringLiteral("16"));
+    QElapsedTimer relogio;
+    relogio.start();
+    valor("select pg_advisory_unlock(37)");
+    for (auto& p : estacoes) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        const QString saida = QString::fromLocal8Bit(p->readAll());
+        EXPECT_EQ(p->exitCode(), 0) << saida.toStdString();
+        EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
+    }
+    std::printf("Zaferu, 16 workstations x 5 notes: %lld ms from the start line\n", static_cast<long long>(relogio.elapsed()));
+    PQfinish(gate);
+
+    const QString notas = QStringLiteral(" from kaldo_mat.nota_saida where sequencial_nota_saida between 37101 and 37180");
+    EXPECT_EQ(Um(QStringLiteral("select count(*)") + notas + QStringLiteral(" and situacao = 'I'")), QStringLiteral("80"));
+    EXPECT_EQ(Um(QStringLiteral("select count(distinct nota_saida)") + notas), QStringLiteral("80"));
+    EXPECT_EQ(Um(QStringLiteral("select concat(min(nota_saida), '-', max(nota_saida))") + notas), QStringLiteral("906-985"));
+    EXPECT_EQ(Sequencia(), QStringLiteral("985"));
+    EXPECT_EQ(Um(QStringLiteral("select count(*) from kaldo_fin.titulo_receber t"
+                                " join kaldo_fin.relacionamento_titulo_receber r"
+                                " on r.sequencial_titulo_receber = t.sequencial_titulo_receber"
+                                " join kaldo_mat.nota_saida n on n.sequencial_nota_saida = r.sequencial_nota_saida"
+                                " where t.sequencial_titulo_receber between 37101 and 37180"
+                                " and t.numero_titulo = concat(n.nota_saida, '-1')")),
+              QStringLiteral("80"));
+    limpa();
 }
