@@ -1,0 +1,213 @@
+#include "layouts/outgoing/U_Leiaute_Ajudas.h"
+
+#include "core/Rotinas.h"
+#include "core/U_KALDO.h"
+#include "core/U_KALDO_SQL.h"
+#include "invoiced_notes/U_Nota_Faturada.h"
+#include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
+#include "platform/db/db.h"
+#include "platform/print/RDprint.h"
+#include "platform/sys/Formats.h"
+
+namespace kaldo::leiaute {
+
+using namespace vcl;
+
+QString Txt(TDataSet* ds, const char* c) { return ds->FieldByName(QString::fromLatin1(c))->AsString(); }
+double Num(TDataSet* ds, const char* c) { return ds->FieldByName(QString::fromLatin1(c))->AsFloat(); }
+QString Moeda(double v) { return FormatFloat(QStringLiteral("###,###,##0.00"), v); }
+QString MoedaFrase(double v) { return FormatFloat(QStringLiteral("#,###,##0.00"), v); }
+
+std::unique_ptr<TQuery> Consulta(const QString& texto) {
+    auto q = std::make_unique<TQuery>();
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().SetText(texto);
+    return q;
+}
+
+double EmpresaNotaCorrente(TF_Nota_Faturada& f) {
+    auto q = Consulta(QStringLiteral("SELECT /*PRG#4492*/ CODIGO_EMPRESA FROM KALDO_MAT.NOTA_SAIDA"
+                                     " WHERE SEQUENCIAL_NOTA_SAIDA = :nota_saida"));
+    q->ParamByName(QStringLiteral("nota_saida")).SetAsFloat(Num(f.Q_Nota_Fiscal, "SEQUENCIAL_NOTA_SAIDA"));
+    q->Open();
+    return q->IsEmpty() ? 0 : Num(q.get(), "codigo_empresa");
+}
+
+TQuery* AbreFatura(TF_Nota_Faturada& f, TDataSet* nota) {
+    TQuery* fatura = f.Q_Fatura;
+    fatura->Close();
+    fatura->ParamByName(QStringLiteral("Sequencial_Nota_Saida")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    fatura->Open();
+    fatura->First();
+    return fatura;
+}
+
+QString ImprimeCorpo(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, TCorpo& corpo, const TColunasCorpo& c,
+                     bool suframa) {
+    TQuery* item = f.Q_Item_Nota;
+    item->Close();
+    item->SQL().Clear();
+    item->SQL().SetText(f.Q_Item_Nota_Frig->SQL().Text());
+    item->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    item->Open();
+    item->First();
+    const QString formatoCodigo(c.larguraCodigo, QLatin1Char('#'));
+    QString tipoFreteItem;
+    for (; !item->Eof(); item->Next()) {
+        corpo.Avanca();
+        tipoFreteItem = Txt(item, "tipo_frete");
+        const QString codigo = Txt(item, "codigo_produto");
+        const QString observacao = Txt(item, "observacao_corpo");
+        if (codigo.isEmpty() && observacao.isEmpty()) {
+            rd.Imp(corpo.linha, c.texto, Txt(item, "DESCRICAO").left(c.larguraTexto));
+            if (Num(item, "TOTAL_ITEM") > 0) rd.Imp(corpo.linha, c.totalTexto, f.RetRec(Moeda(Num(item, "TOTAL_ITEM")), 10));
+        } else if (codigo.isEmpty()) {
+            ImprimeObservacaoCorpo(rd, corpo, observacao, c.observacaoCorpo);
+            if (Num(item, "DESCONTO_SUFRAMA") != 0)
+                rd.Imp(corpo.linha, c.totalTexto, EspacosEsquerda(Moeda(Num(item, "DESCONTO_SUFRAMA")), 10));
+        } else {
+            const QString quantidade = f.RetRec(FormatFloat(QStringLiteral("00#.###"), Num(item, "QUANTIDADE")), 7);
+            const QString peso = EspacosEsquerda(FormatFloat(QStringLiteral("#####.00"), Num(item, "PESO_LIQUIDO")), 7);
+            const bool faturamento = !c.semQuantidade && !Txt(item, "CODIGO_UNIDADE_MEDIDA_FATURAM").isEmpty();
+            rd.Imp(corpo.linha, c.codigo,
+                   f.RetRec(FormatFloat(formatoCodigo, Num(item, "CODIGO_PRODUTO")), c.larguraCodigo));
+            rd.Imp(corpo.linha, c.descricao, Txt(item, "DESCRICAO").left(40));
+            if (c.quantidade && Num(item, "QUANTIDADE") != 0) rd.Imp(corpo.linha, c.quantidade, quantidade);
+            if (c.classificacao) rd.Imp(corpo.linha, c.classificacao, Txt(item, "CODIGO_CLASSIFICACAO").left(5));
+            rd.Imp(corpo.linha, c.situacao, Txt(item, "CODIGO_SITUACAO_TRIBUTARIA"));
+            rd.Imp(corpo.linha, c.unidade, Txt(item, "CODIGO_UNIDADE_MEDIDA").left(3));
+            if (!faturamento)
+                rd.Imp(corpo.linha, c.peso, peso);
+            else
+                rd.Imp(corpo.linha, c.quantidadeNoPeso ? c.peso : c.quantidade, quantidade);
+            rd.Imp(corpo.linha, c.unitario, f.RetRec(Moeda(Num(item, "VALOR_UNITARIO")), 10));
+            rd.Imp(corpo.linha, c.total, f.RetRec(Moeda(Num(item, "TOTAL_ITEM")), 10));
+            if (!suframa) rd.Imp(corpo.linha, c.aliquota, FormatFloat(QStringLiteral("#0.0"), Num(item, "ALIQUOTA_ICMS")));
+        }
+    }
+    return tipoFreteItem;
+}
+
+void ImprimeObservacoes(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, TCorpo& corpo, int largura, int coluna) {
+    ++corpo.linha;
+    TQuery* obs = f.Q_Observacao;
+    obs->Close();
+    obs->SQL().Clear();
+    const bool semDistribuicao =
+        Num(f.Q_VerificaMarchant, "quantidade") <= 0 && Num(f.Q_VerificaDistribuicao, "Quantidade") <= 0;
+    obs->SQL().SetText(semDistribuicao ? f.Q_Observacao_MetodoC->SQL().Text() : f.Q_ObservacaoMarchant->SQL().Text());
+    obs->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    obs->Open();
+    for (obs->First(); !obs->Eof(); obs->Next()) ImprimeObservacao(rd, corpo, Txt(obs, "OBSERVACAO"), largura, coluna);
+}
+
+void ImprimeFraseFrete(TRDprint& rd, TDataSet* nota, TCorpo& corpo, int espacamento, int coluna) {
+    if (corpo.contador < espacamento) ++corpo.linha;
+    if (Num(nota, "FRETE") > 0) {
+        ++corpo.contador;
+        rd.Imp(corpo.linha, coluna,
+               QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
+                   MoedaFrase(Num(nota, "FRETE")));
+    }
+}
+
+QString FreteRodape(TF_Nota_Faturada& f, TDataSet* nota, const QString& tipoFreteItem) {
+    TQuery* par = f.Q_Parametros;
+    par->Close();
+    par->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(EmpresaAtual());
+    par->Open();
+    TQuery* frete = f.Q_Frete;
+    frete->Close();
+    frete->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    frete->ParamByName(QStringLiteral("TIPO_FRETE")).SetAsString(tipoFreteItem);
+    frete->Open();
+    const bool semFrete = Num(par, "imprime_frete_nota") == 0 && Num(frete, "tipo_frete") != 1;
+    return semFrete ? QStringLiteral("0,00") : Moeda(Num(nota, "FRETE"));
+}
+
+void ImprimeTotais(TRDprint& rd, TDataSet* nota, const QString& frete, int linha1, int linha2, const int (&c)[5],
+                   bool substituicaoZero) {
+    rd.Imp(linha1, c[0], Moeda(Num(nota, "BASE_ICMS")));
+    rd.Imp(linha1, c[1], Moeda(Num(nota, "IMPOSTO_ICMS")));
+    rd.Imp(linha1, c[2], substituicaoZero ? QStringLiteral("0,00") : Moeda(Num(nota, "BASE_ICMS_SUBSTITUICAO")));
+    rd.Imp(linha1, c[3], substituicaoZero ? QStringLiteral("0,00") : Moeda(Num(nota, "IMPOSTO_ICMS_SUBSTITUICAO")));
+    rd.Imp(linha1, c[4], Moeda(Num(nota, "total_produtos")));
+    rd.Imp(linha2, c[0], frete);
+    rd.Imp(linha2, c[1], QStringLiteral("0,00"));
+    rd.Imp(linha2, c[2], Moeda(Num(nota, "despesas_acessorias")));
+    rd.Imp(linha2, c[3], Moeda(Num(nota, "VALOR_TOTAL_IPI")));
+    rd.Imp(linha2, c[4], Moeda(Num(nota, "valor_total")));
+}
+
+QString LinhaOrigem(TF_Nota_Faturada& f) {
+    TQuery* grade = f.Q_Nota_Fiscal;
+    const QString sif = Txt(grade, "SIF");
+    if (sif.isEmpty()) return {};
+    return QStringLiteral("MERCADORIA PRODUZIDA POR ") +
+           NomeProdutor(Num(grade, "CODIGO_EMPRESA"), Txt(grade, "RAZAO_SOCIAL_EMPRESA")) + QStringLiteral(" SIF ") + sif;
+}
+
+void ImprimeResumo(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, int linha, const int (&c)[5],
+                   int larguraObservacao) {
+    TQuery* resumo = f.Q_Resumo;
+    resumo->Close();
+    resumo->ParamByName(QStringLiteral("Sequencial_nota_saida")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    resumo->Open();
+    for (resumo->First(); !resumo->Eof(); resumo->Next(), ++linha) {
+        rd.Imp(linha, c[0], AlinhaDireita(Txt(resumo, "CODIGO_NATUREZA_OPERACAO"), 7));
+        rd.Imp(linha, c[1], AlinhaDireita(MoedaFrase(Num(resumo, "BASE_CALCULO")), 12));
+        rd.Imp(linha, c[2], AlinhaEsquerda(Txt(resumo, "OBSERVACAO"), larguraObservacao));
+        rd.Imp(linha, c[3], AlinhaDireita(MoedaFrase(Num(resumo, "IMPOSTO_DEBITADO")), 12));
+        rd.Imp(linha, c[4], FormatFloat(QStringLiteral("##0.00"), Num(resumo, "Aliquota")));
+    }
+}
+
+void ImprimePauta(TF_Nota_Faturada& f, TRDprint& rd, const TPauta& p) {
+    const Variant tabela = BuscaConfiguracao(QStringLiteral("tabela_pauta"));
+    TQuery* item = f.Q_Item_Nota;
+    int listados = 0;
+    for (item->First(); !item->Eof(); item->Next()) {
+        TQuery* pauta = f.Q_VerificaPauta;
+        pauta->Close();
+        pauta->ParamByName(QStringLiteral("Sequencial_Produto")).SetAsFloat(Num(item, "Sequencial_Produto"));
+        pauta->ParamByName(QStringLiteral("Sequencial_Tabela_Preco")).SetValue(tabela);
+        pauta->Open();
+        if (pauta->IsEmpty() || Num(pauta, "PRECO") <= Num(item, "VALOR_UNITARIO")) continue;
+        ++listados;
+        if (listados > 12) continue;   // counted, not listed
+        const int bloco = (listados - 1) / p.linhasBloco, linha = (listados - 1) % p.linhasBloco;
+        if (listados == 1) rd.Imp(p.linhaTitulo, p.colunaTitulo, QStringLiteral("Pauta Fiscal:"));
+        if (linha == 0) rd.Imp(p.linhaCabecalho, p.codigo[bloco], QStringLiteral("Produto   Valor Pauta"));
+        rd.Imp(p.linhaProduto + linha, p.codigo[bloco], AlinhaDireita(Txt(item, "CODIGO_PRODUTO"), 7));
+        rd.Imp(p.linhaProduto + linha, p.preco[bloco], AlinhaDireita(MoedaFrase(Num(pauta, "PRECO")), 12));
+    }
+}
+
+void ImprimeClassificacoes(TRDprint& rd, TDataSet* nota, int linha, const int (&colunas)[4]) {
+    auto cf = Consulta(QStringLiteral(
+        "SELECT /*PRG#4492*/ DISTINCT CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL\n"
+        "  FROM KALDO_FIS.CLASSIFICACAO_FISCAL CF, KALDO_VEN.PRODUTO P, KALDO_VEN.ITEM_SAIDA_PRODUTO I\n"
+        " WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+        "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+        "   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+        " ORDER BY 1, 2"));
+    cf->ParamByName(QStringLiteral("SEQ_NOTA")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    cf->Open();
+    int n = 0;
+    for (cf->First(); !cf->Eof() && n < 8; cf->Next(), ++n)
+        rd.Imp(linha + n / 4, colunas[n % 4],
+               Txt(cf.get(), "CODIGO_CLASSIFICACAO") + u'-' + Txt(cf.get(), "CLASSIFICACAO_FISCAL"));
+}
+
+void ImprimeMotorista(TRDprint& rd, TDataSet* nota, int linha, int coluna, int largura) {
+    auto m = Consulta(QStringLiteral(
+        "SELECT /*PRG#4492*/ R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA\n"
+        "  FROM KALDO_VEN.ROMANEIO R, KALDO_RH.FUNCIONARIO F\n"
+        " WHERE R.CODIGO_MOTORISTA = F.CODIGO_FUNCIONARIO\n"
+        "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+    m->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(Num(nota, "SEQUENCIAL_ROMANEIO"));
+    m->Open();
+    if (!m->IsEmpty()) rd.Imp(linha, coluna, (QStringLiteral("Motorista: ") + Txt(m.get(), "NOME_MOTORISTA")).left(largura));
+}
+
+} // namespace kaldo::leiaute
