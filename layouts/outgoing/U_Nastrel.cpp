@@ -1,0 +1,162 @@
+#include "layouts/outgoing/U_Nastrel.h"
+
+#include "core/Extenso.h"
+#include "core/Rotinas.h"
+#include "core/U_KALDO.h"
+#include "core/U_KALDO_SQL.h"
+#include "invoiced_notes/U_Nota_Faturada.h"
+#include "layouts/outgoing/U_Leiaute_Ajudas.h"
+#include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
+#include "layouts/outgoing/U_Nastrel_Quelmo.h"
+#include "layouts/outgoing/U_Nastrel_Zaferu.h"
+#include "platform/db/db.h"
+#include "platform/print/RDprint.h"
+#include "platform/sys/Formats.h"
+
+namespace kaldo {
+
+using namespace vcl;
+using namespace leiaute;
+
+namespace {
+
+constexpr int kLimiteCorpo = 20;
+constexpr int kEspacamento = 19;
+constexpr int kLarguraObservacao = 143;
+constexpr int kColunaTexto = 11;
+constexpr int kParcelas = 5;
+
+} // namespace
+
+void Impressao_Nota_Saida_Nastrel(TF_Nota_Faturada** F_Nota_Faturada) {
+    if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
+    TF_Nota_Faturada& f = **F_Nota_Faturada;
+    // The grid's current note decides for the whole run: the sister plants
+    // print it on their own forms and this layout then ends quietly.
+    const double empresa = EmpresaNotaCorrente(f);
+    if (empresa == 4) {
+        Impressao_Nota_Saida_Nastrel_Zaferu(F_Nota_Faturada);
+        Abort();
+    }
+    if (empresa == 5) {
+        Impressao_Nota_Saida_Nastrel_Quelmo(F_Nota_Faturada);
+        Abort();
+    }
+
+    TRDprint& rd = *f.RDprint;
+    rd.SetTamanhoQteLinhas(86);
+    rd.SetTamanhoQteColunas(160);
+    rd.SetTamanhoQteLPP(Oito);
+    rd.SetFonteTamanhoPadrao(S20cpp);
+    rd.SetUsaGerenciadorImpr(true);
+
+    TExecucaoNotas execucao(f, rd);
+    execucao.SelecionaChaveZero();
+    TQuery* nota = f.Q_Imprime_Nota;
+
+    execucao.Executa([&](double numero) {
+        const QString numeroTexto = FormatFloat(QStringLiteral("000000"), numero);
+        // Heading and operation nature.
+        rd.ImpF(4, 98, numeroTexto, expandido);
+        rd.Imp(6, 98, QStringLiteral("XX"));
+        rd.ImpF(12, 1, Txt(nota, "DESCRICAO_NATUREZA_OPERACAO").left(40), comp17);
+        rd.Imp(12, 51, Cfop(Txt(nota, "CODIGO_NATUREZA_OPERACAO")));
+        // Customer.
+        const QString tipoPessoa = Txt(nota, "tipo_pessoa");
+        rd.Imp(16, 1, Txt(nota, "NOME_CLIENTE"));
+        rd.Imp(16, 96, NumeroFiscal(Txt(nota, "CGC_CLIENTE"), tipoPessoa));
+        rd.Imp(16, 140, Data(nota, "DATA_EMISSAO"));
+        rd.Imp(19, 1, Txt(nota, "ENDERECO_CLIENTE"));
+        rd.Imp(19, 83, Txt(nota, "BAIRRO_CLIENTE"));
+        rd.Imp(19, 112, Txt(nota, "CEP_CLIENTE"));
+        rd.Imp(19, 140, Data(nota, "DATA_SAIDA"));
+        rd.Imp(21, 1, Txt(nota, "CIDADE_CLIENTE"));
+        rd.Imp(21, 61, Txt(nota, "FONE_CLIENTE"));
+        rd.Imp(21, 89, Txt(nota, "UF_CLIENTE"));
+        rd.Imp(21, 96, tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : Txt(nota, "INSCRICAO_ESTADUAL_CLIENTE"));
+        rd.Imp(21, 140, Txt(nota, "HORA_SAIDA"));
+        const bool suframa = SuframaValida(nota);
+
+        execucao.RenumeraTitulos(numero);
+        // Amount in words, up to three pieces of 80 from line 25.
+        f.Extenso1->SetValue(Num(nota, "valor_total"));
+        f.extenso = f.Extenso1->Text().toUpper();
+        const QString extenso = RemoveAcentosImpressao(f.extenso);
+        int linha = 24;
+        for (int i = 0; i < 3; ++i) {
+            const QString pedaco = extenso.mid(i * 80, 80);
+            if (pedaco.isEmpty()) continue;
+            rd.Imp(++linha, 14, pedaco);
+        }
+        // The instalments from the line of the last piece, one a line.
+        linha = std::max(linha, 25);
+        TQuery* fatura = AbreFatura(f, nota);
+        for (int parcela = 0; !fatura->Eof() && parcela < kParcelas; fatura->Next(), ++parcela, ++linha) {
+            rd.Imp(linha, 101, Txt(fatura, "numero_titulo"));
+            rd.Imp(linha, 123, Data(fatura, "data_vencimento"));
+            rd.Imp(linha, 145, AlinhaDireita(Moeda(Num(fatura, "valor")), 10));
+        }
+
+        // Body, remarks, the freight sentence and the body-line limit.
+        TColunasCorpo c;
+        c.codigo = 1;
+        c.descricao = 11;
+        c.quantidade = 60;
+        c.classificacao = 69;
+        c.situacao = 76;
+        c.unidade = 84;
+        c.peso = 97;
+        c.unitario = 113;
+        c.total = 135;
+        c.aliquota = 149;
+        c.texto = kColunaTexto;
+        c.totalTexto = 135;
+        c.observacaoCorpo = kColunaTexto;
+        TCorpo corpo;
+        corpo.linha = 32;
+        const QString tipoFreteItem = ImprimeCorpo(f, rd, nota, corpo, c, suframa);
+        ImprimeObservacoes(f, rd, nota, corpo, kLarguraObservacao, kColunaTexto);
+        ImprimeFraseFrete(rd, nota, corpo, kEspacamento, kColunaTexto);
+        if (corpo.contador > kLimiteCorpo) execucao.Recusa(QStringLiteral("A nota possui mais itens que o permitido!"));
+
+        // Foot.
+        ImprimeTotais(rd, nota, FreteRodape(f, nota, tipoFreteItem), 56, 59, {19, 50, 85, 115, 145}, false);
+        rd.Imp(63, 2, Txt(nota, "razao_social_transportadora"));
+        rd.Imp(63, 95, Txt(nota, "tipo_frete"));
+        rd.ImpF(63, 100, Txt(nota, "PLACA_VEICULO"), comp12);
+        rd.Imp(63, 126, Txt(nota, "cgc_transportadora"));
+        rd.Imp(65, 2, Txt(nota, "endereco_transportadora"));
+        rd.Imp(65, 90, Txt(nota, "cidade_transportadora"));
+        rd.Imp(65, 120, Txt(nota, "uf_transportadora"));
+        rd.Imp(65, 126, Txt(nota, "inscricao_estadual_transp"));
+        if (Num(nota, "quantidade_volumes") != 0) rd.Imp(68, 11, Txt(nota, "quantidade_volumes"));
+        rd.Imp(68, 20, Txt(nota, "especie_volumes"));
+        rd.Imp(68, 51, Txt(nota, "marca"));
+        rd.Imp(68, 120, FormatFloat(QStringLiteral("###.00"), Num(nota, "peso_bruto")));
+        rd.Imp(68, 146, FormatFloat(QStringLiteral("###.00"), Num(nota, "peso_liquido")));
+        rd.Imp(70, 23, QStringLiteral("Pedido No. - ") + Txt(nota, "Numero_Pedido"));
+        const QString origem = LinhaOrigem(f);
+        if (!origem.isEmpty()) rd.Imp(71, 2, origem);
+        if (suframa && !Txt(nota, "SUFRAMA").isEmpty()) {
+            rd.Imp(73, 2, QStringLiteral("CADASTRO SUFRAMA Nº ") + Txt(nota, "SUFRAMA"));
+        } else if (!Txt(nota, "UF_CLIENTE").isEmpty()) {
+            if (Num(f.Q_Parametros, "PERCENTUAL_BASE") == 0) ImprimeResumo(f, rd, nota, 72, {81, 90, 103, 128, 145}, 22);
+            TPauta pauta;
+            pauta.linhaTitulo = 72;
+            pauta.colunaTitulo = 2;
+            pauta.linhaCabecalho = 73;
+            pauta.linhaProduto = 74;
+            pauta.linhasBloco = 4;
+            pauta.codigo[0] = 2, pauta.codigo[1] = 26, pauta.codigo[2] = 50;
+            pauta.preco[0] = 11, pauta.preco[1] = 35, pauta.preco[2] = 59;
+            ImprimePauta(f, rd, pauta);
+        }
+        ImprimeClassificacoes(rd, nota, 77, {84, 100, 116, 132});
+        ImprimeMotorista(rd, nota, 78, 2, 80);
+        // Receipt stub.
+        rd.Imp(86, 36, (QStringLiteral("Cliente: ") + Txt(nota, "NOME_CLIENTE")).left(60));
+        rd.Imp(86, 104, QStringLiteral("Valor Total: ") + Moeda(Num(nota, "valor_total")));
+    });
+}
+
+} // namespace kaldo

@@ -1,0 +1,63 @@
+// The Quelmo layout: the Zaferu run at its own positions as a golden
+// rendering, four instalments at most, the body from line 21, no second block.
+#include "layouts/outgoing/U_Nastrel_Quelmo.h"
+
+#include "platform/print/RDprint.h"
+#include "platform/print/ReportOutput.h"
+#include "tests/layouts/outgoing/NastrelFixture.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+
+namespace {
+
+class Quelmo : public LeiauteNastrel {};
+
+} // namespace
+
+TEST_F(Quelmo, TheNotePrintsItsMapAndIsWrittenBack) {
+    TF_Nota_Faturada* f = Prepara({kNotaGerada});
+    EsperaSetup();
+    Impressao_Nota_Saida_Nastrel_Quelmo(&F_Nota_Faturada);
+    EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
+    EXPECT_EQ(Sequencia(), QStringLiteral("906"));
+    ASSERT_EQ(enviados.size(), 1u);
+    QString obtido = f->RDprint->Trabalho().Renderizacao();
+    static const QRegularExpression hora(QStringLiteral("(L015 C123 20cpp \\[\\] \")\\d\\d:\\d\\d:\\d\\d\""));
+    EXPECT_TRUE(obtido.contains(hora));
+    obtido.replace(hora, QStringLiteral("\\1hh:mm:ss\""));
+    ComparaGolden(QStringLiteral("nastrel_quelmo.txt"), obtido);
+    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        const TReportDocument doc = f->RDprint->Documento();
+        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("nastrel_quelmo.png")));
+        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("nastrel_quelmo.pdf")));
+    }
+    const TRDTrabalho& job = f->RDprint->Trabalho();
+    EXPECT_EQ(job.Paginas.at(0).Linhas, 96);
+    EXPECT_EQ(job.Paginas.at(0).Colunas, 150);
+    // The body from line 21; nothing below the receipt stub.
+    EXPECT_EQ(Em(job, 21, 6), QStringLiteral("    101"));
+    EXPECT_EQ(Em(job, 20, 6), QStringLiteral("<nada>"));
+    for (const TRDItem& i : job.Paginas.at(0).Itens) EXPECT_LE(i.Linha, 64) << i.Texto.toStdString();
+}
+
+TEST_F(Quelmo, FourInstalmentsAtMostTheFifthIsSkipped) {
+    Titulos(5);
+    TF_Nota_Faturada* f = Prepara({kNotaGerada});
+    EsperaSetup();
+    Impressao_Nota_Saida_Nastrel_Quelmo(&F_Nota_Faturada);
+    const TRDTrabalho& job = f->RDprint->Trabalho();
+    EXPECT_EQ(Em(job, 17, 12), QStringLiteral("906-1"));
+    EXPECT_EQ(Em(job, 17, 79), QStringLiteral("906-2"));
+    EXPECT_EQ(Em(job, 18, 12), QStringLiteral("906-3"));
+    EXPECT_EQ(Em(job, 18, 79), QStringLiteral("906-4"));
+    EXPECT_EQ(Em(job, 18, 123), QStringLiteral("     10,00"));
+    EXPECT_FALSE(job.Renderizacao().contains(QStringLiteral("906-5")));
+    EXPECT_EQ(Um(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber = 38005")),
+              QStringLiteral("906-5"));
+}
