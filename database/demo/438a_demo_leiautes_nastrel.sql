@@ -101,7 +101,9 @@ UNION ALL SELECT 38016, 38004, 38013, 20, 11.90, 300.0
 UNION ALL SELECT 38017, 38005, 38003, 10, 9.80, 100.0
 UNION ALL SELECT 38018, 38006, 38004, 10, 11.20, 100.0;
 INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
-SELECT s, s, peso, concat('38L', s - 38000) FROM kaldo_ven.item_saida_produto WHERE sequencial_item_saida_produto BETWEEN 38001 AND 38018;
+SELECT sequencial_item_saida_produto, sequencial_item_saida_produto, peso,
+       concat('38L', sequencial_item_saida_produto - 38000)
+  FROM kaldo_ven.item_saida_produto WHERE sequencial_item_saida_produto BETWEEN 38001 AND 38018;
 -- Six titles of note 38001.
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, id_especie_cobranca,
                                       codigo_cliente, data_emissao, data_vencimento)
