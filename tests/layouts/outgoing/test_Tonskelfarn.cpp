@@ -105,3 +105,16 @@ TEST_F(Tonskelfarn, ThirteenBodyLinesPrintFourteenRefuseTheNote) {
         }
     }
 }
+
+// Thirteen lines on the first note do not count against the second.
+TEST_F(Tonskelfarn, TheBodyLineCountStartsAtZeroForEachNote) {
+    Descontos(6);
+    TF_Nota_Faturada* f = Prepara({kNotaGerada, kNotaGerada2});
+    EsperaSetup();
+    EsperaSetup();
+    ImpressaoNotaSaidaTonskelfarn(&F_Nota_Faturada);
+    EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
+    EXPECT_EQ(Nota(kNotaGerada2), QStringLiteral("I 907"));
+    EXPECT_EQ(enviados.size(), 2u);
+    EXPECT_EQ(Em(f->RDprint->Trabalho(), 22, 1), QStringLiteral("  101"));
+}
