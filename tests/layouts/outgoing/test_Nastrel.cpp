@@ -97,25 +97,33 @@ TEST_F(Nastrel, AmountInWordsAndInstalments) {
 }
 
 // 2 items, the seal, 3 delivery-place lines and the remark make 7 lines; the
-// discounts add one each, the freight sentence one more.
+// discounts add one each, the freight sentence one more, a body remark of
+// three lines three.
 TEST_F(Nastrel, BodyLineLimitAndTheSpacingBeforeTheFreight) {
     struct Caso {
         int descontos;
         double frete;
+        bool corpo;         // the body remark of three lines
         bool recusada;
         int linhaFrete;     // 0: no freight sentence
         bool linhaVazia;    // an empty line before it
     } casos[] = {
-        {11, 50, false, 52, true},    // 18 lines before the freight: one empty line
-        {12, 50, false, 52, false},   // 19: the freight follows at once; 20 in all
-        {13, 0, false, 0, false},     // 20 without freight
-        {13, 50, true, 0, false},     // 21 with it
-        {14, 0, true, 0, false},      // 21
+        {11, 50, false, false, 52, true},    // 18 lines before the freight: one empty line
+        {12, 50, false, false, 52, false},   // 19: the freight follows at once; 20 in all
+        {13, 0, false, false, 0, false},     // 20 without freight
+        {13, 50, false, true, 0, false},     // 21 with it
+        {14, 0, false, true, 0, false},      // 21
+        {10, 0, true, false, 0, false},      // 20 with the remark's continued lines
+        {11, 0, true, true, 0, false},       // 21
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.descontos);
+        SCOPED_TRACE(testing::Message() << c.descontos << (c.corpo ? " with the body remark" : ""));
         Descontos(c.descontos);
-        Run(QStringLiteral("update kaldo_mat.nota_saida set frete = %1 where sequencial_nota_saida = 32011").arg(c.frete));
+        Run(QStringLiteral("update kaldo_mat.nota_saida set frete = %1, observacoes_corpo = %2 where sequencial_nota_saida = 32011")
+                .arg(c.frete)
+                .arg(c.corpo ? QStringLiteral("concat('Entrega na doca 3', chr(13), chr(10), 'Conferir o lacre', chr(13),"
+                                              " chr(10), 'Descarga paletizada')")
+                             : QStringLiteral("null")));
         enviados.clear();
         TF_Nota_Faturada* f = Prepara({kNotaGerada});
         EsperaSetup();
