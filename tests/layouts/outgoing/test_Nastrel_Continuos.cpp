@@ -124,12 +124,15 @@ TEST_F(Continuos, DorphaneAndVolmiterMapsAsGolden) {
 // writes nothing; the next note takes the next number.
 TEST_F(Continuos, ALongNoteTakesOneNumberAndIsWrittenBackOnce) {
     Descontos(23);
-    Run(QStringLiteral("create temporary table escritas (n int)"));
-    Run(QStringLiteral("create function pg_temp.conta() returns trigger language plpgsql as"
-                       " $$ begin insert into escritas values (1); return null; end $$"));
+    // Every update of the sequence row counted, whichever session makes it.
+    Run(QStringLiteral("create table if not exists escritas_sequencia (n int)"));
+    Run(QStringLiteral("truncate escritas_sequencia"));
+    Run(QStringLiteral("drop trigger if exists conta_escritas on kaldo_mat.nota_saida_sequencia"));
+    Run(QStringLiteral("create or replace function conta_escrita_sequencia() returns trigger language plpgsql as"
+                       " $$ begin insert into escritas_sequencia values (1); return null; end $$"));
     Run(QStringLiteral("create trigger conta_escritas after update on kaldo_mat.nota_saida_sequencia"
-                       " for each statement execute function pg_temp.conta()"));
-    auto escritas = [this] { return Um(QStringLiteral("select count(*) from escritas")); };
+                       " for each statement execute function conta_escrita_sequencia()"));
+    auto escritas = [this] { return Um(QStringLiteral("select count(*) from escritas_sequencia")); };
 
     TF_Nota_Faturada* n = Prepara({kNotaGerada});
     EsperaSetup(true);
@@ -155,6 +158,7 @@ TEST_F(Continuos, ALongNoteTakesOneNumberAndIsWrittenBackOnce) {
                                     " in (32001, 32002) order by 1")),
               (QStringList{"906-1", "906-2"}));
     EXPECT_FALSE(db->InTransaction());
+    Run(QStringLiteral("drop trigger conta_escritas on kaldo_mat.nota_saida_sequencia"));
 }
 
 // The screen's current note of company 4 sends the whole run to the Zaferu
@@ -221,13 +225,13 @@ struct TEsperado {
 };
 
 struct TCaso {
-    const char* nome;
-    TLeiaute leiaute;
+    const char* nome = nullptr;
+    TLeiaute leiaute = nullptr;
     int descontos = 0;                  // discount lines in the body
     int titulos = 0;                    // instalments beside the fixture's two
-    std::vector<const char*> preparo;   // SQL, statements separated by ";"
+    std::vector<const char*> preparo = {};   // SQL, statements separated by ";"
     bool gradeEmpresa9 = false;         // the screen's current note of company 9
-    std::vector<TEsperado> esperados;
+    std::vector<TEsperado> esperados = {};
     int paginas = 1;
     const char* ausente = nullptr;      // a text on no page
 };
@@ -264,7 +268,7 @@ const char* const kEmpresa9 =
 const QString kTransportar = QStringLiteral("A TRANSPORTAR....           ");
 const QString kTransporte = QStringLiteral("DE TRANSPORTE....           ");
 
-std::vector<TCaso> Casos() {
+std::vector<TCaso> TodosOsCasos() {
     const auto C = &Impressao_Nota_Saida_Nastrel_Continuo;
     const auto D = &Impressao_Nota_Saida_Nastrel_Dorphane;
     const auto V = &Impressao_Nota_Saida_Nastrel_Volmiter;
@@ -350,7 +354,7 @@ class Casos : public Continuos, public ::testing::WithParamInterface<TCaso> {};
 
 TEST_P(Casos, PrintsWhatTheMapSays) {
     const TCaso& c = GetParam();
-    WriteSetting(kChaveLeiautes, QStringLiteral("ProdutorEmpresa9"), QStringLiteral("Frigorifico Nove Ltda"));
+    WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("ProdutorEmpresa9"), QStringLiteral("Frigorifico Nove Ltda"));
     for (const char* sql : c.preparo)
         for (const QString& s : QString::fromUtf8(sql).split(u';')) Run(s);
     if (c.descontos > 0) Descontos(c.descontos);
@@ -371,8 +375,10 @@ TEST_P(Casos, PrintsWhatTheMapSays) {
     for (const TEsperado& e : c.esperados)
         EXPECT_EQ(Em(job, e.pagina, e.linha, e.coluna).toStdString(), e.texto ? e.texto : "<nada>")
             << "page " << e.pagina << " L" << e.linha << " C" << e.coluna;
-    if (c.ausente) EXPECT_FALSE(Contem(job, QString::fromUtf8(c.ausente))) << c.ausente;
+    if (c.ausente) {
+        EXPECT_FALSE(Contem(job, QString::fromUtf8(c.ausente))) << c.ausente;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Leiautes, Casos, ::testing::ValuesIn(Casos()),
+INSTANTIATE_TEST_SUITE_P(Leiautes, Casos, ::testing::ValuesIn(TodosOsCasos()),
                          [](const ::testing::TestParamInfo<TCaso>& i) { return std::string(i.param.nome); });
