@@ -30,6 +30,16 @@ constexpr int kLarguraExtenso = 80;
 
 void Imp(TRDprint& rd, TPosicao p, const QString& texto) { rd.Imp(p.linha, p.coluna, texto); }
 
+// A right-aligned amount whose column follows a neighbour's last character
+// (the weight before the unit value on the Dorphane form, the code and the
+// remark before the summary's amounts): its padding only moves it, or its
+// blanks would wipe out the neighbour's last characters on the form.
+void ImpSemBrancos(TRDprint& rd, int linha, int coluna, const QString& texto) {
+    qsizetype brancos = 0;
+    while (brancos < texto.size() - 1 && texto.at(brancos) == u' ') ++brancos;
+    rd.Imp(linha, coluna + static_cast<int>(brancos), texto.mid(brancos));
+}
+
 // Company and state of the screen's current note: the hand-over and the freight rule of the run.
 struct TEmpresaCorrente {
     double codigo = 0;
@@ -96,7 +106,7 @@ void ImprimeLinhaCorpo(TF_Nota_Faturada& f, const TMapaContinuo& m, TCorpo& corp
             rd.Imp(l, c.peso, f.RetRec(FormatFloat(QStringLiteral("#####.00"), Valor(item, "PESO_LIQUIDO")), 10));
         else
             rd.Imp(l, c.peso, qtd);
-        rd.Imp(l, c.unitario, f.RetRec(Dinheiro(Valor(item, "VALOR_UNITARIO")), 10));
+        ImpSemBrancos(rd, l, c.unitario, f.RetRec(Dinheiro(Valor(item, "VALOR_UNITARIO")), 10));
         rd.Imp(l, c.total, f.RetRec(Dinheiro(Valor(item, "TOTAL_ITEM")), 10));
         if (!suframa) rd.Imp(l, c.aliquota, FormatFloat(QStringLiteral("#0.0"), Valor(item, "ALIQUOTA_ICMS")));
         continuacao.Soma(Valor(item, "TOTAL_ITEM"));
@@ -212,10 +222,11 @@ void ImprimeRodape(TF_Nota_Faturada& f, const TMapaContinuo& m, bool suframa, co
             int linha = m.linhaResumo;
             for (resumo->First(); !resumo->Eof(); resumo->Next(), ++linha) {
                 rd.Imp(linha, c[0], AlinhaDireita(Texto(resumo, "CODIGO_NATUREZA_OPERACAO"), 7));
-                rd.Imp(linha, c[1], AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), Valor(resumo, "BASE_CALCULO")), 12));
+                ImpSemBrancos(rd, linha, c[1],
+                              AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), Valor(resumo, "BASE_CALCULO")), 12));
                 rd.Imp(linha, c[2], AlinhaEsquerda(Texto(resumo, "OBSERVACAO"), 22));
-                rd.Imp(linha, c[3],
-                       AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), Valor(resumo, "IMPOSTO_DEBITADO")), 12));
+                ImpSemBrancos(rd, linha, c[3],
+                              AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), Valor(resumo, "IMPOSTO_DEBITADO")), 12));
                 rd.Imp(linha, c[4], FormatFloat(QStringLiteral("##0.00"), Valor(resumo, "Aliquota")));
             }
         }

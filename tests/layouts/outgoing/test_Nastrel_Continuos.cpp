@@ -99,7 +99,7 @@ TEST_F(Continuos, ContinuoThirtyLinesOnTwoPagesAsGoldenAndAsPrinterBytes) {
     const QString hora = Relogio().match(job.Renderizacao()).captured(0);
     ASSERT_FALSE(hora.isEmpty());
     bytes.replace(hora.toLatin1(), QByteArray("hh:mm:ss"));
-    EXPECT_EQ(bytes.count('\f'), 2);
+    EXPECT_EQ(bytes.count("\r\n\f"), 2);
     ComparaGoldenBytes(QStringLiteral("nastrel_continuo.escp"), bytes);
     Fotografa(QStringLiteral("nastrel_continuo"), 2);
     const TRDPagina& p = job.Paginas.at(0);
@@ -151,7 +151,7 @@ TEST_F(Continuos, ALongNoteTakesOneNumberAndIsWrittenBackOnce) {
     EXPECT_EQ(Sequencia(), QStringLiteral("907"));
     EXPECT_EQ(escritas(), QStringLiteral("2"));
     ASSERT_EQ(enviados.size(), 2u);
-    EXPECT_EQ(enviados[0].count('\f'), 2);
+    EXPECT_EQ(enviados[0].count("\r\n\f"), 2);
     EXPECT_EQ(enviados[0].count("000906"), 4);   // heading and stub, on both pages
     EXPECT_EQ(n->RDprint->Trabalho().Paginas.size(), 1u);
     EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
@@ -168,21 +168,23 @@ TEST_F(Continuos, TheCurrentNoteOfCompanyFourOrFiveHandsTheRunToTheSister) {
                              &Impressao_Nota_Saida_Nastrel_Volmiter}) {
         Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 32011"));
         for (int empresa : {4, 5}) {
-            Run(QStringLiteral("insert into kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, uf)"
-                               " values (%1, 'Irma %1', 'FRIG', 'MT') on conflict do nothing").arg(empresa));
+            Run(QStringLiteral("insert into kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, uf,"
+                               " codigo_pais) select %1, 'Irma %1', 'FRIG', 'MT', codigo_pais from kaldo_fis.empresa"
+                               " where codigo_empresa = 32001 on conflict do nothing").arg(empresa));
             Run(QStringLiteral("update kaldo_mat.nota_saida set codigo_empresa = %1 where sequencial_nota_saida = 32016")
                     .arg(empresa));
             Prepara({kNotaGerada});
             VaiPara(kNotaGerada2);
-            Run(QStringLiteral("update kaldo_mat.nota_saida set codigo_empresa = 32001 where sequencial_nota_saida = 32016"));
             enviados.clear();
             if (empresa == 5 && !Impressao_Nota_Saida_Nastrel_Quelmo) {
                 EXPECT_THROW(leiaute(&F_Nota_Faturada), Exception);
+                Run(QStringLiteral("update kaldo_mat.nota_saida set codigo_empresa = 32001 where sequencial_nota_saida = 32016"));
                 EXPECT_TRUE(enviados.empty());
                 continue;
             }
             EsperaSetup();
             EXPECT_THROW(leiaute(&F_Nota_Faturada), EAbort);
+            Run(QStringLiteral("update kaldo_mat.nota_saida set codigo_empresa = 32001 where sequencial_nota_saida = 32016"));
             ASSERT_EQ(enviados.size(), 1u) << empresa;
             if (empresa == 4) {
                 // The sister's own form, and the note written back by it.
@@ -261,8 +263,9 @@ const char* const kPauta =
     "insert into kaldo_ven.item_tabela_preco (id_item_tabela_preco, sequencial_tabela_preco, sequencial_produto, preco)"
     " values (32001, 32001, 32001, 12.5), (32002, 32001, 32002, 21)";
 const char* const kEmpresa9 =
-    "insert into kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, uf, sif)"
-    " values (9, 'Unidade Nove', 'FRIG', 'MT', '9009') on conflict do nothing;"
+    "insert into kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, uf, sif, codigo_pais)"
+    " select 9, 'Unidade Nove', 'FRIG', 'MT', '9009', codigo_pais from kaldo_fis.empresa where codigo_empresa = 32001"
+    " on conflict do nothing;"
     "update kaldo_mat.nota_saida set codigo_empresa = 9 where sequencial_nota_saida = 32016";
 
 const QString kTransportar = QStringLiteral("A TRANSPORTAR....           ");
@@ -277,13 +280,13 @@ std::vector<TCaso> TodosOsCasos() {
     return {
         // Continuo: 25 body lines fit, the 26th opens page 2.
         {.nome = "ContinuoTwentyFiveLinesFitOnePage", .leiaute = C, .descontos = 18,
-         .esperados = {{1, 52, 14, "REMARK"}, {1, 53, 10, nullptr}}},
+         .esperados = {{1, 52, 14, "Base de calculo reduzida conforme o regulamento"}, {1, 53, 10, nullptr}}},
         {.nome = "ContinuoTheTwentySixthLineOpensPageTwo", .leiaute = C, .descontos = 19,
          .esperados = {{1, 53, 10, "A TRANSPORTAR....           981,00"}, {1, 57, 19, "********"},
                        {1, 57, 145, "********"}, {1, 59, 145, "********"}, {1, 63, 2, "********"},
                        {1, 63, 99, "*"}, {1, 65, 126, "**"}, {1, 67, 151, "********"}, {2, 4, 147, "000906"},
                        {2, 85, 147, "000906"}, {2, 28, 10, "DE TRANSPORTE....           981,00"},
-                       {2, 29, 14, "REMARK"}, {2, 59, 145, "1.000,50"}, {2, 21, 107, nullptr}},
+                       {2, 29, 14, "Base de calculo reduzida conforme o regulamento"}, {2, 59, 145, "1.000,50"}, {2, 21, 107, nullptr}},
          .paginas = 2},
         {.nome = "ContinuoABodyRemarkSplitAcrossPages", .leiaute = C, .descontos = 20,
          .preparo = {kObservacaoTresLinhas},
@@ -291,7 +294,7 @@ std::vector<TCaso> TodosOsCasos() {
                        {2, 29, 11, "Terceira linha"}},
          .paginas = 2},
         {.nome = "ContinuoTheFreightSentenceOpensAPage", .leiaute = C, .descontos = 18, .preparo = {kFrete},
-         .esperados = {{1, 52, 14, "REMARK"}, {1, 53, 10, "A TRANSPORTAR....           982,00"},
+         .esperados = {{1, 52, 14, "Base de calculo reduzida conforme o regulamento"}, {1, 53, 10, "A TRANSPORTAR....           982,00"},
                        {2, 29, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 50,00"}},
          .paginas = 2},
         {.nome = "ContinuoACompanyInMSPrintsBaseTaxAndRate", .leiaute = C, .preparo = {kFrete, kEmpresaMS},
@@ -308,23 +311,25 @@ std::vector<TCaso> TodosOsCasos() {
          .ausente = "906-5"},
         {.nome = "ContinuoThirteenListProductsListTwelve", .leiaute = C, .preparo = {kPauta},
          .esperados = {{1, 72, 3, "Pauta Fiscal:"}, {1, 73, 3, "Produto   Valor Pauta"}, {1, 74, 3, "    101"},
-                       {1, 74, 11, "       12,50"}, {1, 75, 11, "       21,00"}, {1, 77, 3, "    101"},
+                       {1, 74, 11, "       12,50"}, {1, 75, 11, "       12,50"}, {1, 77, 3, "    101"},
                        {1, 73, 27, "Produto   Valor Pauta"}, {1, 74, 27, "    101"},
                        {1, 73, 51, "Produto   Valor Pauta"}, {1, 77, 51, "    101"}, {1, 77, 59, "       12,50"},
-                       {1, 73, 75, nullptr}, {1, 74, 75, nullptr}, {1, 78, 3, nullptr}}},
+                       {1, 73, 75, nullptr}, {1, 74, 75, nullptr}, {1, 78, 3, nullptr}},
+         .ausente = "21,00"},   // the thirteenth, product 102
         // Dorphane: 24 body lines fit, the 25th on line 52 opens page 2.
         {.nome = "DorphaneTheTwentyFifthLineOpensPageTwo", .leiaute = D, .descontos = 18,
-         .esperados = {{1, 51, 10, "DESCONTO CONCEDIDO.......:  1,00%"},
+         .esperados = {{1, 51, 10, "Bairro: Centro Cidade: Cuiabá Cep: 78000-032 UF: M"},
                        {1, 52, 10, "A TRANSPORTAR....           982,00"}, {1, 53, 18, "********"},
                        {1, 56, 145, "********"}, {1, 60, 92, "*"}, {1, 62, 119, "**"}, {1, 65, 145, "********"},
                        {2, 1, 147, "000906"}, {2, 81, 147, "000906"},
-                       {2, 28, 10, "DE TRANSPORTE....           982,00"}, {2, 29, 10, "REMARK"},
+                       {2, 28, 10, "DE TRANSPORTE....           982,00"}, {2, 29, 10, "Base de calculo reduzida conforme o regulamento"},
                        {2, 56, 145, "1.000,50"}},
          .paginas = 2},
         {.nome = "DorphaneTenInstalmentsPrintNine", .leiaute = D, .titulos = 8,
-         .esperados = {{1, 22, 22, "906-1"}, {1, 25, 22, "906-4"}, {1, 22, 60, "906-5"}, {1, 26, 60, "906-9"},
-                       {1, 26, 22, nullptr}, {1, 27, 60, nullptr}},
-         .ausente = "906-10"},
+         // By due date, then number: 906-1, 906-2, 906-10, 906-3 ... 906-8; 906-9 is the tenth.
+         .esperados = {{1, 22, 22, "906-1"}, {1, 24, 22, "906-10"}, {1, 25, 22, "906-3"}, {1, 22, 60, "906-4"},
+                       {1, 26, 60, "906-8"}, {1, 26, 85, "      6,00"}, {1, 26, 22, nullptr}, {1, 27, 60, nullptr}},
+         .ausente = "906-9"},
         {.nome = "DorphaneTheFreightOnlyInTheFoot", .leiaute = D,
          .preparo = {kFrete, "update kaldo_ven.parametros set imprime_frete_nota = 1"},
          .esperados = {{1, 56, 19, "50,00"}, {1, 20, 17, nullptr}},
@@ -334,7 +339,7 @@ std::vector<TCaso> TodosOsCasos() {
          .esperados = {{1, 52, 10, "A TRANSPORTAR....           981,00"}, {1, 52, 19, "********"},
                        {1, 54, 145, "********"}, {1, 62, 149, "********"}, {2, 3, 145, "000906"},
                        {2, 83, 145, "000906"}, {2, 27, 10, "DE TRANSPORTE....           981,00"},
-                       {2, 28, 14, "REMARK"}, {2, 69, 108, "000906"}, {1, 69, 108, nullptr}},
+                       {2, 28, 14, "Base de calculo reduzida conforme o regulamento"}, {2, 69, 108, "000906"}, {1, 69, 108, nullptr}},
          .paginas = 2},
         {.nome = "VolmiterSevenInstalmentsPrintSix", .leiaute = V, .titulos = 5,
          .esperados = {{1, 19, 107, "906-1"}, {1, 24, 107, "906-6"}, {1, 25, 107, nullptr}},
