@@ -198,6 +198,18 @@ TEST_F(Continuos, TheCurrentNoteOfCompanyFourOrFiveHandsTheRunToTheSister) {
     }
 }
 
+// No selected note: no job, nothing written.
+TEST_F(Continuos, AnEmptySelectionOpensNoJob) {
+    for (TLeiaute leiaute : {&Impressao_Nota_Saida_Nastrel_Continuo, &Impressao_Nota_Saida_Nastrel_Dorphane,
+                             &Impressao_Nota_Saida_Nastrel_Volmiter}) {
+        Prepara({});
+        leiaute(&F_Nota_Faturada);
+        EXPECT_TRUE(enviados.empty());
+        EXPECT_FALSE(F_Nota_Faturada->RDprint->Aberto());
+        EXPECT_EQ(Sequencia(), QStringLiteral("905"));
+    }
+}
+
 // Each export is live and reached by the screen's print through the configured name.
 TEST_F(Continuos, EachExportIsReachedThroughTheConfiguredName) {
     for (const char* nome : {"ex_impressao_nota_saida_nastrel_continuo", "ex_impressao_nota_saida_dorphane",
