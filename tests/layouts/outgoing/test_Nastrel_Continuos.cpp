@@ -280,6 +280,17 @@ const char* const kEmpresa9 =
     " on conflict do nothing;"
     "update kaldo_mat.nota_saida set codigo_empresa = 9 where sequencial_nota_saida = 32016";
 
+// Four more products, each of a classification of its own: five pairs.
+const char* const kClassificacoes =
+    "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
+    " select 32001 + g, chr(65 + g), concat('0201201', g) from generate_series(1, 4) g;"
+    "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,"
+    " id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida)"
+    " select 32002 + g, (102 + g)::text, concat('Corte ', g), 'C', 32001 + g, 32001, 'KG' from generate_series(1, 4) g;"
+    "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+    " sequencial_produto, quantidade, valor_unitario, peso)"
+    " select 32400 + g, 32011, 32002 + g, 1, 10, 5 from generate_series(1, 4) g";
+
 const QString kTransportar = QStringLiteral("A TRANSPORTAR....           ");
 const QString kTransporte = QStringLiteral("DE TRANSPORTE....           ");
 
@@ -328,6 +339,12 @@ std::vector<TCaso> TodosOsCasos() {
                        {1, 73, 51, "Produto   Valor Pauta"}, {1, 77, 51, "    101"}, {1, 77, 59, "       12,50"},
                        {1, 73, 75, nullptr}, {1, 74, 75, nullptr}, {1, 78, 3, nullptr}},
          .ausente = "21,00"},   // the thirteenth, product 102
+        {.nome = "ContinuoClassificationsFourALineFromSeventySix", .leiaute = C, .preparo = {kClassificacoes},
+         .esperados = {{1, 76, 88, "A-02012010"}, {1, 76, 104, "B-02012011"}, {1, 76, 120, "C-02012012"},
+                       {1, 76, 136, "D-02012013"}, {1, 77, 88, "E-02012014"}, {1, 77, 104, nullptr}}},
+        {.nome = "DorphaneClassificationsOneALineFromSeventyThree", .leiaute = D, .preparo = {kClassificacoes},
+         .esperados = {{1, 73, 3, "A-02012010"}, {1, 74, 3, "B-02012011"}, {1, 77, 3, "E-02012014"},
+                       {1, 73, 19, nullptr}}},
         // Dorphane: 24 body lines fit, the 25th on line 52 opens page 2.
         {.nome = "DorphaneTheTwentyFifthLineOpensPageTwo", .leiaute = D, .descontos = 18,
          .esperados = {{1, 51, 10, "Bairro: Centro Cidade: Cuiabá Cep: 78000-032 UF: M"},
