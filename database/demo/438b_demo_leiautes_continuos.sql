@@ -1,9 +1,9 @@
 -- Demo data of the Nastrel continuous forms: a plant in Mato Grosso do Sul
--- (company 38501) with a note of 30 body lines (fourteen products, fifteen
--- discounts and the seal) and freight, so the Continuo form carries its total
--- onto a second page and prints the freight as base, ICMS and rate; and two
--- notes of company 9, whose origin line takes the third producer name of the
--- Volmiter form. Dates lie before the invoicing screen's searches.
+-- (company 38501) with a note of 30 body lines (fourteen products, thirteen
+-- discounts, the seal, the tax remark and the freight), so the Continuo form
+-- carries its total onto a second page and prints the freight as base, ICMS
+-- and rate; and two notes of company 9, whose origin line takes the third
+-- producer name of the Volmiter form. Dates lie before the invoicing screen's searches.
 
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, codigo_pais, cgc, sif, uf, cidade)
 VALUES (38501, 'Nastrel Alimentos Ltda - Unidade Campo Grande', 'FRIG', 55, '38.501.385/0001-01', '3851', 'MS',
@@ -74,7 +74,7 @@ VALUES (38501, 3851, 38501, 38501, 38501, 38501, 38501, 'R', 'G', 14820.00, 1470
         timestamp '2025-01-21', timestamp '2025-01-21', 'C', 20, 'CAIXAS', 'VOLMITER', 205.0, 200.0),
        (38503, 9102, 38503, 38502, 9, 38503, 38501, 'R', 'G', 1050.00, 1050.00, 1050.00, 126.00, 0, 0, '1', 'NF',
         timestamp '2025-01-21', timestamp '2025-01-21', 'C', 10, 'CAIXAS', 'VOLMITER', 107.0, 105.0);
--- The long note: fourteen products of 100 kg at 10,50 a kg; fifteen discounts.
+-- The long note: fourteen products of 100 kg at 10,50 a kg; thirteen discounts.
 INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso)
 SELECT 38500 + g, 38501, 38500 + g, 4, 10.50, 100.0 FROM generate_series(1, 14) g;
@@ -86,7 +86,7 @@ SELECT 38500 + g, 38500 + g, 100.0, concat('385L', g) FROM generate_series(1, 14
 INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
 VALUES (38521, 38521, 200.0, '910A'), (38522, 38522, 105.0, '910B');
 INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
-SELECT 38500 + g, 38501, 'DC', 0.5, -7.35 FROM generate_series(1, 15) g;
+SELECT 38500 + g, 38501, 'DC', 0.5, -7.35 FROM generate_series(1, 13) g;
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, id_especie_cobranca,
                                       codigo_cliente, data_emissao, data_vencimento)
 VALUES (38501, '3851-1', 4940.00, 38501, 38501, timestamp '2025-01-20', timestamp '2025-02-19'),
