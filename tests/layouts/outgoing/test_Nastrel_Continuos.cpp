@@ -166,7 +166,6 @@ TEST_F(Continuos, ALongNoteTakesOneNumberAndIsWrittenBackOnce) {
 TEST_F(Continuos, TheCurrentNoteOfCompanyFourOrFiveHandsTheRunToTheSister) {
     for (TLeiaute leiaute : {&Impressao_Nota_Saida_Nastrel_Continuo, &Impressao_Nota_Saida_Nastrel_Dorphane,
                              &Impressao_Nota_Saida_Nastrel_Volmiter}) {
-        Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 32011"));
         for (int empresa : {4, 5}) {
             Run(QStringLiteral("insert into kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, uf,"
                                " codigo_pais) select %1, 'Irma %1', 'FRIG', 'MT', codigo_pais from kaldo_fis.empresa"
@@ -186,14 +185,13 @@ TEST_F(Continuos, TheCurrentNoteOfCompanyFourOrFiveHandsTheRunToTheSister) {
             EXPECT_THROW(leiaute(&F_Nota_Faturada), EAbort);
             Run(QStringLiteral("update kaldo_mat.nota_saida set codigo_empresa = 32001 where sequencial_nota_saida = 32016"));
             ASSERT_EQ(enviados.size(), 1u) << empresa;
+            // The note written back by the sister; the Zaferu sister's own form.
+            EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906")) << empresa;
             if (empresa == 4) {
-                // The sister's own form, and the note written back by it.
                 EXPECT_EQ(F_Nota_Faturada->RDprint->Trabalho().Paginas.at(0).Linhas, 96);
-                EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
-                Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 32011"));
-                Run(QStringLiteral("update kaldo_mat.nota_saida_sequencia set sequencia_nota = 905"
-                                   " where codigo_empresa = 32001"));
             }
+            Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 32011"));
+            Run(QStringLiteral("update kaldo_mat.nota_saida_sequencia set sequencia_nota = 905 where codigo_empresa = 32001"));
         }
     }
 }
