@@ -46,11 +46,25 @@ bool SuframaValida(TDataSet* nota) {
     return !validade->IsNull() && !emissao->IsNull() && emissao->AsDateTime() <= validade->AsDateTime();
 }
 
-QString NomeProdutor(double codigoEmpresa, const QString& razaoSocial) {
+QString NomeProdutor(double codigoEmpresa, const QString& razaoSocial, bool terceiroNome) {
     QString nome;
     if (codigoEmpresa == 2) nome = ReadSetting(kChaveLeiautes, QStringLiteral("ProdutorEmpresa2"));
     else if (codigoEmpresa == 6) nome = ReadSetting(kChaveLeiautes, QStringLiteral("ProdutorEmpresa6"));
+    else if (codigoEmpresa == 9 && terceiroNome) nome = ReadSetting(kChaveLeiautes, QStringLiteral("ProdutorEmpresa9"));
     return nome.trimmed().isEmpty() ? razaoSocial : nome;
+}
+
+QString Texto(TDataSet* ds, const char* campo) { return ds->FieldByName(QString::fromLatin1(campo))->AsString(); }
+
+double Valor(TDataSet* ds, const char* campo) { return ds->FieldByName(QString::fromLatin1(campo))->AsFloat(); }
+
+QString Dinheiro(double valor) { return FormatFloat(QStringLiteral("###,###,##0.00"), valor); }
+
+std::unique_ptr<TQuery> NovaConsulta(const QString& sql) {
+    auto q = std::make_unique<TQuery>();
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().SetText(sql);
+    return q;
 }
 
 void ImprimeObservacao(TRDprint& rd, TCorpo& corpo, const QString& texto, int largura, int coluna) {

@@ -9,10 +9,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vcl {
 class TDataSet;
+class TQuery;
 class TRDprint;
 }
 
@@ -34,8 +36,16 @@ QString Data(vcl::TDataSet* ds, const char* campo);
 // The note is a valid SUFRAMA note (exempt, registered, within its validity).
 bool SuframaValida(vcl::TDataSet* nota);
 // The producer's name of the origin line: an installation setting for
-// companies 2 and 6 (the company's name when not set), the company's name otherwise.
-QString NomeProdutor(double codigoEmpresa, const QString& razaoSocial);
+// companies 2 and 6, and for 9 where the layout has a third name (the
+// company's name when not set), the company's name otherwise.
+QString NomeProdutor(double codigoEmpresa, const QString& razaoSocial, bool terceiroNome = false);
+// A field of a row as text and as a number.
+QString Texto(vcl::TDataSet* ds, const char* campo);
+double Valor(vcl::TDataSet* ds, const char* campo);
+// Money as the page maps print it: "###,###,##0.00".
+QString Dinheiro(double valor);
+// A query of the layout's own on the library's database.
+std::unique_ptr<vcl::TQuery> NovaConsulta(const QString& sql);
 inline const QString kChaveLeiautes = QStringLiteral("Software\\Kaldo\\Leiautes\\NotaSaida");
 
 struct TContinuacao;
