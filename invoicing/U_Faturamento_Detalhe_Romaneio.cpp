@@ -187,7 +187,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaControles() {
     btnEncerrar->SetCaption(QStringLiteral("&Fechar Romaneio"));
     btnEncerrar->SetHint(QStringLiteral("Encerrar / Reabrir Encerramento do Frete"));
     btnEncerrar->SetShowHint(true);
-    // Their commands come with the weights import and the freight closing.
+    // Shown by the screen's mode when it opens.
     for (TControl* c : std::initializer_list<TControl*>{cbImportarPesos, B_ImportarPesos, b_CalcularFrete,
                                                         b_FecharFrete})
         c->SetVisible(false);
@@ -326,6 +326,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaControles() {
     CriaTransporte();
     CriaFrete();
     CriaFretePedidos();
+    CriaFechamentoFrete();
     CriaSubRegistros();
     CriaItensSemLeitor();
 
@@ -493,7 +494,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
     TDataSource* ds = F_Faturamento ? F_Faturamento->DS_Romaneio : nullptr;
     pFrete = Painel(this, TBS_frete, "pFrete", alTop, 0, 0, 1090, 130);
     Panel9 = Painel(this, pFrete, "Panel9", alLeft, 0, 0, 400, 130);
-    Rotulo(this, Panel9, "LbValorFrete", QStringLiteral("Valor Frete"), 8, 4);
+    LbValorFrete = Rotulo(this, Panel9, "LbValorFrete", QStringLiteral("Valor Frete"), 8, 4);
     DBEdit101 = Edita(this, Panel9, "DBEdit101", ds, "VALOR_FRETE_TABELA", 8, 20, 100);
     Rotulo(this, Panel9, "lblDescarga", QStringLiteral("Valor Descarga"), 120, 4);
     DBEditDescarga = Edita(this, Panel9, "DBEditDescarga", ds, "VALOR_DESCARGA", 120, 20, 100);
@@ -512,9 +513,6 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
     DBCheckPagarEntrega->SetDataField(QStringLiteral("PAGAR_ENTREGA"));
     DBCheckPagarEntrega->SetValueChecked(QStringLiteral("1"));
     DBCheckPagarEntrega->SetValueUnchecked(QStringLiteral("0"));
-    b_AlterarFrete = Cria<TSpeedButton>(this, pFrete, "b_AlterarFrete", 640, 16, 90, 26);
-    b_AlterarFrete->SetCaption(QStringLiteral("&Alterar"));
-    b_AlterarFrete->SetVisible(false);
 }
 
 // ====================================================================== helpers
@@ -633,14 +631,20 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
         Q_PesoBruto->Close();
         Q_PesoBruto->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(Campo("SEQUENCIAL_ROMANEIO")->AsFloat());
         Q_PesoBruto->Open();
+        ReabreTabelaPreco();
         Q_ValorFrete->Close();
-        Q_ValorFrete->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(Campo("SEQUENCIAL_ROMANEIO")->AsFloat());
         Q_ValorFrete->Open();
         if (Q_Parametros->FieldByName(QStringLiteral("CALCULA_FRETE_AUTOMATICO"))->AsInteger() != 0) {
+            ReabreFretePedidoAutomatico();
             for (TDBEdit* e : {DBEdit101, DBEditDescarga, DBEditPedagio, DBEditSeguro}) {
                 e->SetReadOnly(true);
                 e->SetColor(clBtnFace);
             }
+            b_AlterarFrete->SetVisible(true);
+            TabSheet2->SetTabVisible(false);
+            TabFreteAutomatico->SetTabVisible(true);
+            b_CalcularFrete->SetVisible(true);
+            b_FecharFrete->SetVisible(true);
             pnlSetorEntrega->SetVisible(true);
             AtualizaValoresTela();
             HabilitaBotoesFrete();
@@ -651,8 +655,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
                 e->SetReadOnly(false);
                 e->SetColor(clWindow);
             }
-            pnlSetorEntrega->SetVisible(false);
+            b_AlterarFrete->SetVisible(false);
             TabSheet2->SetTabVisible(true);
+            TabFreteAutomatico->SetTabVisible(false);
+            b_CalcularFrete->SetVisible(false);
+            b_FecharFrete->SetVisible(true);
+            pnlSetorEntrega->SetVisible(false);
             AtualizaFretePedidos();
             HabilitaBotoesFrete();
             Panel9->SetVisible(!semFreteNaModalidade);
@@ -960,7 +968,8 @@ void TF_Faturamento_Detalhe_Romaneio::TravaRomaneioPorLacre(const QString& lacre
         HabilitaControlesTag(t, !lacrado, 99);
     HabilitaControlesTag(pFrete, !lacrado, 99);
     btnEncerrar->SetCaption(lacrado ? QStringLiteral("&Reabrir Romaneio") : QStringLiteral("&Fechar Romaneio"));
-    b_FecharFrete->SetEnabled(!lacrado);
+    // Unlocking gives the button back only as far as the freight rule allows.
+    b_FecharFrete->SetEnabled(!lacrado && fecharFreteLiberado_);
 }
 
 QString TF_Faturamento_Detalhe_Romaneio::BuscaNcmProduto(const QString& codigoProduto) {
