@@ -41,7 +41,7 @@ TDataSource* Fonte(TComponent* dono, const char* nome, TDataSet* ds) {
     return s;
 }
 
-TPanel* Painel(TForm* f, TWinControl* pai, const char* nome, TAlign align, TRect r) {
+TPanel* Painel(TForm* f, TWinControl* pai, const char* nome, TAlign align, TBounds r) {
     auto* p = Make<TPanel>(f, pai, QString::fromLatin1(nome), r);
     p->SetAlign(align);
     p->SetBevelOuter(bvNone);
@@ -58,7 +58,7 @@ TLabel* Rotulo(TForm* f, TWinControl* pai, const QString& caption, int l, int t)
     return r;
 }
 
-TDBText* Texto(TForm* f, TWinControl* pai, const char* nome, TDataSource* ds, const char* campo, TRect r) {
+TDBText* Texto(TForm* f, TWinControl* pai, const char* nome, TDataSource* ds, const char* campo, TBounds r) {
     auto* t = Make<TDBText>(f, pai, QString::fromLatin1(nome), r);
     t->SetDataSource(ds);
     t->SetDataField(QString::fromLatin1(campo));
@@ -123,7 +123,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFechamentoFrete() {
     // The price-table box above the freight amounts.
     pFrete->SetTop(300);
     pTop = Painel(this, TBS_frete, "pTop", alTop, {0, 0, 1090, 119});
-    gbTabelaFrete = Make<TGroupBox>(this, pTop, QStringLiteral("gbTabelaFrete"), TRect{4, 4, 760, 96});
+    gbTabelaFrete = Make<TGroupBox>(this, pTop, QStringLiteral("gbTabelaFrete"), TBounds{4, 4, 760, 96});
     gbTabelaFrete->SetCaption(QStringLiteral(" Tabela de Preço Frete "));
     Rotulo(this, gbTabelaFrete, QStringLiteral("Tabela"), 10, 18);
     DBTextTabela = Texto(this, gbTabelaFrete, "DBTextTabela", DS_TabelaPreco, "DESCRICAO_TABELA", {90, 18, 300, 17});
@@ -168,7 +168,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFechamentoFrete() {
     DBTextValorFrete = Texto(this, pFrete, "DBTextValorFrete", DS_ValorFrete, "VALOR_FRETE", {760, 70, 120, 17});
 
     PNL_botao = Painel(this, TBS_frete, "PNL_botao", alNone, {0, 461, 300, 34});
-    b_AlterarFrete = Make<TSpeedButton>(this, PNL_botao, QStringLiteral("b_AlterarFrete"), TRect{8, 4, 90, 26});
+    b_AlterarFrete = Make<TSpeedButton>(this, PNL_botao, QStringLiteral("b_AlterarFrete"), TBounds{8, 4, 90, 26});
     b_AlterarFrete->SetCaption(QStringLiteral("&Alterar"));
     b_AlterarFrete->SetVisible(false);
     b_AlterarFrete->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick);
@@ -200,9 +200,10 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFechamentoFrete() {
                                              QStringLiteral("Frete à Receber Cliente"), 120, true);
     colAutoFretePagar = grade::ColunaGrade(v, "colAutoFretePagar", "VALOR_FRETE_PAGAR",
                                            QStringLiteral("Frete à Pagar Transp."), 120, false);
-    colAutoRateioFrete =
+    TcxGridDBColumn* rateio =
         grade::ColunaGrade(v, "colAutoRateioFrete", "RATEIO_FRETE", QStringLiteral("Rateio Frete"), 80, true);
-    grade::ColunaMarcacao(colAutoRateioFrete);
+    grade::ColunaMarcacao(rateio);
+    colAutoRateioFrete = rateio;
 }
 
 // ====================================================================== helpers
@@ -217,7 +218,8 @@ bool TF_Faturamento_Detalhe_Romaneio::PermiteFechamentoFrete(const QString& usua
     q.SQL().SetText(QString::fromUtf8(sql::PermissaoFreteLogin));
     q.ParamByName(QStringLiteral("usuario")).SetAsString(usuario);
     q.Open();
-    return !q.IsEmpty() && !q.Fields(0)->IsNull() && q.Fields(0)->AsInteger() == 1;
+    TField* f = q.IsEmpty() ? nullptr : F(&q, "PERMITE_FECHAMENTO_FRETE_VENDA");
+    return f && !f->IsNull() && f->AsInteger() == 1;
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ReabreFretePedidoAutomatico() {

@@ -22,12 +22,12 @@ TF_Faturamento_Detalhe_Romaneio_Frete::TF_Faturamento_Detalhe_Romaneio_Frete(TCo
     B_Novo->SetVisible(false);
     TDataSource* ds = F_Faturamento ? F_Faturamento->DS_Romaneio : nullptr;
     auto rotulo = [this](const QString& texto, int l, int t) {
-        auto* r = Make<TLabel>(this, this, QString(), TRect{l, t, 140, 16});
+        auto* r = Make<TLabel>(this, this, QString(), TBounds{l, t, 140, 16});
         r->SetCaption(texto);
         return r;
     };
     auto edita = [this, ds](const char* nome, const char* campo, int l, int t) {
-        auto* e = Make<TDBEdit>(this, this, QString::fromLatin1(nome), TRect{l, t, 130, 21});
+        auto* e = Make<TDBEdit>(this, this, QString::fromLatin1(nome), TBounds{l, t, 130, 21});
         e->SetDataSource(ds);
         e->SetDataField(QString::fromLatin1(campo));
         e->SetTabStop(true);
@@ -46,7 +46,7 @@ TF_Faturamento_Detalhe_Romaneio_Frete::TF_Faturamento_Detalhe_Romaneio_Frete(TCo
     rotulo(QStringLiteral("Despesa Adicional"), 160, 92);
     edtDespesaAdicional = edita("edtDespesaAdicional", "DESPESA_ADICIONAL_FRETE", 160, 108);
     rotulo(QStringLiteral("Justificativa"), 12, 136);
-    mmJustificativa = Make<TDBMemo>(this, this, QStringLiteral("mmJustificativa"), TRect{12, 152, 426, 90});
+    mmJustificativa = Make<TDBMemo>(this, this, QStringLiteral("mmJustificativa"), TBounds{12, 152, 426, 90});
     mmJustificativa->SetDataSource(ds);
     mmJustificativa->SetDataField(QStringLiteral("JUSTIFICATIVA_ALTERACAO_FRETE"));
     mmJustificativa->SetTabStop(true);

@@ -17,7 +17,7 @@ inline vcl::TcxGridDBColumn* ColunaGrade(vcl::TcxGridDBTableView* v, const char*
 }
 
 // A 1/0 tick column posted as soon as it is clicked.
-inline void ColunaMarcacao(vcl::TcxGridDBColumn* c) {
+inline void ColunaMarcacao(vcl::TcxGridColumn* c) {
     auto* p = c->SetPropertiesClass<vcl::TcxCheckBoxProperties>();
     p->SetValueChecked(1);
     p->SetValueUnchecked(0);
