@@ -80,10 +80,10 @@ INSERT INTO kaldo_ven.calculo_frete (id_calculo_frete, descricao, valor_descarga
             utiliza_despesas_adicionais, valor_pedagio, valor_seguro, valor_despesas_adicionais,
             permite_alterar_pedagio, permite_alterar_seguro, permite_alterar_descarga, permite_alterar_desp_adicio,
             desconsiderar_capacidade, id_preco_frete_destino)
-VALUES (26001, 'Frete venda Pantaneira', 12, 45000, 2, 1, 1, 1, 1, 85, 40, 25, 1, 1, 1, 0, 0, 26001);
+VALUES (26001, 'Frete venda Araguaia', 12, 45000, 2, 1, 1, 1, 1, 85, 40, 25, 1, 1, 1, 0, 0, 26001);
 INSERT INTO kaldo_ven.transportadora_frete_venda (id_transportadora_frete_venda, codigo_empresa,
             sequencial_transportadora, id_calculo_frete, id_calculo_transbordo)
-VALUES (26001, 26, 25001, 26001, 26001);
+VALUES (26001, 26, 25003, 26001, 26001);
 INSERT INTO kaldo_ven.preco_frete_destino_item (id_preco_frete_destino_item, id_preco_frete_destino, id_setor_entrega,
             tipo_valor)
 VALUES (26001, 26001, 26901, 'F'), (26002, 26001, 26902, 'P'), (26003, 26001, 26903, 'C'),
@@ -122,7 +122,7 @@ INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_
             justificativa_alteracao_frete, valor_frete_tabela, valor_pedagio, valor_seguro, valor_descarga,
             despesa_adicional_frete, observacoes)
 SELECT r.seq, 26, date_trunc('day', LOCALTIMESTAMP(0)) + interval '6 hours',
-       date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 'A', 0, r.placa, 'MT', r.modalidade, 25001,
+       date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 'A', 0, r.placa, 'MT', r.modalidade, 25003,
        r.veiculo, 25001, 'L', 1, 'C', r.setor, r.setor - 900, r.justificativa, r.taxa, r.pedagio, r.seguro,
        r.descarga, r.despesa, r.obs
   FROM (VALUES (26501, 'QBF2A61', 26001, 0, 26906, NULL, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric,
@@ -150,3 +150,6 @@ VALUES (26611, 26511, 26001, 3500, 3500, 8750, 3500, 8750, 9000, 1, 'B', 'P', 80
        (26621, 26521, 26001, 3120, 3120, 7800, 3120, 7800, 8000, 1, 'B', 'P', 80, 0),
        (26631, 26531, 26001, 400, 400, 1000, 400, 1000, 1040, 1, 'B', 'P', 80, 0),
        (26641, 26541, 26001, 2000, 2000, 5000, 2000, 5000, 5200, 1, 'B', 'P', 80, 0);
+-- The load-list row reads its vehicle's capacity from the fleet register.
+INSERT INTO kaldo_fro.veiculo (codigo_veiculo, descricao, capacidade_carga, id_tipo_frota)
+VALUES (26001, 'VW Constellation 24.280 truck', 14000, 26001), (26002, 'Scania R450 carreta', 30000, 26002);
