@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
+#include "forms/base/C_Global_Form.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h"
 #include "platform/db/db.h"
@@ -174,18 +175,18 @@ void TF_Faturamento_Detalhe_Romaneio::CriaConsultas() {
 void TF_Faturamento_Detalhe_Romaneio::CriaControles() {
     TDataSource* ds = F_Faturamento ? F_Faturamento->DS_Romaneio : nullptr;
 
-    // Toolbar: after "&Grava" and "&Sair".
-    cbImportarPesos = Cria<TCheckBox>(this, Panel_TopToolBar, "cbImportarPesos", 160, 10, 16, 17);
+    // Toolbar: after "&Grava" and "&Sair" (the top panel is only a frame).
+    cbImportarPesos = Make<TCheckBox>(this, ToolBar1, QStringLiteral("cbImportarPesos"));
+    cbImportarPesos->SetBounds(cbImportarPesos->Left(), 4, 16, 17);
     cbImportarPesos->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::cbImportarPesosClick);
-    B_ImportarPesos = Cria<TSpeedButton>(this, Panel_TopToolBar, "B_ImportarPesos", 178, 2, 100, 34);
-    B_ImportarPesos->SetCaption(QStringLiteral("Importar Pesos"));
-    b_CalcularFrete = Cria<TSpeedButton>(this, Panel_TopToolBar, "b_CalcularFrete", 282, 2, 100, 34);
-    b_CalcularFrete->SetCaption(QStringLiteral("Calcular Frete"));
-    b_FecharFrete = Cria<TSpeedButton>(this, Panel_TopToolBar, "b_FecharFrete", 386, 2, 100, 34);
-    b_FecharFrete->SetCaption(QStringLiteral("Fechar Frete"));
-    btnEncerrar = Cria<TSpeedButton>(this, Panel_TopToolBar, "btnEncerrar", 490, 2, 130, 34);
-    btnEncerrar->SetCaption(QStringLiteral("&Fechar Romaneio"));
-    btnEncerrar->SetHint(QStringLiteral("Encerrar / Reabrir Encerramento do Frete"));
+    B_ImportarPesos = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_ImportarPesos"), QStringLiteral("Importar Pesos"),
+                                       QString(), 100);
+    b_CalcularFrete = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("b_CalcularFrete"), QStringLiteral("Calcular Frete"),
+                                       QString(), 100);
+    b_FecharFrete = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("b_FecharFrete"), QStringLiteral("Fechar Frete"),
+                                     QString(), 100);
+    btnEncerrar = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("btnEncerrar"), QStringLiteral("&Fechar Romaneio"),
+                                   QStringLiteral("Encerrar / Reabrir Encerramento do Frete"), 130);
     btnEncerrar->SetShowHint(true);
     // Shown by the screen's mode when it opens.
     for (TControl* c : std::initializer_list<TControl*>{cbImportarPesos, B_ImportarPesos, b_CalcularFrete,

@@ -121,8 +121,8 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFechamentoFrete() {
     DS_ValorFrete = Fonte(this, "DS_ValorFrete", Q_ValorFrete);
 
     // The price-table box above the freight amounts.
-    pFrete->SetTop(300);
     pTop = Painel(this, TBS_frete, "pTop", alTop, {0, 0, 1090, 119});
+    pFrete->SetTop(pTop->Height() + 1);
     gbTabelaFrete = Make<TGroupBox>(this, pTop, QStringLiteral("gbTabelaFrete"), TBounds{4, 4, 760, 96});
     gbTabelaFrete->SetCaption(QStringLiteral(" Tabela de Preço Frete "));
     Rotulo(this, gbTabelaFrete, QStringLiteral("Tabela"), 10, 18);
