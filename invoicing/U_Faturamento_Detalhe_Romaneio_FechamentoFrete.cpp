@@ -122,7 +122,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFechamentoFrete() {
 
     // The price-table box above the freight amounts.
     pTop = Painel(this, TBS_frete, "pTop", alTop, {0, 0, 1090, 119});
-    pFrete->SetTop(pTop->Height() + 1);
+    pFrete->SetTop(10000);   // below the box: aligned panels stack by their top
     gbTabelaFrete = Make<TGroupBox>(this, pTop, QStringLiteral("gbTabelaFrete"), TBounds{4, 4, 760, 96});
     gbTabelaFrete->SetCaption(QStringLiteral(" Tabela de Preço Frete "));
     Rotulo(this, gbTabelaFrete, QStringLiteral("Tabela"), 10, 18);
