@@ -1131,6 +1131,11 @@ TEST_F(FechamentoFrete, ButtonsFollowModeModalityRightAndClosing) {
         EXPECT_FALSE(d.TabSheet2->TabVisible());
         EXPECT_TRUE(d.b_CalcularFrete->Visible());
         EXPECT_TRUE(d.b_AlterarFrete->Visible());
+        // The client's freight is editable only on orders that charge it.
+        ASSERT_TRUE(d.Q_FretePedidoAutomatico->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 26512));
+        EXPECT_FALSE(d.colAutoFreteReceber->Options()->Editing());
+        ASSERT_TRUE(d.Q_FretePedidoAutomatico->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 26511));
+        EXPECT_TRUE(d.colAutoFreteReceber->Options()->Editing());
         TField* modalidade = d.MainTable->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"));
         TField* fechamento = d.MainTable->FieldByName(QStringLiteral("DATA_FECHAMENTO_FRETE"));
         const struct {
@@ -1290,7 +1295,16 @@ TEST_F(FechamentoFrete, PriceTypesGiveTheirTableValuesAndTheCalculatedFreight) {
             EXPECT_EQ(d.pnBonusKm->Visible(), c.bonus);
             EXPECT_EQ(d.pTop->Height(), c.bonus ? 177 : 119);
             EXPECT_EQ(d.PNL_botao->Top(), c.bonus ? 517 : 461);
-            EXPECT_EQ(d.L_PorKm->Visible(), QString::fromLatin1(c.nome) == QLatin1String("M"));
+            const bool km = QString::fromLatin1(c.nome) == QLatin1String("M");
+            EXPECT_EQ(d.L_PorKm->Visible(), km);
+            if (km) {
+                EXPECT_EQ(d.L_PorKm->Caption(), QStringLiteral("- Fator:1,2 Capacidade Frota"));
+            }
+            // Entering the tab hides the value text; only kilometre bands keep the type shown.
+            ASSERT_TRUE(ui.robot.SelectTab(d.TBS_frete).Ok());
+            EXPECT_FALSE(d.DBT_descricao->Visible());
+            EXPECT_EQ(d.DBText26->Visible(), km);
+            ASSERT_TRUE(ui.robot.SelectTab(d.TBS_dados_gerais).Ok());
             ui.ExpectConfirm(QStringLiteral("Deseja calcular o frete ?"), mrYes);
             if (c.frete == 0) {
                 ui.ExpectMessage(mtError, QStringLiteral("ATENÇÃO: Tabela Preço Frete configurada como \"Faixa Kg\". O "
