@@ -1153,7 +1153,7 @@ TEST_F(FechamentoFrete, ButtonsFollowModeModalityRightAndClosing) {
             {"automatic, open, with the right", true, 0, "1", false, true, true, "Fechar Frete", true, true, true, true},
             {"automatic, closed, with the right", true, 0, "1", true, false, true, "Reabrir Frete", false, false, false, false},
             {"automatic, without the right", true, 0, "0", false, false, false, "Fechar Frete", false, false, false, true},
-            {"automatic, no row of the user", true, 0, "null", true, false, false, "Fechar Frete", false, false, false, true},
+            {"automatic, right null, closed", true, 0, "null", true, false, false, "Fechar Frete", false, false, false, true},
             {"manual, closed, with the right", false, 0, "1", true, false, true, "Reabrir Frete", false, false, true, true},
             {"manual, open, without the right", false, 0, "0", false, false, false, "Fechar Frete", false, false, true, true},
         };
