@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
+#include "forms/base/C_Global_Form.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h"
 #include "platform/db/db.h"
@@ -174,20 +175,20 @@ void TF_Faturamento_Detalhe_Romaneio::CriaConsultas() {
 void TF_Faturamento_Detalhe_Romaneio::CriaControles() {
     TDataSource* ds = F_Faturamento ? F_Faturamento->DS_Romaneio : nullptr;
 
-    // Toolbar: after "&Grava" and "&Sair".
-    cbImportarPesos = Cria<TCheckBox>(this, Panel_TopToolBar, "cbImportarPesos", 160, 10, 16, 17);
+    // Toolbar: after "&Grava" and "&Sair" (the top panel is only a frame).
+    cbImportarPesos = Make<TCheckBox>(this, ToolBar1, QStringLiteral("cbImportarPesos"));
+    cbImportarPesos->SetBounds(cbImportarPesos->Left(), 4, 16, 17);
     cbImportarPesos->OnClick = Method(this, &TF_Faturamento_Detalhe_Romaneio::cbImportarPesosClick);
-    B_ImportarPesos = Cria<TSpeedButton>(this, Panel_TopToolBar, "B_ImportarPesos", 178, 2, 100, 34);
-    B_ImportarPesos->SetCaption(QStringLiteral("Importar Pesos"));
-    b_CalcularFrete = Cria<TSpeedButton>(this, Panel_TopToolBar, "b_CalcularFrete", 282, 2, 100, 34);
-    b_CalcularFrete->SetCaption(QStringLiteral("Calcular Frete"));
-    b_FecharFrete = Cria<TSpeedButton>(this, Panel_TopToolBar, "b_FecharFrete", 386, 2, 100, 34);
-    b_FecharFrete->SetCaption(QStringLiteral("Fechar Frete"));
-    btnEncerrar = Cria<TSpeedButton>(this, Panel_TopToolBar, "btnEncerrar", 490, 2, 130, 34);
-    btnEncerrar->SetCaption(QStringLiteral("&Fechar Romaneio"));
-    btnEncerrar->SetHint(QStringLiteral("Encerrar / Reabrir Encerramento do Frete"));
+    B_ImportarPesos = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_ImportarPesos"), QStringLiteral("Importar Pesos"),
+                                       QString(), 100);
+    b_CalcularFrete = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("b_CalcularFrete"), QStringLiteral("Calcular Frete"),
+                                       QString(), 100);
+    b_FecharFrete = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("b_FecharFrete"), QStringLiteral("Fechar Frete"),
+                                     QString(), 100);
+    btnEncerrar = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("btnEncerrar"), QStringLiteral("&Fechar Romaneio"),
+                                   QStringLiteral("Encerrar / Reabrir Encerramento do Frete"), 130);
     btnEncerrar->SetShowHint(true);
-    // Their commands come with the weights import and the freight closing.
+    // Shown by the screen's mode when it opens.
     for (TControl* c : std::initializer_list<TControl*>{cbImportarPesos, B_ImportarPesos, b_CalcularFrete,
                                                         b_FecharFrete})
         c->SetVisible(false);
@@ -326,6 +327,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaControles() {
     CriaTransporte();
     CriaFrete();
     CriaFretePedidos();
+    CriaFechamentoFrete();
     CriaSubRegistros();
     CriaItensSemLeitor();
 
@@ -493,7 +495,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
     TDataSource* ds = F_Faturamento ? F_Faturamento->DS_Romaneio : nullptr;
     pFrete = Painel(this, TBS_frete, "pFrete", alTop, 0, 0, 1090, 130);
     Panel9 = Painel(this, pFrete, "Panel9", alLeft, 0, 0, 400, 130);
-    Rotulo(this, Panel9, "LbValorFrete", QStringLiteral("Valor Frete"), 8, 4);
+    LbValorFrete = Rotulo(this, Panel9, "LbValorFrete", QStringLiteral("Valor Frete"), 8, 4);
     DBEdit101 = Edita(this, Panel9, "DBEdit101", ds, "VALOR_FRETE_TABELA", 8, 20, 100);
     Rotulo(this, Panel9, "lblDescarga", QStringLiteral("Valor Descarga"), 120, 4);
     DBEditDescarga = Edita(this, Panel9, "DBEditDescarga", ds, "VALOR_DESCARGA", 120, 20, 100);
@@ -512,9 +514,6 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
     DBCheckPagarEntrega->SetDataField(QStringLiteral("PAGAR_ENTREGA"));
     DBCheckPagarEntrega->SetValueChecked(QStringLiteral("1"));
     DBCheckPagarEntrega->SetValueUnchecked(QStringLiteral("0"));
-    b_AlterarFrete = Cria<TSpeedButton>(this, pFrete, "b_AlterarFrete", 640, 16, 90, 26);
-    b_AlterarFrete->SetCaption(QStringLiteral("&Alterar"));
-    b_AlterarFrete->SetVisible(false);
 }
 
 // ====================================================================== helpers
@@ -633,14 +632,20 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
         Q_PesoBruto->Close();
         Q_PesoBruto->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(Campo("SEQUENCIAL_ROMANEIO")->AsFloat());
         Q_PesoBruto->Open();
+        ReabreTabelaPreco();
         Q_ValorFrete->Close();
-        Q_ValorFrete->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(Campo("SEQUENCIAL_ROMANEIO")->AsFloat());
         Q_ValorFrete->Open();
         if (Q_Parametros->FieldByName(QStringLiteral("CALCULA_FRETE_AUTOMATICO"))->AsInteger() != 0) {
+            ReabreFretePedidoAutomatico();
             for (TDBEdit* e : {DBEdit101, DBEditDescarga, DBEditPedagio, DBEditSeguro}) {
                 e->SetReadOnly(true);
                 e->SetColor(clBtnFace);
             }
+            b_AlterarFrete->SetVisible(true);
+            TabSheet2->SetTabVisible(false);
+            TabFreteAutomatico->SetTabVisible(true);
+            b_CalcularFrete->SetVisible(true);
+            b_FecharFrete->SetVisible(true);
             pnlSetorEntrega->SetVisible(true);
             AtualizaValoresTela();
             HabilitaBotoesFrete();
@@ -651,8 +656,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
                 e->SetReadOnly(false);
                 e->SetColor(clWindow);
             }
-            pnlSetorEntrega->SetVisible(false);
+            b_AlterarFrete->SetVisible(false);
             TabSheet2->SetTabVisible(true);
+            TabFreteAutomatico->SetTabVisible(false);
+            b_CalcularFrete->SetVisible(false);
+            b_FecharFrete->SetVisible(true);
+            pnlSetorEntrega->SetVisible(false);
             AtualizaFretePedidos();
             HabilitaBotoesFrete();
             Panel9->SetVisible(!semFreteNaModalidade);
@@ -960,7 +969,8 @@ void TF_Faturamento_Detalhe_Romaneio::TravaRomaneioPorLacre(const QString& lacre
         HabilitaControlesTag(t, !lacrado, 99);
     HabilitaControlesTag(pFrete, !lacrado, 99);
     btnEncerrar->SetCaption(lacrado ? QStringLiteral("&Reabrir Romaneio") : QStringLiteral("&Fechar Romaneio"));
-    b_FecharFrete->SetEnabled(!lacrado);
+    // Unlocking gives the button back only as far as the freight rule allows.
+    b_FecharFrete->SetEnabled(!lacrado && fecharFreteLiberado_);
 }
 
 QString TF_Faturamento_Detalhe_Romaneio::BuscaNcmProduto(const QString& codigoProduto) {

@@ -235,9 +235,41 @@ public:
     void cxGrid1Enter(vcl::TObject* Sender);
     void cxGrid1Exit(vcl::TObject* Sender);
 
-    // Freight hooks of the freight closing: nothing to do until it is built.
-    void AtualizaValoresTela() {}
-    void HabilitaBotoesFrete() {}
+    // Freight closing (U_Faturamento_Detalhe_Romaneio_FechamentoFrete.cpp):
+    // the buttons' state, the price table, the carrier setup's amounts, the
+    // automatic calculation, closing, reopening and altering the freight.
+    vcl::TPanel *pTop = nullptr, *pnBonusKm = nullptr, *PNL_botao = nullptr;
+    vcl::TGroupBox* gbTabelaFrete = nullptr;
+    vcl::TLabel *LbValorFrete = nullptr, *L_PorKm = nullptr;
+    vcl::TDBText *DBT_descricao = nullptr, *DBText26 = nullptr, *DBTextTabela = nullptr, *DBTextFrota = nullptr,
+                 *DBTextBonusValor = nullptr, *DBTextBonusKm = nullptr, *DBTextBonusPeso = nullptr,
+                 *DBTextBonusTotal = nullptr, *DBTextPesoAcima = nullptr, *DBTextDistancia = nullptr,
+                 *DBTextPesoBruto = nullptr, *DBTextPesoLiquido = nullptr, *DBTextValorFrete = nullptr;
+    vcl::TcxGrid* cxGridFreteAutomatico = nullptr;
+    vcl::TcxGridDBTableView* cxGridFreteAutomaticoDBTableView1 = nullptr;
+    vcl::TcxGridColumn *colAutoPedido = nullptr, *colAutoCategoria = nullptr, *colAutoCliente = nullptr,
+                       *colAutoCidade = nullptr, *colAutoUF = nullptr, *colAutoPesoBruto = nullptr,
+                       *colAutoFreteReceber = nullptr, *colAutoFretePagar = nullptr, *colAutoRateioFrete = nullptr;
+    vcl::TQuery *Q_TabelaPreco = nullptr, *Q_FretePedidoAutomatico = nullptr, *Q_ValoresTelaAutomatico = nullptr,
+                *Q_VerificaTipoTabelaFrete = nullptr;
+    vcl::TUpdateSQL* UPD_FretePedidoAutomatico = nullptr;
+    vcl::TDataSource *DS_TabelaPreco = nullptr, *DS_FretePedidoAutomatico = nullptr, *DS_ValorFrete = nullptr;
+    void HabilitaBotoesFrete();
+    void AtualizaValoresTela();
+    void b_CalcularFreteClick(vcl::TObject* Sender);
+    void b_FecharFreteClick(vcl::TObject* Sender);
+    void b_AlterarFreteClick(vcl::TObject* Sender);
+    void pgc_dados_geraisChange(vcl::TObject* Sender);
+    void Q_FretePedidoAutomaticoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_FretePedidoAutomaticoAfterPost(vcl::TDataSet* DataSet);
+    void Q_FretePedidoAutomaticoAfterScroll(vcl::TDataSet* DataSet);
+    void Q_PedidoFreteBeforePost(vcl::TDataSet* DataSet);
+    void Q_PedidoFreteAfterScroll(vcl::TDataSet* DataSet);
+    void Q_TabelaPrecoBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_TabelaPrecoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_ValorFreteBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_ValorFreteAfterOpen(vcl::TDataSet* DataSet);
+    void Q_ValoresTelaAutomaticoAfterOpen(vcl::TDataSet* DataSet);
     void cbImportarPesosClick(vcl::TObject* Sender) { CheckBox1Click(Sender); }
 
     // Sub-records and files of the load list (U_Faturamento_Detalhe_Romaneio_Arquivos.cpp):
@@ -317,6 +349,16 @@ private:
     void CriaFrete();
     void CriaFretePedidos();
     void ReabreFretePedidos();
+    void CriaFechamentoFrete();
+    void ReabreFretePedidoAutomatico();
+    void ReabreTabelaPreco();
+    // The price-table box; entering the tab arranges it slightly otherwise.
+    void ArranjaTabelaPreco(bool entrandoAba);
+    bool FreteAutomatico() const;
+    // PERMITE_FECHAMENTO_FRETE_VENDA = 1 of the database user `usuario`.
+    static bool PermiteFechamentoFrete(const QString& usuario);
+    // What the buttons' rule last allowed "Fechar Frete"; the seal lock keeps to it.
+    bool fecharFreteLiberado_ = true;
     vcl::TDataSet* Romaneio() const;
     vcl::TField* Campo(const char* nome) const;
     bool RomaneioEditando() const;

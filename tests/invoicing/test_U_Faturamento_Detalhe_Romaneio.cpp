@@ -4,6 +4,8 @@
 
 #include "core/U_KALDO_SQL.h"
 #include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/U_Login_Confirmacao.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
 #include "platform/sys/sys.h"
@@ -12,6 +14,8 @@
 #include <QWidget>
 
 #include <functional>
+
+#include <unistd.h>
 
 using namespace vcl;
 using namespace kaldo;
@@ -1042,4 +1046,394 @@ TEST_F(DetalheRomaneio, OperationTypeAndWeighingRequiredBySaveRules) {
                     EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted());
                     Sai(d);
                 }).Ok());
+}
+
+// ====================================================================== freight closing (company 26, automatic)
+
+namespace {
+
+class FechamentoFrete : public FretePedidos {
+protected:
+    static QString Papel() { return QStringLiteral("kt_frete_%1").arg(getpid()); }
+    static QString Senha() { return QStringLiteral("fecha.frete-26"); }
+    static void SetUpTestSuite() {
+        FretePedidos::SetUpTestSuite();
+        const std::string papel = Papel().toStdString();
+        Exec("DROP ROLE IF EXISTS " + papel);
+        Exec("CREATE ROLE " + papel + " LOGIN PASSWORD '" + Senha().toStdString() + "'");
+        Exec("GRANT kaldo_user TO " + papel);
+    }
+    static void TearDownTestSuite() { Exec("DROP ROLE IF EXISTS " + Papel().toStdString()); }
+
+    void SetUp() override {
+        FretePedidos::SetUp();
+        Restaura(QStringLiteral(
+            "UPDATE kaldo_ven.romaneio r SET valor_frete = NULL, valor_frete_tabela = x.taxa, valor_pedagio = x.ped, "
+            "valor_seguro = x.seg, valor_descarga = x.descg, despesa_adicional_frete = x.desp, "
+            "data_fechamento_frete = NULL, usuario_fechamento_frete = NULL, justificativa_alteracao_frete = x.just, "
+            "numero_lacre = NULL, codigo_modalidade_frete = x.modal, id_setor_entrega = x.setor, "
+            "codigo_setor_entrega = x.setor - 900 "
+            "FROM (VALUES (26501, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL, 0, 26906), "
+            "(26502, NULL, NULL, NULL, NULL, NULL, NULL, 0, 26904), (26503, NULL, NULL, NULL, NULL, NULL, NULL, 1, 26901), "
+            "(26504, 0.2, 60, 30, 300, 0, 'Valor negociado com a transportadora', 0, 26902)) "
+            "x(seq, taxa, ped, seg, descg, desp, just, modal, setor) WHERE r.sequencial_romaneio = x.seq;"
+            "UPDATE kaldo_ven.pedido SET valor_frete = NULL, valor_frete_pagar = NULL, rateio_frete = NULL "
+            "WHERE sequencial_pedido IN (26511, 26512, 26521, 26531, 26541);"
+            "UPDATE kaldo_ven.item_pedido SET quantidade_peso_bruto = 8000, quantidade_peso = 7800 "
+            "WHERE sequencial_item_pedido = 26621;"
+            "UPDATE kaldo_ven.calculo_frete SET desconsiderar_capacidade = 0 WHERE id_calculo_frete = 26001;"
+            "UPDATE kaldo_ven.preco_frete_destino_item SET tipo_valor = 'P' WHERE id_preco_frete_destino_item = 26002;"
+            "UPDATE kaldo_ven.preco_frete_destino_frota SET valor = 6.5 WHERE id_preco_frete_destino_frota = 26051"));
+        const QString antes = Valor(QStringLiteral(
+            "SELECT COALESCE(permite_fechamento_frete_venda::text, 'null') FROM kaldo_rh.funcionario "
+            "WHERE username = upper(session_user)"));
+        Restaura(antes.isEmpty()
+                     ? QStringLiteral("DELETE FROM kaldo_rh.funcionario WHERE username = upper(session_user)")
+                     : QStringLiteral("UPDATE kaldo_rh.funcionario SET permite_fechamento_frete_venda = %1 "
+                                      "WHERE username = upper(session_user)")
+                           .arg(antes));
+        Executa(QStringLiteral("DELETE FROM kaldo_rh.funcionario WHERE username = upper('%1');"
+                               "INSERT INTO kaldo_rh.funcionario (username, permite_fechamento_frete_venda) "
+                               "VALUES (upper('%1'), 1)")
+                    .arg(Papel()));
+        Restaura(QStringLiteral("DELETE FROM kaldo_rh.funcionario WHERE username = upper('%1')").arg(Papel()));
+        Direito(QStringLiteral("1"));
+        EscolheEmpresa(0);
+        PesquisaTudo();
+    }
+    // The right of the session's user ("null" for none).
+    void Direito(const QString& valor) {
+        Executa(QStringLiteral("INSERT INTO kaldo_rh.funcionario (username) SELECT upper(session_user) WHERE NOT EXISTS "
+                               "(SELECT 1 FROM kaldo_rh.funcionario WHERE username = upper(session_user));"
+                               "UPDATE kaldo_rh.funcionario SET permite_fechamento_frete_venda = %1 "
+                               "WHERE username = upper(session_user)")
+                    .arg(valor));
+    }
+    QString Romaneio(int seq, const char* colunas) {
+        return Valor(QStringLiteral("SELECT concat_ws('|', %1) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = %2")
+                         .arg(QString::fromLatin1(colunas))
+                         .arg(seq));
+    }
+    void Setor(int romaneio, int setor) {
+        Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET id_setor_entrega = %1, codigo_setor_entrega = %2 "
+                               "WHERE sequencial_romaneio = %3")
+                    .arg(setor)
+                    .arg(setor - 900)
+                    .arg(romaneio));
+    }
+};
+
+} // namespace
+
+TEST_F(FechamentoFrete, ButtonsFollowModeModalityRightAndClosing) {
+    EXPECT_TRUE(Frete(26501, [&](Detalhe& d) {
+        EXPECT_TRUE(d.TabFreteAutomatico->TabVisible());
+        EXPECT_FALSE(d.TabSheet2->TabVisible());
+        EXPECT_TRUE(d.b_CalcularFrete->Visible());
+        EXPECT_TRUE(d.b_AlterarFrete->Visible());
+        // The client's freight is editable only on orders that charge it.
+        ASSERT_TRUE(d.Q_FretePedidoAutomatico->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 26512));
+        EXPECT_FALSE(d.colAutoFreteReceber->Options()->Editing());
+        ASSERT_TRUE(d.Q_FretePedidoAutomatico->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 26511));
+        EXPECT_TRUE(d.colAutoFreteReceber->Options()->Editing());
+        TField* modalidade = d.MainTable->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"));
+        TField* fechamento = d.MainTable->FieldByName(QStringLiteral("DATA_FECHAMENTO_FRETE"));
+        const struct {
+            const char* nome;
+            bool automatico;
+            int modalidade;
+            const char* direito;
+            bool fechado;
+            bool calcular, fechar;
+            const char* legenda;
+            bool alterar, aba, painel, colunas;
+        } casos[] = {
+            {"automatic, modality 1, with the right", true, 1, "1", false, false, false, "Fechar Frete", false, false, true, true},
+            {"automatic, modality 1, without", true, 1, "0", false, false, false, "Fechar Frete", false, false, true, true},
+            {"automatic, open, with the right", true, 0, "1", false, true, true, "Fechar Frete", true, true, true, true},
+            {"automatic, closed, with the right", true, 0, "1", true, false, true, "Reabrir Frete", false, false, false, false},
+            {"automatic, without the right", true, 0, "0", false, false, false, "Fechar Frete", false, false, false, true},
+            {"automatic, right null, closed", true, 0, "null", true, false, false, "Fechar Frete", false, false, false, true},
+            {"manual, closed, with the right", false, 0, "1", true, false, true, "Reabrir Frete", false, false, true, true},
+            {"manual, open, without the right", false, 0, "0", false, false, false, "Fechar Frete", false, false, true, true},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            // A known starting state: the rule sets what it names.
+            for (TControl* b : std::initializer_list<TControl*>{d.b_CalcularFrete, d.b_FecharFrete, d.b_AlterarFrete})
+                b->SetEnabled(!c.automatico ? c.calcular : true);
+            d.TBS_frete->SetEnabled(c.aba);
+            d.Panel1->SetEnabled(c.painel);
+            Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET calcula_frete_automatico = %1 WHERE codigo_empresa = 26")
+                        .arg(c.automatico ? 1 : 0));
+            d.Q_Parametros->Close();
+            d.Q_Parametros->Open();
+            Direito(QString::fromLatin1(c.direito));
+            d.Q_Funcionario->Close();
+            d.Q_Funcionario->Open();
+            modalidade->SetAsInteger(c.modalidade);
+            if (c.fechado) fechamento->SetAsDateTime(HojeServidor());
+            else fechamento->Clear();
+            d.HabilitaBotoesFrete();
+            if (c.automatico) {
+                EXPECT_EQ(d.b_CalcularFrete->Enabled(), c.calcular);
+            }
+            EXPECT_EQ(d.b_FecharFrete->Enabled(), c.fechar);
+            EXPECT_EQ(d.b_FecharFrete->Caption(), QString::fromLatin1(c.legenda));
+            if (c.automatico) {
+                EXPECT_EQ(d.b_AlterarFrete->Enabled(), c.alterar);
+                EXPECT_EQ(d.TBS_frete->Enabled(), c.aba);
+                EXPECT_EQ(d.Panel1->Enabled(), c.painel);
+                EXPECT_EQ(d.colAutoFreteReceber->Options()->Editing(), c.colunas);
+            }
+        }
+        Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET calcula_frete_automatico = 1 WHERE codigo_empresa = 26"));
+        d.Q_Parametros->Close();
+        d.Q_Parametros->Open();
+        // The seal's unlock keeps "Fechar Frete" as the right left it.
+        Direito(QStringLiteral("0"));
+        d.Q_Funcionario->Close();
+        d.Q_Funcionario->Open();
+        modalidade->SetAsInteger(0);
+        fechamento->Clear();
+        d.HabilitaBotoesFrete();
+        d.TravaRomaneioPorLacre(QString());
+        EXPECT_FALSE(d.b_FecharFrete->Enabled());
+        SaiSemPergunta(d);
+    }).Ok());
+    // 5: a single order of modality 3 may stop sharing even when closed.
+    Direito(QStringLiteral("1"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET codigo_modalidade_frete = 3, data_fechamento_frete = LOCALTIMESTAMP(0) "
+                           "WHERE sequencial_romaneio = 26502"));
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26502, [&](Detalhe& d) {
+        d.MainTable->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))->SetAsInteger(0);
+        d.HabilitaBotoesFrete();
+        EXPECT_FALSE(d.colAutoFreteReceber->Options()->Editing());
+        d.MainTable->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))->SetAsInteger(3);
+        d.HabilitaBotoesFrete();
+        EXPECT_TRUE(d.colAutoRateioFrete->Options()->Editing());
+        SaiSemPergunta(d);
+    }).Ok());
+}
+
+TEST_F(FechamentoFrete, ClosingIsRefusedWithoutCarrierVehicleOrTheRightAndStampsTheUser) {
+    Direito(QStringLiteral("0"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET calcula_frete_automatico = 0 WHERE codigo_empresa = 26"));
+    Restaura(QStringLiteral("UPDATE kaldo_ven.parametros SET calcula_frete_automatico = 1 WHERE codigo_empresa = 26"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET codigo_modalidade_frete = 3 WHERE sequencial_romaneio = 26501"));
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26501, [&](Detalhe& d) {
+        // Manual mode leaves modality 3's button as it is: the click checks the right itself.
+        EXPECT_TRUE(d.b_FecharFrete->Enabled());
+        ui.ExpectMessage(mtError, QStringLiteral("Usuário sem permissão para alterar o frete !"));
+        EXPECT_TRUE(ui.robot.Run(&d, [&] { d.b_FecharFreteClick(d.b_FecharFrete); }).Aborted());
+        TField* veiculo = d.MainTable->FieldByName(QStringLiteral("CODIGO_VEICULO"));
+        veiculo->Clear();
+        ui.ExpectMessage(mtWarning, QStringLiteral("Atenção! É necessário informar o Veículo. Por favor verifique."));
+        EXPECT_TRUE(ui.robot.Run(&d, [&] { d.b_FecharFreteClick(d.b_FecharFrete); }).Aborted());
+        veiculo->SetAsInteger(26001);
+        d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"))->Clear();
+        ui.ExpectMessage(mtWarning,
+                         QStringLiteral("Atenção! É necessário informar a Transportadora. Por favor verifique."));
+        EXPECT_TRUE(ui.robot.Run(&d, [&] { d.b_FecharFreteClick(d.b_FecharFrete); }).Aborted());
+        d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"))->SetAsInteger(25003);
+        // With the right: closing stamps date and user, reopening clears them.
+        Direito(QStringLiteral("1"));
+        ui.ExpectConfirm(QStringLiteral("Deseja fechar o cálculo do frete ?"), mrYes);
+        EXPECT_TRUE(ui.robot.Run(&d, [&] { d.b_FecharFreteClick(d.b_FecharFrete); }).Ok());
+        EXPECT_EQ(Romaneio(26501, "data_fechamento_frete IS NOT NULL, usuario_fechamento_frete = upper(session_user)"),
+                  QStringLiteral("t|t"));
+        ui.ExpectConfirm(QStringLiteral("Deseja desfazer o fechamento do cálculo do frete ?"), mrYes);
+        EXPECT_TRUE(ui.robot.Run(&d, [&] { d.b_FecharFreteClick(d.b_FecharFrete); }).Ok());
+        EXPECT_EQ(Romaneio(26501, "data_fechamento_frete IS NULL, usuario_fechamento_frete IS NULL"),
+                  QStringLiteral("t|t"));
+        SaiSemPergunta(d);
+    }).Ok());
+}
+
+TEST_F(FechamentoFrete, PriceTypesGiveTheirTableValuesAndTheCalculatedFreight) {
+    // 26501: 16000 kg gross on the truck (14000 kg), toll 85, insurance 40,
+    // extras 25 and unloading 12 per tonne of the 16000 kg: 342 on top.
+    const struct {
+        const char* nome;
+        int setor;
+        const char* tipoItem;   // the P item's type, null read as P
+        double valor, bonusKm, bonusPeso, total;
+        const char* rotulo;
+        const char* pesoAcima;
+        bool bonus;
+        double frete;   // 0: refused
+    } casos[] = {
+        {"F", 26901, "'P'", 4500, 0, 0, 4500, "Valor Frete", "", false, 4842},
+        {"P", 26902, "'P'", 0.18, 0, 0, 0.18, "Valor Frete (Kg)", "", false, 3222},
+        {"null as P", 26902, "NULL", 0.18, 0, 0, 0.18, "Valor Frete (Kg)", "", false, 3222},
+        {"C", 26903, "'P'", 3900, 0, 0, 3900, "Frete Combinado", "", false, 4242},
+        {"K (15500 kg net)", 26904, "'P'", 4200, 0, 0, 4200, "Valor Frete", "", false, 0},
+        {"M", 26905, "'P'", 6.5, 0, 0, 6.5, "Valor Frete (Km)", "", false, 3462},
+        {"FB", 26906, "'P'", 3000, 625, 300, 3925, "Valor Frete", "(Acima Peso Combinado       12.000,000 Kg)", true,
+         4267},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE kaldo_ven.preco_frete_destino_item SET tipo_valor = %1 "
+                               "WHERE id_preco_frete_destino_item = 26002;"
+                               "UPDATE kaldo_ven.romaneio SET valor_frete_tabela = NULL, valor_frete = NULL "
+                               "WHERE sequencial_romaneio = 26501")
+                    .arg(QString::fromLatin1(c.tipoItem)));
+        Setor(26501, c.setor);
+        PesquisaTudo();
+        EXPECT_TRUE(Frete(26501, [&](Detalhe& d) {
+            TQuery* t = d.Q_TabelaPreco;
+            ASSERT_FALSE(t->IsEmpty());
+            EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("VALOR"))->AsFloat(), c.valor);
+            EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("BONUS_KM"))->AsFloat(), c.bonusKm);
+            EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("BONUS_PESO"))->AsFloat(), c.bonusPeso);
+            EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("VALOR_TOTAL_FRETE"))->AsFloat(), c.total);
+            EXPECT_EQ(t->FieldByName(QStringLiteral("LABEL_PESO_ACIMA"))->AsString(), QString::fromUtf8(c.pesoAcima));
+            EXPECT_EQ(d.LbValorFrete->Caption(), QString::fromUtf8(c.rotulo));
+            EXPECT_EQ(d.pnBonusKm->Visible(), c.bonus);
+            EXPECT_EQ(d.pTop->Height(), c.bonus ? 177 : 119);
+            EXPECT_EQ(d.PNL_botao->Top(), c.bonus ? 517 : 461);
+            const bool km = QString::fromLatin1(c.nome) == QLatin1String("M");
+            EXPECT_EQ(d.L_PorKm->Visible(), km);
+            if (km) {
+                EXPECT_EQ(d.L_PorKm->Caption(), QStringLiteral("- Fator:1,2 Capacidade Frota"));
+            }
+            // Entering the tab hides the value text; only kilometre bands keep the type shown.
+            ASSERT_TRUE(ui.robot.SelectTab(d.TBS_frete).Ok());
+            EXPECT_FALSE(d.DBT_descricao->Visible());
+            EXPECT_EQ(d.DBText26->Visible(), km);
+            ASSERT_TRUE(ui.robot.SelectTab(d.TBS_dados_gerais).Ok());
+            ui.ExpectConfirm(QStringLiteral("Deseja calcular o frete ?"), mrYes);
+            if (c.frete == 0) {
+                ui.ExpectMessage(mtError, QStringLiteral("ATENÇÃO: Tabela Preço Frete configurada como \"Faixa Kg\". O "
+                                                         "Frete poderá ser calculado somente no programa de Fechamento "
+                                                         "Frete Venda."));
+                EXPECT_TRUE(ui.robot.Click(d.b_CalcularFrete).Aborted());
+            } else {
+                ui.ExpectMessage(mtInformation, QStringLiteral("Frete Calculado !"));
+                EXPECT_TRUE(ui.robot.Click(d.b_CalcularFrete).Ok());
+                EXPECT_EQ(Romaneio(26501, "valor_frete"), QString::number(c.frete, 'f', 2));
+                EXPECT_EQ(Valor(QStringLiteral("SELECT sum(valor_frete_pagar) FROM kaldo_ven.pedido "
+                                               "WHERE sequencial_romaneio = 26501")),
+                          QString::number(c.frete));
+                if (c.bonus) {
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TBS_frete).Ok());
+                    SalvaImagem(d.Widget()->grab().toImage(), QStringLiteral("detalhe_romaneio_frete_automatico.png"));
+                    ASSERT_TRUE(ui.robot.SelectTab(d.TBS_dados_gerais).Ok());
+                }
+            }
+            SaiSemPergunta(d);
+        }).Ok());
+    }
+    // The larger of overlapping kg bands (4500 kg net is in 0-5000 and 4000-10000).
+    Executa(QStringLiteral("UPDATE kaldo_ven.item_pedido SET quantidade_peso = 4500 WHERE sequencial_item_pedido = 26621"));
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26502, [&](Detalhe& d) {
+        EXPECT_DOUBLE_EQ(d.Q_TabelaPreco->FieldByName(QStringLiteral("VALOR"))->AsFloat(), 2600);
+        SaiSemPergunta(d);
+    }).Ok());
+    // Rate 0 names the rate's current label.
+    Executa(QStringLiteral("UPDATE kaldo_ven.preco_frete_destino_frota SET valor = 0 WHERE id_preco_frete_destino_frota = 26051"));
+    Setor(26501, 26905);
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26501, [&](Detalhe& d) {
+        ui.ExpectConfirm(QStringLiteral("Deseja calcular o frete ?"), mrYes);
+        ui.ExpectMessage(mtError, QStringLiteral("ATENÇÃO: Para calcular o frete é necessário informar o Valor Frete "
+                                                 "(Km), existente no quadro \"Fretes\" !"));
+        EXPECT_TRUE(ui.robot.Click(d.b_CalcularFrete).Aborted());
+        SaiSemPergunta(d);
+    }).Ok());
+}
+
+TEST_F(FechamentoFrete, UnloadingByCapacityOrWeightAndAJustifiedListKeepsItsAmounts) {
+    // 26502: one order on the 30000 kg trailer, 12 per tonne.
+    const struct {
+        double pesoBruto;
+        int desconsidera;
+        double descarga;
+    } casos[] = {{25000, 0, 360}, {25000, 1, 300}, {32000, 0, 384}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.descarga);
+        Executa(QStringLiteral("UPDATE kaldo_ven.item_pedido SET quantidade_peso_bruto = %1 WHERE sequencial_item_pedido = 26621;"
+                               "UPDATE kaldo_ven.calculo_frete SET desconsiderar_capacidade = %2 WHERE id_calculo_frete = 26001")
+                    .arg(c.pesoBruto)
+                    .arg(c.desconsidera));
+        PesquisaTudo();
+        EXPECT_TRUE(Frete(26502, [&](Detalhe& d) {
+            EXPECT_DOUBLE_EQ(d.MainTable->FieldByName(QStringLiteral("VALOR_DESCARGA"))->AsFloat(), c.descarga);
+            EXPECT_TRUE(d.vPermiteAlterarDescarga);
+            EXPECT_FALSE(d.vPermiteAlterarDespAdic);   // its permission is 0
+            SaiSemPergunta(d);
+        }).Ok());
+    }
+    PesquisaTudo();
+    EXPECT_TRUE(Frete(26504, [&](Detalhe& d) {
+        auto valores = [&] {
+            return QStringLiteral("%1|%2|%3|%4")
+                .arg(d.MainTable->FieldByName(QStringLiteral("VALOR_FRETE_TABELA"))->AsFloat())
+                .arg(d.MainTable->FieldByName(QStringLiteral("VALOR_PEDAGIO"))->AsFloat())
+                .arg(d.MainTable->FieldByName(QStringLiteral("VALOR_SEGURO"))->AsFloat())
+                .arg(d.MainTable->FieldByName(QStringLiteral("VALOR_DESCARGA"))->AsFloat());
+        };
+        EXPECT_EQ(valores(), QStringLiteral("0.2|60|30|300"));
+        d.MainTable->FieldByName(QStringLiteral("CODIGO_VEICULO"))->SetAsInteger(26001);
+        d.MainTable->FieldByName(QStringLiteral("ID_SETOR_ENTREGA"))->SetAsInteger(26901);
+        d.AtualizaValoresTela();
+        EXPECT_EQ(valores(), QStringLiteral("0.2|60|30|300"));
+        SaiSemPergunta(d);
+    }).Ok());
+}
+
+TEST_F(FechamentoFrete, AlteringTheFreightNeedsASecondLoginWithTheRightAndAJustification) {
+    EXPECT_TRUE(Frete(26501, [&](Detalhe& d) {
+        ASSERT_TRUE(ui.robot.SelectTab(d.TBS_frete).Ok());
+        // A wrong password opens nothing.
+        ui.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& l) {
+            ui.robot.TypeOver(l.Usuario, Papel());
+            ui.robot.Type(l.Senha, QStringLiteral("errada"));
+            ui.ExpectMessage(mtError, QStringLiteral("Senha e usuário não combinam !"));
+            ui.robot.Click(l.B_OK);
+            ui.robot.Click(l.B_Cancela);
+        });
+        EXPECT_TRUE(ui.robot.Click(d.b_AlterarFrete).Ok());
+        EXPECT_FALSE(f->GravandoFreteRomaneio);
+        EXPECT_EQ(F_Faturamento_Detalhe_Romaneio_Frete, nullptr);
+        // The right of the login, not of the session's user.
+        Executa(QStringLiteral("UPDATE kaldo_rh.funcionario SET permite_fechamento_frete_venda = 0 WHERE username = upper('%1')")
+                    .arg(Papel()));
+        ui.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& l) {
+            ui.robot.TypeOver(l.Usuario, Papel());
+            ui.robot.Type(l.Senha, Senha());
+            ui.robot.Click(l.B_OK);
+        });
+        ui.ExpectMessage(mtError, QStringLiteral("Usuário sem permissão para alterar o frete !"));
+        EXPECT_TRUE(ui.robot.Click(d.b_AlterarFrete).Aborted());
+        EXPECT_FALSE(f->GravandoFreteRomaneio);
+        Executa(QStringLiteral("UPDATE kaldo_rh.funcionario SET permite_fechamento_frete_venda = 1 WHERE username = upper('%1')")
+                    .arg(Papel()));
+        ui.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& l) {
+            ui.robot.TypeOver(l.Usuario, Papel());
+            ui.robot.Type(l.Senha, Senha());
+            ui.robot.Click(l.B_OK);
+        });
+        ui.ExpectModal<TF_Faturamento_Detalhe_Romaneio_Frete>([&](TF_Faturamento_Detalhe_Romaneio_Frete& v) {
+            EXPECT_TRUE(f->GravandoFreteRomaneio);
+            EXPECT_EQ(v.Caption(), QStringLiteral("Valor Frete"));
+            EXPECT_FALSE(v.edtValorDescarga->ReadOnly());
+            EXPECT_TRUE(v.edtDespesaAdicional->ReadOnly());
+            ui.robot.TypeOver(v.edtValorFrete, QStringLiteral("3100"));
+            ui.robot.Type(v.mmJustificativa, QStringLiteral("Curta"));
+            ui.ExpectMessage(mtWarning, QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"));
+            ui.robot.Click(v.B_Grava);
+            ui.robot.Type(v.mmJustificativa, QStringLiteral(" demais para valer"));
+            ui.robot.Click(v.B_Grava);
+        });
+        EXPECT_TRUE(ui.robot.Click(d.b_AlterarFrete).Ok());
+        EXPECT_FALSE(f->GravandoFreteRomaneio);
+        EXPECT_EQ(Romaneio(26501, "valor_frete_tabela, justificativa_alteracao_frete"),
+                  QStringLiteral("3100|Curta demais para valer"));
+        SaiSemPergunta(d);
+    }).Ok());
 }
