@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "invoicing/U_Adiciona_Pedido_Romaneio_SQL.h"
 #include "invoicing/U_ConsultaClienteSefaz.h"
@@ -36,7 +37,7 @@ TQuery* Consulta(TComponent* dono, const QString& nome, const QString& texto) {
     return q;
 }
 
-TDatabase* Banco() { return Session->FindDatabase(QStringLiteral("Data_Base")); }
+TDatabase* Banco() { return DatabaseByName(QStringLiteral("Data_Base")); }
 
 TF_DigitacaoPedido& Lista() {
     if (!F_DigitacaoPedido) throw Exception(QStringLiteral("A lista de pedidos não está aberta."));
@@ -58,7 +59,7 @@ QString Lista(const std::vector<double>& chaves) {
     return s.join(QStringLiteral(", "));
 }
 
-TSpeedButton* Botao(TComponent* dono, TWinControl* pai, const QString& nome, const QString& caption, TRect r) {
+TSpeedButton* Botao(TComponent* dono, TWinControl* pai, const QString& nome, const QString& caption, const TBounds& r) {
     auto* b = Make<TSpeedButton>(dono, pai, nome, r);
     b->SetCaption(caption);
     return b;
@@ -216,6 +217,8 @@ TAdicionaPedidoRomaneio::TAdicionaPedidoRomaneio(TComponent* owner, bool carrega
     b_enviar = Botao(this, Panel_Rodape, carregamento ? QStringLiteral("b_Enviar") : QStringLiteral("b_enviar"),
                      QStringLiteral("&Enviar Expedição"), {104, 36, 120, 27});
     b_enviar->SetEnabled(false);
+    b_Remove->SetEnabled(false);
+    b_Remove_Todos->SetEnabled(false);
 
     b_Adiciona->OnClick = Method(this, &TAdicionaPedidoRomaneio::b_AdicionaClick);
     DBGrid1->OnDblClick = Method(this, &TAdicionaPedidoRomaneio::b_AdicionaClick);
@@ -229,8 +232,8 @@ TAdicionaPedidoRomaneio::TAdicionaPedidoRomaneio(TComponent* owner, bool carrega
     CHK_FiltroData->OnClick = Method(this, &TAdicionaPedidoRomaneio::CHK_FiltroDataClick);
     B_Filtrar->OnClick = Method(this, &TAdicionaPedidoRomaneio::B_FiltrarClick);
     rdgNomeSocialRazaoSocial->OnClick = Method(this, &TAdicionaPedidoRomaneio::rdgNomeSocialRazaoSocialPropertiesChange);
-    DBGrid1->OnTitleClick = [this](TColumn* c) { Guarded(this, [&] { CliqueTitulo(c); }); };
-    if (carregamento) DBGrid2->OnTitleClick = [this](TColumn* c) { Guarded(this, [&] { CliqueTituloRomaneio(c); }); };
+    DBGrid1->OnTitleClick = Method(this, &TAdicionaPedidoRomaneio::CliqueTitulo);
+    if (carregamento) DBGrid2->OnTitleClick = Method(this, &TAdicionaPedidoRomaneio::CliqueTituloRomaneio);
     Q_Pedidos->AfterOpen = Method(this, &TAdicionaPedidoRomaneio::Q_PedidosAfterOpen);
     if (!carregamento) Q_Pedidos->BeforeOpen = Method(this, &TAdicionaPedidoRomaneio::Q_PedidosBeforeOpen);
     Q_Pedido_Romaneio->AfterOpen = Method(this, &TAdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterOpen);
@@ -288,7 +291,7 @@ void TAdicionaPedidoRomaneio::AtribuiParametrosPedidos() {
         if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(r));
         Q_Pedidos->ParamByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).SetAsInteger(regiao);
     }
-    Q_Pedidos->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsVariant(EmpresaLista());
+    Q_Pedidos->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(EmpresaLista());
     if (carregamento_) {
         Q_Pedidos->ParamByName(QStringLiteral("DATA")).SetAsDateTime(lista.Data->Date());
         Q_Pedidos->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(lista.DataFinal->Date());
@@ -389,7 +392,7 @@ void TAdicionaPedidoRomaneio::Ordena(TDBGrid* grid, TQuery* query, TColumn* colu
     const QString identificador = QString::fromUtf8(escapado);
     PQfreemem(escapado);
 
-    TCursorScope ampulheta(crHourGlass);
+    TAmpulheta ampulheta;
     QStringList linhas = query->SQL().Text().split(QLatin1Char('\n'));
     int achada = -1;
     for (int i = linhas.size() - 1; i >= 1; --i)
@@ -403,12 +406,13 @@ void TAdicionaPedidoRomaneio::Ordena(TDBGrid* grid, TQuery* query, TColumn* colu
         linhas << QStringLiteral("/* Clausula WHERE */");
     linhas << QStringLiteral("/* Clausula ORDER BY */") << QStringLiteral("ORDER BY ") + identificador;
     const bool ativa = query->Active();
-    TParams guardados;
-    guardados.Assign(query->Params());
+    std::vector<std::pair<QString, Variant>> guardados;
+    for (int i = 0; i < query->Params().Count(); ++i)
+        guardados.emplace_back(query->Params().Items(i).Name(), query->Params().Items(i).Value());
     query->Close();
     query->SQL().SetText(linhas.join(QLatin1Char('\n')));
-    for (int i = 0; i < guardados.Count(); ++i)
-        if (TParam* p = query->Params().FindParam(guardados.Items(i)->Name())) p->Assign(guardados.Items(i));
+    for (const auto& [nome, valor] : guardados)
+        if (TParam* p = query->Params().FindParam(nome)) p->SetValue(valor);
     if (ativa || query == Q_Pedidos) query->Open();
 }
 
@@ -421,7 +425,7 @@ void TAdicionaPedidoRomaneio::CliqueTituloRomaneio(TColumn* Column) {
 
 void TAdicionaPedidoRomaneio::AbreRomaneio() {
     Q_Pedido_Romaneio->Close();
-    Q_Pedido_Romaneio->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsVariant(EmpresaLista());
+    Q_Pedido_Romaneio->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(EmpresaLista());
     Q_Pedido_Romaneio->ParamByName(QStringLiteral("ROMANEIO")).SetAsString(sequencial_romaneio);
     Q_Pedido_Romaneio->Open();
     AtualizaQuantidade();
@@ -564,9 +568,9 @@ void TAdicionaPedidoRomaneio::CriaOuEscolheRomaneio() {
         p.CreateParam(ftFloat, QStringLiteral("CODIGO_EMPRESA"), ptInput)
             .SetAsFloat(Q_Pedidos->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
         p.CreateParam(ftDateTime, QStringLiteral("DATA_SAIDA"), ptInput)
-            .SetAsVariant(Q_Pedidos->FieldByName(QStringLiteral("DATA_EMISSAO"))->AsVariant());
+            .SetValue(Q_Pedidos->FieldByName(QStringLiteral("DATA_EMISSAO"))->AsVariant());
         p.CreateParam(ftFloat, QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), ptInput)
-            .SetAsVariant(Q_Pedidos->FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA"))->AsVariant());
+            .SetValue(Q_Pedidos->FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA"))->AsVariant());
         p.CreateParam(ftString, QStringLiteral("CODIGO_OBJETO_CUSTO"), ptInput)
             .SetAsString(ObjetoCustoPedido(static_cast<int>(Pedido(Q_Pedidos))));
         p.CreateParam(ftString, QStringLiteral("CODIGO_MODALIDADE_FRETE"), ptInput).SetAsString(modalidade);
@@ -654,8 +658,8 @@ void TAdicionaPedidoRomaneio::b_RomaneioClick(TObject*) {
         QStringLiteral("SELECT %1 sequencial_romaneio \"Romaneio\", data \"Data\" FROM KALDO_VEN.ROMANEIO\n"
                        "WHERE usuario_visto = upper(session_user) AND expedido = 0").arg(prg_),
         1, 1, 1, pgWordSearch);
-    if (v.IsNull() || v.ToString().isEmpty()) return;
-    const double chave = v.ToDouble();
+    if (v.isNull() || v.toString().isEmpty()) return;
+    const double chave = v.toDouble();
     ValidaRoteirizacao(chave);
     sequencial_romaneio = QString::number(static_cast<long long>(std::llround(chave)));
     if (carregamento_) existe_romaneio = true;
@@ -976,7 +980,7 @@ void TAdicionaPedidoRomaneio::b_EnviarClick(TObject*) {
             q.SetDatabaseName(QStringLiteral("Data_Base"));
             q.SQL().SetText(QStringLiteral("select /*PRG# 0231*/ utiliza_ordem_entrega\n"
                                            "  from kaldo_ven.parametros where codigo_empresa = :codigo_empresa"));
-            q.ParamByName(QStringLiteral("codigo_empresa")).SetAsVariant(EmpresaLista());
+            q.ParamByName(QStringLiteral("codigo_empresa")).SetValue(EmpresaLista());
             q.Open();
             if (q.IsEmpty()) {
                 if (propria && banco->InTransaction()) banco->Rollback();

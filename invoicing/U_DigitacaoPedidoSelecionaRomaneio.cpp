@@ -77,7 +77,7 @@ void TF_DigitacaoPedidoSelecionaRomaneio::SpeedButton1Click(TObject*) {
     if (NumEdit1->CanFocus()) NumEdit1->SetFocus();
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(Application);
     const Variant v = F_PesquisaGlobal5->Open(Consulta(), 1, 2, 3, pgWordSearch);
-    if (!v.IsNull() && !v.ToString().isEmpty()) NumEdit1->SetValue(v.ToDouble());
+    if (!v.isNull() && !v.toString().isEmpty()) NumEdit1->SetValue(v.toDouble());
 }
 
 void TF_DigitacaoPedidoSelecionaRomaneio::B_SairClick(TObject*) {

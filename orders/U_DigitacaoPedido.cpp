@@ -113,7 +113,7 @@ TF_DigitacaoPedido::~TF_DigitacaoPedido() {
 
 void TF_DigitacaoPedido::AbreParametros() {
     Q_Parametros->Close();
-    Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsVariant(ComboEmpresa->KeyValue());
+    Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(ComboEmpresa->KeyValue());
     Q_Parametros->Open();
     vFiltro_digitacao_pedido = Q_Parametros->FieldByName(QStringLiteral("FILTRO_DIGITACAO_PEDIDO"))->AsString();
 }
@@ -139,7 +139,7 @@ QString TF_DigitacaoPedido::RegVenda() {
 void TF_DigitacaoPedido::B_LocalizaClick(TObject*) {
     MainTable->Close();
     MainTable->SQL().SetText(MainTableOriginal);
-    MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsVariant(ComboEmpresa->KeyValue());
+    MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(ComboEmpresa->KeyValue());
     MainTable->ParamByName(QStringLiteral("DATA")).SetAsDateTime(Data->Date());
     MainTable->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(DataFinal->Date());
     MainTable->ParamByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).SetAsString(EqpVenda());

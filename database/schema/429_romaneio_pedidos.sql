@@ -56,7 +56,18 @@ ALTER TABLE kaldo_ven.entidade ADD COLUMN IF NOT EXISTS cep varchar(10);
 ALTER TABLE kaldo_ven.tabela_preco
   ADD COLUMN IF NOT EXISTS numero_tabela numeric,
   ADD COLUMN IF NOT EXISTS descricao     varchar(60);
-ALTER TABLE kaldo_ven.condicao_pagamento ADD COLUMN IF NOT EXISTS codigo_condicao_pagamento numeric;
+CREATE TABLE IF NOT EXISTS kaldo_ven.condicao_pagamento (
+  sequencial_condicao_pagamento numeric PRIMARY KEY
+);
+ALTER TABLE kaldo_ven.condicao_pagamento
+  ADD COLUMN IF NOT EXISTS descricao                 varchar(60),
+  ADD COLUMN IF NOT EXISTS codigo_condicao_pagamento numeric;
+CREATE TABLE IF NOT EXISTS kaldo_fin.cidade (
+  codigo_cidade numeric PRIMARY KEY
+);
+ALTER TABLE kaldo_fin.cidade
+  ADD COLUMN IF NOT EXISTS nome varchar(60),
+  ADD COLUMN IF NOT EXISTS uf   varchar(2);
 ALTER TABLE kaldo_fin.cliente ADD COLUMN IF NOT EXISTS sequencial_situacao_cliente numeric;
 
 ALTER TABLE kaldo_fin.representante
