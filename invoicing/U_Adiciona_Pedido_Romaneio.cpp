@@ -77,6 +77,13 @@ bool Marchant(TDataSet* q) {
            q->FieldByName(QStringLiteral("QTDE_MARCHANT"))->AsFloat() > 0;
 }
 
+void Formatos(TDataSet* ds) {
+    if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QStringLiteral("VALOR_TOTAL"))))
+        f->SetDisplayFormat(QStringLiteral(",0.00"));
+    if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QStringLiteral("PESO_TOTAL_PEDIDO"))))
+        f->SetDisplayFormat(QStringLiteral("###,###0.000"));
+}
+
 double Pedido(TDataSet* q) { return q->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsFloat(); }
 
 } // namespace
@@ -323,6 +330,7 @@ void TAdicionaPedidoRomaneio::Q_PedidosBeforeOpen(TDataSet*) {
 }
 
 void TAdicionaPedidoRomaneio::Q_PedidosAfterOpen(TDataSet*) {
+    Formatos(Q_Pedidos);
     const bool linhas = !Q_Pedidos->IsEmpty();
     b_Adiciona->SetEnabled(linhas);
     b_Adiciona_Todos->SetEnabled(linhas);
@@ -445,6 +453,7 @@ void TAdicionaPedidoRomaneio::ReposicionaRegistro() {
 }
 
 void TAdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterOpen(TDataSet*) {
+    Formatos(Q_Pedido_Romaneio);
     const bool linhas = !Q_Pedido_Romaneio->IsEmpty();
     b_Remove->SetEnabled(linhas);
     b_Remove_Todos->SetEnabled(linhas);
