@@ -3,6 +3,7 @@
 // on rows of their own (company 29, keys 29xxx) removed after each test.
 #include "invoicing/U_Adiciona_Pedido_Romaneio.h"
 #include "invoicing/U_Adiciona_Pedido_Romaneio_Carregamento.h"
+#include "invoicing/U_ConsultaClienteSefaz.h"
 #include "invoicing/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "orders/U_DigitacaoPedido.h"
 
@@ -113,6 +114,7 @@ protected:
 
     void Limpa() {
         for (const char* s : {
+                 "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 29000 AND 29999",
                  "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido BETWEEN 29000 AND 29999",
                  "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 29000 AND 29999",
                  "DELETE FROM kaldo_ven.pedido_integracao WHERE sequencial_pedido BETWEEN 29000 AND 29999",
@@ -607,6 +609,64 @@ TEST_F(MontaRomaneio, ScreenshotsOfBothAddingScreensAndTheChoiceDialog) {
         ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
         EXPECT_EQ(Ordens(Q("29990")), Q("29003:2 29004:3 29007:1"));
         SalvaImagem(t.Widget()->grab().toImage(), Q("montagem_romaneio_carregamento.png"));
+        ASSERT_TRUE(ui.robot.Click(t.b_Remove_Todos).Ok());
+    });
+}
+
+// The customer check on ">>" onto a list on screen, the delivery-date filter,
+// mixed freight and the unconsulted question on sending.
+TEST_F(MontaRomaneio, ChecksOnAddingAllFilteringAndSending) {
+    Parametro(Q("valida_cliente_dev_romaneio"), Q("1"));
+    Run(Q("UPDATE kaldo_fin.especie_cobranca SET tipo_cobranca = 'CO' WHERE id_especie_cobranca = 29001"));
+    Run(Q("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, id_especie_cobranca, codigo_cliente, "
+          "codigo_empresa_local, numero_titulo, data_vencimento, valor) VALUES (29001, 29001, 29004, 29, '29001', "
+          "date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days', 10)"));
+    const QString vencido = Valor(Q("SELECT to_char(date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days', 'DD/MM/YYYY')"));
+    Gera<TF_AdicionaPedidoRomaneio>([&](TF_AdicionaPedidoRomaneio& t) {
+        // Clearing "Data Entrega" puts the base query back at once.
+        ASSERT_TRUE(ui.robot.Check(t.CHK_FiltroData, true).Ok());
+        EXPECT_TRUE(t.B_Filtrar->Enabled());
+        ASSERT_TRUE(ui.robot.Click(t.B_Filtrar).Ok());
+        EXPECT_TRUE(t.Q_Pedidos->IsEmpty());   // delivered the day after tomorrow, not today
+        ASSERT_TRUE(ui.robot.Check(t.CHK_FiltroData, false).Ok());
+        EXPECT_FALSE(t.B_Filtrar->Enabled());
+        EXPECT_EQ(t.Q_Pedidos->RecordCount(), 7);
+
+        Seleciona(t.DBGrid1, {29001});
+        ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
+        const QString r = t.sequencial_romaneio;
+        ui.ExpectMessageBox(Q("O cliente \"29004 - Cliente 4\" possui título vencido desde ") + vencido +
+                                Q(". Confirma a inclusão deste pedido no Romaneio?"),
+                            Q(".:Aviso:."), IDNO);
+        ASSERT_TRUE(ui.robot.Click(t.b_Adiciona_Todos).Ok());
+        EXPECT_EQ(Ordens(r), Q("29001:1 29002:2 29003:3 29005:4 29006:5 29007:6"));
+        EXPECT_EQ(Lista(t.Q_Pedidos), Q("29004"));
+
+        // Mixed freight modalities, where the company refuses them: not sent.
+        Parametro(Q("validar_tipo_frete_romaneio"), Q("1"));
+        Run(Q("UPDATE kaldo_ven.pedido SET codigo_modalidade_frete = 2 WHERE sequencial_pedido = 29002"));
+        ui.ExpectMessageBox(Q("Atenção!\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de "
+                              "Frete diferentes. Verifique!"),
+                            Q("Atenção"));
+        EXPECT_TRUE(ui.robot.Click(t.b_enviar).Aborted());
+        Run(Q("UPDATE kaldo_ven.pedido SET codigo_modalidade_frete = 1 WHERE sequencial_pedido = 29002"));
+
+        // No to the unconsulted question: unsent, the remark still typed.
+        Run(Q("UPDATE kaldo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido = 29001"));
+        ASSERT_TRUE(ui.robot.TypeOver(t.Edit1, Q("Conferir")).Ok());
+        ui.ExpectModal<TF_ExpedicaoNovoConsultaClienteSefaz>([](TF_ExpedicaoNovoConsultaClienteSefaz& d) {
+            d.bloqueado = false;
+            d.qtdeNaoConsultado = 1;
+            d.Close();
+        });
+        ui.ExpectConfirm(Q("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para "
+                           "Expedição?"),
+                         mrNo);
+        EXPECT_TRUE(ui.robot.Click(t.b_enviar).Aborted());
+        EXPECT_EQ(Valor(QStringLiteral("SELECT expedido FROM kaldo_ven.romaneio WHERE sequencial_romaneio = %1").arg(r)), Q("0"));
+        EXPECT_EQ(t.Edit1->Text(), Q("Conferir"));
+        EXPECT_TRUE(t.Q_Pedido_Romaneio->Active());
+        Run(Q("UPDATE kaldo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido = 29001"));
         ASSERT_TRUE(ui.robot.Click(t.b_Remove_Todos).Ok());
     });
 }
