@@ -51,8 +51,9 @@ TF_DigitacaoPedidoSelecionaRomaneio::TF_DigitacaoPedidoSelecionaRomaneio(TCompon
     SpeedButton3->SetHint(QStringLiteral("Sair do programa"));
     SpeedButton3->OnClick = Method(this, &TF_DigitacaoPedidoSelecionaRomaneio::SpeedButton3Click);
     if (Sair1) {
+        // Enter confirms (the item clicks "&Ok").
         Sair1->SetCaption(QStringLiteral("C&onfirma"));
-        Sair1->OnClick = Method(this, &TF_DigitacaoPedidoSelecionaRomaneio::B_SairClick);
+        Sair1->SetShortCut(ShortCut(VK_RETURN, TShiftState()));
     }
     Label1 = Make<TLabel>(this, this, QStringLiteral("Label1"), {16, 60, 60, 13});
     Label1->SetCaption(QStringLiteral("Romaneio"));

@@ -498,11 +498,12 @@ TEST_F(MontaRomaneio, FirstStepCreatesOrChoosesTheLoadList) {
         EXPECT_TRUE(ui.robot.Click(t.b_Adiciona).Aborted());
         Run(Q("DELETE FROM kaldo_ven.pedido_integracao WHERE sequencial_pedido = 29006"));
 
-        // 90 days: accepted, the order joins it.
+        // 90 days: accepted (Enter confirms), the order joins it.
         ui.ExpectConfirm(Q("Deseja gerar um novo romaneio? "), mrNo);
         ui.ExpectModal<TF_DigitacaoPedidoSelecionaRomaneio>([&](TF_DigitacaoPedidoSelecionaRomaneio& d) {
-            d.NumEdit1->SetValue(29990);
-            ASSERT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+            ASSERT_TRUE(ui.robot.TypeOver(d.NumEdit1, Q("29990")).Ok());
+            ASSERT_TRUE(ui.robot.PressKey(d.NumEdit1, VK_RETURN).Ok());
+            EXPECT_FALSE(d.cancela);
         });
         ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
         EXPECT_EQ(t.sequencial_romaneio, Q("29990"));
