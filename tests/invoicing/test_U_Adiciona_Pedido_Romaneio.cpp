@@ -498,6 +498,21 @@ TEST_F(MontaRomaneio, FirstStepCreatesOrChoosesTheLoadList) {
         EXPECT_TRUE(ui.robot.Click(t.b_Adiciona).Aborted());
         Run(Q("DELETE FROM kaldo_ven.pedido_integracao WHERE sequencial_pedido = 29006"));
 
+        // Another user's list of the same team is offered and accepted.
+        Romaneio(29993, Q("COLEGA_29"));
+        Liga(29004, 29993, 1);
+        Run(Q("INSERT INTO kaldo_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (29001, 'COLEGA_29')"));
+        ui.ExpectConfirm(Q("Deseja gerar um novo romaneio? "), mrNo);
+        ui.ExpectModal<TF_DigitacaoPedidoSelecionaRomaneio>([&](TF_DigitacaoPedidoSelecionaRomaneio& d) {
+            d.NumEdit1->SetValue(29993);
+            ASSERT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+        });
+        ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
+        EXPECT_EQ(Ordens(Q("29993")), Q("29001:2 29004:1"));
+        ASSERT_TRUE(ui.robot.Click(t.b_Remove_Todos).Ok());
+        EXPECT_EQ(Valor(Q("SELECT usuario_visto FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 29993")), Q("COLEGA_29"));
+        Seleciona(t.DBGrid1, {29001});
+
         // 90 days: accepted (Enter confirms), the order joins it.
         ui.ExpectConfirm(Q("Deseja gerar um novo romaneio? "), mrNo);
         ui.ExpectModal<TF_DigitacaoPedidoSelecionaRomaneio>([&](TF_DigitacaoPedidoSelecionaRomaneio& d) {
