@@ -9,6 +9,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
+#include "forms/base/C_PesquisaGlobal5.h"
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
 #include "tests/invoicing/FaturamentoFixture.h"
@@ -685,4 +686,54 @@ TEST_F(MontaRomaneio, ChecksOnAddingAllFilteringAndSending) {
         Run(Q("UPDATE kaldo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido = 29001"));
         ASSERT_TRUE(ui.robot.Click(t.b_Remove_Todos).Ok());
     });
+}
+
+// The "Romaneio" button reopens an own unsent list; a routed one locks the moves without the right.
+TEST_F(MontaRomaneio, RomaneioButtonReopensAnOwnUnsentList) {
+    Parametro(Q("utiliza_ordem_carregamento"), Q("1"));
+    Gera<TF_AdicionaPedidoRomaneioCarregamento>([&](TF_AdicionaPedidoRomaneioCarregamento& t) {
+        EXPECT_FALSE(t.b_Romaneio->Visible());   // no own list not yet sent
+        // ">>" with no list on screen: a new list of every order, numbered in display order.
+        ASSERT_TRUE(ui.robot.Click(t.b_Adiciona_Todos).Ok());
+        const QString r = t.sequencial_romaneio;
+        EXPECT_EQ(Ordens(r), Q("29001:1 29002:2 29003:3 29004:4 29005:5 29006:6 29007:7"));
+        EXPECT_FALSE(t.B_Sair->Enabled());
+        ASSERT_TRUE(ui.robot.Click(t.b_Remove_Todos).Ok());
+        EXPECT_FALSE(t.b_Romaneio->Visible());   // emptied and deleted
+    });
+    Romaneio(29990, usuario);
+    Liga(29007, 29990, 1);
+    Run(Q("INSERT INTO kaldo_ven.pedido_integracao (sequencial_pedido, situacao_integracao) VALUES (29007, 'R')"));
+    Run(Q("UPDATE kaldo_ven.parametros SET layout_exportacao_dados = 3 WHERE codigo_empresa = 29"));
+    for (const int direito : {0, 1}) {
+        Run(QStringLiteral("UPDATE kaldo_rh.funcionario SET permite_alterar_rom_integrado = %1 WHERE upper(username) = '%2'")
+                .arg(direito)
+                .arg(usuario));
+        Gera<TF_AdicionaPedidoRomaneioCarregamento>([&](TF_AdicionaPedidoRomaneioCarregamento& t) {
+            ASSERT_TRUE(t.b_Romaneio->Visible());
+            ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+                EXPECT_EQ(p.Query->RecordCount(), 1);
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            if (direito == 0) {
+                ui.ExpectMessage(mtWarning, Q("Atenção! Usuário sem permissão para alterar a carga de um romaneio que já "
+                                              "foi integrado no Pathfind! Verifique!"));
+                EXPECT_TRUE(ui.robot.Click(t.b_Romaneio).Aborted());
+                EXPECT_FALSE(t.Q_Pedido_Romaneio->Active());
+                return;
+            }
+            ASSERT_TRUE(ui.robot.Click(t.b_Romaneio).Ok());
+            EXPECT_EQ(t.sequencial_romaneio, Q("29990"));
+            EXPECT_TRUE(t.existe_romaneio);
+            EXPECT_EQ(t.GroupBox2->Caption(), Q(" Romaneio Número - 29990"));
+            EXPECT_EQ(t.Label4->Caption(), Q("1"));
+            EXPECT_FALSE(t.B_Sair->Enabled());
+            EXPECT_TRUE(t.b_Enviar->Enabled());
+            EXPECT_TRUE(t.b_Adiciona->Enabled());
+            // Sent from here: no reversal on this screen, and the button goes.
+            ASSERT_TRUE(ui.robot.Click(t.b_Enviar).Ok());
+            EXPECT_EQ(Valor(Q("SELECT expedido FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 29990")), Q("1"));
+            EXPECT_FALSE(t.b_Romaneio->Visible());
+        });
+    }
 }
