@@ -53,7 +53,7 @@ QString Vetor(const std::vector<double>& chaves) {
     return QStringLiteral("{") + s.join(QLatin1Char(',')) + QStringLiteral("}");
 }
 
-QString Lista(const std::vector<double>& chaves) {
+QString Chaves(const std::vector<double>& chaves) {
     QStringList s;
     for (double c : chaves) s << QString::number(static_cast<long long>(std::llround(c)));
     return s.join(QStringLiteral(", "));
@@ -493,7 +493,7 @@ void TAdicionaPedidoRomaneio::MostraPeso() {
     std::vector<double> chaves;
     for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next())
         chaves.push_back(Pedido(Q_Pedido_Romaneio));
-    clausula_in = Lista(chaves);
+    clausula_in = Chaves(chaves);
     if (chaves.empty()) return;
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -518,9 +518,11 @@ void TAdicionaPedidoRomaneio::MostraPeso() {
 }
 
 void TAdicionaPedidoRomaneio::RenumeraPorPosicao() {
-    for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next())
-        GravaOrdemCarregamento(Pedido(Q_Pedido_Romaneio),
-                               Q_Pedido_Romaneio->FieldByName(QStringLiteral("POSICAO"))->AsInteger());
+    ordem = 0;
+    for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next()) {
+        ordem = Q_Pedido_Romaneio->FieldByName(QStringLiteral("POSICAO"))->AsInteger();
+        GravaOrdemCarregamento(Pedido(Q_Pedido_Romaneio), ordem);
+    }
     AbreRomaneio();
 }
 
@@ -800,10 +802,9 @@ void TAdicionaPedidoRomaneio::Adiciona(bool todos) {
     const bool criado = !naTela && romaneioCriado_;
     try {
         ordem_carregamento = MaiorOrdem();
-        clausula_in.clear();
         sequencialPedidosIncluir = lote;
         count = static_cast<int>(lote.size());
-        clausula_in = Lista(lote);
+        clausula_in = Chaves(lote);
         // Loading orders after the highest one, each written with its assignment.
         std::vector<int> ordens;
         const bool numera = existe_romaneio || carregamento_ || naTela;
@@ -900,7 +901,7 @@ void TAdicionaPedidoRomaneio::Remove(bool todos) {
     TParams p;
     p.CreateParam(ftFloat, QStringLiteral("sequencial_romaneio"), ptInput).Clear();
     if (carregamento_) {
-        clausula_in = Lista(chaves);
+        clausula_in = Chaves(chaves);
         p.CreateParam(ftString, QStringLiteral("KEYS"), ptInput).SetAsString(Vetor(chaves));
         Banco()->Execute(QStringLiteral("update /*PRG# 6544*/ kaldo_ven.pedido set sequencial_romaneio = :sequencial_romaneio,\n"
                                         "ordem_carregamento = 0\n"
