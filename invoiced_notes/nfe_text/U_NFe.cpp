@@ -135,6 +135,8 @@ TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
     Q_NFItem = Consulta(this, QStringLiteral("Q_NFItem"), QString());
     Q_infCpl = Consulta(this, QStringLiteral("Q_infCpl"), QString::fromUtf8(kInfCpl));
     Q_Titulo = Consulta(this, QStringLiteral("Q_Titulo"), QString::fromUtf8(nfe_sql::kTitulo));
+    Q_NF_Faturamento = Consulta(this, QStringLiteral("Q_NF_Faturamento"), QString::fromUtf8(nfe_sql::kNF_Faturamento));
+    Q_NFItem_Faturamento = Consulta(this, QStringLiteral("Q_NFItem_Faturamento"), QString::fromUtf8(nfe_sql::kNFItem_Faturamento));
     MontaRelatorio();
 }
 
@@ -326,8 +328,8 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, doubl
             ++linhas;
         }
 
-        Q_NF->SQL().SetText(QString::fromUtf8(nfe_sql::kNF_Faturamento));
-        Q_NFItem->SQL().SetText(QString::fromUtf8(nfe_sql::kNFItem_Faturamento));
+        Q_NF->SQL().SetText(Q_NF_Faturamento->SQL().Text());
+        Q_NFItem->SQL().SetText(Q_NFItem_Faturamento->SQL().Text());
         lblBuscandoNFs->SetVisible(true);
         Negrito(lblBuscandoNFs, true);
         Application->ProcessMessages();

@@ -42,6 +42,9 @@ public:
     vcl::TQuery* Q_NFItem = nullptr;
     vcl::TQuery* Q_infCpl = nullptr;
     vcl::TQuery* Q_Titulo = nullptr;
+    // The outgoing-invoice kind's header and item queries, copied into Q_NF and Q_NFItem.
+    vcl::TQuery* Q_NF_Faturamento = nullptr;
+    vcl::TQuery* Q_NFItem_Faturamento = nullptr;
 
     // The conference DANFE: one group (and page) per note of CLAUSULA_IN key 2.
     vcl::TReport* Relatorio = nullptr;
