@@ -75,7 +75,7 @@ ALTER TABLE kaldo_ven.condicao_pagamento ADD COLUMN IF NOT EXISTS tipo_condicao 
 -- The freight ICMS sentence of the remarks.
 ALTER TABLE kaldo_ven.parametros ADD COLUMN IF NOT EXISTS imprime_icms_frete_nota numeric;
 -- A remark of an ICMS group rule, written into the notes it applies to.
-ALTER TABLE kaldo_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS observacao varchar(500);
+ALTER TABLE kaldo_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS observacao text;
 
 -- Plants whose notes name the producer and its SIF: the company's CNPJ
 -- digits, and the producer's name where it is not the company's own.

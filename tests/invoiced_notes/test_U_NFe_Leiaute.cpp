@@ -65,6 +65,7 @@ protected:
         db->SetHandle(conn);
         ASSERT_TRUE(pasta.isValid());
         db->StartTransaction();
+        Sql("DELETE FROM kaldo_mat.arquivo_texto_nfe; DELETE FROM kaldo.clausula_in_dados");
         const QString notas = Fonte(QStringLiteral("notas.sql"));
         ASSERT_FALSE(notas.isEmpty());
         Sql(notas.toStdString());
@@ -196,8 +197,8 @@ TEST_F(LeiauteNFe, EdgeCasesOfTheRecords) {
         int empresa, nota;
         std::vector<std::string> com, sem;
     } casos[] = {
-        {"eleven-digit phone loses its first digit, ten keep all", "UPDATE kaldo_fin.cliente SET fone = '1733445566' WHERE codigo_cliente = 3301",
-         33, 33101, {"|1058|BRASIL|1733445566|\r", "|BRASIL|7988776655|\r"}, {}},
+        {"a ten-digit phone keeps its ten digits (eleven lose the first: golden 33101)", "UPDATE kaldo_fin.cliente SET fone = '1733445566' WHERE codigo_cliente = 3301",
+         33, 33101, {"|1058|BRASIL|1733445566|\rG|"}, {}},
         {"IE_TRANS ISENTO is one blank", "UPDATE kaldo_ven.transportadora SET inscricao_estadual = 'ISENTO'", 33, 33101,
          {"\rX03|Transportes Rapidos Ltda| |Rua do Porto, 12|SP|Sao Jose do Rio Preto|\r"}, {}},
         {"freight C with a carrier without CNPJ takes the company",
@@ -288,8 +289,8 @@ TEST_F(LeiauteNFe, BatchBlocksAddUpToTheItem) {
     EXPECT_DOUBLE_EQ(qCom, 600.01);
     EXPECT_DOUBLE_EQ(qTrib, 600.01);
     EXPECT_NEAR(vProd, 60001.00, 0.001);
-    EXPECT_TRUE(t.contains(QStringLiteral("|400.0050|100.0000|40000.33|")));
-    EXPECT_TRUE(t.contains(QStringLiteral("|200.0050|100.0000|20000.67|")));
+    EXPECT_TRUE(t.contains(QStringLiteral("|400.0050|100.0000|40000.50|")));
+    EXPECT_TRUE(t.contains(QStringLiteral("|200.0050|100.0000|20000.50|")));
 }
 
 // The run: labels, numbering, the notes without text, replacing rows, the

@@ -12,6 +12,7 @@ INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf, nome) VALUES ('SP', 3, 'São
 INSERT INTO kaldo_fis.pais (codigo_pais, nome, codigo_bacen, descricao) VALUES (105, 'Brasil', 1058, 'Brasil'), (249, 'Estados Unidos', 2496, 'Estados Unidos');
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)
 VALUES (5101, 'Venda de produção'), (5405, 'Venda com ST'), (7101, 'Exportação');
+INSERT INTO kaldo.config_kaldo (recupera_ipi) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM kaldo.config_kaldo);
 UPDATE kaldo.config_kaldo SET recupera_ipi = 1, tabela_pauta = 3301;
 
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, cgc, uf, cidade, tipo_pessoa,

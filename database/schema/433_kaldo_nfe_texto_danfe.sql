@@ -1,6 +1,10 @@
 -- The conference DANFE of the NF-e text run reads the notes' NF-e records
 -- through the send views; these views give it the columns those lack, one
 -- row per note and per item, by the same keys.
+ALTER TABLE kaldo_fis.empresa
+  ADD COLUMN IF NOT EXISTS numero varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro varchar(60);
+
 CREATE OR REPLACE VIEW kaldo_nfe.vw_nfe2_danfe AS
   SELECT nf.id_nota_fiscal AS id_nota,
          COALESCE(e.fone, e.telefone) AS fone_emit,
