@@ -203,11 +203,12 @@ void TF_NFe::MontaRelatorio() {
 
     Texto(g, 0, y, 80, QStringLiteral("Cálculo do Imposto"), 7, true);
     y += 3.5;
-    const double c5 = kLargura / 5, c6 = kLargura / 6;
-    Linha(g, nf, y, {{c5, "BASE DE CALCULO ICMS", "BASE_CALCULO_ICMS", "#,0.00"}, {c5, "VALOR DO ICMS", "VALOR_ICMS", "#,0.00"},
-                     {c5, "BASE DE CALCULO DE ICMS SUBSTITUIÇÂO", "BASE_CALCULO_ICMS_ST", "#,0.00"},
-                     {c5, "VALOR DO ICMS SUBSTITUIÇÂO", "VALOR_ICMS_ST", "#,0.00"},
-                     {c5, "VALOR TOTAL DOS PRODUTOS", "TOTAL_PRODUTOS", "#,0.00"}});
+    const double c6 = kLargura / 6;
+    // The substitution captions are the longest: their cells are wider.
+    Linha(g, nf, y, {{34, "BASE DE CALCULO ICMS", "BASE_CALCULO_ICMS", "#,0.00"}, {34, "VALOR DO ICMS", "VALOR_ICMS", "#,0.00"},
+                     {48, "BASE DE CALCULO DE ICMS SUBSTITUIÇÂO", "BASE_CALCULO_ICMS_ST", "#,0.00"},
+                     {41, "VALOR DO ICMS SUBSTITUIÇÂO", "VALOR_ICMS_ST", "#,0.00"},
+                     {kLargura - 157, "VALOR TOTAL DOS PRODUTOS", "TOTAL_PRODUTOS", "#,0.00"}});
     y += kCelula;
     Linha(g, nf, y, {{c6, "VALOR DO FRETE", "VALOR_FRETE", "#,0.00"}, {c6, "VALOR DO SEGURO", "VALOR_SEGURO", "#,0.00"},
                      {c6, "DESCONTO", "VALOR_DESCONTO", "#,0.00"}, {c6, "OUTRAS DESPESAS ACESSORIAS", "DESPESAS_ACESSORIAS", "#,0.00"},

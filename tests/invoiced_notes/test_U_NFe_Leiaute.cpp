@@ -23,10 +23,13 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
+#include <QWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -54,6 +57,13 @@ QMap<QString, int> Leiaute() {
         campos[m.captured(1)] = f == QLatin1String("-") ? 0 : static_cast<int>(f.split(u',').size());
     }
     return campos;
+}
+
+// Pictures for tools/shot, when it asks for them.
+void Foto(QWidget* w, const char* nome) {
+    if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        EXPECT_TRUE(w->grab().toImage().save(QDir(dir).filePath(QString::fromLatin1(nome))));
+    }
 }
 
 class LeiauteNFe : public ::testing::Test {
@@ -307,7 +317,13 @@ TEST_F(LeiauteNFe, TheRunNumbersNotesListsTheMissingOnesAndReplacesRows) {
     f = nullptr;
     // Homologation from 500, one note without tax rows: it lands in the dialog.
     Sql("DELETE FROM kaldo_fis.tributacao_saida WHERE sequencial_nota_saida = 33105");
-    ui.ExpectMessage(mtInformation, Gerado(QStringLiteral("500-501"), 3301));
+    ui.ExpectMessage(mtInformation, Gerado(QStringLiteral("500-501"), 3301)).Then([&] {
+        EXPECT_TRUE(Form()->Visible());
+        EXPECT_TRUE(Form()->lblGravandoNFe->Visible());
+        EXPECT_TRUE(Form()->lblGravandoNFe->Font()->Style().Contains(fsBold));
+        EXPECT_EQ(Form()->GaugeProgressao->Position(), 2);
+        Foto(Form()->Widget(), "nfe-texto.png");
+    });
     ui.ExpectModal<TF_NFe_Msg>([&](TF_NFe_Msg& m) {
         EXPECT_EQ(m.Caption(), "Atenção");
         EXPECT_EQ(m.Height(), 233);
@@ -324,12 +340,14 @@ TEST_F(LeiauteNFe, TheRunNumbersNotesListsTheMissingOnesAndReplacesRows) {
         EXPECT_EQ(m.BitBtn_Dica->Caption(), "Dica <<");
         EXPECT_EQ(m.Height(), 370);
         EXPECT_EQ(m.Memo_Dica->Lines()->Count(), 7);
+        Foto(m.Widget(), "nfe-texto-dialogo.png");
         ui.robot.Click(m.BitBtn_Dica);
         EXPECT_EQ(m.BitBtn_Dica->Caption(), "Dica >>");
         EXPECT_EQ(m.Height(), 233);
         ui.robot.Click(m.BitBtn_Ok);
     });
-    Roda({33104, 33105, 33101}, 500);
+    Form()->Show();
+    Roda({33104, 33105, 33101}, 500, 1);
     EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
     EXPECT_EQ(Form()->lblBuscandoNFs->Caption(), "Buscando dados das Notas Fiscais");
     QFile a(Form()->arquivoGerado);
@@ -453,4 +471,74 @@ TEST_F(LeiauteNFe, EachFailingStepCarriesItsPrefix) {
         f = nullptr;
         Sql("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+// The conference DANFE of three notes: a page and a group each, with its own
+// items and instalments, 2 beside "Entrada: 2" for the entry note, the logo
+// read once per form.
+TEST_F(LeiauteNFe, TheDanfeShowsEachNoteOnItsOwnPage) {
+    QImage logo(40, 30, QImage::Format_RGB32);
+    logo.fill(Qt::darkRed);
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        logo.save(&b, "PNG");
+    }
+    Sql("UPDATE kaldo_fis.empresa SET logotipo = decode('" + png.toHex().toStdString() + "', 'hex') WHERE codigo_empresa = 33");
+    Sql("UPDATE kaldo_ven.parametros SET tipo_emissor = 1, imprime_danfe_conferencia = 1, ip_nfe = 'emissor.local', porta_nfe = 80 "
+        "WHERE codigo_empresa = 33");
+    Sql("SELECT kaldo_pkg_kaldo.set_empresa(33)");
+    ui.ExpectModal<TF_Preview>([&](TF_Preview& p) {
+        const TReportDocument& doc = Form()->Relatorio->Document();
+        ASSERT_EQ(doc.PageCount(), 3);
+        const struct {
+            const char* numero;
+            const char* tipo;
+            std::vector<const char*> produtos;
+            std::vector<const char*> faturas;
+            const char* destinatario;
+        } paginas[] = {{"3101", "1", {"1001", "1002"}, {"3101/1", "3101/2"}, "Açougue D'Oeste Ltda"},
+                       {"3102", "1", {"1001"}, {}, "Prime Meats Inc."},
+                       {"3103", "2", {"2001"}, {}, "João Batista da Silva"}};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(paginas[i].numero);
+            const TDisplayPage& pg = doc.Page(i + 1);
+            EXPECT_EQ(pg.Find(QStringLiteral("NUMERO_DOCUMENTO"))->Text, paginas[i].numero);
+            EXPECT_EQ(pg.Find(QStringLiteral("TIPO_NOTA"))->Text, paginas[i].tipo);
+            EXPECT_TRUE(pg.HasText(QStringLiteral("Entrada: 2")));
+            EXPECT_EQ(pg.Find(QStringLiteral("NOME_DEST"))->Text, paginas[i].destinatario);
+            QStringList produtos, faturas;
+            for (const TDisplayItem* it : pg.FindAll(QStringLiteral("CODIGO_PRODUTO"))) produtos << it->Text;
+            for (const TDisplayItem* it : pg.FindAll(QStringLiteral("NDUP"))) faturas << it->Text;
+            QStringList ep, ef;
+            for (const char* c : paginas[i].produtos) ep << QString::fromUtf8(c);
+            for (const char* c : paginas[i].faturas) ef << QString::fromUtf8(c);
+            EXPECT_EQ(produtos, ep);
+            EXPECT_EQ(faturas, ef);
+            ASSERT_NE(pg.Find(QStringLiteral("ppImage2")), nullptr);
+            EXPECT_FALSE(pg.Find(QStringLiteral("ppImage2"))->Image.isNull());
+        }
+        const TDisplayPage& p1 = doc.Page(1);
+        EXPECT_EQ(p1.Find(QStringLiteral("CNPJ_CPF_DESTINATARIO"))->Text, "33.101.000/0001-01");
+        EXPECT_EQ(p1.Find(QStringLiteral("DATA_EMISSAO_NOTA"))->Text, "15/12/2026");
+        EXPECT_EQ(p1.Find(QStringLiteral("VALOR_TOTAL"))->Text, "1.545,00");
+        EXPECT_EQ(p1.Find(QStringLiteral("VALOR_UNITARIO_NUMERICO"))->Text, "40,0000");
+        EXPECT_EQ(p1.Find(QStringLiteral("DESCRICAO_FATURAMENTO"))->Text, "PAGAMENTO A PRAZO");
+        EXPECT_EQ(p1.Find(QStringLiteral("MODALIDADE_FRETES"))->Text, "2");
+        EXPECT_EQ(p1.Find(QStringLiteral("DATA_VENCIMENTO"))->Text, "12/01/2027");
+        EXPECT_EQ(doc.Page(2).Find(QStringLiteral("DESCRICAO_FATURAMENTO"))->Text, "PAGAMENTO A VISTA");
+        // Laid out again: the logo is not read a second time.
+        Sql("UPDATE kaldo_fis.empresa SET logotipo = NULL WHERE codigo_empresa = 33");
+        Form()->Relatorio->Prepare();
+        EXPECT_FALSE(Form()->Relatorio->Document().Page(1).Find(QStringLiteral("ppImage2"))->Image.isNull());
+        if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            EXPECT_TRUE(Form()->Relatorio->PageImage(1, 110).save(QDir(dir).filePath("nfe-danfe.png")));
+        }
+        ui.robot.Click(p.B_Sair);
+    });
+    ui.ExpectConfirm(QStringLiteral("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?"), mrNo);
+    Roda({33101, 33102, 33103}, -1, 1);
+    EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(ui.shellCalls.empty());
 }

@@ -38,10 +38,14 @@ INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_gr
 VALUES (3301, 3301, 3301, 3, 'ICMS retido por substituição conforme RICMS/SP.'), (3302, 3301, 3301, 5, 'Não se aplica');
 INSERT INTO kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao, tipo_condicao) VALUES (3301, '28/56 dias', 1);
 
-INSERT INTO kaldo_ven.entidade (id_entidade, razao_social, tipo_entidade, cpf_cnpj, codigo_pais)
-VALUES (3301, 'Açougue D''Oeste Ltda', 'C', '33.101.000/0001-01', 105), (3302, 'Prime Meats Inc.', 'C', NULL, 249),
-       (3303, 'João Batista da Silva', 'C', '331.033.010-33', 105), (3304, 'Transportes Rápidos Ltda', 'J', '33.404.000/0001-04', 105),
-       (3305, 'Fazenda Boa Vista', 'P', NULL, 105), (3306, 'Representante SP', 'R', NULL, 105);
+INSERT INTO kaldo_ven.entidade (id_entidade, razao_social, tipo_entidade, cpf_cnpj, codigo_pais, endereco, numero, bairro, cidade, uf)
+VALUES (3301, 'Açougue D''Oeste Ltda', 'C', '33.101.000/0001-01', 105, 'Rua Bernardino de Campos', '1010', 'Boa Vista',
+        'São José do Rio Preto', 'SP'),
+       (3302, 'Prime Meats Inc.', 'C', NULL, 249, '100 Ocean Drive', NULL, NULL, 'Miami', 'EX'),
+       (3303, 'João Batista da Silva', 'C', '331.033.010-33', 105, 'Rua das Palmeiras', '45', 'Centro', 'Sorriso', 'MT'),
+       (3304, 'Transportes Rápidos Ltda', 'J', '33.404.000/0001-04', 105, NULL, NULL, NULL, NULL, NULL),
+       (3305, 'Fazenda Boa Vista', 'P', NULL, 105, NULL, NULL, NULL, NULL, NULL),
+       (3306, 'Representante SP', 'R', NULL, 105, NULL, NULL, NULL, NULL, NULL);
 INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, tipo_pessoa, uf, cidade, endereco, numero, bairro,
                                cep, fone, inscricao_estadual, suframa, data_validade_suframa)
 VALUES (3301, 3301, 'Açougue D''Oeste Ltda', '33.101.000/0001-01', 'J', 'SP', 'São José do Rio Preto', 'Rua Bernardino de Campos',
