@@ -315,7 +315,17 @@ TEST_F(LeiauteNFe, TheRunNumbersNotesListsTheMissingOnesAndReplacesRows) {
     EXPECT_EQ(Form()->lblBuscandoNFs->Caption(), "Buscando dados da Nota Fiscal");
     delete f;
     f = nullptr;
-    // Homologation from 500, one note without tax rows: it lands in the dialog.
+    // Homologation from 500: three notes numbered 500 to 502 in NOTA_SAIDA order.
+    ui.ExpectMessage(mtInformation, Gerado(QStringLiteral("500-502"), 3301));
+    Roda({33105, 33104, 33101}, 500);
+    EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo(Form()->arquivoGerado).fileName().startsWith("NFe_500-502_"));
+    EXPECT_EQ(Um("SELECT string_agg(substring(nfe from '\\|55\\|1\\|([0-9]+)\\|'), ',' ORDER BY sequencial_nota_saida) "
+                 "FROM kaldo_mat.arquivo_texto_nfe"),
+              "500,501,502");
+    delete f;
+    f = nullptr;
+    // Again from 500, one note without tax rows: it lands in the dialog, the rows are replaced.
     Sql("DELETE FROM kaldo_fis.tributacao_saida WHERE sequencial_nota_saida = 33105");
     ui.ExpectMessage(mtInformation, Gerado(QStringLiteral("500-501"), 3301)).Then([&] {
         EXPECT_TRUE(Form()->Visible());
@@ -358,7 +368,8 @@ TEST_F(LeiauteNFe, TheRunNumbersNotesListsTheMissingOnesAndReplacesRows) {
     EXPECT_EQ(texto.count(QRegularExpression(QStringLiteral("\rB\\|35\\|000033101\\|[^\r]*\\|55\\|1\\|500\\|"))), 1);
     EXPECT_EQ(texto.count(QRegularExpression(QStringLiteral("\rB\\|35\\|000033104\\|[^\r]*\\|55\\|1\\|501\\|"))), 1);
     EXPECT_TRUE(texto.contains("\rY02|500|1540.00|30.80|1509.20|\r")) << texto.toStdString();
-    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.arquivo_texto_nfe"), "2");
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.arquivo_texto_nfe"), "3");
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.arquivo_texto_nfe WHERE nfe LIKE '%|55|1|501|%'"), "1");
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo.clausula_in WHERE chave = 2"), "0");
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo.clausula_in WHERE chave = 1"), "3");
     delete f;
@@ -368,7 +379,7 @@ TEST_F(LeiauteNFe, TheRunNumbersNotesListsTheMissingOnesAndReplacesRows) {
     ui.ExpectMessage(mtInformation, Gerado(QStringLiteral("3101-3104"), 3301));
     Roda({33101, 33104}, 500);
     EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
-    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.arquivo_texto_nfe"), "2");
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.arquivo_texto_nfe"), "3");
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.arquivo_texto_nfe WHERE nfe LIKE '%|55|1|3104|%'"), "1");
     delete f;
     f = nullptr;
