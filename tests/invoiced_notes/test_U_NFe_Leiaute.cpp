@@ -230,6 +230,8 @@ TEST_F(LeiauteNFe, EdgeCasesOfTheRecords) {
          "UPDATE kaldo_ven.categoria_pedido SET calcula_icms_sobre_frete = 1; UPDATE kaldo_ven.pedido SET venda_orgao_publico = 0; "
          "UPDATE kaldo_ven.item_grupo_icms SET observacao = repeat('x', 5000) WHERE sequencial_item_grupo_icms = 3301",
          33, 33101, {"Contrato 77/2026. " + std::string(4344, 'x') + "|\r"}, {std::string(4345, 'x')}},
+        {"batches without weights keep the item whole in each block", "UPDATE kaldo_ven.item_saida_produto_lote SET peso = NULL", 331, 33103,
+         {"\rH|2| |\rI|2001| |MILHO EM GRAO (10)|00100590| | |5101|SC|600.0100|100.0000|60001.00| |SC|600.0100|"}, {"400.0050"}},
         {"the SUFRAMA sentence with its validity date", nullptr, 33, 33101, {"Cadastro SUFRAMA nro: 200123456 Validade: 30/06/2027. "}, {}},
         {"no SUFRAMA sentence once the registration is overdue", "UPDATE kaldo_fin.cliente SET data_validade_suframa = timestamp '2026-12-01'", 33,
          33101, {}, {"SUFRAMA"}},
