@@ -69,3 +69,41 @@ ALTER TABLE kaldo_fis.pais
   ADD COLUMN IF NOT EXISTS descricao    varchar(60);
 ALTER TABLE kaldo.config_kaldo ADD COLUMN IF NOT EXISTS recupera_ipi numeric;
 
+
+-- The payment condition's kind: 0 cash, 1 instalments, 2 other (indPag).
+ALTER TABLE kaldo_ven.condicao_pagamento ADD COLUMN IF NOT EXISTS tipo_condicao numeric;
+-- The freight ICMS sentence of the remarks.
+ALTER TABLE kaldo_ven.parametros ADD COLUMN IF NOT EXISTS imprime_icms_frete_nota numeric;
+-- A remark of an ICMS group rule, written into the notes it applies to.
+ALTER TABLE kaldo_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS observacao text;
+
+-- Plants whose notes name the producer and its SIF: the company's CNPJ
+-- digits, and the producer's name where it is not the company's own.
+CREATE TABLE IF NOT EXISTS kaldo_ven.nfe_produtor_planta (
+  cnpj          varchar(14) PRIMARY KEY,
+  nome_produtor varchar(100)
+);
+
+-- Rural properties of the agricultural line of business: a note may name
+-- the property that receives the goods.
+CREATE TABLE IF NOT EXISTS kaldo_agr.propriedade_rural (
+  id_propriedade_rural numeric PRIMARY KEY,
+  id_entidade          numeric,
+  nome                 varchar(100),
+  inscricao_estadual   varchar(20),
+  endereco             varchar(100),
+  cidade               varchar(60),
+  uf                   varchar(2),
+  cep                  varchar(10),
+  fone                 varchar(20)
+);
+ALTER TABLE kaldo_mat.nota_saida ADD COLUMN IF NOT EXISTS id_propriedade_rural numeric;
+
+-- Prices of price lists by product (the fiscal price list of the
+-- configuration's TABELA_PAUTA among them).
+CREATE TABLE IF NOT EXISTS kaldo_ven.item_preco (
+  sequencial_tabela_preco numeric NOT NULL,
+  sequencial_produto      numeric NOT NULL,
+  preco                   numeric,
+  PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
+);

@@ -2,7 +2,10 @@
 
 #include "core/Rotinas.h"
 #include "core/U_KALDO.h"
+#include "forms/base/U_Preview.h"
+#include "invoiced_notes/nfe_text/U_NFe_Msg.h"
 #include "invoiced_notes/nfe_text/U_NFe_SQL.h"
+#include "platform/print/Report.h"
 #include "platform/db/db.h"
 #include "platform/sys/Codec1252.h"
 #include "platform/sys/Formats.h"
@@ -100,7 +103,17 @@ SELECT DISTINCT 2, T.ID_TRIBUTACAO_SAIDA, concat('Nat. Op.: ', lpad(CAST(T.CODIG
  WHERE :TPNF IN ('F', 'A') AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND T.TIPO_IMPOSTO IN (1, 3, 4) AND T.TIPO_TRIBUTACAO = 1
    AND COALESCE(CP.CALCULA_ICMS_SOBRE_FRETE, 0) = 0 AND COALESCE(CP.CATEGORIA_SEROSA, 0) = 0
-) x ORDER BY parte, ordem)";
+UNION ALL
+SELECT DISTINCT 3, 0, trim(G.OBSERVACAO)
+  FROM KALDO_MAT.NOTA_SAIDA NS
+  JOIN KALDO_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+  JOIN KALDO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+  JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+  JOIN KALDO_MAT.ESTADO ES ON ES.UF = C.UF
+  JOIN KALDO_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
+   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO AND CAST(G.DESTINO AS text) = CAST(ES.CODIGO_REGIAO_UF AS text)
+ WHERE :TPNF IN ('F', 'A', 'DE') AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND COALESCE(trim(G.OBSERVACAO), '') <> ''
+) x ORDER BY parte, ordem, OBSERVACAO)";
 
 } // namespace
 
@@ -122,6 +135,9 @@ TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
     Q_NFItem = Consulta(this, QStringLiteral("Q_NFItem"), QString());
     Q_infCpl = Consulta(this, QStringLiteral("Q_infCpl"), QString::fromUtf8(kInfCpl));
     Q_Titulo = Consulta(this, QStringLiteral("Q_Titulo"), QString::fromUtf8(nfe_sql::kTitulo));
+    Q_NF_Faturamento = Consulta(this, QStringLiteral("Q_NF_Faturamento"), QString::fromUtf8(nfe_sql::kNF_Faturamento));
+    Q_NFItem_Faturamento = Consulta(this, QStringLiteral("Q_NFItem_Faturamento"), QString::fromUtf8(nfe_sql::kNFItem_Faturamento));
+    MontaRelatorio();
 }
 
 TF_NFe::~TF_NFe() {
@@ -312,8 +328,8 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, doubl
             ++linhas;
         }
 
-        Q_NF->SQL().SetText(QString::fromUtf8(nfe_sql::kNF_Faturamento));
-        Q_NFItem->SQL().SetText(QString::fromUtf8(nfe_sql::kNFItem_Faturamento));
+        Q_NF->SQL().SetText(Q_NF_Faturamento->SQL().Text());
+        Q_NFItem->SQL().SetText(Q_NFItem_Faturamento->SQL().Text());
         lblBuscandoNFs->SetVisible(true);
         Negrito(lblBuscandoNFs, true);
         Application->ProcessMessages();
@@ -404,22 +420,32 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, doubl
                                                                             QStringLiteral("Destinatário: ") + p[3]};
             }
             if (linhasSemArquivo > 0) {
-                // The notes without text, in the order they were asked for.
-                QString lista;
-                for (int i = 0; i < linhasSemArquivo; ++i) {
-                    const auto& r = notasSemArquivo[static_cast<size_t>(i)];
-                    lista += QLatin1Char('\r') + r[1] + QStringLiteral("  ") + r[2] + QStringLiteral("  ") + r[3];
+                F_NFe_Msg = CreateForm<TF_NFe_Msg>(Application);
+                try {
+                    F_NFe_Msg->preencher_grid(notasSemArquivo, static_cast<short>(linhasSemArquivo));
+                    F_NFe_Msg->ShowModal();
+                } catch (...) {
+                    delete F_NFe_Msg;
+                    throw;
                 }
-                MessageDlg(QStringLiteral("Não foi gerado arquivo NF-e para a(s) nota(s) abaixo:") + lista, mtWarning, mbOKOnly);
+                delete F_NFe_Msg;
             }
         }
         Close();
+        if (funcaoEmissor == 1 && danfe == 1) {
+            Relatorio->SetDeviceType(TReportDevice::Screen);
+            F_Preview = CreateForm<TF_Preview>(this);
+            try {
+                F_Preview->Execute(Relatorio);
+            } catch (...) {
+                delete F_Preview;
+                throw;
+            }
+            delete F_Preview;
+        }
         if (funcaoEmissor == 1 && emissor == 1 && danfe == 1) {
-            TQuery r;
-            r.SetDatabaseName(QStringLiteral("Data_Base"));
-            r.SQL().Add(QStringLiteral("SELECT 1 FROM KALDO_NFE.VW_NFE2 WHERE ID_NOTA_FISCAL IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 2) LIMIT 1"));
-            r.Open();
-            if (!r.IsEmpty() &&
+            if (!Q_Relatorio->Active()) Q_Relatorio->Open();
+            if (!Q_Relatorio->IsEmpty() &&
                 MessageDlg(QStringLiteral("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?"), mtConfirmation, mbYesNo) == mrYes) {
                 // Only a host name or address and a port make the emitter's page.
                 bool ok = false;

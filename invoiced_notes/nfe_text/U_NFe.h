@@ -16,6 +16,11 @@ namespace vcl {
 class TLabel;
 class TProgressBar;
 class TQuery;
+class TReport;
+class TReportBand;
+class TReportBody;
+class TReportGroup;
+class TReportImage;
 }
 
 namespace kaldo {
@@ -37,6 +42,23 @@ public:
     vcl::TQuery* Q_NFItem = nullptr;
     vcl::TQuery* Q_infCpl = nullptr;
     vcl::TQuery* Q_Titulo = nullptr;
+    // The outgoing-invoice kind's header and item queries, copied into Q_NF and Q_NFItem.
+    vcl::TQuery* Q_NF_Faturamento = nullptr;
+    vcl::TQuery* Q_NFItem_Faturamento = nullptr;
+
+    // The conference DANFE: one group (and page) per note of CLAUSULA_IN key 2.
+    vcl::TReport* Relatorio = nullptr;
+    vcl::TQuery* Q_Relatorio = nullptr;
+    vcl::TQuery* Q_RelatorioItens = nullptr;
+    vcl::TQuery* Q_RelatorioFatura = nullptr;
+    vcl::TReportImage* ppImage2 = nullptr;
+    vcl::TReportGroup* ppGroup2 = nullptr;
+    vcl::TReportBand* ppGroupHeaderBand2 = nullptr;
+    vcl::TReportBand* ppDetailBand2 = nullptr;
+
+    void RelatorioBeforePrint(vcl::TReportBody* Sender);
+    void ppGroupHeaderBand2BeforePrint(vcl::TReportBand* Sender, bool& printBand);
+    void ppDetailBand2BeforePrint(vcl::TReportBand* Sender, bool& printBand);
 
     void gerarNFe(const TNronf& nronf, int count, const QString& tpnf, double nfini, int funcaoEmissor);
 
@@ -46,6 +68,7 @@ public:
     int linhasSemArquivo = 0;
 
 private:
+    void MontaRelatorio();
     // The records of the current note of Q_NF, numbered `numero`.
     QString textoNota(const QString& tpnf, long long numero, const QString& observacoes);
     void gravarTextoNota(const QString& tpnf, const QString& sequencial, const QString& texto);

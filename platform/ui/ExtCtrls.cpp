@@ -278,6 +278,11 @@ void TImage::LoadFromFile(const QString& file) {
     Apply();
 }
 
+void TImage::SetPixmap(const QPixmap& picture) {
+    static_cast<QLabel*>(Widget())->setPixmap(picture);
+    Apply();
+}
+
 void TImage::Clear() { static_cast<QLabel*>(Widget())->clear(); }
 
 bool TImage::Empty() const { return static_cast<QLabel*>(Widget())->pixmap().isNull(); }

@@ -3,6 +3,7 @@
 
 #include "platform/ui/StdCtrls.h"
 
+class QPixmap;
 class QTimer;
 
 namespace vcl {
@@ -122,6 +123,8 @@ public:
     explicit TImage(TComponent* owner);
     // Loads a picture file; EInvalidOperation when it cannot be read.
     void LoadFromFile(const QString& file);
+    // A picture made in code (a stock icon, a picture from the database).
+    void SetPixmap(const QPixmap& picture);
     void Clear();
     bool Empty() const;
     bool Stretch() const { return stretch_; }

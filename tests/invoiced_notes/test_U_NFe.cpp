@@ -3,6 +3,10 @@
 // notes without text, and the refusals.
 #include "invoiced_notes/nfe_text/U_NFe.h"
 
+#include "invoiced_notes/nfe_text/U_NFe_Msg.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Grids.h"
+
 #include "core/U_KALDO.h"
 #include "platform/db/db.h"
 #include "platform/sys/Codec1252.h"
@@ -170,8 +174,12 @@ TEST_F(TextoNFe, ANoteWritesItsRecordsKeepsItsCopyAndTheFile) {
 TEST_F(TextoNFe, HomologationNumbersANoteWithoutTaxRowsAndASecondRun) {
     Sql("DELETE FROM kaldo_fis.tributacao_saida WHERE sequencial_nota_saida = 33003", conn);
     ui.ExpectMessage(mtInformation, Gerado("500-501"));
-    ui.ExpectMessage(mtWarning, "Não foi gerado arquivo NF-e para a(s) nota(s) abaixo:\rNota: 000000103  Série: 001  Destinatário: 33001 - "
-                                "Açougue D'Oeste");
+    ui.ExpectModal<TF_NFe_Msg>([&](TF_NFe_Msg& m) {
+        ASSERT_EQ(m.StringGrid1->RowCount(), 1);
+        EXPECT_EQ(m.StringGrid1->Cells(0, 0), "Nota: 000000103");
+        EXPECT_EQ(m.StringGrid1->Cells(2, 0), "Destinatário: 33001 - Açougue D'Oeste");
+        ui.robot.Click(m.BitBtn_Ok);
+    });
     Roda({33001, 33002, 33003}, 500);
     EXPECT_TRUE(ui.Done()) << ui.Failures().join('\n').toStdString();
     EXPECT_TRUE(Arquivo().startsWith("NOTA FISCAL|2|\r"));

@@ -1,0 +1,106 @@
+// The NF-e text run for the outside emitter (kind "F", emitter type 2) on the
+// golden notes' fixture: one note of 500 items written again and again (the
+// text of a 500-item note per second), then one run of 200 notes of two
+// items each. Prints wall times and database round trips.
+//
+// Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
+// KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchSupport.h"
+#include "core/U_KALDO.h"
+#include "invoiced_notes/nfe_text/U_NFe.h"
+#include "platform/db/db.h"
+#include "platform/sys/Formats.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+
+using namespace vcl;
+using bench::Clock;
+using bench::Exec;
+using bench::Ms;
+
+namespace {
+
+// Note `seq` (number `numero`) as a copy of note 33101 with `itens` items.
+void Nota(PGconn* c, int seq, int numero, int itens) {
+    const std::string s = std::to_string(seq), n = std::to_string(numero), i = std::to_string(itens);
+    Exec(c, ("INSERT INTO kaldo_mat.nota_saida SELECT (jsonb_populate_record(NULL::kaldo_mat.nota_saida, to_jsonb(t) || "
+             "jsonb_build_object('sequencial_nota_saida', " + s + ", 'id_nota_fiscal', " + s + ", 'nota_saida', " + n +
+             "))).* FROM kaldo_mat.nota_saida t WHERE sequencial_nota_saida = 33101").c_str());
+    Exec(c, ("INSERT INTO kaldo_ven.item_saida_produto SELECT (jsonb_populate_record(NULL::kaldo_ven.item_saida_produto, "
+             "to_jsonb(t) || jsonb_build_object('sequencial_item_saida_produto', " + s + "::numeric * 1000 + g, "
+             "'sequencial_nota_saida', " + s + "))).* FROM kaldo_ven.item_saida_produto t CROSS JOIN generate_series(1, " + i +
+             ") g WHERE t.sequencial_item_saida_produto = 33101 + g % 2").c_str());
+    Exec(c, ("INSERT INTO kaldo_fis.tributacao_saida SELECT (jsonb_populate_record(NULL::kaldo_fis.tributacao_saida, to_jsonb(t) || "
+             "jsonb_build_object('id_tributacao_saida', t.id_tributacao_saida + " + s + "::numeric * 10, 'sequencial_nota_saida', " + s +
+             "))).* FROM kaldo_fis.tributacao_saida t WHERE sequencial_nota_saida = 33101").c_str());
+}
+
+QString Mensagem(const QString& faixa, const QString& pasta) {
+    static const QRegularExpression proibidos(QStringLiteral("[\\\\/:*?\"<>|]"));
+    return QStringLiteral("Arquivo NFe_") + faixa + u'_' + kaldo::UsuarioAtual().remove(proibidos) + u'_' +
+           FormatDateTime(QStringLiteral("ddmmyyyyhhnnss"), kaldo::DataHoraServidor()) +
+           QStringLiteral("(Romaneio_3301).txt gerado com sucesso!\rSalvo em: ") + pasta;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    PGconn* conn = kaldo::test::Connect();
+    QFile fixture(QStringLiteral(KALDO_SOURCE_DIR "/tests/invoiced_notes/nfe_texto/notas.sql"));
+    if (!fixture.open(QIODevice::ReadOnly)) return 1;
+    Exec(conn, fixture.readAll().constData());
+    Exec(conn, ("UPDATE kaldo_ven.parametros SET pasta_destino_nfe = '" + pasta.path().toStdString() + "' WHERE codigo_empresa = 33").c_str());
+    Exec(conn, "SELECT kaldo_pkg_kaldo.set_empresa(33)");
+    Nota(conn, 40000, 4000, 500);
+    for (int k = 1; k <= 200; ++k) Nota(conn, 41000 + k, 5000 + k, 2);
+    Exec(conn, "ANALYZE");
+
+    TDatabase banco;
+    banco.SetDatabaseName(QStringLiteral("Data_Base"));
+    banco.SetHandle(conn);
+    // The server's clock holds still inside the transaction: the messages are known.
+    banco.StartTransaction();
+    vcl::test::ScriptedUi ui;
+    ui.OnFailure = [](const QString& m) { std::fprintf(stderr, "%s\n", m.toUtf8().constData()); };
+    auto roda = [&](const kaldo::TNronf& n, int count, const QString& faixa) {
+        ui.ExpectMessage(mtInformation, Mensagem(faixa, pasta.path()));
+        auto* f = CreateForm<kaldo::TF_NFe>(nullptr);
+        f->gerarNFe(n, count, QStringLiteral("F"), -1, 0);
+        delete f;
+    };
+
+    kaldo::TNronf uma{};
+    uma[0] = 40000;
+    const long long idas0 = DatabaseRoundTrips();
+    roda(uma, 1, QStringLiteral("4000-4000"));
+    const long long idasNota = DatabaseRoundTrips() - idas0;
+    const double msNota = bench::Time([&] { roda(uma, 1, QStringLiteral("4000-4000")); }, 5);
+
+    kaldo::TNronf todas{};
+    for (int k = 0; k < 200; ++k) todas[static_cast<size_t>(k)] = 41001 + k;
+    roda(todas, 200, QStringLiteral("5001-5200"));   // warm-up
+    const long long idas1 = DatabaseRoundTrips();
+    const auto t0 = Clock::now();
+    roda(todas, 200, QStringLiteral("5001-5200"));
+    const double msRun = Ms(t0, Clock::now());
+    const long long idasRun = DatabaseRoundTrips() - idas1;
+    banco.Rollback();
+    if (!ui.Done()) {
+        std::fprintf(stderr, "unexpected dialogs\n");
+        return 1;
+    }
+    std::printf("500-item note: %.0f ms (median of 5), %.2f notes per second, %lld round trips\n", msNota, 1000.0 / msNota, idasNota);
+    std::printf("200-note run: %.0f ms, %lld round trips (%.1f per note)\n", msRun, idasRun, idasRun / 200.0);
+    PQfinish(conn);
+    return 0;
+}
