@@ -55,14 +55,6 @@ QString FormatDateTime(const QString& format, TDateTime value);
 QString DateToStr(TDateTime value);
 QString TimeToStr(TDateTime value);
 QString DateTimeToStr(TDateTime value);
-// Delphi's WrapText: `line` with `breakStr` put in where it passes `maxCol`
-// characters, at the last of `breakChars` of the line (which stays at its
-// end; the break characters after it go). Text within single or double
-// quotes is never broken; a word longer than `maxCol` stays whole; a
-// `breakStr` already in the text breaks there.
-QString WrapText(const QString& line, const QString& breakStr, const QString& breakChars, int maxCol);
-// With a line break, blanks, hyphens and tabs, as Delphi's defaults.
-QString WrapText(const QString& line, int maxCol = 45);
 // Shortest text that reads back to the value (15 significant digits), decimal comma.
 QString FloatToStr(double value);
 QString IntToStr(long long value);

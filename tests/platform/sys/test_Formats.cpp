@@ -1,5 +1,6 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
+#include "platform/sys/WrapText.h"
 
 #include <gtest/gtest.h>
 
