@@ -203,3 +203,15 @@ TEST_F(Calmquin, ThePlantStatementBelongsToCompanyOneBelowCategoryTwoTenAndToCom
     EXPECT_EQ(leiaute::NumeroSeisDigitos(42), QStringLiteral("000042"));
     EXPECT_EQ(leiaute::LinhaObservacaoCorpo(10, 34), 34);
 }
+
+TEST_F(Calmquin, TheScreensPrintReachesItThroughTheConfiguredName) {
+    Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'ex_impressao_nota_saida_calmquin'"));
+    TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
+    n->Exportacoes = nullptr;
+    VaiPara(kNotaGerada, true);
+    ui.ExpectPrinterSetup(true);
+    ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok());
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
+    EXPECT_EQ(Em(Job(), 1, 3, 86), QStringLiteral("000906"));
+}

@@ -157,3 +157,15 @@ TEST_F(Fendrowalkery, TheSpeciesColumnFollowsTheLastItemRow) {
         EXPECT_EQ(Em(Job(), 1, 49, 20), QString::fromUtf8(c.esperado));
     }
 }
+
+TEST_F(Fendrowalkery, TheScreensPrintReachesItThroughTheConfiguredName) {
+    Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'ex_impressao_nota_saida_fendrowalkery'"));
+    TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
+    n->Exportacoes = nullptr;
+    VaiPara(kNotaGerada, true);
+    EsperaSetup();
+    ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok());
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
+    EXPECT_EQ(Em(Job(), 1, 61, 86), QStringLiteral("000906"));
+}
