@@ -23,3 +23,13 @@ BEGIN
   RETURN v;
 END $$;
 GRANT EXECUTE ON FUNCTION kaldo.formata_rg_inscricao(text, text, text) TO kaldo_user;
+
+-- The contract number of a note: that of the note's order.
+CREATE OR REPLACE FUNCTION kaldo_pcp.numero_contrato(p_sequencial_nota_saida numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT p.numero_contrato
+    FROM kaldo_mat.nota_saida n
+    JOIN kaldo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido
+   WHERE n.sequencial_nota_saida = p_sequencial_nota_saida
+$$;
+GRANT EXECUTE ON FUNCTION kaldo_pcp.numero_contrato(numeric) TO kaldo_user;
