@@ -106,6 +106,7 @@ TEST_F(Fendrowalkery, ARefusedSetupEndsTheRunSilentlyBeforeAnySelection) {
 }
 
 TEST_F(Fendrowalkery, TheDueDatesOfACollectionOrderTakeTheLineLeftByThePlantStatement) {
+    Run(QStringLiteral("drop table if exists cat39"));
     Run(QStringLiteral("create temp table cat39 as select * from kaldo_ven.categoria_pedido where sequencial_categoria_pedido = 32001"));
     Run(QStringLiteral("update cat39 set sequencial_categoria_pedido = 209"));
     Run(QStringLiteral("delete from kaldo_ven.categoria_pedido where sequencial_categoria_pedido = 209"));
@@ -138,6 +139,7 @@ TEST_F(Fendrowalkery, TheDueDatesOfACollectionOrderTakeTheLineLeftByThePlantStat
     }
     Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_categoria_pedido = 32001 where sequencial_nota_saida = 32011"));
     Run(QStringLiteral("delete from kaldo_ven.categoria_pedido where sequencial_categoria_pedido = 209"));
+    Run(QStringLiteral("drop table cat39"));
 }
 
 TEST_F(Fendrowalkery, TheSpeciesColumnFollowsTheLastItemRow) {
