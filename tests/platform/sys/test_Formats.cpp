@@ -1,5 +1,6 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
+#include "platform/sys/WrapText.h"
 
 #include <gtest/gtest.h>
 
@@ -328,4 +329,36 @@ TEST(EditMask, ParsesFlagsAndBlank) {
     EXPECT_TRUE(c.saveLiterals);
     EXPECT_EQ(c.blank, u'_');
     EXPECT_EQ(ParseEditMask("00\\;00;0;_").mask, "00\\;00");
+}
+
+TEST(WrapText, BreaksAtTheLastBlankOrTabKeepingQuotesAndLongWordsWhole) {
+    struct Caso {
+        const char* texto;
+        int largura;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"", 10, ""},
+        {"curto", 10, "curto"},
+        {"aaa bbb ccc", 7, "aaa bbb |ccc"},
+        {"aaa bbb ccc", 8, "aaa bbb |ccc"},
+        {"aaa\tbbb ccc", 4, "aaa\t|bbb |ccc"},
+        {"aaa   bbb", 4, "aaa  |bbb"},
+        {"abcdefghij kl", 5, "abcdefghij |kl"},
+        {"ab \"cd ef gh\" ij", 5, "ab |\"cd ef gh\" |ij"},
+        {"ab 'cd ef' gh", 4, "ab |'cd ef' |gh"},
+        {"um|dois tres", 20, "um|dois tres"},
+        {"fim ", 3, "fim "},
+    };
+    for (const Caso& c : casos) {
+        QString esperado = QString::fromUtf8(c.esperado);
+        esperado.replace(u'|', QStringLiteral("\r\n"));
+        QString texto = QString::fromUtf8(c.texto);
+        texto.replace(u'|', QStringLiteral("\r\n"));
+        EXPECT_EQ(WrapText(texto, QStringLiteral("\r\n"), QStringLiteral(" \t"), c.largura).toStdString(),
+                  esperado.toStdString())
+            << c.texto << " / " << c.largura;
+    }
+    // Delphi's defaults break at hyphens too.
+    EXPECT_EQ(WrapText(QStringLiteral("bem-vindo ao sul"), 5), QStringLiteral("bem-\r\nvindo \r\nao \r\nsul"));
 }

@@ -1,0 +1,80 @@
+// The numbering and write-back of the layouts that print all notes of a run
+// in one job (Calmquin, Fendrowalkery): each note written back through
+// Q_Atualiza_Nota in a transaction of its own, before the job goes out.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace vcl {
+class TDataSet;
+class TRDprint;
+}
+
+namespace kaldo {
+
+class TF_Nota_Faturada;
+
+namespace leiaute {
+
+// One note of Q_Imprime_Nota, current when constructed:
+//   mode 0: a new note takes the next number under the sequence lock, a note
+//   already printed ("I") its stored number, and nothing is written for it;
+//   mode > 0: the typed number, counted on per note written back.
+// Going out of scope without Grava undoes the note's work.
+class TNotaDoTrabalho {
+public:
+    // `saltaZeros`: a reserved number whose last six digits are zeros (seven
+    // or more digits) is skipped to the next, so no form reads "000000".
+    TNotaDoTrabalho(TF_Nota_Faturada& form, bool saltaZeros);
+    ~TNotaDoTrabalho();
+    TNotaDoTrabalho(const TNotaDoTrabalho&) = delete;
+    TNotaDoTrabalho& operator=(const TNotaDoTrabalho&) = delete;
+
+    double Numero() const { return numero_; }
+    bool Reimpressao() const { return reimpressao_; }
+    // Q_Atualiza_Nota with the number and the commit (nothing for a mode-0 reprint).
+    void Grava();
+
+private:
+    struct Trabalho;
+    TF_Nota_Faturada& f_;
+    std::unique_ptr<Trabalho> t_;
+    double numero_ = 0;
+    bool reimpressao_ = false;
+};
+
+// The page texts the Calmquin and Fendrowalkery forms share.
+QString Txt(vcl::TDataSet* ds, const char* campo);
+double Num(vcl::TDataSet* ds, const char* campo);
+// "###,###,##0.00".
+QString Moeda(double valor);
+// CNPJ mask for "J", CPF mask for any other kind.
+QString DocumentoCliente(const QString& cgc, const QString& tipoPessoa);
+// The customer's state registration as the database formats it.
+QString InscricaoFormatada(vcl::TDataSet* nota);
+// Hours and minutes of the database server's clock.
+QString HoraServidor();
+// A remark joined into one line and wrapped at blanks and tabs to `largura`.
+QStringList QuebraObservacao(const QString& texto, int largura);
+// Q_Item_Nota for the note: the C method's text when invoicing is "METODO_E",
+// the text it holds otherwise; opened on its first row.
+void AbreItens(TF_Nota_Faturada& f, const QString& calculo);
+// Q_Observacao with the remarks of the note's tax groups, shorter for
+// carcass-distribution load lists.
+void AbreObservacao(TF_Nota_Faturada& f);
+// The start line of the body remarks: `base` for fewer than 11 item rows, one
+// lower for 11 or 12, two lower for more.
+int LinhaObservacaoCorpo(int linhas, int base);
+// Line `n` (1 or 2) of the plant statement of companies 1 (below category
+// 210) and 2; empty for the others. The texts are installation settings.
+QString Declaracao(double empresa, double categoria, int n);
+
+// The number as the Calmquin and Fendrowalkery forms print it: its last six
+// digits when longer, "000000" form otherwise.
+QString NumeroSeisDigitos(double numero);
+
+} // namespace leiaute
+} // namespace kaldo
