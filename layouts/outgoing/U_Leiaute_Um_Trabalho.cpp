@@ -34,10 +34,6 @@ QString TextoSimples(double numero) { return QString::number(static_cast<long lo
 
 } // namespace
 
-QString Txt(TDataSet* ds, const char* campo) { return ds->FieldByName(QString::fromLatin1(campo))->AsString(); }
-double Num(TDataSet* ds, const char* campo) { return ds->FieldByName(QString::fromLatin1(campo))->AsFloat(); }
-QString Moeda(double valor) { return FormatFloat(QStringLiteral("###,###,##0.00"), valor); }
-
 QString DocumentoCliente(const QString& cgc, const QString& tipoPessoa) {
     if (tipoPessoa == QLatin1String("J"))
         return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "layouts/outgoing/U_Leiaute_Ajudas.h"
+
 namespace vcl {
 class TDataSet;
 class TRDprint;
@@ -46,11 +48,8 @@ private:
     bool reimpressao_ = false;
 };
 
-// The page texts the Calmquin and Fendrowalkery forms share.
-QString Txt(vcl::TDataSet* ds, const char* campo);
-double Num(vcl::TDataSet* ds, const char* campo);
-// "###,###,##0.00".
-QString Moeda(double valor);
+// The page texts the Calmquin and Fendrowalkery forms share (Txt, Num and
+// Moeda come from the layouts' helper unit).
 // CNPJ mask for "J", CPF mask for any other kind.
 QString DocumentoCliente(const QString& cgc, const QString& tipoPessoa);
 // The customer's state registration as the database formats it.
