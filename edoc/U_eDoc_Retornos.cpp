@@ -8,15 +8,22 @@ using namespace vcl;
 
 namespace {
 
+// The fields of a consultation line in order; every one up to the number
+// ends with the delimiter.
+const char* const kCamposConsulta[] = {"protocolo", "chave de acesso", "código de retorno", "motivo", "situação",
+                                       "e-mail enviado", "e-mail", "data de cancelamento", "data de autorização",
+                                       "número", "série"};
+
 // The text up to the next delimiter, removed with it. `resto`: with no
-// delimiter left the field takes the rest; otherwise the line is short, and
-// the refusal names the field that is missing.
-QString Cortar(QString& linha, const QString& d, bool resto, const char* campo) {
+// delimiter left the field takes the rest; otherwise the line ends too soon,
+// and the refusal names the field that is missing (the one after `campo`).
+QString Cortar(QString& linha, const QString& d, bool resto, int campo = -1) {
     const qsizetype p = d.isEmpty() ? -1 : linha.indexOf(d);
     if (p < 0) {
         if (!resto)
-            throw Exception(QStringLiteral("A linha de retorno tem menos campos que os solicitados (falta o campo %1).")
-                                .arg(QString::fromUtf8(campo)));
+            throw Exception(QStringLiteral("A linha de retorno tem menos campos que os solicitados (falta o campo %1, o %2º).")
+                                .arg(QString::fromUtf8(kCamposConsulta[campo + 1]))
+                                .arg(campo + 2));
         QString r = linha;
         linha.clear();
         return r;
@@ -88,27 +95,27 @@ void LerLinhaConsulta(const QString& linhaOriginal, const QString& d, TAbaConsul
     TRetornoManager retorno = destino;
     QString linha = linhaOriginal;
     retorno.retorno_completo = linhaOriginal;
-    retorno.protocolo = Cortar(linha, d, false, "protocolo");
-    retorno.chaveAcesso = Cortar(linha, d, false, "chave de acesso");
+    retorno.protocolo = Cortar(linha, d, false, 0);
+    retorno.chaveAcesso = Cortar(linha, d, false, 1);
     const QString& chave = retorno.chaveAcesso;
     retorno.digitoChaveAcesso = chave.right(1);
     retorno.formaEmissao = chave.mid(34, 1);
     retorno.modeloDocumento = chave.mid(20, 2);
     retorno.EPEC = retorno.modeloDocumento == QLatin1String("55") &&
                    (linhaOriginal.contains(QLatin1String(" EPEC ")) || retorno.formaEmissao == QLatin1String("4"));
-    retorno.codigoRetorno = Cortar(linha, d, false, "código de retorno");
-    retorno.descricaoRetorno = Cortar(linha, d, false, "motivo");
-    retorno.situacao = Cortar(linha, d, false, "situação");
-    retorno.eMailEnviado = Cortar(linha, d, false, "e-mail enviado");
-    retorno.destinatariosEmail = Cortar(linha, d, false, "e-mail");
-    retorno.dataCancelamento = Cortar(linha, d, false, "data de cancelamento");
-    retorno.dataAutorizacao = Cortar(linha, d, false, "data de autorização");
-    retorno.numero_documento = Cortar(linha, d, false, "número");
-    retorno.serie_documento = Cortar(linha, d, true, "série");
-    retorno.protocoloCancelamento = Cortar(linha, d, true, "protocolo de cancelamento");
+    retorno.codigoRetorno = Cortar(linha, d, false, 2);
+    retorno.descricaoRetorno = Cortar(linha, d, false, 3);
+    retorno.situacao = Cortar(linha, d, false, 4);
+    retorno.eMailEnviado = Cortar(linha, d, false, 5);
+    retorno.destinatariosEmail = Cortar(linha, d, false, 6);
+    retorno.dataCancelamento = Cortar(linha, d, false, 7);
+    retorno.dataAutorizacao = Cortar(linha, d, false, 8);
+    retorno.numero_documento = Cortar(linha, d, false, 9);
+    retorno.serie_documento = Cortar(linha, d, true);
+    retorno.protocoloCancelamento = Cortar(linha, d, true);
     if (aba == TAbaConsulta::MDFe) {
-        retorno.dataEncerramento = Cortar(linha, d, true, "data de encerramento");
-        retorno.protocoloEncerramento = Cortar(linha, d, true, "protocolo de encerramento");
+        retorno.dataEncerramento = Cortar(linha, d, true);
+        retorno.protocoloEncerramento = Cortar(linha, d, true);
     } else if (!linha.trimmed().isEmpty()) {
         retorno.xmlDestinatario =
             XmlDaResposta(linha, aba == TAbaConsulta::CTe ? QStringLiteral("</cteProc>") : QStringLiteral("</nfeProc>"));
