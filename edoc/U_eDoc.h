@@ -6,6 +6,7 @@
 // U_eDoc_Consultas (look-ups and printer preference).
 #pragma once
 
+#include "edoc/U_eDoc_Retornos.h"
 #include "forms/base/C_Form5.h"
 #include "platform/sys/SysUtils.h"
 
@@ -41,24 +42,10 @@ class TcxCustomGridTableView;
 
 namespace kaldo {
 
-struct TRetornoManager {
-    double id_documento = 0;
-    QString protocolo, chaveAcesso, digitoChaveAcesso, formaEmissao, modeloDocumento, codigoRetorno,
-        descricaoRetorno, situacao, descricaoSituacao, eMailEnviado, destinatariosEmail, descricaoFormaEmissao,
-        dataCancelamento, dataAutorizacao, numero_documento, serie_documento, protocoloCancelamento, xmlDestinatario,
-        dataEncerramento, protocoloEncerramento, retorno_completo;
-    bool EPEC = false;
-};
-
 struct TFormaEmissao {
     short codigo = 1;
     QString descricao = QStringLiteral("Normal");
     QString MotivoContingencia;
-};
-
-struct TStatusNFCe {
-    QString Ambiente, SitScan, SitSefaz;
-    int Modo = 0;
 };
 
 // One NF-e through the send: its tx2 lines and key; what gerenciarNFe hands

@@ -19,21 +19,6 @@ bool TemControle(const QString& s) {
     return false;
 }
 
-// The text up to the next delimiter, removed with it. `resto`: with no
-// delimiter left the field takes the rest; otherwise the line is short.
-QString Cortar(QString& linha, const QString& d, bool resto) {
-    const int p = d.isEmpty() ? -1 : static_cast<int>(linha.indexOf(d));
-    if (p < 0) {
-        if (!resto) throw Exception(QStringLiteral("A linha de retorno tem menos campos que os solicitados."));
-        QString r = linha;
-        linha.clear();
-        return r;
-    }
-    QString r = linha.left(p);
-    linha.remove(0, p + d.size());
-    return r;
-}
-
 } // namespace
 
 void TF_eDoc::configurarParametrosEDoc(const Variant& cnpj) {
@@ -92,78 +77,19 @@ QString TF_eDoc::requisitarGet(const QString& caminho) {
     return IdHTTP1->Get(ServerURL + caminho);
 }
 
-bool TF_eDoc::validaExceptionSemRetornarExcecao(const QString& retorno) {
-    return retorno.toUpper().contains(QLatin1String("EXCEPTION"));
-}
+bool TF_eDoc::validaExceptionSemRetornarExcecao(const QString& retorno) { return RespostaComExcecao(retorno); }
 
 void TF_eDoc::validaException(const QString& retorno) {
-    if (!validaExceptionSemRetornarExcecao(retorno)) return;
-    QString r = retorno;
-    const QString& d = delimitador;
-    int p = d.isEmpty() ? -1 : static_cast<int>(r.indexOf(d));
-    if (p >= 0) r.remove(0, p + d.size());
-    p = d.isEmpty() ? -1 : static_cast<int>(r.indexOf(d));
-    QString classe;
-    if (p >= 0) {
-        classe = r.left(p);
-        r.remove(0, p + d.size());
-    }
-    throw Exception(classe + QLatin1Char(' ') + r);
+    if (RespostaComExcecao(retorno)) throw Exception(MensagemExcecao(retorno, delimitador));
 }
 
-void TF_eDoc::lerRetornoConsulta(const QString& linhaOriginal, TRetornoManager& retorno, double id_documento) {
+void TF_eDoc::lerRetornoConsulta(const QString& linha, TRetornoManager& retorno, double id_documento) {
     try {
-        const QString& d = delimitador;
-        QString linha = linhaOriginal;
+        const TAbaConsulta aba = abaMostrando(TabSheetMDFe) ? TAbaConsulta::MDFe
+                                 : tipoCTeAtivo()           ? TAbaConsulta::CTe
+                                                            : TAbaConsulta::NFe;
+        LerLinhaConsulta(linha, delimitador, aba, retorno);
         retorno.id_documento = id_documento;
-        retorno.retorno_completo = linhaOriginal;
-        retorno.protocolo = Cortar(linha, d, false);
-        retorno.chaveAcesso = Cortar(linha, d, false);
-        const QString& chave = retorno.chaveAcesso;
-        retorno.digitoChaveAcesso = chave.right(1);
-        retorno.formaEmissao = chave.mid(34, 1);
-        retorno.modeloDocumento = chave.mid(20, 2);
-        retorno.EPEC = retorno.modeloDocumento == QLatin1String("55") &&
-                       (linhaOriginal.contains(QLatin1String(" EPEC ")) || retorno.formaEmissao == QLatin1String("4"));
-        retorno.codigoRetorno = Cortar(linha, d, false);
-        retorno.descricaoRetorno = Cortar(linha, d, false);
-        retorno.situacao = Cortar(linha, d, false);
-        retorno.eMailEnviado = Cortar(linha, d, false);
-        retorno.destinatariosEmail = Cortar(linha, d, false);
-        retorno.dataCancelamento = Cortar(linha, d, false);
-        retorno.dataAutorizacao = Cortar(linha, d, false);
-        retorno.numero_documento = Cortar(linha, d, false);
-        retorno.serie_documento = Cortar(linha, d, true);
-        retorno.protocoloCancelamento = Cortar(linha, d, true);
-        if (abaMostrando(TabSheetMDFe)) {
-            retorno.dataEncerramento = Cortar(linha, d, true);
-            retorno.protocoloEncerramento = Cortar(linha, d, true);
-        } else if (!linha.trimmed().isEmpty()) {
-            QString xml = linha.mid(9);
-            const QString fim = tipoCTeAtivo() ? QStringLiteral("</cteProc>") : QStringLiteral("</nfeProc>");
-            const int p = static_cast<int>(xml.indexOf(fim));
-            if (p >= 0) xml = xml.left(p + fim.size());
-            retorno.xmlDestinatario = xml;
-        }
-
-        const QString S = retorno.situacao.toUpper();
-        const QString M = retorno.descricaoRetorno.toUpper();
-        const bool autorizado = M.contains(QLatin1String("AUTORIZADO"));
-        if (S == QLatin1String("ENCERRADA")) retorno.situacao = QStringLiteral("E");
-        else if (S == QLatin1String("AUTORIZADA")) retorno.situacao = QStringLiteral("A");
-        else if (S == QLatin1String("CANCELADA")) retorno.situacao = QStringLiteral("C");
-        else if (S == QLatin1String("DENEGADA")) retorno.situacao = QStringLiteral("G");
-        else if (S == QLatin1String("REJEITADA") || S == QLatin1String("INUTILIZADA")) {
-            if (!autorizado && !retorno.EPEC) retorno.situacao = QStringLiteral("D");
-            else if (S == QLatin1String("REJEITADA")) retorno.situacao = QStringLiteral("P");
-        } else if (S == QLatin1String("RECEBIDA") && (autorizado || retorno.EPEC))
-            retorno.situacao = QStringLiteral("P");
-        if (M.contains(QLatin1String("INDEVIDO")) || M.contains(QLatin1String("EXISTE CT-E JA AUTORIZADO")) ||
-            M.contains(QLatin1String("LOTE EM PROCESSAMENTO")) || M.contains(QLatin1String("DUPLICIDADE")))
-            retorno.situacao = QStringLiteral("P");
-        else if (M.contains(QLatin1String("POSTERIOR A DATA/HORA")) && abaMostrando(TabSheetMDFe))
-            retorno.situacao = QStringLiteral("P");
-
         if (abaMostrando(TabSheetNFSe)) retorno.descricaoSituacao = retorno.situacao;
         else buscarDescricaoSituacao(retorno.situacao, retorno.descricaoSituacao);
     } catch (const EAbort&) {

@@ -20,23 +20,6 @@ bool Pais5860() {
     return !VarIsNull(v) && v.toDouble() == 5860;
 }
 
-QString Limpa(QString s) {
-    s.replace(QLatin1Char('|'), QLatin1Char(' ')).replace(QLatin1Char(';'), QLatin1Char(' '));
-    return s.trimmed();
-}
-
-// Delphi's Delete(t, 1, Pos(chave, t) + n).
-void RemoveAte(QString& t, const QString& chave, int n) {
-    const int p = static_cast<int>(t.indexOf(chave));
-    t.remove(0, (p >= 0 ? p + 1 : 0) + n);
-}
-
-// Delphi's Copy(t, 1, Pos(chave, t) - 1): empty when the key is missing.
-QString CopiaAte(const QString& t, const QString& chave) {
-    const int p = static_cast<int>(t.indexOf(chave));
-    return p >= 0 ? t.left(p) : QString();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- modes on the screen
@@ -104,33 +87,15 @@ void TF_eDoc::carregarModosEmissaoCTe() {
 }
 
 void TF_eDoc::lerStatusServicoCTe(const QString& retorno) {
-    QString t = retorno;
-    auto depoisDe = [&t](const QString& chave, int extra) {
-        const int p = static_cast<int>(t.indexOf(chave));
-        if (p >= 0) t.remove(0, p + chave.size() + extra);
-    };
-    depoisDe(QStringLiteral("AMBIENTE="), 0);
-    lblAmbiente->SetCaption(Limpa(CopiaAte(t, QStringLiteral("MODOATUAL"))));
-    depoisDe(QStringLiteral("MODOATUAL="), 0);
-    const QString inicio = t.left(10).toUpper();
-    struct {
-        const char* palavra;
-        int indice;
-    } const modos[] = {{"NORMAL", 0}, {"FSDA", 1}, {"SVCRS", 2}, {"SVCSP", 3}};
-    for (const auto& m : modos) {
-        const QString palavra = QLatin1String(m.palavra);
-        if (!inicio.contains(palavra)) continue;
-        if (m.indice < comboModo->Items()->Count()) {
-            comboModo->SetItemIndex(m.indice);
-            comboModo->SetTag(m.indice);
-        }
-        break;
+    const TStatusCTe status = LerStatusCTe(retorno);
+    lblAmbiente->SetCaption(status.ambiente);
+    if (status.modo >= 0 && status.modo < comboModo->Items()->Count()) {
+        comboModo->SetItemIndex(status.modo);
+        comboModo->SetTag(status.modo);
     }
     GroupBoxMotivoContingencia->SetVisible(comboModo->ItemIndex() == 1);
-    depoisDe(QStringLiteral("SCAN="), 4);
-    lblScan->SetCaption(Limpa(CopiaAte(t, QStringLiteral("NORMAL="))));
-    depoisDe(QStringLiteral("NORMAL="), 4);
-    lblSefaz->SetCaption(Limpa(CopiaAte(t, QStringLiteral("[Estatística]"))));
+    lblScan->SetCaption(status.scan);
+    lblSefaz->SetCaption(status.sefaz);
 }
 
 void TF_eDoc::comboModoSelect(TObject*) {
@@ -200,10 +165,7 @@ void TF_eDoc::alterarModoNFe(const QString& modo) {
     }
 }
 
-void TF_eDoc::validarModo(const QString& retorno) {
-    const int p = delimitador.isEmpty() ? -1 : static_cast<int>(retorno.indexOf(delimitador));
-    exibirLog((p >= 0 ? retorno.mid(p + delimitador.size()) : retorno).trimmed(), clBlack);
-}
+void TF_eDoc::validarModo(const QString& retorno) { exibirLog(MensagemModo(retorno, delimitador), clBlack); }
 
 // ---------------------------------------------------------------- status
 void TF_eDoc::consultarStatusNFe() {
@@ -235,18 +197,12 @@ void TF_eDoc::consultarStatusNFe() {
     }
 }
 
-QString TF_eDoc::validarStatus(const QString& retornoOriginal) {
-    QString t = retornoOriginal;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    t = t.trimmed();
-    RemoveAte(t, QStringLiteral("AMBIENTE="), 8);
-    lblAmbiente->SetCaption(Limpa(CopiaAte(t, QStringLiteral("MODOATUAL"))));
-    RemoveAte(t, QStringLiteral("MODOATUAL="), 9);
-    const QString modo = Limpa(CopiaAte(t, QStringLiteral("SCAN=")));
-    RemoveAte(t, QStringLiteral("SCAN="), 8);
-    lblScan->SetCaption(Limpa(CopiaAte(t, QStringLiteral("NORMAL="))));
-    RemoveAte(t, QStringLiteral("NORMAL="), 10);
-    lblSefaz->SetCaption(Limpa(CopiaAte(t, QStringLiteral("[Estatística]"))));
+QString TF_eDoc::validarStatus(const QString& retorno) {
+    const TStatusServico status = LerStatusNFe(retorno);
+    lblAmbiente->SetCaption(status.ambiente);
+    const QString& modo = status.modo;
+    lblScan->SetCaption(status.scan);
+    lblSefaz->SetCaption(status.sefaz);
     int indice = -1;
     if (modo == QLatin1String("Normal")) indice = 0;
     else if (modo == QLatin1String("FSDA") || modo == QLatin1String("FS")) indice = 1;
@@ -292,9 +248,9 @@ void TF_eDoc::verificarModoServidor() {
 }
 
 bool TF_eDoc::verificarCertificadoVencido(const QString& retorno) {
-    const int p = static_cast<int>(retorno.toUpper().indexOf(QLatin1String("CERTIFICADO VENCIDO EM")));
-    if (p >= 0) {
-        exibirFalhaComunicacao(true, QStringLiteral("Atenção! ") + retorno.mid(p, 43));
+    const QString aviso = AvisoCertificadoVencido(retorno);
+    if (!aviso.isEmpty()) {
+        exibirFalhaComunicacao(true, QStringLiteral("Atenção! ") + aviso);
         return true;
     }
     exibirFalhaComunicacao(false, QString());
@@ -435,39 +391,16 @@ QString TF_eDoc::ConsultarStatusNFeParametros(QString& resultado) {
     return resultado;
 }
 
-TStatusNFCe TF_eDoc::ValidarStatusNFeParametros(const QString& retornoOriginal, TStatusNFCe status) {
-    QString t = retornoOriginal;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    t = t.trimmed();
-    auto remove = [&t](const QString& chave, int extra, int semChave) {
-        const int p = static_cast<int>(t.indexOf(chave));
-        t.remove(0, p >= 0 ? p + chave.size() + extra : semChave);
-    };
-    remove(QStringLiteral("AMBIENTE="), 0, 8);
-    status.Ambiente = Limpa(CopiaAte(t, QStringLiteral("MODOATUAL")));
-    remove(QStringLiteral("MODOATUAL="), 0, 9);
-    const QString modo = Limpa(CopiaAte(t, QStringLiteral("SCAN=")));
-    if (modo == QLatin1String("Normal")) status.Modo = 0;
-    else if (modo == QLatin1String("FSDA") || modo == QLatin1String("FS")) status.Modo = 1;
-    else if (modo == QLatin1String("DPEC")) status.Modo = 2;
-    else if (modo == QLatin1String("SCAN")) status.Modo = 3;
-    else if (modo == QLatin1String("SVCAN") || modo == QLatin1String("EPEC")) status.Modo = 4;
-    else if (modo == QLatin1String("SVCRS")) status.Modo = 5;
-    remove(QStringLiteral("SCAN="), 13, 17);
-    status.SitScan = Limpa(CopiaAte(t, QStringLiteral("NORMAL=")));
-    remove(QStringLiteral("NORMAL="), 13, 19);
-    status.SitSefaz = Limpa(CopiaAte(t, QStringLiteral("[Estatística]")));
-    return status;
+TStatusNFCe TF_eDoc::ValidarStatusNFeParametros(const QString& retorno, TStatusNFCe status) {
+    return LerStatusNFCe(retorno, status);
 }
 
 QString TF_eDoc::retornaModoCTe() {
     const QString retorno = requisitarGet(QStringLiteral("/DorivezOZUZud/cte/modo?getconfig"));
     validaException(retorno);
-    const QString U = retorno.toUpper();
-    if (!U.contains(QLatin1String("MODOOPERACAO=FSDA"))) return QStringLiteral("NORMAL");
-    const int p = static_cast<int>(U.indexOf(QLatin1String("AMBIENTE=")));
-    const QString ambiente = p >= 0 ? retorno.mid(p + 9, 1) : QString();
-    lblAmbiente->SetCaption(ambiente == QLatin1String("2") ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
+    const std::optional<QString> ambiente = AmbienteContingenciaCTe(retorno);
+    if (!ambiente) return QStringLiteral("NORMAL");
+    lblAmbiente->SetCaption(*ambiente == QLatin1String("2") ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
     if (comboModo->Items()->Count() > 1) comboModo->SetItemIndex(1);
     GroupBoxMotivoContingencia->SetVisible(comboModo->ItemIndex() == 1);
     return QStringLiteral("CONTINGENCIA");
@@ -543,16 +476,7 @@ void TF_eDoc::numeracaoAutomaticaServidor(const QString& tipo, QString& valor) {
     else if (tipo == QLatin1String("MDFE")) caminho = QStringLiteral("/DorivezOZUZud/mdfe/modo?GetConfig=1");
     else if (tipo == QLatin1String("CTE")) caminho = QStringLiteral("/DorivezOZUZud/cte/modo?GetConfig=1");
     else return;
-    const QString retorno = requisitarGet(caminho);
-    // name=value lines; names compare without case, as a string list's Values.
-    for (QString linha : retorno.split(QLatin1Char('\n'))) {
-        if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
-        const int p = static_cast<int>(linha.indexOf(QLatin1Char('=')));
-        if (p > 0 && linha.left(p).compare(QLatin1String("NumeroAutomatico"), Qt::CaseInsensitive) == 0) {
-            valor = linha.mid(p + 1);
-            return;
-        }
-    }
+    valor = NumeroAutomaticoResposta(requisitarGet(caminho));
 }
 
 void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {

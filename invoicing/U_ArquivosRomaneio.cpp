@@ -192,7 +192,9 @@ std::vector<LinhaRetornoArmazem> LeArquivoRetornoArmazem(const QByteArray& bytes
         l.caracteres = static_cast<int>(s.size());
         for (const CampoLayoutRetorno& c : layout) {
             const QString nome = c.nome.trimmed().toUpper();
-            const QString v = s.mid(qMax(0, c.posicaoInicial - 1), qMax(0, c.tamanho)).trimmed();
+            // The layout's numbers come from a table anyone may edit: 64 bits, so
+            // that no position wraps round.
+            const QString v = s.mid(qMax<qint64>(0, qint64(c.posicaoInicial) - 1), qMax(0, c.tamanho)).trimmed();
             if (nome == QLatin1String("SEQUENCIAL_PEDIDO")) {
                 const std::optional<double> p = NumeroPonto(v);
                 if (!p) Recusa(arquivo, l.linha, c.nome, v);

@@ -131,16 +131,6 @@ bool RelogioDivergente(vcl::TDateTime servidor, vcl::TDateTime estacao) {
     return servidor - 0.125 > estacao || servidor + 0.125 < estacao;
 }
 
-int IdiomaDosParametros(const QStringList& params) {
-    for (const QString& linha : params) {
-        const int eq = linha.indexOf(QLatin1Char('='));
-        if (eq < 0 || linha.left(eq).compare(QLatin1String("LANGUAGE"), Qt::CaseInsensitive) != 0) continue;
-        long long n = 0;
-        return vcl::TryStrToInt(linha.mid(eq + 1), n) ? static_cast<int>(n) : 1;
-    }
-    return 1;
-}
-
 void ExibeFaturamento(vcl::TForm* form, bool modal) {
     const vcl::TDateTime servidor = DataHoraServidor();
     const vcl::TDateTime estacao = vcl::Now();

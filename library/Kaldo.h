@@ -1,6 +1,7 @@
 // The library's entry points and its main block.
 #pragma once
 
+#include "library/U_Idiomas.h"
 #include "platform/sys/SysUtils.h"
 
 #include <functional>
@@ -49,9 +50,5 @@ void ExibeFaturamento(vcl::TForm* form, bool modal);
 // The clock check of a modal run: true when the server's and the
 // workstation's times differ by more than three hours (0.125 day) either way.
 bool RelogioDivergente(vcl::TDateTime servidor, vcl::TDateTime estacao);
-
-// The language number from the session's "LANGUAGE" parameter: 1 when it is
-// missing or not an integer.
-int IdiomaDosParametros(const QStringList& params);
 
 } // namespace kaldo

@@ -1,8 +1,8 @@
 #include "library/U_Datamodule_Library.h"
+#include "library/U_Idiomas.h"
 
 #include "platform/db/db.h"
 #include "platform/lang/lang.h"
-#include "platform/sys/Codec1252.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/ImgList.h"
 #include "platform/ui/cxGrid.h"
@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace kaldo {
 
@@ -43,27 +42,9 @@ TcxLocalizer::~TcxLocalizer() {
 bool TcxLocalizer::LoadFromFile(const QString& fileName) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = f.readAll();
-    // Read in order: the language index counts the sections as the file has them.
-    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texto = decoder(bytes);
-    if (decoder.hasError()) texto = vcl::FromWindows1252(bytes);
-    if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
-    languages_.clear();
-    texts_.clear();
-    for (const QString& bruta : texto.split(QLatin1Char('\n'))) {
-        const QString linha = bruta.trimmed();
-        if (linha.isEmpty() || linha.startsWith(QLatin1Char(';'))) continue;
-        if (linha.startsWith(QLatin1Char('[')) && linha.endsWith(QLatin1Char(']'))) {
-            languages_ << linha.mid(1, linha.size() - 2).trimmed();
-            texts_ << QHash<QString, QString>();
-            continue;
-        }
-        const qsizetype eq = linha.indexOf(QLatin1Char('='));
-        if (eq <= 0 || texts_.isEmpty()) continue;
-        const QString chave = linha.left(eq).trimmed();
-        if (!texts_.last().contains(chave)) texts_.last().insert(chave, linha.mid(eq + 1));
-    }
+    TTraducoes t = LeTraducoes(f.readAll());
+    languages_ = std::move(t.idiomas);
+    texts_ = std::move(t.textos);
     if (languageIndex_ >= languages_.size()) SetLanguageIndex(languageIndex_);
     return true;
 }

@@ -36,15 +36,6 @@ void Bloco(const QStringList& sql, const QList<QPair<QString, Variant>>& params,
     }
 }
 
-QStringList Linhas(const QString& resposta) {
-    QStringList out;
-    for (QString l : resposta.split(QLatin1Char('\n'))) {
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-        if (!l.trimmed().isEmpty()) out << l;
-    }
-    return out;
-}
-
 long long ProximoLote() {
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -226,13 +217,9 @@ void TF_eDoc::enviarLoteNFe(TQuery* notas, TRetornoManager& retorno) {
     validaException(resposta);
     exibirLog(QStringLiteral("Processando retorno..."), clBlack);
     const QString consulta = requisitarGet(QLatin1String(kCamposLote) + QString::number(lote));
-    for (const QString& linha : Linhas(consulta)) {
+    for (const QString& linha : LinhasResposta(consulta)) {
         // The key is the second field, cut by the company's delimiter.
-        const QString& d = delimitador;
-        const int p1 = d.isEmpty() ? -1 : static_cast<int>(linha.indexOf(d));
-        const int p2 = p1 < 0 ? -1 : static_cast<int>(linha.indexOf(d, p1 + d.size()));
-        if (p2 < 0) continue;
-        const QString chave = linha.mid(p1 + d.size(), p2 - p1 - d.size());
+        const QString chave = ChaveLinhaConsulta(linha, delimitador);
         if (chave.isEmpty() || !notas->Locate(QStringLiteral("chave_acesso"), chave)) continue;
         retorno = TRetornoManager();
         lerRetornoDocumento(static_cast<int>(notas->FieldByName(QStringLiteral("id_nota_fiscal"))->AsInteger()), chave, retorno, false,
@@ -256,7 +243,7 @@ void TF_eDoc::enviarNFeIndividual(const QString& id, const QString& chave, TReto
                                             {{QStringLiteral("arquivo"), CodificaBase64(texto.join(QStringLiteral("\r\n")))}});
     validaException(resposta);
     exibirLog(QStringLiteral("Processando retorno..."), clBlack);
-    const QStringList linhas = Linhas(requisitarGet(QLatin1String(kCamposLote) + QString::number(lote)));
+    const QStringList linhas = LinhasResposta(requisitarGet(QLatin1String(kCamposLote) + QString::number(lote)));
     TFormaEmissao forma;
     lerFormaEmissao(forma);
     lerRetornoDocumento(id.toInt(), chave, retorno, false, forma.descricao, linhas.isEmpty() ? QString() : linhas.first());
@@ -280,7 +267,7 @@ void TF_eDoc::consultarNFePorChave(const QString& chave, TRetornoManager& retorn
         QStringLiteral("/DorivezOZUZud/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,"
                        "dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=") +
         CodificaURL(chave));
-    const QStringList linhas = Linhas(r);
+    const QStringList linhas = LinhasResposta(r);
     // An error reply (or none) leaves the situation empty: the resolve then
     // asks the server, and its failure is what takes the note out of P.
     if (linhas.isEmpty() || validaExceptionSemRetornarExcecao(r)) {
@@ -484,10 +471,7 @@ void TF_eDoc::setarSituacaoNFeCancelada(const QString& chave_acesso, const QStri
             QStringLiteral("/DorivezOZUZud/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=") +
             CodificaURL(chave_acesso));
         validaException(r);
-        xml = r.mid(9);
-        const QString fim = QStringLiteral("</procCancNFe>");
-        const int p = static_cast<int>(xml.indexOf(fim));
-        if (p >= 0) xml = xml.left(p + fim.size());
+        xml = XmlDaResposta(r, QStringLiteral("</procCancNFe>"));
     } catch (const EAbort&) {
         throw;
     } catch (const Exception&) {

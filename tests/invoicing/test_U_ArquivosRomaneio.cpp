@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace vcl;
 using namespace kaldo;
 using namespace Qt::StringLiterals;
@@ -166,6 +168,9 @@ TEST(ArquivoRetorno, FieldsComeFromTheLayoutWithPointDecimals) {
     const std::vector<CampoLayoutRetorno> comQuantidade = {{u"SEQUENCIAL_PEDIDO"_s, 1, 6}, {u"QUANTIDADE"_s, 7, 3}};
     EXPECT_EQ(LeArquivoRetornoArmazem("027001  7\n", comQuantidade)[0].quantidade, 7.0);
     EXPECT_EQ(LeArquivoRetornoArmazem("027001abc\n", comQuantidade)[0].quantidade, 0.0);
+    // A layout row's position is anyone's number: the lowest int reads from the start.
+    const std::vector<CampoLayoutRetorno> posicaoMinima = {{u"CARGA"_s, std::numeric_limits<int>::min(), 3}};
+    EXPECT_EQ(LeArquivoRetornoArmazem("027001\n", posicaoMinima)[0].carga, u"027"_s);
 
     const QString m = Mensagem([&] { LeArquivoRetornoArmazem("027001000123\n02700X000123\n", semQuantidade); });
     EXPECT_TRUE(m.contains(u"linha 2"_s) && m.contains(u"SEQUENCIAL_PEDIDO"_s)) << m.toStdString();

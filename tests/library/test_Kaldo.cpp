@@ -75,7 +75,9 @@ TEST(DBSync, NoRowsGivesEmptyParamsAndPortuguese) {
 }
 
 TEST(DBSync, LanguageParameterChoosesTheScreensLanguage) {
-    struct Case { const char* value; int language; } cases[] = {{"3", 3}, {"2", 2}, {"x", 1}, {"", 1}, {"7", 1}, {"0", 1}};
+    struct Case { const char* value; int language; } cases[] = {{"3", 3}, {"2", 2}, {"x", 1}, {"", 1}, {"7", 1}, {"0", 1},
+        // Past 32 bits: cut down to an int these once read as languages 2 and 3.
+        {"4294967298", 1}, {"-4294967293", 1}};
     for (const auto& c : cases) {
         HostSession host;
         host.LeaveRow("*BDE*LANGUAGE", c.value, 1);
