@@ -40,7 +40,6 @@ protected:
 private:
     void Resort();
     QString indexFieldNames_;
-    bool keepRows_ = false;
 };
 
 using TRxMemoryData = TMemTable;
