@@ -1,4 +1,5 @@
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Ajudas.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
@@ -13,6 +14,8 @@
 namespace kaldo {
 
 using namespace vcl;
+using detalhe_romaneio::Consulta;
+using detalhe_romaneio::Fonte;
 namespace sql = detalhe_romaneio_sql;
 
 TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio = nullptr;
@@ -64,19 +67,6 @@ TSpeedButton* BotaoBusca(TForm* f, TWinControl* pai, const char* nome, int l, in
     b->SetCaption(QStringLiteral("..."));
     b->SetFlat(true);
     return b;
-}
-
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto = nullptr) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    if (texto) q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
-TDataSource* Fonte(TComponent* dono, const char* nome, TDataSet* ds) {
-    auto* s = Make<TDataSource>(dono, QString::fromLatin1(nome));
-    s->SetDataSet(ds);
-    return s;
 }
 
 TDBLookupComboBox* Lista(TForm* f, TWinControl* pai, const char* nome, TDataSource* ds, const char* campo,

@@ -1,6 +1,7 @@
 // Closing and reopening a load list on its detail screen, and the ICMS
 // retained on the freight of its orders.
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Ajudas.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "invoicing/U_Faturamento.h"
@@ -13,10 +14,9 @@
 namespace kaldo {
 
 using namespace vcl;
+using detalhe_romaneio::F;
 
 namespace {
-
-TField* F(TDataSet* ds, const char* nome) { return ds->FieldByName(QString::fromLatin1(nome)); }
 
 void PostaSeEditando(TDataSet* ds) {
     if (ds->Active() && (ds->State() == dsEdit || ds->State() == dsInsert)) ds->Post();

@@ -2,6 +2,7 @@
 // reopen and alter the freight and when, the carrier's price table and the
 // amounts of its setup, the automatic calculation and the per-order grids.
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Ajudas.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "forms/base/U_Login_Confirmacao.h"
@@ -15,31 +16,14 @@
 namespace kaldo {
 
 using namespace vcl;
+using detalhe_romaneio::F;
+using detalhe_romaneio::Formata;
+using detalhe_romaneio::Consulta;
+using detalhe_romaneio::Fonte;
 namespace sql = detalhe_romaneio_sql;
 namespace grade = detalhe_romaneio;
 
 namespace {
-
-TField* F(TDataSet* ds, const char* nome) { return ds->FieldByName(QString::fromLatin1(nome)); }
-
-void Formata(TDataSet* ds, std::initializer_list<const char*> campos, const char* formato) {
-    for (const char* nome : campos)
-        if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QString::fromLatin1(nome))))
-            f->SetDisplayFormat(QString::fromLatin1(formato));
-}
-
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
-TDataSource* Fonte(TComponent* dono, const char* nome, TDataSet* ds) {
-    auto* s = Make<TDataSource>(dono, QString::fromLatin1(nome));
-    s->SetDataSet(ds);
-    return s;
-}
 
 TPanel* Painel(TForm* f, TWinControl* pai, const char* nome, TAlign align, TBounds r) {
     auto* p = Make<TPanel>(f, pai, QString::fromLatin1(nome), r);
@@ -72,20 +56,6 @@ void PostaSeEditando(TDataSet* ds) {
 [[noreturn]] void Recusa(TMsgDlgType tipo, const QString& texto) {
     MessageDlg(texto, tipo, TMsgDlgButtons() << mbOK);
     Abort();
-}
-
-void AplicaAgora(TQuery* q) {
-    TDatabase* db = F_Faturamento->Q_Romaneio->Database();
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
-    try {
-        q->ApplyUpdates();
-        if (propria) db->Commit();
-    } catch (...) {
-        if (propria && db->InTransaction()) db->Rollback();
-        throw;
-    }
-    q->CommitUpdates();
 }
 
 const QString kSemPermissao = QStringLiteral("Usuário sem permissão para alterar o frete !");
@@ -530,7 +500,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterOpen(TDataSet*
     }
 }
 
-void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterPost(TDataSet*) { AplicaAgora(Q_FretePedidoAutomatico); }
+void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterPost(TDataSet*) { detalhe_romaneio::AplicaAtualizacoes(Q_FretePedidoAutomatico); }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterScroll(TDataSet*) {
     if (Q_FretePedidoAutomatico->IsEmpty()) return;

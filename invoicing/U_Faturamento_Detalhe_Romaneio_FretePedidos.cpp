@@ -1,6 +1,7 @@
 // The load-list detail screen's freight per order (manual freight): the
 // per-order list, the freight rate's exit and the containers' freight.
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Ajudas.h"
 
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio_Grade.h"
@@ -12,31 +13,14 @@
 namespace kaldo {
 
 using namespace vcl;
+using detalhe_romaneio::F;
+using detalhe_romaneio::Formata;
+using detalhe_romaneio::Consulta;
+using detalhe_romaneio::Fonte;
 namespace sql = detalhe_romaneio_sql;
 namespace grade = detalhe_romaneio;
 
 namespace {
-
-TField* F(TDataSet* ds, const char* nome) { return ds->FieldByName(QString::fromLatin1(nome)); }
-
-void Formata(TDataSet* ds, std::initializer_list<const char*> campos, const char* formato) {
-    for (const char* nome : campos)
-        if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QString::fromLatin1(nome))))
-            f->SetDisplayFormat(QString::fromLatin1(formato));
-}
-
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
-TDataSource* Fonte(TComponent* dono, const char* nome, TDataSet* ds) {
-    auto* s = Make<TDataSource>(dono, QString::fromLatin1(nome));
-    s->SetDataSet(ds);
-    return s;
-}
 
 } // namespace
 
@@ -217,17 +201,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterOpen(TDataSet*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(TDataSet*) {
-    TDatabase* db = F_Faturamento->Q_Romaneio->Database();
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
-    try {
-        Q_PedidoFrete->ApplyUpdates();
-        if (propria) db->Commit();
-    } catch (...) {
-        if (propria && db->InTransaction()) db->Rollback();
-        throw;
-    }
-    Q_PedidoFrete->CommitUpdates();
+    detalhe_romaneio::AplicaAtualizacoes(Q_PedidoFrete);
     const Variant pedido = F(Q_PedidoFrete, "SEQUENCIAL_PEDIDO")->Value();
     ReabreFretePedidos();
     Q_PedidoFrete->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido);

@@ -1,6 +1,7 @@
 // The load-list detail screen's order items: weights typed by the clerk,
 // totals and the client's credit checks on each posted item.
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Ajudas.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "invoicing/U_Faturamento.h"
@@ -14,17 +15,11 @@
 namespace kaldo {
 
 using namespace vcl;
+using detalhe_romaneio::F;
+using detalhe_romaneio::Formata;
 namespace sql = detalhe_romaneio_sql;
 
 namespace {
-
-TField* F(TDataSet* ds, const char* nome) { return ds->FieldByName(QString::fromLatin1(nome)); }
-
-void Formata(TDataSet* ds, std::initializer_list<const char*> campos, const char* formato) {
-    for (const char* nome : campos)
-        if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QString::fromLatin1(nome))))
-            f->SetDisplayFormat(QString::fromLatin1(formato));
-}
 
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 
@@ -234,17 +229,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(TDataSet*) {
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(TDataSet*) {
     // Each item is written as it is posted, outside the load list's save.
-    TDatabase* db = F_Faturamento->Q_Romaneio->Database();
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
-    try {
-        Q_Item_Pedido->ApplyUpdates();
-        if (propria) db->Commit();
-    } catch (...) {
-        if (propria && db->InTransaction()) db->Rollback();
-        throw;
-    }
-    Q_Item_Pedido->CommitUpdates();
+    detalhe_romaneio::AplicaAtualizacoes(Q_Item_Pedido);
     AtualizaTotalItens();
     vExecutouAtualizacaoLimiteCredCliente = false;
     AtualizaCreditoCliente();

@@ -2,6 +2,7 @@
 // on the "Pedido Sem Leitor" page (quantity and gross weight typed per item,
 // written at once) and the weight of the current item from the truck scale.
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Ajudas.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "invoicing/U_Faturamento.h"
@@ -12,6 +13,7 @@
 namespace kaldo {
 
 using namespace vcl;
+using detalhe_romaneio::Formata;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -36,12 +38,6 @@ const char* kItensSemLeitor = R"(SELECT IP.SEQUENCIAL_PEDIDO,
  WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
    AND IP.MODO_EMBARQUE = 'B'
  ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO)";
-
-void Formata(TDataSet* ds, std::initializer_list<const char*> campos, const char* formato) {
-    for (const char* n : campos)
-        if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QString::fromLatin1(n))))
-            f->SetDisplayFormat(QString::fromLatin1(formato));
-}
 
 } // namespace
 

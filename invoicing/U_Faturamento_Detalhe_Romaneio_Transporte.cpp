@@ -2,6 +2,7 @@
 // look-ups, weighing and plate, CT-e order, predominant product, postal codes
 // and the lock of an invoiced load list.
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Ajudas.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Regras.h"
@@ -15,6 +16,7 @@
 namespace kaldo {
 
 using namespace vcl;
+using detalhe_romaneio::F;
 namespace sql = detalhe_romaneio_sql;
 
 namespace {
@@ -25,8 +27,6 @@ std::unique_ptr<TQuery> Le(const char* texto) {
     q->SQL().SetText(QString::fromUtf8(texto));
     return q;
 }
-
-TField* F(TDataSet* ds, const char* nome) { return ds->FieldByName(QString::fromLatin1(nome)); }
 
 void Foca(TWinControl* c) {
     if (c->CanFocus()) c->SetFocus();
