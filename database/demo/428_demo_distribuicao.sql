@@ -128,9 +128,9 @@ LANGUAGE sql AS $$
   SELECT primeiro + g, item, produto, concat('P', primeiro + g), 1, peso + g, 1, 0 FROM generate_series(0, n - 1) g
 $$;
 
--- 28001: the agent's invoiced order, to be shared out among the buyers.
+-- 28001: the agent's order, to be shared out among the buyers (pending: no seal yet).
 SELECT pg_temp.rom28(28001, distribuir => 'C');
-SELECT pg_temp.ped28(28101, 28001, 28001, 'F', 1);
+SELECT pg_temp.ped28(28101, 28001, 28001, 'A', 1);
 SELECT pg_temp.item28(28101, 28101, 28001, 4, 17.9);
 SELECT pg_temp.item28(28102, 28101, 28003, 2, 16.5);
 SELECT pg_temp.item28(28103, 28101, 28004, 2, 45);
@@ -141,8 +141,9 @@ SELECT pg_temp.lote28(28031, 28103, 28005, 2, 28);
 
 -- 28002: two orders of the agent.
 SELECT pg_temp.rom28(28002, placa => 'CBA2A02', distribuir => 'C');
-SELECT pg_temp.ped28(28201, 28002, 28001, 'F', 1);
-SELECT pg_temp.ped28(28202, 28002, 28001, 'F', 2);
+SELECT pg_temp.ped28(28201, 28002, 28001, 'A', 1);
+SELECT pg_temp.ped28(28202, 28002, 28001, 'A', 2);
+UPDATE kaldo_ven.romaneio SET numero_lacre = NULL WHERE sequencial_romaneio IN (28001, 28002);
 SELECT pg_temp.item28(28201, 28201, 28001, 2, 17.9);
 SELECT pg_temp.item28(28202, 28202, 28002, 2, 15.9);
 SELECT pg_temp.lote28(28101, 28201, 28001, 2, 100);
