@@ -191,7 +191,7 @@ void TF_Gera_Nota_Saida_Produto::DBEdit1Exit(TObject*) {
     Q_Produto->SQL().SetText(
         QString::fromUtf8(F_Gera_Nota_Saida->Distribuir() ? sql::ProdutoDistribuir : sql::Produto));
     P(Q_Produto, "SEQUENCIAL_ROMANEIO", F_Gera_Nota_Saida->Romaneio());
-    P(Q_Produto, "CODIGO_PRODUTO", codigo->AsFloat());
+    P(Q_Produto, "CODIGO_PRODUTO", codigo->AsString().trimmed());
     Q_Produto->Open();
     if (Q_Produto->IsEmpty()) {
         MessageDlg(QStringLiteral("Este produto não pertence a este pedido! "), mtError, mbOKOnly);

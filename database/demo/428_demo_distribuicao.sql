@@ -30,6 +30,7 @@ DELETE FROM kaldo_ven.representante WHERE codigo_representante BETWEEN 28000 AND
 DELETE FROM kaldo_fin.representante WHERE codigo_representante BETWEEN 28000 AND 28999;
 DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido BETWEEN 28000 AND 28999;
 DELETE FROM kaldo_ven.transportadora WHERE sequencial_transportadora BETWEEN 28000 AND 28999;
+DELETE FROM kaldo_fro.equipamento WHERE codigo_equipamento BETWEEN 28000 AND 28999;
 DELETE FROM kaldo_fro.veiculo WHERE codigo_veiculo BETWEEN 28000 AND 28999;
 DELETE FROM kaldo_mat.contador_numero_nfe WHERE codigo_empresa = 28;
 DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 28;
@@ -46,10 +47,14 @@ INSERT INTO kaldo_ven.parametros (codigo_empresa, distribuicao_marchant, pesquis
 VALUES (28, 'N', 0, 0, 'R', 1, 1, 'T', 0, 2, 0, '1', 'NF-e');
 INSERT INTO kaldo_mat.contador_numero_nfe (codigo_empresa, tipo, ultimo_numero) VALUES (28, 'NS', 28000);
 
-INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, cnpj, cidade, uf)
-VALUES (28001, 'Transportes Cuiabá Ltda', '28.555.666/0001-77', 'Cuiabá', 'MT');
+INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, cnpj, cidade, uf, id_entidade)
+VALUES (28001, 'Transportes Cuiabá Ltda', '28.555.666/0001-77', 'Cuiabá', 'MT', 28030);
 INSERT INTO kaldo_fro.veiculo (codigo_veiculo, descricao, capacidade_carga)
 VALUES (28001, 'Carreta frigorífica Scania', 30), (28002, 'Truck baú Volvo', 14);
+INSERT INTO kaldo_fro.equipamento (codigo_equipamento, descricao, numero_placa, uf_placa, capacidade_carga,
+            ativo_inativo, condicao)
+VALUES (28001, 'Carreta frigorífica Scania', 'CBA-2A18', 'MT', 30000, 'A', 'P'),
+       (28002, 'Truck baú Volvo', 'CBA-2A18', 'MT', 14000, 'A', 'T');
 
 INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, gera_doc_sem_validade_fiscal, especie, serie)
 VALUES (28001, 'Venda Marchant', 0, 'NFe', '3'), (28002, 'Venda sem validade fiscal', 1, 'PD', '9');
@@ -66,6 +71,7 @@ VALUES (28001, 28001, 'Marchante Pantanal Carnes Ltda', 'Marchante Pantanal', 'M
        (28013, 28013, 'Mercearia Bandeirantes ME', 'Bandeirantes', 'Bandeirantes', '28.113.000/0001-13',
         'Várzea Grande', 'MT'),
        (28021, 28021, 'Supermercado Araés Ltda', 'Araés', 'Araés', '28.121.000/0001-21', 'Cuiabá', 'MT');
+INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome) VALUES (28030, 1, 'Transportes Cuiabá Ltda');
 INSERT INTO kaldo_ven.entidade (id_entidade, ativa, codigo_entidade, fantasia, nome, cpf_cnpj, uf)
 SELECT c.id_entidade, 1, c.codigo_cliente, c.nome_fantasia, c.razao_social, c.cnpj, c.uf
   FROM kaldo_fin.cliente c WHERE c.codigo_cliente BETWEEN 28000 AND 28999;

@@ -5,11 +5,14 @@
 #include "platform/db/MemTable.h"
 #include "tests/invoicing/DistribuicaoFixture.h"
 
+#include <QWidget>
+
 using namespace vcl;
 using namespace kaldo;
 using kaldo::test::Executa;
 using kaldo::test::OutraSessao;
 using kaldo::test::Valor;
+using vcl::test::ActionResult;
 
 namespace {
 
@@ -94,6 +97,8 @@ TEST_F(Acoes, GroupingMovesOrdersAndNotesToTheLowestLoadList) {
         Executa(QStringLiteral("ALTER TABLE kaldo_mat.nota_saida ADD CONSTRAINT nota_saida_agrupar_teste "
                                "CHECK (sequencial_romaneio IS DISTINCT FROM 28118 OR sequencial_nota_saida <> 28251) NOT VALID"));
         ui.ExpectConfirm(kAgrupar, mrYes);
+        EsperaErro(QStringLiteral("new row for relation \"nota_saida\" violates check constraint "
+                                  "\"nota_saida_agrupar_teste\""));
         const ActionResult falha = ui.robot.Click(g.B_Grava);
         Executa(QStringLiteral("ALTER TABLE kaldo_mat.nota_saida DROP CONSTRAINT nota_saida_agrupar_teste"));
         EXPECT_EQ(falha.outcome, ActionResult::ExceptionHandled);
@@ -125,7 +130,7 @@ TEST_F(Acoes, MonitoringSendsTheLastTickedLoadListAndMultiCTeItsOne) {
         EXPECT_EQ(m.vCodigoEmpresa, 28);
         EXPECT_EQ(m.lblServico->Caption(), QStringLiteral("Monitoramento de viagens não disponível nesta versão"));
         EXPECT_EQ(OutraSessao(QStringLiteral("SELECT string_agg(concat(sequencial_romaneio, ':', status_monitoramento), "
-                                             "',' ORDER BY 1) FROM kaldo_ven.romaneio WHERE sequencial_romaneio IN "
+                                             "',' ORDER BY sequencial_romaneio) FROM kaldo_ven.romaneio WHERE sequencial_romaneio IN "
                                              "(28118, 28120)")),
                   QStringLiteral("28118:0,28120:P"));
         EXPECT_TRUE(ui.robot.Click(m.B_Sair).Ok());
@@ -147,19 +152,26 @@ TEST_F(Acoes, MonitoringSendsTheLastTickedLoadListAndMultiCTeItsOne) {
 }
 
 TEST_F(Acoes, DistributionMarkAndButtonFollowTheLoadList) {
-    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET distribuir = NULL WHERE sequencial_romaneio = 28002;"
-                           "UPDATE kaldo_ven.pedido SET codigo_cliente = 28021 WHERE sequencial_romaneio = 28002"));
+    // The agent's pending load list not marked yet: the pop-up item marks it.
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET distribuir = NULL WHERE sequencial_romaneio = 28002"));
     AbreEmpresa28();
     ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 28002));
     f->AtualizaBotoesRomaneio();
-    EXPECT_FALSE(f->b_distribuir->Visible());
-    EXPECT_FALSE(f->Distribuir->Enabled());
+    EXPECT_TRUE(f->b_distribuir->Visible());
+    ASSERT_TRUE(f->Distribuir->Enabled());
     EXPECT_TRUE(ui.robot.Click(f->Distribuir).Ok());
     EXPECT_EQ(OutraSessao(QStringLiteral("SELECT distribuir FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 28002")),
               QStringLiteral("C"));
     ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 28002));
+    EXPECT_EQ(f->Q_Romaneio->FieldByName(QStringLiteral("DISTRIBUIR"))->AsString(), QStringLiteral("C"));
+    // Another customer's load list, not marked: neither the button nor the item.
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET distribuir = NULL WHERE sequencial_romaneio = 28002;"
+                           "UPDATE kaldo_ven.pedido SET codigo_cliente = 28021 WHERE sequencial_romaneio = 28002"));
+    PesquisaTudo();
+    ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 28002));
     f->AtualizaBotoesRomaneio();
-    EXPECT_TRUE(f->b_distribuir->Visible());
+    EXPECT_FALSE(f->b_distribuir->Visible());
+    EXPECT_FALSE(f->Distribuir->Enabled());
 }
 
 } // namespace kaldo::test

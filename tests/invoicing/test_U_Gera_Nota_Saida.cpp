@@ -4,6 +4,8 @@
 #include "invoicing/U_Gera_Nota_Saida.h"
 #include "tests/invoicing/DistribuicaoFixture.h"
 
+#include <QWidget>
+
 #include <libpq-fe.h>
 
 using namespace vcl;
@@ -11,6 +13,7 @@ using namespace kaldo;
 using kaldo::test::Executa;
 using kaldo::test::OutraSessao;
 using kaldo::test::Valor;
+using vcl::test::ActionResult;
 
 namespace {
 
@@ -40,6 +43,16 @@ protected:
         ASSERT_TRUE(f->b_distribuir->Visible());
         ui.ExpectModal<Nota>([&](Nota& d) { script(d); });
         EXPECT_TRUE(ui.robot.Click(f->b_distribuir).Ok());
+    }
+    // Opens it as the invoice run does, on an invoiced load list.
+    void PelaExecucao(const std::function<void(Nota&)>& script, int romaneio) {
+        AbreEmpresa28();
+        ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
+        ui.ExpectModal<Nota>([&](Nota& d) { script(d); });
+        EXPECT_TRUE(ui.robot.Run(f, [&] {
+                        InstalaServicosFaturamento();
+                        ExibeGeraNotaSaida()(f);
+                    }).Ok());
     }
     // "&Gerar Nota" for a customer; the item editor it opens runs `item`.
     ActionResult Gera(Nota& d, const QString& cliente, const std::function<void(Produto&)>& item) {
@@ -134,7 +147,7 @@ TEST_F(GeraNota, ComponentsAndSubstitutesGiveTheirPiecesAndRemovalRestoresTheTot
         // The rib has no pieces of its own: its substitute's give the weight.
         ui.ExpectModal<Produto>(Item(QStringLiteral("2804"), QStringLiteral("1")));
         EXPECT_TRUE(ui.robot.Click(d.SpeedButton1).Ok());
-        EXPECT_EQ(Valor(QStringLiteral("SELECT round(peso, 2) FROM kaldo_ven.item_saida_produto WHERE "
+        EXPECT_EQ(Valor(QStringLiteral("SELECT round(peso, 2)::text FROM kaldo_ven.item_saida_produto WHERE "
                                        "sequencial_nota_saida = %1 AND sequencial_produto = 28004").arg(nota)),
                   QStringLiteral("27.00"));
         EXPECT_EQ(Valor(QStringLiteral("SELECT concat(round(peso_liquido, 2), '|', round(peso_bruto, 2), '|', "
@@ -195,14 +208,14 @@ TEST_F(GeraNota, BlockedBuyersAndTwoWorkstationsNumbering) {
 TEST_F(GeraNota, LeavingUndoesAnInvoicingWithoutNotesAndRefusesFewerNotesThanOrders) {
     // No note: the empty headers go and the invoicing is undone with them.
     Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = 28001"));
-    NaNota([&](Nota& d) {
+    PelaExecucao([&](Nota& d) {
         EXPECT_TRUE(Gera(d, QStringLiteral("28011"), SemItem()).Ok());
         // "No" keeps the dialog.
         ui.ExpectMessageBox(kSair, QStringLiteral("Confirmação"), IDNO);
         EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
         EXPECT_EQ(Nota28(QStringLiteral("1")), QStringLiteral("1"));
         Sai(d);
-    });
+    }, 28001);
     EXPECT_EQ(Nota28(QStringLiteral("1")), QString());
     EXPECT_EQ(OutraSessao(QStringLiteral("SELECT situacao FROM kaldo_ven.pedido WHERE sequencial_pedido = 28101")),
               QStringLiteral("A"));
