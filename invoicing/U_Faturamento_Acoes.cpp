@@ -52,9 +52,6 @@ void TF_Faturamento::LigaAcoes() {
     b_Agrupar->SetShowHint(true);
     b_Agrupar->SetFlat(true);
     b_Agrupar->OnClick = Method(this, &TF_Faturamento::b_AgruparClick);
-    Q_AgruparRomaneios = Make<TMemTable>(this, QStringLiteral("Q_AgruparRomaneios"));
-    DS_AgruparRomaneios = Make<TDataSource>(this, QStringLiteral("DS_AgruparRomaneios"));
-    DS_AgruparRomaneios->SetDataSet(Q_AgruparRomaneios);
 }
 
 void TF_Faturamento::b_PedidosClick(TObject*) {
@@ -149,6 +146,11 @@ void TF_Faturamento::b_AgruparClick(TObject*) {
                    mtConfirmation, mbYesNo) != mrYes)
         return;
     LimpaClausulaIn(14);
+    if (!Q_AgruparRomaneios) {
+        Q_AgruparRomaneios = Make<TMemTable>(this, QStringLiteral("Q_AgruparRomaneios"));
+        DS_AgruparRomaneios = Make<TDataSource>(this, QStringLiteral("DS_AgruparRomaneios"));
+        DS_AgruparRomaneios->SetDataSet(Q_AgruparRomaneios);
+    }
     Q_AgruparRomaneios->Close();
     Q_AgruparRomaneios->FieldDefs().Clear();
     Q_AgruparRomaneios->CopyStructure(Q_Romaneio);

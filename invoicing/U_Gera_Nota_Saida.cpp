@@ -467,6 +467,11 @@ void TF_Gera_Nota_Saida::AtivaQuery() {
     P(Q_Item_Saida, "SEQUENCIAL_NOTA_SAIDA", nota_saida);
     Q_Item_Saida->Open();
     SpeedButton3->SetEnabled(!Q_Item_Saida->IsEmpty());
+    // The distributed weight as stored once the editor has committed.
+    if (Q_Peso_Romaneio->Active()) {
+        Q_Peso_Romaneio->Close();
+        Q_Peso_Romaneio->Open();
+    }
 }
 
 void TF_Gera_Nota_Saida::b_executaClick(TObject*) {
