@@ -2,6 +2,7 @@
 #include "invoicing/U_Faturamento.h"
 
 #include "core/U_KALDO_SQL.h"
+#include "invoicing/U_DistribuicaoMarchant.h"
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
 #include "invoicing/U_Faturamento_Detalhe.h"
 #include "invoicing/U_Gera_Nota_Saida.h"
@@ -83,8 +84,13 @@ void TF_Faturamento::b_PedidosClick(TObject*) {
 
 void TF_Faturamento::b_distribuirClick(TObject*) {
     const QString modo = Q_Parametros->FieldByName(QStringLiteral("DISTRIBUICAO_MARCHANT"))->AsString();
-    if (modo == QLatin1String("A") || modo == QLatin1String("M")) {
-        MessageDlg(QStringLiteral("Distribuição de carcaças não disponível nesta versão"), mtError, mbOKOnly);
+    if (modo == QLatin1String("A")) {
+        std::unique_ptr<TF_DistribuicaoMarchant, TFormFree> dist(CreateForm<TF_DistribuicaoMarchant>(this));
+        dist->ShowModal();
+        return;
+    }
+    if (modo == QLatin1String("M")) {
+        MessageDlg(QStringLiteral("Distribuição por peso não disponível nesta versão"), mtError, mbOKOnly);
         Abort();
     }
     Timer1->SetEnabled(false);

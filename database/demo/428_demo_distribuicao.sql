@@ -8,6 +8,11 @@
 -- open the distribution screens. Keys 28000-28999; the file can be run
 -- again.
 
+DELETE FROM kaldo_ven.distribuicao_marchant_item WHERE id_distribuicao_marchant IN
+  (SELECT id_distribuicao_marchant FROM kaldo_ven.distribuicao_marchant WHERE sequencial_pedido BETWEEN 28000 AND 28999);
+DELETE FROM kaldo_ven.distribuicao_marchant WHERE sequencial_pedido BETWEEN 28000 AND 28999;
+DELETE FROM kaldo_fin.condicao_situacao WHERE sequencial_situacao_cliente BETWEEN 28000 AND 28999;
+DELETE FROM kaldo_ven.condicao_pagamento WHERE sequencial_condicao_pagamento BETWEEN 28000 AND 28999;
 DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido_lote BETWEEN 28000 AND 28999;
 DELETE FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida IN
   (SELECT sequencial_nota_saida FROM kaldo_mat.nota_saida WHERE codigo_empresa = 28);
@@ -71,6 +76,12 @@ VALUES (28001, 28001, 'Marchante Pantanal Carnes Ltda', 'Marchante Pantanal', 'M
        (28013, 28013, 'Mercearia Bandeirantes ME', 'Bandeirantes', 'Bandeirantes', '28.113.000/0001-13',
         'Várzea Grande', 'MT'),
        (28021, 28021, 'Supermercado Araés Ltda', 'Araés', 'Araés', '28.121.000/0001-21', 'Cuiabá', 'MT');
+-- Payment conditions; the buyers' situation allows 30 days and cash, not 60 days.
+INSERT INTO kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
+VALUES (28001, '30', '30 dias'), (28002, 'AV', 'À vista'), (28003, '60', '60 dias');
+UPDATE kaldo_fin.cliente SET sequencial_situacao_cliente = 28001 WHERE codigo_cliente IN (28011, 28012, 28013);
+INSERT INTO kaldo_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento)
+VALUES (28001, 28001), (28001, 28002);
 INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome) VALUES (28030, 1, 'Transportes Cuiabá Ltda');
 INSERT INTO kaldo_ven.entidade (id_entidade, ativa, codigo_entidade, fantasia, nome, cpf_cnpj, uf)
 SELECT c.id_entidade, 1, c.codigo_cliente, c.nome_fantasia, c.razao_social, c.cnpj, c.uf
@@ -137,6 +148,7 @@ $$;
 -- 28001: the agent's order, to be shared out among the buyers (pending: no seal yet).
 SELECT pg_temp.rom28(28001, distribuir => 'C');
 SELECT pg_temp.ped28(28101, 28001, 28001, 'A', 1);
+UPDATE kaldo_ven.pedido SET sequencial_condicao_pagamento = 28001 WHERE sequencial_pedido = 28101;
 SELECT pg_temp.item28(28101, 28101, 28001, 4, 17.9);
 SELECT pg_temp.item28(28102, 28101, 28003, 2, 16.5);
 SELECT pg_temp.item28(28103, 28101, 28004, 2, 45);

@@ -145,3 +145,28 @@ SELECT p.sequencial_pedido, p.numero_pedido, p.sequencial_romaneio, p.codigo_emp
   LEFT JOIN kaldo_fin.representante r ON r.codigo_representante = p.codigo_representante;
 GRANT SELECT ON kaldo_ven.v_pedido TO kaldo_user;
 ALTER TABLE kaldo_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric;
+
+-- Carcass distribution among the agent's buyers: each buyer's distribution
+-- carries its payment condition (and, by weight, its collection kind); its
+-- lines the product, quantity, unit price and weight.
+ALTER TABLE kaldo_ven.distribuicao_marchant
+  ADD COLUMN IF NOT EXISTS sequencial_condicao_pagamento numeric,
+  ADD COLUMN IF NOT EXISTS id_especie_cobranca           numeric;
+ALTER TABLE kaldo_ven.distribuicao_marchant_item
+  ADD COLUMN IF NOT EXISTS valor_unitario numeric;
+CREATE SEQUENCE IF NOT EXISTS kaldo_ven.sq_distribuicao_marchant START 900000;
+CREATE SEQUENCE IF NOT EXISTS kaldo_ven.sq_distribuicao_marchant_item START 900000;
+CREATE TABLE IF NOT EXISTS kaldo_ven.condicao_pagamento (
+  sequencial_condicao_pagamento numeric PRIMARY KEY
+);
+ALTER TABLE kaldo_ven.condicao_pagamento
+  ADD COLUMN IF NOT EXISTS codigo_condicao_pagamento varchar(10),
+  ADD COLUMN IF NOT EXISTS descricao                 varchar(60);
+ALTER TABLE kaldo_fin.cliente ADD COLUMN IF NOT EXISTS sequencial_situacao_cliente numeric;
+-- The payment conditions allowed for a customer situation.
+CREATE TABLE IF NOT EXISTS kaldo_fin.condicao_situacao (
+  sequencial_situacao_cliente   numeric NOT NULL,
+  sequencial_condicao_pagamento numeric NOT NULL,
+  PRIMARY KEY (sequencial_situacao_cliente, sequencial_condicao_pagamento)
+);
+ALTER TABLE kaldo_ven.pedido ADD COLUMN IF NOT EXISTS sequencial_condicao_pagamento numeric;

@@ -7,12 +7,9 @@ namespace kaldo::test {
 void Distribuicao::SetUp() {
     Faturar::SetUp();
     Reinicia28();
-    empresaSessao_ = Valor(QStringLiteral("SELECT COALESCE(kaldo_pkg_kaldo.get_empresa()::text, 'NULL')"));
-    Valor(QStringLiteral("SELECT kaldo_pkg_kaldo.set_empresa(28)"));
 }
 
 void Distribuicao::TearDown() {
-    Valor(QStringLiteral("SELECT kaldo_pkg_kaldo.set_empresa(%1)").arg(empresaSessao_));
     Faturar::TearDown();
     Reinicia28();
 }

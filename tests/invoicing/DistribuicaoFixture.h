@@ -1,6 +1,6 @@
 // The invoicing screen on company 28's demo rows (database/demo/428_*): the
 // carcass-buyer agent's load lists and the authorised ones to group, put
-// back before each test, with the session company 28 while the test runs.
+// back before each test and after it.
 #pragma once
 
 #include "tests/invoicing/FaturarFixture.h"
@@ -15,9 +15,6 @@ protected:
     static void Reinicia28();
     // The screen on company 28, every class of the day listed.
     void AbreEmpresa28();
-
-private:
-    QString empresaSessao_;
 };
 
 } // namespace kaldo::test

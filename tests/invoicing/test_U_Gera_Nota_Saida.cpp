@@ -99,17 +99,22 @@ TEST_F(GeraNota, SpeciesSeriesAndNumberByNFeProductionAndForm) {
         {1, 1, 28002, 0, "PD", "9", "1"},
     };
     Guarda(QStringLiteral("kaldo.config_kaldo"), QStringLiteral("controla_formulario"), QStringLiteral("TRUE"));
+    // NF-e use and environment are the session company's.
+    const QString sessao = QStringLiteral("codigo_empresa = ") + Valor(QStringLiteral("SELECT kaldo_pkg_kaldo.get_empresa()"));
+    Guarda(QStringLiteral("kaldo_ven.parametros"), QStringLiteral("utiliza_nfe"), sessao);
+    Guarda(QStringLiteral("kaldo_ven.parametros"), QStringLiteral("identificacao_ambiente_nfe"), sessao);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero + std::string(" ") + c.especie + c.serie);
         Reinicia28();
         Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET utiliza_nfe = %1, identificacao_ambiente_nfe = %2 "
-                               "WHERE codigo_empresa = 28;"
+                               "WHERE %5;"
                                "UPDATE kaldo_ven.pedido SET sequencial_categoria_pedido = %3 WHERE sequencial_romaneio = 28001;"
                                "UPDATE kaldo.config_kaldo SET controla_formulario = %4")
                     .arg(c.nfe)
                     .arg(c.ambiente)
                     .arg(c.categoriaPedidos)
-                    .arg(c.controla));
+                    .arg(c.controla)
+                    .arg(sessao));
         NaNota([&](Nota& d) {
             EXPECT_EQ(d.Caption(), QStringLiteral("Gera Nota Fiscal"));
             EXPECT_EQ(d.Edit3->Text(), QString::number(c.categoriaPedidos));
