@@ -382,10 +382,11 @@ public:
     void b_AgruparClick(vcl::TObject* Sender);
     void b_MonitoramentoClick(vcl::TObject* Sender);
     void b_MultiCTeClick(vcl::TObject* Sender);
-    vcl::TSpeedButton* b_Agrupar = nullptr;
-    // The load lists the grouping dialog merges (a copy of their rows).
-    vcl::TMemTable* Q_AgruparRomaneios = nullptr;
-    vcl::TDataSource* DS_AgruparRomaneios = nullptr;
+    // "&Agrupar" and the buffer of the load lists the grouping dialog
+    // merges (a copy of their rows), found by name.
+    vcl::TSpeedButton* b_Agrupar() const;
+    vcl::TMemTable* Q_AgruparRomaneios() const;
+    vcl::TDataSource* DS_AgruparRomaneios() const;
 
 private:
     void LigaFaturamento();

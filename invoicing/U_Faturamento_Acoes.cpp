@@ -46,13 +46,23 @@ void TF_Faturamento::LigaAcoes() {
     b_MultiCTe->SetHint(QStringLiteral("Abrir Gerenciador Multi CTe"));
     b_MultiCTe->SetShowHint(true);
     b_MultiCTe->OnClick = Method(this, &TF_Faturamento::b_MultiCTeClick);
-    b_Agrupar = Make<TSpeedButton>(this, pnlBotoesFuncoes, QStringLiteral("b_Agrupar"),
-                                   {b_ordem_entrega->Left() + b_ordem_entrega->Width() + 4, 3, 80, 26});
-    b_Agrupar->SetCaption(QStringLiteral("&Agrupar"));
-    b_Agrupar->SetHint(QStringLiteral("Agrupar romaneios faturados em único romaneio"));
-    b_Agrupar->SetShowHint(true);
-    b_Agrupar->SetFlat(true);
-    b_Agrupar->OnClick = Method(this, &TF_Faturamento::b_AgruparClick);
+    auto* agrupar = Make<TSpeedButton>(this, pnlBotoesFuncoes, QStringLiteral("b_Agrupar"),
+                                       {b_ordem_entrega->Left() + b_ordem_entrega->Width() + 4, 3, 80, 26});
+    agrupar->SetCaption(QStringLiteral("&Agrupar"));
+    agrupar->SetHint(QStringLiteral("Agrupar romaneios faturados em único romaneio"));
+    agrupar->SetShowHint(true);
+    agrupar->SetFlat(true);
+    agrupar->OnClick = Method(this, &TF_Faturamento::b_AgruparClick);
+}
+
+TSpeedButton* TF_Faturamento::b_Agrupar() const {
+    return dynamic_cast<TSpeedButton*>(FindComponent(QStringLiteral("b_Agrupar")));
+}
+TMemTable* TF_Faturamento::Q_AgruparRomaneios() const {
+    return dynamic_cast<TMemTable*>(FindComponent(QStringLiteral("Q_AgruparRomaneios")));
+}
+TDataSource* TF_Faturamento::DS_AgruparRomaneios() const {
+    return dynamic_cast<TDataSource*>(FindComponent(QStringLiteral("DS_AgruparRomaneios")));
 }
 
 void TF_Faturamento::b_PedidosClick(TObject*) {
@@ -152,15 +162,15 @@ void TF_Faturamento::b_AgruparClick(TObject*) {
                    mtConfirmation, mbYesNo) != mrYes)
         return;
     LimpaClausulaIn(14);
-    if (!Q_AgruparRomaneios) {
-        Q_AgruparRomaneios = Make<TMemTable>(this, QStringLiteral("Q_AgruparRomaneios"));
-        DS_AgruparRomaneios = Make<TDataSource>(this, QStringLiteral("DS_AgruparRomaneios"));
-        DS_AgruparRomaneios->SetDataSet(Q_AgruparRomaneios);
+    if (!Q_AgruparRomaneios()) {
+        auto* buffer = Make<TMemTable>(this, QStringLiteral("Q_AgruparRomaneios"));
+        Make<TDataSource>(this, QStringLiteral("DS_AgruparRomaneios"))->SetDataSet(buffer);
     }
-    Q_AgruparRomaneios->Close();
-    Q_AgruparRomaneios->FieldDefs().Clear();
-    Q_AgruparRomaneios->CopyStructure(Q_Romaneio);
-    Q_AgruparRomaneios->Open();
+    TMemTable* buffer = Q_AgruparRomaneios();
+    buffer->Close();
+    buffer->FieldDefs().Clear();
+    buffer->CopyStructure(Q_Romaneio);
+    buffer->Open();
 
     struct Teste {
         const char* campo;
@@ -219,18 +229,18 @@ void TF_Faturamento::b_AgruparClick(TObject*) {
             Abort();
         }
         InsereClausulaIn(14, Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->Value());
-        Q_AgruparRomaneios->Append();
+        buffer->Append();
         for (int i = 0; i < Q_Romaneio->FieldCount(); ++i) {
             TField* origem = Q_Romaneio->Fields()[i];
-            if (TField* destino = Q_AgruparRomaneios->FindField(origem->FieldName()))
+            if (TField* destino = buffer->FindField(origem->FieldName()))
                 destino->SetValue(origem->Value());
         }
-        Q_AgruparRomaneios->Post();
+        buffer->Post();
     }
     Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), marcador);
     {
         std::unique_ptr<TF_Faturamento_Agrupar_Romaneios, TFormFree> agrupar(
-            CreateForm<TF_Faturamento_Agrupar_Romaneios>(this, DS_AgruparRomaneios));
+            CreateForm<TF_Faturamento_Agrupar_Romaneios>(this, DS_AgruparRomaneios()));
         agrupar->ShowModal();
     }
     AtualizaRomaneios(0);

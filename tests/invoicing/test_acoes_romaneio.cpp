@@ -60,27 +60,27 @@ TEST_F(Acoes, GroupingChecksEachTickedLoadListInOrder) {
         Marca(c.romaneios);
         ui.ExpectConfirm(kAgrupar, mrYes);
         ui.ExpectMessage(mtWarning, c.mensagem);
-        EXPECT_TRUE(ui.robot.Click(f->b_Agrupar).Aborted());
+        EXPECT_TRUE(ui.robot.Click(f->b_Agrupar()).Aborted());
     }
     Reinicia28();
     PesquisaTudo();
     Marca({});
     ui.ExpectMessage(mtWarning, QStringLiteral("Selecione um romaneio para continuar."));
-    EXPECT_TRUE(ui.robot.Click(f->b_Agrupar).Aborted());
+    EXPECT_TRUE(ui.robot.Click(f->b_Agrupar()).Aborted());
     // A single load list passes and is listed alone; "No" leaves everything.
     Marca({28125});
     ui.ExpectConfirm(kAgrupar, mrYes);
     ui.ExpectModal<TF_Faturamento_Agrupar_Romaneios>([&](TF_Faturamento_Agrupar_Romaneios& g) {
         EXPECT_EQ(g.Caption(), QStringLiteral("Agrupar Romaneios"));
         EXPECT_FALSE(g.B_Novo->Visible());
-        EXPECT_EQ(f->Q_AgruparRomaneios->RecordCount(), 1);
+        EXPECT_EQ(f->Q_AgruparRomaneios()->RecordCount(), 1);
         EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(numero::text, ',') FROM kaldo.clausula_in WHERE chave = 14")),
                   QStringLiteral("28125"));
         ui.ExpectConfirm(kAgrupar, mrNo);
         EXPECT_TRUE(ui.robot.Click(g.B_Grava).Ok());
         EXPECT_TRUE(ui.robot.Click(g.B_Sair).Ok());
     });
-    EXPECT_TRUE(ui.robot.Click(f->b_Agrupar).Ok());
+    EXPECT_TRUE(ui.robot.Click(f->b_Agrupar()).Ok());
 }
 
 TEST_F(Acoes, GroupingMovesOrdersAndNotesToTheLowestLoadList) {
@@ -88,7 +88,7 @@ TEST_F(Acoes, GroupingMovesOrdersAndNotesToTheLowestLoadList) {
     Marca({28120, 28118, 28125});
     ui.ExpectConfirm(kAgrupar, mrYes);
     ui.ExpectModal<TF_Faturamento_Agrupar_Romaneios>([&](TF_Faturamento_Agrupar_Romaneios& g) {
-        TDataSet* m = f->Q_AgruparRomaneios;
+        TDataSet* m = f->Q_AgruparRomaneios();
         m->First();
         EXPECT_EQ(m->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsInteger(), 28118);
         EXPECT_EQ(g.cxGrid1DBTableView1->DataController()->Summary()->FooterSummaryTexts(0), QStringLiteral("06"));
@@ -108,7 +108,7 @@ TEST_F(Acoes, GroupingMovesOrdersAndNotesToTheLowestLoadList) {
         ui.ExpectConfirm(kAgrupar, mrYes);
         EXPECT_TRUE(ui.robot.Click(g.B_Grava).Ok());
     });
-    EXPECT_TRUE(ui.robot.Click(f->b_Agrupar).Ok());
+    EXPECT_TRUE(ui.robot.Click(f->b_Agrupar()).Ok());
     EXPECT_EQ(Pedidos(28118), QStringLiteral("28252:1:28125,28181:1:,28182:2:,28222:3:28120,28221:4:28120,28251:5:28125"));
     EXPECT_EQ(Pedidos(28120), QString());
     EXPECT_EQ(OutraSessao(QStringLiteral("SELECT count(*) FROM kaldo_mat.nota_saida WHERE sequencial_romaneio = 28118")),
