@@ -121,6 +121,26 @@ constexpr const char* kValorUnitario = R"(SELECT /*PRG# 4405*/ MAX(I.VALOR_UNITA
                     WHERE C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
                       AND CAST(F.CODIGO_PRODUTO AS varchar) = :CODIGO_PRODUTO)))";
 
+// The look-ups (numbers in them are the screen's own keys).
+constexpr const char* kPesquisaComprador = R"(SELECT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia", E.NOME "Razão Social",
+       E.CPF_CNPJ "CNPJ"
+  FROM KALDO_VEN.ENTIDADE E
+  JOIN KALDO_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = E.CODIGO_ENTIDADE AND CR.CODIGO_REPRESENTANTE = %1
+ WHERE COALESCE((SELECT H.TIPO FROM KALDO_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = E.CODIGO_ENTIDADE
+                  ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC LIMIT 1), ' ') <> 'B'
+ ORDER BY E.FANTASIA)";
+constexpr const char* kPesquisaCondicao = R"(SELECT CP.CODIGO_CONDICAO_PAGAMENTO "Código", CP.DESCRICAO "Descrição"
+  FROM KALDO_VEN.CONDICAO_PAGAMENTO CP
+  JOIN KALDO_FIN.CONDICAO_SITUACAO CS ON CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO
+  JOIN KALDO_FIN.CLIENTE C ON C.SEQUENCIAL_SITUACAO_CLIENTE = CS.SEQUENCIAL_SITUACAO_CLIENTE
+ WHERE C.CODIGO_CLIENTE = %1)";
+constexpr const char* kPesquisaDistribuicao = R"(SELECT D.ID_DISTRIBUICAO_MARCHANT "Código Distribuição",
+       D.CODIGO_CLIENTE "Código_Cliente", C.RAZAO_SOCIAL "Razão Social", CP.DESCRICAO "Cond. Pagamento"
+  FROM KALDO_VEN.DISTRIBUICAO_MARCHANT D
+  LEFT JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = D.CODIGO_CLIENTE
+  LEFT JOIN KALDO_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = D.SEQUENCIAL_CONDICAO_PAGAMENTO
+ WHERE D.SEQUENCIAL_PEDIDO = %1)";
+
 TQuery* Consulta(TComponent* dono, const char* nome, const QString& texto) {
     auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
     q->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -395,6 +415,40 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TComponent* owner) : TF_Single_
     b_modifica->OnClick = Method(this, &TF_DistribuicaoMarchant::b_modificaClick);
     b_exclui->OnClick = Method(this, &TF_DistribuicaoMarchant::b_excluiClick);
     B_Sair->OnClick = Method(this, &TF_DistribuicaoMarchant::B_SairClick);
+    auto pesquisa = [this](TEdit* campo, const QString& texto) {
+        if (!F_PesquisaGlobal2) return;
+        const Variant v = F_PesquisaGlobal2->Open(texto, 0, 1, 0, pgSingle);
+        if (VarIsNull(v)) return;
+        campo->SetText(VarToStr(v));
+        if (campo->OnExit) campo->OnExit(campo);
+    };
+    b_cliente->OnClick = [this, pesquisa](TObject*) {
+        pesquisa(Edit_Cliente, QString::fromUtf8(kPesquisaComprador)
+                                   .arg(Inteiro(Q_Pedido->IsEmpty() ? 0 : Num(Q_Pedido, "CODIGO_REPRESENTANTE"))));
+    };
+    b_Condicao->OnClick = [this, pesquisa](TObject*) {
+        pesquisa(Edit_Condicao, QString::fromUtf8(kPesquisaCondicao).arg(Inteiro(Cliente())));
+    };
+    b_distribuicao->OnClick = [this, pesquisa](TObject*) {
+        pesquisa(Edit_Distribuicao, QString::fromUtf8(kPesquisaDistribuicao).arg(Inteiro(Pedido())));
+    };
+    const auto teclas = [this](TSpeedButton* busca) {
+        return [this, busca](TObject*, Word& k, TShiftState) {
+            if (k == VK_F3) busca->Click();
+            else if (k == VK_F9) b_executa->Click();
+        };
+    };
+    Edit_Cliente->OnKeyDown = teclas(b_cliente);
+    Edit_Condicao->OnKeyDown = teclas(b_Condicao);
+    Edit_Distribuicao->OnKeyDown = [this, teclas](TObject* s, Word& k, TShiftState sh) {
+        // Enter loads the typed distribution when another one is shown, then adds a line.
+        if (k == VK_RETURN) {
+            if (Distribuicao() != sequencial_distribuicao) Edit_DistribuicaoExit(Edit_Distribuicao);
+            b_adiciona->Click();
+            return;
+        }
+        teclas(b_distribuicao)(s, k, sh);
+    };
     OnShow = Method(this, &TF_DistribuicaoMarchant::FormShow);
     OnClose = Method(this, &TF_DistribuicaoMarchant::FormClose);
     F_DistribuicaoMarchantDetalhe = CreateForm<TF_DistribuicaoMarchantDetalhe>(this, this);

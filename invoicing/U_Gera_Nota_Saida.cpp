@@ -164,6 +164,7 @@ void TF_Gera_Nota_Saida_Produto::DBEdit1KeyDown(TObject*, Word& Key, TShiftState
 void TF_Gera_Nota_Saida_Produto::DBEdit3Exit(TObject*) {}
 
 void TF_Gera_Nota_Saida_Produto::b_clienteClick(TObject*) {
+    if (!F_PesquisaGlobal2) return;
     const Variant v = F_PesquisaGlobal2->Open(
         QString::fromUtf8(sql::PesquisaProduto).arg(QString::number(F_Gera_Nota_Saida->Romaneio(), 'f', 0)), 0, 1, 0,
         pgSingle);
@@ -441,6 +442,7 @@ void TF_Gera_Nota_Saida::b_clienteClick(TObject*) {
         Distribuir() ? QString::fromUtf8(sql::PesquisaClienteDistribuir)
                      : QString::fromUtf8(sql::PesquisaCliente)
                            .arg(QString::number(Q_Pedido->IsEmpty() ? 0 : Num(Q_Pedido, "CODIGO_REPRESENTANTE"), 'f', 0));
+    if (!F_PesquisaGlobal2) return;
     const Variant v = F_PesquisaGlobal2->Open(texto, 0, 1, 0, pgSingle);
     if (VarIsNull(v)) return;
     Edit2->SetText(VarToStr(v));
@@ -448,6 +450,7 @@ void TF_Gera_Nota_Saida::b_clienteClick(TObject*) {
 }
 
 void TF_Gera_Nota_Saida::b_categoriaClick(TObject*) {
+    if (!F_PesquisaGlobal2) return;
     const Variant v = F_PesquisaGlobal2->Open(QString::fromUtf8(sql::PesquisaCategoria), 1, 0, 0, pgSingle);
     if (VarIsNull(v)) return;
     Edit3->SetText(VarToStr(v));

@@ -267,3 +267,36 @@ TEST_F(GeraNota, DatesAreTheInvoicingDateUnderDateControl) {
 }
 
 } // namespace kaldo::test
+
+namespace kaldo::test {
+
+TEST_F(GeraNota, TheRunsYesOpensTheDialogAndLeavingWithoutNotesUndoesTheInvoicing) {
+    Muda(QStringLiteral("UPDATE kaldo_ven.parametros SET distribuicao_marchant = 'N' WHERE codigo_empresa = 24;"
+                        "UPDATE kaldo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 24001"),
+         QStringLiteral("UPDATE kaldo_ven.parametros SET distribuicao_marchant = 'A' WHERE codigo_empresa = 24;"
+                        "UPDATE kaldo_ven.romaneio SET distribuir = NULL WHERE sequencial_romaneio = 24001"));
+    // This version's dialog, as the library's start registers it.
+    InstalaServicosFaturamento();
+    AbreEmpresa24();
+    Marca({24001});
+    ui.ExpectConfirm(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+    ui.ExpectConfirm(QStringLiteral("Deseja distribuir?"), mrYes);
+    ui.ExpectModal<Nota>([&](Nota& d) {
+        EXPECT_EQ(d.Q_Pedido->RecordCount(), 2);
+        // The run's invoicing is committed while the user distributes.
+        EXPECT_EQ(OutraSessao(QStringLiteral("SELECT count(*) FROM kaldo_mat.nota_saida WHERE sequencial_romaneio = 24001")),
+                  QStringLiteral("2"));
+        EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+    });
+    ui.ExpectMessageBox(kSair, QStringLiteral("Confirmação"), IDYES);
+    ui.ExpectMessage(mtWarning, QStringLiteral("O faturamento do Romaneio 24001 foi desfeito. O MDFe e a reclassificação "
+                                               "não foram gerados."));
+    EXPECT_TRUE(ui.robot.Click(f->b_faturar).Aborted());
+    EXPECT_EQ(OutraSessao(QStringLiteral("SELECT concat(count(*), '|', (SELECT string_agg(situacao, '' ORDER BY "
+                                         "sequencial_pedido) FROM kaldo_ven.pedido WHERE sequencial_romaneio = 24001), "
+                                         "'|', (SELECT count(*) FROM kaldo_fin.titulo_receber WHERE sequencial_pedido IN "
+                                         "(24101, 24102))) FROM kaldo_mat.nota_saida WHERE sequencial_romaneio = 24001")),
+              QStringLiteral("0|AA|0"));
+}
+
+} // namespace kaldo::test
