@@ -638,6 +638,10 @@ void TF_DistribuicaoMarchant::Grava() {
             Q_Distribuicao->FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->SetAsFloat(seq);
         }
     }
+    GravaCabecalho();
+}
+
+void TF_DistribuicaoMarchant::GravaCabecalho() {
     sequencial_distribuicao = Num(Q_Distribuicao, "ID_DISTRIBUICAO_MARCHANT");
     TDatabase* db = Q_Distribuicao->Database();
     const bool propria = !db->InTransaction();
@@ -676,7 +680,7 @@ void TF_DistribuicaoMarchant::b_adicionaClick(TObject*) {
     Grava();
     quantidade = 0;
     AbreItens(sequencial_distribuicao);
-    F_DistribuicaoMarchantDetalhe->NovoRegistro(Q_ItemDistribuicao);
+    Editor()->NovoRegistro(Q_ItemDistribuicao);
     AbreProduto();
     Edit_Distribuicao->SetText(Inteiro(sequencial_distribuicao));
     AbreItens(sequencial_distribuicao);
@@ -691,7 +695,7 @@ void TF_DistribuicaoMarchant::b_modificaClick(TObject*) {
     AbreItens(sequencial_distribuicao);
     Q_ItemDistribuicao->Locate(QStringLiteral("ID_DISTRIBUICAO_MARCHANT_ITEM"), item);
     quantidade = Num(Q_ItemDistribuicao, "QUANTIDADE");
-    F_DistribuicaoMarchantDetalhe->AlteraRegistro(Q_ItemDistribuicao);
+    Editor()->AlteraRegistro(Q_ItemDistribuicao);
     AbreProduto();
     AbreItens(sequencial_distribuicao);
     VerificaItens();
@@ -703,7 +707,7 @@ void TF_DistribuicaoMarchant::b_excluiClick(TObject*) {
     Grava();
     AbreItens(sequencial_distribuicao);
     Q_ItemDistribuicao->Locate(QStringLiteral("ID_DISTRIBUICAO_MARCHANT_ITEM"), item);
-    F_DistribuicaoMarchantDetalhe->ExcluiRegistro(Q_ItemDistribuicao);
+    Editor()->ExcluiRegistro(Q_ItemDistribuicao);
     AbreProduto();
     AbreItens(sequencial_distribuicao);
     VerificaItens();

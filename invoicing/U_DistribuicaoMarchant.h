@@ -67,18 +67,20 @@ public:
     void Edit_ClienteExit(vcl::TObject* Sender);
     void Edit_CondicaoExit(vcl::TObject* Sender);
     void Edit_DistribuicaoExit(vcl::TObject* Sender);
-    void b_executaClick(vcl::TObject* Sender);
+    virtual void b_executaClick(vcl::TObject* Sender);
     void b_desfazClick(vcl::TObject* Sender);
     void b_adicionaClick(vcl::TObject* Sender);
     void b_modificaClick(vcl::TObject* Sender);
     void b_excluiClick(vcl::TObject* Sender);
-    void Grava();
+    virtual void Grava();
+    // The line editor of the item actions.
+    virtual TF_DetailGrid2* Editor() const { return F_DistribuicaoMarchantDetalhe; }
 
     double Pedido() const;
     double Cliente() const;
     double Distribuicao() const;
 
-private:
+protected:
     void AbreProduto();
     void AbreCabecalho(double distribuicao);
     void AbreItens(double distribuicao);
@@ -86,6 +88,8 @@ private:
     // The payment condition of a typed code, 0 when there is none.
     double SequenciaCondicao(const QString& codigo) const;
     void Executa(const char* texto, double distribuicao);
+    // Saves the header in edit or insert, in one transaction.
+    void GravaCabecalho();
 };
 
 } // namespace kaldo

@@ -3,6 +3,7 @@
 
 #include "core/U_KALDO_SQL.h"
 #include "invoicing/U_DistribuicaoMarchant.h"
+#include "invoicing/U_DistribuicaoMarchantPeso.h"
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
 #include "invoicing/U_Faturamento_Detalhe.h"
 #include "invoicing/U_Gera_Nota_Saida.h"
@@ -100,8 +101,9 @@ void TF_Faturamento::b_distribuirClick(TObject*) {
         return;
     }
     if (modo == QLatin1String("M")) {
-        MessageDlg(QStringLiteral("Distribuição por peso não disponível nesta versão"), mtError, mbOKOnly);
-        Abort();
+        std::unique_ptr<TF_DistribuicaoMarchantPeso, TFormFree> dist(CreateForm<TF_DistribuicaoMarchantPeso>(this));
+        dist->ShowModal();
+        return;
     }
     Timer1->SetEnabled(false);
     {

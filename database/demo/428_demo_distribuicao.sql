@@ -11,6 +11,7 @@
 DELETE FROM kaldo_ven.distribuicao_marchant_item WHERE id_distribuicao_marchant IN
   (SELECT id_distribuicao_marchant FROM kaldo_ven.distribuicao_marchant WHERE sequencial_pedido BETWEEN 28000 AND 28999);
 DELETE FROM kaldo_ven.distribuicao_marchant WHERE sequencial_pedido BETWEEN 28000 AND 28999;
+DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca IN (28001, 28002);
 DELETE FROM kaldo_fin.condicao_situacao WHERE sequencial_situacao_cliente BETWEEN 28000 AND 28999;
 DELETE FROM kaldo_ven.condicao_pagamento WHERE sequencial_condicao_pagamento BETWEEN 28000 AND 28999;
 DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido_lote BETWEEN 28000 AND 28999;
@@ -87,7 +88,10 @@ INSERT INTO kaldo_ven.entidade (id_entidade, ativa, codigo_entidade, fantasia, n
 SELECT c.id_entidade, 1, c.codigo_cliente, c.nome_fantasia, c.razao_social, c.cnpj, c.uf
   FROM kaldo_fin.cliente c WHERE c.codigo_cliente BETWEEN 28000 AND 28999;
 INSERT INTO kaldo_fin.cliente_representante (codigo_cliente, codigo_representante)
-VALUES (28011, 28001), (28012, 28001), (28013, 28001);
+VALUES (28001, 28001), (28011, 28001), (28012, 28001), (28013, 28001);
+-- Collection kinds: a portfolio one ('CO') without its account by kind, and a duplicata one.
+INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, tipo, descricao)
+VALUES (28001, 'CO', 'Carteira sem conta'), (28002, 'CA', 'Duplicata');
 -- Bandeirantes: released and blocked on the same day, the block last.
 INSERT INTO kaldo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, motivo, tipo)
 VALUES (28001, 28013, date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', 'Liberado', 'L'),

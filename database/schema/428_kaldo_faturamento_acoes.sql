@@ -170,3 +170,9 @@ CREATE TABLE IF NOT EXISTS kaldo_fin.condicao_situacao (
   PRIMARY KEY (sequencial_situacao_cliente, sequencial_condicao_pagamento)
 );
 ALTER TABLE kaldo_ven.pedido ADD COLUMN IF NOT EXISTS sequencial_condicao_pagamento numeric;
+CREATE TABLE IF NOT EXISTS kaldo_fin.especie_cobranca (
+  id_especie_cobranca numeric PRIMARY KEY
+);
+ALTER TABLE kaldo_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS tipo      varchar(2),
+  ADD COLUMN IF NOT EXISTS descricao varchar(60);
