@@ -251,12 +251,12 @@ TF_DistribuicaoMarchantPeso::TF_DistribuicaoMarchantPeso(TComponent* owner) : TF
     B_especie->SetCaption(QStringLiteral("..."));
     B_especie->SetFlat(true);
     Label_Especie = Rotulo(this, QString(), 472, 78);
-    cxRadioGroup1 = Make<TRadioGroup>(this, this, QStringLiteral("cxRadioGroup1"), {560, 74, 290, 44});
+    SetClientWidth(1020);
+    cxRadioGroup1 = Make<TRadioGroup>(this, this, QStringLiteral("cxRadioGroup1"), {860, 40, 156, 80});
     cxRadioGroup1->SetCaption(QStringLiteral("Distribuição por peso:"));
     cxRadioGroup1->Items()->Add(QStringLiteral("Peso Médio Produto"));
     cxRadioGroup1->Items()->Add(QStringLiteral("Peso Médio Embarcado"));
     cxRadioGroup1->Items()->Add(QStringLiteral("Peso Médio Distribuído"));
-    cxRadioGroup1->SetColumns(3);
     cxRadioGroup1->SetItemIndex(0);
     cxRadioGroup1->SetTabStop(false);
     cxRadioGroup1->SetHint(QStringLiteral(
@@ -322,11 +322,42 @@ TF_DistribuicaoMarchantPeso::TF_DistribuicaoMarchantPeso(TComponent* owner) : TF
         "UPDATE /*PRG# 4405*/ KALDO_VEN.DISTRIBUICAO_MARCHANT_ITEM SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, "
         "QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO, PRECO_UNITARIO = :VALOR_UNITARIO, "
         "PESO_MARCHANT = :PESO_MARCHANT WHERE ID_DISTRIBUICAO_MARCHANT_ITEM = :OLD_ID_DISTRIBUICAO_MARCHANT_ITEM"));
+    const TDataSetNotifyEvent aberto = Q_ItemDistribuicao->AfterOpen;
+    Q_ItemDistribuicao->AfterOpen = [aberto](TDataSet* d) {
+        if (aberto) aberto(d);
+        if (auto* n = dynamic_cast<TNumericField*>(d->FindField(QStringLiteral("PESO_MARCHANT"))))
+            n->SetDisplayFormat(QStringLiteral("##,##0.000"));
+    };
     const TDataSetNotifyEvent novoItem = Q_ItemDistribuicao->AfterInsert;
     Q_ItemDistribuicao->AfterInsert = [novoItem](TDataSet* d) {
         if (novoItem) novoItem(d);
         d->FieldByName(QStringLiteral("PESO_MARCHANT"))->SetAsFloat(0);
     };
+    // "A Distribuir" by weight: the weight left and the three averages.
+    for (int i = 0; i < viewProduto->ColumnCount(); ++i) {
+        TcxGridColumn* c = viewProduto->Columns(i);
+        if (c->Caption() == QStringLiteral("Descrição")) {
+            c->SetCaption(QStringLiteral("Produto"));
+            c->SetWidth(200);
+        }
+        if (c->Caption() == QStringLiteral("Valor Unitário")) c->SetCaption(QStringLiteral("Vlr Unit"));
+        if (c->Caption() == QStringLiteral("Peso Médio")) c->SetVisible(false);
+    }
+    const struct {
+        const char* campo;
+        const char* titulo;
+    } medias[] = {{"PESO_A_DISTRIBUIR", "Peso a Distribuir"},
+                  {"PESO_MEDIO_PRODUTO", "Média Produto"},
+                  {"PESO_MEDIO_EMBARCADO", "Média Embarcado"},
+                  {"PESO_MEDIO_DISTRIBUIR", "Média Distribuído"}};
+    for (const auto& m : medias) {
+        TcxGridDBColumn* c = viewProduto->CreateColumn(QStringLiteral("grdProduto") + QString::fromLatin1(m.campo));
+        c->DataBinding()->SetFieldName(QString::fromLatin1(m.campo));
+        c->SetCaption(QString::fromUtf8(m.titulo));
+        c->SetWidth(115);
+    }
+    grdProduto->SetWidth(1004);
+    grdItem->SetWidth(1004);
     // "Peso" after the quantity in the list of the buyer's lines.
     TcxGridDBColumn* peso = viewItem->CreateColumn(QStringLiteral("grdItemPESO_MARCHANT"));
     peso->DataBinding()->SetFieldName(QStringLiteral("PESO_MARCHANT"));
