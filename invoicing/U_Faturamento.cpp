@@ -1061,7 +1061,6 @@ void TF_Faturamento::VisibilidadeMonitoramento() {
                          QStringList({QStringLiteral("P"), QStringLiteral("T"), QStringLiteral("R"),
                                       QStringLiteral("X")})
                              .contains(layout);
-    // The trip-monitoring command itself comes with its own Part.
     b_Monitoramento->SetVisible(visivel && static_cast<bool>(b_Monitoramento->OnClick));
     Monitoramento->SetVisible(visivel);
 }
@@ -1267,8 +1266,6 @@ void TF_Faturamento::AtualizaBotoesRomaneio() {
         mostra = false;
     else
         mostra = Q_Romaneio->FieldByName(QStringLiteral("TIPO_ROMANEIO"))->AsString() == QLatin1String("P");
-    // The distribution command itself comes with its own Part: until then
-    // the button stays hidden, the pop-up item follows the rule.
     b_distribuir->SetVisible(mostra && static_cast<bool>(b_distribuir->OnClick));
     Distribuir->SetEnabled(mostra);
 }

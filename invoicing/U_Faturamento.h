@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace vcl {
+class TMemTable;
 class TBevel;
 class TCheckBox;
 class TComboBox;
@@ -376,6 +377,16 @@ public:
     void comboPeriodoMDfeCloseUp(vcl::TObject* Sender);
     // Load-list actions (U_Faturamento_Acoes.cpp).
     void b_PedidosClick(vcl::TObject* Sender);
+    void b_distribuirClick(vcl::TObject* Sender);
+    void DistribuirClick(vcl::TObject* Sender);
+    void b_AgruparClick(vcl::TObject* Sender);
+    void b_MonitoramentoClick(vcl::TObject* Sender);
+    void b_MultiCTeClick(vcl::TObject* Sender);
+    // "&Agrupar" and the buffer of the load lists the grouping dialog
+    // merges (a copy of their rows), found by name.
+    vcl::TSpeedButton* b_Agrupar() const;
+    vcl::TMemTable* Q_AgruparRomaneios() const;
+    vcl::TDataSource* DS_AgruparRomaneios() const;
 
 private:
     void LigaFaturamento();

@@ -16,6 +16,7 @@
 #include "invoicing/U_Faturamento_Faturar_SQL.h"
 #include "invoicing/U_Faturamento_SQL.h"
 #include "invoicing/U_Faturamento_Servicos.h"
+#include "invoicing/U_Gera_Nota_Saida.h"
 #include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "platform/db/db.h"
@@ -115,6 +116,11 @@ void InstalaServicosFaturamento() {
     if (!FabricaConsultaClienteSefaz())
         FabricaConsultaClienteSefaz() = [] { return std::make_unique<ConsultaSefazForm>(); };
     if (!AcabouFaixaNN()) AcabouFaixaNN() = &TF_Faturamento::AcabouFaixaNN;
+    if (!ExibeGeraNotaSaida())
+        ExibeGeraNotaSaida() = [](TF_Faturamento* dono) {
+            std::unique_ptr<TF_Gera_Nota_Saida, TFormFree> gera(CreateForm<TF_Gera_Nota_Saida>(dono));
+            gera->ShowModal();
+        };
 }
 
 // ================================================================ wiring
@@ -615,11 +621,23 @@ void TF_Faturamento::faturar() {
             throw;
         } catch (const Exception& e) {
             if (db->InTransaction()) db->Rollback();
+            // The run is one unit: without its manifest and webhook the
+            // invoicing and the buyers' notes are undone too.
+            db->StartTransaction();
+            try {
+                auto d = Comando(sql::DesfazerFaturamento);
+                d->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
+                d->Open();
+                db->Commit();
+            } catch (...) {
+                if (db->InTransaction()) db->Rollback();
+                throw;
+            }
             LblMensagem->SetVisible(false);
             Q_Romaneio->Close();
             Q_Romaneio->Open();
             throw Exception(QStringLiteral("Problemas ao gerar o MDFe e a reclassificação do Romaneio ") +
-                            NumeroTexto(romaneio) + QStringLiteral(" (as notas foram geradas):\r") + e.Message());
+                            NumeroTexto(romaneio) + QStringLiteral(" (o faturamento foi desfeito):\r") + e.Message());
         }
     }
 

@@ -157,6 +157,8 @@ inline constexpr const char* AtualizaLinhaDigitavel =
     "SELECT /*PRG# 4405*/ KALDO_NFE_PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(:p_sequencial_romaneio, :p_codigo_empresa)";
 inline constexpr const char* GeraNotaMarchant =
     "SELECT /*PRG# 4405*/ KALDO_VEN_PKG_NOTA_SAIDA.GERA_NOTA_MARCHANT(:sequencial_romaneio, :data)";
+inline constexpr const char* DesfazerFaturamento =
+    "SELECT /*PRG# 4405*/ KALDO_VEN_PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO)";
 inline constexpr const char* FaturarMDFe = "SELECT /*PRG# 4405*/ KALDO_FIS_PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1)";
 inline constexpr const char* AtualizaNrTitulo = "SELECT /*PRG# 4405*/ KALDO.ATUALIZA_NR_TITULO(:ROMANEIO)";
 inline constexpr const char* AtualizaNrTituloMarchant = "SELECT /*PRG# 4405*/ KALDO.ATUALIZA_NR_TITULO_MARCHANT(:ROMANEIO)";

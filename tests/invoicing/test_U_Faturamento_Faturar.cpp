@@ -620,7 +620,8 @@ TEST_F(Faturar, DistributionByHandCommitsTheInvoiceBeforeItsDialogAndReportsALat
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_fis.mdfe WHERE sequencial_romaneio = 24001")),
               QStringLiteral("0"));
 
-    // A failure after the dialog is reported as such, never as done.
+    // A failure after the dialog is reported as such, never as done, and
+    // leaves neither the invoicing nor its notes.
     Reinicia();
     Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET distribuicao_marchant = 'M' WHERE codigo_empresa = 24;"
                            "UPDATE kaldo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 24001"));
@@ -631,13 +632,14 @@ TEST_F(Faturar, DistributionByHandCommitsTheInvoiceBeforeItsDialogAndReportsALat
     Marca({24001});
     ui.ExpectConfirm(kConfirma, mrYes);
     ui.ExpectConfirm(QStringLiteral("Deseja distribuir?"), mrYes);
-    EsperaErro(QStringLiteral("Problemas ao gerar o MDFe e a reclassificação do Romaneio 24001 (as notas foram "
-                              "geradas):\rO romaneio 24001 não possui placa de veículo para o MDF-e."));
+    EsperaErro(QStringLiteral("Problemas ao gerar o MDFe e a reclassificação do Romaneio 24001 (o faturamento foi "
+                              "desfeito):\rO romaneio 24001 não possui placa de veículo para o MDF-e."));
     r = ui.robot.Click(f->b_faturar);
     EXPECT_EQ(r.outcome, ActionResult::ExceptionHandled);
     EXPECT_TRUE(r.message.startsWith(QStringLiteral("Problemas ao gerar o MDFe e a reclassificação do Romaneio 24001")))
         << r.message.toStdString();
-    EXPECT_EQ(Notas(24001), 2);
+    EXPECT_EQ(Notas(24001), 0);
+    EXPECT_EQ(Situacoes(24001), QStringLiteral("AA"));
 }
 
 TEST_F(Faturar, CarcassBuyersNotesOfAnAutomaticDistribution) {

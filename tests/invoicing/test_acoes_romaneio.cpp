@@ -1,0 +1,177 @@
+// The load-list actions beside the list: grouping authorised load lists,
+// trip monitoring, the multi CT-e platform and the distribution mark.
+#include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
+#include "invoicing/U_ServicosViagem.h"
+#include "platform/db/MemTable.h"
+#include "tests/invoicing/DistribuicaoFixture.h"
+
+#include <QWidget>
+
+using namespace vcl;
+using namespace kaldo;
+using kaldo::test::Executa;
+using kaldo::test::OutraSessao;
+using kaldo::test::Valor;
+using vcl::test::ActionResult;
+
+namespace {
+
+const QString kAgrupar = QStringLiteral("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.");
+
+QString Pedidos(int romaneio) {
+    return OutraSessao(QStringLiteral("SELECT string_agg(concat(sequencial_pedido, ':', ordem_carregamento, ':', "
+                                      "sequencial_romaneio_anterior), ',' ORDER BY codigo_empresa, ordem_carregamento) "
+                                      "FROM kaldo_ven.pedido WHERE sequencial_romaneio = %1")
+                           .arg(romaneio));
+}
+
+} // namespace
+
+namespace kaldo::test {
+
+using Acoes = Distribuicao;
+
+TEST_F(Acoes, GroupingChecksEachTickedLoadListInOrder) {
+    AbreEmpresa28();
+    struct Caso {
+        std::initializer_list<int> romaneios;
+        const char* prepara;
+        QString mensagem;
+    } casos[] = {
+        // Same plate, another vehicle: past the plate test, stopped at the vehicle's.
+        {{28118, 28130}, "", QStringLiteral("Para continuar todos os romaneios selecionados devem ter o mesmo \"Veículo\".")},
+        {{28118, 28120},
+         "UPDATE kaldo_ven.romaneio SET placa_veiculo = 'CBA9Z99' WHERE sequencial_romaneio = 28120",
+         QStringLiteral("Para continuar todos os romaneios selecionados devem ter a mesma \"Placa\".")},
+        {{28118, 28120},
+         "UPDATE kaldo_ven.romaneio SET codigo_motorista = 11 WHERE sequencial_romaneio = 28120",
+         QStringLiteral("Para continuar todos os romaneios selecionados devem o mesmo \"Motorista\".")},
+        {{28118, 28001}, "",
+         QStringLiteral("Para continuar todos os romaneios selecionados devem ser da mesma \"Data Faturamento\".")},
+        {{28118, 28125},
+         "UPDATE kaldo_ven.romaneio SET sequencial_romaneio_mestre = 28125 WHERE sequencial_romaneio = 28130",
+         QStringLiteral("Para continuar nenhum romaneio selecionado pode ser um \"Romaneio Mestre\".")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        Reinicia28();
+        if (*c.prepara) Executa(QString::fromUtf8(c.prepara));
+        PesquisaTudo();
+        Marca(c.romaneios);
+        ui.ExpectConfirm(kAgrupar, mrYes);
+        ui.ExpectMessage(mtWarning, c.mensagem);
+        EXPECT_TRUE(ui.robot.Click(f->b_Agrupar()).Aborted());
+    }
+    Reinicia28();
+    PesquisaTudo();
+    Marca({});
+    ui.ExpectMessage(mtWarning, QStringLiteral("Selecione um romaneio para continuar."));
+    EXPECT_TRUE(ui.robot.Click(f->b_Agrupar()).Aborted());
+    // A single load list passes and is listed alone; "No" leaves everything.
+    Marca({28125});
+    ui.ExpectConfirm(kAgrupar, mrYes);
+    ui.ExpectModal<TF_Faturamento_Agrupar_Romaneios>([&](TF_Faturamento_Agrupar_Romaneios& g) {
+        EXPECT_EQ(g.Caption(), QStringLiteral("Agrupar Romaneios"));
+        EXPECT_FALSE(g.B_Novo->Visible());
+        EXPECT_EQ(f->Q_AgruparRomaneios()->RecordCount(), 1);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(numero::text, ',') FROM kaldo.clausula_in WHERE chave = 14")),
+                  QStringLiteral("28125"));
+        ui.ExpectConfirm(kAgrupar, mrNo);
+        EXPECT_TRUE(ui.robot.Click(g.B_Grava).Ok());
+        EXPECT_TRUE(ui.robot.Click(g.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(f->b_Agrupar()).Ok());
+}
+
+TEST_F(Acoes, GroupingMovesOrdersAndNotesToTheLowestLoadList) {
+    AbreEmpresa28();
+    Marca({28120, 28118, 28125});
+    ui.ExpectConfirm(kAgrupar, mrYes);
+    ui.ExpectModal<TF_Faturamento_Agrupar_Romaneios>([&](TF_Faturamento_Agrupar_Romaneios& g) {
+        TDataSet* m = f->Q_AgruparRomaneios();
+        m->First();
+        EXPECT_EQ(m->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsInteger(), 28118);
+        EXPECT_EQ(g.cxGrid1DBTableView1->DataController()->Summary()->FooterSummaryTexts(0), QStringLiteral("06"));
+        SalvaImagem(g.Widget()->grab().toImage(), QStringLiteral("agrupar_romaneios.png"));
+        // A failing note update undoes the order moves of the same click.
+        Executa(QStringLiteral("ALTER TABLE kaldo_mat.nota_saida ADD CONSTRAINT nota_saida_agrupar_teste "
+                               "CHECK (sequencial_romaneio IS DISTINCT FROM 28118 OR sequencial_nota_saida <> 28251) NOT VALID"));
+        ui.ExpectConfirm(kAgrupar, mrYes);
+        EsperaErro(QStringLiteral("new row for relation \"nota_saida\" violates check constraint "
+                                  "\"nota_saida_agrupar_teste\""));
+        const ActionResult falha = ui.robot.Click(g.B_Grava);
+        Executa(QStringLiteral("ALTER TABLE kaldo_mat.nota_saida DROP CONSTRAINT nota_saida_agrupar_teste"));
+        EXPECT_EQ(falha.outcome, ActionResult::ExceptionHandled);
+        EXPECT_EQ(Pedidos(28120), QStringLiteral("28222:1:,28221:2:"));
+        EXPECT_FALSE(f->Q_Romaneio->Database()->InTransaction());
+        // Now it goes through: the orders of 120 before those of 125, each company numbered apart.
+        ui.ExpectConfirm(kAgrupar, mrYes);
+        EXPECT_TRUE(ui.robot.Click(g.B_Grava).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(f->b_Agrupar()).Ok());
+    EXPECT_EQ(Pedidos(28118), QStringLiteral("28252:1:28125,28181:1:,28182:2:,28222:3:28120,28221:4:28120,28251:5:28125"));
+    EXPECT_EQ(Pedidos(28120), QString());
+    EXPECT_EQ(OutraSessao(QStringLiteral("SELECT count(*) FROM kaldo_mat.nota_saida WHERE sequencial_romaneio = 28118")),
+              QStringLiteral("6"));
+}
+
+TEST_F(Acoes, MonitoringSendsTheLastTickedLoadListAndMultiCTeItsOne) {
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET status_monitoramento = 'P' WHERE sequencial_romaneio IN "
+                           "(28118, 28120)"));
+    AbreEmpresa28();
+    ASSERT_TRUE(f->b_Monitoramento->Visible());
+    Marca({28120, 28118, 28001});
+    ui.ExpectMessage(mtWarning, QStringLiteral("Para continuar todas as NFes devem estar na situação \"Autorizado\"."));
+    EXPECT_TRUE(ui.robot.Click(f->b_Monitoramento).Aborted());
+    Marca({28120, 28118});
+    // Layout "T": the load list sent leaves 'P' for 0 before the dialog.
+    ui.ExpectModal<TF_IntegracaoMonitoramentoViagens>([&](TF_IntegracaoMonitoramentoViagens& m) {
+        EXPECT_EQ(m.vSequencialRomaneio, 28118);
+        EXPECT_EQ(m.vCodigoEmpresa, 28);
+        EXPECT_EQ(m.lblServico->Caption(), QStringLiteral("Monitoramento de viagens não disponível nesta versão"));
+        EXPECT_EQ(OutraSessao(QStringLiteral("SELECT string_agg(concat(sequencial_romaneio, ':', status_monitoramento), "
+                                             "',' ORDER BY sequencial_romaneio) FROM kaldo_ven.romaneio WHERE sequencial_romaneio IN "
+                                             "(28118, 28120)")),
+                  QStringLiteral("28118:0,28120:P"));
+        EXPECT_TRUE(ui.robot.Click(m.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(f->b_Monitoramento).Ok());
+
+    ASSERT_TRUE(f->b_MultiCTe->Visible());
+    Marca({28120, 28118});
+    ui.ExpectMessage(mtWarning,
+                     QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe."));
+    EXPECT_TRUE(ui.robot.Click(f->b_MultiCTe).Aborted());
+    Marca({28125});
+    ui.ExpectModal<TF_MultiCTe>([&](TF_MultiCTe& m) {
+        EXPECT_EQ(m.SequencialRomaneio(), 28125);
+        EXPECT_EQ(m.lblServico->Caption(), QStringLiteral("Multi CTe não disponível nesta versão"));
+        EXPECT_TRUE(ui.robot.Click(m.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(f->b_MultiCTe).Ok());
+}
+
+TEST_F(Acoes, DistributionMarkAndButtonFollowTheLoadList) {
+    // The agent's pending load list not marked yet: the pop-up item marks it.
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET distribuir = NULL WHERE sequencial_romaneio = 28002"));
+    AbreEmpresa28();
+    ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 28002));
+    f->AtualizaBotoesRomaneio();
+    EXPECT_TRUE(f->b_distribuir->Visible());
+    ASSERT_TRUE(f->Distribuir->Enabled());
+    EXPECT_TRUE(ui.robot.Click(f->Distribuir).Ok());
+    EXPECT_EQ(OutraSessao(QStringLiteral("SELECT distribuir FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 28002")),
+              QStringLiteral("C"));
+    ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 28002));
+    EXPECT_EQ(f->Q_Romaneio->FieldByName(QStringLiteral("DISTRIBUIR"))->AsString(), QStringLiteral("C"));
+    // Another customer's load list, not marked: neither the button nor the item.
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET distribuir = NULL WHERE sequencial_romaneio = 28002;"
+                           "UPDATE kaldo_ven.pedido SET codigo_cliente = 28021 WHERE sequencial_romaneio = 28002"));
+    PesquisaTudo();
+    ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 28002));
+    f->AtualizaBotoesRomaneio();
+    EXPECT_FALSE(f->b_distribuir->Visible());
+    EXPECT_FALSE(f->Distribuir->Enabled());
+}
+
+} // namespace kaldo::test
