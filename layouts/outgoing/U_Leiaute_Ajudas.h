@@ -31,6 +31,36 @@ QString MoedaFrase(double v);
 // A query on the library's database with its text.
 std::unique_ptr<vcl::TQuery> Consulta(const QString& texto);
 
+// A place on the form.
+struct TPosicao {
+    int linha = 0;
+    int coluna = 0;
+};
+// `texto` at `p` in `estilo`; 0 keeps the printer's default style.
+void Imp(vcl::TRDprint& rd, TPosicao p, const QString& texto, unsigned estilo = 0);
+
+// The operation nature (cut to 40) and its CFOP.
+void ImprimeNatureza(vcl::TRDprint& rd, vcl::TDataSet* nota, TPosicao natureza, TPosicao cfop, unsigned estilo = 0);
+
+// Where a layout prints the customer block.
+struct TPosicoesCliente {
+    TPosicao nome, documento, emissao;
+    TPosicao endereco, bairro, cep, saida;
+    TPosicao cidade, fone, uf, inscricao;
+    TPosicao hora;                       // line 0: the form has no exit time
+};
+void ImprimeCliente(vcl::TRDprint& rd, vcl::TDataSet* nota, const TPosicoesCliente& p);
+
+// Where a layout prints the carrier, the volumes and the order number.
+struct TPosicoesTransporte {
+    TPosicao transportadora, tipoFrete, placa, cgc;
+    TPosicao endereco, cidade, uf, inscricao;
+    TPosicao volumes, especie, marca, pesoBruto, pesoLiquido;
+    TPosicao pedido;
+    unsigned estiloPlaca = 0;
+};
+void ImprimeTransporte(vcl::TRDprint& rd, vcl::TDataSet* nota, const TPosicoesTransporte& p);
+
 // The company of the note current in the screen's grid (the hand-over).
 double EmpresaNotaCorrente(TF_Nota_Faturada& f);
 
@@ -74,10 +104,10 @@ void ImprimeFraseFrete(vcl::TRDprint& rd, vcl::TDataSet* nota, TCorpo& corpo, in
 // Q_Parametros for the session's company and Q_Frete for the note and the
 // body's last freight type; the freight of the second totals line.
 QString FreteRodape(TF_Nota_Faturada& f, vcl::TDataSet* nota, const QString& tipoFreteItem);
-// Both totals lines; the single-page forms of the Zaferu type print "0,00"
-// in the two substitution fields.
+// Both totals lines; the single-page forms of the Zaferu type and the
+// one-job forms print "0,00" in the two substitution fields.
 void ImprimeTotais(vcl::TRDprint& rd, vcl::TDataSet* nota, const QString& frete, int linha1, int linha2,
-                   const int (&colunas)[5], bool substituicaoZero);
+                   const int (&colunas)[5], bool substituicaoZero, unsigned estilo = 0);
 
 // "MERCADORIA PRODUZIDA POR ... SIF ..." from the grid's current row; empty
 // without SIF.

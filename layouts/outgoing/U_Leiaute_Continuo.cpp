@@ -25,8 +25,6 @@ const QString kCif = QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO V
 constexpr int kLarguraObservacao = 143;
 constexpr int kLarguraExtenso = 80;
 
-void Imp(TRDprint& rd, TPosicao p, const QString& texto) { rd.Imp(p.linha, p.coluna, texto); }
-
 // A right-aligned amount whose column follows a neighbour's last character
 // (the weight before the unit value on the Dorphane form, the code and the
 // remark before the summary's amounts): its padding only moves it, or its
@@ -64,22 +62,10 @@ void ImprimeCabecalho(TRDprint& rd, const TMapaContinuo& m, TDataSet* nota, cons
     Imp(rd, m.marca, QStringLiteral("XX"));
     rd.ImpF(m.numero.linha, m.numero.coluna, numero, expandido);
     rd.ImpF(m.numeroCanhoto.linha, m.numeroCanhoto.coluna, numero, expandido);
-    rd.ImpF(m.natureza.linha, m.natureza.coluna, Texto(nota, "DESCRICAO_NATUREZA_OPERACAO").left(40), m.estiloNatureza);
-    Imp(rd, m.cfop, Cfop(Texto(nota, "CODIGO_NATUREZA_OPERACAO")));
-    const QString tipoPessoa = Texto(nota, "tipo_pessoa");
-    Imp(rd, m.cliente, Texto(nota, "NOME_CLIENTE"));
-    Imp(rd, m.documento, NumeroFiscal(Texto(nota, "CGC_CLIENTE"), tipoPessoa));
-    Imp(rd, m.emissao, Data(nota, "DATA_EMISSAO"));
-    Imp(rd, m.endereco, Texto(nota, "ENDERECO_CLIENTE"));
-    Imp(rd, m.bairro, Texto(nota, "BAIRRO_CLIENTE"));
-    Imp(rd, m.cep, Texto(nota, "CEP_CLIENTE"));
-    Imp(rd, m.saida, Data(nota, "DATA_SAIDA"));
-    Imp(rd, m.cidade, Texto(nota, "CIDADE_CLIENTE"));
-    Imp(rd, m.fone, Texto(nota, "FONE_CLIENTE"));
-    Imp(rd, m.uf, Texto(nota, "UF_CLIENTE"));
-    Imp(rd, m.inscricao,
-        tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : Texto(nota, "INSCRICAO_ESTADUAL_CLIENTE"));
-    Imp(rd, m.hora, Texto(nota, "HORA_SAIDA"));
+    ImprimeNatureza(rd, nota, m.natureza, m.cfop, m.estiloNatureza);
+    ImprimeCliente(rd, nota,
+                   {m.cliente, m.documento, m.emissao, m.endereco, m.bairro, m.cep, m.saida, m.cidade, m.fone, m.uf,
+                    m.inscricao, m.hora});
 }
 
 // The body row under the query's cursor; product and text rows carry their total.
