@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
+#include "layouts/outgoing/U_Leiaute_Ajudas.h"
 #include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
 #include "layouts/outgoing/U_Leiaute_Um_Trabalho.h"
 #include "platform/db/db.h"
@@ -81,32 +82,14 @@ void Pagina(TF_Nota_Faturada& f, TRDprint& rd, const QString& calculo, const QSt
 
     // The further statements of the note.
     AbreObservacao(f);
-    TQuery* par = f.Q_Parametros;
-    par->Close();
-    par->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(EmpresaAtual());
-    par->Open();
-    TQuery* frete = f.Q_Frete;
-    frete->Close();
-    frete->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
-    frete->ParamByName(QStringLiteral("TIPO_FRETE")).SetAsString(tipoFrete);
-    frete->Open();
+    const QString freteTotais = FreteRodape(f, nota, tipoFrete);
     TQuery* peso = f.Q_PesoNota;
     peso->Close();
     peso->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
     peso->Open();
 
     // Amounts.
-    rd.Imp(40, 8, Moeda(Num(nota, "BASE_ICMS")));
-    rd.Imp(40, 24, Moeda(Num(nota, "IMPOSTO_ICMS")));
-    rd.Imp(40, 50, QStringLiteral("0,00"));
-    rd.Imp(40, 70, QStringLiteral("0,00"));
-    rd.Imp(40, 82, Moeda(Num(nota, "total_produtos")));
-    const bool semFrete = Num(par, "imprime_frete_nota") == 0 && Num(frete, "tipo_frete") != 1;
-    rd.Imp(42, 8, semFrete ? QStringLiteral("0,00") : Moeda(Num(nota, "frete")));
-    rd.Imp(42, 24, QStringLiteral("0,00"));
-    rd.Imp(42, 50, Moeda(Num(nota, "despesas_acessorias")));
-    rd.Imp(42, 70, Moeda(Num(nota, "VALOR_TOTAL_IPI")));
-    rd.Imp(42, 82, Moeda(Num(nota, "valor_total")));
+    ImprimeTotais(rd, nota, freteTotais, 40, 42, {8, 24, 50, 70, 82}, true);
     // Carrier and volumes.
     rd.Imp(45, 2, Txt(nota, "razao_social_transportadora"));
     rd.Imp(45, 55, Txt(nota, "tipo_frete"));
