@@ -18,11 +18,14 @@ double Num(TDataSet* ds, const char* c) { return Valor(ds, c); }
 QString Moeda(double v) { return Dinheiro(v); }
 QString MoedaFrase(double v) { return FormatFloat(QStringLiteral("#,###,##0.00"), v); }
 
-std::unique_ptr<TQuery> Consulta(const QString& texto) {
-    auto q = std::make_unique<TQuery>();
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(texto);
-    return q;
+std::unique_ptr<TQuery> Consulta(const QString& texto) { return NovaConsulta(texto); }
+
+void PreparaPagina(TRDprint& rd, int linhas, int colunas, bool oitoLinhasPorPolegada) {
+    rd.SetTamanhoQteLinhas(linhas);
+    rd.SetTamanhoQteColunas(colunas);
+    rd.SetTamanhoQteLPP(oitoLinhasPorPolegada ? Oito : Seis);
+    rd.SetFonteTamanhoPadrao(S20cpp);
+    rd.SetUsaGerenciadorImpr(true);
 }
 
 void Imp(TRDprint& rd, TPosicao p, const QString& texto, unsigned estilo) {
@@ -66,8 +69,12 @@ void ImprimeTransporte(TRDprint& rd, TDataSet* nota, const TPosicoesTransporte& 
     if (Num(nota, "quantidade_volumes") != 0) Imp(rd, p.volumes, Txt(nota, "quantidade_volumes"));
     Imp(rd, p.especie, Txt(nota, "especie_volumes"));
     Imp(rd, p.marca, Txt(nota, "marca"));
-    Imp(rd, p.pesoBruto, FormatFloat(QStringLiteral("###.00"), Num(nota, "peso_bruto")));
-    Imp(rd, p.pesoLiquido, FormatFloat(QStringLiteral("###.00"), Num(nota, "peso_liquido")));
+    const auto peso = [&](const char* campo) {
+        const QString texto = FormatFloat(QStringLiteral("###.00"), Num(nota, campo));
+        return p.larguraPesos > 0 ? AlinhaDireita(texto, p.larguraPesos) : texto;
+    };
+    Imp(rd, p.pesoBruto, peso("peso_bruto"));
+    Imp(rd, p.pesoLiquido, peso("peso_liquido"));
     Imp(rd, p.pedido, QStringLiteral("Pedido No. - ") + Txt(nota, "Numero_Pedido"));
 }
 
@@ -155,6 +162,17 @@ void ImprimeFraseFrete(TRDprint& rd, TDataSet* nota, TCorpo& corpo, int espacame
                QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
                    MoedaFrase(Num(nota, "FRETE")));
     }
+}
+
+QString ImprimeCorpoInteiro(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, TExecucaoNotas& execucao, int linha,
+                            const TColunasCorpo& c, bool suframa, const TFimCorpo& fim) {
+    TCorpo corpo;
+    corpo.linha = linha;
+    const QString tipoFreteItem = ImprimeCorpo(f, rd, nota, corpo, c, suframa);
+    ImprimeObservacoes(f, rd, nota, corpo, fim.larguraObservacao, fim.colunaTexto);
+    ImprimeFraseFrete(rd, nota, corpo, fim.espacamento, fim.colunaTexto);
+    if (corpo.contador > fim.limite) execucao.Recusa(QStringLiteral("A nota possui mais itens que o permitido!"));
+    return tipoFreteItem;
 }
 
 QString FreteRodape(TF_Nota_Faturada& f, TDataSet* nota, const QString& tipoFreteItem) {

@@ -21,6 +21,7 @@ class TF_Nota_Faturada;
 namespace leiaute {
 
 struct TCorpo;
+class TExecucaoNotas;
 
 QString Txt(vcl::TDataSet* ds, const char* campo);
 double Num(vcl::TDataSet* ds, const char* campo);
@@ -30,6 +31,10 @@ QString Moeda(double v);
 QString MoedaFrase(double v);
 // A query on the library's database with its text.
 std::unique_ptr<vcl::TQuery> Consulta(const QString& texto);
+
+// The page of the Nastrel family's forms: `linhas` by `colunas` at 20 cpi,
+// 8 lines an inch (or 6), through the print manager.
+void PreparaPagina(vcl::TRDprint& rd, int linhas, int colunas, bool oitoLinhasPorPolegada);
 
 // A place on the form.
 struct TPosicao {
@@ -58,6 +63,7 @@ struct TPosicoesTransporte {
     TPosicao volumes, especie, marca, pesoBruto, pesoLiquido;
     TPosicao pedido;
     unsigned estiloPlaca = 0;
+    int larguraPesos = 0;                // the weights right-aligned to it; 0: as they come
 };
 void ImprimeTransporte(vcl::TRDprint& rd, vcl::TDataSet* nota, const TPosicoesTransporte& p);
 
@@ -100,6 +106,18 @@ void ImprimeObservacoes(TF_Nota_Faturada& f, vcl::TRDprint& rd, vcl::TDataSet* n
 // One empty line when the count is below the threshold, then the CIF freight
 // sentence when the note has freight.
 void ImprimeFraseFrete(vcl::TRDprint& rd, vcl::TDataSet* nota, TCorpo& corpo, int espacamento, int coluna);
+
+// The whole body of a single-page form: its rows from `linha` on, the
+// remarks, the freight sentence, then the note refused when the body took
+// more than `limite` lines. Returns the `tipo_frete` of the last row.
+struct TFimCorpo {
+    int larguraObservacao = 0;
+    int colunaTexto = 0;                 // of the remarks and the freight sentence
+    int espacamento = 0;
+    int limite = 0;
+};
+QString ImprimeCorpoInteiro(TF_Nota_Faturada& f, vcl::TRDprint& rd, vcl::TDataSet* nota, TExecucaoNotas& execucao,
+                            int linha, const TColunasCorpo& c, bool suframa, const TFimCorpo& fim);
 
 // Q_Parametros for the session's company and Q_Frete for the note and the
 // body's last freight type; the freight of the second totals line.

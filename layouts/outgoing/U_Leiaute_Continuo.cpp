@@ -170,20 +170,10 @@ void ImprimeRodape(TF_Nota_Faturada& f, const TMapaContinuo& m, bool suframa, co
                                Dinheiro(Valor(nota, "despesas_acessorias")), Dinheiro(Valor(nota, "VALOR_TOTAL_IPI")),
                                Dinheiro(Valor(nota, "valor_total"))};
     for (int i = 0; i < 5; ++i) rd.Imp(m.linhaTotais, m.colunasTotais[i], totais[i]);
-    Imp(rd, m.transportadora, Texto(nota, "razao_social_transportadora"));
-    Imp(rd, m.tipoFrete, Texto(nota, "tipo_frete"));
-    rd.ImpF(m.placa.linha, m.placa.coluna, Texto(nota, "PLACA_VEICULO"), comp12);
-    Imp(rd, m.cgcTransportadora, Texto(nota, "cgc_transportadora"));
-    Imp(rd, m.enderecoTransportadora, Texto(nota, "endereco_transportadora"));
-    Imp(rd, m.cidadeTransportadora, Texto(nota, "cidade_transportadora"));
-    Imp(rd, m.ufTransportadora, Texto(nota, "uf_transportadora"));
-    Imp(rd, m.inscricaoTransportadora, Texto(nota, "inscricao_estadual_transp"));
-    if (Valor(nota, "quantidade_volumes") != 0) Imp(rd, m.volumes, Texto(nota, "quantidade_volumes"));
-    Imp(rd, m.especie, Texto(nota, "especie_volumes"));
-    Imp(rd, m.marcaVolumes, Texto(nota, "marca"));
-    Imp(rd, m.pesoBruto, AlinhaDireita(FormatFloat(QStringLiteral("###.00"), Valor(nota, "peso_bruto")), 10));
-    Imp(rd, m.pesoLiquido, AlinhaDireita(FormatFloat(QStringLiteral("###.00"), Valor(nota, "peso_liquido")), 10));
-    Imp(rd, m.pedido, QStringLiteral("Pedido No. - ") + Texto(nota, "Numero_Pedido"));
+    ImprimeTransporte(rd, nota,
+                      {m.transportadora, m.tipoFrete, m.placa, m.cgcTransportadora, m.enderecoTransportadora,
+                       m.cidadeTransportadora, m.ufTransportadora, m.inscricaoTransportadora, m.volumes, m.especie,
+                       m.marcaVolumes, m.pesoBruto, m.pesoLiquido, m.pedido, comp12, 10});
 
     TQuery* grade = f.Q_Nota_Fiscal;
     const QString sif = Texto(grade, "SIF");
@@ -268,11 +258,7 @@ void ImprimeNotasContinuas(TF_Nota_Faturada** F_Nota_Faturada, const TMapaContin
     }
 
     TRDprint& rd = *f.RDprint;
-    rd.SetTamanhoQteLinhas(88);
-    rd.SetTamanhoQteColunas(165);
-    rd.SetTamanhoQteLPP(Oito);
-    rd.SetFonteTamanhoPadrao(S20cpp);
-    rd.SetUsaGerenciadorImpr(true);
+    PreparaPagina(rd, 88, 165, true);
 
     TExecucaoNotas execucao(f, rd);
     execucao.SelecionaChaveZero();

@@ -44,11 +44,7 @@ void Impressao_Nota_Saida_Nastrel(TF_Nota_Faturada** F_Nota_Faturada) {
     }
 
     TRDprint& rd = *f.RDprint;
-    rd.SetTamanhoQteLinhas(86);
-    rd.SetTamanhoQteColunas(160);
-    rd.SetTamanhoQteLPP(Oito);
-    rd.SetFonteTamanhoPadrao(S20cpp);
-    rd.SetUsaGerenciadorImpr(true);
+    PreparaPagina(rd, 86, 160, true);
 
     TExecucaoNotas execucao(f, rd);
     execucao.SelecionaChaveZero();
@@ -87,26 +83,12 @@ void Impressao_Nota_Saida_Nastrel(TF_Nota_Faturada** F_Nota_Faturada) {
         }
 
         // Body, remarks, the freight sentence and the body-line limit.
-        TColunasCorpo c;
-        c.codigo = 1;
-        c.descricao = 11;
-        c.quantidade = 60;
-        c.classificacao = 69;
-        c.situacao = 76;
-        c.unidade = 84;
-        c.peso = 97;
-        c.unitario = 113;
-        c.total = 135;
-        c.aliquota = 149;
-        c.texto = kColunaTexto;
-        c.totalTexto = 135;
-        c.observacaoCorpo = kColunaTexto;
-        TCorpo corpo;
-        corpo.linha = 32;
-        const QString tipoFreteItem = ImprimeCorpo(f, rd, nota, corpo, c, suframa);
-        ImprimeObservacoes(f, rd, nota, corpo, kLarguraObservacao, kColunaTexto);
-        ImprimeFraseFrete(rd, nota, corpo, kEspacamento, kColunaTexto);
-        if (corpo.contador > kLimiteCorpo) execucao.Recusa(QStringLiteral("A nota possui mais itens que o permitido!"));
+        const QString tipoFreteItem = ImprimeCorpoInteiro(
+            f, rd, nota, execucao, 32,
+            {.codigo = 1, .descricao = 11, .quantidade = 60, .classificacao = 69, .situacao = 76, .unidade = 84,
+             .peso = 97, .unitario = 113, .total = 135, .aliquota = 149, .texto = kColunaTexto, .totalTexto = 135,
+             .observacaoCorpo = kColunaTexto},
+            suframa, {kLarguraObservacao, kColunaTexto, kEspacamento, kLimiteCorpo});
 
         // Foot.
         ImprimeTotais(rd, nota, FreteRodape(f, nota, tipoFreteItem), 56, 59, {19, 50, 85, 115, 145}, false);

@@ -57,11 +57,7 @@ void leiaute::ImprimeFormaZaferu(TF_Nota_Faturada** F_Nota_Faturada, const TForm
     TF_Nota_Faturada& f = **F_Nota_Faturada;
     TRDprint& rd = *f.RDprint;
     // Page set-up.
-    rd.SetTamanhoQteLinhas(96);
-    rd.SetTamanhoQteColunas(150);
-    rd.SetTamanhoQteLPP(Oito);
-    rd.SetFonteTamanhoPadrao(S20cpp);
-    rd.SetUsaGerenciadorImpr(true);
+    PreparaPagina(rd, 96, 150, true);
 
     TExecucaoNotas execucao(f, rd);
     execucao.SelecionaChaveZero();
@@ -92,12 +88,9 @@ void leiaute::ImprimeFormaZaferu(TF_Nota_Faturada** F_Nota_Faturada, const TForm
         }
 
         // Body, remarks, the freight sentence and the body-line limit.
-        TCorpo corpo;
-        corpo.linha = forma.linhaCorpo;
-        const QString tipoFreteItem = ImprimeCorpo(f, rd, nota, corpo, forma.colunasCorpo, suframa);
-        ImprimeObservacoes(f, rd, nota, corpo, kLarguraObservacao, kColunaTexto);
-        ImprimeFraseFrete(rd, nota, corpo, kEspacamento, kColunaTexto);
-        if (corpo.contador > kLimiteCorpo) execucao.Recusa(QStringLiteral("A nota possui mais itens que o permitido!"));
+        const QString tipoFreteItem =
+            ImprimeCorpoInteiro(f, rd, nota, execucao, forma.linhaCorpo, forma.colunasCorpo, suframa,
+                                {kLarguraObservacao, kColunaTexto, kEspacamento, kLimiteCorpo});
 
         // Foot.
         ImprimeTotais(rd, nota, FreteRodape(f, nota, tipoFreteItem), forma.linhaImpostos, forma.linhaTotais,

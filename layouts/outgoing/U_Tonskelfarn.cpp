@@ -29,11 +29,7 @@ void ImpressaoNotaSaidaTonskelfarn(TF_Nota_Faturada** F_Nota_Faturada) {
     if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
     TF_Nota_Faturada& f = **F_Nota_Faturada;
     TRDprint& rd = *f.RDprint;
-    rd.SetTamanhoQteLinhas(66);
-    rd.SetTamanhoQteColunas(160);
-    rd.SetTamanhoQteLPP(Seis);
-    rd.SetFonteTamanhoPadrao(S20cpp);
-    rd.SetUsaGerenciadorImpr(true);
+    PreparaPagina(rd, 66, 160, false);
 
     TExecucaoNotas execucao(f, rd);
     execucao.SelecionaChaveZero();
@@ -66,28 +62,12 @@ void ImpressaoNotaSaidaTonskelfarn(TF_Nota_Faturada** F_Nota_Faturada) {
         }
 
         // Body (no quantity column), remarks, the freight sentence and the limit.
-        TColunasCorpo c;
-        c.codigo = 1;
-        c.larguraCodigo = 5;
-        c.descricao = 9;
-        c.classificacao = 76;
-        c.situacao = 84;
-        c.unidade = 93;
-        c.peso = 97;
-        c.semQuantidade = true;
-        c.unitario = 108;
-        c.total = 127;
-        c.aliquota = 145;
-        c.texto = 9;
-        c.larguraTexto = 40;
-        c.totalTexto = 135;
-        c.observacaoCorpo = kColunaTexto;
-        TCorpo corpo;
-        corpo.linha = 21;
-        const QString tipoFreteItem = ImprimeCorpo(f, rd, nota, corpo, c, suframa);
-        ImprimeObservacoes(f, rd, nota, corpo, kLarguraObservacao, kColunaTexto);
-        ImprimeFraseFrete(rd, nota, corpo, kEspacamento, kColunaTexto);
-        if (corpo.contador > kLimiteCorpo) execucao.Recusa(QStringLiteral("A nota possui mais itens que o permitido!"));
+        const QString tipoFreteItem = ImprimeCorpoInteiro(
+            f, rd, nota, execucao, 21,
+            {.codigo = 1, .larguraCodigo = 5, .descricao = 9, .classificacao = 76, .situacao = 84, .unidade = 93,
+             .peso = 97, .semQuantidade = true, .unitario = 108, .total = 127, .aliquota = 145, .texto = 9,
+             .larguraTexto = 40, .totalTexto = 135, .observacaoCorpo = kColunaTexto},
+            suframa, {kLarguraObservacao, kColunaTexto, kEspacamento, kLimiteCorpo});
 
         // Foot, up to the order number.
         ImprimeTotais(rd, nota, FreteRodape(f, nota, tipoFreteItem), 41, 43, {19, 50, 85, 115, 140}, true);
