@@ -4,31 +4,14 @@
 // the write-back of the situation and series.
 #include "layouts/outgoing/U_Mirastelon.h"
 #include "platform/print/RDprint.h"
-#include "platform/print/ReportOutput.h"
 #include "tests/layouts/outgoing/LeiauteFixture.h"
 
-#include <QDir>
 
 using namespace vcl;
 using namespace kaldo;
 using namespace kaldo::test;
 
 namespace {
-
-QString Em(const TRDTrabalho& job, int pagina, int linha, int coluna) {
-    QStringList textos;
-    for (const TRDItem& i : job.Paginas.at(pagina - 1).Itens)
-        if (i.Linha == linha && i.Coluna == coluna) textos << i.Texto;
-    return textos.isEmpty() ? QStringLiteral("<nada>") : textos.join(u'|');
-}
-
-// "line:text" of every item of a page whose text starts with `inicio`.
-QStringList Comeca(const TRDTrabalho& job, int pagina, const QString& inicio) {
-    QStringList r;
-    for (const TRDItem& i : job.Paginas.at(pagina - 1).Itens)
-        if (i.Texto.startsWith(inicio)) r << QStringLiteral("%1:%2").arg(i.Linha).arg(i.Texto);
-    return r;
-}
 
 class Mirastelon : public LeiauteNota {
 protected:
@@ -70,12 +53,7 @@ TEST_F(Mirastelon, TheNotePrintsItsStoredNumberAndIsMarkedPrinted) {
     EXPECT_EQ(p.Colunas, 160);
     EXPECT_EQ(p.LPP, Seis);
     EXPECT_EQ(p.Padrao, S20cpp);
-    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        const TReportDocument doc = n->RDprint->Documento();
-        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("mirastelon.png")));
-        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("mirastelon.pdf")));
-    }
+    Fotografa(*n->RDprint, QStringLiteral("mirastelon"));
 }
 
 TEST_F(Mirastelon, SeventeenRowsTakeOnePageEighteenCarryToASecondSheet) {

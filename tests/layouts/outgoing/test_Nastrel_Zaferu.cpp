@@ -14,7 +14,6 @@
 #include "tests/layouts/outgoing/LeiauteFixture.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QCoreApplication>
@@ -32,14 +31,6 @@ using namespace kaldo::test;
 
 namespace {
 
-// The exit time is the server's clock.
-QString SemHora(QString obtido) {
-    static const QRegularExpression hora(QStringLiteral("(L015 C123 20cpp \\[\\] \")\\d\\d:\\d\\d:\\d\\d\""));
-    EXPECT_TRUE(obtido.contains(hora));
-    obtido.replace(hora, QStringLiteral("\\1hh:mm:ss\""));
-    return obtido;
-}
-
 class Zaferu : public LeiauteNota {};
 
 } // namespace
@@ -56,7 +47,7 @@ TEST_F(Zaferu, TheNoteInModeZeroTakesTheNextNumberPrintsItsMapAndIsWrittenBack) 
     EXPECT_FALSE(db->InTransaction());
     ASSERT_EQ(enviados.size(), 1u);
     EXPECT_FALSE(n->Q_Imprime_Nota->Active());
-    ComparaGolden(QStringLiteral("nastrel_zaferu.txt"), SemHora(n->RDprint->Trabalho().Renderizacao()));
+    ComparaGolden(QStringLiteral("nastrel_zaferu.txt"), SemHora(n->RDprint->Trabalho().Renderizacao(), QStringLiteral("L015 C123 20cpp"), true));
     // The bytes sent, as the golden ESC/P file (the exit time masked in both).
     QByteArray bytes = enviados[0];
     static const QRegularExpression relogio(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
@@ -65,12 +56,7 @@ TEST_F(Zaferu, TheNoteInModeZeroTakesTheNextNumberPrintsItsMapAndIsWrittenBack) 
     bytes.replace(horaSaida.toLatin1(), QByteArray("hh:mm:ss"));
     ComparaGoldenBytes(QStringLiteral("nastrel_zaferu.escp"), bytes);
     // The form as a picture and a PDF (tools/shot nastrel-zaferu).
-    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        const TReportDocument doc = n->RDprint->Documento();
-        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("nastrel_zaferu.png")));
-        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("nastrel_zaferu.pdf")));
-    }
+    Fotografa(*n->RDprint, QStringLiteral("nastrel_zaferu"));
     const TRDPagina& p = n->RDprint->Trabalho().Paginas.at(0);
     EXPECT_EQ(p.Linhas, 96);
     EXPECT_EQ(p.Colunas, 150);
@@ -181,14 +167,6 @@ TEST_F(Zaferu, ForeignCustomerFiveInstalmentsAndTheDispatch) {
     EXPECT_EQ(em(19, 79), QStringLiteral("906-5"));
     EXPECT_EQ(em(19, 12), QStringLiteral("<nada>"));
     EXPECT_EQ(em(66, 118), QStringLiteral("000906"));
-}
-
-// The last item placed at a line and column of the job's first page.
-static QString Em(const TRDTrabalho& job, int linha, int coluna) {
-    QString texto = QStringLiteral("<nada>");
-    for (const TRDItem& i : job.Paginas.at(0).Itens)
-        if (i.Linha == linha && i.Coluna == coluna) texto = i.Texto;
-    return texto;
 }
 
 TEST_F(Zaferu, ElevenProductsFillTheSecondBlockAndALongOriginLineTakesThreePieces) {
