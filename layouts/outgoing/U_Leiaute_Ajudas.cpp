@@ -141,16 +141,22 @@ QString ImprimeCorpo(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, TCorpo& 
     return tipoFreteItem;
 }
 
-void ImprimeObservacoes(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, TCorpo& corpo, int largura, int coluna) {
-    ++corpo.linha;
+void AbreObservacao(TF_Nota_Faturada& f) {
     TQuery* obs = f.Q_Observacao;
     obs->Close();
     obs->SQL().Clear();
     const bool semDistribuicao =
         Num(f.Q_VerificaMarchant, "quantidade") <= 0 && Num(f.Q_VerificaDistribuicao, "Quantidade") <= 0;
     obs->SQL().SetText(semDistribuicao ? f.Q_Observacao_MetodoC->SQL().Text() : f.Q_ObservacaoMarchant->SQL().Text());
-    obs->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    obs->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(Num(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
     obs->Open();
+    obs->First();
+}
+
+void ImprimeObservacoes(TF_Nota_Faturada& f, TRDprint& rd, TCorpo& corpo, int largura, int coluna) {
+    ++corpo.linha;
+    AbreObservacao(f);
+    TQuery* obs = f.Q_Observacao;
     for (obs->First(); !obs->Eof(); obs->Next()) ImprimeObservacao(rd, corpo, Txt(obs, "OBSERVACAO"), largura, coluna);
 }
 
@@ -169,7 +175,7 @@ QString ImprimeCorpoInteiro(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, T
     TCorpo corpo;
     corpo.linha = linha;
     const QString tipoFreteItem = ImprimeCorpo(f, rd, nota, corpo, c, suframa);
-    ImprimeObservacoes(f, rd, nota, corpo, fim.larguraObservacao, fim.colunaTexto);
+    ImprimeObservacoes(f, rd, corpo, fim.larguraObservacao, fim.colunaTexto);
     ImprimeFraseFrete(rd, nota, corpo, fim.espacamento, fim.colunaTexto);
     if (corpo.contador > fim.limite) execucao.Recusa(QStringLiteral("A nota possui mais itens que o permitido!"));
     return tipoFreteItem;

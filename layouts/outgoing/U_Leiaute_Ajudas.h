@@ -100,9 +100,11 @@ struct TColunasCorpo {
 // the last row.
 QString ImprimeCorpo(TF_Nota_Faturada& f, vcl::TRDprint& rd, vcl::TDataSet* nota, TCorpo& corpo,
                      const TColunasCorpo& c, bool suframa);
+// Q_Observacao with the remarks of the note's tax groups, shorter for
+// carcass-distribution load lists, opened on its first row.
+void AbreObservacao(TF_Nota_Faturada& f);
 // After the body: one line down, then the note's remarks.
-void ImprimeObservacoes(TF_Nota_Faturada& f, vcl::TRDprint& rd, vcl::TDataSet* nota, TCorpo& corpo, int largura,
-                        int coluna);
+void ImprimeObservacoes(TF_Nota_Faturada& f, vcl::TRDprint& rd, TCorpo& corpo, int largura, int coluna);
 // One empty line when the count is below the threshold, then the CIF freight
 // sentence when the note has freight.
 void ImprimeFraseFrete(vcl::TRDprint& rd, vcl::TDataSet* nota, TCorpo& corpo, int espacamento, int coluna);

@@ -72,18 +72,6 @@ void AbreItens(TF_Nota_Faturada& f, const QString& calculo) {
     item->First();
 }
 
-void AbreObservacao(TF_Nota_Faturada& f) {
-    TQuery* obs = f.Q_Observacao;
-    obs->Close();
-    obs->SQL().Clear();
-    const bool semDistribuicao =
-        Num(f.Q_VerificaMarchant, "quantidade") <= 0 && Num(f.Q_VerificaDistribuicao, "Quantidade") <= 0;
-    obs->SQL().SetText(semDistribuicao ? f.Q_Observacao_MetodoC->SQL().Text() : f.Q_ObservacaoMarchant->SQL().Text());
-    obs->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(Num(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
-    obs->Open();
-    obs->First();
-}
-
 int LinhaObservacaoCorpo(int linhas, int base) {
     // Ten rows take the first line too, right below where the items end.
     if (linhas <= 10) return base;

@@ -61,9 +61,6 @@ QStringList QuebraObservacao(const QString& texto, int largura);
 // Q_Item_Nota for the note: the C method's text when invoicing is "METODO_E",
 // the text it holds otherwise; opened on its first row.
 void AbreItens(TF_Nota_Faturada& f, const QString& calculo);
-// Q_Observacao with the remarks of the note's tax groups, shorter for
-// carcass-distribution load lists.
-void AbreObservacao(TF_Nota_Faturada& f);
 // The start line of the body remarks: `base` for fewer than 11 item rows, one
 // lower for 11 or 12, two lower for more.
 int LinhaObservacaoCorpo(int linhas, int base);

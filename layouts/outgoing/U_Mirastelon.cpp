@@ -213,27 +213,8 @@ void UltimoPe(TF_Nota_Faturada& f, TRDprint& rd, const QString& numero, int pagi
         for (obs->First(); !obs->Eof(); obs->Next()) ImprimeObservacao(rd, corpo, Txt(obs, "OBSERVACAO"), 152, 1);
     if (paginas > 1) rd.Imp(39, 12, QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"));
 
+    ImprimeTotais(rd, nota, FreteRodape(f, nota, tipoFrete), 42, 44, {12, 44, 80, 110, 138}, true);
     TQuery* par = f.Q_Parametros;
-    par->Close();
-    par->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(EmpresaAtual());
-    par->Open();
-    TQuery* frete = f.Q_Frete;
-    frete->Close();
-    frete->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(seq);
-    frete->ParamByName(QStringLiteral("TIPO_FRETE")).SetAsString(tipoFrete);
-    frete->Open();
-
-    rd.Imp(42, 12, Moeda(Num(nota, "BASE_ICMS")));
-    rd.Imp(42, 44, Moeda(Num(nota, "IMPOSTO_ICMS")));
-    rd.Imp(42, 80, QStringLiteral("0,00"));
-    rd.Imp(42, 110, QStringLiteral("0,00"));
-    rd.Imp(42, 138, Moeda(Num(nota, "total_produtos")));
-    const bool semFrete = Num(par, "imprime_frete_nota") == 0 && Num(frete, "tipo_frete") != 1;
-    rd.Imp(44, 12, semFrete ? QStringLiteral("0,00") : Moeda(Num(nota, "frete")));
-    rd.Imp(44, 44, QStringLiteral("0,00"));
-    rd.Imp(44, 80, Moeda(Num(nota, "despesas_acessorias")));
-    rd.Imp(44, 110, Moeda(Num(nota, "VALOR_TOTAL_IPI")));
-    rd.Imp(44, 138, Moeda(Num(nota, "valor_total")));
     rd.Imp(47, 1, Txt(nota, "razao_social_transportadora"));
     rd.Imp(47, 94, Txt(nota, "tipo_frete"));
     rd.ImpF(47, 102, Txt(nota, "PLACA_VEICULO"), comp12);
