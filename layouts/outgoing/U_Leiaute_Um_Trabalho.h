@@ -68,6 +68,39 @@ int LinhaObservacaoCorpo(int linhas, int base);
 // 210) and 2; empty for the others. The texts are installation settings.
 QString Declaracao(double empresa, double categoria, int n);
 
+// What changes from the Calmquin page to the Fendrowalkery page.
+struct TPaginaUmTrabalho {
+    unsigned estilo = 0;                 // heading, customer, amounts and carrier; 0: the default
+    unsigned estiloItens = 0;
+    unsigned estiloRodape = 0;           // the plant statement and the stub
+    TPosicao marca, numero, natureza, cfop;
+    bool naturezaComCodigo = false;      // "code-description" cut to 25, or the description cut to 28
+    TPosicao cliente, documento, emissao;
+    TPosicao endereco, bairro, cep, saida;
+    TPosicao cidade, fone, uf, inscricao;
+    TPosicao hora, selo;
+    // Items from `linhaItens`, one a line.
+    int linhaItens = 0;
+    const char* mascaraCodigo = "#####";
+    int situacao = 0, unidade = 0, quantidade = 0, peso = 0;
+    int larguraUnidade = 3;
+    int baseObservacaoCorpo = 0;
+    int linhaObservacoes = 0;
+    int linhaImpostos = 0, linhaTotais = 0;
+    TPosicao transportadora, tipoFrete, placa, cgcTransportadora;
+    TPosicao enderecoTransportadora, cidadeTransportadora, ufTransportadora, inscricaoTransportadora;
+    TPosicao volumes, especie, pesoBruto, pesoLiquido;
+    bool cgcTransportadoraFormatado = false;   // a 14-digit one as a CNPJ
+    int larguraCidadeTransportadora = 0;       // 0: whole
+    int linhaObservacao = 0;             // the additional remarks, four lines from it
+    bool vencimentosCobranca = false;    // the due dates of a collection order
+    int linhaDeclaracao = 0;             // statement line n at linhaDeclaracao + n
+    int linhaCanhoto = 0;                // the stub's RG and number; the customer two lines below
+};
+// One note's page.
+void ImprimePaginaUmTrabalho(TF_Nota_Faturada& f, vcl::TRDprint& rd, const QString& calculo, const QString& numero,
+                             const TPaginaUmTrabalho& p);
+
 // The number as the Calmquin and Fendrowalkery forms print it: its last six
 // digits when longer, "000000" form otherwise.
 QString NumeroSeisDigitos(double numero);
