@@ -125,38 +125,6 @@ void ImprimeFreteCorpo(TF_Nota_Faturada& f, const TMapaContinuo& m, TCorpo& corp
     }
 }
 
-// The fiscal list prices above the item's price: up to three columns of four from line 74.
-void ImprimePauta(TF_Nota_Faturada& f) {
-    TRDprint& rd = *f.RDprint;
-    TQuery* item = f.Q_Item_Nota;
-    const Variant tabela = BuscaConfiguracao(QStringLiteral("tabela_pauta"));
-    int linha = 73, colunaCodigo = 3, colunaPreco = 11, contador = 0;
-    bool titulo = false;
-    for (item->First(); !item->Eof(); item->Next()) {
-        TQuery* pauta = f.Q_VerificaPauta;
-        pauta->Close();
-        pauta->ParamByName(QStringLiteral("Sequencial_Produto")).SetAsFloat(Valor(item, "Sequencial_Produto"));
-        pauta->ParamByName(QStringLiteral("Sequencial_Tabela_Preco")).SetValue(tabela);
-        pauta->Open();
-        if (pauta->IsEmpty() || Valor(pauta, "PRECO") <= Valor(item, "VALOR_UNITARIO")) continue;
-        ++contador;
-        if (linha >= 77 || contador > 12) continue;
-        ++linha;
-        if (linha == 74) {
-            if (!titulo) rd.Imp(72, 3, QStringLiteral("Pauta Fiscal:"));
-            titulo = true;
-            rd.Imp(73, colunaCodigo, QStringLiteral("Produto   Valor Pauta"));
-        }
-        rd.Imp(linha, colunaCodigo, AlinhaDireita(Texto(item, "CODIGO_PRODUTO"), 7));
-        rd.Imp(linha, colunaPreco, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), Valor(pauta, "PRECO")), 12));
-        if (linha + 1 > 77) {
-            linha = 73;
-            colunaCodigo += 24;
-            colunaPreco += 24;
-        }
-    }
-}
-
 void ImprimeRodape(TF_Nota_Faturada& f, const TMapaContinuo& m, bool suframa, const QString& numero) {
     TRDprint& rd = *f.RDprint;
     TQuery* nota = f.Q_Imprime_Nota;
@@ -203,7 +171,18 @@ void ImprimeRodape(TF_Nota_Faturada& f, const TMapaContinuo& m, bool suframa, co
                 rd.Imp(linha, c[4], FormatFloat(QStringLiteral("##0.00"), Valor(resumo, "Aliquota")));
             }
         }
-        if (m.pauta) ImprimePauta(f);
+        if (m.pauta) {
+            // Up to three columns of four from line 74.
+            TPauta pauta;
+            pauta.linhaTitulo = 72;
+            pauta.colunaTitulo = 3;
+            pauta.linhaCabecalho = 73;
+            pauta.linhaProduto = 74;
+            pauta.linhasBloco = 4;
+            pauta.codigo[0] = 3, pauta.codigo[1] = 27, pauta.codigo[2] = 51;
+            pauta.preco[0] = 11, pauta.preco[1] = 35, pauta.preco[2] = 59;
+            ImprimePauta(f, rd, pauta);
+        }
     }
 
     // Fiscal classifications of the items, however many.

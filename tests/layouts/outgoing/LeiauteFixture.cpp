@@ -175,6 +175,19 @@ void LeiauteNota::ObservacoesETransportadora() {
                        " observacoes = 'Pedido do cliente 4410', sequencial_transportadora = 32001 where sequencial_nota_saida = 32011"));
 }
 
+QStringList LeiauteNota::Titulos() {
+    return Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
+                                 " in (32001, 32002) order by 1"));
+}
+
+TF_Nota_Faturada* LeiauteNota::AbrePelaTela(const QString& exportacao) {
+    Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'%1'").arg(exportacao));
+    TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
+    n->Exportacoes = nullptr;
+    VaiPara(kNotaGerada, true);
+    return n;
+}
+
 QString LeiauteNota::Sequencia() {
     return Um(QStringLiteral("select sequencia_nota from kaldo_mat.nota_saida_sequencia where codigo_empresa = 32001"));
 }

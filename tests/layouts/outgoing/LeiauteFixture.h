@@ -58,6 +58,11 @@ protected:
     QString Sequencia();
     // Note 32011 with body remarks, remarks and carrier 32001.
     void ObservacoesETransportadora();
+    // The numbers of note 32011's two titles.
+    QStringList Titulos();
+    // The screen open on the FRIG load list at the generated note, its print
+    // button bound to the export `exportacao` by the configured name.
+    TF_Nota_Faturada* AbrePelaTela(const QString& exportacao);
 
     QTemporaryDir dir;
     std::vector<QByteArray> enviados;

@@ -43,9 +43,7 @@ TEST_F(Calmquin, TheNoteTakesTheNextNumberPrintsItsMapAndIsWrittenBack) {
     Impressao_Nota_Saida_Calmquin(&F_Nota_Faturada);
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
     EXPECT_EQ(Sequencia(), QStringLiteral("906"));
-    EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
-                                    " in (32001, 32002) order by 1")),
-              (QStringList{"906-1", "906-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"906-1", "906-2"}));
     EXPECT_EQ(Um(QStringLiteral("select serie from kaldo_mat.nota_saida where sequencial_nota_saida = 32011")),
               QStringLiteral("1"));
     EXPECT_FALSE(db->InTransaction());
@@ -180,10 +178,7 @@ TEST_F(Calmquin, ThePlantStatementBelongsToCompanyOneBelowCategoryTwoTenAndToCom
 }
 
 TEST_F(Calmquin, TheScreensPrintReachesItThroughTheConfiguredName) {
-    Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'ex_impressao_nota_saida_calmquin'"));
-    TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
-    n->Exportacoes = nullptr;
-    VaiPara(kNotaGerada, true);
+    TF_Nota_Faturada* n = AbrePelaTela(QStringLiteral("ex_impressao_nota_saida_calmquin"));
     ui.ExpectPrinterSetup(true);
     ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok());
     ASSERT_EQ(enviados.size(), 1u);

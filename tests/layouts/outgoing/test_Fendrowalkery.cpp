@@ -138,10 +138,7 @@ TEST_F(Fendrowalkery, TheSpeciesColumnFollowsTheLastItemRow) {
 }
 
 TEST_F(Fendrowalkery, TheScreensPrintReachesItThroughTheConfiguredName) {
-    Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'ex_impressao_nota_saida_fendrowalkery'"));
-    TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
-    n->Exportacoes = nullptr;
-    VaiPara(kNotaGerada, true);
+    TF_Nota_Faturada* n = AbrePelaTela(QStringLiteral("ex_impressao_nota_saida_fendrowalkery"));
     EsperaSetup();
     ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok());
     ASSERT_EQ(enviados.size(), 1u);

@@ -42,9 +42,7 @@ TEST_F(Mirastelon, TheNotePrintsItsStoredNumberAndIsMarkedPrinted) {
     EXPECT_NE(Um(QStringLiteral("select data_impressao_nota from kaldo_ven.pedido where sequencial_pedido = 32011")),
               QString());
     EXPECT_EQ(Sequencia(), QStringLiteral("905"));
-    EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
-                                    " in (32001, 32002) order by 1")),
-              (QStringList{"900-1", "900-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"900-1", "900-2"}));
     EXPECT_FALSE(db->InTransaction());
     ASSERT_EQ(enviados.size(), 1u);
     ComparaGolden(QStringLiteral("mirastelon.txt"), Job().Renderizacao());
@@ -176,10 +174,7 @@ TEST_F(Mirastelon, ARefusedDialogPrintsNothingAndTheScreenReachesIt) {
     EXPECT_TRUE(enviados.empty());
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("G 900"));
     EXPECT_FALSE(n->RDprint->Aberto());
-    Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'ex_impressao_nota_saida_mirastelon'"));
-    n = Abre(kRomaneioFrig, kFrig);
-    n->Exportacoes = nullptr;
-    VaiPara(kNotaGerada, true);
+    n = AbrePelaTela(QStringLiteral("ex_impressao_nota_saida_mirastelon"));
     ui.ExpectPrinterSetup(true);
     ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok());
     ASSERT_EQ(enviados.size(), 1u);

@@ -129,9 +129,7 @@ TEST_F(Continuos, ALongNoteTakesOneNumberAndIsWrittenBackOnce) {
     EXPECT_EQ(enviados[0].count("\r\n\f"), 2);
     EXPECT_EQ(enviados[0].count("000906"), 4);   // heading and stub, on both pages
     EXPECT_EQ(n->RDprint->Trabalho().Paginas.size(), 1u);
-    EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
-                                    " in (32001, 32002) order by 1")),
-              (QStringList{"906-1", "906-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"906-1", "906-2"}));
     EXPECT_FALSE(db->InTransaction());
     Run(QStringLiteral("drop trigger conta_escritas on kaldo_mat.nota_saida_sequencia"));
 }
@@ -182,10 +180,7 @@ TEST_F(Continuos, EachExportIsReachedThroughTheConfiguredName) {
     for (const char* nome : {"ex_impressao_nota_saida_nastrel_continuo", "ex_impressao_nota_saida_dorphane",
                              "ex_impressao_nota_saida_nastrel_volmiter"}) {
         Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 32011"));
-        Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'%1'").arg(QString::fromLatin1(nome)));
-        TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
-        n->Exportacoes = nullptr;
-        VaiPara(kNotaGerada, true);
+        TF_Nota_Faturada* n = AbrePelaTela(QString::fromLatin1(nome));
         enviados.clear();
         EsperaSetup();
         ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok()) << nome;

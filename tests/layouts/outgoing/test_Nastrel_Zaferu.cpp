@@ -41,9 +41,7 @@ TEST_F(Zaferu, TheNoteInModeZeroTakesTheNextNumberPrintsItsMapAndIsWrittenBack) 
     Impressao_Nota_Saida_Nastrel_Zaferu(&F_Nota_Faturada);
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
     EXPECT_EQ(Sequencia(), QStringLiteral("906"));
-    EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
-                                    " in (32001, 32002) order by 1")),
-              (QStringList{"906-1", "906-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"906-1", "906-2"}));
     EXPECT_FALSE(db->InTransaction());
     ASSERT_EQ(enviados.size(), 1u);
     EXPECT_FALSE(n->Q_Imprime_Nota->Active());
@@ -72,9 +70,7 @@ TEST_F(Zaferu, APreviewWritesNothingAndAReprintKeepsItsStoredNumber) {
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("G 900"));
     EXPECT_EQ(Nota(kNotaImpressa), QStringLiteral("I 901"));
     EXPECT_EQ(Sequencia(), QStringLiteral("905"));
-    EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
-                                    " in (32001, 32002) order by 1")),
-              (QStringList{"900-1", "900-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"900-1", "900-2"}));
     ASSERT_EQ(enviados.size(), 1u);
     EXPECT_TRUE(n->RDprint->Trabalho().Renderizacao().contains(QStringLiteral("000901")));
     EXPECT_FALSE(db->InTransaction());
@@ -145,10 +141,7 @@ TEST_F(Zaferu, ForeignCustomerFiveInstalmentsAndTheDispatch) {
     Run(QStringLiteral("insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber,"
                        " sequencial_nota_saida, sequencial_pedido) select 32002 + g, 32011, 32011 from generate_series(1, 4) g"));
     // Through the screen's print and the configured name.
-    Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'ex_impressao_nota_saida_nastrel_zaferu'"));
-    TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
-    n->Exportacoes = nullptr;
-    VaiPara(kNotaGerada, true);
+    TF_Nota_Faturada* n = AbrePelaTela(QStringLiteral("ex_impressao_nota_saida_nastrel_zaferu"));
     EsperaSetup();
     ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok());
     ASSERT_EQ(enviados.size(), 1u);

@@ -53,9 +53,7 @@ TEST_F(Vordaline, TheNoteIsNumberedAndWrittenBackThenPrintsItsMap) {
     Imprime(QStringLiteral("32011"));
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
     EXPECT_EQ(Sequencia(), QStringLiteral("906"));
-    EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
-                                    " in (32001, 32002) order by 1")),
-              (QStringList{"906-1", "906-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"906-1", "906-2"}));
     EXPECT_FALSE(db->InTransaction());
     ASSERT_EQ(enviados.size(), 1u);
     ComparaGolden(QStringLiteral("vordaline.txt"), Job().Renderizacao());
