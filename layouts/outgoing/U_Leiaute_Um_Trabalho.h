@@ -1,6 +1,7 @@
 // The numbering and write-back of the layouts that print all notes of a run
 // in one job (Calmquin, Fendrowalkery): each note written back through
 // Q_Atualiza_Nota in a transaction of its own, before the job goes out.
+// Their page is one routine; each form gives its places and styles as data.
 #pragma once
 
 #include <QString>
