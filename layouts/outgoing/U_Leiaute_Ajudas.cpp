@@ -13,16 +13,69 @@ namespace kaldo::leiaute {
 
 using namespace vcl;
 
-QString Txt(TDataSet* ds, const char* c) { return ds->FieldByName(QString::fromLatin1(c))->AsString(); }
-double Num(TDataSet* ds, const char* c) { return ds->FieldByName(QString::fromLatin1(c))->AsFloat(); }
-QString Moeda(double v) { return FormatFloat(QStringLiteral("###,###,##0.00"), v); }
+QString Txt(TDataSet* ds, const char* c) { return Texto(ds, c); }
+double Num(TDataSet* ds, const char* c) { return Valor(ds, c); }
+QString Moeda(double v) { return Dinheiro(v); }
 QString MoedaFrase(double v) { return FormatFloat(QStringLiteral("#,###,##0.00"), v); }
 
-std::unique_ptr<TQuery> Consulta(const QString& texto) {
-    auto q = std::make_unique<TQuery>();
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(texto);
-    return q;
+std::unique_ptr<TQuery> Consulta(const QString& texto) { return NovaConsulta(texto); }
+
+void PreparaPagina(TRDprint& rd, int linhas, int colunas, bool oitoLinhasPorPolegada) {
+    rd.SetTamanhoQteLinhas(linhas);
+    rd.SetTamanhoQteColunas(colunas);
+    rd.SetTamanhoQteLPP(oitoLinhasPorPolegada ? Oito : Seis);
+    rd.SetFonteTamanhoPadrao(S20cpp);
+    rd.SetUsaGerenciadorImpr(true);
+}
+
+void Imp(TRDprint& rd, TPosicao p, const QString& texto, unsigned estilo) {
+    if (estilo)
+        rd.ImpF(p.linha, p.coluna, texto, estilo);
+    else
+        rd.Imp(p.linha, p.coluna, texto);
+}
+
+void ImprimeNatureza(TRDprint& rd, TDataSet* nota, TPosicao natureza, TPosicao cfop, unsigned estilo) {
+    Imp(rd, natureza, Txt(nota, "DESCRICAO_NATUREZA_OPERACAO").left(40), estilo);
+    Imp(rd, cfop, Cfop(Txt(nota, "CODIGO_NATUREZA_OPERACAO")));
+}
+
+void ImprimeCliente(TRDprint& rd, TDataSet* nota, const TPosicoesCliente& p) {
+    const QString tipoPessoa = Txt(nota, "tipo_pessoa");
+    Imp(rd, p.nome, Txt(nota, "NOME_CLIENTE"));
+    Imp(rd, p.documento, NumeroFiscal(Txt(nota, "CGC_CLIENTE"), tipoPessoa));
+    Imp(rd, p.emissao, Data(nota, "DATA_EMISSAO"));
+    Imp(rd, p.endereco, Txt(nota, "ENDERECO_CLIENTE"));
+    Imp(rd, p.bairro, Txt(nota, "BAIRRO_CLIENTE"));
+    Imp(rd, p.cep, Txt(nota, "CEP_CLIENTE"));
+    Imp(rd, p.saida, Data(nota, "DATA_SAIDA"));
+    Imp(rd, p.cidade, Txt(nota, "CIDADE_CLIENTE"));
+    Imp(rd, p.fone, Txt(nota, "FONE_CLIENTE"));
+    Imp(rd, p.uf, Txt(nota, "UF_CLIENTE"));
+    Imp(rd, p.inscricao,
+        tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : Txt(nota, "INSCRICAO_ESTADUAL_CLIENTE"));
+    if (p.hora.linha > 0) Imp(rd, p.hora, Txt(nota, "HORA_SAIDA"));
+}
+
+void ImprimeTransporte(TRDprint& rd, TDataSet* nota, const TPosicoesTransporte& p) {
+    Imp(rd, p.transportadora, Txt(nota, "razao_social_transportadora"));
+    Imp(rd, p.tipoFrete, Txt(nota, "tipo_frete"));
+    Imp(rd, p.placa, Txt(nota, "PLACA_VEICULO"), p.estiloPlaca);
+    Imp(rd, p.cgc, Txt(nota, "cgc_transportadora"));
+    Imp(rd, p.endereco, Txt(nota, "endereco_transportadora"));
+    Imp(rd, p.cidade, Txt(nota, "cidade_transportadora"));
+    Imp(rd, p.uf, Txt(nota, "uf_transportadora"));
+    Imp(rd, p.inscricao, Txt(nota, "inscricao_estadual_transp"));
+    if (Num(nota, "quantidade_volumes") != 0) Imp(rd, p.volumes, Txt(nota, "quantidade_volumes"));
+    Imp(rd, p.especie, Txt(nota, "especie_volumes"));
+    Imp(rd, p.marca, Txt(nota, "marca"));
+    const auto peso = [&](const char* campo) {
+        const QString texto = FormatFloat(QStringLiteral("###.00"), Num(nota, campo));
+        return p.larguraPesos > 0 ? AlinhaDireita(texto, p.larguraPesos) : texto;
+    };
+    Imp(rd, p.pesoBruto, peso("peso_bruto"));
+    Imp(rd, p.pesoLiquido, peso("peso_liquido"));
+    Imp(rd, p.pedido, QStringLiteral("Pedido No. - ") + Txt(nota, "Numero_Pedido"));
 }
 
 double EmpresaNotaCorrente(TF_Nota_Faturada& f) {
@@ -88,16 +141,22 @@ QString ImprimeCorpo(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, TCorpo& 
     return tipoFreteItem;
 }
 
-void ImprimeObservacoes(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, TCorpo& corpo, int largura, int coluna) {
-    ++corpo.linha;
+void AbreObservacao(TF_Nota_Faturada& f) {
     TQuery* obs = f.Q_Observacao;
     obs->Close();
     obs->SQL().Clear();
     const bool semDistribuicao =
         Num(f.Q_VerificaMarchant, "quantidade") <= 0 && Num(f.Q_VerificaDistribuicao, "Quantidade") <= 0;
     obs->SQL().SetText(semDistribuicao ? f.Q_Observacao_MetodoC->SQL().Text() : f.Q_ObservacaoMarchant->SQL().Text());
-    obs->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    obs->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(Num(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
     obs->Open();
+    obs->First();
+}
+
+void ImprimeObservacoes(TF_Nota_Faturada& f, TRDprint& rd, TCorpo& corpo, int largura, int coluna) {
+    ++corpo.linha;
+    AbreObservacao(f);
+    TQuery* obs = f.Q_Observacao;
     for (obs->First(); !obs->Eof(); obs->Next()) ImprimeObservacao(rd, corpo, Txt(obs, "OBSERVACAO"), largura, coluna);
 }
 
@@ -109,6 +168,17 @@ void ImprimeFraseFrete(TRDprint& rd, TDataSet* nota, TCorpo& corpo, int espacame
                QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
                    MoedaFrase(Num(nota, "FRETE")));
     }
+}
+
+QString ImprimeCorpoInteiro(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, TExecucaoNotas& execucao, int linha,
+                            const TColunasCorpo& c, bool suframa, const TFimCorpo& fim) {
+    TCorpo corpo;
+    corpo.linha = linha;
+    const QString tipoFreteItem = ImprimeCorpo(f, rd, nota, corpo, c, suframa);
+    ImprimeObservacoes(f, rd, corpo, fim.larguraObservacao, fim.colunaTexto);
+    ImprimeFraseFrete(rd, nota, corpo, fim.espacamento, fim.colunaTexto);
+    if (corpo.contador > fim.limite) execucao.Recusa(QStringLiteral("A nota possui mais itens que o permitido!"));
+    return tipoFreteItem;
 }
 
 QString FreteRodape(TF_Nota_Faturada& f, TDataSet* nota, const QString& tipoFreteItem) {
@@ -126,17 +196,16 @@ QString FreteRodape(TF_Nota_Faturada& f, TDataSet* nota, const QString& tipoFret
 }
 
 void ImprimeTotais(TRDprint& rd, TDataSet* nota, const QString& frete, int linha1, int linha2, const int (&c)[5],
-                   bool substituicaoZero) {
-    rd.Imp(linha1, c[0], Moeda(Num(nota, "BASE_ICMS")));
-    rd.Imp(linha1, c[1], Moeda(Num(nota, "IMPOSTO_ICMS")));
-    rd.Imp(linha1, c[2], substituicaoZero ? QStringLiteral("0,00") : Moeda(Num(nota, "BASE_ICMS_SUBSTITUICAO")));
-    rd.Imp(linha1, c[3], substituicaoZero ? QStringLiteral("0,00") : Moeda(Num(nota, "IMPOSTO_ICMS_SUBSTITUICAO")));
-    rd.Imp(linha1, c[4], Moeda(Num(nota, "total_produtos")));
-    rd.Imp(linha2, c[0], frete);
-    rd.Imp(linha2, c[1], QStringLiteral("0,00"));
-    rd.Imp(linha2, c[2], Moeda(Num(nota, "despesas_acessorias")));
-    rd.Imp(linha2, c[3], Moeda(Num(nota, "VALOR_TOTAL_IPI")));
-    rd.Imp(linha2, c[4], Moeda(Num(nota, "valor_total")));
+                   bool substituicaoZero, unsigned estilo) {
+    const QString zero = QStringLiteral("0,00");
+    const QString primeira[5] = {Moeda(Num(nota, "BASE_ICMS")), Moeda(Num(nota, "IMPOSTO_ICMS")),
+                                 substituicaoZero ? zero : Moeda(Num(nota, "BASE_ICMS_SUBSTITUICAO")),
+                                 substituicaoZero ? zero : Moeda(Num(nota, "IMPOSTO_ICMS_SUBSTITUICAO")),
+                                 Moeda(Num(nota, "total_produtos"))};
+    for (int i = 0; i < 5; ++i) Imp(rd, {linha1, c[i]}, primeira[i], estilo);
+    const QString segunda[5] = {frete, zero, Moeda(Num(nota, "despesas_acessorias")), Moeda(Num(nota, "VALOR_TOTAL_IPI")),
+                                Moeda(Num(nota, "valor_total"))};
+    for (int i = 0; i < 5; ++i) Imp(rd, {linha2, c[i]}, segunda[i], estilo);
 }
 
 QString LinhaOrigem(TF_Nota_Faturada& f) {

@@ -21,6 +21,7 @@ class TF_Nota_Faturada;
 namespace leiaute {
 
 struct TCorpo;
+class TExecucaoNotas;
 
 QString Txt(vcl::TDataSet* ds, const char* campo);
 double Num(vcl::TDataSet* ds, const char* campo);
@@ -30,6 +31,41 @@ QString Moeda(double v);
 QString MoedaFrase(double v);
 // A query on the library's database with its text.
 std::unique_ptr<vcl::TQuery> Consulta(const QString& texto);
+
+// The page of the Nastrel family's forms: `linhas` by `colunas` at 20 cpi,
+// 8 lines an inch (or 6), through the print manager.
+void PreparaPagina(vcl::TRDprint& rd, int linhas, int colunas, bool oitoLinhasPorPolegada);
+
+// A place on the form.
+struct TPosicao {
+    int linha = 0;
+    int coluna = 0;
+};
+// `texto` at `p` in `estilo`; 0 keeps the printer's default style.
+void Imp(vcl::TRDprint& rd, TPosicao p, const QString& texto, unsigned estilo = 0);
+
+// The operation nature (cut to 40) and its CFOP.
+void ImprimeNatureza(vcl::TRDprint& rd, vcl::TDataSet* nota, TPosicao natureza, TPosicao cfop, unsigned estilo = 0);
+
+// Where a layout prints the customer block.
+struct TPosicoesCliente {
+    TPosicao nome, documento, emissao;
+    TPosicao endereco, bairro, cep, saida;
+    TPosicao cidade, fone, uf, inscricao;
+    TPosicao hora;                       // line 0: the form has no exit time
+};
+void ImprimeCliente(vcl::TRDprint& rd, vcl::TDataSet* nota, const TPosicoesCliente& p);
+
+// Where a layout prints the carrier, the volumes and the order number.
+struct TPosicoesTransporte {
+    TPosicao transportadora, tipoFrete, placa, cgc;
+    TPosicao endereco, cidade, uf, inscricao;
+    TPosicao volumes, especie, marca, pesoBruto, pesoLiquido;
+    TPosicao pedido;
+    unsigned estiloPlaca = 0;
+    int larguraPesos = 0;                // the weights right-aligned to it; 0: as they come
+};
+void ImprimeTransporte(vcl::TRDprint& rd, vcl::TDataSet* nota, const TPosicoesTransporte& p);
 
 // The company of the note current in the screen's grid (the hand-over).
 double EmpresaNotaCorrente(TF_Nota_Faturada& f);
@@ -64,20 +100,34 @@ struct TColunasCorpo {
 // the last row.
 QString ImprimeCorpo(TF_Nota_Faturada& f, vcl::TRDprint& rd, vcl::TDataSet* nota, TCorpo& corpo,
                      const TColunasCorpo& c, bool suframa);
+// Q_Observacao with the remarks of the note's tax groups, shorter for
+// carcass-distribution load lists, opened on its first row.
+void AbreObservacao(TF_Nota_Faturada& f);
 // After the body: one line down, then the note's remarks.
-void ImprimeObservacoes(TF_Nota_Faturada& f, vcl::TRDprint& rd, vcl::TDataSet* nota, TCorpo& corpo, int largura,
-                        int coluna);
+void ImprimeObservacoes(TF_Nota_Faturada& f, vcl::TRDprint& rd, TCorpo& corpo, int largura, int coluna);
 // One empty line when the count is below the threshold, then the CIF freight
 // sentence when the note has freight.
 void ImprimeFraseFrete(vcl::TRDprint& rd, vcl::TDataSet* nota, TCorpo& corpo, int espacamento, int coluna);
 
+// The whole body of a single-page form: its rows from `linha` on, the
+// remarks, the freight sentence, then the note refused when the body took
+// more than `limite` lines. Returns the `tipo_frete` of the last row.
+struct TFimCorpo {
+    int larguraObservacao = 0;
+    int colunaTexto = 0;                 // of the remarks and the freight sentence
+    int espacamento = 0;
+    int limite = 0;
+};
+QString ImprimeCorpoInteiro(TF_Nota_Faturada& f, vcl::TRDprint& rd, vcl::TDataSet* nota, TExecucaoNotas& execucao,
+                            int linha, const TColunasCorpo& c, bool suframa, const TFimCorpo& fim);
+
 // Q_Parametros for the session's company and Q_Frete for the note and the
 // body's last freight type; the freight of the second totals line.
 QString FreteRodape(TF_Nota_Faturada& f, vcl::TDataSet* nota, const QString& tipoFreteItem);
-// Both totals lines; the single-page forms of the Zaferu type print "0,00"
-// in the two substitution fields.
+// Both totals lines; the single-page forms of the Zaferu type and the
+// one-job forms print "0,00" in the two substitution fields.
 void ImprimeTotais(vcl::TRDprint& rd, vcl::TDataSet* nota, const QString& frete, int linha1, int linha2,
-                   const int (&colunas)[5], bool substituicaoZero);
+                   const int (&colunas)[5], bool substituicaoZero, unsigned estilo = 0);
 
 // "MERCADORIA PRODUZIDA POR ... SIF ..." from the grid's current row; empty
 // without SIF.

@@ -25,8 +25,6 @@ const QString kCif = QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO V
 constexpr int kLarguraObservacao = 143;
 constexpr int kLarguraExtenso = 80;
 
-void Imp(TRDprint& rd, TPosicao p, const QString& texto) { rd.Imp(p.linha, p.coluna, texto); }
-
 // A right-aligned amount whose column follows a neighbour's last character
 // (the weight before the unit value on the Dorphane form, the code and the
 // remark before the summary's amounts): its padding only moves it, or its
@@ -64,22 +62,10 @@ void ImprimeCabecalho(TRDprint& rd, const TMapaContinuo& m, TDataSet* nota, cons
     Imp(rd, m.marca, QStringLiteral("XX"));
     rd.ImpF(m.numero.linha, m.numero.coluna, numero, expandido);
     rd.ImpF(m.numeroCanhoto.linha, m.numeroCanhoto.coluna, numero, expandido);
-    rd.ImpF(m.natureza.linha, m.natureza.coluna, Texto(nota, "DESCRICAO_NATUREZA_OPERACAO").left(40), m.estiloNatureza);
-    Imp(rd, m.cfop, Cfop(Texto(nota, "CODIGO_NATUREZA_OPERACAO")));
-    const QString tipoPessoa = Texto(nota, "tipo_pessoa");
-    Imp(rd, m.cliente, Texto(nota, "NOME_CLIENTE"));
-    Imp(rd, m.documento, NumeroFiscal(Texto(nota, "CGC_CLIENTE"), tipoPessoa));
-    Imp(rd, m.emissao, Data(nota, "DATA_EMISSAO"));
-    Imp(rd, m.endereco, Texto(nota, "ENDERECO_CLIENTE"));
-    Imp(rd, m.bairro, Texto(nota, "BAIRRO_CLIENTE"));
-    Imp(rd, m.cep, Texto(nota, "CEP_CLIENTE"));
-    Imp(rd, m.saida, Data(nota, "DATA_SAIDA"));
-    Imp(rd, m.cidade, Texto(nota, "CIDADE_CLIENTE"));
-    Imp(rd, m.fone, Texto(nota, "FONE_CLIENTE"));
-    Imp(rd, m.uf, Texto(nota, "UF_CLIENTE"));
-    Imp(rd, m.inscricao,
-        tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : Texto(nota, "INSCRICAO_ESTADUAL_CLIENTE"));
-    Imp(rd, m.hora, Texto(nota, "HORA_SAIDA"));
+    ImprimeNatureza(rd, nota, m.natureza, m.cfop, m.estiloNatureza);
+    ImprimeCliente(rd, nota,
+                   {m.cliente, m.documento, m.emissao, m.endereco, m.bairro, m.cep, m.saida, m.cidade, m.fone, m.uf,
+                    m.inscricao, m.hora});
 }
 
 // The body row under the query's cursor; product and text rows carry their total.
@@ -139,38 +125,6 @@ void ImprimeFreteCorpo(TF_Nota_Faturada& f, const TMapaContinuo& m, TCorpo& corp
     }
 }
 
-// The fiscal list prices above the item's price: up to three columns of four from line 74.
-void ImprimePauta(TF_Nota_Faturada& f) {
-    TRDprint& rd = *f.RDprint;
-    TQuery* item = f.Q_Item_Nota;
-    const Variant tabela = BuscaConfiguracao(QStringLiteral("tabela_pauta"));
-    int linha = 73, colunaCodigo = 3, colunaPreco = 11, contador = 0;
-    bool titulo = false;
-    for (item->First(); !item->Eof(); item->Next()) {
-        TQuery* pauta = f.Q_VerificaPauta;
-        pauta->Close();
-        pauta->ParamByName(QStringLiteral("Sequencial_Produto")).SetAsFloat(Valor(item, "Sequencial_Produto"));
-        pauta->ParamByName(QStringLiteral("Sequencial_Tabela_Preco")).SetValue(tabela);
-        pauta->Open();
-        if (pauta->IsEmpty() || Valor(pauta, "PRECO") <= Valor(item, "VALOR_UNITARIO")) continue;
-        ++contador;
-        if (linha >= 77 || contador > 12) continue;
-        ++linha;
-        if (linha == 74) {
-            if (!titulo) rd.Imp(72, 3, QStringLiteral("Pauta Fiscal:"));
-            titulo = true;
-            rd.Imp(73, colunaCodigo, QStringLiteral("Produto   Valor Pauta"));
-        }
-        rd.Imp(linha, colunaCodigo, AlinhaDireita(Texto(item, "CODIGO_PRODUTO"), 7));
-        rd.Imp(linha, colunaPreco, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), Valor(pauta, "PRECO")), 12));
-        if (linha + 1 > 77) {
-            linha = 73;
-            colunaCodigo += 24;
-            colunaPreco += 24;
-        }
-    }
-}
-
 void ImprimeRodape(TF_Nota_Faturada& f, const TMapaContinuo& m, bool suframa, const QString& numero) {
     TRDprint& rd = *f.RDprint;
     TQuery* nota = f.Q_Imprime_Nota;
@@ -184,20 +138,10 @@ void ImprimeRodape(TF_Nota_Faturada& f, const TMapaContinuo& m, bool suframa, co
                                Dinheiro(Valor(nota, "despesas_acessorias")), Dinheiro(Valor(nota, "VALOR_TOTAL_IPI")),
                                Dinheiro(Valor(nota, "valor_total"))};
     for (int i = 0; i < 5; ++i) rd.Imp(m.linhaTotais, m.colunasTotais[i], totais[i]);
-    Imp(rd, m.transportadora, Texto(nota, "razao_social_transportadora"));
-    Imp(rd, m.tipoFrete, Texto(nota, "tipo_frete"));
-    rd.ImpF(m.placa.linha, m.placa.coluna, Texto(nota, "PLACA_VEICULO"), comp12);
-    Imp(rd, m.cgcTransportadora, Texto(nota, "cgc_transportadora"));
-    Imp(rd, m.enderecoTransportadora, Texto(nota, "endereco_transportadora"));
-    Imp(rd, m.cidadeTransportadora, Texto(nota, "cidade_transportadora"));
-    Imp(rd, m.ufTransportadora, Texto(nota, "uf_transportadora"));
-    Imp(rd, m.inscricaoTransportadora, Texto(nota, "inscricao_estadual_transp"));
-    if (Valor(nota, "quantidade_volumes") != 0) Imp(rd, m.volumes, Texto(nota, "quantidade_volumes"));
-    Imp(rd, m.especie, Texto(nota, "especie_volumes"));
-    Imp(rd, m.marcaVolumes, Texto(nota, "marca"));
-    Imp(rd, m.pesoBruto, AlinhaDireita(FormatFloat(QStringLiteral("###.00"), Valor(nota, "peso_bruto")), 10));
-    Imp(rd, m.pesoLiquido, AlinhaDireita(FormatFloat(QStringLiteral("###.00"), Valor(nota, "peso_liquido")), 10));
-    Imp(rd, m.pedido, QStringLiteral("Pedido No. - ") + Texto(nota, "Numero_Pedido"));
+    ImprimeTransporte(rd, nota,
+                      {m.transportadora, m.tipoFrete, m.placa, m.cgcTransportadora, m.enderecoTransportadora,
+                       m.cidadeTransportadora, m.ufTransportadora, m.inscricaoTransportadora, m.volumes, m.especie,
+                       m.marcaVolumes, m.pesoBruto, m.pesoLiquido, m.pedido, comp12, 10});
 
     TQuery* grade = f.Q_Nota_Fiscal;
     const QString sif = Texto(grade, "SIF");
@@ -227,7 +171,18 @@ void ImprimeRodape(TF_Nota_Faturada& f, const TMapaContinuo& m, bool suframa, co
                 rd.Imp(linha, c[4], FormatFloat(QStringLiteral("##0.00"), Valor(resumo, "Aliquota")));
             }
         }
-        if (m.pauta) ImprimePauta(f);
+        if (m.pauta) {
+            // Up to three columns of four from line 74.
+            TPauta pauta;
+            pauta.linhaTitulo = 72;
+            pauta.colunaTitulo = 3;
+            pauta.linhaCabecalho = 73;
+            pauta.linhaProduto = 74;
+            pauta.linhasBloco = 4;
+            pauta.codigo[0] = 3, pauta.codigo[1] = 27, pauta.codigo[2] = 51;
+            pauta.preco[0] = 11, pauta.preco[1] = 35, pauta.preco[2] = 59;
+            ImprimePauta(f, rd, pauta);
+        }
     }
 
     // Fiscal classifications of the items, however many.
@@ -282,11 +237,7 @@ void ImprimeNotasContinuas(TF_Nota_Faturada** F_Nota_Faturada, const TMapaContin
     }
 
     TRDprint& rd = *f.RDprint;
-    rd.SetTamanhoQteLinhas(88);
-    rd.SetTamanhoQteColunas(165);
-    rd.SetTamanhoQteLPP(Oito);
-    rd.SetFonteTamanhoPadrao(S20cpp);
-    rd.SetUsaGerenciadorImpr(true);
+    PreparaPagina(rd, 88, 165, true);
 
     TExecucaoNotas execucao(f, rd);
     execucao.SelecionaChaveZero();

@@ -5,6 +5,7 @@
 // gives only its page map, as data.
 #pragma once
 
+#include "layouts/outgoing/U_Leiaute_Ajudas.h"
 #include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
 
 #include <vector>
@@ -14,11 +15,6 @@ namespace kaldo {
 class TF_Nota_Faturada;
 
 namespace leiaute {
-
-struct TPosicao {
-    int linha = 0;
-    int coluna = 0;
-};
 
 // An instalment's place: its line and the columns of number, due date and value.
 struct TPosicaoParcela {

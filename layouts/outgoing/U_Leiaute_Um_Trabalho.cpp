@@ -7,6 +7,7 @@
 #include "platform/sys/Settings.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
 #include "platform/db/db.h"
+#include "platform/print/RDprint.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/WrapText.h"
 
@@ -70,18 +71,6 @@ void AbreItens(TF_Nota_Faturada& f, const QString& calculo) {
         .SetAsFloat(Num(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
     item->Open();
     item->First();
-}
-
-void AbreObservacao(TF_Nota_Faturada& f) {
-    TQuery* obs = f.Q_Observacao;
-    obs->Close();
-    obs->SQL().Clear();
-    const bool semDistribuicao =
-        Num(f.Q_VerificaMarchant, "quantidade") <= 0 && Num(f.Q_VerificaDistribuicao, "Quantidade") <= 0;
-    obs->SQL().SetText(semDistribuicao ? f.Q_Observacao_MetodoC->SQL().Text() : f.Q_ObservacaoMarchant->SQL().Text());
-    obs->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(Num(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
-    obs->Open();
-    obs->First();
 }
 
 int LinhaObservacaoCorpo(int linhas, int base) {
@@ -158,6 +147,140 @@ void TNotaDoTrabalho::Grava() {
     t_->transacao = false;
     t_->reserva.reset();
     if (f_.controla_formulario > 0) f_.numero_nota_inicial += 1;
+}
+
+namespace {
+
+// Whether the note's order is billed by a collection species ('CO').
+bool Cobranca(TDataSet* nota) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QStringLiteral("SELECT /*PRG#4492*/ 1\n"
+                                   "  FROM KALDO_VEN.PEDIDO P, KALDO_FIN.ESPECIE_COBRANCA E\n"
+                                   " WHERE E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+                                   "   AND E.TIPO = 'CO'\n"
+                                   "   AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido"));
+    q.ParamByName(QStringLiteral("sequencial_pedido")).SetAsFloat(Num(nota, "sequencial_pedido"));
+    q.Open();
+    return !q.IsEmpty();
+}
+
+} // namespace
+
+void ImprimePaginaUmTrabalho(TF_Nota_Faturada& f, TRDprint& rd, const QString& calculo, const QString& numero,
+                             const TPaginaUmTrabalho& p) {
+    TQuery* nota = f.Q_Imprime_Nota;
+    const unsigned e = p.estilo;
+    // Heading and customer.
+    Imp(rd, p.marca, QStringLiteral("XX"), e);
+    Imp(rd, p.numero, numero, e);
+    Imp(rd, p.natureza,
+        p.naturezaComCodigo
+            ? Txt(nota, "CODIGO_NATUREZA_OPERACAO") + u'-' + Txt(nota, "DESCRICAO_NATUREZA_OPERACAO").left(25)
+            : Txt(nota, "DESCRICAO_NATUREZA_OPERACAO").left(28),
+        e);
+    Imp(rd, p.cfop, Txt(nota, "CODIGO_NATUREZA_OPERACAO"), e);
+    Imp(rd, p.cliente, Txt(nota, "NOME_ENTIDADE_CLIENTE"), e);
+    Imp(rd, p.documento, DocumentoCliente(Txt(nota, "CGC_CLIENTE"), Txt(nota, "tipo_pessoa")), e);
+    Imp(rd, p.emissao, Data(nota, "DATA_EMISSAO"), e);
+    Imp(rd, p.endereco, Txt(nota, "ENDERECO_CLIENTE"), e);
+    Imp(rd, p.bairro, Txt(nota, "BAIRRO_CLIENTE"), e);
+    Imp(rd, p.cep, Txt(nota, "CEP_CLIENTE"), e);
+    Imp(rd, p.saida, Data(nota, "DATA_SAIDA"), e);
+    Imp(rd, p.cidade, Txt(nota, "CIDADE_CLIENTE"), e);
+    Imp(rd, p.fone, Txt(nota, "FONE_CLIENTE"), e);
+    Imp(rd, p.uf, Txt(nota, "UF_CLIENTE"), e);
+    Imp(rd, p.inscricao, InscricaoFormatada(nota), e);
+    Imp(rd, p.hora, HoraServidor());
+    // The seal line reads the parameters the screen (or the previous note) left open.
+    if (Num(f.Q_Parametros, "utiliza_selo_fiscal") == 1)
+        Imp(rd, p.selo, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. ") + Txt(nota, "SELO_FISCAL"), e);
+
+    // Items, all of them, one a line.
+    AbreItens(f, calculo);
+    TQuery* item = f.Q_Item_Nota;
+    const unsigned ei = p.estiloItens;
+    const QString mascaraCodigo = QString::fromLatin1(p.mascaraCodigo);
+    int linha = p.linhaItens, linhas = 0;
+    QString tipoFrete;
+    double ultimaQuantidade = 0;
+    for (; !item->Eof(); item->Next(), ++linha, ++linhas) {
+        Imp(rd, {linha, 1}, f.RetRec(FormatFloat(mascaraCodigo, Num(item, "CODIGO_PRODUTO")), 5), ei);
+        Imp(rd, {linha, 7}, Txt(item, "DESCRICAO").left(40), ei);
+        Imp(rd, {linha, p.situacao}, Txt(item, "CODIGO_SITUACAO_TRIBUTARIA"), ei);
+        Imp(rd, {linha, p.unidade}, Txt(item, "CODIGO_UNIDADE_MEDIDA").left(p.larguraUnidade), ei);
+        Imp(rd, {linha, p.quantidade}, f.RetRec(FormatFloat(QStringLiteral("00#.###"), Num(item, "QUANTIDADE")), 7), ei);
+        Imp(rd, {linha, p.peso}, f.RetRec(FormatFloat(QStringLiteral("#####.00"), Num(item, "PESO_LIQUIDO")), 6), ei);
+        Imp(rd, {linha, 72}, f.RetRec(FormatFloat(QStringLiteral("###,##0.00"), Num(item, "VALOR_UNITARIO")), 8), ei);
+        Imp(rd, {linha, 83}, f.RetRec(Moeda(Num(item, "TOTAL_ITEM")), 10), ei);
+        Imp(rd, {linha, 94}, FormatFloat(QStringLiteral("#0"), Num(item, "ALIQUOTA_ICMS")), ei);
+        tipoFrete = Txt(item, "tipo_frete");
+        ultimaQuantidade = Num(item, "QUANTIDADE");
+    }
+
+    // Body remarks, wrapped, without limit.
+    if (!nota->FieldByName(QStringLiteral("OBSERVACOES_CORPO"))->IsNull()) {
+        int l = LinhaObservacaoCorpo(linhas, p.baseObservacaoCorpo);
+        for (const QString& parte : QuebraObservacao(Txt(nota, "OBSERVACOES_CORPO"), 61)) rd.Imp(l++, 11, parte);
+    }
+    if (!nota->FieldByName(QStringLiteral("observacoes"))->IsNull())
+        rd.Imp(p.linhaObservacoes, 40, Txt(nota, "observacoes"));
+
+    // The further statements of the note.
+    AbreObservacao(f);
+    const QString freteTotais = FreteRodape(f, nota, tipoFrete);
+    TQuery* peso = f.Q_PesoNota;
+    peso->Close();
+    peso->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    peso->Open();
+
+    // Amounts.
+    ImprimeTotais(rd, nota, freteTotais, p.linhaImpostos, p.linhaTotais, {8, 24, 50, 70, 82}, true, e);
+    // Carrier and volumes.
+    Imp(rd, p.transportadora, Txt(nota, "razao_social_transportadora"), e);
+    Imp(rd, p.tipoFrete, Txt(nota, "tipo_frete"), e);
+    Imp(rd, p.placa, Txt(nota, "PLACA_VEICULO"), e);
+    const QString cgc = Txt(nota, "cgc_transportadora");
+    Imp(rd, p.cgcTransportadora,
+        p.cgcTransportadoraFormatado && cgc.size() == 14 ? DocumentoCliente(cgc, QStringLiteral("J")) : cgc, e);
+    Imp(rd, p.enderecoTransportadora, Txt(nota, "endereco_transportadora"), e);
+    const QString cidade = Txt(nota, "cidade_transportadora");
+    Imp(rd, p.cidadeTransportadora, p.larguraCidadeTransportadora > 0 ? cidade.left(p.larguraCidadeTransportadora) : cidade, e);
+    Imp(rd, p.ufTransportadora, Txt(nota, "uf_transportadora"), e);
+    Imp(rd, p.inscricaoTransportadora, Txt(nota, "inscricao_estadual_transp"), e);
+    Imp(rd, p.volumes, Txt(nota, "quantidade_volumes"), e);
+    Imp(rd, p.especie, ultimaQuantidade <= 1 ? Txt(nota, "especie_volumes") : QStringLiteral("DIVERSOS"), e);
+    Imp(rd, p.pesoBruto, FormatFloat(QStringLiteral("###.000"), Num(nota, "peso_bruto")), e);
+    Imp(rd, p.pesoLiquido, FormatFloat(QStringLiteral("###.000"), Num(peso, "peso_liquido")), e);
+
+    // Additional remarks on four lines; what does not fit is dropped.
+    const int ultima = p.linhaObservacao + 3;
+    int l = p.linhaObservacao;
+    for (TQuery* obs = f.Q_Observacao; !obs->Eof() && l <= ultima; obs->Next())
+        for (const QString& parte : QuebraObservacao(Txt(obs, "observacao"), 61)) {
+            if (l > ultima) break;
+            rd.ImpF(l++, 2, parte, comp17);
+        }
+    const double empresa = Num(nota, "Codigo_Empresa"), categoria = Num(nota, "Categoria_pedido_nota");
+    // The due dates of a collection order, below the plant statement when there is one.
+    if (p.vencimentosCobranca && Cobranca(nota)) {
+        TQuery* fatura = AbreFatura(f, nota);
+        QString venc = QStringLiteral("Venc. ");
+        for (; !fatura->Eof(); fatura->Next()) venc += Data(fatura, "data_vencimento") + QStringLiteral("  ");
+        const bool declaracao = empresa == 2 || (empresa == 1 && categoria < 210);
+        rd.ImpF(declaracao ? 55 : 57, 1, venc, comp17);
+    }
+    // The plant statement of companies 1 and 2.
+    for (int n = 1; n <= 2; ++n) {
+        const QString texto = Declaracao(empresa, categoria, n);
+        if (!texto.isEmpty()) Imp(rd, {p.linhaDeclaracao + n, 1}, texto, p.estiloRodape);
+    }
+    // The stub.
+    const unsigned er = p.estiloRodape;
+    Imp(rd, {p.linhaCanhoto, 54}, QStringLiteral("RG:"), er);
+    Imp(rd, {p.linhaCanhoto, 86}, numero, er);
+    Imp(rd, {p.linhaCanhoto + 2, 20}, Txt(nota, "NOME_CLIENTE"), er);
+    Imp(rd, {p.linhaCanhoto + 2, 75}, QStringLiteral("R$ ") + Moeda(Num(nota, "valor_total")), er);
 }
 
 } // namespace kaldo::leiaute

@@ -1,6 +1,7 @@
 // The numbering and write-back of the layouts that print all notes of a run
 // in one job (Calmquin, Fendrowalkery): each note written back through
 // Q_Atualiza_Nota in a transaction of its own, before the job goes out.
+// Their page is one routine; each form gives its places and styles as data.
 #pragma once
 
 #include <QString>
@@ -61,15 +62,45 @@ QStringList QuebraObservacao(const QString& texto, int largura);
 // Q_Item_Nota for the note: the C method's text when invoicing is "METODO_E",
 // the text it holds otherwise; opened on its first row.
 void AbreItens(TF_Nota_Faturada& f, const QString& calculo);
-// Q_Observacao with the remarks of the note's tax groups, shorter for
-// carcass-distribution load lists.
-void AbreObservacao(TF_Nota_Faturada& f);
 // The start line of the body remarks: `base` for fewer than 11 item rows, one
 // lower for 11 or 12, two lower for more.
 int LinhaObservacaoCorpo(int linhas, int base);
 // Line `n` (1 or 2) of the plant statement of companies 1 (below category
 // 210) and 2; empty for the others. The texts are installation settings.
 QString Declaracao(double empresa, double categoria, int n);
+
+// What changes from the Calmquin page to the Fendrowalkery page.
+struct TPaginaUmTrabalho {
+    unsigned estilo = 0;                 // heading, customer, amounts and carrier; 0: the default
+    unsigned estiloItens = 0;
+    unsigned estiloRodape = 0;           // the plant statement and the stub
+    TPosicao marca, numero, natureza, cfop;
+    bool naturezaComCodigo = false;      // "code-description" cut to 25, or the description cut to 28
+    TPosicao cliente, documento, emissao;
+    TPosicao endereco, bairro, cep, saida;
+    TPosicao cidade, fone, uf, inscricao;
+    TPosicao hora, selo;
+    // Items from `linhaItens`, one a line.
+    int linhaItens = 0;
+    const char* mascaraCodigo = "#####";
+    int situacao = 0, unidade = 0, quantidade = 0, peso = 0;
+    int larguraUnidade = 3;
+    int baseObservacaoCorpo = 0;
+    int linhaObservacoes = 0;
+    int linhaImpostos = 0, linhaTotais = 0;
+    TPosicao transportadora, tipoFrete, placa, cgcTransportadora;
+    TPosicao enderecoTransportadora, cidadeTransportadora, ufTransportadora, inscricaoTransportadora;
+    TPosicao volumes, especie, pesoBruto, pesoLiquido;
+    bool cgcTransportadoraFormatado = false;   // a 14-digit one as a CNPJ
+    int larguraCidadeTransportadora = 0;       // 0: whole
+    int linhaObservacao = 0;             // the additional remarks, four lines from it
+    bool vencimentosCobranca = false;    // the due dates of a collection order
+    int linhaDeclaracao = 0;             // statement line n at linhaDeclaracao + n
+    int linhaCanhoto = 0;                // the stub's RG and number; the customer two lines below
+};
+// One note's page.
+void ImprimePaginaUmTrabalho(TF_Nota_Faturada& f, vcl::TRDprint& rd, const QString& calculo, const QString& numero,
+                             const TPaginaUmTrabalho& p);
 
 // The number as the Calmquin and Fendrowalkery forms print it: its last six
 // digits when longer, "000000" form otherwise.

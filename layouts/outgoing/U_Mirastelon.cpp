@@ -5,6 +5,7 @@
 #include "core/U_KALDO_Formatos.h"
 #include "core/U_KALDO_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
+#include "layouts/outgoing/U_Leiaute_Ajudas.h"
 #include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
 #include "layouts/outgoing/U_Leiaute_Um_Trabalho.h"
 #include "platform/db/db.h"
@@ -212,27 +213,8 @@ void UltimoPe(TF_Nota_Faturada& f, TRDprint& rd, const QString& numero, int pagi
         for (obs->First(); !obs->Eof(); obs->Next()) ImprimeObservacao(rd, corpo, Txt(obs, "OBSERVACAO"), 152, 1);
     if (paginas > 1) rd.Imp(39, 12, QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"));
 
+    ImprimeTotais(rd, nota, FreteRodape(f, nota, tipoFrete), 42, 44, {12, 44, 80, 110, 138}, true);
     TQuery* par = f.Q_Parametros;
-    par->Close();
-    par->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(EmpresaAtual());
-    par->Open();
-    TQuery* frete = f.Q_Frete;
-    frete->Close();
-    frete->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(seq);
-    frete->ParamByName(QStringLiteral("TIPO_FRETE")).SetAsString(tipoFrete);
-    frete->Open();
-
-    rd.Imp(42, 12, Moeda(Num(nota, "BASE_ICMS")));
-    rd.Imp(42, 44, Moeda(Num(nota, "IMPOSTO_ICMS")));
-    rd.Imp(42, 80, QStringLiteral("0,00"));
-    rd.Imp(42, 110, QStringLiteral("0,00"));
-    rd.Imp(42, 138, Moeda(Num(nota, "total_produtos")));
-    const bool semFrete = Num(par, "imprime_frete_nota") == 0 && Num(frete, "tipo_frete") != 1;
-    rd.Imp(44, 12, semFrete ? QStringLiteral("0,00") : Moeda(Num(nota, "frete")));
-    rd.Imp(44, 44, QStringLiteral("0,00"));
-    rd.Imp(44, 80, Moeda(Num(nota, "despesas_acessorias")));
-    rd.Imp(44, 110, Moeda(Num(nota, "VALOR_TOTAL_IPI")));
-    rd.Imp(44, 138, Moeda(Num(nota, "valor_total")));
     rd.Imp(47, 1, Txt(nota, "razao_social_transportadora"));
     rd.Imp(47, 94, Txt(nota, "tipo_frete"));
     rd.ImpF(47, 102, Txt(nota, "PLACA_VEICULO"), comp12);
@@ -285,20 +267,7 @@ void UltimoPe(TF_Nota_Faturada& f, TRDprint& rd, const QString& numero, int pagi
     }
     if (paginas > 1) rd.Imp(corpo.linha, 2, Folha(paginas, paginas));
 
-    auto cf = Consulta(QStringLiteral(
-        "SELECT /*PRG#4492*/ DISTINCT CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL\n"
-        "  FROM KALDO_FIS.CLASSIFICACAO_FISCAL CF, KALDO_VEN.PRODUTO P, KALDO_VEN.ITEM_SAIDA_PRODUTO I\n"
-        " WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
-        "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-        "   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-        " ORDER BY 1, 2"));
-    cf->ParamByName(QStringLiteral("SEQ_NOTA")).SetAsFloat(seq);
-    cf->Open();
-    static const int colunas[4] = {1, 18, 34, 50};
-    int n = 0;
-    for (cf->First(); !cf->Eof() && n < 8; cf->Next(), ++n)
-        rd.Imp(corpo.linha + 1 + n / 4, colunas[n % 4],
-               Txt(cf.get(), "CODIGO_CLASSIFICACAO") + u'-' + Txt(cf.get(), "CLASSIFICACAO_FISCAL"));
+    ImprimeClassificacoes(rd, nota, corpo.linha + 1, {1, 18, 34, 50});
     Canhoto(nota, rd, numero);
 }
 
@@ -339,11 +308,7 @@ void Impressao_Nota_Saida_Mirastelon(TF_Nota_Faturada** F_Nota_Faturada) {
     // Only the dialog's answer counts: nothing chosen in it reaches the component.
     if (!f.PrintDialog1->Execute()) return;
     TRDprint& rd = *f.RDprint;
-    rd.SetTamanhoQteLinhas(66);
-    rd.SetTamanhoQteColunas(160);
-    rd.SetTamanhoQteLPP(Seis);
-    rd.SetFonteTamanhoPadrao(S20cpp);
-    rd.SetUsaGerenciadorImpr(true);
+    PreparaPagina(rd, 66, 160, false);
 
     TExecucaoNotas execucao(f, rd);   // drops the job an error leaves open
     execucao.SelecionaChaveZero();

@@ -44,11 +44,7 @@ void Impressao_Nota_Saida_Nastrel(TF_Nota_Faturada** F_Nota_Faturada) {
     }
 
     TRDprint& rd = *f.RDprint;
-    rd.SetTamanhoQteLinhas(86);
-    rd.SetTamanhoQteColunas(160);
-    rd.SetTamanhoQteLPP(Oito);
-    rd.SetFonteTamanhoPadrao(S20cpp);
-    rd.SetUsaGerenciadorImpr(true);
+    PreparaPagina(rd, 86, 160, true);
 
     TExecucaoNotas execucao(f, rd);
     execucao.SelecionaChaveZero();
@@ -59,22 +55,11 @@ void Impressao_Nota_Saida_Nastrel(TF_Nota_Faturada** F_Nota_Faturada) {
         // Heading and operation nature.
         rd.ImpF(4, 98, numeroTexto, expandido);
         rd.Imp(6, 98, QStringLiteral("XX"));
-        rd.ImpF(12, 1, Txt(nota, "DESCRICAO_NATUREZA_OPERACAO").left(40), comp17);
-        rd.Imp(12, 51, Cfop(Txt(nota, "CODIGO_NATUREZA_OPERACAO")));
-        // Customer.
-        const QString tipoPessoa = Txt(nota, "tipo_pessoa");
-        rd.Imp(16, 1, Txt(nota, "NOME_CLIENTE"));
-        rd.Imp(16, 96, NumeroFiscal(Txt(nota, "CGC_CLIENTE"), tipoPessoa));
-        rd.Imp(16, 140, Data(nota, "DATA_EMISSAO"));
-        rd.Imp(19, 1, Txt(nota, "ENDERECO_CLIENTE"));
-        rd.Imp(19, 83, Txt(nota, "BAIRRO_CLIENTE"));
-        rd.Imp(19, 112, Txt(nota, "CEP_CLIENTE"));
-        rd.Imp(19, 140, Data(nota, "DATA_SAIDA"));
-        rd.Imp(21, 1, Txt(nota, "CIDADE_CLIENTE"));
-        rd.Imp(21, 61, Txt(nota, "FONE_CLIENTE"));
-        rd.Imp(21, 89, Txt(nota, "UF_CLIENTE"));
-        rd.Imp(21, 96, tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : Txt(nota, "INSCRICAO_ESTADUAL_CLIENTE"));
-        rd.Imp(21, 140, Txt(nota, "HORA_SAIDA"));
+        ImprimeNatureza(rd, nota, {12, 1}, {12, 51}, comp17);
+        ImprimeCliente(rd, nota,
+                       {.nome = {16, 1}, .documento = {16, 96}, .emissao = {16, 140},
+                        .endereco = {19, 1}, .bairro = {19, 83}, .cep = {19, 112}, .saida = {19, 140},
+                        .cidade = {21, 1}, .fone = {21, 61}, .uf = {21, 89}, .inscricao = {21, 96}, .hora = {21, 140}});
         const bool suframa = SuframaValida(nota);
 
         execucao.RenumeraTitulos(numero);
@@ -98,43 +83,20 @@ void Impressao_Nota_Saida_Nastrel(TF_Nota_Faturada** F_Nota_Faturada) {
         }
 
         // Body, remarks, the freight sentence and the body-line limit.
-        TColunasCorpo c;
-        c.codigo = 1;
-        c.descricao = 11;
-        c.quantidade = 60;
-        c.classificacao = 69;
-        c.situacao = 76;
-        c.unidade = 84;
-        c.peso = 97;
-        c.unitario = 113;
-        c.total = 135;
-        c.aliquota = 149;
-        c.texto = kColunaTexto;
-        c.totalTexto = 135;
-        c.observacaoCorpo = kColunaTexto;
-        TCorpo corpo;
-        corpo.linha = 32;
-        const QString tipoFreteItem = ImprimeCorpo(f, rd, nota, corpo, c, suframa);
-        ImprimeObservacoes(f, rd, nota, corpo, kLarguraObservacao, kColunaTexto);
-        ImprimeFraseFrete(rd, nota, corpo, kEspacamento, kColunaTexto);
-        if (corpo.contador > kLimiteCorpo) execucao.Recusa(QStringLiteral("A nota possui mais itens que o permitido!"));
+        const QString tipoFreteItem = ImprimeCorpoInteiro(
+            f, rd, nota, execucao, 32,
+            {.codigo = 1, .descricao = 11, .quantidade = 60, .classificacao = 69, .situacao = 76, .unidade = 84,
+             .peso = 97, .unitario = 113, .total = 135, .aliquota = 149, .texto = kColunaTexto, .totalTexto = 135,
+             .observacaoCorpo = kColunaTexto},
+            suframa, {kLarguraObservacao, kColunaTexto, kEspacamento, kLimiteCorpo});
 
         // Foot.
         ImprimeTotais(rd, nota, FreteRodape(f, nota, tipoFreteItem), 56, 59, {19, 50, 85, 115, 145}, false);
-        rd.Imp(63, 2, Txt(nota, "razao_social_transportadora"));
-        rd.Imp(63, 95, Txt(nota, "tipo_frete"));
-        rd.ImpF(63, 100, Txt(nota, "PLACA_VEICULO"), comp12);
-        rd.Imp(63, 126, Txt(nota, "cgc_transportadora"));
-        rd.Imp(65, 2, Txt(nota, "endereco_transportadora"));
-        rd.Imp(65, 90, Txt(nota, "cidade_transportadora"));
-        rd.Imp(65, 120, Txt(nota, "uf_transportadora"));
-        rd.Imp(65, 126, Txt(nota, "inscricao_estadual_transp"));
-        if (Num(nota, "quantidade_volumes") != 0) rd.Imp(68, 11, Txt(nota, "quantidade_volumes"));
-        rd.Imp(68, 20, Txt(nota, "especie_volumes"));
-        rd.Imp(68, 51, Txt(nota, "marca"));
-        rd.Imp(68, 120, FormatFloat(QStringLiteral("###.00"), Num(nota, "peso_bruto")));
-        rd.Imp(68, 146, FormatFloat(QStringLiteral("###.00"), Num(nota, "peso_liquido")));
-        rd.Imp(70, 23, QStringLiteral("Pedido No. - ") + Txt(nota, "Numero_Pedido"));
+        ImprimeTransporte(rd, nota,
+                          {.transportadora = {63, 2}, .tipoFrete = {63, 95}, .placa = {63, 100}, .cgc = {63, 126},
+                           .endereco = {65, 2}, .cidade = {65, 90}, .uf = {65, 120}, .inscricao = {65, 126},
+                           .volumes = {68, 11}, .especie = {68, 20}, .marca = {68, 51}, .pesoBruto = {68, 120},
+                           .pesoLiquido = {68, 146}, .pedido = {70, 23}, .estiloPlaca = comp12});
         const QString origem = LinhaOrigem(f);
         if (!origem.isEmpty()) rd.Imp(71, 2, origem);
         if (suframa && !Txt(nota, "SUFRAMA").isEmpty()) {

@@ -4,11 +4,12 @@
 #include "core/U_KALDO.h"
 #include "core/U_KALDO_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
-#include "layouts/outgoing/U_Leiaute_Ajudas.h"
 #include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
 #include "platform/sys/Formats.h"
+
+#include <algorithm>
 
 namespace kaldo {
 
@@ -22,18 +23,41 @@ constexpr int kEspacamento = 19;
 constexpr int kLarguraObservacao = 122;
 constexpr int kColunaTexto = 16;
 
+const TFormaZaferu kZaferu = {
+    .marca = {3, 87}, .numero = {3, 120}, .natureza = {8, 5}, .cfop = {8, 48},
+    .cliente = {.nome = {11, 5}, .documento = {11, 92}, .emissao = {11, 123},
+                .endereco = {13, 5}, .bairro = {13, 81}, .cep = {13, 104}, .saida = {13, 123},
+                .cidade = {15, 5}, .fone = {15, 61}, .uf = {15, 83}, .inscricao = {15, 92}, .hora = {15, 123}},
+    .parcelas = 5,
+    .colunasCorpo = {.codigo = 6, .descricao = 16, .quantidade = 68, .situacao = 78, .unidade = 82, .peso = 91,
+                     .quantidadeNoPeso = true, .unitario = 104, .total = 122, .aliquota = 134, .texto = kColunaTexto,
+                     .totalTexto = 122, .observacaoCorpo = kColunaTexto},
+    .linhaCorpo = 21,
+    .linhaImpostos = 43, .linhaTotais = 45,
+    .transporte = {.transportadora = {48, 5}, .tipoFrete = {48, 89}, .placa = {48, 92}, .cgc = {48, 120},
+                   .endereco = {50, 5}, .cidade = {50, 74}, .uf = {50, 102}, .inscricao = {50, 120},
+                   .volumes = {52, 11}, .especie = {52, 32}, .marca = {52, 52}, .pesoBruto = {52, 100},
+                   .pesoLiquido = {52, 120}, .pedido = {54, 30}},
+    .linhaOrigem = 55,
+    .pauta = {.linhaTitulo = 56, .colunaTitulo = 5, .linhaCabecalho = 57, .linhaProduto = 58, .linhasBloco = 4,
+              .codigo = {5, 32, 59}, .preco = {14, 41, 68}},
+    .linhaClassificacoes = 62, .linhaMotorista = 63,
+    .linhaCanhoto = 66,
+    .segundoBloco = true,
+};
+
 } // namespace
 
 void Impressao_Nota_Saida_Nastrel_Zaferu(TF_Nota_Faturada** F_Nota_Faturada) {
+    ImprimeFormaZaferu(F_Nota_Faturada, kZaferu);
+}
+
+void leiaute::ImprimeFormaZaferu(TF_Nota_Faturada** F_Nota_Faturada, const TFormaZaferu& forma) {
     if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
     TF_Nota_Faturada& f = **F_Nota_Faturada;
     TRDprint& rd = *f.RDprint;
     // Page set-up.
-    rd.SetTamanhoQteLinhas(96);
-    rd.SetTamanhoQteColunas(150);
-    rd.SetTamanhoQteLPP(Oito);
-    rd.SetFonteTamanhoPadrao(S20cpp);
-    rd.SetUsaGerenciadorImpr(true);
+    PreparaPagina(rd, 96, 150, true);
 
     TExecucaoNotas execucao(f, rd);
     execucao.SelecionaChaveZero();
@@ -41,25 +65,11 @@ void Impressao_Nota_Saida_Nastrel_Zaferu(TF_Nota_Faturada** F_Nota_Faturada) {
 
     execucao.Executa([&](double numero) {
         const QString numeroTexto = FormatFloat(QStringLiteral("000000"), numero);
-        // Heading and operation nature.
-        rd.Imp(3, 87, QStringLiteral("XX"));
-        rd.ImpF(3, 120, numeroTexto, expandido);
-        rd.Imp(8, 5, Txt(nota, "DESCRICAO_NATUREZA_OPERACAO").left(40));
-        rd.Imp(8, 48, Cfop(Txt(nota, "CODIGO_NATUREZA_OPERACAO")));
-        // Customer.
-        const QString tipoPessoa = Txt(nota, "tipo_pessoa");
-        rd.Imp(11, 5, Txt(nota, "NOME_CLIENTE"));
-        rd.Imp(11, 92, NumeroFiscal(Txt(nota, "CGC_CLIENTE"), tipoPessoa));
-        rd.Imp(11, 123, Data(nota, "DATA_EMISSAO"));
-        rd.Imp(13, 5, Txt(nota, "ENDERECO_CLIENTE"));
-        rd.Imp(13, 81, Txt(nota, "BAIRRO_CLIENTE"));
-        rd.Imp(13, 104, Txt(nota, "CEP_CLIENTE"));
-        rd.Imp(13, 123, Data(nota, "DATA_SAIDA"));
-        rd.Imp(15, 5, Txt(nota, "CIDADE_CLIENTE"));
-        rd.Imp(15, 61, Txt(nota, "FONE_CLIENTE"));
-        rd.Imp(15, 83, Txt(nota, "UF_CLIENTE"));
-        rd.Imp(15, 92, tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : Txt(nota, "INSCRICAO_ESTADUAL_CLIENTE"));
-        rd.Imp(15, 123, Txt(nota, "HORA_SAIDA"));
+        // Heading, operation nature and customer.
+        Imp(rd, forma.marca, QStringLiteral("XX"));
+        Imp(rd, forma.numero, numeroTexto, expandido);
+        ImprimeNatureza(rd, nota, forma.natureza, forma.cfop);
+        ImprimeCliente(rd, nota, forma.cliente);
         const bool suframa = SuframaValida(nota);
 
         // Titles take the note's number, then the instalments: two groups a line.
@@ -67,8 +77,9 @@ void Impressao_Nota_Saida_Nastrel_Zaferu(TF_Nota_Faturada** F_Nota_Faturada) {
         TQuery* fatura = AbreFatura(f, nota);
         static const int colunas[2][3] = {{12, 38, 57}, {79, 104, 123}};
         static const int posicoes[5][2] = {{17, 0}, {17, 1}, {18, 0}, {18, 1}, {19, 1}};
+        const int parcelas = std::min(forma.parcelas, 5);
         int parcela = 0;
-        for (; !fatura->Eof() && parcela < 5; fatura->Next(), ++parcela) {
+        for (; !fatura->Eof() && parcela < parcelas; fatura->Next(), ++parcela) {
             const int linha = posicoes[parcela][0];
             const int* c = colunas[posicoes[parcela][1]];
             rd.Imp(linha, c[0], Txt(fatura, "numero_titulo"));
@@ -77,73 +88,39 @@ void Impressao_Nota_Saida_Nastrel_Zaferu(TF_Nota_Faturada** F_Nota_Faturada) {
         }
 
         // Body, remarks, the freight sentence and the body-line limit.
-        TColunasCorpo colunasCorpo;
-        colunasCorpo.codigo = 6;
-        colunasCorpo.descricao = 16;
-        colunasCorpo.quantidade = 68;
-        colunasCorpo.situacao = 78;
-        colunasCorpo.unidade = 82;
-        colunasCorpo.peso = 91;
-        colunasCorpo.quantidadeNoPeso = true;
-        colunasCorpo.unitario = 104;
-        colunasCorpo.total = 122;
-        colunasCorpo.aliquota = 134;
-        colunasCorpo.texto = kColunaTexto;
-        colunasCorpo.totalTexto = 122;
-        colunasCorpo.observacaoCorpo = kColunaTexto;
-        TCorpo corpo;
-        corpo.linha = 21;
-        const QString tipoFreteItem = ImprimeCorpo(f, rd, nota, corpo, colunasCorpo, suframa);
-        TQuery* item = f.Q_Item_Nota;
-        ImprimeObservacoes(f, rd, nota, corpo, kLarguraObservacao, kColunaTexto);
-        ImprimeFraseFrete(rd, nota, corpo, kEspacamento, kColunaTexto);
-        if (corpo.contador > kLimiteCorpo) execucao.Recusa(QStringLiteral("A nota possui mais itens que o permitido!"));
+        const QString tipoFreteItem =
+            ImprimeCorpoInteiro(f, rd, nota, execucao, forma.linhaCorpo, forma.colunasCorpo, suframa,
+                                {kLarguraObservacao, kColunaTexto, kEspacamento, kLimiteCorpo});
 
         // Foot.
-        ImprimeTotais(rd, nota, FreteRodape(f, nota, tipoFreteItem), 43, 45, {21, 46, 75, 101, 126}, true);
-        rd.Imp(48, 5, Txt(nota, "razao_social_transportadora"));
-        rd.Imp(48, 89, Txt(nota, "tipo_frete"));
-        rd.Imp(48, 92, Txt(nota, "PLACA_VEICULO"));
-        rd.Imp(48, 120, Txt(nota, "cgc_transportadora"));
-        rd.Imp(50, 5, Txt(nota, "endereco_transportadora"));
-        rd.Imp(50, 74, Txt(nota, "cidade_transportadora"));
-        rd.Imp(50, 102, Txt(nota, "uf_transportadora"));
-        rd.Imp(50, 120, Txt(nota, "inscricao_estadual_transp"));
-        if (Num(nota, "quantidade_volumes") != 0) rd.Imp(52, 11, Txt(nota, "quantidade_volumes"));
-        rd.Imp(52, 32, Txt(nota, "especie_volumes"));
-        rd.Imp(52, 52, Txt(nota, "marca"));
-        rd.Imp(52, 100, FormatFloat(QStringLiteral("###.00"), Num(nota, "peso_bruto")));
-        rd.Imp(52, 120, FormatFloat(QStringLiteral("###.00"), Num(nota, "peso_liquido")));
-        rd.Imp(54, 30, QStringLiteral("Pedido No. - ") + Txt(nota, "Numero_Pedido"));
+        ImprimeTotais(rd, nota, FreteRodape(f, nota, tipoFreteItem), forma.linhaImpostos, forma.linhaTotais,
+                      {21, 46, 75, 101, 126}, true);
+        ImprimeTransporte(rd, nota, forma.transporte);
 
         // Origin line from the screen's grid row, in pieces of 48.
         const QString origem = JuntaLinhas(LinhaOrigem(f));
         for (int i = 0; i < 3; ++i) {
             const QString pedaco = origem.mid(i * 48, 48);
-            if (!pedaco.isEmpty()) rd.Imp(55 + i, 5, pedaco);
+            if (!pedaco.isEmpty()) rd.Imp(forma.linhaOrigem + i, 5, pedaco);
         }
         if (suframa && !Txt(nota, "SUFRAMA").isEmpty()) {
             rd.Imp(55, 5, QStringLiteral("CADASTRO SUFRAMA Nº ") + Txt(nota, "SUFRAMA"));
         } else if (!Txt(nota, "UF_CLIENTE").isEmpty()) {
-            if (Num(f.Q_Parametros, "PERCENTUAL_BASE") == 0) ImprimeResumo(f, rd, nota, 55, {54, 63, 76, 95, 111}, 18);
-            TPauta pauta;
-            pauta.linhaTitulo = 56;
-            pauta.colunaTitulo = 5;
-            pauta.linhaCabecalho = 57;
-            pauta.linhaProduto = 58;
-            pauta.linhasBloco = 4;
-            pauta.codigo[0] = 5, pauta.codigo[1] = 32, pauta.codigo[2] = 59;
-            pauta.preco[0] = 14, pauta.preco[1] = 41, pauta.preco[2] = 68;
-            ImprimePauta(f, rd, pauta);
+            if (Num(f.Q_Parametros, "PERCENTUAL_BASE") == 0)
+                ImprimeResumo(f, rd, nota, forma.linhaOrigem, {54, 63, 76, 95, 111}, 18);
+            ImprimePauta(f, rd, forma.pauta);
         }
-        ImprimeClassificacoes(rd, nota, 62, {54, 70, 86, 102});
-        ImprimeMotorista(rd, nota, 63, 5, 100);
+        ImprimeClassificacoes(rd, nota, forma.linhaClassificacoes, {54, 70, 86, 102});
+        ImprimeMotorista(rd, nota, forma.linhaMotorista, 5, 100);
         // Receipt stub.
-        rd.Imp(66, 20, Data(nota, "DATA_EMISSAO"));
-        rd.Imp(66, 36, (QStringLiteral("Cliente: ") + Txt(nota, "NOME_CLIENTE")).left(52));
-        rd.Imp(66, 90, QStringLiteral("Valor Total: ") + Moeda(Num(nota, "valor_total")));
-        rd.ImpF(66, 118, numeroTexto, expandido);
+        const int canhoto = forma.linhaCanhoto;
+        rd.Imp(canhoto, 20, Data(nota, "DATA_EMISSAO"));
+        rd.Imp(canhoto, 36, (QStringLiteral("Cliente: ") + Txt(nota, "NOME_CLIENTE")).left(52));
+        rd.Imp(canhoto, 90, QStringLiteral("Valor Total: ") + Moeda(Num(nota, "valor_total")));
+        rd.ImpF(canhoto, 118, numeroTexto, expandido);
+        if (!forma.segundoBloco) return;
         // The second block: customer, load list and number, and the products again.
+        TQuery* item = f.Q_Item_Nota;
         rd.Imp(70, 11, Txt(nota, "NOME_CLIENTE").left(52));
         rd.Imp(70, 75, (Txt(nota, "SEQUENCIAL_ROMANEIO") + u'/' + numeroTexto).left(52));
         rd.Imp(70, 114, Data(nota, "DATA_EMISSAO"));

@@ -29,11 +29,7 @@ void ImpressaoNotaSaidaTonskelfarn(TF_Nota_Faturada** F_Nota_Faturada) {
     if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
     TF_Nota_Faturada& f = **F_Nota_Faturada;
     TRDprint& rd = *f.RDprint;
-    rd.SetTamanhoQteLinhas(66);
-    rd.SetTamanhoQteColunas(160);
-    rd.SetTamanhoQteLPP(Seis);
-    rd.SetFonteTamanhoPadrao(S20cpp);
-    rd.SetUsaGerenciadorImpr(true);
+    PreparaPagina(rd, 66, 160, false);
 
     TExecucaoNotas execucao(f, rd);
     execucao.SelecionaChaveZero();
@@ -43,21 +39,12 @@ void ImpressaoNotaSaidaTonskelfarn(TF_Nota_Faturada** F_Nota_Faturada) {
         // Heading and operation nature.
         rd.Imp(4, 96, QStringLiteral("XX"));
         rd.ImpF(4, 128, FormatFloat(QStringLiteral("000000"), numero), expandido);
-        rd.ImpF(9, 1, Txt(nota, "DESCRICAO_NATUREZA_OPERACAO").left(40), comp17);
-        rd.Imp(9, 52, Cfop(Txt(nota, "CODIGO_NATUREZA_OPERACAO")));
+        ImprimeNatureza(rd, nota, {9, 1}, {9, 52}, comp17);
         // Customer, without the exit time.
-        const QString tipoPessoa = Txt(nota, "tipo_pessoa");
-        rd.Imp(12, 1, Txt(nota, "NOME_CLIENTE"));
-        rd.Imp(12, 96, NumeroFiscal(Txt(nota, "CGC_CLIENTE"), tipoPessoa));
-        rd.Imp(12, 138, Data(nota, "DATA_EMISSAO"));
-        rd.Imp(14, 1, Txt(nota, "ENDERECO_CLIENTE"));
-        rd.Imp(14, 83, Txt(nota, "BAIRRO_CLIENTE"));
-        rd.Imp(14, 111, Txt(nota, "CEP_CLIENTE"));
-        rd.Imp(14, 138, Data(nota, "DATA_SAIDA"));
-        rd.Imp(16, 1, Txt(nota, "CIDADE_CLIENTE"));
-        rd.Imp(16, 68, Txt(nota, "FONE_CLIENTE"));
-        rd.Imp(16, 90, Txt(nota, "UF_CLIENTE"));
-        rd.Imp(16, 96, tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : Txt(nota, "INSCRICAO_ESTADUAL_CLIENTE"));
+        ImprimeCliente(rd, nota,
+                       {.nome = {12, 1}, .documento = {12, 96}, .emissao = {12, 138},
+                        .endereco = {14, 1}, .bairro = {14, 83}, .cep = {14, 111}, .saida = {14, 138},
+                        .cidade = {16, 1}, .fone = {16, 68}, .uf = {16, 90}, .inscricao = {16, 96}, .hora = {}});
         const bool suframa = SuframaValida(nota);
 
         // Every instalment, as flowing text from line 18.
@@ -75,45 +62,20 @@ void ImpressaoNotaSaidaTonskelfarn(TF_Nota_Faturada** F_Nota_Faturada) {
         }
 
         // Body (no quantity column), remarks, the freight sentence and the limit.
-        TColunasCorpo c;
-        c.codigo = 1;
-        c.larguraCodigo = 5;
-        c.descricao = 9;
-        c.classificacao = 76;
-        c.situacao = 84;
-        c.unidade = 93;
-        c.peso = 97;
-        c.semQuantidade = true;
-        c.unitario = 108;
-        c.total = 127;
-        c.aliquota = 145;
-        c.texto = 9;
-        c.larguraTexto = 40;
-        c.totalTexto = 135;
-        c.observacaoCorpo = kColunaTexto;
-        TCorpo corpo;
-        corpo.linha = 21;
-        const QString tipoFreteItem = ImprimeCorpo(f, rd, nota, corpo, c, suframa);
-        ImprimeObservacoes(f, rd, nota, corpo, kLarguraObservacao, kColunaTexto);
-        ImprimeFraseFrete(rd, nota, corpo, kEspacamento, kColunaTexto);
-        if (corpo.contador > kLimiteCorpo) execucao.Recusa(QStringLiteral("A nota possui mais itens que o permitido!"));
+        const QString tipoFreteItem = ImprimeCorpoInteiro(
+            f, rd, nota, execucao, 21,
+            {.codigo = 1, .larguraCodigo = 5, .descricao = 9, .classificacao = 76, .situacao = 84, .unidade = 93,
+             .peso = 97, .semQuantidade = true, .unitario = 108, .total = 127, .aliquota = 145, .texto = 9,
+             .larguraTexto = 40, .totalTexto = 135, .observacaoCorpo = kColunaTexto},
+            suframa, {kLarguraObservacao, kColunaTexto, kEspacamento, kLimiteCorpo});
 
         // Foot, up to the order number.
         ImprimeTotais(rd, nota, FreteRodape(f, nota, tipoFreteItem), 41, 43, {19, 50, 85, 115, 140}, true);
-        rd.Imp(46, 2, Txt(nota, "razao_social_transportadora"));
-        rd.Imp(46, 73, Txt(nota, "tipo_frete"));
-        rd.ImpF(46, 79, Txt(nota, "PLACA_VEICULO"), comp12);
-        rd.Imp(46, 105, Txt(nota, "cgc_transportadora"));
-        rd.Imp(48, 2, Txt(nota, "endereco_transportadora"));
-        rd.Imp(48, 70, Txt(nota, "cidade_transportadora"));
-        rd.Imp(48, 97, Txt(nota, "uf_transportadora"));
-        rd.Imp(48, 105, Txt(nota, "inscricao_estadual_transp"));
-        if (Num(nota, "quantidade_volumes") != 0) rd.Imp(50, 11, Txt(nota, "quantidade_volumes"));
-        rd.Imp(50, 20, Txt(nota, "especie_volumes"));
-        rd.Imp(50, 51, Txt(nota, "marca"));
-        rd.Imp(50, 105, FormatFloat(QStringLiteral("###.00"), Num(nota, "peso_bruto")));
-        rd.Imp(50, 138, FormatFloat(QStringLiteral("###.00"), Num(nota, "peso_liquido")));
-        rd.Imp(51, 23, QStringLiteral("Pedido No. - ") + Txt(nota, "Numero_Pedido"));
+        ImprimeTransporte(rd, nota,
+                          {.transportadora = {46, 2}, .tipoFrete = {46, 73}, .placa = {46, 79}, .cgc = {46, 105},
+                           .endereco = {48, 2}, .cidade = {48, 70}, .uf = {48, 97}, .inscricao = {48, 105},
+                           .volumes = {50, 11}, .especie = {50, 20}, .marca = {50, 51}, .pesoBruto = {50, 105},
+                           .pesoLiquido = {50, 138}, .pedido = {51, 23}, .estiloPlaca = comp12});
     });
 }
 

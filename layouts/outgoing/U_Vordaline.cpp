@@ -98,10 +98,6 @@ QString NumeroImpresso(double numero) {
     return texto.size() > 6 ? texto.right(6) : texto;
 }
 
-QString Direita(double valor, const char* mascara, int largura) {
-    return AlinhaDireita(FormatFloat(QString::fromLatin1(mascara), valor), largura);
-}
-
 // One body row: its units, its lines, what it prints from its first line,
 // and the carried total once it is printed.
 struct TLinha {
@@ -297,6 +293,10 @@ QStringList NotasDaLista(const QString& clausulaIn) {
         notas << n;
     }
     return notas;
+}
+
+QString Direita(double valor, const char* mascara, int largura) {
+    return AlinhaDireita(FormatFloat(QString::fromLatin1(mascara), valor), largura);
 }
 
 QString Aliquota(TDataSet* ds, const char* campo, const QString& nulo, int largura) {

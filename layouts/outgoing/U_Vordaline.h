@@ -40,6 +40,8 @@ QStringList NotasDaLista(const QString& clausulaIn);
 void ImprimeVordaline(TF_Nota_Faturada& f, const TVariacaoVordaline& variacao);
 // A rate formatted "0%" (a null one by the mask `nulo`), right-aligned to `largura`.
 QString Aliquota(vcl::TDataSet* ds, const char* campo, const QString& nulo, int largura);
+// A number in the mask `mascara`, right-aligned to `largura`.
+QString Direita(double valor, const char* mascara, int largura);
 
 } // namespace leiaute
 } // namespace kaldo

@@ -12,14 +12,6 @@ namespace kaldo {
 using namespace vcl;
 using namespace leiaute;
 
-namespace {
-
-QString Direita(double valor, const char* mascara, int largura) {
-    return AlinhaDireita(FormatFloat(QString::fromLatin1(mascara), valor), largura);
-}
-
-} // namespace
-
 void ImpressaoNotaSaidaVordalineNovo(TF_Nota_Faturada** F_Nota_Faturada) {
     if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
     TVariacaoVordaline v;

@@ -4,11 +4,14 @@
 #include "platform/print/PrinterSink.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"
+#include "platform/print/ReportOutput.h"
 #include "platform/sys/Settings.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,47 @@ using namespace vcl;
 namespace kaldo::test {
 
 QString Golden(const QString& nome) { return QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/outgoing/golden/") + nome; }
+
+QString Em(const TRDTrabalho& job, int pagina, int linha, int coluna) {
+    QStringList textos;
+    for (const TRDItem& i : job.Paginas.at(pagina - 1).Itens)
+        if (i.Linha == linha && i.Coluna == coluna) textos << i.Texto;
+    return textos.isEmpty() ? QStringLiteral("<nada>") : textos.join(u'|');
+}
+
+QString Ultimo(const TRDTrabalho& job, int pagina, int linha, int coluna) {
+    QString texto = QStringLiteral("<nada>");
+    if (pagina < 1 || static_cast<size_t>(pagina) > job.Paginas.size()) return QStringLiteral("<sem página>");
+    for (const TRDItem& i : job.Paginas.at(static_cast<size_t>(pagina - 1)).Itens)
+        if (i.Linha == linha && i.Coluna == coluna) texto = i.Texto;
+    return texto;
+}
+
+QStringList Comeca(const TRDTrabalho& job, int pagina, const QString& inicio) {
+    QStringList r;
+    for (const TRDItem& i : job.Paginas.at(pagina - 1).Itens)
+        if (i.Texto.startsWith(inicio)) r << QStringLiteral("%1:%2").arg(i.Linha).arg(i.Texto);
+    return r;
+}
+
+QString SemHora(QString obtido, const QString& onde, bool segundos) {
+    const QRegularExpression hora(QStringLiteral("(%1 \\[\\] \")\\d\\d:\\d\\d%2\"")
+                                      .arg(QRegularExpression::escape(onde), segundos ? QStringLiteral(":\\d\\d") : QString()));
+    EXPECT_TRUE(obtido.contains(hora)) << obtido.toStdString();
+    obtido.replace(hora, segundos ? QStringLiteral("\\1hh:mm:ss\"") : QStringLiteral("\\1hh:mm\""));
+    return obtido;
+}
+
+void Fotografa(const TRDprint& rd, const QString& nome, int paginas) {
+    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
+    if (shots.isEmpty()) return;
+    const TReportDocument doc = rd.Documento();
+    for (int p = 1; p <= paginas; ++p)
+        RenderReportPage(doc.Page(p), 100)
+            .save(QDir(shots).filePath(paginas == 1 ? nome + QStringLiteral(".png")
+                                                    : QStringLiteral("%1_p%2.png").arg(nome).arg(p)));
+    WriteReportPdf(doc, QDir(shots).filePath(nome + QStringLiteral(".pdf")));
+}
 
 void ComparaGoldenBytes(const QString& nome, const QByteArray& obtido) {
     QFile f(Golden(nome));
@@ -124,6 +168,24 @@ void LeiauteNota::EsperaSetup(bool preview, bool aceita) {
 QString LeiauteNota::Nota(int chave) {
     return Um(QStringLiteral("select concat(situacao, ' ', nota_saida) from kaldo_mat.nota_saida"
                              " where sequencial_nota_saida = %1").arg(chave));
+}
+
+void LeiauteNota::ObservacoesETransportadora() {
+    Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes_corpo = 'Entrega no periodo da manha, portaria 2',"
+                       " observacoes = 'Pedido do cliente 4410', sequencial_transportadora = 32001 where sequencial_nota_saida = 32011"));
+}
+
+QStringList LeiauteNota::Titulos() {
+    return Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
+                                 " in (32001, 32002) order by 1"));
+}
+
+TF_Nota_Faturada* LeiauteNota::AbrePelaTela(const QString& exportacao) {
+    Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'%1'").arg(exportacao));
+    TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
+    n->Exportacoes = nullptr;
+    VaiPara(kNotaGerada, true);
+    return n;
 }
 
 QString LeiauteNota::Sequencia() {

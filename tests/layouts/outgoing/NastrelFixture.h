@@ -67,12 +67,4 @@ protected:
     }
 };
 
-// The last item placed at a line and column of the job's first page.
-inline QString Em(const vcl::TRDTrabalho& job, int linha, int coluna) {
-    QString texto = QStringLiteral("<nada>");
-    for (const vcl::TRDItem& i : job.Paginas.at(0).Itens)
-        if (i.Linha == linha && i.Coluna == coluna) texto = i.Texto;
-    return texto;
-}
-
 } // namespace kaldo::test

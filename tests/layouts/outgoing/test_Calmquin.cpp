@@ -6,34 +6,15 @@
 #include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
 #include "layouts/outgoing/U_Leiaute_Um_Trabalho.h"
 #include "platform/print/RDprint.h"
-#include "platform/print/ReportOutput.h"
 #include "platform/sys/Settings.h"
 #include "tests/layouts/outgoing/LeiauteFixture.h"
 
-#include <QDir>
-#include <QRegularExpression>
 
 using namespace vcl;
 using namespace kaldo;
 using namespace kaldo::test;
 
 namespace {
-
-// Everything placed at a line and column of a page, in order.
-QString Em(const TRDTrabalho& job, int pagina, int linha, int coluna) {
-    QStringList textos;
-    for (const TRDItem& i : job.Paginas.at(pagina - 1).Itens)
-        if (i.Linha == linha && i.Coluna == coluna) textos << i.Texto;
-    return textos.isEmpty() ? QStringLiteral("<nada>") : textos.join(u'|');
-}
-
-// The exit time is the server's clock.
-QString SemHora(QString obtido) {
-    static const QRegularExpression hora(QStringLiteral("(L014 C086 12cpp \\[\\] \")\\d\\d:\\d\\d\""));
-    EXPECT_TRUE(obtido.contains(hora)) << obtido.toStdString();
-    obtido.replace(hora, QStringLiteral("\\1hh:mm\""));
-    return obtido;
-}
 
 class Calmquin : public LeiauteNota {
 protected:
@@ -52,8 +33,7 @@ protected:
 } // namespace
 
 TEST_F(Calmquin, TheNoteTakesTheNextNumberPrintsItsMapAndIsWrittenBack) {
-    Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes_corpo = 'Entrega no periodo da manha, portaria 2',"
-                       " observacoes = 'Pedido do cliente 4410', sequencial_transportadora = 32001 where sequencial_nota_saida = 32011"));
+    ObservacoesETransportadora();
     Run(QStringLiteral("update kaldo_ven.parametros set utiliza_selo_fiscal = 1 where codigo_empresa = 32001"));
     Run(QStringLiteral("update kaldo_mat.nota_saida set selo_fiscal = 'SF-3901' where sequencial_nota_saida = 32011"));
     TF_Nota_Faturada* n = Prepara({kNotaGerada});
@@ -63,26 +43,19 @@ TEST_F(Calmquin, TheNoteTakesTheNextNumberPrintsItsMapAndIsWrittenBack) {
     Impressao_Nota_Saida_Calmquin(&F_Nota_Faturada);
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
     EXPECT_EQ(Sequencia(), QStringLiteral("906"));
-    EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
-                                    " in (32001, 32002) order by 1")),
-              (QStringList{"906-1", "906-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"906-1", "906-2"}));
     EXPECT_EQ(Um(QStringLiteral("select serie from kaldo_mat.nota_saida where sequencial_nota_saida = 32011")),
               QStringLiteral("1"));
     EXPECT_FALSE(db->InTransaction());
     ASSERT_EQ(enviados.size(), 1u);
     EXPECT_FALSE(n->Q_Imprime_Nota->Active());
-    ComparaGolden(QStringLiteral("calmquin.txt"), SemHora(Job().Renderizacao()));
+    ComparaGolden(QStringLiteral("calmquin.txt"), SemHora(Job().Renderizacao(), QStringLiteral("L014 C086 12cpp"), false));
     const TRDPagina& p = Job().Paginas.at(0);
     EXPECT_EQ(p.Linhas, 66);
     EXPECT_EQ(p.Colunas, 96);
     EXPECT_EQ(p.LPP, Seis);
     EXPECT_EQ(p.Padrao, S12cpp);
-    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        const TReportDocument doc = n->RDprint4->Documento();
-        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("calmquin.png")));
-        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("calmquin.pdf")));
-    }
+    Fotografa(*n->RDprint4, QStringLiteral("calmquin"));
 }
 
 TEST_F(Calmquin, ARunOfNewAndPrintedNotesIsOneJobWithConsecutiveNumbersForTheNewOnes) {
@@ -205,10 +178,7 @@ TEST_F(Calmquin, ThePlantStatementBelongsToCompanyOneBelowCategoryTwoTenAndToCom
 }
 
 TEST_F(Calmquin, TheScreensPrintReachesItThroughTheConfiguredName) {
-    Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'ex_impressao_nota_saida_calmquin'"));
-    TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
-    n->Exportacoes = nullptr;
-    VaiPara(kNotaGerada, true);
+    TF_Nota_Faturada* n = AbrePelaTela(QStringLiteral("ex_impressao_nota_saida_calmquin"));
     ui.ExpectPrinterSetup(true);
     ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok());
     ASSERT_EQ(enviados.size(), 1u);

@@ -5,33 +5,16 @@
 #include "layouts/outgoing/U_Fendrowalkery.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"
-#include "platform/print/ReportOutput.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/layouts/outgoing/LeiauteFixture.h"
 
-#include <QDir>
-#include <QRegularExpression>
 
 using namespace vcl;
 using namespace kaldo;
 using namespace kaldo::test;
 
 namespace {
-
-QString Em(const TRDTrabalho& job, int pagina, int linha, int coluna) {
-    QStringList textos;
-    for (const TRDItem& i : job.Paginas.at(pagina - 1).Itens)
-        if (i.Linha == linha && i.Coluna == coluna) textos << i.Texto;
-    return textos.isEmpty() ? QStringLiteral("<nada>") : textos.join(u'|');
-}
-
-QString SemHora(QString obtido) {
-    static const QRegularExpression hora(QStringLiteral("(L014 C086 12cpp \\[\\] \")\\d\\d:\\d\\d\""));
-    EXPECT_TRUE(obtido.contains(hora)) << obtido.toStdString();
-    obtido.replace(hora, QStringLiteral("\\1hh:mm\""));
-    return obtido;
-}
 
 class Fendrowalkery : public LeiauteNota {
 protected:
@@ -54,8 +37,7 @@ protected:
 } // namespace
 
 TEST_F(Fendrowalkery, TheNoteTakesTheNextNumberPrintsItsMapAndIsWrittenBack) {
-    Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes_corpo = 'Entrega no periodo da manha, portaria 2',"
-                       " observacoes = 'Pedido do cliente 4410', sequencial_transportadora = 32001 where sequencial_nota_saida = 32011"));
+    ObservacoesETransportadora();
     Run(QStringLiteral("update kaldo_ven.pedido set id_especie_cobranca = 32002 where sequencial_pedido = 32011"));
     TF_Nota_Faturada* n = Prepara({kNotaGerada});
     EsperaSetup();
@@ -64,17 +46,12 @@ TEST_F(Fendrowalkery, TheNoteTakesTheNextNumberPrintsItsMapAndIsWrittenBack) {
     EXPECT_EQ(Sequencia(), QStringLiteral("906"));
     EXPECT_FALSE(db->InTransaction());
     ASSERT_EQ(enviados.size(), 1u);
-    ComparaGolden(QStringLiteral("fendrowalkery.txt"), SemHora(Job().Renderizacao()));
+    ComparaGolden(QStringLiteral("fendrowalkery.txt"), SemHora(Job().Renderizacao(), QStringLiteral("L014 C086 12cpp"), false));
     const TRDPagina& p = Job().Paginas.at(0);
     EXPECT_EQ(p.Linhas, 66);
     EXPECT_EQ(p.Colunas, 166);
     EXPECT_EQ(p.Padrao, S12cpp);
-    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        const TReportDocument doc = n->RDprint->Documento();
-        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("fendrowalkery.png")));
-        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("fendrowalkery.pdf")));
-    }
+    Fotografa(*n->RDprint, QStringLiteral("fendrowalkery"));
 }
 
 TEST_F(Fendrowalkery, APreviewedRunOfNewAndPrintedNotesIsWrittenBackAsAPrintedOne) {
@@ -161,10 +138,7 @@ TEST_F(Fendrowalkery, TheSpeciesColumnFollowsTheLastItemRow) {
 }
 
 TEST_F(Fendrowalkery, TheScreensPrintReachesItThroughTheConfiguredName) {
-    Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'ex_impressao_nota_saida_fendrowalkery'"));
-    TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
-    n->Exportacoes = nullptr;
-    VaiPara(kNotaGerada, true);
+    TF_Nota_Faturada* n = AbrePelaTela(QStringLiteral("ex_impressao_nota_saida_fendrowalkery"));
     EsperaSetup();
     ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok());
     ASSERT_EQ(enviados.size(), 1u);

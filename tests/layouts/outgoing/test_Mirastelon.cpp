@@ -4,31 +4,14 @@
 // the write-back of the situation and series.
 #include "layouts/outgoing/U_Mirastelon.h"
 #include "platform/print/RDprint.h"
-#include "platform/print/ReportOutput.h"
 #include "tests/layouts/outgoing/LeiauteFixture.h"
 
-#include <QDir>
 
 using namespace vcl;
 using namespace kaldo;
 using namespace kaldo::test;
 
 namespace {
-
-QString Em(const TRDTrabalho& job, int pagina, int linha, int coluna) {
-    QStringList textos;
-    for (const TRDItem& i : job.Paginas.at(pagina - 1).Itens)
-        if (i.Linha == linha && i.Coluna == coluna) textos << i.Texto;
-    return textos.isEmpty() ? QStringLiteral("<nada>") : textos.join(u'|');
-}
-
-// "line:text" of every item of a page whose text starts with `inicio`.
-QStringList Comeca(const TRDTrabalho& job, int pagina, const QString& inicio) {
-    QStringList r;
-    for (const TRDItem& i : job.Paginas.at(pagina - 1).Itens)
-        if (i.Texto.startsWith(inicio)) r << QStringLiteral("%1:%2").arg(i.Linha).arg(i.Texto);
-    return r;
-}
 
 class Mirastelon : public LeiauteNota {
 protected:
@@ -59,9 +42,7 @@ TEST_F(Mirastelon, TheNotePrintsItsStoredNumberAndIsMarkedPrinted) {
     EXPECT_NE(Um(QStringLiteral("select data_impressao_nota from kaldo_ven.pedido where sequencial_pedido = 32011")),
               QString());
     EXPECT_EQ(Sequencia(), QStringLiteral("905"));
-    EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
-                                    " in (32001, 32002) order by 1")),
-              (QStringList{"900-1", "900-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"900-1", "900-2"}));
     EXPECT_FALSE(db->InTransaction());
     ASSERT_EQ(enviados.size(), 1u);
     ComparaGolden(QStringLiteral("mirastelon.txt"), Job().Renderizacao());
@@ -70,12 +51,7 @@ TEST_F(Mirastelon, TheNotePrintsItsStoredNumberAndIsMarkedPrinted) {
     EXPECT_EQ(p.Colunas, 160);
     EXPECT_EQ(p.LPP, Seis);
     EXPECT_EQ(p.Padrao, S20cpp);
-    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        const TReportDocument doc = n->RDprint->Documento();
-        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("mirastelon.png")));
-        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("mirastelon.pdf")));
-    }
+    Fotografa(*n->RDprint, QStringLiteral("mirastelon"));
 }
 
 TEST_F(Mirastelon, SeventeenRowsTakeOnePageEighteenCarryToASecondSheet) {
@@ -198,10 +174,7 @@ TEST_F(Mirastelon, ARefusedDialogPrintsNothingAndTheScreenReachesIt) {
     EXPECT_TRUE(enviados.empty());
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("G 900"));
     EXPECT_FALSE(n->RDprint->Aberto());
-    Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'ex_impressao_nota_saida_mirastelon'"));
-    n = Abre(kRomaneioFrig, kFrig);
-    n->Exportacoes = nullptr;
-    VaiPara(kNotaGerada, true);
+    n = AbrePelaTela(QStringLiteral("ex_impressao_nota_saida_mirastelon"));
     ui.ExpectPrinterSetup(true);
     ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok());
     ASSERT_EQ(enviados.size(), 1u);

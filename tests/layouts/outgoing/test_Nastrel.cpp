@@ -6,27 +6,16 @@
 
 #include "core/Extenso.h"
 #include "platform/print/RDprint.h"
-#include "platform/print/ReportOutput.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBGrids.h"
 #include "tests/layouts/outgoing/NastrelFixture.h"
 
-#include <QDir>
-#include <QRegularExpression>
 
 using namespace vcl;
 using namespace kaldo;
 using namespace kaldo::test;
 
 namespace {
-
-// The exit time is the server's clock.
-QString SemHora(QString obtido) {
-    static const QRegularExpression hora(QStringLiteral("(L021 C140 20cpp \\[\\] \")\\d\\d:\\d\\d:\\d\\d\""));
-    EXPECT_TRUE(obtido.contains(hora));
-    obtido.replace(hora, QStringLiteral("\\1hh:mm:ss\""));
-    return obtido;
-}
 
 class Nastrel : public LeiauteNastrel {
 protected:
@@ -46,13 +35,8 @@ TEST_F(Nastrel, TheNotePrintsItsMapInModeZeroAndIsWrittenBack) {
     EXPECT_EQ(Sequencia(), QStringLiteral("906"));
     EXPECT_FALSE(db->InTransaction());
     ASSERT_EQ(enviados.size(), 1u);
-    ComparaGolden(QStringLiteral("nastrel.txt"), SemHora(job.Renderizacao()));
-    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        const TReportDocument doc = F_Nota_Faturada->RDprint->Documento();
-        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("nastrel.png")));
-        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("nastrel.pdf")));
-    }
+    ComparaGolden(QStringLiteral("nastrel.txt"), SemHora(job.Renderizacao(), QStringLiteral("L021 C140 20cpp"), true));
+    Fotografa(*F_Nota_Faturada->RDprint, QStringLiteral("nastrel"));
     const TRDPagina& p = job.Paginas.at(0);
     EXPECT_EQ(p.Linhas, 86);
     EXPECT_EQ(p.Colunas, 160);

@@ -7,13 +7,11 @@
 #include "layouts/outgoing/U_Nastrel_Volmiter.h"
 #include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
 #include "platform/print/RDprint.h"
-#include "platform/print/ReportOutput.h"
 #include "platform/sys/Settings.h"
 #include "platform/sys/SysUtils.h"
 #include "platform/ui/Buttons.h"
 #include "tests/layouts/outgoing/LeiauteFixture.h"
 
-#include <QDir>
 #include <QRegularExpression>
 
 #include <ostream>
@@ -34,15 +32,6 @@ const QRegularExpression& Relogio() {
     return r;
 }
 QString SemHora(QString texto) { return texto.replace(Relogio(), QStringLiteral("hh:mm:ss")); }
-
-// The last text placed at a line and column of a page (from 1).
-QString Em(const TRDTrabalho& job, int pagina, int linha, int coluna) {
-    QString texto = kNada;
-    if (pagina < 1 || static_cast<size_t>(pagina) > job.Paginas.size()) return QStringLiteral("<sem página>");
-    for (const TRDItem& i : job.Paginas.at(static_cast<size_t>(pagina - 1)).Itens)
-        if (i.Linha == linha && i.Coluna == coluna) texto = i.Texto;
-    return texto;
-}
 
 bool Contem(const TRDTrabalho& job, const QString& parte) {
     for (const TRDPagina& p : job.Paginas)
@@ -68,16 +57,7 @@ protected:
         leiaute(&F_Nota_Faturada);
         return f->RDprint->Trabalho();
     }
-    void Fotografa(const QString& nome, int paginas = 1) {
-        const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
-        if (shots.isEmpty()) return;
-        const TReportDocument doc = F_Nota_Faturada->RDprint->Documento();
-        for (int p = 1; p <= paginas; ++p)
-            RenderReportPage(doc.Page(p), 100)
-                .save(QDir(shots).filePath(paginas == 1 ? nome + QStringLiteral(".png")
-                                                        : QStringLiteral("%1_p%2.png").arg(nome).arg(p)));
-        WriteReportPdf(doc, QDir(shots).filePath(nome + QStringLiteral(".pdf")));
-    }
+    void Fotografa(const QString& nome, int paginas = 1) { kaldo::test::Fotografa(*F_Nota_Faturada->RDprint, nome, paginas); }
 };
 
 } // namespace
@@ -149,9 +129,7 @@ TEST_F(Continuos, ALongNoteTakesOneNumberAndIsWrittenBackOnce) {
     EXPECT_EQ(enviados[0].count("\r\n\f"), 2);
     EXPECT_EQ(enviados[0].count("000906"), 4);   // heading and stub, on both pages
     EXPECT_EQ(n->RDprint->Trabalho().Paginas.size(), 1u);
-    EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
-                                    " in (32001, 32002) order by 1")),
-              (QStringList{"906-1", "906-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"906-1", "906-2"}));
     EXPECT_FALSE(db->InTransaction());
     Run(QStringLiteral("drop trigger conta_escritas on kaldo_mat.nota_saida_sequencia"));
 }
@@ -202,10 +180,7 @@ TEST_F(Continuos, EachExportIsReachedThroughTheConfiguredName) {
     for (const char* nome : {"ex_impressao_nota_saida_nastrel_continuo", "ex_impressao_nota_saida_dorphane",
                              "ex_impressao_nota_saida_nastrel_volmiter"}) {
         Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 32011"));
-        Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'%1'").arg(QString::fromLatin1(nome)));
-        TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
-        n->Exportacoes = nullptr;
-        VaiPara(kNotaGerada, true);
+        TF_Nota_Faturada* n = AbrePelaTela(QString::fromLatin1(nome));
         enviados.clear();
         EsperaSetup();
         ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok()) << nome;
@@ -394,7 +369,7 @@ TEST_P(Casos, PrintsWhatTheMapSays) {
     const TRDTrabalho& job = f->RDprint->Trabalho();
     EXPECT_EQ(job.Paginas.size(), static_cast<size_t>(c.paginas));
     for (const TEsperado& e : c.esperados)
-        EXPECT_EQ(Em(job, e.pagina, e.linha, e.coluna).toStdString(), e.texto ? e.texto : "<nada>")
+        EXPECT_EQ(Ultimo(job, e.pagina, e.linha, e.coluna).toStdString(), e.texto ? e.texto : "<nada>")
             << "page " << e.pagina << " L" << e.linha << " C" << e.coluna;
     if (c.ausente) {
         EXPECT_FALSE(Contem(job, QString::fromUtf8(c.ausente))) << c.ausente;

@@ -3,11 +3,8 @@
 #include "layouts/outgoing/U_Nastrel_Quelmo.h"
 
 #include "platform/print/RDprint.h"
-#include "platform/print/ReportOutput.h"
 #include "tests/layouts/outgoing/NastrelFixture.h"
 
-#include <QDir>
-#include <QRegularExpression>
 
 using namespace vcl;
 using namespace kaldo;
@@ -26,17 +23,9 @@ TEST_F(Quelmo, TheNotePrintsItsMapAndIsWrittenBack) {
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
     EXPECT_EQ(Sequencia(), QStringLiteral("906"));
     ASSERT_EQ(enviados.size(), 1u);
-    QString obtido = f->RDprint->Trabalho().Renderizacao();
-    static const QRegularExpression hora(QStringLiteral("(L015 C123 20cpp \\[\\] \")\\d\\d:\\d\\d:\\d\\d\""));
-    EXPECT_TRUE(obtido.contains(hora));
-    obtido.replace(hora, QStringLiteral("\\1hh:mm:ss\""));
-    ComparaGolden(QStringLiteral("nastrel_quelmo.txt"), obtido);
-    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        const TReportDocument doc = f->RDprint->Documento();
-        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("nastrel_quelmo.png")));
-        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("nastrel_quelmo.pdf")));
-    }
+    ComparaGolden(QStringLiteral("nastrel_quelmo.txt"),
+                  SemHora(f->RDprint->Trabalho().Renderizacao(), QStringLiteral("L015 C123 20cpp"), true));
+    Fotografa(*f->RDprint, QStringLiteral("nastrel_quelmo"));
     const TRDTrabalho& job = f->RDprint->Trabalho();
     EXPECT_EQ(job.Paginas.at(0).Linhas, 96);
     EXPECT_EQ(job.Paginas.at(0).Colunas, 150);

@@ -14,7 +14,6 @@
 #include "tests/layouts/outgoing/LeiauteFixture.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QCoreApplication>
@@ -32,14 +31,6 @@ using namespace kaldo::test;
 
 namespace {
 
-// The exit time is the server's clock.
-QString SemHora(QString obtido) {
-    static const QRegularExpression hora(QStringLiteral("(L015 C123 20cpp \\[\\] \")\\d\\d:\\d\\d:\\d\\d\""));
-    EXPECT_TRUE(obtido.contains(hora));
-    obtido.replace(hora, QStringLiteral("\\1hh:mm:ss\""));
-    return obtido;
-}
-
 class Zaferu : public LeiauteNota {};
 
 } // namespace
@@ -50,13 +41,11 @@ TEST_F(Zaferu, TheNoteInModeZeroTakesTheNextNumberPrintsItsMapAndIsWrittenBack) 
     Impressao_Nota_Saida_Nastrel_Zaferu(&F_Nota_Faturada);
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
     EXPECT_EQ(Sequencia(), QStringLiteral("906"));
-    EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
-                                    " in (32001, 32002) order by 1")),
-              (QStringList{"906-1", "906-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"906-1", "906-2"}));
     EXPECT_FALSE(db->InTransaction());
     ASSERT_EQ(enviados.size(), 1u);
     EXPECT_FALSE(n->Q_Imprime_Nota->Active());
-    ComparaGolden(QStringLiteral("nastrel_zaferu.txt"), SemHora(n->RDprint->Trabalho().Renderizacao()));
+    ComparaGolden(QStringLiteral("nastrel_zaferu.txt"), SemHora(n->RDprint->Trabalho().Renderizacao(), QStringLiteral("L015 C123 20cpp"), true));
     // The bytes sent, as the golden ESC/P file (the exit time masked in both).
     QByteArray bytes = enviados[0];
     static const QRegularExpression relogio(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
@@ -65,12 +54,7 @@ TEST_F(Zaferu, TheNoteInModeZeroTakesTheNextNumberPrintsItsMapAndIsWrittenBack) 
     bytes.replace(horaSaida.toLatin1(), QByteArray("hh:mm:ss"));
     ComparaGoldenBytes(QStringLiteral("nastrel_zaferu.escp"), bytes);
     // The form as a picture and a PDF (tools/shot nastrel-zaferu).
-    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        const TReportDocument doc = n->RDprint->Documento();
-        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("nastrel_zaferu.png")));
-        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("nastrel_zaferu.pdf")));
-    }
+    Fotografa(*n->RDprint, QStringLiteral("nastrel_zaferu"));
     const TRDPagina& p = n->RDprint->Trabalho().Paginas.at(0);
     EXPECT_EQ(p.Linhas, 96);
     EXPECT_EQ(p.Colunas, 150);
@@ -86,9 +70,7 @@ TEST_F(Zaferu, APreviewWritesNothingAndAReprintKeepsItsStoredNumber) {
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("G 900"));
     EXPECT_EQ(Nota(kNotaImpressa), QStringLiteral("I 901"));
     EXPECT_EQ(Sequencia(), QStringLiteral("905"));
-    EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
-                                    " in (32001, 32002) order by 1")),
-              (QStringList{"900-1", "900-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"900-1", "900-2"}));
     ASSERT_EQ(enviados.size(), 1u);
     EXPECT_TRUE(n->RDprint->Trabalho().Renderizacao().contains(QStringLiteral("000901")));
     EXPECT_FALSE(db->InTransaction());
@@ -159,10 +141,7 @@ TEST_F(Zaferu, ForeignCustomerFiveInstalmentsAndTheDispatch) {
     Run(QStringLiteral("insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber,"
                        " sequencial_nota_saida, sequencial_pedido) select 32002 + g, 32011, 32011 from generate_series(1, 4) g"));
     // Through the screen's print and the configured name.
-    Config(QStringLiteral("imprime_nota_saida"), QStringLiteral("'ex_impressao_nota_saida_nastrel_zaferu'"));
-    TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
-    n->Exportacoes = nullptr;
-    VaiPara(kNotaGerada, true);
+    TF_Nota_Faturada* n = AbrePelaTela(QStringLiteral("ex_impressao_nota_saida_nastrel_zaferu"));
     EsperaSetup();
     ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok());
     ASSERT_EQ(enviados.size(), 1u);
@@ -181,14 +160,6 @@ TEST_F(Zaferu, ForeignCustomerFiveInstalmentsAndTheDispatch) {
     EXPECT_EQ(em(19, 79), QStringLiteral("906-5"));
     EXPECT_EQ(em(19, 12), QStringLiteral("<nada>"));
     EXPECT_EQ(em(66, 118), QStringLiteral("000906"));
-}
-
-// The last item placed at a line and column of the job's first page.
-static QString Em(const TRDTrabalho& job, int linha, int coluna) {
-    QString texto = QStringLiteral("<nada>");
-    for (const TRDItem& i : job.Paginas.at(0).Itens)
-        if (i.Linha == linha && i.Coluna == coluna) texto = i.Texto;
-    return texto;
 }
 
 TEST_F(Zaferu, ElevenProductsFillTheSecondBlockAndALongOriginLineTakesThreePieces) {

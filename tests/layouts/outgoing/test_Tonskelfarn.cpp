@@ -4,10 +4,8 @@
 #include "layouts/outgoing/U_Tonskelfarn.h"
 
 #include "platform/print/RDprint.h"
-#include "platform/print/ReportOutput.h"
 #include "tests/layouts/outgoing/NastrelFixture.h"
 
-#include <QDir>
 
 using namespace vcl;
 using namespace kaldo;
@@ -28,12 +26,7 @@ TEST_F(Tonskelfarn, TheNotePrintsItsShortFormAndIsWrittenBack) {
     ASSERT_EQ(enviados.size(), 1u);
     const TRDTrabalho& job = f->RDprint->Trabalho();
     ComparaGolden(QStringLiteral("tonskelfarn.txt"), job.Renderizacao());
-    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        const TReportDocument doc = f->RDprint->Documento();
-        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("tonskelfarn.png")));
-        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("tonskelfarn.pdf")));
-    }
+    Fotografa(*f->RDprint, QStringLiteral("tonskelfarn"));
     const TRDPagina& p = job.Paginas.at(0);
     EXPECT_EQ(p.Linhas, 66);
     EXPECT_EQ(p.Colunas, 160);

@@ -5,31 +5,15 @@
 #include "layouts/outgoing/U_Vordaline.h"
 #include "layouts/outgoing/U_VordalineNovo.h"
 #include "platform/print/RDprint.h"
-#include "platform/print/ReportOutput.h"
 #include "platform/ui/DBGrids.h"
 #include "tests/layouts/outgoing/LeiauteFixture.h"
 
-#include <QDir>
 
 using namespace vcl;
 using namespace kaldo;
 using namespace kaldo::test;
 
 namespace {
-
-QString Em(const TRDTrabalho& job, int pagina, int linha, int coluna) {
-    QStringList textos;
-    for (const TRDItem& i : job.Paginas.at(pagina - 1).Itens)
-        if (i.Linha == linha && i.Coluna == coluna) textos << i.Texto;
-    return textos.isEmpty() ? QStringLiteral("<nada>") : textos.join(u'|');
-}
-
-QStringList Comeca(const TRDTrabalho& job, int pagina, const QString& inicio) {
-    QStringList r;
-    for (const TRDItem& i : job.Paginas.at(pagina - 1).Itens)
-        if (i.Texto.startsWith(inicio)) r << QStringLiteral("%1:%2").arg(i.Linha).arg(i.Texto);
-    return r;
-}
 
 class Vordaline : public LeiauteNota {
 protected:
@@ -69,9 +53,7 @@ TEST_F(Vordaline, TheNoteIsNumberedAndWrittenBackThenPrintsItsMap) {
     Imprime(QStringLiteral("32011"));
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
     EXPECT_EQ(Sequencia(), QStringLiteral("906"));
-    EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber"
-                                    " in (32001, 32002) order by 1")),
-              (QStringList{"906-1", "906-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"906-1", "906-2"}));
     EXPECT_FALSE(db->InTransaction());
     ASSERT_EQ(enviados.size(), 1u);
     ComparaGolden(QStringLiteral("vordaline.txt"), Job().Renderizacao());
@@ -80,12 +62,7 @@ TEST_F(Vordaline, TheNoteIsNumberedAndWrittenBackThenPrintsItsMap) {
     EXPECT_EQ(p.Colunas, 80);
     EXPECT_EQ(p.LPP, Oito);
     EXPECT_EQ(p.Padrao, S17cpp);
-    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        const TReportDocument doc = F_Nota_Faturada->RDprint1->Documento();
-        RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("vordaline.png")));
-        WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("vordaline.pdf")));
-    }
+    Fotografa(*F_Nota_Faturada->RDprint1, QStringLiteral("vordaline"));
 }
 
 TEST_F(Vordaline, TwentyUnitsFillAPageTheTwentyFirstRowCarriesToTheNext) {
@@ -221,12 +198,7 @@ TEST_F(Vordaline, TheNewFormsDocumentFollowsThePropertyAndItsIpiColumns) {
         Imprime(QStringLiteral("32011"), true);
         EXPECT_EQ(Em(Job(), 1, 11, 101), QString::fromUtf8(c.documento));
         EXPECT_EQ(Em(Job(), 1, 13, 24), QString::fromUtf8(c.endereco));
-        const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
-        if (!shots.isEmpty() && &c == &casos[0]) {
-            const TReportDocument doc = F_Nota_Faturada->RDprint1->Documento();
-            RenderReportPage(doc.Page(1), 100).save(QDir(shots).filePath(QStringLiteral("vordaline_novo.png")));
-            WriteReportPdf(doc, QDir(shots).filePath(QStringLiteral("vordaline_novo.pdf")));
-        }
+        if (&c == &casos[0]) Fotografa(*F_Nota_Faturada->RDprint1, QStringLiteral("vordaline_novo"));
     }
     // The plain form groups the same document by the customer's kind alone.
     Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', sequencial_propriedade = 32001 where sequencial_nota_saida = 32011"));
