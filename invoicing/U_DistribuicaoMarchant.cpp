@@ -4,15 +4,15 @@
 #include "core/U_KALDO_Controles.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Marchant_Ajudas.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/ui.h"
 
-#include <memory>
-
 namespace kaldo {
 
 using namespace vcl;
+using namespace marchant;
 
 namespace {
 
@@ -95,11 +95,6 @@ constexpr const char* kDistribuicaoPorNumero = R"(SELECT /*PRG# 4405*/ D.ID_DIST
  WHERE D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND D.ID_DISTRIBUICAO_MARCHANT = :ID_DISTRIBUICAO_MARCHANT)";
 constexpr const char* kCondicao = R"(SELECT /*PRG# 4405*/ CP.SEQUENCIAL_CONDICAO_PAGAMENTO, CP.DESCRICAO
   FROM KALDO_VEN.CONDICAO_PAGAMENTO CP WHERE CAST(CP.CODIGO_CONDICAO_PAGAMENTO AS varchar) = :CODIGO)";
-constexpr const char* kCondicaoPermitida = R"(SELECT /*PRG# 4405*/ CP.DESCRICAO
-  FROM KALDO_VEN.CONDICAO_PAGAMENTO CP
-  JOIN KALDO_FIN.CONDICAO_SITUACAO CS ON CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO
-  JOIN KALDO_FIN.CLIENTE C ON C.SEQUENCIAL_SITUACAO_CLIENTE = CS.SEQUENCIAL_SITUACAO_CLIENTE
- WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE AND CAST(CP.CODIGO_CONDICAO_PAGAMENTO AS varchar) = :CODIGO)";
 constexpr const char* kQuantosItens =
     "SELECT /*PRG# 4405*/ COUNT(*) N FROM KALDO_VEN.DISTRIBUICAO_MARCHANT_ITEM WHERE ID_DISTRIBUICAO_MARCHANT = :ID";
 constexpr const char* kExcluiItens =
@@ -141,71 +136,9 @@ constexpr const char* kPesquisaDistribuicao = R"(SELECT D.ID_DISTRIBUICAO_MARCHA
   LEFT JOIN KALDO_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = D.SEQUENCIAL_CONDICAO_PAGAMENTO
  WHERE D.SEQUENCIAL_PEDIDO = %1)";
 
-TQuery* Consulta(TComponent* dono, const char* nome, const QString& texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(texto);
-    return q;
-}
-
-std::unique_ptr<TQuery> Comando(const QString& texto) {
-    auto q = std::make_unique<TQuery>(nullptr);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(texto);
-    return q;
-}
-
-double Num(TDataSet* q, const char* c) { return q->FieldByName(QString::fromLatin1(c))->AsFloat(); }
-QString Txt(TDataSet* q, const char* c) { return q->FieldByName(QString::fromLatin1(c))->AsString(); }
-void P(TQuery* q, const char* n, double v) { q->ParamByName(QString::fromLatin1(n)).SetAsFloat(v); }
-void P(TQuery* q, const char* n, const QString& v) { q->ParamByName(QString::fromLatin1(n)).SetAsString(v); }
-double NumeroTexto(const QString& t) { return t.trimmed().toDouble(); }
-QString Inteiro(double v) { return QString::number(v, 'f', 0); }
-
-TLabel* Rotulo(TForm* f, const QString& caption, int l, int t) {
-    auto* r = new TLabel(f);
-    r->SetParent(f);
-    r->SetCaption(caption);
-    r->SetLeft(l);
-    r->SetTop(t);
-    return r;
-}
-
-TSpeedButton* Botao(TForm* f, const char* nome, const QString& caption, int l, int t, int w) {
-    auto* b = Make<TSpeedButton>(f, f, QString::fromLatin1(nome), {l, t, w, 24});
-    b->SetCaption(caption);
-    b->SetFlat(true);
-    return b;
-}
-
-struct Coluna {
-    const char* campo;
-    const char* titulo;
-    int largura;
-};
-
-TcxGridDBTableView* Grade(TForm* f, const char* nome, TDataSource* ds, TBounds b, std::initializer_list<Coluna> cols,
-                          TcxGrid*& grade) {
-    grade = Make<TcxGrid>(f, f, QString::fromLatin1(nome), b);
-    auto* v = grade->CreateView<TcxGridDBTableView>(QString::fromLatin1(nome) + QStringLiteral("View"));
-    v->DataController()->SetDataSource(ds);
-    v->OptionsView()->SetGroupByBox(false);
-    v->OptionsData()->SetEditing(false);
-    for (const Coluna& c : cols) {
-        TcxGridDBColumn* col = v->CreateColumn(QString::fromLatin1(nome) + QString::fromLatin1(c.campo));
-        col->DataBinding()->SetFieldName(QString::fromLatin1(c.campo));
-        col->SetCaption(QString::fromUtf8(c.titulo));
-        col->SetWidth(c.largura);
-    }
-    return v;
-}
-
 void Formatos(TDataSet* d) {
-    for (const char* c : {"QUANTIDADE", "PESO"})
-        if (auto* n = dynamic_cast<TNumericField*>(d->FindField(QString::fromLatin1(c))))
-            n->SetDisplayFormat(QStringLiteral(",0.000"));
-    if (auto* n = dynamic_cast<TNumericField*>(d->FindField(QStringLiteral("VALOR_UNITARIO"))))
-        n->SetDisplayFormat(QStringLiteral("###,##0.00"));
+    Formata(d, {"QUANTIDADE", "PESO"}, ",0.000");
+    Formata(d, {"VALOR_UNITARIO"}, "###,##0.00");
 }
 
 } // namespace
@@ -218,32 +151,18 @@ TF_DistribuicaoMarchantDetalhe::TF_DistribuicaoMarchantDetalhe(TComponent* owner
     SetCaption(QStringLiteral("Detalhes Distribuição"));
     SetClientWidth(420);
     SetClientHeight(150);
-    auto campo = [&](const char* nome, const char* dado, int top, int width) {
-        auto* e = Make<TDBEdit>(this, this, QString::fromLatin1(nome), {110, top, width, 21});
-        e->SetDataSource(tela->DS_ItemDistribuicao);
-        e->SetDataField(QString::fromLatin1(dado));
-        e->SetTabStop(true);
-        return e;
-    };
-    Rotulo(this, QStringLiteral("Produto"), 12, 53);
-    DBEdit1 = campo("DBEdit1", "CODIGO_PRODUTO", 50, 80);
-    Rotulo(this, QStringLiteral("Quantidade"), 12, 81);
-    DBEdit2 = campo("DBEdit2", "QUANTIDADE", 78, 80);
-    Rotulo(this, QStringLiteral("Valor Unitário"), 12, 109);
-    DBEdit3 = campo("DBEdit3", "VALOR_UNITARIO", 106, 100);
+    CamposDistribuicao(this, tela->DS_ItemDistribuicao, DBEdit1, DBEdit2, DBEdit3);
     DBEdit3->SetEnabled(false);
-    Q_Disponivel = Consulta(this, "Q_Disponivel", Disponivel(true));
-    Q_ValorUnitario = Consulta(this, "Q_ValorUnitario", QString::fromUtf8(kValorUnitario));
+    Q_Disponivel = Consulta(this, "Q_Disponivel");
+    Q_Disponivel->SQL().SetText(Disponivel(true));
+    Q_ValorUnitario = Consulta(this, "Q_ValorUnitario", kValorUnitario);
     DBEdit1->OnExit = Method(this, &TF_DistribuicaoMarchantDetalhe::DBEdit1Exit);
     DBEdit2->OnExit = Method(this, &TF_DistribuicaoMarchantDetalhe::DBEdit2Exit);
     OnShow = Method(this, &TF_DistribuicaoMarchantDetalhe::FormShowDetalhe);
 }
 
 void TF_DistribuicaoMarchantDetalhe::AbreDisponivel(const QString& codigo) {
-    Q_Disponivel->Close();
-    P(Q_Disponivel, "SEQUENCIAL_PEDIDO", F_DistribuicaoMarchant->Pedido());
-    P(Q_Disponivel, "CODIGO_PRODUTO", codigo);
-    Q_Disponivel->Open();
+    AbrePorProduto(Q_Disponivel, F_DistribuicaoMarchant->Pedido(), codigo);
 }
 
 void TF_DistribuicaoMarchantDetalhe::FormShowDetalhe(TObject* Sender) {
@@ -279,10 +198,7 @@ void TF_DistribuicaoMarchantDetalhe::DBEdit1Exit(TObject*) {
         item->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->SetAsFloat(Num(Q_Disponivel, "SEQUENCIAL_PRODUTO"));
         if (Num(item, "QUANTIDADE") > Num(Q_Disponivel, "QUANTIDADE")) DBEdit2Exit(DBEdit2);
     }
-    Q_ValorUnitario->Close();
-    P(Q_ValorUnitario, "SEQUENCIAL_PEDIDO", t->Pedido());
-    P(Q_ValorUnitario, "CODIGO_PRODUTO", codigo);
-    Q_ValorUnitario->Open();
+    AbrePorProduto(Q_ValorUnitario, t->Pedido(), codigo);
     item->FieldByName(QStringLiteral("VALOR_UNITARIO"))->SetAsFloat(Num(Q_ValorUnitario, "VALOR_UNITARIO"));
     produtoMostrado = codigo;
 }
@@ -337,9 +253,10 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TComponent* owner) : TF_Single_
     b_modifica = Botao(this, "b_modifica", QStringLiteral("&Modifica"), 644, 298, 80);
     b_exclui = Botao(this, "b_exclui", QStringLiteral("&Exclui"), 728, 298, 80);
 
-    Q_Pedido = Consulta(this, "Q_Pedido", QString::fromUtf8(kPedido));
-    Q_Produto = Consulta(this, "Q_Produto", Disponivel(false));
-    Q_Distribuicao = Consulta(this, "Q_Distribuicao", QString::fromUtf8(kCabecalho));
+    Q_Pedido = Consulta(this, "Q_Pedido", kPedido);
+    Q_Produto = Consulta(this, "Q_Produto");
+    Q_Produto->SQL().SetText(Disponivel(false));
+    Q_Distribuicao = Consulta(this, "Q_Distribuicao", kCabecalho);
     Q_Distribuicao->SetCachedUpdates(true);
     Upd_Distribuicao = Make<TUpdateSQL>(this, QStringLiteral("Upd_Distribuicao"));
     Upd_Distribuicao->InsertSQL().SetText(QStringLiteral(
@@ -354,7 +271,7 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TComponent* owner) : TF_Single_
         "DELETE /*PRG# 4405*/ FROM KALDO_VEN.DISTRIBUICAO_MARCHANT WHERE ID_DISTRIBUICAO_MARCHANT = "
         ":OLD_ID_DISTRIBUICAO_MARCHANT"));
     Q_Distribuicao->SetUpdateObject(Upd_Distribuicao);
-    Q_ItemDistribuicao = Consulta(this, "Q_ItemDistribuicao", QString::fromUtf8(kItens));
+    Q_ItemDistribuicao = Consulta(this, "Q_ItemDistribuicao", kItens);
     Q_ItemDistribuicao->SetCachedUpdates(true);
     // The run's note stand-in reads the price as PRECO_UNITARIO: both are kept.
     Upd_ItemDistribuicao = Make<TUpdateSQL>(this, QStringLiteral("Upd_ItemDistribuicao"));
@@ -371,10 +288,8 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TComponent* owner) : TF_Single_
         "DELETE /*PRG# 4405*/ FROM KALDO_VEN.DISTRIBUICAO_MARCHANT_ITEM WHERE ID_DISTRIBUICAO_MARCHANT_ITEM = "
         ":OLD_ID_DISTRIBUICAO_MARCHANT_ITEM AND ID_DISTRIBUICAO_MARCHANT = :OLD_ID_DISTRIBUICAO_MARCHANT"));
     Q_ItemDistribuicao->SetUpdateObject(Upd_ItemDistribuicao);
-    DS_Produto = Make<TDataSource>(this, QStringLiteral("DS_Produto"));
-    DS_Produto->SetDataSet(Q_Produto);
-    DS_ItemDistribuicao = Make<TDataSource>(this, QStringLiteral("DS_ItemDistribuicao"));
-    DS_ItemDistribuicao->SetDataSet(Q_ItemDistribuicao);
+    DS_Produto = Fonte(this, "DS_Produto", Q_Produto);
+    DS_ItemDistribuicao = Fonte(this, "DS_ItemDistribuicao", Q_ItemDistribuicao);
     Q_Produto->AfterOpen = [](TDataSet* d) { Formatos(d); };
     Q_ItemDistribuicao->AfterOpen = [](TDataSet* d) { Formatos(d); };
     Q_ItemDistribuicao->AfterInsert = [this](TDataSet* d) {
@@ -389,7 +304,8 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TComponent* owner) : TF_Single_
         }
     };
 
-    viewProduto = Grade(this, "grdProduto", DS_Produto, {8, 122, 844, 170},
+    viewProduto = Grade(this, "grdProduto", QStringLiteral("grdProdutoView"), QStringLiteral("grdProduto"), DS_Produto,
+                        {8, 122, 844, 170},
                         {{"CODIGO_PRODUTO", "Código", 70},
                          {"DESCRICAO", "Descrição", 330},
                          {"UNID_MEDIDA", "Unidade", 60},
@@ -397,7 +313,8 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TComponent* owner) : TF_Single_
                          {"QUANTIDADE", "Quantidade", 90},
                          {"VALOR_UNITARIO", "Valor Unitário", 100}},
                         grdProduto);
-    viewItem = Grade(this, "grdItem", DS_ItemDistribuicao, {8, 326, 844, 186},
+    viewItem = Grade(this, "grdItem", QStringLiteral("grdItemView"), QStringLiteral("grdItem"), DS_ItemDistribuicao,
+                     {8, 326, 844, 186},
                      {{"CODIGO_PRODUTO", "Código", 70},
                       {"DESCRICAO", "Descrição", 330},
                       {"UNID_MEDIDA", "Unidade", 60},
@@ -496,7 +413,7 @@ void TF_DistribuicaoMarchant::AbreItens(double distribuicao) {
 }
 
 double TF_DistribuicaoMarchant::SequenciaCondicao(const QString& codigo) const {
-    auto q = Comando(QString::fromUtf8(kCondicao));
+    auto q = Comando(kCondicao);
     P(q.get(), "CODIGO", codigo.trimmed());
     q->Open();
     return q->IsEmpty() ? 0 : Num(q.get(), "SEQUENCIAL_CONDICAO_PAGAMENTO");
@@ -505,7 +422,7 @@ double TF_DistribuicaoMarchant::SequenciaCondicao(const QString& codigo) const {
 void TF_DistribuicaoMarchant::Edit_ClienteExit(TObject*) {
     Edit_Distribuicao->SetText(QStringLiteral("0"));
     if (Cliente() <= 0) return;
-    auto q = Comando(QString::fromUtf8(kComprador));
+    auto q = Comando(kComprador);
     P(q.get(), "CODIGO_CLIENTE", Cliente());
     P(q.get(), "CODIGO_REPRESENTANTE", Q_Pedido->IsEmpty() ? 0 : Num(Q_Pedido, "CODIGO_REPRESENTANTE"));
     q->Open();
@@ -521,11 +438,7 @@ void TF_DistribuicaoMarchant::Edit_ClienteExit(TObject*) {
     P(d.get(), "CODIGO_CLIENTE", Cliente());
     d->Open();
     if (!d->IsEmpty()) {
-        Edit_Condicao->SetText(Txt(d.get(), "CODIGO_CONDICAO_PAGAMENTO"));
-        Label_Condicao->SetCaption(Txt(d.get(), "DESCRICAO"));
-        sequencial_condicao = Num(d.get(), "SEQUENCIAL_CONDICAO_PAGAMENTO");
-        sequencial_distribuicao = Num(d.get(), "ID_DISTRIBUICAO_MARCHANT");
-        Edit_Distribuicao->SetText(Inteiro(sequencial_distribuicao));
+        MostraDistribuicao(d.get());
         b_executaClick(b_executa);
     } else {
         AbreProduto();
@@ -552,7 +465,7 @@ void TF_DistribuicaoMarchant::Edit_CondicaoExit(TObject*) {
         MessageDlg(QStringLiteral("Por favor Informe um cliente!"), mtWarning, mbOKOnly);
         Abort();
     }
-    auto q = Comando(QString::fromUtf8(kCondicaoPermitida));
+    auto q = Comando(kCondicaoPermitida);
     P(q.get(), "CODIGO_CLIENTE", Cliente());
     P(q.get(), "CODIGO", codigo);
     q->Open();
@@ -567,7 +480,7 @@ void TF_DistribuicaoMarchant::Edit_CondicaoExit(TObject*) {
 void TF_DistribuicaoMarchant::Edit_DistribuicaoExit(TObject*) {
     const double numero = Distribuicao();
     if (numero == 0) return;
-    auto d = Comando(QString::fromUtf8(kDistribuicaoPorNumero));
+    auto d = Comando(kDistribuicaoPorNumero);
     P(d.get(), "SEQUENCIAL_PEDIDO", Pedido());
     P(d.get(), "ID_DISTRIBUICAO_MARCHANT", numero);
     d->Open();
@@ -593,10 +506,30 @@ void TF_DistribuicaoMarchant::b_executaClick(TObject*) {
         MessageDlg(QStringLiteral("Por favor Informe um cliente!"), mtWarning, mbOKOnly);
         return;
     }
+    Atualiza();
+}
+
+void TF_DistribuicaoMarchant::Atualiza() {
     AbreProduto();
     AbreCabecalho(Distribuicao());
     AbreItens(Distribuicao());
     b_desfaz->SetEnabled(!Q_ItemDistribuicao->IsEmpty());
+}
+
+void TF_DistribuicaoMarchant::MostraDistribuicao(TDataSet* d) {
+    Edit_Condicao->SetText(Txt(d, "CODIGO_CONDICAO_PAGAMENTO"));
+    Label_Condicao->SetCaption(Txt(d, "DESCRICAO"));
+    sequencial_condicao = Num(d, "SEQUENCIAL_CONDICAO_PAGAMENTO");
+    sequencial_distribuicao = Num(d, "ID_DISTRIBUICAO_MARCHANT");
+    Edit_Distribuicao->SetText(Inteiro(sequencial_distribuicao));
+}
+
+void TF_DistribuicaoMarchant::NovoCabecalho() {
+    AbreCabecalho(-1);
+    Q_Distribuicao->Append();
+    Q_Distribuicao->FieldByName(QStringLiteral("ID_DISTRIBUICAO_MARCHANT"))
+        ->SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_VEN.SQ_DISTRIBUICAO_MARCHANT")));
+    Q_Distribuicao->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(Pedido());
 }
 
 void TF_DistribuicaoMarchant::Grava() {
@@ -629,11 +562,7 @@ void TF_DistribuicaoMarchant::Grava() {
             Q_Distribuicao->Edit();
         } else {
             const double seq = condicao();
-            AbreCabecalho(-1);
-            Q_Distribuicao->Append();
-            Q_Distribuicao->FieldByName(QStringLiteral("ID_DISTRIBUICAO_MARCHANT"))
-                ->SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_VEN.SQ_DISTRIBUICAO_MARCHANT")));
-            Q_Distribuicao->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(Pedido());
+            NovoCabecalho();
             Q_Distribuicao->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->SetAsFloat(Cliente());
             Q_Distribuicao->FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->SetAsFloat(seq);
         }
@@ -662,7 +591,7 @@ void TF_DistribuicaoMarchant::GravaCabecalho() {
 }
 
 void TF_DistribuicaoMarchant::VerificaItens() {
-    auto q = Comando(QString::fromUtf8(kQuantosItens));
+    auto q = Comando(kQuantosItens);
     P(q.get(), "ID", sequencial_distribuicao);
     q->Open();
     if (Num(q.get(), "N") > 0) return;
@@ -715,7 +644,7 @@ void TF_DistribuicaoMarchant::b_excluiClick(TObject*) {
 
 // Runs one statement with :ID in its own transaction.
 void TF_DistribuicaoMarchant::Executa(const char* texto, double id) {
-    auto q = Comando(QString::fromUtf8(texto));
+    auto q = Comando(texto);
     P(q.get(), "ID", id);
     q->ExecSQL();
 }
@@ -749,7 +678,7 @@ void TF_DistribuicaoMarchant::B_SairClick(TObject*) {
         if (Edit_Cliente->CanFocus()) SetActiveControl(Edit_Cliente);
         return;
     }
-    auto q = Comando(QString::fromUtf8(kSemItens));
+    auto q = Comando(kSemItens);
     P(q.get(), "ID", Pedido());
     q->Open();
     if (Num(q.get(), "N") > 0) {

@@ -84,6 +84,12 @@ protected:
     void AbreProduto();
     void AbreCabecalho(double distribuicao);
     void AbreItens(double distribuicao);
+    // Reopens the order's products, the typed distribution and its lines.
+    void Atualiza();
+    // Shows a found distribution of the customer (its number and condition).
+    void MostraDistribuicao(vcl::TDataSet* d);
+    // Appends a new header of the order with its next number.
+    void NovoCabecalho();
     void VerificaItens();
     // The payment condition of a typed code, 0 when there is none.
     double SequenciaCondicao(const QString& codigo) const;

@@ -3,15 +3,15 @@
 #include "core/U_KALDO_Consultas.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Marchant_Ajudas.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/ui.h"
 
-#include <memory>
-
 namespace kaldo {
 
 using namespace vcl;
+using namespace marchant;
 
 namespace {
 
@@ -90,43 +90,11 @@ constexpr const char* kDistribuicaoDoComprador = R"(SELECT /*PRG# 4405*/ D.ID_DI
   JOIN KALDO_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = D.SEQUENCIAL_CONDICAO_PAGAMENTO
  WHERE D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND D.CODIGO_CLIENTE = :CODIGO_CLIENTE
  ORDER BY D.ID_DISTRIBUICAO_MARCHANT LIMIT 1)";
-constexpr const char* kCondicaoPermitida = R"(SELECT /*PRG# 4405*/ CP.DESCRICAO
-  FROM KALDO_VEN.CONDICAO_PAGAMENTO CP
-  JOIN KALDO_FIN.CONDICAO_SITUACAO CS ON CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO
-  JOIN KALDO_FIN.CLIENTE C ON C.SEQUENCIAL_SITUACAO_CLIENTE = CS.SEQUENCIAL_SITUACAO_CLIENTE
- WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE AND CAST(CP.CODIGO_CONDICAO_PAGAMENTO AS varchar) = :CODIGO)";
 // A kind of type 'CO' needs its account by kind; other kinds need nothing.
 constexpr const char* kEspecieConfigurada = R"(SELECT /*PRG# 4405*/ 1 FROM KALDO_FIN.ESPECIE_COBRANCA E
  WHERE E.ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA
    AND (COALESCE(E.TIPO, ' ') <> 'CO'
         OR EXISTS (SELECT 1 FROM KALDO_FIN.CONTA_CORRENTE_ESPECIE C WHERE C.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA)))";
-
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-std::unique_ptr<TQuery> Comando(const char* texto) {
-    auto q = std::make_unique<TQuery>(nullptr);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-double Num(TDataSet* q, const char* c) { return q->FieldByName(QString::fromLatin1(c))->AsFloat(); }
-QString Txt(TDataSet* q, const char* c) { return q->FieldByName(QString::fromLatin1(c))->AsString(); }
-void P(TQuery* q, const char* n, double v) { q->ParamByName(QString::fromLatin1(n)).SetAsFloat(v); }
-void P(TQuery* q, const char* n, const QString& v) { q->ParamByName(QString::fromLatin1(n)).SetAsString(v); }
-QString Inteiro(double v) { return QString::number(v, 'f', 0); }
-
-TLabel* Rotulo(TForm* f, const QString& caption, int l, int t) {
-    auto* r = new TLabel(f);
-    r->SetParent(f);
-    r->SetCaption(caption);
-    r->SetLeft(l);
-    r->SetTop(t);
-    return r;
-}
 
 } // namespace
 
@@ -139,21 +107,9 @@ TF_DistribuicaoMarchantDetalhePeso::TF_DistribuicaoMarchantDetalhePeso(TComponen
     SetCaption(QStringLiteral("Detalhes Distribuição"));
     SetClientWidth(420);
     SetClientHeight(180);
-    auto campo = [&](const char* nome, const char* dado, int top, int width) {
-        auto* e = Make<TDBEdit>(this, this, QString::fromLatin1(nome), {110, top, width, 21});
-        e->SetDataSource(tela->DS_ItemDistribuicao);
-        e->SetDataField(QString::fromLatin1(dado));
-        e->SetTabStop(true);
-        return e;
-    };
-    Rotulo(this, QStringLiteral("Produto"), 12, 53);
-    DBEdit1 = campo("DBEdit1", "CODIGO_PRODUTO", 50, 80);
-    Rotulo(this, QStringLiteral("Quantidade"), 12, 81);
-    DBEdit2 = campo("DBEdit2", "QUANTIDADE", 78, 80);
-    Rotulo(this, QStringLiteral("Valor Unitário"), 12, 109);
-    DBEdit3 = campo("DBEdit3", "VALOR_UNITARIO", 106, 100);
+    CamposDistribuicao(this, tela->DS_ItemDistribuicao, DBEdit1, DBEdit2, DBEdit3);
     Rotulo(this, QStringLiteral("Peso"), 12, 137);
-    DBEdit4 = campo("DBEdit4", "PESO_MARCHANT", 134, 100);
+    DBEdit4 = CampoEditor(this, tela->DS_ItemDistribuicao, "DBEdit4", "PESO_MARCHANT", 134, 100);
     Q_Disponivel = Consulta(this, "Q_Disponivel", kDisponivelPeso);
     Q_ValorUnitario = Consulta(this, "Q_ValorUnitario", kValorItem);
     Q_PesoDistribuido = Consulta(this, "Q_PesoDistribuido", kPesoDistribuido);
@@ -166,10 +122,7 @@ TF_DistribuicaoMarchantDetalhePeso::TF_DistribuicaoMarchantDetalhePeso(TComponen
 }
 
 void TF_DistribuicaoMarchantDetalhePeso::AbreDisponivel(const QString& codigo) {
-    Q_Disponivel->Close();
-    P(Q_Disponivel, "SEQUENCIAL_PEDIDO", F_DistribuicaoMarchantPeso->Pedido());
-    P(Q_Disponivel, "CODIGO_PRODUTO", codigo);
-    Q_Disponivel->Open();
+    AbrePorProduto(Q_Disponivel, F_DistribuicaoMarchantPeso->Pedido(), codigo);
 }
 
 void TF_DistribuicaoMarchantDetalhePeso::FormShowDetalhe(TObject* Sender) {
@@ -200,10 +153,7 @@ void TF_DistribuicaoMarchantDetalhePeso::DBEdit1Exit(TObject*) {
         item->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->SetAsFloat(Num(Q_Disponivel, "SEQUENCIAL_PRODUTO"));
     }
     if (item->FieldByName(QStringLiteral("VALOR_UNITARIO"))->AsFloat() == 0) {
-        Q_ValorUnitario->Close();
-        P(Q_ValorUnitario, "SEQUENCIAL_PEDIDO", t->Pedido());
-        P(Q_ValorUnitario, "CODIGO_PRODUTO", codigo);
-        Q_ValorUnitario->Open();
+        AbrePorProduto(Q_ValorUnitario, t->Pedido(), codigo);
         if (!Q_ValorUnitario->IsEmpty())
             item->FieldByName(QStringLiteral("VALOR_UNITARIO"))->SetAsFloat(Num(Q_ValorUnitario, "VALOR_UNITARIO"));
     }
@@ -222,10 +172,7 @@ void TF_DistribuicaoMarchantDetalhePeso::DBEdit2Exit(TObject*) {
     }
     // A weight is proposed only once the product carries distributed weight.
     const QString codigo = Txt(item, "CODIGO_PRODUTO").trimmed();
-    Q_PesoDistribuido->Close();
-    P(Q_PesoDistribuido, "SEQUENCIAL_PEDIDO", t->Pedido());
-    P(Q_PesoDistribuido, "CODIGO_PRODUTO", codigo);
-    Q_PesoDistribuido->Open();
+    AbrePorProduto(Q_PesoDistribuido, t->Pedido(), codigo);
     if (Num(Q_PesoDistribuido, "LINHAS") <= 0 || Num(Q_PesoDistribuido, "PESO") <= 0) return;
     TQuery* lista = t->Q_Produto;
     if (!lista->Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), item->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->Value()))
@@ -247,9 +194,7 @@ TF_DistribuicaoMarchantPeso::TF_DistribuicaoMarchantPeso(TComponent* owner) : TF
     Rotulo(this, QStringLiteral("Espécie Cobr."), 300, 78);
     Edit_Especie = Make<TEdit>(this, this, QStringLiteral("Edit_Especie"), {380, 74, 60, 21});
     Edit_Especie->SetText(QStringLiteral("0"));
-    B_especie = Make<TSpeedButton>(this, this, QStringLiteral("B_especie"), {442, 73, 24, 24});
-    B_especie->SetCaption(QStringLiteral("..."));
-    B_especie->SetFlat(true);
+    B_especie = Botao(this, "B_especie", QStringLiteral("..."), 442, 73, 24);
     Label_Especie = Rotulo(this, QString(), 472, 78);
     SetClientWidth(1020);
     cxRadioGroup1 = Make<TRadioGroup>(this, this, QStringLiteral("cxRadioGroup1"), {860, 40, 156, 80});
@@ -272,14 +217,12 @@ TF_DistribuicaoMarchantPeso::TF_DistribuicaoMarchantPeso(TComponent* owner) : TF
  ORDER BY P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO)"));
     Q_Produto->SQL().SetText(QString::fromUtf8(kProdutoPeso));
     Q_Produto->AfterOpen = [](TDataSet* d) {
-        for (const char* c : {"PESO", "PESO_MEDIO_PRODUTO", "PESO_MEDIO_EMBARCADO", "PESO_MEDIO_DISTRIBUIR",
-                              "PESO_A_DISTRIBUIR", "PESO_DISTRIBUICAO"})
-            if (auto* n = dynamic_cast<TNumericField*>(d->FindField(QString::fromLatin1(c))))
-                n->SetDisplayFormat(QStringLiteral(",0.00"));
-        if (auto* n = dynamic_cast<TNumericField*>(d->FindField(QStringLiteral("QUANTIDADE"))))
-            n->SetDisplayFormat(QStringLiteral("0.##"));
-        if (auto* n = dynamic_cast<TNumericField*>(d->FindField(QStringLiteral("VALOR_UNITARIO"))))
-            n->SetDisplayFormat(QStringLiteral("###,##0.00"));
+        Formata(d,
+                {"PESO", "PESO_MEDIO_PRODUTO", "PESO_MEDIO_EMBARCADO", "PESO_MEDIO_DISTRIBUIR", "PESO_A_DISTRIBUIR",
+                 "PESO_DISTRIBUICAO"},
+                ",0.00");
+        Formata(d, {"QUANTIDADE"}, "0.##");
+        Formata(d, {"VALOR_UNITARIO"}, "###,##0.00");
     };
     Q_Distribuicao->SQL().SetText(QStringLiteral(R"(SELECT /*PRG# 4405*/ D.ID_DISTRIBUICAO_MARCHANT, D.CODIGO_CLIENTE,
        D.SEQUENCIAL_PEDIDO, D.SEQUENCIAL_CONDICAO_PAGAMENTO, D.ID_ESPECIE_COBRANCA
@@ -325,8 +268,7 @@ TF_DistribuicaoMarchantPeso::TF_DistribuicaoMarchantPeso(TComponent* owner) : TF
     const TDataSetNotifyEvent aberto = Q_ItemDistribuicao->AfterOpen;
     Q_ItemDistribuicao->AfterOpen = [aberto](TDataSet* d) {
         if (aberto) aberto(d);
-        if (auto* n = dynamic_cast<TNumericField*>(d->FindField(QStringLiteral("PESO_MARCHANT"))))
-            n->SetDisplayFormat(QStringLiteral("##,##0.000"));
+        Formata(d, {"PESO_MARCHANT"}, "##,##0.000");
     };
     const TDataSetNotifyEvent novoItem = Q_ItemDistribuicao->AfterInsert;
     Q_ItemDistribuicao->AfterInsert = [novoItem](TDataSet* d) {
@@ -416,11 +358,7 @@ void TF_DistribuicaoMarchantPeso::Edit_ClientePesoExit(TObject*) {
     P(d.get(), "CODIGO_CLIENTE", Cliente());
     d->Open();
     if (!d->IsEmpty()) {
-        Edit_Condicao->SetText(Txt(d.get(), "CODIGO_CONDICAO_PAGAMENTO"));
-        Label_Condicao->SetCaption(Txt(d.get(), "DESCRICAO"));
-        sequencial_condicao = Num(d.get(), "SEQUENCIAL_CONDICAO_PAGAMENTO");
-        sequencial_distribuicao = Num(d.get(), "ID_DISTRIBUICAO_MARCHANT");
-        Edit_Distribuicao->SetText(Inteiro(sequencial_distribuicao));
+        MostraDistribuicao(d.get());
         if (!d->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->IsNull())
             Edit_Especie->SetText(Txt(d.get(), "ID_ESPECIE_COBRANCA"));
         MostraNumero(true);
@@ -453,7 +391,7 @@ void TF_DistribuicaoMarchantPeso::Edit_CondicaoPesoExit(TObject*) {
 }
 
 void TF_DistribuicaoMarchantPeso::Edit_EspecieExit(TObject*) {
-    const double especie = Edit_Especie->Text().trimmed().toDouble();
+    const double especie = NumeroTexto(Edit_Especie->Text());
     Label_Especie->SetCaption(especie == 0 ? QString()
                                            : VarToStr(BuscaValorCampo(QStringLiteral("KALDO_FIN.ESPECIE_COBRANCA"),
                                                                       QStringLiteral("DESCRICAO"),
@@ -466,10 +404,7 @@ void TF_DistribuicaoMarchantPeso::b_executaClick(TObject*) {
         if (Edit_Cliente->CanFocus()) SetActiveControl(Edit_Cliente);
         return;
     }
-    AbreProduto();
-    AbreCabecalho(Distribuicao());
-    AbreItens(Distribuicao());
-    b_desfaz->SetEnabled(!Q_ItemDistribuicao->IsEmpty());
+    Atualiza();
 }
 
 void TF_DistribuicaoMarchantPeso::Grava() {
@@ -481,16 +416,12 @@ void TF_DistribuicaoMarchantPeso::Grava() {
     const double seq = SequenciaCondicao(Edit_Condicao->Text());
     if (seq == 0)
         throw Exception(QStringLiteral("Condição de Pagamento inexistente ou não permitida para este cliente ! "));
-    const double especie = Edit_Especie->Text().trimmed().toDouble();
+    const double especie = NumeroTexto(Edit_Especie->Text());
     if (Edit_Distribuicao->Visible() && Distribuicao() != 0) {
         AbreCabecalho(Distribuicao());
         Q_Distribuicao->Edit();
     } else {
-        AbreCabecalho(-1);
-        Q_Distribuicao->Append();
-        Q_Distribuicao->FieldByName(QStringLiteral("ID_DISTRIBUICAO_MARCHANT"))
-            ->SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_VEN.SQ_DISTRIBUICAO_MARCHANT")));
-        Q_Distribuicao->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(Pedido());
+        NovoCabecalho();
     }
     Q_Distribuicao->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->SetAsFloat(Cliente());
     Q_Distribuicao->FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->SetAsFloat(seq);

@@ -7,16 +7,17 @@
 #include "invoiced_notes/U_Nota_Faturada.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Gera_Nota_Saida_SQL.h"
+#include "invoicing/U_Marchant_Ajudas.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/ui.h"
 
 #include <cmath>
-#include <memory>
 
 namespace kaldo {
 
 using namespace vcl;
+using namespace marchant;
 namespace sql = gera_nota_sql;
 
 namespace {
@@ -24,78 +25,10 @@ namespace {
 const QString kNumeracaoEmUso =
     QStringLiteral("A numeração de notas da empresa está em uso por outra estação. Tente novamente.");
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
-std::unique_ptr<TQuery> Comando(const char* texto) {
-    auto q = std::make_unique<TQuery>(nullptr);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
-double Num(TDataSet* q, const char* campo) { return q->FieldByName(QString::fromLatin1(campo))->AsFloat(); }
-QString Txt(TDataSet* q, const char* campo) { return q->FieldByName(QString::fromLatin1(campo))->AsString(); }
-void P(TQuery* q, const char* nome, double v) { q->ParamByName(QString::fromLatin1(nome)).SetAsFloat(v); }
-void P(TQuery* q, const char* nome, const QString& v) { q->ParamByName(QString::fromLatin1(nome)).SetAsString(v); }
-
-double NumeroTexto(const QString& t) {
-    bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
-
 double ComoNumero(const Variant& v) { return VarIsNull(v) ? 0.0 : v.toDouble(); }
 
 // To 2 decimals, halves to even.
 double Arredonda2(double v) { return std::nearbyint(v * 100.0) / 100.0; }
-
-TLabel* Rotulo(TForm* f, const QString& caption, int l, int t) {
-    auto* r = new TLabel(f);
-    r->SetParent(f);
-    r->SetCaption(caption);
-    r->SetLeft(l);
-    r->SetTop(t);
-    return r;
-}
-
-TSpeedButton* Botao(TForm* f, const char* nome, const QString& caption, int l, int t, int w) {
-    auto* b = Make<TSpeedButton>(f, f, QString::fromLatin1(nome), {l, t, w, 24});
-    b->SetCaption(caption);
-    b->SetFlat(true);
-    return b;
-}
-
-struct Coluna {
-    const char* campo;
-    const char* titulo;
-    int largura;
-};
-
-TcxGridDBTableView* Grade(TForm* f, const char* nome, const char* nomeView, TDataSource* ds, TBounds b,
-                          std::initializer_list<Coluna> colunas, TcxGrid*& grade) {
-    grade = Make<TcxGrid>(f, f, QString::fromLatin1(nome), b);
-    auto* v = grade->CreateView<TcxGridDBTableView>(QString::fromLatin1(nomeView));
-    v->DataController()->SetDataSource(ds);
-    v->OptionsView()->SetGroupByBox(false);
-    v->OptionsData()->SetEditing(false);
-    for (const Coluna& c : colunas) {
-        TcxGridDBColumn* col = v->CreateColumn(QString::fromLatin1(nomeView) + QString::fromLatin1(c.campo));
-        col->DataBinding()->SetFieldName(QString::fromLatin1(c.campo));
-        col->SetCaption(QString::fromUtf8(c.titulo));
-        col->SetWidth(c.largura);
-    }
-    return v;
-}
-
-void Formato(TDataSet* q, const char* campo, const char* formato) {
-    TField* f = q->FindField(QString::fromLatin1(campo));
-    if (auto* n = dynamic_cast<TNumericField*>(f)) n->SetDisplayFormat(QString::fromLatin1(formato));
-}
 
 } // namespace
 
@@ -109,11 +42,7 @@ TF_Gera_Nota_Saida_Produto::TF_Gera_Nota_Saida_Produto(TComponent* owner, TF_Ger
     SetClientHeight(190);
     TDataSource* ds = nota->DS_Item_Saida;
     auto campo = [&](const char* nome, const char* dado, int top, int width) {
-        auto* e = Make<TDBEdit>(this, this, QString::fromLatin1(nome), {110, top, width, 21});
-        e->SetDataSource(ds);
-        e->SetDataField(QString::fromLatin1(dado));
-        e->SetTabStop(true);
-        return e;
+        return CampoEditor(this, ds, nome, dado, top, width);
     };
     Rotulo(this, QStringLiteral("Produto"), 12, 53);
     DBEdit1 = campo("DBEdit1", "CODIGO_PRODUTO", 50, 80);
@@ -301,12 +230,11 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
     Q_Representante = Consulta(this, "Q_Representante",
                                "SELECT /*PRG# 4405*/ CODIGO_REPRESENTANTE, RAZAO_SOCIAL FROM KALDO_FIN.REPRESENTANTE "
                                "ORDER BY CODIGO_REPRESENTANTE");
-    DS_Item_Pedido = Make<TDataSource>(this, QStringLiteral("DS_Item_Pedido"));
-    DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
-    DS_Item_Saida = Make<TDataSource>(this, QStringLiteral("DS_Item_Saida"));
-    DS_Item_Saida->SetDataSet(Q_Item_Saida);
+    DS_Item_Pedido = Fonte(this, "DS_Item_Pedido", Q_Item_Pedido);
+    DS_Item_Saida = Fonte(this, "DS_Item_Saida", Q_Item_Saida);
 
-    viewItemPedido = Grade(this, "DBGrid1", "viewItemPedido", DS_Item_Pedido, {8, 104, 884, 200},
+    viewItemPedido = Grade(this, "DBGrid1", QStringLiteral("viewItemPedido"), QStringLiteral("viewItemPedido"),
+                           DS_Item_Pedido, {8, 104, 884, 200},
                            {{"CODIGO_PRODUTO", "Código", 60},
                             {"DESCRICAO", "Produto", 260},
                             {"UNIDADE", "Unid.", 50},
@@ -316,7 +244,8 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
                             {"DESCONTO", "Desconto", 70},
                             {"TOTAL_PECAS", "Peças", 70}},
                            DBGrid1);
-    viewItemSaida = Grade(this, "DBGrid2", "viewItemSaida", DS_Item_Saida, {8, 312, 884, 214},
+    viewItemSaida = Grade(this, "DBGrid2", QStringLiteral("viewItemSaida"), QStringLiteral("viewItemSaida"),
+                          DS_Item_Saida, {8, 312, 884, 214},
                           {{"CODIGO_PRODUTO", "Código", 60},
                            {"DESCRICAO", "Produto", 260},
                            {"QUANTIDADE", "Quantidade", 80},
@@ -328,15 +257,14 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
                           DBGrid2);
 
     Q_Item_Pedido->AfterOpen = [this](TDataSet* d) {
-        Formato(d, "PESO", ",0.00");
-        Formato(d, "TOTAL_PECAS", ",0.000");
-        Formato(d, "QUANTIDADE", "0");
+        Formata(d, {"PESO"}, ",0.00");
+        Formata(d, {"TOTAL_PECAS"}, ",0.000");
+        Formata(d, {"QUANTIDADE"}, "0");
     };
     Q_Item_Saida->AfterOpen = [this](TDataSet* d) {
-        Formato(d, "QUANTIDADE", "0");
-        Formato(d, "TOTAL_PECAS", "0");
-        for (const char* c : {"VALOR_UNITARIO", "VALOR_TOTAL", "PESO", "PESO_TOTAL_GERAL"}) Formato(d, c, ",0.00");
-        Formato(d, "DESCONTO", ",0.000");
+        Formata(d, {"QUANTIDADE", "TOTAL_PECAS"}, "0");
+        Formata(d, {"VALOR_UNITARIO", "VALOR_TOTAL", "PESO", "PESO_TOTAL_GERAL"}, ",0.00");
+        Formata(d, {"DESCONTO"}, ",0.000");
     };
     Q_Peso_Romaneio->AfterOpen = [this](TDataSet* d) {
         Label_Peso->SetCaption(FormatFloat(QStringLiteral(",0.00"), Num(d, "PESO")));
