@@ -192,10 +192,9 @@ void TF_DistribuicaoMarchantDetalhe::DBEdit1Exit(TObject*) {
         if (DBEdit1->CanFocus()) SetActiveControl(DBEdit1);
         return;
     }
-    if (item->State() != dsInsert && item->State() != dsEdit) item->Edit();
+    Edita(item);
     if (Num(Q_Disponivel, "QUANTIDADE") > 0) {
-        item->FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(Txt(Q_Disponivel, "DESCRICAO"));
-        item->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->SetAsFloat(Num(Q_Disponivel, "SEQUENCIAL_PRODUTO"));
+        CopiaProduto(item, Q_Disponivel);
         if (Num(item, "QUANTIDADE") > Num(Q_Disponivel, "QUANTIDADE")) DBEdit2Exit(DBEdit2);
     }
     AbrePorProduto(Q_ValorUnitario, t->Pedido(), codigo);
@@ -207,12 +206,12 @@ void TF_DistribuicaoMarchantDetalhe::DBEdit2Exit(TObject*) {
     TF_DistribuicaoMarchant* t = F_DistribuicaoMarchant;
     TQuery* item = t->Q_ItemDistribuicao;
     if (!Q_Disponivel->Active()) return;
-    const double permitida = (Q_Disponivel->IsEmpty() ? 0 : Num(Q_Disponivel, "QUANTIDADE")) + t->quantidade;
+    const double permitida = QuantidadePermitida(Q_Disponivel, t->quantidade);
     if (Num(item, "QUANTIDADE") > permitida) {
         MessageDlg(QStringLiteral("Quantidade Informada maior que disponível ! Qtde a ser inserida: ") +
                        FloatToStr(permitida),
                    mtWarning, mbOKOnly);
-        if (item->State() != dsInsert && item->State() != dsEdit) item->Edit();
+        Edita(item);
         item->FieldByName(QStringLiteral("QUANTIDADE"))->SetAsFloat(permitida);
     }
 }

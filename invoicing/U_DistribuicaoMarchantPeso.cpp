@@ -147,10 +147,9 @@ void TF_DistribuicaoMarchantDetalhePeso::DBEdit1Exit(TObject*) {
         if (DBEdit1->CanFocus()) SetActiveControl(DBEdit1);
         return;
     }
-    if (item->State() != dsInsert && item->State() != dsEdit) item->Edit();
+    Edita(item);
     if (Num(Q_Disponivel, "QUANTIDADE") > 0) {
-        item->FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(Txt(Q_Disponivel, "DESCRICAO"));
-        item->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->SetAsFloat(Num(Q_Disponivel, "SEQUENCIAL_PRODUTO"));
+        CopiaProduto(item, Q_Disponivel);
     }
     if (item->FieldByName(QStringLiteral("VALOR_UNITARIO"))->AsFloat() == 0) {
         AbrePorProduto(Q_ValorUnitario, t->Pedido(), codigo);
@@ -163,8 +162,8 @@ void TF_DistribuicaoMarchantDetalhePeso::DBEdit2Exit(TObject*) {
     TF_DistribuicaoMarchantPeso* t = F_DistribuicaoMarchantPeso;
     TQuery* item = t->Q_ItemDistribuicao;
     if (!Q_Disponivel->Active()) return;
-    if (item->State() != dsInsert && item->State() != dsEdit) item->Edit();
-    const double permitida = (Q_Disponivel->IsEmpty() ? 0 : Num(Q_Disponivel, "QUANTIDADE")) + t->quantidade;
+    Edita(item);
+    const double permitida = QuantidadePermitida(Q_Disponivel, t->quantidade);
     if (Num(item, "QUANTIDADE") > permitida) {
         ShowMessage(QStringLiteral("Quantidade Informada maior que disponível ! Qtde a ser inserida: ") +
                     FloatToStr(permitida));

@@ -95,11 +95,10 @@ void TF_Gera_Nota_Saida_Produto::DBEdit3Exit(TObject*) {}
 void TF_Gera_Nota_Saida_Produto::b_clienteClick(TObject*) {
     if (!F_PesquisaGlobal2) return;
     const Variant v = F_PesquisaGlobal2->Open(
-        QString::fromUtf8(sql::PesquisaProduto).arg(QString::number(F_Gera_Nota_Saida->Romaneio(), 'f', 0)), 0, 1, 0,
-        pgSingle);
+        QString::fromUtf8(sql::PesquisaProduto).arg(Inteiro(F_Gera_Nota_Saida->Romaneio())), 0, 1, 0, pgSingle);
     if (VarIsNull(v)) return;
     TQuery* q = F_Gera_Nota_Saida->Q_Item_Saida;
-    if (q->State() != dsInsert && q->State() != dsEdit) q->Edit();
+    Edita(q);
     q->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->SetValue(v);
     DBEdit1Exit(DBEdit1);
 }
@@ -134,7 +133,7 @@ void TF_Gera_Nota_Saida_Produto::DBEdit1Exit(TObject*) {
     P(Q_ValorPauta, "TABELA_PAUTA", NumeroTexto(tabela));
     Q_ValorPauta->Open();
     AbreProduto(produto);
-    if (item->State() != dsInsert && item->State() != dsEdit) item->Edit();
+    Edita(item);
     item->FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(Txt(Q_Produto, "DESCRICAO"));
     Label_Descricao->SetCaption(Txt(Q_Produto, "DESCRICAO"));
     item->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->SetAsFloat(produto);
@@ -369,7 +368,7 @@ void TF_Gera_Nota_Saida::b_clienteClick(TObject*) {
     const QString texto =
         Distribuir() ? QString::fromUtf8(sql::PesquisaClienteDistribuir)
                      : QString::fromUtf8(sql::PesquisaCliente)
-                           .arg(QString::number(Q_Pedido->IsEmpty() ? 0 : Num(Q_Pedido, "CODIGO_REPRESENTANTE"), 'f', 0));
+                           .arg(Inteiro(Q_Pedido->IsEmpty() ? 0 : Num(Q_Pedido, "CODIGO_REPRESENTANTE")));
     if (!F_PesquisaGlobal2) return;
     const Variant v = F_PesquisaGlobal2->Open(texto, 0, 1, 0, pgSingle);
     if (VarIsNull(v)) return;
@@ -469,7 +468,7 @@ void TF_Gera_Nota_Saida::b_executaClick(TObject*) {
         P(maior.get(), "CODIGO_EMPRESA", empresa);
         maior->Open();
         double numero = Num(maior.get(), "NOTA") + 200;
-        Label8->SetCaption(QString::number(numero, 'f', 0));
+        Label8->SetCaption(Inteiro(numero));
         nota_saida = ProximoSequencial(QStringLiteral("kaldo_mat.sq_nota_saida"));
         QString especie = QStringLiteral("NF");
         QString serie;
@@ -494,7 +493,7 @@ void TF_Gera_Nota_Saida::b_executaClick(TObject*) {
                 q->Open();
                 numero = Num(q.get(), "NOTA") + 1;
             }
-            Label8->SetCaption(QString::number(numero, 'f', 0));
+            Label8->SetCaption(Inteiro(numero));
         } else {
             serie = ComoNumero(BuscaConfiguracao(QStringLiteral("controla_formulario"))) != 0 ? QStringLiteral("-")
                                                                                                : QStringLiteral("U");

@@ -77,6 +77,19 @@ TcxGridDBTableView* Grade(TForm* f, const char* nome, const QString& nomeView, c
     return v;
 }
 
+void Edita(TDataSet* d) {
+    if (d->State() != dsInsert && d->State() != dsEdit) d->Edit();
+}
+
+void CopiaProduto(TDataSet* item, TDataSet* disponivel) {
+    item->FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(Txt(disponivel, "DESCRICAO"));
+    item->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->SetAsFloat(Num(disponivel, "SEQUENCIAL_PRODUTO"));
+}
+
+double QuantidadePermitida(TDataSet* disponivel, double daLinha) {
+    return (disponivel->IsEmpty() ? 0 : Num(disponivel, "QUANTIDADE")) + daLinha;
+}
+
 void AbrePorProduto(TQuery* q, double pedido, const QString& codigo) {
     q->Close();
     P(q, "SEQUENCIAL_PEDIDO", pedido);

@@ -57,6 +57,13 @@ vcl::TcxGridDBTableView* Grade(vcl::TForm* f, const char* nome, const QString& n
                                vcl::TDataSource* ds, const vcl::TBounds& b, std::initializer_list<Coluna> colunas,
                                vcl::TcxGrid*& grade);
 
+// Puts the line in edit unless it is already being inserted or edited.
+void Edita(vcl::TDataSet* d);
+// A distribution line takes the product found available (name and key).
+void CopiaProduto(vcl::TDataSet* item, vcl::TDataSet* disponivel);
+// What a line may hold: what is left of the product plus what the line had.
+double QuantidadePermitida(vcl::TDataSet* disponivel, double daLinha);
+
 // Reopens a query of the order's lines of one product code.
 void AbrePorProduto(vcl::TQuery* q, double pedido, const QString& codigo);
 
