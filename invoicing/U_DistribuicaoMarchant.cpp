@@ -136,6 +136,22 @@ constexpr const char* kPesquisaDistribuicao = R"(SELECT D.ID_DISTRIBUICAO_MARCHA
   LEFT JOIN KALDO_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = D.SEQUENCIAL_CONDICAO_PAGAMENTO
  WHERE D.SEQUENCIAL_PEDIDO = %1)";
 
+// Runs the step in a transaction of its own, or as a committed step of the
+// one already open; a failure rolls the whole transaction back.
+template <class Passo>
+void NaTransacao(TDatabase* db, Passo&& passo) {
+    const bool propria = !db->InTransaction();
+    if (propria) db->StartTransaction();
+    try {
+        passo();
+        if (propria) db->Commit();
+        else db->CommitPoint();
+    } catch (...) {
+        if (db->InTransaction()) db->Rollback();
+        throw;
+    }
+}
+
 void Formatos(TDataSet* d) {
     Formata(d, {"QUANTIDADE", "PESO"}, ",0.000");
     Formata(d, {"VALOR_UNITARIO"}, "###,##0.00");
@@ -571,19 +587,15 @@ void TF_DistribuicaoMarchant::Grava() {
 
 void TF_DistribuicaoMarchant::GravaCabecalho() {
     sequencial_distribuicao = Num(Q_Distribuicao, "ID_DISTRIBUICAO_MARCHANT");
-    TDatabase* db = Q_Distribuicao->Database();
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
     try {
-        Q_Distribuicao->Post();
-        Q_Distribuicao->ApplyUpdates();
-        Q_Distribuicao->CommitUpdates();
-        Edit_Distribuicao->SetText(Inteiro(sequencial_distribuicao));
-        AbreCabecalho(sequencial_distribuicao);
-        if (propria) db->Commit();
-        else db->CommitPoint();
+        NaTransacao(Q_Distribuicao->Database(), [this] {
+            Q_Distribuicao->Post();
+            Q_Distribuicao->ApplyUpdates();
+            Q_Distribuicao->CommitUpdates();
+            Edit_Distribuicao->SetText(Inteiro(sequencial_distribuicao));
+            AbreCabecalho(sequencial_distribuicao);
+        });
     } catch (...) {
-        if (db->InTransaction()) db->Rollback();
         Q_Distribuicao->CancelUpdates();
         throw;
     }
@@ -653,18 +665,10 @@ void TF_DistribuicaoMarchant::b_desfazClick(TObject*) {
     if (MessageDlg(QStringLiteral("Deseja desfazer a Distribuição ") + Inteiro(numero) + QStringLiteral(" ?"),
                    mtConfirmation, mbYesNo) != mrYes)
         return;
-    TDatabase* db = Q_Distribuicao->Database();
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
-    try {
+    NaTransacao(Q_Distribuicao->Database(), [this, numero] {
         Executa(kExcluiItens, numero);
         Executa(kExcluiCabecalho, numero);
-        if (propria) db->Commit();
-        else db->CommitPoint();
-    } catch (...) {
-        if (db->InTransaction()) db->Rollback();
-        throw;
-    }
+    });
     Edit_Distribuicao->SetText(QStringLiteral("0"));
     b_executaClick(b_executa);
 }
@@ -683,17 +687,7 @@ void TF_DistribuicaoMarchant::B_SairClick(TObject*) {
     if (Num(q.get(), "N") > 0) {
         MessageDlg(QStringLiteral("Não é permitido distribuição sem itens. As distribuições sem itens serão excluídas."),
                    mtInformation, mbOKOnly);
-        TDatabase* db = Q_Distribuicao->Database();
-        const bool propria = !db->InTransaction();
-        if (propria) db->StartTransaction();
-        try {
-            Executa(kExcluiSemItens, Pedido());
-            if (propria) db->Commit();
-            else db->CommitPoint();
-        } catch (...) {
-            if (db->InTransaction()) db->Rollback();
-            throw;
-        }
+        NaTransacao(Q_Distribuicao->Database(), [this] { Executa(kExcluiSemItens, Pedido()); });
     }
     Close();
 }
