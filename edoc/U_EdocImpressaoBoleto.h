@@ -33,14 +33,6 @@ class ICobreBemXContaCorrente;
 
 enum TOperacaoBoleto : unsigned char { opEnviar, opReenviar, opVisualizar };
 
-// Raised by the invoicing screen and the document centre for a duplicata print
-// routine that cannot be found; nothing in this form raises it.
-class ErroCarregandoDll : public vcl::Exception {
-public:
-    using vcl::Exception::Exception;
-    const char* ClassName() const override { return "ErroCarregandoDll"; }
-};
-
 // Whether the notification notice was shown in this run of the library.
 extern bool AvisoNotificacaoExibido;
 
