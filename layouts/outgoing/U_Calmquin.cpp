@@ -42,8 +42,7 @@ const TPaginaUmTrabalho kPagina = {
 } // namespace
 
 void Impressao_Nota_Saida_Calmquin(TF_Nota_Faturada** F_Nota_Faturada) {
-    if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
-    TF_Nota_Faturada& f = **F_Nota_Faturada;
+    TF_Nota_Faturada& f = TelaDasNotas(F_Nota_Faturada);
     const QString calculo = VarToStr(BuscaConfiguracao(QStringLiteral("calculo_faturamento")));
     // Only the dialog's answer counts: nothing chosen in it reaches the component.
     if (!f.PrintDialog1->Execute()) return;

@@ -40,8 +40,7 @@ const TPaginaUmTrabalho kPagina = {
 } // namespace
 
 void Impressao_Nota_Saida_Fendrowalkery(TF_Nota_Faturada** F_Nota_Faturada) {
-    if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
-    TF_Nota_Faturada& f = **F_Nota_Faturada;
+    TF_Nota_Faturada& f = TelaDasNotas(F_Nota_Faturada);
     const QString calculo = VarToStr(BuscaConfiguracao(QStringLiteral("calculo_faturamento")));
     TRDprint& rd = *f.RDprint;
     rd.SetTamanhoQteLinhas(66);

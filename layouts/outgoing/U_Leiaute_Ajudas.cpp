@@ -13,6 +13,11 @@ namespace kaldo::leiaute {
 
 using namespace vcl;
 
+TF_Nota_Faturada& TelaDasNotas(TF_Nota_Faturada** F_Nota_Faturada) {
+    if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
+    return **F_Nota_Faturada;
+}
+
 QString Txt(TDataSet* ds, const char* c) { return Texto(ds, c); }
 double Num(TDataSet* ds, const char* c) { return Valor(ds, c); }
 QString Moeda(double v) { return Dinheiro(v); }

@@ -23,6 +23,9 @@ namespace leiaute {
 struct TCorpo;
 class TExecucaoNotas;
 
+// The invoiced-notes screen a layout export was handed; refused when missing.
+TF_Nota_Faturada& TelaDasNotas(TF_Nota_Faturada** F_Nota_Faturada);
+
 QString Txt(vcl::TDataSet* ds, const char* campo);
 double Num(vcl::TDataSet* ds, const char* campo);
 // "###,###,##0.00"

@@ -222,8 +222,7 @@ void ImprimeRodape(TF_Nota_Faturada& f, const TMapaContinuo& m, bool suframa, co
 TCampoAsterisco Asteriscos(int linha, int coluna, int quantos) { return {linha, coluna, QString(quantos, u'*')}; }
 
 void ImprimeNotasContinuas(TF_Nota_Faturada** F_Nota_Faturada, const TMapaContinuo& m) {
-    if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
-    TF_Nota_Faturada& f = **F_Nota_Faturada;
+    TF_Nota_Faturada& f = TelaDasNotas(F_Nota_Faturada);
 
     // The screen's current note decides for the whole run.
     const TEmpresaCorrente empresa = EmpresaDaNotaCorrente(f, m.frete == TFreteCorpo::CifOuMS);

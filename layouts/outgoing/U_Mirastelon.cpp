@@ -303,8 +303,7 @@ void Grava(TDataSet* nota, TDatabase& db) {
 } // namespace
 
 void Impressao_Nota_Saida_Mirastelon(TF_Nota_Faturada** F_Nota_Faturada) {
-    if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
-    TF_Nota_Faturada& f = **F_Nota_Faturada;
+    TF_Nota_Faturada& f = TelaDasNotas(F_Nota_Faturada);
     // Only the dialog's answer counts: nothing chosen in it reaches the component.
     if (!f.PrintDialog1->Execute()) return;
     TRDprint& rd = *f.RDprint;

@@ -29,8 +29,7 @@ constexpr int kParcelas = 5;
 } // namespace
 
 void Impressao_Nota_Saida_Nastrel(TF_Nota_Faturada** F_Nota_Faturada) {
-    if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
-    TF_Nota_Faturada& f = **F_Nota_Faturada;
+    TF_Nota_Faturada& f = TelaDasNotas(F_Nota_Faturada);
     // The grid's current note decides for the whole run: the sister plants
     // print it on their own forms and this layout then ends quietly.
     const double empresa = EmpresaNotaCorrente(f);

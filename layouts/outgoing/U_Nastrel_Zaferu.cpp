@@ -53,8 +53,7 @@ void Impressao_Nota_Saida_Nastrel_Zaferu(TF_Nota_Faturada** F_Nota_Faturada) {
 }
 
 void leiaute::ImprimeFormaZaferu(TF_Nota_Faturada** F_Nota_Faturada, const TFormaZaferu& forma) {
-    if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
-    TF_Nota_Faturada& f = **F_Nota_Faturada;
+    TF_Nota_Faturada& f = TelaDasNotas(F_Nota_Faturada);
     TRDprint& rd = *f.RDprint;
     // Page set-up.
     PreparaPagina(rd, 96, 150, true);

@@ -26,8 +26,7 @@ constexpr int kFimParcelas = 146;
 } // namespace
 
 void ImpressaoNotaSaidaTonskelfarn(TF_Nota_Faturada** F_Nota_Faturada) {
-    if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
-    TF_Nota_Faturada& f = **F_Nota_Faturada;
+    TF_Nota_Faturada& f = TelaDasNotas(F_Nota_Faturada);
     TRDprint& rd = *f.RDprint;
     PreparaPagina(rd, 66, 160, false);
 

@@ -379,7 +379,7 @@ void ImprimeVordaline(TF_Nota_Faturada& f, const TVariacaoVordaline& variacao) {
 } // namespace leiaute
 
 void Impressao_Nota_Saida_Vordaline(TF_Nota_Faturada** F_Nota_Faturada) {
-    if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
+    TF_Nota_Faturada& f = TelaDasNotas(F_Nota_Faturada);
     TVariacaoVordaline v;
     v.documento = [](TDataSet* nota, const QString& tipoPessoa) {
         return DocumentoCliente(Txt(nota, "CGC_CLIENTE"), tipoPessoa == QLatin1String("J") ? tipoPessoa : QString());
@@ -399,7 +399,7 @@ void Impressao_Nota_Saida_Vordaline(TF_Nota_Faturada** F_Nota_Faturada) {
             {133, Aliquota(item, "ALIQUOTA_ICMS", QStringLiteral("###%"), 5)},
         };
     };
-    ImprimeVordaline(**F_Nota_Faturada, v);
+    ImprimeVordaline(f, v);
 }
 
 } // namespace kaldo

@@ -13,7 +13,7 @@ using namespace vcl;
 using namespace leiaute;
 
 void ImpressaoNotaSaidaVordalineNovo(TF_Nota_Faturada** F_Nota_Faturada) {
-    if (!F_Nota_Faturada || !*F_Nota_Faturada) throw Exception(QStringLiteral("Tela de notas faturadas não informada"));
+    TF_Nota_Faturada& f = TelaDasNotas(F_Nota_Faturada);
     TVariacaoVordaline v;
     v.spooler = true;
     // A natural person whose note names a property with a CNPJ shows it as a CNPJ.
@@ -39,7 +39,7 @@ void ImpressaoNotaSaidaVordalineNovo(TF_Nota_Faturada** F_Nota_Faturada) {
             {129, Direita(Num(item, "VALOR_IPI"), "###,##0.00", 9)},
         };
     };
-    ImprimeVordaline(**F_Nota_Faturada, v);
+    ImprimeVordaline(f, v);
 }
 
 } // namespace kaldo
