@@ -14,7 +14,7 @@ inline constexpr const char* PedidoExpedicao = R"(SELECT /*PRG# 4405*/ 0 selecio
          WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND I.EXPEDIDO = 1) COUNT_EXPEDIDO
   FROM KALDO_VEN.PEDIDO P
   LEFT JOIN KALDO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
-  LEFT JOIN KALDO_VEN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
+  LEFT JOIN KALDO_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
 
@@ -48,8 +48,8 @@ inline constexpr const char* ConcluiExpedicao =
     "       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA, C.CIDADE, C.BAIRRO, P.ORDEM_CARREGAMENTO,\n"      \
     "       TC.COMPOSICAO,\n"                                                                                      \
     "       (SELECT COUNT(*) FROM KALDO_VEN.PEDIDO M\n"                                                            \
-    "          JOIN KALDO_VEN.REPRESENTANTE MR ON MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE\n"              \
-    "          JOIN KALDO_VEN.TIPO_COMISSAO MT ON MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO\n"                     \
+    "          JOIN KALDO_FIN.REPRESENTANTE MR ON MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE\n"              \
+    "          JOIN KALDO_FIN.TIPO_COMISSAO MT ON MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO\n"                     \
     "          JOIN KALDO_FIN.CLIENTE MC ON MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE\n"                                 \
     "         WHERE M.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"                                                          \
     "           AND M.CODIGO_EQUIPE_VENDA IS NOT DISTINCT FROM P.CODIGO_EQUIPE_VENDA\n"                             \
@@ -61,8 +61,8 @@ inline constexpr const char* ConcluiExpedicao =
     "  FROM KALDO_VEN.PEDIDO P\n"                                                                                  \
     "  LEFT JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"                                      \
     "  LEFT JOIN KALDO_PEC.PROPRIEDADE_RURAL PR ON PR.SEQUENCIAL_PROPRIEDADE = P.SEQUENCIAL_LOCAL_ENTREGA\n"        \
-    "  LEFT JOIN KALDO_VEN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"                    \
-    "  LEFT JOIN KALDO_VEN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n"
+    "  LEFT JOIN KALDO_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"                    \
+    "  LEFT JOIN KALDO_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n"
 
 inline constexpr const char* PedidosExpedidos = KALDO_COLUNAS_PEDIDO_ROMANEIO(
     "KALDO_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO)") R"( WHERE P.SITUACAO = 'A'
@@ -141,7 +141,7 @@ inline constexpr const char* ModalidadePadrao = R"(SELECT /*PRG# 4405*/ M.CODIGO
     OR SUBSTR(COALESCE(:VERSAO_XML_NFE, '3.10'), 1, 1) > '3'
  ORDER BY M.CODIGO_MODALIDADE_FRETE)";
 
-inline constexpr const char* UF = R"(SELECT /*PRG# 4405*/ U.UF FROM KALDO_FIS.UNIDADE_FEDERACAO U ORDER BY U.UF)";
+inline constexpr const char* UF = R"(SELECT /*PRG# 4405*/ U.UF FROM KALDO_MAT.ESTADO U ORDER BY U.UF)";
 
 inline constexpr const char* UFBrasileira = R"(SELECT /*PRG# 4405*/ 1 FROM KALDO.DUAL
  WHERE :UF IN ('AC', 'AL', 'AP', 'AM', 'BA', 'CE', 'DF', 'ES', 'GO', 'MA', 'MT', 'MS', 'MG', 'PA', 'PB', 'PR',

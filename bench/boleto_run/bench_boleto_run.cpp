@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
                "uf) VALUES (1, 'Frigorífico Kaldo Ltda', '11.222.333/0001-81', 'Rodovia BR 101', '1000', 'Distrito', "
                "'89010000', 'Blumenau', 'SC')");
     Exec(conn, "INSERT INTO kaldo_ven.parametros (codigo_empresa, desconto_abatimento_boleto) VALUES (1, 1)");
-    Exec(conn, "INSERT INTO kaldo.cep (cep, cidade, uf) VALUES ('01001000', 'São Paulo', 'SP')");
+    Exec(conn, "INSERT INTO kaldo_fin.cep (cep, cidade, uf) VALUES ('01001000', 'São Paulo', 'SP')");
     Exec(conn, "INSERT INTO kaldo_fin.banco (codigo_banco, sequencial_conta_corrente, tipo_numeracao_boleto, "
                "observacao_boleto) VALUES (341, 35001, 'C', 'Nota <numero nota>. Pedido <numero pedido>. Multa de "
                "<percentual multa>%.')");

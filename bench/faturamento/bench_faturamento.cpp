@@ -39,7 +39,7 @@ constexpr int kRounds = 5;
 constexpr int kRomaneio = 24900;
 
 void Arquivo(PGconn* c, const QString& nome) {
-    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/") + nome);
+    QFile f(nome);
     if (!f.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "bench_faturamento: %s missing\n", nome.toUtf8().constData());
         std::exit(1);
@@ -53,7 +53,7 @@ void PreparaRomaneio(PGconn* c) {
             "DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida IN "
             "  (SELECT sequencial_nota_saida FROM kaldo_mat.nota_saida WHERE sequencial_romaneio = 24900);"
             "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_pedido BETWEEN 24800 AND 24899;"
-            "DELETE FROM kaldo_mat.item_nota_saida WHERE sequencial_item_pedido BETWEEN 24800 AND 24899;"
+            "DELETE FROM kaldo_ven.item_saida_produto WHERE sequencial_item_pedido BETWEEN 24800 AND 24899;"
             "DELETE FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal IN "
             "  (SELECT id_nota_fiscal FROM kaldo_mat.nota_saida WHERE sequencial_romaneio = 24900);"
             "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_romaneio = 24900;"
@@ -67,8 +67,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
     PGconn* raw = kaldo::test::Connect();
-    QDir demo(QStringLiteral(KALDO_SOURCE_DIR "/database/demo"));
-    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) Arquivo(raw, nome);
+    for (const std::string& nome : kaldo::test::DemoFiles()) Arquivo(raw, QString::fromStdString(nome));
     // One weighing of the whole load: 100 orders of 200 kg, 50 kg of tolerance.
     Exec(raw, "INSERT INTO kaldo_pec.pesagem (id_pesagem, codigo_empresa, placa, tara, peso_bruto, data_criacao) "
               "VALUES (24900, 24, 'BNC2A00', 10000, 30000, LOCALTIMESTAMP(0));"

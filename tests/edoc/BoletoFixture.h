@@ -61,7 +61,7 @@ protected:
         db->SetHandle(conn);
         Exec("TRUNCATE kaldo_fin.titulo_receber, kaldo_fin.titulo_receber_boleto, "
              "kaldo_fin.relacionamento_titulo_receber, kaldo_fin.banco, kaldo_fin.conta_corrente, kaldo_fin.agencia, "
-             "kaldo_fin.carteira, kaldo_fin.especie_cobranca, kaldo_fin.cliente, kaldo.cep, kaldo_mat.nota_saida, "
+             "kaldo_fin.carteira, kaldo_fin.especie_cobranca, kaldo_fin.cliente, kaldo_fin.cep, kaldo_mat.nota_saida, "
              "kaldo_ven.pedido, kaldo_fis.empresa, kaldo.config_kaldo, kaldo_ven.parametros, kaldo_fin.parametros, "
              "kaldo_rh.funcionario, kaldo_fin.serasa_pefin_item, kaldo_fin.instrucao_titulo, "
              "kaldo_fin.instrucao_cobranca, kaldo_fin.instrucao_banco, kaldo_fin.instrucao_cliente, "
@@ -76,7 +76,7 @@ protected:
         Exec("INSERT INTO kaldo_ven.parametros (codigo_empresa, desconto_abatimento_boleto) VALUES (1, 1)");
         Exec("INSERT INTO kaldo_fin.parametros (codigo_empresa, imprime_comprovante_entrega) VALUES (1, 0)");
         Exec("INSERT INTO kaldo_rh.funcionario (username, modo_emissao_documento_edoc) VALUES (upper(session_user), 'I')");
-        Exec("INSERT INTO kaldo.cep (cep, cidade, uf) VALUES ('01001000', 'São Paulo', 'SP'), "
+        Exec("INSERT INTO kaldo_fin.cep (cep, cidade, uf) VALUES ('01001000', 'São Paulo', 'SP'), "
              "('89010000', 'Blumenau', 'SC')");
         Banco(341, 35001, "1234", "12345", "6", "109");
         Banco(104, 35002, "4321", "00000123", "4", "14");

@@ -24,7 +24,7 @@ protected:
         Exec("TRUNCATE kaldo_nfe.item_nota, kaldo_nfe.item_nota_di, kaldo_nfe.item_nota_di_adicao, "
              "kaldo_nfe.nota_fiscal_duplicata, kaldo_nfe.nota_fiscal_exportacao, kaldo_nfe.nota_fiscal_obs, "
              "kaldo_nfe.nota_fiscal_devolucao, kaldo_nfe.nota_fiscal_referencia, kaldo_nfe.nota_fiscal_cupom, "
-             "kaldo_nfe.nota_fiscal_produtor, kaldo_nfe.nota_fiscal_autoriza_xml, kaldo_mat.item_nota_exportacao, "
+             "kaldo_pec.nota_fiscal_produtor, kaldo_nfe.nota_fiscal_autoriza_xml, kaldo_mat.item_nota_exportacao, "
              "kaldo_ven.entidade, kaldo_ven.entidade_email, kaldo_ven.transportadora, kaldo_fin.cliente, kaldo_ven.produto, "
              "kaldo_ven.produto_ean, kaldo_ven.produto_origem_combustivel, kaldo_mat.estado, kaldo_ven.romaneio, "
              "kaldo_ven.categoria_pedido, kaldo_pdv.vigencia_nota_tecnica, kaldo_ven.item_saida_produto, "

@@ -84,8 +84,8 @@ const char* const kLinhas[] = {
     " numero, cgc, uf, codigo_cidade, cidade, codigo_cidade_cobranca) values"
     " (32001, 32001, 'Açougue Trinta e Dois Ltda', 'Açougue 32', 'Açougue', 'Rua das Carnes', '32',"
     "  '32.101.001/0001-11', 'MT', 32001, 'Cuiabá', 32001)",
-    "delete from kaldo_ven.representante where codigo_representante between 32000 and 32999",
-    "insert into kaldo_ven.representante (codigo_representante, id_entidade, id_tipo_comissao, fantasia)"
+    "delete from kaldo_fin.representante where codigo_representante between 32000 and 32999",
+    "insert into kaldo_fin.representante (codigo_representante, id_entidade, id_tipo_comissao, nome_fantasia)"
     " values (32001, 32002, 1, 'Rep 32'), (32002, 32002, 3, 'Marchante 32')",
     "delete from kaldo_ven.transportadora where sequencial_transportadora between 32000 and 32999",
     "insert into kaldo_ven.transportadora (sequencial_transportadora, razao_social, cgc) values"
@@ -96,14 +96,14 @@ const char* const kLinhas[] = {
     " (32001, 32001, 'F', 'L-32', 'N', 32001), (32002, 32002, 'F', null, 'N', null),"
     " (32003, 32003, 'F', null, 'N', null), (32004, 32001, 'F', null, 'N', null),"
     " (32005, 32004, 'F', null, 'N', null)",
-    "delete from kaldo_ven.local_entrega where sequencial_local_entrega between 32000 and 32999",
-    "insert into kaldo_ven.local_entrega (sequencial_local_entrega, descricao, endereco, bairro, cidade, cep, uf)"
+    "delete from kaldo_fin.local_entrega where sequencial_local_entrega between 32000 and 32999",
+    "insert into kaldo_fin.local_entrega (sequencial_local_entrega, descricao, endereco, bairro, cidade, cep, uf)"
     " values (32001, 'Filial Centro', 'Av. Central, 32', 'Centro', 'Cuiabá', '78000-032', 'MT')",
     "delete from kaldo_ven.condicao_pagamento where sequencial_condicao_pagamento between 32000 and 32999",
     "insert into kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao, prazo_pagamento)"
     " values (32001, '28/56', '28/56 DIAS')",
-    "delete from kaldo_ven.item_condicao_pagamento where sequencial_item_condicao between 32000 and 32999",
-    "insert into kaldo_ven.item_condicao_pagamento (sequencial_item_condicao, sequencial_condicao_pagamento, dias,"
+    "delete from kaldo_ven.parcela_condicao where sequencial_parcela_condicao between 32000 and 32999",
+    "insert into kaldo_ven.parcela_condicao (sequencial_parcela_condicao, sequencial_condicao_pagamento, quantidade_dias,"
     " percentual) values (32001, 32001, 28, 50), (32002, 32001, 56, 50)",
     "delete from kaldo_ven.pedido where sequencial_pedido between 32000 and 32999",
     "insert into kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa,"

@@ -45,8 +45,8 @@ protected:
                  "delete from kaldo_fis.classificacao_fiscal where id_classificacao_fiscal between 32000 and 32999",
                  "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, classificacao_fiscal,"
                  " codigo_ncm, aliquota_ipi) values (32001, '32001', '0201.20.10', '02012010', 0)",
-                 "delete from kaldo_fis.grupo_icms where id_grupo_icms_regra between 32000 and 32999",
-                 "insert into kaldo_fis.grupo_icms (id_grupo_icms_regra, id_grupo_icms, codigo_grupo,"
+                 "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra between 32000 and 32999",
+                 "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, codigo_grupo,"
                  " sequencial_categoria_pedido, uf_destino, codigo_situacao_tributaria, aliquota_icms, reducao_icms,"
                  " observacao) values (32001, 32001, 'G1', 32001, 'MT', '020', 12, 41.67,"
                  " 'Redução de base conforme' || chr(13) || chr(10) || 'RICMS')",
@@ -293,7 +293,7 @@ TEST_F(Interface, TheGeneralItemLinesCarryTheItemsNatureAndTheSuframaCode) {
 
 TEST_F(Interface, ItemsWithBatchesSubstitutionAndRemarks) {
     // The first product under tax substitution: 40% margin, internal ICMS 17%, own 12%.
-    Run(QStringLiteral("update kaldo_fis.grupo_icms set substituicao = 1, margem_substituicao = 40, icms_interno = 17,"
+    Run(QStringLiteral("update kaldo_ven.grupo_icms set substituicao = 1, margem_substituicao = 40, icms_interno = 17,"
                        " reducao_substituicao = 0, anulacao_proporcional = 0 where id_grupo_icms_regra = 32001"));
     Run(QStringLiteral("update kaldo_ven.produto set id_grupo_icms = null where sequencial_produto = 32002"));
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_item_pedido = sequencial_item_saida_produto"));

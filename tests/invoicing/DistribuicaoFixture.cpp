@@ -15,7 +15,7 @@ void Distribuicao::TearDown() {
 }
 
 void Distribuicao::Reinicia28() {
-    QFile demo(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/428_demo_distribuicao.sql"));
+    QFile demo(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/empresa_28_distribuicao_marchant.sql"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
     Exec(demo.readAll().toStdString());
 }

@@ -1,4 +1,4 @@
-// The invoicing screen on company 28's demo rows (database/demo/428_*): the
+// The invoicing screen on company 28's demo rows (database/demo/empresa_28_distribuicao_marchant.sql): the
 // carcass-buyer agent's load lists and the authorised ones to group, put
 // back before each test and after it.
 #pragma once

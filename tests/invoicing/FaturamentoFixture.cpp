@@ -14,10 +14,9 @@ using namespace vcl;
 void CarregaDemo() {
     static bool carregada = false;
     if (carregada) return;
-    QDir dir(QStringLiteral(KALDO_SOURCE_DIR "/database/demo"));
-    for (const QString& nome : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile f(dir.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+    for (const std::string& nome : DemoFiles()) {
+        QFile f(QString::fromStdString(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
         Exec(f.readAll().toStdString());
     }
     carregada = true;

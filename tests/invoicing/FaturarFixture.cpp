@@ -65,7 +65,7 @@ void Faturar::SetUp() {
 }
 
 void Faturar::Reinicia() {
-    QFile demo(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/424_demo_faturamento_execucao.sql"));
+    QFile demo(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/empresa_24_execucao_faturamento.sql"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
     Exec(demo.readAll().toStdString());
     BoletoFalso::chamadas = 0;

@@ -1,4 +1,4 @@
-// The invoice command and run on company 24's demo rows (database/demo/424_*),
+// The invoice command and run on company 24's demo rows (database/demo/empresa_24_execucao_faturamento.sql),
 // put back before each test, with fakes for the boleto generation, the
 // webhook and the taxpayer-status dialog.
 #pragma once

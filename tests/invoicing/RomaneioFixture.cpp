@@ -26,7 +26,7 @@ void Romaneio::TearDownTestSuite() { Exec("DROP ROLE IF EXISTS " + Papel().toStd
 void Romaneio::SetUp() {
     Faturamento::SetUp();
     // The orders, load lists and registry rows of the expedition range as the demo has them.
-    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/423_demo_expedicao_romaneio.sql"));
+    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/empresa_1_expedicao_romaneio.sql"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString demo = QString::fromUtf8(f.readAll());
     const int i = demo.indexOf(QStringLiteral("-- @pedidos"));

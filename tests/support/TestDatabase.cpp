@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <stdexcept>
 #include <unistd.h>
@@ -122,5 +123,18 @@ PGconn* Connect() {
 }
 
 void Exec(const std::string& sql) { execOn(DatabaseConninfo(), sql); }
+
+std::vector<std::string> DemoFiles() {
+    const std::string folder = KALDO_SOURCE_DIR "/database/demo/";
+    std::ifstream order(folder + "ORDER");
+    if (!order) throw std::runtime_error("cannot read " + folder + "ORDER");
+    std::vector<std::string> files;
+    for (std::string line; std::getline(order, line);) {
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        files.push_back(folder + line);
+    }
+    return files;
+}
 
 } // namespace kaldo::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 typedef struct pg_conn PGconn;
 
@@ -24,5 +25,8 @@ void Exec(const std::string& sql);
 // Connection string of the cluster's maintenance database (for tests that
 // create roles or other databases).
 std::string MaintenanceConninfo();
+// The demo's files (database/demo), whole paths, in the order database/demo/ORDER
+// loads them; throws when the list cannot be read.
+std::vector<std::string> DemoFiles();
 
 } // namespace kaldo::test

@@ -55,14 +55,14 @@ VALUES (3301, 3301, 'Açougue D''Oeste Ltda', '33.101.000/0001-01', 'J', 'SP', '
         '78890-000', '6633311234', NULL, NULL, NULL);
 INSERT INTO kaldo_agr.propriedade_rural (id_propriedade_rural, id_entidade, nome, inscricao_estadual, endereco, cidade, uf, cep, fone)
 VALUES (3301, 3305, 'Fazenda Boa Vista', '13.999.888-7', 'Rodovia MT-242, km 30', 'SORRISO', 'MT', '78899-999', '66 99911-2233');
-INSERT INTO kaldo_ven.local_entrega (sequencial_local_entrega, descricao, endereco, bairro, cidade, cep, uf)
+INSERT INTO kaldo_fin.local_entrega (sequencial_local_entrega, descricao, endereco, bairro, cidade, cep, uf)
 VALUES (3301, 'Filial Centro', ' Rua Siqueira Campos, 500 ', 'Centro', 'SÃO JOSÉ DO RIO PRETO', '15015-000', 'SP');
 INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc, tipo_pessoa, inscricao_estadual,
                                       endereco, cidade, uf)
 VALUES (3301, 3304, ' Transportes Rápidos Ltda ', '33.404.000/0001-04', 'J', '330.440.550.112', 'Rua do Porto, 12', 'São José do Rio Preto', 'SP');
 INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, nome) VALUES ('MOTORISTA3301', 3301, 'José Motorista');
-INSERT INTO kaldo_ven.tipo_comissao (id_tipo_comissao, composicao) VALUES (3301, 'V'), (3302, 'R');
-INSERT INTO kaldo_ven.representante (codigo_representante, id_entidade, id_tipo_comissao) VALUES (3301, 3306, 3301), (3302, 3306, 3302);
+INSERT INTO kaldo_fin.tipo_comissao (id_tipo_comissao, composicao) VALUES (3301, 'V'), (3302, 'R');
+INSERT INTO kaldo_fin.representante (codigo_representante, id_entidade, id_tipo_comissao) VALUES (3301, 3306, 3301), (3302, 3306, 3302);
 INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, impressao_vencimento_fat) VALUES (3301, 'Boleto', 'O');
 INSERT INTO kaldo_fin.indice_valor (codigo_indice, data, valor) VALUES (3301, timestamp '2026-12-01', 1.1);
 

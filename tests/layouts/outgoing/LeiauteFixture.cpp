@@ -108,8 +108,8 @@ void LeiauteNota::InsertRows() {
              "delete from kaldo_fis.classificacao_fiscal where id_classificacao_fiscal between 32000 and 32999",
              "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
              " values (32001, 'A', '02012010')",
-             "delete from kaldo_fis.grupo_icms where id_grupo_icms_regra between 32000 and 32999",
-             "insert into kaldo_fis.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_categoria_pedido,"
+             "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra between 32000 and 32999",
+             "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_categoria_pedido,"
              " uf_destino, codigo_situacao_tributaria, aliquota_icms, observacao) values"
              " (32001, 32001, 32001, 'MT', '020', 12, 'Base de calculo reduzida conforme o regulamento')",
              "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"

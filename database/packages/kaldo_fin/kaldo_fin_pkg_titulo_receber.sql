@@ -1,0 +1,92 @@
+CREATE SCHEMA kaldo_fin_pkg_titulo_receber;
+GRANT USAGE ON SCHEMA kaldo_fin_pkg_titulo_receber TO kaldo_user;
+
+-- The printed number of an instalment: number, separator, instalment. An
+-- empty separator takes the company's SEPARADOR_SUFIXO_PARCELA ("-" when it
+-- has none); an empty format writes the instalment with two digits, a format
+-- of zeros with as many digits as it has.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.formatanumerotituloreceber(p_codigo_empresa numeric, p_numero_titulo character varying, p_parcela numeric, p_separador character varying, p_formato character varying)
+ RETURNS character varying
+ LANGUAGE plpgsql
+ STABLE
+AS $function$
+DECLARE
+  sep text := NULLIF(p_separador, '');
+  digitos int := COALESCE(NULLIF(length(p_formato), 0), 2);
+BEGIN
+  IF sep IS NULL THEN
+    SELECT NULLIF(separador_sufixo_parcela, '') INTO sep
+      FROM kaldo_fin.parametros WHERE codigo_empresa = p_codigo_empresa;
+  END IF;
+  IF p_parcela IS NULL THEN RETURN trim(p_numero_titulo); END IF;
+  RETURN trim(p_numero_titulo) || COALESCE(sep, '-') || lpad(trunc(p_parcela)::text, digitos, '0');
+END $function$;
+
+-- Our-number of a title: a number already set (and not ".") stays; otherwise
+-- the next NUMERO_BOLETO of the bank when it numbers per bank
+-- (TIPO_NUMERACAO_BOLETO "B"), else of the title's account (its own, else
+-- the bank's default account). The counter row is locked until the caller's
+-- transaction ends, so two sessions never take the same number.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.geranossonumero(p_sequencial_titulo_receber numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  t record;
+  b record;
+  conta numeric;
+  proximo numeric;
+BEGIN
+  SELECT * INTO t FROM kaldo_fin.titulo_receber
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Título % não encontrado', p_sequencial_titulo_receber;
+  END IF;
+  IF NULLIF(trim(t.numero_titulo_banco), '') IS NOT NULL AND trim(t.numero_titulo_banco) <> '.' THEN
+    RETURN;
+  END IF;
+  SELECT * INTO b FROM kaldo_fin.banco WHERE codigo_banco = t.codigo_banco;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Banco % não encontrado', t.codigo_banco;
+  END IF;
+  IF b.tipo_numeracao_boleto = 'B' THEN
+    UPDATE kaldo_fin.banco SET numero_boleto = COALESCE(numero_boleto, 0) + 1
+     WHERE codigo_banco = b.codigo_banco RETURNING numero_boleto INTO proximo;
+  ELSE
+    conta := COALESCE(t.sequencial_conta_corrente, b.sequencial_conta_corrente);
+    UPDATE kaldo_fin.conta_corrente SET numero_boleto = COALESCE(numero_boleto, 0) + 1
+     WHERE sequencial_conta_corrente = conta RETURNING numero_boleto INTO proximo;
+    IF proximo IS NULL THEN
+      RAISE EXCEPTION 'Conta corrente % não encontrada', conta;
+    END IF;
+  END IF;
+  UPDATE kaldo_fin.titulo_receber SET numero_titulo_banco = proximo::text
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+END $function$;
+
+-- The open amount of a title at a date: its value less what was paid.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data THEN 0 ELSE t.valor END
+    FROM kaldo_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$function$;
+
+-- The amount updated to a date: after the due date the fine once and the
+-- daily interest per day late.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_atualizado(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT round(t.valor
+         + CASE WHEN p_data::date > t.data_vencimento::date
+                THEN t.valor * COALESCE(t.multa, 0) / 100
+                     + COALESCE(t.mora_diaria, 0) * (p_data::date - t.data_vencimento::date)
+                ELSE 0 END, 2)
+    FROM kaldo_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$function$;
+
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fin_pkg_titulo_receber TO kaldo_user;

@@ -1,0 +1,14 @@
+-- The cooperative's rural properties an invoice can be addressed to.
+CREATE TABLE kaldo_coop.propriedade_rural (
+  sequencial_propriedade numeric NOT NULL,
+  nome varchar(100),
+  endereco varchar(100),
+  bairro varchar(60),
+  cidade varchar(60),
+  cep varchar(10),
+  uf varchar(2),
+  fone varchar(20),
+  cnpj varchar(20),
+  inscricao_estadual varchar(20),
+  CONSTRAINT propriedade_rural_pkey PRIMARY KEY (sequencial_propriedade)
+);

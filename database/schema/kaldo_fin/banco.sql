@@ -1,0 +1,14 @@
+CREATE TABLE kaldo_fin.banco (
+  codigo_banco numeric NOT NULL,
+  sequencial_conta_corrente numeric,
+  nome varchar(100),
+  tipo_numeracao_boleto varchar(1),  -- "B" our-numbers per bank, else per account
+  numero_boleto numeric,
+  numero_documento_boleto varchar(1),  -- "P" order, "N" note, else the title
+  local_pagamento varchar(200),
+  codigo_empresa_banco varchar(20),
+  digito_empresa_banco varchar(2),
+  observacao_boleto text,
+  html_boleto_cobrebemx text,
+  CONSTRAINT banco_pkey PRIMARY KEY (codigo_banco)
+);

@@ -1,0 +1,10 @@
+CREATE TABLE kaldo_fin.cheque_pre (
+  sequencial_cheque_pre numeric NOT NULL,
+  codigo_cliente numeric,
+  codigo_empresa numeric,
+  numero_cheque varchar(20),
+  data_vencimento timestamp(0),
+  data_baixa timestamp(0),
+  valor numeric,
+  CONSTRAINT cheque_pre_pkey PRIMARY KEY (sequencial_cheque_pre)
+);

@@ -1,0 +1,8 @@
+-- Cities of customers and freight destinations.
+CREATE TABLE kaldo_fin.cidade (
+  codigo_cidade numeric NOT NULL,
+  nome varchar(60),
+  uf varchar(2),
+  codigo_municipio_ibge varchar(7),
+  CONSTRAINT cidade_pkey PRIMARY KEY (codigo_cidade)
+);

@@ -1,0 +1,6 @@
+-- The payment conditions allowed for a customer situation.
+CREATE TABLE kaldo_fin.condicao_situacao (
+  sequencial_situacao_cliente numeric NOT NULL,
+  sequencial_condicao_pagamento numeric NOT NULL,
+  CONSTRAINT condicao_situacao_pkey PRIMARY KEY (sequencial_situacao_cliente, sequencial_condicao_pagamento)
+);

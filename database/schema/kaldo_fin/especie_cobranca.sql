@@ -1,0 +1,18 @@
+-- Receivables and post-dated cheques the overdue-customer check reads.
+-- Collection kinds: TIPO "CO" issues boletos.
+CREATE TABLE kaldo_fin.especie_cobranca (
+  id_especie_cobranca numeric NOT NULL,
+  tipo_cobranca varchar(2),
+  tipo varchar(2),
+  descricao varchar(60),
+  impressao_vencimento_fat varchar(1),
+  carteira varchar(10),
+  valor_minimo numeric,
+  taxa_adicional numeric,
+  multa numeric,
+  percentual_mora_diaria numeric,
+  nao_emite_boleto_faturamento numeric,
+  tipo_identificador_boleto numeric,
+  cobranca_registrada numeric,
+  CONSTRAINT especie_cobranca_pkey PRIMARY KEY (id_especie_cobranca)
+);

@@ -1,0 +1,13 @@
+-- Delivery places of customers (a branch's own address for the note).
+CREATE TABLE kaldo_fin.local_entrega (
+  sequencial_local_entrega numeric NOT NULL,
+  descricao varchar(100),
+  endereco varchar(100),
+  numero varchar(10),
+  bairro varchar(60),
+  cidade varchar(60),
+  cep varchar(10),
+  uf varchar(2),
+  filial varchar(60),
+  CONSTRAINT local_entrega_pkey PRIMARY KEY (sequencial_local_entrega)
+);

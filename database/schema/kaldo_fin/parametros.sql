@@ -1,0 +1,10 @@
+-- Finance parameters per company.
+CREATE TABLE kaldo_fin.parametros (
+  codigo_empresa numeric NOT NULL,
+  separador_sufixo_parcela varchar(1),
+  enviar_email_boleto numeric,
+  imprime_comprovante_entrega numeric,
+  caminho_imagens_cobrebemx varchar(200),
+  id_auto_texto numeric,
+  CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
+);

@@ -1,0 +1,11 @@
+-- Agents (representatives): their names as the order lists show them, their
+-- entity and their commission kind.
+CREATE TABLE kaldo_fin.representante (
+  codigo_representante numeric NOT NULL,
+  razao_social varchar(100),
+  nome_fantasia varchar(100),
+  id_entidade numeric,
+  id_tipo_comissao numeric,
+  fone varchar(20),
+  CONSTRAINT representante_pkey PRIMARY KEY (codigo_representante)
+);

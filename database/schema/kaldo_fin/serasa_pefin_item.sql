@@ -1,0 +1,18 @@
+-- Credit-bureau (Serasa PEFIN) items with their own boleto.
+CREATE TABLE kaldo_fin.serasa_pefin_item (
+  id_serasa_pefin_item numeric NOT NULL,
+  sequencial_titulo_receber numeric,
+  boleto_impresso bytea,
+  nome_arquivo varchar(200),
+  linha_digitavel varchar(60),
+  linha_instrucao_1 varchar(70),
+  linha_instrucao_2 varchar(70),
+  linha_instrucao_3 varchar(70),
+  linha_instrucao_4 varchar(70),
+  linha_instrucao_5 varchar(70),
+  linha_instrucao_6 varchar(70),
+  linha_instrucao_7 varchar(70),
+  linha_instrucao_8 varchar(70),
+  local_pagamento varchar(70),
+  CONSTRAINT serasa_pefin_item_pkey PRIMARY KEY (id_serasa_pefin_item)
+);

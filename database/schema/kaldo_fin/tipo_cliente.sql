@@ -1,0 +1,5 @@
+CREATE TABLE kaldo_fin.tipo_cliente (
+  sequencial_tipo_cliente numeric NOT NULL,
+  descricao varchar(60),
+  CONSTRAINT tipo_cliente_pkey PRIMARY KEY (sequencial_tipo_cliente)
+);

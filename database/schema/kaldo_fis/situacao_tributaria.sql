@@ -1,0 +1,8 @@
+-- KALDO_FIS.SITUACAO_TRIBUTARIA: the ICMS tax situations; `diferimento` = 1
+-- lets a situation carry a deferred ICMS value.
+CREATE TABLE kaldo_fis.situacao_tributaria (
+  codigo_situacao_tributaria varchar(3) NOT NULL,
+  descricao varchar(100),
+  diferimento numeric,
+  CONSTRAINT situacao_tributaria_pkey PRIMARY KEY (codigo_situacao_tributaria)
+);

@@ -1,0 +1,15 @@
+-- Vehicles (fleet equipment) and their usual crew.
+-- KALDO_FRO.PKG_EQUIPAMENTO.UF_PLACA: the state of a plate's vehicle.
+CREATE TABLE kaldo_fro.equipamento (
+  codigo_equipamento numeric NOT NULL,
+  descricao varchar(100),
+  numero_placa varchar(10),
+  placa_carreta varchar(10),
+  uf_placa varchar(2),
+  capacidade_carga numeric,
+  ativo_inativo varchar(1),
+  condicao varchar(1),
+  condicao_equipamento varchar(1),
+  codigo_tipo numeric,
+  CONSTRAINT equipamento_pkey PRIMARY KEY (codigo_equipamento)
+);

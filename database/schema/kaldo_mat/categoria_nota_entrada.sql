@@ -1,0 +1,9 @@
+-- Categories of incoming notes: one that moves no stock needs the movement
+-- that reverses it.
+CREATE TABLE kaldo_mat.categoria_nota_entrada (
+  sequencial_categoria_nota_entrada numeric NOT NULL,
+  descricao varchar(60),
+  atualiza_estoque_entrada varchar(1),
+  tipo_movimentacao_cancelamento numeric,
+  CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_nota_entrada)
+);

@@ -1,0 +1,8 @@
+CREATE TABLE kaldo_mat.material (
+  codigo_material numeric NOT NULL,
+  id_tipo_item_efd numeric,
+  tipo_material varchar(1),
+  codigo_barras varchar(20),
+  padrao_codigo_barras varchar(10),
+  CONSTRAINT material_pkey PRIMARY KEY (codigo_material)
+);

@@ -1,0 +1,8 @@
+CREATE TABLE kaldo_mat.natureza_operacao (
+  codigo_natureza_operacao numeric,
+  tipo_natureza varchar(2),
+  operacao_st_dief varchar(10),
+  operacao_st_dief_sem varchar(10),
+  remessa_formacao_lote numeric,
+  descricao varchar(100)
+);

@@ -1,0 +1,27 @@
+-- Document-server settings. edoc_senha goes inside the server's cookie, so the
+-- server's own format needs it as typed.
+CREATE TABLE kaldo_nfe.parametros (
+  codigo_empresa numeric NOT NULL,
+  edoc_host varchar(200),
+  edoc_porta varchar(10),
+  edoc_grupo varchar(100),
+  edoc_usuario varchar(100),
+  edoc_senha varchar(100),
+  edoc_delimitador varchar(10),
+  edoc_serie_scan varchar(10),
+  edoc_motivos_contingencia varchar(4000),
+  impressoras_edoc varchar(4000),
+  versao_cte_modal varchar(10),
+  qtd_dias_notificacao numeric,
+  identificacao_ambiente_nfe numeric,
+  id_csrt_resp_tecnico numeric,
+  envia_hash_resp_tecnico numeric,
+  ativa_controle_epec numeric,
+  controle_epec_intervalo numeric,
+  versao_xml varchar(10),
+  cnpj_resp_tecnico varchar(14),
+  nome_resp_tecnico varchar(60),
+  email_resp_tecnico varchar(60),
+  fone_resp_tecnico varchar(14),
+  CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
+);

@@ -1,0 +1,1 @@
+CREATE SEQUENCE kaldo_nfe.sq_numero_lote;

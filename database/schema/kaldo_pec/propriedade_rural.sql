@@ -1,0 +1,9 @@
+-- Outgoing notes, their items, return notes and rural delivery places.
+CREATE TABLE kaldo_pec.propriedade_rural (
+  sequencial_propriedade numeric NOT NULL,
+  endereco varchar(100),
+  cidade varchar(60),
+  uf varchar(2),
+  complemento varchar(200),
+  CONSTRAINT propriedade_rural_pkey PRIMARY KEY (sequencial_propriedade)
+);

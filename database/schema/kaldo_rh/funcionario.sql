@@ -1,0 +1,28 @@
+-- KALDO_RH: employees and their rights, keyed by the database user name.
+CREATE TABLE kaldo_rh.funcionario (
+  username varchar(30) NOT NULL,
+  cte_permitir_faturar numeric,
+  permite_cliente_dev_romaneio numeric,
+  id_entidade numeric,
+  codigo_funcionario numeric,
+  nome varchar(100),
+  cpf varchar(14),
+  visualizar_pedidos numeric,
+  visualiza_pedidos_usuario numeric,
+  alterar_pedidos numeric,
+  altera_pedido_aprovado numeric,
+  cancelar_pedido numeric,
+  visualizar_regioes numeric,
+  libera_pedido_sem_sintegra numeric,
+  libera_carregamento_divergente numeric,
+  encerrar_item_expedicao numeric,
+  liberar_expedicao numeric,
+  permite_fechamento_frete_venda numeric,
+  permite_inf_qtde_ganchos_roman numeric,
+  permite_inf_qtde_pallet_roman numeric,
+  permite_gerar_rom_tela_pedido numeric,
+  permite_alterar_rom_integrado numeric,
+  alterar_nota_saida numeric,
+  modo_emissao_documento_edoc varchar(1),
+  CONSTRAINT funcionario_pkey PRIMARY KEY (username)
+);

@@ -1,0 +1,11 @@
+CREATE TABLE kaldo_ven.item_grupo_icms (
+  sequencial_item_grupo_icms numeric NOT NULL,
+  sequencial_grupo_icms numeric,
+  sequencial_categoria_pedido numeric,
+  destino numeric,
+  codigo_situacao_tributaria varchar(3),
+  calcula_icmsst_retido_ant numeric,
+  codigo_natureza_operacao numeric,
+  observacao text,
+  CONSTRAINT item_grupo_icms_pkey PRIMARY KEY (sequencial_item_grupo_icms)
+);

@@ -1,0 +1,46 @@
+-- Order items: how each one is shipped ('L' through the box reader).
+CREATE TABLE kaldo_ven.item_pedido (
+  sequencial_item_pedido numeric NOT NULL,
+  sequencial_pedido numeric,
+  modo_embarque varchar(1),
+  sequencial_produto numeric,
+  seq_conta_corrente_entrada numeric,
+  quantidade_faturar numeric,
+  expedido numeric DEFAULT 0,
+  quantidade_und_pedido numeric,
+  quantidade_peso_pedido numeric,
+  quantidade_expedido numeric,
+  quantidade_peso numeric,
+  quantidade numeric,
+  peso_bruto numeric,
+  valor_unitario numeric,
+  quantidade_original numeric,
+  quantidade_peso_bruto numeric,
+  tipo_unidade_medida varchar(1),
+  numero_lote_produto varchar(30),
+  cancelado numeric,
+  rotulo varchar(30),
+  desconto numeric,
+  numero_drawnback varchar(20),
+  CONSTRAINT item_pedido_pkey PRIMARY KEY (sequencial_item_pedido)
+);
+CREATE INDEX item_pedido_pedido ON kaldo_ven.item_pedido USING btree (sequencial_pedido);
+
+-- An order counts as expedited once every one of its items is: the expedition
+-- tab marks the items, the order follows here.
+CREATE OR REPLACE FUNCTION kaldo_ven.tg_item_pedido_expedido()
+ RETURNS trigger
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_pedido numeric := COALESCE(NEW.sequencial_pedido, OLD.sequencial_pedido);
+BEGIN
+  UPDATE kaldo_ven.pedido p
+     SET expedido = CASE WHEN NOT EXISTS (SELECT 1 FROM kaldo_ven.item_pedido i
+                                           WHERE i.sequencial_pedido = v_pedido
+                                             AND COALESCE(i.expedido, 0) <> 1) THEN 1 ELSE 0 END
+   WHERE p.sequencial_pedido = v_pedido
+     AND EXISTS (SELECT 1 FROM kaldo_ven.item_pedido i WHERE i.sequencial_pedido = v_pedido);
+  RETURN NULL;
+END $function$;
+CREATE TRIGGER item_pedido_expedido AFTER UPDATE OF expedido ON kaldo_ven.item_pedido FOR EACH ROW WHEN (new.expedido IS DISTINCT FROM old.expedido) EXECUTE FUNCTION kaldo_ven.tg_item_pedido_expedido();

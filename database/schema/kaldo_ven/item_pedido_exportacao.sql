@@ -1,0 +1,14 @@
+-- Exported quantities per order item.
+CREATE SEQUENCE kaldo_ven.sq_item_pedido_exportacao START WITH 900000;
+
+CREATE TABLE kaldo_ven.item_pedido_exportacao (
+  sequencial_item_pedido_exportacao numeric NOT NULL DEFAULT nextval('kaldo_ven.sq_item_pedido_exportacao'::regclass),
+  sequencial_item_pedido numeric,
+  quantidade_exportada numeric,
+  id_item_pedido_exportacao numeric,
+  codigo_material numeric,
+  numero_re varchar(30),
+  sequencial_nota_saida numeric,
+  id_nota_fiscal_entrada numeric,
+  CONSTRAINT item_pedido_exportacao_pkey PRIMARY KEY (sequencial_item_pedido_exportacao)
+);

@@ -1,0 +1,3 @@
+CREATE TABLE kaldo_ven.item_romaneio (
+  sequencial_romaneio numeric
+);

@@ -1,0 +1,21 @@
+-- Carriers, customers, drivers and vehicles of a load list.
+CREATE TABLE kaldo_ven.transportadora (
+  sequencial_transportadora numeric NOT NULL,
+  razao_social varchar(100),
+  cnpj varchar(20),
+  endereco varchar(100),
+  cidade varchar(60),
+  uf varchar(2),
+  gerar_conhecimento_transporte numeric,
+  gera_mdfe_automatico numeric,
+  id_entidade numeric,
+  cgc varchar(20),
+  mdfe_gerar numeric,
+  tipo_pessoa varchar(1),
+  bairro varchar(60),
+  cep varchar(10),
+  inscricao_estadual varchar(20),
+  fone varchar(20),
+  fax varchar(20),
+  CONSTRAINT transportadora_pkey PRIMARY KEY (sequencial_transportadora)
+);

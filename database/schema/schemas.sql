@@ -1,0 +1,38 @@
+-- Roles are cluster-wide: create them once, whatever database is being built.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kaldo_user') THEN
+    -- The application role the library enables after connecting; no login.
+    CREATE ROLE kaldo_user NOLOGIN;
+  END IF;
+END $$;
+
+CREATE SCHEMA kaldo;
+CREATE SCHEMA kaldo_ven;
+CREATE SCHEMA kaldo_mat;
+CREATE SCHEMA kaldo_fin;
+CREATE SCHEMA kaldo_fis;
+CREATE SCHEMA kaldo_nfe;
+CREATE SCHEMA kaldo_pdv;
+CREATE SCHEMA kaldo_rh;
+CREATE SCHEMA kaldo_pec;
+CREATE SCHEMA kaldo_ger;
+CREATE SCHEMA kaldo_fro;
+CREATE SCHEMA kaldo_pcp;
+CREATE SCHEMA kaldo_man;
+CREATE SCHEMA kaldo_coop;
+CREATE SCHEMA kaldo_agr;
+CREATE SCHEMA kaldo_acad;
+
+DO $$
+DECLARE s text;
+BEGIN
+  FOREACH s IN ARRAY ARRAY['kaldo','kaldo_ven','kaldo_mat','kaldo_fin','kaldo_fis','kaldo_nfe',
+      'kaldo_pdv','kaldo_rh','kaldo_pec','kaldo_ger','kaldo_fro','kaldo_pcp','kaldo_man',
+      'kaldo_coop','kaldo_agr','kaldo_acad'] LOOP
+    EXECUTE format('GRANT USAGE ON SCHEMA %I TO kaldo_user', s);
+    EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO kaldo_user', s);
+    EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO kaldo_user', s);
+    EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT EXECUTE ON FUNCTIONS TO kaldo_user', s);
+  END LOOP;
+END $$;
