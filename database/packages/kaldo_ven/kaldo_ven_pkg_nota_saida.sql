@@ -101,6 +101,7 @@ DECLARE
   v_data timestamp(0) := COALESCE(p_data, LOCALTIMESTAMP(0));
   v_pedido record;
   v_nota numeric;
+  v_manual varchar := (SELECT r.distribuir FROM kaldo_ven.romaneio r WHERE r.sequencial_romaneio = p_sequencial_romaneio);
 BEGIN
   FOR v_pedido IN
     SELECT p.sequencial_pedido, p.codigo_cliente,
@@ -112,13 +113,17 @@ BEGIN
   LOOP
     v_nota := kaldo_ven_pkg_nota_saida.cria_nota(v_pedido.sequencial_pedido, v_pedido.codigo_cliente,
                                                  v_pedido.valor, v_data, 'A');
-    INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto,
-                sequencial_nota_saida, sequencial_item_pedido, sequencial_produto, quantidade)
-    SELECT x.chave, x.chave, v_nota, x.sequencial_item_pedido, x.sequencial_produto, x.quantidade_faturar
-      FROM (SELECT nextval('kaldo_ven.sq_item_saida_produto') chave, i.sequencial_item_pedido, i.sequencial_produto,
-                   i.quantidade_faturar
-              FROM kaldo_ven.item_pedido i WHERE i.sequencial_pedido = v_pedido.sequencial_pedido
-             ORDER BY i.sequencial_item_pedido) x;
+    -- A load list distributed by hand gets its notes' items in the note-generation
+    -- dialog; until then its notes are empty headers.
+    IF v_manual IS DISTINCT FROM 'C' THEN
+      INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto,
+                  sequencial_nota_saida, sequencial_item_pedido, sequencial_produto, quantidade)
+      SELECT x.chave, x.chave, v_nota, x.sequencial_item_pedido, x.sequencial_produto, x.quantidade_faturar
+        FROM (SELECT nextval('kaldo_ven.sq_item_saida_produto') chave, i.sequencial_item_pedido, i.sequencial_produto,
+                     i.quantidade_faturar
+                FROM kaldo_ven.item_pedido i WHERE i.sequencial_pedido = v_pedido.sequencial_pedido
+               ORDER BY i.sequencial_item_pedido) x;
+    END IF;
     UPDATE kaldo_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = v_pedido.sequencial_pedido;
   END LOOP;
 END $function$;
