@@ -371,7 +371,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
             }
         }
     kept.removeDuplicates();
-    std::printf("layout check: %lld forms opened, %lld findings kept as the screens' own geometry:\n",
+    std::printf("layout check: %lld forms checked, %lld findings kept as the screens' own geometry:\n",
                 static_cast<long long>(checked.size()), static_cast<long long>(kept.size()));
     for (const QString& k : kept) std::printf("  %s\n", qPrintable(k));
     if (!notes.isEmpty()) {
