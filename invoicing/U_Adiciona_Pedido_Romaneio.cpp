@@ -135,7 +135,7 @@ TAdicionaPedidoRomaneio::TAdicionaPedidoRomaneio(TComponent* owner, bool carrega
     a->SetCaption(QStringLiteral("a"));
     EDT_DataFinal = Make<TDateEdit>(this, this, QStringLiteral("EDT_DataFinal"), {222, 44, 100, 21});
     B_Filtrar = Botao(this, this, QStringLiteral("B_Filtrar"), QStringLiteral("Filtrar"), {326, 42, 60, 25});
-    rdgNomeSocialRazaoSocial = Make<TRadioGroup>(this, this, QStringLiteral("rdgNomeSocialRazaoSocial"), {600, 34, 300, 38});
+    rdgNomeSocialRazaoSocial = Make<TRadioGroup>(this, this, QStringLiteral("rdgNomeSocialRazaoSocial"), {600, 38, 300, 38});
     rdgNomeSocialRazaoSocial->SetCaption(QStringLiteral("Identificar clientes por"));
     rdgNomeSocialRazaoSocial->Items()->Add(QStringLiteral("Nome Fantasia"));
     rdgNomeSocialRazaoSocial->Items()->Add(QStringLiteral("Razão Social"));

@@ -392,15 +392,16 @@ void TF_Faturamento::CriaControles() {
     };
     int esquerda = 4;
     for (const auto& c : contadores) {
-        TPanel* p = Painel(this, pnl_DataFaturamento, c.nomePainel, alNone, esquerda, 56, 98, 62);
+        // 100 wide: "Em Processamento" fits beside the panel's bevel.
+        TPanel* p = Painel(this, pnl_DataFaturamento, c.nomePainel, alNone, esquerda, 56, 100, 62);
         p->SetBevelOuter(bvRaised);
         p->SetParentColor(false);
         p->SetColor(clWhite);
         TLabel* titulo = Rotulo(this, p, (QByteArray(c.nomePainel) + "_titulo").constData(), QString::fromUtf8(c.titulo),
-                                6, 4);
+                                3, 4);
         titulo->SetParentFont(false);
         titulo->Font()->SetColor(c.cor);
-        auto* t = Novo<TDBText>(this, p, c.nomeTexto, 6, 22, 86, 32);
+        auto* t = Novo<TDBText>(this, p, c.nomeTexto, 7, 22, 86, 32);
         t->SetAutoSize(false);
         t->SetAlignment(taCenter);
         t->SetParentFont(false);
@@ -414,7 +415,7 @@ void TF_Faturamento::CriaControles() {
         t->OnClick = p->OnClick;
         *c.painel = p;
         *c.texto = t;
-        esquerda += 102;
+        esquerda += 103;
     }
 
     // Main menu of the screen's commands (short-cuts only) and the list's pop-up.

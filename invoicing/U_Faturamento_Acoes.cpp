@@ -49,6 +49,9 @@ void TF_Faturamento::LigaAcoes() {
     b_MultiCTe->OnClick = Method(this, &TF_Faturamento::b_MultiCTeClick);
     auto* agrupar = Make<TSpeedButton>(this, pnlBotoesFuncoes, QStringLiteral("b_Agrupar"),
                                        {b_ordem_entrega->Left() + b_ordem_entrega->Width() + 4, 3, 80, 26});
+    // The selection buttons that followed "&Ordem Entrega" make room for it.
+    for (TSpeedButton* b : {SpeedButton2, b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao})
+        b->SetLeft(b->Left() + agrupar->Width() + 4);
     agrupar->SetCaption(QStringLiteral("&Agrupar"));
     agrupar->SetHint(QStringLiteral("Agrupar romaneios faturados em único romaneio"));
     agrupar->SetShowHint(true);

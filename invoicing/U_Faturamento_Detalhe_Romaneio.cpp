@@ -196,11 +196,11 @@ void TF_Faturamento_Detalhe_Romaneio::CriaControles() {
     DBTextRomaneio = Texto(this, PanelNumeroRomaneio, "DBTextRomaneio", ds, "SEQUENCIAL_ROMANEIO", 70, 6, 100);
     Rotulo(this, PanelNumeroRomaneio, "lblModalidade", QStringLiteral("Modalidade Frete"), 190, 6);
     dblkModalidadeFrete = Lista(this, PanelNumeroRomaneio, "dblkModalidadeFrete", ds, "CODIGO_MODALIDADE_FRETE",
-                                DS_ModalidadePadrao, "CODIGO_MODALIDADE_FRETE", "DESC_MODALIDADE", 290, 2, 260);
-    lblTipoOperacao = Rotulo(this, PanelNumeroRomaneio, "lblTipoOperacao", QStringLiteral("Tipo Operação"), 570, 6);
+                                DS_ModalidadePadrao, "CODIGO_MODALIDADE_FRETE", "DESC_MODALIDADE", 290, 2, 360);
+    lblTipoOperacao = Rotulo(this, PanelNumeroRomaneio, "lblTipoOperacao", QStringLiteral("Tipo Operação"), 670, 6);
     cmbTipoOperacaoTransportadora =
         Lista(this, PanelNumeroRomaneio, "cmbTipoOperacaoTransportadora", ds, "ID_TIPO_OPERACAO_TRANSP",
-              DS_TipoOperacaoTransportadora, "ID_TIPO_OPERACAO_TRANSP", "DESCRICAO", 650, 2, 260);
+              DS_TipoOperacaoTransportadora, "ID_TIPO_OPERACAO_TRANSP", "DESCRICAO", 750, 2, 260);
 
     // Carrier, CT-e order, seal and crew.
     Panel1 = Painel(this, pnlPainelDados, "Panel1", alTop, 0, 26, 1090, 150);

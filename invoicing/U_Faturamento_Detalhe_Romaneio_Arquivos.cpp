@@ -162,6 +162,9 @@ void TF_Faturamento_Detalhe_Romaneio::CriaSubRegistros() {
                                 {"RESPONSAVEL_CNPJ", "CNPJ Responsável pelo Pagamento"},
                                 {"VALOR", "Valor Vale Pedágio"}},
                                {4, 4, 700, 200});
+    // Room for the longest caption, taken from the voucher number's column.
+    grdValePedagioDBTV->Columns(1)->SetWidth(150);
+    grdValePedagioDBTV->Columns(2)->SetWidth(190);
     // The vouchers' value with its total.
     grdValePedagioDBTV->OptionsView()->SetFooter(true);
     grdValePedagioDBTV->DataController()->Summary()->FooterSummaryItems()->Add(grdValePedagioDBTV->Columns(3), skSum,
@@ -255,6 +258,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaSubRegistros() {
         c->DataBinding()->SetFieldName(QString::fromLatin1(campo));
         c->SetCaption(QString::fromUtf8(titulo));
         c->Options()->SetEditing(false);
+        if (QByteArray(campo).startsWith("QUANTIDADE_")) c->SetWidth(90);   // "Qtde Exportada" fits
     }
     btnInserirRemessaFormacaoLote =
         Botao(this, tabRemessaFormacaoLote, "btnInserirRemessaFormacaoLote", u"Inserir"_s, {690, 4, 80, 25});

@@ -167,7 +167,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFechamentoFrete() {
     colAutoUF = grade::ColunaGrade(v, "colAutoUF", "UF_CLIENTE", QStringLiteral("UF"), 40, false);
     colAutoPesoBruto = grade::ColunaGrade(v, "colAutoPesoBruto", "PESO_BRUTO", QStringLiteral("Peso Bruto"), 90, false);
     colAutoFreteReceber = grade::ColunaGrade(v, "colAutoFreteReceber", "VALOR_FRETE",
-                                             QStringLiteral("Frete à Receber Cliente"), 120, true);
+                                             QStringLiteral("Frete à Receber Cliente"), 125, true);
     colAutoFretePagar = grade::ColunaGrade(v, "colAutoFretePagar", "VALOR_FRETE_PAGAR",
                                            QStringLiteral("Frete à Pagar Transp."), 120, false);
     TcxGridDBColumn* rateio =

@@ -64,14 +64,14 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFretePedidos() {
     colFreteCategoria = grade::ColunaGrade(v, "colFreteCategoria", "DESCRICAO_CATEGORIA", QStringLiteral("Categoria"), 110, false);
     colFreteCliente = grade::ColunaGrade(v, "colFreteCliente", "CLIENTE", QStringLiteral("Cliente"), 200, false);
     colFreteCidade = grade::ColunaGrade(v, "colFreteCidade", "CIDADE_CLIENTE", QStringLiteral("Cidade"), 110, false);
-    colFreteDespesas = grade::ColunaGrade(v, "colFreteDespesas", "DESPESA_ADICIONAL", QStringLiteral("Despesas Adicionais"), 100, true);
+    colFreteDespesas = grade::ColunaGrade(v, "colFreteDespesas", "DESPESA_ADICIONAL", QStringLiteral("Despesas Adicionais"), 110, true);
     colFretePesoBruto = grade::ColunaGrade(v, "colFretePesoBruto", "PESO_BRUTO", QStringLiteral("Peso Bruto"), 90, false);
-    colFreteReceber = grade::ColunaGrade(v, "colFreteReceber", "VALOR_FRETE", QStringLiteral("Frete à Receber Cliente"), 110, true);
-    colFretePagar = grade::ColunaGrade(v, "colFretePagar", "VALOR_FRETE_PAGAR", QStringLiteral("Frete à Pagar Transp."), 110, false);
+    colFreteReceber = grade::ColunaGrade(v, "colFreteReceber", "VALOR_FRETE", QStringLiteral("Frete à Receber Cliente"), 125, true);
+    colFretePagar = grade::ColunaGrade(v, "colFretePagar", "VALOR_FRETE_PAGAR", QStringLiteral("Frete à Pagar Transp."), 115, false);
     colRateioFrete = grade::ColunaGrade(v, "colRateioFrete", "RATEIO_FRETE", QStringLiteral("Rateio Frete"), 70, true);
     grade::ColunaMarcacao(colRateioFrete);
     colBaseRetencao =
-        grade::ColunaGrade(v, "colBaseRetencao", "FRETE_BASE_ICMS_RETENCAO", QStringLiteral("Base Retenção ICMS"), 100, false);
+        grade::ColunaGrade(v, "colBaseRetencao", "FRETE_BASE_ICMS_RETENCAO", QStringLiteral("Base Retenção ICMS"), 115, false);
     colAliquotaRetencao =
         grade::ColunaGrade(v, "colAliquotaRetencao", "FRETE_ALIQUOTA_ICMS_RETENCAO", QStringLiteral("Alíquota Retenção"), 80, true);
     colValorRetido = grade::ColunaGrade(v, "colValorRetido", "FRETE_VALOR_ICMS_RETENCAO", QStringLiteral("Valor ICMS Retido"), 90, false);

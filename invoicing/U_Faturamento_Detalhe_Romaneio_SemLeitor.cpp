@@ -142,7 +142,10 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensSemLeitor() {
         t->SetAlignment(taRightJustify);
     }
 
-    btnObterPeso = Make<TSpeedButton>(this, TabPedidoSemLeitor, u"btnObterPeso"_s, {690, 2, 90, 24});
+    // In the items' footer beside the total, off the grid's column headers.
+    auto* rodapeItens = dynamic_cast<TWinControl*>(FindComponent(u"pnlValorTotal"_s));
+    btnObterPeso = Make<TSpeedButton>(this, rodapeItens ? rodapeItens : TabPedidoSemLeitor, u"btnObterPeso"_s,
+                                      {220, 1, 90, 22});
     btnObterPeso->SetCaption(u"Obter Peso"_s);
     btnObterPeso->SetHint(u"Obter Peso Líquido da Pesagem Balanção informada"_s);
     btnObterPeso->SetShowHint(true);

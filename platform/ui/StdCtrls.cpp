@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTextBlock>
 
 namespace vcl {
@@ -688,15 +690,31 @@ TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner, new 
 
 void TCustomGroupBox::CaptionChanged() {
     if (auto* g = static_cast<QGroupBox*>(Widget())) g->setTitle(caption_);
+    Realign();   // the title decides where the inside begins
 }
 
 void TCustomGroupBox::ClientRect(int& left, int& top, int& width, int& height) const {
-    // The frame and the caption line are not client area.
-    QFontMetrics fm(Font()->ToQFont());
-    left = 2;
-    top = fm.height();
-    width = std::max(0, Width() - 4);
-    height = std::max(0, Height() - top - 2);
+    // The frame and the caption line are not client area: what lies inside
+    // them is the style's, which draws the title lower than the text height.
+    auto* g = static_cast<QGroupBox*>(Widget());
+    if (!g) {
+        QFontMetrics fm(Font()->ToQFont());
+        left = 2;
+        top = fm.height();
+        width = std::max(0, Width() - 4);
+        height = std::max(0, Height() - top - 2);
+        return;
+    }
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.rect = QRect(0, 0, Width(), Height());
+    opt.text = g->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect inner = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, g);
+    left = inner.left();
+    top = inner.top();
+    width = std::max(0, inner.width());
+    height = std::max(0, inner.height());
 }
 
 } // namespace vcl

@@ -1,0 +1,387 @@
+// The layout check: every form of the library, created and shown as a user
+// first sees it on the demo rows, has no text cut by its control, no control
+// lying on a sibling it is not meant to lie on, nothing on a group box's frame
+// or past its parent's edge, and no grid column caption wider than its column.
+// What the screen's own geometry makes so is listed below with the reason.
+#include "tests/layout/LayoutCheck.h"
+
+#include "edoc/U_EdocImpressaoBoleto.h"
+#include "edoc/U_Rel_DivergenciaHomologacao.h"
+#include "edoc/U_eDoc.h"
+#include "edoc/nfe/U_eDocContingenciaEPEC.h"
+#include "forms/base/C_Consult_Form.h"
+#include "forms/base/C_Consult_Form5.h"
+#include "forms/base/C_DetailGrid2.h"
+#include "forms/base/C_DetailGrid5.h"
+#include "forms/base/C_EntryGrid2.h"
+#include "forms/base/C_EntryGrid5.h"
+#include "forms/base/C_Filter.h"
+#include "forms/base/C_Filter5.h"
+#include "forms/base/C_FiltroGlobal.h"
+#include "forms/base/C_FiltroGlobal2.h"
+#include "forms/base/C_Form.h"
+#include "forms/base/C_Form5.h"
+#include "forms/base/C_Global_Form.h"
+#include "forms/base/C_Global_Form5.h"
+#include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal2.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/C_PesquisaGlobal5Report.h"
+#include "forms/base/C_Print_Form.h"
+#include "forms/base/C_Print_Form5.h"
+#include "forms/base/U_Login_Confirmacao.h"
+#include "forms/base/U_Preview.h"
+#include "integrations/U_Notify.h"
+#include "invoiced_notes/U_Faturamento_Mensagem.h"
+#include "invoiced_notes/U_Nota_Faturada.h"
+#include "invoiced_notes/U_Numero_Nota.h"
+#include "invoiced_notes/nfe_text/U_NFe.h"
+#include "invoiced_notes/nfe_text/U_NFe_Msg.h"
+#include "invoicing/U_Adiciona_Pedido_Romaneio.h"
+#include "invoicing/U_Adiciona_Pedido_Romaneio_Carregamento.h"
+#include "invoicing/U_ConsultaClienteSefaz.h"
+#include "invoicing/U_DigitacaoPedidoSelecionaRomaneio.h"
+#include "invoicing/U_DistribuicaoMarchant.h"
+#include "invoicing/U_DistribuicaoMarchantPeso.h"
+#include "invoicing/U_DocumentosInconsistentes.h"
+#include "invoicing/U_ExpedicaoLogin.h"
+#include "invoicing/U_Faturamento.h"
+#include "invoicing/U_FaturamentoAntecipadoContainer.h"
+#include "invoicing/U_FaturamentoRemessaFormacaoLote.h"
+#include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
+#include "invoicing/U_Faturamento_Consulta_Pedidos.h"
+#include "invoicing/U_Faturamento_Detalhe.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "invoicing/U_Faturamento_Impressao_Parametros.h"
+#include "invoicing/U_Gera_Nota_Saida.h"
+#include "invoicing/U_MensagemNossoNumero.h"
+#include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "invoicing/U_SEFAZ.h"
+#include "invoicing/U_ServicosViagem.h"
+#include "invoicing/U_VerificaPeso.h"
+#include "library/U_Erro.h"
+#include "library/U_ProcessarContabilizacaoInconsistencia.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "platform/ui/cxGrid.h"
+#include "platform/ui/ui.h"
+#include "tests/invoicing/FaturamentoFixture.h"
+
+#include <QMap>
+
+#include <functional>
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// What the screens' own geometry makes so: a finding's key and the reason.
+const struct {
+    const char* key;
+    const char* reason;
+} kJustified[] = {
+    {"TF_Nota_Faturada DBGrid1 header Categoria",
+     "the invoiced-notes grid keeps the column widths its screen is given (Categoria 52); with the "
+     "stand-in font the caption needs one pixel more"},
+};
+
+// The UI of the check: a form opens as its showing leaves it, so what it asks
+// on the way is declined (No, Cancel) and noted, never failed.
+class LenientUi : public vcl::test::ScriptedUi {
+public:
+    QStringList notes;
+    int MessageDlg(const MessageRequest& r) override {
+        if (!Pending().isEmpty()) return ScriptedUi::MessageDlg(r);
+        notes << Q("message \"") + r.text + u'"';
+        return r.buttons.Contains(mbNo) ? mrNo : r.buttons.Contains(mbCancel) ? mrCancel : mrOk;
+    }
+    int MessageBox(const MessageBoxRequest& r) override {
+        if (!Pending().isEmpty()) return ScriptedUi::MessageBox(r);
+        notes << Q("message box \"") + r.text + u'"';
+        const int b = r.Buttons();
+        return b == MB_YESNO || b == MB_YESNOCANCEL ? IDNO : b == MB_OK ? IDOK : IDCANCEL;
+    }
+    bool InputQuery(InputRequest& r) override {
+        if (!Pending().isEmpty()) return ScriptedUi::InputQuery(r);
+        notes << Q("input \"") + r.prompt + u'"';
+        return false;
+    }
+    int RunModal(TForm& form) override {
+        if (!Pending().isEmpty()) return ScriptedUi::RunModal(form);
+        notes << Q("modal ") + QString::fromLatin1(form.ClassName());
+        return mrCancel;
+    }
+};
+
+// The size a maximised form takes on the workstation the check assumes.
+constexpr int kDesktopWidth = 1280, kDesktopHeight = 984;
+
+class LayoutCheck : public Faturamento {
+protected:
+    void SetUp() override {
+        Faturamento::SetUp();
+        Abre();
+        PesquisaTudo();
+    }
+
+    // Ticks only `romaneio` in the list, as the user does before "F&echamento".
+    void Marca(int romaneio) {
+        TQuery* q = f->Q_Romaneio;
+        ASSERT_TRUE(q->Locate(Q("SEQUENCIAL_ROMANEIO"), romaneio)) << romaneio;
+        q->Edit();
+        q->FieldByName(Q("SELECAO_EDOC"))->SetAsInteger(1);
+        q->Post();
+    }
+
+    // Checks `form` and keeps its findings under `label`.
+    void Check(const QString& label, TForm& form) {
+        if (form.WindowState() == wsMaximized) form.SetBounds(0, 0, kDesktopWidth, kDesktopHeight);
+        checked << label;
+        for (LayoutFinding& x : CheckLayout(form)) findings[label].push_back(std::move(x));
+    }
+
+    // Creates, shows, checks and frees a form.
+    template <class F, class... A>
+    void Opens(A... args) {
+        Examine<F>(true, args...);
+    }
+    // A form that only its caller shows, on the caller's datasets: checked as
+    // its creation leaves it.
+    template <class F, class... A>
+    void Created(A... args) {
+        Examine<F>(false, args...);
+    }
+    template <class F, class... A>
+    void Examine(bool show, A... args) {
+        F* form = CreateForm<F>(Application, args...);
+        const QString label = QString::fromLatin1(F::StaticClassName());
+        if (form->WindowState() == wsMaximized) form->SetBounds(0, 0, kDesktopWidth, kDesktopHeight);
+        try {
+            if (show) form->Show();
+        } catch (const std::exception& e) {
+            lenient->notes << Q("showing raised: ") + QString::fromUtf8(e.what());
+        }
+        for (const QString& n : lenient->notes) notes << label + Q(": ") + n;
+        lenient->notes.clear();
+        Check(label, *form);
+        form->Free();
+    }
+
+    std::unique_ptr<LenientUi> lenient;
+    QStringList checked, notes;
+    QMap<QString, std::vector<LayoutFinding>> findings;
+};
+
+} // namespace
+
+// ------------------------------------------------------------- the checker
+
+// A form of each fault next to its sound counterpart: only the faults are found.
+TEST(LayoutChecker, FindsCutTextsOverlapsFramesEdgesAndCutHeaders) {
+    vcl::test::TestUi ui;
+    auto* form = CreateForm<TForm>(Application);
+    form->SetName(Q("F_Amostra"));
+    form->SetClientWidth(600);
+    form->SetClientHeight(400);
+
+    auto* curta = Make<TCheckBox>(form, form, Q("cbCurta"), {8, 8, 40, 17});
+    curta->SetCaption(Q("Seleciona Todos"));
+    auto* longa = Make<TCheckBox>(form, form, Q("cbLonga"), {8, 30, 160, 17});
+    longa->SetCaption(Q("Seleciona Todos"));
+    auto* rotulo = Make<TLabel>(form, form, Q("lblCortado"), {8, 52, 30, 13});
+    rotulo->SetAutoSize(false);
+    rotulo->SetCaption(Q("Em Processamento"));
+    auto* botao = Make<TButton>(form, form, Q("b_ok"), {200, 8, 75, 25});
+    botao->SetCaption(Q("&OK"));
+    auto* sobre = Make<TButton>(form, form, Q("b_sobre"), {240, 20, 75, 25});   // lies on b_ok
+    sobre->SetCaption(Q("Agrupar"));
+    // Alternatives in one place, and a bevel under a label: meant so.
+    Make<TEdit>(form, form, Q("edtA"), {200, 60, 80, 21});
+    Make<TEdit>(form, form, Q("edtB"), {200, 60, 80, 21});
+    Make<TBevel>(form, form, Q("Bevel1"), {190, 90, 120, 40});
+    Make<TLabel>(form, form, Q("lblSobreBevel"), {200, 100, 60, 13})->SetCaption(Q("Peso"));
+    auto* combo = Make<TComboBox>(form, form, Q("cbModalidade"), {8, 80, 90, 21});
+    combo->Items()->Add(Q("1 - Por conta do Remetente"));
+    combo->SetItemIndex(0);
+    auto* grupo = Make<TGroupBox>(form, form, Q("GroupBox1"), {8, 120, 170, 80});
+    grupo->SetCaption(Q("Tipo"));
+    Make<TRadioButton>(form, grupo, Q("rbNaBorda"), {8, 0, 100, 17})->SetCaption(Q("Cliente"));
+    Make<TRadioButton>(form, grupo, Q("rbDentro"), {8, 30, 100, 17})->SetCaption(Q("Pedido"));
+    Make<TButton>(form, form, Q("b_fora"), {560, 380, 75, 25})->SetCaption(Q("Sair"));
+    // A radio group lays its items out inside its frame, below its caption.
+    auto* radios = Make<TRadioGroup>(form, form, Q("rdgIdentifica"), {8, 210, 186, 38});
+    radios->SetCaption(Q("Identificar clientes por"));
+    radios->Items()->Add(Q("Fantasia"));
+    radios->Items()->Add(Q("Razão"));
+    radios->SetColumns(2);
+    // A picture filling a panel is the background of what lies on it.
+    auto* fundo = Make<TPanel>(form, form, Q("pnlFundo"), {8, 260, 180, 60});
+    Make<TImage>(form, fundo, Q("Image1"))->SetAlign(alClient);
+    Make<TButton>(form, fundo, Q("b_fundo"), {8, 8, 75, 25})->SetCaption(Q("OK"));
+    auto* grade = Make<TcxGrid>(form, form, Q("cxGrid1"), {200, 150, 390, 200});
+    auto* view = grade->CreateView<TcxGridTableView>(Q("cxGrid1TableView1"));
+    auto* estreita = view->CreateColumn(Q("colEstreita"));
+    estreita->SetCaption(Q("Despesas Adicionais"));
+    estreita->SetWidth(60);
+    auto* larga = view->CreateColumn(Q("colLarga"));
+    larga->SetCaption(Q("Pedido"));
+    larga->SetWidth(120);
+    form->Show();
+
+    QStringList keys;
+    for (const LayoutFinding& x : kaldo::test::CheckLayout(*form)) keys << x.Key();
+    keys.sort();
+    QStringList expected{Q("TForm GroupBox1.rbNaBorda frame"), Q("TForm b_fora outside"),
+                         Q("TForm b_sobre overlap b_ok"),       Q("TForm cbCurta cut"),
+                         Q("TForm cbModalidade cut"),           Q("TForm cxGrid1 header Despesas Adicionais"),
+                         Q("TForm lblCortado cut")};
+    expected.sort();
+    EXPECT_EQ(keys.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    form->Free();
+}
+
+// ---------------------------------------------------------- every form
+
+TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
+    lenient = std::make_unique<LenientUi>();
+
+    // The invoicing screen as the demo opens it, then the load-list detail on
+    // 25001 in load-list mode and in freight mode, the other forms on top.
+    Check(Q("TF_Faturamento"), *f);
+    for (const char* fechamentoFrete : {"NULL", "1"}) {
+        Parametro(1, Q("fechamento_frete_faturamento"), Q(fechamentoFrete));
+        PesquisaTudo();
+        Marca(25001);
+        const QString label = Q("TF_Faturamento_Detalhe_Romaneio (") +
+                              Q(*fechamentoFrete == '1' ? "freight mode" : "load-list mode") + u')';
+        bool viu = false;
+        lenient->ExpectModal<TF_Faturamento_Detalhe_Romaneio>([&](TF_Faturamento_Detalhe_Romaneio& d) {
+            viu = true;
+            Check(label, d);
+            d.SetModalResult(mrCancel);
+        });
+        lenient->robot.Click(f->b_fechamento);
+        EXPECT_TRUE(viu) << label.toStdString() << ": " << lenient->notes.join(u'\n').toStdString();
+        lenient->notes.clear();
+    }
+
+    Opens<TF_Faturamento_Detalhe>();
+    Opens<TF_Faturamento_Detalhe_Romaneio_Frete>();
+    Opens<TF_Faturamento_Detalhe_Romaneio_Remessa>();
+    Created<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>();
+    Created<TF_Faturamento_Detalhe_RomaneioValePedagio>();
+    Created<TF_Faturamento_Detalhe_RomaneioInfoPagPrazo>(static_cast<TDataSource*>(nullptr));
+    Created<TF_Faturamento_Detalhe_RomaneioCompPagFrete>(static_cast<TDataSource*>(nullptr));
+    Created<TF_Faturamento_Agrupar_Romaneios>(static_cast<TDataSource*>(nullptr));
+    Opens<TF_Faturamento_Consulta_Pedidos>();
+    Opens<TF_Faturamento_Impressao_Parametros>();
+    Opens<TF_FaturamentoAntecipadoContainer>();
+    Opens<TF_FaturamentoRemessaFormacaoLote>();
+    Opens<TF_DocumentosInconsistentes>();
+    Opens<TF_ExpedicaoLogin>();
+    Opens<TF_MensagemNossoNumero>();
+    Opens<TF_PesagemJustificativaDivergenciaCarregamento>();
+    Opens<TF_SEFAZ>();
+    Opens<TF_FaturamentoConsultaClienteSefaz>();
+    Opens<TF_ExpedicaoNovoConsultaClienteSefaz>();
+    Opens<TF_IntegracaoMonitoramentoViagens>();
+    Opens<TF_MultiCTe>();
+    Opens<TF_VerificaPeso>();
+    Opens<TF_Verifica_Senha>();
+    Opens<TF_DigitacaoPedidoSelecionaRomaneio>();
+    Opens<TF_AdicionaPedidoRomaneio>();
+    Opens<TF_AdicionaPedidoRomaneioCarregamento>();
+    Opens<TF_DigitacaoPedido>();
+    Created<TF_Gera_Nota_Saida>();
+    {
+        auto* nota = CreateForm<TF_Gera_Nota_Saida>(Application);
+        Opens<TF_Gera_Nota_Saida_Produto>(nota);
+        nota->Free();
+    }
+    Created<TF_DistribuicaoMarchant>();
+    {
+        auto* tela = CreateForm<TF_DistribuicaoMarchant>(Application);
+        Opens<TF_DistribuicaoMarchantDetalhe>(tela);
+        tela->Free();
+    }
+    Created<TF_DistribuicaoMarchantPeso>();
+    {
+        auto* tela = CreateForm<TF_DistribuicaoMarchantPeso>(Application);
+        Opens<TF_DistribuicaoMarchantDetalhePeso>(tela);
+        tela->Free();
+    }
+    Opens<TF_Nota_Faturada>();
+    Opens<TF_Numero_Nota>();
+    Opens<TF_Faturamento_Mensagem>();
+    Opens<TF_NFe>();
+    Opens<TF_NFe_Msg>();
+    Opens<TF_eDoc>();
+    Opens<TF_eDocContingenciaEPEC>();
+    Opens<TF_eDocImpressaoBoleto>();
+    Opens<TF_Rel_DivergenciaHomologacao>();
+    Opens<TF_Notify>();
+    Opens<TF_Erro>();
+    Opens<TF_ProcessarContabilizacaoInconsistencia>();
+    Opens<TF_Login_Confirmacao>();
+    Opens<TF_Preview>();
+    // The base forms as the screens derived from them start.
+    Opens<TF_Single_Form>();
+    Opens<TF_Single_Form5>();
+    Opens<TF_Global_Form>();
+    Opens<TF_Global_Form5>();
+    Opens<TF_Consult_Form>();
+    Opens<TF_Consult_Form5>();
+    Opens<TF_DetailGrid2>();
+    Opens<TF_DetailGrid5>();
+    Opens<TF_EntryGrid2>();
+    Opens<TF_EntryGrid5>();
+    Opens<TFilter>();
+    Opens<TFilter5>();
+    Opens<TF_FiltroGlobal>();
+    Opens<TF_FiltroGlobal2>();
+    Opens<TF_PesquisaGlobal>();
+    Opens<TF_PesquisaGlobal2>();
+    Opens<TF_PesquisaGlobal5>();
+    Opens<TF_PesquisaGlobal5Report>();
+    Opens<TF_Print_Form>();
+    Opens<TF_Print_Form5>();
+
+    QMap<QString, QString> justified;
+    for (const auto& j : kJustified)
+        if (*j.key) justified.insert(Q(j.key), Q(j.reason));
+    QSet<QString> used;
+    QStringList faults, kept;
+    for (auto it = findings.cbegin(); it != findings.cend(); ++it)
+        for (const LayoutFinding& x : it.value()) {
+            const auto j = justified.constFind(x.Key());
+            if (j == justified.cend()) {
+                faults << it.key() + Q(": ") + x.Describe();
+            } else {
+                used.insert(x.Key());
+                kept << x.Describe() + Q("\n      because ") + j.value();
+            }
+        }
+    kept.removeDuplicates();
+    std::printf("layout check: %lld forms checked, %lld findings kept as the screens' own geometry:\n",
+                static_cast<long long>(checked.size()), static_cast<long long>(kept.size()));
+    for (const QString& k : kept) std::printf("  %s\n", qPrintable(k));
+    if (!notes.isEmpty()) {
+        std::printf("layout check: what the forms asked while opening (declined):\n");
+        for (const QString& n : notes) std::printf("  %s\n", qPrintable(n));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout faults:\n" << faults.join(u'\n').toStdString();
+    QStringList stale;
+    for (auto it = justified.cbegin(); it != justified.cend(); ++it)
+        if (!used.contains(it.key())) stale << it.key();
+    EXPECT_TRUE(stale.isEmpty()) << "justified but no longer found:\n" << stale.join(u'\n').toStdString();
+    lenient.reset();
+}
