@@ -105,11 +105,28 @@ const std::vector<Expected> kExpected = {
     {"invoicing/U_Gera_Nota_Saida_SQL.h", "Composicao", "the statement of TF_Gera_Nota_Saida's Q_Composicao (above)"},
 };
 
+// Recorded statements that fail on purpose: a suite's own statement (program,
+// a piece of its text) that shows how the library takes a failure.
+struct ExpectedRun {
+    const char* program;   // "" for any suite
+    const char* text;
+    const char* reason;
+};
+const std::vector<ExpectedRun> kExpectedRuns = {
+    {"", "LIMIT $3 * $4) X", "the pieces of a lot (Q_Composicao, Q_Item_Pedido_Lote): both factors are bound as numbers; "
+                             "untyped, the server has no unknown * unknown"},
+    {"test_core", "coluna_que_nao_existe", "a configuration look-up of a column that does not exist raises"},
+    {"test_core", "tabela_que_nao_existe", "a failing query raises to its caller"},
+    {"test_forms_base", "UPDATE public.filtro_cliente SET nome = 'x'", "a typed criterion that would add a statement is refused"},
+    {"test_forms_base", "limit 2 order by", "an ordering the search cannot place shows its message"},
+    {"test_forms_base", "tabela_que_nao_existe", "the search report of a failing query"},
+};
+
 // ------------------------------------------------------------------ forms
 
 // Every query, update object and stored procedure `c` owns, at any depth.
 void Collect(const QString& where, TComponent* c, const QString& path, std::vector<Statement>& out,
-             QStringList& procs) {
+             QStringList& procs, int& procCount) {
     for (int i = 0; i < c->ComponentCount(); ++i) {
         TComponent* k = c->Components(i);
         const QString name = path.isEmpty() ? k->Name() : path + u'.' + k->Name();
@@ -122,6 +139,7 @@ void Collect(const QString& where, TComponent* c, const QString& path, std::vect
             continue;   // its own queries repeat these texts
         } else if (auto* sp = dynamic_cast<TStoredProc*>(k)) {
             if (!sp->StoredProcName().isEmpty()) {
+                ++procCount;
                 try {
                     sp->Prepare();
                 } catch (const std::exception& e) {
@@ -129,7 +147,7 @@ void Collect(const QString& where, TComponent* c, const QString& path, std::vect
                 }
             }
         }
-        Collect(where, k, name, out, procs);
+        Collect(where, k, name, out, procs, procCount);
     }
 }
 
@@ -576,7 +594,8 @@ TEST_F(Statements, EveryQueryOfEveryFormPrepares) {
     std::vector<Statement> list;
     QStringList broken;
     // The data module's own components.
-    Collect(QStringLiteral("TDataModule_Library"), DataModule_Library, QString(), list, broken);
+    int procs = 0;
+    Collect(QStringLiteral("TDataModule_Library"), DataModule_Library, QString(), list, broken, procs);
     // The main screen (first) lives while the others are made: they reach
     // F_Faturamento as they would in the library.
     TForm* main = nullptr;
@@ -588,7 +607,7 @@ TEST_F(Statements, EveryQueryOfEveryFormPrepares) {
         try {
             form = c.create(helpers);
             ++created;
-            Collect(QLatin1String(c.name), form, QString(), list, broken);
+            Collect(QLatin1String(c.name), form, QString(), list, broken, procs);
         } catch (const std::exception& e) {
             broken << QStringLiteral("%1: cannot be created: %2").arg(QLatin1String(c.name), QString::fromUtf8(e.what()));
         }
@@ -600,7 +619,8 @@ TEST_F(Statements, EveryQueryOfEveryFormPrepares) {
         for (auto it = helpers.rbegin(); it != helpers.rend(); ++it) (*it)->Free();
     }
     if (main) main->Free();
-    std::cout << "forms: " << created << " of " << cases.size() << " form classes created and walked, and the data module\n";
+    std::cout << "forms: " << created << " of " << cases.size() << " form classes created and walked, and the data module; "
+              << procs << " stored procedures looked up\n";
     for (const QString& b : broken) ADD_FAILURE() << b.toStdString();
     const QStringList failures = kaldo::test::PrepareAll(preparer, list, kExpected, QStringLiteral("forms"));
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " statements of forms do not prepare:\n" << Joined(failures).toStdString();
@@ -648,11 +668,13 @@ TEST(Recorded, EveryStatementTheSuitesRanPrepares) {
     if (!StatementRecordOn()) GTEST_SKIP() << "KALDO_SQL_RECORD is not set: nothing was recorded";
     const std::vector<RecordedStatement> records = ReadStatementRecord(StatementRecordPath());
     std::cout << "record " << StatementRecordPath().toStdString() << ": " << records.size() << " records\n";
-    ASSERT_FALSE(records.empty()) << "no suite recorded a statement";
+    // Run alone, after no suite: nothing to prepare (the recorder has its own test).
+    if (records.empty()) GTEST_SKIP() << "no suite recorded a statement in this run";
     Preparer preparer;
     QSet<QByteArray> seen;
-    QStringList failures, created;
-    QStringList skipped;
+    QStringList failures, expected, skipped;
+    QMap<QString, QSet<QString>> made;
+    int madeCount = 0;
     int prepared = 0;
     for (const RecordedStatement& r : records) {
         if (seen.contains(r.sql)) continue;
@@ -668,12 +690,23 @@ TEST(Recorded, EveryStatementTheSuitesRanPrepares) {
         const std::optional<QString> failure = preparer.Prepare({r.sql, r.textSlots});
         if (!failure) continue;
         const QString line = QStringLiteral("%1: %2\n      %3").arg(label, *failure, sql.simplified().left(300));
+        const auto known = std::find_if(kExpectedRuns.begin(), kExpectedRuns.end(), [&](const ExpectedRun& e) {
+            return (!*e.program || r.program == QLatin1String(e.program)) && sql.contains(QString::fromUtf8(e.text));
+        });
         // A missing name that was there when the suite ran it (it ran, or
         // failed otherwise): an object that suite made for itself.
         static const QStringList missing{QStringLiteral("42P01"), QStringLiteral("42883"), QStringLiteral("42703"),
                                          QStringLiteral("42704"), QStringLiteral("3F000")};
-        if (missing.contains(preparer.LastState()) && r.outcome != preparer.LastState()) created << line;
-        else failures << line;
+        if (known != kExpectedRuns.end()) {
+            expected << QStringLiteral("%1: %2 (%3)").arg(label, QString::fromUtf8(known->reason), *failure);
+        } else if (missing.contains(preparer.LastState()) && r.outcome != preparer.LastState()) {
+            static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+            const QString object = quoted.match(*failure).captured(1);
+            made[r.program].insert(object.isEmpty() ? *failure : object);
+            ++madeCount;
+        } else {
+            failures << line;
+        }
     }
     std::cout << "recorded: " << seen.size() << " distinct statements, " << prepared << " prepared, "
               << failures.size() << " failed\n";
@@ -683,10 +716,15 @@ TEST(Recorded, EveryStatementTheSuitesRanPrepares) {
         QString kind, why;
         Preparer::Preparable(it.key(), &kind, &why);
         std::cout << "  skipped: " << it.value() << " " << (it.key().isEmpty() ? "keyword-less" : it.key().toStdString())
-                  << " statements\n";
+                  << " statements (cannot be prepared)\n";
     }
-    for (const QString& c : created)
-        std::cout << "  skipped (ran in its suite; names an object the suite made): " << c.toStdString() << '\n';
+    std::cout << "  skipped: " << madeCount << " statements that ran in their suite and name objects the suite made:\n";
+    for (auto it = made.begin(); it != made.end(); ++it) {
+        QStringList names = it.value().values();
+        names.sort();
+        std::cout << "    " << it.key().toStdString() << ": " << names.join(QStringLiteral(", ")).toStdString() << '\n';
+    }
+    for (const QString& e : expected) std::cout << "  skipped (meant to fail): " << e.toStdString() << '\n';
     for (const QString& f : failures) std::cout << "  FAILED: " << f.toStdString() << '\n';
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " recorded statements do not prepare:\n" << Joined(failures).toStdString();
 }
