@@ -115,6 +115,8 @@ struct ExpectedRun {
 const std::vector<ExpectedRun> kExpectedRuns = {
     {"", "LIMIT $3 * $4) X", "the pieces of a lot (Q_Composicao, Q_Item_Pedido_Lote): both factors are bound as numbers; "
                              "untyped, the server has no unknown * unknown"},
+    {"", "SELECT CASE $1 WHEN 0 THEN o.operacao_st_dief_sem",
+     "the fiscal rule binds :p_valorImposto as a number; untyped, CASE takes it as text (text = integer)"},
     {"test_core", "coluna_que_nao_existe", "a configuration look-up of a column that does not exist raises"},
     {"test_core", "tabela_que_nao_existe", "a failing query raises to its caller"},
     {"test_forms_base", "UPDATE public.filtro_cliente SET nome = 'x'", "a typed criterion that would add a statement is refused"},
@@ -695,11 +697,14 @@ TEST(Recorded, EveryStatementTheSuitesRanPrepares) {
         });
         // A missing name that was there when the suite ran it (it ran, or
         // failed otherwise): an object that suite made for itself.
+        // ("operator does not exist" is a type the untyped parameter lacks, not a name).
         static const QStringList missing{QStringLiteral("42P01"), QStringLiteral("42883"), QStringLiteral("42703"),
                                          QStringLiteral("42704"), QStringLiteral("3F000")};
+        const bool missingName = missing.contains(preparer.LastState()) &&
+                                 !failure->contains(QStringLiteral("operator does not exist"));
         if (known != kExpectedRuns.end()) {
             expected << QStringLiteral("%1: %2 (%3)").arg(label, QString::fromUtf8(known->reason), *failure);
-        } else if (missing.contains(preparer.LastState()) && r.outcome != preparer.LastState()) {
+        } else if (missingName && r.outcome != preparer.LastState()) {
             static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
             const QString object = quoted.match(*failure).captured(1);
             made[r.program].insert(object.isEmpty() ? *failure : object);
