@@ -52,6 +52,18 @@ function(kaldo_add_test name)
     list(APPEND env "TZ=UTC")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
+  # Each suite records the statements it runs into KALDO_SQL_RECORD (tools/test
+  # sets it) for test_statements_recorded, which ctest runs after them all; the
+  # platform suites run statements of their own on tables they make, not the
+  # library's, so they record nothing.
+  set(suites ${name})
+  if(ARG_TIME_ZONES)
+    list(APPEND suites ${name}_sao_paulo)
+  endif()
+  set_tests_properties(${suites} PROPERTIES FIXTURES_REQUIRED kaldo_statements)
+  if(name MATCHES "^test_(platform_|fixture$)")
+    set_tests_properties(${suites} PROPERTIES ENVIRONMENT_MODIFICATION "KALDO_SQL_RECORD=unset:")
+  endif()
 endfunction()
 
 # kaldo_folder_library(NAME [RECURSE] LIBS ...): a folder's library built from

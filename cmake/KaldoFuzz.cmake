@@ -37,6 +37,7 @@ function(kaldo_fuzz_target name)
     add_executable(${name}_replay ${ARG_SOURCE} ${ARG_UNITS} ${PROJECT_SOURCE_DIR}/tests/fuzz/Replay.cpp)
     target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS})
     add_test(NAME ${name}_replay COMMAND ${name}_replay ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
-    set_tests_properties(${name}_replay PROPERTIES TIMEOUT 60 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name}_replay PROPERTIES TIMEOUT 60 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      ENVIRONMENT_MODIFICATION "KALDO_SQL_RECORD=unset:")
   endif()
 endfunction()

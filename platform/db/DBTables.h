@@ -162,6 +162,7 @@ public:
 
 private:
     void ConnectOwn();
+    std::shared_ptr<Result> RunStatement(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex);
     void Disconnect();
     std::shared_ptr<Result> RunUnderSavepoint(const QByteArray& sql, int n, const unsigned* types,
                                               const char* const* values, const int* lengths, const int* formats);

@@ -2,6 +2,7 @@
 // parameter binding, transactions with statement-level rollback.
 #include "platform/db/DBTables.h"
 #include "platform/db/DBPrivate.h"
+#include "platform/db/StatementRecord.h"
 
 #include <atomic>
 
@@ -482,6 +483,22 @@ std::shared_ptr<TDatabase::Result> TDatabase::RunUnderSavepoint(const QByteArray
 }
 
 std::shared_ptr<TDatabase::Result> TDatabase::Run(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex) {
+    if (!StatementRecordOn()) return RunStatement(sql, params, paramIndex);
+    try {
+        auto r = RunStatement(sql, params, paramIndex);
+        RecordStatement(sql, paramIndex, QStringLiteral("ok"));
+        return r;
+    } catch (const EDBEngineError& e) {
+        RecordStatement(sql, paramIndex, e.SqlState().isEmpty() ? QStringLiteral("error") : e.SqlState());
+        throw;
+    } catch (...) {
+        RecordStatement(sql, paramIndex, QStringLiteral("error"));
+        throw;
+    }
+}
+
+std::shared_ptr<TDatabase::Result> TDatabase::RunStatement(const QByteArray& sql, const TParams* params,
+                                                           const std::vector<int>& paramIndex) {
     CheckConnected();
     // Screens write typed text into SQL as literals with their quotes
     // doubled; that is safe only while backslashes are plain characters.

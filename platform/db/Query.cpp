@@ -1,6 +1,7 @@
 // Queries on named databases and their cached-update statements.
 #include "platform/db/DBTables.h"
 #include "platform/db/DBPrivate.h"
+#include "platform/db/StatementRecord.h"
 
 #include <QDateTime>
 #include <libpq-fe.h>
@@ -133,6 +134,7 @@ void TQuery::ExecSQL() {
     TDatabase* db = DatabaseByName(databaseName_);
     EnsureParsed();
     if (SqlIsBlank(sql_.Statement())) throw EDatabaseError(QStringLiteral("No SQL statement available"));
+    StatementOrigin origin(this);
     rowsAffected_ = db->Run(parsedSql_, &params_, parsedIndex_)->RowsAffected();
 }
 
@@ -140,6 +142,7 @@ void TQuery::InternalOpen() {
     TDatabase* db = DatabaseByName(databaseName_);
     EnsureParsed();
     if (SqlIsBlank(sql_.Statement())) throw EDatabaseError(QStringLiteral("No SQL statement available"));
+    StatementOrigin origin(this);
     auto r = readOnlyOpen_ > 0 ? db->RunReadOnly(parsedSql_, &params_, parsedIndex_, readOnlyOpen_)
                                : db->Run(parsedSql_, &params_, parsedIndex_);
     if (PQresultStatus(r->res) != PGRES_TUPLES_OK) throw EDatabaseError(QStringLiteral("Error creating cursor handle"));
@@ -153,6 +156,7 @@ void TQuery::InternalOpen() {
 void TQuery::InternalRefresh() {
     TDatabase* db = DatabaseByName(databaseName_);
     EnsureParsed();
+    StatementOrigin origin(this);
     auto r = readOnlyOpen_ > 0 ? db->RunReadOnly(parsedSql_, &params_, parsedIndex_, readOnlyOpen_)
                                : db->Run(parsedSql_, &params_, parsedIndex_);
     if (PQresultStatus(r->res) != PGRES_TUPLES_OK) throw EDatabaseError(QStringLiteral("Error creating cursor handle"));

@@ -1,6 +1,7 @@
 // Calls of PostgreSQL functions and procedures with in, out and in/out parameters.
 #include "platform/db/DBTables.h"
 #include "platform/db/DBPrivate.h"
+#include "platform/db/StatementRecord.h"
 
 #include <QDateTime>
 #include <libpq-fe.h>
@@ -163,6 +164,7 @@ void TStoredProc::ExecProc() {
     if (!prepared_) Prepare();
     std::vector<int> index;
     const QString sql = BuildCall(index);
+    StatementOrigin origin(this);
     auto r = db->Run(sql.toUtf8(), &params_, index);
     const PGresult* res = r->res;
     if (PQresultStatus(res) != PGRES_TUPLES_OK || PQntuples(res) == 0) return;
@@ -185,6 +187,7 @@ void TStoredProc::InternalOpen() {
     if (!prepared_) Prepare();
     std::vector<int> index;
     QString sql = BuildCall(index);
+    StatementOrigin origin(this);
     auto r = db->Run(sql.toUtf8(), &params_, index);
     if (PQresultStatus(r->res) != PGRES_TUPLES_OK) throw EDatabaseError(QStringLiteral("Error creating cursor handle"));
     const PGresult* res = r->res;

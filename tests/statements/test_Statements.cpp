@@ -1,0 +1,735 @@
+// Every fixed statement of the library is prepared against a clone of the
+// template database, parameters untyped, so that a wrong table, column or
+// routine name shows here before a user meets it: the SQL of each query and
+// update object of each form (created headless, OnCreate run, never shown),
+// the statements the routine units keep as constants, and (Recorded.*, run
+// by ctest after every other suite) each distinct statement the suites ran.
+#include "tests/statements/Preparer.h"
+
+#include "edoc/U_EdocImpressaoBoleto.h"
+#include "edoc/U_Rel_DivergenciaHomologacao.h"
+#include "edoc/U_eDoc.h"
+#include "edoc/nfe/U_eDocContingenciaEPEC.h"
+#include "forms/base/C_Consult_Form.h"
+#include "forms/base/C_Consult_Form5.h"
+#include "forms/base/C_DetailGrid2.h"
+#include "forms/base/C_DetailGrid5.h"
+#include "forms/base/C_EntryGrid2.h"
+#include "forms/base/C_EntryGrid5.h"
+#include "forms/base/C_Filter.h"
+#include "forms/base/C_Filter5.h"
+#include "forms/base/C_FiltroGlobal.h"
+#include "forms/base/C_FiltroGlobal2.h"
+#include "forms/base/C_Form.h"
+#include "forms/base/C_Form5.h"
+#include "forms/base/C_Global_Form.h"
+#include "forms/base/C_Global_Form5.h"
+#include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal2.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/C_PesquisaGlobal5Report.h"
+#include "forms/base/C_Print_Form.h"
+#include "forms/base/C_Print_Form5.h"
+#include "forms/base/U_Login_Confirmacao.h"
+#include "forms/base/U_Preview.h"
+#include "integrations/U_Notify.h"
+#include "invoiced_notes/U_Faturamento_Mensagem.h"
+#include "invoiced_notes/U_Nota_Faturada.h"
+#include "invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"
+#include "invoiced_notes/U_Nota_Faturada_SQL.h"
+#include "invoiced_notes/U_Numero_Nota.h"
+#include "invoiced_notes/nfe_text/U_NFe.h"
+#include "invoiced_notes/nfe_text/U_NFe_Msg.h"
+#include "invoicing/U_Adiciona_Pedido_Romaneio.h"
+#include "invoicing/U_Adiciona_Pedido_Romaneio_Carregamento.h"
+#include "invoicing/U_Adiciona_Pedido_Romaneio_SQL.h"
+#include "invoicing/U_ConsultaClienteSefaz.h"
+#include "invoicing/U_DigitacaoPedidoSelecionaRomaneio.h"
+#include "invoicing/U_DistribuicaoMarchant.h"
+#include "invoicing/U_DistribuicaoMarchantPeso.h"
+#include "invoicing/U_DocumentosInconsistentes.h"
+#include "invoicing/U_ExpedicaoLogin.h"
+#include "invoicing/U_Faturamento.h"
+#include "invoicing/U_FaturamentoAntecipadoContainer.h"
+#include "invoicing/U_FaturamentoRemessaFormacaoLote.h"
+#include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
+#include "invoicing/U_Faturamento_Consulta_Pedidos.h"
+#include "invoicing/U_Faturamento_Detalhe.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h"
+#include "invoicing/U_Faturamento_Faturar_SQL.h"
+#include "invoicing/U_Faturamento_Impressao_Parametros.h"
+#include "invoicing/U_Faturamento_Romaneio_SQL.h"
+#include "invoicing/U_Faturamento_SQL.h"
+#include "invoicing/U_Gera_Nota_Saida.h"
+#include "invoicing/U_Gera_Nota_Saida_SQL.h"
+#include "invoicing/U_Marchant_Ajudas.h"
+#include "invoicing/U_MensagemNossoNumero.h"
+#include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "invoicing/U_SEFAZ.h"
+#include "invoicing/U_ServicosViagem.h"
+#include "invoicing/U_VerificaPeso.h"
+#include "library/U_Erro.h"
+#include "library/U_ProcessarContabilizacaoInconsistencia.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "platform/db/StatementRecord.h"
+#include "tests/support/ScreenFixture.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <functional>
+#include <iostream>
+
+using namespace vcl;
+using namespace kaldo;
+using kaldo::test::Expected;
+using kaldo::test::Preparer;
+using kaldo::test::Statement;
+
+namespace {
+
+// Statements known not to prepare on the stand-in database, with why.
+const std::vector<Expected> kExpected = {
+    {"TF_Gera_Nota_Saida", "Q_Composicao",
+     "LIMIT :QUANTIDADE_PESOS * :QUANTIDADE_COMPOSICAO: the screen binds both as numbers; untyped, the server "
+     "has no unknown * unknown"},
+    {"invoicing/U_Gera_Nota_Saida_SQL.h", "Composicao", "the statement of TF_Gera_Nota_Saida's Q_Composicao (above)"},
+};
+
+// Recorded statements that fail on purpose: a suite's own statement (program,
+// a piece of its text) that shows how the library takes a failure.
+struct ExpectedRun {
+    const char* program;   // "" for any suite
+    const char* text;
+    const char* reason;
+};
+const std::vector<ExpectedRun> kExpectedRuns = {
+    {"", "LIMIT $3 * $4) X", "the pieces of a lot (Q_Composicao, Q_Item_Pedido_Lote): both factors are bound as numbers; "
+                             "untyped, the server has no unknown * unknown"},
+    {"", "SELECT CASE $1 WHEN 0 THEN o.operacao_st_dief_sem",
+     "the fiscal rule binds :p_valorImposto as a number; untyped, CASE takes it as text (text = integer)"},
+    {"test_core", "coluna_que_nao_existe", "a configuration look-up of a column that does not exist raises"},
+    {"test_core", "tabela_que_nao_existe", "a failing query raises to its caller"},
+    {"test_forms_base", "UPDATE public.filtro_cliente SET nome = 'x'", "a typed criterion that would add a statement is refused"},
+    {"test_forms_base", "limit 2 order by", "an ordering the search cannot place shows its message"},
+    {"test_forms_base", "tabela_que_nao_existe", "the search report of a failing query"},
+};
+
+// ------------------------------------------------------------------ forms
+
+// Every query, update object and stored procedure `c` owns, at any depth.
+void Collect(const QString& where, TComponent* c, const QString& path, std::vector<Statement>& out,
+             QStringList& procs, int& procCount) {
+    for (int i = 0; i < c->ComponentCount(); ++i) {
+        TComponent* k = c->Components(i);
+        const QString name = path.isEmpty() ? k->Name() : path + u'.' + k->Name();
+        if (auto* q = dynamic_cast<TQuery*>(k)) {
+            out.push_back({where, name, q->SQL().Statement(), q->ParamCheck()});
+        } else if (auto* u = dynamic_cast<TUpdateSQL*>(k)) {
+            out.push_back({where, name + QStringLiteral(".ModifySQL"), u->ModifySQL().Statement()});
+            out.push_back({where, name + QStringLiteral(".InsertSQL"), u->InsertSQL().Statement()});
+            out.push_back({where, name + QStringLiteral(".DeleteSQL"), u->DeleteSQL().Statement()});
+            continue;   // its own queries repeat these texts
+        } else if (auto* sp = dynamic_cast<TStoredProc*>(k)) {
+            if (!sp->StoredProcName().isEmpty()) {
+                ++procCount;
+                try {
+                    sp->Prepare();
+                } catch (const std::exception& e) {
+                    procs << QStringLiteral("%1 %2 (%3): %4").arg(where, name, sp->StoredProcName(), QString::fromUtf8(e.what()));
+                }
+            }
+        }
+        Collect(where, k, name, out, procs, procCount);
+    }
+}
+
+struct FormCase {
+    const char* name;
+    // Creates the form to walk; forms it needs go into `helpers`, freed after it.
+    std::function<TForm*(std::vector<TForm*>& helpers)> create;
+};
+
+template <class F>
+FormCase Plain(const char* name) {
+    return {name, [](std::vector<TForm*>&) -> TForm* { return CreateForm<F>(Application); }};
+}
+
+// A form created with what its owner would hand it.
+template <class F, class Parent>
+FormCase Inside(const char* name) {
+    return {name, [](std::vector<TForm*>& helpers) -> TForm* {
+                auto* parent = CreateForm<Parent>(Application);
+                helpers.push_back(parent);
+                return CreateForm<F>(parent, parent);
+            }};
+}
+
+template <class F>
+FormCase WithSource(const char* name) {
+    return {name, [](std::vector<TForm*>& helpers) -> TForm* {
+                auto* holder = CreateForm<TForm>(Application);
+                helpers.push_back(holder);
+                return CreateForm<F>(Application, new TDataSource(holder));
+            }};
+}
+
+std::vector<FormCase> Forms() {
+    return {
+        // The main screen first: the others reach F_Faturamento while it lives.
+        Plain<TF_Faturamento>("TF_Faturamento"),
+        Plain<TF_eDocImpressaoBoleto>("TF_eDocImpressaoBoleto"),
+        Plain<TF_Rel_DivergenciaHomologacao>("TF_Rel_DivergenciaHomologacao"),
+        Plain<TF_eDoc>("TF_eDoc"),
+        Plain<TF_eDocContingenciaEPEC>("TF_eDocContingenciaEPEC"),
+        Plain<TF_Consult_Form>("TF_Consult_Form"),
+        Plain<TF_Consult_Form5>("TF_Consult_Form5"),
+        Plain<TF_DetailGrid2>("TF_DetailGrid2"),
+        Plain<TF_DetailGrid5>("TF_DetailGrid5"),
+        Plain<TF_EntryGrid2>("TF_EntryGrid2"),
+        Plain<TF_EntryGrid5>("TF_EntryGrid5"),
+        Plain<TFilter>("TFilter"),
+        Plain<TFilter5>("TFilter5"),
+        Plain<TF_FiltroGlobal>("TF_FiltroGlobal"),
+        Plain<TF_FiltroGlobal2>("TF_FiltroGlobal2"),
+        Plain<TF_Single_Form>("TF_Single_Form"),
+        Plain<TF_Single_Form5>("TF_Single_Form5"),
+        Plain<TF_Global_Form>("TF_Global_Form"),
+        Plain<TF_Global_Form5>("TF_Global_Form5"),
+        Plain<TF_PesquisaGlobal>("TF_PesquisaGlobal"),
+        Plain<TF_PesquisaGlobal2>("TF_PesquisaGlobal2"),
+        Plain<TF_PesquisaGlobal5>("TF_PesquisaGlobal5"),
+        Plain<TF_PesquisaGlobal5Report>("TF_PesquisaGlobal5Report"),
+        Plain<TF_Print_Form>("TF_Print_Form"),
+        Plain<TF_Print_Form5>("TF_Print_Form5"),
+        Plain<TF_Login_Confirmacao>("TF_Login_Confirmacao"),
+        Plain<TF_Preview>("TF_Preview"),
+        Plain<TF_Notify>("TF_Notify"),
+        Plain<TF_Faturamento_Mensagem>("TF_Faturamento_Mensagem"),
+        Plain<TF_Nota_Faturada>("TF_Nota_Faturada"),
+        Plain<TF_Numero_Nota>("TF_Numero_Nota"),
+        Plain<TF_NFe>("TF_NFe"),
+        Plain<TF_NFe_Msg>("TF_NFe_Msg"),
+        Plain<TF_AdicionaPedidoRomaneio>("TF_AdicionaPedidoRomaneio"),
+        Plain<TF_AdicionaPedidoRomaneioCarregamento>("TF_AdicionaPedidoRomaneioCarregamento"),
+        Plain<TF_FaturamentoConsultaClienteSefaz>("TF_FaturamentoConsultaClienteSefaz"),
+        Plain<TF_ExpedicaoNovoConsultaClienteSefaz>("TF_ExpedicaoNovoConsultaClienteSefaz"),
+        Plain<TF_DigitacaoPedidoSelecionaRomaneio>("TF_DigitacaoPedidoSelecionaRomaneio"),
+        Plain<TF_DistribuicaoMarchant>("TF_DistribuicaoMarchant"),
+        Inside<TF_DistribuicaoMarchantDetalhe, TF_DistribuicaoMarchant>("TF_DistribuicaoMarchantDetalhe"),
+        Plain<TF_DistribuicaoMarchantPeso>("TF_DistribuicaoMarchantPeso"),
+        Inside<TF_DistribuicaoMarchantDetalhePeso, TF_DistribuicaoMarchantPeso>("TF_DistribuicaoMarchantDetalhePeso"),
+        Plain<TF_DocumentosInconsistentes>("TF_DocumentosInconsistentes"),
+        Plain<TF_ExpedicaoLogin>("TF_ExpedicaoLogin"),
+        Plain<TF_FaturamentoAntecipadoContainer>("TF_FaturamentoAntecipadoContainer"),
+        Plain<TF_FaturamentoRemessaFormacaoLote>("TF_FaturamentoRemessaFormacaoLote"),
+        WithSource<TF_Faturamento_Agrupar_Romaneios>("TF_Faturamento_Agrupar_Romaneios"),
+        Plain<TF_Faturamento_Consulta_Pedidos>("TF_Faturamento_Consulta_Pedidos"),
+        Plain<TF_Faturamento_Detalhe>("TF_Faturamento_Detalhe"),
+        Plain<TF_Faturamento_Detalhe_Romaneio>("TF_Faturamento_Detalhe_Romaneio"),
+        WithSource<TF_Faturamento_Detalhe_RomaneioCompPagFrete>("TF_Faturamento_Detalhe_RomaneioCompPagFrete"),
+        WithSource<TF_Faturamento_Detalhe_RomaneioInfoPagPrazo>("TF_Faturamento_Detalhe_RomaneioInfoPagPrazo"),
+        Plain<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>("TF_Faturamento_Detalhe_RomaneioPagamentoFrete"),
+        Plain<TF_Faturamento_Detalhe_RomaneioValePedagio>("TF_Faturamento_Detalhe_RomaneioValePedagio"),
+        Plain<TF_Faturamento_Detalhe_Romaneio_Frete>("TF_Faturamento_Detalhe_Romaneio_Frete"),
+        Plain<TF_Faturamento_Detalhe_Romaneio_Remessa>("TF_Faturamento_Detalhe_Romaneio_Remessa"),
+        Plain<TF_Faturamento_Impressao_Parametros>("TF_Faturamento_Impressao_Parametros"),
+        Plain<TF_Gera_Nota_Saida>("TF_Gera_Nota_Saida"),
+        Inside<TF_Gera_Nota_Saida_Produto, TF_Gera_Nota_Saida>("TF_Gera_Nota_Saida_Produto"),
+        Plain<TF_MensagemNossoNumero>("TF_MensagemNossoNumero"),
+        Plain<TF_PesagemJustificativaDivergenciaCarregamento>("TF_PesagemJustificativaDivergenciaCarregamento"),
+        Plain<TF_SEFAZ>("TF_SEFAZ"),
+        Plain<TF_MultiCTe>("TF_MultiCTe"),
+        Plain<TF_IntegracaoMonitoramentoViagens>("TF_IntegracaoMonitoramentoViagens"),
+        Plain<TF_VerificaPeso>("TF_VerificaPeso"),
+        Plain<TF_Verifica_Senha>("TF_Verifica_Senha"),
+        Plain<TF_Erro>("TF_Erro"),
+        Plain<TF_ProcessarContabilizacaoInconsistencia>("TF_ProcessarContabilizacaoInconsistencia"),
+        Plain<TF_DigitacaoPedido>("TF_DigitacaoPedido"),
+    };
+}
+
+// ------------------------------------------------------- routine constants
+
+#define K(header, ns, name) Statement{QStringLiteral(header), QStringLiteral(#name), QString::fromUtf8(ns::name)}
+// A text whose %1 the screen fills with a number: prepared with NULL there.
+#define KT(header, ns, name) \
+    Statement{QStringLiteral(header), QStringLiteral(#name), QString::fromUtf8(ns::name).arg(QStringLiteral("NULL"))}
+// A piece the code appends to another statement (prepared so in BuiltStatements).
+#define KP(header, ns, name, whole) \
+    Statement{QStringLiteral(header), QStringLiteral(#name), QString::fromUtf8(ns::name), true, \
+              QStringLiteral("a piece of " whole ", prepared with it")}
+
+std::vector<Statement> Constants() {
+    return {
+    // invoiced_notes/U_Nota_Faturada_Impressao_SQL.h
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Imprime_Nota),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota_MetodoC),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota_Frig),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota_Geral),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota_Vordaline),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Pedido),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Obs_Vasko),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Fatura),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, TituloNota),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Observacao),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Observacao_MetodoC),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, ObservacaoMarchant),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Resumo),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Frete),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, VerificaPauta),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, VerificaReducao),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, PesoNota),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, PesquisaEmpresa),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Nota_Farinha),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Atualiza_NotaC),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Atualiza_Nota),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Atualiza_Titulo),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Impressao_Duplicata),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Impressao_Duplicata_MetodoC),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, DuplicataSemTitulo),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Duplicata_Marchant),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Impressao_Duplicata_Vaskomerlin),
+    // invoiced_notes/U_Nota_Faturada_SQL.h
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Nota_Fiscal),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Upd_Modify),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Upd_Insert),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Upd_Delete),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Total),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Peso_Romaneio),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Parametros),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Romaneio),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, VerificaFreteCTRC),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, VerificaMarchant),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, VerificaDistribuicao),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Distribuido),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, VerificaBExcluir),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, ConferePedido),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, ConfereTitulo),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Funcionario),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, ParametrosNFe),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, ProximaSequencia),
+    KP("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, ProximaSequenciaWhere, "ProximaSequencia"),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, ProximaNotaFrig),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, ProximaNFe),
+    K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, NotaJaImpressa),
+    // invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, Parametros),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, ParametrosExportacao),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, Funcionario),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PermissaoFuncionario),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, Cliente),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, ItemPedido),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, UpdItemPedido),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, TotalItem),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, TotalPedido),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, CreditoCliente),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, CreditoClienteRPL),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, Categoria),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PedidosDia),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, ImportaItensPedido),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, ImportaPesoItem),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, ImportaPedidoExpedido),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, UF),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, ModalidadePadrao),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, TipoCarga),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, TipoOperacaoTransportadora),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, Pesagem),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, Container),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, ItensSemLeitor),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, ItemExportacao),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, Ncm),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, Gtin),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PesquisaTransportadora),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PesquisaVeiculo),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PesquisaFuncionario),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PesquisaSetorEntrega),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PesquisaProduto),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PesquisaCep),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PesquisaPesagem),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PesquisaPedidoCTe),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PedidoCTe),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, Transportadora),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, TransportadoraMDFe),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, TransportadoraEmpresa),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, Equipamento),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, ParametroEquipamento),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PlacaEquipamento),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, SetorEntrega),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, Pesagem_Placa),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, EstadoBrasileiro),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, CepPrimeiroCliente),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, UpdRomaneio),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PedidoFrete),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, UpdPedidoFrete),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, DistanciaKm),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PesoBruto),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, ValorFrete),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, FreteContainer),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, TabelaPreco),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, FretePedidoAutomatico),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, UpdFretePedidoAutomatico),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, ValoresTelaAutomatico),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, VerificaTipoTabelaFrete),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, PermissaoFreteLogin),
+    K("invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h", kaldo::detalhe_romaneio_sql, CalculaFreteAutomatico),
+    // invoicing/U_Faturamento_Faturar_SQL.h
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, Pesagem),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, PesoRomaneios),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, PesoTipoFrota),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, DocumentosFinanceiros),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, ItemPedidoExportacao),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, ValidaPedidoSemLeitor),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, FreteNaoInformado),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, Distribuicao),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, PesagemSemPesoBruto),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, GravaDiferencaPeso),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, LiberacaoPeso),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, PedidosPendentes),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, PedidosFaturados),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, RomaneioEFilhos),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, Faturamento),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, FaturamentoData),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, AtualizaLinhaDigitavel),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, GeraNotaMarchant),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, DesfazerFaturamento),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, FaturarMDFe),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, AtualizaNrTitulo),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, AtualizaNrTituloMarchant),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, FaturamentoAntecipado),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, ContaTipoParametroCR),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, ValidaRomaneio),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, NotasBoleto),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, ContasTitulos),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, GeraMDFeAutomatico),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, ContaCategorias),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, FaturamentoAntecipadoContainer),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, LimpaEnvioArquivoFaturamento),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, ArquivosFaturamento),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, UtilizaICMSSTRet),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, QuantidadesProdutos),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, QuantidadeRetida),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, LogKaldo),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, FaixaNossoNumero),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, RomaneioMestre),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, TransportadoraEmpresa),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, FaturarMDFeRomaneio),
+    // invoicing/U_Faturamento_Romaneio_SQL.h
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, PedidoExpedicao),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, ItemPedidoExpedicao),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, ItemPedidoExpedicaoModifica),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, ConcluiExpedicao),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, PedidosExpedidos),
+    KP("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, FiltroAdicionados, "PedidosExpedidos"),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, BuscaPedidosRomaneio),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, RomaneiosNaoFaturados),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, BuscaRomaneio),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, ModalidadePadrao),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, UF),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, UFBrasileira),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, VerificaPermissao),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, FretePadrao),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, MaiorOrdem),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, VinculaPedido),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, DesvinculaPedido),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, InsereRomaneio),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, InsereRomaneioCompleto),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, UtilizaOrdemEntrega),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, InverteOrdem),
+    K("invoicing/U_Faturamento_Romaneio_SQL.h", kaldo::faturamento_sql, AtualizaRomaneio),
+    // invoicing/U_Faturamento_SQL.h
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, Empresa),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, Parametros),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, DataFaturamento),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, Romaneio),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, MDFe),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, Painel),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, ControleDataFaturamento),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, ObservacaoFaturamento),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, ContaContingencia),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, AbrirData),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, FecharData),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, RetornaMaterial),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, PossuiItensLote),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, NotasDaFaixa),
+    K("invoicing/U_Faturamento_SQL.h", kaldo::faturamento_sql, OrdemCarregamento),
+    // invoicing/U_Gera_Nota_Saida_SQL.h
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, Pedido),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, ItemPedido),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, ItemPedidoDistribuir),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, ItemSaida),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, InsereItemSaida),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, AlteraItemSaida),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, ExcluiItemSaida),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, PesoRomaneio),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, Parametros),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, CategoriaPedido),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, NumeroNFe),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, BkpItemPedidoLote),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, ItemLoteDistribuir),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, Composicao),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, ExisteComposicao),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, ExisteSimilar),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, GrupoIcms),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, Totais),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, Produto),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, ProdutoDistribuir),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, ProdutoNota),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, ValorPauta),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, BloqueioCliente),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, AnexoSintegra),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, NotaNaData),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, MaiorNF),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, MaiorNumeroSerie),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, TempoTrava),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, CriaContador),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, TravaNumeracao),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, InsereNota),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, AtualizaTotais),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, AtualizaPesos),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, PesosGravados),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, MarcaPeca),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, LiberaPecas),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, Tributacao),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, ExcluiNotasVazias),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, Quantidades),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, DesfazerFaturamento),
+    KT("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, PesquisaCliente),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, PesquisaClienteDistribuir),
+    K("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, PesquisaCategoria),
+    KT("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, PesquisaProduto),
+    // invoicing/U_Marchant_Ajudas.h
+    K("invoicing/U_Marchant_Ajudas.h", kaldo::marchant, kCondicaoPermitida),
+    };
+}
+#undef K
+#undef KT
+#undef KP
+
+// The order queries built from fixed pieces: every combination.
+std::vector<Statement> BuiltStatements() {
+    namespace a = kaldo::adiciona_pedido_sql;
+    std::vector<Statement> out;
+    const QString unit = QStringLiteral("invoicing/U_Adiciona_Pedido_Romaneio_SQL.h");
+    for (a::Familia f : {a::Familia::Equipe, a::Familia::Regiao})
+        for (bool data : {false, true})
+            for (bool carregamento : {false, true})
+                out.push_back({unit,
+                               QStringLiteral("Pedidos(%1, filtroData=%2, carregamento=%3)")
+                                   .arg(f == a::Familia::Equipe ? QStringLiteral("Equipe") : QStringLiteral("Regiao"))
+                                   .arg(data).arg(carregamento),
+                               a::Pedidos(f, data, carregamento)});
+    for (bool carregamento : {false, true})
+        out.push_back({unit, QStringLiteral("PedidoRomaneio(carregamento=%1)").arg(carregamento), a::PedidoRomaneio(carregamento)});
+    // The pieces, in the statements the code puts them in.
+    out.push_back({QStringLiteral("invoiced_notes/U_Nota_Faturada_SQL.h"), QStringLiteral("ProximaSequencia + ProximaSequenciaWhere"),
+                   QString::fromUtf8(kaldo::nota_faturada_sql::ProximaSequencia) +
+                       QString::fromUtf8(kaldo::nota_faturada_sql::ProximaSequenciaWhere)});
+    QString expedidos = QString::fromUtf8(kaldo::faturamento_sql::PedidosExpedidos);
+    EXPECT_TRUE(expedidos.contains(QStringLiteral("/*FILTRO_ADICIONADOS*/")));
+    expedidos.replace(QStringLiteral("/*FILTRO_ADICIONADOS*/"), QString::fromLatin1(kaldo::faturamento_sql::FiltroAdicionados));
+    out.push_back({QStringLiteral("invoicing/U_Faturamento_Romaneio_SQL.h"), QStringLiteral("PedidosExpedidos + FiltroAdicionados"),
+                   expedidos});
+    return out;
+}
+
+// The library's objects and "Data_Base" on this binary's database, as the
+// screen fixture makes them, for the whole suite.
+class Statements : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ownsLibrary_ = !BibliotecaInicializada();
+        InicializaBiblioteca();
+        conn_ = kaldo::test::Connect();
+        DataModule_Library->Database1->SetHandle(conn_);
+    }
+    void TearDown() override {
+        DataModule_Library->Database1->CloseDataSets();
+        DataModule_Library->Database1->SetHandle(nullptr);
+        PQfinish(conn_);
+        if (ownsLibrary_) FinalizaBiblioteca();
+    }
+    vcl::test::TestUi ui;
+    Preparer preparer;
+
+private:
+    PGconn* conn_ = nullptr;
+    bool ownsLibrary_ = false;
+};
+
+QString Joined(const QStringList& l) { return l.join(QStringLiteral("\n")); }
+
+} // namespace
+
+TEST_F(Statements, PreparingReportsAWrongNameAndTakesWhatPlatformDbTakes) {
+    // The preparer itself: a wrong name fails with the server's message,
+    // an "IS NULL" parameter and a repeated one prepare as platform/db sends
+    // them, and what cannot be prepared is skipped by kind.
+    const std::vector<Statement> list = {
+        {QStringLiteral("U_Teste"), QStringLiteral("Q_Errada"), QStringLiteral("SELECT X FROM KALDO_VEN.NAO_EXISTE WHERE X = :X")},
+        {QStringLiteral("U_Teste"), QStringLiteral("Q_Coluna"), QStringLiteral("SELECT E.NAO_EXISTE FROM KALDO_FIS.EMPRESA E")},
+        {QStringLiteral("U_Teste"), QStringLiteral("Q_Nulo"),
+         QStringLiteral("SELECT 1 FROM KALDO_FIS.EMPRESA E WHERE (:COD IS NULL OR E.CODIGO_EMPRESA = :COD) AND ':X' <> '::'")},
+        {QStringLiteral("U_Teste"), QStringLiteral("Q_Trava"), QStringLiteral("LOCK TABLE KALDO_FIS.EMPRESA IN EXCLUSIVE MODE")},
+        {QStringLiteral("U_Teste"), QStringLiteral("Q_Vazia"), QStringLiteral("  /* nada */ ")},
+    };
+    const QStringList failures = kaldo::test::PrepareAll(preparer, list, {}, QStringLiteral("self-check"));
+    ASSERT_EQ(failures.size(), 2) << Joined(failures).toStdString();
+    EXPECT_TRUE(failures[0].startsWith(QStringLiteral("U_Teste Q_Errada: "))) << failures[0].toStdString();
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("kaldo_ven.nao_existe"))) << failures[0].toStdString();
+    EXPECT_TRUE(failures[1].contains(QStringLiteral("e.nao_existe"))) << failures[1].toStdString();
+    // An expected failure is skipped, the others still fail.
+    EXPECT_EQ(kaldo::test::PrepareAll(preparer, list, {{"U_Teste", "Q_Errada", "existe só no cliente"}}, QStringLiteral("self-check")).size(), 1);
+}
+
+TEST_F(Statements, EveryQueryOfEveryFormPrepares) {
+    std::vector<Statement> list;
+    QStringList broken;
+    // The data module's own components.
+    int procs = 0;
+    Collect(QStringLiteral("TDataModule_Library"), DataModule_Library, QString(), list, broken, procs);
+    // The main screen (first) lives while the others are made: they reach
+    // F_Faturamento as they would in the library.
+    TForm* main = nullptr;
+    int created = 0;
+    const std::vector<FormCase> cases = Forms();
+    for (const FormCase& c : cases) {
+        std::vector<TForm*> helpers;
+        TForm* form = nullptr;
+        try {
+            form = c.create(helpers);
+            ++created;
+            Collect(QLatin1String(c.name), form, QString(), list, broken, procs);
+        } catch (const std::exception& e) {
+            broken << QStringLiteral("%1: cannot be created: %2").arg(QLatin1String(c.name), QString::fromUtf8(e.what()));
+        }
+        if (&c == &cases.front()) {
+            main = form;
+            continue;
+        }
+        if (form && std::find(helpers.begin(), helpers.end(), form->Owner()) == helpers.end()) form->Free();
+        for (auto it = helpers.rbegin(); it != helpers.rend(); ++it) (*it)->Free();
+    }
+    if (main) main->Free();
+    std::cout << "forms: " << created << " of " << cases.size() << " form classes created and walked, and the data module; "
+              << procs << " stored procedures looked up\n";
+    for (const QString& b : broken) ADD_FAILURE() << b.toStdString();
+    const QStringList failures = kaldo::test::PrepareAll(preparer, list, kExpected, QStringLiteral("forms"));
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " statements of forms do not prepare:\n" << Joined(failures).toStdString();
+}
+
+TEST_F(Statements, EveryFixedStatementOfTheRoutineUnitsPrepares) {
+    std::vector<Statement> list = Constants();
+    for (Statement& s : BuiltStatements()) list.push_back(std::move(s));
+    const QStringList failures = kaldo::test::PrepareAll(preparer, list, kExpected, QStringLiteral("routine units"));
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " statements of routine units do not prepare:\n"
+                                    << Joined(failures).toStdString();
+}
+
+TEST(StatementList, EveryConstantOfTheStatementHeadersIsPrepared) {
+    // A constant added to one of these headers must join the list above.
+    QSet<QString> listed;
+    for (const Statement& s : Constants()) listed.insert(s.where + u' ' + s.name);
+    QSet<QString> headers;
+    for (const Statement& s : Constants()) headers.insert(s.where);
+    QStringList missing;
+    const QRegularExpression constant(QStringLiteral(R"(inline\s+constexpr\s+const\s+char\s*\*\s*(\w+)\s*=)"));
+    QDirIterator it(QStringLiteral(KALDO_SOURCE_DIR), {QStringLiteral("*_SQL.h")}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList found;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(QStringLiteral(KALDO_SOURCE_DIR)).relativeFilePath(path);
+        if (rel.startsWith(QStringLiteral("build")) || rel.startsWith(QStringLiteral("tests/"))) continue;
+        found << rel;
+    }
+    found << QStringLiteral("invoicing/U_Marchant_Ajudas.h");
+    for (const QString& rel : found) {
+        QFile f(QStringLiteral(KALDO_SOURCE_DIR "/") + rel);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = constant.globalMatch(text); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            if (!listed.contains(rel + u' ' + name)) missing << rel + u' ' + name;
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "not in the list of routine statements:\n" << Joined(missing).toStdString();
+}
+
+TEST(Recorded, EveryStatementTheSuitesRanPrepares) {
+    // ctest runs this after every suite that recorded into KALDO_SQL_RECORD.
+    if (!StatementRecordOn()) GTEST_SKIP() << "KALDO_SQL_RECORD is not set: nothing was recorded";
+    const std::vector<RecordedStatement> records = ReadStatementRecord(StatementRecordPath());
+    std::cout << "record " << StatementRecordPath().toStdString() << ": " << records.size() << " records\n";
+    // Run alone, after no suite: nothing to prepare (the recorder has its own test).
+    if (records.empty()) GTEST_SKIP() << "no suite recorded a statement in this run";
+    Preparer preparer;
+    QSet<QByteArray> seen;
+    QStringList failures, expected, skipped;
+    QMap<QString, QSet<QString>> made;
+    int madeCount = 0;
+    int prepared = 0;
+    for (const RecordedStatement& r : records) {
+        if (seen.contains(r.sql)) continue;
+        seen.insert(r.sql);
+        const QString sql = QString::fromUtf8(r.sql);
+        const QString label = r.program + u' ' + (r.origin.isEmpty() ? QStringLiteral("(no dataset)") : r.origin);
+        QString kind, why;
+        if (!Preparer::Preparable(sql, &kind, &why)) {
+            skipped << kind;
+            continue;
+        }
+        ++prepared;
+        const std::optional<QString> failure = preparer.Prepare({r.sql, r.textSlots});
+        if (!failure) continue;
+        const QString line = QStringLiteral("%1: %2\n      %3").arg(label, *failure, sql.simplified().left(300));
+        const auto known = std::find_if(kExpectedRuns.begin(), kExpectedRuns.end(), [&](const ExpectedRun& e) {
+            return (!*e.program || r.program == QLatin1String(e.program)) && sql.contains(QString::fromUtf8(e.text));
+        });
+        // A missing name that was there when the suite ran it (it ran, or
+        // failed otherwise): an object that suite made for itself.
+        // ("operator does not exist" is a type the untyped parameter lacks, not a name).
+        static const QStringList missing{QStringLiteral("42P01"), QStringLiteral("42883"), QStringLiteral("42703"),
+                                         QStringLiteral("42704"), QStringLiteral("3F000")};
+        const bool missingName = missing.contains(preparer.LastState()) &&
+                                 !failure->contains(QStringLiteral("operator does not exist"));
+        if (known != kExpectedRuns.end()) {
+            expected << QStringLiteral("%1: %2 (%3)").arg(label, QString::fromUtf8(known->reason), *failure);
+        } else if (missingName && r.outcome != preparer.LastState()) {
+            static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+            const QString object = quoted.match(*failure).captured(1);
+            made[r.program].insert(object.isEmpty() ? *failure : object);
+            ++madeCount;
+        } else {
+            failures << line;
+        }
+    }
+    std::cout << "recorded: " << seen.size() << " distinct statements, " << prepared << " prepared, "
+              << failures.size() << " failed\n";
+    QMap<QString, int> byKind;
+    for (const QString& k : skipped) ++byKind[k];
+    for (auto it = byKind.begin(); it != byKind.end(); ++it) {
+        QString kind, why;
+        Preparer::Preparable(it.key(), &kind, &why);
+        std::cout << "  skipped: " << it.value() << " " << (it.key().isEmpty() ? "keyword-less" : it.key().toStdString())
+                  << " statements (cannot be prepared)\n";
+    }
+    std::cout << "  skipped: " << madeCount << " statements that ran in their suite and name objects the suite made:\n";
+    for (auto it = made.begin(); it != made.end(); ++it) {
+        QStringList names = it.value().values();
+        names.sort();
+        std::cout << "    " << it.key().toStdString() << ": " << names.join(QStringLiteral(", ")).toStdString() << '\n';
+    }
+    for (const QString& e : expected) std::cout << "  skipped (meant to fail): " << e.toStdString() << '\n';
+    for (const QString& f : failures) std::cout << "  FAILED: " << f.toStdString() << '\n';
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " recorded statements do not prepare:\n" << Joined(failures).toStdString();
+}
