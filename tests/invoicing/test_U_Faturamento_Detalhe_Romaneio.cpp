@@ -249,6 +249,30 @@ TEST_F(DetalheRomaneio, SavingWritesTheEditedRowAndNeverAnotherRowsTick) {
               QStringLiteral("OUT9X99"));
 }
 
+TEST_F(DetalheRomaneio, ClosingAsksOnlyAfterARealChange) {
+    // Empty transport data: the opening proposes its defaults.
+    Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET numero_lacre = NULL, tipo_carga = NULL, cep_inicial = NULL, "
+                            "cep_final = NULL WHERE sequencial_romaneio = 25001"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET numero_lacre = NULL, tipo_carga = NULL, cep_inicial = NULL, "
+                           "cep_final = NULL WHERE sequencial_romaneio = 25001"));
+    PesquisaTudo();
+    // Untouched: the tick of the list and what the opening proposed ask nothing.
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_EQ(CampoRomaneio(d, "TIPO_CARGA"), QStringLiteral("03"));
+                    EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+                }).Ok());
+    EXPECT_TRUE(ui.Pending().isEmpty());
+    EXPECT_EQ(f->Q_Romaneio->FieldByName(QStringLiteral("SELECAO_EDOC"))->AsInteger(), 1) << "the tick stays";
+    // A typed seal asks; "No" leaves the database as it was.
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_TRUE(ui.robot.TypeOver(d.DBEdit6, QStringLiteral("LAC25001")).Ok());
+                    ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+                    EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+                }).Ok());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(numero_lacre, '-') FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 25001")),
+              QStringLiteral("-"));
+}
+
 TEST_F(DetalheRomaneio, GravaSavesTheTypedSealAndSetsTheFlag) {
     Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET numero_lacre = NULL, tipo_carga = NULL, cep_inicial = NULL, "
                             "cep_final = NULL, id_cte_pedido = NULL WHERE sequencial_romaneio = 25001"));

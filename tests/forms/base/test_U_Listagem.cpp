@@ -286,9 +286,15 @@ TEST_F(Listagem, ScreenshotOfAListingPage) {
     Coluna("NOME", "Nome", 320);
     Coluna("CIDADE", "Cidade", 140);
     Coluna("LIMITE", "Limite", 110);
+    Coluna("CADASTRO", "Data de Cadastro", 60);   // a caption wider than its column
+    // As a browse screen formats its amounts: the grid and the listing show them so.
+    static_cast<TNumericField*>(consulta->FieldByName(QStringLiteral("LIMITE")))->SetDisplayFormat(QStringLiteral(",0.00"));
     F_Listagem5 = new TF_Listagem5(Application);
     F_Listagem5->CriaRelatorio(grade);
     F_Listagem5->QRLabel1->SetCaption(QStringLiteral("Listagem Clientes"));
+    const TReportDocument& doc = F_Listagem5->Prepare();
+    EXPECT_EQ(doc.Page(1).Find(QStringLiteral("QRDBTextColuna4"))->Text, QStringLiteral("1.530,25"));
+    EXPECT_TRUE(doc.Page(1).Find(QStringLiteral("QRLabelColuna5"))->Clip) << "clipped to its column";
     const QImage img = F_Listagem5->PageImage(1, 96);
     EXPECT_EQ(img.size(), QSize(794, 1123));
     if (const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
