@@ -4,6 +4,7 @@
 #include "platform/ui/Forms.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
@@ -12,6 +13,8 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace vcl {
 
@@ -120,8 +123,29 @@ void TSpeedButton::ApplyLook() {
     b->setIcon(GlyphIcon(glyph_));
     Qt::ToolButtonStyle st = Qt::ToolButtonTextOnly;
     if (!glyph_.Empty()) {
-        if (caption_.isEmpty()) st = Qt::ToolButtonIconOnly;
-        else st = (layout_ == blGlyphTop || layout_ == blGlyphBottom) ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon;
+        int icone = 16;
+        if (caption_.isEmpty()) {
+            st = Qt::ToolButtonIconOnly;
+        } else if (layout_ == blGlyphTop || layout_ == blGlyphBottom) {
+            // A button too low for the glyph above its caption shows it beside
+            // the caption, smaller where the width is short too.
+            const QFontMetrics fm(b->font());
+            QString texto = caption_;
+            texto.remove(u'&');
+            st = Qt::ToolButtonTextUnderIcon;
+            if (Height() < icone + fm.height() + 6) {
+                const int lado = std::min({16, Height() - 6, Width() - fm.horizontalAdvance(texto) - 12});
+                if (lado >= 10) {
+                    st = Qt::ToolButtonTextBesideIcon;
+                    icone = lado;
+                } else {
+                    icone = std::max(8, Height() - fm.height() - 4);
+                }
+            }
+        } else {
+            st = Qt::ToolButtonTextBesideIcon;
+        }
+        b->setIconSize(QSize(icone, icone));
     }
     b->setToolButtonStyle(st);
     b->setCheckable(groupIndex_ != 0);

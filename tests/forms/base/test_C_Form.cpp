@@ -10,6 +10,7 @@
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QToolButton>
 
@@ -197,7 +198,16 @@ TEST(ConsultForms, TheNewerFamilysButtonsShowAStandInIconAboveTheCaption) {
         auto* w = qobject_cast<QToolButton*>(c.b->Widget());
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->icon().isNull()) << c.b->Name().toStdString();
-        EXPECT_EQ(w->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << c.b->Name().toStdString();
+        EXPECT_NE(w->toolButtonStyle(), Qt::ToolButtonTextOnly) << c.b->Name().toStdString();
+        // The tool bar's 26 pixels hold no 16-pixel glyph above a caption:
+        // beside it where the width allows, else a smaller one above; both fit.
+        const QFontMetrics fm(w->font());
+        const int texto = fm.horizontalAdvance(w->text().remove(u'&'));
+        if (w->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            EXPECT_LE(w->iconSize().width() + 4 + texto, c.b->Width()) << c.b->Name().toStdString();
+        else
+            EXPECT_LE(w->iconSize().height() + fm.height(), c.b->Height()) << c.b->Name().toStdString();
+        EXPECT_GE(w->iconSize().width(), 8);
         EXPECT_TRUE(w->autoRaise()) << "flat, with its hover frame";
     }
     nova->Free();
