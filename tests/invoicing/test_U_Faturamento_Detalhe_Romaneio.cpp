@@ -1031,7 +1031,10 @@ TEST_F(DetalheRomaneio, SaveRulesOfTheListThatNeedThisScreen) {
                         else ui.ExpectMessage(c.caixa == Erro ? mtError : mtWarning, QString::fromUtf8(c.texto));
                         EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted()) << c.nome;
                         EXPECT_EQ(d.MainTable->State(), dsEdit) << c.nome;
-                        Sai(d, true);
+                        // Only the cases that save the row as read change nothing.
+                        const QString nome = QString::fromUtf8(c.nome);
+                        Sai(d, nome != QLatin1String("no carrier") &&
+                                   nome != QLatin1String("a carrier that issues freight bills needs its order"));
                     }).Ok())
             << c.nome;
     }
