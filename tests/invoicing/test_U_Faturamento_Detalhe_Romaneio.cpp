@@ -872,7 +872,7 @@ protected:
                                     "WHERE sequencial_pedido = 26101"));
     }
     void SaiSemPergunta(Detalhe& d) {
-        if (d.MainTable->UpdatesPending() || (d.MainTable->State() == dsEdit && kaldo::RegistroAlterado(d.MainTable)))
+        if (d.DadosAlterados())
             ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
         EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
     }
