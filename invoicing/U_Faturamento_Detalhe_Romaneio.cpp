@@ -837,6 +837,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 
     // 29
     AtualizaEdicaoColunas();
+
+    // What the opening proposed (transport defaults, the container) is the
+    // row the user starts from.
+    valoresAbertura_.clear();
+    for (int i = 0; i < Romaneio()->FieldCount(); ++i) valoresAbertura_ << VarToStr(Romaneio()->Fields()[i]->Value());
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaEdicaoColunas() {
@@ -941,6 +946,21 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& A
         Q_PedidoFrete->Post();
     cPedidoFrete.reset();
     if (Romaneio()) Campo("PLACA_VEICULO")->SetEditMask(QString());
+}
+
+bool TF_Faturamento_Detalhe_Romaneio::DadosAlterados() {
+    TQuery* q = MainTable;
+    if (!q->Active() || q->IsEmpty()) return false;
+    const bool comAbertura = valoresAbertura_.size() == q->FieldCount();
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        TField* f = q->Fields()[i];
+        if (f->FieldKind() != fkData || f->FieldName().compare(QLatin1String("SELECAO_EDOC"), Qt::CaseInsensitive) == 0)
+            continue;
+        const QString valor = VarToStr(f->Value());
+        // Unsaved, and changed since the screen opened.
+        if (valor != VarToStr(f->OldValue()) && (!comAbertura || valor != valoresAbertura_.at(i))) return true;
+    }
+    return false;
 }
 
 void TF_Faturamento_Detalhe_Romaneio::FormKeyPress(TObject* Sender, Char& Key) {

@@ -7,6 +7,8 @@
 
 #include "forms/base/C_DetailGrid2.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace vcl {
@@ -155,6 +157,10 @@ public:
     void FormShow(vcl::TObject* Sender);
     void B_GravaClick(vcl::TObject* Sender);
     void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    // The row is the invoicing screen's, whose cache also holds the list's
+    // ticks: only a change of this row other than its tick asks on closing.
+    bool DadosAlterados() override;
+    QStringList valoresAbertura_;   // the row's values when the opening was done
     void FormKeyPress(vcl::TObject* Sender, vcl::Char& Key);
     void TravaRomaneioPorLacre(const QString& lacre);
     QString BuscaNcmProduto(const QString& codigoProduto);

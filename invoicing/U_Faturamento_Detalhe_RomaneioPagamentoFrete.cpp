@@ -68,6 +68,10 @@ void Habilita(TWinControl* c, bool habilita) {
 
 } // namespace
 
+void FormataPagamentoFrete(TDataSet* DataSet) {
+    FormataDinheiro(DataSet, {"VALOR_TOTAL_FRETE", "VALOR_CONTRATO", "VALOR_ADIANTAMENTO"});
+}
+
 void PreparaPagamentoFrete(TQuery* Q_PagamentoFrete, TUpdateSQL* UPD_PagamentoFrete) {
     Q_PagamentoFrete->SetDatabaseName(u"Data_Base"_s);
     Q_PagamentoFrete->SQL().SetText(uR"(SELECT RPF.ID_ROMANEIO_PAGAMENTO_FRETE,

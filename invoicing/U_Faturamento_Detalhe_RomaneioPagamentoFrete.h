@@ -28,6 +28,8 @@ namespace kaldo {
 void PreparaPagamentoFrete(vcl::TQuery* Q_PagamentoFrete, vcl::TUpdateSQL* UPD_PagamentoFrete);
 // A new payment: its key from the sequence, the load list, the five numeric fields 0.
 void NovoPagamentoFrete(vcl::TDataSet* DataSet, double sequencialRomaneio);
+// The payments' money fields after open: ",0.00" (the grid and the editor show them so).
+void FormataPagamentoFrete(vcl::TDataSet* DataSet);
 // The checks before a payment is stored: an error box and a silent abort.
 void ValidaPagamentoFrete(vcl::TDataSet* DataSet);
 // Components, then instalments of a payment, in the current transaction.

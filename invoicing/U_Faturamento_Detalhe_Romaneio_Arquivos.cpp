@@ -115,9 +115,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaSubRegistros() {
         Q_PagamentoFrete->ParamByName(u"SEQUENCIAL_ROMANEIO"_s).SetAsFloat(chave());
     };
     Q_PagamentoFrete->AfterOpen = [this](TDataSet* ds) {
-        for (const char* n : {"VALOR_TOTAL_FRETE", "VALOR_CONTRATO", "VALOR_ADIANTAMENTO"})
-            if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QString::fromLatin1(n))))
-                f->SetDisplayFormat(u",0.00"_s);
+        FormataPagamentoFrete(ds);
         ds->FieldByName(u"CNPJ_EPEF"_s)->SetEditMask(MASK_CNPJ);
         B_ModPagFrete->SetEnabled(!ds->IsEmpty());
         B_ExcluiPagFrete->SetEnabled(!ds->IsEmpty());

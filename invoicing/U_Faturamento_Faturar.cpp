@@ -791,6 +791,15 @@ bool TF_Faturamento::GeraLogKaldo(double sequencialRomaneio) {
 
 // ====================================================== our-number range
 
+namespace {
+// The text already says "o Banco": a name that starts with the word does not repeat it.
+QString NomeBancoAposBanco(const QString& nome) {
+    static const QString banco = QStringLiteral("Banco ");
+    const QString n = nome.trimmed();
+    return n.startsWith(banco, Qt::CaseInsensitive) ? n.mid(banco.size()).trimmed() : n;
+}
+} // namespace
+
 bool TF_Faturamento::AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente) {
     bool resultado = false;
     try {
@@ -806,7 +815,7 @@ bool TF_Faturamento::AcabouFaixaNN(const Variant& CodigoBanco, const Variant& Se
         const bool porBanco = Texto(q.get(), "TIPO_NUMERACAO_BOLETO") == QLatin1String("B");
         const QString linhas = QStringLiteral("\rNosso-Número:  Atual  -> ") + FloatToStr(proximo) +
                                QStringLiteral(" Limite -> ") + FloatToStr(fim) +
-                               QStringLiteral("\rEntre em contato com o Banco ") + Texto(q.get(), "NOME_BANCO") +
+                               QStringLiteral("\rEntre em contato com o Banco ") + NomeBancoAposBanco(Texto(q.get(), "NOME_BANCO")) +
                                QStringLiteral(", para obter uma nova faixa.");
         if (fim <= proximo) {
             resultado = fim < proximo;

@@ -303,11 +303,13 @@ void TF_DetailGrid2::FormActivate(TObject*) {
     SaveObjectsNow = false;
 }
 
+bool TF_DetailGrid2::DadosAlterados() { return MainTable->UpdatesPending() || RegistroAlterado(MainTable); }
+
 void TF_DetailGrid2::FormClose(TObject*, TCloseAction& Action) {
     if (!MainTable || NO_Update || !MainTable->CachedUpdates()) return;
     // Typing still in the focused edit counts as a change too.
     if (Editando(MainTable)) MainTable->UpdateRecord();
-    if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
+    if (!DadosAlterados()) return;
     switch (MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNoCancel)) {
     case mrYes: Grava(); break;
     case mrNo: Cancela(); break;

@@ -125,6 +125,10 @@ public:
 
     virtual void Novo();
     virtual void Grava();
+    // Whether closing must ask to save: pending cached updates or a current
+    // row that differs from what was read. An editor whose MainTable shares
+    // its cache with another screen narrows it to its own changes.
+    virtual bool DadosAlterados();
     void Altera();
     void Cancela();
     void ExecutaOnExit();

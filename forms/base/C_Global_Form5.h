@@ -12,8 +12,12 @@ class TToolBar;
 
 namespace kaldo {
 
+// The stand-in icon of a button by the action its name or caption says
+// ("B_Grava": "document-save"); empty when none is known.
+QString IconeDaAcao(const QString& nome, const QString& caption);
+
 // The tool-bar button of the newer family: the older family's button with
-// its glyph above the caption.
+// its glyph above the caption (a stand-in icon by its action).
 vcl::TSpeedButton* NovoBotaoToolBar5(vcl::TForm* form, vcl::TToolBar* toolBar, const QString& nome,
                                      const QString& caption, const QString& hint, int largura);
 

@@ -31,7 +31,7 @@ void TF_Listagem::CriaRelatorio(TDBGrid* Grid) {
         TColumn* c = Grid->Columns()->Items(i);
         if (!c->Visible()) continue;
         colunas.push_back({c->Title()->Caption(), c->Width(), c->FieldName(),
-                           AlinhamentoRelatorio(c->Title()->Alignment()), AlinhamentoRelatorio(c->Alignment())});
+                           AlinhamentoRelatorio(c->Title()->Alignment()), AlinhamentoRelatorio(c->Alignment()), QString()});
     }
     MontaColunasListagem(this, ColumnHeaderBand1, DetailBand1, Grid->DataSet(), colunas,
                          {QRLabel5, QRSysData1, QRLabel6, QRSysData2});

@@ -35,7 +35,10 @@ void DaVisao(TcxCustomGridTableView* v, bool soVisiveis, std::vector<TColunaList
         TcxGridColumn* c = v->Columns(i);
         if (soVisiveis && !c->Visible()) continue;
         const TTextAlign a = Alinhamento(c->DataBinding()->Field(), true);
-        colunas.push_back({c->Caption(), c->Width(), c->DataBinding()->FieldName(), a, a});
+        QString formato;
+        if (auto* p = c->PropertiesAs<TcxCurrencyEditProperties>()) formato = p->DisplayFormat();
+        else if (auto* d = c->PropertiesAs<TcxDateEditProperties>()) formato = d->DisplayFormat();
+        colunas.push_back({c->Caption(), c->Width(), c->DataBinding()->FieldName(), a, a, formato});
     }
 }
 
@@ -60,7 +63,7 @@ void TF_Listagem5::CriaRelatorio(TDBGrid* Grid) {
     for (int i = 0; i < Grid->Columns()->Count(); ++i) {
         TColumn* c = Grid->Columns()->Items(i);
         const TTextAlign a = Alinhamento(c->Field(), false);
-        colunas.push_back({c->Title()->Caption(), c->Width(), c->FieldName(), a, a});
+        colunas.push_back({c->Title()->Caption(), c->Width(), c->FieldName(), a, a, QString()});
     }
     MontaColunasListagem(this, ColumnHeaderBand1, DetailBand1, Grid->DataSet(), colunas,
                          {QRLabel5, QRSysData1, QRLabel6, QRSysData2});

@@ -53,6 +53,7 @@ void MontaColunasListagem(TReport* relatorio, TReportBand* cabecalho, TReportBan
         dado->SetBoundsMm(QRectF(caixa.left(), dado->BoundsMm().top(), caixa.width(), dado->BoundsMm().height()));
         dado->SetDataSet(dados);
         dado->SetDataField(c.Campo);
+        dado->SetDisplayFormat(c.Formato);
         dado->Font().Size = 8;
         dado->SetAlignment(c.AlinhaDado);
         if (dado->BoundsMm().right() > detalhe->WidthMm() + 1e-6 && relatorio->Orientation() == TPageOrientation::Portrait) {

@@ -32,6 +32,9 @@ struct TColunaListagem {
     QString Campo;
     vcl::TTextAlign AlinhaTitulo = vcl::TTextAlign::Left;
     vcl::TTextAlign AlinhaDado = vcl::TTextAlign::Left;
+    // The column's own display format (a grid view column's properties);
+    // empty: the field's display text, as the grid shows it.
+    QString Formato;
 };
 
 // How far the footer's date and page fields move when a listing turns to

@@ -25,11 +25,12 @@ struct TFormatSettings {
         QStringLiteral("jan"), QStringLiteral("fev"), QStringLiteral("mar"), QStringLiteral("abr"),
         QStringLiteral("mai"), QStringLiteral("jun"), QStringLiteral("jul"), QStringLiteral("ago"),
         QStringLiteral("set"), QStringLiteral("out"), QStringLiteral("nov"), QStringLiteral("dez")};
+    // Capitalised, as the Brazilian long month names the original ran with.
     QStringList LongMonthNames = {
-        QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
-        QStringLiteral("abril"), QStringLiteral("maio"), QStringLiteral("junho"),
-        QStringLiteral("julho"), QStringLiteral("agosto"), QStringLiteral("setembro"),
-        QStringLiteral("outubro"), QStringLiteral("novembro"), QStringLiteral("dezembro")};
+        QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
+        QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"),
+        QStringLiteral("Julho"), QStringLiteral("Agosto"), QStringLiteral("Setembro"),
+        QStringLiteral("Outubro"), QStringLiteral("Novembro"), QStringLiteral("Dezembro")};
     // Sunday first, as Delphi's DayOfWeek.
     QStringList ShortDayNames = {
         QStringLiteral("dom"), QStringLiteral("seg"), QStringLiteral("ter"), QStringLiteral("qua"),

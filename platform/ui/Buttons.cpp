@@ -3,12 +3,18 @@
 #include "platform/ui/FlatToolButton.h"
 #include "platform/ui/Forms.h"
 
+#include <QDir>
+#include <QFontMetrics>
+#include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace vcl {
 
@@ -35,7 +41,66 @@ void TBitmap::LoadFromFile(const QString& file) {
     QPixmap p;
     if (!p.load(file)) throw EInvalidOperation(QStringLiteral("Cannot load picture \"%1\"").arg(file));
     file_ = file;
+    iconName_.clear();
     if (OnChange) OnChange();
+}
+
+void TBitmap::LoadFromTheme(const QString& iconName) {
+    if (StandInIcon(iconName).isNull()) return;
+    iconName_ = iconName;
+    file_.clear();
+    if (OnChange) OnChange();
+}
+
+namespace {
+QIcon GlyphIcon(const TBitmap& g) {
+    if (!g.FileName().isEmpty()) return QIcon(g.FileName());
+    if (!g.IconName().isEmpty()) return StandInIcon(g.IconName());
+    return QIcon();
+}
+
+// Adwaita ships most actions only as symbolic icons ("x-symbolic.symbolic.png").
+QIcon IconFromThemeFolders(const QString& name) {
+    QIcon icon;
+    QStringList bases = QIcon::themeSearchPaths();
+    bases << QStringLiteral("/usr/share/icons");
+    const QStringList themes{QStringLiteral("Adwaita"), QStringLiteral("hicolor")};
+    const QStringList sizes{QStringLiteral("16x16"), QStringLiteral("22x22"), QStringLiteral("24x24"),
+                            QStringLiteral("32x32"), QStringLiteral("48x48")};
+    const QStringList contexts{QStringLiteral("actions"), QStringLiteral("places"), QStringLiteral("status"),
+                               QStringLiteral("devices"), QStringLiteral("apps"), QStringLiteral("mimetypes"),
+                               QStringLiteral("legacy"), QStringLiteral("categories"), QStringLiteral("emblems"),
+                               QStringLiteral("ui")};
+    const QStringList files{name + QStringLiteral(".png"), name + QStringLiteral("-symbolic.symbolic.png"),
+                            name + QStringLiteral(".symbolic.png")};
+    for (const QString& theme : themes) {
+        for (const QString& base : bases) {
+            const QDir root(base + u'/' + theme);
+            if (!root.exists()) continue;
+            for (const QString& size : sizes)
+                for (const QString& context : contexts)
+                    for (const QString& file : files) {
+                        const QString path = root.filePath(size + u'/' + context + u'/' + file);
+                        if (QFileInfo::exists(path)) {
+                            icon.addFile(path);
+                            break;
+                        }
+                    }
+            if (!icon.isNull()) return icon;
+        }
+    }
+    return icon;
+}
+} // namespace
+
+QIcon StandInIcon(const QString& iconName) {
+    static QHash<QString, QIcon> cache;
+    auto it = cache.find(iconName);
+    if (it != cache.end()) return *it;
+    QIcon icon = QIcon::themeName().isEmpty() ? QIcon() : QIcon::fromTheme(iconName);
+    if (icon.isNull()) icon = IconFromThemeFolders(iconName);
+    cache.insert(iconName, icon);
+    return icon;
 }
 
 // ------------------------------------------------------------ speed button
@@ -55,11 +120,32 @@ void TSpeedButton::ApplyLook() {
     if (!b) return;
     b->setText(caption_);
     b->setAutoRaise(flat_);
-    if (!glyph_.Empty()) b->setIcon(QIcon(glyph_.FileName()));
+    b->setIcon(GlyphIcon(glyph_));
     Qt::ToolButtonStyle st = Qt::ToolButtonTextOnly;
     if (!glyph_.Empty()) {
-        if (caption_.isEmpty()) st = Qt::ToolButtonIconOnly;
-        else st = (layout_ == blGlyphTop || layout_ == blGlyphBottom) ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon;
+        int icone = 16;
+        if (caption_.isEmpty()) {
+            st = Qt::ToolButtonIconOnly;
+        } else if (layout_ == blGlyphTop || layout_ == blGlyphBottom) {
+            // A button too low for the glyph above its caption shows it beside
+            // the caption, smaller where the width is short too.
+            const QFontMetrics fm(b->font());
+            QString texto = caption_;
+            texto.remove(u'&');
+            st = Qt::ToolButtonTextUnderIcon;
+            if (Height() < icone + fm.height() + 6) {
+                const int lado = std::min({16, Height() - 6, Width() - fm.horizontalAdvance(texto) - 12});
+                if (lado >= 10) {
+                    st = Qt::ToolButtonTextBesideIcon;
+                    icone = lado;
+                } else {
+                    icone = std::max(8, Height() - fm.height() - 4);
+                }
+            }
+        } else {
+            st = Qt::ToolButtonTextBesideIcon;
+        }
+        b->setIconSize(QSize(icone, icone));
     }
     b->setToolButtonStyle(st);
     b->setCheckable(groupIndex_ != 0);
@@ -99,7 +185,7 @@ TBitBtn::TBitBtn(TComponent* owner) : TButton(owner) { glyph_.OnChange = [this] 
 
 void TBitBtn::ApplyGlyph() {
     if (auto* b = qobject_cast<QPushButton*>(Widget()))
-        b->setIcon(glyph_.Empty() ? QIcon() : QIcon(glyph_.FileName()));
+        b->setIcon(GlyphIcon(glyph_));
 }
 
 void TBitBtn::SetKind(TBitBtnKind k) {

@@ -3,21 +3,33 @@
 
 #include "platform/ui/StdCtrls.h"
 
+class QIcon;
+
 namespace vcl {
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
-// A glyph: an image file, or none.
+// A glyph: an image file, a stand-in icon of the installed icon theme by its
+// freedesktop name ("document-save"), or none.
 class TBitmap {
 public:
     void LoadFromFile(const QString& file);   // EInvalidOperation when unreadable
-    bool Empty() const { return file_.isEmpty(); }
+    // The original's glyph images are not ours: a themed icon stands in.
+    // A name the theme does not have leaves the glyph empty.
+    void LoadFromTheme(const QString& iconName);
+    bool Empty() const { return file_.isEmpty() && iconName_.isEmpty(); }
     QString FileName() const { return file_; }
+    QString IconName() const { return iconName_; }
     std::function<void()> OnChange;
 
 private:
-    QString file_;
+    QString file_, iconName_;
 };
+
+// The icon of that name: the desktop's icon theme first, else the installed
+// free themes (Adwaita, hicolor) read from their folders, so it also works
+// offscreen and without a desktop. Null when no theme has it.
+QIcon StandInIcon(const QString& iconName);
 
 // Takes no focus: clicking it leaves the focused control (and its pending
 // exit handler) where they are.

@@ -210,9 +210,16 @@ void TForm::SetMenu(TMainMenu* m) {
     Realign();
 }
 
+// Without a window manager nothing answers the maximised state: the form
+// takes the work area itself (a window manager then maximises it as usual).
+void TForm::MaximizeToWorkArea() {
+    SetBounds(Screen->WorkAreaLeft(), Screen->WorkAreaTop(), Screen->WorkAreaWidth(), Screen->WorkAreaHeight());
+}
+
 void TForm::SetWindowState(TWindowState s) {
     windowState_ = s;
     if (!Visible() || !Widget()) return;
+    if (s == wsMaximized) MaximizeToWorkArea();
     if (s == wsMaximized) Widget()->showMaximized();
     else if (s == wsMinimized) Widget()->showMinimized();
     else Widget()->showNormal();
@@ -238,6 +245,10 @@ void TForm::SetBorderStyle(TBorderStyle b) {
 void TForm::SetBorderIcons(TBorderIcons b) { borderIcons_ = b; }
 
 void TForm::PlaceOnScreen() {
+    if (windowState_ == wsMaximized) {
+        MaximizeToWorkArea();
+        return;
+    }
     int sw = Screen->Width(), sh = Screen->Height();
     switch (position_) {
     case poScreenCenter:
@@ -618,6 +629,18 @@ int TScreen::Height() const {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().height() : 768;
 }
+
+namespace {
+QRect WorkArea() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+} // namespace
+
+int TScreen::WorkAreaLeft() const { return WorkArea().left(); }
+int TScreen::WorkAreaTop() const { return WorkArea().top(); }
+int TScreen::WorkAreaWidth() const { return WorkArea().width(); }
+int TScreen::WorkAreaHeight() const { return WorkArea().height(); }
 
 TWinControl* TScreen::ActiveControl() const { return activeForm_ ? activeForm_->ActiveControl() : nullptr; }
 

@@ -144,6 +144,7 @@ private:
     void ShowWindow();
     void HideWindow();
     void PlaceOnScreen();
+    void MaximizeToWorkArea();
     void DoClose(TCloseAction& action);
     void Activate();
     void Deactivate();
@@ -208,6 +209,11 @@ public:
     void SetCursor(TCursor c);
     int Width() const;
     int Height() const;
+    // The screen less the desktop's panels: where a maximised form goes.
+    int WorkAreaLeft() const;
+    int WorkAreaTop() const;
+    int WorkAreaWidth() const;
+    int WorkAreaHeight() const;
     int FormCount() const { return static_cast<int>(forms_.size()); }
     TForm* Forms(int index) const { return forms_.at(static_cast<size_t>(index)); }
     TForm* ActiveForm() const { return activeForm_; }

@@ -7,11 +7,13 @@
 #include "platform/ui/StdCtrls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -606,6 +608,27 @@ ActionResult Robot::Select(TCustomComboBox* c, int index) {
         // What the drop-down list does when the user picks an item.
         cb->setCurrentIndex(index);
         emit cb->activated(index);
+    });
+}
+
+ActionResult Robot::ChooseFromList(TCustomComboBox* c, int index) {
+    QString why = Reachable(c);
+    if (!why.isEmpty()) return Impossible(why);
+    if (index < 0 || index >= c->Items()->Count()) return Impossible(QStringLiteral("no item %1 in %2").arg(index).arg(NameOf(c)));
+    ActionResult fr = FocusFor(c);
+    if (!fr.Ok()) return fr;
+    return Watch([c, index] {
+        auto* cb = qobject_cast<QComboBox*>(c->Widget());
+        cb->showPopup();
+        QAbstractItemView* v = cb->view();
+        const QPoint p = v->visualRect(cb->model()->index(index, 0)).center();
+        const QPointF local(p), global(v->viewport()->mapToGlobal(p));
+        QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(v->viewport(), &move);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(v->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(v->viewport(), &release);
     });
 }
 

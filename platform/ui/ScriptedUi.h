@@ -128,6 +128,9 @@ public:
     ActionResult Check(TCustomCheckBox* c, bool checked);
     ActionResult Select(TCustomComboBox* c, int index);
     ActionResult Select(TCustomComboBox* c, const QString& item);
+    // Drops the list down and clicks the item with the mouse (Qt's events on
+    // the list), so the close-up follows the choice as for a user.
+    ActionResult ChooseFromList(TCustomComboBox* c, int index);
     ActionResult Select(TCustomListBox* c, int index);
     ActionResult Select(TCustomRadioGroup* c, int index);
     ActionResult SelectTab(TTabSheet* sheet);

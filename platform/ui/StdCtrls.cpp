@@ -69,6 +69,9 @@ void TCustomLabel::Apply() {
         }
         text = out;
     }
+    // A carriage return breaks the line in a Windows label; Qt breaks only on '\n'.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     l->setWordWrap(wordWrap_);
@@ -468,18 +471,57 @@ void TRadioButton::CaptionChanged() {
 
 // --------------------------------------------------------------- combo box
 
-TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner, new QComboBox) {
+namespace {
+// Tells its control when the list drops down and when it closes, however the
+// user closes it (a choice with the mouse or the keyboard, Esc, a click away).
+class ComboWidget : public QComboBox {
+public:
+    std::function<void()> BeforeDropDown, AfterCloseUp;
+    void showPopup() override {
+        if (BeforeDropDown) BeforeDropDown();
+        QComboBox::showPopup();
+    }
+    void hidePopup() override {
+        const bool shown = view() && view()->isVisible();
+        QComboBox::hidePopup();
+        if (shown && AfterCloseUp) AfterCloseUp();
+    }
+};
+} // namespace
+
+TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner, new ComboWidget) {
     SetTabStop(true);
     InitColor(clWindow);
     SetBounds(0, 0, 145, 21);
-    QComboBox* cb = Combo();
+    auto* cb = static_cast<ComboWidget*>(Combo());
     cb->setEditable(true);
     cb->setInsertPolicy(QComboBox::NoInsert);
     items_.OnChange = [this] { ItemsChanged(); };
+    cb->BeforeDropDown = [this] {
+        GuardedCall(this, [this] {
+            if (OnDropDown) OnDropDown(this);
+        });
+    };
+    // A choice in the list closes it before it activates the item: the close-up
+    // waits for the choice, as Delphi's reads the chosen ItemIndex. A close
+    // without a choice reports it from the event loop.
+    cb->AfterCloseUp = [this, cb] {
+        closeUpPending_ = true;
+        QMetaObject::invokeMethod(cb, [this] { FireCloseUp(); }, Qt::QueuedConnection);
+    };
     GuardedConnect(cb, qOverload<int>(&QComboBox::activated), cb, this, [this](int index) {
         if (!syncing_) UserSelect(index);
     });
+    QObject::connect(cb, qOverload<int>(&QComboBox::activated), cb, [this](int) { FireCloseUp(); });
     ConnectEditor();
+}
+
+void TCustomComboBox::FireCloseUp() {
+    if (!closeUpPending_) return;
+    closeUpPending_ = false;
+    GuardedCall(this, [this] {
+        if (OnCloseUp) OnCloseUp(this);
+    });
 }
 
 void TCustomComboBox::ConnectEditor() {

@@ -293,8 +293,10 @@ protected:
 private:
     void ItemsChanged();
     void ConnectEditor();
+    void FireCloseUp();
     TControlStrings items_;
     QPointer<QObject> editor_;   // the line edit whose typing is connected
+    bool closeUpPending_ = false;
     int itemIndex_ = -1;
     QString text_;
     TComboBoxStyle style_ = csDropDown;

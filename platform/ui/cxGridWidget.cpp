@@ -331,8 +331,22 @@ void GridTree::scrollContentsBy(int dx, int dy) {
     grid_->ViewChanged();
 }
 
+// The focused row in view with the rows above it while they fit: a scroll
+// made at a smaller size never keeps the first rows (a first group row) out.
+void ShowFocusedRow(QTableView* t, int row) {
+    const int height = t->viewport()->height();
+    int bottom = 0;
+    for (int r = 0; r <= row && bottom <= height; ++r) bottom += t->rowHeight(r);
+    if (bottom <= height) t->verticalScrollBar()->setValue(0);
+    else t->scrollTo(t->model()->index(row, std::max(0, t->currentIndex().column())));
+}
+
 void GridTree::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
+    if (TcxCustomGridTableView* v = View(); v && verticalScrollBar()->value() > 0) {
+        const int focus = v->State()->FocusedRow();
+        if (focus >= 0 && focus < model()->rowCount()) ShowFocusedRow(this, focus);
+    }
     grid_->ViewChanged();
 }
 
@@ -636,7 +650,7 @@ void TcxGrid::ViewChanged() {
             const QModelIndex idx = s->model.index(focus, std::min(col, std::max(0, s->model.columnCount() - 1)));
             if (idx.isValid()) {
                 t->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
-                t->scrollTo(idx);
+                ShowFocusedRow(t, focus);
             }
         }
     }

@@ -71,6 +71,26 @@ TEST_F(Faturamento, ShowsTheInvoicingTabOrTheExpeditionOnlyLayout) {
     SalvaImagem(f->Widget()->grab().toImage(), QStringLiteral("faturamento_expedicao.png"));
 }
 
+TEST_F(Faturamento, APeriodChosenWithTheMouseSetsTheDatesAndSearches) {
+    Abre();
+    f->Q_Romaneio->Close();
+    f->DataInicial->SetDate(HojeServidor() - 20);
+    f->DataFinal->SetDate(HojeServidor() - 19);
+    // "Ontem" from the drop-down list: the dates follow and the list is searched.
+    ASSERT_TRUE(ui.robot.ChooseFromList(f->ComboPeriodo, 1).Ok());
+    EXPECT_EQ(f->ComboPeriodo->ItemIndex(), 1);
+    EXPECT_EQ(f->DataInicial->Date(), HojeServidor() - 1);
+    EXPECT_EQ(f->DataFinal->Date(), HojeServidor() - 1);
+    EXPECT_FALSE(f->pnData->Visible());
+    EXPECT_TRUE(f->Q_Romaneio->Active());
+    // "Periodo Personalizado" opens the dates and does not search.
+    f->Q_Romaneio->Close();
+    ASSERT_TRUE(ui.robot.ChooseFromList(f->ComboPeriodo, 6).Ok());
+    EXPECT_TRUE(f->pnData->Visible());
+    EXPECT_FALSE(f->Q_Romaneio->Active());
+    EXPECT_TRUE(ui.Transcript().empty());
+}
+
 TEST_F(Faturamento, F9SearchesTheActiveTabAndTheLaterCommandsAreInert) {
     Abre();
     f->Q_Romaneio->Close();

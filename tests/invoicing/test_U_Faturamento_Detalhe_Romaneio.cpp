@@ -60,10 +60,10 @@ protected:
         return ui.robot.Click(f->b_fechamento);
     }
 
-    // Leaves the screen without saving what the opening proposed (the tick
-    // is a pending change of the list too).
-    void Sai(Detalhe& d) {
-        ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    // Leaves the screen; after a change of the row (`alterado`) the close
+    // asks and is answered No, so nothing is saved.
+    void Sai(Detalhe& d, bool alterado = false) {
+        if (alterado) ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
         EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
     }
 
@@ -247,6 +247,29 @@ TEST_F(DetalheRomaneio, SavingWritesTheEditedRowAndNeverAnotherRowsTick) {
               QStringLiteral("CAR1R23"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT placa_carreta FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 25005")),
               QStringLiteral("OUT9X99"));
+}
+
+TEST_F(DetalheRomaneio, ClosingAsksOnlyAfterARealChange) {
+    // Empty transport data: the opening proposes its defaults.
+    Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET numero_lacre = NULL, tipo_carga = NULL, cep_inicial = NULL, "
+                            "cep_final = NULL WHERE sequencial_romaneio = 25001"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET numero_lacre = NULL, tipo_carga = NULL, cep_inicial = NULL, "
+                           "cep_final = NULL WHERE sequencial_romaneio = 25001"));
+    PesquisaTudo();
+    // Untouched: the tick of the list and what the opening proposed ask nothing.
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_EQ(CampoRomaneio(d, "TIPO_CARGA"), QStringLiteral("03"));
+                    EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+                }).Ok());
+    EXPECT_TRUE(ui.Pending().isEmpty());
+    // A typed seal asks; "No" leaves the database as it was.
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_TRUE(ui.robot.TypeOver(d.DBEdit6, QStringLiteral("LAC25001")).Ok());
+                    ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+                    EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+                }).Ok());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(numero_lacre, '-') FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 25001")),
+              QStringLiteral("-"));
 }
 
 TEST_F(DetalheRomaneio, GravaSavesTheTypedSealAndSetsTheFlag) {
@@ -465,7 +488,7 @@ TEST_F(DetalheRomaneio, AnInactiveCarrierChosenInTheSearchIsStoredAndRefused) {
                     EXPECT_TRUE(ui.robot.Click(d.b_transportadora).Aborted());
                     EXPECT_EQ(CampoRomaneio(d, "SEQUENCIAL_TRANSPORTADORA"), QStringLiteral("25002"));
                     EXPECT_EQ(CampoRomaneio(d, "RAZAO_SOCIAL"), QStringLiteral("Fretes Cuiabá ME"));
-                    Sai(d);
+                    Sai(d, true);
                 }).Ok());
 }
 
@@ -511,7 +534,7 @@ TEST_F(DetalheRomaneio, VehicleCrewAndPlate) {
                     EXPECT_TRUE(d.DBEdit7->Focused());
                     EXPECT_EQ(d.vCodigoVeiculoOld, 25004);
                     EXPECT_TRUE(ui.robot.Focus(d.DBEdit17).Ok());
-                    Sai(d);
+                    Sai(d, true);
                 }).Ok());
 }
 
@@ -565,7 +588,7 @@ TEST_F(DetalheRomaneio, WeighingFillsThePlateOnlyWhenItCanServe) {
                         if (!c.mensagem) EXPECT_FALSE(d.DBEdit1->Enabled());
                         else EXPECT_TRUE(d.DBEdit13->Focused());
                         d.MainTable->FieldByName(QStringLiteral("ID_PESAGEM"))->Clear();
-                        Sai(d);
+                        Sai(d, c.mensagem == nullptr);   // a plate filled is a change
                     }).Ok())
             << c.pesagem;
     }
@@ -616,7 +639,7 @@ TEST_F(DetalheRomaneio, TransportTabDefaultsKeepATypedPostalCode) {
                     EXPECT_TRUE(ui.robot.TypeOver(d.DBE_CEPInicial, QStringLiteral("99999-999")).Ok());
                     EXPECT_FALSE(ui.robot.Focus(d.DBE_CEPFinal).Ok());
                     EXPECT_EQ(CampoRomaneio(d, "CEP_INICIAL"), QString());
-                    Sai(d);
+                    Sai(d, true);
                 }).Ok());
     // Without a typed code, the customer of the order loaded first.
     Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET cep_final = NULL WHERE sequencial_romaneio = 25001"));
@@ -778,7 +801,7 @@ TEST_F(EncerramentoRomaneio, FreightMustBeClosedOnlyWhenItIsDue) {
                                                      "informado o número do lacre!"))
                                     .Aborted());
                     EXPECT_TRUE(f->frete);
-                    Sai(d);
+                    Sai(d, true);
                 }).Ok());
     PesquisaTudo();
     // Own transport without freight charged to the client: no freight to close.
@@ -805,7 +828,7 @@ TEST_F(EncerramentoRomaneio, ReopeningAnInvoicedListIsRefusedAndNoKeepsTheLock) 
                     EXPECT_TRUE(ui.robot.Click(d.btnEncerrar).Ok());
                     EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
                     EXPECT_FALSE(d.DBEdit2->ReadOnly());
-                    Sai(d);
+                    Sai(d, true);
                 }).Ok());
 }
 
@@ -849,7 +872,7 @@ protected:
                                     "WHERE sequencial_pedido = 26101"));
     }
     void SaiSemPergunta(Detalhe& d) {
-        if (d.MainTable->UpdatesPending() || (d.MainTable->State() == dsEdit && kaldo::RegistroAlterado(d.MainTable)))
+        if (d.DadosAlterados())
             ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
         EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
     }
@@ -1008,7 +1031,10 @@ TEST_F(DetalheRomaneio, SaveRulesOfTheListThatNeedThisScreen) {
                         else ui.ExpectMessage(c.caixa == Erro ? mtError : mtWarning, QString::fromUtf8(c.texto));
                         EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted()) << c.nome;
                         EXPECT_EQ(d.MainTable->State(), dsEdit) << c.nome;
-                        Sai(d);
+                        // Only the cases that save the row as read change nothing.
+                        const QString nome = QString::fromUtf8(c.nome);
+                        Sai(d, nome != QLatin1String("no carrier") &&
+                                   nome != QLatin1String("a carrier that issues freight bills needs its order"));
                     }).Ok())
             << c.nome;
     }

@@ -47,6 +47,7 @@ protected:
         Q_PagamentoFrete = Make<TQuery>(&dono, u"Q_PagamentoFrete"_s);
         UPD_PagamentoFrete = Make<TUpdateSQL>(&dono, u"UPD_PagamentoFrete"_s);
         PreparaPagamentoFrete(Q_PagamentoFrete, UPD_PagamentoFrete);
+        Q_PagamentoFrete->AfterOpen = [](TDataSet* ds) { FormataPagamentoFrete(ds); };
         Q_PagamentoFrete->AfterInsert = [](TDataSet* ds) { NovoPagamentoFrete(ds, 27101); };
         Q_PagamentoFrete->BeforePost = [](TDataSet* ds) { ValidaPagamentoFrete(ds); };
         Q_PagamentoFrete->AfterPost = [](TDataSet* ds) {
@@ -161,6 +162,26 @@ TEST_F(PagamentoFrete99, ComponentsOneCentApartCloseTheEditor) {
         EXPECT_FALSE(f.DBECNPJ->Enabled());   // bank data given
         EXPECT_EQ(f.Q_ComponentesPagFrete->FieldByName(u"VALOR_COMPONENTE"_s)->DisplayText(), u"99,99"_s);
         kaldo::test::SalvaImagem(f.Widget()->grab().toImage(), u"pagamento_frete.png"_s);
+        EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
+    });
+    form->AlteraRegistro(Q_PagamentoFrete);
+}
+
+TEST_F(PagamentoFrete, AmountsShowTwoDecimalsShownTypedAndAfterExit) {
+    ui.ExpectModal<Dialogo>([&](Dialogo& f) {
+        EXPECT_EQ(f.DBEValorTotalFrete->Text(), u"100,00"_s);
+        EXPECT_EQ(f.DBEValorContrato->Text(), u"100,00"_s);
+        EXPECT_EQ(f.DBEVALORADIANTAMENTO->Text(), u"60,00"_s);
+        // In the edit the amount reads as shown; typed, it is kept as typed
+        // until the exit, then shown formatted.
+        EXPECT_TRUE(ui.robot.Focus(f.DBEValorContrato).Ok());
+        EXPECT_EQ(f.DBEValorContrato->Text(), u"100,00"_s);
+        EXPECT_TRUE(ui.robot.TypeOver(f.DBEValorTotalFrete, u"1234,5"_s).Ok());
+        EXPECT_EQ(f.DBEValorTotalFrete->Text(), u"1234,5"_s);
+        EXPECT_TRUE(ui.robot.Focus(f.DBEValorContrato).Ok());
+        EXPECT_EQ(f.DBEValorTotalFrete->Text(), u"1.234,50"_s);
+        EXPECT_EQ(Campo("VALOR_TOTAL_FRETE")->AsFloat(), 1234.5);
+        Q_PagamentoFrete->Cancel();
         EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
     });
     form->AlteraRegistro(Q_PagamentoFrete);

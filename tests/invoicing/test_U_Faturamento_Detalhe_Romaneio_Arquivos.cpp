@@ -63,8 +63,9 @@ protected:
         ui.ExpectModal<Detalhe>([&](Detalhe& d) { script(d); });
         return ui.robot.Click(f->b_fechamento);
     }
-    void Sai(Detalhe& d) {
-        ui.ExpectConfirm(u"Dados alterados. Deseja gravar o registro?"_s, mrNo);
+    // After a change of the row (`alterado`) the close asks and is answered No.
+    void Sai(Detalhe& d, bool alterado = false) {
+        if (alterado) ui.ExpectConfirm(u"Dados alterados. Deseja gravar o registro?"_s, mrNo);
         EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
     }
     // Warehouse 27501 with a layout of order (6) and product (6): lines of 12.

@@ -128,10 +128,10 @@ TEST_F(Faturar, OurNumberRangeWarnsWithNoInvoicingScreen) {
     ASSERT_EQ(F_Faturamento, nullptr);
     const QString mensagemAcabou = QStringLiteral(
         "A faixa de nosso-número da conta corrente 24001-7(Cobrança Filial Sinop) acabou!\rNosso-Número:  Atual  -> %1 "
-        "Limite -> 1000\rEntre em contato com o Banco Banco do Brasil S.A., para obter uma nova faixa.");
+        "Limite -> 1000\rEntre em contato com o Banco do Brasil S.A., para obter uma nova faixa.");
     const QString mensagemAcabando = QStringLiteral(
         "A faixa de nosso-número atual da conta corrente 24001-7(Cobrança Filial Sinop) está acabando!!\rNosso-Número:  "
-        "Atual  -> %1 Limite -> 1000\rEntre em contato com o Banco Banco do Brasil S.A., para obter uma nova faixa.");
+        "Atual  -> %1 Limite -> 1000\rEntre em contato com o Banco do Brasil S.A., para obter uma nova faixa.");
     Executa(QStringLiteral("UPDATE kaldo_fin.banco SET tipo_numeracao_boleto = 'C' WHERE codigo_banco = 1"));
     Guarda(QStringLiteral("kaldo_fin.banco"), QStringLiteral("tipo_numeracao_boleto"), QStringLiteral("codigo_banco = 1"));
     Guarda(QStringLiteral("kaldo_fin.banco"), QStringLiteral("numero_boleto"), QStringLiteral("codigo_banco = 1"));
@@ -170,6 +170,15 @@ TEST_F(Faturar, OurNumberRangeWarnsWithNoInvoicingScreen) {
                            "WHERE sequencial_conta_corrente = 24001"));
     ui.ExpectModal<TF_MensagemNossoNumero>([&](TF_MensagemNossoNumero& m) {
         EXPECT_TRUE(m.lblMensagem->Caption().startsWith(QStringLiteral("A faixa de nosso-número acabou!\r")));
+        EXPECT_TRUE(ui.robot.Click(m.B_Sair).Ok());
+    });
+    EXPECT_TRUE(TF_Faturamento::AcabouFaixaNN(Variant(1), Variant(24001)));
+    // A bank whose name does not start with "Banco" is named after the word.
+    Guarda(QStringLiteral("kaldo_fin.banco"), QStringLiteral("nome"), QStringLiteral("codigo_banco = 1"));
+    Executa(QStringLiteral("UPDATE kaldo_fin.banco SET nome = 'Sicredi' WHERE codigo_banco = 1"));
+    ui.ExpectModal<TF_MensagemNossoNumero>([&](TF_MensagemNossoNumero& m) {
+        EXPECT_TRUE(m.lblMensagem->Caption().endsWith(QStringLiteral("\rEntre em contato com o Banco Sicredi, para obter uma nova faixa.")))
+            << m.lblMensagem->Caption().toStdString();
         EXPECT_TRUE(ui.robot.Click(m.B_Sair).Ok());
     });
     EXPECT_TRUE(TF_Faturamento::AcabouFaixaNN(Variant(1), Variant(24001)));

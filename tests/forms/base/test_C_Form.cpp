@@ -5,9 +5,14 @@
 #include "forms/base/C_Consult_Form5.h"
 #include "forms/base/C_Form.h"
 #include "forms/base/C_Form5.h"
+#include "forms/base/C_Global_Form5.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QToolButton>
 
 using namespace vcl;
 using namespace kaldo;
@@ -178,6 +183,66 @@ TEST(ConsultForms, ToolBarShowsTheExitButtonADividerAndTheConsultButtons) {
               (QStringList{"Panel_Separator_1", "B_Sair", "ToolButton1", "b_detalhe", "b_imprime", "B_Localiza"}));
     EXPECT_EQ(nova->B_Sair->Hint(), QStringLiteral("Fechar a janela"));
     nova->Free();
+}
+
+TEST(ConsultForms, TheNewerFamilysButtonsShowAStandInIconAboveTheCaption) {
+    TestUi ui;
+    auto* nova = CreateForm<TF_Consult_Form5>(Application);
+    const struct {
+        TSpeedButton* b;
+        const char* icone;
+    } casos[] = {{nova->B_Sair, "application-exit"}, {nova->b_imprime, "document-print"},
+                 {nova->B_Localiza, "edit-find"}, {nova->b_detalhe, "document-properties"}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(c.b->Glyph()->IconName(), QString::fromLatin1(c.icone)) << c.b->Name().toStdString();
+        auto* w = qobject_cast<QToolButton*>(c.b->Widget());
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->icon().isNull()) << c.b->Name().toStdString();
+        EXPECT_NE(w->toolButtonStyle(), Qt::ToolButtonTextOnly) << c.b->Name().toStdString();
+        // The tool bar's 26 pixels hold no 16-pixel glyph above a caption:
+        // beside it where the width allows, else a smaller one above; both fit.
+        const QFontMetrics fm(w->font());
+        const int texto = fm.horizontalAdvance(w->text().remove(u'&'));
+        if (w->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            EXPECT_LE(w->iconSize().width() + 4 + texto, c.b->Width()) << c.b->Name().toStdString();
+        else
+            EXPECT_LE(w->iconSize().height() + fm.height(), c.b->Height()) << c.b->Name().toStdString();
+        EXPECT_GE(w->iconSize().width(), 8);
+        EXPECT_TRUE(w->autoRaise()) << "flat, with its hover frame";
+    }
+    nova->Free();
+    // The older family's buttons carry no glyph: text only, flat.
+    auto* velha = CreateForm<TF_Consult_Form>(Application);
+    auto* w = qobject_cast<QToolButton*>(velha->B_Sair->Widget());
+    EXPECT_TRUE(velha->B_Sair->Glyph()->Empty());
+    EXPECT_EQ(w->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_TRUE(w->autoRaise());
+    velha->Free();
+}
+
+TEST(ConsultForms, ActionIconsByNameOrCaption) {
+    const struct {
+        const char *nome, *caption, *icone;
+    } casos[] = {
+        {"B_Grava", "&Grava", "document-save"}, {"B_Gravar", "&Gravar", "document-save"},
+        {"B_Novo", "&Novo", "document-new"},    {"B_Exclui", "&Exclui", "edit-delete"},
+        {"B_Visualiza", "&Visualiza", "document-print-preview"}, {"B_Print", "&Imprime", "document-print"},
+        {"B_Confirmar", "&Ok", "object-select"}, {"B_Cancelar", "&Cancelar", "process-stop"},
+        {"btnLiberarDivergencia", "Liberar", "object-select"}, {"ToolButton9", "Sem ação", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(IconeDaAcao(QString::fromUtf8(c.nome), QString::fromUtf8(c.caption)), QString::fromLatin1(c.icone))
+            << c.nome;
+    // Every icon named is found in the installed theme.
+    for (const char* i : {"application-exit", "document-save", "document-new", "document-edit", "edit-delete",
+                          "edit-find", "system-search", "edit-find-replace", "document-print-preview",
+                          "document-print", "document-save-as", "mail-send", "object-select", "process-stop",
+                          "window-close", "document-properties", "view-grid"})
+        EXPECT_FALSE(StandInIcon(QString::fromLatin1(i)).isNull()) << i;
+    EXPECT_TRUE(StandInIcon(QStringLiteral("nao-existe-este-icone")).isNull());
+    TBitmap g;
+    g.LoadFromTheme(QStringLiteral("nao-existe-este-icone"));
+    EXPECT_TRUE(g.Empty());
 }
 
 TEST(ConsultForms, LocalizarEndsTheEditOfTheFocusedFieldFirst) {

@@ -148,6 +148,35 @@ TEST_F(Listagem, TheNewerListingFromTheGridViews) {
     EXPECT_EQ(Titulos(F_Listagem5->ColumnHeaderBand1), (QStringList{"Código", "Cadastro"}));
 }
 
+TEST_F(Listagem, AViewColumnsDisplayFormatIsPrinted) {
+    Clientes(4);
+    auto* cxGrid1 = new TcxGrid(tela);
+    cxGrid1->SetParent(tela);
+    auto* tv = cxGrid1->CreateView<TcxGridDBTableView>(QStringLiteral("cxGrid1DBTableView1"));
+    tv->DataController()->SetDataSource(fonte);
+    auto coluna = [&](const char* campo, const char* titulo) {
+        TcxGridColumn* c = tv->CreateColumn();
+        c->SetCaption(QString::fromUtf8(titulo));
+        c->DataBinding()->SetFieldName(QString::fromLatin1(campo));
+        c->SetWidth(100);
+        return c;
+    };
+    coluna("LIMITE", "Limite")->SetPropertiesClass<TcxCurrencyEditProperties>()->SetDisplayFormat(QStringLiteral(",0.00"));
+    coluna("CADASTRO", "Cadastro")->SetPropertiesClass<TcxDateEditProperties>()->SetDisplayFormat(QStringLiteral("dd/mm/yy"));
+    coluna("CODIGO", "Código");   // no format of its own: the field's text
+    F_Listagem5 = new TF_Listagem5(Application);
+    F_Listagem5->CriaRelatorio(tv);
+    const TReportDocument& doc = F_Listagem5->Prepare();
+    QStringList limites, datas;
+    for (const TDisplayItem& it : doc.Page(1).Items) {
+        if (it.Name == QStringLiteral("QRDBTextColuna1")) limites << it.Text;
+        if (it.Name == QStringLiteral("QRDBTextColuna2")) datas << it.Text;
+    }
+    EXPECT_EQ(limites, (QStringList{"1.530,25", "3.060,50", "4.590,75", "6.121,00"}));
+    EXPECT_EQ(datas.value(0), QStringLiteral("02/01/24"));
+    EXPECT_EQ(doc.Page(1).Find(QStringLiteral("QRDBTextColuna3"))->Text, QStringLiteral("1"));
+}
+
 TEST_F(Listagem, AGridWithoutRowsOrDataSet) {
     Clientes(0);
     Coluna("CODIGO", "Código", 60);
@@ -257,9 +286,15 @@ TEST_F(Listagem, ScreenshotOfAListingPage) {
     Coluna("NOME", "Nome", 320);
     Coluna("CIDADE", "Cidade", 140);
     Coluna("LIMITE", "Limite", 110);
+    Coluna("CADASTRO", "Data de Cadastro", 60);   // a caption wider than its column
+    // As a browse screen formats its amounts: the grid and the listing show them so.
+    static_cast<TNumericField*>(consulta->FieldByName(QStringLiteral("LIMITE")))->SetDisplayFormat(QStringLiteral(",0.00"));
     F_Listagem5 = new TF_Listagem5(Application);
     F_Listagem5->CriaRelatorio(grade);
     F_Listagem5->QRLabel1->SetCaption(QStringLiteral("Listagem Clientes"));
+    const TReportDocument& doc = F_Listagem5->Prepare();
+    EXPECT_EQ(doc.Page(1).Find(QStringLiteral("QRDBTextColuna4"))->Text, QStringLiteral("1.530,25"));
+    EXPECT_TRUE(doc.Page(1).Find(QStringLiteral("QRLabelColuna5"))->Clip) << "clipped to its column";
     const QImage img = F_Listagem5->PageImage(1, 96);
     EXPECT_EQ(img.size(), QSize(794, 1123));
     if (const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {

@@ -247,11 +247,11 @@ TEST(FormatDateTime, DelphiSpecifiers) {
         {"yyyymmdd", "20240305"},
         {"yyyymmddhhnnss", "20240305140709"},
         {"mmm", "mar"},
-        {"mmmm", "março"},
+        {"mmmm", "Março"},
         {"ddd", "ter"},
         {"dddd", "terça-feira"},
         {"ddddd", "05/03/2024"},
-        {"dddddd", "terça-feira, 5 de março de 2024"},
+        {"dddddd", "terça-feira, 5 de Março de 2024"},
         {"c", "05/03/2024 14:07:09"},
         {"t", "14:07"},
         {"tt", "14:07:09"},
@@ -265,6 +265,16 @@ TEST(FormatDateTime, DelphiSpecifiers) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatDateTime(QString::fromUtf8(c.f), t), QString::fromUtf8(c.s)) << c.f;
+}
+
+TEST(FormatDateTime, LongMonthNamesAreCapitalised) {
+    const char* meses[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho",
+                           "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(FormatDateTime("mmmm", EncodeDate(2026, m, 17)), QString::fromUtf8(meses[m - 1])) << m;
+    EXPECT_EQ(FormatDateTime("d 'de' mmmm 'de' yyyy", EncodeDate(2026, 12, 17)), "17 de Dezembro de 2026");
+    // Short month and day names stay as they were.
+    EXPECT_EQ(FormatDateTime("mmm dddd", EncodeDate(2026, 12, 17)), "dez quinta-feira");
 }
 
 TEST(FormatDateTime, DateOnlyAndTextForms) {

@@ -4,7 +4,13 @@
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -194,6 +200,74 @@ TEST(Controls, ComboBoxChangesOnlyForTheUser) {
     EXPECT_EQ(edit->ItemIndex(), 0);
 }
 
+namespace {
+// What the user does in a combo's drop-down list, as Qt's events.
+struct ListaDoCombo {
+    explicit ListaDoCombo(TCustomComboBox* c) : cb(qobject_cast<QComboBox*>(c->Widget())) {}
+    void Abre() { cb->showPopup(); }
+    bool Aberta() const { return cb->view()->isVisible(); }
+    void Clica(int row) {
+        QAbstractItemView* v = cb->view();
+        const QPoint p = v->visualRect(cb->model()->index(row, 0)).center();
+        const QPointF local(p), global(v->viewport()->mapToGlobal(p));
+        QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(v->viewport(), &move);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(v->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(v->viewport(), &release);
+    }
+    void Tecla(int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(cb->view(), &press);
+    }
+    QComboBox* cb;
+};
+} // namespace
+
+TEST(Controls, AChoiceInTheDropDownListChangesAndClosesUpAsOnTheKeyboard) {
+    TestUi ui;
+    Screen1 s;
+    s.form->Show();
+    auto* cb = Make<TComboBox>(s.form, s.form, u"ComboPeriodo"_s);
+    cb->SetStyle(csDropDownList);
+    for (const char* p : {"Hoje", "Ontem", "Esta Semana", "Periodo Personalizado"}) cb->Items()->Add(QString::fromUtf8(p));
+    cb->SetItemIndex(3);
+    QStringList eventos;   // event and the ItemIndex it saw
+    cb->OnDropDown = [&](TObject*) { eventos << u"DropDown %1"_s.arg(cb->ItemIndex()); };
+    cb->OnChange = [&](TObject*) { eventos << u"Change %1"_s.arg(cb->ItemIndex()); };
+    cb->OnCloseUp = [&](TObject*) { eventos << u"CloseUp %1"_s.arg(cb->ItemIndex()); };
+    ListaDoCombo lista(cb);
+    // The mouse: the close-up comes after the change and sees the chosen item.
+    lista.Abre();
+    ASSERT_TRUE(lista.Aberta());
+    lista.Clica(1);
+    EXPECT_FALSE(lista.Aberta());
+    EXPECT_EQ(eventos, (QStringList{u"DropDown 3"_s, u"Change 1"_s, u"CloseUp 1"_s}));
+    EXPECT_EQ(cb->Text(), u"Ontem"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(eventos.size(), 3) << "one close-up only";
+    // The keyboard in the list does the same.
+    eventos.clear();
+    lista.Abre();
+    lista.Tecla(Qt::Key_Down);
+    lista.Tecla(Qt::Key_Return);
+    EXPECT_EQ(eventos, (QStringList{u"DropDown 1"_s, u"Change 2"_s, u"CloseUp 2"_s}));
+    // Esc closes without a choice: a close-up and no change.
+    eventos.clear();
+    lista.Abre();
+    lista.Tecla(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(lista.Aberta());
+    EXPECT_EQ(eventos, (QStringList{u"DropDown 2"_s, u"CloseUp 2"_s}));
+    // A close-up handler's abort stays inside the event.
+    eventos.clear();
+    cb->OnCloseUp = [&](TObject*) { Abort(); };
+    lista.Abre();
+    lista.Clica(0);
+    EXPECT_EQ(cb->ItemIndex(), 0);
+}
+
 TEST(Controls, EditCharCaseReadOnlyAndMaxLength) {
     TestUi ui;
     Screen1 s;
@@ -366,6 +440,32 @@ TEST(Controls, ListBoxMultiSelectAndLabelAutoSize) {
     l->Font()->SetStyle(TFontStyles() << fsBold);
     EXPECT_TRUE(l->Widget()->font().bold());
     EXPECT_FALSE(l->ParentFont());
+}
+
+TEST(Controls, ACarriageReturnInALabelBreaksTheLine) {
+    TestUi ui;
+    Screen1 s;
+    s.form->Show();
+    auto* l = Make<TLabel>(s.form, s.form, u"lblMensagem"_s);
+    auto* q = qobject_cast<QLabel*>(l->Widget());
+    ASSERT_NE(q, nullptr);
+    const struct {
+        QString caption, shown;
+    } casos[] = {
+        {u"acabou!\rEntre em contato"_s, u"acabou!\nEntre em contato"_s},
+        {u"uma\r\nduas"_s, u"uma\nduas"_s},
+        {u"uma\nduas"_s, u"uma\nduas"_s},
+    };
+    for (const auto& c : casos) {
+        l->SetCaption(c.caption);
+        EXPECT_EQ(l->Caption(), c.caption);   // the caption itself is kept as given
+        EXPECT_EQ(q->text(), c.shown);
+    }
+    // Auto-size counts the lines so broken.
+    l->SetCaption(u"uma"_s);
+    const int uma = l->Height();
+    l->SetCaption(u"uma\rduas"_s);
+    EXPECT_EQ(l->Height(), 2 * uma);
 }
 
 TEST(Controls, ParentFontAndColorFollowTheForm) {

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 using namespace vcl;
@@ -236,6 +238,33 @@ TEST(FormLifecycle, HiddenWorkerFormNeverShows) {
     EXPECT_FALSE(f->Visible());
     EXPECT_FALSE(f->Widget()->isVisible());
     EXPECT_EQ(f->log, QStringList{QStringLiteral("create")});
+    f->Free();
+}
+
+TEST(FormLifecycle, AMaximisedFormTakesTheWorkAreaItself) {
+    TestUi ui;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(area.width(), 400);
+    auto* f = CreateForm<TF_Amostra>(Application);
+    f->SetBounds(10, 10, 300, 200);
+    auto* painel = Make<TPanel>(f, f, QStringLiteral("PanelClient"));
+    painel->SetAlign(alClient);
+    f->SetWindowState(wsMaximized);
+    // Shown, it has the work area at once, whatever the window system does
+    // with the maximised state (nothing where no window manager runs).
+    f->Show();
+    EXPECT_EQ(f->Left(), area.left());
+    EXPECT_EQ(f->Top(), area.top());
+    EXPECT_EQ(f->Width(), area.width());
+    EXPECT_EQ(f->Height(), area.height());
+    EXPECT_EQ(f->Widget()->width(), area.width());
+    EXPECT_EQ(painel->Width(), f->ClientWidth()) << "the client controls follow";
+    f->SetWindowState(wsNormal);
+    f->SetBounds(10, 10, 300, 200);
+    // Maximised while shown.
+    f->SetWindowState(wsMaximized);
+    EXPECT_EQ(f->Width(), area.width());
+    EXPECT_EQ(f->Widget()->height(), area.height());
     f->Free();
 }
 

@@ -198,6 +198,12 @@ TEST(cxGridScreenshot, GroupedScreenShowsGroupRowsAcrossTheWidth) {
     EXPECT_EQ(f->tv->ViewData()->Rows(0)->GroupText(), QStringLiteral("Região : Litoral"));
     // The group row is one cell as wide as the data columns.
     auto* table = static_cast<QAbstractItemView*>(f->cxGrid1->TreeWidget());
+    // The first group's row is the first row drawn: the focused row, lower
+    // down, is in view without scrolling it away.
+    EXPECT_EQ(table->indexAt(QPoint(40, 2)).row(), 0);
+    const int focado = f->tv->Controller()->FocusedRowIndex();
+    EXPECT_GT(focado, 0);
+    EXPECT_TRUE(table->viewport()->rect().intersects(table->visualRect(table->model()->index(focado, 0))));
     const QRect groupCell = table->visualRect(table->model()->index(0, 0));
     const QRect dataCell = table->visualRect(table->model()->index(1, 0));
     EXPECT_GT(groupCell.width(), 600);
