@@ -70,13 +70,15 @@ INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm)
 VALUES (25001, '02062900'), (25002, '02013000');
 INSERT INTO kaldo_mat.material (codigo_material, tipo_material, codigo_barras, padrao_codigo_barras)
 VALUES (25001, 'M', '7890000250013', 'EAN13'), (25002, 'M', NULL, NULL), (25003, 'S', '7890000250037', 'EAN13');
+-- Units: the weight unit (codigo_unidade_peso) and the sale unit
+-- (codigo_unidade_medida); unidade is the delivery-order report's.
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, codigo_produto, descricao, unidade,
             peso_liquido, peso_bruto, inf_peso_bruto_fecha_romaneio, tipo_classificacao, id_classificacao_fiscal,
-            natureza)
-VALUES (25001, 25001, '25001', 'Costela bovina com osso', 'KG', 1, 1.05, 0, 'CCO', 25001, 'P'),
-       (25002, 25002, '25002', 'Alcatra bovina embalada', 'KG', 20, 20.6, 0, 'CSO', 25002, 'P'),
-       (25003, 25003, '25003', 'Caixa de papelão 20 kg', 'UN', 0.4, 0.4, 0, NULL, NULL, 'M'),
-       (25004, 25002, '25004', 'Miúdos bovinos congelados', 'KG', 1, 1, 1, 'MIU', NULL, 'P');
+            natureza, codigo_unidade_peso, codigo_unidade_medida)
+VALUES (25001, 25001, '25001', 'Costela bovina com osso', 'KG', 1, 1.05, 0, 'CCO', 25001, 'P', 'KG', 'PC'),
+       (25002, 25002, '25002', 'Alcatra bovina embalada', 'KG', 20, 20.6, 0, 'CSO', 25002, 'P', 'KG', 'CX'),
+       (25003, 25003, '25003', 'Caixa de papelão 20 kg', 'UN', 0.4, 0.4, 0, NULL, NULL, 'M', NULL, 'UN'),
+       (25004, 25002, '25004', 'Miúdos bovinos congelados', 'KG', 1, 1, 1, 'MIU', NULL, 'P', 'KG', 'KG');
 INSERT INTO kaldo_ven.produto_ean (sequencial_produto, codigo_empresa, ean, padrao)
 VALUES (25002, 1, '7891230000050', 'EAN13'), (25002, 1, '7891230000150', 'EAN13'),
        (25003, 1, '7891230000999', 'EAN13'), (25001, 1, '7891230000120', 'EAN13');
