@@ -268,7 +268,10 @@ inline constexpr const char* TipoOperacaoTransportadora = R"(SELECT /*PRG# 4405*
   FROM KALDO_VEN.TIPO_OPERACAO_TRANSP T
  ORDER BY T.ID_TIPO_OPERACAO_TRANSP)";
 
-inline constexpr const char* Pesagem = R"(SELECT /*PRG# 4405*/ P.ID_PESAGEM, P.PLACA, P.UF_PLACA, P.TARA, P.DATA_TARA
+// The plate's weighings around the departure, the latest first, with their
+// net weight (shown on the freight tab).
+inline constexpr const char* Pesagem = R"(SELECT /*PRG# 4405*/ P.ID_PESAGEM, P.PLACA, P.UF_PLACA, P.TARA, P.DATA_TARA,
+       P.PESO_LIQUIDO
   FROM KALDO_PEC.PESAGEM P
  WHERE P.PLACA = :PLACA
    AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA

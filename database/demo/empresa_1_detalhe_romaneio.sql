@@ -122,17 +122,17 @@ UPDATE kaldo_ven.categoria_pedido SET descricao = 'Venda Atacado' WHERE sequenci
 INSERT INTO kaldo_pec.categoria_pesagem (id_categoria_pesagem, descricao, confere_faturamento)
 VALUES (25001, 'Expedição', 1)
 ON CONFLICT DO NOTHING;
-INSERT INTO kaldo_pec.pesagem (id_pesagem, codigo_empresa, placa, uf_placa, tara, peso_bruto, cancelado,
+INSERT INTO kaldo_pec.pesagem (id_pesagem, codigo_empresa, placa, uf_placa, tara, peso_bruto, peso_liquido, cancelado,
             data_criacao, data_tara, id_categoria_pesagem, observacao)
-VALUES (25001, 1, 'QBA2E25', 'MT', 15200, 38400, 0, date_trunc('day', LOCALTIMESTAMP(0)) + interval '7 hours',
+VALUES (25001, 1, 'QBA2E25', 'MT', 15200, 38400, 23200, 0, date_trunc('day', LOCALTIMESTAMP(0)) + interval '7 hours',
         date_trunc('day', LOCALTIMESTAMP(0)) + interval '7 hours', 25001, 'Carregamento manhã'),
-       (25002, 1, 'QBB3F36', 'MT', 11800, 27900, 0, date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days',
+       (25002, 1, 'QBB3F36', 'MT', 11800, 27900, 16100, 0, date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days',
         date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days', 25001, NULL),
-       (25003, 1, 'QBC4G47', 'MT', 9900, 21000, 0, date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days',
+       (25003, 1, 'QBC4G47', 'MT', 9900, 21000, 11100, 0, date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days',
         date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days', 25001, NULL),
-       (25004, 1, 'QBD5H58', 'GO', 8700, 17000, 1, date_trunc('day', LOCALTIMESTAMP(0)) + interval '6 hours',
+       (25004, 1, 'QBD5H58', 'GO', 8700, 17000, 8300, 1, date_trunc('day', LOCALTIMESTAMP(0)) + interval '6 hours',
         date_trunc('day', LOCALTIMESTAMP(0)) + interval '6 hours', 25001, 'Cancelada'),
-       (25005, 1, 'QBE6J69', 'MS', 14100, 36000, 0, date_trunc('day', LOCALTIMESTAMP(0)) + interval '5 hours',
+       (25005, 1, 'QBE6J69', 'MS', 14100, 36000, 21900, 0, date_trunc('day', LOCALTIMESTAMP(0)) + interval '5 hours',
         date_trunc('day', LOCALTIMESTAMP(0)) + interval '5 hours', 25001, 'Mestre e filho');
 
 -- CT-e orders of the carriers: open, in progress without balance, closed,

@@ -570,6 +570,13 @@ TEST_F(DetalheRomaneio, PlateMaskByState) {
         EXPECT_EQ(Detalhe::MascaraPlacaPorUF(QString::fromLatin1(c.uf)), QString::fromLatin1(c.mascara)) << c.uf;
 }
 
+TEST_F(DetalheRomaneio, FreightTabShowsTheNetWeightOfThePlatesLatestWeighing) {
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_EQ(d.DBTextPesagem->Caption(), QStringLiteral("23.200,00"));
+                    Sai(d);
+                }).Ok());
+}
+
 TEST_F(DetalheRomaneio, WeighingFillsThePlateOnlyWhenItCanServe) {
     const struct {
         int pesagem;

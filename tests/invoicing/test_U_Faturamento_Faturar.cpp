@@ -817,3 +817,39 @@ TEST_F(Faturar, WeighingCountsOnlyExpeditedItemsAndTheTrucksFleetLimits) {
         Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET diferenca_peso = NULL WHERE id_pesagem = 24002"));
     }
 }
+
+TEST_F(Faturar, RavexStatusIsSentOnlyWhenOrdersNotesAndItemsCarryTheirIds) {
+    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET layout_integracao = 'X' WHERE codigo_empresa = 24;"
+                           "UPDATE kaldo_ven.romaneio SET id_integracao_ravex = 71, id_viagem_monitoramento = 72 "
+                           "WHERE sequencial_romaneio = 24001"));
+    Muda(QStringLiteral("SELECT 1"), QStringLiteral("DELETE FROM kaldo_nfe.item_nota WHERE id_item_nota = 24901"));
+    AbreEmpresa24();
+    const struct {
+        const char* passo;
+        const char* sql;
+        const char* monitoramento;
+    } passos[] = {
+        {"only the list's ids", "SELECT 1", "Pendente"},
+        {"an order with neither id", "UPDATE kaldo_ven.pedido SET id_entrega_monitoramento = 81 WHERE sequencial_pedido = 24101",
+         "Pendente"},
+        {"every order with one of them",
+         "UPDATE kaldo_ven.pedido SET id_integracao_ravex = 82 WHERE sequencial_pedido = 24102", "Enviada"},
+        {"a note without its id",
+         "INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (24901, 'A');"
+         "INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, codigo_empresa, "
+         "sequencial_pedido, numero_nota, origem, situacao) VALUES (24901, 24901, 24001, 24, 24101, 24901, 'A', 'G');"
+         "INSERT INTO kaldo_nfe.item_nota (id_item_nota, id_nota_fiscal) VALUES (24901, 24901)",
+         "Pendente"},
+        {"its item without its id", "UPDATE kaldo_nfe.nota_fiscal SET id_integracao_monitoramento = 91 WHERE id_nota_fiscal = 24901",
+         "Pendente"},
+        {"all sent", "UPDATE kaldo_nfe.item_nota SET id_integracao_monitoramento = 92 WHERE id_item_nota = 24901", "Enviada"},
+    };
+    for (const auto& p : passos) {
+        Executa(QString::fromUtf8(p.sql));
+        PesquisaTudo();
+        ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 24001)) << p.passo;
+        EXPECT_EQ(f->Q_Romaneio->FieldByName(QStringLiteral("MONITORAMENTO"))->AsString(),
+                  QString::fromLatin1(p.monitoramento))
+            << p.passo;
+    }
+}
