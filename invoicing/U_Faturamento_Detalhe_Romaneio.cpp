@@ -405,10 +405,9 @@ void TF_Faturamento_Detalhe_Romaneio::CriaGradeItens() {
     TcxDataSummary* s = v->DataController()->Summary();
     s->FooterSummaryItems()->Add(colQuantidade, skSum, QStringLiteral(",0.00"));
     s->FooterSummaryItems()->Add(colPeso, skSum, QStringLiteral(",0.000"));
-    TcxDataSummaryItem* valor = s->FooterSummaryItems()->Add();
-    valor->SetKind(skSum);
+    // The items' value has no column of its own: its sum shows under "Descrição".
+    TcxDataSummaryItem* valor = s->FooterSummaryItems()->Add(colDescricao, skSum, QStringLiteral(",0.00"));
     valor->SetFieldName(QStringLiteral("VALOR_ITEM_PEDIDO_FECHAMENTO"));
-    valor->SetFormat(QStringLiteral(",0.00"));
 
     auto* rodape = Painel(this, TabPedidoSemLeitor, "pnlValorTotal", alBottom, 0, 340, 780, 24);
     lblValorTotal = Rotulo(this, rodape, "lblValorTotal", QStringLiteral("Valor Total"), 8, 4);
