@@ -388,6 +388,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaGradeItens() {
     };
     colPedido = coluna("colPedido", "DESCRICAO_PEDIDO", QStringLiteral("Pedido"), 200, false);
     colPedido->SetVisible(false);
+    colPedido->SetGroupIndex(0);
     colProduto = coluna("colProduto", "CODIGO_PRODUTO", QStringLiteral("Produto"), 70, false);
     colDescricao = coluna("colDescricao", "DESCRICAO", QStringLiteral("Descrição"), 280, false);
     colEmFalta = coluna("colEmFalta", "CANCELADO", QStringLiteral("Em Falta"), 60, true);
@@ -404,6 +405,9 @@ void TF_Faturamento_Detalhe_Romaneio::CriaGradeItens() {
     TcxDataSummary* s = v->DataController()->Summary();
     s->FooterSummaryItems()->Add(colQuantidade, skSum, QStringLiteral(",0.00"));
     s->FooterSummaryItems()->Add(colPeso, skSum, QStringLiteral(",0.000"));
+    // The items' value has no column of its own: its sum shows under "Descrição".
+    TcxDataSummaryItem* valor = s->FooterSummaryItems()->Add(colDescricao, skSum, QStringLiteral(",0.00"));
+    valor->SetFieldName(QStringLiteral("VALOR_ITEM_PEDIDO_FECHAMENTO"));
 
     auto* rodape = Painel(this, TabPedidoSemLeitor, "pnlValorTotal", alBottom, 0, 340, 780, 24);
     lblValorTotal = Rotulo(this, rodape, "lblValorTotal", QStringLiteral("Valor Total"), 8, 4);

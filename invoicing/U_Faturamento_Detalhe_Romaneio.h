@@ -231,7 +231,8 @@ public:
                        *colNatOperacao = nullptr;
     vcl::TQuery *Q_PedidoFrete = nullptr, *Q_Distancia_km = nullptr, *Q_PesoBruto = nullptr, *Q_ValorFrete = nullptr;
     vcl::TUpdateSQL* Upd_PedidoFrete = nullptr;
-    vcl::TDataSource *DS_PedidoFrete = nullptr, *DS_Distancia_km = nullptr, *DS_PesoBruto = nullptr;
+    vcl::TDataSource *DS_PedidoFrete = nullptr, *DS_Distancia_km = nullptr, *DS_PesoBruto = nullptr,
+                     *DS_Pesagem = nullptr;
     vcl::Variant oldRateioFreteManual;
     void AtualizaFretePedidos();
     void validarFreteContainer(bool recalcularTotal);
@@ -250,7 +251,8 @@ public:
     vcl::TDBText *DBT_descricao = nullptr, *DBText26 = nullptr, *DBTextTabela = nullptr, *DBTextFrota = nullptr,
                  *DBTextBonusValor = nullptr, *DBTextBonusKm = nullptr, *DBTextBonusPeso = nullptr,
                  *DBTextBonusTotal = nullptr, *DBTextPesoAcima = nullptr, *DBTextDistancia = nullptr,
-                 *DBTextPesoBruto = nullptr, *DBTextPesoLiquido = nullptr, *DBTextValorFrete = nullptr;
+                 *DBTextPesoBruto = nullptr, *DBTextPesoLiquido = nullptr, *DBTextValorFrete = nullptr,
+                 *DBTextPesagem = nullptr;
     vcl::TcxGrid* cxGridFreteAutomatico = nullptr;
     vcl::TcxGridDBTableView* cxGridFreteAutomaticoDBTableView1 = nullptr;
     vcl::TcxGridColumn *colAutoPedido = nullptr, *colAutoCategoria = nullptr, *colAutoCliente = nullptr,

@@ -136,6 +136,10 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFechamentoFrete() {
     DBTextPesoLiquido = Texto(this, pFrete, "DBTextPesoLiquido", DS_PesoBruto, "PESO_LIQUIDO", {760, 48, 120, 17});
     Rotulo(this, pFrete, QStringLiteral("Total Frete"), 640, 70);
     DBTextValorFrete = Texto(this, pFrete, "DBTextValorFrete", DS_ValorFrete, "VALOR_FRETE", {760, 70, 120, 17});
+    Q_Pesagem->AfterOpen = [this](TDataSet*) { Formata(Q_Pesagem, {"PESO_LIQUIDO"}, "#,###,###,##0.00"); };
+    DS_Pesagem = Fonte(this, "DS_Pesagem", Q_Pesagem);
+    Rotulo(this, pFrete, QStringLiteral("Pesagem"), 640, 92);
+    DBTextPesagem = Texto(this, pFrete, "DBTextPesagem", DS_Pesagem, "PESO_LIQUIDO", {760, 92, 120, 17});
 
     PNL_botao = Painel(this, TBS_frete, "PNL_botao", alNone, {0, 461, 300, 34});
     b_AlterarFrete = Make<TSpeedButton>(this, PNL_botao, QStringLiteral("b_AlterarFrete"), TBounds{8, 4, 90, 26});

@@ -180,6 +180,8 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterOpen(TDataSet*) {
     Formata(Q_Item_Pedido, {"QUANTIDADE_EXPEDIDO"}, ",0.00");
     Formata(Q_Item_Pedido, {"QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"},
             ",0.000");
+    // Grouped by order, every order open.
+    grdFamiliaGrupoDBTableView1->DataController()->Groups()->FullExpand();
     AtualizaTotalItens();
 }
 

@@ -624,10 +624,12 @@ void TF_Faturamento::faturar() {
             // The run is one unit: without its manifest and webhook the
             // invoicing and the buyers' notes are undone too.
             db->StartTransaction();
+            QString naoUtilizados;
             try {
                 auto d = Comando(sql::DesfazerFaturamento);
                 d->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
                 d->Open();
+                naoUtilizados = Texto(d.get(), "NUMEROS_NAO_UTILIZADOS");
                 db->Commit();
             } catch (...) {
                 if (db->InTransaction()) db->Rollback();
@@ -636,8 +638,14 @@ void TF_Faturamento::faturar() {
             LblMensagem->SetVisible(false);
             Q_Romaneio->Close();
             Q_Romaneio->Open();
+            // Numbers another workstation numbered past stay a gap to invalidate.
+            const QString gap = naoUtilizados.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("\rNúmeros de NF-e não utilizados, registrados para inutilização: ") +
+                                          naoUtilizados;
             throw Exception(QStringLiteral("Problemas ao gerar o MDFe e a reclassificação do Romaneio ") +
-                            NumeroTexto(romaneio) + QStringLiteral(" (o faturamento foi desfeito):\r") + e.Message());
+                            NumeroTexto(romaneio) + QStringLiteral(" (o faturamento foi desfeito):\r") + e.Message() +
+                            gap);
         }
     }
 

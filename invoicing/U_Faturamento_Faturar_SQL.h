@@ -33,7 +33,8 @@ inline constexpr const char* Pesagem = R"(SELECT /*PRG# 4405*/ P.ID_PESAGEM, P.I
  WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)";
 
 // Every master load list of a weighing with its children: the gross weight
-// of their goods plus hooks and pallets at the company's average weights.
+// of their expedited items plus hooks and pallets at the company's average
+// weights.
 inline constexpr const char* PesoRomaneios = R"(SELECT /*PRG# 4405*/ X.ROMANEIO, X.QUANTIDADE_PESO, X.QUANTIDADE_EXPEDIDO,
        X.GANCHOS * COALESCE(PR.PESO_MEDIO_GANCHO, 0) PESO_TOTAL_GANCHO,
        X.PALLETS * COALESCE(PR.PESO_MEDIO_PALLET, 0) PESO_TOTAL_PALLET,
@@ -51,13 +52,15 @@ inline constexpr const char* PesoRomaneios = R"(SELECT /*PRG# 4405*/ X.ROMANEIO,
                    SUM(IP.PESO_BRUTO) PESO_BRUTO
               FROM KALDO_VEN.PEDIDO PD
               JOIN KALDO_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
-             WHERE PD.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND PD.SITUACAO <> 'C') I
+             WHERE PD.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND PD.SITUACAO <> 'C'
+               AND IP.EXPEDIDO = 1) I
          WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) IN
                (SELECT M.SEQUENCIAL_ROMANEIO FROM KALDO_VEN.ROMANEIO M
                  WHERE M.ID_PESAGEM = :ID_PESAGEM AND M.SEQUENCIAL_ROMANEIO_MESTRE IS NULL)) X
   LEFT JOIN KALDO_VEN.PARAMETROS PR ON PR.CODIGO_EMPRESA = X.CODIGO_EMPRESA
  WHERE X.ROMANEIO IS NOT NULL)";
 
+// The fleet limits of the truck (the load list's equipment and its type).
 inline constexpr const char* PesoTipoFrota = R"(SELECT /*PRG# 4405*/ TF.PESO_MAXIMO_FROTA_BALANCAO, TF.PESO_MINIMO_FROTA_BALANCAO
   FROM KALDO_VEN.ROMANEIO R
   JOIN KALDO_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO
@@ -68,11 +71,18 @@ inline constexpr const char* PesoTipoFrota = R"(SELECT /*PRG# 4405*/ TF.PESO_MAX
  ORDER BY R.SEQUENCIAL_ROMANEIO
  LIMIT 1)";
 
-// Per note of selection list 7, newest first.
+// Per note of selection list 7, newest first; MARCHANT counts the orders of
+// its load list whose agent is the customer under a composition 'R'.
 inline constexpr const char* DocumentosFinanceiros = R"(SELECT /*PRG# 4405*/ NS.CODIGO_EMPRESA, RO.DISTRIBUIR,
-       (SELECT COUNT(*) FROM KALDO_VEN.DISTRIBUICAO_MARCHANT D WHERE D.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO) MARCHANT,
+       (SELECT COUNT(*)
+          FROM KALDO_VEN.PEDIDO PM
+          JOIN KALDO_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = PM.CODIGO_REPRESENTANTE
+          JOIN KALDO_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = RP.ID_TIPO_COMISSAO
+          JOIN KALDO_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = PM.CODIGO_CLIENTE AND CL.ID_ENTIDADE = RP.ID_ENTIDADE
+         WHERE PM.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO
+           AND TC.COMPOSICAO = 'R') MARCHANT,
        NS.SEQUENCIAL_ROMANEIO,
-       CASE WHEN P.TIPO_COBRANCA = 'CA' THEN 'S' ELSE 'N' END DUPLICATA,
+       CASE WHEN COALESCE(P.TIPO_COBRANCA, NS.TIPO_COBRANCA) = 'CA' THEN 'S' ELSE 'N' END DUPLICATA,
        NS.SEQUENCIAL_NOTA_SAIDA
   FROM KALDO_MAT.NOTA_SAIDA NS
   JOIN KALDO.CLAUSULA_IN CI ON CI.CHAVE = 7 AND CI.NUMERO = NS.ID_NOTA_FISCAL
@@ -157,8 +167,10 @@ inline constexpr const char* AtualizaLinhaDigitavel =
     "SELECT /*PRG# 4405*/ KALDO_NFE_PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(:p_sequencial_romaneio, :p_codigo_empresa)";
 inline constexpr const char* GeraNotaMarchant =
     "SELECT /*PRG# 4405*/ KALDO_VEN_PKG_NOTA_SAIDA.GERA_NOTA_MARCHANT(:sequencial_romaneio, :data)";
+// The NF-e numbers the undo could not give back to the counter, kept for
+// the range invalidation ("" when none).
 inline constexpr const char* DesfazerFaturamento =
-    "SELECT /*PRG# 4405*/ KALDO_VEN_PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO)";
+    "SELECT /*PRG# 4405*/ KALDO_VEN_PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO) NUMEROS_NAO_UTILIZADOS";
 inline constexpr const char* FaturarMDFe = "SELECT /*PRG# 4405*/ KALDO_FIS_PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1)";
 inline constexpr const char* AtualizaNrTitulo = "SELECT /*PRG# 4405*/ KALDO.ATUALIZA_NR_TITULO(:ROMANEIO)";
 inline constexpr const char* AtualizaNrTituloMarchant = "SELECT /*PRG# 4405*/ KALDO.ATUALIZA_NR_TITULO_MARCHANT(:ROMANEIO)";

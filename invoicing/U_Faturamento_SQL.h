@@ -131,7 +131,19 @@ SELECT R.*,
             WHEN 'T' THEN CASE R.STATUS_MONITORAMENTO WHEN '1' THEN 'Agendada' WHEN '2' THEN 'Efetivada'
                                WHEN '3' THEN 'Cancelada' ELSE 'Pendente' END
             WHEN 'X' THEN CASE WHEN COALESCE(R.ID_INTEGRACAO_RAVEX, 0) > 0
-                                    AND COALESCE(R.ID_VIAGEM_MONITORAMENTO, 0) > 0 THEN 'Enviada'
+                                    AND COALESCE(R.ID_VIAGEM_MONITORAMENTO, 0) > 0
+                                    AND NOT EXISTS (SELECT 1 FROM KALDO_VEN.PEDIDO PM
+                                                     WHERE PM.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+                                                       AND PM.ID_INTEGRACAO_RAVEX IS NULL
+                                                       AND PM.ID_ENTREGA_MONITORAMENTO IS NULL)
+                                    AND NOT EXISTS (SELECT 1 FROM KALDO_MAT.NOTA_SAIDA NM
+                                                      JOIN KALDO_NFE.NOTA_FISCAL FM ON FM.ID_NOTA_FISCAL = NM.ID_NOTA_FISCAL
+                                                      LEFT JOIN KALDO_NFE.ITEM_NOTA IM ON IM.ID_NOTA_FISCAL = FM.ID_NOTA_FISCAL
+                                                     WHERE NM.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+                                                       AND (FM.ID_INTEGRACAO_MONITORAMENTO IS NULL
+                                                            OR (IM.ID_ITEM_NOTA IS NOT NULL
+                                                                AND IM.ID_INTEGRACAO_MONITORAMENTO IS NULL)))
+                               THEN 'Enviada'
                                ELSE 'Pendente' END
             ELSE '' END MONITORAMENTO
   FROM KALDO_VEN.ROMANEIO R

@@ -70,13 +70,15 @@ INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm)
 VALUES (25001, '02062900'), (25002, '02013000');
 INSERT INTO kaldo_mat.material (codigo_material, tipo_material, codigo_barras, padrao_codigo_barras)
 VALUES (25001, 'M', '7890000250013', 'EAN13'), (25002, 'M', NULL, NULL), (25003, 'S', '7890000250037', 'EAN13');
+-- Units: the weight unit (codigo_unidade_peso) and the sale unit
+-- (codigo_unidade_medida); unidade is the delivery-order report's.
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, codigo_produto, descricao, unidade,
             peso_liquido, peso_bruto, inf_peso_bruto_fecha_romaneio, tipo_classificacao, id_classificacao_fiscal,
-            natureza)
-VALUES (25001, 25001, '25001', 'Costela bovina com osso', 'KG', 1, 1.05, 0, 'CCO', 25001, 'P'),
-       (25002, 25002, '25002', 'Alcatra bovina embalada', 'KG', 20, 20.6, 0, 'CSO', 25002, 'P'),
-       (25003, 25003, '25003', 'Caixa de papelão 20 kg', 'UN', 0.4, 0.4, 0, NULL, NULL, 'M'),
-       (25004, 25002, '25004', 'Miúdos bovinos congelados', 'KG', 1, 1, 1, 'MIU', NULL, 'P');
+            natureza, codigo_unidade_peso, codigo_unidade_medida)
+VALUES (25001, 25001, '25001', 'Costela bovina com osso', 'KG', 1, 1.05, 0, 'CCO', 25001, 'P', 'KG', 'PC'),
+       (25002, 25002, '25002', 'Alcatra bovina embalada', 'KG', 20, 20.6, 0, 'CSO', 25002, 'P', 'KG', 'CX'),
+       (25003, 25003, '25003', 'Caixa de papelão 20 kg', 'UN', 0.4, 0.4, 0, NULL, NULL, 'M', NULL, 'UN'),
+       (25004, 25002, '25004', 'Miúdos bovinos congelados', 'KG', 1, 1, 1, 'MIU', NULL, 'P', 'KG', 'KG');
 INSERT INTO kaldo_ven.produto_ean (sequencial_produto, codigo_empresa, ean, padrao)
 VALUES (25002, 1, '7891230000050', 'EAN13'), (25002, 1, '7891230000150', 'EAN13'),
        (25003, 1, '7891230000999', 'EAN13'), (25001, 1, '7891230000120', 'EAN13');
@@ -120,17 +122,17 @@ UPDATE kaldo_ven.categoria_pedido SET descricao = 'Venda Atacado' WHERE sequenci
 INSERT INTO kaldo_pec.categoria_pesagem (id_categoria_pesagem, descricao, confere_faturamento)
 VALUES (25001, 'Expedição', 1)
 ON CONFLICT DO NOTHING;
-INSERT INTO kaldo_pec.pesagem (id_pesagem, codigo_empresa, placa, uf_placa, tara, peso_bruto, cancelado,
+INSERT INTO kaldo_pec.pesagem (id_pesagem, codigo_empresa, placa, uf_placa, tara, peso_bruto, peso_liquido, cancelado,
             data_criacao, data_tara, id_categoria_pesagem, observacao)
-VALUES (25001, 1, 'QBA2E25', 'MT', 15200, 38400, 0, date_trunc('day', LOCALTIMESTAMP(0)) + interval '7 hours',
+VALUES (25001, 1, 'QBA2E25', 'MT', 15200, 38400, 23200, 0, date_trunc('day', LOCALTIMESTAMP(0)) + interval '7 hours',
         date_trunc('day', LOCALTIMESTAMP(0)) + interval '7 hours', 25001, 'Carregamento manhã'),
-       (25002, 1, 'QBB3F36', 'MT', 11800, 27900, 0, date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days',
+       (25002, 1, 'QBB3F36', 'MT', 11800, 27900, 16100, 0, date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days',
         date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days', 25001, NULL),
-       (25003, 1, 'QBC4G47', 'MT', 9900, 21000, 0, date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days',
+       (25003, 1, 'QBC4G47', 'MT', 9900, 21000, 11100, 0, date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days',
         date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days', 25001, NULL),
-       (25004, 1, 'QBD5H58', 'GO', 8700, 17000, 1, date_trunc('day', LOCALTIMESTAMP(0)) + interval '6 hours',
+       (25004, 1, 'QBD5H58', 'GO', 8700, 17000, 8300, 1, date_trunc('day', LOCALTIMESTAMP(0)) + interval '6 hours',
         date_trunc('day', LOCALTIMESTAMP(0)) + interval '6 hours', 25001, 'Cancelada'),
-       (25005, 1, 'QBE6J69', 'MS', 14100, 36000, 0, date_trunc('day', LOCALTIMESTAMP(0)) + interval '5 hours',
+       (25005, 1, 'QBE6J69', 'MS', 14100, 36000, 21900, 0, date_trunc('day', LOCALTIMESTAMP(0)) + interval '5 hours',
         date_trunc('day', LOCALTIMESTAMP(0)) + interval '5 hours', 25001, 'Mestre e filho');
 
 -- CT-e orders of the carriers: open, in progress without balance, closed,

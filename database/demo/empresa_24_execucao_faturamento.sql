@@ -43,6 +43,7 @@ DELETE FROM kaldo_ven.entidade_email WHERE id_entidade_email BETWEEN 24000 AND 2
 DELETE FROM kaldo_rh.funcionario_subordinado WHERE codigo_funcionario BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_rh.funcionario WHERE codigo_funcionario BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_mat.contador_numero_nfe WHERE codigo_empresa = 24;
+DELETE FROM kaldo_mat.inutilizacao_nfe WHERE codigo_empresa = 24;
 DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 24;
 DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 24;
 
@@ -56,8 +57,8 @@ INSERT INTO kaldo_ven.parametros (codigo_empresa, distribuicao_marchant, pesquis
             ativar_controle_dt_faturamento, expedicao_manual_simplificada, tipo_nome_cliente, versao_xml_nfe,
             ativar_integracao_multi_cte, utiliza_monitoramento_viagem, hora_saida_faturamento,
             fechamento_frete_faturamento, desabilitar_pesagem_balancao, peso_maximo_balancao, peso_minimo_balancao,
-            incluir_linha_digitavel_danfe, peso_medio_gancho, peso_medio_pallet)
-VALUES (24, 'A', 0, 0, 0, 'R', '4.00', 0, 0, 0, 0, 0, 50, 50, 0, 1.5, 25);
+            incluir_linha_digitavel_danfe, peso_medio_gancho, peso_medio_pallet, identificacao_ambiente_nfe)
+VALUES (24, 'A', 0, 0, 0, 'R', '4.00', 0, 0, 0, 0, 0, 50, 50, 0, 1.5, 25, 1);
 INSERT INTO kaldo_mat.contador_numero_nfe (codigo_empresa, tipo, ultimo_numero) VALUES (24, 'NS', 24000);
 
 -- The carrier under the company's CNPJ issues the manifests itself.
@@ -81,10 +82,10 @@ INSERT INTO kaldo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MT', 'MT', 5)
 ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 5;
 INSERT INTO kaldo_mat.material (codigo_material) VALUES (24001), (24002), (24003);
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, unidade, embalagem, metodo_conversao,
-            quantidade_caixa, sequencial_grupo_icms)
-VALUES (24001, 24001, 'Quarto traseiro bovino', 'KG', 'Gancho', 'M', 1, NULL),
-       (24002, 24002, 'Contrafilé embalado a vácuo', 'KG', 'Caixa 25 kg', 'E', 25, NULL),
-       (24003, 24003, 'Picanha maturada embalada', 'KG', 'Caixa 20 kg', 'E', 20, 24001);
+            quantidade_caixa, sequencial_grupo_icms, codigo_unidade_peso, codigo_unidade_medida)
+VALUES (24001, 24001, 'Quarto traseiro bovino', 'KG', 'Gancho', 'M', 1, NULL, 'KG', 'PC'),
+       (24002, 24002, 'Contrafilé embalado a vácuo', 'KG', 'Caixa 25 kg', 'E', 25, NULL, 'KG', 'CX'),
+       (24003, 24003, 'Picanha maturada embalada', 'KG', 'Caixa 20 kg', 'E', 20, 24001, 'KG', 'CX');
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
             destino, codigo_situacao_tributaria, calcula_icmsst_retido_ant)
 VALUES (24001, 24001, 1, 5, '060', 1);
@@ -124,7 +125,7 @@ LANGUAGE sql AS $$
           date_trunc('day', LOCALTIMESTAMP(0)) + interval '10 hours', 'A', 0, placa, 'MT', concat('L', seq), 0,
           transp, veiculo, 10, mestre, 2.5, 1, 'C', pesagem, 0, 0, '10:00')
 $$;
--- One order with one item; gross weight 'bruto', net 'liquido'.
+-- One order with one item, expedited; gross weight 'bruto', net 'liquido'.
 CREATE OR REPLACE FUNCTION pg_temp.ped24(ped int, rom int, cliente int, situacao text, produto int, liquido numeric,
                               bruto numeric, caixas numeric, cobranca text DEFAULT 'CO', especie int DEFAULT 24001)
 RETURNS void LANGUAGE sql AS $$
@@ -134,8 +135,8 @@ RETURNS void LANGUAGE sql AS $$
   VALUES (ped, 70000 + ped, rom, 24, cliente, situacao, cobranca, 0, 1, 2, 0, 1, ped % 10, especie,
           date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day');
   INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade_faturar,
-              quantidade, quantidade_peso, quantidade_expedido, peso_bruto, valor_unitario, modo_embarque)
-  VALUES (ped, ped, produto, liquido, liquido, liquido, caixas, bruto, 21.9, 'B');
+              quantidade, quantidade_peso, quantidade_expedido, peso_bruto, valor_unitario, modo_embarque, expedido)
+  VALUES (ped, ped, produto, liquido, liquido, liquido, caixas, bruto, 21.9, 'B', 1);
 $$;
 
 -- 24001: weighed inside the band (net 20030 against 20000 loaded).

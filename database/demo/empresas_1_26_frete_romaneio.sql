@@ -2,8 +2,8 @@
 -- dated today: 26001 open with a weighed item and a missing one, 26002 own
 -- transport without freight charged, 26003 sealed with an invoiced order.
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, codigo_produto, descricao, unidade,
-            peso_liquido, peso_bruto, inf_peso_bruto_fecha_romaneio, natureza)
-VALUES (26001, 25002, '26001', 'Picanha bovina porcionada', 'KG', 2.5, 2.6, 0, 'P');
+            peso_liquido, peso_bruto, inf_peso_bruto_fecha_romaneio, natureza, codigo_unidade_peso, codigo_unidade_medida)
+VALUES (26001, 25002, '26001', 'Picanha bovina porcionada', 'KG', 2.5, 2.6, 0, 'P', 'KG', 'CX');
 
 INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_saida, situacao, transbordo_carga,
             placa_veiculo, uf_placa, numero_lacre, codigo_modalidade_frete, sequencial_transportadora,

@@ -11,8 +11,9 @@ VALUES (27, 'Outros Comércio de Alimentos Ltda', 'OUTR');
 
 INSERT INTO kaldo_ven.embalagem (id_embalagem, descricao, peso) VALUES (27001, 'Caixa papelão 20 kg', 0.5);
 INSERT INTO kaldo_mat.material (codigo_material) VALUES (27001);
-INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, codigo_produto, descricao, unidade, id_embalagem)
-VALUES (27001, 27001, '2701', 'Picanha bovina resfriada', 'KG', 27001);
+INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, codigo_produto, descricao, unidade, id_embalagem,
+            codigo_unidade_peso, codigo_unidade_medida)
+VALUES (27001, 27001, '2701', 'Picanha bovina resfriada', 'KG', 27001, 'KG', 'CX');
 
 INSERT INTO kaldo_fin.cliente (codigo_cliente, nome_fantazia) VALUES (27001, 'Exportadora Pantanal')
 ON CONFLICT (codigo_cliente) DO UPDATE SET nome_fantazia = EXCLUDED.nome_fantazia;

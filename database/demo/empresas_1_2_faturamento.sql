@@ -70,10 +70,10 @@ INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, codigo_indice) VALU
 INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo) VALUES (1, '55');
 INSERT INTO kaldo_mat.material (codigo_material) VALUES (1), (2);
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, unidade, embalagem, metodo_conversao,
-            quantidade_caixa)
-VALUES (1, 1, 'Carcaça bovina resfriada', 'KG', 'Gancho', 'M', 1),
-       (2, 2, 'Picanha bovina embalada a vácuo', 'KG', 'Caixa 20 kg', 'E', 20),
-       (3, 2, 'Milho em grão', 'SC', 'Saco 60 kg', 'M', 1);
+            quantidade_caixa, codigo_unidade_peso, codigo_unidade_medida)
+VALUES (1, 1, 'Carcaça bovina resfriada', 'KG', 'Gancho', 'M', 1, 'KG', 'PC'),
+       (2, 2, 'Picanha bovina embalada a vácuo', 'KG', 'Caixa 20 kg', 'E', 20, 'KG', 'CX'),
+       (3, 2, 'Milho em grão', 'SC', 'Saco 60 kg', 'M', 1, NULL, 'SC');
 INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (1, 'Banco do Brasil S.A.'), (341, 'Itaú Unibanco S.A.')
 ON CONFLICT (codigo_banco) DO UPDATE SET nome = EXCLUDED.nome;
 

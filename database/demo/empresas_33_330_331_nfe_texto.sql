@@ -59,11 +59,12 @@ VALUES (3301, 3301, 'Açougue D''Oeste Ltda', '33.101.000/0001-01', 'J', 'SP', '
         '78890-000', '6633311234', NULL, NULL, NULL);
 INSERT INTO kaldo_agr.propriedade_rural (id_propriedade_rural, id_entidade, nome, inscricao_estadual, endereco, cidade, uf, cep, fone)
 VALUES (3301, 3305, 'Fazenda Boa Vista', '13.999.888-7', 'Rodovia MT-242, km 30', 'SORRISO', 'MT', '78899-999', '66 99911-2233');
-INSERT INTO kaldo_fin.local_entrega (sequencial_local_entrega, descricao, endereco, bairro, cidade, cep, uf)
-VALUES (3301, 'Filial Centro', ' Rua Siqueira Campos, 500 ', 'Centro', 'SÃO JOSÉ DO RIO PRETO', '15015-000', 'SP');
+INSERT INTO kaldo_fin.local_entrega (sequencial_local_entrega, descricao, endereco, numero, bairro, cidade, cep, uf)
+VALUES (3301, 'Filial Centro', ' Rua Siqueira Campos ', ' 500 ', 'Centro', 'SÃO JOSÉ DO RIO PRETO', '15015-000', 'SP'),
+       (3302, 'Cold store', 'Port of Miami Terminal', NULL, NULL, 'Miami', NULL, NULL);
 INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc, tipo_pessoa, inscricao_estadual,
-                                      endereco, cidade, uf)
-VALUES (3301, 3304, ' Transportes Rápidos Ltda ', '33.404.000/0001-04', 'J', '330.440.550.112', 'Rua do Porto, 12', 'São José do Rio Preto', 'SP');
+                                      endereco, numero, cidade, uf)
+VALUES (3301, 3304, ' Transportes Rápidos Ltda ', '33.404.000/0001-04', 'J', '330.440.550.112', 'Rua do Porto', '12', 'São José do Rio Preto', 'SP');
 INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, nome) VALUES ('MOTORISTA3301', 3301, 'José Motorista');
 INSERT INTO kaldo_fin.tipo_comissao (id_tipo_comissao, composicao) VALUES (3301, 'V'), (3302, 'R');
 INSERT INTO kaldo_fin.representante (codigo_representante, id_entidade, id_tipo_comissao) VALUES (3301, 3306, 3301), (3302, 3306, 3302);
@@ -75,7 +76,7 @@ VALUES (3301, 33, 'abc-1d23', 'SP', 'L3301', 3301, NULL), (3302, 330, 'MTX 3302'
        (3303, 331, 'AGR-3303', 'MT', 'L3303', NULL, 'Ana');
 INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente, ordem_carregamento,
                               sequencial_local_entrega, sequencial_condicao_pagamento, venda_orgao_publico)
-VALUES (3301, 9101, 3301, 33, 3301, 1, 3301, 3301, 1), (3302, 9102, 3302, 330, 3302, 2, NULL, NULL, 0),
+VALUES (3301, 9101, 3301, 33, 3301, 1, 3301, 3301, 1), (3302, 9102, 3302, 330, 3302, 2, 3302, NULL, 0),
        (3303, 9103, 3303, 331, 3303, 3, NULL, NULL, 0);
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, nota_saida, serie, codigo_empresa, codigo_cliente, sequencial_pedido,
                                   sequencial_romaneio, sequencial_categoria_pedido, sequencial_transportadora, id_propriedade_rural,

@@ -57,8 +57,10 @@ inline const char* kNF_Faturamento = R"(SELECT /*PRG #8110*/
        COALESCE(upper(COALESCE(DPA.DESCRICAO, DPA.NOME)), ' ') "xPaisdest",
        replace(substr(lpad(COALESCE(KALDO.SO_NUMERO(CASE WHEN PRR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PRR.FONE ELSE C.FONE END), ''), 11, ' '), 2),
                ' ', '') fonedest,
-       CASE WHEN trim(C.TIPO_PESSOA) = 'J' THEN lpad(KALDO.SO_NUMERO(C.CGC), 14, '0') ELSE lpad(KALDO.SO_NUMERO(C.CGC), 11, '0') END "CNPJentr",
-       trim(LE.ENDERECO) "xLgrentr", ' ' nroentr, COALESCE(trim(LE.BAIRRO), ' ') "xBairroentr",
+       CASE WHEN C.TIPO_PESSOA = 'E' THEN ' '
+            WHEN trim(C.TIPO_PESSOA) = 'J' THEN lpad(KALDO.SO_NUMERO(C.CGC), 14, '0')
+            ELSE lpad(KALDO.SO_NUMERO(C.CGC), 11, '0') END "CNPJentr",
+       trim(LE.ENDERECO) "xLgrentr", COALESCE(NULLIF(trim(LE.NUMERO), ''), ' ') nroentr, COALESCE(trim(LE.BAIRRO), ' ') "xBairroentr",
        CASE WHEN C.TIPO_PESSOA = 'E' THEN '9999999' ELSE COALESCE(CL.CODIGO_MUNICIPIO_IBGE, ' ') END "cMunentr",
        CASE WHEN C.TIPO_PESSOA = 'E' THEN 'Exterior' ELSE initcap(trim(LE.CIDADE)) END "xMunentr",
        CASE WHEN C.TIPO_PESSOA = 'E' THEN 'EX' ELSE LE.UF END "UFentr",
@@ -87,7 +89,8 @@ inline const char* kNF_Faturamento = R"(SELECT /*PRG #8110*/
             WHEN NS.TIPO_FRETE = 'F' THEN CASE WHEN trim(C.TIPO_PESSOA) = 'J' THEN COALESCE(KALDO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, 'J'), ' ')
                                                ELSE ' ' END
             WHEN NS.TIPO_FRETE = 'C' THEN COALESCE(KALDO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA), ' ') ELSE '' END "IE_TRANS",
-       CASE WHEN NOT TS.SEM_CGC THEN COALESCE(trim(T.ENDERECO), ' ')
+       CASE WHEN NOT TS.SEM_CGC THEN CASE WHEN T.ENDERECO IS NULL AND T.NUMERO IS NULL THEN ' '
+                                           ELSE concat(trim(T.ENDERECO), ' ', trim(T.NUMERO)) END
             WHEN NS.TIPO_FRETE = 'F' THEN concat(trim(C.ENDERECO), ' ', trim(C.NUMERO))
             WHEN NS.TIPO_FRETE = 'C' THEN concat(trim(E.ENDERECO), ' ', trim(E.NUMERO)) ELSE '' END "xEnder_TRANS",
        CASE WHEN NOT TS.SEM_CGC THEN COALESCE(T.UF, ' ') WHEN NS.TIPO_FRETE = 'F' THEN C.UF WHEN NS.TIPO_FRETE = 'C' THEN E.UF ELSE '' END "UF_TRANS",

@@ -414,7 +414,8 @@ TEST_F(ItensRomaneio, HeadOfficeFiguresAgainstTheClientsOwn) {
 TEST_F(ItensRomaneio, MissingItemZeroesItAndUntickingRestoresTheQuantity) {
     EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
                     ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 25112));
-                    const int linha = d.Q_Item_Pedido->CurrentRow();
+                    // The grid's row (below its order's group row).
+                    const int linha = d.grdFamiliaGrupoDBTableView1->DataController()->FocusedRowIndex();
                     ASSERT_TRUE(vcl::test::TickRow(ui.robot, d.grdFamiliaGrupoDBTableView1, linha, d.colEmFalta).Ok());
                     EXPECT_EQ(Valor(QStringLiteral("SELECT concat(cancelado, '|', rotulo, '|', quantidade, '|', "
                                                    "quantidade_peso, '|', quantidade_expedido, '|', expedido) "
@@ -433,6 +434,33 @@ TEST_F(ItensRomaneio, MissingItemZeroesItAndUntickingRestoresTheQuantity) {
                     EXPECT_FALSE(d.colEmFalta->Options()->Editing());
                     d.Q_Item_Pedido->First();
                     EXPECT_TRUE(d.colPeso->Options()->Editing());
+                    Sai(d);
+                }).Ok());
+}
+
+TEST_F(ItensRomaneio, TheProductsWeightUnitValuesUnitItemsAndTheFooterGroupsByOrder) {
+    // Product 25002 is weighed in KG but its report unit says boxes; item
+    // 25112 sold by unit: 100 kg, 5 boxes at 31.00.
+    Executa(QStringLiteral("UPDATE kaldo_ven.produto SET unidade = 'CX' WHERE sequencial_produto = 25002;"
+                           "UPDATE kaldo_ven.item_pedido SET tipo_unidade_medida = 'U' WHERE sequencial_item_pedido = 25112"));
+    Restaura(QStringLiteral("UPDATE kaldo_ven.produto SET unidade = 'KG' WHERE sequencial_produto = 25002;"
+                            "UPDATE kaldo_ven.item_pedido SET tipo_unidade_medida = 'P' WHERE sequencial_item_pedido = 25112"));
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    TQuery* q = d.Q_Item_Pedido;
+                    ASSERT_TRUE(q->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 25112));
+                    EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->AsString(), QStringLiteral("KG"));
+                    EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("VALOR_ITEM_PEDIDO_FECHAMENTO"))->AsFloat(), 3100.0);
+                    // Order 25101: 400 kg at 12.50 and the 3100; the list adds order 25102's 150 kg at 30.00.
+                    EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("VALOR_TOTAL_PEDIDO_FECHAMENTO"))->AsFloat(), 8100.0);
+                    EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsFloat(), 12600.0);
+                    EXPECT_DOUBLE_EQ(d.Q_TotalItem->FieldByName(QStringLiteral("VALOR_TOTAL"))->AsFloat(), 12600.0);
+                    // The footer: quantity, weight and value; grouped on the hidden order column.
+                    TcxDataSummary* s = d.grdFamiliaGrupoDBTableView1->DataController()->Summary();
+                    QStringList rodape;
+                    for (int i = 0; i < s->FooterSummaryItems()->Count(); ++i) rodape << s->FooterSummaryTexts(i);
+                    EXPECT_EQ(rodape.join(u'|'), QStringLiteral("52,00|650,000|12.600,00"));
+                    EXPECT_FALSE(d.colPedido->Visible());
+                    EXPECT_EQ(d.colPedido->GroupIndex(), 0);
                     Sai(d);
                 }).Ok());
 }
@@ -563,6 +591,13 @@ TEST_F(DetalheRomaneio, PlateMaskByState) {
     } casos[] = {{"SP", "lll 9a99"}, {"MT", "lll 9a99"}, {"EX", "lll9a99"}, {"", "lll9a99"}};
     for (const auto& c : casos)
         EXPECT_EQ(Detalhe::MascaraPlacaPorUF(QString::fromLatin1(c.uf)), QString::fromLatin1(c.mascara)) << c.uf;
+}
+
+TEST_F(DetalheRomaneio, FreightTabShowsTheNetWeightOfThePlatesLatestWeighing) {
+    EXPECT_TRUE(Fechamento(25001, [&](Detalhe& d) {
+                    EXPECT_EQ(d.DBTextPesagem->Caption(), QStringLiteral("23.200,00"));
+                    Sai(d);
+                }).Ok());
 }
 
 TEST_F(DetalheRomaneio, WeighingFillsThePlateOnlyWhenItCanServe) {

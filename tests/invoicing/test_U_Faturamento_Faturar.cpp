@@ -5,6 +5,7 @@
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 #include "invoicing/U_VerificaPeso.h"
+#include "core/U_KALDO_SQL.h"
 #include "platform/sys/Formats.h"
 #include "tests/invoicing/FaturarFixture.h"
 
@@ -655,10 +656,200 @@ TEST_F(Faturar, CarcassBuyersNotesOfAnAutomaticDistribution) {
     ui.ExpectMessage(mtInformation, kConcluido);
     EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
     EXPECT_TRUE(f->distribuido);
-    // The buyer's note and its payable title numbered after it.
-    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(n.codigo_cliente, '|', tp.numero_titulo = concat('24101', n.numero_nota, "
-                                   "'-1')) FROM kaldo_mat.nota_saida n JOIN kaldo_fin.titulo_pagar tp ON "
-                                   "tp.sequencial_nota_saida = n.sequencial_nota_saida WHERE n.sequencial_romaneio = 24001 "
-                                   "AND n.origem = 'M'")),
-              QStringLiteral("24002|t"));
+    // The buyer's note with its payable title; the renumbering takes the
+    // load list's first note (the order's own), which has no payable title.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(n.codigo_cliente, '|', tp.numero_titulo) FROM kaldo_mat.nota_saida n "
+                                   "JOIN kaldo_fin.titulo_pagar tp ON tp.sequencial_nota_saida = n.sequencial_nota_saida "
+                                   "WHERE n.sequencial_romaneio = 24001 AND n.origem = 'M'")),
+              QStringLiteral("24002|24101-1"));
+}
+
+TEST_F(Faturar, AnUndoAfterTheDialogGivesItsNumbersBackOrKeepsThemForInvalidation) {
+    const struct {
+        bool outraEstacao;   // another workstation numbers a note while the dialog is open
+        const char* contador;
+        const char* inutilizar;
+        const char* mensagem;
+    } casos[] = {
+        {false, "24000", "", ""},
+        {true, "24003", "1:24001-24002",
+         "\rNúmeros de NF-e não utilizados, registrados para inutilização: 24001, 24002"},
+    };
+    AbreEmpresa24();
+    for (const auto& c : casos) {
+        Reinicia();
+        Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET distribuicao_marchant = 'M' WHERE codigo_empresa = 24;"
+                               "UPDATE kaldo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 24001"));
+        ExibeGeraNotaSaida() = [&](TF_Faturamento*) {
+            // A boleto stored for each title, then the manifest is made to fail.
+            Executa(QStringLiteral(
+                "INSERT INTO kaldo_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
+                "nome_arquivo, origem) SELECT nextval('kaldo_fin.sq_titulo_receber_boleto'), t.sequencial_titulo_receber, "
+                "'boleto.pdf', 'F' FROM kaldo_fin.titulo_receber t JOIN kaldo_mat.nota_saida n ON "
+                "n.sequencial_nota_saida = t.sequencial_nota_saida WHERE n.sequencial_romaneio = 24001;"
+                "UPDATE kaldo_ven.romaneio SET placa_veiculo = NULL WHERE sequencial_romaneio = 24001"));
+            if (c.outraEstacao)
+                Executa(QStringLiteral("SELECT kaldo_ven_pkg_nota_saida.proximo_numero_nota(24)"));
+        };
+        PesquisaTudo();
+        Marca({24001});
+        ui.ExpectConfirm(kConfirma, mrYes);
+        ui.ExpectConfirm(QStringLiteral("Deseja distribuir?"), mrYes);
+        EsperaErro(QStringLiteral("Problemas ao gerar o MDFe e a reclassificação do Romaneio 24001 (o faturamento foi "
+                                  "desfeito):\rO romaneio 24001 não possui placa de veículo para o MDF-e.") +
+                   QString::fromUtf8(c.mensagem));
+        const ActionResult r = ui.robot.Click(f->b_faturar);
+        EXPECT_EQ(r.outcome, ActionResult::ExceptionHandled) << c.outraEstacao;
+        EXPECT_EQ(Notas(24001), 0);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT ultimo_numero FROM kaldo_mat.contador_numero_nfe WHERE codigo_empresa = 24 "
+                                       "AND tipo = 'NS'")),
+                  QString::fromLatin1(c.contador))
+            << c.outraEstacao;
+        EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat(serie, ':', numero_inicial, '-', numero_final), ' ' ORDER BY "
+                                       "numero_inicial) FROM kaldo_mat.inutilizacao_nfe WHERE codigo_empresa = 24 AND "
+                                       "numero_protocolo IS NULL AND indicador_operacao = 1")),
+                  QString::fromLatin1(c.inutilizar))
+            << c.outraEstacao;
+        // The titles went, and their stored boletos with them.
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_fin.titulo_receber_boleto b WHERE NOT EXISTS (SELECT 1 "
+                                       "FROM kaldo_fin.titulo_receber t WHERE t.sequencial_titulo_receber = "
+                                       "b.sequencial_titulo_receber)")),
+                  QStringLiteral("0"));
+    }
+    // A boleto row needs its title.
+    EXPECT_ANY_THROW(Executa(QStringLiteral(
+        "INSERT INTO kaldo_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber) VALUES "
+        "(nextval('kaldo_fin.sq_titulo_receber_boleto'), -24001)")));
+}
+
+TEST_F(Faturar, TitleNumbersFollowTheParametersEnvironmentAndTheFirstNoteOfAnyOrigin) {
+    const QString titulos = QStringLiteral(
+        "SELECT string_agg(t.numero_titulo, ' ' ORDER BY t.sequencial_pedido) FROM kaldo_fin.titulo_receber t "
+        "JOIN kaldo_mat.nota_saida n ON n.sequencial_nota_saida = t.sequencial_nota_saida WHERE n.sequencial_romaneio = 24001");
+    // Homologation in the company's parameters (production in the company row): not renumbered.
+    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET identificacao_ambiente_nfe = 2 WHERE codigo_empresa = 24"));
+    AbreEmpresa24();
+    Marca({24001});
+    ui.ExpectConfirm(kConfirma, mrYes);
+    ui.ExpectMessage(mtInformation, kConcluido);
+    EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
+    EXPECT_EQ(Valor(titulos), QStringLiteral("94101-1 94102-1"));
+
+    Reinicia();
+    PesquisaTudo();
+    Marca({24001});
+    ui.ExpectConfirm(kConfirma, mrYes);
+    ui.ExpectMessage(mtInformation, kConcluido);
+    EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
+    EXPECT_EQ(Valor(titulos), QStringLiteral("24001-1 24002-1"));
+    // Payable titles of the first note (an invoice note, not a buyer's):
+    // with "-" digits, number, suffix; without it the digits, number, "-", row.
+    Executa(QStringLiteral("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, sequencial_nota_saida) "
+                           "SELECT 24900 + x.k, x.numero, n.sequencial_nota_saida FROM kaldo_mat.nota_saida n, "
+                           "(VALUES (1, 'X24101-3'), (2, 'AB77')) x(k, numero) WHERE n.sequencial_pedido = 24101"));
+    Valor(QStringLiteral("SELECT 1 FROM (SELECT kaldo.atualiza_nr_titulo_marchant(24001)) x"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(numero_titulo, ' ' ORDER BY sequencial_titulo_pagar) FROM "
+                                   "kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 24901 AND 24902")),
+              QStringLiteral("2410124001-3 7724001-2"));
+}
+
+TEST_F(Faturar, FinancialDocumentsOfTheNotesCarcassBuyersAndCollectionType) {
+    AbreEmpresa24();
+    Marca({24001});
+    ui.ExpectConfirm(kConfirma, mrYes);
+    ui.ExpectMessage(mtInformation, kConcluido);
+    EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
+    // Order 24101's agent becomes its customer under composition 'R'; its
+    // collection type is left to the note's.
+    Muda(QStringLiteral("INSERT INTO kaldo_fin.tipo_comissao (id_tipo_comissao, composicao) VALUES (24001, 'R');"
+                        "INSERT INTO kaldo_fin.representante (codigo_representante, razao_social, id_entidade, "
+                        "id_tipo_comissao) VALUES (24001, 'Atacadão Norte (marchant)', 24101, 24001);"
+                        "UPDATE kaldo_ven.pedido SET codigo_representante = 24001, tipo_cobranca = NULL "
+                        "WHERE sequencial_pedido = 24101;"
+                        "UPDATE kaldo_mat.nota_saida SET tipo_cobranca = 'CA' WHERE sequencial_pedido = 24101"),
+         QStringLiteral("DELETE FROM kaldo_fin.representante WHERE codigo_representante = 24001;"
+                        "DELETE FROM kaldo_fin.tipo_comissao WHERE id_tipo_comissao = 24001"));
+    LimpaClausulaIn(7);
+    for (const QString& nf : Valor(QStringLiteral("SELECT string_agg(id_nota_fiscal::text, ',') FROM kaldo_mat.nota_saida "
+                                                  "WHERE sequencial_romaneio = 24001"))
+                                 .split(QLatin1Char(',')))
+        InsereClausulaIn(7, Variant(nf.toDouble()));
+    TQuery* q = f->Q_Documentos_Financeiros;
+    q->Close();
+    q->Open();
+    QStringList linhas;
+    for (q->First(); !q->Eof(); q->Next())
+        linhas << q->FieldByName(QStringLiteral("MARCHANT"))->AsString() + QLatin1Char('|') +
+                      q->FieldByName(QStringLiteral("DUPLICATA"))->AsString();
+    LimpaClausulaIn(7);
+    EXPECT_EQ(linhas.join(u' '), QStringLiteral("1|S 1|S"));
+}
+
+TEST_F(Faturar, WeighingCountsOnlyExpeditedItemsAndTheTrucksFleetLimits) {
+    AbreEmpresa24();
+    const QString diferenca = QStringLiteral("SELECT diferenca_peso FROM kaldo_ven.romaneio WHERE sequencial_romaneio = %1");
+    // 24001 (truck without fleet type), 30 kg over; an item still in expedition weighs nothing.
+    Executa(QStringLiteral("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+                           "quantidade_faturar, quantidade, quantidade_peso, quantidade_expedido, peso_bruto, valor_unitario, "
+                           "modo_embarque, expedido) VALUES (24109, 24101, 24001, 0, 0, 0, 0, 5000, 21.9, 'B', 0)"));
+    PesquisaTudo();
+    Marca({24001});
+    ui.ExpectConfirm(kConfirma, mrNo);
+    EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
+    EXPECT_EQ(Valor(diferenca.arg(24001)), QStringLiteral("0"));
+    EXPECT_EQ(f->Q_PesoRomaneios->FieldByName(QStringLiteral("PESO_TOTAL_EXPEDIDO"))->AsFloat(), 20000.0);
+    // 24002 and its child on a truck whose fleet type allows 120 above and 80 below.
+    const struct {
+        const char* bruto;
+        bool libera;
+    } casos[] = {{"30120", false}, {"29920", false}, {"30121", true}, {"29919", true}};
+    for (const auto& c : casos) {
+        Executa(QStringLiteral("UPDATE kaldo_pec.pesagem SET peso_bruto = %1 WHERE id_pesagem = 24002").arg(QLatin1String(c.bruto)));
+        PesquisaTudo();
+        Marca({24002});
+        if (c.libera)
+            ui.ExpectModal<TF_VerificaPeso>([&](TF_VerificaPeso& v) { EXPECT_TRUE(ui.robot.Click(v.B_Sair).Ok()); });
+        else
+            ui.ExpectConfirm(kConfirma, mrNo);
+        const ActionResult r = ui.robot.Click(f->b_faturar);
+        EXPECT_TRUE(c.libera ? r.Aborted() : r.Ok()) << c.bruto;
+        EXPECT_EQ(Valor(diferenca.arg(24002)) == QStringLiteral("0"), !c.libera) << c.bruto;
+        Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET diferenca_peso = NULL WHERE id_pesagem = 24002"));
+    }
+}
+
+TEST_F(Faturar, RavexStatusIsSentOnlyWhenOrdersNotesAndItemsCarryTheirIds) {
+    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET layout_integracao = 'X' WHERE codigo_empresa = 24;"
+                           "UPDATE kaldo_ven.romaneio SET id_integracao_ravex = 71, id_viagem_monitoramento = 72 "
+                           "WHERE sequencial_romaneio = 24001"));
+    Muda(QStringLiteral("SELECT 1"), QStringLiteral("DELETE FROM kaldo_nfe.item_nota WHERE id_item_nota = 24901"));
+    AbreEmpresa24();
+    const struct {
+        const char* passo;
+        const char* sql;
+        const char* monitoramento;
+    } passos[] = {
+        {"only the list's ids", "SELECT 1", "Pendente"},
+        {"an order with neither id", "UPDATE kaldo_ven.pedido SET id_entrega_monitoramento = 81 WHERE sequencial_pedido = 24101",
+         "Pendente"},
+        {"every order with one of them",
+         "UPDATE kaldo_ven.pedido SET id_integracao_ravex = 82 WHERE sequencial_pedido = 24102", "Enviada"},
+        {"a note without its id",
+         "INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (24901, 'A');"
+         "INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, codigo_empresa, "
+         "sequencial_pedido, numero_nota, origem, situacao) VALUES (24901, 24901, 24001, 24, 24101, 24901, 'A', 'G');"
+         "INSERT INTO kaldo_nfe.item_nota (id_item_nota, id_nota_fiscal) VALUES (24901, 24901)",
+         "Pendente"},
+        {"its item without its id", "UPDATE kaldo_nfe.nota_fiscal SET id_integracao_monitoramento = 91 WHERE id_nota_fiscal = 24901",
+         "Pendente"},
+        {"all sent", "UPDATE kaldo_nfe.item_nota SET id_integracao_monitoramento = 92 WHERE id_item_nota = 24901", "Enviada"},
+    };
+    for (const auto& p : passos) {
+        Executa(QString::fromUtf8(p.sql));
+        PesquisaTudo();
+        ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 24001)) << p.passo;
+        EXPECT_EQ(f->Q_Romaneio->FieldByName(QStringLiteral("MONITORAMENTO"))->AsString(),
+                  QString::fromLatin1(p.monitoramento))
+            << p.passo;
+    }
 }

@@ -1,7 +1,7 @@
 -- After an invoice, the receivable titles of the notes of a load list and
 -- its children take the note number before their own suffix (from the first
 -- "-"); a title that is all anticipated ICMS-ST says so. Only notes of the
--- production environment, not cancelled ('I'), of a category with fiscal
+-- production environment (the company's KALDO_VEN.PARAMETROS), not cancelled ('I'), of a category with fiscal
 -- value and without a number file yet; titles already right are left alone.
 CREATE OR REPLACE FUNCTION kaldo.atualiza_nr_titulo(p_romaneio numeric)
  RETURNS void
@@ -16,14 +16,14 @@ AS $function$
                              THEN substr(t2.numero_titulo, strpos(t2.numero_titulo, '-')) END) novo
             FROM kaldo_mat.nota_saida ns
             JOIN kaldo_ven.romaneio ro ON ro.sequencial_romaneio = ns.sequencial_romaneio
-            JOIN kaldo_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa
+            JOIN kaldo_ven.parametros pa ON pa.codigo_empresa = ns.codigo_empresa
             JOIN kaldo_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido
             LEFT JOIN kaldo_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido
             JOIN kaldo_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = ns.sequencial_nota_saida
             JOIN kaldo_fin.titulo_receber t2 ON t2.sequencial_titulo_receber = r.sequencial_titulo_receber
                                             AND t2.sequencial_pedido = ns.sequencial_pedido
            WHERE COALESCE(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) = p_romaneio
-             AND e.identificacao_ambiente_nfe = 1
+             AND pa.identificacao_ambiente_nfe = 1
              AND COALESCE(ns.situacao, ' ') <> 'I'
              AND COALESCE(cp.gera_doc_sem_validade_fiscal, 0) = 0
              AND NOT EXISTS (SELECT 1 FROM kaldo_mat.arquivo_texto_nfe a
@@ -32,10 +32,10 @@ AS $function$
      AND t.numero_titulo IS DISTINCT FROM x.novo
 $function$;
 
--- The same for one carcass buyers' note of the load list's own orders (the
--- lowest note key), whose payable titles also take the note number: the
+-- The same for one note of the load list's own orders (the lowest note key,
+-- of any origin), whose payable titles also take the note number: the
 -- digits of their number before "-", the note number and the suffix from
--- "-", or, without "-", the old text, the note number, "-" and the row number.
+-- "-", or, without "-", the digits, the note number, "-" and the row number.
 CREATE OR REPLACE FUNCTION kaldo.atualiza_nr_titulo_marchant(p_romaneio numeric)
  RETURNS void
  LANGUAGE plpgsql
@@ -46,11 +46,10 @@ BEGIN
   SELECT ns.sequencial_nota_saida, ns.sequencial_pedido, ns.numero_nota INTO v_nota
     FROM kaldo_mat.nota_saida ns
     JOIN kaldo_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido
-    JOIN kaldo_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa
+    JOIN kaldo_ven.parametros pa ON pa.codigo_empresa = ns.codigo_empresa
     LEFT JOIN kaldo_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido
    WHERE p.sequencial_romaneio = p_romaneio
-     AND ns.origem = 'M'
-     AND e.identificacao_ambiente_nfe = 1
+     AND pa.identificacao_ambiente_nfe = 1
      AND COALESCE(ns.situacao, ' ') <> 'I'
      AND COALESCE(cp.gera_doc_sem_validade_fiscal, 0) = 0
      AND NOT EXISTS (SELECT 1 FROM kaldo_mat.arquivo_texto_nfe a
@@ -79,7 +78,7 @@ BEGIN
                       THEN concat(regexp_replace(substr(p2.numero_titulo, 1, strpos(p2.numero_titulo, '-') - 1),
                                                  '[^0-9]', '', 'g'),
                                   v_nota.numero_nota, substr(p2.numero_titulo, strpos(p2.numero_titulo, '-')))
-                      ELSE concat(p2.numero_titulo, v_nota.numero_nota, '-',
+                      ELSE concat(regexp_replace(p2.numero_titulo, '[^0-9]', '', 'g'), v_nota.numero_nota, '-',
                                   row_number() OVER (ORDER BY p2.sequencial_titulo_pagar)) END novo
             FROM kaldo_fin.titulo_pagar p2
            WHERE p2.sequencial_nota_saida = v_nota.sequencial_nota_saida) x

@@ -62,23 +62,68 @@ AS $function$
     date_trunc('day', LOCALTIMESTAMP(0)))::timestamp(0)
 $function$;
 
+-- Undoes the invoice of a load list and its children. The NF-e numbers of
+-- its notes go back to the company's counter while it still stands at the
+-- highest of them (no other note numbered since), under the counter's lock;
+-- the rest are kept in KALDO_MAT.INUTILIZACAO_NFE for the range
+-- invalidation and returned as text ("24001, 24003"), empty when none.
 CREATE OR REPLACE FUNCTION kaldo_ven_pkg_nota_saida.desfazer_faturamento(p_sequencial_romaneio numeric)
- RETURNS void
+ RETURNS text
  LANGUAGE plpgsql
 AS $function$
 DECLARE
   v_notas numeric[];
+  v_empresa record;
+  v_ultimo numeric;
+  v_numeros numeric[];
+  v_faixa record;
+  v_sobra text[] := '{}';
 BEGIN
   SELECT array_agg(n.sequencial_nota_saida) INTO v_notas
     FROM kaldo_mat.nota_saida n
     JOIN kaldo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio
    WHERE COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_sequencial_romaneio;
   IF v_notas IS NOT NULL THEN
+    FOR v_empresa IN
+      SELECT n.codigo_empresa, COALESCE(f.serie, n.serie, '1') serie,
+             array_agg(DISTINCT n.numero_nota ORDER BY n.numero_nota DESC) numeros
+        FROM kaldo_mat.nota_saida n
+        LEFT JOIN kaldo_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal
+       WHERE n.sequencial_nota_saida = ANY (v_notas) AND n.numero_nota IS NOT NULL
+       GROUP BY 1, 2 ORDER BY 1, 2
+    LOOP
+      v_numeros := v_empresa.numeros;
+      SELECT c.ultimo_numero INTO v_ultimo FROM kaldo_mat.contador_numero_nfe c
+       WHERE c.codigo_empresa = v_empresa.codigo_empresa AND c.tipo = 'NS' FOR UPDATE;
+      -- From the top down, while the counter stands at one of these numbers.
+      WHILE v_ultimo IS NOT NULL AND array_length(v_numeros, 1) > 0 AND v_numeros[1] = v_ultimo LOOP
+        v_ultimo := v_ultimo - 1;
+        v_numeros := v_numeros[2:];
+      END LOOP;
+      UPDATE kaldo_mat.contador_numero_nfe SET ultimo_numero = v_ultimo
+       WHERE codigo_empresa = v_empresa.codigo_empresa AND tipo = 'NS' AND ultimo_numero <> v_ultimo;
+      -- What is left, in runs of consecutive numbers.
+      FOR v_faixa IN
+        SELECT min(x.numero) inicial, max(x.numero) final
+          FROM (SELECT u.numero, u.numero - row_number() OVER (ORDER BY u.numero) grupo
+                  FROM unnest(v_numeros) u(numero)) x
+         GROUP BY x.grupo ORDER BY 1
+      LOOP
+        INSERT INTO kaldo_mat.inutilizacao_nfe (id_inutilizacao_nfe, serie, numero_inicial, numero_final, motivo,
+                    codigo_empresa, indicador_operacao)
+        VALUES (nextval('kaldo_mat.sq_inutilizacao_nfe'), v_empresa.serie, v_faixa.inicial, v_faixa.final,
+                concat('Faturamento do Romaneio ', p_sequencial_romaneio, ' desfeito'),
+                v_empresa.codigo_empresa, 1);
+      END LOOP;
+      SELECT v_sobra || array_agg(u.numero::text ORDER BY u.numero) INTO v_sobra FROM unnest(v_numeros) u(numero);
+    END LOOP;
     UPDATE kaldo_ven.item_pedido_lote SET distribuido = 0, id_item_saida_produto = NULL
      WHERE id_item_saida_produto IN (SELECT id_item_saida_produto FROM kaldo_ven.item_saida_produto
                                       WHERE sequencial_nota_saida = ANY (v_notas));
     DELETE FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida = ANY (v_notas);
     DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = ANY (v_notas);
+    DELETE FROM kaldo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber IN
+      (SELECT sequencial_titulo_receber FROM kaldo_fin.titulo_receber WHERE sequencial_nota_saida = ANY (v_notas));
     DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_nota_saida = ANY (v_notas);
     DELETE FROM kaldo_fin.titulo_pagar WHERE sequencial_nota_saida = ANY (v_notas);
     DELETE FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal IN
@@ -89,6 +134,7 @@ BEGIN
     FROM kaldo_ven.romaneio r
    WHERE r.sequencial_romaneio = p.sequencial_romaneio AND p.situacao = 'F'
      AND COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_sequencial_romaneio;
+  RETURN array_to_string(v_sobra, ', ');
 END $function$;
 
 -- Invoices the approved orders of one load list (not its children: the

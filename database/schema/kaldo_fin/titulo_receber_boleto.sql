@@ -1,4 +1,5 @@
 -- Generated boletos: one row per PDF; the newest is the title's current one.
+-- The rows go with their title.
 CREATE SEQUENCE kaldo_fin.sq_titulo_receber_boleto;
 
 CREATE TABLE kaldo_fin.titulo_receber_boleto (
@@ -20,6 +21,8 @@ CREATE TABLE kaldo_fin.titulo_receber_boleto (
   linha_instrucao_8 varchar(70),
   mensagem_completa text,
   justificativa varchar(500),
-  CONSTRAINT titulo_receber_boleto_pkey PRIMARY KEY (id_titulo_receber_boleto)
+  CONSTRAINT titulo_receber_boleto_pkey PRIMARY KEY (id_titulo_receber_boleto),
+  CONSTRAINT titulo_receber_boleto_titulo_fkey FOREIGN KEY (sequencial_titulo_receber)
+    REFERENCES kaldo_fin.titulo_receber (sequencial_titulo_receber) ON DELETE CASCADE
 );
 CREATE INDEX titulo_receber_boleto_titulo ON kaldo_fin.titulo_receber_boleto USING btree (sequencial_titulo_receber, data_criacao);

@@ -79,5 +79,6 @@ CREATE TABLE kaldo_nfe.nota_fiscal (
   valor_servico_transp numeric,
   quantidade_volumes numeric,
   peso_liquido numeric,
+  id_integracao_monitoramento numeric,
   CONSTRAINT nota_fiscal_pkey PRIMARY KEY (id_nota_fiscal)
 );

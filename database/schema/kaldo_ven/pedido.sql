@@ -59,6 +59,8 @@ CREATE TABLE kaldo_ven.pedido (
   venda_orgao_publico numeric,
   data_impressao_nota timestamp(0),
   numero_contrato varchar(20),
+  id_integracao_ravex numeric,
+  id_entrega_monitoramento numeric,
   CONSTRAINT pedido_pkey PRIMARY KEY (sequencial_pedido)
 );
 CREATE INDEX pedido_romaneio ON kaldo_ven.pedido USING btree (sequencial_romaneio);

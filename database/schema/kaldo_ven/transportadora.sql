@@ -4,6 +4,7 @@ CREATE TABLE kaldo_ven.transportadora (
   razao_social varchar(100),
   cnpj varchar(20),
   endereco varchar(100),
+  numero varchar(10),
   cidade varchar(60),
   uf varchar(2),
   gerar_conhecimento_transporte numeric,
