@@ -6,6 +6,7 @@
 #include "forms/base/C_Form.h"
 #include "invoicing/U_ValidacoesRomaneio.h"
 
+#include <exception>
 #include <map>
 #include <vector>
 
@@ -394,6 +395,11 @@ private:
     double ComandoFaturar();
     void VoltaParametros(double codigoEmpresa);
     void EtapasManifestoWebhook(double romaneio, double empresaRomaneio, bool frig);
+    // After the distribution dialog (steps 11-13 committed): undoes the
+    // invoice and reports the failure, or says that it stays and with which notes.
+    [[noreturn]] void FalhaAposDistribuicao(double romaneio, const QString& etapa, std::exception_ptr erro,
+                                            QString notas);
+    QString NotasRomaneio(double romaneio);
 
     void CriaControles();
     void CriaConsultas();
