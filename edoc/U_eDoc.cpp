@@ -389,6 +389,8 @@ void TF_eDoc::FormShow(TObject* Sender) {
     pnlAlerta->SetVisible(false);
     pnlAlerta->SetEnabled(false);
     carregarPreferenciasImpressao();
+    // Before the mode list is filled again, so FS-DA stays marked.
+    lerPermiteContingenciaFSDA();
     verificarModoServidor();
     // Certificates, documents, term, monitoring: their own versions.
     BtnCertificados->SetVisible(false);
@@ -400,8 +402,6 @@ void TF_eDoc::FormShow(TObject* Sender) {
     TFormaEmissao forma;
     lerFormaEmissao(forma);
     TrataIndicadoresContingencia(forma);
-    const Variant empresa = empresaAbaAtiva();
-    vPermiteContigenciaFSDA = permiteContingenciaFSDA(VarIsNull(empresa) ? 0 : empresa.toDouble());
     comboModo->SetStyle(csDropDownList);
 }
 

@@ -96,6 +96,23 @@ TEST_F(Centro, LoadListShowsItsTabServerPanelAndStateAndClearsKey14) {
               "0/77/");
 }
 
+TEST_F(Centro, FsdaNotPermittedIsMarkedFromTheFirstShowOnAndRefused) {
+    Notas(1001, 1, 1, 3);
+    Lista(14, 1001);
+    Exec("UPDATE kaldo_ven.parametros SET permite_contigencia_fsda = 0 WHERE codigo_empresa = 1");
+    ui.ExpectModal<TF_eDoc>([&](TF_eDoc& f) {
+        EXPECT_FALSE(f.vPermiteContigenciaFSDA);
+        EXPECT_EQ(f.comboModo->Items()->ToStringList(), (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-AN", "EPEC"}));
+        f.comboModo->SetItemIndex(1);
+        ui.ExpectMessage(mtWarning, "O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.");
+        f.comboModoSelect(nullptr);
+        EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+        f.Close();
+    });
+    Form()->gerenciarRomaneio();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
 TEST_F(Centro, APrintOnlyCompanyNeverAsksTheServer) {
     Notas(1003, 2, 10, 2);
     Lista(14, 1003);
