@@ -837,6 +837,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 
     // 29
     AtualizaEdicaoColunas();
+
+    // 30: what the show queued is painted before the user acts.
+    Application->ProcessMessages();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaEdicaoColunas() {

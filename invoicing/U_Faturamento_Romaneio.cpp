@@ -133,7 +133,8 @@ void TF_Faturamento::CriaBuffersRomaneio() {
                    {"LOCAL_ENTREGA", ftString, 300},    {"CODIGO_MODALIDADE_FRETE", ftFloat, 0},
                    {"SEQUENCIAL_REGIAO_VENDA", ftFloat, 0}, {"CIDADE", ftString, 60},
                    {"BAIRRO", ftString, 60},            {"ORDEM_CARREGAMENTO", ftFloat, 0},
-                   {"COMPOSICAO", ftString, 1},         {"QTDE_MARCHANT", ftFloat, 0}};
+                   {"COMPOSICAO", ftString, 1},         {"QTDE_MARCHANT", ftFloat, 0},
+                   {"UF_PLACA", ftString, 2}};
     for (const auto& c : pedidos)
         Q_Pedido_RomaneioTMP->FieldDefs().Add(QString::fromLatin1(c.nome), c.tipo, c.tamanho);
 }

@@ -460,6 +460,34 @@ TEST_F(MontaRomaneio, LoadingOrderScreenNumbersBatchesAndKeepsLotOrders) {
     });
 }
 
+TEST_F(MontaRomaneio, LoadingOrderListShowsThePlaceBeforeTheForecastAndStandsOnTheLastRowAfterAnAdd) {
+    Parametro(Q("utiliza_ordem_carregamento"), Q("1"));
+    Direitos(1, 0);
+    Romaneio(29901, usuario);
+    Gera<TF_AdicionaPedidoRomaneioCarregamento>([&](TF_AdicionaPedidoRomaneioCarregamento& t) {
+        QStringList titulos;
+        for (int i = 0; i < t.DBGrid2->Columns()->Count(); ++i) titulos << t.DBGrid2->Columns()->Items(i)->Title()->Caption();
+        ASSERT_GE(titulos.size(), 6);
+        EXPECT_EQ(titulos.mid(titulos.size() - 6),
+                  (QStringList{"Frete", "Cidade", "UF", "Bairro", "Previsão Embarque", "Peso Pedido"}));
+        Seleciona(t.DBGrid1, {29001, 29002});
+        ui.ExpectConfirm(Q("Deseja gerar um novo romaneio? "), mrNo);
+        ui.ExpectModal<TF_DigitacaoPedidoSelecionaRomaneio>([&](TF_DigitacaoPedidoSelecionaRomaneio& d) {
+            d.NumEdit1->SetValue(29901);
+            ASSERT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+        });
+        ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
+        ASSERT_TRUE(t.Q_Pedido_Romaneio->Active());
+        // The list is on screen now: the next add ends on the list's last row.
+        t.Q_Pedido_Romaneio->First();
+        t.DBGrid1->SelectedRows()->Clear();
+        Seleciona(t.DBGrid1, {29003});
+        ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
+        EXPECT_EQ(t.Q_Pedido_Romaneio->RecordCount(), 3);
+        EXPECT_EQ(t.Q_Pedido_Romaneio->RecNo(), t.Q_Pedido_Romaneio->RecordCount());
+    });
+}
+
 // The load list of a first step: question, choice dialog, freight and routing.
 TEST_F(MontaRomaneio, FirstStepCreatesOrChoosesTheLoadList) {
     Direitos(1, 0);

@@ -931,6 +931,21 @@ TEST_F(Romaneio, PlateMaskCarrierOfACompanyAndRightsOfOneUser) {
     AbreRomaneio();
     f->AplicaMascaraPlaca();
     EXPECT_EQ(f->DBEdit1->EditMask(), QStringLiteral("lll9a99"));
+    // A stored load list brings its plate state into the order buffer: its mask.
+    restaura_.push_back(QStringLiteral("UPDATE kaldo_ven.romaneio SET uf_placa = ") +
+                        Valor(QStringLiteral("SELECT COALESCE(quote_literal(uf_placa), 'NULL') FROM kaldo_ven.romaneio "
+                                             "WHERE sequencial_romaneio = 23001")) +
+                        QStringLiteral(" WHERE sequencial_romaneio = 23001"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET uf_placa = 'MT' WHERE sequencial_romaneio = 23001"));
+    f->Q_RomaneiosNaoFaturados->Close();
+    f->Q_RomaneiosNaoFaturados->Open();
+    ASSERT_TRUE(f->Q_RomaneiosNaoFaturados->Locate(QStringLiteral("NUMERO"), QStringLiteral("23001")));
+    const int linha = f->Q_RomaneiosNaoFaturados->CurrentRow();
+    ASSERT_TRUE(ui.robot.Run(f->ComboRomaneio, [&] { f->ComboRomaneio->UserSelect(linha); }).Ok());
+    ASSERT_FALSE(f->Q_Pedido_RomaneioTMP->IsEmpty());
+    EXPECT_EQ(f->Q_Pedido_RomaneioTMP->FieldByName(QStringLiteral("UF_PLACA"))->AsString(), QStringLiteral("MT"));
+    f->AplicaMascaraPlaca();
+    EXPECT_EQ(f->DBEdit1->EditMask(), QStringLiteral("lll 9a99"));
     EscolheEmpresa(2);
     f->AplicaMascaraPlaca();
     EXPECT_EQ(f->DBEdit1->EditMask(), QString());
