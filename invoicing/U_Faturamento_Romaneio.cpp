@@ -389,10 +389,16 @@ void TF_Faturamento::HabilitaEdicaoRomaneio(bool habilita) {
         c->SetColor(habilita ? clWindow : clMenu);
     }
     viewRomaneio->OptionsData()->SetEditing(habilita);
-    // Closed buffers leave the data-aware edits and names empty; what
-    // remains shown without a row is cleared here.
-    if (!habilita && (!Q_RomaneioTMP->Active() || Q_RomaneioTMP->IsEmpty()))
-        for (TDBText* t : {DBText5, DBText4, DBText6, DBText10, DBText13}) t->SetCaption(QString());
+    // Disabled, the header shows nothing (also while its buffer still holds
+    // the last list's values, after the last order left or the tab changed):
+    // its controls let go of the buffer, which keeps its data, and show it
+    // again when enabled.
+    for (FieldDataControl* c : std::initializer_list<FieldDataControl*>{
+             deDataRomaneio, deDataSaida, dblkModalidadeFrete, dbeLacre, teHorarioLacre, mmObservacoes, cmbUF, DBEdit1,
+             DBEdit2, DBEdit7, DBEdit8, DBEdit9, DBE_Entregador2, DBText5, DBText4, DBText6, DBText10, DBText13}) {
+        TDataSource* fonte = habilita ? DS_RomaneioTMP : nullptr;
+        if (c->DataSource() != fonte) c->SetDataSource(fonte);
+    }
 }
 
 bool TF_Faturamento::ValidaModalidadeFreteRomaneio(double sequencialRomaneio) {

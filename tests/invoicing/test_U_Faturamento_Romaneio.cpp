@@ -262,6 +262,42 @@ TEST_F(Romaneio, LoadingOrderMovesOnlyInsideTheList) {
     SalvaImagem(f->Widget()->grab().toImage(), QStringLiteral("faturamento_romaneio_transporte.png"));
 }
 
+// A disabled header shows nothing, whether its last order left or the tab
+// changed; its buffer keeps the values and shows them again when enabled.
+TEST_F(Romaneio, TheDisabledHeaderIsClearedAfterTheLastOrderLeavesOrTheTabChanges) {
+    AbreRomaneio();
+    ASSERT_TRUE(Adiciona({23002}).Ok());
+    TMemTable* h = f->Q_RomaneioTMP;
+    h->Edit();
+    h->FieldByName(QStringLiteral("NUMERO_LACRE"))->SetAsString(QStringLiteral("L-23"));
+    h->FieldByName(QStringLiteral("OBSERVACOES"))->SetAsString(QStringLiteral("Doca 4"));
+    h->FieldByName(QStringLiteral("PLACA_VEICULO"))->SetAsString(QStringLiteral("QBA1D23"));
+    h->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->SetAsString(QStringLiteral("Transportes Chapada Frios Ltda"));
+    h->FieldByName(QStringLiteral("MOTORISTA_NOME"))->SetAsString(QStringLiteral("João Batista da Silva"));
+    h->Post();
+    EXPECT_EQ(f->dbeLacre->Text(), QStringLiteral("L-23"));
+    EXPECT_EQ(f->DBText5->Caption(), QStringLiteral("Transportes Chapada Frios Ltda"));
+    const auto vazio = [&](const char* quando) {
+        EXPECT_FALSE(f->dbeLacre->Enabled()) << quando;
+        for (TWinControl* c : std::initializer_list<TWinControl*>{f->dbeLacre, f->DBEdit1, f->mmObservacoes})
+            EXPECT_EQ(c->Text(), QString()) << quando << " " << c->Name().toStdString();
+        for (TDBText* t : {f->DBText5, f->DBText6}) EXPECT_EQ(t->Caption(), QString()) << quando;
+    };
+    Marca(f->Q_Pedido_RomaneioTMP, 23002);
+    ASSERT_TRUE(ui.robot.Click(f->btnRemover).Ok());
+    ASSERT_TRUE(f->Q_Pedido_RomaneioTMP->IsEmpty());
+    vazio("last order removed");
+    EXPECT_EQ(h->FieldByName(QStringLiteral("NUMERO_LACRE"))->AsString(), QStringLiteral("L-23"));
+    // Enabled again by the next order: the buffer's values are shown.
+    ASSERT_TRUE(Adiciona({23003}).Ok());
+    EXPECT_EQ(f->dbeLacre->Text(), QStringLiteral("L-23"));
+    EXPECT_EQ(f->DBText5->Caption(), QStringLiteral("Transportes Chapada Frios Ltda"));
+    // Another tab and back: a new list, nothing shown.
+    ASSERT_TRUE(ui.robot.SelectTab(f->tbsExpedicao).Ok());
+    ASSERT_TRUE(ui.robot.SelectTab(f->tbsRomaneio).Ok());
+    vazio("tab changed");
+}
+
 TEST_F(Romaneio, AddingToAnExistingListLinksAtOnceOnlyFreeOrders) {
     AbreRomaneio();
     ASSERT_TRUE(f->Q_RomaneiosNaoFaturados->Locate(QStringLiteral("NUMERO"), QStringLiteral("23001")));
