@@ -402,7 +402,13 @@ void TF_eDoc::FormShow(TObject* Sender) {
     TFormaEmissao forma;
     lerFormaEmissao(forma);
     TrataIndicadoresContingencia(forma);
-    comboModo->SetStyle(csDropDownList);
+    // Without FS-DA the list is owner-drawn: its FS-DA entry in grey.
+    comboModo->OnItemColors = [this](int indice, bool selecionado) -> TCustomComboBox::TItemColors {
+        if (indice == 1 && !vPermiteContigenciaFSDA) return {clGray, selecionado ? clWhite : clWindow};
+        return selecionado ? TCustomComboBox::TItemColors{clWhite, clHighlight}
+                           : TCustomComboBox::TItemColors{clBlack, clWindow};
+    };
+    comboModo->SetStyle(vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed);
 }
 
 void TF_eDoc::FormClose(TObject*, TCloseAction&) {
