@@ -290,6 +290,7 @@ public:
 
     // ---- load-list editor
     void ComboRomaneioPropertiesCloseUp(vcl::TObject* Sender);
+    void ComboRomaneioEnter(vcl::TObject* Sender);
     void btnAdicionarClick(vcl::TObject* Sender);
     void btnRemoverClick(vcl::TObject* Sender);
     void btnOrdemUpClick(vcl::TObject* Sender);

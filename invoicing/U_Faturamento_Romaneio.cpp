@@ -193,6 +193,7 @@ void TF_Faturamento::CriaEditorRomaneio() {
     ComboRomaneio->SetListField(QStringLiteral("NUMERO;DATA;QTDE_PEDIDOS;OBSERVACAO"));
     ComboRomaneio->SetTabStop(true);
     ComboRomaneio->OnCloseUp = Method(this, &TF_Faturamento::ComboRomaneioPropertiesCloseUp);
+    ComboRomaneio->OnEnter = Method(this, &TF_Faturamento::ComboRomaneioEnter);
 
     auto rotulo = [this](const char* nome, const char* texto, int l, int t) {
         auto* r = Make<TLabel>(this, pnlEdicaoRomaneio, QString::fromLatin1(nome));
@@ -544,6 +545,8 @@ void TF_Faturamento::Q_RomaneioTMPAfterEdit(TDataSet*) {
 void TF_Faturamento::EmEdicaoRomaneioTMP() {
     if (Q_RomaneioTMP->State() != dsEdit && Q_RomaneioTMP->State() != dsInsert) Q_RomaneioTMP->Edit();
 }
+
+void TF_Faturamento::ComboRomaneioEnter(TObject*) { ComboRomaneio->SetDroppedDown(true); }
 
 void TF_Faturamento::ComboRomaneioPropertiesCloseUp(TObject*) {
     if (!Q_RomaneiosNaoFaturados->Active()) return;

@@ -298,6 +298,18 @@ TEST_F(Romaneio, TheDisabledHeaderIsClearedAfterTheLastOrderLeavesOrTheTabChange
     vazio("tab changed");
 }
 
+TEST_F(Romaneio, EnteringTheLoadListComboDropsItsListDown) {
+    AbreRomaneio();
+    int abertas = 0;
+    f->ComboRomaneio->OnDropDown = [&](TObject*) { ++abertas; };
+    EXPECT_FALSE(f->ComboRomaneio->DroppedDown());
+    ASSERT_TRUE(ui.robot.Focus(f->ComboRomaneio).Ok());
+    EXPECT_TRUE(f->ComboRomaneio->DroppedDown());
+    EXPECT_EQ(abertas, 1);
+    f->ComboRomaneio->SetDroppedDown(false);
+    EXPECT_FALSE(f->ComboRomaneio->DroppedDown());
+}
+
 TEST_F(Romaneio, AddingToAnExistingListLinksAtOnceOnlyFreeOrders) {
     AbreRomaneio();
     ASSERT_TRUE(f->Q_RomaneiosNaoFaturados->Locate(QStringLiteral("NUMERO"), QStringLiteral("23001")));
