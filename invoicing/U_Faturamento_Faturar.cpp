@@ -195,7 +195,12 @@ void TF_Faturamento::b_faturarClick(TObject*) {
     try {
         romaneio = ComandoFaturar();
     } catch (...) {
-        VoltaParametros(empresaTela);
+        try {
+            VoltaParametros(empresaTela);
+        } catch (...) {
+            // The run's own error is the one the user must see (the
+            // connection may be gone).
+        }
         ReativaTimer();
         throw;
     }

@@ -11,6 +11,7 @@
 #include "platform/sys/sys.h"
 #include "platform/ui/cxGridRobot.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>

@@ -73,7 +73,9 @@ TEST_F(Quelmo, TheFiscalListStepsTwentySevenColumnsAndStaysAboveTheReceiptStub) 
     }
     EXPECT_EQ(listados, 12);
     EXPECT_EQ(Em(job, 61, 86), QStringLiteral("<nada>"));   // the thirteenth
-    for (const TRDItem& i : job.Paginas.at(0).Itens)
-        if (i.Texto.contains(QStringLiteral("101")) || i.Texto.contains(QStringLiteral("15,50")))
+    for (const TRDItem& i : job.Paginas.at(0).Itens) {
+        if (i.Texto.contains(QStringLiteral("101")) || i.Texto.contains(QStringLiteral("15,50"))) {
             EXPECT_LE(i.Linha, 61) << i.Texto.toStdString();
+        }
+    }
 }
