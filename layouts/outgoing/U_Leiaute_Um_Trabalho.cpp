@@ -92,14 +92,15 @@ QString NumeroSeisDigitos(double numero) {
     return texto.size() > 6 ? texto.right(6) : FormatFloat(QStringLiteral("000000"), numero);
 }
 
-TNotaDoTrabalho::TNotaDoTrabalho(TF_Nota_Faturada& form, bool saltaZeros)
+TNotaDoTrabalho::TNotaDoTrabalho(TF_Nota_Faturada& form, bool saltaZeros, bool reimpressaoEmTodoModo)
     : f_(form), t_(std::make_unique<Trabalho>()) {
     TQuery* q = f_.Q_Imprime_Nota;
     TDatabase& db = *q->Database();
     t_->db = &db;
-    if (q->FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("I")) {
-        // A printed note keeps its fiscal number in every numbering mode; a
-        // second one would lose the first. The form's next number stays.
+    if ((f_.controla_formulario == 0 || reimpressaoEmTodoModo) &&
+        q->FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("I")) {
+        // A printed note keeps its fiscal number; a second one would lose the
+        // first. The form's next number stays.
         reimpressao_ = true;
         numero_ = q->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat();
         if (f_.controla_formulario == 0) f_.numero_nota_inicial = numero_;
