@@ -38,6 +38,7 @@ class TTimer;
 class TUpdateSQL;
 class TcxGrid;
 class TcxGridColumn;
+class TcxGridDBBandedTableView;
 class TcxGridDBTableView;
 }
 
@@ -83,7 +84,7 @@ public:
     vcl::TEdit* edtPedidoExpedicao = nullptr;
     vcl::TSpeedButton* b_ConcluirExpedicao = nullptr;
     vcl::TcxGrid* grdPedidoExpedicao = nullptr;
-    vcl::TcxGridDBTableView* viewPedidoExpedicao = nullptr;
+    vcl::TcxGridDBBandedTableView* viewPedidoExpedicao = nullptr;
 
     // " Romaneio " (the load-list editor comes with its own Part)
     vcl::TPageControl* pgcRomaneio = nullptr;

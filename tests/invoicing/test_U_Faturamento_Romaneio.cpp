@@ -106,6 +106,23 @@ TEST_F(Romaneio, ExpeditionLookUpRefusesAsksAndOpens) {
     EXPECT_EQ(f->DBTextCategoria->Caption(), QStringLiteral("Venda Mercado Interno"));
     EXPECT_EQ(f->viewPedidoExpedicao->Controller()->FocusedColumn(),
               f->viewPedidoExpedicao->GetColumnByFieldName(QStringLiteral("QUANTIDADE_EXPEDIDO")));
+    // A band header row stands over the sold and the expedited columns.
+    {
+        TcxGridDBBandedTableView* v = f->viewPedidoExpedicao;
+        EXPECT_TRUE(v->OptionsView()->BandHeaders());
+        QStringList bandas, colunas;
+        for (int b = 0; b < v->Bands()->Count(); ++b) bandas << v->Bands()->Items(b)->Caption();
+        EXPECT_EQ(bandas, (QStringList{QString(), QStringLiteral("Vendido"), QStringLiteral("Expedido")}));
+        for (int c = 0; c < v->VisibleColumnCount(); ++c) {
+            auto* coluna = static_cast<TcxGridBandedColumn*>(v->VisibleColumns(c));
+            colunas << QStringLiteral("%1 %2").arg(coluna->Position()->BandIndex())
+                           .arg(coluna->DataBinding()->FieldName());
+        }
+        EXPECT_EQ(colunas, (QStringList{QStringLiteral("0 SEQUENCIAL_PRODUTO"), QStringLiteral("0 DESCRICAO"),
+                                        QStringLiteral("1 QUANTIDADE_PESO_PEDIDO"),
+                                        QStringLiteral("1 QUANTIDADE_UND_PEDIDO"),
+                                        QStringLiteral("2 QUANTIDADE_EXPEDIDO"), QStringLiteral("2 QUANTIDADE_PESO")}));
+    }
     // "Expedido" cells yellow, paler on the plain rows; the rest as drawn.
     EXPECT_EQ(f->CorCelulaExpedicao(true, true), RGBColor(255, 255, 179));
     EXPECT_EQ(f->CorCelulaExpedicao(true, false), RGBColor(255, 255, 213));
