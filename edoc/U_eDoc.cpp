@@ -389,6 +389,8 @@ void TF_eDoc::FormShow(TObject* Sender) {
     pnlAlerta->SetVisible(false);
     pnlAlerta->SetEnabled(false);
     carregarPreferenciasImpressao();
+    // Before the mode list is filled again, so FS-DA stays marked.
+    lerPermiteContingenciaFSDA();
     verificarModoServidor();
     // Certificates, documents, term, monitoring: their own versions.
     BtnCertificados->SetVisible(false);
@@ -400,9 +402,13 @@ void TF_eDoc::FormShow(TObject* Sender) {
     TFormaEmissao forma;
     lerFormaEmissao(forma);
     TrataIndicadoresContingencia(forma);
-    const Variant empresa = empresaAbaAtiva();
-    vPermiteContigenciaFSDA = permiteContingenciaFSDA(VarIsNull(empresa) ? 0 : empresa.toDouble());
-    comboModo->SetStyle(csDropDownList);
+    // Without FS-DA the list is owner-drawn: its FS-DA entry in grey.
+    comboModo->OnItemColors = [this](int indice, bool selecionado) -> TCustomComboBox::TItemColors {
+        if (indice == 1 && !vPermiteContigenciaFSDA) return {clGray, selecionado ? clWhite : clWindow};
+        return selecionado ? TCustomComboBox::TItemColors{clWhite, clHighlight}
+                           : TCustomComboBox::TItemColors{clBlack, clWindow};
+    };
+    comboModo->SetStyle(vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed);
 }
 
 void TF_eDoc::FormClose(TObject*, TCloseAction&) {

@@ -343,6 +343,7 @@ private:
     void abrirParametros(const vcl::Variant& codigo_empresa);
     void abrirParametrosVendas(const vcl::Variant& codigo_empresa);
     vcl::Variant empresaAbaAtiva();
+    void lerPermiteContingenciaFSDA();
     void mostrarSomenteAba(vcl::TTabSheet* aba);
     void telaSomenteImpressao();
     void telaServidor(int altura);

@@ -77,12 +77,21 @@ static void PreencherModos(TF_eDoc* f, const QStringList& modos) {
 
 void TF_eDoc::carregarModosEmissaoNFe() {
     abrirParametros(empresaAbaAtiva());
+    lerPermiteContingenciaFSDA();
     const QString svc = Q_Parametros->IsEmpty() ? QStringLiteral("SVC-RS")
                                                 : Q_Parametros->FieldByName(QStringLiteral("svc"))->AsString();
     PreencherModos(this, {QStringLiteral("Normal"), QStringLiteral("FS-DA"), svc, QStringLiteral("EPEC")});
 }
 
+// The permission of the company on screen, read before every fill of the
+// mode list: the first fill comes before the centre shows.
+void TF_eDoc::lerPermiteContingenciaFSDA() {
+    const Variant empresa = empresaAbaAtiva();
+    vPermiteContigenciaFSDA = permiteContingenciaFSDA(VarIsNull(empresa) ? 0 : empresa.toDouble());
+}
+
 void TF_eDoc::carregarModosEmissaoCTe() {
+    lerPermiteContingenciaFSDA();
     PreencherModos(this, {QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SVC-RS"), QStringLiteral("SVC-SP")});
 }
 

@@ -198,10 +198,12 @@ TAdicionaPedidoRomaneio::TAdicionaPedidoRomaneio(TComponent* owner, bool carrega
     Coluna(DBGrid2, QStringLiteral("LOCAL_ENTREGA"), QStringLiteral("Local de Entrega"), 180);
     Coluna(DBGrid2, carregamento ? QStringLiteral("FRETE") : QStringLiteral("CODIGO_MODALIDADE_FRETE"),
            QStringLiteral("Frete"), 40);
-    Coluna(DBGrid2, QStringLiteral("DATA_ENTREGA"), QStringLiteral("Previsão Embarque"), 90);
+    // The loading-order screen shows the shipping forecast after the place.
+    if (!carregamento) Coluna(DBGrid2, QStringLiteral("DATA_ENTREGA"), QStringLiteral("Previsão Embarque"), 90);
     Coluna(DBGrid2, QStringLiteral("CIDADE"), QStringLiteral("Cidade"), 100);
     Coluna(DBGrid2, QStringLiteral("UF"), QStringLiteral("UF"), 30);
     Coluna(DBGrid2, QStringLiteral("BAIRRO"), QStringLiteral("Bairro"), 100);
+    if (carregamento) Coluna(DBGrid2, QStringLiteral("DATA_ENTREGA"), QStringLiteral("Previsão Embarque"), 90);
     Coluna(DBGrid2, QStringLiteral("PESO_TOTAL_PEDIDO"), QStringLiteral("Peso Pedido"), 80);
 
     Panel_Ordem = Make<TPanel>(this, this, QStringLiteral("Panel_Ordem"), {944, 76, 44, 440});
@@ -840,6 +842,8 @@ void TAdicionaPedidoRomaneio::Adiciona(bool todos) {
     B_Sair->SetEnabled(false);
     b_enviar->SetEnabled(true);
     if (!todos) AbreRomaneio();
+    // Adding to a list already on the loading-order screen ends on its last row.
+    if (carregamento_ && naTela && Q_Pedido_Romaneio->Active()) Q_Pedido_Romaneio->Last();
     AtualizaQuantidade();
 }
 

@@ -92,21 +92,21 @@ TComboBox* ComboPeriodos(TForm* f, TWinControl* pai, const char* nome, int l, in
     return c;
 }
 
-TcxGridDBTableView* Grade(TForm* f, TWinControl* pai, const char* nome, const char* nomeView, TDataSource* ds,
-                          TcxGrid*& grade) {
+template <class V = TcxGridDBTableView>
+V* Grade(TForm* f, TWinControl* pai, const char* nome, const char* nomeView, TDataSource* ds, TcxGrid*& grade) {
     grade = new TcxGrid(f);
     grade->SetName(QString::fromLatin1(nome));
     grade->SetParent(pai);
     grade->SetAlign(alClient);
-    auto* v = grade->CreateView<TcxGridDBTableView>(QString::fromLatin1(nomeView));
+    auto* v = grade->CreateView<V>(QString::fromLatin1(nomeView));
     v->DataController()->SetDataSource(ds);
     v->OptionsView()->SetGroupByBox(false);
     return v;
 }
 
-TcxGridColumn* Coluna(TcxGridDBTableView* v, const QString& nome, const char* campo, const QString& caption,
+TcxGridColumn* Coluna(TcxGridTableView* v, const QString& nome, const char* campo, const QString& caption,
                       int largura) {
-    TcxGridDBColumn* c = v->CreateColumn(nome);
+    TcxGridColumn* c = v->CreateColumn(nome);
     c->DataBinding()->SetFieldName(QString::fromLatin1(campo));
     c->SetCaption(caption);
     c->SetWidth(largura);
@@ -485,8 +485,8 @@ void TF_Faturamento::CriaControles() {
     {
         TPanel* p = Painel(this, tbsExpedicao, "pnlItensExpedicao", alNone, 8, 56, 900, 400);
         p->SetVisible(false);
-        viewPedidoExpedicao = Grade(this, p, "grdPedidoExpedicao", "viewPedidoExpedicao", DS_Item_Pedido,
-                                    grdPedidoExpedicao);
+        viewPedidoExpedicao = Grade<TcxGridDBBandedTableView>(this, p, "grdPedidoExpedicao", "viewPedidoExpedicao",
+                                                              DS_Item_Pedido, grdPedidoExpedicao);
         Coluna(viewPedidoExpedicao, QStringLiteral("viewPedidoExpedicaoQUANTIDADE_EXPEDIDO"), "QUANTIDADE_EXPEDIDO",
                QStringLiteral("Qtde Expedida"), 100)
             ->Options()

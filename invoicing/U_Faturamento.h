@@ -6,6 +6,7 @@
 #include "forms/base/C_Form.h"
 #include "invoicing/U_ValidacoesRomaneio.h"
 
+#include <exception>
 #include <map>
 #include <vector>
 
@@ -37,6 +38,7 @@ class TTimer;
 class TUpdateSQL;
 class TcxGrid;
 class TcxGridColumn;
+class TcxGridDBBandedTableView;
 class TcxGridDBTableView;
 }
 
@@ -82,7 +84,7 @@ public:
     vcl::TEdit* edtPedidoExpedicao = nullptr;
     vcl::TSpeedButton* b_ConcluirExpedicao = nullptr;
     vcl::TcxGrid* grdPedidoExpedicao = nullptr;
-    vcl::TcxGridDBTableView* viewPedidoExpedicao = nullptr;
+    vcl::TcxGridDBBandedTableView* viewPedidoExpedicao = nullptr;
 
     // " Romaneio " (the load-list editor comes with its own Part)
     vcl::TPageControl* pgcRomaneio = nullptr;
@@ -289,6 +291,7 @@ public:
 
     // ---- load-list editor
     void ComboRomaneioPropertiesCloseUp(vcl::TObject* Sender);
+    void ComboRomaneioEnter(vcl::TObject* Sender);
     void btnAdicionarClick(vcl::TObject* Sender);
     void btnRemoverClick(vcl::TObject* Sender);
     void btnOrdemUpClick(vcl::TObject* Sender);
@@ -394,6 +397,11 @@ private:
     double ComandoFaturar();
     void VoltaParametros(double codigoEmpresa);
     void EtapasManifestoWebhook(double romaneio, double empresaRomaneio, bool frig);
+    // After the distribution dialog (steps 11-13 committed): undoes the
+    // invoice and reports the failure, or says that it stays and with which notes.
+    [[noreturn]] void FalhaAposDistribuicao(double romaneio, const QString& etapa, std::exception_ptr erro,
+                                            QString notas);
+    QString NotasRomaneio(double romaneio);
 
     void CriaControles();
     void CriaConsultas();

@@ -846,6 +846,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     // row the user starts from.
     valoresAbertura_.clear();
     for (int i = 0; i < Romaneio()->FieldCount(); ++i) valoresAbertura_ << VarToStr(Romaneio()->Fields()[i]->Value());
+    // 30: what the show queued is painted before the user acts.
+    Application->ProcessMessages();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaEdicaoColunas() {

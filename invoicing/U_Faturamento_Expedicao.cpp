@@ -14,9 +14,9 @@ namespace sql = faturamento_sql;
 
 namespace {
 
-TcxGridColumn* ColunaNumero(TcxGridDBTableView* v, const QString& nome, const char* campo, const QString& caption,
+TcxGridColumn* ColunaNumero(TcxGridTableView* v, const QString& nome, const char* campo, const QString& caption,
                             const char* formato, int largura) {
-    TcxGridDBColumn* c = v->CreateColumn(nome);
+    TcxGridColumn* c = v->CreateColumn(nome);
     c->DataBinding()->SetFieldName(QString::fromLatin1(campo));
     c->SetCaption(caption);
     c->SetWidth(largura);
@@ -81,7 +81,7 @@ void TF_Faturamento::CriaExpedicao() {
         p->SetVisible(true);
         p->SetWidth(1160);
     }
-    TcxGridDBTableView* v = viewPedidoExpedicao;
+    TcxGridDBBandedTableView* v = viewPedidoExpedicao;
     auto* produto = v->CreateColumn(QStringLiteral("viewPedidoExpedicaoSEQUENCIAL_PRODUTO"));
     produto->DataBinding()->SetFieldName(QStringLiteral("SEQUENCIAL_PRODUTO"));
     produto->SetCaption(QStringLiteral("Produto"));
@@ -101,6 +101,19 @@ void TF_Faturamento::CriaExpedicao() {
                              qtdeVendida})
         c->SetIndex(i++);
     TcxGridColumn* qtde = v->GetColumnByFieldName(QStringLiteral("QUANTIDADE_EXPEDIDO"));
+    // The band header row: the product's own band, then "Vendido" and "Expedido".
+    for (const QString& titulo : {QString(), QStringLiteral("Vendido"), QStringLiteral("Expedido")})
+        v->Bands()->Add()->SetCaption(titulo);
+    const struct {
+        TcxGridColumn* coluna;
+        int banda, posicao;
+    } lugares[] = {{produto, 0, 0}, {descricao, 0, 1}, {pesoVendido, 1, 0}, {qtdeVendida, 1, 1},
+                   {qtde, 2, 0},    {v->GetColumnByFieldName(QStringLiteral("QUANTIDADE_PESO")), 2, 1}};
+    for (const auto& l : lugares) {
+        auto* c = static_cast<TcxGridBandedColumn*>(l.coluna);
+        c->Position()->SetBandIndex(l.banda);
+        c->Position()->SetColIndex(l.posicao);
+    }
     qtde->SetCaption(QStringLiteral("Quantidade"));
     qtde->SetPropertiesClass<TcxCurrencyEditProperties>()->SetDisplayFormat(QStringLiteral("###,###,##0"));
     TcxGridColumn* peso = v->GetColumnByFieldName(QStringLiteral("QUANTIDADE_PESO"));

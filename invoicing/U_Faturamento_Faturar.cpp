@@ -24,6 +24,8 @@
 #include "platform/sys/Shell.h"
 #include "platform/ui/ui.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <memory>
 
@@ -193,7 +195,12 @@ void TF_Faturamento::b_faturarClick(TObject*) {
     try {
         romaneio = ComandoFaturar();
     } catch (...) {
-        VoltaParametros(empresaTela);
+        try {
+            VoltaParametros(empresaTela);
+        } catch (...) {
+            // The run's own error is the one the user must see (the
+            // connection may be gone).
+        }
         ReativaTimer();
         throw;
     }
@@ -600,11 +607,28 @@ void TF_Faturamento::faturar() {
     }
 
     if (distribuicaoAParte) {
-        ExibeGeraNotaSaida()(this);
-        auto q = Comando(sql::PedidosFaturados);
-        q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
-        q->Open();
-        if (Numero(q.get(), "FATURADOS") <= 0) {
+        // Steps 11-13 are committed: every way out from here undoes them or
+        // says that they stay.
+        QString notas;
+        try {
+            notas = NotasRomaneio(romaneio);
+            ExibeGeraNotaSaida()(this);
+        } catch (...) {
+            FalhaAposDistribuicao(romaneio, QStringLiteral("Problemas na distribuição do Romaneio "),
+                                  std::current_exception(), notas);
+        }
+        double faturados = 0;
+        try {
+            auto q = Comando(sql::PedidosFaturados);
+            q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
+            q->Open();
+            faturados = Numero(q.get(), "FATURADOS");
+            if (faturados > 0) notas = NotasRomaneio(romaneio);
+        } catch (...) {
+            FalhaAposDistribuicao(romaneio, QStringLiteral("Problemas na distribuição do Romaneio "),
+                                  std::current_exception(), notas);
+        }
+        if (faturados <= 0) {
             LblMensagem->SetVisible(false);
             Q_Romaneio->Close();
             Q_Romaneio->Open();
@@ -612,40 +636,18 @@ void TF_Faturamento::faturar() {
                   QStringLiteral(" foi desfeito. O MDFe e a reclassificação não foram gerados."));
             Abort();
         }
-        db->StartTransaction();
         try {
+            db->StartTransaction();
             EtapasManifestoWebhook(romaneio, empresaRomaneio, frig);
             db->Commit();
-        } catch (const EAbort&) {
-            if (db->InTransaction()) db->Rollback();
-            throw;
-        } catch (const Exception& e) {
-            if (db->InTransaction()) db->Rollback();
-            // The run is one unit: without its manifest and webhook the
-            // invoicing and the buyers' notes are undone too.
-            db->StartTransaction();
-            QString naoUtilizados;
+        } catch (...) {
             try {
-                auto d = Comando(sql::DesfazerFaturamento);
-                d->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
-                d->Open();
-                naoUtilizados = Texto(d.get(), "NUMEROS_NAO_UTILIZADOS");
-                db->Commit();
-            } catch (...) {
                 if (db->InTransaction()) db->Rollback();
-                throw;
+            } catch (...) {
+                // The undo below meets the same fault and names it.
             }
-            LblMensagem->SetVisible(false);
-            Q_Romaneio->Close();
-            Q_Romaneio->Open();
-            // Numbers another workstation numbered past stay a gap to invalidate.
-            const QString gap = naoUtilizados.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral("\rNúmeros de NF-e não utilizados, registrados para inutilização: ") +
-                                          naoUtilizados;
-            throw Exception(QStringLiteral("Problemas ao gerar o MDFe e a reclassificação do Romaneio ") +
-                            NumeroTexto(romaneio) + QStringLiteral(" (o faturamento foi desfeito):\r") + e.Message() +
-                            gap);
+            FalhaAposDistribuicao(romaneio, QStringLiteral("Problemas ao gerar o MDFe e a reclassificação do Romaneio "),
+                                  std::current_exception(), notas);
         }
     }
 
@@ -675,6 +677,91 @@ void TF_Faturamento::EtapasManifestoWebhook(double romaneio, double empresaRoman
         }
     }
     EnviaWebhookReclassificacao(NumeroTexto(romaneio), QStringLiteral("I"));
+}
+
+namespace {
+
+QString TextoDoErro(std::exception_ptr erro) {
+    try {
+        std::rethrow_exception(erro);
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Erro desconhecido.");
+    }
+}
+
+bool EhAbort(std::exception_ptr erro) {
+    try {
+        std::rethrow_exception(erro);
+    } catch (const EAbort&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+QString TF_Faturamento::NotasRomaneio(double romaneio) {
+    auto q = Comando(sql::NotasRomaneio);
+    q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
+    q->Open();
+    QStringList numeros;
+    for (q->First(); !q->Eof(); q->Next()) numeros << Texto(q.get(), "NUMERO_NOTA");
+    return numeros.join(QStringLiteral(", "));
+}
+
+void TF_Faturamento::FalhaAposDistribuicao(double romaneio, const QString& etapa, std::exception_ptr erro,
+                                           QString notas) {
+    LblMensagem->SetVisible(false);
+    const QString numero = NumeroTexto(romaneio);
+    TDatabase* db = Q_Romaneio->Database();
+    QString naoUtilizados;
+    try {
+        // The buyers' notes of the dialog may have come after the last look.
+        try {
+            notas = NotasRomaneio(romaneio);
+        } catch (...) {
+            // Unreachable database: the undo below fails the same way.
+        }
+        db->StartTransaction();
+        auto d = Comando(sql::DesfazerFaturamento);
+        d->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
+        d->Open();
+        naoUtilizados = Texto(d.get(), "NUMEROS_NAO_UTILIZADOS");
+        db->Commit();
+    } catch (...) {
+        const QString erroDesfazer = TextoDoErro(std::current_exception());
+        try {
+            if (db->InTransaction()) db->Rollback();
+        } catch (...) {
+            // A lost connection has rolled back by itself.
+        }
+        // Nothing was undone: the committed invoice is named so the user can
+        // undo it by hand.
+        throw Exception(etapa + numero + QStringLiteral(":\r") + TextoDoErro(erro) +
+                        QStringLiteral("\rNão foi possível desfazer o faturamento:\r") + erroDesfazer +
+                        QStringLiteral("\rO faturamento do Romaneio ") + numero +
+                        QStringLiteral(" continua gravado sem o MDFe e a reclassificação (notas ") +
+                        (notas.isEmpty() ? QStringLiteral("não identificadas") : notas) +
+                        QStringLiteral("). Desfaça-o na tela \"Notas Faturadas\"."));
+    }
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+    // Numbers another workstation numbered past stay a gap to invalidate.
+    const QString gap = naoUtilizados.isEmpty()
+                            ? QString()
+                            : QStringLiteral("\rNúmeros de NF-e não utilizados, registrados para inutilização: ") +
+                                  naoUtilizados;
+    if (EhAbort(erro)) {
+        Aviso(QStringLiteral("O faturamento do Romaneio ") + numero +
+              QStringLiteral(" foi desfeito. O MDFe e a reclassificação não foram gerados.") + gap);
+        Abort();
+    }
+    throw Exception(etapa + numero + QStringLiteral(" (o faturamento foi desfeito):\r") + TextoDoErro(erro) + gap);
 }
 
 void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double sequencialRomaneio) {

@@ -171,6 +171,13 @@ inline constexpr const char* GeraNotaMarchant =
 // the range invalidation ("" when none).
 inline constexpr const char* DesfazerFaturamento =
     "SELECT /*PRG# 4405*/ KALDO_VEN_PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO) NUMEROS_NAO_UTILIZADOS";
+// The numbers of the notes of a load list and its children (what a failed
+// undo leaves for the user to undo by hand).
+inline constexpr const char* NotasRomaneio = R"(SELECT /*PRG# 4405*/ N.NUMERO_NOTA
+  FROM KALDO_MAT.NOTA_SAIDA N
+  JOIN KALDO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
+ WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO
+ ORDER BY N.NUMERO_NOTA)";
 inline constexpr const char* FaturarMDFe = "SELECT /*PRG# 4405*/ KALDO_FIS_PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1)";
 inline constexpr const char* AtualizaNrTitulo = "SELECT /*PRG# 4405*/ KALDO.ATUALIZA_NR_TITULO(:ROMANEIO)";
 inline constexpr const char* AtualizaNrTituloMarchant = "SELECT /*PRG# 4405*/ KALDO.ATUALIZA_NR_TITULO_MARCHANT(:ROMANEIO)";

@@ -133,7 +133,8 @@ void TF_Faturamento::CriaBuffersRomaneio() {
                    {"LOCAL_ENTREGA", ftString, 300},    {"CODIGO_MODALIDADE_FRETE", ftFloat, 0},
                    {"SEQUENCIAL_REGIAO_VENDA", ftFloat, 0}, {"CIDADE", ftString, 60},
                    {"BAIRRO", ftString, 60},            {"ORDEM_CARREGAMENTO", ftFloat, 0},
-                   {"COMPOSICAO", ftString, 1},         {"QTDE_MARCHANT", ftFloat, 0}};
+                   {"COMPOSICAO", ftString, 1},         {"QTDE_MARCHANT", ftFloat, 0},
+                   {"UF_PLACA", ftString, 2}};
     for (const auto& c : pedidos)
         Q_Pedido_RomaneioTMP->FieldDefs().Add(QString::fromLatin1(c.nome), c.tipo, c.tamanho);
 }
@@ -192,6 +193,7 @@ void TF_Faturamento::CriaEditorRomaneio() {
     ComboRomaneio->SetListField(QStringLiteral("NUMERO;DATA;QTDE_PEDIDOS;OBSERVACAO"));
     ComboRomaneio->SetTabStop(true);
     ComboRomaneio->OnCloseUp = Method(this, &TF_Faturamento::ComboRomaneioPropertiesCloseUp);
+    ComboRomaneio->OnEnter = Method(this, &TF_Faturamento::ComboRomaneioEnter);
 
     auto rotulo = [this](const char* nome, const char* texto, int l, int t) {
         auto* r = Make<TLabel>(this, pnlEdicaoRomaneio, QString::fromLatin1(nome));
@@ -388,10 +390,16 @@ void TF_Faturamento::HabilitaEdicaoRomaneio(bool habilita) {
         c->SetColor(habilita ? clWindow : clMenu);
     }
     viewRomaneio->OptionsData()->SetEditing(habilita);
-    // Closed buffers leave the data-aware edits and names empty; what
-    // remains shown without a row is cleared here.
-    if (!habilita && (!Q_RomaneioTMP->Active() || Q_RomaneioTMP->IsEmpty()))
-        for (TDBText* t : {DBText5, DBText4, DBText6, DBText10, DBText13}) t->SetCaption(QString());
+    // Disabled, the header shows nothing (also while its buffer still holds
+    // the last list's values, after the last order left or the tab changed):
+    // its controls let go of the buffer, which keeps its data, and show it
+    // again when enabled.
+    for (FieldDataControl* c : std::initializer_list<FieldDataControl*>{
+             deDataRomaneio, deDataSaida, dblkModalidadeFrete, dbeLacre, teHorarioLacre, mmObservacoes, cmbUF, DBEdit1,
+             DBEdit2, DBEdit7, DBEdit8, DBEdit9, DBE_Entregador2, DBText5, DBText4, DBText6, DBText10, DBText13}) {
+        TDataSource* fonte = habilita ? DS_RomaneioTMP : nullptr;
+        if (c->DataSource() != fonte) c->SetDataSource(fonte);
+    }
 }
 
 bool TF_Faturamento::ValidaModalidadeFreteRomaneio(double sequencialRomaneio) {
@@ -537,6 +545,8 @@ void TF_Faturamento::Q_RomaneioTMPAfterEdit(TDataSet*) {
 void TF_Faturamento::EmEdicaoRomaneioTMP() {
     if (Q_RomaneioTMP->State() != dsEdit && Q_RomaneioTMP->State() != dsInsert) Q_RomaneioTMP->Edit();
 }
+
+void TF_Faturamento::ComboRomaneioEnter(TObject*) { ComboRomaneio->SetDroppedDown(true); }
 
 void TF_Faturamento::ComboRomaneioPropertiesCloseUp(TObject*) {
     if (!Q_RomaneiosNaoFaturados->Active()) return;

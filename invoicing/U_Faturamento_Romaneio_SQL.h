@@ -38,7 +38,8 @@ inline constexpr const char* ConcluiExpedicao =
     " UPDATE KALDO_VEN.ITEM_PEDIDO SET EXPEDIDO = 1 \n  WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO   ";
 
 // The columns of an order in the editor's lists.
-#define KALDO_COLUNAS_PEDIDO_ROMANEIO(PESO)                                                                        \
+// PLACA: the plate state of the order's load list (the editor's mask reads it).
+#define KALDO_COLUNAS_PEDIDO_ROMANEIO(PESO, PLACA)                                                                 \
     "SELECT /*PRG# 0231*/ 0 SELECIONA, P.CODIGO_EMPRESA, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.DATA_EMISSAO,\n"   \
     "       P.DATA_ENTREGA, " PESO " PESO_TOTAL_PEDIDO, P.VALOR_TOTAL, P.CODIGO_CLIENTE,\n"                          \
     "       SUBSTR(KALDO_FIN_PKG_CLIENTE.RETORNA_NOME_CLIENTE(P.CODIGO_CLIENTE, P.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,\n" \
@@ -46,7 +47,7 @@ inline constexpr const char* ConcluiExpedicao =
     "            THEN concat(PR.ENDERECO, ' - ', ' ,', PR.CIDADE, '/', PR.UF)\n"                                   \
     "            ELSE concat(C.ENDERECO, ' - ', C.NUMERO, ' ,', C.CIDADE, '/', C.UF) END LOCAL_ENTREGA,\n"          \
     "       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA, C.CIDADE, C.BAIRRO, P.ORDEM_CARREGAMENTO,\n"      \
-    "       TC.COMPOSICAO,\n"                                                                                      \
+    "       TC.COMPOSICAO, " PLACA " UF_PLACA,\n"                                                                  \
     "       (SELECT COUNT(*) FROM KALDO_VEN.PEDIDO M\n"                                                            \
     "          JOIN KALDO_FIN.REPRESENTANTE MR ON MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE\n"              \
     "          JOIN KALDO_FIN.TIPO_COMISSAO MT ON MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO\n"                     \
@@ -65,7 +66,7 @@ inline constexpr const char* ConcluiExpedicao =
     "  LEFT JOIN KALDO_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n"
 
 inline constexpr const char* PedidosExpedidos = KALDO_COLUNAS_PEDIDO_ROMANEIO(
-    "KALDO_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO)") R"( WHERE P.SITUACAO = 'A'
+    "KALDO_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO)", "CAST(NULL AS varchar)") R"( WHERE P.SITUACAO = 'A'
    AND P.EXPEDIDO = 1
    AND P.SEQUENCIAL_ROMANEIO IS NULL
    AND (:CODIGO_EMPRESA = 0 OR P.CODIGO_EMPRESA = :CODIGO_EMPRESA)
@@ -79,7 +80,9 @@ inline constexpr const char* FiltroAdicionados =
     " AND P.SEQUENCIAL_PEDIDO <> ALL (CAST(:PEDIDOS_ADICIONADOS AS numeric[])) ";
 
 inline constexpr const char* BuscaPedidosRomaneio =
-    KALDO_COLUNAS_PEDIDO_ROMANEIO("KALDO_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO)") R"( WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+    KALDO_COLUNAS_PEDIDO_ROMANEIO("KALDO_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO)",
+                                  "(SELECT RO.UF_PLACA FROM KALDO_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = "
+                                  "P.SEQUENCIAL_ROMANEIO)") R"( WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
    AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA
  ORDER BY P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO)";
 

@@ -12,6 +12,8 @@
 #include "platform/sys/Formats.h"
 #include "platform/ui/ui.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace kaldo {
@@ -517,6 +519,7 @@ void TF_Gera_Nota_Saida::b_executaClick(TObject*) {
         ins->ExecSQL();
         if (propria) db->Commit();
         else db->CommitPoint();
+        notasGeradas.push_back(nota_saida);
     } catch (const EDBEngineError& e) {
         if (db->InTransaction()) db->Rollback();
         nota_saida = 0;
@@ -791,8 +794,11 @@ void TF_Gera_Nota_Saida::FormClose(TObject*, TCloseAction& Action) {
     if (propria) db->StartTransaction();
     double notas = 0, pedidos = 0;
     try {
+        QStringList geradas;
+        for (double n : notasGeradas) geradas << QString::number(n, 'f', 0);
         auto del = Comando(sql::ExcluiNotasVazias);
         P(del.get(), "SEQUENCIAL_ROMANEIO", Romaneio());
+        del->ParamByName(QStringLiteral("NOTAS_GERADAS")).SetAsString(geradas.join(QLatin1Char(',')));
         del->ExecSQL();
         auto q = Comando(sql::Quantidades);
         P(q.get(), "SEQUENCIAL_ROMANEIO", Romaneio());

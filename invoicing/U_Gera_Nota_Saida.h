@@ -80,6 +80,9 @@ public:
 
     double nota_saida = 0, item_saida = 0, item_saida_produto = 0, peso_liquido = 0, peso_bruto = 0;
     double utiliza_nfe = 0, tipo_ambiente = 0;
+    // The notes this dialog made: leaving deletes only those left empty, never
+    // the open notes of other workstations on the same load list.
+    std::vector<double> notasGeradas;
     // The item editor while "&Adiciona" or "&Remove" runs.
     TF_Gera_Nota_Saida_Produto* F_Gera_Nota_Saida_Produto = nullptr;
 

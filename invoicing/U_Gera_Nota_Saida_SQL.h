@@ -227,10 +227,14 @@ inline constexpr const char* LiberaPecas = R"(UPDATE /*PRG# 4405*/ KALDO_VEN.ITE
 
 inline constexpr const char* Tributacao = "SELECT /*PRG# 4405*/ kaldo_ven_pkg_nota_saida.TRIBUTACAO(:sequencial_nota_saida)";
 // A note without items goes with what the invoicing hung on it (its
-// document and titles), so nothing is left pointing at it.
+// document and titles), so nothing is left pointing at it: the invoicing's
+// own notes (they carry their origin) and the notes this dialog made (the
+// list of keys), never another workstation's open note.
 inline constexpr const char* ExcluiNotasVazias = R"(WITH /*PRG# 4405*/ VAZIAS AS (
   SELECT N.SEQUENCIAL_NOTA_SAIDA, N.ID_NOTA_FISCAL FROM KALDO_MAT.NOTA_SAIDA N
    WHERE N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+     AND (N.SEQUENCIAL_NOTA_SAIDA = ANY (CAST(string_to_array(:NOTAS_GERADAS, ',') AS numeric[]))
+          OR N.ORIGEM IS NOT NULL)
      AND NOT EXISTS (SELECT 1 FROM KALDO_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)),
 RELACOES AS (DELETE FROM KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER
               WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT SEQUENCIAL_NOTA_SAIDA FROM VAZIAS)),

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -94,8 +96,12 @@ int main(int argc, char** argv) {
         falhou = true;
     };
 
+    // The screen's first paint on the demo data.
+    const auto p0 = Clock::now();
     TF_Faturamento* f = CreateForm<TF_Faturamento>(Application);
     f->Show();
+    const bool pintada = !f->Widget()->grab().toImage().isNull();
+    const double primeiraPintura = Ms(p0, Clock::now());
     f->combo_empresas->SetKeyValue(24);
     f->combo_empresasCloseUp(f);
     f->ComboPeriodo->SetItemIndex(6);
@@ -132,6 +138,8 @@ int main(int argc, char** argv) {
     PGresult* r = PQexec(raw, "SELECT count(*) FROM kaldo_mat.nota_saida WHERE sequencial_romaneio = 24900");
     const int notas = std::atoi(PQgetvalue(r, 0, 0));
     PQclear(r);
+    std::printf("first paint of the invoicing screen on the demo data: %.1f ms%s\n", primeiraPintura,
+                pintada ? "" : " (nothing painted)");
     std::printf("invoice command on a load list of %d orders (%d notes made), %d rounds\n", kPedidos, notas, kRounds);
     std::printf("  round trips, whole command:             %lld\n", comando.back());
     std::printf("  round trips, from the confirmation to the commit: %lld\n", execucao.back());

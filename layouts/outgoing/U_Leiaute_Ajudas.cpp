@@ -249,11 +249,16 @@ void ImprimePauta(TF_Nota_Faturada& f, TRDprint& rd, const TPauta& p) {
         if (pauta->IsEmpty() || Num(pauta, "PRECO") <= Num(item, "VALOR_UNITARIO")) continue;
         ++listados;
         if (listados > 12) continue;   // counted, not listed
-        const int bloco = (listados - 1) / p.linhasBloco, linha = (listados - 1) % p.linhasBloco;
+        const int primeiro = p.linhasPrimeiroBloco > 0 ? p.linhasPrimeiroBloco : p.linhasBloco;
+        const int bloco = listados <= primeiro ? 0 : 1 + (listados - 1 - primeiro) / p.linhasBloco;
+        const int linha = listados <= primeiro ? listados - 1 : (listados - 1 - primeiro) % p.linhasBloco;
+        if (bloco >= 4) continue;
+        const int cabecalho = bloco > 0 && p.linhaCabecalhoSeguintes > 0 ? p.linhaCabecalhoSeguintes : p.linhaCabecalho;
+        const int produto = (bloco > 0 && p.linhaProdutoSeguintes > 0 ? p.linhaProdutoSeguintes : p.linhaProduto) + linha;
         if (listados == 1) rd.Imp(p.linhaTitulo, p.colunaTitulo, QStringLiteral("Pauta Fiscal:"));
-        if (linha == 0) rd.Imp(p.linhaCabecalho, p.codigo[bloco], QStringLiteral("Produto   Valor Pauta"));
-        rd.Imp(p.linhaProduto + linha, p.codigo[bloco], AlinhaDireita(Txt(item, "CODIGO_PRODUTO"), 7));
-        rd.Imp(p.linhaProduto + linha, p.preco[bloco], AlinhaDireita(MoedaFrase(Num(pauta, "PRECO")), 12));
+        if (linha == 0) rd.Imp(cabecalho, p.codigo[bloco], QStringLiteral("Produto   Valor Pauta"));
+        rd.Imp(produto, p.codigo[bloco], AlinhaDireita(Txt(item, "CODIGO_PRODUTO"), 7));
+        rd.Imp(produto, p.preco[bloco], AlinhaDireita(MoedaFrase(Num(pauta, "PRECO")), 12));
     }
 }
 

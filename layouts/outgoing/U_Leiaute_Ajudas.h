@@ -147,8 +147,13 @@ struct TPauta {
     int linhaCabecalho = 0;
     int linhaProduto = 0;
     int linhasBloco = 4;
-    int codigo[3] = {};
-    int preco[3] = {};
+    int codigo[4] = {};
+    int preco[4] = {};
+    // A first block shorter than the others (0: as the others), and where the
+    // further blocks put their heading and first product (0: as the first).
+    int linhasPrimeiroBloco = 0;
+    int linhaCabecalhoSeguintes = 0;
+    int linhaProdutoSeguintes = 0;
 };
 void ImprimePauta(TF_Nota_Faturada& f, vcl::TRDprint& rd, const TPauta& p);
 

@@ -81,7 +81,8 @@ void ImprimeObservacao(TRDprint& rd, TCorpo& corpo, const QString& texto, int la
 void ImprimeObservacaoCorpo(TRDprint& rd, TCorpo& corpo, const QString& texto, int coluna) {
     QString resto = RemoveAcentosImpressao(texto);
     if (!resto.contains(u'\r')) {
-        rd.Imp(corpo.linha, coluna, resto);
+        // Line feeds alone would print pieces on rows the body does not count.
+        rd.Imp(corpo.linha, coluna, resto.remove(u'\n'));
         return;
     }
     while (!resto.isEmpty()) {

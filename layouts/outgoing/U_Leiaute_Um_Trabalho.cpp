@@ -92,22 +92,23 @@ QString NumeroSeisDigitos(double numero) {
     return texto.size() > 6 ? texto.right(6) : FormatFloat(QStringLiteral("000000"), numero);
 }
 
-TNotaDoTrabalho::TNotaDoTrabalho(TF_Nota_Faturada& form, bool saltaZeros)
+TNotaDoTrabalho::TNotaDoTrabalho(TF_Nota_Faturada& form, bool saltaZeros, bool reimpressaoEmTodoModo)
     : f_(form), t_(std::make_unique<Trabalho>()) {
     TQuery* q = f_.Q_Imprime_Nota;
     TDatabase& db = *q->Database();
     t_->db = &db;
-    if (f_.controla_formulario == 0) {
-        if (q->FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("I")) {
-            // A printed note keeps its fiscal number; a second one would lose the first.
-            reimpressao_ = true;
-            numero_ = q->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat();
-        } else {
-            t_->reserva.emplace(db, q->FieldByName(QStringLiteral("Codigo_Empresa"))->AsInteger());
-            numero_ = static_cast<double>(t_->reserva->Reserva());
-            const QString texto = TextoSimples(numero_);
-            if (saltaZeros && texto.size() > 6 && texto.right(6).toLongLong() == 0) numero_ += 1;
-        }
+    if ((f_.controla_formulario == 0 || reimpressaoEmTodoModo) &&
+        q->FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("I")) {
+        // A printed note keeps its fiscal number; a second one would lose the
+        // first. The form's next number stays.
+        reimpressao_ = true;
+        numero_ = q->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat();
+        if (f_.controla_formulario == 0) f_.numero_nota_inicial = numero_;
+    } else if (f_.controla_formulario == 0) {
+        t_->reserva.emplace(db, q->FieldByName(QStringLiteral("Codigo_Empresa"))->AsInteger());
+        numero_ = static_cast<double>(t_->reserva->Reserva());
+        const QString texto = TextoSimples(numero_);
+        if (saltaZeros && texto.size() > 6 && texto.right(6).toLongLong() == 0) numero_ += 1;
         f_.numero_nota_inicial = numero_;
     } else {
         numero_ = f_.numero_nota_inicial;

@@ -31,7 +31,9 @@ class TNotaDoTrabalho {
 public:
     // `saltaZeros`: a reserved number whose last six digits are zeros (seven
     // or more digits) is skipped to the next, so no form reads "000000".
-    TNotaDoTrabalho(TF_Nota_Faturada& form, bool saltaZeros);
+    // `reimpressaoEmTodoModo`: a printed note keeps its stored number and
+    // writes nothing in mode > 0 too.
+    TNotaDoTrabalho(TF_Nota_Faturada& form, bool saltaZeros, bool reimpressaoEmTodoModo = false);
     ~TNotaDoTrabalho();
     TNotaDoTrabalho(const TNotaDoTrabalho&) = delete;
     TNotaDoTrabalho& operator=(const TNotaDoTrabalho&) = delete;

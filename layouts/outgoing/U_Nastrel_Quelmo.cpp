@@ -26,10 +26,12 @@ const TFormaZaferu kQuelmo = {
                    .volumes = {48, 11}, .especie = {48, 32}, .marca = {48, 52}, .pesoBruto = {49, 100},
                    .pesoLiquido = {49, 120}, .pedido = {50, 30}},
     .linhaOrigem = 51,
-    // The form has room for one block: the products follow one another
-    // from line 61 at the first product's columns.
-    .pauta = {.linhaTitulo = 59, .colunaTitulo = 5, .linhaCabecalho = 60, .linhaProduto = 61, .linhasBloco = 12,
-              .codigo = {5}, .preco = {14}},
+    // The first block holds one product (line 61); the list then steps 27
+    // columns to the right in blocks of four lines from 58, their heading on
+    // the line above, so nothing reaches the receipt stub on line 64.
+    .pauta = {.linhaTitulo = 59, .colunaTitulo = 5, .linhaCabecalho = 60, .linhaProduto = 61, .linhasBloco = 4,
+              .codigo = {5, 32, 59, 86}, .preco = {14, 41, 68, 95}, .linhasPrimeiroBloco = 1,
+              .linhaCabecalhoSeguintes = 57, .linhaProdutoSeguintes = 58},
     .linhaClassificacoes = 59, .linhaMotorista = 61,
     .linhaCanhoto = 64,
     .segundoBloco = false,

@@ -330,7 +330,7 @@ void ImprimeVordaline(TF_Nota_Faturada& f, const TVariacaoVordaline& variacao) {
     rd.Abrir();
     while (!nota->Eof()) {
         // In mode 0 a new note is numbered and written back before it is composed.
-        TNotaDoTrabalho numeracao(f, true);
+        TNotaDoTrabalho numeracao(f, true, true);
         numeracao.Grava();
         const QString numero = NumeroImpresso(numeracao.Numero());
         auto tipo = Consulta(QStringLiteral("SELECT /*PRG#4492*/ TIPO_PESSOA FROM KALDO_FIN.CLIENTE WHERE CODIGO_CLIENTE = :codigo_cliente"));

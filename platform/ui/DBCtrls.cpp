@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -578,6 +579,23 @@ void TDBLookupComboBox::UserSelect(int index) {
     SetKeyValue(v);
     TWinControl::Click();
     if (OnCloseUp) OnCloseUp(this);
+}
+
+bool TDBLookupComboBox::DroppedDown() const {
+    const auto* combo = static_cast<const QComboBox*>(Widget());
+    return combo->view() && combo->view()->isVisible();
+}
+
+void TDBLookupComboBox::SetDroppedDown(bool v) {
+    if (v == DroppedDown()) return;
+    auto* combo = static_cast<QComboBox*>(Widget());
+    if (!v) {
+        combo->hidePopup();
+        return;
+    }
+    if (OnDropDown) OnDropDown(this);
+    // A hidden control has no list to show.
+    if (combo->isVisible()) combo->showPopup();
 }
 
 bool TDBLookupComboBox::WantsKey(Word key, TShiftState) const { return key == VK_UP || key == VK_DOWN; }

@@ -185,6 +185,9 @@ public:
     QString Text() const override { return text_; }
     int DropDownRows() const { return dropDownRows_; }
     void SetDropDownRows(int n) { dropDownRows_ = n; }
+    // The list opened or closed from code (OnDropDown before it opens).
+    bool DroppedDown() const;
+    void SetDroppedDown(bool v);
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v);
     // The rows the list shows, in the list dataset's order.

@@ -76,6 +76,11 @@ Expectation& Expectation::WithButtons(TMsgDlgButtons b) { buttons = b; checkButt
 Expectation& Expectation::WithDefault(TMsgDlgBtn b) { defaultButton = b; checkDefault = true; return *this; }
 Expectation& Expectation::WithFlags(int f) { flags = f; checkFlags = true; return *this; }
 Expectation& Expectation::Then(std::function<void()> f) { then = std::move(f); return *this; }
+Expectation& Expectation::TextMatching(std::function<bool(const QString&)> accepts) {
+    textMatches = std::move(accepts);
+    text = QStringLiteral("<matching>");
+    return *this;
+}
 
 QString Expectation::Describe() const {
     switch (kind) {
@@ -230,7 +235,7 @@ int ScriptedUi::MessageDlg(const MessageRequest& r) {
     s.buttons = r.buttons;
     s.defaultButton = r.defaultButton;
     auto e = Take(s, [&](const Expectation& x) -> QString {
-        if (x.dlgType != s.dlgType || x.text != s.text) return QStringLiteral("expected %1, shown %2").arg(x.Describe(), s.Describe());
+        if (x.dlgType != s.dlgType || !x.TextOk(s.text)) return QStringLiteral("expected %1, shown %2").arg(x.Describe(), s.Describe());
         if (x.checkCaption && x.caption != s.caption)
             return QStringLiteral("%1: caption %2, expected %3").arg(s.Describe(), Quote(s.caption), Quote(x.caption));
         if (x.checkButtons && !(x.buttons == s.buttons))
@@ -252,7 +257,7 @@ int ScriptedUi::MessageBox(const MessageBoxRequest& r) {
     s.caption = r.caption;
     s.flags = r.flags;
     auto e = Take(s, [&](const Expectation& x) -> QString {
-        if (x.text != s.text || (x.checkCaption && x.caption != s.caption))
+        if (!x.TextOk(s.text) || (x.checkCaption && x.caption != s.caption))
             return QStringLiteral("expected %1, shown %2").arg(x.Describe(), s.Describe());
         if (x.checkFlags && x.flags != s.flags) return QStringLiteral("%1: expected flags 0x%2").arg(s.Describe()).arg(x.flags, 0, 16);
         return QString();

@@ -69,6 +69,9 @@ public:
     Expectation& WithButtons(TMsgDlgButtons b);
     Expectation& WithDefault(TMsgDlgBtn b);
     Expectation& WithFlags(int flags);          // message boxes: buttons, icon and default
+    // Messages and boxes: the text is checked by `accepts` in place of
+    // equality (for a text that quotes the server's own words).
+    Expectation& TextMatching(std::function<bool(const QString&)> accepts);
     // Runs when the dialog shows (to look at the screen behind it).
     Expectation& Then(std::function<void()> f);
     QString Describe() const;
@@ -90,6 +93,8 @@ private:
     std::function<bool(TForm&)> formMatches;
     std::function<void(TForm&)> script;
     std::function<void()> then;
+    std::function<bool(const QString&)> textMatches;
+    bool TextOk(const QString& shown) const { return textMatches ? textMatches(shown) : text == shown; }
 };
 
 // How one action of the robot ended.

@@ -3,12 +3,14 @@
 #include "platform/ui/Forms.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextOption>
@@ -17,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 
 namespace vcl {
@@ -595,7 +598,44 @@ void TCustomComboBox::SetText(const QString& t) {
     syncing_ = false;
 }
 
+namespace {
+
+// Paints the list of an owner-drawn combo with its OnItemColors.
+class ComboItemDelegate : public QStyledItemDelegate {
+public:
+    ComboItemDelegate(const TCustomComboBox* combo, QObject* parent) : QStyledItemDelegate(parent), combo_(combo) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o(option);
+        const bool selected = o.state & QStyle::State_Selected;
+        const TCustomComboBox::TItemColors c = combo_->ItemColors(index.row(), selected);
+        o.palette.setColor(QPalette::Text, ColorToQColor(c.font));
+        o.palette.setColor(QPalette::HighlightedText, ColorToQColor(c.font));
+        o.palette.setColor(QPalette::Base, ColorToQColor(c.brush));
+        o.palette.setColor(QPalette::Highlight, ColorToQColor(c.brush));
+        painter->fillRect(o.rect, ColorToQColor(c.brush));
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+
+private:
+    const TCustomComboBox* combo_;
+};
+
+} // namespace
+
+TCustomComboBox::TItemColors TCustomComboBox::ItemColors(int index, bool selected) const {
+    if ((style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable) && OnItemColors) return OnItemColors(index, selected);
+    return selected ? TItemColors{clHighlightText, clHighlight} : TItemColors{clWindowText, Color()};
+}
+
 void TCustomComboBox::SetStyle(TComboBoxStyle s) {
+    const bool dono = s == csOwnerDrawFixed || s == csOwnerDrawVariable;
+    if (dono != (style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable)) {
+        QAbstractItemView* v = Combo()->view();
+        QAbstractItemDelegate* antigo = v->itemDelegate();
+        v->setItemDelegate(dono ? static_cast<QAbstractItemDelegate*>(new ComboItemDelegate(this, v))
+                                : static_cast<QAbstractItemDelegate*>(new QStyledItemDelegate(v)));
+        if (antigo && antigo->parent() == v) antigo->deleteLater();
+    }
     style_ = s;
     syncing_ = true;
     bool editable = s == csDropDown || s == csSimple;

@@ -284,6 +284,16 @@ public:
     TNotifyEvent OnSelect;
     TNotifyEvent OnDropDown;
     TNotifyEvent OnCloseUp;
+    // Owner-drawn styles: the text and background colours of an item of the
+    // list (selected or not), in place of Delphi's OnDrawItem canvas.
+    struct TItemColors {
+        TColor font;
+        TColor brush;
+    };
+    std::function<TItemColors(int index, bool selected)> OnItemColors;
+    // What an item is drawn with: OnItemColors in an owner-drawn style, the
+    // list's own colours otherwise.
+    TItemColors ItemColors(int index, bool selected) const;
 
 protected:
     explicit TCustomComboBox(TComponent* owner);

@@ -77,6 +77,8 @@ TEST_F(Centro, LoadListShowsItsTabServerPanelAndStateAndClearsKey14) {
         EXPECT_EQ(f.lblAmbiente->Caption(), "Homologação");
         EXPECT_EQ(f.lblSefaz->Caption(), "Serviço em Operação");
         EXPECT_EQ(f.comboModo->Items()->ToStringList(), (QStringList{"Normal", "FS-DA", "SVC-AN", "EPEC"}));
+        EXPECT_EQ(f.comboModo->Style(), csDropDownList);
+        EXPECT_EQ(f.comboModo->ItemColors(1, false).font, f.comboModo->ItemColors(2, false).font);
         EXPECT_EQ(f.comboModo->ItemIndex(), 0);
         EXPECT_EQ(f.lblInfoDataCertificado->Caption(), e.vencimentoCertificado);
         EXPECT_EQ(f.lblInfoCertificado->Caption(), "Faltam 30 Dia(s) para vencer o Certificado Digital!");
@@ -94,6 +96,37 @@ TEST_F(Centro, LoadListShowsItsTabServerPanelAndStateAndClearsKey14) {
     // No preference row: one is written at close with the flag off.
     EXPECT_EQ(Sql1("SELECT concat(utiliza_impressao_edoc, '/', id_entidade, '/', impressora) FROM kaldo.usuario_preferencias"),
               "0/77/");
+}
+
+TEST_F(Centro, FsdaNotPermittedIsMarkedFromTheFirstShowOnAndRefused) {
+    Notas(1001, 1, 1, 3);
+    Lista(14, 1001);
+    Exec("UPDATE kaldo_ven.parametros SET permite_contigencia_fsda = 0 WHERE codigo_empresa = 1");
+    ui.ExpectModal<TF_eDoc>([&](TF_eDoc& f) {
+        EXPECT_FALSE(f.vPermiteContigenciaFSDA);
+        EXPECT_EQ(f.comboModo->Items()->ToStringList(), (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-AN", "EPEC"}));
+        // Owner-drawn: FS-DA in grey (on white when selected), the others
+        // white on the selection and black otherwise.
+        EXPECT_EQ(f.comboModo->Style(), csOwnerDrawFixed);
+        const struct {
+            int indice;
+            bool selecionado;
+            TColor fonte, fundo;
+        } cores[] = {{1, false, clGray, clWindow}, {1, true, clGray, clWhite}, {0, false, clBlack, clWindow},
+                     {0, true, clWhite, clHighlight}, {3, false, clBlack, clWindow}};
+        for (const auto& c : cores) {
+            const TCustomComboBox::TItemColors cor = f.comboModo->ItemColors(c.indice, c.selecionado);
+            EXPECT_EQ(cor.font, c.fonte) << c.indice << c.selecionado;
+            EXPECT_EQ(cor.brush, c.fundo) << c.indice << c.selecionado;
+        }
+        f.comboModo->SetItemIndex(1);
+        ui.ExpectMessage(mtWarning, "O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.");
+        f.comboModoSelect(nullptr);
+        EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+        f.Close();
+    });
+    Form()->gerenciarRomaneio();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
 TEST_F(Centro, APrintOnlyCompanyNeverAsksTheServer) {

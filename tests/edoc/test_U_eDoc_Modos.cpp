@@ -162,9 +162,8 @@ TEST_F(Estado, FsdaNotPermittedIsMarkedOnceAndRefused) {
     EXPECT_TRUE(f->permiteContingenciaFSDA(1));    // null: permitted
     EXPECT_FALSE(f->permiteContingenciaFSDA(9));   // no row: not permitted
     Exec("UPDATE kaldo_ven.parametros SET permite_contigencia_fsda = 0 WHERE codigo_empresa = 1");
-    f->vPermiteContigenciaFSDA = f->permiteContingenciaFSDA(1);
-    EXPECT_FALSE(f->vPermiteContigenciaFSDA);
     f->carregarModosEmissaoNFe();
+    EXPECT_FALSE(f->vPermiteContigenciaFSDA);
     f->desabilitarItemModoEmissao(f->comboModo, 1, true);
     f->carregarModosEmissaoNFe();
     EXPECT_EQ(f->comboModo->Items()->ToStringList(), (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-AN", "EPEC"}));

@@ -460,6 +460,40 @@ TEST_F(MontaRomaneio, LoadingOrderScreenNumbersBatchesAndKeepsLotOrders) {
     });
 }
 
+TEST_F(MontaRomaneio, LoadingOrderListShowsThePlaceBeforeTheForecastAndStandsOnTheLastRowAfterAnAdd) {
+    Parametro(Q("utiliza_ordem_carregamento"), Q("1"));
+    Direitos(1, 0);
+    Romaneio(29901, usuario);
+    Run(QStringLiteral("INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_romaneio, "
+                       "ordem_carregamento, id_equipe_venda, codigo_cliente, codigo_representante, sequencial_tabela_preco, "
+                       "sequencial_condicao_pagamento, sequencial_categoria_pedido, id_especie_cobranca, situacao) "
+                       "VALUES (29100, 100, 29, 29901, 4, 29001, 29001, 29001, 29001, 29001, 29001, 29001, 'A')"));
+    Gera<TF_AdicionaPedidoRomaneioCarregamento>([&](TF_AdicionaPedidoRomaneioCarregamento& t) {
+        QStringList titulos;
+        for (int i = 0; i < t.DBGrid2->Columns()->Count(); ++i) titulos << t.DBGrid2->Columns()->Items(i)->Title()->Caption();
+        ASSERT_GE(titulos.size(), 6);
+        EXPECT_EQ(titulos.mid(titulos.size() - 6),
+                  (QStringList{"Frete", "Cidade", "UF", "Bairro", "Previsão Embarque", "Peso Pedido"}));
+        Seleciona(t.DBGrid1, {29001, 29002});
+        ui.ExpectConfirm(Q("Deseja gerar um novo romaneio? "), mrNo);
+        ui.ExpectModal<TF_DigitacaoPedidoSelecionaRomaneio>([&](TF_DigitacaoPedidoSelecionaRomaneio& d) {
+            d.NumEdit1->SetValue(29901);
+            ASSERT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+        });
+        ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
+        ASSERT_TRUE(t.Q_Pedido_Romaneio->Active());
+        // The list is on screen now: the next add ends on the list's last row.
+        t.Q_Pedido_Romaneio->First();
+        t.DBGrid1->SelectedRows()->Clear();
+        Seleciona(t.DBGrid1, {29003});
+        ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
+        EXPECT_EQ(t.Q_Pedido_Romaneio->RecordCount(), 4);
+        EXPECT_EQ(t.Q_Pedido_Romaneio->RecNo(), t.Q_Pedido_Romaneio->RecordCount());
+        // "<<" empties the list again, so the screen may close.
+        ASSERT_TRUE(ui.robot.Run(t.DBGrid2, [&] { t.b_Remove_TodosClick(&t); }).Ok());
+    });
+}
+
 // The load list of a first step: question, choice dialog, freight and routing.
 TEST_F(MontaRomaneio, FirstStepCreatesOrChoosesTheLoadList) {
     Direitos(1, 0);

@@ -11,7 +11,6 @@
 
 #include <QBuffer>
 #include <QWidget>
-#include <QElapsedTimer>
 
 #include <cmath>
 
@@ -802,14 +801,25 @@ TEST_F(Faturamento, RetornaMaterialAndPossuiItensLote) {
 
 // ----------------------------------------------------------------- first paint
 
-TEST_F(Faturamento, FirstPaintOnTheDemoData) {
-    QElapsedTimer t;
-    t.start();
+TEST_F(Faturamento, FirstPaintOnTheDemoDataShowsTheListedLoadLists) {
     Abre();
     const QImage img = f->Widget()->grab().toImage();
-    const qint64 ms = t.elapsed();
     ASSERT_FALSE(img.isNull());
-    std::printf("first paint of the invoicing screen on the demo data: %lld ms\n", static_cast<long long>(ms));
-    RecordProperty("first_paint_ms", static_cast<int>(ms));
-    EXPECT_LT(ms, 10000);
+    // A painted screen, not an empty window.
+    bool varia = false;
+    for (int y = 0; y < img.height() && !varia; y += 4)
+        for (int x = 0; x < img.width() && !varia; x += 4) varia = img.pixel(x, y) != img.pixel(0, 0);
+    EXPECT_TRUE(varia);
+    EXPECT_EQ(f->pgcPrincipal->ActivePage(), f->tbsFaturamento);
+    EXPECT_TRUE(f->cxGrid1->Visible());
+    // The grid shows exactly the load lists the opening search found.
+    TQuery* q = f->Q_Romaneio;
+    ASSERT_TRUE(q->Active());
+    QStringList doBanco, naGrade;
+    for (q->First(); !q->Eof(); q->Next()) doBanco << q->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
+    TcxGridDBDataController* dc = f->cxGrid1DBTableView1->DataController();
+    for (int r = 0; r < dc->RecordCount(); ++r) naGrade << dc->DisplayTexts(r, f->Romaneio->Index());
+    doBanco.sort();
+    naGrade.sort();
+    EXPECT_EQ(naGrade, doBanco);
 }

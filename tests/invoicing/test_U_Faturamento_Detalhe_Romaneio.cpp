@@ -11,6 +11,7 @@
 #include "platform/sys/sys.h"
 #include "platform/ui/cxGridRobot.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
@@ -84,6 +85,20 @@ TEST_F(DetalheRomaneio, ClosingWithoutOrWithSeveralTicksIsRefused) {
     ui.ExpectMessage(mtWarning,
                      QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."));
     EXPECT_TRUE(ui.robot.Click(f->Fechamento1).Aborted());
+}
+
+TEST_F(DetalheRomaneio, TheShowEndsWithThePendingMessagesProcessed) {
+    bool processado = false;
+    bool vistoNaTela = false;
+    Marca(25001);
+    ui.ExpectModal<Detalhe>([&](Detalhe& d) {
+        vistoNaTela = processado;
+        Sai(d);
+    });
+    // Queued before the screen opens: only an event loop pass runs it.
+    QMetaObject::invokeMethod(qApp, [&] { processado = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(ui.robot.Click(f->b_fechamento).Ok());
+    EXPECT_TRUE(vistoNaTela);
 }
 
 TEST_F(DetalheRomaneio, LoadListModeAgainstFreightMode) {

@@ -643,6 +643,116 @@ TEST_F(Faturar, DistributionByHandCommitsTheInvoiceBeforeItsDialogAndReportsALat
     EXPECT_EQ(Situacoes(24001), QStringLiteral("AA"));
 }
 
+// After a Yes to the distribution the invoice is committed: a later failure
+// is undone and said so, or, when the undo cannot run, the user learns that
+// the invoice stays and which notes it holds; no undo is claimed that did not run.
+TEST_F(Faturar, AfterTheDistributionDialogEveryFailureIsUndoneOrNamedAsKept) {
+    const auto distribuicaoManual = [] {
+        Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET distribuicao_marchant = 'M' WHERE codigo_empresa = 24;"
+                               "UPDATE kaldo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 24001"));
+    };
+    const auto notasGravadas = [] {
+        return kaldo::test::OutraSessao(QStringLiteral(
+            "SELECT string_agg(n.numero_nota::text, ', ' ORDER BY n.numero_nota) FROM kaldo_mat.nota_saida n "
+            "JOIN kaldo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio "
+            "WHERE COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = 24001"));
+    };
+    const auto mantido = [&](const QString& etapa, const QString& erro, const QString& erroDesfazer) {
+        return etapa + QStringLiteral("24001:\r") + erro + QStringLiteral("\rNão foi possível desfazer o faturamento:\r") +
+               erroDesfazer + QStringLiteral("\rO faturamento do Romaneio 24001 continua gravado sem o MDFe e a "
+                                             "reclassificação (notas ") +
+               notasGravadas() + QStringLiteral("). Desfaça-o na tela \"Notas Faturadas\".");
+    };
+    const QString kMdfe = QStringLiteral("Problemas ao gerar o MDFe e a reclassificação do Romaneio ");
+
+    // The dialog itself fails: the invoice is undone and the failure named.
+    distribuicaoManual();
+    ExibeGeraNotaSaida() = [](TF_Faturamento*) { throw Exception(QStringLiteral("Falha na tela de distribuição.")); };
+    AbreEmpresa24();
+    Marca({24001});
+    ui.ExpectConfirm(kConfirma, mrYes);
+    ui.ExpectConfirm(QStringLiteral("Deseja distribuir?"), mrYes);
+    EsperaErro(QStringLiteral("Problemas na distribuição do Romaneio 24001 (o faturamento foi desfeito):\r"
+                              "Falha na tela de distribuição."));
+    ActionResult r = ui.robot.Click(f->b_faturar);
+    EXPECT_EQ(r.outcome, ActionResult::ExceptionHandled);
+    EXPECT_EQ(Notas(24001), 0);
+    EXPECT_EQ(Situacoes(24001), QStringLiteral("AA"));
+
+    // The manifest fails and so does the undo: both errors, and the invoice
+    // named as kept.
+    Reinicia();
+    distribuicaoManual();
+    Muda(QStringLiteral("CREATE FUNCTION public.teste_recusa_exclusao() RETURNS trigger LANGUAGE plpgsql AS "
+                        "$$BEGIN RAISE EXCEPTION 'Exclusão de nota recusada.'; END$$;"
+                        "CREATE TRIGGER teste_recusa_exclusao BEFORE DELETE ON kaldo_mat.nota_saida "
+                        "FOR EACH ROW EXECUTE FUNCTION public.teste_recusa_exclusao()"),
+         QStringLiteral("DROP TRIGGER teste_recusa_exclusao ON kaldo_mat.nota_saida;"
+                        "DROP FUNCTION public.teste_recusa_exclusao()"));
+    ExibeGeraNotaSaida() = [](TF_Faturamento*) {
+        Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET placa_veiculo = NULL WHERE sequencial_romaneio = 24001"));
+    };
+    PesquisaTudo();
+    Marca({24001});
+    ui.ExpectConfirm(kConfirma, mrYes);
+    ui.ExpectConfirm(QStringLiteral("Deseja distribuir?"), mrYes);
+    QString mostrado;
+    ui.ExpectMessageBox(QString(), Application->Title()).TextMatching([&](const QString& t) {
+        mostrado = t;
+        return t == mantido(kMdfe, QStringLiteral("O romaneio 24001 não possui placa de veículo para o MDF-e."),
+                            QStringLiteral("Exclusão de nota recusada."));
+    });
+    r = ui.robot.Click(f->b_faturar);
+    EXPECT_EQ(r.outcome, ActionResult::ExceptionHandled);
+    EXPECT_FALSE(mostrado.contains(QStringLiteral("desfeito"))) << mostrado.toStdString();
+    EXPECT_EQ(Notas(24001), 2);
+    EXPECT_EQ(Situacoes(24001), QStringLiteral("FF"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(Faturar, AConnectionLostAtTheManifestAfterTheDistributionNamesTheNotesThatStay) {
+    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET distribuicao_marchant = 'M' WHERE codigo_empresa = 24;"
+                           "UPDATE kaldo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 24001"));
+    // The server ends the session that writes the manifest.
+    Muda(QStringLiteral("CREATE FUNCTION public.teste_encerra_sessao() RETURNS trigger LANGUAGE plpgsql AS "
+                        "$$BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END$$;"
+                        "CREATE TRIGGER teste_encerra_sessao BEFORE INSERT ON kaldo_fis.mdfe "
+                        "FOR EACH ROW EXECUTE FUNCTION public.teste_encerra_sessao()"),
+         QStringLiteral("DROP TRIGGER teste_encerra_sessao ON kaldo_fis.mdfe;"
+                        "DROP FUNCTION public.teste_encerra_sessao()"));
+    ExibeGeraNotaSaida() = [](TF_Faturamento*) {};
+    AbreEmpresa24();
+    Marca({24001});
+    ui.ExpectConfirm(kConfirma, mrYes);
+    ui.ExpectConfirm(QStringLiteral("Deseja distribuir?"), mrYes);
+    QString mostrado;
+    ui.ExpectMessageBox(QString(), Application->Title()).TextMatching([&](const QString& t) {
+        mostrado = t;
+        return true;
+    });
+    const ActionResult r = ui.robot.Click(f->b_faturar);
+    EXPECT_EQ(r.outcome, ActionResult::ExceptionHandled);
+    const QString notas = kaldo::test::OutraSessao(QStringLiteral(
+        "SELECT string_agg(numero_nota::text, ', ' ORDER BY numero_nota) FROM kaldo_mat.nota_saida "
+        "WHERE sequencial_romaneio = 24001"));
+    ASSERT_FALSE(notas.isEmpty());
+    EXPECT_TRUE(mostrado.startsWith(QStringLiteral("Problemas ao gerar o MDFe e a reclassificação do Romaneio 24001:\r")))
+        << mostrado.toStdString();
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("\rNão foi possível desfazer o faturamento:\r"))) << mostrado.toStdString();
+    EXPECT_TRUE(mostrado.endsWith(QStringLiteral("\rO faturamento do Romaneio 24001 continua gravado sem o MDFe e a "
+                                                 "reclassificação (notas ") +
+                                  notas + QStringLiteral("). Desfaça-o na tela \"Notas Faturadas\".")))
+        << mostrado.toStdString();
+    EXPECT_FALSE(mostrado.contains(QStringLiteral("desfeito"))) << mostrado.toStdString();
+    // What the message says is what is stored.
+    EXPECT_EQ(kaldo::test::OutraSessao(QStringLiteral(
+                  "SELECT string_agg(situacao, '' ORDER BY sequencial_pedido) FROM kaldo_ven.pedido "
+                  "WHERE sequencial_romaneio = 24001")),
+              QStringLiteral("FF"));
+    EXPECT_EQ(kaldo::test::OutraSessao(QStringLiteral("SELECT count(*) FROM kaldo_fis.mdfe WHERE sequencial_romaneio = 24001")),
+              QStringLiteral("0"));
+}
+
 TEST_F(Faturar, CarcassBuyersNotesOfAnAutomaticDistribution) {
     Executa(QStringLiteral(
         "UPDATE kaldo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 24001;"

@@ -106,6 +106,23 @@ TEST_F(Romaneio, ExpeditionLookUpRefusesAsksAndOpens) {
     EXPECT_EQ(f->DBTextCategoria->Caption(), QStringLiteral("Venda Mercado Interno"));
     EXPECT_EQ(f->viewPedidoExpedicao->Controller()->FocusedColumn(),
               f->viewPedidoExpedicao->GetColumnByFieldName(QStringLiteral("QUANTIDADE_EXPEDIDO")));
+    // A band header row stands over the sold and the expedited columns.
+    {
+        TcxGridDBBandedTableView* v = f->viewPedidoExpedicao;
+        EXPECT_TRUE(v->OptionsView()->BandHeaders());
+        QStringList bandas, colunas;
+        for (int b = 0; b < v->Bands()->Count(); ++b) bandas << v->Bands()->Items(b)->Caption();
+        EXPECT_EQ(bandas, (QStringList{QString(), QStringLiteral("Vendido"), QStringLiteral("Expedido")}));
+        for (int c = 0; c < v->VisibleColumnCount(); ++c) {
+            auto* coluna = static_cast<TcxGridBandedColumn*>(v->VisibleColumns(c));
+            colunas << QStringLiteral("%1 %2").arg(coluna->Position()->BandIndex())
+                           .arg(coluna->DataBinding()->FieldName());
+        }
+        EXPECT_EQ(colunas, (QStringList{QStringLiteral("0 SEQUENCIAL_PRODUTO"), QStringLiteral("0 DESCRICAO"),
+                                        QStringLiteral("1 QUANTIDADE_PESO_PEDIDO"),
+                                        QStringLiteral("1 QUANTIDADE_UND_PEDIDO"),
+                                        QStringLiteral("2 QUANTIDADE_EXPEDIDO"), QStringLiteral("2 QUANTIDADE_PESO")}));
+    }
     // "Expedido" cells yellow, paler on the plain rows; the rest as drawn.
     EXPECT_EQ(f->CorCelulaExpedicao(true, true), RGBColor(255, 255, 179));
     EXPECT_EQ(f->CorCelulaExpedicao(true, false), RGBColor(255, 255, 213));
@@ -260,6 +277,54 @@ TEST_F(Romaneio, LoadingOrderMovesOnlyInsideTheList) {
     SalvaImagem(f->Widget()->grab().toImage(), QStringLiteral("faturamento_romaneio_editor.png"));
     ASSERT_TRUE(ui.robot.SelectTab(f->tbsTransporte).Ok());
     SalvaImagem(f->Widget()->grab().toImage(), QStringLiteral("faturamento_romaneio_transporte.png"));
+}
+
+// A disabled header shows nothing, whether its last order left or the tab
+// changed; its buffer keeps the values and shows them again when enabled.
+TEST_F(Romaneio, TheDisabledHeaderIsClearedAfterTheLastOrderLeavesOrTheTabChanges) {
+    AbreRomaneio();
+    ASSERT_TRUE(Adiciona({23002}).Ok());
+    TMemTable* h = f->Q_RomaneioTMP;
+    h->Edit();
+    h->FieldByName(QStringLiteral("NUMERO_LACRE"))->SetAsString(QStringLiteral("L-23"));
+    h->FieldByName(QStringLiteral("OBSERVACOES"))->SetAsString(QStringLiteral("Doca 4"));
+    h->FieldByName(QStringLiteral("PLACA_VEICULO"))->SetAsString(QStringLiteral("QBA1D23"));
+    h->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->SetAsString(QStringLiteral("Transportes Chapada Frios Ltda"));
+    h->FieldByName(QStringLiteral("MOTORISTA_NOME"))->SetAsString(QStringLiteral("João Batista da Silva"));
+    h->Post();
+    EXPECT_EQ(f->dbeLacre->Text(), QStringLiteral("L-23"));
+    EXPECT_EQ(f->DBText5->Caption(), QStringLiteral("Transportes Chapada Frios Ltda"));
+    const auto vazio = [&](const char* quando) {
+        EXPECT_FALSE(f->dbeLacre->Enabled()) << quando;
+        for (TWinControl* c : std::initializer_list<TWinControl*>{f->dbeLacre, f->DBEdit1, f->mmObservacoes})
+            EXPECT_EQ(c->Text(), QString()) << quando << " " << c->Name().toStdString();
+        for (TDBText* t : {f->DBText5, f->DBText6}) EXPECT_EQ(t->Caption(), QString()) << quando;
+    };
+    Marca(f->Q_Pedido_RomaneioTMP, 23002);
+    ASSERT_TRUE(ui.robot.Click(f->btnRemover).Ok());
+    ASSERT_TRUE(f->Q_Pedido_RomaneioTMP->IsEmpty());
+    vazio("last order removed");
+    EXPECT_EQ(h->FieldByName(QStringLiteral("NUMERO_LACRE"))->AsString(), QStringLiteral("L-23"));
+    // Enabled again by the next order: the buffer's values are shown.
+    ASSERT_TRUE(Adiciona({23003}).Ok());
+    EXPECT_EQ(f->dbeLacre->Text(), QStringLiteral("L-23"));
+    EXPECT_EQ(f->DBText5->Caption(), QStringLiteral("Transportes Chapada Frios Ltda"));
+    // Another tab and back: a new list, nothing shown.
+    ASSERT_TRUE(ui.robot.SelectTab(f->tbsExpedicao).Ok());
+    ASSERT_TRUE(ui.robot.SelectTab(f->tbsRomaneio).Ok());
+    vazio("tab changed");
+}
+
+TEST_F(Romaneio, EnteringTheLoadListComboDropsItsListDown) {
+    AbreRomaneio();
+    int abertas = 0;
+    f->ComboRomaneio->OnDropDown = [&](TObject*) { ++abertas; };
+    EXPECT_FALSE(f->ComboRomaneio->DroppedDown());
+    ASSERT_TRUE(ui.robot.Focus(f->ComboRomaneio).Ok());
+    EXPECT_TRUE(f->ComboRomaneio->DroppedDown());
+    EXPECT_EQ(abertas, 1);
+    f->ComboRomaneio->SetDroppedDown(false);
+    EXPECT_FALSE(f->ComboRomaneio->DroppedDown());
 }
 
 TEST_F(Romaneio, AddingToAnExistingListLinksAtOnceOnlyFreeOrders) {
@@ -931,6 +996,21 @@ TEST_F(Romaneio, PlateMaskCarrierOfACompanyAndRightsOfOneUser) {
     AbreRomaneio();
     f->AplicaMascaraPlaca();
     EXPECT_EQ(f->DBEdit1->EditMask(), QStringLiteral("lll9a99"));
+    // A stored load list brings its plate state into the order buffer: its mask.
+    restaura_.push_back(QStringLiteral("UPDATE kaldo_ven.romaneio SET uf_placa = ") +
+                        Valor(QStringLiteral("SELECT COALESCE(quote_literal(uf_placa), 'NULL') FROM kaldo_ven.romaneio "
+                                             "WHERE sequencial_romaneio = 23001")) +
+                        QStringLiteral(" WHERE sequencial_romaneio = 23001"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET uf_placa = 'MT' WHERE sequencial_romaneio = 23001"));
+    f->Q_RomaneiosNaoFaturados->Close();
+    f->Q_RomaneiosNaoFaturados->Open();
+    ASSERT_TRUE(f->Q_RomaneiosNaoFaturados->Locate(QStringLiteral("NUMERO"), QStringLiteral("23001")));
+    const int linha = f->Q_RomaneiosNaoFaturados->CurrentRow();
+    ASSERT_TRUE(ui.robot.Run(f->ComboRomaneio, [&] { f->ComboRomaneio->UserSelect(linha); }).Ok());
+    ASSERT_FALSE(f->Q_Pedido_RomaneioTMP->IsEmpty());
+    EXPECT_EQ(f->Q_Pedido_RomaneioTMP->FieldByName(QStringLiteral("UF_PLACA"))->AsString(), QStringLiteral("MT"));
+    f->AplicaMascaraPlaca();
+    EXPECT_EQ(f->DBEdit1->EditMask(), QStringLiteral("lll 9a99"));
     EscolheEmpresa(2);
     f->AplicaMascaraPlaca();
     EXPECT_EQ(f->DBEdit1->EditMask(), QString());

@@ -244,6 +244,21 @@ TEST_F(GeraNota, LeavingUndoesAnInvoicingWithoutNotesAndRefusesFewerNotesThanOrd
               QStringLiteral("28011,28012"));
 }
 
+TEST_F(GeraNota, LeavingDeletesOnlyTheEmptyNotesItMadeNeverAnotherWorkstations) {
+    restaura_.push_back(QStringLiteral("DELETE FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 28998"));
+    NaNota([&](Nota& d) {
+        EXPECT_TRUE(Gera(d, QStringLiteral("28011"), SemItem()).Ok());
+        // Meanwhile another workstation opens its own note on the same load list.
+        Executa(QStringLiteral("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, especie, "
+                               "codigo_empresa, sequencial_romaneio, codigo_cliente) "
+                               "VALUES (28998, 28502, 'NF', 28, 28001, 28012)"));
+        EXPECT_EQ(Nota28(QStringLiteral("sequencial_nota_saida"), QStringLiteral("sequencial_nota_saida <> 28998")),
+                  QString::number(d.nota_saida, 'f', 0));
+        Sai(d);
+    });
+    EXPECT_EQ(Nota28(QStringLiteral("sequencial_nota_saida")), QStringLiteral("28998"));
+}
+
 TEST_F(GeraNota, DatesAreTheInvoicingDateUnderDateControl) {
     AbreEmpresa28();
     ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 28001));

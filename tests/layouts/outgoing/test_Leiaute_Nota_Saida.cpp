@@ -123,3 +123,36 @@ TEST_F(Continuacao, APreviewedLongNoteWritesNothingAndTheNextTakesTheNumber) {
     EXPECT_EQ(n->RDprint->Trabalho().Paginas.size(), 1u);
     EXPECT_FALSE(db->InTransaction());
 }
+
+// A body remark is cut at its carriage returns only; line feeds never reach
+// the printer, so no piece lands on a row the body did not count.
+TEST(ObservacaoCorpo, LineFeedsAreDroppedAndOnlyCarriageReturnsAdvance) {
+    struct Caso {
+        const char* texto;
+        QStringList linhas;   // "line:text" of what is printed
+        int linhaFinal;
+    } const casos[] = {
+        {"Uma linha", {"10:Uma linha"}, 10},
+        {"Sem\nretorno\n", {"10:Semretorno"}, 10},
+        {"Primeira\r\nSegunda\nmetade", {"10:Primeira", "11:Segundametade"}, 11},
+        {"Um\rDois\r", {"10:Um", "11:Dois"}, 12},
+    };
+    for (const Caso& c : casos) {
+        TRDprint rd;
+        rd.SetTamanhoQteLinhas(30);
+        rd.SetTamanhoQteColunas(80);
+        rd.Abrir();
+        TCorpo corpo;
+        corpo.linha = 10;
+        ImprimeObservacaoCorpo(rd, corpo, QString::fromUtf8(c.texto), 11);
+        QStringList impresso;
+        for (const TRDItem& i : rd.Trabalho().Paginas.at(0).Itens) {
+            EXPECT_EQ(i.Coluna, 11) << c.texto;
+            impresso << QString::number(i.Linha) + u':' + i.Texto;
+        }
+        EXPECT_EQ(impresso, c.linhas) << c.texto;
+        EXPECT_EQ(corpo.linha, c.linhaFinal) << c.texto;
+        EXPECT_EQ(corpo.contador, c.linhaFinal - 10) << c.texto;
+        rd.Descarta();
+    }
+}

@@ -50,3 +50,32 @@ TEST_F(Quelmo, FourInstalmentsAtMostTheFifthIsSkipped) {
     EXPECT_EQ(Um(QStringLiteral("select numero_titulo from kaldo_fin.titulo_receber where sequencial_titulo_receber = 38005")),
               QStringLiteral("906-5"));
 }
+
+// Twelve listed products: one on line 61, then blocks of four from line 58,
+// 27 columns apart; the thirteenth is counted, not listed, and the receipt
+// stub on line 64 is never printed over.
+TEST_F(Quelmo, TheFiscalListStepsTwentySevenColumnsAndStaysAboveTheReceiptStub) {
+    Itens(13);
+    TF_Nota_Faturada* f = Prepara({kNotaGerada});
+    EsperaSetup();
+    Impressao_Nota_Saida_Nastrel_Quelmo(&F_Nota_Faturada);
+    const TRDTrabalho& job = f->RDprint->Trabalho();
+    EXPECT_EQ(Em(job, 59, 5), QStringLiteral("Pauta Fiscal:"));
+    EXPECT_EQ(Em(job, 60, 5), QStringLiteral("Produto   Valor Pauta"));
+    EXPECT_EQ(Em(job, 61, 14), QStringLiteral("       15,50"));
+    int listados = 1;
+    for (int coluna : {32, 59, 86}) {
+        EXPECT_EQ(Em(job, 57, coluna), QStringLiteral("Produto   Valor Pauta")) << coluna;
+        for (int linha = 58; linha <= 61 && listados < 12; ++linha, ++listados) {
+            EXPECT_EQ(Em(job, linha, coluna), QStringLiteral("    101")) << linha << " " << coluna;
+            EXPECT_EQ(Em(job, linha, coluna + 9), QStringLiteral("       15,50")) << linha << " " << coluna;
+        }
+    }
+    EXPECT_EQ(listados, 12);
+    EXPECT_EQ(Em(job, 61, 86), QStringLiteral("<nada>"));   // the thirteenth
+    for (const TRDItem& i : job.Paginas.at(0).Itens) {
+        if (i.Texto.contains(QStringLiteral("101")) || i.Texto.contains(QStringLiteral("15,50"))) {
+            EXPECT_LE(i.Linha, 61) << i.Texto.toStdString();
+        }
+    }
+}

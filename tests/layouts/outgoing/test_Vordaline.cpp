@@ -169,9 +169,12 @@ TEST_F(Vordaline, SixZeroNumbersAreSkippedAndTypedNumbersCountOn) {
     n->numero_nota_inicial = 930;
     n->clausula_in = QStringLiteral("32012,32016");
     Impressao_Nota_Saida_Vordaline(&F_Nota_Faturada);
-    EXPECT_EQ(Nota(kNotaImpressa), QStringLiteral("I 930"));
-    EXPECT_EQ(Nota(kNotaGerada2), QStringLiteral("I 931"));
-    EXPECT_EQ(n->numero_nota_inicial, 932);
+    // Under form control too, a printed note keeps its stored number and
+    // takes none of the form's.
+    EXPECT_EQ(Nota(kNotaImpressa), QStringLiteral("I 901"));
+    EXPECT_EQ(Em(Job(), 1, 3, 130), QStringLiteral("901"));
+    EXPECT_EQ(Nota(kNotaGerada2), QStringLiteral("I 930"));
+    EXPECT_EQ(n->numero_nota_inicial, 931);
 }
 
 TEST_F(Vordaline, TheNewFormsDocumentFollowsThePropertyAndItsIpiColumns) {
