@@ -156,14 +156,17 @@ void TF_eDoc::gerarTagsRegistro(QStringList& linhas, TQuery* consulta) {
     for (int i = 0; i < n - 1; ++i) {
         TField* f = consulta->Fields().Fields(i);
         if (f->IsNull()) continue;
-        // Line breaks join the value's lines; any other control character
-        // becomes a blank, so no value can open a line of its own.
-        QString v = JuntaLinhas(f->AsString());
-        for (QChar& c : v)
-            if (c.category() == QChar::Other_Control || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0x85))
-                c = QLatin1Char(' ');
-        linhas << f->FieldName() + QLatin1Char('=') + v.trimmed();
+        linhas << LinhaTx2(f->FieldName(), f->AsString());
     }
+}
+
+QString LinhaTx2(const QString& chave, const QString& valor) {
+    QString v = JuntaLinhas(valor);
+    for (QChar& c : v)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph || c == QChar(0x85))
+            c = QLatin1Char(' ');
+    return chave + QLatin1Char('=') + v.trimmed();
 }
 
 } // namespace kaldo
