@@ -48,8 +48,18 @@ void TF_eDoc::configurarParametrosEDoc(const Variant& cnpj) {
         if (TemControle(c) || TemControle(grupo) || TemControle(usuario) || TemControle(senha))
             throw Exception(QStringLiteral("Atenção! Credenciais do eDoc com caracteres inválidos!"));
         const bool tls = host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-        const QString nome = tls ? host.mid(8) : host;
-        ServerURL = (tls ? QStringLiteral("https://") : QStringLiteral("http://")) + nome + QLatin1Char(':') + porta;
+        const bool http = host.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
+        const QString nome = tls ? host.mid(8) : http ? host.mid(7) : host;
+        // The address every request (with the credentials) goes to: a host
+        // name or address and a port, nothing that would send them elsewhere.
+        if (!HostValido(nome))
+            throw Exception(QStringLiteral("Atenção! Host do eDoc inválido (EDOC_HOST): ") + host);
+        bool portaOk = false;
+        const int p = porta.trimmed().toInt(&portaOk);
+        if (!portaOk || p < 1 || p > 65535)
+            throw Exception(QStringLiteral("Atenção! Porta do eDoc inválida (EDOC_PORTA): ") + porta);
+        ServerURL = (tls ? QStringLiteral("https://") : QStringLiteral("http://")) +
+                    (nome.contains(u':') ? u'[' + nome + u']' : nome) + QLatin1Char(':') + QString::number(p);
         IdHTTP1->CustomHeaders = QStringList{QStringLiteral("Cookie: DorivezOZUZud=cnpj=") + c + QStringLiteral("&grupo=") +
                                              grupo + QStringLiteral("&usuario=") + usuario + QStringLiteral("&senha=") +
                                              senha + QLatin1Char(';')};
