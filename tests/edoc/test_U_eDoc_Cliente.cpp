@@ -154,6 +154,22 @@ TEST_F(Cliente, ASilentServerTimesOutWithTheShortSettingWhileATimerStillFires) {
     fake.Release();
 }
 
+TEST_F(Cliente, ReplySizeAndTotalTimeAreInstallationSettingsWithBoundedDefaults) {
+    // Unset: 64 MiB, and the whole request within the response time-out.
+    TF_eDoc* padrao = CreateForm<TF_eDoc>(nullptr);
+    EXPECT_EQ(padrao->IdHTTP1->MaxResponseSize, 64LL * 1024 * 1024);
+    EXPECT_EQ(padrao->IdHTTP1->RequestTimeout, padrao->IdHTTP1->ReadTimeout);
+    delete padrao;
+    Setting("TamanhoMaximoRespostaBytes", "100000");
+    Setting("TimeoutTotalMs", "700");
+    Configura();
+    EXPECT_EQ(Form()->IdHTTP1->RequestTimeout, 700);
+    fake.SetFault(FakeEdocServer::Fault::Huge);
+    EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), EIdReplyTooLarge);
+    fake.SetFault(FakeEdocServer::Fault::Trickle);
+    EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), EIdReadTimeout);
+}
+
 TEST_F(Cliente, ValidaExceptionCutsAfterTheFirstDelimiter) {
     struct {
         const char* delimitador;
