@@ -113,7 +113,7 @@ public:
     std::unique_ptr<TDatabase> ConnectAs(const QString& userName, const QString& password,
                                          bool runAfterConnect = false) const;
     // A second connection with this database's own login: its user and the
-    // password it keeps (libpq's password file when it keeps none).
+    // password it keeps, else the session's, else libpq's password file.
     std::unique_ptr<TDatabase> ConnectAsSame(bool runAfterConnect = false) const;
 
     // ---- transactions

@@ -407,12 +407,13 @@ std::unique_ptr<TDatabase> TDatabase::ConnectWith(const QString& userName, const
     }
     auto db = std::make_unique<TDatabase>();
     if (conn_) {
-        // The session's own options (server, database, TLS, ...), without its login.
+        // The session's own options (server, database, TLS, ...); another
+        // login takes none of its credentials, the same login keeps them.
         if (PQconninfoOption* opts = PQconninfo(conn_)) {
             for (PQconninfoOption* o = opts; o->keyword; ++o) {
                 if (!o->val || !*o->val) continue;
                 const std::string k = o->keyword;
-                if (k == "user" || k == "password" || k == "passfile" || k == "service") continue;
+                if (k == "user" || k == "service" || (typedLogin && (k == "password" || k == "passfile"))) continue;
                 db->baseOptions_.emplace_back(k, o->val);
             }
             PQconninfoFree(opts);
