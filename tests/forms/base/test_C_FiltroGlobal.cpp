@@ -125,6 +125,7 @@ TEST_F(FiltroGlobal, LikeButtonsFindABackslashAsTyped) {
         EXPECT_EQ(Aplica(dialogo->Filtro(browse, false)), QString::fromUtf8(c.codigos));
         dialogo->Free();
         dialogo = CreateForm<TF_FiltroGlobal>(Application);
+        dialogo->SQL_MAINTABLE = kSql;
     }
 }
 

@@ -306,7 +306,9 @@ TEST_F(LoginTest, ASecondLoginNeverTakesAStoredPassword) {
         } catch (const EDBEngineError&) {
         }
         EXPECT_EQ(second != nullptr, c.entra);
-        if (second) EXPECT_TRUE(second->UsedPassword());
+        if (second) {
+            EXPECT_TRUE(second->UsedPassword());
+        }
     }
     // The library's own second connection (the audit's) keeps the stored one.
     qputenv("PGPASSWORD", QByteArray::fromStdString(password));
