@@ -137,8 +137,6 @@ QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByte
     nam.setCookieJar(nullptr);
     ++g_requests;
     QNetworkReply* reply = body ? nam.sendCustomRequest(req, verb, *body) : nam.get(req);
-    // One byte past the cap is all the reply may hold: then it is refused.
-    if (MaxResponseSize > 0) reply->setReadBufferSize(MaxResponseSize + 1);
 
     QEventLoop loop;
     QTimer conexao, resposta, total;

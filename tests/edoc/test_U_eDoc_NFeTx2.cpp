@@ -167,13 +167,13 @@ TEST_F(TextoNFe, AStoredMailAddressWithALineBreakOpensNoLineOfItsOwn) {
         Exec(std::string("DELETE FROM kaldo_ven.entidade_email; INSERT INTO kaldo_ven.entidade_email (id_entidade, email, "
                          "tipo_mail, id_cliente_mail) VALUES (31001, E'fiscal@boacarne.com.br") + q.sql +
              "EmailCCo=intruso@fora.com', 'FA', 1), (31002, E'cte@rapidos.com.br" + q.sql +
-             "SALVAR=NFe', 'FA', 2)");
+             "INCLUIRITEM', 'FA', 2)");
         const QStringList t = Tx2(31001);
         SemQuebraNasLinhas(t);
         EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^EmailCCo="))),
-                  QStringList{QStringLiteral("EmailCCo=cte@rapidos.com.br SALVAR=NFe")});
+                  QStringList{QStringLiteral("EmailCCo=cte@rapidos.com.br INCLUIRITEM")});
+        EXPECT_EQ(t.count(QStringLiteral("INCLUIRITEM")), 2);   // the note's two items only
         EXPECT_EQ(Valor(t, QStringLiteral("EmailDestinatario")), QStringLiteral("fiscal@boacarne.com.br EmailCCo=intruso@fora.com"));
-        EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^SALVAR="))).size(), 1);
         EXPECT_EQ(FakeEdocServer::ValidarTx2(Lote(t)), QString());
     }
 }
@@ -183,12 +183,13 @@ TEST_F(TextoNFe, AStoredDrawbackNumberWithALineBreakOpensNoLineOfItsOwn) {
     Configura();
     for (const auto& q : kQuebras) {
         SCOPED_TRACE(q.nome);
-        Exec(std::string("UPDATE kaldo_ven.item_pedido SET numero_drawnback = E'20260012345") + q.sql +
-             "SALVARPARTE=detExport' WHERE sequencial_item_pedido = 31020");
+        // The column holds 20 characters: room for a line that would open an item.
+        Exec(std::string("UPDATE kaldo_ven.item_pedido SET numero_drawnback = E'2026") + q.sql +
+             "INCLUIRITEM' WHERE sequencial_item_pedido = 31020");
         const QStringList t = Tx2(31020);
         SemQuebraNasLinhas(t);
-        EXPECT_EQ(Valor(t, QStringLiteral("nDraw_I51")), QStringLiteral("20260012345 SALVARPARTE=detExport"));
-        EXPECT_EQ(t.count(QStringLiteral("SALVARPARTE=detExport")), t.count(QStringLiteral("INCLUIRPARTE=detExport")));
+        EXPECT_EQ(Valor(t, QStringLiteral("nDraw_I51")), QStringLiteral("2026 INCLUIRITEM"));
+        EXPECT_EQ(t.count(QStringLiteral("INCLUIRITEM")), 1);   // the note's one item only
         EXPECT_EQ(FakeEdocServer::ValidarTx2(Lote(t)), QString());
     }
 }
