@@ -109,6 +109,11 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
         static_cast<int>(ReadSettingInt(QLatin1String(kChaveEdoc), QStringLiteral("TimeoutConexaoMs"), 15000));
     IdHTTP1->ReadTimeout =
         static_cast<int>(ReadSettingInt(QLatin1String(kChaveEdoc), QStringLiteral("TimeoutRespostaMs"), 180000));
+    // A reply is bounded in time as a whole and in size, however it arrives.
+    IdHTTP1->RequestTimeout =
+        static_cast<int>(ReadSettingInt(QLatin1String(kChaveEdoc), QStringLiteral("TimeoutTotalMs"), IdHTTP1->ReadTimeout));
+    IdHTTP1->MaxResponseSize =
+        ReadSettingInt(QLatin1String(kChaveEdoc), QStringLiteral("TamanhoMaximoRespostaBytes"), 64LL * 1024 * 1024);
     IdHTTP1->CAFile = ReadSetting(QLatin1String(kChaveEdoc), QStringLiteral("ArquivoCA"));
 
     TimerAtualizaStatus = new TTimer(this);

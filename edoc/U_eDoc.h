@@ -48,6 +48,12 @@ struct TFormaEmissao {
     QString MotivoContingencia;
 };
 
+// One "key=value" line of a tx2 text from a value that may come from stored
+// data: its line breaks (CR, LF, CR LF) are joined with a blank and any other
+// control character or line or paragraph separator becomes a blank, so no
+// value opens a line of its own; the value is trimmed.
+QString LinhaTx2(const QString& chave, const QString& valor);
+
 // One NF-e through the send: its tx2 lines and key; what gerenciarNFe hands
 // back (the note as stored when the centre closed).
 struct TNFe {

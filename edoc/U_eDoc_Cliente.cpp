@@ -48,8 +48,18 @@ void TF_eDoc::configurarParametrosEDoc(const Variant& cnpj) {
         if (TemControle(c) || TemControle(grupo) || TemControle(usuario) || TemControle(senha))
             throw Exception(QStringLiteral("Atenção! Credenciais do eDoc com caracteres inválidos!"));
         const bool tls = host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-        const QString nome = tls ? host.mid(8) : host;
-        ServerURL = (tls ? QStringLiteral("https://") : QStringLiteral("http://")) + nome + QLatin1Char(':') + porta;
+        const bool http = host.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
+        const QString nome = tls ? host.mid(8) : http ? host.mid(7) : host;
+        // The address every request (with the credentials) goes to: a host
+        // name or address and a port, nothing that would send them elsewhere.
+        if (!HostValido(nome))
+            throw Exception(QStringLiteral("Atenção! Host do eDoc inválido (EDOC_HOST): ") + host);
+        bool portaOk = false;
+        const int p = porta.trimmed().toInt(&portaOk);
+        if (!portaOk || p < 1 || p > 65535)
+            throw Exception(QStringLiteral("Atenção! Porta do eDoc inválida (EDOC_PORTA): ") + porta);
+        ServerURL = (tls ? QStringLiteral("https://") : QStringLiteral("http://")) +
+                    (nome.contains(u':') ? u'[' + nome + u']' : nome) + QLatin1Char(':') + QString::number(p);
         IdHTTP1->CustomHeaders = QStringList{QStringLiteral("Cookie: DorivezOZUZud=cnpj=") + c + QStringLiteral("&grupo=") +
                                              grupo + QStringLiteral("&usuario=") + usuario + QStringLiteral("&senha=") +
                                              senha + QLatin1Char(';')};
@@ -156,14 +166,17 @@ void TF_eDoc::gerarTagsRegistro(QStringList& linhas, TQuery* consulta) {
     for (int i = 0; i < n - 1; ++i) {
         TField* f = consulta->Fields().Fields(i);
         if (f->IsNull()) continue;
-        // Line breaks join the value's lines; any other control character
-        // becomes a blank, so no value can open a line of its own.
-        QString v = JuntaLinhas(f->AsString());
-        for (QChar& c : v)
-            if (c.category() == QChar::Other_Control || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0x85))
-                c = QLatin1Char(' ');
-        linhas << f->FieldName() + QLatin1Char('=') + v.trimmed();
+        linhas << LinhaTx2(f->FieldName(), f->AsString());
     }
+}
+
+QString LinhaTx2(const QString& chave, const QString& valor) {
+    QString v = JuntaLinhas(valor);
+    for (QChar& c : v)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph || c == QChar(0x85))
+            c = QLatin1Char(' ');
+    return chave + QLatin1Char('=') + v.trimmed();
 }
 
 } // namespace kaldo

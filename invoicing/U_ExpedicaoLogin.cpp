@@ -80,7 +80,8 @@ void TF_ExpedicaoLogin::B_OKClick(TObject*) {
     const QString usuario = UsuarioAtual();
     bool ok = false;
     try {
-        if (!usuario.isEmpty()) {
+        // An empty password proves nothing and is never sent.
+        if (!usuario.isEmpty() && !senha.isEmpty()) {
             TDatabase* principal = DatabaseByName(QStringLiteral("Data_Base"));
             Database_Login = principal->ConnectAs(usuario.toLower(), senha);
             // A server that lets the user in without the password proves nothing.

@@ -125,7 +125,8 @@ void TF_Verifica_Senha::B_OKClick(TObject*) {
         // The main connection's own settings with the typed login; its
         // password is never taken. Role names are lower case on the server.
         const QString usuario = Usuario->Text().trimmed().toLower();
-        if (!usuario.isEmpty()) {
+        // An empty password proves nothing and is never sent.
+        if (!usuario.isEmpty() && !senha.isEmpty()) {
             Database_Login = Query1->Database()->ConnectAs(usuario, senha);
             // A login let in by trust or peer proves no password.
             ok = Database_Login->Connected() && Database_Login->UsedPassword();

@@ -186,14 +186,14 @@ void TF_eDoc::gerarParteExportacaoIndireta(QStringList& texto, double id_item_no
     if (Q_DetExportIndireta->IsEmpty()) {
         const QString n = drawback();
         if (!n.isEmpty())
-            texto << QStringLiteral("INCLUIRPARTE=detExport") << QStringLiteral("nDraw_I51=") + n
+            texto << QStringLiteral("INCLUIRPARTE=detExport") << LinhaTx2(QStringLiteral("nDraw_I51"), n)
                   << QStringLiteral("SALVARPARTE=detExport");
         return;
     }
     for (; !Q_DetExportIndireta->Eof(); Q_DetExportIndireta->Next()) {
         texto << QStringLiteral("INCLUIRPARTE=detExport");
         const QString n = drawback();
-        if (!n.isEmpty()) texto << QStringLiteral("nDraw_I51=") + n;
+        if (!n.isEmpty()) texto << LinhaTx2(QStringLiteral("nDraw_I51"), n);
         texto << QStringLiteral("INCLUIRPARTE=ExportInd");
         gerarTagsRegistro(texto, Q_DetExportIndireta);
         texto << QStringLiteral("SALVARPARTE=ExportInd") << QStringLiteral("SALVARPARTE=detExport");

@@ -247,15 +247,16 @@ void TF_eDoc::gerarLinhasEmailNFe(QStringList& texto, double id_nota) {
                        " WHERE nf.id_nota_fiscal = :id_nota AND em.tipo_mail = 'FA' ORDER BY em.email"),
         id_nota);
     if (!destinatarios.isEmpty() && !transportadora.isEmpty()) {
-        texto << QStringLiteral("EmailDestinatario=") + destinatarios << QStringLiteral("EmailCCo=") + transportadora;
+        texto << LinhaTx2(QStringLiteral("EmailDestinatario"), destinatarios)
+              << LinhaTx2(QStringLiteral("EmailCCo"), transportadora);
     } else if (!destinatarios.isEmpty() || !transportadora.isEmpty()) {
-        texto << QStringLiteral("EmailDestinatario=") + (destinatarios.isEmpty() ? transportadora : destinatarios);
+        texto << LinhaTx2(QStringLiteral("EmailDestinatario"), destinatarios.isEmpty() ? transportadora : destinatarios);
     } else {
         return;
     }
     const QString numero = Valor1(QStringLiteral("SELECT numero_documento FROM KALDO_NFE.NOTA_FISCAL WHERE id_nota_fiscal = :id_nota"),
                                   QStringLiteral("id_nota"), id_nota);
-    texto << QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : ") + numero
+    texto << LinhaTx2(QStringLiteral("Assunto"), QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero)
           << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ") << QStringLiteral("AnexaPDF=1");
 }
 

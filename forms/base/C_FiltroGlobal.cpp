@@ -342,7 +342,9 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     if (opcao == 1) padrao = padrao + u'%';
     else if (opcao == 2) padrao = u'%' + padrao + u'%';
     else padrao = u'%' + padrao;
-    const QString texto = u' ' + NomeCampoSQL(campo->ServerFieldName()) + QStringLiteral(" like ") + LiteralSQL(padrao);
+    // No escape character, as in Oracle: a typed backslash is one to find.
+    const QString texto = u' ' + NomeCampoSQL(campo->ServerFieldName()) + QStringLiteral(" like ") + LiteralSQL(padrao) +
+                          QStringLiteral(" ESCAPE ''");
     AcrescentaAoCriterio(texto);
     return texto;
 }

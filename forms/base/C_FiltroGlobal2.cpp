@@ -231,6 +231,8 @@ QString TF_FiltroGlobal2::Condicao(TQuery* MTable) {
         else if (operadorNome == u"FINALIZADO") v = u'%' + v;
         else if (operadorNome == u"CONTENDO") v = u'%' + v + u'%';
         valor = ValorSQL(f, v, mensagem);
+        // No escape character, as in Oracle: a typed backslash is one to find.
+        if (operador == u"LIKE") valor += QStringLiteral(" ESCAPE ''");
         if (operadorNome == u"ENTRE") valor += QStringLiteral(" AND ") + ValorSQL(f, valor2, mensagem);
     }
     const QString ligacao = Q_Criterio->RecNo() <= 1 ? QString() : Conector(conector);

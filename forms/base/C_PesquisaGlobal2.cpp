@@ -50,9 +50,12 @@ TAmpulheta::~TAmpulheta() { Screen->SetCursor(static_cast<TCursor>(antes_)); }
 
 QString PredicadoPesquisa(const QString& operador, const QString& valor) {
     const QString v = valor.trimmed();
-    if (operador == QLatin1String("Contendo")) return QStringLiteral("LIKE ") + Literal(u'%' + v + u'%');
-    if (operador == QLatin1String("Iniciado")) return QStringLiteral("LIKE ") + Literal(v + u'%');
-    if (operador == QLatin1String("Finalizado")) return QStringLiteral("LIKE ") + Literal(u'%' + v);
+    // Oracle's LIKE has no escape character; PostgreSQL's is the backslash
+    // unless told otherwise: a typed backslash is one to find.
+    const QString semEscape = QStringLiteral(" ESCAPE ''");
+    if (operador == QLatin1String("Contendo")) return QStringLiteral("LIKE ") + Literal(u'%' + v + u'%') + semEscape;
+    if (operador == QLatin1String("Iniciado")) return QStringLiteral("LIKE ") + Literal(v + u'%') + semEscape;
+    if (operador == QLatin1String("Finalizado")) return QStringLiteral("LIKE ") + Literal(u'%' + v) + semEscape;
     return operador + u' ' + Literal(v);
 }
 

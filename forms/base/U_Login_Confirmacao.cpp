@@ -156,8 +156,9 @@ bool TF_Login_Confirmacao::Conecta() {
         // Role names are lower case on the server; the dialog shows and
         // answers the user in upper case.
         const QString usuario = Usuario->Text().trimmed().toLower();
-        // An empty user would log in as the workstation's own account.
-        if (!usuario.isEmpty()) {
+        // An empty user would log in as the workstation's own account; an
+        // empty password proves nothing and is never sent.
+        if (!usuario.isEmpty() && !senha.isEmpty()) {
             Database_Login = Query1->Database()->ConnectAs(usuario, senha);
             // A server that lets the user in without asking the password
             // (trust or peer) proves nothing.

@@ -12,7 +12,6 @@
 #include "platform/ui/ui.h"
 
 #include <QDir>
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
@@ -451,9 +450,7 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, doubl
                 bool ok = false;
                 const int p = porta.toInt(&ok);
                 const QUrl url(QStringLiteral("http://") + ip + QLatin1Char(':') + porta + QStringLiteral("/kaldo-nfe/"), QUrl::StrictMode);
-                static const QRegularExpression nomeHost(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,62})(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,62}))*$"));
-                const bool hostValido = !ip.isEmpty() && (!QHostAddress(ip).isNull() || nomeHost.match(ip).hasMatch());
-                if (!ok || p < 1 || p > 65535 || !hostValido || !url.isValid())
+                if (!ok || p < 1 || p > 65535 || !HostValido(ip) || !url.isValid())
                     MessageDlg(QStringLiteral("Endereço do emissor de NF-e inválido nos Parâmetros Comerciais: ") + ip + QLatin1Char(':') + porta,
                                mtWarning, mbOKOnly);
                 else

@@ -105,12 +105,15 @@ public:
     int DataSetCount() const { return static_cast<int>(datasets_.size()); }
     TQuery* DataSets(int i) const { return datasets_.at(static_cast<size_t>(i)); }
 
-    // A new, unregistered database connected to the same server as this one
-    // with another login; EDBEngineError when the login fails. The caller owns it.
+    // A new, unregistered database connected to the same server as this one,
+    // with the session's own connection options (TLS included), as another
+    // login that must prove the typed password: an empty one is refused
+    // before connecting, and no password file or PGPASSWORD is read.
+    // EDBEngineError when the login fails. The caller owns it.
     std::unique_ptr<TDatabase> ConnectAs(const QString& userName, const QString& password,
                                          bool runAfterConnect = false) const;
     // A second connection with this database's own login: its user and the
-    // password it keeps (libpq's password file when it keeps none).
+    // password it keeps, else the session's, else libpq's password file.
     std::unique_ptr<TDatabase> ConnectAsSame(bool runAfterConnect = false) const;
 
     // ---- transactions
@@ -164,6 +167,8 @@ private:
     void ConnectOwn();
     std::shared_ptr<Result> RunStatement(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex);
     void Disconnect();
+    std::unique_ptr<TDatabase> ConnectWith(const QString& userName, const QString& password, bool runAfterConnect,
+                                           bool typedLogin) const;
     std::shared_ptr<Result> RunUnderSavepoint(const QByteArray& sql, int n, const unsigned* types,
                                               const char* const* values, const int* lengths, const int* formats);
     QString databaseName_, aliasName_, driverName_;
@@ -171,6 +176,10 @@ private:
     QString password_;
     PGconn* conn_ = nullptr;
     bool ownsConn_ = false;
+    // A second connection's libpq options, taken from the session it copies
+    // (empty: from Params); typedLogin_: only the given password may be used.
+    std::vector<std::pair<std::string, std::string>> baseOptions_;
+    bool typedLogin_ = false;
     bool loginPrompt_ = true;
     std::vector<TQuery*> datasets_;
     long long savepoints_ = 0;

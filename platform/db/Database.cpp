@@ -280,8 +280,15 @@ void TDatabase::ConnectOwn() {
         keys.emplace_back(k);
         vals.push_back(v.toStdString());
     };
+    if (typedLogin_ && password_.isEmpty())
+        throw EDBEngineError(QStringLiteral("A second login needs its password"), QStringLiteral("28P01"));
     const QString server = ParamValue(QStringLiteral("SERVER NAME")).trimmed();
-    if (server.contains(u'=') || server.startsWith(QStringLiteral("postgres://")) ||
+    if (!baseOptions_.empty()) {
+        for (const auto& [k, v] : baseOptions_) {
+            keys.push_back(k);
+            vals.push_back(v);
+        }
+    } else if (server.contains(u'=') || server.startsWith(QStringLiteral("postgres://")) ||
         server.startsWith(QStringLiteral("postgresql://"))) {
         // A connection string: libpq expands the first dbname entry.
         add("dbname", server);
@@ -302,10 +309,14 @@ void TDatabase::ConnectOwn() {
         add("host", host);
         add("dbname", db);
     }
-    add("port", ParamValue(QStringLiteral("PORT")).trimmed());
-    add("dbname", ParamValue(QStringLiteral("DATABASE NAME")).trimmed());
+    if (baseOptions_.empty()) {
+        add("port", ParamValue(QStringLiteral("PORT")).trimmed());
+        add("dbname", ParamValue(QStringLiteral("DATABASE NAME")).trimmed());
+    }
     add("user", ParamValue(QStringLiteral("USER NAME")).trimmed());
     add("password", password_);
+    // Never a stored password for a login that must prove the typed one.
+    if (typedLogin_) add("passfile", QStringLiteral("/dev/null"));
     add("fallback_application_name", QStringLiteral("kaldo"));
     add("client_encoding", QStringLiteral("UTF8"));
     std::vector<const char*> k, v;
@@ -315,7 +326,8 @@ void TDatabase::ConnectOwn() {
     }
     k.push_back(nullptr);
     v.push_back(nullptr);
-    PGconn* c = PQconnectdbParams(k.data(), v.data(), 1);
+    // Options copied from a live session are plain values, never a connection string.
+    PGconn* c = PQconnectdbParams(k.data(), v.data(), baseOptions_.empty() ? 1 : 0);
     if (PQstatus(c) != CONNECTION_OK) {
         QString m = QString::fromUtf8(PQerrorMessage(c)).trimmed();
         PQfinish(c);
@@ -383,23 +395,42 @@ void TDatabase::RegisterDataSet(TQuery* q) {
 void TDatabase::UnregisterDataSet(TQuery* q) { datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), q), datasets_.end()); }
 
 std::unique_ptr<TDatabase> TDatabase::ConnectAs(const QString& userName, const QString& password, bool runAfterConnect) const {
+    return ConnectWith(userName, password, runAfterConnect, true);
+}
+
+std::unique_ptr<TDatabase> TDatabase::ConnectWith(const QString& userName, const QString& password, bool runAfterConnect,
+                                                   bool typedLogin) const {
     QStringList lines;
     for (const QString& l : params_) {
         const QString key = l.left(l.indexOf(u'=')).trimmed();
         if (key.compare(QStringLiteral("USER NAME"), Qt::CaseInsensitive) == 0) continue;
         lines << l;
     }
-    if (ParamValue(QStringLiteral("SERVER NAME")).trimmed().isEmpty() && conn_) {
-        // Attached to the host's session: the same server as that session.
-        lines << QStringLiteral("SERVER NAME=") + QString::fromUtf8(PQhost(conn_));
-        if (ParamValue(QStringLiteral("PORT")).isEmpty()) lines << QStringLiteral("PORT=") + QString::fromUtf8(PQport(conn_));
-        if (ParamValue(QStringLiteral("DATABASE NAME")).isEmpty())
-            lines << QStringLiteral("DATABASE NAME=") + QString::fromUtf8(PQdb(conn_));
+    auto db = std::make_unique<TDatabase>();
+    if (conn_) {
+        // The session's own options (server, database, TLS, ...); another
+        // login takes none of its credentials, the same login keeps them.
+        if (PQconninfoOption* opts = PQconninfo(conn_)) {
+            for (PQconninfoOption* o = opts; o->keyword; ++o) {
+                if (!o->val || !*o->val) continue;
+                const std::string k = o->keyword;
+                if (k == "user" || k == "service" || (typedLogin && (k == "password" || k == "passfile"))) continue;
+                db->baseOptions_.emplace_back(k, o->val);
+            }
+            PQconninfoFree(opts);
+        }
+        if (ParamValue(QStringLiteral("SERVER NAME")).trimmed().isEmpty()) {
+            // Attached to the host's session: readers of Params see its server.
+            lines << QStringLiteral("SERVER NAME=") + QString::fromUtf8(PQhost(conn_));
+            if (ParamValue(QStringLiteral("PORT")).isEmpty()) lines << QStringLiteral("PORT=") + QString::fromUtf8(PQport(conn_));
+            if (ParamValue(QStringLiteral("DATABASE NAME")).isEmpty())
+                lines << QStringLiteral("DATABASE NAME=") + QString::fromUtf8(PQdb(conn_));
+        }
     }
     lines << QStringLiteral("USER NAME=") + userName;
-    auto db = std::make_unique<TDatabase>();
     db->SetParams(lines);
     db->password_ = password;
+    db->typedLogin_ = typedLogin;
     db->SetLoginPrompt(false);
     if (runAfterConnect) db->AfterConnect = AfterConnect;
     db->Open();
@@ -409,7 +440,7 @@ std::unique_ptr<TDatabase> TDatabase::ConnectAs(const QString& userName, const Q
 std::unique_ptr<TDatabase> TDatabase::ConnectAsSame(bool runAfterConnect) const {
     QString user = ParamValue(QStringLiteral("USER NAME"));
     if (user.trimmed().isEmpty() && conn_) user = QString::fromUtf8(PQuser(conn_));
-    return ConnectAs(user, password_, runAfterConnect);
+    return ConnectWith(user, password_, runAfterConnect, false);
 }
 
 bool TDatabase::UsedPassword() const { return conn_ && PQconnectionUsedPassword(conn_) == 1; }

@@ -139,10 +139,11 @@ QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByte
     QNetworkReply* reply = body ? nam.sendCustomRequest(req, verb, *body) : nam.get(req);
 
     QEventLoop loop;
-    QTimer conexao, resposta;
+    QTimer conexao, resposta, total;
     conexao.setSingleShot(true);
     resposta.setSingleShot(true);
-    enum { Nenhum, Conexao, Resposta } esgotado = Nenhum;
+    total.setSingleShot(true);
+    enum { Nenhum, Conexao, Resposta, Total, Grande } esgotado = Nenhum;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&conexao, &QTimer::timeout, &loop, [&] {
         esgotado = Conexao;
@@ -152,18 +153,32 @@ QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByte
         esgotado = Resposta;
         reply->abort();
     });
+    QObject::connect(&total, &QTimer::timeout, &loop, [&] {
+        if (esgotado == Nenhum) esgotado = Total;
+        reply->abort();
+    });
     auto armaResposta = [&] {
         conexao.stop();
         if (ReadTimeout > 0) resposta.start(ReadTimeout);
     };
     QObject::connect(reply, &QNetworkReply::requestSent, &loop, armaResposta);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64, qint64) { armaResposta(); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 recebidos, qint64 anunciados) {
+        // Refused as soon as the length announced or the bytes held pass the cap.
+        if (MaxResponseSize > 0 && (recebidos > MaxResponseSize || anunciados > MaxResponseSize)) {
+            if (esgotado == Nenhum) esgotado = Grande;
+            reply->abort();
+            return;
+        }
+        armaResposta();
+    });
     if (ConnectTimeout > 0) conexao.start(ConnectTimeout);
+    if (RequestTimeout > 0) total.start(RequestTimeout);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     conexao.stop();
     resposta.stop();
+    total.stop();
 
-    const QByteArray dados = reply->readAll();
+    const QByteArray dados = esgotado == Nenhum ? reply->readAll() : QByteArray();
     const QNetworkReply::NetworkError erro = reply->error();
     const QString erroTexto = reply->errorString();
     responseCode_ = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -175,6 +190,11 @@ QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByte
         throw EIdConnectTimeout(QStringLiteral("Tempo de conexão esgotado com ") + HostPorta(u) + QLatin1Char('.'));
     if (esgotado == Resposta)
         throw EIdReadTimeout(QStringLiteral("Tempo de resposta esgotado de ") + HostPorta(u) + QLatin1Char('.'));
+    if (esgotado == Total)
+        throw EIdReadTimeout(QStringLiteral("Tempo total da requisição esgotado com ") + HostPorta(u) + QLatin1Char('.'));
+    if (esgotado == Grande)
+        throw EIdReplyTooLarge(QStringLiteral("Resposta maior que o limite de ") + QString::number(MaxResponseSize) +
+                               QStringLiteral(" bytes de ") + HostPorta(u) + QLatin1Char('.'));
     if (responseCode_ != 0 && (responseCode_ < 200 || responseCode_ > 299)) {
         QString m = QStringLiteral("HTTP/1.1 ") + QString::number(responseCode_) + QLatin1Char(' ') + razao;
         if (responseCode_ >= 300 && responseCode_ < 400) m += QStringLiteral(" (redirecionamento não seguido)");

@@ -19,6 +19,7 @@ VCL_EXCEPTION_CLASS(EIdSocketError, Exception)
 VCL_EXCEPTION_CLASS(EIdConnectTimeout, EIdSocketError)
 VCL_EXCEPTION_CLASS(EIdReadTimeout, EIdSocketError)
 VCL_EXCEPTION_CLASS(EIdTLSError, EIdSocketError)
+VCL_EXCEPTION_CLASS(EIdReplyTooLarge, EIdSocketError)
 // A second request while one is running on the same client.
 VCL_EXCEPTION_CLASS(EIdAlreadyBusy, Exception)
 
@@ -50,9 +51,14 @@ public:
     TIdHTTPRequest Request;
     // Extra header lines "Name: value", sent as they stand.
     QStringList CustomHeaders;
-    // Milliseconds; 0 waits for ever.
+    // Milliseconds; 0 waits for ever. ReadTimeout is the longest silence;
+    // RequestTimeout bounds the whole request, however the bytes trickle in.
     int ConnectTimeout = 15000;
     int ReadTimeout = 180000;
+    int RequestTimeout = 180000;
+    // The largest reply body taken, in bytes; a longer one is refused
+    // (EIdReplyTooLarge) before it is all held. 0: no limit.
+    qint64 MaxResponseSize = 64LL * 1024 * 1024;
     // PEM file with the certificate authorities trusted for https; empty:
     // the system's store.
     QString CAFile;

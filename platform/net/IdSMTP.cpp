@@ -1,6 +1,7 @@
 #include "platform/net/IdSMTP.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -162,30 +163,46 @@ private:
         throw EIdSocketError(QStringLiteral("Não foi possível conectar em ") + c_.Host + QStringLiteral(": ") + erro);
     }
 
-    QByteArray LeLinha() {
+    // A reply line is at most 512 bytes by the standard; a reply of many
+    // lines (EHLO) some dozens. Far past that the peer is not a mail server.
+    static constexpr qint64 kMaxLinha = 4096;
+    static constexpr int kMaxLinhas = 200;
+
+    [[noreturn]] static void Excesso() {
+        throw EIdSocketError(QStringLiteral("Resposta do servidor de e-mail longa demais"));
+    }
+
+    // One line, within what is left of the reply's time.
+    QByteArray LeLinha(const QDeadlineTimer& prazo) {
         while (!s_.canReadLine()) {
+            if (s_.bytesAvailable() > kMaxLinha) Excesso();
             if (s_.state() != QAbstractSocket::ConnectedState && s_.bytesAvailable() == 0)
                 throw EIdSocketError(QStringLiteral("O servidor de e-mail encerrou a conexão"));
-            if (!s_.waitForReadyRead(c_.Timeout)) {
+            const qint64 resta = prazo.remainingTime();
+            if (resta == 0 || !s_.waitForReadyRead(static_cast<int>(resta))) {
                 if (s_.canReadLine()) break;
-                if (s_.error() == QAbstractSocket::SocketTimeoutError)
+                if (resta == 0 || s_.error() == QAbstractSocket::SocketTimeoutError)
                     throw EIdReadTimeout(QStringLiteral("Tempo esgotado aguardando o servidor de e-mail"));
                 throw EIdSocketError(QStringLiteral("O servidor de e-mail encerrou a conexão"));
             }
         }
-        QByteArray l = s_.readLine();
+        QByteArray l = s_.readLine(kMaxLinha + 1);
+        if (!l.endsWith('\n')) Excesso();   // cut at the cap: the line goes on
         while (l.endsWith('\n') || l.endsWith('\r')) l.chop(1);
         return l;
     }
 
+    // The whole reply within Timeout, however slowly its bytes come.
     Resposta LeResposta() {
+        const QDeadlineTimer prazo(c_.Timeout > 0 ? c_.Timeout : -1);
         Resposta r;
         for (;;) {
-            const QByteArray l = LeLinha();
+            const QByteArray l = LeLinha(prazo);
             if (l.size() < 3) throw EIdSocketError(QStringLiteral("Resposta inválida do servidor de e-mail"));
             r.codigo = l.left(3).toInt();
             r.linhas << QString::fromUtf8(l.mid(4));
             if (l.size() == 3 || l.at(3) != '-') break;
+            if (r.linhas.size() >= kMaxLinhas) Excesso();
         }
         return r;
     }

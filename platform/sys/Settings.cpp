@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace vcl {
@@ -71,8 +73,31 @@ QString Escape(const QString& v) {
     return out;
 }
 
+constexpr QFileDevice::Permissions kSoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The file holds installation secrets: its user's alone, also one an older
+// version left readable by others.
+void Privativo(const QString& file) {
+    const QFileInfo i(file);
+    if (i.exists() && i.ownerId() == ::geteuid() && (i.permissions() & ~(kSoDono | QFileDevice::ReadUser | QFileDevice::WriteUser)))
+        QFile::setPermissions(file, kSoDono);
+}
+
+// The folders the file needs, those made here for its user only.
+void CriaPastas(const QString& pasta) {
+    QStringList faltam;
+    for (QString p = QDir::cleanPath(QDir(pasta).absolutePath()); !QFileInfo::exists(p);) {
+        faltam.prepend(p);
+        const QString pai = QFileInfo(p).absolutePath();
+        if (pai == p) break;
+        p = pai;
+    }
+    for (const QString& p : faltam) ::mkdir(QFile::encodeName(p).constData(), 0700);
+}
+
 Ini Load(const QString& file) {
     Ini ini;
+    Privativo(file);
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return ini;
     const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
@@ -92,7 +117,7 @@ Ini Load(const QString& file) {
 }
 
 void Save(const QString& file, const Ini& ini) {
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    CriaPastas(QFileInfo(file).absolutePath());
     QString text;
     for (const Section& s : ini) {
         if (s.entries.empty()) continue;
@@ -101,7 +126,7 @@ void Save(const QString& file, const Ini& ini) {
         for (const Entry& e : s.entries) text += e.name + u'=' + Escape(e.value) + u'\n';
     }
     QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(kSoDono) || f.write(text.toUtf8()) < 0 || !f.commit())
         throw EInOutError(QStringLiteral("Cannot write settings file %1").arg(file));
 }
 

@@ -223,3 +223,15 @@ TEST(CodificaURL, StandardPercentEncoding) {
     };
     for (const auto& c : cases) EXPECT_EQ(CodificaURL(c.in), c.out) << c.in.toStdString();
 }
+
+TEST(HostValido, NamesAndAddressesOnlyNothingThatChangesTheUrl) {
+    const struct { QString host; bool valido; } cases[] = {
+        {"127.0.0.1", true}, {"edoc-servidor.interno", true}, {"localhost", true}, {"::1", true},
+        {"servidor.exemplo.com.br", true}, {QString(63, u'a') + ".com", true},
+        {"", false}, {"evil.com/x", false}, {"ana@evil.com", false}, {"127.0.0.1:9999", false},
+        {"host name", false}, {"host#x", false}, {"host?x", false}, {"-host", false}, {"host-", false},
+        {"a..b", false}, {"10.1", false}, {QString(64, u'a') + ".com", false}, {"fe80::1%eth0", false},
+        {"host\r\nX: 1", false}, {QStringLiteral("servi\u00e7o"), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HostValido(c.host), c.valido) << c.host.toStdString();
+}

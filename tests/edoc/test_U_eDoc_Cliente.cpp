@@ -73,6 +73,49 @@ TEST_F(Cliente, AControlCharacterInACookieValueIsRefusedWithTheSettingsMessage) 
     EXPECT_TRUE(Form()->ServerURL.isEmpty());
 }
 
+TEST_F(Cliente, AHostOrPortThatIsNoAddressRefusesEverySendNamingTheSetting) {
+    AbreRomaneio();
+    const std::string porta = std::to_string(fake.Port());
+    const struct {
+        const char* host;
+        const char* porta;   // nullptr: the fake's
+        const char* mensagem;   // nullptr: accepted, with this URL host part
+        const char* url;
+    } casos[] = {
+        {"127.0.0.1@evil.example", nullptr, "Atenção! Host do eDoc inválido (EDOC_HOST): 127.0.0.1@evil.example", nullptr},
+        {"evil.example/x?", nullptr, "Atenção! Host do eDoc inválido (EDOC_HOST): evil.example/x?", nullptr},
+        {"127.0.0.1:9", nullptr, "Atenção! Host do eDoc inválido (EDOC_HOST): 127.0.0.1:9", nullptr},
+        {"https://evil.example#", nullptr, "Atenção! Host do eDoc inválido (EDOC_HOST): https://evil.example#", nullptr},
+        {"ftp://127.0.0.1", nullptr, "Atenção! Host do eDoc inválido (EDOC_HOST): ftp://127.0.0.1", nullptr},
+        {"", nullptr, "Atenção! Host do eDoc inválido (EDOC_HOST): ", nullptr},
+        {"127.0.0.1", "80/x", "Atenção! Porta do eDoc inválida (EDOC_PORTA): 80/x", nullptr},
+        {"127.0.0.1", "0", "Atenção! Porta do eDoc inválida (EDOC_PORTA): 0", nullptr},
+        {"HTTP://127.0.0.1", nullptr, nullptr, "http://127.0.0.1:"},
+        {"edoc-servidor.interno", "8080", nullptr, "http://edoc-servidor.interno:8080"},
+        {"::1", "8080", nullptr, "http://[::1]:8080"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.host);
+        Exec(std::string("UPDATE kaldo_nfe.parametros SET edoc_host = '") + c.host + "', edoc_porta = '" +
+             (c.porta ? c.porta : porta.c_str()) + "'");
+        fake.ClearRequests();
+        if (c.mensagem) {
+            ui.ExpectMessageBox(kErroCfg + QString::fromUtf8(c.mensagem), "Gerenciador e-Doc", IDOK);
+            Form()->configurarParametrosEDoc(Variant());
+            EXPECT_TRUE(Form()->ServerURL.isEmpty());
+            EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), Exception);
+            EXPECT_EQ(fake.RequestCount(), 0);
+        } else {
+            Form()->configurarParametrosEDoc(Variant());
+            EXPECT_TRUE(Form()->ServerURL.startsWith(QString::fromUtf8(c.url))) << Form()->ServerURL.toStdString();
+        }
+    }
+    // The address the client accepts reaches the server.
+    Exec("UPDATE kaldo_nfe.parametros SET edoc_host = 'http://127.0.0.1', edoc_porta = '" + porta + "'");
+    Form()->configurarParametrosEDoc(Variant());
+    EXPECT_EQ(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), FakeEdocServer::StatusReply("Homologação", "Normal"));
+}
+
 TEST_F(Cliente, HttpsUsesTheConfiguredCaRefusesAnUnknownOneAndNeverFallsBack) {
     FakeEdocServer tls(KALDO_TLS_DIR "/server.pem", KALDO_TLS_DIR "/server.key");
     tls.AddEmpresa(Empresa());
@@ -109,6 +152,22 @@ TEST_F(Cliente, ASilentServerTimesOutWithTheShortSettingWhileATimerStillFires) {
     EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), EIdReadTimeout);
     EXPECT_GE(ticks, 2);
     fake.Release();
+}
+
+TEST_F(Cliente, ReplySizeAndTotalTimeAreInstallationSettingsWithBoundedDefaults) {
+    // Unset: 64 MiB, and the whole request within the response time-out.
+    TF_eDoc* padrao = CreateForm<TF_eDoc>(nullptr);
+    EXPECT_EQ(padrao->IdHTTP1->MaxResponseSize, 64LL * 1024 * 1024);
+    EXPECT_EQ(padrao->IdHTTP1->RequestTimeout, padrao->IdHTTP1->ReadTimeout);
+    delete padrao;
+    Setting("TamanhoMaximoRespostaBytes", "100000");
+    Setting("TimeoutTotalMs", "700");
+    Configura();
+    EXPECT_EQ(Form()->IdHTTP1->RequestTimeout, 700);
+    fake.SetFault(FakeEdocServer::Fault::Huge);
+    EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), EIdReplyTooLarge);
+    fake.SetFault(FakeEdocServer::Fault::Trickle);
+    EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), EIdReadTimeout);
 }
 
 TEST_F(Cliente, ValidaExceptionCutsAfterTheFirstDelimiter) {

@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstdio>
@@ -50,6 +51,26 @@ protected:
              "(31001, 'compras@boacarne.com.br', 'FA', 2), (31001, 'diretoria@boacarne.com.br', 'CO', 3), "
              "(31002, 'cte@rapidos.com.br', 'FA', 4)");
     }
+    // The import note of the third golden file, sold on as an indirect export.
+    void NotaExportacao() {
+        Nota(31020, 31020, "categoria = 31002, sequencial_transportadora = NULL, placa_veiculo = NULL, sequencial_romaneio = NULL");
+        Item(31020, 31020, 1, 31003, "100", "sequencial_item_pedido = 31020, perc_biodiesel = 14, uf_consumo = 'SP', "
+                                            "base_ii = 100, valor_ii = 10, despesa_aduaneira = 1.5, valor_iof = 0");
+        Exec("INSERT INTO kaldo_nfe.item_nota_di VALUES (31020, '2612345678', TIMESTAMP '2026-12-01 00:00:00', 'SANTOS', 'SP', "
+             "TIMESTAMP '2026-12-03 00:00:00', 1, 25.4, 1, 'EXP-77')");
+        Exec("INSERT INTO kaldo_nfe.item_nota_di_adicao VALUES (31020, 1, 1, 'FAB-1', 0), (31020, 2, 1, 'FAB-2', 3.2)");
+        // An indirect-export sale: the order's export row of the item's material
+        // names the NF-e the goods came in with.
+        Exec("UPDATE kaldo_ven.categoria_pedido SET venda_exportacao_indireta = 1 WHERE sequencial_categoria_pedido = 31002");
+        Exec("INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, chave_acesso) VALUES (30999, 1, 'A', '" +
+             Chave(30999) + "')");
+        Exec("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) VALUES (31020, 31020, 31020)");
+        Exec("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, numero_drawnback) "
+             "VALUES (31020, 31020, 31003, '20260012345')");
+        Exec("DELETE FROM kaldo_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 31020");
+        Exec("INSERT INTO kaldo_ven.item_pedido_exportacao (sequencial_item_pedido, codigo_material, numero_re, "
+             "id_nota_fiscal_entrada, quantidade_exportada) VALUES (31020, 31003, '2612345678901234', 30999, 10)");
+    }
 };
 
 } // namespace
@@ -80,23 +101,7 @@ TEST_F(TextoNFe, GoldenReturnWithAuthorisedAndProducerReferences) {
 }
 
 TEST_F(TextoNFe, GoldenImportIndirectExportAndFuelOrigins) {
-    Nota(31020, 31020, "categoria = 31002, sequencial_transportadora = NULL, placa_veiculo = NULL, sequencial_romaneio = NULL");
-    Item(31020, 31020, 1, 31003, "100", "sequencial_item_pedido = 31020, perc_biodiesel = 14, uf_consumo = 'SP', "
-                                        "base_ii = 100, valor_ii = 10, despesa_aduaneira = 1.5, valor_iof = 0");
-    Exec("INSERT INTO kaldo_nfe.item_nota_di VALUES (31020, '2612345678', TIMESTAMP '2026-12-01 00:00:00', 'SANTOS', 'SP', "
-         "TIMESTAMP '2026-12-03 00:00:00', 1, 25.4, 1, 'EXP-77')");
-    Exec("INSERT INTO kaldo_nfe.item_nota_di_adicao VALUES (31020, 1, 1, 'FAB-1', 0), (31020, 2, 1, 'FAB-2', 3.2)");
-    // An indirect-export sale: the order's export row of the item's material
-    // names the NF-e the goods came in with.
-    Exec("UPDATE kaldo_ven.categoria_pedido SET venda_exportacao_indireta = 1 WHERE sequencial_categoria_pedido = 31002");
-    Exec("INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, chave_acesso) VALUES (30999, 1, 'A', '" +
-         Chave(30999) + "')");
-    Exec("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) VALUES (31020, 31020, 31020)");
-    Exec("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, numero_drawnback) "
-         "VALUES (31020, 31020, 31003, '20260012345')");
-    Exec("DELETE FROM kaldo_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 31020");
-    Exec("INSERT INTO kaldo_ven.item_pedido_exportacao (sequencial_item_pedido, codigo_material, numero_re, "
-         "id_nota_fiscal_entrada, quantidade_exportada) VALUES (31020, 31003, '2612345678901234', 30999, 10)");
+    NotaExportacao();
     Configura();
     const QStringList t = Tx2(31020);
     CompararGolden(t, QStringLiteral("nfe_exportacao.tx2"));
@@ -133,4 +138,58 @@ TEST_F(TextoNFe, FiveHundredItemNoteThroughput) {
     EXPECT_EQ(itens, 500);
     std::printf("500-item note: %.2f tx2 texts per second, %lld database round trips per note\n", n / s,
                 (DatabaseRoundTrips() - db0) / n);
+}
+
+namespace {
+
+// Line breaks a stored value may hold, as SQL escapes.
+const struct {
+    const char* nome;
+    const char* sql;
+} kQuebras[] = {{"CR", "\\r"}, {"LF", "\\n"}, {"CR LF", "\\r\\n"}, {"U+2028", "\\u2028"}};
+
+// No line of the text holds a break of any kind, so each stays one line on the wire.
+void SemQuebraNasLinhas(const QStringList& t) {
+    for (const QString& l : t)
+        for (QChar c : l)
+            EXPECT_FALSE(c == u'\r' || c == u'\n' || c.category() == QChar::Separator_Line ||
+                         c.category() == QChar::Separator_Paragraph || c.category() == QChar::Other_Control)
+                << l.toStdString();
+}
+
+} // namespace
+
+TEST_F(TextoNFe, AStoredMailAddressWithALineBreakOpensNoLineOfItsOwn) {
+    NotaSaida();
+    Configura();
+    for (const auto& q : kQuebras) {
+        SCOPED_TRACE(q.nome);
+        Exec(std::string("DELETE FROM kaldo_ven.entidade_email; INSERT INTO kaldo_ven.entidade_email (id_entidade, email, "
+                         "tipo_mail, id_cliente_mail) VALUES (31001, E'fiscal@boacarne.com.br") + q.sql +
+             "EmailCCo=intruso@fora.com', 'FA', 1), (31002, E'cte@rapidos.com.br" + q.sql +
+             "INCLUIRITEM', 'FA', 2)");
+        const QStringList t = Tx2(31001);
+        SemQuebraNasLinhas(t);
+        EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^EmailCCo="))),
+                  QStringList{QStringLiteral("EmailCCo=cte@rapidos.com.br INCLUIRITEM")});
+        EXPECT_EQ(t.count(QStringLiteral("INCLUIRITEM")), 2);   // the note's two items only
+        EXPECT_EQ(Valor(t, QStringLiteral("EmailDestinatario")), QStringLiteral("fiscal@boacarne.com.br EmailCCo=intruso@fora.com"));
+        EXPECT_EQ(FakeEdocServer::ValidarTx2(Lote(t)), QString());
+    }
+}
+
+TEST_F(TextoNFe, AStoredDrawbackNumberWithALineBreakOpensNoLineOfItsOwn) {
+    NotaExportacao();
+    Configura();
+    for (const auto& q : kQuebras) {
+        SCOPED_TRACE(q.nome);
+        // The column holds 20 characters: room for a line that would open an item.
+        Exec(std::string("UPDATE kaldo_ven.item_pedido SET numero_drawnback = E'2026") + q.sql +
+             "INCLUIRITEM' WHERE sequencial_item_pedido = 31020");
+        const QStringList t = Tx2(31020);
+        SemQuebraNasLinhas(t);
+        EXPECT_EQ(Valor(t, QStringLiteral("nDraw_I51")), QStringLiteral("2026 INCLUIRITEM"));
+        EXPECT_EQ(t.count(QStringLiteral("INCLUIRITEM")), 1);   // the note's one item only
+        EXPECT_EQ(FakeEdocServer::ValidarTx2(Lote(t)), QString());
+    }
 }

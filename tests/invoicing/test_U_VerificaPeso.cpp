@@ -7,8 +7,13 @@
 #include "platform/sys/Settings.h"
 #include "tests/invoicing/FaturarFixture.h"
 #include "tests/support/FakeSmtpServer.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/support/SegundoLogin.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QWidget>
+
+#include <unistd.h>
 
 using namespace vcl;
 using namespace kaldo;
@@ -255,4 +260,44 @@ TEST(ToCharNumero, FiguresAsTheDatabaseWritesThem) {
     for (const auto& c : casos)
         EXPECT_EQ(ToCharNumero(c.valor, QString::fromLatin1(c.mascara)), QString::fromLatin1(c.texto))
             << c.valor << " " << c.mascara;
+}
+
+// ------------------------------------------------------------ release login
+
+namespace {
+
+const QString kSenhaLiberador = QStringLiteral("Libera.Senha-31");
+
+std::string PapelLiberador() { return "kt_libera_peso_" + std::to_string(getpid()); }
+
+class VerificaSenha : public kaldo::test::ScreenTest<TF_Verifica_Senha> {
+protected:
+    static void SetUpTestSuite() {
+        kaldo::test::Exec("DROP ROLE IF EXISTS " + PapelLiberador());
+        kaldo::test::Exec("CREATE ROLE " + PapelLiberador() + " LOGIN PASSWORD '" + kSenhaLiberador.toStdString() + "'");
+    }
+    static void TearDownTestSuite() { kaldo::test::Exec("DROP ROLE IF EXISTS " + PapelLiberador()); }
+};
+
+} // namespace
+
+TEST_F(VerificaSenha, OnlyTheTypedPasswordProvesTheReleasingUserNeverAStoredOne) {
+    for (const auto& c : kaldo::test::CasosSegundoLogin(kSenhaLiberador)) {
+        SCOPED_TRACE(c.nome);
+        kaldo::test::SenhaGuardada guardada(c.onde, PapelLiberador(), kSenhaLiberador);
+        ui.ExpectModal<TF_Verifica_Senha>([&](TF_Verifica_Senha& s) {
+            ui.robot.TypeOver(s.Usuario, QString::fromStdString(PapelLiberador()));
+            if (!c.digitada.isEmpty()) ui.robot.Type(s.Senha, c.digitada);
+            if (!c.entra) ui.ExpectMessage(mtError, QStringLiteral("Senha e usuário não combinam !"));
+            ui.robot.Click(s.B_OK);
+            EXPECT_EQ(s.Conectou, c.entra);
+            if (!c.entra) {
+                EXPECT_EQ(s.Database_Login, nullptr);
+                ui.robot.Click(s.B_Cancela);
+            }
+        });
+        form->ShowModal();
+        EXPECT_EQ(form->Conectou, c.entra);
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
 }

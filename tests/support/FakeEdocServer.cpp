@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -241,6 +242,32 @@ void FakeEdocServer::Impl::Handle(const httplib::Request& req, httplib::Response
     case Fault::NoMarker:
         res.status = 200;
         res.set_content("Manager eDoc", "text/html; charset=utf-8");
+        return;
+    case Fault::Huge:
+        res.status = 200;
+        // Bytes counted here: the offset httplib hands a chunked provider is not the bytes sent.
+        res.set_chunked_content_provider("text/html; charset=utf-8", [enviados = qint64(0)](size_t, httplib::DataSink& sink) mutable {
+            static const std::string bloco(64 * 1024, 'x');
+            if (enviados >= kHugeBytes) {
+                sink.done();
+                return true;
+            }
+            enviados += static_cast<qint64>(bloco.size());
+            return sink.write(bloco.data(), bloco.size());
+        });
+        return;
+    case Fault::Trickle:
+        res.status = 200;
+        res.set_chunked_content_provider("text/html; charset=utf-8", [this, enviados = 0](size_t, httplib::DataSink& sink) mutable {
+            {
+                // The pace of the trickle; a stopping server ends it at once.
+                std::unique_lock<std::mutex> l(holdMutex);
+                if (holdCv.wait_for(l, std::chrono::milliseconds(50), [this] { return stopping; })) return false;
+            }
+            if (!sink.write("x", 1)) return false;
+            if (++enviados >= 100) sink.done();
+            return true;
+        });
         return;
     default:
         break;

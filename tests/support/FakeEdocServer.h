@@ -74,7 +74,10 @@ public:
         EmptyBody,
         NoMarker,        // a body without any of the expected keys
         LowerException,  // "exception" + delimiter + class + delimiter + text
+        Huge,            // an 8 MiB body, chunked (no length announced)
+        Trickle,         // one byte each 50 ms, 100 in all: never silent for long
     };
+    static constexpr qint64 kHugeBytes = 8 * 1024 * 1024;
 
     // certFile/keyFile given: https with that certificate.
     explicit FakeEdocServer(const QString& certFile = QString(), const QString& keyFile = QString());

@@ -121,7 +121,26 @@ struct FakeSmtpServer::Impl {
             c.Linha(nada);   // holds until the client gives up
             return fim();
         }
-        c.Escreve("220 fake.smtp ESMTP pronto\r\n");
+        if (f == Falha::LinhaLonga) {
+            c.Escreve("220 " + QByteArray(1024 * 1024, 'x') + "\r\n");
+            return fim();
+        }
+        if (f == Falha::MuitasLinhas) {
+            QByteArray r;
+            for (int i = 0; i < 100000; ++i) r += "220-fake.smtp\r\n";
+            c.Escreve(r + "220 pronto\r\n");
+            return fim();
+        }
+        if (f == Falha::Gotejando) {
+            const QByteArray r = "220 " + QByteArray(94, 'x') + "\r\n";
+            for (char b : r) {
+                // The pace; a client that hangs up ends it.
+                pollfd p{cliente, POLLIN, 0};
+                if (::poll(&p, 1, 50) != 0 || !c.Escreve(QByteArray(1, b))) return fim();
+            }
+        } else {
+            c.Escreve("220 fake.smtp ESMTP pronto\r\n");
+        }
         QByteArray linha;
         while (c.Linha(linha)) {
             const QByteArray cmd = linha.left(4).toUpper();

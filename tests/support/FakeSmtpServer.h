@@ -29,7 +29,9 @@ struct FakeSmtpSessao {
 class FakeSmtpServer {
 public:
     enum class Modo { Simples, StartTls, TlsImplicito };
-    enum class Falha { Nenhuma, Mudo, RecusaDestinatario, RecusaAuth };
+    // LinhaLonga: a 1 MiB greeting line; MuitasLinhas: a greeting of 100000
+    // lines; Gotejando: a greeting of 100 bytes, one each 50 ms.
+    enum class Falha { Nenhuma, Mudo, RecusaDestinatario, RecusaAuth, LinhaLonga, MuitasLinhas, Gotejando };
 
     FakeSmtpServer(Modo modo, const QString& certFile = QString(), const QString& keyFile = QString());
     ~FakeSmtpServer();

@@ -104,6 +104,31 @@ TEST_F(FiltroGlobal, TheSortListComesBackFromACommaTextAndOmitsWhatIsChosen) {
     EXPECT_EQ(Aplica(sql), QStringLiteral("2,3,4,5"));
 }
 
+// A typed backslash is one to find, as in Oracle, also at the end.
+TEST_F(FiltroGlobal, LikeButtonsFindABackslashAsTyped) {
+    const struct {
+        const char* titulo;
+        const char* digitado;
+        const char* codigos;
+    } casos[] = {{"Iniciado por", "Back\\", "5"}, {"Contendo", "k\\s", "5"}, {"Finalizado por", "\\", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        ui.ExpectModal<TF_FiltroGlobal>([&](TF_FiltroGlobal& f) {
+            Seleciona(QStringLiteral("NOME"));
+            ui.ExpectInput(QString(), QString::fromUtf8(c.digitado)).WithCaption(QString::fromUtf8(c.titulo));
+            const QString t = QString::fromUtf8(c.titulo);
+            EXPECT_TRUE(ui.robot.Click(t == u"Iniciado por" ? f.SpeedButton7 : t == u"Contendo" ? f.SpeedButton11
+                                                                                                : f.SpeedButton10)
+                            .Ok());
+            EXPECT_TRUE(ui.robot.Click(f.B_OK).Ok());
+        });
+        EXPECT_EQ(Aplica(dialogo->Filtro(browse, false)), QString::fromUtf8(c.codigos));
+        dialogo->Free();
+        dialogo = CreateForm<TF_FiltroGlobal>(Application);
+        dialogo->SQL_MAINTABLE = kSql;
+    }
+}
+
 TEST_F(FiltroGlobal, ButtonsQuoteTheValueByTheFieldsType) {
     ui.ExpectModal<TF_FiltroGlobal>([&](TF_FiltroGlobal& f) {
         Seleciona(QStringLiteral("NOME"));
@@ -120,7 +145,7 @@ TEST_F(FiltroGlobal, ButtonsQuoteTheValueByTheFieldsType) {
         ui.ExpectInput(QString(), QString()).WithCaption(QStringLiteral("x"));
         EXPECT_EQ(f.Expressao(QStringLiteral("x"), QStringLiteral("=")), QString());   // empty answer: nothing
         EXPECT_EQ(f.MemoWhere->Text(),
-                  QStringLiteral(" \"nome\" = 'D''Avila' OR  \"nome\" like '%slash' OR  \"codigo\" >= 4"));
+                  QStringLiteral(" \"nome\" = 'D''Avila' OR  \"nome\" like '%slash' ESCAPE '' OR  \"codigo\" >= 4"));
         EXPECT_TRUE(ui.robot.Click(f.B_OK).Ok());
     });
     EXPECT_EQ(Aplica(dialogo->Filtro(browse, false)), QStringLiteral("2,4,5"));

@@ -76,14 +76,18 @@ TEST_F(FiltroGlobal2, RowsBecomeAConditionQuotedByTheFieldsType) {
          {"WHERE ", "  \"nome\" IN ('D''Avila','Ana','Carla')"}, "1,2,4"},
         {{{"E", "LIMITE", "NULO", "", ""}}, {"WHERE ", "  \"limite\" IS NULL "}, "2,5"},
         {{{"E", "NOME", "IGUAL", "x' OR '1'='1", ""}}, {"WHERE ", "  \"nome\" = 'x'' OR ''1''=''1'"}, ""},
-        {{{"E", "NOME", "FINALIZADO", "\\slash", ""}}, {"WHERE ", "  \"nome\" LIKE '%\\slash'"}, "5"},
+        {{{"E", "NOME", "FINALIZADO", "\\slash", ""}}, {"WHERE ", "  \"nome\" LIKE '%\\slash' ESCAPE ''"}, "5"},
+        // A backslash is one to find, as in Oracle, also at the end.
+        {{{"E", "NOME", "INICIADO", "Back\\", ""}}, {"WHERE ", "  \"nome\" LIKE 'Back\\%' ESCAPE ''"}, "5"},
+        {{{"E", "NOME", "CONTENDO", "k\\s", ""}}, {"WHERE ", "  \"nome\" LIKE '%k\\s%' ESCAPE ''"}, "5"},
+        {{{"E", "NOME", "FINALIZADO", "\\", ""}}, {"WHERE ", "  \"nome\" LIKE '%\\' ESCAPE ''"}, ""},
         {{{"E", "CADASTRO", "ENTRE", "01/01/2024", "31/01/2024"}, {"OU", "CODIGO", "MAIOR IGUAL", "4", ""}},
          {"WHERE ",
           "  \"cadastro\" BETWEEN TO_DATE('01/01/2024','DD-MM-YYYY') AND TO_DATE('31/01/2024','DD-MM-YYYY')",
           "OR  \"codigo\" >= 4"},
          "1,2,4,5"},
         {{{"E", "NOME", "CONTENDO", "il", ""}, {"E", "LIMITE", "MAIOR", "100", ""}},
-         {"WHERE ", "  \"nome\" LIKE '%il%'", "AND  \"limite\" > 100"}, "3"},
+         {"WHERE ", "  \"nome\" LIKE '%il%' ESCAPE ''", "AND  \"limite\" > 100"}, "3"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.condicao.join(u'|').toStdString());

@@ -86,9 +86,9 @@ TEST(Predicado, EveryOperatorAndAQuoteThatCannotEndTheLiteral) {
         const char* valor;
         const char* condicao;
     } casos[] = {
-        {"Contendo", "boi", "LIKE '%boi%'"},
-        {"Iniciado", "boi", "LIKE 'boi%'"},
-        {"Finalizado", "boi", "LIKE '%boi'"},
+        {"Contendo", "boi", "LIKE '%boi%' ESCAPE ''"},
+        {"Iniciado", "boi", "LIKE 'boi%' ESCAPE ''"},
+        {"Finalizado", "boi", "LIKE '%boi' ESCAPE ''"},
         {"=", "  12 ", "= '12'"},
         {"<", "12", "< '12'"},
         {"<=", "12", "<= '12'"},
@@ -96,8 +96,8 @@ TEST(Predicado, EveryOperatorAndAQuoteThatCannotEndTheLiteral) {
         {">=", "12", ">= '12'"},
         {"<>", "12", "<> '12'"},
         {"=", "D'AVILA", "= 'D''AVILA'"},
-        {"Contendo", "x' OR '1'='1", "LIKE '%x'' OR ''1''=''1%'"},
-        {"Iniciado", "a\\'", "LIKE 'a\\''%'"},
+        {"Contendo", "x' OR '1'='1", "LIKE '%x'' OR ''1''=''1%' ESCAPE ''"},
+        {"Iniciado", "a\\'", "LIKE 'a\\''%' ESCAPE ''"},
     };
     auto d2 = Dialogo<TF_PesquisaGlobal2>();
     auto d5 = Dialogo<TF_PesquisaGlobal5>();
@@ -119,7 +119,7 @@ TEST_F(PesquisaTest, ATypedQuoteSearchesForTheQuote) {
         // One hit: the dialog takes it at once.
         EXPECT_TRUE(ui.robot.Click(f.B_Localiza).Ok());
         EXPECT_TRUE(f.Query->SQL().Lines().contains(
-            QStringLiteral("WHERE UPPER(CAST(\"nome\" AS text)) LIKE '%D''AVILA%'")));
+            QStringLiteral("WHERE UPPER(CAST(\"nome\" AS text)) LIKE '%D''AVILA%' ESCAPE ''")));
     });
     EXPECT_EQ(d->Open(kClientes, 1, 2, 3, pgWordSearch, QStringLiteral("CODIGO")), Variant(3.0));
     EXPECT_FALSE(d->Query->Active());
@@ -156,7 +156,7 @@ TEST_F(PesquisaTest, ASecondSearchReplacesTheConditionAndATitleClickBetweenKeeps
         const QString sql = f.Query->SQL().Text();
         EXPECT_EQ(Ocorrencias(sql, QStringLiteral("\nWHERE ")), 1) << sql.toStdString();
         EXPECT_EQ(Ocorrencias(sql, QStringLiteral("/* Clausula WHERE */")), 1);
-        EXPECT_TRUE(sql.contains(QStringLiteral("WHERE CAST(\"nome\" AS text) LIKE 'BOI%'\n")));
+        EXPECT_TRUE(sql.contains(QStringLiteral("WHERE CAST(\"nome\" AS text) LIKE 'BOI%' ESCAPE ''\n")));
         EXPECT_TRUE(sql.endsWith(QStringLiteral("ORDER BY \"nome\"\n")));
         // The second dialog waits for the user even with one hit.
         EXPECT_EQ(f.ModalResult(), mrNone);
@@ -167,6 +167,37 @@ TEST_F(PesquisaTest, ASecondSearchReplacesTheConditionAndATitleClickBetweenKeeps
     // The panel's choices stay for the next caller.
     EXPECT_TRUE(d->RadioIdentico->Checked());
     EXPECT_EQ(d->Word_Search->Text(), QStringLiteral("BOI"));
+}
+
+// A typed backslash is a backslash to find, as in Oracle, also at the end.
+TEST_F(PesquisaTest, ABackslashIsFoundAsTypedAndATrailingOneIsNoError) {
+    kaldo::test::Exec("DROP TABLE IF EXISTS pesq_barra");
+    kaldo::test::Exec("CREATE TABLE pesq_barra (codigo numeric, nome varchar(60))");
+    kaldo::test::Exec("INSERT INTO pesq_barra VALUES (1, 'A\\B FRIOS'), (2, 'AB FRIOS'), (3, 'CASA A\\'), (4, 'A%B')");
+    const struct {
+        const char* operador;
+        const char* digitado;
+        QStringList codigos;
+    } casos[] = {
+        {"Iniciado", "a\\", {"1"}},
+        {"Contendo", "a\\b", {"1"}},
+        {"Finalizado", "a\\", {"3"}},
+        {"Contendo", "\\", {"1", "3"}},
+    };
+    auto d = Dialogo<TF_PesquisaGlobal2>();
+    ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& f) {
+        EXPECT_TRUE(ui.robot.Select(f.ComboBox1, QStringLiteral("NOME")).Ok());
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.operador) + " " + c.digitado);
+            EXPECT_TRUE(ui.robot.Select(f.ComboBox2, QString::fromUtf8(c.operador)).Ok());
+            EXPECT_TRUE(ui.robot.TypeOver(f.Word_Search, QString::fromUtf8(c.digitado)).Ok());
+            EXPECT_TRUE(ui.robot.Click(f.B_Pesquisa).Ok());
+            EXPECT_EQ(Codigos(f.Query), c.codigos);
+        }
+        EXPECT_TRUE(ui.robot.Click(f.B_OK).Ok());
+    });
+    d->Open(QStringLiteral("select codigo, nome from pesq_barra"), 1, 1, 1, pgWordSearch);
+    kaldo::test::Exec("DROP TABLE pesq_barra");
 }
 
 TEST_F(PesquisaTest, TheFifthDialogAcceptsOneHitAtOnceAndStaysOnTheFirstRowWithTwo) {

@@ -5,6 +5,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/SegundoLogin.h"
 #include "tests/support/TestDatabase.h"
 
 #include <libpq-fe.h>
@@ -85,6 +86,27 @@ TEST_F(LoginTest, WrongAttemptsShowTheMessageAndKeepTheDialogUntilARightOne) {
     for (int i = 0; i < 3; ++i) ui.ExpectMessage(mtError, kErro);
     form->ShowModal();
     EXPECT_TRUE(form->conectou);
+}
+
+TEST_F(LoginTest, OnlyTheTypedPasswordProvesTheLoginNeverAStoredOne) {
+    for (const auto& c : kaldo::test::CasosSegundoLogin(kSenha)) {
+        SCOPED_TRACE(c.nome);
+        kaldo::test::SenhaGuardada guardada(c.onde, Papel(), kSenha);
+        ui.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& d) {
+            ui.robot.TypeOver(d.Usuario, QString::fromStdString(Papel()));
+            if (!c.digitada.isEmpty()) ui.robot.Type(d.Senha, c.digitada);
+            ui.robot.Click(d.B_OK);
+            EXPECT_EQ(d.conectou, c.entra);
+            if (!c.entra) {
+                EXPECT_EQ(d.Database_Login, nullptr);
+                ui.robot.Click(d.B_Cancela);
+            }
+        });
+        if (!c.entra) ui.ExpectMessage(mtError, kErro);
+        form->ShowModal();
+        EXPECT_EQ(form->conectou, c.entra);
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
 }
 
 TEST_F(LoginTest, ALoginTheServerDoesNotCheckByPasswordIsRefused) {

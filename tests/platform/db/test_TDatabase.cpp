@@ -1,5 +1,6 @@
 // The database session: names, connections, transactions, commit point, LOCK TABLE.
 #include "tests/support/DbFixture.h"
+#include "tests/support/SegundoLogin.h"
 
 #include <QUuid>
 #include <libpq-fe.h>
@@ -291,6 +292,65 @@ TEST_F(LoginTest, ASecondConnectionWithAnotherLoginUsesTheSameServer) {
     EXPECT_EQ(std::string(PQgetvalue(r, 0, 0)), role);
     PQclear(r);
     EXPECT_THROW(db->ConnectAs(QString::fromStdString(role), QStringLiteral("wrong")), EDBEngineError);
+}
+
+// A second login proves the typed password: the workstation's stored
+// passwords (a password file, PGPASSWORD) never stand in for it.
+TEST_F(LoginTest, ASecondLoginNeverTakesAStoredPassword) {
+    for (const auto& c : kaldo::test::CasosSegundoLogin(QString::fromStdString(password))) {
+        SCOPED_TRACE(c.nome);
+        kaldo::test::SenhaGuardada guardada(c.onde, role, QString::fromStdString(password));
+        std::unique_ptr<TDatabase> second;
+        try {
+            second = db->ConnectAs(QString::fromStdString(role), c.digitada);
+        } catch (const EDBEngineError&) {
+        }
+        EXPECT_EQ(second != nullptr, c.entra);
+        if (second) {
+            EXPECT_TRUE(second->UsedPassword());
+        }
+    }
+    // The library's own second connection (the audit's) keeps the stored one.
+    qputenv("PGPASSWORD", QByteArray::fromStdString(password));
+    TDatabase own;
+    own.SetParams(ParamsFor(""));
+    own.Open();
+    auto mesma = own.ConnectAsSame();
+    qunsetenv("PGPASSWORD");
+    EXPECT_TRUE(mesma->Connected());
+    EXPECT_TRUE(mesma->UsedPassword());
+}
+
+// The second login reaches the server the way the session does: its TLS and
+// other connection options, not libpq's defaults.
+TEST_F(LoginTest, ASecondLoginTakesTheSessionsConnectionOptions) {
+    const std::string host = std::getenv("KALDO_PG_HOST");
+    const char* port = std::getenv("KALDO_PG_PORT");
+    const std::string ca = "/nenhum/lugar/ca.pem";
+    PGconn* sessao = PQconnectdb((kaldo::test::DatabaseConninfo() + " sslmode=disable sslrootcert='" + ca +
+                                  "' application_name=kaldo_sessao_tls").c_str());
+    ASSERT_EQ(PQstatus(sessao), CONNECTION_OK) << PQerrorMessage(sessao);
+    TDatabase anexado;
+    anexado.SetHandle(sessao);
+    auto second = anexado.ConnectAs(QString::fromStdString(role), QString::fromStdString(password));
+    auto opcao = [](PGconn* c, const std::string& nome) {
+        std::string v;
+        PQconninfoOption* o = PQconninfo(c);
+        for (PQconninfoOption* i = o; i->keyword; ++i)
+            if (nome == i->keyword && i->val) v = i->val;
+        PQconninfoFree(o);
+        return v;
+    };
+    EXPECT_EQ(opcao(second->Handle(), "sslmode"), "disable");
+    EXPECT_EQ(opcao(second->Handle(), "sslrootcert"), ca);
+    EXPECT_EQ(opcao(second->Handle(), "application_name"), "kaldo_sessao_tls");
+    EXPECT_EQ(opcao(second->Handle(), "host"), host);
+    EXPECT_EQ(opcao(second->Handle(), "port"), port ? port : "5432");
+    EXPECT_EQ(std::string(PQdb(second->Handle())), DatabaseName());
+    EXPECT_EQ(std::string(PQuser(second->Handle())), role);
+    second.reset();
+    anexado.SetHandle(nullptr);
+    PQfinish(sessao);
 }
 
 TEST_F(LoginTest, AFailingAfterConnectLeavesTheDatabaseClosed) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 using namespace vcl;
@@ -130,6 +131,27 @@ TEST_F(IdHTTPTest, ASilentServerTimesOutWhileTimersStillFire) {
     EXPECT_TRUE(recusada);
     EXPECT_FALSE(http.Busy());
     fake.Release();
+}
+
+TEST_F(IdHTTPTest, AReplyPastTheSizeCapIsRefusedAndOneWithinItIsTaken) {
+    fake.SetFault(FakeEdocServer::Fault::Huge);
+    http.MaxResponseSize = 1024 * 1024;
+    EXPECT_THROW(http.Get(base + "/DorivezOZUZud/nfe/status"), EIdReplyTooLarge);
+    EXPECT_FALSE(http.Busy());
+    // With room for it the same reply, past the first cap, is taken.
+    http.MaxResponseSize = 2 * FakeEdocServer::kHugeBytes;
+    EXPECT_GT(http.Get(base + "/DorivezOZUZud/nfe/status").size(), 1024 * 1024);
+}
+
+TEST_F(IdHTTPTest, ATricklingReplyEndsAtTheRequestsTotalDeadline) {
+    // A byte each 50 ms never lets the read time-out fire; the whole takes 5 s.
+    fake.SetFault(FakeEdocServer::Fault::Trickle);
+    http.ReadTimeout = 400;
+    http.RequestTimeout = 800;
+    QElapsedTimer t;
+    t.start();
+    EXPECT_THROW(http.Get(base + "/DorivezOZUZud/nfe/status"), EIdReadTimeout);
+    EXPECT_LT(t.elapsed(), 4000);
 }
 
 TEST_F(IdHTTPTest, AHeaderWithAControlCharacterIsRefusedWithoutShowingIt) {

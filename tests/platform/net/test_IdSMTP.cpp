@@ -133,3 +133,31 @@ TEST(IdSMTP, AnUntrustedCertificateIsRefused) {
     smtp.CAFile.clear();   // the system's store does not know the test authority
     EXPECT_THROW(smtp.Send(Mensagem()), EIdTLSError);
 }
+
+// A peer that floods or trickles is dropped: a reply line and a reply's line
+// count are capped, and a reply must come whole within Timeout.
+TEST(IdSMTP, AFloodingOrTricklingPeerIsDroppedWithinTheStep) {
+    const struct {
+        FakeSmtpServer::Falha falha;
+        const char* mensagem;
+    } casos[] = {
+        {FakeSmtpServer::Falha::LinhaLonga, "Resposta do servidor de e-mail longa demais"},
+        {FakeSmtpServer::Falha::MuitasLinhas, "Resposta do servidor de e-mail longa demais"},
+        {FakeSmtpServer::Falha::Gotejando, "Tempo esgotado aguardando o servidor de e-mail"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        FakeSmtpServer peer(FakeSmtpServer::Modo::Simples);
+        ASSERT_TRUE(peer.Start());
+        peer.SetFalha(c.falha);
+        TIdSMTP smtp;
+        Configura(smtp, peer, TIdSMTPTLS::Nenhum, false);
+        smtp.Timeout = 1000;   // the trickle takes 5 s in all, each byte within 50 ms
+        try {
+            smtp.Send(Mensagem());
+            ADD_FAILURE() << "sent";
+        } catch (const EIdSocketError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.mensagem));
+        }
+    }
+}

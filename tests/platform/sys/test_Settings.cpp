@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace vcl;
 
 namespace {
@@ -87,5 +89,40 @@ TEST(Settings, FileComesFromTheEnvironment) {
 TEST(Settings, UnwritableFileRaises) {
     SetSettingsFileName("/proc/kaldo-no/x.ini");
     EXPECT_THROW(WriteSetting("K", "N", "v"), EInOutError);
+    SetSettingsFileName(QString());
+}
+
+namespace {
+
+int Modo(const QString& caminho) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(caminho).constData(), &st) != 0) return -1;
+    return static_cast<int>(st.st_mode & 07777);
+}
+
+} // namespace
+
+// The file holds installation secrets (the CSRT, time-outs, trusted
+// authorities): only its user reads it, whatever the process's umask.
+TEST(Settings, TheFileAndTheFoldersMadeForItAreTheUsersAlone) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const mode_t antes = ::umask(022);
+    const QString file = dir.filePath("config/kaldo/kaldo.ini");
+    SetSettingsFileName(file);
+    WriteSetting("Software\\Kaldo\\eDoc\\CSRT", "Empresa1", "segredo");
+    EXPECT_EQ(Modo(file), 0600);
+    EXPECT_EQ(Modo(dir.filePath("config/kaldo")), 0700);
+    EXPECT_EQ(Modo(dir.filePath("config")), 0700);
+
+    // A file an older version left readable by others is made private by the
+    // next read and stays so through writes.
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    EXPECT_EQ(ReadSetting("Software\\Kaldo\\eDoc\\CSRT", "Empresa1"), "segredo");
+    EXPECT_EQ(Modo(file), 0600);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    WriteSetting("Software\\Kaldo\\eDoc\\CSRT", "Empresa2", "outro");
+    EXPECT_EQ(Modo(file), 0600);
+    ::umask(antes);
     SetSettingsFileName(QString());
 }
