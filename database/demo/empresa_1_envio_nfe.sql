@@ -1,7 +1,9 @@
 -- Demo of the NF-e send: load list 31501 of the plant (company 1), dated the
 -- day the demo is built and invoiced, whose three orders' notes are in typing
 -- with their keys, items and recipient; the demo's document server is told
--- (tools/run) to reject the third one. Keys 31500-31599.
+-- (tools/run) to reject the third one. Their dates follow the day the demo is
+-- built (the send takes only notes leaving on the open invoicing date); their
+-- keys are fixed, as tools/run names the rejected one. Keys 31500-31599.
 INSERT INTO kaldo_ven.entidade (id_entidade, razao_social, cpf_cnpj, inscricao_estadual, indicador_ie, endereco, numero,
                                 bairro, cidade, codigo_municipio, uf, tipo_pessoa)
 VALUES (31501, 'Açougue Demonstração Ltda', '33.444.555/0001-02', '123.456.789.110', 1, 'Av. Paulista', '900',
@@ -37,8 +39,9 @@ INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_document
 SELECT 31500 + n, 1, 1, 'F', 31500 + n, 'NFE', '1', 31500 + n, 'D', 1,
        '3526121122233300018155001' || lpad((31500 + n)::text, 9, '0') || '1' || lpad((31500 + n)::text, 8, '0') || n::text,
        lpad((31500 + n)::text, 8, '0'), 'VENDA DE MERCADORIA', 1, 31501, 9, 31501,
-       TIMESTAMP '2026-12-17 08:00:00', TIMESTAMP '2026-12-17 09:00:00', 500 * n, 60 * n, 500 * n, 500 * n, 120 * n,
-       'AV', 'KALDO_DEMO', TIMESTAMP '2026-12-17 07:30:00'
+       date_trunc('day', LOCALTIMESTAMP(0)) + interval '8 hours', date_trunc('day', LOCALTIMESTAMP(0)) + interval '9 hours',
+       500 * n, 60 * n, 500 * n, 500 * n, 120 * n, 'AV', 'KALDO_DEMO',
+       date_trunc('day', LOCALTIMESTAMP(0)) + interval '7 hours 30 minutes'
   FROM generate_series(1, 3) n;
 INSERT INTO kaldo_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_produto, codigo_produto, descricao,
                                  ncm, cfop, unidade_medida, quantidade, valor_unitario, valor_total, cst_icms, base_icms,

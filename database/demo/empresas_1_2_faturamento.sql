@@ -115,9 +115,10 @@ LANGUAGE sql AS $$
   -- company's CNPJ, model 55, series 1, the note's number and emission form.
   INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, origem, sequencial_nota, situacao,
               forma_emissao, especie, serie, numero_documento, id_modelo_documento, codigo_entidade_dest, nome_dest,
-              data_emissao, valor_produtos, valor_total, peso_bruto, chave_acesso, usuario_criacao, data_criacao)
+              data_emissao, data_saida_entrada, valor_produtos, valor_total, peso_bruto, chave_acesso, usuario_criacao,
+              data_criacao)
   SELECT nota, empresa, 1, 'F', nota, nf_situacao, forma, 'NFE', '1', 7000 + nota, 1, c.id_entidade, c.razao_social,
-         pg_temp.dia(dias), 18500, 18500, quantidade + 35,
+         pg_temp.dia(dias), pg_temp.dia(dias) + interval '1 hour', 18500, 18500, quantidade + 35,
          '51' || to_char(pg_temp.dia(dias), 'YYMM') || kaldo.so_numero(e.cnpj) || '55001'
            || lpad((7000 + nota)::text, 9, '0') || forma::text || lpad((7000 + nota)::text, 8, '0') || (nota % 10)::text,
          'KALDO_DEMO', pg_temp.dia(dias)

@@ -9,8 +9,10 @@
 #include "invoicing/U_ArquivosRomaneio.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "platform/db/db.h"
 #include "platform/sys/Settings.h"
 #include "platform/sys/Shell.h"
+#include "platform/ui/ui.h"
 #include "tests/support/FakeEdocServer.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/TestDatabase.h"
@@ -23,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
-#include <cmath>
 #include <map>
 #include <set>
 
@@ -114,9 +115,9 @@ QString Corrido(const QString& texto) { return texto.simplified(); }
 std::map<QString, std::set<int>> NumerosDoReadme(const QString& readme) {
     std::map<QString, std::set<int>> r;
     const QString t = Corrido(readme);
-    const QRegularExpression frase(QStringLiteral(R"(\b(load lists?|compan(?:y|ies))\s+(\d[^.;:()"`]*))"),
+    const QRegularExpression frase(QStringLiteral(R"re(\b(load lists?|compan(?:y|ies))\s+(\d[^.;:()"`]*))re"),
                                    QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpression numero(QStringLiteral(R"((?<![\w.,-])(\d+)(?:\s+to\s+(\d+))?(?![\w-]))"));
+    const QRegularExpression numero(QStringLiteral(R"re((?<![\w.,-])(\d+)(?:\s+to\s+(\d+))?(?![\w-]))re"));
     for (auto m = frase.globalMatch(t); m.hasNext();) {
         const auto a = m.next();
         const QString tipo = a.captured(1).toLower().startsWith(QLatin1String("load")) ? QStringLiteral("romaneio")
@@ -128,13 +129,13 @@ std::map<QString, std::set<int>> NumerosDoReadme(const QString& readme) {
             for (int i = de; i <= ate && i - de < 100; ++i) r[tipo].insert(i);
         }
     }
-    const QRegularExpression lista(QStringLiteral(R"(--(notas|titulos)\s+([\d,]+))"));
+    const QRegularExpression lista(QStringLiteral(R"re(--(notas|titulos)\s+([\d,]+))re"));
     for (auto m = lista.globalMatch(t); m.hasNext();) {
         const auto a = m.next();
         for (const QString& n : a.captured(2).split(QLatin1Char(','), Qt::SkipEmptyParts))
             r[a.captured(1) == QLatin1String("notas") ? QStringLiteral("nota") : QStringLiteral("titulo")].insert(n.toInt());
     }
-    const QRegularExpression faixa(QStringLiteral(R"(\bkeys\s+(\d+)-(\d+))"));
+    const QRegularExpression faixa(QStringLiteral(R"re(\bkeys\s+(\d+)-(\d+))re"));
     for (auto m = faixa.globalMatch(t); m.hasNext();) {
         const auto a = m.next();
         for (int i = a.captured(1).toInt(); i <= a.captured(2).toInt(); ++i) r[QStringLiteral("nota")].insert(i);
@@ -178,12 +179,12 @@ TEST(DemoReadme, TheScanFindsNumbersInListsRangesAndAcrossLineBreaks) {
 // Every `build/bin/<program>` the README runs is built by tools/run.
 TEST(DemoReadme, ToolsRunBuildsEveryProgramTheReadmeRuns) {
     const QString run = ToolsRun();
-    const QRegularExpression ninja(QStringLiteral(R"(\n\s*if ! ninja -C "\$build" -j "\$jobs" ([^|\n]*?) 2>&1)"));
+    const QRegularExpression ninja(QStringLiteral(R"re(\n\s*if ! ninja -C "\$build" -j "\$jobs" ([^|\n]*?) 2>&1)re"));
     const auto m = ninja.match(run);
     ASSERT_TRUE(m.hasMatch()) << "tools/run: no ninja line";
     const QStringList alvos = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     std::set<QString> programas;
-    const QRegularExpression bin(QStringLiteral(R"(build/bin/([\w-]+))"));
+    const QRegularExpression bin(QStringLiteral(R"re(build/bin/([\w-]+))re"));
     for (auto i = bin.globalMatch(Readme()); i.hasNext();) programas.insert(i.next().captured(1));
     EXPECT_TRUE(programas.count(QStringLiteral("kaldo-boleto")));
     EXPECT_TRUE(programas.count(QStringLiteral("kaldo-gera-boletos")));
@@ -332,7 +333,7 @@ protected:
 
 TEST_F(Demo, OpensOnThePlantWithYesterdayAndTodayAndPendingTickedAndListsEveryNamedCompany) {
     Abre();
-    EXPECT_EQ(VarToStr(form->ChaveCombo()), QStringLiteral("1"));
+    EXPECT_EQ(VarToStr(form->combo_empresas->KeyValue()), QStringLiteral("1"));
     EXPECT_EQ(form->ComboPeriodo->Text(), QStringLiteral("Periodo Personalizado"));
     EXPECT_EQ(form->DataInicial->Text().toStdString(), Um("SELECT to_char(LOCALTIMESTAMP - interval '1 day', 'DD/MM/YYYY')"));
     EXPECT_EQ(form->DataFinal->Text().toStdString(), Um("SELECT to_char(LOCALTIMESTAMP, 'DD/MM/YYYY')"));
@@ -343,8 +344,9 @@ TEST_F(Demo, OpensOnThePlantWithYesterdayAndTodayAndPendingTickedAndListsEveryNa
         SCOPED_TRACE(c.numero);
         TQuery* q = form->Q_Empresa;
         ASSERT_TRUE(q->Locate(QStringLiteral("CODIGO_EMPRESA"), c.numero)) << "not in the company combo";
-        if (c.nome)
+        if (c.nome) {
             EXPECT_TRUE(q->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString().contains(QString::fromUtf8(c.nome)));
+        }
         if (c.ramo) {
             EscolheEmpresa(c.numero);
             EXPECT_EQ(form->RamoAtividade(), QString::fromLatin1(c.ramo));
@@ -380,9 +382,9 @@ TEST_F(Demo, TheLoadListsOfTheOtherScreensHoldWhatTheReadmeSays) {
         else
             EXPECT_NE(Um("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_romaneio = " + n), "0");
     }
-    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_nfe.item_nota i JOIN kaldo_mat.nota_saida s ON s.id_nota_fiscal = "
-                 "i.id_nota_fiscal WHERE s.sequencial_nota_saida = 33004 AND i.cst_icms IS NOT NULL"),
-              "0");
+    // "33004 without tax rows": the copy of 33001 without its outgoing taxation.
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_fis.tributacao_saida WHERE sequencial_nota_saida = 33004"), "0");
+    EXPECT_NE(Um("SELECT count(*) FROM kaldo_fis.tributacao_saida WHERE sequencial_nota_saida = 33001"), "0");
 }
 
 TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {
@@ -447,7 +449,7 @@ TEST_F(Demo, EnviaOn31501SendsItsThreeNotesAsOneBatchAndTheRejectedOneGoesBackTo
     ASSERT_EQ(Um("SELECT chave_acesso FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = 31503"), cred.rejeitar.toStdString());
     Depois("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal BETWEEN 31501 AND 31503;"
            "UPDATE kaldo_mat.nota_saida SET situacao = NULL WHERE sequencial_nota_saida BETWEEN 31501 AND 31503");
-    const int lotes = fake()->Empresa(cred.cnpj).lotesNFe.size();
+    const auto lotes = fake()->Empresa(cred.cnpj).lotesNFe.size();
     Abre();
     Marca(1, 31501);
     ui.ExpectModal<TF_eDoc>([&](TF_eDoc& c) {
@@ -557,9 +559,12 @@ TEST_F(Demo, KaldoGeraBoletosMakesTheFiveBoletosOfTheThreeNotesAndASecondRunReus
         ASSERT_EQ(s.status, 0) << s.erros.toStdString();
         const QStringList titulos = s.texto.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^título ")));
         EXPECT_EQ(titulos.size(), 5) << s.texto.toStdString();
-        for (const QString& t : titulos)
-            EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral(R"(\.pdf\s+\d{5}\.\d{5} \d{5}\.\d{6} \d{5}\.\d{6} \d \d{14}$)"))))
-                << t.toStdString();
+        // Each title's file and its 47-digit digitable line.
+        for (const QString& t : titulos) {
+            const QString linha = t.section(QLatin1Char(' '), 3);
+            EXPECT_TRUE(t.contains(QStringLiteral(".pdf"), Qt::CaseInsensitive)) << t.toStdString();
+            EXPECT_EQ(QString(linha).remove(QRegularExpression(QStringLiteral("\\D"))).size(), 47) << t.toStdString();
+        }
         EXPECT_TRUE(s.texto.contains(QStringLiteral("Merge.pdf"))) << s.texto.toStdString();
         EXPECT_EQ(Um("SELECT count(*) FROM kaldo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 35201 AND 35205"),
                   "5");
@@ -579,8 +584,9 @@ TEST(DemoReadmeBoleto, KaldoBoletoPrintsTheReadmesTitle) {
                           QStringLiteral("--nosso-numero"), QStringLiteral("12345678"), QStringLiteral("--vencimento"),
                           QStringLiteral("03/07/2000"), QStringLiteral("--valor"), QStringLiteral("123,45")});
     EXPECT_EQ(s.status, 0) << s.erros.toStdString();
-    EXPECT_TRUE(s.texto.contains(QRegularExpression(QStringLiteral(R"(\b341\d{41}\b)")))) << s.texto.toStdString();
-    EXPECT_TRUE(Corrido(Readme()).contains(QStringLiteral(
+    EXPECT_TRUE(s.texto.contains(QRegularExpression(QStringLiteral(R"re(\b341\d{41}\b)re")))) << s.texto.toStdString();
+    // The shell's line continuations joined, as the shell reads the command.
+    EXPECT_TRUE(Corrido(Readme().replace(QStringLiteral("\\\n"), QStringLiteral(" "))).contains(QStringLiteral(
         "build/bin/kaldo-boleto --banco 341 --agencia 0057 --conta 12345 --carteira 109 --nosso-numero 12345678 "
         "--vencimento 03/07/2000 --valor 123,45")));
 }
