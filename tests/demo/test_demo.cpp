@@ -363,7 +363,7 @@ TEST_F(Demo, EveryNamedLoadListIsListedForItsCompanyInTheDefaultPeriodWithItsCla
         TodasAsClasses();
         const auto l = Listados();
         ASSERT_TRUE(l.count(c.numero)) << "not listed for company " << c.empresa;
-        EXPECT_EQ(l.at(c.numero), QString(QLatin1Char(c.classe)));
+        EXPECT_EQ(l.at(c.numero).toStdString(), std::string(1, c.classe));
     }
 }
 
@@ -400,12 +400,12 @@ TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {
             EXPECT_FALSE(c.Pnl_Impressao->Visible());
             EXPECT_TRUE(c.btnEnvia->Visible());
             EXPECT_TRUE(c.btnResolve->Visible());
-            EXPECT_EQ(c.lblAmbiente->Caption(), cred.ambiente);
-            EXPECT_EQ(c.comboModo->Text(), cred.modo);
-            EXPECT_EQ(c.lblInfoCertificado->Caption(),
-                      QStringLiteral("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(cred.dias));
-            EXPECT_EQ(c.lblInfoDataCertificado->Caption().left(10),
-                      QDate::currentDate().addDays(cred.dias).toString(QStringLiteral("dd/MM/yyyy")));
+            EXPECT_EQ(c.lblAmbiente->Caption().toStdString(), cred.ambiente.toStdString());
+            EXPECT_EQ(c.comboModo->Text().toStdString(), cred.modo.toStdString());
+            EXPECT_EQ(c.lblInfoCertificado->Caption().toStdString(),
+                      QStringLiteral("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(cred.dias).toStdString());
+            EXPECT_EQ(c.lblInfoDataCertificado->Caption().left(10).toStdString(),
+                      QDate::currentDate().addDays(cred.dias).toString(QStringLiteral("dd/MM/yyyy")).toStdString());
             TQuery* q = c.Q_Romaneio;
             EXPECT_FALSE(q->IsEmpty());
             for (q->First(); !q->Eof(); q->Next()) {
