@@ -1,6 +1,7 @@
 -- Sub-records and files of load lists (keys 27000-27999), on the demo
 -- company 1: load list 27001 with its weight file (database/demo/arquivos,
--- copied by tools/run into the weight-file folder), a freight payment and a
+-- copied by tools/run into the weight-file folder; its item is shipped without
+-- a reader, so "Importar Pesos" fills it), a freight payment and a
 -- toll voucher; 27002 shipped to an export warehouse with a layout and a
 -- return note (return file database/demo/arquivos/retorno_armazem_27002.txt);
 -- 27003 an export by lot formation with its authorised NF-e; a weighing; and
@@ -37,7 +38,7 @@ SELECT p.ped, p.ped + 500000, p.rom, 1, 27001, 'A', p.categoria, 1, date_trunc('
 
 INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
             quantidade_faturar, quantidade_expedido, quantidade_peso, expedido, modo_embarque, tipo_unidade_medida)
-VALUES (27001, 27001, 27001, 3, 3, 0, 0, 0, 'L', 'P'),
+VALUES (27001, 27001, 27001, 3, 3, 0, 0, 0, 'B', 'P'),
        (27002, 27002, 27001, 3, 3, 3, 36.085, 1, 'L', 'P'),
        (27003, 27003, 27001, 40, 40, 40, 800, 1, 'L', 'P');
 

@@ -111,10 +111,18 @@ CREATE FUNCTION pg_temp.nota(nota int, rom int, ped int, empresa int, cliente in
                              nf_situacao text, forma int DEFAULT 1, quantidade numeric DEFAULT 1200,
                              produto int DEFAULT 1) RETURNS void
 LANGUAGE sql AS $$
-  INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, especie, serie, numero_documento,
-              id_modelo_documento, codigo_entidade_dest, nome_dest, data_emissao)
-  SELECT nota, nf_situacao, forma, 'NF-e', '1', 7000 + nota, 1, c.id_entidade, c.razao_social, pg_temp.dia(dias)
-    FROM kaldo_fin.cliente c WHERE c.codigo_cliente = cliente;
+  -- The company's own NF-e (company 1 uses NF-e): its value, weight and a key of the
+  -- company's CNPJ, model 55, series 1, the note's number and emission form.
+  INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, origem, sequencial_nota, situacao,
+              forma_emissao, especie, serie, numero_documento, id_modelo_documento, codigo_entidade_dest, nome_dest,
+              data_emissao, data_saida_entrada, valor_produtos, valor_total, peso_bruto, chave_acesso, usuario_criacao,
+              data_criacao)
+  SELECT nota, empresa, 1, 'F', nota, nf_situacao, forma, 'NFE', '1', 7000 + nota, 1, c.id_entidade, c.razao_social,
+         pg_temp.dia(dias), pg_temp.dia(dias) + interval '1 hour', 18500, 18500, quantidade + 35,
+         '51' || to_char(pg_temp.dia(dias), 'YYMM') || kaldo.so_numero(e.cnpj) || '55001'
+           || lpad((7000 + nota)::text, 9, '0') || forma::text || lpad((7000 + nota)::text, 8, '0') || (nota % 10)::text,
+         'KALDO_DEMO', pg_temp.dia(dias)
+    FROM kaldo_fin.cliente c, kaldo_fis.empresa e WHERE c.codigo_cliente = cliente AND e.codigo_empresa = empresa;
   INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, codigo_empresa,
               codigo_cliente, sequencial_pedido, sequencial_transportadora, numero_nota, origem, situacao,
               data_saida, valor_total, uf, uf_dest)

@@ -1,0 +1,594 @@
+// The README's demo walked as a new user walks it: a database built with the
+// demo files, the demo login, the fake document server with the settings
+// tools/run gives it, the invoicing screen with its document centre and
+// detail screen, and the boleto programs of the README. Every load list,
+// company, note and title the README names is a row of the claims table
+// below; a README that names one the table lacks, or drops a text the table
+// quotes, fails.
+#include "edoc/U_eDoc.h"
+#include "invoicing/U_ArquivosRomaneio.h"
+#include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "platform/db/db.h"
+#include "platform/sys/Settings.h"
+#include "platform/sys/Shell.h"
+#include "platform/ui/ui.h"
+#include "tests/support/FakeEdocServer.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <map>
+#include <set>
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+
+namespace {
+
+// ------------------------------------------------------------ the claims
+
+enum class Onde {
+    Faturamento,     // listed by the invoicing screen for its company in the default period
+    NotasFaturadas,  // the invoiced-notes screen's NF-e text (its notes)
+    Montagem,        // load-list building from orders (screens tools/run does not open)
+};
+
+struct RomaneioReadme {
+    int numero;
+    int empresa;
+    Onde onde;
+    char classe;          // Faturamento: the class the screen gives it
+    const char* notas;    // NotasFaturadas: its notes, by key
+    const char* trecho;   // the README's words for it
+};
+
+const RomaneioReadme kRomaneios[] = {
+    {1003, 1, Onde::Faturamento, 'F', nullptr, "1003 has notes in typing and in processing"},
+    {1004, 1, Onde::Faturamento, 'I', nullptr, "1004 is authorised"},
+    {31501, 1, Onde::Faturamento, 'F', nullptr, "Load list 31501 of the plant holds three notes in typing"},
+    {8802, 5, Onde::Faturamento, 'F', nullptr, "Company 5 has no server settings (its load list 8802"},
+    {8803, 6, Onde::Faturamento, 'F', nullptr, "company 6 uses no NF-e (its load list 8803"},
+    {27001, 1, Onde::Faturamento, 'P', nullptr, "27001 imports its weight file `027001.EXP`"},
+    {27002, 1, Onde::Faturamento, 'P', nullptr, "27002 goes to an export warehouse"},
+    {27003, 1, Onde::Faturamento, 'P', nullptr, "27003 exports through a lot-formation NF-e"},
+    {28001, 28, Onde::Faturamento, 'P', nullptr, "load list 28001 carries the order of the agent \"Marchante Pantanal\""},
+    {28118, 28, Onde::Faturamento, 'I', nullptr, "Load lists 28118, 28120 and 28125 are authorised"},
+    {28120, 28, Onde::Faturamento, 'I', nullptr, "Load lists 28118, 28120 and 28125 are authorised"},
+    {28125, 28, Onde::Faturamento, 'I', nullptr, "Load lists 28118, 28120 and 28125 are authorised"},
+    {28130, 28, Onde::Faturamento, 'I', nullptr, "28130 is on the same plate with another vehicle"},
+    {3301, 33, Onde::NotasFaturadas, 0, "33001,33004,33007", "(load list 3301: notes 33001, 33004 without tax rows, 33007)"},
+    {3302, 330, Onde::NotasFaturadas, 0, "33002,33005,33006", "(load list 3302: 33002, 33005, 33006)"},
+    {3303, 331, Onde::NotasFaturadas, 0, "33003", "(load list 3303: 33003)"},
+    {29501, 29, Onde::Montagem, 0, nullptr, "load list 29501 with an order taken by the routing system"},
+};
+
+struct EmpresaReadme {
+    int numero;
+    const char* ramo;    // the line of business the README gives it, or null
+    const char* nome;    // the start of its name the README gives, or null
+    const char* trecho;
+};
+
+const EmpresaReadme kEmpresas[] = {
+    {1, "FRIG", "Frigorífico Demonstração", "The invoicing screen opens on company 1"},
+    {2, "AGRI", nullptr, "the plant statement of companies 1 and 2"},
+    {5, nullptr, nullptr, "Company 5 has no server settings"},
+    {6, nullptr, nullptr, "company 6 uses no NF-e"},
+    {27, "OUTR", nullptr, "Company 27 has the line of business \"OUTR\""},
+    {28, nullptr, "Frigorífico Demonstração Filial Marchant", "company 28 of the demo, \"Frigorífico Demonstração Filial Marchant\""},
+    {29, nullptr, nullptr, "The demo's company 29 holds their orders"},
+    {33, nullptr, nullptr, "The demo's company 33 writes into `nfe/`"},
+    {330, nullptr, nullptr, "company 330 has the emitter's page and the DANFE"},
+    {331, "AGRI", nullptr, "company 331 (\"AGRI\") a rural property"},
+};
+
+// The boleto run's notes and titles (README, "A boleto run on the demo").
+const int kNotasBoleto[] = {35101, 35102, 35103};
+const int kTitulosBoleto[] = {35201, 35204};
+
+QString LeArquivo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << caminho.toStdString();
+        return QString();
+    }
+    return QString::fromUtf8(f.readAll());
+}
+
+QString Readme() { return LeArquivo(QStringLiteral(KALDO_SOURCE_DIR "/README.md")); }
+QString ToolsRun() { return LeArquivo(QStringLiteral(KALDO_SOURCE_DIR "/tools/run")); }
+
+// The README with its line breaks and indentation folded to single blanks.
+QString Corrido(const QString& texto) { return texto.simplified(); }
+
+// The numbers that follow "load list(s)", "company/companies" (up to the end
+// of that phrase), "--notas", "--titulos" and "keys A-B" in the README.
+std::map<QString, std::set<int>> NumerosDoReadme(const QString& readme) {
+    std::map<QString, std::set<int>> r;
+    const QString t = Corrido(readme);
+    const QRegularExpression frase(QStringLiteral(R"re(\b(load lists?|compan(?:y|ies))\s+(\d[^.;:()"`]*))re"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression numero(QStringLiteral(R"re((?<![\w.,-])(\d+)(?:\s+to\s+(\d+))?(?![\w-]))re"));
+    for (auto m = frase.globalMatch(t); m.hasNext();) {
+        const auto a = m.next();
+        const QString tipo = a.captured(1).toLower().startsWith(QLatin1String("load")) ? QStringLiteral("romaneio")
+                                                                                        : QStringLiteral("empresa");
+        for (auto n = numero.globalMatch(a.captured(2)); n.hasNext();) {
+            const auto b = n.next();
+            const int de = b.captured(1).toInt();
+            const int ate = b.captured(2).isEmpty() ? de : b.captured(2).toInt();
+            for (int i = de; i <= ate && i - de < 100; ++i) r[tipo].insert(i);
+        }
+    }
+    const QRegularExpression lista(QStringLiteral(R"re(--(notas|titulos)\s+([\d,]+))re"));
+    for (auto m = lista.globalMatch(t); m.hasNext();) {
+        const auto a = m.next();
+        for (const QString& n : a.captured(2).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            r[a.captured(1) == QLatin1String("notas") ? QStringLiteral("nota") : QStringLiteral("titulo")].insert(n.toInt());
+    }
+    const QRegularExpression faixa(QStringLiteral(R"re(\bkeys\s+(\d+)-(\d+))re"));
+    for (auto m = faixa.globalMatch(t); m.hasNext();) {
+        const auto a = m.next();
+        for (int i = a.captured(1).toInt(); i <= a.captured(2).toInt(); ++i) r[QStringLiteral("nota")].insert(i);
+    }
+    return r;
+}
+
+TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
+    const QString readme = Readme();
+    ASSERT_FALSE(readme.isEmpty());
+    std::map<QString, std::set<int>> tabela;
+    for (const auto& c : kRomaneios) tabela[QStringLiteral("romaneio")].insert(c.numero);
+    for (const auto& c : kEmpresas) tabela[QStringLiteral("empresa")].insert(c.numero);
+    for (int n : kNotasBoleto) tabela[QStringLiteral("nota")].insert(n);
+    for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
+    const auto lidos = NumerosDoReadme(readme);
+    for (const auto& [tipo, numeros] : lidos)
+        for (int n : numeros)
+            EXPECT_TRUE(tabela[tipo].count(n)) << "the README names " << tipo.toStdString() << " " << n
+                                               << ", which the demo test does not check";
+    // Each claim is still the README's: its words are there.
+    const QString t = Corrido(readme);
+    for (const auto& c : kRomaneios)
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.trecho))) << c.numero << ": " << c.trecho;
+    for (const auto& c : kEmpresas)
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.trecho))) << c.numero << ": " << c.trecho;
+    EXPECT_TRUE(t.contains(QStringLiteral("--notas 35101,35102,35103")));
+    EXPECT_TRUE(t.contains(QStringLiteral("--titulos 35201,35204")));
+}
+
+TEST(DemoReadme, TheScanFindsNumbersInListsRangesAndAcrossLineBreaks) {
+    const auto r = NumerosDoReadme(QStringLiteral(
+        "on load lists 27001 to 27003 of the demo company): 27001 imports. Load lists 28118, 28120 and\n"
+        "  28125 are authorised. The plant statement of companies 1 and 2 from x; company 33 writes (load list\n"
+        "  3301: notes 33001). A `--notas 35101,35102` run, keys 35201-35203, 1-65535, company's own."));
+    EXPECT_EQ(r.at(QStringLiteral("romaneio")), (std::set<int>{27001, 27002, 27003, 28118, 28120, 28125, 3301}));
+    EXPECT_EQ(r.at(QStringLiteral("empresa")), (std::set<int>{1, 2, 33}));
+    EXPECT_EQ(r.at(QStringLiteral("nota")), (std::set<int>{35101, 35102, 35201, 35202, 35203}));
+}
+
+// Every `build/bin/<program>` the README runs is built by tools/run.
+TEST(DemoReadme, ToolsRunBuildsEveryProgramTheReadmeRuns) {
+    const QString run = ToolsRun();
+    const QRegularExpression ninja(QStringLiteral(R"re(\n\s*if ! ninja -C "\$build" -j "\$jobs" ([^|\n]*?) 2>&1)re"));
+    const auto m = ninja.match(run);
+    ASSERT_TRUE(m.hasMatch()) << "tools/run: no ninja line";
+    const QStringList alvos = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::set<QString> programas;
+    const QRegularExpression bin(QStringLiteral(R"re(build/bin/([\w-]+))re"));
+    for (auto i = bin.globalMatch(Readme()); i.hasNext();) programas.insert(i.next().captured(1));
+    EXPECT_TRUE(programas.count(QStringLiteral("kaldo-boleto")));
+    EXPECT_TRUE(programas.count(QStringLiteral("kaldo-gera-boletos")));
+    for (const QString& p : programas) EXPECT_TRUE(alvos.contains(p)) << p.toStdString() << " is not built by tools/run";
+}
+
+// ------------------------------------------------------------ the demo
+
+// The fake server's settings as tools/run writes them into the credentials file.
+struct Credenciais {
+    QString cnpj, ambiente, modo, rejeitar;
+    int dias = 0;
+};
+
+Credenciais CredenciaisDoToolsRun() {
+    const QString run = ToolsRun();
+    Credenciais c;
+    auto campo = [&](const char* nome) {
+        const auto m = QRegularExpression(QStringLiteral("\\\\n%1=([^\\\\]*)\\\\n").arg(QLatin1String(nome))).match(run);
+        const auto inicio = QRegularExpression(QStringLiteral("'%1=([^\\\\]*)\\\\n").arg(QLatin1String(nome))).match(run);
+        return m.hasMatch() ? m.captured(1) : inicio.captured(1);
+    };
+    c.cnpj = campo("cnpj");
+    c.ambiente = campo("ambiente");
+    c.modo = campo("modo");
+    c.rejeitar = campo("rejeitar");
+    c.dias = campo("dias_certificado").toInt();
+    return c;
+}
+
+std::string Papel() { return "kaldo_demo"; }
+std::string& SenhaDemo() {
+    static std::string s = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    return s;
+}
+
+using Detalhe = TF_Faturamento_Detalhe_Romaneio;
+
+class Demo : public ScreenTest<TF_Faturamento> {
+protected:
+    static void SetUpTestSuite() {
+        for (const std::string& nome : DemoFiles()) {
+            QFile f(QString::fromStdString(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+            Exec(f.readAll().toStdString());
+        }
+        // The demo login as tools/run makes it.
+        Exec("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '" + Papel() +
+             "') THEN CREATE ROLE " + Papel() + " LOGIN; END IF; END $$");
+        Exec("ALTER ROLE " + Papel() + " LOGIN PASSWORD '" + SenhaDemo() + "'");
+        Exec("GRANT kaldo_user TO " + Papel());
+        // The fake server with tools/run's settings, written into the plant's parameters.
+        const Credenciais c = CredenciaisDoToolsRun();
+        FakeEdocEmpresa e;
+        e.cnpj = c.cnpj;
+        e.grupo = QStringLiteral("demoTeste");
+        e.usuario = QStringLiteral("kaldoTeste");
+        e.senha = QStringLiteral("senha-da-demo");
+        e.ambiente = c.ambiente;
+        e.modoNFe = c.modo;
+        e.vencimentoCertificado =
+            QDateTime(QDate::currentDate().addDays(c.dias), QTime(23, 59, 59)).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        FakeNFeDesfecho rejeita;
+        rejeita.tipo = FakeNFeDesfecho::Rejeitada;
+        e.desfechosNFe[c.rejeitar] = rejeita;
+        fake() = std::make_unique<FakeEdocServer>();
+        fake()->AddEmpresa(e);
+        ASSERT_TRUE(fake()->Start());
+        Exec("UPDATE kaldo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '" + std::to_string(fake()->Port()) +
+             "', edoc_grupo = '" + e.grupo.toStdString() + "', edoc_usuario = '" + e.usuario.toStdString() +
+             "', edoc_senha = '" + e.senha.toStdString() + "' WHERE codigo_empresa = 1");
+    }
+    static void TearDownTestSuite() { fake().reset(); }
+    static std::unique_ptr<FakeEdocServer>& fake() {
+        static std::unique_ptr<FakeEdocServer> f;
+        return f;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        SetSettingsFileName(pasta.filePath(QStringLiteral("kaldo.ini")));
+        ScreenTest<TF_Faturamento>::SetUp();
+        // The library's session is the demo login's, as kaldo-host gets it.
+        db->SetHandle(nullptr);
+        PQfinish(conn);
+        conn = PQconnectdb(DatabaseConninfoAs(Papel(), SenhaDemo()).c_str());
+        ASSERT_EQ(PQstatus(conn), CONNECTION_OK) << PQerrorMessage(conn);
+        db->SetHandle(conn);
+    }
+    void TearDown() override {
+        ScreenTest<TF_Faturamento>::TearDown();
+        for (auto it = depois_.rbegin(); it != depois_.rend(); ++it) Exec(*it);
+        SetSettingsFileName(QString());
+    }
+    TF_Faturamento* CreateScreen() override { return nullptr; }
+
+    // The screen as kaldo-host opens it.
+    void Abre() {
+        form = CreateForm<TF_Faturamento>(Application);
+        form->Show();
+    }
+    void EscolheEmpresa(int codigo) {
+        ASSERT_TRUE(form->Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), codigo)) << codigo;
+        const int linha = form->Q_Empresa->CurrentRow();
+        ASSERT_TRUE(ui.robot.Run(form->combo_empresas, [&] { form->combo_empresas->UserSelect(linha); }).Ok());
+    }
+    // Every class ticked as a user does, the period left as it opened.
+    void TodasAsClasses() {
+        for (TCheckBox* c : {form->cbPendentes, form->cbAptosFaturar, form->cbFaturados, form->cbAutorizados})
+            ASSERT_TRUE(ui.robot.Check(c, true).Ok());
+    }
+    std::map<int, QString> Listados() const {
+        std::map<int, QString> r;
+        TQuery* q = form->Q_Romaneio;
+        if (!q->Active()) return r;
+        for (q->First(); !q->Eof(); q->Next())
+            r[q->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsInteger()] =
+                q->FieldByName(QStringLiteral("TIPO_ROMANEIO"))->AsString();
+        return r;
+    }
+    // The company's list shown and `romaneio` alone ticked.
+    void Marca(int empresa, int romaneio) {
+        EscolheEmpresa(empresa);
+        TodasAsClasses();
+        TQuery* q = form->Q_Romaneio;
+        ASSERT_TRUE(q->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio)) << romaneio;
+        q->Edit();
+        q->FieldByName(QStringLiteral("SELECAO_EDOC"))->SetAsInteger(1);
+        q->Post();
+    }
+    static std::string Um(const std::string& sql) {
+        PGconn* c = Connect();
+        PGresult* r = PQexec(c, sql.c_str());
+        std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && !PQgetisnull(r, 0, 0)
+                            ? PQgetvalue(r, 0, 0)
+                            : (PQresultStatus(r) == PGRES_TUPLES_OK ? "" : "<erro> " + std::string(PQresultErrorMessage(r)));
+        PQclear(r);
+        PQfinish(c);
+        return v;
+    }
+    void Depois(const std::string& sql) { depois_.push_back(sql); }
+
+    QTemporaryDir pasta;
+    std::vector<std::string> depois_;
+};
+
+TEST_F(Demo, OpensOnThePlantWithYesterdayAndTodayAndPendingTickedAndListsEveryNamedCompany) {
+    Abre();
+    EXPECT_EQ(VarToStr(form->combo_empresas->KeyValue()), QStringLiteral("1"));
+    EXPECT_EQ(form->ComboPeriodo->Text(), QStringLiteral("Periodo Personalizado"));
+    EXPECT_EQ(form->DataInicial->Text().toStdString(), Um("SELECT to_char(LOCALTIMESTAMP - interval '1 day', 'DD/MM/YYYY')"));
+    EXPECT_EQ(form->DataFinal->Text().toStdString(), Um("SELECT to_char(LOCALTIMESTAMP, 'DD/MM/YYYY')"));
+    EXPECT_TRUE(form->cbPendentes->Checked());
+    for (TCheckBox* c : {form->cbAptosFaturar, form->cbFaturados, form->cbAutorizados}) EXPECT_FALSE(c->Checked());
+    EXPECT_TRUE(form->Q_Romaneio->Active());
+    for (const auto& c : kEmpresas) {
+        SCOPED_TRACE(c.numero);
+        TQuery* q = form->Q_Empresa;
+        ASSERT_TRUE(q->Locate(QStringLiteral("CODIGO_EMPRESA"), c.numero)) << "not in the company combo";
+        if (c.nome) {
+            EXPECT_TRUE(q->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString().contains(QString::fromUtf8(c.nome)));
+        }
+        if (c.ramo) {
+            EscolheEmpresa(c.numero);
+            EXPECT_EQ(form->RamoAtividade(), QString::fromLatin1(c.ramo));
+        }
+    }
+}
+
+TEST_F(Demo, EveryNamedLoadListIsListedForItsCompanyInTheDefaultPeriodWithItsClass) {
+    Abre();
+    for (const auto& c : kRomaneios) {
+        if (c.onde != Onde::Faturamento) continue;
+        SCOPED_TRACE(c.numero);
+        EscolheEmpresa(c.empresa);
+        TodasAsClasses();
+        const auto l = Listados();
+        ASSERT_TRUE(l.count(c.numero)) << "not listed for company " << c.empresa;
+        EXPECT_EQ(l.at(c.numero).toStdString(), std::string(1, c.classe));
+    }
+}
+
+// The rows the other screens read: the NF-e text's notes, the orders' company.
+TEST_F(Demo, TheLoadListsOfTheOtherScreensHoldWhatTheReadmeSays) {
+    for (const auto& c : kRomaneios) {
+        SCOPED_TRACE(c.numero);
+        const std::string n = std::to_string(c.numero);
+        if (c.onde == Onde::Faturamento) continue;
+        EXPECT_EQ(Um("SELECT codigo_empresa FROM kaldo_ven.romaneio WHERE sequencial_romaneio = " + n),
+                  std::to_string(c.empresa));
+        if (c.onde == Onde::NotasFaturadas)
+            EXPECT_EQ(Um("SELECT string_agg(sequencial_nota_saida::text, ',' ORDER BY 1) FROM kaldo_mat.nota_saida "
+                         "WHERE sequencial_romaneio = " + n + " AND codigo_empresa = " + std::to_string(c.empresa)),
+                      c.notas);
+        else
+            EXPECT_NE(Um("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_romaneio = " + n), "0");
+    }
+    // "33004 without tax rows": the copy of 33001 without its outgoing taxation.
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_fis.tributacao_saida WHERE sequencial_nota_saida = 33004"), "0");
+    EXPECT_NE(Um("SELECT count(*) FROM kaldo_fis.tributacao_saida WHERE sequencial_nota_saida = 33001"), "0");
+}
+
+TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {
+    const Credenciais cred = CredenciaisDoToolsRun();
+    Abre();
+    for (int romaneio : {1003, 1004, 31501}) {
+        SCOPED_TRACE(romaneio);
+        Marca(1, romaneio);
+        bool aberto = false;
+        ui.ExpectModal<TF_eDoc>([&](TF_eDoc& c) {
+            aberto = true;
+            EXPECT_TRUE(c.Panel1->Visible());
+            EXPECT_FALSE(c.Pnl_Impressao->Visible());
+            EXPECT_TRUE(c.btnEnvia->Visible());
+            EXPECT_TRUE(c.btnResolve->Visible());
+            EXPECT_EQ(c.lblAmbiente->Caption().toStdString(), cred.ambiente.toStdString());
+            EXPECT_EQ(c.comboModo->Text().toStdString(), cred.modo.toStdString());
+            EXPECT_EQ(c.lblInfoCertificado->Caption().toStdString(),
+                      QStringLiteral("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(cred.dias).toStdString());
+            EXPECT_EQ(c.lblInfoDataCertificado->Caption().left(10).toStdString(),
+                      QDate::currentDate().addDays(cred.dias).toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+            TQuery* q = c.Q_Romaneio;
+            EXPECT_FALSE(q->IsEmpty());
+            for (q->First(); !q->Eof(); q->Next()) {
+                EXPECT_EQ(q->FieldByName(QStringLiteral("codigo_empresa"))->AsInteger(), 1);
+                EXPECT_GT(q->FieldByName(QStringLiteral("valor_total"))->AsFloat(), 0);
+                EXPECT_GT(q->FieldByName(QStringLiteral("peso_bruto"))->AsFloat(), 0);
+                EXPECT_EQ(q->FieldByName(QStringLiteral("chave_acesso"))->AsString().size(), 44);
+            }
+            EXPECT_TRUE(ui.robot.CloseWindow(&c).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(form->b_eDoc).Ok());
+        EXPECT_TRUE(aberto);
+    }
+}
+
+TEST_F(Demo, TheCompanyWithoutServerSettingsShowsTheMessageAndTheOneWithoutNFePrintsOnly) {
+    Abre();
+    Marca(5, 8802);
+    ui.ExpectMessageBox(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r"
+                                       "Atenção! Host não configurado!"),
+                        QStringLiteral("Gerenciador e-Doc"), IDOK);
+    ui.ExpectModal<TF_eDoc>([&](TF_eDoc& c) {
+        EXPECT_TRUE(c.Panel1->Visible());
+        EXPECT_TRUE(c.ServerURL.isEmpty());
+        EXPECT_TRUE(ui.robot.CloseWindow(&c).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(form->b_eDoc).Ok());
+
+    Marca(6, 8803);
+    ui.ExpectModal<TF_eDoc>([&](TF_eDoc& c) {
+        EXPECT_FALSE(c.Panel1->Visible());
+        EXPECT_TRUE(c.Pnl_Impressao->Visible());
+        EXPECT_EQ(c.Q_Romaneio->RecordCount(), 2);
+        EXPECT_TRUE(ui.robot.CloseWindow(&c).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(form->b_eDoc).Ok());
+}
+
+TEST_F(Demo, EnviaOn31501SendsItsThreeNotesAsOneBatchAndTheRejectedOneGoesBackToTyping) {
+    const Credenciais cred = CredenciaisDoToolsRun();
+    ASSERT_EQ(Um("SELECT chave_acesso FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = 31503"), cred.rejeitar.toStdString());
+    Depois("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal BETWEEN 31501 AND 31503;"
+           "UPDATE kaldo_mat.nota_saida SET situacao = NULL WHERE sequencial_nota_saida BETWEEN 31501 AND 31503");
+    const auto lotes = fake()->Empresa(cred.cnpj).lotesNFe.size();
+    Abre();
+    Marca(1, 31501);
+    ui.ExpectModal<TF_eDoc>([&](TF_eDoc& c) {
+        EXPECT_TRUE(ui.robot.Click(c.btnEnvia).Ok());
+        const QString log = c.RichProgresso->Lines()->ToStringList().join(QLatin1Char('\n'));
+        EXPECT_TRUE(log.contains(QStringLiteral("NFe: 31501 : Autorizado o uso da NF-e"))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("NFe: 31503 : Código 225"))) << log.toStdString();
+        EXPECT_TRUE(ui.robot.CloseWindow(&c).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(form->b_eDoc).Ok());
+    EXPECT_EQ(Um("SELECT string_agg(situacao, ',' ORDER BY id_nota_fiscal) FROM kaldo_nfe.nota_fiscal "
+                 "WHERE id_nota_fiscal BETWEEN 31501 AND 31503"),
+              "A,A,D");
+    const FakeEdocEmpresa s = fake()->Empresa(cred.cnpj);
+    ASSERT_EQ(s.lotesNFe.size(), lotes + 1);
+    EXPECT_EQ(s.lotesNFe.last().size(), 3);
+    EXPECT_TRUE(s.descartadasNFe.contains(cred.rejeitar));
+    // Collected by duplicata: no boleto.
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_fin.titulo_receber_boleto b JOIN kaldo_fin.relacionamento_titulo_receber r "
+                 "ON r.sequencial_titulo_receber = b.sequencial_titulo_receber WHERE r.sequencial_nota_saida BETWEEN 31501 AND 31503"),
+              "0");
+}
+
+TEST_F(Demo, ResolveOn1003SettlesItsNotesInProcessing) {
+    Depois("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal BETWEEN 2 AND 4");
+    Abre();
+    Marca(1, 1003);
+    ui.ExpectModal<TF_eDoc>([&](TF_eDoc& c) {
+        // The note in typing is not the resolve's: unticked as the user does.
+        TQuery* q = c.Q_Romaneio;
+        for (q->First(); !q->Eof(); q->Next())
+            if (q->FieldByName(QStringLiteral("situacao"))->AsString() != QLatin1String("P")) {
+                q->Edit();
+                q->FieldByName(QStringLiteral("sel"))->SetAsInteger(0);
+                q->Post();
+            }
+        EXPECT_TRUE(ui.robot.Click(c.btnResolve).Ok());
+        const QString log = c.RichProgresso->Lines()->ToStringList().join(QLatin1Char('\n'));
+        EXPECT_TRUE(log.contains(QStringLiteral("EspdManNFeHandleNotFoundException"))) << log.toStdString();
+        EXPECT_TRUE(ui.robot.CloseWindow(&c).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(form->b_eDoc).Ok());
+    // The fake never received them: they go back to typing.
+    EXPECT_EQ(Um("SELECT string_agg(situacao, ',' ORDER BY id_nota_fiscal) FROM kaldo_nfe.nota_fiscal "
+                 "WHERE id_nota_fiscal BETWEEN 1 AND 4"),
+              "D,D,D,D");
+}
+
+TEST_F(Demo, FechamentoOn27001ImportsItsWeightFile) {
+    // tools/run copies the demo's weight files into the default folder.
+    const QString destino = PastaArquivosPesos();
+    QDir().mkpath(destino);
+    const QString exp = QDir(destino).filePath(QStringLiteral("027001.EXP"));
+    QFile::remove(exp);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/arquivos/027001.EXP"), exp));
+    Depois("DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido = 27001;"
+           "UPDATE kaldo_ven.item_pedido SET quantidade_expedido = 0, quantidade_peso = 0, expedido = 0 "
+           "WHERE sequencial_item_pedido = 27001");
+    Abre();
+    Marca(1, 27001);
+    ui.ExpectModal<Detalhe>([&](Detalhe& d) {
+        ASSERT_TRUE(d.B_ImportarPesos->Visible());
+        ASSERT_TRUE(ui.robot.Check(d.cbImportarPesos, true).Ok());
+        EXPECT_TRUE(ui.robot.Click(d.B_ImportarPesos).Ok());
+        // The list's tick is a pending change of the cached list; leaving drops it.
+        d.MainTable->Cancel();
+        d.MainTable->CancelUpdates();
+        EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(form->b_fechamento).Ok());
+    QFile::remove(exp);
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido = 27001"), "3");
+    EXPECT_EQ(Um("SELECT expedido FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = 27001"), "1");
+    EXPECT_EQ(Um("SELECT to_char(sum(peso), 'FM990.000') FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido = 27001"),
+              "34.215");
+}
+
+// ------------------------------------------------------------ the boleto programs
+
+struct Saida {
+    int status = -1;
+    QString texto, erros;
+};
+
+Saida Roda(const QString& programa, const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(KALDO_BIN_DIR "/") + programa, args);
+    Saida s;
+    if (!p.waitForFinished(600000)) {
+        ADD_FAILURE() << programa.toStdString() << " did not end";
+        p.kill();
+        p.waitForFinished();
+        return s;
+    }
+    s.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    s.texto = QString::fromUtf8(p.readAllStandardOutput());
+    s.erros = QString::fromUtf8(p.readAllStandardError());
+    return s;
+}
+
+TEST_F(Demo, KaldoGeraBoletosMakesTheFiveBoletosOfTheThreeNotesAndASecondRunReusesThem) {
+    const QStringList args{QStringLiteral("--db"), QString::fromStdString(DatabaseConninfoAs(Papel(), SenhaDemo())),
+                           QStringLiteral("--notas"), QStringLiteral("35101,35102,35103")};
+    for (int rodada = 1; rodada <= 2; ++rodada) {
+        SCOPED_TRACE(rodada);
+        const Saida s = Roda(QStringLiteral("kaldo-gera-boletos"), args);
+        ASSERT_EQ(s.status, 0) << s.erros.toStdString();
+        const QStringList titulos = s.texto.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^título ")));
+        EXPECT_EQ(titulos.size(), 5) << s.texto.toStdString();
+        // Each title's file and its 47-digit digitable line.
+        for (const QString& t : titulos) {
+            const QString linha = t.section(QLatin1Char(' '), 3);
+            EXPECT_TRUE(t.contains(QStringLiteral(".pdf"), Qt::CaseInsensitive)) << t.toStdString();
+            EXPECT_EQ(QString(linha).remove(QRegularExpression(QStringLiteral("\\D"))).size(), 47) << t.toStdString();
+        }
+        EXPECT_TRUE(s.texto.contains(QStringLiteral("Merge.pdf"))) << s.texto.toStdString();
+        EXPECT_EQ(Um("SELECT count(*) FROM kaldo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 35201 AND 35205"),
+                  "5");
+    }
+    const Saida t = Roda(QStringLiteral("kaldo-gera-boletos"),
+                         {QStringLiteral("--db"), QString::fromStdString(DatabaseConninfoAs(Papel(), SenhaDemo())),
+                          QStringLiteral("--titulos"), QStringLiteral("35201,35204")});
+    EXPECT_EQ(t.status, 0) << t.erros.toStdString();
+    EXPECT_EQ(t.texto.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^título "))).size(), 2)
+        << t.texto.toStdString();
+}
+
+TEST(DemoReadmeBoleto, KaldoBoletoPrintsTheReadmesTitle) {
+    const Saida s = Roda(QStringLiteral("kaldo-boleto"),
+                         {QStringLiteral("--banco"), QStringLiteral("341"), QStringLiteral("--agencia"), QStringLiteral("0057"),
+                          QStringLiteral("--conta"), QStringLiteral("12345"), QStringLiteral("--carteira"), QStringLiteral("109"),
+                          QStringLiteral("--nosso-numero"), QStringLiteral("12345678"), QStringLiteral("--vencimento"),
+                          QStringLiteral("03/07/2000"), QStringLiteral("--valor"), QStringLiteral("123,45")});
+    EXPECT_EQ(s.status, 0) << s.erros.toStdString();
+    EXPECT_TRUE(s.texto.contains(QRegularExpression(QStringLiteral(R"re(\b341\d{41}\b)re")))) << s.texto.toStdString();
+    // The shell's line continuations joined, as the shell reads the command.
+    EXPECT_TRUE(Corrido(Readme().replace(QStringLiteral("\\\n"), QStringLiteral(" "))).contains(QStringLiteral(
+        "build/bin/kaldo-boleto --banco 341 --agencia 0057 --conta 12345 --carteira 109 --nosso-numero 12345678 "
+        "--vencimento 03/07/2000 --valor 123,45")));
+}
+
+} // namespace
