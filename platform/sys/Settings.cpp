@@ -91,8 +91,23 @@ Ini Load(const QString& file) {
     return ini;
 }
 
+constexpr QFileDevice::Permissions kPrivado = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kPastaPrivada = kPrivado | QFileDevice::ExeOwner;
+
+QString PastaPadrao() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/kaldo");
+}
+
+// The file holds installation secrets (document-server and mail passwords):
+// private to its user, 0600, in a 0700 folder when the folder is ours (made
+// here, or the default one).
 void Save(const QString& file, const Ini& ini) {
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QString pasta = QFileInfo(file).absolutePath();
+    const bool nova = !QFileInfo::exists(pasta);
+    QDir().mkpath(pasta);
+    if (nova || QFileInfo(pasta) == QFileInfo(PastaPadrao())) QFile::setPermissions(pasta, kPastaPrivada);
     QString text;
     for (const Section& s : ini) {
         if (s.entries.empty()) continue;
@@ -101,7 +116,7 @@ void Save(const QString& file, const Ini& ini) {
         for (const Entry& e : s.entries) text += e.name + u'=' + Escape(e.value) + u'\n';
     }
     QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(kPrivado) || f.write(text.toUtf8()) < 0 || !f.commit())
         throw EInOutError(QStringLiteral("Cannot write settings file %1").arg(file));
 }
 
@@ -129,9 +144,7 @@ QString SettingsFileName() {
     }
     QString env = qEnvironmentVariable("KALDO_SETTINGS_FILE");
     if (!env.isEmpty()) return env;
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/kaldo/kaldo.ini");
+    return PastaPadrao() + QStringLiteral("/kaldo.ini");
 }
 
 void SetSettingsFileName(const QString& path) {
