@@ -162,6 +162,9 @@ TEST_F(SegurancaBanco, ACheapLeakyFunctionInAWhereSeesNoOtherSessionsRows) {
            "PERFORM set_config('teste.visto', concat(current_setting('teste.visto', true), '[', v, ']'), false); "
            "RETURN true; END $$");
     Sql(b, "SET SESSION AUTHORIZATION kaldo_t_seg_beto");
+    // As an attacker would: no index path, so the filters run on every row.
+    Sql(b, "SET enable_indexscan = off");
+    Sql(b, "SET enable_bitmapscan = off");
     Sql(b, "INSERT INTO kaldo.clausula_in (chave, caracter) VALUES (81, 'proprio-b')");
     struct {
         const char* consulta;
