@@ -5,6 +5,7 @@
 #include "core/U_KALDO.h"
 #include "platform/db/db.h"
 #include "platform/net/net.h"
+#include "platform/sys/Settings.h"
 #include "platform/ui/ui.h"
 
 namespace kaldo {
@@ -19,6 +20,10 @@ bool TemControle(const QString& s) {
     return false;
 }
 
+// Where the document server's password of a company is kept: the
+// installation's own private settings, never a table every database user reads.
+const char* kChaveSenhaEDoc = "Software\\Kaldo\\eDoc\\Senha";
+
 } // namespace
 
 void TF_eDoc::configurarParametrosEDoc(const Variant& cnpj) {
@@ -32,18 +37,34 @@ void TF_eDoc::configurarParametrosEDoc(const Variant& cnpj) {
             {"edoc_porta", "Atenção! Porta não configurada!"},
             {"edoc_grupo", "Atenção! Grupo não configurado!"},
             {"edoc_usuario", "Atenção! Usuario não configurado!"},
-            {"edoc_senha", "Atenção! Senha não configurada!"},
+            {nullptr, "Atenção! Senha não configurada!"},
             {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
         };
-        for (const auto& o : obrigatorios)
-            if (Q_Parametros->IsEmpty() || Q_Parametros->FieldByName(QLatin1String(o.campo))->IsNull())
+        const QString nomeSenha =
+            QStringLiteral("Empresa") +
+            QString::number(Q_Parametros->IsEmpty()
+                                ? 0LL
+                                : static_cast<long long>(Q_Parametros->FieldByName(QStringLiteral("codigo_empresa"))->AsFloat()));
+        for (const auto& o : obrigatorios) {
+            if (Q_Parametros->IsEmpty()) throw Exception(QString::fromUtf8(o.mensagem));
+            if (!o.campo) {
+                // The password: an installation setting of the company.
+                if (!SettingExists(QLatin1String(kChaveSenhaEDoc), nomeSenha))
+                    throw Exception(QStringLiteral("Atenção! Senha não configurada nesta instalação (") +
+                                    QLatin1String(kChaveSenhaEDoc) + QStringLiteral(", ") + nomeSenha +
+                                    QStringLiteral(")!"));
+                if (ReadSetting(QLatin1String(kChaveSenhaEDoc), nomeSenha).isEmpty())
+                    throw Exception(QString::fromUtf8(o.mensagem));
+            } else if (Q_Parametros->FieldByName(QLatin1String(o.campo))->IsNull()) {
                 throw Exception(QString::fromUtf8(o.mensagem));
+            }
+        }
         const QString c = VarIsNull(cnpj) ? Q_Parametros->FieldByName(QStringLiteral("cnpj"))->AsString() : VarToStr(cnpj);
         const QString host = Q_Parametros->FieldByName(QStringLiteral("edoc_host"))->AsString();
         const QString porta = Q_Parametros->FieldByName(QStringLiteral("edoc_porta"))->AsString();
         const QString grupo = Q_Parametros->FieldByName(QStringLiteral("edoc_grupo"))->AsString();
         const QString usuario = Q_Parametros->FieldByName(QStringLiteral("edoc_usuario"))->AsString();
-        const QString senha = Q_Parametros->FieldByName(QStringLiteral("edoc_senha"))->AsString();
+        const QString senha = ReadSetting(QLatin1String(kChaveSenhaEDoc), nomeSenha);
         // A control character would split the header line; the value is never shown.
         if (TemControle(c) || TemControle(grupo) || TemControle(usuario) || TemControle(senha))
             throw Exception(QStringLiteral("Atenção! Credenciais do eDoc com caracteres inválidos!"));

@@ -30,7 +30,7 @@ const char* kColunasNota =
 
 void TF_eDoc::montarQueries() {
     Q_Parametros = Consulta(this, QStringLiteral("Q_Parametros"), {
-        QStringLiteral("SELECT p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_senha, p.edoc_delimitador,"),
+        QStringLiteral("SELECT p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_delimitador,"),
         QStringLiteral("       p.edoc_serie_scan, p.edoc_motivos_contingencia, KALDO.SO_NUMERO(e.cgc) cnpj, p.impressoras_edoc,"),
         QStringLiteral("       p.versao_cte_modal,"),
         QStringLiteral("       CASE WHEN e.uf IN ('AC', 'AL', 'AP', 'DF', 'ES', 'MG', 'PB', 'RJ', 'RN', 'RO', 'RR', 'RS', 'SC', 'SE', 'SP', 'TO')"),

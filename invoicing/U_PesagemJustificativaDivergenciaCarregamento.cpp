@@ -20,6 +20,9 @@ TF_PesagemJustificativaDivergenciaCarregamento* F_PesagemJustificativaDivergenci
 namespace {
 
 const char* kChaveEmail = "Software\\Kaldo\\Email";
+// The mailbox password of each company (value Empresa<code>): an installation
+// setting of the private settings file, never a table every user reads.
+const char* kChaveSenhaEmail = "Software\\Kaldo\\Email\\Senha";
 
 TPanel* Celula(TForm* f, TWinControl* pai, const QString& nome, bool titulo) {
     auto* p = Make<TPanel>(f, pai, nome);
@@ -235,7 +238,7 @@ void TF_PesagemJustificativaDivergenciaCarregamento::EnviaAviso() {
     const TDadosJustificativa& d = dadosJustificativa;
     TQuery empresa;
     empresa.SetDatabaseName(QStringLiteral("Data_Base"));
-    empresa.SQL().SetText(QStringLiteral(R"(SELECT /*PRG# 4405*/ E.SMTP, E.POP3, E.MAIL_FATURAMENTO_SAIDA, E.SENHA_FATURAMENTO,
+    empresa.SQL().SetText(QStringLiteral(R"(SELECT /*PRG# 4405*/ E.SMTP, E.POP3, E.MAIL_FATURAMENTO_SAIDA,
        E.PORTA, E.POSSUI_CONEXAO_SEGURA_SSL, E.UTILIZA_AUTENTICACAO_SERVIDOR
   FROM KALDO_FIS.EMPRESA E
  WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
@@ -270,7 +273,8 @@ void TF_PesagemJustificativaDivergenciaCarregamento::EnviaAviso() {
     smtp.Host = campo("SMTP")->AsString().trimmed();
     smtp.Port = campo("PORTA")->IsNull() ? 25 : campo("PORTA")->AsInteger();
     smtp.Username = mensagem.From;
-    smtp.Password = campo("SENHA_FATURAMENTO")->AsString();
+    const QString nomeSenha = QStringLiteral("Empresa") + QString::number(static_cast<long long>(d.codigoEmpresa));
+    smtp.Password = ReadSetting(QLatin1String(kChaveSenhaEmail), nomeSenha);
     smtp.UseAuth = campo("UTILIZA_AUTENTICACAO_SERVIDOR")->AsInteger() == 1;
     if (campo("POSSUI_CONEXAO_SEGURA_SSL")->AsInteger() == 1)
         smtp.UseTLS = smtp.Port == 465 ? TIdSMTPTLS::Implicito : TIdSMTPTLS::Explicito;
@@ -278,6 +282,9 @@ void TF_PesagemJustificativaDivergenciaCarregamento::EnviaAviso() {
     const QString tempo = ReadSetting(QLatin1String(kChaveEmail), QStringLiteral("TempoLimite"));
     if (!tempo.isEmpty()) smtp.Timeout = tempo.toInt();
     try {
+        if (smtp.UseAuth && !SettingExists(QLatin1String(kChaveSenhaEmail), nomeSenha))
+            throw Exception(QStringLiteral("a senha do e-mail da empresa não está configurada nesta instalação (") +
+                            QLatin1String(kChaveSenhaEmail) + QStringLiteral(", ") + nomeSenha + QStringLiteral(")."));
         smtp.Send(mensagem);
     } catch (const Exception& e) {
         // The release stands; only the notice is missing.

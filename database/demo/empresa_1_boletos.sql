@@ -11,7 +11,6 @@ UPDATE kaldo_fis.empresa SET cgc = COALESCE(cgc, '11.222.333/0001-81'), endereco
  WHERE codigo_empresa = 1;
 UPDATE kaldo_ven.parametros SET desconto_abatimento_boleto = 1 WHERE codigo_empresa = 1;
 UPDATE kaldo_fin.parametros SET imprime_comprovante_entrega = 0 WHERE codigo_empresa = 1;
-INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES ('KALDO_DEMO', 1);
 
 INSERT INTO kaldo_fin.cep (cep, cidade, uf) VALUES ('89010000', 'Blumenau', 'SC'), ('01001000', 'São Paulo', 'SP'),
        ('80010000', 'Curitiba', 'PR')

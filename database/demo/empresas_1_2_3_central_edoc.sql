@@ -1,10 +1,11 @@
 -- Demo data of the electronic-document centre: the plant's document server
--- (tools/run fills host, port and fresh credentials when it starts the fake
--- server; the plant's own load lists serve the centre), a company whose server
--- is not configured (company 5, load list 8802) and one that prints its notes
--- without NF-e (company 6, load list 8803), each load list dated the day the
--- demo is built and invoiced, so the invoicing screen lists it. Keys 8800-8899
--- (load lists), 95001-98004 (notes and their orders).
+-- (tools/run fills host, port, group and user when it starts the fake server,
+-- and puts its fresh password into the demo user's private settings file; the
+-- plant's own load lists serve the centre), a company whose server is not
+-- configured (company 5, load list 8802) and one that prints its notes without
+-- NF-e (company 6, load list 8803), each load list dated the day the demo is
+-- built and invoiced, so the invoicing screen lists it. Keys 8800-8899 (load
+-- lists), 95001-98004 (notes and their orders).
 UPDATE kaldo_fis.empresa SET cgc = COALESCE(cgc, '11.222.333/0001-81'), tipo_pessoa = COALESCE(tipo_pessoa, 'J')
  WHERE codigo_empresa = 1;
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, cgc, uf, cidade, tipo_pessoa) VALUES
@@ -16,12 +17,12 @@ INSERT INTO kaldo_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigenc
 ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_nfe = EXCLUDED.utiliza_nfe,
   permite_contigencia_fsda = EXCLUDED.permite_contigencia_fsda;
 
-INSERT INTO kaldo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha,
+INSERT INTO kaldo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario,
                                   edoc_delimitador, edoc_motivos_contingencia, impressoras_edoc,
                                   qtd_dias_notificacao, identificacao_ambiente_nfe)
-VALUES (1, NULL, NULL, NULL, NULL, NULL, '|',
+VALUES (1, NULL, NULL, NULL, NULL, '|',
         'Falha de comunicação com a SEFAZ;Serviço da SEFAZ indisponível', 'Expedição;Faturamento', 50, 2),
-       (5, NULL, NULL, NULL, NULL, NULL, '|', NULL, NULL, 50, 2);
+       (5, NULL, NULL, NULL, NULL, '|', NULL, NULL, 50, 2);
 
 UPDATE kaldo_rh.funcionario SET id_entidade = 900 WHERE username = 'KALDO_DEMO' AND id_entidade IS NULL;
 

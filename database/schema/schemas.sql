@@ -5,7 +5,14 @@ BEGIN
     -- The application role the library enables after connecting; no login.
     CREATE ROLE kaldo_user NOLOGIN;
   END IF;
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kaldo_administrador') THEN
+    -- The administration role: the only one that writes the installation's
+    -- parameter tables and the users' rights; no login, granted to whoever
+    -- administers. It reads and does all the application role does.
+    CREATE ROLE kaldo_administrador NOLOGIN;
+  END IF;
 END $$;
+GRANT kaldo_user TO kaldo_administrador;
 
 CREATE SCHEMA kaldo;
 CREATE SCHEMA kaldo_ven;
@@ -31,6 +38,7 @@ BEGIN
       'kaldo_pdv','kaldo_rh','kaldo_pec','kaldo_ger','kaldo_fro','kaldo_pcp','kaldo_man',
       'kaldo_coop','kaldo_agr','kaldo_acad'] LOOP
     EXECUTE format('GRANT USAGE ON SCHEMA %I TO kaldo_user', s);
+    EXECUTE format('GRANT USAGE ON SCHEMA %I TO kaldo_administrador', s);
     EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO kaldo_user', s);
     EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO kaldo_user', s);
     EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT EXECUTE ON FUNCTIONS TO kaldo_user', s);

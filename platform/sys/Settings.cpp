@@ -116,8 +116,21 @@ Ini Load(const QString& file) {
     return ini;
 }
 
+constexpr QFileDevice::Permissions kPastaPrivada = kSoDono | QFileDevice::ExeOwner;
+
+QString PastaPadrao() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/kaldo");
+}
+
+// The file holds installation secrets (document-server and mail passwords):
+// private to its user, 0600, in a 0700 folder when the folder is ours (made
+// here, or the default one).
 void Save(const QString& file, const Ini& ini) {
-    CriaPastas(QFileInfo(file).absolutePath());
+    const QString pasta = QFileInfo(file).absolutePath();
+    CriaPastas(pasta);
+    if (QFileInfo(pasta) == QFileInfo(PastaPadrao())) QFile::setPermissions(pasta, kPastaPrivada);
     QString text;
     for (const Section& s : ini) {
         if (s.entries.empty()) continue;
@@ -154,9 +167,7 @@ QString SettingsFileName() {
     }
     QString env = qEnvironmentVariable("KALDO_SETTINGS_FILE");
     if (!env.isEmpty()) return env;
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/kaldo/kaldo.ini");
+    return PastaPadrao() + QStringLiteral("/kaldo.ini");
 }
 
 void SetSettingsFileName(const QString& path) {

@@ -3,7 +3,8 @@
 // compared case-insensitively as the registry does, in an INI file:
 // KALDO_SETTINGS_FILE when set, else $XDG_CONFIG_HOME/kaldo/kaldo.ini, else
 // ~/.config/kaldo/kaldo.ini. The file is read on every call, so edits made
-// while the program runs are seen.
+// while the program runs are seen. It holds installation secrets, so it is
+// written private to its user (0600, its own folder 0700).
 #pragma once
 
 #include <QString>

@@ -62,9 +62,11 @@ protected:
         fake.AddEmpresa(Empresa());
         ASSERT_TRUE(fake.Start());
         Exec("INSERT INTO kaldo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
-             "edoc_senha, edoc_delimitador, edoc_motivos_contingencia, impressoras_edoc) VALUES (1, '127.0.0.1', '" +
-             std::to_string(fake.Port()) + "', 'G1', 'ana', '" + kSenha.toStdString() +
-             "', '|', ' Falha SEFAZ ; ;Queda de energia', 'Expedição;Faturamento')");
+             "edoc_delimitador, edoc_motivos_contingencia, impressoras_edoc) VALUES (1, '127.0.0.1', '" +
+             std::to_string(fake.Port()) + "', 'G1', 'ana', '|', ' Falha SEFAZ ; ;Queda de energia', "
+             "'Expedição;Faturamento')");
+        // The server's password is an installation setting, not a column.
+        SenhaEDoc(1, kSenha);
         Exec("INSERT INTO kaldo_rh.funcionario (username, id_entidade) VALUES (upper(session_user), 77)");
     }
     void TearDown() override {
@@ -130,6 +132,9 @@ protected:
     }
     void Setting(const QString& nome, const QString& valor) {
         vcl::WriteSetting(QStringLiteral("Software\\Kaldo\\eDoc"), nome, valor);
+    }
+    static void SenhaEDoc(int empresa, const QString& senha) {
+        vcl::WriteSetting(QStringLiteral("Software\\Kaldo\\eDoc\\Senha"), QStringLiteral("Empresa%1").arg(empresa), senha);
     }
 
     QTemporaryDir dir;

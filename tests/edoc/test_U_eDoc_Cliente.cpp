@@ -3,6 +3,7 @@
 // tag lines; the password never reaches a text the user or a log sees.
 #include "tests/edoc/EdocFixture.h"
 
+#include <QFile>
 #include <QTimer>
 
 using namespace vcl;
@@ -20,16 +21,20 @@ class Cliente : public EdocTest {};
 TEST_F(Cliente, EachNullSettingInOrderShowsItsMessageAndNothingIsSentAfterwards) {
     Configura();
     struct {
-        const char* coluna;
+        const char* coluna;  // null: the password setting
         const char* mensagem;
     } const casos[] = {
-        {"edoc_host", "Atenção! Host não configurado!"},     {"edoc_porta", "Atenção! Porta não configurada!"},
-        {"edoc_grupo", "Atenção! Grupo não configurado!"},   {"edoc_usuario", "Atenção! Usuario não configurado!"},
-        {"edoc_senha", "Atenção! Senha não configurada!"},   {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
+        {"edoc_host", "Atenção! Host não configurado!"},
+        {"edoc_porta", "Atenção! Porta não configurada!"},
+        {"edoc_grupo", "Atenção! Grupo não configurado!"},
+        {"edoc_usuario", "Atenção! Usuario não configurado!"},
+        {nullptr, "Atenção! Senha não configurada nesta instalação (Software\\Kaldo\\eDoc\\Senha, Empresa1)!"},
+        {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
     };
-    // Nulling from the last column backwards: each time the first null one speaks.
+    // Nulling from the last one backwards: each time the first missing one speaks.
     for (int i = 5; i >= 0; --i) {
-        Exec(std::string("UPDATE kaldo_nfe.parametros SET ") + casos[i].coluna + " = NULL");
+        if (casos[i].coluna) Exec(std::string("UPDATE kaldo_nfe.parametros SET ") + casos[i].coluna + " = NULL");
+        else DeleteSetting(QStringLiteral("Software\\Kaldo\\eDoc\\Senha"), QStringLiteral("Empresa1"));
         ui.ExpectMessageBox(kErroCfg + QString::fromUtf8(casos[i].mensagem), "Gerenciador e-Doc", IDOK)
             .WithFlags(MB_ICONERROR);
         Form()->configurarParametrosEDoc(Variant());
@@ -65,9 +70,36 @@ TEST_F(Cliente, Port8080AndTheCookieGoAsStoredAndReachTheServerByteForByte) {
     EXPECT_EQ(r.Header("Content-Encoding"), "UFT-8");
 }
 
+// The password is the company's own installation setting, read at each load:
+// another company's does not serve, and an empty one is refused as a missing
+// password always was.
+TEST_F(Cliente, ThePasswordComesFromTheCompanysPrivateSetting) {
+    AbreRomaneio();
+    DeleteSetting(QStringLiteral("Software\\Kaldo\\eDoc\\Senha"), QStringLiteral("Empresa1"));
+    SenhaEDoc(2, QStringLiteral("da-outra"));
+    ui.ExpectMessageBox(kErroCfg + "Atenção! Senha não configurada nesta instalação (Software\\Kaldo\\eDoc\\Senha, Empresa1)!",
+                        "Gerenciador e-Doc", IDOK)
+        .WithFlags(MB_ICONERROR);
+    Form()->configurarParametrosEDoc(Variant());
+    EXPECT_TRUE(Form()->IdHTTP1->CustomHeaders.isEmpty());
+
+    SenhaEDoc(1, QString());
+    ui.ExpectMessageBox(kErroCfg + "Atenção! Senha não configurada!", "Gerenciador e-Doc", IDOK).WithFlags(MB_ICONERROR);
+    Form()->configurarParametrosEDoc(Variant());
+    EXPECT_TRUE(Form()->IdHTTP1->CustomHeaders.isEmpty());
+
+    SenhaEDoc(1, QStringLiteral("nova-senha"));
+    Form()->configurarParametrosEDoc(Variant());
+    EXPECT_EQ(Form()->IdHTTP1->CustomHeaders,
+              QStringList{"Cookie: DorivezOZUZud=cnpj=11222333000181&grupo=G1&usuario=ana&senha=nova-senha;"});
+    // The settings file is private to its user.
+    EXPECT_EQ(QFile::permissions(SettingsFileName()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST_F(Cliente, AControlCharacterInACookieValueIsRefusedWithTheSettingsMessage) {
     AbreRomaneio();
-    Exec("UPDATE kaldo_nfe.parametros SET edoc_senha = E'abc\\r\\nX-Injetado: 1'");
+    SenhaEDoc(1, QStringLiteral("abc\r\nX-Injetado: 1"));
     ui.ExpectMessageBox(kErroCfg + "Atenção! Credenciais do eDoc com caracteres inválidos!", "Gerenciador e-Doc", IDOK);
     Form()->configurarParametrosEDoc(Variant());
     EXPECT_TRUE(Form()->ServerURL.isEmpty());

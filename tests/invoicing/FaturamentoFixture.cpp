@@ -19,6 +19,10 @@ void CarregaDemo() {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
         Exec(f.readAll().toStdString());
     }
+    // The screens list only the companies their user may see: the tests' user
+    // (the template-building role) gets every demo company, as kaldo_demo does.
+    Exec("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) "
+         "SELECT upper(session_user), codigo_empresa FROM kaldo_fis.empresa");
     carregada = true;
 }
 

@@ -176,6 +176,24 @@ TEST_F(Faturamento, AllCompaniesUseTheConnectionsCompanyForParametersAndEmpresa)
     EXPECT_EQ(f->Q_Parametros->FieldByName(QStringLiteral("ATIVAR_CONTROLE_DT_FATURAMENTO"))->AsInteger(), 1);
 }
 
+// A company is offered only to a user it is permitted to: without company 2's
+// row the user gets no company 2 in the list, so no search of its load lists.
+TEST_F(Faturamento, ACompanyTheUserIsNotPermittedIsNotOfferedNorSearched) {
+    Executa(QStringLiteral("DELETE FROM kaldo.empresas_permitidas_dados WHERE usuario = upper(session_user) "
+                           "AND codigo_empresa = 2"));
+    restaura_.push_back(QStringLiteral("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) "
+                                       "VALUES (upper(session_user), 2)"));
+    Abre();
+    EXPECT_TRUE(f->Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), 1));
+    EXPECT_TRUE(f->Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), 0));
+    EXPECT_FALSE(f->Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), 2));
+    EscolheEmpresa(1);
+    PesquisaTudo();
+    const auto l = Listados();
+    EXPECT_TRUE(l.count(1002));
+    EXPECT_FALSE(l.count(2001));
+}
+
 // ------------------------------------------------------------- load-list search
 
 TEST_F(Faturamento, ClassifiesLoadListsAndNeverListsReturnedCancelledOrTranshipment) {

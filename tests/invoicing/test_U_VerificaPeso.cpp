@@ -29,12 +29,16 @@ using Faturar = kaldo::test::Faturar;
 const QString kConfirma = QStringLiteral("Confirma a geração do Faturamento ?");
 const QString kJustificativa = QStringLiteral("Balança ok");   // ten characters
 
-// Company 24 mails through the fake peer with STARTTLS and AUTH.
+const QString kChaveSenha = QStringLiteral("Software\\Kaldo\\Email\\Senha");
+
+// Company 24 mails through the fake peer with STARTTLS and AUTH; its mailbox
+// password is an installation setting.
 void ConfiguraEmail(const FakeSmtpServer& peer) {
-    Executa(QStringLiteral("UPDATE kaldo_fis.empresa SET smtp = '127.0.0.1', porta = %1, senha_faturamento = "
-                           "'senha-do-teste', possui_conexao_segura_ssl = 1, utiliza_autenticacao_servidor = 1 "
+    Executa(QStringLiteral("UPDATE kaldo_fis.empresa SET smtp = '127.0.0.1', porta = %1, "
+                           "possui_conexao_segura_ssl = 1, utiliza_autenticacao_servidor = 1 "
                            "WHERE codigo_empresa = 24")
                 .arg(peer.Port()));
+    WriteSetting(kChaveSenha, QStringLiteral("Empresa24"), QStringLiteral("senha-do-teste"));
     WriteSetting(QStringLiteral("Software\\Kaldo\\Email"), QStringLiteral("ArquivoCA"),
                  QStringLiteral(KALDO_TLS_DIR "/ca.pem"));
     WriteSetting(QStringLiteral("Software\\Kaldo\\Email"), QStringLiteral("TempoLimite"), QStringLiteral("3000"));
@@ -199,6 +203,16 @@ TEST_F(Faturar, NoSuperiorsNoMailAndAFailedSendKeepsTheReleaseWithAWarning) {
     peer.SetFalha(FakeSmtpServer::Falha::RecusaAuth);
     libera(QStringLiteral("Não foi possível enviar o aviso por e-mail: 535 credenciais invalidas"));
     EXPECT_EQ(Liberacao(24002), QStringLiteral("LIBERADOR_DEMO|Balança ok|t"));
+    // No password setting for the company: released, nothing sent, the warning names the setting.
+    Reinicia();
+    ConfiguraEmail(peer);
+    peer.SetFalha(FakeSmtpServer::Falha::Nenhuma);
+    DeleteSetting(kChaveSenha, QStringLiteral("Empresa24"));
+    const int antes = static_cast<int>(peer.Sessoes().size());
+    libera(QStringLiteral("Não foi possível enviar o aviso por e-mail: a senha do e-mail da empresa não está configurada "
+                          "nesta instalação (Software\\Kaldo\\Email\\Senha, Empresa24)."));
+    EXPECT_EQ(Liberacao(24002), QStringLiteral("LIBERADOR_DEMO|Balança ok|t"));
+    EXPECT_EQ(peer.Sessoes().size(), antes);
     // No superior with a 'PE' mail: released, nothing sent.
     Reinicia();
     ConfiguraEmail(peer);

@@ -35,7 +35,7 @@ LANGUAGE sql STABLE AS $$ SELECT p_mensagem $$;
 CREATE OR REPLACE FUNCTION kaldo_pkg_erro.mensagem_pkg(p_mensagem text) RETURNS text
 LANGUAGE sql STABLE AS $$ SELECT p_mensagem $$;
 CREATE OR REPLACE FUNCTION kaldo_fis_pkg_inconsistencia_contabil.zera_inconsistencia() RETURNS void
-LANGUAGE sql AS $$
+LANGUAGE sql SECURITY DEFINER SET search_path TO 'pg_catalog', 'pg_temp' AS $$
   DELETE FROM kaldo_fis_pkg_inconsistencia_contabil.pendente WHERE sessao = kaldo.sessao_atual()
 $$;
 )SQL";
@@ -87,7 +87,7 @@ protected:
     void EspionaLimpeza() {
         kaldo::test::Exec(R"SQL(
 CREATE OR REPLACE FUNCTION kaldo_fis_pkg_inconsistencia_contabil.zera_inconsistencia() RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path TO 'pg_catalog', 'pg_temp' AS $$
 BEGIN
   DELETE FROM kaldo_fis_pkg_inconsistencia_contabil.pendente WHERE sessao = kaldo.sessao_atual();
   PERFORM set_config('teste.zerou', 'sim', false);

@@ -1,7 +1,10 @@
 CREATE SCHEMA kaldo_fis_pkg_inconsistencia_contabil;
 GRANT USAGE ON SCHEMA kaldo_fis_pkg_inconsistencia_contabil TO kaldo_user;
 
--- The package state: per session, as package variables are.
+-- The package state: per session, as package variables are. The table holds
+-- every session's rows, so the application role reaches it only through the
+-- package's routines, which run as their owner and touch the caller's session
+-- alone.
 CREATE TABLE kaldo_fis_pkg_inconsistencia_contabil.pendente (
   sessao text NOT NULL DEFAULT kaldo.sessao_atual(),
   ordem bigserial NOT NULL,
@@ -14,14 +17,13 @@ CREATE TABLE kaldo_fis_pkg_inconsistencia_contabil.pendente (
 );
 CREATE INDEX pendente_sessao ON kaldo_fis_pkg_inconsistencia_contabil.pendente USING btree (sessao);
 REVOKE ALL ON kaldo_fis_pkg_inconsistencia_contabil.pendente FROM PUBLIC, kaldo_user;
-GRANT INSERT, SELECT, DELETE ON kaldo_fis_pkg_inconsistencia_contabil.pendente TO kaldo_user;
-
 REVOKE ALL ON SEQUENCE kaldo_fis_pkg_inconsistencia_contabil.pendente_ordem_seq FROM PUBLIC, kaldo_user;
-GRANT SELECT, USAGE ON SEQUENCE kaldo_fis_pkg_inconsistencia_contabil.pendente_ordem_seq TO kaldo_user;
 
 CREATE OR REPLACE FUNCTION kaldo_fis_pkg_inconsistencia_contabil.grava_inconsistencia()
  RETURNS void
  LANGUAGE sql
+ SECURITY DEFINER
+ SET search_path TO 'pg_catalog', 'pg_temp'
 AS $function$
   INSERT INTO kaldo_fis.inconsistencia_contabilizacao
          (codigo_empresa, data, chave, especie, documento, descricao_erro)
@@ -34,6 +36,8 @@ $function$;
 CREATE OR REPLACE FUNCTION kaldo_fis_pkg_inconsistencia_contabil.registra_inconsistencia(p_codigo_empresa numeric, p_data timestamp without time zone, p_chave numeric, p_especie text, p_documento text, p_descricao_erro text)
  RETURNS void
  LANGUAGE sql
+ SECURITY DEFINER
+ SET search_path TO 'pg_catalog', 'pg_temp'
 AS $function$
   INSERT INTO kaldo_fis_pkg_inconsistencia_contabil.pendente
          (codigo_empresa, data, chave, especie, documento, descricao_erro)
@@ -43,6 +47,8 @@ $function$;
 CREATE OR REPLACE FUNCTION kaldo_fis_pkg_inconsistencia_contabil.zera_inconsistencia()
  RETURNS void
  LANGUAGE sql
+ SECURITY DEFINER
+ SET search_path TO 'pg_catalog', 'pg_temp'
 AS $function$
   DELETE FROM kaldo_fis_pkg_inconsistencia_contabil.pendente WHERE sessao = kaldo.sessao_atual()
 $function$;

@@ -13,7 +13,11 @@ REVOKE ALL ON kaldo.clausula_in_dados FROM PUBLIC, kaldo_user;
 
 -- A simple view: inserts go to the table (taking the session from the
 -- column default), updates and deletes reach only this session's rows.
-CREATE VIEW kaldo.clausula_in AS
+-- A security barrier: a cheap function in the reader's WHERE never sees
+-- another session's rows; the check keeps what is written through it in
+-- this session.
+CREATE VIEW kaldo.clausula_in WITH (security_barrier) AS
   SELECT chave, numero, caracter, data
     FROM kaldo.clausula_in_dados
-   WHERE sessao = kaldo.sessao_atual();
+   WHERE sessao = kaldo.sessao_atual()
+  WITH CHECK OPTION;

@@ -9,7 +9,11 @@ CREATE INDEX kaldo_session_dados_sessao ON kaldo.kaldo_session_dados USING btree
 REVOKE ALL ON kaldo.kaldo_session_dados FROM PUBLIC, kaldo_user;
 
 -- Connection parameters the host leaves for the library ("*BDE*" rows).
-CREATE VIEW kaldo.kaldo_session AS
+-- A security barrier: a cheap function in the reader's WHERE never sees
+-- another session's rows; the check keeps what is written through it in
+-- this session.
+CREATE VIEW kaldo.kaldo_session WITH (security_barrier) AS
   SELECT name, c_value, n_value
     FROM kaldo.kaldo_session_dados
-   WHERE sessao = kaldo.sessao_atual();
+   WHERE sessao = kaldo.sessao_atual()
+  WITH CHECK OPTION;

@@ -10,9 +10,15 @@ CREATE TABLE kaldo_fin.divergencia_homologacao_boleto_dados (
   valor_novo text
 );
 CREATE INDEX divergencia_homologacao_boleto_sessao ON kaldo_fin.divergencia_homologacao_boleto_dados USING btree (sessao);
+-- Only through the view: the table holds every session's rows.
+REVOKE ALL ON kaldo_fin.divergencia_homologacao_boleto_dados FROM PUBLIC, kaldo_user;
 
-CREATE VIEW kaldo_fin.divergencia_homologacao_boleto AS
+-- A security barrier: a cheap function in the reader's WHERE never sees
+-- another session's rows; the check keeps what is written through it in
+-- this session.
+CREATE VIEW kaldo_fin.divergencia_homologacao_boleto WITH (security_barrier) AS
   SELECT sequencial_conta_corrente, id_especie_cobranca, sequencial_titulo_receber, campo_alterado, valor_antigo,
          valor_novo
     FROM kaldo_fin.divergencia_homologacao_boleto_dados
-   WHERE sessao = kaldo.sessao_atual();
+   WHERE sessao = kaldo.sessao_atual()
+  WITH CHECK OPTION;

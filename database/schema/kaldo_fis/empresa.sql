@@ -1,4 +1,7 @@
--- KALDO_FIS: companies.
+-- KALDO_FIS: companies. The password of the invoicing mailbox
+-- (mail_faturamento_saida) is no column here: every application role reads
+-- this table, so it is an installation setting of the user's private settings
+-- file (Software\Kaldo\Email\Senha, value Empresa<code>).
 CREATE TABLE kaldo_fis.empresa (
   codigo_empresa numeric NOT NULL,
   razao_social varchar(100),
@@ -20,7 +23,6 @@ CREATE TABLE kaldo_fis.empresa (
   pop3 numeric,
   porta numeric,
   mail_faturamento_saida varchar(100),
-  senha_faturamento varchar(100),
   possui_conexao_segura_ssl numeric,
   utiliza_autenticacao_servidor numeric,
   codigo_municipio varchar(7),

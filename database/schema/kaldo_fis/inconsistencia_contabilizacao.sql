@@ -12,8 +12,14 @@ CREATE TABLE kaldo_fis.inconsistencia_contabilizacao_dados (
   descricao_erro varchar(4000)
 );
 CREATE INDEX inconsistencia_contabilizacao_dados_sessao ON kaldo_fis.inconsistencia_contabilizacao_dados USING btree (sessao);
+-- Only through the view: the table holds every session's rows.
+REVOKE ALL ON kaldo_fis.inconsistencia_contabilizacao_dados FROM PUBLIC, kaldo_user;
 
-CREATE VIEW kaldo_fis.inconsistencia_contabilizacao AS
+-- A security barrier: a cheap function in the reader's WHERE never sees
+-- another session's rows; the check keeps what is written through it in
+-- this session.
+CREATE VIEW kaldo_fis.inconsistencia_contabilizacao WITH (security_barrier) AS
   SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
     FROM kaldo_fis.inconsistencia_contabilizacao_dados
-   WHERE sessao = kaldo.sessao_atual();
+   WHERE sessao = kaldo.sessao_atual()
+  WITH CHECK OPTION;

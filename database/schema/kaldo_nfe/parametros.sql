@@ -1,12 +1,14 @@
--- Document-server settings. edoc_senha goes inside the server's cookie, so the
--- server's own format needs it as typed.
+-- Document-server settings. The server's password is no column here: every
+-- application role reads this table, so it is an installation setting of the
+-- user's private settings file (Software\Kaldo\eDoc\Senha, value
+-- Empresa<code>), as the CSRT code is. Only the administration role writes
+-- these settings (edoc_host is where the next send of anyone goes).
 CREATE TABLE kaldo_nfe.parametros (
   codigo_empresa numeric NOT NULL,
   edoc_host varchar(200),
   edoc_porta varchar(10),
   edoc_grupo varchar(100),
   edoc_usuario varchar(100),
-  edoc_senha varchar(100),
   edoc_delimitador varchar(10),
   edoc_serie_scan varchar(10),
   edoc_motivos_contingencia varchar(4000),
@@ -25,3 +27,5 @@ CREATE TABLE kaldo_nfe.parametros (
   fone_resp_tecnico varchar(14),
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_nfe.parametros FROM kaldo_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_nfe.parametros TO kaldo_administrador;

@@ -1,4 +1,6 @@
 -- KALDO_RH: employees and their rights, keyed by the database user name.
+-- The application role reads the rights; only the administration role writes
+-- them (else a user would grant himself any right).
 CREATE TABLE kaldo_rh.funcionario (
   username varchar(30) NOT NULL,
   cte_permitir_faturar numeric,
@@ -26,3 +28,5 @@ CREATE TABLE kaldo_rh.funcionario (
   modo_emissao_documento_edoc varchar(1),
   CONSTRAINT funcionario_pkey PRIMARY KEY (username)
 );
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_rh.funcionario FROM kaldo_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_rh.funcionario TO kaldo_administrador;

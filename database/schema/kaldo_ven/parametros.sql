@@ -1,4 +1,6 @@
 -- KALDO_VEN: company parameters and load lists, as the weighing check reads them.
+-- Only the administration role writes them (pasta_destino_nfe is the folder
+-- the NF-e text files of every user go to); the application role reads.
 CREATE TABLE kaldo_ven.parametros (
   codigo_empresa numeric NOT NULL,
   desabilitar_pesagem_balancao numeric,
@@ -89,3 +91,5 @@ CREATE TABLE kaldo_ven.parametros (
   controla_numeracao_nota numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_ven.parametros TO kaldo_administrador;

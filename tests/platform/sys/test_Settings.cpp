@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -125,4 +126,42 @@ TEST(Settings, TheFileAndTheFoldersMadeForItAreTheUsersAlone) {
     EXPECT_EQ(Modo(file), 0600);
     ::umask(antes);
     SetSettingsFileName(QString());
+}
+
+// The file holds installation secrets (passwords): whatever the umask and the
+// old file's mode, it is left 0600, and a folder it makes (or the default
+// one) 0700.
+TEST(Settings, TheFileIsPrivateToItsUser) {
+    const QFileDevice::Permissions privado = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions pastaPrivada = privado | QFileDevice::ExeOwner;
+    auto modo = [](const QString& p) {
+        return QFile::permissions(p) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    const mode_t antes = umask(022);
+    QTemporaryDir dir;
+    // A new file in a folder it makes.
+    SetSettingsFileName(dir.filePath("nova/kaldo.ini"));
+    WriteSetting("Software\\Kaldo\\eDoc\\Senha", "Empresa1", "segredo");
+    EXPECT_EQ(modo(dir.filePath("nova/kaldo.ini")), privado);
+    EXPECT_EQ(modo(dir.filePath("nova")), pastaPrivada);
+    // An old file readable by all is made private when written.
+    QFile velho(dir.filePath("velho.ini"));
+    ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+    velho.close();
+    ASSERT_TRUE(QFile::setPermissions(velho.fileName(), privado | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    SetSettingsFileName(velho.fileName());
+    WriteSetting("Software\\Kaldo\\Email\\Senha", "Empresa1", "segredo");
+    EXPECT_EQ(modo(velho.fileName()), privado);
+    SetSettingsFileName(QString());
+    // The default folder, made earlier readable by all.
+    const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("kaldo")));
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("kaldo"), pastaPrivada | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    WriteSetting("K", "N", "1");
+    EXPECT_EQ(modo(dir.filePath("kaldo")), pastaPrivada);
+    EXPECT_EQ(modo(dir.filePath("kaldo/kaldo.ini")), privado);
+    if (oldXdg.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", oldXdg);
+    umask(antes);
 }
