@@ -236,7 +236,8 @@ protected:
              "') THEN CREATE ROLE " + Papel() + " LOGIN; END IF; END $$");
         Exec("ALTER ROLE " + Papel() + " LOGIN PASSWORD '" + SenhaDemo() + "'");
         Exec("GRANT kaldo_user TO " + Papel());
-        // The fake server with tools/run's settings, written into the plant's parameters.
+        // The fake server with tools/run's settings: host, port, group and user in the
+        // plant's parameters, the password in the user's settings (see SetUp).
         const Credenciais c = CredenciaisDoToolsRun();
         FakeEdocEmpresa e;
         e.cnpj = c.cnpj;
@@ -255,9 +256,14 @@ protected:
         ASSERT_TRUE(fake()->Start());
         Exec("UPDATE kaldo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '" + std::to_string(fake()->Port()) +
              "', edoc_grupo = '" + e.grupo.toStdString() + "', edoc_usuario = '" + e.usuario.toStdString() +
-             "', edoc_senha = '" + e.senha.toStdString() + "' WHERE codigo_empresa = 1");
+             "' WHERE codigo_empresa = 1");
+        senhaEDoc() = e.senha;
     }
     static void TearDownTestSuite() { fake().reset(); }
+    static QString& senhaEDoc() {
+        static QString s;
+        return s;
+    }
     static std::unique_ptr<FakeEdocServer>& fake() {
         static std::unique_ptr<FakeEdocServer> f;
         return f;
@@ -266,6 +272,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         SetSettingsFileName(pasta.filePath(QStringLiteral("kaldo.ini")));
+        WriteSetting(QStringLiteral("Software\\Kaldo\\eDoc\\Senha"), QStringLiteral("Empresa1"), senhaEDoc());
         ScreenTest<TF_Faturamento>::SetUp();
         // The library's session is the demo login's, as kaldo-host gets it.
         db->SetHandle(nullptr);

@@ -94,7 +94,9 @@ TEST_F(SegurancaBanco, OnlyTheAdministrationRoleWritesParametersAndRights) {
     };
     Sessao ana("kaldo_t_seg_ana");
     for (const auto& c : casos) {
-        if (c.leitura) EXPECT_EQ(ana.Estado(c.leitura), "") << c.leitura;
+        if (c.leitura) {
+            EXPECT_EQ(ana.Estado(c.leitura), "") << c.leitura;
+        }
         EXPECT_EQ(ana.Estado(c.escrita), kSemPermissao) << c.escrita;
     }
     EXPECT_EQ(Scalar(admin, "SELECT concat(edoc_host, '|', (SELECT pasta_destino_nfe FROM kaldo_ven.parametros "
@@ -108,9 +110,11 @@ TEST_F(SegurancaBanco, OnlyTheAdministrationRoleWritesParametersAndRights) {
     Sql(admin, "GRANT kaldo_administrador TO kaldo_t_seg_adm");
     Sessao adm("kaldo_t_seg_adm");
     ASSERT_EQ(adm.Estado("BEGIN"), "");
-    for (const auto& c : casos)
-        if (std::string(c.escrita).find("INTO kaldo.empresas_permitidas ") == std::string::npos)
+    for (const auto& c : casos) {
+        if (std::string(c.escrita).find("INTO kaldo.empresas_permitidas ") == std::string::npos) {
             EXPECT_EQ(adm.Estado(c.escrita), "") << c.escrita;
+        }
+    }
     EXPECT_EQ(adm.Estado("ROLLBACK"), "");
 
     // The passwords live in the installation's private settings, not in tables.

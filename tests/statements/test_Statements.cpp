@@ -403,6 +403,7 @@ std::vector<Statement> Constants() {
     K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, AtualizaLinhaDigitavel),
     K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, GeraNotaMarchant),
     K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, DesfazerFaturamento),
+    K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, NotasRomaneio),
     K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, FaturarMDFe),
     K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, AtualizaNrTitulo),
     K("invoicing/U_Faturamento_Faturar_SQL.h", kaldo::faturamento_sql, AtualizaNrTituloMarchant),
