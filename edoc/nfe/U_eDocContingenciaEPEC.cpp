@@ -265,17 +265,37 @@ void TF_eDocContingenciaEPEC::regerarNota(double id_nota_fiscal) {
         exec(QStringLiteral("SELECT KALDO_PKG_RPL.ENABLE_REPLICATION_MODE()"), {});
         exec(QStringLiteral("SELECT KALDO_NFE_PKG_NOTA_FISCAL.GERAR_NFE(:sequencial_nota, :origem, 1)"),
              {{QStringLiteral("sequencial_nota"), sequencial}, {QStringLiteral("origem"), origem}});
-        QString itens;
+        // The items of each origin; an "FE" note has species and description items.
+        QStringList itens;
         if (origem == QLatin1String("F"))
-            itens = QStringLiteral("SELECT ID_ITEM_SAIDA_PRODUTO item FROM KALDO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota"
-                                   " ORDER BY ID_ITEM_SAIDA_PRODUTO");
+            itens << QStringLiteral("SELECT ID_ITEM_SAIDA_PRODUTO item FROM KALDO_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota"
+                                    " ORDER BY ID_ITEM_SAIDA_PRODUTO");
         else if (origem == QLatin1String("A"))
-            itens = QStringLiteral("SELECT SEQUENCIAL_ITEM_NOTA_SERVICO item FROM KALDO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota"
-                                   " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
-        if (!itens.isEmpty()) {
+            itens << QStringLiteral("SELECT SEQUENCIAL_ITEM_NOTA_SERVICO item FROM KALDO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota"
+                                    " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
+        else if (origem == QLatin1String("ES"))
+            itens << QStringLiteral("SELECT SEQUENCIAL_ITEM_ENTRADA item FROM KALDO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota"
+                                    " ORDER BY SEQUENCIAL_ITEM_ENTRADA");
+        else if (origem == QLatin1String("DS"))
+            itens << QStringLiteral("SELECT I.ID_DEVOLUCAO_CLIENTE_ITEM item FROM KALDO_VEN.DEVOLUCAO_CLIENTE D"
+                                    " JOIN KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA N ON N.ID_DEVOLUCAO_CLIENTE = D.ID_DEVOLUCAO_CLIENTE"
+                                    " JOIN KALDO_VEN.DEVOLUCAO_CLIENTE_ITEM I ON I.ID_DEVOLUCAO_CLIENTE_NOTA = N.ID_DEVOLUCAO_CLIENTE_NOTA"
+                                    " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM");
+        else if (origem == QLatin1String("DE"))
+            itens << QStringLiteral("SELECT I.ID_ITEM_NOTA_DEVOLUCAO item FROM KALDO_MAT.NOTA_DEVOLUCAO D"
+                                    " JOIN KALDO_MAT.ENTRADA_NOTA_DEVOLUCAO E ON E.ID_NOTA_DEVOLUCAO = D.SEQUENCIAL_NOTA_DEVOLUCAO"
+                                    " JOIN KALDO_PEC.ITEM_NOTA_DEVOLUCAO I ON I.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA"
+                                    " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota ORDER BY I.ID_ITEM_NOTA_DEVOLUCAO");
+        if (origem == QLatin1String("FEA") || origem == QLatin1String("FE"))
+            itens << QStringLiteral("SELECT ID_ITEM_ESPECIE_NOTA item FROM KALDO_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota"
+                                    " ORDER BY ID_ITEM_ESPECIE_NOTA");
+        if (origem == QLatin1String("FEM") || origem == QLatin1String("FE"))
+            itens << QStringLiteral("SELECT ID_ITEM_DESCRICAO_NOTA item FROM KALDO_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota"
+                                    " ORDER BY ID_ITEM_DESCRICAO_NOTA");
+        for (const QString& sql : itens) {
             TQuery q;
             q.SetDatabaseName(QStringLiteral("Data_Base"));
-            q.SQL().Add(itens);
+            q.SQL().Add(sql);
             q.ParamByName(QStringLiteral("sequencial_nota")).SetValue(sequencial);
             q.Open();
             for (; !q.Eof(); q.Next())

@@ -142,18 +142,70 @@ TEST_F(Contingencia, ResolverRebuildsAnOutgoingNoteAndItsItemsFirst) {
     EXPECT_EQ(Sql1("SELECT situacao FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = 31201"), "A");
     EXPECT_EQ(Sql1("SELECT current_setting('kaldo.replicacao', true)"), "");
 
-    // An origin this version does not rebuild stops the run, the buttons come back.
-    Exec("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'P', origem = 'ES' WHERE id_nota_fiscal = 31201");
+    // An origin the database does not know stops the run, the buttons come back.
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'P', origem = 'X' WHERE id_nota_fiscal = 31201");
     l->btnLocalizaClick(nullptr);
     try {
         l->btnResolverClick(nullptr);
         ADD_FAILURE() << "sem erro";
     } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().contains("origem ES não disponível nesta versão")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains("origem X não disponível nesta versão")) << e.Message().toStdString();
     }
     EXPECT_TRUE(l->btnResolver->Enabled());
     EXPECT_FALSE(l->vEnviandoSefaz);
     EXPECT_EQ(Sql1("SELECT situacao FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = 31201"), "P");
+}
+
+// Every origin's sources hold items of note 31201 (incoming and outgoing
+// key alike); each origin must rebuild the note from its own source only.
+TEST_F(Contingencia, ResolverRebuildsEachOriginFromItsOwnItems) {
+    Notas(1);
+    Exec("TRUNCATE kaldo_mat.item_entrada, kaldo_pec.item_especie_nota, kaldo_pec.item_descricao_nota, "
+         "kaldo_pec.item_nota_devolucao, kaldo_ven.devolucao_cliente_item, kaldo_ven.devolucao_cliente_nota, "
+         "kaldo_ven.devolucao_cliente, kaldo_mat.entrada_nota_devolucao, kaldo_mat.nota_devolucao");
+    Exec("INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
+         "valor_total) VALUES (31211, 31201, 7, 3, 60), (31212, 31201, 8, 2, 10), (31213, 31299, 9, 1, 1)");
+    Exec("INSERT INTO kaldo_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, quantidade, valor_unitario, "
+         "valor_total) VALUES (31221, 31201, 2, 1500, 3000)");
+    Exec("INSERT INTO kaldo_pec.item_descricao_nota (id_item_descricao_nota, sequencial_nota_entrada, descricao, quantidade, "
+         "valor_unitario, valor_total_item) VALUES (31231, 31201, 'COURO', 4, 12.5, 50)");
+    Exec("INSERT INTO kaldo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada) VALUES (31241, 31201), (31244, 31299)");
+    Exec("INSERT INTO kaldo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente) VALUES "
+         "(31242, 31241), (31245, 31244)");
+    Exec("INSERT INTO kaldo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, "
+         "valor_unitario, peso) VALUES (31243, 31242, 31001, 8, 12.5), (31246, 31245, 31002, 1, 1)");
+    Exec("INSERT INTO kaldo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (31251, 31201)");
+    Exec("INSERT INTO kaldo_mat.entrada_nota_devolucao (id_nota_devolucao, sequencial_nota_entrada) VALUES (31251, 31261)");
+    Exec("INSERT INTO kaldo_pec.item_nota_devolucao (id_item_nota_devolucao, sequencial_nota_entrada, descricao, quantidade, "
+         "valor_total) VALUES (31271, 31261, 'BOI GORDO', 2, 5000), (31272, 31262, 'OUTRA', 1, 1)");
+    struct Caso {
+        const char* origem;
+        const char* itens;   // origin item:description:material:quantity x unit = total
+        const char* total;
+    };
+    const Caso casos[] = {
+        {"ES", "31211::7:3x20=60 31212::8:2x5=10", "70"},
+        {"FEA", "31221:::2x1500=3000", "3000"},
+        {"FEM", "31231:COURO::4x12.5=50", "50"},
+        {"FE", "31221:::2x1500=3000 31231:COURO::4x12.5=50", "3050"},
+        {"DS", "31243:PICANHA BOVINA RESFRIADA::12.5x8=100", "100"},
+        {"DE", "31271:BOI GORDO::2x2500=5000", "5000"},
+    };
+    TF_eDocContingenciaEPEC* l = Tela();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.origem);
+        Exec("DELETE FROM kaldo_nfe.item_nota WHERE id_nota_fiscal = 31201");
+        Exec(std::string("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'P', valor_total = 0, origem = '") + c.origem +
+             "' WHERE id_nota_fiscal = 31201");
+        l->btnLocalizaClick(nullptr);
+        l->btnResolverClick(nullptr);
+        EXPECT_EQ(Sql1("SELECT string_agg(concat(sequencial_item_origem, ':', descricao, ':', codigo_material, ':', "
+                       "quantidade::float8, 'x', valor_unitario::float8, '=', valor_total::float8), ' ' ORDER BY numero_item) "
+                       "FROM kaldo_nfe.item_nota WHERE id_nota_fiscal = 31201"),
+                  c.itens);
+        EXPECT_EQ(Sql1("SELECT valor_total::float8 FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = 31201"), c.total);
+        EXPECT_EQ(Sql1("SELECT situacao FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = 31201"), "A");
+    }
 }
 
 TEST_F(Contingencia, TheAlertButtonOpensTheListOnlyInNormalMode) {

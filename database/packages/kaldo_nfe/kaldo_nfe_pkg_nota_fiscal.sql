@@ -41,8 +41,8 @@ BEGIN
   UPDATE kaldo_mat.nota_saida SET situacao = 'R' WHERE id_nota_fiscal = p_id_nota;
 END $function$;
 
--- The note rebuilt from its origin: outgoing notes (F) and stand-alone notes
--- (A) here; their totals come back from their items.
+-- The note rebuilt from its origin (the origins of gerar_item_nfe); its
+-- totals come back from its origin's items.
 CREATE OR REPLACE FUNCTION kaldo_nfe_pkg_nota_fiscal.gerar_nfe(p_sequencial_nota numeric, p_origem text, p_regerar numeric)
  RETURNS void
  LANGUAGE plpgsql
@@ -56,6 +56,29 @@ BEGIN
   ELSIF p_origem = 'A' THEN
     SELECT sum(round(i.quantidade * i.valor_unitario, 2)) INTO v_total
       FROM kaldo_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_sequencial_nota;
+  ELSIF p_origem = 'ES' THEN
+    SELECT sum(i.valor_total) INTO v_total
+      FROM kaldo_mat.item_entrada i WHERE i.sequencial_nota_entrada = p_sequencial_nota;
+  ELSIF p_origem IN ('FEA', 'FEM', 'FE') THEN
+    SELECT COALESCE(CASE WHEN p_origem <> 'FEM' THEN
+                      (SELECT sum(i.valor_total) FROM kaldo_pec.item_especie_nota i
+                        WHERE i.sequencial_nota_entrada = p_sequencial_nota) END, 0)
+         + COALESCE(CASE WHEN p_origem <> 'FEA' THEN
+                      (SELECT sum(i.valor_total_item) FROM kaldo_pec.item_descricao_nota i
+                        WHERE i.sequencial_nota_entrada = p_sequencial_nota) END, 0)
+      INTO v_total;
+  ELSIF p_origem = 'DS' THEN
+    SELECT sum(round(i.peso * i.valor_unitario, 2)) INTO v_total
+      FROM kaldo_ven.devolucao_cliente d
+      JOIN kaldo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente = d.id_devolucao_cliente
+      JOIN kaldo_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_nota = dn.id_devolucao_cliente_nota
+     WHERE d.sequencial_nota_entrada = p_sequencial_nota;
+  ELSIF p_origem = 'DE' THEN
+    SELECT sum(i.valor_total) INTO v_total
+      FROM kaldo_mat.nota_devolucao d
+      JOIN kaldo_mat.entrada_nota_devolucao e ON e.id_nota_devolucao = d.sequencial_nota_devolucao
+      JOIN kaldo_pec.item_nota_devolucao i ON i.sequencial_nota_entrada = e.sequencial_nota_entrada
+     WHERE d.sequencial_nota_saida = p_sequencial_nota;
   ELSE
     RAISE EXCEPTION 'origem % não disponível nesta versão', p_origem;
   END IF;
