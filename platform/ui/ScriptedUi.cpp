@@ -602,13 +602,17 @@ ActionResult Robot::Check(TCustomCheckBox* c, bool checked) {
     return Click(c);
 }
 
-ActionResult Robot::Select(TCustomComboBox* c, int index) {
+ActionResult Robot::PickInCombo(TCustomComboBox* c, int index, const std::function<void()>& act) {
     QString why = Reachable(c);
     if (!why.isEmpty()) return Impossible(why);
     if (index < 0 || index >= c->Items()->Count()) return Impossible(QStringLiteral("no item %1 in %2").arg(index).arg(NameOf(c)));
     ActionResult fr = FocusFor(c);
     if (!fr.Ok()) return fr;
-    return Watch([c, index] {
+    return Watch(act);
+}
+
+ActionResult Robot::Select(TCustomComboBox* c, int index) {
+    return PickInCombo(c, index, [c, index] {
         auto* cb = qobject_cast<QComboBox*>(c->Widget());
         // What the drop-down list does when the user picks an item.
         cb->setCurrentIndex(index);
@@ -617,12 +621,7 @@ ActionResult Robot::Select(TCustomComboBox* c, int index) {
 }
 
 ActionResult Robot::ChooseFromList(TCustomComboBox* c, int index) {
-    QString why = Reachable(c);
-    if (!why.isEmpty()) return Impossible(why);
-    if (index < 0 || index >= c->Items()->Count()) return Impossible(QStringLiteral("no item %1 in %2").arg(index).arg(NameOf(c)));
-    ActionResult fr = FocusFor(c);
-    if (!fr.Ok()) return fr;
-    return Watch([c, index] {
+    return PickInCombo(c, index, [c, index] {
         auto* cb = qobject_cast<QComboBox*>(c->Widget());
         cb->showPopup();
         QAbstractItemView* v = cb->view();

@@ -150,6 +150,8 @@ private:
     QString Reachable(TControl* c) const;
     ActionResult Watch(const std::function<void()>& act);
     ActionResult FocusFor(TWinControl* c);
+    // What picking item `index` of a combo needs first: reachable, the item there, the focus.
+    ActionResult PickInCombo(TCustomComboBox* c, int index, const std::function<void()>& act);
     void SendKey(QWidget* w, Word key, TShiftState shift, const QString& text);
     ScriptedUi& ui_;
 };
