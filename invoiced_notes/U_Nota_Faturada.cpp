@@ -3,6 +3,7 @@
 #include "core/Extenso.h"
 #include "core/U_KALDO.h"
 #include "forms/base/C_Global_Form.h"
+#include "invoiced_notes/U_Faturamento_Nota_Saida.h"
 #include "invoiced_notes/U_Nota_Faturada_SQL.h"
 #include "invoicing/U_Faturamento.h"
 #include "platform/db/db.h"
@@ -144,7 +145,11 @@ void TF_Nota_Faturada::CriaComponentes() {
     Q_Nota_Fiscal->SetUpdateObject(Upd_Nota_Fiscal);
     Q_Nota_Fiscal->AfterScroll = Method(this, &TF_Nota_Faturada::Q_Nota_FiscalAfterScroll);
     Q_Nota_Fiscal->AfterOpen = Method(this, &TF_Nota_Faturada::Q_Nota_FiscalAfterOpen);
+    Q_Nota_Fiscal->AfterInsert = Method(this, &TF_Nota_Faturada::Q_Nota_FiscalAfterInsert);
+    Q_Nota_Fiscal->BeforePost = Method(this, &TF_Nota_Faturada::Q_Nota_FiscalBeforePost);
     Q_Nota_Fiscal->AfterPost = Method(this, &TF_Nota_Faturada::Q_Nota_FiscalAfterPost);
+    Q_Nota_Fiscal->BeforeDelete = Method(this, &TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete);
+    Q_Nota_Fiscal->AfterDelete = Method(this, &TF_Nota_Faturada::Q_Nota_FiscalAfterDelete);
     DS_Nota_Fiscal = Make<TDataSource>(this, QStringLiteral("DS_Nota_Fiscal"));
     DS_Nota_Fiscal->SetDataSet(Q_Nota_Fiscal);
 
@@ -224,6 +229,9 @@ void TF_Nota_Faturada::CriaComponentes() {
     b_imprime_nota->OnClick = Method(this, &TF_Nota_Faturada::b_imprime_notaClick);
     b_imprime_duplicata->OnClick = Method(this, &TF_Nota_Faturada::b_imprime_duplicataClick);
     b_Selecionar->OnClick = Method(this, &TF_Nota_Faturada::b_SelecionarClick);
+    b_Adiciona->OnClick = Method(this, &TF_Nota_Faturada::b_AdicionaClick);
+    b_modifica->OnClick = Method(this, &TF_Nota_Faturada::b_modificaClick);
+    b_excluir->OnClick = Method(this, &TF_Nota_Faturada::b_excluirClick);
 
     // The buttons of the actions still to come are laid out and their state
     // kept, but they stay hidden and do nothing until their actions exist.
@@ -243,9 +251,12 @@ void TF_Nota_Faturada::FormCreate(TObject* Sender) {
     TF_EntryGrid2::FormCreate(Sender);
     MainTable = Q_Nota_Fiscal;
     sql_impressao = Q_Imprime_Nota->SQL().Text();
+    F_Faturamento_Nota_Saida = CreateForm<TF_Faturamento_Nota_Saida>(this);
 }
 
 void TF_Nota_Faturada::FormDestroy(TObject* Sender) {
+    if (F_Faturamento_Nota_Saida) F_Faturamento_Nota_Saida->Free();
+    F_Faturamento_Nota_Saida = nullptr;
     TF_EntryGrid2::FormDestroy(Sender);
     F.CloseFile();
 }
@@ -299,6 +310,8 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
     Previstos.B_Desfazer = forma_faturamento == QLatin1String("P");
     // 7.
     Previstos.Manuais = ComoNumero(BuscaConfiguracao(QStringLiteral("faturamento_manual"))) == 1;
+    for (TSpeedButton* b : {b_Adiciona, b_modifica, b_excluir}) b->SetVisible(Previstos.Manuais);
+    for (TMenuItem* m : {Adiciona1, Modifica1, Exclui2}) m->SetVisible(Previstos.Manuais);
     // 8. Totals.
     Label3->SetCaption(QString());
     Label4->SetCaption(QString());
@@ -466,15 +479,6 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(TDataSet*) {
         Previstos.b_receituario = false;
     else
         Previstos.b_receituario = Texto(Q_Nota_Fiscal, "OPERACAO_PEDIDO") != QLatin1String("R");
-}
-
-// A row edited in the grid (category, seals, dates) is written at once.
-void TF_Nota_Faturada::Q_Nota_FiscalAfterPost(TDataSet*) {
-    TDatabase* db = Q_Nota_Fiscal->Database();
-    TTransaction t(db);
-    Q_Nota_Fiscal->ApplyUpdates();
-    t.Commit();
-    Q_Nota_Fiscal->CommitUpdates();
 }
 
 void TF_Nota_Faturada::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,

@@ -145,7 +145,15 @@ public:
     void FormDestroy(vcl::TObject* Sender);
     void Q_Nota_FiscalAfterScroll(vcl::TDataSet* DataSet);
     void Q_Nota_FiscalAfterOpen(vcl::TDataSet* DataSet);
+    // Manual notes (U_Nota_Faturada_Manuais.cpp)
+    void b_AdicionaClick(vcl::TObject* Sender);
+    void b_modificaClick(vcl::TObject* Sender);
+    void b_excluirClick(vcl::TObject* Sender);
+    void Q_Nota_FiscalAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Nota_FiscalBeforePost(vcl::TDataSet* DataSet);
     void Q_Nota_FiscalAfterPost(vcl::TDataSet* DataSet);
+    void Q_Nota_FiscalBeforeDelete(vcl::TDataSet* DataSet);
+    void Q_Nota_FiscalAfterDelete(vcl::TDataSet* DataSet);
     void DBGrid1DrawColumnCell(vcl::TObject* Sender, const vcl::TRect& Rect, int DataCol, vcl::TColumn* Column,
                                vcl::TGridDrawState State);
     void DBGrid1DblClick(vcl::TObject* Sender);
@@ -161,6 +169,7 @@ public:
     bool RomaneioComDistribuicao() const;
 
 private:
+    vcl::Variant empresaExcluida_;   // company of the note being deleted, for its after-delete step
     void CriaComponentes();
     void CriaConsultasImpressao();
     void EnviaParaLayout(const char* coluna, const QString& mensagem);

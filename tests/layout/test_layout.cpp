@@ -33,6 +33,8 @@
 #include "forms/base/U_Preview.h"
 #include "integrations/U_Notify.h"
 #include "invoiced_notes/U_Faturamento_Mensagem.h"
+#include "invoiced_notes/U_Faturamento_Nota_Saida.h"
+#include "invoiced_notes/U_Faturamento_Nota_Saida_Item.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
 #include "invoiced_notes/U_Numero_Nota.h"
 #include "invoiced_notes/nfe_text/U_NFe.h"
@@ -320,6 +322,8 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
         tela->Free();
     }
     Opens<TF_Nota_Faturada>();
+    Created<TF_Faturamento_Nota_Saida>();
+    Created<TF_Faturamento_Nota_Saida_Item>();
     Opens<TF_Numero_Nota>();
     Opens<TF_Faturamento_Mensagem>();
     Opens<TF_NFe>();

@@ -35,6 +35,7 @@
 #include "integrations/U_Notify.h"
 #include "invoiced_notes/U_Faturamento_Mensagem.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
+#include "invoiced_notes/U_Faturamento_Nota_Saida_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada_SQL.h"
 #include "invoiced_notes/U_Numero_Nota.h"
@@ -271,6 +272,36 @@ std::vector<FormCase> Forms() {
 
 std::vector<Statement> Constants() {
     return {
+    // invoiced_notes/U_Faturamento_Nota_Saida_SQL.h
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Tributacao_Saida),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, ValidaPedido),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Pedido),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, PesquisaPedido),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, ClienteBloqueado),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, PesquisaCliente),
+    KP("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, PesquisaClienteRepresentante, "PesquisaCliente"),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, PesquisaCategoria),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, PesquisaTransportadora),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Tributacao),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Natureza),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, CondicaoPagamento),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Item_Saida),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Item_Saida_MetodoC),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Upd_Item_Insert),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Upd_Item_Modify),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Upd_Item_Delete),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Totais),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Totais_MetodoC),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, ImpostoDebitado),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Desconto_Nota),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Upd_Desconto_Insert),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Upd_Desconto_Modify),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Upd_Desconto_Delete),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Total_Desconto),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, CalculaPesoB),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, GrupoIcms),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, PrecoPauta),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, LiberaLotes),
     // invoiced_notes/U_Nota_Faturada_Impressao_SQL.h
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Imprime_Nota),
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota),
@@ -536,6 +567,10 @@ std::vector<Statement> BuiltStatements() {
     out.push_back({QStringLiteral("invoiced_notes/U_Nota_Faturada_SQL.h"), QStringLiteral("ProximaSequencia + ProximaSequenciaWhere"),
                    QString::fromUtf8(kaldo::nota_faturada_sql::ProximaSequencia) +
                        QString::fromUtf8(kaldo::nota_faturada_sql::ProximaSequenciaWhere)});
+    out.push_back({QStringLiteral("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h"),
+                   QStringLiteral("PesquisaCliente + PesquisaClienteRepresentante"),
+                   QString::fromUtf8(kaldo::faturamento_nota_saida_sql::PesquisaCliente) +
+                       QString::fromUtf8(kaldo::faturamento_nota_saida_sql::PesquisaClienteRepresentante)});
     QString expedidos = QString::fromUtf8(kaldo::faturamento_sql::PedidosExpedidos);
     EXPECT_TRUE(expedidos.contains(QStringLiteral("/*FILTRO_ADICIONADOS*/")));
     expedidos.replace(QStringLiteral("/*FILTRO_ADICIONADOS*/"), QString::fromLatin1(kaldo::faturamento_sql::FiltroAdicionados));

@@ -261,4 +261,23 @@ BEGIN
   END IF;
 END $function$;
 
+-- Net and gross weight of a note from its items' weights; a weighed item
+-- counts the sum of its weighings. Commits nothing of its own.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_nota_saida.calcula_peso_b(p_sequencial_nota_saida numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_peso numeric;
+BEGIN
+  SELECT COALESCE(sum(COALESCE((SELECT sum(l.peso) FROM kaldo_ven.item_saida_produto_lote l
+                                 WHERE l.id_item_saida_produto = i.id_item_saida_produto), i.peso, 0)), 0)
+    INTO v_peso
+    FROM kaldo_ven.item_saida_produto i
+   WHERE i.sequencial_nota_saida = p_sequencial_nota_saida;
+  UPDATE kaldo_mat.nota_saida
+     SET peso_liquido = v_peso, peso_bruto = v_peso
+   WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+END $function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_ven_pkg_nota_saida TO kaldo_user;

@@ -21,5 +21,6 @@ CREATE TABLE kaldo.config_kaldo (
   tabela_pauta numeric,
   recupera_ipi numeric,
   calculo_multa varchar(20),
-  impressao_vencimento_fat varchar(1)
+  impressao_vencimento_fat varchar(1),
+  plano_contas_unificado numeric
 );

@@ -12,6 +12,8 @@ CREATE TABLE kaldo_fis.tributacao_saida (
   observacao varchar(200),
   codigo_tipo_imposto numeric,
   codigo_tipo_tributacao numeric,
+  base_calculo numeric,
+  imposto_debitado numeric,
   CONSTRAINT tributacao_saida_pkey PRIMARY KEY (id_tributacao_saida)
 );
 CREATE INDEX tributacao_saida_nota ON kaldo_fis.tributacao_saida USING btree (sequencial_nota_saida);

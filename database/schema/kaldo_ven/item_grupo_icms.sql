@@ -7,5 +7,7 @@ CREATE TABLE kaldo_ven.item_grupo_icms (
   calcula_icmsst_retido_ant numeric,
   codigo_natureza_operacao numeric,
   observacao text,
+  aliquota numeric,
+  reducao numeric,
   CONSTRAINT item_grupo_icms_pkey PRIMARY KEY (sequencial_item_grupo_icms)
 );

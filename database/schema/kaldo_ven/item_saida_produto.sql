@@ -43,6 +43,17 @@ CREATE TABLE kaldo_ven.item_saida_produto (
   aliquota_percentual_cofins numeric,
   valor_cofins_nfe numeric,
   codigo_unidade_medida varchar(6),
+  aliquota_icms numeric,
   CONSTRAINT item_saida_produto_pkey PRIMARY KEY (sequencial_item_saida_produto)
 );
 CREATE INDEX item_saida_produto_nota ON kaldo_ven.item_saida_produto USING btree (sequencial_nota_saida);
+
+-- The note editor writes only id_item_saida_produto; the older key follows it.
+CREATE FUNCTION kaldo_ven.item_saida_produto_chave() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  NEW.sequencial_item_saida_produto := COALESCE(NEW.sequencial_item_saida_produto, NEW.id_item_saida_produto);
+  NEW.id_item_saida_produto := COALESCE(NEW.id_item_saida_produto, NEW.sequencial_item_saida_produto);
+  RETURN NEW;
+END $$;
+CREATE TRIGGER item_saida_produto_chave BEFORE INSERT ON kaldo_ven.item_saida_produto
+  FOR EACH ROW EXECUTE FUNCTION kaldo_ven.item_saida_produto_chave();

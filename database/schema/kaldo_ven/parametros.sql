@@ -62,6 +62,7 @@ CREATE TABLE kaldo_ven.parametros (
   consulta_sintegra_marchant numeric,
   utiliza_frete_pedido numeric,
   serie varchar(5),
+  sequencial_transportadora numeric,
   especie varchar(5),
   layout_exportacao_dados numeric,
   filtro_digitacao_pedido varchar(1),

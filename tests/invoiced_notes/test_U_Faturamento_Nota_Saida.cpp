@@ -1,0 +1,586 @@
+// The outgoing note editor and its item editor, opened on the invoiced-notes
+// screen's notes: the lock-down, the header's look-ups, tax generation, the
+// items with their totals, fiscal defaults, audit rows and weighings.
+#include "invoiced_notes/U_Faturamento_Nota_Saida.h"
+#include "invoiced_notes/U_Faturamento_Nota_Saida_Item.h"
+
+#include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal2.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxEditors.h"
+#include "tests/invoiced_notes/NotaFaturadaFixture.h"
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+
+namespace {
+
+// Products, the ICMS group of the MT customers, and the items of the OUTR
+// note 32021: 10 units at 10.00 (100.00), freight 10.
+const char* const kItens[] = {
+    "insert into kaldo_mat.estado (uf, codigo_regiao_uf, nome) values ('MT', 5, 'Mato Grosso')"
+    " on conflict (uf) do update set codigo_regiao_uf = 5",
+    "delete from kaldo_ven.produto where sequencial_produto between 32000 and 32999",
+    "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida,"
+    " sequencial_grupo_icms, peso_bruto) values"
+    " (32001, '32001', 'Carne Trinta e Dois', 'KG', 32001, 1), (32002, '32002', 'Sabão Trinta e Dois', 'UN', 32001, 1),"
+    " (32003, '32003', 'Sem Grupo', 'UN', 32999, 1)",
+    "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms between 32000 and 32999",
+    "insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
+    " sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota, reducao)"
+    " values (32001, 32001, 32001, 5, 5101, 12, null)",
+    "update kaldo_mat.nota_saida set frete = 10 where sequencial_nota_saida = 32021",
+    "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto,"
+    " sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario, desconto, tipo_unidade_medida,"
+    " codigo_natureza_operacao, aliquota_icms, aliquota_reducao) values"
+    " (32001, 32001, 32021, 32002, 10, 20, 10, 0, 'U', 5101, 12, 0)",
+    "delete from kaldo_fis.tributacao_saida where sequencial_nota_saida between 32000 and 32999",
+    "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida between 32000 and 32999",
+    "delete from kaldo_fin.historico_bloqueio_cliente where codigo_cliente between 32000 and 32999",
+    "delete from kaldo.log_kaldo",
+    "delete from kaldo_ven.item_pedido_lote where sequencial_item_pedido between 32000 and 32999",
+    "delete from kaldo_ven.item_pedido where sequencial_item_pedido between 32000 and 32999",
+};
+
+class NotaSaida : public NotaFaturada {
+protected:
+    void InsertRows() override {
+        NotaFaturada::InsertRows();
+        for (const char* l : kItens) Run(QString::fromUtf8(l));
+    }
+
+    TF_Faturamento_Nota_Saida* Editor() { return F_Faturamento_Nota_Saida; }
+
+    // Opens the list and the editor on one note; the script acts while it is
+    // shown and must close it.
+    void Edita(int romaneio, int empresa, int nota, const std::function<void(TF_Faturamento_Nota_Saida&)>& script,
+               double marchant = 0) {
+        Abre(romaneio, empresa, marchant);
+        VaiPara(nota);
+        ui.ExpectModal<TF_Faturamento_Nota_Saida>([&](TF_Faturamento_Nota_Saida& e) { script(e); });
+        EXPECT_TRUE(ui.robot.Run(n->b_modifica, [&] { Editor()->AlteraRegistro(n->Q_Nota_Fiscal); }).Ok());
+    }
+
+    // Closes the editor (its close saves the note).
+    void Fecha(TF_Faturamento_Nota_Saida& e) { EXPECT_TRUE(ui.robot.Click(e.B_Sair).Ok()); }
+    void FechaSalvando(TF_Faturamento_Nota_Saida& e) {
+        ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrYes);
+        Fecha(e);
+    }
+};
+
+} // namespace
+
+// ====================================================================== lock-down
+
+TEST_F(NotaSaida, LockDownByLoadList) {
+    struct Caso {
+        const char* nome;
+        double marchant;
+        bool distribuido;
+        bool livre;   // every control of the lock-down enabled again
+    } casos[] = {
+        {"ordinary", 0, false, false},
+        {"carcass buyers, not distributed", 1, false, true},
+        {"carcass buyers, distributed", 1, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(QStringLiteral("delete from kaldo_ven.item_pedido_lote where sequencial_item_pedido = 32011"));
+        Run(QStringLiteral("delete from kaldo_ven.item_pedido where sequencial_item_pedido = 32011"));
+        if (c.distribuido) {
+            Run(QStringLiteral("insert into kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) values (32011, 32011)"));
+            Run(QStringLiteral("insert into kaldo_ven.item_pedido_lote (sequencial_item_pedido, distribuido,"
+                               " id_item_saida_produto) values (32011, 1, 1)"));
+        }
+        Edita(kRomaneioFrig, kFrig, kNotaGerada, [&](TF_Faturamento_Nota_Saida& e) {
+            for (TControl* t : e.ControlesTravados()) EXPECT_EQ(t->Enabled(), c.livre) << t->Name().toStdString();
+            // What stays open on any load list: carrier, type, taxes, titles, exit.
+            for (TControl* t : std::initializer_list<TControl*>{e.DBEdit12, e.b_transportadora, e.AdrockDBRadioGroup1,
+                                                                e.b_gerar, e.B_Sair})
+                EXPECT_TRUE(t->Enabled()) << t->Name().toStdString();
+            // FRIG: species and series locked.
+            EXPECT_FALSE(e.DBEdit2->Enabled());
+            EXPECT_FALSE(e.DBEdit3->Enabled());
+            EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet1);
+            Fecha(e);
+        }, c.marchant);
+        n->Close();
+    }
+}
+
+TEST_F(NotaSaida, SpeciesSeriesAndSealByCompany) {
+    // An OUTR company keeps species and series open; the seal shows only when used.
+    int semSelo = 0, comSelo = 0;
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        EXPECT_TRUE(e.DBEdit2->Enabled());
+        EXPECT_TRUE(e.DBEdit3->Enabled());
+        EXPECT_FALSE(e.DBEdit15->Visible());
+        EXPECT_FALSE(e.Label15->Visible());
+        semSelo = e.Panel1->Height();
+        Fecha(e);
+    });
+    n->Close();
+    ParametroVen(kOutr, QStringLiteral("utiliza_selo_fiscal"), QStringLiteral("1"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        EXPECT_TRUE(e.DBEdit15->Visible());
+        EXPECT_TRUE(e.DBEdit17->Visible());
+        comSelo = e.Panel1->Height();
+        Fecha(e);
+    });
+    EXPECT_EQ(comSelo - semSelo, 22);
+}
+
+// ====================================================================== header
+
+TEST_F(NotaSaida, BlockedCustomerByLatestHistoryRow) {
+    struct Caso {
+        const char* nome;
+        const char* linhas;   // (id, date, type)
+        bool bloqueado;
+    } casos[] = {
+        {"no row", nullptr, false},
+        {"same date, greatest id blocks", "(1, '2026-01-01', 'D'), (2, '2026-01-01', 'B')", true},
+        {"same date, greatest id frees", "(1, '2026-01-01', 'B'), (2, '2026-01-01', 'D')", false},
+        {"latest date wins over greater id", "(5, '2026-01-01', 'B'), (3, '2026-02-01', 'D')", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(QStringLiteral("delete from kaldo_fin.historico_bloqueio_cliente where codigo_cliente = 32001"));
+        if (c.linhas)
+            Run(QStringLiteral("insert into kaldo_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, tipo,"
+                               " codigo_cliente) select id, d::timestamp, t, 32001 from (values %1) v (id, d, t)")
+                    .arg(QString::fromLatin1(c.linhas)));
+        EXPECT_EQ(TF_Faturamento_Nota_Saida::ClienteBloqueado(32001), c.bloqueado);
+    }
+    // The exit warns and keeps the value.
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        ui.ExpectMessage(mtError, QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !"));
+        EXPECT_TRUE(ui.robot.Run(e.DBEdit5, [&] { e.DBEdit5Exit(e.DBEdit5); }).Ok());
+        EXPECT_EQ(n->Q_Nota_Fiscal->FieldByName(QStringLiteral("codigo_cliente"))->AsInteger(), 32001);
+        Fecha(e);
+    });
+}
+
+TEST_F(NotaSaida, OrderNumberChecksAndLookUp) {
+    Edita(kRomaneioFrig, kFrig, kNotaGerada, [&](TF_Faturamento_Nota_Saida& e) {
+        TDataSet* nota = n->Q_Nota_Fiscal;
+        auto campo = [nota](const char* c) { return nota->FieldByName(QString::fromLatin1(c)); };
+        // An order of another load list is refused for FRIG.
+        nota->Edit();
+        campo("numero_pedido")->SetAsString(QStringLiteral("3221"));
+        ui.ExpectShowMessage(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !!!"));
+        EXPECT_TRUE(ui.robot.Run(e.DBEdit4, [&] { e.DBEdit4Exit(e.DBEdit4); }).Aborted());
+        // The number shown at start is not looked up again.
+        campo("numero_pedido")->SetAsString(QStringLiteral("3211"));
+        campo("sequencial_categoria_pedido")->SetAsInteger(32003);
+        EXPECT_TRUE(ui.robot.Run(e.DBEdit4, [&] { e.DBEdit4Exit(e.DBEdit4); }).Ok());
+        EXPECT_EQ(campo("sequencial_categoria_pedido")->AsInteger(), 32003);
+        // Another order of the load list brings its order key and category.
+        Run(QStringLiteral("update kaldo_ven.pedido set sequencial_categoria_pedido = 32004 where sequencial_pedido = 32012"));
+        campo("numero_pedido")->SetAsString(QStringLiteral("3212"));
+        EXPECT_TRUE(ui.robot.Run(e.DBEdit4, [&] { e.DBEdit4Exit(e.DBEdit4); }).Ok());
+        EXPECT_EQ(campo("sequencial_pedido")->AsInteger(), 32012);
+        EXPECT_EQ(campo("sequencial_categoria_pedido")->AsInteger(), 32004);
+        EXPECT_EQ(campo("descricao_categoria")->AsString(), QStringLiteral("Remessa"));
+        EXPECT_FALSE(e.DBEdit11->Enabled());
+        nota->Cancel();
+        Fecha(e);
+    });
+}
+
+TEST_F(NotaSaida, CustomerSearchBindsTheOrderOfTheRepresentative) {
+    Run(QStringLiteral("delete from kaldo_fin.cliente_representante where codigo_cliente between 32000 and 32999"));
+    Run(QStringLiteral("insert into kaldo_fin.cliente_representante (codigo_cliente, codigo_representante) values (32001, 32001)"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            EXPECT_TRUE(p.Query->SQL().Text().contains(QStringLiteral("P.SEQUENCIAL_PEDIDO = :sequencial_pedido")));
+            EXPECT_EQ(p.Query->ParamByName(QStringLiteral("sequencial_pedido")).AsInteger(), 32021);
+            EXPECT_EQ(p.Query->RecordCount(), 1);
+            EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Run(e.DBEdit5, [&] { e.b_clienteClick(e.b_cliente); }).Ok());
+        Fecha(e);
+    });
+}
+
+TEST_F(NotaSaida, CategorySearchStartsANewItem) {
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+            ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 32003));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        ui.ExpectModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+            EXPECT_EQ(e.Q_Item_Saida->State(), dsInsert);
+            EXPECT_TRUE(i.DBEdit1->Enabled());
+            EXPECT_TRUE(ui.robot.Click(i.B_Sair).Ok());
+        });
+        // The lock-down disables the button on an ordinary load list; its handler runs the same.
+        EXPECT_TRUE(ui.robot.Run(e.DBEdit11, [&] { e.b_categoriaClick(e.b_categoria); }).Ok());
+        EXPECT_EQ(n->Q_Nota_Fiscal->FieldByName(QStringLiteral("descricao_categoria"))->AsString(),
+                  QStringLiteral("Bonificação"));
+        n->Q_Nota_Fiscal->Cancel();
+        Fecha(e);
+    });
+}
+
+TEST_F(NotaSaida, TaxGenerationSavesTheNoteFirst) {
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        n->Q_Nota_Fiscal->Edit();
+        n->Q_Nota_Fiscal->FieldByName(QStringLiteral("observacoes"))->SetAsString(QStringLiteral("Gerada antes"));
+        EXPECT_TRUE(ui.robot.Click(e.b_gerar).Ok());
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_EQ(Um(QStringLiteral("select observacoes from kaldo_mat.nota_saida where sequencial_nota_saida = 32021")),
+                  QStringLiteral("Gerada antes"));
+        EXPECT_EQ(n->Q_Nota_Fiscal->State(), dsEdit);
+        EXPECT_TRUE(e.Q_Tributacao_Saida->Active());
+        Fecha(e);
+    });
+}
+
+// ====================================================================== totals
+
+TEST_F(NotaSaida, TotalsByProfile) {
+    struct Caso {
+        const char* nome;
+        int romaneio, empresa, nota;
+        const char* calculo;
+        int freteFixo;         // frete_valor_fixo of the note's category
+        const char* descontos; // (type, value) rows
+        double total;
+    } casos[] = {
+        {"ordinary: products and freight", kRomaneioOutr, kOutr, kNotaOutr1, "'METODO_A'", 0, nullptr, 110},
+        {"METODO_D: IPI, no freight", kRomaneioOutr, kOutr, kNotaOutr1, "'METODO_D'", 0, nullptr, 107},
+        {"ordinary: every discount counts", kRomaneioOutr, kOutr, kNotaOutr1, "'METODO_A'", 0,
+         "('ES', 4), ('PR', 1)", 105},
+        {"FRIG without fixed freight", kRomaneioFrig, kFrig, kNotaGerada, "'METODO_A'", 0, nullptr, 100 + 7},
+        {"FRIG with fixed freight", kRomaneioFrig, kFrig, kNotaGerada, "'METODO_A'", 1, nullptr, 110 + 7},
+        {"FRIG keeps ES discounts out", kRomaneioFrig, kFrig, kNotaGerada, "'METODO_A'", 0, "('ES', 4), ('PR', 1)",
+         99 + 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Config(QStringLiteral("calculo_faturamento"), QString::fromLatin1(c.calculo));
+        Run(QStringLiteral("update kaldo_ven.categoria_pedido set frete_valor_fixo = %1 where sequencial_categoria_pedido"
+                           " = 32001").arg(c.freteFixo));
+        Run(QStringLiteral("update kaldo_mat.nota_saida set frete = 10 where sequencial_nota_saida = %1").arg(c.nota));
+        Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_nota_saida = %1 where"
+                           " sequencial_item_saida_produto = 32001").arg(c.nota));
+        Run(QStringLiteral("delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida between 32000 and 32999"));
+        if (c.descontos)
+            Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
+                               " sequencial_nota_saida, tipo, valor) select 32000 + row_number() over (), %1, t, v"
+                               " from (values %2) x (t, v)").arg(c.nota).arg(QString::fromLatin1(c.descontos)));
+        // IPI 7 (type 2) and ICMS substitution 0 (type 1, taxation 5).
+        Run(QStringLiteral("delete from kaldo_fis.tributacao_saida where sequencial_nota_saida between 32000 and 32999"));
+        Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida,"
+                           " codigo_tipo_imposto, codigo_tipo_tributacao, imposto_debitado) values (32001, %1, 2, 1, 7),"
+                           " (32002, %1, 1, 5, 0)").arg(c.nota));
+        const bool frig = c.empresa == kFrig;
+        // FRIG adds the IPI of its tax rows whatever the profile.
+        Edita(c.romaneio, c.empresa, c.nota, [&](TF_Faturamento_Nota_Saida& e) {
+            e.Atualiza_Totais();
+            TDataSet* nota = n->Q_Nota_Fiscal;
+            EXPECT_DOUBLE_EQ(nota->FieldByName(QStringLiteral("valor_total"))->AsFloat(), c.total);
+            EXPECT_DOUBLE_EQ(nota->FieldByName(QStringLiteral("total_produtos"))->AsFloat(), 100);
+            // quantidade_volumes counts the item's quantity.
+            EXPECT_DOUBLE_EQ(nota->FieldByName(QStringLiteral("quantidade_volumes"))->AsFloat(), 10);
+            nota->Cancel();
+            Fecha(e);
+        });
+        (void)frig;
+        n->Close();
+    }
+}
+
+TEST_F(NotaSaida, VolumesCountAWeighedItemByItsWeighings) {
+    // The load-list text counts the weighings' sum, the FRIG/SOAP text the quantity.
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto,"
+                       " peso) values (32001, 32001, 4.5), (32002, 32001, 3)"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        e.Atualiza_Totais();
+        EXPECT_DOUBLE_EQ(n->Q_Nota_Fiscal->FieldByName(QStringLiteral("quantidade_volumes"))->AsFloat(), 7.5);
+        n->Q_Nota_Fiscal->Cancel();
+        Fecha(e);
+    });
+    n->Close();
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_nota_saida = 32011 where"
+                       " sequencial_item_saida_produto = 32001"));
+    Edita(kRomaneioFrig, kFrig, kNotaGerada, [&](TF_Faturamento_Nota_Saida& e) {
+        e.Atualiza_Totais();
+        EXPECT_DOUBLE_EQ(n->Q_Nota_Fiscal->FieldByName(QStringLiteral("quantidade_volumes"))->AsFloat(), 10);
+        n->Q_Nota_Fiscal->Cancel();
+        Fecha(e);
+    });
+}
+
+// ====================================================================== items
+
+TEST_F(NotaSaida, NewItemDefaultsByProfile) {
+    for (const char* calculo : {"METODO_A", "METODO_B"}) {
+        SCOPED_TRACE(calculo);
+        const bool b = QLatin1String(calculo) == QLatin1String("METODO_B");
+        Config(QStringLiteral("calculo_faturamento"), QStringLiteral("'%1'").arg(QLatin1String(calculo)));
+        Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+            e.Q_Item_Saida->Insert();
+            auto f = [&](const char* c) { return e.Q_Item_Saida->FieldByName(QString::fromLatin1(c)); };
+            EXPECT_GE(f("id_item_saida_produto")->AsFloat(), 900000);
+            EXPECT_EQ(f("sequencial_nota_saida")->AsInteger(), kNotaOutr1);
+            EXPECT_EQ(f("tipo_unidade_medida")->AsString(), b ? QStringLiteral("U") : QStringLiteral("P"));
+            EXPECT_EQ(f("descricao_tipo_unidade")->AsString(), b ? QStringLiteral("Unidade") : QStringLiteral("Peso"));
+            EXPECT_EQ(f("peso")->IsNull(), !b);
+            EXPECT_EQ(f("quantidade")->AsFloat(), 0);
+            e.Q_Item_Saida->Cancel();
+            Fecha(e);
+        });
+        n->Close();
+    }
+}
+
+TEST_F(NotaSaida, IcmsGroupDefaultsAndRefusal) {
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        TDataSet* i = e.Q_Item_Saida;
+        auto f = [&](const char* c) { return i->FieldByName(QString::fromLatin1(c)); };
+        // Any of the three empty: all three from the group (empty reduction as 0).
+        i->Insert();
+        f("codigo_produto")->SetAsString(QStringLiteral("32001"));
+        f("aliquota_icms")->SetAsFloat(18);
+        i->Post();
+        EXPECT_EQ(f("sequencial_produto")->AsInteger(), 32001);
+        EXPECT_EQ(f("codigo_natureza_operacao")->AsInteger(), 5101);
+        EXPECT_DOUBLE_EQ(f("aliquota_icms")->AsFloat(), 12);
+        EXPECT_DOUBLE_EQ(f("aliquota_reducao")->AsFloat(), 0);
+        EXPECT_DOUBLE_EQ(f("valor_unitario_pauta")->AsFloat(), 0);
+        // All three set: kept.
+        i->Insert();
+        f("codigo_produto")->SetAsString(QStringLiteral("32003"));
+        f("codigo_natureza_operacao")->SetAsInteger(6101);
+        f("aliquota_icms")->SetAsFloat(7);
+        f("aliquota_reducao")->SetAsFloat(1);
+        i->Post();
+        EXPECT_EQ(f("codigo_natureza_operacao")->AsInteger(), 6101);
+        // A product without a group for the note's category and region is refused.
+        i->Insert();
+        f("codigo_produto")->SetAsString(QStringLiteral("32003"));
+        ui.ExpectMessage(mtInformation, QStringLiteral("Grupo Icms não encontrado para o produto!"));
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { i->Post(); }).Aborted());
+        EXPECT_EQ(i->State(), dsInsert);
+        i->Cancel();
+        i->CancelUpdates();
+        Fecha(e);
+    });
+}
+
+TEST_F(NotaSaida, AuditTextsOfTheItemButtons) {
+    Config(QStringLiteral("ativa_log_auditoria"), QStringLiteral("0"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        ui.ExpectModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+            EXPECT_TRUE(ui.robot.Click(i.B_Sair).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.B_ModificaClick(e.B_Modifica); }).Ok());
+        ui.ExpectConfirm(QStringLiteral("Deseja excluir registro?"), mrNo);
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.B_ExcluiClick(e.B_Exclui); }).Ok());
+        n->Q_Nota_Fiscal->Cancel();
+        Fecha(e);
+    });
+    const QStringList linhas = Coluna(QStringLiteral("select concat(form, '|', action, '|', observacao) from kaldo.log_kaldo"
+                                                     " where form = 'F_Faturamento_Nota_Saida' order by observacao"));
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("F_Faturamento_Nota_Saida|update|(Alteração - Itens NF) - ID Item "
+                                                    "Saida Produto: 32001 - Quantidade: 10 - Peso: 20 - Total: 100")))
+        << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("F_Faturamento_Nota_Saida|delete|(Exclusão - Itens NF [Antes]) - ID "
+                                                    "Item Saida Produto: 32001 - Quantidade: 10")))
+        << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[0].contains(QStringLiteral(" - Usuário: ")));
+}
+
+TEST_F(NotaSaida, DeletingACarcassItemFreesItsBatches) {
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_nota_saida = 32011 where"
+                       " sequencial_item_saida_produto = 32001"));
+    Run(QStringLiteral("insert into kaldo_ven.item_pedido_lote (sequencial_item_pedido, distribuido, id_item_saida_produto)"
+                       " values (32099, 1, 32001), (32099, 1, 32001)"));
+    // Carcass buyers, none distributed on the load list's orders: the editor is open.
+    Edita(kRomaneioFrig, kFrig, kNotaGerada, [&](TF_Faturamento_Nota_Saida& e) {
+        ASSERT_EQ(e.Q_Item_Saida->RecordCount(), 1);
+        ui.ExpectConfirm(QStringLiteral("Deseja excluir registro?"), mrYes);
+        EXPECT_TRUE(ui.robot.Click(e.B_Exclui).Ok());
+        EXPECT_TRUE(e.Q_Item_Saida->IsEmpty());
+        n->Q_Nota_Fiscal->Cancel();
+        Fecha(e);
+    }, 1);
+    EXPECT_EQ(Um(QStringLiteral("select count(*) from kaldo_ven.item_pedido_lote where distribuido = 1")), QStringLiteral("0"));
+    EXPECT_EQ(Um(QStringLiteral("select count(*) from kaldo_ven.item_saida_produto where id_item_saida_produto = 32001")),
+              QStringLiteral("0"));
+}
+
+// ====================================================================== item editor
+
+TEST(NotaSaidaItem, ItemTotal) {
+    struct Caso {
+        const char* nome;
+        bool frig;
+        const char* tipo;
+        bool unidade;
+        double quantidade, peso, preco, desconto, total;
+    } casos[] = {
+        {"FRIG by weight", true, "P", false, 1, 10.5, 4, 0, 42.00},
+        {"FRIG by unit", true, "U", true, 3, 10.5, 4, 0, 12.00},
+        {"other: quantity, whatever the weight", false, "P", false, 3, 99, 2.5, 10, 6.75},
+        {"half to even, down", false, "U", true, 1, 0, 0.125, 0, 0.12},
+        {"half to even, up", false, "U", true, 1, 0, 0.375, 0, 0.38},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_DOUBLE_EQ(TF_Faturamento_Nota_Saida_Item::TotalItem(c.frig, QString::fromLatin1(c.tipo), c.unidade,
+                                                                   c.quantidade, c.peso, c.preco, c.desconto),
+                         c.total);
+    }
+}
+
+TEST(NotaSaidaItem, WeighingCheck) {
+    struct Caso {
+        const char* nome;
+        bool unidade;
+        int pesagens;
+        double soma, quantidade;
+        const char* erro;
+    } casos[] = {
+        {"three by unit against 3", true, 3, 0, 3, ""},
+        {"three by unit against 4", true, 3, 0, 4,
+         "O total de pesagens ( 3 ), não confere com a quantidade do item ( 4 ) !"},
+        {"weight 22.75 against 22.75", false, 2, 22.75, 22.75, ""},
+        {"weight 22.75 against 22.7", false, 2, 22.75, 22.7,
+         "O total de pesagens ( 22,750 ), não confere com a quantidade do item ( 22,700 ) !"},
+        {"a fourth decimal passes", false, 2, 22.75, 22.7501, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(TF_Faturamento_Nota_Saida_Item::ConfereItem(c.unidade, c.pesagens, c.soma, c.quantidade),
+                  QString::fromUtf8(c.erro));
+    }
+}
+
+// ====================================================================== item editor on a note
+
+TEST_F(NotaSaida, ItemEditorLocksAnExistingItemsProduct) {
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        ui.ExpectModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+            EXPECT_FALSE(i.DBEdit1->Enabled());
+            EXPECT_FALSE(i.b_produto->Enabled());
+            EXPECT_EQ(i.FirstTabField, i.DBEdit3);
+            EXPECT_FALSE(i.DBEdit5->Visible());
+            EXPECT_TRUE(ui.robot.Click(i.B_Sair).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.B_ModificaClick(e.B_Modifica); }).Ok());
+        n->Q_Nota_Fiscal->Cancel();
+        Fecha(e);
+    });
+}
+
+TEST_F(NotaSaida, ProductSearchLimitedToTheOrdersProducts) {
+    Run(QStringLiteral("insert into kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto)"
+                       " values (32021, 32021, 32002)"));
+    for (const char* calculo : {"METODO_A", "METODO_C"}) {
+        SCOPED_TRACE(calculo);
+        Config(QStringLiteral("calculo_faturamento"), QStringLiteral("'%1'").arg(QLatin1String(calculo)));
+        const int esperado = QLatin1String(calculo) == QLatin1String("METODO_C") ? 3 : 1;
+        Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+            TF_Faturamento_Nota_Saida_Item* i = F_Faturamento_Nota_Saida_Item;
+            e.Q_Item_Saida->Insert();
+            i->MainTable = e.Q_Item_Saida;
+            ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                EXPECT_EQ(p.Query->RecordCount(), esperado);
+                ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), QStringLiteral("32002")));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { i->b_produtoClick(i->b_produto); }).Ok());
+            EXPECT_EQ(e.Q_Item_Saida->FieldByName(QStringLiteral("codigo_produto"))->AsString(), QStringLiteral("32002"));
+            EXPECT_EQ(e.Q_Item_Saida->FieldByName(QStringLiteral("descricao_produto"))->AsString(),
+                      QStringLiteral("Sabão Trinta e Dois"));
+            e.Q_Item_Saida->Cancel();
+            n->Q_Nota_Fiscal->Cancel();
+            Fecha(e);
+        });
+        n->Close();
+    }
+}
+
+TEST_F(NotaSaida, WeighingsMoveTheNetWeight) {
+    Config(QStringLiteral("calculo_faturamento"), QStringLiteral("'METODO_C'"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set peso_liquido = 100 where sequencial_nota_saida = 32021"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        ui.ExpectModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+            auto liquido = [&] { return n->Q_Nota_Fiscal->FieldByName(QStringLiteral("peso_liquido"))->AsFloat(); };
+            auto lotes = [&] {
+                return Um(QStringLiteral("select coalesce(sum(peso), 0) from kaldo_ven.item_saida_produto_lote"
+                                         " where id_item_saida_produto = 32001"));
+            };
+            // A new weighing adds its weight and is stored at once.
+            EXPECT_TRUE(ui.robot.Click(i.B_Adiciona).Ok());
+            i.Q_Item_Lote->FieldByName(QStringLiteral("peso"))->SetAsFloat(4.5);
+            i.Q_Item_Lote->Post();
+            EXPECT_DOUBLE_EQ(liquido(), 104.5);
+            EXPECT_EQ(lotes(), QStringLiteral("4.5"));
+            // A change adds the difference.
+            EXPECT_TRUE(ui.robot.Click(i.B_Modifica).Ok());
+            i.Q_Item_Lote->FieldByName(QStringLiteral("peso"))->SetAsFloat(6);
+            i.Q_Item_Lote->Post();
+            EXPECT_DOUBLE_EQ(liquido(), 106);
+            EXPECT_EQ(lotes(), QStringLiteral("6"));
+            // A deletion takes the weight off.
+            ui.ExpectConfirm(QStringLiteral("Deseja excluir registro?"), mrYes);
+            EXPECT_TRUE(ui.robot.Click(i.B_Exclui).Ok());
+            EXPECT_DOUBLE_EQ(liquido(), 100);
+            EXPECT_EQ(lotes(), QStringLiteral("0"));
+            EXPECT_TRUE(ui.robot.Click(i.B_Sair).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.B_ModificaClick(e.B_Modifica); }).Ok());
+        n->Q_Nota_Fiscal->Cancel();
+        Fecha(e);
+    });
+}
+
+TEST_F(NotaSaida, WeighingCheckOnCloseAndOnNovo) {
+    // Two weighings of 4 and 3 (by weight); the list shows the weighed quantity, 7.
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set tipo_unidade_medida = 'P' where sequencial_item_saida_produto = 32001"));
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto,"
+                       " peso) values (32001, 32001, 4), (32002, 32001, 3)"));
+    const QString msg = QStringLiteral("O total de pesagens ( 7,000 ), não confere com a quantidade do item ( 10,000 ) !");
+    for (const char* calculo : {"METODO_C", "METODO_A"}) {
+        SCOPED_TRACE(calculo);
+        const bool c = QLatin1String(calculo) == QLatin1String("METODO_C");
+        Config(QStringLiteral("calculo_faturamento"), QStringLiteral("'%1'").arg(QLatin1String(calculo)));
+        Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+            ui.ExpectModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+                TField* quantidade = i.MainTable->FieldByName(QStringLiteral("quantidade"));
+                quantidade->SetAsFloat(10);
+                // "&Novo" checks under every profile.
+                ui.ExpectMessage(mtError, msg);
+                EXPECT_TRUE(ui.robot.Click(i.B_Novo).Aborted());
+                // Closing checks unless the profile is METODO_C.
+                ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrYes);
+                if (c) {
+                    EXPECT_TRUE(ui.robot.Click(i.B_Sair).Ok());
+                    return;
+                }
+                ui.ExpectMessage(mtError, msg);
+                EXPECT_TRUE(ui.robot.Click(i.B_Sair).Aborted());
+                EXPECT_EQ(i.MainTable->State(), dsEdit);
+                quantidade->SetAsFloat(7);
+                ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrYes);
+                EXPECT_TRUE(ui.robot.Click(i.B_Sair).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.B_ModificaClick(e.B_Modifica); }).Ok());
+            n->Q_Nota_Fiscal->Cancel();
+            Fecha(e);
+        });
+        n->Close();
+    }
+}
