@@ -44,6 +44,7 @@ const char* const kItens[] = {
     "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida between 32000 and 32999",
     "delete from kaldo_fin.historico_bloqueio_cliente where codigo_cliente between 32000 and 32999",
     "delete from kaldo.log_kaldo",
+    "update kaldo.config_kaldo set faturamento_manual = 1",
     "delete from kaldo_ven.item_pedido_lote where sequencial_item_pedido between 32000 and 32999",
     "delete from kaldo_ven.item_pedido where sequencial_item_pedido between 32000 and 32999",
 };
@@ -64,7 +65,7 @@ protected:
         Abre(romaneio, empresa, marchant);
         VaiPara(nota);
         ui.ExpectModal<TF_Faturamento_Nota_Saida>([&](TF_Faturamento_Nota_Saida& e) { script(e); });
-        EXPECT_TRUE(ui.robot.Run(n->b_modifica, [&] { Editor()->AlteraRegistro(n->Q_Nota_Fiscal); }).Ok());
+        EXPECT_TRUE(ui.robot.Click(n->b_modifica).Ok());
     }
 
     // Closes the editor (its close saves the note).
@@ -160,9 +161,11 @@ TEST_F(NotaSaida, BlockedCustomerByLatestHistoryRow) {
         EXPECT_EQ(TF_Faturamento_Nota_Saida::ClienteBloqueado(32001), c.bloqueado);
     }
     // The exit warns and keeps the value.
+    Run(QStringLiteral("insert into kaldo_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, tipo, codigo_cliente)"
+                       " values (9, '2026-03-01', 'B', 32001)"));
     Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
         ui.ExpectMessage(mtError, QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !"));
-        EXPECT_TRUE(ui.robot.Run(e.DBEdit5, [&] { e.DBEdit5Exit(e.DBEdit5); }).Ok());
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.DBEdit5Exit(e.DBEdit5); }).Ok());
         EXPECT_EQ(n->Q_Nota_Fiscal->FieldByName(QStringLiteral("codigo_cliente"))->AsInteger(), 32001);
         Fecha(e);
     });
@@ -176,16 +179,16 @@ TEST_F(NotaSaida, OrderNumberChecksAndLookUp) {
         nota->Edit();
         campo("numero_pedido")->SetAsString(QStringLiteral("3221"));
         ui.ExpectShowMessage(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !!!"));
-        EXPECT_TRUE(ui.robot.Run(e.DBEdit4, [&] { e.DBEdit4Exit(e.DBEdit4); }).Aborted());
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.DBEdit4Exit(e.DBEdit4); }).Aborted());
         // The number shown at start is not looked up again.
         campo("numero_pedido")->SetAsString(QStringLiteral("3211"));
         campo("sequencial_categoria_pedido")->SetAsInteger(32003);
-        EXPECT_TRUE(ui.robot.Run(e.DBEdit4, [&] { e.DBEdit4Exit(e.DBEdit4); }).Ok());
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.DBEdit4Exit(e.DBEdit4); }).Ok());
         EXPECT_EQ(campo("sequencial_categoria_pedido")->AsInteger(), 32003);
         // Another order of the load list brings its order key and category.
         Run(QStringLiteral("update kaldo_ven.pedido set sequencial_categoria_pedido = 32004 where sequencial_pedido = 32012"));
         campo("numero_pedido")->SetAsString(QStringLiteral("3212"));
-        EXPECT_TRUE(ui.robot.Run(e.DBEdit4, [&] { e.DBEdit4Exit(e.DBEdit4); }).Ok());
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.DBEdit4Exit(e.DBEdit4); }).Ok());
         EXPECT_EQ(campo("sequencial_pedido")->AsInteger(), 32012);
         EXPECT_EQ(campo("sequencial_categoria_pedido")->AsInteger(), 32004);
         EXPECT_EQ(campo("descricao_categoria")->AsString(), QStringLiteral("Remessa"));
@@ -205,7 +208,7 @@ TEST_F(NotaSaida, CustomerSearchBindsTheOrderOfTheRepresentative) {
             EXPECT_EQ(p.Query->RecordCount(), 1);
             EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
         });
-        EXPECT_TRUE(ui.robot.Run(e.DBEdit5, [&] { e.b_clienteClick(e.b_cliente); }).Ok());
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.b_clienteClick(e.b_cliente); }).Ok());
         Fecha(e);
     });
 }
@@ -219,10 +222,11 @@ TEST_F(NotaSaida, CategorySearchStartsANewItem) {
         ui.ExpectModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
             EXPECT_EQ(e.Q_Item_Saida->State(), dsInsert);
             EXPECT_TRUE(i.DBEdit1->Enabled());
+            ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
             EXPECT_TRUE(ui.robot.Click(i.B_Sair).Ok());
         });
         // The lock-down disables the button on an ordinary load list; its handler runs the same.
-        EXPECT_TRUE(ui.robot.Run(e.DBEdit11, [&] { e.b_categoriaClick(e.b_categoria); }).Ok());
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.b_categoriaClick(e.b_categoria); }).Ok());
         EXPECT_EQ(n->Q_Nota_Fiscal->FieldByName(QStringLiteral("descricao_categoria"))->AsString(),
                   QStringLiteral("Bonificação"));
         n->Q_Nota_Fiscal->Cancel();
@@ -234,12 +238,14 @@ TEST_F(NotaSaida, TaxGenerationSavesTheNoteFirst) {
     Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
         n->Q_Nota_Fiscal->Edit();
         n->Q_Nota_Fiscal->FieldByName(QStringLiteral("observacoes"))->SetAsString(QStringLiteral("Gerada antes"));
+        EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet3).Ok());
         EXPECT_TRUE(ui.robot.Click(e.b_gerar).Ok());
         EXPECT_FALSE(db->InTransaction());
         EXPECT_EQ(Um(QStringLiteral("select observacoes from kaldo_mat.nota_saida where sequencial_nota_saida = 32021")),
                   QStringLiteral("Gerada antes"));
         EXPECT_EQ(n->Q_Nota_Fiscal->State(), dsEdit);
         EXPECT_TRUE(e.Q_Tributacao_Saida->Active());
+        n->Q_Nota_Fiscal->Cancel();
         Fecha(e);
     });
 }
@@ -492,19 +498,23 @@ TEST_F(NotaSaida, ProductSearchLimitedToTheOrdersProducts) {
         Config(QStringLiteral("calculo_faturamento"), QStringLiteral("'%1'").arg(QLatin1String(calculo)));
         const int esperado = QLatin1String(calculo) == QLatin1String("METODO_C") ? 3 : 1;
         Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
-            TF_Faturamento_Nota_Saida_Item* i = F_Faturamento_Nota_Saida_Item;
-            e.Q_Item_Saida->Insert();
-            i->MainTable = e.Q_Item_Saida;
-            ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
-                EXPECT_EQ(p.Query->RecordCount(), esperado);
-                ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), QStringLiteral("32002")));
-                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            ui.ExpectModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+                EXPECT_TRUE(i.DBEdit1->Enabled());
+                ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                    EXPECT_EQ(p.Query->RecordCount(), esperado);
+                    ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), QStringLiteral("32002")));
+                    EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+                });
+                EXPECT_TRUE(ui.robot.Click(i.b_produto).Ok());
+                EXPECT_EQ(e.Q_Item_Saida->FieldByName(QStringLiteral("codigo_produto"))->AsString(),
+                          QStringLiteral("32002"));
+                EXPECT_EQ(e.Q_Item_Saida->FieldByName(QStringLiteral("descricao_produto"))->AsString(),
+                          QStringLiteral("Sabão Trinta e Dois"));
+                ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+                EXPECT_TRUE(ui.robot.Click(i.B_Sair).Ok());
             });
-            EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { i->b_produtoClick(i->b_produto); }).Ok());
-            EXPECT_EQ(e.Q_Item_Saida->FieldByName(QStringLiteral("codigo_produto"))->AsString(), QStringLiteral("32002"));
-            EXPECT_EQ(e.Q_Item_Saida->FieldByName(QStringLiteral("descricao_produto"))->AsString(),
-                      QStringLiteral("Sabão Trinta e Dois"));
-            e.Q_Item_Saida->Cancel();
+            // The lock-down disables the button on an ordinary load list; its handler runs the same.
+            EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.B_AdicionaClick(e.B_Adiciona); }).Ok());
             n->Q_Nota_Fiscal->Cancel();
             Fecha(e);
         });
@@ -527,7 +537,7 @@ TEST_F(NotaSaida, WeighingsMoveTheNetWeight) {
             i.Q_Item_Lote->FieldByName(QStringLiteral("peso"))->SetAsFloat(4.5);
             i.Q_Item_Lote->Post();
             EXPECT_DOUBLE_EQ(liquido(), 104.5);
-            EXPECT_EQ(lotes(), QStringLiteral("4.5"));
+            EXPECT_EQ(lotes(), QStringLiteral("4,5"));
             // A change adds the difference.
             EXPECT_TRUE(ui.robot.Click(i.B_Modifica).Ok());
             i.Q_Item_Lote->FieldByName(QStringLiteral("peso"))->SetAsFloat(6);
