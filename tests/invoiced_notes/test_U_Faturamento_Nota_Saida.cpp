@@ -21,11 +21,13 @@ using namespace kaldo::test;
 
 namespace {
 
-// Products, the ICMS group of the MT customers, and the items of the OUTR
+// Products, the ICMS group of the fixture's customer, and the items of the OUTR
 // note 32021: 10 units at 10.00 (100.00), freight 10.
 const char* const kItens[] = {
-    "insert into kaldo_mat.estado (uf, codigo_regiao_uf, nome) values ('MT', 5, 'Mato Grosso')"
+    // A state of its own, so the demo files that other suites load keep theirs.
+    "insert into kaldo_mat.estado (uf, codigo_regiao_uf, nome) values ('ZZ', 5, 'Estado de Teste')"
     " on conflict (uf) do update set codigo_regiao_uf = 5",
+    "update kaldo_fin.cliente set uf = 'ZZ' where codigo_cliente = 32001",
     "delete from kaldo_ven.produto where sequencial_produto between 32000 and 32999",
     "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida,"
     " sequencial_grupo_icms, peso_bruto) values"
