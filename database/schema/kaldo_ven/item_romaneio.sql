@@ -1,3 +1,5 @@
+-- The notes of a load list.
 CREATE TABLE kaldo_ven.item_romaneio (
-  sequencial_romaneio numeric
+  sequencial_romaneio numeric,
+  sequencial_nota_saida numeric
 );
