@@ -9,6 +9,7 @@
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida_Item.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida_SQL.h"
+#include "invoiced_notes/TituloReceberNovo.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
 #include "invoicing/U_Faturamento.h"
 #include "platform/db/db.h"
@@ -354,11 +355,29 @@ void TF_Faturamento_Nota_Saida::CriaValores() {
     b_adiciona_desconto = Botao(this, Panel5, "b_adiciona_desconto", QStringLiteral("A&diciona"), {2, 2, 74, 25});
     b_modifica_desconto = Botao(this, Panel5, "b_modifica_desconto", QStringLiteral("Modi&fica"), {2, 30, 74, 25});
     b_exclui_desconto = Botao(this, Panel5, "b_exclui_desconto", QStringLiteral("E&xclui"), {2, 58, 74, 25});
+    Q_Desconto_Nota->AfterInsert = Method(this, &TF_Faturamento_Nota_Saida::Q_Desconto_NotaAfterInsert);
+    Q_Desconto_Nota->BeforePost = Method(this, &TF_Faturamento_Nota_Saida::Q_Desconto_NotaBeforePost);
+    Q_Desconto_Nota->AfterPost = Method(this, &TF_Faturamento_Nota_Saida::Q_Desconto_NotaAfterPost);
+    b_adiciona_desconto->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_adiciona_descontoClick);
+    b_modifica_desconto->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_modifica_descontoClick);
+    b_exclui_desconto->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_exclui_descontoClick);
     DBGrid3 = Make<TDBGrid>(this, GroupBox2, QStringLiteral("DBGrid3"), {6, 16, 110, 158});
     DBGrid3->SetDataSource(DS_Desconto_Nota);
     DBGrid3->SetEnabled(false);
     Coluna(DBGrid3, "DESCRICAO_TIPO", QStringLiteral("Tipo"), 52);
     Coluna(DBGrid3, "VALOR", QStringLiteral("Valor"), 52);
+    PopupMenu3 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu3"));
+    Adiciona3 = NovoItemMenu(this, PopupMenu3, QStringLiteral("Adiciona3"), QStringLiteral("Adiciona"), VK_INSERT);
+    Modifica3 = NovoItemMenu(this, PopupMenu3, QStringLiteral("Modifica3"), QStringLiteral("Modifica"), VK_RETURN);
+    Exclui3 = NovoItemMenu(this, PopupMenu3, QStringLiteral("Exclui3"), QStringLiteral("Exclui"), scCtrl | VK_DELETE);
+    Adiciona3->OnClick = [this](TObject*) {
+        if (b_adiciona_desconto->Enabled()) b_adiciona_desconto->Click();
+    };
+    Modifica3->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_modifica_descontoClick);
+    Exclui3->OnClick = [this](TObject*) {
+        if (b_exclui_desconto->Enabled()) b_exclui_desconto->Click();
+    };
+    DBGrid3->SetPopupMenu(PopupMenu3);
 
     GroupBox3 = Make<TGroupBox>(this, TabSheet3, QStringLiteral("GroupBox3"), {210, 4, 536, 200});
     GroupBox3->SetCaption(QStringLiteral("&Tributação de Impostos"));
@@ -413,7 +432,12 @@ void TF_Faturamento_Nota_Saida::CriaTitulos() {
     b_GerarTitulo = Botao(this, Panel9, "b_GerarTitulo", QStringLiteral("G&erar Títulos "), {4, 4, 112, 25});
     b_adicionartitulo = Botao(this, Panel9, "b_adicionartitulo", QStringLiteral("Adiciona&r Títulos"), {4, 31, 112, 25});
     b_modificartitulo = Botao(this, Panel9, "b_modificartitulo", QStringLiteral("&Modificar Títu&los"), {4, 58, 112, 25});
+    Q_Titulos = Consulta(this, "Q_Titulos", sql::Titulos);
+    textoTitulos_ = Q_Titulos->SQL().Text();
+    Q_Titulos_MetodoC = QString::fromUtf8(sql::Titulos_MetodoC);
+    Q_Titulos->AfterOpen = Method(this, &TF_Faturamento_Nota_Saida::Q_TitulosAfterOpen);
     DS_Titulos = Make<TDataSource>(this, QStringLiteral("DS_Titulos"));
+    DS_Titulos->SetDataSet(Q_Titulos);
     DBGrid4 = Make<TDBGrid>(this, TabSheet4, QStringLiteral("DBGrid4"));
     DBGrid4->SetAlign(alClient);
     DBGrid4->SetDataSource(DS_Titulos);
@@ -426,6 +450,26 @@ void TF_Faturamento_Nota_Saida::CriaTitulos() {
     Coluna(DBGrid4, "CODIGO_EMPENHO", QStringLiteral("Empenho"), 80);
     Coluna(DBGrid4, "DATA_BAIXA", QStringLiteral("Data Baixa"), 72);
     Coluna(DBGrid4, "VALOR_RECEBIDO", QStringLiteral("Valor Recebido"), 80);
+    PopupMenu4 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu4"));
+    GerarTitulos1 = NovoItemMenu(this, PopupMenu4, QStringLiteral("GerarTitulos1"), QStringLiteral("Gerar Títulos"), scCtrl | 'G');
+    AdicionarTitulos1 = NovoItemMenu(this, PopupMenu4, QStringLiteral("AdicionarTitulos1"), QStringLiteral("Adicionar Títulos"), VK_INSERT);
+    ModificarTitulos1 = NovoItemMenu(this, PopupMenu4, QStringLiteral("ModificarTitulos1"), QStringLiteral("Modificar Títulos"), VK_RETURN);
+    DBGrid4->SetPopupMenu(PopupMenu4);
+    GerarTitulos1->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_GerarTituloClick);
+    AdicionarTitulos1->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_adicionartituloClick);
+    ModificarTitulos1->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_modificartituloClick);
+    DBGrid4->OnDblClick = Method(this, &TF_Faturamento_Nota_Saida::b_modificartituloClick);
+    b_GerarTitulo->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_GerarTituloClick);
+    b_adicionartitulo->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_adicionartituloClick);
+    b_modificartitulo->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_modificartituloClick);
+    b_especie_cobranca->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_especie_cobrancaClick);
+    b_agente->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_agenteClick);
+    b_condicao->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_condicaoClick);
+    Edit1->OnExit = Method(this, &TF_Faturamento_Nota_Saida::Edit1Exit);
+    Edit2->OnExit = Method(this, &TF_Faturamento_Nota_Saida::Edit2Exit);
+    F3Clica(Edit1, b_especie_cobranca);
+    F3Clica(Edit2, b_agente);
+    F3Clica(Edit3, b_condicao);
 }
 
 // ====================================================================== lifecycle
@@ -495,11 +539,13 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
     const bool frig = Frigorifico();
     Q_Item_Saida->Close();
     Q_Item_Saida->SQL().SetText(frig ? Q_Item_Saida_MetodoC : textoItens_);
+    Q_Titulos->Close();
+    Q_Titulos->SQL().SetText(frig ? Q_Titulos_MetodoC : textoTitulos_);
     // 5.
     Reabre(Q_Item_Saida, "sequencial_nota_saida", chave);
     Reabre(Q_Tributacao_Saida, "sequencial_nota_saida", chave);
     Reabre(Q_Desconto_Nota, "sequencial_nota_saida", chave);
-    if (Q_Titulos) Reabre(Q_Titulos, "sequencial_nota_saida", chave);
+    Reabre(Q_Titulos, "sequencial_nota_saida", chave);
     // 6.
     DBEdit2->SetEnabled(!frig);
     DBEdit3->SetEnabled(!frig);
@@ -753,6 +799,248 @@ void TF_Faturamento_Nota_Saida::Itens1Click(TObject*) { PageControl1->SetActiveP
 void TF_Faturamento_Nota_Saida::Transporte1Click(TObject*) { PageControl1->SetActivePage(TabSheet2); }
 void TF_Faturamento_Nota_Saida::Valores1Click(TObject*) { PageControl1->SetActivePage(TabSheet3); }
 void TF_Faturamento_Nota_Saida::Ttulos1Click(TObject*) { PageControl1->SetActivePage(TabSheet4); }
+
+// ====================================================================== discounts
+
+void TF_Faturamento_Nota_Saida::b_adiciona_descontoClick(TObject*) {
+    Foca(DBGrid3);
+    GravaNotaSeEditando();
+    Q_Desconto_Nota->Append();
+}
+
+void TF_Faturamento_Nota_Saida::b_modifica_descontoClick(TObject*) {
+    Foca(DBGrid3);
+    Q_Desconto_Nota->Edit();
+}
+
+void TF_Faturamento_Nota_Saida::b_exclui_descontoClick(TObject*) {
+    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) == mrYes) {
+        try {
+            Q_Desconto_Nota->Delete();
+            Q_Desconto_Nota->ApplyUpdates();
+            Q_Desconto_Nota->CommitUpdates();
+        } catch (...) {
+            Q_Desconto_Nota->CancelUpdates();
+            throw;
+        }
+    }
+    Atualiza_Totais();
+}
+
+void TF_Faturamento_Nota_Saida::Q_Desconto_NotaAfterInsert(TDataSet* d) {
+    d->FieldByName(QStringLiteral("id_nota_saida_desconto"))
+        ->SetAsFloat(ProximoSequencial(QStringLiteral("kaldo_mat.sq_nota_saida_desconto")));
+    d->FieldByName(QStringLiteral("sequencial_nota_saida"))
+        ->SetValue(Nota()->FieldByName(QStringLiteral("sequencial_nota_saida"))->Value());
+    d->FieldByName(QStringLiteral("tipo"))->SetAsString(QStringLiteral("PR"));
+    d->FieldByName(QStringLiteral("descricao_tipo"))->SetAsString(QStringLiteral("Promocional"));
+}
+
+void TF_Faturamento_Nota_Saida::Q_Desconto_NotaBeforePost(TDataSet* d) {
+    // Only the pick list's descriptions map; "SF" and "IC" keep their type.
+    static const std::pair<const char*, const char*> tipos[] = {
+        {"Promocional", "PR"}, {"Especial", "ES"}, {"Concedido", "CO"}, {"Troca", "TR"}};
+    const QString descricao = d->FieldByName(QStringLiteral("descricao_tipo"))->AsString();
+    for (const auto& [texto, tipo] : tipos)
+        if (descricao == QString::fromUtf8(texto)) d->FieldByName(QStringLiteral("tipo"))->SetAsString(QString::fromLatin1(tipo));
+}
+
+void TF_Faturamento_Nota_Saida::Q_Desconto_NotaAfterPost(TDataSet*) {
+    Q_Desconto_Nota->ApplyUpdates();
+    Q_Desconto_Nota->CommitUpdates();
+    Atualiza_Totais();
+}
+
+// ====================================================================== titles
+
+void TF_Faturamento_Nota_Saida::Q_TitulosAfterOpen(TDataSet* d) {
+    if (TField* mascara = d->FindField(QStringLiteral("MASCARA")); mascara && !d->IsEmpty() && !mascara->IsNull())
+        if (auto* valor = dynamic_cast<TNumericField*>(d->FindField(QStringLiteral("VALOR"))))
+            valor->SetDisplayFormat(mascara->AsString());
+    Formato(d, "VALOR_RECEBIDO", QStringLiteral("0.00"));
+    const bool tem = !d->IsEmpty();
+    auto texto = [d, tem](const char* c) {
+        TField* f = d->FindField(QString::fromLatin1(c));
+        return tem && f ? f->AsString() : QString();
+    };
+    Edit1->SetText(tem ? texto("Id_especie_cobranca") : QStringLiteral("0"));
+    Edit2->SetText(tem ? texto("Codigo_Representante") : QStringLiteral("0"));
+    if (Edit1->Text().isEmpty()) Edit1->SetText(QStringLiteral("0"));
+    if (Edit2->Text().isEmpty()) Edit2->SetText(QStringLiteral("0"));
+    Label24->SetCaption(texto("Descricao_Especie_Cobranca"));
+    Label25->SetCaption(texto("Razao_Social_Representante"));
+    for (TControl* c : std::initializer_list<TControl*>{b_GerarTitulo, Edit1, Edit2, Edit3, b_especie_cobranca,
+                                                        b_agente, b_condicao})
+        c->SetEnabled(!tem);
+}
+
+void TF_Faturamento_Nota_Saida::Edit1Exit(TObject*) {
+    if (Edit1->Text().trimmed() == QLatin1String("0") || Edit1->Text().trimmed().isEmpty()) return;
+    Label24->SetCaption(VarToStr(BuscaValorCampo(QStringLiteral("KALDO_FIN.Especie_Cobranca"), QStringLiteral("Descricao"),
+                                                 QStringLiteral("Id_Especie_Cobranca"), Edit1->Text().trimmed())));
+}
+
+void TF_Faturamento_Nota_Saida::Edit2Exit(TObject*) {
+    if (Edit2->Text().trimmed() == QLatin1String("0") || Edit2->Text().trimmed().isEmpty()) return;
+    Label25->SetCaption(VarToStr(BuscaValorCampo(QStringLiteral("KALDO_FIN.Representante"), QStringLiteral("Razao_Social"),
+                                                 QStringLiteral("Codigo_Representante"), Edit2->Text().trimmed())));
+}
+
+namespace {
+Variant PesquisaEdit(const char* texto, const std::function<void(TQuery*)>& parametros = {}) {
+    TF_PesquisaGlobal* p = F_PesquisaGlobal;
+    p->Query->Close();
+    p->Query->SQL().SetText(QString::fromUtf8(texto));
+    if (parametros) parametros(p->Query);
+    p->ResultField = 2;
+    p->WordSearch = true;
+    return p->Open();
+}
+} // namespace
+
+void TF_Faturamento_Nota_Saida::b_especie_cobrancaClick(TObject*) {
+    Foca(Edit1);
+    const Variant v = PesquisaEdit(sql::PesquisaEspecieCobranca);
+    if (VarIsNull(v)) return;
+    Edit1->SetText(VarToStr(v));
+    Edit1Exit(Edit1);
+}
+
+void TF_Faturamento_Nota_Saida::b_agenteClick(TObject*) {
+    Foca(Edit2);
+    const Variant v = PesquisaEdit(sql::PesquisaAgente);
+    if (VarIsNull(v)) return;
+    Edit2->SetText(VarToStr(v));
+    Edit2Exit(Edit2);
+}
+
+void TF_Faturamento_Nota_Saida::b_condicaoClick(TObject*) {
+    Foca(Edit3);
+    const Variant cliente = Nota()->FieldByName(QStringLiteral("Codigo_Cliente"))->Value();
+    const Variant v = PesquisaEdit(sql::PesquisaCondicao,
+                                   [&](TQuery* q) { q->ParamByName(QStringLiteral("cliente")).SetValue(cliente); });
+    if (VarIsNull(v)) return;
+    Edit3->SetText(VarToStr(v));
+    Edit3Exit(Edit3);
+}
+
+namespace {
+double Inteiro(TEdit* e) { return e->Text().trimmed().toDouble(); }
+} // namespace
+
+void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
+    // 1.
+    auto recusa = [](TEdit* e, const QString& m) {
+        MessageDlg(m, mtWarning, mbOKOnly);
+        Foca(e);
+        Abort();
+    };
+    if (Inteiro(Edit2) == 0) recusa(Edit2, QStringLiteral("Agente de Vendas deve ser informado!"));
+    if (Inteiro(Edit1) == 0) recusa(Edit1, QStringLiteral("Espécie de cobrança deve ser informada!"));
+    if (Edit3->Text().trimmed() == QLatin1String("0")) recusa(Edit3, QStringLiteral("Condição de Pagamento deve ser informada!"));
+    // 2.
+    auto c = Le(sql::CondicaoPorCodigo);
+    c->ParamByName(QStringLiteral("condicao")).SetAsString(Edit3->Text().trimmed());
+    c->Open();
+    if (c->IsEmpty()) recusa(Edit3, QStringLiteral("Condição de Pagamento não cadastrada!"));
+    // 3. The block commits.
+    TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
+    auto g = Le(sql::GeraTitulo);
+    g->ParamByName(QStringLiteral("sequencial_nota_saida"))
+        .SetValue(Nota()->FieldByName(QStringLiteral("sequencial_nota_saida"))->Value());
+    g->ParamByName(QStringLiteral("agente")).SetAsFloat(Inteiro(Edit2));
+    g->ParamByName(QStringLiteral("especie")).SetAsFloat(Inteiro(Edit1));
+    g->ParamByName(QStringLiteral("condicao")).SetValue(c->Fields()[0]->Value());
+    g->Open();
+    if (db->InTransaction()) db->CommitPoint();
+    // 4.
+    Reabre(Q_Titulos, "sequencial_nota_saida", Nota()->FieldByName(QStringLiteral("sequencial_nota_saida"))->Value());
+}
+
+void TF_Faturamento_Nota_Saida::EditaTitulo(bool novo) {
+    const TFabricaTituloReceberNovo& fabrica = FabricaTituloReceberNovo();
+    if (!fabrica) throw Exception(QStringLiteral("Títulos a receber não disponível nesta versão"));
+    TDataSet* nota = Nota();
+    std::unique_ptr<TTituloReceberNovo> browse = fabrica(this);
+    F_Titulo_Receber_Novo = browse.get();
+    F_Titulo_Receber_Novo_Detalhe = browse->Detalhe;
+    struct Libera {
+        ~Libera() {
+            F_Titulo_Receber_Novo = nullptr;
+            F_Titulo_Receber_Novo_Detalhe = nullptr;
+        }
+    } libera;
+    browse->avulsa = false;
+    browse->Q_Empresa->Open();
+    TQuery* t = browse->Q_Titulo_Receber;
+    if (novo) {
+        t->Open();
+        t->Insert();
+        auto f = [t](const char* c) { return t->FieldByName(QString::fromLatin1(c)); };
+        f("codigo_cliente")->SetValue(nota->FieldByName(QStringLiteral("codigo_cliente"))->Value());
+        f("origem")->SetAsString(QStringLiteral("F"));
+        auto e = Le(sql::EspecieCobranca);
+        e->ParamByName(QStringLiteral("id_especie_cobranca")).SetAsFloat(Inteiro(Edit1));
+        e->Open();
+        f("sequencial_especie_titulo")->SetValue(e->Fields()[0]->Value());
+        f("codigo_especie")->SetValue(e->Fields()[1]->Value());
+        f("codigo_empresa")->SetValue(nota->FieldByName(QStringLiteral("codigo_empresa"))->Value());
+        f("codigo_representante")->SetAsFloat(Inteiro(Edit2));
+        f("codigo_empenho")->SetValue(e->Fields()[2]->Value());
+        f("id_especie_cobranca")->SetAsFloat(Inteiro(Edit1));
+        f("data_emissao")->SetValue(nota->FieldByName(QStringLiteral("Data_Emissao"))->Value());
+        // 4.
+        if (Frigorifico()) {
+            f("VALOR")->SetValue(nota->FieldByName(QStringLiteral("VALOR_TOTAL"))->Value());
+            TField* contador = Q_Titulos->FindField(QStringLiteral("contador"));
+            const double proximo = Q_Titulos->IsEmpty() || !contador ? 1.0 : contador->AsFloat();
+            f("numero_titulo")->SetAsString(nota->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString() +
+                                            QStringLiteral("-") + FloatToStr(proximo));
+        }
+        if (browse->Detalhe->AdrockDBRadioGroup1) browse->Detalhe->AdrockDBRadioGroup1->SetEnabled(false);
+    } else {
+        t->Close();
+        t->ParamByName(QStringLiteral("empresa")).SetValue(Q_Titulos->FieldByName(QStringLiteral("codigo_empresa"))->Value());
+        t->ParamByName(QStringLiteral("chave"))
+            .SetValue(Q_Titulos->FieldByName(QStringLiteral("Sequencial_Titulo_Receber"))->Value());
+        for (const char* p : {"aberto", "liquidado", "vencido"}) t->ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+        t->Open();
+        t->Edit();
+    }
+    // 5.
+    if (browse->Detalhe->B_Novo) {
+        browse->Detalhe->B_Novo->SetVisible(false);
+        browse->Detalhe->B_Novo->SetEnabled(false);
+    }
+    if (browse->Detalhe->Novo1) {
+        browse->Detalhe->Novo1->SetVisible(false);
+        browse->Detalhe->Novo1->SetEnabled(false);
+    }
+    browse->Detalhe->ShowModal();
+    browse.reset();
+    // 6.
+    MainTable = Tela()->Q_Nota_Fiscal;
+    Reabre(Q_Titulos, "sequencial_nota_saida", nota->FieldByName(QStringLiteral("sequencial_nota_saida"))->Value());
+}
+
+void TF_Faturamento_Nota_Saida::b_adicionartituloClick(TObject*) {
+    // 1.
+    if (Nota()->State() == dsInsert) {
+        Grava();
+        Altera();
+    }
+    // 2.
+    auto recusa = [](TEdit* e, const QString& m) {
+        MessageDlg(m, mtWarning, mbOKOnly);
+        Foca(e);
+        Abort();
+    };
+    if (Inteiro(Edit2) == 0) recusa(Edit2, QStringLiteral("Agente de Vendas deve ser informado!"));
+    if (Inteiro(Edit1) == 0) recusa(Edit1, QStringLiteral("Espécie de cobrança deve ser informada!"));
+    EditaTitulo(true);
+}
+
+void TF_Faturamento_Nota_Saida::b_modificartituloClick(TObject*) { EditaTitulo(false); }
 
 void TF_Faturamento_Nota_Saida::Edit3Exit(TObject*) {
     if (Edit3->Text() == QLatin1String("0")) return;

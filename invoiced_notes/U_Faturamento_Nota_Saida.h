@@ -125,7 +125,29 @@ public:
     void Transporte1Click(vcl::TObject* Sender);
     void Valores1Click(vcl::TObject* Sender);
     void Ttulos1Click(vcl::TObject* Sender);
+    // Discounts
+    void b_adiciona_descontoClick(vcl::TObject* Sender);
+    void b_modifica_descontoClick(vcl::TObject* Sender);
+    void b_exclui_descontoClick(vcl::TObject* Sender);
+    void Q_Desconto_NotaAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Desconto_NotaBeforePost(vcl::TDataSet* DataSet);
+    void Q_Desconto_NotaAfterPost(vcl::TDataSet* DataSet);
+    // Titles
+    void b_GerarTituloClick(vcl::TObject* Sender);
+    void b_adicionartituloClick(vcl::TObject* Sender);
+    void b_modificartituloClick(vcl::TObject* Sender);
+    void b_especie_cobrancaClick(vcl::TObject* Sender);
+    void b_agenteClick(vcl::TObject* Sender);
+    void b_condicaoClick(vcl::TObject* Sender);
+    void Edit1Exit(vcl::TObject* Sender);
+    void Edit2Exit(vcl::TObject* Sender);
     void Edit3Exit(vcl::TObject* Sender);
+    void Q_TitulosAfterOpen(vcl::TDataSet* DataSet);
+    vcl::TPopupMenu* PopupMenu3 = nullptr;
+    vcl::TMenuItem *Adiciona3 = nullptr, *Modifica3 = nullptr, *Exclui3 = nullptr;
+    vcl::TPopupMenu* PopupMenu4 = nullptr;
+    vcl::TMenuItem *GerarTitulos1 = nullptr, *AdicionarTitulos1 = nullptr, *ModificarTitulos1 = nullptr;
+    QString Q_Titulos_MetodoC;
     void Q_Tributacao_SaidaAfterOpen(vcl::TDataSet* DataSet);
 
     // Items and totals
@@ -161,7 +183,10 @@ private:
     void CalculaPesoB();
     void ReabreNotasMetodoB();
     // The item query's texts: the load-list one and the FRIG/SOAP one.
-    QString textoItens_, textoTotais_;
+    QString textoItens_, textoTotais_, textoTitulos_;
+    // Creates the title browse through the registered factory, runs the
+    // detail editor on it and releases it; the list is read again.
+    void EditaTitulo(bool novo);
 };
 
 extern TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida;

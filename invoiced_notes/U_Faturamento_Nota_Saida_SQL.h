@@ -266,4 +266,67 @@ inline constexpr const char* LiberaLotes = R"( UPDATE KALDO_VEN.ITEM_PEDIDO_LOTE
   WHERE ID_ITEM_SAIDA_PRODUTO = :ID_ITEM_SAIDA_PRODUTO 
     AND DISTRIBUIDO = 1  )";
 
+// The note's titles: the relation's note is the note (or empty) and its
+// order the note's (both 0 when empty).
+inline constexpr const char* Titulos = R"(SELECT T.*,
+       E.CODIGO_ESPECIE,
+       E.DESCRICAO DESCRICAO_ESPECIE_TITULO,
+       SUBSTR(KALDO_FIN.DESCRICAO_TITULO_RECEBER(T.SEQUENCIAL_TITULO_RECEBER), 1, 40) DESCRICAO_TITULO,
+       COALESCE(SUBSTR(KALDO_FIN.DESCRICAO_REPRESENTANTE(T.CODIGO_REPRESENTANTE), 1, 40), '0') RAZAO_SOCIAL_REPRESENTANTE,
+       EM.DESCRICAO DESCRICAO_EMPENHO,
+       EO.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA_ORIGEM,
+       KALDO_FIN.DATA_LIQUIDACAO(T.SEQUENCIAL_TITULO_RECEBER) DATA_LIQUIDACAO,
+       COALESCE(T.VALOR, 0) - COALESCE(T.VALOR_RECEBIDO, 0) VALOR_LIQUIDO,
+       I.DESCRICAO DESCRICAO_INDICE,
+       I.MASCARA,
+       EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA
+  FROM KALDO_FIN.TITULO_RECEBER T
+  JOIN KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+  JOIN KALDO_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+  LEFT JOIN KALDO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+  LEFT JOIN KALDO_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = T.CODIGO_EMPENHO
+  LEFT JOIN KALDO_FIS.EMPRESA EO ON EO.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL
+  LEFT JOIN KALDO_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE
+  LEFT JOIN KALDO_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA
+ WHERE COALESCE(R.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA) = N.SEQUENCIAL_NOTA_SAIDA
+   AND COALESCE(R.SEQUENCIAL_PEDIDO, 0) = COALESCE(N.SEQUENCIAL_PEDIDO, 0)
+ ORDER BY T.NUMERO_TITULO)";
+
+// FRIG and SOAP: an empty order of the relation counts as the note's.
+inline constexpr const char* Titulos_MetodoC = R"(SELECT COUNT(*) OVER () + 1 CONTADOR,
+       V.*,
+       I.MASCARA
+  FROM KALDO_FIN.V_TITULO_RECEBER V
+  JOIN KALDO_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+  LEFT JOIN KALDO_FIN.INDICE I ON I.CODIGO_INDICE = V.CODIGO_INDICE
+ WHERE COALESCE(V.SEQUENCIAL_NOTA_SAIDA_REL, N.SEQUENCIAL_NOTA_SAIDA) = N.SEQUENCIAL_NOTA_SAIDA
+   AND COALESCE(V.SEQUENCIAL_PEDIDO_REL, N.SEQUENCIAL_PEDIDO) = N.SEQUENCIAL_PEDIDO
+ ORDER BY V.NUMERO_TITULO)";
+
+inline constexpr const char* CondicaoPorCodigo = R"(Select sequencial_condicao_pagamento from kaldo_ven.condicao_pagamento 
+ where codigo_condicao_pagamento = :condicao )";
+
+inline constexpr const char* GeraTitulo =
+    R"(SELECT KALDO_VEN_PKG_NOTA_SAIDA.GERA_TITULO(:sequencial_nota_saida,:agente,:especie,:condicao))";
+
+inline constexpr const char* PesquisaEspecieCobranca = R"(SELECT e.descricao "Descrição", e.id_especie_cobranca "Código"
+  FROM KALDO_FIN.especie_cobranca e
+ WHERE e.descricao like :wordsearch )";
+
+inline constexpr const char* PesquisaAgente = R"(SELECT Razao_Social "Razão Social", codigo_representante "Código"
+  FROM KALDO_FIN.Representante
+ WHERE Razao_Social like :wordsearch )";
+
+inline constexpr const char* PesquisaCondicao = R"(SELECT P.descricao "Descrição", P.Codigo_Condicao_Pagamento "Código"
+  FROM KALDO_VEN.Condicao_Pagamento P, KALDO_FIN.Condicao_Situacao S, KALDO_FIN.Cliente C
+Where C.Codigo_Cliente = :cliente 
+  and C.Sequencial_Situacao_Cliente = S.Sequencial_Situacao_Cliente 
+  and S.Sequencial_Condicao_Pagamento = P.Sequencial_Condicao_Pagamento
+  and P.descricao like :wordsearch )";
+
+inline constexpr const char* EspecieCobranca = R"(SELECT E.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_ESPECIE, E.CODIGO_EMPENHO
+  FROM KALDO_FIN.ESPECIE_COBRANCA E
+  LEFT JOIN KALDO_FIN.ESPECIE_TITULO T ON T.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO
+ WHERE E.ID_ESPECIE_COBRANCA = :id_especie_cobranca)";
+
 } // namespace kaldo::faturamento_nota_saida_sql

@@ -2,6 +2,7 @@
 // screen's notes: the lock-down, the header's look-ups, tax generation, the
 // items with their totals, fiscal defaults, audit rows and weighings.
 #include "invoiced_notes/U_Faturamento_Nota_Saida.h"
+#include "invoiced_notes/TituloReceberNovo.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida_Item.h"
 
 #include "forms/base/C_PesquisaGlobal.h"
@@ -595,4 +596,158 @@ TEST_F(NotaSaida, WeighingCheckOnCloseAndOnNovo) {
         });
         n->Close();
     }
+}
+
+// ====================================================================== discounts and titles
+
+TEST_F(NotaSaida, DiscountTypesFromThePickList) {
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+                       " tipo, valor) values (32050, 32021, 'SF', 2)"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        TDataSet* d = e.Q_Desconto_Nota;
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.b_adiciona_descontoClick(e.b_adiciona_desconto); }).Ok());
+        EXPECT_EQ(d->FieldByName(QStringLiteral("tipo"))->AsString(), QStringLiteral("PR"));
+        d->FieldByName(QStringLiteral("descricao_tipo"))->SetAsString(QStringLiteral("Troca"));
+        d->FieldByName(QStringLiteral("valor"))->SetAsFloat(3);
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { d->Post(); }).Ok());
+        // A Suframa row posted again keeps its type.
+        ASSERT_TRUE(d->Locate(QStringLiteral("id_nota_saida_desconto"), 32050));
+        d->Edit();
+        d->FieldByName(QStringLiteral("valor"))->SetAsFloat(2.5);
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { d->Post(); }).Ok());
+        // The totals follow: 100 + 10 freight - 5.5.
+        EXPECT_DOUBLE_EQ(n->Q_Nota_Fiscal->FieldByName(QStringLiteral("valor_total"))->AsFloat(), 104.5);
+        n->Q_Nota_Fiscal->Cancel();
+        Fecha(e);
+    });
+    EXPECT_EQ(Coluna(QStringLiteral("select concat(tipo, '=', valor) from kaldo_mat.nota_saida_desconto"
+                                    " where sequencial_nota_saida = 32021 order by tipo")),
+              (QStringList{QStringLiteral("SF=2.5"), QStringLiteral("TR=3")}));
+}
+
+TEST_F(NotaSaida, TitleGenerationChecksInOrder) {
+    Run(QStringLiteral("update kaldo_ven.condicao_pagamento set codigo_condicao_pagamento = '2856' where"
+                       " sequencial_condicao_pagamento = 32001"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_condicao_pagamento = null where sequencial_nota_saida = 32021"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        EXPECT_EQ(e.Edit3->Text(), QStringLiteral("0"));
+        EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet4).Ok());
+        struct Caso {
+            const char *especie, *agente, *condicao, *mensagem;
+        } casos[] = {
+            {"0", "0", "0", "Agente de Vendas deve ser informado!"},
+            {"0", "32001", "0", "Espécie de cobrança deve ser informada!"},
+            {"32001", "32001", "0", "Condição de Pagamento deve ser informada!"},
+            {"32001", "32001", "99", "Condição de Pagamento não cadastrada!"},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.mensagem);
+            e.Edit1->SetText(QString::fromLatin1(c.especie));
+            e.Edit2->SetText(QString::fromLatin1(c.agente));
+            e.Edit3->SetText(QString::fromLatin1(c.condicao));
+            ui.ExpectMessage(mtWarning, QString::fromUtf8(c.mensagem));
+            EXPECT_TRUE(ui.robot.Click(e.b_GerarTitulo).Aborted());
+        }
+        // Two instalments of 50 % of 70.00, numbered after the note.
+        e.Edit3->SetText(QStringLiteral("2856"));
+        EXPECT_TRUE(ui.robot.Click(e.b_GerarTitulo).Ok());
+        ASSERT_EQ(e.Q_Titulos->RecordCount(), 2);
+        // Titles lock generation and show the first title's parameters.
+        EXPECT_FALSE(e.b_GerarTitulo->Enabled());
+        EXPECT_FALSE(e.Edit1->Enabled());
+        EXPECT_EQ(e.Edit1->Text(), QStringLiteral("32001"));
+        EXPECT_EQ(e.Edit2->Text(), QStringLiteral("32001"));
+        EXPECT_EQ(e.Label24->Caption(), QStringLiteral("Carteira"));
+        Fecha(e);
+    });
+    EXPECT_EQ(Coluna(QStringLiteral("select concat(t.numero_titulo, '=', t.valor, '@', to_char(t.data_vencimento, 'DD/MM'))"
+                                    " from kaldo_fin.titulo_receber t join kaldo_fin.relacionamento_titulo_receber r"
+                                    " using (sequencial_titulo_receber) where r.sequencial_nota_saida = 32021"
+                                    " order by 1")),
+              (QStringList{QStringLiteral("700-1=35.00@02/04"), QStringLiteral("700-2=35.00@30/04")}));
+}
+
+namespace {
+
+// A scripted pair of receivable-title screens over KALDO_FIN.TITULO_RECEBER.
+struct DetalheTeste : TTituloReceberNovoDetalhe {
+    std::function<void()> script;
+    int ShowModal() override {
+        if (script) script();
+        return mrOk;
+    }
+};
+struct TituloTeste : TTituloReceberNovo {
+    std::unique_ptr<TQuery> empresa = std::make_unique<TQuery>(), titulo = std::make_unique<TQuery>();
+    DetalheTeste detalhe;
+    std::unique_ptr<TSpeedButton> novo = std::make_unique<TSpeedButton>(nullptr);
+    TituloTeste() {
+        for (TQuery* q : {empresa.get(), titulo.get()}) q->SetDatabaseName(QStringLiteral("Data_Base"));
+        empresa->SQL().SetText(QStringLiteral("SELECT 1 X"));
+        titulo->SQL().SetText(QStringLiteral(
+            "SELECT T.*, CAST(NULL AS varchar) CODIGO_ESPECIE FROM KALDO_FIN.TITULO_RECEBER T"
+            " WHERE T.SEQUENCIAL_TITULO_RECEBER = :chave AND CAST(:empresa AS numeric) IS NOT NULL"
+            " AND CAST(:aberto AS varchar) = CAST(:liquidado AS varchar) AND CAST(:vencido AS varchar) = 'S'"));
+        titulo->SetRequestLive(true);
+        titulo->SetCachedUpdates(true);
+        Q_Empresa = empresa.get();
+        Q_Titulo_Receber = titulo.get();
+        detalhe.B_Novo = novo.get();
+        Detalhe = &detalhe;
+    }
+};
+
+} // namespace
+
+TEST_F(NotaSaida, TitleByHandNeedsTheTitleScreens) {
+    RegistraTituloReceberNovo({});
+    Edita(kRomaneioFrig, kFrig, kNotaGerada, [&](TF_Faturamento_Nota_Saida& e) {
+        EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet4).Ok());
+        e.Edit1->SetText(QStringLiteral("32001"));
+        e.Edit2->SetText(QStringLiteral("32001"));
+        ui.ExpectMessageBox(QString(), QString()).TextMatching([](const QString& t) {
+            return t.contains(QStringLiteral("Títulos a receber não disponível nesta versão"));
+        });
+        ui.robot.Click(e.b_adicionartitulo);
+        n->Q_Nota_Fiscal->Cancel();
+        Fecha(e);
+    });
+}
+
+TEST_F(NotaSaida, FrigTitlesByHandAreNumberedAfterTheNote) {
+    QStringList numeros;
+    bool origemFaturamento = false, novoEscondido = false;
+    RegistraTituloReceberNovo([&](TComponent*) {
+        auto t = std::make_unique<TituloTeste>();
+        TituloTeste* p = t.get();
+        t->detalhe.script = [p, &numeros, &origemFaturamento, &novoEscondido] {
+            numeros << p->titulo->FieldByName(QStringLiteral("numero_titulo"))->AsString();
+            origemFaturamento = p->titulo->FieldByName(QStringLiteral("origem"))->AsString() == QLatin1String("F");
+            novoEscondido = !p->novo->Visible() && !p->novo->Enabled();
+            p->titulo->Cancel();
+        };
+        return std::unique_ptr<TTituloReceberNovo>(std::move(t));
+    });
+    for (int ja : {0, 2}) {
+        SCOPED_TRACE(ja);
+        for (int i = 0; i < ja; ++i) {
+            Run(QStringLiteral("insert into kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor,"
+                               " id_especie_cobranca, codigo_representante) values (%1, '905-%2', 1, 32001, 32001)").arg(32060 + i).arg(i + 1));
+            Run(QStringLiteral("insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber,"
+                               " sequencial_nota_saida) values (%1, 32016)").arg(32060 + i));
+        }
+        Edita(kRomaneioFrig, kFrig, kNotaGerada2, [&](TF_Faturamento_Nota_Saida& e) {
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet4).Ok());
+            e.Edit1->SetText(QStringLiteral("32001"));
+            e.Edit2->SetText(QStringLiteral("32001"));
+            EXPECT_TRUE(ui.robot.Click(e.b_adicionartitulo).Ok());
+            n->Q_Nota_Fiscal->Cancel();
+            Fecha(e);
+        });
+        n->Close();
+    }
+    RegistraTituloReceberNovo({});
+    EXPECT_EQ(numeros, (QStringList{QStringLiteral("905-1"), QStringLiteral("905-3")}));
+    EXPECT_TRUE(origemFaturamento);
+    EXPECT_TRUE(novoEscondido);
 }

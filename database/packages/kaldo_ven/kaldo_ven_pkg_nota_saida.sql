@@ -280,4 +280,54 @@ BEGIN
    WHERE sequencial_nota_saida = p_sequencial_nota_saida;
 END $function$;
 
+-- The note's titles: one per instalment of the payment condition, the
+-- note's total split to the cent with the rest on the last, numbered after
+-- the note ("number-n") and linked to the note and its order. The caller's
+-- block commits.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_nota_saida.gera_titulo(p_sequencial_nota_saida numeric, p_agente numeric,
+  p_especie numeric, p_condicao numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_nota record;
+  v_parcela record;
+  v_quantidade integer;
+  v_n integer := 0;
+  v_soma numeric := 0;
+  v_valor numeric;
+  v_titulo numeric;
+BEGIN
+  SELECT n.* INTO v_nota FROM kaldo_mat.nota_saida n WHERE n.sequencial_nota_saida = p_sequencial_nota_saida;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota % não encontrada.', p_sequencial_nota_saida;
+  END IF;
+  SELECT count(*) INTO v_quantidade FROM kaldo_ven.parcela_condicao WHERE sequencial_condicao_pagamento = p_condicao;
+  IF v_quantidade = 0 THEN
+    RAISE EXCEPTION 'Condição de pagamento % sem parcelas.', p_condicao;
+  END IF;
+  FOR v_parcela IN SELECT p.* FROM kaldo_ven.parcela_condicao p WHERE p.sequencial_condicao_pagamento = p_condicao
+                    ORDER BY p.quantidade_dias, p.sequencial_parcela_condicao LOOP
+    v_n := v_n + 1;
+    IF v_n < v_quantidade THEN
+      v_valor := trunc(COALESCE(v_nota.valor_total, 0) * COALESCE(v_parcela.percentual, 100.0 / v_quantidade) / 100, 2);
+    ELSE
+      v_valor := COALESCE(v_nota.valor_total, 0) - v_soma;
+    END IF;
+    v_soma := v_soma + v_valor;
+    v_titulo := nextval('kaldo_fin.sq_titulo_receber');
+    INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente,
+                sequencial_pedido, sequencial_nota_saida, valor, data_emissao, data_vencimento,
+                data_vencimento_original, id_especie_cobranca, codigo_representante, parcela, origem)
+    VALUES (v_titulo, concat(v_nota.nota_saida, '-', v_n), v_nota.codigo_empresa, v_nota.codigo_cliente,
+            v_nota.sequencial_pedido, p_sequencial_nota_saida, v_valor, v_nota.data_emissao,
+            v_nota.data_emissao + make_interval(days => COALESCE(v_parcela.quantidade_dias, 0)::integer),
+            v_nota.data_emissao + make_interval(days => COALESCE(v_parcela.quantidade_dias, 0)::integer),
+            p_especie, p_agente, v_n, 'F');
+    INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,
+                sequencial_pedido)
+    VALUES (v_titulo, p_sequencial_nota_saida, v_nota.sequencial_pedido);
+  END LOOP;
+END $function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_ven_pkg_nota_saida TO kaldo_user;

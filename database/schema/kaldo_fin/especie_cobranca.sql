@@ -14,5 +14,7 @@ CREATE TABLE kaldo_fin.especie_cobranca (
   nao_emite_boleto_faturamento numeric,
   tipo_identificador_boleto numeric,
   cobranca_registrada numeric,
+  sequencial_especie_titulo numeric,
+  codigo_empenho numeric,
   CONSTRAINT especie_cobranca_pkey PRIMARY KEY (id_especie_cobranca)
 );

@@ -33,5 +33,9 @@ CREATE TABLE kaldo_fin.titulo_receber (
   supplier_codigo_autorizacao varchar(60),
   situacao_aprovacao varchar(1),
   linha_digitavel_boleto varchar(60),
+  sequencial_especie_titulo numeric,
+  codigo_empenho numeric,
+  valor_recebido numeric,
+  origem varchar(1),
   CONSTRAINT titulo_receber_pkey PRIMARY KEY (sequencial_titulo_receber)
 );
