@@ -527,6 +527,7 @@ void TF_Faturamento_Nota_Saida::DesabilitaAlteracoes() {
 void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
     TDataSet* nota = Nota();
     const Variant chave = nota->FieldByName(QStringLiteral("sequencial_nota_saida"))->Value();
+    chaveAberta_ = chave;
     // 1., 2.
     FirstTabField = DBEdit1;
     DesabilitaAlteracoes();
@@ -599,8 +600,9 @@ void TF_Faturamento_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action)
     if (Q_Desconto_Nota->Active() &&
         (Q_Desconto_Nota->State() == dsEdit || Q_Desconto_Nota->State() == dsInsert))
         Q_Desconto_Nota->Post();
-    // The base close may have discarded the note being added.
-    if (Nota()->Active() && !Nota()->IsEmpty()) {
+    // A note added and left without number was discarded: the current row is another one then.
+    if (Nota()->Active() && !Nota()->IsEmpty() &&
+        Nota()->FieldByName(QStringLiteral("sequencial_nota_saida"))->Value() == chaveAberta_) {
         EditaNota();
         Grava();
     }

@@ -168,6 +168,7 @@ private:
     // The invoiced-notes screen that owns the editor (its global otherwise).
     TF_Nota_Faturada* Tela() const;
     TF_Nota_Faturada* tela_ = nullptr;
+    vcl::Variant chaveAberta_;   // the note the editor was shown on
     void CriaCabecalho();
     void CriaItens();
     void CriaTransporte();

@@ -15,6 +15,10 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxEditors.h"
 #include "tests/invoiced_notes/NotaFaturadaFixture.h"
+#include "tests/invoicing/FaturamentoFixture.h"
+
+#include <QImage>
+#include <QWidget>
 
 using namespace vcl;
 using namespace kaldo;
@@ -750,4 +754,70 @@ TEST_F(NotaSaida, FrigTitlesByHandAreNumberedAfterTheNote) {
     EXPECT_EQ(numeros, (QStringList{QStringLiteral("905-1"), QStringLiteral("905-3")}));
     EXPECT_TRUE(origemFaturamento);
     EXPECT_TRUE(novoEscondido);
+}
+
+// ====================================================================== pictures
+
+TEST_F(NotaSaida, ScreenshotsOfTheFourTabsAndTheItemEditor) {
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set tipo_unidade_medida = 'P', quantidade = 22.75, peso = 22.75"
+                       " where sequencial_item_saida_produto = 32001"));
+    // The note's stored totals as the editor would have left them: 227.50 - 20.00 + 10.00 freight.
+    Run(QStringLiteral("update kaldo_mat.nota_saida set total_produtos = 227.5, valor_total = 217.5 where"
+                       " sequencial_nota_saida = 32021"));
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto,"
+                       " id_lote, peso) values (32001, 32001, 7001, 10.5), (32002, 32001, 7002, 12.25)"));
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+                       " tipo, valor) values (32050, 32021, 'PR', 12.5), (32051, 32021, 'TR', 7.5)"));
+    Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida,"
+                       " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"
+                       " imposto_debitado) values (32001, 32021, 1, 1, 5101, 227.5, 12, 27.3)"));
+    Run(QStringLiteral("insert into kaldo_fis.tipo_imposto (codigo_tipo_imposto, descricao) values (1, 'ICMS')"
+                       " on conflict do nothing"));
+    Run(QStringLiteral("update kaldo_ven.condicao_pagamento set codigo_condicao_pagamento = '2856' where"
+                       " sequencial_condicao_pagamento = 32001"));
+    Run(QStringLiteral("insert into kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor,"
+                       " id_especie_cobranca, codigo_representante, data_emissao, data_vencimento) values"
+                       " (32070, '700-1', 217.5, 32001, 32001, timestamp '2026-03-05', timestamp '2026-04-02')"));
+    Run(QStringLiteral("insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber,"
+                       " sequencial_nota_saida, sequencial_pedido) values (32070, 32021, 32021)"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        const std::pair<TTabSheet*, const char*> abas[] = {{e.TabSheet1, "nota_saida_itens.png"},
+                                                          {e.TabSheet2, "nota_saida_transporte.png"},
+                                                          {e.TabSheet3, "nota_saida_valores.png"},
+                                                          {e.TabSheet4, "nota_saida_titulos.png"}};
+        for (const auto& [aba, arquivo] : abas) {
+            EXPECT_TRUE(ui.robot.SelectTab(aba).Ok());
+            const QImage imagem = e.Widget()->grab().toImage();
+            EXPECT_FALSE(imagem.isNull());
+            kaldo::test::SalvaImagem(imagem, QString::fromLatin1(arquivo));
+        }
+        EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet1).Ok());
+        ui.ExpectModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+            EXPECT_EQ(i.Q_Item_Lote->RecordCount(), 2);
+            kaldo::test::SalvaImagem(i.Widget()->grab().toImage(), QStringLiteral("nota_saida_item.png"));
+            EXPECT_TRUE(ui.robot.Click(i.B_Sair).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.B_ModificaClick(e.B_Modifica); }).Ok());
+        n->Q_Nota_Fiscal->Cancel();
+        Fecha(e);
+    });
+}
+
+TEST_F(NotaSaida, MetodoBRecalculatesTheWeightsWithTheItemJustWritten) {
+    Config(QStringLiteral("calculo_faturamento"), QStringLiteral("'METODO_B'"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set peso_liquido = 0, peso_bruto = 0 where sequencial_nota_saida = 32021"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        ui.ExpectModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+            i.MainTable->FieldByName(QStringLiteral("peso"))->SetAsFloat(33);
+            EXPECT_TRUE(ui.robot.Click(i.B_Grava).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.B_ModificaClick(e.B_Modifica); }).Ok());
+        EXPECT_FALSE(db->InTransaction());
+        // The new weight counts and the list was read again.
+        EXPECT_EQ(Um(QStringLiteral("select peso_liquido from kaldo_mat.nota_saida where sequencial_nota_saida = 32021")),
+                  QStringLiteral("33"));
+        EXPECT_DOUBLE_EQ(n->Q_Nota_Fiscal->FieldByName(QStringLiteral("peso_bruto"))->AsFloat(), 33);
+        n->Q_Nota_Fiscal->Cancel();
+        Fecha(e);
+    });
 }

@@ -35,6 +35,8 @@
 #include "integrations/U_Notify.h"
 #include "invoiced_notes/U_Faturamento_Mensagem.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
+#include "invoiced_notes/U_Faturamento_Nota_Saida.h"
+#include "invoiced_notes/U_Faturamento_Nota_Saida_Item.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada_SQL.h"
@@ -217,6 +219,8 @@ std::vector<FormCase> Forms() {
         Plain<TF_Notify>("TF_Notify"),
         Plain<TF_Faturamento_Mensagem>("TF_Faturamento_Mensagem"),
         Plain<TF_Nota_Faturada>("TF_Nota_Faturada"),
+        Plain<TF_Faturamento_Nota_Saida>("TF_Faturamento_Nota_Saida"),
+        Plain<TF_Faturamento_Nota_Saida_Item>("TF_Faturamento_Nota_Saida_Item"),
         Plain<TF_Numero_Nota>("TF_Numero_Nota"),
         Plain<TF_NFe>("TF_NFe"),
         Plain<TF_NFe_Msg>("TF_NFe_Msg"),
@@ -302,6 +306,14 @@ std::vector<Statement> Constants() {
     K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, GrupoIcms),
     K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, PrecoPauta),
     K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, LiberaLotes),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Titulos),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, Titulos_MetodoC),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, CondicaoPorCodigo),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, GeraTitulo),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, PesquisaEspecieCobranca),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, PesquisaAgente),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, PesquisaCondicao),
+    K("invoiced_notes/U_Faturamento_Nota_Saida_SQL.h", kaldo::faturamento_nota_saida_sql, EspecieCobranca),
     // invoiced_notes/U_Nota_Faturada_Impressao_SQL.h
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Imprime_Nota),
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota),
