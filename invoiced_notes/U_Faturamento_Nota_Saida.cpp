@@ -350,7 +350,7 @@ void TF_Faturamento_Nota_Saida::CriaValores() {
 
     GroupBox2 = Make<TGroupBox>(this, TabSheet3, QStringLiteral("GroupBox2"), {4, 104, 200, 180});
     GroupBox2->SetCaption(QStringLiteral("&Descontos"));
-    Panel5 = Make<TPanel>(this, GroupBox2, QStringLiteral("Panel5"), {118, 16, 78, 90});
+    Panel5 = Make<TPanel>(this, GroupBox2, QStringLiteral("Panel5"), {118, 18, 78, 90});
     Panel5->SetCaption(QString());
     b_adiciona_desconto = Botao(this, Panel5, "b_adiciona_desconto", QStringLiteral("A&diciona"), {2, 2, 74, 25});
     b_modifica_desconto = Botao(this, Panel5, "b_modifica_desconto", QStringLiteral("Modi&fica"), {2, 30, 74, 25});
@@ -361,7 +361,7 @@ void TF_Faturamento_Nota_Saida::CriaValores() {
     b_adiciona_desconto->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_adiciona_descontoClick);
     b_modifica_desconto->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_modifica_descontoClick);
     b_exclui_desconto->OnClick = Method(this, &TF_Faturamento_Nota_Saida::b_exclui_descontoClick);
-    DBGrid3 = Make<TDBGrid>(this, GroupBox2, QStringLiteral("DBGrid3"), {6, 16, 110, 158});
+    DBGrid3 = Make<TDBGrid>(this, GroupBox2, QStringLiteral("DBGrid3"), {6, 18, 110, 156});
     DBGrid3->SetDataSource(DS_Desconto_Nota);
     DBGrid3->SetEnabled(false);
     Coluna(DBGrid3, "DESCRICAO_TIPO", QStringLiteral("Tipo"), 52);
@@ -381,12 +381,12 @@ void TF_Faturamento_Nota_Saida::CriaValores() {
 
     GroupBox3 = Make<TGroupBox>(this, TabSheet3, QStringLiteral("GroupBox3"), {210, 4, 536, 200});
     GroupBox3->SetCaption(QStringLiteral("&Tributação de Impostos"));
-    Label21 = Rotulo(this, GroupBox3, "Label21", QStringLiteral("Natureza Operação"), 8, 18);
-    DBEdit18 = Edit(this, GroupBox3, "DBEdit18", ds, "CODIGO_NATUREZA_OPERACAO", {110, 14, 60, 21});
+    Label21 = Rotulo(this, GroupBox3, "Label21", QStringLiteral("Natureza Operação"), 8, 22);
+    DBEdit18 = Edit(this, GroupBox3, "DBEdit18", ds, "CODIGO_NATUREZA_OPERACAO", {110, 18, 60, 21});
     DBEdit18->SetReadOnly(true);
-    DBText8 = Texto(this, GroupBox3, "DBText8", ds, "DESCRICAO_NATUREZA_OPERACAO", {176, 18, 270, 13});
-    b_gerar = Botao(this, GroupBox3, "b_gerar", QStringLiteral("Gerar"), {456, 12, 72, 25});
-    DBGrid2 = Make<TDBGrid>(this, GroupBox3, QStringLiteral("DBGrid2"), {6, 42, 524, 152});
+    DBText8 = Texto(this, GroupBox3, "DBText8", ds, "DESCRICAO_NATUREZA_OPERACAO", {176, 22, 270, 13});
+    b_gerar = Botao(this, GroupBox3, "b_gerar", QStringLiteral("Gerar"), {456, 18, 72, 25});
+    DBGrid2 = Make<TDBGrid>(this, GroupBox3, QStringLiteral("DBGrid2"), {6, 46, 524, 148});
     DBGrid2->SetDataSource(DS_Tributacao_Saida);
     DBGrid2->SetReadOnly(true);
     Coluna(DBGrid2, "TIPO_IMPOSTO", QStringLiteral("Imposto"), 80);
@@ -399,7 +399,7 @@ void TF_Faturamento_Nota_Saida::CriaValores() {
 
     GroupBox4 = Make<TGroupBox>(this, TabSheet3, QStringLiteral("GroupBox4"), {210, 208, 536, 76});
     GroupBox4->SetCaption(QStringLiteral("&Observações"));
-    DBMemo1 = Make<TDBMemo>(this, GroupBox4, QStringLiteral("DBMemo1"), {6, 16, 524, 54});
+    DBMemo1 = Make<TDBMemo>(this, GroupBox4, QStringLiteral("DBMemo1"), {6, 18, 524, 52});
     DBMemo1->SetDataSource(ds);
     DBMemo1->SetDataField(QStringLiteral("OBSERVACOES"));
 }

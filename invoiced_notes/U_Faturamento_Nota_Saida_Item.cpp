@@ -147,7 +147,7 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
     DS_Item_Lote = Make<TDataSource>(this, QStringLiteral("DS_Item_Lote"));
     DS_Item_Lote->SetDataSet(Q_Item_Lote);
     DS_Item_Lote->SetAutoEdit(false);
-    DBGrid1 = Make<TDBGrid>(this, GroupBox1, QStringLiteral("DBGrid1"), {8, 18, 364, 200});
+    DBGrid1 = Make<TDBGrid>(this, GroupBox1, QStringLiteral("DBGrid1"), {8, 18, 364, 190});
     DBGrid1->SetDataSource(DS_Item_Lote);
     TColumn* c = DBGrid1->Columns()->Add();
     c->SetFieldName(QStringLiteral("ID_LOTE"));

@@ -42,7 +42,9 @@ void Linhas(PGconn* c) {
             "INSERT INTO kaldo.config_kaldo (ativa_log_auditoria, calculo_faturamento, faturamento_manual) VALUES (1, 'METODO_A', 1);"
             "INSERT INTO kaldo_rh.funcionario (username) VALUES (upper(session_user)) ON CONFLICT DO NOTHING;"
             "UPDATE kaldo_rh.funcionario SET alterar_nota_saida = 1 WHERE username = upper(session_user);"
-            "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (60001, 'Bancada', 'OUTR');"
+            "INSERT INTO kaldo_fis.pais (codigo_pais, nome) VALUES (55, 'Brasil') ON CONFLICT DO NOTHING;"
+            "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, codigo_pais)"
+            " VALUES (60001, 'Bancada', 'OUTR', 55);"
             "INSERT INTO kaldo_ven.parametros (codigo_empresa, utiliza_selo_fiscal) VALUES (60001, 0);"
             "INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (60001, 'Venda');"
             "INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('YY', 60) ON CONFLICT DO NOTHING;"
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
     InicializaBiblioteca();
     PGconn* conn = kaldo::test::Connect();
     DataModule_Library->Database1->SetHandle(conn);
+    Exec(conn, "select kaldo_pkg_kaldo.set_empresa(60001)");
 
     vcl::test::ScriptedUi ui;
     bool falhou = false;
@@ -133,7 +136,10 @@ int main(int argc, char** argv) {
             ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrYes);
             ui.robot.Click(ed.B_Sair);
         });
-        n->Q_Nota_Fiscal->Locate(QStringLiteral("sequencial_nota_saida"), 60001);
+        if (!n->Q_Nota_Fiscal->Locate(QStringLiteral("sequencial_nota_saida"), 60001)) {
+            std::fprintf(stderr, "bench_nota_saida: the note is not listed\n");
+            return 1;
+        }
         antes = DatabaseRoundTrips();
         t0 = Clock::now();
         F_Faturamento_Nota_Saida->AlteraRegistro(n->Q_Nota_Fiscal);
