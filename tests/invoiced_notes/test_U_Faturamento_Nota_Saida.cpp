@@ -785,6 +785,8 @@ TEST_F(NotaSaida, ScreenshotsOfTheFourTabsAndTheItemEditor) {
                                                           {e.TabSheet2, "nota_saida_transporte.png"},
                                                           {e.TabSheet3, "nota_saida_valores.png"},
                                                           {e.TabSheet4, "nota_saida_titulos.png"}};
+        // A first change of tab lays the tab bar out at its full width.
+        EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet2).Ok());
         for (const auto& [aba, arquivo] : abas) {
             EXPECT_TRUE(ui.robot.SelectTab(aba).Ok());
             const QImage imagem = e.Widget()->grab().toImage();
