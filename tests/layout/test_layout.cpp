@@ -34,6 +34,7 @@
 #include "integrations/U_Notify.h"
 #include "invoiced_notes/U_Faturamento_Mensagem.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
+#include "invoiced_notes/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "invoiced_notes/U_Numero_Nota.h"
 #include "invoiced_notes/nfe_text/U_NFe.h"
 #include "invoiced_notes/nfe_text/U_NFe_Msg.h"
@@ -321,6 +322,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     }
     Opens<TF_Nota_Faturada>();
     Opens<TF_Numero_Nota>();
+    Opens<TF_Nota_Faturada_Detalhe_Impressao>();
     Opens<TF_Faturamento_Mensagem>();
     Opens<TF_NFe>();
     Opens<TF_NFe_Msg>();

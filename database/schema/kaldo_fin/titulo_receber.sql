@@ -33,5 +33,6 @@ CREATE TABLE kaldo_fin.titulo_receber (
   supplier_codigo_autorizacao varchar(60),
   situacao_aprovacao varchar(1),
   linha_digitavel_boleto varchar(60),
+  situacao varchar(1),  -- slip state: G generated, I printed
   CONSTRAINT titulo_receber_pkey PRIMARY KEY (sequencial_titulo_receber)
 );
