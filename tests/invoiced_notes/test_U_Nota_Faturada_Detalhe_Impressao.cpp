@@ -17,8 +17,11 @@
 #include "platform/ui/StdCtrls.h"
 #include "tests/boleto/BoletoFixtures.h"
 #include "tests/invoiced_notes/NotaFaturadaFixture.h"
+#include "tests/invoicing/FaturamentoFixture.h"
 
 #include <QFile>
+#include <QImage>
+#include <QWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -128,7 +131,8 @@ const char* const kLinhasBoleto[] = {
     "insert into kaldo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito, codigo_banco, codigo_agencia,"
     " descricao, numero_boleto, nosso_numero_ini, nosso_numero_fim, flag_mensagem, quantidade_resta_msg, codigo_empresa,"
     " codigo_cedente, digito_cedente, utiliza_cobrebemx, identificacao_empresa_cobranca) values"
-    " (32001, '6789012', '3', 341, '1234', 'Cobrança Itaú', 100, 1, 99999, 1, 10, 32002, '12345', '6', 0, null),"
+    " (32001, '6789012', '3', 341, '1234', 'Cobrança Itaú', 100, 1, 99999, 1, 10, 32002, '12345', '6', 0,"
+    "  '12345678901234'),"
     " (32002, '5555', '1', 104, '4321', 'Cobrança Caixa', 5000, 1, 99999, 1, 10, 32002, '777', '1', 1, null),"
     " (32003, '1111', '2', 237, '0001', 'Outros', 10, 1, 99999, 1, 10, 32002, '888', '2', 0, '12345678901234')",
     "delete from kaldo_fin.carteira where codigo_banco between 1 and 999",
@@ -287,10 +291,11 @@ TEST_F(DetalheImpressao, AbreComTodasSelecionadasOBancoDaPrimeiraESeuNomeEPesqui
     EXPECT_EQ(d->Q_Nota->RecNo(), 1);
     EXPECT_EQ(d->CurrencyEdit1->Value(), 341);
     EXPECT_EQ(d->Label5->Caption(), QStringLiteral("<Todos>"));
-    EXPECT_TRUE(ui.robot.Focus(d->boleto_1).Ok());
+    EXPECT_TRUE(ui.robot.Focus(d->DBGrid1).Ok());
     EXPECT_EQ(d->Label5->Caption(), QStringLiteral("Banco Itaú"));
     EXPECT_EQ(d->Q_Nota->FieldByName(QStringLiteral("VALOR_TOTAL"))->DisplayText(), QStringLiteral("70,00"));
     EXPECT_EQ(d->Q_Nota->FieldByName(QStringLiteral("SITUACAO"))->AsString(), QString());
+    SalvaImagem(d->Widget()->grab().toImage(), QStringLiteral("detalhe_impressao_boleto.png"));
     // The search: F3 on the bank edit; the chosen row's code goes into the edit.
     ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& f) {
         EXPECT_TRUE(f.WordSearch);
@@ -358,9 +363,9 @@ TEST_F(DetalheImpressao, ARotinaDoBancoRecebeODatasetFechadoEAsDuasVariaveis) {
     EXPECT_EQ(c.enderecoDataset, &d->Q_Impressao_Boleto);
     EXPECT_EQ(c.enderecoImpressora, &d->RDprint);
     EXPECT_TRUE(c.fechado);
-    EXPECT_TRUE(c.sql.endsWith(QStringLiteral(
+    EXPECT_TRUE(c.sql.trimmed().endsWith(QStringLiteral(
         "and nota_saida.sequencial_nota_saida in ( SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 0) \n"
-        " order by titulo_receber.numero_titulo ")))
+        " order by titulo_receber.numero_titulo")))
         << c.sql.right(200).toStdString();
     EXPECT_TRUE(c.sql.startsWith(d->sql_impressao_boleto));
     EXPECT_EQ(c.numero.toDouble(), 500);
@@ -448,6 +453,7 @@ TEST_F(DetalheImpressao, CadaTituloENumeradoGravadoEImpressoENadaPassaDeUmParaOO
     EXPECT_EQ(ui.printJobs.size(), 2u);
     EXPECT_EQ(slips[0].nosso, QStringLiteral("101"));
     EXPECT_EQ(slips[1].nosso, QStringLiteral("102"));
+    SalvaImagem(d->gbBoleto->ImagemBoleto(), QStringLiteral("boleto_laser.png"));
     // Committed by the numbering itself: no transaction is left open.
     EXPECT_FALSE(d->Q_Impressao_Boleto_Laser->Database()->InTransaction());
     EXPECT_EQ(Coluna(QStringLiteral("select numero_titulo_banco from kaldo_fin.titulo_receber"
@@ -474,23 +480,27 @@ TEST_F(DetalheImpressao, CadaTituloENumeradoGravadoEImpressoENadaPassaDeUmParaOO
 }
 
 TEST_F(DetalheImpressao, UmaNotaNaoLiberadaNaoDeixaImprimirNenhumaECadaUmaAvisa) {
-    // The second note's title sits on an account without homologation.
-    Run(QStringLiteral("update kaldo_fin.titulo_receber set sequencial_conta_corrente = 32003"
-                       " where sequencial_titulo_receber = 32102"));
-    Run(QStringLiteral("update kaldo_fin.titulo_receber set sequencial_conta_corrente = 32003"
-                       " where sequencial_titulo_receber = 32101"));
+    // Titles on an account without homologation: only the second note's, then both.
     Run(QStringLiteral("delete from kaldo_fin.homologacao_boleto where sequencial_conta_corrente = 32003"));
-    Dialogo();
-    for (int i = 0; i < 2; ++i)
-        ui.ExpectMessageBox(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta 1111-2,"
-                                           " espécie de cobrança 32002  e não será possível a emissão do boleto, por"
-                                           " favor, contacte o administrador do sistema!"),
-                            QStringLiteral(".:: Advertência ::."));
-    EXPECT_TRUE(Laser().Ok());
-    EXPECT_TRUE(slips.empty());
-    EXPECT_TRUE(ui.printJobs.empty());
-    EXPECT_EQ(Um(QStringLiteral("select count(*) from kaldo_fin.titulo_receber where numero_titulo_banco is not null")),
-              QStringLiteral("0"));
+    for (const char* titulos : {"32102", "32101, 32102"}) {
+        SCOPED_TRACE(titulos);
+        Run(QStringLiteral("update kaldo_fin.titulo_receber set sequencial_conta_corrente = case when"
+                           " sequencial_titulo_receber in (%1) then 32003 end")
+                .arg(QString::fromLatin1(titulos)));
+        Dialogo();
+        const int avisos = QString::fromLatin1(titulos).contains(u',') ? 2 : 1;
+        for (int i = 0; i < avisos; ++i)
+            ui.ExpectMessageBox(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta 1111-2,"
+                                               " espécie de cobrança 32002  e não será possível a emissão do boleto, por"
+                                               " favor, contacte o administrador do sistema!"),
+                                QStringLiteral(".:: Advertência ::."));
+        EXPECT_TRUE(Laser().Ok());
+        EXPECT_TRUE(slips.empty());
+        EXPECT_TRUE(ui.printJobs.empty());
+        EXPECT_EQ(Um(QStringLiteral("select count(*) from kaldo_fin.titulo_receber where numero_titulo_banco is not null")),
+                  QStringLiteral("0"));
+        d.reset();
+    }
 }
 
 TEST_F(DetalheImpressao, OAvisoDaFaixaDeNossoNumeroNaoParaAImpressao) {
@@ -500,9 +510,9 @@ TEST_F(DetalheImpressao, OAvisoDaFaixaDeNossoNumeroNaoParaAImpressao) {
         const char* primeira; // first line of the warning; nullptr: none
     };
     const Caso casos[] = {
-        {"C", 100, 102, "A faixa de nosso-número da conta corrente 6789012-3(Cobrança Itaú) acabou!"},
+        {"C", 100, 101, "A faixa de nosso-número da conta corrente 6789012-3(Cobrança Itaú) acabou!"},
         {"C", 100, 105, "A faixa de nosso-número atual da conta corrente 6789012-3(Cobrança Itaú) está acabando!!"},
-        {"B", 100, 102, "A faixa de nosso-número acabou!"},
+        {"B", 100, 101, "A faixa de nosso-número acabou!"},
         {"B", 100, 105, "A faixa de nosso-número atual está acabando!!"},
         {"C", 100, 500, nullptr},
     };
@@ -527,6 +537,8 @@ TEST_F(DetalheImpressao, OAvisoDaFaixaDeNossoNumeroNaoParaAImpressao) {
                               QString::number(c.fim) +
                               QStringLiteral("\rEntre em contato com o Banco Banco Itaú, para obter uma nova faixa."));
                 EXPECT_EQ(f.SeqNumeroConta.toDouble(), 32001);
+                if (c.fim == 101 && *c.tipo == 'C')
+                    SalvaImagem(f.Widget()->grab().toImage(), QStringLiteral("faixa_nosso_numero_detalhe.png"));
                 EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
             });
         }
@@ -602,7 +614,9 @@ TEST_F(DetalheImpressao, ARegraDeCadaBancoPreencheOBoleto) {
 }
 
 TEST_F(DetalheImpressao, AsInstrucoesEOsValoresSeguemOMetodoDeFaturamento) {
-    Run(QStringLiteral("update kaldo_fis.empresa set cgc = '32.002.001/0001-02' where codigo_empresa = 32002"));
+    Run(QStringLiteral("insert into kaldo_fis.empresa (codigo_empresa, razao_social, cgc) values (1, 'Matriz',"
+                       " '01.001.001/0001-01') on conflict (codigo_empresa) do update set cgc = excluded.cgc"));
+    Run(QStringLiteral("update kaldo_fin.titulo_receber set valor = 250"));
     struct Caso {
         const char* metodo;
         int banco, empresaLocal;
@@ -612,20 +626,20 @@ TEST_F(DetalheImpressao, AsInstrucoesEOsValoresSeguemOMetodoDeFaturamento) {
     };
     const Caso casos[] = {
         {"METODO_B", 341, 1, "",
-         {"  ", "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO", "  ", "C.N.P.J./CEDENTE - 32.002.001/0001-02", "  ",
+         {"  ", "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO", "  ", "C.N.P.J./CEDENTE - 01.001.001/0001-01", "  ",
           "  ", "  ", "(32001/32001) (NF: 700)"},
-         0, 10, 0.5},
-        {"METODO_B", 341, 2, "", {}, 0, 10, 0.5},
+         0, 25, 0.5},
+        {"METODO_B", 341, 2, "", {}, 0, 25, 0.5},
         {"METODO_E", 341, 1, "METODO_C",
          {"Apos o vencimento cobrar 2%", "Sujeito a protesto apos 03 dias do vencimento",
           "***Ordem de pagamento nao quita o boleto***"},
-         10, 0, 0.5},
-        {"METODO_E", 453, 1, "", {"Apos o vencimento cobrar 2%", "Sujeito a protesto apos 05 dias do vencimento"}, 10, 0,
+         25, 0, 1.25},
+        {"METODO_E", 453, 1, "", {"Apos o vencimento cobrar 2%", "Sujeito a protesto apos 05 dias do vencimento"}, 25, 0,
          0.5},
         {"METODO_H", 107, 1, "",
-         {"Após o vencimento cobrar R$200,00 diários, referentes a mora.",
+         {"Após o vencimento cobrar R$500,00 diários, referentes a mora.",
           "Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto."},
-         10, 0, 0.5},
+         25, 0, 0.5},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.metodo);
@@ -636,8 +650,6 @@ TEST_F(DetalheImpressao, AsInstrucoesEOsValoresSeguemOMetodoDeFaturamento) {
                            " sequencial_conta_corrente = 32001, codigo_empresa_local = %2, mora_diaria = 0.5")
                 .arg(c.banco)
                 .arg(c.empresaLocal));
-        Run(QStringLiteral("update kaldo_fin.especie_cobranca set multa = %1 where id_especie_cobranca = 32002")
-                .arg(c.banco == 107 ? 2 : 2));
         Dialogo();
         SoAPrimeira();
         d->CurrencyEdit1->SetValue(c.banco);
@@ -673,7 +685,7 @@ TEST_F(DetalheImpressao, OsMarcadoresDaObservacaoSaoTrocadosTodasAsVezes) {
 
 TEST_F(DetalheImpressao, AContaDoKitRecebeContaPadroesEODocumento) {
     Run(QStringLiteral("update kaldo_fin.titulo_receber set codigo_banco = 104, sequencial_conta_corrente = 32002"));
-    Run(QStringLiteral("update kaldo_fin.conta_corrente set numero_boleto = 4999 where sequencial_conta_corrente = 32002"));
+    Run(QStringLiteral("update kaldo_fin.conta_corrente set numero_boleto = 4122 where sequencial_conta_corrente = 32002"));
     Run(QStringLiteral("update kaldo_fin.banco set html_boleto_cobrebemx = '<html>recibo</html>' where codigo_banco = 104"));
     Run(QStringLiteral("update kaldo_fin.cliente set tipo_pessoa = 'F' where codigo_cliente = 32001"));
     Dialogo();
@@ -693,8 +705,11 @@ TEST_F(DetalheImpressao, AContaDoKitRecebeContaPadroesEODocumento) {
     EXPECT_EQ(k.margem, 3);
     ASSERT_EQ(k.documentos.size(), 1u);
     const TCobreBemXDocumento& doc = k.documentos[0];
-    // Bank 104 loses the first character of its number: "5000" -> "000".
-    EXPECT_EQ(doc.NossoNumero, QStringLiteral("000"));
+    // Bank 104 loses the first character of its number: "4123" -> "123".
+    EXPECT_EQ(doc.NossoNumero, QStringLiteral("123"));
+    EXPECT_EQ(d->NumeroBoletoTitulo, QStringLiteral("123"));
+    EXPECT_EQ(Um(QStringLiteral("select numero_titulo_banco from kaldo_fin.titulo_receber where sequencial_titulo_receber = 32101")),
+              QStringLiteral("4123"));
     EXPECT_EQ(doc.CPFSacado, QStringLiteral("32101001000111"));
     EXPECT_TRUE(doc.CNPJSacado.isEmpty());
     EXPECT_EQ(doc.DataVencimento, QStringLiteral("05/04/2026"));
@@ -737,6 +752,24 @@ TEST_F(DetalheImpressao, ONossoNumeroDoKitPedeDigitoPelaMascaraEZeroERecusado) {
         }
         d.reset();
     }
+}
+
+TEST_F(DetalheImpressao, AObservacaoDoKitEDoBancoDaPropriaLinhaNaoDoTituloAnterior) {
+    // The first title prints through the engine with the 320 correspondent;
+    // the second, of the same bank, through the kit without one.
+    Run(QStringLiteral("update kaldo_fin.titulo_receber set banco_correspondente = 320, seq_conta_correspondente = 32003"
+                       " where sequencial_titulo_receber = 32101"));
+    Run(QStringLiteral("update kaldo_fin.titulo_receber set sequencial_conta_corrente = 32002"
+                       " where sequencial_titulo_receber = 32102"));
+    Run(QStringLiteral("update kaldo_fin.banco set observacao_boleto = case codigo_banco when 341 then 'Itaú <numero nota>'"
+                       " when 320 then 'BIC' end where codigo_banco in (341, 320)"));
+    Dialogo();
+    EXPECT_TRUE(Laser().Ok());
+    ASSERT_EQ(slips.size(), 1u);
+    EXPECT_EQ(slips[0].correspondente, QStringLiteral("320"));
+    EXPECT_EQ(slips[0].instrucoes, QStringList{QStringLiteral("BIC")});
+    ASSERT_EQ(contasKit.size(), 1u);
+    EXPECT_EQ(contasKit[0].documentos.at(0).PadroesBoleto.InstrucoesCaixa, QStringLiteral("Itaú 701"));
 }
 
 TEST(CobreBemXKit, OBoletoDaProducaoTemCodigoDeBarrasQueLeALinhaDigitavel) {
