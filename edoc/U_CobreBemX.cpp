@@ -16,6 +16,8 @@ std::unique_ptr<ICobreBemXContaCorrente> CriarCobreBemX() {
     return Fabrica()();
 }
 
+bool FabricaCobreBemXInstalada() { return static_cast<bool>(Fabrica()); }
+
 TCobreBemXFabrica DefinirFabricaCobreBemX(TCobreBemXFabrica fabrica) {
     TCobreBemXFabrica anterior = std::move(Fabrica());
     Fabrica() = std::move(fabrica);

@@ -55,6 +55,9 @@ public:
     QString CodigoAgencia, NumeroContaCorrente, CodigoCedente, InicioNossoNumero, FimNossoNumero, ProximoNossoNumero;
     TCobreBemXPadroesBoleto PadroesBoleto;
     std::vector<TCobreBemXDocumento> DocumentosCobranca;
+    // Ours, not the kit's: the account's bank ("341"), set by the caller from
+    // the title's row, so that a kit can choose the bank's slip.
+    QString CodigoBanco;
     virtual int MascaraNossoNumero() const = 0;
     // Prints every charge document without preview.
     virtual void ImprimeBoletosSemPreview() = 0;
@@ -66,5 +69,11 @@ using TCobreBemXFabrica = std::function<std::unique_ptr<ICobreBemXContaCorrente>
 std::unique_ptr<ICobreBemXContaCorrente> CriarCobreBemX();
 // Installs a factory (an empty one restores the default) and answers the previous one.
 TCobreBemXFabrica DefinirFabricaCobreBemX(TCobreBemXFabrica fabrica);
+// Whether a factory is installed.
+bool FabricaCobreBemXInstalada();
+// The production kit (U_CobreBemXKit): each document becomes a title of the
+// boleto engine for the account's bank, printed without preview with the
+// engine's slip of that bank.
+TCobreBemXFabrica FabricaCobreBemXProducao();
 
 } // namespace kaldo

@@ -228,6 +228,7 @@ void TF_Nota_Faturada::CriaComponentes() {
 
     b_imprime_nota->OnClick = Method(this, &TF_Nota_Faturada::b_imprime_notaClick);
     b_imprime_duplicata->OnClick = Method(this, &TF_Nota_Faturada::b_imprime_duplicataClick);
+    b_imprime_boleto->OnClick = Method(this, &TF_Nota_Faturada::b_imprime_boletoClick);
     b_Selecionar->OnClick = Method(this, &TF_Nota_Faturada::b_SelecionarClick);
     b_Adiciona->OnClick = Method(this, &TF_Nota_Faturada::b_AdicionaClick);
     b_modifica->OnClick = Method(this, &TF_Nota_Faturada::b_modificaClick);
@@ -235,10 +236,10 @@ void TF_Nota_Faturada::CriaComponentes() {
 
     // The buttons of the actions still to come are laid out and their state
     // kept, but they stay hidden and do nothing until their actions exist.
-    for (TSpeedButton* b : {B_Desfazer, b_imprime_boleto, b_volumes, b_Exportacao_Frete, SpeedButton2, SpeedButton1,
+    for (TSpeedButton* b : {B_Desfazer, b_volumes, b_Exportacao_Frete, SpeedButton2, SpeedButton1,
                             b_ordem_entrega, b_Cancelar, b_Adiciona, b_modifica, b_excluir, b_receituario})
         b->SetVisible(false);
-    for (TMenuItem* m : {Adiciona1, Modifica1, Exclui2, Cancela1, Boleto1}) m->SetVisible(false);
+    for (TMenuItem* m : {Adiciona1, Modifica1, Exclui2, Cancela1}) m->SetVisible(false);
 
     PrintDialog1 = Make<TPrintDialog>(this, QStringLiteral("PrintDialog1"));
     Extenso1 = new TExtenso(this);

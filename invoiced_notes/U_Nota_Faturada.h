@@ -160,6 +160,8 @@ public:
     void b_SelecionarClick(vcl::TObject* Sender);
     void b_imprime_notaClick(vcl::TObject* Sender);
     void b_imprime_duplicataClick(vcl::TObject* Sender);
+    // Opens the boleto print dialog for the load list (U_Nota_Faturada_Boleto).
+    void b_imprime_boletoClick(vcl::TObject* Sender);
     // The user cancelled a print job: the running layout ends silently.
     void RDprintCancel(vcl::TObject* Sender);
 

@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO_Auditoria.h"
 #include "core/U_KALDO_Consultas.h"
+#include "edoc/U_CobreBemX.h"
 #include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "forms/base/C_PesquisaGlobal5.h"
@@ -80,6 +81,8 @@ void InicializaBiblioteca() {
         DataModule_Library = new TDataModule_Library(vcl::Application);
         DataModule_Library->DataModuleCreate(DataModule_Library);
         InstalaServicosFaturamento();
+        // The boleto kit prints through the boleto engine unless a test put its own in place.
+        if (!FabricaCobreBemXInstalada()) DefinirFabricaCobreBemX(FabricaCobreBemXProducao());
     } catch (...) {
         // Half a start-up is no start-up: the next entry tries again from scratch.
         inicializada = true;

@@ -3,6 +3,7 @@
 // and 9 are left empty.
 #include "tests/edoc/BoletoFixture.h"
 
+#include "edoc/U_CobreBemX.h"
 #include "platform/ui/ComCtrls.h"
 
 #include <QRegularExpression>
@@ -82,8 +83,12 @@ TEST_F(BoletosCentro, AnAccountNotHomologatedStopsBeforeAnyBoletoUnlessTheTitleH
 }
 
 TEST_F(BoletosCentro, ABoletoErrorIsLoggedInRedAndTheRunEndsClean) {
-    // The title's account prints through the boleto kit, which this build
-    // does not have: the run fails on it, the centre says so and goes on.
+    // The title's account prints through the boleto kit, which is not
+    // installed here: the run fails on it, the centre says so and goes on.
+    struct SemKit {
+        TCobreBemXFabrica anterior = DefinirFabricaCobreBemX(nullptr);
+        ~SemKit() { DefinirFabricaCobreBemX(anterior); }
+    } semKit;
     Exec("UPDATE kaldo_fin.conta_corrente SET utiliza_cobrebemx = 1");
     centro->gerarBoletosAposAutorizacao(&selecao);
     const QStringList log = Log();

@@ -36,6 +36,7 @@
 #include "invoiced_notes/U_Faturamento_Nota_Saida.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida_Item.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
+#include "invoiced_notes/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "invoiced_notes/U_Numero_Nota.h"
 #include "invoiced_notes/nfe_text/U_NFe.h"
 #include "invoiced_notes/nfe_text/U_NFe_Msg.h"
@@ -325,6 +326,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Created<TF_Faturamento_Nota_Saida>();
     Created<TF_Faturamento_Nota_Saida_Item>();
     Opens<TF_Numero_Nota>();
+    Opens<TF_Nota_Faturada_Detalhe_Impressao>();
     Opens<TF_Faturamento_Mensagem>();
     Opens<TF_NFe>();
     Opens<TF_NFe_Msg>();

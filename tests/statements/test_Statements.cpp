@@ -38,6 +38,7 @@
 #include "invoiced_notes/U_Faturamento_Nota_Saida.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida_Item.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida_SQL.h"
+#include "invoiced_notes/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada_SQL.h"
 #include "invoiced_notes/U_Numero_Nota.h"
@@ -191,6 +192,7 @@ std::vector<FormCase> Forms() {
         // The main screen first: the others reach F_Faturamento while it lives.
         Plain<TF_Faturamento>("TF_Faturamento"),
         Plain<TF_eDocImpressaoBoleto>("TF_eDocImpressaoBoleto"),
+        Plain<TF_Nota_Faturada_Detalhe_Impressao>("TF_Nota_Faturada_Detalhe_Impressao"),
         Plain<TF_Rel_DivergenciaHomologacao>("TF_Rel_DivergenciaHomologacao"),
         Plain<TF_eDoc>("TF_eDoc"),
         Plain<TF_eDocContingenciaEPEC>("TF_eDocContingenciaEPEC"),

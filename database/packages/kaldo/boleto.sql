@@ -121,3 +121,10 @@ CREATE OR REPLACE FUNCTION kaldo.retira_espacos(p_texto character varying)
  LANGUAGE sql
  IMMUTABLE
 AS $function$ SELECT replace(p_texto, ' ', '') $function$;
+
+-- A slip remark without its blanks and line breaks (NULL when nothing else is left).
+CREATE OR REPLACE FUNCTION kaldo.retira_espacos_enter(p_texto text)
+ RETURNS text
+ LANGUAGE sql
+ IMMUTABLE
+AS $function$ SELECT NULLIF(translate(p_texto, E' \r\n\t', ''), '') $function$;

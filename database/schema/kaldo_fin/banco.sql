@@ -10,5 +10,6 @@ CREATE TABLE kaldo_fin.banco (
   digito_empresa_banco varchar(2),
   observacao_boleto text,
   html_boleto_cobrebemx text,
+  procedure_imprime_boleto varchar(100),  -- the export that prints its dot-matrix slips
   CONSTRAINT banco_pkey PRIMARY KEY (codigo_banco)
 );

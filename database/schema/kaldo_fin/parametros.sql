@@ -5,6 +5,7 @@ CREATE TABLE kaldo_fin.parametros (
   enviar_email_boleto numeric,
   imprime_comprovante_entrega numeric,
   caminho_imagens_cobrebemx varchar(200),
+  imprime_boleto_laser numeric,  -- 1 laser slips, else dot-matrix
   id_auto_texto numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );

@@ -37,5 +37,6 @@ CREATE TABLE kaldo_fin.titulo_receber (
   codigo_empenho numeric,
   valor_recebido numeric,
   origem varchar(1),
+  situacao varchar(1),  -- slip state: G generated, I printed
   CONSTRAINT titulo_receber_pkey PRIMARY KEY (sequencial_titulo_receber)
 );
