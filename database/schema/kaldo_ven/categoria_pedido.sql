@@ -26,5 +26,6 @@ CREATE TABLE kaldo_ven.categoria_pedido (
   calcula_icms_sobre_frete numeric,
   valida_suframa numeric,
   vencimento_nota varchar(1),
+  nota_complemento numeric,
   CONSTRAINT categoria_pedido_pkey PRIMARY KEY (sequencial_categoria_pedido)
 );
