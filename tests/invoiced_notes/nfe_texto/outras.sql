@@ -8,7 +8,8 @@
 -- carried by 3301. Kind "DS": 33304 of company 330, goods of 33102 returned by
 -- the foreign customer 3302 (no access key: B14), carried by 3301; 33305 of
 -- company 33, goods of 33101 returned by 3301 with ICMS substitution (its
--- registration is recorded on the NF-e record). Kind "ES": 33306, a supply
+-- registration is recorded on the NF-e record); 33309, a return of 3301 whose
+-- record names no carrier (the query drops it). Kind "ES": 33306, a supply
 -- note of supplier 3301 whose category has no document model. Kind "EC":
 -- 33307, milk of member 3302 (a cooperative property with CNPJ) with two tax rows.
 -- Kind "FE": 33308, the note of settlement 3302 of farmer 3303 (a natural
@@ -101,13 +102,15 @@ INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, cod
 VALUES (33304, 33304, 330, 9304, '1', timestamp '2026-12-10', timestamp '2026-12-12', 3302, 500.00, NULL, NULL, NULL, NULL, 500.00,
         'C', 'Pallet', 100, 110, 'Retorno' || chr(10) || 'de exportação', 'Mercadoria recusada' || chr(13) || chr(10) || 'no destino'),
        (33305, 33305, 33, 9305, '1', timestamp '2026-12-11', timestamp '2026-12-11', 3301, 75.00, 5.00, 1.00, NULL, NULL, 92.50,
-        'F', 'Caixa', 1.875, 2, NULL, NULL);
+        'F', 'Caixa', 1.875, 2, NULL, NULL),
+       (33309, 33309, 33, 9309, '1', timestamp '2026-12-12', timestamp '2026-12-12', 3301, 37.50, NULL, NULL, NULL, NULL, 37.50,
+        'F', 'Caixa', 1, 1, NULL, NULL);
 INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, serie, numero_documento, data_emissao)
 VALUES (33304, 330, 0, '1', 9304, timestamp '2026-12-10'), (33305, 33, 0, '1', 9305, timestamp '2026-12-11');
 INSERT INTO kaldo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, sequencial_transportadora, tipo_frete)
-VALUES (3304, 33304, 3301, 'C'), (3305, 33305, 3301, 'F');
+VALUES (3304, 33304, 3301, 'C'), (3305, 33305, 3301, 'F'), (3309, 33309, NULL, 'F');
 INSERT INTO kaldo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
-VALUES (3304, 3304, 33102), (3305, 3305, 33101);
+VALUES (3304, 3304, 33102), (3305, 3305, 33101), (3309, 3309, 33101);
 INSERT INTO kaldo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, quantidade, peso,
                                               valor_unitario, codigo_natureza_operacao, situacao_tributaria_icms, reducao_base_icms,
                                               modalidade_icms_st, base_calculo_icms_st, aliquota_icms_st, valor_icms_st,
@@ -117,7 +120,7 @@ VALUES (3304, 3304, 3301, 100, 100, 5.00, 3201, 41, NULL, NULL, NULL, NULL, NULL
 INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, codigo_natureza_operacao,
                                           base, aliquota, imposto_creditado)
 VALUES (33304, 33304, 1, 1, 3201, 0, 0, 0),
-       (33305, 33305, 1, 2, 1411, 100.00, 18, 7.50), (33306, 33305, 3, 1, 1411, 75.00, 1.65, 1.24), (33307, 33305, 4, 1, 1411, 75.00, 7.6, 5.70);
+       (33305, 33305, 1, 2, 1411, 100.00, 18, 7.50), (33314, 33309, 1, 1, 1202, 0, 0, 0), (33306, 33305, 3, 1, 1411, 75.00, 1.65, 1.24), (33307, 33305, 4, 1, 1411, 75.00, 7.6, 5.70);
 
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc, uf, cep)
 VALUES (3302, 3308, 'Maria Aparecida Souza', 'F', '330.708.000-08', 'MT', '78890-000');

@@ -21,6 +21,8 @@
 #include <libpq-fe.h>
 
 #include <QDir>
+#include <QImage>
+#include <QWidget>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -56,6 +58,13 @@ QStringList Campos(const QString& texto, const QString& id) {
     for (const QString& r : texto.split(u'\r'))
         if (r.startsWith(id + u'|')) return r.split(u'|').mid(1);
     return {};
+}
+
+// Pictures for tools/shot, when it asks for them.
+void Foto(QWidget* w, const char* nome) {
+    if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        EXPECT_TRUE(w->grab().toImage().save(QDir(dir).filePath(QString::fromLatin1(nome))));
+    }
 }
 
 class TiposNFe : public ::testing::Test {
@@ -303,13 +312,12 @@ TEST_F(TiposNFe, NotesTheQueriesDropAreListedInTheDialog) {
     } casos[] = {
         {"a supplier return whose postal code is not registered", "UPDATE kaldo_mat.fornecedor SET cep = '74999-999'", "DE", 33203,
          "Nota: 000003203", "Destinatário: 3301 -  Embalagens Goiás S.A. "},
-        {"a customer return without carrier", "UPDATE kaldo_ven.devolucao_cliente SET sequencial_transportadora = NULL WHERE id_devolucao_cliente = 3305",
-         "DS", 33305, "Nota: 000009305", "Destinatário: 3301 - Açougue D'Oeste Ltda"},
+        {"a customer return without carrier", nullptr, "DS", 33309, "Nota: 000009309", "Destinatário: 3301 - Açougue D'Oeste Ltda"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         Sql("SAVEPOINT caso");
-        Sql(c.sql);
+        if (c.sql) Sql(c.sql);
         ui.ExpectModal<TF_NFe_Msg>([&](TF_NFe_Msg& m) {
             ASSERT_EQ(m.StringGrid1->RowCount(), 1);
             EXPECT_EQ(m.StringGrid1->Cells(0, 0), QString::fromUtf8(c.nota_texto));
@@ -342,4 +350,49 @@ TEST_F(TiposNFe, ACustomerReturnRecordsItsRegistrationAndASecondRunReplacesItsRo
     EXPECT_EQ(QString::fromStdString(Um("SELECT nfe FROM kaldo_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada = 33305")),
               QStringLiteral("NOTA FISCAL|1|\r") + segunda);
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 33305"), "0");
+}
+
+// One interactive run per kind, each writing its notes into its kind's text
+// table; the customer returns' run (last: it commits) lists the return the
+// query drops. The pictures of that run and its dialog are for tools/shot.
+TEST_F(TiposNFe, TheSixKindsRunOneAfterTheOther) {
+    const struct {
+        const char* tipo;
+        std::vector<int> notas;
+        const char* faixa;
+    } corridas[] = {{"A", {33201, 33202}, "3201-3202"}, {"DE", {33203}, "3203-3203"}, {"FE", {33308}, "9308-9308"},
+                    {"ES", {33306}, "9306-9306"},       {"EC", {33307}, "9307-9307"}};
+    for (const auto& c : corridas) {
+        SCOPED_TRACE(c.tipo);
+        ui.ExpectMessage(mtInformation, Gerado(QString::fromLatin1(c.faixa)));
+        Form()->Show();
+        Form()->gerarNFe([&] { TNronf n{}; std::copy(c.notas.begin(), c.notas.end(), n.begin()); return n; }(),
+                         static_cast<int>(c.notas.size()), QString::fromLatin1(c.tipo), -1, 1);
+        EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+        Novo();
+    }
+    EXPECT_EQ(Um("SELECT string_agg(CAST(sequencial_nota_saida AS text), ',' ORDER BY sequencial_nota_saida) FROM kaldo_mat.arquivo_texto_nfe"), "33201,33202,33203");
+    EXPECT_EQ(Um("SELECT string_agg(CAST(sequencial_nota_entrada AS text), ',' ORDER BY sequencial_nota_entrada) FROM kaldo_mat.arquivo_texto_nfe_entrada"),
+              "33306,33307,33308");
+    ui.ExpectMessage(mtInformation, QString())
+        .TextMatching([](const QString& t) { return t.startsWith(QStringLiteral("Arquivo NFe_9305-9305_")); })
+        .Then([&] {
+            EXPECT_TRUE(Form()->lblGravandoNFe->Visible());
+            Foto(Form()->Widget(), "nfe-tipos.png");
+        });
+    ui.ExpectModal<TF_NFe_Msg>([&](TF_NFe_Msg& m) {
+        ASSERT_EQ(m.StringGrid1->RowCount(), 1);
+        EXPECT_EQ(m.StringGrid1->Cells(0, 0), "Nota: 000009309");
+        EXPECT_EQ(m.StringGrid1->Cells(1, 0), "Série: 001");
+        EXPECT_EQ(m.StringGrid1->Cells(2, 0), "Destinatário: 3301 - Açougue D'Oeste Ltda");
+        Foto(m.Widget(), "nfe-tipos-dialogo.png");
+        ui.robot.Click(m.BitBtn_Ok);
+    });
+    Form()->Show();
+    TNronf n{};
+    n[0] = 33309;
+    n[1] = 33305;
+    Form()->gerarNFe(n, 2, QStringLiteral("DS"), -1, 1);
+    EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada IN (33305, 33309)"), "1");
 }
