@@ -1,13 +1,15 @@
-// The NF-e text queries of the other note kinds: stand-alone notes ("A") and
-// supplier returns ("DE"). Each gives the same columns as the outgoing-invoice
-// queries, taken from the kind's own note; values come as the record writes them.
+// The NF-e text queries of the other note kinds: stand-alone notes ("A"),
+// supplier returns ("DE"), customer returns ("DS"), cattle-purchase settlements
+// ("FE"), supplies ("ES") and members' milk ("EC"). Each gives the columns of
+// the outgoing-invoice queries, taken from the kind's own note; values come as
+// the record writes them.
 #pragma once
 
 namespace kaldo::nfe_sql {
 
-// The issuer's columns (record A to C05), by the note's company E, its city CE
-// and the parameters P; `NS` is the outgoing note.
-#define KALDO_NFE_EMITENTE(chave, letra)                                                                                          \
+// The issuer's columns (records A to C05) by the note's company E, its city CE
+// and the parameters P; `chave` is the note's key, `letra` its access-key kind.
+#define KALDO_NFE_EMITENTE_IM(chave, letra, im, cnae)                                                                            \
     "       COALESCE(NULLIF(trim(P.VERSAO_XML_NFE), ''), ' ') versao,\n"                                                           \
     "       concat('NFe', KALDO_MAT.CHAVE_ACESSO_NFE(" chave ", '" letra "')) id,\n"                                               \
     "       COALESCE(KALDO.CODIGO_UF_IBGE(E.UF), ' ') \"cUF\",\n"                                                                  \
@@ -20,8 +22,8 @@ namespace kaldo::nfe_sql {
     "       trim(E.RAZAO_SOCIAL) \"xNome\",\n"                                                                                     \
     "       COALESCE(NULLIF(trim(E.NOME_FANTASIA), ''), ' ') \"xFant\",\n"                                                         \
     "       COALESCE(KALDO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA), ' ') \"IE\",\n"                                \
-    "       COALESCE(NULLIF(E.INSCRICAO_MUNICIPAL, ''), ' ') \"IM\",\n"                                                            \
-    "       CASE WHEN COALESCE(E.INSCRICAO_MUNICIPAL, '') <> '' THEN COALESCE(E.CNAE, ' ') ELSE ' ' END \"CNAE\",\n"               \
+    "       " im " \"IM\",\n"                                                                                                  \
+    "       " cnae " \"CNAE\",\n"                                                                                              \
     "       lpad(KALDO.SO_NUMERO(E.CGC), 14, '0') \"CNPJ\",\n"                                                                     \
     "       trim(E.ENDERECO) \"xLgr\",\n"                                                                                          \
     "       COALESCE(NULLIF(trim(E.NUMERO), ''), 'SN') nro,\n"                                                                     \
@@ -31,6 +33,11 @@ namespace kaldo::nfe_sql {
     "       E.UF \"UF\",\n"                                                                                                        \
     "       replace(E.CEP, '-', '') \"CEP\",\n"                                                                                    \
     "       replace(substr(lpad(COALESCE(KALDO.SO_NUMERO(E.FONE), ''), 11, ' '), 2), ' ', '') fone,\n"
+
+// The issuer as for outgoing invoices: the municipal registration and, with it, the CNAE.
+#define KALDO_NFE_EMITENTE(chave, letra)                                                                                          \
+    KALDO_NFE_EMITENTE_IM(chave, letra, "COALESCE(NULLIF(E.INSCRICAO_MUNICIPAL, ''), ' ')",                                        \
+                          "CASE WHEN COALESCE(E.INSCRICAO_MUNICIPAL, '') <> '' THEN COALESCE(E.CNAE, ' ') ELSE ' ' END")
 
 // Amounts with two decimals, as every total and item value is written.
 #define KALDO_NFE_VALOR(x) "to_char(" x ", 'FM999999999999990.00')"
@@ -773,7 +780,7 @@ inline const char* kNFItem_Cooperados = R"(SELECT /*PRG #8110*/
 // PEC, the farmer PC, the cattle parameters PP; TR is the note's transport
 // (the settlement's receptions, else the note's own carrier) and NFP its
 // producer notes.
-inline const char* kNF_FaturamentoEntrada = "SELECT /*PRG #8110*/\n" KALDO_NFE_EMITENTE("NE.SEQUENCIAL_NOTA_ENTRADA", "EG") R"(       COALESCE((SELECT max(concat(trunc(T.CODIGO_NATUREZA_OPERACAO), ' ', N.DESCRICAO)) FROM KALDO_MAT.TRIBUTACAO_ENTRADA T
+inline const char* kNF_FaturamentoEntrada = "SELECT /*PRG #8110*/\n" KALDO_NFE_EMITENTE_IM("NE.SEQUENCIAL_NOTA_ENTRADA", "EG", "' '", "' '") R"(       COALESCE((SELECT max(concat(trunc(T.CODIGO_NATUREZA_OPERACAO), ' ', N.DESCRICAO)) FROM KALDO_MAT.TRIBUTACAO_ENTRADA T
                    LEFT JOIN KALDO_MAT.NATUREZA_OPERACAO N ON N.CODIGO_NATUREZA_OPERACAO = T.CODIGO_NATUREZA_OPERACAO
                   WHERE T.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA), ' ') "natOp",
        CAST(COALESCE(TR.IND_PAG, 2) AS text) "indPag",
