@@ -5,6 +5,7 @@
 #include "forms/base/U_Preview.h"
 #include "invoiced_notes/nfe_text/U_NFe_Msg.h"
 #include "invoiced_notes/nfe_text/U_NFe_SQL.h"
+#include "invoiced_notes/nfe_text/U_NFe_SQL_Tipos.h"
 #include "platform/print/Report.h"
 #include "platform/db/db.h"
 #include "platform/sys/Codec1252.h"
@@ -112,9 +113,79 @@ SELECT DISTINCT 3, 0, trim(G.OBSERVACAO)
   JOIN KALDO_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
    AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO AND CAST(G.DESTINO AS text) = CAST(ES.CODIGO_REGIAO_UF AS text)
  WHERE :TPNF IN ('F', 'A', 'DE') AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND COALESCE(trim(G.OBSERVACAO), '') <> ''
+UNION ALL
+SELECT DISTINCT 4, 0, concat(G.OBSERVACAO, '; ')
+  FROM KALDO_MAT.NOTA_ENTRADA NE
+  JOIN KALDO_PEC.PARAMETROS PP ON PP.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
+  JOIN KALDO_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = PP.SEQUENCIAL_GRUPO_ICMS
+   AND G.CODIGO_NATUREZA_OPERACAO = KALDO_MAT.NATUREZA_DEVOLUCAO(NE.SEQUENCIAL_NOTA_ENTRADA)
+ WHERE :TPNF = 'FE' AND NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND COALESCE(trim(G.OBSERVACAO), '') <> ''
+UNION ALL
+SELECT DISTINCT 5, 0, trim(G.OBSERVACAO)
+  FROM KALDO_VEN.DEVOLUCAO_CLIENTE DC
+  JOIN KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DN ON DN.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE
+  JOIN KALDO_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
+  JOIN KALDO_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+  JOIN KALDO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+  JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+  JOIN KALDO_MAT.ESTADO ES ON ES.UF = C.UF
+  JOIN KALDO_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
+   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO AND CAST(G.DESTINO AS text) = CAST(ES.CODIGO_REGIAO_UF AS text)
+ WHERE :TPNF = 'DS' AND DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND COALESCE(trim(G.OBSERVACAO), '') <> ''
 ) x ORDER BY parte, ordem, OBSERVACAO)";
 
+// The look-ups of the requested notes: number, series and recipient.
+#define KALDO_NFE_BUSCA(tabela, numero, chave, destino)                                                                          \
+    "SELECT /*PRG #8110*/ to_char(N." numero ", 'FM000000000') NOTA, lpad(N.SERIE, 3, '0') SERIE,\n"                           \
+    "       " destino " DESTINATARIO\n"                                                                                          \
+    "  FROM " tabela " N\n"
+const char* kBuscaSaida = KALDO_NFE_BUSCA("KALDO_MAT.NOTA_SAIDA", "NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA",
+                                          "substr(concat(C.CODIGO_CLIENTE, ' - ', C.RAZAO_SOCIAL), 1, 40)")
+    "  JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY N.SERIE, N.NOTA_SAIDA";
+const char* kBuscaDevolucaoEntrada = KALDO_NFE_BUSCA("KALDO_MAT.NOTA_SAIDA", "NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA",
+                                                     "substr(concat(F.CODIGO_FORNECEDOR, ' - ', F.RAZAO_SOCIAL), 1, 40)")
+    "  JOIN KALDO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+    " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY N.SERIE, N.NOTA_SAIDA";
+const char* kBuscaDevolucaoSaida = KALDO_NFE_BUSCA("KALDO_MAT.NOTA_ENTRADA", "NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA",
+                                                   "substr(concat(C.CODIGO_CLIENTE, ' - ', C.RAZAO_SOCIAL), 1, 40)")
+    "  JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY N.SERIE, N.NOTA_ENTRADA";
+const char* kBuscaEntrada = KALDO_NFE_BUSCA("KALDO_MAT.NOTA_ENTRADA", "NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA",
+                                            "substr(concat(EN.ID_ENTIDADE, ' - ', EN.NOME), 1, 40)")
+    "  LEFT JOIN KALDO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+    "  LEFT JOIN KALDO_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n"
+    " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA\n"
+    " ORDER BY N.SERIE, N.NOTA_ENTRADA";
+
 } // namespace
+
+// Each kind's look-up and its header, item and referenced-notes queries.
+struct TF_NFe::Tipo {
+    const char* tpnf;
+    const char* busca;
+    TQuery* TF_NFe::*nota;
+    TQuery* TF_NFe::*itens;
+    TQuery* TF_NFe::*referenciadas;
+};
+
+const TF_NFe::Tipo* TF_NFe::TipoNota(const QString& tpnf) {
+    static const Tipo tipos[] = {
+        {"F", kBuscaSaida, &TF_NFe::Q_NF_Faturamento, &TF_NFe::Q_NFItem_Faturamento, nullptr},
+        {"A", kBuscaSaida, &TF_NFe::Q_NF_Avulsa, &TF_NFe::Q_NFItem_Avulsa, &TF_NFe::Q_NF_ReferenciadasAvulsa},
+        {"DE", kBuscaDevolucaoEntrada, &TF_NFe::Q_NF_DevolucaoEntrada, &TF_NFe::Q_NFItem_DevolucaoEntrada, &TF_NFe::Q_NF_ReferenciadasDevEntrada},
+        {"DS", kBuscaDevolucaoSaida, &TF_NFe::Q_NF_DevolucaoSaida, &TF_NFe::Q_NFItem_DevolucaoSaida, &TF_NFe::Q_NF_ReferenciadasDevSaida},
+        {"FE", kBuscaEntrada, &TF_NFe::Q_NF_FaturamentoEntrada, &TF_NFe::Q_NFItem_FaturamentoEntrada, nullptr},
+        {"ES", kBuscaEntrada, &TF_NFe::Q_NF_EntradaSuprimento, &TF_NFe::Q_NFItem_EntradaSuprimento, nullptr},
+        {"EC", kBuscaEntrada, &TF_NFe::Q_NF_Cooperados, &TF_NFe::Q_NFItem_Cooperados, nullptr},
+    };
+    for (const Tipo& t : tipos)
+        if (tpnf == QLatin1String(t.tpnf)) return &t;
+    return nullptr;
+}
 
 TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
     SetName(QStringLiteral("F_NFe"));
@@ -136,6 +207,26 @@ TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
     Q_Titulo = Consulta(this, QStringLiteral("Q_Titulo"), QString::fromUtf8(nfe_sql::kTitulo));
     Q_NF_Faturamento = Consulta(this, QStringLiteral("Q_NF_Faturamento"), QString::fromUtf8(nfe_sql::kNF_Faturamento));
     Q_NFItem_Faturamento = Consulta(this, QStringLiteral("Q_NFItem_Faturamento"), QString::fromUtf8(nfe_sql::kNFItem_Faturamento));
+    Q_NF_Referenciadas = Consulta(this, QStringLiteral("Q_NF_Referenciadas"), QString());
+    Q_NF_Avulsa = Consulta(this, QStringLiteral("Q_NF_Avulsa"), QString::fromUtf8(nfe_sql::kNF_Avulsa));
+    Q_NFItem_Avulsa = Consulta(this, QStringLiteral("Q_NFItem_Avulsa"), QString::fromUtf8(nfe_sql::kNFItem_Avulsa));
+    Q_NF_ReferenciadasAvulsa = Consulta(this, QStringLiteral("Q_NF_ReferenciadasAvulsa"), QString::fromUtf8(nfe_sql::kNF_ReferenciadasAvulsa));
+    Q_NF_DevolucaoEntrada = Consulta(this, QStringLiteral("Q_NF_DevolucaoEntrada"), QString::fromUtf8(nfe_sql::kNF_DevolucaoEntrada));
+    Q_NFItem_DevolucaoEntrada = Consulta(this, QStringLiteral("Q_NFItem_DevolucaoEntrada"), QString::fromUtf8(nfe_sql::kNFItem_DevolucaoEntrada));
+    Q_NF_ReferenciadasDevEntrada =
+        Consulta(this, QStringLiteral("Q_NF_ReferenciadasDevEntrada"), QString::fromUtf8(nfe_sql::kNF_ReferenciadasDevEntrada));
+    Q_NF_DevolucaoSaida = Consulta(this, QStringLiteral("Q_NF_DevolucaoSaida"), QString::fromUtf8(nfe_sql::kNF_DevolucaoSaida));
+    Q_NFItem_DevolucaoSaida = Consulta(this, QStringLiteral("Q_NFItem_DevolucaoSaida"), QString::fromUtf8(nfe_sql::kNFItem_DevolucaoSaida));
+    Q_NF_ReferenciadasDevSaida = Consulta(this, QStringLiteral("Q_NF_ReferenciadasDevSaida"), QString::fromUtf8(nfe_sql::kNF_ReferenciadasDevSaida));
+    Q_NF_EntradaSuprimento = Consulta(this, QStringLiteral("Q_NF_EntradaSuprimento"), QString::fromUtf8(nfe_sql::kNF_EntradaSuprimento));
+    Q_NFItem_EntradaSuprimento = Consulta(this, QStringLiteral("Q_NFItem_EntradaSuprimento"), QString::fromUtf8(nfe_sql::kNFItem_EntradaSuprimento));
+    Q_NF_FaturamentoEntrada = Consulta(this, QStringLiteral("Q_NF_FaturamentoEntrada"), QString::fromUtf8(nfe_sql::kNF_FaturamentoEntrada));
+    Q_NFItem_FaturamentoEntrada =
+        Consulta(this, QStringLiteral("Q_NFItem_FaturamentoEntrada"), QString::fromUtf8(nfe_sql::kNFItem_FaturamentoEntrada));
+    Q_TotalNFP = Consulta(this, QStringLiteral("Q_TotalNFP"), QString::fromUtf8(nfe_sql::kTotalNFP));
+    Q_NPR = Consulta(this, QStringLiteral("Q_NPR"), QString::fromUtf8(nfe_sql::kNPR));
+    Q_NF_Cooperados = Consulta(this, QStringLiteral("Q_NF_Cooperados"), QString::fromUtf8(nfe_sql::kNF_Cooperados));
+    Q_NFItem_Cooperados = Consulta(this, QStringLiteral("Q_NFItem_Cooperados"), QString::fromUtf8(nfe_sql::kNFItem_Cooperados));
     MontaRelatorio();
 }
 
@@ -143,17 +234,45 @@ TF_NFe::~TF_NFe() {
     if (F_NFe == this) F_NFe = nullptr;
 }
 
-QString TF_NFe::textoNota(const QString& tpnf, long long numero, const QString& observacoes) {
+QString TF_NFe::textoNota(const QString& tpnf, long long numero, QString observacoes) {
     TQuery* n = Q_NF;
+    const bool faturamento = tpnf == QLatin1String("F");
+    // Columns the outgoing invoices' query leaves to the record's defaults.
+    const auto coluna = [n](const char* nome, const char* padrao) {
+        const TField* c = n->FindField(QLatin1String(nome));
+        return c ? c->AsString() : QString::fromLatin1(padrao);
+    };
     QString t;
     t += Registro(QStringLiteral("A"), Campos(n, {"versao", "id"}));
     QStringList b = Campos(n, {"cUF", "cNF", "natOp", "indPag"});
-    b << QStringLiteral("55") << n->FieldByName(QStringLiteral("serie"))->AsString() << QString::number(numero)
+    b << coluna("mod", "55") << n->FieldByName(QStringLiteral("serie"))->AsString() << QString::number(numero)
       << n->FieldByName(QStringLiteral("dEmi"))->AsString() << n->FieldByName(QStringLiteral("dSaiEnt"))->AsString()
-      << QStringLiteral("1") << n->FieldByName(QStringLiteral("cMunFG"))->AsString() << n->FieldByName(QStringLiteral("tpImp"))->AsString()
+      << coluna("tpNF", "1") << n->FieldByName(QStringLiteral("cMunFG"))->AsString() << n->FieldByName(QStringLiteral("tpImp"))->AsString()
       << QStringLiteral("1") << n->FieldByName(QStringLiteral("cDV"))->AsString() << n->FieldByName(QStringLiteral("tpAmb"))->AsString()
-      << QStringLiteral("1") << QStringLiteral("3") << n->FieldByName(QStringLiteral("verProc"))->AsString();
+      << coluna("finNFe", "1") << QStringLiteral("3") << n->FieldByName(QStringLiteral("verProc"))->AsString();
     t += Registro(QStringLiteral("B"), b);
+    if (tpnf == QLatin1String("A") || tpnf == QLatin1String("DE") || tpnf == QLatin1String("DS")) {
+        Passo(" - Erro ao selecionar os dados da(s) nota(s) referenciada(s): ", [&] {
+            Q_NF_Referenciadas->Close();
+            Q_NF_Referenciadas->ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).SetValue(n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->Value());
+            Q_NF_Referenciadas->Open();
+        });
+        TQuery* r = Q_NF_Referenciadas;
+        if (!r->IsEmpty()) {
+            QString cabecalho;
+            if (tpnf == QLatin1String("DS")) cabecalho = QStringLiteral("Entrada devolução referente a:");
+            else if (tpnf == QLatin1String("A"))
+                cabecalho = r->FieldByName(QStringLiteral("TIPO"))->AsString() == QLatin1String("D") ? QStringLiteral("Saída devolução referente a:")
+                                                                                                   : QStringLiteral("Nota Complementar referente a:");
+            for (; !r->Eof(); r->Next()) {
+                const QString chave = r->FieldByName(QStringLiteral("refNFe"))->AsString();
+                if (!chave.trimmed().isEmpty()) t += Registro(QStringLiteral("B13"), {chave});
+                else t += Registro(QStringLiteral("B14"), Campos(r, {"cUF", "AAMM", "CNPJ", "mod", "serie", "nNF"}));
+                if (tpnf != QLatin1String("DE")) cabecalho += r->FieldByName(QStringLiteral("observacao"))->AsString();
+            }
+            observacoes = (observacoes.trimmed() + QLatin1Char(' ') + cabecalho.trimmed()).trimmed().left(4344);
+        }
+    }
     QStringList c = Campos(n, {"xNome", "xFant", "IE"});
     c << QStringLiteral(" ") << n->FieldByName(QStringLiteral("IM"))->AsString() << n->FieldByName(QStringLiteral("CNAE"))->AsString();
     t += Registro(QStringLiteral("C"), c);
@@ -166,7 +285,7 @@ QString TF_NFe::textoNota(const QString& tpnf, long long numero, const QString& 
     t += Registro(QStringLiteral("E") + n->FieldByName(QStringLiteral("TAG_E02_03"))->AsString(), Campos(n, {"CNPJdest"}));
     t += Registro(QStringLiteral("E05"), Campos(n, {"xLgrdest", "nrodest", "xCpldest", "xBairrodest", "cMundest", "xMundest", "UFdest",
                                                    "CEPdest", "cPaisdest", "xPaisdest", "fonedest"}));
-    if (!n->FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->AsString().isEmpty()) {
+    if (faturamento && !n->FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->AsString().isEmpty()) {
         QStringList g = Campos(n, {"CNPJentr", "xLgrentr", "nroentr"});
         g << QStringLiteral(" ") << Campos(n, {"xBairroentr", "cMunentr", "xMunentr", "UFentr"});
         t += Registro(QStringLiteral("G"), g);
@@ -248,8 +367,17 @@ QString TF_NFe::textoNota(const QString& tpnf, long long numero, const QString& 
     t += cpfCnpj.left(barra + 1) + Limpo(cpfCnpj.mid(barra + 1)) + QStringLiteral("|\r");
     t += Registro(QStringLiteral("X18"), Campos(n, {"placa", "UF_placa", "RNTC"}));
     t += Registro(QStringLiteral("X26"), Campos(n, {"qVol", "esp", "marca", "nVol", "pesoL", "pesoB"}));
-    if (tpnf == QLatin1String("F")) t += Registro(QStringLiteral("X33"), Campos(n, {"nLacre"}));
-    t += QStringLiteral("Y|\r");
+    if (faturamento) t += Registro(QStringLiteral("X33"), Campos(n, {"nLacre"}));
+    if (faturamento || tpnf == QLatin1String("A")) t += titulos(numero);
+    t += Registro(QStringLiteral("Z"), {n->FieldByName(QStringLiteral("infAdFisco"))->AsString(),
+                                        n->FieldByName(QStringLiteral("infCpl"))->AsString() + observacoes});
+    return t;
+}
+
+// The billing records: "Y|", Y02 of the first title (empty without one), Y07 per title.
+QString TF_NFe::titulos(long long numero) {
+    TQuery* n = Q_NF;
+    QString t = QStringLiteral("Y|\r");
     Passo(" - Erro ao selecionar as informações do(s) título(s): ", [&] {
         Q_Titulo->Close();
         Q_Titulo->ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).SetValue(n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->Value());
@@ -259,9 +387,27 @@ QString TF_NFe::textoNota(const QString& tpnf, long long numero, const QString& 
     if (Q_Titulo->IsEmpty()) t += Registro(QStringLiteral("Y02"), {QString(), QString(), QString(), QString()});
     else t += Registro(QStringLiteral("Y02"), Campos(Q_Titulo, {"NFAT", "VORIG", "VDESC", "VLIQ"}));
     for (; !Q_Titulo->Eof(); Q_Titulo->Next()) t += Registro(QStringLiteral("Y07"), Campos(Q_Titulo, {"NDUP", "DVENC", "VDUP"}));
-    t += Registro(QStringLiteral("Z"), {n->FieldByName(QStringLiteral("infAdFisco"))->AsString(),
-                                        n->FieldByName(QStringLiteral("infCpl"))->AsString() + observacoes});
     return t;
+}
+
+// A customer return's substitute-taxpayer registration onto its NF-e record;
+// the block's commit also commits what the connection had pending.
+void TF_NFe::registraInscricao(const QString& idNotaFiscal) {
+    TQuery busca;
+    busca.SetDatabaseName(QStringLiteral("Data_Base"));
+    busca.SQL().SetLines({QStringLiteral("SELECT kaldo_mat_pkg_nota_entrada.busca_inscricao(:id_nota_fiscal) inscricao"),
+                          QStringLiteral("  FROM kaldo_mat.nota_entrada ne "), QStringLiteral(" WHERE ne.id_nota_fiscal = :id_nota_fiscaL")});
+    busca.ParamByName(QStringLiteral("id_nota_fiscal")).SetAsString(idNotaFiscal);
+    busca.Open();
+    const QString inscricao = busca.IsEmpty() ? QString() : busca.FieldByName(QStringLiteral("inscricao"))->AsString();
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetLines({QStringLiteral("  UPDATE kaldo_nfe.nota_fiscal nf SET"), QStringLiteral("         inscricao_subst_tributario = :inscricao"),
+                      QStringLiteral("   WHERE nf.id_nota_fiscal = :id_nota_fiscal")});
+    q.ParamByName(QStringLiteral("inscricao")).SetAsString(inscricao);
+    q.ParamByName(QStringLiteral("id_nota_fiscal")).SetAsString(idNotaFiscal);
+    q.ExecSQL();
+    q.Database()->CommitPoint();
 }
 
 void TF_NFe::gravarTextoNota(const QString& tpnf, const QString& sequencial, const QString& texto) {
@@ -280,8 +426,7 @@ void TF_NFe::gravarTextoNota(const QString& tpnf, const QString& sequencial, con
 }
 
 void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, double nfini, int funcaoEmissor) {
-    // Only the outgoing invoices' sources are in this version.
-    if (tpnf != QLatin1String("F")) throw Exception(tpnf + QStringLiteral(" não disponível nesta versão"));
+    const Tipo* tipo = TipoNota(tpnf);
     try {
         arquivoGerado.clear();
         linhasSemArquivo = 0;
@@ -310,11 +455,8 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, doubl
         LimpaClausulaIn(1);
         TQuery busca;
         busca.SetDatabaseName(QStringLiteral("Data_Base"));
-        busca.SQL().SetLines({QStringLiteral("SELECT /*PRG #8110*/ to_char(N.NOTA_SAIDA, 'FM000000000') NOTA, lpad(N.SERIE, 3, '0') SERIE,"),
-                              QStringLiteral("       substr(concat(C.CODIGO_CLIENTE, ' - ', C.RAZAO_SOCIAL), 1, 40) DESTINATARIO"),
-                              QStringLiteral("  FROM KALDO_MAT.NOTA_SAIDA N JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"),
-                              QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA"),
-                              QStringLiteral(" ORDER BY N.SERIE, N.NOTA_SAIDA")});
+        // A kind other than the seven leaves the look-up without text: the run fails at its first note.
+        if (tipo) busca.SQL().SetText(QString::fromUtf8(tipo->busca));
         for (int i = 0; i < count && i < 200; ++i) {
             InsereClausulaIn(1, nronf[static_cast<size_t>(i)]);
             busca.Close();
@@ -327,8 +469,11 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, doubl
             ++linhas;
         }
 
-        Q_NF->SQL().SetText(Q_NF_Faturamento->SQL().Text());
-        Q_NFItem->SQL().SetText(Q_NFItem_Faturamento->SQL().Text());
+        if (tipo) {
+            Q_NF->SQL().SetText((this->*(tipo->nota))->SQL().Text());
+            Q_NFItem->SQL().SetText((this->*(tipo->itens))->SQL().Text());
+            if (tipo->referenciadas) Q_NF_Referenciadas->SQL().SetText((this->*(tipo->referenciadas))->SQL().Text());
+        }
         lblBuscandoNFs->SetVisible(true);
         Negrito(lblBuscandoNFs, true);
         Application->ProcessMessages();
@@ -359,14 +504,30 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, doubl
                     const QString sequencial = Q_NF->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->AsString();
                     processadas << sequencial;
                     QString obs;
-                    Passo(" - Erro ao selecionar as informações adicionais da nota: ", [&] {
-                        Q_infCpl->Close();
-                        Q_infCpl->ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).SetValue(Q_NF->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->Value());
-                        Q_infCpl->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(Q_NF->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
-                        Q_infCpl->ParamByName(QStringLiteral("TPNF")).SetAsString(tpnf);
-                        Q_infCpl->Open();
-                        for (; !Q_infCpl->Eof(); Q_infCpl->Next()) obs += Q_infCpl->FieldByName(QStringLiteral("OBSERVACAO"))->AsString() + QLatin1Char(' ');
-                    });
+                    if (tpnf != QLatin1String("ES") && tpnf != QLatin1String("EC")) {
+                        Passo(" - Erro ao selecionar as informações adicionais da nota: ", [&] {
+                            Q_infCpl->Close();
+                            Q_infCpl->ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).SetValue(Q_NF->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->Value());
+                            Q_infCpl->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(Q_NF->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
+                            Q_infCpl->ParamByName(QStringLiteral("TPNF")).SetAsString(tpnf);
+                            Q_infCpl->Open();
+                            for (; !Q_infCpl->Eof(); Q_infCpl->Next()) obs += Q_infCpl->FieldByName(QStringLiteral("OBSERVACAO"))->AsString() + QLatin1Char(' ');
+                        });
+                    }
+                    if (tpnf == QLatin1String("FE")) {
+                        Passo(" - Erro ao selecionar as informações adicionais da nota: ", [&] {
+                            Q_TotalNFP->Close();
+                            for (const char* p : {"SEQUENCIAL_NOTA", "ID_PROPRIEDADE_RURAL", "ID_ORDEM_COMPRA_GADO"})
+                                Q_TotalNFP->ParamByName(QLatin1String(p)).SetValue(Q_NF->FieldByName(QLatin1String(p))->Value());
+                            Q_TotalNFP->Open();
+                            if (!Q_TotalNFP->IsEmpty()) obs += Q_TotalNFP->FieldByName(QStringLiteral("NFP_VALOR_TOTAL"))->AsString();
+                            Q_NPR->Close();
+                            Q_NPR->ParamByName(QStringLiteral("ID_ACERTO")).SetValue(Q_NF->FieldByName(QStringLiteral("ID_ACERTO"))->Value());
+                            Q_NPR->Open();
+                            if (!Q_NPR->IsEmpty()) obs += QStringLiteral(" Desdobramento da(s) NPR(s).:");
+                            for (; !Q_NPR->Eof(); Q_NPR->Next()) obs += Q_NPR->FieldByName(QStringLiteral("NPR"))->AsString();
+                        });
+                    }
                     obs = obs.left(4344);
                     long long numero;
                     if (tpnf == QLatin1String("F") && nfini > -1 && ambiente == 2) {
@@ -381,8 +542,9 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, doubl
                         const QString texto = RemoveAcentosImpressao(textoNota(tpnf, numero, obs));
                         Passo(" - Erro ao registro de log: ", [&] { gravarTextoNota(tpnf, sequencial, texto); });
                         textoRun += texto;
-                        romaneio = Q_NF->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
+                        if (tpnf == QLatin1String("F")) romaneio = Q_NF->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
                     }
+                    if (tpnf == QLatin1String("DS")) registraInscricao(Q_NF->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsString());
                 }
             }
             Negrito(lblMontandoNFe, false);

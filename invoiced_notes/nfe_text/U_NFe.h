@@ -45,6 +45,27 @@ public:
     // The outgoing-invoice kind's header and item queries, copied into Q_NF and Q_NFItem.
     vcl::TQuery* Q_NF_Faturamento = nullptr;
     vcl::TQuery* Q_NFItem_Faturamento = nullptr;
+    // The notes a return or a complementary note refers to (kinds "A", "DE", "DS").
+    vcl::TQuery* Q_NF_Referenciadas = nullptr;
+    // The other kinds' header, item and referenced-notes queries.
+    vcl::TQuery* Q_NF_Avulsa = nullptr;
+    vcl::TQuery* Q_NFItem_Avulsa = nullptr;
+    vcl::TQuery* Q_NF_ReferenciadasAvulsa = nullptr;
+    vcl::TQuery* Q_NF_DevolucaoEntrada = nullptr;
+    vcl::TQuery* Q_NFItem_DevolucaoEntrada = nullptr;
+    vcl::TQuery* Q_NF_ReferenciadasDevEntrada = nullptr;
+    vcl::TQuery* Q_NF_DevolucaoSaida = nullptr;
+    vcl::TQuery* Q_NFItem_DevolucaoSaida = nullptr;
+    vcl::TQuery* Q_NF_ReferenciadasDevSaida = nullptr;
+    vcl::TQuery* Q_NF_EntradaSuprimento = nullptr;
+    vcl::TQuery* Q_NFItem_EntradaSuprimento = nullptr;
+    vcl::TQuery* Q_NF_FaturamentoEntrada = nullptr;
+    vcl::TQuery* Q_NFItem_FaturamentoEntrada = nullptr;
+    // Producer-note total and settlement instalments of kind "FE".
+    vcl::TQuery* Q_TotalNFP = nullptr;
+    vcl::TQuery* Q_NPR = nullptr;
+    vcl::TQuery* Q_NF_Cooperados = nullptr;
+    vcl::TQuery* Q_NFItem_Cooperados = nullptr;
 
     // The conference DANFE: one group (and page) per note of CLAUSULA_IN key 2.
     vcl::TReport* Relatorio = nullptr;
@@ -68,9 +89,13 @@ public:
     int linhasSemArquivo = 0;
 
 private:
+    struct Tipo;
+    static const Tipo* TipoNota(const QString& tpnf);
     void MontaRelatorio();
     // The records of the current note of Q_NF, numbered `numero`.
-    QString textoNota(const QString& tpnf, long long numero, const QString& observacoes);
+    QString textoNota(const QString& tpnf, long long numero, QString observacoes);
+    QString titulos(long long numero);
+    void registraInscricao(const QString& idNotaFiscal);
     void gravarTextoNota(const QString& tpnf, const QString& sequencial, const QString& texto);
 };
 

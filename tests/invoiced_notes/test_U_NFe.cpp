@@ -195,11 +195,13 @@ TEST_F(TextoNFe, HomologationNumbersANoteWithoutTaxRowsAndASecondRun) {
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 33001"), "1");
 }
 
-TEST_F(TextoNFe, AKindNotBuiltAndAMissingFolderAreRefused) {
+TEST_F(TextoNFe, AnUnknownKindAndAMissingFolderAreRefused) {
     TNronf n{};
     n[0] = 33001;
-    EXPECT_THROW(Form()->gerarNFe(n, 1, "ES", -1, 1), Exception);
-    EXPECT_EQ(Um("SELECT count(*) FROM kaldo.clausula_in WHERE chave = 1"), "0");
+    // A kind other than the seven has no look-up: the run fails at its first note.
+    EXPECT_THROW(Form()->gerarNFe(n, 1, "X", -1, 1), Exception);
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo.clausula_in WHERE chave = 1"), "1");
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.arquivo_texto_nfe"), "0");
     Exec("UPDATE kaldo_ven.parametros SET pasta_destino_nfe = '/nao/existe/pasta' WHERE codigo_empresa = 33001");
     EXPECT_THROW(Roda({33001}), Exception);
     // The note's copy was kept, key 2 holds the id, no file.

@@ -10,13 +10,20 @@ DECLARE
   v_uf text; v_data timestamp; v_cnpj text; v_serie text; v_numero numeric;
   v_base text; v_soma int := 0; v_peso int := 2; v_dv int; i int;
 BEGIN
-  IF p_tipo <> 'S' THEN
+  IF p_tipo = 'S' THEN
+    SELECT e.uf, ns.data_emissao, kaldo.so_numero(e.cgc), COALESCE(NULLIF(kaldo.so_numero(ns.serie), ''), '1'), ns.nota_saida
+      INTO v_uf, v_data, v_cnpj, v_serie, v_numero
+      FROM kaldo_mat.nota_saida ns JOIN kaldo_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa
+     WHERE ns.sequencial_nota_saida = p_sequencial_nota;
+  ELSIF p_tipo IN ('E', 'EG') THEN
+    -- The company's own incoming notes (cattle settlements 'EG').
+    SELECT e.uf, ne.data_emissao, kaldo.so_numero(e.cgc), COALESCE(NULLIF(kaldo.so_numero(ne.serie), ''), '1'), ne.nota_entrada
+      INTO v_uf, v_data, v_cnpj, v_serie, v_numero
+      FROM kaldo_mat.nota_entrada ne JOIN kaldo_fis.empresa e ON e.codigo_empresa = ne.codigo_empresa
+     WHERE ne.sequencial_nota_entrada = p_sequencial_nota;
+  ELSE
     RETURN NULL;
   END IF;
-  SELECT e.uf, ns.data_emissao, kaldo.so_numero(e.cgc), COALESCE(kaldo.so_numero(ns.serie), '1'), ns.nota_saida
-    INTO v_uf, v_data, v_cnpj, v_serie, v_numero
-    FROM kaldo_mat.nota_saida ns JOIN kaldo_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa
-   WHERE ns.sequencial_nota_saida = p_sequencial_nota;
   IF NOT FOUND THEN
     RETURN NULL;
   END IF;
@@ -31,3 +38,54 @@ BEGIN
   IF v_dv >= 10 THEN v_dv := 0; END IF;
   RETURN v_base || v_dv::text;
 END $function$;
+
+-- The operations of an incoming note's tax rows: each CFOP with its
+-- operation's description, distinct, joined with "/".
+CREATE OR REPLACE FUNCTION kaldo_mat.concatena_cfop_entrada(p_sequencial_nota numeric)
+ RETURNS text
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT string_agg(DISTINCT COALESCE(n.descricao, t.codigo_natureza_operacao::text), '/')
+    FROM kaldo_mat.tributacao_entrada t
+    LEFT JOIN kaldo_mat.natureza_operacao n ON n.codigo_natureza_operacao = t.codigo_natureza_operacao
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota
+$function$;
+
+-- ICMS base and value of an incoming note: its own (not substitution) ICMS rows.
+CREATE OR REPLACE FUNCTION kaldo_mat.f_base_icms(p_sequencial_nota numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT sum(t.base) FROM kaldo_mat.tributacao_entrada t
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota AND t.tipo_imposto = 1 AND COALESCE(t.tipo_tributacao, 1) <> 2
+$function$;
+
+CREATE OR REPLACE FUNCTION kaldo_mat.f_valor_icms(p_sequencial_nota numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT sum(t.imposto_creditado) FROM kaldo_mat.tributacao_entrada t
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota AND t.tipo_imposto = 1 AND COALESCE(t.tipo_tributacao, 1) <> 2
+$function$;
+
+-- The operation code of an incoming note: the highest CFOP of its tax rows.
+CREATE OR REPLACE FUNCTION kaldo_mat.f_natureza_operacao(p_sequencial_nota numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT max(t.codigo_natureza_operacao) FROM kaldo_mat.tributacao_entrada t WHERE t.sequencial_nota_entrada = p_sequencial_nota
+$function$;
+
+-- The operation code a return of an incoming note is told by: the note's own
+-- operation (its highest CFOP).
+CREATE OR REPLACE FUNCTION kaldo_mat.natureza_devolucao(p_sequencial_nota numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT kaldo_mat.f_natureza_operacao(p_sequencial_nota)
+$function$;

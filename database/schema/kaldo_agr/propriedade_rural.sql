@@ -10,5 +10,6 @@ CREATE TABLE kaldo_agr.propriedade_rural (
   uf varchar(2),
   cep varchar(10),
   fone varchar(20),
+  complemento varchar(200),
   CONSTRAINT propriedade_rural_pkey PRIMARY KEY (id_propriedade_rural)
 );

@@ -5,5 +5,6 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   descricao varchar(60),
   atualiza_estoque_entrada varchar(1),
   tipo_movimentacao_cancelamento numeric,
+  id_modelo_documento numeric,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_nota_entrada)
 );

@@ -4,5 +4,7 @@ CREATE TABLE kaldo_mat.material (
   tipo_material varchar(1),
   codigo_barras varchar(20),
   padrao_codigo_barras varchar(10),
+  nome varchar(120),
+  id_classificacao_fiscal numeric,
   CONSTRAINT material_pkey PRIMARY KEY (codigo_material)
 );

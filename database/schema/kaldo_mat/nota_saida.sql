@@ -56,6 +56,10 @@ CREATE TABLE kaldo_mat.nota_saida (
   valor_total_ipi numeric,
   id_propriedade_rural numeric,
   tipo_cobranca varchar(2),
+  chave_acesso_nfe varchar(44),
+  id_nota_fiscal_referencia numeric,
+  placa_veiculo varchar(10),
+  uf_placa varchar(2),
   CONSTRAINT nota_saida_pkey PRIMARY KEY (sequencial_nota_saida)
 );
 CREATE INDEX nota_saida_pedido ON kaldo_mat.nota_saida USING btree (sequencial_pedido);

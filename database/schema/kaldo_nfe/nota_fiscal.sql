@@ -80,5 +80,6 @@ CREATE TABLE kaldo_nfe.nota_fiscal (
   quantidade_volumes numeric,
   peso_liquido numeric,
   id_integracao_monitoramento numeric,
+  inscricao_subst_tributario varchar(20),
   CONSTRAINT nota_fiscal_pkey PRIMARY KEY (id_nota_fiscal)
 );

@@ -8,7 +8,13 @@ CREATE TABLE kaldo_pec.nota_fiscal_produtor (
   inscricao_estadual varchar(20),
   especie varchar(5),
   serie varchar(5),
-  numero numeric
+  numero numeric,
+  id_ordem_compra_gado numeric,
+  sequencial_propriedade numeric,
+  id_entidade numeric,
+  id_lote_abate numeric,
+  valor_total numeric,
+  aliquota_icms numeric
 );
 
 -- Rural producer notes referenced by a note.

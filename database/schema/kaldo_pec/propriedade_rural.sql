@@ -5,5 +5,10 @@ CREATE TABLE kaldo_pec.propriedade_rural (
   cidade varchar(60),
   uf varchar(2),
   complemento varchar(200),
+  inscricao_produtor varchar(20),
+  numero varchar(10),
+  bairro varchar(60),
+  cep varchar(10),
+  telefone varchar(20),
   CONSTRAINT propriedade_rural_pkey PRIMARY KEY (sequencial_propriedade)
 );

@@ -27,5 +27,6 @@ CREATE TABLE kaldo_ven.categoria_pedido (
   valida_suframa numeric,
   vencimento_nota varchar(1),
   frete_valor_fixo numeric,
+  nota_complemento numeric,
   CONSTRAINT categoria_pedido_pkey PRIMARY KEY (sequencial_categoria_pedido)
 );

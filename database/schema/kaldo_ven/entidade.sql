@@ -20,6 +20,8 @@ CREATE TABLE kaldo_ven.entidade (
   codigo_municipio varchar(7),
   tipo_pessoa varchar(1),
   codigo_pais numeric,
+  rg_inscricao varchar(20),
+  fone varchar(20),
   CONSTRAINT entidade_pkey PRIMARY KEY (id_entidade)
 );
 

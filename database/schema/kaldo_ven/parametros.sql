@@ -90,6 +90,7 @@ CREATE TABLE kaldo_ven.parametros (
   valor_minimo_boleto numeric,
   taxa_adicional numeric,
   controla_numeracao_nota numeric,
+  exibe_peso_nfe_entrada numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

@@ -18,5 +18,7 @@ CREATE TABLE kaldo_ven.transportadora (
   inscricao_estadual varchar(20),
   fone varchar(20),
   fax varchar(20),
+  placa_veiculo varchar(10),
+  uf_placa varchar(2),
   CONSTRAINT transportadora_pkey PRIMARY KEY (sequencial_transportadora)
 );

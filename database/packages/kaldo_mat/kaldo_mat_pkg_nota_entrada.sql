@@ -1,0 +1,19 @@
+CREATE SCHEMA kaldo_mat_pkg_nota_entrada;
+GRANT USAGE ON SCHEMA kaldo_mat_pkg_nota_entrada TO kaldo_user;
+
+-- The substitute-taxpayer registration of an incoming customer return (by its
+-- NF-e record): the returning customer's state registration when the note
+-- carries ICMS substitution; null otherwise.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_entrada.busca_inscricao(p_id_nota_fiscal numeric)
+ RETURNS text
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT max(c.inscricao_estadual)
+    FROM kaldo_mat.nota_entrada ne
+    JOIN kaldo_fin.cliente c ON c.codigo_cliente = ne.codigo_cliente
+   WHERE ne.id_nota_fiscal = p_id_nota_fiscal
+     AND COALESCE(kaldo_fis.valor_icms_substituicao_entr(ne.sequencial_nota_entrada), 0) > 0
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_nota_entrada.busca_inscricao(numeric) TO kaldo_user;

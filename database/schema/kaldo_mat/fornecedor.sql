@@ -1,0 +1,16 @@
+CREATE TABLE kaldo_mat.fornecedor (
+  codigo_fornecedor numeric NOT NULL,
+  id_entidade numeric,
+  razao_social varchar(100),
+  tipo_pessoa varchar(1),
+  cgc varchar(20),
+  inscricao_estadual varchar(20),
+  endereco varchar(100),
+  numero varchar(10),
+  bairro varchar(60),
+  cidade varchar(60),
+  uf varchar(2),
+  cep varchar(10),
+  fone varchar(20),
+  CONSTRAINT fornecedor_pkey PRIMARY KEY (codigo_fornecedor)
+);

@@ -1,0 +1,15 @@
+-- The tax rows of an incoming note: per tax type (1 ICMS, 2 IPI, 3 PIS,
+-- 4 COFINS, 5 IRRF, 6 INSS, 11 CSLL) and taxation (2 substitution), its
+-- operation code, base, rate and the tax credited.
+CREATE TABLE kaldo_mat.tributacao_entrada (
+  id_tributacao_entrada numeric NOT NULL,
+  sequencial_nota_entrada numeric,
+  tipo_imposto numeric,
+  tipo_tributacao numeric,
+  codigo_natureza_operacao numeric,
+  base numeric,
+  aliquota numeric,
+  imposto_creditado numeric,
+  CONSTRAINT tributacao_entrada_pkey PRIMARY KEY (id_tributacao_entrada)
+);
+CREATE INDEX tributacao_entrada_nota ON kaldo_mat.tributacao_entrada USING btree (sequencial_nota_entrada);

@@ -1,0 +1,8 @@
+CREATE TABLE kaldo_pec.acerto_forma_pagamento (
+  id_acerto_forma_pagamento numeric NOT NULL,
+  id_acerto numeric,
+  id_forma_pagamento numeric,
+  valor numeric,
+  data timestamp(0),
+  CONSTRAINT acerto_forma_pagamento_pkey PRIMARY KEY (id_acerto_forma_pagamento)
+);

@@ -1,0 +1,6 @@
+CREATE TABLE kaldo_pec.recebimento_gado (
+  id_recebimento_gado numeric NOT NULL,
+  id_ordem_compra_gado numeric,
+  sequencial_transportadora numeric,
+  CONSTRAINT recebimento_gado_pkey PRIMARY KEY (id_recebimento_gado)
+);
