@@ -56,6 +56,9 @@ CREATE TABLE kaldo_mat.nota_saida (
   valor_total_ipi numeric,
   id_propriedade_rural numeric,
   tipo_cobranca varchar(2),
+  motivo_cancelamento varchar(1),         -- D withdrawn sale, N new invoicing
+  id_recepcao_produto numeric,            -- physical reception of the returned goods
+  sequencial_pedido_destino numeric,      -- order that received the shipped boxes
   CONSTRAINT nota_saida_pkey PRIMARY KEY (sequencial_nota_saida)
 );
 CREATE INDEX nota_saida_pedido ON kaldo_mat.nota_saida USING btree (sequencial_pedido);
