@@ -42,7 +42,8 @@ protected:
         EdocTest::SetUp();
         Exec("TRUNCATE kaldo_ven.recepcao_produto, kaldo_ven.item_recepcao_produto, kaldo_ven.pedido, kaldo_ven.romaneio, "
              "kaldo_ven.item_pedido_lote, kaldo_ven.grupo_produto, kaldo_ven.produto, kaldo_ven.composicao, "
-             "kaldo_ven.entidade CASCADE");
+             "kaldo_ven.entidade, kaldo_ven.boletim_ocorrencia_dev, kaldo_ven.boletim_ocorrencia_dev_item, kaldo_fis.mdfe, "
+             "kaldo_fis.mdfe_documento, kaldo_ven.entidade_email CASCADE");
         FabricaExportacaoProdutosExpedidos() = [this](vcl::TComponent*) {
             return std::make_unique<TransferenciaRoteirizada>(roteiro);
         };
@@ -62,7 +63,9 @@ protected:
         F_eDoc = nullptr;
         Exec("TRUNCATE kaldo_nfe.nota_fiscal, kaldo_mat.nota_saida, kaldo_ven.item_pedido, kaldo_ven.recepcao_produto, "
              "kaldo_ven.item_recepcao_produto, kaldo_ven.pedido, kaldo_ven.romaneio, kaldo_ven.item_pedido_lote, "
-             "kaldo_ven.grupo_produto, kaldo_ven.produto, kaldo_ven.composicao CASCADE");
+             "kaldo_ven.grupo_produto, kaldo_ven.produto, kaldo_ven.composicao, kaldo_ven.entidade, "
+             "kaldo_ven.boletim_ocorrencia_dev, kaldo_ven.boletim_ocorrencia_dev_item, kaldo_fis.mdfe, "
+             "kaldo_fis.mdfe_documento, kaldo_ven.entidade_email CASCADE");
         Exec("DELETE FROM kaldo.clausula_in_dados");
         roteiro = RoteiroTransferencia();
     }

@@ -79,7 +79,17 @@ protected:
             EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
         });
     }
-    void Cancela() { Form()->btnCancelaClick(nullptr); }
+    // A button's handler as the guarded dispatch runs it: a refusal ends it quietly.
+    template <class F>
+    void Botao(F&& f) {
+        try {
+            f();
+        } catch (const EAbort&) {
+        }
+    }
+    void Cancela() { Botao([this] { Form()->btnCancelaClick(nullptr); }); }
+    void Reenvia() { Botao([this] { Form()->btnReenviaClick(nullptr); }); }
+    void Exporta() { Botao([this] { Form()->btnExportaClick(nullptr); }); }
     // Counts the calls of the database cancellation from here on.
     void ContaCancelarNFe() {
         Exec("CREATE TABLE public.teste_chamadas_cancelar_nfe (id numeric)");
@@ -169,7 +179,7 @@ TEST_F(CentroCancela, ALiveManifestRefusesTheNote) {
 TEST_F(CentroCancela, AConfirmedCancelWritesTheNoteOnceWithProtocolDateAndXml) {
     Prepara(1, {1});
     ContaCancelarNFe();
-    Confirma(QStringLiteral("Cliente desistiu\r\nda compra toda"));
+    Confirma(QStringLiteral("Cliente desistiu\nda compra toda"));
     Cancela();
     EXPECT_TRUE(ui.Done()) << ui.Failures().join('\n').toStdString();
     EXPECT_EQ(Col(1, "situacao"), "C");
@@ -274,7 +284,7 @@ TEST_F(CentroCancela, EMailGoesToEachInvoiceAddressWithTheWholeFieldList) {
     Exec("INSERT INTO kaldo_ven.entidade_email (id_entidade, email, tipo_mail) VALUES "
          "(60, 'compras@mercado.com.br', 'FA'), (60, 'fiscal@mercado.com.br', 'FA'), (60, 'diretoria@mercado.com.br', 'FI')");
     ui.ExpectConfirm(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mrYes);
-    Form()->btnReenviaClick(nullptr);
+    Reenvia();
     const QString base = QStringLiteral("ChaveNota=") + Chave(1) +
                          QStringLiteral("\r\nEmailCCo=\r\nEmailCC=\r\nAssunto=NOTA FISCAL ELETRÔNICA : 1\r\n"
                                         "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica\r\nAnexaPDF=1\r\n");
@@ -297,13 +307,13 @@ TEST_F(CentroCancela, TheBoletoQuestionComesOnlyWhenTheCompanySendsBoletos) {
     Prepara(1, {1});
     Exec("INSERT INTO kaldo_ven.entidade_email (id_entidade, email, tipo_mail) VALUES (60, 'compras@mercado.com.br', 'FA')");
     ui.ExpectConfirm(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mrNo);
-    Form()->btnReenviaClick(nullptr);
+    Reenvia();
     EXPECT_TRUE(ui.Done());
     Exec("INSERT INTO kaldo_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (1, 1)");
     Form()->configurarParametrosEDoc(Variant());
     ui.ExpectConfirm(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mrNo);
     ui.ExpectConfirm(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), mrNo);
-    Form()->btnReenviaClick(nullptr);
+    Reenvia();
     EXPECT_TRUE(Servidor().emailsNFe.isEmpty());
 }
 
@@ -315,7 +325,7 @@ TEST_F(CentroCancela, ExportWritesTheServersBytesForAuthorisedAndCancelledNotes)
     QTemporaryDir pasta;
     ui.ExpectConfirm(QStringLiteral("Deseja realmente Exportar o XML?"), mrYes);
     ui.ExpectFolder(pasta.path());
-    Form()->btnExportaClick(nullptr);
+    Exporta();
     for (int i : {1, 2}) {
         QFile f(QDir(pasta.path()).filePath(Chave(i) + QStringLiteral(".xml")));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << i;
@@ -326,7 +336,7 @@ TEST_F(CentroCancela, ExportWritesTheServersBytesForAuthorisedAndCancelledNotes)
     Marca({3});
     Exec("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 3");
     ui.ExpectMessage(mtWarning, QStringLiteral("A(s) nota(s) 3 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas ou Canceladas! "));
-    Form()->btnExportaClick(nullptr);
+    Exporta();
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 2);
 }
 
@@ -351,7 +361,7 @@ TEST_F(CentroCancela, BenchmarkFiftyCancelsAndTheirEMails) {
     const long long sqlCancela = DatabaseRoundTrips() - sql0;
     Marca(todas);
     ui.ExpectConfirm(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mrYes);
-    Form()->btnReenviaClick(nullptr);
+    Reenvia();
     const qint64 msEmail = t.elapsed();
     const long long httpEmail = TIdHTTP::RequestsSent() - http0 - httpCancela;
     const long long sqlEmail = DatabaseRoundTrips() - sql0 - sqlCancela;
