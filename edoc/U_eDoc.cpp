@@ -206,8 +206,10 @@ void TF_eDoc::montarTela() {
     btnExporta->OnClick = Method(this, &TF_eDoc::btnExportaClick);
     btnInutiliza = Botao(this, Panel1, QStringLiteral("btnInutiliza"), QStringLiteral("Inutiliza"), x, 62);
     btnEncerra = Botao(this, Panel1, QStringLiteral("btnEncerra"), QStringLiteral("Encerra"), x, 62);
-    btnObservacoesRomaneio = Botao(this, Panel1, QStringLiteral("btnObservacoesRomaneio"), QStringLiteral("Observações"), x, 62);
-    btnObservacoesCompraGado = Botao(this, Panel1, QStringLiteral("btnObservacoesCompraGado"), QStringLiteral("Observações"), x, 62);
+    btnObservacoesRomaneio = Botao(this, Panel1, QStringLiteral("btnObservacoesRomaneio"), QStringLiteral("Observações"), 620, 94);
+    btnObservacoesCompraGado = Botao(this, Panel1, QStringLiteral("btnObservacoesCompraGado"), QStringLiteral("Observações"), 620, 94);
+    btnObservacoesRomaneio->OnClick = Method(this, &TF_eDoc::btnObservacoesRomaneioClick);
+    btnObservacoesCompraGado->OnClick = Method(this, &TF_eDoc::btnObservacoesCompraGadoClick);
     btnDocumentos = Botao(this, Panel1, QStringLiteral("btnDocumentos"), QStringLiteral("Documentos"), x, 62);
     btnDocumentosPy = Botao(this, Panel1, QStringLiteral("btnDocumentosPy"), QStringLiteral("Documentos"), x, 62);
     btnTermoCompromisso = Botao(this, Panel1, QStringLiteral("btnTermoCompromisso"), QStringLiteral("Termo Compromisso"), x, 62, 110);

@@ -177,6 +177,8 @@ public:
     vcl::TQuery* Q_Parte_YB = nullptr;
     vcl::TQuery* Q_cancelamento = nullptr;
     vcl::TQuery* Q_email = nullptr;
+    vcl::TQuery* Q_Observacoes = nullptr;
+    vcl::TDataSource* DS_Observacoes = nullptr;
     vcl::TQuery* Q_MDFeDocumentos = nullptr;
     vcl::TUpdateSQL* UPD_UsuarioPreferencias = nullptr;
     vcl::TDataSource* DS_NFe = nullptr;
@@ -239,6 +241,10 @@ public:
     void gerenciaExportacao(vcl::TQuery* query, const QString& caminho);
     void exportarXMLNFe(const QString& chave, const QString& caminho, double id);
     bool VerificaBO(int AID_NFe);
+    // ---- remarks of the selected notes (TF_eDocObservacao)
+    void btnObservacoesRomaneioClick(vcl::TObject* Sender);
+    void btnObservacoesCompraGadoClick(vcl::TObject* Sender);
+    void observacoesNotasSelecionadas();
     bool documentoEmMDFeAtivo(double id_cte, double id_nota_fiscal);
 
     // ---- creation, show, close

@@ -129,6 +129,23 @@ void TF_eDoc::montarQueries() {
         QStringLiteral("   AND tipo_mail = 'FA'"),
         QStringLiteral(" GROUP BY id_entidade, email, tipo_mail, id_cliente_mail"),
         QStringLiteral(" ORDER BY email")});
+    // The remark of one document from its source; edited in the cache.
+    Q_Observacoes = Consulta(this, QStringLiteral("Q_Observacoes"), {
+        QStringLiteral("SELECT 'ne' TIPO, CAST(ne.OBSERVACOES_ADICIONAIS AS text) OBSERVACOES, ne.ID_NOTA_FISCAL ID_DOCUMENTO"),
+        QStringLiteral("  FROM KALDO_MAT.NOTA_ENTRADA ne WHERE ne.ID_NOTA_FISCAL = CAST(:ID_NOTA_FISCAL AS numeric)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 'ns' TIPO, CAST(ns.OBSERVACOES_CORPO AS text), ns.ID_NOTA_FISCAL"),
+        QStringLiteral("  FROM KALDO_MAT.NOTA_SAIDA ns WHERE ns.ID_NOTA_FISCAL = CAST(:ID_NOTA_FISCAL AS numeric)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 'ct' TIPO, CAST(c.OBSERVACOES_GERAIS AS text), c.ID_CTE"),
+        QStringLiteral("  FROM KALDO_FIS.CTE c WHERE c.ID_CTE = CAST(:ID_CTE AS numeric)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 'mdf' TIPO, CAST(m.INFORMACAO_COMPLEMENTAR AS text), m.ID_MDFE"),
+        QStringLiteral("  FROM KALDO_FIS.MDFE m WHERE m.ID_MDFE = CAST(:ID_MDFE AS numeric)")});
+    Q_Observacoes->SetCachedUpdates(true);
+    DS_Observacoes = new TDataSource(this);
+    DS_Observacoes->SetName(QStringLiteral("DS_Observacoes"));
+    DS_Observacoes->SetDataSet(Q_Observacoes);
     // Live manifests first: the first row decides whether one carries the document.
     Q_MDFeDocumentos = Consulta(this, QStringLiteral("Q_MDFeDocumentos"), {
         QStringLiteral("SELECT m.ID_MDFE, m.SITUACAO SITUACAO_MDFE, KALDO_FIS_PKG_MDFE.DESCRICAO_SITUACAO(m.SITUACAO) DESCRICAO_SITUACAO"),

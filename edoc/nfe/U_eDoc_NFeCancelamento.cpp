@@ -7,6 +7,7 @@
 #include "core/U_KALDO_Texto.h"
 #include "edoc/U_EdocImpressaoBoleto.h"
 #include "edoc/dialogs/U_eDocCancelamento.h"
+#include "edoc/dialogs/U_eDocObservacao.h"
 #include "library/U_Erro.h"
 #include "platform/db/db.h"
 #include "platform/net/net.h"
@@ -494,6 +495,44 @@ void TF_eDoc::exportarXMLNFe(const QString& chave, const QString& caminho, doubl
         habilitarBotoes(true, true);
         throw Exception(texto);
     }
+}
+
+// ---------------------------------------------------------------- remarks
+
+void TF_eDoc::btnObservacoesRomaneioClick(TObject*) { observacoesNotasSelecionadas(); }
+void TF_eDoc::btnObservacoesCompraGadoClick(TObject*) { observacoesNotasSelecionadas(); }
+
+void TF_eDoc::observacoesNotasSelecionadas() {
+    TQuery* selecao = selecionarNFe();
+    if (selecao->IsEmpty()) {
+        MessageDlg(QStringLiteral("Selecione uma nota para prosseguir!"), mtWarning, mbOKOnly);
+        Abort();
+    }
+    bool todasDigitacao = true, algumaCancelada = false;
+    ParaCada(selecao, [&] {
+        const QString s = Campo(selecao, "situacao");
+        todasDigitacao = todasDigitacao && s == QLatin1String("D");
+        algumaCancelada = algumaCancelada || s == QLatin1String("C");
+    });
+    if (!todasDigitacao && !algumaCancelada) {
+        MessageDlg(QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!"), mtWarning, mbOKOnly);
+        Abort();
+    }
+    selecao->First();
+    Q_Observacoes->Close();
+    Q_Observacoes->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(selecao->FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat());
+    Q_Observacoes->ParamByName(QStringLiteral("ID_CTE")).SetAsFloat(0);
+    Q_Observacoes->ParamByName(QStringLiteral("ID_MDFE")).SetAsFloat(0);
+    Q_Observacoes->Open();
+    delete F_eDocObservacao;
+    F_eDocObservacao = CreateForm<TF_eDocObservacao>(this);
+    struct Libera {
+        ~Libera() {
+            delete F_eDocObservacao;
+            F_eDocObservacao = nullptr;
+        }
+    } libera;
+    F_eDocObservacao->ShowModal();
 }
 
 } // namespace kaldo

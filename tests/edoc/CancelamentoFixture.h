@@ -43,7 +43,7 @@ protected:
         Exec("TRUNCATE kaldo_ven.recepcao_produto, kaldo_ven.item_recepcao_produto, kaldo_ven.pedido, kaldo_ven.romaneio, "
              "kaldo_ven.item_pedido_lote, kaldo_ven.grupo_produto, kaldo_ven.produto, kaldo_ven.composicao, "
              "kaldo_ven.entidade, kaldo_ven.boletim_ocorrencia_dev, kaldo_ven.boletim_ocorrencia_dev_item, kaldo_fis.mdfe, "
-             "kaldo_fis.mdfe_documento, kaldo_ven.entidade_email CASCADE");
+             "kaldo_fis.mdfe_documento, kaldo_ven.entidade_email, kaldo_mat.nota_entrada CASCADE");
         FabricaExportacaoProdutosExpedidos() = [this](vcl::TComponent*) {
             return std::make_unique<TransferenciaRoteirizada>(roteiro);
         };
