@@ -7,11 +7,24 @@
 #include "edoc/dialogs/U_eDocCancelamento.h"
 #include "tests/edoc/EdocFixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QStringList>
+#include <QWidget>
 
 #include <vector>
 
 namespace kaldo::test {
+
+// With KALDO_SCREENSHOT_DIR set, the picture of a form for tools/shot.
+inline void FotoTela(vcl::TForm& f, const QString& nome) {
+    const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QCoreApplication::processEvents();
+    const QImage img = f.Widget()->grab().toImage();
+    EXPECT_TRUE(img.save(QDir(dir).filePath(nome))) << nome.toStdString();
+}
 
 // What the scripted transfer screen answers and what it was asked.
 struct RoteiroTransferencia {

@@ -149,6 +149,7 @@ TEST_F(Cancelamento, LeavingAfterATransferUndoesItFromTheReaderNotesOrderConfirm
     PrepararUmaNotaLeitor();
     Mostra([&](TF_eDocCancelamento& d) {
         TransfereUmaNota(d);
+        FotoTela(d, QStringLiteral("F_eDocCancelamento_uma.png"));
         EXPECT_TRUE(ui.robot.Click(d.SpeedButton3).Ok());
     });
     // The filter is off when the dialog closes: the first row is note 1, yet
@@ -424,6 +425,7 @@ TEST_F(Cancelamento, GridNeedsADestinationAndAFinishedTransferOnEveryRow) {
         EXPECT_EQ(form->Q_NFeSelecionada->FieldByName(QStringLiteral("finalizada_tranferencia_pedido"))->AsInteger(), 0);
         ui.ExpectMessage(mtInformation, kTransferida);
         EXPECT_TRUE(ClickButton(ui.robot, Grade(d), 1, d.colBotaoTransferencia).Ok());
+        FotoTela(d, QStringLiteral("F_eDocCancelamento_grade.png"));
         EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
     });
     EXPECT_EQ(roteiro.chamadas, QStringList({QStringLiteral("transferir 200001>300"), QStringLiteral("transferir 200003>301"),

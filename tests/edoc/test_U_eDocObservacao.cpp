@@ -65,7 +65,7 @@ protected:
 
 TEST_F(Observacoes, OneNoteIsWrittenWithoutAQuestion) {
     Prepara(2, {1});
-    Edita(QStringLiteral("Entregar à tarde"));
+    Edita(QStringLiteral("Entregar à tarde"), [this] { FotoTela(*F_eDocObservacao, QStringLiteral("F_eDocObservacao.png")); });
     Observa();
     EXPECT_EQ(Corpo(1), "Entregar à tarde");
     EXPECT_EQ(Corpo(2), "Entregar pela manhã");

@@ -197,6 +197,9 @@ TEST_F(CentroCancela, AConfirmedCancelWritesTheNoteOnceWithProtocolDateAndXml) {
     EXPECT_TRUE(log.contains(QStringLiteral("Configurando Cancelamento...")));
     EXPECT_TRUE(log.contains(QStringLiteral("Evento registrado e vinculado a NF-e"))) << log.join('\n').toStdString();
     EXPECT_TRUE(Form()->btnCancela->Enabled());
+    Form()->Show();
+    FotoTela(*Form(), QStringLiteral("F_eDoc_log_cancelamento.png"));
+    Form()->Hide();
 }
 
 TEST_F(CentroCancela, AReplyThatLeavesTheNoteAuthorisedRollsBackAndKeepsItInProcessing) {
