@@ -8,7 +8,6 @@
 #include "edoc/U_EdocImpressaoBoleto.h"
 #include "edoc/dialogs/U_eDocCancelamento.h"
 #include "edoc/dialogs/U_eDocObservacao.h"
-#include "library/U_Erro.h"
 #include "platform/db/db.h"
 #include "platform/net/net.h"
 #include "platform/sys/Formats.h"
@@ -33,6 +32,19 @@ bool Pais5860() {
 
 void Desfaz() {
     if (Base()->InTransaction()) Base()->Rollback();
+}
+
+// The error package's text for a database message, the message itself when
+// it has none: TraduzMensagemErro of the library's error unit, which the
+// centre's folder cannot link (the command-line boleto run links it alone).
+QString TraduzMensagemErroCentro(const QString& mensagem) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().Add(QStringLiteral("select kaldo_pkg_erro.MENSAGEM_PKG(:mensagem) mensagem"));
+    q.ParamByName(QStringLiteral("mensagem")).SetAsString(mensagem);
+    q.Open();
+    const QString resposta = q.FieldByName(QStringLiteral("mensagem"))->AsString();
+    return resposta.trimmed().isEmpty() ? mensagem : resposta;
 }
 
 // The justification as the server reads it: one line.
@@ -87,7 +99,15 @@ bool TF_eDoc::documentoEmMDFeAtivo(double id_cte, double id_nota_fiscal) {
 
 // ---------------------------------------------------------------- buttons
 
-void TF_eDoc::btnCancelaClick(TObject*) { cancelarFacade(); }
+void TF_eDoc::btnCancelaClick(TObject*) {
+    validarDataFaturamentoRomaneio();
+    if (FSemControle) {
+        MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."),
+                   mtWarning, mbOKOnly);
+        return;
+    }
+    cancelarFacade();
+}
 void TF_eDoc::btnReenviaClick(TObject*) { reenviarEmailFacade(); }
 void TF_eDoc::btnExportaClick(TObject*) { exportarXmlFacade(); }
 
@@ -302,7 +322,7 @@ void TF_eDoc::cancelarNFeBanco(double id_nota_fiscal, const QString& data) {
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        throw Exception(TraduzMensagemErro(e.Message()));
+        throw Exception(TraduzMensagemErroCentro(e.Message()));
     }
 }
 

@@ -464,3 +464,24 @@ TEST_F(Cancelamento, GridEnterWithARefusedUndoPutsTheEarlierDestinationBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Cancelamento, GridWithdrawnSaleAfterTransfersUndoesThemFirst) {
+    Notas(3, {1, 3}, 1);
+    PedidoDestino(300);
+    Centro({1, 2, 3});
+    Mostra([&](TF_eDocCancelamento& d) {
+        Justifica(d);
+        ui.robot.Click(d.rdbNovoFaturamento);
+        EXPECT_TRUE(EditCell(ui.robot, Grade(d), 0, d.colPedidoDestino, QStringLiteral("300")).Ok());
+        ui.ExpectMessage(mtInformation, QStringLiteral("Transferência Concluída"));
+        EXPECT_TRUE(ClickButton(ui.robot, Grade(d), 0, d.colBotaoTransferencia).Ok());
+        EXPECT_TRUE(ui.robot.Click(d.rdbDesistenciaVenda).Ok());
+        EXPECT_TRUE(d.colRecepcaoFisica->Visible());
+        EXPECT_TRUE(ui.robot.Click(d.SpeedButton3).Ok());
+    });
+    EXPECT_EQ(roteiro.chamadas, QStringList({QStringLiteral("transferir 200001>300"), QStringLiteral("desfazer 200001>300")}));
+}
+
+} // namespace

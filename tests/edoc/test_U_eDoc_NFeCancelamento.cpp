@@ -117,6 +117,14 @@ TEST_F(CentroCancela, OnlyAuthorisedNotesMayBeCancelled) {
     EXPECT_TRUE(Form()->btnCancela->Enabled());
 }
 
+TEST_F(CentroCancela, AProcessWithoutControlCancelsNothing) {
+    Prepara(1, {1});
+    Form()->FSemControle = true;
+    ui.ExpectMessage(mtWarning, QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."));
+    Cancela();
+    EXPECT_EQ(Col(1, "situacao"), "A");
+}
+
 TEST_F(CentroCancela, ANoteWithAReturnOccurrenceIsSkipped) {
     Prepara(2, {1});
     Exec("INSERT INTO kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido) VALUES (1, 200001)");
