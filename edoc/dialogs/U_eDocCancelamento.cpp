@@ -177,6 +177,8 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent* owner) : TF_Single_Form5(ow
     auto* botao = colBotaoTransferencia->SetPropertiesClass<TcxButtonEditProperties>();
     botao->SetHideCursor(true);
     botao->OnButtonClick = Method(this, &TF_eDocCancelamento::colBotaoTransferenciaButtonClick);
+    // The column carries only its button.
+    colBotaoTransferencia->OnGetDisplayText = [](TcxGridColumn*, TcxCustomGridRecord, QString& texto) { texto.clear(); };
 
     Q_ParametrosCancelamento = Consulta(this, QStringLiteral("Q_ParametrosCancelamento"), QStringLiteral(R"(SELECT P.EXIGE_RECEPCAO_CANCELAMENTO, P.REALIZA_RECEPCAO_AUTO
   FROM KALDO_VEN.PARAMETROS P
@@ -274,11 +276,16 @@ long long TF_eDocCancelamento::ValorChecado(TEdit* edt, const QString& campo) co
 }
 
 // The form takes the height of the tool bar and the visible panels.
+// The visible panels keep the stacking order of the screen whichever was
+// shown last.
 void TF_eDocCancelamento::AjustarAltura() {
     int altura = Panel_ToolBar ? Panel_ToolBar->Height() : 0;
     for (TPanel* p : {pnlJustificativa, pnlMotivoCancelamento, pnlRecepcaoFisica, pnlPedidoDestino,
                       pnlRealizouTransferencia, pnlDocumentosItensLeitor})
-        if (p->Visible()) altura += p->Height();
+        if (p->Visible()) {
+            p->SetTop(altura);
+            altura += p->Height();
+        }
     SetClientHeight(altura);
 }
 

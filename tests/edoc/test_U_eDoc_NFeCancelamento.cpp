@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScrollBar>
+#include <QTextEdit>
 
 #include <cstdio>
 
@@ -187,8 +189,22 @@ TEST_F(CentroCancela, ALiveManifestRefusesTheNote) {
 TEST_F(CentroCancela, AConfirmedCancelWritesTheNoteOnceWithProtocolDateAndXml) {
     Prepara(1, {1});
     ContaCancelarNFe();
-    Confirma(QStringLiteral("Cliente desistiu\nda compra toda"));
-    Cancela();
+    // From the centre on screen, as the user does it (its log is the picture).
+    ui.ExpectModal<TF_eDoc>([&](TF_eDoc& f) {
+        Confirma(QStringLiteral("Cliente desistiu\nda compra toda"));
+        EXPECT_TRUE(ui.robot.Click(f.btnCancela).Ok());
+        EXPECT_TRUE(f.btnCancela->Enabled());
+        const QStringList log = Log();
+        EXPECT_TRUE(log.contains(QStringLiteral("Configurando Cancelamento...")));
+        EXPECT_TRUE(log.contains(QStringLiteral("Evento registrado e vinculado a NF-e"))) << log.join('\n').toStdString();
+        if (auto* te = f.RichProgresso->Widget()->findChild<QTextEdit*>())
+            te->verticalScrollBar()->setValue(te->verticalScrollBar()->maximum());
+        else if (auto* te2 = qobject_cast<QTextEdit*>(f.RichProgresso->Widget()))
+            te2->verticalScrollBar()->setValue(te2->verticalScrollBar()->maximum());
+        FotoTela(f, QStringLiteral("F_eDoc_log_cancelamento.png"));
+        f.Close();
+    });
+    Form()->ShowModal();
     EXPECT_TRUE(ui.Done()) << ui.Failures().join('\n').toStdString();
     EXPECT_EQ(Col(1, "situacao"), "C");
     EXPECT_EQ(Col(1, "numero_protocolo_cancelamento"), "135260000099999");
@@ -201,13 +217,6 @@ TEST_F(CentroCancela, AConfirmedCancelWritesTheNoteOnceWithProtocolDateAndXml) {
     EXPECT_EQ(ChamadasCancelarNFe(), 1);
     // The justification's lines joined by a blank in the server's line.
     EXPECT_EQ(Servidor().cancelamentosNFe, QStringList{Chave(1) + QStringLiteral("|Cliente desistiu da compra toda")});
-    const QStringList log = Log();
-    EXPECT_TRUE(log.contains(QStringLiteral("Configurando Cancelamento...")));
-    EXPECT_TRUE(log.contains(QStringLiteral("Evento registrado e vinculado a NF-e"))) << log.join('\n').toStdString();
-    EXPECT_TRUE(Form()->btnCancela->Enabled());
-    Form()->Show();
-    FotoTela(*Form(), QStringLiteral("F_eDoc_log_cancelamento.png"));
-    Form()->Hide();
 }
 
 TEST_F(CentroCancela, AReplyThatLeavesTheNoteAuthorisedRollsBackAndKeepsItInProcessing) {
