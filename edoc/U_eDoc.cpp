@@ -141,7 +141,7 @@ void TF_eDoc::montarTela() {
     Panel1->SetName(QStringLiteral("Panel1"));
     Panel1->SetParent(this);
     Panel1->SetAlign(alTop);
-    Panel1->SetHeight(96);
+    Panel1->SetHeight(124);
     Panel1->SetCaption(QString());
     Panel1->SetBevelOuter(bvNone);
 
@@ -189,21 +189,27 @@ void TF_eDoc::montarTela() {
     ComboBoxImpressoras->SetStyle(csDropDownList);
     ComboBoxImpressoras->OnCloseUp = Method(this, &TF_eDoc::ComboBoxImpressorasCloseUp);
 
-    // Action buttons: "Atualiza", "Envia" and "Resolve" in this version, the others stay hidden.
+    // Action buttons: "Atualiza", "Envia", "Resolve", "Cancela", "Reenvia Email" and
+    // "Exporta XML" in this version, the others stay hidden.
     int x = 800;
     btnEnvia = Botao(this, Panel1, QStringLiteral("btnEnvia"), QStringLiteral("Envia"), 795, 62);
     btnResolve = Botao(this, Panel1, QStringLiteral("btnResolve"), QStringLiteral("Resolve"), 875, 62);
     btnEnvia->OnClick = Method(this, &TF_eDoc::btnEnviaClick);
     btnResolve->OnClick = Method(this, &TF_eDoc::btnResolveClick);
-    btnCancela = Botao(this, Panel1, QStringLiteral("btnCancela"), QStringLiteral("Cancela"), x, 62);
+    btnCancela = Botao(this, Panel1, QStringLiteral("btnCancela"), QStringLiteral("Cancela"), 875, 94);
     btnImprime = Botao(this, Panel1, QStringLiteral("btnImprime"), QStringLiteral("Imprime"), 274, 62);
     btnPreview = Botao(this, Panel1, QStringLiteral("btnPreview"), QStringLiteral("Preview"), x, 62);
-    btnReenvia = Botao(this, Panel1, QStringLiteral("btnReenvia"), QStringLiteral("Reenvia Email"), x, 62, 90);
-    btnExporta = Botao(this, Panel1, QStringLiteral("btnExporta"), QStringLiteral("Exporta XML"), x, 62);
+    btnReenvia = Botao(this, Panel1, QStringLiteral("btnReenvia"), QStringLiteral("Reenvia Email"), 695, 94, 90);
+    btnExporta = Botao(this, Panel1, QStringLiteral("btnExporta"), QStringLiteral("Exporta XML"), 790, 94, 80);
+    btnCancela->OnClick = Method(this, &TF_eDoc::btnCancelaClick);
+    btnReenvia->OnClick = Method(this, &TF_eDoc::btnReenviaClick);
+    btnExporta->OnClick = Method(this, &TF_eDoc::btnExportaClick);
     btnInutiliza = Botao(this, Panel1, QStringLiteral("btnInutiliza"), QStringLiteral("Inutiliza"), x, 62);
     btnEncerra = Botao(this, Panel1, QStringLiteral("btnEncerra"), QStringLiteral("Encerra"), x, 62);
-    btnObservacoesRomaneio = Botao(this, Panel1, QStringLiteral("btnObservacoesRomaneio"), QStringLiteral("Observações"), x, 62);
-    btnObservacoesCompraGado = Botao(this, Panel1, QStringLiteral("btnObservacoesCompraGado"), QStringLiteral("Observações"), x, 62);
+    btnObservacoesRomaneio = Botao(this, Panel1, QStringLiteral("btnObservacoesRomaneio"), QStringLiteral("Observações"), 615, 94);
+    btnObservacoesCompraGado = Botao(this, Panel1, QStringLiteral("btnObservacoesCompraGado"), QStringLiteral("Observações"), 615, 94);
+    btnObservacoesRomaneio->OnClick = Method(this, &TF_eDoc::btnObservacoesRomaneioClick);
+    btnObservacoesCompraGado->OnClick = Method(this, &TF_eDoc::btnObservacoesCompraGadoClick);
     btnDocumentos = Botao(this, Panel1, QStringLiteral("btnDocumentos"), QStringLiteral("Documentos"), x, 62);
     btnDocumentosPy = Botao(this, Panel1, QStringLiteral("btnDocumentosPy"), QStringLiteral("Documentos"), x, 62);
     btnTermoCompromisso = Botao(this, Panel1, QStringLiteral("btnTermoCompromisso"), QStringLiteral("Termo Compromisso"), x, 62, 110);
@@ -213,7 +219,7 @@ void TF_eDoc::montarTela() {
     btnExportaRomaneioExcel = Botao(this, Panel1, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Exportar Excel"), x, 62, 90);
     btnDesfazer = Botao(this, Panel1, QStringLiteral("btnDesfazer"), QStringLiteral("Desfazer Faturamento"), x, 62, 130);
     btnInserirCondutor = Botao(this, Panel1, QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"), x, 62, 100);
-    for (TBitBtn* b : {btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza,
+    for (TBitBtn* b : {btnImprime, btnPreview, btnInutiliza,
                        btnEncerra, btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnDocumentosPy,
                        btnTermoCompromisso, btnComprovante, BtnCertificados, BtnMonitoramento, btnExportaRomaneioExcel,
                        btnDesfazer, btnInserirCondutor})

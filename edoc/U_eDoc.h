@@ -176,6 +176,10 @@ public:
     vcl::TQuery* Q_ParteNFe = nullptr;
     vcl::TQuery* Q_Parte_YB = nullptr;
     vcl::TQuery* Q_cancelamento = nullptr;
+    vcl::TQuery* Q_email = nullptr;
+    vcl::TQuery* Q_Observacoes = nullptr;
+    vcl::TDataSource* DS_Observacoes = nullptr;
+    vcl::TQuery* Q_MDFeDocumentos = nullptr;
     vcl::TUpdateSQL* UPD_UsuarioPreferencias = nullptr;
     vcl::TDataSource* DS_NFe = nullptr;
     vcl::TDataSource* DS_Romaneio = nullptr;
@@ -201,6 +205,48 @@ public:
     // Object values of comboModo's entries (1 = disabled).
     std::vector<int> comboModoObjetos;
 
+    // ---- cancellation data handed over by the cancellation dialog
+    QString vJustificativa;
+    QString vMotivoCancelamento;
+    bool vConfirmaCancelamento = false;
+    int vReimprimeNota = 0;
+    int vIdRecepcaoProduto = 0;
+    int vSequencialPedidoDestino = 0;
+    QString vNotaSaidaSelecionada = QStringLiteral("0");
+    QString vMensagemCancelamento;
+    void dadosCancelamento(const QString& justificativa, const QString& motivo, bool cancelamento_nota,
+                           int sequencial_pedido_destino, int id_recepcao_produto, int reimprime);
+    // Something was cancelled in the last cancellation run.
+    bool vCancelouDocumento = false;
+
+    // ---- NF-e cancellation, e-mail, XML export (edoc/nfe/U_eDoc_NFeCancelamento.cpp)
+    void btnCancelaClick(vcl::TObject* Sender);
+    void btnReenviaClick(vcl::TObject* Sender);
+    void btnExportaClick(vcl::TObject* Sender);
+    void cancelarFacade();
+    void inutilizarFacade();
+    void reenviarEmailFacade();
+    void exportarXmlFacade();
+    void verificaSelecaoCancelamento(vcl::TQuery* query);
+    void gerenciaCancelamento(vcl::TQuery* query);
+    void cancelarNFe(const QString& chave, double id_nota_fiscal);
+    void validaRetornoCancelamento(const QString& resposta, const QString& chave_acesso, TRetornoManager& retorno,
+                                   double id_nota);
+    void cancelarNFeBanco(double id_nota_fiscal, const QString& data);
+    void cancelarNotaImpressa(double id_nota_fiscal);
+    void verificaSelecaoReenviarEmail(vcl::TQuery* query);
+    void gerenciaReenvioemails(vcl::TQuery* query);
+    void enviarEmailNFe(const QString& chave, const QString& nome_dest, const QString& numero, double id_entidade_dest);
+    void verificaSelecaoExportaXml(vcl::TQuery* query);
+    void gerenciaExportacao(vcl::TQuery* query, const QString& caminho);
+    void exportarXMLNFe(const QString& chave, const QString& caminho, double id);
+    bool VerificaBO(int AID_NFe);
+    // ---- remarks of the selected notes (TF_eDocObservacao)
+    void btnObservacoesRomaneioClick(vcl::TObject* Sender);
+    void btnObservacoesCompraGadoClick(vcl::TObject* Sender);
+    void observacoesNotasSelecionadas();
+    bool documentoEmMDFeAtivo(double id_cte, double id_nota_fiscal);
+
     // ---- creation, show, close
     void FormCreate(vcl::TObject* Sender);
     void FormShow(vcl::TObject* Sender);
@@ -219,6 +265,8 @@ public:
     QString requisitarGet(const QString& caminho);
     // A form post to ServerURL + path, refused the same way.
     QString requisitarPost(const QString& caminho, const QList<QPair<QString, QString>>& campos);
+    // A post whose whole body is `corpo` (a field list encoded at once), refused the same way.
+    QString requisitarPostTexto(const QString& caminho, const QString& corpo);
 
     // ---- entry points and frame
     void gerenciarRomaneio();
@@ -319,8 +367,10 @@ public:
     void validarRegraTransportadora(double id);
     void setarFormaEmissao(double id, const TFormaEmissao& forma);
     void gravarXMLNFe(const TRetornoManager& retorno);
+    // `cancelarNaBase`: run the database cancellation of the invoice too (a
+    // resolve does; a confirmed cancel already ran it in its transaction).
     void setarSituacaoNFeCancelada(const QString& chave_acesso, const QString& numero_protocolo_cancelamento,
-                                   const QString& data_cancelamento, double id_nota_fiscal);
+                                   const QString& data_cancelamento, double id_nota_fiscal, bool cancelarNaBase = true);
     void atualizarNumeracaoNota(vcl::TDataSet* dataset);
     QString consultarNumeroAutomatico(const QString& tipo);
     void validarDataFaturamento(const QString& data_faturamento, const QString& data_saida, double codigo_empresa);

@@ -110,6 +110,10 @@ void TF_eDoc::montarQueries() {
         QStringLiteral("       (SELECT count(*) FROM KALDO_VEN.ITEM_PEDIDO ip"),
         QStringLiteral("         WHERE ip.sequencial_pedido = ns.sequencial_pedido AND ip.modo_embarque = 'L') qtd_itens_leitor,"),
         QStringLiteral("       ns.sequencial_pedido,"),
+        // Filled by the cancellation dialog in the cache, never written back.
+        QStringLiteral("       0 id_recepcao_produto, 0 sequencial_pedido_destino, 0 finalizada_tranferencia_pedido,"),
+        QStringLiteral("       0 botao_tranferencia_pedido, nf.id_entidade_dest,"),
+        QStringLiteral("       (SELECT d.razao_social FROM KALDO_VEN.ENTIDADE d WHERE d.id_entidade = nf.id_entidade_dest) nome_destinatario,"),
         QStringLiteral("       CASE WHEN EXISTS (SELECT 1 FROM KALDO_VEN.CONTROLE_REENTREGA cr WHERE cr.sequencial_pedido = ns.sequencial_pedido)"),
         QStringLiteral("            THEN 'Sim' ELSE 'Não' END Reentrega"),
         QStringLiteral("  FROM KALDO_NFE.NOTA_FISCAL nf"),
@@ -118,6 +122,38 @@ void TF_eDoc::montarQueries() {
         QStringLiteral("  LEFT JOIN KALDO_MAT.NOTA_SAIDA ns ON ns.id_nota_fiscal = nf.id_nota_fiscal"),
         QStringLiteral(" WHERE nf.id_nota_fiscal IN (SELECT numero FROM KALDO.CLAUSULA_IN WHERE chave = 1)"),
         QStringLiteral(" ORDER BY nf.data_criacao, nf.serie, nf.especie, nf.numero_documento, nf.id_nota_fiscal")});
+    Q_email = Consulta(this, QStringLiteral("Q_email"), {
+        QStringLiteral("SELECT id_entidade, email, tipo_mail, id_cliente_mail"),
+        QStringLiteral("  FROM KALDO_VEN.ENTIDADE_EMAIL"),
+        QStringLiteral(" WHERE id_entidade = :id_entidade"),
+        QStringLiteral("   AND tipo_mail = 'FA'"),
+        QStringLiteral(" GROUP BY id_entidade, email, tipo_mail, id_cliente_mail"),
+        QStringLiteral(" ORDER BY email")});
+    // The remark of one document from its source; edited in the cache.
+    Q_Observacoes = Consulta(this, QStringLiteral("Q_Observacoes"), {
+        QStringLiteral("SELECT 'ne' TIPO, CAST(ne.OBSERVACOES_ADICIONAIS AS text) OBSERVACOES, ne.ID_NOTA_FISCAL ID_DOCUMENTO"),
+        QStringLiteral("  FROM KALDO_MAT.NOTA_ENTRADA ne WHERE ne.ID_NOTA_FISCAL = CAST(:ID_NOTA_FISCAL AS numeric)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 'ns' TIPO, CAST(ns.OBSERVACOES_CORPO AS text), ns.ID_NOTA_FISCAL"),
+        QStringLiteral("  FROM KALDO_MAT.NOTA_SAIDA ns WHERE ns.ID_NOTA_FISCAL = CAST(:ID_NOTA_FISCAL AS numeric)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 'ct' TIPO, CAST(c.OBSERVACOES_GERAIS AS text), c.ID_CTE"),
+        QStringLiteral("  FROM KALDO_FIS.CTE c WHERE c.ID_CTE = CAST(:ID_CTE AS numeric)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 'mdf' TIPO, CAST(m.INFORMACAO_COMPLEMENTAR AS text), m.ID_MDFE"),
+        QStringLiteral("  FROM KALDO_FIS.MDFE m WHERE m.ID_MDFE = CAST(:ID_MDFE AS numeric)")});
+    Q_Observacoes->SetCachedUpdates(true);
+    DS_Observacoes = new TDataSource(this);
+    DS_Observacoes->SetName(QStringLiteral("DS_Observacoes"));
+    DS_Observacoes->SetDataSet(Q_Observacoes);
+    // Live manifests first: the first row decides whether one carries the document.
+    Q_MDFeDocumentos = Consulta(this, QStringLiteral("Q_MDFeDocumentos"), {
+        QStringLiteral("SELECT m.ID_MDFE, m.SITUACAO SITUACAO_MDFE, KALDO_FIS_PKG_MDFE.DESCRICAO_SITUACAO(m.SITUACAO) DESCRICAO_SITUACAO"),
+        QStringLiteral("  FROM KALDO_FIS.MDFE m"),
+        QStringLiteral("  JOIN KALDO_FIS.MDFE_DOCUMENTO d ON d.ID_MDFE = m.ID_MDFE"),
+        QStringLiteral(" WHERE (CAST(:ID_CTE AS numeric) = 0 AND d.ID_NOTA_FISCAL = CAST(:ID_NOTA_FISCAL AS numeric))"),
+        QStringLiteral("    OR (CAST(:ID_NOTA_FISCAL AS numeric) = 0 AND d.ID_CTE = CAST(:ID_CTE AS numeric))"),
+        QStringLiteral(" ORDER BY CASE WHEN COALESCE(m.SITUACAO, 'D') IN ('D', 'C') THEN 1 ELSE 0 END, m.ID_MDFE")});
     Q_UsuarioPreferencias = Consulta(this, QStringLiteral("Q_UsuarioPreferencias"), {
         QStringLiteral("SELECT id_usuario_preferencias, utiliza_impressao_edoc, impressora, id_entidade"),
         QStringLiteral("  FROM KALDO.USUARIO_PREFERENCIAS"),

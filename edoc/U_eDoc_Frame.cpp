@@ -102,6 +102,7 @@ void TF_eDoc::gerenciarRomaneio() {
     LimpaNoFim limpa(14);
     mostrarSomenteAba(TabSheetRomaneio);
     pnlSelecao->SetVisible(true);
+    btnObservacoesRomaneio->SetVisible(true);
     Q_Romaneio->Close();
     Q_Romaneio->Open();
     const Variant empresa = empresaAbaAtiva();
@@ -174,6 +175,7 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
         }
     } zera{this};
     mostrarSomenteAba(TabSheetOrdemCompra);
+    btnObservacoesCompraGado->SetVisible(true);
     if (auto* c = DBTVOrdemCompra->DataController()->GetItemByFieldName(QStringLiteral("ID_NOTA_FISCAL"))) c->SetVisible(false);
     pnlSelecao->SetVisible(true);
     Q_OrdemCompra->Close();

@@ -53,6 +53,13 @@ QString TF_eDoc::requisitarPost(const QString& caminho, const QList<QPair<QStrin
     return IdHTTP1->Post(ServerURL + caminho, campos);
 }
 
+QString TF_eDoc::requisitarPostTexto(const QString& caminho, const QString& corpo) {
+    if (!parametrosCarregados_)
+        throw Exception(falhaParametros_.isEmpty() ? QStringLiteral("Atenção! Parâmetros do eDoc não carregados!")
+                                                   : falhaParametros_);
+    return IdHTTP1->PostBody(ServerURL + caminho, corpo);
+}
+
 // ---------------------------------------------------------------- buttons
 void TF_eDoc::btnEnviaClick(TObject*) {
     validarDataFaturamentoRomaneio();
@@ -457,7 +464,7 @@ void TF_eDoc::gravarXMLNFe(const TRetornoManager& retorno) {
 }
 
 void TF_eDoc::setarSituacaoNFeCancelada(const QString& chave_acesso, const QString& numero_protocolo_cancelamento,
-                                        const QString& data_cancelamento, double id_nota_fiscal) {
+                                        const QString& data_cancelamento, double id_nota_fiscal, bool cancelarNaBase) {
     // The note's own row, also when the query holds another note's.
     if (!Q_cancelamento->Active() || Q_cancelamento->IsEmpty() ||
         Q_cancelamento->FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat() != id_nota_fiscal) {
@@ -480,7 +487,7 @@ void TF_eDoc::setarSituacaoNFeCancelada(const QString& chave_acesso, const QStri
     // The database cancellation of the invoice, with the dialog's values at their defaults.
     QString justificativa = Q_cancelamento->FieldByName(QStringLiteral("justificativa_cancelamento"))->AsString();
     if (justificativa.isEmpty()) justificativa = QStringLiteral("Erro na Digitação da Nota Fiscal");
-    Bloco({QStringLiteral("SELECT KALDO_NFE_PKG_NOTA_FISCAL.CANCELAR_NFE(:p_id_nota, :p_reimprime, :p_justificativa,"),
+    if (cancelarNaBase) Bloco({QStringLiteral("SELECT KALDO_NFE_PKG_NOTA_FISCAL.CANCELAR_NFE(:p_id_nota, :p_reimprime, :p_justificativa,"),
            QStringLiteral("       CAST(to_timestamp(:p_data_cancelamento, 'dd/MM/YYYY HH24:MI:ss') AS timestamp(0)),"),
            QStringLiteral("       :p_motivo, :p_id_recepcao, :p_sequencial_pedido_destino)")},
           {{QStringLiteral("p_id_nota"), id_nota_fiscal},

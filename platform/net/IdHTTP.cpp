@@ -87,6 +87,7 @@ QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByte
     if (busy_) throw EIdAlreadyBusy(QStringLiteral("Já existe uma requisição em andamento."));
     BusyGuard guard(busy_);
     responseCode_ = 0;
+    lastBody_.clear();
 
     const QUrl u(url, QUrl::TolerantMode);
     const QString scheme = u.scheme().toLower();
@@ -207,6 +208,7 @@ QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByte
         throw EIdSocketError(QStringLiteral("Falha de comunicação com ") + HostPorta(u) + QStringLiteral(": ") +
                              erroTexto);
     }
+    lastBody_ = dados;
     return DecodeBody(dados, tipo);
 }
 

@@ -71,6 +71,8 @@ public:
     QString PostBody(const QString& url, const QString& body);
 
     int ResponseCode() const { return responseCode_; }
+    // The last reply's body as the bytes received (files written as sent).
+    const QByteArray& LastResponseBody() const { return lastBody_; }
     bool Busy() const { return busy_; }
 
     // Requests sent since the process started, every client (measurements).
@@ -85,6 +87,7 @@ private:
 
     int responseCode_ = 0;
     bool busy_ = false;
+    QByteArray lastBody_;
 };
 
 } // namespace vcl

@@ -8,6 +8,8 @@
 #include "edoc/U_EdocImpressaoBoleto.h"
 #include "edoc/U_Rel_DivergenciaHomologacao.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/dialogs/U_eDocCancelamento.h"
+#include "edoc/dialogs/U_eDocObservacao.h"
 #include "edoc/nfe/U_eDocContingenciaEPEC.h"
 #include "forms/base/C_Consult_Form.h"
 #include "forms/base/C_Consult_Form5.h"
@@ -332,6 +334,8 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_NFe_Msg>();
     Opens<TF_eDoc>();
     Opens<TF_eDocContingenciaEPEC>();
+    Opens<TF_eDocCancelamento>();
+    Created<TF_eDocObservacao>();
     Opens<TF_eDocImpressaoBoleto>();
     Opens<TF_Rel_DivergenciaHomologacao>();
     Opens<TF_Notify>();

@@ -9,6 +9,8 @@
 #include "edoc/U_EdocImpressaoBoleto.h"
 #include "edoc/U_Rel_DivergenciaHomologacao.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/dialogs/U_eDocCancelamento.h"
+#include "edoc/dialogs/U_eDocObservacao.h"
 #include "edoc/nfe/U_eDocContingenciaEPEC.h"
 #include "forms/base/C_Consult_Form.h"
 #include "forms/base/C_Consult_Form5.h"
@@ -196,6 +198,8 @@ std::vector<FormCase> Forms() {
         Plain<TF_Rel_DivergenciaHomologacao>("TF_Rel_DivergenciaHomologacao"),
         Plain<TF_eDoc>("TF_eDoc"),
         Plain<TF_eDocContingenciaEPEC>("TF_eDocContingenciaEPEC"),
+        Plain<TF_eDocCancelamento>("TF_eDocCancelamento"),
+        Plain<TF_eDocObservacao>("TF_eDocObservacao"),
         Plain<TF_Consult_Form>("TF_Consult_Form"),
         Plain<TF_Consult_Form5>("TF_Consult_Form5"),
         Plain<TF_DetailGrid2>("TF_DetailGrid2"),

@@ -577,7 +577,9 @@ QString FakeEdocServer::Impl::ResponderNFe(const FakeEdocRequest& r, FakeEdocEmp
             if (campos == QStringList{QStringLiteral("xmlcancdestinatario")}) {
                 if (desfecho(chave).tipo != FakeNFeDesfecho::Cancelada)
                     return excecao(QStringLiteral("EspdManNFeException"), QStringLiteral("NFe não cancelada"));
-                return QStringLiteral("XML_CANC=<procCancNFe><chNFe>") + chave + QStringLiteral("</chNFe></procCancNFe>");
+                // Nine characters before the XML, a trailer after it.
+                return QStringLiteral("XML_CANC=<procCancNFe><chNFe>") + chave + QStringLiteral("</chNFe></procCancNFe>") + d +
+                       QStringLiteral("FIM");
             }
             return linha(campos, chave, modoDe(chave));
         }
@@ -599,6 +601,35 @@ QString FakeEdocServer::Impl::ResponderNFe(const FakeEdocRequest& r, FakeEdocEmp
         if (!e.chavesNFe.remove(chave))
             return excecao(QStringLiteral("EspdManNFeHandleNotFoundException"), QStringLiteral("NFe não encontrada: ") + chave);
         return QStringLiteral("OK") + d + QStringLiteral("NFe descartada");
+    }
+    if (op == QLatin1String("cancela") && r.method == QLatin1String("POST")) {
+        // Plain pairs: the key and the justification as the first line carried them.
+        const QString chave = r.Field(QStringLiteral("ChaveNota"));
+        e.cancelamentosNFe << chave + QLatin1Char('|') + r.Field(QStringLiteral("Justificativa"));
+        if (!e.chavesNFe.contains(chave))
+            return excecao(QStringLiteral("EspdManNFeHandleNotFoundException"), QStringLiteral("NFe não encontrada: ") + chave);
+        if (e.cancelaNFe == FakeEdocEmpresa::CancelaNFe::Excecao)
+            return excecao(QStringLiteral("EspdManCancelamentoException"),
+                           QStringLiteral("Rejeição: Prazo de Cancelamento superior ao previsto na Legislação"));
+        if (e.cancelaNFe == FakeEdocEmpresa::CancelaNFe::SemCancelar)
+            return QString() + d + QStringLiteral("220") + d + QStringLiteral("Rejeição: NF-e já está inutilizada");
+        e.desfechosNFe[chave].tipo = FakeNFeDesfecho::Cancelada;
+        return QStringLiteral("135260000099999") + d + QStringLiteral("135") + d +
+               QStringLiteral("Evento registrado e vinculado a NF-e");
+    }
+    if (op == QLatin1String("email") && r.method == QLatin1String("POST")) {
+        // The whole field list arrives encoded at once.
+        QByteArray b64;
+        for (char c : r.body)
+            if (!QChar::fromLatin1(c).isSpace()) b64.append(c);
+        const QString texto = QString::fromUtf8(QByteArray::fromBase64(b64));
+        e.emailsNFe << texto;
+        QString chave;
+        for (const QString& l : texto.split(QStringLiteral("\r\n")))
+            if (l.startsWith(QLatin1String("ChaveNota="))) chave = l.mid(10);
+        if (!e.chavesNFe.contains(chave))
+            return excecao(QStringLiteral("EspdManNFeHandleNotFoundException"), QStringLiteral("NFe não encontrada: ") + chave);
+        return QStringLiteral("Email enviado com sucesso");
     }
     if (op == QLatin1String("xml") && r.method == QLatin1String("GET")) {
         const QString chave = ParametroConsulta(r.query, QStringLiteral("ChaveNota"));

@@ -51,6 +51,13 @@ struct FakeEdocEmpresa {
     QStringList resolvidasNFe, descartadasNFe;
     QStringList tx2Recebidos;             // every decoded send text
     QSet<QString> resolvidasPeloServidor;
+    // NF-e cancellation: the answer to nfe/cancela, and what each asked for
+    // ("key|justification", the fields as the body carried them).
+    enum class CancelaNFe { Aceita, Excecao, SemCancelar };
+    CancelaNFe cancelaNFe = CancelaNFe::Aceita;
+    QStringList cancelamentosNFe;
+    // Every decoded e-mail request of nfe/email.
+    QStringList emailsNFe;
 };
 
 struct FakeEdocRequest {

@@ -36,4 +36,13 @@ BEGIN
   PERFORM set_config('kaldo.empresa', COALESCE(p_empresa::text, ''), false);
 END $function$;
 
+-- The user the package's writes are made for (the session's own name).
+CREATE OR REPLACE FUNCTION kaldo_pkg_kaldo.set_usuario(p_usuario character varying)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+BEGIN
+  PERFORM set_config('kaldo.usuario', COALESCE(p_usuario, ''), false);
+END $function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_pkg_kaldo TO kaldo_user;

@@ -25,4 +25,20 @@ BEGIN
           LOCALTIMESTAMP(0), v_romaneio.sequencial_transportadora, v_romaneio.placa_veiculo);
 END $function$;
 
+-- The text of a manifest's situation.
+CREATE OR REPLACE FUNCTION kaldo_fis_pkg_mdfe.descricao_situacao(p_situacao character varying)
+ RETURNS character varying
+ LANGUAGE sql
+ IMMUTABLE
+AS $function$
+  SELECT CASE p_situacao
+           WHEN 'D' THEN 'Em Digitação'
+           WHEN 'P' THEN 'Em Processamento'
+           WHEN 'A' THEN 'Autorizada'
+           WHEN 'E' THEN 'Encerrada'
+           WHEN 'C' THEN 'Cancelada'
+           WHEN 'R' THEN 'Rejeitada'
+           ELSE p_situacao END::varchar
+$function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fis_pkg_mdfe TO kaldo_user;

@@ -21,11 +21,21 @@ CREATE OR REPLACE FUNCTION kaldo_nfe_pkg_nota_fiscal.cancelar_nfe(p_id_nota nume
 AS $function$
 BEGIN
   UPDATE kaldo_nfe.nota_fiscal
-     SET justificativa_cancelamento = COALESCE(justificativa_cancelamento, p_justificativa),
+     SET situacao = 'C',
+         justificativa_cancelamento = COALESCE(justificativa_cancelamento, p_justificativa),
          data_cancelamento = COALESCE(data_cancelamento, p_data_cancelamento)
    WHERE id_nota_fiscal = p_id_nota;
-  UPDATE kaldo_mat.nota_saida SET situacao = 'C'
+  UPDATE kaldo_mat.nota_saida
+     SET situacao = 'C',
+         motivo_cancelamento = p_motivo,
+         id_recepcao_produto = p_id_recepcao,
+         sequencial_pedido_destino = p_sequencial_pedido_destino
    WHERE id_nota_fiscal = p_id_nota AND COALESCE(situacao, ' ') <> 'C';
+  -- The note's order: a new note is to be generated for a reprint.
+  UPDATE kaldo_ven.pedido p
+     SET reimprimir_nota = COALESCE(p_reimprime, 0)
+    FROM kaldo_mat.nota_saida n
+   WHERE n.id_nota_fiscal = p_id_nota AND p.sequencial_pedido = n.sequencial_pedido;
 END $function$;
 
 -- A denied note: the note G, its outgoing note R.

@@ -5,5 +5,6 @@ CREATE TABLE kaldo_fis.cte (
   sequencial_nota_saida numeric,
   situacao varchar(1),
   chave_acesso varchar(44),
+  observacoes_gerais text,
   CONSTRAINT cte_pkey PRIMARY KEY (id_cte)
 );

@@ -30,5 +30,6 @@ CREATE TABLE kaldo_fis.mdfe (
   classificacao_fiscal varchar(10),
   produto_predominante varchar(100),
   modelo_codigo_documento varchar(2),
+  informacao_complementar text,
   CONSTRAINT mdfe_pkey PRIMARY KEY (id_mdfe)
 );

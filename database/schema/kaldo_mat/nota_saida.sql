@@ -60,6 +60,9 @@ CREATE TABLE kaldo_mat.nota_saida (
   id_nota_fiscal_referencia numeric,
   placa_veiculo varchar(10),
   uf_placa varchar(2),
+  motivo_cancelamento varchar(1),         -- D withdrawn sale, N new invoicing
+  id_recepcao_produto numeric,            -- physical reception of the returned goods
+  sequencial_pedido_destino numeric,      -- order that received the shipped boxes
   CONSTRAINT nota_saida_pkey PRIMARY KEY (sequencial_nota_saida)
 );
 CREATE INDEX nota_saida_pedido ON kaldo_mat.nota_saida USING btree (sequencial_pedido);

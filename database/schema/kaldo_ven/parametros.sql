@@ -91,6 +91,8 @@ CREATE TABLE kaldo_ven.parametros (
   taxa_adicional numeric,
   controla_numeracao_nota numeric,
   exibe_peso_nfe_entrada numeric,
+  exige_recepcao_cancelamento numeric,  -- 1: a withdrawn sale needs a closed physical reception
+  realiza_recepcao_auto numeric,        -- 1: the physical reception is made automatically
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

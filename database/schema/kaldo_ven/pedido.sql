@@ -61,6 +61,7 @@ CREATE TABLE kaldo_ven.pedido (
   numero_contrato varchar(20),
   id_integracao_ravex numeric,
   id_entrega_monitoramento numeric,
+  reimprimir_nota numeric,
   CONSTRAINT pedido_pkey PRIMARY KEY (sequencial_pedido)
 );
 CREATE INDEX pedido_romaneio ON kaldo_ven.pedido USING btree (sequencial_romaneio);
