@@ -7,5 +7,7 @@ CREATE TABLE kaldo_mat.nota_entrada (
   data_emissao timestamp(0),
   codigo_fornecedor numeric,
   sequencial_categoria_nota_entrada numeric,
+  serie varchar(5),
+  data_entrada timestamp(0),
   CONSTRAINT nota_entrada_pkey PRIMARY KEY (sequencial_nota_entrada)
 );
