@@ -80,7 +80,9 @@ void TConexao::DataModuleCreate(vcl::TComponent*) {
     TDadosAPI = NovaConsulta(this, nome,
                              {QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA"),
                               QStringLiteral("  FROM KALDO_MAT.INTEGRACAO_API"),
-                              QStringLiteral(" WHERE UPPER(NOME) = :nome_api")});
+                              QStringLiteral(" WHERE UPPER(NOME) = :nome_api"),
+                              // Two APIs of one name: the first by key, always the same.
+                              QStringLiteral(" ORDER BY ID_INTEGRACAO_API")});
     TIntegracaoRecurso = NovaConsulta(
         this, nome,
         {QStringLiteral("SELECT ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE, FREQUENCIA,"),

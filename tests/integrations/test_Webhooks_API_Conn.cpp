@@ -210,6 +210,8 @@ TEST_F(Conn, AReplyOutOfFormIsLoggedRawAndRaised) {
 }
 
 TEST_F(Conn, WhatGoesOnTheWireAndTheBlank403) {
+    // A later API row of the same name does not hide the first one.
+    Insert("kaldo_mat.integracao_api", {{"id_integracao_api", 9}, {"nome", "VERANTISWEBHOOKS"}});
     Responde(200, kOk);
     Post("W1", "I");
     const auto r = peer.LastRequest();
