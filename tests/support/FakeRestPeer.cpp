@@ -54,6 +54,7 @@ struct FakeRestPeer::Impl {
         FakeRestRequest r;
         r.method = QString::fromStdString(req.method);
         r.path = QString::fromStdString(req.path);
+        r.target = QString::fromStdString(req.target);
         const size_t q = req.target.find('?');
         if (q != std::string::npos) r.query = QString::fromStdString(req.target.substr(q + 1));
         for (const auto& h : req.headers)

@@ -14,7 +14,8 @@
 namespace kaldo::test {
 
 struct FakeRestRequest {
-    QString method, path, query;   // query: the raw text after '?'
+    QString method, path, query;   // path decoded; query: the raw text after '?'
+    QString target;                // the request target as sent (percent-encoding kept)
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;   // a GET's body is not read (cpp-httplib); its headers are kept
     QByteArray Header(const QByteArray& name) const;
