@@ -6,6 +6,7 @@
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Regras.h"
 #include "core/U_KALDO_SQL.h"
+#include "integrations/Webhooks.API.Reclassificacao.h"
 #include "edoc/U_EdocImpressaoBoleto.h"
 #include "edoc/U_eDoc.h"
 #include "invoicing/U_ConsultaClienteSefaz.h"
@@ -111,9 +112,25 @@ private:
     std::unique_ptr<TF_FaturamentoConsultaClienteSefaz, TFormFree> f_;
 };
 
+// The webhooks module of the integrations: one module per post, freed after.
+class ReclassificacaoWebhooks : public IReclassificacao {
+public:
+    QString Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao,
+                                 const QString& ATipoReclassificacao, const QString& AJsonRetorno) override {
+        std::unique_ptr<TReclassificacao> modulo = std::make_unique<TReclassificacao>();
+        struct Limpa {
+            ~Limpa() { Reclassificacao = nullptr; }
+        } limpa;
+        Reclassificacao = modulo.get();
+        return modulo->Post_Reclassificacao(AId_Reclassificacao, AOperacao, ATipoReclassificacao, AJsonRetorno);
+    }
+};
+
 } // namespace
 
 void InstalaServicosFaturamento() {
+    if (!FabricaReclassificacao())
+        FabricaReclassificacao() = [] { return std::make_unique<ReclassificacaoWebhooks>(); };
     if (!FabricaGeracaoBoleto()) FabricaGeracaoBoleto() = [] { return std::make_unique<GeracaoBoletoForm>(); };
     if (!FabricaConsultaClienteSefaz())
         FabricaConsultaClienteSefaz() = [] { return std::make_unique<ConsultaSefazForm>(); };

@@ -114,7 +114,8 @@ public:
                                          bool runAfterConnect = false) const;
     // A second connection with this database's own login: its user and the
     // password it keeps, else the session's, else libpq's password file.
-    std::unique_ptr<TDatabase> ConnectAsSame(bool runAfterConnect = false) const;
+    // `name`: the DatabaseName queries reach it by (set before it opens).
+    std::unique_ptr<TDatabase> ConnectAsSame(bool runAfterConnect = false, const QString& name = QString()) const;
 
     // ---- transactions
     void StartTransaction();   // EDatabaseError when one is open
@@ -168,7 +169,7 @@ private:
     std::shared_ptr<Result> RunStatement(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex);
     void Disconnect();
     std::unique_ptr<TDatabase> ConnectWith(const QString& userName, const QString& password, bool runAfterConnect,
-                                           bool typedLogin) const;
+                                           bool typedLogin, const QString& name = QString()) const;
     std::shared_ptr<Result> RunUnderSavepoint(const QByteArray& sql, int n, const unsigned* types,
                                               const char* const* values, const int* lengths, const int* formats);
     QString databaseName_, aliasName_, driverName_;

@@ -399,7 +399,7 @@ std::unique_ptr<TDatabase> TDatabase::ConnectAs(const QString& userName, const Q
 }
 
 std::unique_ptr<TDatabase> TDatabase::ConnectWith(const QString& userName, const QString& password, bool runAfterConnect,
-                                                   bool typedLogin) const {
+                                                   bool typedLogin, const QString& name) const {
     QStringList lines;
     for (const QString& l : params_) {
         const QString key = l.left(l.indexOf(u'=')).trimmed();
@@ -407,6 +407,7 @@ std::unique_ptr<TDatabase> TDatabase::ConnectWith(const QString& userName, const
         lines << l;
     }
     auto db = std::make_unique<TDatabase>();
+    db->SetDatabaseName(name);
     if (conn_) {
         // The session's own options (server, database, TLS, ...); another
         // login takes none of its credentials, the same login keeps them.
@@ -437,10 +438,10 @@ std::unique_ptr<TDatabase> TDatabase::ConnectWith(const QString& userName, const
     return db;
 }
 
-std::unique_ptr<TDatabase> TDatabase::ConnectAsSame(bool runAfterConnect) const {
+std::unique_ptr<TDatabase> TDatabase::ConnectAsSame(bool runAfterConnect, const QString& name) const {
     QString user = ParamValue(QStringLiteral("USER NAME"));
     if (user.trimmed().isEmpty() && conn_) user = QString::fromUtf8(PQuser(conn_));
-    return ConnectWith(user, password_, runAfterConnect, false);
+    return ConnectWith(user, password_, runAfterConnect, false, name);
 }
 
 bool TDatabase::UsedPassword() const { return conn_ && PQconnectionUsedPassword(conn_) == 1; }

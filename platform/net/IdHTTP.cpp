@@ -1,4 +1,5 @@
 #include "platform/net/IdHTTP.h"
+#include "platform/net/HttpTransfer.h"
 
 #include "platform/sys/Codec1252.h"
 
@@ -64,6 +65,21 @@ QString TIdHTTP::PostBody(const QString& url, const QString& body) {
     return Execute("POST", url, &b);
 }
 
+QString TIdHTTP::Put(const QString& url, const QString& body) {
+    const QByteArray b = body.toUtf8();
+    return Execute("PUT", url, &b);
+}
+
+QString TIdHTTP::Patch(const QString& url, const QString& body) {
+    const QByteArray b = body.toUtf8();
+    return Execute("PATCH", url, &b);
+}
+
+QString TIdHTTP::Delete(const QString& url, const QString& body) {
+    const QByteArray b = body.toUtf8();
+    return Execute("DELETE", url, &b);
+}
+
 QString TIdHTTP::DecodeBody(const QByteArray& body, const QByteArray& contentType) {
     const QByteArray ct = contentType.toLower();
     const int i = ct.indexOf("charset=");
@@ -89,43 +105,81 @@ QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByte
     responseCode_ = 0;
     lastBody_.clear();
 
-    const QUrl u(url, QUrl::TolerantMode);
+    net::HttpPedido p;
+    p.verb = verb;
+    p.url = url;
+    p.body = body;
+    auto fixo = [&](const char* nome, const QString& v) {
+        if (!v.isEmpty()) p.headers.append({nome, v.toUtf8()});
+    };
+    fixo("Content-Type", Request.ContentType);
+    fixo("Content-Language", Request.ContentLanguage);
+    fixo("Content-Encoding", Request.ContentEncoding);
+    fixo("Accept", Request.Accept);
+    fixo("User-Agent", Request.UserAgent);
+    if (Request.BasicAuthentication) {
+        // Sent with the first request, without waiting for a challenge.
+        const QByteArray par = (Request.Username + QLatin1Char(':') + Request.Password).toUtf8();
+        p.headers.append({"Authorization", "Basic " + par.toBase64()});
+    }
+    for (const QString& linha : CustomHeaders) {
+        const int i = linha.indexOf(QLatin1Char(':'));
+        const QString nome = i > 0 ? linha.left(i).trimmed() : QString();
+        QString valor = i > 0 ? linha.mid(i + 1) : QString();
+        if (valor.startsWith(QLatin1Char(' '))) valor.remove(0, 1);
+        net::ConfereCabecalho(nome, valor);
+        p.headers.append({nome.toLatin1(), valor.toUtf8()});
+    }
+    p.connectTimeout = ConnectTimeout;
+    p.readTimeout = ReadTimeout;
+    p.requestTimeout = RequestTimeout;
+    p.maxResponseSize = MaxResponseSize;
+    p.caFile = CAFile;
+    ++g_requests;
+    const net::HttpResposta r = net::Transfere(p);
+    responseCode_ = r.status;
+    if (r.status != 0 && (r.status < 200 || r.status > 299)) {
+        QString m = QStringLiteral("HTTP/1.1 ") + QString::number(r.status) + QLatin1Char(' ') + r.reason;
+        if (r.status >= 300 && r.status < 400) m += QStringLiteral(" (redirecionamento não seguido)");
+        throw EIdHTTPProtocolException(m.trimmed(), r.status, DecodeBody(r.body, r.contentType));
+    }
+    lastBody_ = r.body;
+    return DecodeBody(r.body, r.contentType);
+}
+
+namespace net {
+
+void ConfereCabecalho(const QString& nome, const QString& valor) {
+    // Never the value in the message: it may hold credentials.
+    if (nome.isEmpty() || TemControle(nome) || TemControle(valor))
+        throw EIdSocketError(QStringLiteral("Cabeçalho inválido na requisição HTTP."));
+}
+
+HttpResposta Transfere(const HttpPedido& p) {
+    const QUrl u(p.url, QUrl::TolerantMode);
     const QString scheme = u.scheme().toLower();
     if (!u.isValid() || u.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         throw EIdSocketError(QStringLiteral("Endereço inválido para a requisição HTTP."));
 
     QNetworkRequest req(u);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    const auto politica =
+        p.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy : QNetworkRequest::ManualRedirectPolicy;
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, politica);
+    if (p.followRedirects) req.setMaximumRedirectsAllowed(10);
     // The credentials go in our own header line only; nothing is stored.
     req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     req.setTransferTimeout(0);
-    auto fixo = [&](const char* nome, const QString& v) {
-        if (!v.isEmpty()) req.setRawHeader(nome, v.toUtf8());
-    };
-    fixo("Content-Type", Request.ContentType);
-    fixo("Content-Language", Request.ContentLanguage);
-    fixo("Content-Encoding", Request.ContentEncoding);
-    fixo("Accept", Request.Accept);
-    for (const QString& linha : CustomHeaders) {
-        const int p = linha.indexOf(QLatin1Char(':'));
-        const QString nome = p > 0 ? linha.left(p).trimmed() : QString();
-        QString valor = p > 0 ? linha.mid(p + 1) : QString();
-        if (valor.startsWith(QLatin1Char(' '))) valor.remove(0, 1);
-        // Never the value in the message: it may hold credentials.
-        if (nome.isEmpty() || TemControle(nome) || TemControle(valor))
-            throw EIdSocketError(QStringLiteral("Cabeçalho inválido na requisição HTTP."));
-        req.setRawHeader(nome.toLatin1(), valor.toUtf8());
-    }
+    for (const auto& h : p.headers) req.setRawHeader(h.first, h.second);
     if (scheme == QLatin1String("https")) {
         QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
         conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        if (!CAFile.isEmpty()) {
-            const QList<QSslCertificate> cas = QSslCertificate::fromPath(CAFile, QSsl::Pem);
+        if (!p.caFile.isEmpty()) {
+            const QList<QSslCertificate> cas = QSslCertificate::fromPath(p.caFile, QSsl::Pem);
             if (cas.isEmpty())
-                throw EIdTLSError(QStringLiteral("Arquivo de autoridades certificadoras não lido: ") + CAFile);
+                throw EIdTLSError(QStringLiteral("Arquivo de autoridades certificadoras não lido: ") + p.caFile);
             conf.setCaCertificates(cas);
         }
         req.setSslConfiguration(conf);
@@ -134,10 +188,10 @@ QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByte
     if (!QCoreApplication::instance())
         throw EIdSocketError(QStringLiteral("Requisição HTTP sem aplicação ativa."));
     QNetworkAccessManager nam;
-    nam.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    nam.setRedirectPolicy(politica);
     nam.setCookieJar(nullptr);
-    ++g_requests;
-    QNetworkReply* reply = body ? nam.sendCustomRequest(req, verb, *body) : nam.get(req);
+    QNetworkReply* reply = p.body ? nam.sendCustomRequest(req, p.verb, *p.body)
+                                  : (p.verb == "GET" ? nam.get(req) : nam.sendCustomRequest(req, p.verb));
 
     QEventLoop loop;
     QTimer conexao, resposta, total;
@@ -160,31 +214,32 @@ QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByte
     });
     auto armaResposta = [&] {
         conexao.stop();
-        if (ReadTimeout > 0) resposta.start(ReadTimeout);
+        if (p.readTimeout > 0) resposta.start(p.readTimeout);
     };
     QObject::connect(reply, &QNetworkReply::requestSent, &loop, armaResposta);
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 recebidos, qint64 anunciados) {
         // Refused as soon as the length announced or the bytes held pass the cap.
-        if (MaxResponseSize > 0 && (recebidos > MaxResponseSize || anunciados > MaxResponseSize)) {
+        if (p.maxResponseSize > 0 && (recebidos > p.maxResponseSize || anunciados > p.maxResponseSize)) {
             if (esgotado == Nenhum) esgotado = Grande;
             reply->abort();
             return;
         }
         armaResposta();
     });
-    if (ConnectTimeout > 0) conexao.start(ConnectTimeout);
-    if (RequestTimeout > 0) total.start(RequestTimeout);
+    if (p.connectTimeout > 0) conexao.start(p.connectTimeout);
+    if (p.requestTimeout > 0) total.start(p.requestTimeout);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     conexao.stop();
     resposta.stop();
     total.stop();
 
-    const QByteArray dados = esgotado == Nenhum ? reply->readAll() : QByteArray();
+    HttpResposta r;
+    r.body = esgotado == Nenhum ? reply->readAll() : QByteArray();
     const QNetworkReply::NetworkError erro = reply->error();
     const QString erroTexto = reply->errorString();
-    responseCode_ = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QString razao = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    const QByteArray tipo = reply->rawHeader("Content-Type");
+    r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    r.contentType = reply->rawHeader("Content-Type");
     delete reply;
 
     if (esgotado == Conexao)
@@ -194,22 +249,22 @@ QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByte
     if (esgotado == Total)
         throw EIdReadTimeout(QStringLiteral("Tempo total da requisição esgotado com ") + HostPorta(u) + QLatin1Char('.'));
     if (esgotado == Grande)
-        throw EIdReplyTooLarge(QStringLiteral("Resposta maior que o limite de ") + QString::number(MaxResponseSize) +
+        throw EIdReplyTooLarge(QStringLiteral("Resposta maior que o limite de ") + QString::number(p.maxResponseSize) +
                                QStringLiteral(" bytes de ") + HostPorta(u) + QLatin1Char('.'));
-    if (responseCode_ != 0 && (responseCode_ < 200 || responseCode_ > 299)) {
-        QString m = QStringLiteral("HTTP/1.1 ") + QString::number(responseCode_) + QLatin1Char(' ') + razao;
-        if (responseCode_ >= 300 && responseCode_ < 400) m += QStringLiteral(" (redirecionamento não seguido)");
-        throw EIdHTTPProtocolException(m.trimmed(), responseCode_);
-    }
-    if (erro != QNetworkReply::NoError) {
-        if (erro == QNetworkReply::SslHandshakeFailedError)
-            throw EIdTLSError(QStringLiteral("Falha na verificação TLS de ") + HostPorta(u) + QStringLiteral(": ") +
-                              erroTexto);
+    // An HTTP error status is the caller's to read; a 2xx cut short is not.
+    if (r.status != 0 && (erro == QNetworkReply::NoError || r.status < 200 || r.status > 299)) return r;
+    if (erro == QNetworkReply::SslHandshakeFailedError)
+        throw EIdTLSError(QStringLiteral("Falha na verificação TLS de ") + HostPorta(u) + QStringLiteral(": ") +
+                          erroTexto);
+    // Winsock's code and text, as callers read the number from the message.
+    if (erro == QNetworkReply::ConnectionRefusedError)
+        throw EIdSocketError(QStringLiteral("Socket Error # 10061\nConnection refused."));
+    if (erro != QNetworkReply::NoError)
         throw EIdSocketError(QStringLiteral("Falha de comunicação com ") + HostPorta(u) + QStringLiteral(": ") +
                              erroTexto);
-    }
-    lastBody_ = dados;
-    return DecodeBody(dados, tipo);
+    return r;
 }
+
+} // namespace net
 
 } // namespace vcl

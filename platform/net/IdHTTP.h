@@ -14,7 +14,8 @@
 
 namespace vcl {
 
-// Transport failures: no connection, time-out, TLS refusal.
+// Transport failures: no connection, time-out, TLS refusal. A refused
+// connection reads "Socket Error # 10061", a line break and a text.
 VCL_EXCEPTION_CLASS(EIdSocketError, Exception)
 VCL_EXCEPTION_CLASS(EIdConnectTimeout, EIdSocketError)
 VCL_EXCEPTION_CLASS(EIdReadTimeout, EIdSocketError)
@@ -26,12 +27,16 @@ VCL_EXCEPTION_CLASS(EIdAlreadyBusy, Exception)
 // A reply with a status other than 2xx (redirects included: none is followed).
 class EIdHTTPProtocolException : public Exception {
 public:
-    EIdHTTPProtocolException(QString m, int code) : Exception(std::move(m)), code_(code) {}
+    EIdHTTPProtocolException(QString m, int code, QString body = QString())
+        : Exception(std::move(m)), code_(code), body_(std::move(body)) {}
     const char* ClassName() const override { return "EIdHTTPProtocolException"; }
     int ErrorCode() const { return code_; }
+    // The reply body as it came (Indy's ErrorMessage).
+    const QString& ErrorMessage() const { return body_; }
 
 private:
     int code_;
+    QString body_;
 };
 
 // The fixed request headers (Indy's Request object).
@@ -40,6 +45,12 @@ struct TIdHTTPRequest {
     QString ContentLanguage;
     QString ContentEncoding;
     QString Accept;
+    QString UserAgent;
+    // Preemptive basic authentication: the credentials go with the first
+    // request. Never logged or put in a message.
+    bool BasicAuthentication = false;
+    QString Username;
+    QString Password;
 };
 
 class TIdHTTP : public TComponent {
@@ -69,6 +80,10 @@ public:
     QString Post(const QString& url, const QList<QPair<QString, QString>>& fields);
     // A post whose whole body is `body`.
     QString PostBody(const QString& url, const QString& body);
+    // Requests whose whole body is `body` in UTF-8.
+    QString Put(const QString& url, const QString& body);
+    QString Patch(const QString& url, const QString& body);
+    QString Delete(const QString& url, const QString& body);
 
     int ResponseCode() const { return responseCode_; }
     // The last reply's body as the bytes received (files written as sent).

@@ -3,3 +3,5 @@
 
 #include "platform/net/IdHTTP.h"
 #include "platform/net/IdSMTP.h"
+#include "platform/net/Json.h"
+#include "platform/net/REST.h"

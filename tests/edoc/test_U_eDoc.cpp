@@ -188,10 +188,9 @@ TEST_F(Centro, ACompanyWithoutHostShowsTheSettingsMessageAndTheFailurePanel) {
 TEST_F(Centro, ServerDownAtShowRefusesSendingAndShowsThePanel) {
     Notas(1001, 1, 1, 1);
     Lista(14, 1001);
-    const int porta = fake.Port();
     fake.Stop();
     ui.ExpectMessage(mtError, "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager "
-                              "eDoc!\rFalha de comunicação com 127.0.0.1:" + QString::number(porta) + ": Connection refused");
+                              "eDoc!\rSocket Error # 10061\nConnection refused.");
     ui.ExpectModal<TF_eDoc>([&](TF_eDoc& f) {
         EXPECT_TRUE(f.FSemControle);
         EXPECT_TRUE(f.pnlStatusComunicacaoManager->Visible());

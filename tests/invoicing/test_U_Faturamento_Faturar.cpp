@@ -8,6 +8,7 @@
 #include "core/U_KALDO_SQL.h"
 #include "platform/sys/Formats.h"
 #include "tests/invoicing/FaturarFixture.h"
+#include "tests/support/FakeWebhooks.h"
 
 #include <QWidget>
 
@@ -559,6 +560,57 @@ TEST_F(Faturar, AFailureAtTheManifestOrTheWebhookLeavesNothingOfTheInvoice) {
     ui.ExpectMessage(mtInformation, kConcluido);
     EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
     EXPECT_EQ(Situacoes(24001), QStringLiteral("FF"));
+}
+
+// The webhook step with this version's module: a real post to the webhooks
+// API, logged; a refusal stops the run with the API's text.
+TEST_F(Faturar, TheWebhookStepPostsTheLoadListAndStopsOnTheApisText) {
+    kaldo::test::FakeWebhooks fake(QStringLiteral("integrador"), QStringLiteral("s3nh@"));
+    ASSERT_TRUE(fake.Start());
+    FabricaReclassificacao() = nullptr;
+    InstalaServicosFaturamento();
+    AbreEmpresa24();
+    Executa(QStringLiteral(
+        "INSERT INTO kaldo_fis.tipo_item_efd (id_tipo_item_efd) VALUES (24001) ON CONFLICT DO NOTHING;"
+        "UPDATE kaldo_mat.material SET id_tipo_item_efd = 24001 WHERE codigo_material = 24001;"
+        "UPDATE kaldo_ven.produto SET codigo_produto = concat('P', sequencial_produto) "
+        " WHERE sequencial_produto IN (24001, 24002);"
+        "INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto) VALUES (24001, 24001) "
+        "ON CONFLICT DO NOTHING;"
+        "UPDATE kaldo_ven.item_pedido SET seq_conta_corrente_entrada = 24001 WHERE sequencial_item_pedido = 24101;"
+        "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
+        "lote, peso, codigo_almoxarifado) VALUES (24001, 24101, 24002, 'L-24', 11800, 1) ON CONFLICT DO NOTHING;"
+        "INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (24001, "
+        "'VerantisWebhooks', '") + fake.BaseUrl() + QStringLiteral("', 'integrador', 's3nh@') ON CONFLICT DO NOTHING;"
+        "INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) "
+        "VALUES (24001, 'Reclassificacao', 'webhooks/reclassificacao')"));
+    restaura_.push_back(QStringLiteral(
+        "DELETE FROM kaldo_mat.integracao_log WHERE id_integracao_recurso IN (SELECT id_integracao_recurso "
+        "  FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 24001);"
+        "DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 24001;"
+        "DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 24001;"
+        "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido_lote = 24001;"
+        "DELETE FROM kaldo_ven.conta_corrente_produto WHERE seq_conta_corrente = 24001"));
+    fake.Responde(200, R"({"status":"Erro","message":"Produto P24002 sem cadastro"})");
+    PesquisaTudo();
+    Marca({24001});
+    ui.ExpectConfirm(kConfirma, mrYes);
+    EsperaErro(QStringLiteral("Erro ao comunicar com o WebHooks \rProduto P24002 sem cadastro"));
+    ActionResult r = ui.robot.Click(f->b_faturar);
+    EXPECT_EQ(r.message, QStringLiteral("Erro ao comunicar com o WebHooks \rProduto P24002 sem cadastro"));
+    EXPECT_EQ(Notas(24001), 0);
+    ASSERT_EQ(fake.Documentos().size(), 1);
+    EXPECT_TRUE(fake.Documentos()[0].contains(QStringLiteral(R"("documento":"ROM24001")")));
+    // The call log stays although the run was undone.
+    EXPECT_EQ(kaldo::test::OutraSessao(QStringLiteral("SELECT count(*) FROM kaldo_mat.integracao_log WHERE chave = '24001'")),
+              QStringLiteral("2"));
+
+    fake.Responde(200, R"({"status":"OK","message":"Reclassificação recebida"})");
+    ui.ExpectConfirm(kConfirma, mrYes);
+    ui.ExpectMessage(mtInformation, kConcluido);
+    EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
+    EXPECT_EQ(Situacoes(24001), QStringLiteral("FF"));
+    EXPECT_EQ(fake.Documentos().size(), 2);
 }
 
 TEST_F(Faturar, DistributionByHandCommitsTheInvoiceBeforeItsDialogAndReportsALaterFailure) {

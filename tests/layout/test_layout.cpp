@@ -33,6 +33,7 @@
 #include "forms/base/C_Print_Form5.h"
 #include "forms/base/U_Login_Confirmacao.h"
 #include "forms/base/U_Preview.h"
+#include "integrations/U_HistoricoTransacaoPagamento.h"
 #include "integrations/U_Notify.h"
 #include "invoiced_notes/U_Faturamento_Mensagem.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida.h"
@@ -292,6 +293,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_FaturamentoAntecipadoContainer>();
     Opens<TF_FaturamentoRemessaFormacaoLote>();
     Opens<TF_DocumentosInconsistentes>();
+    Opens<TF_HistoricoTransacaoPagamento>();
     Opens<TF_ExpedicaoLogin>();
     Opens<TF_MensagemNossoNumero>();
     Opens<TF_PesagemJustificativaDivergenciaCarregamento>();

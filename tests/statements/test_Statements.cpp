@@ -34,6 +34,7 @@
 #include "forms/base/C_Print_Form5.h"
 #include "forms/base/U_Login_Confirmacao.h"
 #include "forms/base/U_Preview.h"
+#include "integrations/U_HistoricoTransacaoPagamento.h"
 #include "integrations/U_Notify.h"
 #include "invoiced_notes/U_Faturamento_Mensagem.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
@@ -240,6 +241,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_DistribuicaoMarchantPeso>("TF_DistribuicaoMarchantPeso"),
         Inside<TF_DistribuicaoMarchantDetalhePeso, TF_DistribuicaoMarchantPeso>("TF_DistribuicaoMarchantDetalhePeso"),
         Plain<TF_DocumentosInconsistentes>("TF_DocumentosInconsistentes"),
+        Plain<TF_HistoricoTransacaoPagamento>("TF_HistoricoTransacaoPagamento"),
         Plain<TF_ExpedicaoLogin>("TF_ExpedicaoLogin"),
         Plain<TF_FaturamentoAntecipadoContainer>("TF_FaturamentoAntecipadoContainer"),
         Plain<TF_FaturamentoRemessaFormacaoLote>("TF_FaturamentoRemessaFormacaoLote"),

@@ -47,4 +47,102 @@ BEGIN
   UPDATE kaldo_ven.pedido SET ordem_carregamento = v_ordem WHERE sequencial_pedido = v_vizinho;
 END $function$;
 
+-- Card checkout. Our name: the quantity an order item is priced by (its
+-- weight for a unit item weighed in KG, else its count or weight), shipped
+-- items by what was shipped.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.quantidade_valor_item(i kaldo_ven.item_pedido, pr kaldo_ven.produto)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT CASE
+           WHEN i.tipo_unidade_medida = 'U'
+                AND UPPER(COALESCE(pr.codigo_unidade_peso, pr.codigo_unidade_medida)) = 'KG' THEN
+             CASE WHEN i.expedido = 1 AND COALESCE(i.quantidade_peso, 0) <> 0 THEN i.quantidade_peso
+                  ELSE i.quantidade * COALESCE(NULLIF(i.peso_medio_estoque, 0), NULLIF(pr.peso_liquido, 0), 0) END
+           WHEN i.tipo_unidade_medida = 'U' THEN
+             CASE WHEN i.expedido = 1 AND COALESCE(i.quantidade_expedido, 0) <> 0 THEN i.quantidade_expedido
+                  ELSE i.quantidade END
+           ELSE
+             CASE WHEN i.expedido = 1 AND COALESCE(i.quantidade_peso, 0) <> 0 THEN i.quantidade_peso
+                  ELSE i.quantidade END
+         END
+$function$;
+
+-- Our name: an order item's value, rounded to cents (0 without a price).
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.valor_item(i kaldo_ven.item_pedido, pr kaldo_ven.produto)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT COALESCE(ROUND(i.valor_unitario * kaldo_ven_pkg_pedido.quantidade_valor_item(i, pr), 2), 0)
+$function$;
+
+-- Our name: an order item's weight in kilograms; a shipped item counts its
+-- shipped weight (with p_so_embarque_l only when it was packed as 'L').
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.peso_item(i kaldo_ven.item_pedido, pr kaldo_ven.produto,
+                                                         p_so_embarque_l boolean)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT CASE
+           WHEN i.expedido = 1 AND (NOT p_so_embarque_l OR i.modo_embarque = 'L') THEN
+             CASE WHEN COALESCE(i.quantidade_peso, 0) <> 0 THEN i.quantidade_peso ELSE i.quantidade END
+           WHEN i.tipo_unidade_medida = 'U' THEN
+             i.quantidade * COALESCE(NULLIF(i.peso_medio_estoque, 0), NULLIF(pr.peso_liquido, 0), 0)
+           ELSE i.quantidade
+         END
+$function$;
+
+-- The billing species' pre-authorisation surcharge copied to the order.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.atualiza_perc_pre_autorizacao(p_sequencial_pedido numeric)
+ RETURNS void
+ LANGUAGE sql
+AS $function$
+  UPDATE kaldo_ven.pedido p
+     SET perc_pre_autorizacao = (SELECT ec.prec_acresc_pre_autorizado
+                                   FROM kaldo_fin.especie_cobranca ec
+                                  WHERE ec.id_especie_cobranca = p.id_especie_cobranca)
+   WHERE p.sequencial_pedido = p_sequencial_pedido
+$function$;
+
+-- The amount pre-authorised on the card: the items' values plus the order's
+-- surcharge, in cents; null for an order without items.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.busca_valor_pre_autorizacao(p_sequencial_pedido numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT ROUND(SUM(kaldo_ven_pkg_pedido.valor_item(i, pr)) * (1 + COALESCE(MAX(p.perc_pre_autorizacao), 0) / 100), 2)
+    FROM kaldo_ven.pedido p
+    JOIN kaldo_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido
+    LEFT JOIN kaldo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+   WHERE p.sequencial_pedido = p_sequencial_pedido
+$function$;
+
+-- The payment link e-mailed to the client's finance addresses with the
+-- billing species' template ("<LINK_PAGAMENTO>" becomes the link's address).
+-- Nothing is queued without a template, a link or an address.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.inserir_notificacao_link_pgto(p_sequencial_pedido numeric)
+ RETURNS void
+ LANGUAGE sql
+AS $function$
+  INSERT INTO kaldo.notificacao (id_notificacao, id_processo_notificacao, data_criacao, usuario_criacao, tipo,
+                                 remetente, destinatario, assunto, mensagem, enviado, tabela, chave, codigo_empresa)
+  SELECT nextval('kaldo.sq_notificacao'), a.id_processo_notificacao, LOCALTIMESTAMP(0), SESSION_USER, 'E',
+         pn.remetente_default, d.destinatario, a.assunto, REPLACE(a.mensagem, '<LINK_PAGAMENTO>', p.url_link),
+         0, 'KALDO_VEN.PEDIDO', p.sequencial_pedido::text, p.codigo_empresa
+    FROM kaldo_ven.pedido p
+    JOIN kaldo_fin.especie_cobranca ec ON ec.id_especie_cobranca = p.id_especie_cobranca
+    JOIN kaldo.auto_texto a ON a.id_auto_texto = ec.id_auto_texto_integracao
+    LEFT JOIN kaldo.processo_notificacao pn ON pn.id_processo_notificacao = a.id_processo_notificacao
+    JOIN kaldo_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
+    JOIN LATERAL (SELECT string_agg(ee.email, ';' ORDER BY ee.id_entidade_email) destinatario
+                    FROM kaldo_ven.entidade_email ee
+                   WHERE ee.id_entidade = c.id_entidade AND ee.tipo_mail = 'FI') d ON d.destinatario IS NOT NULL
+   WHERE p.sequencial_pedido = p_sequencial_pedido
+     AND NULLIF(TRIM(p.url_link), '') IS NOT NULL
+$function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_ven_pkg_pedido TO kaldo_user;

@@ -16,5 +16,12 @@ CREATE TABLE kaldo_fin.especie_cobranca (
   cobranca_registrada numeric,
   sequencial_especie_titulo numeric,
   codigo_empenho numeric,
+  -- Card checkout: TIPO_INTEGRACAO_API 1 marks the checkout, at the
+  -- integration API ID_INTEGRACAO_API; the pre-authorisation surcharge in
+  -- percent; the e-mail template of the payment link.
+  tipo_integracao_api numeric,
+  id_integracao_api numeric,
+  prec_acresc_pre_autorizado numeric,
+  id_auto_texto_integracao numeric,
   CONSTRAINT especie_cobranca_pkey PRIMARY KEY (id_especie_cobranca)
 );

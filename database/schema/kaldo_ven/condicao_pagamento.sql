@@ -4,5 +4,6 @@ CREATE TABLE kaldo_ven.condicao_pagamento (
   descricao varchar(60),
   prazo_pagamento varchar(60),
   tipo_condicao numeric,
+  tipo_pagamento varchar(1),
   CONSTRAINT condicao_pagamento_pkey PRIMARY KEY (sequencial_condicao_pagamento)
 );

@@ -20,6 +20,7 @@ CREATE TABLE kaldo_ven.item_pedido_lote (
   importado_remessa numeric,
   distribuido numeric DEFAULT 0,
   id_item_saida_produto numeric,
+  codigo_almoxarifado numeric,
   CONSTRAINT item_pedido_lote_pkey PRIMARY KEY (sequencial_item_pedido_lote)
 );
 CREATE INDEX item_pedido_lote_item ON kaldo_ven.item_pedido_lote USING btree (sequencial_item_pedido);

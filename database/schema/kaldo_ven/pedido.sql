@@ -62,6 +62,16 @@ CREATE TABLE kaldo_ven.pedido (
   id_integracao_ravex numeric,
   id_entrega_monitoramento numeric,
   reimprimir_nota numeric,
+  -- Card checkout: the payment link at the service, the payment's order
+  -- number there, the card situation ('P', 'A', 'R', 'C') and the last change.
+  id_link varchar(100),
+  url_link varchar(500),
+  order_number_link varchar(100),
+  cartao_situacao varchar(1),
+  data_alteracao timestamp(0),
+  -- Our name: the billing species' pre-authorisation surcharge (percent),
+  -- copied to the order when its payment link is created.
+  perc_pre_autorizacao numeric,
   CONSTRAINT pedido_pkey PRIMARY KEY (sequencial_pedido)
 );
 CREATE INDEX pedido_romaneio ON kaldo_ven.pedido USING btree (sequencial_romaneio);

@@ -37,5 +37,6 @@ CREATE TABLE kaldo_ven.produto (
   substituicao_pis_cofins numeric,
   codigo_unidade_medida_faturam varchar(6),
   tipo_unidade_medida varchar(1),
+  codigo_almoxarifado numeric,
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );

@@ -1,4 +1,5 @@
--- Physical receptions: goods taken back into stock (tipo_recepcao 'N': from an
+-- KALDO_VEN: product receptions and their items: goods received against an
+-- incoming invoice, or taken back into stock (tipo_recepcao 'N': from an
 -- outgoing note), closed when data_encerramento is set.
 CREATE SEQUENCE kaldo_ven.sq_recepcao_produto START WITH 500;
 
@@ -9,6 +10,20 @@ CREATE TABLE kaldo_ven.recepcao_produto (
   sequencial_nota_saida numeric,
   data_recepcao timestamp(0),
   data_encerramento timestamp(0),
+  numero_nota_entrada numeric,
+  serie varchar(5),
+  id_entidade numeric,
   CONSTRAINT recepcao_produto_pkey PRIMARY KEY (id_recepcao_produto)
 );
 CREATE INDEX recepcao_produto_nota ON kaldo_ven.recepcao_produto USING btree (sequencial_nota_saida);
+
+CREATE TABLE kaldo_ven.item_recepcao_produto (
+  id_item_recepcao_produto numeric NOT NULL,
+  id_recepcao_produto numeric,
+  sequencial_produto numeric,
+  peso numeric,
+  quantidade numeric,
+  codigo_almoxarifado numeric,
+  CONSTRAINT item_recepcao_produto_pkey PRIMARY KEY (id_item_recepcao_produto),
+  CONSTRAINT item_recepcao_produto_id_recepcao_produto_fkey FOREIGN KEY (id_recepcao_produto) REFERENCES kaldo_ven.recepcao_produto(id_recepcao_produto)
+);

@@ -1,0 +1,9 @@
+-- KALDO_PCP: entry batches of a production table.
+CREATE TABLE kaldo_pcp.lote_entrada (
+  id_lote_entrada numeric NOT NULL,
+  id_tabela_pcp numeric,
+  sequencial_produto numeric,
+  peso numeric,
+  codigo_almoxarifado numeric,
+  CONSTRAINT lote_entrada_pkey PRIMARY KEY (id_lote_entrada)
+);

@@ -1,0 +1,7 @@
+-- KALDO_PEC: deboning weighings of a production order.
+CREATE TABLE kaldo_pec.pesagem_desossa (
+  id_pesagem_desossa numeric NOT NULL,
+  id_ordem_producao numeric,
+  peso numeric,
+  CONSTRAINT pesagem_desossa_pkey PRIMARY KEY (id_pesagem_desossa)
+);
