@@ -499,6 +499,17 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     Q_DadosCedente->ParamByName(QStringLiteral("EMPRESA")).SetValue(q->FieldByName(QStringLiteral("EMPRESA_LOCAL"))->Value());
     Q_DadosCedente->Open();
 
+    // The remark variables' look-ups of every title of the run, read at once;
+    // nothing the run writes changes what they read.
+    QList<double> titulos;
+    for (; !q->Eof(); q->Next()) titulos << Numero(q, "SEQUENCIAL_TITULO_RECEBER");
+    q->First();
+    LerVariaveisCorrida(titulos);
+    struct FimCorrida {
+        std::shared_ptr<TVariaveisCorrida>& v;
+        ~FimCorrida() { v.reset(); }
+    } fimCorrida{variaveisCorrida_};
+
     bool flagEnviar = false, flagLista = false;
     while (!q->Eof()) {
         const double titulo = Numero(q, "SEQUENCIAL_TITULO_RECEBER");

@@ -166,6 +166,12 @@ private:
     QString MontarInstrucoes(int OpcaoValor);
 
     int FEnviaBoletoApenasSeNaoExistir = 0;
+
+    // The title look-ups of the remark variables, read once for every title
+    // of a run (GerarBoleto) instead of once per title; null outside a run.
+    struct TVariaveisCorrida;
+    std::shared_ptr<TVariaveisCorrida> variaveisCorrida_;
+    void LerVariaveisCorrida(const QList<double>& titulos);
 };
 
 extern TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto;

@@ -5,6 +5,11 @@
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 
+#include <QRegularExpression>
+
+#include <map>
+#include <optional>
+
 namespace kaldo {
 
 using namespace vcl;
@@ -23,18 +28,82 @@ std::unique_ptr<TQuery> ConsultaTitulo(const QString& sql, double titulo) {
 
 QString Duas(double v) { return FormatFloat(QStringLiteral("####0.00"), v); }
 
-} // namespace
-
-QString TF_eDocImpressaoBoleto::SubstituiNumeroNota(const QString& Texto, double SequencialTitulo) {
-    QString r = Texto;
-    try {
-        auto q = ConsultaTitulo(QStringLiteral(R"(SELECT /*PRG# 9070*/ NS.NOTA_SAIDA
+const char* const kSqlNumeroNota = R"(SELECT /*PRG# 9070*/ NS.NOTA_SAIDA
   FROM KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER R
   JOIN KALDO_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA
  WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber
  ORDER BY NS.SEQUENCIAL_NOTA_SAIDA
- LIMIT 1)"),
-                                SequencialTitulo);
+ LIMIT 1)";
+const char* const kSqlNumeroPedido = R"(SELECT /*PRG# 9070*/ P.NUMERO_PEDIDO
+  FROM KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER R
+  JOIN KALDO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO
+ WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber
+ ORDER BY P.SEQUENCIAL_PEDIDO
+ LIMIT 1)";
+const char* const kSqlClienteAgente = R"(SELECT /*PRG# 9070*/ CODIGO_CLIENTE, CODIGO_REPRESENTANTE
+  FROM KALDO_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber)";
+
+// A title's values of one look-up: the columns' texts, or none when the
+// look-up found no row.
+using TLidos = std::map<double, QStringList>;
+
+// A look-up by :sequencial_titulo_receber run beside every title of the list
+// (LATERAL) in one statement: each title gets the row it would get alone.
+std::optional<TLidos> LerPorTitulo(const char* sql, const QList<double>& titulos, const QStringList& campos) {
+    static const QRegularExpression chave(QStringLiteral(":sequencial_titulo_receber\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList lista;
+    for (double t : titulos) lista << QString::number(t, 'g', 17);
+    try {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetLines({QStringLiteral("SELECT t.lote_titulo, z.*"),
+                          QStringLiteral("  FROM unnest(CAST(:lote_titulos AS numeric[])) AS t(lote_titulo)"),
+                          QStringLiteral(" CROSS JOIN LATERAL ("),
+                          QString::fromUtf8(sql).replace(chave, QStringLiteral("t.lote_titulo")), QStringLiteral(") z")});
+        q.ParamByName(QStringLiteral("lote_titulos")).SetAsString(QLatin1Char('{') + lista.join(QLatin1Char(',')) + QLatin1Char('}'));
+        q.Open();
+        TLidos lidos;
+        for (; !q.Eof(); q.Next()) {
+            QStringList v;
+            for (const QString& c : campos) v << q.FieldByName(c)->AsString();
+            lidos.emplace(q.FieldByName(QStringLiteral("lote_titulo"))->AsFloat(), v);
+        }
+        return lidos;
+    } catch (const Exception&) {
+        // Each title reads on its own again, as outside a run.
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+struct TF_eDocImpressaoBoleto::TVariaveisCorrida {
+    std::optional<TLidos> nota, pedido, clienteAgente;
+};
+
+void TF_eDocImpressaoBoleto::LerVariaveisCorrida(const QList<double>& titulos) {
+    if (titulos.isEmpty()) {
+        variaveisCorrida_.reset();
+        return;
+    }
+    auto v = std::make_shared<TVariaveisCorrida>();
+    v->nota = LerPorTitulo(kSqlNumeroNota, titulos, {QStringLiteral("NOTA_SAIDA")});
+    v->pedido = LerPorTitulo(kSqlNumeroPedido, titulos, {QStringLiteral("NUMERO_PEDIDO")});
+    v->clienteAgente =
+        LerPorTitulo(kSqlClienteAgente, titulos, {QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("CODIGO_REPRESENTANTE")});
+    variaveisCorrida_ = std::move(v);
+}
+
+QString TF_eDocImpressaoBoleto::SubstituiNumeroNota(const QString& Texto, double SequencialTitulo) {
+    QString r = Texto;
+    if (variaveisCorrida_ && variaveisCorrida_->nota) {
+        const auto it = variaveisCorrida_->nota->find(SequencialTitulo);
+        return SubstituiTexto(r, QStringLiteral("<numero nota>"), it == variaveisCorrida_->nota->end() ? QString() : it->second.at(0));
+    }
+    try {
+        auto q = ConsultaTitulo(QString::fromUtf8(kSqlNumeroNota), SequencialTitulo);
         const QString nota = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString();
         r = SubstituiTexto(r, QStringLiteral("<numero nota>"), nota);
     } catch (const Exception&) {
@@ -44,14 +113,13 @@ QString TF_eDocImpressaoBoleto::SubstituiNumeroNota(const QString& Texto, double
 
 QString TF_eDocImpressaoBoleto::SubstituiNumeroPedido(const QString& Texto, double SequencialTitulo) {
     QString r = Texto;
+    if (variaveisCorrida_ && variaveisCorrida_->pedido) {
+        const auto it = variaveisCorrida_->pedido->find(SequencialTitulo);
+        return SubstituiTexto(r, QStringLiteral("<numero pedido>"),
+                              it == variaveisCorrida_->pedido->end() ? QString() : it->second.at(0));
+    }
     try {
-        auto q = ConsultaTitulo(QStringLiteral(R"(SELECT /*PRG# 9070*/ P.NUMERO_PEDIDO
-  FROM KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER R
-  JOIN KALDO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO
- WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber
- ORDER BY P.SEQUENCIAL_PEDIDO
- LIMIT 1)"),
-                                SequencialTitulo);
+        auto q = ConsultaTitulo(QString::fromUtf8(kSqlNumeroPedido), SequencialTitulo);
         const QString pedido = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("NUMERO_PEDIDO"))->AsString();
         r = SubstituiTexto(r, QStringLiteral("<numero pedido>"), pedido);
     } catch (const Exception&) {
@@ -61,11 +129,14 @@ QString TF_eDocImpressaoBoleto::SubstituiNumeroPedido(const QString& Texto, doub
 
 QString TF_eDocImpressaoBoleto::SubstituiCodigoClienteAgente(const QString& Texto, double SequencialTitulo) {
     QString r = Texto;
+    if (variaveisCorrida_ && variaveisCorrida_->clienteAgente) {
+        const auto it = variaveisCorrida_->clienteAgente->find(SequencialTitulo);
+        const bool vazio = it == variaveisCorrida_->clienteAgente->end();
+        r = SubstituiTexto(r, QStringLiteral("<codigo cliente>"), vazio ? QString() : it->second.at(0));
+        return SubstituiTexto(r, QStringLiteral("<codigo agente>"), vazio ? QString() : it->second.at(1));
+    }
     try {
-        auto q = ConsultaTitulo(QStringLiteral(R"(SELECT /*PRG# 9070*/ CODIGO_CLIENTE, CODIGO_REPRESENTANTE
-  FROM KALDO_FIN.TITULO_RECEBER
- WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber)"),
-                                SequencialTitulo);
+        auto q = ConsultaTitulo(QString::fromUtf8(kSqlClienteAgente), SequencialTitulo);
         const bool vazio = q->IsEmpty();
         r = SubstituiTexto(r, QStringLiteral("<codigo cliente>"),
                            vazio ? QString() : q->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsString());
