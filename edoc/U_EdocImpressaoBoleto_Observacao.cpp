@@ -9,6 +9,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace kaldo {
 
@@ -81,7 +82,44 @@ std::optional<TLidos> LerPorTitulo(const char* sql, const QList<double>& titulos
 
 struct TF_eDocImpressaoBoleto::TVariaveisCorrida {
     std::optional<TLidos> nota, pedido, clienteAgente;
+    // Titles of the run with a stored boleto when it started; a title the
+    // run stores reads on its own again.
+    std::optional<TLidos> armazenados;
+    std::set<double> gravados;
+    // The bank's remark by bank and account: no column of it is written by the run.
+    std::map<std::pair<QString, QString>, TObservacaoBanco> observacoes;
 };
+
+bool TF_eDocImpressaoBoleto::SemBoletoArmazenado(double SequencialTitulo) const {
+    return variaveisCorrida_ && variaveisCorrida_->armazenados && !variaveisCorrida_->gravados.count(SequencialTitulo) &&
+           !variaveisCorrida_->armazenados->count(SequencialTitulo);
+}
+
+void TF_eDocImpressaoBoleto::BoletoGravadoNaCorrida(double SequencialTitulo) {
+    if (variaveisCorrida_) variaveisCorrida_->gravados.insert(SequencialTitulo);
+}
+
+TF_eDocImpressaoBoleto::TObservacaoBanco TF_eDocImpressaoBoleto::LerObservacaoBanco(double banco, const Variant& conta) {
+    const std::pair<QString, QString> chave{QString::number(banco, 'g', 17), VarToStr(conta)};
+    if (variaveisCorrida_) {
+        const auto it = variaveisCorrida_->observacoes.find(chave);
+        if (it != variaveisCorrida_->observacoes.end()) return it->second;
+    }
+    Q_Observacao_Banco->Close();
+    Q_Observacao_Banco->ParamByName(QStringLiteral("BANCO")).SetAsFloat(banco);
+    Q_Observacao_Banco->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(conta);
+    Q_Observacao_Banco->Open();
+    TObservacaoBanco o;
+    o.vazia = Q_Observacao_Banco->IsEmpty();
+    if (!o.vazia) {
+        o.nula = Q_Observacao_Banco->FieldByName(QStringLiteral("OBSERVACAO_BOLETO"))->IsNull();
+        o.texto = Q_Observacao_Banco->FieldByName(QStringLiteral("OBSERVACAO_BOLETO"))->AsString();
+        o.modo = static_cast<int>(Q_Observacao_Banco->FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS"))->AsInteger());
+    }
+    Q_Observacao_Banco->Close();
+    if (variaveisCorrida_) variaveisCorrida_->observacoes.emplace(chave, o);
+    return o;
+}
 
 void TF_eDocImpressaoBoleto::LerVariaveisCorrida(const QList<double>& titulos) {
     if (titulos.isEmpty()) {
@@ -93,6 +131,9 @@ void TF_eDocImpressaoBoleto::LerVariaveisCorrida(const QList<double>& titulos) {
     v->pedido = LerPorTitulo(kSqlNumeroPedido, titulos, {QStringLiteral("NUMERO_PEDIDO")});
     v->clienteAgente =
         LerPorTitulo(kSqlClienteAgente, titulos, {QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("CODIGO_REPRESENTANTE")});
+    v->armazenados = LerPorTitulo(
+        "SELECT 1 AS ARMAZENADO FROM KALDO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber LIMIT 1",
+        titulos, {QStringLiteral("ARMAZENADO")});
     variaveisCorrida_ = std::move(v);
 }
 
