@@ -138,8 +138,10 @@ void TF_eDoc::gerarTx2NFe(TNFe& nfe) {
         QStringLiteral("       COALESCE(vp.nao_enviar_transp_op_intermun, 0) nao_enviar_transp_op_intermun, e.tipo_pessoa,"),
         QStringLiteral("       (SELECT count(*) FROM KALDO_NFE.ITEM_NOTA i WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms = '900') cst900,"),
         QStringLiteral("       (SELECT count(*) FROM KALDO_NFE.ITEM_NOTA i WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms IN ('051', '151', '251')) cst51,"),
-        QStringLiteral("       (SELECT count(*) FROM KALDO_NFE.ITEM_NOTA i WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms IN ('002', '015', '053')) mono"),
+        QStringLiteral("       (SELECT count(*) FROM KALDO_NFE.ITEM_NOTA i WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms IN ('002', '015', '053')) mono,"),
+        QStringLiteral("       COALESCE(m.codigo, '55') modelo"),
         QStringLiteral("  FROM KALDO_NFE.NOTA_FISCAL nf"),
+        QStringLiteral("  LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD m ON m.id_modelo_documento = nf.id_modelo_documento"),
         QStringLiteral("  LEFT JOIN KALDO_NFE.PARAMETROS p ON p.codigo_empresa = nf.codigo_empresa"),
         QStringLiteral("  LEFT JOIN KALDO_VEN.PARAMETROS vp ON vp.codigo_empresa = nf.codigo_empresa"),
         QStringLiteral("  LEFT JOIN KALDO_FIS.EMPRESA e ON e.codigo_empresa = nf.codigo_empresa"),
@@ -149,6 +151,10 @@ void TF_eDoc::gerarTx2NFe(TNFe& nfe) {
     if (nota.IsEmpty()) throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
     const double empresa = nota.FieldByName(QStringLiteral("codigo_empresa"))->AsFloat();
     const bool pessoaFisica = nota.FieldByName(QStringLiteral("tipo_pessoa"))->AsString() == QLatin1String("F");
+    // The note's model as modeloDocumentoNota gives it, read with the note.
+    const QString modelo = nota.FieldByName(QStringLiteral("modelo"))->AsString().isEmpty()
+                               ? QStringLiteral("55")
+                               : nota.FieldByName(QStringLiteral("modelo"))->AsString();
 
     // The printer the server prints on: the user's preference, unless it is
     // the list's first entry (the server's default).
@@ -244,9 +250,9 @@ void TF_eDoc::gerarTx2NFe(TNFe& nfe) {
     // Items: the environment is always production for them.
     Q_TagsNFeItem->Close();
     Q_TagsNFeItem->ParamByName(QStringLiteral("id_nota_fiscal")).SetAsFloat(id);
-    Q_TagsNFeItem->ParamByName(QStringLiteral("MODELO_DOC")).SetAsString(modeloDocumentoNota(id));
+    Q_TagsNFeItem->ParamByName(QStringLiteral("MODELO_DOC")).SetAsString(modelo);
     Q_TagsNFeItem->ParamByName(QStringLiteral("AMBIENTE")).SetAsString(QStringLiteral("P"));
-    Q_TagsNFeItem->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(empresaNotaFiscal(id));
+    Q_TagsNFeItem->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(empresa);
     Fecha fechaItens(Q_TagsNFeItem);
     Q_TagsNFeItem->Open();
     // Every per-item query read once for all items of the note.
