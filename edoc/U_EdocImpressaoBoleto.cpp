@@ -496,8 +496,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     Q_DadosCedente->ParamByName(QStringLiteral("EMPRESA")).SetValue(q->FieldByName(QStringLiteral("EMPRESA_LOCAL"))->Value());
     Q_DadosCedente->Open();
 
-    // The remark variables' look-ups of every title of the run, read at once;
-    // nothing the run writes changes what they read.
+    // The remark variables' look-ups and the stored-boleto check of every
+    // title of the run, read at once; nothing the run writes changes them.
     QList<double> titulos;
     for (; !q->Eof(); q->Next()) titulos << Numero(q, "SEQUENCIAL_TITULO_RECEBER");
     q->First();
