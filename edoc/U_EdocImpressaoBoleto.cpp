@@ -145,6 +145,7 @@ QString TF_eDocImpressaoBoleto::FormatarInscricao(const QString& Texto) {
 }
 
 bool TF_eDocImpressaoBoleto::ExisteBoletoGerado(double SequencialTitulo) {
+    if (SemBoletoArmazenado(SequencialTitulo)) return false;
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     q.SQL().SetText(QStringLiteral(
@@ -155,6 +156,7 @@ bool TF_eDocImpressaoBoleto::ExisteBoletoGerado(double SequencialTitulo) {
 }
 
 QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
+    if (SemBoletoArmazenado(SequencialTitulo)) return QString();
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG# 0000*/ BOLETO_IMPRESSO, NOME_ARQUIVO
@@ -246,23 +248,18 @@ QString TF_eDocImpressaoBoleto::MontarInstrucoes(int OpcaoValor) {
     b.SetGeraObsevacaoPadraoVariaveis(0);
     QStringList instrucoes;
 
-    Q_Observacao_Banco->Close();
-    Q_Observacao_Banco->ParamByName(QStringLiteral("BANCO"))
-        .SetAsFloat(!correspondente.isEmpty() ? StrToFloat(correspondente) : Codigo_Banco);
-    Q_Observacao_Banco->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
-        .SetValue(q->FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))->Value());
-    Q_Observacao_Banco->Open();
+    const TObservacaoBanco observacao =
+        LerObservacaoBanco(!correspondente.isEmpty() ? StrToFloat(correspondente) : Codigo_Banco,
+                           q->FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))->Value());
     QString processada;
-    const bool temObservacao = !Q_Observacao_Banco->IsEmpty() && !Nulo(Q_Observacao_Banco, "OBSERVACAO_BOLETO");
+    const bool temObservacao = !observacao.vazia && !observacao.nula;
     if (temObservacao) {
         if (correspondente != QLatin1String("320")) instrucoes << QStringLiteral("  ");
-        const int modo = Inteiro(Q_Observacao_Banco, "GERAR_OBS_PADRAO_VARIAVEIS");
-        b.SetGeraObsevacaoPadraoVariaveis(modo);
-        processada = SubstituirVariaveisObservacao(Texto(Q_Observacao_Banco, "OBSERVACAO_BOLETO"), modo, OpcaoValor);
+        b.SetGeraObsevacaoPadraoVariaveis(observacao.modo);
+        processada = SubstituirVariaveisObservacao(observacao.texto, observacao.modo, OpcaoValor);
         instrucoes << processada;
     }
-    V_ObservacaoBoleto = Q_Observacao_Banco->IsEmpty() ? QString() : Texto(Q_Observacao_Banco, "OBSERVACAO_BOLETO");
-    Q_Observacao_Banco->Close();
+    V_ObservacaoBoleto = observacao.vazia ? QString() : observacao.texto;
 
     const QString especie = Texto(q, "ESPECIE_BOLETO").trimmed();
     if (especie == QLatin1String("DM")) b.SetEspecieDocumento(edDuplicataMercantil);
@@ -498,6 +495,17 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     Q_DadosCedente->Close();
     Q_DadosCedente->ParamByName(QStringLiteral("EMPRESA")).SetValue(q->FieldByName(QStringLiteral("EMPRESA_LOCAL"))->Value());
     Q_DadosCedente->Open();
+
+    // The remark variables' look-ups and the stored-boleto check of every
+    // title of the run, read at once; nothing the run writes changes them.
+    QList<double> titulos;
+    for (; !q->Eof(); q->Next()) titulos << Numero(q, "SEQUENCIAL_TITULO_RECEBER");
+    q->First();
+    LerVariaveisCorrida(titulos);
+    struct FimCorrida {
+        std::shared_ptr<TVariaveisCorrida>& v;
+        ~FimCorrida() { v.reset(); }
+    } fimCorrida{variaveisCorrida_};
 
     bool flagEnviar = false, flagLista = false;
     while (!q->Eof()) {

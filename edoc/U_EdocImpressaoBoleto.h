@@ -166,6 +166,23 @@ private:
     QString MontarInstrucoes(int OpcaoValor);
 
     int FEnviaBoletoApenasSeNaoExistir = 0;
+
+    // The title look-ups of the remark variables, read once for every title
+    // of a run (GerarBoleto) instead of once per title; null outside a run.
+    struct TVariaveisCorrida;
+    std::shared_ptr<TVariaveisCorrida> variaveisCorrida_;
+    void LerVariaveisCorrida(const QList<double>& titulos);
+    // Inside a run: the title had no stored boleto when the run began and the
+    // run has stored none for it (no statement needed to know).
+    bool SemBoletoArmazenado(double SequencialTitulo) const;
+    void BoletoGravadoNaCorrida(double SequencialTitulo);
+    struct TObservacaoBanco {
+        bool vazia = true, nula = true;
+        QString texto;
+        int modo = 0;
+    };
+    // Q_Observacao_Banco for a bank and account, once a run for each pair.
+    TObservacaoBanco LerObservacaoBanco(double banco, const vcl::Variant& conta);
 };
 
 extern TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto;

@@ -44,6 +44,7 @@ bool TF_eDocImpressaoBoleto::GravarBoletoGerado(const QString& Caminho, const QS
                                                 const QString& LinhaInstrucao6, const QString& LinhaInstrucao7,
                                                 const QString& LinhaInstrucao8, const QString& LocalPagamento,
                                                 const QStringList& MensagemCompleta) {
+    BoletoGravadoNaCorrida(SequencialTitulo);
     const QByteArray bytes = LerArquivo(Caminho);
     const QString nome = QFileInfo(Caminho).fileName();
     const QString linhas[8] = {LinhaInstrucao1, LinhaInstrucao2, LinhaInstrucao3, LinhaInstrucao4,

@@ -42,6 +42,10 @@ class TcxCustomGridTableView;
 
 namespace kaldo {
 
+namespace nfe {
+struct LinhasDosItens;
+}
+
 struct TFormaEmissao {
     short codigo = 1;
     QString descricao = QStringLiteral("Normal");
@@ -335,10 +339,10 @@ public:
     vcl::TDateTime consultarVigenciaNotaTecnica(const QString& notaTecnica, const QString& modelo, double empresa,
                                                 double versao, const QString& ambiente);
     vcl::TDateTime dataVigenciaNotaTecnica(const QString& notaTecnica, double versao, double id_mdfe);
-    void gerarParteExportacaoIndireta(QStringList& texto, double id_item_nota);
-    void gerarParteOrigemCombustivel(QStringList& texto, double id_item_nota);
+    void gerarParteExportacaoIndireta(QStringList& texto, double id_item_nota, const nfe::LinhasDosItens& itens);
+    void gerarParteOrigemCombustivel(QStringList& texto, double id_item_nota, const nfe::LinhasDosItens& itens);
     void validarSerieEmitentePessoaFisica(int serie, bool pessoaFisica);
-    void adicionarTagsExportacaoItem(QStringList& lista, double id_item_nota);
+    void adicionarTagsExportacaoItem(QStringList& lista, double id_item_nota, const nfe::LinhasDosItens& itens);
     void adicionarPartesAutorizacaoXml(QStringList& lista, double id_nota);
     void adicionarTagsConsulta(QStringList& lista, vcl::TQuery* consulta) { gerarTagsRegistro(lista, consulta); }
     QString retornaCNPJIntermediadorNFe(double id_nota);

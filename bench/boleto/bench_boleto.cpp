@@ -2,6 +2,7 @@
 // per second, on one core.
 #include "boleto/TgbCobCodBar.h"
 #include "boleto/TgbTituloSaida.h"
+#include "platform/print/PdfMerge.h"
 #include "platform/print/ReportOutput.h"
 #include "boleto/TgbTitulo.h"
 #include "platform/sys/SysUtils.h"
@@ -9,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 
 #include <cstdlib>
@@ -49,7 +52,7 @@ void BarrasELinha(benchmark::State& state, const char* banco) {
 
 // 1,000 titles of the reference layout, each to its own PDF in the
 // temporary folder, as a boleto run writes them.
-void SlipsEmPDF(benchmark::State& state) {
+std::vector<std::unique_ptr<TgbTitulo>> Titulos() {
     std::vector<std::unique_ptr<TgbTitulo>> titulos;
     for (int i = 0; i < 1000; ++i) {
         auto t = std::make_unique<TgbTitulo>();
@@ -63,6 +66,11 @@ void SlipsEmPDF(benchmark::State& state) {
         t->Instrucoes() = QStringList{QStringLiteral("Não receber após 30 dias do vencimento")};
         titulos.push_back(std::move(t));
     }
+    return titulos;
+}
+
+void SlipsEmPDF(benchmark::State& state) {
+    const auto titulos = Titulos();
     size_t i = 0;
     QStringList mensagens;
     for (auto _ : state) {
@@ -72,6 +80,40 @@ void SlipsEmPDF(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// A run's slips in one file, two ways, per slip: painted by one writer (the
+// fonts embedded once), and, as the run's "Merge.pdf" is made, each slip's
+// own file joined after the files exist (the join alone timed).
+void SlipsNumArquivo(benchmark::State& state) {
+    const auto titulos = Titulos();
+    const bool juntando = state.range(0) == 1;
+    constexpr int kSlips = 200;
+    QTemporaryDir pasta;
+    QStringList arquivos;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<TBoleto>> layouts;
+        vcl::TReportDocument doc;
+        arquivos.clear();
+        for (int i = 0; i < kSlips; ++i) {
+            layouts.push_back(TgbTituloSaida::Layout(*titulos[static_cast<size_t>(i)]));
+            if (juntando) {
+                arquivos << pasta.filePath(QStringLiteral("%1.pdf").arg(i));
+                vcl::WriteReportPdf(layouts.back()->Prepare(), arquivos.back());
+            }
+        }
+        state.ResumeTiming();
+        if (juntando) {
+            vcl::MergePdfFiles(arquivos, pasta.filePath(QStringLiteral("Merge.pdf")));
+        } else {
+            for (auto& l : layouts)
+                for (const auto& page : l->Prepare().Pages) doc.Pages.push_back(page);
+            vcl::WriteReportPdf(doc, pasta.filePath(QStringLiteral("Merge.pdf")));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kSlips);
+    state.counters["KB"] = static_cast<double>(QFileInfo(pasta.filePath(QStringLiteral("Merge.pdf"))).size()) / 1024;
 }
 
 // The steps of one slip: layout made and filled, laid out, written.
@@ -99,6 +141,7 @@ void SlipEtapas(benchmark::State& state) {
 
 BENCHMARK(SlipEtapas)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlipsEmPDF)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlipsNumArquivo)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BarrasELinha, banco341, "341");
 BENCHMARK_CAPTURE(BarrasELinha, banco237, "237");
 BENCHMARK_CAPTURE(BarrasELinha, banco104, "104");

@@ -163,51 +163,33 @@ void TF_eDoc::gerarPartesPagamentoNFe(QStringList& texto, double nota) {
 }
 
 // ---------------------------------------------------------------- item parts
-void TF_eDoc::adicionarTagsExportacaoItem(QStringList& lista, double id_item_nota) {
-    Fecha f(Q_TagsNFeItemExportacao);
-    Q_TagsNFeItemExportacao->Close();
-    Q_TagsNFeItemExportacao->ParamByName(QStringLiteral("id_item_nota")).SetAsFloat(id_item_nota);
-    Q_TagsNFeItemExportacao->Open();
-    if (!Q_TagsNFeItemExportacao->IsEmpty()) gerarTagsRegistro(lista, Q_TagsNFeItemExportacao);
+void TF_eDoc::adicionarTagsExportacaoItem(QStringList& lista, double id_item_nota, const nfe::LinhasDosItens& itens) {
+    const auto& linhas = itens.exportacao.Do(id_item_nota);
+    if (!linhas.empty()) itens.exportacao.Tags(lista, linhas.front());
 }
 
-void TF_eDoc::gerarParteExportacaoIndireta(QStringList& texto, double id_item_nota) {
-    auto drawback = [&]() {
-        Q_buscaDrawBack->Close();
-        Q_buscaDrawBack->ParamByName(QStringLiteral("id_item_nota")).SetAsFloat(id_item_nota);
-        Q_buscaDrawBack->Open();
-        TField* f = Q_buscaDrawBack->FieldByName(QStringLiteral("numero_drawnback"));
-        return Q_buscaDrawBack->IsEmpty() || f->IsNull() ? QString() : f->AsString();
-    };
-    Fecha f1(Q_DetExportIndireta), f2(Q_buscaDrawBack);
-    Q_DetExportIndireta->Close();
-    Q_DetExportIndireta->ParamByName(QStringLiteral("id_item_nota")).SetAsFloat(id_item_nota);
-    Q_DetExportIndireta->Open();
-    if (Q_DetExportIndireta->IsEmpty()) {
-        const QString n = drawback();
+void TF_eDoc::gerarParteExportacaoIndireta(QStringList& texto, double id_item_nota, const nfe::LinhasDosItens& itens) {
+    const QString n = itens.drawback.Primeiro(id_item_nota, QStringLiteral("numero_drawnback"));
+    const auto& linhas = itens.exportacaoIndireta.Do(id_item_nota);
+    if (linhas.empty()) {
         if (!n.isEmpty())
             texto << QStringLiteral("INCLUIRPARTE=detExport") << LinhaTx2(QStringLiteral("nDraw_I51"), n)
                   << QStringLiteral("SALVARPARTE=detExport");
         return;
     }
-    for (; !Q_DetExportIndireta->Eof(); Q_DetExportIndireta->Next()) {
+    for (const auto& l : linhas) {
         texto << QStringLiteral("INCLUIRPARTE=detExport");
-        const QString n = drawback();
         if (!n.isEmpty()) texto << LinhaTx2(QStringLiteral("nDraw_I51"), n);
         texto << QStringLiteral("INCLUIRPARTE=ExportInd");
-        gerarTagsRegistro(texto, Q_DetExportIndireta);
+        itens.exportacaoIndireta.Tags(texto, l);
         texto << QStringLiteral("SALVARPARTE=ExportInd") << QStringLiteral("SALVARPARTE=detExport");
     }
 }
 
-void TF_eDoc::gerarParteOrigemCombustivel(QStringList& texto, double id_item_nota) {
-    Fecha f(Q_TagsNFeItemIndicadorOrigemCombustivel);
-    Q_TagsNFeItemIndicadorOrigemCombustivel->Close();
-    Q_TagsNFeItemIndicadorOrigemCombustivel->ParamByName(QStringLiteral("id_item_nota")).SetAsFloat(id_item_nota);
-    Q_TagsNFeItemIndicadorOrigemCombustivel->Open();
-    for (; !Q_TagsNFeItemIndicadorOrigemCombustivel->Eof(); Q_TagsNFeItemIndicadorOrigemCombustivel->Next()) {
+void TF_eDoc::gerarParteOrigemCombustivel(QStringList& texto, double id_item_nota, const nfe::LinhasDosItens& itens) {
+    for (const auto& l : itens.combustivel.Do(id_item_nota)) {
         texto << QStringLiteral("INCLUIRPARTE=LA18");
-        gerarTagsRegistro(texto, Q_TagsNFeItemIndicadorOrigemCombustivel);
+        itens.combustivel.Tags(texto, l);
         texto << QStringLiteral("SALVARPARTE=LA18");
     }
 }

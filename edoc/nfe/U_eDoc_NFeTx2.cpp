@@ -11,6 +11,8 @@
 #include "platform/sys/Settings.h"
 #include "platform/ui/ui.h"
 
+#include <QRegularExpression>
+
 namespace kaldo {
 
 using namespace vcl;
@@ -40,6 +42,58 @@ QString Valor1(const QString& sql, const QString& param, const Variant& valor) {
 const char* kChaveCSRT = "Software\\Kaldo\\eDoc\\CSRT";
 
 } // namespace
+
+// The per-item query runs beside each item of the note (LATERAL), numbered in
+// the order it gives its rows, so an item's rows come back in that order.
+void nfe::LinhasPorItem::Ler(TQuery* porItem, double id_nota) {
+    static const QRegularExpression item(QStringLiteral(":id_item_nota\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString sql = porItem->SQL().Text();
+    sql.replace(item, QStringLiteral("lote.id_item_nota"));
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetLines({QStringLiteral("SELECT lote.id_item_nota AS lote_item, z.*"),
+                      QStringLiteral("  FROM KALDO_NFE.ITEM_NOTA lote"),
+                      QStringLiteral(" CROSS JOIN LATERAL (SELECT y.*, row_number() OVER () AS lote_ordem FROM ("), sql,
+                      QStringLiteral(") y) z"),
+                      QStringLiteral(" WHERE lote.id_nota_fiscal = :id_nota"),
+                      QStringLiteral(" ORDER BY lote.id_item_nota, z.lote_ordem")});
+    q.ParamByName(QStringLiteral("id_nota")).SetAsFloat(id_nota);
+    q.Open();
+    const int n = q.FieldCount() - 2;   // the query's own columns, after the item and before the order
+    nomes_.clear();
+    linhas_.clear();
+    for (int i = 1; i <= n; ++i) nomes_ << q.Fields().Fields(i)->FieldName();
+    for (; !q.Eof(); q.Next()) {
+        Linha l;
+        l.valores.reserve(static_cast<size_t>(n));
+        l.nulos.reserve(static_cast<size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+            TField* f = q.Fields().Fields(i);
+            l.nulos.push_back(f->IsNull());
+            l.valores.push_back(f->IsNull() ? QString() : f->AsString());
+        }
+        linhas_[q.Fields().Fields(0)->AsFloat()].push_back(std::move(l));
+    }
+}
+
+const std::vector<nfe::LinhasPorItem::Linha>& nfe::LinhasPorItem::Do(double id_item_nota) const {
+    static const std::vector<Linha> nenhuma;
+    const auto it = linhas_.find(id_item_nota);
+    return it == linhas_.end() ? nenhuma : it->second;
+}
+
+void nfe::LinhasPorItem::Tags(QStringList& texto, const Linha& l) const {
+    for (size_t i = 0; i + 1 < l.valores.size(); ++i)
+        if (!l.nulos[i]) texto << LinhaTx2(nomes_.at(static_cast<qsizetype>(i)), l.valores[i]);
+}
+
+QString nfe::LinhasPorItem::Primeiro(double id_item_nota, const QString& campo) const {
+    const auto& linhas = Do(id_item_nota);
+    qsizetype k = 0;
+    while (k < nomes_.size() && nomes_.at(k).compare(campo, Qt::CaseInsensitive) != 0) ++k;
+    if (linhas.empty() || k >= nomes_.size() || linhas.front().nulos[static_cast<size_t>(k)]) return QString();
+    return linhas.front().valores[static_cast<size_t>(k)];
+}
 
 QString TF_eDoc::ambienteNFe() {
     const QString rotulo = lblAmbiente->Caption().trimmed();
@@ -84,8 +138,10 @@ void TF_eDoc::gerarTx2NFe(TNFe& nfe) {
         QStringLiteral("       COALESCE(vp.nao_enviar_transp_op_intermun, 0) nao_enviar_transp_op_intermun, e.tipo_pessoa,"),
         QStringLiteral("       (SELECT count(*) FROM KALDO_NFE.ITEM_NOTA i WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms = '900') cst900,"),
         QStringLiteral("       (SELECT count(*) FROM KALDO_NFE.ITEM_NOTA i WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms IN ('051', '151', '251')) cst51,"),
-        QStringLiteral("       (SELECT count(*) FROM KALDO_NFE.ITEM_NOTA i WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms IN ('002', '015', '053')) mono"),
+        QStringLiteral("       (SELECT count(*) FROM KALDO_NFE.ITEM_NOTA i WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms IN ('002', '015', '053')) mono,"),
+        QStringLiteral("       COALESCE(m.codigo, '55') modelo"),
         QStringLiteral("  FROM KALDO_NFE.NOTA_FISCAL nf"),
+        QStringLiteral("  LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD m ON m.id_modelo_documento = nf.id_modelo_documento"),
         QStringLiteral("  LEFT JOIN KALDO_NFE.PARAMETROS p ON p.codigo_empresa = nf.codigo_empresa"),
         QStringLiteral("  LEFT JOIN KALDO_VEN.PARAMETROS vp ON vp.codigo_empresa = nf.codigo_empresa"),
         QStringLiteral("  LEFT JOIN KALDO_FIS.EMPRESA e ON e.codigo_empresa = nf.codigo_empresa"),
@@ -95,6 +151,10 @@ void TF_eDoc::gerarTx2NFe(TNFe& nfe) {
     if (nota.IsEmpty()) throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
     const double empresa = nota.FieldByName(QStringLiteral("codigo_empresa"))->AsFloat();
     const bool pessoaFisica = nota.FieldByName(QStringLiteral("tipo_pessoa"))->AsString() == QLatin1String("F");
+    // The note's model as modeloDocumentoNota gives it, read with the note.
+    const QString modelo = nota.FieldByName(QStringLiteral("modelo"))->AsString().isEmpty()
+                               ? QStringLiteral("55")
+                               : nota.FieldByName(QStringLiteral("modelo"))->AsString();
 
     // The printer the server prints on: the user's preference, unless it is
     // the list's first entry (the server's default).
@@ -190,32 +250,37 @@ void TF_eDoc::gerarTx2NFe(TNFe& nfe) {
     // Items: the environment is always production for them.
     Q_TagsNFeItem->Close();
     Q_TagsNFeItem->ParamByName(QStringLiteral("id_nota_fiscal")).SetAsFloat(id);
-    Q_TagsNFeItem->ParamByName(QStringLiteral("MODELO_DOC")).SetAsString(modeloDocumentoNota(id));
+    Q_TagsNFeItem->ParamByName(QStringLiteral("MODELO_DOC")).SetAsString(modelo);
     Q_TagsNFeItem->ParamByName(QStringLiteral("AMBIENTE")).SetAsString(QStringLiteral("P"));
-    Q_TagsNFeItem->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(empresaNotaFiscal(id));
+    Q_TagsNFeItem->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(empresa);
     Fecha fechaItens(Q_TagsNFeItem);
     Q_TagsNFeItem->Open();
+    // Every per-item query read once for all items of the note.
+    nfe::LinhasDosItens porItem;
+    porItem.di.Ler(Q_TagsNFeItemDI, id);
+    if (!porItem.di.Vazio()) porItem.adicoes.Ler(Q_TagsNFeItemDIAdicoes, id);
+    porItem.exportacao.Ler(Q_TagsNFeItemExportacao, id);
+    porItem.exportacaoIndireta.Ler(Q_DetExportIndireta, id);
+    porItem.drawback.Ler(Q_buscaDrawBack, id);
+    porItem.combustivel.Ler(Q_TagsNFeItemIndicadorOrigemCombustivel, id);
     for (; !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
         const double item = Q_TagsNFeItem->FieldByName(QStringLiteral("id_item_nota"))->AsFloat();
         nfe.NFe << QStringLiteral("INCLUIRITEM");
         gerarTagsRegistro(nfe.NFe, Q_TagsNFeItem);
-        {
-            Fecha f(Abrir(Q_TagsNFeItemDI, QStringLiteral("id_item_nota"), item));
-            if (!Q_TagsNFeItemDI->IsEmpty()) {
-                nfe.NFe << QStringLiteral("INCLUIRPARTE=DI");
-                gerarTagsRegistro(nfe.NFe, Q_TagsNFeItemDI);
-                Fecha f2(Abrir(Q_TagsNFeItemDIAdicoes, QStringLiteral("id_item_nota"), item));
-                for (; !Q_TagsNFeItemDIAdicoes->Eof(); Q_TagsNFeItemDIAdicoes->Next()) {
-                    nfe.NFe << QStringLiteral("INCLUIRPARTE=ADI");
-                    gerarTagsRegistro(nfe.NFe, Q_TagsNFeItemDIAdicoes);
-                    nfe.NFe << QStringLiteral("SALVARPARTE=ADI");
-                }
-                nfe.NFe << QStringLiteral("SALVARPARTE=DI");
+        const auto& di = porItem.di.Do(item);
+        if (!di.empty()) {
+            nfe.NFe << QStringLiteral("INCLUIRPARTE=DI");
+            porItem.di.Tags(nfe.NFe, di.front());
+            for (const auto& a : porItem.adicoes.Do(item)) {
+                nfe.NFe << QStringLiteral("INCLUIRPARTE=ADI");
+                porItem.adicoes.Tags(nfe.NFe, a);
+                nfe.NFe << QStringLiteral("SALVARPARTE=ADI");
             }
+            nfe.NFe << QStringLiteral("SALVARPARTE=DI");
         }
-        adicionarTagsExportacaoItem(nfe.NFe, item);
-        gerarParteExportacaoIndireta(nfe.NFe, item);
-        gerarParteOrigemCombustivel(nfe.NFe, item);
+        adicionarTagsExportacaoItem(nfe.NFe, item, porItem);
+        gerarParteExportacaoIndireta(nfe.NFe, item, porItem);
+        gerarParteOrigemCombustivel(nfe.NFe, item, porItem);
         nfe.NFe << QStringLiteral("SALVARITEM");
     }
 

@@ -19,6 +19,8 @@ public:
     void Next() override { ds_->Next(); }
     void Prior() override { ds_->Prior(); }
     bool Eof() const override { return !ds_->Active() || ds_->Eof(); }
+    void Hold() override { ds_->DisableControls(); }
+    void Release() override { ds_->EnableControls(); }
 
     Variant Value(const QString& field) const override {
         if (!ds_->Active()) return Variant();

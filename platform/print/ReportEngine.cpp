@@ -388,12 +388,15 @@ void TReportEngine::RunSubReport(TReportSubReport* sub, const Flow& parent) {
         return;
     }
     const Flow flow{child, parent.x0 + sub->BoundsMm().left(), sub->BoundsMm().width()};
-    for (TReportBand* b : child->BandsOf(TBandKind::Title)) PrintBand(b, flow);
-    for (TReportBand* b : child->BandsOf(TBandKind::ColumnHeader)) PrintBand(b, flow);
-    continuing_.push_back(flow);
-    RunBody(*child, flow);
-    continuing_.pop_back();
-    Summaries(*child, flow);
+    {
+        const TReportPipelineHold hold(pipe);
+        for (TReportBand* b : child->BandsOf(TBandKind::Title)) PrintBand(b, flow);
+        for (TReportBand* b : child->BandsOf(TBandKind::ColumnHeader)) PrintBand(b, flow);
+        continuing_.push_back(flow);
+        RunBody(*child, flow);
+        continuing_.pop_back();
+        Summaries(*child, flow);
+    }
     if (child->AfterPrint) child->AfterPrint(child);
 }
 
@@ -482,6 +485,8 @@ void TReportEngine::Run(TReportDocument& doc, bool finalPass) {
         empty = pipe->Eof();
     }
     if (!(empty && !r_.PrintIfEmpty())) {
+        // Opened first, so the controls see the dataset open as before.
+        const TReportPipelineHold hold(pipe);
         StartPage();
         RunBody(r_, MainFlow());
         Summaries(r_, MainFlow());

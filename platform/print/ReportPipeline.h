@@ -23,6 +23,26 @@ public:
     // The field's text under a Delphi display mask (FormatFloat for numbers,
     // FormatDateTime for dates); an empty mask gives the field's own text.
     virtual QString Text(const QString& field, const QString& mask) const;
+    // Held around a report's walk over the rows: a dataset keeps its controls
+    // (grids showing it) from following every row; they catch up on release.
+    virtual void Hold() {}
+    virtual void Release() {}
+};
+
+// Holds a pipeline for a scope; null is allowed.
+class TReportPipelineHold {
+public:
+    explicit TReportPipelineHold(TReportPipeline* p) : p_(p) {
+        if (p_) p_->Hold();
+    }
+    ~TReportPipelineHold() {
+        if (p_) p_->Release();
+    }
+    TReportPipelineHold(const TReportPipelineHold&) = delete;
+    TReportPipelineHold& operator=(const TReportPipelineHold&) = delete;
+
+private:
+    TReportPipeline* p_;
 };
 
 // Text of a value under a display mask, as the report prints it.

@@ -421,6 +421,40 @@ TEST_F(BoletoTest, TheStoredLinesAreTheRemarksSentencesOrTheSlipsInstructions) {
     EXPECT_EQ(Valor("SELECT valor_boleto FROM kaldo_fin.titulo_receber_boleto"), "100");
 }
 
+// The remark's title look-ups are read once for the whole run: each title
+// still gets its own note, order, customer and agent (a title without a note
+// gets none), and a title costs no more round trips with them than without
+// a remark at all.
+TEST_F(BoletoTest, TheRemarkVariablesOfEveryTitleAreItsOwnAndReadOnceARun) {
+    Nota(35101, 900);
+    Nota(35102, 901);
+    for (int t = 35201; t <= 35209; ++t) Titulo(t, t % 2 ? 35101 : 35102, 100, t % 2 ? 35001 : 35002);
+    Exec("UPDATE kaldo_fin.titulo_receber SET codigo_representante = 78 WHERE sequencial_titulo_receber = 35202");
+    Exec("DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 35203");
+    auto corrida = [&](std::initializer_list<int> titulos) {
+        Exec("DELETE FROM kaldo.clausula_in_dados");
+        for (int t : titulos) Lista(10, t);
+        const long long antes = DatabaseRoundTrips();
+        EXPECT_EQ(Gera(), QString());
+        return DatabaseRoundTrips() - antes;
+    };
+    Exec("UPDATE kaldo_fin.banco SET observacao_boleto = 'NF <numero nota>. Ped <numero pedido>. Cli <codigo cliente>. "
+         "Ag <codigo agente>.' WHERE codigo_banco = 341");
+    corrida({35209});   // the form's first run reads its settings once
+    Exec("DELETE FROM kaldo_fin.titulo_receber_boleto");
+    const long long com1 = corrida({35201});
+    const long long com3 = corrida({35202, 35203, 35204});
+    EXPECT_EQ(Valor("SELECT string_agg(concat_ws('|', sequencial_titulo_receber, linha_instrucao_1, linha_instrucao_2, "
+                    "linha_instrucao_3, linha_instrucao_4), ' / ' ORDER BY sequencial_titulo_receber) "
+                    "FROM kaldo_fin.titulo_receber_boleto"),
+              "35201|NF 900.|Ped 1400.|Cli 35001.|Ag 77. / 35202|NF 901.|Ped 1401.|Cli 35002.|Ag 78. / "
+              "35203|NF .|Ped .|Cli 35001.|Ag 77. / 35204|NF 901.|Ped 1401.|Cli 35002.|Ag 77.");
+    Exec("UPDATE kaldo_fin.banco SET observacao_boleto = NULL WHERE codigo_banco = 341");
+    const long long sem1 = corrida({35205});
+    const long long sem3 = corrida({35206, 35207, 35208});
+    EXPECT_EQ(com3 - com1, sem3 - sem1);
+}
+
 TEST_F(BoletoTest, EachTitleStartsFromTheDesignedSlip) {
     // The first customer's account prints a guarantor and the address; the second's does not.
     Exec("UPDATE kaldo_fin.conta_corrente SET imprime_sacador_avalista = 1, imprime_endereco_cedente = 1, "

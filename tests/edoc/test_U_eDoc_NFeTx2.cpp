@@ -140,6 +140,48 @@ TEST_F(TextoNFe, FiveHundredItemNoteThroughput) {
                 (DatabaseRoundTrips() - db0) / n);
 }
 
+// The item parts are read for all items of the note at once: each item still
+// gets its own rows in their order (ids out of item order on purpose), and a
+// note's round trips do not grow with its items.
+TEST_F(TextoNFe, ItemPartsStayWithTheirItemAndRoundTripsDoNotGrowWithItems) {
+    Nota(31030, 31030);
+    Item(31039, 31030, 1, 31003, "000", "perc_icms = 18, base_icms = 100, valor_icms = 18");
+    Item(31031, 31030, 2, 31001, "000", "perc_icms = 18, base_icms = 100, valor_icms = 18");
+    Item(31035, 31030, 3, 31003, "000", "perc_icms = 18, base_icms = 100, valor_icms = 18");
+    Exec("INSERT INTO kaldo_nfe.item_nota_di VALUES "
+         "(31039, 'DI-PRIMEIRO', TIMESTAMP '2026-12-01 00:00:00', 'SANTOS', 'SP', TIMESTAMP '2026-12-03 00:00:00', 1, 1, 1, 'X1'), "
+         "(31031, 'DI-SEGUNDO', TIMESTAMP '2026-12-02 00:00:00', 'ITAJAI', 'SC', TIMESTAMP '2026-12-04 00:00:00', 1, 2, 1, 'X2')");
+    Exec("INSERT INTO kaldo_nfe.item_nota_di_adicao VALUES (31039, 2, 1, 'FAB-1B', 0), (31039, 1, 1, 'FAB-1A', 0), "
+         "(31031, 1, 1, 'FAB-2A', 0)");
+    Configura();
+    auto partes = [](const QStringList& t) {
+        std::vector<QStringList> itens;
+        for (const QString& l : t) {
+            if (l == QLatin1String("INCLUIRITEM")) itens.emplace_back();
+            else if (!itens.empty() && (l.startsWith(QLatin1String("nDI_I19=")) || l.startsWith(QLatin1String("cFabricante_I28=")) ||
+                                        l.startsWith(QLatin1String("cUFOrig_LA20="))))
+                itens.back() << l;
+        }
+        return itens;
+    };
+    const long long db0 = DatabaseRoundTrips();
+    const QStringList t = Tx2(31030);
+    const long long idasTres = DatabaseRoundTrips() - db0;
+    const std::vector<QStringList> esperado = {
+        {"nDI_I19=DI-PRIMEIRO", "cFabricante_I28=FAB-1A", "cFabricante_I28=FAB-1B", "cUFOrig_LA20=35", "cUFOrig_LA20=29"},
+        {"nDI_I19=DI-SEGUNDO", "cFabricante_I28=FAB-2A"},
+        {"cUFOrig_LA20=35", "cUFOrig_LA20=29"}};
+    EXPECT_EQ(partes(t), esperado);
+    EXPECT_EQ(FakeEdocServer::ValidarTx2(Lote(t)), QString());
+
+    Exec("INSERT INTO kaldo_nfe.item_nota SELECT (jsonb_populate_record(NULL::kaldo_nfe.item_nota, to_jsonb(i) || "
+         "jsonb_build_object('id_item_nota', 32000 + g, 'numero_item', 3 + g))).* FROM kaldo_nfe.item_nota i "
+         "CROSS JOIN generate_series(1, 40) g WHERE i.id_item_nota = 31035");
+    const long long db1 = DatabaseRoundTrips();
+    EXPECT_EQ(Tx2(31030).count(QStringLiteral("INCLUIRITEM")), 43);
+    EXPECT_EQ(DatabaseRoundTrips() - db1, idasTres);
+}
+
 namespace {
 
 // Line breaks a stored value may hold, as SQL escapes.

@@ -112,6 +112,54 @@ TEST(DataSetPipeline, GroupFootersSeeTheRowsOfTheGroupThatEnds) {
     EXPECT_EQ(TextsOf(doc, "soma"), (QStringList{"1.244,50", "0,46"}));
 }
 
+// A control on the dataset: counts what it is told.
+class CountingLink : public TDataLink {
+public:
+    int scrolled = 0, changed = 0;
+
+protected:
+    void DataSetScrolled(int) override { ++scrolled; }
+    void DataSetChanged() override { ++changed; }
+};
+
+// A grid showing the listed dataset does not follow the report row by row:
+// it hears of the walk once, at its end; a band that fails mid-walk leaves
+// the controls following the dataset again.
+TEST(DataSetPipeline, ControlsOnTheDatasetCatchUpOnceAfterTheWalk) {
+    for (const bool falha : {false, true}) {
+        SCOPED_TRACE(falha ? "band fails" : "walk ends");
+        auto sales = Sales();
+        TDataSource source;
+        source.SetDataSet(sales.get());
+        CountingLink link;
+        link.SetDataSource(&source);
+        TReport r;
+        r.SetDataSet(sales.get());
+        auto* detail = new TReportBand(&r, TBandKind::Detail);
+        detail->SetHeight(6);
+        Field(detail, "cliente", "CLIENTE", 0);
+        QList<int> heardByRow;
+        detail->BeforePrint = [&](TReportBand*, bool&) {
+            heardByRow << link.scrolled + link.changed;
+            if (falha && sales->FieldByName("CLIENTE")->AsString() == QLatin1String("Beta"))
+                throw Exception(QStringLiteral("falha"));
+        };
+        sales->Last();
+        link.scrolled = link.changed = 0;
+        if (falha) {
+            EXPECT_THROW(r.Prepare(), Exception);
+        } else {
+            EXPECT_EQ(TextsOf(r.Prepare(), "cliente"), (QStringList{"Alfa", "Beta", "Gama"}));
+        }
+        // The move onto the first row is heard, then nothing until the end.
+        EXPECT_EQ(heardByRow, falha ? (QList<int>{1, 1}) : (QList<int>{1, 1, 1}));
+        EXPECT_EQ(link.scrolled, 1);
+        EXPECT_EQ(link.changed, 1);
+        sales->First();
+        EXPECT_EQ(link.scrolled + link.changed, 3);
+    }
+}
+
 TEST(DataSetPipeline, UnknownFieldRaisesTheDatasetError) {
     auto sales = Sales();
     TReport r;
