@@ -1,4 +1,4 @@
--- KALDO_VEN: product receptions and their items: goods received against an
+-- KALDO_VEN: product receptions (items in item_recepcao_produto.sql): goods received against an
 -- incoming invoice, or taken back into stock (tipo_recepcao 'N': from an
 -- outgoing note), closed when data_encerramento is set.
 CREATE SEQUENCE kaldo_ven.sq_recepcao_produto START WITH 500;
@@ -16,14 +16,3 @@ CREATE TABLE kaldo_ven.recepcao_produto (
   CONSTRAINT recepcao_produto_pkey PRIMARY KEY (id_recepcao_produto)
 );
 CREATE INDEX recepcao_produto_nota ON kaldo_ven.recepcao_produto USING btree (sequencial_nota_saida);
-
-CREATE TABLE kaldo_ven.item_recepcao_produto (
-  id_item_recepcao_produto numeric NOT NULL,
-  id_recepcao_produto numeric,
-  sequencial_produto numeric,
-  peso numeric,
-  quantidade numeric,
-  codigo_almoxarifado numeric,
-  CONSTRAINT item_recepcao_produto_pkey PRIMARY KEY (id_item_recepcao_produto),
-  CONSTRAINT item_recepcao_produto_id_recepcao_produto_fkey FOREIGN KEY (id_recepcao_produto) REFERENCES kaldo_ven.recepcao_produto(id_recepcao_produto)
-);
