@@ -199,7 +199,7 @@ TEST_F(Cliente, ReplySizeAndTotalTimeAreInstallationSettingsWithBoundedDefaults)
     fake.SetFault(FakeEdocServer::Fault::Huge);
     EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), EIdReplyTooLarge);
     Setting("TimeoutTotalMs", "700");
-    Configura();
+    Form()->configurarParametrosEDoc(vcl::Variant());
     EXPECT_EQ(Form()->IdHTTP1->RequestTimeout, 700);
     fake.SetFault(FakeEdocServer::Fault::Trickle);
     EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), EIdReadTimeout);

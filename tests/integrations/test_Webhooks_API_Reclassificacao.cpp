@@ -107,9 +107,11 @@ TEST_F(Reclass, TheIncomingInvoiceDocument) {
                                       {"data_entrada", "2026-12-12 07:00:00"}});
     Insert("kaldo_mat.item_entrada", {{"sequencial_item_entrada", 1}, {"sequencial_nota_entrada", 800},
                                       {"codigo_material", 600}});
-    Run("INSERT INTO kaldo_ven.recepcao_produto VALUES (81, 4455, '1', 90)");
+    Run("INSERT INTO kaldo_ven.recepcao_produto (id_recepcao_produto, numero_nota_entrada, serie, id_entidade) "
+        "VALUES (81, 4455, '1', 90)");
     // The parent received as well: its pair (600 to 600) is dropped.
-    Run("INSERT INTO kaldo_ven.item_recepcao_produto VALUES (1, 81, 62, 30, 4, 2), (2, 81, 63, 20, 0, 2), "
+    Run("INSERT INTO kaldo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, "
+        "peso, quantidade, codigo_almoxarifado) VALUES (1, 81, 62, 30, 4, 2), (2, 81, 63, 20, 0, 2), "
         "(3, 81, 61, 9, 1, 2)");
     EXPECT_EQ(Posta("800", "I", "NF"), "OK");
     ASSERT_EQ(fake.Documentos().size(), 1);
