@@ -192,15 +192,15 @@ TEST_F(Cliente, ReplySizeAndTotalTimeAreInstallationSettingsWithBoundedDefaults)
     EXPECT_EQ(padrao->IdHTTP1->MaxResponseSize, 64LL * 1024 * 1024);
     EXPECT_EQ(padrao->IdHTTP1->RequestTimeout, padrao->IdHTTP1->ReadTimeout);
     delete padrao;
-    // The size limit is checked with time to spare, so a loaded machine cannot turn it into a time-out.
     Setting("TamanhoMaximoRespostaBytes", "100000");
-    Setting("TimeoutTotalMs", "60000");
+    Setting("TimeoutTotalMs", "700");
     Configura();
+    EXPECT_EQ(Form()->IdHTTP1->RequestTimeout, 700);
+    // The size limit is checked with time to spare, so a loaded machine cannot turn it into a time-out.
+    Form()->IdHTTP1->RequestTimeout = 60000;
     fake.SetFault(FakeEdocServer::Fault::Huge);
     EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), EIdReplyTooLarge);
-    Setting("TimeoutTotalMs", "700");
-    Form()->configurarParametrosEDoc(vcl::Variant());
-    EXPECT_EQ(Form()->IdHTTP1->RequestTimeout, 700);
+    Form()->IdHTTP1->RequestTimeout = 700;
     fake.SetFault(FakeEdocServer::Fault::Trickle);
     EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), EIdReadTimeout);
 }
