@@ -83,7 +83,7 @@
 #include "invoicing/U_Marchant_Ajudas.h"
 #include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
-#include "invoicing/U_SEFAZ.h"
+#include "integrations/U_SEFAZ.h"
 #include "invoicing/U_ServicosViagem.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "library/U_Erro.h"
