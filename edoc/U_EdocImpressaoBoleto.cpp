@@ -67,6 +67,7 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TComponent* owner) : TFilter(owne
     B_ImpressaoLaser =
         NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_ImpressaoLaser"), QStringLiteral("&Impressão"), QString(), 67);
     B_ImpressaoLaser->SetVisible(false);
+    B_ImpressaoLaser->OnClick = Method(this, &TF_eDocImpressaoBoleto::B_ImpressaoLaserClick);
     Panel1 = Make<TPanel>(this, this, QStringLiteral("Panel1"));
     Panel1->SetAlign(alClient);
     Panel1->SetCaption(QString());
@@ -209,13 +210,6 @@ QString TF_eDocImpressaoBoleto::GerarNossoNumeroTitulo() {
                                     QStringLiteral("sequencial_titulo_receber"), titulo));
 }
 
-void TF_eDocImpressaoBoleto::ImprimirBoletoCobreBemX() {
-    // The kit's account settings and the charge document are filled by the
-    // kit's own printing routines; here the account object prints what it holds.
-    CobreBemX = CriarCobreBemX();
-    CobreBemX->ImprimeBoletosSemPreview();
-}
-
 QStringList TF_eDocImpressaoBoleto::LinhasInstrucao(const QString& ObservacaoProcessada, const QStringList& Instrucoes) {
     QStringList linhas;
     if (!ObservacaoProcessada.trimmed().isEmpty()) {
@@ -240,7 +234,7 @@ QStringList TF_eDocImpressaoBoleto::LinhasInstrucao(const QString& ObservacaoPro
     return linhas;
 }
 
-QString TF_eDocImpressaoBoleto::MontarInstrucoes(int OpcaoValor) {
+QString TF_eDocImpressaoBoleto::MontarInstrucoes(int OpcaoValor, bool Laser) {
     TQuery* q = Q_Impressao_Boleto_Laser;
     TgbTitulo& b = *gbBoleto;
     const QString correspondente = b.Cedente().ContaBancaria().BancoCorrespondente();
@@ -269,9 +263,11 @@ QString TF_eDocImpressaoBoleto::MontarInstrucoes(int OpcaoValor) {
     const QString multa = Texto(q, "MULTA");
     if (Metodo_Faturamento == QLatin1String("METODO_B") && Numero(q, "EMPRESA_LOCAL") == 1) {
         instrucoes << QStringLiteral("  ");
-        instrucoes << (valor > 300 ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
-                                   : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"));
-        instrucoes << QStringLiteral("  ");
+        if (!Laser) {
+            instrucoes << (valor > 300 ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
+                                       : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"));
+            instrucoes << QStringLiteral("  ");
+        }
         instrucoes << QStringLiteral("C.N.P.J./CEDENTE - ") + Texto(Q_DadosCedente, "CGC");
         instrucoes << QStringLiteral("  ");
         if (!temObservacao) instrucoes << QStringLiteral("  ") << QStringLiteral("  ");
@@ -284,7 +280,11 @@ QString TF_eDocImpressaoBoleto::MontarInstrucoes(int OpcaoValor) {
             instrucoes << QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
         } else if (correspondente != QLatin1String("320")) {
             b.SetEspecieDocumento(edFatura);
-            if (banco != 1) {
+            if (Laser) {
+                instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%");
+                if (ObservacaoDiasProtesto == 0) instrucoes << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento");
+                instrucoes << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
+            } else if (banco != 1) {
                 if (OpcaoValor != 2) instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%");
                 instrucoes << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
                 if (ObservacaoDiasProtesto == 0) instrucoes << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento");
@@ -307,7 +307,7 @@ QString TF_eDocImpressaoBoleto::MontarInstrucoes(int OpcaoValor) {
     return processada;
 }
 
-void TF_eDocImpressaoBoleto::PreencherBoleto(int OpcaoValor) {
+void TF_eDocImpressaoBoleto::PreencherBoleto(int OpcaoValor, bool Laser) {
     TQuery* q = Q_Impressao_Boleto_Laser;
     TgbTitulo& b = *gbBoleto;
     TgbCedente& ced = b.Cedente();
@@ -325,12 +325,16 @@ void TF_eDocImpressaoBoleto::PreencherBoleto(int OpcaoValor) {
     b.SetCobrancaRegistrada(Inteiro(q, "COBRANCA_REGISTRADA"));
     conta.Banco().SetCodigo(banco == 107 || banco == 741 ? QStringLiteral("237") : Texto(q, "CODIGO_BANCO"));
     ced.SetNome(!Texto(q, "NOME_CEDENTE").isEmpty() ? Texto(q, "NOME_CEDENTE") : Texto(Q_DadosCedente, "CEDENTE"));
-    if (banco == 604) ced.SetNome(Texto(q, "NOME_BENEFICIARIO"));
+    if (banco == 604 && !Laser) ced.SetNome(Texto(q, "NOME_BENEFICIARIO"));
     if (Inteiro(q, "IMPRIME_ENDERECO_CEDENTE") == 1) ced.SetEnderecoCedente(Texto(q, "ENDERECO_CEDENTE"));
     ced.SetIdentificacaoEmpresa(Texto(q, "IDENTIFICACAO_EMPRESA_COBRANCA"));
     ced.SetCodigoEmpresaBanco(Texto(q, "CODIGO_EMPRESA_BANCO"));
     const QString nove = QStringLiteral("000000000");
-    if (banco == 707) {
+    if (Laser) {
+        ced.SetCodigoCedente(FormatFloat(nove, Numero(q, "CODIGO_CEDENTE")));
+        ced.SetDigitoCodigoCedente(Texto(q, "DIGITO_CEDENTE"));
+        ced.SetCodigoConvenio(Texto(q, "CODIGO_EMPRESA_BANCO"));
+    } else if (banco == 707) {
         ced.SetCodigoCedente(FormatFloat(nove, Numero(q, "CODIGO_CEDENTE_DAYCOVAL")));
         ced.SetDigitoCodigoCedente(Texto(q, "DIGITO_CEDENTE_DAYCOVAL"));
         ced.SetCodigoConvenio(Texto(q, "OPERACAO_DAYCOVAL"));
@@ -344,7 +348,7 @@ void TF_eDocImpressaoBoleto::PreencherBoleto(int OpcaoValor) {
         ced.SetDigitoCodigoCedente(Texto(q, "DIGITO_CEDENTE"));
         ced.SetCodigoConvenio(Texto(q, "CODIGO_EMPRESA_BANCO"));
     }
-    ced.SetCedente7posicoes(banco == 104 && Texto(q, "CODIGO_CEDENTE").size() == 7);
+    if (!Laser) ced.SetCedente7posicoes(banco == 104 && Texto(q, "CODIGO_CEDENTE").size() == 7);
     conta.SetNumeroConta(Texto(q, "CONTA_CORRENTE_DEFAULT"));
     conta.SetDigitoConta(Texto(q, "DIGITO_CONTA_CORRENTE_DEFAULT"));
     conta.SetTipoConta(Texto(q, "TIPO_CONTA"));
@@ -435,6 +439,34 @@ void TF_eDocImpressaoBoleto::PreencherBoleto(int OpcaoValor) {
                                                      ? mora / 100 * Numero(q, "VALOR")
                                                      : mora));
     }
+}
+
+void TF_eDocImpressaoBoleto::PreencherPagador() {
+    TQuery* q = Q_Impressao_Boleto_Laser;
+    TgbTitulo& b = *gbBoleto;
+    b.Sacado().SetNome(Texto(q, "NOME_CLIENTE"));
+    if (Texto(q, "TIPO_INSCRICAO") == QLatin1String("F")) {
+        b.Sacado().SetTipoInscricao(tiPessoaFisica);
+        b.Sacado().SetNumeroCPFCGC(Texto(q, "CNPJ_CLIENTE"));
+    } else {
+        b.Sacado().SetTipoInscricao(tiPessoaJuridica);
+        b.Sacado().SetNumeroCPFCGC(InscricaoQuinzeDigitos(Texto(q, "CNPJ_CLIENTE")));
+    }
+    b.Sacado().Endereco().SetRua(Texto(q, "ENDERECO"));
+    b.Sacado().Endereco().SetCEP(Texto(q, "CEP"));
+    b.Sacado().Endereco().SetBairro(Texto(q, "BAIRRO"));
+    b.Sacado().Endereco().SetCidade(Texto(q, "CIDADE"));
+    b.Sacado().Endereco().SetEstado(Texto(q, "UF"));
+    const bool desconto = !Q_Parametros->IsEmpty() && Inteiro(Q_Parametros, "DESCONTO_ABATIMENTO_BOLETO") == 1 &&
+                          ObservacaoValorAbatimento == 0;
+    b.SetDescontoAbatimento(desconto ? Valor(q, "DESCONTO_ABATIMENTO") : Currency());
+    if (!VarIsNull(Banco_Correspondente) || Inteiro(q, "IMPRIME_SACADOR_AVALISTA") == 1) {
+        b.SacadoAvalista().SetNome(Texto(q, "SACADOR_AVALISTA"));
+        b.SacadoAvalista().SetNumeroCPFCGC(FormatarInscricao(Texto(q, "SACADOR_AVALISTA_CNPJ")));
+    }
+    if (!Q_ParametrosFinanceiro->IsEmpty())
+        b.SetImprimeComprovanteEntrega(Inteiro(Q_ParametrosFinanceiro, "IMPRIME_COMPROVANTE_ENTREGA") == 1 ? aSim
+                                                                                                         : aNao);
 }
 
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor,
@@ -582,29 +614,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             PreencherBoleto(OpcaoValor);
             const QString processada = MontarInstrucoes(OpcaoValor);
             TgbTitulo& b = *gbBoleto;
-            b.Sacado().SetNome(Texto(q, "NOME_CLIENTE"));
-            if (Texto(q, "TIPO_INSCRICAO") == QLatin1String("F")) {
-                b.Sacado().SetTipoInscricao(tiPessoaFisica);
-                b.Sacado().SetNumeroCPFCGC(Texto(q, "CNPJ_CLIENTE"));
-            } else {
-                b.Sacado().SetTipoInscricao(tiPessoaJuridica);
-                b.Sacado().SetNumeroCPFCGC(InscricaoQuinzeDigitos(Texto(q, "CNPJ_CLIENTE")));
-            }
-            b.Sacado().Endereco().SetRua(Texto(q, "ENDERECO"));
-            b.Sacado().Endereco().SetCEP(Texto(q, "CEP"));
-            b.Sacado().Endereco().SetBairro(Texto(q, "BAIRRO"));
-            b.Sacado().Endereco().SetCidade(Texto(q, "CIDADE"));
-            b.Sacado().Endereco().SetEstado(Texto(q, "UF"));
-            const bool desconto = !Q_Parametros->IsEmpty() && Inteiro(Q_Parametros, "DESCONTO_ABATIMENTO_BOLETO") == 1 &&
-                                  ObservacaoValorAbatimento == 0;
-            b.SetDescontoAbatimento(desconto ? Valor(q, "DESCONTO_ABATIMENTO") : Currency());
-            if (!VarIsNull(Banco_Correspondente) || Inteiro(q, "IMPRIME_SACADOR_AVALISTA") == 1) {
-                b.SacadoAvalista().SetNome(Texto(q, "SACADOR_AVALISTA"));
-                b.SacadoAvalista().SetNumeroCPFCGC(FormatarInscricao(Texto(q, "SACADOR_AVALISTA_CNPJ")));
-            }
-            if (!Q_ParametrosFinanceiro->IsEmpty())
-                b.SetImprimeComprovanteEntrega(Inteiro(Q_ParametrosFinanceiro, "IMPRIME_COMPROVANTE_ENTREGA") == 1 ? aSim
-                                                                                                                 : aNao);
+            PreencherPagador();
             const QString linhaDigitavel = b.CodigoBarra()->LinhaDigitavel();
             const QString localPagamento = b.LocalPagamento().left(70);
             const QStringList linhas = LinhasInstrucao(processada, b.Instrucoes());

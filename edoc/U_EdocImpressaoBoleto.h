@@ -99,6 +99,10 @@ public:
     void FormCreate(vcl::TObject* Sender);
     void FormShow(vcl::TObject* Sender);
     void b_SairClick(vcl::TObject* Sender);
+    // The hidden laser print: the open titles of the notes under key 9, one
+    // slip each, printed (Imprimir 1) or previewed; a kit account's title
+    // prints through the kit and ends the click.
+    void B_ImpressaoLaserClick(vcl::TObject* Sender);
     bool GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor, vcl::TDateTime DataBase,
                      const QString& Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
     QString carregarBoleto(double SequencialTitulo);
@@ -161,9 +165,16 @@ private:
     void ValoresProjetoBoleto();
     // A refusal of the run: an exception, or an error dialog and a silent abort.
     [[noreturn]] void Mensagem(const QString& texto);
-    void PreencherBoleto(int OpcaoValor);
+    // Laser: the laser print's own rules where they differ from the run's.
+    void PreencherBoleto(int OpcaoValor, bool Laser = false);
     // Instruction lines of the slip; answers the processed remark (empty when none).
-    QString MontarInstrucoes(int OpcaoValor);
+    QString MontarInstrucoes(int OpcaoValor, bool Laser = false);
+    // Payer, abatement, guarantor and delivery receipt of the current row.
+    void PreencherPagador();
+    // The kit path of ImprimirBoletoCobreBemX.
+    void ConfigurarContaCobreBemX();
+    void PreencherDocumentoCobreBemX();
+    QString BuscarHtmlBoletoBanco(double Banco);
 
     int FEnviaBoletoApenasSeNaoExistir = 0;
 

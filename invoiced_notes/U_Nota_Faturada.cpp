@@ -69,6 +69,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
     SetPosition(poScreenCenter);
     CriaComponentes();
     CriaConsultasImpressao();
+    LigaAcoes();
+    CriaRelatorios();
     OnCreate = Method(this, &TF_Nota_Faturada::FormCreate);
     OnShow = Method(this, &TF_Nota_Faturada::FormShow);
     OnDestroy = Method(this, &TF_Nota_Faturada::FormDestroy);
@@ -401,6 +403,7 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
                               Texto(Q_Nota_Fiscal, "SITUACAO") == QLatin1String("I") &&
                               Texto(Q_Nota_Fiscal, "OPERACAO_PEDIDO") != QLatin1String("R");
     b_receituario->SetTop(Previstos.Manuais ? 120 : 31);
+    MostraAcoes();
     Q_Nota_FiscalAfterScroll(Q_Nota_Fiscal);
 }
 

@@ -22,6 +22,8 @@ class TPopupMenu;
 class TPrintDialog;
 class TQuery;
 class TRDprint;
+class TReport;
+class TReportImage;
 class TSpeedButton;
 class TUpdateSQL;
 struct TRect;
@@ -162,6 +164,20 @@ public:
     void b_imprime_duplicataClick(vcl::TObject* Sender);
     // Opens the boleto print dialog for the load list (U_Nota_Faturada_Boleto).
     void b_imprime_boletoClick(vcl::TObject* Sender);
+    // Cancel, undo and release for reprint (U_Nota_Faturada_Acoes.cpp)
+    void b_CancelarClick(vcl::TObject* Sender);
+    void B_DesfazerClick(vcl::TObject* Sender);
+    void SpeedButton1Click(vcl::TObject* Sender);
+    // Delivery order, the document without fiscal validity, volumes and body
+    // remarks (U_Nota_Faturada_Relatorios.cpp)
+    vcl::TQuery *Q_Ordem_Carregamento = nullptr, *Q_Doc = nullptr, *Q_Tit = nullptr, *Q_Item = nullptr;
+    vcl::TReport *RP_Ordem_Carregamento = nullptr, *ppReport_Doc = nullptr;
+    vcl::TReportImage *imgLogotipo = nullptr, *ppImage1 = nullptr;
+    void b_ordem_entregaClick(vcl::TObject* Sender);
+    void b_volumesClick(vcl::TObject* Sender);
+    void SpeedButton2Click(vcl::TObject* Sender);
+    // Previews the document of the notes under key 0 (the note print's step).
+    void PreviewDocumento();
     // The user cancelled a print job: the running layout ends silently.
     void RDprintCancel(vcl::TObject* Sender);
 
@@ -174,6 +190,9 @@ private:
     vcl::Variant empresaExcluida_;   // company of the note being deleted, for its after-delete step
     void CriaComponentes();
     void CriaConsultasImpressao();
+    void LigaAcoes();     // binds the side actions' buttons
+    void CriaRelatorios();
+    void MostraAcoes();   // shows the side actions' buttons by their rules
     void EnviaParaLayout(const char* coluna, const QString& mensagem);
     // Whether the value check of one note lets the print go on.
     bool ConfereValores();

@@ -305,9 +305,7 @@ void TF_Nota_Faturada::b_imprime_notaClick(TObject*) {
             nfe->Show();
             nfe->gerarNFe(nronf, count, QStringLiteral("F"), controla_formulario > 0 ? numero_nota_inicial : -1, 1);
             nfe.reset();
-            if (documento)
-                MessageDlg(QStringLiteral("documento sem validade fiscal não disponível nesta versão"), mtInformation,
-                           mbOKOnly);
+            if (documento) PreviewDocumento();
         }
         if (semNFeOuHomologacao)
             EnviaParaLayout("imprime_nota_saida", QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!"));

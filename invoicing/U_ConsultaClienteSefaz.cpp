@@ -3,7 +3,7 @@
 #include "core/U_KALDO_Auditoria.h"
 #include "core/U_KALDO_Consultas.h"
 #include "invoicing/U_ExpedicaoLogin.h"
-#include "invoicing/U_SEFAZ.h"
+#include "integrations/U_SEFAZ.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/ui.h"
@@ -176,8 +176,8 @@ void TConsultaClienteSefaz::executaConsultaSefaz() {
                 continue;
             }
             const int resposta =
-                F_SEFAZ->ConsultaCNPJ(cgc, q->FieldByName(QStringLiteral("UF"))->AsString(),
-                                      q->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
+                F_SEFAZ->ConsultaCNPJ(q->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat(), cgc,
+                                      q->FieldByName(QStringLiteral("UF"))->AsString());
             const QString xml = F_SEFAZ->XMLCadastro.XML;
             const QString automatica = QStringLiteral("Consulta Automática Sefaz");
             switch (resposta) {

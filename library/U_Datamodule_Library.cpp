@@ -3,6 +3,7 @@
 
 #include "platform/db/db.h"
 #include "platform/lang/lang.h"
+#include "platform/sys/DynLib.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/ImgList.h"
 #include "platform/ui/cxGrid.h"
@@ -16,19 +17,10 @@ namespace kaldo {
 
 TDataModule_Library* DataModule_Library = nullptr;
 
-namespace {
-QString& hostFolder() {
-    static QString f;
-    return f;
-}
-} // namespace
+// One setting for the whole library: the platform's.
+void TDataModule_Library::SetHostFolder(const QString& folder) { vcl::SetHostFolder(folder); }
 
-void TDataModule_Library::SetHostFolder(const QString& folder) { hostFolder() = folder; }
-
-QString TDataModule_Library::HostFolder() {
-    if (!hostFolder().isEmpty()) return hostFolder();
-    return QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
-}
+QString TDataModule_Library::HostFolder() { return vcl::HostFolder(); }
 
 // ---------------------------------------------------------------- localizer
 namespace {

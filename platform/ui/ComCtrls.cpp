@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QToolButton>
 
 #include <algorithm>
@@ -211,6 +212,95 @@ void TPageControl::UserSelectPage(TTabSheet* p) {
 }
 
 // ------------------------------------------------------------ progress bar
+
+// --------------------------------------------------------------- list view
+
+TListView::TListView(TComponent* owner) : TWinControl(owner, new QTreeWidget) {
+    SetTabStop(true);
+    InitColor(clWindow);
+    SetBounds(0, 0, 250, 150);
+    QTreeWidget* t = Tree();
+    t->setRootIsDecorated(false);
+    t->setColumnCount(0);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    GuardedConnect(t, &QTreeWidget::itemClicked, t, this, [this](QTreeWidgetItem*, int) {
+        if (!syncing_) Click();
+    });
+    GuardedConnect(t, &QTreeWidget::itemDoubleClicked, t, this, [this](QTreeWidgetItem*, int) {
+        if (!syncing_) DblClick();
+    });
+}
+
+TListView::~TListView() = default;
+
+QTreeWidget* TListView::Tree() const { return qobject_cast<QTreeWidget*>(Widget()); }
+
+void TListView::AddColumn(const QString& caption, int width) {
+    columns_.push_back({caption, width});
+    QStringList titulos;
+    for (const auto& c : columns_) titulos << c.Caption;
+    Tree()->setColumnCount(static_cast<int>(columns_.size()));
+    Tree()->setHeaderLabels(titulos);
+    for (int i = 0; i < static_cast<int>(columns_.size()); ++i) Tree()->setColumnWidth(i, columns_[i].Width);
+}
+
+TListItem* TListView::Add(const QString& caption, const QStringList& subItems) {
+    auto item = std::make_unique<TListItem>();
+    item->Caption = caption;
+    item->SubItems = subItems;
+    items_.push_back(std::move(item));
+    Redraw();
+    return items_.back().get();
+}
+
+void TListView::Delete(TListItem* item) {
+    std::erase_if(items_, [item](const auto& i) { return i.get() == item; });
+    Redraw();
+}
+
+void TListView::Clear() {
+    items_.clear();
+    Redraw();
+}
+
+TListItem* TListView::Item(int index) const {
+    if (index < 0 || index >= Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return items_[static_cast<size_t>(index)].get();
+}
+
+TListItem* TListView::Selected() const {
+    const int i = Tree()->indexOfTopLevelItem(Tree()->currentItem());
+    if (i < 0 || i >= Count() || !Tree()->currentItem()->isSelected()) return nullptr;
+    return items_[static_cast<size_t>(i)].get();
+}
+
+void TListView::SetSelected(TListItem* item) {
+    syncing_ = true;
+    Tree()->clearSelection();
+    Tree()->setCurrentItem(nullptr);
+    for (int i = 0; i < Count(); ++i)
+        if (items_[static_cast<size_t>(i)].get() == item) {
+            Tree()->setCurrentItem(Tree()->topLevelItem(i));
+            Tree()->topLevelItem(i)->setSelected(true);
+        }
+    syncing_ = false;
+}
+
+void TListView::UserSelect(int index) {
+    if (index < 0 || index >= Count()) return;
+    SetSelected(Item(index));
+    Click();
+}
+
+void TListView::Redraw() {
+    syncing_ = true;
+    Tree()->clear();
+    for (const auto& i : items_) {
+        auto* w = new QTreeWidgetItem(QStringList{i->Caption} + i->SubItems);
+        Tree()->addTopLevelItem(w);
+    }
+    syncing_ = false;
+}
 
 TProgressBar::TProgressBar(TComponent* owner) : TWinControl(owner, new QProgressBar) {
     SetBounds(0, 0, 150, 16);

@@ -5,6 +5,7 @@
 
 class QTabWidget;
 class QTextEdit;
+class QTreeWidget;
 
 namespace vcl {
 
@@ -91,6 +92,47 @@ public:
 private:
     void Apply();
     int min_ = 0, max_ = 100, position_ = 0, step_ = 10;
+};
+
+// ---------------------------------------------------------------- list view
+// The report style only: columns with captions and widths, rows of a caption
+// and sub-item texts. Each change of the rows redraws the whole list.
+struct TListColumn {
+    QString Caption;
+    int Width = 50;
+};
+
+class TListItem {
+public:
+    QString Caption;
+    QStringList SubItems;
+};
+
+class TListView : public TWinControl {
+    VCL_CLASS(TListView, TWinControl)
+public:
+    explicit TListView(TComponent* owner);
+    ~TListView() override;
+    void AddColumn(const QString& caption, int width);
+    const std::vector<TListColumn>& Columns() const { return columns_; }
+    // A new row at the end (Items.Add).
+    TListItem* Add(const QString& caption, const QStringList& subItems = {});
+    void Delete(TListItem* item);
+    void Clear();
+    int Count() const { return static_cast<int>(items_.size()); }
+    TListItem* Item(int index) const;
+    // The selected row, nullptr when none.
+    TListItem* Selected() const;
+    void SetSelected(TListItem* item);
+    // The user clicks row `index` (the guard is the caller's).
+    void UserSelect(int index);
+
+private:
+    QTreeWidget* Tree() const;
+    void Redraw();
+    std::vector<TListColumn> columns_;
+    std::vector<std::unique_ptr<TListItem>> items_;
+    bool syncing_ = false;
 };
 
 class TStatusBar;

@@ -652,6 +652,15 @@ ActionResult Robot::Select(TCustomListBox* c, int index) {
     return Watch([c, index] { c->UserSelect(index); });
 }
 
+ActionResult Robot::Select(TListView* c, int index) {
+    QString why = Reachable(c);
+    if (!why.isEmpty()) return Impossible(why);
+    if (index < 0 || index >= c->Count()) return Impossible(QStringLiteral("no item %1 in %2").arg(index).arg(NameOf(c)));
+    ActionResult fr = FocusFor(c);
+    if (!fr.Ok()) return fr;
+    return Watch([c, index] { c->UserSelect(index); });
+}
+
 ActionResult Robot::Select(TCustomRadioGroup* c, int index) {
     QString why = Reachable(c);
     if (!why.isEmpty()) return Impossible(why);

@@ -27,6 +27,7 @@ class TTimer;
 class TCustomCheckBox;
 class TCustomComboBox;
 class TCustomListBox;
+class TListView;
 class TCustomRadioGroup;
 class TTabSheet;
 
@@ -137,6 +138,7 @@ public:
     // the list), so the close-up follows the choice as for a user.
     ActionResult ChooseFromList(TCustomComboBox* c, int index);
     ActionResult Select(TCustomListBox* c, int index);
+    ActionResult Select(TListView* c, int index);
     ActionResult Select(TCustomRadioGroup* c, int index);
     ActionResult SelectTab(TTabSheet* sheet);
     // The window's close button.

@@ -92,7 +92,7 @@ const EmpresaReadme kEmpresas[] = {
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").
-const int kNotasBoleto[] = {35101, 35102, 35103};
+const int kNotasBoleto[] = {35101, 35102, 35103, 35104, 35105, 35106};
 const int kTitulosBoleto[] = {35201, 35204};
 
 QString LeArquivo(const QString& caminho) {
@@ -582,6 +582,21 @@ TEST_F(Demo, KaldoGeraBoletosMakesTheFiveBoletosOfTheThreeNotesAndASecondRunReus
     EXPECT_EQ(t.status, 0) << t.erros.toStdString();
     EXPECT_EQ(t.texto.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^título "))).size(), 2)
         << t.texto.toStdString();
+}
+
+TEST_F(Demo, TheLaserNotesAreThreeItauTitlesAndTheKitAccountsTwoNotes) {
+    EXPECT_EQ(Um("SELECT string_agg(t.codigo_banco::text, ',' ORDER BY t.sequencial_titulo_receber) FROM "
+                 "kaldo_fin.titulo_receber t JOIN kaldo_fin.relacionamento_titulo_receber r ON "
+                 "r.sequencial_titulo_receber = t.sequencial_titulo_receber WHERE r.sequencial_nota_saida = 35106"),
+              "341,341,341");
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_fin.titulo_receber t JOIN kaldo_fin.relacionamento_titulo_receber r ON "
+                 "r.sequencial_titulo_receber = t.sequencial_titulo_receber JOIN kaldo_fin.banco b ON "
+                 "b.codigo_banco = t.codigo_banco JOIN kaldo_fin.conta_corrente c ON c.sequencial_conta_corrente = "
+                 "b.sequencial_conta_corrente WHERE r.sequencial_nota_saida IN (35104, 35105) AND "
+                 "c.sequencial_conta_corrente = 35003 AND c.utiliza_cobrebemx = 1 AND b.html_boleto_cobrebemx IS NOT NULL"),
+              "3");
+    EXPECT_EQ(Um("SELECT caminho_imagens_cobrebemx FROM kaldo_fin.parametros WHERE codigo_empresa = 1"),
+              "/opt/kaldo/cobrebemx");
 }
 
 TEST(DemoReadmeBoleto, KaldoBoletoPrintsTheReadmesTitle) {

@@ -598,6 +598,7 @@ TEST_F(BoletoTest, AKitAccountSecondOfThreePrintsThroughTheKitAndEndsTheRun) {
     kaldo::test::KitGravado gravado;
     DefinirFabricaCobreBemX([&gravado] { return std::make_unique<kaldo::test::KitFalso>(gravado); });
     Exec("UPDATE kaldo_fin.conta_corrente SET utiliza_cobrebemx = 1 WHERE sequencial_conta_corrente = 35002");
+    Exec("UPDATE kaldo_fin.parametros SET caminho_imagens_cobrebemx = '/opt/cbx'");
     Titulo(35201, 0, 100, 35001, 341);
     Titulo(35202, 0, 100, 35001, 104);
     Titulo(35203, 0, 100, 35001, 341);

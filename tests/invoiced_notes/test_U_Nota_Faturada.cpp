@@ -64,8 +64,8 @@ TEST_F(NotaFaturada, ShowPerLineOfBusiness) {
         EXPECT_EQ(n->Previstos.b_volumes, c.volumes);
         EXPECT_EQ(n->b_volumes->Width(), c.volumes ? 102 : 1);
         EXPECT_EQ(n->Previstos.b_ordem_entrega, c.ordemEntrega);
-        EXPECT_FALSE(n->b_volumes->Visible());
-        EXPECT_FALSE(n->b_ordem_entrega->Visible());
+        EXPECT_EQ(n->b_volumes->Visible(), c.volumes);
+        EXPECT_EQ(n->b_ordem_entrega->Visible(), c.ordemEntrega);
         EXPECT_TRUE(n->Q_VerificaMarchant->Active());
         EXPECT_TRUE(n->Q_VerificaDistribuicao->Active());
         n->Close();

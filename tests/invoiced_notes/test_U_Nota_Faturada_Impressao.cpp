@@ -1,8 +1,11 @@
 // Numbering and printing of the selected notes, the NF-e generation hand-off,
 // the value check and duplicatas: what the configured layout finds.
+#include "forms/base/U_Preview.h"
 #include "invoiced_notes/GeracaoNFe.h"
 #include "invoiced_notes/U_Faturamento_Mensagem.h"
 #include "invoiced_notes/U_Numero_Nota.h"
+#include "platform/print/DisplayList.h"
+#include "platform/print/Report.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtEdits.h"
@@ -317,7 +320,12 @@ TEST_F(Impressao, HomologationGeneratesAndPrintsProductionOnlyGenerates) {
     Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_categoria_pedido = 32002 where sequencial_nota_saida = 32022"));
     n = Abre(kRomaneioOutr, kOutr);
     Seleciona({kNotaOutr2, kNotaOutr1}, kNotaOutr1);
-    ui.ExpectMessage(mtInformation, QStringLiteral("documento sem validade fiscal não disponível nesta versão"));
+    ui.ExpectModal<TF_Preview>([&](TF_Preview& pv) {
+        const TReportDocument& doc = n->ppReport_Doc->Prepare();
+        ASSERT_EQ(doc.PageCount(), 1);
+        EXPECT_TRUE(doc.Page(1).HasText(QStringLiteral("00000701")));
+        EXPECT_TRUE(ui.robot.Click(pv.B_Sair).Ok());
+    });
     ASSERT_TRUE(ui.robot.Click(n->b_imprime_nota).Ok());
     ASSERT_EQ(chamadasNFe.size(), 1u);
     EXPECT_EQ(chamadasNFe[0].notas, (std::vector<int>{kNotaOutr1}));

@@ -7,7 +7,9 @@
 #include "invoicing/U_VerificaPeso.h"
 #include "core/U_KALDO_SQL.h"
 #include "platform/sys/Formats.h"
+#include "invoicing/U_ConsultaClienteSefaz.h"
 #include "tests/invoicing/FaturarFixture.h"
+#include "tests/invoicing/RegistroFake.h"
 #include "tests/support/FakeWebhooks.h"
 
 #include <QWidget>
@@ -169,6 +171,44 @@ TEST_F(Faturar, TaxpayerStatusBlockedUnconsultedAndNotInThisVersion) {
     const ActionResult r = ui.robot.Click(f->b_faturar);
     EXPECT_EQ(r.outcome, ActionResult::ExceptionHandled);
     EXPECT_EQ(r.message, QStringLiteral("Consulta Cliente Sefaz não disponível nesta versão"));
+}
+
+TEST_F(Faturar, TheRegistryOfTheDocumentServerBlocksOrPassesTheCustomer) {
+    Guarda(QStringLiteral("kaldo_ven.categoria_pedido"), QStringLiteral("consulta_sit_cliente_sefaz"),
+           QStringLiteral("sequencial_categoria_pedido = 1"));
+    for (const char* c : {"24001", "24002"}) {
+        const QString onde = QStringLiteral("codigo_cliente = ") + QLatin1String(c);
+        Guarda(QStringLiteral("kaldo_fin.cliente"), QStringLiteral("cgc"), onde);
+        Guarda(QStringLiteral("kaldo_fin.cliente"), QStringLiteral("tipo_pessoa"), onde);
+    }
+    Muda(QStringLiteral("UPDATE kaldo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 "
+                        "WHERE sequencial_categoria_pedido = 1;"
+                        "UPDATE kaldo_fin.cliente SET cgc = cnpj, tipo_pessoa = 'J' WHERE codigo_cliente IN (24001, 24002)"),
+         QStringLiteral("DELETE FROM kaldo_fin.historico_bloqueio_cliente WHERE codigo_cliente IN (24001, 24002);"
+                        "DELETE FROM kaldo_fin.ocorrencia_cliente WHERE codigo_cliente IN (24001, 24002)"));
+    // The real consultation, not the fixture's stand-in.
+    FabricaConsultaClienteSefaz() = nullptr;
+    InstalaServicosFaturamento();
+    kaldo::test::RegistroFake reg;
+    reg.Responde(QStringLiteral("24222333000102"), 1);
+    AbreEmpresa24();
+    Marca({24001});
+    ui.ExpectModal<TF_FaturamentoConsultaClienteSefaz>([](TF_FaturamentoConsultaClienteSefaz& d) { d.Close(); });
+    ui.ExpectMessage(mtError, QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (24001) possui Cliente(s) Bloqueado(s). "
+                                             "\r24002\r"));
+    EXPECT_TRUE(ui.robot.Click(f->b_faturar).Aborted());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(reg.Chamadas(), 2);
+    // Enabled now: the block lifted by hand, the answer no longer cached.
+    Executa(QStringLiteral("DELETE FROM kaldo_fin.historico_bloqueio_cliente WHERE codigo_cliente = 24002;"
+                           "DELETE FROM kaldo.cache_cadastro"));
+    reg.Responde(QStringLiteral("24222333000102"), 0);
+    Marca({24001});
+    ui.ExpectModal<TF_FaturamentoConsultaClienteSefaz>([](TF_FaturamentoConsultaClienteSefaz& d) { d.Close(); });
+    ui.ExpectConfirm(kConfirma, mrNo);
+    EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(reg.Chamadas(), 4);
 }
 
 TEST_F(Faturar, AnUnknownBillingRoutineIsShownOncePerInvoicedOrderAndTheRunGoesOn) {

@@ -6,9 +6,11 @@
 #include "forms/base/U_Login_Confirmacao.h"
 #include "invoicing/U_ConsultaClienteSefaz.h"
 #include "invoicing/U_ExpedicaoLogin.h"
-#include "invoicing/U_SEFAZ.h"
+#include "integrations/U_SEFAZ.h"
 #include "invoicing/U_ValidacoesRomaneio.h"
 #include "platform/db/MemTable.h"
+#include "platform/sys/Settings.h"
+#include "tests/invoicing/RegistroFake.h"
 
 #include <map>
 #include "platform/ui/cxEditors.h"
@@ -42,27 +44,7 @@ QString Inadimplente() {
            QStringLiteral(". Confirma a inclusão deste pedido no Romaneio?");
 }
 
-// A registry that answers from a table by CNPJ digits and counts the calls.
-class RegistroFixo : public IRegistroContribuintes {
-public:
-    std::map<QString, int> respostas;
-    int chamadas = 0;
-    RespostaCadastro ConsultaCNPJ(const QString& cnpj, const QString&, double) override {
-        ++chamadas;
-        RespostaCadastro r;
-        const QString digitos = QString(cnpj).remove(QRegularExpression(QStringLiteral("[^0-9]")));
-        auto it = respostas.find(digitos);
-        r.situacao = it == respostas.end() ? 0 : it->second;
-        r.xml = QStringLiteral("<retConsCad><cStat>111</cStat><CNPJ>%1</CNPJ></retConsCad>").arg(digitos);
-        return r;
-    }
-};
-
-struct Registro {
-    std::shared_ptr<RegistroFixo> r = std::make_shared<RegistroFixo>();
-    std::shared_ptr<IRegistroContribuintes> antes = InstalaRegistroContribuintes(r);
-    ~Registro() { InstalaRegistroContribuintes(antes); }
-};
+using Registro = kaldo::test::RegistroFake;
 
 } // namespace
 
@@ -647,7 +629,7 @@ TEST_F(Romaneio, ReleaseGateBlockedAndUnconsultedCustomers) {
     // The registry finds the delivery customer disabled: its block is kept
     // although the release is refused.
     Registro reg;
-    reg.r->respostas[QStringLiteral("77888999000130")] = 1;
+    reg.Responde(QStringLiteral("77888999000130"), 1);
     ui.ExpectConfirm(kLiberar, mrYes);
     fechaGate();
     ui.ExpectMessage(mtError, QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + numero +
@@ -722,10 +704,21 @@ void ConsultaTabelaDeRespostas(vcl::test::TestUi& ui, bool faturamento, const ch
         "       (23905, 1, 23014, NULL, 23900, 23001, 'A'), (23906, 1, 23015, NULL, 23900, 23001, 'A'),"
         "       (23907, 1, 23002, NULL, 23900, 23001, 'A'), (23908, 1, 23003, NULL, 23900, 23001, 'A')"));
     Registro reg;
-    const int respostas[] = {0, 1, 2, 9, -1, 7};
-    for (int i = 0; i < 6; ++i) reg.r->respostas[QStringLiteral("1000000") + QString::number(i) + QStringLiteral("000100")] = respostas[i];
-    const QString outro = faturamento ? QStringLiteral(" NAO CONSULTADO |     NÃO     |")
-                                      : QStringLiteral(" NAO CONSULTADO  |     NÃO    |");
+    // Enabled, not enabled, another status, the server's exception twice, and
+    // several registrations of which the second is enabled.
+    auto cnpj = [](int i) { return QStringLiteral("1000000") + QString::number(i) + QStringLiteral("000100"); };
+    reg.Responde(cnpj(0), 0);
+    reg.Responde(cnpj(1), 1);
+    reg.Responde(cnpj(2), kaldo::test::FakeRetConsCad(QStringLiteral("259"), QStringLiteral("nao cadastrado")));
+    reg.Responde(cnpj(3), -1);
+    reg.Responde(cnpj(4), -1);
+    reg.Responde(cnpj(5),
+                 kaldo::test::FakeRetConsCad(
+                     QStringLiteral("112"), QStringLiteral("varias"),
+                     {kaldo::test::FakeInfCad(cnpj(5), QStringLiteral("7"), QStringLiteral("MT"), QStringLiteral("0"),
+                                              QStringLiteral("A")),
+                      kaldo::test::FakeInfCad(cnpj(5), QStringLiteral("8"), QStringLiteral("MT"), QStringLiteral("1"),
+                                              QStringLiteral("B"))}));
     const QString fisica = faturamento ? QStringLiteral(" HABILITADO      |     NAO    |")
                                        : QStringLiteral(" HABILITADO      |     NÃO    |");
     const struct {
@@ -736,10 +729,10 @@ void ConsultaTabelaDeRespostas(vcl::test::TestUi& ui, bool faturamento, const ch
     } linhas[] = {
         {23901, 23010, "Fantasia 0", QStringLiteral(" HABILITADO      |     NÃO    |"), clGreen},
         {23902, 23011, "Fantasia 1", QStringLiteral(" BLOQUEADO       |     SIM    |"), clRed},
-        {23903, 23012, "Fantasia 2", QStringLiteral("UF sem Webservice|     NÃO    |"), clGreen},
+        {23903, 23012, "Fantasia 2", QStringLiteral(" NAO CONSULTADO  |     NÃO    |"), clBlack},
         {23904, 23013, "Fantasia 3", QStringLiteral(" NAO CONSULTADO  |     NÃO    |"), clBlack},
         {23905, 23014, "Fantasia 4", QStringLiteral(" NAO CONSULTADO  |     NÃO    |"), clBlack},
-        {23906, 23015, "Fantasia 5", outro, clBlack},
+        {23906, 23015, "Fantasia 5", QStringLiteral(" HABILITADO      |     NÃO    |"), clGreen},
         {23907, 23002, "Bloqueado", QStringLiteral(" NAO CONSULTADO  |     SIM    |"), clRed},
         {23908, 23003, "Dona Maria", fisica, clGreen},
         {23901, 23010, "Fantasia 0", QStringLiteral(" HABILITADO      |     NÃO    |"), clGreen},   // as delivery customer
@@ -773,25 +766,28 @@ void ConsultaTabelaDeRespostas(vcl::test::TestUi& ui, bool faturamento, const ch
     EXPECT_TRUE(d->bloqueado);
     EXPECT_EQ(d->sMsg, QStringLiteral("23011\r23002\r"));
     EXPECT_EQ(d->qtdeNaoConsultado, 3);
-    // Seven the first time (blocked and natural persons never asked), six the
-    // second: the customer found disabled is blocked by then.
-    EXPECT_EQ(reg.r->chamadas, 13);
+    // Six sent the first time (blocked and natural persons never asked, the
+    // delivery customer's answer from the day's cache), two the second: the
+    // customer found disabled is blocked by then and only the server's
+    // exceptions were not kept.
+    EXPECT_EQ(reg.Chamadas(), 8);
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(concat(sequencial_pedido, ':', COALESCE(%1, '-'), ':', "
                                    "COALESCE(situacao_sefaz_remessa, '-')), ' ' ORDER BY sequencial_pedido) "
                                    "FROM kaldo_ven.pedido WHERE sequencial_romaneio = 23900")
                         .arg(QString::fromLatin1(coluna))),
-              QStringLiteral("23901:H:H 23902:B:- 23903:H:- 23904:N:- 23905:N:- 23906:N:- 23907:-:- 23908:H:-"));
-    // Each answer an occurrence with the registry's XML; one block.
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_fin.ocorrencia_cliente WHERE tipo_consulta = 'Z' "
-                                   "AND arquivo LIKE '<retConsCad>%'")),
-              QStringLiteral("13"));
+              QStringLiteral("23901:H:H 23902:B:- 23903:N:- 23904:N:- 23905:N:- 23906:H:- 23907:-:- 23908:H:-"));
+    // Each answer an occurrence with the server's text; one block.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(count(*) FILTER (WHERE arquivo LIKE '%<retConsCad%'), '/', "
+                                   "count(*) FILTER (WHERE arquivo LIKE 'EXCEPTION%')) FROM kaldo_fin.ocorrencia_cliente "
+                                   "WHERE tipo_consulta = 'Z' AND codigo_cliente BETWEEN 23010 AND 23015")),
+              QStringLiteral("9/4"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT min(nome_arquivo) FROM kaldo_fin.ocorrencia_cliente WHERE codigo_cliente = "
                                    "23012")),
               QStringLiteral("10.000.002/0001-00") + Valor(QStringLiteral("SELECT to_char(LOCALTIMESTAMP(0), 'DDMMYYYY')")) +
                   QStringLiteral(".xml"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_fin.ocorrencia_cliente WHERE historico LIKE 'Não foi "
                                    "possível%'")),
-              QStringLiteral("4"));
+              QStringLiteral("0"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_fin.historico_bloqueio_cliente WHERE codigo_cliente = "
                                    "23011")),
               QStringLiteral("1"));

@@ -41,6 +41,9 @@
 #include "invoiced_notes/U_Nota_Faturada.h"
 #include "invoiced_notes/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "invoiced_notes/U_Numero_Nota.h"
+#include "invoiced_notes/U_Nota_Fiscal_Cancela.h"
+#include "invoiced_notes/U_Nota_Faturada_Volumes.h"
+#include "invoiced_notes/U_AtualizaObservacaoNota.h"
 #include "invoiced_notes/nfe_text/U_NFe.h"
 #include "invoiced_notes/nfe_text/U_NFe_Msg.h"
 #include "invoicing/U_Adiciona_Pedido_Romaneio.h"
@@ -68,7 +71,7 @@
 #include "invoicing/U_Gera_Nota_Saida.h"
 #include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
-#include "invoicing/U_SEFAZ.h"
+#include "integrations/U_SEFAZ.h"
 #include "invoicing/U_ServicosViagem.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "library/U_Erro.h"
@@ -331,6 +334,9 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Created<TF_Faturamento_Nota_Saida_Item>();
     Opens<TF_Numero_Nota>();
     Opens<TF_Nota_Faturada_Detalhe_Impressao>();
+    Created<TF_Nota_Fiscal_Cancela>();
+    Created<TF_Nota_Faturada_Volumes>();
+    Created<TF_AtualizaObservacaoNota>();
     Opens<TF_Faturamento_Mensagem>();
     Opens<TF_NFe>();
     Opens<TF_NFe_Msg>();

@@ -45,6 +45,10 @@
 #include "invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada_SQL.h"
 #include "invoiced_notes/U_Numero_Nota.h"
+#include "invoiced_notes/U_Nota_Fiscal_Cancela.h"
+#include "invoiced_notes/U_Nota_Faturada_Volumes.h"
+#include "invoiced_notes/U_AtualizaObservacaoNota.h"
+#include "invoiced_notes/U_Nota_Faturada_Acoes_SQL.h"
 #include "invoiced_notes/nfe_text/U_NFe.h"
 #include "invoiced_notes/nfe_text/U_NFe_Msg.h"
 #include "invoicing/U_Adiciona_Pedido_Romaneio.h"
@@ -79,7 +83,7 @@
 #include "invoicing/U_Marchant_Ajudas.h"
 #include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
-#include "invoicing/U_SEFAZ.h"
+#include "integrations/U_SEFAZ.h"
 #include "invoicing/U_ServicosViagem.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "library/U_Erro.h"
@@ -229,6 +233,9 @@ std::vector<FormCase> Forms() {
         Plain<TF_Faturamento_Nota_Saida>("TF_Faturamento_Nota_Saida"),
         Plain<TF_Faturamento_Nota_Saida_Item>("TF_Faturamento_Nota_Saida_Item"),
         Plain<TF_Numero_Nota>("TF_Numero_Nota"),
+        Plain<TF_Nota_Fiscal_Cancela>("TF_Nota_Fiscal_Cancela"),
+        Plain<TF_Nota_Faturada_Volumes>("TF_Nota_Faturada_Volumes"),
+        Plain<TF_AtualizaObservacaoNota>("TF_AtualizaObservacaoNota"),
         Plain<TF_NFe>("TF_NFe"),
         Plain<TF_NFe_Msg>("TF_NFe_Msg"),
         Plain<TF_AdicionaPedidoRomaneio>("TF_AdicionaPedidoRomaneio"),
@@ -351,6 +358,19 @@ std::vector<Statement> Constants() {
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, DuplicataSemTitulo),
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Duplicata_Marchant),
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Impressao_Duplicata_Vaskomerlin),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, Nota),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, MotivoCancelamento),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, CancelarNotaSaida),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, LiberaLotesNota),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, CancelaPedido),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, DesfazerFaturamento),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, LiberaNotas),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, AtualizaObservacaoCorpo),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, NotasOrdemEntrega),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, Doc),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, Tit),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, Item),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, DocImpresso),
     // invoiced_notes/U_Nota_Faturada_SQL.h
     K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Nota_Fiscal),
     K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Upd_Modify),

@@ -81,6 +81,7 @@ struct FakeEdocServer::Impl {
     bool stopping = false;
 
     void Handle(const httplib::Request& req, httplib::Response& res);
+    QString Cadastro(const FakeEdocRequest& r);
     QString Responder(const FakeEdocRequest& r, FakeEdocEmpresa& e, int& status);
     // Null when the operation is not one of the NF-e document operations.
     QString ResponderNFe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QString& op, int& status);
@@ -273,6 +274,11 @@ void FakeEdocServer::Impl::Handle(const httplib::Request& req, httplib::Response
         break;
     }
 
+    if (r.path == QLatin1String("/DorivezOZUZud/nfe/conscad")) {
+        res.status = 200;
+        res.set_content(Cadastro(r).toStdString(), "text/xml; charset=utf-8");
+        return;
+    }
     QString cnpj, grupo, usuario, senha;
     FakeEdocEmpresa e;
     bool ok = r.Header("Content-Type") == "text/html" && r.Header("Content-Language") == "pt-br" &&
@@ -638,6 +644,54 @@ QString FakeEdocServer::Impl::ResponderNFe(const FakeEdocRequest& r, FakeEdocEmp
         return QStringLiteral("<nfeProc><NFe Id=\"NFe") + chave + QStringLiteral("\"/></nfeProc>");
     }
     return QString();
+}
+
+} // namespace kaldo::test
+
+namespace kaldo::test {
+
+QString FakeRetConsCad(const QString& cStat, const QString& xMotivo, const QStringList& infCad) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsCad versao=\"2.00\"><infCons>"
+                          "<verAplic>SVRS</verAplic><cStat>%1</cStat><xMotivo>%2</xMotivo>%3</infCons></retConsCad>")
+        .arg(cStat, xMotivo, infCad.join(QString()));
+}
+
+QString FakeInfCad(const QString& cnpj, const QString& ie, const QString& uf, const QString& cSit, const QString& nome,
+                   const QString& municipio, const QString& cep, const QString& cMun) {
+    QString s = QStringLiteral("<infCad><IE>%1</IE><CNPJ>%2</CNPJ><UF>%3</UF><cSit>%4</cSit><xNome>%5</xNome>"
+                               "<xFant>%5</xFant><xRegApur>NORMAL</xRegApur><CNAE>4711302</CNAE>")
+                    .arg(ie, cnpj, uf, cSit, nome);
+    if (!cep.isNull())
+        s += QStringLiteral("<ender><xLgr>Avenida+Get%C3%BAlio+Vargas</xLgr><nro>1200</nro><xCpl>Sala+2</xCpl>"
+                            "<xBairro>Centro</xBairro><cMun>%1</cMun><xMun>%2</xMun><CEP>%3</CEP></ender>")
+                 .arg(cMun, municipio, cep);
+    return s + QStringLiteral("</infCad>");
+}
+
+// The registry consultation: basic credentials and the "encode", "cnpj" and
+// "grupo" headers of a known company, the query's grupo and cnpj the same.
+QString FakeEdocServer::Impl::Cadastro(const FakeEdocRequest& r) {
+    QMap<QString, QString> q;
+    for (const QString& par : r.query.split(QLatin1Char('&'))) {
+        const int i = par.indexOf(QLatin1Char('='));
+        if (i > 0) q[par.left(i)] = QUrl::fromPercentEncoding(par.mid(i + 1).toUtf8());
+    }
+    const QString cnpj = QString::fromUtf8(r.Header("cnpj"));
+    FakeEdocEmpresa e;
+    {
+        QMutexLocker l(&mutex);
+        if (empresas.contains(cnpj)) e = empresas[cnpj];
+    }
+    const QByteArray esperado =
+        "Basic " + (e.usuario + QLatin1Char(':') + e.senha).toUtf8().toBase64();
+    if (e.cnpj.isEmpty() || r.Header("Authorization") != esperado || r.Header("encode") != "true" ||
+        QString::fromUtf8(r.Header("grupo")) != e.grupo || q.value(QStringLiteral("grupo")) != e.grupo ||
+        q.value(QStringLiteral("cnpj")) != e.cnpj)
+        return QStringLiteral("EXCEPTION|EspdManAutenticacaoException|Credenciais ou cabeçalhos inválidos");
+    const QString chave = q.value(QStringLiteral("CNPJConsCad")) + QLatin1Char('/') + q.value(QStringLiteral("UF"));
+    if (e.cadastro.contains(chave)) return e.cadastro.value(chave);
+    if (!e.cadastroPadrao.isEmpty()) return e.cadastroPadrao;
+    return FakeRetConsCad(QStringLiteral("259"), QStringLiteral("Rejeicao: CNPJ da consulta nao cadastrado como contribuinte na UF"));
 }
 
 } // namespace kaldo::test

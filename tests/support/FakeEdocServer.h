@@ -58,7 +58,19 @@ struct FakeEdocEmpresa {
     QStringList cancelamentosNFe;
     // Every decoded e-mail request of nfe/email.
     QStringList emailsNFe;
+    // Registry consultation (nfe/conscad): the answer text by "CNPJ/UF" of the
+    // taxpayer consulted; one not listed answers cadastroPadrao, when empty
+    // cStat 259.
+    QMap<QString, QString> cadastro;
+    QString cadastroPadrao;
 };
+
+// A retConsCad answer: status, reason and the infCad elements given whole.
+QString FakeRetConsCad(const QString& cStat, const QString& xMotivo, const QStringList& infCad = {});
+// One infCad element; cep empty leaves the address out.
+QString FakeInfCad(const QString& cnpj, const QString& ie, const QString& uf, const QString& cSit, const QString& nome,
+                   const QString& municipio = QStringLiteral("Cuiab%C3%A1"), const QString& cep = QStringLiteral("78005000"),
+                   const QString& cMun = QStringLiteral("5103403"));
 
 struct FakeEdocRequest {
     QString method, path, query;   // query: the raw text after '?'

@@ -86,6 +86,26 @@ int main(int argc, char** argv) {
     e.vencimentoCertificado =
         QDateTime(QDate::currentDate().addDays(dias), QTime(23, 59, 59)).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 
+    // The registry of the demo's customers: one enabled, one not (cSit 0),
+    // one with two registrations of which the second carries its IE.
+    using kaldo::test::FakeInfCad;
+    using kaldo::test::FakeRetConsCad;
+    const QString um = QStringLiteral("Consulta cadastro com uma ocorrencia");
+    e.cadastro[QStringLiteral("55.666.777/0001-10/MT")] = FakeRetConsCad(
+        QStringLiteral("111"), um,
+        {FakeInfCad(QStringLiteral("55666777000110"), QStringLiteral("131313131"), QStringLiteral("MT"),
+                    QStringLiteral("1"), QStringLiteral("Supermercado+Bom+Pre%C3%A7o+Ltda"))});
+    e.cadastro[QStringLiteral("12.121.212/0001-12/MT")] = FakeRetConsCad(
+        QStringLiteral("111"), um,
+        {FakeInfCad(QStringLiteral("12121212000112"), QStringLiteral("171717171"), QStringLiteral("MT"),
+                    QStringLiteral("0"), QStringLiteral("Mercearia+Devedora+Ltda"))});
+    e.cadastro[QStringLiteral("77.888.999/0001-30/MT")] = FakeRetConsCad(
+        QStringLiteral("112"), QStringLiteral("Consulta cadastro com mais de uma ocorrencia"),
+        {FakeInfCad(QStringLiteral("77888999000130"), QStringLiteral("151515150"), QStringLiteral("MT"),
+                    QStringLiteral("0"), QStringLiteral("Casa+de+Carnes+Pantanal+Ltda")),
+         FakeInfCad(QStringLiteral("77888999000130"), QStringLiteral("151515151"), QStringLiteral("MT"),
+                    QStringLiteral("1"), QStringLiteral("Casa+de+Carnes+Pantanal+Ltda"))});
+
     kaldo::test::FakeEdocServer servidor;
     servidor.AddEmpresa(e);
     if (!servidor.Start(porta)) return Uso("não foi possível escutar em 127.0.0.1");

@@ -69,6 +69,15 @@ $function$;
 -- invalidation and returned as text ("24001, 24003"), empty when none.
 CREATE OR REPLACE FUNCTION kaldo_ven_pkg_nota_saida.desfazer_faturamento(p_sequencial_romaneio numeric)
  RETURNS text
+ LANGUAGE sql
+AS $function$
+  SELECT kaldo_ven_pkg_nota_saida.desfazer_faturamento(p_sequencial_romaneio, NULL::numeric)
+$function$;
+
+-- The same rule for one order of the load list (all its orders when
+-- p_sequencial_pedido is null).
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_nota_saida.desfazer_faturamento(p_sequencial_romaneio numeric, p_sequencial_pedido numeric)
+ RETURNS text
  LANGUAGE plpgsql
 AS $function$
 DECLARE
@@ -82,7 +91,8 @@ BEGIN
   SELECT array_agg(n.sequencial_nota_saida) INTO v_notas
     FROM kaldo_mat.nota_saida n
     JOIN kaldo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio
-   WHERE COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_sequencial_romaneio;
+   WHERE COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_sequencial_romaneio
+     AND (p_sequencial_pedido IS NULL OR n.sequencial_pedido = p_sequencial_pedido);
   IF v_notas IS NOT NULL THEN
     FOR v_empresa IN
       SELECT n.codigo_empresa, COALESCE(f.serie, n.serie, '1') serie,
@@ -133,7 +143,8 @@ BEGIN
   UPDATE kaldo_ven.pedido p SET situacao = 'A'
     FROM kaldo_ven.romaneio r
    WHERE r.sequencial_romaneio = p.sequencial_romaneio AND p.situacao = 'F'
-     AND COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_sequencial_romaneio;
+     AND COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_sequencial_romaneio
+     AND (p_sequencial_pedido IS NULL OR p.sequencial_pedido = p_sequencial_pedido);
   RETURN array_to_string(v_sobra, ', ');
 END $function$;
 

@@ -2,6 +2,8 @@
 CREATE TABLE kaldo_fin.cidade (
   codigo_cidade numeric NOT NULL,
   nome varchar(60),
+  -- The name as the registry look-up reads it: the same text as nome.
+  descricao varchar(60) GENERATED ALWAYS AS (nome) STORED,
   uf varchar(2),
   codigo_municipio_ibge varchar(7),
   CONSTRAINT cidade_pkey PRIMARY KEY (codigo_cidade)

@@ -28,6 +28,7 @@ CREATE TABLE kaldo_fis.empresa (
   codigo_municipio varchar(7),
   regime_tributario numeric,
   sif varchar(10),
+  home_page varchar(100),
   nome_fantasia varchar(100),
   inscricao_municipal varchar(20),
   cnae varchar(10),

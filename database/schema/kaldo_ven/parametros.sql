@@ -10,6 +10,12 @@ CREATE TABLE kaldo_ven.parametros (
   imprime_recibo_pgto_entrega numeric,
   utiliza_nfe numeric,
   integra_safe_trace numeric,
+  url_safe_trace varchar(500),
+  host_safe_trace varchar(200),
+  usuario_safe_trace varchar(100),
+  senha_safe_trace varchar(100),  -- the traceability service's password; never shown
+  destinatario_safe_trace varchar(500),
+  id_auto_texto_safe_trace numeric,
   nao_enviar_transp_op_intermun numeric,
   id_documento_termo_compromisso numeric,
   permite_contigencia_fsda numeric,

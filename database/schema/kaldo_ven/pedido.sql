@@ -8,6 +8,7 @@ CREATE TABLE kaldo_ven.pedido (
   sequencial_local_entrega numeric,
   ordem_carregamento numeric,
   situacao varchar(1),
+  reimprimir_nota numeric DEFAULT 0,
   tipo_cobranca varchar(2),
   reentrega numeric,
   observacao_nota text,
@@ -75,3 +76,15 @@ CREATE TABLE kaldo_ven.pedido (
   CONSTRAINT pedido_pkey PRIMARY KEY (sequencial_pedido)
 );
 CREATE INDEX pedido_romaneio ON kaldo_ven.pedido USING btree (sequencial_romaneio);
+
+-- Stands in for the rule of the original database that cancels the live
+-- notes of an order set to 'C' (the cancel dialog's plain case relies on it).
+CREATE FUNCTION kaldo_ven.pedido_cancela_notas() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE kaldo_mat.nota_saida SET situacao = 'C'
+   WHERE sequencial_pedido = NEW.sequencial_pedido AND situacao IN ('G', 'I');
+  RETURN NULL;
+END $$;
+CREATE TRIGGER pedido_cancela_notas AFTER UPDATE OF situacao ON kaldo_ven.pedido
+  FOR EACH ROW WHEN (NEW.situacao = 'C' AND OLD.situacao IS DISTINCT FROM 'C')
+  EXECUTE FUNCTION kaldo_ven.pedido_cancela_notas();
