@@ -346,6 +346,9 @@ void TF_eDoc::atualizarAbaViagem() {
     if (!Q_Viagem->Active() || Q_Viagem->IsEmpty()) return;
     // Documentos stays as the form's show left it: its dialog comes with document printing.
     for (TBitBtn* b : {btnPreview, btnExporta, btnInutiliza}) b->SetVisible(true);
+    // Beside the second row's buttons: their common place is taken by "Envia".
+    btnPreview->SetBounds(455, 94, 75, 25);
+    btnInutiliza->SetBounds(535, 94, 75, 25);
     for (TBitBtn* b : {btnComprovante, btnTermoCompromisso, btnEncerra, BtnCertificados}) b->SetVisible(false);
     LblDanfeDacte->SetCaption(QStringLiteral("DACTE"));
     LblDanfeDacte->SetLeft(273);
