@@ -395,11 +395,41 @@ public:
     void carregarImpressorasEdoc(vcl::TComboBox* lista, const QString& salva);
     QString impressoraEscolhida();
 
+    // ---- CT-e tabs, selection and the trip of a load list (edoc/cte/U_eDoc_CTe.cpp)
+    vcl::TcxGrid* cxGridCTeAvulso = nullptr;
+    vcl::TcxGridDBTableView* cxGridDBTCTeAvulso = nullptr;
+    vcl::TcxGrid* cxGridViagem = nullptr;
+    vcl::TcxGridDBTableView* cxGridDBTViagem = nullptr;
+    vcl::TQuery* Q_Cte = nullptr;
+    vcl::TQuery* Q_Viagem = nullptr;
+    vcl::TQuery* Q_ViagemCteNfe = nullptr;
+    vcl::TQuery* Q_CTeSelecionado = nullptr;
+    vcl::TQuery* Q_VerificaFat_NFe_CTe = nullptr;
+    vcl::TDataSource* DS_Cte = nullptr;
+    vcl::TDataSource* DS_Viagem = nullptr;
+    double v_id_viagem_romaneio = 0;
+    void gerenciarCTe();
+    void gerenciarViagem();
+    bool abaCTeAtiva() const;
+    vcl::TQuery* selecionarCTe();
+    void cxGridDBTViagemSelPropertiesEditValueChanged(vcl::TObject* Sender);
+    void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(vcl::TObject* Sender);
+    void habilitaBotoesAcao(bool Habilitar, bool ManterExtras);
+    double cteEmitidoForaSistema(double id_cte);
+    QString extrairEventoCancelamentoCTe(const QString& retorno);
+    void Q_RomaneioAfterScroll(vcl::TDataSet* DataSet);
+    void verificarViagemRomaneio(double sequencial_romaneio);
+    void habilitaEdoc_Nfe_Cte(double sequencial_romaneio);
+    // The tab change's Viagem row.
+    void atualizarAbaViagem();
+
 private:
     void montarTela();
     void montarGrids();
     void montarQueries();
     void montarQueriesNFe();
+    void montarCTe();
+    void selecaoCTeAlterada(vcl::TcxGridDBTableView* view);
     void abrirParametros(const vcl::Variant& codigo_empresa);
     void abrirParametrosVendas(const vcl::Variant& codigo_empresa);
     vcl::Variant empresaAbaAtiva();

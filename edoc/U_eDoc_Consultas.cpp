@@ -80,6 +80,7 @@ void TF_eDoc::montarQueries() {
         QStringLiteral(" ORDER BY nf.numero_documento, nf.id_nota_fiscal")});
     Q_Romaneio->SetCachedUpdates(true);
     Q_Romaneio->AfterOpen = Method(this, &TF_eDoc::Q_RomaneioAfterOpen);
+    Q_Romaneio->AfterScroll = Method(this, &TF_eDoc::Q_RomaneioAfterScroll);
     Q_OrdemCompra = Consulta(this, QStringLiteral("Q_OrdemCompra"), {
         QStringLiteral("SELECT * FROM ("),
         QStringLiteral("SELECT CASE WHEN nf.situacao IN ('P', 'D') THEN 1 ELSE 0 END sel, 'Nota' tipo,"),

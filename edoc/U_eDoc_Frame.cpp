@@ -47,13 +47,18 @@ bool TF_eDoc::tipoCTeAtivo() const { return TabSheetCTe->TabVisible() || abaMost
 void TF_eDoc::naoDisponivel(const QString& tipo) { throw Exception(tipo + QStringLiteral(" não disponível nesta versão")); }
 
 TQuery* TF_eDoc::queryAbaAtiva() {
+    // The Viagem tab of a load list sits beside the Romaneio tab.
+    if (abaMostrando(TabSheetViagem)) return Q_Viagem;
     if (TabSheetNFe->TabVisible()) return Q_NFe;
     if (TabSheetRomaneio->TabVisible()) return Q_Romaneio;
     if (TabSheetOrdemCompra->TabVisible()) return Q_OrdemCompra;
+    if (TabSheetCTe->TabVisible()) return Q_Cte;
+    if (TabSheetViagem->TabVisible()) return Q_Viagem;
     return nullptr;
 }
 
 TcxGridDBTableView* TF_eDoc::gridAtiva(TcxGridDBTableView* view) {
+    if (abaMostrando(TabSheetViagem)) return cxGridDBTViagem;
     if (TabSheetNFe->TabVisible()) return nullptr;
     if (TabSheetOrdemCompra->TabVisible()) return DBTVOrdemCompra;
     if (TabSheetRomaneio->TabVisible()) return DBTVRomaneio;
@@ -113,6 +118,8 @@ void TF_eDoc::gerenciarRomaneio() {
         telaSomenteImpressao();
     else
         PrepararServidor(this, 600);
+    // The trip of the first load list; the grid's scrolling follows the others.
+    verificarViagemRomaneio(v_sequencial_romaneio_selecionado);
     carregarModosEmissaoNFe();
     ShowModal();
 }

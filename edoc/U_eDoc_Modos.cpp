@@ -126,7 +126,10 @@ void TF_eDoc::comboModoSelect(TObject*) {
 void TF_eDoc::alterarModoFacade() {
     TFormaEmissao forma;
     lerFormaEmissao(forma);
-    if (TabSheetCTe->TabVisible()) naoDisponivel(QStringLiteral("CT-e"));
+    if (abaCTeAtiva()) {
+        alterarModoCTe(forma.descricao);
+        return;
+    }
     if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
     alterarModoNFe(forma.descricao);
     HabilitarControleContingenciaEPEC(true);
@@ -229,7 +232,10 @@ void TF_eDoc::consultarStatusServicoFacade() {
     if (Pais5860()) return;
     try {
         if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
-        if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
+        if (abaCTeAtiva()) {
+            consultarStatusServicoCTe();
+            return;
+        }
         if (TabSheetNFSe->TabVisible()) naoDisponivel(QStringLiteral("NFS-e"));
         consultarStatusNFe();
     } catch (const EAbort&) {
@@ -243,10 +249,11 @@ void TF_eDoc::verificarModoServidor() {
     // A print-only company has no server to ask.
     if (!Panel1->Visible()) return;
     try {
-        if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
-        requisitarGet(QStringLiteral("/DorivezOZUZud/nfe/modo"));
+        const bool cte = abaCTeAtiva();
+        const bool contingenciaCTe = cte && retornaModoCTe() == QLatin1String("CONTINGENCIA");
+        if (!cte) requisitarGet(QStringLiteral("/DorivezOZUZud/nfe/modo"));
         exibirFalhaComunicacao(false, QString());
-        consultarStatusServicoFacade();
+        if (!contingenciaCTe) consultarStatusServicoFacade();
     } catch (const EAbort&) {
         throw;
     } catch (const Exception&) {
@@ -358,7 +365,7 @@ void TF_eDoc::atualizarAbaAtiva(TObject*) {
         carregarModosEmissaoNFe();
         consultarStatusNFe();
     } else if (abaMostrando(TabSheetViagem)) {
-        naoDisponivel(QStringLiteral("Viagem"));
+        atualizarAbaViagem();
     } else if (abaMostrando(TabSheetMDFe)) {
         naoDisponivel(QStringLiteral("MDF-e"));
     }

@@ -37,6 +37,7 @@ struct Options {
     bool offscreen = false;
     std::string imprime;   // a print export of the stand-alone invoices
     std::string notas;     // its notes, "K,K,..."
+    std::string edoc;      // the centre on a kind of document: "cte:ID,ID,..."
 };
 
 void usage(FILE* to) {
@@ -55,6 +56,8 @@ void usage(FILE* to) {
         "                       invoicing screen, with the host objects of the library's host kit;\n"
         "                       the printer's set-up is confirmed as shown\n"
         "  --notas K,...        the notes of --imprime (its list, key 3)\n"
+        "  --edoc cte:ID,...    open the electronic-document centre on these CT-e (key 15)\n"
+        "                       instead of the invoicing screen\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);
@@ -76,6 +79,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--snapshot") ok = value(o.snapshot);
         else if (a == "--imprime") ok = value(o.imprime);
         else if (a == "--notas") ok = value(o.notas);
+        else if (a == "--edoc") ok = value(o.edoc);
         else if (a == "--modeless") o.modeless = true;
         else if (a == "--offscreen") o.offscreen = true;
         else if (a == "-h" || a == "--help") { usage(stdout); std::exit(0); }
@@ -178,9 +182,10 @@ protected:
     }
 };
 
-// The notes of --imprime under key 3, the list the stand-alone invoices read.
-bool writeNotes(PGconn* c, const std::string& notas) {
-    if (!exec(c, "delete from kaldo.clausula_in where chave = 3", {})) return false;
+// The notes of --imprime under key 3 (the list the stand-alone invoices
+// read), or the documents of --edoc under their kind's key.
+bool writeNotes(PGconn* c, const std::string& notas, const std::string& chave = "3") {
+    if (!exec(c, "delete from kaldo.clausula_in where chave = $1::numeric", {chave})) return false;
     size_t start = 0;
     while (start <= notas.size()) {
         const size_t comma = notas.find(',', start);
@@ -189,7 +194,8 @@ bool writeNotes(PGconn* c, const std::string& notas) {
             std::fprintf(stderr, "kaldo-host: bad note key '%s' in --notas\n", key.c_str());
             return false;
         }
-        if (!exec(c, "insert into kaldo.clausula_in (chave, numero) values (3, $1::numeric)", {key})) return false;
+        if (!exec(c, "insert into kaldo.clausula_in (chave, numero) values ($1::numeric, $2::numeric)", {chave, key}))
+            return false;
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -336,6 +342,19 @@ int main(int argc, char** argv) {
         void* objetoRd = rdprint();
         if (objetoTela && objetoRd) imprime(objetoTela, objetoRd);
         app.removeEventFilter(&confirma);
+    } else if (!o.edoc.empty()) {
+        using EdocFn = int (*)(const char*);
+        auto edoc = reinterpret_cast<EdocFn>(dlsym(lib, "kaldo_kit_edoc"));
+        const bool cte = o.edoc.rfind("cte:", 0) == 0;
+        if (!edoc || !cte || !writeNotes(conn, o.edoc.substr(4), "15")) {
+            std::fputs(edoc ? "kaldo-host: --edoc needs cte:ID,...\n" : "kaldo-host: the library lacks kaldo_kit_edoc\n",
+                       stderr);
+            libexit();
+            dlclose(lib);
+            PQfinish(conn);
+            return edoc ? 2 : 1;
+        }
+        edoc("cte");
     } else {
         executa(nullptr, o.modeless ? 0 : 1);
     }

@@ -1,12 +1,17 @@
 // The host kit: two entries that hand kaldo-host the objects a print export
 // of the stand-alone invoices takes from the real host (its stand-alone
 // invoice screen with the three datasets the layout reads, and a dot-matrix
-// component). They are not print exports; only kaldo-host uses them. The
-// objects belong to the application and go with LibExit.
+// component), and one that opens the electronic-document centre on a kind of
+// document whose list kaldo-host wrote. They are not print exports; only
+// kaldo-host uses them. The objects belong to the application and go with
+// LibExit.
+#include "edoc/U_eDoc.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Forms.h"
+
+#include <memory>
 
 namespace {
 
@@ -77,4 +82,22 @@ extern "C" __attribute__((visibility("default"))) void* kaldo_kit_rdprint() {
         rd->SetName(QStringLiteral("RDprint_Hospedeiro"));
         return static_cast<TComponent*>(rd);
     });
+}
+
+// The centre on the documents kaldo-host listed: "cte" (key 15). Returns 0
+// when it ran, 1 for an unknown kind or an error (reported as the calls of
+// the host are).
+extern "C" __attribute__((visibility("default"))) int kaldo_kit_edoc(const char* tipo) {
+    const QString t = QString::fromUtf8(tipo ? tipo : "");
+    if (t != QLatin1String("cte")) return 1;
+    void* ok = Kit("kaldo_kit_edoc", [] {
+        std::unique_ptr<kaldo::TF_eDoc, TFormFree> centro(CreateForm<kaldo::TF_eDoc>(Application));
+        kaldo::F_eDoc = centro.get();
+        struct Solta {
+            ~Solta() { kaldo::F_eDoc = nullptr; }
+        } solta;
+        centro->gerenciarCTe();
+        return static_cast<void*>(Application);
+    });
+    return ok ? 0 : 1;
 }

@@ -353,10 +353,10 @@ TEST(TabelaExportacoes, SharedLibraryExportsEntryPointsAndLiveEntriesOnly) {
         if (partes.size() == 3 && partes[1] != QLatin1String("A"))
             exportados.insert(partes[2].section(QLatin1Char('@'), 0, 0));
     }
-    // The host kit's two entries, in their own version node, beside them.
+    // The host kit's entries, in their own version node, beside them.
     QSet<QString> esperados = {QStringLiteral("DBSync"), QStringLiteral("executa_faturamento"),
                                QStringLiteral("LibExit"), QStringLiteral("kaldo_kit_tela_nota_avulsa"),
-                               QStringLiteral("kaldo_kit_rdprint")};
+                               QStringLiteral("kaldo_kit_rdprint"), QStringLiteral("kaldo_kit_edoc")};
     for (const TExportacao& e : TabelaExportacoes().Entradas()) {
         if (e.Ativa()) esperados.insert(QString::fromLatin1(e.Nome));
     }

@@ -1,0 +1,44 @@
+-- Demo of the CT-e tabs of the document centre (keys 37700-37799): load list
+-- 37701 of company 1 with two authorised notes whose orders travel on trip
+-- 37701, which carries three closed CT-e in typing (the second of a manual
+-- category, the third insured with the issuer's responsibility). Opening
+-- "&eDoc" on the load list shows the Viagem tab; `tools/run --edoc
+-- cte:37701,37702,37703` opens the CTe tab on them.
+INSERT INTO kaldo_ven.entidade (id_entidade, razao_social, fantasia, cpf_cnpj, cidade, uf, tipo_pessoa)
+VALUES (37701, 'Atacado Tomador do Frete Ltda', 'Tomador Frete', '55.666.777/0001-20', 'Campinas', 'SP', 'J')
+ON CONFLICT (id_entidade) DO NOTHING;
+INSERT INTO kaldo_ven.entidade_email (id_entidade, email, tipo_mail, id_cliente_mail)
+VALUES (37701, 'fiscal@tomadorfrete.example', 'FA', 37701), (37701, 'logistica@tomadorfrete.example', 'FA', 37701);
+INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, expedido)
+VALUES (37701, 1, date_trunc('day', LOCALTIMESTAMP(0)), 'F', 1);
+INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,
+            situacao, data_emissao)
+SELECT 37700 + n, 537700 + n, 37701, 1, 37701, 'F', date_trunc('day', LOCALTIMESTAMP(0)) FROM generate_series(1, 2) n;
+INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, origem, sequencial_nota, especie, serie,
+                                   numero_documento, situacao, forma_emissao, chave_acesso, id_entidade_dest,
+                                   sequencial_romaneio, data_emissao, data_autorizacao, numero_protocolo, valor_total,
+                                   usuario_criacao, data_criacao)
+SELECT 37700 + n, 1, 1, 'F', 37700 + n, 'NFE', '1', 37700 + n, 'A', 1,
+       '3526121122233300018155001' || lpad((37700 + n)::text, 9, '0') || '1' || lpad((37700 + n)::text, 8, '0') || n::text,
+       37701, 37701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '8 hours',
+       date_trunc('day', LOCALTIMESTAMP(0)) + interval '8 hours 5 minutes', '135260000037700', 500 * n, 'KALDO_DEMO',
+       date_trunc('day', LOCALTIMESTAMP(0)) + interval '7 hours'
+  FROM generate_series(1, 2) n;
+INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, sequencial_pedido,
+                                  codigo_empresa, numero_nota, data_saida, valor_total)
+SELECT 37700 + n, 37700 + n, 37701, 37700 + n, 1, 37700 + n, date_trunc('day', LOCALTIMESTAMP(0)) + interval '9 hours', 500 * n
+  FROM generate_series(1, 2) n;
+INSERT INTO kaldo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, documento_emitido_fora_sistema)
+VALUES (37701, 'Frete de Venda', 0, 0), (37702, 'Frete Manual', 1, 0);
+INSERT INTO kaldo_fis.cte (id_cte, codigo_empresa, id_categoria_cte, especie, serie, numero_documento, situacao,
+                           forma_emissao, tipo_cte, tomador_papel, id_entidade_tomador, data_emissao,
+                           valor_prestacao_servico_total, valor_total_carga, fechado)
+VALUES (37701, 1, 37701, 'CTe', '1', 37701, 'D', 1, 0, 3, 37701, date_trunc('day', LOCALTIMESTAMP(0)), 1250.00, 48500.00, 1),
+       (37702, 1, 37702, 'CT', '1', 37702, 'D', 1, 0, 3, 37701, date_trunc('day', LOCALTIMESTAMP(0)), 830.50, 22100.75, 1),
+       (37703, 1, 37701, 'CTe', '1', 37703, 'D', 1, 0, 3, 37701, date_trunc('day', LOCALTIMESTAMP(0)), 2140.90, 103250.10, 1);
+INSERT INTO kaldo_fis.cte_viagem (id_cte_viagem, codigo_empresa, data_viagem, subcontratacao)
+VALUES (37701, 1, date_trunc('day', LOCALTIMESTAMP(0)), 0);
+INSERT INTO kaldo_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_pedido, id_cte, id_categoria_cte)
+VALUES (37701, 37701, 37701, 37701, 37701), (37702, 37701, 37702, 37702, 37702), (37703, 37701, 37702, 37703, 37701);
+INSERT INTO kaldo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, situacao_averbacao)
+VALUES (37703, 37703, 4, 'P');

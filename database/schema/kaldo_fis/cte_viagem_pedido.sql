@@ -1,0 +1,11 @@
+-- Orders carried on a trip and the CT-e issued for each.
+CREATE TABLE kaldo_fis.cte_viagem_pedido (
+  id_cte_viagem_pedido numeric NOT NULL,
+  id_cte_viagem numeric NOT NULL REFERENCES kaldo_fis.cte_viagem (id_cte_viagem),
+  sequencial_pedido numeric,
+  id_cte numeric,
+  id_categoria_cte numeric,
+  CONSTRAINT cte_viagem_pedido_pkey PRIMARY KEY (id_cte_viagem_pedido)
+);
+CREATE INDEX cte_viagem_pedido_viagem ON kaldo_fis.cte_viagem_pedido USING btree (id_cte_viagem);
+CREATE INDEX cte_viagem_pedido_pedido ON kaldo_fis.cte_viagem_pedido USING btree (sequencial_pedido);
