@@ -230,7 +230,9 @@ TEST_F(Sefaz, TheDialogsOutcomes) {
             if (c.pergunta) ui.ExpectConfirm(QStringLiteral("Deseja efetuar nova consulta?"), c.pergunta);
             ui.robot.Click(d.cxButton1);
             EXPECT_EQ(d.Panel1->Visible(), c.painel) << c.caso;
-            if (c.painel) EXPECT_TRUE(d.b_confirmar->Enabled()) << c.caso;
+            if (c.painel) {
+                EXPECT_TRUE(d.b_confirmar->Enabled()) << c.caso;
+            }
             if (c.resultado == 3) {
                 EXPECT_EQ(d.R_endereco2->Caption(), QStringLiteral("CEP não encontrado!"));
                 EXPECT_FALSE(d.R_endereco2->Enabled());

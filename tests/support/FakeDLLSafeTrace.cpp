@@ -16,7 +16,7 @@ constexpr char kChamada = '\x1e';  // after each call
 
 std::string resposta;
 
-int ChamadasAnteriores(const char* log) {
+[[maybe_unused]] int ChamadasAnteriores(const char* log) {
     int n = 0;
     if (FILE* f = std::fopen(log, "rb")) {
         for (int c; (c = std::fgetc(f)) != EOF;)

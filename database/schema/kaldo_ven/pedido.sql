@@ -62,7 +62,6 @@ CREATE TABLE kaldo_ven.pedido (
   numero_contrato varchar(20),
   id_integracao_ravex numeric,
   id_entrega_monitoramento numeric,
-  reimprimir_nota numeric,
   -- Card checkout: the payment link at the service, the payment's order
   -- number there, the card situation ('P', 'A', 'R', 'C') and the last change.
   id_link varchar(100),
