@@ -8,64 +8,18 @@
 // credentials never come on the command line. Listens on 127.0.0.1 only,
 // writes the port to --port-file (or stdout) and runs until SIGTERM/SIGINT.
 #include "tests/support/FakeEdocServer.h"
+#include "tests/support/FakeProgram.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QSaveFile>
-#include <QTextStream>
-
-#include <csignal>
-#include <cstdio>
-
-#include <pthread.h>
-
-namespace {
-
-int Uso(const char* m) {
-    std::fprintf(stderr, "kaldo-edoc-fake: %s\nuso: kaldo-edoc-fake --credentials ARQUIVO [--port N] [--port-file ARQUIVO]\n", m);
-    return 2;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
-    // Every thread inherits the blocked signals; only sigwait takes them.
-    sigset_t sinais;
-    sigemptyset(&sinais);
-    sigaddset(&sinais, SIGTERM);
-    sigaddset(&sinais, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+    kaldo::test::FakeProgram programa("kaldo-edoc-fake");
     QCoreApplication app(argc, argv);
-    QString credenciais, arquivoPorta;
-    int porta = 0;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        const QString a = args[i];
-        if ((a == QLatin1String("--credentials") || a == QLatin1String("--port") || a == QLatin1String("--port-file")) &&
-            i + 1 >= args.size())
-            return Uso("falta o valor de uma opção");
-        if (a == QLatin1String("--credentials")) credenciais = args[++i];
-        else if (a == QLatin1String("--port-file")) arquivoPorta = args[++i];
-        else if (a == QLatin1String("--port")) {
-            bool ok = false;
-            porta = args[++i].toInt(&ok);
-            if (!ok || porta < 0 || porta > 65535) return Uso("porta inválida");
-        } else
-            return Uso("opção desconhecida");
-    }
-    if (credenciais.isEmpty()) return Uso("--credentials é obrigatório");
-    QFile f(credenciais);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return Uso("arquivo de credenciais não lido");
+    if (int r = programa.LeArgumentos(app.arguments())) return r;
     kaldo::test::FakeEdocEmpresa e;
     int dias = 30;
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QString linha = in.readLine();
-        const int p = linha.indexOf(QLatin1Char('='));
-        if (p <= 0) continue;
-        const QString k = linha.left(p).trimmed(), v = linha.mid(p + 1);
+    for (const auto& [k, v] : programa.valores) {
         if (k == QLatin1String("cnpj")) e.cnpj = v;
         else if (k == QLatin1String("grupo")) e.grupo = v;
         else if (k == QLatin1String("usuario")) e.usuario = v;
@@ -82,7 +36,7 @@ int main(int argc, char** argv) {
                 e.desfechosNFe[chave.trimmed()] = d;
             }
     }
-    if (e.cnpj.isEmpty() || e.senha.isEmpty()) return Uso("credenciais incompletas");
+    if (e.cnpj.isEmpty() || e.senha.isEmpty()) return programa.Uso("credenciais incompletas");
     e.vencimentoCertificado =
         QDateTime(QDate::currentDate().addDays(dias), QTime(23, 59, 59)).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 
@@ -108,18 +62,8 @@ int main(int argc, char** argv) {
 
     kaldo::test::FakeEdocServer servidor;
     servidor.AddEmpresa(e);
-    if (!servidor.Start(porta)) return Uso("não foi possível escutar em 127.0.0.1");
-    const QByteArray p = QByteArray::number(servidor.Port()) + '\n';
-    if (arquivoPorta.isEmpty()) {
-        std::fwrite(p.constData(), 1, static_cast<size_t>(p.size()), stdout);
-        std::fflush(stdout);
-    } else {
-        QSaveFile out(arquivoPorta);
-        if (!out.open(QIODevice::WriteOnly) || out.write(p) != p.size() || !out.commit())
-            return Uso("arquivo da porta não gravado");
-    }
-    int sinal = 0;
-    sigwait(&sinais, &sinal);
+    if (!servidor.Start(programa.porta)) return programa.Uso("não foi possível escutar em 127.0.0.1");
+    if (int r = programa.PublicaPortaEEspera(servidor.Port())) return r;
     servidor.Stop();
     return 0;
 }
