@@ -131,6 +131,15 @@ QString NomeEmpresa(double codigoEmpresa) {
     return q->FieldByName(QStringLiteral("NOME"))->AsString().toUpper();
 }
 
+QString TraduzMensagemErro(const QString& mensagem) {
+    auto q = NovaConsulta();
+    q->SQL().Add(QStringLiteral("select kaldo_pkg_erro.MENSAGEM_PKG(:mensagem) mensagem"));
+    q->ParamByName(QStringLiteral("mensagem")).SetAsString(mensagem);
+    q->Open();
+    const QString resposta = q->FieldByName(QStringLiteral("mensagem"))->AsString();
+    return resposta.trimmed().isEmpty() ? mensagem : resposta;
+}
+
 QString NomeInstalacao() {
     auto q = NovaConsulta();
     q->SQL().Add(QStringLiteral("select UPPER(min(name)) NAME from KALDO.parameters"));

@@ -43,6 +43,10 @@ QString UsuarioAtual();
 int CodigoUsuarioAtual();
 vcl::Variant EmpresaAtual();
 QString NomeEmpresa(double codigoEmpresa);
+// The text a screen puts into its own message for a database message: the
+// error package's text, or the message itself when that is blank. Database
+// errors propagate.
+QString TraduzMensagemErro(const QString& mensagem);
 QString NomeInstalacao();
 // The session company's logo; nullptr when there is none or anything fails.
 std::unique_ptr<QImage> LogotipoEmpresa();

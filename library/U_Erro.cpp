@@ -203,13 +203,4 @@ void TF_Erro::Copiarinformaestcnicas1Click(TObject*) {
     Clipboard()->SetAsText(texto);
 }
 
-QString TraduzMensagemErro(const QString& mensagem) {
-    auto q = NovaConsulta(QStringLiteral("data_base"));
-    q->SQL().Add(QStringLiteral("select kaldo_pkg_erro.MENSAGEM_PKG(:mensagem) mensagem"));
-    q->ParamByName(QStringLiteral("mensagem")).SetAsString(mensagem);
-    q->Open();
-    const QString resposta = q->FieldByName(QStringLiteral("mensagem"))->AsString();
-    return resposta.trimmed().isEmpty() ? mensagem : resposta;
-}
-
 } // namespace kaldo

@@ -43,9 +43,4 @@ private:
 
 extern TF_Erro* F_Erro;
 
-// The text a screen puts into its own message for a database message: the
-// error package's text, or the message itself when that is blank. Database
-// errors propagate.
-QString TraduzMensagemErro(const QString& mensagem);
-
 } // namespace kaldo

@@ -34,19 +34,6 @@ void Desfaz() {
     if (Base()->InTransaction()) Base()->Rollback();
 }
 
-// The error package's text for a database message, the message itself when
-// it has none: TraduzMensagemErro of the library's error unit, which the
-// centre's folder cannot link (the command-line boleto run links it alone).
-QString TraduzMensagemErroCentro(const QString& mensagem) {
-    TQuery q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SQL().Add(QStringLiteral("select kaldo_pkg_erro.MENSAGEM_PKG(:mensagem) mensagem"));
-    q.ParamByName(QStringLiteral("mensagem")).SetAsString(mensagem);
-    q.Open();
-    const QString resposta = q.FieldByName(QStringLiteral("mensagem"))->AsString();
-    return resposta.trimmed().isEmpty() ? mensagem : resposta;
-}
-
 // The justification as the server reads it: one line.
 QString JustificativaEmLinha(const QString& texto) {
     static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
@@ -322,7 +309,7 @@ void TF_eDoc::cancelarNFeBanco(double id_nota_fiscal, const QString& data) {
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        throw Exception(TraduzMensagemErroCentro(e.Message()));
+        throw Exception(TraduzMensagemErro(e.Message()));
     }
 }
 
