@@ -383,7 +383,7 @@ TEST_F(Demo, TheLoadListsOfTheOtherScreensHoldWhatTheReadmeSays) {
         EXPECT_EQ(Um("SELECT codigo_empresa FROM kaldo_ven.romaneio WHERE sequencial_romaneio = " + n),
                   std::to_string(c.empresa));
         if (c.onde == Onde::NotasFaturadas)
-            EXPECT_EQ(Um("SELECT string_agg(sequencial_nota_saida::text, ',' ORDER BY 1) FROM kaldo_mat.nota_saida "
+            EXPECT_EQ(Um("SELECT string_agg(sequencial_nota_saida::text, ',' ORDER BY sequencial_nota_saida) FROM kaldo_mat.nota_saida "
                          "WHERE sequencial_romaneio = " + n + " AND codigo_empresa = " + std::to_string(c.empresa)),
                       c.notas);
         else
