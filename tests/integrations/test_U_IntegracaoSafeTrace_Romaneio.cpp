@@ -262,6 +262,14 @@ TEST_F(SafeTraceRomaneio, ASecondAnswerWithFalhaLeavesTheFirstSentTheLoadingPend
               "rastreio@frigorifico.example|Falha ao enviar o XML de Integração Safe Trace para o romanenio 5000."
               "falha na estrutura do pedido|" +
                   OtherSessionValue("SELECT id_safetrace FROM kaldo_ven.safetrace") + "|50");
+    // The next run sends every order again, the first one included.
+    Exporta();
+    const QStringList docs = Documentos();
+    ASSERT_EQ(docs.size(), 5);
+    EXPECT_TRUE(docs[2].contains("<numeroPedido>5001</numeroPedido>"));
+    EXPECT_TRUE(docs[4].contains("<numeroPedido>5003</numeroPedido>"));
+    EXPECT_EQ(Value("SELECT situacao FROM kaldo_ven.safetrace"), "E");
+    EXPECT_EQ(Value("SELECT count(*) FROM kaldo_ven.safetrace_pedido"), "3");
 }
 
 TEST_F(SafeTraceRomaneio, AProductWithoutEan13OrBarcodeFailsTheOrdersData) {
