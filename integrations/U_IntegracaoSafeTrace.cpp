@@ -261,12 +261,6 @@ VALUES (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, CURRENT_DATE, TRIM(upper(sess
     }
 }
 
-} // namespace kaldo
-
-namespace kaldo {
-
-using namespace vcl;
-
 namespace {
 
 // A weight with three decimals and the separators fixed in the pattern
@@ -730,3 +724,6 @@ void AdicionaLinhaLogSafeTrace(TRichEdit* log, const QString& linha, std::int32_
 }
 
 } // namespace kaldo
+
+#undef KALDO_PESO
+#undef KALDO_DATA_UTC
