@@ -4,7 +4,12 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
+
+namespace vcl {
+class TRichEdit;
+} // namespace vcl
 
 namespace kaldo {
 
@@ -45,6 +50,27 @@ struct pedido {
 struct romaneio {
     std::vector<pedido> pedidos;
 };
+
+// Exports a loading: each taking-part order built, stored (GravarXML) and
+// sent in turn; any failure marks the loading "P", queues the failure notice
+// and raises "Falha no envio do XML. Erro: ...". A non-empty first argument
+// skips building the orders whose document is already stored.
+void EnviaRomaneioSafeTrace(QString& xmlRomaneio, bool GravarXML, double sequencialRomaneio, double codigoEmpresa);
+
+// A progress-log line: the colour, bold unless black, then shown at once.
+void AdicionaLinhaLogSafeTrace(vcl::TRichEdit* log, const QString& linha, std::int32_t cor);
+
+// The document object of one order of the loading (its one `pedido`).
+romaneio GeraDadosSafeTrace(double sequencialPedido, double sequencialRomaneio);
+void CarregaDadosSafeTrace(romaneio& objeto, double sequencialPedido, double sequencialRomaneio);
+
+// Stores the loading's document and each order's; every statement committed.
+void GravaXMLSafeTrace(const romaneio& objeto, double sequencialRomaneio);
+
+// Reads the order's stored documents on the "SafeTrace" session and hands each
+// to the library; the answers joined with ", " (empty: nothing stored).
+QString EnviaXMLSafeTrace(const QString& url, const QString& usuario, const QString& senha, double sequencialPedido,
+                          double sequencialRomaneio);
 
 // The document's text: the object inside "Envelope"/"Body", the wrapper then
 // cut, so a loading's document is the declaration and its "pedidos", an

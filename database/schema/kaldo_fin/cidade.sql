@@ -6,5 +6,7 @@ CREATE TABLE kaldo_fin.cidade (
   descricao varchar(60) GENERATED ALWAYS AS (nome) STORED,
   uf varchar(2),
   codigo_municipio_ibge varchar(7),
+  latitude varchar(20),
+  longitude varchar(20),
   CONSTRAINT cidade_pkey PRIMARY KEY (codigo_cidade)
 );

@@ -53,5 +53,6 @@ CREATE TABLE kaldo_fin.cliente (
   sequencial_tipo_cliente numeric,
   utiliza_mora_diaria numeric,
   percentual_mora_diaria numeric,
+  ativo_safe_trace numeric DEFAULT 0,  -- 1: takes part in the traceability export
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );

@@ -5,5 +5,11 @@ CREATE TABLE kaldo_pcp.lote_entrada (
   sequencial_produto numeric,
   peso numeric,
   codigo_almoxarifado numeric,
+  numero_caixa varchar(20),
+  data_producao timestamp(0),
+  data_abate timestamp(0),  -- slaughter date of the raw material
+  codigo_sif varchar(10),
+  id_pallet_expedicao numeric,
+  id_item_recepcao_produto numeric,  -- set for a batch received from outside
   CONSTRAINT lote_entrada_pkey PRIMARY KEY (id_lote_entrada)
 );

@@ -4,5 +4,6 @@ CREATE TABLE kaldo_pcp.tabela_pcp (
   codigo_empresa numeric,
   data_criacao timestamp(0),
   operacao varchar(1),
+  id_familia numeric,
   CONSTRAINT tabela_pcp_pkey PRIMARY KEY (id_tabela_pcp)
 );

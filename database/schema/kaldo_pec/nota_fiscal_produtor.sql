@@ -14,7 +14,8 @@ CREATE TABLE kaldo_pec.nota_fiscal_produtor (
   id_entidade numeric,
   id_lote_abate numeric,
   valor_total numeric,
-  aliquota_icms numeric
+  aliquota_icms numeric,
+  id_recebimento_gado numeric
 );
 
 -- Rural producer notes referenced by a note.

@@ -10,5 +10,10 @@ CREATE TABLE kaldo_pec.propriedade_rural (
   bairro varchar(60),
   cep varchar(10),
   telefone varchar(20),
+  descricao varchar(100),
+  cnpj varchar(20),
+  nirf varchar(20),
+  numero_car varchar(60),  -- rural environmental register
+  id_entidade numeric,  -- the owner
   CONSTRAINT propriedade_rural_pkey PRIMARY KEY (sequencial_propriedade)
 );

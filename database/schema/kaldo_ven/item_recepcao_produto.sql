@@ -8,6 +8,8 @@ CREATE TABLE kaldo_ven.item_recepcao_produto (
   codigo_almoxarifado numeric,
   quantidade numeric,
   peso numeric,
+  data_abate timestamp(0),
+  codigo_sif varchar(10),
   CONSTRAINT item_recepcao_produto_pkey PRIMARY KEY (id_item_recepcao_produto)
 );
 CREATE INDEX item_recepcao_produto_recepcao ON kaldo_ven.item_recepcao_produto USING btree (id_recepcao_produto);

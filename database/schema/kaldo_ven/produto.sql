@@ -2,6 +2,7 @@ CREATE TABLE kaldo_ven.produto (
   sequencial_produto numeric NOT NULL,
   codigo_material numeric,
   descricao varchar(100),
+  codigo_barra varchar(20),
   unidade varchar(6),
   embalagem varchar(30),
   metodo_conversao varchar(1),
