@@ -15,6 +15,7 @@
 #include "tests/invoicing/FaturamentoFixture.h"
 
 #include <QDir>
+#include <QWidget>
 #include <QTemporaryDir>
 
 using namespace vcl;
@@ -110,7 +111,7 @@ protected:
              })
             Run(QString::fromUtf8(l));
     }
-    // The prescriptions: "item/numero/art" by item.
+    // The prescriptions: "item/numbered (t)/registration" by item.
     QStringList Emitidas() {
         return Coluna(QStringLiteral("select concat(id_item_saida_produto, '/', numero_receita > 0, '/',"
                                      " id_agronomo_art) from kaldo_agr.emissao_receituario order by 1"));
@@ -209,7 +210,7 @@ TEST_F(Receituarios, SearchCancelledForTheFirstNoteAndAcceptedForTheSecondEmitsO
     });
     EXPECT_TRUE(ui.robot.Click(n->b_receituario).Ok());
     // Bruno's open registration; the seed item has no prescription rule.
-    EXPECT_EQ(Emitidas(), QStringList{QStringLiteral("32102/true/32003")});
+    EXPECT_EQ(Emitidas(), QStringList{QStringLiteral("32102/t/32003")});
     EXPECT_EQ(Coluna(QStringLiteral("select numero from kaldo.clausula_in where chave = 1")),
               QStringList{QStringLiteral("32032")});
     // The grid is back on the current note.
@@ -274,7 +275,9 @@ TEST_F(Receituarios, PrintPlacesOnePagePerPrescriptionAndCapsTheTexts) {
     EXPECT_EQ(Em(job, 1, 36, 5), QStringLiteral("Manejo linha 11"));
     EXPECT_EQ(Em(job, 1, 37, 5), QStringLiteral("Usar equipamento de protecao"));
     for (const TRDItem& i : p.Itens)
-        if (i.Linha >= 26 && i.Linha <= 36) EXPECT_EQ(i.Cpp, 17) << i.Linha;
+        if (i.Linha >= 26 && i.Linha <= 36) {
+            EXPECT_EQ(i.Cpp, 17) << i.Linha;
+        }
     // Page 2: a 200-character line as 125 and 75, accents removed.
     EXPECT_EQ(Em(job, 2, 37, 5), QStringLiteral("Acao imediata"));
     EXPECT_EQ(Em(job, 2, 38, 5), QString(125, u'x'));
