@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
     int paginas = 0;
     for (int i = 0; i < kRounds + 1 && !falhou; ++i) {
         ui.ExpectModal<TF_Preview>([&](TF_Preview& pv) {
-            // The pages as the viewer renders them on show.
-            if (!pv.Executed) paginas = n->RP_Ordem_Carregamento->Prepare().PageCount();
+            // The pages, as the viewer prepares them when it is shown.
+            paginas = n->RP_Ordem_Carregamento->Prepare().PageCount();
             ui.robot.Click(pv.B_Sair);
         });
         const long long antes = DatabaseRoundTrips();

@@ -75,7 +75,7 @@ void Linhas(PGconn* c) {
             " VALUES (60001, 'Agrônomo da bancada', '111.222.333-44', 'Rua A', 'Centro', 'Sinop', 'MT', 'CREA 1', 'MT-1');"
             "INSERT INTO kaldo_agr.agronomo_art (id_agronomo_art, id_agronomo, numero_art, encerrado)"
             " VALUES (60001, 60001, 9001, 0);");
-    char sql[1200];
+    char sql[3000];
     std::snprintf(sql, sizeof sql,
                   "INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa,"
                   " codigo_cliente, sequencial_categoria_pedido) SELECT 600000 + g, g, 60001, 60001, 60001, 60001"
