@@ -71,6 +71,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
     CriaConsultasImpressao();
     LigaAcoes();
     CriaRelatorios();
+    CriaReceituario();
     OnCreate = Method(this, &TF_Nota_Faturada::FormCreate);
     OnShow = Method(this, &TF_Nota_Faturada::FormShow);
     OnDestroy = Method(this, &TF_Nota_Faturada::FormDestroy);
@@ -483,6 +484,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(TDataSet*) {
         Previstos.b_receituario = false;
     else
         Previstos.b_receituario = Texto(Q_Nota_Fiscal, "OPERACAO_PEDIDO") != QLatin1String("R");
+    b_receituario->SetVisible(Previstos.b_receituario);
 }
 
 void TF_Nota_Faturada::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,

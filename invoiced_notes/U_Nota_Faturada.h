@@ -176,6 +176,12 @@ public:
     void b_ordem_entregaClick(vcl::TObject* Sender);
     void b_volumesClick(vcl::TObject* Sender);
     void SpeedButton2Click(vcl::TObject* Sender);
+    // Agronomic prescriptions (U_Nota_Faturada_Receituario.cpp)
+    vcl::TQuery* Q_Receituario = nullptr;
+    vcl::TRDprint* RDReceituario = nullptr;
+    void b_receituarioClick(vcl::TObject* Sender);
+    // Prints the prescriptions under key 0, one page each.
+    void Imprime_Receituario();
     // Previews the document of the notes under key 0 (the note print's step).
     void PreviewDocumento();
     // The user cancelled a print job: the running layout ends silently.
@@ -192,6 +198,7 @@ private:
     void CriaConsultasImpressao();
     void LigaAcoes();     // binds the side actions' buttons
     void CriaRelatorios();
+    void CriaReceituario();
     void MostraAcoes();   // shows the side actions' buttons by their rules
     void EnviaParaLayout(const char* coluna, const QString& mensagem);
     // Whether the value check of one note lets the print go on.

@@ -62,6 +62,7 @@ void TF_Nota_Faturada::MostraAcoes() {
     b_ordem_entrega->SetVisible(Previstos.b_ordem_entrega);
     b_volumes->SetVisible(Previstos.b_volumes);   // its width follows the same rule
     SpeedButton2->SetVisible(true);
+    b_receituario->SetVisible(Previstos.b_receituario);
 }
 
 void TF_Nota_Faturada::b_CancelarClick(TObject*) {

@@ -10,7 +10,6 @@
 #include "invoiced_notes/U_Nota_Faturada_Acoes_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada_Volumes.h"
 #include "invoicing/U_Faturamento.h"
-#include "invoicing/U_Faturamento_SQL.h"
 #include "platform/db/db.h"
 #include "platform/print/Report.h"
 #include "platform/ui/Buttons.h"
@@ -83,8 +82,8 @@ void TF_Nota_Faturada::CriaRelatorios() {
     b_volumes->OnClick = Method(this, &TF_Nota_Faturada::b_volumesClick);
     SpeedButton2->OnClick = Method(this, &TF_Nota_Faturada::SpeedButton2Click);
 
-    // ---- delivery order: the invoicing screen's statement over key 0
-    Q_Ordem_Carregamento = Consulta(this, "Q_Ordem_Carregamento", faturamento_sql::OrdemCarregamento);
+    // ---- delivery order over key 0
+    Q_Ordem_Carregamento = Consulta(this, "Q_Ordem_Carregamento", sql::OrdemCarregamento);
     TQuery* o = Q_Ordem_Carregamento;
     RP_Ordem_Carregamento = new TReport(this);
     RP_Ordem_Carregamento->SetName(QStringLiteral("RP_Ordem_Carregamento"));
@@ -136,6 +135,7 @@ void TF_Nota_Faturada::CriaRelatorios() {
     Rotulo(cab, QStringLiteral("UF:"), 75, 40, 6, true);
     Campo(cab, o, "ENTREGA_UF", 81, 40, 8);
     Rotulo(cab, QStringLiteral("Cep:"), 91, 40, 8, true);
+    Campo(cab, o, "ENTREGA_CEP", 99, 40, 24);
     Rotulo(cab, QStringLiteral("CNPJ:"), 0, 45, 10, true);
     Campo(cab, o, "CLIENTE_CNPJ", 11, 45, 45);
     Rotulo(cab, QStringLiteral("Insc.Est.:"), 58, 45, 15, true);

@@ -325,11 +325,12 @@ TEST_F(NotaFaturada, PrescriptionRuleOfAgriCompanies) {
     Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_categoria_pedido = 32004 where sequencial_nota_saida = 32031"));
     TF_Nota_Faturada* n = Abre(kRomaneioAgri, kAgri);
     EXPECT_FALSE(n->Previstos.b_receituario);   // a remittance ("R")
+    EXPECT_FALSE(n->b_receituario->Visible());
     n->Close();
     Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_categoria_pedido = 32001 where sequencial_nota_saida = 32031"));
     n = Abre(kRomaneioAgri, kAgri);
     EXPECT_TRUE(n->Previstos.b_receituario);
-    EXPECT_FALSE(n->b_receituario->Visible());
+    EXPECT_TRUE(n->b_receituario->Visible());
     EXPECT_TRUE(n->b_Cancelar->Enabled());   // printed, and the user may cancel
 }
 

@@ -68,13 +68,27 @@ TEST_F(SaidasNota, DeliveryOrderListsTheItemsOfTheLoadListsLiveNotes) {
     Run(QStringLiteral("update kaldo_mat.nota_saida set numero_nota = 600 where sequencial_nota_saida = 32031"));
     Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
                        " sequencial_produto, quantidade) values (32901, 32031, 32001, 12)"));
+    // Delivery to the note's rural property; the driver's CPF from his entity.
+    Run(QStringLiteral("delete from kaldo_agr.propriedade_rural where id_propriedade_rural = 32001"));
+    Run(QStringLiteral("insert into kaldo_agr.propriedade_rural (id_propriedade_rural, nome, endereco, cidade, uf, cep,"
+                       " complemento) values (32001, 'Fazenda Boa Vista', 'Estrada do Capim, km 12', 'Campo Verde',"
+                       " 'MT', '78840-000', 'Após a ponte, porteira azul')"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set id_propriedade_rural = 32001 where sequencial_nota_saida = 32031"));
+    Run(QStringLiteral("insert into kaldo_ven.entidade (id_entidade, ativa, nome, tipo_entidade, cpf_cnpj)"
+                       " values (32003, 1, 'Jose da Silva', 'F', '321.654.987-00')"));
+    Run(QStringLiteral("insert into kaldo_rh.funcionario (username, codigo_funcionario, nome, id_entidade) values"
+                       " ('MOTORISTA_32', 32001, 'Jose da Silva', 32003)"
+                       " on conflict (username) do update set id_entidade = 32003"));
+    Run(QStringLiteral("update kaldo_ven.romaneio set codigo_motorista = 32001 where sequencial_romaneio = 32003"));
     Abre(kRomaneioAgri, kAgri);
     ui.ExpectModal<TF_Preview>([&](TF_Preview& pv) {
         const TReportDocument& doc = n->RP_Ordem_Carregamento->Prepare();
         ASSERT_EQ(doc.PageCount(), 1);
         const TDisplayPage& p = doc.Page(1);
         for (const char* t : {"Ordem de Entrega", "Adubo Trinta e Dois", "Itinerário:", "Insc.Est.:",
-                              "Cuiabá, 05 de Março de 2026", "Responsável pela Entrega"})
+                              "Cuiabá, 05 de Março de 2026", "Responsável pela Entrega", "Estrada do Capim, km 12",
+                              "Campo Verde", "78840-000", "Após a ponte, porteira azul", "Jose da Silva",
+                              "321.654.987-00"})
             EXPECT_TRUE(p.HasText(QString::fromUtf8(t))) << t << ": " << p.Texts().join(" | ").toStdString();
         SalvaImagem(n->RP_Ordem_Carregamento->PageImage(1), QStringLiteral("nota_faturada_ordem_entrega.png"));
         EXPECT_TRUE(ui.robot.Click(pv.B_Sair).Ok());

@@ -371,6 +371,13 @@ std::vector<Statement> Constants() {
     K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, Tit),
     K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, Item),
     K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, DocImpresso),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, OrdemCarregamento),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, ProdutosSemCultura),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, ContaReceitas),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, PesquisaAgronomo),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, ImprimeReceituario),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, ReceituarioB),
+    K("invoiced_notes/U_Nota_Faturada_Acoes_SQL.h", kaldo::nota_faturada_acoes_sql, Receituario),
     // invoiced_notes/U_Nota_Faturada_SQL.h
     K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Nota_Fiscal),
     K("invoiced_notes/U_Nota_Faturada_SQL.h", kaldo::nota_faturada_sql, Upd_Modify),

@@ -6,5 +6,6 @@ CREATE TABLE kaldo_mat.material (
   padrao_codigo_barras varchar(10),
   nome varchar(120),
   id_classificacao_fiscal numeric,
+  codigo_unidade_medida varchar(6),
   CONSTRAINT material_pkey PRIMARY KEY (codigo_material)
 );

@@ -23,6 +23,7 @@ CREATE TABLE kaldo_ven.item_pedido (
   desconto numeric,
   numero_drawnback varchar(20),
   peso_medio_estoque numeric,
+  id_cultura numeric,  -- the crop the item is sold for (prescriptions)
   CONSTRAINT item_pedido_pkey PRIMARY KEY (sequencial_item_pedido)
 );
 CREATE INDEX item_pedido_pedido ON kaldo_ven.item_pedido USING btree (sequencial_pedido);
