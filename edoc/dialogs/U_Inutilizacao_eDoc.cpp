@@ -93,7 +93,9 @@ VALUES
    :codigo_empresa, :numero_protocolo, :indicador_operacao))"));
     Q_inutilizacaoEdoc->SetUpdateObject(upd_inutilizacaoEdoc);
     Q_inutilizacaoEdoc->AfterInsert = Method(this, &TF_Inutilizacao_eDoc::Q_inutilizacaoEdocAfterInsert);
-    MainTable = Q_inutilizacaoEdoc;
+    // Not the base editor's table: closing never offers to save a range the
+    // server has not accepted.
+    MainTable = nullptr;
     DS_inutilizacaoEdoc = new TDataSource(this);
     DS_inutilizacaoEdoc->SetName(QStringLiteral("DS_inutilizacaoEdoc"));
     DS_inutilizacaoEdoc->SetDataSet(Q_inutilizacaoEdoc);

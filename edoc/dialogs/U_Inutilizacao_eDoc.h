@@ -8,6 +8,7 @@
 
 namespace vcl {
 class TComboBox;
+class TDataSet;
 class TcxGrid;
 class TcxGridDBTableView;
 class TDataSource;

@@ -35,7 +35,7 @@ void TF_eDocValidaNumeroNota::SpeedButton2Click(TObject* Sender) {
     const QString texto = Edit1->Text();
     if (texto.isEmpty()) {
         MessageDlg(QStringLiteral("É necessário informar o número da Nota!"), mtError, mbOKOnly);
-        if (Edit1->CanFocus()) Edit1->SetFocus();
+        if (Showing() && Edit1->CanFocus()) Edit1->SetFocus();
         return;
     }
     // Not a number: the conversion's error reaches the error window.

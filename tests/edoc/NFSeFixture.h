@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         CancelamentoTest::SetUp();
         Exec("TRUNCATE kaldo_mat.item_nota_servico, kaldo_fin.titulo_receber, kaldo_fin.relacionamento_titulo_receber, "
-             "kaldo_fin.cliente, kaldo_ven.entidade, kaldo_ven.entidade_email");
+             "kaldo_fin.cliente, kaldo_ven.entidade, kaldo_ven.entidade_email CASCADE");
         Exec("UPDATE kaldo_fis.empresa SET inscricao_municipal = '7654321', codigo_municipio = '3550308', "
              "email_financeiro = 'financeiro@um.com.br' WHERE codigo_empresa = 1");
         Exec("UPDATE kaldo_nfe.parametros SET identificacao_ambiente_nfe = 1");

@@ -99,7 +99,7 @@ TEST_F(InutilizacaoTest, AcceptedNFeRangeIsSentEncodedAndStored) {
                                       "&Serie=1&NFIni=10&NFFin=10&Justificativa=Salto numeracao");
     EXPECT_EQ(Sql1("SELECT concat(serie, '/', numero_inicial, '/', numero_final, '/', numero_protocolo, '/', motivo, '/', "
                    "codigo_empresa, '/', indicador_operacao, '/', usuario_criacao = upper(session_user)) FROM kaldo_mat.inutilizacao_nfe"),
-              "1/10/10/135260000012345/Salto numeracao/1/1/true");
+              "1/10/10/135260000012345/Salto numeracao/1/1/t");
     EXPECT_EQ(TF_Inutilizacao_eDoc::protocolo(), QStringLiteral("135260000012345"));
     EXPECT_EQ(tela->Q_Inutilizacoes->RecordCount(), 1);
     EXPECT_TRUE(ui.Done());
@@ -125,6 +125,8 @@ TEST_F(InutilizacaoTest, RefusedRepliesStoreNothing) {
         // The record stays as typed, nothing in the database.
         EXPECT_EQ(tela->Q_inutilizacaoEdoc->FieldByName(QStringLiteral("numero_inicial"))->AsString(), QStringLiteral("20"));
     }
+    // Closing offers no save of the refused range.
+    tela->Close();
     EXPECT_EQ(Linhas(), 0);
     EXPECT_TRUE(ui.Done());
 }

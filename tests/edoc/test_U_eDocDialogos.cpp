@@ -28,7 +28,13 @@ namespace {
 const char* kPapel = "kaldo_t_edocnfse";
 const QString kSenhaPapel = QStringLiteral("Nfse-Chave4'x");
 
-std::string BaseNFSe() { return DatabaseName() + "_nfse"; }
+std::string BaseNFSe() { return QString::fromStdString(DatabaseName()).append(QStringLiteral("_nfse")).toStdString(); }
+
+// The maintenance connection moved to the server's database.
+QString ConexaoNFSe() {
+    return QString::fromStdString(MaintenanceConninfo())
+        .replace(QStringLiteral("dbname='postgres'"), QStringLiteral("dbname='%1'").arg(QString::fromStdString(BaseNFSe())));
+}
 
 // The server's database: created once per binary, dropped by the cluster.
 void PreparaBaseNFSe() {
@@ -41,26 +47,27 @@ void PreparaBaseNFSe() {
         if (!ok) ADD_FAILURE() << sql << ": " << PQresultErrorMessage(r);
         PQclear(r);
     };
-    exec(c, "DROP DATABASE IF EXISTS \"" + BaseNFSe() + "\" WITH (FORCE)");
-    exec(c, "CREATE DATABASE \"" + BaseNFSe() + "\"");
-    exec(c, std::string("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '") + kPapel +
-                "') THEN CREATE ROLE " + kPapel + " LOGIN PASSWORD 'Nfse-Chave4''x'; END IF; END $$");
+    const QString base = QString::fromStdString(BaseNFSe());
+    exec(c, QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base).toStdString());
+    exec(c, QStringLiteral("CREATE DATABASE \"%1\"").arg(base).toStdString());
+    exec(c, QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN "
+                           "CREATE ROLE %1 LOGIN PASSWORD 'Nfse-Chave4''x'; END IF; END $$")
+                .arg(QLatin1String(kPapel))
+                .toStdString());
     PQfinish(c);
-    std::string info = MaintenanceConninfo();
-    info.replace(info.find("dbname='postgres'"), 17, "dbname='" + BaseNFSe() + "'");
-    PGconn* n = PQconnectdb(info.c_str());
+    PGconn* n = PQconnectdb(ConexaoNFSe().toStdString().c_str());
     exec(n, "CREATE TABLE tspdnfse (nrps varchar(20), situacao varchar(20), nprotocolo varchar(100), "
             "dtautorizacao timestamp(0), nnota varchar(20), codverificacao varchar(20))");
-    exec(n, std::string("REVOKE ALL ON tspdnfse FROM PUBLIC; GRANT SELECT (nrps, situacao), "
-                        "UPDATE (nprotocolo, dtautorizacao, nnota, codverificacao, situacao) ON tspdnfse TO ") + kPapel);
+    exec(n, QStringLiteral("REVOKE ALL ON tspdnfse FROM PUBLIC; GRANT SELECT (nrps, situacao), "
+                           "UPDATE (nprotocolo, dtautorizacao, nnota, codverificacao, situacao) ON tspdnfse TO %1")
+                .arg(QLatin1String(kPapel))
+                .toStdString());
     PQfinish(n);
     pronta = true;
 }
 
 std::string NaBaseNFSe(const std::string& sql) {
-    std::string info = MaintenanceConninfo();
-    info.replace(info.find("dbname='postgres'"), 17, "dbname='" + BaseNFSe() + "'");
-    PGconn* n = PQconnectdb(info.c_str());
+    PGconn* n = PQconnectdb(ConexaoNFSe().toStdString().c_str());
     PGresult* r = PQexec(n, sql.c_str());
     std::string v;
     if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && !PQgetisnull(r, 0, 0)) v = PQgetvalue(r, 0, 0);
@@ -90,10 +97,10 @@ protected:
         NaBaseNFSe("TRUNCATE tspdnfse");
         NaBaseNFSe("INSERT INTO tspdnfse (nrps, situacao) VALUES ('881', 'REJEITADA'), ('882', 'AUTORIZADA')");
         // The role's connection without its password; the password apart.
-        const std::string base = MaintenanceConninfo();
         const QString chave = QLatin1String(TF_eDocSetaChaveNFSe::ChaveConfiguracao());
-        WriteSetting(chave, QStringLiteral("Conexao"),
-                     QString::fromStdString(base.substr(0, base.find(" dbname=")) + " dbname='" + BaseNFSe() + "' user='" + kPapel + "'"));
+        QString conexao = ConexaoNFSe();
+        conexao.truncate(conexao.indexOf(QStringLiteral(" user=")));
+        WriteSetting(chave, QStringLiteral("Conexao"), conexao + QStringLiteral(" user='%1'").arg(QLatin1String(kPapel)));
         WriteSetting(chave, QStringLiteral("Senha"), kSenhaPapel);
         WriteSetting(chave, QStringLiteral("CodigoMunicipio"), QStringLiteral("3550308"));
     }

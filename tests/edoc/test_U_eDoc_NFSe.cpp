@@ -80,9 +80,11 @@ TEST_F(NFSeTest, GoldenTormaliRpsWithTitlesAndServices) {
 // ---------------------------------------------------------------- send
 
 TEST_F(NFSeTest, SendOfNewRpsShowsTheKeyDialogResolvesAndAuthorises) {
-    Servico(721);
+    Servico(721, 1, 0);
     AbreNFSe({721});
     EsperaChave(QStringLiteral("721"));
+    // The boleto follow-up of an authorised invoice without titles.
+    ui.ExpectMessage(mtError, QStringLiteral("Não há boletos a serem impressos!"));
     Form()->transmitirNFSe(Form()->selecionarNFSe());
     EXPECT_EQ(Situacao(721), "A");
     EXPECT_EQ(Sql1("SELECT numero_protocolo FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = 721"), "NFSE721");
@@ -116,7 +118,8 @@ TEST_F(NFSeTest, SendReplyLines) {
         SCOPED_TRACE(c.nome);
         Exec("DELETE FROM kaldo_nfe.nota_fiscal");
         Exec("DELETE FROM kaldo_mat.nota_saida");
-        Servico(123);
+        Exec("DELETE FROM kaldo_mat.item_nota_servico");
+        Servico(123, 1, 0);
         FakeEdocEmpresa e = Empresa();
         e.nfse.respostaEnvia = c.resposta;
         e.nfse.situacaoResolvida = c.situacaoResolvida;
@@ -133,11 +136,16 @@ TEST_F(NFSeTest, SendReplyLines) {
         form = nullptr;
         AbreNFSe({123});
         if (c.dialogo) EsperaChave(QStringLiteral("123"));
+        if (c.situacao == "A") ui.ExpectMessage(mtError, QStringLiteral("Não há boletos a serem impressos!"));
         Form()->transmitirNFSe(Form()->selecionarNFSe());
         EXPECT_EQ(Situacao(123), c.situacao);
         const FakeNFSeEstado s = Servidor();
-        if (c.existente) EXPECT_TRUE(s.consultas.contains(QStringLiteral("cnpj=11222333000181+and+nrps=123+and+serie=1")));
-        if (!c.dialogo) EXPECT_TRUE(s.resolvidos.isEmpty());
+        if (c.existente) {
+            EXPECT_TRUE(s.consultas.contains(QStringLiteral("cnpj=11222333000181+and+nrps=123+and+serie=1")));
+        }
+        if (!c.dialogo) {
+            EXPECT_TRUE(s.resolvidos.isEmpty());
+        }
         if (c.situacao == "D") {
             EXPECT_EQ(s.descartados, QStringList{QStringLiteral("São Paulo|500")});
             EXPECT_TRUE(s.registros.isEmpty());
@@ -247,7 +255,7 @@ TEST_F(NFSeTest, EmailSelectionChecks) {
     AbreNFSe({761, 762});
     ui.ExpectMessage(mtWarning, QStringLiteral("Para a(s) NFSe(s) 762 selecionada(s) não é permitido envio de email! Somente é "
                                                "permitido enviar e-mail de NFSes Autorizadas ou Canceladas! "));
-    Form()->reenviarEmailFacade();
+    EXPECT_THROW(Form()->reenviarEmailFacade(), EAbort);
     ui.ExpectMessage(mtWarning, QStringLiteral("Atenção! Selecione uma NFS-e para prosseguir! "));
     Form()->Q_NFSe->First();
     while (!Form()->Q_NFSe->Eof()) {
@@ -256,7 +264,7 @@ TEST_F(NFSeTest, EmailSelectionChecks) {
         Form()->Q_NFSe->Post();
         Form()->Q_NFSe->Next();
     }
-    Form()->reenviarEmailFacade();
+    EXPECT_THROW(Form()->reenviarEmailFacade(), EAbort);
     EXPECT_TRUE(Servidor().emails.isEmpty());
     EXPECT_TRUE(ui.Done());
 }
@@ -303,7 +311,7 @@ TEST_F(NFSeTest, StatusAsksNothingOfTheServer) {
 TEST_F(NFSeTest, EntryPointShowsOnlyTheNFSeTab) {
     ui.ExpectMessage(mtWarning, QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
     Form()->gerenciarNFSe(50);
-    Servico(791);
+    Servico(791, 1, 0);
     Lista(50, 791);
     ui.ExpectModal<TF_eDoc>([&](TF_eDoc& f) {
         EXPECT_TRUE(f.abaNFSeAtiva());
@@ -314,6 +322,7 @@ TEST_F(NFSeTest, EntryPointShowsOnlyTheNFSeTab) {
         EXPECT_TRUE(f.Panel1->Visible());
         // A send from the tab's button, as the user does it (its log is the picture).
         EsperaChave(QStringLiteral("791"));
+        ui.ExpectMessage(mtError, QStringLiteral("Não há boletos a serem impressos!"));
         EXPECT_TRUE(ui.robot.Click(f.btnEnvia).Ok());
         EXPECT_TRUE(Log().contains(QStringLiteral("NFS-e: 791 : RPS convertido em NFS-e"))) << Log().toStdString();
         FotoTela(f, QStringLiteral("F_eDoc_nfse.png"));
