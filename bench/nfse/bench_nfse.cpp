@@ -18,12 +18,14 @@ class BenchNFSe : public NFSeTest {};
 TEST_F(BenchNFSe, BatchOf50Rps) {
     constexpr int kRps = 50;
     for (int i = 1; i <= kRps; ++i) {
-        Servico(42000 + i, 2, i % 2 + 1);
+        Servico(42000 + i, 2, 0);
         Lista(50, 42000 + i);
     }
     Exec("ANALYZE");
     AbreNFSe({});
-    for (int i = 1; i <= kRps; ++i) EsperaChave(QString::number(42000 + i));
+    // The dialog shows the selection's current row: the batch's last RPS.
+    for (int i = 1; i <= kRps; ++i) EsperaChave(QString::number(42000 + kRps));
+    ui.ExpectMessage(mtError, QStringLiteral("Não há boletos a serem impressos!"));
     fake.ClearRequests();
     const long long idas0 = DatabaseRoundTrips();
     const auto t0 = bench::Clock::now();

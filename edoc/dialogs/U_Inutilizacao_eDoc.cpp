@@ -152,7 +152,7 @@ VALUES
     Coluna(cxGrid1DBTableView1, QStringLiteral("SERIE"), QStringLiteral("Série"), 45);
     Coluna(cxGrid1DBTableView1, QStringLiteral("NUMERO_INICIAL"), QStringLiteral("Faixa Inicial"), 75);
     Coluna(cxGrid1DBTableView1, QStringLiteral("NUMERO_FINAL"), QStringLiteral("Faixa Final"), 75);
-    Coluna(cxGrid1DBTableView1, QStringLiteral("MOTIVO_FORMATADO"), QStringLiteral("Motivo"), 190)
+    Coluna(cxGrid1DBTableView1, QStringLiteral("MOTIVO_FORMATADO"), QStringLiteral("Motivo"), 150)
         ->SetPropertiesClass<TcxMemoProperties>();
     Coluna(cxGrid1DBTableView1, QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data"), 110);
     Coluna(cxGrid1DBTableView1, QStringLiteral("NUMERO_PROTOCOLO"), QStringLiteral("Protocolo"), 110);

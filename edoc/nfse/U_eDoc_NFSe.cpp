@@ -174,10 +174,10 @@ HAVING count(*) > 0)"));
     Coluna(v, QStringLiteral("SITUACAO_NOTA"), QStringLiteral("Situação"), 100);
     Coluna(v, QStringLiteral("MODO"), QStringLiteral("Modo"), 60);
     Coluna(v, QStringLiteral("CODIGO_DEST"), QStringLiteral("Destinatário"), 75);
-    Coluna(v, QStringLiteral("NOME_DEST"), QStringLiteral("Razão Social"), 170);
-    Coluna(v, QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 75);
+    Coluna(v, QStringLiteral("NOME_DEST"), QStringLiteral("Razão Social"), 150);
+    Coluna(v, QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 112);
     Coluna(v, QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 85, QStringLiteral("#,0.00"));
-    Coluna(v, QStringLiteral("USUARIO"), QStringLiteral("Usuário Criação"), 150);
+    Coluna(v, QStringLiteral("USUARIO"), QStringLiteral("Usuário Criação"), 140);
     Coluna(v, QStringLiteral("ID"), QStringLiteral("ID"), 60)->SetVisible(false);
     Coluna(v, QStringLiteral("CHAVE_ACESSO"), QStringLiteral("Chave Acesso"), 120);
 }
