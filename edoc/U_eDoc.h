@@ -423,7 +423,56 @@ public:
     // The tab change's Viagem row.
     void atualizarAbaViagem();
 
+    // ---- NF-e and NFS-e range invalidation (edoc/nfse/U_eDoc_NFSeInutilizacao.cpp)
+    void inutilizarNFeNFSe();
+
+    // ---- NFS-e tab (edoc/nfse/U_eDoc_NFSe.cpp, U_eDoc_NFSeEnvio.cpp)
+    vcl::TcxGrid* cxGridNFSe = nullptr;
+    vcl::TcxGridDBTableView* cxGridNFSeDBTb = nullptr;
+    vcl::TQuery* Q_NFSe = nullptr;
+    vcl::TDataSource* DS_NFSe = nullptr;
+    vcl::TQuery* Q_DadosImpressaoNFSe = nullptr;
+    vcl::TQuery* Q_TagsNFSe = nullptr;
+    vcl::TQuery* Q_TagsNFSeTormali = nullptr;
+    vcl::TQuery* Q_FaturaNFSe = nullptr;
+    vcl::TQuery* Q_ItensNFSeTormali = nullptr;
+    void gerenciarNFSe(int id_nota_fiscal);
+    bool abaNFSeAtiva() const;
+    vcl::TQuery* selecionarNFSe();
+    void Q_NFSeAfterOpen(vcl::TDataSet* DataSet);
+    void transmitirNFSe(vcl::TQuery* selecao);
+    void resolverNFSe(vcl::TQuery* selecao);
+    void atualizarStatusNFSe();
+    void gerarNFSe(TNFe& rNFe);
+    // The NFS-e e-mail lines: addresses joined by ";", no PDF line.
+    void gerarLinhasEmailNFSe(QStringList& texto, double id_nota);
+    void enviarLoteNFSe(vcl::TQuery* selecao);
+    void resolverLoteNFSe(vcl::TQuery* selecao);
+    void lerRetornoNFSe(const QString& linha, TRetornoManager& retorno);
+    void tratarSituacaoNFSe(TRetornoManager& retorno);
+    QString buscarHandleNFSe(double id_nota);
+    void descartarNFSe(double id_nota);
+    QString consultarNFSePorHandle(const QString& handle);
+    QString consultarNFSePorIntegracao(const QString& id);
+    QString consultarNFSePorRps(const QString& cnpj, const QString& numero, const QString& serie);
+    QString consultarNFSeExistente(const QString& linha);
+    bool NFSeEncontrada(const QString& retorno);
+    void enviarEmailNFSe(int id_nota, const QString& nome_dest, const QString& numero_documento, double id_entidade);
+    void gerenciaReenvioemailsNFSe(vcl::TQuery* query);
+    void verificaSelecaoReenviarEmailNFSe(vcl::TQuery* query);
+    void reiniciarModosNFSe();
+    // The centre's e-mail run after an authorisation.
+    void gerenciaEnvioemailsNFSe(vcl::TQuery* query);
+    // The NFS-e lines of the cancel and export buttons.
+    // The server side of one NFS-e cancellation: the return forced to C.
+    void cancelarNFSeServidor(double id_nota_fiscal, TRetornoManager& retorno);
+    void exportarXMLNFSe(double id_nota_fiscal, const QString& caminho);
+    // The company town of the loaded settings, and whether it is Tormali.
+    QString cidadeNFSe();
+    bool tormaliNFSe();
+
 private:
+    void montarNFSe();
     void montarTela();
     void montarGrids();
     void montarQueries();

@@ -54,6 +54,7 @@ TQuery* TF_eDoc::queryAbaAtiva() {
     if (TabSheetOrdemCompra->TabVisible()) return Q_OrdemCompra;
     if (TabSheetCTe->TabVisible()) return Q_Cte;
     if (TabSheetViagem->TabVisible()) return Q_Viagem;
+    if (TabSheetNFSe->TabVisible()) return Q_NFSe;
     return nullptr;
 }
 
@@ -238,7 +239,12 @@ TQuery* TF_eDoc::selecionarNFe() {
         if (Q_NFe->Active() && !Q_NFe->IsEmpty())
             InsereClausulaIn(1, Q_NFe->FieldByName(QStringLiteral("id_nota_fiscal"))->Value());
     } else if (TabSheetNFSe->TabVisible()) {
-        naoDisponivel(QStringLiteral("NFS-e"));
+        // The current note and its receivable title.
+        if (Q_NFSe->Active() && !Q_NFSe->IsEmpty()) {
+            InsereClausulaIn(1, Q_NFSe->FieldByName(QStringLiteral("id"))->Value());
+            if (!Q_NFSe->FieldByName(QStringLiteral("sequencial_titulo_receber"))->IsNull())
+                InsereClausulaIn(10, Q_NFSe->FieldByName(QStringLiteral("sequencial_titulo_receber"))->Value());
+        }
     } else if (TabSheetOrdemCompra->TabVisible()) {
         porView(DBTVOrdemCompra, QStringLiteral("ID_NOTA_FISCAL"), false);
     } else if (TabSheetRomaneio->TabVisible()) {

@@ -236,7 +236,10 @@ void TF_eDoc::consultarStatusServicoFacade() {
             consultarStatusServicoCTe();
             return;
         }
-        if (TabSheetNFSe->TabVisible()) naoDisponivel(QStringLiteral("NFS-e"));
+        if (abaNFSeAtiva()) {
+            atualizarStatusNFSe();
+            return;
+        }
         consultarStatusNFe();
     } catch (const EAbort&) {
         throw;

@@ -57,6 +57,7 @@ void usage(FILE* to) {
         "                       the printer's set-up is confirmed as shown\n"
         "  --notas K,...        the notes of --imprime (its list, key 3)\n"
         "  --edoc cte:ID,...    open the electronic-document centre on these CT-e (key 15)\n"
+        "  --edoc nfse:ID,...   open the electronic-document centre on these NFS-e (key 16)\n"
         "                       instead of the invoicing screen\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
@@ -346,15 +347,17 @@ int main(int argc, char** argv) {
         using EdocFn = int (*)(const char*);
         auto edoc = reinterpret_cast<EdocFn>(dlsym(lib, "kaldo_kit_edoc"));
         const bool cte = o.edoc.rfind("cte:", 0) == 0;
-        if (!edoc || !cte || !writeNotes(conn, o.edoc.substr(4), "15")) {
-            std::fputs(edoc ? "kaldo-host: --edoc needs cte:ID,...\n" : "kaldo-host: the library lacks kaldo_kit_edoc\n",
+        const bool nfse = o.edoc.rfind("nfse:", 0) == 0;
+        if (!edoc || !(cte || nfse) ||
+            !(cte ? writeNotes(conn, o.edoc.substr(4), "15") : writeNotes(conn, o.edoc.substr(5), "16"))) {
+            std::fputs(edoc ? "kaldo-host: --edoc needs cte:ID,... or nfse:ID,...\n" : "kaldo-host: the library lacks kaldo_kit_edoc\n",
                        stderr);
             libexit();
             dlclose(lib);
             PQfinish(conn);
             return edoc ? 2 : 1;
         }
-        edoc("cte");
+        edoc(cte ? "cte" : "nfse");
     } else {
         executa(nullptr, o.modeless ? 0 : 1);
     }

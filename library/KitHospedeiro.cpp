@@ -84,11 +84,27 @@ extern "C" __attribute__((visibility("default"))) void* kaldo_kit_rdprint() {
     });
 }
 
-// The centre on the documents kaldo-host listed: "cte" (key 15). Returns 0
+// The NFS-e of key 16 in the centre.
+static int kaldo_kit_edoc_nfse() {
+    void* ok = Kit("kaldo_kit_edoc", [] {
+        std::unique_ptr<kaldo::TF_eDoc, TFormFree> centro(CreateForm<kaldo::TF_eDoc>(Application));
+        kaldo::F_eDoc = centro.get();
+        struct Solta {
+            ~Solta() { kaldo::F_eDoc = nullptr; }
+        } solta;
+        centro->gerenciarNFSe(16);
+        return static_cast<void*>(Application);
+    });
+    return ok ? 0 : 1;
+}
+
+// The centre on the documents kaldo-host listed: "cte" (key 15), "nfse"
+// (key 16, the list the NFS-e entry point is given). Returns 0
 // when it ran, 1 for an unknown kind or an error (reported as the calls of
 // the host are).
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_edoc(const char* tipo) {
     const QString t = QString::fromUtf8(tipo ? tipo : "");
+    if (t == QLatin1String("nfse")) return kaldo_kit_edoc_nfse();
     if (t != QLatin1String("cte")) return 1;
     void* ok = Kit("kaldo_kit_edoc", [] {
         std::unique_ptr<kaldo::TF_eDoc, TFormFree> centro(CreateForm<kaldo::TF_eDoc>(Application));

@@ -103,7 +103,8 @@ void TF_eDoc::inutilizarFacade() {
         MessageDlg(QStringLiteral("Falta Desenvolver!"), mtInformation, mbOKOnly);
         return;
     }
-    naoDisponivel(tipoCTeAtivo() ? QStringLiteral("Inutilização de CT-e") : QStringLiteral("Inutilização"));
+    if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("Inutilização de CT-e"));
+    inutilizarNFeNFSe();
 }
 
 void TF_eDoc::cancelarFacade() {
@@ -222,19 +223,29 @@ void TF_eDoc::cancelarNFe(const QString& chave, double id_nota_fiscal) {
             if (!Base()->InTransaction()) Base()->StartTransaction();
             cancelarNFeBanco(id_nota_fiscal, Campo(Q_cancelamento, "data_cancelamento_nfe"));
         }
-        // The first pair is the server's own line: key and justification unencoded.
-        const QList<QPair<QString, QString>> campos = {
-            {QStringLiteral("ChaveNota"), chave + QStringLiteral("&Justificativa=") + JustificativaEmLinha(vJustificativa)},
-            {QStringLiteral("CNPJ"), Q_Parametros->FieldByName(QStringLiteral("cnpj"))->AsString()},
-            {QStringLiteral("Grupo"), Q_Parametros->FieldByName(QStringLiteral("edoc_grupo"))->AsString()}};
-        exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
-        exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
-        const QString resposta = requisitarPost(QStringLiteral("/DorivezOZUZud/nfe/cancela"), campos);
-        validaException(resposta);
         TRetornoManager retorno;
-        validaRetornoCancelamento(resposta, chave, retorno, id_nota_fiscal);
+        const bool nfse = abaNFSeAtiva();
+        if (nfse) {
+            cancelarNFSeServidor(id_nota_fiscal, retorno);
+        } else {
+            // The first pair is the server's own line: key and justification unencoded.
+            const QList<QPair<QString, QString>> campos = {
+                {QStringLiteral("ChaveNota"), chave + QStringLiteral("&Justificativa=") + JustificativaEmLinha(vJustificativa)},
+                {QStringLiteral("CNPJ"), Q_Parametros->FieldByName(QStringLiteral("cnpj"))->AsString()},
+                {QStringLiteral("Grupo"), Q_Parametros->FieldByName(QStringLiteral("edoc_grupo"))->AsString()}};
+            exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+            exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+            const QString resposta = requisitarPost(QStringLiteral("/DorivezOZUZud/nfe/cancela"), campos);
+            validaException(resposta);
+            validaRetornoCancelamento(resposta, chave, retorno, id_nota_fiscal);
+        }
         if (retorno.situacao != QLatin1String("C")) {
             Desfaz();
+            exibirLog(QString(), clGreen);
+        } else if (nfse) {
+            // The database's cancellation of the invoice ran in this transaction.
+            if (Base()->InTransaction()) Base()->Commit();
+            vCancelouDocumento = true;
             exibirLog(QString(), clGreen);
         } else {
             if (Base()->InTransaction()) Base()->Commit();
@@ -348,7 +359,10 @@ void TF_eDoc::cancelarNotaImpressa(double id_nota_fiscal) {
 void TF_eDoc::reenviarEmailFacade() {
     if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
     if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
-    if (TabSheetNFSe->TabVisible()) naoDisponivel(QStringLiteral("NFS-e"));
+    if (abaNFSeAtiva()) {
+        gerenciaReenvioemailsNFSe(selecionarNFSe());
+        return;
+    }
     TQuery* selecao = selecionarNFe();
     verificaSelecaoReenviarEmail(selecao);
     if (MessageDlg(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mtConfirmation,
@@ -433,7 +447,6 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome_dest, con
 void TF_eDoc::exportarXmlFacade() {
     if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
     if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
-    if (TabSheetNFSe->TabVisible()) naoDisponivel(QStringLiteral("NFS-e"));
     struct Reabilita {
         TF_eDoc* f;
         ~Reabilita() { f->habilitarBotoes(true, true); }
@@ -477,7 +490,8 @@ void TF_eDoc::verificaSelecaoExportaXml(TQuery* query) {
 
 void TF_eDoc::gerenciaExportacao(TQuery* query, const QString& caminho) {
     ParaCada(query, [&] {
-        exportarXMLNFe(Campo(query, "chave_acesso"), caminho, query->FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat());
+        if (abaNFSeAtiva()) exportarXMLNFSe(query->FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat(), caminho);
+        else exportarXMLNFe(Campo(query, "chave_acesso"), caminho, query->FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat());
     });
 }
 

@@ -70,10 +70,10 @@ void TF_eDoc::btnEnviaClick(TObject*) {
     }
     if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
     if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
-    if (TabSheetNFSe->TabVisible()) naoDisponivel(QStringLiteral("NFS-e"));
     habilitarBotoes(false, false);
     try {
-        enviarNFeFacade(selecionarNFe());
+        if (abaNFSeAtiva()) transmitirNFSe(selecionarNFSe());
+        else enviarNFeFacade(selecionarNFe());
     } catch (...) {
         habilitarBotoes(true, false);
         throw;
@@ -89,10 +89,10 @@ void TF_eDoc::btnResolveClick(TObject*) {
     }
     if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
     if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
-    if (TabSheetNFSe->TabVisible()) naoDisponivel(QStringLiteral("NFS-e"));
     habilitarBotoes(false, false);
     try {
-        resolverNFeFacade(selecionarNFe());
+        if (abaNFSeAtiva()) resolverNFSe(selecionarNFSe());
+        else resolverNFeFacade(selecionarNFe());
     } catch (...) {
         habilitarBotoes(true, false);
         throw;

@@ -3,5 +3,6 @@
 
 #include "platform/net/IdHTTP.h"
 #include "platform/net/IdSMTP.h"
+#include "platform/net/Download.h"
 #include "platform/net/Json.h"
 #include "platform/net/REST.h"

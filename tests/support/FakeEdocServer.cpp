@@ -1,4 +1,5 @@
 #include "tests/support/FakeEdocServer.h"
+#include "tests/support/FakeEdocServerNFSe.h"
 
 #include <httplib.h>
 
@@ -85,6 +86,9 @@ struct FakeEdocServer::Impl {
     QString Responder(const FakeEdocRequest& r, FakeEdocEmpresa& e, int& status);
     // Null when the operation is not one of the NF-e document operations.
     QString ResponderNFe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QString& op, int& status);
+    // Requests of the invalidation screen and the XML download: their own
+    // headers; true when answered.
+    bool ResponderForaDoCentro(const FakeEdocRequest& r, httplib::Response& res);
 };
 
 FakeEdocServer::FakeEdocServer(const QString& certFile, const QString& keyFile) : d(std::make_unique<Impl>()) {
@@ -279,6 +283,7 @@ void FakeEdocServer::Impl::Handle(const httplib::Request& req, httplib::Response
         res.set_content(Cadastro(r).toStdString(), "text/xml; charset=utf-8");
         return;
     }
+    if (ResponderForaDoCentro(r, res)) return;
     QString cnpj, grupo, usuario, senha;
     FakeEdocEmpresa e;
     bool ok = r.Header("Content-Type") == "text/html" && r.Header("Content-Language") == "pt-br" &&
@@ -308,19 +313,38 @@ void FakeEdocServer::Impl::Handle(const httplib::Request& req, httplib::Response
     res.set_content(corpo.toStdString(), "text/html; charset=utf-8");
 }
 
+bool FakeEdocServer::Impl::ResponderForaDoCentro(const FakeEdocRequest& r, httplib::Response& res) {
+    int status = 200;
+    QByteArray tipo = "text/html; charset=utf-8";
+    bool tratado = false;
+    QString corpo;
+    {
+        QMutexLocker l(&mutex);
+        corpo = FakeResponderForaDoCentro(r, empresas, status, tipo, tratado, [](const QByteArray& c, QString& cnpj, QString& g,
+                                                                                  QString& u, QString& s) {
+            return LerCookie(c, cnpj, g, u, s);
+        });
+    }
+    if (!tratado) return false;
+    res.status = status;
+    res.set_content(corpo.toStdString(), tipo.toStdString());
+    return true;
+}
+
 QString FakeEdocServer::Impl::Responder(const FakeEdocRequest& r, FakeEdocEmpresa& e, int& status) {
     const QString d = e.delimitador;
     auto excecao = [&](const QString& classe, const QString& texto) {
         return QStringLiteral("EXCEPTION") + d + classe + d + texto;
     };
     QString tipo;
-    for (const char* k : {"nfe", "cte", "nfce", "mdfe"})
+    for (const char* k : {"nfe", "cte", "nfce", "mdfe", "nfse"})
         if (r.path.startsWith(QLatin1String(kRaiz) + QLatin1String(k) + QLatin1Char('/'))) tipo = QLatin1String(k);
     if (tipo.isEmpty()) {
         status = 404;
         return QStringLiteral("não encontrado");
     }
     const QString op = r.path.mid(static_cast<int>(strlen(kRaiz)) + tipo.size() + 1);
+    if (tipo == QLatin1String("nfse")) return FakeResponderNFSe(r, e, op, status, port);
     QString& modo = tipo == QLatin1String("nfe") ? e.modoNFe : e.modoCTe;
     if (tipo == QLatin1String("nfce") && op == QLatin1String("status") && r.method == QLatin1String("GET"))
         return FakeEdocServer::StatusReply(e.ambiente, QStringLiteral("Normal"));

@@ -27,6 +27,39 @@ struct FakeNFeDesfecho {
     bool xmlErro = false;        // xml?ChaveNota answers an error reply
 };
 
+// One RPS the server holds (table TspdNFSe of the server).
+struct FakeNFSe {
+    QString handle, idintegracao, nrps, serie;
+    QString situacao = QStringLiteral("AUTORIZADA");
+    QString motivo = QStringLiteral("RPS convertido em NFS-e");
+    QString protocolo = QStringLiteral("NFSE0001"), dtAutorizacao = QStringLiteral("17/12/2026 10:00:00");
+    QString dtCancelamento, protocoloCancelamento;
+};
+
+// The NFS-e side of one company at the server.
+struct FakeNFSeEstado {
+    QList<FakeNFSe> registros;
+    int proximoHandle = 500;
+    // What a sent RPS becomes when it is resolved.
+    QString situacaoResolvida = QStringLiteral("AUTORIZADA");
+    // Reply lines of nfse/envia used as they are; empty: one handle line per new RPS.
+    QStringList respostaEnvia;
+    QStringList lotes;                 // every decoded send text
+    QStringList resolvidos;            // "NomeCidade|Handle"
+    QStringList descartados;           // "NomeCidade|handle", both decoded
+    QStringList consultas;             // every Filtro asked for
+    QStringList emails;                // decoded e-mail requests
+    QStringList cancelamentos;         // "IDIntegracao|NumRPS|SerieRPS|NomeCidade"
+    bool cancelaExcecao = false;
+    QStringList exportacoes;           // decoded export requests
+    QString xml = QStringLiteral("<CompNfse><Numero>1</Numero><Prestador>São Paulo</Prestador></CompNfse>");
+    QString enderecoXml;               // the address exportaxml answers; empty: the fake's own
+    // Invalidations (nfe/inutiliza and nfse/inutiliza): the path and fields
+    // of each, and the reply; empty: "<protocolo>|102|Inutilizacao de numero homologado".
+    QStringList inutilizacoes;
+    QString respostaInutiliza;
+};
+
 struct FakeEdocEmpresa {
     QString cnpj, grupo, usuario, senha;
     QString delimitador = QStringLiteral("|");
@@ -63,6 +96,7 @@ struct FakeEdocEmpresa {
     // cStat 259.
     QMap<QString, QString> cadastro;
     QString cadastroPadrao;
+    FakeNFSeEstado nfse;
 };
 
 // A retConsCad answer: status, reason and the infCad elements given whole.

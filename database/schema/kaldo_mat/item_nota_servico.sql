@@ -35,5 +35,9 @@ CREATE TABLE kaldo_mat.item_nota_servico (
   base_calculo_cofins numeric,
   aliquota_percentual_cofins numeric,
   valor_cofins_nfe numeric,
+  csll numeric,                -- percentages of the line total
+  irrf numeric,
+  inss numeric,
+  aliquota_issqn_nfe numeric,
   CONSTRAINT item_nota_servico_pkey PRIMARY KEY (sequencial_item_nota_servico)
 );

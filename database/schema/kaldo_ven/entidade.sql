@@ -22,6 +22,7 @@ CREATE TABLE kaldo_ven.entidade (
   codigo_pais numeric,
   rg_inscricao varchar(20),
   fone varchar(20),
+  inscricao_municipal varchar(20),
   CONSTRAINT entidade_pkey PRIMARY KEY (id_entidade)
 );
 

@@ -9,6 +9,7 @@ CREATE TABLE kaldo_ven.parametros (
   layout_integracao varchar(1),
   imprime_recibo_pgto_entrega numeric,
   utiliza_nfe numeric,
+  serie_nfse varchar(5),
   integra_safe_trace numeric,
   url_safe_trace varchar(500),
   host_safe_trace varchar(200),
