@@ -98,6 +98,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
     montarTela();
     montarGrids();
     montarCTe();
+    montarMDFe();
 
     IdHTTP1 = new TIdHTTP(this);
     IdHTTP1->SetName(QStringLiteral("IdHTTP1"));

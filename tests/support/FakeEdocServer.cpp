@@ -328,6 +328,10 @@ QString FakeEdocServer::Impl::Responder(const FakeEdocRequest& r, FakeEdocEmpres
         const QString nfe = ResponderNFe(r, e, op, status);
         if (!nfe.isNull()) return nfe;
     }
+    if (tipo == QLatin1String("mdfe")) {
+        const QString mdfe = FakeResponderMDFe(r, e, op, status);
+        if (!mdfe.isNull()) return mdfe;
+    }
     // NFC-e and MDF-e: only the configuration that tells the numbering.
     if ((tipo == QLatin1String("nfce") || tipo == QLatin1String("mdfe")) &&
         !(op == QLatin1String("modo") && r.method == QLatin1String("GET") &&
