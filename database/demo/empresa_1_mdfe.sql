@@ -3,8 +3,8 @@
 -- Paulo with CT-e 37701 and NF-e 37701, Campinas with CT-e 37702 and NF-e
 -- 37702, insured with one endorsement; manifest 37802 of trip 37701 carries a
 -- CIOT. Employee 37801 is a driver (the configured driver function 7) who can
--- be included in an authorised manifest. `tools/run --edoc mdfe:37801,37802`
--- opens the MDFe tab on them.
+-- be included in an authorised manifest. The manifests of load list 37701
+-- open on the MDFe tab from the invoicing screen (key 16).
 UPDATE kaldo.config_kaldo SET codigo_funcao_motorista = 7;
 INSERT INTO kaldo_fin.cidade (codigo_cidade, nome, uf, codigo_municipio_ibge)
 VALUES (37801, 'Cuiabá', 'MT', '5103403'), (37802, 'São Paulo', 'SP', '3550308'), (37803, 'Campinas', 'SP', '3509502');
@@ -12,7 +12,7 @@ INSERT INTO kaldo_ven.entidade (id_entidade, razao_social, fantasia, cpf_cnpj, c
 VALUES (37801, 'João Motorista da Silva', 'João Motorista', '123.456.789-09', 'Cuiabá', 'MT', 'F'),
        (37802, 'Seguradora Demo de Cargas SA', 'Seguradora Demo', '66.777.888/0001-55', 'São Paulo', 'SP', 'J');
 INSERT INTO kaldo_rh.funcionario (username, id_entidade, codigo_funcionario, nome, cpf, codigo_funcao)
-VALUES ('MOTORISTA_DEMO', 37801, 37801, 'João Motorista da Silva', '123.456.789-09', 7);
+VALUES ('MOTORISTA_MDFE', 37801, 37801, 'João Motorista da Silva', '123.456.789-09', 7);
 
 INSERT INTO kaldo_fis.mdfe (id_mdfe, sequencial_romaneio, id_cte_viagem, codigo_empresa, numero_mdfe, serie,
             modelo_codigo_documento, situacao_mdfe, situacao_fechamento, forma_emissao, chave_acesso, chave_acesso_digito,

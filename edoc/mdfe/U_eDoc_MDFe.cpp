@@ -227,10 +227,7 @@ void TF_eDoc::atualizarAbaMDFe() {
 }
 
 void TF_eDoc::gerenciarMDFe() {
-    TabSheetMDFe->SetTabVisible(true);
-    for (TTabSheet* t : {TabSheetNFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetOrdemCompra, TabSheetViagem})
-        t->SetTabVisible(false);
-    PageControl1->SetActivePage(TabSheetMDFe);
+    mostrarSomenteAba(TabSheetMDFe);
     for (TControl* c : std::initializer_list<TControl*>{Panel4, btnEncerra, btnPreview, btnExporta}) c->SetVisible(true);
     for (TBitBtn* b : {btnInserirCondutor, btnComprovante, btnInutiliza, btnDocumentos, btnTermoCompromisso, BtnCertificados})
         b->SetVisible(false);

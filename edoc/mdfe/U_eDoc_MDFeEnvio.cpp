@@ -202,14 +202,14 @@ void TF_eDoc::setarFormaEmissaoMDFe(TMDFe& mdfe) {
     mdfe.descricaoFormaEmissao = forma.descricao;
     QString motivo;
     lerMotivoContingencia(motivo);
-    // The MDF-e contingency is code 2: its date and reason are kept.
+    // The MDF-e contingency is code 2: its date (the server's) and reason are kept.
     const bool contingencia = forma.codigo == 2;
     Gravar({QStringLiteral("UPDATE KALDO_FIS.MDFE SET FORMA_EMISSAO = :FORMA_EMISSAO,"),
-            QStringLiteral("       CONTINGENCIA_DATA = CAST(:CONTINGENCIA_DATA AS timestamp),"),
+            QStringLiteral("       CONTINGENCIA_DATA = CASE WHEN :CONTINGENCIA = 1 THEN LOCALTIMESTAMP(0) END,"),
             QStringLiteral("       CONTINGENCIA_JUSTIFICATIVA = :CONTINGENCIA_JUSTIFICATIVA"),
             QStringLiteral(" WHERE ID_MDFE = :ID_MDFE")},
            {{QStringLiteral("FORMA_EMISSAO"), Variant(static_cast<int>(forma.codigo))},
-            {QStringLiteral("CONTINGENCIA_DATA"), contingencia ? Variant(DataHoraServidor()) : Variant()},
+            {QStringLiteral("CONTINGENCIA"), Variant(contingencia ? 1 : 0)},
             {QStringLiteral("CONTINGENCIA_JUSTIFICATIVA"), contingencia ? Variant(motivo) : Variant()},
             {QStringLiteral("ID_MDFE"), Variant(mdfe.id_mdfe)}},
            QStringLiteral("Problemas ao setar a forma de Emissão do MDFe! "));

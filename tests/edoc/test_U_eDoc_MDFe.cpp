@@ -95,11 +95,11 @@ TEST_F(CentroMDFe, SelectionTakesTheTickedRowsOnlyAndTheButtonsMarkAllNoneOrInve
     ASSERT_TRUE(f->Q_MDFe->Locate("NUMERO_MDFE", 322));
     EXPECT_EQ(Selecionados(f->selecionarMDFe()), (QList<int>{321, 323}));
     EXPECT_EQ(ContaLista(1), 2);
-    ui.robot.Click(f->b_InverterSelecao);
+    f->b_InverterSelecaoClick(nullptr);
     EXPECT_EQ(Selecionados(f->selecionarMDFe()), (QList<int>{322}));
-    ui.robot.Click(f->b_DesmarcarTodos);
+    f->b_DesmarcarTodosClick(nullptr);
     EXPECT_TRUE(Selecionados(f->selecionarMDFe()).isEmpty());
-    ui.robot.Click(f->b_SelecionarTodos);
+    f->b_SelecionarTodosClick(nullptr);
     EXPECT_EQ(Selecionados(f->selecionarMDFe()), (QList<int>{321, 322, 323}));
     // Nothing of it reaches the database.
     EXPECT_EQ(f->Q_MDFe->UpdatesPending(), true);

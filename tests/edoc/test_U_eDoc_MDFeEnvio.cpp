@@ -2,6 +2,9 @@
 // MDF-e service status and mode, and the situation written back.
 #include "tests/edoc/MDFeFixture.h"
 
+#include <QElapsedTimer>
+#include <cstdio>
+
 using namespace vcl;
 
 namespace kaldo::test {
@@ -42,9 +45,14 @@ protected:
         Ajusta([&](FakeEdocEmpresa& e) {
             FakeMDFe m;
             m.situacao = situacao;
-            if (situacao != QLatin1String("AUTORIZADA")) {
+            if (situacao == QLatin1String("REJEITADA")) {
                 m.cstat = QStringLiteral("228");
                 m.motivo = QStringLiteral("Rejeição: Data de Emissão muito atrasada");
+            } else if (situacao == QLatin1String("ENVIADA")) {
+                m.cstat = QStringLiteral("103");
+                m.motivo = QStringLiteral("Lote recebido com sucesso");
+                m.protocolo.clear();
+                m.dtAutorizacao.clear();
             }
             m.numero = QString::number(numero);
             m.serie = QStringLiteral("1");
@@ -73,7 +81,8 @@ TEST_F(EnvioMDFe, SendAuthorisesReadingTheConsultationByTheFieldsItAskedFor) {
     // One batch of both, accepted by the server's structure check.
     ASSERT_EQ(Servidor().tx2MDFe.size(), 1);
     EXPECT_EQ(Servidor().tx2MDFe[0].count("incluirenviMDFe"), 2);
-    EXPECT_TRUE(Log().contains("MDFe: 331 : Resultado: 100  Autorizado o uso do MDF-e")) << Log().join('\n').toStdString();
+    // The send's consultation asks for no status code: the line shows none.
+    EXPECT_TRUE(Log().contains("MDFe: 331 : Resultado:   Autorizado o uso do MDF-e")) << Log().join('\n').toStdString();
     // The manifests stay ticked.
     EXPECT_EQ(f->selecionarMDFe()->RecordCount(), 2);
     f->Show();
@@ -121,10 +130,12 @@ TEST_F(EnvioMDFe, ContingencyLineIsKeyedByItsFirstFieldAndKeepsDateAndReason) {
     Manifesto(7306, 336);
     Lista(16, 7306);
     Ajusta([&](FakeEdocEmpresa& e) { e.desfechosMDFe[QString::fromStdString(Chave(7306, 336))] = "CONTINGENCIA"; });
+    // The status read before the send sets the mode from the server's.
+    Ajusta([&](FakeEdocEmpresa& e) { e.modoMDFe = QStringLiteral("Contingência Offline"); });
     TF_eDoc* f = Abre();
-    f->comboModo->SetItemIndex(1);
     f->ComboBoxMotivoContingencia->SetItemIndex(1);
     f->transmitirMDFe(f->selecionarMDFe());
+    EXPECT_EQ(f->comboModo->ItemIndex(), 1);
     EXPECT_EQ(Coluna(7306, "situacao_mdfe"), "P");
     EXPECT_EQ(Coluna(7306, "forma_emissao"), "2");
     EXPECT_EQ(Coluna(7306, "contingencia_justificativa"), "Queda de energia");
@@ -153,7 +164,7 @@ TEST_F(EnvioMDFe, AFailedSendLeavesTheManifestInProcessingAndLogsInRed) {
     f->btnAtualizaStatus->SetEnabled(true);
     f->transmitirMDFe(f->selecionarMDFe());
     EXPECT_EQ(Coluna(7308, "situacao_mdfe"), "P");
-    EXPECT_TRUE(Log().contains("MDFe: 338 : Resultado: 228  Rejeição: Data de Emissão muito atrasada"))
+    EXPECT_TRUE(Log().contains("MDFe: 338 : Resultado:   Rejeição: Data de Emissão muito atrasada"))
         << Log().join('\n').toStdString();
 }
 
@@ -166,9 +177,10 @@ TEST_F(EnvioMDFe, ResolveByWhatTheServerHolds) {
     };
     const Caso casos[] = {
         {"AUTORIZADA", "", "A", false, false},
-        {"REJEITADA", "EspdManCTeHandleNotFoundException", "D", true, false},
-        {"REJEITADA", "EspdManFalhaException", "D", true, true},
-        {"REJEITADA", "", "D", true, true},   // resolved, still rejected: back to typing and discarded
+        {"REJEITADA", "", "D", false, true},   // rejected: back to typing and discarded without a resolve
+        {"ENVIADA", "EspdManCTeHandleNotFoundException", "D", true, false},
+        {"ENVIADA", "EspdManFalhaException", "D", true, true},
+        {"ENVIADA", "", "A", true, false},     // resolved and consulted again
     };
     int id = 7310;
     for (const Caso& c : casos) {
@@ -249,6 +261,28 @@ TEST(LinhaMDFe, AFieldIsTakenByTheNameTheRequestAskedFor) {
                                          "nprotenvio,chave,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,"
                                          "nmdf,serie,nprotcanc,dtEncerramento,nprotenc,nlote"),
               "P1|K||Autorizado|AUTORIZADA|0||||10|1|||");
+}
+
+// A batch of twenty manifests: one send, one consultation each, and the
+// figures of the whole send.
+TEST_F(EnvioMDFe, ABatchOfTwentyIsOneSendAndOneConsultationEach) {
+    for (int i = 0; i < 20; ++i) {
+        Manifesto(7501 + i, 551 + i);
+        Lista(16, 7501 + i);
+    }
+    TF_eDoc* f = Abre();
+    TQuery* selecao = f->selecionarMDFe();
+    fake.ClearRequests();
+    const long long http0 = TIdHTTP::RequestsSent(), db0 = DatabaseRoundTrips();
+    QElapsedTimer relogio;
+    relogio.start();
+    f->transmitirMDFe(selecao);
+    std::printf("transmitirMDFe, 20 manifests: %lld ms, %lld HTTP requests, %lld database round trips\n",
+                static_cast<long long>(relogio.elapsed()), TIdHTTP::RequestsSent() - http0, DatabaseRoundTrips() - db0);
+    EXPECT_EQ(Sql1("SELECT count(*) FROM kaldo_fis.mdfe WHERE situacao_mdfe = 'A'"), "20") << Log().join('\n').toStdString();
+    EXPECT_EQ(Caminhos().count("envia"), 1);
+    EXPECT_EQ(Caminhos().count("consulta"), 20 + 20);   // the send's and the XML's
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
 } // namespace kaldo::test

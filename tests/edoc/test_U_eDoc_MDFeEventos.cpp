@@ -6,6 +6,7 @@
 #include "edoc/dialogs/U_eDocCancelamento.h"
 #include "edoc/dialogs/U_eDocObservacao.h"
 #include "forms/base/C_PesquisaGlobal5.h"
+#include "integrations/U_IntegracaoMonitoramentoViagens.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +85,7 @@ TEST_F(EventosMDFe, CancellationRefusesTheClosedOneAndCancelsTheAuthorised) {
     Autorizado(7401, 401);
     Autorizado(7402, 402, "E");
     TF_eDoc* f = Abre();
-    ui.ExpectMessage(mtConfirmation, "Deseja realmente Cancelar esta(s) MDFe(s)?", mrYes);
+    ui.ExpectMessage(mtConfirmation, "Deseja realmente Cancelar esta(s) MDFe(s)?").Answer(mrYes);
     Justifica(kJustificativa);
     ui.ExpectMessage(mtWarning, "Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!");
     Botao([&] { f->cancelarFacade(); });
@@ -105,7 +106,7 @@ TEST_F(EventosMDFe, ARefusedCancellationRaisesItsTextAndLeavesProcessing) {
     Autorizado(7403, 403);
     Ajusta([](FakeEdocEmpresa& e) { e.cancelaMDFeCodigo = "101"; });
     TF_eDoc* f = Abre();
-    ui.ExpectMessage(mtConfirmation, "Deseja realmente Cancelar esta(s) MDFe(s)?", mrYes);
+    ui.ExpectMessage(mtConfirmation, "Deseja realmente Cancelar esta(s) MDFe(s)?").Answer(mrYes);
     Justifica(kJustificativa);
     Botao([&] { f->cancelarFacade(); });
     EXPECT_EQ(Coluna(7403, "situacao_mdfe"), "P");
@@ -138,7 +139,7 @@ TEST_F(EventosMDFe, ClosingWritesEOnlyWhenTheServerReportsIt) {
         f->Q_MDFe->Close();
         f->Q_MDFe->Open();
         f->btnAtualizaStatus->SetEnabled(true);
-        ui.ExpectMessage(mtConfirmation, "Deseja realmente Encerrar esta(s) MDFe(s)?", mrYes);
+        ui.ExpectMessage(mtConfirmation, "Deseja realmente Encerrar esta(s) MDFe(s)?").Answer(mrYes);
         Botao([&] { f->encerrarFacade(); });
         EXPECT_EQ(Coluna(id, "situacao_mdfe"), encerra ? "E" : "A") << Log().join('\n').toStdString();
         if (encerra) {
@@ -204,7 +205,7 @@ TEST_F(EventosMDFe, EmailGoesToEveryFAAddressOfThePartiesAndTypingIsRefused) {
     Exec("INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, id_entidade_dest) VALUES (950, 1, 'A', 610)");
     Documento(7409, 3, 3, "id_nota_fiscal", "950");
     TF_eDoc* f = Abre();
-    ui.ExpectMessage(mtConfirmation, "Deseja reenviar o email da MDFe?", mrYes);
+    ui.ExpectMessage(mtConfirmation, "Deseja reenviar o email da MDFe?").Answer(mrYes);
     Botao([&] { f->reenviarEmailFacade(); });
     const QStringList emails = Eventos("email");
     ASSERT_EQ(emails.size(), 3) << Log().join('\n').toStdString();
@@ -226,7 +227,7 @@ TEST_F(EventosMDFe, XmlExportSavesTheServersXmlByKeyAndInvalidationIsNotDevelope
     Autorizado(7410, 410);
     QTemporaryDir pasta;
     TF_eDoc* f = Abre();
-    ui.ExpectMessage(mtConfirmation, "Deseja realmente Exportar o XML?", mrYes);
+    ui.ExpectMessage(mtConfirmation, "Deseja realmente Exportar o XML?").Answer(mrYes);
     ui.ExpectFolder(pasta.path());
     Botao([&] { f->exportarXmlFacade(); });
     const QString chave = QString::fromStdString(Chave(7410, 410));
@@ -251,7 +252,7 @@ TEST_F(EventosMDFe, RemarksOfTwoManifestsInTypingAreWrittenToBoth) {
         ui.robot.Type(d.DBMemo1, QStringLiteral("Descarga pela doca 3"));
         ui.ExpectMessageBox(QStringLiteral("Atenção! Existe mais de uma MDFe selecionada. Esta observação será aplicada em "
                                            "todas MDFe´s selecionadas.\rCofirma a operação?"),
-                            IDYES);
+                            QStringLiteral("Atenção"), IDYES);
         EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
     });
     Botao([&] { f->btnObservacaoMDFeClick(f->btnObservacaoMDFe); });

@@ -138,7 +138,11 @@ TEST_F(TextoMDFe, BatchNumberAndTheHeaderKey) {
     const QStringList tx2 = Texto(7003, 12);
     ASSERT_GE(tx2.size(), 4);
     EXPECT_EQ(tx2.mid(0, 3), (QStringList{"incluirenviMDFe", "idLote=12", "versao=3.00"}));
-    EXPECT_EQ(tx2.last(), "salvarenviMDFe");   // a manifest without any group
+    // Without towns, seals or parties the head is followed by the road group alone.
+    const qsizetype fim = tx2.indexOf("salvarenviMDFe");
+    ASSERT_GT(fim, 3);
+    EXPECT_EQ(tx2.mid(fim + 1, 1), QStringList{"incluirRodo"});
+    EXPECT_EQ(tx2.last(), "salvarRodo");
     // A manifest without a key is refused and its text is not kept.
     Manifesto(7004, 304, "D", "chave_acesso = NULL");
     TMDFe m;

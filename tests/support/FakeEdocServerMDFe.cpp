@@ -79,12 +79,13 @@ QString ValidarTx2MDFe(const QString& texto, QStringList& chaves, QMap<QString, 
         if (estado == Grupos && pilha.isEmpty()) return falha(n, QStringLiteral("campo fora de grupo"));
         const QString campo = l.left(p), valor = l.mid(p + 1);
         if (estado == Cabecalho) {
-            if (campo == QLatin1String("id_3")) {
+            // Names as the database reports them: the all-lower-case ones in upper case.
+            if (campo.compare(QLatin1String("id_3"), Qt::CaseInsensitive) == 0) {
                 if (!valor.startsWith(QLatin1String("MDFe"))) return falha(n, QStringLiteral("id_3 sem o prefixo MDFe"));
                 chave = valor.mid(4);
             } else if (campo == QLatin1String("nMDF_10")) {
                 numero = valor;
-            } else if (campo == QLatin1String("serie_9")) {
+            } else if (campo.compare(QLatin1String("serie_9"), Qt::CaseInsensitive) == 0) {
                 serie = valor;
             } else if (campo == QLatin1String("idLote") &&
                        (valor.isEmpty() || !std::all_of(valor.begin(), valor.end(), [](QChar c) { return c.isDigit(); }))) {
@@ -201,6 +202,16 @@ QString FakeResponderMDFe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QS
         const QString chave = r.Base64Field(QStringLiteral("chaveNota"));
         e.eventosMDFe << QStringLiteral("resolve|") + chave;
         if (!e.falhaResolveMDFe.isEmpty()) return excecao(e.falhaResolveMDFe, QStringLiteral("Falha ao resolver o MDF-e"));
+        // A manifest still on its way is authorised by the resolve.
+        if (e.mdfes.contains(chave) && e.mdfes[chave].situacao == QLatin1String("ENVIADA")) {
+            FakeMDFe& m = e.mdfes[chave];
+            const FakeMDFe autorizado;
+            m.situacao = autorizado.situacao;
+            m.cstat = autorizado.cstat;
+            m.motivo = autorizado.motivo;
+            m.protocolo = autorizado.protocolo;
+            m.dtAutorizacao = autorizado.dtAutorizacao;
+        }
         return QStringLiteral("OK") + d + chave;
     }
     if (op == QLatin1String("descarta") && !get) {
