@@ -3,6 +3,7 @@
 // their insurance), the technical notes that switch tags on, and where the
 // finished text is kept.
 #include "edoc/U_eDoc.h"
+#include "edoc/mdfe/U_eDoc_MDFeEmpresa.h"
 #include "edoc/nfe/U_eDoc_NFeComum.h"
 
 #include "core/U_KALDO.h"
@@ -242,6 +243,18 @@ void TF_eDoc::montarQueriesMDFe() {
 }
 
 // ---------------------------------------------------------------- technical notes
+bool buscarEmpresaModeloMDFe(double id_mdfe, double& codigo_empresa, QString& modelo) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().Add(QStringLiteral("SELECT codigo_empresa, COALESCE(modelo_codigo_documento, '58') modelo FROM KALDO_FIS.MDFE WHERE id_mdfe = :p_id_mdfe"));
+    q.ParamByName(QStringLiteral("p_id_mdfe")).SetAsFloat(id_mdfe);
+    q.Open();
+    if (q.IsEmpty()) return false;
+    codigo_empresa = q.FieldByName(QStringLiteral("codigo_empresa"))->AsFloat();
+    modelo = q.FieldByName(QStringLiteral("modelo"))->AsString();
+    return true;
+}
+
 int TF_eDoc::notaTecnicaVigente(const QString& nota, double versao, double id_mdfe) {
     const TDateTime vigencia = dataVigenciaNotaTecnica(nota, versao, id_mdfe);
     const TDateTime data2021 = 44197;   // 01/01/2021

@@ -2,9 +2,6 @@
 // MDF-e service status and mode, and the situation written back.
 #include "tests/edoc/MDFeFixture.h"
 
-#include <QElapsedTimer>
-#include <cstdio>
-
 using namespace vcl;
 
 namespace kaldo::test {
@@ -263,9 +260,9 @@ TEST(LinhaMDFe, AFieldIsTakenByTheNameTheRequestAskedFor) {
               "P1|K||Autorizado|AUTORIZADA|0||||10|1|||");
 }
 
-// A batch of twenty manifests: one send, one consultation each, and the
-// figures of the whole send.
-TEST_F(EnvioMDFe, ABatchOfTwentyIsOneSendAndOneConsultationEach) {
+// A batch of twenty manifests: one send, and per manifest the send's
+// consultation and the XML's (bench/mdfe times it).
+TEST_F(EnvioMDFe, ABatchOfTwentyIsOneSendAndTwoConsultationsEach) {
     for (int i = 0; i < 20; ++i) {
         Manifesto(7501 + i, 551 + i);
         Lista(16, 7501 + i);
@@ -273,15 +270,10 @@ TEST_F(EnvioMDFe, ABatchOfTwentyIsOneSendAndOneConsultationEach) {
     TF_eDoc* f = Abre();
     TQuery* selecao = f->selecionarMDFe();
     fake.ClearRequests();
-    const long long http0 = TIdHTTP::RequestsSent(), db0 = DatabaseRoundTrips();
-    QElapsedTimer relogio;
-    relogio.start();
     f->transmitirMDFe(selecao);
-    std::printf("transmitirMDFe, 20 manifests: %lld ms, %lld HTTP requests, %lld database round trips\n",
-                static_cast<long long>(relogio.elapsed()), TIdHTTP::RequestsSent() - http0, DatabaseRoundTrips() - db0);
     EXPECT_EQ(Sql1("SELECT count(*) FROM kaldo_fis.mdfe WHERE situacao_mdfe = 'A'"), "20") << Log().join('\n').toStdString();
     EXPECT_EQ(Caminhos().count("envia"), 1);
-    EXPECT_EQ(Caminhos().count("consulta"), 20 + 20);   // the send's and the XML's
+    EXPECT_EQ(Caminhos().count("consulta"), 20 + 20);
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 

@@ -2,6 +2,7 @@
 // beside its file) and the rules the technical notes switch, as tables of
 // cases. KALDO_UPDATE_GOLDEN=1 rewrites the golden files.
 #include "tests/edoc/MDFeFixture.h"
+#include "edoc/mdfe/U_eDoc_MDFeEmpresa.h"
 
 #include <QFile>
 
@@ -201,6 +202,16 @@ TEST_F(TextoMDFe, TechnicalNoteInForceFromTodayNotFromTomorrow) {
                   c.esperado)
             << c.nota;
     EXPECT_EQ(Form()->notaTecnica2021001Vigente(7006), 0);
+}
+
+TEST_F(TextoMDFe, CompanyAndModelOfAManifestModel58WhenItHasNone) {
+    Manifesto(7007, 307, "D", "modelo_codigo_documento = NULL");
+    double empresa = 0;
+    QString modelo;
+    ASSERT_TRUE(buscarEmpresaModeloMDFe(7007, empresa, modelo));
+    EXPECT_EQ(empresa, 1);
+    EXPECT_EQ(modelo, "58");
+    EXPECT_FALSE(buscarEmpresaModeloMDFe(987654, empresa, modelo));
 }
 
 } // namespace kaldo::test
