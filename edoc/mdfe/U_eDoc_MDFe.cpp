@@ -229,6 +229,8 @@ void TF_eDoc::atualizarAbaMDFe() {
 void TF_eDoc::gerenciarMDFe() {
     mostrarSomenteAba(TabSheetMDFe);
     for (TControl* c : std::initializer_list<TControl*>{Panel4, btnEncerra, btnPreview, btnExporta}) c->SetVisible(true);
+    // Beside "Envia", which it would otherwise cover.
+    btnEncerra->SetLeft(btnEnvia->Left() - btnEncerra->Width() - 5);
     for (TBitBtn* b : {btnInserirCondutor, btnComprovante, btnInutiliza, btnDocumentos, btnTermoCompromisso, BtnCertificados})
         b->SetVisible(false);
     LblDanfeDacte->SetCaption(QStringLiteral("DAMDFE"));

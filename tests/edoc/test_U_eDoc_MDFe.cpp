@@ -63,6 +63,7 @@ TEST_F(CentroMDFe, EntryShowsTheClosedManifestsOfKey16OnTheirOwnTab) {
         EXPECT_EQ(f.LblDanfeDacte->Left(), 350);
         EXPECT_EQ(f.btnPreview->Left(), 351);
         EXPECT_EQ(f.btnImprime->Left(), 429);
+        EXPECT_LE(f.btnEncerra->Left() + f.btnEncerra->Width(), f.btnEnvia->Left());
         for (TControl* c : std::initializer_list<TControl*>{f.Panel4, f.btnEncerra, f.btnPreview, f.btnExporta})
             EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
         for (TControl* c : std::initializer_list<TControl*>{f.btnInserirCondutor, f.btnComprovante, f.btnInutiliza,
