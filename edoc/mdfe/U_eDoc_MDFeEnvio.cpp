@@ -451,7 +451,8 @@ void TF_eDoc::consultarStatusServicoMDFe() {
 void TF_eDoc::lerStatusServicoMDFe(const QString& resposta) {
     QString s = resposta;
     auto remove = [&s](const QString& marca, qsizetype extra) {
-        // Delphi's Delete from 1 through Pos + extra: without the mark, Pos is 0.
+        // Deletes from the start through the mark's position (counted from 1) plus
+        // `extra`; without the mark the position is 0 and `extra` characters go.
         const qsizetype p = s.indexOf(marca);
         s.remove(0, (p < 0 ? 0 : p + 1) + extra);
     };
