@@ -66,6 +66,17 @@ struct TNFe {
     QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
 };
 
+// A consultation reply line of an MDF-e put into the field order of the
+// consultation by key (`camposPedidos`: the fields its request asked for).
+QString LinhaMDFeNaOrdemDaConsulta(const QString& linha, const QString& delimitador, const QString& camposPedidos);
+
+// One MDF-e through the send: its tx2 lines and key.
+struct TMDFe {
+    int id_mdfe = 0;
+    QStringList MDFe;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
+};
+
 class TF_eDoc : public TF_Single_Form5 {
     VCL_CLASS(TF_eDoc, TF_Single_Form5)
 public:
@@ -471,8 +482,117 @@ public:
     QString cidadeNFSe();
     bool tormaliNFSe();
 
+    // ---- MDF-e tab, selection and text (edoc/mdfe/U_eDoc_MDFe.cpp, U_eDoc_MDFeTx2.cpp)
+    vcl::TcxGrid* cxGridMDFe = nullptr;
+    vcl::TcxGridDBTableView* cxGridDBTVMDFe = nullptr;
+    vcl::TPanel* Panel4 = nullptr;
+    vcl::TBitBtn* btnObservacaoMDFe = nullptr;
+    vcl::TQuery* Q_MDFe = nullptr;
+    vcl::TQuery* Q_MDFeSelecionado = nullptr;
+    vcl::TDataSource* DS_MDFe = nullptr;
+    vcl::TQuery* Q_TagsMDFe = nullptr;
+    vcl::TQuery* Q_TagsMDFeMunicipioCarregamento = nullptr;
+    vcl::TQuery* Q_TagsMDFePercurso = nullptr;
+    vcl::TQuery* Q_TagsMunicipioDescarga = nullptr;
+    vcl::TQuery* Q_TagsMDFeCTe = nullptr;
+    vcl::TQuery* Q_TagsMDFeCT = nullptr;
+    vcl::TQuery* Q_TagsMDFeNFe = nullptr;
+    vcl::TQuery* Q_TagsMDFeNF = nullptr;
+    vcl::TQuery* Q_TagsMDFeLacre = nullptr;
+    vcl::TQuery* Q_TagsMDFeModalRodoviario = nullptr;
+    vcl::TQuery* Q_TagsMDFeCiotRodoviario = nullptr;
+    vcl::TQuery* Q_TagsMDFeCondutor = nullptr;
+    vcl::TQuery* Q_TagsMDFeReboque = nullptr;
+    vcl::TQuery* Q_TagsMDFeValePedagio = nullptr;
+    vcl::TQuery* Q_TagsMDFeContratante = nullptr;
+    vcl::TQuery* Q_TagsMDFeSeguro = nullptr;
+    vcl::TQuery* Q_TagsMDFeAverbacao = nullptr;
+    vcl::TQuery* Q_TagsMDFeInfPag = nullptr;
+    vcl::TQuery* Q_TagsMDFeComp = nullptr;
+    vcl::TQuery* Q_TagsMDFeInfPrazo = nullptr;
+    bool abaMDFeAtiva() const;
+    void carregarModosEmissaoMDFe();
+    void lerFormaEmissaoMDFe(TFormaEmissao& forma);
+    vcl::TQuery* selecionarMDFe();
+    void marcarSelecaoMDFe(int valor);
+    void inverterSelecaoMDFe();
+    double gerarLoteMDFe();
+    void gerarTx2MDFe(TMDFe& mdfe, double lote);
+    void gravarTx2MDFe(const TMDFe& mdfe);
+    void Q_MDFeAfterOpen(vcl::TDataSet* DataSet);
+    void gerarParteCIOT(TMDFe& mdfe);
+    void gerarParteContratante(TMDFe& mdfe);
+    void gerarParteSeguro(TMDFe& mdfe);
+    int notaTecnicaVigente(const QString& nota, double versao, double id_mdfe);
+    int notaTecnica2021001Vigente(double id_mdfe);
+    // ---- MDF-e send, resolve, status and mode (edoc/mdfe/U_eDoc_MDFeEnvio.cpp)
+    void transmitirMDFe(vcl::TQuery* selecao);
+    bool verificarSelecaoMDFe(const QString& operacao);
+    void enviarMDFe(vcl::TQuery* selecao, TRetornoManager& retorno);
+    void setarFormaEmissaoMDFe(TMDFe& mdfe);
+    void setarSituacaoMDFeProcessamento(double id);
+    void setarSituacaoMDFeAutorizada(const TRetornoManager& retorno);
+    void setarSituacaoMDFeDenegado(double id);
+    void setarSituacaoMDFeDigitacao(double id);
+    void setarSituacaoMDFeEncerrado(const TRetornoManager& retorno);
+    void consultarMDFe(const QString& chave, TRetornoManager& retorno, double id);
+    void tratarSituacaoMDFe(TRetornoManager& retorno, bool descartar);
+    void gravarXMLMDFe(const TRetornoManager& retorno);
+    void exibirRetornoMDFe(const TRetornoManager& retorno);
+    void reselecionarMDFe(vcl::TDataSet* selecao);
+    void descartarMDFe(const QString& chave);
+    void resolverMDFe(vcl::TQuery* selecao);
+    void resolverMDFeDocumento(int id, const QString& chave, TRetornoManager& retorno);
+    void consultarStatusServicoMDFe();
+    void lerStatusServicoMDFe(const QString& resposta);
+    void alterarModoMDFe(const QString& modo);
+    // The tab change's MDF-e row.
+    void atualizarAbaMDFe();
+    // ---- MDF-e events (edoc/mdfe/U_eDoc_MDFeEventos.cpp)
+    vcl::TQuery* Q_EncerramentoMDFe = nullptr;
+    vcl::TQuery* Q_DadosCondutorMDFe = nullptr;
+    vcl::TQuery* Q_MDFeEmail = nullptr;
+    void verificarSelecaoCancelamentoMDFe(vcl::TQuery* selecao);
+    void cancelarMDFe(vcl::TQuery* selecao);
+    void cancelarMDFeDocumento(double id);
+    void validaRetornoCancelamentoMDFe(const QString& retorno, QString& codigo, double id);
+    void btnEncerraClick(vcl::TObject* Sender);
+    void encerrarFacade();
+    void encerrarMDFe(vcl::TQuery* selecao);
+    void encerrarMDFeDocumento(double id);
+    void btnInserirCondutorClick(vcl::TObject* Sender);
+    void incluirCondutorMDFe();
+    void pesquisarCondutor(vcl::Variant& codigo);
+    void gravarCondutorMDFe(vcl::TQuery* condutor, double id);
+    void verificaSelecaoReenviarEmailMDFe(vcl::TQuery* selecao);
+    void gerenciaReenvioEmailsMDFe(vcl::TQuery* selecao);
+    void enviarEmailMDFe(const QString& chave, int id, const QString& numero);
+    void verificaSelecaoExportaXMLMDFe(vcl::TQuery* selecao);
+    void exportarXMLMDFe(const QString& chave, const QString& pasta);
+    void btnObservacaoMDFeClick(vcl::TObject* Sender);
+    void verificarSelecaoObservacaoMDFe(vcl::TQuery* selecao);
+    // The MDF-e branches of the cancel, e-mail and export buttons.
+    void cancelarFacadeMDFe();
+    void reenviarEmailFacadeMDFe();
+    void exportarXmlFacadeMDFe();
+    // ---- trip-monitoring hand-off, manifests of a load list or trip (edoc/mdfe/U_eDoc_MDFeViagem.cpp)
+    vcl::TQuery* Q_RomaneioEnvioMonitoramentoViagem = nullptr;
+    vcl::TQuery* Q_VerificaFatVia_MDFe = nullptr;
+    vcl::TQuery* Q_MDFeRomaneioViagem = nullptr;
+    double v_sequencial_viagem_selecionada = 0;
+    void enviarIntegracaoMonitoramentoViagem();
+    void verificarMDFeViagem(double sequencial_romaneio, double id_cte_viagem);
+    void habilitaEdocViagem(double sequencial_romaneio, double id_cte_viagem);
+    void Q_ViagemAfterScroll(vcl::TDataSet* DataSet);
+    void setarSituacaoMDFeCancelado(const QString& chave, double id);
+    void buscarXMLCancelamentoMDFe(const QString& chave, QString& xml);
+
 private:
     void montarNFSe();
+    void montarMDFe();
+    void montarEventosMDFe();
+    void montarViagemMDFe();
+    void montarQueriesMDFe();
     void montarTela();
     void montarGrids();
     void montarQueries();

@@ -147,7 +147,8 @@ void TF_eDoc::lerRetornoDocumento(int id_documento, const QString& chave, TRetor
             contingencia = L.contains(QLatin1String("EPEC")) && L.contains(QLatin1String("124")) &&
                            (L.contains(QLatin1String("RECEBIDO")) || L.contains(QLatin1String("ENVIAD")));
         // A fresh consultation by key, or the line given.
-        if (consultar) consultarNFePorChave(chave, retorno, id_documento);
+        if (consultar && abaMDFeAtiva()) consultarMDFe(chave, retorno, id_documento);
+        else if (consultar) consultarNFePorChave(chave, retorno, id_documento);
         else lerRetornoConsulta(linha, retorno, id_documento);
         if (retorno.EPEC && retorno.codigoRetorno == QLatin1String("468"))
             retorno.descricaoRetorno +=

@@ -149,12 +149,12 @@ void TF_eDoc::montarQueries() {
     DS_Observacoes->SetDataSet(Q_Observacoes);
     // Live manifests first: the first row decides whether one carries the document.
     Q_MDFeDocumentos = Consulta(this, QStringLiteral("Q_MDFeDocumentos"), {
-        QStringLiteral("SELECT m.ID_MDFE, m.SITUACAO SITUACAO_MDFE, KALDO_FIS_PKG_MDFE.DESCRICAO_SITUACAO(m.SITUACAO) DESCRICAO_SITUACAO"),
+        QStringLiteral("SELECT m.ID_MDFE, m.SITUACAO_MDFE, KALDO_FIS_PKG_MDFE.DESCRICAO_SITUACAO(m.SITUACAO_MDFE) DESCRICAO_SITUACAO"),
         QStringLiteral("  FROM KALDO_FIS.MDFE m"),
         QStringLiteral("  JOIN KALDO_FIS.MDFE_DOCUMENTO d ON d.ID_MDFE = m.ID_MDFE"),
         QStringLiteral(" WHERE (CAST(:ID_CTE AS numeric) = 0 AND d.ID_NOTA_FISCAL = CAST(:ID_NOTA_FISCAL AS numeric))"),
         QStringLiteral("    OR (CAST(:ID_NOTA_FISCAL AS numeric) = 0 AND d.ID_CTE = CAST(:ID_CTE AS numeric))"),
-        QStringLiteral(" ORDER BY CASE WHEN COALESCE(m.SITUACAO, 'D') IN ('D', 'C') THEN 1 ELSE 0 END, m.ID_MDFE")});
+        QStringLiteral(" ORDER BY CASE WHEN COALESCE(m.SITUACAO_MDFE, 'D') IN ('D', 'C') THEN 1 ELSE 0 END, m.ID_MDFE")});
     Q_UsuarioPreferencias = Consulta(this, QStringLiteral("Q_UsuarioPreferencias"), {
         QStringLiteral("SELECT id_usuario_preferencias, utiliza_impressao_edoc, impressora, id_entidade"),
         QStringLiteral("  FROM KALDO.USUARIO_PREFERENCIAS"),

@@ -49,17 +49,21 @@ void TF_eDoc::naoDisponivel(const QString& tipo) { throw Exception(tipo + QStrin
 TQuery* TF_eDoc::queryAbaAtiva() {
     // The Viagem tab of a load list sits beside the Romaneio tab.
     if (abaMostrando(TabSheetViagem)) return Q_Viagem;
+    // So does the MDFe tab of a load list or trip.
+    if (abaMDFeAtiva()) return Q_MDFe;
     if (TabSheetNFe->TabVisible()) return Q_NFe;
     if (TabSheetRomaneio->TabVisible()) return Q_Romaneio;
     if (TabSheetOrdemCompra->TabVisible()) return Q_OrdemCompra;
     if (TabSheetCTe->TabVisible()) return Q_Cte;
     if (TabSheetViagem->TabVisible()) return Q_Viagem;
     if (TabSheetNFSe->TabVisible()) return Q_NFSe;
+    if (TabSheetMDFe->TabVisible()) return Q_MDFe;
     return nullptr;
 }
 
 TcxGridDBTableView* TF_eDoc::gridAtiva(TcxGridDBTableView* view) {
     if (abaMostrando(TabSheetViagem)) return cxGridDBTViagem;
+    if (abaMDFeAtiva()) return cxGridDBTVMDFe;
     if (TabSheetNFe->TabVisible()) return nullptr;
     if (TabSheetOrdemCompra->TabVisible()) return DBTVOrdemCompra;
     if (TabSheetRomaneio->TabVisible()) return DBTVRomaneio;
@@ -121,6 +125,7 @@ void TF_eDoc::gerenciarRomaneio() {
         PrepararServidor(this, 600);
     // The trip of the first load list; the grid's scrolling follows the others.
     verificarViagemRomaneio(v_sequencial_romaneio_selecionado);
+    verificarMDFeViagem(v_sequencial_romaneio_selecionado, 0);
     carregarModosEmissaoNFe();
     ShowModal();
 }
@@ -203,8 +208,6 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
     ShowModal();
 }
 
-void TF_eDoc::gerenciarMDFe() { naoDisponivel(QStringLiteral("MDF-e")); }
-
 void TF_eDoc::exibirLog(const QString& texto, TColor cor) {
     RichProgresso->SelAttributes()->SetColor(cor);
     RichProgresso->SelAttributes()->SetStyle(cor != clBlack ? TFontStyles() << fsBold : TFontStyles());
@@ -264,8 +267,14 @@ void TF_eDoc::marcarSelecao(int modo) {
     } else if (TabSheetRomaneio->TabVisible()) {
         q = Q_Romaneio;
         v = DBTVRomaneio;
-    } else if (TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible() || TabSheetMDFe->TabVisible()) {
-        naoDisponivel(TabSheetMDFe->TabVisible() ? QStringLiteral("MDF-e") : QStringLiteral("CT-e"));
+    } else if (TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible()) {
+        naoDisponivel(QStringLiteral("CT-e"));
+    } else if (TabSheetMDFe->TabVisible()) {
+        if (modo == -1)
+            inverterSelecaoMDFe();
+        else
+            marcarSelecaoMDFe(modo);
+        return;
     }
     if (!q) return;
     if (modo != -1) {

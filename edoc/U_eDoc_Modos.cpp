@@ -130,7 +130,11 @@ void TF_eDoc::alterarModoFacade() {
         alterarModoCTe(forma.descricao);
         return;
     }
-    if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
+    if (abaMDFeAtiva()) {
+        lerFormaEmissaoMDFe(forma);
+        alterarModoMDFe(forma.descricao);
+        return;
+    }
     alterarModoNFe(forma.descricao);
     HabilitarControleContingenciaEPEC(true);
 }
@@ -231,7 +235,10 @@ QString TF_eDoc::validarStatus(const QString& retorno) {
 void TF_eDoc::consultarStatusServicoFacade() {
     if (Pais5860()) return;
     try {
-        if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
+        if (abaMDFeAtiva()) {
+            consultarStatusServicoMDFe();
+            return;
+        }
         if (abaCTeAtiva()) {
             consultarStatusServicoCTe();
             return;
@@ -370,7 +377,7 @@ void TF_eDoc::atualizarAbaAtiva(TObject*) {
     } else if (abaMostrando(TabSheetViagem)) {
         atualizarAbaViagem();
     } else if (abaMostrando(TabSheetMDFe)) {
-        naoDisponivel(QStringLiteral("MDF-e"));
+        atualizarAbaMDFe();
     }
 }
 

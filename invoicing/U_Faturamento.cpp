@@ -727,7 +727,7 @@ void TF_Faturamento::CriaControles() {
     Coluna(grdMDFeDBTableView1, QStringLiteral("DBTVTransportadora"), "TRANSPORTADORA",
            QStringLiteral("Transportadora"), 200);
     Coluna(grdMDFeDBTableView1, QStringLiteral("DBTVPlaca"), "PLACA_VEICULO1", QStringLiteral("Placa"), 70);
-    DBTVChave = Coluna(grdMDFeDBTableView1, QStringLiteral("DBTVChave"), "CHAVE", QStringLiteral("Chave"), 300);
+    DBTVChave = Coluna(grdMDFeDBTableView1, QStringLiteral("DBTVChave"), "CHAVE_ACESSO", QStringLiteral("Chave"), 300);
     grdMDFeDBTableView1->OnCustomDrawCell = [this](TcxCustomGridTableView*, TcxCanvas* canvas,
                                                    TcxGridTableDataCellViewInfo* info, bool&) {
         canvas->Font()->SetColor(clBlack);

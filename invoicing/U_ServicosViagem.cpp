@@ -38,27 +38,4 @@ void TF_MultiCTe::FormShow(TObject* Sender) {
     lblRomaneio->SetCaption(Romaneio(FSequencialRomaneio));
 }
 
-TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent* owner) : TF_Single_Form(owner) {
-    SetName(QStringLiteral("F_IntegracaoMonitoramentoViagens"));
-    SetCaption(QStringLiteral("Monitoramento de Viagens"));
-    SetClientWidth(420);
-    SetClientHeight(150);
-    SetPosition(poScreenCenter);
-    lblRomaneio = Linha(this, "lblRomaneio", 52);
-    lblServico = Linha(this, "lblServico", 76);
-    lblServico->SetCaption(QStringLiteral("Monitoramento de viagens não disponível nesta versão"));
-    btnCorrige = Make<TButton>(this, this, QStringLiteral("btnCorrige"), {8, 110, 75, 25});
-    btnCorrige->SetCaption(QStringLiteral("Corrige"));
-    btnCorrige->SetEnabled(false);
-    btnCancela = Make<TButton>(this, this, QStringLiteral("btnCancela"), {162, 110, 75, 25});
-    btnCancela->SetCaption(QStringLiteral("Cancela"));
-    btnCancela->SetEnabled(false);
-    OnShow = Method(this, &TF_IntegracaoMonitoramentoViagens::FormShow);
-}
-
-void TF_IntegracaoMonitoramentoViagens::FormShow(TObject* Sender) {
-    TF_Single_Form::FormShow(Sender);
-    lblRomaneio->SetCaption(Romaneio(vSequencialRomaneio));
-}
-
 } // namespace kaldo

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "forms/base/C_Form.h"
+#include "integrations/U_IntegracaoMonitoramentoViagens.h"
 
 namespace vcl {
 class TButton;
@@ -25,18 +26,6 @@ public:
 
 private:
     double FSequencialRomaneio = 0;
-};
-
-class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form {
-    VCL_CLASS(TF_IntegracaoMonitoramentoViagens, TF_Single_Form)
-public:
-    explicit TF_IntegracaoMonitoramentoViagens(vcl::TComponent* owner);
-    double vCodigoEmpresa = 0;
-    double vSequencialRomaneio = 0;
-    QString vForm;
-    vcl::TButton *btnCorrige = nullptr, *btnCancela = nullptr;
-    vcl::TLabel *lblRomaneio = nullptr, *lblServico = nullptr;
-    void FormShow(vcl::TObject* Sender);
 };
 
 } // namespace kaldo

@@ -197,8 +197,8 @@ SELECT pg_temp.romaneio(1014, 1, 0, 'SEM0M14', 'MT', '000134', 0, 2);
 SELECT pg_temp.pedido(10141, 1014, 1, 2, 'F', 'CO');
 SELECT pg_temp.nota(14, 1014, 10141, 1, 2, 'I', 0, 'A');
 
-INSERT INTO kaldo_fis.mdfe (id_mdfe, sequencial_romaneio, codigo_empresa, numero_mdfe, serie, situacao,
-            situacao_fechamento, forma_emissao, chave, tipo_transportador, data_emissao, sequencial_transportadora,
+INSERT INTO kaldo_fis.mdfe (id_mdfe, sequencial_romaneio, codigo_empresa, numero_mdfe, serie, situacao_mdfe,
+            situacao_fechamento, forma_emissao, chave_acesso, tipo_transportador, data_emissao, sequencial_transportadora,
             placa_veiculo1, renavam_veiculo1, proprietario_veiculo1, categoria, classificacao_fiscal,
             produto_predominante)
 SELECT id, rom, 1, 300 + id, '1', sit, fech, forma,

@@ -300,6 +300,7 @@ void TF_eDoc::gerenciarViagem() {
         MessageDlg(QStringLiteral("Nenhum documento eletrônico a ser gerenciado"), mtInformation, mbOKOnly);
         return;
     }
+    verificarMDFeViagem(0, Q_Viagem->FieldByName(QStringLiteral("id_cte_viagem"))->AsFloat());
     pnlSelecao->SetVisible(true);
     configurarParametrosEDoc(Q_Viagem->FieldByName(QStringLiteral("cnpj"))->Value());
     if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("cte"));
@@ -317,6 +318,7 @@ void TF_eDoc::Q_RomaneioAfterScroll(TDataSet*) {
     if (romaneio == v_sequencial_romaneio_selecionado) return;
     v_sequencial_romaneio_selecionado = romaneio;
     verificarViagemRomaneio(romaneio);
+    verificarMDFeViagem(romaneio, 0);
 }
 
 void TF_eDoc::verificarViagemRomaneio(double sequencial_romaneio) {

@@ -41,6 +41,12 @@ TF_eDocObservacao::~TF_eDocObservacao() {
 
 void TF_eDocObservacao::FormShow(TObject* Sender) {
     TF_DetailGrid5::FormShow(Sender);
+    // Manifests come in typing only: nothing of the NF-e selection is theirs.
+    if (F_eDoc->Q_Observacoes->Active() && F_eDoc->Q_Observacoes->FieldByName(QStringLiteral("TIPO"))->AsString() == QLatin1String("mdf")) {
+        DBMemo1->SetReadOnly(false);
+        DBMemo1->SetSelStart(DBMemo1->Text().size());
+        return;
+    }
     TQuery* notas = F_eDoc->selecionarNFe();
     DBMemo1->SetReadOnly(!notas->IsEmpty() &&
                          notas->FieldByName(QStringLiteral("situacao"))->AsString() == QLatin1String("C"));
@@ -56,6 +62,7 @@ void TF_eDocObservacao::gravaObservacoes() {
     const QString tipo = F_eDoc->Q_Observacoes->FieldByName(QStringLiteral("TIPO"))->AsString();
     if (tipo == QLatin1String("ne")) gravarObservacaoEntrada(F_eDoc->selecionarNFe());
     else if (tipo == QLatin1String("ct")) throw Exception(QStringLiteral("CT-e não disponível nesta versão"));
+    else if (tipo == QLatin1String("mdf")) gravarObservacaoMDFe(F_eDoc->selecionarMDFe());
     else gravarObservacaoSaida(F_eDoc->selecionarNFe());
 }
 
@@ -64,7 +71,14 @@ const char* kAvisoNFe =
     "Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas NFe´s selecionadas.\rCofirma a operação?";
 const char* kAvisoCTe =
     "Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas CTe´s selecionadas.\rCofirma a operação?";
+const char* kAvisoMDFe =
+    "Atenção! Existe mais de uma MDFe selecionada. Esta observação será aplicada em todas MDFe´s selecionadas.\rCofirma a operação?";
 } // namespace
+
+void TF_eDocObservacao::gravarObservacaoMDFe(TQuery* Q_MDFe) {
+    gravar(Q_MDFe, QStringLiteral("KALDO_FIS.MDFE"), QStringLiteral("INFORMACAO_COMPLEMENTAR"), QStringLiteral("ID_MDFE"),
+           QString::fromUtf8(kAvisoMDFe), false);
+}
 
 void TF_eDocObservacao::gravarObservacaoSaida(TQuery* Q_Notas) {
     gravar(Q_Notas, QStringLiteral("KALDO_MAT.NOTA_SAIDA"), QStringLiteral("OBSERVACOES_CORPO"),

@@ -28,6 +28,8 @@ public:
     void gravarObservacaoSaida(vcl::TQuery* Q_Notas);
     void gravarObservacaoEntrada(vcl::TQuery* Q_Notas);
     void gravarObservacaoCTe(vcl::TQuery* Q_Notas);
+    // The manifests' remarks (INFORMACAO_COMPLEMENTAR), all selected in one transaction.
+    void gravarObservacaoMDFe(vcl::TQuery* Q_MDFe);
 
 private:
     void gravar(vcl::TQuery* documentos, const QString& tabela, const QString& coluna, const QString& chave,

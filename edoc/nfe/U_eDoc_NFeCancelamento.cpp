@@ -99,7 +99,7 @@ void TF_eDoc::btnReenviaClick(TObject*) { reenviarEmailFacade(); }
 void TF_eDoc::btnExportaClick(TObject*) { exportarXmlFacade(); }
 
 void TF_eDoc::inutilizarFacade() {
-    if (TabSheetMDFe->TabVisible()) {
+    if (abaMDFeAtiva()) {
         MessageDlg(QStringLiteral("Falta Desenvolver!"), mtInformation, mbOKOnly);
         return;
     }
@@ -108,7 +108,10 @@ void TF_eDoc::inutilizarFacade() {
 }
 
 void TF_eDoc::cancelarFacade() {
-    if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
+    if (abaMDFeAtiva()) {
+        cancelarFacadeMDFe();
+        return;
+    }
     if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
     struct Reabilita {
         TF_eDoc* f;
@@ -357,7 +360,10 @@ void TF_eDoc::cancelarNotaImpressa(double id_nota_fiscal) {
 // ---------------------------------------------------------------- e-mail
 
 void TF_eDoc::reenviarEmailFacade() {
-    if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
+    if (abaMDFeAtiva()) {
+        reenviarEmailFacadeMDFe();
+        return;
+    }
     if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
     if (abaNFSeAtiva()) {
         gerenciaReenvioemailsNFSe(selecionarNFSe());
@@ -445,7 +451,10 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome_dest, con
 // ---------------------------------------------------------------- XML export
 
 void TF_eDoc::exportarXmlFacade() {
-    if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
+    if (abaMDFeAtiva()) {
+        exportarXmlFacadeMDFe();
+        return;
+    }
     if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
     struct Reabilita {
         TF_eDoc* f;

@@ -68,7 +68,15 @@ void TF_eDoc::btnEnviaClick(TObject*) {
                    mbOKOnly);
         return;
     }
-    if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
+    if (abaMDFeAtiva()) {
+        habilitarBotoes(false, false);
+        struct Religa {
+            TF_eDoc* f;
+            ~Religa() { f->habilitarBotoes(true, false); }
+        } religa{this};
+        transmitirMDFe(selecionarMDFe());
+        return;
+    }
     if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
     habilitarBotoes(false, false);
     try {
@@ -87,7 +95,15 @@ void TF_eDoc::btnResolveClick(TObject*) {
         MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."), mtWarning, mbOKOnly);
         return;
     }
-    if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
+    if (abaMDFeAtiva()) {
+        habilitarBotoes(false, false);
+        struct Religa {
+            TF_eDoc* f;
+            ~Religa() { f->habilitarBotoes(true, false); }
+        } religa{this};
+        resolverMDFe(selecionarMDFe());
+        return;
+    }
     if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
     habilitarBotoes(false, false);
     try {
@@ -155,6 +171,7 @@ void TF_eDoc::enviarNFeFacade(TQuery* notas) {
         exibirLog(QString(), clRed);
         exibirLog(e.Message(), clRed);
     }
+    enviarIntegracaoMonitoramentoViagem();
 }
 
 void TF_eDoc::processarNotasAutorizadas(TQuery* notas) {

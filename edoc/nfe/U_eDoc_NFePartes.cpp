@@ -3,6 +3,7 @@
 // natural-person issuer, the technical-note dates, and the checks and
 // refreshes the send runs around the text.
 #include "edoc/U_eDoc.h"
+#include "edoc/mdfe/U_eDoc_MDFeEmpresa.h"
 #include "edoc/nfe/U_eDoc_NFeComum.h"
 
 #include "core/U_KALDO.h"
@@ -47,14 +48,10 @@ TDateTime TF_eDoc::consultarVigenciaNotaTecnica(const QString& notaTecnica, cons
 }
 
 TDateTime TF_eDoc::dataVigenciaNotaTecnica(const QString& notaTecnica, double versao, double id_mdfe) {
-    TQuery q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SQL().Add(QStringLiteral("SELECT codigo_empresa, COALESCE(modelo_codigo_documento, '58') modelo FROM KALDO_FIS.MDFE WHERE id_mdfe = :p_id_mdfe"));
-    q.ParamByName(QStringLiteral("p_id_mdfe")).SetAsFloat(id_mdfe);
-    q.Open();
-    if (q.IsEmpty()) return Data2021();
-    return consultarVigenciaNotaTecnica(notaTecnica, q.FieldByName(QStringLiteral("modelo"))->AsString(),
-                                        q.FieldByName(QStringLiteral("codigo_empresa"))->AsFloat(), versao, ambienteNFe());
+    double empresa = 0;
+    QString modelo;
+    if (!buscarEmpresaModeloMDFe(id_mdfe, empresa, modelo)) return Data2021();
+    return consultarVigenciaNotaTecnica(notaTecnica, modelo, empresa, versao, ambienteNFe());
 }
 
 // ---------------------------------------------------------------- intermediary

@@ -94,18 +94,17 @@ TEST_F(Estado, TheCteModeAtShowReadsContingencyFromTheConfiguration) {
     EXPECT_TRUE(f->GroupBoxMotivoContingencia->Visible());
 }
 
-TEST_F(Estado, ADispatchToAKindNotBuiltIsRefusedInTheLog) {
-    AbreRomaneio();
+TEST_F(Estado, TheStatusDispatchOnTheMdfeTabReadsTheMdfeService) {
+    Configura();
     TF_eDoc* f = Form();
     f->TabSheetMDFe->SetTabVisible(true);
+    f->PageControl1->SetActivePage(f->TabSheetMDFe);
+    f->carregarModosEmissaoMDFe();
+    f->btnAtualizaStatus->SetEnabled(true);
     f->consultarStatusServicoFacade();
-    EXPECT_TRUE(f->RichProgresso->Lines()->Text().contains("MDF-e não disponível nesta versão"));
-    try {
-        f->gerenciarMDFe();
-        FAIL() << "MDF-e opened";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "MDF-e não disponível nesta versão");
-    }
+    EXPECT_EQ(fake.LastRequest().path, "/DorivezOZUZud/mdfe/status");
+    EXPECT_EQ(f->comboModo->ItemIndex(), 0);
+    EXPECT_FALSE(f->btnAtualizaStatus->Enabled());
 }
 
 TEST_F(Estado, SvcAnGoesAsSvcanAndAsksForTheReason) {

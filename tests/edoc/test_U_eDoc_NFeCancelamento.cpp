@@ -172,7 +172,7 @@ TEST_F(CentroCancela, ScanSigsifAndGuideSelectionsAreRefused) {
 
 TEST_F(CentroCancela, ALiveManifestRefusesTheNote) {
     Prepara(1, {1});
-    Exec("INSERT INTO kaldo_fis.mdfe (id_mdfe, situacao) VALUES (9001, 'C'), (9002, 'A')");
+    Exec("INSERT INTO kaldo_fis.mdfe (id_mdfe, situacao_mdfe) VALUES (9001, 'C'), (9002, 'A')");
     Exec("INSERT INTO kaldo_fis.mdfe_documento (id_mdfe, id_nota_fiscal) VALUES (9001, 1), (9002, 1)");
     Confirma();
     ui.ExpectMessage(mtWarning, QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação \"Autorizada\"!"));
@@ -180,7 +180,7 @@ TEST_F(CentroCancela, ALiveManifestRefusesTheNote) {
     EXPECT_EQ(Col(1, "situacao"), "A");
     EXPECT_EQ(Pedidos(QStringLiteral("cancela")), 0);
     // A manifest typed or cancelled does not hold the note.
-    Exec("UPDATE kaldo_fis.mdfe SET situacao = 'D' WHERE id_mdfe = 9002");
+    Exec("UPDATE kaldo_fis.mdfe SET situacao_mdfe = 'D' WHERE id_mdfe = 9002");
     EXPECT_FALSE(Form()->documentoEmMDFeAtivo(0, 1));
 }
 

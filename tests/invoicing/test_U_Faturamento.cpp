@@ -384,7 +384,7 @@ TEST_F(Faturamento, ManifestFiltersAndLoadListsWithoutManifestOnlyForAChosenComp
         EXPECT_EQ(f->Q_MDFe->FieldByName(QStringLiteral("SITUACAO_MDFE"))->AsString(), QString::fromLatin1(c.situacao));
         // The row's colour is its box's (the focused row is drawn white).
         EXPECT_EQ(f->CorMDFe(QString::fromLatin1(c.situacao),
-                             f->Q_MDFe->FieldByName(QStringLiteral("CHAVE"))->AsString()),
+                             f->Q_MDFe->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString()),
                   c.caixa->Font()->Color());
     }
     for (TCheckBox* o : caixas) ASSERT_TRUE(ui.robot.Check(o, true).Ok());

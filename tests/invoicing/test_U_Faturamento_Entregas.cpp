@@ -91,10 +91,11 @@ TEST_F(Faturar, ManifestsToTheCentreNeedAManifest) {
                                         "diferente de \"Sem MDFe\"."));
     EXPECT_TRUE(ui.robot.Click(f->b_eDocMDFe).Ok());
     EXPECT_EQ(Lista(16), QString());
-    // With manifests the ids go to list 16 and the centre takes them.
+    // With manifests the ids go to list 16 and the centre takes them; both
+    // are still open ("A"), so the centre has nothing to show.
     marca({1004, 1010});
-    ui.ExpectMessageBox(QStringLiteral("MDF-e não disponível nesta versão."), Application->Title());
-    EXPECT_EQ(ui.robot.Click(f->b_eDocMDFe).outcome, ActionResult::ExceptionHandled);
+    ui.ExpectMessage(mtWarning, QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
+    EXPECT_TRUE(ui.robot.Click(f->b_eDocMDFe).Ok());
     EXPECT_EQ(Lista(16), QStringLiteral("1,2"));
     EXPECT_EQ(F_eDoc, nullptr);
 

@@ -352,10 +352,15 @@ QString FakeEdocServer::Impl::Responder(const FakeEdocRequest& r, FakeEdocEmpres
         const QString nfe = ResponderNFe(r, e, op, status);
         if (!nfe.isNull()) return nfe;
     }
-    // NFC-e and MDF-e: only the configuration that tells the numbering.
+    if (tipo == QLatin1String("mdfe")) {
+        const QString mdfe = FakeResponderMDFe(r, e, op, status);
+        if (!mdfe.isNull()) return mdfe;
+    }
+    // NFC-e and MDF-e: only the configuration that tells the numbering (MDF-e: and the certificate).
     if ((tipo == QLatin1String("nfce") || tipo == QLatin1String("mdfe")) &&
         !(op == QLatin1String("modo") && r.method == QLatin1String("GET") &&
-          r.query.compare(QLatin1String("GetConfig=1"), Qt::CaseInsensitive) == 0)) {
+          (r.query.compare(QLatin1String("GetConfig=1"), Qt::CaseInsensitive) == 0 ||
+           (tipo == QLatin1String("mdfe") && r.query.startsWith(QLatin1String("GETVENCIMENTOCERTIFICADO")))))) {
         status = 404;
         return QStringLiteral("operação não disponível no servidor de testes");
     }

@@ -60,6 +60,18 @@ struct FakeNFSeEstado {
     QString respostaInutiliza;
 };
 
+// One manifest the server holds, by access key: what its consultation tells.
+struct FakeMDFe {
+    QString situacao = QStringLiteral("AUTORIZADA");   // the server's word
+    QString cstat = QStringLiteral("100");
+    QString motivo = QStringLiteral("Autorizado o uso do MDF-e");
+    QString protocolo = QStringLiteral("151260000012345");
+    QString dtAutorizacao = QStringLiteral("10/12/2026 08:35:00");
+    QString dtCancelamento, protocoloCancelamento, dtEncerramento, protocoloEncerramento;
+    QString numero, serie, lote;
+    QString xmlCancelamento;   // what Campos=xmlcancdestinatario answers after its nine characters
+};
+
 struct FakeEdocEmpresa {
     QString cnpj, grupo, usuario, senha;
     QString delimitador = QStringLiteral("|");
@@ -97,6 +109,18 @@ struct FakeEdocEmpresa {
     QMap<QString, QString> cadastro;
     QString cadastroPadrao;
     FakeNFSeEstado nfse;
+
+    // MDF-e: the mode, the outcome of each key a send carries ("AUTORIZADA",
+    // "REJEITADA", "CONTINGENCIA" for a 999 line, "FALHA" for no line), the
+    // manifests held and what each event asked for.
+    QString modoMDFe = QStringLiteral("Normal");
+    QMap<QString, QString> desfechosMDFe;
+    QMap<QString, FakeMDFe> mdfes;
+    QStringList tx2MDFe;
+    QString falhaResolveMDFe;            // an error class the resolve answers with
+    QString cancelaMDFeCodigo = QStringLiteral("135");
+    bool encerraMDFeSemEncerrar = false;   // encerra answers, the manifest stays A
+    QStringList eventosMDFe;             // "op|decoded body" of cancela, encerra, inccond, email, descarta, resolve
 };
 
 // A retConsCad answer: status, reason and the infCad elements given whole.
@@ -116,6 +140,9 @@ struct FakeEdocRequest {
     // The field's Base64 decoded, whitespace ignored.
     QString Base64Field(const QString& name) const;
 };
+
+// The MDF-e side of the fake server: null when `op` is not one of its operations.
+QString FakeResponderMDFe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QString& op, int& status);
 
 class FakeEdocServer {
 public:

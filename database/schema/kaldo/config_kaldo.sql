@@ -22,5 +22,7 @@ CREATE TABLE kaldo.config_kaldo (
   recupera_ipi numeric,
   calculo_multa varchar(20),
   impressao_vencimento_fat varchar(1),
-  plano_contas_unificado numeric
+  plano_contas_unificado numeric,
+  -- The employees' function code of the drivers a manifest can include.
+  codigo_funcao_motorista numeric
 );

@@ -1,12 +1,14 @@
+-- A manifest with its emitter, vehicles and totals: the table's columns, the
+-- vehicles' plates and owners also under the names the manifest's text reads
+-- (VEICULOn_PLACA, VEICULOn_PROPRIETARIO_NOME), and the emitter's and
+-- carrier's names.
 CREATE VIEW kaldo_fis.v_mdfe AS
-SELECT m.id_mdfe, m.sequencial_romaneio, m.codigo_empresa, m.numero_mdfe, m.serie, m.situacao,
-       m.situacao_fechamento, m.forma_emissao, m.chave, m.tipo_transportador, m.data_emissao,
-       e.razao_social AS emitente, e.cnpj AS cnpj_emitente,
-       m.placa_veiculo1, m.renavam_veiculo1, m.proprietario_veiculo1,
-       m.placa_veiculo2, m.renavam_veiculo2, m.proprietario_veiculo2,
-       m.placa_veiculo3, m.renavam_veiculo3, m.proprietario_veiculo3,
-       m.placa_veiculo4, m.renavam_veiculo4, m.proprietario_veiculo4,
-       m.categoria, m.classificacao_fiscal, m.produto_predominante,
+SELECT m.*,
+       m.placa_veiculo1 AS veiculo1_placa, m.proprietario_veiculo1 AS veiculo1_proprietario_nome,
+       m.placa_veiculo2 AS veiculo2_placa, m.proprietario_veiculo2 AS veiculo2_proprietario_nome,
+       m.placa_veiculo3 AS veiculo3_placa, m.proprietario_veiculo3 AS veiculo3_proprietario_nome,
+       m.placa_veiculo4 AS veiculo4_placa, m.proprietario_veiculo4 AS veiculo4_proprietario_nome,
+       e.razao_social AS emitente, COALESCE(m.emitente_cnpj, kaldo.so_numero(e.cgc)) AS cnpj_emitente,
        t.razao_social AS transportadora
   FROM kaldo_fis.mdfe m
   LEFT JOIN kaldo_fis.empresa e ON e.codigo_empresa = m.codigo_empresa

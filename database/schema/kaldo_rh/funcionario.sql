@@ -7,6 +7,8 @@ CREATE TABLE kaldo_rh.funcionario (
   permite_cliente_dev_romaneio numeric,
   id_entidade numeric,
   codigo_funcionario numeric,
+  -- The employee's function (KALDO.CONFIG_KALDO.CODIGO_FUNCAO_MOTORISTA: the drivers).
+  codigo_funcao numeric,
   nome varchar(100),
   cpf varchar(14),
   visualizar_pedidos numeric,
