@@ -5,4 +5,3 @@
 #include "platform/net/IdSMTP.h"
 #include "platform/net/Json.h"
 #include "platform/net/REST.h"
-#include "platform/net/SOAP.h"

@@ -22,7 +22,6 @@ struct Sources {
     std::function<int(int)> random;
     std::function<QString()> machine;
     std::function<void(int)> sleep;
-    std::function<int(TDateTime)> zone;
 };
 
 Sources& Src() {
@@ -52,15 +51,6 @@ TDateTime Now() {
 TDateTime Date() { return DateOf(Now()); }
 
 void SetClockSource(std::function<TDateTime()> source) { Set(&Sources::clock, std::move(source)); }
-
-int UtcOffsetAt(TDateTime utc) {
-    if (auto f = Get(&Sources::zone)) return f(utc);
-    return DateTimeToQDateTime(utc).toLocalTime().offsetFromUtc();
-}
-
-void SetTimeZoneSource(std::function<int(TDateTime)> source) { Set(&Sources::zone, std::move(source)); }
-
-TDateTime UtcToLocal(TDateTime utc) { return utc + UtcOffsetAt(utc) / 86400.0; }
 
 int Random(int range) {
     if (range <= 0) return 0;

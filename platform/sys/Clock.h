@@ -1,5 +1,4 @@
-// The workstation clock, time zone, random numbers and machine name:
-// replaceable in tests.
+// The workstation clock, random numbers and machine name: replaceable in tests.
 #pragma once
 
 #include "platform/sys/SysUtils.h"
@@ -11,14 +10,6 @@ TDateTime Now();    // the workstation's date and time
 TDateTime Date();   // today at 00:00
 // Tests fix the clock; pass an empty function to return to the real one.
 void SetClockSource(std::function<TDateTime()> source);
-
-// The workstation's time zone: its offset from UTC, in seconds, at an instant
-// given as a UTC date and time; tests fix it (an empty function returns to
-// the system's zone).
-int UtcOffsetAt(TDateTime utc);
-void SetTimeZoneSource(std::function<int(TDateTime)> source);
-// The workstation's wall-clock date and time of a UTC instant.
-TDateTime UtcToLocal(TDateTime utc);
 
 // Uniform integer in [0, range): Delphi's Random(range), from the system's
 // random source (0 when range <= 0).

@@ -1,5 +1,6 @@
 // SOAP 1.1 envelopes written and read, and the client against a fake peer.
-#include "platform/net/net.h"
+#include "platform/net/IdHTTP.h"
+#include "platform/net/SOAP.h"
 #include "tests/support/FakeRestPeer.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
+#include "platform/sys/TimeZone.h"
 
 #include <gtest/gtest.h>
 
