@@ -53,5 +53,7 @@ CREATE TABLE kaldo_fin.cliente (
   sequencial_tipo_cliente numeric,
   utiliza_mora_diaria numeric,
   percentual_mora_diaria numeric,
+  latitude numeric,
+  longitude numeric,
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );

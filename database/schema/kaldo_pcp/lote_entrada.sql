@@ -5,5 +5,8 @@ CREATE TABLE kaldo_pcp.lote_entrada (
   sequencial_produto numeric,
   peso numeric,
   codigo_almoxarifado numeric,
+  data_producao timestamp(0),
+  data_validade timestamp(0),
+  tara_total numeric,
   CONSTRAINT lote_entrada_pkey PRIMARY KEY (id_lote_entrada)
 );
