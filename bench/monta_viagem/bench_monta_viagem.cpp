@@ -41,7 +41,7 @@ void Linhas(PGconn* c) {
             "FROM generate_series(1, 20) g;"
             "INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, cgc, endereco, numero) SELECT 60000 + g, "
             "concat('Cliente ', g), lpad(g::text, 14, '0'), 'Rua', g::text FROM generate_series(1, 30) g;");
-    char sql[900];
+    char sql[4000];
     // Order = invoice: client e, invoice n of it.
     std::snprintf(sql, sizeof sql,
                   "INSERT INTO kaldo_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_cliente, "
