@@ -9,7 +9,6 @@
 #include "platform/ui/ui.h"
 
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace kaldo {
 
@@ -21,11 +20,6 @@ namespace {
 
 // Where the document server's password of a company is kept (as the centre).
 const char* kChaveSenhaEDoc = "Software\\Kaldo\\eDoc\\Senha";
-
-// The server encodes names when asked with "encode": "+" is a space.
-QString Decodifica(const QString& s) {
-    return QUrl::fromPercentEncoding(QString(s).replace(u'+', u' ').toUtf8());
-}
 
 QString ComHifen(const QString& cep) { return cep.left(5) + QLatin1Char('-') + cep.mid(5); }
 
@@ -91,14 +85,7 @@ TF_SEFAZ::~TF_SEFAZ() {
     if (F_SEFAZ == this) F_SEFAZ = nullptr;
 }
 
-QString TF_SEFAZ::GetValueTag(const QString& sTag, const QString& sXML) {
-    const QString abre = QLatin1Char('<') + sTag + QLatin1Char('>');
-    const int i = sXML.indexOf(abre);
-    const int f = sXML.indexOf(QStringLiteral("</") + sTag + QLatin1Char('>'));
-    if (i < 0 || f < 0) return QString();
-    const int inicio = i + abre.size();
-    return f > inicio ? sXML.mid(inicio, f - inicio) : QString();
-}
+QString TF_SEFAZ::GetValueTag(const QString& sTag, const QString& sXML) { return ValorTag(sTag, sXML); }
 
 bool TF_SEFAZ::FindString(const QString& sSubString, const QString& sString) { return sString.contains(sSubString); }
 
@@ -188,37 +175,11 @@ void TF_SEFAZ::ConsultaCadastro(const QString& CNPJ, const QString& UF, TXMLCada
             }
         }
 
-        if (FindString(QStringLiteral("EXCEPTION"), r.XML) || FindString(QStringLiteral("EspdManNFeException"), r.XML)) {
-            QString m = r.XML;
-            for (const char* s : {"EspdManNFeException", "EXCEPTION", "|", ";"})
-                m.remove(QLatin1String(s), Qt::CaseInsensitive);
-            falha(m);
-            return;
-        }
-        const QString& x = r.XML;
-        const QString cad = GetValueTag(QStringLiteral("infCad"), x);
-        r.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), cad);
-        r.SituacaoRetorno = GetValueTag(QStringLiteral("cStat"), x);
-        r.MotivoRetorno = GetValueTag(QStringLiteral("xMotivo"), x);
-        r.Nome = Decodifica(GetValueTag(QStringLiteral("xNome"), cad));
-        r.Fantasia = Decodifica(GetValueTag(QStringLiteral("xFant"), cad));
-        r.CNPJ = GetValueTag(QStringLiteral("CNPJ"), cad);
-        r.IE = GetValueTag(QStringLiteral("IE"), cad);
-        r.Endereco = Decodifica(GetValueTag(QStringLiteral("xLgr"), cad));
-        const QString cpl = Decodifica(GetValueTag(QStringLiteral("xCpl"), cad));
-        if (!cpl.isEmpty()) r.Endereco += QStringLiteral(", ") + cpl;
-        r.Numero = GetValueTag(QStringLiteral("nro"), cad);
-        r.Bairro = Decodifica(GetValueTag(QStringLiteral("xBairro"), cad));
-        r.UF = GetValueTag(QStringLiteral("UF"), cad);
-        if (FindString(QStringLiteral("<xMun>"), x)) r.Cidade = Decodifica(GetValueTag(QStringLiteral("xMun"), cad));
-        r.CEP = SoNumeros(GetValueTag(QStringLiteral("CEP"), cad));
-        r.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), cad);
-        r.CNAE = GetValueTag(QStringLiteral("CNAE"), cad);
-        if ((r.Cidade.isEmpty() || r.Cidade == QLatin1String("-")) && FindString(QStringLiteral("<cMun>"), x)) {
+        if (const std::optional<QString> cMun = LeRespostaCadastro(r.XML, r)) {
             std::unique_ptr<TQuery> m(Consulta(QStringLiteral(
                 "SELECT descricao FROM KALDO_FIN.CIDADE WHERE codigo_municipio_ibge = :cMun AND uf = :UF\n"
                 " ORDER BY codigo_cidade LIMIT 1")));
-            m->ParamByName(QStringLiteral("cMun")).SetAsString(GetValueTag(QStringLiteral("cMun"), cad));
+            m->ParamByName(QStringLiteral("cMun")).SetAsString(*cMun);
             m->ParamByName(QStringLiteral("UF")).SetAsString(r.UF);
             m->Open();
             r.Cidade = m->IsEmpty() ? QString() : m->FieldByName(QStringLiteral("descricao"))->AsString();
@@ -294,20 +255,20 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QStr
             resto = resto.mid(f + fecha.size());
             TXMLCadastro& c = XMLCadastro;
             c.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), cad);
-            c.Nome = Decodifica(GetValueTag(QStringLiteral("xNome"), cad));
-            c.Fantasia = Decodifica(GetValueTag(QStringLiteral("xFant"), cad));
+            c.Nome = DecodificaNome(GetValueTag(QStringLiteral("xNome"), cad));
+            c.Fantasia = DecodificaNome(GetValueTag(QStringLiteral("xFant"), cad));
             c.CNPJ = GetValueTag(QStringLiteral("CNPJ"), cad);
             c.IE = GetValueTag(QStringLiteral("IE"), cad);
             c.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), cad);
             c.CNAE = GetValueTag(QStringLiteral("CNAE"), cad);
             c.UF = GetValueTag(QStringLiteral("UF"), cad);
             if (FindString(QStringLiteral("<ender>"), cad)) {
-                c.Endereco = Decodifica(GetValueTag(QStringLiteral("xLgr"), cad));
-                const QString cpl = Decodifica(GetValueTag(QStringLiteral("xCpl"), cad));
+                c.Endereco = DecodificaNome(GetValueTag(QStringLiteral("xLgr"), cad));
+                const QString cpl = DecodificaNome(GetValueTag(QStringLiteral("xCpl"), cad));
                 if (!cpl.isEmpty()) c.Endereco += QStringLiteral(", ") + cpl;
                 c.Numero = GetValueTag(QStringLiteral("nro"), cad);
-                c.Bairro = Decodifica(GetValueTag(QStringLiteral("xBairro"), cad));
-                c.Cidade = Decodifica(GetValueTag(QStringLiteral("xMun"), cad));
+                c.Bairro = DecodificaNome(GetValueTag(QStringLiteral("xBairro"), cad));
+                c.Cidade = DecodificaNome(GetValueTag(QStringLiteral("xMun"), cad));
                 c.CEP = ComHifen(GetValueTag(QStringLiteral("CEP"), cad));
                 MostraEndereco();
             }

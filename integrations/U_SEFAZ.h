@@ -6,6 +6,7 @@
 #pragma once
 
 #include "forms/base/C_Form.h"
+#include "integrations/U_SEFAZ_Retorno.h"
 
 namespace vcl {
 class TButton;
@@ -19,25 +20,6 @@ class TRadioButton;
 namespace kaldo {
 
 class TF_CEP;
-
-struct TXMLCadastro {
-    QString XML;
-    QString SituacaoRetorno;
-    QString MotivoRetorno;
-    QString SituacaoCadastro;
-    QString Nome;
-    QString Fantasia;
-    QString CNPJ;
-    QString IE;
-    QString Endereco;
-    QString Numero;
-    QString Bairro;
-    QString Cidade;
-    QString CEP;
-    QString UF;
-    QString RegimeApuracao;
-    QString CNAE;
-};
 
 enum TTipoDocumentoConsulta { tdCNPJ, tdIE, tdCPF };
 QString NomeDocumento(TTipoDocumentoConsulta t);

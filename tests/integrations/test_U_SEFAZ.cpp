@@ -3,9 +3,12 @@
 // and the dialog's outcomes.
 #include "integrations/U_SEFAZ.h"
 
+#include "integrations/U_CEP.h"
+
 #include "platform/db/db.h"
 #include "platform/sys/Settings.h"
 #include "platform/ui/ui.h"
+#include "tests/support/FakeCepServer.h"
 #include "tests/support/FakeEdocServer.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -17,6 +20,7 @@
 
 using namespace vcl;
 using namespace kaldo;
+using kaldo::test::FakeCepServer;
 using kaldo::test::FakeEdocEmpresa;
 using kaldo::test::FakeEdocServer;
 using kaldo::test::FakeInfCad;
@@ -252,4 +256,32 @@ TEST_F(Sefaz, TheDialogsOutcomes) {
         EXPECT_EQ(form->ModalResult(), c.painel ? mrOk : mrCancel) << c.caso;
         EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
     }
+}
+
+TEST_F(Sefaz, ConfirmarWithThePostalAddressTakesItAndEmptiesTheNumber) {
+    FakeCepServer cep;
+    ASSERT_TRUE(cep.Start());
+    cep.Adiciona({"5103403", "78005000", "Rua Barão de Melgaço", "MT", "Cuiabá", "Porto"});
+    WriteSetting(QString::fromLatin1(kChaveServicoCEP), QString::fromLatin1(kValorServicoCEP), cep.Url());
+    Run("DELETE FROM kaldo_fin.cep WHERE cep = '78005-000'");
+    Responde(kCliente, QStringLiteral("MT"), FakeRetConsCad("111", "ok", {FakeInfCad(kCliente, "1", "MT", "1", "A")}));
+    for (bool postal : {false, true}) {
+        ui.ExpectModal<TF_SEFAZ>([&](TF_SEFAZ& d) {
+            d.cmbUF->UserSelect(d.cmbUF->Items()->IndexOf(QStringLiteral("MT")));
+            ui.robot.Click(d.cxButton1);
+            EXPECT_EQ(d.LProgresso->Caption(), QStringLiteral("Escolha o endereço e clique em \"Confirmar\"."));
+            EXPECT_EQ(d.R_endereco2->Caption(), QStringLiteral("Rua Barão de Melgaço Porto Cuiabá-MT"));
+            EXPECT_TRUE(d.R_endereco2->Enabled());
+            if (postal) ui.robot.Click(d.R_endereco2);
+            ui.robot.Click(d.b_confirmar);
+        });
+        EXPECT_EQ(form->ConsultaNovoCNPJ(51, kCliente), 0);
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+        const TXMLCadastro& x = form->XMLCadastro;
+        EXPECT_EQ(x.Endereco, postal ? QStringLiteral("Rua Barão de Melgaço") : QStringLiteral("Avenida Getúlio Vargas, Sala 2"));
+        EXPECT_EQ(x.Bairro, postal ? QStringLiteral("Porto") : QStringLiteral("Centro"));
+        EXPECT_EQ(x.Cidade, QStringLiteral("Cuiabá"));
+        EXPECT_EQ(x.Numero, postal ? QString() : QStringLiteral("1200"));
+    }
+    cep.Stop();
 }

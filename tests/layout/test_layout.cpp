@@ -71,6 +71,7 @@
 #include "invoicing/U_Gera_Nota_Saida.h"
 #include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "integrations/U_CEP.h"
 #include "integrations/U_SEFAZ.h"
 #include "invoicing/U_ServicosViagem.h"
 #include "invoicing/U_VerificaPeso.h"
@@ -300,6 +301,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_ExpedicaoLogin>();
     Opens<TF_MensagemNossoNumero>();
     Opens<TF_PesagemJustificativaDivergenciaCarregamento>();
+    Opens<TF_CEP>();
     Opens<TF_SEFAZ>();
     Opens<TF_FaturamentoConsultaClienteSefaz>();
     Opens<TF_ExpedicaoNovoConsultaClienteSefaz>();

@@ -83,6 +83,7 @@
 #include "invoicing/U_Marchant_Ajudas.h"
 #include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "integrations/U_CEP.h"
 #include "integrations/U_SEFAZ.h"
 #include "invoicing/U_ServicosViagem.h"
 #include "invoicing/U_VerificaPeso.h"
@@ -267,6 +268,7 @@ std::vector<FormCase> Forms() {
         Inside<TF_Gera_Nota_Saida_Produto, TF_Gera_Nota_Saida>("TF_Gera_Nota_Saida_Produto"),
         Plain<TF_MensagemNossoNumero>("TF_MensagemNossoNumero"),
         Plain<TF_PesagemJustificativaDivergenciaCarregamento>("TF_PesagemJustificativaDivergenciaCarregamento"),
+        Plain<TF_CEP>("TF_CEP"),
         Plain<TF_SEFAZ>("TF_SEFAZ"),
         Plain<TF_MultiCTe>("TF_MultiCTe"),
         Plain<TF_IntegracaoMonitoramentoViagens>("TF_IntegracaoMonitoramentoViagens"),

@@ -1,4 +1,6 @@
-// kaldo-servicos-fake: the tests' fake webhooks API as a program, for the demo.
+// kaldo-servicos-fake: the tests' fake webhooks API, postal-code service and
+// SOAP trip-monitoring service as a program, for the demo (all on one port;
+// the trip service takes the same login).
 //
 //   kaldo-servicos-fake --credentials FILE [--port N] [--port-file FILE]
 //
@@ -6,6 +8,8 @@
 // senha=...; the credentials never come on the command line. Listens on
 // 127.0.0.1 only, writes the port to --port-file (or stdout) and runs until
 // SIGTERM/SIGINT.
+#include "tests/support/FakeCepServer.h"
+#include "tests/support/FakeMonitoramentoServer.h"
 #include "tests/support/FakeProgram.h"
 #include "tests/support/FakeWebhooks.h"
 
@@ -23,6 +27,14 @@ int main(int argc, char** argv) {
     if (usuario.isEmpty() || senha.isEmpty()) return programa.Uso("credenciais incompletas");
 
     kaldo::test::FakeWebhooks servidor(usuario, senha);
+    // The demo's addresses: the registry's CEP of its customers and a few more.
+    kaldo::test::FakeCepServer cep(servidor.peer);
+    cep.Adiciona({"5103403", "78005000", "Avenida Getúlio Vargas", "MT", "Cuiabá", "Centro"});
+    cep.Adiciona({"5103403", "78020000", "Rua Barão de Melgaço", "MT", "Cuiabá", "Centro Norte"});
+    cep.Adiciona({"5103403", "78048000", "Avenida Historiador Rubens de Mendonça", "MT", "Cuiabá", "Bosque da Saúde"});
+    cep.Adiciona({"5108402", "78110200", "Rua Treze de Junho", "MT", "Várzea Grande", "Centro"});
+    cep.Adiciona({"5103007", "78195000", "Rua Quinco Caldas", "MT", "Chapada dos Guimarães", "Centro"});
+    kaldo::test::FakeMonitoramentoServer viagens(servidor.peer, usuario, senha);
     if (!servidor.Start(programa.porta)) return programa.Uso("não foi possível escutar em 127.0.0.1");
     if (int r = programa.PublicaPortaEEspera(servidor.peer.Port())) return r;
     servidor.Stop();

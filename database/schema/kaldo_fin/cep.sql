@@ -5,5 +5,6 @@ CREATE TABLE kaldo_fin.cep (
   codigo_cidade numeric,
   cidade varchar(60),
   uf varchar(2),
+  bairro varchar(72),
   CONSTRAINT cep_pkey PRIMARY KEY (cep)
 );

@@ -54,5 +54,7 @@ CREATE TABLE kaldo_fin.cliente (
   utiliza_mora_diaria numeric,
   percentual_mora_diaria numeric,
   ativo_safe_trace numeric DEFAULT 0,  -- 1: takes part in the traceability export
+  latitude numeric,
+  longitude numeric,
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );

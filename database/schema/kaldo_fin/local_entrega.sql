@@ -9,5 +9,8 @@ CREATE TABLE kaldo_fin.local_entrega (
   cep varchar(10),
   uf varchar(2),
   filial varchar(60),
+  codigo_local varchar(20),
+  latitude numeric,
+  longitude numeric,
   CONSTRAINT local_entrega_pkey PRIMARY KEY (sequencial_local_entrega)
 );

@@ -7,5 +7,6 @@ CREATE TABLE kaldo_fin.representante (
   id_entidade numeric,
   id_tipo_comissao numeric,
   fone varchar(20),
+  e_mail varchar(100),
   CONSTRAINT representante_pkey PRIMARY KEY (codigo_representante)
 );

@@ -11,5 +11,7 @@ CREATE TABLE kaldo_pcp.lote_entrada (
   codigo_sif varchar(10),
   id_pallet_expedicao numeric,
   id_item_recepcao_produto numeric,  -- set for a batch received from outside
+  data_validade timestamp(0),
+  tara_total numeric,
   CONSTRAINT lote_entrada_pkey PRIMARY KEY (id_lote_entrada)
 );

@@ -100,6 +100,16 @@ CREATE TABLE kaldo_ven.parametros (
   exibe_peso_nfe_entrada numeric,
   exige_recepcao_cancelamento numeric,  -- 1: a withdrawn sale needs a closed physical reception
   realiza_recepcao_auto numeric,        -- 1: the physical reception is made automatically
+  -- The SOAP trip-monitoring service of layout "R".
+  web_service_host varchar(200),
+  web_service_url varchar(200),
+  web_service_usuario varchar(60),
+  web_service_senha varchar(60),
+  codigo_cancelamento varchar(20),
+  caminho_exportacao_xml varchar(255),
+  tipo_monitoramento varchar(20),
+  temperatura_minima numeric,
+  temperatura_maxima numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

@@ -39,5 +39,6 @@ CREATE TABLE kaldo_ven.produto (
   codigo_unidade_medida_faturam varchar(6),
   tipo_unidade_medida varchar(1),
   codigo_almoxarifado numeric,
+  peso_embalagem_coletiva numeric,
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );

@@ -82,5 +82,13 @@ CREATE TABLE kaldo_ven.romaneio (
   placa_reboque2 varchar(10),
   embarcacao varchar(60),
   tipo_transporte varchar(1),
+  -- The SOAP trip-monitoring service: copies of the exchange and the outcome.
+  xml_envio_monitoramento text,
+  xml_retorno_monitoramento text,
+  data_envio_monitoramento timestamp(0),
+  usuario_envio_monitoramento varchar(30),
+  protocolo_envio_moni numeric,
+  data_cancelamento_moni timestamp(0),
+  usuario_cancelamento_moni varchar(30),
   CONSTRAINT romaneio_pkey PRIMARY KEY (sequencial_romaneio)
 );

@@ -1,4 +1,6 @@
 #include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -41,4 +43,20 @@ TEST(Clock, RandomAndMachineNameSources) {
     EXPECT_EQ(MachineName(), "CAIXA01");
     SetMachineNameSource({});
     EXPECT_FALSE(MachineName().isEmpty());
+}
+
+TEST(Clock, TimeZoneSourceGivesTheOffsetOfEachInstantAndLocalTime) {
+    // A zone with a summer hour from 2026-11-01 (as Brazil's once was).
+    const TDateTime verao = EncodeDate(2026, 11, 1);
+    SetTimeZoneSource([&](TDateTime utc) { return utc >= verao ? -7200 : -10800; });
+    EXPECT_EQ(UtcOffsetAt(EncodeDate(2026, 10, 31)), -10800);
+    const struct {
+        TDateTime utc, local;
+    } casos[] = {
+        {EncodeDate(2026, 10, 20) + EncodeTime(1, 30, 0, 0), EncodeDate(2026, 10, 19) + EncodeTime(22, 30, 0, 0)},
+        {EncodeDate(2026, 12, 17) + EncodeTime(13, 0, 0, 0), EncodeDate(2026, 12, 17) + EncodeTime(11, 0, 0, 0)},
+    };
+    for (const auto& c : casos) EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss", UtcToLocal(c.utc)),
+                                          FormatDateTime("yyyy-mm-dd hh:nn:ss", c.local));
+    SetTimeZoneSource({});
 }

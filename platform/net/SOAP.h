@@ -1,0 +1,105 @@
+// SOAP 1.1 envelopes over the blocking HTTP exchange: a request written in
+// document/literal style (the operation element in the service namespace,
+// its parts qualified by it) or rpc style (the operation element in its own
+// namespace, unqualified parts with their xsi:type, SOAP encoding), and the
+// reply read into a tree of elements by local name, whatever prefixes and
+// encoding attributes it carries. A Fault raises ESOAPFault.
+#pragma once
+
+#include "platform/sys/Classes.h"
+#include "platform/sys/SysUtils.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace vcl {
+
+// The service's Fault: the message is its faultstring.
+class ESOAPFault : public Exception {
+public:
+    ESOAPFault(QString faultString, QString faultCode = QString(), QString detail = QString())
+        : Exception(std::move(faultString)), code_(std::move(faultCode)), detail_(std::move(detail)) {}
+    const char* ClassName() const override { return "ESOAPFault"; }
+    const QString& FaultCode() const { return code_; }
+    const QString& Detail() const { return detail_; }
+
+private:
+    QString code_, detail_;
+};
+
+// A reply that is no SOAP envelope (not XML, no Body, nesting too deep).
+VCL_EXCEPTION_CLASS(ESOAPReadError, Exception)
+
+// One element of a message: a leaf holds Text, a structure its Children in
+// order. Names are local names (no prefix).
+struct TSOAPNode {
+    QString Name;
+    QString Text;
+    QString XsiType;   // written in rpc style ("xsd:string"); read as found
+    bool Nil = false;  // xsi:nil="true"
+    QList<TSOAPNode> Children;
+
+    TSOAPNode() = default;
+    explicit TSOAPNode(QString name, QString text = QString(), QString type = QString())
+        : Name(std::move(name)), Text(std::move(text)), XsiType(std::move(type)) {}
+
+    TSOAPNode& Add(const QString& name, const QString& text = QString(), const QString& type = QString());
+    TSOAPNode& Add(TSOAPNode child);
+    // The first child of that local name; null when there is none.
+    const TSOAPNode* Child(const QString& name) const;
+    // Its text; empty when absent.
+    QString ChildText(const QString& name) const;
+    QList<const TSOAPNode*> ChildrenNamed(const QString& name) const;
+};
+
+enum class TSOAPStyle { Document, Rpc };
+
+extern const char* const kSOAPEnvelopeNS;   // "http://schemas.xmlsoap.org/soap/envelope/"
+extern const char* const kSOAPEncodingNS;   // "http://schemas.xmlsoap.org/soap/encoding/"
+
+// The whole request envelope, UTF-8 with its declaration.
+QByteArray SOAPEnvelope(TSOAPStyle style, const QString& ns, const QString& operation,
+                        const QList<TSOAPNode>& parts);
+// The Body's first element of a reply envelope; ESOAPFault for a Fault,
+// ESOAPReadError for anything else that is not an envelope.
+TSOAPNode ReadSOAPReply(const QByteArray& xml);
+// A Fault envelope (the peers' and the tests' side).
+QByteArray SOAPFaultEnvelope(const QString& faultCode, const QString& faultString, const QString& detail = QString());
+
+// Values as XML Schema writes them, whatever the process's formats.
+QString SOAPDecimal(double v, int decimals = -1);   // "." always; -1: shortest exact text
+QString SOAPBoolean(bool v);                        // "true" / "false"
+QString SOAPDateTime(const QDateTime& utc);         // "2026-12-17T10:00:00Z"
+
+// The client of one service port.
+class TSOAPClient : public TComponent {
+    VCL_CLASS(TSOAPClient, TComponent)
+public:
+    explicit TSOAPClient(TComponent* owner = nullptr);
+
+    QString URL;        // the endpoint called
+    QString Namespace;  // of the operation element
+    TSOAPStyle Style = TSOAPStyle::Document;
+    // SOAPAction = Namespace + separator + operation: "/" for document
+    // services (.asmx), "#" for rpc ones.
+    QString ActionSeparator() const { return Style == TSOAPStyle::Rpc ? QStringLiteral("#") : QStringLiteral("/"); }
+    int ConnectTimeout = 15000;
+    int ReadTimeout = 60000;
+    QString CAFile;   // empty: the system's store
+
+    // Sends the operation and returns the reply's Body element
+    // ("<operation>Response"). Transport failures raise the EIdSocketError
+    // family, a Fault ESOAPFault (with any HTTP status), another status
+    // EIdHTTPProtocolException.
+    TSOAPNode Call(const QString& operation, const QList<TSOAPNode>& parts);
+
+    const QByteArray& LastRequest() const { return lastRequest_; }
+    const QByteArray& LastResponse() const { return lastResponse_; }
+
+private:
+    QByteArray lastRequest_, lastResponse_;
+};
+
+} // namespace vcl
