@@ -22,5 +22,14 @@ CREATE TABLE kaldo.config_kaldo (
   recupera_ipi numeric,
   calculo_multa varchar(20),
   impressao_vencimento_fat varchar(1),
-  plano_contas_unificado numeric
+  plano_contas_unificado numeric,
+  utiliza_academico numeric,
+  utiliza_empresa_local numeric,
+  moeda_estrangeira1 numeric,
+  moeda_estrangeira2 numeric,
+  codigo_cooperativa numeric,
+  controla_lucro_perda numeric,
+  utiliza_emitente_titulo numeric,
+  conta_corrente_titulo_receber numeric,
+  filtra_agente_titulo_receber numeric
 );

@@ -2,7 +2,6 @@
 -- Collection kinds: TIPO "CO" issues boletos.
 CREATE TABLE kaldo_fin.especie_cobranca (
   id_especie_cobranca numeric NOT NULL,
-  tipo_cobranca varchar(2),
   tipo varchar(2),
   descricao varchar(60),
   impressao_vencimento_fat varchar(1),

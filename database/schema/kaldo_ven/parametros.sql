@@ -99,6 +99,7 @@ CREATE TABLE kaldo_ven.parametros (
   exibe_peso_nfe_entrada numeric,
   exige_recepcao_cancelamento numeric,  -- 1: a withdrawn sale needs a closed physical reception
   realiza_recepcao_auto numeric,        -- 1: the physical reception is made automatically
+  codigo_instrucao_cancelamento numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;
