@@ -679,7 +679,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(TDataSet*) {
         if (nova != F(t, "DATA_VENCIMENTO")->AsDateTime()) {
             if (t->State() == dsBrowse) t->Edit();
             F(t, "DATA_VENCIMENTO")->SetAsDateTime(nova);
-            t->ApplyUpdates();
+            grava();
         }
     }
     // 8.

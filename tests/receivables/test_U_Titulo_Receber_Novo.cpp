@@ -40,6 +40,10 @@ protected:
                  "DELETE FROM kaldo_fin.adiantamento_resarcimento", "DELETE FROM kaldo_fin.adiantamento_fornecedor",
                  "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 66000 AND 66999 OR codigo_empresa IN (66001, 66002)",
                  "DELETE FROM kaldo.config_kaldo",
+                 "DELETE FROM kaldo_rh.funcionario WHERE username = upper(session_user)",
+                 "DELETE FROM kaldo_fin.conta_corrente WHERE sequencial_conta_corrente BETWEEN 66001 AND 66005",
+                 "DELETE FROM kaldo_fis.parametro_contabil WHERE nome = 'p$dias_emissao_titulo_avulso'",
+                 "INSERT INTO kaldo_rh.funcionario (username, visualizar_titulo_receber, alterar_titulo) VALUES (upper(session_user), 1, '0')",
                  "INSERT INTO kaldo.config_kaldo (moeda_nacional, plano_contas_unificado, utiliza_empresa_local, utiliza_academico,"
                  " conta_corrente_titulo_receber, calculo_mora, calculo_multa) VALUES (1, 0, 0, 0, 1, NULL, NULL)",
                  "INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) SELECT upper(session_user), c"
@@ -181,6 +185,7 @@ TEST_F(TituloTest, ATitleLinkedToTwoNotesIsReadOncePerLink) {
     Abre(66001);
     QStringList notas;
     for (T()->First(); !T()->Eof(); T()->Next()) notas << Fd("NOTA_SAIDA")->AsString();
+    notas.sort();
     EXPECT_EQ(notas, (QStringList{Q("501"), Q("502")}));
 }
 
@@ -435,7 +440,8 @@ TEST_F(TituloTest, TheEditingProfileFollowsStateOriginAndRight) {
     Titulo(66001, 10, false, "F");
     Titulo(66002, 10, false, "P");
     Titulo(66003, 10, false, "D");
-    Run(Q("DELETE FROM kaldo_rh.funcionario WHERE username = upper(session_user)"));
+    Titulo(66004, 10, false, "D");   // a manual title already approved
+    Run(Q("UPDATE kaldo_fin.titulo_receber SET situacao_aprovacao = 'P' WHERE sequencial_titulo_receber IN (66002, 66003)"));
     auto direito = [this](const char* v) {
         Run(Q("DELETE FROM kaldo_rh.funcionario WHERE username = upper(session_user)"));
         Run(QStringLiteral("INSERT INTO kaldo_rh.funcionario (username, visualizar_titulo_receber, alterar_titulo) VALUES"
@@ -449,7 +455,8 @@ TEST_F(TituloTest, TheEditingProfileFollowsStateOriginAndRight) {
     };
     const Caso casos[] = {{0, "0", false, true, true, true},     {66001, "1", false, false, false, false},
                           {66001, "1", true, false, false, true}, {66002, "0", false, true, false, true},
-                          {66003, "1", false, true, true, true},  {66003, "0", false, false, false, false}};
+                          {66003, "1", false, true, true, true},  {66003, "0", false, false, false, false},
+                          {66004, "1", false, false, false, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.chave << " " << c.direito << " " << c.nota);
         direito(c.direito);
@@ -463,9 +470,10 @@ TEST_F(TituloTest, TheEditingProfileFollowsStateOriginAndRight) {
             EXPECT_EQ(!d.DBEdit4->ReadOnly(), c.valor);
             EXPECT_EQ(d.DBEdit4->Color(), c.valor ? clWindow : clBtnFace);
             T()->Cancel();
+            ui.robot.Click(d.B_Sair);
         });
-        if (c.chave == 0) ui.robot.Click(form->B_Novo);
-        else ui.robot.Click(form->B_Altera);
+        if (c.chave == 0) form->B_NovoClick(nullptr);
+        else form->B_AlteraClick(nullptr);
         F_Faturamento_Nota_Saida = nullptr;
         if (nota) nota->Free();
     }
@@ -529,7 +537,7 @@ TEST_F(TituloTest, ANumberSharedByTwoAccountsAsksForTheAccountAndNoChoiceClearsI
     D()->PesquisarConta = true;
     ui.ExpectMessage(mtWarning, Q("Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!"));
     ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
-        EXPECT_EQ(p.Query->RecordCount(), 2);
+        EXPECT_EQ(p.Query->RecordCount(), 4);   // the accounts of the title's bank
         ui.robot.Click(p.B_Cancela);
     });
     D()->DBEdit17Exit(nullptr);
@@ -587,15 +595,18 @@ TEST_F(TituloTest, AnEmptyDiscountStoresZeroAndClearsItsDate) {
 
 TEST_F(TituloTest, ALoadListTitleCannotChangeOriginClientOrCompanies) {
     Titulo(66001, 10);
-    Run(Q("UPDATE kaldo_fin.titulo_receber SET sequencial_romaneio = 66500 WHERE sequencial_titulo_receber = 66001"));
+    // Pending approval: an approved manual title takes the locked profile last (show step 27).
+    Run(Q("UPDATE kaldo_fin.titulo_receber SET sequencial_romaneio = 66500, situacao_aprovacao = 'P'"
+          " WHERE sequencial_titulo_receber = 66001"));
     Abre(66001);
     ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
         for (TControl* c : std::initializer_list<TControl*>{d.AdrockDBRadioGroup1, d.DBEdit2, d.b_cliente, d.DBEdit11, d.b_Local,
                                                              d.DBEdit30, d.b_empresa})
             EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
         T()->Cancel();
+        ui.robot.Click(d.B_Sair);
     });
-    ui.robot.Click(form->B_Altera);
+    form->B_AlteraClick(nullptr);
 }
 
 TEST_F(TituloTest, TheRefreshReadsTheStoredTitleAndStoresOnlyTheMarker) {
@@ -638,21 +649,22 @@ TEST_F(TituloTest, ScreenshotsOfANewAnInvoicingAndAForeignCurrencyTitle) {
             EXPECT_FALSE(imagem.isNull());
             kaldo::test::SalvaImagem(imagem, Q(arquivo));
             T()->Cancel();
+            ui.robot.Click(d.B_Sair);
         };
     };
     Abre();
     ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>(foto("titulo_receber_novo.png"));
-    ui.robot.Click(form->B_Novo);
+    form->B_NovoClick(nullptr);
     Abre(66001);
     ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
         EXPECT_EQ(d.DBEdit4->Text(), Q("1.234,56"));
         foto("titulo_receber_faturamento.png")(d);
     });
-    ui.robot.Click(form->B_Altera);
+    form->B_AlteraClick(nullptr);
     Abre(66002);
     ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
         EXPECT_TRUE(d.Panel8->Visible());
         foto("titulo_receber_moeda.png")(d);
     });
-    ui.robot.Click(form->B_Altera);
+    form->B_AlteraClick(nullptr);
 }

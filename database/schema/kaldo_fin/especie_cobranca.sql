@@ -10,6 +10,7 @@ CREATE TABLE kaldo_fin.especie_cobranca (
   taxa_adicional numeric,
   multa numeric,
   percentual_mora_diaria numeric,
+  codigo_banco numeric,  -- the bank a "CO" kind collects through
   nao_emite_boleto_faturamento numeric,
   tipo_identificador_boleto numeric,
   cobranca_registrada numeric,
