@@ -190,7 +190,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
     SetName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
     SetCaption(QStringLiteral("Detalhes do Título a Receber"));
     SetClientWidth(780);
-    SetClientHeight(590);
+    SetClientHeight(640);
 
     b_parcela = Make<TSpeedButton>(this, ToolBar1, QStringLiteral("b_parcela"), {160, 0, 95, 25});
     b_parcela->SetCaption(QStringLiteral("G&erar Parcelas"));
@@ -268,12 +268,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
     Panel8 = Make<TPanel>(this, Panel1, QStringLiteral("Panel8"), {4, linha(9) - 2, 772, 52});
     Panel8->SetCaption(QString());
     Rotulo(this, Panel8, "Label14", QStringLiteral("Banco Correspondente"), 4, 7);
-    DBEdit18 = Edit(this, Panel8, "DBEdit18", ds, "BANCO_CORRESPONDENTE", {e1 - 4, 4, 50, 21});
+    DBEdit18 = Edit(this, Panel8, "DBEdit18", ds, "BANCO_CORRESPONDENTE", {140, 4, 50, 21});
     DBTextBancoCorrespondente = Texto(this, Panel8, "DBTextBancoCorrespondente", ds, "NOME_BANCO_CORRESPONDENTE",
-                                      {e1 + 52, 7, 220, 13});
+                                      {196, 7, 240, 13});
     Rotulo(this, Panel8, "Label15", QStringLiteral("Conta Correspondente"), 4, 31);
-    DBEdit19 = Edit(this, Panel8, "DBEdit19", ds, "NUMERO_CONTA_CORRES", {e1 - 4, 28, 80, 21});
-    DBTextContaCorrespondente = Texto(this, Panel8, "DBTextContaCorrespondente", ds, "NOME_CONTA_CORRES", {e1 + 82, 31, 220, 13});
+    DBEdit19 = Edit(this, Panel8, "DBEdit19", ds, "NUMERO_CONTA_CORRES", {140, 28, 80, 21});
+    DBTextContaCorrespondente = Texto(this, Panel8, "DBTextContaCorrespondente", ds, "NOME_CONTA_CORRES", {226, 31, 240, 13});
     for (TDBEdit* e : {DBEdit18, DBEdit19}) Edita(e, false);
     Panel8->SetVisible(false);
 
@@ -347,8 +347,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
     Rotulo(this, pnlFechamentoCambio, "Label30", QStringLiteral("Fechamento Câmbio"), 4, 7);
     cxDBDateEdit1 = Data(this, pnlFechamentoCambio, "cxDBDateEdit1", ds, "DATA_FECHAMENTO_CAMBIO", {110, 3, 85, 21});
     DBEdit20 = Edit(this, pnlFechamentoCambio, "DBEdit20", ds, "VALOR_FECHAMENTO_CAMBIO", {198, 3, 85, 21});
+    pnlFechamentoCambio->SetVisible(false);   // a foreign currency's (value exit and show)
     Rotulo(this, tsDocumento, "Label31", QStringLiteral("Observação"), 8, 210);
-    DBMemo1 = Make<TDBMemo>(this, tsDocumento, QStringLiteral("DBMemo1"), {8, 226, 760, 34});
+    DBMemo1 = Make<TDBMemo>(this, tsDocumento, QStringLiteral("DBMemo1"), {8, 226, 760, 40});
     DBMemo1->SetDataSource(ds);
     DBMemo1->SetDataField(QStringLiteral("OBSERVACAO"));
     PageControl1->SetActivePage(tsDocumento);
@@ -532,6 +533,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
         b_indice->SetEnabled(!recebido);
     }
     // 18.
+    pnlFechamentoCambio->SetVisible(estrangeira);
     if (AjustaResumoMoedas) AjustaResumoMoedas();
     DBEdit30Exit(nullptr);
     // 19.
@@ -762,8 +764,10 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit(TObject*) {
         F(t, "DESCRICAO_INDICE")->SetValue(BuscaValorCampo(QStringLiteral("KALDO_FIN.INDICE"), QStringLiteral("DESCRICAO"),
                                                            QStringLiteral("CODIGO_INDICE"), F(t, "CODIGO_INDICE")->Value()));
         if (!F(t, "CODIGO_INDICE")->IsNull() && outra) {
+            // "FM9999D00000" with the Brazilian decimal comma, whatever the server's locale.
             auto q = Consulta("SELECT /*PRG #4050*/ concat(to_char(LOCALTIMESTAMP(0), 'dd/mm/yyyy'), ' - R$ ',"
-                              " to_char(KALDO_FIN.VALOR_INDICE(CAST(:CODIGO_INDICE AS numeric), LOCALTIMESTAMP(0)), 'FM9999D00000')) COTACAO");
+                              " translate(to_char(KALDO_FIN.VALOR_INDICE(CAST(:CODIGO_INDICE AS numeric), LOCALTIMESTAMP(0)),"
+                              " 'FM9999.00000'), '.', ',')) COTACAO");
             q->ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(F(t, "CODIGO_INDICE")->Value());
             q->Open();
             F(t, "COTACAO_DIA")->SetValue(q->Fields()[0]->Value());

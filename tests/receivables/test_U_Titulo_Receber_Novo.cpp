@@ -658,12 +658,15 @@ TEST_F(TituloTest, ScreenshotsOfANewAnInvoicingAndAForeignCurrencyTitle) {
     Abre(66001);
     ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
         EXPECT_EQ(d.DBEdit4->Text(), Q("1.234,56"));
+        EXPECT_FALSE(d.pnlFechamentoCambio->Visible());
         foto("titulo_receber_faturamento.png")(d);
     });
     form->B_AlteraClick(nullptr);
     Abre(66002);
     ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
         EXPECT_TRUE(d.Panel8->Visible());
+        EXPECT_TRUE(d.pnlFechamentoCambio->Visible());
+        EXPECT_EQ(Fd("COTACAO_EMISSAO")->AsString().section(Q(" - "), 1), Q("5,43210"));
         foto("titulo_receber_moeda.png")(d);
     });
     form->B_AlteraClick(nullptr);
