@@ -319,7 +319,7 @@ bool TF_Titulo_Receber_Novo::habilitarDataEmissao(TDataSet* dataSet) {
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TDataSet*) {
     TQuery& q = *Q_Titulo_Receber;
     // 1. Every block off, from the design text, so an operator set by an
-    // earlier open is a "==" placeholder again.
+    // earlier open is the design's "=" again.
     if (!sql_anterior.isEmpty()) q.SQL().SetText(sql_anterior);
     AtivaBlocosSQL(q, kBlocos, false);
     // 2.
@@ -335,7 +335,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TDataSet*) {
         QStringList linhas = q.SQL().Lines();
         const QString marca = QStringLiteral("/*") + bloco + QStringLiteral("(I)*/");
         for (QString& l : linhas)
-            if (l.contains(marca)) l.replace(QStringLiteral("=="), op);
+            if (l.contains(marca)) l.replace(QStringLiteral(" = :"), QLatin1Char(' ') + op + QStringLiteral(" :"));
         q.SQL().SetLines(linhas);
     };
     // 5.

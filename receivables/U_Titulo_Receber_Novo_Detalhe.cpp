@@ -225,7 +225,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
         Rotulo(this, Panel1, rot, texto, xl, linha(row) + 3);
         e = Edit(this, Panel1, edit, ds, fld, {xe, linha(row), largura, 21});
         if (botao) b = Pesquisa(this, Panel1, botao, {xe + largura + 2, linha(row), 23, 21});
-        if (desc) t = Texto(this, Panel1, desc, ds, fdesc, {xe + largura + 30, linha(row) + 3, col == 0 ? 250 - largura : 270 - largura, 13});
+        if (desc) t = Texto(this, Panel1, desc, ds, fdesc, {xe + largura + 30, linha(row) + 3, 250 - largura, 13});
     };
     TSpeedButton* semBotao = nullptr;
     TDBText* semTexto = nullptr;

@@ -98,10 +98,11 @@ int main(int argc, char** argv) {
         q->First();
         long long antes = 0;
         Clock::time_point t1;
-        ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe&) {
+        ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
             mostrar.push_back(Ms(t1, Clock::now()));
             viagensMostrar = DatabaseRoundTrips() - antes;
             q->Cancel();
+            ui.robot.Click(d.B_Sair);
         });
         antes = DatabaseRoundTrips();
         t1 = Clock::now();

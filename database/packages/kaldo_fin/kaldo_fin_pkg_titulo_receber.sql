@@ -97,12 +97,21 @@ $function$;
 -- else its value less what its settlement rows paid by then.
 CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
  RETURNS numeric
- LANGUAGE sql
+ LANGUAGE plpgsql
  STABLE
 AS $function$
-  SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data THEN 0
-              ELSE t.valor - kaldo_fin_pkg_titulo_receber.valor_liquidado(t.sequencial_titulo_receber, p_data) END
-    FROM kaldo_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+DECLARE
+  t record;
+BEGIN
+  SELECT valor, data_baixa INTO t FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+  IF NOT FOUND THEN
+    RETURN NULL;
+  END IF;
+  IF t.data_baixa IS NOT NULL AND t.data_baixa <= p_data THEN
+    RETURN 0;
+  END IF;
+  RETURN t.valor - kaldo_fin_pkg_titulo_receber.valor_liquidado(p_sequencial_titulo_receber, p_data);
+END
 $function$;
 
 -- The open amount today.
@@ -118,15 +127,23 @@ $function$;
 -- fine once and the daily interest per day late.
 CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_atualizado(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
  RETURNS numeric
- LANGUAGE sql
+ LANGUAGE plpgsql
  STABLE
 AS $function$
-  SELECT round(t.valor - kaldo_fin_pkg_titulo_receber.valor_liquidado(t.sequencial_titulo_receber, p_data)
-         + CASE WHEN p_data::date > t.data_vencimento::date
-                THEN t.valor * COALESCE(t.multa, 0) / 100
-                     + COALESCE(t.mora_diaria, 0) * (p_data::date - t.data_vencimento::date)
-                ELSE 0 END, 2)
-    FROM kaldo_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+DECLARE
+  t record;
+BEGIN
+  SELECT valor, multa, mora_diaria, data_vencimento INTO t
+    FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+  IF NOT FOUND THEN
+    RETURN NULL;
+  END IF;
+  RETURN round(t.valor - kaldo_fin_pkg_titulo_receber.valor_liquidado(p_sequencial_titulo_receber, p_data)
+               + CASE WHEN p_data::date > t.data_vencimento::date
+                      THEN t.valor * COALESCE(t.multa, 0) / 100
+                           + COALESCE(t.mora_diaria, 0) * (p_data::date - t.data_vencimento::date)
+                      ELSE 0 END, 2);
+END
 $function$;
 
 -- The amount updated to today.
