@@ -38,6 +38,7 @@ struct Options {
     std::string imprime;   // a print export of the stand-alone invoices
     std::string notas;     // its notes, "K,K,..."
     std::string edoc;      // the centre on a kind of document: "cte:ID,ID,..."
+    std::string tela;      // a screen of the host's menus: "NAME[:ARG]"
 };
 
 void usage(FILE* to) {
@@ -59,6 +60,8 @@ void usage(FILE* to) {
         "  --edoc cte:ID,...    open the electronic-document centre on these CT-e (key 15)\n"
         "  --edoc nfse:ID,...   open the electronic-document centre on these NFS-e (key 16)\n"
         "                       instead of the invoicing screen\n"
+        "  --tela NAME[:ARG]    open a screen of the host's menus instead of the invoicing screen:\n"
+        "                       titulo-receber (a new receivable title), titulo-receber:KEY (title KEY)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);
@@ -81,6 +84,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--imprime") ok = value(o.imprime);
         else if (a == "--notas") ok = value(o.notas);
         else if (a == "--edoc") ok = value(o.edoc);
+        else if (a == "--tela") ok = value(o.tela);
         else if (a == "--modeless") o.modeless = true;
         else if (a == "--offscreen") o.offscreen = true;
         else if (a == "-h" || a == "--help") { usage(stdout); std::exit(0); }
@@ -358,6 +362,21 @@ int main(int argc, char** argv) {
             return edoc ? 2 : 1;
         }
         edoc(cte ? "cte" : "nfse");
+    } else if (!o.tela.empty()) {
+        using TelaFn = int (*)(const char*, const char*);
+        auto tela = reinterpret_cast<TelaFn>(dlsym(lib, "kaldo_kit_tela"));
+        const size_t dois = o.tela.find(':');
+        const std::string nome = o.tela.substr(0, dois);
+        const std::string arg = dois == std::string::npos ? std::string() : o.tela.substr(dois + 1);
+        if (!tela || nome != "titulo-receber") {
+            std::fputs(tela ? "kaldo-host: --tela needs titulo-receber[:KEY]\n" : "kaldo-host: the library lacks kaldo_kit_tela\n",
+                       stderr);
+            libexit();
+            dlclose(lib);
+            PQfinish(conn);
+            return tela ? 2 : 1;
+        }
+        tela(nome.c_str(), arg.c_str());
     } else {
         executa(nullptr, o.modeless ? 0 : 1);
     }

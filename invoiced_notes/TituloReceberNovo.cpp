@@ -2,9 +2,6 @@
 
 namespace kaldo {
 
-TTituloReceberNovo* F_Titulo_Receber_Novo = nullptr;
-TTituloReceberNovoDetalhe* F_Titulo_Receber_Novo_Detalhe = nullptr;
-
 namespace {
 TFabricaTituloReceberNovo& Fabrica() {
     static TFabricaTituloReceberNovo f;

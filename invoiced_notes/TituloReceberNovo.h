@@ -27,10 +27,12 @@ public:
     virtual int ShowModal() = 0;
 };
 
-// The browse; its creation creates the detail editor.
+// The browse; its creation creates the detail editor. The browse and its
+// editor keep the form globals of their own screens while they live.
 class TTituloReceberNovo {
 public:
     virtual ~TTituloReceberNovo() = default;
+    virtual void SetAvulsa(bool v) { avulsa = v; }
     bool avulsa = true;
     vcl::TQuery* Q_Empresa = nullptr;
     // Parameters empresa, chave, aberto, liquidado, vencido.
@@ -44,9 +46,5 @@ using TFabricaTituloReceberNovo = std::function<std::unique_ptr<TTituloReceberNo
 void RegistraTituloReceberNovo(TFabricaTituloReceberNovo fabrica);
 // The registered factory; empty when none.
 const TFabricaTituloReceberNovo& FabricaTituloReceberNovo();
-
-// The browse while one add or change of a title runs, and its detail editor.
-extern TTituloReceberNovo* F_Titulo_Receber_Novo;
-extern TTituloReceberNovoDetalhe* F_Titulo_Receber_Novo_Detalhe;
 
 } // namespace kaldo

@@ -964,15 +964,7 @@ void TF_Faturamento_Nota_Saida::EditaTitulo(bool novo) {
     if (!fabrica) throw Exception(QStringLiteral("Títulos a receber não disponível nesta versão"));
     TDataSet* nota = Nota();
     std::unique_ptr<TTituloReceberNovo> browse = fabrica(this);
-    F_Titulo_Receber_Novo = browse.get();
-    F_Titulo_Receber_Novo_Detalhe = browse->Detalhe;
-    struct Libera {
-        ~Libera() {
-            F_Titulo_Receber_Novo = nullptr;
-            F_Titulo_Receber_Novo_Detalhe = nullptr;
-        }
-    } libera;
-    browse->avulsa = false;
+    browse->SetAvulsa(false);
     browse->Q_Empresa->Open();
     TQuery* t = browse->Q_Titulo_Receber;
     if (novo) {

@@ -9,6 +9,7 @@
 #include "forms/base/C_PesquisaGlobal5Report.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Servicos.h"
+#include "invoiced_notes/TituloReceberNovo.h"
 #include "library/U_Datamodule_Library.h"
 #include "library/U_Erro.h"
 #include "platform/db/db.h"
@@ -17,6 +18,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "receivables/TitulosReceber.h"
 
 #include <QApplication>
 
@@ -81,6 +83,8 @@ void InicializaBiblioteca() {
         DataModule_Library = new TDataModule_Library(vcl::Application);
         DataModule_Library->DataModuleCreate(DataModule_Library);
         InstalaServicosFaturamento();
+        // The note editor's titles go through the receivable-title pair unless a test put its own in place.
+        if (!FabricaTituloReceberNovo()) RegistraTitulosReceber();
         // The boleto kit prints through the boleto engine unless a test put its own in place.
         if (!FabricaCobreBemXInstalada()) DefinirFabricaCobreBemX(FabricaCobreBemXProducao());
     } catch (...) {

@@ -1,4 +1,4 @@
-// The host kit: two entries that hand kaldo-host the objects a print export
+// The host kit: entries that hand kaldo-host the objects a print export
 // of the stand-alone invoices takes from the real host (its stand-alone
 // invoice screen with the three datasets the layout reads, and a dot-matrix
 // component), and one that opens the electronic-document centre on a kind of
@@ -10,6 +10,7 @@
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Forms.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
 
 #include <memory>
 
@@ -116,4 +117,31 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_edoc(const char*
         return static_cast<void*>(Application);
     });
     return ok ? 0 : 1;
+}
+
+// A screen the host opens from its own menus, held as the host holds it:
+// "titulo-receber" (a new title) or "titulo-receber" with a title key (that
+// title) in the titles form's editor. Returns 0 when it ran, 1 for an unknown
+// screen, a bad key or an error (reported as the calls of the host are).
+extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
+    const QString tela = QString::fromUtf8(nome ? nome : "");
+    const QString argumento = QString::fromUtf8(arg ? arg : "");
+    if (tela != QLatin1String("titulo-receber")) return 1;
+    bool ok = true;
+    const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
+    if (!ok || chave < 0) return 1;
+    void* feito = Kit("kaldo_kit_tela", [chave] {
+        std::unique_ptr<kaldo::TF_Titulo_Receber_Novo, TFormFree> titulos(CreateForm<kaldo::TF_Titulo_Receber_Novo>(Application));
+        TQuery* q = titulos->Q_Titulo_Receber;
+        q->Close();
+        q->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(0);
+        q->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(chave);
+        for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q->ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+        q->Open();
+        if (chave == 0) titulos->B_NovoClick(nullptr);
+        else if (!q->IsEmpty()) titulos->B_AlteraClick(nullptr);
+        else throw Exception(QStringLiteral("Título %1 não encontrado").arg(chave, 0, 'f', 0));
+        return static_cast<void*>(Application);
+    });
+    return feito ? 0 : 1;
 }

@@ -57,7 +57,7 @@ VALUES (35101, 35801, 35101, 1, 35001, 3000.00, date_trunc('day', LOCALTIMESTAMP
        (35103, 35803, 35103, 1, 35001, 980.00, date_trunc('day', LOCALTIMESTAMP(0)));
 
 -- Two titles on the first note, one on the second (bank 104), two on the third.
-INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, empresa_local,
+INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, codigo_empresa_local,
        codigo_cliente, codigo_representante, codigo_banco, id_especie_cobranca, data_emissao, data_vencimento,
        data_vencimento_original, valor, desconto, data_desconto, mora_diaria, multa, situacao_aprovacao)
 SELECT t.seq, t.numero, t.parcela, 1, 1, t.cliente, 12, t.banco, CASE t.banco WHEN 104 THEN 35002 ELSE 35001 END,

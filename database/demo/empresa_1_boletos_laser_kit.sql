@@ -36,7 +36,7 @@ VALUES (35104, 35804, 35104, 1, 35001, 800.00, date_trunc('day', LOCALTIMESTAMP(
        (35106, 35806, 35106, 1, 35002, 2100.00, date_trunc('day', LOCALTIMESTAMP(0)));
 
 -- Two kit titles on note 35804, one on 35805; three Itaú titles on 35806.
-INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, empresa_local,
+INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, codigo_empresa_local,
        codigo_cliente, codigo_representante, codigo_banco, id_especie_cobranca, data_emissao, data_vencimento,
        data_vencimento_original, valor, desconto, data_desconto, mora_diaria, multa, situacao_aprovacao)
 SELECT t.seq, t.numero, t.parcela, 1, 1, t.cliente, 12, t.banco, CASE t.banco WHEN 33 THEN 35003 ELSE 35001 END,

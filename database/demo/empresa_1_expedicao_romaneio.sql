@@ -100,7 +100,7 @@ VALUES (23001, 101, 'Mercearia Devedora Ltda', 'Devedora', 'Devedora', '12.121.2
        (23003, 104, 'Maria Aparecida dos Santos', 'Dona Maria', 'Dona Maria', '123.456.789-09', '123.456.789-09', 'F',
         NULL, 'Rua Cuiabá', '7', 'Jardim Itália', 'Várzea Grande', 'MT');
 
-INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, tipo_cobranca) VALUES (23001, 'CO'), (23002, 'CA'),
+INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, tipo) VALUES (23001, 'CO'), (23002, 'CA'),
        (23003, 'DI');
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, id_especie_cobranca, codigo_cliente,
             codigo_empresa_local, numero_titulo, data_vencimento, data_baixa, valor)

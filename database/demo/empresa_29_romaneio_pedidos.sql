@@ -53,7 +53,7 @@ INSERT INTO kaldo_fin.representante (codigo_representante, razao_social, id_enti
 VALUES (29501, 'Carlos Representante', 29510, 29501), (29502, 'José Marchant Carnes', 29505, 29502),
        (29503, 'Representação Sobre Preço', 29510, 29503)
 ON CONFLICT (codigo_representante) DO NOTHING;
-INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo_cobranca)
+INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo)
 VALUES (29501, 'Boleto Bancário', 'BO'), (29502, 'Carteira', 'CA')
 ON CONFLICT (id_especie_cobranca) DO NOTHING;
 -- Minimum order values: 29501 asks 300,00 on boleto; customer 29503 has a single charge species.

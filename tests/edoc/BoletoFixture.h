@@ -149,7 +149,7 @@ protected:
     void Titulo(int titulo, int nota, double valor, int cliente = 35001, int banco = 341) {
         const std::string t = std::to_string(titulo);
         Exec("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, "
-             "empresa_local, codigo_cliente, codigo_representante, codigo_banco, id_especie_cobranca, data_emissao, "
+             "codigo_empresa_local, codigo_cliente, codigo_representante, codigo_banco, id_especie_cobranca, data_emissao, "
              "data_vencimento, data_vencimento_original, valor, desconto, data_desconto, mora_diaria, multa) VALUES (" +
              t + ", '" + t + "', 1, 1, 1, " + std::to_string(cliente) + ", 77, " + std::to_string(banco) + ", " +
              (banco == 104 ? "35004" : "35001") +

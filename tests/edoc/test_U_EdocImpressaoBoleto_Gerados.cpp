@@ -124,11 +124,11 @@ TEST_F(BoletoTest, RemarkVariablesAreReplacedInTheirOrderWithTheirFlags) {
 }
 
 TEST_F(BoletoTest, AnAbatementInTheRemarkIsNotGivenAgainOnTheSlip) {
-    Exec("INSERT INTO kaldo_fin.instrucao_cobranca (codigo_instrucao, campo_alterado, tipo_complemento) VALUES "
+    Exec("INSERT INTO kaldo_fin.instrucao_cobranca (codigo_instrucao_cobranca, campo_modificacao, tipo_complemento) VALUES "
          "(1, 'A', 'N'), (2, 'A', 'N'), (3, 'A', 'N')");
-    Exec("INSERT INTO kaldo_fin.instrucao_banco (codigo_banco, codigo_instrucao, nao_enviar) VALUES (341, 3, 1)");
+    Exec("INSERT INTO kaldo_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, nao_enviar) VALUES (341, 3, 1)");
     Titulo(35201, 0, 100);
-    Exec("INSERT INTO kaldo_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao, complemento, "
+    Exec("INSERT INTO kaldo_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao_cobranca, complemento, "
          "tipo_modificacao) VALUES (35201, 1, '12.50', 'I'), (35201, 2, ' 2.5 ', 'S'), (35201, 3, '99', 'I')");
     Lista(10, 35201);
     EXPECT_EQ(Gera(), QString());

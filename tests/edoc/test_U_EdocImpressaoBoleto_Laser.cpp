@@ -203,14 +203,14 @@ TEST_F(LaserTest, TheKitReceivesTheAccountAndTheDocumentOfTheTitle) {
 
 TEST_F(LaserTest, TheKitsDiscountFollowsTheRemarkOfTheTitleBeingPrinted) {
     Kit(35002);
-    Exec("INSERT INTO kaldo_fin.instrucao_cobranca (codigo_instrucao, campo_alterado, tipo_complemento) VALUES "
+    Exec("INSERT INTO kaldo_fin.instrucao_cobranca (codigo_instrucao_cobranca, campo_modificacao, tipo_complemento) VALUES "
          "(1, 'A', 'N')");
     Exec("UPDATE kaldo_fin.banco SET observacao_boleto = 'Abater<valor abatimento>' WHERE codigo_banco = 104");
     Exec("INSERT INTO kaldo_fin.banco (codigo_banco, nome, sequencial_conta_corrente, observacao_boleto) VALUES "
          "(320, 'Banco 320', 35002, 'Correspondente <numero nota>')");
     Titulo(35201, 35101, 100, 35001, 104);
     Titulo(35202, 35102, 100, 35001, 104);
-    Exec("INSERT INTO kaldo_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao, complemento, "
+    Exec("INSERT INTO kaldo_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao_cobranca, complemento, "
          "tipo_modificacao) VALUES (35201, 1, '7', 'I'), (35202, 1, '7', 'I')");
     Lista(9, 35101);
     EXPECT_EQ(Clique(), "<abort>");

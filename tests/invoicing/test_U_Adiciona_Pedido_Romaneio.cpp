@@ -79,7 +79,7 @@ protected:
         Run(Q("INSERT INTO kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao) VALUES (29001, 'A vista')"));
         Run(Q("INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, codigo_objeto_custo, "
               "consulta_sit_cliente_sefaz) VALUES (29001, 'Venda', NULL, 0), (29002, 'Venda Custo', 77, 0)"));
-        Run(Q("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo_cobranca) VALUES (29001, 'Boleto', 'BO')"));
+        Run(Q("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (29001, 'Boleto', 'BO')"));
         Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, descricao, peso_bruto) VALUES (29001, 'Produto', 2)"));
         for (int p = 29001; p <= 29007; ++p) Pedido(p, p, 29001);
     }
@@ -668,7 +668,7 @@ TEST_F(MontaRomaneio, ScreenshotsOfBothAddingScreensAndTheChoiceDialog) {
 // mixed freight and the unconsulted question on sending.
 TEST_F(MontaRomaneio, ChecksOnAddingAllFilteringAndSending) {
     Parametro(Q("valida_cliente_dev_romaneio"), Q("1"));
-    Run(Q("UPDATE kaldo_fin.especie_cobranca SET tipo_cobranca = 'CO' WHERE id_especie_cobranca = 29001"));
+    Run(Q("UPDATE kaldo_fin.especie_cobranca SET tipo = 'CO' WHERE id_especie_cobranca = 29001"));
     Run(Q("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, id_especie_cobranca, codigo_cliente, "
           "codigo_empresa_local, numero_titulo, data_vencimento, valor) VALUES (29001, 29001, 29004, 29, '29001', "
           "date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days', 10)"));

@@ -80,6 +80,8 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/ui.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
 #include <QMap>
@@ -332,6 +334,8 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
         tela->Free();
     }
     Opens<TF_Nota_Faturada>();
+    Created<TF_Titulo_Receber_Novo>();
+    Created<TF_Titulo_Receber_Novo_Detalhe>();
     Created<TF_Faturamento_Nota_Saida>();
     Created<TF_Faturamento_Nota_Saida_Item>();
     Opens<TF_Numero_Nota>();

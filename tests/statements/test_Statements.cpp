@@ -95,6 +95,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -231,6 +234,12 @@ std::vector<FormCase> Forms() {
         Plain<TF_Notify>("TF_Notify"),
         Plain<TF_Faturamento_Mensagem>("TF_Faturamento_Mensagem"),
         Plain<TF_Nota_Faturada>("TF_Nota_Faturada"),
+        Plain<TF_Titulo_Receber_Novo>("TF_Titulo_Receber_Novo"),
+        {"TF_Titulo_Receber_Novo_Detalhe", [](std::vector<TForm*>& helpers) -> TForm* {
+             auto* browse = CreateForm<TF_Titulo_Receber_Novo>(Application);
+             helpers.push_back(browse);
+             return CreateForm<TF_Titulo_Receber_Novo_Detalhe>(Application);
+         }},
         Plain<TF_Faturamento_Nota_Saida>("TF_Faturamento_Nota_Saida"),
         Plain<TF_Faturamento_Nota_Saida_Item>("TF_Faturamento_Nota_Saida_Item"),
         Plain<TF_Numero_Nota>("TF_Numero_Nota"),

@@ -64,29 +64,95 @@ BEGIN
    WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
 END $function$;
 
--- The open amount of a title at a date: its value less what was paid.
-CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
+-- What was settled of a title up to a date: the gross of its settlement rows
+-- (bank, cheque and invoice settlements) dated on or before it.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_liquidado(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
  RETURNS numeric
  LANGUAGE sql
  STABLE
 AS $function$
-  SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data THEN 0 ELSE t.valor END
-    FROM kaldo_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+  SELECT COALESCE(sum(r.valor_bruto), 0) FROM (
+    SELECT valor_bruto, data FROM kaldo_fin.recebimento_titulo WHERE sequencial_titulo_receber = p_sequencial_titulo_receber
+    UNION ALL
+    SELECT valor_bruto, data FROM kaldo_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = p_sequencial_titulo_receber
+    UNION ALL
+    SELECT valor_bruto, data FROM kaldo_fin.recebimento_fatura WHERE sequencial_titulo_receber = p_sequencial_titulo_receber
+  ) r WHERE r.data <= p_data
 $function$;
 
--- The amount updated to a date: after the due date the fine once and the
--- daily interest per day late.
-CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_atualizado(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
+-- What was cancelled of a title: the gross of its settlement rows of a kind
+-- whose TIPO is "N".
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_cancelado(p_sequencial_titulo_receber numeric)
  RETURNS numeric
  LANGUAGE sql
  STABLE
 AS $function$
-  SELECT round(t.valor
-         + CASE WHEN p_data::date > t.data_vencimento::date
-                THEN t.valor * COALESCE(t.multa, 0) / 100
-                     + COALESCE(t.mora_diaria, 0) * (p_data::date - t.data_vencimento::date)
-                ELSE 0 END, 2)
-    FROM kaldo_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+  SELECT COALESCE(sum(r.valor_bruto), 0)
+    FROM kaldo_fin.recebimento_titulo r
+    JOIN kaldo_fin.tipo_baixa b ON b.codigo_tipo_baixa = r.codigo_tipo_baixa
+   WHERE r.sequencial_titulo_receber = p_sequencial_titulo_receber AND b.tipo = 'N'
+$function$;
+
+-- The open amount of a title at a date: nothing once it was settled by then,
+-- else its value less what its settlement rows paid by then.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
+ RETURNS numeric
+ LANGUAGE plpgsql
+ STABLE
+AS $function$
+DECLARE
+  t record;
+BEGIN
+  SELECT valor, data_baixa INTO t FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+  IF NOT FOUND THEN
+    RETURN NULL;
+  END IF;
+  IF t.data_baixa IS NOT NULL AND t.data_baixa <= p_data THEN
+    RETURN 0;
+  END IF;
+  RETURN t.valor - kaldo_fin_pkg_titulo_receber.valor_liquidado(p_sequencial_titulo_receber, p_data);
+END
+$function$;
+
+-- The open amount today.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT kaldo_fin_pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber, LOCALTIMESTAMP(0))
+$function$;
+
+-- The amount updated to a date: what is open, and after the due date the
+-- fine once and the daily interest per day late.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_atualizado(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
+ RETURNS numeric
+ LANGUAGE plpgsql
+ STABLE
+AS $function$
+DECLARE
+  t record;
+BEGIN
+  SELECT valor, multa, mora_diaria, data_vencimento INTO t
+    FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+  IF NOT FOUND THEN
+    RETURN NULL;
+  END IF;
+  RETURN round(t.valor - kaldo_fin_pkg_titulo_receber.valor_liquidado(p_sequencial_titulo_receber, p_data)
+               + CASE WHEN p_data::date > t.data_vencimento::date
+                      THEN t.valor * COALESCE(t.multa, 0) / 100
+                           + COALESCE(t.mora_diaria, 0) * (p_data::date - t.data_vencimento::date)
+                      ELSE 0 END, 2);
+END
+$function$;
+
+-- The amount updated to today.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_atualizado(p_sequencial_titulo_receber numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT kaldo_fin_pkg_titulo_receber.valor_atualizado(p_sequencial_titulo_receber, LOCALTIMESTAMP(0))
 $function$;
 
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fin_pkg_titulo_receber TO kaldo_user;

@@ -24,5 +24,14 @@ CREATE TABLE kaldo.config_kaldo (
   impressao_vencimento_fat varchar(1),
   plano_contas_unificado numeric,
   -- The employees' function code of the drivers a manifest can include.
-  codigo_funcao_motorista numeric
+  codigo_funcao_motorista numeric,
+  utiliza_academico numeric,
+  utiliza_empresa_local numeric,
+  moeda_estrangeira1 numeric,
+  moeda_estrangeira2 numeric,
+  codigo_cooperativa numeric,
+  controla_lucro_perda numeric,
+  utiliza_emitente_titulo numeric,
+  conta_corrente_titulo_receber numeric,
+  filtra_agente_titulo_receber numeric
 );

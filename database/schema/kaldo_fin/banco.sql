@@ -11,5 +11,6 @@ CREATE TABLE kaldo_fin.banco (
   observacao_boleto text,
   html_boleto_cobrebemx text,
   procedure_imprime_boleto varchar(100),  -- the export that prints its dot-matrix slips
+  banco_correspondente numeric,  -- 1: works through a correspondent bank
   CONSTRAINT banco_pkey PRIMARY KEY (codigo_banco)
 );

@@ -45,5 +45,7 @@ CREATE TABLE kaldo_fin.conta_corrente (
   utiliza_observacao_boleto numeric,
   observacao_boleto text,
   gerar_obs_padrao_variaveis numeric,
+  seq_conta_correspondente numeric,
+  ativa varchar(1),
   CONSTRAINT conta_corrente_pkey PRIMARY KEY (sequencial_conta_corrente)
 );

@@ -2,7 +2,6 @@
 -- Collection kinds: TIPO "CO" issues boletos.
 CREATE TABLE kaldo_fin.especie_cobranca (
   id_especie_cobranca numeric NOT NULL,
-  tipo_cobranca varchar(2),
   tipo varchar(2),
   descricao varchar(60),
   impressao_vencimento_fat varchar(1),
@@ -11,6 +10,7 @@ CREATE TABLE kaldo_fin.especie_cobranca (
   taxa_adicional numeric,
   multa numeric,
   percentual_mora_diaria numeric,
+  codigo_banco numeric,  -- the bank a "CO" kind collects through
   nao_emite_boleto_faturamento numeric,
   tipo_identificador_boleto numeric,
   cobranca_registrada numeric,

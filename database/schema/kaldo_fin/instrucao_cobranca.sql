@@ -2,9 +2,9 @@
 -- kind of complement ("N" numeric); what each bank does not send; the
 -- instructions of a title (modification type "S" subtracts).
 CREATE TABLE kaldo_fin.instrucao_cobranca (
-  codigo_instrucao numeric NOT NULL,
+  codigo_instrucao_cobranca numeric NOT NULL,
   descricao varchar(60),
-  campo_alterado varchar(1),
+  campo_modificacao varchar(1),
   tipo_complemento varchar(1),
-  CONSTRAINT instrucao_cobranca_pkey PRIMARY KEY (codigo_instrucao)
+  CONSTRAINT instrucao_cobranca_pkey PRIMARY KEY (codigo_instrucao_cobranca)
 );

@@ -7,5 +7,9 @@ CREATE TABLE kaldo_fin.parametros (
   caminho_imagens_cobrebemx varchar(200),
   imprime_boleto_laser numeric,  -- 1 laser slips, else dot-matrix
   id_auto_texto numeric,
+  codigo_especie_cobranca numeric,
+  juros_mora numeric,
+  obrig_aprov_receber_manuais numeric,
+  obrigatorio_objeto_custo numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );

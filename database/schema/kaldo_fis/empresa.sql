@@ -36,5 +36,6 @@ CREATE TABLE kaldo_fis.empresa (
   numero varchar(10),
   bairro varchar(60),
   email_financeiro varchar(200),
+  codigo_indice numeric,
   CONSTRAINT empresa_pkey PRIMARY KEY (codigo_empresa)
 );

@@ -28,6 +28,8 @@ CREATE TABLE kaldo_rh.funcionario (
   permite_alterar_rom_integrado numeric,
   alterar_nota_saida numeric,
   modo_emissao_documento_edoc varchar(1),
+  visualizar_titulo_receber numeric,
+  alterar_titulo varchar(1),
   CONSTRAINT funcionario_pkey PRIMARY KEY (username)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_rh.funcionario FROM kaldo_user;

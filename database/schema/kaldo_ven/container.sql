@@ -8,5 +8,6 @@ CREATE TABLE kaldo_ven.container (
   faturamento_antecipado numeric,
   valor_frete numeric,
   exportacao_indireta numeric,
+  id_invoice numeric,
   CONSTRAINT container_pkey PRIMARY KEY (id_container)
 );

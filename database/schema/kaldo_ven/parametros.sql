@@ -110,6 +110,7 @@ CREATE TABLE kaldo_ven.parametros (
   tipo_monitoramento varchar(20),
   temperatura_minima numeric,
   temperatura_maxima numeric,
+  codigo_instrucao_cancelamento numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

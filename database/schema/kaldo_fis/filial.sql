@@ -1,0 +1,6 @@
+-- Branches: CODIGO_EMPRESA_FILIAL is a branch of CODIGO_EMPRESA.
+CREATE TABLE kaldo_fis.filial (
+  codigo_empresa numeric NOT NULL,
+  codigo_empresa_filial numeric NOT NULL,
+  CONSTRAINT filial_pkey PRIMARY KEY (codigo_empresa, codigo_empresa_filial)
+);

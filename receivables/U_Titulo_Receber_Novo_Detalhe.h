@@ -1,0 +1,208 @@
+// TF_Titulo_Receber_Novo_Detalhe: the receivable title editor. It edits the
+// current row of the titles form's Q_Titulo_Receber through the record-editor
+// protocol; the record's own events validate and store the row.
+#pragma once
+
+#include "forms/base/C_DetailGrid2.h"
+#include "platform/sys/SysUtils.h"
+
+namespace vcl {
+class TDataSource;
+class TDBDateEdit;
+class TDBEdit;
+class TDBMemo;
+class TDBRadioGroup;
+class TDBText;
+class TLabel;
+class TPageControl;
+class TTabSheet;
+}
+
+namespace kaldo {
+
+class TF_Titulo_Receber_Novo;
+
+class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
+    VCL_CLASS(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
+public:
+    explicit TF_Titulo_Receber_Novo_Detalhe(vcl::TComponent* owner);
+    ~TF_Titulo_Receber_Novo_Detalhe() override;
+
+    vcl::TSpeedButton* b_parcela = nullptr;
+    vcl::TSpeedButton* B_EnviarAprovacao = nullptr;
+    vcl::TSpeedButton* b_del_instrucao = nullptr;
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TDataSource* DSQ_Titulo_Receber = nullptr;
+    vcl::TDBText* DBTextChave = nullptr;
+    vcl::TDBEdit* DBEdit11 = nullptr;   // local company
+    vcl::TSpeedButton* b_Local = nullptr;
+    vcl::TDBText* DBTextLocal = nullptr;
+    vcl::TDBEdit* DBEdit30 = nullptr;   // company
+    vcl::TSpeedButton* b_empresa = nullptr;
+    vcl::TDBText* DBTextEmpresa = nullptr;
+    vcl::TDBEdit* DBEdit12 = nullptr;   // species
+    vcl::TSpeedButton* B_Especie = nullptr;
+    vcl::TDBText* DBTextEspecie = nullptr;
+    vcl::TDBEdit* DBEdit1 = nullptr;    // number
+    vcl::TDBEdit* DBEdit2 = nullptr;    // client
+    vcl::TSpeedButton* b_cliente = nullptr;
+    vcl::TDBText* DBTextCliente = nullptr;
+    vcl::TLabel* Label32 = nullptr;
+    vcl::TDBEdit* DBEdit14 = nullptr;   // emitter
+    vcl::TSpeedButton* b_emitente = nullptr;
+    vcl::TDBText* DBTextEmitente = nullptr;
+    vcl::TDBEdit* edtCedente = nullptr;
+    vcl::TSpeedButton* btnCedente = nullptr;
+    vcl::TDBText* DBTextCedente = nullptr;
+    vcl::TDBEdit* DBEdit16 = nullptr;   // agent
+    vcl::TSpeedButton* b_representante = nullptr;
+    vcl::TDBText* DBTextRepresentante = nullptr;
+    vcl::TLabel* Label4 = nullptr;
+    vcl::TDBEdit* DBEdit3 = nullptr;    // commitment / ledger account
+    vcl::TSpeedButton* b_empenho = nullptr;
+    vcl::TDBText* DBTextEmpenho = nullptr;
+    vcl::TLabel* LabelObjetoCusto = nullptr;
+    vcl::TDBEdit* DBEdit15 = nullptr;   // cost object
+    vcl::TSpeedButton* b_objeto_custo = nullptr;
+    vcl::TDBText* DBTextObjetoCusto = nullptr;
+    vcl::TDBEdit* DBEdit8 = nullptr;    // collection kind
+    vcl::TSpeedButton* b_Especie_Cobranca = nullptr;
+    vcl::TDBText* DBTextEspecieCobranca = nullptr;
+    vcl::TDBEdit* DBEdit27 = nullptr;   // bank
+    vcl::TSpeedButton* b_banco = nullptr;
+    vcl::TDBText* DBTextBanco = nullptr;
+    vcl::TLabel* lbContaCorrente = nullptr;
+    vcl::TDBEdit* DBEdit17 = nullptr;   // account number
+    vcl::TSpeedButton* b_conta_corrente = nullptr;
+    vcl::TDBText* DBTextConta = nullptr;
+    vcl::TPanel* Panel8 = nullptr;      // correspondent bank and account
+    vcl::TDBEdit* DBEdit18 = nullptr;
+    vcl::TDBText* DBTextBancoCorrespondente = nullptr;
+    vcl::TDBEdit* DBEdit19 = nullptr;
+    vcl::TDBText* DBTextContaCorrespondente = nullptr;
+    vcl::TPanel* pnlSituacaoAprovacao = nullptr;
+    vcl::TDBText* DBTextSituacaoAprovacao = nullptr;
+
+    vcl::TPageControl* PageControl1 = nullptr;
+    vcl::TTabSheet* tsDocumento = nullptr;
+    std::vector<vcl::TTabSheet*> AbasFuturas;   // every tab but "Documento", hidden until built
+    vcl::TDBRadioGroup* AdrockDBRadioGroup1 = nullptr;
+    vcl::TLabel* Label5 = nullptr;
+    vcl::TDBDateEdit* AdrockDBDateTimeEdit1 = nullptr;
+    vcl::TDBDateEdit* AdrockDBDateTimeEdit2 = nullptr;
+    vcl::TDBDateEdit* AdrockDBDateTimeEdit3 = nullptr;
+    vcl::TDBEdit* DBEdit4 = nullptr;    // value
+    vcl::TDBText* DBTextMoeda1 = nullptr;
+    vcl::TDBText* DBTextMoeda2 = nullptr;
+    vcl::TDBEdit* DBEdit5 = nullptr;    // fine
+    vcl::TDBEdit* DBEdit6 = nullptr;    // daily interest
+    vcl::TDBEdit* DBEdit7 = nullptr;    // discount
+    vcl::TDBDateEdit* DBDateEdit4 = nullptr;
+    vcl::TDBEdit* DBEdit9 = nullptr;    // expenses
+    vcl::TDBEdit* DBEdit10 = nullptr;   // bank's title number
+    vcl::TDBEdit* DBEdit13 = nullptr;   // currency
+    vcl::TSpeedButton* b_indice = nullptr;
+    vcl::TDBText* DBTextIndice = nullptr;
+    vcl::TLabel* Label45 = nullptr;
+    vcl::TDBText* DBTextCotacaoDia = nullptr;
+    vcl::TLabel* LabelDocumento = nullptr;
+    vcl::TDBText* DBTextDocumento = nullptr;
+    vcl::TDBEdit* DBEdit21 = nullptr;
+    vcl::TDBEdit* DBEdit22 = nullptr;
+    vcl::TDBEdit* DBEdit23 = nullptr;
+    vcl::TDBEdit* DBEdit24 = nullptr;
+    vcl::TDBMemo* DBMemo1 = nullptr;
+    vcl::TPanel* pnlFechamentoCambio = nullptr;
+    vcl::TDBDateEdit* cxDBDateEdit1 = nullptr;
+    vcl::TDBEdit* DBEdit20 = nullptr;
+
+    vcl::TQuery* Q_Parametros = nullptr;
+    vcl::TQuery* Q_Parametro = nullptr;
+    vcl::TQuery* Q_ParametrosVenda = nullptr;
+    vcl::TQuery* Q_ContaContabil = nullptr;
+    vcl::TQuery* Q_Documento = nullptr;
+    vcl::TDataSource* DSQ_Documento = nullptr;
+    vcl::TQuery* Q_Cotacao = nullptr;
+
+    // State (see the show and the rules).
+    int plano_contas_unificado = 0;
+    int nUtilizaEmpresaLocal = 0;
+    bool PesquisarConta = false;
+    double NewCodBanco = 0, OldCodBanco = 0;
+    double old_banco = 0, old_conta = 0;
+    double new_banco = 0, new_conta = 0;
+    double mora = 0, multa = 0;
+    int gerou_parcela = 0;
+    int gerou_abatimento_integral = 0;
+    QString numero;
+    bool ImpressaoBoletoPelaTelaTituloReceber = false;
+    bool vErroHomologacao = false;
+    bool vMostrouTelaImpressaoBoleto = false;
+    // Boleto dialog members, filled by the boleto actions.
+    QString vLinhaDigitavel;
+    double vSequencialBoleto = 0;
+    // The return wizard that opened the editor, with its titulo_devolucao
+    // flag; none until the return screens hand one.
+    const bool* titulo_devolucao = nullptr;
+
+    // Hooks of the steps later screens fill, each called where the editor's
+    // show or handlers reach it: information tabs, instructions, boleto list,
+    // approval, follow-up dialog, commission panel, tab change.
+    std::function<void()> AbreListasInformacao;     // show step 6
+    std::function<bool()> PossuiRecebimentos;        // show step 17 (settlement rows)
+    std::function<void()> AjustaResumoMoedas;        // show step 18
+    std::function<void()> ReabreBoletos;             // show step 23
+    std::function<void()> ControlesAprovacao;        // show step 26, origin change
+    std::function<void()> RecolhePainelComissao;     // show step 28
+    std::function<void()> PageControl1Change;        // tab change after the collection kind
+    std::function<void()> GravaObservacoes;          // save: the remarks list
+
+    bool ValidaContaCorrente();
+    void verifica_conta_contabil(double codigo_empenho);
+    bool BuscarDadosConta(double sequencial_conta_corrente);
+    void AtualizaTituloReceber();
+
+    void FormShow(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void B_GravaClick(vcl::TObject* Sender);
+    void B_NovoClick(vcl::TObject* Sender);
+    void B_SairClick(vcl::TObject* Sender);
+
+    void DBEdit11Exit(vcl::TObject* Sender);
+    void DBEdit30Exit(vcl::TObject* Sender);
+    void DBEdit12Exit(vcl::TObject* Sender);
+    void DBEdit2Exit(vcl::TObject* Sender);
+    void edtCedenteExit(vcl::TObject* Sender);
+    void DBEdit14Exit(vcl::TObject* Sender);
+    void DBEdit16Exit(vcl::TObject* Sender);
+    void DBEdit3Exit(vcl::TObject* Sender);
+    void DBEdit15Exit(vcl::TObject* Sender);
+    void DBEdit8Exit(vcl::TObject* Sender);
+    void DBEdit27Enter(vcl::TObject* Sender);
+    void DBEdit27Exit(vcl::TObject* Sender);
+    void DBEdit17Change(vcl::TObject* Sender);
+    void DBEdit17Exit(vcl::TObject* Sender);
+    void DBEdit4Exit(vcl::TObject* Sender);
+    void DBEdit13Exit(vcl::TObject* Sender);
+    void DBEdit7Enter(vcl::TObject* Sender);
+    void DBEdit7Exit(vcl::TObject* Sender);
+    void AdrockDBDateTimeEdit2Exit(vcl::TObject* Sender);
+    void AdrockDBRadioGroup1Click(vcl::TObject* Sender);
+    void b_conta_correnteClick(vcl::TObject* Sender);
+
+    // Editing profiles and the rules the show and the approval apply.
+    void PerfilAberto();
+    void PerfilBloqueado();
+    void AplicaPerfil();
+    void RegraDesconto();
+    void RegraEmpresaLocal();
+
+private:
+    TF_Titulo_Receber_Novo* Browse() const;
+    bool ModoDevolucao() const;
+    double PesquisaConta();
+};
+
+extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;
+
+} // namespace kaldo
