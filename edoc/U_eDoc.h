@@ -66,6 +66,13 @@ struct TNFe {
     QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
 };
 
+// One CT-e through the send: its tx2 lines and key.
+struct TCTe {
+    int id_cte = 0;
+    QStringList CTe;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
+};
+
 class TF_eDoc : public TF_Single_Form5 {
     VCL_CLASS(TF_eDoc, TF_Single_Form5)
 public:
@@ -423,12 +430,36 @@ public:
     // The tab change's Viagem row.
     void atualizarAbaViagem();
 
+    // ---- CT-e text and its checks (edoc/cte/U_eDoc_CTeTags.cpp, U_eDoc_CTeTx2.cpp)
+    vcl::TQuery* Q_TagsCTe = nullptr;
+    vcl::TQuery* Q_TagsCTeInfNFe = nullptr;
+    vcl::TQuery* Q_TagsCTeInfOutros = nullptr;
+    vcl::TQuery* Q_TagsCTeCompPrest = nullptr;
+    vcl::TQuery* Q_TagsCTeCarga = nullptr;
+    vcl::TQuery* Q_TagsCTeSeguro = nullptr;
+    vcl::TQuery* Q_CTeDocAnteeriorEmissor = nullptr;
+    vcl::TQuery* Q_CteDocAnterior = nullptr;
+    vcl::TQuery* Q_TagsCTeDocMultimodal = nullptr;
+    vcl::TQuery* Q_TagsCTeComplemento = nullptr;
+    vcl::TQuery* Q_TagsCTeComplementoCompPrest = nullptr;
+    vcl::TQuery* Q_TagsCTeValePedagio = nullptr;
+    vcl::TQuery* Q_TagsCTeVeiculos = nullptr;
+    vcl::TQuery* Q_TagsCTeMotoristas = nullptr;
+    vcl::TQuery* Q_EnvEmail = nullptr;
+    void gerarTx2CTe(TCTe& cte);
+    double gerarLoteCTe(QStringList& lote);
+    void gravarTx2CTe(const TCTe& cte);
+    bool validarTagsCTe(const QString& identificacao, double id_cte);
+    static bool ufValida(const QString& uf);
+    void adicionarEmailsDestinatarioCTe(TCTe& cte);
+
 private:
     void montarTela();
     void montarGrids();
     void montarQueries();
     void montarQueriesNFe();
     void montarCTe();
+    void montarCTeTags();
     void selecaoCTeAlterada(vcl::TcxGridDBTableView* view);
     void abrirParametros(const vcl::Variant& codigo_empresa);
     void abrirParametrosVendas(const vcl::Variant& codigo_empresa);
