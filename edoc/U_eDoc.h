@@ -453,6 +453,30 @@ public:
     static bool ufValida(const QString& uf);
     void adicionarEmailsDestinatarioCTe(TCTe& cte);
 
+    // ---- CT-e send and resolve (edoc/cte/U_eDoc_CTeEnvio.cpp)
+    void transmitirCTe(vcl::TQuery* selecao);
+    void enviarCTe(vcl::TQuery* selecao, TRetornoManager& retorno);
+    bool verificarSelecaoCTe(const QString& operacao);
+    void resolverCTe(vcl::TQuery* selecao);
+    void resolverCTeDocumento(int id, const QString& chave, TRetornoManager& retorno);
+    void consultarCTe(const QString& chave, TRetornoManager& retorno, double id);
+    void lerFormaEmissaoCTe(TFormaEmissao& forma);
+    bool validarCTe(vcl::TQuery* selecao);
+    static bool verificarSefazParalisada(const QString& retorno);
+    void tratarSituacaoCTe(TRetornoManager& retorno, bool descartar);
+    void setarSituacaoCTeAutorizada(const TRetornoManager& retorno);
+    void setarSituacaoCTeProcessamento(double id);
+    void setarSituacaoCTeDigitacao(double id);
+    void setarSituacaoCTeDenegado(double id);
+    void setarFormaEmissaoCTe(TCTe& cte, const TFormaEmissao& forma);
+    void descartarCTe(const QString& chave);
+    void gravarXMLCTe(TRetornoManager& retorno);
+    void exibirRetornoCTe(const TRetornoManager& retorno);
+    void reselecionarCTe(vcl::TDataSet* selecao);
+    // The send and resolve buttons on a CT-e tab.
+    void enviarCTeBotao();
+    void resolverCTeBotao();
+
 private:
     void montarTela();
     void montarGrids();

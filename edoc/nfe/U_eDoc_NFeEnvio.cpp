@@ -69,7 +69,10 @@ void TF_eDoc::btnEnviaClick(TObject*) {
         return;
     }
     if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
-    if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
+    if (tipoCTeAtivo()) {
+        enviarCTeBotao();
+        return;
+    }
     if (TabSheetNFSe->TabVisible()) naoDisponivel(QStringLiteral("NFS-e"));
     habilitarBotoes(false, false);
     try {
@@ -88,7 +91,10 @@ void TF_eDoc::btnResolveClick(TObject*) {
         return;
     }
     if (TabSheetMDFe->TabVisible()) naoDisponivel(QStringLiteral("MDF-e"));
-    if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
+    if (tipoCTeAtivo()) {
+        resolverCTeBotao();
+        return;
+    }
     if (TabSheetNFSe->TabVisible()) naoDisponivel(QStringLiteral("NFS-e"));
     habilitarBotoes(false, false);
     try {

@@ -357,4 +357,191 @@ TEST_F(TextoCTe, TextsPerSecond) {
     EXPECT_EQ(veiculos, 4);
 }
 
+
+// ---------------------------------------------------------------- send and resolve
+namespace {
+
+class EnvioCTe : public TextoCTe {
+protected:
+    // The CTe tab open on `ids` (key 15) with the settings of company 1 and the CT-e modes.
+    TF_eDoc* Abre(std::initializer_list<int> ids) {
+        for (int id : ids) Lista(15, id);
+        TF_eDoc* f = Form();
+        for (int i = 0; i < f->PageControl1->PageCount(); ++i)
+            f->PageControl1->Pages(i)->SetTabVisible(f->PageControl1->Pages(i) == f->TabSheetCTe);
+        f->PageControl1->SetActivePage(f->TabSheetCTe);
+        f->Q_Cte->Close();
+        f->Q_Cte->Open();
+        f->configurarParametrosEDoc(f->Q_Cte->FieldByName("cnpj")->Value());
+        EXPECT_FALSE(f->ServerURL.isEmpty());
+        f->carregarModosEmissaoCTe();
+        f->comboModo->SetItemIndex(0);
+        return f;
+    }
+    void Desfecho(int id, FakeNFeDesfecho::Tipo t, bool xmlErro = false) {
+        FakeEdocEmpresa e = fake.Empresa(Empresa().cnpj);
+        FakeNFeDesfecho x;
+        x.tipo = t;
+        x.xmlErro = xmlErro;
+        x.xmlNaConsulta = !xmlErro;
+        e.desfechosCTe[QString::fromStdString(ChaveCTe(id))] = x;
+        fake.SetEmpresa(e);
+    }
+    // Puts CT-e `id` on the server as sent, in processing there.
+    void NoServidor(int id) {
+        FakeEdocEmpresa e = fake.Empresa(Empresa().cnpj);
+        const QString chave = QString::fromStdString(ChaveCTe(id));
+        e.chavesCTe.insert(chave);
+        e.numeroCTe[chave] = QString::number(id);
+        fake.SetEmpresa(e);
+    }
+    std::string Situacao(int id) { return Sql1("SELECT situacao FROM kaldo_fis.cte WHERE id_cte = " + std::to_string(id)); }
+    QStringList Caminhos() {
+        QStringList out;
+        for (const FakeEdocRequest& r : fake.Requests()) out << r.method + ' ' + r.path;
+        return out;
+    }
+    QString Linha(const QString& inicio) {
+        for (const QString& l : Log())
+            if (l.startsWith(inicio)) return l;
+        return QString();
+    }
+};
+
+} // namespace
+
+TEST_F(EnvioCTe, BatchBeforeLayout400WritesEachAnswer) {
+    CTe(37010, "3.00", 0);
+    CTe(37011, "3.00", 0);
+    Desfecho(37010, FakeNFeDesfecho::Autorizada);
+    Desfecho(37011, FakeNFeDesfecho::Rejeitada);
+    TF_eDoc* f = Abre({37010, 37011});
+    f->transmitirCTe(f->selecionarCTe());
+    const FakeEdocEmpresa e = fake.Empresa(Empresa().cnpj);
+    ASSERT_EQ(e.tx2RecebidosCTe.size(), 1) << Log().join('\n').toStdString();
+    EXPECT_EQ(FakeEdocServer::ValidarTx2CTe(e.tx2RecebidosCTe.first()), QString());
+    EXPECT_TRUE(e.tx2RecebidosCTe.first().startsWith("incluirenviCTe\r\nidLote="));
+    EXPECT_EQ(e.tx2RecebidosCTe.first().count("\r\nincluirCTe\r\n"), 2);
+    EXPECT_EQ(Situacao(37010), "A");
+    EXPECT_EQ(Sql1("SELECT numero_protocolo || ' ' || to_char(data_autorizacao, 'DD/MM/YYYY HH24:MI:SS') || ' ' || "
+                   "usuario_transmissao || ' ' || arquivo_cte FROM kaldo_fis.cte WHERE id_cte = 37010"),
+              "135260000012345 17/12/2026 10:15:30 " + Sql1("SELECT TRIM(upper(session_user))") + " <cteProc><CTe Id=\"CTe" +
+                  ChaveCTe(37010) + "\"/></cteProc>");
+    EXPECT_EQ(Linha("CTe: 37010"), "CTe: 37010 : Resultado: 100  Autorizado o uso da NF-e");
+    // A refusal in the batch is shown and left in processing: only resolve discards.
+    EXPECT_EQ(Situacao(37011), "P");
+    EXPECT_EQ(Linha("CTe: 37011"), "CTe: 37011 : Resultado: 225  Rejeição: Falha no Schema XML da NFe");
+    EXPECT_TRUE(e.descartadasCTe.isEmpty());
+    EXPECT_TRUE(Log().contains("CTe 37010 adicionado ao lote.")) << Log().join('\n').toStdString();
+    // Both selected again.
+    for (int id : {37010, 37011}) {
+        ASSERT_TRUE(f->Q_Cte->Locate("id_cte", id));
+        EXPECT_EQ(f->Q_Cte->FieldByName("sel")->AsInteger(), 1);
+    }
+}
+
+TEST_F(EnvioCTe, Layout400SendsOneCTePerPostAndLeavesTheUnauthorisedInProcessing) {
+    Exec("UPDATE kaldo_nfe.parametros SET versao_cte_modal = '4.00'");
+    CTe(37020, "4.00", 0);
+    CTe(37021, "4.00", 0);
+    Desfecho(37020, FakeNFeDesfecho::Autorizada, true);   // its XML request answers an exception
+    Desfecho(37021, FakeNFeDesfecho::Recebida);
+    TF_eDoc* f = Abre({37020, 37021});
+    f->transmitirCTe(f->selecionarCTe());
+    const FakeEdocEmpresa e = fake.Empresa(Empresa().cnpj);
+    ASSERT_EQ(e.tx2RecebidosCTe.size(), 2) << Log().join('\n').toStdString();
+    for (const QString& t : e.tx2RecebidosCTe) {
+        EXPECT_TRUE(t.startsWith("Formato=tx2\r\nincluirCTe\r\n"));
+        EXPECT_EQ(FakeEdocServer::ValidarTx2CTe(t), QString());
+    }
+    EXPECT_EQ(Situacao(37020), "A");
+    EXPECT_EQ(Sql1("SELECT arquivo_cte FROM kaldo_fis.cte WHERE id_cte = 37020"), "  ");
+    EXPECT_EQ(Situacao(37021), "P");
+    EXPECT_EQ(Linha("CTe: 37021"), QString());
+    EXPECT_TRUE(Log().contains("CTe 37021 aguardando retorno da SEFAZ"));
+}
+
+TEST_F(EnvioCTe, SelectionChecksAndAutomaticNumberingRefuse) {
+    CTe(37030, "3.00", 0, "situacao = 'P'");
+    TF_eDoc* f = Abre({37030});
+    // Q_Cte ticks only D rows: tick the P one.
+    ASSERT_TRUE(f->Q_Cte->Locate("id_cte", 37030));
+    f->Q_Cte->Edit();
+    f->Q_Cte->FieldByName("sel")->SetAsInteger(1);
+    f->Q_Cte->Post();
+    ui.ExpectMessage(mtWarning, "Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso "
+                                "tenha CTe em Processamento.");
+    f->transmitirCTe(f->selecionarCTe());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(fake.Empresa(Empresa().cnpj).tx2RecebidosCTe.size(), 0);
+    // FS-DA without a reason.
+    Exec("UPDATE kaldo_fis.cte SET situacao = 'D'");
+    f->comboModo->SetItemIndex(1);
+    f->ComboBoxMotivoContingencia->SetText(QString());
+    f->selecionarCTe();
+    ui.ExpectMessage(mtWarning, "Atenção! Informe o motivo da Contingência para prosseguir! ");
+    EXPECT_FALSE(f->verificarSelecaoCTe("E"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    // Automatic numbering on the server: nothing sent, the message in red.
+    f->comboModo->SetItemIndex(0);
+    FakeEdocEmpresa e = fake.Empresa(Empresa().cnpj);
+    e.numeroAutomatico = "1";
+    fake.SetEmpresa(e);
+    f->transmitirCTe(f->selecionarCTe());
+    EXPECT_TRUE(Log().join('\n').contains("O ducumento CT-e está com numeração")) << Log().join('\n').toStdString();
+    EXPECT_EQ(Situacao(37030), "D");
+    EXPECT_EQ(fake.Empresa(Empresa().cnpj).tx2RecebidosCTe.size(), 0);
+}
+
+TEST_F(EnvioCTe, ResolveByTheConsultedAnswer) {
+    struct Caso {
+        const char* nome;
+        FakeNFeDesfecho::Tipo desfecho;
+        QString falhaResolve, respostaResolve;
+        bool naoEncontrada;
+        const char* situacao;
+        bool resolvePostado, descartada;
+    };
+    const Caso casos[] = {
+        {"autorizada: no resolve", FakeNFeDesfecho::Autorizada, {}, {}, false, "A", false, false},
+        {"in processing: resolved by the server", FakeNFeDesfecho::EmProcessamento, {}, {}, false, "A", true, false},
+        {"resolve fails: discard and typing", FakeNFeDesfecho::EmProcessamento, "EspdManFalhaException", {}, false, "D", true, true},
+        {"discard answers not found", FakeNFeDesfecho::EmProcessamento, "EspdManFalhaException", {}, true, "D", true, true},
+        {"handle not found: no discard", FakeNFeDesfecho::EmProcessamento, "EspdManCTeHandleNotFoundException", {}, false, "D", true, false},
+        {"authority paralysed", FakeNFeDesfecho::EmProcessamento, {}, "109|Serviço PARALISADO sem previsão", false, "D", true, true},
+    };
+    int id = 37100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++id;
+        CTe(id, "3.00", 0, "situacao = 'P'");
+        NoServidor(id);
+        Desfecho(id, c.desfecho);
+        FakeEdocEmpresa e = fake.Empresa(Empresa().cnpj);
+        e.falhaResolveCTe = c.falhaResolve;
+        e.respostaResolveCTe = c.respostaResolve;
+        e.descartaCTeNaoEncontrada = c.naoEncontrada;
+        e.resolvidasCTe.clear();
+        e.descartadasCTe.clear();
+        fake.SetEmpresa(e);
+        Exec("DELETE FROM kaldo.clausula_in_dados");
+        TF_eDoc* f = Abre({id});
+        ASSERT_TRUE(f->Q_Cte->Locate("id_cte", id));
+        f->Q_Cte->Edit();
+        f->Q_Cte->FieldByName("sel")->SetAsInteger(1);
+        f->Q_Cte->Post();
+        f->resolverCTe(f->selecionarCTe());
+        const FakeEdocEmpresa depois = fake.Empresa(Empresa().cnpj);
+        EXPECT_EQ(Situacao(id), c.situacao) << Log().join('\n').toStdString();
+        EXPECT_EQ(!depois.resolvidasCTe.isEmpty(), c.resolvePostado);
+        EXPECT_EQ(!depois.descartadasCTe.isEmpty(), c.descartada);
+        if (c.situacao == std::string("A")) {
+            EXPECT_EQ(Linha("CTe: " + QString::number(id)), "CTe: " + QString::number(id) + " : Resultado: 100  Autorizado o uso da NF-e");
+            EXPECT_EQ(Sql1("SELECT numero_protocolo FROM kaldo_fis.cte WHERE id_cte = " + std::to_string(id)), "135260000012345");
+        }
+        // A discard the server no longer holds is no error.
+        EXPECT_EQ(Log().join('\n').contains("Problemas ao descartar"), false);
+    }
+}
+
 } // namespace kaldo::test

@@ -25,6 +25,11 @@ CREATE TABLE kaldo_fis.cte (
   fechado numeric DEFAULT 0,
   numero_protocolo varchar(30),
   data_autorizacao timestamp(0),
+  usuario_transmissao varchar(30),
+  contingencia_data timestamp(0),
+  contingencia_justificativa varchar(256),
+  -- The authorised XML as the document server returned it.
+  arquivo_cte text,
   observacoes_gerais text,
   -- The text as last sent to the document server.
   arquivo_tx2 text,
