@@ -77,6 +77,13 @@ struct TMDFe {
     QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
 };
 
+// One CT-e through the send: its tx2 lines and key.
+struct TCTe {
+    int id_cte = 0;
+    QStringList CTe;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
+};
+
 class TF_eDoc : public TF_Single_Form5 {
     VCL_CLASS(TF_eDoc, TF_Single_Form5)
 public:
@@ -586,6 +593,52 @@ public:
     void Q_ViagemAfterScroll(vcl::TDataSet* DataSet);
     void setarSituacaoMDFeCancelado(const QString& chave, double id);
     void buscarXMLCancelamentoMDFe(const QString& chave, QString& xml);
+    // ---- CT-e text and its checks (edoc/cte/U_eDoc_CTeTags.cpp, U_eDoc_CTeTx2.cpp)
+    vcl::TQuery* Q_TagsCTe = nullptr;
+    vcl::TQuery* Q_TagsCTeInfNFe = nullptr;
+    vcl::TQuery* Q_TagsCTeInfOutros = nullptr;
+    vcl::TQuery* Q_TagsCTeCompPrest = nullptr;
+    vcl::TQuery* Q_TagsCTeCarga = nullptr;
+    vcl::TQuery* Q_TagsCTeSeguro = nullptr;
+    vcl::TQuery* Q_CTeDocAnteeriorEmissor = nullptr;
+    vcl::TQuery* Q_CteDocAnterior = nullptr;
+    vcl::TQuery* Q_TagsCTeDocMultimodal = nullptr;
+    vcl::TQuery* Q_TagsCTeComplemento = nullptr;
+    vcl::TQuery* Q_TagsCTeComplementoCompPrest = nullptr;
+    vcl::TQuery* Q_TagsCTeValePedagio = nullptr;
+    vcl::TQuery* Q_TagsCTeVeiculos = nullptr;
+    vcl::TQuery* Q_TagsCTeMotoristas = nullptr;
+    vcl::TQuery* Q_EnvEmail = nullptr;
+    void gerarTx2CTe(TCTe& cte);
+    double gerarLoteCTe(QStringList& lote);
+    void gravarTx2CTe(const TCTe& cte);
+    bool validarTagsCTe(const QString& identificacao, double id_cte);
+    static bool ufValida(const QString& uf);
+    void adicionarEmailsDestinatarioCTe(TCTe& cte);
+
+    // ---- CT-e send and resolve (edoc/cte/U_eDoc_CTeEnvio.cpp)
+    void transmitirCTe(vcl::TQuery* selecao);
+    void enviarCTe(vcl::TQuery* selecao, TRetornoManager& retorno);
+    bool verificarSelecaoCTe(const QString& operacao);
+    void resolverCTe(vcl::TQuery* selecao);
+    void resolverCTeDocumento(int id, const QString& chave, TRetornoManager& retorno);
+    void consultarCTe(const QString& chave, TRetornoManager& retorno, double id);
+    void lerFormaEmissaoCTe(TFormaEmissao& forma);
+    bool validarCTe(vcl::TQuery* selecao);
+    static bool verificarSefazParalisada(const QString& retorno);
+    void tratarSituacaoCTe(TRetornoManager& retorno, bool descartar);
+    void setarSituacaoCTeAutorizada(const TRetornoManager& retorno);
+    void setarSituacaoCTeProcessamento(double id);
+    void setarSituacaoCTeDigitacao(double id);
+    void setarSituacaoCTeDenegado(double id);
+    void setarFormaEmissaoCTe(TCTe& cte, const TFormaEmissao& forma);
+    void descartarCTe(const QString& chave);
+    void gravarXMLCTe(TRetornoManager& retorno);
+    void exibirRetornoCTe(const TRetornoManager& retorno);
+    void reselecionarCTe(vcl::TDataSet* selecao);
+    // The send and resolve buttons on a CT-e tab.
+    void enviarCTeBotao();
+    void resolverCTeBotao();
 
 private:
     void montarNFSe();
@@ -598,6 +651,7 @@ private:
     void montarQueries();
     void montarQueriesNFe();
     void montarCTe();
+    void montarCTeTags();
     void selecaoCTeAlterada(vcl::TcxGridDBTableView* view);
     void abrirParametros(const vcl::Variant& codigo_empresa);
     void abrirParametrosVendas(const vcl::Variant& codigo_empresa);

@@ -1,7 +1,9 @@
 -- Demo of the CT-e tabs of the document centre (keys 37700-37799): load list
 -- 37701 of company 1 with two authorised notes whose orders travel on trip
 -- 37701, which carries three closed CT-e in typing (the second of a manual
--- category, the third insured with the issuer's responsibility). Opening
+-- category, the third insured with the issuer's responsibility). The first is
+-- of layout 3.00, the others of 4.00; the third carries five vehicles (the
+-- text sends four), two drivers, two NF-e, cargo and components. Opening
 -- "&eDoc" on the load list shows the Viagem tab; `tools/run --edoc
 -- cte:37701,37702,37703` opens the CTe tab on them.
 INSERT INTO kaldo_ven.entidade (id_entidade, razao_social, fantasia, cpf_cnpj, cidade, uf, tipo_pessoa)
@@ -42,3 +44,30 @@ INSERT INTO kaldo_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, se
 VALUES (37701, 37701, 37701, 37701, 37701), (37702, 37701, 37702, 37702, 37702), (37703, 37701, 37702, 37703, 37701);
 INSERT INTO kaldo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, situacao_averbacao)
 VALUES (37703, 37703, 4, 'P');
+-- What the CT-e texts read: layout, route, taxes, parties, documents and vehicles.
+UPDATE kaldo_fis.cte c
+   SET versao_modal = CASE c.id_cte WHEN 37701 THEN '3.00' ELSE '4.00' END,
+       chave_acesso = '3526121122233300018157001' || lpad(c.id_cte::text, 9, '0') || '1' || lpad(c.id_cte::text, 8, '0') ||
+                      (c.id_cte % 10)::text,
+       cfop = '6353', natureza_operacao = 'PRESTACAO DE SERVICO DE TRANSPORTE', tipo_servico = 0,
+       id_entidade_remetente = 37701, id_entidade_destinatario = 37701,
+       codigo_municipio_inicio = '3550308', municipio_inicio = 'São Paulo', uf_inicio = 'SP',
+       codigo_municipio_fim = '3509502', municipio_fim = 'Campinas', uf_fim = 'SP', retira = 1,
+       cst_icms = '00', base_icms = c.valor_prestacao_servico_total, perc_icms = 12,
+       valor_icms = round(c.valor_prestacao_servico_total * 0.12, 2), produto_predominante = 'CARNE BOVINA RESFRIADA',
+       rntrc = '12345678'
+ WHERE c.id_cte IN (37701, 37702, 37703);
+INSERT INTO kaldo_fis.cte_documento (id_cte_documento, id_cte, modelo, chave_acesso)
+SELECT 37700 + n, 37703, '55', nf.chave_acesso FROM generate_series(1, 2) n
+  JOIN kaldo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = 37700 + n;
+INSERT INTO kaldo_fis.cte_componente_transporte (id_cte_componente_transporte, descricao)
+VALUES (37701, 'Frete Peso'), (37702, 'Pedágio');
+INSERT INTO kaldo_fis.cte_servico_componente (id_cte_servico_componente, id_cte, id_cte_componente_transporte, valor)
+VALUES (37701, 37703, 37701, 2000.90), (37702, 37703, 37702, 140.00);
+INSERT INTO kaldo_fis.cte_carga (id_cte_carga, id_cte, unidade, quantidade) VALUES (37701, 37703, 'KG', 18250);
+INSERT INTO kaldo_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, tara, capacidade_kg, tipo_propriedade, tipo_veiculo,
+                                   tipo_rodado, tipo_carroceria, uf)
+SELECT 37700 + n, 37703, 'DEM' || n || 'A0' || n, 9000, 30000, 'P', CASE WHEN n = 1 THEN 0 ELSE 1 END, '03', '02', 'SP'
+  FROM generate_series(1, 5) n;
+INSERT INTO kaldo_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf)
+VALUES (37701, 37703, 'João Motorista', '987.654.321-00'), (37702, 37703, 'Pedro Ajudante', '123.456.789-09');

@@ -101,6 +101,7 @@ TcxGridDBTableView* GradeCTe(TF_eDoc* f, TTabSheet* aba, TcxGrid*& grid, const Q
 } // namespace
 
 void TF_eDoc::montarCTe() {
+    montarCTeTags();
     const QString colunas = QString::fromLatin1(kColunasCTe);
     Q_Cte = Consulta(this, QStringLiteral("Q_Cte"), {
         QStringLiteral("SELECT ") + QString::fromLatin1(kSelCTe),

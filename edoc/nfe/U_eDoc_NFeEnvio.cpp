@@ -77,7 +77,10 @@ void TF_eDoc::btnEnviaClick(TObject*) {
         transmitirMDFe(selecionarMDFe());
         return;
     }
-    if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
+    if (tipoCTeAtivo()) {
+        enviarCTeBotao();
+        return;
+    }
     habilitarBotoes(false, false);
     try {
         if (abaNFSeAtiva()) transmitirNFSe(selecionarNFSe());
@@ -104,7 +107,10 @@ void TF_eDoc::btnResolveClick(TObject*) {
         resolverMDFe(selecionarMDFe());
         return;
     }
-    if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
+    if (tipoCTeAtivo()) {
+        resolverCTeBotao();
+        return;
+    }
     habilitarBotoes(false, false);
     try {
         if (abaNFSeAtiva()) resolverNFSe(selecionarNFSe());

@@ -89,6 +89,7 @@ struct FakeEdocServer::Impl {
     // Requests of the invalidation screen and the XML download: their own
     // headers; true when answered.
     bool ResponderForaDoCentro(const FakeEdocRequest& r, httplib::Response& res);
+    QString ResponderCTe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QString& op);
 };
 
 FakeEdocServer::FakeEdocServer(const QString& certFile, const QString& keyFile) : d(std::make_unique<Impl>()) {
@@ -356,6 +357,10 @@ QString FakeEdocServer::Impl::Responder(const FakeEdocRequest& r, FakeEdocEmpres
         const QString mdfe = FakeResponderMDFe(r, e, op, status);
         if (!mdfe.isNull()) return mdfe;
     }
+    if (tipo == QLatin1String("cte")) {
+        const QString cte = ResponderCTe(r, e, op);
+        if (!cte.isNull()) return cte;
+    }
     // NFC-e and MDF-e: only the configuration that tells the numbering (MDF-e: and the certificate).
     if ((tipo == QLatin1String("nfce") || tipo == QLatin1String("mdfe")) &&
         !(op == QLatin1String("modo") && r.method == QLatin1String("GET") &&
@@ -503,10 +508,10 @@ QString CampoNFe(const QString& campo, const QString& chave, const FakeNFeDesfec
     const QString c = campo.toLower();
     const bool epec = modo == QLatin1String("EPEC"), fsda = modo == QLatin1String("FSDA");
     if (c == QLatin1String("chave")) return chave;
-    if (c == QLatin1String("nnf") || c == QLatin1String("numero")) return ns.first;
+    if (c == QLatin1String("nnf") || c == QLatin1String("nct") || c == QLatin1String("numero")) return ns.first;
     if (c == QLatin1String("serie")) return ns.second;
     if (c == QLatin1String("envemail")) return QStringLiteral("N");
-    if (c == QLatin1String("email")) return QString();
+    if (c == QLatin1String("email") || c == QLatin1String("emailtomador")) return QString();
     if (epec || fsda) {
         if (c == QLatin1String("cstat")) return epec ? QStringLiteral("124") : QStringLiteral("999");
         if (c == QLatin1String("xmotivo") || c == QLatin1String("motivo"))
@@ -520,6 +525,10 @@ QString CampoNFe(const QString& campo, const QString& chave, const FakeNFeDesfec
     if (c == QLatin1String("dtautorizacao")) return a || can ? QStringLiteral("17/12/2026 10:15:30") : QString();
     if (c == QLatin1String("dtcancelamento")) return can ? QStringLiteral("17/12/2026 11:20:00") : QString();
     if (c == QLatin1String("nprotcanc")) return can ? QStringLiteral("135260000099999") : QString();
+    if (c == QLatin1String("xmlcteautorizado"))
+        return a && x.xmlNaConsulta ? QStringLiteral("XML_DEST=<cteProc><CTe Id=\"CTe") + chave +
+                                          QStringLiteral("\"/></cteProc>")
+                                    : QString();
     if (c == QLatin1String("xmldestinatario"))
         return a && x.xmlNaConsulta ? QStringLiteral("XML_DEST=<nfeProc><NFe Id=\"NFe") + chave +
                                           QStringLiteral("\"/></nfeProc>")
@@ -671,6 +680,149 @@ QString FakeEdocServer::Impl::ResponderNFe(const FakeEdocRequest& r, FakeEdocEmp
         if (!e.chavesNFe.contains(chave) || desfecho(chave).xmlErro)
             return excecao(QStringLiteral("EspdManNFeException"), QStringLiteral("XML não disponível"));
         return QStringLiteral("<nfeProc><NFe Id=\"NFe") + chave + QStringLiteral("\"/></nfeProc>");
+    }
+    return QString();
+}
+
+
+// ---------------------------------------------------------------- CT-e documents
+QString FakeEdocServer::ValidarTx2CTe(const QString& texto, QStringList* chaves, long long* lote, QMap<QString, QString>* numeros) {
+    const QStringList linhas = texto.split(QStringLiteral("\r\n"));
+    auto falha = [](int n, const QString& m) { return QStringLiteral("Linha %1: %2").arg(n).arg(m); };
+    auto igual = [](const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; };
+    int i = 0;
+    long long numeroLote = 0;
+    if (lote) *lote = 0;
+    if (!linhas.isEmpty() && igual(linhas[0], "incluirenviCTe")) {
+        if (linhas.size() < 4 || !linhas[1].startsWith(QLatin1String("idLote="), Qt::CaseInsensitive) ||
+            !linhas[2].startsWith(QLatin1String("versao="), Qt::CaseInsensitive) || !igual(linhas[3], "salvarenviCTe"))
+            return falha(1, QStringLiteral("cabeçalho enviCTe incompleto"));
+        bool ok = false;
+        const long long n = linhas[1].mid(7).toLongLong(&ok);
+        if (!ok || n <= 0) return falha(2, QStringLiteral("idLote sem número"));
+        numeroLote = n;
+        if (lote) *lote = n;
+        i = 4;
+    }
+    if (i >= linhas.size() || linhas[i] != QLatin1String("Formato=tx2")) return falha(i + 1, QStringLiteral("esperado Formato=tx2"));
+    QStringList pilha;
+    QString chave, numero;
+    int documentos = 0;
+    for (++i; i < linhas.size(); ++i) {
+        const QString& l = linhas[i];
+        const int n = i + 1;
+        if (l.isEmpty()) return falha(n, QStringLiteral("linha vazia"));
+        for (QChar c : l)
+            if (c.category() == QChar::Other_Control) return falha(n, QStringLiteral("caractere de controle"));
+        if (l.startsWith(QLatin1String("incluir"), Qt::CaseInsensitive)) {
+            const QString g = l.mid(7).toLower();
+            if (g.isEmpty()) return falha(n, QStringLiteral("grupo sem nome"));
+            if (g == QLatin1String("cte")) {
+                if (!pilha.isEmpty()) return falha(n, QStringLiteral("CTe dentro de grupo"));
+                chave.clear();
+                numero.clear();
+            }
+            pilha << g;
+            continue;
+        }
+        if (l.startsWith(QLatin1String("salvar"), Qt::CaseInsensitive)) {
+            const QString g = l.mid(6).toLower();
+            if (pilha.isEmpty() || pilha.last() != g) return falha(n, QStringLiteral("grupo fechado fora de ordem"));
+            pilha.removeLast();
+            if (g == QLatin1String("cte")) {
+                if (chave.size() != 44) return falha(n, QStringLiteral("CTe sem ID_3 válido"));
+                ++documentos;
+                if (chaves) *chaves << chave;
+                if (numeros) (*numeros)[chave] = numero;
+            }
+            continue;
+        }
+        const int p = l.indexOf(QLatin1Char('='));
+        if (p <= 0) return falha(n, QStringLiteral("esperado nome=valor"));
+        const QString nome = l.left(p);
+        if (nome.contains(QLatin1Char(' '))) return falha(n, QStringLiteral("nome de campo com espaço"));
+        if (pilha.isEmpty()) {
+            // Outside a group only the recipients of the CT-e just closed.
+            if (documentos == 0 || !igual(nome, "emaildestinatario")) return falha(n, QStringLiteral("linha fora de grupo"));
+            continue;
+        }
+        if (pilha.size() == 1 && pilha.first() == QLatin1String("cte")) {
+            if (igual(nome, "ID_3")) chave = l.mid(p + 1).mid(3);
+            if (igual(nome, "nCT_12")) numero = l.mid(p + 1);
+        }
+    }
+    if (!pilha.isEmpty()) return falha(static_cast<int>(linhas.size()), QStringLiteral("grupo sem salvar"));
+    if (documentos == 0) return falha(static_cast<int>(linhas.size()), QStringLiteral("nenhum CTe"));
+    if (numeroLote == 0 && documentos != 1) return falha(static_cast<int>(linhas.size()), QStringLiteral("um CTe por envio sem lote"));
+    return QString();
+}
+
+QString FakeEdocServer::Impl::ResponderCTe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QString& op) {
+    const QString d = e.delimitador;
+    auto excecao = [&](const QString& classe, const QString& texto) { return QStringLiteral("EXCEPTION") + d + classe + d + texto; };
+    auto desfecho = [&](const QString& chave) {
+        FakeNFeDesfecho x = e.desfechosCTe.value(chave);
+        if (e.resolvidasPeloServidorCTe.contains(chave) &&
+            (x.tipo == FakeNFeDesfecho::Recebida || x.tipo == FakeNFeDesfecho::EmProcessamento))
+            x.tipo = FakeNFeDesfecho::Autorizada;
+        return x;
+    };
+    auto linha = [&](const QStringList& campos, const QString& chave) {
+        QStringList v;
+        for (const QString& c : campos) v << CampoNFe(c, chave, desfecho(chave), QString(), qMakePair(e.numeroCTe.value(chave), QString()));
+        return v.join(d);
+    };
+    auto naoEncontrado = [&](const QString& chave) {
+        return excecao(QStringLiteral("EspdManCTeHandleNotFoundException"), QStringLiteral("CTe não encontrado: ") + chave);
+    };
+    if (op == QLatin1String("envia") && r.method == QLatin1String("POST")) {
+        const QString texto = r.Base64Field(QStringLiteral("arquivo"));
+        e.tx2RecebidosCTe << texto;
+        QStringList chaves;
+        long long lote = 0;
+        const QString falha = FakeEdocServer::ValidarTx2CTe(texto, &chaves, &lote, &e.numeroCTe);
+        if (!falha.isEmpty()) return excecao(QStringLiteral("EspdManTx2Exception"), falha);
+        if (lote > 0) e.lotesCTe[lote] = chaves;
+        for (const QString& c : chaves) e.chavesCTe.insert(c);
+        return QStringLiteral("OK") + d + QStringLiteral("CTe recebido");
+    }
+    if (op == QLatin1String("consulta") && r.method == QLatin1String("GET")) {
+        const QStringList campos = ParametroConsulta(r.query, QStringLiteral("Campos")).split(QLatin1Char(','));
+        const QString filtro = ParametroConsulta(r.query, QStringLiteral("Filtro"));
+        if (filtro.startsWith(QLatin1String("lote="))) {
+            const long long lote = filtro.mid(5).toLongLong();
+            if (!e.lotesCTe.contains(lote)) return excecao(QStringLiteral("EspdManLoteNotFoundException"), QStringLiteral("Lote não encontrado"));
+            QStringList out;
+            for (const QString& c : e.lotesCTe.value(lote)) out << linha(campos, c);
+            return out.join(QStringLiteral("\r\n"));
+        }
+        if (filtro.startsWith(QLatin1String("chave="))) {
+            const QString chave = filtro.mid(6);
+            if (!e.chavesCTe.contains(chave)) return naoEncontrado(chave);
+            return linha(campos, chave);
+        }
+        return excecao(QStringLiteral("EspdManParametroException"), QStringLiteral("Filtro desconhecido"));
+    }
+    if (op == QLatin1String("xml") && r.method == QLatin1String("GET")) {
+        const QString chave = ParametroConsulta(r.query, QStringLiteral("ChaveNota"));
+        if (!e.chavesCTe.contains(chave) || desfecho(chave).xmlErro)
+            return excecao(QStringLiteral("EspdManCTeException"), QStringLiteral("XML não disponível"));
+        return QStringLiteral("<cteProc><CTe Id=\"CTe") + chave + QStringLiteral("\"/></cteProc>");
+    }
+    if ((op == QLatin1String("resolve") || op == QLatin1String("descarta")) && r.method == QLatin1String("POST")) {
+        const QString chave = r.Base64Field(QStringLiteral("chaveNota"));
+        if (op == QLatin1String("resolve")) {
+            e.resolvidasCTe << chave;
+            if (!e.respostaResolveCTe.isEmpty()) return e.respostaResolveCTe;
+            if (!e.falhaResolveCTe.isEmpty()) return excecao(e.falhaResolveCTe, QStringLiteral("Falha ao resolver o CTe"));
+            if (!e.chavesCTe.contains(chave)) return naoEncontrado(chave);
+            e.resolvidasPeloServidorCTe.insert(chave);
+            return QStringLiteral("OK") + d + QStringLiteral("CTe resolvido");
+        }
+        e.descartadasCTe << chave;
+        if (e.descartaCTeNaoEncontrada || !e.chavesCTe.remove(chave))
+            return excecao(QStringLiteral("EspdManCTeException"), QStringLiteral("O CTe não foi encontrado: ") + chave);
+        return QStringLiteral("OK") + d + QStringLiteral("CTe descartado");
     }
     return QString();
 }

@@ -121,6 +121,18 @@ struct FakeEdocEmpresa {
     QString cancelaMDFeCodigo = QStringLiteral("135");
     bool encerraMDFeSemEncerrar = false;   // encerra answers, the manifest stays A
     QStringList eventosMDFe;             // "op|decoded body" of cancela, encerra, inccond, email, descarta, resolve
+
+    // CT-e (cte/): the outcomes by key (the NF-e kinds), what the server holds
+    // and what it was asked.
+    QMap<QString, FakeNFeDesfecho> desfechosCTe;
+    QString falhaResolveCTe;               // an error class the resolve answers with
+    QString respostaResolveCTe;            // a whole reply the resolve answers with
+    bool descartaCTeNaoEncontrada = false; // the discard answers "não foi encontrada"
+    QSet<QString> chavesCTe;
+    QMap<long long, QStringList> lotesCTe;
+    QMap<QString, QString> numeroCTe;      // key: number
+    QStringList tx2RecebidosCTe, resolvidasCTe, descartadasCTe;
+    QSet<QString> resolvidasPeloServidorCTe;
 };
 
 // A retConsCad answer: status, reason and the infCad elements given whole.
@@ -188,6 +200,11 @@ public:
     // fault and its line ("Linha 7: ...").
     static QString ValidarTx2(const QString& texto, QStringList* chaves = nullptr, bool* ignorarModo = nullptr,
                               QMap<QString, QPair<QString, QString>>* numeros = nullptr);
+    // The same for a CT-e send: the enviCTe header before the layout 4.00
+    // (its batch number in `lote`, else 0), "Formato=tx2", then CT-e whose
+    // tags are read without regard to case.
+    static QString ValidarTx2CTe(const QString& texto, QStringList* chaves = nullptr, long long* lote = nullptr,
+                                 QMap<QString, QString>* numeros = nullptr);
     // The canonical status reply for an environment and mode word.
     static QString StatusReply(const QString& ambiente, const QString& modo);
     // A port on loopback where nothing listens.

@@ -8,6 +8,9 @@ CREATE TABLE kaldo_fis.cte_seguro (
   situacao_averbacao varchar(1),
   origem_averbacao varchar(1),
   numero_averbacao varchar(60),
+  nome_seguradora varchar(30),
+  numero_apolice varchar(20),
+  valor_carga numeric,
   CONSTRAINT cte_seguro_pkey PRIMARY KEY (id_cte_seguro)
 );
 CREATE INDEX cte_seguro_cte ON kaldo_fis.cte_seguro USING btree (id_cte);
