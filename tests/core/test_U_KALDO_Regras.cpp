@@ -55,17 +55,18 @@ QString NaoHomologada(const QString& conta, const QString& especie) {
 // ------------------------------------------------------------ boleto release
 
 TEST_F(Regras, BoletoLiberadoTituloMatrix) {
-    Run({"insert into kaldo_fin.conta_corrente values (100, '1234', '5'), (200, '777', '0'), (300, '888', NULL)",
-         "insert into kaldo_fin.banco values (1, 100)",
+    Run({"insert into kaldo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito) values (100, '1234', '5'), (200, '777', '0'), (300, '888', NULL)",
+         "insert into kaldo_fin.banco (codigo_banco, sequencial_conta_corrente) values (1, 100)",
          "insert into kaldo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) "
          "values (1, 100, 1), (1, 200, 0)",
-         "insert into kaldo_nfe.nota_fiscal values (1, 'A', 1), (2, 'G', 1), (3, NULL, 2), (4, 'A', 2)",
-         "insert into kaldo_mat.nota_saida values (11, 1), (12, 2), (13, 3), (14, 4)",
+         "insert into kaldo_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao) values (1, 'A', 1), (2, 'G', 1), (3, NULL, 2), (4, 'A', 2)",
+         "insert into kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) values (11, 1), (12, 2), (13, 3), (14, 4)",
          // title, collection type, bank, title's account, correspondent account, note
-         "insert into kaldo_fin.titulo_receber values "
+         "insert into kaldo_fin.titulo_receber (sequencial_titulo_receber, id_especie_cobranca, codigo_banco, "
+         "sequencial_conta_corrente, seq_conta_correspondente, sequencial_nota_saida) values "
          "(1, 1, 1, NULL, NULL, 11), (2, 1, 1, NULL, NULL, 12), (3, 1, 1, NULL, NULL, 13), "
          "(4, 1, 1, 200, NULL, 12), (5, 1, 1, 100, 300, 11), (6, 2, 1, NULL, NULL, 11)",
-         "insert into kaldo_fin.relacionamento_titulo_receber values (1, 11), (2, 12), (3, 13), (5, 11), (6, 11)"});
+         "insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) values (1, 11), (2, 12), (3, 13), (5, 11), (6, 11)"});
 
     const struct {
         const char* caso;
@@ -87,7 +88,7 @@ TEST_F(Regras, BoletoLiberadoTituloMatrix) {
         EXPECT_TRUE(ui_->Pending().isEmpty()) << c.caso;
     }
     // Title 4 has no related invoice; relate it to the unauthorised one.
-    Run({"insert into kaldo_fin.relacionamento_titulo_receber values (4, 12)"});
+    Run({"insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) values (4, 12)"});
     ExpectAviso(kTransmissao);
     EXPECT_FALSE(BoletoLiberadoTitulo(4));
 }
@@ -102,17 +103,18 @@ TEST_F(Regras, BoletoHomologadoWarnsOnlyWhenAsked) {
 }
 
 TEST_F(Regras, BoletosNotaLiberadosChecksEveryGroup) {
-    Run({"insert into kaldo_fin.conta_corrente values (100, '1234', '5'), (300, '888', '1')",
-         "insert into kaldo_fin.banco values (1, 100)",
+    Run({"insert into kaldo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito) values (100, '1234', '5'), (300, '888', '1')",
+         "insert into kaldo_fin.banco (codigo_banco, sequencial_conta_corrente) values (1, 100)",
          "insert into kaldo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) "
          "values (1, 100, 1), (2, 300, 1)",
-         "insert into kaldo_nfe.nota_fiscal values (10, 'A', 1), (20, 'P', 1)",
-         "insert into kaldo_mat.nota_saida values (10, 10), (20, 20), (30, NULL)",
+         "insert into kaldo_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao) values (10, 'A', 1), (20, 'P', 1)",
+         "insert into kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) values (10, 10), (20, 20), (30, NULL)",
          // Note 10: titles 11 and 12 share (1, 100) through the bank and the title; 13 is (1, 300); 14 is (2, 100).
-         "insert into kaldo_fin.titulo_receber values "
+         "insert into kaldo_fin.titulo_receber (sequencial_titulo_receber, id_especie_cobranca, codigo_banco, "
+         "sequencial_conta_corrente, seq_conta_correspondente, sequencial_nota_saida) values "
          "(12, 1, 1, 100, NULL, 10), (11, 1, 1, NULL, NULL, 10), (13, 1, 1, NULL, 300, 10), (14, 2, 1, NULL, NULL, 10), "
          "(21, 1, 1, NULL, NULL, 20), (22, 2, 1, 300, NULL, 20), (31, 1, 1, NULL, NULL, 30)",
-         "insert into kaldo_fin.relacionamento_titulo_receber values (11, 10), (12, 10), (13, 10), (14, 10), "
+         "insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) values (11, 10), (12, 10), (13, 10), (14, 10), "
          "(21, 20), (22, 20), (31, 30)"});
 
     // Both failing groups warn, in group order; the first group passed.
