@@ -356,7 +356,8 @@ TEST(TabelaExportacoes, SharedLibraryExportsEntryPointsAndLiveEntriesOnly) {
     // The host kit's entries, in their own version node, beside them.
     QSet<QString> esperados = {QStringLiteral("DBSync"), QStringLiteral("executa_faturamento"),
                                QStringLiteral("LibExit"), QStringLiteral("kaldo_kit_tela_nota_avulsa"),
-                               QStringLiteral("kaldo_kit_rdprint"), QStringLiteral("kaldo_kit_edoc")};
+                               QStringLiteral("kaldo_kit_rdprint"), QStringLiteral("kaldo_kit_edoc"),
+                               QStringLiteral("kaldo_kit_tela")};
     for (const TExportacao& e : TabelaExportacoes().Entradas()) {
         if (e.Ativa()) esperados.insert(QString::fromLatin1(e.Nome));
     }

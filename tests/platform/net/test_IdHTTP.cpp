@@ -64,7 +64,7 @@ TEST_F(IdHTTPTest, GetSendsTheFixedHeadersAndTheCookieBytesAsStored) {
 
 TEST_F(IdHTTPTest, PostShapesGoRawAndTheQueryStaysAsGiven) {
     // The fake answers 404 to operations it does not serve; it records them all.
-    EXPECT_THROW(http.Post(base + "/DorivezOZUZud/nfe/inutiliza",
+    EXPECT_THROW(http.Post(base + "/DorivezOZUZud/nfe/naoservida",
                            {{"ChaveNota", "3524"}, {"Justificativa", "erro de digitação"}, {"CNPJ", "11222333000181"}}),
                  EIdHTTPProtocolException);
     auto req = fake.LastRequest();
@@ -79,7 +79,7 @@ TEST_F(IdHTTPTest, PostShapesGoRawAndTheQueryStaysAsGiven) {
     EXPECT_TRUE(req.body.contains("\r\n"));
     EXPECT_EQ(req.Base64Field("arquivo"), QString(100, 'x'));
 
-    EXPECT_THROW(http.PostBody(base + "/DorivezOZUZud/nfse/exportaxml", b64), EIdHTTPProtocolException);
+    EXPECT_THROW(http.PostBody(base + "/DorivezOZUZud/nfse/naoservida", b64), EIdHTTPProtocolException);
     EXPECT_EQ(fake.LastRequest().body, b64.toLatin1());
 
     http.Get(base + "/DorivezOZUZud/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=A%26B&CNPJ=1");
