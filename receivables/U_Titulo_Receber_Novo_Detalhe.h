@@ -201,6 +201,8 @@ private:
     TF_Titulo_Receber_Novo* Browse() const;
     bool ModoDevolucao() const;
     double PesquisaConta();
+    void PesquisaCampo(vcl::TDBEdit* edit, const char* sql, int coluna, const char* campo,
+                       void (TF_Titulo_Receber_Novo_Detalhe::*saida)(vcl::TObject*));
 };
 
 extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;

@@ -551,6 +551,63 @@ TEST_F(TituloTest, ANumberSharedByTwoAccountsAsksForTheAccountAndNoChoiceClearsI
     T()->Cancel();
 }
 
+TEST_F(TituloTest, EachFieldSearchOffersItsRowsAndTheChoiceRunsTheFieldExit) {
+    using B = TSpeedButton* TF_Titulo_Receber_Novo_Detalhe::*;
+    const struct {
+        B botao;
+        int unificado;
+        const char* texto;
+        const char* oferecidos;   // the result column of the rows offered, when the text narrows them
+        const char* escolhido;
+        const char* campo;
+        const char* descricao;
+        const char* esperada;
+    } casos[] = {
+        {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, 0, "", "31,3101,3201", "3201", "CODIGO_EMPENHO", "DESCRICAO_EMPENHO", "Juros"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, 0, "jur", "3201", "3201", "CODIGO_EMPENHO", "DESCRICAO_EMPENHO", "Juros"},
+        // With the unified chart only ledger accounts of the company without children.
+        {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, 1, "", "3101,3201", "3101", "CODIGO_EMPENHO", "DESCRICAO_EMPENHO", "Vendas"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_indice, 0, nullptr, nullptr, "2", "CODIGO_INDICE", "DESCRICAO_INDICE", "Dólar"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_banco, 0, "sic", "66748", "66748", "CODIGO_BANCO", "NOME_BANCO", "Sicredi"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_empresa, 0, "filial", "66002", "66002", "CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA",
+         "Kaldo Filial"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_Local, 0, "alimentos", "66001", "66001", "CODIGO_EMPRESA_LOCAL",
+         "RAZAO_SOCIAL_EMPRESA_ORIGEM", "Kaldo Alimentos"},
+        {&TF_Titulo_Receber_Novo_Detalhe::B_Especie, 0, nullptr, nullptr, "NPR", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO",
+         "Nota Promissória"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_Especie_Cobranca, 0, "cart", "66002", "66002", "ID_ESPECIE_COBRANCA",
+         "DESCRICAO_ESPECIE_COBRANCA", "Carteira"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.campo << " " << (c.texto ? c.texto : "-") << " " << c.unificado);
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET plano_contas_unificado = %1").arg(c.unificado));
+        Abre();
+        ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                EXPECT_EQ(p.WordSearch, c.texto != nullptr);
+                if (c.texto) {
+                    p.Word_Search->SetText(Q(c.texto));
+                    ui.robot.Click(p.B_Pesquisa);
+                }
+                TField* resultado = p.Query->Fields()[p.ResultField - 1];
+                QStringList linhas;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) linhas << resultado->AsString();
+                if (c.oferecidos) {
+                    EXPECT_EQ(linhas.join(u',').toStdString(), c.oferecidos);
+                }
+                ASSERT_TRUE(p.Query->Locate(resultado->FieldName(), Variant(Q(c.escolhido))));
+                ui.robot.Click(p.B_OK);
+            });
+            ui.robot.Click(d.*c.botao);
+            EXPECT_EQ(Fd(c.campo)->AsString(), Q(c.escolhido));
+            EXPECT_EQ(Fd(c.descricao)->AsString(), Q(c.esperada));
+            T()->Cancel();
+            ui.robot.Click(d.B_Sair);
+        });
+        form->B_NovoClick(nullptr);
+    }
+}
+
 TEST_F(TituloTest, ABankCollectionKindForcesTheBankAndSetsInterestAndFineByMethod) {
     const struct {
         const char* mora;
