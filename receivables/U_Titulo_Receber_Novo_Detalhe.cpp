@@ -93,6 +93,12 @@ constexpr const char* kPesquisaEmpenho = R"(SELECT /*PRG #4050*/ EM.DESCRICAO "D
             OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
        AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0) /*PLANO_UNIFICADO(F)*/
  ORDER BY EM.CODIGO_EMPENHO)";
+constexpr const char* kPesquisaCliente = R"(SELECT /*PRG #4050*/ C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código", C.CGC "CGC"
+  FROM KALDO_FIN.CLIENTE C JOIN KALDO_VEN.V_ENTIDADE VE ON VE.ID_ENTIDADE = C.ID_ENTIDADE
+ WHERE upper(C.RAZAO_SOCIAL) LIKE :WordSearch)";
+constexpr const char* kPesquisaEmitente = R"(SELECT /*PRG #4050*/ C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código"
+  FROM KALDO_FIN.CLIENTE C JOIN KALDO_VEN.V_ENTIDADE VE ON VE.ID_ENTIDADE = C.ID_ENTIDADE
+ WHERE upper(C.RAZAO_SOCIAL) LIKE :WordSearch)";
 constexpr const char* kPesquisaIndice = R"(SELECT /*PRG #4050*/ I.DESCRICAO "Descricao", I.CODIGO_INDICE "Código" FROM KALDO_FIN.INDICE I)";
 constexpr const char* kPesquisaBanco = R"(SELECT /*PRG #4050*/ B.NOME "Nome", B.CODIGO_BANCO "Código" FROM KALDO_FIN.BANCO B
  WHERE upper(B.NOME) LIKE :WordSearch)";
@@ -427,6 +433,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
         const char* campo;
         Saida saida;
     } buscas[] = {
+        {b_cliente, DBEdit2, kPesquisaCliente, 2, "CODIGO_CLIENTE", &TF_Titulo_Receber_Novo_Detalhe::DBEdit2Exit},
+        {btnCedente, edtCedente, kPesquisaCliente, 2, "CODIGO_CEDENTE", &TF_Titulo_Receber_Novo_Detalhe::edtCedenteExit},
+        {b_emitente, DBEdit14, kPesquisaEmitente, 2, "CODIGO_CLIENTE_EMITENTE", &TF_Titulo_Receber_Novo_Detalhe::DBEdit14Exit},
         {b_empenho, DBEdit3, kPesquisaEmpenho, 2, "CODIGO_EMPENHO", &TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit},
         {b_indice, DBEdit13, kPesquisaIndice, 2, "CODIGO_INDICE", &TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit},
         {b_banco, DBEdit27, kPesquisaBanco, 2, "CODIGO_BANCO", &TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit},

@@ -555,7 +555,7 @@ TEST_F(TituloTest, EachFieldSearchOffersItsRowsAndTheChoiceRunsTheFieldExit) {
     using B = TSpeedButton* TF_Titulo_Receber_Novo_Detalhe::*;
     const struct {
         B botao;
-        int unificado;
+        const char* config;   // a setting the case turns on
         const char* texto;
         const char* oferecidos;   // the result column of the rows offered, when the text narrows them
         const char* escolhido;
@@ -563,24 +563,35 @@ TEST_F(TituloTest, EachFieldSearchOffersItsRowsAndTheChoiceRunsTheFieldExit) {
         const char* descricao;
         const char* esperada;
     } casos[] = {
-        {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, 0, "", "31,3101,3201", "3201", "CODIGO_EMPENHO", "DESCRICAO_EMPENHO", "Juros"},
-        {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, 0, "jur", "3201", "3201", "CODIGO_EMPENHO", "DESCRICAO_EMPENHO", "Juros"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_cliente, nullptr, "mercado", "66001", "66001", "CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE",
+         "Mercado Bom Preço"},
+        {&TF_Titulo_Receber_Novo_Detalhe::btnCedente, nullptr, "mercado", "66001", "66001", "CODIGO_CEDENTE", "RAZAO_SOCIAL_CEDENTE",
+         "Mercado Bom Preço"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_emitente, "utiliza_emitente_titulo", "mercado", "66001", "66001",
+         "CODIGO_CLIENTE_EMITENTE", "EMITENTE",
+         "Mercado Bom Preço"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, nullptr, "", "31,3101,3201", "3201", "CODIGO_EMPENHO", "DESCRICAO_EMPENHO",
+         "Juros"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, nullptr, "jur", "3201", "3201", "CODIGO_EMPENHO", "DESCRICAO_EMPENHO",
+         "Juros"},
         // With the unified chart only ledger accounts of the company without children.
-        {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, 1, "", "3101,3201", "3101", "CODIGO_EMPENHO", "DESCRICAO_EMPENHO", "Vendas"},
-        {&TF_Titulo_Receber_Novo_Detalhe::b_indice, 0, nullptr, nullptr, "2", "CODIGO_INDICE", "DESCRICAO_INDICE", "Dólar"},
-        {&TF_Titulo_Receber_Novo_Detalhe::b_banco, 0, "sic", "66748", "66748", "CODIGO_BANCO", "NOME_BANCO", "Sicredi"},
-        {&TF_Titulo_Receber_Novo_Detalhe::b_empresa, 0, "filial", "66002", "66002", "CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA",
+        {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, "plano_contas_unificado", "", "3101,3201", "3101", "CODIGO_EMPENHO",
+         "DESCRICAO_EMPENHO", "Vendas"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_indice, nullptr, nullptr, nullptr, "2", "CODIGO_INDICE", "DESCRICAO_INDICE", "Dólar"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_banco, nullptr, "sic", "66748", "66748", "CODIGO_BANCO", "NOME_BANCO", "Sicredi"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_empresa, nullptr, "filial", "66002", "66002", "CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA",
          "Kaldo Filial"},
-        {&TF_Titulo_Receber_Novo_Detalhe::b_Local, 0, "alimentos", "66001", "66001", "CODIGO_EMPRESA_LOCAL",
+        {&TF_Titulo_Receber_Novo_Detalhe::b_Local, nullptr, "alimentos", "66001", "66001", "CODIGO_EMPRESA_LOCAL",
          "RAZAO_SOCIAL_EMPRESA_ORIGEM", "Kaldo Alimentos"},
-        {&TF_Titulo_Receber_Novo_Detalhe::B_Especie, 0, nullptr, nullptr, "NPR", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO",
+        {&TF_Titulo_Receber_Novo_Detalhe::B_Especie, nullptr, nullptr, nullptr, "NPR", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO",
          "Nota Promissória"},
-        {&TF_Titulo_Receber_Novo_Detalhe::b_Especie_Cobranca, 0, "cart", "66002", "66002", "ID_ESPECIE_COBRANCA",
+        {&TF_Titulo_Receber_Novo_Detalhe::b_Especie_Cobranca, nullptr, "cart", "66002", "66002", "ID_ESPECIE_COBRANCA",
          "DESCRICAO_ESPECIE_COBRANCA", "Carteira"},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(testing::Message() << c.campo << " " << (c.texto ? c.texto : "-") << " " << c.unificado);
-        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET plano_contas_unificado = %1").arg(c.unificado));
+        SCOPED_TRACE(testing::Message() << c.campo << " " << (c.texto ? c.texto : "-") << " " << (c.config ? c.config : "-"));
+        Run(Q("UPDATE kaldo.config_kaldo SET plano_contas_unificado = 0, utiliza_emitente_titulo = 0"));
+        if (c.config) Run(QStringLiteral("UPDATE kaldo.config_kaldo SET %1 = 1").arg(Q(c.config)));
         Abre();
         ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
             ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
