@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO.h"
 #include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal5.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
@@ -99,6 +100,10 @@ constexpr const char* kPesquisaCliente = R"(SELECT /*PRG #4050*/ C.RAZAO_SOCIAL 
 constexpr const char* kPesquisaEmitente = R"(SELECT /*PRG #4050*/ C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código"
   FROM KALDO_FIN.CLIENTE C JOIN KALDO_VEN.V_ENTIDADE VE ON VE.ID_ENTIDADE = C.ID_ENTIDADE
  WHERE upper(C.RAZAO_SOCIAL) LIKE :WordSearch)";
+constexpr const char* kPesquisaObjetoCusto = R"(SELECT /*PRG #4050*/ O.DESCRICAO "Descrição", O.CODIGO_OBJETO_CUSTO "Código"
+  FROM KALDO_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1
+/*VINCULADOS(I)*/ AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
+     WHERE CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL) /*VINCULADOS(F)*/)";
 constexpr const char* kPesquisaIndice = R"(SELECT /*PRG #4050*/ I.DESCRICAO "Descricao", I.CODIGO_INDICE "Código" FROM KALDO_FIN.INDICE I)";
 constexpr const char* kPesquisaBanco = R"(SELECT /*PRG #4050*/ B.NOME "Nome", B.CODIGO_BANCO "Código" FROM KALDO_FIN.BANCO B
  WHERE upper(B.NOME) LIKE :WordSearch)";
@@ -423,6 +428,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
     AdrockDBDateTimeEdit2->OnExit = Method(this, &TF_Titulo_Receber_Novo_Detalhe::AdrockDBDateTimeEdit2Exit);
     AdrockDBRadioGroup1->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::AdrockDBRadioGroup1Click);
     b_conta_corrente->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_conta_correnteClick);
+    b_objeto_custo->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_objeto_custoClick);
     // The field searches: the chosen code goes into the field and its exit handler runs.
     using Saida = void (TF_Titulo_Receber_Novo_Detalhe::*)(TObject*);
     const struct {
@@ -1097,6 +1103,30 @@ void TF_Titulo_Receber_Novo_Detalhe::PesquisaCampo(TDBEdit* edit, const char* sq
     Edicao(t);
     F(t, campo)->SetValue(v);
     (this->*saida)(edit);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_objeto_custoClick(TObject*) {
+    if (DBEdit15->CanFocus()) SetActiveControl(DBEdit15);
+    TDataSet* t = Linha(this);
+    if (!t || !F_PesquisaGlobal5) return;
+    bool vinculados = false;
+    double conta = 0;
+    if (plano_contas_unificado == 1) {
+        verifica_conta_contabil(N(t, "CODIGO_EMPENHO"));
+        vinculados = !Q_ContaContabil->IsEmpty() && N(Q_ContaContabil, "POSSUI_OBJETO_CUSTO") > 1;
+        if (vinculados) conta = N(Q_ContaContabil, "CODIGO_CONTA_CONTABIL");
+    }
+    const QString sql = AtivaBlocosTexto(QString::fromUtf8(kPesquisaObjetoCusto), {QStringLiteral("VINCULADOS")}, vinculados);
+    // The dialog keeps a parameter's value by name when it takes the text, so the account is bound, not written in.
+    TQuery* q = F_PesquisaGlobal5->Query;
+    q->Close();
+    q->SQL().SetText(sql);
+    if (vinculados) q->ParamByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetAsFloat(conta);
+    const Variant v = F_PesquisaGlobal5->Open(sql, 2, 1, 0, pgWordSearch);
+    if (VarIsNull(v)) return;
+    Edicao(t);
+    F(t, "CODIGO_OBJETO_CUSTO")->SetValue(v);
+    DBEdit15Exit(DBEdit15);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_conta_correnteClick(TObject*) {

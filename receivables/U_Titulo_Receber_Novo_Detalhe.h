@@ -189,6 +189,7 @@ public:
     void AdrockDBDateTimeEdit2Exit(vcl::TObject* Sender);
     void AdrockDBRadioGroup1Click(vcl::TObject* Sender);
     void b_conta_correnteClick(vcl::TObject* Sender);
+    void b_objeto_custoClick(vcl::TObject* Sender);
 
     // Editing profiles and the rules the show and the approval apply.
     void PerfilAberto();

@@ -6,6 +6,7 @@
 
 #include "core/U_KALDO.h"
 #include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal5.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida.h"
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
@@ -612,6 +613,37 @@ TEST_F(TituloTest, EachFieldSearchOffersItsRowsAndTheChoiceRunsTheFieldExit) {
             ui.robot.Click(d.*c.botao);
             EXPECT_EQ(Fd(c.campo)->AsString(), Q(c.escolhido));
             EXPECT_EQ(Fd(c.descricao)->AsString(), Q(c.esperada));
+            T()->Cancel();
+            ui.robot.Click(d.B_Sair);
+        });
+        form->B_NovoClick(nullptr);
+    }
+}
+
+TEST_F(TituloTest, TheCostObjectSearchOffersTheActiveObjectsAndWithTheUnifiedChartThoseOfTheAccount) {
+    Run(Q("INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (66004, 'Escritório', 1)"));
+    const struct {
+        int unificado;
+        bool escritorio;   // the active object linked to no account is offered
+    } casos[] = {{0, true}, {1, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.unificado);
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET plano_contas_unificado = %1").arg(c.unificado));
+        Abre();
+        ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            Fd("CODIGO_EMPENHO")->SetAsFloat(3101);
+            ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+                QStringList linhas;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) linhas << p.Query->Fields()[1]->AsString();
+                EXPECT_TRUE(linhas.contains(Q("66001")));
+                EXPECT_FALSE(linhas.contains(Q("66003")));   // inactive
+                EXPECT_EQ(linhas.contains(Q("66004")), c.escritorio);
+                ASSERT_TRUE(p.Query->Locate(p.Query->Fields()[1]->FieldName(), Variant(Q("66002"))));
+                ui.robot.Click(p.B_OK);
+            });
+            d.b_objeto_custoClick(nullptr);
+            EXPECT_EQ(Fd("CODIGO_OBJETO_CUSTO")->AsFloat(), 66002);
+            EXPECT_EQ(Fd("DESCRICAO_OBJETO_CUSTO")->AsString(), Q("Fábrica"));
             T()->Cancel();
             ui.robot.Click(d.B_Sair);
         });
