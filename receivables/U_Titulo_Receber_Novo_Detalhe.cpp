@@ -104,6 +104,11 @@ constexpr const char* kPesquisaObjetoCusto = R"(SELECT /*PRG #4050*/ O.DESCRICAO
   FROM KALDO_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1
 /*VINCULADOS(I)*/ AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
      WHERE CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL) /*VINCULADOS(F)*/)";
+constexpr const char* kPesquisaRepresentante = R"(SELECT /*PRG #4050*/ R.RAZAO_SOCIAL "Razão Social", R.CODIGO_REPRESENTANTE "Código"
+  FROM KALDO_FIN.REPRESENTANTE R JOIN KALDO_VEN.V_ENTIDADE VE ON VE.ID_ENTIDADE = R.ID_ENTIDADE
+ WHERE upper(R.RAZAO_SOCIAL) LIKE :WordSearch
+/*AGENTE_CLIENTE(I)*/ AND R.CODIGO_REPRESENTANTE IN (SELECT CR.CODIGO_REPRESENTANTE FROM KALDO_FIN.CLIENTE_REPRESENTANTE CR
+     WHERE CR.CODIGO_CLIENTE = :CODIGO_CLIENTE) /*AGENTE_CLIENTE(F)*/)";
 constexpr const char* kPesquisaIndice = R"(SELECT /*PRG #4050*/ I.DESCRICAO "Descricao", I.CODIGO_INDICE "Código" FROM KALDO_FIN.INDICE I)";
 constexpr const char* kPesquisaBanco = R"(SELECT /*PRG #4050*/ B.NOME "Nome", B.CODIGO_BANCO "Código" FROM KALDO_FIN.BANCO B
  WHERE upper(B.NOME) LIKE :WordSearch)";
@@ -442,6 +447,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
         {b_cliente, DBEdit2, kPesquisaCliente, 2, "CODIGO_CLIENTE", &TF_Titulo_Receber_Novo_Detalhe::DBEdit2Exit},
         {btnCedente, edtCedente, kPesquisaCliente, 2, "CODIGO_CEDENTE", &TF_Titulo_Receber_Novo_Detalhe::edtCedenteExit},
         {b_emitente, DBEdit14, kPesquisaEmitente, 2, "CODIGO_CLIENTE_EMITENTE", &TF_Titulo_Receber_Novo_Detalhe::DBEdit14Exit},
+        {b_representante, DBEdit16, kPesquisaRepresentante, 2, "CODIGO_REPRESENTANTE",
+         &TF_Titulo_Receber_Novo_Detalhe::DBEdit16Exit},
         {b_empenho, DBEdit3, kPesquisaEmpenho, 2, "CODIGO_EMPENHO", &TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit},
         {b_indice, DBEdit13, kPesquisaIndice, 2, "CODIGO_INDICE", &TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit},
         {b_banco, DBEdit27, kPesquisaBanco, 2, "CODIGO_BANCO", &TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit},
@@ -464,7 +471,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
         {DBEdit11, b_Local}, {DBEdit30, b_empresa}, {DBEdit12, B_Especie}, {DBEdit2, b_cliente},
         {DBEdit14, b_emitente}, {edtCedente, btnCedente}, {DBEdit16, b_representante}, {DBEdit3, b_empenho},
         {DBEdit15, b_objeto_custo}, {DBEdit8, b_Especie_Cobranca}, {DBEdit27, b_banco}, {DBEdit17, b_conta_corrente},
-        {DBEdit13, b_indice}};
+        {DBEdit13, b_indice}, {DBEdit21, b_conta_corrente}, {DBEdit22, b_conta_corrente}, {DBEdit23, b_conta_corrente}};
     for (const auto& [e, b] : f3) {
         TSpeedButton* botao = b;
         e->OnKeyDown = [botao](TObject*, Word& Key, TShiftState) {
@@ -1096,6 +1103,9 @@ void TF_Titulo_Receber_Novo_Detalhe::PesquisaCampo(TDBEdit* edit, const char* sq
     const bool unificado = edit == DBEdit3 && plano_contas_unificado == 1;
     AtivaBlocosSQL(*q, {QStringLiteral("PLANO_UNIFICADO")}, unificado);
     if (unificado) q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(N(t, "CODIGO_EMPRESA"));
+    const bool doCliente = edit == DBEdit16 && Config("FILTRA_AGENTE_TITULO_RECEBER") == 1;
+    AtivaBlocosSQL(*q, {QStringLiteral("AGENTE_CLIENTE")}, doCliente);
+    if (doCliente) q->ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(N(t, "CODIGO_CLIENTE"));
     F_PesquisaGlobal->ResultField = coluna;
     F_PesquisaGlobal->WordSearch = q->SQL().Text().contains(QStringLiteral(":WordSearch"));
     const Variant v = F_PesquisaGlobal->Open();

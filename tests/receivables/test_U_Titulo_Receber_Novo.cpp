@@ -553,6 +553,7 @@ TEST_F(TituloTest, ANumberSharedByTwoAccountsAsksForTheAccountAndNoChoiceClearsI
 }
 
 TEST_F(TituloTest, EachFieldSearchOffersItsRowsAndTheChoiceRunsTheFieldExit) {
+    Run(Q("INSERT INTO kaldo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (66001, 66001)"));
     using B = TSpeedButton* TF_Titulo_Receber_Novo_Detalhe::*;
     const struct {
         B botao;
@@ -571,6 +572,11 @@ TEST_F(TituloTest, EachFieldSearchOffersItsRowsAndTheChoiceRunsTheFieldExit) {
         {&TF_Titulo_Receber_Novo_Detalhe::b_emitente, "utiliza_emitente_titulo", "mercado", "66001", "66001",
          "CODIGO_CLIENTE_EMITENTE", "EMITENTE",
          "Mercado Bom Preço"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_representante, nullptr, "agente", "66001,66002", "66001", "CODIGO_REPRESENTANTE",
+         "RAZAO_SOCIAL_REPRESENTANTE", "Agente Ativo"},
+        // Filtered by the title's client, only its agents.
+        {&TF_Titulo_Receber_Novo_Detalhe::b_representante, "filtra_agente_titulo_receber", "agente", "66001", "66001",
+         "CODIGO_REPRESENTANTE", "RAZAO_SOCIAL_REPRESENTANTE", "Agente Ativo"},
         {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, nullptr, "", "31,3101,3201", "3201", "CODIGO_EMPENHO", "DESCRICAO_EMPENHO",
          "Juros"},
         {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, nullptr, "jur", "3201", "3201", "CODIGO_EMPENHO", "DESCRICAO_EMPENHO",
@@ -591,10 +597,12 @@ TEST_F(TituloTest, EachFieldSearchOffersItsRowsAndTheChoiceRunsTheFieldExit) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.campo << " " << (c.texto ? c.texto : "-") << " " << (c.config ? c.config : "-"));
-        Run(Q("UPDATE kaldo.config_kaldo SET plano_contas_unificado = 0, utiliza_emitente_titulo = 0"));
+        Run(Q("UPDATE kaldo.config_kaldo SET plano_contas_unificado = 0, utiliza_emitente_titulo = 0,"
+              " filtra_agente_titulo_receber = 0"));
         if (c.config) Run(QStringLiteral("UPDATE kaldo.config_kaldo SET %1 = 1").arg(Q(c.config)));
         Abre();
         ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            Fd("CODIGO_CLIENTE")->SetAsFloat(66001);
             ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
                 EXPECT_EQ(p.WordSearch, c.texto != nullptr);
                 if (c.texto) {
