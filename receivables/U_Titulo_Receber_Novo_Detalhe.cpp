@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO.h"
 #include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal5.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
@@ -82,6 +83,41 @@ constexpr const char* kPesquisaConta = R"(SELECT /*PRG #4050*/ CC.NUMERO_CONTA "
  WHERE AG.CODIGO_BANCO = :CODIGO_BANCO AND upper(CC.NOME) LIKE :WordSearch
 /*EMPRESA_LOCAL(I)*/ AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA_LOCAL OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA_LOCAL)) /*EMPRESA_LOCAL(F)*/
  ORDER BY CC.SEQUENCIAL_CONTA_CORRENTE)";
+// The field searches: the rows each search button offers.
+constexpr const char* kPesquisaEmpenho = R"(SELECT /*PRG #4050*/ EM.DESCRICAO "Descrição", EM.CODIGO_EMPENHO "Código"
+  FROM KALDO_GER.EMPENHO EM
+  JOIN KALDO_GER.GRUPO_EMPENHO GE ON GE.CODIGO_GRUPO_EMPENHO = EM.CODIGO_GRUPO_EMPENHO
+ WHERE GE.TIPO IN ('R', 'I') AND EM.ATIVO = 1 AND EM.TIPO_EMPENHO_FINANCEIRO = 1 AND upper(EM.DESCRICAO) LIKE :WordSearch
+/*PLANO_UNIFICADO(I)*/ AND EXISTS (SELECT 1 FROM KALDO_FIS.CONTA_CONTABIL CC
+     WHERE CC.CONTA = CAST(EM.CODIGO_EMPENHO AS varchar)
+       AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+            OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
+       AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0) /*PLANO_UNIFICADO(F)*/
+ ORDER BY EM.CODIGO_EMPENHO)";
+constexpr const char* kPesquisaCliente = R"(SELECT /*PRG #4050*/ C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código", C.CGC "CGC"
+  FROM KALDO_FIN.CLIENTE C JOIN KALDO_VEN.V_ENTIDADE VE ON VE.ID_ENTIDADE = C.ID_ENTIDADE
+ WHERE upper(C.RAZAO_SOCIAL) LIKE :WordSearch)";
+constexpr const char* kPesquisaEmitente = R"(SELECT /*PRG #4050*/ C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código"
+  FROM KALDO_FIN.CLIENTE C JOIN KALDO_VEN.V_ENTIDADE VE ON VE.ID_ENTIDADE = C.ID_ENTIDADE
+ WHERE upper(C.RAZAO_SOCIAL) LIKE :WordSearch)";
+constexpr const char* kPesquisaObjetoCusto = R"(SELECT /*PRG #4050*/ O.DESCRICAO "Descrição", O.CODIGO_OBJETO_CUSTO "Código"
+  FROM KALDO_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1
+/*VINCULADOS(I)*/ AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
+     WHERE CO.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL) /*VINCULADOS(F)*/)";
+constexpr const char* kPesquisaRepresentante = R"(SELECT /*PRG #4050*/ R.RAZAO_SOCIAL "Razão Social", R.CODIGO_REPRESENTANTE "Código"
+  FROM KALDO_FIN.REPRESENTANTE R JOIN KALDO_VEN.V_ENTIDADE VE ON VE.ID_ENTIDADE = R.ID_ENTIDADE
+ WHERE upper(R.RAZAO_SOCIAL) LIKE :WordSearch
+/*AGENTE_CLIENTE(I)*/ AND R.CODIGO_REPRESENTANTE IN (SELECT CR.CODIGO_REPRESENTANTE FROM KALDO_FIN.CLIENTE_REPRESENTANTE CR
+     WHERE CR.CODIGO_CLIENTE = :CODIGO_CLIENTE) /*AGENTE_CLIENTE(F)*/)";
+constexpr const char* kPesquisaIndice = R"(SELECT /*PRG #4050*/ I.DESCRICAO "Descricao", I.CODIGO_INDICE "Código" FROM KALDO_FIN.INDICE I)";
+constexpr const char* kPesquisaBanco = R"(SELECT /*PRG #4050*/ B.NOME "Nome", B.CODIGO_BANCO "Código" FROM KALDO_FIN.BANCO B
+ WHERE upper(B.NOME) LIKE :WordSearch)";
+constexpr const char* kPesquisaEmpresa = R"(SELECT /*PRG #4050*/ E.RAZAO_SOCIAL "Empresa", E.CODIGO_EMPRESA "Código" FROM KALDO_FIS.EMPRESA E
+ WHERE upper(E.RAZAO_SOCIAL) LIKE :WordSearch AND KALDO.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1)";
+constexpr const char* kPesquisaEspecie = R"(SELECT /*PRG #4050*/ ET.DESCRICAO "Descrição", ET.CODIGO_ESPECIE "Código"
+  FROM KALDO_FIN.ESPECIE_TITULO ET ORDER BY ET.DESCRICAO)";
+constexpr const char* kPesquisaEspecieCobranca = R"(SELECT /*PRG #4050*/ EC.ID_ESPECIE_COBRANCA "Código", EC.DESCRICAO "Descrição"
+  FROM KALDO_FIN.ESPECIE_COBRANCA EC WHERE upper(EC.DESCRICAO) LIKE :WordSearch)";
 constexpr const char* kDadosConta = R"(SELECT /*PRG #4050*/ CC.NOME, AG.CODIGO_BANCO, B.NOME NOME_BANCO, AG.CODIGO_AGENCIA, AG.NOME NOME_AGENCIA
   FROM KALDO_FIN.CONTA_CORRENTE CC
   JOIN KALDO_FIN.AGENCIA AG ON AG.CODIGO_BANCO = CC.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CC.CODIGO_AGENCIA
@@ -397,6 +433,34 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
     AdrockDBDateTimeEdit2->OnExit = Method(this, &TF_Titulo_Receber_Novo_Detalhe::AdrockDBDateTimeEdit2Exit);
     AdrockDBRadioGroup1->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::AdrockDBRadioGroup1Click);
     b_conta_corrente->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_conta_correnteClick);
+    b_objeto_custo->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_objeto_custoClick);
+    // The field searches: the chosen code goes into the field and its exit handler runs.
+    using Saida = void (TF_Titulo_Receber_Novo_Detalhe::*)(TObject*);
+    const struct {
+        TSpeedButton* botao;
+        TDBEdit* edit;
+        const char* sql;
+        int coluna;
+        const char* campo;
+        Saida saida;
+    } buscas[] = {
+        {b_cliente, DBEdit2, kPesquisaCliente, 2, "CODIGO_CLIENTE", &TF_Titulo_Receber_Novo_Detalhe::DBEdit2Exit},
+        {btnCedente, edtCedente, kPesquisaCliente, 2, "CODIGO_CEDENTE", &TF_Titulo_Receber_Novo_Detalhe::edtCedenteExit},
+        {b_emitente, DBEdit14, kPesquisaEmitente, 2, "CODIGO_CLIENTE_EMITENTE", &TF_Titulo_Receber_Novo_Detalhe::DBEdit14Exit},
+        {b_representante, DBEdit16, kPesquisaRepresentante, 2, "CODIGO_REPRESENTANTE",
+         &TF_Titulo_Receber_Novo_Detalhe::DBEdit16Exit},
+        {b_empenho, DBEdit3, kPesquisaEmpenho, 2, "CODIGO_EMPENHO", &TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit},
+        {b_indice, DBEdit13, kPesquisaIndice, 2, "CODIGO_INDICE", &TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit},
+        {b_banco, DBEdit27, kPesquisaBanco, 2, "CODIGO_BANCO", &TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit},
+        {b_empresa, DBEdit30, kPesquisaEmpresa, 2, "CODIGO_EMPRESA", &TF_Titulo_Receber_Novo_Detalhe::DBEdit30Exit},
+        {b_Local, DBEdit11, kPesquisaEmpresa, 2, "CODIGO_EMPRESA_LOCAL", &TF_Titulo_Receber_Novo_Detalhe::DBEdit11Exit},
+        {B_Especie, DBEdit12, kPesquisaEspecie, 2, "CODIGO_ESPECIE", &TF_Titulo_Receber_Novo_Detalhe::DBEdit12Exit},
+        {b_Especie_Cobranca, DBEdit8, kPesquisaEspecieCobranca, 1, "ID_ESPECIE_COBRANCA",
+         &TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit},
+    };
+    for (const auto& b : buscas) {
+        b.botao->OnClick = [this, b](TObject*) { PesquisaCampo(b.edit, b.sql, b.coluna, b.campo, b.saida); };
+    }
     // The note fields share the account edit's handlers.
     for (TDBEdit* e : {DBEdit21, DBEdit22, DBEdit23}) {
         e->OnChange = Method(this, &TF_Titulo_Receber_Novo_Detalhe::DBEdit17Change);
@@ -407,7 +471,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
         {DBEdit11, b_Local}, {DBEdit30, b_empresa}, {DBEdit12, B_Especie}, {DBEdit2, b_cliente},
         {DBEdit14, b_emitente}, {edtCedente, btnCedente}, {DBEdit16, b_representante}, {DBEdit3, b_empenho},
         {DBEdit15, b_objeto_custo}, {DBEdit8, b_Especie_Cobranca}, {DBEdit27, b_banco}, {DBEdit17, b_conta_corrente},
-        {DBEdit13, b_indice}};
+        {DBEdit13, b_indice}, {DBEdit21, b_conta_corrente}, {DBEdit22, b_conta_corrente}, {DBEdit23, b_conta_corrente}};
     for (const auto& [e, b] : f3) {
         TSpeedButton* botao = b;
         e->OnKeyDown = [botao](TObject*, Word& Key, TShiftState) {
@@ -1024,6 +1088,55 @@ double TF_Titulo_Receber_Novo_Detalhe::PesquisaConta() {
     F_PesquisaGlobal->WordSearch = true;
     const Variant v = F_PesquisaGlobal->Open();
     return VarIsNull(v) ? 0 : v.toDouble();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::PesquisaCampo(TDBEdit* edit, const char* sql, int coluna, const char* campo,
+                                                   void (TF_Titulo_Receber_Novo_Detalhe::*saida)(TObject*)) {
+    // The index search opens only while its edit can take the focus.
+    if (edit == DBEdit13 && !DBEdit13->CanFocus()) return;
+    if (edit->CanFocus()) SetActiveControl(edit);
+    TDataSet* t = Linha(this);
+    if (!t || !F_PesquisaGlobal) return;
+    TQuery* q = F_PesquisaGlobal->Query;
+    q->Close();
+    q->SQL().SetText(QString::fromUtf8(sql));
+    const bool unificado = edit == DBEdit3 && plano_contas_unificado == 1;
+    AtivaBlocosSQL(*q, {QStringLiteral("PLANO_UNIFICADO")}, unificado);
+    if (unificado) q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(N(t, "CODIGO_EMPRESA"));
+    const bool doCliente = edit == DBEdit16 && Config("FILTRA_AGENTE_TITULO_RECEBER") == 1;
+    AtivaBlocosSQL(*q, {QStringLiteral("AGENTE_CLIENTE")}, doCliente);
+    if (doCliente) q->ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(N(t, "CODIGO_CLIENTE"));
+    F_PesquisaGlobal->ResultField = coluna;
+    F_PesquisaGlobal->WordSearch = q->SQL().Text().contains(QStringLiteral(":WordSearch"));
+    const Variant v = F_PesquisaGlobal->Open();
+    if (VarIsNull(v)) return;
+    Edicao(t);
+    F(t, campo)->SetValue(v);
+    (this->*saida)(edit);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_objeto_custoClick(TObject*) {
+    if (DBEdit15->CanFocus()) SetActiveControl(DBEdit15);
+    TDataSet* t = Linha(this);
+    if (!t || !F_PesquisaGlobal5) return;
+    bool vinculados = false;
+    double conta = 0;
+    if (plano_contas_unificado == 1) {
+        verifica_conta_contabil(N(t, "CODIGO_EMPENHO"));
+        vinculados = !Q_ContaContabil->IsEmpty() && N(Q_ContaContabil, "POSSUI_OBJETO_CUSTO") > 1;
+        if (vinculados) conta = N(Q_ContaContabil, "CODIGO_CONTA_CONTABIL");
+    }
+    const QString sql = AtivaBlocosTexto(QString::fromUtf8(kPesquisaObjetoCusto), {QStringLiteral("VINCULADOS")}, vinculados);
+    // The dialog keeps a parameter's value by name when it takes the text, so the account is bound, not written in.
+    TQuery* q = F_PesquisaGlobal5->Query;
+    q->Close();
+    q->SQL().SetText(sql);
+    if (vinculados) q->ParamByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetAsFloat(conta);
+    const Variant v = F_PesquisaGlobal5->Open(sql, 2, 1, 0, pgWordSearch);
+    if (VarIsNull(v)) return;
+    Edicao(t);
+    F(t, "CODIGO_OBJETO_CUSTO")->SetValue(v);
+    DBEdit15Exit(DBEdit15);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_conta_correnteClick(TObject*) {

@@ -189,6 +189,7 @@ public:
     void AdrockDBDateTimeEdit2Exit(vcl::TObject* Sender);
     void AdrockDBRadioGroup1Click(vcl::TObject* Sender);
     void b_conta_correnteClick(vcl::TObject* Sender);
+    void b_objeto_custoClick(vcl::TObject* Sender);
 
     // Editing profiles and the rules the show and the approval apply.
     void PerfilAberto();
@@ -201,6 +202,8 @@ private:
     TF_Titulo_Receber_Novo* Browse() const;
     bool ModoDevolucao() const;
     double PesquisaConta();
+    void PesquisaCampo(vcl::TDBEdit* edit, const char* sql, int coluna, const char* campo,
+                       void (TF_Titulo_Receber_Novo_Detalhe::*saida)(vcl::TObject*));
 };
 
 extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;

@@ -14,6 +14,8 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxEditors.h"
+#include "receivables/TitulosReceber.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/invoiced_notes/NotaFaturadaFixture.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
@@ -754,6 +756,64 @@ TEST_F(NotaSaida, FrigTitlesByHandAreNumberedAfterTheNote) {
     EXPECT_EQ(numeros, (QStringList{QStringLiteral("905-1"), QStringLiteral("905-3")}));
     EXPECT_TRUE(origemFaturamento);
     EXPECT_TRUE(novoEscondido);
+}
+
+// The note editor's two title buttons through the real title screens.
+TEST_F(NotaSaida, TheTitleButtonsAddAndChangeATitleThroughTheTitleScreens) {
+    RegistraTitulosReceber();
+    // The collection kind hands the title its kind and a revenue commitment.
+    Run(QStringLiteral("insert into kaldo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) values"
+                       " (32001, 'DM', 'Duplicata Mercantil') on conflict do nothing"));
+    Run(QStringLiteral("insert into kaldo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) values (32001, 'Receitas', 'R')"
+                       " on conflict (codigo_grupo_empenho) do update set tipo = 'R'"));
+    Run(QStringLiteral("insert into kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) values (32001, 'Vendas', 32001)"
+                       " on conflict (codigo_empenho) do update set codigo_grupo_empenho = 32001"));
+    Run(QStringLiteral("update kaldo_fin.especie_cobranca set codigo_empenho = 32001, sequencial_especie_titulo = 32001 where id_especie_cobranca = 32001"));
+    // The titles form reads the companies and titles the user may see.
+    Run(QStringLiteral("update kaldo_rh.funcionario set visualizar_titulo_receber = 1 where username = upper(session_user)"));
+    Run(QStringLiteral("insert into kaldo.empresas_permitidas_dados (usuario, codigo_empresa) values (upper(session_user), 32001)"
+                       " on conflict do nothing"));
+    QString numero, origem, empenho;
+    bool novoEscondido = false, origemTravada = false;
+    Edita(kRomaneioFrig, kFrig, kNotaGerada2, [&](TF_Faturamento_Nota_Saida& e) {
+        EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet4).Ok());
+        e.Edit1->SetText(QStringLiteral("32001"));
+        e.Edit2->SetText(QStringLiteral("32001"));
+        ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            TDataSet* t = d.MainTable;
+            numero = t->FieldByName(QStringLiteral("numero_titulo"))->AsString();
+            origem = t->FieldByName(QStringLiteral("origem"))->AsString();
+            novoEscondido = !d.B_Novo->Visible() && !d.B_Novo->Enabled();
+            origemTravada = !d.AdrockDBRadioGroup1->Enabled();
+            empenho = t->FieldByName(QStringLiteral("codigo_empenho"))->AsString();
+            t->FieldByName(QStringLiteral("data_vencimento"))->SetAsDateTime(EncodeDate(2027, 3, 1));
+            EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
+            ui.robot.Click(d.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(e.b_adicionartitulo).Ok());
+        ASSERT_EQ(e.Q_Titulos->RecordCount(), 1);
+        // Changing it: the editor opens on the note's title.
+        ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            TDataSet* t = d.MainTable;
+            EXPECT_EQ(t->FieldByName(QStringLiteral("numero_titulo"))->AsString(), numero);
+            t->FieldByName(QStringLiteral("valor"))->SetAsFloat(80);
+            EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
+            ui.robot.Click(d.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(e.b_modificartitulo).Ok());
+        n->Q_Nota_Fiscal->Cancel();
+        Fecha(e);
+    });
+    RegistraTituloReceberNovo({});
+    EXPECT_EQ(origem, QStringLiteral("F"));
+    EXPECT_EQ(empenho, QStringLiteral("32001"));
+    EXPECT_TRUE(novoEscondido);
+    EXPECT_TRUE(origemTravada);
+    EXPECT_EQ(Coluna(QStringLiteral("select concat(t.numero_titulo, '=', t.valor, '/', t.origem, t.manual, '@',"
+                                    " to_char(t.data_vencimento, 'DD/MM/YYYY')) from kaldo_fin.titulo_receber t"
+                                    " join kaldo_fin.relacionamento_titulo_receber r using (sequencial_titulo_receber)"
+                                    " where r.sequencial_nota_saida = 32016")),
+              (QStringList{numero + QStringLiteral("=80/F0@01/03/2027")}));
 }
 
 // ====================================================================== pictures

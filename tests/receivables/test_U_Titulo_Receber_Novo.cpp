@@ -6,6 +6,7 @@
 
 #include "core/U_KALDO.h"
 #include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal5.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida.h"
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
@@ -549,6 +550,113 @@ TEST_F(TituloTest, ANumberSharedByTwoAccountsAsksForTheAccountAndNoChoiceClearsI
     D()->DBEdit17Exit(nullptr);
     EXPECT_EQ(Fd("SEQUENCIAL_CONTA_CORRENTE")->AsFloat(), 66004);
     T()->Cancel();
+}
+
+TEST_F(TituloTest, EachFieldSearchOffersItsRowsAndTheChoiceRunsTheFieldExit) {
+    Run(Q("INSERT INTO kaldo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (66001, 66001)"));
+    using B = TSpeedButton* TF_Titulo_Receber_Novo_Detalhe::*;
+    const struct {
+        B botao;
+        const char* config;   // a setting the case turns on
+        const char* texto;
+        const char* oferecidos;   // the result column of the rows offered, when the text narrows them
+        const char* escolhido;
+        const char* campo;
+        const char* descricao;
+        const char* esperada;
+    } casos[] = {
+        {&TF_Titulo_Receber_Novo_Detalhe::b_cliente, nullptr, "mercado", "66001", "66001", "CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE",
+         "Mercado Bom Preço"},
+        {&TF_Titulo_Receber_Novo_Detalhe::btnCedente, nullptr, "mercado", "66001", "66001", "CODIGO_CEDENTE", "RAZAO_SOCIAL_CEDENTE",
+         "Mercado Bom Preço"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_emitente, "utiliza_emitente_titulo", "mercado", "66001", "66001",
+         "CODIGO_CLIENTE_EMITENTE", "EMITENTE",
+         "Mercado Bom Preço"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_representante, nullptr, "agente", "66001,66002", "66001", "CODIGO_REPRESENTANTE",
+         "RAZAO_SOCIAL_REPRESENTANTE", "Agente Ativo"},
+        // Filtered by the title's client, only its agents.
+        {&TF_Titulo_Receber_Novo_Detalhe::b_representante, "filtra_agente_titulo_receber", "agente", "66001", "66001",
+         "CODIGO_REPRESENTANTE", "RAZAO_SOCIAL_REPRESENTANTE", "Agente Ativo"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, nullptr, "", "31,3101,3201", "3201", "CODIGO_EMPENHO", "DESCRICAO_EMPENHO",
+         "Juros"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, nullptr, "jur", "3201", "3201", "CODIGO_EMPENHO", "DESCRICAO_EMPENHO",
+         "Juros"},
+        // With the unified chart only ledger accounts of the company without children.
+        {&TF_Titulo_Receber_Novo_Detalhe::b_empenho, "plano_contas_unificado", "", "3101,3201", "3101", "CODIGO_EMPENHO",
+         "DESCRICAO_EMPENHO", "Vendas"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_indice, nullptr, nullptr, nullptr, "2", "CODIGO_INDICE", "DESCRICAO_INDICE", "Dólar"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_banco, nullptr, "sic", "66748", "66748", "CODIGO_BANCO", "NOME_BANCO", "Sicredi"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_empresa, nullptr, "filial", "66002", "66002", "CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA",
+         "Kaldo Filial"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_Local, nullptr, "alimentos", "66001", "66001", "CODIGO_EMPRESA_LOCAL",
+         "RAZAO_SOCIAL_EMPRESA_ORIGEM", "Kaldo Alimentos"},
+        {&TF_Titulo_Receber_Novo_Detalhe::B_Especie, nullptr, nullptr, nullptr, "NPR", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO",
+         "Nota Promissória"},
+        {&TF_Titulo_Receber_Novo_Detalhe::b_Especie_Cobranca, nullptr, "cart", "66002", "66002", "ID_ESPECIE_COBRANCA",
+         "DESCRICAO_ESPECIE_COBRANCA", "Carteira"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.campo << " " << (c.texto ? c.texto : "-") << " " << (c.config ? c.config : "-"));
+        Run(Q("UPDATE kaldo.config_kaldo SET plano_contas_unificado = 0, utiliza_emitente_titulo = 0,"
+              " filtra_agente_titulo_receber = 0"));
+        if (c.config) Run(QStringLiteral("UPDATE kaldo.config_kaldo SET %1 = 1").arg(Q(c.config)));
+        Abre();
+        ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            Fd("CODIGO_CLIENTE")->SetAsFloat(66001);
+            ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                EXPECT_EQ(p.WordSearch, c.texto != nullptr);
+                if (c.texto) {
+                    p.Word_Search->SetText(Q(c.texto));
+                    ui.robot.Click(p.B_Pesquisa);
+                }
+                TField* resultado = p.Query->Fields()[p.ResultField - 1];
+                QStringList linhas;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) linhas << resultado->AsString();
+                if (c.oferecidos) {
+                    EXPECT_EQ(linhas.join(u',').toStdString(), c.oferecidos);
+                }
+                ASSERT_TRUE(p.Query->Locate(resultado->FieldName(), Variant(Q(c.escolhido))));
+                ui.robot.Click(p.B_OK);
+            });
+            ui.robot.Click(d.*c.botao);
+            EXPECT_EQ(Fd(c.campo)->AsString(), Q(c.escolhido));
+            EXPECT_EQ(Fd(c.descricao)->AsString(), Q(c.esperada));
+            T()->Cancel();
+            ui.robot.Click(d.B_Sair);
+        });
+        form->B_NovoClick(nullptr);
+    }
+}
+
+TEST_F(TituloTest, TheCostObjectSearchOffersTheActiveObjectsAndWithTheUnifiedChartThoseOfTheAccount) {
+    Run(Q("INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (66004, 'Escritório', 1)"));
+    const struct {
+        int unificado;
+        bool escritorio;   // the active object linked to no account is offered
+    } casos[] = {{0, true}, {1, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.unificado);
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET plano_contas_unificado = %1").arg(c.unificado));
+        Abre();
+        ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            Fd("CODIGO_EMPENHO")->SetAsFloat(3101);
+            ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+                QStringList linhas;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) linhas << p.Query->Fields()[1]->AsString();
+                EXPECT_TRUE(linhas.contains(Q("66001")));
+                EXPECT_FALSE(linhas.contains(Q("66003")));   // inactive
+                EXPECT_EQ(linhas.contains(Q("66004")), c.escritorio);
+                ASSERT_TRUE(p.Query->Locate(p.Query->Fields()[1]->FieldName(), Variant(Q("66002"))));
+                ui.robot.Click(p.B_OK);
+            });
+            d.b_objeto_custoClick(nullptr);
+            EXPECT_EQ(Fd("CODIGO_OBJETO_CUSTO")->AsFloat(), 66002);
+            EXPECT_EQ(Fd("DESCRICAO_OBJETO_CUSTO")->AsString(), Q("Fábrica"));
+            T()->Cancel();
+            ui.robot.Click(d.B_Sair);
+        });
+        form->B_NovoClick(nullptr);
+    }
 }
 
 TEST_F(TituloTest, ABankCollectionKindForcesTheBankAndSetsInterestAndFineByMethod) {
