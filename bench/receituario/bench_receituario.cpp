@@ -22,6 +22,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ui.h"
 #include "bench/BenchSupport.h"
+#include "bench/NotasFaturadasBench.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -110,10 +111,7 @@ int main(int argc, char** argv) {
 
     PGconn* raw = kaldo::test::Connect();
     Linhas(raw);
-    InicializaBiblioteca();
-    PGconn* conn = kaldo::test::Connect();
-    DataModule_Library->Database1->SetHandle(conn);
-    Exec(conn, "select kaldo_pkg_kaldo.set_empresa(60001)");
+    PGconn* conn = bench::LigaBibliotecaEmpresa60001();
 
     vcl::test::ScriptedUi ui;
     bool falhou = false;
@@ -122,21 +120,7 @@ int main(int argc, char** argv) {
         falhou = true;
     };
 
-    TF_Faturamento* f = CreateForm<TF_Faturamento>(Application);
-    TQuery* r = f->Q_Romaneio;
-    r->Close();
-    r->AfterOpen = nullptr;
-    r->AfterScroll = nullptr;
-    r->SQL().SetText(QStringLiteral("SELECT R.*, CAST(0 AS numeric) MARCHANT FROM KALDO_VEN.ROMANEIO R"
-                                    " WHERE R.SEQUENCIAL_ROMANEIO = 60001"));
-    r->Open();
-    TQuery* e = f->Q_Empresa;
-    e->Close();
-    e->AfterScroll = nullptr;
-    e->SQL().SetText(QStringLiteral("SELECT CAST(60001 AS numeric) CODIGO_EMPRESA"));
-    e->Open();
-    TF_Nota_Faturada* n = F_Nota_Faturada;
-    n->Show();
+    const auto [f, n] = bench::MostraNotasFaturadasRomaneio60001();
     n->b_SelecionarClick(nullptr);
 
     std::vector<double> tempos;
