@@ -430,6 +430,8 @@ public:
     void gerenciarViagem();
     bool abaCTeAtiva() const;
     vcl::TQuery* selecionarCTe();
+    // Select all (1), none (0) or invert (-1) on the CTe or Viagem tab.
+    void marcarSelecaoCTe(int modo);
     void cxGridDBTViagemSelPropertiesEditValueChanged(vcl::TObject* Sender);
     void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(vcl::TObject* Sender);
     void habilitaBotoesAcao(bool Habilitar, bool ManterExtras);

@@ -268,7 +268,8 @@ void TF_eDoc::marcarSelecao(int modo) {
         q = Q_Romaneio;
         v = DBTVRomaneio;
     } else if (TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible()) {
-        naoDisponivel(QStringLiteral("CT-e"));
+        marcarSelecaoCTe(modo);
+        return;
     } else if (TabSheetMDFe->TabVisible()) {
         if (modo == -1)
             inverterSelecaoMDFe();

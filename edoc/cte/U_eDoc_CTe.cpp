@@ -206,6 +206,29 @@ TQuery* TF_eDoc::selecionarCTe() {
     return Q_CTeSelecionado;
 }
 
+void TF_eDoc::marcarSelecaoCTe(int modo) {
+    const bool viagem = TabSheetViagem->TabVisible();
+    TQuery* q = viagem ? Q_Viagem : Q_Cte;
+    TcxGridDBTableView* v = viagem ? cxGridDBTViagem : cxGridDBTCTeAvulso;
+    if (modo != -1) {
+        q->Close();
+        q->Open();
+    }
+    // The grid's rows in view order, by their document number, before any post moves them.
+    TcxGridDBDataController* dc = v->DataController();
+    TcxGridColumn* numero = dc->GetItemByFieldName(QStringLiteral("NUMERO_DOCUMENTO"));
+    QVariantList numeros;
+    for (int i = 0; i < dc->FilteredRecordCount(); ++i) numeros << dc->Values(dc->FilteredRecordIndex(i), numero->Index());
+    for (const QVariant& n : numeros) {
+        if (!q->Locate(QStringLiteral("NUMERO_DOCUMENTO"), n)) continue;
+        TField* sel = q->FieldByName(QStringLiteral("SEL"));
+        const int novo = modo == -1 ? (sel->AsInteger() == 1 ? 0 : 1) : modo;
+        q->Edit();
+        sel->SetAsInteger(novo);
+        q->Post();
+    }
+}
+
 void TF_eDoc::habilitaBotoesAcao(bool Habilitar, bool ManterExtras) {
     habilitarBotoes(Habilitar, ManterExtras);
     BtnCertificados->SetEnabled(Habilitar || ManterExtras);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 
 using namespace vcl;
@@ -57,6 +58,52 @@ protected:
                 return;
             }
         ADD_FAILURE() << "CT-e " << id_cte << " not in the grid";
+    }
+    // The CT-e ids the grid hands on as selected (key 1), in id order.
+    static QList<int> Selecionados(TF_eDoc* f) {
+        TQuery* q = f->selecionarCTe();
+        QList<int> out;
+        for (q->First(); !q->Eof(); q->Next()) out << static_cast<int>(q->FieldByName("id_cte")->AsInteger());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // Select all, none and invert on one CT-e tab, over the rows its grid shows.
+    void Selecao(bool viagem) {
+        CTe(601, "CTe", "D");      // ticked at open
+        CTe(602, "CTe", "D", 2);   // manual category: not ticked
+        CTe(603, "CTe", "A");      // not ticked
+        TF_eDoc* f = nullptr;
+        if (viagem) {
+            for (int i : {1, 2, 3}) Viagem(70, i, 600 + i);
+            f = AbreViagem(70);
+        } else {
+            for (int id : {601, 602, 603}) Lista(15, id);
+            f = Form();
+            for (int i = 0; i < f->PageControl1->PageCount(); ++i)
+                f->PageControl1->Pages(i)->SetTabVisible(f->PageControl1->Pages(i) == f->TabSheetCTe);
+            f->PageControl1->SetActivePage(f->TabSheetCTe);
+            f->Q_Cte->Open();
+        }
+        TQuery* q = viagem ? f->Q_Viagem : f->Q_Cte;
+        TcxGridDBTableView* v = viagem ? f->cxGridDBTViagem : f->cxGridDBTCTeAvulso;
+        EXPECT_EQ(Selecionados(f), QList<int>{601});
+        Marca(v, 603);
+        EXPECT_EQ(Selecionados(f), (QList<int>{601, 603}));
+        // Invert keeps the rows as they are and flips each.
+        f->b_InverterSelecaoClick(nullptr);
+        EXPECT_EQ(Selecionados(f), QList<int>{602});
+        f->b_DesmarcarTodosClick(nullptr);
+        EXPECT_TRUE(Selecionados(f).isEmpty());
+        f->b_SelecionarTodosClick(nullptr);
+        EXPECT_EQ(Selecionados(f), (QList<int>{601, 602, 603}));
+        // Select all reopens first: a tick taken off is ticked again.
+        Marca(v, 602);
+        EXPECT_EQ(Selecionados(f), (QList<int>{601, 603}));
+        f->b_SelecionarTodosClick(nullptr);
+        EXPECT_EQ(Selecionados(f), (QList<int>{601, 602, 603}));
+        // The marks stay in the grid's query.
+        EXPECT_TRUE(q->UpdatesPending());
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
     }
     static QStringList Ligados(TF_eDoc& f) {
         QStringList out;
@@ -279,6 +326,40 @@ TEST_F(CentroCTe, OutsideSystemFlagAndCancellationEventCut) {
     };
     for (const auto& c : casos)
         EXPECT_EQ(Form()->extrairEventoCancelamentoCTe(QString::fromUtf8(c.retorno)), QString::fromUtf8(c.xml)) << c.retorno;
+}
+
+TEST_F(CentroCTe, SelectAllNoneAndInvertOnTheCTeTab) { Selecao(false); }
+TEST_F(CentroCTe, SelectAllNoneAndInvertOnTheViagemTab) { Selecao(true); }
+
+TEST_F(CentroCTe, SendRefusesCTeWhoseLoadListNotesAreNotAuthorised) {
+    Notas(1001, 1, 1, 3);
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 1");
+    CTe(601, "CTe", "D");
+    CTe(602, "CTe", "D");
+    CTe(603, "CTe", "D");
+    for (int i : {1, 2, 3}) Viagem(70, i, 600 + i);
+    Lista(14, 1001);
+    TF_eDoc* f = Form();
+    for (int i = 0; i < f->PageControl1->PageCount(); ++i)
+        f->PageControl1->Pages(i)->SetTabVisible(f->PageControl1->Pages(i) == f->TabSheetRomaneio);
+    f->PageControl1->SetActivePage(f->TabSheetRomaneio);
+    f->Q_Romaneio->Open();
+    f->verificarViagemRomaneio(1001);   // as the entry point does for the first load list
+    ASSERT_TRUE(f->TabSheetViagem->TabVisible());
+    f->comboModo->SetItemIndex(0);
+    // Only the CT-e whose notes are not authorised are named.
+    ASSERT_EQ(Selecionados(f), (QList<int>{601, 602, 603}));
+    ui.ExpectMessage(mtWarning, "Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r"
+                                "CTe 602 - NFe 2, CTe 603 - NFe 3");
+    EXPECT_FALSE(f->verificarSelecaoCTe("E"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    // With every note authorised the send goes on; resolve never asks about the notes.
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'A'");
+    EXPECT_TRUE(f->verificarSelecaoCTe("E"));
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 2");
+    Exec("UPDATE kaldo_fis.cte SET situacao = 'P'");
+    EXPECT_TRUE(f->verificarSelecaoCTe("R"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
 } // namespace kaldo::test
