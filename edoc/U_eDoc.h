@@ -7,6 +7,7 @@
 #pragma once
 
 #include "edoc/U_eDoc_Retornos.h"
+#include "edoc/cte/U_AverbacaoSeguro.h"
 #include "forms/base/C_Form5.h"
 #include "platform/sys/SysUtils.h"
 
@@ -642,6 +643,44 @@ public:
     void enviarCTeBotao();
     void resolverCTeBotao();
 
+    // ---- CT-e cancellation, e-mail and XML export (edoc/cte/U_eDoc_CTeCancelamento.cpp)
+    vcl::TQuery* Q_CancelamentoCTe = nullptr;
+    QString vMensagemCancelamentoCTe;
+    void cancelarFacadeCTe();
+    void reenviarEmailFacadeCTe();
+    void exportarXmlFacadeCTe();
+    void verificaSelecaoCancelamentoCTe(vcl::TQuery* selecao);
+    void gerenciaCancelamentoCTe(vcl::TQuery* selecao);
+    void cancelarCTe(const QString& chave, double id_cte);
+    bool cteComTituloRecebido(double id_cte);
+    void cancelarCTeBanco(double id_cte, const QString& data);
+    void validaRetornoCancelamentoCTe(const QString& resposta, QString& codigo, double id_cte);
+    void setarSituacaoCTeCancelado(const QString& chave, const QString& tipo, double id_cte);
+    QString buscarXMLCancelamentoCTe(const QString& chave);
+    void verificaSelecaoExportaXMLCTe(vcl::TQuery* selecao);
+    void exportarXMLCTe(const QString& chave, const QString& pasta);
+    void verificaSelecaoReenviarEmailCTe(vcl::TQuery* selecao);
+    void gerenciaReenvioEmailsCte(vcl::TQuery* selecao);
+    void enviarEmailCTe(const QString& chave, const QString& parte, const QString& numero, double id_entidade);
+    // The CT-e invalidation screen (TF_Inutilizacao_CTe), with FEmitente_CTe as its starting issuer.
+    void inutilizarCTe();
+    double FEmitente_CTe = 0;
+    // The follow-up after a send, resolve or cancellation: status, insurance
+    // registration of these CT-e and of pending ones, the selection back.
+    void atualizarAposEnvioCTe(vcl::TQuery* selecao);
+
+    // ---- CT-e cargo-insurance registration (edoc/cte/U_eDoc_CTeAverbacao.cpp)
+    vcl::TBitBtn* btnAverbarSeguro = nullptr;         // Viagem tab
+    vcl::TBitBtn* btnAverbarSeguroManual = nullptr;   // CTe tab
+    vcl::TQuery* Q_CtePendenteAverbacaoSeguro = nullptr;
+    vcl::TQuery* Q_insereAverbacao = nullptr;
+    vcl::TQuery* Q_ExcluiAverbacao = nullptr;
+    void btnAverbarSeguroClick(vcl::TObject* Sender);
+    void averbarSeguroCTes(vcl::TQuery* selecao);
+    void processarAverbacaoCTes(vcl::TQuery* selecao);
+    void gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, double id_cte);
+    vcl::TQuery* selecionarCTeAverbacaoPendente();
+
 private:
     void montarNFSe();
     void montarMDFe();
@@ -654,6 +693,8 @@ private:
     void montarQueriesNFe();
     void montarCTe();
     void montarCTeTags();
+    void montarCTeCancelamento();
+    void montarCTeAverbacao();
     void selecaoCTeAlterada(vcl::TcxGridDBTableView* view);
     void abrirParametros(const vcl::Variant& codigo_empresa);
     void abrirParametrosVendas(const vcl::Variant& codigo_empresa);

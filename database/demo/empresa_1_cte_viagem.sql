@@ -42,8 +42,14 @@ INSERT INTO kaldo_fis.cte_viagem (id_cte_viagem, codigo_empresa, data_viagem, su
 VALUES (37701, 1, date_trunc('day', LOCALTIMESTAMP(0)), 0);
 INSERT INTO kaldo_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_pedido, id_cte, id_categoria_cte)
 VALUES (37701, 37701, 37701, 37701, 37701), (37702, 37701, 37702, 37702, 37702), (37703, 37701, 37702, 37703, 37701);
-INSERT INTO kaldo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, situacao_averbacao)
-VALUES (37703, 37703, 4, 'P');
+-- The insurer on the web service (tools/run gives it the fake insurer's login).
+INSERT INTO kaldo_fis.seguradora (id_seguradora, nome, utiliza_web_service, codigo_atm, bo_enviar_averbacao_pendente,
+                                  numero_dia_envio)
+VALUES (37701, 'Seguradora Demonstração', 1, 'DEMO', 1, 5);
+INSERT INTO kaldo_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsavel_seguro, situacao_averbacao)
+VALUES (37703, 37703, 37701, 4, 'P');
+INSERT INTO kaldo_fis.cte_viagem_pedido_seguro (id_cte_viagem_pedido_seguro, id_cte_viagem_pedido, id_seguradora)
+VALUES (37703, 37703, 37701);
 -- What the CT-e texts read: layout, route, taxes, parties, documents and vehicles.
 UPDATE kaldo_fis.cte c
    SET versao_modal = CASE c.id_cte WHEN 37701 THEN '3.00' ELSE '4.00' END,

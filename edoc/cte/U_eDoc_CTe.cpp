@@ -102,6 +102,8 @@ TcxGridDBTableView* GradeCTe(TF_eDoc* f, TTabSheet* aba, TcxGrid*& grid, const Q
 
 void TF_eDoc::montarCTe() {
     montarCTeTags();
+    montarCTeCancelamento();
+    montarCTeAverbacao();
     const QString colunas = QString::fromLatin1(kColunasCTe);
     Q_Cte = Consulta(this, QStringLiteral("Q_Cte"), {
         QStringLiteral("SELECT ") + QString::fromLatin1(kSelCTe),
@@ -146,6 +148,9 @@ void TF_eDoc::montarCTe() {
         QStringLiteral("SELECT c.id_cte, c.numero_documento, c.serie, c.especie, c.situacao, c.chave_acesso, c.forma_emissao,"),
         QStringLiteral("       c.tomador_papel, c.tipo_cte, c.codigo_empresa, c.sequencial_nota_saida, c.id_categoria_cte,"),
         QStringLiteral("       c.id_entidade_emitente, c.id_entidade_remetente, c.id_entidade_destinatario, c.id_entidade_tomador,"),
+        QStringLiteral("       c.id_entidade_expedidor, c.id_entidade_recebedor,"),
+        QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.id_entidade_expedidor) nome_expedidor,"),
+        QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.id_entidade_recebedor) nome_recebedor,"),
         QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.id_entidade_remetente) nome_remetente,"),
         QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.id_entidade_destinatario) nome_destinatario,"),
         QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.id_entidade_tomador) nome_tomador,"),

@@ -160,9 +160,7 @@ void TF_eDoc::transmitirCTe(TQuery* selecao) {
         TRetornoManager retorno;
         enviarCTe(selecao, retorno);
         exibirLog(QString(), clBlack);
-        // The follow-up after a send: the status again and the selection back.
-        consultarStatusServicoCTe();
-        reselecionarCTe(selecao);
+        atualizarAposEnvioCTe(selecao);
     } catch (const EAbort&) {
         reselecionarCTe(selecao);
     } catch (const Exception& e) {
@@ -296,7 +294,7 @@ void TF_eDoc::tratarSituacaoCTe(TRetornoManager& retorno, bool descartar) {
     const double id = retorno.id_documento;
     if (s == QLatin1String("A")) setarSituacaoCTeAutorizada(retorno);
     else if (s == QLatin1String("G")) setarSituacaoCTeDenegado(id);
-    else if (s == QLatin1String("C")) naoDisponivel(QStringLiteral("Cancelamento de CT-e"));
+    else if (s == QLatin1String("C")) setarSituacaoCTeCancelado(retorno.chaveAcesso, QStringLiteral("R"), id);
     else if (s == QLatin1String("P")) setarSituacaoCTeProcessamento(id);
     else if (s == QLatin1String("D") && descartar) {
         descartarCTe(retorno.chaveAcesso);
@@ -394,8 +392,7 @@ void TF_eDoc::resolverCTe(TQuery* selecao) {
                                  selecao->FieldByName(QStringLiteral("chave_acesso"))->AsString(), retorno);
             exibirLog(QString(), clBlack);
         }
-        consultarStatusServicoCTe();
-        reselecionarCTe(selecao);
+        atualizarAposEnvioCTe(selecao);
     } catch (const EAbort&) {
         reselecionarCTe(selecao);
     } catch (const Exception& e) {
@@ -471,6 +468,9 @@ void TF_eDoc::setarSituacaoCTeDenegado(double id) {
         throw;
     }
     Bloco({QStringLiteral("SELECT kaldo_pkg_rpl.disable_replication_mode()")}, {}, true, QString());
+    // The denied CT-e's receivable titles.
+    Bloco({QStringLiteral("SELECT KALDO_FIS_PKG_CTE.CANCELAR_CTE(:id_cte, LOCALTIMESTAMP(0), 'G')")}, {{QStringLiteral("id_cte"), id}}, true,
+          QString());
 }
 
 void TF_eDoc::setarFormaEmissaoCTe(TCTe& cte, const TFormaEmissao& forma) {

@@ -1,4 +1,5 @@
 #include "edoc/dialogs/U_Inutilizacao_eDoc.h"
+#include "edoc/dialogs/U_Inutilizacao_Comum.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Texto.h"
@@ -19,45 +20,6 @@ namespace {
 
 double gNotaServico = 0;
 QString gProtocolo, gRetorno;
-
-// The document server's password of a company: the installation's private
-// settings, as the centre reads it.
-const char* kChaveSenhaEDoc = "Software\\Kaldo\\eDoc\\Senha";
-const char* kChaveEdoc = "Software\\Kaldo\\eDoc";
-
-bool TemControle(const QString& s) {
-    for (QChar c : s)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
-    return false;
-}
-
-TLabel* Rotulo(TF_Inutilizacao_eDoc* f, TPanel* pai, const QString& nome, const QString& caption, int left, int top) {
-    auto* l = new TLabel(f);
-    l->SetName(nome);
-    l->SetParent(pai);
-    l->SetCaption(caption);
-    l->SetLeft(left);
-    l->SetTop(top);
-    return l;
-}
-
-TDBEdit* Edit(TF_Inutilizacao_eDoc* f, TPanel* pai, const QString& nome, const QString& campo, int left, int top, int largura) {
-    auto* e = new TDBEdit(f);
-    e->SetName(nome);
-    e->SetParent(pai);
-    e->SetBounds(left, top, largura, 21);
-    e->SetDataSource(f->DS_inutilizacaoEdoc);
-    e->SetDataField(campo);
-    return e;
-}
-
-TcxGridDBColumn* Coluna(TcxGridDBTableView* v, const QString& campo, const QString& caption, int largura) {
-    TcxGridDBColumn* c = v->CreateColumn(v->Name() + campo);
-    c->DataBinding()->SetFieldName(campo);
-    c->SetCaption(caption);
-    c->SetWidth(largura);
-    return c;
-}
 
 } // namespace
 
@@ -121,13 +83,13 @@ VALUES
     Panel1->SetAlign(alTop);
     Panel1->SetHeight(96);
     Panel1->SetCaption(QString());
-    Label1 = Rotulo(this, Panel1, QStringLiteral("Label1"), QStringLiteral("Série"), 8, 6);
-    DBEdit1 = Edit(this, Panel1, QStringLiteral("DBEdit1"), QStringLiteral("SERIE"), 8, 22, 50);
-    Label2 = Rotulo(this, Panel1, QStringLiteral("Label2"), QStringLiteral("Faixa Inicial"), 66, 6);
-    DBEdit2 = Edit(this, Panel1, QStringLiteral("DBEdit2"), QStringLiteral("NUMERO_INICIAL"), 66, 22, 90);
-    Label3 = Rotulo(this, Panel1, QStringLiteral("Label3"), QStringLiteral("Faixa Final"), 164, 6);
-    DBEdit3 = Edit(this, Panel1, QStringLiteral("DBEdit3"), QStringLiteral("NUMERO_FINAL"), 164, 22, 90);
-    Label5 = Rotulo(this, Panel1, QStringLiteral("Label5"), QStringLiteral("Operação"), 262, 6);
+    Label1 = RotuloInutilizacao(this, Panel1, QStringLiteral("Label1"), QStringLiteral("Série"), 8, 6);
+    DBEdit1 = EditInutilizacao(this, Panel1, QStringLiteral("DBEdit1"), DS_inutilizacaoEdoc, QStringLiteral("SERIE"), 8, 22, 50);
+    Label2 = RotuloInutilizacao(this, Panel1, QStringLiteral("Label2"), QStringLiteral("Faixa Inicial"), 66, 6);
+    DBEdit2 = EditInutilizacao(this, Panel1, QStringLiteral("DBEdit2"), DS_inutilizacaoEdoc, QStringLiteral("NUMERO_INICIAL"), 66, 22, 90);
+    Label3 = RotuloInutilizacao(this, Panel1, QStringLiteral("Label3"), QStringLiteral("Faixa Final"), 164, 6);
+    DBEdit3 = EditInutilizacao(this, Panel1, QStringLiteral("DBEdit3"), DS_inutilizacaoEdoc, QStringLiteral("NUMERO_FINAL"), 164, 22, 90);
+    Label5 = RotuloInutilizacao(this, Panel1, QStringLiteral("Label5"), QStringLiteral("Operação"), 262, 6);
     cmbOperacao = new TComboBox(this);
     cmbOperacao->SetName(QStringLiteral("cmbOperacao"));
     cmbOperacao->SetParent(Panel1);
@@ -138,8 +100,8 @@ VALUES
     cmbOperacao->SetItemIndex(1);
     cmbOperacao->OnKeyDown = Method(this, &TF_Inutilizacao_eDoc::cmbOperacaoKeyDown);
     cmbOperacao->OnKeyPress = Method(this, &TF_Inutilizacao_eDoc::cmbOperacaoKeyPress);
-    Label4 = Rotulo(this, Panel1, QStringLiteral("Label4"), QStringLiteral("Motivo"), 8, 48);
-    DBEdit4 = Edit(this, Panel1, QStringLiteral("DBEdit4"), QStringLiteral("MOTIVO"), 8, 64, 700);
+    Label4 = RotuloInutilizacao(this, Panel1, QStringLiteral("Label4"), QStringLiteral("Motivo"), 8, 48);
+    DBEdit4 = EditInutilizacao(this, Panel1, QStringLiteral("DBEdit4"), DS_inutilizacaoEdoc, QStringLiteral("MOTIVO"), 8, 64, 700);
 
     cxGrid1 = new TcxGrid(this);
     cxGrid1->SetName(QStringLiteral("cxGrid1"));
@@ -149,25 +111,17 @@ VALUES
     cxGrid1DBTableView1->DataController()->SetDataSource(DS_Inutilizacoes);
     cxGrid1DBTableView1->OptionsView()->SetGroupByBox(false);
     cxGrid1DBTableView1->OptionsData()->SetEditing(false);
-    Coluna(cxGrid1DBTableView1, QStringLiteral("SERIE"), QStringLiteral("Série"), 45);
-    Coluna(cxGrid1DBTableView1, QStringLiteral("NUMERO_INICIAL"), QStringLiteral("Faixa Inicial"), 75);
-    Coluna(cxGrid1DBTableView1, QStringLiteral("NUMERO_FINAL"), QStringLiteral("Faixa Final"), 75);
-    Coluna(cxGrid1DBTableView1, QStringLiteral("MOTIVO_FORMATADO"), QStringLiteral("Motivo"), 150)
+    ColunaInutilizacao(cxGrid1DBTableView1, QStringLiteral("SERIE"), QStringLiteral("Série"), 45);
+    ColunaInutilizacao(cxGrid1DBTableView1, QStringLiteral("NUMERO_INICIAL"), QStringLiteral("Faixa Inicial"), 75);
+    ColunaInutilizacao(cxGrid1DBTableView1, QStringLiteral("NUMERO_FINAL"), QStringLiteral("Faixa Final"), 75);
+    ColunaInutilizacao(cxGrid1DBTableView1, QStringLiteral("MOTIVO_FORMATADO"), QStringLiteral("Motivo"), 150)
         ->SetPropertiesClass<TcxMemoProperties>();
-    Coluna(cxGrid1DBTableView1, QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data"), 110);
-    Coluna(cxGrid1DBTableView1, QStringLiteral("NUMERO_PROTOCOLO"), QStringLiteral("Protocolo"), 110);
-    Coluna(cxGrid1DBTableView1, QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário"), 70);
-    Coluna(cxGrid1DBTableView1, QStringLiteral("INDICADOR_OPERACAO"), QStringLiteral("Operação"), 55);
+    ColunaInutilizacao(cxGrid1DBTableView1, QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data"), 110);
+    ColunaInutilizacao(cxGrid1DBTableView1, QStringLiteral("NUMERO_PROTOCOLO"), QStringLiteral("Protocolo"), 110);
+    ColunaInutilizacao(cxGrid1DBTableView1, QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário"), 70);
+    ColunaInutilizacao(cxGrid1DBTableView1, QStringLiteral("INDICADOR_OPERACAO"), QStringLiteral("Operação"), 55);
 
-    IdHTTP1 = new TIdHTTP(this);
-    IdHTTP1->SetName(QStringLiteral("IdHTTP1"));
-    IdHTTP1->Request.ContentType = QStringLiteral("application/x-www-form-urlencoded");
-    IdHTTP1->ConnectTimeout =
-        static_cast<int>(ReadSettingInt(QLatin1String(kChaveEdoc), QStringLiteral("TimeoutConexaoMs"), 15000));
-    IdHTTP1->ReadTimeout =
-        static_cast<int>(ReadSettingInt(QLatin1String(kChaveEdoc), QStringLiteral("TimeoutRespostaMs"), 180000));
-    IdHTTP1->RequestTimeout = IdHTTP1->ReadTimeout;
-    IdHTTP1->CAFile = ReadSetting(QLatin1String(kChaveEdoc), QStringLiteral("ArquivoCA"));
+    IdHTTP1 = ClienteInutilizacao(this);
     OnShow = Method(this, &TF_Inutilizacao_eDoc::FormShow);
 }
 
@@ -235,42 +189,15 @@ void TF_Inutilizacao_eDoc::inutiliza() {
 void TF_Inutilizacao_eDoc::inutilizarFaixa(const QString& inicial, const QString& final_, double empresa, const QString& serie,
                                            const QString& motivo) {
     try {
-        TQuery p;
-        p.SetDatabaseName(QStringLiteral("Data_Base"));
-        p.SQL().SetText(QStringLiteral(R"(SELECT p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo,
-       KALDO.SO_NUMERO(e.cgc) cnpj, to_char(LOCALTIMESTAMP(0), 'YY') ano
-  FROM KALDO_NFE.PARAMETROS p
-  JOIN KALDO_FIS.EMPRESA e ON e.codigo_empresa = p.codigo_empresa
- WHERE p.codigo_empresa = :codigo_empresa)"));
-        p.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(empresa);
-        p.Open();
+        TConexaoInutilizacao c;
         // Without settings rows nothing is sent.
-        if (p.IsEmpty())
+        if (!ConectarInutilizacao(IdHTTP1, empresa, QString(), c))
             throw Exception(QStringLiteral("Parâmetros não cadastrados para empresa ") + QString::number(empresa, 'g', 15) +
                             QStringLiteral("! Por Favor verifique!"));
-        const QString usuario = p.FieldByName(QStringLiteral("edoc_usuario"))->AsString();
-        const QString host = p.FieldByName(QStringLiteral("edoc_host"))->AsString();
-        const QString porta = p.FieldByName(QStringLiteral("edoc_porta"))->AsString();
-        const QString grupo = p.FieldByName(QStringLiteral("edoc_grupo"))->AsString();
-        const QString cnpj = p.FieldByName(QStringLiteral("cnpj"))->AsString();
-        // Two digits always (2005 is "05").
-        const QString ano = p.FieldByName(QStringLiteral("ano"))->AsString();
-        const QString senha = ReadSetting(QLatin1String(kChaveSenhaEDoc),
-                                          QStringLiteral("Empresa") + QString::number(static_cast<long long>(empresa)));
-        if (TemControle(cnpj) || TemControle(grupo) || TemControle(usuario) || TemControle(senha))
-            throw Exception(QStringLiteral("Atenção! Credenciais do eDoc com caracteres inválidos!"));
-        // The credentials go only to a host name or address and a port.
-        const bool tls = host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-        const QString nome = tls ? host.mid(8) : host.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ? host.mid(7) : host;
-        bool portaOk = false;
-        const int numeroPorta = porta.trimmed().toInt(&portaOk);
-        if (!HostValido(nome) || !portaOk || numeroPorta < 1 || numeroPorta > 65535)
-            throw Exception(QStringLiteral("Atenção! Host do eDoc inválido (EDOC_HOST): ") + host);
-        ServerURL = (tls ? QStringLiteral("https://") : QStringLiteral("http://")) +
-                    (nome.contains(u':') ? u'[' + nome + u']' : nome) + QLatin1Char(':') + QString::number(numeroPorta);
-        IdHTTP1->CustomHeaders = QStringList{QStringLiteral("Cookie: DorivezOZUZud=cnpj=") + cnpj + QStringLiteral("&grupo=") + grupo +
-                                             QStringLiteral("&usuario=") + usuario + QStringLiteral("&senha=") + senha +
-                                             QLatin1Char(';')};
+        ServerURL = c.url;
+        const QString& grupo = c.grupo;
+        const QString& cnpj = c.cnpjEmpresa;
+        const QString& ano = c.ano;
         IdHTTP1->Request.ContentType = QStringLiteral("application/x-www-form-urlencoded");
         auto campo = [](const char* nomeCampo, const QString& valor) {
             return qMakePair(QString::fromLatin1(nomeCampo), QString::fromLatin1(QUrl::toPercentEncoding(valor)));
@@ -289,41 +216,15 @@ void TF_Inutilizacao_eDoc::inutilizarFaixa(const QString& inicial, const QString
     }
 }
 
-void TF_Inutilizacao_eDoc::validaException(const QString& retorno) {
-    if (!retorno.contains(QLatin1String("EXCEPTION")) && !retorno.toUpper().contains(QLatin1String("REJEICAO")) &&
-        retorno.contains(QLatin1String("|102|")))
-        return;
-    QString r = retorno;
-    for (int i = 0; i < 2; ++i) {
-        const qsizetype p = r.indexOf(QLatin1Char(','));
-        r.remove(0, p + 1);
-    }
-    throw Exception(r);
-}
+void TF_Inutilizacao_eDoc::validaException(const QString& retorno) { ValidaExceptionInutilizacao(retorno); }
 
 void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const QString& retorno) {
-    QString r = retorno.trimmed();
-    r.replace(QLatin1Char('|'), QLatin1Char(' ')).replace(QLatin1Char(';'), QLatin1Char(' '));
-    const qsizetype b = r.indexOf(QLatin1Char(' '));
-    const QString protocolo = b < 0 ? r : r.left(b);
-    r.remove(0, b < 0 ? r.size() : b + 1);
-    r.remove(0, r.indexOf(QLatin1Char(',')) + 1);
+    QString protocolo, r;
+    LerRetornoInutilizacao(retorno, QLatin1Char(','), protocolo, r);
     setarProtocolo(protocolo);
     setarRetorno(r);
     TQuery* q = Q_inutilizacaoEdoc;
-    if (q->State() == dsBrowse) q->Edit();
-    q->FieldByName(QStringLiteral("numero_protocolo"))->SetAsString(protocolo);
-    q->Post();
-    TDatabase* base = q->Database();
-    base->StartTransaction();
-    try {
-        q->ApplyUpdates();
-        base->Commit();
-    } catch (...) {
-        base->Rollback();
-        throw;
-    }
-    q->CommitUpdates();
+    GravarInutilizacao(q, protocolo);
     MessageDlg(r, mtInformation, mbOKOnly);
     Q_Inutilizacoes->Close();
     Q_Inutilizacoes->Open();

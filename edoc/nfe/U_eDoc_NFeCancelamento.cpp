@@ -103,7 +103,10 @@ void TF_eDoc::inutilizarFacade() {
         MessageDlg(QStringLiteral("Falta Desenvolver!"), mtInformation, mbOKOnly);
         return;
     }
-    if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("Inutilização de CT-e"));
+    if (tipoCTeAtivo()) {
+        inutilizarCTe();
+        return;
+    }
     inutilizarNFeNFSe();
 }
 
@@ -112,7 +115,10 @@ void TF_eDoc::cancelarFacade() {
         cancelarFacadeMDFe();
         return;
     }
-    if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
+    if (tipoCTeAtivo()) {
+        cancelarFacadeCTe();
+        return;
+    }
     struct Reabilita {
         TF_eDoc* f;
         ~Reabilita() { f->habilitarBotoes(true, true); }
@@ -364,7 +370,10 @@ void TF_eDoc::reenviarEmailFacade() {
         reenviarEmailFacadeMDFe();
         return;
     }
-    if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
+    if (tipoCTeAtivo()) {
+        reenviarEmailFacadeCTe();
+        return;
+    }
     if (abaNFSeAtiva()) {
         gerenciaReenvioemailsNFSe(selecionarNFSe());
         return;
@@ -455,7 +464,10 @@ void TF_eDoc::exportarXmlFacade() {
         exportarXmlFacadeMDFe();
         return;
     }
-    if (tipoCTeAtivo()) naoDisponivel(QStringLiteral("CT-e"));
+    if (tipoCTeAtivo()) {
+        exportarXmlFacadeCTe();
+        return;
+    }
     struct Reabilita {
         TF_eDoc* f;
         ~Reabilita() { f->habilitarBotoes(true, true); }

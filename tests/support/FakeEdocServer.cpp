@@ -799,12 +799,25 @@ QString FakeEdocServer::Impl::ResponderCTe(const FakeEdocRequest& r, FakeEdocEmp
         if (filtro.startsWith(QLatin1String("chave="))) {
             const QString chave = filtro.mid(6);
             if (!e.chavesCTe.contains(chave)) return naoEncontrado(chave);
+            if (campos == QStringList{QStringLiteral("xmlctecancelamento")}) {
+                if (desfecho(chave).tipo != FakeNFeDesfecho::Cancelada)
+                    return excecao(QStringLiteral("EspdManCTeException"), QStringLiteral("CTe não cancelado"));
+                // Nine characters before the event, a trailer after it.
+                return QStringLiteral("XML_CANC=<procEventoCTe><chCTe>") + chave + QStringLiteral("</chCTe></procEventoCTe>") + d +
+                       QStringLiteral("FIM");
+            }
             return linha(campos, chave);
         }
         return excecao(QStringLiteral("EspdManParametroException"), QStringLiteral("Filtro desconhecido"));
     }
     if (op == QLatin1String("xml") && r.method == QLatin1String("GET")) {
-        const QString chave = ParametroConsulta(r.query, QStringLiteral("ChaveNota"));
+        // Two forms: ChaveNota alone, or Grupo, CNPJ and chavenota (the export's), which must be the company's.
+        QString chave = ParametroConsulta(r.query, QStringLiteral("ChaveNota"));
+        if (chave.isEmpty()) {
+            chave = ParametroConsulta(r.query, QStringLiteral("chavenota"));
+            if (ParametroConsulta(r.query, QStringLiteral("Grupo")) != e.grupo || ParametroConsulta(r.query, QStringLiteral("CNPJ")) != e.cnpj)
+                return excecao(QStringLiteral("EspdManParametroException"), QStringLiteral("Grupo ou CNPJ inválido"));
+        }
         if (!e.chavesCTe.contains(chave) || desfecho(chave).xmlErro)
             return excecao(QStringLiteral("EspdManCTeException"), QStringLiteral("XML não disponível"));
         return QStringLiteral("<cteProc><CTe Id=\"CTe") + chave + QStringLiteral("\"/></cteProc>");
@@ -823,6 +836,33 @@ QString FakeEdocServer::Impl::ResponderCTe(const FakeEdocRequest& r, FakeEdocEmp
         if (e.descartaCTeNaoEncontrada || !e.chavesCTe.remove(chave))
             return excecao(QStringLiteral("EspdManCTeException"), QStringLiteral("O CTe não foi encontrado: ") + chave);
         return QStringLiteral("OK") + d + QStringLiteral("CTe descartado");
+    }
+    if (op == QLatin1String("cancela") && r.method == QLatin1String("POST")) {
+        // Plain pairs: key, justification and zone as the first line carried them.
+        const QString chave = r.Field(QStringLiteral("ChaveNota"));
+        e.cancelamentosCTe << QStringList{chave, r.Field(QStringLiteral("Justificativa")), r.Field(QStringLiteral("fuso")),
+                                          r.Field(QStringLiteral("CNPJ")), r.Field(QStringLiteral("Grupo"))}
+                                  .join(QLatin1Char('|'));
+        if (!e.chavesCTe.contains(chave)) return naoEncontrado(chave);
+        const QString& c = e.cancelaCTeCodigo;
+        if (c != QLatin1String("101") && c != QLatin1String("135"))
+            return QString() + d + c + d + QStringLiteral("Rejeição: Prazo de Cancelamento superior ao previsto na Legislação");
+        e.desfechosCTe[chave].tipo = FakeNFeDesfecho::Cancelada;
+        return QStringLiteral("135260000099999") + d + c + d +
+               (c == QLatin1String("101") ? QStringLiteral("Cancelamento de CT-e homologado")
+                                          : QStringLiteral("Evento registrado e vinculado a CT-e"));
+    }
+    if (op == QLatin1String("email") && r.method == QLatin1String("POST")) {
+        QByteArray b64;
+        for (char ch : r.body)
+            if (!QChar::fromLatin1(ch).isSpace()) b64.append(ch);
+        const QString texto = QString::fromUtf8(QByteArray::fromBase64(b64));
+        e.emailsCTe << texto;
+        QString chave;
+        for (const QString& l : texto.split(QStringLiteral("\r\n")))
+            if (l.startsWith(QLatin1String("ChaveNota="))) chave = l.mid(10);
+        if (!e.chavesCTe.contains(chave)) return naoEncontrado(chave);
+        return QStringLiteral("Email enviado com sucesso");
     }
     return QString();
 }

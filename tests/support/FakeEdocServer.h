@@ -133,6 +133,11 @@ struct FakeEdocEmpresa {
     QMap<QString, QString> numeroCTe;      // key: number
     QStringList tx2RecebidosCTe, resolvidasCTe, descartadasCTe;
     QSet<QString> resolvidasPeloServidorCTe;
+    // CT-e cancellation: the status code cte/cancela answers ("101", "135":
+    // the CT-e is cancelled at the server; any other a refusal), and what each
+    // asked for ("key|justification|zone|CNPJ|group"); the decoded e-mail requests.
+    QString cancelaCTeCodigo = QStringLiteral("135");
+    QStringList cancelamentosCTe, emailsCTe;
 };
 
 // A retConsCad answer: status, reason and the infCad elements given whole.

@@ -191,6 +191,35 @@ QString FakeResponderForaDoCentro(const FakeEdocRequest& r, QMap<QString, FakeEd
         tipo = "text/xml; charset=utf-8";
         return empresas[cnpj].nfse.xml;
     }
+    if (r.path == QLatin1String("/DorivezOZUZud/cte/inutiliza") && r.method == QLatin1String("POST")) {
+        // The issuer's CNPJ in the cookie: the company is found by its group and login.
+        tratado = true;
+        QString cnpj, grupo, usuario, senha;
+        if (!cookie(r.Header("Cookie"), cnpj, grupo, usuario, senha))
+            return QStringLiteral("EXCEPTION|EspdManAutenticacaoException|Credenciais ou cabeçalhos inválidos");
+        FakeEdocEmpresa* e = nullptr;
+        for (auto& x : empresas)
+            if (x.grupo == grupo && x.usuario == usuario && x.senha == senha) e = &x;
+        if (!e) return QStringLiteral("EXCEPTION|EspdManAutenticacaoException|Credenciais ou cabeçalhos inválidos");
+        QStringList campos, linhas;
+        QString arquivo;
+        for (const auto& f : r.fields) {
+            QByteArray v = f.second.toUtf8();
+            v.replace('+', ' ');
+            const QString valor = QUrl::fromPercentEncoding(v);
+            if (f.first == QLatin1String("arquivo")) {
+                arquivo = QString::fromUtf8(QByteArray::fromBase64(valor.toLatin1()));
+                continue;
+            }
+            campos << f.first + QLatin1Char('=') + valor;
+        }
+        e->nfse.inutilizacoes << QStringLiteral("cte|cookie=") + cnpj + QLatin1Char('|') + campos.join(QLatin1Char('&'));
+        // The Base64 copy holds the same six pairs, one a line.
+        if (arquivo != campos.join(QStringLiteral("\r\n")))
+            return QStringLiteral("EXCEPTION|EspdManParametroException|Arquivo diferente dos campos");
+        return e->nfse.respostaInutiliza.isEmpty() ? QStringLiteral("135260000054321|102|Inutilizacao de numero homologado")
+                                                   : e->nfse.respostaInutiliza;
+    }
     const bool nfe = r.path == QLatin1String("/DorivezOZUZud/nfe/inutiliza");
     if (!(nfe || r.path == QLatin1String("/DorivezOZUZud/nfse/inutiliza")) || r.method != QLatin1String("POST")) return QString();
     tratado = true;

@@ -1,6 +1,7 @@
-// kaldo-servicos-fake: the tests' fake webhooks API, postal-code service and
-// SOAP trip-monitoring service as a program, for the demo (all on one port;
-// the trip service takes the same login).
+// kaldo-servicos-fake: the tests' fake webhooks API, postal-code service,
+// SOAP trip-monitoring service and cargo insurer as a program, for the demo
+// (all on one port; the trip service and the insurer, code ATM "DEMO", take
+// the same login).
 //
 //   kaldo-servicos-fake --credentials FILE [--port N] [--port-file FILE]
 //
@@ -11,6 +12,7 @@
 #include "tests/support/FakeCepServer.h"
 #include "tests/support/FakeMonitoramentoServer.h"
 #include "tests/support/FakeProgram.h"
+#include "tests/support/FakeSeguradora.h"
 #include "tests/support/FakeWebhooks.h"
 
 #include <QCoreApplication>
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     cep.Adiciona({"5108402", "78110200", "Rua Treze de Junho", "MT", "Várzea Grande", "Centro"});
     cep.Adiciona({"5103007", "78195000", "Rua Quinco Caldas", "MT", "Chapada dos Guimarães", "Centro"});
     kaldo::test::FakeMonitoramentoServer viagens(servidor.peer, usuario, senha);
+    kaldo::test::FakeSeguradora seguradora(servidor.peer, usuario, senha, QStringLiteral("DEMO"));
     if (!servidor.Start(programa.porta)) return programa.Uso("não foi possível escutar em 127.0.0.1");
     if (int r = programa.PublicaPortaEEspera(servidor.peer.Port())) return r;
     servidor.Stop();

@@ -155,4 +155,15 @@ AS $function$
   SELECT kaldo_fin_pkg_titulo_receber.valor_atualizado(p_sequencial_titulo_receber, LOCALTIMESTAMP(0))
 $function$;
 
+-- What was received of a title by every settlement so far: all its settlement
+-- rows less those of a cancellation kind.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_recebido_todos(p_sequencial_titulo_receber numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT kaldo_fin_pkg_titulo_receber.valor_liquidado(p_sequencial_titulo_receber, 'infinity'::timestamp)
+       - kaldo_fin_pkg_titulo_receber.valor_cancelado(p_sequencial_titulo_receber)
+$function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fin_pkg_titulo_receber TO kaldo_user;

@@ -105,5 +105,12 @@ CREATE TABLE kaldo_fis.cte (
   valor_fcp_uf_fim numeric,
   -- 0 sender, 1 dispatcher, 2 receiver, 3 addressee, 4 taker: who issued the previous documents.
   emissor_doc_anterior_papel numeric,
+  -- The cancellation: the server's protocol, the user's reason, who and when,
+  -- and the event XML as the server returned it.
+  numero_protocolo_cancelamento varchar(30),
+  justificativa_cancelamento varchar(500),
+  usuario_cancelamento varchar(30),
+  data_cancelamento timestamp(0),
+  xml_cancelamento text,
   CONSTRAINT cte_pkey PRIMARY KEY (id_cte)
 );
