@@ -221,6 +221,10 @@ void FakePlugBoleto::DownloadDe(const QString& protocolo, Download dl) {
     std::lock_guard<std::mutex> l(d->mutex);
     d->downloads[protocolo] = dl;
 }
+void FakePlugBoleto::Registra(const QString& id) {
+    std::lock_guard<std::mutex> l(d->mutex);
+    d->registrados << id;
+}
 QStringList FakePlugBoleto::Registrados() const {
     std::lock_guard<std::mutex> l(d->mutex);
     return d->registrados;

@@ -57,6 +57,8 @@ public:
     // Every print request answered with this status instead.
     void StatusImpressao(int status);
     void DownloadDe(const QString& protocolo, Download d);
+    // An id the service knows without a registration through it.
+    void Registra(const QString& id);
     // Ids registered so far, in order (a title registered twice twice).
     QStringList Registrados() const;
     // Ids of each print request, per protocol given ("P1", "P2", ...).
