@@ -5,12 +5,16 @@
 
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "tests/invoicing/FaturamentoFixture.h"
 #include "tests/receivables/PlugBoletoFixture.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "platform/ui/ExtEdits.h"
 
 #include <nlohmann/json.hpp>
+
+#include <QImage>
+#include <QWidget>
 
 using namespace vcl;
 using namespace kaldo;
@@ -262,6 +266,20 @@ TEST_F(DialogoBoletoTest, TheTwoEnablingRoutinesSetTheDateTheValueGroupAndTheJus
     EXPECT_TRUE(dlg->mmJustificativa->Enabled());
     EXPECT_EQ(dlg->mmJustificativa->Color(), clWindow);
     EXPECT_TRUE(dlg->rdgValorDocumento->Enabled());
+}
+
+TEST_F(DialogoBoletoTest, ScreenshotsWithAndWithoutTheSendButton) {
+    for (int envia : {1, 0}) {
+        Exec("UPDATE kaldo_fin.parametros SET enviar_email_boleto = " + std::to_string(envia));
+        Dialogo();
+        Justifica(Q("Cliente solicitou a segunda via do boleto."));
+        dlg->rdgValorDocumento->SetItemIndex(1);
+        const QImage imagem = dlg->Widget()->grab().toImage();
+        EXPECT_FALSE(imagem.isNull());
+        kaldo::test::SalvaImagem(imagem, envia ? Q("boleto_titulo_envia.png") : Q("boleto_titulo.png"));
+        dlg->Free();
+        dlg = nullptr;
+    }
 }
 
 } // namespace
