@@ -268,6 +268,40 @@ TEST_F(DialogoBoletoTest, TheTwoEnablingRoutinesSetTheDateTheValueGroupAndTheJus
     EXPECT_TRUE(dlg->rdgValorDocumento->Enabled());
 }
 
+TEST_F(DialogoBoletoTest, TheTitlesQueryDerivesTheValueTheDueDateTheAbatementAndTheConstants) {
+    Exec("INSERT INTO kaldo_fin.instrucao_cobranca (codigo_instrucao_cobranca, campo_modificacao, tipo_complemento) VALUES "
+         "(1, 'A', 'N'), (2, 'A', 'N'), (3, 'A', 'N')");
+    Exec("INSERT INTO kaldo_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, nao_enviar) VALUES (341, 3, 1)");
+    Exec("INSERT INTO kaldo_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao_cobranca, complemento, "
+         "tipo_modificacao) VALUES (35201, 1, ' 12,50 ', 'I'), (35201, 2, '2.5', 'S'), (35201, 3, '99', 'I')");
+    Exec("UPDATE kaldo_fin.conta_corrente SET tipo_impressao_plugboleto = 2 WHERE sequencial_conta_corrente = 35001");
+    Dialogo();
+    TQuery* q = dlg->Q_ParametrosPlugBoleto;
+    auto abre = [&](int opcao, TDateTime data) {
+        dlg->rdgValorDocumento->SetItemIndex(opcao);
+        dlg->edtDataBase->SetDate(data);
+        q->Close();
+        q->Open();
+        EXPECT_EQ(q->RecordCount(), 1);
+    };
+    abre(0, EncodeDate(2027, 3, 1));
+    EXPECT_DOUBLE_EQ(q->FieldByName(Q("VALOR"))->AsFloat(), 100);
+    EXPECT_EQ(q->FieldByName(Q("DATA_VENCIMENTO"))->AsDateTime(), EncodeDate(2027, 1, 15));
+    EXPECT_DOUBLE_EQ(q->FieldByName(Q("DESCONTO_ABATIMENTO"))->AsFloat(), 10);
+    EXPECT_EQ(q->FieldByName(Q("CNPJ_CLIENTE"))->AsString(), Q("12345678000195"));
+    EXPECT_EQ(q->FieldByName(Q("SacadoEnderecoPais"))->AsString(), Q("Brasil"));
+    EXPECT_EQ(q->FieldByName(Q("TIPO_IMPRESSAO_PLUGBOLETO"))->AsInteger(), 2);
+    EXPECT_EQ(q->FieldByName(Q("NOTA_SAIDA"))->AsString(), Q("900"));
+    EXPECT_DOUBLE_EQ(q->FieldByName(Q("VALOR_MULTA"))->AsFloat(), 2);
+    abre(2, EncodeDate(2027, 3, 1));
+    EXPECT_EQ(q->FieldByName(Q("DATA_VENCIMENTO"))->AsDateTime(), EncodeDate(2027, 3, 1));
+    // Settled: no row.
+    Exec("UPDATE kaldo_fin.titulo_receber SET data_baixa = LOCALTIMESTAMP(0)");
+    q->Close();
+    q->Open();
+    EXPECT_TRUE(q->IsEmpty());
+}
+
 TEST_F(DialogoBoletoTest, ScreenshotsWithAndWithoutTheSendButton) {
     for (int envia : {1, 0}) {
         Exec("UPDATE kaldo_fin.parametros SET enviar_email_boleto = " + std::to_string(envia));
