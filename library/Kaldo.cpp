@@ -1,5 +1,6 @@
 #include "library/Kaldo.h"
 
+#include "boleto/U_PlugBoletoCampos.h"
 #include "core/U_KALDO_Auditoria.h"
 #include "core/U_KALDO_Consultas.h"
 #include "edoc/U_CobreBemX.h"
@@ -83,6 +84,7 @@ void InicializaBiblioteca() {
         DataModule_Library = new TDataModule_Library(vcl::Application);
         DataModule_Library->DataModuleCreate(DataModule_Library);
         InstalaServicosFaturamento();
+        CriaMapasCamposPlugBoleto();
         // The note editor's titles go through the receivable-title pair unless a test put its own in place.
         if (!FabricaTituloReceberNovo()) RegistraTitulosReceber();
         // The boleto kit prints through the boleto engine unless a test put its own in place.
@@ -116,6 +118,7 @@ void NaFronteira(const char* entrada, const std::function<void()>& f, bool inici
 void FinalizaBiblioteca() {
     if (!inicializada) return;
     FechaConexaoAuditoria();
+    LiberaMapasCamposPlugBoleto();
     // Each global is cleared before its object goes, so nothing reads a dying object.
     auto libera = [](auto*& global) {
         auto* f = global;

@@ -5,12 +5,14 @@
 // document whose list kaldo-host wrote. They are not print exports; only
 // kaldo-host uses them. The objects belong to the application and go with
 // LibExit.
+#include "core/U_KALDO_Consultas.h"
 #include "edoc/U_eDoc.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Forms.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
 #include <memory>
 
@@ -121,15 +123,31 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_edoc(const char*
 
 // A screen the host opens from its own menus, held as the host holds it:
 // "titulo-receber" (a new title) or "titulo-receber" with a title key (that
-// title) in the titles form's editor. Returns 0 when it ran, 1 for an unknown
+// title) in the titles form's editor; "boleto-titulo" with a title key: the
+// boleto dialog of that title. Returns 0 when it ran, 1 for an unknown
 // screen, a bad key or an error (reported as the calls of the host are).
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
     const QString tela = QString::fromUtf8(nome ? nome : "");
     const QString argumento = QString::fromUtf8(arg ? arg : "");
-    if (tela != QLatin1String("titulo-receber")) return 1;
     bool ok = true;
     const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
     if (!ok || chave < 0) return 1;
+    if (tela == QLatin1String("boleto-titulo")) {
+        if (chave <= 0) return 1;
+        void* feito = Kit("kaldo_kit_tela", [chave] {
+            const Variant existe = kaldo::BuscaValorCampo(QStringLiteral("KALDO_FIN.TITULO_RECEBER"), QStringLiteral("1"),
+                                          QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), chave);
+            if (VarIsNull(existe)) throw Exception(QStringLiteral("Título %1 não encontrado").arg(chave, 0, 'f', 0));
+            std::unique_ptr<kaldo::TF_Titulo_Receber_Novo_Detalhe_Boleto, TFormFree> dialogo(
+                CreateForm<kaldo::TF_Titulo_Receber_Novo_Detalhe_Boleto>(Application));
+            kaldo::F_Titulo_Receber_Novo_Detalhe_Boleto = dialogo.get();
+            dialogo->setSequencialTitulo(chave);
+            dialogo->ShowModal();
+            return static_cast<void*>(Application);
+        });
+        return feito ? 0 : 1;
+    }
+    if (tela != QLatin1String("titulo-receber")) return 1;
     void* feito = Kit("kaldo_kit_tela", [chave] {
         std::unique_ptr<kaldo::TF_Titulo_Receber_Novo, TFormFree> titulos(CreateForm<kaldo::TF_Titulo_Receber_Novo>(Application));
         TQuery* q = titulos->Q_Titulo_Receber;

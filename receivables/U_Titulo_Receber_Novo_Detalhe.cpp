@@ -53,6 +53,12 @@ constexpr const char* kDocumento = R"(SELECT /*PRG #4050*/ V.NUMERO_DOCUMENTO FR
  WHERE V.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER ORDER BY V.SEQUENCIAL_NOTA_SAIDA)";
 // The quote of the title's currency; its summary inputs stay 0 until the
 // approval tabs give them.
+// The title's stored boletos, newest first.
+constexpr const char* kTituloReceberBoleto = R"(SELECT /*PRG #4050*/ ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO,
+       USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO, JUSTIFICATIVA
+  FROM KALDO_FIN.TITULO_RECEBER_BOLETO
+ WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
+ ORDER BY DATA_CRIACAO DESC, ID_TITULO_RECEBER_BOLETO DESC)";
 constexpr const char* kCotacao = R"(SELECT /*PRG #4050*/ KALDO_FIN.VALOR_INDICE(CAST(:CODIGO_INDICE AS numeric), CAST(:DATA AS timestamp)) VALOR_CAMBIO,
        COALESCE(NULLIF(KALDO_FIN.VALOR_INDICE(CAST(:CODIGO_INDICE AS numeric), LOCALTIMESTAMP(0)), 0),
                 KALDO_FIN.VALOR_INDICE(CAST(:CODIGO_INDICE AS numeric), LOCALTIMESTAMP(0) - interval '1 day')) COTACAO_HOJE,
@@ -395,6 +401,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
     Q_ParametrosVenda = NovaConsulta(this, "Q_ParametrosVenda", kParametrosVenda);
     Q_ContaContabil = NovaConsulta(this, "Q_ContaContabil", kContaContabil);
     Q_Cotacao = NovaConsulta(this, "Q_Cotacao", kCotacao);
+    qryTituloReceberBoleto = NovaConsulta(this, "qryTituloReceberBoleto", kTituloReceberBoleto);
+    qryTituloReceberBoleto->BeforeOpen = [this](TDataSet* q) {
+        TDataSet* titulo = DSQ_Titulo_Receber->DataSet();
+        TField* chave = titulo && titulo->Active() ? titulo->FindField(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")) : nullptr;
+        static_cast<TQuery*>(q)->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(chave ? chave->AsFloat() : 0);
+    };
 
     // The origin items: value = the stored ORIGEM code.
     struct Origem {

@@ -123,6 +123,9 @@ public:
     vcl::TQuery* Q_Documento = nullptr;
     vcl::TDataSource* DSQ_Documento = nullptr;
     vcl::TQuery* Q_Cotacao = nullptr;
+    // The title's stored boletos (KALDO_FIN.TITULO_RECEBER_BOLETO), reopened
+    // by the boleto dialog after the registration service stored one.
+    vcl::TQuery* qryTituloReceberBoleto = nullptr;
 
     // State (see the show and the rules).
     int plano_contas_unificado = 0;

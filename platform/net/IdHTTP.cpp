@@ -65,6 +65,13 @@ QString TIdHTTP::PostBody(const QString& url, const QString& body) {
     return Execute("POST", url, &b);
 }
 
+QString TIdHTTP::PostBytes(const QString& url, const QByteArray& body) { return Execute("POST", url, &body); }
+
+QByteArray TIdHTTP::GetBytes(const QString& url) {
+    Execute("GET", url, nullptr);
+    return lastBody_;
+}
+
 QString TIdHTTP::Put(const QString& url, const QString& body) {
     const QByteArray b = body.toUtf8();
     return Execute("PUT", url, &b);
@@ -141,7 +148,7 @@ QString TIdHTTP::Execute(const QByteArray& verb, const QString& url, const QByte
     if (r.status != 0 && (r.status < 200 || r.status > 299)) {
         QString m = QStringLiteral("HTTP/1.1 ") + QString::number(r.status) + QLatin1Char(' ') + r.reason;
         if (r.status >= 300 && r.status < 400) m += QStringLiteral(" (redirecionamento não seguido)");
-        throw EIdHTTPProtocolException(m.trimmed(), r.status, DecodeBody(r.body, r.contentType));
+        throw EIdHTTPProtocolException(m.trimmed(), r.status, DecodeBody(r.body, r.contentType), r.body);
     }
     lastBody_ = r.body;
     return DecodeBody(r.body, r.contentType);

@@ -27,16 +27,19 @@ VCL_EXCEPTION_CLASS(EIdAlreadyBusy, Exception)
 // A reply with a status other than 2xx (redirects included: none is followed).
 class EIdHTTPProtocolException : public Exception {
 public:
-    EIdHTTPProtocolException(QString m, int code, QString body = QString())
-        : Exception(std::move(m)), code_(code), body_(std::move(body)) {}
+    EIdHTTPProtocolException(QString m, int code, QString body = QString(), QByteArray bytes = QByteArray())
+        : Exception(std::move(m)), code_(code), body_(std::move(body)), bytes_(std::move(bytes)) {}
     const char* ClassName() const override { return "EIdHTTPProtocolException"; }
     int ErrorCode() const { return code_; }
     // The reply body as it came (Indy's ErrorMessage).
     const QString& ErrorMessage() const { return body_; }
+    // The same body as the bytes received.
+    const QByteArray& ErrorBytes() const { return bytes_; }
 
 private:
     int code_;
     QString body_;
+    QByteArray bytes_;
 };
 
 // The fixed request headers (Indy's Request object).
@@ -80,6 +83,10 @@ public:
     QString Post(const QString& url, const QList<QPair<QString, QString>>& fields);
     // A post whose whole body is `body`.
     QString PostBody(const QString& url, const QString& body);
+    // A post of these bytes as they stand (a body already encoded).
+    QString PostBytes(const QString& url, const QByteArray& body);
+    // GET; the reply body as the bytes received (a file's content).
+    QByteArray GetBytes(const QString& url);
     // Requests whose whole body is `body` in UTF-8.
     QString Put(const QString& url, const QString& body);
     QString Patch(const QString& url, const QString& body);

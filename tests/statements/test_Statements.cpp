@@ -97,6 +97,7 @@
 #include <QFile>
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -240,6 +241,7 @@ std::vector<FormCase> Forms() {
              helpers.push_back(browse);
              return CreateForm<TF_Titulo_Receber_Novo_Detalhe>(Application);
          }},
+        Plain<TF_Titulo_Receber_Novo_Detalhe_Boleto>("TF_Titulo_Receber_Novo_Detalhe_Boleto"),
         Plain<TF_Faturamento_Nota_Saida>("TF_Faturamento_Nota_Saida"),
         Plain<TF_Faturamento_Nota_Saida_Item>("TF_Faturamento_Nota_Saida_Item"),
         Plain<TF_Numero_Nota>("TF_Numero_Nota"),

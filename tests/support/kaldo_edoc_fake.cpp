@@ -4,10 +4,14 @@
 //
 // FILE (kept private by the caller) holds name=value lines: cnpj, grupo,
 // usuario, senha, delimitador, ambiente, modo, dias_certificado, rejeitar
-// (NF-e keys the authority rejects); the
+// (NF-e keys the authority rejects), plugboleto_cnpj and plugboleto_token
+// (the boleto-registration service's credentials: with both its API and print
+// hosts are served too, their two ports written as "API PRINT" to the file
+// plugboleto_portas); the
 // credentials never come on the command line. Listens on 127.0.0.1 only,
 // writes the port to --port-file (or stdout) and runs until SIGTERM/SIGINT.
 #include "tests/support/FakeEdocServer.h"
+#include "tests/support/FakePlugBoleto.h"
 #include "tests/support/FakeProgram.h"
 
 #include <QCoreApplication>
@@ -19,6 +23,7 @@ int main(int argc, char** argv) {
     if (int r = programa.LeArgumentos(app.arguments())) return r;
     kaldo::test::FakeEdocEmpresa e;
     int dias = 30;
+    QString pbCnpj, pbToken, pbPortas;
     for (const auto& [k, v] : programa.valores) {
         if (k == QLatin1String("cnpj")) e.cnpj = v;
         else if (k == QLatin1String("grupo")) e.grupo = v;
@@ -28,6 +33,9 @@ int main(int argc, char** argv) {
         else if (k == QLatin1String("ambiente")) e.ambiente = v;
         else if (k == QLatin1String("modo")) e.modoNFe = v;
         else if (k == QLatin1String("dias_certificado")) dias = v.toInt();
+        else if (k == QLatin1String("plugboleto_cnpj")) pbCnpj = v;
+        else if (k == QLatin1String("plugboleto_token")) pbToken = v;
+        else if (k == QLatin1String("plugboleto_portas")) pbPortas = v;
         else if (k == QLatin1String("rejeitar"))
             // NF-e keys the authority rejects (comma-separated).
             for (const QString& chave : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -63,7 +71,20 @@ int main(int argc, char** argv) {
     kaldo::test::FakeEdocServer servidor;
     servidor.AddEmpresa(e);
     if (!servidor.Start(programa.porta)) return programa.Uso("não foi possível escutar em 127.0.0.1");
+    std::unique_ptr<kaldo::test::FakePlugBoleto> plugBoleto;
+    if (!pbCnpj.isEmpty() && !pbToken.isEmpty()) {
+        plugBoleto = std::make_unique<kaldo::test::FakePlugBoleto>(pbCnpj, pbToken, pbCnpj);
+        if (!plugBoleto->Start()) return programa.Uso("não foi possível escutar em 127.0.0.1");
+        if (!pbPortas.isEmpty()) {
+            QSaveFile out(pbPortas);
+            const QByteArray p = QByteArray::number(plugBoleto->PortaApi()) + ' ' +
+                                 QByteArray::number(plugBoleto->PortaImpressao()) + '\n';
+            if (!out.open(QIODevice::WriteOnly) || out.write(p) != p.size() || !out.commit())
+                return programa.Uso("arquivo das portas do serviço de boletos não gravado");
+        }
+    }
     if (int r = programa.PublicaPortaEEspera(servidor.Port())) return r;
+    if (plugBoleto) plugBoleto->Stop();
     servidor.Stop();
     return 0;
 }

@@ -78,5 +78,9 @@ CREATE TABLE kaldo_fin.titulo_receber (
   valor_icmsst_antecipado numeric,
   parcela numeric,
   situacao varchar(1),  -- slip state: G generated, I printed
+  -- The boleto-registration service's id of the title and the account's
+  -- remittance type, written when the service registers it.
+  id_integracao_plugboleto varchar(60),
+  tipo_remessa varchar(2),
   CONSTRAINT titulo_receber_pkey PRIMARY KEY (sequencial_titulo_receber)
 );

@@ -221,3 +221,26 @@ TEST_F(IdHTTPTest, TheFakeAnswersWrongCredentialsOrHeadersWithAnExceptionReply) 
     http.Request.ContentEncoding = "UTF-8";   // the peer's header is "UFT-8"
     EXPECT_TRUE(http.Get(base + "/DorivezOZUZud/nfe/status").startsWith("EXCEPTION|"));
 }
+
+#include "tests/support/FakeRestPeer.h"
+
+TEST(IdHTTPBytes, APostOfBytesAGetOfBytesAndAnErrorsBodyKeptAsTextAndBytes) {
+    kaldo::test::FakeRestPeer peer;
+    ASSERT_TRUE(peer.Start());
+    const QByteArray binario("%PDF-\x00\xFF\xE7", 8);
+    peer.Reply("GET", "/arquivo", kaldo::test::FakeRestReply(200, binario, "application/pdf"));
+    peer.Reply("POST", "/lote", kaldo::test::FakeRestReply(400, "{\"erro\":\"a\xE7\xE3o\"}", "application/json; charset=windows-1252"));
+    TIdHTTP http;
+    EXPECT_EQ(http.GetBytes(peer.BaseUrl() + "/arquivo"), binario);
+    const QByteArray corpo("[{\"nome\":\"Concei\xE7\xE3o\x92s\"}]");
+    try {
+        http.PostBytes(peer.BaseUrl() + "/lote", corpo);
+        ADD_FAILURE() << "no error";
+    } catch (const EIdHTTPProtocolException& e) {
+        EXPECT_EQ(e.ErrorCode(), 400);
+        EXPECT_EQ(e.ErrorMessage(), QString::fromUtf8("{\"erro\":\"ação\"}"));
+        EXPECT_EQ(e.ErrorBytes(), QByteArray("{\"erro\":\"a\xE7\xE3o\"}"));
+    }
+    EXPECT_EQ(peer.LastRequest().body, corpo);
+    peer.Stop();
+}
