@@ -320,6 +320,8 @@ void TF_eDoc::transmitirNFCe(TCustomRichEdit* mmFita, const TFormaEmissao& forma
                              TTipoEnvioNFCe TipoEnvio, double idCupom) {
     TRetornoManager r;
     auto log = [&](const QString& s) { RegistrarLogNFCe(s, mmFita, idCupom); };
+    // The outcome of this send, not of an earlier one.
+    exceptionStandBy = false;
     try {
         QString numeracao;
         numeracaoAutomaticaServidor(QStringLiteral("NFCE"), numeracao);
@@ -475,6 +477,7 @@ QString TF_eDoc::solicitarResolucaoNFCe(const QString& chave, TTipoEnvioNFCe Tip
 
 QString TF_eDoc::ResolverNFCe(double idCupom, const QString& chave_Acesso, TCustomRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio) {
     QString resultado;
+    exceptionStandBy = false;
     RegistrarLogNFCe(QLatin1String(kTracos), mmFita, 0);
     RegistrarLogNFCe(QStringLiteral("Consultando a ") + Palavra(TipoEnvio) + QStringLiteral("..."), mmFita, 0);
     try {

@@ -9,6 +9,8 @@
 #include "platform/net/net.h"
 #include "platform/ui/ui.h"
 
+#include <QRegularExpression>
+
 #include <memory>
 
 namespace kaldo {
@@ -144,7 +146,12 @@ void TF_eDoc::RegistrarLogNFCe(const QString& Ocorrencia, TCustomRichEdit* mmFit
             throw Exception(QStringLiteral("Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: ") + e.Message());
         }
     }
-    if (mmFita && !gravar) mmFita->Lines()->Add(QStringLiteral("   ") + Ocorrencia);
+    if (mmFita && !gravar) {
+        // A line break inside the text starts a new line of the memo, as in a rich edit.
+        static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+        const QStringList partes = Ocorrencia.split(quebra);
+        for (int i = 0; i < partes.size(); ++i) mmFita->Lines()->Add(i == 0 ? QStringLiteral("   ") + partes[i] : partes[i]);
+    }
 }
 
 void TF_eDoc::CarregarMotivosContingenciaNFCe(TComboBox* Combo) {

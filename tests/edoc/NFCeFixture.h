@@ -8,7 +8,6 @@
 #include "tests/edoc/EdocFixture.h"
 
 #include "platform/ui/ComCtrls.h"
-#include "platform/sys/Shell.h"
 
 #include <QStringList>
 
@@ -77,13 +76,8 @@ protected:
              "'Várzea Grande', '78150-000', 'MT', '(65) 3322-1000', '44.555.666/0001-77', '13.999.888-1')");
         dbx = Connect();
         Global_Library()->AnexarConexao(dbx);
-        vcl::SetShellLauncher([this](const QString& programa, const QStringList& argumentos) {
-            shell << programa + QLatin1Char(' ') + argumentos.join(QLatin1Char(' '));
-            return true;
-        });
     }
     void TearDown() override {
-        vcl::SetShellLauncher({});
         memo.reset();
         EdocTest::TearDown();
         Global_Library()->AnexarConexao(nullptr);
@@ -94,10 +88,12 @@ protected:
     // replace columns ("cpf", "'12345678909'").
     void Cupom(int id, const std::string& colunas = "", const std::string& valores = "", const QString& chave = QString()) {
         const QString k = chave.isNull() ? ChaveCupom(id) : chave;
+        const bool modelo = colunas.find("id_modelo_documento_efd") == std::string::npos;
         Exec("INSERT INTO kaldo_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, numero_cupom, numero_documento, "
-             "situacao, chave_acesso, criacao_user, tipo_emissao_nfce, data_emissao, id_modelo_documento_efd" +
-             colunas + ") VALUES (" + std::to_string(id) + ", 1, 901, " + std::to_string(id) + ", " + std::to_string(id) +
-             ", 'D', '" + k.toStdString() + "', 'ANA', 1, TIMESTAMP '2026-12-10 10:00:00', 65" + valores + ")");
+             "situacao, chave_acesso, criacao_user, tipo_emissao_nfce, data_emissao" +
+             std::string(modelo ? ", id_modelo_documento_efd" : "") + colunas + ") VALUES (" + std::to_string(id) +
+             ", 1, 901, " + std::to_string(id) + ", " + std::to_string(id) + ", 'D', '" + k.toStdString() +
+             "', 'ANA', 1, TIMESTAMP '2026-12-10 10:00:00'" + (modelo ? ", 65" : "") + valores + ")");
         Exec("INSERT INTO kaldo_pdv.cupom_item (id_cupom_item, id_cupom, sequencia, sequencial_produto, "
              "codigo_natureza_operacao, cfop, unidade, quantidade, valor_unitario, valor_bruto, icms_origem, icms_cst, "
              "icms_base, icms_aliquota, icms_valor, pis_cst, pis_base, pis_aliquota, pis_valor, cofins_cst, cofins_base, "
@@ -153,7 +149,14 @@ protected:
 
     PGconn* dbx = nullptr;
     std::unique_ptr<vcl::TRichEdit> memo;
-    QStringList shell;
+    // The files handed to the shell since the last call ("print file", "open file").
+    QStringList Shell() {
+        QStringList s;
+        for (size_t i = shellVistos; i < ui.shellCalls.size(); ++i) s << ui.shellCalls[i].operation + u' ' + ui.shellCalls[i].file;
+        shellVistos = ui.shellCalls.size();
+        return s;
+    }
+    size_t shellVistos = 0;
 };
 
 } // namespace kaldo::test

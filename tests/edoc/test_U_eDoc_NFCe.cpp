@@ -186,7 +186,9 @@ TEST_F(NFCeTest, LogLinesGoToTheMemoAndTheCouponByOrigin) {
         EXPECT_EQ(venda.join(u'|').toStdString(), std::string(c.venda) == "-" ? "guardado" : c.venda);
         EXPECT_EQ(Sql1("SELECT log_operacao_envio FROM kaldo_pdv.cupom"), c.envio);
         EXPECT_EQ(Memo()->Lines()->Count(), 1 + c.linhasMemo);
-        if (c.linhasMemo) EXPECT_EQ(Memo()->Lines()->Strings(1).toStdString(), std::string("   ") + c.texto);
+        if (c.linhasMemo) {
+            EXPECT_EQ(Memo()->Lines()->Strings(1).toStdString(), std::string("   ") + c.texto);
+        }
     }
 }
 
@@ -371,7 +373,7 @@ TEST_F(NFCeTest, SendOutcomes) {
         x.tipo = c.tipo;
         x.falhaEnvia = QLatin1String(c.falhaEnvia);
         Desfecho(ChaveCupom(id), x);
-        shell.clear();
+        Shell();
         Memo()->Lines()->Clear();
         TF_eDoc* f = Centro(902);
         EXPECT_EQ(f->EnviarNFCe(id, Memo(), c.forma, teNFCE), c.resultado);
@@ -381,7 +383,12 @@ TEST_F(NFCeTest, SendOutcomes) {
         EXPECT_TRUE(Memo()->LineAttributes(i).Style().Contains(fsBold));
         EXPECT_EQ(Memo()->Lines()->Strings(Memo()->Lines()->Count() - 2).toStdString(), "   Término do Envio da NFCe a SEFAZ");
         EXPECT_EQ(Memo()->LineAttributes(Memo()->Lines()->Count() - 1).Color(), clBlack);
-        EXPECT_EQ(!shell.isEmpty(), c.imprime) << shell.join(u'\n').toStdString();
+        const QStringList impressos = Shell();
+        EXPECT_EQ(impressos.size(), c.imprime ? 1 : 0);
+        if (c.imprime) {
+            EXPECT_TRUE(impressos.value(0).startsWith(QLatin1String("print ")) && impressos.value(0).endsWith(ChaveCupom(id) + QStringLiteral(".pdf")))
+                << impressos.value(0).toStdString();
+        }
         EXPECT_EQ(Situacao(id).toStdString(), c.situacao);
         EXPECT_EQ(f->exceptionStandBy, std::string(c.falhaEnvia) == "EspdManNFCeStandByException");
         ++id;
@@ -428,9 +435,10 @@ TEST_F(NFCeTest, AutomaticNumberingAtTheServerRefusesTheSend) {
     Cupom(230);
     EXPECT_FALSE(Centro()->EnviarNFCe(230, Memo(), TFormaEmissao(), teNFCE));
     EXPECT_TRUE(Servidor().tx2.isEmpty());
-    const int i = LinhaMemo(QStringLiteral("   Atenção! Operação não permitida!\r    O ducumento NFC-e está com numeração\r      automática ativa no ManagerEdoc."));
+    const int i = LinhaMemo(QStringLiteral("      Atenção! Operação não permitida!"));
     ASSERT_GE(i, 0) << Memo()->Lines()->Text().toStdString();
-    EXPECT_EQ(Memo()->LineAttributes(i).Color(), clRed);
+    EXPECT_EQ(Memo()->Lines()->Strings(i + 2).toStdString(), "      automática ativa no ManagerEdoc.");
+    EXPECT_EQ(Memo()->LineAttributes(i + 2).Color(), clRed);
     EXPECT_EQ(LinhaMemo(QStringLiteral("   Início do Envio da NFCe a SEFAZ")), -1);
     EXPECT_EQ(Situacao(230).toStdString(), "D");
 }
@@ -575,14 +583,18 @@ TEST_F(NFCeTest, PointOfSaleNFeSendPrintsWhenAuthorisedOrAcceptedInContingencyOn
         T x;
         x.tipo = c.tipo;
         Desfecho(k, x);
-        shell.clear();
+        Shell();
         Memo()->Lines()->Clear();
         fake.ClearRequests();
         Centro()->EnviarNFCe(id, Memo(), c.forma, TeNFE);
         const int i = LinhaMemo(QString::fromUtf8(c.linha));
         ASSERT_GE(i, 0) << Memo()->Lines()->Text().toStdString();
         EXPECT_EQ(Memo()->LineAttributes(i).Color(), c.cor);
-        EXPECT_EQ(!shell.isEmpty(), c.imprime);
+        const QStringList abertos = Shell();
+        EXPECT_EQ(abertos.size(), c.imprime ? 1 : 0);
+        if (c.imprime) {
+            EXPECT_TRUE(abertos.value(0).startsWith(QLatin1String("open "))) << abertos.value(0).toStdString();
+        }
         bool pediuPdf = false;
         for (const FakeEdocRequest& r : fake.Requests())
             if (r.path.endsWith(QLatin1String("/nfe/imprime")) && r.query == QStringLiteral("chavenota=") + k + QStringLiteral("&url=1&ModoImpressao=PDF"))
@@ -602,12 +614,15 @@ TEST_F(NFCeTest, PointOfSaleNFeWithAutomaticNumberingShowsTheRefusalAndTheClosin
     Cupom(410, ", tipo_nota, id_modelo_documento_efd", ", 'NFE', 55", ChaveCupom(410, QStringLiteral("55")));
     Centro()->EnviarNFCe(410, Memo(), TFormaEmissao(), TeNFE);
     const QStringList esperado{
-        QStringLiteral("   Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no ManagerEdoc."),
+        QStringLiteral("      Atenção! Operação não permitida!"), QStringLiteral("    O ducumento NF-e está com numeração"),
+        QStringLiteral("      automática ativa no ManagerEdoc."),
         QStringLiteral("    "), QStringLiteral("   Término do Envio da NFe a SEFAZ"),
         QStringLiteral("   ----------------------------------------")};
     ASSERT_EQ(Memo()->Lines()->Count(), esperado.size()) << Memo()->Lines()->Text().toStdString();
     for (int i = 0; i < esperado.size(); ++i) EXPECT_EQ(Memo()->Lines()->Strings(i).toStdString(), esperado[i].toStdString());
     EXPECT_EQ(Memo()->LineAttributes(0).Color(), clRed);
+    EXPECT_EQ(Memo()->LineAttributes(2).Color(), clRed);
+    EXPECT_EQ(Memo()->LineAttributes(3).Color(), clBlack);
     EXPECT_TRUE(Servidor().tx2.isEmpty());
 }
 
