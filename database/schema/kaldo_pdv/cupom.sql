@@ -1,6 +1,7 @@
 -- Point-of-sale coupons (NFC-e, or NF-e model 55 for tipo_nota NFE) and
 -- their items. Customers, towns and products are the library's own
--- (kaldo_fin.cliente, kaldo_fin.cidade, kaldo_ven.produto, kaldo_coop.propriedade_rural).
+-- (kaldo_fin.cliente, kaldo_fin.cidade, kaldo_ven.produto, kaldo_coop.propriedade_rural), referenced
+-- without foreign keys: the library reloads those tables on its own.
 CREATE TABLE kaldo_pdv.cupom (
   id_cupom numeric NOT NULL,
   codigo_empresa numeric NOT NULL REFERENCES kaldo_pdv.empresa (codigo_empresa),
@@ -22,9 +23,9 @@ CREATE TABLE kaldo_pdv.cupom (
   email varchar(200),
   cpf varchar(20),
   inscricao_estadual varchar(20),
-  codigo_cliente numeric REFERENCES kaldo_fin.cliente (codigo_cliente),
+  codigo_cliente numeric,
   -- The rural property sold to: its document and address take the customer's place.
-  sequencial_propriedade numeric REFERENCES kaldo_coop.propriedade_rural (sequencial_propriedade),
+  sequencial_propriedade numeric,
   sequencial_categoria_pedido numeric REFERENCES kaldo_pdv.categoria_pedido (sequencial_categoria_pedido),
   id_modelo_documento_efd numeric REFERENCES kaldo_pdv.modelo_documento_efd (id_modelo_documento_efd),
   observacoes varchar(2000),
@@ -46,7 +47,7 @@ CREATE TABLE kaldo_pdv.cupom_item (
   id_cupom_item numeric NOT NULL,
   id_cupom numeric NOT NULL REFERENCES kaldo_pdv.cupom (id_cupom),
   sequencia numeric NOT NULL,
-  sequencial_produto numeric REFERENCES kaldo_ven.produto (sequencial_produto),
+  sequencial_produto numeric,
   codigo_natureza_operacao numeric,
   cfop varchar(4),
   unidade varchar(6),

@@ -8,7 +8,7 @@ CREATE TABLE kaldo_pdv.empresa (
   endereco varchar(100),
   numero varchar(10),
   bairro varchar(60),
-  codigo_cidade numeric REFERENCES kaldo_fin.cidade (codigo_cidade),
+  codigo_cidade numeric,
   cep varchar(10),
   telefone varchar(20),
   -- CRT of the published layout: 1 Simples Nacional, 3 normal regime.
