@@ -99,6 +99,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
     montarGrids();
     montarCTe();
     montarNFSe();
+    montarNFCe();
     montarMDFe();
 
     IdHTTP1 = new TIdHTTP(this);

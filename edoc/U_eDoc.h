@@ -8,6 +8,7 @@
 
 #include "edoc/U_eDoc_Retornos.h"
 #include "edoc/cte/U_AverbacaoSeguro.h"
+#include "edoc/nfce/U_eDoc_NFCeTipos.h"
 #include "forms/base/C_Form5.h"
 #include "platform/sys/SysUtils.h"
 
@@ -39,6 +40,7 @@ class TTimer;
 class TUpdateSQL;
 class TDataSet;
 class TcxCustomGridTableView;
+class TCustomRichEdit;
 }
 
 namespace kaldo {
@@ -680,8 +682,81 @@ public:
     void processarAverbacaoCTes(vcl::TQuery* selecao);
     void gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, double id_cte);
     vcl::TQuery* selecionarCTeAverbacaoPendente();
+    // ---- point of sale: NFC-e and its NF-e (edoc/nfce): settings, status and log
+    TTipoConexao FtipoConexao = tcBDE;
+    TOrigemEnvio_Log fOrigemEnvioNota = oePDV;
+    bool exceptionStandBy = false;
+    vcl::TQuery* Q_Parametros_NFCe_DBE = nullptr;
+    vcl::TQuery* Q_NFCe = nullptr;
+    void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                                 TOrigemEnvio_Log Origem_Envio_log);
+    TStatusNFCe ConsultarStatusNFCe(vcl::TCustomRichEdit* mmFita);
+    TStatusNFCe ConsultarStatusNFe(vcl::TCustomRichEdit* mmFita);
+    TStatusNFCe ValidarStatusNFCe(const QString& retorno);
+    void RegistrarLogNFCe(const QString& Ocorrencia, vcl::TCustomRichEdit* mmFita, double idCupom);
+    void CarregarMotivosContingenciaNFCe(vcl::TComboBox* Combo);
+    // ---- the coupon's text (edoc/nfce/U_eDoc_NFCeTx2.cpp)
+    vcl::TQuery* Q_TagsNFCe = nullptr;
+    vcl::TQuery* Q_TagsNFCe_Soma_Totais = nullptr;
+    vcl::TQuery* Q_TagsNFCeItem = nullptr;
+    vcl::TQuery* Q_ParteNFCe = nullptr;
+    vcl::TQuery* Q_TagsNFCeExtra = nullptr;
+    vcl::TQuery* Q_existeCST900_NFCe = nullptr;
+    void gerarTx2NFCe(TNFCe& rNFCe, vcl::TCustomRichEdit* mmFita);
+    void gerarItensNFCe(QStringList& linhas, vcl::TCustomRichEdit* mmFita, double id_cupom);
+    void gerarPagamentosNFCe(QStringList& linhas, double id_cupom);
+    void adicionarEmailNFCe(QStringList& linhas, vcl::TCustomRichEdit* mmFita, bool NFe, double id_cupom);
+    void gerarTagsRegistroFD(QStringList& linhas, vcl::TQuery* consulta);
+    double empresaCupom(double idCupom);
+    QString modeloDocumentoCupom(double idCupom);
+    QString ambienteNFCe();
+    // ---- send, resolve, consult, discard (edoc/nfce/U_eDoc_NFCeEnvio.cpp)
+    bool EnviarNFCe(double idCupom, vcl::TCustomRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                    TTipoEnvioNFCe TipoEnvio);
+    QString ResolverNFCe(double idCupom, const QString& chave_Acesso, vcl::TCustomRichEdit* mmFita,
+                         TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager ConsultarNFCe(double id_Cupom, const QString& chave_Acesso, vcl::TCustomRichEdit* mmFita,
+                                  TTipoEnvioNFCe TipoEnvio);
+    void DescartarNFCe(double idCupom, const QString& chave_Acesso, vcl::TCustomRichEdit* mmFita,
+                       TTipoEnvioNFCe TipoEnvio);
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    void transmitirNFCe(vcl::TCustomRichEdit* mmFita, const TFormaEmissao& forma, TRetornoManager& retorno,
+                        TTipoEnvioNFCe TipoEnvio, double idCupom);
+    void enviarNFePDV(vcl::TCustomRichEdit* mmFita, const TFormaEmissao& forma, TRetornoManager& retorno,
+                      TTipoEnvioNFCe TipoEnvio, double idCupom);
+    void consultarNFCePorChave(const QString& chave, TTipoEnvioNFCe TipoEnvio, TRetornoManager& retorno, double idCupom);
+    void lerRetornoNFCe(const QString& linha, TRetornoManager& retorno, double idCupom);
+    void tratarSituacaoNFCe(TRetornoManager& retorno, vcl::TCustomRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    bool validarSituacaoCupom(vcl::TQuery* cupom, const QString& operacao, const TFormaEmissao& forma);
+    QString descartarNoManager(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    QString solicitarResolucaoNFCe(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    void gravarTx2Cupom(const TNFCe& rNFCe);
+    void setarCupomProcessamento(double idCupom);
+    void setarCupomDigitacao(double idCupom);
+    void setarCupomDenegado(double idCupom);
+    void setarCupomAutorizado(const TRetornoManager& retorno);
+    void buscarDescricaoSituacaoNFCe(const QString& situacao, QString& descricao);
+    void lerRetornoDocumentoPDV(const QString& chave, const QString& linha, TRetornoManager& retorno,
+                                const QString& modo, TTipoEnvioNFCe tipo, double idCupom);
+    QString ImprimirNFe_NFCeManagerEdoc(const QString& ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                        const QString& TipoImpressao);
+    // ---- coupon records and look-ups (edoc/nfce/U_eDoc_NFCeRegistros.cpp)
+    void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
+                               const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma,
+                               TTipoConexao TipoConexao);
+    void atualizarDataEmissaoCupom(double id_cupom);
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
+    double retornaCategoriaCupom(double id_cupom);
+    QString retornaCNPJIntermediadorCupom(double categoria);
+    QString retornaPerfilIntermediadorCupom(double categoria);
+    QString GetNomeDiretorioTemp();
+    vcl::TDateTime consultarVigenciaNotaTecnicaNFCe(const QString& notaTecnica, const QString& modelo, double empresa,
+                                                    double versao, const QString& ambiente);
 
 private:
+    void montarNFCe();
+    // The database name the coupon statements run on (DBXConnection when attached).
+    QString bancoNFCe() const;
     void montarNFSe();
     void montarMDFe();
     void montarEventosMDFe();

@@ -59,6 +59,8 @@ void usage(FILE* to) {
         "  --notas K,...        the notes of --imprime (its list, key 3)\n"
         "  --edoc cte:ID,...    open the electronic-document centre on these CT-e (key 15)\n"
         "  --edoc nfse:ID,...   open the electronic-document centre on these NFS-e (key 16)\n"
+        "  --edoc pdv:OP:CUPOM  the point of sale's call on a coupon (OP: enviar, resolver, consultar,\n"
+        "                       descartar, status); its memo is printed as text\n"
         "                       instead of the invoicing screen\n"
         "  --tela NAME[:ARG]    open a screen of the host's menus instead of the invoicing screen:\n"
         "                       titulo-receber (a new receivable title), titulo-receber:KEY (title KEY),\n"
@@ -353,7 +355,11 @@ int main(int argc, char** argv) {
         auto edoc = reinterpret_cast<EdocFn>(dlsym(lib, "kaldo_kit_edoc"));
         const bool cte = o.edoc.rfind("cte:", 0) == 0;
         const bool nfse = o.edoc.rfind("nfse:", 0) == 0;
-        if (!edoc || !(cte || nfse) ||
+        const bool pdv = o.edoc.rfind("pdv:", 0) == 0;
+        if (edoc && pdv) {
+            // A bad operation or coupon, or an error the library reported.
+            if (edoc(o.edoc.c_str()) != 0) std::fputs("kaldo-host: --edoc pdv:OPERACAO:CUPOM did not run\n", stderr);
+        } else if (!edoc || !(cte || nfse) ||
             !(cte ? writeNotes(conn, o.edoc.substr(4), "15") : writeNotes(conn, o.edoc.substr(5), "16"))) {
             std::fputs(edoc ? "kaldo-host: --edoc needs cte:ID,... or nfse:ID,...\n" : "kaldo-host: the library lacks kaldo_kit_edoc\n",
                        stderr);
@@ -361,8 +367,9 @@ int main(int argc, char** argv) {
             dlclose(lib);
             PQfinish(conn);
             return edoc ? 2 : 1;
+        } else {
+            edoc(cte ? "cte" : "nfse");
         }
-        edoc(cte ? "cte" : "nfse");
     } else if (!o.tela.empty()) {
         using TelaFn = int (*)(const char*, const char*);
         auto tela = reinterpret_cast<TelaFn>(dlsym(lib, "kaldo_kit_tela"));

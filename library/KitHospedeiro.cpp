@@ -6,14 +6,17 @@
 // kaldo-host uses them. The objects belong to the application and go with
 // LibExit.
 #include "core/U_KALDO_Consultas.h"
+#include "core/U_Global_Library.h"
 #include "edoc/U_eDoc.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -101,6 +104,55 @@ static int kaldo_kit_edoc_nfse() {
     return ok ? 0 : 1;
 }
 
+// The point-of-sale caller on one coupon: "pdv:OPERACAO:CUPOM" with OPERACAO
+// enviar, resolver, consultar, descartar or status. The caller's connection
+// is the host's, attached as DBXConnection; the memo is printed as text.
+static int kaldo_kit_edoc_pdv(const QString& tipo) {
+    const QStringList partes = tipo.split(u':');
+    bool ok = partes.size() == 3;
+    const double cupom = ok ? partes[2].toDouble(&ok) : 0;
+    const QString operacao = partes.value(1);
+    static const QStringList operacoes{"enviar", "resolver", "consultar", "descartar", "status"};
+    if (!ok || cupom <= 0 || !operacoes.contains(operacao)) return 1;
+    void* feito = Kit("kaldo_kit_edoc", [&] {
+        kaldo::Global_Library()->AnexarConexao(FindDatabase(QStringLiteral("Data_Base"))->Handle());
+        struct Solta {
+            ~Solta() {
+                kaldo::F_eDoc = nullptr;
+                kaldo::Global_Library()->AnexarConexao(nullptr);
+            }
+        } solta;
+        std::unique_ptr<kaldo::TF_eDoc, TFormFree> centro(CreateForm<kaldo::TF_eDoc>(Application));
+        kaldo::F_eDoc = centro.get();
+        std::unique_ptr<TForm, TFormFree> caixa(CreateForm<TForm>(Application));
+        auto* mmFita = new TRichEdit(caixa.get());
+        mmFita->SetParent(caixa.get());
+        TQuery q;
+        q.SetDatabaseName(kaldo::BancoPDV());
+        q.SQL().SetText(QStringLiteral("SELECT CODIGO_EMPRESA, SEQUENCIAL_PDV, CHAVE_ACESSO, TIPO_NOTA FROM KALDO_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"));
+        q.ParamByName(QStringLiteral("ID_CUPOM")).SetAsFloat(cupom);
+        q.Open();
+        if (q.IsEmpty()) throw Exception(QStringLiteral("Cupom não encontrado: ") + partes[2]);
+        const kaldo::TTipoEnvioNFCe envio =
+            q.FieldByName(QStringLiteral("TIPO_NOTA"))->AsString() == QLatin1String("NFE") ? kaldo::TeNFE : kaldo::teNFCE;
+        const QString chave = q.FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
+        centro->setarParametrosEDocNFCe(q.FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsInteger(), kaldo::tcDBE,
+                                        q.FieldByName(QStringLiteral("SEQUENCIAL_PDV"))->AsFloat(), kaldo::oePDV);
+        QString resultado;
+        if (operacao == QLatin1String("enviar"))
+            resultado = centro->EnviarNFCe(cupom, mmFita, kaldo::TFormaEmissao(), envio) ? QStringLiteral("True") : QStringLiteral("False");
+        else if (operacao == QLatin1String("resolver")) resultado = centro->ResolverNFCe(cupom, chave, mmFita, envio);
+        else if (operacao == QLatin1String("consultar")) resultado = centro->ConsultarNFCe(cupom, chave, mmFita, envio).situacao;
+        else if (operacao == QLatin1String("descartar")) centro->DescartarNFCe(cupom, chave, mmFita, envio);
+        else centro->ConsultarStatusNFCe(mmFita);
+        for (int i = 0; i < mmFita->Lines()->Count(); ++i) std::printf("%s\n", mmFita->Lines()->Strings(i).toUtf8().constData());
+        std::printf("%s: %s\n", operacao.toUtf8().constData(), resultado.toUtf8().constData());
+        std::fflush(stdout);
+        return static_cast<void*>(Application);
+    });
+    return feito ? 0 : 1;
+}
+
 // The centre on the documents kaldo-host listed: "cte" (key 15), "nfse"
 // (key 16, the list the NFS-e entry point is given). Returns 0
 // when it ran, 1 for an unknown kind or an error (reported as the calls of
@@ -108,6 +160,7 @@ static int kaldo_kit_edoc_nfse() {
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_edoc(const char* tipo) {
     const QString t = QString::fromUtf8(tipo ? tipo : "");
     if (t == QLatin1String("nfse")) return kaldo_kit_edoc_nfse();
+    if (t.startsWith(QLatin1String("pdv:"))) return kaldo_kit_edoc_pdv(t);
     if (t != QLatin1String("cte")) return 1;
     void* ok = Kit("kaldo_kit_edoc", [] {
         std::unique_ptr<kaldo::TF_eDoc, TFormFree> centro(CreateForm<kaldo::TF_eDoc>(Application));

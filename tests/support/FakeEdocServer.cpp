@@ -347,6 +347,10 @@ QString FakeEdocServer::Impl::Responder(const FakeEdocRequest& r, FakeEdocEmpres
     const QString op = r.path.mid(static_cast<int>(strlen(kRaiz)) + tipo.size() + 1);
     if (tipo == QLatin1String("nfse")) return FakeResponderNFSe(r, e, op, status, port);
     QString& modo = tipo == QLatin1String("nfe") ? e.modoNFe : e.modoCTe;
+    if (tipo == QLatin1String("nfce") || tipo == QLatin1String("nfe")) {
+        const QString pdv = FakeResponderNFCe(r, e, tipo, op, status, port);
+        if (!pdv.isNull()) return pdv;
+    }
     if (tipo == QLatin1String("nfce") && op == QLatin1String("status") && r.method == QLatin1String("GET"))
         return FakeEdocServer::StatusReply(e.ambiente, QStringLiteral("Normal"));
     if (tipo == QLatin1String("nfe")) {

@@ -72,6 +72,40 @@ struct FakeMDFe {
     QString xmlCancelamento;   // what Campos=xmlcancdestinatario answers after its nine characters
 };
 
+// What the server does with one coupon (NFC-e, or the point of sale's NF-e)
+// by access key: the outcome its consultation shows after the send, and the
+// faults its send and resolve answer with.
+struct FakeNFCeDesfecho {
+    enum Tipo {
+        Autorizada,        // 100
+        ForaDoPrazo,       // 150
+        Rejeitada,         // `codigo`, `motivo`
+        Denegada,          // 302
+        Duplicidade,       // a rejection whose motive names the duplicity
+        Offline,           // REGISTRADA with 999: accepted in offline contingency
+        EmProcessamento,   // ENVIADA until resolved; then `aposResolver`
+    };
+    Tipo tipo = Autorizada;
+    QString codigo = QStringLiteral("225");
+    QString motivo = QStringLiteral("Rejeição: Falha no Schema XML da NFC-e");
+    Tipo aposResolver = Autorizada;
+    // An error class (and text) the send or the resolve answers with:
+    // "EspdManNFCeStandByException", "EspdManNFCeHandleNotFoundException", ...
+    QString falhaEnvia, falhaResolve, textoFalha = QStringLiteral("Falha simulada");
+};
+
+// The point-of-sale side of one company at the server (nfce/ paths, and the
+// nfe/ paths for the keys a point-of-sale NF-e send brought).
+struct FakeNFCeEstado {
+    QString modo = QStringLiteral("Normal");
+    QMap<QString, FakeNFCeDesfecho> desfechos;
+    QSet<QString> chaves;              // keys held
+    QSet<QString> resolvidas;          // keys the server resolved
+    QStringList tx2;                   // every decoded send text
+    QStringList consultas;             // every consultation's raw query
+    QStringList pedidosResolve, descartes, impressoes, emails;
+};
+
 struct FakeEdocEmpresa {
     QString cnpj, grupo, usuario, senha;
     QString delimitador = QStringLiteral("|");
@@ -138,6 +172,9 @@ struct FakeEdocEmpresa {
     // asked for ("key|justification|zone|CNPJ|group"); the decoded e-mail requests.
     QString cancelaCTeCodigo = QStringLiteral("135");
     QStringList cancelamentosCTe, emailsCTe;
+
+    // Point of sale (nfce/, and nfe/ for its NF-e).
+    FakeNFCeEstado nfce;
 };
 
 // A retConsCad answer: status, reason and the infCad elements given whole.
@@ -157,6 +194,16 @@ struct FakeEdocRequest {
     // The field's Base64 decoded, whitespace ignored.
     QString Base64Field(const QString& name) const;
 };
+
+// The point-of-sale side: null when the request is not one of its own (on
+// the nfe/ paths only the point-of-sale NF-e's requests are). `porta`: the
+// fake's port, for the PDF addresses it hands out.
+QString FakeResponderNFCe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QString& tipo, const QString& op, int& status,
+                          int porta);
+// The structure check of a point-of-sale send text ("Formato=tx2",
+// "NumLote=", one document whose ID_A03 is `prefixo` + a 44-digit key, its
+// items and parts, then the options after "SALVAR"); empty when sound.
+QString FakeValidarTx2NFCe(const QString& texto, const QString& prefixo, QString* chave = nullptr);
 
 // The MDF-e side of the fake server: null when `op` is not one of its operations.
 QString FakeResponderMDFe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QString& op, int& status);

@@ -7,6 +7,7 @@ CREATE TABLE kaldo_ven.entidade (
   fantasia varchar(100),
   codigo_entidade numeric,
   cpf_cnpj varchar(20),
+  nao_contribuinte_icms numeric,  -- 1: not an ICMS taxpayer
   uf varchar(2),  -- EX: abroad
   cep varchar(10),
   razao_social varchar(100),
