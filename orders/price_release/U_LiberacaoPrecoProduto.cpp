@@ -359,17 +359,17 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
     GroupBox1 = Make<TGroupBox>(this, this, QStringLiteral("GroupBox1"), {0, 157, 900, 337});
     GroupBox1->SetAlign(alClient);
     GroupBox1->SetCaption(QStringLiteral(" Produtos "));
-    B_Adiciona = Make<TSpeedButton>(this, GroupBox1, QStringLiteral("B_Adiciona"), {812, 20, 80, 25});
+    B_Adiciona = Make<TSpeedButton>(this, GroupBox1, QStringLiteral("B_Adiciona"), {792, 20, 100, 25});
     B_Adiciona->SetCaption(QStringLiteral("&Incluir"));
-    B_Exclui = Make<TSpeedButton>(this, GroupBox1, QStringLiteral("B_Exclui"), {812, 50, 80, 25});
+    B_Exclui = Make<TSpeedButton>(this, GroupBox1, QStringLiteral("B_Exclui"), {792, 50, 100, 25});
     B_Exclui->SetCaption(QStringLiteral("&Excluir"));
     B_Exclui->SetEnabled(false);
-    b_produtos = Make<TSpeedButton>(this, GroupBox1, QStringLiteral("b_produtos"), {812, 80, 80, 25});
+    b_produtos = Make<TSpeedButton>(this, GroupBox1, QStringLiteral("b_produtos"), {792, 80, 100, 25});
     b_produtos->SetCaption(QStringLiteral("&Produtos Padrão"));
     b_produtos->SetHint(QStringLiteral("Produtos Padrão"));
     b_produtos->SetShowHint(true);
 
-    cxGrid1 = Make<TcxGrid>(this, GroupBox1, QStringLiteral("cxGrid1"), {8, 18, 798, 310});
+    cxGrid1 = Make<TcxGrid>(this, GroupBox1, QStringLiteral("cxGrid1"), {8, 18, 778, 310});
     cxGrid1->SetTabStop(true);
     DTVProduto = cxGrid1->CreateView<TcxGridDBTableView>(QStringLiteral("DTVProduto"));
     DTVProduto->DataController()->SetDataSource(DS_Produtos);
@@ -377,7 +377,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
     DTVProduto->OptionsData()->SetAppending(true);
     DTVProdutoCODIGO_PRODUTO = Coluna(DTVProduto, "DTVProdutoCODIGO_PRODUTO", "CODIGO_PRODUTO", "Código", 70);
     auto* botao = DTVProdutoCODIGO_PRODUTO->SetPropertiesClass<TcxButtonEditProperties>();
-    DTVProdutoDESCRICAO_PRODUTO = Coluna(DTVProduto, "DTVProdutoDESCRICAO_PRODUTO", "DESCRICAO", "Descrição", 240);
+    DTVProdutoDESCRICAO_PRODUTO = Coluna(DTVProduto, "DTVProdutoDESCRICAO_PRODUTO", "DESCRICAO", "Descrição", 190);
     DTVProdutoDESCRICAO_PRODUTO->Options()->SetEditing(false);
     DTVProdutoPESO_MINIMO = Coluna(DTVProduto, "DTVProdutoPESO_MINIMO", "PESO_MINIMO_LIBERACAO", "Peso Mínimo", 90);
     auto* peso = DTVProdutoPESO_MINIMO->SetPropertiesClass<TcxCurrencyEditProperties>();

@@ -4,6 +4,10 @@
 #include "orders/price_release/U_LiberacaoPrecoProduto.h"
 #include "tests/orders/LiberacaoFixture.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <libpq-fe.h>
 
 using namespace vcl;
@@ -256,5 +260,64 @@ TEST_F(PlanilhaTest, DefaultProductsAreAddedBySearchAndDeletedOnConfirmation) {
     padrao->B_ExcluiClick(nullptr);
     EXPECT_EQ(Valor(QStringLiteral("select string_agg(sequencial_produto::text, ',') from kaldo_ven.liberacao_preco_produto")),
               QStringLiteral("7301"));
+    padrao->Free();
+}
+
+namespace {
+
+void SalvaImagem(TForm& f, const char* nome) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    const QString arquivo = QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(nome);
+    EXPECT_TRUE(f.Widget()->grab().toImage().save(arquivo)) << nome;
+}
+
+} // namespace
+
+// tools/shot liberacao-preco liberacao-preco-detalhe liberacao-preco-planilha liberacao-preco-padrao
+TEST_F(PlanilhaTest, ScreenshotsOfTheListTheDetailAsTheOrderFillsItTheSheetAndTheDefaults) {
+    Faixa(1, 0, 10, "P");
+    LiberacaoPeriodo(10, 7301, "2026-12-01", "2026-12-31", 9.35);
+    LiberacaoPeriodo(11, 7302, "2026-12-10", "2026-12-12", 1234.5);
+    Liberacao(12, 7302, Variant(), "2026-11-20", 8, 7.8);
+    form->Show();
+    EXPECT_EQ(form->MainTable->RecordCount(), 3);
+    SalvaImagem(*form, "liberacao_preco.png");
+
+    TLiberacaoTelaPedido item;
+    item.CODIGO_CLIENTE = 73010;
+    item.CODIGO_EMPRESA = 7301;
+    item.CODIGO_REPRESENTANTE = 73020;
+    item.NUMERO_TABELA = QStringLiteral("1");
+    item.CODIGO_PRODUTO = 7301;
+    item.PRECO_LIBERADO = 9.5;
+    item.DATA = EncodeDate(2026, 12, 10);
+    item.SEQUENCIAL_CONDICAO_PAGAMENTO = 7301;
+    item.CODIGO_CONDICAO_PAGAMENTO = QStringLiteral("30");
+    item.SEQUENCIAL_ITEM_PEDIDO = 7399;
+    D()->vLiberacaoTelaPedido.assign(1, item);
+    ui.ExpectModal<TF_LiberacaoPrecoDetalhe>([&](TF_LiberacaoPrecoDetalhe& d) {
+        EXPECT_EQ(d.DBText4->Caption(), QStringLiteral("10,0000"));
+        SalvaImagem(d, "liberacao_preco_detalhe.png");
+        ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+    });
+    form->B_NovoClick(form->B_Novo);
+    D()->vLiberacaoTelaPedido.clear();
+
+    Abre("1");
+    sheet->Show();
+    sheet->AdrockDateTimeEdit1->SetDate(EncodeDate(2026, 12, 10));
+    sheet->AdrockDateTimeEdit2->SetDate(EncodeDate(2026, 12, 12));
+    sheet->b_execute->Click();
+    ASSERT_TRUE(Linha("7302"));
+    EXPECT_EQ(P("PRECO_LIBERADO")->DisplayText(), QStringLiteral("1.234,50"));
+    sheet->DTVProduto->Controller()->SetFocusedColumn(sheet->DTVProdutoVENDA_LIBERADA);
+    SalvaImagem(*sheet, "liberacao_preco_planilha.png");
+
+    auto* padrao = CreateForm<TF_LiberacaoPrecoProdutoPadrao>(sheet);
+    padrao->Show();
+    SalvaImagem(*padrao, "liberacao_preco_padrao.png");
     padrao->Free();
 }

@@ -97,6 +97,9 @@
 #include <QFile>
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "orders/price_release/U_LiberacaoPreco.h"
+#include "orders/price_release/U_LiberacaoPrecoDetalhe.h"
+#include "orders/price_release/U_LiberacaoPrecoProduto.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -240,6 +243,10 @@ std::vector<FormCase> Forms() {
              helpers.push_back(browse);
              return CreateForm<TF_Titulo_Receber_Novo_Detalhe>(Application);
          }},
+        Plain<TF_LiberacaoPreco>("TF_LiberacaoPreco"),
+        WithSource<TF_LiberacaoPrecoDetalhe>("TF_LiberacaoPrecoDetalhe"),
+        Plain<TF_LiberacaoPrecoProduto>("TF_LiberacaoPrecoProduto"),
+        Plain<TF_LiberacaoPrecoProdutoPadrao>("TF_LiberacaoPrecoProdutoPadrao"),
         Plain<TF_Faturamento_Nota_Saida>("TF_Faturamento_Nota_Saida"),
         Plain<TF_Faturamento_Nota_Saida_Item>("TF_Faturamento_Nota_Saida_Item"),
         Plain<TF_Numero_Nota>("TF_Numero_Nota"),
