@@ -187,3 +187,35 @@ TEST_F(DetalheTest, TheClientSearchBindsTheRepresentativeAndRunsTheExit) {
     });
     D()->SpeedButton8Click(nullptr);
 }
+
+TEST_F(DetalheTest, TheListShownLocksAReleaseOfAnOrderItemAndF3OpensTheSearch) {
+    Liberacao(1, 7301, 7301, "2026-11-01", 10, 9, 7399);
+    Liberacao(2, 7301, 7301, "2026-11-02", 10, 9);
+    form->Show();
+    auto panelsDoDetalhe = [&](double id) {
+        std::vector<bool> habilitados;
+        ASSERT_TRUE(form->MainTable->Locate(QStringLiteral("ID_LIBERACAO_PRECO"), id));
+        ui.ExpectModal<TF_LiberacaoPrecoDetalhe>([&](TF_LiberacaoPrecoDetalhe& d) {
+            for (TPanel* p : {d.Panel1, d.Panel2, d.Panel3}) habilitados.push_back(p->Enabled());
+            EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+        });
+        ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        form->B_NovoClick(form->DBGrid1);
+        EXPECT_EQ(habilitados, std::vector<bool>(3, id != 1)) << id;
+    };
+    panelsDoDetalhe(1);
+    panelsDoDetalhe(2);
+
+    form->MainTable->Insert();
+    D()->MainTable = form->MainTable;
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_TRUE(p.Query->SQL().Text().contains(QStringLiteral(":SEQUENCIAL_TABELA_PRECO")));
+        EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
+    });
+    Word f3 = VK_F3;
+    D()->SpeedButton1->SetEnabled(true);   // as a new release's show leaves it
+    D()->DBEdit2KeyDown(D()->DBEdit2, f3, TShiftState());
+    D()->SpeedButton1->SetEnabled(false);
+    D()->DBEdit2KeyDown(D()->DBEdit2, f3, TShiftState());   // a disabled button opens nothing
+    form->MainTable->Cancel();
+}

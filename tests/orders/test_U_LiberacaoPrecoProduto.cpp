@@ -321,3 +321,28 @@ TEST_F(PlanilhaTest, ScreenshotsOfTheListTheDetailAsTheOrderFillsItTheSheetAndTh
     SalvaImagem(*padrao, "liberacao_preco_padrao.png");
     padrao->Free();
 }
+
+TEST_F(PlanilhaTest, AQuantityTablePricesTheTypedQuantityAndRedeLocksTheQuantityColumn) {
+    Run(QStringLiteral("update kaldo_ven.parametros set liberar_preco_acordo_qtde_neg = 1 where codigo_empresa = 7301"));
+    Abre("1");
+    EXPECT_TRUE(sheet->DTVProdutoPESO_MINIMO->Options()->Editing());
+    EXPECT_EQ(sheet->DTVProdutoPESO_MINIMO->Caption(), QStringLiteral("Peso Mínimo"));
+    sheet->CheckBox1->SetChecked(true);
+    sheet->CheckBox1Click(nullptr);
+    EXPECT_FALSE(sheet->DTVProdutoPESO_MINIMO->Options()->Editing());
+
+    sheet->NumEdit3->SetText(QStringLiteral("3"));
+    sheet->NumEdit3Exit(nullptr);
+    EXPECT_EQ(sheet->v_variacao_unidade_vendida, 1);
+    EXPECT_TRUE(sheet->DTVProdutoPESO_MINIMO->Options()->Editing());   // the quantity table wins over "Rede"
+    EXPECT_EQ(sheet->DTVProdutoPESO_MINIMO->Caption(), QStringLiteral("Qtde Prevista"));
+    NovaLinha("7301");
+    EXPECT_DOUBLE_EQ(P("PRECO_ANTERIOR")->AsFloat(), 18);
+    Variant v = QStringLiteral("15");
+    QString erro;
+    bool falha = false;
+    sheet->DTVProdutoPESO_MINIMOPropertiesValidate(sheet->DTVProdutoPESO_MINIMO, v, erro, falha);
+    EXPECT_DOUBLE_EQ(P("PRECO_ANTERIOR")->AsFloat(), 17);
+    EXPECT_DOUBLE_EQ(P("PESO_MINIMO_LIBERACAO")->AsFloat(), 15);
+    sheet->Q_Produtos->Cancel();
+}
