@@ -1,9 +1,9 @@
 -- Demo data of the price releases (kaldo-host --tela liberacao-preco): the
 -- release list of company 1, its detail and the sheet "Planilha de
 -- Liberação". Company 73 keeps its price tables per company (decentralised).
--- Tables 73001 "UN", 73002 "CA" (conditions 30 and 60), 73003 "CO" priced by
+-- Tables 73001 "UN", 73002 "CA" (conditions 7330 and 7360), 73003 "CO" priced by
 -- quantity bands, 73004 cancelled, 73005 of company 73. Clients 73101 and
--- 73102 (situation 73001, whose main condition is 30), agents 73201 and
+-- 73102 (situation 73001, whose main condition is 7330, 30 days), agents 73201 and
 -- 73202, products 73301 to 73304 (73301 and 73302 default), releases of
 -- several periods. KALDO_DEMO releases within 0-5 % or 0-2,00; LIBERADOR73
 -- within 0-10 % and outside his bands. Keys 73001 to 73999.
@@ -31,7 +31,7 @@ INSERT INTO kaldo_fin.cliente_representante (codigo_cliente, codigo_representant
 VALUES (73101, 73201, NULL, NULL), (73102, 73201, NULL, NULL), (73102, 73202, NULL, NULL);
 
 INSERT INTO kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
-VALUES (73001, '30', '30 DIAS'), (73002, '60', '30/60 DIAS'), (73003, 'AV', 'À VISTA');
+VALUES (73001, '7330', '30 DIAS'), (73002, '7360', '30/60 DIAS'), (73003, '73AV', 'À VISTA');
 INSERT INTO kaldo_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento, principal)
 VALUES (73001, 73001, 1), (73001, 73002, 0), (73001, 73003, 0);
 
