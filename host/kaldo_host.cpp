@@ -64,7 +64,8 @@ void usage(FILE* to) {
         "                       instead of the invoicing screen\n"
         "  --tela NAME[:ARG]    open a screen of the host's menus instead of the invoicing screen:\n"
         "                       titulo-receber (a new receivable title), titulo-receber:KEY (title KEY),\n"
-        "                       boleto-titulo:KEY (the boleto dialog of title KEY)\n"
+        "                       boleto-titulo:KEY (the boleto dialog of title KEY),\n"
+        "                       liberacao-preco (the price release list)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);
@@ -376,8 +377,11 @@ int main(int argc, char** argv) {
         const size_t dois = o.tela.find(':');
         const std::string nome = o.tela.substr(0, dois);
         const std::string arg = dois == std::string::npos ? std::string() : o.tela.substr(dois + 1);
-        if (!tela || (nome != "titulo-receber" && !(nome == "boleto-titulo" && !arg.empty()))) {
-            std::fputs(tela ? "kaldo-host: --tela needs titulo-receber[:KEY] or boleto-titulo:KEY\n" : "kaldo-host: the library lacks kaldo_kit_tela\n",
+        const bool conhecida = nome == "titulo-receber" || (nome == "boleto-titulo" && !arg.empty()) ||
+                               o.tela == "liberacao-preco";
+        if (!tela || !conhecida) {
+            std::fputs(tela ? "kaldo-host: --tela needs titulo-receber[:KEY], boleto-titulo:KEY or liberacao-preco\n"
+                            : "kaldo-host: the library lacks kaldo_kit_tela\n",
                        stderr);
             libexit();
             dlclose(lib);

@@ -13,6 +13,7 @@
 #include "platform/print/RDprint.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
+#include "orders/price_release/U_LiberacaoPreco.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
@@ -174,14 +175,30 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_edoc(const char*
     return ok ? 0 : 1;
 }
 
+// The price release list, shown as the host's menu shows it.
+static int kaldo_kit_tela_liberacao_preco() {
+    void* feito = Kit("kaldo_kit_tela", [] {
+        std::unique_ptr<kaldo::TF_LiberacaoPreco, TFormFree> lista(CreateForm<kaldo::TF_LiberacaoPreco>(Application));
+        kaldo::F_LiberacaoPreco = lista.get();
+        struct Solta {
+            ~Solta() { kaldo::F_LiberacaoPreco = nullptr; }
+        } solta;
+        lista->ShowModal();
+        return static_cast<void*>(Application);
+    });
+    return feito ? 0 : 1;
+}
+
 // A screen the host opens from its own menus, held as the host holds it:
 // "titulo-receber" (a new title) or "titulo-receber" with a title key (that
 // title) in the titles form's editor; "boleto-titulo" with a title key: the
-// boleto dialog of that title. Returns 0 when it ran, 1 for an unknown
-// screen, a bad key or an error (reported as the calls of the host are).
+// boleto dialog of that title; "liberacao-preco" (the price release list).
+// Returns 0 when it ran, 1 for an unknown screen, a bad key or an error
+// (reported as the calls of the host are).
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
     const QString tela = QString::fromUtf8(nome ? nome : "");
     const QString argumento = QString::fromUtf8(arg ? arg : "");
+    if (tela == QLatin1String("liberacao-preco")) return argumento.isEmpty() ? kaldo_kit_tela_liberacao_preco() : 1;
     bool ok = true;
     const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
     if (!ok || chave < 0) return 1;

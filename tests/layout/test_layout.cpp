@@ -80,6 +80,9 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/ui.h"
+#include "orders/price_release/U_LiberacaoPreco.h"
+#include "orders/price_release/U_LiberacaoPrecoDetalhe.h"
+#include "orders/price_release/U_LiberacaoPrecoProduto.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/invoicing/FaturamentoFixture.h"
@@ -335,6 +338,14 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     }
     Opens<TF_Nota_Faturada>();
     Created<TF_Titulo_Receber_Novo>();
+    Opens<TF_LiberacaoPreco>();
+    Opens<TF_LiberacaoPrecoProduto>();
+    Opens<TF_LiberacaoPrecoProdutoPadrao>();
+    {
+        auto* lista = CreateForm<TF_LiberacaoPreco>(Application);
+        Check(QStringLiteral("TF_LiberacaoPrecoDetalhe"), *F_LiberacaoPrecoDetalhe);
+        lista->Free();
+    }
     Created<TF_Titulo_Receber_Novo_Detalhe>();
     Created<TF_Faturamento_Nota_Saida>();
     Created<TF_Faturamento_Nota_Saida_Item>();

@@ -98,6 +98,9 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "orders/price_release/U_LiberacaoPreco.h"
+#include "orders/price_release/U_LiberacaoPrecoDetalhe.h"
+#include "orders/price_release/U_LiberacaoPrecoProduto.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -242,6 +245,10 @@ std::vector<FormCase> Forms() {
              return CreateForm<TF_Titulo_Receber_Novo_Detalhe>(Application);
          }},
         Plain<TF_Titulo_Receber_Novo_Detalhe_Boleto>("TF_Titulo_Receber_Novo_Detalhe_Boleto"),
+        Plain<TF_LiberacaoPreco>("TF_LiberacaoPreco"),
+        WithSource<TF_LiberacaoPrecoDetalhe>("TF_LiberacaoPrecoDetalhe"),
+        Plain<TF_LiberacaoPrecoProduto>("TF_LiberacaoPrecoProduto"),
+        Plain<TF_LiberacaoPrecoProdutoPadrao>("TF_LiberacaoPrecoProdutoPadrao"),
         Plain<TF_Faturamento_Nota_Saida>("TF_Faturamento_Nota_Saida"),
         Plain<TF_Faturamento_Nota_Saida_Item>("TF_Faturamento_Nota_Saida_Item"),
         Plain<TF_Numero_Nota>("TF_Numero_Nota"),

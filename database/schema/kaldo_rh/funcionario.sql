@@ -30,6 +30,7 @@ CREATE TABLE kaldo_rh.funcionario (
   modo_emissao_documento_edoc varchar(1),
   visualizar_titulo_receber numeric,
   alterar_titulo varchar(1),
+  permite_prec_fora_fx_liberacao numeric,  -- non-zero: may release prices outside his bands
   CONSTRAINT funcionario_pkey PRIMARY KEY (username)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_rh.funcionario FROM kaldo_user;

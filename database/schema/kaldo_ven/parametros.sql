@@ -111,6 +111,8 @@ CREATE TABLE kaldo_ven.parametros (
   temperatura_minima numeric,
   temperatura_maxima numeric,
   codigo_instrucao_cancelamento numeric,
+  tabela_preco_descentralizada numeric,  -- 1: price tables belong to a company
+  liberar_preco_acordo_qtde_neg numeric,  -- 1: prices are released for a negotiated quantity
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

@@ -40,5 +40,6 @@ CREATE TABLE kaldo_ven.produto (
   tipo_unidade_medida varchar(1),
   codigo_almoxarifado numeric,
   peso_embalagem_coletiva numeric,
+  sequencial_linha numeric,
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );
