@@ -6,6 +6,7 @@
 // kaldo-host uses them. The objects belong to the application and go with
 // LibExit.
 #include "edoc/U_eDoc.h"
+#include "edoc/dialogs/U_LayoutNotaFiscal.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
@@ -126,6 +127,19 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_edoc(const char*
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
     const QString tela = QString::fromUtf8(nome ? nome : "");
     const QString argumento = QString::fromUtf8(arg ? arg : "");
+    if (tela == QLatin1String("layout-nota-fiscal")) {
+        // The pre-printed invoice layouts (no screen of the system opens them).
+        void* feito = Kit("kaldo_kit_tela", [] {
+            std::unique_ptr<kaldo::TF_LayoutNotaFiscal, TFormFree> lista(CreateForm<kaldo::TF_LayoutNotaFiscal>(Application));
+            kaldo::F_LayoutNotaFiscal = lista.get();
+            struct Solta {
+                ~Solta() { kaldo::F_LayoutNotaFiscal = nullptr; }
+            } solta;
+            lista->ShowModal();
+            return static_cast<void*>(Application);
+        });
+        return feito ? 0 : 1;
+    }
     if (tela != QLatin1String("titulo-receber")) return 1;
     bool ok = true;
     const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
