@@ -74,9 +74,14 @@ protected:
         Exec("UPDATE kaldo_nfe.nota_fiscal SET categoria = 1, numero_documento = 1500 + id_nota_fiscal");
         Lista(14, 1001);
         TF_eDoc* f = Form();
+        if (!f->Visible()) f->Show();
         for (int i = 0; i < f->PageControl1->PageCount(); ++i)
             f->PageControl1->Pages(i)->SetTabVisible(f->PageControl1->Pages(i) == f->TabSheetRomaneio);
         f->PageControl1->SetActivePage(f->TabSheetRomaneio);
+        // The print-only screen of a company without NF-e.
+        f->Panel1->SetVisible(false);
+        f->Pnl_Impressao->SetVisible(true);
+        f->BtnCancelaFormulario->SetEnabled(false);
         f->Q_Romaneio->Open();
         TQuery* q = f->Q_Romaneio;
         for (q->First(); !q->Eof(); q->Next()) {
@@ -95,7 +100,11 @@ protected:
             ui.robot.Click(d.SpeedButton2);
         });
     }
-    vcl::test::ActionResult Imprime() { return ui.robot.Click(Form()->btnImprimeNota); }
+    vcl::test::ActionResult Imprime() {
+        const vcl::test::ActionResult r = ui.robot.Click(Form()->btnImprimeNota);
+        if (!r.Ok()) ADD_FAILURE() << r.Describe().toStdString();
+        return r;
+    }
 };
 
 } // namespace
@@ -176,9 +185,6 @@ TEST_F(Formulario, PrintedNotesBecomePrintedAndTheSecondWithoutLayoutStopsTheRun
     EXPECT_EQ(Situacao(1), "A");
     EXPECT_EQ(Situacao(2), "D");
     EXPECT_EQ(Situacao(3), "D");
-    const TDisplayPage& page = Form()->CurrentReport->Document().Page(1);
-    EXPECT_TRUE(page.HasText("1502"));
-    EXPECT_DOUBLE_EQ(page.Size.width(), 180);
 
     // With every category laid out, all three print and become "A".
     Exec("UPDATE kaldo_nfe.nota_fiscal SET categoria = 1, situacao = 'D'");
@@ -189,7 +195,12 @@ TEST_F(Formulario, PrintedNotesBecomePrintedAndTheSecondWithoutLayoutStopsTheRun
     EXPECT_TRUE(Imprime().Ok());
     EXPECT_EQ(ui.printJobs.size(), 3u);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(Situacao(i), "A") << i;
-    EXPECT_TRUE(Form()->CurrentReport->Document().Page(1).HasText("CIEN GUARANIES"));
+    // The last note's report: its number, the total in words, the layout's page.
+    ASSERT_EQ(Form()->CurrentReport->Document().PageCount(), 1);
+    const TDisplayPage& page = Form()->CurrentReport->Document().Page(1);
+    EXPECT_TRUE(page.HasText("1503"));
+    EXPECT_TRUE(page.HasText("CIEN GUARANIES"));
+    EXPECT_DOUBLE_EQ(page.Size.width(), 180);
     const QString fotos = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
     if (!fotos.isEmpty()) {
         EXPECT_TRUE(Form()->CurrentReport->PageImage(1, 96).save(QDir(fotos).filePath("formulario_pre_impresso.png")));
@@ -213,6 +224,7 @@ TEST_F(Formulario, AFailureOnTheSecondOfThreeCancellationsLeavesTheFirstCancelle
                  "time zone, text, numeric, numeric) RENAME TO cancelar_nfe");
         }
     } restaura;
+    Form()->habilitaControlesImpressao(true, false);   // as after a print run
     ui.ExpectConfirm("Deseja realmente Cancelar esta(s) Nota(s)?", mrYes);
     ui.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& d) {
         EXPECT_EQ(d.imprime, 1);
@@ -238,6 +250,9 @@ TEST_F(Formulario, AFailureOnTheSecondOfThreeCancellationsLeavesTheFirstCancelle
 
 TEST_F(Formulario, TheCommitmentTermOfTwoLoadListsPassesBothNumbersInOneParameter) {
     Abre(2, {1, 2});
+    // The button is on the server panel: a company with NF-e.
+    Form()->Panel1->SetVisible(true);
+    Form()->btnTermoCompromisso->SetVisible(true);
     Exec("UPDATE kaldo_mat.nota_saida SET sequencial_romaneio = 1002 WHERE id_nota_fiscal = 2");
     Exec("INSERT INTO kaldo.grupo_documento VALUES (1, 'Termos')");
     Exec("INSERT INTO kaldo.grupo_documento_pasta VALUES (10, 1, 'Termos')");
@@ -268,7 +283,11 @@ TEST_F(Formulario, TheCommitmentTermOfTwoLoadListsPassesBothNumbersInOneParamete
 
     ui.ExpectMessage(mtWarning, "É necessário parametrizar o documento referente ao Termo de Compromisso nos "
                                 "Parâmetros Comerciais aba Faturamento. Verifique!");
-    EXPECT_TRUE(ui.robot.Run(Form()->btnTermoCompromisso, [&] { Form()->btnTermoCompromissoClick(nullptr); }).Aborted());
+    {
+        const vcl::test::ActionResult r =
+            ui.robot.Run(Form()->btnTermoCompromisso, [&] { Form()->btnTermoCompromissoClick(nullptr); });
+        EXPECT_TRUE(r.Aborted()) << r.Describe().toStdString();
+    }
 
     Exec("UPDATE kaldo_ven.parametros SET id_documento_termo_compromisso = 77");
     Form()->Q_ParametrosVendas->Close();
