@@ -33,60 +33,60 @@ QString BandLine(const TTemplateBand& b) {
 TReportDesigner::TReportDesigner(TComponent* owner) : TForm(owner) {
     SetName(QStringLiteral("ReportDesigner"));
     SetCaption(QStringLiteral("Gerador de Relatórios"));
-    SetClientWidth(860);
+    SetClientWidth(780);
     SetClientHeight(520);
 
     P_Ferramentas = Make<TPanel>(this, this, QStringLiteral("P_Ferramentas"));
     P_Ferramentas->SetAlign(alTop);
     P_Ferramentas->SetHeight(36);
     P_Ferramentas->SetCaption(QString());
-    CB_TipoBanda = Make<TComboBox>(this, P_Ferramentas, QStringLiteral("CB_TipoBanda"), {6, 7, 120, 21});
+    CB_TipoBanda = Make<TComboBox>(this, P_Ferramentas, QStringLiteral("CB_TipoBanda"), {6, 7, 110, 21});
     CB_TipoBanda->SetStyle(csDropDownList);
     for (TTemplateBandKind k : kBandKinds) CB_TipoBanda->Items()->Add(TemplateBandKindName(k));
     CB_TipoBanda->SetItemIndex(3);
-    B_NovaBanda = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_NovaBanda"), {130, 5, 85, 25});
+    B_NovaBanda = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_NovaBanda"), {120, 5, 80, 25});
     B_NovaBanda->SetCaption(QStringLiteral("Nova Banda"));
-    B_RemoveBanda = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_RemoveBanda"), {219, 5, 95, 25});
+    B_RemoveBanda = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_RemoveBanda"), {204, 5, 90, 25});
     B_RemoveBanda->SetCaption(QStringLiteral("Remove Banda"));
-    CB_TipoComponente = Make<TComboBox>(this, P_Ferramentas, QStringLiteral("CB_TipoComponente"), {326, 7, 110, 21});
+    CB_TipoComponente = Make<TComboBox>(this, P_Ferramentas, QStringLiteral("CB_TipoComponente"), {300, 7, 100, 21});
     CB_TipoComponente->SetStyle(csDropDownList);
     for (TTemplateKind k : kKinds) CB_TipoComponente->Items()->Add(TemplateKindName(k));
     CB_TipoComponente->SetItemIndex(0);
-    B_NovoComponente = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_NovoComponente"), {440, 5, 70, 25});
+    B_NovoComponente = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_NovoComponente"), {404, 5, 60, 25});
     B_NovoComponente->SetCaption(QStringLiteral("Novo"));
-    B_RemoveComponente = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_RemoveComponente"), {514, 5, 70, 25});
+    B_RemoveComponente = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_RemoveComponente"), {468, 5, 60, 25});
     B_RemoveComponente->SetCaption(QStringLiteral("Remove"));
-    B_DuplicaComponente = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_DuplicaComponente"), {588, 5, 70, 25});
+    B_DuplicaComponente = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_DuplicaComponente"), {532, 5, 60, 25});
     B_DuplicaComponente->SetCaption(QStringLiteral("Duplica"));
-    B_Visualiza = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_Visualiza"), {690, 5, 80, 25});
+    B_Visualiza = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_Visualiza"), {614, 5, 78, 25});
     B_Visualiza->SetCaption(QStringLiteral("&Visualiza"));
-    B_Fecha = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_Fecha"), {774, 5, 80, 25});
+    B_Fecha = Make<TButton>(this, P_Ferramentas, QStringLiteral("B_Fecha"), {696, 5, 78, 25});
     B_Fecha->SetCaption(QStringLiteral("&Fecha"));
 
-    GB_Bandas = Make<TGroupBox>(this, this, QStringLiteral("GB_Bandas"), {6, 42, 260, 472});
+    GB_Bandas = Make<TGroupBox>(this, this, QStringLiteral("GB_Bandas"), {6, 42, 240, 472});
     GB_Bandas->SetCaption(QStringLiteral("Bandas"));
-    LB_Bandas = Make<TListBox>(this, GB_Bandas, QStringLiteral("LB_Bandas"), {8, 20, 244, 340});
+    LB_Bandas = Make<TListBox>(this, GB_Bandas, QStringLiteral("LB_Bandas"), {8, 20, 224, 340});
     L_AlturaBanda = Make<TLabel>(this, GB_Bandas, QStringLiteral("L_AlturaBanda"), {8, 372, 70, 13});
     L_AlturaBanda->SetCaption(QStringLiteral("Altura (mm)"));
-    E_AlturaBanda = Make<TEdit>(this, GB_Bandas, QStringLiteral("E_AlturaBanda"), {90, 368, 162, 21});
+    E_AlturaBanda = Make<TEdit>(this, GB_Bandas, QStringLiteral("E_AlturaBanda"), {90, 368, 142, 21});
     L_PipelineBanda = Make<TLabel>(this, GB_Bandas, QStringLiteral("L_PipelineBanda"), {8, 402, 70, 13});
     L_PipelineBanda->SetCaption(QStringLiteral("Pipeline"));
-    E_PipelineBanda = Make<TEdit>(this, GB_Bandas, QStringLiteral("E_PipelineBanda"), {90, 398, 162, 21});
+    E_PipelineBanda = Make<TEdit>(this, GB_Bandas, QStringLiteral("E_PipelineBanda"), {90, 398, 142, 21});
     L_CampoBanda = Make<TLabel>(this, GB_Bandas, QStringLiteral("L_CampoBanda"), {8, 432, 70, 13});
     L_CampoBanda->SetCaption(QStringLiteral("Campo"));
-    E_CampoBanda = Make<TEdit>(this, GB_Bandas, QStringLiteral("E_CampoBanda"), {90, 428, 162, 21});
+    E_CampoBanda = Make<TEdit>(this, GB_Bandas, QStringLiteral("E_CampoBanda"), {90, 428, 142, 21});
 
-    GB_Componentes = Make<TGroupBox>(this, this, QStringLiteral("GB_Componentes"), {272, 42, 260, 472});
+    GB_Componentes = Make<TGroupBox>(this, this, QStringLiteral("GB_Componentes"), {252, 42, 240, 472});
     GB_Componentes->SetCaption(QStringLiteral("Componentes"));
-    LB_Componentes = Make<TListBox>(this, GB_Componentes, QStringLiteral("LB_Componentes"), {8, 20, 244, 444});
+    LB_Componentes = Make<TListBox>(this, GB_Componentes, QStringLiteral("LB_Componentes"), {8, 20, 224, 444});
 
-    GB_Propriedades = Make<TGroupBox>(this, this, QStringLiteral("GB_Propriedades"), {538, 42, 316, 472});
+    GB_Propriedades = Make<TGroupBox>(this, this, QStringLiteral("GB_Propriedades"), {498, 42, 276, 472});
     GB_Propriedades->SetCaption(QStringLiteral("Propriedades"));
     int y = 20;
     auto row = [&](const QString& name, const QString& caption) {
-        auto* l = Make<TLabel>(this, GB_Propriedades, QStringLiteral("L_") + name, {8, y + 4, 100, 13});
+        auto* l = Make<TLabel>(this, GB_Propriedades, QStringLiteral("L_") + name, {8, y + 4, 92, 13});
         l->SetCaption(caption);
-        auto* e = Make<TEdit>(this, GB_Propriedades, QStringLiteral("E_") + name, {112, y, 196, 21});
+        auto* e = Make<TEdit>(this, GB_Propriedades, QStringLiteral("E_") + name, {104, y, 164, 21});
         y += 28;
         return e;
     };
@@ -101,12 +101,12 @@ TReportDesigner::TReportDesigner(TComponent* owner) : TForm(owner) {
     E_Mascara = row(QStringLiteral("Mascara"), QStringLiteral("Máscara"));
     E_Fonte = row(QStringLiteral("Fonte"), QStringLiteral("Fonte"));
     E_TamanhoFonte = row(QStringLiteral("TamanhoFonte"), QStringLiteral("Tamanho"));
-    CK_Negrito = Make<TCheckBox>(this, GB_Propriedades, QStringLiteral("CK_Negrito"), {112, y, 196, 17});
+    CK_Negrito = Make<TCheckBox>(this, GB_Propriedades, QStringLiteral("CK_Negrito"), {104, y, 164, 17});
     CK_Negrito->SetCaption(QStringLiteral("Negrito"));
     y += 28;
-    auto* la = Make<TLabel>(this, GB_Propriedades, QStringLiteral("L_Alinhamento"), {8, y + 4, 100, 13});
+    auto* la = Make<TLabel>(this, GB_Propriedades, QStringLiteral("L_Alinhamento"), {8, y + 4, 92, 13});
     la->SetCaption(QStringLiteral("Alinhamento"));
-    CB_Alinhamento = Make<TComboBox>(this, GB_Propriedades, QStringLiteral("CB_Alinhamento"), {112, y, 196, 21});
+    CB_Alinhamento = Make<TComboBox>(this, GB_Propriedades, QStringLiteral("CB_Alinhamento"), {104, y, 164, 21});
     CB_Alinhamento->SetStyle(csDropDownList);
     for (const char* a : {"esquerda", "centro", "direita", "justificado"}) CB_Alinhamento->Items()->Add(QString::fromLatin1(a));
 

@@ -37,6 +37,7 @@ QByteArray LayoutNota() {
     e.Kind = TTemplateKind::DataField;
     e.Name = "extenso";
     e.Field = "VALOR_TOTAL_EXTENSO";
+    e.Top = 8;
     e.Width = 170;
     d.Components.push_back(e);
     t.Bands.push_back(d);
