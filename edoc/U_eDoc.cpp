@@ -270,10 +270,7 @@ void TF_eDoc::montarTela() {
     lblInfoDataCertificado = Rotulo(this, Pnl_Impressao, QStringLiteral("lblInfoDataCertificado"), QString(), 100, 13, 150);
     lblInfoDataCertificado->Font()->SetColor(clNavy);
     lblInfoDataCertificado->Font()->SetStyle(TFontStyles() << fsBold);
-    btnImprimeNota = Botao(this, Pnl_Impressao, QStringLiteral("btnImprimeNota"), QStringLiteral("Imprime Nota"), 700, 8, 90);
-    BtnCancelaFormulario = Botao(this, Pnl_Impressao, QStringLiteral("BtnCancelaFormulario"), QStringLiteral("Cancela Formulário"), 800, 8, 120);
-    btnImprimeNota->SetVisible(false);
-    BtnCancelaFormulario->SetVisible(false);
+    criarPainelImpressao();
 
     GroupBoxProgresso = new TGroupBox(this);
     GroupBoxProgresso->SetName(QStringLiteral("GroupBoxProgresso"));

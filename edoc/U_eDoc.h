@@ -33,6 +33,7 @@ class TMemo;
 class TPageControl;
 class TPanel;
 class TQuery;
+class TReport;
 class TRichEdit;
 class TSpeedButton;
 class TTabSheet;
@@ -752,6 +753,32 @@ public:
     QString GetNomeDiretorioTemp();
     vcl::TDateTime consultarVigenciaNotaTecnicaNFCe(const QString& notaTecnica, const QString& modelo, double empresa,
                                                     double versao, const QString& ambiente);
+    // Pre-printed forms: the print panel of companies without NF-e, its
+    // note and item data and the layout of the printed note.
+    vcl::TGroupBox* GroupOperacoesPy = nullptr;
+    vcl::TGroupBox* GroupCancelamentoPy = nullptr;
+    vcl::TGroupBox* GroupExtrasPy = nullptr;
+    vcl::TBitBtn* BtnCancelaIntegral = nullptr;
+    vcl::TBitBtn* btnComprovantePy = nullptr;
+    vcl::TQuery* Q_NotaFiscal = nullptr;
+    vcl::TQuery* Q_ItemNota = nullptr;
+    vcl::TQuery* ppQ_Reports = nullptr;
+    vcl::TReport* CurrentReport = nullptr;
+    void criarPainelImpressao();
+    void btnImprimeNotaClick(vcl::TObject* Sender);
+    void imprimirNotasFormulario(vcl::TQuery* query);
+    bool validarSelecaoImpressao(vcl::TQuery* query);
+    void AtribuiPropriedadesImpressora();
+    void CriaNovoReport();
+    void removerPipelinesNota();
+    void criarPipelinesNota(double id_nota_fiscal);
+    void Q_NotaFiscalAfterScroll(vcl::TDataSet* DataSet);
+    void setarSituacaoNotaImpressa(double id_nota_fiscal);
+    void BtnCancelaIntegralClick(vcl::TObject* Sender);
+    void BtnCancelaFormularioClick(vcl::TObject* Sender);
+    void cancelarImpressao(int pImprime);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    void btnTermoCompromissoClick(vcl::TObject* Sender);
 
 private:
     void montarNFCe();

@@ -59,13 +59,14 @@ void usage(FILE* to) {
         "  --notas K,...        the notes of --imprime (its list, key 3)\n"
         "  --edoc cte:ID,...    open the electronic-document centre on these CT-e (key 15)\n"
         "  --edoc nfse:ID,...   open the electronic-document centre on these NFS-e (key 16)\n"
+        "                       instead of the invoicing screen\n"
         "  --edoc pdv:OP:CUPOM  the point of sale's call on a coupon (OP: enviar, resolver, consultar,\n"
         "                       descartar, status); its memo is printed as text\n"
-        "                       instead of the invoicing screen\n"
         "  --tela NAME[:ARG]    open a screen of the host's menus instead of the invoicing screen:\n"
         "                       titulo-receber (a new receivable title), titulo-receber:KEY (title KEY),\n"
         "                       boleto-titulo:KEY (the boleto dialog of title KEY),\n"
-        "                       liberacao-preco (the price release list)\n"
+        "                       liberacao-preco (the price release list),\n"
+        "                       layout-nota-fiscal (the pre-printed invoice layouts)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);
@@ -378,9 +379,9 @@ int main(int argc, char** argv) {
         const std::string nome = o.tela.substr(0, dois);
         const std::string arg = dois == std::string::npos ? std::string() : o.tela.substr(dois + 1);
         const bool conhecida = nome == "titulo-receber" || (nome == "boleto-titulo" && !arg.empty()) ||
-                               o.tela == "liberacao-preco";
+                               o.tela == "liberacao-preco" || o.tela == "layout-nota-fiscal";
         if (!tela || !conhecida) {
-            std::fputs(tela ? "kaldo-host: --tela needs titulo-receber[:KEY], boleto-titulo:KEY or liberacao-preco\n"
+            std::fputs(tela ? "kaldo-host: --tela needs titulo-receber[:KEY], boleto-titulo:KEY, liberacao-preco or layout-nota-fiscal\n"
                             : "kaldo-host: the library lacks kaldo_kit_tela\n",
                        stderr);
             libexit();

@@ -8,6 +8,7 @@
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_Global_Library.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/dialogs/U_LayoutNotaFiscal.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
@@ -199,6 +200,19 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     const QString tela = QString::fromUtf8(nome ? nome : "");
     const QString argumento = QString::fromUtf8(arg ? arg : "");
     if (tela == QLatin1String("liberacao-preco")) return argumento.isEmpty() ? kaldo_kit_tela_liberacao_preco() : 1;
+    if (tela == QLatin1String("layout-nota-fiscal")) {
+        // The pre-printed invoice layouts (no screen of the system opens them).
+        void* feito = Kit("kaldo_kit_tela", [] {
+            std::unique_ptr<kaldo::TF_LayoutNotaFiscal, TFormFree> lista(CreateForm<kaldo::TF_LayoutNotaFiscal>(Application));
+            kaldo::F_LayoutNotaFiscal = lista.get();
+            struct Solta {
+                ~Solta() { kaldo::F_LayoutNotaFiscal = nullptr; }
+            } solta;
+            lista->ShowModal();
+            return static_cast<void*>(Application);
+        });
+        return feito ? 0 : 1;
+    }
     bool ok = true;
     const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
     if (!ok || chave < 0) return 1;

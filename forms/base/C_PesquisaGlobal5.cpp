@@ -1,4 +1,5 @@
 #include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/C_PesquisaGlobal5Binds.h"
 
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_PesquisaGlobal.h"
@@ -64,6 +65,11 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
     if (F_PesquisaGlobal5 == this) F_PesquisaGlobal5 = nullptr;
 }
 
+std::function<void(TQuery&)>& BindsPesquisa5() {
+    static std::function<void(TQuery&)> f;
+    return f;
+}
+
 Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                  pgStyle Style, const QString& OrderField) {
     TRestauraPesquisa<TF_PesquisaGlobal5> restaura{this, captionPadrao_, larguraPadrao_};
@@ -72,6 +78,7 @@ Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defaul
     if (!OrderField.trimmed().isEmpty())
         linhas << QStringLiteral("ORDER BY ") + NomeCampoSql(NomeServidorOracle(OrderField));
     Query->SQL().SetLines(linhas);
+    if (BindsPesquisa5()) BindsPesquisa5()(*Query);
     Query->Open();
     campos_ = CamposDaPesquisa(*Query);
     MostraPainelPesquisa(this, B_Localiza, Style == pgWordSearch, DefaultField, DefaultOperator);

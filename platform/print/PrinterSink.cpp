@@ -127,6 +127,11 @@ void SetPrinterByteSink(TPrinterByteSink sink) {
     Sink() = std::move(sink);
 }
 
+int RunPrintCommand(const QString& program, const QStringList& arguments, const QByteArray& input, QByteArray& output,
+                    QByteArray& errors) {
+    return Run(program, arguments, input, output, errors);
+}
+
 void SetPrintCommandRunner(TPrintCommandRunner runner) {
     std::lock_guard<std::mutex> g(HookLock());
     Runner() = std::move(runner);

@@ -51,5 +51,8 @@ void SetPrinterByteSink(TPrinterByteSink sink);
 using TPrintCommandRunner = std::function<int(const QString& program, const QStringList& arguments,
                                               const QByteArray& input, QByteArray& output, QByteArray& errors)>;
 void SetPrintCommandRunner(TPrintCommandRunner runner);
+// Runs one of them through the runner (the test's, or the real program).
+int RunPrintCommand(const QString& program, const QStringList& arguments, const QByteArray& input, QByteArray& output,
+                    QByteArray& errors);
 
 } // namespace vcl

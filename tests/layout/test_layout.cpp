@@ -10,6 +10,8 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/dialogs/U_eDocCancelamento.h"
 #include "edoc/dialogs/U_eDocObservacao.h"
+#include "edoc/dialogs/U_ImprimeDocumento.h"
+#include "edoc/dialogs/U_LayoutNotaFiscal.h"
 #include "edoc/nfe/U_eDocContingenciaEPEC.h"
 #include "forms/base/C_Consult_Form.h"
 #include "forms/base/C_Consult_Form5.h"
@@ -361,6 +363,9 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_eDocContingenciaEPEC>();
     Opens<TF_eDocCancelamento>();
     Created<TF_eDocObservacao>();
+    Opens<TF_ImprimeDocumento>();
+    Opens<TF_LayoutNotaFiscal>();
+    Created<TF_LayoutNotaFiscalDetalhe>(static_cast<TDataSource*>(nullptr));
     Opens<TF_eDocImpressaoBoleto>();
     Opens<TF_Rel_DivergenciaHomologacao>();
     Opens<TF_Notify>();

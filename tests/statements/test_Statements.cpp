@@ -11,6 +11,8 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/dialogs/U_eDocCancelamento.h"
 #include "edoc/dialogs/U_eDocObservacao.h"
+#include "edoc/dialogs/U_ImprimeDocumento.h"
+#include "edoc/dialogs/U_LayoutNotaFiscal.h"
 #include "edoc/nfe/U_eDocContingenciaEPEC.h"
 #include "forms/base/C_Consult_Form.h"
 #include "forms/base/C_Consult_Form5.h"
@@ -213,6 +215,9 @@ std::vector<FormCase> Forms() {
         Plain<TF_eDocContingenciaEPEC>("TF_eDocContingenciaEPEC"),
         Plain<TF_eDocCancelamento>("TF_eDocCancelamento"),
         Plain<TF_eDocObservacao>("TF_eDocObservacao"),
+        Plain<TF_ImprimeDocumento>("TF_ImprimeDocumento"),
+        Plain<TF_LayoutNotaFiscal>("TF_LayoutNotaFiscal"),
+        WithSource<TF_LayoutNotaFiscalDetalhe>("TF_LayoutNotaFiscalDetalhe"),
         Plain<TF_Consult_Form>("TF_Consult_Form"),
         Plain<TF_Consult_Form5>("TF_Consult_Form5"),
         Plain<TF_DetailGrid2>("TF_DetailGrid2"),

@@ -6,5 +6,6 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   atualiza_estoque_entrada varchar(1),
   tipo_movimentacao_cancelamento numeric,
   id_modelo_documento numeric,
+  id_layout_nota_fiscal numeric,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_nota_entrada)
 );

@@ -28,5 +28,6 @@ CREATE TABLE kaldo_ven.categoria_pedido (
   vencimento_nota varchar(1),
   frete_valor_fixo numeric,
   nota_complemento numeric,
+  id_layout_nota_fiscal numeric,
   CONSTRAINT categoria_pedido_pkey PRIMARY KEY (sequencial_categoria_pedido)
 );

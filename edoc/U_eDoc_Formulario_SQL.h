@@ -1,0 +1,91 @@
+// The note and item data of the pre-printed invoice layouts: one definition
+// read by the centre's print and by the layout designer, so that both offer
+// the same fields under the pipelines "RBpp_NotaFiscal" and "RBpp_ItemNota".
+// The VAT of a note is the items' ICMS by its rate (5 and 10 per cent).
+#pragma once
+
+#include <QString>
+
+namespace kaldo::sql {
+
+inline const QString kFormularioNotaFiscal = QStringLiteral(R"(SELECT NF.*,
+       CP.ID_LAYOUT_NOTA_FISCAL id_layout_nota_fiscal, CP.DESCRICAO desc_categoria,
+       to_char(NF.VALOR_PRODUTOS, 'FM999999990D00') total_produtos,
+       to_char(NF.VALOR_BASE_ICMS, 'FM999999990D00') base_calculo_icms,
+       to_char(NF.VALOR_ICMS, 'FM999999990D00') valor_icms_formatado,
+       to_char(NF.VALOR_FRETE, 'FM999999990D00') valor_frete_formatado,
+       to_char(NF.VALOR_OUTRAS, 'FM999999990D00') despesas_acessorias,
+       to_char(NF.VALOR_SEGURO, 'FM999999990D00') valor_seguro_formatado,
+       to_char(NF.PESO_BRUTO, 'FM999990D00') peso_bruto_formatado,
+       to_char(NF.PESO_LIQUIDO, 'FM999990D00') peso_liquido_formatado,
+       (SELECT COALESCE(SUM(I.VALOR_ICMS),0) FROM KALDO_NFE.ITEM_NOTA I
+         WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND I.PERC_ICMS = 5) valor_iva_5,
+       (SELECT COALESCE(SUM(I.VALOR_ICMS),0) FROM KALDO_NFE.ITEM_NOTA I
+         WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND I.PERC_ICMS = 10) valor_iva_10,
+       (SELECT COALESCE(SUM(I.VALOR_ICMS),0) FROM KALDO_NFE.ITEM_NOTA I
+         WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND I.PERC_ICMS IN (5,10)) valor_iva,
+       KALDO.EXTENSO_ESPANHOL(NF.VALOR_TOTAL, 1) valor_total_extenso,
+       KALDO.EXTENSO_INGLES(NF.VALOR_TOTAL, 1) valor_total_extenso_ingles,
+       concat('EMBARQUE No.: ', NF.SEQUENCIAL_ROMANEIO, ' NF: ', NF.NUMERO_DOCUMENTO) rodape,
+       to_char(LOCALTIMESTAMP(0), 'HH24:MI:SS') hora_emissao,
+       'X' saida, '' entrada
+  FROM KALDO_NFE.NOTA_FISCAL NF
+  LEFT JOIN KALDO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA
+ WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal
+   AND COALESCE(NF.TIPO_DOCUMENTO,1) = 1
+UNION ALL
+SELECT NF.*,
+       CE.ID_LAYOUT_NOTA_FISCAL, CE.DESCRICAO,
+       to_char(NF.VALOR_PRODUTOS, 'FM999999990D00'),
+       to_char(NF.VALOR_BASE_ICMS, 'FM999999990D00'),
+       to_char(NF.VALOR_ICMS, 'FM999999990D00'),
+       to_char(NF.VALOR_FRETE, 'FM999999990D00'),
+       to_char(NF.VALOR_OUTRAS, 'FM999999990D00'),
+       to_char(NF.VALOR_SEGURO, 'FM999999990D00'),
+       to_char(NF.PESO_BRUTO, 'FM999990D00'),
+       to_char(NF.PESO_LIQUIDO, 'FM999990D00'),
+       (SELECT COALESCE(SUM(I.VALOR_ICMS),0) FROM KALDO_NFE.ITEM_NOTA I
+         WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND I.PERC_ICMS = 5),
+       (SELECT COALESCE(SUM(I.VALOR_ICMS),0) FROM KALDO_NFE.ITEM_NOTA I
+         WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND I.PERC_ICMS = 10),
+       (SELECT COALESCE(SUM(I.VALOR_ICMS),0) FROM KALDO_NFE.ITEM_NOTA I
+         WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND I.PERC_ICMS IN (5,10)),
+       KALDO.EXTENSO_ESPANHOL(NF.VALOR_TOTAL, 1),
+       KALDO.EXTENSO_INGLES(NF.VALOR_TOTAL, 1),
+       concat('EMBARQUE No.: ', NF.SEQUENCIAL_ROMANEIO, ' NF: ', NF.NUMERO_DOCUMENTO),
+       to_char(LOCALTIMESTAMP(0), 'HH24:MI:SS'),
+       '', 'X'
+  FROM KALDO_NFE.NOTA_FISCAL NF
+  LEFT JOIN KALDO_MAT.CATEGORIA_NOTA_ENTRADA CE ON CE.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.CATEGORIA
+ WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal
+   AND NF.TIPO_DOCUMENTO = 0)");
+
+inline const QString kFormularioItemNota = QStringLiteral(R"(SELECT I.*,
+       CASE WHEN upper(I.UNIDADE_COMERCIAL) = 'KG' THEN I.QUANTIDADE_COMERCIAL ELSE I.QUANTIDADE END peso,
+       CASE WHEN I.PERC_ICMS = 0 OR I.PERC_ICMS IS NULL THEN I.VALOR_TOTAL ELSE 0 END base_iva_isentas,
+       CASE WHEN I.PERC_ICMS = 5 THEN I.VALOR_TOTAL ELSE 0 END base_iva_5,
+       CASE WHEN I.PERC_ICMS = 10 THEN I.VALOR_TOTAL ELSE 0 END base_iva_10,
+       concat(I.QUANTIDADE, ' UNID. ', I.DESCRICAO, ' ', replace(CAST(I.QUANTIDADE_COMERCIAL AS varchar), '.', ','), ' KG.') desc_item,
+       I.NCM classificacao_fiscal,
+       lpad(COALESCE(I.CST_ICMS, ''), 3, '0') situacao_tributaria,
+       SUM(I.QUANTIDADE) OVER () quantidade_total,
+       SUM(I.QUANTIDADE_COMERCIAL) OVER () peso_total
+  FROM KALDO_NFE.ITEM_NOTA I
+ WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal
+ ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA)");
+
+// An IVA withholding receipt, so that a layout may also serve it.
+inline const QString kImprimeComprovanteRetencao = QStringLiteral(R"(SELECT C.ID_COMPROVANTE_RETENCAO_IVA,
+       C.NUMERO_COMPROVANTE, C.DATA_EMISSAO, C.DATA_RETENCAO,
+       F.RAZAO_SOCIAL, F.CGC,
+       C.VALOR_BASE_5, C.VALOR_BASE_10, C.VALOR_RETENCAO_5, C.VALOR_RETENCAO_10, C.VALOR_TOTAL,
+       IND.DESCRICAO moeda,
+       KALDO_FIS_PKG_COMPROVANTE_RETENCAO_IVA.RETORNA_TITULOS_COMPROVANTE(C.ID_COMPROVANTE_RETENCAO_IVA) titulos,
+       KALDO.EXTENSO_ESPANHOL(C.VALOR_TOTAL, P.CODIGO_INDICE) valor_total_extenso
+  FROM KALDO_FIS.COMPROVANTE_RETENCAO_IVA C
+  JOIN KALDO_FIS.PARAMETRO_RETENCAO_IVA P ON P.ID_RELACIONAMENTO_RETENCAO_IVA = C.ID_RELACIONAMENTO_RETENCAO_IVA
+  LEFT JOIN KALDO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = C.CODIGO_FORNECEDOR
+  LEFT JOIN KALDO_FIN.INDICE IND ON IND.CODIGO_INDICE = P.CODIGO_INDICE
+ WHERE C.ID_RELACIONAMENTO_RETENCAO_IVA = :ID_RELACIONAMENTO_RETENCAO_IVA)");
+
+} // namespace kaldo::sql
