@@ -257,12 +257,15 @@ TEST_F(Documentos, AWebhookAnsweringOtherThanOKRollsTheRowBack) {
     Exec("INSERT INTO kaldo_mat.material (codigo_material, id_tipo_item_efd) VALUES (56001, 56001) ON CONFLICT DO NOTHING");
     Exec("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, codigo_produto) VALUES (56001, 56001, 'P56001') "
          "ON CONFLICT DO NOTHING");
+    // The lot's product differs from the entry's: the reclassification's item.
+    Exec("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, codigo_produto) VALUES (56002, 56001, 'P56002') "
+         "ON CONFLICT DO NOTHING");
     Exec("INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto) VALUES (56001, 56001) "
          "ON CONFLICT DO NOTHING");
     Exec("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, seq_conta_corrente_entrada) "
          "VALUES (56001, 200001, 56001)");
-    Exec("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto, lote) "
-         "VALUES (56001, 56001, 56001, 'L-56')");
+    Exec("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto, lote, peso) "
+         "VALUES (56001, 56001, 56002, 'L-56', 12.5)");
     Exec("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 56001");
     Exec("DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 56001");
     Exec("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (56001, 'VerantisWebhooks', '" +
@@ -279,7 +282,7 @@ TEST_F(Documentos, AWebhookAnsweringOtherThanOKRollsTheRowBack) {
     }
     EXPECT_EQ(Faturadas(), 1);
     ASSERT_EQ(web.Documentos().size(), 1);
-    EXPECT_TRUE(web.Documentos()[0].contains(QStringLiteral("\"D\""))) << web.Documentos()[0].toStdString();
+    EXPECT_TRUE(web.Documentos()[0].contains(QStringLiteral("\"operacao\":\"delete\""))) << web.Documentos()[0].toStdString();
     // Answered "OK": undone.
     web.Responde(200, R"({"status":"OK","message":"Reclassificação recebida"})");
     f->b_SelecionarTodosClick(nullptr);
@@ -287,9 +290,11 @@ TEST_F(Documentos, AWebhookAnsweringOtherThanOKRollsTheRowBack) {
     ui.ExpectMessage(mtInformation, kConcluido);
     f->btnDesfazerClick(nullptr);
     EXPECT_EQ(Faturadas(), 0);
-    // Without the register's resource: no call at all.
-    Exec("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 56001");
+    EXPECT_EQ(web.Documentos().size(), 2);
+    // The register's rows go (the other undo tests run without the resource
+    // and so make no call).
     Exec("DELETE FROM kaldo_mat.integracao_log");
+    Exec("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 56001");
     Exec("DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 56001");
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
