@@ -105,7 +105,9 @@ TEST_F(Documentos, TheDuplicataRoutineByItsConfiguredName) {
         }
         EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
         EXPECT_EQ(chamadas, c.chamada ? QStringList{QString::fromUtf8(c.chamada)} : QStringList());
-        if (c.chamada) EXPECT_EQ(recebido, f);
+        if (c.chamada) {
+            EXPECT_EQ(recebido, f);
+        }
         // The lists live only during the run; the buttons come back.
         EXPECT_EQ(ContaLista(7) + ContaLista(8) + ContaLista(9), 0);
         EXPECT_TRUE(f->btnDocumentos->Enabled());
