@@ -101,6 +101,8 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
     montarNFSe();
     montarNFCe();
     montarMDFe();
+    montarRelatorios();
+    montarDocumentos();
 
     IdHTTP1 = new TIdHTTP(this);
     IdHTTP1->SetName(QStringLiteral("IdHTTP1"));
@@ -202,7 +204,9 @@ void TF_eDoc::montarTela() {
     btnResolve->OnClick = Method(this, &TF_eDoc::btnResolveClick);
     btnCancela = Botao(this, Panel1, QStringLiteral("btnCancela"), QStringLiteral("Cancela"), 875, 94);
     btnImprime = Botao(this, Panel1, QStringLiteral("btnImprime"), QStringLiteral("Imprime"), 274, 62);
-    btnPreview = Botao(this, Panel1, QStringLiteral("btnPreview"), QStringLiteral("Preview"), x, 62);
+    btnPreview = Botao(this, Panel1, QStringLiteral("btnPreview"), QStringLiteral("Preview"), 352, 62, 65);
+    btnImprime->OnClick = Method(this, &TF_eDoc::btnImprimeClick);
+    btnPreview->OnClick = Method(this, &TF_eDoc::btnPreviewClick);
     btnReenvia = Botao(this, Panel1, QStringLiteral("btnReenvia"), QStringLiteral("Reenvia Email"), 695, 94, 90);
     btnExporta = Botao(this, Panel1, QStringLiteral("btnExporta"), QStringLiteral("Exporta XML"), 790, 94, 80);
     btnCancela->OnClick = Method(this, &TF_eDoc::btnCancelaClick);
@@ -214,16 +218,19 @@ void TF_eDoc::montarTela() {
     btnObservacoesCompraGado = Botao(this, Panel1, QStringLiteral("btnObservacoesCompraGado"), QStringLiteral("Observações"), 615, 94);
     btnObservacoesRomaneio->OnClick = Method(this, &TF_eDoc::btnObservacoesRomaneioClick);
     btnObservacoesCompraGado->OnClick = Method(this, &TF_eDoc::btnObservacoesCompraGadoClick);
-    btnDocumentos = Botao(this, Panel1, QStringLiteral("btnDocumentos"), QStringLiteral("Documentos"), x, 62);
-    btnDocumentosPy = Botao(this, Panel1, QStringLiteral("btnDocumentosPy"), QStringLiteral("Documentos"), x, 62);
+    btnDocumentos = Botao(this, Panel1, QStringLiteral("btnDocumentos"), QStringLiteral("Documentos"), 274, 94);
+    btnDocumentosPy = Botao(this, Panel1, QStringLiteral("btnDocumentosPy"), QStringLiteral("Documentos"), 274, 94);
+    btnDocumentos->OnClick = Method(this, &TF_eDoc::btnDocumentosClick);
+    btnDocumentosPy->OnClick = Method(this, &TF_eDoc::btnDocumentosClick);
     btnTermoCompromisso = Botao(this, Panel1, QStringLiteral("btnTermoCompromisso"), QStringLiteral("Termo Compromisso"), x, 62, 110);
     btnComprovante = Botao(this, Panel1, QStringLiteral("btnComprovante"), QStringLiteral("Comprovantes"), x, 62, 90);
     BtnCertificados = Botao(this, Panel1, QStringLiteral("BtnCertificados"), QStringLiteral("Certificados"), x, 62);
     BtnMonitoramento = Botao(this, Panel1, QStringLiteral("BtnMonitoramento"), QStringLiteral("Monitoramento"), x, 62, 90);
     btnExportaRomaneioExcel = Botao(this, Panel1, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Exportar Excel"), x, 62, 90);
-    btnDesfazer = Botao(this, Panel1, QStringLiteral("btnDesfazer"), QStringLiteral("Desfazer Faturamento"), x, 62, 130);
+    btnDesfazer = Botao(this, Panel1, QStringLiteral("btnDesfazer"), QStringLiteral("Desfazer Faturamento"), 352, 94, 130);
+    btnDesfazer->OnClick = Method(this, &TF_eDoc::btnDesfazerClick);
     btnInserirCondutor = Botao(this, Panel1, QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"), x, 62, 100);
-    for (TBitBtn* b : {btnImprime, btnPreview, btnInutiliza,
+    for (TBitBtn* b : {btnInutiliza,
                        btnEncerra, btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnDocumentosPy,
                        btnTermoCompromisso, btnComprovante, BtnCertificados, BtnMonitoramento, btnExportaRomaneioExcel,
                        btnDesfazer, btnInserirCondutor})
@@ -404,9 +411,10 @@ void TF_eDoc::FormShow(TObject* Sender) {
     // Before the mode list is filled again, so FS-DA stays marked.
     lerPermiteContingenciaFSDA();
     verificarModoServidor();
-    // Certificates, documents, term, monitoring: their own versions.
+    // Certificates, term, monitoring: their own versions.
     BtnCertificados->SetVisible(false);
-    btnDocumentos->SetVisible(false);
+    btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() || TabSheetViagem->TabVisible() ||
+                             TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
     btnTermoCompromisso->SetVisible(false);
     btnImprimeNota->SetEnabled(true);
     BtnMonitoramento->SetVisible(false);

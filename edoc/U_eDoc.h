@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace vcl {
@@ -42,9 +43,20 @@ class TUpdateSQL;
 class TDataSet;
 class TcxCustomGridTableView;
 class TCustomRichEdit;
+class TSaveDialog;
+class TReport;
+class TReportBand;
+class TReportBody;
+class TReportImage;
+class TReportLabel;
+class TPopupMenu;
+class TMenuItem;
+class TDBText;
 }
 
 namespace kaldo {
+
+class TF_eDocImpressaoBoleto;
 
 namespace nfe {
 struct LinhasDosItens;
@@ -784,6 +796,106 @@ private:
     void montarNFCe();
     // The database name the coupon statements run on (DBXConnection when attached).
     QString bancoNFCe() const;
+    // ---- print and preview through the document server (edoc/U_eDoc_Impressao.cpp)
+    vcl::TQuery* Q_NotasDestinadas = nullptr;
+    vcl::TQuery* Q_XMLMDeExportados = nullptr;
+    vcl::TSaveDialog* SalvarXMLDFe = nullptr;
+    QString vTipo;   // "Imprimir", "Visualizar", "Exportar" for an imported document
+    void btnImprimeClick(vcl::TObject* Sender);
+    void btnPreviewClick(vcl::TObject* Sender);
+    void imprimeFacade();
+    void previewFacade();
+    void visualizarDANFE();
+    void visualizarDANFENFSe();
+    void previewCTe();
+    void previewMDFe();
+    void gerenciarDocumentoDestinado();
+    void configurarImpressaoUnidadeTributada();
+    // The server's PDF of one document downloaded into the temporary folder
+    // as `arquivo`: the request's reply is the address, checked first.
+    QString baixarPDF(const QString& caminho, const QString& arquivo);
+
+    // ---- conference reports and their handlers (edoc/U_eDoc_Relatorios.cpp)
+    vcl::TQuery* Q_DanfeConferencia = nullptr;
+    vcl::TQuery* Q_DanfeConferenciaItem = nullptr;
+    vcl::TQuery* Q_DanfeConferenciaFatura = nullptr;
+    vcl::TQuery* Q_DanfeConferenciaNFSe = nullptr;
+    vcl::TQuery* Q_DacteConferencia = nullptr;
+    vcl::TQuery* Q_DocDacte = nullptr;
+    vcl::TQuery* Q_ServicoDacte = nullptr;
+    vcl::TQuery* Q_DacteTransportador = nullptr;
+    vcl::TReport* Relatorio = nullptr;
+    vcl::TReport* RelatorioNFSe = nullptr;
+    vcl::TReport* DacteConferencia = nullptr;
+    vcl::TReport* ppRCT = nullptr;
+    vcl::TReportImage* ppImage1 = nullptr;       // logo of Relatorio
+    vcl::TReportImage* ppImage5 = nullptr;       // logo of RelatorioNFSe
+    vcl::TReportImage* ppImageDacte = nullptr;   // logo of DacteConferencia
+    vcl::TReportImage* ppImage4 = nullptr;       // logo of ppRCT
+    // The captions of the NF-e and NFS-e conference layouts.
+    vcl::TReportLabel* ppLabel75 = nullptr;
+    vcl::TReportLabel* ppLabel76 = nullptr;
+    vcl::TReportLabel* ppLabel77 = nullptr;
+    vcl::TReportLabel* ppLabel75NFSe = nullptr;
+    vcl::TReportLabel* ppLabel76NFSe = nullptr;
+    vcl::TReportLabel* ppLabel77NFSe = nullptr;
+    vcl::TReportLabel* ppLabelPagina = nullptr;   // DacteConferencia
+    vcl::TReportLabel* ppLabelPaginaRCT = nullptr;
+    int paginaDacte = 0;   // the DACTE page counter, reset by each preview
+    vcl::TPopupMenu* ppChaveAcesso = nullptr;
+    vcl::TMenuItem* CopiarChaveAcesso1 = nullptr;
+    vcl::TDBText* DBText4 = nullptr;    // CHAVE_ACESSO of Q_NFe
+    vcl::TDBText* DBText18 = nullptr;   // chave_acesso_nfe of Q_NotasDestinadas
+    vcl::TDataSource* DS_NotasDestinadas = nullptr;
+    // Sets the conference captions: "Documento", "para", "Conferência", or
+    // for a cancelled note "Documento", a blank, "Cancelado".
+    void legendasConferencia(bool cancelado);
+    void RelatorioBeforePrint(vcl::TReportBody* Sender);
+    void RelatorioNFSeBeforePrint(vcl::TReportBody* Sender);
+    void ppRCTBeforePrint(vcl::TReportBody* Sender);
+    void ppHeaderBand1BeforePrint(vcl::TReportBand* Sender, bool& printBand);
+    void ppDetailBand4BeforePrint(vcl::TReportBand* Sender, bool& printBand);
+    void ppGroupHeaderBand9BeforePrint(vcl::TReportBand* Sender, bool& printBand);
+    void ppDetailBand19BeforePrint(vcl::TReportBand* Sender, bool& printBand);
+    void DBText4Click(vcl::TObject* Sender);
+    void CopiarChaveAcesso1Click(vcl::TObject* Sender);
+    // The conference report on screen in the preview form, buttons off meanwhile.
+    void visualizarRelatorio(vcl::TReport* relatorio);
+
+    // ---- documents of invoiced notes and undo of invoicing (edoc/U_eDoc_Documentos.cpp)
+    vcl::TQuery* Q_Documentos_Financeiros = nullptr;
+    vcl::TQuery* Q_Impressao_Duplicata = nullptr;
+    vcl::TQuery* Q_Impressao_Duplicata_MetodoC = nullptr;
+    vcl::TQuery* Q_DuplicataSemTitulo = nullptr;
+    vcl::TQuery* Q_Duplicata_Marchant = nullptr;
+    vcl::TQuery* Q_VerificaMarchant = nullptr;
+    vcl::TQuery* QVoucher = nullptr;
+    vcl::TQuery* Q_Relatorio = nullptr;
+    vcl::TReport* ppVoucher = nullptr;
+    vcl::TReport* ppRelatorio = nullptr;
+    vcl::TReportImage* ppImage7 = nullptr;   // logo of ppVoucher
+    vcl::TReportImage* ppImage3 = nullptr;   // logo of ppRelatorio
+    // The SQL text of the chosen duplicata source, read by the duplicata print routines.
+    QString sql_impressao_duplicata;
+    // The library's duplicata exports that take the centre's address, by
+    // name: false when the export cannot be called. Unset: none can.
+    static std::function<bool(const QString& nome, TF_eDoc** centro)> DespachoDuplicata;
+    void btnDocumentosClick(vcl::TObject* Sender);
+    void imprimirDocumentosNotas(vcl::TQuery* selecao, TF_eDocImpressaoBoleto*& boletos);
+    void verificaSelecaoAutorizada(vcl::TQuery* query);
+    void btnDesfazerClick(vcl::TObject* Sender);
+    void verificaSelecaoFaturamento(vcl::TQuery* query);
+    bool titulosNotasQuitados();
+    bool romaneioComItensLote(double sequencial_romaneio);
+    void EnviaWebhookReclassificacao(const QString& romaneio, const QString& operacao);
+    void liberarUnidadesICMSSTRetido(const QString& sequencial_nota_saida);
+    void excluirControleICMSSTRetido(double nota_saida);
+    // The remittance type of the boleto account of the notes in list 7 ("SM" when empty).
+    QString tipoRemessaBoletos();
+
+private:
+    void montarDocumentos();
+    void montarRelatorios();
     void montarNFSe();
     void montarMDFe();
     void montarEventosMDFe();

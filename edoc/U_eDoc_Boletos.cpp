@@ -57,6 +57,8 @@ std::unique_ptr<TQuery> DocumentosFinanceiros() {
 
 } // namespace
 
+QString TF_eDoc::tipoRemessaBoletos() { return tipoRemessaContaPadrao(); }
+
 void TF_eDoc::gerarBoletosAposAutorizacao(TQuery* selecao) {
     selecao->Close();
     selecao->Open();

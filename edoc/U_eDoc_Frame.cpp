@@ -113,6 +113,7 @@ void TF_eDoc::gerenciarRomaneio() {
     mostrarSomenteAba(TabSheetRomaneio);
     pnlSelecao->SetVisible(true);
     btnObservacoesRomaneio->SetVisible(true);
+    btnDesfazer->SetVisible(true);
     Q_Romaneio->Close();
     Q_Romaneio->Open();
     const Variant empresa = empresaAbaAtiva();
@@ -136,6 +137,11 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
     Q_NFe->Close();
     Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal")).SetAsInteger(id_nota_fiscal);
     Q_NFe->Open();
+    if (vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) {
+        Q_NotasDestinadas->Close();
+        Q_NotasDestinadas->ParamByName(QStringLiteral("id_nota_fiscal")).SetAsInteger(id_nota_fiscal);
+        Q_NotasDestinadas->Open();
+    }
     if (Q_NFe->IsEmpty()) {
         MessageDlg(QString::fromUtf8(kNenhumDocumento), mtWarning, mbOKOnly);
         return resultado;

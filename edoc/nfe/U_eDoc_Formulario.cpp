@@ -238,17 +238,6 @@ void TF_eDoc::imprimirNotasFormulario(TQuery* query) {
 void TF_eDoc::BtnCancelaIntegralClick(TObject*) { cancelarImpressao(0); }
 void TF_eDoc::BtnCancelaFormularioClick(TObject*) { cancelarImpressao(1); }
 
-void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException) {
-    BtnCancelaIntegral->SetEnabled(habilitar);
-    btnDocumentosPy->SetEnabled(habilitar);
-    btnComprovantePy->SetEnabled(habilitar);
-    BtnCancelaFormulario->SetEnabled(habilitar && PageControl1->ActivePage() == TabSheetRomaneio);
-    if (habilitarCasoException) {
-        btnDocumentosPy->SetEnabled(true);
-        btnComprovantePy->SetEnabled(true);
-    }
-}
-
 void TF_eDoc::cancelarImpressao(int pImprime) {
     struct Reabilita {
         TF_eDoc* f;

@@ -130,6 +130,13 @@ void FakeEdocServer::Stop() {
 
 int FakeEdocServer::Port() const { return d->port; }
 
+int FakeEdocServer::PdfDownloads() const {
+    QMutexLocker l(&d->mutex);
+    return static_cast<int>(std::count_if(d->requests.begin(), d->requests.end(), [](const FakeEdocRequest& r) {
+        return r.path.startsWith(QLatin1String("/DorivezOZUZud/pdf/"));
+    }));
+}
+
 void FakeEdocServer::AddEmpresa(const FakeEdocEmpresa& e) {
     QMutexLocker l(&d->mutex);
     d->empresas[e.cnpj] = e;
@@ -279,6 +286,13 @@ void FakeEdocServer::Impl::Handle(const httplib::Request& req, httplib::Response
         break;
     }
 
+    // The PDFs whose addresses the print requests answer: one per document.
+    if (r.path.startsWith(QLatin1String("/DorivezOZUZud/pdf/")) && r.path.endsWith(QLatin1String(".pdf"))) {
+        res.status = 200;
+        const QByteArray pdf = FakePdf(r.path.mid(19, r.path.size() - 23));
+        res.set_content(pdf.constData(), static_cast<size_t>(pdf.size()), "application/pdf");
+        return;
+    }
     if (r.path == QLatin1String("/DorivezOZUZud/nfe/conscad")) {
         res.status = 200;
         res.set_content(Cadastro(r).toStdString(), "text/xml; charset=utf-8");
@@ -345,6 +359,7 @@ QString FakeEdocServer::Impl::Responder(const FakeEdocRequest& r, FakeEdocEmpres
         return QStringLiteral("não encontrado");
     }
     const QString op = r.path.mid(static_cast<int>(strlen(kRaiz)) + tipo.size() + 1);
+    if (const QString impressao = FakeResponderImpressao(r, e, tipo, op, port); !impressao.isNull()) return impressao;
     if (tipo == QLatin1String("nfse")) return FakeResponderNFSe(r, e, op, status, port);
     QString& modo = tipo == QLatin1String("nfe") ? e.modoNFe : e.modoCTe;
     if (tipo == QLatin1String("nfce") || tipo == QLatin1String("nfe")) {

@@ -175,7 +175,17 @@ struct FakeEdocEmpresa {
 
     // Point of sale (nfce/, and nfe/ for its NF-e).
     FakeNFCeEstado nfce;
+
+    // Printing (imprime of every kind): "tipo|raw query" of each request, the
+    // documents (key, or RPS number for NFS-e) whose print is refused with an
+    // exception, and the last nfe/modo?ImprimirUnidadeTributada value.
+    QStringList impressoes;
+    QSet<QString> impressaoRecusada;
+    QString imprimirUnidadeTributada;
 };
+
+// A one-page PDF showing `texto`: what the fake serves for a document.
+QByteArray FakePdf(const QString& texto);
 
 // A retConsCad answer: status, reason and the infCad elements given whole.
 QString FakeRetConsCad(const QString& cStat, const QString& xMotivo, const QStringList& infCad = {});
@@ -247,6 +257,8 @@ public:
     void ClearRequests();
     // Requests whose path is the redirect's target (never expected).
     int RedirectTargetHits() const;
+    // PDFs fetched from the fake (paths /DorivezOZUZud/pdf/...).
+    int PdfDownloads() const;
 
     // The structure check of a send text: empty when sound, else the first
     // fault and its line ("Linha 7: ...").

@@ -15,4 +15,8 @@ using FakeLeitorCookie = std::function<bool(const QByteArray&, QString&, QString
 QString FakeResponderForaDoCentro(const FakeEdocRequest& r, QMap<QString, FakeEdocEmpresa>& empresas, int& status,
                                   QByteArray& tipo, bool& tratado, const FakeLeitorCookie& cookie);
 
+// Print requests ("imprime" of every kind) and the taxable-unit setting of
+// nfe/modo; null when `op` is neither. `porta`: where the PDFs are served.
+QString FakeResponderImpressao(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QString& tipo, const QString& op, int porta);
+
 } // namespace kaldo::test

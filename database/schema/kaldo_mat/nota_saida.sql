@@ -63,6 +63,7 @@ CREATE TABLE kaldo_mat.nota_saida (
   motivo_cancelamento varchar(1),         -- D withdrawn sale, N new invoicing
   id_recepcao_produto numeric,            -- physical reception of the returned goods
   sequencial_pedido_destino numeric,      -- order that received the shipped boxes
+  numero_canhoto varchar(20),   -- the delivery receipt's number, once it came back
   codigo_atividade_servico varchar(20),   -- the municipality's service code of an NFS-e
   CONSTRAINT nota_saida_pkey PRIMARY KEY (sequencial_nota_saida)
 );

@@ -1,5 +1,11 @@
 CREATE TABLE kaldo_ven.boletim_ocorrencia_dev (
   id_boletim_ocorrencia_dev numeric NOT NULL,
   sequencial_pedido numeric,
+  -- 'C' a credit (voucher) for the customer.
+  opcao varchar(1),
+  voucher_utilizado numeric DEFAULT 0,
+  numero_nota_devolucao numeric,
+  valor_voucher numeric,
+  data_ocorrencia timestamp(0),
   CONSTRAINT boletim_ocorrencia_dev_pkey PRIMARY KEY (id_boletim_ocorrencia_dev)
 );

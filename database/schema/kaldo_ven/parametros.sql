@@ -22,6 +22,10 @@ CREATE TABLE kaldo_ven.parametros (
   permite_contigencia_fsda numeric,
   nfe_tarja_cancelada numeric,
   imprime_documento_pdf numeric,
+  -- 1 lists the customers' notes still without a delivery receipt after
+  -- canhoto_pendente_dias days, when their documents are printed.
+  imprime_canhoto_pendente_fat numeric,
+  canhoto_pendente_dias numeric,
   distribuicao_marchant varchar(1),
   conferir_pesagem numeric,
   fechamento_expedicao numeric,
