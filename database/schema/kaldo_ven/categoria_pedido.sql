@@ -28,5 +28,7 @@ CREATE TABLE kaldo_ven.categoria_pedido (
   vencimento_nota varchar(1),
   frete_valor_fixo numeric,
   nota_complemento numeric,
+  utiliza_cota_estoque numeric,
+  informar_qtde_aux_mov_estoque numeric,
   CONSTRAINT categoria_pedido_pkey PRIMARY KEY (sequencial_categoria_pedido)
 );

@@ -5,5 +5,7 @@ CREATE TABLE kaldo_ven.item_preco (
   sequencial_tabela_preco numeric NOT NULL,
   sequencial_produto numeric NOT NULL,
   preco numeric,
+  -- Our name: units of the table's product per unit ordered (calcula_fator).,
+  fator_unidade numeric,
   CONSTRAINT item_preco_pkey PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
 );
