@@ -155,32 +155,30 @@ protected:
         return q.IsEmpty() ? QString() : q.Fields()[0]->AsString();
     }
     void TodasSituacoes() {
-    Pedido(7601, "E", 1);   // closed, waiting, value 150 >= minimum 100: Pendente
-    Item(7601, 7601, 7602, "U", 10, 15);
-    Pedido(7602, "E", 0);   // open: Incompleto
-    Item(7602, 7602, 7602, "U", 10, 15);
-    Pedido(7603, "A", 1);   // no items: Incompleto
-    Pedido(7604, "A", 1, "sequencial_romaneio = 7601");   // every item expedited: Expedido, EXPEDIDO
-    Item(7604, 7604, 7602, "U", 10, 15, 1, 0, 10);
-    Pedido(7605, "A", 1);   // one of two items shipped: Em Expedição
-    Item(7605, 7605, 7602, "U", 10, 15, 1, 0, 4);
-    Item(7606, 7605, 7602, "U", 10, 15);
-    Pedido(7606, "A", 1);   // Aprovado
-    Item(7607, 7606, 7602, "U", 10, 15);
-    Pedido(7607, "C", 1);   // Cancelado, CANCELADO
-    Item(7608, 7607, 7602, "U", 10, 15);
-    Pedido(7608, "F", 1);   // Faturado, with a note: FATURADO
-    Item(7609, 7608, 7602, "U", 10, 15);
-    Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota_saida) VALUES (7608, 7608, 5)"));
-    Pedido(7609, "R", 1);   // Reprovado
-    Item(7610, 7609, 7602, "U", 10, 15);
-    Pedido(7610, "E", 1);   // below the minimum: 50 < 100 -> Incompleto
-    Item(7611, 7610, 7602, "U", 10, 5);
-    Run(Q("UPDATE kaldo_ven.tabela_preco SET variacao_unidade_vendida = NULL"));
-    Pedido(7611, "E", 1);   // a closed E order without a mix answer: no status
-    Item(7612, 7611, 7602, "U", 10, 15);
-    Run(Q("UPDATE kaldo_ven.tabela_preco SET variacao_unidade_vendida = 0"));
-    Run(Q("UPDATE kaldo_ven.pedido SET sequencial_tabela_preco = NULL WHERE sequencial_pedido = 7611"));
+        Pedido(7601, "E", 1);   // closed, waiting, value 150 >= minimum 100: Pendente
+        Item(7601, 7601, 7602, "U", 10, 15);
+        Pedido(7602, "E", 0);   // open: Incompleto
+        Item(7602, 7602, 7602, "U", 10, 15);
+        Pedido(7603, "A", 1);   // no items: Incompleto
+        Pedido(7604, "A", 1, "sequencial_romaneio = 7601");   // every item expedited: Expedido, EXPEDIDO
+        Item(7604, 7604, 7602, "U", 10, 15, 1, 0, 10);
+        Pedido(7605, "A", 1);   // one of two items shipped: Em Expedição
+        Item(7605, 7605, 7602, "U", 10, 15, 1, 0, 4);
+        Item(7606, 7605, 7602, "U", 10, 15);
+        Pedido(7606, "A", 1);   // Aprovado
+        Item(7607, 7606, 7602, "U", 10, 15);
+        Pedido(7607, "C", 1);   // Cancelado, CANCELADO
+        Item(7608, 7607, 7602, "U", 10, 15);
+        Pedido(7608, "F", 1);   // Faturado, with a note: FATURADO
+        Item(7609, 7608, 7602, "U", 10, 15);
+        Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota_saida) VALUES (7608, 7608, 5)"));
+        Pedido(7609, "R", 1);   // Reprovado
+        Item(7610, 7609, 7602, "U", 10, 15);
+        Pedido(7610, "E", 1);   // below the minimum: 50 < 100 -> Incompleto
+        Item(7611, 7610, 7602, "U", 10, 5);
+        Pedido(7611, "E", 1);   // a closed E order without a mix answer: no status
+        Item(7612, 7611, 7602, "U", 10, 15);
+        Run(Q("UPDATE kaldo_ven.pedido SET sequencial_tabela_preco = NULL WHERE sequencial_pedido = 7611"));
     }
     QString usuario;
 };
