@@ -61,7 +61,8 @@ void usage(FILE* to) {
         "  --edoc nfse:ID,...   open the electronic-document centre on these NFS-e (key 16)\n"
         "                       instead of the invoicing screen\n"
         "  --tela NAME[:ARG]    open a screen of the host's menus instead of the invoicing screen:\n"
-        "                       titulo-receber (a new receivable title), titulo-receber:KEY (title KEY)\n"
+        "                       titulo-receber (a new receivable title), titulo-receber:KEY (title KEY),\n"
+        "                       pedidos (the sales-order list)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);
@@ -368,8 +369,8 @@ int main(int argc, char** argv) {
         const size_t dois = o.tela.find(':');
         const std::string nome = o.tela.substr(0, dois);
         const std::string arg = dois == std::string::npos ? std::string() : o.tela.substr(dois + 1);
-        if (!tela || nome != "titulo-receber") {
-            std::fputs(tela ? "kaldo-host: --tela needs titulo-receber[:KEY]\n" : "kaldo-host: the library lacks kaldo_kit_tela\n",
+        if (!tela || (nome != "titulo-receber" && nome != "pedidos")) {
+            std::fputs(tela ? "kaldo-host: --tela needs titulo-receber[:KEY] or pedidos\n" : "kaldo-host: the library lacks kaldo_kit_tela\n",
                        stderr);
             libexit();
             dlclose(lib);

@@ -10,6 +10,7 @@
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Forms.h"
+#include "orders/U_DigitacaoPedido.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 
 #include <memory>
@@ -120,12 +121,22 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_edoc(const char*
 }
 
 // A screen the host opens from its own menus, held as the host holds it:
-// "titulo-receber" (a new title) or "titulo-receber" with a title key (that
+// "pedidos" (the sales-order list) or "titulo-receber" (a new title) or "titulo-receber" with a title key (that
 // title) in the titles form's editor. Returns 0 when it ran, 1 for an unknown
 // screen, a bad key or an error (reported as the calls of the host are).
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
     const QString tela = QString::fromUtf8(nome ? nome : "");
     const QString argumento = QString::fromUtf8(arg ? arg : "");
+    if (tela == QLatin1String("pedidos")) {
+        // The sales-order list, shown as the host's menu shows it.
+        void* feito = Kit("kaldo_kit_tela", [] {
+            std::unique_ptr<kaldo::TF_DigitacaoPedido, TFormFree> lista(CreateForm<kaldo::TF_DigitacaoPedido>(Application));
+            kaldo::F_DigitacaoPedido = lista.get();
+            lista->ShowModal();
+            return static_cast<void*>(Application);
+        });
+        return feito ? 0 : 1;
+    }
     if (tela != QLatin1String("titulo-receber")) return 1;
     bool ok = true;
     const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
