@@ -14,6 +14,7 @@
 #include "platform/print/RDprint.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
+#include "orders/U_DigitacaoPedido.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
@@ -193,7 +194,9 @@ static int kaldo_kit_tela_liberacao_preco() {
 // A screen the host opens from its own menus, held as the host holds it:
 // "titulo-receber" (a new title) or "titulo-receber" with a title key (that
 // title) in the titles form's editor; "boleto-titulo" with a title key: the
-// boleto dialog of that title; "liberacao-preco" (the price release list).
+// boleto dialog of that title; "liberacao-preco" (the price release list);
+// "layout-nota-fiscal" (the pre-printed invoice layouts); "pedidos" (the
+// sales-order list).
 // Returns 0 when it ran, 1 for an unknown screen, a bad key or an error
 // (reported as the calls of the host are).
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
@@ -207,6 +210,20 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
             kaldo::F_LayoutNotaFiscal = lista.get();
             struct Solta {
                 ~Solta() { kaldo::F_LayoutNotaFiscal = nullptr; }
+            } solta;
+            lista->ShowModal();
+            return static_cast<void*>(Application);
+        });
+        return feito ? 0 : 1;
+    }
+    if (tela == QLatin1String("pedidos")) {
+        if (!argumento.isEmpty()) return 1;
+        // The sales-order list, shown as the host's menu shows it.
+        void* feito = Kit("kaldo_kit_tela", [] {
+            std::unique_ptr<kaldo::TF_DigitacaoPedido, TFormFree> lista(CreateForm<kaldo::TF_DigitacaoPedido>(Application));
+            kaldo::F_DigitacaoPedido = lista.get();
+            struct Solta {
+                ~Solta() { kaldo::F_DigitacaoPedido = nullptr; }
             } solta;
             lista->ShowModal();
             return static_cast<void*>(Application);

@@ -56,6 +56,10 @@ protected:
         if (restaura.isEmpty())
             Insert(Q("kaldo_rh.funcionario"), {{Q("username"), usuario}, {Q("codigo_funcionario"), 29001}});
         Direitos(0, 0);
+        // "&Gerar Romaneio" is shown only when the configuration asks for it.
+        gerarRomaneio = Valor(Q("SELECT COALESCE(gerar_romaneio_pedido::text, 'NULL') FROM kaldo.config_kaldo LIMIT 1"));
+        Run(gerarRomaneio.isEmpty() ? Q("INSERT INTO kaldo.config_kaldo (gerar_romaneio_pedido) VALUES (1)")
+                                    : Q("UPDATE kaldo.config_kaldo SET gerar_romaneio_pedido = 1"));
         Run(Q("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (29, 'Empresa Montagem')"));
         Insert(Q("kaldo_ven.parametros"), {{Q("codigo_empresa"), 29}, {Q("utiliza_ordem_carregamento"), 0},
                                            {Q("filtro_digitacao_pedido"), Q("E")}, {Q("utiliza_ordem_entrega"), 1},
@@ -89,14 +93,18 @@ protected:
         form = nullptr;
         F_DigitacaoPedido = nullptr;
         Limpa();
+        Run(gerarRomaneio.isEmpty() ? Q("DELETE FROM kaldo.config_kaldo")
+                                    : Q("UPDATE kaldo.config_kaldo SET gerar_romaneio_pedido = ") + gerarRomaneio);
         Run(restaura.isEmpty() ? QStringLiteral("DELETE FROM kaldo_rh.funcionario WHERE codigo_funcionario = 29001")
                                : restaura);
         kaldo::test::ScreenTest<TF_DigitacaoPedido>::TearDown();
     }
 
     void Direitos(int alterarPedidos, int somenteMeus) {
+        // The list shows the team's orders typed by others only with visualiza_pedido_equipe.
         Run(QStringLiteral("UPDATE kaldo_rh.funcionario SET permite_gerar_rom_tela_pedido = 1, alterar_pedidos = %2, "
-                           "visualiza_pedidos_usuario = %3, permite_alterar_rom_integrado = 0 WHERE upper(username) = '%1'")
+                           "visualiza_pedidos_usuario = %3, permite_alterar_rom_integrado = 0, "
+                           "visualiza_pedido_equipe = 1 WHERE upper(username) = '%1'")
                 .arg(usuario)
                 .arg(alterarPedidos)
                 .arg(somenteMeus));
@@ -234,6 +242,7 @@ protected:
 
     QString usuario;
     QString restaura;
+    QString gerarRomaneio;
 };
 
 } // namespace

@@ -92,6 +92,7 @@
 #include "library/U_Erro.h"
 #include "library/U_ProcessarContabilizacaoInconsistencia.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedido_SQL.h"
 #include "platform/db/StatementRecord.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -614,6 +615,19 @@ std::vector<Statement> Constants() {
     KT("invoicing/U_Gera_Nota_Saida_SQL.h", gera_nota_sql, PesquisaProduto),
     // invoicing/U_Marchant_Ajudas.h
     K("invoicing/U_Marchant_Ajudas.h", kaldo::marchant, kCondicaoPermitida),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kMainTable),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kModifica),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kInsere),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kExclui),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kEmpresa),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kVerificaPermissao),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kParametros),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kFuncionario),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kNotaSaida),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kVerificaBoletimOcorrencia),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kObservacoes),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kObservacoesModifica),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kItemPedido),
     };
 }
 #undef K

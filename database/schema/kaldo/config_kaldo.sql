@@ -33,5 +33,7 @@ CREATE TABLE kaldo.config_kaldo (
   controla_lucro_perda numeric,
   utiliza_emitente_titulo numeric,
   conta_corrente_titulo_receber numeric,
-  filtra_agente_titulo_receber numeric
+  filtra_agente_titulo_receber numeric,
+  gerar_romaneio_pedido numeric,
+  controla_numeracao_pedido numeric
 );

@@ -23,5 +23,7 @@ CREATE TABLE kaldo_fin.especie_cobranca (
   id_integracao_api numeric,
   prec_acresc_pre_autorizado numeric,
   id_auto_texto_integracao numeric,
+  valida_minimo_parcelas numeric,
+  valor_minimo_parcela numeric,
   CONSTRAINT especie_cobranca_pkey PRIMARY KEY (id_especie_cobranca)
 );

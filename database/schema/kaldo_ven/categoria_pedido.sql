@@ -29,5 +29,7 @@ CREATE TABLE kaldo_ven.categoria_pedido (
   frete_valor_fixo numeric,
   nota_complemento numeric,
   id_layout_nota_fiscal numeric,
+  utiliza_cota_estoque numeric,
+  informar_qtde_aux_mov_estoque numeric,
   CONSTRAINT categoria_pedido_pkey PRIMARY KEY (sequencial_categoria_pedido)
 );

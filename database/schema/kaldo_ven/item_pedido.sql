@@ -24,6 +24,8 @@ CREATE TABLE kaldo_ven.item_pedido (
   numero_drawnback varchar(20),
   peso_medio_estoque numeric,
   id_cultura numeric,  -- the crop the item is sold for (prescriptions)
+  -- Our name: the lowest unit price the item may take without a price release.,
+  valor_unitario_minimo numeric,
   CONSTRAINT item_pedido_pkey PRIMARY KEY (sequencial_item_pedido)
 );
 CREATE INDEX item_pedido_pedido ON kaldo_ven.item_pedido USING btree (sequencial_pedido);

@@ -10,7 +10,9 @@ CREATE TABLE kaldo_ven.item_preco (
   preco_custo numeric,
   permite_desconto numeric,  -- 1: DESCONTO (%) reduces the price of the quantity bands
   desconto numeric,
-  venda_liberada numeric
+  venda_liberada numeric,
+  -- Our name: units of the table's product per unit ordered (calcula_fator).
+  fator_unidade numeric
 );
 CREATE UNIQUE INDEX item_preco_chave ON kaldo_ven.item_preco USING btree
   (sequencial_tabela_preco, sequencial_produto, COALESCE(sequencial_condicao_pagamento, 0));

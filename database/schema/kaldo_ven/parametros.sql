@@ -117,6 +117,27 @@ CREATE TABLE kaldo_ven.parametros (
   codigo_instrucao_cancelamento numeric,
   tabela_preco_descentralizada numeric,  -- 1: price tables belong to a company
   liberar_preco_acordo_qtde_neg numeric,  -- 1: prices are released for a negotiated quantity
+  corte_automatico_pedido numeric,
+  modelo_impressao_pedido numeric,
+  bloqueia_forma_expedicao numeric,
+  dias_maximo_entrega numeric,
+  altera_comissao_item_pedido numeric,
+  emitir_alerta_pedido_pendente numeric,
+  emitir_alert_pedido_dt_futura numeric,
+  cancelar_aut_pedidos numeric,
+  busca_especie_cobranca_venda numeric,
+  utiliza_estoque_reservado numeric,
+  ped_exibir_obs_corpo numeric,
+  ped_exibir_obs_faturamento numeric,
+  id_especie_cobranca_padrao numeric,
+  item_pedido_abaixo_tabela numeric,
+  tipo_dias_maximo_entrega varchar(1),
+  utiliza_proxy numeric,
+  proxy varchar(100),
+  porta_internet numeric,
+  host varchar(100),
+  usuario_sintegra varchar(30),
+  senha_sintegra varchar(60),
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

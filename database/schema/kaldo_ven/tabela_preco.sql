@@ -9,5 +9,6 @@ CREATE TABLE kaldo_ven.tabela_preco (
   variacao_unidade_vendida numeric,  -- 1: the price varies with the quantity sold
   cancelado numeric,
   codigo_empresa numeric,
+  tipo_qtde_negociada varchar(1),
   CONSTRAINT tabela_preco_pkey PRIMARY KEY (sequencial_tabela_preco)
 );

@@ -1,0 +1,8 @@
+-- Orders re-invoiced from an occurrence report.
+CREATE TABLE kaldo_ven.boletim_pedido_refaturado (
+  id_boletim_pedido_refaturado numeric NOT NULL,
+  sequencial_pedido numeric,
+  id_boletim_ocorrencia_dev numeric,
+  CONSTRAINT boletim_pedido_refaturado_pkey PRIMARY KEY (id_boletim_pedido_refaturado)
+);
+CREATE INDEX boletim_pedido_refaturado_pedido ON kaldo_ven.boletim_pedido_refaturado USING btree (sequencial_pedido);
