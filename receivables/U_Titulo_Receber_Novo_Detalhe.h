@@ -7,6 +7,11 @@
 #include "platform/sys/SysUtils.h"
 
 namespace vcl {
+class TDBGrid;
+class TMenuItem;
+class TPopupMenu;
+class TUpdateSQL;
+class TDataSet;
 class TDataSource;
 class TDBDateEdit;
 class TDBEdit;
@@ -21,6 +26,8 @@ class TTabSheet;
 namespace kaldo {
 
 class TF_Titulo_Receber_Novo;
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+class TF_GerarParcelasContasReceber;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
     VCL_CLASS(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
@@ -157,6 +164,40 @@ public:
     std::function<void()> PageControl1Change;        // tab change after the collection kind
     std::function<void()> GravaObservacoes;          // save: the remarks list
 
+    // The "Instruções" tab: the title's collection instructions, the dialog
+    // that edits them, and the approval and instalment buttons.
+    vcl::TTabSheet* tsInstrucoes = nullptr;
+    vcl::TQuery* Q_Instrucao = nullptr;
+    vcl::TUpdateSQL* Upd_Instrucao = nullptr;
+    vcl::TDataSource* DSQ_Instrucao_Titulo = nullptr;
+    vcl::TDBGrid* DBGrid2 = nullptr;
+    vcl::TSpeedButton* b_add_instrucao = nullptr;
+    vcl::TSpeedButton* b_mod_Instrucao = nullptr;
+    vcl::TPopupMenu* PopupMenuInstrucao = nullptr;
+    vcl::TMenuItem* AdicionaInstrucao1 = nullptr;
+    vcl::TMenuItem* ExcluiInstrucao1 = nullptr;
+    vcl::TLabel* Label36 = nullptr;
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao* DetalheInstrucao = nullptr;
+    TF_GerarParcelasContasReceber* GerarParcelas = nullptr;
+
+    void Q_InstrucaoBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_InstrucaoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_InstrucaoAfterScroll(vcl::TDataSet* DataSet);
+    void Q_InstrucaoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_InstrucaoBeforePost(vcl::TDataSet* DataSet);
+    void Q_InstrucaoAfterPost(vcl::TDataSet* DataSet);
+    void Q_InstrucaoBeforeDelete(vcl::TDataSet* DataSet);
+    void b_add_instrucaoClick(vcl::TObject* Sender);
+    void b_mod_InstrucaoClick(vcl::TObject* Sender);
+    void b_del_instrucaoClick(vcl::TObject* Sender);
+    void DBGrid2DblClick(vcl::TObject* Sender);
+    void B_EnviarAprovacaoClick(vcl::TObject* Sender);
+    void b_parcelaClick(vcl::TObject* Sender);
+    // The approval button and panel (at show and at every origin change).
+    void AtualizaControlesAprovacao();
+    // The colours of the approval panel for the row's situation.
+    void CoresSituacaoAprovacao();
+
     bool ValidaContaCorrente();
     void verifica_conta_contabil(double codigo_empenho);
     bool BuscarDadosConta(double sequencial_conta_corrente);
@@ -199,6 +240,7 @@ public:
     void RegraEmpresaLocal();
 
 private:
+    void CriaAbaInstrucoes();
     TF_Titulo_Receber_Novo* Browse() const;
     bool ModoDevolucao() const;
     double PesquisaConta();

@@ -82,6 +82,9 @@
 #include "platform/ui/ui.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/U_GerarParcelasContasReceber.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
 #include <QMap>
@@ -336,6 +339,9 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_Nota_Faturada>();
     Created<TF_Titulo_Receber_Novo>();
     Created<TF_Titulo_Receber_Novo_Detalhe>();
+    Created<TF_Titulo_Receber_Novo_Detalhe_Instrucao>();
+    Opens<TF_GerarParcelasContasReceber>();
+    Created<TF_Titulo_Receber_Novo_Observacao_Instrucao>();
     Created<TF_Faturamento_Nota_Saida>();
     Created<TF_Faturamento_Nota_Saida_Item>();
     Opens<TF_Numero_Nota>();

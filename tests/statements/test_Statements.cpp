@@ -97,6 +97,9 @@
 #include <QFile>
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/U_GerarParcelasContasReceber.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -240,6 +243,9 @@ std::vector<FormCase> Forms() {
              helpers.push_back(browse);
              return CreateForm<TF_Titulo_Receber_Novo_Detalhe>(Application);
          }},
+        Plain<TF_Titulo_Receber_Novo_Detalhe_Instrucao>("TF_Titulo_Receber_Novo_Detalhe_Instrucao"),
+        Plain<TF_GerarParcelasContasReceber>("TF_GerarParcelasContasReceber"),
+        Plain<TF_Titulo_Receber_Novo_Observacao_Instrucao>("TF_Titulo_Receber_Novo_Observacao_Instrucao"),
         Plain<TF_Faturamento_Nota_Saida>("TF_Faturamento_Nota_Saida"),
         Plain<TF_Faturamento_Nota_Saida_Item>("TF_Faturamento_Nota_Saida_Item"),
         Plain<TF_Numero_Nota>("TF_Numero_Nota"),

@@ -29,6 +29,7 @@ CREATE TABLE kaldo.config_kaldo (
   utiliza_empresa_local numeric,
   moeda_estrangeira1 numeric,
   moeda_estrangeira2 numeric,
+  aprovacao_pagamento numeric,
   codigo_cooperativa numeric,
   controla_lucro_perda numeric,
   utiliza_emitente_titulo numeric,

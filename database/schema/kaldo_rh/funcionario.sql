@@ -30,6 +30,7 @@ CREATE TABLE kaldo_rh.funcionario (
   modo_emissao_documento_edoc varchar(1),
   visualizar_titulo_receber numeric,
   alterar_titulo varchar(1),
+  permite_excluir_instrucoes numeric,
   CONSTRAINT funcionario_pkey PRIMARY KEY (username)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_rh.funcionario FROM kaldo_user;

@@ -111,6 +111,9 @@ CREATE TABLE kaldo_ven.parametros (
   temperatura_minima numeric,
   temperatura_maxima numeric,
   codigo_instrucao_cancelamento numeric,
+  -- Who may delete follow-up comments: their author, the collection users.
+  bo_permite_usuario_excluir numeric,
+  bo_permite_outros_excluir numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

@@ -1,0 +1,73 @@
+-- Demo data of the title editor's instructions, approval and instalments
+-- (kaldo-host --tela titulo-receber:69001 and the keys below).
+-- Company 69 requires approval of manual titles (OBRIG_APROV_RECEBER_MANUAIS
+-- 1), instalment separator "-". It reuses company 66's clients, species,
+-- accounts and bank. Instructions 6901 to 6909: a date (D), a text (C), a
+-- value of its own (V), none (N), an abatement that updates the title (A),
+-- one needing approval, one changing the collection kind (I), one not for
+-- receivable titles and one denied to the demo user. Titles: 69001 "501-1"
+-- with instructions, one of them sent in remittance 6901 and answered by
+-- return 6901; 69002 to 69005 manual titles in P, N, A and R. Keys 69001 to
+-- 69999.
+
+INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, codigo_indice)
+VALUES (69, 'Laticínios Demonstração Aprovações', 1)
+ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO kaldo_fin.parametros (codigo_empresa, codigo_especie_cobranca, juros_mora, obrigatorio_objeto_custo,
+       obrig_aprov_receber_manuais, separador_sufixo_parcela)
+VALUES (69, 1, 0.2, 0, 1, '-')
+ON CONFLICT (codigo_empresa) DO UPDATE SET obrig_aprov_receber_manuais = 1, separador_sufixo_parcela = '-';
+
+-- The demo user may delete instructions.
+UPDATE kaldo_rh.funcionario SET permite_excluir_instrucoes = 1 WHERE username = 'KALDO_DEMO';
+
+INSERT INTO kaldo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento,
+       complemento, visivel_titulo_receber, necessita_aprovacao, atualiza_titulo)
+VALUES (6901, 'Protestar em', 'N', 'D', 1, 1, 0, 0),
+       (6902, 'Mensagem ao sacado', 'N', 'C', 1, 1, 0, 0),
+       (6903, 'Baixar por valor', 'N', 'V', 1, 1, 0, 0),
+       (6904, 'Sustar protesto', 'N', NULL, 0, 1, 0, 0),
+       (6905, 'Conceder abatimento', 'A', 'N', 1, 1, 0, 1),
+       (6906, 'Prorrogar vencimento', 'N', 'D', 1, 1, 1, 0),
+       (6907, 'Alterar espécie de cobrança', 'I', NULL, 0, 1, 0, 0),
+       (6908, 'Instrução interna do banco', 'N', NULL, 0, 0, 0, 0),
+       (6909, 'Devolver ao cedente', 'N', NULL, 0, 1, 0, 0);
+INSERT INTO kaldo_fin.instrucao_cobranca_usuario (codigo_instrucao_cobranca, usuario) VALUES (6909, 'COBRANCA');
+
+INSERT INTO kaldo_fin.remessa (sequencial_remessa, numero_remessa, data)
+VALUES (6901, 1501, date_trunc('day', LOCALTIMESTAMP(0)) - interval '9 days');
+INSERT INTO kaldo_fin.retorno (sequencial_retorno, data)
+VALUES (6901, date_trunc('day', LOCALTIMESTAMP(0)) - interval '8 days');
+
+INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, numero_titulo_banco, codigo_empresa,
+       codigo_empresa_local, sequencial_especie_titulo, origem, manual, codigo_cliente, codigo_representante, codigo_empenho,
+       id_especie_cobranca, codigo_banco, sequencial_conta_corrente, codigo_indice, data_emissao, data_vencimento_original,
+       data_vencimento, valor, multa, mora_diaria, desconto, situacao_aprovacao, observacao, usuario_criacao, data_criacao)
+SELECT k, n, '.', 69, 69, 66001, 'D', 1, 66001, 66001, 3101, 66001, 341, 66001, 1,
+       date_trunc('day', LOCALTIMESTAMP(0)) - interval '10 days', date_trunc('day', LOCALTIMESTAMP(0)) + interval '20 days',
+       date_trunc('day', LOCALTIMESTAMP(0)) + interval '20 days', v, 2, 0.2, 0, s, o, 'KALDO_DEMO',
+       LOCALTIMESTAMP(0) - interval '10 days'
+  FROM (VALUES (69001, '501-1', 1250.00, 'P', 'Venda de queijos à vista'),
+               (69002, '502-1', 980.40, 'P', 'Serviço de armazenagem'),
+               (69003, '503-1', 1500.00, 'N', 'Aluguel de câmara fria'),
+               (69004, '504-1', 2200.75, 'A', 'Venda de soro'),
+               (69005, '505-1', 310.00, 'R', 'Cobrança de frete')) t(k, n, v, s, o);
+UPDATE kaldo_fin.titulo_receber SET data_aprovacao = LOCALTIMESTAMP(0) - interval '2 days', usuario_aprovacao = 'GERENTE'
+ WHERE sequencial_titulo_receber IN (69004, 69005);
+
+-- The abatement instruction adds 50,00 to title 69001 (its trigger).
+INSERT INTO kaldo_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca,
+       complemento, data, data_criacao, usuario, usuario_criacao, observacao, situacao_aprovacao, sequencial_remessa,
+       sequencial_retorno)
+VALUES (69101, 69001, 6901, to_char(LOCALTIMESTAMP(0) + interval '40 days', 'dd/mm/yyyy'),
+        LOCALTIMESTAMP(0) - interval '9 days', LOCALTIMESTAMP(0) - interval '9 days', 1, 'KALDO_DEMO',
+        'Protesto combinado com o gerente da conta', NULL, 6901, 6901),
+       (69102, 69001, 6902, 'Não receber após o vencimento', LOCALTIMESTAMP(0) - interval '7 days',
+        LOCALTIMESTAMP(0) - interval '7 days', 1, 'KALDO_DEMO', NULL, NULL, NULL, NULL),
+       (69103, 69001, 6905, '50', LOCALTIMESTAMP(0) - interval '6 days', LOCALTIMESTAMP(0) - interval '6 days', 1, 'KALDO_DEMO',
+        'Abatimento pela avaria de duas caixas', NULL, NULL, NULL),
+       (69104, 69001, 6906, to_char(LOCALTIMESTAMP(0) + interval '35 days', 'dd/mm/yyyy'), LOCALTIMESTAMP(0) - interval '5 days',
+        LOCALTIMESTAMP(0) - interval '5 days', 1, 'KALDO_DEMO', NULL, 'A', NULL, NULL);
+INSERT INTO kaldo_fin.titulo_pagar_aprovacao (sequencial_instrucao_receber, tipo, usuario, data)
+VALUES (69104, 'V', 'SUPERVISOR', LOCALTIMESTAMP(0) - interval '4 days'),
+       (69104, 'A', 'GERENTE', LOCALTIMESTAMP(0) - interval '3 days');

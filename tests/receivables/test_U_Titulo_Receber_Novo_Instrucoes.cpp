@@ -1,0 +1,699 @@
+// The title editor's instructions tab with its detail and remark dialogs, the
+// approval button with the title sheet, and the instalment generator, on the
+// stand-in database.
+#include "receivables/U_GerarParcelasContasReceber.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
+
+#include "core/U_KALDO.h"
+#include "forms/base/U_Preview.h"
+#include "platform/print/Report.h"
+#include "platform/print/ReportOutput.h"
+#include "platform/db/db.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Shell.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxEditors.h"
+#include "tests/invoicing/FaturamentoFixture.h"
+#include "tests/support/ScreenFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+using namespace vcl;
+using namespace kaldo;
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+using Editor = TF_Titulo_Receber_Novo_Detalhe;
+using DetInstrucao = TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+using Parcelas = TF_GerarParcelasContasReceber;
+
+class InstrucoesTest : public kaldo::test::ScreenTest<TF_Titulo_Receber_Novo> {
+protected:
+    void InsertRows() override {
+        for (const char* s : {
+                 "DELETE FROM kaldo_fin.instrucao_titulo", "DELETE FROM kaldo_fin.instrucao_cobranca_usuario",
+                 "DELETE FROM kaldo_fin.instrucao_cobranca", "DELETE FROM kaldo_fin.titulo_pagar_aprovacao",
+                 "DELETE FROM kaldo_fin.titulo_receber_anexo", "DELETE FROM kaldo_fin.remessa", "DELETE FROM kaldo_fin.retorno",
+                 "DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
+                 "DELETE FROM kaldo_fin.titulo_receber WHERE codigo_empresa = 69001 OR sequencial_titulo_receber BETWEEN 69000 AND 69999",
+                 "DELETE FROM kaldo.config_kaldo",
+                 "DELETE FROM kaldo_rh.funcionario WHERE username = upper(session_user)",
+                 "INSERT INTO kaldo_rh.funcionario (username, visualizar_titulo_receber, alterar_titulo, permite_excluir_instrucoes)"
+                 " VALUES (upper(session_user), 1, '0', 1)",
+                 "INSERT INTO kaldo.config_kaldo (moeda_nacional, plano_contas_unificado, utiliza_empresa_local, utiliza_academico,"
+                 " conta_corrente_titulo_receber, aprovacao_pagamento) VALUES (1, 0, 0, 0, 0, 0)",
+                 "INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 69001)"
+                 " ON CONFLICT DO NOTHING",
+                 "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (69001, 'Kaldo Cobrança', 1)"
+                 " ON CONFLICT DO NOTHING",
+                 "INSERT INTO kaldo_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$') ON CONFLICT DO NOTHING",
+                 "INSERT INTO kaldo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES"
+                 " (69001, 'DM', 'Duplicata Mercantil') ON CONFLICT DO NOTHING",
+                 "INSERT INTO kaldo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (69001, 'Receitas', 'R')"
+                 " ON CONFLICT DO NOTHING",
+                 "INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (6901, 'Vendas', 69001)"
+                 " ON CONFLICT DO NOTHING",
+                 "INSERT INTO kaldo_fin.parametros (codigo_empresa, codigo_especie_cobranca, obrigatorio_objeto_custo,"
+                 " obrig_aprov_receber_manuais, separador_sufixo_parcela) VALUES (69001, 1, 0, 1, '-')"
+                 " ON CONFLICT (codigo_empresa) DO UPDATE SET obrig_aprov_receber_manuais = 1, separador_sufixo_parcela = '-'",
+                 "INSERT INTO kaldo_ven.entidade (id_entidade, nome, ativa) VALUES (69001, 'Ativa', 1) ON CONFLICT DO NOTHING",
+                 "INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc) VALUES"
+                 " (69001, 69001, 'Mercado Bom Preço', '12.345.678/0001-90') ON CONFLICT DO NOTHING",
+                 // The instructions: 1 updates the abatement, 2 to 5 by complement type, 6 needs approval,
+                 // 7 changes the collection kind, 8 not for receivable titles, 9 denied to this user.
+                 "INSERT INTO kaldo_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento,"
+                 " complemento, visivel_titulo_receber, necessita_aprovacao, atualiza_titulo) VALUES"
+                 " (1, 'Conceder abatimento', 'A', 'N', 1, 1, 0, 1), (2, 'Protestar em', 'N', 'D', 1, 1, 0, 0),"
+                 " (3, 'Mensagem', 'N', 'C', 1, 1, 0, 0), (4, 'Baixar valor', 'N', 'V', 1, 1, 0, 0),"
+                 " (5, 'Sustar protesto', 'N', NULL, 0, 1, 0, 0), (6, 'Prorrogar vencimento', 'N', 'D', 1, 1, 1, 0),"
+                 " (7, 'Alterar espécie', 'I', NULL, 0, 1, 0, 0), (8, 'Interna', 'N', NULL, 0, 0, 0, 0),"
+                 " (9, 'Negada', 'N', NULL, 0, 1, 0, 0)",
+                 "INSERT INTO kaldo_fin.instrucao_cobranca_usuario (codigo_instrucao_cobranca, usuario) VALUES (9, 'OUTRO')",
+                 "INSERT INTO kaldo_fin.remessa (sequencial_remessa, numero_remessa, data) VALUES (69001, 15, '2025-01-12')",
+                 "INSERT INTO kaldo_fin.retorno (sequencial_retorno, data) VALUES (69001, '2025-01-13')",
+             })
+            Run(Q(s));
+        Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(69001)"));
+    }
+    TQuery* T() { return form->Q_Titulo_Receber; }
+    TField* Fd(const char* c) { return T()->FieldByName(QString::fromLatin1(c)); }
+    QString Valor(const QString& sql) {
+        auto q = std::make_unique<TQuery>();
+        q->SetDatabaseName(QStringLiteral("Data_Base"));
+        q->SQL().SetText(sql);
+        q->Open();
+        QStringList r;
+        for (q->First(); !q->Eof(); q->Next()) r << q->Fields()[0]->AsString();
+        return r.join(QLatin1Char(','));
+    }
+    void Abre(double chave) {
+        T()->Close();
+        T()->ParamByName(Q("CHAVE")).SetAsFloat(chave);
+        T()->ParamByName(Q("EMPRESA")).SetAsFloat(0);
+        for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) T()->ParamByName(Q(p)).SetAsString(Q("S"));
+        T()->Open();
+    }
+    // A manual "Diversos" title of value 100, due 10/01/2025.
+    void Titulo(int chave, const char* numero = nullptr, const char* situacao = "P") {
+        Run(QStringLiteral("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa,"
+                           " codigo_empresa_local, sequencial_especie_titulo, codigo_empenho, codigo_cliente, valor, origem, manual,"
+                           " data_emissao, data_vencimento_original, data_vencimento, codigo_indice, situacao_aprovacao, data_criacao,"
+                           " usuario_criacao) VALUES (%1, '%2', 69001, 69001, 69001, 6901, 69001, 100, 'D', 1, '2025-01-02',"
+                           " '2025-01-10', '2025-01-10', 1, %3, '2025-01-02 09:30:00', 'MARIA')")
+                .arg(chave)
+                .arg(numero ? Q(numero) : QString::number(chave))
+                .arg(situacao ? QStringLiteral("'%1'").arg(Q(situacao)) : Q("NULL")));
+    }
+    void Instrucao(int chave, int titulo, int codigo, const char* complemento, const char* criacao, const char* extra = "",
+                   const char* valores = "") {
+        Run(QStringLiteral("INSERT INTO kaldo_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                           " codigo_instrucao_cobranca, complemento, data, data_criacao%6) VALUES (%1, %2, %3, %4, '%5', '%5'%7)")
+                .arg(chave)
+                .arg(titulo)
+                .arg(codigo)
+                .arg(complemento ? QStringLiteral("'%1'").arg(Q(complemento)) : Q("NULL"))
+                .arg(Q(criacao))
+                .arg(Q(extra))
+                .arg(Q(valores)));
+    }
+    // Opens the editor on the title; the script acts, then the editor closes unsaved.
+    void NoEditor(double chave, const std::function<void(Editor&)>& script) {
+        Abre(chave);
+        ui.ExpectModal<Editor>([&](Editor& d) {
+            ui.robot.SelectTab(d.tsInstrucoes);
+            script(d);
+            if (T()->State() != dsBrowse) T()->Cancel();
+            ui.robot.Click(d.B_Sair);
+        });
+        form->B_AlteraClick(nullptr);
+        EXPECT_TRUE(ui.Done());
+    }
+};
+
+} // namespace
+
+// ====================================================================== instruction list
+
+TEST_F(InstrucoesTest, TheScrollRuleFollowsRemittanceReturnAndTheApprovalSetting) {
+    Titulo(69001);
+    Instrucao(69101, 69001, 3, "livre", "2025-01-03 10:00:00");
+    Instrucao(69102, 69001, 3, "remetida", "2025-01-03 11:00:00", ", sequencial_remessa", ", 69001");
+    Instrucao(69103, 69001, 3, "retornada", "2025-01-03 12:00:00", ", sequencial_retorno", ", 69001");
+    Instrucao(69104, 69001, 6, "20/01/2025", "2025-01-03 13:00:00", ", situacao_aprovacao", ", 'A'");
+    Instrucao(69105, 69001, 6, "21/01/2025", "2025-01-03 14:00:00", ", situacao_aprovacao", ", 'N'");
+    Titulo(69002);
+    struct Caso {
+        int aprovacao;          // APROVACAO_PAGAMENTO
+        const char* esperado;   // per row: delete, modify
+    };
+    for (const Caso& c : {Caso{0, "11,01,01,11,11"}, Caso{1, "11,01,01,10,11"}}) {
+        SCOPED_TRACE(c.aprovacao);
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET aprovacao_pagamento = %1").arg(c.aprovacao));
+        NoEditor(69001, [&](Editor& d) {
+            EXPECT_TRUE(d.tsInstrucoes->TabVisible());
+            QStringList estados;
+            for (d.Q_Instrucao->First(); !d.Q_Instrucao->Eof(); d.Q_Instrucao->Next())
+                estados << QStringLiteral("%1%2").arg(int(d.b_del_instrucao->Enabled())).arg(int(d.b_mod_Instrucao->Enabled()));
+            EXPECT_EQ(estados.join(QLatin1Char(',')), Q(c.esperado));
+            EXPECT_EQ(d.Q_Instrucao->FieldByName(Q("DATA"))->DisplayText(), Q("03/01/2025 14:00"));
+        });
+    }
+    NoEditor(69002, [&](Editor& d) {
+        EXPECT_FALSE(d.b_del_instrucao->Enabled());
+        EXPECT_FALSE(d.ExcluiInstrucao1->Enabled());
+        EXPECT_FALSE(d.b_mod_Instrucao->Enabled());
+    });
+}
+
+TEST_F(InstrucoesTest, ApprovalColumnsShowTheLatestSeenAndApprovedEvents) {
+    Titulo(69001);
+    Instrucao(69101, 69001, 6, "20/01/2025", "2025-01-03 10:00:00", ", situacao_aprovacao", ", 'A'");
+    Run(Q("INSERT INTO kaldo_fin.titulo_pagar_aprovacao (sequencial_instrucao_receber, tipo, usuario, data) VALUES"
+          " (69101, 'V', 'ANA', '2025-01-04 08:00:00'), (69101, 'V', 'JOAO', '2025-01-05 09:15:00'),"
+          " (69101, 'A', 'CARLOS', '2025-01-06 10:30:45')"));
+    NoEditor(69001, [&](Editor& d) {
+        TQuery* q = d.Q_Instrucao;
+        EXPECT_EQ(q->FieldByName(Q("USUARIO_VISTO"))->AsString(), Q("JOAO"));
+        EXPECT_EQ(q->FieldByName(Q("DATA_VISTO"))->AsString(), Q("05/01/2025 09:15:00"));
+        EXPECT_EQ(q->FieldByName(Q("USUARIO_APROVACAO"))->AsString(), Q("CARLOS"));
+        EXPECT_EQ(q->FieldByName(Q("DATA_APROVACAO"))->AsString(), Q("06/01/2025 10:30:45"));
+    });
+}
+
+TEST_F(InstrucoesTest, TitleUpdatingInstructionsAreDeletedLatestFirstAndGiveBackTheirAbatement) {
+    Titulo(69001);
+    Instrucao(69101, 69001, 1, "5", "2025-01-03 10:00:00");
+    Instrucao(69102, 69001, 1, "7,50", "2025-01-04 10:00:00");
+    Instrucao(69103, 69001, 3, "texto", "2025-01-05 10:00:00");
+    EXPECT_EQ(Valor(Q("SELECT abatimento FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 69001")), Q("12,5"));
+    NoEditor(69001, [&](Editor& d) {
+        d.Q_Instrucao->First();   // the earlier one
+        ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
+        ui.ExpectMessage(mtError, Q("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo "
+                                    "devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser "
+                                    "a primeira a ser excluída."));
+        EXPECT_TRUE(ui.robot.Click(d.b_del_instrucao).Aborted());
+        EXPECT_EQ(Valor(Q("SELECT count(1) FROM kaldo_fin.instrucao_titulo WHERE sequencial_titulo_receber = 69001")), Q("3"));
+        ASSERT_TRUE(d.Q_Instrucao->Locate(Q("SEQUENCIAL_INSTRUCAO_RECEBER"), 69102));
+        ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
+        EXPECT_TRUE(ui.robot.Click(d.b_del_instrucao).Ok());
+        EXPECT_EQ(Fd("ABATIMENTO")->AsFloat(), 5);
+        EXPECT_EQ(Fd("VALOR_ATUALIZADO")->AsFloat(), 95);
+        ASSERT_TRUE(d.Q_Instrucao->Locate(Q("SEQUENCIAL_INSTRUCAO_RECEBER"), 69101));
+        ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
+        EXPECT_TRUE(ui.robot.Click(d.b_del_instrucao).Ok());
+        EXPECT_EQ(Fd("ABATIMENTO")->AsFloat(), 0);
+    });
+    EXPECT_EQ(Valor(Q("SELECT sequencial_instrucao_receber FROM kaldo_fin.instrucao_titulo WHERE sequencial_titulo_receber = 69001")),
+              Q("69103"));
+    EXPECT_EQ(Valor(Q("SELECT abatimento FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 69001")), Q("0"));
+}
+
+TEST_F(InstrucoesTest, AFinancialReturnInstructionCannotBeSavedOrDeletedAndRightsGuardTheDelete) {
+    const QString devolucao = Q("Esta instrução foi gerada através da uma devolução financeira, utilize este programa "
+                                "(Devolução Financeira) para efetuar a manutenção da instrução.");
+    Titulo(69001);
+    Instrucao(69101, 69001, 3, "texto", "2025-01-03 10:00:00", ", id_boletim_ocorrencia_dev", ", 77");
+    Instrucao(69102, 69001, 9, ".", "2025-01-04 10:00:00");
+    NoEditor(69001, [&](Editor& d) {
+        d.Q_Instrucao->First();
+        ui.ExpectModal<DetInstrucao>([&](DetInstrucao& i) {
+            EXPECT_FALSE(i.DBEdit1->Enabled());
+            ui.robot.Type(i.DBMemo1, Q("nova observação"));
+            ui.ExpectMessage(mtError, devolucao);
+            EXPECT_TRUE(ui.robot.Click(i.B_Grava).Aborted());
+            i.MainTable->Cancel();
+            ui.robot.Click(i.B_Sair);
+        });
+        ui.robot.Click(d.b_mod_Instrucao);
+        ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
+        ui.ExpectMessage(mtError, devolucao);
+        EXPECT_TRUE(ui.robot.Click(d.b_del_instrucao).Aborted());
+        // The instruction denied to this user.
+        d.Q_Instrucao->Last();
+        ui.ExpectMessage(mtInformation, QStringLiteral("Operação não permitida! Usuário: \"%1\", não tem permissão na instrução de "
+                                                       "cobrança.  Por favor, verifique!").arg(UsuarioAtual()));
+        EXPECT_TRUE(ui.robot.Click(d.b_del_instrucao).Aborted());
+        // Without the employee's right.
+        Run(Q("UPDATE kaldo_rh.funcionario SET permite_excluir_instrucoes = 0 WHERE username = upper(session_user)"));
+        ui.ExpectMessage(mtInformation, Q("Usuário não possui permissão para excluir a Instrução !"));
+        EXPECT_TRUE(ui.robot.Click(d.b_del_instrucao).Aborted());
+    });
+    EXPECT_EQ(Valor(Q("SELECT observacao FROM kaldo_fin.instrucao_titulo WHERE sequencial_instrucao_receber = 69101")), QString());
+    EXPECT_EQ(Valor(Q("SELECT count(1) FROM kaldo_fin.instrucao_titulo WHERE sequencial_titulo_receber = 69001")), Q("2"));
+}
+
+TEST_F(InstrucoesTest, ANewInstructionIsRefusedWithoutCodePermissionComplementOrForAKindChange) {
+    Titulo(69001);
+    NoEditor(69001, [&](Editor& d) {
+        ui.ExpectModal<DetInstrucao>([&](DetInstrucao& i) {
+            TField* codigo = i.MainTable->FieldByName(Q("CODIGO_INSTRUCAO_COBRANCA"));
+            ui.ExpectMessage(mtError, Q("É necessário informar uma instrução de cobrança! Por Favor verifique! ."));
+            EXPECT_TRUE(ui.robot.Click(i.B_Grava).Aborted());
+            EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+            // Denied: at the code's exit, and again before the post.
+            ui.robot.TypeOver(i.DBEdit1, Q("9"));
+            const QString negada = QStringLiteral("Operação não permitida! Usuário: \"%1\", não tem permissão na instrução de "
+                                                  "cobrança: \"Negada\".  Por favor, verifique")
+                                       .arg(UsuarioAtual());
+            ui.ExpectMessage(mtInformation, negada);
+            EXPECT_TRUE(ui.robot.Focus(i.DBMemo1).Aborted());
+            EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+            codigo->Clear();
+            EXPECT_TRUE(ui.robot.Focus(i.DBMemo1).Ok());
+            codigo->SetAsFloat(9);
+            ui.ExpectMessage(mtInformation, negada);
+            EXPECT_TRUE(ui.robot.Click(i.B_Grava).Aborted());
+            // A kind change belongs to its own screen.
+            ui.robot.TypeOver(i.DBEdit1, Q("7"));
+            EXPECT_TRUE(ui.robot.Focus(i.DBMemo1).Ok());
+            ui.ExpectMessageBox(Q("ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada a partir do "
+                                  "programa específico para inclusão de instruções -> \"Cadastro de Instruções\""),
+                                Q(".:: Atenção ::."))
+                .WithFlags(MB_ICONINFORMATION);
+            EXPECT_TRUE(ui.robot.Click(i.B_Grava).Aborted());
+            // A text complement left empty.
+            ui.robot.TypeOver(i.DBEdit1, Q("3"));
+            EXPECT_TRUE(ui.robot.Focus(i.DBMemo1).Ok());
+            i.MainTable->FieldByName(Q("COMPLEMENTO"))->Clear();
+            ui.ExpectMessage(mtError, Q("É necessário preencher o complemento para esta instrução! Por Favor verifique! ."));
+            EXPECT_TRUE(ui.robot.Click(i.B_Grava).Aborted());
+            i.MainTable->Cancel();
+            ui.robot.Click(i.B_Sair);
+        });
+        ui.robot.Click(d.b_add_instrucao);
+    });
+    EXPECT_EQ(Valor(Q("SELECT count(1) FROM kaldo_fin.instrucao_titulo")), Q("0"));
+}
+
+TEST_F(InstrucoesTest, AnAbatementInstructionIsStoredAndTheRowShowsTheNewAbatementAndAWholeOneMarksTheSearch) {
+    Titulo(69001);
+    int pesquisas = 0;
+    form->B_Pesquisa->OnClick = [&](TObject*) { ++pesquisas; };
+    auto adiciona = [&](Editor& d, const char* complemento) {
+        ui.ExpectModal<DetInstrucao>([&](DetInstrucao& i) {
+            EXPECT_TRUE(i.AdrockDBDateTimeEdit1->Enabled() == false);   // the title is being edited
+            ui.robot.TypeOver(i.DBEdit1, Q("1"));
+            EXPECT_TRUE(ui.robot.Focus(i.DBEdit2).Ok());
+            EXPECT_EQ(i.DBText3->Caption(), Q("Conceder abatimento"));
+            ui.robot.TypeOver(i.DBEdit2, Q(complemento));
+            ui.robot.Type(i.DBMemo1, Q("combinado com o cliente"));
+            EXPECT_TRUE(ui.robot.Click(i.B_Grava).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(d.b_add_instrucao).Ok());
+    };
+    NoEditor(69001, [&](Editor& d) {
+        adiciona(d, "30");
+        EXPECT_EQ(Fd("ABATIMENTO")->AsFloat(), 30);
+        EXPECT_EQ(Fd("VALOR_ATUALIZADO")->AsFloat(), 70);
+        EXPECT_EQ(d.gerou_abatimento_integral, 0);
+        EXPECT_EQ(T()->State(), dsEdit);
+        adiciona(d, "70");
+        EXPECT_EQ(Fd("VALOR_ATUALIZADO")->AsFloat(), 0);
+        EXPECT_EQ(d.gerou_abatimento_integral, 1);
+        EXPECT_EQ(d.Q_Instrucao->RecordCount(), 2);
+        EXPECT_EQ(pesquisas, 0);
+    });
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(Valor(Q("SELECT concat(codigo_instrucao_cobranca, ' ', complemento, ' ', observacao, ' ', usuario_criacao = upper(session_user))"
+                      " FROM kaldo_fin.instrucao_titulo ORDER BY sequencial_instrucao_receber")),
+              Q("1 30 combinado com o cliente t,1 70 combinado com o cliente t"));
+    EXPECT_EQ(Valor(Q("SELECT abatimento FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 69001")), Q("100"));
+}
+
+TEST_F(InstrucoesTest, ADoubleClickShowsTheWholeRemarkReadOnly) {
+    Titulo(69001);
+    Instrucao(69101, 69001, 3, "sem", "2025-01-03 10:00:00");
+    Instrucao(69102, 69001, 3, "com", "2025-01-04 10:00:00", ", observacao", ", repeat('x', 600)");
+    NoEditor(69001, [&](Editor& d) {
+        d.Q_Instrucao->First();
+        EXPECT_TRUE(ui.robot.DblClick(d.DBGrid2).Ok());   // nothing to show
+        d.Q_Instrucao->Last();
+        EXPECT_EQ(d.Q_Instrucao->FieldByName(Q("OBSERVACAO_MOSTRAR"))->AsString().size(), 250);
+        ui.ExpectModal<TF_Titulo_Receber_Novo_Observacao_Instrucao>([&](TF_Titulo_Receber_Novo_Observacao_Instrucao& o) {
+            EXPECT_EQ(o.Caption(), Q("Observação Instrução"));
+            EXPECT_TRUE(o.DBMemo1->ReadOnly());
+            EXPECT_EQ(o.DBMemo1->Text().size(), 600);
+            EXPECT_EQ(o.DBMemo1->ScrollBars(), ssVertical);
+            EXPECT_FALSE(o.B_Cancela->Visible());
+            ui.robot.Click(o.B_OK);
+        });
+        EXPECT_TRUE(ui.robot.DblClick(d.DBGrid2).Ok());
+    });
+    EXPECT_EQ(F_Titulo_Receber_Novo_Observacao_Instrucao, nullptr);
+}
+
+// ====================================================================== instruction dialog
+
+TEST_F(InstrucoesTest, TheCodeExitChecksTheInstructionAndSetsTheComplementByItsType) {
+    Titulo(69001);
+    NoEditor(69001, [&](Editor& d) {
+        ui.ExpectModal<DetInstrucao>([&](DetInstrucao& i) {
+            for (const char* codigo : {"999", "8"}) {
+                SCOPED_TRACE(codigo);
+                ui.robot.TypeOver(i.DBEdit1, Q(codigo));
+                ui.ExpectMessage(mtError, Q("A instrução de cobrança informada não é válida."));
+                EXPECT_FALSE(ui.robot.Focus(i.DBMemo1).Ok());
+                EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+                EXPECT_EQ(i.DBEdit1->Text(), Q(codigo));
+            }
+            struct Caso {
+                const char* codigo;
+                const char* complemento;   // after the exit
+                bool habilitado, somenteLeitura;
+                TColor cor;
+                const char* mascara;
+            };
+            const Caso casos[] = {{"2", "", true, false, clWindow, "99/99/0000"},
+                                  {"3", "", true, false, clWindow, ""},
+                                  {"5", ".", false, false, clMenu, ""},
+                                  {"4", ".", true, true, clWindow, ""}};
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.codigo);
+                i.MainTable->FieldByName(Q("COMPLEMENTO"))->Clear();
+                ui.robot.TypeOver(i.DBEdit1, Q(c.codigo));
+                EXPECT_TRUE(ui.robot.Focus(i.DBMemo1).Ok());
+                EXPECT_EQ(i.MainTable->FieldByName(Q("COMPLEMENTO"))->AsString(), Q(c.complemento));
+                EXPECT_EQ(i.DBEdit2->Enabled(), c.habilitado);
+                EXPECT_EQ(i.DBEdit2->ReadOnly(), c.somenteLeitura);
+                EXPECT_EQ(i.DBEdit2->Color(), c.cor);
+                EXPECT_EQ(i.DBEdit2->EditMask(), Q(c.mascara));
+            }
+            i.MainTable->FieldByName(Q("CODIGO_INSTRUCAO_COBRANCA"))->Clear();
+            ui.robot.Focus(i.DBEdit1);
+            EXPECT_TRUE(ui.robot.Focus(i.DBMemo1).Ok());
+            EXPECT_TRUE(i.MainTable->FieldByName(Q("COMPLEMENTO"))->IsNull());
+            i.MainTable->Cancel();
+            ui.robot.Click(i.B_Sair);
+        });
+        ui.robot.Click(d.b_add_instrucao);
+    });
+}
+
+TEST_F(InstrucoesTest, AReturnTitlesNewInstructionTakesTheServerDateLocked) {
+    bool devolucao = true;
+    T()->Close();
+    Abre(0);
+    ui.ExpectModal<Editor>([&](Editor& d) {
+        d.titulo_devolucao = &devolucao;
+        ui.robot.SelectTab(d.tsInstrucoes);
+        ui.ExpectModal<DetInstrucao>([&](DetInstrucao& i) {
+            EXPECT_EQ(T()->State(), dsInsert);
+            EXPECT_FALSE(i.AdrockDBDateTimeEdit1->Enabled());
+            EXPECT_TRUE(i.DBEdit1->Enabled());
+            EXPECT_TRUE(i.b_instrucao->Enabled());
+            const TDateTime data = i.MainTable->FieldByName(Q("DATA"))->AsDateTime();
+            EXPECT_EQ(data, DateOf(DataHoraServidor()));
+            EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+            i.MainTable->Cancel();
+            ui.robot.Click(i.B_Sair);
+        });
+        ui.robot.Click(d.b_add_instrucao);
+        d.titulo_devolucao = nullptr;
+        T()->Cancel();
+        ui.robot.Click(d.B_Sair);
+    });
+    form->B_NovoClick(nullptr);
+    EXPECT_TRUE(ui.Done());
+}
+
+// ====================================================================== approval
+
+TEST_F(InstrucoesTest, TheApprovalPanelsColoursFollowTheSituation) {
+    struct Caso {
+        const char* situacao;
+        TColor fundo, texto;
+        const char* rotulo;
+        const char* botao;
+    };
+    const Caso casos[] = {{nullptr, RGBColor(43, 120, 228), clWhite, "Aprovação", "Retornar Edição"},
+                          {"P", RGBColor(43, 120, 228), clWhite, "Aprovação", "Enviar Aprovação"},
+                          {"N", clYellow, clBlack, "Aprovação", "Retornar Edição"},
+                          {"A", RGBColor(0, 158, 15), clWhite, "Aprovação", "Retornar Edição"},
+                          {"R", clRed, clWhite, "Reprovação", "Retornar Edição"}};
+    int chave = 69001;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao ? c.situacao : "null");
+        Titulo(chave, nullptr, c.situacao);
+        NoEditor(chave++, [&](Editor& d) {
+            EXPECT_TRUE(d.B_EnviarAprovacao->Visible());
+            EXPECT_TRUE(d.pnlSituacaoAprovacao->Visible());
+            EXPECT_EQ(d.pnlSituacaoAprovacao->Color(), c.fundo);
+            EXPECT_EQ(d.DBTextSituacaoAprovacao->Font()->Color(), c.texto);
+            EXPECT_EQ(d.Label36->Caption(), Q(c.rotulo));
+            EXPECT_EQ(d.B_EnviarAprovacao->Caption(), Q(c.botao));
+        });
+    }
+    // Without the company's setting, or for a title that is not manual, both are hidden.
+    Run(Q("UPDATE kaldo_fin.parametros SET obrig_aprov_receber_manuais = 0 WHERE codigo_empresa = 69001"));
+    NoEditor(69001, [&](Editor& d) {
+        EXPECT_FALSE(d.B_EnviarAprovacao->Visible());
+        EXPECT_FALSE(d.pnlSituacaoAprovacao->Visible());
+    });
+}
+
+TEST_F(InstrucoesTest, SendingStoresTheSheetAndReturningAnApprovedTitleMakesNone) {
+    Titulo(69001, "501-1", "P");
+    Titulo(69002, "502-1", "A");
+    const QStringList antes = QDir(PrivateTempFolder()).entryList({Q("TR*")});
+    NoEditor(69001, [&](Editor& d) {
+        EXPECT_EQ(d.B_EnviarAprovacao->Caption(), Q("Enviar Aprovação"));
+        EXPECT_EQ(Fd("SITUACAO_APROVACAO")->AsString(), Q("P"));
+        ui.ExpectConfirm(Q("Deseja Enviar para Aprovação o Título à Receber?"), mrYes);
+        EXPECT_TRUE(ui.robot.Click(d.B_EnviarAprovacao).Ok());
+        EXPECT_EQ(d.B_EnviarAprovacao->Caption(), Q("Retornar Edição"));
+        EXPECT_EQ(d.B_EnviarAprovacao->Hint(), Q("Retornar Enviar Título Edição"));
+        EXPECT_EQ(Fd("DESCRICAO_SITUACAO_APROVACAO")->AsString(), Q("Aguardando Aprovação"));
+        EXPECT_EQ(d.pnlSituacaoAprovacao->Color(), clYellow);
+        EXPECT_TRUE(d.DBEdit4->ReadOnly());   // the locked profile
+        EXPECT_EQ(Valor(Q("SELECT situacao_aprovacao FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 69001")), Q("N"));
+        ui.ExpectMessage(mtError, Q("Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de "
+                                    "Aprovação para Reabrir e realizar novas alterações!."));
+        EXPECT_TRUE(ui.robot.Click(d.B_EnviarAprovacao).Aborted());
+    });
+    EXPECT_EQ(Valor(Q("SELECT concat(nome_relatorio LIKE 'TR69001\\_%.PDF', ' ', substr(encode(relatorio_aprovacao, 'escape'), 1, 5))"
+                      " FROM kaldo_fin.titulo_receber_anexo")),
+              Q("t %PDF-"));
+    EXPECT_EQ(QDir(PrivateTempFolder()).entryList({Q("TR*")}), antes);
+    NoEditor(69002, [&](Editor& d) {
+        ui.ExpectConfirm(Q("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?"), mrNo);
+        EXPECT_TRUE(ui.robot.Click(d.B_EnviarAprovacao).Ok());
+        EXPECT_EQ(Valor(Q("SELECT situacao_aprovacao FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 69002")), Q("A"));
+        ui.ExpectConfirm(Q("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?"), mrYes);
+        EXPECT_TRUE(ui.robot.Click(d.B_EnviarAprovacao).Ok());
+        EXPECT_EQ(d.B_EnviarAprovacao->Caption(), Q("Enviar Aprovação"));
+        EXPECT_EQ(Fd("SITUACAO_APROVA")->AsString(), Q("P"));
+        EXPECT_FALSE(d.DBEdit4->ReadOnly());   // the open profile
+    });
+    EXPECT_EQ(Valor(Q("SELECT concat(situacao_aprovacao, data_aprovacao, usuario_aprovacao) FROM kaldo_fin.titulo_receber"
+                      " WHERE sequencial_titulo_receber = 69002")),
+              Q("P"));
+    EXPECT_EQ(Valor(Q("SELECT count(1) FROM kaldo_fin.titulo_receber_anexo WHERE sequencial_titulo_receber = 69002")), Q("0"));
+}
+
+TEST_F(InstrucoesTest, ASettledTitleIsRefusedAndASheetFailureKeepsTheSentSituation) {
+    Titulo(69001);
+    Titulo(69002);
+    Run(Q("UPDATE kaldo_fin.titulo_receber SET data_baixa = '2025-01-05' WHERE sequencial_titulo_receber = 69002"));
+    NoEditor(69002, [&](Editor& d) {
+        ui.ExpectMessage(mtError, Q("Operação não permitida! O Título já foi baixado."));
+        EXPECT_TRUE(ui.robot.Click(d.B_EnviarAprovacao).Aborted());
+    });
+    Run(Q("CREATE FUNCTION pg_temp.falha_anexo() RETURNS trigger LANGUAGE plpgsql AS"
+          " $$BEGIN RAISE EXCEPTION 'anexo indisponível'; END$$"));
+    Run(Q("CREATE TRIGGER falha_anexo BEFORE INSERT ON kaldo_fin.titulo_receber_anexo FOR EACH ROW EXECUTE FUNCTION pg_temp.falha_anexo()"));
+    NoEditor(69001, [&](Editor& d) {
+        ui.ExpectConfirm(Q("Deseja Enviar para Aprovação o Título à Receber?"), mrYes);
+        ui.ExpectMessage(mtError, QString()).TextMatching([](const QString& t) {
+            return t.startsWith(Q("Falha ao enviar o Título à Receber para Aprovação. Erro: ")) && t.contains(Q("anexo indisponível"));
+        });
+        EXPECT_TRUE(ui.robot.Click(d.B_EnviarAprovacao).Ok());
+        EXPECT_EQ(d.B_EnviarAprovacao->Caption(), Q("Enviar Aprovação"));
+    });
+    Run(Q("DROP TRIGGER falha_anexo ON kaldo_fin.titulo_receber_anexo"));
+    EXPECT_EQ(Valor(Q("SELECT situacao_aprovacao FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 69001")), Q("N"));
+}
+
+// ====================================================================== instalments
+
+namespace {
+struct ParcelaCaso {
+    const char* numero;
+    int dias;                 // 0: "Fixo"
+    const char* esperado;     // numbers and due dates of the new titles
+};
+} // namespace
+
+TEST_F(InstrucoesTest, TheInstalmentsNumberFromTheTitleAndFallDueByTheRule) {
+    const ParcelaCaso casos[] = {
+        {"12345-1", 30, "12345-02 09/02/2025,12345-03 11/03/2025,12345-04 10/04/2025"},
+        {"12345/1", 30, "12345-02 09/02/2025,12345-03 11/03/2025,12345-04 10/04/2025"},
+        {"12345-01-A", 30, "12345-02 09/02/2025,12345-03 11/03/2025,12345-04 10/04/2025"},
+        {"12345", 30, "-12346 09/02/2025,-12347 11/03/2025,-12348 10/04/2025"},
+        {"ABC", 30, "-01 09/02/2025,-02 11/03/2025,-03 10/04/2025"},
+        {"12345-1", 0, "12345-02 10/01/2025,12345-03 10/01/2025,12345-04 10/01/2025"},
+    };
+    int chave = 69001;
+    for (const ParcelaCaso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.numero << " " << c.dias);
+        Run(Q("DELETE FROM kaldo_fin.titulo_receber WHERE codigo_empresa = 69001"));
+        Titulo(chave, c.numero);
+        Run(Q("DELETE FROM kaldo.clausula_in WHERE chave = 33"));
+        double nova = 0;
+        Abre(chave);
+        ui.ExpectModal<Editor>([&](Editor& d) {
+            ui.ExpectModal<Parcelas>([&](Parcelas& p) {
+                EXPECT_EQ(p.Label3->Caption(), Q("10/01/2025"));
+                EXPECT_EQ(p.Label7->Caption(), Q("100,00"));
+                EXPECT_EQ(p.Edit1->Text(), Q("1"));
+                EXPECT_EQ(p.AdrockRadioGroup1->ItemIndex(), 1);
+                EXPECT_FALSE(p.Label5->Visible());
+                if (c.dias == 0) {
+                    ui.robot.Select(p.AdrockRadioGroup1, 0);
+                    EXPECT_TRUE(p.Label3->Visible());
+                    EXPECT_FALSE(p.Edit2->Visible());
+                }
+                ui.robot.TypeOver(p.Edit1, Q("3"));
+                ui.ExpectMessage(mtInformation, Q("Confirma a criação das parcelas?")).WithButtons(mbYesNo).Answer(mrYes);
+                ui.ExpectMessage(mtWarning, Q("Parcelas geradas com sucesso !"));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+                nova = p.v_new_sequencial;
+                ui.robot.Click(p.B_Sair);
+            });
+            d.b_parcela->SetEnabled(true);   // the browse enables it for the titles it inserts
+            EXPECT_TRUE(ui.robot.Click(d.b_parcela).Ok());
+            EXPECT_EQ(T()->RecordCount(), 1);
+            EXPECT_EQ(Fd("CHAVE")->AsFloat(), nova);
+            EXPECT_EQ(T()->State(), dsEdit);
+            EXPECT_EQ(d.gerou_parcela, 1);
+            T()->Cancel();
+            d.gerou_parcela = 0;
+            ui.robot.Click(d.B_Sair);
+        });
+        form->B_AlteraClick(nullptr);
+        EXPECT_TRUE(ui.Done());
+        EXPECT_EQ(Valor(QStringLiteral("SELECT concat(numero_titulo, ' ', to_char(data_vencimento, 'dd/mm/yyyy'))"
+                                       " FROM kaldo_fin.titulo_receber WHERE codigo_empresa = 69001 AND sequencial_titulo_receber <> %1"
+                                       " AND valor = 100 AND data_vencimento_original = data_vencimento"
+                                       " ORDER BY sequencial_titulo_receber").arg(chave)),
+                  Q(c.esperado));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(1) FROM kaldo.clausula_in c JOIN kaldo_fin.titulo_receber t"
+                                       " ON t.sequencial_titulo_receber = c.numero WHERE c.chave = 33")),
+                  Q("3"));
+        ++chave;
+    }
+}
+
+TEST_F(InstrucoesTest, ADuplicateStopsAfterTheEarlierRoundsAndCountZeroOrNoCreateNothing) {
+    Titulo(69001, "12345-1");
+    Titulo(69002, "12345-03");
+    auto novos = [this] {
+        return Valor(Q("SELECT numero_titulo FROM kaldo_fin.titulo_receber WHERE codigo_empresa = 69001"
+                       " AND sequencial_titulo_receber NOT IN (69001, 69002) ORDER BY 1"));
+    };
+    Abre(69001);
+    ui.ExpectModal<Editor>([&](Editor& d) {
+        ui.ExpectModal<Parcelas>([&](Parcelas& p) {
+            const QString duplicado = Q("Operação não permitida! Já existe um título a receber com este mesmo número, cliente, "
+                                        "data emissão, espécie e empresa!");
+            ui.robot.TypeOver(p.Edit1, Q("3"));
+            ui.ExpectMessage(mtInformation, Q("Confirma a criação das parcelas?")).Answer(mrYes);
+            ui.ExpectMessage(mtWarning, duplicado);
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            EXPECT_EQ(novos(), Q("12345-02"));
+            // A second run starts from the same title again.
+            ui.ExpectMessage(mtInformation, Q("Confirma a criação das parcelas?")).Answer(mrYes);
+            ui.ExpectMessage(mtWarning, duplicado);
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            ui.robot.TypeOver(p.Edit1, Q("0"));
+            ui.ExpectMessage(mtInformation, Q("Confirma a criação das parcelas?")).Answer(mrYes);
+            ui.ExpectMessage(mtWarning, Q("Parcelas geradas com sucesso !"));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            ui.robot.TypeOver(p.Edit1, Q("2"));
+            ui.ExpectMessage(mtInformation, Q("Confirma a criação das parcelas?")).Answer(mrNo);
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            p.Edit1->SetText(QString());
+            ui.ExpectMessage(mtError, Q("Digite a quantidade de parcelas !"));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            // The last title created, whatever the later runs did.
+            EXPECT_EQ(QString::number(p.v_new_sequencial),
+                      Valor(Q("SELECT sequencial_titulo_receber FROM kaldo_fin.titulo_receber WHERE numero_titulo = '12345-02'")));
+            ui.robot.Click(p.B_Sair);
+        });
+        d.b_parcela->SetEnabled(true);
+        EXPECT_TRUE(ui.robot.Click(d.b_parcela).Ok());
+        EXPECT_EQ(Fd("NUMERO_TITULO")->AsString(), Q("12345-02"));
+        EXPECT_EQ(T()->RecordCount(), 1);
+        T()->Cancel();
+        d.gerou_parcela = 0;
+        ui.robot.Click(d.B_Sair);
+    });
+    form->B_AlteraClick(nullptr);
+    EXPECT_TRUE(ui.Done());
+    EXPECT_EQ(novos(), Q("12345-02"));
+}
+
+// ====================================================================== pictures
+
+TEST_F(InstrucoesTest, ScreenshotsOfTheInstructionsTabAndTheInstalmentGenerator) {
+    Titulo(69001, "501-1", "N");
+    Instrucao(69101, 69001, 1, "10", "2025-01-03 10:00:00", ", observacao, usuario_criacao",
+              ", 'Abatimento combinado com o cliente', 'MARIA'");
+    Instrucao(69102, 69001, 2, "20/01/2025", "2025-01-04 11:30:00", ", sequencial_remessa, usuario_criacao", ", 69001, 'JOAO'");
+    Abre(69001);
+    ui.ExpectModal<Editor>([&](Editor& d) {
+        ui.robot.SelectTab(d.tsInstrucoes);
+        kaldo::test::SalvaImagem(d.Widget()->grab().toImage(), Q("titulo_receber_instrucoes.png"));
+        ui.ExpectModal<Parcelas>([&](Parcelas& p) {
+            kaldo::test::SalvaImagem(p.Widget()->grab().toImage(), Q("gerar_parcelas.png"));
+            ui.robot.Click(p.B_Sair);
+        });
+        d.b_parcela->SetEnabled(true);
+        ui.robot.Click(d.b_parcela);
+        T()->Cancel();
+        d.gerou_parcela = 0;
+        ui.robot.Click(d.B_Sair);
+    });
+    form->B_AlteraClick(nullptr);
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(InstrucoesTest, TheTitleSheetShowsTheTitleOnALetterPageAndWithoutARowSaysSo) {
+    Titulo(69001, "501-1");
+    Run(Q("UPDATE kaldo_fin.titulo_receber SET abatimento = 10, multa = 2, mora_diaria = 0.33, desconto = 5,"
+          " data_desconto = '2025-01-08', observacao = 'Venda de queijos à vista' WHERE sequencial_titulo_receber = 69001"));
+    ui.ExpectModal<TF_Preview>([&](TF_Preview& p) { ui.robot.CloseWindow(&p); });
+    form->GeraRelatorio(69001, EncodeDate(2025, 1, 5), 2);   // a preview through the seam
+    EXPECT_TRUE(ui.Done());
+    EXPECT_FALSE(form->Q_RelatorioTituloReceber->Active());
+    const TReportDocument& doc = form->ppReport_Ocorrencia->Prepare();
+    ASSERT_EQ(doc.PageCount(), 1);
+    for (const char* texto : {"Título a Receber Manual", "(69) Kaldo Cobrança", "DM - Duplicata Mercantil", "69001 - Mercado Bom Preço",
+                              "6901 - Vendas", "10/01/2025", "100,00", "10,00", "90,00", "0,3300", "%        Até", "08/01/2025",
+                              "VERANTIS Software", "Venda de queijos à vista"}) {
+        SCOPED_TRACE(texto);
+        EXPECT_FALSE(doc.PagesWithText(Q(texto)).empty());
+    }
+    EXPECT_FALSE(doc.PagesWithText(QStringLiteral("Usuário: ") + UsuarioAtual()).empty());
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    kaldo::test::SalvaImagem(RenderReportPage(doc.Page(1), 96), Q("titulo_receber_folha.png"));
+    if (!dir.isEmpty()) form->ppReport_Ocorrencia->ExportToPdf(QString::fromLocal8Bit(dir) + Q("/titulo_receber_folha.pdf"));
+    ui.ExpectMessage(mtInformation, Q("Não Existe dados para ser impresso."));
+    form->GeraRelatorio(69999, EncodeDate(2025, 1, 5), 0);
+    form->GeraRelatorio(69999, EncodeDate(2025, 1, 5), 1);   // nothing, not even a message
+    EXPECT_TRUE(ui.Done());
+}
