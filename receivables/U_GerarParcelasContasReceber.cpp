@@ -78,7 +78,7 @@ TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(TComponent* owner) 
     SetName(QStringLiteral("F_GerarParcelasContasReceber"));
     SetCaption(QStringLiteral("Gerar Parcelas Contas Receber"));
     SetClientWidth(330);
-    SetClientHeight(250);
+    SetClientHeight(280);
     auto* painel = Make<TPanel>(this, this, QStringLiteral("Panel1"));
     painel->SetAlign(alClient);
     painel->SetCaption(QString());

@@ -28,6 +28,7 @@ namespace kaldo {
 class TF_Titulo_Receber_Novo;
 class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
 class TF_GerarParcelasContasReceber;
+class TF_Acompanhamento_Titulo_Receber;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
     VCL_CLASS(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
@@ -198,6 +199,35 @@ public:
     // The colours of the approval panel for the row's situation.
     void CoresSituacaoAprovacao();
 
+    // The "Observações" (cooperative remarks) and "Comentários" (follow-up
+    // comments) tabs, and the tab-change handler.
+    vcl::TTabSheet* tsObservacoes = nullptr;
+    vcl::TQuery* Q_Observacao = nullptr;
+    vcl::TUpdateSQL* Upd_Observacao = nullptr;
+    vcl::TDataSource* Ds_Observacao = nullptr;
+    vcl::TDBGrid* DBGridObservacao = nullptr;
+    vcl::TSpeedButton* b_add_observacao = nullptr;
+    vcl::TSpeedButton* b_mod_observacao = nullptr;
+    vcl::TSpeedButton* b_del_observacao = nullptr;
+    vcl::TTabSheet* tsComentarios = nullptr;
+    vcl::TQuery* Q_Comentario = nullptr;
+    vcl::TUpdateSQL* Upd_Comentario = nullptr;
+    vcl::TDataSource* Ds_Comentario = nullptr;
+    vcl::TDBGrid* DBGridComentario = nullptr;
+    vcl::TSpeedButton* b_add_comentario = nullptr;
+    vcl::TSpeedButton* b_mod_comentario = nullptr;
+    vcl::TSpeedButton* b_del_comentario = nullptr;
+    vcl::TQuery* QParametroVenda = nullptr;
+    TF_Acompanhamento_Titulo_Receber* Acompanhamento = nullptr;
+
+    void TrocaAba();
+    void b_add_observacaoClick(vcl::TObject* Sender);
+    void b_mod_observacaoClick(vcl::TObject* Sender);
+    void b_del_observacaoClick(vcl::TObject* Sender);
+    void b_add_comentarioClick(vcl::TObject* Sender);
+    void b_mod_comentarioClick(vcl::TObject* Sender);
+    void b_del_comentarioClick(vcl::TObject* Sender);
+
     bool ValidaContaCorrente();
     void verifica_conta_contabil(double codigo_empenho);
     bool BuscarDadosConta(double sequencial_conta_corrente);
@@ -241,6 +271,7 @@ public:
 
 private:
     void CriaAbaInstrucoes();
+    void CriaAbasInformacao();
     TF_Titulo_Receber_Novo* Browse() const;
     bool ModoDevolucao() const;
     double PesquisaConta();

@@ -211,6 +211,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaInstrucoes() {
         Q_Instrucao->Open();
     };
     ControlesAprovacao = [this] { AtualizaControlesAprovacao(); };
+    CriaAbasInformacao();
 }
 
 // ===================================================================== list events

@@ -134,11 +134,11 @@ void MontaRelatorio(TF_Titulo_Receber_Novo* f) {
                              {"Abatimento", "ABATIMENTO", ",0.00"}, {"Valor Atualizado", "VALOR_ATUALIZADO", ",0.00"}};
     double t2 = inicio;
     for (const Linha& l : valores) {
-        Rotulo(det, QString::fromUtf8(l.rotulo), 100, t2, 32);
-        Campo(det, q, l.campo, 134, t2, 30, l.formato)->SetAlignment(TTextAlign::Right);
+        Rotulo(det, QString::fromUtf8(l.rotulo), 96, t2, 32);
+        Campo(det, q, l.campo, 128, t2, 28, l.formato)->SetAlignment(TTextAlign::Right);
         if (QLatin1String(l.campo) == QLatin1String("DESCONTO")) {
-            Rotulo(det, QStringLiteral("%        Até"), 166, t2, 14);
-            Campo(det, q, "DATA_DESCONTO", 180, t2, 20, "dd/mm/yyyy");
+            Rotulo(det, QStringLiteral("%        Até"), 158, t2, 19);
+            Campo(det, q, "DATA_DESCONTO", 177, t2, 19, "dd/mm/yyyy");
         }
         t2 += 6;
     }

@@ -8,7 +8,7 @@
 -- receivable titles and one denied to the demo user. Titles: 69001 "501-1"
 -- with instructions, one of them sent in remittance 6901 and answered by
 -- return 6901; 69002 to 69005 manual titles in P, N, A and R. Keys 69001 to
--- 69999.
+-- 69999. Comments 69201, 69202 by two users and remark 69301 on 69001.
 
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, codigo_indice)
 VALUES (69, 'Laticínios Demonstração Aprovações', 1)
@@ -71,3 +71,19 @@ VALUES (69101, 69001, 6901, to_char(LOCALTIMESTAMP(0) + interval '40 days', 'dd/
 INSERT INTO kaldo_fin.titulo_pagar_aprovacao (sequencial_instrucao_receber, tipo, usuario, data)
 VALUES (69104, 'V', 'SUPERVISOR', LOCALTIMESTAMP(0) - interval '4 days'),
        (69104, 'A', 'GERENTE', LOCALTIMESTAMP(0) - interval '3 days');
+
+-- Follow-up comments on 69001 by two users; the demo user may delete his own
+-- and, as a collection user of company 69, the others'. A cooperative remark
+-- (its tab shows when the configuration names a cooperative).
+INSERT INTO kaldo_ven.parametros (codigo_empresa, bo_permite_usuario_excluir, bo_permite_outros_excluir)
+VALUES (69, 1, 1)
+ON CONFLICT (codigo_empresa) DO UPDATE SET bo_permite_usuario_excluir = 1, bo_permite_outros_excluir = 1;
+INSERT INTO kaldo_ven.parametros_usuario_cobranca (codigo_empresa, usuario) VALUES (69, 'KALDO_DEMO');
+INSERT INTO kaldo_fin.comentario_titulo_receber (id_comentario_titulo_receber, sequencial_titulo_receber, data_ocorrencia,
+       comentario, data_prox_ocorrencia, usuario)
+VALUES (69201, 69001, LOCALTIMESTAMP(0) - interval '4 days', 'Cliente pediu a segunda via do boleto por e-mail.', NULL, 'MARIA'),
+       (69202, 69001, LOCALTIMESTAMP(0) - interval '1 day', 'Combinado o pagamento para a próxima semana.',
+        date_trunc('day', LOCALTIMESTAMP(0)) + interval '6 days', 'KALDO_DEMO');
+INSERT INTO kaldo_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber, observacao1,
+       observacao2, observacao3, observacao4)
+VALUES (69301, 69001, '15', '4411', '1', '1.250,00');

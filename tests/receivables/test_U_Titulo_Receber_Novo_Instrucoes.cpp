@@ -1,6 +1,7 @@
 // The title editor's instructions tab with its detail and remark dialogs, the
 // approval button with the title sheet, and the instalment generator, on the
 // stand-in database.
+#include "receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/U_GerarParcelasContasReceber.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -696,4 +697,104 @@ TEST_F(InstrucoesTest, TheTitleSheetShowsTheTitleOnALetterPageAndWithoutARowSays
     form->GeraRelatorio(69999, EncodeDate(2025, 1, 5), 0);
     form->GeraRelatorio(69999, EncodeDate(2025, 1, 5), 1);   // nothing, not even a message
     EXPECT_TRUE(ui.Done());
+}
+
+// ====================================================================== remarks and comments
+
+TEST_F(InstrucoesTest, ACooperativesRemarkWithoutDayOrValueIsNotKept) {
+    Titulo(69001);
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_cooperativa = 7"));
+    NoEditor(69001, [&](Editor& d) {
+        ASSERT_TRUE(d.tsObservacoes->TabVisible());
+        ui.robot.SelectTab(d.tsObservacoes);
+        EXPECT_TRUE(ui.robot.Click(d.b_add_observacao).Ok());
+        d.Q_Observacao->FieldByName(Q("DIA"))->SetAsString(Q("15"));
+        d.Q_Observacao->FieldByName(Q("N_NOTA"))->SetAsString(Q("4411"));
+        d.Q_Observacao->Post();   // no value: gone
+        EXPECT_EQ(d.Q_Observacao->RecordCount(), 0);
+        EXPECT_TRUE(ui.robot.Click(d.b_add_observacao).Ok());
+        d.Q_Observacao->FieldByName(Q("DIA"))->SetAsString(Q("16"));
+        d.Q_Observacao->FieldByName(Q("VALOR"))->SetAsString(Q("1.250,00"));
+        d.GravaObservacoes();
+    });
+    EXPECT_EQ(Valor(Q("SELECT concat(observacao1, ' ', observacao4) FROM kaldo_fin.titulo_receber_observacao")), Q("16 1.250,00"));
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_cooperativa = NULL"));
+    NoEditor(69001, [&](Editor& d) { EXPECT_FALSE(d.tsObservacoes->TabVisible()); });
+}
+
+TEST_F(InstrucoesTest, OnlyTheAuthorChangesACommentAndTheSalesParametersDecideWhoDeletes) {
+    Titulo(69001);
+    Run(Q("INSERT INTO kaldo_ven.parametros (codigo_empresa) VALUES (69001) ON CONFLICT DO NOTHING"));
+    const QString alterar = Q("Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!");
+    const QString excluir = Q("Não foi possível excluir o comentário. Por favor, verifique os parametros de \"Crédito e "
+                              "Cobrança\" nos Parâmetros de Vendas!");
+    struct Caso {
+        bool proprio;   // the comment is the session user's
+        int usuario, outros;
+        bool cobranca;  // the session user is a collection user of the company
+        bool exclui;
+    };
+    const Caso casos[] = {{true, 1, 0, false, true},  {true, 0, 0, true, false}, {false, 1, 0, true, false},
+                          {false, 0, 1, true, true},  {false, 1, 1, false, false}, {true, 0, 1, true, true}};
+    int id = 69201;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.proprio << c.usuario << c.outros << c.cobranca);
+        Run(Q("DELETE FROM kaldo_fin.comentario_titulo_receber"));
+        Run(Q("DELETE FROM kaldo_ven.parametros_usuario_cobranca"));
+        Run(QStringLiteral("INSERT INTO kaldo_fin.comentario_titulo_receber (id_comentario_titulo_receber, sequencial_titulo_receber,"
+                           " data_ocorrencia, comentario, usuario) VALUES (%1, 69001, '2025-01-04 10:00:00', 'Cliente pediu prazo', %2)")
+                .arg(id++)
+                .arg(c.proprio ? Q("upper(session_user)") : Q("'MARIA'")));
+        Run(QStringLiteral("UPDATE kaldo_ven.parametros SET bo_permite_usuario_excluir = %1, bo_permite_outros_excluir = %2"
+                           " WHERE codigo_empresa = 69001").arg(c.usuario).arg(c.outros));
+        if (c.cobranca)
+            Run(Q("INSERT INTO kaldo_ven.parametros_usuario_cobranca (codigo_empresa, usuario) VALUES (69001, upper(session_user))"));
+        NoEditor(69001, [&](Editor& d) {
+            ui.robot.SelectTab(d.tsComentarios);
+            ASSERT_EQ(d.Q_Comentario->RecordCount(), 1);
+            if (c.proprio) {
+                ui.ExpectModal<TF_Acompanhamento_Titulo_Receber>([&](TF_Acompanhamento_Titulo_Receber& a) { ui.robot.Click(a.B_Sair); });
+            } else {
+                ui.ExpectMessageBox(alterar, Q("Mensagem do Sistema")).WithFlags(MB_ICONINFORMATION);
+            }
+            EXPECT_TRUE(ui.robot.Click(d.b_mod_comentario).Ok());
+            if (c.exclui) ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
+            else ui.ExpectMessageBox(excluir, Q("Mensagem do Sistema")).WithFlags(MB_ICONINFORMATION);
+            EXPECT_TRUE(ui.robot.Click(d.b_del_comentario).Ok());
+        });
+        EXPECT_EQ(Valor(Q("SELECT count(1) FROM kaldo_fin.comentario_titulo_receber")), c.exclui ? Q("0") : Q("1"));
+    }
+}
+
+TEST_F(InstrucoesTest, ANewCommentTakesItsAuthorAndTheNextDateBoxFollowsTheDate) {
+    Titulo(69001);
+    NoEditor(69001, [&](Editor& d) {
+        ui.robot.SelectTab(d.tsComentarios);
+        ui.ExpectModal<TF_Acompanhamento_Titulo_Receber>([&](TF_Acompanhamento_Titulo_Receber& a) {
+            EXPECT_EQ(a.Caption(), Q("Acompanhamento de Cobrança"));
+            EXPECT_FALSE(a.cbProxAcompanhamento->Checked());
+            EXPECT_FALSE(a.DBEDATA_PROX_OCORRENCIA->Enabled());
+            EXPECT_EQ(a.DBEDATA_PROX_OCORRENCIA->Color(), clBtnFace);
+            ui.robot.Type(a.DBRichEdit1, Q("Ligar na segunda-feira"));
+            ui.robot.Click(a.cbProxAcompanhamento);
+            EXPECT_TRUE(a.DBEDATA_PROX_OCORRENCIA->Enabled());
+            EXPECT_EQ(a.DBEDATA_PROX_OCORRENCIA->Color(), clWindow);
+            a.MainTable->FieldByName(Q("DATA_PROX_OCORRENCIA"))->SetAsDateTime(EncodeDate(2025, 1, 20));
+            EXPECT_TRUE(ui.robot.Click(a.B_Grava).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(d.b_add_comentario).Ok());
+        ui.ExpectModal<TF_Acompanhamento_Titulo_Receber>([&](TF_Acompanhamento_Titulo_Receber& a) {
+            EXPECT_TRUE(a.cbProxAcompanhamento->Checked());
+            EXPECT_TRUE(a.DBEDATA_PROX_OCORRENCIA->Enabled());
+            ui.robot.Click(a.cbProxAcompanhamento);   // unchecking keeps the date typed
+            EXPECT_FALSE(a.DBEDATA_PROX_OCORRENCIA->Enabled());
+            EXPECT_FALSE(a.MainTable->FieldByName(Q("DATA_PROX_OCORRENCIA"))->IsNull());
+            a.MainTable->Cancel();
+            ui.robot.Click(a.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.DblClick(d.DBGridComentario).Ok());
+    });
+    EXPECT_EQ(Valor(Q("SELECT concat(comentario, ' ', to_char(data_prox_ocorrencia, 'dd/mm/yyyy'), ' ', usuario = upper(session_user))"
+                      " FROM kaldo_fin.comentario_titulo_receber")),
+              Q("Ligar na segunda-feira 20/01/2025 t"));
 }

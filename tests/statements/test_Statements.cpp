@@ -97,6 +97,7 @@
 #include <QFile>
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/U_GerarParcelasContasReceber.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
@@ -245,6 +246,7 @@ std::vector<FormCase> Forms() {
          }},
         Plain<TF_Titulo_Receber_Novo_Detalhe_Instrucao>("TF_Titulo_Receber_Novo_Detalhe_Instrucao"),
         Plain<TF_GerarParcelasContasReceber>("TF_GerarParcelasContasReceber"),
+        Plain<TF_Acompanhamento_Titulo_Receber>("TF_Acompanhamento_Titulo_Receber"),
         Plain<TF_Titulo_Receber_Novo_Observacao_Instrucao>("TF_Titulo_Receber_Novo_Observacao_Instrucao"),
         Plain<TF_Faturamento_Nota_Saida>("TF_Faturamento_Nota_Saida"),
         Plain<TF_Faturamento_Nota_Saida_Item>("TF_Faturamento_Nota_Saida_Item"),

@@ -1,0 +1,262 @@
+// The title editor's "Observações" and "Comentários" tabs and its
+// tab-change handler.
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+
+#include "core/U_KALDO.h"
+#include "forms/base/C_EntryGrid2.h"
+#include "platform/db/db.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "receivables/U_Acompanhamento_Titulo_Receber.h"
+
+#include <memory>
+
+namespace kaldo {
+
+using namespace vcl;
+
+namespace {
+
+constexpr const char* kObservacoes = R"(SELECT /*PRG #4050*/ O.ID_TITULO_RECEBER_OBSERVACAO, O.SEQUENCIAL_TITULO_RECEBER,
+       O.OBSERVACAO1 DIA, O.OBSERVACAO2 N_NOTA, O.OBSERVACAO3 SERIE, O.OBSERVACAO4 VALOR
+  FROM KALDO_FIN.TITULO_RECEBER_OBSERVACAO O
+ WHERE O.SEQUENCIAL_TITULO_RECEBER = :CHAVE
+ ORDER BY O.ID_TITULO_RECEBER_OBSERVACAO)";
+constexpr const char* kInsereObservacao = R"(INSERT INTO KALDO_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO,
+  SEQUENCIAL_TITULO_RECEBER, OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, OBSERVACAO4)
+VALUES (:ID_TITULO_RECEBER_OBSERVACAO, :SEQUENCIAL_TITULO_RECEBER, :DIA, :N_NOTA, :SERIE, :VALOR))";
+constexpr const char* kAlteraObservacao = R"(UPDATE KALDO_FIN.TITULO_RECEBER_OBSERVACAO SET OBSERVACAO1 = :DIA, OBSERVACAO2 = :N_NOTA,
+       OBSERVACAO3 = :SERIE, OBSERVACAO4 = :VALOR
+ WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO)";
+constexpr const char* kExcluiObservacao = R"(DELETE FROM KALDO_FIN.TITULO_RECEBER_OBSERVACAO
+ WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO)";
+// Newest first; the key breaks ties.
+constexpr const char* kComentarios = R"(SELECT /*PRG #4050*/ C.DATA_OCORRENCIA, C.COMENTARIO, substr(C.COMENTARIO, 1, 200) COMENTARIO_RESUMO,
+       C.DATA_PROX_OCORRENCIA, C.USUARIO, C.ID_COMENTARIO_TITULO_RECEBER, C.SEQUENCIAL_TITULO_RECEBER,
+       C.ID_OCORRENCIA_TITULO_RECEBER, C.SEQUENCIAL_CHEQUE_PRE
+  FROM KALDO_FIN.COMENTARIO_TITULO_RECEBER C
+ WHERE C.SEQUENCIAL_TITULO_RECEBER = :CHAVE
+ ORDER BY C.DATA_OCORRENCIA DESC, C.ID_COMENTARIO_TITULO_RECEBER DESC)";
+constexpr const char* kInsereComentario = R"(INSERT INTO KALDO_FIN.COMENTARIO_TITULO_RECEBER (ID_COMENTARIO_TITULO_RECEBER,
+  SEQUENCIAL_TITULO_RECEBER, DATA_OCORRENCIA, COMENTARIO, DATA_PROX_OCORRENCIA, USUARIO, ID_OCORRENCIA_TITULO_RECEBER,
+  SEQUENCIAL_CHEQUE_PRE)
+VALUES (:ID_COMENTARIO_TITULO_RECEBER, :SEQUENCIAL_TITULO_RECEBER, :DATA_OCORRENCIA, :COMENTARIO, :DATA_PROX_OCORRENCIA,
+  :USUARIO, :ID_OCORRENCIA_TITULO_RECEBER, :SEQUENCIAL_CHEQUE_PRE))";
+constexpr const char* kAlteraComentario = R"(UPDATE KALDO_FIN.COMENTARIO_TITULO_RECEBER SET COMENTARIO = :COMENTARIO,
+       DATA_PROX_OCORRENCIA = :DATA_PROX_OCORRENCIA
+ WHERE ID_COMENTARIO_TITULO_RECEBER = :OLD_ID_COMENTARIO_TITULO_RECEBER)";
+constexpr const char* kExcluiComentario = R"(DELETE FROM KALDO_FIN.COMENTARIO_TITULO_RECEBER
+ WHERE ID_COMENTARIO_TITULO_RECEBER = :OLD_ID_COMENTARIO_TITULO_RECEBER)";
+constexpr const char* kParametroVenda = R"(SELECT /*PRG #4050*/ P.BO_PERMITE_USUARIO_EXCLUIR, P.BO_PERMITE_OUTROS_EXCLUIR, U.USUARIO
+  FROM KALDO_VEN.PARAMETROS P
+  LEFT JOIN KALDO_VEN.PARAMETROS_USUARIO_COBRANCA U ON U.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND U.USUARIO = :USUARIO
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+
+TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
+    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().SetText(QString::fromUtf8(texto));
+    return q;
+}
+
+TUpdateSQL* Atualizacao(TComponent* dono, const char* nome, TQuery* q, const char* ins, const char* mod, const char* del) {
+    auto* u = Make<TUpdateSQL>(dono, QString::fromLatin1(nome));
+    u->InsertSQL().SetText(QString::fromUtf8(ins));
+    u->ModifySQL().SetText(QString::fromUtf8(mod));
+    u->DeleteSQL().SetText(QString::fromUtf8(del));
+    q->SetCachedUpdates(true);
+    q->SetUpdateObject(u);
+    return u;
+}
+
+TDBGrid* Grade(TComponent* dono, TWinControl* pai, const char* nome, TDataSource* ds,
+               std::initializer_list<std::tuple<const char*, const char*, int>> colunas) {
+    auto* g = Make<TDBGrid>(dono, pai, QString::fromLatin1(nome));
+    g->SetAlign(alClient);
+    g->SetDataSource(ds);
+    for (const auto& [campo, titulo, largura] : colunas) {
+        TColumn* c = g->Columns()->Add();
+        c->SetFieldName(QString::fromLatin1(campo));
+        c->Title()->SetCaption(QString::fromUtf8(titulo));
+        c->SetWidth(largura);
+    }
+    return g;
+}
+
+TPanel* Barra(TComponent* dono, TWinControl* pai, const char* nome, TSpeedButton*& add, TSpeedButton*& mod,
+              TSpeedButton*& del, const char* prefixo) {
+    auto* barra = Make<TPanel>(dono, pai, QString::fromLatin1(nome), {0, 0, 772, 31});
+    barra->SetAlign(alTop);
+    barra->SetCaption(QString());
+    int left = 4;
+    for (auto [b, texto, sufixo] : {std::tuple{&add, "Adiciona", "add"}, std::tuple{&mod, "Modifica", "mod"},
+                                    std::tuple{&del, "Exclui", "del"}}) {
+        *b = Make<TSpeedButton>(dono, barra, QStringLiteral("b_%1_%2").arg(QString::fromLatin1(sufixo), QString::fromLatin1(prefixo)),
+                                {left, 3, 80, 25});
+        (*b)->SetCaption(QString::fromUtf8(texto));
+        (*b)->SetFlat(true);
+        left += 82;
+    }
+    return barra;
+}
+
+bool Editando(TDataSet* t) { return t && (t->State() == dsEdit || t->State() == dsInsert); }
+TField* F(TDataSet* t, const char* c) { return t->FieldByName(QString::fromLatin1(c)); }
+
+} // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
+    // ---- remarks
+    tsObservacoes = AbasFuturas.at(7);
+    tsObservacoes->SetName(QStringLiteral("tsObservacoes"));
+    Q_Observacao = Consulta(this, "Q_Observacao", kObservacoes);
+    Upd_Observacao = Atualizacao(this, "Upd_Observacao", Q_Observacao, kInsereObservacao, kAlteraObservacao, kExcluiObservacao);
+    Ds_Observacao = Make<TDataSource>(this, QStringLiteral("Ds_Observacao"));
+    Ds_Observacao->SetDataSet(Q_Observacao);
+    Barra(this, tsObservacoes, "Panel_Observacao", b_add_observacao, b_mod_observacao, b_del_observacao, "observacao");
+    DBGridObservacao = Grade(this, tsObservacoes, "DBGridObservacao", Ds_Observacao,
+                             {{"DIA", "Dia", 80}, {"N_NOTA", "Nota Nº", 100}, {"SERIE", "Série", 60}, {"VALOR", "Valor", 100}});
+    DBGridObservacao->OnTitleClick = [](TColumn* c) { OrdenaConsultaPorColuna(c->Grid(), c); };
+    Q_Observacao->AfterInsert = [this](TDataSet* ds) {
+        F(ds, "ID_TITULO_RECEBER_OBSERVACAO")->SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_FIN.SQ_TITULO_RECEBER_OBSERVACAO")));
+        F(ds, "SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
+    };
+    // A row without day or value is never kept.
+    Q_Observacao->AfterPost = [](TDataSet* ds) {
+        if (F(ds, "DIA")->IsNull() || F(ds, "VALOR")->IsNull()) ds->Delete();
+    };
+    b_add_observacao->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_add_observacaoClick);
+    b_mod_observacao->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_mod_observacaoClick);
+    b_del_observacao->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_del_observacaoClick);
+    GravaObservacoes = [this] {
+        if (!Q_Observacao->Active()) return;
+        if (Editando(Q_Observacao)) Q_Observacao->Post();
+        Q_Observacao->ApplyUpdates();
+        Q_Observacao->CommitUpdates();
+    };
+
+    // ---- comments
+    tsComentarios = AbasFuturas.at(8);
+    tsComentarios->SetName(QStringLiteral("tsComentarios"));
+    tsComentarios->SetTabVisible(true);
+    Q_Comentario = Consulta(this, "Q_Comentario", kComentarios);
+    Upd_Comentario = Atualizacao(this, "Upd_Comentario", Q_Comentario, kInsereComentario, kAlteraComentario, kExcluiComentario);
+    Ds_Comentario = Make<TDataSource>(this, QStringLiteral("Ds_Comentario"));
+    Ds_Comentario->SetDataSet(Q_Comentario);
+    Barra(this, tsComentarios, "Panel_Comentario", b_add_comentario, b_mod_comentario, b_del_comentario, "comentario");
+    DBGridComentario = Grade(this, tsComentarios, "DBGridComentario", Ds_Comentario,
+                             {{"DATA_OCORRENCIA", "Data", 110}, {"COMENTARIO_RESUMO", "Comentário", 380},
+                              {"DATA_PROX_OCORRENCIA", "Próx. Acompanhamento", 130}, {"USUARIO", "Usuário", 100}});
+    DBGridComentario->SetReadOnly(true);
+    DBGridComentario->OnDblClick = [this](TObject* s) {
+        if (!Q_Comentario->IsEmpty()) b_mod_comentarioClick(s);
+    };
+    Q_Comentario->AfterInsert = [this](TDataSet* ds) {
+        F(ds, "ID_COMENTARIO_TITULO_RECEBER")->SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_FIN.SQ_COMENTARIO_TITULO_RECEBER")));
+        F(ds, "DATA_OCORRENCIA")->SetAsDateTime(Now());
+        F(ds, "USUARIO")->SetAsString(UsuarioAtual());
+        F(ds, "SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
+    };
+    QParametroVenda = Consulta(this, "QParametroVenda", kParametroVenda);
+    b_add_comentario->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_add_comentarioClick);
+    b_mod_comentario->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_mod_comentarioClick);
+    b_del_comentario->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_del_comentarioClick);
+
+    // The show's list step also opens the remarks and makes the follow-up dialog.
+    auto instrucoes = AbreListasInformacao;
+    AbreListasInformacao = [this, instrucoes] {
+        if (instrucoes) instrucoes();
+        Q_Observacao->Close();
+        Q_Observacao->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
+        Q_Observacao->Open();
+        const Variant cooperativa = BuscaConfiguracao(QStringLiteral("CODIGO_COOPERATIVA"));
+        tsObservacoes->SetTabVisible(!VarIsNull(cooperativa) && cooperativa.toDouble() > 0);
+        if (Acompanhamento) Acompanhamento->Free();
+        Acompanhamento = CreateForm<TF_Acompanhamento_Titulo_Receber>(this, Ds_Comentario);
+        F_Acompanhamento_Titulo_Receber = Acompanhamento;
+    };
+    PageControl1->OnChange = [this](TObject*) { TrocaAba(); };
+    PageControl1Change = [this] { TrocaAba(); };
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::TrocaAba() {
+    TTabSheet* aba = PageControl1->ActivePage();
+    if (aba == tsComentarios) {
+        Q_Comentario->Close();
+        Q_Comentario->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
+        Q_Comentario->Open();
+    }
+    // 7. For every tab.
+    RegraDesconto();
+    RegraEmpresaLocal();
+}
+
+// ===================================================================== remarks
+
+void TF_Titulo_Receber_Novo_Detalhe::b_add_observacaoClick(TObject*) {
+    TDataSet* t = DSQ_Titulo_Receber->DataSet();
+    if (t->State() == dsInsert && !ModoDevolucao()) {
+        Grava();
+        if (t->State() == dsBrowse) t->Edit();
+    }
+    Q_Observacao->Insert();
+    if (DBGridObservacao->CanFocus()) SetActiveControl(DBGridObservacao);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_mod_observacaoClick(TObject*) {
+    if (Q_Observacao->IsEmpty()) return;
+    Q_Observacao->Edit();
+    if (DBGridObservacao->CanFocus()) SetActiveControl(DBGridObservacao);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_del_observacaoClick(TObject*) {
+    if (Q_Observacao->IsEmpty()) return;
+    Q_Observacao->Delete();
+    Q_Observacao->ApplyUpdates();
+    Q_Observacao->CommitUpdates();
+    if (!ModoDevolucao()) {
+        TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
+        if (db->InTransaction()) db->Commit();
+    }
+}
+
+// ===================================================================== comments
+
+void TF_Titulo_Receber_Novo_Detalhe::b_add_comentarioClick(TObject*) {
+    if (Acompanhamento) Acompanhamento->NovoRegistro(Q_Comentario);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_mod_comentarioClick(TObject*) {
+    if (Q_Comentario->IsEmpty() || !Acompanhamento) return;
+    if (F(Q_Comentario, "USUARIO")->AsString() != UsuarioAtual()) {
+        MessageBox(QStringLiteral("Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!"),
+                   QStringLiteral("Mensagem do Sistema"), MB_ICONINFORMATION);
+        return;
+    }
+    Acompanhamento->AlteraRegistro(Q_Comentario);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_del_comentarioClick(TObject*) {
+    if (Q_Comentario->IsEmpty() || !Acompanhamento) return;
+    QParametroVenda->Close();
+    QParametroVenda->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CODIGO_EMPRESA")->AsFloat());
+    QParametroVenda->ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioAtual());
+    QParametroVenda->Open();
+    const bool proprio = !QParametroVenda->IsEmpty() && F(QParametroVenda, "BO_PERMITE_USUARIO_EXCLUIR")->AsFloat() == 1 &&
+                         F(Q_Comentario, "USUARIO")->AsString() == UsuarioAtual();
+    const bool outros = !QParametroVenda->IsEmpty() && F(QParametroVenda, "BO_PERMITE_OUTROS_EXCLUIR")->AsFloat() == 1 &&
+                        !F(QParametroVenda, "USUARIO")->IsNull();
+    if (!proprio && !outros) {
+        MessageBox(QStringLiteral("Não foi possível excluir o comentário. Por favor, verifique os parametros de \"Crédito e "
+                                  "Cobrança\" nos Parâmetros de Vendas!"),
+                   QStringLiteral("Mensagem do Sistema"), MB_ICONINFORMATION);
+        return;
+    }
+    Acompanhamento->ExcluiRegistro(Q_Comentario, true, 0);
+}
+
+} // namespace kaldo
