@@ -220,6 +220,12 @@ public:
     vcl::TQuery* QParametroVenda = nullptr;
     TF_Acompanhamento_Titulo_Receber* Acompanhamento = nullptr;
 
+    // "Histórico Recebimento": the title's settlements of every kind.
+    vcl::TTabSheet* tsHistorico = nullptr;
+    vcl::TQuery* Q_Baixa = nullptr;
+    vcl::TDataSource* DSQ_Baixa = nullptr;
+    vcl::TDBGrid* DBGrid1 = nullptr;
+
     void TrocaAba();
     void b_add_observacaoClick(vcl::TObject* Sender);
     void b_mod_observacaoClick(vcl::TObject* Sender);

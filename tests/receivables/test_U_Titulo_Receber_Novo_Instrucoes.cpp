@@ -798,3 +798,66 @@ TEST_F(InstrucoesTest, ANewCommentTakesItsAuthorAndTheNextDateBoxFollowsTheDate)
                       " FROM kaldo_fin.comentario_titulo_receber")),
               Q("Ligar na segunda-feira 20/01/2025 t"));
 }
+
+// ====================================================================== settlement history
+
+TEST_F(InstrucoesTest, TheHistoryListsEverySettlementKindTheWorkflowAndAPlainSettledTitle) {
+    Titulo(69001);
+    Titulo(69002);
+    Run(Q("UPDATE kaldo_fin.titulo_receber SET data_baixa = '2025-01-10', usuario_baixa = 'MARIA', valor_recebido = 100"
+          " WHERE sequencial_titulo_receber = 69002"));
+    for (const char* s : {
+             "DELETE FROM kaldo_fin.recebimento_titulo WHERE sequencial_titulo_receber = 69001",
+             "DELETE FROM kaldo_fin.recebimento_fatura WHERE sequencial_titulo_receber = 69001",
+             "DELETE FROM kaldo_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = 69001",
+             "DELETE FROM kaldo_ger.recebimento_fatura_wf WHERE sequencial_titulo_receber = 69001",
+             "INSERT INTO kaldo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (69001, 'Banco', 'B'),"
+             " (69002, 'Dinheiro', 'D'), (69003, 'Cheque', 'C') ON CONFLICT DO NOTHING",
+             "INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (69341, 'Banco Itaú') ON CONFLICT DO NOTHING",
+             "INSERT INTO kaldo_fin.agencia (codigo_banco, codigo_agencia, nome) VALUES (69341, '0691', 'Centro') ON CONFLICT DO NOTHING",
+             "INSERT INTO kaldo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, codigo_banco, codigo_agencia, nome,"
+             " codigo_empresa) VALUES (69001, '6901', 69341, '0691', 'Itaú Cobrança', 69001) ON CONFLICT DO NOTHING",
+             "INSERT INTO kaldo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento,"
+             " documento, data) VALUES (69001, 69001, 'DEP', '778', '2025-01-06') ON CONFLICT DO NOTHING",
+             "INSERT INTO kaldo_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, codigo_tipo_baixa, data,"
+             " valor_bruto, valor_liquido, acrescimo1, desconto2, moeda_recebimento) VALUES (69001, 69001, 69001, '2025-01-05', 52, 50, 1, 3, 1)",
+             "INSERT INTO kaldo_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, codigo_banco, codigo_agencia, numero_conta)"
+             " VALUES (69001, '000123', 237, '1234', '55501') ON CONFLICT DO NOTHING",
+             "INSERT INTO kaldo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, codigo_tipo_baixa,"
+             " data, valor_bruto, valor_liquido) VALUES (69001, 69001, 69003, '2025-01-06', 30, 30)",
+             "INSERT INTO kaldo_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre) VALUES (69001, 69001)"
+             " ON CONFLICT DO NOTHING",
+             "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa, data,"
+             " valor_bruto, valor_liquido, numero_fatura, observacao) VALUES (69001, 69001, 69002, '2025-01-07', 20, 20, 'F-1', 'parcial'),"
+             " (69002, 69001, 69003, '2025-01-08', 10, 10, 'F-2', NULL)",
+             "INSERT INTO kaldo_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, codigo_tipo_baixa, data,"
+             " valor_bruto, valor_liquido, situacao) VALUES (69001, 69001, 69002, '2025-01-09', 5, 5, 'P'),"
+             " (69002, 69001, 69002, '2025-01-09', 7, 7, 'A')",
+         })
+        Run(Q(s));
+    auto linhas = [](TQuery* q) {
+        QStringList r;
+        for (q->First(); !q->Eof(); q->Next())
+            r << QStringList{q->FieldByName(Q("ESPECIE"))->AsString(), q->FieldByName(Q("DOCUMENTO"))->AsString(),
+                             q->FieldByName(Q("BANCO"))->AsString(), q->FieldByName(Q("VALOR_LIQUIDO"))->DisplayText(),
+                             q->FieldByName(Q("ID_TRANSACAO_LIQUIDACAO"))->AsString(), q->FieldByName(Q("SITUACAO"))->AsString()}
+                     .join(QLatin1Char(' '));
+        return r.join(QLatin1Char('|'));
+    };
+    for (int controla : {0, 1}) {
+        SCOPED_TRACE(controla);
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET controla_lucro_perda = %1").arg(controla));
+        NoEditor(69001, [&](Editor& d) {
+            EXPECT_TRUE(d.tsHistorico->TabVisible());
+            EXPECT_EQ(linhas(d.Q_Baixa), Q("DEP 778 69341 50,00 B-69001 Aprovação|PRE 000123 237 30,00  Aprovação|"
+                                           "FAT 69001 0 20,00 D-69001 Aprovação|FAT 69001 0 10,00 C-69001 Aprovação|"
+                                           "FAT 69001 0 5,00 D-69001 Aguardando Aprovação"));
+            EXPECT_EQ(d.Q_Baixa->FieldByName(Q("VALOR_RECEBIDO"))->AsFloat(), controla == 0 ? 100 : 110);
+            EXPECT_FALSE(d.b_indice->Enabled());   // settled rows lock the currency
+        });
+    }
+    NoEditor(69002, [&](Editor& d) {
+        EXPECT_EQ(linhas(d.Q_Baixa), Q("BAI 69002 0 100,00 BAI-69002 Aprovação"));
+        EXPECT_EQ(d.Q_Baixa->FieldByName(Q("USUARIO"))->AsString(), Q("MARIA"));
+    });
+}
