@@ -7,6 +7,7 @@
 #include "platform/sys/SysUtils.h"
 
 namespace vcl {
+class TDBLookupComboBox;
 class TDBGrid;
 class TMenuItem;
 class TPopupMenu;
@@ -225,6 +226,18 @@ public:
     vcl::TQuery* Q_Baixa = nullptr;
     vcl::TDataSource* DSQ_Baixa = nullptr;
     vcl::TDBGrid* DBGrid1 = nullptr;
+
+    // "Hist. Cancelamento Baixa" (opened with the record) and "Lucros e Perdas".
+    vcl::TTabSheet* tsHistCancelamento = nullptr;
+    vcl::TQuery* Q_HistCancelamentoBaixa = nullptr;
+    vcl::TDataSource* DSQ_HistCancelamentoBaixa = nullptr;
+    vcl::TDBGrid* DBGridHistCancelamento = nullptr;
+    vcl::TTabSheet* tsLucroPerda = nullptr;
+    vcl::TDBEdit* DBEditValorLucroPerda = nullptr;
+    vcl::TDBLookupComboBox* DBLookupIndiceLucroPerda = nullptr;
+    vcl::TDBDateEdit* DBDateLucroPerda = nullptr;
+    vcl::TQuery* Q_IndiceLucroPerda = nullptr;
+    vcl::TDataSource* DSQ_IndiceLucroPerda = nullptr;
 
     void TrocaAba();
     void b_add_observacaoClick(vcl::TObject* Sender);

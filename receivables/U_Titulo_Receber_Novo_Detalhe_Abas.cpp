@@ -12,6 +12,10 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxEditors.h"
 
 #include <memory>
 
@@ -138,6 +142,13 @@ SELECT T.SEQUENCIAL_TITULO_RECEBER, T.DATA_BAIXA, T.USUARIO_BAIXA, NULL, 'BAI', 
   LEFT JOIN (SELECT CONTROLA_LUCRO_PERDA FROM KALDO.CONFIG_KALDO LIMIT 1) CFG ON TRUE
  ORDER BY X.DATA, X.BANCO)";
 #undef KALDO_RECEBIDO
+
+constexpr const char* kHistCancelamento = R"(SELECT /*PRG #4050*/ V.SEQUENCIAL_TITULO_RECEBER, V.DATA_CANCELAMENTO, V.USUARIO, V.DATA_BAIXA, V.VALOR
+  FROM KALDO_FIN.V_CANCELAMENTO_TIT_RECEBER V
+ WHERE V.SEQUENCIAL_TITULO_RECEBER = :CHAVE
+ ORDER BY V.DATA_CANCELAMENTO)";
+// The profit-and-loss index look-up lists the indices.
+constexpr const char* kIndices = "SELECT /*PRG #4050*/ I.CODIGO_INDICE, I.DESCRICAO FROM KALDO_FIN.INDICE I ORDER BY I.CODIGO_INDICE";
 
 TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
     auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
@@ -277,15 +288,67 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     DBGrid1->OnTitleClick = [](TColumn* c) { OrdenaConsultaPorColuna(c->Grid(), c); };
     PossuiRecebimentos = [this] { return Q_Baixa->Active() && !Q_Baixa->IsEmpty(); };
 
+    // ---- cancelled settlements: opened at the show step with the record's key
+    tsHistCancelamento = AbasFuturas.at(10);
+    tsHistCancelamento->SetName(QStringLiteral("tsHistCancelamento"));
+    tsHistCancelamento->SetTabVisible(true);
+    Q_HistCancelamentoBaixa = Consulta(this, "Q_HistCancelamentoBaixa", kHistCancelamento);
+    Q_HistCancelamentoBaixa->AfterOpen = [](TDataSet* ds) {
+        if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QStringLiteral("VALOR")))) f->SetDisplayFormat(QStringLiteral(",0.00"));
+    };
+    DSQ_HistCancelamentoBaixa = Make<TDataSource>(this, QStringLiteral("DSQ_HistCancelamentoBaixa"));
+    DSQ_HistCancelamentoBaixa->SetDataSet(Q_HistCancelamentoBaixa);
+    DBGridHistCancelamento = Grade(this, tsHistCancelamento, "DBGridHistCancelamento", DSQ_HistCancelamentoBaixa,
+                                   {{"SEQUENCIAL_TITULO_RECEBER", "Título", 60}, {"DATA_CANCELAMENTO", "Cancelamento", 120},
+                                    {"USUARIO", "Usuário", 100}, {"DATA_BAIXA", "Baixa", 100}, {"VALOR", "Valor", 100}});
+    DBGridHistCancelamento->Columns()->Items(0)->SetVisible(false);
+    DBGridHistCancelamento->SetReadOnly(true);
+    auto abreCancelamentos = [this] {
+        TDataSet* t = DSQ_Titulo_Receber->DataSet();
+        Q_HistCancelamentoBaixa->Close();
+        if (!t || !t->Active() || t->IsEmpty()) return;
+        Q_HistCancelamentoBaixa->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(t, "CHAVE")->AsFloat());
+        Q_HistCancelamentoBaixa->Open();
+    };
+
+    // ---- profit and loss
+    tsLucroPerda = AbasFuturas.at(6);
+    tsLucroPerda->SetName(QStringLiteral("tsLucroPerda"));
+    Make<TLabel>(this, tsLucroPerda, QStringLiteral("LabelValorLucroPerda"), {8, 12, 100, 13})->SetCaption(QStringLiteral("Valor"));
+    DBEditValorLucroPerda = Make<TDBEdit>(this, tsLucroPerda, QStringLiteral("DBEditValorLucroPerda"), {116, 8, 100, 21});
+    DBEditValorLucroPerda->SetDataSource(DSQ_Titulo_Receber);
+    DBEditValorLucroPerda->SetDataField(QStringLiteral("VALOR_LUCRO_PERDA"));
+    Make<TLabel>(this, tsLucroPerda, QStringLiteral("LabelIndiceLucroPerda"), {8, 37, 100, 13})->SetCaption(QStringLiteral("Moeda"));
+    Q_IndiceLucroPerda = Consulta(this, "Q_IndiceLucroPerda", kIndices);
+    DSQ_IndiceLucroPerda = Make<TDataSource>(this, QStringLiteral("DSQ_IndiceLucroPerda"));
+    DSQ_IndiceLucroPerda->SetDataSet(Q_IndiceLucroPerda);
+    DBLookupIndiceLucroPerda = Make<TDBLookupComboBox>(this, tsLucroPerda, QStringLiteral("DBLookupIndiceLucroPerda"), {116, 33, 180, 21});
+    DBLookupIndiceLucroPerda->SetDataSource(DSQ_Titulo_Receber);
+    DBLookupIndiceLucroPerda->SetDataField(QStringLiteral("CODIGO_INDICE_LUCRO_PERDA"));
+    DBLookupIndiceLucroPerda->SetListSource(DSQ_IndiceLucroPerda);
+    DBLookupIndiceLucroPerda->SetKeyField(QStringLiteral("CODIGO_INDICE"));
+    DBLookupIndiceLucroPerda->SetListField(QStringLiteral("DESCRICAO"));
+    Make<TLabel>(this, tsLucroPerda, QStringLiteral("LabelDataLucroPerda"), {8, 62, 100, 13})->SetCaption(QStringLiteral("Data"));
+    DBDateLucroPerda = Make<TDBDateEdit>(this, tsLucroPerda, QStringLiteral("DBDateLucroPerda"), {116, 58, 100, 21});
+    DBDateLucroPerda->SetDataSource(DSQ_Titulo_Receber);
+    DBDateLucroPerda->SetDataField(QStringLiteral("DATA_LUCRO_PERDA"));
+
     // The show's list step also opens the remarks and makes the follow-up dialog.
     auto instrucoes = AbreListasInformacao;
-    AbreListasInformacao = [this, instrucoes] {
+    AbreListasInformacao = [this, instrucoes, abreCancelamentos] {
         if (instrucoes) instrucoes();
+        abreCancelamentos();   // the browse's hook would outlive this editor, so it opens here
         Q_Baixa->Close();
         Q_Baixa->Open();
         Q_Observacao->Close();
         Q_Observacao->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
         Q_Observacao->Open();
+        const Variant lucro = BuscaConfiguracao(QStringLiteral("CONTROLA_LUCRO_PERDA"));
+        tsLucroPerda->SetTabVisible(!VarIsNull(lucro) && lucro.toDouble() == 1);
+        if (tsLucroPerda->TabVisible()) {
+            Q_IndiceLucroPerda->Close();
+            Q_IndiceLucroPerda->Open();
+        }
         const Variant cooperativa = BuscaConfiguracao(QStringLiteral("CODIGO_COOPERATIVA"));
         tsObservacoes->SetTabVisible(!VarIsNull(cooperativa) && cooperativa.toDouble() > 0);
         if (Acompanhamento) Acompanhamento->Free();

@@ -861,3 +861,26 @@ TEST_F(InstrucoesTest, TheHistoryListsEverySettlementKindTheWorkflowAndAPlainSet
         EXPECT_EQ(d.Q_Baixa->FieldByName(Q("USUARIO"))->AsString(), Q("MARIA"));
     });
 }
+
+TEST_F(InstrucoesTest, CancelledSettlementsAreListedAndTheProfitAndLossTabFollowsTheSetting) {
+    Titulo(69001);
+    Titulo(69002);
+    Run(Q("INSERT INTO kaldo_fin.historico_cancelamento_receber (id_historico_cancelamento, sequencial_titulo_receber,"
+          " data_cancelamento, usuario, data_baixa, valor) VALUES (69001, 69001, '2025-01-11 09:00:00', 'JOAO', '2025-01-05', 1250.5),"
+          " (69002, 69001, '2025-01-12 09:00:00', 'MARIA', '2025-01-06', 10), (69003, 69002, '2025-01-12', 'ANA', '2025-01-06', 7)"));
+    for (int controla : {0, 1}) {
+        SCOPED_TRACE(controla);
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET controla_lucro_perda = %1").arg(controla));
+        NoEditor(69001, [&](Editor& d) {
+            EXPECT_TRUE(d.tsHistCancelamento->TabVisible());
+            QStringList r;
+            for (d.Q_HistCancelamentoBaixa->First(); !d.Q_HistCancelamentoBaixa->Eof(); d.Q_HistCancelamentoBaixa->Next())
+                r << d.Q_HistCancelamentoBaixa->FieldByName(Q("USUARIO"))->AsString() + Q(" ") +
+                         d.Q_HistCancelamentoBaixa->FieldByName(Q("VALOR"))->DisplayText();
+            EXPECT_EQ(r.join(Q("|")), Q("JOAO 1.250,50|MARIA 10,00"));
+            EXPECT_EQ(d.tsLucroPerda->TabVisible(), controla == 1);
+            EXPECT_EQ(d.Q_IndiceLucroPerda->Active(), controla == 1);
+        });
+    }
+    NoEditor(69002, [&](Editor& d) { EXPECT_EQ(d.Q_HistCancelamentoBaixa->RecordCount(), 1); });
+}
