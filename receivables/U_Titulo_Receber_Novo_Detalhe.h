@@ -6,7 +6,10 @@
 #include "forms/base/C_DetailGrid2.h"
 #include "platform/sys/SysUtils.h"
 
+#include <memory>
+
 namespace vcl {
+class TDataLink;
 class TDBLookupComboBox;
 class TDBGrid;
 class TMenuItem;
@@ -238,6 +241,8 @@ public:
     vcl::TDBDateEdit* DBDateLucroPerda = nullptr;
     vcl::TQuery* Q_IndiceLucroPerda = nullptr;
     vcl::TDataSource* DSQ_IndiceLucroPerda = nullptr;
+    std::unique_ptr<vcl::TDataLink> LinkCancelamentos;   // follows the browse's record
+    double chaveCancelamentos = -1;
 
     void TrocaAba();
     void b_add_observacaoClick(vcl::TObject* Sender);

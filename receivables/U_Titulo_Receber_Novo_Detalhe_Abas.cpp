@@ -17,6 +17,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxEditors.h"
 
+#include <functional>
 #include <memory>
 
 namespace kaldo {
@@ -24,6 +25,19 @@ namespace kaldo {
 using namespace vcl;
 
 namespace {
+
+// A link that calls back whenever its source's record may have changed.
+class RegistroLink : public TDataLink {
+public:
+    explicit RegistroLink(std::function<void()> f) : f_(std::move(f)) {}
+
+protected:
+    void ActiveChanged() override { f_(); }
+    void RecordChanged(TField*) override { f_(); }
+
+private:
+    std::function<void()> f_;
+};
 
 constexpr const char* kObservacoes = R"(SELECT /*PRG #4050*/ O.ID_TITULO_RECEBER_OBSERVACAO, O.SEQUENCIAL_TITULO_RECEBER,
        O.OBSERVACAO1 DIA, O.OBSERVACAO2 N_NOTA, O.OBSERVACAO3 SERIE, O.OBSERVACAO4 VALOR
@@ -288,7 +302,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     DBGrid1->OnTitleClick = [](TColumn* c) { OrdenaConsultaPorColuna(c->Grid(), c); };
     PossuiRecebimentos = [this] { return Q_Baixa->Active() && !Q_Baixa->IsEmpty(); };
 
-    // ---- cancelled settlements: opened at the show step with the record's key
+    // ---- cancelled settlements: opened with the record (the browse's AfterOpen), not by the editor
     tsHistCancelamento = AbasFuturas.at(10);
     tsHistCancelamento->SetName(QStringLiteral("tsHistCancelamento"));
     tsHistCancelamento->SetTabVisible(true);
@@ -303,13 +317,24 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
                                     {"USUARIO", "Usuário", 100}, {"DATA_BAIXA", "Baixa", 100}, {"VALOR", "Valor", 100}});
     DBGridHistCancelamento->Columns()->Items(0)->SetVisible(false);
     DBGridHistCancelamento->SetReadOnly(true);
-    auto abreCancelamentos = [this] {
-        TDataSet* t = DSQ_Titulo_Receber->DataSet();
-        Q_HistCancelamentoBaixa->Close();
-        if (!t || !t->Active() || t->IsEmpty()) return;
-        Q_HistCancelamentoBaixa->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(t, "CHAVE")->AsFloat());
-        Q_HistCancelamentoBaixa->Open();
-    };
+    // Opened with the record: a master link on the browse's source reopens it when the
+    // record's key changes (a scroll, a reopen), as a detail query would; the editor
+    // does not open it again.
+    if (TF_Titulo_Receber_Novo* browse = Browse()) {
+        auto link = std::make_unique<RegistroLink>([this, browse] {
+            TDataSet* t = browse->Q_Titulo_Receber;
+            const bool vazio = !t->Active() || t->IsEmpty();
+            const double chave = vazio ? 0 : F(t, "CHAVE")->AsFloat();
+            if (Q_HistCancelamentoBaixa->Active() == !vazio && chave == chaveCancelamentos) return;
+            chaveCancelamentos = chave;
+            Q_HistCancelamentoBaixa->Close();
+            if (vazio) return;
+            Q_HistCancelamentoBaixa->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(chave);
+            Q_HistCancelamentoBaixa->Open();
+        });
+        link->SetDataSource(browse->DSQ_Titulo_Receber);
+        LinkCancelamentos = std::move(link);
+    }
 
     // ---- profit and loss
     tsLucroPerda = AbasFuturas.at(6);
@@ -335,9 +360,8 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
 
     // The show's list step also opens the remarks and makes the follow-up dialog.
     auto instrucoes = AbreListasInformacao;
-    AbreListasInformacao = [this, instrucoes, abreCancelamentos] {
+    AbreListasInformacao = [this, instrucoes] {
         if (instrucoes) instrucoes();
-        abreCancelamentos();   // the browse's hook would outlive this editor, so it opens here
         Q_Baixa->Close();
         Q_Baixa->Open();
         Q_Observacao->Close();
