@@ -242,6 +242,11 @@ public:
     vcl::TQuery* Q_IndiceLucroPerda = nullptr;
     vcl::TDataSource* DSQ_IndiceLucroPerda = nullptr;
     std::unique_ptr<vcl::TDataLink> LinkCancelamentos;   // follows the browse's record
+    // The receipt currencies and summary of "Histórico Recebimento" (reopened at every show).
+    vcl::TQuery* Q_ConfigKaldo = nullptr;
+    vcl::TQuery* Q_Resumo = nullptr;
+    vcl::TDataSource* DSQ_Resumo = nullptr;
+    void AbreResumo();
     double chaveCancelamentos = -1;
 
     void TrocaAba();

@@ -161,6 +161,63 @@ constexpr const char* kHistCancelamento = R"(SELECT /*PRG #4050*/ V.SEQUENCIAL_T
   FROM KALDO_FIN.V_CANCELAMENTO_TIT_RECEBER V
  WHERE V.SEQUENCIAL_TITULO_RECEBER = :CHAVE
  ORDER BY V.DATA_CANCELAMENTO)";
+// The receipt currencies: the configuration's switch and the currencies of the
+// first and second bank settlements not in the national currency.
+constexpr const char* kConfigKaldo = R"(SELECT /*PRG #4050*/ COALESCE(C.CONTA_MOEDA_INTERNACIONAL, 0) CONTA_MOEDA_INTERNACIONAL,
+       (SELECT R.MOEDA_RECEBIMENTO FROM KALDO_FIN.RECEBIMENTO_TITULO R
+         WHERE R.SEQUENCIAL_TITULO_RECEBER = :CHAVE AND R.MOEDA_RECEBIMENTO IS DISTINCT FROM C.MOEDA_NACIONAL
+         ORDER BY R.SEQUENCIAL_MOVIMENTO_BANCARIO LIMIT 1) MOEDA_INTERNACIONAL1,
+       (SELECT R.MOEDA_RECEBIMENTO FROM KALDO_FIN.RECEBIMENTO_TITULO R
+         WHERE R.SEQUENCIAL_TITULO_RECEBER = :CHAVE AND R.MOEDA_RECEBIMENTO IS DISTINCT FROM C.MOEDA_NACIONAL
+         ORDER BY R.SEQUENCIAL_MOVIMENTO_BANCARIO OFFSET 1 LIMIT 1) MOEDA_INTERNACIONAL2
+  FROM KALDO.CONFIG_KALDO C LIMIT 1)";
+// The receipt summary: four parts (bank, cheque, invoices with and without an
+// exchange movement), grouped by the configuration's switch.
+constexpr const char* kResumo = R"(WITH /*PRG #4050*/ CFG AS (
+  SELECT C.MOEDA_NACIONAL MN, C.MOEDA_ESTRANGEIRA1 ME1, C.MOEDA_ESTRANGEIRA2 ME2,
+         COALESCE(C.CONTA_MOEDA_INTERNACIONAL, 0) CMI FROM KALDO.CONFIG_KALDO C LIMIT 1),
+ P AS (
+  SELECT CASE WHEN R.MOEDA_RECEBIMENTO = CFG.MN THEN R.VALOR_LIQUIDO END N,
+         CASE WHEN R.MOEDA_RECEBIMENTO = CFG.ME1 THEN R.VALOR_LIQUIDO END E1,
+         CASE WHEN R.MOEDA_RECEBIMENTO = CFG.ME2 THEN R.VALOR_LIQUIDO END E2,
+         CASE WHEN R.MOEDA_RECEBIMENTO = CAST(:MOEDA1 AS numeric) THEN R.VALOR_LIQUIDO END I1,
+         CASE WHEN R.MOEDA_RECEBIMENTO = CAST(:MOEDA2 AS numeric) THEN R.VALOR_LIQUIDO END I2,
+         CASE WHEN R.MOEDA_RECEBIMENTO = CFG.MN THEN R.VALOR_LIQUIDO END D
+    FROM KALDO_FIN.RECEBIMENTO_TITULO R, CFG WHERE R.SEQUENCIAL_TITULO_RECEBER = :CHAVE
+  UNION ALL
+  SELECT CASE WHEN R.MOEDA_RECEBIMENTO IS DISTINCT FROM CFG.ME1 AND R.MOEDA_RECEBIMENTO IS DISTINCT FROM CFG.ME2 THEN R.VALOR_LIQUIDO END,
+         CASE WHEN R.MOEDA_RECEBIMENTO = CFG.ME1 THEN R.VALOR_LIQUIDO END,
+         CASE WHEN R.MOEDA_RECEBIMENTO = CFG.ME2 THEN R.VALOR_LIQUIDO END, 0, 0,
+         CASE WHEN R.MOEDA_RECEBIMENTO IS DISTINCT FROM CFG.ME1 AND R.MOEDA_RECEBIMENTO IS DISTINCT FROM CFG.ME2 THEN R.VALOR_LIQUIDO END
+    FROM KALDO_FIN.RECEBIMENTO_TITULO_CHEQUE R, CFG WHERE R.SEQUENCIAL_TITULO_RECEBER = :CHAVE
+  UNION ALL
+  SELECT CASE WHEN T.CODIGO_INDICE IS DISTINCT FROM CFG.MN THEN M.CONVERTIDO
+              WHEN T.CODIGO_INDICE IS DISTINCT FROM CFG.ME1 AND T.CODIGO_INDICE IS DISTINCT FROM CFG.ME2 THEN F.VALOR_LIQUIDO END,
+         CASE WHEN T.CODIGO_INDICE = CFG.ME1 THEN F.VALOR_LIQUIDO END,
+         CASE WHEN T.CODIGO_INDICE = CFG.ME2 THEN F.VALOR_LIQUIDO END, 0, 0,
+         CASE WHEN T.CODIGO_INDICE IN (CFG.ME1, CFG.ME2) THEN NULL
+              WHEN COALESCE(T.CODIGO_INDICE, 1) = 1 THEN F.VALOR_LIQUIDO ELSE M.VALOR END
+    FROM KALDO_FIN.RECEBIMENTO_FATURA F
+    JOIN KALDO_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = F.SEQUENCIAL_TITULO_RECEBER
+    JOIN (SELECT MC.ID_RECEBIMENTO_FATURA, sum(MC.VALOR) VALOR, sum(round(MC.VALOR * MC.TAXA_CONVERSAO, 2)) CONVERTIDO
+            FROM KALDO_FIN.MOVIMENTO_CONTRATO_CAMBIO MC GROUP BY MC.ID_RECEBIMENTO_FATURA) M
+      ON M.ID_RECEBIMENTO_FATURA = F.ID_RECEBIMENTO_FATURA, CFG
+   WHERE F.SEQUENCIAL_TITULO_RECEBER = :CHAVE
+  UNION ALL
+  SELECT CASE WHEN T.CODIGO_INDICE IS DISTINCT FROM CFG.ME1 AND T.CODIGO_INDICE IS DISTINCT FROM CFG.ME2 THEN F.VALOR_LIQUIDO END,
+         CASE WHEN T.CODIGO_INDICE = CFG.ME1 THEN F.VALOR_LIQUIDO END,
+         CASE WHEN T.CODIGO_INDICE = CFG.ME2 THEN F.VALOR_LIQUIDO END, 0, 0,
+         CASE WHEN COALESCE(T.CODIGO_INDICE, 1) = 1 THEN F.VALOR_LIQUIDO ELSE F.VALOR_LIQUIDO / NULLIF(F.VALOR_COTACAO, 0) END
+    FROM KALDO_FIN.RECEBIMENTO_FATURA F
+    JOIN KALDO_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = F.SEQUENCIAL_TITULO_RECEBER, CFG
+   WHERE F.SEQUENCIAL_TITULO_RECEBER = :CHAVE
+     AND NOT EXISTS (SELECT 1 FROM KALDO_FIN.MOVIMENTO_CONTRATO_CAMBIO MC WHERE MC.ID_RECEBIMENTO_FATURA = F.ID_RECEBIMENTO_FATURA))
+SELECT CFG.CMI CONTA_MOEDA_INTERNACIONAL, COALESCE(sum(P.N), 0) VALOR_LIQUIDO_N,
+       CASE WHEN CFG.CMI = 0 THEN COALESCE(NULLIF(COALESCE(sum(P.E1), 0), 0), sum(P.I1), 0) ELSE COALESCE(sum(P.I1), 0) END VALOR_LIQUIDO_E1,
+       CASE WHEN CFG.CMI = 0 THEN COALESCE(NULLIF(COALESCE(sum(P.E2), 0), 0), sum(P.I2), 0) ELSE COALESCE(sum(P.I2), 0) END VALOR_LIQUIDO_E2,
+       COALESCE(sum(P.D), 0) VALOR_LIQUIDO_DOLAR
+  FROM CFG LEFT JOIN P ON TRUE
+ GROUP BY CFG.CMI)";
 // The profit-and-loss index look-up lists the indices.
 constexpr const char* kIndices = "SELECT /*PRG #4050*/ I.CODIGO_INDICE, I.DESCRICAO FROM KALDO_FIN.INDICE I ORDER BY I.CODIGO_INDICE";
 
@@ -278,6 +335,15 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     tsHistorico = AbasFuturas.at(3);
     tsHistorico->SetName(QStringLiteral("tsHistorico"));
     tsHistorico->SetTabVisible(true);
+    // The receipt currencies and the receipt summary (reopened at every show; Q_Cotacao reads the summary).
+    Q_ConfigKaldo = Consulta(this, "Q_ConfigKaldo", kConfigKaldo);
+    Q_Resumo = Consulta(this, "Q_Resumo", kResumo);
+    Q_Resumo->AfterOpen = [](TDataSet* ds) {
+        for (const char* c : {"VALOR_LIQUIDO_N", "VALOR_LIQUIDO_E1", "VALOR_LIQUIDO_E2", "VALOR_LIQUIDO_DOLAR"})
+            if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(QStringLiteral(",0.00"));
+    };
+    DSQ_Resumo = Make<TDataSource>(this, QStringLiteral("DSQ_Resumo"));
+    DSQ_Resumo->SetDataSet(Q_Resumo);
     Q_Baixa = Consulta(this, "Q_Baixa", kBaixas);
     Q_Baixa->BeforeOpen = [this](TDataSet*) {
         Q_Baixa->ParamByName(QStringLiteral("sequencial")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
@@ -364,6 +430,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
         if (instrucoes) instrucoes();
         Q_Baixa->Close();
         Q_Baixa->Open();
+        AbreResumo();
         Q_Observacao->Close();
         Q_Observacao->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
         Q_Observacao->Open();
@@ -393,6 +460,24 @@ void TF_Titulo_Receber_Novo_Detalhe::TrocaAba() {
     // 7. For every tab.
     RegraDesconto();
     RegraEmpresaLocal();
+    TDataSet* t = DSQ_Titulo_Receber->DataSet();
+    if (Q_Resumo->Active() && !Q_Resumo->IsEmpty() && t->Active() && (t->State() == dsEdit || t->State() == dsInsert) &&
+        F(t, "VALOR_ABERTO")->AsFloat() == 0 &&
+        (F(Q_Resumo, "VALOR_LIQUIDO_N")->AsFloat() > 0 || F(Q_Resumo, "VALOR_LIQUIDO_E2")->AsFloat() > 0 ||
+         F(Q_Resumo, "VALOR_LIQUIDO_E1")->AsFloat() > 0))
+        F(t, "COTACAO_HOJE")->SetAsFloat(0);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreResumo() {
+    const double chave = F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat();
+    Q_ConfigKaldo->Close();
+    Q_ConfigKaldo->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(chave);
+    Q_ConfigKaldo->Open();
+    Q_Resumo->Close();
+    Q_Resumo->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(chave);
+    Q_Resumo->ParamByName(QStringLiteral("MOEDA1")).SetValue(Q_ConfigKaldo->IsEmpty() ? Variant() : F(Q_ConfigKaldo, "MOEDA_INTERNACIONAL1")->Value());
+    Q_Resumo->ParamByName(QStringLiteral("MOEDA2")).SetValue(Q_ConfigKaldo->IsEmpty() ? Variant() : F(Q_ConfigKaldo, "MOEDA_INTERNACIONAL2")->Value());
+    Q_Resumo->Open();
 }
 
 // ===================================================================== remarks

@@ -884,3 +884,53 @@ TEST_F(InstrucoesTest, CancelledSettlementsAreListedAndTheProfitAndLossTabFollow
     }
     NoEditor(69002, [&](Editor& d) { EXPECT_EQ(d.Q_HistCancelamentoBaixa->RecordCount(), 1); });
 }
+
+TEST_F(InstrucoesTest, TheReceiptSummaryAddsNationalForeignAndReceiptCurrencies) {
+    for (const char* s : {
+             "INSERT INTO kaldo_fin.indice (codigo_indice, descricao, cifra) VALUES (69002, 'Dólar', 'US$'), (69003, 'Euro', '€')"
+             " ON CONFLICT DO NOTHING",
+             "UPDATE kaldo.config_kaldo SET moeda_estrangeira1 = 69002, moeda_estrangeira2 = 69003",
+         })
+        Run(Q(s));
+    Titulo(69001);
+    Titulo(69002);
+    Titulo(69003);
+    for (const char* s : {
+             "UPDATE kaldo_fin.titulo_receber SET codigo_indice = 69002 WHERE sequencial_titulo_receber = 69002",
+             // national: bank 50, cheque 30, invoice 20
+             "INSERT INTO kaldo_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, data, valor_bruto,"
+             " valor_liquido, moeda_recebimento) VALUES (69001, 69001, '2025-01-05', 50, 50, 1)",
+             "INSERT INTO kaldo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, data, valor_bruto,"
+             " valor_liquido, moeda_recebimento) VALUES (69001, 69001, '2025-01-06', 30, 30, 1)",
+             "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto, valor_liquido)"
+             " VALUES (69001, 69001, '2025-01-07', 20, 20)",
+             // foreign (dollar) title: an invoice at quote 5 and one through an exchange movement of 40 at 5.1
+             "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto, valor_liquido,"
+             " valor_cotacao) VALUES (69002, 69002, '2025-01-07', 500, 500, 5), (69003, 69002, '2025-01-08', 204, 204, 5.1)",
+             "INSERT INTO kaldo_fin.movimento_contrato_cambio (id_movimento_contrato_cambio, id_recebimento_fatura, valor, taxa_conversao)"
+             " VALUES (69001, 69003, 40, 5.1)",
+             // national title received in euros at the bank
+             "INSERT INTO kaldo_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, data, valor_bruto,"
+             " valor_liquido, moeda_recebimento) VALUES (69002, 69003, '2025-01-05', 70, 70, 69003)",
+         })
+        Run(Q(s));
+    struct Caso {
+        int titulo, conta;
+        const char* esperado;   // N E1 E2 DOLAR, receipt currencies
+    };
+    for (const Caso& c : {Caso{69001, 0, "100,00 0,00 0,00 100,00 /"}, Caso{69002, 0, "204,00 704,00 0,00 100,00 /"},
+                          Caso{69003, 0, "0,00 70,00 70,00 0,00 69003/"}, Caso{69003, 1, "0,00 70,00 0,00 0,00 69003/"}}) {
+        SCOPED_TRACE(c.titulo * 10 + c.conta);
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET conta_moeda_internacional = %1").arg(c.conta));
+        NoEditor(c.titulo, [&](Editor& d) {
+            ASSERT_TRUE(d.Q_Resumo->Active());
+            ASSERT_EQ(d.Q_Resumo->RecordCount(), 1);
+            QStringList r;
+            for (const char* f : {"VALOR_LIQUIDO_N", "VALOR_LIQUIDO_E1", "VALOR_LIQUIDO_E2", "VALOR_LIQUIDO_DOLAR"})
+                r << d.Q_Resumo->FieldByName(Q(f))->DisplayText();
+            r << d.Q_ConfigKaldo->FieldByName(Q("MOEDA_INTERNACIONAL1"))->AsString() + Q("/") +
+                     d.Q_ConfigKaldo->FieldByName(Q("MOEDA_INTERNACIONAL2"))->AsString();
+            EXPECT_EQ(r.join(Q(" ")), Q(c.esperado));
+        });
+    }
+}
