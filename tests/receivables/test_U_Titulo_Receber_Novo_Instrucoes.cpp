@@ -890,6 +890,11 @@ TEST_F(InstrucoesTest, TheReceiptSummaryAddsNationalForeignAndReceiptCurrencies)
              "INSERT INTO kaldo_fin.indice (codigo_indice, descricao, cifra) VALUES (69002, 'Dólar', 'US$'), (69003, 'Euro', '€')"
              " ON CONFLICT DO NOTHING",
              "UPDATE kaldo.config_kaldo SET moeda_estrangeira1 = 69002, moeda_estrangeira2 = 69003",
+             "DELETE FROM kaldo_fin.movimento_contrato_cambio WHERE id_movimento_contrato_cambio BETWEEN 69000 AND 69999",
+             "DELETE FROM kaldo_fin.recebimento_titulo WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
+             "DELETE FROM kaldo_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
+             "DELETE FROM kaldo_fin.recebimento_fatura WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
+             "DELETE FROM kaldo_ger.recebimento_fatura_wf WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
          })
         Run(Q(s));
     Titulo(69001);
