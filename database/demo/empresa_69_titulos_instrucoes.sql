@@ -7,7 +7,8 @@
 -- one needing approval, one changing the collection kind (I), one not for
 -- receivable titles and one denied to the demo user. Titles: 69001 "501-1"
 -- with instructions, one of them sent in remittance 6901 and answered by
--- return 6901; 69002 to 69005 manual titles in P, N, A and R. Keys 69001 to
+-- return 6901; 69002 to 69005 manual titles in P, N, A and R (69002 with
+-- settlements of three kinds and a workflow row), 69006 settled by date ("BAI"). Keys 69001 to
 -- 69999. Comments 69201, 69202 by two users and remark 69301 on 69001.
 
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, codigo_indice)
@@ -87,3 +88,36 @@ VALUES (69201, 69001, LOCALTIMESTAMP(0) - interval '4 days', 'Cliente pediu a se
 INSERT INTO kaldo_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber, observacao1,
        observacao2, observacao3, observacao4)
 VALUES (69301, 69001, '15', '4411', '1', '1.250,00');
+
+-- Settlement history: title 69002 received by bank (with an exchange-free
+-- invoice), cheque and invoice, one invoice waiting in the workflow; title
+-- 69006 "BAI" (settled by its date only, no settlement rows).
+INSERT INTO kaldo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo)
+VALUES (69001, 'Banco (cobrança)', 'B'), (69002, 'Dinheiro', 'D'), (69003, 'Cheque', 'C');
+INSERT INTO kaldo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento,
+       documento, data)
+VALUES (69001, 66001, 'DEP', '778', date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days');
+INSERT INTO kaldo_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, codigo_tipo_baixa, data,
+       valor_bruto, valor_liquido, acrescimo1, desconto2, moeda_recebimento, usuario, data_criacao)
+VALUES (69001, 69002, 69001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days', 300, 298, 1, 3, 1, 'MARIA',
+        LOCALTIMESTAMP(0) - interval '5 days');
+INSERT INTO kaldo_fin.cheque_pre (sequencial_cheque_pre, numero_cheque, codigo_banco, codigo_agencia, numero_conta)
+VALUES (69001, '000123', 341, '0691', '55501');
+INSERT INTO kaldo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, codigo_tipo_baixa,
+       data, valor_bruto, valor_liquido, moeda_recebimento)
+VALUES (69001, 69002, 69003, date_trunc('day', LOCALTIMESTAMP(0)) - interval '4 days', 200, 200, 1);
+INSERT INTO kaldo_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre) VALUES (69001, 69001);
+INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa, data,
+       valor_bruto, valor_liquido, numero_fatura, observacao)
+VALUES (69001, 69002, 69002, date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days', 100, 100, 'F-6901', 'parcial');
+INSERT INTO kaldo_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, codigo_tipo_baixa, data,
+       valor_bruto, valor_liquido, situacao)
+VALUES (69001, 69002, 69002, date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', 50, 50, 'P');
+INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, numero_titulo_banco, codigo_empresa,
+       codigo_empresa_local, sequencial_especie_titulo, origem, manual, codigo_cliente, codigo_empenho, codigo_indice,
+       data_emissao, data_vencimento_original, data_vencimento, valor, valor_recebido, data_baixa, usuario_baixa,
+       situacao_aprovacao, observacao, usuario_criacao, data_criacao)
+VALUES (69006, '506-1', '.', 69, 69, 66001, 'D', 1, 66001, 3101, 1, date_trunc('day', LOCALTIMESTAMP(0)) - interval '30 days',
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days', date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days',
+        420, 420, date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days', 'MARIA', 'A', 'Baixado pela data', 'KALDO_DEMO',
+        LOCALTIMESTAMP(0) - interval '30 days');
