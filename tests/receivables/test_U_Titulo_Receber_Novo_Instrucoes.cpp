@@ -854,6 +854,10 @@ TEST_F(InstrucoesTest, TheHistoryListsEverySettlementKindTheWorkflowAndAPlainSet
                                            "FAT 69001 0 5,00 D-69001 Aguardando Aprovação"));
             EXPECT_EQ(d.Q_Baixa->FieldByName(Q("VALOR_RECEBIDO"))->AsFloat(), controla == 0 ? 100 : 110);
             EXPECT_FALSE(d.b_indice->Enabled());   // settled rows lock the currency
+            if (controla == 1) {
+                ui.robot.SelectTab(d.tsHistorico);
+                kaldo::test::SalvaImagem(d.Widget()->grab().toImage(), Q("titulo_receber_historico.png"));
+            }
         });
     }
     NoEditor(69002, [&](Editor& d) {
