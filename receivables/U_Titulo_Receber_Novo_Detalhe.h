@@ -247,6 +247,21 @@ public:
     vcl::TQuery* Q_Resumo = nullptr;
     vcl::TDataSource* DSQ_Resumo = nullptr;
     void AbreResumo();
+    void LayoutResumo();
+    vcl::TPanel* pnlResumo = nullptr;
+    vcl::TPanel* pnlResumoNacional = nullptr;
+    vcl::TPanel* pnlResumoCotacao = nullptr;
+    vcl::TPanel* pnlResumoEstrangeiro = nullptr;
+    vcl::TLabel* lbMoedaNacional = nullptr;
+    vcl::TLabel* lbMoedaEstrangeira = nullptr;
+    struct {
+        vcl::TLabel* lbOriginal; vcl::TDBText* dbOriginal;
+        vcl::TLabel* lbAtualizado; vcl::TDBText* dbAtualizado;
+        vcl::TLabel* lbLiquidadoN; vcl::TDBText* dbLiquidadoN;
+        vcl::TLabel* lbLiquidadoE1; vcl::TDBText* dbLiquidadoE1;
+        vcl::TLabel* lbLiquidadoE2; vcl::TDBText* dbLiquidadoE2;
+        vcl::TLabel* lbEmAberto; vcl::TDBText* dbEmAberto;
+    } ResumoNacional{};
     double chaveCancelamentos = -1;
 
     void TrocaAba();

@@ -238,6 +238,22 @@ TUpdateSQL* Atualizacao(TComponent* dono, const char* nome, TQuery* q, const cha
     return u;
 }
 
+// One summary row: a caption and its value, right-aligned.
+struct LinhaResumo {
+    TLabel* rotulo;
+    TDBText* valor;
+};
+LinhaResumo Linha(TComponent* dono, TWinControl* pai, const QString& nome, const char* rotulo, TDataSource* ds, const char* campo,
+                  int top, int largura) {
+    TLabel* l = Make<TLabel>(dono, pai, QStringLiteral("lb") + nome, {6, top, 110, 13});
+    l->SetCaption(QString::fromUtf8(rotulo));
+    TDBText* v = Make<TDBText>(dono, pai, QStringLiteral("db") + nome, {largura - 106, top, 100, 13});
+    v->SetDataSource(ds);
+    v->SetDataField(QString::fromLatin1(campo));
+    v->SetAlignment(taRightJustify);
+    return {l, v};
+}
+
 TDBGrid* Grade(TComponent* dono, TWinControl* pai, const char* nome, TDataSource* ds,
                std::initializer_list<std::tuple<const char*, const char*, int>> colunas) {
     auto* g = Make<TDBGrid>(dono, pai, QString::fromLatin1(nome));
@@ -365,6 +381,38 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
                      {"NUMERO_COMPROVANTE_RETENCAO", "Comprov. Retenção", 110}, {"DATA_PAGAMENTO", "Data Pagto", 80},
                      {"NUMERO_FATURA", "Fatura", 70}, {"OBSERVACAO", "Observação", 200}});
     DBGrid1->SetReadOnly(true);
+    // The currency summary under the list (algorithm 2 lays it out at every show).
+    pnlResumo = Make<TPanel>(this, tsHistorico, QStringLiteral("pnlResumo"), {0, 0, 760, 112});
+    pnlResumo->SetAlign(alBottom);
+    pnlResumo->SetCaption(QString());
+    pnlResumoNacional = Make<TPanel>(this, pnlResumo, QStringLiteral("pnlResumoNacional"), {4, 4, 300, 104});
+    pnlResumoNacional->SetCaption(QString());
+    lbMoedaNacional = Make<TLabel>(this, pnlResumoNacional, QStringLiteral("lbMoedaNacional"), {6, 2, 200, 13});
+    lbMoedaNacional->SetCaption(QStringLiteral("Moeda Nacional"));
+    {
+        TDataSource* ds = DSQ_Titulo_Receber;
+        const int w = 300;
+        LinhaResumo r = Linha(this, pnlResumoNacional, QStringLiteral("Original"), "Original", ds, "VALOR_CONVERTIDO", 17, w);
+        LinhaResumo a = Linha(this, pnlResumoNacional, QStringLiteral("Atualizado"), "Atualizado", ds, "VALOR_ATUALIZADO", 31, w);
+        LinhaResumo n = Linha(this, pnlResumoNacional, QStringLiteral("LiquidadoN"), "Liquidado", DSQ_Resumo, "VALOR_LIQUIDO_N", 45, w);
+        LinhaResumo e1 = Linha(this, pnlResumoNacional, QStringLiteral("LiquidadoE1"), "Liquidado", DSQ_Resumo, "VALOR_LIQUIDO_E1", 59, w);
+        LinhaResumo e2 = Linha(this, pnlResumoNacional, QStringLiteral("LiquidadoE2"), "Liquidado", DSQ_Resumo, "VALOR_LIQUIDO_E2", 73, w);
+        LinhaResumo ab = Linha(this, pnlResumoNacional, QStringLiteral("EmAberto"), "Em Aberto", ds, "VALOR_ABERTO", 87, w);
+        ResumoNacional = {r.rotulo, r.valor, a.rotulo, a.valor, n.rotulo, n.valor, e1.rotulo, e1.valor, e2.rotulo, e2.valor, ab.rotulo, ab.valor};
+    }
+    pnlResumoCotacao = Make<TPanel>(this, pnlResumo, QStringLiteral("pnlResumoCotacao"), {308, 4, 200, 104});
+    pnlResumoCotacao->SetCaption(QString());
+    Make<TLabel>(this, pnlResumoCotacao, QStringLiteral("lbCotacaoResumo"), {6, 2, 150, 13})->SetCaption(QStringLiteral("Cotação"));
+    Linha(this, pnlResumoCotacao, QStringLiteral("CotacaoHoje"), "Cotação Hoje", DSQ_Titulo_Receber, "COTACAO_HOJE", 17, 200);
+    Linha(this, pnlResumoCotacao, QStringLiteral("ValorCambio"), "Câmbio", DSQ_Titulo_Receber, "VALOR_CAMBIO", 31, 200);
+    pnlResumoEstrangeiro = Make<TPanel>(this, pnlResumo, QStringLiteral("pnlResumoEstrangeiro"), {512, 4, 244, 104});
+    pnlResumoEstrangeiro->SetCaption(QString());
+    lbMoedaEstrangeira = Make<TLabel>(this, pnlResumoEstrangeiro, QStringLiteral("lbMoedaEstrangeira"), {6, 2, 150, 13});
+    Linha(this, pnlResumoEstrangeiro, QStringLiteral("OriginalDolar"), "Original", DSQ_Titulo_Receber, "VALOR_TOTAL_CONVERTIDO", 17, 244);
+    Linha(this, pnlResumoEstrangeiro, QStringLiteral("AtualizadoDolar"), "Atualizado", DSQ_Titulo_Receber, "VALOR_ATUALIZADO_DOLAR", 31, 244);
+    Linha(this, pnlResumoEstrangeiro, QStringLiteral("LiquidadoDolar"), "Liquidado", DSQ_Resumo, "VALOR_LIQUIDO_DOLAR", 45, 244);
+    Linha(this, pnlResumoEstrangeiro, QStringLiteral("EmAbertoDolar"), "Em Aberto", DSQ_Titulo_Receber, "VALOR_ABERTO_DOLAR", 59, 244);
+    AjustaResumoMoedas = [this] { LayoutResumo(); };
     DBGrid1->OnTitleClick = [](TColumn* c) { OrdenaConsultaPorColuna(c->Grid(), c); };
     PossuiRecebimentos = [this] { return Q_Baixa->Active() && !Q_Baixa->IsEmpty(); };
 
@@ -478,6 +526,64 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreResumo() {
     Q_Resumo->ParamByName(QStringLiteral("MOEDA1")).SetValue(Q_ConfigKaldo->IsEmpty() ? Variant() : F(Q_ConfigKaldo, "MOEDA_INTERNACIONAL1")->Value());
     Q_Resumo->ParamByName(QStringLiteral("MOEDA2")).SetValue(Q_ConfigKaldo->IsEmpty() ? Variant() : F(Q_ConfigKaldo, "MOEDA_INTERNACIONAL2")->Value());
     Q_Resumo->Open();
+}
+
+// Algorithm 2: the currency summary of "Histórico Recebimento".
+void TF_Titulo_Receber_Novo_Detalhe::LayoutResumo() {
+    TDataSet* t = DSQ_Titulo_Receber->DataSet();
+    auto cifra = [](const Variant& indice) {
+        if (VarIsNull(indice)) return QString();
+        return BuscaValorCampo(QStringLiteral("KALDO_FIN.INDICE"), QStringLiteral("CIFRA"), QStringLiteral("CODIGO_INDICE"), indice).toString();
+    };
+    const Variant nacional = BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
+    const QString cifraNacional = cifra(nacional);
+    const QString cifraE1 = cifra(BuscaConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")));
+    const QString cifraE2 = cifra(BuscaConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA2")));
+    const bool temConfig = Q_ConfigKaldo->Active() && !Q_ConfigKaldo->IsEmpty();
+    const double conta = temConfig ? F(Q_ConfigKaldo, "CONTA_MOEDA_INTERNACIONAL")->AsFloat() : 0;
+    const QString cifraI1 = temConfig ? cifra(F(Q_ConfigKaldo, "MOEDA_INTERNACIONAL1")->Value()) : QString();
+    const QString cifraI2 = temConfig ? cifra(F(Q_ConfigKaldo, "MOEDA_INTERNACIONAL2")->Value()) : QString();
+    // 1. Captions are rebuilt from their base each show (so nothing is left to restore).
+    lbMoedaNacional->SetCaption(QStringLiteral("Moeda Nacional (%1) ").arg(cifraNacional));
+    lbMoedaEstrangeira->SetCaption(cifra(F(t, "CODIGO_INDICE")->Value()));
+    // 2.
+    const bool estrangeira = F(t, "CODIGO_INDICE")->IsNull() || VarIsNull(nacional) ||
+                             F(t, "CODIGO_INDICE")->AsFloat() != nacional.toDouble();
+    pnlResumoCotacao->SetVisible(estrangeira);
+    pnlResumoEstrangeiro->SetVisible(estrangeira);
+    const int largura = estrangeira ? 300 : 752;
+    pnlResumoNacional->SetWidth(largura);
+    TLabel* const rotulos[] = {ResumoNacional.lbOriginal, ResumoNacional.lbAtualizado, ResumoNacional.lbLiquidadoN,
+                               ResumoNacional.lbLiquidadoE1, ResumoNacional.lbLiquidadoE2, ResumoNacional.lbEmAberto};
+    TDBText* const valores[] = {ResumoNacional.dbOriginal, ResumoNacional.dbAtualizado, ResumoNacional.dbLiquidadoN,
+                                ResumoNacional.dbLiquidadoE1, ResumoNacional.dbLiquidadoE2, ResumoNacional.dbEmAberto};
+    for (TDBText* v : valores) v->SetLeft(largura - 106);
+    // 3.
+    bool ve1 = false, ve2 = false;
+    QString c1, c2;
+    if (!temConfig || (cifraE1.isEmpty() && conta == 0 && cifraI1.isEmpty() && cifraI2.isEmpty())) {
+    } else if (conta != 1 && cifraI1.isEmpty() && cifraI2.isEmpty()) {
+        ve1 = ve2 = true;
+        c1 = cifraE1;
+        c2 = cifraE2;
+    } else {
+        ve1 = !cifraI1.isEmpty();
+        ve2 = !cifraI2.isEmpty();
+        c1 = cifraI1;
+        c2 = cifraI2;
+    }
+    ResumoNacional.lbLiquidadoE1->SetCaption(QStringLiteral("Liquidado (%1) ").arg(c1));
+    ResumoNacional.lbLiquidadoE2->SetCaption(QStringLiteral("Liquidado (%1) ").arg(c2));
+    const bool visivel[] = {true, true, true, ve1, ve2, true};
+    int top = 17;
+    for (int i = 0; i < 6; ++i) {
+        rotulos[i]->SetVisible(visivel[i]);
+        valores[i]->SetVisible(visivel[i]);
+        if (!visivel[i]) continue;
+        rotulos[i]->SetTop(top);
+        valores[i]->SetTop(top);
+        top += 14;
+    }
 }
 
 // ===================================================================== remarks

@@ -926,9 +926,12 @@ TEST_F(InstrucoesTest, TheReceiptSummaryAddsNationalForeignAndReceiptCurrencies)
     struct Caso {
         int titulo, conta;
         const char* esperado;   // N E1 E2 DOLAR, receipt currencies
+        const char* layout;     // foreign panels; the two foreign "Liquidado" rows; the "Em Aberto" row's top
     };
-    for (const Caso& c : {Caso{69001, 0, "100,00 0,00 0,00 100,00 /"}, Caso{69002, 0, "204,00 704,00 0,00 100,00 /"},
-                          Caso{69003, 0, "0,00 70,00 70,00 0,00 69003/"}, Caso{69003, 1, "0,00 70,00 0,00 0,00 69003/"}}) {
+    for (const Caso& c : {Caso{69001, 0, "100,00 0,00 0,00 100,00 /", "-|Liquidado (US$) |Liquidado (€) |87"},
+                          Caso{69002, 0, "204,00 704,00 0,00 100,00 /", "US$|Liquidado (US$) |Liquidado (€) |87"},
+                          Caso{69003, 0, "0,00 70,00 70,00 0,00 69003/", "-|Liquidado (€) |-|73"},
+                          Caso{69003, 1, "0,00 70,00 0,00 0,00 69003/", "-|Liquidado (€) |-|73"}}) {
         SCOPED_TRACE(c.titulo * 10 + c.conta);
         Run(QStringLiteral("UPDATE kaldo.config_kaldo SET conta_moeda_internacional = %1").arg(c.conta));
         NoEditor(c.titulo, [&](Editor& d) {
@@ -940,6 +943,13 @@ TEST_F(InstrucoesTest, TheReceiptSummaryAddsNationalForeignAndReceiptCurrencies)
             r << d.Q_ConfigKaldo->FieldByName(Q("MOEDA_INTERNACIONAL1"))->AsString() + Q("/") +
                      d.Q_ConfigKaldo->FieldByName(Q("MOEDA_INTERNACIONAL2"))->AsString();
             EXPECT_EQ(r.join(Q(" ")), Q(c.esperado));
+            const auto& n = d.ResumoNacional;
+            const QStringList layout{d.pnlResumoEstrangeiro->Visible() ? d.lbMoedaEstrangeira->Caption() : Q("-"),
+                                     n.lbLiquidadoE1->Visible() ? n.lbLiquidadoE1->Caption() : Q("-"),
+                                     n.lbLiquidadoE2->Visible() ? n.lbLiquidadoE2->Caption() : Q("-"),
+                                     QString::number(n.lbEmAberto->Top())};
+            EXPECT_EQ(layout.join(Q("|")), Q(c.layout));
+            EXPECT_EQ(d.lbMoedaNacional->Caption(), Q("Moeda Nacional (R$) "));
         });
     }
 }
