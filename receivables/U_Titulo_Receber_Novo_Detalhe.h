@@ -262,6 +262,32 @@ public:
         vcl::TLabel* lbLiquidadoE2; vcl::TDBText* dbLiquidadoE2;
         vcl::TLabel* lbEmAberto; vcl::TDBText* dbEmAberto;
     } ResumoNacional{};
+    // "Conversão": the conversions the title took part in (listed in key 50 of
+    // KALDO.CLAUSULA_IN), their origin titles and the last one's destinations.
+    vcl::TTabSheet* tsConversao = nullptr;
+    vcl::TQuery* Q_Conversao = nullptr;
+    vcl::TQuery* Q_Origem = nullptr;
+    vcl::TQuery* Q_Destino = nullptr;
+    vcl::TDataSource* DSQ_Origem = nullptr;
+    vcl::TDataSource* DSQ_Destino = nullptr;
+    vcl::TDBGrid* DBGridOrigem = nullptr;
+    vcl::TDBGrid* DBGridDestino = nullptr;
+    vcl::TLabel* lbTotalOrigem = nullptr;
+    vcl::TLabel* lbTotalDestino = nullptr;
+    void AbreConversoes();
+    // "Comissão": the title's commission entries (opened with the record) and
+    // the titles its commission moved to by conversion.
+    vcl::TTabSheet* tsComissao = nullptr;
+    vcl::TQuery* Q_Comissao = nullptr;
+    vcl::TDataSource* DSQ_Comissao = nullptr;
+    vcl::TDBGrid* DBGridComissao = nullptr;
+    vcl::TQuery* Q_Comissao_Transferida = nullptr;
+    vcl::TPanel* Pnl_ComissaoConversao = nullptr;
+    vcl::TLabel* lbComissaoTransferida = nullptr;
+    vcl::TLabel* lbTitulosComissao = nullptr;
+    void AbreComissaoTransferida();
+    std::unique_ptr<vcl::TDataLink> LinkComissao;   // follows the browse's record
+    double chaveComissao = -1;
     double chaveCancelamentos = -1;
 
     void TrocaAba();

@@ -1,11 +1,14 @@
-// The title editor's "Observações" and "Comentários" tabs and its
+// The title editor's information tabs (settlements, conversions, remarks,
+// comments, commissions, cancelled settlements, profit and loss) and its
 // tab-change handler.
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include "core/U_KALDO.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_EntryGrid2.h"
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -220,6 +223,48 @@ SELECT CFG.CMI CONTA_MOEDA_INTERNACIONAL, COALESCE(sum(P.N), 0) VALOR_LIQUIDO_N,
  GROUP BY CFG.CMI)";
 // The profit-and-loss index look-up lists the indices.
 constexpr const char* kIndices = "SELECT /*PRG #4050*/ I.CODIGO_INDICE, I.DESCRICAO FROM KALDO_FIN.INDICE I ORDER BY I.CODIGO_INDICE";
+
+// The conversions the title took part in, as an origin or a destination; the
+// list ends on the latest conversion.
+constexpr const char* kConversoes = R"(SELECT /*PRG #4050*/ X.SEQUENCIAL_CONVERSAO
+  FROM (SELECT I.SEQUENCIAL_CONVERSAO FROM KALDO_FIN.ITEM_CONVERSAO_RECEBER I WHERE I.SEQUENCIAL_TITULO_ORIGEM = :CHAVE
+        UNION
+        SELECT I.SEQUENCIAL_CONVERSAO FROM KALDO_FIN.ITEM_CONVERSAO_RECEBER I WHERE I.SEQUENCIAL_TITULO_DESTINO = :CHAVE) X
+ ORDER BY X.SEQUENCIAL_CONVERSAO)";
+constexpr const char* kOrigens = R"(SELECT /*PRG #4050*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER, IX.DESCRICAO DESCRICAO_INDICE,
+       E.CODIGO_ESPECIE, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
+  FROM KALDO_FIN.ITEM_CONVERSAO_RECEBER I
+  JOIN KALDO_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_ORIGEM
+  LEFT JOIN KALDO_FIN.INDICE IX ON IX.CODIGO_INDICE = T.CODIGO_INDICE
+  LEFT JOIN KALDO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+ WHERE I.SEQUENCIAL_CONVERSAO IN (SELECT C.NUMERO FROM KALDO.CLAUSULA_IN C WHERE C.CHAVE = 50)
+ ORDER BY I.SEQUENCIAL_CONVERSAO, I.SEQUENCIAL_ITEM_CONVERSAO)";
+constexpr const char* kDestinos = R"(SELECT /*PRG #4050*/ T.CODIGO_EMPRESA_LOCAL, T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER,
+       T.DESCRICAO_INDICE, T.CODIGO_ESPECIE, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
+  FROM KALDO_FIN.ITEM_CONVERSAO_RECEBER I
+  JOIN KALDO_FIN.V_TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_DESTINO
+ WHERE I.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO
+ ORDER BY I.SEQUENCIAL_ITEM_CONVERSAO)";
+constexpr const char* kComissoes = R"(SELECT /*PRG #4050*/ V.ID_CONTA_CORRENTE_AGENTE, V.CODIGO_EMPRESA, V.DATA_CRIACAO, V.DATA_LIBERACAO,
+       V.STATUS, V.CODIGO_REPRESENTANTE, R.RAZAO_SOCIAL, V.SEQUENCIAL_ESPECIE_COMISSAO, V.DESCRICAO_ESPECIE_COMISSAO,
+       V.DOCUMENTO, V.VALOR_BASE, V.ALIQUOTA_COMISSAO, V.VALOR_COMISSAO, V.ID_TIPO_COMISSAO, V.DESCRICAO_TIPO_COMISSAO,
+       V.OPERACAO, V.SEQUENCIAL_PEDIDO, V.CODIGO_INSTRUCAO_COBRANCA, V.DESCRICAO_INSTRUCAO, V.SEQUENCIAL_TITULO_PAGAR,
+       V.DATA_EMISSAO_TITULO_PAGAR, V.DATA_VENCIMENTO_TITULO_PAGAR
+  FROM KALDO_FIN.V_TITULO_CONTA_CORRENTE_AGENTE V
+  LEFT JOIN KALDO_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = V.CODIGO_REPRESENTANTE
+ WHERE V.SEQUENCIAL_TITULO_RECEBER = :CHAVE
+ ORDER BY V.DATA_CRIACAO, V.ID_CONTA_CORRENTE_AGENTE)";
+// The other destination titles of the conversions this title is an origin of,
+// when the conversion's settlement kind moves the commission.
+constexpr const char* kComissaoTransferida = R"(SELECT /*PRG #4050*/ DISTINCT T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_RECEBER
+  FROM KALDO_FIN.ITEM_CONVERSAO_RECEBER O
+  JOIN KALDO_FIN.CONVERSAO_TITULO_RECEBER C ON C.SEQUENCIAL_CONVERSAO = O.SEQUENCIAL_CONVERSAO
+  JOIN KALDO_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = C.CODIGO_TIPO_BAIXA AND B.GERAR_ESTORNO_COMISSAO = 2
+  JOIN KALDO_FIN.ITEM_CONVERSAO_RECEBER D ON D.SEQUENCIAL_CONVERSAO = O.SEQUENCIAL_CONVERSAO
+  JOIN KALDO_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_DESTINO
+ WHERE O.SEQUENCIAL_TITULO_ORIGEM = :CHAVE
+   AND D.SEQUENCIAL_TITULO_DESTINO <> :CHAVE
+ ORDER BY T.SEQUENCIAL_TITULO_RECEBER)";
 
 TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
     auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
@@ -472,6 +517,104 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     DBDateLucroPerda->SetDataSource(DSQ_Titulo_Receber);
     DBDateLucroPerda->SetDataField(QStringLiteral("DATA_LUCRO_PERDA"));
 
+    // ---- conversions: reopened at every activation of the tab
+    tsConversao = AbasFuturas.at(4);
+    tsConversao->SetName(QStringLiteral("tsConversao"));
+    tsConversao->SetTabVisible(true);
+    Q_Conversao = Consulta(this, "Q_Conversao", kConversoes);
+    Q_Origem = Consulta(this, "Q_Origem", kOrigens);
+    Q_Destino = Consulta(this, "Q_Destino", kDestinos);
+    for (TQuery* q : {Q_Origem, Q_Destino})
+        q->AfterOpen = [](TDataSet* ds) {
+            if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QStringLiteral("VALOR"))))
+                f->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+        };
+    DSQ_Origem = Make<TDataSource>(this, QStringLiteral("DSQ_Origem"));
+    DSQ_Origem->SetDataSet(Q_Origem);
+    DSQ_Destino = Make<TDataSource>(this, QStringLiteral("DSQ_Destino"));
+    DSQ_Destino->SetDataSet(Q_Destino);
+    {
+        auto* pnlOrigem = Make<TPanel>(this, tsConversao, QStringLiteral("pnlOrigem"), {0, 0, 772, 150});
+        pnlOrigem->SetAlign(alTop);
+        pnlOrigem->SetCaption(QString());
+        auto* cab = Make<TLabel>(this, pnlOrigem, QStringLiteral("lbOrigem"), {4, 2, 200, 13});
+        cab->SetCaption(QStringLiteral("Títulos de Origem"));
+        cab->SetAlign(alTop);
+        lbTotalOrigem = Make<TLabel>(this, pnlOrigem, QStringLiteral("lbTotalOrigem"), {4, 134, 764, 13});
+        lbTotalOrigem->SetAlign(alBottom);
+        lbTotalOrigem->SetAlignment(taRightJustify);
+        DBGridOrigem = Grade(this, pnlOrigem, "DBGridOrigem", DSQ_Origem,
+                             {{"CODIGO_EMPRESA", "Empresa", 55}, {"SEQUENCIAL_TITULO_RECEBER", "Chave", 70},
+                              {"DESCRICAO_INDICE", "Índice", 100}, {"CODIGO_ESPECIE", "Espécie", 55},
+                              {"NUMERO_TITULO", "Número Título", 110}, {"DATA_VENCIMENTO", "Vencimento", 80}, {"VALOR", "Valor", 100}});
+        DBGridOrigem->SetReadOnly(true);
+        auto* cabDestino = Make<TLabel>(this, tsConversao, QStringLiteral("lbDestino"), {4, 152, 200, 13});
+        cabDestino->SetCaption(QStringLiteral("Títulos de Destino"));
+        cabDestino->SetAlign(alTop);
+        lbTotalDestino = Make<TLabel>(this, tsConversao, QStringLiteral("lbTotalDestino"), {4, 300, 764, 13});
+        lbTotalDestino->SetAlign(alBottom);
+        lbTotalDestino->SetAlignment(taRightJustify);
+        DBGridDestino = Grade(this, tsConversao, "DBGridDestino", DSQ_Destino,
+                              {{"CODIGO_EMPRESA_LOCAL", "Local", 45}, {"CODIGO_EMPRESA", "Empresa", 55},
+                               {"SEQUENCIAL_TITULO_RECEBER", "Chave", 70}, {"DESCRICAO_INDICE", "Índice", 100},
+                               {"CODIGO_ESPECIE", "Espécie", 55}, {"NUMERO_TITULO", "Número Título", 110},
+                               {"DATA_VENCIMENTO", "Vencimento", 80}, {"VALOR", "Valor", 100}});
+        DBGridDestino->SetReadOnly(true);
+    }
+
+    // ---- commissions: the entries open with the record (as the cancelled settlements);
+    // the transfer list is reopened at every activation of the tab.
+    tsComissao = AbasFuturas.at(9);
+    tsComissao->SetName(QStringLiteral("tsComissao"));
+    tsComissao->SetTabVisible(true);
+    Q_Comissao = Consulta(this, "Q_Comissao", kComissoes);
+    Q_Comissao->AfterOpen = [](TDataSet* ds) {
+        for (const char* c : {"VALOR_BASE", "VALOR_COMISSAO"})
+            if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(QStringLiteral(",0.00"));
+    };
+    DSQ_Comissao = Make<TDataSource>(this, QStringLiteral("DSQ_Comissao"));
+    DSQ_Comissao->SetDataSet(Q_Comissao);
+    Q_Comissao_Transferida = Consulta(this, "Q_Comissao_Transferida", kComissaoTransferida);
+    Pnl_ComissaoConversao = Make<TPanel>(this, tsComissao, QStringLiteral("Pnl_ComissaoConversao"), {0, 0, 772, 0});
+    Pnl_ComissaoConversao->SetCaption(QString());
+    lbComissaoTransferida = Make<TLabel>(this, Pnl_ComissaoConversao, QStringLiteral("lbComissaoTransferida"), {8, 8, 400, 13});
+    lbComissaoTransferida->SetCaption(QStringLiteral("Comissão transferida para o(s) Título(s)"));
+    lbTitulosComissao = Make<TLabel>(this, Pnl_ComissaoConversao, QStringLiteral("lbTitulosComissao"), {8, 28, 600, 200});
+    lbTitulosComissao->SetWordWrap(true);
+    DBGridComissao = Grade(this, tsComissao, "DBGridComissao", DSQ_Comissao,
+                           {{"ID_CONTA_CORRENTE_AGENTE", "Conta Corrente Agente", 120}, {"CODIGO_EMPRESA", "Empresa", 55},
+                            {"DATA_CRIACAO", "Criação", 110}, {"DATA_LIBERACAO", "Liberação", 80}, {"STATUS", "Status", 45},
+                            {"CODIGO_REPRESENTANTE", "Agente", 55}, {"RAZAO_SOCIAL", "Razão Social", 180},
+                            {"SEQUENCIAL_ESPECIE_COMISSAO", "Cód. Especie Comissão", 120},
+                            {"DESCRICAO_ESPECIE_COMISSAO", "Descrição Espec. Comissão", 150}, {"DOCUMENTO", "Documento", 80},
+                            {"VALOR_BASE", "Valor Base", 90}, {"ALIQUOTA_COMISSAO", "Aliquota", 55},
+                            {"VALOR_COMISSAO", "Comissão", 90}, {"ID_TIPO_COMISSAO", "Tipo Comissão", 80},
+                            {"DESCRICAO_TIPO_COMISSAO", "Descrição Tipo Comissão", 150}, {"OPERACAO", "Operação", 55},
+                            {"SEQUENCIAL_PEDIDO", "Pedido", 70}, {"CODIGO_INSTRUCAO_COBRANCA", "Cód. Instrução", 80},
+                            {"DESCRICAO_INSTRUCAO", "Descrição Instrução", 150}, {"SEQUENCIAL_TITULO_PAGAR", "Titulo Pagar", 80},
+                            {"DATA_EMISSAO_TITULO_PAGAR", "Emissão Titulo Pagar", 120},
+                            {"DATA_VENCIMENTO_TITULO_PAGAR", "Vencimento Titulo Pagar", 130}});
+    DBGridComissao->SetReadOnly(true);
+    RecolhePainelComissao = [this] {
+        Pnl_ComissaoConversao->SetAlign(alNone);
+        Pnl_ComissaoConversao->SetHeight(0);
+    };
+    if (TF_Titulo_Receber_Novo* browse = Browse()) {
+        auto link = std::make_unique<RegistroLink>([this, browse] {
+            TDataSet* t = browse->Q_Titulo_Receber;
+            const bool vazio = !t->Active() || t->IsEmpty();
+            const double chave = vazio ? 0 : F(t, "CHAVE")->AsFloat();
+            if (Q_Comissao->Active() == !vazio && chave == chaveComissao) return;
+            chaveComissao = chave;
+            Q_Comissao->Close();
+            if (vazio) return;
+            Q_Comissao->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(chave);
+            Q_Comissao->Open();
+        });
+        link->SetDataSource(browse->DSQ_Titulo_Receber);
+        LinkComissao = std::move(link);
+    }
+
     // The show's list step also opens the remarks and makes the follow-up dialog.
     auto instrucoes = AbreListasInformacao;
     AbreListasInformacao = [this, instrucoes] {
@@ -500,6 +643,9 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
 
 void TF_Titulo_Receber_Novo_Detalhe::TrocaAba() {
     TTabSheet* aba = PageControl1->ActivePage();
+    RecolhePainelComissao();
+    if (aba == tsConversao) AbreConversoes();
+    if (aba == tsComissao) AbreComissaoTransferida();
     if (aba == tsComentarios) {
         Q_Comentario->Close();
         Q_Comentario->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
@@ -514,6 +660,48 @@ void TF_Titulo_Receber_Novo_Detalhe::TrocaAba() {
         (F(Q_Resumo, "VALOR_LIQUIDO_N")->AsFloat() > 0 || F(Q_Resumo, "VALOR_LIQUIDO_E2")->AsFloat() > 0 ||
          F(Q_Resumo, "VALOR_LIQUIDO_E1")->AsFloat() > 0))
         F(t, "COTACAO_HOJE")->SetAsFloat(0);
+}
+
+namespace {
+QString Soma(TDataSet* ds) {
+    double total = 0;
+    for (ds->First(); !ds->Eof(); ds->Next()) total += F(ds, "VALOR")->AsFloat();
+    ds->First();
+    return FormatFloat(QStringLiteral("##,###,##0.00"), total);
+}
+} // namespace
+
+// Key 50 holds the conversions of the last title whose tab was opened.
+void TF_Titulo_Receber_Novo_Detalhe::AbreConversoes() {
+    Q_Conversao->Close();
+    Q_Conversao->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
+    Q_Conversao->Open();
+    LimpaClausulaIn(50);
+    for (Q_Conversao->First(); !Q_Conversao->Eof(); Q_Conversao->Next())
+        InsereClausulaIn(50, F(Q_Conversao, "SEQUENCIAL_CONVERSAO")->Value());
+    Q_Origem->Close();
+    Q_Origem->Open();
+    lbTotalOrigem->SetCaption(Soma(Q_Origem));
+    Q_Conversao->Last();
+    Q_Destino->Close();
+    Q_Destino->ParamByName(QStringLiteral("SEQUENCIAL_CONVERSAO"))
+        .SetValue(Q_Conversao->IsEmpty() ? Variant() : F(Q_Conversao, "SEQUENCIAL_CONVERSAO")->Value());
+    Q_Destino->Open();
+    lbTotalDestino->SetCaption(Soma(Q_Destino));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreComissaoTransferida() {
+    Q_Comissao_Transferida->Close();
+    Q_Comissao_Transferida->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
+    Q_Comissao_Transferida->Open();
+    if (Q_Comissao_Transferida->IsEmpty()) return;
+    QStringList linhas;
+    for (Q_Comissao_Transferida->First(); !Q_Comissao_Transferida->Eof(); Q_Comissao_Transferida->Next())
+        linhas << F(Q_Comissao_Transferida, "NUMERO_TITULO")->AsString() + QStringLiteral(", chave ") +
+                      F(Q_Comissao_Transferida, "SEQUENCIAL_TITULO_RECEBER")->AsString();
+    lbTitulosComissao->SetCaption(linhas.join(QLatin1Char('\n')));
+    Pnl_ComissaoConversao->SetAlign(alClient);
+    Pnl_ComissaoConversao->BringToFront();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreResumo() {

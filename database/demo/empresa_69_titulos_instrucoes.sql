@@ -121,3 +121,27 @@ VALUES (69006, '506-1', '.', 69, 69, 66001, 'D', 1, 66001, 3101, 1, date_trunc('
         date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days', date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days',
         420, 420, date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days', 'MARIA', 'A', 'Baixado pela data', 'KALDO_DEMO',
         LOCALTIMESTAMP(0) - interval '30 days');
+
+-- A conversion: 501-1 exchanged for two new titles; its settlement kind moves
+-- the commission, so 501-1's "Comissão" tab names both.
+INSERT INTO kaldo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, gerar_estorno_comissao)
+VALUES (69004, 'Conversão de títulos', 'V', 2);
+INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, numero_titulo_banco, codigo_empresa,
+       codigo_empresa_local, sequencial_especie_titulo, origem, manual, codigo_cliente, codigo_empenho, codigo_indice,
+       data_emissao, data_vencimento_original, data_vencimento, valor, situacao_aprovacao, observacao, usuario_criacao,
+       data_criacao)
+SELECT k, n, '.', 69, 69, 66001, 'O', 0, 66001, 3101, 1, date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days', d, d, 625,
+       'A', 'Conversão do título 501-1', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '3 days'
+  FROM (VALUES (69007, '501-2', date_trunc('day', LOCALTIMESTAMP(0)) + interval '30 days'),
+               (69008, '501-3', date_trunc('day', LOCALTIMESTAMP(0)) + interval '60 days')) t(k, n, d);
+INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber) VALUES (69007), (69008);
+INSERT INTO kaldo_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente, codigo_tipo_baixa)
+VALUES (6901, date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days', 66001, 69004);
+INSERT INTO kaldo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem,
+       sequencial_titulo_destino)
+VALUES (6901, 6901, 69001, NULL), (6902, 6901, NULL, 69007), (6903, 6901, NULL, 69008);
+INSERT INTO kaldo_fin.especie_comissao (sequencial_especie_comissao, nome, operacao) VALUES (6901, 'Comissão de venda', 'C');
+INSERT INTO kaldo_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_empresa, codigo_representante, data_criacao,
+       status, sequencial_especie_comissao, documento, valor_base, aliquota_comissao, valor, operacao,
+       sequencial_titulo_receber)
+VALUES (6901, 69, 66001, LOCALTIMESTAMP(0) - interval '10 days', 'A', 6901, '501-1', 1250, 3, 37.5, 'C', 69001);

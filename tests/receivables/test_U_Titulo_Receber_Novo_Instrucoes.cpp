@@ -49,6 +49,8 @@ protected:
                  "DELETE FROM kaldo_fin.instrucao_titulo", "DELETE FROM kaldo_fin.instrucao_cobranca_usuario",
                  "DELETE FROM kaldo_fin.instrucao_cobranca", "DELETE FROM kaldo_fin.titulo_pagar_aprovacao",
                  "DELETE FROM kaldo_fin.titulo_receber_anexo", "DELETE FROM kaldo_fin.remessa", "DELETE FROM kaldo_fin.retorno",
+                 "DELETE FROM kaldo_fin.item_conversao_receber", "DELETE FROM kaldo_fin.conversao_titulo_receber",
+                 "DELETE FROM kaldo_fin.conta_corrente_agente",
                  "DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
                  "DELETE FROM kaldo_fin.titulo_receber WHERE codigo_empresa = 69001 OR sequencial_titulo_receber BETWEEN 69000 AND 69999",
                  "DELETE FROM kaldo.config_kaldo",
@@ -952,4 +954,91 @@ TEST_F(InstrucoesTest, TheReceiptSummaryAddsNationalForeignAndReceiptCurrencies)
             EXPECT_EQ(d.lbMoedaNacional->Caption(), Q("Moeda Nacional (R$) "));
         });
     }
+}
+
+// ====================================================================== conversions and commissions
+
+TEST_F(InstrucoesTest, TheConversionTabListsEveryConversionInKey50AndTheLastOnesDestinations) {
+    for (int c = 69001; c <= 69006; ++c) Titulo(c, QStringLiteral("NF-%1").arg(c - 69000).toUtf8().constData());
+    Run(Q("INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber)"
+          " SELECT generate_series(69001, 69006)"));
+    Run(Q("UPDATE kaldo_fin.titulo_receber SET valor = 250.5 WHERE sequencial_titulo_receber = 69006"));
+    Run(Q("INSERT INTO kaldo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, gerar_estorno_comissao) VALUES"
+          " (69001, 'Conversão com comissão', 'V', 2), (69002, 'Conversão', 'V', 1)"
+          " ON CONFLICT (codigo_tipo_baixa) DO UPDATE SET gerar_estorno_comissao = EXCLUDED.gerar_estorno_comissao"));
+    // 69001 origin of 69001 (with 69002, to 69003) and 69002 (to 69004, 69005); destination of 69003 (from 69006).
+    Run(Q("INSERT INTO kaldo_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente, codigo_tipo_baixa) VALUES"
+          " (69001, '2025-01-03', 69001, 69001), (69002, '2025-01-04', 69001, 69002), (69003, '2025-01-05', 69001, 69001)"));
+    Run(Q("INSERT INTO kaldo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem,"
+          " sequencial_titulo_destino) VALUES (1, 69001, 69001, NULL), (2, 69001, 69002, NULL), (3, 69001, NULL, 69003),"
+          " (4, 69002, 69001, NULL), (5, 69002, NULL, 69004), (6, 69002, NULL, 69005),"
+          " (7, 69003, 69006, NULL), (8, 69003, NULL, 69001)"));
+    // A list left in key 50 by another title is replaced.
+    Run(Q("INSERT INTO kaldo.clausula_in (chave, numero) VALUES (50, 99)"));
+    auto linhas = [](TDataSet* ds, const char* a, const char* b) {
+        QStringList r;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            r << ds->FieldByName(Q(a))->AsString() + Q(" ") + ds->FieldByName(Q(b))->DisplayText();
+        return r.join(Q("|"));
+    };
+    NoEditor(69001, [&](Editor& d) {
+        EXPECT_FALSE(d.Q_Conversao->Active());
+        ui.robot.SelectTab(d.tsConversao);
+        EXPECT_EQ(Valor(Q("SELECT numero FROM kaldo.clausula_in WHERE chave = 50 ORDER BY numero")), Q("69001,69002,69003"));
+        EXPECT_EQ(linhas(d.Q_Origem, "SEQUENCIAL_TITULO_RECEBER", "VALOR"),
+                  Q("69001 100,00|69002 100,00|69001 100,00|69006 250,50"));
+        EXPECT_EQ(d.lbTotalOrigem->Caption(), Q("550,50"));
+        // The list ends on conversion 69003, whose destination is the title itself.
+        EXPECT_EQ(linhas(d.Q_Destino, "SEQUENCIAL_TITULO_RECEBER", "NUMERO_TITULO"), Q("69001 NF-1"));
+        EXPECT_EQ(d.lbTotalDestino->Caption(), Q("100,00"));
+        kaldo::test::SalvaImagem(d.Widget()->grab().toImage(), Q("titulo_receber_conversao.png"));
+    });
+    NoEditor(69004, [&](Editor& d) {
+        ui.robot.SelectTab(d.tsConversao);
+        EXPECT_EQ(Valor(Q("SELECT numero FROM kaldo.clausula_in WHERE chave = 50 ORDER BY numero")), Q("69002"));
+        EXPECT_EQ(linhas(d.Q_Destino, "SEQUENCIAL_TITULO_RECEBER", "NUMERO_TITULO"), Q("69004 NF-4|69005 NF-5"));
+        EXPECT_EQ(d.Q_Origem->RecordCount(), 1);
+    });
+    // The commission moves only through the conversion whose settlement kind says so.
+    NoEditor(69001, [&](Editor& d) {
+        ui.robot.SelectTab(d.tsComissao);
+        EXPECT_EQ(d.Pnl_ComissaoConversao->Align(), alClient);
+        EXPECT_EQ(d.lbTitulosComissao->Caption(), Q("NF-3, chave 69003"));
+        ui.robot.SelectTab(d.tsHistorico);
+        EXPECT_EQ(d.Pnl_ComissaoConversao->Align(), alNone);
+        EXPECT_EQ(d.Pnl_ComissaoConversao->Height(), 0);
+    });
+    // A destination only: nothing moved from it.
+    NoEditor(69004, [&](Editor& d) {
+        ui.robot.SelectTab(d.tsComissao);
+        EXPECT_EQ(d.Pnl_ComissaoConversao->Height(), 0);
+    });
+}
+
+TEST_F(InstrucoesTest, TheCommissionEntriesOpenWithTheRecordAndFollowIt) {
+    Titulo(69001);
+    Titulo(69002);
+    Run(Q("INSERT INTO kaldo_fin.especie_comissao (sequencial_especie_comissao, nome, operacao) VALUES (69001, 'Venda', 'C')"
+          " ON CONFLICT DO NOTHING"));
+    Run(Q("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, data_emissao, data_vencimento) VALUES"
+          " (69001, 'CP-1', '2025-02-01', '2025-02-10') ON CONFLICT DO NOTHING"));
+    Run(Q("INSERT INTO kaldo_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_empresa, data_criacao, status,"
+          " sequencial_especie_comissao, valor_base, aliquota_comissao, valor, operacao, codigo_instrucao_cobranca,"
+          " sequencial_titulo_receber, sequencial_titulo_pagar) VALUES"
+          " (69001, 69001, '2025-01-05 08:00:00', 'L', 69001, 12500, 10, 1250.5, 'C', 1, 69001, 69001),"
+          " (69002, 69001, '2025-01-06 08:00:00', 'A', 69001, 100, 5, 5, 'D', NULL, 69001, NULL),"
+          " (69003, 69001, '2025-01-06 08:00:00', 'A', 69001, 70, 10, 7, 'C', NULL, 69002, NULL)"));
+    NoEditor(69001, [&](Editor& d) {
+        ASSERT_TRUE(d.Q_Comissao->Active());
+        QStringList r;
+        for (d.Q_Comissao->First(); !d.Q_Comissao->Eof(); d.Q_Comissao->Next())
+            r << QStringList{d.Q_Comissao->FieldByName(Q("VALOR_BASE"))->DisplayText(),
+                             d.Q_Comissao->FieldByName(Q("VALOR_COMISSAO"))->DisplayText(),
+                             d.Q_Comissao->FieldByName(Q("DESCRICAO_ESPECIE_COMISSAO"))->AsString(),
+                             d.Q_Comissao->FieldByName(Q("DESCRICAO_INSTRUCAO"))->AsString(),
+                             d.Q_Comissao->FieldByName(Q("DATA_VENCIMENTO_TITULO_PAGAR"))->DisplayText()}
+                      .join(Q(";"));
+        EXPECT_EQ(r.join(Q("|")), Q("12.500,00;1.250,50;Venda;Conceder abatimento;10/02/2025|100,00;5,00;Venda;;"));
+    });
+    NoEditor(69002, [&](Editor& d) { EXPECT_EQ(d.Q_Comissao->RecordCount(), 1); });
 }
