@@ -23,6 +23,8 @@ class TDBMemo;
 class TDBRadioGroup;
 class TDBText;
 class TLabel;
+class TRadioButton;
+class TCheckBox;
 class TPageControl;
 class TTabSheet;
 }
@@ -262,6 +264,14 @@ public:
         vcl::TLabel* lbLiquidadoE2; vcl::TDBText* dbLiquidadoE2;
         vcl::TLabel* lbEmAberto; vcl::TDBText* dbEmAberto;
     } ResumoNacional{};
+    // "Negociação": the bordero that sold or pledged the title (reopened at every show).
+    vcl::TTabSheet* tsNegociacao = nullptr;
+    vcl::TQuery* Q_Bordero = nullptr;
+    vcl::TDataSource* DSQ_Bordero = nullptr;
+    vcl::TRadioButton* rbBanco = nullptr;
+    vcl::TRadioButton* rbFactoring = nullptr;
+    vcl::TCheckBox* cbRetornadoCarteira = nullptr;
+    void AbreBordero();
     // "Conversão": the conversions the title took part in (listed in key 50 of
     // KALDO.CLAUSULA_IN), their origin titles and the last one's destinations.
     vcl::TTabSheet* tsConversao = nullptr;

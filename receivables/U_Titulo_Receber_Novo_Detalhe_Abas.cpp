@@ -266,6 +266,27 @@ constexpr const char* kComissaoTransferida = R"(SELECT /*PRG #4050*/ DISTINCT T.
    AND D.SEQUENCIAL_TITULO_DESTINO <> :CHAVE
  ORDER BY T.SEQUENCIAL_TITULO_RECEBER)";
 
+// The title's bordero, only while its current portfolio exists; texts built
+// with concat so a missing part reads as empty.
+constexpr const char* kBordero = R"(SELECT /*PRG #4050*/ B.SEQUENCIAL_BORDERO, B.DATA, concat(CA.CARTEIRA, ' ', C.DESCRICAO) CARTEIRA,
+       (SELECT count(*) FROM KALDO_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO) QTD_TITULOS,
+       B.TAXA, B.CUSTO_REGISTRO, concat(B.CODIGO_FACTORING, ' ', F.RAZAO_SOCIAL) FACTORING,
+       concat(B.CODIGO_BANCO, ' ', BC.NOME) NOME_BANCO,
+       CASE WHEN CC.CODIGO_AGENCIA IS NULL THEN '' ELSE concat('Agência: ', CC.CODIGO_AGENCIA, ' ', CC.NOME) END CONTA_CORRENTE,
+       CASE WHEN P.ID_PRODUTO_FINANCEIRO IS NULL THEN '' ELSE concat(P.ID_PRODUTO_FINANCEIRO, ' - ', P.DESCRICAO) END PRODUTO_FINANCEIRO,
+       0 VALOR_TAXA_BANCO, COALESCE(B.VALOR_BRUTO, 0) VALOR_BRUTO, COALESCE(B.VALOR_JUROS, 0) VALOR_JUROS,
+       COALESCE(B.VALOR_TARIFA, 0) VALOR_TARIFA, COALESCE(B.RECOMPRA, 0) RECOMPRA, COALESCE(B.OUTRAS_TAXAS, 0) OUTRAS_TAXAS,
+       COALESCE(B.VALOR_LIQUIDO, 0) VALOR_LIQUIDO, B.CODIGO_BANCO, B.CODIGO_FACTORING, B.CODIGO_EMPRESA_COLIGADA,
+       B.CODIGO_EMPRESA, B.CODIGO_REPRESENTANTE, B.SEQUENCIAL_AGENCIA
+  FROM KALDO_FIN.BORDERO B
+  JOIN KALDO_FIN.CARTEIRA_ATUAL CA ON CA.SEQUENCIAL_TITULO_RECEBER = :CHAVE
+  JOIN KALDO_FIN.CARTEIRA C ON C.CODIGO_BANCO = CA.CODIGO_BANCO AND C.CARTEIRA = CA.CARTEIRA
+  LEFT JOIN KALDO_FIN.FACTORING F ON F.CODIGO_FACTORING = B.CODIGO_FACTORING
+  LEFT JOIN KALDO_FIN.BANCO BC ON BC.CODIGO_BANCO = B.CODIGO_BANCO
+  LEFT JOIN KALDO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_AGENCIA
+  LEFT JOIN KALDO_FIN.PRODUTO_FINANCEIRO P ON P.ID_PRODUTO_FINANCEIRO = B.ID_PRODUTO_FINANCEIRO
+ WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL_BORDERO)";
+
 TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
     auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
     q->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -517,6 +538,42 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     DBDateLucroPerda->SetDataSource(DSQ_Titulo_Receber);
     DBDateLucroPerda->SetDataField(QStringLiteral("DATA_LUCRO_PERDA"));
 
+    // ---- bordero: display only; the tab shows only when the row exists
+    tsNegociacao = AbasFuturas.at(2);
+    tsNegociacao->SetName(QStringLiteral("tsNegociacao"));
+    Q_Bordero = Consulta(this, "Q_Bordero", kBordero);
+    DSQ_Bordero = Make<TDataSource>(this, QStringLiteral("DSQ_Bordero"));
+    DSQ_Bordero->SetDataSet(Q_Bordero);
+    {
+        struct Campo { const char* campo; const char* rotulo; int coluna, linha; };
+        const Campo campos[] = {
+            {"SEQUENCIAL_BORDERO", "Borderô", 0, 0}, {"DATA", "Data", 0, 1}, {"CARTEIRA", "Carteira", 0, 2},
+            {"QTD_TITULOS", "Qtd. Títulos", 0, 3}, {"NOME_BANCO", "Banco", 0, 4}, {"CONTA_CORRENTE", "Conta Corrente", 0, 5},
+            {"FACTORING", "Factoring", 0, 6}, {"PRODUTO_FINANCEIRO", "Produto Financeiro", 0, 7},
+            {"TAXA", "Taxa", 1, 0}, {"CUSTO_REGISTRO", "Custo Registro", 1, 1}, {"VALOR_TAXA_BANCO", "Taxa Banco", 1, 2},
+            {"VALOR_BRUTO", "Valor Bruto", 1, 3}, {"VALOR_JUROS", "Juros", 1, 4}, {"VALOR_TARIFA", "Tarifa", 1, 5},
+            {"RECOMPRA", "Recompra", 1, 6}, {"OUTRAS_TAXAS", "Outras Taxas", 1, 7}, {"VALOR_LIQUIDO", "Valor Líquido", 1, 8}};
+        for (const Campo& c : campos) {
+            const int x = 8 + c.coluna * 420, y = 34 + c.linha * 22;
+            Make<TLabel>(this, tsNegociacao, QStringLiteral("lbBordero_") + QString::fromLatin1(c.campo), {x, y, 110, 13})
+                ->SetCaption(QString::fromUtf8(c.rotulo));
+            auto* v = Make<TDBText>(this, tsNegociacao, QStringLiteral("dbBordero_") + QString::fromLatin1(c.campo),
+                                    {x + 115, y, c.coluna ? 120 : 290, 13});
+            v->SetDataSource(DSQ_Bordero);
+            v->SetDataField(QString::fromLatin1(c.campo));
+            if (c.coluna) v->SetAlignment(taRightJustify);
+        }
+    }
+    rbBanco = Make<TRadioButton>(this, tsNegociacao, QStringLiteral("rbBanco"), {8, 8, 80, 17});
+    rbBanco->SetCaption(QStringLiteral("Banco"));
+    rbBanco->SetEnabled(false);
+    rbFactoring = Make<TRadioButton>(this, tsNegociacao, QStringLiteral("rbFactoring"), {96, 8, 90, 17});
+    rbFactoring->SetCaption(QStringLiteral("Factoring"));
+    rbFactoring->SetEnabled(false);
+    cbRetornadoCarteira = Make<TCheckBox>(this, tsNegociacao, QStringLiteral("cbRetornadoCarteira"), {8, 234, 320, 17});
+    cbRetornadoCarteira->SetCaption(QStringLiteral("Título retornado para a Carteira de Cobrança"));
+    cbRetornadoCarteira->SetEnabled(false);
+
     // ---- conversions: reopened at every activation of the tab
     tsConversao = AbasFuturas.at(4);
     tsConversao->SetName(QStringLiteral("tsConversao"));
@@ -621,6 +678,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
         if (instrucoes) instrucoes();
         Q_Baixa->Close();
         Q_Baixa->Open();
+        AbreBordero();
         AbreResumo();
         Q_Observacao->Close();
         Q_Observacao->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
@@ -646,6 +704,8 @@ void TF_Titulo_Receber_Novo_Detalhe::TrocaAba() {
     RecolhePainelComissao();
     if (aba == tsConversao) AbreConversoes();
     if (aba == tsComissao) AbreComissaoTransferida();
+    if (aba == tsNegociacao)
+        cbRetornadoCarteira->SetChecked(F(DSQ_Titulo_Receber->DataSet(), "RETORNADO_CARTEIRA_COBRANCA")->AsFloat() == 1);
     if (aba == tsComentarios) {
         Q_Comentario->Close();
         Q_Comentario->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
@@ -702,6 +762,27 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreComissaoTransferida() {
     lbTitulosComissao->SetCaption(linhas.join(QLatin1Char('\n')));
     Pnl_ComissaoConversao->SetAlign(alClient);
     Pnl_ComissaoConversao->BringToFront();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreBordero() {
+    TDataSet* t = DSQ_Titulo_Receber->DataSet();
+    Q_Bordero->Close();
+    Q_Bordero->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(t, "CHAVE")->AsFloat());
+    Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL_BORDERO")).SetValue(F(t, "SEQUENCIAL_BORDERO")->Value());
+    Q_Bordero->Open();
+    for (const char* c : {"TAXA", "CUSTO_REGISTRO", "VALOR_TAXA_BANCO", "VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "RECOMPRA",
+                          "OUTRAS_TAXAS", "VALOR_LIQUIDO"})
+        if (auto* f = dynamic_cast<TNumericField*>(Q_Bordero->FindField(QString::fromLatin1(c))))
+            f->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+    rbBanco->SetChecked(false);
+    rbFactoring->SetChecked(false);
+    if (!Q_Bordero->IsEmpty() && F(Q_Bordero, "CODIGO_EMPRESA_COLIGADA")->IsNull()) {
+        if (!F(Q_Bordero, "CODIGO_BANCO")->IsNull())
+            rbBanco->SetChecked(true);
+        else if (!F(Q_Bordero, "CODIGO_FACTORING")->IsNull())
+            rbFactoring->SetChecked(true);
+    }
+    tsNegociacao->SetTabVisible(!Q_Bordero->IsEmpty());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreResumo() {

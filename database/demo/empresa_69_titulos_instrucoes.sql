@@ -145,3 +145,14 @@ INSERT INTO kaldo_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_em
        status, sequencial_especie_comissao, documento, valor_base, aliquota_comissao, valor, operacao,
        sequencial_titulo_receber)
 VALUES (6901, 69, 66001, LOCALTIMESTAMP(0) - interval '10 days', 'A', 6901, '501-1', 1250, 3, 37.5, 'C', 69001);
+
+-- A bordero: 502-1 sold to a factoring company, in the discounted portfolio.
+INSERT INTO kaldo_fin.carteira (codigo_banco, carteira, descricao) VALUES (341, '69', 'Descontada (fomento)');
+INSERT INTO kaldo_fin.factoring (codigo_factoring, razao_social) VALUES (6901, 'Fomento Mercantil Serra Ltda');
+INSERT INTO kaldo_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES (6901, 'Desconto de duplicatas');
+INSERT INTO kaldo_fin.bordero (sequencial_bordero, data, taxa, custo_registro, codigo_factoring, codigo_empresa,
+       id_produto_financeiro, valor_bruto, valor_juros, valor_tarifa, recompra, outras_taxas, valor_liquido)
+VALUES (6901, date_trunc('day', LOCALTIMESTAMP(0)) - interval '4 days', 2.5, 3.5, 6901, 69, 6901, 980.40, 24.51, 3.5, 0, 0,
+        952.39);
+UPDATE kaldo_fin.titulo_receber SET sequencial_bordero = 6901 WHERE sequencial_titulo_receber = 69002;
+INSERT INTO kaldo_fin.carteira_atual (sequencial_titulo_receber, codigo_banco, carteira) VALUES (69002, 341, '69');

@@ -50,7 +50,8 @@ protected:
                  "DELETE FROM kaldo_fin.instrucao_cobranca", "DELETE FROM kaldo_fin.titulo_pagar_aprovacao",
                  "DELETE FROM kaldo_fin.titulo_receber_anexo", "DELETE FROM kaldo_fin.remessa", "DELETE FROM kaldo_fin.retorno",
                  "DELETE FROM kaldo_fin.item_conversao_receber", "DELETE FROM kaldo_fin.conversao_titulo_receber",
-                 "DELETE FROM kaldo_fin.conta_corrente_agente",
+                 "DELETE FROM kaldo_fin.conta_corrente_agente", "DELETE FROM kaldo_fin.bordero",
+                 "DELETE FROM kaldo_fin.carteira_atual",
                  "DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
                  "DELETE FROM kaldo_fin.titulo_receber WHERE codigo_empresa = 69001 OR sequencial_titulo_receber BETWEEN 69000 AND 69999",
                  "DELETE FROM kaldo.config_kaldo",
@@ -1041,4 +1042,60 @@ TEST_F(InstrucoesTest, TheCommissionEntriesOpenWithTheRecordAndFollowIt) {
         EXPECT_EQ(r.join(Q("|")), Q("12.500,00;1.250,50;Venda;Conceder abatimento;10/02/2025|100,00;5,00;Venda;;"));
     });
     NoEditor(69002, [&](Editor& d) { EXPECT_EQ(d.Q_Comissao->RecordCount(), 1); });
+}
+
+// ====================================================================== bordero
+
+TEST_F(InstrucoesTest, TheNegotiationTabShowsTheBorderoOnlyWhileThePortfolioExistsAndTicksItsKind) {
+    Run(Q("INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (69001, 'Banco Cobrança') ON CONFLICT DO NOTHING"));
+    Run(Q("INSERT INTO kaldo_fin.carteira (codigo_banco, carteira, descricao) VALUES (69001, '17', 'Descontada')"
+          " ON CONFLICT (codigo_banco, carteira) DO UPDATE SET descricao = EXCLUDED.descricao"));
+    Run(Q("INSERT INTO kaldo_fin.factoring (codigo_factoring, razao_social) VALUES (69001, 'Fomento Sul') ON CONFLICT DO NOTHING"));
+    Run(Q("INSERT INTO kaldo_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES (69001, 'Desconto de duplicatas')"
+          " ON CONFLICT DO NOTHING"));
+    struct Caso {
+        const char* banco; const char* factoring; const char* coligada; const char* carteira;
+        bool visivel, rbBanco, rbFactoring;
+    };
+    const Caso casos[] = {{"69001", "69001", "NULL", "17", true, true, false},
+                          {"NULL", "69001", "NULL", "17", true, false, true},
+                          {"69001", "69001", "3", "17", true, false, false},
+                          {"69001", "NULL", "NULL", "99", false, false, false}};
+    Titulo(69001);
+    Titulo(69002);
+    Run(Q("UPDATE kaldo_fin.titulo_receber SET sequencial_bordero = 69001, retornado_carteira_cobranca = 1"
+          " WHERE sequencial_titulo_receber IN (69001, 69002)"));
+    int retornado = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.banco << c.factoring << c.coligada << c.carteira);
+        retornado = 1 - retornado;   // the check box follows the title, case by case
+        Run(QStringLiteral("UPDATE kaldo_fin.titulo_receber SET retornado_carteira_cobranca = %1"
+                           " WHERE sequencial_titulo_receber = 69001").arg(retornado));
+        Run(Q("DELETE FROM kaldo_fin.bordero"));
+        Run(Q("DELETE FROM kaldo_fin.carteira_atual"));
+        Run(QStringLiteral("INSERT INTO kaldo_fin.bordero (sequencial_bordero, data, taxa, codigo_banco, codigo_factoring,"
+                           " codigo_empresa_coligada, id_produto_financeiro, valor_bruto, valor_juros, valor_liquido)"
+                           " VALUES (69001, '2025-01-05', 1.5, %1, %2, %3, 69001, 1200, 35.25, NULL)")
+                .arg(Q(c.banco), Q(c.factoring), Q(c.coligada)));
+        Run(QStringLiteral("INSERT INTO kaldo_fin.carteira_atual (sequencial_titulo_receber, codigo_banco, carteira)"
+                           " VALUES (69001, 69001, '%1')").arg(Q(c.carteira)));
+        NoEditor(69001, [&](Editor& d) {
+            EXPECT_EQ(d.tsNegociacao->TabVisible(), c.visivel);
+            EXPECT_EQ(d.rbBanco->Checked(), c.rbBanco);
+            EXPECT_EQ(d.rbFactoring->Checked(), c.rbFactoring);
+            if (!c.visivel) return;
+            TDataSet* b = d.Q_Bordero;
+            EXPECT_EQ(b->FieldByName(Q("CARTEIRA"))->AsString(), Q("17 Descontada"));
+            EXPECT_EQ(b->FieldByName(Q("QTD_TITULOS"))->AsInteger(), 2);
+            EXPECT_EQ(b->FieldByName(Q("PRODUTO_FINANCEIRO"))->AsString(), Q("69001 - Desconto de duplicatas"));
+            EXPECT_EQ(b->FieldByName(Q("FACTORING"))->AsString(), QString::fromLatin1(c.factoring) == Q("NULL") ? Q(" ") : Q("69001 Fomento Sul"));
+            EXPECT_EQ(b->FieldByName(Q("CONTA_CORRENTE"))->AsString(), QString());
+            EXPECT_EQ(b->FieldByName(Q("VALOR_JUROS"))->DisplayText(), Q("35,25"));
+            EXPECT_EQ(b->FieldByName(Q("VALOR_LIQUIDO"))->DisplayText(), Q("0,00"));
+            ui.robot.SelectTab(d.tsNegociacao);
+            EXPECT_EQ(d.cbRetornadoCarteira->Checked(), retornado == 1);
+        });
+    }
+    // Another title of the bordero without a current portfolio.
+    NoEditor(69002, [&](Editor& d) { EXPECT_FALSE(d.tsNegociacao->TabVisible()); });
 }
