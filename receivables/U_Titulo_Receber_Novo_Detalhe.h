@@ -272,6 +272,12 @@ public:
     vcl::TRadioButton* rbFactoring = nullptr;
     vcl::TCheckBox* cbRetornadoCarteira = nullptr;
     void AbreBordero();
+    // "Serasa/PEFIN": the titles of the notice-with-boleto items that cover this one.
+    vcl::TTabSheet* tsSerasa = nullptr;
+    vcl::TQuery* Q_OrigemSerasa = nullptr;
+    vcl::TDataSource* DSQ_OrigemSerasa = nullptr;
+    vcl::TDBGrid* DBGridOrigemSerasa = nullptr;
+    vcl::TLabel* lbTotalOrigemSerasa = nullptr;
     // "Conversão": the conversions the title took part in (listed in key 50 of
     // KALDO.CLAUSULA_IN), their origin titles and the last one's destinations.
     vcl::TTabSheet* tsConversao = nullptr;

@@ -287,6 +287,18 @@ constexpr const char* kBordero = R"(SELECT /*PRG #4050*/ B.SEQUENCIAL_BORDERO, B
   LEFT JOIN KALDO_FIN.PRODUTO_FINANCEIRO P ON P.ID_PRODUTO_FINANCEIRO = B.ID_PRODUTO_FINANCEIRO
  WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL_BORDERO)";
 
+constexpr const char* kOrigemSerasa = R"(SELECT /*PRG #4050*/ T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER, IX.DESCRICAO DESCRICAO_INDICE,
+       E.CODIGO_ESPECIE, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
+  FROM KALDO_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D
+  JOIN KALDO_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_RECEBER
+  LEFT JOIN KALDO_FIN.INDICE IX ON IX.CODIGO_INDICE = T.CODIGO_INDICE
+  LEFT JOIN KALDO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+ WHERE D.ID_SERASA_PEFIN_ITEM IN (SELECT D2.ID_SERASA_PEFIN_ITEM
+                                    FROM KALDO_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D2
+                                    JOIN KALDO_FIN.SERASA_PEFIN_ITEM I ON I.ID_SERASA_PEFIN_ITEM = D2.ID_SERASA_PEFIN_ITEM
+                                   WHERE D2.SEQUENCIAL_TITULO_RECEBER = :CHAVE AND I.INDICADOR_TIPO_COMUNICADO = 'B')
+ ORDER BY T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER)";
+
 TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
     auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
     q->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -574,6 +586,25 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     cbRetornadoCarteira->SetCaption(QStringLiteral("Título retornado para a Carteira de Cobrança"));
     cbRetornadoCarteira->SetEnabled(false);
 
+    // ---- PEFIN origin list: reopened at every activation of the tab
+    tsSerasa = AbasFuturas.at(5);
+    tsSerasa->SetName(QStringLiteral("tsSerasa"));
+    tsSerasa->SetTabVisible(true);
+    Q_OrigemSerasa = Consulta(this, "Q_OrigemSerasa", kOrigemSerasa);
+    Q_OrigemSerasa->AfterOpen = [](TDataSet* ds) {
+        if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QStringLiteral("VALOR")))) f->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+    };
+    DSQ_OrigemSerasa = Make<TDataSource>(this, QStringLiteral("DSQ_OrigemSerasa"));
+    DSQ_OrigemSerasa->SetDataSet(Q_OrigemSerasa);
+    lbTotalOrigemSerasa = Make<TLabel>(this, tsSerasa, QStringLiteral("lbTotalOrigemSerasa"), {4, 300, 764, 13});
+    lbTotalOrigemSerasa->SetAlign(alBottom);
+    lbTotalOrigemSerasa->SetAlignment(taRightJustify);
+    DBGridOrigemSerasa = Grade(this, tsSerasa, "DBGridOrigemSerasa", DSQ_OrigemSerasa,
+                               {{"CODIGO_EMPRESA", "Empresa", 55}, {"SEQUENCIAL_TITULO_RECEBER", "Chave", 70},
+                                {"DESCRICAO_INDICE", "Índice", 100}, {"CODIGO_ESPECIE", "Espécie", 55},
+                                {"NUMERO_TITULO", "Número Título", 110}, {"DATA_VENCIMENTO", "Vencimento", 80}, {"VALOR", "Valor", 100}});
+    DBGridOrigemSerasa->SetReadOnly(true);
+
     // ---- conversions: reopened at every activation of the tab
     tsConversao = AbasFuturas.at(4);
     tsConversao->SetName(QStringLiteral("tsConversao"));
@@ -699,11 +730,27 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     PageControl1Change = [this] { TrocaAba(); };
 }
 
+namespace {
+// The footer sum of a title list's VALOR.
+QString Soma(TDataSet* ds) {
+    double total = 0;
+    for (ds->First(); !ds->Eof(); ds->Next()) total += F(ds, "VALOR")->AsFloat();
+    ds->First();
+    return FormatFloat(QStringLiteral("##,###,##0.00"), total);
+}
+} // namespace
+
 void TF_Titulo_Receber_Novo_Detalhe::TrocaAba() {
     TTabSheet* aba = PageControl1->ActivePage();
     RecolhePainelComissao();
     if (aba == tsConversao) AbreConversoes();
     if (aba == tsComissao) AbreComissaoTransferida();
+    if (aba == tsSerasa) {
+        Q_OrigemSerasa->Close();
+        Q_OrigemSerasa->ParamByName(QStringLiteral("CHAVE")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
+        Q_OrigemSerasa->Open();
+        lbTotalOrigemSerasa->SetCaption(Soma(Q_OrigemSerasa));
+    }
     if (aba == tsNegociacao)
         cbRetornadoCarteira->SetChecked(F(DSQ_Titulo_Receber->DataSet(), "RETORNADO_CARTEIRA_COBRANCA")->AsFloat() == 1);
     if (aba == tsComentarios) {
@@ -721,15 +768,6 @@ void TF_Titulo_Receber_Novo_Detalhe::TrocaAba() {
          F(Q_Resumo, "VALOR_LIQUIDO_E1")->AsFloat() > 0))
         F(t, "COTACAO_HOJE")->SetAsFloat(0);
 }
-
-namespace {
-QString Soma(TDataSet* ds) {
-    double total = 0;
-    for (ds->First(); !ds->Eof(); ds->Next()) total += F(ds, "VALOR")->AsFloat();
-    ds->First();
-    return FormatFloat(QStringLiteral("##,###,##0.00"), total);
-}
-} // namespace
 
 // Key 50 holds the conversions of the last title whose tab was opened.
 void TF_Titulo_Receber_Novo_Detalhe::AbreConversoes() {

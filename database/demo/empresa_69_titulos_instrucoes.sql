@@ -156,3 +156,10 @@ VALUES (6901, date_trunc('day', LOCALTIMESTAMP(0)) - interval '4 days', 2.5, 3.5
         952.39);
 UPDATE kaldo_fin.titulo_receber SET sequencial_bordero = 6901 WHERE sequencial_titulo_receber = 69002;
 INSERT INTO kaldo_fin.carteira_atual (sequencial_titulo_receber, codigo_banco, carteira) VALUES (69002, 341, '69');
+
+-- A PEFIN notice with boleto covering 503-1 and 504-1.
+INSERT INTO kaldo_fin.serasa_pefin_item (id_serasa_pefin_item, sequencial_titulo_receber, indicador_tipo_comunicado)
+VALUES (6901, 69003, 'B');
+INSERT INTO kaldo_fin.serasa_pefin_item_documento (id_serasa_pefin_item_documento, id_serasa_pefin_item,
+       sequencial_titulo_receber)
+VALUES (6901, 6901, 69003), (6902, 6901, 69004);

@@ -51,7 +51,8 @@ protected:
                  "DELETE FROM kaldo_fin.titulo_receber_anexo", "DELETE FROM kaldo_fin.remessa", "DELETE FROM kaldo_fin.retorno",
                  "DELETE FROM kaldo_fin.item_conversao_receber", "DELETE FROM kaldo_fin.conversao_titulo_receber",
                  "DELETE FROM kaldo_fin.conta_corrente_agente", "DELETE FROM kaldo_fin.bordero",
-                 "DELETE FROM kaldo_fin.carteira_atual",
+                 "DELETE FROM kaldo_fin.carteira_atual", "DELETE FROM kaldo_fin.serasa_pefin_item_documento",
+                 "DELETE FROM kaldo_fin.serasa_pefin_item",
                  "DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
                  "DELETE FROM kaldo_fin.titulo_receber WHERE codigo_empresa = 69001 OR sequencial_titulo_receber BETWEEN 69000 AND 69999",
                  "DELETE FROM kaldo.config_kaldo",
@@ -1098,4 +1099,28 @@ TEST_F(InstrucoesTest, TheNegotiationTabShowsTheBorderoOnlyWhileThePortfolioExis
     }
     // Another title of the bordero without a current portfolio.
     NoEditor(69002, [&](Editor& d) { EXPECT_FALSE(d.tsNegociacao->TabVisible()); });
+}
+
+// ====================================================================== PEFIN origin
+
+TEST_F(InstrucoesTest, ThePefinTabListsTheTitlesOfTheNoticeWithBoletoThatCoversTheTitle) {
+    for (int c = 69001; c <= 69004; ++c) Titulo(c);
+    Run(Q("UPDATE kaldo_fin.titulo_receber SET valor = 1200.4 WHERE sequencial_titulo_receber = 69003"));
+    // Item 1 (a boleto notice) covers 69003 and 69001; item 2 (another kind) covers 69001 and 69004.
+    Run(Q("INSERT INTO kaldo_fin.serasa_pefin_item (id_serasa_pefin_item, indicador_tipo_comunicado) VALUES (69001, 'B'), (69002, 'C')"));
+    Run(Q("INSERT INTO kaldo_fin.serasa_pefin_item_documento (id_serasa_pefin_item_documento, id_serasa_pefin_item,"
+          " sequencial_titulo_receber) VALUES (1, 69001, 69003), (2, 69001, 69001), (3, 69002, 69001), (4, 69002, 69004)"));
+    for (auto [titulo, esperado, total] : {std::tuple{69001, "69001 100,00|69003 1.200,40", "1.300,40"},
+                                           std::tuple{69004, "", "0,00"}}) {
+        SCOPED_TRACE(titulo);
+        NoEditor(titulo, [&](Editor& d) {
+            ui.robot.SelectTab(d.tsSerasa);
+            QStringList r;
+            for (d.Q_OrigemSerasa->First(); !d.Q_OrigemSerasa->Eof(); d.Q_OrigemSerasa->Next())
+                r << d.Q_OrigemSerasa->FieldByName(Q("SEQUENCIAL_TITULO_RECEBER"))->AsString() + Q(" ") +
+                         d.Q_OrigemSerasa->FieldByName(Q("VALOR"))->DisplayText();
+            EXPECT_EQ(r.join(Q("|")), Q(esperado));
+            EXPECT_EQ(d.lbTotalOrigemSerasa->Caption(), Q(total));
+        });
+    }
 }
