@@ -665,6 +665,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     Q_Comissao_Transferida = Consulta(this, "Q_Comissao_Transferida", kComissaoTransferida);
     Pnl_ComissaoConversao = Make<TPanel>(this, tsComissao, QStringLiteral("Pnl_ComissaoConversao"), {0, 0, 772, 0});
     Pnl_ComissaoConversao->SetCaption(QString());
+    Pnl_ComissaoConversao->SetVisible(false);
     lbComissaoTransferida = Make<TLabel>(this, Pnl_ComissaoConversao, QStringLiteral("lbComissaoTransferida"), {8, 8, 400, 13});
     lbComissaoTransferida->SetCaption(QStringLiteral("Comissão transferida para o(s) Título(s)"));
     lbTitulosComissao = Make<TLabel>(this, Pnl_ComissaoConversao, QStringLiteral("lbTitulosComissao"), {8, 28, 600, 200});
@@ -683,9 +684,11 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
                             {"DATA_EMISSAO_TITULO_PAGAR", "Emissão Titulo Pagar", 120},
                             {"DATA_VENCIMENTO_TITULO_PAGAR", "Vencimento Titulo Pagar", 130}});
     DBGridComissao->SetReadOnly(true);
+    // Collapsed, the panel is also hidden so that its labels do not lie outside it.
     RecolhePainelComissao = [this] {
         Pnl_ComissaoConversao->SetAlign(alNone);
         Pnl_ComissaoConversao->SetHeight(0);
+        Pnl_ComissaoConversao->SetVisible(false);
     };
     if (TF_Titulo_Receber_Novo* browse = Browse()) {
         auto link = std::make_unique<RegistroLink>([this, browse] {
@@ -798,6 +801,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreComissaoTransferida() {
         linhas << F(Q_Comissao_Transferida, "NUMERO_TITULO")->AsString() + QStringLiteral(", chave ") +
                       F(Q_Comissao_Transferida, "SEQUENCIAL_TITULO_RECEBER")->AsString();
     lbTitulosComissao->SetCaption(linhas.join(QLatin1Char('\n')));
+    Pnl_ComissaoConversao->SetVisible(true);
     Pnl_ComissaoConversao->SetAlign(alClient);
     Pnl_ComissaoConversao->BringToFront();
 }

@@ -1005,10 +1005,12 @@ TEST_F(InstrucoesTest, TheConversionTabListsEveryConversionInKey50AndTheLastOnes
     NoEditor(69001, [&](Editor& d) {
         ui.robot.SelectTab(d.tsComissao);
         EXPECT_EQ(d.Pnl_ComissaoConversao->Align(), alClient);
+        EXPECT_TRUE(d.Pnl_ComissaoConversao->Visible());
         EXPECT_EQ(d.lbTitulosComissao->Caption(), Q("NF-3, chave 69003"));
         ui.robot.SelectTab(d.tsHistorico);
         EXPECT_EQ(d.Pnl_ComissaoConversao->Align(), alNone);
         EXPECT_EQ(d.Pnl_ComissaoConversao->Height(), 0);
+        EXPECT_FALSE(d.Pnl_ComissaoConversao->Visible());
     });
     // A destination only: nothing moved from it.
     NoEditor(69004, [&](Editor& d) {
