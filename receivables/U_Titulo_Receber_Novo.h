@@ -14,6 +14,8 @@ class TDataSource;
 class TDBLookupComboBox;
 class TEdit;
 class TRadioButton;
+class TReport;
+class TReportImage;
 class TUpdateSQL;
 }
 
@@ -85,6 +87,14 @@ public:
     void InsereInconsistencia(double sequencial_titulo_receber, const QString& msg);
     // Whether the editor may change the issue date of the row.
     bool habilitarDataEmissao(vcl::TDataSet* dataSet);
+
+    // The title sheet of one title: a PDF stored in its anexo row
+    // (GeraArquivo 1) or a preview; the query and the report are made on
+    // the first call and the logo is loaded once per form.
+    void GeraRelatorio(double Chave, vcl::TDateTime Data, int GeraArquivo);
+    vcl::TQuery* Q_RelatorioTituloReceber = nullptr;
+    vcl::TReport* ppReport_Ocorrencia = nullptr;
+    vcl::TReportImage* ppImageLogo = nullptr;
 
     // Hooks of what later screens fill: the editor's commission and
     // cancelled-settlement lists open with the record.

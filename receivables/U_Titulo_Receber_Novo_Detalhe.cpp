@@ -495,6 +495,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
     B_Sair->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::B_SairClick);
     OnShow = Method(this, &TF_Titulo_Receber_Novo_Detalhe::FormShow);
     OnClose = Method(this, &TF_Titulo_Receber_Novo_Detalhe::FormClose);
+    CriaAbaInstrucoes();
 }
 
 TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe() {

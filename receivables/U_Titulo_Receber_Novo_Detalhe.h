@@ -6,7 +6,16 @@
 #include "forms/base/C_DetailGrid2.h"
 #include "platform/sys/SysUtils.h"
 
+#include <memory>
+
 namespace vcl {
+class TDataLink;
+class TDBLookupComboBox;
+class TDBGrid;
+class TMenuItem;
+class TPopupMenu;
+class TUpdateSQL;
+class TDataSet;
 class TDataSource;
 class TDBDateEdit;
 class TDBEdit;
@@ -14,6 +23,8 @@ class TDBMemo;
 class TDBRadioGroup;
 class TDBText;
 class TLabel;
+class TRadioButton;
+class TCheckBox;
 class TPageControl;
 class TTabSheet;
 }
@@ -21,6 +32,9 @@ class TTabSheet;
 namespace kaldo {
 
 class TF_Titulo_Receber_Novo;
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+class TF_GerarParcelasContasReceber;
+class TF_Acompanhamento_Titulo_Receber;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
     VCL_CLASS(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
@@ -160,6 +174,149 @@ public:
     std::function<void()> PageControl1Change;        // tab change after the collection kind
     std::function<void()> GravaObservacoes;          // save: the remarks list
 
+    // The "Instruções" tab: the title's collection instructions, the dialog
+    // that edits them, and the approval and instalment buttons.
+    vcl::TTabSheet* tsInstrucoes = nullptr;
+    vcl::TQuery* Q_Instrucao = nullptr;
+    vcl::TUpdateSQL* Upd_Instrucao = nullptr;
+    vcl::TDataSource* DSQ_Instrucao_Titulo = nullptr;
+    vcl::TDBGrid* DBGrid2 = nullptr;
+    vcl::TSpeedButton* b_add_instrucao = nullptr;
+    vcl::TSpeedButton* b_mod_Instrucao = nullptr;
+    vcl::TPopupMenu* PopupMenuInstrucao = nullptr;
+    vcl::TMenuItem* AdicionaInstrucao1 = nullptr;
+    vcl::TMenuItem* ExcluiInstrucao1 = nullptr;
+    vcl::TLabel* Label36 = nullptr;
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao* DetalheInstrucao = nullptr;
+    TF_GerarParcelasContasReceber* GerarParcelas = nullptr;
+
+    void Q_InstrucaoBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_InstrucaoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_InstrucaoAfterScroll(vcl::TDataSet* DataSet);
+    void Q_InstrucaoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_InstrucaoBeforePost(vcl::TDataSet* DataSet);
+    void Q_InstrucaoAfterPost(vcl::TDataSet* DataSet);
+    void Q_InstrucaoBeforeDelete(vcl::TDataSet* DataSet);
+    void b_add_instrucaoClick(vcl::TObject* Sender);
+    void b_mod_InstrucaoClick(vcl::TObject* Sender);
+    void b_del_instrucaoClick(vcl::TObject* Sender);
+    void DBGrid2DblClick(vcl::TObject* Sender);
+    void B_EnviarAprovacaoClick(vcl::TObject* Sender);
+    void b_parcelaClick(vcl::TObject* Sender);
+    // The approval button and panel (at show and at every origin change).
+    void AtualizaControlesAprovacao();
+    // The colours of the approval panel for the row's situation.
+    void CoresSituacaoAprovacao();
+
+    // The "Observações" (cooperative remarks) and "Comentários" (follow-up
+    // comments) tabs, and the tab-change handler.
+    vcl::TTabSheet* tsObservacoes = nullptr;
+    vcl::TQuery* Q_Observacao = nullptr;
+    vcl::TUpdateSQL* Upd_Observacao = nullptr;
+    vcl::TDataSource* Ds_Observacao = nullptr;
+    vcl::TDBGrid* DBGridObservacao = nullptr;
+    vcl::TSpeedButton* b_add_observacao = nullptr;
+    vcl::TSpeedButton* b_mod_observacao = nullptr;
+    vcl::TSpeedButton* b_del_observacao = nullptr;
+    vcl::TTabSheet* tsComentarios = nullptr;
+    vcl::TQuery* Q_Comentario = nullptr;
+    vcl::TUpdateSQL* Upd_Comentario = nullptr;
+    vcl::TDataSource* Ds_Comentario = nullptr;
+    vcl::TDBGrid* DBGridComentario = nullptr;
+    vcl::TSpeedButton* b_add_comentario = nullptr;
+    vcl::TSpeedButton* b_mod_comentario = nullptr;
+    vcl::TSpeedButton* b_del_comentario = nullptr;
+    vcl::TQuery* QParametroVenda = nullptr;
+    TF_Acompanhamento_Titulo_Receber* Acompanhamento = nullptr;
+
+    // "Histórico Recebimento": the title's settlements of every kind.
+    vcl::TTabSheet* tsHistorico = nullptr;
+    vcl::TQuery* Q_Baixa = nullptr;
+    vcl::TDataSource* DSQ_Baixa = nullptr;
+    vcl::TDBGrid* DBGrid1 = nullptr;
+
+    // "Hist. Cancelamento Baixa" (opened with the record) and "Lucros e Perdas".
+    vcl::TTabSheet* tsHistCancelamento = nullptr;
+    vcl::TQuery* Q_HistCancelamentoBaixa = nullptr;
+    vcl::TDataSource* DSQ_HistCancelamentoBaixa = nullptr;
+    vcl::TDBGrid* DBGridHistCancelamento = nullptr;
+    vcl::TTabSheet* tsLucroPerda = nullptr;
+    vcl::TDBEdit* DBEditValorLucroPerda = nullptr;
+    vcl::TDBLookupComboBox* DBLookupIndiceLucroPerda = nullptr;
+    vcl::TDBDateEdit* DBDateLucroPerda = nullptr;
+    vcl::TQuery* Q_IndiceLucroPerda = nullptr;
+    vcl::TDataSource* DSQ_IndiceLucroPerda = nullptr;
+    std::unique_ptr<vcl::TDataLink> LinkCancelamentos;   // follows the browse's record
+    // The receipt currencies and summary of "Histórico Recebimento" (reopened at every show).
+    vcl::TQuery* Q_ConfigKaldo = nullptr;
+    vcl::TQuery* Q_Resumo = nullptr;
+    vcl::TDataSource* DSQ_Resumo = nullptr;
+    void AbreResumo();
+    void LayoutResumo();
+    vcl::TPanel* pnlResumo = nullptr;
+    vcl::TPanel* pnlResumoNacional = nullptr;
+    vcl::TPanel* pnlResumoCotacao = nullptr;
+    vcl::TPanel* pnlResumoEstrangeiro = nullptr;
+    vcl::TLabel* lbMoedaNacional = nullptr;
+    vcl::TLabel* lbMoedaEstrangeira = nullptr;
+    struct {
+        vcl::TLabel* lbOriginal; vcl::TDBText* dbOriginal;
+        vcl::TLabel* lbAtualizado; vcl::TDBText* dbAtualizado;
+        vcl::TLabel* lbLiquidadoN; vcl::TDBText* dbLiquidadoN;
+        vcl::TLabel* lbLiquidadoE1; vcl::TDBText* dbLiquidadoE1;
+        vcl::TLabel* lbLiquidadoE2; vcl::TDBText* dbLiquidadoE2;
+        vcl::TLabel* lbEmAberto; vcl::TDBText* dbEmAberto;
+    } ResumoNacional{};
+    // "Negociação": the bordero that sold or pledged the title (reopened at every show).
+    vcl::TTabSheet* tsNegociacao = nullptr;
+    vcl::TQuery* Q_Bordero = nullptr;
+    vcl::TDataSource* DSQ_Bordero = nullptr;
+    vcl::TRadioButton* rbBanco = nullptr;
+    vcl::TRadioButton* rbFactoring = nullptr;
+    vcl::TCheckBox* cbRetornadoCarteira = nullptr;
+    void AbreBordero();
+    // "Serasa/PEFIN": the titles of the notice-with-boleto items that cover this one.
+    vcl::TTabSheet* tsSerasa = nullptr;
+    vcl::TQuery* Q_OrigemSerasa = nullptr;
+    vcl::TDataSource* DSQ_OrigemSerasa = nullptr;
+    vcl::TDBGrid* DBGridOrigemSerasa = nullptr;
+    vcl::TLabel* lbTotalOrigemSerasa = nullptr;
+    // "Conversão": the conversions the title took part in (listed in key 50 of
+    // KALDO.CLAUSULA_IN), their origin titles and the last one's destinations.
+    vcl::TTabSheet* tsConversao = nullptr;
+    vcl::TQuery* Q_Conversao = nullptr;
+    vcl::TQuery* Q_Origem = nullptr;
+    vcl::TQuery* Q_Destino = nullptr;
+    vcl::TDataSource* DSQ_Origem = nullptr;
+    vcl::TDataSource* DSQ_Destino = nullptr;
+    vcl::TDBGrid* DBGridOrigem = nullptr;
+    vcl::TDBGrid* DBGridDestino = nullptr;
+    vcl::TLabel* lbTotalOrigem = nullptr;
+    vcl::TLabel* lbTotalDestino = nullptr;
+    void AbreConversoes();
+    // "Comissão": the title's commission entries (opened with the record) and
+    // the titles its commission moved to by conversion.
+    vcl::TTabSheet* tsComissao = nullptr;
+    vcl::TQuery* Q_Comissao = nullptr;
+    vcl::TDataSource* DSQ_Comissao = nullptr;
+    vcl::TDBGrid* DBGridComissao = nullptr;
+    vcl::TQuery* Q_Comissao_Transferida = nullptr;
+    vcl::TPanel* Pnl_ComissaoConversao = nullptr;
+    vcl::TLabel* lbComissaoTransferida = nullptr;
+    vcl::TLabel* lbTitulosComissao = nullptr;
+    void AbreComissaoTransferida();
+    std::unique_ptr<vcl::TDataLink> LinkComissao;   // follows the browse's record
+    double chaveComissao = -1;
+    double chaveCancelamentos = -1;
+
+    void TrocaAba();
+    void b_add_observacaoClick(vcl::TObject* Sender);
+    void b_mod_observacaoClick(vcl::TObject* Sender);
+    void b_del_observacaoClick(vcl::TObject* Sender);
+    void b_add_comentarioClick(vcl::TObject* Sender);
+    void b_mod_comentarioClick(vcl::TObject* Sender);
+    void b_del_comentarioClick(vcl::TObject* Sender);
+
     bool ValidaContaCorrente();
     void verifica_conta_contabil(double codigo_empenho);
     bool BuscarDadosConta(double sequencial_conta_corrente);
@@ -202,6 +359,8 @@ public:
     void RegraEmpresaLocal();
 
 private:
+    void CriaAbaInstrucoes();
+    void CriaAbasInformacao();
     TF_Titulo_Receber_Novo* Browse() const;
     bool ModoDevolucao() const;
     double PesquisaConta();

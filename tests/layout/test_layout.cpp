@@ -87,6 +87,10 @@
 #include "orders/price_release/U_LiberacaoPrecoProduto.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "receivables/U_GerarParcelasContasReceber.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
 #include <QMap>
@@ -349,6 +353,10 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
         lista->Free();
     }
     Created<TF_Titulo_Receber_Novo_Detalhe>();
+    Created<TF_Titulo_Receber_Novo_Detalhe_Instrucao>();
+    Opens<TF_GerarParcelasContasReceber>();
+    Created<TF_Titulo_Receber_Novo_Observacao_Instrucao>();
+    Created<TF_Acompanhamento_Titulo_Receber>();
     Created<TF_Faturamento_Nota_Saida>();
     Created<TF_Faturamento_Nota_Saida_Item>();
     Opens<TF_Numero_Nota>();

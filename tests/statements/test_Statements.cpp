@@ -104,6 +104,10 @@
 #include "orders/price_release/U_LiberacaoPreco.h"
 #include "orders/price_release/U_LiberacaoPrecoDetalhe.h"
 #include "orders/price_release/U_LiberacaoPrecoProduto.h"
+#include "receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "receivables/U_GerarParcelasContasReceber.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -255,6 +259,10 @@ std::vector<FormCase> Forms() {
         WithSource<TF_LiberacaoPrecoDetalhe>("TF_LiberacaoPrecoDetalhe"),
         Plain<TF_LiberacaoPrecoProduto>("TF_LiberacaoPrecoProduto"),
         Plain<TF_LiberacaoPrecoProdutoPadrao>("TF_LiberacaoPrecoProdutoPadrao"),
+        Plain<TF_Titulo_Receber_Novo_Detalhe_Instrucao>("TF_Titulo_Receber_Novo_Detalhe_Instrucao"),
+        Plain<TF_GerarParcelasContasReceber>("TF_GerarParcelasContasReceber"),
+        Plain<TF_Acompanhamento_Titulo_Receber>("TF_Acompanhamento_Titulo_Receber"),
+        Plain<TF_Titulo_Receber_Novo_Observacao_Instrucao>("TF_Titulo_Receber_Novo_Observacao_Instrucao"),
         Plain<TF_Faturamento_Nota_Saida>("TF_Faturamento_Nota_Saida"),
         Plain<TF_Faturamento_Nota_Saida_Item>("TF_Faturamento_Nota_Saida_Item"),
         Plain<TF_Numero_Nota>("TF_Numero_Nota"),

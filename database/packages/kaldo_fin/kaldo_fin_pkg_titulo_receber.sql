@@ -19,7 +19,11 @@ BEGIN
       FROM kaldo_fin.parametros WHERE codigo_empresa = p_codigo_empresa;
   END IF;
   IF p_parcela IS NULL THEN RETURN trim(p_numero_titulo); END IF;
-  RETURN trim(p_numero_titulo) || COALESCE(sep, '-') || lpad(trunc(p_parcela)::text, digitos, '0');
+  -- concat: an empty number (bound as NULL) still gives separator and instalment, as on Oracle.
+  -- The format pads the instalment and never cuts a longer one.
+  RETURN concat(trim(p_numero_titulo), COALESCE(sep, '-'),
+                CASE WHEN length(trunc(p_parcela)::text) >= digitos THEN trunc(p_parcela)::text
+                     ELSE lpad(trunc(p_parcela)::text, digitos, '0') END);
 END $function$;
 
 -- Our-number of a title: a number already set (and not ".") stays; otherwise
@@ -123,8 +127,9 @@ AS $function$
   SELECT kaldo_fin_pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber, LOCALTIMESTAMP(0))
 $function$;
 
--- The amount updated to a date: what is open, and after the due date the
--- fine once and the daily interest per day late.
+-- The amount updated to a date: what is open less the abatement (instructions
+-- add to it), and after the due date the fine once and the daily interest per
+-- day late.
 CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_atualizado(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
  RETURNS numeric
  LANGUAGE plpgsql
@@ -133,12 +138,13 @@ AS $function$
 DECLARE
   t record;
 BEGIN
-  SELECT valor, multa, mora_diaria, data_vencimento INTO t
+  SELECT valor, multa, mora_diaria, data_vencimento, abatimento INTO t
     FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
   IF NOT FOUND THEN
     RETURN NULL;
   END IF;
   RETURN round(t.valor - kaldo_fin_pkg_titulo_receber.valor_liquidado(p_sequencial_titulo_receber, p_data)
+               - COALESCE(t.abatimento, 0)
                + CASE WHEN p_data::date > t.data_vencimento::date
                       THEN t.valor * COALESCE(t.multa, 0) / 100
                            + COALESCE(t.mora_diaria, 0) * (p_data::date - t.data_vencimento::date)
@@ -164,6 +170,15 @@ CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_recebido_todos(p_s
 AS $function$
   SELECT kaldo_fin_pkg_titulo_receber.valor_liquidado(p_sequencial_titulo_receber, 'infinity'::timestamp)
        - kaldo_fin_pkg_titulo_receber.valor_cancelado(p_sequencial_titulo_receber)
+$function$;
+
+-- The transaction code of a settlement: the kind's letter, "-", the title key.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.codigo_transacao(p_sequencial_titulo_receber numeric, p_tipo character varying)
+ RETURNS character varying
+ LANGUAGE sql
+ IMMUTABLE
+AS $function$
+  SELECT concat(p_tipo, '-', p_sequencial_titulo_receber)
 $function$;
 
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fin_pkg_titulo_receber TO kaldo_user;

@@ -29,6 +29,9 @@ CREATE TABLE kaldo.config_kaldo (
   utiliza_empresa_local numeric,
   moeda_estrangeira1 numeric,
   moeda_estrangeira2 numeric,
+  -- 1: the foreign "Liquidado" rows show the receipt currencies (the title editor's summary).
+  conta_moeda_internacional numeric,
+  aprovacao_pagamento numeric,
   codigo_cooperativa numeric,
   controla_lucro_perda numeric,
   utiliza_emitente_titulo numeric,

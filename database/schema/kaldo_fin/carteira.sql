@@ -2,6 +2,7 @@
 CREATE TABLE kaldo_fin.carteira (
   codigo_banco numeric NOT NULL,
   carteira varchar(10) NOT NULL,
+  descricao varchar(60),
   carteira_impressao varchar(10),
   especie_boleto varchar(5),
   tipo_cobranca_carteira numeric,

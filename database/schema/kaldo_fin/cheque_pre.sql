@@ -6,5 +6,8 @@ CREATE TABLE kaldo_fin.cheque_pre (
   data_vencimento timestamp(0),
   data_baixa timestamp(0),
   valor numeric,
+  codigo_banco numeric,
+  codigo_agencia varchar(10),
+  numero_conta varchar(20),
   CONSTRAINT cheque_pre_pkey PRIMARY KEY (sequencial_cheque_pre)
 );

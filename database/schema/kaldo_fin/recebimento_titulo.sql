@@ -6,6 +6,15 @@ CREATE TABLE kaldo_fin.recebimento_titulo (
   data timestamp(0),
   valor_bruto numeric,
   valor_liquido numeric,
+  acrescimo1 numeric,
+  acrescimo2 numeric,
+  desconto1 numeric,
+  desconto2 numeric,
+  valor_cotacao numeric,
+  -- The currency received (an index).
+  moeda_recebimento numeric,
+  usuario varchar(30),
+  data_criacao timestamp(0),
   CONSTRAINT recebimento_titulo_pkey PRIMARY KEY (sequencial_movimento_bancario, sequencial_titulo_receber)
 );
 CREATE INDEX recebimento_titulo_titulo ON kaldo_fin.recebimento_titulo USING btree (sequencial_titulo_receber);

@@ -1,7 +1,9 @@
--- Credit-bureau (Serasa PEFIN) items with their own boleto.
+-- Credit-bureau (Serasa PEFIN) items with their own boleto;
+-- INDICADOR_TIPO_COMUNICADO "B" is a notice sent with a boleto.
 CREATE TABLE kaldo_fin.serasa_pefin_item (
   id_serasa_pefin_item numeric NOT NULL,
   sequencial_titulo_receber numeric,
+  indicador_tipo_comunicado varchar(1),
   boleto_impresso bytea,
   nome_arquivo varchar(200),
   linha_digitavel varchar(60),

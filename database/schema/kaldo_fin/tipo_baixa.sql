@@ -1,9 +1,11 @@
 -- Settlement kinds; TIPO: C post-dated cheque, B bank, N cancellation,
--- F payroll discount, D cash, V conversion.
+-- F payroll discount, D cash, V conversion. GERAR_ESTORNO_COMISSAO 2: a
+-- conversion settled with it moves the commission to its destination titles.
 CREATE TABLE kaldo_fin.tipo_baixa (
   codigo_tipo_baixa numeric NOT NULL,
   descricao varchar(60),
   tipo varchar(1),
   receber numeric,
+  gerar_estorno_comissao numeric,
   CONSTRAINT tipo_baixa_pkey PRIMARY KEY (codigo_tipo_baixa)
 );

@@ -33,6 +33,7 @@ CREATE TABLE kaldo_rh.funcionario (
   permite_prec_fora_fx_liberacao numeric,  -- non-zero: may release prices outside his bands
   visualiza_pedido_equipe numeric,
   permite_liberar_preco_venda numeric,
+  permite_excluir_instrucoes numeric,
   CONSTRAINT funcionario_pkey PRIMARY KEY (username)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_rh.funcionario FROM kaldo_user;

@@ -138,6 +138,9 @@ CREATE TABLE kaldo_ven.parametros (
   host varchar(100),
   usuario_sintegra varchar(30),
   senha_sintegra varchar(60),
+  -- Who may delete follow-up comments: their author, the collection users.
+  bo_permite_usuario_excluir numeric,
+  bo_permite_outros_excluir numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

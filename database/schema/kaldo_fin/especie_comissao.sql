@@ -1,0 +1,7 @@
+-- Commission species; OPERACAO "C" credits the agent, anything else debits.
+CREATE TABLE kaldo_fin.especie_comissao (
+  sequencial_especie_comissao numeric NOT NULL,
+  nome varchar(60),
+  operacao varchar(1),
+  CONSTRAINT especie_comissao_pkey PRIMARY KEY (sequencial_especie_comissao)
+);
