@@ -792,10 +792,6 @@ public:
     void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
     void btnTermoCompromissoClick(vcl::TObject* Sender);
 
-private:
-    void montarNFCe();
-    // The database name the coupon statements run on (DBXConnection when attached).
-    QString bancoNFCe() const;
     // ---- print and preview through the document server (edoc/U_eDoc_Impressao.cpp)
     vcl::TQuery* Q_NotasDestinadas = nullptr;
     vcl::TQuery* Q_XMLMDeExportados = nullptr;
@@ -894,6 +890,9 @@ private:
     QString tipoRemessaBoletos();
 
 private:
+    void montarNFCe();
+    // The database name the coupon statements run on (DBXConnection when attached).
+    QString bancoNFCe() const;
     void montarDocumentos();
     void montarRelatorios();
     void montarNFSe();
