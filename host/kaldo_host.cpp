@@ -60,7 +60,7 @@ void usage(FILE* to) {
         "  --edoc cte:ID,...    open the electronic-document centre on these CT-e (key 15)\n"
         "  --edoc nfse:ID,...   open the electronic-document centre on these NFS-e (key 16)\n"
         "  --edoc pdv:OP:CUPOM  the point of sale's call on a coupon (OP: enviar, resolver, consultar,\n"
-        "                       descartar, status); its memo is printed as text\n"
+        "                       descartar, status, cancelar, inutilizar, xml); its memo is printed as text\n"
         "                       instead of the invoicing screen\n"
         "  --tela NAME[:ARG]    open a screen of the host's menus instead of the invoicing screen:\n"
         "                       titulo-receber (a new receivable title), titulo-receber:KEY (title KEY)\n"
