@@ -888,6 +888,28 @@ public:
     void excluirControleICMSSTRetido(double nota_saida);
     // The remittance type of the boleto account of the notes in list 7 ("SM" when empty).
     QString tipoRemessaBoletos();
+    // ---- cancellation, invalidation and XML recovery (edoc/nfce/U_eDoc_NFCeCancelamento.cpp)
+    vcl::TQuery* Q_Cancelamento_NFCe = nullptr;
+    void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa,
+                      vcl::TCustomRichEdit* mmFita, const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin,
+                                   const QString& motivo, bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+    void RecuperarXMLNFCe(const QString& chave_acesso, vcl::TCustomRichEdit* mmFita, double id_Cupom,
+                          TTipoEnvioNFCe TipoEnvio);
+    void solicitarCancelamentoNFCe(const QString& chave, const QString& justificativa, TRetornoManager& retorno,
+                                   TTipoEnvioNFCe TipoEnvio, double idCupom);
+    bool caixaFechado(double idCupom);
+    void gravarProtocoloCancelamentoCupom(const QString& chave, const QString& protocolo, double idCupom);
+    void solicitarInutilizacaoNFCe(const QString& serie, const QString& notaIni, QString& resposta,
+                                   TTipoEnvioNFCe TipoEnvio, const QString& motivo, const QString& notaFin);
+    QString consultarXMLDestinatario(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    void setarCupomCancelado(const QString& dataCancelamento, const QString& motivo, const QString& usuario,
+                             double idCupom);
+    void lerRetornoCancelamentoNFCe(const QString& resposta, TRetornoManager& retorno);
+    void lerRetornoInutilizacaoNFCe(const QString& resposta, TRetornoManager& retorno);
+    void validarRetornoInutilizacaoNFCe(const QString& resposta);
+    vcl::TDateTime fDataServidor();
+    vcl::TDateTime ServerDate();
 
 private:
     void montarNFCe();

@@ -61,7 +61,7 @@ void usage(FILE* to) {
         "  --edoc nfse:ID,...   open the electronic-document centre on these NFS-e (key 16)\n"
         "                       instead of the invoicing screen\n"
         "  --edoc pdv:OP:CUPOM  the point of sale's call on a coupon (OP: enviar, resolver, consultar,\n"
-        "                       descartar, status); its memo is printed as text\n"
+        "                       descartar, status, cancelar, inutilizar, xml); its memo is printed as text\n"
         "  --tela NAME[:ARG]    open a screen of the host's menus instead of the invoicing screen:\n"
         "                       titulo-receber (a new receivable title), titulo-receber:KEY (title KEY),\n"
         "                       boleto-titulo:KEY (the boleto dialog of title KEY),\n"

@@ -108,14 +108,17 @@ static int kaldo_kit_edoc_nfse() {
 }
 
 // The point-of-sale caller on one coupon: "pdv:OPERACAO:CUPOM" with OPERACAO
-// enviar, resolver, consultar, descartar or status. The caller's connection
+// enviar, resolver, consultar, descartar, status, cancelar (with the demo's
+// fixed justification), inutilizar (the coupon's own number in its key's
+// series) or xml (the authorised XML saved). The caller's connection
 // is the host's, attached as DBXConnection; the memo is printed as text.
 static int kaldo_kit_edoc_pdv(const QString& tipo) {
     const QStringList partes = tipo.split(u':');
     bool ok = partes.size() == 3;
     const double cupom = ok ? partes[2].toDouble(&ok) : 0;
     const QString operacao = partes.value(1);
-    static const QStringList operacoes{"enviar", "resolver", "consultar", "descartar", "status"};
+    static const QStringList operacoes{"enviar",   "resolver",   "consultar", "descartar",
+                                         "status",   "cancelar",   "inutilizar", "xml"};
     if (!ok || cupom <= 0 || !operacoes.contains(operacao)) return 1;
     void* feito = Kit("kaldo_kit_edoc", [&] {
         kaldo::Global_Library()->AnexarConexao(FindDatabase(QStringLiteral("Data_Base"))->Handle());
@@ -147,6 +150,26 @@ static int kaldo_kit_edoc_pdv(const QString& tipo) {
         else if (operacao == QLatin1String("resolver")) resultado = centro->ResolverNFCe(cupom, chave, mmFita, envio);
         else if (operacao == QLatin1String("consultar")) resultado = centro->ConsultarNFCe(cupom, chave, mmFita, envio).situacao;
         else if (operacao == QLatin1String("descartar")) centro->DescartarNFCe(cupom, chave, mmFita, envio);
+        else if (operacao == QLatin1String("cancelar")) {
+            try {
+                centro->CancelarNFCe(cupom, chave, QStringLiteral("Cancelamento solicitado pelo consumidor"), mmFita,
+                                     QStringLiteral("KALDO_DEMO"), envio);
+            } catch (const EAbort&) {
+                // The error is in the dialog and on the memo.
+            }
+            TQuery s;
+            s.SetDatabaseName(kaldo::BancoPDV());
+            s.SQL().SetText(QStringLiteral("SELECT SITUACAO FROM KALDO_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"));
+            s.ParamByName(QStringLiteral("ID_CUPOM")).SetAsFloat(cupom);
+            s.Open();
+            resultado = s.FieldByName(QStringLiteral("SITUACAO"))->AsString();
+        } else if (operacao == QLatin1String("inutilizar")) {
+            const QString numero = QString::number(chave.mid(25, 9).toLongLong());
+            const kaldo::TRetornoManager r =
+                centro->InutilizarNFCe(QString::number(chave.mid(22, 3).toInt()), numero, numero,
+                                       QStringLiteral("Numeração não utilizada pelo caixa"), false, envio);
+            resultado = r.codigoRetorno + QLatin1Char(' ') + r.descricaoRetorno;
+        } else if (operacao == QLatin1String("xml")) centro->RecuperarXMLNFCe(chave, mmFita, cupom, envio);
         else centro->ConsultarStatusNFCe(mmFita);
         for (int i = 0; i < mmFita->Lines()->Count(); ++i) std::printf("%s\n", mmFita->Lines()->Strings(i).toUtf8().constData());
         std::printf("%s: %s\n", operacao.toUtf8().constData(), resultado.toUtf8().constData());

@@ -77,3 +77,6 @@ VALUES (9001, 9001, 9003, 200, 'T', 9001, 'CIELO', 'VISA', '123456'),
        (9004, 9003, 9004, 255, 'M', NULL, NULL, NULL, NULL),
        (9005, 9005, 9001, 255, 'M', NULL, NULL, NULL, NULL);
 INSERT INTO kaldo_pdv.tef_operacao (id_tef_operacao, id_cupom_recebimento, tipo) VALUES (9001, 9001, 'CRT');
+-- Terminal 902 closed its cash yesterday; 901 is still open, so its coupons can be cancelled.
+INSERT INTO kaldo_pdv.fechamento (id_fechamento, codigo_empresa, sequencial_pdv, data_fechamento)
+VALUES (9001, 1, 902, LOCALTIMESTAMP(0) - INTERVAL '1 day');

@@ -12,7 +12,7 @@ namespace kaldo {
 
 using namespace vcl;
 
-QString removerCDATA(const QString& xml) {
+QString limparCDATA(const QString& xml) {
     QString s = xml;
     if (s.toUpper().contains(QLatin1String("<![CDATA[<"))) s.remove(0, 9);
     const QString fimLinha = QStringLiteral("\\\\linedelimiter]]>");
@@ -72,7 +72,7 @@ void TF_eDoc::GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, cons
         q.SetDatabaseName(bancoNFCe());
         q.SQL().SetText(QStringLiteral(
             "UPDATE KALDO_PDV.CUPOM SET XML_SEFAZ = :XML_SEFAZ, RETORNO_SEFAZ = :RETORNO_SEFAZ WHERE ID_CUPOM = :ID_CUPOM"));
-        q.ParamByName(QStringLiteral("XML_SEFAZ")).SetAsString(removerCDATA(XMLEnvio_RetornadoSEFAZ));
+        q.ParamByName(QStringLiteral("XML_SEFAZ")).SetAsString(limparCDATA(XMLEnvio_RetornadoSEFAZ));
         q.ParamByName(QStringLiteral("RETORNO_SEFAZ")).SetAsString(RetornoSEFAZ);
         q.ParamByName(QStringLiteral("ID_CUPOM")).SetAsFloat(id_cupom);
         q.ExecSQL();

@@ -61,6 +61,6 @@ QString ReplaceCaracteres(const QString& valor);
 // A returned XML freed of its CDATA wrapper: when the upper-cased text holds
 // "<![CDATA[<", its first nine characters go, then the first
 // "\\linedelimiter]]>" and the first "]]>".
-QString removerCDATA(const QString& xml);
+QString limparCDATA(const QString& xml);
 
 } // namespace kaldo

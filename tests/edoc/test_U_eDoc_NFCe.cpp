@@ -666,8 +666,8 @@ TEST_F(NFCeTest, EmissionDateMovesToTodayOnlyInTheMonthAndBeforeAuthorisation) {
 }
 
 TEST(NFCeTextos, CdataWrapperIsRemoved) {
-    EXPECT_EQ(removerCDATA(QStringLiteral("<![CDATA[<nfeProc/>]]>")).toStdString(), "<nfeProc/>");
-    EXPECT_EQ(removerCDATA(QStringLiteral("<nfeProc/>")).toStdString(), "<nfeProc/>");
+    EXPECT_EQ(limparCDATA(QStringLiteral("<![CDATA[<nfeProc/>]]>")).toStdString(), "<nfeProc/>");
+    EXPECT_EQ(limparCDATA(QStringLiteral("<nfeProc/>")).toStdString(), "<nfeProc/>");
     EXPECT_EQ(ReplaceCaracteres(QStringLiteral("Documento resolvido com êxito nº 1")).toStdString(), "Documento resolvido com exito n. 1");
 }
 

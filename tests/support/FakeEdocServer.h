@@ -92,6 +92,10 @@ struct FakeNFCeDesfecho {
     // An error class (and text) the send or the resolve answers with:
     // "EspdManNFCeStandByException", "EspdManNFCeHandleNotFoundException", ...
     QString falhaEnvia, falhaResolve, textoFalha = QStringLiteral("Falha simulada");
+    // What nfce/cancela does with the key: cancels it, answers a rejection
+    // and keeps it authorised, or answers an error reply.
+    enum class Cancela { Cancelar, Recusar, Excecao };
+    Cancela cancela = Cancela::Cancelar;
 };
 
 // The point-of-sale side of one company at the server (nfce/ paths, and the
@@ -104,6 +108,12 @@ struct FakeNFCeEstado {
     QStringList tx2;                   // every decoded send text
     QStringList consultas;             // every consultation's raw query
     QStringList pedidosResolve, descartes, impressoes, emails;
+    QSet<QString> canceladas;          // keys cancelled at the server
+    QStringList cancelamentos;         // "key|justification" of every cancel request
+    // Invalidations: the status the server answers (102 accepted) and every
+    // request's fields as "Ano|Serie|NFIni|NFFin|CNPJ|Justificativa".
+    QString codigoInutilizacao = QStringLiteral("102");
+    QStringList inutilizacoes;
 };
 
 struct FakeEdocEmpresa {

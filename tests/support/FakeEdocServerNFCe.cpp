@@ -21,9 +21,17 @@ QString Parametro(const QString& query, const QString& nome) {
 }
 
 // One consultation field of a coupon.
-QString Campo(const QString& campo, const QString& chave, const FakeNFCeDesfecho& x, bool resolvida) {
+QString Campo(const QString& campo, const QString& chave, const FakeNFCeDesfecho& x, bool resolvida, bool cancelada) {
     using T = FakeNFCeDesfecho;
     const QString c = campo.toLower();
+    if (cancelada) {
+        if (c == QLatin1String("cstat")) return QStringLiteral("135");
+        if (c == QLatin1String("xmotivo")) return QStringLiteral("Evento registrado e vinculado a NFC-e");
+        if (c == QLatin1String("situacao")) return QStringLiteral("CANCELADA");
+        if (c == QLatin1String("nprotcanc")) return QStringLiteral("151260000088888");
+        if (c == QLatin1String("dtcancelamento")) return QStringLiteral("17/12/2026 11:20:00");
+        if (c == QLatin1String("xmldestinatario")) return QString();
+    }
     T::Tipo tipo = x.tipo;
     if (tipo == T::EmProcessamento && resolvida) tipo = x.aposResolver;
     const bool autorizada = tipo == T::Autorizada || tipo == T::ForaDoPrazo;
@@ -150,7 +158,8 @@ QString FakeResponderNFCe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QS
         return QStringLiteral("OK") + d + QStringLiteral("Lote recebido");
     }
     QString chave;
-    if (op == QLatin1String("consulta")) chave = Parametro(r.query, QStringLiteral("Filtro")).mid(6);
+    if (op == QLatin1String("consulta")) chave = Parametro(r.query, QStringLiteral("Filtro")).mid(6).section(QLatin1Char('+'), 0, 0);
+    else if (op == QLatin1String("cancela")) chave = r.Field(QStringLiteral("ChaveNota"));
     else if (op == QLatin1String("imprime")) chave = Parametro(r.query, QStringLiteral("chavenota"));
     else if (op == QLatin1String("pdf")) chave = Parametro(r.query, QStringLiteral("chave"));
     else if (op == QLatin1String("resolve") || op == QLatin1String("descarta")) chave = r.Base64Field(QStringLiteral("chaveNota"));
@@ -174,8 +183,18 @@ QString FakeResponderNFCe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QS
         if (!s.chaves.contains(chave)) return QString(QLatin1String(""));
         QStringList v;
         const FakeNFCeDesfecho x = s.desfechos.value(chave);
+        const bool cancelada = s.canceladas.contains(chave);
+        const QString filtro = Parametro(r.query, QStringLiteral("Filtro"));
+        // The XML recovery asks for the authorised record only; the server
+        // wraps the XML with its line-delimiter marker.
+        if (filtro.endsWith(QLatin1String("+and+situacao=AUTORIZADA"))) {
+            if (Parametro(r.query, QStringLiteral("Campos")) != QLatin1String("xmldestinatario"))
+                return excecao(QStringLiteral("EspdManParametroException"), QStringLiteral("Campos inválidos"));
+            const QString xml = Campo(QStringLiteral("xmldestinatario"), chave, x, s.resolvidas.contains(chave), cancelada);
+            return xml.isEmpty() ? QString(QLatin1String("")) : xml + QStringLiteral("\\\\linedelimiter]]>");
+        }
         for (const QString& c : Parametro(r.query, QStringLiteral("Campos")).split(QLatin1Char(',')))
-            v << Campo(c, chave, x, s.resolvidas.contains(chave));
+            v << Campo(c, chave, x, s.resolvidas.contains(chave), cancelada);
         return v.join(d);
     }
     if (op == QLatin1String("resolve") && r.method == QLatin1String("POST")) {
@@ -206,6 +225,31 @@ QString FakeResponderNFCe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QS
             return QStringLiteral("não encontrado");
         }
         return QStringLiteral("%PDF-1.4\n% fake ") + chave + QStringLiteral("\n%%EOF\n");
+    }
+    if (op == QLatin1String("cancela") && r.method == QLatin1String("POST")) {
+        // Plain pairs: the key and the justification as the first line carried them.
+        s.cancelamentos << chave + QLatin1Char('|') + r.Field(QStringLiteral("Justificativa"));
+        if (!s.chaves.contains(chave))
+            return excecao(QStringLiteral("EspdManNFCeHandleNotFoundException"), QStringLiteral("Handle não encontrado: ") + chave);
+        if (r.Field(QStringLiteral("CNPJ")) != e.cnpj || r.Field(QStringLiteral("Grupo")) != e.grupo)
+            return excecao(QStringLiteral("EspdManParametroException"), QStringLiteral("CNPJ ou grupo inválido"));
+        const FakeNFCeDesfecho x = s.desfechos.value(chave);
+        if (x.cancela == FakeNFCeDesfecho::Cancela::Excecao)
+            return excecao(QStringLiteral("EspdManCancelamentoException"),
+                           QStringLiteral("Rejeição: Prazo de Cancelamento superior ao previsto na Legislação"));
+        if (x.cancela == FakeNFCeDesfecho::Cancela::Recusar)
+            return QString() + d + QStringLiteral("218") + d + QStringLiteral("Rejeição: NFC-e já está cancelada na base de dados da SEFAZ");
+        s.canceladas.insert(chave);
+        return QStringLiteral("151260000088888") + d + QStringLiteral("135") + d +
+               QStringLiteral("Evento registrado e vinculado a NFC-e");
+    }
+    if (op == QLatin1String("inutiliza") && r.method == QLatin1String("POST")) {
+        QStringList v;
+        for (const char* c : {"Ano", "Serie", "NFIni", "NFFin", "CNPJ", "Justificativa"}) v << r.Field(QLatin1String(c));
+        s.inutilizacoes << v.join(QLatin1Char('|'));
+        if (s.codigoInutilizacao == QLatin1String("102"))
+            return QStringLiteral("151260000077777") + d + QStringLiteral("102") + d + QStringLiteral("Inutilizacao de numero homologado");
+        return QString() + d + s.codigoInutilizacao + d + QStringLiteral("Rejeição: Um número da faixa já foi utilizado");
     }
     if (op == QLatin1String("email") && r.method == QLatin1String("POST")) {
         s.emails << QString::fromUtf8(r.body);

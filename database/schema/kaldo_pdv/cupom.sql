@@ -14,6 +14,7 @@ CREATE TABLE kaldo_pdv.cupom (
   chave_acesso varchar(44),
   senha_chave_acesso numeric,
   criacao_user varchar(30),
+  criacao_data timestamp(0) DEFAULT LOCALTIMESTAMP(0),
   tipo_emissao_nfce numeric DEFAULT 1,
   id_transmitido numeric,
   numero_protocolo varchar(20),
@@ -39,6 +40,7 @@ CREATE TABLE kaldo_pdv.cupom (
   cancelamento_data timestamp(0),
   cancelamento_motivo varchar(256),
   cancelamento_user varchar(30),
+  cancelamento_protocolo varchar(30),
   situacao_ws_offline varchar(1),
   resolver_contingencia_offline numeric DEFAULT 0,
   CONSTRAINT cupom_pkey PRIMARY KEY (id_cupom)
