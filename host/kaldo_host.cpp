@@ -304,7 +304,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    void* lib = dlopen(o.lib.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept mapped after dlclose: the Qt modules the library brings (network
+    // among them) leave connections on the application object, which the
+    // host destroys last; unmapping them first crashed the host at exit.
+    void* lib = dlopen(o.lib.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!lib) {
         std::fprintf(stderr, "kaldo-host: cannot load %s: %s\n", o.lib.c_str(), dlerror());
         PQfinish(conn);
