@@ -59,10 +59,29 @@ constexpr const char* kTituloReceberBoleto = R"(SELECT /*PRG #4050*/ ID_TITULO_R
   FROM KALDO_FIN.TITULO_RECEBER_BOLETO
  WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER
  ORDER BY DATA_CRIACAO DESC, ID_TITULO_RECEBER_BOLETO DESC)";
-constexpr const char* kCotacao = R"(SELECT /*PRG #4050*/ KALDO_FIN.VALOR_INDICE(CAST(:CODIGO_INDICE AS numeric), CAST(:DATA AS timestamp)) VALOR_CAMBIO,
-       COALESCE(NULLIF(KALDO_FIN.VALOR_INDICE(CAST(:CODIGO_INDICE AS numeric), LOCALTIMESTAMP(0)), 0),
-                KALDO_FIN.VALOR_INDICE(CAST(:CODIGO_INDICE AS numeric), LOCALTIMESTAMP(0) - interval '1 day')) COTACAO_HOJE,
-       CAST(:VALOR_RESUMO AS numeric) VALOR_RESUMO, CAST(:RECEBIDO_RESUMO AS numeric) RECEBIDO_RESUMO)";
+// The quote: the contract-settled part of the title's invoices and the receipt
+// summary's foreign amounts at the row's quote; VALOR_INDICE_DIA (ours) is the
+// index at the server date, which the value exit converts by.
+constexpr const char* kCotacao = R"(WITH /*PRG #4050*/ P AS (
+  SELECT CAST(:CODIGO_INDICE AS numeric) IX, CAST(:HOJE AS timestamp) HOJE, CAST(:ORIGEM AS varchar) ORIGEM,
+         CAST(:VALOR AS numeric) VALOR, COALESCE(CAST(:COTACAO_HOJE AS numeric), 0) COTACAO,
+         COALESCE(CAST(:VALOR_TOTAL AS numeric), 0) TOTAL, COALESCE(CAST(:VALOR_LIQUIDO_E1 AS numeric), 0) E1,
+         COALESCE(CAST(:VALOR_LIQUIDO_E2 AS numeric), 0) E2),
+ M AS (
+  SELECT COALESCE(sum(MC.VALOR), 0) LIQ
+    FROM KALDO_FIN.RECEBIMENTO_FATURA F
+    JOIN KALDO_FIN.MOVIMENTO_CONTRATO_CAMBIO MC ON MC.ID_RECEBIMENTO_FATURA = F.ID_RECEBIMENTO_FATURA
+    JOIN KALDO_FIN.CONTRATO_CAMBIO CC ON CC.ID_CONTRATO_CAMBIO = MC.ID_CONTRATO_CAMBIO
+   WHERE F.SEQUENCIAL_TITULO_RECEBER = :CHAVE)
+SELECT COALESCE(KALDO_FIN.VALOR_INDICE(P.IX, CAST(:DATA AS timestamp)), 0) VALOR_INDICE_DIA,
+       M.LIQ VALOR_LIQUIDADO_CONVERSAO, P.TOTAL - M.LIQ VALOR_ABERTO_CONVERSAO,
+       round((P.TOTAL - M.LIQ) * P.COTACAO, 2) VALOR_LIQUIDADO,
+       round(P.E1 * P.COTACAO, 2) VALOR_LIQE1_CONVERSAO, round(P.E2 * P.COTACAO, 2) VALOR_LIQE2_CONVERSAO,
+       COALESCE(CASE WHEN P.ORIGEM = 'F' THEN COALESCE(P.VALOR, KALDO_FIN.VALOR_INDICE(P.IX, P.HOJE))
+                     ELSE KALDO_FIN.VALOR_INDICE(P.IX, P.HOJE) END, 0) VALOR_CAMBIO,
+       COALESCE(NULLIF(KALDO_FIN.VALOR_INDICE(P.IX, P.HOJE), 0),
+                KALDO_FIN.VALOR_INDICE(P.IX, CAST(CURRENT_DATE - 1 AS timestamp)), 0) COTACAO_HOJE
+  FROM P, M)";
 // The account of a title for its bank, with the bank's correspondent flag and
 // the account's correspondent account.
 constexpr const char* kContaTitulo = R"(SELECT /*PRG #4050*/ CC.NOME, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA, AG.CODIGO_BANCO,
@@ -401,6 +420,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
     Q_ParametrosVenda = NovaConsulta(this, "Q_ParametrosVenda", kParametrosVenda);
     Q_ContaContabil = NovaConsulta(this, "Q_ContaContabil", kContaContabil);
     Q_Cotacao = NovaConsulta(this, "Q_Cotacao", kCotacao);
+    Q_Cotacao->AfterOpen = [](TDataSet* q) {
+        for (int i = 0; i < q->FieldCount(); ++i)
+            if (auto* n = dynamic_cast<TNumericField*>(q->Fields()[i])) n->SetDisplayFormat(QStringLiteral(",0.00"));
+    };
     qryTituloReceberBoleto = NovaConsulta(this, "qryTituloReceberBoleto", kTituloReceberBoleto);
     qryTituloReceberBoleto->BeforeOpen = [this](TDataSet* q) {
         TDataSet* titulo = DSQ_Titulo_Receber->DataSet();
@@ -786,18 +809,30 @@ void TF_Titulo_Receber_Novo_Detalhe::RegraEmpresaLocal() {
 
 // ===================================================================== rules of the fields
 
+// Reopens the quote from the row and the receipt summary (0 while the summary is closed).
+void TF_Titulo_Receber_Novo_Detalhe::AbreCotacao() {
+    TDataSet* t = Linha(this);
+    const bool resumo = Q_Resumo && Q_Resumo->Active() && !Q_Resumo->IsEmpty();
+    Q_Cotacao->Close();
+    Q_Cotacao->ParamByName(QStringLiteral("CHAVE")).SetValue(F(t, "CHAVE")->Value());
+    Q_Cotacao->ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(F(t, "CODIGO_INDICE")->Value());
+    Q_Cotacao->ParamByName(QStringLiteral("DATA")).SetAsDateTime(DateOf(DataHoraServidor()));
+    Q_Cotacao->ParamByName(QStringLiteral("HOJE")).SetValue(F(t, "DATA_EMISSAO")->Value());
+    Q_Cotacao->ParamByName(QStringLiteral("ORIGEM")).SetValue(F(t, "ORIGEM")->Value());
+    Q_Cotacao->ParamByName(QStringLiteral("VALOR")).SetValue(F(t, "VALOR")->Value());
+    Q_Cotacao->ParamByName(QStringLiteral("COTACAO_HOJE")).SetValue(F(t, "COTACAO_HOJE")->Value());
+    Q_Cotacao->ParamByName(QStringLiteral("VALOR_TOTAL")).SetValue(F(t, "VALOR_TOTAL_CONVERTIDO")->Value());
+    Q_Cotacao->ParamByName(QStringLiteral("VALOR_LIQUIDO_E1")).SetAsFloat(resumo ? F(Q_Resumo, "VALOR_LIQUIDO_E1")->AsFloat() : 0);
+    Q_Cotacao->ParamByName(QStringLiteral("VALOR_LIQUIDO_E2")).SetAsFloat(resumo ? F(Q_Resumo, "VALOR_LIQUIDO_E2")->AsFloat() : 0);
+    Q_Cotacao->Open();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit(TObject*) {
     TDataSet* t = Linha(this);
     const Variant nacional = BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
     if (t->State() == dsInsert) {
-        // The quote's summary inputs are 0 until the approval tabs give them.
-        Q_Cotacao->Close();
-        Q_Cotacao->ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(F(t, "CODIGO_INDICE")->Value());
-        Q_Cotacao->ParamByName(QStringLiteral("DATA")).SetAsDateTime(DateOf(DataHoraServidor()));
-        Q_Cotacao->ParamByName(QStringLiteral("VALOR_RESUMO")).SetAsFloat(0);
-        Q_Cotacao->ParamByName(QStringLiteral("RECEBIDO_RESUMO")).SetAsFloat(0);
-        Q_Cotacao->Open();
-        const double r = Q_Cotacao->Fields()[0]->AsFloat();
+        AbreCotacao();
+        const double r = Q_Cotacao->FieldByName(QStringLiteral("VALOR_INDICE_DIA"))->AsFloat();
         const double valor = N(t, "VALOR");
         // Kept as the original reads it: the test is against index 1, not the national currency.
         if (N(t, "CODIGO_INDICE") != 1) {
@@ -806,8 +841,8 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit(TObject*) {
         }
         F(t, "VALOR_CONVERTIDO")->SetAsFloat(valor * r);
         F(t, "VALOR_ATUALIZADO")->SetAsFloat(valor * r);
-        F(t, "VALOR_CAMBIO")->SetValue(Q_Cotacao->Fields()[0]->Value());
-        F(t, "COTACAO_HOJE")->SetValue(Q_Cotacao->Fields()[1]->Value());
+        F(t, "VALOR_CAMBIO")->SetValue(Q_Cotacao->FieldByName(QStringLiteral("VALOR_CAMBIO"))->Value());
+        F(t, "COTACAO_HOJE")->SetValue(Q_Cotacao->FieldByName(QStringLiteral("COTACAO_HOJE"))->Value());
     }
     const bool estrangeira = N(t, "CODIGO_INDICE") != ComoNumero(nacional);
     pnlFechamentoCambio->SetVisible(estrangeira);

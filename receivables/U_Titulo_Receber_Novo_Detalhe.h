@@ -343,6 +343,7 @@ public:
     void DBEdit17Change(vcl::TObject* Sender);
     void DBEdit17Exit(vcl::TObject* Sender);
     void DBEdit4Exit(vcl::TObject* Sender);
+    void AbreCotacao();
     void DBEdit13Exit(vcl::TObject* Sender);
     void DBEdit7Enter(vcl::TObject* Sender);
     void DBEdit7Exit(vcl::TObject* Sender);

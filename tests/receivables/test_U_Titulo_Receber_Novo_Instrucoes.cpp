@@ -899,6 +899,7 @@ TEST_F(InstrucoesTest, TheReceiptSummaryAddsNationalForeignAndReceiptCurrencies)
              " ON CONFLICT DO NOTHING",
              "UPDATE kaldo.config_kaldo SET moeda_estrangeira1 = 69002, moeda_estrangeira2 = 69003",
              "DELETE FROM kaldo_fin.movimento_contrato_cambio WHERE id_movimento_contrato_cambio BETWEEN 69000 AND 69999",
+             "DELETE FROM kaldo_fin.contrato_cambio WHERE id_contrato_cambio BETWEEN 69000 AND 69999",
              "DELETE FROM kaldo_fin.recebimento_titulo WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
              "DELETE FROM kaldo_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
              "DELETE FROM kaldo_fin.recebimento_fatura WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
@@ -920,8 +921,10 @@ TEST_F(InstrucoesTest, TheReceiptSummaryAddsNationalForeignAndReceiptCurrencies)
              // foreign (dollar) title: an invoice at quote 5 and one through an exchange movement of 40 at 5.1
              "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto, valor_liquido,"
              " valor_cotacao) VALUES (69002, 69002, '2025-01-07', 500, 500, 5), (69003, 69002, '2025-01-08', 204, 204, 5.1)",
-             "INSERT INTO kaldo_fin.movimento_contrato_cambio (id_movimento_contrato_cambio, id_recebimento_fatura, valor, taxa_conversao)"
-             " VALUES (69001, 69003, 40, 5.1)",
+             "INSERT INTO kaldo_fin.contrato_cambio (id_contrato_cambio, numero_contrato, codigo_indice, valor, taxa_cambio)"
+             " VALUES (69001, 'CC-69001', 69002, 40, 5.1)",
+             "INSERT INTO kaldo_fin.movimento_contrato_cambio (id_movimento_contrato_cambio, id_recebimento_fatura, id_contrato_cambio,"
+             " valor, taxa_conversao) VALUES (69001, 69003, 69001, 40, 5.1)",
              // national title received in euros at the bank
              "INSERT INTO kaldo_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, data, valor_bruto,"
              " valor_liquido, moeda_recebimento) VALUES (69002, 69003, '2025-01-05', 70, 70, 69003)",
@@ -954,6 +957,75 @@ TEST_F(InstrucoesTest, TheReceiptSummaryAddsNationalForeignAndReceiptCurrencies)
                                      QString::number(n.lbEmAberto->Top())};
             EXPECT_EQ(layout.join(Q("|")), Q(c.layout));
             EXPECT_EQ(d.lbMoedaNacional->Caption(), Q("Moeda Nacional (R$) "));
+        });
+    }
+}
+
+// The quote reads the contract-settled part of the invoices and the summary's
+// foreign amounts; a fully received title in edit shows quote 0 at a tab change.
+TEST_F(InstrucoesTest, TheQuoteTakesTheContractsAndTheSummaryAndAFullyReceivedTitleShowsQuoteZero) {
+    for (const char* s : {
+             "INSERT INTO kaldo_fin.indice (codigo_indice, descricao, cifra) VALUES (69002, 'Dólar', 'US$'), (69003, 'Euro', '€')"
+             " ON CONFLICT DO NOTHING",
+             "UPDATE kaldo.config_kaldo SET moeda_estrangeira1 = 69002, moeda_estrangeira2 = 69003, conta_moeda_internacional = 0",
+             "DELETE FROM kaldo_fin.indice_valor WHERE codigo_indice IN (69002, 69003)",
+             "DELETE FROM kaldo_fin.movimento_contrato_cambio WHERE id_movimento_contrato_cambio BETWEEN 69000 AND 69999",
+             "DELETE FROM kaldo_fin.contrato_cambio WHERE id_contrato_cambio BETWEEN 69000 AND 69999",
+             "DELETE FROM kaldo_fin.recebimento_titulo WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
+             "DELETE FROM kaldo_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
+             "DELETE FROM kaldo_fin.recebimento_fatura WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
+             "DELETE FROM kaldo_ger.recebimento_fatura_wf WHERE sequencial_titulo_receber BETWEEN 69000 AND 69999",
+             // the dollar is 5,2 from 01/01/2025; the euro is 0 then and 6,1 from yesterday
+             "INSERT INTO kaldo_fin.indice_valor (codigo_indice, data, valor) VALUES (69002, '2025-01-01', 5.2), (69003, '2025-01-01', 0),"
+             " (69003, CURRENT_DATE - 1, 6.1)",
+         })
+        Run(Q(s));
+    Titulo(69002);
+    for (const char* s : {
+             "UPDATE kaldo_fin.titulo_receber SET codigo_indice = 69002 WHERE sequencial_titulo_receber = 69002",
+             // invoices of 500 and 204 dollars; 40 + 15 of the second settled through two contracts
+             "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto, valor_liquido,"
+             " valor_cotacao) VALUES (69002, 69002, '2025-01-07', 500, 500, 5), (69003, 69002, '2025-01-08', 204, 204, 5.1)",
+             "INSERT INTO kaldo_fin.contrato_cambio (id_contrato_cambio, numero_contrato, codigo_indice, valor, taxa_cambio)"
+             " VALUES (69001, 'CC-69001', 69002, 40, 5.1), (69002, 'CC-69002', 69002, 15, 5.3)",
+             "INSERT INTO kaldo_fin.movimento_contrato_cambio (id_movimento_contrato_cambio, id_recebimento_fatura, id_contrato_cambio,"
+             " valor, taxa_conversao) VALUES (69001, 69003, 69001, 40, 5.1), (69002, 69003, 69002, 15, 5.3)",
+         })
+        Run(Q(s));
+    struct Caso {
+        int indice;
+        const char* origem;
+        const char* esperado;   // settled, open, settled at the quote, E1, E2 at the quote, exchange, quote
+    };
+    for (const Caso& c : {Caso{69002, "D", "55,00 45,00 225,00 3.520,00 0,00 5,20 5,20"},
+                          Caso{69002, "F", "55,00 45,00 225,00 3.520,00 0,00 100,00 5,20"},
+                          Caso{69003, "D", "55,00 45,00 225,00 3.520,00 0,00 0,00 6,10"}}) {
+        SCOPED_TRACE(testing::Message() << c.indice << c.origem);
+        NoEditor(69002, [&](Editor& d) {
+            ASSERT_TRUE(d.Q_Resumo->Active());
+            ASSERT_EQ(d.Q_Resumo->FieldByName(Q("VALOR_LIQUIDO_E1"))->AsFloat(), 704);
+            T()->Edit();
+            T()->FieldByName(Q("CODIGO_INDICE"))->SetAsFloat(c.indice);
+            T()->FieldByName(Q("ORIGEM"))->SetAsString(Q(c.origem));
+            T()->FieldByName(Q("COTACAO_HOJE"))->SetAsFloat(5);
+            ASSERT_EQ(T()->FieldByName(Q("VALOR_TOTAL_CONVERTIDO"))->AsFloat(), 100);
+            d.AbreCotacao();
+            QStringList r;
+            for (const char* f : {"VALOR_LIQUIDADO_CONVERSAO", "VALOR_ABERTO_CONVERSAO", "VALOR_LIQUIDADO", "VALOR_LIQE1_CONVERSAO",
+                                  "VALOR_LIQE2_CONVERSAO", "VALOR_CAMBIO", "COTACAO_HOJE"})
+                r << d.Q_Cotacao->FieldByName(Q(f))->DisplayText();
+            EXPECT_EQ(r.join(Q(" ")), Q(c.esperado));
+        });
+    }
+    // Received in full (nothing open) the quote becomes 0 at the tab change; with an open value it stays.
+    for (const double aberto : {0.0, 10.0}) {
+        SCOPED_TRACE(aberto);
+        NoEditor(69002, [&](Editor& d) {
+            T()->Edit();
+            T()->FieldByName(Q("VALOR_ABERTO"))->SetAsFloat(aberto);
+            T()->FieldByName(Q("COTACAO_HOJE"))->SetAsFloat(5);
+            ui.robot.SelectTab(d.tsHistorico);
+            EXPECT_EQ(T()->FieldByName(Q("COTACAO_HOJE"))->AsFloat(), aberto == 0 ? 0 : 5);
         });
     }
 }

@@ -1,0 +1,11 @@
+-- Stands in for CONTRATO_CAMBIO, the exchange contracts whose movements settle
+-- invoices of foreign-currency titles (the columns are ours).
+CREATE TABLE kaldo_fin.contrato_cambio (
+  id_contrato_cambio numeric NOT NULL,
+  numero_contrato character varying(30),
+  codigo_indice numeric,
+  data_contrato timestamp without time zone,
+  valor numeric,
+  taxa_cambio numeric,
+  CONSTRAINT contrato_cambio_pkey PRIMARY KEY (id_contrato_cambio)
+);
