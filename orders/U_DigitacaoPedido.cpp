@@ -580,7 +580,9 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender) {
         const QString operador = ComboOperador->Text();
         QString valor = campo == 5 ? SoNumeros(texto) : texto;
         QString comparacao;
-        bool comoTexto = campo == 0 || campo == 4;
+        // The order number is given as text but compared as the number it
+        // is (as the original's implicit conversion does), so "<" is numeric.
+        bool comoTexto = campo == 4;
         if (operador == QStringLiteral("Contendo")) valor = u'%' + valor + u'%';
         else if (operador == QStringLiteral("Iniciado")) valor += u'%';
         else if (operador == QStringLiteral("Finalizado")) valor = u'%' + valor;
@@ -679,6 +681,7 @@ void TF_DigitacaoPedido::CarregaItensPedidosListados() {
     Q_ItemPedido->SQL().SetText(SqlItemPedido);
     SubstituiNoSQL(*Q_ItemPedido, QStringLiteral("/*FILTRO*/"),
                    QStringLiteral(" AND IT.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 2) "));
+    Q_ItemPedido->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
     Q_ItemPedido->Open();
     view_PedidoFocusedRecordChanged();
 }

@@ -1,13 +1,18 @@
 -- Demo data of the sales-order list (company 29, keys 29300-29399): orders
 -- of the region and the team branch in every displayed status, an order with
 -- two outgoing notes, an export order, an order awaiting a price release,
--- the demo user's visibility rights and customer names by company name.
+-- the demo user's visibility rights and customer names by company name;
+-- the export order's commercial section and port, an item with a price
+-- release logged and a cut.
 -- Builds on empresa_29_romaneio_pedidos.sql (customers, teams, regions).
 
 DELETE FROM kaldo_mat.nota_saida WHERE sequencial_pedido BETWEEN 29300 AND 29399;
 DELETE FROM kaldo_ven.container WHERE sequencial_pedido BETWEEN 29300 AND 29399;
 DELETE FROM kaldo_ven.liberacao_preco WHERE id_liberacao_preco BETWEEN 29300 AND 29399;
+DELETE FROM kaldo_ven.item_pedido_log WHERE id_item_pedido_log BETWEEN 29300 AND 29399;
 DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 29300 AND 29399;
+DELETE FROM kaldo_ven.secao_comercial WHERE id_secao_comercial = 29301;
+DELETE FROM kaldo_ven.porto WHERE sequencial_porto = 29301;
 DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido BETWEEN 29300 AND 29399;
 DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio BETWEEN 29300 AND 29399;
 
@@ -54,3 +59,9 @@ VALUES (29301, 29307, 29, 7301, 'NF', '1', 'I'), (29302, 29307, 29, 7302, 'NF', 
 UPDATE kaldo_ven.pedido SET data_faturamento = date_trunc('day', LOCALTIMESTAMP(0)) WHERE sequencial_pedido = 29307;
 INSERT INTO kaldo_ven.container (id_container, sequencial_pedido, numero_container) VALUES (29301, 29309, 'MSCU2930901');
 UPDATE kaldo_ven.item_pedido SET valor_unitario_minimo = 15.00 WHERE sequencial_item_pedido = 293101;
+INSERT INTO kaldo_ven.secao_comercial (id_secao_comercial, descricao) VALUES (29301, 'Exportação direta');
+INSERT INTO kaldo_ven.porto (sequencial_porto, descricao, uf) VALUES (29301, 'Porto de Paranaguá', 'PR');
+UPDATE kaldo_ven.pedido SET id_secao_comercial = 29301, sequencial_porto = 29301 WHERE sequencial_pedido = 29309;
+INSERT INTO kaldo_ven.item_pedido_log (id_item_pedido_log, sequencial_item_pedido, liberacao, usuario, data)
+VALUES (29301, 293051, 1, 'KALDO_DEMO', LOCALTIMESTAMP(0));
+UPDATE kaldo_ven.item_pedido SET quantidade_original = 170, quantidade_corte = 20 WHERE sequencial_item_pedido = 293051;

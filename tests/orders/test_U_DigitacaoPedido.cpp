@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QWidget>
 #include <map>
+#include <set>
 
 using namespace vcl;
 using namespace kaldo;
@@ -80,7 +81,17 @@ protected:
         kaldo::test::ScreenTest<TF_DigitacaoPedido>::TearDown();
     }
     void Limpa() {
-        for (const char* s : {"DELETE FROM kaldo_mat.nota_saida WHERE sequencial_pedido BETWEEN 7600 AND 7699",
+        for (const char* s : {"DELETE FROM kaldo.preferencia_usuario WHERE form = 'F_DigitacaoPedido' "
+                              "AND username = upper(session_user)",
+                              "DELETE FROM kaldo_ven.item_pedido_log WHERE sequencial_item_pedido BETWEEN 7600 AND 7699",
+                              "DELETE FROM kaldo_ven.composicao WHERE sequencial_produto IN (7601, 7602)",
+                              "DELETE FROM kaldo_mat.almoxarifado WHERE codigo_almoxarifado IN (7601, 7602)",
+                              "DELETE FROM kaldo_ven.secao_comercial WHERE id_secao_comercial = 7601",
+                              "DELETE FROM kaldo_ven.porto WHERE sequencial_porto = 7601",
+                              "DELETE FROM kaldo_fin.situacao_cliente WHERE sequencial_situacao_cliente = 7601",
+                              "DELETE FROM kaldo_mat.estado WHERE uf = 'XZ'",
+                              "DELETE FROM kaldo_ven.entidade WHERE id_entidade = 7601",
+                              "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_pedido BETWEEN 7600 AND 7699",
                               "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 7600 AND 7699",
                               "DELETE FROM kaldo_ven.container WHERE sequencial_pedido BETWEEN 7600 AND 7699",
                               "DELETE FROM kaldo_ven.pedido WHERE codigo_empresa = 76",
@@ -90,11 +101,11 @@ protected:
                               "DELETE FROM kaldo_fin.especie_cobranca_repres WHERE codigo_representante = 7601",
                               "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca = 7601",
                               "DELETE FROM kaldo_fin.representante WHERE codigo_representante = 7601",
-                              "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 7601",
+                              "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente IN (7601, 7602)",
                               "DELETE FROM kaldo_ven.equipe_venda_usuario WHERE id_equipe_venda = 7601",
                               "DELETE FROM kaldo_ven.equipe_venda WHERE id_equipe_venda = 7601",
                               "DELETE FROM kaldo_fin.regiao_usuario WHERE sequencial_regiao_venda = 7601",
-                              "DELETE FROM kaldo_fin.regiao_venda WHERE sequencial_regiao_venda = 7601",
+                              "DELETE FROM kaldo_fin.regiao_venda WHERE sequencial_regiao_venda IN (7601, 7602)",
                               "DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 76",
                               "DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 76"})
             Run(QString::fromLatin1(s));
@@ -293,6 +304,165 @@ TEST_F(ListaPedidos, PrintMarksAndColours) {
         if (vd->Rows(i).Selected() || vd->Rows(i).Focused()) continue;
         EXPECT_EQ(st.FontColor, s == Q("Aprovado") ? clBlue : static_cast<TColor>(0x286FFF)) << s.toStdString();
     }
+}
+
+// Every search field with every operator it is meant for: the value is bound (a quote or "%" in
+// it finds nothing extra and breaks nothing), the order number compares as a number, the sales team
+// by the text's digits, and a region-branch order has no team code.
+TEST_F(ListaPedidos, SearchByFieldAndOperator) {
+    Run(Q("INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, cgc) VALUES (7602, 'Cliente Dois', '98''7%')"));
+    Run(Q("UPDATE kaldo_fin.cliente SET cgc = '12.345' WHERE codigo_cliente = 7601"));
+    Pedido(7601, "A", 1, "sequencial_categoria_pedido = 7601, sequencial_romaneio = 7601");   // number 1
+    Pedido(7612, "A", 1, "sequencial_categoria_pedido = 7602, codigo_cliente = 7602, sequencial_regiao_venda = 7602");
+    Pedido(7623, "A", 1, "sequencial_categoria_pedido = 7601, id_equipe_venda = 7601");      // team order, number 23
+    const struct {
+        int campo;
+        const char* operador;
+        const char* valor;
+        std::set<int> pedidos;
+    } casos[] = {
+        {0, "=", "12", {7612}},
+        {0, "<", "3", {7601}},   // as text "12" and "23" would sort below "3"
+        {0, "Iniciado", "1", {7601, 7612}},
+        {0, "Finalizado", "3", {7623}},
+        {0, "Contendo", "1'%", {}},
+        {1, ">=", "7602", {7612}},
+        {1, "<>", "7602", {7601, 7623}},
+        {1, "Contendo", "60", {7601, 7612, 7623}},
+        {2, "=", "7601", {7601}},
+        {2, "Iniciado", "76%", {7601}},
+        {3, ">", "7601", {7612}},
+        {3, "<=", "7601", {7601, 7623}},
+        {3, "Finalizado", "01", {7601, 7623}},
+        {4, "=", "98'7%", {7612}},
+        {4, "Contendo", "'7%", {7612}},
+        {4, "Contendo", ".3", {7601, 7623}},
+        {4, "<", "5", {7601, 7623}},
+        {5, "=", "7-6'1", {7623}},
+        {5, "<>", "761", {}},
+        {5, "Iniciado", "7", {7623}},
+        {6, "=", "7602", {7612}},
+        {6, ">", "7601", {7612}},
+        {6, "=", "1'%", {}},
+    };
+    for (const auto& c : casos) {
+        form->ComboCampo->SetItemIndex(c.campo);
+        form->ComboCampoCloseUp(form);
+        form->ComboOperador->SetItemIndex(form->ComboOperador->Items()->IndexOf(Q(c.operador)));
+        form->Word_Search->SetText(Q(c.valor));
+        Localiza();
+        std::set<int> achados;
+        for (const auto& l : Linhas({"NUMERO_PEDIDO"})) achados.insert(l.first);
+        EXPECT_EQ(achados, c.pedidos) << form->ComboCampo->Text().toStdString() << " " << c.operador << " " << c.valor;
+    }
+}
+
+// The item level: releases from the item log, the cut and the minimum weight of the item, the
+// cover flag only for a composition in a warehouse of the list's company, no weight band for a
+// product with a standard weight; the header's section, port, client situation, state region
+// and sales sector from their tables.
+TEST_F(ListaPedidos, ItemAndHeaderLookUps) {
+    Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (7601, 76), (7602, 1)"));
+    Run(Q("UPDATE kaldo_ven.produto SET peso_bruto = 9, permite_peso_padrao = CASE WHEN sequencial_produto = 7602 "
+          "THEN 1 ELSE 0 END WHERE sequencial_produto IN (7601, 7602)"));
+    Run(Q("INSERT INTO kaldo_ven.composicao (sequencial_produto, sequencial_produto_filho, codigo_almoxarifado) VALUES "
+          "(7601, 7602, 7602)"));
+    Run(Q("INSERT INTO kaldo_ven.secao_comercial (id_secao_comercial, descricao) VALUES (7601, 'Varejo')"));
+    Run(Q("INSERT INTO kaldo_ven.porto (sequencial_porto, descricao, uf) VALUES (7601, 'Paranaguá', 'PR')"));
+    Run(Q("INSERT INTO kaldo_fin.situacao_cliente (sequencial_situacao_cliente, descricao) VALUES (7601, 'Ativo')"));
+    Run(Q("INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('XZ', 4)"));
+    Run(Q("INSERT INTO kaldo_ven.entidade (id_entidade, uf) VALUES (7601, 'XZ')"));
+    Run(Q("UPDATE kaldo_fin.cliente SET id_entidade = 7601, sequencial_situacao_cliente = 7601, "
+          "descricao_situacao = 'antiga' WHERE codigo_cliente = 7601"));
+    Run(Q("UPDATE kaldo_fin.regiao_venda SET sequencial_setor_venda = 31 WHERE sequencial_regiao_venda = 7601"));
+    Pedido(7601, "A", 1, "id_secao_comercial = 7601, sequencial_porto = 7601");
+    Item(7601, 7601, 7601, "P", 10, 2);
+    Item(7602, 7601, 7602, "P", 5, 2);
+    Run(Q("UPDATE kaldo_ven.item_pedido SET quantidade_corte = 3, peso_minimo_expedicao = 2 "
+          "WHERE sequencial_item_pedido = 7601"));
+    Run(Q("INSERT INTO kaldo_ven.item_pedido_log (id_item_pedido_log, sequencial_item_pedido, liberacao) VALUES "
+          "(7601, 7601, 1), (7602, 7601, 1), (7603, 7601, 0), (7604, 7602, 0)"));
+    auto itens = [this] {
+        std::map<int, QStringList> m;
+        TDataSet* q = form->Q_ItemPedido;
+        q->SetFiltered(false);
+        for (q->First(); !q->Eof(); q->Next()) {
+            QStringList v;
+            for (const char* c : {"LIBERADO", "QUANTIDADE_CORTE", "PESO_MINIMO_EXPEDICAO", "CAPOTE", "FAIXA_LIMITE"})
+                v << q->FieldByName(QString::fromLatin1(c))->AsString();
+            m[q->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))->AsInteger()] = v;
+        }
+        return m;
+    };
+    Localiza();
+    EXPECT_EQ(itens(), (std::map<int, QStringList>{{7601, {Q("2"), Q("3"), Q("2"), Q("0"), Q("9")}},
+                                                   {7602, {Q("0"), Q("0"), Q(""), Q("0"), Q("0")}}}));
+    Run(Q("UPDATE kaldo_ven.composicao SET codigo_almoxarifado = 7601 WHERE sequencial_produto = 7601"));
+    Localiza();
+    EXPECT_EQ(itens()[7601].value(3), Q("1"));
+    EXPECT_EQ(Linhas({"DESCRICAO_SECAO_COMERCIAL", "DESCRICAO_PORTO", "DESCRICAO_SITUACAO", "CODIGO_REGIAO_UF",
+                      "SEQUENCIAL_SETOR_VENDA"}),
+              (std::map<int, QStringList>{{7601, {Q("Varejo"), Q("Paranaguá"), Q("Ativo"), Q("4"), Q("31")}}}));
+}
+
+// The buttons follow the focused order: a shipped load list blocks "Gerar Romaneio", a cancelled
+// order blocks it and "Cancela", "Cancela" follows the right read again at each move, an order
+// under a contract cannot be altered.
+TEST_F(ListaPedidos, FocusedOrderButtonRules) {
+    Run(Q("INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, expedido) VALUES (7602, 76, 1)"));
+    Pedido(7601, "A", 1, "sequencial_romaneio = 7601");
+    Pedido(7602, "A", 1, "sequencial_romaneio = 7602");
+    Pedido(7603, "C", 1);
+    Pedido(7604, "A", 1, "id_contrato = 9");
+    Localiza();
+    auto foca = [this](int seq) {
+        auto* vd = form->view_Pedido->ViewData();
+        const int chave =
+            form->view_Pedido->IndexOfColumn(form->view_Pedido->GetColumnByFieldName(QStringLiteral("SEQUENCIAL_PEDIDO")));
+        for (int i = 0; i < vd->RowCount(); ++i)
+            if (vd->Rows(i).Values(chave).toInt() == seq) vd->Rows(i).SetFocused(true);
+        ASSERT_EQ(form->MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsInteger(), seq);
+    };
+    const struct {
+        int pedido;
+        int cancelarPedido;
+        bool gerar, cancela, altera;
+    } casos[] = {
+        {7601, 1, true, true, true},  {7602, 1, false, true, true},  {7603, 1, false, false, true},
+        {7604, 1, true, true, false}, {7601, 0, true, false, true},  {7603, 0, false, false, true},
+    };
+    for (const auto& c : casos) {
+        Run(Q("UPDATE kaldo_rh.funcionario SET cancelar_pedido = %1 WHERE upper(username) = '%2'")
+                .arg(c.cancelarPedido)
+                .arg(usuario));
+        foca(c.pedido == 7601 ? 7602 : 7601);   // a move, so the handler runs for the case's order
+        foca(c.pedido);
+        EXPECT_EQ(form->B_Carregamento->Enabled(), c.gerar) << c.pedido;
+        EXPECT_EQ(form->B_Cancela->Enabled(), c.cancela) << c.pedido << " " << c.cancelarPedido;
+        EXPECT_EQ(form->B_Altera->Enabled(), c.altera) << c.pedido;
+    }
+}
+
+// The status boxes stored by the hidden button (on Yes only) come back when the list is shown
+// again; "Todas Situações" then says whether all are checked.
+TEST_F(ListaPedidos, FilterPreferencesRestored) {
+    form->cbCancelados->SetChecked(false);
+    form->cbFaturados->SetChecked(false);
+    ui.ExpectConfirm(Q("Deseja salvar as personalização de filtros da tela?"), mrNo);
+    form->cxButton1Click(form);
+    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo.preferencia_usuario WHERE form = 'F_DigitacaoPedido' "
+                      "AND username = upper(session_user)")),
+              Q("0"));
+    ui.ExpectConfirm(Q("Deseja salvar as personalização de filtros da tela?"), mrYes);
+    form->cxButton1Click(form);
+    form->Free();
+    form = CreateScreen();
+    EXPECT_FALSE(form->cbCancelados->Checked());
+    EXPECT_FALSE(form->cbFaturados->Checked());
+    EXPECT_TRUE(form->cbAprovados->Checked());
+    EXPECT_FALSE(form->cbSituacoes->Checked());
+    EXPECT_EQ(form->SituacoesMarcadas(), (QStringList{Q("Incompleto"), Q("Pendente"), Q("Expedido"), Q("Em Expedição"),
+                                                      Q("Aprovado"), Q("Reprovado")}));
 }
 
 void SalvaImagem(const QImage& img, const QString& nome) {

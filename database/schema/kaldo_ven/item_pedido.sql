@@ -26,6 +26,8 @@ CREATE TABLE kaldo_ven.item_pedido (
   id_cultura numeric,  -- the crop the item is sold for (prescriptions)
   -- Our name: the lowest unit price the item may take without a price release.,
   valor_unitario_minimo numeric,
+  quantidade_corte numeric,  -- quantity cut off the item
+  peso_minimo_expedicao numeric,
   CONSTRAINT item_pedido_pkey PRIMARY KEY (sequencial_item_pedido)
 );
 CREATE INDEX item_pedido_pedido ON kaldo_ven.item_pedido USING btree (sequencial_pedido);

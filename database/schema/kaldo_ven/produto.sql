@@ -41,5 +41,6 @@ CREATE TABLE kaldo_ven.produto (
   codigo_almoxarifado numeric,
   peso_embalagem_coletiva numeric,
   sequencial_linha numeric,
+  permite_peso_padrao numeric,
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );

@@ -1,0 +1,7 @@
+-- Warehouses, each of one company.
+CREATE TABLE kaldo_mat.almoxarifado (
+  codigo_almoxarifado numeric NOT NULL,
+  codigo_empresa numeric,
+  descricao varchar(60),
+  CONSTRAINT almoxarifado_pkey PRIMARY KEY (codigo_almoxarifado)
+);
