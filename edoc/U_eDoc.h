@@ -266,6 +266,9 @@ public:
     void reenviarEmailFacade();
     void exportarXmlFacade();
     void verificaSelecaoCancelamento(vcl::TQuery* query);
+    // Confirms the selected notes' cancellation and runs `corpo` with the cancellation form alive.
+    void cancelarNotasSelecionadas(const QString& pergunta, const std::function<void(vcl::TQuery*)>& corpo,
+                                   bool linhaAntesDoErro);
     void gerenciaCancelamento(vcl::TQuery* query);
     void cancelarNFe(const QString& chave, double id_nota_fiscal);
     void validaRetornoCancelamento(const QString& resposta, const QString& chave_acesso, TRetornoManager& retorno,

@@ -465,4 +465,14 @@ void TF_eDoc::gerenciarDocumentoDestinado() {
     }
 }
 
+QString TF_eDoc::GetNomeDiretorioTemp() {
+    try {
+        QString pasta = PrivateTempFolder();
+        if (!pasta.endsWith(u'/')) pasta += u'/';
+        return pasta.left(260);
+    } catch (const Exception&) {
+        return QString();
+    }
+}
+
 } // namespace kaldo

@@ -382,19 +382,17 @@ int main(int argc, char** argv) {
         const size_t dois = o.tela.find(':');
         const std::string nome = o.tela.substr(0, dois);
         const std::string arg = dois == std::string::npos ? std::string() : o.tela.substr(dois + 1);
-        const bool conhecida = nome == "titulo-receber" || (nome == "boleto-titulo" && !arg.empty()) ||
-                               o.tela == "liberacao-preco" || o.tela == "layout-nota-fiscal" ||
-                               o.tela == "pedidos";
-        if (!tela || !conhecida) {
-            std::fputs(tela ? "kaldo-host: --tela needs titulo-receber[:KEY], boleto-titulo:KEY, liberacao-preco, layout-nota-fiscal or pedidos\n"
-                            : "kaldo-host: the library lacks kaldo_kit_tela\n",
+        // The library knows its screens: 2 is a name or argument it does not take.
+        const int feito = tela ? tela(nome.c_str(), arg.c_str()) : 1;
+        if (feito == 2 || !tela) {
+            std::fputs(tela ? "kaldo-host: --tela takes a screen of the list below\n" : "kaldo-host: the library lacks kaldo_kit_tela\n",
                        stderr);
+            if (tela) usage(stderr);
             libexit();
             dlclose(lib);
             PQfinish(conn);
             return tela ? 2 : 1;
         }
-        tela(nome.c_str(), arg.c_str());
     } else {
         executa(nullptr, o.modeless ? 0 : 1);
     }

@@ -200,15 +200,18 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_edoc(const char*
     return ok ? 0 : 1;
 }
 
-// The price release list, shown as the host's menu shows it.
-static int kaldo_kit_tela_liberacao_preco() {
-    void* feito = Kit("kaldo_kit_tela", [] {
-        std::unique_ptr<kaldo::TF_LiberacaoPreco, TFormFree> lista(CreateForm<kaldo::TF_LiberacaoPreco>(Application));
-        kaldo::F_LiberacaoPreco = lista.get();
+// A screen the host's menu opens with no argument, held in its global while it
+// is shown modally, as the host's menu holds it.
+template <class Tela>
+static int kaldo_kit_tela_modal(Tela*& global) {
+    void* feito = Kit("kaldo_kit_tela", [&global] {
+        std::unique_ptr<Tela, TFormFree> tela(CreateForm<Tela>(Application));
+        global = tela.get();
         struct Solta {
-            ~Solta() { kaldo::F_LiberacaoPreco = nullptr; }
-        } solta;
-        lista->ShowModal();
+            Tela*& global;
+            ~Solta() { global = nullptr; }
+        } solta{global};
+        tela->ShowModal();
         return static_cast<void*>(Application);
     });
     return feito ? 0 : 1;
@@ -220,44 +223,24 @@ static int kaldo_kit_tela_liberacao_preco() {
 // boleto dialog of that title; "liberacao-preco" (the price release list);
 // "layout-nota-fiscal" (the pre-printed invoice layouts); "pedidos" (the
 // sales-order list).
-// Returns 0 when it ran, 1 for an unknown screen, a bad key or an error
-// (reported as the calls of the host are).
+// Returns 0 when it ran, 1 for an error (reported as the calls of the host
+// are) and 2 for an unknown screen or an argument the screen does not take.
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
     const QString tela = QString::fromUtf8(nome ? nome : "");
     const QString argumento = QString::fromUtf8(arg ? arg : "");
-    if (tela == QLatin1String("liberacao-preco")) return argumento.isEmpty() ? kaldo_kit_tela_liberacao_preco() : 1;
-    if (tela == QLatin1String("layout-nota-fiscal")) {
-        // The pre-printed invoice layouts (no screen of the system opens them).
-        void* feito = Kit("kaldo_kit_tela", [] {
-            std::unique_ptr<kaldo::TF_LayoutNotaFiscal, TFormFree> lista(CreateForm<kaldo::TF_LayoutNotaFiscal>(Application));
-            kaldo::F_LayoutNotaFiscal = lista.get();
-            struct Solta {
-                ~Solta() { kaldo::F_LayoutNotaFiscal = nullptr; }
-            } solta;
-            lista->ShowModal();
-            return static_cast<void*>(Application);
-        });
-        return feito ? 0 : 1;
-    }
-    if (tela == QLatin1String("pedidos")) {
-        if (!argumento.isEmpty()) return 1;
-        // The sales-order list, shown as the host's menu shows it.
-        void* feito = Kit("kaldo_kit_tela", [] {
-            std::unique_ptr<kaldo::TF_DigitacaoPedido, TFormFree> lista(CreateForm<kaldo::TF_DigitacaoPedido>(Application));
-            kaldo::F_DigitacaoPedido = lista.get();
-            struct Solta {
-                ~Solta() { kaldo::F_DigitacaoPedido = nullptr; }
-            } solta;
-            lista->ShowModal();
-            return static_cast<void*>(Application);
-        });
-        return feito ? 0 : 1;
-    }
+    // The list screens take no argument; the pre-printed invoice layouts are
+    // opened by no screen of the system, only from here.
+    if (tela == QLatin1String("liberacao-preco"))
+        return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_LiberacaoPreco) : 2;
+    if (tela == QLatin1String("layout-nota-fiscal"))
+        return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_LayoutNotaFiscal) : 2;
+    if (tela == QLatin1String("pedidos")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_DigitacaoPedido) : 2;
     bool ok = true;
     const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
-    if (!ok || chave < 0) return 1;
+    if (tela != QLatin1String("boleto-titulo") && tela != QLatin1String("titulo-receber")) return 2;
+    if (!ok || chave < 0) return 2;
     if (tela == QLatin1String("boleto-titulo")) {
-        if (chave <= 0) return 1;
+        if (chave <= 0) return 2;
         void* feito = Kit("kaldo_kit_tela", [chave] {
             const Variant existe = kaldo::BuscaValorCampo(QStringLiteral("KALDO_FIN.TITULO_RECEBER"), QStringLiteral("1"),
                                           QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), chave);
@@ -271,7 +254,6 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
         });
         return feito ? 0 : 1;
     }
-    if (tela != QLatin1String("titulo-receber")) return 1;
     void* feito = Kit("kaldo_kit_tela", [chave] {
         std::unique_ptr<kaldo::TF_Titulo_Receber_Novo, TFormFree> titulos(CreateForm<kaldo::TF_Titulo_Receber_Novo>(Application));
         TQuery* q = titulos->Q_Titulo_Receber;

@@ -5,7 +5,6 @@
 
 #include "core/U_Global_Library.h"
 #include "platform/db/db.h"
-#include "platform/sys/Shell.h"
 #include "platform/sys/sys.h"
 
 namespace kaldo {
@@ -110,16 +109,6 @@ QString TF_eDoc::retornaCNPJIntermediadorCupom(double categoria) {
 QString TF_eDoc::retornaPerfilIntermediadorCupom(double categoria) {
     return VarToStr(Valor(QStringLiteral("SELECT IDENTIFICACAO_PERFIL FROM KALDO_PDV.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA"),
                           QStringLiteral("CATEGORIA"), categoria));
-}
-
-QString TF_eDoc::GetNomeDiretorioTemp() {
-    try {
-        QString pasta = PrivateTempFolder();
-        if (!pasta.endsWith(u'/')) pasta += u'/';
-        return pasta.left(260);
-    } catch (const Exception&) {
-        return QString();
-    }
 }
 
 TDateTime TF_eDoc::consultarVigenciaNotaTecnicaNFCe(const QString& notaTecnica, const QString& modelo, double empresa,

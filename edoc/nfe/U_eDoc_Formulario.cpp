@@ -243,20 +243,7 @@ void TF_eDoc::cancelarImpressao(int pImprime) {
         TF_eDoc* f;
         ~Reabilita() { f->habilitaControlesImpressao(true, false); }
     } reabilita{this};
-    TQuery* selecao = selecionarNFe();
-    verificaSelecaoCancelamento(selecao);
-    if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), mtConfirmation,
-                   TMsgDlgButtons() << mbYes << mbNo) != mrYes)
-        return;
-    try {
-        delete F_eDocCancelamento;
-        F_eDocCancelamento = CreateForm<TF_eDocCancelamento>(this);
-        struct Libera {
-            ~Libera() {
-                delete F_eDocCancelamento;
-                F_eDocCancelamento = nullptr;
-            }
-        } libera;
+    cancelarNotasSelecionadas(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), [this, pImprime](TQuery*) {
         F_eDocCancelamento->imprime = pImprime;
         vJustificativa.clear();
         vConfirmaCancelamento = false;
@@ -266,13 +253,7 @@ void TF_eDoc::cancelarImpressao(int pImprime) {
             GroupCancelamento->SetVisible(true);
             GroupCancelamento->SetHeight(50);
         }
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        reselecionarDocumentos(selecao);
-        exibirLog(QString(), clRed);
-        exibirLog(e.Message(), clRed);
-    }
+    }, true);
 }
 
 // ---------------------------------------------------------------- commitment term

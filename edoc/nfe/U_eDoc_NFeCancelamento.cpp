@@ -123,11 +123,22 @@ void TF_eDoc::cancelarFacade() {
         TF_eDoc* f;
         ~Reabilita() { f->habilitarBotoes(true, true); }
     } reabilita{this};
+    cancelarNotasSelecionadas(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), [this](TQuery* selecao) {
+        RichProgresso->Lines()->Clear();
+        F_eDocCancelamento->MemoJustificativaCancelamento->Lines()->Clear();
+        vCancelouDocumento = false;
+        habilitarBotoes(false, false);
+        gerenciaCancelamento(selecao);
+        // The trip-monitoring follow-up is not in this version.
+        if (vCancelouDocumento && TabSheetNFe->TabVisible()) GroupCancelamento->SetVisible(true);
+    }, false);
+}
+
+void TF_eDoc::cancelarNotasSelecionadas(const QString& pergunta, const std::function<void(TQuery*)>& corpo,
+                                        bool linhaAntesDoErro) {
     TQuery* selecao = selecionarNFe();
     verificaSelecaoCancelamento(selecao);
-    if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), mtConfirmation,
-                   TMsgDlgButtons() << mbYes << mbNo) != mrYes)
-        return;
+    if (MessageDlg(pergunta, mtConfirmation, TMsgDlgButtons() << mbYes << mbNo) != mrYes) return;
     try {
         delete F_eDocCancelamento;
         F_eDocCancelamento = CreateForm<TF_eDocCancelamento>(this);
@@ -137,17 +148,12 @@ void TF_eDoc::cancelarFacade() {
                 F_eDocCancelamento = nullptr;
             }
         } libera;
-        RichProgresso->Lines()->Clear();
-        F_eDocCancelamento->MemoJustificativaCancelamento->Lines()->Clear();
-        vCancelouDocumento = false;
-        habilitarBotoes(false, false);
-        gerenciaCancelamento(selecao);
-        // The trip-monitoring follow-up is not in this version.
-        if (vCancelouDocumento && TabSheetNFe->TabVisible()) GroupCancelamento->SetVisible(true);
+        corpo(selecao);
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
         reselecionarDocumentos(selecao);
+        if (linhaAntesDoErro) exibirLog(QString(), clRed);
         exibirLog(e.Message(), clRed);
     }
 }

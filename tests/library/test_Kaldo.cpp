@@ -616,3 +616,16 @@ TEST(KaldoHost, PrintsTheStandAloneServiceInvoicesThroughTheHostKit) {
     EXPECT_EQ(ruim.exitCode, 2) << ruim.err.toStdString();
     PQfinish(admin);
 }
+
+TEST(KaldoHost, RefusesAScreenTheLibraryDoesNotHave) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    PQfinish(admin);
+    // Unknown names and arguments a screen does not take are the library's to
+    // refuse; the host shows its list and opens nothing.
+    for (const char* tela : {"nada", "pedidos:5", "boleto-titulo", "titulo-receber:abc", "titulo-receber:-1"}) {
+        const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--tela", tela}, {}, {{"TZ", "America/Sao_Paulo"}});
+        EXPECT_EQ(r.exitCode, 2) << tela << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("--tela takes a screen of the list below")) << tela << ": " << r.err.toStdString();
+    }
+}

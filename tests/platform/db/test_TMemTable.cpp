@@ -21,7 +21,9 @@ double ThreadSeconds() {
 }
 
 // Appending row by row must not get slower as the table grows (selection
-// buffers and imports fill tables of many thousands of rows). Eight times the
+// buffers and imports fill tables of many thousands of rows). Both sizes are
+// well past the processor's caches, which alone made a smaller table look
+// several times cheaper a row. Eight times the
 // rows cost eight times as much when appends are linear, sixty-four times when
 // each append walks the whole table (as it once did). Whole fills, the
 // thread's own CPU time and the best of three keep a busy machine (seen
@@ -50,8 +52,8 @@ TEST(MemTable, AppendingStaysLinear) {
         }
         return best;
     };
-    const double small = fill(50000), large = fill(400000);
-    EXPECT_LT(large, small * 30) << "50,000 rows " << small << " s, 400,000 rows " << large << " s";
+    const double small = fill(100000), large = fill(800000);
+    EXPECT_LT(large, small * 30) << "100,000 rows " << small << " s, 800,000 rows " << large << " s";
 }
 
 TEST(MemTable, NeedsFieldsAndKeepsSizes) {
