@@ -67,7 +67,8 @@ void usage(FILE* to) {
         "                       boleto-titulo:KEY (the boleto dialog of title KEY),\n"
         "                       liberacao-preco (the price release list),\n"
         "                       layout-nota-fiscal (the pre-printed invoice layouts),\n"
-        "                       pedidos (the sales-order list)\n"
+        "                       pedidos (the sales-order list),\n"
+        "                       liquidacao (title settlement), liquidacao:NOTE (in return mode on note NOTE)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);
@@ -384,9 +385,9 @@ int main(int argc, char** argv) {
         const std::string arg = dois == std::string::npos ? std::string() : o.tela.substr(dois + 1);
         const bool conhecida = nome == "titulo-receber" || (nome == "boleto-titulo" && !arg.empty()) ||
                                o.tela == "liberacao-preco" || o.tela == "layout-nota-fiscal" ||
-                               o.tela == "pedidos";
+                               o.tela == "pedidos" || nome == "liquidacao";
         if (!tela || !conhecida) {
-            std::fputs(tela ? "kaldo-host: --tela needs titulo-receber[:KEY], boleto-titulo:KEY, liberacao-preco, layout-nota-fiscal or pedidos\n"
+            std::fputs(tela ? "kaldo-host: --tela needs titulo-receber[:KEY], boleto-titulo:KEY, liberacao-preco, layout-nota-fiscal, pedidos or liquidacao[:NOTE]\n"
                             : "kaldo-host: the library lacks kaldo_kit_tela\n",
                        stderr);
             libexit();
