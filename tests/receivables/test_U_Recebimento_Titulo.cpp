@@ -60,6 +60,13 @@ protected:
                  "DELETE FROM kaldo_fin.tipo_baixa WHERE codigo_tipo_baixa BETWEEN 71 AND 79",
                  "DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil BETWEEN 709001 AND 709009",
                  "DELETE FROM kaldo_fin.parametros WHERE codigo_empresa = 7090",
+                 "DELETE FROM kaldo_rh.funcionario WHERE username = upper(session_user)",
+                 "INSERT INTO kaldo_rh.funcionario (username, visualizar_titulo_receber, cancelar_liquidacao)"
+                 " VALUES (upper(session_user), 1, 1)",
+                 "INSERT INTO kaldo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (7090, 'Receitas', 'R')"
+                 " ON CONFLICT DO NOTHING",
+                 "INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (7090, 'Vendas', 7090)"
+                 " ON CONFLICT DO NOTHING",
                  "INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 7090)",
                  "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (7090, 'Liquida Teste', 1)"
                  " ON CONFLICT DO NOTHING",
@@ -95,15 +102,37 @@ protected:
     }
     void TearDown() override {
         F_DevolucaoMercadoria = nullptr;
+        if (form) form->Free();
+        form = nullptr;
+        // The other suites of this binary share the database: this suite's rows go.
+        if (db->InTransaction()) db->Rollback();
+        for (const char* s : {
+                 "DELETE FROM kaldo_fin.recebimento_fatura", "DELETE FROM kaldo_fin.work_recebimento_dados",
+                 "DELETE FROM kaldo_fin.historico_cancelamento_receber",
+                 "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 709000 AND 709999",
+                 "DELETE FROM kaldo_fin.tipo_baixa_usuario", "DELETE FROM kaldo_fin.tipo_baixa_especie_cobranca",
+                 "DELETE FROM kaldo_fin.tipo_baixa WHERE codigo_tipo_baixa BETWEEN 71 AND 79",
+                 "DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil BETWEEN 709001 AND 709009",
+                 "DELETE FROM kaldo_fin.parametros WHERE codigo_empresa = 7090",
+                 "DELETE FROM kaldo_ger.empenho WHERE codigo_empenho = 7090",
+                 "DELETE FROM kaldo_ger.grupo_empenho WHERE codigo_grupo_empenho = 7090",
+                 "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente IN (7091, 7092)",
+                 "DELETE FROM kaldo_fin.representante WHERE codigo_representante = 7091",
+                 "DELETE FROM kaldo_fin.especie_titulo WHERE sequencial_especie_titulo = 7090",
+                 "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 709501",
+                 "DELETE FROM kaldo_rh.funcionario WHERE username = upper(session_user)",
+                 "DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 7090",
+                 "DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 7090"})
+            Run(Q(s));
         ScreenTest::TearDown();
     }
     // A title of value `valor` due `dias` days from the server's today; `extra`
     // sets further columns ("multa = 2, mora_diaria = 0.5").
     void Titulo(int chave, double valor, int dias, const char* extra = "", int cliente = 7091) {
         Run(QStringLiteral("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa,"
-                           " codigo_empresa_local, sequencial_especie_titulo, codigo_cliente, valor, origem, codigo_indice,"
+                           " codigo_empresa_local, sequencial_especie_titulo, codigo_cliente, valor, origem, codigo_indice, codigo_empenho,"
                            " id_especie_cobranca, data_emissao, data_vencimento) VALUES (%1, 'T%1', 7090, 7090, 7090, %4, %2,"
-                           " 'D', 1, 7091, date_trunc('day', LOCALTIMESTAMP(0)) - interval '60 days',"
+                           " 'D', 1, 7090, 7091, date_trunc('day', LOCALTIMESTAMP(0)) - interval '60 days',"
                            " date_trunc('day', LOCALTIMESTAMP(0)) + %3 * interval '1 day')")
                 .arg(chave)
                 .arg(valor, 0, 'f', 2)
@@ -188,7 +217,7 @@ TEST_F(LiquidacaoTest, WorkRowDefaultsFollowTheTitleTheBaseDateAndTheParameterFl
     const Caso casos[] = {
         {"discount on its date", 100, 5, "desconto = 2.5, data_desconto = date_trunc('day', LOCALTIMESTAMP(0))",
          "rec_desconto1_desconto_ate = 1, rec_desconto2_desconto_ate = 0",
-         "709001|100|100|0|0|2.5|0|null|null|709003|null"},
+         "709001|100|100|0|0|2,5|0|null|null|709003|null"},
         {"discount the day after its date", 100, 5,
          "desconto = 2.5, data_desconto = date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day'",
          "rec_desconto1_desconto_ate = 1", "709001|100|100|0|0|0|0|null|null|null|null"},
@@ -199,9 +228,9 @@ TEST_F(LiquidacaoTest, WorkRowDefaultsFollowTheTitleTheBaseDateAndTheParameterFl
          "709001|100|100|0|0|0|0|null|null|null|null"},
         {"the fine in both additions", 100, -5, "multa = 2, mora_diaria = 0.5",
          "rec_acrescimo1_multa = 1, rec_acrescimo1_mora = 1, rec_acrescimo2_multa = 1, rec_acrescimo2_mora = 0",
-         "709001|100|104.5|4.5|2|0|0|709001|709002|null|null"},
+         "709001|100|104,5|4,5|2|0|0|709001|709002|null|null"},
         {"333.33 at 1 percent", 333.33, 5, "desconto = 1, data_desconto = date_trunc('day', LOCALTIMESTAMP(0))",
-         "rec_desconto2_desconto_ate = 1", "709001|333.33|333.33|0|0|0|3.33|null|null|null|709004"},
+         "rec_desconto2_desconto_ate = 1", "709001|333,33|333,33|0|0|0|3,33|null|null|null|709004"},
         {"the abatement into both discounts", 100, 5, "abatimento = 10",
          "rec_desconto1_abatimento = 1, rec_desconto2_abatimento = 1", "709001|100|90|0|0|10|10|null|null|709003|709004"},
         {"the abatement by its flag only", 100, 5, "abatimento = 10", "rec_desconto2_abatimento = 1",
@@ -257,6 +286,9 @@ TEST_F(LiquidacaoTest, TheThreeLookUpsRefuseWithTheirOwnMessages) {
     Mostra();
     ui.ExpectMessage(mtError, Q("Título receber inexistente nesta empresa ou já liquidado !"));
     EXPECT_TRUE(Chave(709002).Aborted());
+    // A refused key stays in its edit (leaving it would look it up again).
+    EXPECT_EQ(form->Edit1->Text(), Q("709002"));
+    form->Edit1->SetText(QString());
     ui.robot.Select(form->ComboBox1, 1);
     ui.ExpectMessage(mtError, Q("Título receber inexistente nesta empresa ou já liquidado!"));
     EXPECT_TRUE(ui.robot.Run(form->Edit4, [&] {
@@ -350,6 +382,7 @@ TEST_F(LiquidacaoTest, SeveralTitleKindsTakeTheCurrentRowWithTheMarksByKeyButOnl
     Marca(1);
     form->Q_Titulo_Aberto->First();
     // One client's marked row alone: the conversion screen comes with a later version.
+    ui.ExpectMessageBox(Q("Conversão não disponível nesta versão."), QString());
     const ActionResult r = ui.robot.Click(form->b_baixar);
     EXPECT_TRUE(r.Failed());
     EXPECT_EQ(r.message, Q("Conversão não disponível nesta versão"));
@@ -422,6 +455,7 @@ TEST_F(LiquidacaoTest, BaixarWithoutParametersOrWithAnAdditionPastItsColumnStore
     ASSERT_TRUE(Tipo(75).Ok());
     // Seven integer digits in addition 1: the database refuses the row.
     Parametros("rec_acrescimo1_multa = 1");
+    ui.ExpectMessageBox(Q("numeric field overflow."), QString());
     const ActionResult r = ui.robot.Click(form->b_baixar);
     EXPECT_TRUE(r.Failed());
     EXPECT_EQ(Trabalho(), QString());
@@ -467,8 +501,13 @@ TEST_F(LiquidacaoTest, TheLineDialogDerivesNetOrGrossAndItsSavePostsTheInvoiceRo
                     EXPECT_TRUE(d.AdrockDBDateTimeEdit1->Enabled());
                     EXPECT_TRUE(d.DBEdit1->Enabled());
                     EXPECT_FALSE(d.DBEdit6->Enabled());
+                    // Amounts of 0 were stored without their accounts.
+                    EXPECT_EQ(d.DBEdit11->Text(), QString());
                     Campo("ACRESCIMO1", 2);
+                    W()->FieldByName(Q("CONTA_CA1"))->SetAsString(Q("3.1"));
                     Campo("DESCONTO1", 0.5);
+                    W()->FieldByName(Q("CONTA_CD1"))->SetAsString(Q("4.1"));
+                    d.ContaExit(d.DBEdit11);
                     d.Atualiza_Valor();
                     EXPECT_DOUBLE_EQ(W()->FieldByName(Q("VALOR_LIQUIDO"))->AsFloat(), 101.5);
                     ui.robot.Click(d.Radio_Liquido);
@@ -478,9 +517,13 @@ TEST_F(LiquidacaoTest, TheLineDialogDerivesNetOrGrossAndItsSavePostsTheInvoiceRo
                     d.Atualiza_Valor();
                     EXPECT_DOUBLE_EQ(W()->FieldByName(Q("VALOR_BRUTO"))->AsFloat(), 88.5);
                     EXPECT_EQ(d.Label22->Caption(), Q("Juros"));
+                    // An account of a company that is no parent of the local one has no description.
+                    W()->FieldByName(Q("CONTA_CA2"))->SetAsString(Q("9.9"));
+                    d.ContaExit(d.DBEdit12);
+                    EXPECT_EQ(d.Label1->Caption(), QString());
                     EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
                 }).Ok());
-    EXPECT_EQ(Faturas(), Q("709001|88.5|90|2|0.5|709001"));
+    EXPECT_EQ(Faturas(), Q("709001|88,5|90|2|0,5|709001"));
     // A partial settlement: open, with what was received so far.
     EXPECT_EQ(Valor(Q("SELECT valor_recebido, data_baixa FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 709001")),
               Q("90|null"));
@@ -547,7 +590,7 @@ TEST_F(LiquidacaoTest, ASettledTitleLeavesTheListAndDetailsShowAnotherReadOnly) 
     EXPECT_EQ(Lista(), QStringList{Q("709002")});
     EXPECT_EQ(Valor(Q("SELECT codigo_tipo_baixa, usuario_baixa = upper(session_user), valor_recebido FROM kaldo_fin.titulo_receber"
                       " WHERE sequencial_titulo_receber = 709001 AND data_baixa = date_trunc('day', LOCALTIMESTAMP(0))")),
-              Q("73|true|100"));
+              Q("73|True|100"));
     // Undoing the row reopens the title and leaves a line in the cancellation history.
     Run(Q("DELETE FROM kaldo_fin.recebimento_fatura WHERE sequencial_titulo_receber = 709001"));
     EXPECT_EQ(Valor(Q("SELECT data_baixa, codigo_tipo_baixa, usuario_baixa, valor_recebido FROM kaldo_fin.titulo_receber"
@@ -688,7 +731,7 @@ TEST_F(LiquidacaoTest, ScreenshotsOfTheOpenTitlesWithMarksAndOfTheLineDialog) {
     ASSERT_TRUE(Tipo(75).Ok());
     EXPECT_TRUE(BaixaComDialogo(75, [&](Detalhe& d) {
                     kaldo::test::SalvaImagem(d.Widget()->grab().toImage(), Q("liquidacao_detalhe.png"));
-                    EXPECT_EQ(d.DBEdit7->Text(), Q("40,00"));
+                    EXPECT_EQ(W()->FieldByName(Q("ACRESCIMO1"))->DisplayText(), Q("40,00"));
                     ui.robot.CloseWindow(&d);
                 }).Ok());
 }
