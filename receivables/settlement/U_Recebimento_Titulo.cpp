@@ -75,7 +75,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     SetName(QStringLiteral("F_Recebimento_Titulo"));
     SetCaption(QStringLiteral("Liquidação de Títulos"));
     SetClientWidth(790);
-    SetClientHeight(520);
+    SetClientHeight(560);
 
     Q_Local = Make<TQuery>(this, QStringLiteral("Q_Local"));
     Q_Local->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -194,7 +194,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     };
     for (const Coluna& c : {Coluna{"CODIGO_EMPRESA", "Empresa", 50}, Coluna{"SEQUENCIAL_TITULO_RECEBER", "Chave", 60},
                             Coluna{"CODIGO_ESPECIE", "Espécie", 50}, Coluna{"NUMERO_TITULO", "Número", 80},
-                            Coluna{"DESCRICAO", "Favorecido", 200}, Coluna{"DATA_VENCIMENTO", "Vencimento", 75},
+                            Coluna{"DESCRICAO", "Favorecido", 180}, Coluna{"DATA_VENCIMENTO", "Vencimento", 75},
                             Coluna{"VALOR", "Valor", 80}, Coluna{"VALOR_ABERTO", "Valor Aberto", 80},
                             Coluna{"VALOR_ATUALIZADO", "Valor Atualizado", 95}}) {
         TColumn* col = DBGrid3->Columns()->Add();
@@ -247,7 +247,8 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
         if (k == VK_F3) b_tipobaixa->Click();
     };
     DBGrid3->OnDrawColumnCell = [this](TObject*, const TRect& r, int col, TColumn* c, TGridDrawState s) {
-        if (DBGrid3->SelectedRows()->CurrentRowSelected() || (s.Contains(gdSelected) && DBGrid3->Focused()))
+        // Marked rows and the focused selection come with gdSelected.
+        if (s.Contains(gdSelected))
             DBGrid3->Canvas()->Font()->SetColor(clWhite);
         DBGrid3->DefaultDrawColumnCell(r, col, c, s);
     };

@@ -719,7 +719,6 @@ TEST_F(LiquidacaoTest, ScreenshotsOfTheOpenTitlesWithMarksAndOfTheLineDialog) {
     Titulo(709002, 1000, 10, "desconto = 2.5, data_desconto = date_trunc('day', LOCALTIMESTAMP(0))");
     Titulo(709003, 800, 5, "abatimento = 10", 7092);
     Parametros("rec_acrescimo1_multa = 1, rec_acrescimo1_mora = 1, rec_desconto1_desconto_ate = 1, rec_desconto2_abatimento = 1");
-    form->SetClientWidth(790);
     Mostra();
     for (int k : {709001, 709002, 709003}) ASSERT_TRUE(Chave(k).Ok());
     ASSERT_TRUE(Tipo(72).Ok());
