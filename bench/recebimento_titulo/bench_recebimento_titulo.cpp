@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
         t->First();
         // The hand-over: the bank screen comes with a later version; its
         // refusal ends the run once the work rows were written and reread.
+        ui.ExpectMessageBox(QStringLiteral("Banco não disponível nesta versão."), QString());
         antes = DatabaseRoundTrips();
         t0 = Clock::now();
         const auto r = ui.robot.Click(f->b_baixar);
