@@ -37,6 +37,13 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 
 using vcl::test::ActionResult;
 
+} // namespace
+
+// The host kit's screen entry (library/KitHospedeiro.cpp).
+extern "C" int kaldo_kit_tela(const char* nome, const char* arg);
+
+namespace {
+
 using Detalhe = TF_Recebimento_Titulo_Banco_Detalhe;
 
 // What a second connection sees (committed rows only).
@@ -710,6 +717,34 @@ TEST_F(LiquidacaoDevolucaoTest, AWholeReturnWritesAZeroRowWithNullAccounts) {
     EXPECT_EQ(linha, Q("709001|0|0|0|0|0|0|null|null|null|null"));
     EXPECT_EQ(Faturas(), Q("709001|0|0|0|0|null"));
     db->Rollback();
+}
+
+// ====================================================================== kaldo-host's entry
+
+TEST_F(LiquidacaoDevolucaoTest, TheHostKitOpensTheScreenPlainOrInReturnModeOnANote) {
+    Nota();
+    Titulo(709001, 100, 3, "", 7092);
+    Titulo(709002, 100, 3, "", 7091);
+    ui.ExpectModal<TF_Recebimento_Titulo>([&](TF_Recebimento_Titulo& f) {
+        EXPECT_EQ(F_Recebimento_Titulo, &f);
+        EXPECT_FALSE(f.devolucao);
+        EXPECT_EQ(f.EmpresaLocal(), 7090);
+        EXPECT_TRUE(f.Edit1->Visible());
+        ui.robot.Click(f.B_Sair);
+    });
+    EXPECT_EQ(kaldo_kit_tela("liquidacao", ""), 0);
+    ui.ExpectModal<TF_Recebimento_Titulo>([&](TF_Recebimento_Titulo& f) {
+        EXPECT_TRUE(f.devolucao);
+        EXPECT_FALSE(f.devolucao_integral);
+        EXPECT_EQ(f.Edit2->Text(), Q("7092"));
+        EXPECT_EQ(f.Q_Titulo_Aberto->RecordCount(), 1);
+        ui.robot.Click(f.B_Sair);
+    });
+    EXPECT_EQ(kaldo_kit_tela("liquidacao", "709501"), 0);
+    EXPECT_EQ(F_DevolucaoMercadoria, nullptr);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(kaldo_kit_tela("liquidacao", "x"), 1);
+    EXPECT_TRUE(ui.Done());
 }
 
 // ====================================================================== pictures
