@@ -67,7 +67,8 @@ void usage(FILE* to) {
         "                       boleto-titulo:KEY (the boleto dialog of title KEY),\n"
         "                       liberacao-preco (the price release list),\n"
         "                       layout-nota-fiscal (the pre-printed invoice layouts),\n"
-        "                       pedidos (the sales-order list)\n"
+        "                       pedidos (the sales-order list),\n"
+        "                       liquidacao (title settlement), liquidacao:NOTE (in return mode on note NOTE)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);

@@ -18,6 +18,8 @@
 #include "orders/price_release/U_LiberacaoPreco.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "library/KitDevolucao.h"
+#include "receivables/settlement/U_Recebimento_Titulo.h"
 
 #include <cstdio>
 #include <memory>
@@ -217,17 +219,52 @@ static int kaldo_kit_tela_modal(Tela*& global) {
     return feito ? 0 : 1;
 }
 
+// "Liquidação de Títulos": plain, or with an outgoing note's key in return
+// mode on the demo return of that note (kind "Devolução", partial), inside
+// one transaction committed when the screen closes, as the wizard does.
+static int kaldo_kit_tela_liquidacao(const QString& argumento) {
+    bool ok = true;
+    const double nota = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
+    if (!ok || nota < 0) return 2;
+    void* feito = Kit("kaldo_kit_tela", [nota] {
+        std::unique_ptr<kaldo::TF_Recebimento_Titulo, TFormFree> tela(CreateForm<kaldo::TF_Recebimento_Titulo>(Application));
+        kaldo::F_Recebimento_Titulo = tela.get();
+        std::unique_ptr<kaldo::TDevolucaoHospedeiro> devolucao;
+        struct Solta {
+            ~Solta() {
+                kaldo::F_Recebimento_Titulo = nullptr;
+                kaldo::F_DevolucaoMercadoria = nullptr;
+            }
+        } solta;
+        if (nota > 0) {
+            devolucao = std::make_unique<kaldo::TDevolucaoHospedeiro>(nullptr, nota, 0, 0, false);
+            kaldo::F_DevolucaoMercadoria = devolucao.get();
+            TDatabase* db = FindDatabase(QStringLiteral("Data_Base"));
+            db->StartTransaction();
+            tela->PreparaDevolucao(*devolucao);
+            tela->ShowModal();
+            if (db->InTransaction()) db->Commit();
+        } else {
+            tela->ShowModal();
+        }
+        return static_cast<void*>(Application);
+    });
+    return feito ? 0 : 1;
+}
+
 // A screen the host opens from its own menus, held as the host holds it:
 // "titulo-receber" (a new title) or "titulo-receber" with a title key (that
 // title) in the titles form's editor; "boleto-titulo" with a title key: the
 // boleto dialog of that title; "liberacao-preco" (the price release list);
 // "layout-nota-fiscal" (the pre-printed invoice layouts); "pedidos" (the
-// sales-order list).
+// sales-order list); "liquidacao[:NOTE]" (the title settlement screen, with a
+// note key in return mode on that note).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
     const QString tela = QString::fromUtf8(nome ? nome : "");
     const QString argumento = QString::fromUtf8(arg ? arg : "");
+    if (tela == QLatin1String("liquidacao")) return kaldo_kit_tela_liquidacao(argumento);
     // The list screens take no argument; the pre-printed invoice layouts are
     // opened by no screen of the system, only from here.
     if (tela == QLatin1String("liberacao-preco"))

@@ -91,6 +91,8 @@
 #include "receivables/U_GerarParcelasContasReceber.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
+#include "receivables/settlement/U_Recebimento_Titulo.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
 #include <QMap>
@@ -357,6 +359,14 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_GerarParcelasContasReceber>();
     Created<TF_Titulo_Receber_Novo_Observacao_Instrucao>();
     Created<TF_Acompanhamento_Titulo_Receber>();
+    Opens<TF_Recebimento_Titulo>();
+    {
+        auto* tela = CreateForm<TF_Recebimento_Titulo>(Application);
+        F_Recebimento_Titulo = tela;
+        Created<TF_Recebimento_Titulo_Banco_Detalhe>();
+        F_Recebimento_Titulo = nullptr;
+        tela->Free();
+    }
     Created<TF_Faturamento_Nota_Saida>();
     Created<TF_Faturamento_Nota_Saida_Item>();
     Opens<TF_Numero_Nota>();

@@ -108,6 +108,8 @@
 #include "receivables/U_GerarParcelasContasReceber.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
+#include "receivables/settlement/U_Recebimento_Titulo.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -255,6 +257,12 @@ std::vector<FormCase> Forms() {
              return CreateForm<TF_Titulo_Receber_Novo_Detalhe>(Application);
          }},
         Plain<TF_Titulo_Receber_Novo_Detalhe_Boleto>("TF_Titulo_Receber_Novo_Detalhe_Boleto"),
+        Plain<TF_Recebimento_Titulo>("TF_Recebimento_Titulo"),
+        {"TF_Recebimento_Titulo_Banco_Detalhe", [](std::vector<TForm*>& helpers) -> TForm* {
+             auto* tela = CreateForm<TF_Recebimento_Titulo>(Application);
+             helpers.push_back(tela);
+             return CreateForm<TF_Recebimento_Titulo_Banco_Detalhe>(Application);
+         }},
         Plain<TF_LiberacaoPreco>("TF_LiberacaoPreco"),
         WithSource<TF_LiberacaoPrecoDetalhe>("TF_LiberacaoPrecoDetalhe"),
         Plain<TF_LiberacaoPrecoProduto>("TF_LiberacaoPrecoProduto"),

@@ -127,9 +127,39 @@ AS $function$
   SELECT kaldo_fin_pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber, LOCALTIMESTAMP(0))
 $function$;
 
+-- The fine at a date: the open amount times MULTA percent once the due date
+-- has passed, else 0.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_multa(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
+ RETURNS numeric
+ LANGUAGE plpgsql
+ STABLE
+AS $function$
+DECLARE
+  t record;
+BEGIN
+  SELECT multa, data_vencimento INTO t FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+  IF NOT FOUND THEN
+    RETURN NULL;
+  END IF;
+  IF p_data::date <= t.data_vencimento::date THEN
+    RETURN 0;
+  END IF;
+  RETURN round(kaldo_fin_pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber, p_data) * COALESCE(t.multa, 0) / 100, 2);
+END
+$function$;
+
+-- The late interest at a date: MORA_DIARIA per day past the due date.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_mora(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT round(COALESCE(t.mora_diaria, 0) * GREATEST(p_data::date - t.data_vencimento::date, 0), 2)
+    FROM kaldo_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$function$;
+
 -- The amount updated to a date: what is open less the abatement (instructions
--- add to it), and after the due date the fine once and the daily interest per
--- day late.
+-- add to it), plus the fine and the late interest.
 CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.valor_atualizado(p_sequencial_titulo_receber numeric, p_data timestamp without time zone)
  RETURNS numeric
  LANGUAGE plpgsql
@@ -138,17 +168,13 @@ AS $function$
 DECLARE
   t record;
 BEGIN
-  SELECT valor, multa, mora_diaria, data_vencimento, abatimento INTO t
-    FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+  SELECT abatimento INTO t FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
   IF NOT FOUND THEN
     RETURN NULL;
   END IF;
-  RETURN round(t.valor - kaldo_fin_pkg_titulo_receber.valor_liquidado(p_sequencial_titulo_receber, p_data)
-               - COALESCE(t.abatimento, 0)
-               + CASE WHEN p_data::date > t.data_vencimento::date
-                      THEN t.valor * COALESCE(t.multa, 0) / 100
-                           + COALESCE(t.mora_diaria, 0) * (p_data::date - t.data_vencimento::date)
-                      ELSE 0 END, 2);
+  RETURN round(kaldo_fin_pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber, p_data) - COALESCE(t.abatimento, 0)
+               + kaldo_fin_pkg_titulo_receber.valor_multa(p_sequencial_titulo_receber, p_data)
+               + kaldo_fin_pkg_titulo_receber.valor_mora(p_sequencial_titulo_receber, p_data), 2);
 END
 $function$;
 

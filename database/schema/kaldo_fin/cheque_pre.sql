@@ -1,3 +1,5 @@
+CREATE SEQUENCE kaldo_fin.sq_cheque_pre START WITH 1000;
+
 CREATE TABLE kaldo_fin.cheque_pre (
   sequencial_cheque_pre numeric NOT NULL,
   codigo_cliente numeric,
@@ -9,5 +11,23 @@ CREATE TABLE kaldo_fin.cheque_pre (
   codigo_banco numeric,
   codigo_agencia varchar(10),
   numero_conta varchar(20),
+  -- What the settlement screen's cheque rows write.
+  tipo_pessoa varchar(1),
+  codigo_empresa_local numeric,
+  numero_cobranca numeric,
+  data timestamp(0),
+  codigo_representante numeric,
+  sequencial_conta_corrente numeric,
+  sequencial_agencia numeric,
+  sequencial_especie_titulo numeric,
+  valor_baixado numeric,
+  acrescimo numeric,
+  desconto numeric,
   CONSTRAINT cheque_pre_pkey PRIMARY KEY (sequencial_cheque_pre)
 );
+
+-- The cheques as the settlement screen lists them, with their species.
+CREATE VIEW kaldo_fin.v_cheque_pre AS
+SELECT c.*, e.codigo_especie, e.descricao descricao_especie
+  FROM kaldo_fin.cheque_pre c
+  LEFT JOIN kaldo_fin.especie_titulo e ON e.sequencial_especie_titulo = c.sequencial_especie_titulo;

@@ -1,6 +1,8 @@
 -- Stands in for the original's history of cancelled settlements of
 -- receivable titles (one row per settlement undone; the settlement screens'
 -- delete fills it), and the view the title editor reads.
+CREATE SEQUENCE kaldo_fin.sq_historico_cancelamento_receber;
+
 CREATE TABLE kaldo_fin.historico_cancelamento_receber (
   id_historico_cancelamento numeric NOT NULL,
   sequencial_titulo_receber numeric NOT NULL,

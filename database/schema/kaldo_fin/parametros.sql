@@ -11,5 +11,29 @@ CREATE TABLE kaldo_fin.parametros (
   juros_mora numeric,
   obrig_aprov_receber_manuais numeric,
   obrigatorio_objeto_custo numeric,
+  -- The settlement screens: ledger account codes of the two additions and
+  -- two discounts, what goes into each (1 = yes), which of their edits the
+  -- line dialog enables, and the species of a new post-dated cheque.
+  rec_acrescimo1 numeric,
+  rec_acrescimo2 numeric,
+  rec_desconto1 numeric,
+  rec_desconto2 numeric,
+  rec_acrescimo1_multa numeric,
+  rec_acrescimo1_mora numeric,
+  rec_acrescimo2_multa numeric,
+  rec_acrescimo2_mora numeric,
+  rec_desconto1_desconto_ate numeric,
+  rec_desconto2_desconto_ate numeric,
+  rec_desconto1_abatimento numeric,
+  rec_desconto2_abatimento numeric,
+  rec_acrescimo1_permite_conta numeric,
+  rec_acrescimo2_permite_conta numeric,
+  rec_acrescimo1_permite_valor numeric,
+  rec_acrescimo2_permite_valor numeric,
+  rec_desconto1_permite_conta numeric,
+  rec_desconto2_permite_conta numeric,
+  rec_desconto1_permite_valor numeric,
+  rec_desconto2_permite_valor numeric,
+  sequencial_especie_cheque numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );

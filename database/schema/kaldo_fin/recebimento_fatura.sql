@@ -1,6 +1,9 @@
 -- The settlements of receivable titles against an invoice (conversion).
+-- Our sequence: the original's key came from the database on insert.
+CREATE SEQUENCE kaldo_fin.sq_recebimento_fatura;
+
 CREATE TABLE kaldo_fin.recebimento_fatura (
-  id_recebimento_fatura numeric NOT NULL,
+  id_recebimento_fatura numeric NOT NULL DEFAULT nextval('kaldo_fin.sq_recebimento_fatura'),
   sequencial_titulo_receber numeric NOT NULL,
   codigo_tipo_baixa numeric,
   data timestamp(0),
@@ -10,6 +13,11 @@ CREATE TABLE kaldo_fin.recebimento_fatura (
   acrescimo2 numeric,
   desconto1 numeric,
   desconto2 numeric,
+  -- Ledger account codes of the two additions and two discounts.
+  conta_acrescimo1 numeric,
+  conta_acrescimo2 numeric,
+  conta_desconto1 numeric,
+  conta_desconto2 numeric,
   valor_cotacao numeric,
   numero_comprovante_retencao varchar(30),
   data_pagamento timestamp(0),
@@ -20,3 +28,6 @@ CREATE TABLE kaldo_fin.recebimento_fatura (
   CONSTRAINT recebimento_fatura_pkey PRIMARY KEY (id_recebimento_fatura)
 );
 CREATE INDEX recebimento_fatura_titulo ON kaldo_fin.recebimento_fatura USING btree (sequencial_titulo_receber);
+-- Keeps the title's received value and settlement in step with its rows.
+CREATE TRIGGER recebimento_fatura_baixa AFTER INSERT OR UPDATE OR DELETE ON kaldo_fin.recebimento_fatura
+  FOR EACH ROW EXECUTE FUNCTION kaldo_fin.sincroniza_baixa_titulo_receber();

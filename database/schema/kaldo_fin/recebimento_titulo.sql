@@ -18,3 +18,6 @@ CREATE TABLE kaldo_fin.recebimento_titulo (
   CONSTRAINT recebimento_titulo_pkey PRIMARY KEY (sequencial_movimento_bancario, sequencial_titulo_receber)
 );
 CREATE INDEX recebimento_titulo_titulo ON kaldo_fin.recebimento_titulo USING btree (sequencial_titulo_receber);
+-- Keeps the title's received value and settlement in step with its rows.
+CREATE TRIGGER recebimento_titulo_baixa AFTER INSERT OR UPDATE OR DELETE ON kaldo_fin.recebimento_titulo
+  FOR EACH ROW EXECUTE FUNCTION kaldo_fin.sincroniza_baixa_titulo_receber();

@@ -18,3 +18,6 @@ CREATE TABLE kaldo_fin.recebimento_titulo_cheque (
   CONSTRAINT recebimento_titulo_cheque_pkey PRIMARY KEY (id_recebimento_titulo_cheque)
 );
 CREATE INDEX recebimento_titulo_cheque_titulo ON kaldo_fin.recebimento_titulo_cheque USING btree (sequencial_titulo_receber);
+-- Keeps the title's received value and settlement in step with its rows.
+CREATE TRIGGER recebimento_titulo_cheque_baixa AFTER INSERT OR UPDATE OR DELETE ON kaldo_fin.recebimento_titulo_cheque
+  FOR EACH ROW EXECUTE FUNCTION kaldo_fin.sincroniza_baixa_titulo_receber();

@@ -7,5 +7,9 @@ CREATE TABLE kaldo_fin.tipo_baixa (
   tipo varchar(1),
   receber numeric,
   gerar_estorno_comissao numeric,
+  codigo_historico_bancario numeric,
+  sequencial_conta_corrente numeric,
+  permite_alterar_conta numeric,
+  permite_alterar_historico numeric,
   CONSTRAINT tipo_baixa_pkey PRIMARY KEY (codigo_tipo_baixa)
 );

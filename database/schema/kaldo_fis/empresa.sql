@@ -37,5 +37,6 @@ CREATE TABLE kaldo_fis.empresa (
   bairro varchar(60),
   email_financeiro varchar(200),
   codigo_indice numeric,
+  codigo_historico_recebimento numeric,  -- bank history of a bank settlement
   CONSTRAINT empresa_pkey PRIMARY KEY (codigo_empresa)
 );

@@ -16,6 +16,7 @@ CREATE TABLE kaldo_rh.funcionario (
   alterar_pedidos numeric,
   altera_pedido_aprovado numeric,
   cancelar_pedido numeric,
+  cancelar_liquidacao numeric,  -- 1 = may cancel title settlements
   visualizar_regioes numeric,
   libera_pedido_sem_sintegra numeric,
   libera_carregamento_divergente numeric,
