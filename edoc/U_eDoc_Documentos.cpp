@@ -266,6 +266,10 @@ void TF_eDoc::btnDocumentosClick(TObject*) {
         return;
     }
     if (tipo != QLatin1String("SM")) return;
+    // The document printing works on the selected notes of list 7.
+    LimpaClausulaIn(7);
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+        InsereClausulaIn(7, selecao->FieldByName(QStringLiteral("id_nota_fiscal"))->Value());
     const bool pais5860 = Pais5860();
     if (pais5860)
         habilitaControlesImpressao(false, false);

@@ -12,6 +12,8 @@ using namespace vcl;
 using namespace kaldo;
 using kaldo::test::EdocTest;
 using kaldo::test::FakeMonitoramentoServer;
+using kaldo::test::Exec;
+using kaldo::test::Sql1;
 
 namespace {
 
@@ -32,6 +34,9 @@ protected:
              "(6802, 'Sem rastreio', 0)");
         // The Romaneio tab of company 1, which gives the services' company.
         AbreRomaneio(1);
+        // Shown, as when it sends: the log lines focus the log.
+        Form()->OnShow = nullptr;
+        Form()->SetVisible(true);
     }
     void TearDown() override {
         servico.Stop();
@@ -59,7 +64,7 @@ protected:
     QStringList Enviados(const QString& operacao) {
         QStringList r;
         for (const auto& p : servico.Pedidos())
-            if (p.operacao == operacao) r << p.corpo;
+            if (p.operacao == operacao) r << QString::fromUtf8(p.corpo);
         return r;
     }
     QStringList Iniciados(const QString& inicio) {
@@ -132,10 +137,11 @@ TEST_F(MonitoramentoEnvio, ATripIsCancelledWhenNoneOfItsNotesIsToIssueOrIssued) 
     EXPECT_EQ(ids, (QStringList{"501/6801", "502/6802", "507/6808"}));
     const QStringList log = Log();
     EXPECT_EQ(log.count(QStringLiteral("Iniciando o cancelamento da Integração da Viagem...")), 3);
-    const int i = log.indexOf(QStringLiteral("Integração Viagem Cancelada! 1 - Viagem cancelada"));
+    const int i = log.indexOf(QStringLiteral("Integração Viagem Cancelada! 501 - Viagem cancelada"));
     ASSERT_GE(i, 0) << log.join('\n').toStdString();
     EXPECT_EQ(Cor(i), clGreen);
-    EXPECT_EQ(log[i + 1], "1 - Viagem cancelada");
+    EXPECT_EQ(log[i + 1], "501 - Viagem cancelada");
+    EXPECT_EQ(Cor(i + 1), clGreen);
     EXPECT_EQ(Sql1("SELECT status_monitoramento FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 6801"), "C");
 }
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QWidget>
 
 using namespace vcl;
 using namespace kaldo;
@@ -48,7 +49,8 @@ protected:
              "WHERE sequencial_titulo_receber = 35205");
         Exec("UPDATE kaldo_fin.titulo_receber t SET sequencial_nota_saida = r.sequencial_nota_saida "
              "FROM kaldo_fin.relacionamento_titulo_receber r WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber");
-        Centro(false, false, false);
+        // Shown, as when it sends: the service's client focuses the log.
+        Centro(true, false, false);
     }
     void TearDown() override {
         Screen->SetCursor(crDefault);
@@ -117,7 +119,7 @@ TEST_F(CentroPlugBoleto, TheRemittanceTypeIsTheFirstTitlesDefaultAccountsAndSMWh
 TEST_F(CentroPlugBoleto, AfterASendAndOnDocumentosTheTypeChoosesTheRoad) {
     AbaRomaneio();
     Exec("INSERT INTO kaldo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) "
-         "VALUES (35001, 35001, 1)");
+         "VALUES (35001, 35001, 1), (35002, 35001, 1)");
     TQuery selecao;
     selecao.SetDatabaseName(QStringLiteral("Data_Base"));
     selecao.SQL().SetText(QStringLiteral("SELECT ID_NOTA_FISCAL, SITUACAO, CAST(NULL AS VARCHAR) LINHA_DIGITAVEL "
@@ -144,7 +146,9 @@ TEST_F(CentroPlugBoleto, AfterASendAndOnDocumentosTheTypeChoosesTheRoad) {
             EXPECT_EQ(Log().contains("Iniciando geração e envio dos Boletos..."), c.geracao) << Log().join('|').toStdString();
             EXPECT_FALSE(Log().join('|').contains("não disponível nesta versão"));
             if (c.servico) {
-                EXPECT_EQ(Registrados(), (QStringList{"35201", "35202"}));
+                EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY 1) FROM kaldo_fin.titulo_receber "
+                                "WHERE id_integracao_plugboleto IS NOT NULL"),
+                          "35201,35202");
                 EXPECT_EQ(Conta("kaldo_fin.titulo_receber_boleto"), 2);
             }
         }
@@ -154,6 +158,9 @@ TEST_F(CentroPlugBoleto, AfterASendAndOnDocumentosTheTypeChoosesTheRoad) {
 
 TEST_F(CentroPlugBoleto, AMasterLoadListBringsItsChildrensNotesAndTheServiceIsAskedInOrder) {
     AbaRomaneio();
+    // The selection does not look at the NF-e: a note the authority
+    // rejected (back in typing) has its titles registered too.
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 102");
     centro->IncluirBoletosPlugBoleto();
     // Open "CO" titles of the master's and child's notes, by note number.
     EXPECT_EQ(Registrados(), (QStringList{"35201", "35202"}));
@@ -169,7 +176,8 @@ TEST_F(CentroPlugBoleto, AMasterLoadListBringsItsChildrensNotesAndTheServiceIsAs
     }
     EXPECT_EQ(fake.Protocolos().size(), 3);
     EXPECT_EQ(fake.Protocolos().last().size(), 2);
-    EXPECT_EQ(Conta("kaldo_fin.titulo_receber_boleto WHERE origem = 'E-DOC'"), 2);
+    // Stored once per title, from the sales module ("A").
+    EXPECT_EQ(Conta("kaldo_fin.titulo_receber_boleto WHERE origem = 'A'"), 2);
     // The joined PDF went to the printer.
     ASSERT_EQ(ui.shellCalls.size(), 1u);
     EXPECT_EQ(ui.shellCalls[0].operation, "print");
@@ -198,7 +206,7 @@ TEST_F(CentroPlugBoleto, TitlesAreNumberedOnlyWhenTheFirstLacksANumber) {
     EXPECT_NE(numero(35201), ".");
     EXPECT_NE(numero(35202), "-");
     // Committed: another session sees them.
-    EXPECT_EQ(test::OutraSessao("SELECT count(*) FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber IN "
+    EXPECT_EQ(kaldo::test::OutraSessao("SELECT count(*) FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber IN "
                                 "(35201, 35202) AND numero_titulo_banco NOT IN ('.', '')"),
               "2");
     Exec("UPDATE kaldo_fin.titulo_receber SET numero_titulo_banco = CASE sequencial_titulo_receber WHEN 35201 THEN '77' END, "
@@ -216,14 +224,14 @@ TEST_F(CentroPlugBoleto, TheOurNumberCommitsOnlyItsOwnTransactionAndAFailureIsIg
     EXPECT_NO_THROW(centro->GerarNossoNumeroTitulo(99999));
     centro->GerarNossoNumeroTitulo(35201);
     ASSERT_TRUE(banco->InTransaction());
-    EXPECT_EQ(test::OutraSessao("SELECT COALESCE(numero_titulo_banco, '-') FROM kaldo_fin.titulo_receber "
+    EXPECT_EQ(kaldo::test::OutraSessao("SELECT COALESCE(numero_titulo_banco, '-') FROM kaldo_fin.titulo_receber "
                                 "WHERE sequencial_titulo_receber = 35201"),
               "-");
     banco->Rollback();
     EXPECT_EQ(Valor("SELECT COALESCE(numero_titulo_banco, '-') FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 35201"),
               "-");
     centro->GerarNossoNumeroTitulo(35201);
-    EXPECT_NE(test::OutraSessao("SELECT COALESCE(numero_titulo_banco, '-') FROM kaldo_fin.titulo_receber "
+    EXPECT_NE(kaldo::test::OutraSessao("SELECT COALESCE(numero_titulo_banco, '-') FROM kaldo_fin.titulo_receber "
                                 "WHERE sequencial_titulo_receber = 35201"),
               "-");
 }
@@ -280,8 +288,6 @@ TEST_F(CentroPlugBoleto, TheLogShowsTheRefusedTitlesInRedAndTheIncludedInGreen) 
     EXPECT_EQ(cor(QStringLiteral("Boleto com título nosso número 35201 foi incluído.")), clGreen) << log.join('\n').toStdString();
     EXPECT_EQ(Registrados(), QStringList{"35201"});
     if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
-        centro->OnShow = nullptr;
-        centro->SetVisible(true);
         QCoreApplication::processEvents();
         EXPECT_TRUE(centro->Widget()->grab().toImage().save(QDir(dir).filePath("F_eDoc_plugboleto.png")));
     }

@@ -9,6 +9,7 @@
 using namespace vcl;
 using namespace kaldo;
 using kaldo::test::EdocTest;
+using kaldo::test::Exec;
 using kaldo::test::Sql1;
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(SupplierPay, AFailedInvoicingLogsRedPutsItsNoteInProcessingAndTheNextIsIn
     Form()->enviarFaturamentoSupplierPay();
     Form()->solicitarBoletosSupplierPay();
     EXPECT_EQ(Chamadas("ENVIARFATURAMENTO"), "2");
-    EXPECT_EQ(Chamadas("SOLICITARBOLETOS"), "1");
+    EXPECT_EQ(Chamadas("SOLICITARBOLETOS"), "");
     EXPECT_EQ(Sql1("SELECT situacao FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = 1"), "P");
     EXPECT_EQ(Sql1("SELECT situacao FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = 2"), "A");
     const QStringList log = Log();
