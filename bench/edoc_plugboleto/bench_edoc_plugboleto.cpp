@@ -71,6 +71,9 @@ TEST_F(BenchEnvioPlugBoleto, SendOf20NotesWithPMTitles) {
     ASSERT_FALSE(f->ServerURL.isEmpty());
     f->carregarModosEmissaoNFe();
     f->lblAmbiente->SetCaption(QStringLiteral("Produção"));
+    // Shown, as when it sends: the service's client focuses the log.
+    f->OnShow = nullptr;
+    f->SetVisible(true);
 
     const long long pedidos0 = TIdHTTP::RequestsSent(), idas0 = DatabaseRoundTrips();
     const auto t0 = bench::Clock::now();
@@ -79,6 +82,8 @@ TEST_F(BenchEnvioPlugBoleto, SendOf20NotesWithPMTitles) {
     const long long pedidos = TIdHTTP::RequestsSent() - pedidos0, idas = DatabaseRoundTrips() - idas0;
     ASSERT_EQ(Sql1("SELECT count(*) FROM kaldo_nfe.nota_fiscal WHERE situacao = 'A'"), std::to_string(kNotas));
     ASSERT_EQ(servico.Registrados().size(), kNotas) << f->RichProgresso->Lines()->Text().toStdString();
+    ASSERT_EQ(Sql1("SELECT count(*) FROM kaldo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber > 600000"),
+              std::to_string(kNotas)) << f->RichProgresso->Lines()->Text().toStdString();
     std::printf("%d-note send with \"PM\" titles: %.0f ms, %lld round trips (%.1f per note), %lld HTTP requests "
                 "(%d to the document server, %d to the boleto service)\n",
                 kNotas, ms, idas, idas / double(kNotas), pedidos, fake.RequestCount(),
