@@ -245,6 +245,34 @@ TEST_F(Envio, ABatchNeverAnsweredStaysInProcessingAndResolveSettlesIt) {
     EXPECT_TRUE(Log().contains("Setando parâmetros ..."));
 }
 
+TEST_F(Envio, SupplierPayStepsRunAroundTheSendAndAfterTheResolve) {
+    // The customer's credit is analysed by Supplier Pay; the batch is never
+    // answered, so the note is invoiced only after the resolve.
+    Lote(1);
+    Exec("DELETE FROM kaldo_ven_pkg_supplier_pay.chamada; DELETE FROM kaldo_ven_pkg_supplier_pay.falha; "
+         "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 31681");
+    Exec("INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, forma_analise_credito) VALUES (31681, 'Cliente SP', 2)");
+    Exec("UPDATE kaldo_mat.nota_saida SET codigo_cliente = 31681 WHERE id_nota_fiscal = 31101");
+    FakeEdocEmpresa e = Servidor();
+    e.loteNFeSemResposta = true;
+    e.desfechosNFe[QString::fromStdString(Chave(31101))] = De(D::Recebida);
+    fake.SetEmpresa(e);
+    auto chamadas = [&] {
+        return Sql1("SELECT COALESCE(string_agg(rotina, ',' ORDER BY id_chamada), '') FROM kaldo_ven_pkg_supplier_pay.chamada");
+    };
+    Envia();
+    EXPECT_EQ(chamadas(), "REVALIDARPREAUTORIZACAO");
+    EXPECT_LT(Log().indexOf("Supplier Pay - Pré-Autorizações - Ok"), Log().indexOf("Montando lote de envio NFe..."));
+    Form()->btnAtualizaStatus->SetEnabled(true);
+    Resolve();
+    EXPECT_EQ(Col(31101, "situacao"), "A");
+    EXPECT_EQ(chamadas(), "REVALIDARPREAUTORIZACAO,ENVIARFATURAMENTO,SOLICITARBOLETOS");
+    EXPECT_TRUE(Log().contains("Supplier Pay - Boletos Ok")) << Log().join('\n').toStdString();
+    // Not cancelled: the cancellation step writes nothing.
+    EXPECT_FALSE(Log().contains("Supplier Pay - Solicitando Cancelamento ..."));
+    Exec("DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 31681");
+}
+
 TEST_F(Envio, ResolveFailures) {
     struct Caso {
         const char* nome;
