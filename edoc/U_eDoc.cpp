@@ -103,6 +103,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
     montarMDFe();
     montarRelatorios();
     montarDocumentos();
+    montarPlugBoleto();
 
     IdHTTP1 = new TIdHTTP(this);
     IdHTTP1->SetName(QStringLiteral("IdHTTP1"));
@@ -396,6 +397,7 @@ void TF_eDoc::montarGrids() {
 
 void TF_eDoc::FormCreate(TObject* Sender) {
     TF_Single_Form5::FormCreate(Sender);
+    FSQLPlugBoleto = Q_ParametrosPlugBoleto->SQL().Text();
     FSemControle = false;
     vParametroDataFaturamento = 0;
     vDataFaturamento.clear();
@@ -411,13 +413,13 @@ void TF_eDoc::FormShow(TObject* Sender) {
     // Before the mode list is filled again, so FS-DA stays marked.
     lerPermiteContingenciaFSDA();
     verificarModoServidor();
-    // Certificates, term, monitoring: their own versions.
+    // Certificates and term: their own versions.
     BtnCertificados->SetVisible(false);
     btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() || TabSheetViagem->TabVisible() ||
                              TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
     btnTermoCompromisso->SetVisible(false);
     btnImprimeNota->SetEnabled(true);
-    BtnMonitoramento->SetVisible(false);
+    BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
     HabilitarControleContingenciaEPEC(true);
     TFormaEmissao forma;
     lerFormaEmissao(forma);

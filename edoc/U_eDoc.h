@@ -889,8 +889,6 @@ public:
     void EnviaWebhookReclassificacao(const QString& romaneio, const QString& operacao);
     void liberarUnidadesICMSSTRetido(const QString& sequencial_nota_saida);
     void excluirControleICMSSTRetido(double nota_saida);
-    // The remittance type of the boleto account of the notes in list 7 ("SM" when empty).
-    QString tipoRemessaBoletos();
     // ---- cancellation, invalidation and XML recovery (edoc/nfce/U_eDoc_NFCeCancelamento.cpp)
     vcl::TQuery* Q_Cancelamento_NFCe = nullptr;
     void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa,
@@ -913,6 +911,48 @@ public:
     void validarRetornoInutilizacaoNFCe(const QString& resposta);
     vcl::TDateTime fDataServidor();
     vcl::TDateTime ServerDate();
+
+    // ---- after a send: boleto registration with the registration service (edoc/U_eDoc_PlugBoleto.cpp),
+    // ---- trips and traceability (edoc/U_eDoc_MonitoramentoEnvio.cpp), Supplier Pay (edoc/U_eDoc_SupplierPay.cpp)
+    vcl::TQuery* Q_NotasPlugBoleto = nullptr;
+    vcl::TQuery* Q_NotaSaidaPlugBoleto = nullptr;
+    vcl::TQuery* Q_ParametrosPlugBoleto = nullptr;
+    vcl::TQuery* Q_Obs_Bancos = nullptr;
+    vcl::TQuery* Q_SolicitaPlugBoleto = nullptr;
+    // The remittance type of the first title's default account ("SM" when empty).
+    QString TipoRemessaContaCorrente();
+    void IncluirBoletosPlugBoleto();
+    void AbrirNotasPlugBoleto();
+    void AbrirParametrosPlugBoleto();
+    void GerarNossoNumeroTitulo(int sequencialTitulo);
+    void SolicitarBoletosPlugBoleto();
+    void FecharConsultasPlugBoleto();
+    void Q_NotasPlugBoletoBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_NotaSaidaPlugBoletoBeforeOpen(vcl::TDataSet* DataSet);
+    void Visi(vcl::TDataSet* DataSet);
+    void Q_Obs_BancosBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_SolicitaPlugBoletoBeforeOpen(vcl::TDataSet* DataSet);
+    vcl::TQuery* Q_RomaneioEnvioXMLMonitoramento = nullptr;
+    vcl::TQuery* Q_RomaneioXMLSafeTrace = nullptr;
+    void BtnMonitoramentoClick(vcl::TObject* Sender);
+    void enviarXMLViagemMonitoramento();
+    void cancelarIntegracaoViagemMonitoramento();
+    void enviarXMLSafeTrace();
+    vcl::TQuery* Q_SupplierPayClientes = nullptr;
+    vcl::TQuery* Q_SupplierPayPreAutorizacao = nullptr;
+    vcl::TQuery* Q_SupplierPayFaturamento = nullptr;
+    vcl::TQuery* Q_SupplierPayBoletos = nullptr;
+    vcl::TQuery* Q_SupplierPayCancelamento = nullptr;
+    vcl::TQuery* Q_SupplierNotaCancelamento = nullptr;
+    void revalidarPreAutorizacoesSupplierPay();
+    void enviarFaturamentoSupplierPay();
+    void solicitarBoletosSupplierPay();
+    void cancelarFaturamentoSupplierPay(double nota);
+    void montarPlugBoleto();
+    void montarMonitoramentoEnvio();
+    void montarSupplierPay();
+    void passoSupplierPay(int filtrarAutorizada, const QString& abertura, vcl::TQuery* bloco, const std::function<void()>& ok,
+                          const std::function<void(double, const QString&)>& falha);
 
 private:
     void montarNFCe();

@@ -57,21 +57,14 @@ std::unique_ptr<TQuery> DocumentosFinanceiros() {
 
 } // namespace
 
-QString TF_eDoc::tipoRemessaBoletos() { return tipoRemessaContaPadrao(); }
-
 void TF_eDoc::gerarBoletosAposAutorizacao(TQuery* selecao) {
     selecao->Close();
     selecao->Open();
-    // The remittance type is that of the selection's authorised notes.
-    LimpaClausulaIn(7);
-    for (selecao->First(); !selecao->Eof(); selecao->Next())
-        if (selecao->FieldByName(QStringLiteral("SITUACAO"))->AsString().startsWith(u'A'))
-            InsereClausulaIn(7, selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->Value());
-    const QString tipo = tipoRemessaContaPadrao();
-    LimpaClausulaIn(7);
+    // The type of the first title of the tab's notes (TipoRemessaContaCorrente).
+    const QString tipo = TipoRemessaContaCorrente();
     selecao->First();
     if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA")) {
-        exibirLog(QStringLiteral("Registro de boletos no serviço de boletos não disponível nesta versão"), clRed);
+        IncluirBoletosPlugBoleto();
         return;
     }
     if (tipo != QLatin1String("SM")) return;

@@ -260,19 +260,16 @@ void TF_eDoc::btnDocumentosClick(TObject*) {
     if (tipoCTeAtivo() || abaMostrando(TabSheetMDFe))
         throw Exception(QStringLiteral("Impressão de documentos de CT-e não disponível nesta versão"));
     TQuery* selecao = selecionarNFe();
+    const QString tipo = TipoRemessaContaCorrente();
+    if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA")) {
+        IncluirBoletosPlugBoleto();
+        return;
+    }
+    if (tipo != QLatin1String("SM")) return;
+    // The document printing works on the selected notes of list 7.
     LimpaClausulaIn(7);
     for (selecao->First(); !selecao->Eof(); selecao->Next())
         InsereClausulaIn(7, selecao->FieldByName(QStringLiteral("id_nota_fiscal"))->Value());
-    const QString tipo = tipoRemessaBoletos();
-    if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA")) {
-        LimpaClausulaIn(7);
-        exibirLog(QStringLiteral("Registro de boletos no serviço de boletos não disponível nesta versão"), clRed);
-        return;
-    }
-    if (tipo != QLatin1String("SM")) {
-        LimpaClausulaIn(7);
-        return;
-    }
     const bool pais5860 = Pais5860();
     if (pais5860)
         habilitaControlesImpressao(false, false);

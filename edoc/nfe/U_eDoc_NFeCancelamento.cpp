@@ -129,7 +129,7 @@ void TF_eDoc::cancelarFacade() {
         vCancelouDocumento = false;
         habilitarBotoes(false, false);
         gerenciaCancelamento(selecao);
-        // The trip-monitoring follow-up is not in this version.
+        if (utilizaSistemaMonitoramento) cancelarIntegracaoViagemMonitoramento();
         if (vCancelouDocumento && TabSheetNFe->TabVisible()) GroupCancelamento->SetVisible(true);
     }, false);
 }
@@ -267,6 +267,7 @@ void TF_eDoc::cancelarNFe(const QString& chave, double id_nota_fiscal) {
             // The database cancellation ran in the transaction just committed.
             setarSituacaoNFeCancelada(chave, retorno.protocoloCancelamento, retorno.dataCancelamento, id_nota_fiscal,
                                       !vConfirmaCancelamento);
+            cancelarFaturamentoSupplierPay(id_nota_fiscal);
             vCancelouDocumento = true;
             exibirLog(QString(), clGreen);
         }

@@ -165,10 +165,19 @@ void TF_eDoc::enviarNFeFacade(TQuery* notas) {
     try {
         if (!notas->IsEmpty()) consultarStatusNFe();
         RichProgresso->Lines()->Clear();
+        // A refused pre-authorisation stops the send before the batch.
+        const bool romaneio = TabSheetRomaneio->TabVisible();
+        if (romaneio) revalidarPreAutorizacoesSupplierPay();
         TRetornoManager retorno;
         enviarLoteNFe(notas, retorno);
         exibirLog(QString(), clBlack);
+        if (romaneio) {
+            enviarFaturamentoSupplierPay();
+            solicitarBoletosSupplierPay();
+        }
         processarNotasAutorizadas(notas);
+        if (utilizaSistemaMonitoramento) enviarXMLViagemMonitoramento();
+        if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();
         reselecionarDocumentos(notas);
     } catch (const EAbort&) {
         reselecionarDocumentos(notas);
@@ -388,6 +397,10 @@ void TF_eDoc::resolverNFeFacade(TDataSet* Q_Notas) {
             }
             exibirLog(QString(), clBlack);
         }
+        enviarFaturamentoSupplierPay();
+        solicitarBoletosSupplierPay();
+        for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next())
+            cancelarFaturamentoSupplierPay(Q_Notas->FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat());
         reselecionarDocumentos(Q_Notas);
     } catch (const EAbort&) {
         reselecionarDocumentos(Q_Notas);

@@ -1,6 +1,6 @@
 // The centre's boletos after authorisation: the remittance type decides,
 // duplicata notes get none, the homologation check comes first, and lists 7
-// and 9 are left empty.
+// and 9 are left empty by the boleto run.
 #include "tests/edoc/BoletoFixture.h"
 
 #include "edoc/U_CobreBemX.h"
@@ -51,17 +51,15 @@ TEST_F(BoletosCentro, AnSMAccountMakesTheBoletosOfTheNotesThatAreNoDuplicatas) {
     EXPECT_EQ(F_eDocImpressaoBoleto, nullptr);
 }
 
-TEST_F(BoletosCentro, ARegistrationServiceAccountOrAnotherTypeMakesNoBoleto) {
-    for (const char* tipo : {"PA", "PM", "XX"}) {
-        centro->RichProgresso->Lines()->Clear();
-        Exec(std::string("UPDATE kaldo_fin.conta_corrente SET tipo_remessa = '") + tipo + "'");
-        centro->gerarBoletosAposAutorizacao(&selecao);
-        EXPECT_EQ(Conta("kaldo_fin.titulo_receber_boleto"), 0) << tipo;
-        EXPECT_EQ(Log().contains("Registro de boletos no serviço de boletos não disponível nesta versão"),
-                  std::string(tipo) != "XX")
-            << tipo;
-        EXPECT_EQ(Listas(), 0);
-    }
+TEST_F(BoletosCentro, AnotherTypeMakesNoBoleto) {
+    // Neither the Romaneio nor the NFe tab: the titles are those the lists
+    // already hold (the registration road has its own tests).
+    Lista(9, 35101);
+    Lista(10, 35201);
+    Exec("UPDATE kaldo_fin.conta_corrente SET tipo_remessa = 'XX'");
+    centro->gerarBoletosAposAutorizacao(&selecao);
+    EXPECT_EQ(Conta("kaldo_fin.titulo_receber_boleto"), 0);
+    EXPECT_EQ(centro->RichProgresso->Lines()->Count(), 0) << Log().join('|').toStdString();
 }
 
 TEST_F(BoletosCentro, AnAccountNotHomologatedStopsBeforeAnyBoletoUnlessTheTitleHasASupplierCode) {

@@ -159,19 +159,34 @@ TEST_F(Documentos, TheReturnVoucherAndThePendingReceiptsArePreviewed) {
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
-TEST_F(Documentos, ARegistrationRemittanceOnlyLogsTheBoletoLine) {
+TEST_F(Documentos, ARegistrationRemittanceTakesOnlyTheRegistrationRoad) {
     TF_eDoc* f = Romaneio({"A"});
     Configura("NAO_HOMOLOGADA");
     Exec("TRUNCATE kaldo_fin.conta_corrente CASCADE");
+    Exec("DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 1001; DELETE FROM kaldo_fin.banco WHERE codigo_banco = 77; "
+         "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca = 77; DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 77");
+    Exec("INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (1001, 1)");
+    Exec("INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (77, 'Banco')");
+    Exec("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, tipo) VALUES (77, 'CO')");
+    Exec("INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social) VALUES (77, 'Cliente')");
     Exec("INSERT INTO kaldo_fin.conta_corrente (sequencial_conta_corrente, tipo_remessa) VALUES (77, 'PM')");
     Exec("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, codigo_empresa, valor, "
-         "sequencial_conta_corrente) VALUES (1, 100001, 1, 100, 77)");
+         "sequencial_conta_corrente, codigo_banco, id_especie_cobranca, codigo_cliente) VALUES (1, 100001, 1, 100, 77, 77, 77, 77)");
     Exec("INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (1, 100001)");
-    f->btnDocumentosClick(nullptr);
+    // No document printing; the service is not configured here, so its
+    // refusal is what comes back.
+    try {
+        f->btnDocumentosClick(nullptr);
+        ADD_FAILURE() << "no refusal";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Serviço de boletos não configurado: PlugBoletoUrlApi");
+    }
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
     EXPECT_EQ(f->RichProgresso->Lines()->ToStringList(),
-              QStringList{"Registro de boletos no serviço de boletos não disponível nesta versão"});
-    EXPECT_EQ(ContaLista(7), 0);
+              QStringList{"Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."});
+    Exec("DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 1; "
+         "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 1; "
+         "DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 1001");
     if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(f->Widget()->grab().toImage().save(QDir(dir).filePath("F_eDoc_log_documentos.png")));

@@ -245,6 +245,34 @@ TEST_F(Envio, ABatchNeverAnsweredStaysInProcessingAndResolveSettlesIt) {
     EXPECT_TRUE(Log().contains("Setando parâmetros ..."));
 }
 
+TEST_F(Envio, SupplierPayStepsRunAroundTheSendAndAfterTheResolve) {
+    // The customer's credit is analysed by Supplier Pay; the batch is never
+    // answered, so the note is invoiced only after the resolve.
+    Lote(1);
+    Exec("DELETE FROM kaldo_ven_pkg_supplier_pay.chamada; DELETE FROM kaldo_ven_pkg_supplier_pay.falha; "
+         "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 31681");
+    Exec("INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, forma_analise_credito) VALUES (31681, 'Cliente SP', 2)");
+    Exec("UPDATE kaldo_mat.nota_saida SET codigo_cliente = 31681 WHERE id_nota_fiscal = 31101");
+    FakeEdocEmpresa e = Servidor();
+    e.loteNFeSemResposta = true;
+    e.desfechosNFe[QString::fromStdString(Chave(31101))] = De(D::Recebida);
+    fake.SetEmpresa(e);
+    auto chamadas = [&] {
+        return Sql1("SELECT COALESCE(string_agg(rotina, ',' ORDER BY id_chamada), '') FROM kaldo_ven_pkg_supplier_pay.chamada");
+    };
+    Envia();
+    EXPECT_EQ(chamadas(), "REVALIDARPREAUTORIZACAO");
+    EXPECT_LT(Log().indexOf("Supplier Pay - Pré-Autorizações - Ok"), Log().indexOf("Montando lote de envio NFe..."));
+    Form()->btnAtualizaStatus->SetEnabled(true);
+    Resolve();
+    EXPECT_EQ(Col(31101, "situacao"), "A");
+    EXPECT_EQ(chamadas(), "REVALIDARPREAUTORIZACAO,ENVIARFATURAMENTO,SOLICITARBOLETOS");
+    EXPECT_TRUE(Log().contains("Supplier Pay - Boletos Ok")) << Log().join('\n').toStdString();
+    // Not cancelled: the cancellation step writes nothing.
+    EXPECT_FALSE(Log().contains("Supplier Pay - Solicitando Cancelamento ..."));
+    Exec("DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 31681");
+}
+
 TEST_F(Envio, ResolveFailures) {
     struct Caso {
         const char* nome;
@@ -398,6 +426,7 @@ protected:
                  "VALUES (31501, 1, 31501), (31502, 1, 31502)");
             Exec("INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
                  "VALUES (31501, 31102), (31502, 31101)");
+            if (!cobranca.empty()) Exec(cobranca);
         }
         Desfecho(31102, De(D::Rejeitada));
         Envia();
@@ -422,12 +451,33 @@ protected:
     const std::string limpa =
         "DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber IN (31501, 31502);"
         "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber IN (31501, 31502);"
-        "DELETE FROM kaldo_fin.conta_corrente WHERE sequencial_conta_corrente IN (31501, 31502)";
+        "DELETE FROM kaldo_fin.conta_corrente WHERE sequencial_conta_corrente IN (31501, 31502);"
+        "DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 31001;"
+        "DELETE FROM kaldo_fin.banco WHERE codigo_banco = 31501;"
+        "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca = 31501;"
+        "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 31501";
+    // SQL run after the titles are written (empty: none).
+    std::string cobranca;
 };
 
-TEST_F(EnvioBoleto, ARegistrationServiceAccountAnswersInRed) {
+TEST_F(EnvioBoleto, ARegistrationServiceAccountTakesTheRegistrationRoad) {
+    // Only the authorised note's title is a collection title; the service is
+    // not configured here, so its refusal ends the send in red.
+    cobranca =
+        "INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (31001, 1);"
+        "INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (31501, 'Banco');"
+        "INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, tipo) VALUES (31501, 'CO');"
+        "INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social) VALUES (31501, 'Cliente');"
+        "UPDATE kaldo_fin.titulo_receber SET codigo_banco = 31501, id_especie_cobranca = 31501, codigo_cliente = 31501, "
+        "valor = 10 WHERE sequencial_titulo_receber = 31502";
     EnviaLote("PA");
-    Confere(QStringLiteral("Registro de boletos no serviço de boletos não disponível nesta versão"), clRed);
+    EXPECT_EQ(Col(31101, "situacao"), "A");
+    const QStringList log = Log();
+    EXPECT_GT(log.indexOf(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...")),
+              log.indexOf(QRegularExpression(QStringLiteral("^NFe: 31101 : Autorizado"))))
+        << log.join('\n').toStdString();
+    EXPECT_EQ(Cor(QStringLiteral("Serviço de boletos não configurado: PlugBoletoUrlApi")), clRed);
+    EXPECT_FALSE(log.join('|').contains(QStringLiteral("não disponível nesta versão")));
 }
 
 TEST_F(EnvioBoleto, ANoteWithoutOpenTitlesEndsInTheBoletoFormsDialog) {

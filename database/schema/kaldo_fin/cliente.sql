@@ -56,5 +56,7 @@ CREATE TABLE kaldo_fin.cliente (
   ativo_safe_trace numeric DEFAULT 0,  -- 1: takes part in the traceability export
   latitude numeric,
   longitude numeric,
+  forma_analise_credito numeric,  -- 2: credit analysed by the outside service Supplier Pay
+  id_tipo_analise_credito numeric,  -- the analysis type (KALDO_FIN.TIPO_ANALISE_CREDITO)
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );

@@ -81,5 +81,6 @@ CREATE TABLE kaldo_nfe.nota_fiscal (
   peso_liquido numeric,
   id_integracao_monitoramento numeric,
   inscricao_subst_tributario varchar(20),
+  supplier_pay_data_cancelada timestamp(0),  -- when Supplier Pay cancelled the note's invoicing
   CONSTRAINT nota_fiscal_pkey PRIMARY KEY (id_nota_fiscal)
 );

@@ -103,6 +103,7 @@ CREATE TABLE kaldo_ven.pedido (
   observacao_frete text,
   observacao_pedido text,
   observacao_nota_remessa text,
+  supplier_codigo_transacao varchar(60),  -- the order's Supplier Pay transaction
   CONSTRAINT pedido_pkey PRIMARY KEY (sequencial_pedido)
 );
 CREATE INDEX pedido_romaneio ON kaldo_ven.pedido USING btree (sequencial_romaneio);

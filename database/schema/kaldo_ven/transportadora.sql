@@ -20,5 +20,6 @@ CREATE TABLE kaldo_ven.transportadora (
   fax varchar(20),
   placa_veiculo varchar(10),
   uf_placa varchar(2),
+  utiliza_sistema_monitoramento numeric DEFAULT 0,  -- 1: the carrier's trips go to trip monitoring
   CONSTRAINT transportadora_pkey PRIMARY KEY (sequencial_transportadora)
 );
