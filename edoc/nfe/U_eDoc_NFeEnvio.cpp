@@ -90,6 +90,7 @@ void TF_eDoc::btnEnviaClick(TObject*) {
         throw;
     }
     habilitarBotoes(true, false);
+    aposEnvioRomaneio();
 }
 
 void TF_eDoc::btnResolveClick(TObject*) {
@@ -165,8 +166,10 @@ void TF_eDoc::enviarNFeFacade(TQuery* notas) {
     try {
         if (!notas->IsEmpty()) consultarStatusNFe();
         RichProgresso->Lines()->Clear();
+        if (TabSheetRomaneio->TabVisible()) verificarPagamentosCartao();
         TRetornoManager retorno;
         enviarLoteNFe(notas, retorno);
+        if (TabSheetRomaneio->TabVisible()) capturarTransacoesCartao();
         exibirLog(QString(), clBlack);
         processarNotasAutorizadas(notas);
         reselecionarDocumentos(notas);
@@ -389,6 +392,7 @@ void TF_eDoc::resolverNFeFacade(TDataSet* Q_Notas) {
             exibirLog(QString(), clBlack);
         }
         reselecionarDocumentos(Q_Notas);
+        capturarTransacoesCartao();
     } catch (const EAbort&) {
         reselecionarDocumentos(Q_Notas);
     } catch (const Exception& e) {

@@ -56,5 +56,8 @@ CREATE TABLE kaldo_fin.cliente (
   ativo_safe_trace numeric DEFAULT 0,  -- 1: takes part in the traceability export
   latitude numeric,
   longitude numeric,
+  -- Expedition file by e-mail after the NF-e send: 1 to send, in this layout.
+  enviar_arquivo_expedicao_email numeric DEFAULT 0,
+  id_layout_arquivo_exp_rec numeric,
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );
