@@ -172,10 +172,11 @@ void TF_eDoc::gerarArquivoLayoutExpedicao(TDataSet* campos, const QString& numer
         {
             TQuery v;
             v.SetDatabaseName(QStringLiteral("Data_Base"));
-            v.SQL().SetText(QStringLiteral("SELECT * FROM KALDO_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC WHERE 1 = 0"));
+            v.SQL().SetText(QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                           "WHERE table_schema = 'kaldo_ven' AND table_name = 'v_dados_layout_arquivo_exp_rec'"));
             v.Open();
-            for (int i = 0; i < v.FieldCount(); ++i) {
-                const QString nome = v.Fields().Fields(i)->FieldName();
+            for (; !v.Eof(); v.Next()) {
+                const QString nome = v.Fields().Fields(0)->AsString();
                 colunas.insert(nome.toUpper(), nome);
             }
         }
@@ -305,12 +306,13 @@ VALUES (NEXTVAL('KALDO.SQ_NOTIFICACAO_ANEXO'), :ID_NOTIFICACAO, :ANEXO, :NOME_AR
 }
 
 // Both follow-ups of the Romaneio tab's send and e-mail buttons run on the
-// notes selected there.
+// notes the button selected (list 1), read again for their new situations.
 void TF_eDoc::aposEnvioRomaneio() {
     if (!TabSheetRomaneio->TabVisible()) return;
-    TQuery* selecao = selecionarNFe();
-    EnviarEmailTransportadora(selecao);
-    enviarArquivoExpedicao(selecionarNFe());
+    Q_NFeSelecionada->Close();
+    Q_NFeSelecionada->Open();
+    EnviarEmailTransportadora(Q_NFeSelecionada);
+    enviarArquivoExpedicao(Q_NFeSelecionada);
 }
 
 } // namespace kaldo

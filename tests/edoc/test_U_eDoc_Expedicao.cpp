@@ -13,6 +13,8 @@
 
 #include <string>
 
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 using namespace vcl;
 
 namespace kaldo::test {
@@ -124,7 +126,7 @@ TEST_F(Expedicao, EachKindIsAttachedToOneNotificationPerBillingAddress) {
             << c.tipo;
         EXPECT_EQ(Log(), (QStringList{"Configurando Layout Da Expedição para envio de email...",
                                       "Carregando parâmetros...", kFinalizado}))
-            << c.tipo;
+            << c.tipo << ": " << Log().join(u'\n').toStdString();
         EXPECT_EQ(Arquivos(), 0) << "the file is deleted after the e-mails";
     }
 }
@@ -298,7 +300,7 @@ TEST_F(Transportadora, TwentyThreeNotesGoInTenTenAndThreePerAddress) {
     ASSERT_EQ(n.size(), 6);
     const int notas[] = {10, 10, 3};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_TRUE(n[i].startsWith(QStringLiteral(i % 2 ? "contas@rodovia.example|" : "trafego@rodovia.example|") +
+        EXPECT_TRUE(n[i].startsWith(QString::fromLatin1(i % 2 ? "contas@rodovia.example|" : "trafego@rodovia.example|") +
                                     "Romaneio 1001 placa ABC1D23|Prezados Rodovia Transportes, notas da Empresa Um:\r\n"))
             << n[i].toStdString();
         EXPECT_EQ(n[i].count(QStringLiteral("     Nota: ")), notas[i / 2]) << i;
@@ -347,6 +349,32 @@ TEST_F(Transportadora, TwoLoadListsTheHigherFirstAndMissingTemplateOrAddresses) 
                                       "Envio de email para Transportadora finalizado."}));
         Exec("UPDATE kaldo_ven.transportadora SET id_auto_texto = 80");
     }
+}
+
+TEST_F(Transportadora, TheRomaneioTabsFollowUpsRunOnTheButtonsSelection) {
+    Romaneio(1001, 1, 2, "A");
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET id_entidade_dest = 501");
+    LimpaClausulaIn(1);
+    Lista(1, 1);
+    Lista(1, 2);
+    Form()->aposEnvioRomaneio();
+    EXPECT_EQ(Log(), (QStringList{"Enviando e-mail para Transportadora ...",
+                                  "E-mail do Romaneio (1001) enviado para Transportadora (10).",
+                                  "Envio de email para Transportadora finalizado.",
+                                  "Configurando Layout Da Expedição para envio de email...", "Carregando parâmetros...",
+                                  "Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por "
+                                  "Leitora para envio do Arquivo por E-mail!"}));
+    const QStringList n = Notificacoes();
+    ASSERT_EQ(n.size(), 4);
+    EXPECT_TRUE(n[0].startsWith("trafego@rodovia.example|Romaneio 1001"));
+    EXPECT_TRUE(n[3].startsWith("fiscal@bompreco.example|Expedição do pedido"));
+    // Off the Romaneio tab nothing follows.
+    Exec("TRUNCATE kaldo.notificacao, kaldo.notificacao_anexo");
+    Form()->TabSheetRomaneio->SetTabVisible(false);
+    Form()->RichProgresso->Lines()->Clear();
+    Form()->aposEnvioRomaneio();
+    EXPECT_TRUE(Log().isEmpty());
+    EXPECT_TRUE(Notificacoes().isEmpty());
 }
 
 TEST_F(Transportadora, NothingAuthorisedIsSilentAndCarriersThatDoNotAskAreLeftOut) {
