@@ -104,6 +104,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
     montarRelatorios();
     montarDocumentos();
     montarPlugBoleto();
+    montarAposEnvio();
 
     IdHTTP1 = new TIdHTTP(this);
     IdHTTP1->SetName(QStringLiteral("IdHTTP1"));

@@ -889,6 +889,31 @@ public:
     void EnviaWebhookReclassificacao(const QString& romaneio, const QString& operacao);
     void liberarUnidadesICMSSTRetido(const QString& sequencial_nota_saida);
     void excluirControleICMSSTRetido(double nota_saida);
+    // ---- follow-ups of a load list's send (edoc/U_eDoc_Expedicao.cpp, U_eDoc_Transportadora.cpp,
+    //      U_eDoc_Cartao.cpp): expedition files, carrier notices, card-payment checks
+    vcl::TQuery* Q_PreferenciasClienteExp = nullptr;
+    vcl::TQuery* Q_VerificaLayoutExp = nullptr;
+    vcl::TQuery* Q_LayoutArquivoCampos = nullptr;
+    vcl::TQuery* Q_AutoTextoExpedicao = nullptr;
+    vcl::TQuery* Q_Transportadora = nullptr;
+    vcl::TQuery* qryAutoTexto = nullptr;
+    vcl::TQuery* Q_DadosEmailTransp = nullptr;
+    vcl::TQuery* Q_VendasCartao = nullptr;
+    vcl::TQuery* Q_HistoricoTransacaoCartao = nullptr;
+    int FcontrolaExibicaoMSGExpedicao = 0;
+    bool vExisteAutoTexto = false;
+    void enviarArquivoExpedicao(vcl::TQuery* selecao);
+    void gerarArquivoLayoutExpedicao(vcl::TDataSet* campos, const QString& numero_documento, double codigo_empresa,
+                                     const QString& nome_dest, double id_layout, double id_nota_fiscal,
+                                     double id_entidade_dest);
+    void registrarNotificacaoExpedicao(const QString& arquivo, const QString& email, double codigo_empresa,
+                                       const QString& numero_documento, const QString& id_nota_fiscal);
+    QString retornaFormatoLayoutExpedicao(double id_layout);
+    void EnviarEmailTransportadora(vcl::TQuery* notas);
+    void verificarPagamentosCartao();
+    void capturarTransacoesCartao();
+    // The Romaneio tab's follow-ups of "Envia" and "Reenvia Email".
+    void aposEnvioRomaneio();
     // ---- cancellation, invalidation and XML recovery (edoc/nfce/U_eDoc_NFCeCancelamento.cpp)
     vcl::TQuery* Q_Cancelamento_NFCe = nullptr;
     void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa,
@@ -959,6 +984,7 @@ private:
     // The database name the coupon statements run on (DBXConnection when attached).
     QString bancoNFCe() const;
     void montarDocumentos();
+    void montarAposEnvio();
     void montarRelatorios();
     void montarNFSe();
     void montarMDFe();

@@ -1,8 +1,15 @@
 #include "edoc/U_eDoc_LayoutExpedicao.h"
 
 #include "platform/db/db.h"
+#include "platform/net/Json.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/TextFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QFile>
+#include <QStringList>
+#include <cmath>
 
 namespace kaldo {
 
@@ -180,6 +187,71 @@ void GravarArquivoLayoutExpedicao(TDataSet& dados, const QString& tipo, double i
         }
         dados.Next();
         f.Writeln(linha);
+    }
+}
+
+namespace {
+
+// Closes the text file on every way out.
+struct Fecha {
+    TextFile& f;
+    ~Fecha() {
+        if (f.IsOpen()) f.CloseFile();
+    }
+};
+
+QString Rotulo(int n, const TField& campo) { return QString::number(n) + QStringLiteral(" - ") + campo.FieldName(); }
+
+} // namespace
+
+void GravarArquivoLayoutExpedicaoJSON(TDataSet& dados, double idLayout, const QString& arquivo) {
+    TJson lista = TJson::array();
+    for (; !dados.Eof(); dados.Next()) {
+        TJson objeto = TJson::object();
+        for (int n = 1; n <= dados.FieldCount(); ++n) {
+            const TField& campo = *dados.Fields().Fields(n - 1);
+            CampoLayoutAtual = Rotulo(n, campo);
+            const QString formato = FormatoDoCampo(idLayout, n);
+            const std::string nome = campo.FieldName().toStdString();
+            if (Numerica(campo)) {
+                // Whole amounts as JSON integers, the others as decimals.
+                const double v = campo.AsFloat();
+                if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15)
+                    objeto[nome] = static_cast<long long>(v);
+                else
+                    objeto[nome] = v;
+                continue;
+            }
+            QString valor = TiposDe(campo.FieldName()).textoFixo ? formato : campo.AsString();
+            QString data;
+            if (ReescreveData(valor, formato, data)) valor = data;
+            objeto[nome] = valor.toStdString();
+        }
+        lista.push_back(std::move(objeto));
+    }
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EInOutError(QStringLiteral("Não foi possível criar o arquivo ") + arquivo);
+    f.write(JsonTexto(lista).toUtf8() + "\r\n");
+}
+
+void GravarArquivoLayoutExpedicaoCSV(TDataSet& dados, double idLayout, const QString& arquivo) {
+    TextFile f;
+    f.AssignFile(arquivo);
+    f.Rewrite();
+    Fecha fecha{f};
+    QStringList cabecalho;
+    for (int n = 0; n < dados.FieldCount(); ++n) cabecalho << dados.Fields().Fields(n)->FieldName();
+    f.Writeln(cabecalho.join(u';'));
+    for (; !dados.Eof(); dados.Next()) {
+        QStringList linha;
+        for (int n = 1; n <= dados.FieldCount(); ++n) {
+            const TField& campo = *dados.Fields().Fields(n - 1);
+            CampoLayoutAtual = Rotulo(n, campo);
+            const QString formato = FormatoDoCampo(idLayout, n);
+            linha << (Numerica(campo) ? Numero(campo, formato) : Apara(ValorFixo(campo, formato)));
+        }
+        f.Writeln(linha.join(u';'));
     }
 }
 

@@ -27,4 +27,11 @@ QString CompletaComBrancos(const QString& formato, const QString& valor);
 // failure propagates with CampoLayoutAtual naming the column.
 void GravarArquivoLayoutExpedicao(vcl::TDataSet& dados, const QString& tipo, double idLayout, const QString& arquivo);
 
+// The JSON kind ("J"): one array of one object per row, members in the
+// column order, as one line of UTF-8.
+void GravarArquivoLayoutExpedicaoJSON(vcl::TDataSet& dados, double idLayout, const QString& arquivo);
+// The CSV kind ("E"): a header of the column names, then one line per row,
+// ";" between values.
+void GravarArquivoLayoutExpedicaoCSV(vcl::TDataSet& dados, double idLayout, const QString& arquivo);
+
 } // namespace kaldo

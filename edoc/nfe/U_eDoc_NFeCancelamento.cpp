@@ -95,7 +95,10 @@ void TF_eDoc::btnCancelaClick(TObject*) {
     }
     cancelarFacade();
 }
-void TF_eDoc::btnReenviaClick(TObject*) { reenviarEmailFacade(); }
+void TF_eDoc::btnReenviaClick(TObject*) {
+    reenviarEmailFacade();
+    aposEnvioRomaneio();
+}
 void TF_eDoc::btnExportaClick(TObject*) { exportarXmlFacade(); }
 
 void TF_eDoc::inutilizarFacade() {

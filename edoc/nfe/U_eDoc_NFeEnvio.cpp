@@ -90,6 +90,7 @@ void TF_eDoc::btnEnviaClick(TObject*) {
         throw;
     }
     habilitarBotoes(true, false);
+    aposEnvioRomaneio();
 }
 
 void TF_eDoc::btnResolveClick(TObject*) {
@@ -167,9 +168,11 @@ void TF_eDoc::enviarNFeFacade(TQuery* notas) {
         RichProgresso->Lines()->Clear();
         // A refused pre-authorisation stops the send before the batch.
         const bool romaneio = TabSheetRomaneio->TabVisible();
+        if (romaneio) verificarPagamentosCartao();
         if (romaneio) revalidarPreAutorizacoesSupplierPay();
         TRetornoManager retorno;
         enviarLoteNFe(notas, retorno);
+        if (romaneio) capturarTransacoesCartao();
         exibirLog(QString(), clBlack);
         if (romaneio) {
             enviarFaturamentoSupplierPay();
@@ -402,6 +405,7 @@ void TF_eDoc::resolverNFeFacade(TDataSet* Q_Notas) {
         for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next())
             cancelarFaturamentoSupplierPay(Q_Notas->FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat());
         reselecionarDocumentos(Q_Notas);
+        capturarTransacoesCartao();
     } catch (const EAbort&) {
         reselecionarDocumentos(Q_Notas);
     } catch (const Exception& e) {

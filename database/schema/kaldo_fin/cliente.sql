@@ -58,5 +58,8 @@ CREATE TABLE kaldo_fin.cliente (
   longitude numeric,
   forma_analise_credito numeric,  -- 2: credit analysed by the outside service Supplier Pay
   id_tipo_analise_credito numeric,  -- the analysis type (KALDO_FIN.TIPO_ANALISE_CREDITO)
+  -- Expedition file by e-mail after the NF-e send: 1 to send, in this layout.
+  enviar_arquivo_expedicao_email numeric DEFAULT 0,
+  id_layout_arquivo_exp_rec numeric,
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );

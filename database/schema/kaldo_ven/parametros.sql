@@ -141,6 +141,7 @@ CREATE TABLE kaldo_ven.parametros (
   -- Who may delete follow-up comments: their author, the collection users.
   bo_permite_usuario_excluir numeric,
   bo_permite_outros_excluir numeric,
+  id_auto_texto_exped_fat_email numeric,  -- the template of the expedition file's e-mail
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

@@ -21,5 +21,8 @@ CREATE TABLE kaldo_ven.transportadora (
   placa_veiculo varchar(10),
   uf_placa varchar(2),
   utiliza_sistema_monitoramento numeric DEFAULT 0,  -- 1: the carrier's trips go to trip monitoring
+  -- Notice of the notes of a load list by e-mail: 1 to send, with this template.
+  enviar_email_transportadora numeric DEFAULT 0,
+  id_auto_texto numeric,
   CONSTRAINT transportadora_pkey PRIMARY KEY (sequencial_transportadora)
 );
