@@ -743,7 +743,7 @@ TEST_F(LiquidacaoDevolucaoTest, TheHostKitOpensTheScreenPlainOrInReturnModeOnANo
     EXPECT_EQ(kaldo_kit_tela("liquidacao", "709501"), 0);
     EXPECT_EQ(F_DevolucaoMercadoria, nullptr);
     EXPECT_FALSE(db->InTransaction());
-    EXPECT_EQ(kaldo_kit_tela("liquidacao", "x"), 1);
+    EXPECT_EQ(kaldo_kit_tela("liquidacao", "x"), 2);  // an argument the screen does not take
     EXPECT_TRUE(ui.Done());
 }
 
