@@ -30,21 +30,38 @@ function(kaldo_add_library name)
   set_property(GLOBAL APPEND PROPERTY KALDO_LIBRARIES ${name})
 endfunction()
 
-# kaldo_add_test(NAME SOURCES... [LIBS ...] [DATABASE] [TIME_ZONES])
-# One test binary per folder, run by ctest as one test. With DATABASE the
+# kaldo_add_test(NAME SOURCES... [LIBS ...] [DATABASE] [TIME_ZONES] [SHARDS N])
+# One test binary per folder, run by ctest as one test, or with SHARDS as N
+# tests NAME_0 ... that each run a share of its cases (gtest's sharding), so a
+# long suite runs in parallel and stays inside its timeout. With DATABASE the
 # binary gets a private database cloned from the template. With TIME_ZONES it
 # runs under TZ=UTC and again, as NAME_sao_paulo, under TZ=America/Sao_Paulo,
 # whose daylight saving skipped local midnights.
 function(kaldo_add_test name)
-  cmake_parse_arguments(ARG "DATABASE;TIME_ZONES" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DATABASE;TIME_ZONES" "TIMEOUT;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} kaldo_test_support)
   kaldo_precompile(${name} TEST ${KALDO_TEST_PCH_HEADERS})
-  add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
   set(env "QT_QPA_PLATFORM=offscreen;KALDO_TEST_NAME=${name}")
+  if(ARG_SHARDS AND ARG_SHARDS GREATER 1)
+    if(ARG_TIME_ZONES)
+      message(FATAL_ERROR "${name}: SHARDS and TIME_ZONES together are not supported")
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    set(suites)
+    foreach(i RANGE ${last})
+      add_test(NAME ${name}_${i} COMMAND ${name})
+      set_tests_properties(${name}_${i} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
+      list(APPEND suites ${name}_${i})
+    endforeach()
+    set_tests_properties(${suites} PROPERTIES FIXTURES_REQUIRED kaldo_statements)
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
   if(ARG_TIME_ZONES)
     add_test(NAME ${name}_sao_paulo COMMAND ${name})
     set_tests_properties(${name}_sao_paulo PROPERTIES TIMEOUT ${ARG_TIMEOUT}
@@ -86,13 +103,17 @@ endfunction()
 
 # kaldo_folder_test(NAME [TIME_ZONES] LIBS ...): the folder's test binary from every .cpp in it.
 function(kaldo_folder_test name)
-  cmake_parse_arguments(ARG "TIME_ZONES" "TIMEOUT" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "TIME_ZONES" "TIMEOUT;SHARDS" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(tz)
   if(ARG_TIME_ZONES)
     set(tz TIME_ZONES)
   endif()
   if(srcs)
-    kaldo_add_test(${name} SOURCES ${srcs} LIBS ${ARG_LIBS} TIMEOUT ${ARG_TIMEOUT} ${tz})
+    set(shards)
+    if(ARG_SHARDS)
+      set(shards SHARDS ${ARG_SHARDS})
+    endif()
+    kaldo_add_test(${name} SOURCES ${srcs} LIBS ${ARG_LIBS} TIMEOUT ${ARG_TIMEOUT} ${tz} ${shards})
   endif()
 endfunction()
