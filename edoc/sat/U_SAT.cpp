@@ -202,7 +202,7 @@ void TSAT::Reservar() {
     // The form is shared and the first destructor frees it: a second
     // instance would work on a freed form.
     if (vivos > 0) throw Exception(QStringLiteral("Já existe uma operação com o SAT em andamento."));
-    if (!F_SAT) F_SAT = new TF_SAT(nullptr);
+    if (!F_SAT) F_SAT = CreateForm<TF_SAT>(nullptr);
     ++vivos;
 }
 
@@ -282,7 +282,7 @@ void TSAT::Liberar() {
         for (TQuery* q : {F_SAT->Q_PDV_CUPOM, F_SAT->Q_PDV_CUPOM_DBE, F_SAT->Q_PARAMETRO_PDV, F_SAT->Q_TagsSAT,
                           F_SAT->Q_TagsSatItem, F_SAT->Q_TagsRecebCupom})
             q->Close();
-        delete F_SAT;
+        F_SAT->Free();
         F_SAT = nullptr;
     }
     if (vivos > 0) --vivos;

@@ -8,6 +8,7 @@
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 
+#include <functional>
 #include <memory>
 
 namespace kaldo {

@@ -115,7 +115,7 @@ TEST_F(SatCliente, TagWriterStopsAtFimAndTheTextHasItsParts) {
     ASSERT_GE(t.size(), 6);
     EXPECT_EQ(t.mid(0, 4), (QStringList{QStringLiteral("Formato=tx2"), QStringLiteral("IdIntegracao=810"), QStringLiteral("INCLUIR"),
                                         QStringLiteral("versaoDadosEnt_A03=0.07")}));
-    for (const char* linha : {"CNPJ_B11=22222222222222", "numeroCaixa_B14=901", "CNPJ_C02=11111111111111", "IE_C12=111111111111",
+    for (const char* linha : {"CNPJ_B11=16716114000172", "numeroCaixa_B14=901", "CNPJ_C02=11222333000181", "IE_C12=131234567",
                               "IM_C13=", "indRatISSQN_C16=N", "CNPJ_E02=", "CPF_E03=", "INCLUIRPARTE=PAGAMENTO", "cMP_WA03=01",
                               "vMP_WA04=255.00", "Impressora=EPSON TM-T20", "nItem_H02=2", "xProd_I04=PICANHA KG", "CST_N07=00",
                               "pPIS_Q09=0.0165", "indRegra_I11=A"})
@@ -124,6 +124,11 @@ TEST_F(SatCliente, TagWriterStopsAtFimAndTheTextHasItsParts) {
     for (const QString& x : t) EXPECT_FALSE(x.startsWith(QLatin1String("xLgr_G02")) || x.startsWith(QLatin1String("FIM")));
     EXPECT_EQ(t.last().toStdString(), "SALVAR");
     EXPECT_FALSE(F_SAT->Q_TagsSAT->Active());
+    // The test environment's fixed documents.
+    Exec("UPDATE kaldo_pdv.parametros SET identificacao_ambiente_nfce = 2");
+    s.GerarTX2Sat(0, cfe, f->Q_Parametros_NFCe_DBE, Memo());
+    for (const char* linha : {"CNPJ_B11=22222222222222", "CNPJ_C02=11111111111111", "IE_C12=111111111111"})
+        EXPECT_TRUE(cfe.NFCe.contains(QLatin1String(linha))) << linha;
 }
 
 TEST_F(SatCliente, RepliesAsATable) {

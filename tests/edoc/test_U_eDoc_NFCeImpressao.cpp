@@ -42,6 +42,7 @@ TEST_F(NFCeImpressao, PrintCombinationsAsTheTerminalSays) {
     const QString k = Guardada(700);
     const QString pdf = PrivateTempFolder() + k + QStringLiteral(".pdf");
     const QString raiz = QStringLiteral("GET /DorivezOZUZud/nfce/");
+    const QString baixa = QStringLiteral("GET /DorivezOZUZud/pdf/nfce_") + k + QStringLiteral(".pdf");
     const struct {
         const char* nome;
         double terminal;
@@ -55,9 +56,9 @@ TEST_F(NFCeImpressao, PrintCombinationsAsTheTerminalSays) {
          {}},
         {"E segunda via sem impressora", 904, "R",
          {raiz + "imprime?ChaveNota=" + k + "&Url=0&ModoImpressao=impressora&quantidade=1&TextoLivre=SEGUNDA%20VIA"}, {}},
-        {"L primeira", 902, "I", {raiz + "imprime?chavenota=" + k + "&url=1", raiz + "pdf?chave=" + k}, {"print " + pdf}},
-        {"L segunda via", 902, "R",
-         {raiz + "imprime?chavenota=" + k + "&url=1&TextoLivre=SEGUNDA%20VIA", raiz + "pdf?chave=" + k}, {"print " + pdf}},
+        {"L primeira", 902, "I", {raiz + "imprime?chavenota=" + k + "&url=1", baixa}, {"print " + pdf}},
+        {"L segunda via", 902, "R", {raiz + "imprime?chavenota=" + k + "&url=1&TextoLivre=SEGUNDA%20VIA", baixa},
+         {"print " + pdf}},
         {"P primeira", 903, "I", {}, {}},
         {"P segunda via", 903, "R", {QStringLiteral("POST /DorivezOZUZud/printmanager")}, {}},
     };
@@ -74,7 +75,8 @@ TEST_F(NFCeImpressao, PrintCombinationsAsTheTerminalSays) {
         if (!c.shell.isEmpty()) {
             QFile arquivo(pdf);
             ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(arquivo.readAll().startsWith("%PDF-1.4\n% fake " + k.toLatin1()));
+            const QByteArray b = arquivo.readAll();
+            EXPECT_TRUE(b.startsWith("%PDF") && b.contains(k.toLatin1()));
         }
     }
     EXPECT_EQ(Servidor().printmanager,
@@ -91,11 +93,14 @@ TEST_F(NFCeImpressao, PreviewOpensTheDownloadedPdfAndAnErrorOpensNothing) {
     EXPECT_EQ(Shell(), QStringList{QStringLiteral("open ") + pdf});
     QFile arquivo(pdf);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(arquivo.readAll().startsWith("%PDF-1.4"));
+    EXPECT_TRUE(arquivo.readAll().startsWith("%PDF"));
     EXPECT_EQ(Memo()->Lines()->Strings(1).toStdString(), "     Gerando PDF...");
-    // A key the server does not hold: its exception reply is raised, no download, no shell call.
+    // A document the server refuses: its exception reply is raised, no download, no shell call.
     Memo()->Lines()->Clear();
     const QString outra = ChaveCupom(711);
+    FakeEdocEmpresa e = fake.Empresa(Empresa().cnpj);
+    e.impressaoRecusada.insert(outra);
+    fake.SetEmpresa(e);
     EXPECT_THROW(f->PreviewNFCe(outra, Memo()), Exception);
     EXPECT_TRUE(Shell().isEmpty());
     EXPECT_FALSE(QFile::exists(PrivateTempFolder() + outra + QStringLiteral(".pdf")));

@@ -78,11 +78,15 @@ TEST_F(NFCeReenvio, ResendFollowsTheServersSituation) {
         EXPECT_EQ(Servidor().pedidosResolve.size(), c.resolve ? 1 : 0);
         EXPECT_EQ(Servidor().tx2.size(), c.envia ? 1 : 0);
         EXPECT_EQ(Situacao(id).toStdString(), c.final);
-        if (*c.linha) EXPECT_GE(LinhaMemo(QStringLiteral("   ") + QString::fromUtf8(c.linha)), 0) << Memo()->Lines()->Text().toStdString();
+        if (*c.linha) {
+            EXPECT_GE(LinhaMemo(QStringLiteral("   ") + QString::fromUtf8(c.linha)), 0) << Memo()->Lines()->Text().toStdString();
+        }
         const bool atualizouCancelada = std::string(c.situacao) != "C" && c.cancelada;
         EXPECT_EQ(Coluna(id, "cancelamento_motivo"), atualizouCancelada ? "Cancelamento da NFCe" : "-");
         EXPECT_EQ(Coluna(id, "cancelamento_user"), atualizouCancelada ? "BETO" : "-");
-        if (atualizouCancelada) EXPECT_EQ(Coluna(id, "to_char(cancelamento_data, 'DD/MM/YYYY HH24:MI:SS')"), "17/12/2026 11:20:00");
+        if (atualizouCancelada) {
+            EXPECT_EQ(Coluna(id, "to_char(cancelamento_data, 'DD/MM/YYYY HH24:MI:SS')"), "17/12/2026 11:20:00");
+        }
         ++id;
     }
 }
