@@ -936,6 +936,30 @@ public:
     void validarRetornoInutilizacaoNFCe(const QString& resposta);
     vcl::TDateTime fDataServidor();
     vcl::TDateTime ServerDate();
+    // ---- resend, emission modes, terminals' emission type (edoc/nfce/U_eDoc_NFCeReenvio.cpp)
+    bool ReenviarNFCe(vcl::TCustomRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, int docPendente,
+                      TTipoEnvioNFCe TipoEnvio, const QString& UserName, double idCupom);
+    bool verificarManagerAtivoNFCe();
+    void ConsultaFormaEmissaoNFCE(QString& resposta);
+    void ConsultaFormaEmissaoNFE(QString& resposta);
+    void SetarModoManagerNFCe(const QString& modo);
+    void AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, TTipoConexao TipoConexao, vcl::TDateTime Data_Contingencia,
+                                  const QString& Motivo_Contingencia, double Codigo_Empresa);
+    void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
+    void setarCupomNaoTransmitido(double idCupom);
+    // ---- reprint, preview and e-mail of a coupon (edoc/nfce/U_eDoc_NFCeImpressao.cpp)
+    void ImprimirNFCe(const QString& chave_acesso, vcl::TCustomRichEdit* mmFita);
+    void PreviewNFCe(const QString& chave_acesso, vcl::TCustomRichEdit* mmFita);
+    void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& Chave_Acesso, vcl::TCustomRichEdit* mmFita,
+                         TTipoEnvioNFCe TipoEnvio);
+    QString enviarEmailManager(const QString& emails, const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    // ---- CF-e SAT: send, resend and cancellation (edoc/sat/U_eDoc_CFe.cpp)
+    TRetornoManager EnviarCFeSAT(double id_Cupom, vcl::TCustomRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarCFe(double idCupom, vcl::TCustomRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, vcl::TCustomRichEdit* mmFita,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
 
     // ---- after a send: boleto registration with the registration service (edoc/U_eDoc_PlugBoleto.cpp),
     // ---- trips and traceability (edoc/U_eDoc_MonitoramentoEnvio.cpp), Supplier Pay (edoc/U_eDoc_SupplierPay.cpp)

@@ -112,7 +112,9 @@ static int kaldo_kit_edoc_nfse() {
 // The point-of-sale caller on one coupon: "pdv:OPERACAO:CUPOM" with OPERACAO
 // enviar, resolver, consultar, descartar, status, cancelar (with the demo's
 // fixed justification), inutilizar (the coupon's own number in its key's
-// series) or xml (the authorised XML saved). The caller's connection
+// series), xml (the authorised XML saved), reenviar, imprimir (a second
+// copy), email (to the coupon's address), or the CF-e SAT's sat-enviar,
+// sat-reenviar and sat-cancelar. The caller's connection
 // is the host's, attached as DBXConnection; the memo is printed as text.
 static int kaldo_kit_edoc_pdv(const QString& tipo) {
     const QStringList partes = tipo.split(u':');
@@ -120,7 +122,9 @@ static int kaldo_kit_edoc_pdv(const QString& tipo) {
     const double cupom = ok ? partes[2].toDouble(&ok) : 0;
     const QString operacao = partes.value(1);
     static const QStringList operacoes{"enviar",   "resolver",   "consultar", "descartar",
-                                         "status",   "cancelar",   "inutilizar", "xml"};
+                                         "status",   "cancelar",   "inutilizar", "xml",
+                                         "reenviar", "imprimir",   "email",      "sat-enviar",
+                                         "sat-reenviar", "sat-cancelar"};
     if (!ok || cupom <= 0 || !operacoes.contains(operacao)) return 1;
     void* feito = Kit("kaldo_kit_edoc", [&] {
         kaldo::Global_Library()->AnexarConexao(FindDatabase(QStringLiteral("Data_Base"))->Handle());
@@ -172,6 +176,30 @@ static int kaldo_kit_edoc_pdv(const QString& tipo) {
                                        QStringLiteral("Numeração não utilizada pelo caixa"), false, envio);
             resultado = r.codigoRetorno + QLatin1Char(' ') + r.descricaoRetorno;
         } else if (operacao == QLatin1String("xml")) centro->RecuperarXMLNFCe(chave, mmFita, cupom, envio);
+        else if (operacao == QLatin1String("reenviar"))
+            resultado = centro->ReenviarNFCe(mmFita, kaldo::TFormaEmissao(), 0, envio, QStringLiteral("KALDO_DEMO"), cupom)
+                            ? QStringLiteral("True") : QStringLiteral("False");
+        else if (operacao == QLatin1String("imprimir")) centro->ImprimirNFCe(chave, mmFita);
+        else if (operacao == QLatin1String("email")) {
+            TQuery m;
+            m.SetDatabaseName(kaldo::BancoPDV());
+            m.SQL().SetText(QStringLiteral("SELECT EMAIL FROM KALDO_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"));
+            m.ParamByName(QStringLiteral("ID_CUPOM")).SetAsFloat(cupom);
+            m.Open();
+            centro->EnviarEmailNFCe(cupom, m.FieldByName(QStringLiteral("EMAIL"))->AsString(), chave, mmFita, envio);
+        } else if (operacao == QLatin1String("sat-enviar"))
+            resultado = centro->EnviarCFeSAT(cupom, mmFita, kaldo::TFormaEmissao(), kaldo::TeCFE).situacao;
+        else if (operacao == QLatin1String("sat-reenviar"))
+            resultado = centro->ReenviarCFe(cupom, mmFita, kaldo::TFormaEmissao(), QStringLiteral("KALDO_DEMO"), kaldo::TeCFE)
+                            ? QStringLiteral("True") : QStringLiteral("False");
+        else if (operacao == QLatin1String("sat-cancelar")) {
+            try {
+                centro->CancelarCFe(cupom, chave, QStringLiteral("Cancelamento solicitado pelo consumidor"), mmFita,
+                                    QStringLiteral("KALDO_DEMO"), kaldo::TeCFE);
+            } catch (const EAbort&) {
+                // The error is in the dialog and on the memo.
+            }
+        }
         else centro->ConsultarStatusNFCe(mmFita);
         for (int i = 0; i < mmFita->Lines()->Count(); ++i) std::printf("%s\n", mmFita->Lines()->Strings(i).toUtf8().constData());
         std::printf("%s: %s\n", operacao.toUtf8().constData(), resultado.toUtf8().constData());

@@ -8,11 +8,11 @@
 #include "core/U_KALDO.h"
 #include "core/U_KALDO_Arquivos.h"
 #include "platform/db/db.h"
+#include "platform/net/Download.h"
 #include "platform/net/net.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 
-#include <QSaveFile>
 
 namespace kaldo {
 
@@ -557,13 +557,11 @@ QString TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const QString&, const QString& chav
     const QString chave = chave_acesso.trimmed();
     if (chave.isEmpty()) return QString();
     try {
+        // Only from the server that answered, into the private temporary
+        // folder; a failed download raises before any shell call.
         auto baixar = [&](const QString& endereco) {
-            const QString arquivo = GetNomeDiretorioTemp() + chave + QStringLiteral(".pdf");
-            IdHTTP1->Get(endereco);
-            QSaveFile f(arquivo);
-            if (!f.open(QIODevice::WriteOnly) || f.write(IdHTTP1->LastResponseBody()) < 0 || !f.commit())
-                throw Exception(QStringLiteral("Não foi possível gravar ") + arquivo);
-            return arquivo;
+            validaException(endereco);
+            return DownloadToTempFile(*IdHTTP1, endereco, ServerURL, chave + QStringLiteral(".pdf"));
         };
         if (TipoEnvio != teNFCE) {
             const QString endereco = requisitarGet(QStringLiteral("/DorivezOZUZud/nfe/imprime?chavenota=") + chave +

@@ -80,6 +80,7 @@ struct FakeEdocServer::Impl {
     std::condition_variable holdCv;
     bool released = false;
     bool stopping = false;
+    bool sat = false;
 
     void Handle(const httplib::Request& req, httplib::Response& res);
     QString Cadastro(const FakeEdocRequest& r);
@@ -105,6 +106,11 @@ FakeEdocServer::FakeEdocServer(const QString& certFile, const QString& keyFile) 
 }
 
 FakeEdocServer::~FakeEdocServer() { Stop(); }
+
+void FakeEdocServer::SetModoSat(bool sat) {
+    QMutexLocker l(&d->mutex);
+    d->sat = sat;
+}
 
 bool FakeEdocServer::Start(int port) {
     if (port == 0)
@@ -351,6 +357,18 @@ QString FakeEdocServer::Impl::Responder(const FakeEdocRequest& r, FakeEdocEmpres
     auto excecao = [&](const QString& classe, const QString& texto) {
         return QStringLiteral("EXCEPTION") + d + classe + d + texto;
     };
+    if (sat) {
+        if (!r.path.startsWith(QLatin1String(kRaiz) + QLatin1String("nfce/"))) {
+            status = 404;
+            return QStringLiteral("não encontrado");
+        }
+        return FakeResponderSAT(r, e.sat, r.path.mid(static_cast<int>(strlen(kRaiz)) + 5), status, port);
+    }
+    // The point of sale's print manager.
+    if (r.path == QLatin1String(kRaiz) + QLatin1String("printmanager") && r.method == QLatin1String("POST")) {
+        e.nfce.printmanager << QString::fromUtf8(r.body);
+        return QStringLiteral("OK") + d + QStringLiteral("Impressão agendada no gerenciador");
+    }
     QString tipo;
     for (const char* k : {"nfe", "cte", "nfce", "mdfe", "nfse"})
         if (r.path.startsWith(QLatin1String(kRaiz) + QLatin1String(k) + QLatin1Char('/'))) tipo = QLatin1String(k);

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include "tests/support/FakeSatServer.h"
+
 namespace kaldo::test {
 
 // What the authority answers for one NF-e (by access key).
@@ -96,6 +98,8 @@ struct FakeNFCeDesfecho {
     // and keeps it authorised, or answers an error reply.
     enum class Cancela { Cancelar, Recusar, Excecao };
     Cancela cancela = Cancela::Cancelar;
+    // The consultation's situation word as it stands, when set (before a resolve).
+    QString situacaoConsulta;
 };
 
 // The point-of-sale side of one company at the server (nfce/ paths, and the
@@ -114,6 +118,12 @@ struct FakeNFCeEstado {
     // request's fields as "Ano|Serie|NFIni|NFFin|CNPJ|Justificativa".
     QString codigoInutilizacao = QStringLiteral("102");
     QStringList inutilizacoes;
+    // nfce/modo: every switch's decoded modo= value (the mode becomes it).
+    QStringList modos;
+    // The print manager (POST printmanager): every body; e-mail: the reply
+    // of nfce/email (empty: "Email enviado com sucesso").
+    QStringList printmanager;
+    QString respostaEmail;
 };
 
 struct FakeEdocEmpresa {
@@ -185,6 +195,8 @@ struct FakeEdocEmpresa {
 
     // Point of sale (nfce/, and nfe/ for its NF-e).
     FakeNFCeEstado nfce;
+    // The company's SAT (answered by a server in SAT mode).
+    FakeSatEstado sat;
 
     // Printing (imprime of every kind): "tipo|raw query" of each request, the
     // documents (key, or RPS number for NFS-e) whose print is refused with an
@@ -254,6 +266,9 @@ public:
     void Stop();
     int Port() const;
 
+    // SAT mode: the server answers as a terminal's SAT (nfce/ paths of the
+    // CF-e client) from each company's `sat`.
+    void SetModoSat(bool sat);
     void AddEmpresa(const FakeEdocEmpresa& e);
     FakeEdocEmpresa Empresa(const QString& cnpj) const;
     void SetEmpresa(const FakeEdocEmpresa& e) { AddEmpresa(e); }

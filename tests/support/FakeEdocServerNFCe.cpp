@@ -56,7 +56,8 @@ QString Campo(const QString& campo, const QString& chave, const FakeNFCeDesfecho
         if (t.t != tipo) continue;
         if (c == QLatin1String("cstat")) return QLatin1String(t.cstat);
         if (c == QLatin1String("xmotivo")) return QString::fromUtf8(t.motivo);
-        if (c == QLatin1String("situacao")) return QLatin1String(t.situacao);
+        if (c == QLatin1String("situacao"))
+            return !x.situacaoConsulta.isEmpty() && !resolvida ? x.situacaoConsulta : QLatin1String(t.situacao);
     }
     if (c == QLatin1String("cstat")) return x.codigo;
     if (c == QLatin1String("xmotivo")) return x.motivo;
@@ -251,8 +252,19 @@ QString FakeResponderNFCe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QS
             return QStringLiteral("151260000077777") + d + QStringLiteral("102") + d + QStringLiteral("Inutilizacao de numero homologado");
         return QString() + d + s.codigoInutilizacao + d + QStringLiteral("Rejeição: Um número da faixa já foi utilizado");
     }
+    // The consumer-document mode: plain (reachability) and its switch (Base64).
+    if (!nfe && op == QLatin1String("modo") && r.method == QLatin1String("GET")) {
+        if (r.query.isEmpty()) return QStringLiteral("MODOATUAL=") + s.modo;
+        if (r.query.startsWith(QLatin1String("modo="))) {
+            const QString m = QString::fromUtf8(QByteArray::fromBase64(QUrl::fromPercentEncoding(r.query.mid(5).toUtf8()).toUtf8()));
+            s.modos << m;
+            s.modo = m;
+            return QStringLiteral("OK") + d + QStringLiteral("Modo alterado");
+        }
+    }
     if (op == QLatin1String("email") && r.method == QLatin1String("POST")) {
         s.emails << QString::fromUtf8(r.body);
+        if (!s.respostaEmail.isEmpty()) return s.respostaEmail;
         return QStringLiteral("Email enviado com sucesso");
     }
     return QString();

@@ -7,7 +7,8 @@
 // (NF-e keys the authority rejects), plugboleto_cnpj and plugboleto_token
 // (the boleto-registration service's credentials: with both its API and print
 // hosts are served too, their two ports written as "API PRINT" to the file
-// plugboleto_portas); the
+// plugboleto_portas), sat_portas (a file: the demo terminal's SAT is served
+// too, in SAT mode, its port written there); the
 // credentials never come on the command line. Listens on 127.0.0.1 only,
 // writes the port to --port-file (or stdout) and runs until SIGTERM/SIGINT.
 #include "tests/support/FakeEdocServer.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     if (int r = programa.LeArgumentos(app.arguments())) return r;
     kaldo::test::FakeEdocEmpresa e;
     int dias = 30;
-    QString pbCnpj, pbToken, pbPortas;
+    QString pbCnpj, pbToken, pbPortas, satPortas;
     for (const auto& [k, v] : programa.valores) {
         if (k == QLatin1String("cnpj")) e.cnpj = v;
         else if (k == QLatin1String("grupo")) e.grupo = v;
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         else if (k == QLatin1String("plugboleto_cnpj")) pbCnpj = v;
         else if (k == QLatin1String("plugboleto_token")) pbToken = v;
         else if (k == QLatin1String("plugboleto_portas")) pbPortas = v;
+        else if (k == QLatin1String("sat_portas")) satPortas = v;
         else if (k == QLatin1String("rejeitar"))
             // NF-e keys the authority rejects (comma-separated).
             for (const QString& chave : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -83,8 +85,26 @@ int main(int argc, char** argv) {
                 return programa.Uso("arquivo das portas do serviço de boletos não gravado");
         }
     }
+    // The demo terminal's SAT: the authorised demo coupon 9012 is already there.
+    kaldo::test::FakeEdocServer sat;
+    if (!satPortas.isEmpty()) {
+        kaldo::test::FakeEdocEmpresa es = e;
+        kaldo::test::FakeCFe cfe;
+        cfe.chave = QStringLiteral("35261211222333000181590000000010000121234561");
+        cfe.numero = QStringLiteral("000012");
+        es.sat.cfes[QStringLiteral("9012")] = cfe;
+        es.sat.proximoNumero = 13;
+        sat.SetModoSat(true);
+        sat.AddEmpresa(es);
+        if (!sat.Start()) return programa.Uso("não foi possível escutar em 127.0.0.1");
+        QSaveFile out(satPortas);
+        const QByteArray p = QByteArray::number(sat.Port()) + '\n';
+        if (!out.open(QIODevice::WriteOnly) || out.write(p) != p.size() || !out.commit())
+            return programa.Uso("arquivo da porta do SAT não gravado");
+    }
     if (int r = programa.PublicaPortaEEspera(servidor.Port())) return r;
     if (plugBoleto) plugBoleto->Stop();
+    sat.Stop();
     servidor.Stop();
     return 0;
 }

@@ -64,3 +64,15 @@ AS $function$
            WHEN 'I' THEN 'Ignorada'
            ELSE p_situacao END
 $function$;
+
+-- KALDO_PDV.FORMAT_DATE_PDV: a date-time written in the workstation's format
+-- (dd/mm/yyyy hh:mm:ss, the seconds optional) as a timestamp (null stays null).
+CREATE OR REPLACE FUNCTION kaldo_pdv.format_date_pdv(p_data text)
+ RETURNS timestamp(0) without time zone
+ LANGUAGE sql
+ IMMUTABLE
+AS $function$
+  SELECT CASE WHEN nullif(trim(p_data), '') IS NULL THEN NULL
+              WHEN length(trim(p_data)) <= 10 THEN to_timestamp(trim(p_data), 'DD/MM/YYYY')::timestamp(0)
+              ELSE to_timestamp(trim(p_data), 'DD/MM/YYYY HH24:MI:SS')::timestamp(0) END
+$function$;

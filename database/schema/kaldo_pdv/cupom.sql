@@ -43,6 +43,8 @@ CREATE TABLE kaldo_pdv.cupom (
   cancelamento_protocolo varchar(30),
   situacao_ws_offline varchar(1),
   resolver_contingencia_offline numeric DEFAULT 0,
+  -- The SAT unit's series of a CF-e.
+  serie_nfe varchar(10),
   CONSTRAINT cupom_pkey PRIMARY KEY (id_cupom)
 );
 CREATE TABLE kaldo_pdv.cupom_item (

@@ -21,5 +21,12 @@ CREATE TABLE kaldo_pdv.parametros (
   nome_resp_tecnico varchar(60),
   email_resp_tecnico varchar(60),
   fone_resp_tecnico varchar(20),
+  -- CF-e SAT: the reply field delimiter, the software house, the layout
+  -- version, the document model and the AC signature.
+  sat_delimitador varchar(5),
+  cnpj_software_house varchar(20),
+  sat_versao varchar(10),
+  sat_id_modelo_documento numeric,
+  sat_sign_ac varchar(400),
   CONSTRAINT pdv_parametros_pkey PRIMARY KEY (codigo_empresa)
 );

@@ -11,5 +11,9 @@ CREATE TABLE kaldo_pdv.pdv (
   nfce_impressora varchar(100),
   -- E: the server prints on nfce_impressora; L: the PDF printed here; P: print manager.
   forma_impressao varchar(1) DEFAULT 'E',
+  -- The terminal's SAT server (CF-e SAT states) and the SAT unit's series.
+  sat_ip varchar(100),
+  sat_porta varchar(10),
+  sat_serie varchar(10),
   CONSTRAINT pdv_pkey PRIMARY KEY (sequencial_pdv)
 );
