@@ -56,5 +56,9 @@ CREATE TABLE kaldo_fin.cliente (
   ativo_safe_trace numeric DEFAULT 0,  -- 1: takes part in the traceability export
   latitude numeric,
   longitude numeric,
+  -- order detail screen
+  codigo_modalidade_frete numeric,
+  cobrar_frete_venda numeric,
+  exige_inf_pedido_compra_xml numeric,
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );

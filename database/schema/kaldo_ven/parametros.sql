@@ -141,6 +141,9 @@ CREATE TABLE kaldo_ven.parametros (
   -- Who may delete follow-up comments: their author, the collection users.
   bo_permite_usuario_excluir numeric,
   bo_permite_outros_excluir numeric,
+  -- order detail screen
+  filtro_categoria_pedido numeric,
+  ativar_controle_anali_credito numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

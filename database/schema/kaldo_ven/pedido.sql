@@ -103,6 +103,8 @@ CREATE TABLE kaldo_ven.pedido (
   observacao_frete text,
   observacao_pedido text,
   observacao_nota_remessa text,
+  -- order detail screen
+  sequencial_pedido_origem numeric,
   CONSTRAINT pedido_pkey PRIMARY KEY (sequencial_pedido)
 );
 CREATE INDEX pedido_romaneio ON kaldo_ven.pedido USING btree (sequencial_romaneio);
