@@ -114,7 +114,8 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao() {
                             (Numero(MainTable, "PEDIDO_REFATURADO") != 1 || origem == QStringLiteral("BO"));
         if (aberto) {
             B_FecharPedido->SetCaption(QStringLiteral("&Fechar"));
-            if (!derivado) HabilitaControles(this, true);
+            // A transfer order stays as its block left it.
+            if (!derivado && !v_gerado_automatico_ordem_transferencia) HabilitaControles(this, true);
             if (derivado) ckbDistribuicaoRede->SetEnabled(false);
             else if (Q_Cliente->Active())
                 ckbDistribuicaoRede->SetEnabled(!Q_Cliente->IsEmpty() && !Q_Cliente->FieldByName(QStringLiteral("CGC_MATRIZ"))->IsNull());

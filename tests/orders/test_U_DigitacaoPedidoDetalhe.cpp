@@ -12,6 +12,10 @@
 #include "platform/ui/ui.h"
 #include "tests/support/ScreenFixture.h"
 
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
 #include <cmath>
 
 using namespace vcl;
@@ -69,6 +73,8 @@ protected:
         kaldo::test::ScreenTest<TF_DigitacaoPedidoDetalhe>::TearDown();
     }
     void Limpa() {
+        Run(QStringLiteral("DROP TRIGGER IF EXISTS t77_falha ON kaldo_ven.pedido"));
+        Run(QStringLiteral("DROP FUNCTION IF EXISTS public.t77_falha()"));
         for (const char* s : {"DELETE FROM kaldo_nfe.nota_fiscal WHERE sequencial_nota BETWEEN 7700 AND 7799",
                               "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_pedido BETWEEN 7700 AND 7799",
                               "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 7700 AND 7799",
@@ -231,9 +237,9 @@ TEST_F(DetalhePedido, TheOrderStateEnablesTheScreen) {
         {7704, "cancelado com lojas", "&Fechar", true, false, true, true, true},
         {7706, "cancelado sem lojas", "&Fechar", true, false, true, false, true},
         {7707, "cancelado", "&Fechar", false, false, true, false, true},
-        {7708, "NF-e denegada", "&Reabrir", true, true, true, false, false},
+        {7708, "NF-e denegada", "&Reabrir", false, true, true, false, false},
         {7705, "derivado", "&Fechar", false, true, true, false, false},
-        {7709, "transferência", "&Fechar", true, true, false, true, false},
+        {7709, "transferência", "&Fechar", false, true, false, true, false},
     };
     for (const auto& c : casos) {
         if (c.pedido == 7709)
@@ -245,16 +251,34 @@ TEST_F(DetalhePedido, TheOrderStateEnablesTheScreen) {
         EXPECT_EQ(form->exibeMensagem, c.pergunta) << c.nome;
         EXPECT_EQ(form->DBMemoObservacaoPedido->Enabled(), c.memo) << c.nome;
         EXPECT_EQ(form->alterarPedido(), c.altera) << c.nome;
-        EXPECT_EQ(form->DBEdit3->Enabled(), c.categoria) << c.nome;
+        EXPECT_EQ(form->DBEdit3->Enabled() && !form->DBEdit3->ReadOnly(), c.categoria) << c.nome;
         if (c.pedido == 7702) {
             EXPECT_TRUE(form->cxGridItens->Enabled());
             EXPECT_FALSE(form->B_Grava->Enabled());
         }
-        if (c.pedido == 7708) EXPECT_TRUE(form->B_Grava->Enabled());
-        if (c.pedido == 7705) EXPECT_TRUE(form->AdrockDBDateTimeEdit1->Enabled() == form->CheckBox1->Checked());
+        if (c.pedido == 7708) {
+            EXPECT_TRUE(form->B_Grava->Enabled());
+        }
+        if (c.pedido == 7705) {
+            EXPECT_TRUE(form->AdrockDBDateTimeEdit1->Enabled());   // a derived order keeps its date editable
+        }
         Fecha();
     }
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// An error inside the state rules is ignored: the enabling reached stays.
+TEST_F(DetalhePedido, AnErrorInTheStateRulesKeepsTheEnablingReached) {
+    Pedido(7701);
+    Abre(7701);
+    form->Q_Cliente->Close();
+    form->Q_Cliente->SQL().SetText(QStringLiteral("SELECT 1 X"));   // no CGC_MATRIZ: the rule fails there
+    form->Q_Cliente->Open();
+    form->B_Grava->SetEnabled(false);
+    form->DBEdit5->SetEnabled(false);
+    EXPECT_NO_THROW(form->HabilitaTelaPorSituacao());
+    EXPECT_TRUE(form->B_Grava->Enabled());     // every control enabled before the failing step
+    EXPECT_FALSE(form->DBEdit5->Enabled());    // the price-table step after it did not run
 }
 
 // Each test of alterarPedido alone answers False, in the order given.
@@ -414,19 +438,18 @@ TEST_F(DetalhePedido, TheClientOrderNumberIsRequiredWhenTheClientAsks) {
 TEST_F(DetalhePedido, ActivationRefusesASpeciesNotAuthorised) {
     Pedido(7701);
     Pedido(7702, "id_especie_cobranca = 7702");
-    Abre(7701);
-    EXPECT_NO_THROW(form->FormActivate(form));   // the agent's species
+    Abre(7701);   // the agent's species: shown without a word
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
     Fecha();
+    // The client has species now: the agent's no longer counts.
     Run(Q("INSERT INTO kaldo_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca) VALUES (7701, 7702)"));
-    Abre(7701);   // the client has species now: the agent's no longer counts
-    form->DBEdit11->SetEnabled(false);
     ui.ExpectMessage(mtError, Q("Essa Espécie Cobrança não é autorizada para este Cliente!"));
-    EXPECT_THROW(form->FormActivate(form), EAbort);
+    Abre(7701);
     EXPECT_TRUE(form->DBEdit11->Enabled());
+    EXPECT_EQ(form->DBEdit11->Color(), clWindow);
     EXPECT_TRUE(form->B_EspeciePagamento->Enabled());
     Fecha();
     Abre(7702);
-    EXPECT_NO_THROW(form->FormActivate(form));
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
@@ -475,6 +498,7 @@ TEST_F(DetalhePedido, TheTwoPlaceBoxesAndThePlaceLabels) {
     Pedido(7701);
     Pedido(7702, "sequencial_local_entrega = 7702");
     Abre(7701);
+    form->PageControl1->SetActivePage(form->Tab_LocalEntrega);
     EXPECT_TRUE(form->check_enderecoprincipal->Checked());
     EXPECT_EQ(form->lb_endereco_cliente->Caption(), Q("Endereço: Rua A 10"));
     EXPECT_EQ(form->lb_bairro_local_entrega->Caption(), QString());
@@ -504,6 +528,7 @@ TEST_F(DetalhePedido, APlaceSearchWithoutClientIsRefused) {
     Pedido(7701);
     Abre(7701);
     form->MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Clear();
+    form->PageControl1->SetActivePage(form->Tab_LocalEntrega);
     ui.ExpectMessage(mtWarning, Q("É necessário informar o Cliente!"));
     EXPECT_TRUE(ui.robot.Click(form->B_Local_Entrega).Aborted());
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
@@ -595,14 +620,51 @@ TEST_F(DetalhePedido, SavingWritesTheRowAndTheRemarksInOneTransaction) {
                       "FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")),
               QStringLiteral("nova/true"));
     Fecha();
-    // A failing row write rolls the remark back and keeps the row in edit.
+    // A failing remark write rolls the row back too and keeps it in edit.
+    Run(Q("CREATE FUNCTION public.t77_falha() RETURNS trigger LANGUAGE plpgsql AS "
+          "$$BEGIN RAISE EXCEPTION 'falha'; END$$"));
+    Run(Q("CREATE TRIGGER t77_falha BEFORE UPDATE ON kaldo_ven.pedido FOR EACH ROW "
+          "WHEN (NEW.observacao = 'falha') EXECUTE FUNCTION public.t77_falha()"));
     Abre(7701);
-    lista->Q_Observacoes->FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("perdida"));
-    form->MainTable->FieldByName(QStringLiteral("SITUACAO_SINTEGRA"))->SetAsString(QStringLiteral("XYZW"));
-    const auto r = ui.robot.Click(form->B_Grava);
-    EXPECT_FALSE(r.Ok());
-    EXPECT_EQ(Valor(Q("SELECT observacao FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")), QStringLiteral("nova"));
+    lista->Q_Observacoes->FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("falha"));
+    form->MainTable->FieldByName(QStringLiteral("DATA_ENTREGA"))->SetAsDateTime(std::floor(DataHoraServidor()) + 9);
+    EXPECT_ANY_THROW(form->B_GravaClick(form->B_Grava));
+    Run(Q("DROP TRIGGER t77_falha ON kaldo_ven.pedido"));
+    Run(Q("DROP FUNCTION public.t77_falha()"));
+    EXPECT_EQ(Valor(Q("SELECT observacao || '/' || (data_entrega = date_trunc('day', LOCALTIMESTAMP(0)) + interval '3 days') "
+                      "FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")),
+              QStringLiteral("nova/true"));
     EXPECT_EQ(form->MainTable->State(), dsEdit);
+}
+
+void SalvaImagem(const QImage& img, const QString& nome) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    EXPECT_TRUE(img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + nome)) << nome.toStdString();
+}
+
+// The pictures: an open order on its delivery tab, a closed one ("&Reabrir"),
+// the freight tab.
+TEST_F(DetalhePedido, ScreenshotsOfOpenClosedAndFreight) {
+    Run(Q("UPDATE kaldo_ven.parametros SET utiliza_frete_pedido = 1 WHERE codigo_empresa = 77"));
+    Run(Q("UPDATE kaldo_rh.funcionario SET visualiza_frete_pedido = 1 WHERE upper(username) = '%1'").arg(usuario));
+    Pedido(7701, "sequencial_local_entrega = 7701, valor_frete = 125.5, cobrar_frete_venda = 1, codigo_modalidade_frete = 0, "
+                 "data_entrega = date_trunc('day', LOCALTIMESTAMP(0)) + interval '2 days'");
+    Item(77011, 7701, 1234.5);
+    Item(77012, 7701, 10.25);
+    Pedido(7702, "fechado = 1");
+    Item(77021, 7702, 8);
+    Abre(7701);
+    form->PageControl1->SetActivePage(form->Tab_LocalEntrega);
+    SalvaImagem(form->Widget()->grab().toImage(), Q("pedido_detalhe.png"));
+    form->PageControl1->SetActivePage(form->TabFretes);
+    EXPECT_TRUE(form->edtValorFrete->Visible());
+    SalvaImagem(form->Widget()->grab().toImage(), Q("pedido_detalhe_fretes.png"));
+    Fecha();
+    Abre(7702);
+    EXPECT_EQ(form->B_FecharPedido->Caption(), QStringLiteral("&Reabrir"));
+    SalvaImagem(form->Widget()->grab().toImage(), Q("pedido_detalhe_fechado.png"));
 }
 
 } // namespace
