@@ -219,20 +219,26 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
 
     gbSituacaoCliente = Make<TGroupBox>(this, Panel_Abaixo_DbEdits, QStringLiteral("gbSituacaoCliente"));
     gbSituacaoCliente->SetAlign(alRight);
-    gbSituacaoCliente->SetWidth(300);
+    gbSituacaoCliente->SetWidth(260);
+    gbSituacaoCliente->SetHeight(236);
     gbSituacaoCliente->SetCaption(S("Situação do Cliente "));
     Label20 = Rotulo(this, gbSituacaoCliente, QStringLiteral("Limite p/ Pedido"), {10, 22, 120, 13});
     Label20->SetName(QStringLiteral("Label20"));
-    B_SolicitaCredito = Botao(this, gbSituacaoCliente, "B_SolicitaCredito", S("Solicitar &Crédito"), {10, 140, 130, 25});
+    B_SolicitaCredito = Botao(this, gbSituacaoCliente, "B_SolicitaCredito", S("Solicitar &Crédito"), {8, 140, 120, 25});
     btnAtualizaLimiteCredito = Botao(this, gbSituacaoCliente, "btnAtualizaLimiteCredito", QStringLiteral("Atualizar"),
-                                     {150, 140, 130, 25});
-    pnlSituacaoPagamento = Make<TPanel>(this, gbSituacaoCliente, QStringLiteral("pnlSituacaoPagamento"), {6, 176, 288, 48});
+                                     {134, 140, 116, 25});
+    pnlSituacaoPagamento = Make<TPanel>(this, gbSituacaoCliente, QStringLiteral("pnlSituacaoPagamento"), {6, 176, 248, 48});
     pnlSituacaoPagamento->SetBevelOuter(bvNone);
     pnlSituacaoPagamento->SetCaption(QString());
     btnSituacaoPagamento = Botao(this, pnlSituacaoPagamento, "btnSituacaoPagamento", QStringLiteral("Histórico"), {4, 22, 100, 23});
     btnSituacaoPagamento->SetCaption(S("Histórico"));
 
-    Panel7 = Faixa(this, Panel_Abaixo_DbEdits, "Panel7", 30);
+    // The header rows stack beside the client situation group.
+    auto* campos = Make<TPanel>(this, Panel_Abaixo_DbEdits, QStringLiteral("pnlCabecalhoCampos"));
+    campos->SetAlign(alClient);
+    campos->SetBevelOuter(bvNone);
+    campos->SetCaption(QString());
+    Panel7 = Faixa(this, campos, "Panel7", 30);
     Rotulo(this, Panel7, QStringLiteral("Pedido"), {8, 8, 40, 13});
     DBTextNumeroPedido = Texto(this, Panel7, "DBTextNumeroPedido", nullptr, "NUMERO_PEDIDO", {56, 6, 90, 17});
     txtSituacaoPedido = Texto(this, Panel7, "txtSituacaoPedido", nullptr, "SITUACAO_PED", {160, 4, 160, 22});
@@ -242,7 +248,7 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     txtSituacaoPedido->Font()->SetStyle(TFontStyles() << fsBold);
     txtSituacaoPedido->SetAlignment(taCenter);
 
-    Panel_Agente_Cliente = Faixa(this, Panel_Abaixo_DbEdits, "Panel_Agente_Cliente", 26);
+    Panel_Agente_Cliente = Faixa(this, campos, "Panel_Agente_Cliente", 26);
     Rotulo(this, Panel_Agente_Cliente, QStringLiteral("Empresa"), {8, 6, 50, 13});
     DBTextEmpresa = Texto(this, Panel_Agente_Cliente, "DBTextEmpresa", nullptr, "RAZAO_SOCIAL", {62, 6, 190, 17});
     Rotulo(this, Panel_Agente_Cliente, QStringLiteral("Emissão"), {256, 6, 46, 13});
@@ -252,13 +258,13 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     DBTextRegiaoVenda = Texto(this, Panel_Agente_Cliente, "DBTextRegiaoVenda", nullptr, "REGIAO_VENDA", {432, 6, 120, 17});
     DBTextCriacao = Texto(this, Panel_Agente_Cliente, "DBTextCriacao", nullptr, "CRIACAO", {556, 6, 150, 17});
 
-    Panel_EquipeVenda = Faixa(this, Panel_Abaixo_DbEdits, "Panel_EquipeVenda", 26);
+    Panel_EquipeVenda = Faixa(this, campos, "Panel_EquipeVenda", 26);
     Rotulo(this, Panel_EquipeVenda, QStringLiteral("Equipe Venda"), {8, 6, 80, 13});
     dbEquipeVenda = Campo(this, Panel_EquipeVenda, "dbEquipeVenda", nullptr, "CODIGO_EQUIPE_VENDA", {96, 2, 80, 21});
     b_EquipeVenda = Busca(this, Panel_EquipeVenda, "b_EquipeVenda", {178, 2, 22, 21});
     Texto(this, Panel_EquipeVenda, "DBTextEquipeVenda", nullptr, "DESCRICAO_EQUIPE_VENDA", {206, 6, 300, 17});
 
-    Panel_AgenteCliente = Faixa(this, Panel_Abaixo_DbEdits, "Panel_AgenteCliente", 26);
+    Panel_AgenteCliente = Faixa(this, campos, "Panel_AgenteCliente", 26);
     Rotulo(this, Panel_AgenteCliente, QStringLiteral("Cliente"), {8, 6, 50, 13});
     DBEdit4 = Campo(this, Panel_AgenteCliente, "DBEdit4", nullptr, "CODIGO_ENTIDADE_CLIENTE", {96, 2, 70, 21});
     B_Cliente = Busca(this, Panel_AgenteCliente, "B_Cliente", {168, 2, 22, 21});
@@ -268,23 +274,28 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     b_representante = Busca(this, Panel_AgenteCliente, "b_representante", {476, 2, 22, 21});
     Texto(this, Panel_AgenteCliente, "DBTextRepresentante", nullptr, "NOME_FANTASIA_REPRESENTANTE", {502, 6, 200, 17});
 
-    Panel_Secao = Faixa(this, Panel_Abaixo_DbEdits, "Panel_Secao", 26);
+    Panel_Secao = Faixa(this, campos, "Panel_Secao", 26);
     Rotulo(this, Panel_Secao, S("Seção"), {8, 6, 50, 13});
     DBEdit9 = Campo(this, Panel_Secao, "DBEdit9", nullptr, "ID_SECAO_COMERCIAL", {96, 2, 70, 21});
     b_secao = Busca(this, Panel_Secao, "b_secao", {168, 2, 22, 21});
     Panel_Secao->SetVisible(false);
 
-    Panel_Categoria_Tabela_Condi_Esp = Faixa(this, Panel_Abaixo_DbEdits, "Panel_Categoria_Tabela_Condi_Esp", 104);
+    Panel_Categoria_Tabela_Condi_Esp = Faixa(this, campos, "Panel_Categoria_Tabela_Condi_Esp", 104);
     gbConsultaSefaz = Make<TGroupBox>(this, Panel_Categoria_Tabela_Condi_Esp, QStringLiteral("gbConsultaSefaz"));
     gbConsultaSefaz->SetAlign(alRight);
-    gbConsultaSefaz->SetWidth(220);
+    gbConsultaSefaz->SetWidth(180);
+    gbConsultaSefaz->SetHeight(104);
     gbConsultaSefaz->SetCaption(QStringLiteral("Situação Cliente Sefaz"));
     txtSituacaoConsultaSefaz =
-        Texto(this, gbConsultaSefaz, "txtSituacaoConsultaSefaz", nullptr, "DESCRICAO_SITUACAO_SINTEGRA", {8, 20, 204, 34});
+        Texto(this, gbConsultaSefaz, "txtSituacaoConsultaSefaz", nullptr, "DESCRICAO_SITUACAO_SINTEGRA", {8, 20, 164, 34});
     txtSituacaoConsultaSefaz->SetWordWrap(true);
     btnHabilitaPedido = Botao(this, gbConsultaSefaz, "btnHabilitaPedido", QStringLiteral("&Habilitar Pedido"), {8, 60, 130, 25});
 
-    Panel4 = Faixa(this, Panel_Categoria_Tabela_Condi_Esp, "Panel4", 52);
+    auto* linhas = Make<TPanel>(this, Panel_Categoria_Tabela_Condi_Esp, QStringLiteral("pnlCategoriaCampos"));
+    linhas->SetAlign(alClient);
+    linhas->SetBevelOuter(bvNone);
+    linhas->SetCaption(QString());
+    Panel4 = Faixa(this, linhas, "Panel4", 52);
     Rotulo(this, Panel4, QStringLiteral("Categoria"), {8, 6, 60, 13});
     DBEdit3 = Campo(this, Panel4, "DBEdit3", nullptr, "SEQUENCIAL_CATEGORIA_PEDIDO", {96, 2, 70, 21});
     B_Categoria = Busca(this, Panel4, "B_Categoria", {168, 2, 22, 21});
@@ -302,14 +313,14 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     B_EspeciePagamento = Busca(this, Panel4, "B_EspeciePagamento", {438, 26, 22, 21});
     Texto(this, Panel4, "DBTextEspecie", nullptr, "DESCRICAO_ESPECIE_COBRANCA", {464, 30, 110, 17});
 
-    pnlNotaDevolucao = Faixa(this, Panel_Categoria_Tabela_Condi_Esp, "pnlNotaDevolucao", 26);
+    pnlNotaDevolucao = Faixa(this, linhas, "pnlNotaDevolucao", 26);
     Rotulo(this, pnlNotaDevolucao, S("Chave Nota Devolução"), {8, 6, 120, 13});
     DBNotaDevolucao = Campo(this, pnlNotaDevolucao, "DBNotaDevolucao", nullptr, "NOTA_DEVOLUCAO", {134, 2, 80, 21});
     b_nota_dev = Busca(this, pnlNotaDevolucao, "b_nota_dev", {216, 2, 22, 21});
     DBtDev = Texto(this, pnlNotaDevolucao, "DBtDev", nullptr, "DESC_ENTRADA_DEV", {244, 6, 300, 17});
     pnlNotaDevolucao->SetVisible(false);
 
-    pnlDataEntrega = Faixa(this, Panel_Categoria_Tabela_Condi_Esp, "pnlDataEntrega", 26);
+    pnlDataEntrega = Faixa(this, linhas, "pnlDataEntrega", 26);
     CheckBox1 = Make<TCheckBox>(this, pnlDataEntrega, QStringLiteral("CheckBox1"), {8, 4, 86, 17});
     CheckBox1->SetCaption(QStringLiteral("Data Entrega"));
     AdrockDBDateTimeEdit1 = Make<TDBDateEdit>(this, pnlDataEntrega, QStringLiteral("AdrockDBDateTimeEdit1"), {96, 2, 90, 21});
@@ -380,7 +391,7 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
     // The item, cut and price-release actions come later.
     for (TButton* b : {B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido, btnLiberarPrecoVenda})
         b->SetVisible(false);
-    gbAdicionaItensBO = Make<TGroupBox>(this, botoes, QStringLiteral("gbAdicionaItensBO"), {4, 172, 142, 80});
+    gbAdicionaItensBO = Make<TGroupBox>(this, botoes, QStringLiteral("gbAdicionaItensBO"), {4, 160, 142, 80});
     gbAdicionaItensBO->SetCaption(QStringLiteral("Boletim"));
     b_Composicao = Botao(this, gbAdicionaItensBO, "b_Composicao", S("Composição"), {6, 18, 130, 25});
     B_AdicionaItens = Botao(this, gbAdicionaItensBO, "B_AdicionaItens", QStringLiteral("Adiciona Itens"), {6, 48, 130, 25});

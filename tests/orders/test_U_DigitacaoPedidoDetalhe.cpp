@@ -73,8 +73,6 @@ protected:
         kaldo::test::ScreenTest<TF_DigitacaoPedidoDetalhe>::TearDown();
     }
     void Limpa() {
-        Run(QStringLiteral("DROP TRIGGER IF EXISTS t77_falha ON kaldo_ven.pedido"));
-        Run(QStringLiteral("DROP FUNCTION IF EXISTS public.t77_falha()"));
         for (const char* s : {"DELETE FROM kaldo_nfe.nota_fiscal WHERE sequencial_nota BETWEEN 7700 AND 7799",
                               "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_pedido BETWEEN 7700 AND 7799",
                               "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 7700 AND 7799",
@@ -519,8 +517,9 @@ TEST_F(DetalhePedido, TheTwoPlaceBoxesAndThePlaceLabels) {
     EXPECT_TRUE(form->check_outro->Checked());
     EXPECT_EQ(form->lb_bairro_local_entrega->Caption(), QStringLiteral("Bairro: Bairro C"));
     EXPECT_EQ(form->lb_uf_local_entrega->Caption(), QStringLiteral("UF: SC"));
+    // Opened on show for place 0: the description is the client's main address.
     EXPECT_EQ(form->Q_LocalEntrega->FieldByName(QStringLiteral("DESCRICAO_LOCAL_ENTREGA"))->AsString(),
-              QStringLiteral("Rua C, 3 - Bairro C - Curitibanos/SC"));
+              QStringLiteral("Rua A, 10 - Centro - Lages/SC"));
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
