@@ -39,8 +39,9 @@ TLabel* Rotulo(TComponent* dono, TWinControl* pai, const QString& texto, TBounds
     return l;
 }
 
-TPanel* Faixa(TComponent* dono, TWinControl* pai, const char* nome, int altura) {
-    auto* p = Make<TPanel>(dono, pai, QString::fromLatin1(nome));
+// A row of the header stacked at the top; `topo` keeps the rows in order.
+TPanel* Faixa(TComponent* dono, TWinControl* pai, const char* nome, int altura, int topo = 0) {
+    auto* p = Make<TPanel>(dono, pai, QString::fromLatin1(nome), {0, topo, 200, altura});
     p->SetAlign(alTop);
     p->SetHeight(altura);
     p->SetBevelOuter(bvNone);
@@ -238,7 +239,7 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     campos->SetAlign(alClient);
     campos->SetBevelOuter(bvNone);
     campos->SetCaption(QString());
-    Panel7 = Faixa(this, campos, "Panel7", 30);
+    Panel7 = Faixa(this, campos, "Panel7", 30, 0);
     Rotulo(this, Panel7, QStringLiteral("Pedido"), {8, 8, 40, 13});
     DBTextNumeroPedido = Texto(this, Panel7, "DBTextNumeroPedido", nullptr, "NUMERO_PEDIDO", {56, 6, 90, 17});
     txtSituacaoPedido = Texto(this, Panel7, "txtSituacaoPedido", nullptr, "SITUACAO_PED", {160, 4, 160, 22});
@@ -248,7 +249,7 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     txtSituacaoPedido->Font()->SetStyle(TFontStyles() << fsBold);
     txtSituacaoPedido->SetAlignment(taCenter);
 
-    Panel_Agente_Cliente = Faixa(this, campos, "Panel_Agente_Cliente", 26);
+    Panel_Agente_Cliente = Faixa(this, campos, "Panel_Agente_Cliente", 26, 30);
     Rotulo(this, Panel_Agente_Cliente, QStringLiteral("Empresa"), {8, 6, 50, 13});
     DBTextEmpresa = Texto(this, Panel_Agente_Cliente, "DBTextEmpresa", nullptr, "RAZAO_SOCIAL", {62, 6, 190, 17});
     Rotulo(this, Panel_Agente_Cliente, QStringLiteral("Emissão"), {256, 6, 46, 13});
@@ -258,13 +259,13 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     DBTextRegiaoVenda = Texto(this, Panel_Agente_Cliente, "DBTextRegiaoVenda", nullptr, "REGIAO_VENDA", {432, 6, 120, 17});
     DBTextCriacao = Texto(this, Panel_Agente_Cliente, "DBTextCriacao", nullptr, "CRIACAO", {556, 6, 150, 17});
 
-    Panel_EquipeVenda = Faixa(this, campos, "Panel_EquipeVenda", 26);
+    Panel_EquipeVenda = Faixa(this, campos, "Panel_EquipeVenda", 26, 56);
     Rotulo(this, Panel_EquipeVenda, QStringLiteral("Equipe Venda"), {8, 6, 80, 13});
     dbEquipeVenda = Campo(this, Panel_EquipeVenda, "dbEquipeVenda", nullptr, "CODIGO_EQUIPE_VENDA", {96, 2, 80, 21});
     b_EquipeVenda = Busca(this, Panel_EquipeVenda, "b_EquipeVenda", {178, 2, 22, 21});
     Texto(this, Panel_EquipeVenda, "DBTextEquipeVenda", nullptr, "DESCRICAO_EQUIPE_VENDA", {206, 6, 300, 17});
 
-    Panel_AgenteCliente = Faixa(this, campos, "Panel_AgenteCliente", 26);
+    Panel_AgenteCliente = Faixa(this, campos, "Panel_AgenteCliente", 26, 82);
     Rotulo(this, Panel_AgenteCliente, QStringLiteral("Cliente"), {8, 6, 50, 13});
     DBEdit4 = Campo(this, Panel_AgenteCliente, "DBEdit4", nullptr, "CODIGO_ENTIDADE_CLIENTE", {96, 2, 70, 21});
     B_Cliente = Busca(this, Panel_AgenteCliente, "B_Cliente", {168, 2, 22, 21});
@@ -274,13 +275,13 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     b_representante = Busca(this, Panel_AgenteCliente, "b_representante", {476, 2, 22, 21});
     Texto(this, Panel_AgenteCliente, "DBTextRepresentante", nullptr, "NOME_FANTASIA_REPRESENTANTE", {502, 6, 200, 17});
 
-    Panel_Secao = Faixa(this, campos, "Panel_Secao", 26);
+    Panel_Secao = Faixa(this, campos, "Panel_Secao", 26, 108);
     Rotulo(this, Panel_Secao, S("Seção"), {8, 6, 50, 13});
     DBEdit9 = Campo(this, Panel_Secao, "DBEdit9", nullptr, "ID_SECAO_COMERCIAL", {96, 2, 70, 21});
     b_secao = Busca(this, Panel_Secao, "b_secao", {168, 2, 22, 21});
     Panel_Secao->SetVisible(false);
 
-    Panel_Categoria_Tabela_Condi_Esp = Faixa(this, campos, "Panel_Categoria_Tabela_Condi_Esp", 104);
+    Panel_Categoria_Tabela_Condi_Esp = Faixa(this, campos, "Panel_Categoria_Tabela_Condi_Esp", 104, 134);
     gbConsultaSefaz = Make<TGroupBox>(this, Panel_Categoria_Tabela_Condi_Esp, QStringLiteral("gbConsultaSefaz"));
     gbConsultaSefaz->SetAlign(alRight);
     gbConsultaSefaz->SetWidth(180);
@@ -295,7 +296,7 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     linhas->SetAlign(alClient);
     linhas->SetBevelOuter(bvNone);
     linhas->SetCaption(QString());
-    Panel4 = Faixa(this, linhas, "Panel4", 52);
+    Panel4 = Faixa(this, linhas, "Panel4", 52, 0);
     Rotulo(this, Panel4, QStringLiteral("Categoria"), {8, 6, 60, 13});
     DBEdit3 = Campo(this, Panel4, "DBEdit3", nullptr, "SEQUENCIAL_CATEGORIA_PEDIDO", {96, 2, 70, 21});
     B_Categoria = Busca(this, Panel4, "B_Categoria", {168, 2, 22, 21});
@@ -313,14 +314,14 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     B_EspeciePagamento = Busca(this, Panel4, "B_EspeciePagamento", {438, 26, 22, 21});
     Texto(this, Panel4, "DBTextEspecie", nullptr, "DESCRICAO_ESPECIE_COBRANCA", {464, 30, 110, 17});
 
-    pnlNotaDevolucao = Faixa(this, linhas, "pnlNotaDevolucao", 26);
+    pnlNotaDevolucao = Faixa(this, linhas, "pnlNotaDevolucao", 26, 52);
     Rotulo(this, pnlNotaDevolucao, S("Chave Nota Devolução"), {8, 6, 120, 13});
     DBNotaDevolucao = Campo(this, pnlNotaDevolucao, "DBNotaDevolucao", nullptr, "NOTA_DEVOLUCAO", {134, 2, 80, 21});
     b_nota_dev = Busca(this, pnlNotaDevolucao, "b_nota_dev", {216, 2, 22, 21});
     DBtDev = Texto(this, pnlNotaDevolucao, "DBtDev", nullptr, "DESC_ENTRADA_DEV", {244, 6, 300, 17});
     pnlNotaDevolucao->SetVisible(false);
 
-    pnlDataEntrega = Faixa(this, linhas, "pnlDataEntrega", 26);
+    pnlDataEntrega = Faixa(this, linhas, "pnlDataEntrega", 26, 78);
     CheckBox1 = Make<TCheckBox>(this, pnlDataEntrega, QStringLiteral("CheckBox1"), {8, 4, 86, 17});
     CheckBox1->SetCaption(QStringLiteral("Data Entrega"));
     AdrockDBDateTimeEdit1 = Make<TDBDateEdit>(this, pnlDataEntrega, QStringLiteral("AdrockDBDateTimeEdit1"), {96, 2, 90, 21});
