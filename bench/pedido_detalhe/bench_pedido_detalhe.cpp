@@ -6,6 +6,7 @@
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
 #include "bench/BenchSupport.h"
+#include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
@@ -46,9 +47,11 @@ void Linhas(PGconn* c) {
             "INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, descricao, variacao_unidade_vendida)"
             " VALUES (77001, 'Tabela', 0);"
             "INSERT INTO kaldo_ven.produto (sequencial_produto, descricao, peso_liquido) VALUES (77001, 'Produto', 2);"
+            "INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (77001, 'Boleto');"
+            "INSERT INTO kaldo_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca) VALUES (77001, 77001);"
             "INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,"
-            " sequencial_tabela_preco, data_emissao, situacao, fechado) VALUES (7700001, 1, 77001, 77001, 77001,"
-            " date_trunc('day', LOCALTIMESTAMP(0)), 'A', 0);");
+            " sequencial_tabela_preco, id_especie_cobranca, data_emissao, situacao, fechado) VALUES (7700001, 1, 77001,"
+            " 77001, 77001, 77001, date_trunc('day', LOCALTIMESTAMP(0)), 'A', 0);");
     char sql[600];
     std::snprintf(sql, sizeof sql,
                   "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
