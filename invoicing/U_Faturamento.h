@@ -284,6 +284,7 @@ public:
     // ---- expedition tab
     void btnLocalizaPedidosClick(vcl::TObject* Sender);
     void btnConcluirExpedicaoClick(vcl::TObject* Sender);
+    void btnEditarPedidoClick(vcl::TObject* Sender);
     void edtPedidoExpedicaoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
     void FechaPedidoExpedicao();
     // The background of an items-grid cell ("Expedido" columns yellow).

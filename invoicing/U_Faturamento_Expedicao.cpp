@@ -4,8 +4,13 @@
 #include "invoicing/U_Faturamento.h"
 
 #include "invoicing/U_Faturamento_Romaneio_SQL.h"
+#include "core/U_KALDO_SQL.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
+
+#include <cmath>
 
 namespace kaldo {
 
@@ -60,12 +65,11 @@ void TF_Faturamento::CriaExpedicao() {
     b_ConcluirExpedicao->SetShowHint(true);
     b_ConcluirExpedicao->SetVisible(true);
     b_ConcluirExpedicao->OnClick = Method(this, &TF_Faturamento::btnConcluirExpedicaoClick);
-    // Order entry is not part of this library yet: the button stays hidden.
     btnEditarPedido = Make<TSpeedButton>(this, tbsExpedicao, QStringLiteral("btnEditarPedido"), {306, 21, 110, 26});
     btnEditarPedido->SetCaption(QStringLiteral("&Editar Pedido"));
     btnEditarPedido->SetHint(QStringLiteral("Realizar alterações no pedido selecionado"));
     btnEditarPedido->SetFlat(true);
-    btnEditarPedido->SetVisible(false);
+    btnEditarPedido->OnClick = Method(this, &TF_Faturamento::btnEditarPedidoClick);
 
     auto* cabecalho = Make<TPanel>(this, tbsExpedicao, QStringLiteral("pnlCabecalhoExpedicao"), {430, 4, 820, 48});
     cabecalho->SetBevelOuter(bvNone);
@@ -197,6 +201,56 @@ void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
     FechaPedidoExpedicao();
     edtPedidoExpedicao->Clear();
     if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
+}
+
+// The order of the expedition tab in the order detail, over the order list
+// kept hidden and filtered to that order; both go on every path.
+void TF_Faturamento::btnEditarPedidoClick(TObject*) {
+    if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return;
+    const double empresa = Q_Item_Pedido->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
+    const double pedido = Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsFloat();
+    const TDateTime emissao = std::floor(Q_Item_Pedido->FieldByName(QStringLiteral("DATA_EMISSAO"))->AsDateTime());
+    {
+        struct Libera {
+            ~Libera() {
+                if (F_DigitacaoPedidoDetalhe) {
+                    TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
+                    F_DigitacaoPedidoDetalhe = nullptr;
+                    d->Free();
+                }
+                if (F_DigitacaoPedido) {
+                    TF_DigitacaoPedido* l = F_DigitacaoPedido;
+                    F_DigitacaoPedido = nullptr;
+                    l->Free();
+                }
+            }
+        } libera;
+        F_DigitacaoPedido = CreateForm<TF_DigitacaoPedido>(Application);
+        TF_DigitacaoPedido* lista = F_DigitacaoPedido;
+        lista->origem = QStringLiteral("CA");
+        TQuery* m = lista->MainTable;
+        m->Close();
+        SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
+        SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+        for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+            m->ParamByName(QString::fromLatin1(p)).SetAsInteger(0);
+        m->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(empresa);
+        m->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido);
+        m->ParamByName(QStringLiteral("DATA")).SetAsDateTime(emissao);
+        m->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(emissao);
+        m->Open();
+        F_DigitacaoPedidoDetalhe = CreateForm<TF_DigitacaoPedidoDetalhe>(Application);
+        TF_DigitacaoPedidoDetalhe* detalhe = F_DigitacaoPedidoDetalhe;
+        detalhe->MainTable = m;
+        detalhe->MainTable->Open();
+        detalhe->MainTable->Edit();
+        detalhe->FEdicaoDoRomaneio = true;
+        detalhe->ShowModal();
+    }
+    btnLocalizaPedidosClick(this);
+    if (grdPedidoExpedicao->CanFocus()) grdPedidoExpedicao->SetFocus();
+    if (TcxGridColumn* c = viewPedidoExpedicao->GetColumnByFieldName(QStringLiteral("QUANTIDADE_EXPEDIDO")))
+        viewPedidoExpedicao->Controller()->SetFocusedColumn(c);
 }
 
 } // namespace kaldo

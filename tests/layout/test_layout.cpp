@@ -80,6 +80,7 @@
 #include "library/U_Erro.h"
 #include "library/U_ProcessarContabilizacaoInconsistencia.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/ui.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
@@ -326,6 +327,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_AdicionaPedidoRomaneio>();
     Opens<TF_AdicionaPedidoRomaneioCarregamento>();
     Opens<TF_DigitacaoPedido>();
+    Created<TF_DigitacaoPedidoDetalhe>();
     Created<TF_Gera_Nota_Saida>();
     {
         auto* nota = CreateForm<TF_Gera_Nota_Saida>(Application);

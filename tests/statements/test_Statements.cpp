@@ -93,6 +93,8 @@
 #include "library/U_ProcessarContabilizacaoInconsistencia.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedido_SQL.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalhe_SQL.h"
 #include "platform/db/StatementRecord.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -317,6 +319,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_Erro>("TF_Erro"),
         Plain<TF_ProcessarContabilizacaoInconsistencia>("TF_ProcessarContabilizacaoInconsistencia"),
         Plain<TF_DigitacaoPedido>("TF_DigitacaoPedido"),
+        Plain<TF_DigitacaoPedidoDetalhe>("TF_DigitacaoPedidoDetalhe"),
     };
 }
 
@@ -644,6 +647,34 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kObservacoes),
     K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kObservacoesModifica),
     K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kItemPedido),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kBuscaSituacao),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kItemComissao),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kLocalEntrega),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kModalidadePadrao),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kHistoricoReentrega),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kItemPedido),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPeso),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kEntidade),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kCategoria),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kEspecieCobranca),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kValidaBotaoSolicitaCredito),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kEspeciesPermitidas),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kEspecieCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kEspecieRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kEspecieDoCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kClientePorEntidade),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kRepresentanteUsuario),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kFuncionario),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kOrdemTransferencia),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kDistribuicaoGerada),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kNotaAutorizada),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kNotaDenegada),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kAtualizaPedidoCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kExcluiPedidoBO),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kNotaDevolucao),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPesquisaNotaDevolucao),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPesquisaLocalEntrega),
     };
 }
 #undef K

@@ -48,3 +48,23 @@ AS $function$
 $function$;
 
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fin_pkg_cliente TO kaldo_user;
+
+-- The delivery place as one line "ENDERECO, NUMERO - BAIRRO - CIDADE/UF";
+-- place 0 gives the client's main address.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_cliente.retorna_local_entrega(p_codigo_cliente numeric, p_local numeric)
+ RETURNS character varying
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT COALESCE(x.endereco, '') || ', ' || COALESCE(x.numero, '') || ' - ' || COALESCE(x.bairro, '') || ' - '
+         || COALESCE(x.cidade, '') || '/' || COALESCE(x.uf, '')
+    FROM (SELECT c.endereco, c.numero, c.bairro, c.cidade, c.uf
+            FROM kaldo_fin.cliente c
+           WHERE COALESCE(p_local, 0) = 0 AND c.codigo_cliente = p_codigo_cliente
+          UNION ALL
+          SELECT l.endereco, l.numero, l.bairro, l.cidade, l.uf
+            FROM kaldo_fin.local_entrega l
+           WHERE COALESCE(p_local, 0) <> 0 AND l.sequencial_local_entrega = p_local) x
+   LIMIT 1
+$function$;
+GRANT EXECUTE ON FUNCTION kaldo_fin_pkg_cliente.retorna_local_entrega(numeric, numeric) TO kaldo_user;

@@ -38,5 +38,9 @@ CREATE TABLE kaldo.config_kaldo (
   conta_corrente_titulo_receber numeric,
   filtra_agente_titulo_receber numeric,
   gerar_romaneio_pedido numeric,
-  controla_numeracao_pedido numeric
+  controla_numeracao_pedido numeric,
+  -- order detail screen
+  multi_tabela_app_pedido numeric,
+  limite_itens_pedido numeric,
+  total_itens_nota numeric
 );

@@ -61,5 +61,9 @@ CREATE TABLE kaldo_fin.cliente (
   -- Expedition file by e-mail after the NF-e send: 1 to send, in this layout.
   enviar_arquivo_expedicao_email numeric DEFAULT 0,
   id_layout_arquivo_exp_rec numeric,
+  -- order detail screen
+  codigo_modalidade_frete numeric,
+  cobrar_frete_venda numeric,
+  exige_inf_pedido_compra_xml numeric,
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );

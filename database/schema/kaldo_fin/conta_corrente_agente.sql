@@ -20,6 +20,8 @@ CREATE TABLE kaldo_fin.conta_corrente_agente (
   sequencial_titulo_receber numeric,
   sequencial_titulo_pagar numeric,
   id_historico_calculo_comissao numeric,
+  -- order detail screen
+  sequencial_titulo_liberacao numeric,
   CONSTRAINT conta_corrente_agente_pkey PRIMARY KEY (id_conta_corrente_agente)
 );
 CREATE INDEX conta_corrente_agente_titulo ON kaldo_fin.conta_corrente_agente USING btree (sequencial_titulo_receber);

@@ -12,5 +12,7 @@ CREATE TABLE kaldo_fin.local_entrega (
   codigo_local varchar(20),
   latitude numeric,
   longitude numeric,
+  -- order detail screen
+  codigo_cliente numeric,
   CONSTRAINT local_entrega_pkey PRIMARY KEY (sequencial_local_entrega)
 );

@@ -8,5 +8,8 @@ CREATE TABLE kaldo_fin.representante (
   id_tipo_comissao numeric,
   fone varchar(20),
   e_mail varchar(100),
+  -- order detail screen
+  tipo_agente varchar(1),
+  venda_padrao varchar(1),
   CONSTRAINT representante_pkey PRIMARY KEY (codigo_representante)
 );

@@ -7,5 +7,7 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   tipo_movimentacao_cancelamento numeric,
   id_modelo_documento numeric,
   id_layout_nota_fiscal numeric,
+  -- order detail screen
+  solicitar_boletim_ocorrencia numeric,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_nota_entrada)
 );

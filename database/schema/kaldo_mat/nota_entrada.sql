@@ -32,5 +32,8 @@ CREATE TABLE kaldo_mat.nota_entrada (
   icms_rec_origem numeric,
   id_ordem_compra_gado numeric,
   sequencial_condicao_pagamento numeric,
+  -- order detail screen
+  situacao varchar(1),
+  especie varchar(5),
   CONSTRAINT nota_entrada_pkey PRIMARY KEY (sequencial_nota_entrada)
 );

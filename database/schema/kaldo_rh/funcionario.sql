@@ -35,6 +35,8 @@ CREATE TABLE kaldo_rh.funcionario (
   visualiza_pedido_equipe numeric,
   permite_liberar_preco_venda numeric,
   permite_excluir_instrucoes numeric,
+  -- order detail screen
+  visualiza_frete_pedido numeric,
   CONSTRAINT funcionario_pkey PRIMARY KEY (username)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_rh.funcionario FROM kaldo_user;

@@ -7,5 +7,9 @@ CREATE TABLE kaldo_ven.boletim_ocorrencia_dev (
   numero_nota_devolucao numeric,
   valor_voucher numeric,
   data_ocorrencia timestamp(0),
+  -- order detail screen
+  operacao varchar(1),
+  codigo_motivo_devolucao_venda numeric,
+  observacao varchar(400),
   CONSTRAINT boletim_ocorrencia_dev_pkey PRIMARY KEY (id_boletim_ocorrencia_dev)
 );

@@ -142,6 +142,9 @@ CREATE TABLE kaldo_ven.parametros (
   bo_permite_usuario_excluir numeric,
   bo_permite_outros_excluir numeric,
   id_auto_texto_exped_fat_email numeric,  -- the template of the expedition file's e-mail
+  -- order detail screen
+  filtro_categoria_pedido numeric,
+  ativar_controle_anali_credito numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

@@ -104,6 +104,8 @@ CREATE TABLE kaldo_ven.pedido (
   observacao_pedido text,
   observacao_nota_remessa text,
   supplier_codigo_transacao varchar(60),  -- the order's Supplier Pay transaction
+  -- order detail screen
+  sequencial_pedido_origem numeric,
   CONSTRAINT pedido_pkey PRIMARY KEY (sequencial_pedido)
 );
 CREATE INDEX pedido_romaneio ON kaldo_ven.pedido USING btree (sequencial_romaneio);

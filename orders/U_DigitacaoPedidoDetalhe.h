@@ -1,0 +1,349 @@
+// TF_DigitacaoPedidoDetalhe: the editor of one sales order. It owns no
+// header dataset: MainTable is the order list's, every header control is
+// bound to the list's data sources, and a save posts the list's row and its
+// remarks in one transaction. The handler groups live in files of their own:
+// the frame (this unit), the state rules and status, and delivery/freight.
+#pragma once
+
+#include "forms/base/C_DetailGrid5.h"
+
+namespace vcl {
+class TCheckBox;
+class TDataSet;
+class TDataSource;
+class TDBCheckBox;
+class TDBDateEdit;
+class TDBEdit;
+class TDBLookupComboBox;
+class TDBMemo;
+class TDBText;
+class TGroupBox;
+class TLabel;
+class TPageControl;
+class TTabSheet;
+class TUpdateSQL;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxGridColumn;
+}
+
+namespace kaldo {
+
+class TF_DigitacaoPedido;
+
+class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
+    VCL_CLASS(TF_DigitacaoPedidoDetalhe, TF_DetailGrid5)
+public:
+    explicit TF_DigitacaoPedidoDetalhe(vcl::TComponent* owner);
+    ~TF_DigitacaoPedidoDetalhe() override;
+
+    // 1. Tool bar.
+    vcl::TSpeedButton* B_FecharPedido = nullptr;
+    // 2. Header.
+    vcl::TPanel* Panel_Abaixo_DbEdits = nullptr;
+    vcl::TPanel* Panel7 = nullptr;
+    vcl::TDBText* DBTextNumeroPedido = nullptr;
+    vcl::TDBText* txtSituacaoPedido = nullptr;
+    vcl::TPanel* Panel_Agente_Cliente = nullptr;
+    vcl::TDBText* DBTextEmpresa = nullptr;
+    vcl::TDBEdit* DBEditDataEmissao = nullptr;
+    vcl::TDBText* DBTextRegiaoVenda = nullptr;
+    vcl::TDBText* DBTextCriacao = nullptr;
+    vcl::TPanel* Panel_Secao = nullptr;
+    vcl::TDBEdit* DBEdit9 = nullptr;
+    vcl::TSpeedButton* b_secao = nullptr;
+    vcl::TPanel* Panel_Categoria_Tabela_Condi_Esp = nullptr;
+    vcl::TPanel* pnlNotaDevolucao = nullptr;
+    vcl::TSpeedButton* b_nota_dev = nullptr;
+    vcl::TDBEdit* DBNotaDevolucao = nullptr;
+    vcl::TDBText* DBtDev = nullptr;
+    vcl::TPanel* pnlDataEntrega = nullptr;
+    vcl::TCheckBox* CheckBox1 = nullptr;
+    vcl::TDBDateEdit* AdrockDBDateTimeEdit1 = nullptr;
+    vcl::TPanel* Panel4 = nullptr;
+    vcl::TDBEdit* DBEdit3 = nullptr;
+    vcl::TSpeedButton* B_Categoria = nullptr;
+    vcl::TDBEdit* DBEdit5 = nullptr;
+    vcl::TSpeedButton* B_TabelaPreco = nullptr;
+    vcl::TDBEdit* DBEdit6 = nullptr;
+    vcl::TSpeedButton* B_CondicaoPagamento = nullptr;
+    vcl::TDBEdit* DBEdit11 = nullptr;
+    vcl::TSpeedButton* B_EspeciePagamento = nullptr;
+    vcl::TPanel* Panel_AgenteCliente = nullptr;
+    vcl::TDBEdit* DBEdit4 = nullptr;
+    vcl::TSpeedButton* B_Cliente = nullptr;
+    vcl::TDBEdit* DBEdit1 = nullptr;
+    vcl::TSpeedButton* b_representante = nullptr;
+    vcl::TPanel* Panel_EquipeVenda = nullptr;
+    vcl::TDBEdit* dbEquipeVenda = nullptr;
+    vcl::TSpeedButton* b_EquipeVenda = nullptr;
+    // 3. Tabs.
+    vcl::TPageControl* PageControl1 = nullptr;
+    vcl::TTabSheet* Tab_Produto = nullptr;
+    vcl::TDBEdit* DBEditDataEmbarque = nullptr;
+    vcl::TGroupBox* gbQtdeNegociadaMixProduto = nullptr;
+    vcl::TDBEdit* edtQuantidadePrevista = nullptr;
+    vcl::TDBText* DBTextRestanteMix = nullptr;
+    vcl::TButton* btnCalcular = nullptr;
+    vcl::TDBCheckBox* ckbDistribuicaoRede = nullptr;
+    vcl::TcxGrid* cxGridItens = nullptr;
+    vcl::TcxGridDBTableView* cxGridItensView = nullptr;
+    vcl::TcxGridColumn* cxGridItensNUMERO_TABELA = nullptr;
+    vcl::TcxGridColumn* cxGridItensDESCRICAO_TABELA = nullptr;
+    vcl::TcxGridColumn* cxGridItensQUANTIDADE_EXPEDIDO = nullptr;
+    vcl::TcxGridColumn* cxGridItensQUANTIDADE_ITEM_FATOR = nullptr;
+    vcl::TcxGridColumn* cxGridItensPRECO_MINIMO = nullptr;
+    vcl::TButton* B_Adiciona = nullptr;
+    vcl::TButton* B_Altera = nullptr;
+    vcl::TButton* B_Exclui = nullptr;
+    vcl::TButton* btnListaCortesProdutos = nullptr;
+    vcl::TButton* btnCortarProdutoPedido = nullptr;
+    vcl::TButton* btnLiberarPrecoVenda = nullptr;
+    vcl::TGroupBox* gbAdicionaItensBO = nullptr;
+    vcl::TButton* b_Composicao = nullptr;
+    vcl::TButton* B_AdicionaItens = nullptr;
+    vcl::TPanel* pnlMensagemGrid = nullptr;
+    vcl::TTabSheet* TabSheet1 = nullptr;
+    vcl::TTabSheet* Tab_LocalEntrega = nullptr;
+    vcl::TPanel* pnlOrdem = nullptr;
+    vcl::TPanel* panelPedidoCliente = nullptr;
+    vcl::TDBEdit* DBEdit12 = nullptr;
+    vcl::TDBEdit* DBEditObsCont = nullptr;
+    vcl::TPanel* pnlNumeroReservado = nullptr;
+    vcl::TPageControl* PgC_LocalEntrega = nullptr;
+    vcl::TTabSheet* TbS_Local = nullptr;
+    vcl::TGroupBox* GroupBox6 = nullptr;
+    vcl::TDBText* lb_endereco_cliente = nullptr;
+    vcl::TDBText* lb_bairro_cliente = nullptr;
+    vcl::TDBText* lb_cidade_cliente = nullptr;
+    vcl::TDBText* lb_cep_cliente = nullptr;
+    vcl::TDBText* lb_uf_cliente = nullptr;
+    vcl::TGroupBox* GroupBox1 = nullptr;
+    vcl::TSpeedButton* B_Local_Entrega = nullptr;
+    vcl::TDBLookupComboBox* DBLookupComboBox2 = nullptr;
+    vcl::TLabel* lb_bairro_local_entrega = nullptr;
+    vcl::TLabel* lb_cidade_local_entrega = nullptr;
+    vcl::TLabel* lb_cep_local_entrega = nullptr;
+    vcl::TLabel* lb_uf_local_entrega = nullptr;
+    vcl::TCheckBox* check_enderecoprincipal = nullptr;
+    vcl::TCheckBox* check_outro = nullptr;
+    vcl::TTabSheet* TbS_HistoricoReentrega = nullptr;
+    vcl::TcxGrid* cxGrid_HistoricoReentrega = nullptr;
+    vcl::TcxGridDBTableView* View_HistoricoReentrega = nullptr;
+    vcl::TTabSheet* TabFretes = nullptr;
+    vcl::TLabel* lblValorFrete = nullptr;
+    vcl::TDBEdit* edtValorFrete = nullptr;
+    vcl::TDBLookupComboBox* dblkModalidadeFrete = nullptr;
+    vcl::TDBCheckBox* chkCobrarFrete = nullptr;
+    vcl::TTabSheet* Tab_Exp = nullptr;
+    vcl::TTabSheet* tabRemessaContaOrdem = nullptr;
+    vcl::TPanel* tabRemessaContaOrdemPanelSituacaoSEFAZ = nullptr;
+    vcl::TTabSheet* tabDistribuicaoRede = nullptr;
+    vcl::TButton* btnDestinos = nullptr;
+    vcl::TTabSheet* tabComissao = nullptr;
+    vcl::TcxGrid* cxGridComissao = nullptr;
+    vcl::TcxGridDBTableView* cxGridComissaoView = nullptr;
+    // 4. and 5. Client situation and SEFAZ.
+    vcl::TGroupBox* gbSituacaoCliente = nullptr;
+    vcl::TLabel* Label20 = nullptr;
+    vcl::TButton* B_SolicitaCredito = nullptr;
+    vcl::TPanel* pnlSituacaoPagamento = nullptr;
+    vcl::TButton* btnSituacaoPagamento = nullptr;
+    vcl::TButton* btnAtualizaLimiteCredito = nullptr;
+    vcl::TGroupBox* gbConsultaSefaz = nullptr;
+    vcl::TDBText* txtSituacaoConsultaSefaz = nullptr;
+    vcl::TButton* btnHabilitaPedido = nullptr;
+    // 6. Remarks.
+    vcl::TPanel* pnObervacao = nullptr;
+    vcl::TGroupBox* gbObservacaoPedido = nullptr;
+    vcl::TDBMemo* DBMemoObservacaoPedido = nullptr;
+    vcl::TGroupBox* gbObservacaoCorpoNota = nullptr;
+    vcl::TDBMemo* DBMemoObservacaoCorpoNota = nullptr;
+    vcl::TGroupBox* gbObservacaoExpedicao = nullptr;
+    vcl::TDBMemo* DBMemoObservacaoExpedicao = nullptr;
+    vcl::TGroupBox* gbObservacaoFaturamento = nullptr;
+    vcl::TDBMemo* DBMemoObservacaoFaturamento = nullptr;
+    // 7. Item grid pop-up.
+    vcl::TPopupMenu* PopupMenu5 = nullptr;
+    vcl::TMenuItem* Adiciona2 = nullptr;
+    vcl::TMenuItem* Modifica2 = nullptr;
+    vcl::TMenuItem* Exclui2 = nullptr;
+    vcl::TMenuItem* N2 = nullptr;
+    vcl::TMenuItem* ListadeCortesdeProdutos1 = nullptr;
+    vcl::TMenuItem* CortarProduto1 = nullptr;
+    vcl::TMenuItem* N3 = nullptr;
+    vcl::TMenuItem* IncluirProdutodoBoletimOcorrncia1 = nullptr;
+    vcl::TMenuItem* IncluirProdutoComposio1 = nullptr;
+
+    // Datasets.
+    vcl::TQuery* Q_Item_Pedido = nullptr;
+    vcl::TDataSource* DS_Item_Pedido = nullptr;
+    vcl::TUpdateSQL* UpdQ_Item_Pedido = nullptr;
+    vcl::TQuery* Q_UpdateItemPedido = nullptr;
+    vcl::TQuery* Q_Peso = nullptr;
+    vcl::TQuery* Q_CALCULA_FATOR = nullptr;
+    vcl::TQuery* Q_PPL_TABELA_PRECO = nullptr;
+    vcl::TQuery* Q_Valor = nullptr;
+    vcl::TQuery* Q_LiberacaoPreco = nullptr;
+    vcl::TQuery* Q_boletim_ocorrencia_dev_item = nullptr;
+    vcl::TQuery* spQuantidadeRefaturar = nullptr;
+    vcl::TQuery* Q_IncluirItemRefaturamento = nullptr;
+    vcl::TUpdateSQL* UpdQ_Item_Refaturado = nullptr;
+    vcl::TQuery* Q_Composicao = nullptr;
+    vcl::TQuery* Q_Credito_Cliente = nullptr;
+    vcl::TQuery* Q_CreditoCliente = nullptr;
+    vcl::TQuery* Q_CreditoClienteRPL = nullptr;
+    vcl::TQuery* Q_Pedidos_Dia = nullptr;
+    vcl::TQuery* prcAtualizaHistCreditoCliente = nullptr;
+    vcl::TQuery* Q_ValidaBotaoSolicitaCredito = nullptr;
+    vcl::TQuery* Q_LogoAnaliseCredito = nullptr;
+    vcl::TQuery* Q_PercentualAgente = nullptr;
+    vcl::TQuery* Q_TipoComissao = nullptr;
+    vcl::TQuery* Q_Cliente = nullptr;
+    vcl::TQuery* Q_Entidade = nullptr;
+    vcl::TQuery* Q_Categoria = nullptr;
+    vcl::TQuery* Q_VerificaTabelaPrecoCliente = nullptr;
+    vcl::TQuery* Q_EspecieCobranca = nullptr;
+    vcl::TQuery* Q_CondicaoDesconto = nullptr;
+    vcl::TQuery* Q_LocalEntrega = nullptr;
+    vcl::TDataSource* DS_LocalEntrega = nullptr;
+    vcl::TQuery* Q_ModalidadePadrao = nullptr;
+    vcl::TDataSource* DS_ModalidadePadrao = nullptr;
+    vcl::TQuery* Q_HistoricoReentrega = nullptr;
+    vcl::TDataSource* DS_HistoricoReentrega = nullptr;
+    vcl::TQuery* Q_ItemDistribuicaoRede = nullptr;
+    vcl::TUpdateSQL* UPD_ItemDistribuicaoRede = nullptr;
+    vcl::TQuery* Q_LocalizaColuna = nullptr;
+    vcl::TQuery* Q_VerificaExpedicao = nullptr;
+    vcl::TQuery* Q_BuscaSituacao = nullptr;
+    vcl::TQuery* Q_ExcluirPedido = nullptr;
+    vcl::TQuery* Q_ItemComissao = nullptr;
+    vcl::TDataSource* DS_ItemComissao = nullptr;
+
+    // Form fields.
+    bool sair = false;
+    bool GravandoPedido = false;
+    bool FechandoPedido = false;
+    bool permiteFechar = true;
+    bool exibeMensagem = true;
+    bool Agente_OK = false, Cliente_OK = false, Categoria_OK = false, TabelaPreco_OK = false,
+         CondicaoPagamento_OK = false, EspeciePagamento_OK = false, Secao_OK = false;
+    bool NotaDevolucao_Ok = true, QuantidadePrevista_OK = true, DataEntrega_OK = true;
+    QString vFiltro_digitacao_pedido;
+    int vFiltroCategoriaVenda = 0;
+    int limite_itens_pedido = 0;
+    double v_codigo_pais_empresa = 0, v_total_itens_nota = 0;
+    vcl::Variant vUtilizaLimiteCreditoRpl;
+    bool vRepresentanteDigitando = false;
+    QString vTipoRepresentante;
+    QString vUf_Cliente, v_UF_Cliente;
+    double vcodClienteAntigo = 0, vcodClienteNovo = 0;
+    int especie_pagamento_cliente = 0;
+    int especie_pagamento_cliente_padrao = 0;
+    int qtd_item_expedido = 0;
+    double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
+    int sequencial_linha = 0;
+    double old_sequencial_produto = 0;
+    int inseriu = 0;
+    int necessitaAprovacao = 0;
+    int vExigeInfPedidoCompraXML = 0, vExigeInfQtdeAuxiliar = 0;
+    bool vPERMITE_LIBERAR_PRECO_VENDA = false;
+    bool vValidarCotaEstoqueComercial = false;
+    bool v_gerado_automatico_ordem_transferencia = false;
+    bool vExecutouAtualizacaoLimiteCredCliente = false;
+    bool modifica_item = false;
+    bool FEdicaoDoRomaneio = false;
+
+    // Frame (7.205).
+    void FormCreate(vcl::TObject* Sender);
+    void FormDestroy(vcl::TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormActivate(vcl::TObject* Sender);
+    void FormCloseQuery(vcl::TObject* Sender, bool& CanClose);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void B_GravaClick(vcl::TObject* Sender);
+    void B_NovoClick(vcl::TObject* Sender);
+    void B_SairClick(vcl::TObject* Sender);
+    void CheckBox1Click(vcl::TObject* Sender);
+    void PageControl1Change(vcl::TObject* Sender);
+    bool alterarPedido();
+    void atualizaSituacao();
+    void atualizaCorSituacaoPedido();
+    void HabilitaTelaPorSituacao();
+    void AtualizaPainelMix();
+    void ValidaPedidoCliente();
+    void VerificaOrdemTransferencia(double SEQUENCIAL_PEDIDO);
+    void BloqueiaPedidoTransferencia();
+    bool PossuiDistribuicaoGerada();
+    void AjustaAlturaPaineis();
+    bool PermiteEditarPedidoCliente();
+    static double ArredondaCasas(int casas, double valor);
+    static double TruncaCasas(int casas, double valor);
+    void GravaObservacoesPedido(bool Excluindo);
+    // The colour of the status label for a status (clNone: unchanged).
+    static vcl::TColor CorSituacao(const QString& situacao);
+
+    // Delivery and freight (7.217).
+    void HabilitaDataEntrega();
+    void AdrockDBDateTimeEdit1Enter(vcl::TObject* Sender);
+    void AdrockDBDateTimeEdit1Exit(vcl::TObject* Sender);
+    void AdrockDBDateTimeEdit1PropertiesChange(vcl::TObject* Sender);
+    void check_enderecoprincipalClick(vcl::TObject* Sender);
+    void check_outroClick(vcl::TObject* Sender);
+    void DBLookupComboBox2CloseUp(vcl::TObject* Sender);
+    void DBLookupComboBox2Exit(vcl::TObject* Sender);
+    void B_Local_EntregaClick(vcl::TObject* Sender);
+    void b_nota_devClick(vcl::TObject* Sender);
+    void DBNotaDevolucaoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBNotaDevolucaoExit(vcl::TObject* Sender);
+    void DBEdit12Exit(vcl::TObject* Sender);
+    void Q_HistoricoReentregaBeforeOpen(vcl::TDataSet* DataSet);
+    void CarregaModalidadeFretePadrao();
+    void dblkModalidadeFreteCloseUp(vcl::TObject* Sender);
+    void cxDBCheckBox1PropertiesChange(vcl::TObject* Sender);
+    void Q_ItemComissaoAfterOpen(vcl::TDataSet* DataSet);
+    // The header-complete step: opens the item entry on a new order once
+    // every header flag is set.
+    void CabecalhoCompleto();
+    // Opens Q_LocalEntrega for the order's client, the place and LOCAL_ENTREGA.
+    void AbreLocalEntrega(const vcl::Variant& local, int localEntrega);
+
+    // Routines of later work, empty until they come.
+    void Visualiza_Descontos() {}
+    void HabilitaCondicaoPagamento() {}
+    void ValidaPedidoMinimoEspecie() {}
+    void AtualizaCreditoCliente() {}
+    void ConfiguraPainelCreditoRede() {}
+    void AjustaAlturaSituacaoCliente() {}
+    bool ativaConsultaSEFAZ(const vcl::Variant&) { return true; }
+    void GeraSuperLinkCartao() {}
+    void ValidaIndiceDolar() {}
+    void ConfiguraAbasCategoria() {}
+    void ConfiguraNumeracaoReservada() {}
+    vcl::Variant BuscaEquipeVendaRepresentante(const vcl::Variant&) { return vcl::Variant(); }
+    void dbEquipeVendaExit(vcl::TObject*) {}
+    void ValidaFecharAutomatico() {}
+    void Q_Item_PedidoAfterScroll(vcl::TDataSet*) {}
+    void AtualizaPrecoMinimoItens() {}
+    void edtQuantidadePrevistaExit(vcl::TObject*) {}
+    void MontaGridDistribuicaoRede() {}
+
+    TF_DigitacaoPedido& Lista() const;
+
+private:
+    void CriaCabecalho();
+    void CriaAbas();
+    void CriaRodape();
+    void CriaConsultas();
+    void CriaEntrega();
+    void RotulosLocal(bool limpa);
+    QString Origem() const;
+    vcl::TDataSet* Pedido() const;
+    bool PedidoEditando() const;
+    double NumeroPedido(const char* campo) const;
+    bool ajustandoLocal_ = false;
+};
+
+extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
+
+} // namespace kaldo

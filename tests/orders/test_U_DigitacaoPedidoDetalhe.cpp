@@ -1,0 +1,669 @@
+// The order detail screen over the hidden order list, as the invoicing
+// screen opens it: state rules by origin and order state, the recomputed
+// status and its colours, the remarks, the client order number, the
+// activation check, leaving a re-invoicing order, delivery and freight, save.
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+
+#include "core/U_KALDO_Consultas.h"
+#include "core/U_KALDO_SQL.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "orders/price_release/U_LiberacaoPreco.h"
+#include "platform/db/db.h"
+#include "platform/ui/ui.h"
+#include "tests/support/ScreenFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <cmath>
+
+using namespace vcl;
+using namespace kaldo;
+
+namespace {
+
+QString Q(const char* t) { return QString::fromUtf8(t); }
+
+class DetalhePedido : public kaldo::test::ScreenTest<TF_DigitacaoPedidoDetalhe> {
+protected:
+    void InsertRows() override {
+        Limpa();
+        usuario = UsuarioAtual().toUpper();
+        Run(Q("DELETE FROM kaldo_rh.funcionario WHERE upper(username) = '%1'").arg(usuario));
+        Run(Q("INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, visualizar_pedidos, "
+              "visualiza_pedidos_usuario, visualiza_pedido_equipe) VALUES ('%1', 7701, 1, 0, 1)")
+                .arg(usuario));
+        Run(Q("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (77, 'Empresa Detalhe')"));
+        Run(Q("INSERT INTO kaldo_ven.parametros (codigo_empresa, filtro_digitacao_pedido, frete_padrao, versao_xml_nfe) "
+              "VALUES (77, 'R', 1, '4.00')"));
+        Run(Q("INSERT INTO kaldo_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (7701, 77001, 'Cliente'), "
+              "(7702, 77002, 'Agente'), (7703, 77003, 'Outro')"));
+        Run(Q("INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, endereco, numero, bairro, cidade, "
+              "uf, cep, codigo_modalidade_frete, cobrar_frete_venda) VALUES (7701, 7701, 'Cliente Um', 'Rua A', '10', "
+              "'Centro', 'Lages', 'SC', '88500-000', 0, 1), (7703, 7703, 'Cliente Dois', NULL, NULL, NULL, NULL, NULL, "
+              "NULL, NULL, NULL)"));
+        Run(Q("INSERT INTO kaldo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, "
+              "cidade, uf, cep) VALUES (7702, 7701, 'Rua C', '3', 'Bairro C', 'Curitibanos', 'SC', '89520-000'), "
+              "(7701, 7701, 'Rua B', '2', 'Bairro B', 'Lages', 'SC', '88501-000')"));
+        Run(Q("INSERT INTO kaldo_fin.representante (codigo_representante, id_entidade, razao_social, nome_fantasia) "
+              "VALUES (7701, 7702, 'Agente', 'Agente')"));
+        Run(Q("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (7701, 'Boleto'), (7702, 'Cheque')"));
+        Run(Q("INSERT INTO kaldo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca, pedido_minimo) "
+              "VALUES (7701, 7701, 100)"));
+        Run(Q("INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, descricao, variacao_unidade_vendida) "
+              "VALUES (7701, 'Tabela', 0)"));
+        Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, descricao, peso_liquido, codigo_unidade_medida) "
+              "VALUES (7701, 'Caixa', 3, 'CX')"));
+        Run(Q("INSERT INTO kaldo_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao) VALUES (77, 'x') "
+              "ON CONFLICT DO NOTHING"));
+        Run(Q("DELETE FROM kaldo_fis.modalidade_frete_nfe"));
+        Run(Q("INSERT INTO kaldo_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao) VALUES "
+              "(0, 'Emitente'), (1, 'Destinatário'), (2, 'Terceiros'), (3, 'Próprio Remetente'), (4, 'Próprio Destinatário'), "
+              "(9, 'Sem Frete')"));
+        Run(Q("INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_nota_entrada, descricao, "
+              "solicitar_boletim_ocorrencia) VALUES (7701, 'Devolução', 1), (7702, 'Compra', 0)"));
+    }
+    void TearDown() override {
+        if (form) form->Free();
+        form = nullptr;
+        if (lista) lista->Free();
+        lista = nullptr;
+        Limpa();
+        kaldo::test::ScreenTest<TF_DigitacaoPedidoDetalhe>::TearDown();
+    }
+    void Limpa() {
+        for (const char* s : {"DELETE FROM kaldo_nfe.nota_fiscal WHERE sequencial_nota BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_pedido BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_ven.boletim_pedido_refaturado WHERE sequencial_pedido BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_pcp.ordem_transferencia WHERE id_ordem_transferencia = 7701",
+                              "DELETE FROM kaldo_ven.pedido WHERE codigo_empresa = 77",
+                              "DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_nota_entrada IN (7701, 7702)",
+                              "DELETE FROM kaldo_ven.produto WHERE sequencial_produto = 7701",
+                              "DELETE FROM kaldo_ven.tabela_preco WHERE sequencial_tabela_preco = 7701",
+                              "DELETE FROM kaldo_fin.especie_cobranca_cliente WHERE codigo_cliente IN (7701, 7703)",
+                              "DELETE FROM kaldo_fin.especie_cobranca_repres WHERE codigo_representante = 7701",
+                              "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca IN (7701, 7702)",
+                              "DELETE FROM kaldo_fin.representante WHERE codigo_representante = 7701",
+                              "DELETE FROM kaldo_fin.local_entrega WHERE codigo_cliente = 7701",
+                              "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente IN (7701, 7703)",
+                              "DELETE FROM kaldo_ven.entidade WHERE id_entidade IN (7701, 7702, 7703)",
+                              "DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 77",
+                              "DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 77"})
+            Run(QString::fromLatin1(s));
+    }
+    TF_DigitacaoPedidoDetalhe* CreateScreen() override { return nullptr; }
+
+    // An approved open order of company 77; `extra` sets further columns.
+    void Pedido(int seq, const char* extra = "") {
+        Run(Q("INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+              "codigo_representante, id_especie_cobranca, sequencial_tabela_preco, data_emissao, situacao, fechado, "
+              "pedido_cliente, observacao, codigo_modalidade_frete, valor_frete, cobrar_frete_venda) VALUES (%1, %1, 77, "
+              "7701, 7701, 7701, 7701, date_trunc('day', LOCALTIMESTAMP(0)), 'A', 0, 'S/N', 'velha', 1, 0, 0)")
+                .arg(seq));
+        if (*extra) Run(Q("UPDATE kaldo_ven.pedido SET %1 WHERE sequencial_pedido = %2").arg(Q(extra)).arg(seq));
+    }
+    void Item(int item, int pedido, double unitario = 10, int expedido = 0, double peso = 0) {
+        Run(Q("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+              "tipo_unidade_medida, quantidade, valor_unitario, expedido, quantidade_peso) VALUES (%1, %2, 7701, 'U', 20, "
+              "%3, %4, %5)")
+                .arg(item)
+                .arg(pedido)
+                .arg(unitario)
+                .arg(expedido)
+                .arg(peso));
+    }
+    // As the invoicing screen: the list hidden and filtered to the order,
+    // the detail in edit over its row.
+    void Abre(int pedido, const char* origem = "CA") {
+        lista = CreateForm<TF_DigitacaoPedido>(Application);
+        F_DigitacaoPedido = lista;
+        lista->origem = QString::fromLatin1(origem);
+        lista->Q_Parametros->Close();
+        lista->Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(77);
+        lista->Q_Parametros->Open();
+        TQuery* m = lista->MainTable;
+        m->Close();
+        SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
+        SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+        for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+            m->ParamByName(QString::fromLatin1(p)).SetAsInteger(0);
+        m->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(77);
+        m->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(pedido);
+        const TDateTime hoje = std::floor(DataHoraServidor());
+        m->ParamByName(QStringLiteral("DATA")).SetAsDateTime(hoje);
+        m->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(hoje);
+        m->Open();
+        ASSERT_EQ(m->RecordCount(), 1) << pedido;
+        form = CreateForm<TF_DigitacaoPedidoDetalhe>(Application);
+        F_DigitacaoPedidoDetalhe = form;
+        form->MainTable = m;
+        m->Edit();
+        form->FEdicaoDoRomaneio = true;
+        form->Show();
+    }
+    void Fecha() {
+        if (form) form->Free();
+        form = nullptr;
+        if (lista) lista->Free();
+        lista = nullptr;
+    }
+    // What another session sees: the committed value.
+    static QString Valor(const QString& sql) {
+        PGconn* c = kaldo::test::Connect();
+        PGresult* r = PQexec(c, sql.toUtf8().constData());
+        const QString out = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && !PQgetisnull(r, 0, 0)
+                                ? QString::fromUtf8(PQgetvalue(r, 0, 0))
+                                : QStringLiteral("<none>");
+        PQclear(r);
+        PQfinish(c);
+        return out;
+    }
+
+    TF_DigitacaoPedido* lista = nullptr;
+    QString usuario;
+};
+
+TEST_F(DetalhePedido, CreatesAndFreesTheHiddenReleaseList) {
+    F_LiberacaoPreco = nullptr;
+    Pedido(7701);
+    Abre(7701);
+    ASSERT_NE(F_LiberacaoPreco, nullptr);
+    EXPECT_EQ(F_LiberacaoPreco->Owner(), form);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Detalhe Pedido"));
+    EXPECT_EQ(form->ClientWidth(), 1016);
+    EXPECT_EQ(form->ClientHeight(), 712);
+    Fecha();
+    EXPECT_EQ(F_LiberacaoPreco, nullptr);
+    EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
+}
+
+// The origin: "CA" and "BO" edit under the state rules, "CO" and any other
+// value make the screen read-only ("CO" also disables the menu items).
+TEST_F(DetalhePedido, TheOriginDecidesWhatMayBeChanged) {
+    const struct {
+        const char* origem;
+        bool altera, grava, memo, novo1;
+    } casos[] = {
+        {"CA", true, true, true, true},
+        {"BO", true, true, true, true},
+        {"CO", false, false, false, false},
+        {"X", false, false, false, true},
+    };
+    Pedido(7701);
+    for (const auto& c : casos) {
+        Abre(7701, c.origem);
+        EXPECT_EQ(form->alterarPedido(), c.altera) << c.origem;
+        EXPECT_EQ(form->B_Grava->Enabled(), c.grava) << c.origem;
+        EXPECT_EQ(form->DBMemoObservacaoPedido->Enabled(), c.memo) << c.origem;
+        EXPECT_EQ(form->Novo1->Enabled(), c.novo1) << c.origem;
+        EXPECT_TRUE(form->B_Sair->Enabled()) << c.origem;
+        EXPECT_EQ(form->gbAdicionaItensBO->Visible(), QString::fromLatin1(c.origem) == QStringLiteral("BO")) << c.origem;
+        Fecha();
+    }
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// One row per order state: the close button, the unsaved-changes question,
+// the order remark, whether the items may change and the category edit.
+TEST_F(DetalhePedido, TheOrderStateEnablesTheScreen) {
+    Pedido(7701);                                            // open
+    Pedido(7702, "fechado = 1");                             // closed
+    Pedido(7703);                                            // invoiced: an outgoing note
+    Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, codigo_empresa) VALUES (7703, 7703, 77)"));
+    Pedido(7704, "situacao = 'C', distribuicao_rede = 1");   // cancelled parent with store orders
+    Pedido(7705, "situacao = 'A', sequencial_pedido_origem = 7704");
+    Pedido(7706, "situacao = 'C', distribuicao_rede = 1");   // cancelled parent without store orders
+    Pedido(7707, "situacao = 'C'");                          // cancelled plain
+    Pedido(7708, "fechado = 1");                             // closed, NF-e denied
+    Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, codigo_empresa) VALUES (7708, 7708, 77)"));
+    Run(Q("INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota, situacao) VALUES (7708, 7708, 'D')"));
+    Pedido(7709);                                            // transfer order
+    Run(Q("INSERT INTO kaldo_pcp.ordem_transferencia (id_ordem_transferencia, transf_sequencial_pedido) VALUES (7701, 7709)"));
+    // The invoiced order counts as invoiced through its outgoing note only.
+    const struct {
+        int pedido;
+        const char* nome;
+        const char* legenda;
+        bool fechar, pergunta, memo, altera, categoria;
+    } casos[] = {
+        {7701, "aberto", "&Fechar", true, true, true, true, true},
+        {7702, "fechado", "&Reabrir", true, false, false, false, false},
+        {7703, "faturado", "&Fechar", false, false, true, false, true},
+        {7704, "cancelado com lojas", "&Fechar", true, false, true, true, true},
+        {7706, "cancelado sem lojas", "&Fechar", true, false, true, false, true},
+        {7707, "cancelado", "&Fechar", false, false, true, false, true},
+        {7708, "NF-e denegada", "&Reabrir", false, true, true, false, false},
+        {7705, "derivado", "&Fechar", false, true, true, false, false},
+        {7709, "transferência", "&Fechar", false, true, false, true, false},
+    };
+    for (const auto& c : casos) {
+        if (c.pedido == 7709)
+            ui.ExpectMessage(mtInformation, Q("Pedido Gerado Automaticamente através do processo de Ordem de "
+                                              "Transferência. Somente é permitido visualizar os dados"));
+        Abre(c.pedido);
+        EXPECT_EQ(form->B_FecharPedido->Caption(), QString::fromLatin1(c.legenda)) << c.nome;
+        EXPECT_EQ(form->B_FecharPedido->Enabled(), c.fechar) << c.nome;
+        EXPECT_EQ(form->exibeMensagem, c.pergunta) << c.nome;
+        EXPECT_EQ(form->DBMemoObservacaoPedido->Enabled(), c.memo) << c.nome;
+        EXPECT_EQ(form->alterarPedido(), c.altera) << c.nome;
+        EXPECT_EQ(form->DBEdit3->Enabled() && !form->DBEdit3->ReadOnly(), c.categoria) << c.nome;
+        if (c.pedido == 7702) {
+            EXPECT_TRUE(form->cxGridItens->Enabled());
+            EXPECT_FALSE(form->B_Grava->Enabled());
+        }
+        if (c.pedido == 7708) {
+            EXPECT_TRUE(form->B_Grava->Enabled());
+        }
+        if (c.pedido == 7705) {
+            EXPECT_TRUE(form->AdrockDBDateTimeEdit1->Enabled());   // a derived order keeps its date editable
+        }
+        Fecha();
+    }
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// An error inside the state rules is ignored: the enabling reached stays.
+TEST_F(DetalhePedido, AnErrorInTheStateRulesKeepsTheEnablingReached) {
+    Pedido(7701);
+    Abre(7701);
+    form->Q_Cliente->Close();
+    form->Q_Cliente->SQL().SetText(QStringLiteral("SELECT 1 X"));   // no CGC_MATRIZ: the rule fails there
+    form->Q_Cliente->Open();
+    form->B_Grava->SetEnabled(false);
+    form->DBEdit5->SetEnabled(false);
+    EXPECT_NO_THROW(form->HabilitaTelaPorSituacao());
+    EXPECT_TRUE(form->B_Grava->Enabled());     // every control enabled before the failing step
+    EXPECT_FALSE(form->DBEdit5->Enabled());    // the price-table step after it did not run
+}
+
+// Each test of alterarPedido alone answers False, in the order given.
+TEST_F(DetalhePedido, AlterarPedidoAnswersFalseAtTheFirstFailingTest) {
+    Pedido(7701);
+    Abre(7701);
+    ASSERT_TRUE(form->alterarPedido());
+    TDataSet* m = form->MainTable;
+    const struct {
+        const char* campo;
+        Variant valor;
+    } casos[] = {
+        {"SEQUENCIAL_PEDIDO_ORIGEM", Variant(1)},  {"FECHADO", Variant(1)},
+        {"SITUACAO_PED", Variant(QStringLiteral("Faturado"))},
+        {"PEDIDO_REFATURADO", Variant(1)},         {"CONDICAO_PEDIDO", Variant(QStringLiteral("FATURADO"))},
+        {"CONDICAO_PEDIDO", Variant(QStringLiteral("CANCELADO"))},
+        {"NUMERO_LACRE", Variant(QStringLiteral("L1"))},
+    };
+    for (const auto& c : casos) {
+        TField* f = m->FieldByName(QString::fromLatin1(c.campo));
+        const Variant antes = f->Value();
+        f->SetValue(c.valor);
+        EXPECT_FALSE(form->alterarPedido()) << c.campo;
+        f->SetValue(antes);
+        EXPECT_TRUE(form->alterarPedido()) << c.campo;
+    }
+    // A re-invoiced order may change from an occurrence report only.
+    m->FieldByName(QStringLiteral("PEDIDO_REFATURADO"))->SetValue(Variant(1));
+    lista->origem = QStringLiteral("BO");
+    EXPECT_TRUE(form->alterarPedido());
+    lista->origem = QStringLiteral("R");
+    m->FieldByName(QStringLiteral("PEDIDO_REFATURADO"))->SetValue(Variant(0));
+    EXPECT_FALSE(form->alterarPedido());
+}
+
+// The screen's status against the list's on the same orders; the row takes
+// the screen's status while in edit.
+TEST_F(DetalhePedido, TheRecomputedStatusFollowsTheScreenRules) {
+    Pedido(7701);                                            // approved, open: incomplete
+    Item(77011, 7701, 10, 1);
+    Pedido(7702, "fechado = 1");                             // approved, closed, all expedited with weight
+    Item(77021, 7702, 10, 1, 5);
+    Pedido(7703, "fechado = 1");                             // approved, closed, all expedited
+    Item(77031, 7703, 10, 1);
+    Pedido(7704, "fechado = 1");                             // approved, one item open
+    Item(77041, 7704, 10, 0);
+    Pedido(7705, "fechado = 1, situacao = 'E'");             // closed, waiting
+    Item(77051, 7705, 10, 0);
+    Pedido(7706, "situacao = 'C'");
+    Pedido(7707, "fechado = 1, situacao = 'F'");
+    Item(77071, 7707, 10, 1);
+    const struct {
+        int pedido;
+        const char* tela;
+        const char* lista;
+    } casos[] = {
+        {7701, "Incompleto", "Incompleto"}, {7702, "Em Expedição", "Expedido"}, {7703, "Expedido", "Expedido"},
+        {7704, "Aprovado", "Aprovado"},     {7705, "Pendente", "Pendente"},      {7706, "Cancelado", "Cancelado"},
+        {7707, "Faturado", "Faturado"},
+    };
+    for (const auto& c : casos) {
+        Abre(c.pedido);
+        EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("SITUACAO_PED"))->AsString(), Q(c.lista)) << c.pedido;
+        form->atualizaSituacao();
+        EXPECT_EQ(form->Q_BuscaSituacao->FieldByName(QStringLiteral("SITUACAO_PED"))->AsString(), Q(c.tela)) << c.pedido;
+        EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("SITUACAO_PED"))->AsString(), Q(c.tela)) << c.pedido;
+        EXPECT_EQ(form->txtSituacaoPedido->Color(), TF_DigitacaoPedidoDetalhe::CorSituacao(Q(c.tela))) << c.pedido;
+        Fecha();
+    }
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(DetalhePedido, StatusColours) {
+    const struct {
+        const char* situacao;
+        TColor cor;
+    } casos[] = {
+        {"Pendente", RGBColor(30, 144, 255)}, {"Incompleto", clRed},           {"Em Expedição", RGBColor(60, 179, 113)},
+        {"Expedido", RGBColor(0, 128, 0)},    {"Aprovado", clBlue},            {"Cancelado", RGBColor(140, 0, 140)},
+        {"Faturado", RGBColor(128, 128, 128)}, {"Reprovado", RGBColor(255, 111, 40)}, {"Outro", clNone},
+    };
+    for (const auto& c : casos) EXPECT_EQ(TF_DigitacaoPedidoDetalhe::CorSituacao(Q(c.situacao)), c.cor) << c.situacao;
+    Pedido(7701);
+    Abre(7701);
+    form->txtSituacaoPedido->SetColor(clYellow);
+    form->MainTable->FieldByName(QStringLiteral("SITUACAO_PED"))->SetAsString(QStringLiteral("Outro"));
+    form->atualizaCorSituacaoPedido();
+    EXPECT_EQ(form->txtSituacaoPedido->Color(), clYellow);   // an unknown status leaves the colour
+}
+
+// The negotiated-mix group follows the table; a closed order locks its edit.
+TEST_F(DetalhePedido, TheMixPanelFollowsTheTableAndTheClosing) {
+    Run(Q("UPDATE kaldo_ven.tabela_preco SET variacao_unidade_vendida = 1, tipo_qtde_negociada = 'P' "
+          "WHERE sequencial_tabela_preco = 7701"));
+    Pedido(7701, "quantidade_prevista = 0");
+    Pedido(7702, "fechado = 1, quantidade_prevista = 5");
+    Abre(7701);
+    EXPECT_TRUE(form->gbQtdeNegociadaMixProduto->Visible());
+    EXPECT_FALSE(form->QuantidadePrevista_OK);
+    EXPECT_FALSE(form->edtQuantidadePrevista->ReadOnly());
+    EXPECT_EQ(form->B_FecharPedido->Caption(), QStringLiteral("&Fechar"));
+    Fecha();
+    Abre(7702);
+    EXPECT_TRUE(form->QuantidadePrevista_OK);
+    EXPECT_TRUE(form->edtQuantidadePrevista->ReadOnly());
+    EXPECT_EQ(form->edtQuantidadePrevista->Color(), clBtnFace);
+    EXPECT_FALSE(form->btnCalcular->Enabled());
+    EXPECT_EQ(form->B_FecharPedido->Caption(), QStringLiteral("&Reabrir"));
+    Fecha();
+    Run(Q("UPDATE kaldo_ven.tabela_preco SET variacao_unidade_vendida = 0 WHERE sequencial_tabela_preco = 7701"));
+    Abre(7701);
+    EXPECT_FALSE(form->gbQtdeNegociadaMixProduto->Visible());
+    EXPECT_TRUE(form->QuantidadePrevista_OK);
+}
+
+// Each remark group is the panel's width over (shown extras + 2), the hidden ones included.
+TEST_F(DetalhePedido, RemarkWidthsForTheFourFlagPairs) {
+    Pedido(7701);
+    for (int corpo : {0, 1})
+        for (int faturamento : {0, 1}) {
+            Run(Q("UPDATE kaldo_ven.parametros SET ped_exibir_obs_corpo = %1, ped_exibir_obs_faturamento = %2 "
+                  "WHERE codigo_empresa = 77")
+                    .arg(corpo)
+                    .arg(faturamento));
+            Abre(7701);
+            const int esperado = form->pnObervacao->Width() / (corpo + faturamento + 2);
+            EXPECT_EQ(form->gbObservacaoCorpoNota->Visible(), corpo == 1);
+            EXPECT_EQ(form->gbObservacaoFaturamento->Visible(), faturamento == 1);
+            for (TGroupBox* g : {form->gbObservacaoPedido, form->gbObservacaoCorpoNota, form->gbObservacaoExpedicao,
+                                 form->gbObservacaoFaturamento})
+                EXPECT_EQ(g->Width(), esperado) << corpo << faturamento << g->Name().toStdString();
+            Fecha();
+        }
+}
+
+TEST_F(DetalhePedido, TheClientOrderNumberIsRequiredWhenTheClientAsks) {
+    Pedido(7701);
+    Item(77011, 7701);
+    Abre(7701);
+    form->vExigeInfPedidoCompraXML = 1;
+    ui.ExpectMessage(mtError, Q("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!"));
+    EXPECT_THROW(form->ValidaPedidoCliente(), EAbort);
+    EXPECT_FALSE(form->permiteFechar);
+    EXPECT_FALSE(form->sair);
+    form->MainTable->FieldByName(QStringLiteral("PEDIDO_CLIENTE"))->SetAsString(QStringLiteral("PC-9"));
+    EXPECT_NO_THROW(form->ValidaPedidoCliente());
+    EXPECT_TRUE(form->permiteFechar);
+    EXPECT_TRUE(form->sair);
+    form->vExigeInfPedidoCompraXML = 0;
+    form->MainTable->FieldByName(QStringLiteral("PEDIDO_CLIENTE"))->SetAsString(QStringLiteral("S/N"));
+    EXPECT_NO_THROW(form->ValidaPedidoCliente());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// Activation: a species the client (or, without client species, the agent)
+// does not have is refused and the species edit opened.
+TEST_F(DetalhePedido, ActivationRefusesASpeciesNotAuthorised) {
+    Pedido(7701);
+    Pedido(7702, "id_especie_cobranca = 7702");
+    Abre(7701);   // the agent's species: shown without a word
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    Fecha();
+    // The client has species now: the agent's no longer counts.
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca) VALUES (7701, 7702)"));
+    ui.ExpectMessage(mtError, Q("Essa Espécie Cobrança não é autorizada para este Cliente!"));
+    Abre(7701);
+    EXPECT_TRUE(form->DBEdit11->Enabled());
+    EXPECT_EQ(form->DBEdit11->Color(), clWindow);
+    EXPECT_TRUE(form->B_EspeciePagamento->Enabled());
+    Fecha();
+    Abre(7702);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// Leaving a re-invoicing order with a zero-priced item: Yes removes order,
+// items and report link; No keeps the screen open.
+TEST_F(DetalhePedido, LeavingAReinvoicingOrderWithAZeroPrice) {
+    for (int resposta : {mrNo, mrYes}) {
+        Pedido(7701);
+        Item(77011, 7701, 10);
+        Item(77012, 7701, 0);
+        Run(Q("INSERT INTO kaldo_ven.boletim_pedido_refaturado (id_boletim_pedido_refaturado, sequencial_pedido, "
+              "id_boletim_ocorrencia_dev) VALUES (7701, 7701, 7701)"));
+        Abre(7701, "BO");
+        ui.ExpectConfirm(Q("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. "
+                           "Deseja continuar?"),
+                         resposta);
+        bool podeFechar = true;
+        form->FormCloseQuery(form, podeFechar);
+        EXPECT_EQ(podeFechar, resposta == mrYes);
+        const QString resto = Valor(Q("SELECT (SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701) || '/' || "
+                                      "(SELECT count(*) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 7701) || '/' || "
+                                      "(SELECT count(*) FROM kaldo_ven.boletim_pedido_refaturado WHERE sequencial_pedido = 7701)"));
+        EXPECT_EQ(resto, resposta == mrYes ? QStringLiteral("0/0/0") : QStringLiteral("1/2/1"));
+        Fecha();
+        Limpa();
+        InsertRows();
+    }
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// ----------------------------------------------------------------- delivery
+
+TEST_F(DetalhePedido, UntickingTheDeliveryDateClearsIt) {
+    Pedido(7701, "data_entrega = date_trunc('day', LOCALTIMESTAMP(0)) + interval '2 days'");
+    Abre(7701);
+    EXPECT_TRUE(form->CheckBox1->Checked());
+    EXPECT_TRUE(form->AdrockDBDateTimeEdit1->Enabled());
+    ASSERT_TRUE(ui.robot.Click(form->CheckBox1).Ok());
+    EXPECT_TRUE(form->MainTable->FieldByName(QStringLiteral("DATA_ENTREGA"))->IsNull());
+    EXPECT_FALSE(form->AdrockDBDateTimeEdit1->Enabled());
+    EXPECT_EQ(form->AdrockDBDateTimeEdit1->Color(), clMenu);
+}
+
+// The two exclusive boxes; the first row of the places is the lowest key.
+TEST_F(DetalhePedido, TheTwoPlaceBoxesAndThePlaceLabels) {
+    Pedido(7701);
+    Pedido(7702, "sequencial_local_entrega = 7702");
+    Abre(7701);
+    form->PageControl1->SetActivePage(form->Tab_LocalEntrega);
+    EXPECT_TRUE(form->check_enderecoprincipal->Checked());
+    EXPECT_EQ(form->lb_endereco_cliente->Caption(), Q("Endereço: Rua A 10"));
+    EXPECT_EQ(form->lb_bairro_local_entrega->Caption(), QString());
+    ASSERT_TRUE(ui.robot.Click(form->check_enderecoprincipal).Ok());   // unticked: "Outro"
+    EXPECT_TRUE(form->check_outro->Checked());
+    EXPECT_TRUE(form->B_Local_Entrega->Enabled());
+    EXPECT_TRUE(form->DBLookupComboBox2->Enabled());
+    EXPECT_FALSE(form->check_enderecoprincipal->Enabled());
+    EXPECT_EQ(form->Q_LocalEntrega->RecordCount(), 2);
+    EXPECT_EQ(form->Q_LocalEntrega->FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"))->AsInteger(), 7701);
+    ASSERT_TRUE(ui.robot.Click(form->check_outro).Ok());   // back to the main address
+    EXPECT_TRUE(form->check_enderecoprincipal->Checked());
+    EXPECT_FALSE(form->check_outro->Enabled());
+    EXPECT_FALSE(form->B_Local_Entrega->Enabled());
+    EXPECT_TRUE(VarIsNull(form->DBLookupComboBox2->KeyValue()));
+    Fecha();
+    Abre(7702);
+    EXPECT_TRUE(form->check_outro->Checked());
+    EXPECT_EQ(form->lb_bairro_local_entrega->Caption(), QStringLiteral("Bairro: Bairro C"));
+    EXPECT_EQ(form->lb_uf_local_entrega->Caption(), QStringLiteral("UF: SC"));
+    // Opened on show for place 0: the description is the client's main address.
+    EXPECT_EQ(form->Q_LocalEntrega->FieldByName(QStringLiteral("DESCRICAO_LOCAL_ENTREGA"))->AsString(),
+              QStringLiteral("Rua A, 10 - Centro - Lages/SC"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(DetalhePedido, APlaceSearchWithoutClientIsRefused) {
+    Pedido(7701);
+    Abre(7701);
+    form->MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Clear();
+    form->PageControl1->SetActivePage(form->Tab_LocalEntrega);
+    ui.ExpectMessage(mtWarning, Q("É necessário informar o Cliente!"));
+    EXPECT_TRUE(ui.robot.Click(form->B_Local_Entrega).Aborted());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The return note must be open, of an occurrence-report category and of the order's client.
+TEST_F(DetalhePedido, AReturnNoteIsCheckedOnLeaving) {
+    Run(Q("INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
+          "sequencial_categoria_nota_entrada, codigo_cliente, situacao) VALUES "
+          "(7701, 77, 501, '1', 7701, 7701, 'A'), (7702, 77, 502, '1', 7701, 7701, 'F'), "
+          "(7703, 77, 503, '1', 7701, 7701, 'C'), (7704, 77, 504, '1', 7701, 7703, 'A'), "
+          "(7705, 77, 505, '1', 7702, 7701, 'A')"));
+    Pedido(7701);
+    Abre(7701);
+    const QString recusa = Q("Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste "
+                             "pedido! Por favor Verifique!");
+    for (int nota : {7702, 7703, 7704, 7705}) {
+        form->MainTable->FieldByName(QStringLiteral("NOTA_DEVOLUCAO"))->SetAsInteger(nota);
+        ui.ExpectMessage(mtError, recusa);
+        EXPECT_THROW(form->DBNotaDevolucaoExit(form->DBNotaDevolucao), EAbort) << nota;
+        EXPECT_FALSE(form->NotaDevolucao_Ok) << nota;
+    }
+    form->MainTable->FieldByName(QStringLiteral("NOTA_DEVOLUCAO"))->SetAsInteger(7701);
+    EXPECT_NO_THROW(form->DBNotaDevolucaoExit(form->DBNotaDevolucao));
+    EXPECT_TRUE(form->NotaDevolucao_Ok);
+    EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("DESC_ENTRADA_DEV"))->AsString(), Q("Nota: 501 Série: 1"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The modality rule and the modalities offered by NF-e version and defaults.
+TEST_F(DetalhePedido, FreightModalities) {
+    Pedido(7701, "cobrar_frete_venda = 1, valor_frete = 50, codigo_modalidade_frete = 3");
+    Abre(7701);
+    EXPECT_TRUE(form->chkCobrarFrete->Enabled());   // 3 keeps "Cobrar"
+    EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("VALOR_FRETE"))->AsFloat(), 50);
+    EXPECT_FALSE(form->edtValorFrete->ReadOnly());
+    form->MainTable->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))->SetAsInteger(1);
+    form->dblkModalidadeFreteCloseUp(form->dblkModalidadeFrete);
+    EXPECT_FALSE(form->chkCobrarFrete->Enabled());
+    EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("COBRAR_FRETE_VENDA"))->AsInteger(), 0);
+    EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("VALOR_FRETE"))->AsFloat(), 0);
+    EXPECT_TRUE(form->edtValorFrete->ReadOnly());
+    // The client's modality (0, charged) and the company's default (1) both lead; lower code first.
+    QStringList linhas;
+    for (form->Q_ModalidadePadrao->First(); !form->Q_ModalidadePadrao->Eof(); form->Q_ModalidadePadrao->Next())
+        linhas << form->Q_ModalidadePadrao->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))->AsString() + u':' +
+                      form->Q_ModalidadePadrao->FieldByName(QStringLiteral("PADRAO"))->AsString() + u':' +
+                      form->Q_ModalidadePadrao->FieldByName(QStringLiteral("COBRAR_FRETE_VENDA"))->AsString();
+    EXPECT_EQ(linhas, (QStringList{"0:1:1", "1:1:0", "2:0:0", "3:0:0", "4:0:0", "9:0:0"}));
+    Fecha();
+    Run(Q("UPDATE kaldo_ven.parametros SET versao_xml_nfe = '3.10' WHERE codigo_empresa = 77"));
+    Abre(7701);
+    QStringList codigos;
+    for (form->Q_ModalidadePadrao->First(); !form->Q_ModalidadePadrao->Eof(); form->Q_ModalidadePadrao->Next())
+        codigos << form->Q_ModalidadePadrao->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))->AsString();
+    EXPECT_EQ(codigos, (QStringList{"0", "1", "2", "9"}));
+}
+
+// A derived order without authorised NF-e writes its client order number at
+// once, as text ("S/N" included).
+TEST_F(DetalhePedido, TheClientOrderNumberOfADerivedOrderIsWrittenAsText) {
+    Pedido(7701);
+    Pedido(7702, "sequencial_pedido_origem = 7701, pedido_cliente = 'X1'");
+    Abre(7702);
+    EXPECT_TRUE(form->PermiteEditarPedidoCliente());
+    form->MainTable->FieldByName(QStringLiteral("PEDIDO_CLIENTE"))->SetAsString(QStringLiteral("S/N"));
+    form->DBEdit12Exit(form->DBEdit12);
+    EXPECT_EQ(Valor(Q("SELECT pedido_cliente FROM kaldo_ven.pedido WHERE sequencial_pedido = 7702")), QStringLiteral("S/N"));
+    Fecha();
+    // An authorised NF-e of the order's own note stops it.
+    Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, codigo_empresa) VALUES (7702, 7702, 77)"));
+    Run(Q("INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota, tipo_documento, situacao) VALUES (7702, 7702, 1, 'A')"));
+    Abre(7702);
+    EXPECT_FALSE(form->PermiteEditarPedidoCliente());
+    Fecha();
+    Abre(7701);
+    EXPECT_FALSE(form->PermiteEditarPedidoCliente());   // an ordinary order
+}
+
+// --------------------------------------------------------------------- save
+
+TEST_F(DetalhePedido, SavingWritesTheRowAndTheRemarksInOneTransaction) {
+    Pedido(7701);
+    Abre(7701);
+    lista->Q_Observacoes->FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("nova"));
+    form->MainTable->FieldByName(QStringLiteral("DATA_ENTREGA"))->SetAsDateTime(std::floor(DataHoraServidor()) + 3);
+    ASSERT_TRUE(ui.robot.Click(form->B_Grava).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(Valor(Q("SELECT observacao || '/' || (data_entrega = date_trunc('day', LOCALTIMESTAMP(0)) + interval '3 days') "
+                      "FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")),
+              QStringLiteral("nova/true"));
+    Fecha();
+    // A failing remark write rolls the row back too and keeps it in edit.
+    Run(Q("CREATE FUNCTION public.t77_falha() RETURNS trigger LANGUAGE plpgsql AS "
+          "$$BEGIN RAISE EXCEPTION 'falha'; END$$"));
+    Run(Q("CREATE TRIGGER t77_falha BEFORE UPDATE ON kaldo_ven.pedido FOR EACH ROW "
+          "WHEN (NEW.observacao = 'falha') EXECUTE FUNCTION public.t77_falha()"));
+    Abre(7701);
+    lista->Q_Observacoes->FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("falha"));
+    form->MainTable->FieldByName(QStringLiteral("DATA_ENTREGA"))->SetAsDateTime(std::floor(DataHoraServidor()) + 9);
+    EXPECT_ANY_THROW(form->B_GravaClick(form->B_Grava));
+    Run(Q("DROP TRIGGER t77_falha ON kaldo_ven.pedido"));
+    Run(Q("DROP FUNCTION public.t77_falha()"));
+    EXPECT_EQ(Valor(Q("SELECT observacao || '/' || (data_entrega = date_trunc('day', LOCALTIMESTAMP(0)) + interval '3 days') "
+                      "FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")),
+              QStringLiteral("nova/true"));
+    EXPECT_EQ(form->MainTable->State(), dsEdit);
+}
+
+void SalvaImagem(const QImage& img, const QString& nome) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    EXPECT_TRUE(img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + nome)) << nome.toStdString();
+}
+
+// The pictures: an open order on its delivery tab, a closed one ("&Reabrir"),
+// the freight tab.
+TEST_F(DetalhePedido, ScreenshotsOfOpenClosedAndFreight) {
+    Run(Q("UPDATE kaldo_ven.parametros SET utiliza_frete_pedido = 1 WHERE codigo_empresa = 77"));
+    Run(Q("UPDATE kaldo_rh.funcionario SET visualiza_frete_pedido = 1 WHERE upper(username) = '%1'").arg(usuario));
+    Pedido(7701, "sequencial_local_entrega = 7701, valor_frete = 125.5, cobrar_frete_venda = 1, codigo_modalidade_frete = 0, "
+                 "data_entrega = date_trunc('day', LOCALTIMESTAMP(0)) + interval '2 days'");
+    Item(77011, 7701, 1234.5);
+    Item(77012, 7701, 10.25);
+    Pedido(7702, "fechado = 1");
+    Item(77021, 7702, 8);
+    Abre(7701);
+    form->PageControl1->SetActivePage(form->Tab_LocalEntrega);
+    SalvaImagem(form->Widget()->grab().toImage(), Q("pedido_detalhe.png"));
+    form->PageControl1->SetActivePage(form->TabFretes);
+    EXPECT_TRUE(form->edtValorFrete->Visible());
+    SalvaImagem(form->Widget()->grab().toImage(), Q("pedido_detalhe_fretes.png"));
+    Fecha();
+    Abre(7702);
+    EXPECT_EQ(form->B_FecharPedido->Caption(), QStringLiteral("&Reabrir"));
+    SalvaImagem(form->Widget()->grab().toImage(), Q("pedido_detalhe_fechado.png"));
+}
+
+} // namespace
