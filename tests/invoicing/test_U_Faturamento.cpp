@@ -530,9 +530,10 @@ TEST_F(Faturamento, CountersEqualTheDemoRows) {
         TDBText* texto;
         const char* campo;
         int esperado;
-    // Load list 31501's three notes in typing leave today too.
-    } casos[] = {{f->DBTXT_Faturadas, "QTD_FATURADA", 12},    {f->DBTXT_Autorizadas, "QTD_AUTORIZADA", 5},
-                 {f->DBTXT_Digitacao, "QTD_DIGITACAO", 4},    {f->DBTXT_Processamento, "QTD_PROCESSAMENTO", 1},
+    // Load list 31501's three notes in typing leave today too, and so do load
+    // list 68501's two (the demo of the steps after a send).
+    } casos[] = {{f->DBTXT_Faturadas, "QTD_FATURADA", 14},    {f->DBTXT_Autorizadas, "QTD_AUTORIZADA", 5},
+                 {f->DBTXT_Digitacao, "QTD_DIGITACAO", 6},    {f->DBTXT_Processamento, "QTD_PROCESSAMENTO", 1},
                  {f->DBTXT_Contingencia, "QTD_CONTINGENCIA", 1}, {f->DBTXT_Anteriores, "QTD_ANTERIORES", 1},
                  {f->DBTXT_Denegadas, "QTD_DENEGADA", 1},     {f->DBTXT_Canceladas, "QTD_CANCELADA", 1}};
     for (const auto& c : casos) {
@@ -548,9 +549,9 @@ TEST_F(Faturamento, EachCounterTurnsOnItsBlocksAndListsItsDocuments) {
         QStringList blocos;
         int linhas;
     } casos[] = {
-        {f->pnl_faturados, {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL"}, 12},
+        {f->pnl_faturados, {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL"}, 14},
         {f->pnl_autorizadas, {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL", "CRITERIO-AUTORIZADO"}, 5},
-        {f->pnl_digitacao, {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL", "CRITERIO-DIGITACAO"}, 4},
+        {f->pnl_digitacao, {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL", "CRITERIO-DIGITACAO"}, 6},
         {f->pnl_processamento, {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL", "CRITERIO-PROCESSAMENTO"}, 1},
         {f->pnl_contingencia,
          {"CRITERIO-DATA-SAIDA", "CRITERIO-CONTINGENCIA", "CRITERIO-EMISSAO-CONTINGENCIA", "CRITERIO-PROCESSAMENTO"}, 1},
