@@ -103,6 +103,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
     montarMDFe();
     montarRelatorios();
     montarDocumentos();
+    montarViagemDocumentos();
 
     IdHTTP1 = new TIdHTTP(this);
     IdHTTP1->SetName(QStringLiteral("IdHTTP1"));

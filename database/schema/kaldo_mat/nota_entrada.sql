@@ -1,3 +1,5 @@
+CREATE SEQUENCE kaldo_mat.sq_nota_entrada START WITH 900000;
+
 CREATE TABLE kaldo_mat.nota_entrada (
   sequencial_nota_entrada numeric NOT NULL,
   codigo_indice numeric,
@@ -32,5 +34,7 @@ CREATE TABLE kaldo_mat.nota_entrada (
   icms_rec_origem numeric,
   id_ordem_compra_gado numeric,
   sequencial_condicao_pagamento numeric,
+  -- The freight letter this incoming note of a subcontracted carrier pays.
+  sequencial_carta_frete numeric,
   CONSTRAINT nota_entrada_pkey PRIMARY KEY (sequencial_nota_entrada)
 );
