@@ -52,6 +52,7 @@ class TReportImage;
 class TReportLabel;
 class TReportMemo;
 class TReportElement;
+class TReportShape;
 class TPopupMenu;
 class TMenuItem;
 class TDBText;
@@ -980,6 +981,17 @@ public:
     void ppGroupHeaderBand7BeforePrint(vcl::TReportBand* Sender, bool& printBand);
     void ppSummaryBand5BeforePrint(vcl::TReportBand* Sender, bool& printBand);
     void ppSummaryBand5AfterPrint(vcl::TReportBand* Sender, bool printed);
+    // ---- fuel orders of the trips of the selected CT-e (edoc/cte/U_eDoc_CTeAbastecimento.cpp)
+    vcl::TQuery* Q_CTE_Viagem_Abastecimento = nullptr;
+    vcl::TReport* ppRViagemAbastecimento = nullptr;
+    vcl::TReportImage* ppImageAbastecimento = nullptr;   // the report's logo (ppImage1 of its design)
+    vcl::TReportShape* ppLinhaDivisoria = nullptr;
+    void previewAbastecimentoViagem(bool p_imprimir);
+    void ppRViagemAbastecimentoBeforePrint(vcl::TReportBody* Sender);
+    void ppDetailBand12BeforePrint(vcl::TReportBand* Sender, bool& printBand);
+    // The documents of the selected CT-e: the trip-documents dialog, then the
+    // incoming notes of the freight letters.
+    void imprimirDocumentosTransporte();
 
 private:
     struct CartaFreteVia;
@@ -997,6 +1009,7 @@ private:
     void imprimirOuVisualizarCartaFrete(bool p_imprimir);
     void imprimirRelatorioCartaFrete(bool p_imprimir);
     void montarComprovantes();
+    void montarAbastecimento();
     void abrirParametrosVendasComprovante();
     std::vector<vcl::TReportElement*> totaisComprovante_;
     int viasComprovante_ = 0;

@@ -256,9 +256,7 @@ bool TF_eDoc::titulosNotasQuitados() {
 }
 
 void TF_eDoc::btnDocumentosClick(TObject*) {
-    // The transport documents come with the trip-documents screen.
-    if (tipoCTeAtivo() || abaMostrando(TabSheetMDFe))
-        throw Exception(QStringLiteral("Impressão de documentos de CT-e não disponível nesta versão"));
+    const bool transporte = tipoCTeAtivo() || abaMostrando(TabSheetMDFe);
     TQuery* selecao = selecionarNFe();
     LimpaClausulaIn(7);
     for (selecao->First(); !selecao->Eof(); selecao->Next())
@@ -296,6 +294,10 @@ void TF_eDoc::btnDocumentosClick(TObject*) {
                 f->habilitarBotoes(true, false);
         }
     } fim{this, pais5860, boletos};
+    if (transporte) {
+        imprimirDocumentosTransporte();
+        return;
+    }
     imprimirDocumentosNotas(selecao, boletos);
 }
 

@@ -9,6 +9,7 @@
 #include "forms/base/U_Preview.h"
 #include "platform/db/db.h"
 #include "platform/print/Report.h"
+#include "platform/sys/Formats.h"
 #include "platform/ui/MessageCheckBox.h"
 #include "platform/ui/ui.h"
 

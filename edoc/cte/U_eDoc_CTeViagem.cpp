@@ -6,6 +6,7 @@
 #include "core/U_KALDO.h"
 #include "core/U_KALDO_Arquivos.h"
 #include "core/U_KALDO_Consultas.h"
+#include "edoc/dialogs/U_eDocImpressaoDocumentos.h"
 #include "edoc/dialogs/U_eDocObservacao.h"
 #include "platform/db/db.h"
 #include "platform/print/Report.h"
@@ -18,6 +19,7 @@ using namespace vcl;
 void TF_eDoc::montarViagemDocumentos() {
     montarCartaFrete();
     montarComprovantes();
+    montarAbastecimento();
     TWinControl* painel = btnAverbarSeguro->Parent();
     auto botao = [&](TBitBtn*& b, const QString& nome, const QString& caption, int left, int largura) {
         b = new TBitBtn(this);
@@ -127,6 +129,32 @@ void TF_eDoc::btnObservacoesViagemClick(TObject*) {
         }
     } libera;
     F_eDocObservacao->ShowModal();
+}
+
+// ---------------------------------------------------------------- documents of the selected CT-e
+
+void TF_eDoc::imprimirDocumentosTransporte() {
+    try {
+        LimpaClausulaIn(16);
+        TQuery* selecao = selecionarCTe();
+        for (selecao->First(); !selecao->Eof(); selecao->Next())
+            InsereClausulaIn(16, selecao->FieldByName(QStringLiteral("id_cte"))->Value());
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
+    }
+    // The letters of an earlier run are not this run's: their notes were made then.
+    Q_CartaFrete->Close();
+    Q_CartaFreteImpressa->Close();
+    F_eDocImpressaoDocumentos = CreateForm<TF_eDocImpressaoDocumentos>(nullptr);
+    struct Libera {
+        ~Libera() {
+            delete F_eDocImpressaoDocumentos;
+            F_eDocImpressaoDocumentos = nullptr;
+        }
+    } libera;
+    F_eDocImpressaoDocumentos->ShowModal();
+    geraNotaEntradaCartaFrete();
 }
 
 // ---------------------------------------------------------------- spreadsheet of the load lists

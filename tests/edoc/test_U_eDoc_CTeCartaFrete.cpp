@@ -3,11 +3,19 @@
 // (three copies, the notices, the header rule), the reprint with and without
 // value and the incoming notes of the carriers.
 #include "tests/edoc/EdocFixture.h"
+#include "tests/support/DbFixture.h"
 
+#include "edoc/dialogs/U_eDocImpressaoDocumentos.h"
 #include "forms/base/U_Preview.h"
+#include "platform/sys/Settings.h"
+#include "platform/sys/Zip.h"
 #include "platform/print/Report.h"
 #include "platform/ui/MessageCheckBox.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
 #include <string>
 
 using namespace vcl;
@@ -261,6 +269,185 @@ TEST_F(CartaFrete, ALetterPreviewedThenPrintedGetsOneIncomingNote) {
     EXPECT_EQ(Sql1("SELECT string_agg(sequencial_carta_frete::text, ',' ORDER BY sequencial_carta_frete) "
                    "FROM kaldo_mat.nota_entrada"), "9801,9802");
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace kaldo::test
+
+// ---------------------------------------------------------------- the documents dialog
+
+namespace kaldo::test {
+namespace {
+
+QByteArray OdtCTe(const QString& corpo) {
+    return WriteZip({{"mimetype", "application/vnd.oasis.opendocument.text", true},
+                     {"content.xml", ("<office:document-content><office:body><office:text><text:p>" + corpo +
+                                      "</text:p></office:text></office:body></office:document-content>")
+                                         .toUtf8()}});
+}
+
+QByteArray ConteudoOdt(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    for (const TZipEntry& e : ReadZip(f.readAll()))
+        if (e.Name == "content.xml") return e.Data;
+    return {};
+}
+
+const QString kAvisoDoc = QStringLiteral(".:: Aviso ::.");
+
+class DocumentosCTe : public CartaFrete {
+protected:
+    void SetUp() override {
+        CartaFrete::SetUp();
+        Exec("TRUNCATE kaldo.modelo_documento_parametro, kaldo.modelo_documento_query, kaldo.modelo_documento, "
+             "kaldo.grupo_documento_pasta, kaldo.grupo_documento_usuario, kaldo.grupo_documento, "
+             "kaldo_ven.documentos_transportadora, kaldo_fis.cte_viagem_abastecimento CASCADE");
+        Exec("INSERT INTO kaldo.grupo_documento VALUES (1, 'Contratos')");
+        Exec("INSERT INTO kaldo.grupo_documento_pasta VALUES (10, 1, 'Transporte')");
+        Exec("INSERT INTO kaldo.grupo_documento_usuario VALUES (1, upper(session_user))");
+        Exec("UPDATE kaldo_fis.cte SET tipo_cte = 0");
+        // No office converter here.
+        WriteSetting("Software\\Kaldo\\Office", "Conversor", dir.filePath("sem-conversor"));
+    }
+    void Modelo(int id, const QString& arquivo, const QString& corpo) {
+        Insert(*db, "kaldo.modelo_documento", {{"id_modelo_documento", id}, {"descricao", "Contrato"}, {"tipo", "D"},
+                                               {"nome_arquivo", arquivo}, {"id_grupo_documento_pasta", 10}});
+        TParams p;
+        p.CreateParam(ftBlob, "M", ptInput).SetAsBlob(OdtCTe(corpo));
+        p.CreateParam(ftInteger, "ID", ptInput).SetAsInteger(id);
+        db->Execute("UPDATE kaldo.modelo_documento SET modelo = :M WHERE id_modelo_documento = :ID", &p);
+        Insert(*db, "kaldo.modelo_documento_query",
+               {{"id_modelo_documento_query", id * 10}, {"id_modelo_documento", id}, {"nome", "CTE"},
+                {"comando_sql", "SELECT NUMERO_DOCUMENTO FROM KALDO_FIS.CTE "
+                                "WHERE ID_CTE IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 17)"}});
+    }
+    // The centre's documents button on the Viagem tab, the dialog scripted.
+    void Documentos(TF_eDoc* f, std::function<void(TF_eDocImpressaoDocumentos&)> script) {
+        ui.ExpectModal<TF_eDocImpressaoDocumentos>([&, script](TF_eDocImpressaoDocumentos& d) {
+            script(d);
+            ui.robot.Click(d.B_Sair);
+        });
+        f->btnDocumentosClick(nullptr);
+    }
+    static QStringList Ligados(TF_eDocImpressaoDocumentos& d) {
+        QStringList out;
+        for (TCheckBox* c : {d.chkCartaFrete, d.chkAbastecimento, d.chkContrato, d.chkDeclaracao}) {
+            EXPECT_EQ(c->Enabled(), c->Checked()) << c->Name().toStdString();
+            if (c->Enabled()) out << c->Name();
+        }
+        return out;
+    }
+};
+
+TEST_F(DocumentosCTe, BoxesOfAbsentKindsAreDisabledAndNoneTickedIsRefused) {
+    Carta(801, "A", 70);
+    TF_eDoc* f = AbreViagem({70});
+    f->b_SelecionarTodosClick(nullptr);
+    Documentos(f, [&](TF_eDocImpressaoDocumentos& d) {
+        EXPECT_EQ(Ligados(d), QStringList{QStringLiteral("chkCartaFrete")});
+        ui.robot.Check(d.chkCartaFrete, false);
+        ui.ExpectMessage(mtWarning, QStringLiteral("É Necessário Informar um Tipo de Documento!"));
+        EXPECT_TRUE(ui.robot.Click(d.B_Imprime).Aborted());
+    });
+    EXPECT_EQ(ContaLista(16), 1);
+    EXPECT_EQ(Emissoes(), 0);
+    EXPECT_EQ(NotasEntrada(), 0);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(DocumentosCTe, ACTeNotAuthorisedInNormalEmissionBlocksEverything) {
+    Carta(801, "A", 70);
+    Carta(803, "D", 70);
+    TF_eDoc* f = AbreViagem({70});
+    f->b_SelecionarTodosClick(nullptr);
+    Documentos(f, [&](TF_eDocImpressaoDocumentos& d) {
+        ui.ExpectMessage(mtWarning, QStringLiteral("O CT-e 803 Não esta com situação Autorizada! Por favor Verifique."));
+        EXPECT_TRUE(ui.robot.Click(d.B_Imprime).Aborted());
+    });
+    EXPECT_EQ(Emissoes(), 0);
+    EXPECT_TRUE(ui.printJobs.empty());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(DocumentosCTe, TwoCTeWithContractsGiveTwoDocumentsEachWithItsOwnCTeAndFile) {
+    Carta(801, "A", 70);
+    Carta(802, "A", 71);
+    Modelo(4, "contrato.odt", "Contrato do CT-e &lt;&lt;NUMERO_DOCUMENTO&gt;&gt;.");
+    Exec("UPDATE kaldo_ven.parametros SET id_modelo_documento_contrato = 4 WHERE codigo_empresa = 1");
+    TF_eDoc* f = AbreViagem({70, 71});
+    f->b_SelecionarTodosClick(nullptr);
+    Documentos(f, [&](TF_eDocImpressaoDocumentos& d) {
+        EXPECT_EQ(Ligados(d), (QStringList{QStringLiteral("chkCartaFrete"), QStringLiteral("chkContrato")}));
+        ui.robot.Check(d.chkCartaFrete, false);
+        ui.ExpectMessageBox(QStringLiteral("Processo Concluído!"), kAvisoDoc);
+        EXPECT_TRUE(ui.robot.Click(d.B_Visualiza).Ok());
+        ASSERT_EQ(ui.shellCalls.size(), 2u);
+        EXPECT_EQ(QFileInfo(ui.shellCalls[0].file).fileName(), QStringLiteral("contrato-801.odt"));
+        EXPECT_EQ(QFileInfo(ui.shellCalls[1].file).fileName(), QStringLiteral("contrato-802.odt"));
+        EXPECT_TRUE(ConteudoOdt(ui.shellCalls[0].file).contains("Contrato do CT-e 801."));
+        EXPECT_TRUE(ConteudoOdt(ui.shellCalls[1].file).contains("Contrato do CT-e 802."));
+        EXPECT_EQ(d.cont, 2);
+    });
+    EXPECT_EQ(Emissoes(), 0);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(DocumentosCTe, WithoutAConverterEachContractTellsSoWhileLettersAndFuelOrdersPrint) {
+    Carta(801, "A", 70);
+    Carta(802, "A", 71);
+    Modelo(4, "contrato.odt", "x");
+    Exec("UPDATE kaldo_ven.parametros SET id_modelo_documento_contrato = 4 WHERE codigo_empresa = 1");
+    Exec("UPDATE kaldo_fis.cte_viagem_pedido SET id_categoria_cte = 1");
+    Exec("INSERT INTO kaldo_fis.cte_viagem_abastecimento (id_cte_viagem_abastecimento, id_cte_viagem, "
+         "codigo_ordem_abastecimento, quantidade) VALUES (1, 70, 5001, 100)");
+    TF_eDoc* f = AbreViagem({70, 71});
+    f->b_SelecionarTodosClick(nullptr);
+    ui.sendPrintJobs = false;
+    const QString nenhum = QStringLiteral("Não existe nenhum Software necessário para visualizar o documento!\rVerifique a "
+                                          "instalação do Microsoft Office ou OpenOffice");
+    Documentos(f, [&](TF_eDocImpressaoDocumentos& d) {
+        EXPECT_EQ(Ligados(d), (QStringList{QStringLiteral("chkCartaFrete"), QStringLiteral("chkAbastecimento"),
+                                           QStringLiteral("chkContrato")}));
+        ui.ExpectMessageBox(nenhum, QStringLiteral(".:: Advertência ::."));
+        ui.ExpectMessageBox(nenhum, QStringLiteral(".:: Advertência ::."));
+        ui.ExpectMessageBox(QStringLiteral("Processo Concluído!"), kAvisoDoc);
+        EXPECT_TRUE(ui.robot.Click(d.B_Imprime).Ok());
+        ASSERT_EQ(ui.printJobs.size(), 2u);   // the letters, the fuel orders
+        EXPECT_EQ(f->ppCartaFrete->Document().Pages.size(), 2u);
+        EXPECT_EQ(f->ppRViagemAbastecimento->Document().Pages.size(), 1u);
+    });
+    EXPECT_EQ(Emissoes(), 2);
+    // After the dialog: the carriers' incoming notes of the new letters.
+    EXPECT_EQ(NotasEntrada(), 2);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(DocumentosCTe, ADetailQueryFollowsItsMaster) {
+    Carta(801, "A", 70);
+    Carta(802, "A", 71);
+    Modelo(4, "contrato.odt", "x");
+    Insert(*db, "kaldo.modelo_documento_query",
+           {{"id_modelo_documento_query", 41}, {"id_modelo_documento", 4}, {"nome", "DOC"}, {"id_query_master", 40},
+            {"comando_sql", "SELECT NUMERO_DOCUMENTO * 10 DEZ FROM KALDO_FIS.CTE WHERE NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO"}});
+    Exec("UPDATE kaldo.modelo_documento_query SET comando_sql = 'SELECT NUMERO_DOCUMENTO FROM KALDO_FIS.CTE "
+         "ORDER BY NUMERO_DOCUMENTO' WHERE id_modelo_documento_query = 40");
+    TF_eDoc* f = Form();
+    (void)f;
+    auto* d = CreateForm<TF_eDocImpressaoDocumentos>(nullptr);
+    d->CriarConsultas(QStringLiteral("D"), QStringLiteral("4"));
+    EXPECT_EQ(d->NomesConsultas(), (QStringList{QStringLiteral("CTE"), QStringLiteral("DOC")}));
+    auto* mestre = dynamic_cast<TQuery*>(d->FindComponent(QStringLiteral("RBspd_CTE")));
+    auto* detalhe = dynamic_cast<TQuery*>(d->FindComponent(QStringLiteral("RBspd_DOC")));
+    ASSERT_TRUE(mestre && detalhe);
+    mestre->Open();
+    d->AtualizarDetalhes(mestre);
+    EXPECT_EQ(detalhe->FieldByName(QStringLiteral("DEZ"))->AsInteger(), 8010);
+    mestre->Next();
+    EXPECT_EQ(detalhe->FieldByName(QStringLiteral("DEZ"))->AsInteger(), 8020);
+    d->LiberarConsultas(QStringLiteral("4"));
+    EXPECT_EQ(d->FindComponent(QStringLiteral("RBspd_DOC")), nullptr);
+    delete d;
 }
 
 } // namespace
