@@ -134,7 +134,14 @@ void TF_eDoc::montarComprovantes() {
     ppComprovante->SetTitle(QStringLiteral("Comprovante de Entrega"));
     ppComprovante->SetDataSet(Q_ComprovanteQuebra);
     auto* grupo = new TReportGroup(ppComprovante);
+    // One page per break of a note: the heading on each, the note's footer
+    // after its last lines only.
     grupo->SetBreakName(QStringLiteral("ID_NOTA_FISCAL"));
+    grupo->Expression = [this] {
+        return Variant(Q_ComprovanteQuebra->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsString() + u'/' +
+                       Q_ComprovanteQuebra->FieldByName(QStringLiteral("QUEBRA"))->AsString());
+    };
+    grupo->SetNewPage(true);
     ppGroupHeaderBand7 = grupo->HeaderBand();
     ppGroupHeaderBand7->SetName(QStringLiteral("ppGroupHeaderBand7"));
     ppGroupHeaderBand7->SetHeight(16);
@@ -303,6 +310,7 @@ void TF_eDoc::ppDetailBand8BeforePrint(TReportBand*, bool&) {
     Q_ComprovanteTotal->Open();
     const bool ultima = Q_ComprovanteQuebra->FieldByName(QStringLiteral("QUEBRA_FINAL"))->AsInteger() ==
                         Q_ComprovanteQuebra->FieldByName(QStringLiteral("QUEBRA"))->AsInteger();
+    ppGroupFooterBand4->SetTag(ultima ? 1 : 0);
     ppLabel366->SetVisible(!ultima);
     for (TReportElement* e : totaisComprovante_) e->SetVisible(ultima);
     ppLabel387->SetCaption(viasComprovante_++ == 0 ? QStringLiteral("1a. Via") : QStringLiteral("2a. Via"));
@@ -316,7 +324,9 @@ void TF_eDoc::ppDetailBand10AfterPrint(TReportBand*, bool printed) {
     if (printed) ppGroupFooterBand4->SetHeight(std::max(30.0, ppGroupFooterBand4->Height() - ppDetailBand10->Height()));
 }
 
-void TF_eDoc::ppGroupFooterBand4BeforePrint(TReportBand*, bool&) {
+void TF_eDoc::ppGroupFooterBand4BeforePrint(TReportBand*, bool& printBand) {
+    printBand = ppGroupFooterBand4->Tag() == 1;
+    if (!printBand) return;
     Q_ComprovanteTotal->Close();
     Q_ComprovanteTotal->ParamByName(QStringLiteral("ID_NOTA_FISCAL"))
         .SetValue(Q_ComprovanteQuebra->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->Value());
@@ -376,6 +386,11 @@ void TF_eDoc::imprimeComprovante(int linhas, bool preview) {
     Q_ComprovanteQuebra->ParamByName(QStringLiteral("linhas")).SetAsInteger(linhas);
     Q_ComprovanteQuebra->Open();
     abrirParametrosVendasComprovante();
+    // The traceability part starts on a new page, and is left out when empty.
+    Q_ComprovanteRastreabilidade->Close();
+    Q_ComprovanteRastreabilidade->Open();
+    ppSummaryBand5->SetNewPage(!Q_ComprovanteRastreabilidade->IsEmpty());
+    ppSummaryBand5->SetVisible(!Q_ComprovanteRastreabilidade->IsEmpty());
     ppComprovante->SetDeviceType(preview ? TReportDevice::Screen : TReportDevice::Printer);
     if (preview) ppComprovante->Preview();
     else ppComprovante->Print();

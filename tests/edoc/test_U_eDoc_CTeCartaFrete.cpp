@@ -58,9 +58,9 @@ protected:
              std::to_string(viagem) + ", 41) ON CONFLICT DO NOTHING");
         Exec("INSERT INTO kaldo_fis.cte (id_cte, codigo_empresa, id_categoria_cte, especie, serie, numero_documento, "
              "situacao, forma_emissao, fechado, tomador_papel, id_entidade_tomador, id_entidade_emitente, "
-             "valor_prestacao_servico_total, valor_total_carga, produto_predominante) VALUES (" +
+             "valor_prestacao_servico_total, valor_total_carga, produto_predominante, tipo_cte) VALUES (" +
              std::to_string(id) + ", 1, 1, 'CTe', '1', " + std::to_string(id) + ", '" + situacao + "', " +
-             std::to_string(forma) + ", 1, 4, 503, 777, 1500, 48500.5, 'CARNE BOVINA')");
+             std::to_string(forma) + ", 1, 4, 503, 777, 1500, 48500.5, 'CARNE BOVINA', 0)");
         Exec("INSERT INTO kaldo_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte, total_subcontratacao, "
              "valor_inss, valor_sist_senat, valor_irrf, valor_pedagio, valor_seguro_carta_frete) VALUES (" +
              std::to_string(id * 10) + ", " + std::to_string(viagem) + ", " + std::to_string(id) +
@@ -306,7 +306,6 @@ protected:
         Exec("INSERT INTO kaldo.grupo_documento VALUES (1, 'Contratos')");
         Exec("INSERT INTO kaldo.grupo_documento_pasta VALUES (10, 1, 'Transporte')");
         Exec("INSERT INTO kaldo.grupo_documento_usuario VALUES (1, upper(session_user))");
-        Exec("UPDATE kaldo_fis.cte SET tipo_cte = 0");
         // No office converter here.
         WriteSetting("Software\\Kaldo\\Office", "Conversor", dir.filePath("sem-conversor"));
     }

@@ -144,11 +144,25 @@ TEST_F(ViagemCTe, RemarksOnlyForCTeInTypingAndWrittenToEachSelected) {
     f->b_DesmarcarTodosClick(nullptr);
     ui.ExpectMessage(mtWarning, QStringLiteral("Selecione um conhecimento para prosseguir!"));
     EXPECT_THROW(f->btnObservacoesViagemClick(nullptr), EAbort);
-    f->b_SelecionarTodosClick(nullptr);   // 811 only: 812 is authorised
+    // 811 alone, ticked on the grid as the user does.
+    {
+        TcxGridDBTableView* v = f->cxGridDBTViagem;
+        TcxGridDBDataController* dc = v->DataController();
+        TcxGridColumn* id = dc->GetItemByFieldName(QStringLiteral("ID_CTE"));
+        bool achou = false;
+        for (int i = 0; i < dc->FilteredRecordCount(); ++i)
+            if (dc->Values(dc->FilteredRecordIndex(i), id->Index()).toInt() == 811) {
+                v->UserClickCell(i, dc->GetItemByFieldName(QStringLiteral("SEL")));
+                achou = true;
+            }
+        ASSERT_TRUE(achou);
+    }
     ui.ExpectModal<TF_eDocObservacao>([&](TF_eDocObservacao& o) {
         EXPECT_EQ(o.DBMemo1->Text(), QStringLiteral("antes"));
         EXPECT_FALSE(o.DBMemo1->ReadOnly());
-        ui.robot.TypeOver(o.DBMemo1, QStringLiteral("Entregar pela manhã"));
+        ui.robot.Focus(o.DBMemo1);
+        ui.robot.PressKey(o.DBMemo1, 'A', TShiftState() << ssCtrl);
+        ui.robot.Type(o.DBMemo1, QStringLiteral("Entregar pela manhã"));
         ui.robot.Click(o.B_Grava);
     });
     f->btnObservacoesViagemClick(nullptr);
