@@ -7,6 +7,9 @@
 #include "platform/print/Report.h"
 #include "platform/print/ReportPreview.h"
 
+#include <QElapsedTimer>
+
+#include <iostream>
 #include <string>
 
 using namespace vcl;
@@ -140,6 +143,24 @@ TEST_F(Comprovantes, EachBoxAloneAndTheStubList) {
         EXPECT_EQ(f->ppComprovante->Document().Pages.size(), 2u);   // one page per note
         ui.robot.Click(p.B_Sair);
     });
+    f->btnComprovanteClick(nullptr);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(Comprovantes, BenchmarkTheReceiptsOfFiftyNotes) {
+    AbreRomaneio(50);
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'A'");
+    for (int n = 1; n <= 50; ++n) Itens(n, 20);
+    TF_eDoc* f = Form();
+    f->b_SelecionarTodosClick(nullptr);
+    Dialogo(true, false);
+    QElapsedTimer t;
+    ui.ExpectModal<TReportPreview>([&](TReportPreview& p) {
+        std::cout << "[ BENCH    ] receipts of 50 notes of 20 items (100 pages): " << t.elapsed() << " ms" << std::endl;
+        EXPECT_EQ(f->ppComprovante->Document().Pages.size(), 100u);
+        ui.robot.Click(p.B_Sair);
+    });
+    t.start();
     f->btnComprovanteClick(nullptr);
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
