@@ -170,10 +170,10 @@ TEST_F(Comprovantes, AnErrorIsReportedInRed) {
     Exec("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'A'");
     TF_eDoc* f = Form();
     f->b_SelecionarTodosClick(nullptr);
-    f->Q_ComprovanteQuebra->SQL().SetText(QStringLiteral("SELECT * FROM kaldo_nfe.tabela_que_nao_existe WHERE :linhas IS NULL"));
+    f->Q_ComprovanteQuebra->SQL().SetText(QStringLiteral("SELECT 1 / (CAST(:linhas AS integer) - CAST(:linhas AS integer)) QUEBRA"));
     Dialogo(true, false);
     f->btnComprovanteClick(nullptr);
-    EXPECT_TRUE(f->RichProgresso->Text().contains(QStringLiteral("tabela_que_nao_existe")))
+    EXPECT_TRUE(f->RichProgresso->Text().contains(QStringLiteral("division by zero")))
         << f->RichProgresso->Text().toStdString();
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }

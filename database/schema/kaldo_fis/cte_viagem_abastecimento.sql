@@ -1,7 +1,7 @@
 -- Fuel orders of a trip, handed to the fuel station.
 CREATE TABLE kaldo_fis.cte_viagem_abastecimento (
   id_cte_viagem_abastecimento numeric NOT NULL,
-  id_cte_viagem numeric NOT NULL REFERENCES kaldo_fis.cte_viagem (id_cte_viagem),
+  id_cte_viagem numeric NOT NULL,
   codigo_ordem_abastecimento numeric,
   completar_tanque numeric DEFAULT 0,
   quantidade numeric,
