@@ -105,6 +105,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
     montarDocumentos();
     montarPlugBoleto();
     montarAposEnvio();
+    montarViagemDocumentos();
 
     IdHTTP1 = new TIdHTTP(this);
     IdHTTP1->SetName(QStringLiteral("IdHTTP1"));

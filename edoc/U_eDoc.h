@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vcl {
@@ -49,6 +50,9 @@ class TReportBand;
 class TReportBody;
 class TReportImage;
 class TReportLabel;
+class TReportMemo;
+class TReportElement;
+class TReportShape;
 class TPopupMenu;
 class TMenuItem;
 class TDBText;
@@ -1002,6 +1006,106 @@ public:
     void montarSupplierPay();
     void passoSupplierPay(int filtrarAutorizada, const QString& abertura, vcl::TQuery* bloco, const std::function<void()>& ok,
                           const std::function<void(double, const QString&)>& falha);
+
+    // ---- freight letters, CT-e undo and remarks of the Viagem tab
+    //      (edoc/cte/U_eDoc_CTeCartaFrete.cpp, U_eDoc_CTeViagem.cpp)
+    vcl::TBitBtn* btnDesfazerFaturamentoCTe = nullptr;
+    vcl::TBitBtn* btnObservacoesViagem = nullptr;
+    vcl::TQuery* Q_CartaFrete = nullptr;
+    vcl::TQuery* Q_CartaFreteImpressa = nullptr;
+    vcl::TDataSource* DS_CartaFrete = nullptr;
+    vcl::TDataSource* DS_CartaFreteImpressa = nullptr;
+    vcl::TQuery* qryImpressaocartaFrete = nullptr;
+    vcl::TUpdateSQL* updImpressaoCartaFrete = nullptr;
+    vcl::TReport* ppCartaFrete = nullptr;
+    vcl::TReportMemo* ppMemo1 = nullptr;
+    vcl::TReportMemo* ppMemo2 = nullptr;
+    vcl::TReportMemo* ppMemo3 = nullptr;
+    vcl::TReportLabel* pplblcontrato = nullptr;
+    vcl::TReportLabel* ppLabel278 = nullptr;
+    vcl::TReportLabel* pplblSemValor1 = nullptr;
+    vcl::TReportLabel* pplblSemValor2 = nullptr;
+    vcl::TReportLabel* pplblSemValor3 = nullptr;
+    vcl::TReportImage* ppLogoEmpresa = nullptr;
+    vcl::TReportImage* ppLogoEmpresa1 = nullptr;
+    vcl::TReportImage* ppLogoEmpresa2 = nullptr;
+    void imprimeCartaFrete(bool p_imprimir);
+    void imprimirCartaFreteImpressa(bool p_imprimir);
+    void registrarEmissaoCartaFrete(double sequencial_carta_frete);
+    void geraNotaEntradaCartaFrete();
+    void ppCartaFreteBeforePrint(vcl::TReportBody* Sender);
+    void ppDetailBand7BeforePrint(vcl::TReportBand* Sender, bool& printBand);
+    void qryImpressaocartaFreteAfterInsert(vcl::TDataSet* DataSet);
+    void qryImpressaocartaFreteAfterPost(vcl::TDataSet* DataSet);
+    void btnDesfazerFaturamentoCTeClick(vcl::TObject* Sender);
+    void desfaturarCTe(double id_cte_viagem, double id_cte);
+    void btnObservacoesViagemClick(vcl::TObject* Sender);
+    void btnExportaRomaneioExcelClick(vcl::TObject* Sender);
+    void formatosCTeAfterOpen(vcl::TDataSet* DataSet);
+    // ---- delivery receipts and the stub list (edoc/U_eDoc_Comprovantes.cpp)
+    vcl::TQuery* Q_ComprovanteQuebra = nullptr;
+    vcl::TQuery* Q_Comprovante = nullptr;
+    vcl::TQuery* Q_ComprovanteTitulos = nullptr;
+    vcl::TQuery* Q_ComprovanteTotal = nullptr;
+    vcl::TQuery* Q_ComprovanteRastreabilidade = nullptr;
+    vcl::TQuery* Q_Canhotos = nullptr;
+    vcl::TReport* ppComprovante = nullptr;
+    vcl::TReport* ppCanhotos = nullptr;
+    vcl::TReportBand* ppDetailBand8 = nullptr;
+    vcl::TReportBand* ppDetailBand10 = nullptr;
+    vcl::TReportBand* ppGroupHeaderBand7 = nullptr;
+    vcl::TReportBand* ppGroupFooterBand4 = nullptr;
+    vcl::TReportBand* ppSummaryBand5 = nullptr;
+    vcl::TReportBand* ppFooterBand4 = nullptr;
+    vcl::TReportLabel* ppLabel366 = nullptr;
+    vcl::TReportLabel* ppLabel368 = nullptr;
+    vcl::TReportLabel* ppLabel369 = nullptr;
+    vcl::TReportLabel* ppLabel387 = nullptr;
+    vcl::TReportLabel* ppLabel415 = nullptr;
+    vcl::TReportImage* ppImage1SbrCompRast = nullptr;
+    void btnComprovanteClick(vcl::TObject* Sender);
+    void imprimeComprovante(int linhas, bool preview);
+    void imprimeRelacaoCanhotos(bool preview);
+    double documentoSemValidadeFiscal(double id_nota_fiscal);
+    void ppDetailBand8BeforePrint(vcl::TReportBand* Sender, bool& printBand);
+    void ppDetailBand10AfterPrint(vcl::TReportBand* Sender, bool printed);
+    void ppGroupFooterBand4BeforePrint(vcl::TReportBand* Sender, bool& printBand);
+    void ppGroupHeaderBand7BeforePrint(vcl::TReportBand* Sender, bool& printBand);
+    void ppSummaryBand5BeforePrint(vcl::TReportBand* Sender, bool& printBand);
+    void ppSummaryBand5AfterPrint(vcl::TReportBand* Sender, bool printed);
+    // ---- fuel orders of the trips of the selected CT-e (edoc/cte/U_eDoc_CTeAbastecimento.cpp)
+    vcl::TQuery* Q_CTE_Viagem_Abastecimento = nullptr;
+    vcl::TReport* ppRViagemAbastecimento = nullptr;
+    vcl::TReportImage* ppImageAbastecimento = nullptr;   // the report's logo (ppImage1 of its design)
+    vcl::TReportShape* ppLinhaDivisoria = nullptr;
+    void previewAbastecimentoViagem(bool p_imprimir);
+    void ppRViagemAbastecimentoBeforePrint(vcl::TReportBody* Sender);
+    void ppDetailBand12BeforePrint(vcl::TReportBand* Sender, bool& printBand);
+    // The documents of the selected CT-e: the trip-documents dialog, then the
+    // incoming notes of the freight letters.
+    void imprimirDocumentosTransporte();
+
+private:
+    struct CartaFreteVia;
+    struct CartaFreteVias {
+        std::vector<CartaFreteVia> vias;
+        ~CartaFreteVias();
+    };
+    std::unique_ptr<CartaFreteVias> vias_;
+    void montarViagemDocumentos();
+    void montarCartaFrete();
+    void verificarCabecalhoTransportadora(bool ciot);
+    void ajustarCabecalhoCartaFrete(bool ciot);
+    void registrarImpressaoCartaFrete(double sequencial_carta_frete);
+    void reimprimirCartaFrete(bool p_imprimir);
+    void imprimirOuVisualizarCartaFrete(bool p_imprimir);
+    void imprimirRelatorioCartaFrete(bool p_imprimir);
+    void montarComprovantes();
+    void montarAbastecimento();
+    void abrirParametrosVendasComprovante();
+    std::vector<vcl::TReportElement*> totaisComprovante_;
+    int viasComprovante_ = 0;
+    bool imprimeReciboPagamentoEntrega_ = false;
 
 private:
     void montarNFCe();

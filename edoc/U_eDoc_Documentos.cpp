@@ -256,9 +256,7 @@ bool TF_eDoc::titulosNotasQuitados() {
 }
 
 void TF_eDoc::btnDocumentosClick(TObject*) {
-    // The transport documents come with the trip-documents screen.
-    if (tipoCTeAtivo() || abaMostrando(TabSheetMDFe))
-        throw Exception(QStringLiteral("Impressão de documentos de CT-e não disponível nesta versão"));
+    const bool transporte = tipoCTeAtivo() || abaMostrando(TabSheetMDFe);
     TQuery* selecao = selecionarNFe();
     const QString tipo = TipoRemessaContaCorrente();
     if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA")) {
@@ -293,6 +291,10 @@ void TF_eDoc::btnDocumentosClick(TObject*) {
                 f->habilitarBotoes(true, false);
         }
     } fim{this, pais5860, boletos};
+    if (transporte) {
+        imprimirDocumentosTransporte();
+        return;
+    }
     imprimirDocumentosNotas(selecao, boletos);
 }
 

@@ -114,6 +114,8 @@ void TF_eDoc::gerenciarRomaneio() {
     pnlSelecao->SetVisible(true);
     btnObservacoesRomaneio->SetVisible(true);
     btnDesfazer->SetVisible(true);
+    btnExportaRomaneioExcel->SetVisible(true);
+    btnComprovante->SetVisible(true);
     Q_Romaneio->Close();
     Q_Romaneio->Open();
     const Variant empresa = empresaAbaAtiva();
@@ -134,6 +136,7 @@ void TF_eDoc::gerenciarRomaneio() {
 TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
     TNFe resultado;
     mostrarSomenteAba(TabSheetNFe);
+    btnComprovante->SetVisible(true);
     Q_NFe->Close();
     Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal")).SetAsInteger(id_nota_fiscal);
     Q_NFe->Open();

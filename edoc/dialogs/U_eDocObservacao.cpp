@@ -41,8 +41,10 @@ TF_eDocObservacao::~TF_eDocObservacao() {
 
 void TF_eDocObservacao::FormShow(TObject* Sender) {
     TF_DetailGrid5::FormShow(Sender);
-    // Manifests come in typing only: nothing of the NF-e selection is theirs.
-    if (F_eDoc->Q_Observacoes->Active() && F_eDoc->Q_Observacoes->FieldByName(QStringLiteral("TIPO"))->AsString() == QLatin1String("mdf")) {
+    // Manifests and CT-e come in typing only: nothing of the NF-e selection is theirs.
+    const QString tipo = F_eDoc->Q_Observacoes->Active() ? F_eDoc->Q_Observacoes->FieldByName(QStringLiteral("TIPO"))->AsString()
+                                                         : QString();
+    if (tipo == QLatin1String("mdf") || tipo == QLatin1String("ct")) {
         DBMemo1->SetReadOnly(false);
         DBMemo1->SetSelStart(DBMemo1->Text().size());
         return;
@@ -61,7 +63,7 @@ void TF_eDocObservacao::B_GravaClick(TObject*) {
 void TF_eDocObservacao::gravaObservacoes() {
     const QString tipo = F_eDoc->Q_Observacoes->FieldByName(QStringLiteral("TIPO"))->AsString();
     if (tipo == QLatin1String("ne")) gravarObservacaoEntrada(F_eDoc->selecionarNFe());
-    else if (tipo == QLatin1String("ct")) throw Exception(QStringLiteral("CT-e não disponível nesta versão"));
+    else if (tipo == QLatin1String("ct")) gravarObservacaoCTe(F_eDoc->selecionarCTe());
     else if (tipo == QLatin1String("mdf")) gravarObservacaoMDFe(F_eDoc->selecionarMDFe());
     else gravarObservacaoSaida(F_eDoc->selecionarNFe());
 }

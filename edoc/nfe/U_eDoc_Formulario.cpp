@@ -55,8 +55,6 @@ void TF_eDoc::criarPainelImpressao() {
     GroupExtrasPy = GrupoPainel(this, QStringLiteral("GroupExtrasPy"), QStringLiteral("Extras"), 579, 192);
     btnComprovantePy =
         BotaoPainel(this, GroupExtrasPy, QStringLiteral("btnComprovantePy"), QStringLiteral("Comprovante"), 9);
-    // Its trip documents come with another version.
-    btnComprovantePy->SetVisible(false);
     btnDocumentosPy->SetParent(GroupExtrasPy);
     btnDocumentosPy->SetBounds(98, 16, 85, 25);
     btnImprimeNota->OnClick = Method(this, &TF_eDoc::btnImprimeNotaClick);

@@ -1,4 +1,5 @@
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/MessageCheckBox.h"
 
 #include "platform/sys/Shell.h"
 
@@ -33,6 +34,36 @@ int MessageDlgCaption(const QString& caption, const QString& msg, TMsgDlgType ki
     r.buttons = buttons;
     r.defaultButton = defaultButton;
     return Ui().MessageDlg(r);
+}
+
+namespace {
+TMessageCheckBox* gCaixaMensagem = nullptr;
+}
+
+TMessageCheckBox* MessageCheckBox() { return gCaixaMensagem; }
+
+int MessageDlgCheck(const QString& caption, const QString& msg, TMsgDlgType kind, TMsgDlgButtons buttons,
+                    const QString& checkCaption, bool& checked, int checkLeft, int checkTop, int checkWidth, int height) {
+    MessageRequest r;
+    r.caption = caption;
+    r.text = msg;
+    r.kind = kind;
+    r.buttons = buttons;
+    TMessageCheckBox caixa;
+    caixa.caption = checkCaption;
+    caixa.left = checkLeft;
+    caixa.top = checkTop;
+    caixa.width = checkWidth;
+    caixa.height = height;
+    caixa.checked = checked;
+    struct Vigente {
+        TMessageCheckBox* anterior;
+        ~Vigente() { gCaixaMensagem = anterior; }
+    } vigente{gCaixaMensagem};
+    gCaixaMensagem = &caixa;
+    const int resposta = Ui().MessageDlg(r);
+    checked = caixa.checked;
+    return resposta;
 }
 
 void ShowMessage(const QString& msg) {

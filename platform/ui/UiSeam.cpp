@@ -6,8 +6,10 @@
 
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/MessageCheckBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -144,7 +146,17 @@ public:
             map.emplace_back(first, 1);
         }
         box.setDefaultButton(qobject_cast<QPushButton*>(def ? def : first));
+        // The message box lays its check box out itself, under the text.
+        QCheckBox* check = nullptr;
+        TMessageCheckBox* caixa = MessageCheckBox();
+        if (caixa && !caixa->caption.isEmpty()) {
+            check = new QCheckBox(DisplayText(caixa->caption));
+            check->setChecked(caixa->checked);
+            if (caixa->width > 0) check->setMinimumWidth(caixa->width);
+            box.setCheckBox(check);
+        }
         box.exec();
+        if (check) caixa->checked = check->isChecked();
         for (auto& [b, result] : map)
             if (box.clickedButton() == b) return result;
         return r.buttons.Contains(mbCancel) ? 2 : 0;

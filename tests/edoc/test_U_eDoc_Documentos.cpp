@@ -3,6 +3,9 @@
 // the return voucher, and the undo with its webhook and retained ICMS-ST rows.
 #include "tests/edoc/EdocFixture.h"
 
+#include "edoc/dialogs/U_eDocImpressaoDocumentos.h"
+#include "platform/ui/StdCtrls.h"
+
 #include "forms/base/U_Preview.h"
 #include "platform/print/Report.h"
 #include "tests/support/FakeWebhooks.h"
@@ -193,16 +196,16 @@ TEST_F(Documentos, ARegistrationRemittanceTakesOnlyTheRegistrationRoad) {
     }
 }
 
-TEST_F(Documentos, TransportDocumentsAreNotInThisVersion) {
+TEST_F(Documentos, TransportDocumentsOpenTheDocumentsDialog) {
     TF_eDoc* f = Form();
     for (int i = 0; i < f->PageControl1->PageCount(); ++i)
         f->PageControl1->Pages(i)->SetTabVisible(f->PageControl1->Pages(i) == f->TabSheetCTe);
-    try {
-        f->btnDocumentosClick(nullptr);
-        ADD_FAILURE() << "no exception";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message().toStdString(), "Impressão de documentos de CT-e não disponível nesta versão");
-    }
+    ui.ExpectModal<TF_eDocImpressaoDocumentos>([&](TF_eDocImpressaoDocumentos& d) {
+        EXPECT_FALSE(d.chkCartaFrete->Enabled());
+        ui.robot.Click(d.B_Sair);
+    });
+    f->btnDocumentosClick(nullptr);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
 // ---------------------------------------------------------------- undo

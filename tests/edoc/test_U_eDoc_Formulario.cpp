@@ -119,7 +119,7 @@ TEST_F(Formulario, ThePanelHasItsGroupsAndFormularioOnlyOnTheRomaneioTab) {
     EXPECT_EQ(f->BtnCancelaIntegral->Caption(), "Integral");
     EXPECT_EQ(f->BtnCancelaFormulario->Caption(), "Formulário");
     EXPECT_EQ(f->btnDocumentosPy->Parent(), f->GroupExtrasPy);
-    EXPECT_FALSE(f->btnComprovantePy->Visible());
+    EXPECT_TRUE(f->btnComprovantePy->Visible());
     for (bool romaneio : {true, false}) {
         f->PageControl1->SetActivePage(romaneio ? f->TabSheetRomaneio : f->TabSheetNFe);
         f->habilitaControlesImpressao(true, false);

@@ -10,6 +10,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/dialogs/U_eDocCancelamento.h"
 #include "edoc/dialogs/U_eDocObservacao.h"
+#include "edoc/dialogs/U_eDocImpressaoDocumentos.h"
 #include "edoc/dialogs/U_ImprimeDocumento.h"
 #include "edoc/dialogs/U_LayoutNotaFiscal.h"
 #include "edoc/nfe/U_eDocContingenciaEPEC.h"
@@ -383,6 +384,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_eDocContingenciaEPEC>();
     Opens<TF_eDocCancelamento>();
     Created<TF_eDocObservacao>();
+    Created<TF_eDocImpressaoDocumentos>();
     Opens<TF_ImprimeDocumento>();
     Opens<TF_LayoutNotaFiscal>();
     Created<TF_LayoutNotaFiscalDetalhe>(static_cast<TDataSource*>(nullptr));

@@ -11,6 +11,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/dialogs/U_eDocCancelamento.h"
 #include "edoc/dialogs/U_eDocObservacao.h"
+#include "edoc/dialogs/U_eDocImpressaoDocumentos.h"
 #include "edoc/dialogs/U_ImprimeDocumento.h"
 #include "edoc/dialogs/U_LayoutNotaFiscal.h"
 #include "edoc/nfe/U_eDocContingenciaEPEC.h"
@@ -224,6 +225,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_eDocContingenciaEPEC>("TF_eDocContingenciaEPEC"),
         Plain<TF_eDocCancelamento>("TF_eDocCancelamento"),
         Plain<TF_eDocObservacao>("TF_eDocObservacao"),
+        Plain<TF_eDocImpressaoDocumentos>("TF_eDocImpressaoDocumentos"),
         Plain<TF_ImprimeDocumento>("TF_ImprimeDocumento"),
         Plain<TF_LayoutNotaFiscal>("TF_LayoutNotaFiscal"),
         WithSource<TF_LayoutNotaFiscalDetalhe>("TF_LayoutNotaFiscalDetalhe"),

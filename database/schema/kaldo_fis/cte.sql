@@ -78,6 +78,8 @@ CREATE TABLE kaldo_fis.cte (
   valor_liquido_fatura numeric,
   -- Substitute CT-e: the substituted key and the taker's own document.
   chave_cte_substituido varchar(44),
+  -- The CT-e this one substitutes.
+  id_cte_substituido numeric,
   chave_nfe_tomador varchar(44),
   chave_cte_tomador varchar(44),
   cnpj_documento_tomador varchar(14),

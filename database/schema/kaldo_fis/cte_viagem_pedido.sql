@@ -5,6 +5,14 @@ CREATE TABLE kaldo_fis.cte_viagem_pedido (
   sequencial_pedido numeric,
   id_cte numeric,
   id_categoria_cte numeric,
+  -- The freight letter's values of the order: subcontracted total and the
+  -- discounts (letter insurance, toll, INSS, SEST/SENAT, IRRF).
+  total_subcontratacao numeric,
+  valor_seguro_carta_frete numeric,
+  valor_pedagio numeric,
+  valor_inss numeric,
+  valor_sist_senat numeric,
+  valor_irrf numeric,
   CONSTRAINT cte_viagem_pedido_pkey PRIMARY KEY (id_cte_viagem_pedido)
 );
 CREATE INDEX cte_viagem_pedido_viagem ON kaldo_fis.cte_viagem_pedido USING btree (id_cte_viagem);

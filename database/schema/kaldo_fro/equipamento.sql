@@ -6,10 +6,14 @@ CREATE TABLE kaldo_fro.equipamento (
   numero_placa varchar(10),
   placa_carreta varchar(10),
   uf_placa varchar(2),
+  cidade_placa varchar(60),
   capacidade_carga numeric,
   ativo_inativo varchar(1),
   condicao varchar(1),
   condicao_equipamento varchar(1),
   codigo_tipo numeric,
+  -- Ours: the asset of the vehicle (its brand) and the material of its fuel.
+  id_bem numeric,
+  codigo_material numeric,
   CONSTRAINT equipamento_pkey PRIMARY KEY (codigo_equipamento)
 );

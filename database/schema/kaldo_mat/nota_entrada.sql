@@ -1,3 +1,5 @@
+CREATE SEQUENCE kaldo_mat.sq_nota_entrada START WITH 900000;
+
 CREATE TABLE kaldo_mat.nota_entrada (
   sequencial_nota_entrada numeric NOT NULL,
   codigo_indice numeric,
@@ -35,5 +37,7 @@ CREATE TABLE kaldo_mat.nota_entrada (
   -- order detail screen
   situacao varchar(1),
   especie varchar(5),
+  -- The freight letter this incoming note of a subcontracted carrier pays.
+  sequencial_carta_frete numeric,
   CONSTRAINT nota_entrada_pkey PRIMARY KEY (sequencial_nota_entrada)
 );

@@ -15,6 +15,9 @@ CREATE TABLE kaldo_nfe.item_nota (
   cest varchar(7),
   codigo_beneficio varchar(10),
   valor_unitario numeric,
+  -- Ours: the item's boxes and net weight (the delivery receipt's lines).
+  volumes numeric,
+  peso_liquido numeric,
   unidade_comercial varchar(6),
   quantidade_comercial numeric,
   valor_unitario_comercial numeric,

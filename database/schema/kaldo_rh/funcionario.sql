@@ -11,6 +11,10 @@ CREATE TABLE kaldo_rh.funcionario (
   codigo_funcao numeric,
   nome varchar(100),
   cpf varchar(14),
+  -- A driver's licence and social number.
+  cnh varchar(20),
+  validade_cnh timestamp(0),
+  numero_pis varchar(20),
   visualizar_pedidos numeric,
   visualiza_pedidos_usuario numeric,
   alterar_pedidos numeric,

@@ -8,6 +8,11 @@ CREATE TABLE kaldo_ven.parametros (
   utiliza_monitoramento_viagem numeric,
   layout_integracao varchar(1),
   imprime_recibo_pgto_entrega numeric,
+  -- 1: the freight letters of this carrier (sequencial_transportadora) print
+  -- without the issuer header unless they have a CIOT.
+  retirar_cabecalho_carta_frete numeric,
+  -- The document model of the contract of service provision of subcontracted trips.
+  id_modelo_documento_contrato numeric,
   utiliza_nfe numeric,
   serie_nfse varchar(5),
   integra_safe_trace numeric,

@@ -1,0 +1,8 @@
+-- Fixed assets (vehicles among them) and their brand.
+CREATE TABLE kaldo_fis.bem (
+  id_bem numeric NOT NULL,
+  codigo_bem numeric,
+  descricao varchar(100),
+  id_marca_bem numeric REFERENCES kaldo_fis.marca_bem (id_marca_bem),
+  CONSTRAINT bem_pkey PRIMARY KEY (id_bem)
+);
