@@ -1106,8 +1106,6 @@ private:
     std::vector<vcl::TReportElement*> totaisComprovante_;
     int viasComprovante_ = 0;
     bool imprimeReciboPagamentoEntrega_ = false;
-
-private:
     void montarNFCe();
     // The database name the coupon statements run on (DBXConnection when attached).
     QString bancoNFCe() const;
