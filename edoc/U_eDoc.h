@@ -1144,4 +1144,9 @@ private:
 
 extern TF_eDoc* F_eDoc;
 
+// A query of the centre's own on the host's session, owned by the centre and
+// named as its designed components are.
+vcl::TQuery* Consulta(TF_eDoc* f, const QString& nome, const QString& sql);
+vcl::TQuery* Consulta(TF_eDoc* f, const QString& nome, const QStringList& sql);
+
 } // namespace kaldo

@@ -17,14 +17,6 @@ using namespace vcl;
 
 namespace {
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QString& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(sql);
-    return q;
-}
-
 TReportLabel* Texto(TReportContainer* c, const QString& nome, double l, double t, double w, const QString& texto,
                     double tamanho, bool negrito = false) {
     auto* r = new TReportLabel(c);

@@ -11,14 +11,6 @@ using namespace vcl;
 
 namespace {
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QStringList& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetLines(sql);
-    return q;
-}
-
 // The grid queries' columns shared by the three NF-e tabs.
 const char* kColunasNota =
     "       nf.id_nota_fiscal, nf.codigo_empresa, nf.especie, nf.serie, nf.numero_documento, nf.situacao,"

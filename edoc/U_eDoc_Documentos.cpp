@@ -23,14 +23,6 @@ std::function<bool(const QString& nome, TF_eDoc** centro)> TF_eDoc::DespachoDupl
 
 namespace {
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QString& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(sql);
-    return q;
-}
-
 std::unique_ptr<TQuery> Comando(const QString& sql) {
     auto q = std::make_unique<TQuery>();
     q->SetDatabaseName(QStringLiteral("Data_Base"));

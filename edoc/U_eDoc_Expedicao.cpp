@@ -19,14 +19,6 @@ using namespace vcl;
 
 namespace {
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QString& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(sql);
-    return q;
-}
-
 QString Texto(TDataSet* q, const char* nome) { return q->FieldByName(QString::fromLatin1(nome))->AsString(); }
 double Numero(TDataSet* q, const char* nome) { return q->FieldByName(QString::fromLatin1(nome))->AsFloat(); }
 

@@ -15,14 +15,6 @@ using namespace vcl;
 
 namespace {
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QString& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(sql);
-    return q;
-}
-
 QString Romaneio(TDataSet* q) {
     return QString::number(q->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsInteger());
 }

@@ -93,14 +93,6 @@ SELECT DISTINCT
  /*CRITERIO-01(I)*/ AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 9) /*CRITERIO-01(F)*/
 ) T)";
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QString& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(sql);
-    return q;
-}
-
 void Reabre(TDataSet* q) {
     q->Close();
     q->Open();

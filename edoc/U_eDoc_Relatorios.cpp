@@ -21,14 +21,6 @@ namespace {
 
 constexpr double kLargura = 197.3;   // A4 less the margins
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QString& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(sql);
-    return q;
-}
-
 TReport* NovoRelatorio(TF_eDoc* f, const QString& nome, const QString& titulo, TDataSet* ds) {
     auto* r = new TReport(f);
     r->SetName(nome);

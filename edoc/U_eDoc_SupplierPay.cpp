@@ -13,14 +13,6 @@ using namespace vcl;
 
 namespace {
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QString& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(sql);
-    return q;
-}
-
 QString Bloco(const char* rotina) {
     return QStringLiteral("SELECT KALDO_VEN_PKG_SUPPLIER_PAY.") + QLatin1String(rotina) +
            QStringLiteral("(CAST(:p_id_nota_fiscal AS NUMERIC))");

@@ -13,14 +13,6 @@ using namespace vcl;
 
 namespace {
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QStringList& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetLines(sql);
-    return q;
-}
-
 TcxGridDBColumn* Coluna(TcxGridDBTableView* v, const QString& campo, const QString& caption, int largura,
                         const QString& mascara = QString()) {
     TcxGridDBColumn* c = v->CreateColumn(v->Name() + campo);

@@ -15,14 +15,6 @@ using namespace vcl;
 
 namespace {
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QStringList& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetLines(sql);
-    return q;
-}
-
 void Executa(const QString& sql, const QList<QPair<QString, Variant>>& params) {
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));

@@ -311,14 +311,6 @@ QStringList SqlCabecalho() {
     return sql;
 }
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QStringList& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetLines(sql);
-    return q;
-}
-
 // The older layout: a version other than 3.00 and 4.00.
 const char* kAntigo = "trim(COALESCE(c.versao_modal, '')) NOT IN ('3.00', '4.00')";
 

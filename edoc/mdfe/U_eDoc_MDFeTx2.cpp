@@ -20,14 +20,6 @@ namespace {
 
 using nfe::Fecha;
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QStringList& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetLines(sql);
-    return q;
-}
-
 // One vehicle's columns of the trailer query (vehicles 2 to 4).
 QStringList Reboque(int n) {
     const QString v = QStringLiteral("V.VEICULO%1_").arg(n);

@@ -13,18 +13,6 @@ using namespace vcl;
 
 extern const char* kColunasMDFe;
 
-namespace {
-
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QStringList& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetLines(sql);
-    return q;
-}
-
-} // namespace
-
 void TF_eDoc::montarViagemMDFe() {
     Q_RomaneioEnvioMonitoramentoViagem = Consulta(this, QStringLiteral("Q_RomaneioEnvioMonitoramentoViagem"), {
         QStringLiteral("SELECT COALESCE(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,"),

@@ -44,14 +44,6 @@ QStringList Ramos(const std::vector<Coluna>& colunas, const char* chave, const Q
     return sql;
 }
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QStringList& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetLines(sql);
-    return q;
-}
-
 const char* kEmVigencia =
     "date_trunc('day', LOCALTIMESTAMP) >= kaldo_pdv.datavigencianotatecnica(";
 
