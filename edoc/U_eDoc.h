@@ -1109,6 +1109,7 @@ private:
     void montarNFCe();
     // The database name the coupon statements run on (DBXConnection when attached).
     QString bancoNFCe() const;
+    vcl::TQuery* abrirCupomCancelamento(double id_Cupom);
     void montarDocumentos();
     void montarAposEnvio();
     void montarRelatorios();

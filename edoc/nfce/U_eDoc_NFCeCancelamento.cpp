@@ -170,6 +170,23 @@ void TF_eDoc::gravarProtocoloCancelamentoCupom(const QString& chave, const QStri
     }
 }
 
+// The coupon's row as a cancellation reads it, on the point-of-sale connection.
+TQuery* TF_eDoc::abrirCupomCancelamento(double id_Cupom) {
+    if (!Q_Cancelamento_NFCe) {
+        Q_Cancelamento_NFCe = Make<TQuery>(this, QStringLiteral("Q_Cancelamento_NFCe"));
+        Q_Cancelamento_NFCe->SQL().SetText(QStringLiteral(R"(SELECT C.CANCELAMENTO_DATA, C.SITUACAO, C.CANCELAMENTO_MOTIVO, C.NUMERO_CUPOM,
+       C.DATA_EMISSAO, C.CHAVE_ACESSO, C.ID_CUPOM
+  FROM KALDO_PDV.CUPOM C
+ WHERE C.ID_CUPOM = :P_ID_CUPOM)"));
+    }
+    TQuery* q = Q_Cancelamento_NFCe;
+    q->Close();
+    q->SetDatabaseName(bancoNFCe());
+    q->ParamByName(QStringLiteral("P_ID_CUPOM")).SetAsFloat(id_Cupom);
+    q->Open();
+    return q;
+}
+
 void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa,
                            TCustomRichEdit* mmFita, const QString& UserName, TTipoEnvioNFCe TipoEnvio) {
     Q_UNUSED(chave_Acesso);
@@ -187,18 +204,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
             // The closing line is the memo's; the outcome is already decided.
         }
     }};
-    if (!Q_Cancelamento_NFCe) {
-        Q_Cancelamento_NFCe = Make<TQuery>(this, QStringLiteral("Q_Cancelamento_NFCe"));
-        Q_Cancelamento_NFCe->SQL().SetText(QStringLiteral(R"(SELECT C.CANCELAMENTO_DATA, C.SITUACAO, C.CANCELAMENTO_MOTIVO, C.NUMERO_CUPOM,
-       C.DATA_EMISSAO, C.CHAVE_ACESSO, C.ID_CUPOM
-  FROM KALDO_PDV.CUPOM C
- WHERE C.ID_CUPOM = :P_ID_CUPOM)"));
-    }
-    TQuery* q = Q_Cancelamento_NFCe;
-    q->Close();
-    q->SetDatabaseName(bancoNFCe());
-    q->ParamByName(QStringLiteral("P_ID_CUPOM")).SetAsFloat(id_Cupom);
-    q->Open();
+    TQuery* q = abrirCupomCancelamento(id_Cupom);
     if (q->FieldByName(QStringLiteral("SITUACAO"))->AsString() != QLatin1String("A")) {
         MessageDlg(QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação \"Autorizada\"!"),
                    mtWarning, mbOKOnly);

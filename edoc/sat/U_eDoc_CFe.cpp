@@ -146,18 +146,7 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QS
             // The closing line is the memo's; the outcome is already decided.
         }
     }};
-    if (!Q_Cancelamento_NFCe) {
-        Q_Cancelamento_NFCe = Make<TQuery>(this, QStringLiteral("Q_Cancelamento_NFCe"));
-        Q_Cancelamento_NFCe->SQL().SetText(QStringLiteral(R"(SELECT C.CANCELAMENTO_DATA, C.SITUACAO, C.CANCELAMENTO_MOTIVO, C.NUMERO_CUPOM,
-       C.DATA_EMISSAO, C.CHAVE_ACESSO, C.ID_CUPOM
-  FROM KALDO_PDV.CUPOM C
- WHERE C.ID_CUPOM = :P_ID_CUPOM)"));
-    }
-    TQuery* q = Q_Cancelamento_NFCe;
-    q->Close();
-    q->SetDatabaseName(bancoNFCe());
-    q->ParamByName(QStringLiteral("P_ID_CUPOM")).SetAsFloat(id_Cupom);
-    q->Open();
+    TQuery* q = abrirCupomCancelamento(id_Cupom);
     if (q->FieldByName(QStringLiteral("SITUACAO"))->AsString() != QLatin1String("A")) {
         MessageDlg(QStringLiteral("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!"), mtWarning, mbOKOnly);
         return;
