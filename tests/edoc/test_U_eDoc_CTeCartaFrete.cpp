@@ -2,6 +2,7 @@
 // normal emission, the letters printed or previewed with their print records
 // (three copies, the notices, the header rule), the reprint with and without
 // value and the incoming notes of the carriers.
+#include "tests/edoc/CancelamentoFixture.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/support/DbFixture.h"
 
@@ -245,6 +246,9 @@ TEST_F(CartaFrete, ALetterPreviewedThenPrintedGetsOneIncomingNote) {
     f->b_SelecionarTodosClick(nullptr);
     ui.ExpectModal<TF_Preview>([&](TF_Preview& p) {
         EXPECT_EQ(f->ppCartaFrete->Document().Pages.size(), 1u);
+        if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            EXPECT_TRUE(f->ppCartaFrete->PageImage(1, 96).save(QDir(dir).filePath("edoc_carta_frete.png")));
+        }
         ui.robot.Click(p.B_Sair);
     });
     f->imprimeCartaFrete(false);
@@ -408,6 +412,7 @@ TEST_F(DocumentosCTe, WithoutAConverterEachContractTellsSoWhileLettersAndFuelOrd
     Documentos(f, [&](TF_eDocImpressaoDocumentos& d) {
         EXPECT_EQ(Ligados(d), (QStringList{QStringLiteral("chkCartaFrete"), QStringLiteral("chkAbastecimento"),
                                            QStringLiteral("chkContrato")}));
+        FotoTela(d, QStringLiteral("F_eDocImpressaoDocumentos.png"));
         ui.ExpectMessageBox(nenhum, QStringLiteral(".:: Advertência ::."));
         ui.ExpectMessageBox(nenhum, QStringLiteral(".:: Advertência ::."));
         ui.ExpectMessageBox(QStringLiteral("Processo Concluído!"), kAvisoDoc);

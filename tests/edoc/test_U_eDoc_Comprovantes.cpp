@@ -7,6 +7,7 @@
 #include "platform/print/Report.h"
 #include "platform/print/ReportPreview.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <iostream>
@@ -73,6 +74,10 @@ TEST_F(Comprovantes, TwentyItemsAtThirteenLinesGiveTwoPagesWithTheTotalsOnTheSec
         EXPECT_TRUE(dois.contains(QStringLiteral("20,50")));
         // No traceability: the footer rule on the last page.
         EXPECT_TRUE(dois.contains(QStringLiteral("Recebemos o valor desta nota fiscal no ato da entrega.")));
+        if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            EXPECT_TRUE(f->ppComprovante->PageImage(1, 96).save(QDir(dir).filePath("edoc_comprovante_p1.png")));
+            EXPECT_TRUE(f->ppComprovante->PageImage(2, 96).save(QDir(dir).filePath("edoc_comprovante_p2.png")));
+        }
         ui.robot.Click(p.B_Sair);
     });
     f->btnComprovanteClick(nullptr);
