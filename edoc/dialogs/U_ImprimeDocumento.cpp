@@ -43,8 +43,10 @@ const QString kModelosUsuario = QStringLiteral(R"(SELECT MODELO.ID_MODELO_DOCUME
 
 QString Upper(const QString& s) { return s.toUpper(); }
 
+} // namespace
+
 // The stored name without any folder part; empty when nothing valid is left.
-QString NomeValido(const QString& nome) {
+QString NomeArquivoModelo(const QString& nome) {
     QString base = nome.trimmed();
     base = base.mid(std::max(base.lastIndexOf(u'/'), base.lastIndexOf(u'\\')) + 1);
     if (base == QLatin1String(".") || base == QLatin1String("..")) return {};
@@ -53,8 +55,6 @@ QString NomeValido(const QString& nome) {
             return {};
     return base;
 }
-
-} // namespace
 
 TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* owner) : TF_Print_Form5(owner) {
     SetName(QStringLiteral("F_ImprimeDocumento"));
@@ -511,7 +511,7 @@ void TF_ImprimeDocumento::ImprimirRelatorio(const QString& modelo) {
 QString TF_ImprimeDocumento::DetectarEditor() { return QStringLiteral("OPENOFFICE"); }
 
 QString TF_ImprimeDocumento::ArquivoModelo() const {
-    const QString nome = NomeValido(Q_Reports->FieldByName(QStringLiteral("NOME_ARQUIVO"))->AsString());
+    const QString nome = NomeArquivoModelo(Q_Reports->FieldByName(QStringLiteral("NOME_ARQUIVO"))->AsString());
     return nome.isEmpty() ? QString() : DiretorioTemp + u'/' + nome;
 }
 

@@ -100,4 +100,8 @@ private:
 
 extern TF_ImprimeDocumento* F_ImprimeDocumento;
 
+// A document model's stored file name without any folder part; empty when
+// nothing valid is left.
+QString NomeArquivoModelo(const QString& nome);
+
 } // namespace kaldo

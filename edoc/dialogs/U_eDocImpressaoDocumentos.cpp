@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/dialogs/U_ImprimeDocumento.h"
 #include "platform/db/db.h"
 #include "platform/print/ReportTemplate.h"
 #include "platform/print/Spooler.h"
@@ -98,17 +99,6 @@ SELECT 0 ID_MODELO_DOCUMENTO, 'AB' TIPO, NULL NOME_ARQUIVO, NULL MODELO, NULL TI
   JOIN KALDO_FIS.CTE_VIAGEM_ABASTECIMENTO VA ON VA.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM
  WHERE C.ID_CTE IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 16)
  ORDER BY 6, 2)");
-}
-
-// The stored name without any folder part; empty when nothing valid is left.
-QString NomeValido(const QString& nome) {
-    QString base = nome.trimmed();
-    base = base.mid(std::max(base.lastIndexOf(u'/'), base.lastIndexOf(u'\\')) + 1);
-    if (base == QLatin1String(".") || base == QLatin1String("..")) return {};
-    for (QChar c : base)
-        if (c.unicode() < 32 || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' || c == u'|')
-            return {};
-    return base;
 }
 
 } // namespace
@@ -339,7 +329,7 @@ void TF_eDocImpressaoDocumentos::ImprimirRelatorio(const QString& modelo) {
 // ---------------------------------------------------------------- word-processor models
 
 QString TF_eDocImpressaoDocumentos::ArquivoModelo() const {
-    const QString nome = NomeValido(ppQ_Reports->FieldByName(QStringLiteral("NOME_ARQUIVO"))->AsString());
+    const QString nome = NomeArquivoModelo(ppQ_Reports->FieldByName(QStringLiteral("NOME_ARQUIVO"))->AsString());
     return nome.isEmpty() ? QString() : DiretorioTemp + u'/' + nome;
 }
 
