@@ -7,6 +7,7 @@
 //   cmake -B build -DKALDO_BENCHMARKS=ON && ninja -C build bench_entrygrid
 //   (environment as for the test suites: KALDO_PG_HOST, KALDO_PG_PORT,
 //   KALDO_PG_ADMIN, KALDO_PG_TEMPLATE; a private database is cloned for the run)
+#include "bench/BenchScreen.h"
 #include "forms/base/C_DetailGrid2.h"
 #include "forms/base/C_EntryGrid2.h"
 #include "platform/db/db.h"
@@ -115,10 +116,7 @@ int main(int argc, char** argv) {
 
     vcl::test::ScriptedUi ui;
     bool falhou = false;
-    ui.OnFailure = [&](const QString& m) {
-        std::fprintf(stderr, "bench_entrygrid: %s\n", m.toUtf8().constData());
-        falhou = true;
-    };
+    bench::AnotaFalhas(ui, "bench_entrygrid", falhou);
 
     // A fresh query each time; freeing the rows is left out of the time, as below.
     std::vector<double> bares;

@@ -13,6 +13,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/StdCtrls.h"
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "tests/support/TestDatabase.h"
 
@@ -85,16 +86,11 @@ int main(int argc, char** argv) {
               "quantidade_faturar, quantidade, quantidade_peso, peso_bruto, valor_unitario, modo_embarque) "
               "SELECT g, g, 24001, 195, 195, 195, 200, 21.9, 'B' FROM generate_series(24800, 24899) g");
 
-    InicializaBiblioteca();
-    PGconn* conn = kaldo::test::Connect();
-    DataModule_Library->Database1->SetHandle(conn);
+    PGconn* conn = bench::LigaBiblioteca();
 
     vcl::test::ScriptedUi ui;
     bool falhou = false;
-    ui.OnFailure = [&](const QString& m) {
-        std::fprintf(stderr, "bench_faturamento: %s\n", m.toUtf8().constData());
-        falhou = true;
-    };
+    bench::AnotaFalhas(ui, "bench_faturamento", falhou);
 
     // The screen's first paint on the demo data.
     const auto p0 = Clock::now();

@@ -10,6 +10,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/ui.h"
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "tests/support/TestDatabase.h"
 
@@ -63,10 +64,7 @@ int main(int argc, char** argv) {
 
     vcl::test::ScriptedUi ui;
     bool falhou = false;
-    ui.OnFailure = [&](const QString& m) {
-        std::fprintf(stderr, "bench_forms: %s\n", m.toUtf8().constData());
-        falhou = true;
-    };
+    bench::AnotaFalhas(ui, "bench_forms", falhou);
 
     TQuery plain;
     plain.SetDatabaseName(QStringLiteral("Data_Base"));

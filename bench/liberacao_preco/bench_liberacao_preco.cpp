@@ -6,6 +6,7 @@
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
@@ -77,17 +78,12 @@ int main(int argc, char** argv) {
 
     PGconn* raw = kaldo::test::Connect();
     Linhas(raw);
-    InicializaBiblioteca();
-    PGconn* conn = kaldo::test::Connect();
-    DataModule_Library->Database1->SetHandle(conn);
+    PGconn* conn = bench::LigaBiblioteca();
     Exec(conn, "select set_config('kaldo.empresa', '62001', false)");
 
     vcl::test::ScriptedUi ui;
     bool falhou = false;
-    ui.OnFailure = [&](const QString& m) {
-        std::fprintf(stderr, "bench_liberacao_preco: %s\n", m.toUtf8().constData());
-        falhou = true;
-    };
+    bench::AnotaFalhas(ui, "bench_liberacao_preco", falhou);
 
     auto* f = CreateForm<TF_LiberacaoPrecoProduto>(Application);
     F_LiberacaoPrecoProduto = f;

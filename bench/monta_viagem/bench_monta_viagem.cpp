@@ -8,6 +8,7 @@
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
 #include "platform/db/db.h"
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "tests/support/TestDatabase.h"
 
@@ -77,9 +78,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PGconn* raw = kaldo::test::Connect();
     Linhas(raw);
-    InicializaBiblioteca();
-    PGconn* conn = kaldo::test::Connect();
-    DataModule_Library->Database1->SetHandle(conn);
+    PGconn* conn = bench::LigaBiblioteca();
 
     long long viagens = 0;
     int entregas = 0, notas = 0, itens = 0;

@@ -16,6 +16,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/ui.h"
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "bench/NotasFaturadasBench.h"
 #include "tests/support/TestDatabase.h"
@@ -86,10 +87,7 @@ int main(int argc, char** argv) {
 
     vcl::test::ScriptedUi ui;
     bool falhou = false;
-    ui.OnFailure = [&](const QString& m) {
-        std::fprintf(stderr, "bench_nota_saida: %s\n", m.toUtf8().constData());
-        falhou = true;
-    };
+    bench::AnotaFalhas(ui, "bench_nota_saida", falhou);
 
     const auto [f, n] = bench::MostraNotasFaturadasRomaneio60001();
 

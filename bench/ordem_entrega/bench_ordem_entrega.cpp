@@ -15,6 +15,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/ui.h"
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "bench/NotasFaturadasBench.h"
 #include "tests/support/TestDatabase.h"
@@ -79,10 +80,7 @@ int main(int argc, char** argv) {
 
     vcl::test::ScriptedUi ui;
     bool falhou = false;
-    ui.OnFailure = [&](const QString& m) {
-        std::fprintf(stderr, "bench_ordem_entrega: %s\n", m.toUtf8().constData());
-        falhou = true;
-    };
+    bench::AnotaFalhas(ui, "bench_ordem_entrega", falhou);
 
     const auto [f, n] = bench::MostraNotasFaturadasRomaneio60001();
 

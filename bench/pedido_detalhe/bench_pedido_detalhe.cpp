@@ -5,6 +5,7 @@
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
@@ -70,16 +71,11 @@ int main(int argc, char** argv) {
 
     PGconn* raw = kaldo::test::Connect();
     Linhas(raw);
-    InicializaBiblioteca();
-    PGconn* conn = kaldo::test::Connect();
-    DataModule_Library->Database1->SetHandle(conn);
+    PGconn* conn = bench::LigaBiblioteca();
 
     vcl::test::ScriptedUi ui;
     bool falhou = false;
-    ui.OnFailure = [&](const QString& m) {
-        std::fprintf(stderr, "bench_pedido_detalhe: %s\n", m.toUtf8().constData());
-        falhou = true;
-    };
+    bench::AnotaFalhas(ui, "bench_pedido_detalhe", falhou);
 
     std::vector<double> tempos;
     long long viagens = 0;

@@ -6,6 +6,7 @@
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
@@ -71,17 +72,12 @@ int main(int argc, char** argv) {
 
     PGconn* raw = kaldo::test::Connect();
     Linhas(raw);
-    InicializaBiblioteca();
-    PGconn* conn = kaldo::test::Connect();
-    DataModule_Library->Database1->SetHandle(conn);
+    PGconn* conn = bench::LigaBiblioteca();
     Exec(conn, "select kaldo_pkg_kaldo.set_empresa(7090)");
 
     vcl::test::ScriptedUi ui;
     bool falhou = false;
-    ui.OnFailure = [&](const QString& m) {
-        std::fprintf(stderr, "bench_recebimento_titulo: %s\n", m.toUtf8().constData());
-        falhou = true;
-    };
+    bench::AnotaFalhas(ui, "bench_recebimento_titulo", falhou);
 
     TF_Recebimento_Titulo* f = CreateForm<TF_Recebimento_Titulo>(Application);
     F_Recebimento_Titulo = f;

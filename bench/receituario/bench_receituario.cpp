@@ -21,6 +21,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ui.h"
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "bench/NotasFaturadasBench.h"
 #include "tests/support/TestDatabase.h"
@@ -115,10 +116,7 @@ int main(int argc, char** argv) {
 
     vcl::test::ScriptedUi ui;
     bool falhou = false;
-    ui.OnFailure = [&](const QString& m) {
-        std::fprintf(stderr, "bench_receituario: %s\n", m.toUtf8().constData());
-        falhou = true;
-    };
+    bench::AnotaFalhas(ui, "bench_receituario", falhou);
 
     const auto [f, n] = bench::MostraNotasFaturadasRomaneio60001();
     n->b_SelecionarClick(nullptr);

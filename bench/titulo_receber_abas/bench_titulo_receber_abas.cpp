@@ -5,6 +5,7 @@
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
@@ -92,17 +93,12 @@ int main(int argc, char** argv) {
 
     PGconn* raw = kaldo::test::Connect();
     Linhas(raw);
-    InicializaBiblioteca();
-    PGconn* conn = kaldo::test::Connect();
-    DataModule_Library->Database1->SetHandle(conn);
+    PGconn* conn = bench::LigaBiblioteca();
     Exec(conn, "select kaldo_pkg_kaldo.set_empresa(69001)");
 
     vcl::test::ScriptedUi ui;
     bool falhou = false;
-    ui.OnFailure = [&](const QString& m) {
-        std::fprintf(stderr, "bench_titulo_receber_abas: %s\n", m.toUtf8().constData());
-        falhou = true;
-    };
+    bench::AnotaFalhas(ui, "bench_titulo_receber_abas", falhou);
 
     TF_Titulo_Receber_Novo* f = CreateForm<TF_Titulo_Receber_Novo>(Application);
     TQuery* q = f->Q_Titulo_Receber;
