@@ -199,6 +199,23 @@ TEST_F(SegundaFamilia, ARefusedSetupStillPrintsAndWritesBack) {
     const TRDPagina& p = Job().Paginas.at(0);
     EXPECT_EQ(p.Linhas, 66);
     EXPECT_EQ(p.Colunas, 96);
+
+    // The first family's run (guarded write-back, titles renumbered in the composition) too.
+    const TMembroSegundaFamilia guardado = {.dialogo = TDialogoMembro::SetupPorTrabalho,
+                                            .pagina = {100, 165, 8, 20, true, false},
+                                            .trabalho = TTrabalhoMembro::PorNota,
+                                            .numero = TNumeroMembro::Sequencia,
+                                            .atualizacao = TAtualizacaoMembro::NotaCGuardada};
+    enviados.clear();
+    Prepara({kNotaGerada2});
+    EsperaSetup(false, false);
+    Executa(guardado, [](TNotaSegundaFamilia& n) {
+        ComponeNumero(n);
+        n.execucao->RenumeraTitulos(n.numero);
+    });
+    EXPECT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(Nota(kNotaGerada2), QStringLiteral("I 906"));
+    EXPECT_EQ(Sequencia(), QStringLiteral("906"));
 }
 
 TEST_F(SegundaFamilia, AFailingInvoiceDropsOnlyItsPagesOfTheRun) {
