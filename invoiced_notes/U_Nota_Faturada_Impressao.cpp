@@ -70,8 +70,13 @@ void TF_Nota_Faturada::CriaConsultasImpressao() {
     Q_Item_Nota = q("Q_Item_Nota", sql::Item_Nota);
     Q_Item_Nota_Frig = q("Q_Item_Nota_Frig", sql::Item_Nota_Frig);
     Q_Item_Nota_MetodoC = q("Q_Item_Nota_MetodoC", sql::Item_Nota_MetodoC);
-    Q_Item_Nota_Geral = q("Q_Item_Nota_Geral", sql::Item_Nota_Geral);
-    Q_Item_Nota_Plemarok = q("Q_Item_Nota_Plemarok", sql::Item_Nota_Geral);
+    Q_Item_Nota_Geral = q("Q_Item_Nota_Geral", nullptr);
+    {
+        QString geral = QString::fromUtf8(sql::Item_Nota_Plemarok);
+        geral.insert(geral.lastIndexOf(QLatin1String(sql::Item_Nota_Fim)), QString::fromUtf8(sql::Item_Nota_Tipo12));
+        Q_Item_Nota_Geral->SQL().SetText(geral);
+    }
+    Q_Item_Nota_Plemarok = q("Q_Item_Nota_Plemarok", sql::Item_Nota_Plemarok);
     Q_Item_Nota_Vordaline = q("Q_Item_Nota_Vordaline", sql::Item_Nota_Vordaline);
     Q_Item_Pedido = q("Q_Item_Pedido", sql::Item_Pedido);
     Q_Obs_Vasko = q("Q_Obs_Vasko", sql::Obs_Vasko);

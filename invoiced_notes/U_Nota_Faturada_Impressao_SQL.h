@@ -201,8 +201,8 @@ SELECT CASE D.TIPO WHEN 'SF' THEN 10 WHEN 'IC' THEN 11 WHEN 'SP' THEN 12 ELSE 13
 ) Y
  ORDER BY Y.CODIGO_PRODUTO NULLS LAST, Y.TIPO)";
 
-// The general and the Plemarok layouts read the same lines, with the item's nature of operation.
-inline constexpr const char* Item_Nota_Geral = R"(SELECT /*PRG#4492*/ Y.*,
+// The Plemarok layout's lines (kinds 1 to 11), with the item's nature of operation.
+inline constexpr const char* Item_Nota_Plemarok = R"(SELECT /*PRG#4492*/ Y.*,
        COUNT(*) OVER () QUANTIDADE_REGISTROS,
        SUM(COALESCE(Y.TOTAL_ITEM, 0)) OVER () TOTAL_PRODUTOS
   FROM (
@@ -287,6 +287,25 @@ SELECT 11, 0, NULL, NULL, NULL, NULL, concat('Cod. Suframa: ', C.SUFRAMA),
 ) Y
  ORDER BY Y.CODIGO_PRODUTO NULLS LAST, Y.TIPO)";
 
+// What the general layout reads beyond the Plemarok lines: kind 12, the
+// distinct ICMS-group remarks of the note's items (450 characters, carriage
+// returns removed), put before the union's end.
+inline constexpr const char* Item_Nota_Fim = "\n) Y\n ORDER BY";
+inline constexpr const char* Item_Nota_Tipo12 = R"(
+UNION ALL
+SELECT DISTINCT 12, 0, NULL::varchar, NULL::numeric, NULL::numeric, NULL::integer, NULL::varchar, 0::numeric,
+       NULL::varchar, NULL::varchar, 0::numeric, 0::numeric, 0::numeric, 0::numeric, NULL::numeric, NULL::numeric,
+       NULL::numeric, NULL::varchar, NULL::varchar,
+       SUBSTR(replace(G.OBSERVACAO, chr(13), ''), 1, 450)::varchar, NULL::varchar
+  FROM KALDO_VEN.ITEM_SAIDA_PRODUTO I
+  JOIN KALDO_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
+  JOIN KALDO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+  JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+  JOIN KALDO_VEN.GRUPO_ICMS G ON G.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS
+       AND G.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND G.UF_DESTINO = C.UF
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+   AND G.OBSERVACAO IS NOT NULL)";
+
 
 // Items of the note with their unit value net of the item discount, then the
 // note's discount lines and its ICMS-group remarks (these carry the highest
@@ -369,25 +388,39 @@ inline constexpr const char* Item_Pedido = "SELECT /*PRG#4492*/ X.* FROM (\n"
     "       KALDO_VEN_PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA(I.SEQUENCIAL_ITEM_SAIDA_PRODUTO) LOTE,\n"
     "       P.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.PESO, I.VALOR_UNITARIO, I.PESO * I.VALOR_UNITARIO TOTAL_ITEM,\n"
     "       G.CODIGO_SITUACAO_TRIBUTARIA, G.ALIQUOTA_ICMS,\n"
-    "       " KALDO_VALOR_SUBSTITUICAO " VALOR_SUBSTITUICAO\n"
+    "       " KALDO_VALOR_SUBSTITUICAO " VALOR_SUBSTITUICAO,\n"
+    "       I.SEQUENCIAL_ITEM_SAIDA_PRODUTO ID_ITEM_SAIDA_PRODUTO, SUBSTR(P.DESCRICAO_FATURAMENTO, 1, 50)::varchar NOME_PRODUTO,\n"
+    "       (SELECT L.DESCRICAO FROM KALDO_VEN.LINHA L WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA)::varchar NOME_LINHA,\n"
+    "       round(I.QUANTIDADE * (I.VALOR_UNITARIO - COALESCE(I.DESCONTO_ITEM, 0)), 2) VALOR_TOTAL_PRODUTO,\n"
+    "       NULLIF(concat_ws(' ', P.OBSERVACAO, SUBSTR(KALDO_VEN_PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA(I.SEQUENCIAL_ITEM_SAIDA_PRODUTO),\n"
+    "              1, 100)), '')::varchar OBSERVACAO_PRODUTO,\n"
+    "       NULL::varchar OBSERVACAO,\n"
+    "       (SELECT CF.CLASSIFICACAO_FISCAL FROM KALDO_FIS.CLASSIFICACAO_FISCAL CF\n"
+    "         WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL)::varchar classificacao_fiscal\n"
     KALDO_ITENS_COM_GRUPO("C.UF")
     "UNION ALL\n"
     "SELECT 2, NULL, NULL, CASE D.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'\n"
     "                              WHEN 'PP' THEN 'DESCONTO PROMOCIONAL **' ELSE 'DESCONTO CONCEDIDO' END,\n"
-    "       NULL, NULL, 0, 0, 0, D.VALOR, NULL, NULL, 0\n"
+    "       NULL, NULL, 0, 0, 0, D.VALOR, NULL, NULL, 0,\n"
+    "       0, CASE D.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'\n"
+    "                      WHEN 'PP' THEN 'DESCONTO PROMOCIONAL **' ELSE 'DESCONTO CONCEDIDO' END,\n"
+    "       NULL, D.VALOR, NULL, NULL, NULL\n"
     "  FROM KALDO_MAT.NOTA_SAIDA_DESCONTO D\n"
     " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
     "UNION\n"
-    "SELECT 3, NULL, NULL, concat('(', G.CODIGO_GRUPO, ') ', G.OBSERVACAO)::varchar, NULL, NULL, 0, 0, 0, 0, NULL, NULL, 0\n"
+    "SELECT 3, NULL, NULL, concat('(', G.CODIGO_GRUPO, ') ', G.OBSERVACAO)::varchar, NULL, NULL, 0, 0, 0, 0, NULL, NULL, 0,\n"
+    "       0, NULL, NULL, 0, NULL, concat('(', G.CODIGO_GRUPO, ') ', G.OBSERVACAO)::varchar, NULL\n"
     KALDO_ITENS_COM_GRUPO("C.UF")
     "   AND G.OBSERVACAO IS NOT NULL\n"
     "UNION ALL\n"
-    "SELECT 4, NULL, NULL, N.OBSERVACOES::varchar, NULL, NULL, 0, 0, 0, 0, NULL, NULL, 0\n"
+    "SELECT 4, NULL, NULL, N.OBSERVACOES::varchar, NULL, NULL, 0, 0, 0, 0, NULL, NULL, 0,\n"
+    "       0, NULL, NULL, 0, NULL, N.OBSERVACOES::varchar, NULL\n"
     "  FROM KALDO_MAT.NOTA_SAIDA N\n"
     " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND N.OBSERVACOES IS NOT NULL\n"
     "UNION ALL\n"
     "SELECT 5, I.SEQUENCIAL_ITEM_PEDIDO, P.CODIGO_PRODUTO, " KALDO_LINHA_SUBSTITUICAO "::varchar,\n"
-    "       NULL, NULL, 0, 0, 0, 0, NULL, NULL, 0\n"
+    "       NULL, NULL, 0, 0, 0, 0, NULL, NULL, 0,\n"
+    "       0, NULL, NULL, 0, NULL, " KALDO_LINHA_SUBSTITUICAO "::varchar, NULL\n"
     KALDO_ITENS_COM_GRUPO("C.UF")
     "   AND COALESCE(G.SUBSTITUICAO, 0) = 1\n"
     ") X\n"
@@ -540,7 +573,8 @@ inline constexpr const char* Atualiza_Titulo = R"(SELECT /*PRG#4492*/ kaldo_mat_
          CAST(:nota AS numeric), CAST(:sequencial_pedido AS numeric), CAST(:sequencial_nota_saida AS numeric)))";
 
 // ---- duplicatas: no selection condition of their own
-inline constexpr const char* Impressao_Duplicata = R"(SELECT /*PRG#4492*/ T.NUMERO_TITULO,
+inline constexpr const char* Impressao_Duplicata = R"(SELECT /*PRG#4492*/ T.SEQUENCIAL_TITULO_RECEBER, T.DATA_EMISSAO,
+       T.NUMERO_TITULO, T.DESCONTO, T.DATA_DESCONTO, CI.NOME DESCRICAO, C.BAIRRO,
        CASE WHEN E.IMPRESSAO_VENCIMENTO_FAT = 'O' THEN T.DATA_VENCIMENTO_ORIGINAL ELSE T.DATA_VENCIMENTO END
          DATA_VENCIMENTO,
        T.VALOR, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, C.RAZAO_SOCIAL, concat(C.ENDERECO, ', ', C.NUMERO) ENDERECO,
@@ -556,7 +590,8 @@ inline constexpr const char* Impressao_Duplicata = R"(SELECT /*PRG#4492*/ T.NUME
  WHERE 1 = 1
 )";
 
-inline constexpr const char* Impressao_Duplicata_MetodoC = R"(SELECT /*PRG#4492*/ T.NUMERO_TITULO,
+inline constexpr const char* Impressao_Duplicata_MetodoC = R"(SELECT /*PRG#4492*/ T.SEQUENCIAL_TITULO_RECEBER,
+       T.DATA_EMISSAO, T.NUMERO_TITULO, T.DESCONTO, T.DATA_DESCONTO, C.CIDADE DESCRICAO, C.BAIRRO,
        CASE WHEN E.IMPRESSAO_VENCIMENTO_FAT = 'O' THEN T.DATA_VENCIMENTO_ORIGINAL ELSE T.DATA_VENCIMENTO END
          DATA_VENCIMENTO,
        T.VALOR, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, C.RAZAO_SOCIAL, concat(C.ENDERECO, ', ', C.NUMERO) ENDERECO,
@@ -570,7 +605,8 @@ inline constexpr const char* Impressao_Duplicata_MetodoC = R"(SELECT /*PRG#4492*
  WHERE 1 = 1
 )";
 
-inline constexpr const char* DuplicataSemTitulo = R"(SELECT /*PRG#4492*/ trunc(N.NOTA_SAIDA)::text NUMERO_TITULO,
+inline constexpr const char* DuplicataSemTitulo = R"(SELECT /*PRG#4492*/ N.DATA_EMISSAO, C.CIDADE DESCRICAO, C.BAIRRO,
+       trunc(N.NOTA_SAIDA)::text NUMERO_TITULO,
        N.DATA_EMISSAO + ICP.QUANTIDADE_DIAS * INTERVAL '1 day' DATA_VENCIMENTO,
        N.DESCONTO, N.VALOR_TOTAL VALOR, NULL::timestamp DATA_DESCONTO, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA,
        C.RAZAO_SOCIAL, concat(C.ENDERECO, ', ', C.NUMERO) ENDERECO, C.CEP, C.CGC, C.INSCRICAO_ESTADUAL, C.CIDADE, C.UF
@@ -580,7 +616,9 @@ inline constexpr const char* DuplicataSemTitulo = R"(SELECT /*PRG#4492*/ trunc(N
  WHERE 1 = 1
 )";
 
-inline constexpr const char* Duplicata_Marchant = R"(SELECT /*PRG#4492*/ concat(trunc(N.NOTA_SAIDA)::text, '-1') NUMERO_TITULO,
+inline constexpr const char* Duplicata_Marchant = R"(SELECT /*PRG#4492*/ T.SEQUENCIAL_TITULO_RECEBER, T.DATA_EMISSAO,
+       T.DESCONTO, T.DATA_DESCONTO, C.CIDADE DESCRICAO, C.BAIRRO,
+       concat(trunc(N.NOTA_SAIDA)::text, '-1') NUMERO_TITULO,
        T.DATA_VENCIMENTO, N.VALOR_TOTAL VALOR, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, C.RAZAO_SOCIAL,
        concat(C.ENDERECO, ', ', C.NUMERO) ENDERECO, C.CEP, C.CGC, C.INSCRICAO_ESTADUAL, C.CIDADE, C.UF
   FROM KALDO_MAT.NOTA_SAIDA N

@@ -40,6 +40,12 @@ void Imp(TRDprint& rd, TPosicao p, const QString& texto, unsigned estilo) {
         rd.Imp(p.linha, p.coluna, texto);
 }
 
+void ImpSemBrancos(TRDprint& rd, int linha, int coluna, const QString& texto) {
+    qsizetype brancos = 0;
+    while (brancos < texto.size() - 1 && texto.at(brancos) == u' ') ++brancos;
+    rd.Imp(linha, coluna + static_cast<int>(brancos), texto.mid(brancos));
+}
+
 void ImprimeNatureza(TRDprint& rd, TDataSet* nota, TPosicao natureza, TPosicao cfop, unsigned estilo) {
     Imp(rd, natureza, Txt(nota, "DESCRICAO_NATUREZA_OPERACAO").left(40), estilo);
     Imp(rd, cfop, Cfop(Txt(nota, "CODIGO_NATUREZA_OPERACAO")));

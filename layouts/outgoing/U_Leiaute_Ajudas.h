@@ -47,6 +47,12 @@ struct TPosicao {
 // `texto` at `p` in `estilo`; 0 keeps the printer's default style.
 void Imp(vcl::TRDprint& rd, TPosicao p, const QString& texto, unsigned estilo = 0);
 
+// A right-aligned amount whose column follows a neighbour's last character
+// (the weight before the unit value on the Dorphane form, the code and the
+// remark before the summary's amounts): its padding only moves it, or its
+// blanks would wipe out the neighbour's last characters on the form.
+void ImpSemBrancos(vcl::TRDprint& rd, int linha, int coluna, const QString& texto);
+
 // The operation nature (cut to 40) and its CFOP.
 void ImprimeNatureza(vcl::TRDprint& rd, vcl::TDataSet* nota, TPosicao natureza, TPosicao cfop, unsigned estilo = 0);
 

@@ -25,16 +25,6 @@ const QString kCif = QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO V
 constexpr int kLarguraObservacao = 143;
 constexpr int kLarguraExtenso = 80;
 
-// A right-aligned amount whose column follows a neighbour's last character
-// (the weight before the unit value on the Dorphane form, the code and the
-// remark before the summary's amounts): its padding only moves it, or its
-// blanks would wipe out the neighbour's last characters on the form.
-void ImpSemBrancos(TRDprint& rd, int linha, int coluna, const QString& texto) {
-    qsizetype brancos = 0;
-    while (brancos < texto.size() - 1 && texto.at(brancos) == u' ') ++brancos;
-    rd.Imp(linha, coluna + static_cast<int>(brancos), texto.mid(brancos));
-}
-
 // Company and state of the screen's current note: the hand-over and the freight rule of the run.
 struct TEmpresaCorrente {
     double codigo = 0;

@@ -154,7 +154,8 @@ struct TExecucaoNotas::Nota {
     }
 };
 
-TExecucaoNotas::TExecucaoNotas(TF_Nota_Faturada& form, TRDprint& rd) : f_(form), rd_(rd) {}
+TExecucaoNotas::TExecucaoNotas(TF_Nota_Faturada& form, TRDprint& rd, bool setupSemEfeito)
+    : f_(form), rd_(rd), setupSemEfeito_(setupSemEfeito) {}
 
 TExecucaoNotas::~TExecucaoNotas() {
     // A job left open by an error is dropped, never half-printed.
@@ -179,7 +180,7 @@ void TExecucaoNotas::Executa(const std::function<void(double numero)>& compoe) {
     while (!q->Eof()) {
         rd_.Abrir();
         // A refused set-up ends the run before any number is taken or written.
-        if (!rd_.Setup()) {
+        if (!rd_.Setup() && !setupSemEfeito_) {
             rd_.Descarta();
             Abort();
         }

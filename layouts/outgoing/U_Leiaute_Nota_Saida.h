@@ -108,7 +108,8 @@ void ImprimeObservacaoCorpo(vcl::TRDprint& rd, TCorpo& corpo, const QString& tex
 // drops its job; the notes before it stay printed and written back.
 class TExecucaoNotas {
 public:
-    TExecucaoNotas(TF_Nota_Faturada& form, vcl::TRDprint& rd);
+    // `setupSemEfeito`: a refused set-up changes nothing and the note prints.
+    TExecucaoNotas(TF_Nota_Faturada& form, vcl::TRDprint& rd, bool setupSemEfeito = false);
     ~TExecucaoNotas();
     TExecucaoNotas(const TExecucaoNotas&) = delete;
     TExecucaoNotas& operator=(const TExecucaoNotas&) = delete;
@@ -131,6 +132,7 @@ private:
     vcl::TRDprint& rd_;
     Nota* nota_ = nullptr;
     bool reimpressao_ = false;
+    bool setupSemEfeito_ = false;
 };
 
 } // namespace leiaute

@@ -127,14 +127,22 @@ TNotaDoTrabalho::~TNotaDoTrabalho() {
     }
 }
 
-void TNotaDoTrabalho::Grava() {
+void TNotaDoTrabalho::Grava() { Grava(f_.Q_Atualiza_Nota, false); }
+
+void TNotaDoTrabalho::GravaC() { Grava(f_.Q_Atualiza_NotaC, true); }
+
+void TNotaDoTrabalho::Grava(TQuery* a, bool serieEspecie) {
     if (reimpressao_) {
         t_->Desfaz();
         return;
     }
     TQuery* q = f_.Q_Imprime_Nota;
-    TQuery* a = f_.Q_Atualiza_Nota;
     a->Close();
+    if (serieEspecie) {
+        a->ParamByName(QStringLiteral("serie")).SetAsString(q->FieldByName(QStringLiteral("serie_categoria"))->AsString());
+        a->ParamByName(QStringLiteral("especie"))
+            .SetAsString(q->FieldByName(QStringLiteral("especie_categoria"))->AsString());
+    }
     a->ParamByName(QStringLiteral("nota")).SetAsFloat(numero_);
     a->ParamByName(QStringLiteral("empresa")).SetAsFloat(q->FieldByName(QStringLiteral("codigo_empresa"))->AsFloat());
     a->ParamByName(QStringLiteral("sequencial_pedido"))

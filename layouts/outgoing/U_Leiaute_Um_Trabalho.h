@@ -13,6 +13,7 @@
 
 namespace vcl {
 class TDataSet;
+class TQuery;
 class TRDprint;
 }
 
@@ -42,8 +43,11 @@ public:
     bool Reimpressao() const { return reimpressao_; }
     // Q_Atualiza_Nota with the number and the commit (nothing for a mode-0 reprint).
     void Grava();
+    // The same with Q_Atualiza_NotaC: the series and kind of the order category.
+    void GravaC();
 
 private:
+    void Grava(vcl::TQuery* atualizacao, bool serieEspecie);
     struct Trabalho;
     TF_Nota_Faturada& f_;
     std::unique_ptr<Trabalho> t_;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <set>
+#include <utility>
 
 using namespace vcl;
 using namespace kaldo;
@@ -267,7 +268,11 @@ TEST_F(Interface, OneNoteYieldsEveryKindOfTheMeatPackingItemLines) {
 TEST_F(Interface, TheGeneralItemLinesCarryTheItemsNatureAndTheSuframaCode) {
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set codigo_natureza_operacao = 5101"));
     Run(QStringLiteral("update kaldo_fin.cliente set suframa = '200.300' where codigo_cliente = 32001"));
-    for (TQuery* geral : {F_Nota_Faturada->Q_Item_Nota_Geral, F_Nota_Faturada->Q_Item_Nota_Plemarok}) {
+    // The general text adds kind 12, the ICMS-group remarks; Plemarok's keeps kinds 1 to 11.
+    const std::pair<TQuery*, std::set<int>> casos[] = {
+        {F_Nota_Faturada->Q_Item_Nota_Geral, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {F_Nota_Faturada->Q_Item_Nota_Plemarok, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+    for (const auto& [geral, esperados] : casos) {
         SCOPED_TRACE(geral->Name().toStdString());
         TQuery* q = AbreDataset(geral, {{"SEQUENCIAL_NOTA_SAIDA", kNotaGerada}});
         std::set<int> tipos;
@@ -276,7 +281,7 @@ TEST_F(Interface, TheGeneralItemLinesCarryTheItemsNatureAndTheSuframaCode) {
             tipos.insert(static_cast<int>(q->FieldByName(QStringLiteral("TIPO"))->AsInteger()));
             textos << q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
         }
-        EXPECT_EQ(tipos, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        EXPECT_EQ(tipos, esperados);
         EXPECT_TRUE(textos.contains(QStringLiteral("Cod. Suframa: 200.300")));
         EXPECT_TRUE(textos.contains(QStringLiteral("Desconto de 7,00% ICMS Suframa")));
         // Every discount but ES and SF is a type-2 line here (IC, SP and SC too).

@@ -326,11 +326,11 @@ TEST(TabelaExportacoes, ConfiguredInvoiceLayoutNotBuiltRaisesErroCarregandoDll) 
     host.Bind();
     test::Sql(host.conn(), "delete from kaldo.config_kaldo");
     test::Sql(host.conn(), "insert into kaldo.config_kaldo (imprime_nota_saida, imprime_duplicata) "
-                           "values (' ex_impressao_nota_saida_quenida ', null)");
+                           "values (' ex_impressao_nota_saida_lobrain ', null)");
     TF_Nota_Faturada* F_Nota_Faturada = nullptr;
     const vcl::Variant nota = BuscaConfiguracao(QStringLiteral("imprime_nota_saida"));
-    ASSERT_EQ(vcl::VarToStr(nota), " ex_impressao_nota_saida_quenida ");
-    ASSERT_FALSE(TabelaExportacoes().Procura(QStringLiteral("ex_impressao_nota_saida_quenida"))->Ativa());
+    ASSERT_EQ(vcl::VarToStr(nota), " ex_impressao_nota_saida_lobrain ");
+    ASSERT_FALSE(TabelaExportacoes().Procura(QStringLiteral("ex_impressao_nota_saida_lobrain"))->Ativa());
     EsperaErroCarregandoDll([&] { ExecutaImpressaoConfigurada(nota, &F_Nota_Faturada); }, "imprime_nota_saida");
     EsperaErroCarregandoDll(
         [&] { ExecutaImpressaoConfigurada(BuscaConfiguracao(QStringLiteral("imprime_duplicata")), &F_Nota_Faturada); },

@@ -381,7 +381,9 @@ std::vector<Statement> Constants() {
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota),
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota_MetodoC),
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota_Frig),
-    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota_Geral),
+    K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota_Plemarok),
+    KP("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota_Tipo12, "Item_Nota_Plemarok"),
+    KP("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota_Fim, "Item_Nota_Plemarok"),
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Nota_Vordaline),
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Item_Pedido),
     K("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h", kaldo::nota_faturada_sql, Obs_Vasko),
@@ -706,6 +708,13 @@ std::vector<Statement> BuiltStatements() {
                    QStringLiteral("PesquisaCliente + PesquisaClienteRepresentante"),
                    QString::fromUtf8(kaldo::faturamento_nota_saida_sql::PesquisaCliente) +
                        QString::fromUtf8(kaldo::faturamento_nota_saida_sql::PesquisaClienteRepresentante)});
+    {
+        QString geral = QString::fromUtf8(kaldo::nota_faturada_sql::Item_Nota_Plemarok);
+        geral.insert(geral.lastIndexOf(QLatin1String(kaldo::nota_faturada_sql::Item_Nota_Fim)),
+                     QString::fromUtf8(kaldo::nota_faturada_sql::Item_Nota_Tipo12));
+        out.push_back({QStringLiteral("invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"),
+                       QStringLiteral("Item_Nota_Plemarok + Item_Nota_Tipo12"), geral});
+    }
     QString expedidos = QString::fromUtf8(kaldo::faturamento_sql::PedidosExpedidos);
     EXPECT_TRUE(expedidos.contains(QStringLiteral("/*FILTRO_ADICIONADOS*/")));
     expedidos.replace(QStringLiteral("/*FILTRO_ADICIONADOS*/"), QString::fromLatin1(kaldo::faturamento_sql::FiltroAdicionados));

@@ -30,6 +30,18 @@ BEGIN
    WHERE sequencial_nota_saida = p_sequencial_nota_saida;
 END $function$;
 
+-- The own-number layouts' block: the invoice keeps its number and its titles.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_impressa.atualiza_nota_propria(p_serie character varying, p_sequencial_nota_saida numeric, p_sequencial_pedido numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+BEGIN
+  UPDATE kaldo_mat.nota_saida SET situacao = 'I', serie = p_serie
+   WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  UPDATE kaldo_ven.pedido SET data_impressao_nota = LOCALTIMESTAMP(0)
+   WHERE sequencial_pedido = p_sequencial_pedido;
+END $function$;
+
 CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_impressa.atualiza_titulo(p_nota numeric, p_sequencial_pedido numeric, p_sequencial_nota_saida numeric)
  RETURNS void
  LANGUAGE sql

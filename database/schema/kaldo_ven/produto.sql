@@ -42,5 +42,6 @@ CREATE TABLE kaldo_ven.produto (
   peso_embalagem_coletiva numeric,
   sequencial_linha numeric,
   permite_peso_padrao numeric,
+  observacao varchar(200),
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );
