@@ -42,5 +42,6 @@ CREATE TABLE kaldo_ven.produto (
   peso_embalagem_coletiva numeric,
   sequencial_linha numeric,
   permite_peso_padrao numeric,
+  id_tipo_conservacao numeric,  -- how it is kept (kaldo_ven.tipo_conservacao)
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );
