@@ -216,6 +216,11 @@ void F3(TWinControl* campo, TSpeedButton* botao) {
     };
 }
 
+void Formato(TDataSet* ds, std::initializer_list<const char*> campos, const QString& formato) {
+    for (const char* c : campos)
+        if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(formato);
+}
+
 void Foca(TWinControl* c) {
     if (c->CanFocus()) c->SetFocus();
 }
@@ -339,35 +344,35 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
     // ---- vehicle
     gbVeiculo = Grupo(this, p, "gbVeiculo", QStringLiteral(" Veículo "), {4, 190, 480, 170});
     Rotulo(this, gbVeiculo, QStringLiteral("Cód. Veículo"), 8, 24);
-    DBEdit22 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit22", ds, "CODIGO_VEICULO", {84, 22, 60, 21});
-    b_veiculo = Busca(this, gbVeiculo, "b_veiculo", {146, 22, 22, 21});
-    DBTextVeiculo = Texto(this, gbVeiculo, "DBTextVeiculo", ds, "DESCRICAO_VEICULO", {174, 26, 298, 13});
+    DBEdit22 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit22", ds, "CODIGO_VEICULO", {92, 22, 60, 21});
+    b_veiculo = Busca(this, gbVeiculo, "b_veiculo", {154, 22, 22, 21});
+    DBTextVeiculo = Texto(this, gbVeiculo, "DBTextVeiculo", ds, "DESCRICAO_VEICULO", {182, 26, 290, 13});
     Rotulo(this, gbVeiculo, QStringLiteral("Marca"), 8, 48);
-    DBEdit10 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit10", ds, "MARCA_VEICULO", {84, 46, 110, 21});
-    Rotulo(this, gbVeiculo, QStringLiteral("Placa"), 200, 48);
-    DBEdit11 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit11", ds, "PLACA", {234, 46, 76, 21});
-    Rotulo(this, gbVeiculo, QStringLiteral("UF"), 316, 48);
-    DBEdit9 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit9", ds, "UF_PLACA_V", {336, 46, 34, 21});
-    SpeedButton3 = Busca(this, gbVeiculo, "SpeedButton3", {372, 46, 22, 21});
+    DBEdit10 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit10", ds, "MARCA_VEICULO", {92, 46, 114, 21});
+    Rotulo(this, gbVeiculo, QStringLiteral("Placa"), 208, 48);
+    DBEdit11 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit11", ds, "PLACA", {242, 46, 76, 21});
+    Rotulo(this, gbVeiculo, QStringLiteral("UF"), 324, 48);
+    DBEdit9 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit9", ds, "UF_PLACA_V", {344, 46, 34, 21});
+    SpeedButton3 = Busca(this, gbVeiculo, "SpeedButton3", {380, 46, 22, 21});
     Rotulo(this, gbVeiculo, QStringLiteral("Placa Carreta"), 8, 72);
-    DBEdit17 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit17", ds, "PLACA_CARRETA", {84, 70, 76, 21});
+    DBEdit17 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit17", ds, "PLACA_CARRETA", {92, 70, 76, 21});
     for (TDBEdit* e : {DBEdit10, DBEdit11, DBEdit9, DBEdit17}) e->SetCharCase(ecUpperCase);
-    Rotulo(this, gbVeiculo, QStringLiteral("Cidade"), 166, 72);
-    DBEdit8 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit8", ds, "ID_CIDADE_PLACA", {206, 70, 56, 21});
-    b_Cidade_Veiculo = Busca(this, gbVeiculo, "b_Cidade_Veiculo", {264, 70, 22, 21});
-    lbCidadePlaca = Mostra(this, gbVeiculo, "lbCidadePlaca", {292, 74, 180, 13});
+    Rotulo(this, gbVeiculo, QStringLiteral("Cidade"), 174, 72);
+    DBEdit8 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit8", ds, "ID_CIDADE_PLACA", {214, 70, 56, 21});
+    b_Cidade_Veiculo = Busca(this, gbVeiculo, "b_Cidade_Veiculo", {272, 70, 22, 21});
+    lbCidadePlaca = Mostra(this, gbVeiculo, "lbCidadePlaca", {300, 74, 172, 13});
     Rotulo(this, gbVeiculo, QStringLiteral("Transportadora"), 8, 96);
-    DBEdit7 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit7", ds, "TRANSPORTADORA", {84, 94, 60, 21});
-    b_transportadora = Busca(this, gbVeiculo, "b_transportadora", {146, 94, 22, 21});
+    DBEdit7 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit7", ds, "TRANSPORTADORA", {92, 94, 60, 21});
+    b_transportadora = Busca(this, gbVeiculo, "b_transportadora", {154, 94, 22, 21});
     DBTextTransportadora = Texto(this, gbVeiculo, "DBTextTransportadora", ds, "RAZAO_SOCIAL_TRANSPORTADORA",
-                                 {174, 98, 298, 13});
+                                 {182, 98, 290, 13});
     Rotulo(this, gbVeiculo, QStringLiteral("Motorista"), 8, 120);
-    DBEdit12 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit12", ds, "CODIGO_MOTORISTA", {84, 118, 60, 21});
-    b_Motorista = Busca(this, gbVeiculo, "b_Motorista", {146, 118, 22, 21});
-    DBTextMotorista = Texto(this, gbVeiculo, "DBTextMotorista", ds, "NOME_MOTORISTA", {174, 122, 298, 13});
+    DBEdit12 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit12", ds, "CODIGO_MOTORISTA", {92, 118, 60, 21});
+    b_Motorista = Busca(this, gbVeiculo, "b_Motorista", {154, 118, 22, 21});
+    DBTextMotorista = Texto(this, gbVeiculo, "DBTextMotorista", ds, "NOME_MOTORISTA", {182, 122, 290, 13});
     Rotulo(this, gbVeiculo, QStringLiteral("Viagem"), 8, 144);
-    DBEdit13 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit13", ds, "ID_VIAGEM_TRANSPORTADORA", {84, 142, 60, 21});
-    SpeedButton6 = Busca(this, gbVeiculo, "SpeedButton6", {146, 142, 22, 21});
+    DBEdit13 = Campo<TDBEdit>(this, gbVeiculo, "DBEdit13", ds, "ID_VIAGEM_TRANSPORTADORA", {92, 142, 60, 21});
+    SpeedButton6 = Busca(this, gbVeiculo, "SpeedButton6", {154, 142, 22, 21});
 
     // ---- composition of the freight
     gbComposicao = Grupo(this, p, "gbComposicao", QStringLiteral(" Composição do Frete "), {488, 190, 484, 222});
@@ -497,6 +502,11 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
     gbNotas = Grupo(this, p, "gbNotas", QStringLiteral("Dados Notas Fiscais Transportadas"), {4, 112, 964, 300});
     Q_FreteCTRCNota = Consulta(this, "Q_FreteCTRCNota", kFreteCTRCNota);
     Q_FreteCTRCNota->SetCachedUpdates(true);
+    Q_FreteCTRCNota->AfterOpen = [](TDataSet* ds) {
+        Formato(ds, {"BASE_CALCULO_ICMS", "VALOR_ICMS", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "VALOR_PRODUTOS",
+                     "VALOR_TOTAL_NF"},
+                QStringLiteral(",0.00"));
+    };
     auto* dsNotas = Make<TDataSource>(this, QStringLiteral("DS_Frete_CTRC_Nota"));
     dsNotas->SetDataSet(Q_FreteCTRCNota);
     DBGridNotas = Make<TDBGrid>(this, gbNotas, QStringLiteral("DBGridNotas"), {8, 18, 910, 272});
@@ -696,6 +706,11 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
     TF_DetailGrid2::FormShow(Sender);
     TDataSet* r = Row();
     if (!r) return;
+    // The edits' decimals: money with 2, the goods' weight with 3.
+    Formato(r, {"VALOR_SUBTOTAL", "VALOR_SEC_CAT", "VALOR_DESPESAS", "VALOR_PEDAGIO", "VALOR_OUTROS", "BASE_CALCULO",
+                "ALIQUOTA", "VALOR_ICMS", "ALIQUOTA_REDUCAO", "TOTAL_FATURA"},
+            QStringLiteral(",0.00"));
+    Formato(r, {"PESO_FATURA"}, QStringLiteral(",0.000"));
     Q_FreteCTRCNota->Close();
     Q_FreteCTRCNota->ParamByName(QStringLiteral("ID_FRETE_CTRC")).SetValue(r->FieldByName(QStringLiteral("ID_FRETE_CTRC"))->Value());
     Q_FreteCTRCNota->Open();
