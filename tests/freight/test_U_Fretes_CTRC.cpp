@@ -10,6 +10,9 @@
 
 using namespace frete_teste;
 
+// The host kit's screen entry (library/KitHospedeiro.cpp).
+extern "C" int kaldo_kit_tela(const char* nome, const char* arg);
+
 namespace {
 
 class Lista : public RegistroTela {
@@ -60,6 +63,18 @@ TEST_F(Lista, PeriodAndCompanyNarrowTheList) {
     EXPECT_EQ(Numeros(form->Q_Fretes), (QList<double>{10, 18, 20}));
     Empresa(892);
     EXPECT_EQ(Numeros(form->Q_Fretes), (QList<double>{19}));
+}
+
+TEST_F(Lista, TheHostOpensTheRegisterOfTheSessionCompany) {
+    ui.ExpectModal<TF_Fretes_CTRC>([&](TF_Fretes_CTRC& f) {
+        EXPECT_EQ(F_Fretes_CTRC, &f);
+        EXPECT_EQ(f.EmpresaEscolhida(), 891);
+        EXPECT_EQ(Numeros(f.Q_Fretes), (QList<double>{10, 18}));
+        ui.robot.Click(f.B_Sair);
+    });
+    EXPECT_EQ(kaldo_kit_tela("fretes-ctrc", ""), 0);
+    EXPECT_EQ(F_Fretes_CTRC, nullptr);
+    EXPECT_EQ(kaldo_kit_tela("fretes-ctrc", "1"), 2);   // the list takes no argument
 }
 
 TEST(CorSituacao, PendingBluePrintedBlackOthersRed) {
