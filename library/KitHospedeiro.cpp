@@ -9,6 +9,7 @@
 #include "core/U_Global_Library.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/dialogs/U_LayoutNotaFiscal.h"
+#include "freight/U_Fretes_CTRC.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
@@ -285,7 +286,7 @@ static int kaldo_kit_tela_liquidacao(const QString& argumento) {
 // title) in the titles form's editor; "boleto-titulo" with a title key: the
 // boleto dialog of that title; "liberacao-preco" (the price release list);
 // "layout-nota-fiscal" (the pre-printed invoice layouts); "pedidos" (the
-// sales-order list); "liquidacao[:NOTE]" (the title settlement screen, with a
+// sales-order list); "fretes-ctrc" (the freight bill register); "liquidacao[:NOTE]" (the title settlement screen, with a
 // note key in return mode on that note).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
@@ -300,6 +301,7 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     if (tela == QLatin1String("layout-nota-fiscal"))
         return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_LayoutNotaFiscal) : 2;
     if (tela == QLatin1String("pedidos")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_DigitacaoPedido) : 2;
+    if (tela == QLatin1String("fretes-ctrc")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Fretes_CTRC) : 2;
     bool ok = true;
     const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
     if (tela != QLatin1String("boleto-titulo") && tela != QLatin1String("titulo-receber")) return 2;

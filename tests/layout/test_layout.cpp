@@ -80,6 +80,8 @@
 #include "invoicing/U_VerificaPeso.h"
 #include "library/U_Erro.h"
 #include "library/U_ProcessarContabilizacaoInconsistencia.h"
+#include "freight/U_Fretes_CTRC.h"
+#include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/ui/cxGrid.h"
@@ -349,6 +351,14 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     }
     Opens<TF_Nota_Faturada>();
     Created<TF_Titulo_Receber_Novo>();
+    Opens<TF_Fretes_CTRC>();
+    {
+        auto* registro = CreateForm<TF_Fretes_CTRC>(Application);
+        F_Fretes_CTRC = registro;
+        Created<TF_Fretes_CTRC_Detalhe>();
+        F_Fretes_CTRC = nullptr;
+        registro->Free();
+    }
     Opens<TF_LiberacaoPreco>();
     Opens<TF_LiberacaoPrecoProduto>();
     Opens<TF_LiberacaoPrecoProdutoPadrao>();

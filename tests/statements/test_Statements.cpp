@@ -92,6 +92,8 @@
 #include "invoicing/U_VerificaPeso.h"
 #include "library/U_Erro.h"
 #include "library/U_ProcessarContabilizacaoInconsistencia.h"
+#include "freight/U_Fretes_CTRC.h"
+#include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedido_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
@@ -266,6 +268,12 @@ std::vector<FormCase> Forms() {
              auto* tela = CreateForm<TF_Recebimento_Titulo>(Application);
              helpers.push_back(tela);
              return CreateForm<TF_Recebimento_Titulo_Banco_Detalhe>(Application);
+         }},
+        Plain<TF_Fretes_CTRC>("TF_Fretes_CTRC"),
+        {"TF_Fretes_CTRC_Detalhe", [](std::vector<TForm*>& helpers) -> TForm* {
+             auto* registro = CreateForm<TF_Fretes_CTRC>(Application);
+             helpers.push_back(registro);
+             return CreateForm<TF_Fretes_CTRC_Detalhe>(registro);
          }},
         Plain<TF_LiberacaoPreco>("TF_LiberacaoPreco"),
         WithSource<TF_LiberacaoPrecoDetalhe>("TF_LiberacaoPrecoDetalhe"),

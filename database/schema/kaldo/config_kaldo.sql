@@ -42,5 +42,8 @@ CREATE TABLE kaldo.config_kaldo (
   -- order detail screen
   multi_tabela_app_pedido numeric,
   limite_itens_pedido numeric,
-  total_itens_nota numeric
+  total_itens_nota numeric,
+  -- freight bills: title data for every bill, and the print routine
+  gerar_titulo_frete_ctrc numeric,
+  imprime_ctrc varchar(100)
 );

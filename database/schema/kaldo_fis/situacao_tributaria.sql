@@ -4,5 +4,6 @@ CREATE TABLE kaldo_fis.situacao_tributaria (
   codigo_situacao_tributaria varchar(3) NOT NULL,
   descricao varchar(100),
   diferimento numeric,
+  codigo_tipo_reducao numeric,  -- not 0: the situation reduces the ICMS base
   CONSTRAINT situacao_tributaria_pkey PRIMARY KEY (codigo_situacao_tributaria)
 );

@@ -15,5 +15,8 @@ CREATE TABLE kaldo_fro.equipamento (
   -- Ours: the asset of the vehicle (its brand) and the material of its fuel.
   id_bem numeric,
   codigo_material numeric,
+  -- The vehicle's carrier registration and its make.
+  rntrc varchar(20),
+  codigo_marca numeric,
   CONSTRAINT equipamento_pkey PRIMARY KEY (codigo_equipamento)
 );

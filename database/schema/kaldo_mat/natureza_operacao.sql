@@ -4,5 +4,7 @@ CREATE TABLE kaldo_mat.natureza_operacao (
   operacao_st_dief varchar(10),
   operacao_st_dief_sem varchar(10),
   remessa_formacao_lote numeric,
-  descricao varchar(100)
+  descricao varchar(100),
+  nome varchar(100),
+  operacao varchar(1)  -- E incoming, S outgoing
 );

@@ -150,6 +150,23 @@ CREATE TABLE kaldo_ven.parametros (
   -- order detail screen
   filtro_categoria_pedido numeric,
   ativar_controle_anali_credito numeric,
+  -- freight bills
+  fornecedor_titulo_frete numeric,
+  especie_nota_frete varchar(5),
+  serie_nota_frete varchar(5),
+  observacao_ctrc varchar(200),
+  icms_pago_tomador numeric,
+  controla_ctrc_empresa numeric,
+  utiliza_cte numeric,
+  identificacao_ambiente_cte numeric,
+  serie_cte varchar(5),
+  categoria_frete_saida numeric,
+  gerar_receber_frete_terceiro numeric,
+  objeto_custo_receber_frete numeric,
+  especie_cobranca_frete varchar(5),
+  empenho_frete numeric,
+  empenho_receber_de_frete numeric,
+  empenho_receber_fe_frete numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

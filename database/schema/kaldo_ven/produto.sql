@@ -43,5 +43,6 @@ CREATE TABLE kaldo_ven.produto (
   sequencial_linha numeric,
   permite_peso_padrao numeric,
   observacao varchar(200),
+  id_tipo_conservacao numeric,  -- how it is kept (kaldo_ven.tipo_conservacao)
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );

@@ -1,0 +1,124 @@
+// The freight bill register (TF_Fretes_CTRC) shown on one company whose
+// 5,000 bills of the last year are all in the period, every situation box
+// ticked: median wall time and database round trips of the opening (the
+// show with its list) and of a refresh of the list, headless.
+//
+// Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
+// KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchSupport.h"
+#include "freight/U_Fretes_CTRC.h"
+#include "library/Kaldo.h"
+#include "library/U_Datamodule_Library.h"
+#include "platform/db/db.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/ExtEdits.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ui.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <libpq-fe.h>
+#include <vector>
+
+using namespace vcl;
+using namespace kaldo;
+using bench::Clock;
+using bench::Exec;
+using bench::Ms;
+
+namespace {
+
+constexpr int kFretes = 5000;
+constexpr int kRounds = 5;
+
+void Linhas(PGconn* c) {
+    Exec(c, "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (89901, 'Bancada');"
+            "INSERT INTO kaldo.empresas_permitidas_dados VALUES (upper(session_user), 89901);"
+            "INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade) VALUES (89901, 89901);"
+            "INSERT INTO kaldo_ven.parametros (codigo_empresa, fornecedor_frete, utiliza_cte, identificacao_ambiente_cte)"
+            " VALUES (89901, 89901, 1, 2);"
+            "INSERT INTO kaldo_ven.entidade (id_entidade, nome, uf) VALUES (89901, 'Remetente', 'SP'),"
+            " (89902, 'Destinatario', 'MT');"
+            "INSERT INTO kaldo_pec.natureza_carga (id_natureza_carga, descricao) VALUES (89901, 'Sebo');"
+            "INSERT INTO kaldo_fin.cidade (codigo_cidade, nome, uf) VALUES (89901, 'Cuiaba', 'MT'), (89902, 'Campinas', 'SP');"
+            "INSERT INTO kaldo_fro.equipamento (codigo_equipamento, descricao) VALUES (89901, 'Caminhao');"
+            "SELECT set_config('kaldo.empresa', '89901', false)");
+    char sql[1200];
+    std::snprintf(sql, sizeof sql,
+                  "INSERT INTO kaldo_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, serie, situacao,"
+                  " data_emissao, id_entidade_remetente, id_entidade_destinatario, id_natureza_carga,"
+                  " id_cidade_coleta, id_cidade_entrega, codigo_natureza_operacao, quempaga, liberado, situacao_cte,"
+                  " codigo_veiculo, peso_frete, valor_total, unidade_medida)"
+                  " SELECT g, 89901, g, '1', (ARRAY['P','I','C'])[g %% 3 + 1],"
+                  " date_trunc('day', LOCALTIMESTAMP(0)) - (g %% 365) * interval '1 day', 89901, 89902, 89901, 89902,"
+                  " 89901, 6353, g %% 2, 0, 'D', 89901, 1000 + g, 100 + g, 1 FROM generate_series(1, %d) g",
+                  kFretes);
+    Exec(c, sql);
+    Exec(c, "ANALYZE kaldo_pec.frete_ctrc");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+
+    PGconn* raw = kaldo::test::Connect();
+    Linhas(raw);
+    InicializaBiblioteca();
+    PGconn* conn = kaldo::test::Connect();
+    DataModule_Library->Database1->SetHandle(conn);
+    Exec(conn, "SELECT set_config('kaldo.empresa', '89901', false)");
+
+    vcl::test::ScriptedUi ui;
+    bool falhou = false;
+    ui.OnFailure = [&](const QString& m) {
+        std::fprintf(stderr, "bench_fretes_ctrc: %s\n", m.toUtf8().constData());
+        falhou = true;
+    };
+
+    std::vector<double> abertura, atualizacao;
+    long long viagensAbertura = 0, viagensAtualizacao = 0;
+    int linhas = 0;
+    for (int i = 0; i < kRounds && !falhou; ++i) {
+        auto* f = CreateForm<TF_Fretes_CTRC>(Application);
+        // The period and boxes the caller sets before the show (as the invoiced notes' option does).
+        f->editar_frete = true;
+        f->DBLookupComboBox1->SetKeyValue(Variant(89901));
+        f->AdrockDateTimeEdit1->SetDate(std::floor(Now()) - 365);
+        f->AdrockDateTimeEdit2->SetDate(std::floor(Now()));
+        f->cbImpressos->SetChecked(true);
+        f->cbCancelados->SetChecked(true);
+        long long a = DatabaseRoundTrips();
+        auto t0 = Clock::now();
+        f->Show();
+        f->Q_Fretes->Last();
+        abertura.push_back(Ms(t0, Clock::now()));
+        viagensAbertura = DatabaseRoundTrips() - a;
+        a = DatabaseRoundTrips();
+        t0 = Clock::now();
+        f->FiltrarTipo();
+        f->Q_Fretes->Last();
+        atualizacao.push_back(Ms(t0, Clock::now()));
+        viagensAtualizacao = DatabaseRoundTrips() - a;
+        linhas = f->Q_Fretes->RecordCount();
+        f->Free();
+    }
+    if (falhou || linhas < kFretes) {
+        std::fprintf(stderr, "bench_fretes_ctrc: %d bills read\n", linhas);
+        return 1;
+    }
+    std::printf("freight bill register over %d bills of one year, %d rounds\n", linhas, kRounds);
+    std::printf("  opening (show and list): median %.1f ms, %lld round trips\n", bench::Median(abertura), viagensAbertura);
+    std::printf("  refresh of the list:     median %.1f ms, %lld round trips\n", bench::Median(atualizacao),
+                viagensAtualizacao);
+    DataModule_Library->Database1->SetHandle(nullptr);
+    PQfinish(conn);
+    PQfinish(raw);
+    return 0;
+}

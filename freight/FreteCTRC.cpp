@@ -1,0 +1,116 @@
+#include "freight/FreteCTRC.h"
+
+#include "core/U_KALDO.h"
+#include "platform/db/db.h"
+
+#include <cfenv>
+#include <cmath>
+#include <memory>
+
+namespace kaldo {
+
+using namespace vcl;
+
+const char* const kSQLVerificaColigada = R"(SELECT /*PRG#CTRC*/ count(1) QTDE
+  FROM KALDO_PEC.FRETE_CTRC F
+  JOIN KALDO_VEN.ENTIDADE E
+    ON E.ID_ENTIDADE = CASE WHEN F.QUEMPAGA = 0 THEN F.ID_ENTIDADE_REMETENTE ELSE F.ID_ENTIDADE_DESTINATARIO END
+  JOIN KALDO_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = F.CODIGO_EMPRESA
+  JOIN KALDO_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = P.FORNECEDOR_TITULO_FRETE
+  JOIN KALDO_VEN.ENTIDADE EF ON EF.ID_ENTIDADE = FO.ID_ENTIDADE
+ WHERE F.ID_FRETE_CTRC = :id_frete_ctrc
+   AND EXISTS (SELECT 1 FROM KALDO_FIS.EMPRESA EM
+                WHERE translate(EM.CGC, './-', '') = translate(E.CPF_CNPJ, './-', '') AND EM.CGC <> '')
+   AND EXISTS (SELECT 1 FROM KALDO_FIS.EMPRESA EM
+                WHERE translate(EM.CGC, './-', '') = translate(EF.CPF_CNPJ, './-', '') AND EM.CGC <> ''))";
+
+const char* const kSQLTerceiros = R"(SELECT /*PRG#CTRC*/ count(1) QTDE
+  FROM KALDO_PEC.FRETE_CTRC F
+  JOIN KALDO_VEN.ENTIDADE E
+    ON E.ID_ENTIDADE = CASE WHEN F.QUEMPAGA = 0 THEN F.ID_ENTIDADE_REMETENTE ELSE F.ID_ENTIDADE_DESTINATARIO END
+  JOIN KALDO_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = F.CODIGO_EMPRESA
+ WHERE F.ID_FRETE_CTRC = :id_frete_ctrc
+   AND P.GERAR_RECEBER_FRETE_TERCEIRO = 1
+   AND NOT EXISTS (SELECT 1 FROM KALDO_FIS.EMPRESA EM
+                    WHERE translate(EM.CGC, './-', '') = translate(E.CPF_CNPJ, './-', '') AND EM.CGC <> ''))";
+
+namespace {
+
+// The two branches of the numbering; the first row returned is the number.
+constexpr const char* kNumero = R"(SELECT /*PRG#CTRC*/ NUMERO FROM (
+  SELECT 1 ORDEM, (SELECT COALESCE(max(F.NUMERO_CTRC), 0) + 1
+                     FROM KALDO_PEC.FRETE_CTRC F
+                    WHERE (CAST(:CONTROLA AS numeric) = 1 AND F.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric))
+                       OR (CAST(:CONTROLA AS numeric) <> 1
+                           AND F.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM KALDO_VEN.PARAMETROS P
+                                                     WHERE COALESCE(P.CONTROLA_CTRC_EMPRESA, 0) = 0))) NUMERO
+   WHERE CAST(:AMBIENTE AS numeric) = 2
+  UNION ALL
+  SELECT 2, KALDO_MAT.GERAR_NUMERO_CTE(CAST(:EMPRESA AS numeric))
+   WHERE CAST(:UTILIZA_CTE AS numeric) = 1 AND CAST(:AMBIENTE AS numeric) = 1) X
+ ORDER BY ORDEM)";
+
+constexpr const char* kSerieCategoria = R"(SELECT /*PRG#CTRC*/ C.SERIE
+  FROM KALDO_VEN.PARAMETROS P
+  JOIN KALDO_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.CATEGORIA_FRETE_SAIDA
+ WHERE P.CODIGO_EMPRESA = :EMPRESA)";
+
+std::unique_ptr<TQuery> Consulta(const char* texto) {
+    auto q = std::make_unique<TQuery>();
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().SetText(QString::fromUtf8(texto));
+    return q;
+}
+
+double Rn(double x, int casas) {
+    const double escala = std::pow(10.0, casas);
+    const int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(x * escala) / escala;
+    std::fesetround(modo);
+    return r;
+}
+
+bool Conta(const char* texto, double id) {
+    auto q = Consulta(texto);
+    q->ParamByName(QStringLiteral("id_frete_ctrc")).SetAsFloat(id);
+    q->Open();
+    return q->FieldByName(QStringLiteral("QTDE"))->AsFloat() > 0;
+}
+
+} // namespace
+
+double NumeroNovoCTRC(const TParametrosNumeracao& p) {
+    auto q = Consulta(kNumero);
+    q->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(p.Empresa);
+    q->ParamByName(QStringLiteral("CONTROLA")).SetAsFloat(p.ControlaCtrcEmpresa);
+    q->ParamByName(QStringLiteral("UTILIZA_CTE")).SetAsFloat(p.UtilizaCte);
+    q->ParamByName(QStringLiteral("AMBIENTE")).SetAsFloat(p.Ambiente);
+    q->Open();
+    if (q->IsEmpty()) return 1;
+    return q->FieldByName(QStringLiteral("NUMERO"))->AsFloat();
+}
+
+QString SerieNovoCTRC(const TParametrosNumeracao& p) {
+    if (p.UtilizaCte == 1 && p.Ambiente == 1) return p.SerieCte;
+    auto q = Consulta(kSerieCategoria);
+    q->ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(p.Empresa);
+    q->Open();
+    if (q->IsEmpty()) return QStringLiteral("U");
+    return q->FieldByName(QStringLiteral("SERIE"))->AsString();
+}
+
+TClassificacaoFrete ClassificaFrete(double id_frete_ctrc) {
+    TClassificacaoFrete c;
+    const Variant g = BuscaConfiguracao(QStringLiteral("gerar_titulo_frete_ctrc"));
+    c.G = !VarIsNull(g) && g.toDouble() == 1;
+    c.C = Conta(kSQLVerificaColigada, id_frete_ctrc);
+    c.T = Conta(kSQLTerceiros, id_frete_ctrc);
+    return c;
+}
+
+double SubtotalFrete(double pesoKg, double valorTonelada) {
+    return Rn(Rn(pesoKg / 1000.0 * valorTonelada, 3), 2);
+}
+
+} // namespace kaldo

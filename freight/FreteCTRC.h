@@ -1,0 +1,45 @@
+// The freight bill record's rules the screens share: the number and series
+// of a new bill, its classification for titles, and the subtotal rounding.
+#pragma once
+
+#include <QString>
+
+namespace kaldo {
+
+// The company parameters the numbering and the series read (empty reads as 0).
+struct TParametrosNumeracao {
+    double Empresa = 0;
+    int ControlaCtrcEmpresa = 0;
+    int UtilizaCte = 0;
+    int Ambiente = 0;   // IDENTIFICACAO_AMBIENTE_CTE
+    QString SerieCte;
+};
+
+// The number of a new bill: in environment 2 one more than the highest of
+// the company (or of every company sharing the series); a CT-e company in
+// environment 1 takes kaldo_mat.gerar_numero_cte; otherwise 1.
+double NumeroNovoCTRC(const TParametrosNumeracao& p);
+// SERIE_CTE for a CT-e company in environment 1, else the series of the
+// company's freight output category, "U" when that category is missing.
+QString SerieNovoCTRC(const TParametrosNumeracao& p);
+
+// Which titles a bill produces: G (title data for every bill), C (freight
+// between group companies), T (outside payer).
+struct TClassificacaoFrete {
+    bool G = false;
+    bool C = false;
+    bool T = false;
+    bool PedeDadosTitulo() const { return G || C || T; }
+    bool LadoPagar() const { return (G || C) && !T; }
+    bool LadoReceber() const { return (C && G) || T; }
+};
+TClassificacaoFrete ClassificaFrete(double id_frete_ctrc);
+
+// The classification statements, by :id_frete_ctrc (one row, QTDE).
+extern const char* const kSQLVerificaColigada;
+extern const char* const kSQLTerceiros;
+
+// R2(R3(kg / 1000 x value per tonne)), ties to even on doubles.
+double SubtotalFrete(double pesoKg, double valorTonelada);
+
+} // namespace kaldo
