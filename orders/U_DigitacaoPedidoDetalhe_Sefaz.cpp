@@ -166,8 +166,11 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*) {
         try {
             F_MotivoSintegra->ShowModal();
             if (F_MotivoSintegra->ok) {
-                txtSituacaoConsultaSefaz->SetCaption(S("HABILITADO PELO USUÁRIO"));
                 if (!Editando(m)) m->Edit();
+                // The label shows the row's text: the row carries it too.
+                if (TField* d = m->FindField(QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")))
+                    d->SetAsString(S("HABILITADO PELO USUÁRIO"));
+                txtSituacaoConsultaSefaz->SetCaption(S("HABILITADO PELO USUÁRIO"));
                 m->FieldByName(QStringLiteral("SITUACAO_SINTEGRA"))->SetAsString(QStringLiteral("F"));
                 GravaOcorrenciaCliente(F_MotivoSintegra->Memo1->Text(), Numero(m, "CODIGO_CLIENTE"), usuario);
                 btnHabilitaPedido->SetEnabled(false);

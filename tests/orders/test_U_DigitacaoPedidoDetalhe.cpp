@@ -7,7 +7,10 @@
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "forms/base/U_Login_Confirmacao.h"
+#include "orders/U_MotivoSintegra.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
+#include "tests/support/FakeCieloCheckout.h"
 #include "platform/sys/Clock.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
@@ -20,6 +23,8 @@
 #include <QWidget>
 
 #include <cmath>
+
+#include <unistd.h>
 
 using namespace vcl;
 using namespace kaldo;
@@ -78,6 +83,12 @@ protected:
     void Limpa() {
         for (const char* s : {"DELETE FROM kaldo_nfe.nota_fiscal WHERE sequencial_nota BETWEEN 7700 AND 7799",
                               "DELETE FROM kaldo_fin.condicao_situacao WHERE sequencial_situacao_cliente = 7701",
+                              "DELETE FROM kaldo_fin.ocorrencia_cliente WHERE codigo_cliente IN (7701, 7703)",
+                              "DELETE FROM kaldo_ven.historico_transacao_cartao WHERE sequencial_pedido BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_mat.integracao_log WHERE id_integracao_recurso IN (SELECT id_integracao_recurso "
+                              "FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 78)",
+                              "DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 78",
+                              "DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 78",
                               "DELETE FROM kaldo_ven.historico_limite_credito_rpl WHERE codigo_cliente IN (7701, 7703)",
                               "DELETE FROM kaldo_ven.replicacao_credito_cliente WHERE codigo_cliente IN (7701, 7703)",
                               "DELETE FROM kaldo_fin.saldo_devedor_cliente WHERE codigo_cliente IN (7701, 7703)",
@@ -1231,6 +1242,264 @@ TEST_F(DetalhePedido, ACreditRequestFromTheOrder) {
     ui.ExpectMessage(mtInformation, Q("É Necessário Selecionar um Cliente Para Solicitar Crédito"));
     EXPECT_THROW(form->B_SolicitaCreditoClick(form->B_SolicitaCredito), EAbort);
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// ----------------------------------------------------------- card and SEFAZ
+
+// The registry is consulted for no category (0), for a category whose flag
+// is null or 1, and not for an unknown category or one with 0.
+TEST_F(DetalhePedido, WhenTheRegistryIsConsulted) {
+    Run(Q("INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, consulta_sit_cliente_sefaz) "
+          "VALUES (7701, 'Venda', NULL)"));
+    Pedido(7701);
+    Abre(7701);
+    EXPECT_TRUE(form->ativaConsultaSEFAZ(Variant(0)));
+    EXPECT_TRUE(form->ativaConsultaSEFAZ(Variant()));
+    EXPECT_TRUE(form->ativaConsultaSEFAZ(Variant(7701)));
+    EXPECT_FALSE(form->ativaConsultaSEFAZ(Variant(7799)));
+    Run(Q("UPDATE kaldo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido = 7701"));
+    EXPECT_FALSE(form->ativaConsultaSEFAZ(Variant(7701)));
+}
+
+// The release of an order whose registry could not be read: refused for
+// "B", "H" and "F" and without the session user's right; then a second
+// login whose user must hold the right too and a reason; Ok writes one
+// occurrence naming the logged-in user.
+TEST_F(DetalhePedido, TheReleaseWithoutTheRegistry) {
+    const QString papel = QStringLiteral("kt_sintegra_%1").arg(getpid());
+    const QString senha = QStringLiteral("libera.78-sefaz");
+    Run(Q("DROP ROLE IF EXISTS %1").arg(papel));
+    Run(Q("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(papel, senha));
+    Run(Q("GRANT kaldo_user TO %1").arg(papel));
+    Run(Q("DELETE FROM kaldo_rh.funcionario WHERE upper(username) = upper('%1')").arg(papel));
+    Run(Q("INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, libera_pedido_sem_sintegra) VALUES "
+          "(upper('%1'), 7702, 0)").arg(papel));
+    const QString semPermissao = Q("Usuário sem permissão para Habilitar o Pedido");
+    auto ocorrencias = [&] {
+        return Valor(Q("SELECT count(*) || '/' || COALESCE(max(tipo_consulta || tipo_ocorrencia || ':' || usuario || ':' || "
+                       "historico), '') FROM kaldo_fin.ocorrencia_cliente WHERE codigo_cliente = 7701"));
+    };
+    for (const char* situacao : {"B", "H", "F"}) {
+        Pedido(7701, (std::string("situacao_sintegra = '") + situacao + "'").c_str());
+        Abre(7701);
+        ui.ExpectMessage(mtWarning, Q("Não é possivel Habilitar o pedido por que o pedido esta com a situação: ") +
+                                        form->txtSituacaoConsultaSefaz->Caption());
+        form->btnHabilitaPedidoClick(form->btnHabilitaPedido);
+        Fecha();
+        Run(Q("DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701"));
+    }
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    Pedido(7701, "situacao_sintegra = 'N'");
+    Abre(7701);
+    EXPECT_TRUE(form->btnHabilitaPedido->Enabled());
+    ui.ExpectMessage(mtWarning, semPermissao);   // the session user has no right
+    EXPECT_TRUE(ui.robot.Click(form->btnHabilitaPedido).Aborted());
+    Run(Q("UPDATE kaldo_rh.funcionario SET libera_pedido_sem_sintegra = 1 WHERE upper(username) = '%1'").arg(usuario));
+    // A cancelled login changes nothing.
+    ui.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& l) { ui.robot.Click(l.B_Cancela); });
+    EXPECT_TRUE(ui.robot.Click(form->btnHabilitaPedido).Ok());
+    // A failed login changes nothing either.
+    ui.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& l) {
+        ui.robot.TypeOver(l.Usuario, papel);
+        ui.robot.Type(l.Senha, QStringLiteral("errada"));
+        ui.ExpectMessage(mtError, QStringLiteral("Senha e usuário não combinam !"));
+        ui.robot.Click(l.B_OK);
+        ui.robot.Click(l.B_Cancela);
+    });
+    EXPECT_TRUE(ui.robot.Click(form->btnHabilitaPedido).Ok());
+    // The logged-in user without the right: the same warning, nothing changed.
+    auto login = [&] {
+        ui.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& l) {
+            ui.robot.TypeOver(l.Usuario, papel);
+            ui.robot.Type(l.Senha, senha);
+            ui.robot.Click(l.B_OK);
+        });
+    };
+    login();
+    ui.ExpectMessage(mtWarning, semPermissao);
+    EXPECT_TRUE(ui.robot.Click(form->btnHabilitaPedido).Ok());
+    EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("SITUACAO_SINTEGRA"))->AsString(), QStringLiteral("N"));
+    EXPECT_EQ(ocorrencias(), QStringLiteral("0/"));
+    // Cancel on the reason: the header is saved, the status unchanged.
+    Run(Q("UPDATE kaldo_rh.funcionario SET libera_pedido_sem_sintegra = 1 WHERE upper(username) = upper('%1')").arg(papel));
+    login();
+    ui.ExpectModal<TF_MotivoSintegra>([&](TF_MotivoSintegra& d) {
+        ui.robot.Type(d.Memo1, QStringLiteral("cadastro conferido"));
+        ui.robot.Click(d.SpeedButton1);
+    });
+    EXPECT_TRUE(ui.robot.Click(form->btnHabilitaPedido).Ok());
+    EXPECT_EQ(ocorrencias(), QStringLiteral("0/"));
+    EXPECT_EQ(Valor(Q("SELECT situacao_sintegra FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")), QStringLiteral("N"));
+    // Ok with a reason: released, one occurrence of the logged-in user.
+    login();
+    ui.ExpectModal<TF_MotivoSintegra>([&](TF_MotivoSintegra& d) {
+        ui.robot.Type(d.Memo1, QStringLiteral("cadastro conferido"));
+        ui.robot.Click(d.B_Sair);
+    });
+    EXPECT_TRUE(ui.robot.Click(form->btnHabilitaPedido).Ok());
+    EXPECT_EQ(form->txtSituacaoConsultaSefaz->Caption(), Q("HABILITADO PELO USUÁRIO"));
+    EXPECT_FALSE(form->btnHabilitaPedido->Enabled());
+    EXPECT_EQ(Valor(Q("SELECT situacao_sintegra FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")), QStringLiteral("F"));
+    EXPECT_EQ(ocorrencias(), Q("1/O0:%1:cadastro conferido").arg(papel.toUpper()));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    Fecha();
+    Run(Q("DELETE FROM kaldo_rh.funcionario WHERE upper(username) = upper('%1')").arg(papel));
+    Run(Q("DROP ROLE IF EXISTS %1").arg(papel));
+}
+
+// The reason dialog insists on a reason; Cancel closes with ok False.
+TEST_F(DetalhePedido, TheReleaseReasonDialog) {
+    auto* d = CreateForm<TF_MotivoSintegra>(Application);
+    EXPECT_EQ(d->Caption(), Q("Motivo para Liberação do Pedido"));
+    EXPECT_EQ(d->B_Sair->Caption(), QStringLiteral("&Ok"));
+    ui.ExpectModal<TF_MotivoSintegra>([&](TF_MotivoSintegra& f) {
+        ui.ExpectMessage(mtWarning, QStringLiteral("Informe um Motivo!"));
+        ui.robot.Click(f.B_Sair);   // empty: refused, stays open
+        EXPECT_FALSE(f.ok);
+        EXPECT_TRUE(f.Visible());
+        ui.robot.Type(f.Memo1, QStringLiteral("motivo"));
+        ui.robot.Click(f.B_Sair);
+    });
+    d->ShowModal();
+    EXPECT_TRUE(d->ok);
+    ui.ExpectModal<TF_MotivoSintegra>([&](TF_MotivoSintegra& f) {
+        ui.robot.Type(f.Memo1, QStringLiteral("outro"));
+        ui.robot.Click(f.SpeedButton1);
+    });
+    d->ShowModal();
+    EXPECT_FALSE(d->ok);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    d->Free();
+}
+
+// The payment link: nothing is sent for a species that is not a card or a
+// card not integrated; an integrated one sends the create for the order's
+// key; a refusal or a dropped connection is raised naming the card service,
+// with the header saved first.
+TEST_F(DetalhePedido, ThePaymentLink) {
+    kaldo::test::FakeCieloCheckout cielo{QStringLiteral("cliente-78"), QStringLiteral("segredo-78")};
+    ASSERT_TRUE(cielo.Start());
+    cielo.Token(1200);
+    Run(Q("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES "
+          "(78, 'Cielo Checkout', '%1/', 'cliente-78', 'segredo-78')").arg(cielo.BaseUrl()));
+    Run(Q("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES "
+          "(78, 'Token', '%1'), (78, 'CriarLinkPagamento', '%2'), (78, 'ExcluirLinkPagamento', '%2')")
+            .arg(QString::fromLatin1(kaldo::test::FakeCieloCheckout::kToken),
+                 QString::fromLatin1(kaldo::test::FakeCieloCheckout::kProdutos)));
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api, id_integracao_api) "
+          "VALUES (7703, 'Cartão Checkout', 'CT', 1, 78), (7704, 'Cartão Maquininha', 'CT', 0, NULL)"));
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca) VALUES "
+          "(7701, 7703), (7701, 7704)"));
+    Pedido(7701, "id_especie_cobranca = 7704");
+    Item(77011, 7701, 50);
+    Abre(7701);
+    EXPECT_NO_THROW(form->GeraSuperLinkCartao());
+    Fecha();
+    Run(Q("UPDATE kaldo_ven.pedido SET id_especie_cobranca = 7701 WHERE sequencial_pedido = 7701"));
+    Abre(7701);
+    EXPECT_NO_THROW(form->GeraSuperLinkCartao());
+    EXPECT_EQ(cielo.peer.RequestCount(), 0);
+    Fecha();
+
+    Run(Q("UPDATE kaldo_ven.pedido SET id_especie_cobranca = 7703 WHERE sequencial_pedido = 7701"));
+    auto erro = [&](const char* caso) {
+        QString texto;
+        try {
+            form->GeraSuperLinkCartao();
+        } catch (const Exception& e) {
+            texto = e.Message();
+        }
+        EXPECT_TRUE(texto.startsWith(Q("Erro ao comunicar com a Cielo \r"))) << caso << " " << texto.toStdString();
+        EXPECT_GT(texto.size(), Q("Erro ao comunicar com a Cielo \r").size()) << caso;
+    };
+    cielo.Link(R"({"id":"L78","shortUrl":"https://cielo.example/L78","price":100000,"expirationDate":"2027-01-15T23:59:59"})");
+    Abre(7701);
+    EXPECT_TRUE(form->GeraSuperLinkCartao());
+    bool criou = false;
+    for (const auto& r : cielo.peer.Requests())
+        if (r.method == QStringLiteral("POST") && r.path.contains(QString::fromLatin1(kaldo::test::FakeCieloCheckout::kProdutos)))
+            criou = true;
+    EXPECT_TRUE(criou);
+    // A refusal, with a pending header change saved first.
+    cielo.Link(R"({"message":"Recusado"})", 400);
+    form->MainTable->FieldByName(QStringLiteral("PEDIDO_CLIENTE"))->SetAsString(QStringLiteral("PC-78"));
+    erro("refusal");
+    EXPECT_EQ(Valor(Q("SELECT pedido_cliente FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")), QStringLiteral("PC-78"));
+    EXPECT_EQ(form->MainTable->State(), dsEdit);
+    // A dropped connection.
+    cielo.Stop();
+    erro("dropped connection");
+    // Deleting the link of an order that has one is refused.
+    Run(Q("UPDATE kaldo_ven.pedido SET order_number_link = 'N78' WHERE sequencial_pedido = 7701"));
+    QString recusa;
+    try {
+        form->ExcluiSuperLinkCartao();
+    } catch (const Exception& e) {
+        recusa = e.Message();
+    }
+    EXPECT_EQ(recusa, Q("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por meio de "
+                        "Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!"));
+}
+
+// ---------------------------------------------------------------- requests
+
+// The request list: the two access messages close it; the end date of the
+// period counts whole; an approved request opens read-only and the next one
+// opened in the same detail is editable again.
+TEST_F(DetalhePedido, TheCreditRequestList) {
+    Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(77)"));
+    Run(Q("INSERT INTO kaldo_fin.limite_solicitacao (id_limite_solicitacao, codigo_cliente, data, usuario, valor_solicitado, "
+          "motivo, situacao, origem) VALUES "
+          "(7701, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '23 hours 59 minutes', 'U', 1000, 'a', 'A', 'MA'), "
+          "(7702, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 hour', 'U', 2000, 'b', 'P', 'PD'), "
+          "(7703, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 day', 'U', 3000, 'c', 'P', 'MA')"));
+    const QString ativar = Q("Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas \"Ativar Controle de "
+                             "Análise de Crédito\" estiver marcado. Por favor, verifique!");
+    const QString semPermissao = Q("Atenção! Usuário concectado não possui permissão para Solicitar Crédito! Por favor, "
+                                   "verifique em Parâmetros de Vendas, abas Crédito e Cobrança, Análise de Crédito.");
+    auto abre = [&] {
+        auto* l = CreateForm<TF_Solicita_Alteracao_Limite_Credito>(Application);
+        F_Solicita_Alteracao_Limite_Credito = l;
+        l->Show();
+        return l;
+    };
+    Run(Q("UPDATE kaldo_ven.parametros SET ativar_controle_anali_credito = 1 WHERE codigo_empresa = 77"));
+    ui.ExpectMessage(mtError, ativar);   // the parameter on, but no permission row
+    auto* l = abre();
+    EXPECT_FALSE(l->Visible());
+    l->Free();
+    Run(Q("INSERT INTO kaldo_ven.permissao_analise_credito (codigo_empresa, username, solicitar_credito) VALUES (77, '%1', 0)")
+            .arg(usuario));
+    ui.ExpectMessage(mtError, semPermissao);
+    l = abre();
+    l->Free();
+    Run(Q("UPDATE kaldo_ven.permissao_analise_credito SET solicitar_credito = 1 WHERE codigo_empresa = 77"));
+    l = abre();
+    EXPECT_TRUE(l->Visible());
+    EXPECT_EQ(l->MainTable->RecordCount(), 2);   // today's, the one at 23:59 included
+    EXPECT_EQ(l->lblCliente->Caption(), QStringLiteral("< Todos >"));
+    ASSERT_TRUE(l->MainTable->Locate(QStringLiteral("ID_LIMITE_SOLICITACAO"), 7701));
+    EXPECT_EQ(l->MainTable->FieldByName(QStringLiteral("VALOR_SOLICITADO"))->DisplayText(), QStringLiteral("1.000,00"));
+    ui.ExpectModal<TF_Solicita_Alteracao_Limite_Credito_Detalhe>([&](TF_Solicita_Alteracao_Limite_Credito_Detalhe& d) {
+        EXPECT_FALSE(d.DBE_LimiteSolicitado->Enabled());
+        EXPECT_FALSE(d.DBM_Motivo->Enabled());
+        EXPECT_FALSE(d.B_Grava->Enabled());
+        EXPECT_FALSE(d.B_Novo->Enabled());
+        EXPECT_FALSE(d.lblRede->Visible());   // no head office
+        ui.robot.Click(d.B_Sair);
+    });
+    l->B_AlteraClick(l->B_Altera);
+    ASSERT_TRUE(l->MainTable->Locate(QStringLiteral("ID_LIMITE_SOLICITACAO"), 7702));
+    ui.ExpectModal<TF_Solicita_Alteracao_Limite_Credito_Detalhe>([&](TF_Solicita_Alteracao_Limite_Credito_Detalhe& d) {
+        EXPECT_TRUE(d.DBE_LimiteSolicitado->Enabled());
+        EXPECT_TRUE(d.DBM_Motivo->Enabled());
+        EXPECT_TRUE(d.B_Grava->Enabled());
+        EXPECT_EQ(d.DBT_Situacao->Font()->Color(), clRed);
+        ui.robot.Click(d.B_Sair);
+    });
+    l->B_AlteraClick(l->B_Altera);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    l->Free();
 }
 
 void SalvaImagem(const QImage& img, const QString& nome) {
