@@ -2,6 +2,8 @@
 // Cliente "), their refresh and the three limit checks of the saving code.
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 
+#include <algorithm>
+
 #include "core/U_HistoricoCredito.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
@@ -161,6 +163,10 @@ void TF_DigitacaoPedidoDetalhe::CriaCredito() {
 
     B_SolicitaCredito->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick);
     btnAtualizaLimiteCredito->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick);
+    // The payment panel shows for card orders only; the group is sized to
+    // what it shows from the start.
+    pnlSituacaoPagamento->SetVisible(false);
+    AjustaAlturaSituacaoCliente();
 }
 
 // 1.
@@ -273,7 +279,13 @@ void TF_DigitacaoPedidoDetalhe::AjustaAlturaSituacaoCliente() {
     int altura = 168;
     if (pnlSituacaoPagamento->Visible()) altura += pnlSituacaoPagamento->Height();
     if (pnlVencimentos->Visible()) altura += pnlVencimentos->Height();
-    gbSituacaoCliente->SetHeight(altura);
+    // The frame and caption line take what the style draws, which may be more
+    // than the 168 leaves: the group is never shorter than its rows. The
+    // first row lies right under the caption, its left edge is the frame's.
+    int linhas = pnlSituacao->Top() + pnlSituacao->Left() + pnlSituacao->Height() + Panel5->Height();
+    if (pnlSituacaoPagamento->Visible()) linhas += pnlSituacaoPagamento->Height();
+    if (pnlVencimentos->Visible()) linhas += pnlVencimentos->Height();
+    gbSituacaoCliente->SetHeight(std::max(altura, linhas));
 }
 
 // 5.
