@@ -356,6 +356,9 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoMinimoEspecie() {
 void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {
     TDataSet* m = MainTable;
     if (!m) return;
+    // The promotional column has no scale: shown with two places like the others.
+    if (auto* f = dynamic_cast<TNumericField*>(Campo(m, "DESCONTO_PROMOCIONAL")))
+        if (f->DisplayFormat().isEmpty()) f->SetDisplayFormat(QStringLiteral("#,##0.00"));
     Leitura d(sq::kDescontos, {{"E", Numero(m, "CODIGO_EMPRESA")},
                                {"R", Numero(m, "CODIGO_REPRESENTANTE")},
                                {"C", Numero(m, "CODIGO_CLIENTE")},

@@ -115,8 +115,8 @@ void TF_DigitacaoPedidoDetalhe::CriaCredito() {
         *l.r = Valor(this, pnlSituacao, l.nomeR, DsQ_Credito_Cliente, l.campoR, {182, y, 66, 13});
         y += 13;
     }
-    Rotulo(this, pnlSituacao, QStringLiteral("Situação Cliente"), {4, 93, 90, 13})->SetCaption(S("Situação Cliente"));
-    dbSituacaoCliente = Make<TDBText>(this, pnlSituacao, QStringLiteral("dbSituacaoCliente"), {96, 93, 152, 13});
+    Rotulo(this, pnlSituacao, QStringLiteral("Situação Cliente"), {4, 92, 90, 12})->SetCaption(S("Situação Cliente"));
+    dbSituacaoCliente = Make<TDBText>(this, pnlSituacao, QStringLiteral("dbSituacaoCliente"), {96, 92, 152, 12});
     dbSituacaoCliente->SetDataSource(DsQ_Credito_Cliente);
     dbSituacaoCliente->SetDataField(QStringLiteral("DESCRICAO_SITUACAO"));
     Rotulo(this, pnlSituacao, S("Mínimo Parcela"), {4, 104, 90, 12});
