@@ -380,8 +380,8 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
 
     gbSituacaoCliente = Make<TGroupBox>(this, corpo, QStringLiteral("gbSituacaoCliente"), {8, 194, 624, 150});
     gbSituacaoCliente->SetCaption(S("Situação do Cliente"));
-    Rotulo(this, gbSituacaoCliente, QStringLiteral("Cliente"), {150, 16, 100, 13})->SetAlignment(taRightJustify);
-    lblRede = Rotulo(this, gbSituacaoCliente, QStringLiteral("Rede"), {262, 16, 100, 13});
+    Rotulo(this, gbSituacaoCliente, QStringLiteral("Cliente"), {150, 19, 100, 13})->SetAlignment(taRightJustify);
+    lblRede = Rotulo(this, gbSituacaoCliente, QStringLiteral("Rede"), {262, 19, 100, 13});
     lblRede->SetAlignment(taRightJustify);
     const struct {
         const char* rotulo;

@@ -1446,6 +1446,8 @@ TEST_F(DetalhePedido, ThePaymentLink) {
 // The request list: the two access messages close it; the end date of the
 // period counts whole; an approved request opens read-only and the next one
 // opened in the same detail is editable again.
+void SalvaImagem(const QImage& img, const QString& nome);
+
 TEST_F(DetalhePedido, TheCreditRequestList) {
     Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(77)"));
     Run(Q("INSERT INTO kaldo_fin.limite_solicitacao (id_limite_solicitacao, codigo_cliente, data, usuario, valor_solicitado, "
@@ -1480,6 +1482,7 @@ TEST_F(DetalhePedido, TheCreditRequestList) {
     EXPECT_EQ(l->lblCliente->Caption(), QStringLiteral("< Todos >"));
     ASSERT_TRUE(l->MainTable->Locate(QStringLiteral("ID_LIMITE_SOLICITACAO"), 7701));
     EXPECT_EQ(l->MainTable->FieldByName(QStringLiteral("VALOR_SOLICITADO"))->DisplayText(), QStringLiteral("1.000,00"));
+    SalvaImagem(l->Widget()->grab().toImage(), Q("solicitacao_credito.png"));
     ui.ExpectModal<TF_Solicita_Alteracao_Limite_Credito_Detalhe>([&](TF_Solicita_Alteracao_Limite_Credito_Detalhe& d) {
         EXPECT_FALSE(d.DBE_LimiteSolicitado->Enabled());
         EXPECT_FALSE(d.DBM_Motivo->Enabled());
@@ -1495,6 +1498,7 @@ TEST_F(DetalhePedido, TheCreditRequestList) {
         EXPECT_TRUE(d.DBM_Motivo->Enabled());
         EXPECT_TRUE(d.B_Grava->Enabled());
         EXPECT_EQ(d.DBT_Situacao->Font()->Color(), clRed);
+        SalvaImagem(d.Widget()->grab().toImage(), Q("solicitacao_credito_detalhe.png"));
         ui.robot.Click(d.B_Sair);
     });
     l->B_AlteraClick(l->B_Altera);
