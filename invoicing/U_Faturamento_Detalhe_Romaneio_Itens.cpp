@@ -3,6 +3,7 @@
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio_Ajudas.h"
 
+#include "core/U_HistoricoCredito.h"
 #include "core/U_KALDO_Consultas.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h"
@@ -74,30 +75,8 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaCreditoCliente() {
         Q_Credito_Cliente->SQL().Assign(Q_CreditoClienteRPL->SQL());
         const QString codigo = VarToStr(cliente).trimmed();
         if (!vExecutouAtualizacaoLimiteCredCliente && !codigo.isEmpty()) {
-            TDatabase* db = F_Faturamento->Q_Romaneio->Database();
-            if (!prcAtualizaHistCreditoCliente->Prepared()) prcAtualizaHistCreditoCliente->Prepare();
-            prcAtualizaHistCreditoCliente->ParamByName(QStringLiteral("P_CODIGO_CLIENTE")).SetValue(cliente);
-            prcAtualizaHistCreditoCliente->ParamByName(QStringLiteral("P_EMPRESA_LOCAL"))
-                .SetValue(F(Q_Item_Pedido, "CODIGO_EMPRESA")->Value());
-            for (int tentativa = 0; tentativa < 3; ++tentativa) {
-                bool atualizou = false;
-                // A transaction of the caller's (the load list's closing) is
-                // left to the caller; the refresh commits only its own.
-                const bool propria = !db->InTransaction();
-                try {
-                    if (propria) db->StartTransaction();
-                    prcAtualizaHistCreditoCliente->ParamByName(QStringLiteral("P_ATUALIZOU")).SetAsFloat(0);
-                    prcAtualizaHistCreditoCliente->ExecProc();
-                    atualizou =
-                        prcAtualizaHistCreditoCliente->ParamByName(QStringLiteral("P_ATUALIZOU")).AsFloat() == 1;
-                } catch (const EAbort&) {
-                    throw;
-                } catch (const Exception&) {
-                    Sleep(1000);
-                }
-                if (propria && db->InTransaction()) db->Commit();
-                if (atualizou) break;
-            }
+            AtualizaHistoricoCreditoCliente(*prcAtualizaHistCreditoCliente, *F_Faturamento->Q_Romaneio->Database(), cliente,
+                                            F(Q_Item_Pedido, "CODIGO_EMPRESA")->Value());
             vExecutouAtualizacaoLimiteCredCliente = true;
         }
     }

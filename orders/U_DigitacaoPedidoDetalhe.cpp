@@ -138,6 +138,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     CriaRodape();
     CriaAbas();
     CriaEntrega();
+    CriaCondicao();
 
     B_Grava->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::B_NovoClick);
@@ -176,7 +177,10 @@ void TF_DigitacaoPedidoDetalhe::CriaConsultas() {
     Q_CreditoCliente = Consulta(this, "Q_CreditoCliente", nullptr);
     Q_CreditoClienteRPL = Consulta(this, "Q_CreditoClienteRPL", nullptr);
     Q_Pedidos_Dia = Consulta(this, "Q_Pedidos_Dia", nullptr);
-    prcAtualizaHistCreditoCliente = Consulta(this, "prcAtualizaHistCreditoCliente", nullptr);
+    prcAtualizaHistCreditoCliente = new TStoredProc(this);
+    prcAtualizaHistCreditoCliente->SetName(QStringLiteral("prcAtualizaHistCreditoCliente"));
+    prcAtualizaHistCreditoCliente->SetDatabaseName(QStringLiteral("Data_Base"));
+    prcAtualizaHistCreditoCliente->SetStoredProcName(QStringLiteral("KALDO_VEN.ATUALIZA_HIST_CREDITO_CLIENTE"));
     Q_ValidaBotaoSolicitaCredito = Consulta(this, "Q_ValidaBotaoSolicitaCredito", sq::kValidaBotaoSolicitaCredito);
     Q_LogoAnaliseCredito = Consulta(this, "Q_LogoAnaliseCredito", nullptr);
     Q_PercentualAgente = Consulta(this, "Q_PercentualAgente", nullptr);
@@ -218,21 +222,7 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     Panel_Abaixo_DbEdits->SetBevelOuter(bvNone);
     Panel_Abaixo_DbEdits->SetCaption(QString());
 
-    gbSituacaoCliente = Make<TGroupBox>(this, Panel_Abaixo_DbEdits, QStringLiteral("gbSituacaoCliente"));
-    gbSituacaoCliente->SetAlign(alRight);
-    gbSituacaoCliente->SetWidth(260);
-    gbSituacaoCliente->SetHeight(236);
-    gbSituacaoCliente->SetCaption(S("Situação do Cliente "));
-    Label20 = Rotulo(this, gbSituacaoCliente, QStringLiteral("Limite p/ Pedido"), {10, 22, 120, 13});
-    Label20->SetName(QStringLiteral("Label20"));
-    B_SolicitaCredito = Botao(this, gbSituacaoCliente, "B_SolicitaCredito", S("Solicitar &Crédito"), {8, 140, 120, 25});
-    btnAtualizaLimiteCredito = Botao(this, gbSituacaoCliente, "btnAtualizaLimiteCredito", QStringLiteral("Atualizar"),
-                                     {134, 140, 116, 25});
-    pnlSituacaoPagamento = Make<TPanel>(this, gbSituacaoCliente, QStringLiteral("pnlSituacaoPagamento"), {6, 176, 248, 48});
-    pnlSituacaoPagamento->SetBevelOuter(bvNone);
-    pnlSituacaoPagamento->SetCaption(QString());
-    btnSituacaoPagamento = Botao(this, pnlSituacaoPagamento, "btnSituacaoPagamento", QStringLiteral("Histórico"), {4, 22, 100, 23});
-    btnSituacaoPagamento->SetCaption(S("Histórico"));
+    CriaCredito();
 
     // The header rows stack beside the client situation group.
     auto* campos = Make<TPanel>(this, Panel_Abaixo_DbEdits, QStringLiteral("pnlCabecalhoCampos"));
@@ -430,12 +420,6 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
     }
 
     TabSheet1 = Aba(this, PageControl1, "TabSheet1", QStringLiteral("&Descontos"));
-    Rotulo(this, TabSheet1, QStringLiteral("Promocional"), {8, 8, 80, 13});
-    Campo(this, TabSheet1, "DBEditDescontoPromocional", nullptr, "DESCONTO_PROMOCIONAL", {8, 24, 80, 21});
-    Rotulo(this, TabSheet1, QStringLiteral("Especial"), {100, 8, 80, 13});
-    Campo(this, TabSheet1, "DBEditDescontoEspecial", nullptr, "DESCONTO_ESPECIAL", {100, 24, 80, 21});
-    Rotulo(this, TabSheet1, QStringLiteral("Duplicata"), {192, 8, 80, 13});
-    Campo(this, TabSheet1, "DBEditDescontoDuplicata", nullptr, "DESCONTO_DUPLICATA", {192, 24, 80, 21});
 
     Tab_LocalEntrega = Aba(this, PageControl1, "Tab_LocalEntrega", QStringLiteral("&Entrega"));
     TabFretes = Aba(this, PageControl1, "TabFretes", QStringLiteral("&Fretes"));
@@ -1066,6 +1050,8 @@ void TF_DigitacaoPedidoDetalhe::AjustaAlturaPaineis() {
     int total = 0;
     for (TPanel* p : {Panel7, Panel_Agente_Cliente, Panel_EquipeVenda, Panel_AgenteCliente, Panel_Secao, Panel_Categoria_Tabela_Condi_Esp})
         if (p->Visible()) total += p->Height();
+    // The client situation column on the right may be the taller one.
+    if (pnlSituacaoDireita && gbSituacaoCliente->Height() > total) total = gbSituacaoCliente->Height();
     Panel_Abaixo_DbEdits->SetHeight(total);
     Application->ProcessMessages();
 }

@@ -18,6 +18,8 @@ class TDBLookupComboBox;
 class TDBMemo;
 class TDBText;
 class TGroupBox;
+class TImage;
+class TStoredProc;
 class TLabel;
 class TPageControl;
 class TTabSheet;
@@ -104,6 +106,16 @@ public:
     vcl::TButton* B_AdicionaItens = nullptr;
     vcl::TPanel* pnlMensagemGrid = nullptr;
     vcl::TTabSheet* TabSheet1 = nullptr;
+    vcl::TLabel* Label14 = nullptr;
+    vcl::TDBEdit* DBEdit2 = nullptr;
+    vcl::TLabel* Label19 = nullptr;
+    vcl::TLabel* Label34 = nullptr;
+    vcl::TLabel* Label15 = nullptr;
+    vcl::TDBEdit* DBEdit7 = nullptr;
+    vcl::TLabel* Label21 = nullptr;
+    vcl::TLabel* Label16 = nullptr;
+    vcl::TDBEdit* DBEdit8 = nullptr;
+    vcl::TLabel* Label22 = nullptr;
     vcl::TTabSheet* Tab_LocalEntrega = nullptr;
     vcl::TPanel* pnlOrdem = nullptr;
     vcl::TPanel* panelPedidoCliente = nullptr;
@@ -150,6 +162,25 @@ public:
     vcl::TPanel* pnlSituacaoPagamento = nullptr;
     vcl::TButton* btnSituacaoPagamento = nullptr;
     vcl::TButton* btnAtualizaLimiteCredito = nullptr;
+    vcl::TPanel* pnlSituacaoDireita = nullptr;
+    vcl::TPanel* pnlSituacao = nullptr;
+    vcl::TPanel* pnlVencimentos = nullptr;
+    vcl::TPanel* Panel5 = nullptr;
+    vcl::TPanel* pnlLogoAnaliseCredito = nullptr;
+    vcl::TImage* imgFoto = nullptr;
+    vcl::TDBMemo* dbObsAtualizacaoLimiteCredito = nullptr;
+    vcl::TLabel* lblColunaCliente = nullptr;
+    vcl::TLabel* lblColunaRede = nullptr;
+    vcl::TDBText *dbLimitePedidoC = nullptr, *dbLimitePedidoR = nullptr;
+    vcl::TDBText *dbLimiteCreditoC = nullptr, *dbLimiteCreditoR = nullptr;
+    vcl::TDBText *dbTolLimiteCreditoC = nullptr, *dbTolLimiteCreditoR = nullptr;
+    vcl::TDBText *dbDebitoC = nullptr, *dbDebitoR = nullptr;
+    vcl::TDBText *dbPedPendenteC = nullptr, *dbPedPendenteR = nullptr;
+    vcl::TDBText *dbSaldoC = nullptr, *dbSaldoR = nullptr;
+    vcl::TDBText* dbSituacaoCliente = nullptr;
+    vcl::TDBText* dbVencimentos = nullptr;
+    vcl::TDBText* dbMinimoParcela = nullptr;
+    vcl::TDBText* DBText10 = nullptr;
     vcl::TGroupBox* gbConsultaSefaz = nullptr;
     vcl::TDBText* txtSituacaoConsultaSefaz = nullptr;
     vcl::TButton* btnHabilitaPedido = nullptr;
@@ -191,10 +222,11 @@ public:
     vcl::TUpdateSQL* UpdQ_Item_Refaturado = nullptr;
     vcl::TQuery* Q_Composicao = nullptr;
     vcl::TQuery* Q_Credito_Cliente = nullptr;
+    vcl::TDataSource* DsQ_Credito_Cliente = nullptr;
     vcl::TQuery* Q_CreditoCliente = nullptr;
     vcl::TQuery* Q_CreditoClienteRPL = nullptr;
     vcl::TQuery* Q_Pedidos_Dia = nullptr;
-    vcl::TQuery* prcAtualizaHistCreditoCliente = nullptr;
+    vcl::TStoredProc* prcAtualizaHistCreditoCliente = nullptr;
     vcl::TQuery* Q_ValidaBotaoSolicitaCredito = nullptr;
     vcl::TQuery* Q_LogoAnaliseCredito = nullptr;
     vcl::TQuery* Q_PercentualAgente = nullptr;
@@ -308,15 +340,42 @@ public:
     // Opens Q_LocalEntrega for the order's client, the place and LOCAL_ENTREGA.
     void AbreLocalEntrega(const vcl::Variant& local, int localEntrega);
 
+    // Payment condition, billing species and discounts (7.216).
+    void HabilitaCondicaoPagamento();
+    void B_CondicaoPagamentoClick(vcl::TObject* Sender);
+    void DBEdit6KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit6Exit(vcl::TObject* Sender);
+    void B_EspeciePagamentoClick(vcl::TObject* Sender);
+    void DBEdit11KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit11Exit(vcl::TObject* Sender);
+    double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
+                                      double sequencialCondicaoPagamento);
+    void ValidaPedidoMinimoEspecie();
+    void Visualiza_Descontos();
+    void Q_CondicaoDescontoBeforeOpen(vcl::TDataSet* DataSet);
+
+    // Credit and order limits (7.210).
+    void AtualizaCreditoCliente();
+    void Q_Credito_ClienteAfterOpen(vcl::TDataSet* DataSet);
+    void ConfiguraPainelCreditoRede();
+    void AjustaAlturaSituacaoCliente();
+    bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem);
+    bool UltrapassouLimitePedido(double valorPendente);
+    bool UltrapassouLimiteDia(double valorPendente);
+    void btnAtualizaLimiteCreditoClick(vcl::TObject* Sender);
+    void B_SolicitaCreditoClick(vcl::TObject* Sender);
+    void Q_Credito_RedeAfterOpen(vcl::TDataSet* DataSet);
+
+    // Card payment link and client SEFAZ release (7.211).
+    bool GeraSuperLinkCartao();
+    bool ExcluiSuperLinkCartao();
+    void btnSituacaoPagamentoClick(vcl::TObject* Sender);
+    bool ativaConsultaSEFAZ(const vcl::Variant& categoriaPedido);
+    void btnHabilitaPedidoClick(vcl::TObject* Sender);
+    // `usuario`: the user the occurrence names (empty: the session user).
+    void GravaOcorrenciaCliente(const QString& historico, double codigo_cliente, const QString& usuario = QString());
+
     // Routines of later work, empty until they come.
-    void Visualiza_Descontos() {}
-    void HabilitaCondicaoPagamento() {}
-    void ValidaPedidoMinimoEspecie() {}
-    void AtualizaCreditoCliente() {}
-    void ConfiguraPainelCreditoRede() {}
-    void AjustaAlturaSituacaoCliente() {}
-    bool ativaConsultaSEFAZ(const vcl::Variant&) { return true; }
-    void GeraSuperLinkCartao() {}
     void ValidaIndiceDolar() {}
     void ConfiguraAbasCategoria() {}
     void ConfiguraNumeracaoReservada() {}
@@ -336,12 +395,17 @@ private:
     void CriaRodape();
     void CriaConsultas();
     void CriaEntrega();
+    void CriaCondicao();
+    void CriaCredito();
+    vcl::Variant ParametroVenda(const char* nome) const;
     void RotulosLocal(bool limpa);
     QString Origem() const;
     vcl::TDataSet* Pedido() const;
     bool PedidoEditando() const;
     double NumeroPedido(const char* campo) const;
     bool ajustandoLocal_ = false;
+    // The species exit moves the focus on, which leaves the species edit again.
+    bool saindoEspecie_ = false;
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

@@ -166,8 +166,17 @@ void TF_DigitacaoPedidoDetalhe::CriaEntrega() {
 void TF_DigitacaoPedidoDetalhe::CabecalhoCompleto() {
     if (!MainTable || MainTable->State() != dsInsert) return;
     if (Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK && CondicaoPagamento_OK &&
-        EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK && B_Adiciona->Visible())
-        B_Adiciona->Click();
+        EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK) {
+        if (B_Adiciona->Visible()) B_Adiciona->Click();
+        if (Origem() == QStringLiteral("BO")) {
+            gbAdicionaItensBO->SetVisible(true);
+            IncluirProdutodoBoletimOcorrncia1->SetVisible(true);
+            IncluirProdutoComposio1->SetVisible(true);
+            const bool aberto = MainTable->FieldByName(QStringLiteral("SITUACAO_PED"))->AsString() != QStringLiteral("Faturado");
+            b_Composicao->SetEnabled(aberto);
+            B_AdicionaItens->SetEnabled(aberto);
+        }
+    }
 }
 
 // 1. Delivery date.

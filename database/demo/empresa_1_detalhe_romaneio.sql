@@ -104,7 +104,7 @@ VALUES (25001, 25021, 'Mercado Central Ltda', 'Mercado Central', '25.021.000/000
 INSERT INTO kaldo_fin.saldo_devedor_cliente (codigo_cliente, valor_debito)
 VALUES (25001, 12500), (25002, 1000), (25003, 500), (25004, 40000);
 -- The replicated history of the first client: an older and the newest refresh.
-INSERT INTO kaldo_ven.historico_limite_credito_rpl (id_historico, codigo_cliente, data_atualizacao,
+INSERT INTO kaldo_ven.historico_limite_credito_rpl (id_historico_limite_credito, codigo_cliente, data_atualizacao,
             valor_credito_total, valor_debito_financeiro, valor_debito_pedidos_pendentes, valor_debito_total,
             valor_disponivel, observacao_atualizacao, situacao_atualizacao)
 VALUES (25001, 25001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days', 90000, 10000, 5000, 15000, 75000,

@@ -84,6 +84,8 @@
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_MotivoSintegra.h"
+#include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/ui.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
@@ -331,6 +333,9 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_AdicionaPedidoRomaneioCarregamento>();
     Opens<TF_DigitacaoPedido>();
     Created<TF_DigitacaoPedidoDetalhe>();
+    Created<TF_Solicita_Alteracao_Limite_Credito>();
+    Created<TF_Solicita_Alteracao_Limite_Credito_Detalhe>();
+    Created<TF_MotivoSintegra>();
     Created<TF_Gera_Nota_Saida>();
     {
         auto* nota = CreateForm<TF_Gera_Nota_Saida>(Application);

@@ -7,6 +7,12 @@
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "forms/base/U_Login_Confirmacao.h"
+#include "orders/U_MotivoSintegra.h"
+#include "orders/U_Solicita_Alteracao_Limite_Credito.h"
+#include "tests/support/FakeCieloCheckout.h"
+#include "platform/sys/Clock.h"
+#include "forms/base/C_PesquisaGlobal5.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
@@ -17,6 +23,8 @@
 #include <QWidget>
 
 #include <cmath>
+
+#include <unistd.h>
 
 using namespace vcl;
 using namespace kaldo;
@@ -74,6 +82,28 @@ protected:
     }
     void Limpa() {
         for (const char* s : {"DELETE FROM kaldo_nfe.nota_fiscal WHERE sequencial_nota BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_fin.condicao_situacao WHERE sequencial_situacao_cliente = 7701",
+                              "DELETE FROM kaldo_fin.ocorrencia_cliente WHERE codigo_cliente IN (7701, 7703)",
+                              "DELETE FROM kaldo_ven.historico_transacao_cartao WHERE sequencial_pedido BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_mat.integracao_log WHERE id_integracao_recurso IN (SELECT id_integracao_recurso "
+                              "FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 78)",
+                              "DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 78",
+                              "DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 78",
+                              "DELETE FROM kaldo_ven.historico_limite_credito_rpl WHERE codigo_cliente IN (7701, 7703)",
+                              "DELETE FROM kaldo_ven.replicacao_credito_cliente WHERE codigo_cliente IN (7701, 7703)",
+                              "DELETE FROM kaldo_fin.saldo_devedor_cliente WHERE codigo_cliente IN (7701, 7703)",
+                              "DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido = 7701",
+                              "DELETE FROM kaldo_ven.permissao_analise_credito WHERE codigo_empresa = 77",
+                              "DELETE FROM kaldo_fin.limite_solicitacao WHERE codigo_cliente IN (7701, 7703)",
+                              "DELETE FROM kaldo_fin.tipo_analise_credito WHERE id_tipo_analise_credito = 7701",
+                              "DELETE FROM kaldo_fin.situacao_cliente WHERE sequencial_situacao_cliente = 7701",
+                              "DELETE FROM kaldo_ven.parcela_condicao WHERE sequencial_condicao_pagamento BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_ven.tabela_preco_condicao WHERE sequencial_tabela_preco = 7701",
+                              "DELETE FROM kaldo_ven.item_preco WHERE sequencial_tabela_preco = 7701",
+                              "DELETE FROM kaldo_ven.condicao_pagamento WHERE sequencial_condicao_pagamento BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_fin.especie_cobranca_condicao WHERE id_especie_cobranca BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_ven.condicao_desconto WHERE id_condicao_desconto BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_ven.item_grupo_icms WHERE sequencial_item_grupo_icms BETWEEN 7700 AND 7799",
                               "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_pedido BETWEEN 7700 AND 7799",
                               "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 7700 AND 7799",
                               "DELETE FROM kaldo_ven.boletim_pedido_refaturado WHERE sequencial_pedido BETWEEN 7700 AND 7799",
@@ -85,7 +115,8 @@ protected:
                               "DELETE FROM kaldo_ven.tabela_preco WHERE sequencial_tabela_preco = 7701",
                               "DELETE FROM kaldo_fin.especie_cobranca_cliente WHERE codigo_cliente IN (7701, 7703)",
                               "DELETE FROM kaldo_fin.especie_cobranca_repres WHERE codigo_representante = 7701",
-                              "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca IN (7701, 7702)",
+                              "DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido BETWEEN 7700 AND 7799",
+                              "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca BETWEEN 7700 AND 7799",
                               "DELETE FROM kaldo_fin.representante WHERE codigo_representante = 7701",
                               "DELETE FROM kaldo_fin.local_entrega WHERE codigo_cliente = 7701",
                               "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente IN (7701, 7703)",
@@ -162,6 +193,22 @@ protected:
         return out;
     }
 
+    // Payment terms: client 7701 in situation 7701; conditions "30" (7701,
+    // of the situation for company 77), "45" (7702, not of the situation) and
+    // "60" (7703, of the situation for every company, no instalments); price
+    // table number 7701 of type `tipo`.
+    void Termos(const char* tipo = "UN") {
+        Run(Q("UPDATE kaldo_fin.cliente SET sequencial_situacao_cliente = 7701 WHERE codigo_cliente = 7701"));
+        Run(Q("INSERT INTO kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) "
+              "VALUES (7701, '30', '30 dias'), (7702, '45', '45 dias'), (7703, '60', '60 dias')"));
+        Run(Q("INSERT INTO kaldo_ven.parcela_condicao (sequencial_parcela_condicao, sequencial_condicao_pagamento, "
+              "quantidade_dias, percentual) VALUES (7701, 7701, 30, 100), (7702, 7702, 45, 100)"));
+        Run(Q("INSERT INTO kaldo_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento, "
+              "codigo_empresa) VALUES (7701, 7701, 77), (7701, 7703, NULL)"));
+        Run(Q("UPDATE kaldo_ven.tabela_preco SET numero_tabela = 7701, tipo_preco = '%1' WHERE sequencial_tabela_preco = 7701")
+                .arg(QString::fromLatin1(tipo)));
+    }
+
     TF_DigitacaoPedido* lista = nullptr;
     QString usuario;
 };
@@ -209,6 +256,9 @@ TEST_F(DetalhePedido, TheOriginDecidesWhatMayBeChanged) {
 // One row per order state: the close button, the unsaved-changes question,
 // the order remark, whether the items may change and the category edit.
 TEST_F(DetalhePedido, TheOrderStateEnablesTheScreen) {
+    // Store orders are orders of a chain: the client has a head office, so
+    // showing the order keeps its "Distribuição Rede".
+    Run(Q("UPDATE kaldo_fin.cliente SET cgc_matriz = '99' WHERE codigo_cliente = 7701"));
     Pedido(7701);                                            // open
     Pedido(7702, "fechado = 1");                             // closed
     Pedido(7703);                                            // invoiced: an outgoing note
@@ -636,6 +686,826 @@ TEST_F(DetalhePedido, SavingWritesTheRowAndTheRemarksInOneTransaction) {
     EXPECT_EQ(form->MainTable->State(), dsEdit);
 }
 
+// ------------------------------------------------------------ payment terms
+
+// The condition exit: "0" passes silently, an unknown code, one not of the
+// client's situation and one without instalments are not authorised, the
+// price table must carry the condition by its type.
+TEST_F(DetalhePedido, TheConditionExitAsOneTable) {
+    const struct {
+        const char* codigo;
+        const char* tipo;
+        const char* linha;   // a row giving the condition to the table
+        TMsgDlgType aviso;
+        const char* texto;
+    } casos[] = {
+        {"0", "UN", "", mtCustom, nullptr},
+        {"5", "UN", "", mtError, "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+        {"45", "UN", "", mtError, "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+        {"60", "UN", "", mtError, "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+        {"30", "CA", "", mtWarning, "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"},
+        {"30", "CA", "INSERT INTO kaldo_ven.tabela_preco_condicao (sequencial_tabela_preco, sequencial_condicao_pagamento) "
+                     "VALUES (7701, 7701)", mtCustom, nullptr},
+        {"30", "CO", "", mtWarning, "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"},
+        {"30", "CO", "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, "
+                     "sequencial_condicao_pagamento) VALUES (7701, 7701, 5, 7701)", mtCustom, nullptr},
+        {"30", "UN", "", mtCustom, nullptr},
+    };
+    Pedido(7701);
+    Termos();
+    for (const auto& c : casos) {
+        const std::string nome = std::string(c.codigo) + " " + c.tipo + (*c.linha ? " listed" : "");
+        Run(Q("UPDATE kaldo_ven.tabela_preco SET tipo_preco = '%1' WHERE sequencial_tabela_preco = 7701").arg(Q(c.tipo)));
+        Run(Q("DELETE FROM kaldo_ven.tabela_preco_condicao WHERE sequencial_tabela_preco = 7701"));
+        Run(Q("DELETE FROM kaldo_ven.item_preco WHERE sequencial_tabela_preco = 7701"));
+        if (*c.linha) Run(Q(c.linha));
+        Abre(7701);
+        form->MainTable->FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"))->SetAsString(Q(c.codigo));
+        if (c.texto) {
+            ui.ExpectMessage(c.aviso, Q(c.texto));
+            EXPECT_THROW(form->DBEdit6Exit(form->DBEdit6), EAbort) << nome;
+            EXPECT_FALSE(form->CondicaoPagamento_OK) << nome;
+        } else {
+            EXPECT_NO_THROW(form->DBEdit6Exit(form->DBEdit6)) << nome;
+            const bool zero = QString::fromLatin1(c.codigo) == QStringLiteral("0");
+            EXPECT_EQ(form->CondicaoPagamento_OK, !zero) << nome;
+            EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))->AsString(),
+                      zero ? QString() : QStringLiteral("7701"))
+                << nome;
+            if (!zero) {
+                EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO"))->AsString(),
+                          QStringLiteral("30 dias"));
+            }
+        }
+        EXPECT_TRUE(ui.Done()) << nome << ui.TranscriptLines().join(u'\n').toStdString();
+        Fecha();
+    }
+    // An unchanged order runs nothing, though its stored condition is not of the situation.
+    Pedido(7702, "sequencial_condicao_pagamento = 7702");
+    Abre(7702);
+    EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"))->AsString(), QStringLiteral("45"));
+    EXPECT_NO_THROW(form->DBEdit6Exit(form->DBEdit6));
+    EXPECT_FALSE(form->CondicaoPagamento_OK);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The condition search lists the conditions the client, the company and the
+// table allow; it and the condition edit freeze once the order has items.
+TEST_F(DetalhePedido, TheConditionSearchAndTheFreezeByItems) {
+    Pedido(7701);
+    Termos();
+    Abre(7701);
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(p.Query->RecordCount(), 1);   // "30": "45" is not of the situation, "60" has no instalments
+        EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+    });
+    form->B_CondicaoPagamentoClick(form->B_CondicaoPagamento);
+    EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"))->AsString(), QStringLiteral("30"));
+    EXPECT_TRUE(form->CondicaoPagamento_OK);
+    form->HabilitaCondicaoPagamento();
+    EXPECT_TRUE(form->DBEdit6->Enabled());
+    EXPECT_EQ(form->DBEdit6->Color(), clWindow);
+    Item(77011, 7701);
+    form->HabilitaCondicaoPagamento();
+    EXPECT_FALSE(form->DBEdit6->Enabled());
+    EXPECT_FALSE(form->B_CondicaoPagamento->Enabled());
+    EXPECT_EQ(form->DBEdit6->Color(), clMenu);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The species: searched among the representative's or the client's, checked
+// against the condition, the client or the representative on exit; a card
+// species shows the payment panel; with the automatic choice the search is off.
+TEST_F(DetalhePedido, TheSpeciesSearchAndExit) {
+    Run(Q("UPDATE kaldo_fin.especie_cobranca SET tipo = 'CO', valida_minimo_parcelas = 1, valor_minimo_parcela = 1234.5 "
+          "WHERE id_especie_cobranca = 7701"));
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (7703, 'Cartão', 'CT')"));
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca) VALUES (7701, 7703)"));
+    Pedido(7701, "sequencial_condicao_pagamento = 7701");
+    Termos();
+    Abre(7701);
+    TQuery* m = form->MainTable;
+    ASSERT_EQ(form->especie_pagamento_cliente, 0);
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(p.Query->RecordCount(), 2);
+        ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 7701));
+        EXPECT_EQ(p.Query->FieldByName(QStringLiteral("Tipo"))->AsString(), Q("Cobrança"));
+        ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 7703));
+        EXPECT_EQ(p.Query->FieldByName(QStringLiteral("Tipo"))->AsString(), Q("Cartão de Crédito"));
+        EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+    });
+    form->B_EspeciePagamentoClick(form->B_EspeciePagamento);
+    EXPECT_EQ(m->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->AsInteger(), 7703);
+    EXPECT_TRUE(form->EspeciePagamento_OK);
+    EXPECT_TRUE(form->pnlSituacaoPagamento->Visible());
+    EXPECT_EQ(m->FieldByName(QStringLiteral("DESCRICAO_CARTAO_SITUACAO"))->AsString(), Q("Aguardando geração do link."));
+    EXPECT_EQ(m->FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA"))->AsString(), Q("Não há"));
+
+    m->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->SetAsInteger(7701);
+    form->DBEdit11Exit(form->DBEdit11);
+    EXPECT_EQ(m->FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"))->AsString(), QStringLiteral("Boleto"));
+    EXPECT_EQ(m->FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA"))->AsString(), QStringLiteral("1.234,50"));
+    EXPECT_FALSE(form->pnlSituacaoPagamento->Visible());
+
+    m->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->SetAsInteger(7702);
+    ui.ExpectMessage(mtWarning, Q("Essa Espécie Cobrança não é deste Representante!"));
+    EXPECT_THROW(form->DBEdit11Exit(form->DBEdit11), EAbort);
+    // Not permitted for the condition.
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES (7702, 7702)"));
+    ui.ExpectMessage(mtWarning, Q("Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"));
+    EXPECT_THROW(form->DBEdit11Exit(form->DBEdit11), EAbort);
+    EXPECT_TRUE(m->FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"))->IsNull());
+    // The client's species.
+    form->especie_pagamento_cliente = 1;
+    ui.ExpectMessage(mtWarning, Q("As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!"));
+    EXPECT_THROW(form->B_EspeciePagamentoClick(form->B_EspeciePagamento), EAbort);
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca) VALUES (7701, 7703)"));
+    m->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->SetAsInteger(7701);
+    ui.ExpectMessage(mtWarning, Q("Essa Espécie Cobrança não é autorizada para este Cliente!"));
+    EXPECT_THROW(form->DBEdit11Exit(form->DBEdit11), EAbort);
+    m->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->SetAsInteger(7703);
+    EXPECT_NO_THROW(form->DBEdit11Exit(form->DBEdit11));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    Fecha();
+    // Chosen automatically: the search shows nothing.
+    Run(Q("UPDATE kaldo_ven.parametros SET busca_especie_cobranca_venda = 1 WHERE codigo_empresa = 77"));
+    Abre(7701);
+    EXPECT_NO_THROW(form->B_EspeciePagamentoClick(form->B_EspeciePagamento));
+    EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->AsInteger(), 7701);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The default species: the client's flagged one, else that of the client's
+// last invoiced order of the category, else the company's.
+TEST_F(DetalhePedido, TheDefaultSpecies) {
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (7703, 'Pix'), (7704, 'Padrão')"));
+    Run(Q("UPDATE kaldo_ven.parametros SET id_especie_cobranca_padrao = 7704 WHERE codigo_empresa = 77"));
+    Pedido(7701);
+    Abre(7701);
+    EXPECT_EQ(form->buscaEspecieCobrancaPadrao(77, 7701, 7701, 7701), 7704);   // nothing: the company's
+    Pedido(7702, "situacao = 'F', sequencial_categoria_pedido = 7701, id_especie_cobranca = 7702, "
+                 "data_criacao = LOCALTIMESTAMP(0) - interval '2 days'");
+    Pedido(7703, "situacao = 'F', sequencial_categoria_pedido = 7701, id_especie_cobranca = 7703, "
+                 "data_criacao = LOCALTIMESTAMP(0) - interval '1 day'");
+    Pedido(7704, "situacao = 'A', sequencial_categoria_pedido = 7701, id_especie_cobranca = 7701, data_criacao = LOCALTIMESTAMP(0)");
+    EXPECT_EQ(form->buscaEspecieCobrancaPadrao(77, 7701, 7701, 7701), 7703);   // the last invoiced
+    EXPECT_EQ(form->buscaEspecieCobrancaPadrao(77, 7701, 7799, 7701), 7704);   // another category
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca, padrao) VALUES "
+          "(7701, 7701, NULL), (7701, 7702, 1)"));
+    EXPECT_EQ(form->buscaEspecieCobrancaPadrao(77, 7701, 7701, 7701), 7702);   // the flagged one
+}
+
+// The representative's minimum for the species: equal passes, a cent below
+// is refused on saving; leaving asks, OK stays and Cancel deletes the items;
+// an expedited item with no quantity skips the check.
+TEST_F(DetalhePedido, TheSpeciesMinimumValue) {
+    const QString texto = Q("O Valor do pedido está abaixo do valor mínimo ( 100,01 ) para a Espécie Pagamento ( 7701 )!");
+    Pedido(7701);
+    Item(77011, 7701, 5);   // 20 x 5 = 100
+    Abre(7701);
+    form->GravandoPedido = true;
+    EXPECT_NO_THROW(form->ValidaPedidoMinimoEspecie());
+    EXPECT_TRUE(form->permiteFechar);
+    EXPECT_FALSE(form->exibeMensagem);
+    Run(Q("UPDATE kaldo_fin.especie_cobranca_repres SET pedido_minimo = 100.01 WHERE codigo_representante = 7701"));
+    form->GravandoPedido = false;
+    EXPECT_NO_THROW(form->ValidaPedidoMinimoEspecie());   // not saving nor closing: no word
+    form->GravandoPedido = true;
+    ui.ExpectMessage(mtError, texto);
+    EXPECT_THROW(form->ValidaPedidoMinimoEspecie(), EAbort);
+    EXPECT_FALSE(form->GravandoPedido);
+    EXPECT_FALSE(form->permiteFechar);
+    EXPECT_TRUE(form->exibeMensagem);
+    // Leaving: OK stays on the order.
+    form->sair = form->GravandoPedido = true;
+    ui.ExpectMessage(mtError, texto + u'\r' + Q("Deseja continuar digitando o pedido?")).Answer(mrOk);
+    EXPECT_THROW(form->ValidaPedidoMinimoEspecie(), EAbort);
+    EXPECT_FALSE(form->sair);
+    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 7701")), QStringLiteral("1"));
+    // Leaving: Cancel deletes the items and lets the screen close.
+    form->sair = form->GravandoPedido = true;
+    ui.ExpectMessage(mtError, texto + u'\r' + Q("Deseja continuar digitando o pedido?")).Answer(mrCancel);
+    EXPECT_NO_THROW(form->ValidaPedidoMinimoEspecie());
+    EXPECT_TRUE(form->permiteFechar);
+    EXPECT_FALSE(form->exibeMensagem);
+    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 7701")), QStringLiteral("0"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    Fecha();
+    // An expedited item with nothing shipped yet skips the check.
+    Item(77011, 7701, 5);
+    Item(77012, 7701, 0, 1);
+    Abre(7701);
+    form->GravandoPedido = true;
+    EXPECT_NO_THROW(form->ValidaPedidoMinimoEspecie());
+    EXPECT_EQ(form->qtd_item_expedido, 1);
+    // A client with species of its own has no minimum.
+    Run(Q("UPDATE kaldo_ven.item_pedido SET expedido = 0 WHERE sequencial_pedido = 7701"));
+    form->especie_pagamento_cliente = 1;
+    EXPECT_NO_THROW(form->ValidaPedidoMinimoEspecie());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The discount tab by the representative's rights, the discount conditions,
+// SUFRAMA and the special-discount right; an invoiced order keeps its values.
+TEST_F(DetalhePedido, TheDiscounts) {
+    Run(Q("INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('SC', 4) "
+          "ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 4"));
+    Run(Q("INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_categoria_pedido, codigo_regiao_uf, "
+          "desconto_suframa) VALUES (7701, 7701, 4, 7), (7702, 7701, 4, 12), (7703, 7701, 5, 20)"));
+    Pedido(7701, "sequencial_categoria_pedido = 7701, desconto_promocional = 9, desconto_duplicata = 9, desconto_especial = 9");
+    auto F = [&](const char* c) { return form->MainTable->FieldByName(QString::fromLatin1(c))->AsFloat(); };
+    Abre(7701);   // no right, no condition
+    EXPECT_FALSE(form->TabSheet1->TabVisible());
+    EXPECT_EQ(F("DESCONTO_PROMOCIONAL"), 9);
+    Fecha();
+
+    Run(Q("UPDATE kaldo_fin.representante SET desconto_promocional = 1, desconto_concedido = 0, desconto_especial = 1 "
+          "WHERE codigo_representante = 7701"));
+    Abre(7701);
+    EXPECT_TRUE(form->TabSheet1->TabVisible());
+    EXPECT_TRUE(form->DBEdit2->Visible());
+    EXPECT_TRUE(form->DBEdit2->Enabled());
+    EXPECT_EQ(F("DESCONTO_PROMOCIONAL"), 9);   // the agent may give it: kept
+    EXPECT_FALSE(form->DBEdit8->Visible());
+    EXPECT_EQ(F("DESCONTO_DUPLICATA"), 0);
+    EXPECT_FALSE(form->DBEdit7->Visible());   // the client does not allow the special discount
+    EXPECT_EQ(F("DESCONTO_ESPECIAL"), 0);
+    Fecha();
+
+    // A condition of the agent imposes promotional and financial values and ceilings.
+    Run(Q("UPDATE kaldo_fin.cliente SET permitir_desconto_especial = 1 WHERE codigo_cliente = 7701"));
+    Run(Q("INSERT INTO kaldo_ven.condicao_desconto (id_condicao_desconto, codigo_representante, desconto_promocional, "
+          "desconto_promocional_ate, desconto_financeiro, desconto_financeiro_ate, desconto_especial_ate) VALUES "
+          "(7701, 7701, 3, 5, 2, 4, 6), (7702, 7799, 1, 1, 1, 1, 1)"));
+    Abre(7701);
+    EXPECT_EQ(F("DESCONTO_PROMOCIONAL"), 3);
+    EXPECT_FALSE(form->DBEdit2->Enabled());
+    EXPECT_EQ(F("DESCONTO_DUPLICATA"), 2);
+    EXPECT_TRUE(form->DBEdit8->Visible());
+    EXPECT_FALSE(form->DBEdit8->Enabled());
+    EXPECT_TRUE(form->DBEdit7->Visible());
+    EXPECT_EQ(F("DESCONTO_ESPECIAL"), 9);
+    EXPECT_EQ(form->promocional_ate, 5);
+    EXPECT_EQ(form->financeiro_ate, 4);
+    EXPECT_EQ(form->especial_ate, 6);
+    Fecha();
+
+    // SUFRAMA valid on the issue date: the region's greatest rate, the edit locked.
+    Run(Q("DELETE FROM kaldo_ven.condicao_desconto WHERE id_condicao_desconto BETWEEN 7700 AND 7799"));
+    Run(Q("UPDATE kaldo_fin.representante SET desconto_promocional = 0, desconto_especial = 0 WHERE codigo_representante = 7701"));
+    Run(Q("UPDATE kaldo_fin.cliente SET suframa = '123', data_validade_suframa = date_trunc('day', LOCALTIMESTAMP(0)) "
+          "WHERE codigo_cliente = 7701"));
+    Abre(7701);
+    EXPECT_TRUE(form->TabSheet1->TabVisible());
+    EXPECT_EQ(F("DESCONTO_PROMOCIONAL"), 12);
+    EXPECT_FALSE(form->DBEdit2->Enabled());
+    EXPECT_TRUE(form->Label34->Visible());
+    Fecha();
+    // Issued a day after the validity: no benefit, and nothing else either.
+    Run(Q("UPDATE kaldo_fin.cliente SET data_validade_suframa = date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day' "
+          "WHERE codigo_cliente = 7701"));
+    Abre(7701);
+    EXPECT_FALSE(form->TabSheet1->TabVisible());
+    Fecha();
+
+    // An invoiced order: fields shown and hidden, nothing written.
+    Run(Q("UPDATE kaldo_fin.cliente SET data_validade_suframa = date_trunc('day', LOCALTIMESTAMP(0)) WHERE codigo_cliente = 7701"));
+    Run(Q("UPDATE kaldo_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 7701"));
+    Abre(7701);
+    EXPECT_TRUE(form->TabSheet1->TabVisible());
+    EXPECT_EQ(F("DESCONTO_PROMOCIONAL"), 9);
+    EXPECT_EQ(F("DESCONTO_DUPLICATA"), 9);
+    EXPECT_EQ(F("DESCONTO_ESPECIAL"), 9);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The discount conditions query binds the order and matches its own and its
+// head office's chain conditions, own ones first.
+TEST_F(DetalhePedido, TheDiscountConditionsQuery) {
+    Run(Q("UPDATE kaldo_fin.cliente SET cgc = '11', cgc_matriz = '22' WHERE codigo_cliente = 7701"));
+    Run(Q("UPDATE kaldo_fin.cliente SET cgc = '22' WHERE codigo_cliente = 7703"));
+    Run(Q("INSERT INTO kaldo_ven.condicao_desconto (id_condicao_desconto, codigo_cliente, incluir_rede, desconto_financeiro, "
+          "desconto_instrucao, id_secao_comercial) VALUES (7701, 7703, 1, 0, 4, NULL), (7702, 7701, 0, 3, 1, NULL), "
+          "(7703, 7703, 0, 5, 0, NULL), (7704, NULL, 0, 1, 0, 9)"));
+    Pedido(7701);
+    Abre(7701);
+    form->Q_CondicaoDesconto->Close();
+    form->Q_CondicaoDesconto->Open();
+    QStringList linhas;
+    for (form->Q_CondicaoDesconto->First(); !form->Q_CondicaoDesconto->Eof(); form->Q_CondicaoDesconto->Next())
+        linhas << form->Q_CondicaoDesconto->FieldByName(QStringLiteral("ID_CONDICAO_DESCONTO"))->AsString() + u':' +
+                      form->Q_CondicaoDesconto->FieldByName(QStringLiteral("CONDICAO_DESCONTO_VALOR"))->AsString();
+    // The order has no section: the section-9 condition matches too.
+    EXPECT_EQ(linhas, (QStringList{"7704:1", "7702:3", "7701:4"}));
+}
+
+// ------------------------------------------------------------------ credit
+
+// Both templates: the direct figures from the finance package, the
+// replicated ones from the newest history row with the order on screen taken
+// out of the debit total; the due dates of the condition from the delivery date.
+TEST_F(DetalhePedido, TheCreditFiguresOfBothTemplates) {
+    Run(Q("INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, tolerancia) VALUES (7701, 'Venda', 10)"));
+    Run(Q("INSERT INTO kaldo_fin.situacao_cliente (sequencial_situacao_cliente, descricao) VALUES (7701, 'ATIVO')"));
+    Run(Q("UPDATE kaldo_fin.cliente SET limite_credito = 1000, sequencial_situacao_cliente = 7701, inscricao_estadual = ' 12.345-6/7 ' "
+          "WHERE codigo_cliente = 7701"));
+    Run(Q("INSERT INTO kaldo_fin.saldo_devedor_cliente (codigo_cliente, valor_debito) VALUES (7701, 200)"));
+    Termos();
+    Run(Q("INSERT INTO kaldo_ven.parcela_condicao (sequencial_parcela_condicao, sequencial_condicao_pagamento, "
+          "quantidade_dias, percentual) VALUES (7703, 7701, 60, 50)"));
+    Pedido(7701, "sequencial_categoria_pedido = 7701, sequencial_condicao_pagamento = 7701, "
+                 "data_entrega = TIMESTAMP '2026-12-01 10:00:00'");
+    Item(77011, 7701, 5);   // 20 x 5 = 100 on screen
+    Run(Q("UPDATE kaldo_ven.item_pedido SET quantidade_faturar = 20 WHERE sequencial_pedido = 7701"));   // 100 pending
+    Abre(7701);
+    auto F = [&](const char* c) { return form->Q_Credito_Cliente->FieldByName(QString::fromLatin1(c))->AsFloat(); };
+    ASSERT_TRUE(form->Q_Credito_Cliente->Active());
+    EXPECT_EQ(F("VALOR_CREDITO_TOTAL"), 1000);
+    EXPECT_EQ(F("VALOR_TOLERANCIA_CTG"), 100);
+    EXPECT_EQ(F("VALOR_DEBITO_FINANCEIRO"), 200);
+    EXPECT_EQ(F("VALOR_DEBITO_PEDIDOS_PENDENTES"), 100);
+    EXPECT_EQ(F("VALOR_DEBITO_TOTAL"), 300);
+    EXPECT_EQ(F("VALOR_DISPONIVEL"), 800);
+    EXPECT_EQ(F("SITUACAO_ATUALIZACAO"), 1);
+    EXPECT_EQ(form->Q_Credito_Cliente->FieldByName(QStringLiteral("INSCRICAO_ESTADUAL"))->AsString(), QStringLiteral("1234567"));
+    EXPECT_EQ(form->Q_Credito_Cliente->FieldByName(QStringLiteral("VENCIMENTOS"))->AsString(),
+              QStringLiteral("31/12/2026 - 30/01/2027"));
+    EXPECT_EQ(form->dbSaldoC->Caption(), QStringLiteral("800,00"));
+    EXPECT_EQ(form->dbSaldoC->Font()->Color(), clNavy);
+    EXPECT_EQ(form->dbSituacaoCliente->Caption(), QStringLiteral("ATIVO"));
+    EXPECT_FALSE(form->btnAtualizaLimiteCredito->Visible());
+    Fecha();
+
+    // Replicated: the newest day's highest key wins.
+    Run(Q("UPDATE kaldo_ven.parametros SET utiliza_limite_credito_rpl = 1 WHERE codigo_empresa = 77"));
+    Run(Q("INSERT INTO kaldo_ven.replicacao_credito_cliente (codigo_cliente, indisponivel) VALUES (7701, 1)"));
+    Run(Q("INSERT INTO kaldo_ven.historico_limite_credito_rpl (id_historico_limite_credito, codigo_cliente, data_atualizacao, "
+          "valor_credito_total, valor_debito_financeiro, valor_debito_pedidos_pendentes, valor_debito_total, valor_disponivel, "
+          "observacao_atualizacao, situacao_atualizacao) VALUES "
+          "(7701, 7701, TIMESTAMP '2026-12-01 08:00:00', 900, 50, 150, 200, 700, 'ANTIGO', 1), "
+          "(7703, 7701, TIMESTAMP '2026-12-01 08:00:00', 2000, 300, 400, 700, 1300, 'LIMITE ATUALIZADO', 1), "
+          "(7702, 7701, TIMESTAMP '2026-11-30 08:00:00', 5, 5, 5, 5, 5, 'VELHO', 1)"));
+    Abre(7701);
+    EXPECT_EQ(F("VALOR_CREDITO_TOTAL"), 2000);
+    EXPECT_EQ(F("VALOR_TOLERANCIA_CTG"), 200);
+    EXPECT_EQ(F("VALOR_DEBITO_TOTAL"), 600);     // 700 less the 100 on screen
+    EXPECT_EQ(F("VALOR_DISPONIVEL"), 1500);      // the order stays in the balance
+    EXPECT_EQ(form->Q_Credito_Cliente->FieldByName(QStringLiteral("OBSERVACAO_ATUALIZACAO"))->AsString(),
+              QStringLiteral("LIMITE ATUALIZADO"));
+    EXPECT_TRUE(form->btnAtualizaLimiteCredito->Visible());
+    EXPECT_TRUE(form->dbObsAtualizacaoLimiteCredito->Visible());
+    EXPECT_EQ(form->dbObsAtualizacaoLimiteCredito->Font()->Color(), clBlack);
+    Fecha();
+    // Without history: outdated, in red, balance 0.
+    Run(Q("DELETE FROM kaldo_ven.historico_limite_credito_rpl WHERE codigo_cliente = 7701"));
+    Abre(7701);
+    EXPECT_EQ(form->Q_Credito_Cliente->FieldByName(QStringLiteral("OBSERVACAO_ATUALIZACAO"))->AsString(),
+              QStringLiteral("LIMITE DESATUALIZADO!!!"));
+    EXPECT_EQ(form->dbObsAtualizacaoLimiteCredito->Font()->Color(), clRed);
+    EXPECT_EQ(form->dbSaldoC->Font()->Color(), clRed);
+    // The round trips of one refresh in each template.
+    form->vExecutouAtualizacaoLimiteCredCliente = true;
+    long long antes = DatabaseRoundTrips();
+    form->AtualizaCreditoCliente();
+    const long long rpl = DatabaseRoundTrips() - antes;
+    form->vUtilizaLimiteCreditoRpl = Variant(0);
+    antes = DatabaseRoundTrips();
+    form->AtualizaCreditoCliente();
+    const long long direto = DatabaseRoundTrips() - antes;
+    RecordProperty("round_trips_rpl", static_cast<int>(rpl));
+    RecordProperty("round_trips_direct", static_cast<int>(direto));
+    std::printf("round trips of one refresh: direct %lld, replicated %lld\n", direto, rpl);
+    EXPECT_LE(direto, 8);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The three checks: a card order is exempt from the credit and per-order
+// limits but not the per-day one; a per-order limit of 0 falls back to the
+// head office's, a negative one means none; the day counts the chain.
+TEST_F(DetalhePedido, TheThreeLimitChecks) {
+    Run(Q("INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, bloqueio_por_limite) VALUES (7701, 'Venda', 1)"));
+    Run(Q("UPDATE kaldo_fin.cliente SET limite_credito = 100, bloqueio_limite_cliente = 1, limite_pedido = 150, "
+          "cgc = '11', cgc_matriz = '22' WHERE codigo_cliente = 7701"));
+    Run(Q("UPDATE kaldo_fin.cliente SET cgc = '22', limite_pedido = 300 WHERE codigo_cliente = 7703"));
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (7703, 'Cartão', 'CT')"));
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca) VALUES (7701, 7703)"));
+    Pedido(7701, "sequencial_categoria_pedido = 7701");
+    Item(77011, 7701, 5);   // the order: 100
+    // Another order of the head office the same day: 120.
+    Pedido(7702, "codigo_cliente = 7703");
+    Item(77021, 7702, 6);
+    Pedido(7703, "codigo_cliente = 7703, situacao = 'C'");   // cancelled: not counted
+    Item(77031, 7703, 50);
+    Abre(7701);
+    EXPECT_FALSE(form->UltrapassouLimiteCredito(100, false));   // available 100
+    EXPECT_TRUE(form->UltrapassouLimiteCredito(100.01, false));
+    EXPECT_FALSE(form->UltrapassouLimitePedido(50));             // 100 + 50 = 150
+    EXPECT_TRUE(form->UltrapassouLimitePedido(50.01));
+    // Per day, with a chain limit in the figures: the head office's 120 of
+    // the day and the order's 100 are over the client's 150 already.
+    EXPECT_TRUE(form->UltrapassouLimiteDia(0.01));
+    Fecha();
+    // 0 falls back to the head office (300); negative means none.
+    Run(Q("UPDATE kaldo_fin.cliente SET limite_pedido = 0 WHERE codigo_cliente = 7701"));
+    Abre(7701);
+    EXPECT_FALSE(form->UltrapassouLimitePedido(200));            // 300
+    EXPECT_TRUE(form->UltrapassouLimitePedido(200.01));
+    EXPECT_FALSE(form->UltrapassouLimiteDia(80));                // chain: 120 + 100 + 80 = 300
+    EXPECT_TRUE(form->UltrapassouLimiteDia(80.01));
+    Fecha();
+    Run(Q("UPDATE kaldo_fin.cliente SET limite_pedido = -1 WHERE codigo_cliente = 7701"));
+    Abre(7701);
+    EXPECT_FALSE(form->UltrapassouLimitePedido(100000));
+    EXPECT_FALSE(form->UltrapassouLimiteDia(100000));
+    Fecha();
+    // A card order: credit and per-order exempt, per-day not.
+    Run(Q("UPDATE kaldo_fin.cliente SET limite_pedido = 0 WHERE codigo_cliente = 7701"));
+    Run(Q("UPDATE kaldo_ven.pedido SET id_especie_cobranca = 7703 WHERE sequencial_pedido = 7701"));
+    Abre(7701);
+    EXPECT_FALSE(form->UltrapassouLimiteCredito(100000, false));
+    EXPECT_FALSE(form->UltrapassouLimitePedido(100000));
+    EXPECT_TRUE(form->UltrapassouLimiteDia(100000));
+    Fecha();
+    // A client not blocked by the limit is never stopped by the credit.
+    Run(Q("UPDATE kaldo_ven.pedido SET id_especie_cobranca = 7701 WHERE sequencial_pedido = 7701"));
+    Run(Q("UPDATE kaldo_fin.cliente SET bloqueio_limite_cliente = 0 WHERE codigo_cliente = 7701"));
+    Abre(7701);
+    EXPECT_FALSE(form->UltrapassouLimiteCredito(100000, false));
+}
+
+// The history refresh: a failing procedure is tried three times with a
+// pause of 1000 ms each; under the caller's transaction nothing of the
+// caller's is committed; the button asks before running it again.
+TEST_F(DetalhePedido, TheHistoryRefreshAndItsQuestions) {
+    QList<int> pausas;
+    SetSleepHandler([&](int ms) { pausas << ms; });
+    Run(Q("UPDATE kaldo_ven.parametros SET utiliza_limite_credito_rpl = 1 WHERE codigo_empresa = 77"));
+    Run(Q("INSERT INTO kaldo_ven.replicacao_credito_cliente (codigo_cliente, indisponivel) VALUES (7701, 2)"));
+    Pedido(7701);
+    Abre(7701);
+    EXPECT_EQ(pausas, (QList<int>{1000, 1000, 1000}));
+    EXPECT_TRUE(form->vExecutouAtualizacaoLimiteCredCliente);
+    EXPECT_TRUE(form->Q_Credito_Cliente->Active());
+    // Under the caller's transaction: the caller's write stays its own.
+    Run(Q("UPDATE kaldo_ven.replicacao_credito_cliente SET indisponivel = 0 WHERE codigo_cliente = 7701"));
+    form->vExecutouAtualizacaoLimiteCredCliente = false;
+    db->StartTransaction();
+    Run(Q("UPDATE kaldo_ven.pedido SET observacao = 'do chamador' WHERE sequencial_pedido = 7701"));
+    form->AtualizaCreditoCliente();
+    EXPECT_TRUE(db->InTransaction());
+    EXPECT_EQ(Valor(Q("SELECT observacao FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")), QStringLiteral("velha"));
+    db->Rollback();
+    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.historico_limite_credito_rpl WHERE codigo_cliente = 7701")),
+              QStringLiteral("0"));
+    // The button: No does nothing; Yes with a refresh already run asks again.
+    const QString sincroniza = Q("Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?");
+    const QString denovo = Q("O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados "
+                             "novamente?");
+    ui.ExpectMessage(mtWarning, sincroniza).WithCaption(Q(".:: Atenção ::.")).Answer(mrNo);
+    form->btnAtualizaLimiteCreditoClick(form->btnAtualizaLimiteCredito);
+    ui.ExpectMessage(mtWarning, sincroniza).Answer(mrYes);
+    ui.ExpectMessage(mtWarning, denovo).Answer(mrNo);
+    form->btnAtualizaLimiteCreditoClick(form->btnAtualizaLimiteCredito);
+    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.historico_limite_credito_rpl WHERE codigo_cliente = 7701")),
+              QStringLiteral("0"));
+    ui.ExpectMessage(mtWarning, sincroniza).Answer(mrYes);
+    ui.ExpectMessage(mtWarning, denovo).Answer(mrYes);
+    form->btnAtualizaLimiteCreditoClick(form->btnAtualizaLimiteCredito);
+    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.historico_limite_credito_rpl WHERE codigo_cliente = 7701")),
+              QStringLiteral("1"));
+    EXPECT_EQ(form->Q_Credito_Cliente->FieldByName(QStringLiteral("OBSERVACAO_ATUALIZACAO"))->AsString(),
+              QStringLiteral("LIMITE ATUALIZADO"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    SetSleepHandler(nullptr);
+}
+
+// The outside analysis shows its logo instead of the refresh and the
+// request button; otherwise the button follows the parameter and the right.
+TEST_F(DetalhePedido, TheLogoAndTheRequestButton) {
+    Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(77)"));   // the session company the button reads
+    Run(Q("INSERT INTO kaldo_fin.tipo_analise_credito (id_tipo_analise_credito, descricao) VALUES (7701, 'Supplier')"));
+    Run(Q("UPDATE kaldo_ven.parametros SET ativar_controle_anali_credito = 1 WHERE codigo_empresa = 77"));
+    Pedido(7701);
+    Abre(7701);
+    EXPECT_FALSE(form->B_SolicitaCredito->Visible());   // no right row
+    Fecha();
+    Run(Q("INSERT INTO kaldo_ven.permissao_analise_credito (codigo_empresa, username, solicitar_credito) VALUES (77, '%1', 0)")
+            .arg(usuario));
+    Abre(7701);
+    EXPECT_TRUE(form->B_SolicitaCredito->Visible());
+    EXPECT_FALSE(form->B_SolicitaCredito->Enabled());
+    EXPECT_EQ(form->pnlVencimentos->Height(), 35);
+    Fecha();
+    Run(Q("UPDATE kaldo_ven.permissao_analise_credito SET solicitar_credito = 1 WHERE codigo_empresa = 77"));
+    Run(Q("UPDATE kaldo_fin.cliente SET forma_analise_credito = 2, id_tipo_analise_credito = 7701 WHERE codigo_cliente = 7701"));
+    Abre(7701);
+    // The show handler sets the button once more after the figures; the
+    // figures' own refresh hides it for an outside analysis.
+    form->AtualizaCreditoCliente();
+    form->AjustaAlturaSituacaoCliente();
+    EXPECT_TRUE(form->pnlLogoAnaliseCredito->Visible());
+    EXPECT_FALSE(form->B_SolicitaCredito->Visible());
+    EXPECT_FALSE(form->btnAtualizaLimiteCredito->Visible());
+    EXPECT_EQ(form->Q_LogoAnaliseCredito->RecordCount(), 1);
+    EXPECT_EQ(form->pnlVencimentos->Height(), 35 - form->B_SolicitaCredito->Height());
+}
+
+// A request filed from the order: origin "PD", the client fixed, "&Novo" off;
+// saved pending under the session user. Without a client: refused.
+TEST_F(DetalhePedido, ACreditRequestFromTheOrder) {
+    Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(77)"));
+    Run(Q("UPDATE kaldo_ven.parametros SET ativar_controle_anali_credito = 1 WHERE codigo_empresa = 77"));
+    Run(Q("INSERT INTO kaldo_ven.permissao_analise_credito (codigo_empresa, username, solicitar_credito) VALUES (77, '%1', 1)")
+            .arg(usuario));
+    Run(Q("UPDATE kaldo_fin.cliente SET tipo_pessoa = 'F', cgc = '12345678901' WHERE codigo_cliente = 7701"));
+    Pedido(7701);
+    Abre(7701);
+    ui.ExpectModal<TF_Solicita_Alteracao_Limite_Credito_Detalhe>([&](TF_Solicita_Alteracao_Limite_Credito_Detalhe& d) {
+        EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("ORIGEM"))->AsString(), QStringLiteral("PD"));
+        EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsInteger(), 7701);
+        EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("SITUACAO"))->AsString(), QStringLiteral("P"));
+        EXPECT_FALSE(d.B_Novo->Enabled());
+        EXPECT_FALSE(d.DBE_Codigo->Enabled());
+        EXPECT_FALSE(d.B_ProcuraCliente->Enabled());
+        EXPECT_EQ(d.lblCNPJ->Caption(), QStringLiteral("CPF "));
+        EXPECT_EQ(d.DBT_RazaoSocial->Caption(), QStringLiteral("Cliente Um"));
+        d.MainTable->FieldByName(QStringLiteral("VALOR_SOLICITADO"))->SetAsFloat(5000);
+        d.MainTable->FieldByName(QStringLiteral("MOTIVO"))->SetAsString(QStringLiteral("Safra"));
+        EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();
+    });
+    form->B_SolicitaCreditoClick(form->B_SolicitaCredito);
+    EXPECT_EQ(Valor(Q("SELECT origem || '/' || situacao || '/' || valor_solicitado || '/' || motivo || '/' || "
+                      "(usuario = upper(session_user)) FROM kaldo_fin.limite_solicitacao WHERE codigo_cliente = 7701")),
+              QStringLiteral("PD/P/5000/Safra/true"));
+    EXPECT_EQ(F_Solicita_Alteracao_Limite_Credito, nullptr);
+    form->MainTable->FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE"))->Clear();
+    ui.ExpectMessage(mtInformation, Q("É Necessário Selecionar um Cliente Para Solicitar Crédito"));
+    EXPECT_THROW(form->B_SolicitaCreditoClick(form->B_SolicitaCredito), EAbort);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// ----------------------------------------------------------- card and SEFAZ
+
+// The registry is consulted for no category (0), for a category whose flag
+// is null or 1, and not for an unknown category or one with 0.
+TEST_F(DetalhePedido, WhenTheRegistryIsConsulted) {
+    Run(Q("INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, consulta_sit_cliente_sefaz) "
+          "VALUES (7701, 'Venda', NULL)"));
+    Pedido(7701);
+    Abre(7701);
+    EXPECT_TRUE(form->ativaConsultaSEFAZ(Variant(0)));
+    EXPECT_TRUE(form->ativaConsultaSEFAZ(Variant()));
+    EXPECT_TRUE(form->ativaConsultaSEFAZ(Variant(7701)));
+    EXPECT_FALSE(form->ativaConsultaSEFAZ(Variant(7799)));
+    Run(Q("UPDATE kaldo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido = 7701"));
+    EXPECT_FALSE(form->ativaConsultaSEFAZ(Variant(7701)));
+}
+
+// The release of an order whose registry could not be read: refused for
+// "B", "H" and "F" and without the session user's right; then a second
+// login whose user must hold the right too and a reason; Ok writes one
+// occurrence naming the logged-in user.
+TEST_F(DetalhePedido, TheReleaseWithoutTheRegistry) {
+    const QString papel = QStringLiteral("kt_sintegra_%1").arg(getpid());
+    const QString senha = QStringLiteral("libera.78-sefaz");
+    Run(Q("DROP ROLE IF EXISTS %1").arg(papel));
+    Run(Q("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(papel, senha));
+    Run(Q("GRANT kaldo_user TO %1").arg(papel));
+    Run(Q("DELETE FROM kaldo_rh.funcionario WHERE upper(username) = upper('%1')").arg(papel));
+    Run(Q("INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, libera_pedido_sem_sintegra) VALUES "
+          "(upper('%1'), 7702, 0)").arg(papel));
+    const QString semPermissao = Q("Usuário sem permissão para Habilitar o Pedido");
+    auto ocorrencias = [&] {
+        return Valor(Q("SELECT count(*) || '/' || COALESCE(max(tipo_consulta || tipo_ocorrencia || ':' || usuario || ':' || "
+                       "historico), '') FROM kaldo_fin.ocorrencia_cliente WHERE codigo_cliente = 7701"));
+    };
+    for (const char* situacao : {"B", "H", "F"}) {
+        Pedido(7701, (std::string("situacao_sintegra = '") + situacao + "'").c_str());
+        Abre(7701);
+        ui.ExpectMessage(mtWarning, Q("Não é possivel Habilitar o pedido por que o pedido esta com a situação: ") +
+                                        form->txtSituacaoConsultaSefaz->Caption());
+        form->btnHabilitaPedidoClick(form->btnHabilitaPedido);
+        Fecha();
+        Run(Q("DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701"));
+    }
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    Pedido(7701, "situacao_sintegra = 'N'");
+    Abre(7701);
+    EXPECT_TRUE(form->btnHabilitaPedido->Enabled());
+    ui.ExpectMessage(mtWarning, semPermissao);   // the session user has no right
+    EXPECT_TRUE(ui.robot.Click(form->btnHabilitaPedido).Aborted());
+    Run(Q("UPDATE kaldo_rh.funcionario SET libera_pedido_sem_sintegra = 1 WHERE upper(username) = '%1'").arg(usuario));
+    // A cancelled login changes nothing.
+    ui.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& l) { ui.robot.Click(l.B_Cancela); });
+    EXPECT_TRUE(ui.robot.Click(form->btnHabilitaPedido).Ok());
+    // A failed login changes nothing either.
+    ui.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& l) {
+        ui.robot.TypeOver(l.Usuario, papel);
+        ui.robot.Type(l.Senha, QStringLiteral("errada"));
+        ui.ExpectMessage(mtError, QStringLiteral("Senha e usuário não combinam !"));
+        ui.robot.Click(l.B_OK);
+        ui.robot.Click(l.B_Cancela);
+    });
+    EXPECT_TRUE(ui.robot.Click(form->btnHabilitaPedido).Ok());
+    // The logged-in user without the right: the same warning, nothing changed.
+    auto login = [&] {
+        ui.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& l) {
+            ui.robot.TypeOver(l.Usuario, papel);
+            ui.robot.Type(l.Senha, senha);
+            ui.robot.Click(l.B_OK);
+        });
+    };
+    login();
+    ui.ExpectMessage(mtWarning, semPermissao);
+    EXPECT_TRUE(ui.robot.Click(form->btnHabilitaPedido).Ok());
+    EXPECT_EQ(form->MainTable->FieldByName(QStringLiteral("SITUACAO_SINTEGRA"))->AsString(), QStringLiteral("N"));
+    EXPECT_EQ(ocorrencias(), QStringLiteral("0/"));
+    // Cancel on the reason: the header is saved, the status unchanged.
+    Run(Q("UPDATE kaldo_rh.funcionario SET libera_pedido_sem_sintegra = 1 WHERE upper(username) = upper('%1')").arg(papel));
+    login();
+    ui.ExpectModal<TF_MotivoSintegra>([&](TF_MotivoSintegra& d) {
+        ui.robot.Type(d.Memo1, QStringLiteral("cadastro conferido"));
+        ui.robot.Click(d.SpeedButton1);
+    });
+    EXPECT_TRUE(ui.robot.Click(form->btnHabilitaPedido).Ok());
+    EXPECT_EQ(ocorrencias(), QStringLiteral("0/"));
+    EXPECT_EQ(Valor(Q("SELECT situacao_sintegra FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")), QStringLiteral("N"));
+    // Ok with a reason: released, one occurrence of the logged-in user.
+    login();
+    ui.ExpectModal<TF_MotivoSintegra>([&](TF_MotivoSintegra& d) {
+        ui.robot.Type(d.Memo1, QStringLiteral("cadastro conferido"));
+        ui.robot.Click(d.B_Sair);
+    });
+    EXPECT_TRUE(ui.robot.Click(form->btnHabilitaPedido).Ok());
+    EXPECT_EQ(form->txtSituacaoConsultaSefaz->Caption(), Q("HABILITADO PELO USUÁRIO"));
+    EXPECT_FALSE(form->btnHabilitaPedido->Enabled());
+    EXPECT_EQ(Valor(Q("SELECT situacao_sintegra FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")), QStringLiteral("F"));
+    EXPECT_EQ(ocorrencias(), Q("1/O0:%1:cadastro conferido").arg(papel.toUpper()));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    Fecha();
+    Run(Q("DELETE FROM kaldo_rh.funcionario WHERE upper(username) = upper('%1')").arg(papel));
+    Run(Q("DROP ROLE IF EXISTS %1").arg(papel));
+}
+
+// The reason dialog insists on a reason; Cancel closes with ok False.
+TEST_F(DetalhePedido, TheReleaseReasonDialog) {
+    auto* d = CreateForm<TF_MotivoSintegra>(Application);
+    EXPECT_EQ(d->Caption(), Q("Motivo para Liberação do Pedido"));
+    EXPECT_EQ(d->B_Sair->Caption(), QStringLiteral("&Ok"));
+    ui.ExpectModal<TF_MotivoSintegra>([&](TF_MotivoSintegra& f) {
+        ui.ExpectMessage(mtWarning, QStringLiteral("Informe um Motivo!"));
+        ui.robot.Click(f.B_Sair);   // empty: refused, stays open
+        EXPECT_FALSE(f.ok);
+        EXPECT_TRUE(f.Visible());
+        ui.robot.Type(f.Memo1, QStringLiteral("motivo"));
+        ui.robot.Click(f.B_Sair);
+    });
+    d->ShowModal();
+    EXPECT_TRUE(d->ok);
+    ui.ExpectModal<TF_MotivoSintegra>([&](TF_MotivoSintegra& f) {
+        ui.robot.Type(f.Memo1, QStringLiteral("outro"));
+        ui.robot.Click(f.SpeedButton1);
+    });
+    d->ShowModal();
+    EXPECT_FALSE(d->ok);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    d->Free();
+}
+
+// The payment link: nothing is sent for a species that is not a card or a
+// card not integrated; an integrated one sends the create for the order's
+// key; a refusal or a dropped connection is raised naming the card service,
+// with the header saved first.
+TEST_F(DetalhePedido, ThePaymentLink) {
+    kaldo::test::FakeCieloCheckout cielo{QStringLiteral("cliente-78"), QStringLiteral("segredo-78")};
+    ASSERT_TRUE(cielo.Start());
+    cielo.Token(1200);
+    Run(Q("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES "
+          "(78, 'Cielo Checkout', '%1/', 'cliente-78', 'segredo-78')").arg(cielo.BaseUrl()));
+    Run(Q("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES "
+          "(78, 'Token', '%1'), (78, 'CriarLinkPagamento', '%2'), (78, 'ExcluirLinkPagamento', '%2')")
+            .arg(QString::fromLatin1(kaldo::test::FakeCieloCheckout::kToken),
+                 QString::fromLatin1(kaldo::test::FakeCieloCheckout::kProdutos)));
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api, id_integracao_api) "
+          "VALUES (7703, 'Cartão Checkout', 'CT', 1, 78), (7704, 'Cartão Maquininha', 'CT', 0, NULL)"));
+    Run(Q("INSERT INTO kaldo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca) VALUES "
+          "(7701, 7703), (7701, 7704)"));
+    Pedido(7701, "id_especie_cobranca = 7704");
+    Item(77011, 7701, 50);
+    Abre(7701);
+    EXPECT_NO_THROW(form->GeraSuperLinkCartao());
+    Fecha();
+    Run(Q("UPDATE kaldo_ven.pedido SET id_especie_cobranca = 7701 WHERE sequencial_pedido = 7701"));
+    Abre(7701);
+    EXPECT_NO_THROW(form->GeraSuperLinkCartao());
+    EXPECT_EQ(cielo.peer.RequestCount(), 0);
+    Fecha();
+
+    Run(Q("UPDATE kaldo_ven.pedido SET id_especie_cobranca = 7703 WHERE sequencial_pedido = 7701"));
+    auto erro = [&](const char* caso) {
+        QString texto;
+        try {
+            form->GeraSuperLinkCartao();
+        } catch (const Exception& e) {
+            texto = e.Message();
+        }
+        EXPECT_TRUE(texto.startsWith(Q("Erro ao comunicar com a Cielo \r"))) << caso << " " << texto.toStdString();
+        EXPECT_GT(texto.size(), Q("Erro ao comunicar com a Cielo \r").size()) << caso;
+    };
+    cielo.Link(R"({"id":"L78","shortUrl":"https://cielo.example/L78","price":100000,"expirationDate":"2027-01-15T23:59:59"})");
+    Abre(7701);
+    EXPECT_TRUE(form->GeraSuperLinkCartao());
+    bool criou = false;
+    for (const auto& r : cielo.peer.Requests())
+        if (r.method == QStringLiteral("POST") && r.path.contains(QString::fromLatin1(kaldo::test::FakeCieloCheckout::kProdutos)))
+            criou = true;
+    EXPECT_TRUE(criou);
+    // A refusal, with a pending header change saved first.
+    cielo.Link(R"({"message":"Recusado"})", 400);
+    form->MainTable->FieldByName(QStringLiteral("PEDIDO_CLIENTE"))->SetAsString(QStringLiteral("PC-78"));
+    erro("refusal");
+    EXPECT_EQ(Valor(Q("SELECT pedido_cliente FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")), QStringLiteral("PC-78"));
+    EXPECT_EQ(form->MainTable->State(), dsEdit);
+    // A dropped connection.
+    cielo.Stop();
+    erro("dropped connection");
+    // Deleting the link of an order that has one is refused.
+    Run(Q("UPDATE kaldo_ven.pedido SET order_number_link = 'N78' WHERE sequencial_pedido = 7701"));
+    QString recusa;
+    try {
+        form->ExcluiSuperLinkCartao();
+    } catch (const Exception& e) {
+        recusa = e.Message();
+    }
+    EXPECT_EQ(recusa, Q("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por meio de "
+                        "Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!"));
+}
+
+// ---------------------------------------------------------------- requests
+
+// The request list: the two access messages close it; the end date of the
+// period counts whole; an approved request opens read-only and the next one
+// opened in the same detail is editable again.
+void SalvaImagem(const QImage& img, const QString& nome);
+
+TEST_F(DetalhePedido, TheCreditRequestList) {
+    Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(77)"));
+    Run(Q("INSERT INTO kaldo_fin.limite_solicitacao (id_limite_solicitacao, codigo_cliente, data, usuario, valor_solicitado, "
+          "motivo, situacao, origem) VALUES "
+          "(7701, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '23 hours 59 minutes', 'U', 1000, 'a', 'A', 'MA'), "
+          "(7702, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 hour', 'U', 2000, 'b', 'P', 'PD'), "
+          "(7703, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 day', 'U', 3000, 'c', 'P', 'MA')"));
+    const QString ativar = Q("Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas \"Ativar Controle de "
+                             "Análise de Crédito\" estiver marcado. Por favor, verifique!");
+    const QString semPermissao = Q("Atenção! Usuário concectado não possui permissão para Solicitar Crédito! Por favor, "
+                                   "verifique em Parâmetros de Vendas, abas Crédito e Cobrança, Análise de Crédito.");
+    auto abre = [&] {
+        auto* l = CreateForm<TF_Solicita_Alteracao_Limite_Credito>(Application);
+        F_Solicita_Alteracao_Limite_Credito = l;
+        l->Show();
+        return l;
+    };
+    Run(Q("UPDATE kaldo_ven.parametros SET ativar_controle_anali_credito = 1 WHERE codigo_empresa = 77"));
+    ui.ExpectMessage(mtError, ativar);   // the parameter on, but no permission row
+    auto* l = abre();
+    EXPECT_FALSE(l->Visible());
+    l->Free();
+    Run(Q("INSERT INTO kaldo_ven.permissao_analise_credito (codigo_empresa, username, solicitar_credito) VALUES (77, '%1', 0)")
+            .arg(usuario));
+    ui.ExpectMessage(mtError, semPermissao);
+    l = abre();
+    l->Free();
+    Run(Q("UPDATE kaldo_ven.permissao_analise_credito SET solicitar_credito = 1 WHERE codigo_empresa = 77"));
+    l = abre();
+    EXPECT_TRUE(l->Visible());
+    EXPECT_EQ(l->MainTable->RecordCount(), 2);   // today's, the one at 23:59 included
+    EXPECT_EQ(l->lblCliente->Caption(), QStringLiteral("< Todos >"));
+    ASSERT_TRUE(l->MainTable->Locate(QStringLiteral("ID_LIMITE_SOLICITACAO"), 7701));
+    EXPECT_EQ(l->MainTable->FieldByName(QStringLiteral("VALOR_SOLICITADO"))->DisplayText(), QStringLiteral("1.000,00"));
+    SalvaImagem(l->Widget()->grab().toImage(), Q("solicitacao_credito.png"));
+    ui.ExpectModal<TF_Solicita_Alteracao_Limite_Credito_Detalhe>([&](TF_Solicita_Alteracao_Limite_Credito_Detalhe& d) {
+        EXPECT_FALSE(d.DBE_LimiteSolicitado->Enabled());
+        EXPECT_FALSE(d.DBM_Motivo->Enabled());
+        EXPECT_FALSE(d.B_Grava->Enabled());
+        EXPECT_FALSE(d.B_Novo->Enabled());
+        EXPECT_FALSE(d.lblRede->Visible());   // no head office
+        ui.robot.Click(d.B_Sair);
+    });
+    l->B_AlteraClick(l->B_Altera);
+    ASSERT_TRUE(l->MainTable->Locate(QStringLiteral("ID_LIMITE_SOLICITACAO"), 7702));
+    ui.ExpectModal<TF_Solicita_Alteracao_Limite_Credito_Detalhe>([&](TF_Solicita_Alteracao_Limite_Credito_Detalhe& d) {
+        EXPECT_TRUE(d.DBE_LimiteSolicitado->Enabled());
+        EXPECT_TRUE(d.DBM_Motivo->Enabled());
+        EXPECT_TRUE(d.B_Grava->Enabled());
+        EXPECT_EQ(d.DBT_Situacao->Font()->Color(), clRed);
+        SalvaImagem(d.Widget()->grab().toImage(), Q("solicitacao_credito_detalhe.png"));
+        ui.robot.Click(d.B_Sair);
+    });
+    l->B_AlteraClick(l->B_Altera);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    l->Free();
+}
+
 void SalvaImagem(const QImage& img, const QString& nome) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;
@@ -664,6 +1534,23 @@ TEST_F(DetalhePedido, ScreenshotsOfOpenClosedAndFreight) {
     Abre(7702);
     EXPECT_EQ(form->B_FecharPedido->Caption(), QStringLiteral("&Reabrir"));
     SalvaImagem(form->Widget()->grab().toImage(), Q("pedido_detalhe_fechado.png"));
+}
+
+// The discount tab of an agent with the promotional and financial rights and
+// a client allowed the special discount, values from a discount condition.
+TEST_F(DetalhePedido, ScreenshotOfTheDiscountsTab) {
+    Run(Q("UPDATE kaldo_fin.representante SET desconto_promocional = 1, desconto_concedido = 1, desconto_especial = 1 "
+          "WHERE codigo_representante = 7701"));
+    Run(Q("UPDATE kaldo_fin.cliente SET permitir_desconto_especial = 1 WHERE codigo_cliente = 7701"));
+    Run(Q("INSERT INTO kaldo_ven.condicao_desconto (id_condicao_desconto, codigo_representante, desconto_financeiro) "
+          "VALUES (7701, 7701, 2.5)"));
+    Pedido(7701, "desconto_promocional = 1.5, desconto_especial = 3");
+    Item(77011, 7701, 1234.5);
+    Abre(7701);
+    form->PageControl1->SetActivePage(form->TabSheet1);
+    EXPECT_TRUE(form->TabSheet1->TabVisible());
+    EXPECT_FALSE(form->DBEdit8->Enabled());
+    SalvaImagem(form->Widget()->grab().toImage(), Q("pedido_descontos.png"));
 }
 
 } // namespace

@@ -98,6 +98,8 @@
 #include "orders/U_DigitacaoPedido_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe_SQL.h"
+#include "orders/U_MotivoSintegra.h"
+#include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "platform/db/StatementRecord.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -330,6 +332,9 @@ std::vector<FormCase> Forms() {
         Plain<TF_ProcessarContabilizacaoInconsistencia>("TF_ProcessarContabilizacaoInconsistencia"),
         Plain<TF_DigitacaoPedido>("TF_DigitacaoPedido"),
         Plain<TF_DigitacaoPedidoDetalhe>("TF_DigitacaoPedidoDetalhe"),
+        Plain<TF_Solicita_Alteracao_Limite_Credito>("TF_Solicita_Alteracao_Limite_Credito"),
+        Plain<TF_Solicita_Alteracao_Limite_Credito_Detalhe>("TF_Solicita_Alteracao_Limite_Credito_Detalhe"),
+        Plain<TF_MotivoSintegra>("TF_MotivoSintegra"),
     };
 }
 
@@ -687,6 +692,29 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kNotaDevolucao),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPesquisaNotaDevolucao),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPesquisaLocalEntrega),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kItensPedido),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPesquisaCondicao),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kValidaCondicao),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kCondicaoPorCodigo),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPesquisaEspecieCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPesquisaEspecieRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kEspecieDaCondicao),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kEspecieDoRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kEspeciePadraoCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kEspecieUltimoPedidoFaturado),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kItensExpedidosSemQuantidade),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPedidoMinimoEspecie),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kExcluiItensPedido),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kDescontos),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kCondicaoDesconto),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kCreditoCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kCreditoClienteRPL),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPedidosDia),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kLogoAnaliseCredito),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kOrderNumberLink),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kConsultaSefazCategoria),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kLiberaSemSintegra),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kOcorrenciaCliente),
     };
 }
 #undef K

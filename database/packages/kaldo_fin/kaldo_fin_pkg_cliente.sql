@@ -47,6 +47,23 @@ AS $function$
                     WHERE s.codigo_cliente = p_codigo_cliente), 0)
 $function$;
 
+-- The one-argument forms the order screens call.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_cliente.limite_credito(p_codigo_cliente numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT kaldo_fin_pkg_cliente.limite_credito(p_codigo_cliente, 0, 0)
+$function$;
+
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_cliente.valor_debito(p_codigo_cliente numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT kaldo_fin_pkg_cliente.valor_debito(p_codigo_cliente, 0, 0)
+$function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fin_pkg_cliente TO kaldo_user;
 
 -- The delivery place as one line "ENDERECO, NUMERO - BAIRRO - CIDADE/UF";

@@ -26,10 +26,10 @@ BEGIN
   v_credito := kaldo_fin_pkg_cliente.limite_credito(p_codigo_cliente, 0, 0);
   v_debito := kaldo_fin_pkg_cliente.valor_debito(p_codigo_cliente, 0, 0);
   v_pendente := kaldo_fin_pkg_cliente.pedidos_pendentes(p_codigo_cliente, 0, 0);
-  INSERT INTO kaldo_ven.historico_limite_credito_rpl (id_historico, codigo_cliente, data_atualizacao,
+  INSERT INTO kaldo_ven.historico_limite_credito_rpl (id_historico_limite_credito, codigo_cliente, data_atualizacao,
               valor_credito_total, valor_debito_financeiro, valor_debito_pedidos_pendentes, valor_debito_total,
               valor_disponivel, observacao_atualizacao, situacao_atualizacao)
-  VALUES ((SELECT COALESCE(max(h.id_historico), 0) + 1 FROM kaldo_ven.historico_limite_credito_rpl h),
+  VALUES ((SELECT COALESCE(max(h.id_historico_limite_credito), 0) + 1 FROM kaldo_ven.historico_limite_credito_rpl h),
           p_codigo_cliente, LOCALTIMESTAMP(0), v_credito, v_debito, v_pendente, v_debito + v_pendente,
           v_credito - v_debito - v_pendente, 'LIMITE ATUALIZADO', 1);
   p_atualizou := 1;

@@ -145,6 +145,20 @@ AS $function$
      AND NULLIF(TRIM(p.url_link), '') IS NOT NULL
 $function$;
 
+-- The due dates of the condition's instalments counted from the delivery
+-- date (the server's date when none), "dd/mm/yyyy" joined by " - ".
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.vencimento_titulos(p_data_entrega timestamp, p_condicao numeric, p_empresa numeric)
+ RETURNS varchar
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT string_agg(to_char(date_trunc('day', COALESCE(p_data_entrega, LOCALTIMESTAMP(0)))
+                            + make_interval(days => COALESCE(pc.quantidade_dias, 0)::int), 'DD/MM/YYYY'),
+                    ' - ' ORDER BY COALESCE(pc.quantidade_dias, 0), pc.sequencial_parcela_condicao)
+    FROM kaldo_ven.parcela_condicao pc
+   WHERE pc.sequencial_condicao_pagamento = p_condicao
+$function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_ven_pkg_pedido TO kaldo_user;
 
 -- Cancels an outgoing note of an order: the note becomes 'C'. With the

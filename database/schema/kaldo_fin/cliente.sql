@@ -46,6 +46,7 @@ CREATE TABLE kaldo_fin.cliente (
   codigo_conta_contabil varchar(20),
   suframa varchar(20),
   data_validade_suframa timestamp(0),
+  permitir_desconto_especial numeric,  -- 1: the special discount may be given
   ponto_referencia varchar(100),
   ramo_atividade varchar(10),
   sequencial_modelo_rotulo numeric,

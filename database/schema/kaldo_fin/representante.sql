@@ -11,5 +11,9 @@ CREATE TABLE kaldo_fin.representante (
   -- order detail screen
   tipo_agente varchar(1),
   venda_padrao varchar(1),
+  -- 1: the agent may give the promotional, financial and special discount
+  desconto_promocional numeric,
+  desconto_concedido numeric,
+  desconto_especial numeric,
   CONSTRAINT representante_pkey PRIMARY KEY (codigo_representante)
 );

@@ -1,6 +1,6 @@
 -- The replicated credit history, one row per refresh.
 CREATE TABLE kaldo_ven.historico_limite_credito_rpl (
-  id_historico numeric NOT NULL,
+  id_historico_limite_credito numeric NOT NULL,
   codigo_cliente numeric,
   data_atualizacao timestamp(0),
   valor_credito_total numeric,
@@ -10,5 +10,5 @@ CREATE TABLE kaldo_ven.historico_limite_credito_rpl (
   valor_disponivel numeric,
   observacao_atualizacao varchar(100),
   situacao_atualizacao numeric,
-  CONSTRAINT historico_limite_credito_rpl_pkey PRIMARY KEY (id_historico)
+  CONSTRAINT historico_limite_credito_rpl_pkey PRIMARY KEY (id_historico_limite_credito)
 );

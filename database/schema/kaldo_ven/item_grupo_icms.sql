@@ -9,5 +9,9 @@ CREATE TABLE kaldo_ven.item_grupo_icms (
   observacao text,
   aliquota numeric,
   reducao numeric,
+  desconto_suframa numeric,  -- percent given to SUFRAMA clients
+  -- Our name: the destination region (kaldo_mat.estado.codigo_regiao_uf) the
+  -- SUFRAMA discount applies to.
+  codigo_regiao_uf numeric,
   CONSTRAINT item_grupo_icms_pkey PRIMARY KEY (sequencial_item_grupo_icms)
 );
