@@ -12,7 +12,7 @@ struct TFormaZaferu {
     TPosicoesCabecalho cab;
     TPosicoesTransporte tr;
     int totais1 = 0, totais2 = 0;
-    int slots = 5;
+    int parcelas = 5;
     int linhaSif = 0;            // also where the additional remarks begin without SIF
     int linhaTributacao = 0;     // the counter before the first tax row
     int linhaClassificacoes = 0;

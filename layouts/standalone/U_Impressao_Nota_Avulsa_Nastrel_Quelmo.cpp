@@ -39,7 +39,7 @@ void Impressao_Nota_Avulsa_Nastrel_Quelmo(vcl::TComponent* Owner, vcl::TRDprint*
     f.tr.especie = {48, 32};
     f.tr.pesoBruto = {49, 100};
     f.tr.pesoLiquido = {49, 120};
-    f.slots = 4;
+    f.parcelas = 4;
     f.linhaSif = 51;
     f.linhaTributacao = 51;
     f.linhaClassificacoes = 59;

@@ -3,6 +3,7 @@
 #include "core/Rotinas.h"
 #include "core/U_KALDO_SQL.h"
 #include "layouts/standalone/U_Forma_Zaferu.h"
+#include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
 #include "platform/sys/Formats.h"
@@ -25,11 +26,11 @@ void ImprimeZaferu(TComponent* Owner, TRDprint* RD, const TFormaZaferu& f) {
 
         // Two slots a line from line 17; the fifth alone in the right-hand columns.
         static constexpr int kColunas[2][3] = {{12, 38, 57}, {79, 104, 123}};
-        auto parcelas = AbreParcelas(n);
-        for (int slot = 0; slot < f.slots && !parcelas->Eof(); ++slot, parcelas->Next()) {
+        auto titulos = AbreParcelas(n);
+        for (int slot = 0; slot < f.parcelas && !titulos->Eof(); ++slot, titulos->Next()) {
             const int linha = 17 + slot / 2;
             const int lado = slot == 4 ? 1 : slot % 2;
-            ImprimeParcela(n, parcelas.get(), linha, kColunas[lado]);
+            ImprimeParcela(n, titulos.get(), linha, kColunas[lado]);
         }
 
         ImprimeAreaItens(n, f.area);
@@ -131,7 +132,7 @@ void Impressao_Nota_Avulsa_Nastrel_Zaferu(TComponent* Owner, TRDprint* RD) {
     f.tr.especie = {52, 32};
     f.tr.pesoBruto = {52, 100};
     f.tr.pesoLiquido = {52, 120};
-    f.slots = 5;
+    f.parcelas = 5;
     f.linhaSif = 55;
     f.linhaTributacao = 54;
     f.linhaClassificacoes = 62;

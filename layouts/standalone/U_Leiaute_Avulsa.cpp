@@ -408,7 +408,7 @@ void ExecutaAvulsa(TComponent* Owner, TRDprint* RD, const TPaginaAvulsa& pagina,
             auto itens = Consulta(SqlItens(sql));
             itens->ParamByName(QStringLiteral("SEQ_NOTA")).SetAsFloat(Num(c, "SEQUENCIAL_NOTA_SAIDA"));
             itens->Open();
-            TNotaAvulsa n{rd, c, itens.get(), sql};
+            TNotaAvulsa n{rd, c, itens.get(), sql, 0, 0, 0, QString()};
             n.numero = Num(c, "NOTA_SAIDA");
             n.documento = leiaute::NumeroFiscal(Txt(c, "CGC_CLIENTE"), Txt(c, "TIPO_PESSOA"));
             // Counted first, so a refused note places nothing.

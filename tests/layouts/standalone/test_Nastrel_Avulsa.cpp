@@ -99,7 +99,7 @@ protected:
                            " (%1, %2, %3, '%4', '%5', %6, 1041, timestamp '2026-03-05', timestamp '2026-03-06',"
                            " %7, %7, 'F', 12.5, 1041, 510.5, 500, 10, 'CAIXAS', 'ABC1D23')")
                 .arg(seq).arg(numero).arg(empresa).arg(QString::fromLatin1(origem), QString::fromLatin1(situacao))
-                .arg(cliente).arg(total));
+                .arg(cliente).arg(total, 0, 'f', 2));
         if (itens > 0)
             Run(QStringLiteral("insert into kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
                                " codigo_produto, descricao, codigo_unidade_medida, quantidade, peso, valor_unitario,"
@@ -131,7 +131,7 @@ protected:
     }
     QString Titulos(int seq) {
         return Valor(QStringLiteral("select string_agg(t.numero_titulo, ',' order by t.sequencial_titulo_receber)"
-                                    " from kaldo_fin.titulo_receber t where t.sequencial_titulo_receber / 100 = %1")
+                                    " from kaldo_fin.titulo_receber t where trunc(t.sequencial_titulo_receber / 100) = %1")
                          .arg(seq));
     }
     QString Sequencia(int empresa) {
@@ -272,7 +272,9 @@ TEST_F(NastrelAvulsa, TwentyRowsPrintAndTwentyOneAreRefusedWithNothingPlaced) {
         EXPECT_EQ(Paginas(), itens == 21 ? 1 : 2) << itens;
         EXPECT_EQ(Situacao(10401), QStringLiteral("I"));
         EXPECT_EQ(Situacao(10407), itens == 21 ? QStringLiteral("G") : QStringLiteral("I"));
-        if (itens == 20) EXPECT_EQ(Em(52, 11, 2), QStringLiteral("Picanha 20"));
+        if (itens == 20) {
+            EXPECT_EQ(Em(52, 11, 2), QStringLiteral("Picanha 20"));
+        }
     }
 }
 
