@@ -385,6 +385,24 @@ void ImprimeClassificacoes(const TNotaAvulsa& n, int linha, const int (&colunas)
                  Txt(q.get(), "Codigo_Classificacao") + u'-' + Txt(q.get(), "Classificacao_Fiscal"));
 }
 
+bool TContinuacaoAvulsa::Continua(TRDprint& rd, const std::function<void()>& cabecalho) {
+    if (orcamento == 0) return false;
+    if (orcamento > 0) --orcamento;
+    const QString valor = FormatFloat(mascara, transportado.ToDouble());
+    rd.Imp(transportar.onde.linha, transportar.onde.coluna, transportar.texto + valor);
+    for (const TTexto& a : asteriscos) rd.Imp(a.onde.linha, a.onde.coluna, a.texto);
+    rd.Novapagina();
+    if (cabecalho) cabecalho();
+    rd.Imp(transporte.onde.linha, transporte.onde.coluna, transporte.texto + valor);
+    linhasNaPagina = 0;
+    return true;
+}
+
+int TContinuacaoAvulsa::Paginas(int linhas, int capacidade) {
+    if (capacidade <= 0 || linhas <= capacidade) return 1;
+    return (linhas + capacidade - 1) / capacidade;
+}
+
 void ExecutaAvulsa(TComponent* Owner, TRDprint* RD, const TPaginaAvulsa& pagina, const TOpcoesConsultas& sql,
                    const TAreaItens& area, const std::function<void(TNotaAvulsa&)>& compoe) {
     (void)Owner;

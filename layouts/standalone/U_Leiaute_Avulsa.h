@@ -11,6 +11,7 @@
 #pragma once
 
 #include "layouts/outgoing/U_Leiaute_Ajudas.h"
+#include "platform/sys/Currency.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace vcl {
 class TComponent;
@@ -131,6 +133,37 @@ void ImprimePedacos(TNotaAvulsa& n, const QString& texto, int largura, int pedac
 int ImprimeTributacao(TNotaAvulsa& n, int linha, const int (&colunas)[5]);
 // Eight classification slots, four a line.
 void ImprimeClassificacoes(const TNotaAvulsa& n, int linha, const int (&colunas)[4]);
+
+// Continuation pages, for the forms that continue a note: the rows used on
+// the current page against its capacity, the carried amount (the items'
+// VALOR_TOTAL so far, in exact money), the carry-out line at the foot of a
+// page the note continues, the star fillers of the totals and carrier fields
+// on every page but the last, the carry-in line on the next page after its
+// header, and the page budget of the forms that count a note's pages first.
+// A form makes one for each note, so everything starts afresh.
+struct TContinuacaoAvulsa {
+    struct TTexto {
+        TPosicao onde;
+        QString texto;
+    };
+    int capacidade = 0;                  // item-area rows a page
+    int linhasNaPagina = 0;
+    vcl::Currency transportado;
+    int orcamento = -1;                  // page changes still allowed; -1: not counted
+    TTexto transportar;                  // e.g. "A TRANSPORTAR", the amount after it
+    TTexto transporte;                   // e.g. "DE TRANSPORTE"
+    QString mascara = QStringLiteral("###,###,##0.00");
+    std::vector<TTexto> asteriscos;      // the fillers, in place of the values
+
+    void Soma(double valor) { transportado += vcl::Currency(valor); }
+    bool Cabe(int linhas = 1) const { return linhasNaPagina + linhas <= capacidade; }
+    // Carry-out, fillers, Novapagina, the form's header, carry-in; the page's
+    // rows start afresh (the carry-in line is not an item row). False, and
+    // nothing placed, when the budget allows no further page.
+    bool Continua(vcl::TRDprint& rd, const std::function<void()>& cabecalho);
+    // The pages `linhas` item rows take at `capacidade` a page (at least one).
+    static int Paginas(int linhas, int capacidade);
+};
 
 // The run: the header query, the page, Abrir, Setup (its answer not looked
 // at), then per note the mark, the page advance, the row count, `compoe` and

@@ -419,3 +419,42 @@ TEST_F(NastrelAvulsa, TwoHundredNotesInOneRun) {
     std::printf("200 stand-alone notes on the Nastrel form: %lld ms\n", static_cast<long long>(ms));
     Run(QStringLiteral("delete from kaldo_mat.nota_saida where sequencial_nota_saida >= 1040000"));
 }
+
+TEST(ContinuacaoAvulsa, CarriesTheExactAmountFillsTheFieldsAndKeepsThePageBudget) {
+    TRDprint rd;
+    rd.SetTamanhoQteLinhas(60);
+    rd.SetTamanhoQteColunas(120);
+    rd.Abrir();
+    avulsa::TContinuacaoAvulsa c;
+    c.capacidade = 2;
+    c.orcamento = 1;
+    c.transportar = {{40, 10}, QStringLiteral("A TRANSPORTAR.... ")};
+    c.transporte = {{21, 10}, QStringLiteral("DE TRANSPORTE.... ")};
+    c.asteriscos = {{{45, 20}, QStringLiteral("*****")}};
+    // 0,10 three times is 0,30 exactly, and thousands keep their cents.
+    for (double v : {0.10, 0.10, 0.10, 1234.56}) c.Soma(v);
+    c.linhasNaPagina = 2;
+    EXPECT_FALSE(c.Cabe());
+    int cabecalhos = 0;
+    ASSERT_TRUE(c.Continua(rd, [&] { ++cabecalhos; }));
+    EXPECT_EQ(cabecalhos, 1);
+    EXPECT_EQ(c.linhasNaPagina, 0);
+    EXPECT_TRUE(c.Cabe(2));
+    const auto& paginas = rd.Trabalho().Paginas;
+    ASSERT_EQ(paginas.size(), 2u);
+    auto texto = [&](int pagina, int linha) {
+        for (const TRDItem& i : paginas[pagina].Itens)
+            if (i.Linha == linha) return i.Texto;
+        return QString();
+    };
+    EXPECT_EQ(texto(0, 40), QStringLiteral("A TRANSPORTAR.... 1.234,86"));
+    EXPECT_EQ(texto(0, 45), QStringLiteral("*****"));
+    EXPECT_EQ(texto(1, 21), QStringLiteral("DE TRANSPORTE.... 1.234,86"));
+    // The budget allows no second page change: nothing is placed.
+    EXPECT_FALSE(c.Continua(rd, {}));
+    EXPECT_EQ(paginas.size(), 2u);
+    rd.Descarta();
+    EXPECT_EQ(avulsa::TContinuacaoAvulsa::Paginas(0, 25), 1);
+    EXPECT_EQ(avulsa::TContinuacaoAvulsa::Paginas(25, 25), 1);
+    EXPECT_EQ(avulsa::TContinuacaoAvulsa::Paginas(26, 25), 2);
+}
