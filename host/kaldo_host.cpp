@@ -56,7 +56,8 @@ void usage(FILE* to) {
         "  --imprime EXPORT     run a print export of the stand-alone invoices instead of the\n"
         "                       invoicing screen, with the host objects of the library's host kit;\n"
         "                       the printer's set-up is confirmed as shown\n"
-        "  --notas K,...        the notes of --imprime (its list, key 3)\n"
+        "  --notas K,...        the notes of --imprime (key 0 for a stand-alone invoice form,\n"
+        "                       key 3 for the service invoice)\n"
         "  --edoc cte:ID,...    open the electronic-document centre on these CT-e (key 15)\n"
         "  --edoc nfse:ID,...   open the electronic-document centre on these NFS-e (key 16)\n"
         "                       instead of the invoicing screen\n"
@@ -196,8 +197,8 @@ protected:
     }
 };
 
-// The notes of --imprime under key 3 (the list the stand-alone invoices
-// read), or the documents of --edoc under their kind's key.
+// The notes of --imprime under the key its export reads (0 for the
+// stand-alone invoice forms, 3 for the service invoice), or the documents of --edoc under their kind's key.
 bool writeNotes(PGconn* c, const std::string& notas, const std::string& chave = "3") {
     if (!exec(c, "delete from kaldo.clausula_in where chave = $1::numeric", {chave})) return false;
     size_t start = 0;
@@ -346,7 +347,11 @@ int main(int argc, char** argv) {
             PQfinish(conn);
             return 1;
         }
-        if (o.notas.empty() || !writeNotes(conn, o.notas)) {
+        // The list the export reads: the host kit answers from the export table.
+        using ListaFn = int (*)(const char*);
+        auto lista = reinterpret_cast<ListaFn>(dlsym(lib, "kaldo_kit_lista_notas"));
+        const int chave = lista ? lista(o.imprime.c_str()) : 3;
+        if (o.notas.empty() || !writeNotes(conn, o.notas, std::to_string(chave < 0 ? 3 : chave))) {
             std::fputs("kaldo-host: --imprime needs --notas K,...\n", stderr);
             libexit();
             dlclose(lib);

@@ -336,3 +336,14 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     });
     return feito ? 0 : 1;
 }
+
+// The key list kaldo-host fills with the notes of a print export: 0 for a
+// stand-alone invoice form, 3 for the service invoice; -1 for another export.
+extern "C" __attribute__((visibility("default"))) int kaldo_kit_lista_notas(const char* exportacao) {
+    if (!exportacao) return -1;
+    const kaldo::TExportacao* e = kaldo::TabelaExportacoes().Procura(QString::fromUtf8(exportacao));
+    if (!e) return -1;
+    if (e->Familia == kaldo::TFamiliaExportacao::NotaAvulsa) return 0;
+    if (e->Familia == kaldo::TFamiliaExportacao::NotaServico) return 3;
+    return -1;
+}

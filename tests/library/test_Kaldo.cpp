@@ -617,6 +617,47 @@ TEST(KaldoHost, PrintsTheStandAloneServiceInvoicesThroughTheHostKit) {
     PQfinish(admin);
 }
 
+TEST(KaldoHost, PrintsTypedNotesOnTheNastrelFormThroughKeyListZero) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    for (const char* l : {
+             "delete from kaldo.kaldo_session_dados",
+             // The form prints nothing without the configuration row.
+             "insert into kaldo.config_kaldo (calculo_faturamento) select null"
+             " where not exists (select 1 from kaldo.config_kaldo)",
+             "insert into kaldo_fis.empresa (codigo_empresa, razao_social, sif) values (6, 'Nastrel Seis', '606')"
+             " on conflict (codigo_empresa) do nothing",
+             "delete from kaldo_ven.categoria_pedido where sequencial_categoria_pedido = 10491",
+             "insert into kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao) values (10491, 'AVULSA')",
+             "delete from kaldo_ven.entidade where id_entidade = 10491",
+             "insert into kaldo_ven.entidade (id_entidade, codigo_entidade, ativa, nome, uf) values (10491, 10491, 1, 'Casa de Carnes', 'MT')",
+             "delete from kaldo_fin.cliente where codigo_cliente = 10491",
+             "insert into kaldo_fin.cliente (codigo_cliente, id_entidade, tipo_pessoa, cgc, uf) values"
+             " (10491, 10491, 'J', '10491104910001', 'MT')",
+             "delete from kaldo_mat.nota_saida where sequencial_nota_saida = 10491",
+             "insert into kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, origem, situacao,"
+             " codigo_cliente, sequencial_categoria_pedido, data_emissao, valor_total) values"
+             " (10491, 491, 6, 'M', 'G', 10491, 10491, timestamp '2025-01-15', 100)",
+         })
+        Sql(admin, l);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("kaldo.ini");
+    vcl::SetSettingsFileName(ini);
+    vcl::WriteSetting(vcl::kRDprintChave, "PastaArquivos", dir.path());
+    vcl::WriteSetting(vcl::kRDprintDestinos, "LPT1", "arquivo:avulsas.pdf");
+    vcl::SetSettingsFileName({});
+    const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--imprime", "ex_impressao_nota_avulsa_nastrel",
+                               "--notas", "10491"},
+                              {}, {{"KALDO_SETTINGS_FILE", ini}, {"TZ", "America/Sao_Paulo"}});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile pdf(dir.filePath("avulsas.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << r.err.toStdString();
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    // The form reads key 0 only: the note printed is the list's.
+    EXPECT_EQ(Scalar(admin, "select situacao from kaldo_mat.nota_saida where sequencial_nota_saida = 10491"), "I");
+    PQfinish(admin);
+}
+
 TEST(KaldoHost, RefusesAScreenTheLibraryDoesNotHave) {
     PGconn* admin = kaldo::test::Connect();
     const QString conninfo = HostConninfo(admin);

@@ -357,7 +357,7 @@ TEST(TabelaExportacoes, SharedLibraryExportsEntryPointsAndLiveEntriesOnly) {
     QSet<QString> esperados = {QStringLiteral("DBSync"), QStringLiteral("executa_faturamento"),
                                QStringLiteral("LibExit"), QStringLiteral("kaldo_kit_tela_nota_avulsa"),
                                QStringLiteral("kaldo_kit_rdprint"), QStringLiteral("kaldo_kit_edoc"),
-                               QStringLiteral("kaldo_kit_tela")};
+                               QStringLiteral("kaldo_kit_tela"), QStringLiteral("kaldo_kit_lista_notas")};
     for (const TExportacao& e : TabelaExportacoes().Entradas()) {
         if (e.Ativa()) esperados.insert(QString::fromLatin1(e.Nome));
     }

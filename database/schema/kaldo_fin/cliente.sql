@@ -37,6 +37,7 @@ CREATE TABLE kaldo_fin.cliente (
   numero_cobranca varchar(10),
   bairro_cobranca varchar(60),
   codigo_cidade_cobranca numeric,
+  cidade_cobranca varchar(60),  -- the billing city by name, as the stand-alone invoices read it
   uf_cobranca varchar(2),
   cep_cobranca varchar(10),
   e_mail_cobranca varchar(100),

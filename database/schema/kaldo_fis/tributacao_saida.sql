@@ -14,6 +14,7 @@ CREATE TABLE kaldo_fis.tributacao_saida (
   codigo_tipo_tributacao numeric,
   base_calculo numeric,
   imposto_debitado numeric,
+  observacoes varchar(200),  -- the remark as the stand-alone invoices read it
   CONSTRAINT tributacao_saida_pkey PRIMARY KEY (id_tributacao_saida)
 );
 CREATE INDEX tributacao_saida_nota ON kaldo_fis.tributacao_saida USING btree (sequencial_nota_saida);

@@ -39,5 +39,13 @@ CREATE TABLE kaldo_mat.item_nota_servico (
   irrf numeric,
   inss numeric,
   aliquota_issqn_nfe numeric,
+  -- What the stand-alone invoice forms print of an item: the product's code,
+  -- its ICMS and IPI rates, the IPI amount, the tax situation and the row's kind.
+  codigo_produto varchar(20),
+  icms numeric,
+  ipi numeric,
+  ipi_valor numeric,
+  codigo_situacao_tributaria varchar(3),
+  tipo varchar(1),
   CONSTRAINT item_nota_servico_pkey PRIMARY KEY (sequencial_item_nota_servico)
 );

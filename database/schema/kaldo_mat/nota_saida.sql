@@ -41,6 +41,7 @@ CREATE TABLE kaldo_mat.nota_saida (
   observacoes_livros_fiscais text,
   observacoes_corpo text,
   observacoes_adicionais text,
+  valor_ipi numeric,  -- the IPI typed on a stand-alone note
   prorrogacao_vencimento numeric,
   desconto_valor numeric,
   valor_icms_frete numeric,

@@ -15,5 +15,8 @@ CREATE TABLE kaldo_pec.propriedade_rural (
   nirf varchar(20),
   numero_car varchar(60),  -- rural environmental register
   id_entidade numeric,  -- the owner
+  -- The key under the name the stand-alone invoices join it by: the same value
+  -- as sequencial_propriedade.
+  id_propriedade_rural numeric GENERATED ALWAYS AS (sequencial_propriedade) STORED,
   CONSTRAINT propriedade_rural_pkey PRIMARY KEY (sequencial_propriedade)
 );

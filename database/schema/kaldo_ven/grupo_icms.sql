@@ -15,5 +15,7 @@ CREATE TABLE kaldo_ven.grupo_icms (
   anulacao_proporcional numeric,
   icms_interno numeric,
   observacao varchar(600),
+  -- The group's key as the products name it (produto.sequencial_grupo_icms).
+  sequencial_grupo_icms numeric,
   CONSTRAINT grupo_icms_pkey PRIMARY KEY (id_grupo_icms_regra)
 );

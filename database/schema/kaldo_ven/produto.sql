@@ -12,6 +12,7 @@ CREATE TABLE kaldo_ven.produto (
   sequencial_grupo_icms numeric,
   codigo_produto varchar(20),
   id_classificacao_fiscal numeric,
+  classificacao_fiscal varchar(20),  -- the classification text the stand-alone invoices read
   peso_bruto numeric,
   inf_peso_bruto_fecha_romaneio numeric,
   natureza varchar(1),

@@ -18,6 +18,7 @@ CREATE TABLE kaldo_ven.transportadora (
   inscricao_estadual varchar(20),
   fone varchar(20),
   fax varchar(20),
+  telefone varchar(20),  -- the phone as the stand-alone invoices read it
   placa_veiculo varchar(10),
   uf_placa varchar(2),
   utiliza_sistema_monitoramento numeric DEFAULT 0,  -- 1: the carrier's trips go to trip monitoring

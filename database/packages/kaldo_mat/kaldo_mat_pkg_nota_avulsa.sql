@@ -1,0 +1,25 @@
+-- Stands in for the anonymous block the stand-alone invoice forms run after a
+-- note is printed (its COMMIT is the caller's commit point).
+CREATE SCHEMA kaldo_mat_pkg_nota_avulsa;
+GRANT USAGE ON SCHEMA kaldo_mat_pkg_nota_avulsa TO kaldo_user;
+
+-- The note printed, its titles renumbered after its number and the number
+-- stored as the company's last one, even when lower. A title is numbered
+-- with Oracle's SUBSTR from kaldo.pos of its "-": a position 0 (no "-")
+-- reads from the first character, so "7" becomes the number followed by "7".
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_avulsa.imprimiu(nota numeric, empresa numeric, sequencial_nota_saida numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+BEGIN
+  UPDATE kaldo_mat.nota_saida n SET situacao = 'I'
+   WHERE n.sequencial_nota_saida = imprimiu.sequencial_nota_saida;
+  UPDATE kaldo_fin.titulo_receber t
+     SET numero_titulo = concat(to_char(imprimiu.nota, 'FM999999999999999999'),
+                                substr(t.numero_titulo, greatest(kaldo.pos('-', t.numero_titulo), 1)::int))
+   WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                           FROM kaldo_fin.relacionamento_titulo_receber r
+                                          WHERE r.sequencial_nota_saida = imprimiu.sequencial_nota_saida);
+  UPDATE kaldo_mat.nota_saida_sequencia s SET sequencia_nota = imprimiu.nota
+   WHERE s.codigo_empresa = imprimiu.empresa;
+END $function$;

@@ -1,0 +1,181 @@
+// The print frame the stand-alone invoice forms share: the notes of key-list
+// 0 with ORIGEM 'M', read by queries of the frame's own (each form chooses its
+// options), one print job for the run, a mark before each note, the item area
+// with its row counter and the limit of 20 rows, and the after-print block
+// that marks the note printed, renumbers its titles and stores its number as
+// the company's last one.
+//
+// A failure of a note (the limit, a database error) drops that note's pages
+// since its mark, sends the notes before it, then shows the message (and ends
+// silently) or lets the error pass.
+#pragma once
+
+#include "layouts/outgoing/U_Leiaute_Ajudas.h"
+#include "platform/sys/Currency.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace vcl {
+class TComponent;
+class TDataSet;
+class TQuery;
+class TRDprint;
+}
+
+namespace kaldo::avulsa {
+
+using leiaute::Imp;
+using leiaute::TPosicao;
+
+// Blanks before the text up to `tamanho`; nothing trimmed, nothing cut.
+QString CompletaEsquerda(const QString& texto, int tamanho);
+
+// What a form changes in the frame's queries.
+struct TOpcoesConsultas {
+    QString comentario;                  // e.g. "/*PRG#7919*/", after each first SELECT
+    bool semEmpresa = false;             // no EMPRESA join (no SIF, no company name)
+    bool semHoraSaida = false;
+    bool semSubstituicao = false;        // no ICMS substitution columns
+    QString nomeValorIcmsSubstituicao = QStringLiteral("VALOR_ICMS_SUBSTITUICAO");
+    bool unidadePropria = false;         // the item's own unit, not the product's weight unit
+    bool tipoItem = false;               // the item's TIPO column
+};
+
+QString SqlDespacho(const TOpcoesConsultas& o);
+QString SqlCabecalho(const TOpcoesConsultas& o);
+QString SqlItens(const TOpcoesConsultas& o);
+QString SqlParcelas(const TOpcoesConsultas& o);
+QString SqlObservacoesIcms(const TOpcoesConsultas& o);
+QString SqlTributacao(const TOpcoesConsultas& o);
+QString SqlClassificacoes(const TOpcoesConsultas& o);
+QString SqlImprimiu(const TOpcoesConsultas& o);
+
+// The highest company of the selection, 0 for none (every ORIGEM counts).
+double EmpresaDaSelecao(const TOpcoesConsultas& o);
+
+// The form's page.
+struct TPaginaAvulsa {
+    int linhas = 0;
+    int colunas = 0;
+    bool oitoLinhas = true;
+    int fonte = 0;                       // vcl::TFonteTamanho
+};
+
+// One note being composed: its header row, its item query and the counters.
+struct TNotaAvulsa {
+    vcl::TRDprint& rd;
+    vcl::TDataSet* cabecalho;
+    vcl::TQuery* itens;
+    const TOpcoesConsultas& sql;
+    int linha = 0;                       // line counter
+    int linhas = 0;                      // row counter of the item area
+    double numero = 0;
+    QString documento;                   // the customer's document as printed
+};
+
+// The item area of a form; a column 0 is not printed.
+struct TAreaItens {
+    int linhaInicial = 0;                // the counter before the first item
+    int codigo = 0, descricao = 0, quantidade = 0, classificacao = 0, situacao = 0, unidade = 0, peso = 0,
+        unitario = 0, total = 0, icms = 0, ipi = 0;
+    int larguraUnitario = 10;
+    int pedacosCorpo = 2, larguraCorpo = 150, colunaCorpo = 11;
+    int pedacosIcms = 3, larguraIcms = 143, colunaIcms = 11, colunaIcmsSeguinte = 11;
+    int colunaFrete = 11;
+};
+// The rows of the area, then the limit: true when the note passes (20 rows).
+// `rd` null counts without printing.
+void ImprimeAreaItens(TNotaAvulsa& n, const TAreaItens& a, bool imprime = true);
+constexpr int kLimiteLinhas = 20;
+
+// The receivable titles of the note in due-date order (missing species left out).
+std::unique_ptr<vcl::TQuery> AbreParcelas(const TNotaAvulsa& n);
+// One instalment slot: number, due date, value right-aligned to 10.
+void ImprimeParcela(const TNotaAvulsa& n, vcl::TDataSet* parcela, int linha, const int (&colunas)[3]);
+
+// The note number "000000" in comp12.
+void ImprimeNumero(const TNotaAvulsa& n, TPosicao p);
+
+// The header block.
+struct TPosicoesCabecalho {
+    TPosicao marca, numero, natureza, cfop;
+    TPosicao cliente, documento, emissao;
+    TPosicao endereco, bairro, cep, saida;
+    TPosicao cidade, fone, uf, inscricao, hora;
+};
+void ImprimeCabecalho(const TNotaAvulsa& n, const TPosicoesCabecalho& p);
+
+// Both totals lines: base, ICMS, substitution base and tax, products; freight,
+// insurance, expenses, IPI, total.
+void ImprimeTotais(const TNotaAvulsa& n, int linha1, int linha2, const int (&colunas)[5]);
+
+struct TPosicoesTransporte {
+    TPosicao transportadora, tipoFrete, placa, cgc;
+    TPosicao endereco, cidade, uf, inscricao;
+    TPosicao volumes, especie, pesoBruto, pesoLiquido;
+};
+void ImprimeTransporte(const TNotaAvulsa& n, const TPosicoesTransporte& p);
+
+// "MERCADORIA PRODUZIDA POR ... SIF ..."; empty without SIF.
+QString LinhaSif(const TNotaAvulsa& n);
+// Pieces of `largura` of a memo joined into one line, at most `pedacos`, each
+// printed at the line counter when not empty, the counter moving on.
+void ImprimePedacos(TNotaAvulsa& n, const QString& texto, int largura, int pedacos, int coluna);
+
+// The tax rows from the line after `linha`; returns the counter after them.
+int ImprimeTributacao(TNotaAvulsa& n, int linha, const int (&colunas)[5]);
+// Eight classification slots, four a line.
+void ImprimeClassificacoes(const TNotaAvulsa& n, int linha, const int (&colunas)[4]);
+
+// Continuation pages, for the forms that continue a note: the rows used on
+// the current page against its capacity, the carried amount (the items'
+// VALOR_TOTAL so far, in exact money), the carry-out line at the foot of a
+// page the note continues, the star fillers of the totals and carrier fields
+// on every page but the last, the carry-in line on the next page after its
+// header, and the page budget of the forms that count a note's pages first.
+// A form makes one for each note, so everything starts afresh.
+struct TContinuacaoAvulsa {
+    struct TTexto {
+        TPosicao onde;
+        QString texto;
+    };
+    int capacidade = 0;                  // item-area rows a page
+    int linhasNaPagina = 0;
+    vcl::Currency transportado;
+    int orcamento = -1;                  // page changes still allowed; -1: not counted
+    TTexto transportar;                  // e.g. "A TRANSPORTAR", the amount after it
+    TTexto transporte;                   // e.g. "DE TRANSPORTE"
+    QString mascara = QStringLiteral("###,###,##0.00");
+    std::vector<TTexto> asteriscos;      // the fillers, in place of the values
+
+    void Soma(double valor) { transportado += vcl::Currency(valor); }
+    bool Cabe(int linhas = 1) const { return linhasNaPagina + linhas <= capacidade; }
+    // Carry-out, fillers, Novapagina, the form's header, carry-in; the page's
+    // rows start afresh (the carry-in line is not an item row). False, and
+    // nothing placed, when the budget allows no further page.
+    bool Continua(vcl::TRDprint& rd, const std::function<void()>& cabecalho);
+    // The pages `linhas` item rows take at `capacidade` a page (at least one).
+    static int Paginas(int linhas, int capacidade);
+};
+
+// The run: the header query, the page, Abrir, Setup (its answer not looked
+// at), then per note the mark, the page advance, the row count, `compoe` and
+// the after-print block (not for a note read as 'I'); Fechar at the end.
+void ExecutaAvulsa(vcl::TComponent* Owner, vcl::TRDprint* RD, const TPaginaAvulsa& pagina,
+                   const TOpcoesConsultas& sql, const TAreaItens& area,
+                   const std::function<void(TNotaAvulsa&)>& compoe);
+
+// The Nastrel family's dispatch: the sister's run for the listed company,
+// then the silent abort; false when no code matches.
+using TProcedimentoAvulsa = void (*)(vcl::TComponent*, vcl::TRDprint*);
+bool Despacha(vcl::TComponent* Owner, vcl::TRDprint* RD, const TOpcoesConsultas& sql,
+              std::initializer_list<std::pair<int, TProcedimentoAvulsa>> irmas);
+
+} // namespace kaldo::avulsa
