@@ -15,5 +15,6 @@ CREATE TABLE kaldo_fro.equipamento (
   -- Ours: the asset of the vehicle (its brand) and the material of its fuel.
   id_bem numeric,
   codigo_material numeric,
+  tipo_rodado varchar(2),
   CONSTRAINT equipamento_pkey PRIMARY KEY (codigo_equipamento)
 );
