@@ -306,7 +306,15 @@ TEST_F(EventosMDFe, ScrollingTheRowsOfOneTripLooksItsManifestsUpOnce) {
 }
 
 TEST_F(EventosMDFe, HandOffTakesTheMonitoredLoadListsWithoutNotesInGeneration) {
-    Exec("UPDATE kaldo_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T' WHERE codigo_empresa = 1");
+    Exec("UPDATE kaldo_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T', "
+         "id_api_carga_trafegus = 1090, codigo_pgr_padrao = 1 WHERE codigo_empresa = 1");
+    // The Trafegus API with its login: the screen authenticates, then stops.
+    Exec("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 1090");
+    Exec("DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 1090");
+    Exec("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (1090, 'Trafegus', "
+         "'http://127.0.0.1:1', 'u', 's')");
+    Exec("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES (1090, "
+         "'Authenticate', '/login')");
     Exec("INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_romaneio_mestre, transbordo_carga) "
          "VALUES (1001, 1, NULL, 0), (1002, 1, 1009, 1), (1003, 1, NULL, 0)");
     Notas(1001, 1, 1, 1);
@@ -318,8 +326,8 @@ TEST_F(EventosMDFe, HandOffTakesTheMonitoredLoadListsWithoutNotesInGeneration) {
     f->enviarIntegracaoMonitoramentoViagem();
     // Two load lists handed over (the transhipment under its master), none by the one with a note in generation.
     EXPECT_EQ(Log(), (QStringList{"Iniciando Integração Trafegus", " ",
-                                  "Erro: Monitoramento de viagens não disponível nesta versão", " ",
-                                  "Erro: Monitoramento de viagens não disponível nesta versão"}));
+                                  "Erro: Trafegus não disponível nesta versão", " ",
+                                  "Erro: Trafegus não disponível nesta versão"}));
     ASSERT_NE(F_IntegracaoMonitoramentoViagens, nullptr);
     EXPECT_EQ(F_IntegracaoMonitoramentoViagens->vSequencialRomaneio, 1009);
 }
