@@ -306,15 +306,7 @@ TEST_F(EventosMDFe, ScrollingTheRowsOfOneTripLooksItsManifestsUpOnce) {
 }
 
 TEST_F(EventosMDFe, HandOffTakesTheMonitoredLoadListsWithoutNotesInGeneration) {
-    Exec("UPDATE kaldo_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T', "
-         "id_api_carga_trafegus = 1090, codigo_pgr_padrao = 1 WHERE codigo_empresa = 1");
-    // The Trafegus API with its login: the screen authenticates, then stops.
-    Exec("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 1090");
-    Exec("DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 1090");
-    Exec("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (1090, 'Trafegus', "
-         "'http://127.0.0.1:1', 'u', 's')");
-    Exec("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES (1090, "
-         "'Authenticate', '/login')");
+    Exec("UPDATE kaldo_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T' WHERE codigo_empresa = 1");
     Exec("INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_romaneio_mestre, transbordo_carga) "
          "VALUES (1001, 1, NULL, 0), (1002, 1, 1009, 1), (1003, 1, NULL, 0)");
     Notas(1001, 1, 1, 1);
@@ -325,9 +317,13 @@ TEST_F(EventosMDFe, HandOffTakesTheMonitoredLoadListsWithoutNotesInGeneration) {
     TF_eDoc* f = Form();
     f->enviarIntegracaoMonitoramentoViagem();
     // Two load lists handed over (the transhipment under its master), none by the one with a note in generation.
+    // The centre hands over no company here (no grid row in focus), so the screen stops at the login look-up;
+    // its log text comes back to the centre's log.
+    const QString kLogin = QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração");
+    const QString kRecurso =
+        QStringLiteral("Atenção, recurso Authenticate não parametrizado na API 0, verifique no console de Integração.");
     EXPECT_EQ(Log(), (QStringList{"Iniciando Integração Trafegus", " ",
-                                  "Erro: Trafegus não disponível nesta versão", " ",
-                                  "Erro: Trafegus não disponível nesta versão"}));
+                                  "Erro: " + kLogin, kRecurso, "", " ", "Erro: " + kLogin, kRecurso, ""}));
     ASSERT_NE(F_IntegracaoMonitoramentoViagens, nullptr);
     EXPECT_EQ(F_IntegracaoMonitoramentoViagens->vSequencialRomaneio, 1009);
 }
