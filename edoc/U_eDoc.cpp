@@ -1,6 +1,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "core/U_KALDO.h"
+#include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/db/db.h"
 #include "platform/net/net.h"
 #include "platform/sys/Settings.h"
@@ -109,6 +110,9 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
     SetPosition(poScreenCenter);
     SetClientWidth(1010);
     SetClientHeight(600);
+    // The trip-monitoring screen writes to this log while the centre shows.
+    RegistraLogCentroDocumentos({[] { return F_eDoc && F_eDoc->Visible(); },
+                                 [](const QString& texto, TColor cor) { F_eDoc->exibirLog(texto, cor); }});
     montarQueries();
     montarQueriesNFe();
     montarTela();

@@ -74,7 +74,7 @@ void TF_eDoc::enviarIntegracaoMonitoramentoViagem() {
             F_IntegracaoMonitoramentoViagens->FormShow(F_IntegracaoMonitoramentoViagens);
             F_IntegracaoMonitoramentoViagens->btn_EnviaClick(F_IntegracaoMonitoramentoViagens);
             const QString texto = F_IntegracaoMonitoramentoViagens->memoRetorno->Text();
-            if (F_IntegracaoMonitoramentoViagens->vViagemFaturada == 1) {
+            if (F_IntegracaoMonitoramentoViagens->vViagemFaturada) {
                 exibirLog(QStringLiteral("Envio da Integração da Viagem Concluída!"), clGreen);
                 exibirLog(texto, clGreen);
             } else {

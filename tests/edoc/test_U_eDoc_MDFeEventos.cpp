@@ -317,9 +317,13 @@ TEST_F(EventosMDFe, HandOffTakesTheMonitoredLoadListsWithoutNotesInGeneration) {
     TF_eDoc* f = Form();
     f->enviarIntegracaoMonitoramentoViagem();
     // Two load lists handed over (the transhipment under its master), none by the one with a note in generation.
+    // The centre hands over no company here (no grid row in focus), so the screen stops at the login look-up;
+    // its log text comes back to the centre's log.
+    const QString kLogin = QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração");
+    const QString kRecurso =
+        QStringLiteral("Atenção, recurso Authenticate não parametrizado na API 0, verifique no console de Integração.");
     EXPECT_EQ(Log(), (QStringList{"Iniciando Integração Trafegus", " ",
-                                  "Erro: Monitoramento de viagens não disponível nesta versão", " ",
-                                  "Erro: Monitoramento de viagens não disponível nesta versão"}));
+                                  "Erro: " + kLogin, kRecurso, "", " ", "Erro: " + kLogin, kRecurso, ""}));
     ASSERT_NE(F_IntegracaoMonitoramentoViagens, nullptr);
     EXPECT_EQ(F_IntegracaoMonitoramentoViagens->vSequencialRomaneio, 1009);
 }

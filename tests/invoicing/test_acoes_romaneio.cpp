@@ -3,7 +3,9 @@
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
 #include "invoicing/U_ServicosViagem.h"
 #include "platform/db/MemTable.h"
+#include "platform/ui/ComCtrls.h"
 #include "tests/invoicing/DistribuicaoFixture.h"
+#include "tests/support/FakePathfind.h"
 
 #include <QWidget>
 
@@ -115,6 +117,46 @@ TEST_F(Acoes, GroupingMovesOrdersAndNotesToTheLowestLoadList) {
               QStringLiteral("6"));
 }
 
+TEST_F(Acoes, MonitoringOfAPathfindLoadListConfirmsTheLoadingAndRequestsTheRelease) {
+    FakeRestPeer peer;
+    ASSERT_TRUE(peer.Start());
+    FakePathfind pathfind(peer, QStringLiteral("OP28"), QStringLiteral("u28"), QStringLiteral("uuid-28"));
+    Executa(QStringLiteral("DELETE FROM kaldo_mat.integracao_log WHERE id_integracao_recurso IN (SELECT id_integracao_recurso "
+                           "FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 28901)"));
+    Executa(QStringLiteral("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 28901"));
+    Executa(QStringLiteral("DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 28901"));
+    Executa(QStringLiteral("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, dominio) "
+                           "VALUES (28901, 'Pathfind', '%1', 'u28', 'uuid-28', 'OP28')")
+                .arg(peer.BaseUrl()));
+    Executa(QStringLiteral("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES "
+                           "(28901, 'Authenticate', '/pathfind/login'), (28901, 'confirmarCarregamento', "
+                           "'/pathfind/carregamentos'), (28901, 'consultarliberacaoViagem', "
+                           "'/pathfind/rotas/:idRoute/liberacao')"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'P', "
+                           "id_api_carga_pathfind = 28901 WHERE codigo_empresa = 28"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET rota_monitoramento_id = 77, rota_monitoramento_poi = "
+                           "concat('POI-', ordem_carregamento) WHERE sequencial_romaneio = 28118"));
+    AbreEmpresa28();
+    ASSERT_TRUE(f->b_Monitoramento->Visible());
+    Marca({28118});
+    ui.ExpectModal<TF_IntegracaoMonitoramentoViagens>([&](TF_IntegracaoMonitoramentoViagens& m) {
+        EXPECT_EQ(m.vIdApi, 28901);
+        EXPECT_TRUE(ui.robot.Click(m.btn_Envia).Ok());
+        EXPECT_EQ(m.memoRetorno->Lines()->ToStringList().value(4),
+                  QStringLiteral("Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
+                                 "Liberada pelo sistema de monitoramento"));
+        EXPECT_TRUE(ui.robot.Click(m.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(f->b_Monitoramento).Ok());
+    ASSERT_EQ(pathfind.Pedidos(FakePathfind::Confirmacao).size(), 1);
+    EXPECT_EQ(pathfind.Pedidos(FakePathfind::Confirmacao).front().Text(),
+              QStringLiteral(R"([{"idRoute":"77","pois":["POI-1","POI-2"]}])"));
+    EXPECT_EQ(pathfind.Pedidos(FakePathfind::Liberacao).front().path, QStringLiteral("/pathfind/rotas/77/liberacao"));
+    EXPECT_EQ(OutraSessao(QStringLiteral("SELECT status_monitoramento FROM kaldo_ven.romaneio WHERE sequencial_romaneio = "
+                                         "28118")),
+              QStringLiteral("2"));
+}
+
 TEST_F(Acoes, MonitoringSendsTheLastTickedLoadListAndMultiCTeItsOne) {
     Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET status_monitoramento = 'P' WHERE sequencial_romaneio IN "
                            "(28118, 28120)"));
@@ -128,7 +170,7 @@ TEST_F(Acoes, MonitoringSendsTheLastTickedLoadListAndMultiCTeItsOne) {
     ui.ExpectModal<TF_IntegracaoMonitoramentoViagens>([&](TF_IntegracaoMonitoramentoViagens& m) {
         EXPECT_EQ(m.vSequencialRomaneio, 28118);
         EXPECT_EQ(m.vCodigoEmpresa, 28);
-        EXPECT_EQ(m.lblServico->Caption(), QStringLiteral("Monitoramento de viagens não disponível nesta versão"));
+        EXPECT_EQ(m.Caption(), QStringLiteral("Integração Monitoramento de Viagens"));
         EXPECT_EQ(OutraSessao(QStringLiteral("SELECT string_agg(concat(sequencial_romaneio, ':', status_monitoramento), "
                                              "',' ORDER BY sequencial_romaneio) FROM kaldo_ven.romaneio WHERE sequencial_romaneio IN "
                                              "(28118, 28120)")),

@@ -1,5 +1,5 @@
 // kaldo-servicos-fake: the tests' fake webhooks API, postal-code service,
-// SOAP trip-monitoring service and cargo insurer as a program, for the demo
+// SOAP trip-monitoring service, cargo insurer and Pathfind trip release as a program, for the demo
 // (all on one port; the trip service and the insurer, code ATM "DEMO", take
 // the same login).
 //
@@ -11,6 +11,7 @@
 // SIGTERM/SIGINT.
 #include "tests/support/FakeCepServer.h"
 #include "tests/support/FakeMonitoramentoServer.h"
+#include "tests/support/FakePathfind.h"
 #include "tests/support/FakeProgram.h"
 #include "tests/support/FakeSeguradora.h"
 #include "tests/support/FakeWebhooks.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     cep.Adiciona({"5103007", "78195000", "Rua Quinco Caldas", "MT", "Chapada dos Guimarães", "Centro"});
     kaldo::test::FakeMonitoramentoServer viagens(servidor.peer, usuario, senha);
     kaldo::test::FakeSeguradora seguradora(servidor.peer, usuario, senha, QStringLiteral("DEMO"));
+    // The Pathfind trip release: operation code "DEMO", the same login.
+    kaldo::test::FakePathfind pathfind(servidor.peer, QStringLiteral("DEMO"), usuario, senha);
     if (!servidor.Start(programa.porta)) return programa.Uso("não foi possível escutar em 127.0.0.1");
     if (int r = programa.PublicaPortaEEspera(servidor.peer.Port())) return r;
     servidor.Stop();

@@ -18,5 +18,6 @@ CREATE TABLE kaldo_fro.equipamento (
   -- The vehicle's carrier registration and its make.
   rntrc varchar(20),
   codigo_marca numeric,
+  tipo_rodado varchar(2),
   CONSTRAINT equipamento_pkey PRIMARY KEY (codigo_equipamento)
 );

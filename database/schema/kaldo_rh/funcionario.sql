@@ -41,6 +41,7 @@ CREATE TABLE kaldo_rh.funcionario (
   permite_excluir_instrucoes numeric,
   -- order detail screen
   visualiza_frete_pedido numeric,
+  id_motorista_trafegus numeric,
   CONSTRAINT funcionario_pkey PRIMARY KEY (username)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_rh.funcionario FROM kaldo_user;

@@ -56,6 +56,7 @@ CREATE TABLE kaldo_ven.parametros (
   consiste_exped_peso_liquido numeric,
   id_api_carga_pathfind numeric,
   id_api_carga_trafegus numeric,
+  codigo_pgr_padrao numeric,
   id_api_ravex numeric,
   id_empresa_ravex numeric,
   id_embarcador_ravex numeric,

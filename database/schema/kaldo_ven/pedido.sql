@@ -106,6 +106,9 @@ CREATE TABLE kaldo_ven.pedido (
   supplier_codigo_transacao varchar(60),  -- the order's Supplier Pay transaction
   -- order detail screen
   sequencial_pedido_origem numeric,
+  -- the Pathfind route of the order and its point of interest on it
+  rota_monitoramento_id numeric,
+  rota_monitoramento_poi varchar(100),
   CONSTRAINT pedido_pkey PRIMARY KEY (sequencial_pedido)
 );
 CREATE INDEX pedido_romaneio ON kaldo_ven.pedido USING btree (sequencial_romaneio);
