@@ -82,9 +82,10 @@ constexpr const char* kDocumento = R"(SELECT 1 FROM kaldo_fin.movimento_bancario
    AND documento = :documento
    AND codigo_especie_movimento = :especie
  LIMIT 1)";
-constexpr const char* kMarcaTrabalho = R"(UPDATE work_recebimento
-SET work_recebimento.sequencial_movimento_bancario = :movimento,
-    work_recebimento.data = :data)";
+// The session's work table is the stand-in's view; PostgreSQL names no table in SET.
+constexpr const char* kMarcaTrabalho = R"(UPDATE kaldo_fin.work_recebimento
+SET sequencial_movimento_bancario = :movimento,
+    data = date_trunc('day', CAST(:data AS timestamp)))";
 constexpr const char* kInsereRecebimento = R"(INSERT INTO KALDO_FIN.RECEBIMENTO_TITULO
   (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO,
    ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, USUARIO,

@@ -8,6 +8,7 @@
 
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/SysUtils.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBGrids.h"
@@ -177,7 +178,7 @@ protected:
     }
     QString Linhas() {
         return Valor(Q("SELECT r.sequencial_titulo_receber, r.codigo_tipo_baixa, r.valor_bruto, r.valor_liquido,"
-                       " to_char(r.data, 'DD/MM/YYYY'), r.sequencial_movimento_bancario = m.sequencial_movimento_bancario"
+                       " to_char(r.data, 'DD/MM/YYYY'), (r.sequencial_movimento_bancario = m.sequencial_movimento_bancario)::text"
                        " FROM kaldo_fin.recebimento_titulo r"
                        " LEFT JOIN kaldo_fin.movimento_bancario m ON m.sequencial_conta_corrente = 719001"
                        " WHERE r.sequencial_titulo_receber BETWEEN 719000 AND 719999 ORDER BY 1"));
@@ -258,6 +259,7 @@ TEST_F(BancoTest, AFailingLineInsertLeavesNothingAndTheScreenOpen) {
                     Run(Q("INSERT INTO kaldo_fin.work_recebimento (sequencial_movimento_bancario, sequencial_cheque_pre,"
                           " sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, data)"
                           " VALUES (1, 1, 719001, 81, 1, 1, LOCALTIMESTAMP(0))"));
+                    ui.ExpectMessageBox(Q("duplicate key value violates unique constraint \"recebimento_titulo_pkey\"."), QString());
                     const ActionResult r = ui.robot.Click(b.B_OK);
                     EXPECT_TRUE(r.Failed());
                     EXPECT_TRUE(b.Visible());
@@ -340,6 +342,7 @@ TEST_F(BancoTest, AnEmptyHistoryIsRefusedAndOneThatIsNoNumberWritesNothing) {
                     EXPECT_TRUE(Sai(b.Edit5, Q("7x"), &Banco::Edit5Exit, b).Ok());
                     EXPECT_EQ(b.Label13->Caption(), QString());
                     b.Edit6->SetText(Q("CRT"));
+                    ui.ExpectMessageBox(Q("'7x' is not a valid integer value."), QString());
                     const ActionResult r = ui.robot.Click(b.B_OK);
                     EXPECT_TRUE(r.Failed());
                     EXPECT_FALSE(db->InTransaction());
