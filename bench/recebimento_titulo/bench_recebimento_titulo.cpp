@@ -43,7 +43,8 @@ constexpr int kRounds = 3;
 
 void Linhas(PGconn* c) {
     Exec(c, "INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 7090);"
-            "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (7090, 'Bancada', 1);"
+            "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, codigo_indice, codigo_historico_recebimento)"
+            " VALUES (7090, 'Bancada', 1, 709);"
             "INSERT INTO kaldo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (7090, 'DM', 'Duplicata');"
             "INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social) VALUES (7091, 'Cliente da bancada');"
             "INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
