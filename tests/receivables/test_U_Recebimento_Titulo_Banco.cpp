@@ -271,6 +271,30 @@ TEST_F(BancoTest, AFailingLineInsertLeavesNothingAndTheScreenOpen) {
     EXPECT_TRUE(ui.Done());
 }
 
+TEST_F(BancoTest, AChangedLineThroughTheLineDialogChangesTheTotalAndItsLine) {
+    Titulo(719001, 100);
+    Titulo(719002, 40);
+    EXPECT_TRUE(Baixa({719001, 719002}, 81, [&](Banco& b) {
+                    ui.ExpectModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+                        TDataSet* w = F_Recebimento_Titulo->Q_Recebimento_Titulo;
+                        if (w->State() == dsBrowse) w->Edit();
+                        w->FieldByName(Q("VALOR_BRUTO"))->SetAsFloat(60);
+                        d.Atualiza_Valor();
+                        EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
+                    });
+                    F_Recebimento_Titulo->Q_Recebimento_Titulo->Locate(Q("SEQUENCIAL_TITULO_RECEBER"), Variant(719001.0));
+                    EXPECT_TRUE(ui.robot.DblClick(b.DBGrid1).Ok());
+                    EXPECT_EQ(b.Label9->Caption(), Q("100,00"));
+                    EXPECT_TRUE(ui.robot.Click(b.B_OK).Ok());
+                }).Ok());
+    EXPECT_EQ(Linhas(), Q("719001|81|60|60|") + Dia() + Q("|true;719002|81|40|40|") + Dia() + Q("|true"));
+    EXPECT_EQ(Valor(Q("SELECT valor FROM kaldo_fin.movimento_bancario WHERE sequencial_conta_corrente = 719001")), Q("100"));
+    // A partial settlement leaves its title open.
+    EXPECT_EQ(Valor(Q("SELECT valor_recebido, data_baixa FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 719001")),
+              Q("60|null"));
+    EXPECT_TRUE(ui.Done());
+}
+
 // ====================================================================== refusals
 
 TEST_F(BancoTest, ADuplicateDocumentIsRefusedWithTheFlag) {
