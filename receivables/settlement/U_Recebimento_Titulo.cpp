@@ -216,8 +216,6 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     b_baixar->SetCaption(QStringLiteral("&Baixar"));
     b_detalhes = Make<TButton>(this, Panel1, QStringLiteral("b_detalhes"), {596, 454, 90, 25});
     b_detalhes->SetCaption(QStringLiteral("&Detalhes"));
-    B_Imprime = Make<TButton>(this, Panel1, QStringLiteral("B_Imprime"), {692, 454, 90, 25});
-    B_Imprime->SetCaption(QStringLiteral("&Imprime"));
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
     InsereTitulos1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("InsereTitulos1"), QStringLiteral("Insere Títulos"), VK_INSERT);
@@ -257,6 +255,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
             DBGrid3->Canvas()->Font()->SetColor(clWhite);
         DBGrid3->DefaultDrawColumnCell(r, col, c, s);
     };
+    CriaAbaLiquidados();
     OnShow = Method(this, &TF_Recebimento_Titulo::FormShow);
 
     // A. The design texts, and this session's work rows emptied (the
@@ -758,6 +757,7 @@ void TF_Recebimento_Titulo::BaixaDireta(TDataSet* p) {
     // I.1
     Q_Recebimento_Titulo->Close();
     Q_Recebimento_Titulo->SQL().SetText(sql_anterior);
+    Q_Recebimento_Titulo->SetUpdateObject(Upd_Recebimento_Titulo);
     Q_Recebimento_Titulo->Open();
     InsereLinhaTrabalho(contas, p, true);
     AbreTrabalho(QStringLiteral("AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER = ANY(:chaves)\n"), {chave});
