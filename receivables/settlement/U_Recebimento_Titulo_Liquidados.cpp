@@ -133,7 +133,7 @@ void TF_Recebimento_Titulo::CriaAbaLiquidados() {
     SpeedButton1 = Make<TSpeedButton>(this, Panel2, QStringLiteral("SpeedButton1"), {486, 20, 90, 25});
     SpeedButton1->SetCaption(QStringLiteral("E&xecuta"));
     Label11 = Rotulo(this, Panel2, "Label11", "Movimento", {8, 52, 80, 13});
-    DBGrid1 = Make<TDBGrid>(this, Panel2, QStringLiteral("DBGrid1"), {8, 68, 680, 200});
+    DBGrid1 = Make<TDBGrid>(this, Panel2, QStringLiteral("DBGrid1"), {8, 68, 680, 170});
     DBGrid1->SetDataSource(DS_Baixa);
     DBGrid1->SetReadOnly(true);
     DBGrid1->SetOptions(TDBGridOptions() << dgTitles << dgIndicator << dgColumnResize << dgColLines << dgRowLines << dgTabs
@@ -148,22 +148,22 @@ void TF_Recebimento_Titulo::CriaAbaLiquidados() {
     B_Imprime->SetCaption(QStringLiteral("Im&prime"));
     B_Imprime->SetHint(QStringLiteral("Imprime os titulos"));
     B_Imprime->SetShowHint(true);
-    Label12 = Rotulo(this, Panel2, "Label12", "Quantidade", {8, 276, 70, 13});
-    Label13 = Rotulo(this, Panel2, "Label13", "", {80, 276, 60, 13});
-    Label14 = Rotulo(this, Panel2, "Label14", "Valor Total", {480, 276, 70, 13});
-    Label15 = Rotulo(this, Panel2, "Label15", "", {556, 276, 130, 13});
+    Label12 = Rotulo(this, Panel2, "Label12", "Quantidade", {8, 246, 70, 13});
+    Label13 = Rotulo(this, Panel2, "Label13", "", {80, 246, 60, 13});
+    Label14 = Rotulo(this, Panel2, "Label14", "Valor Total", {480, 246, 70, 13});
+    Label15 = Rotulo(this, Panel2, "Label15", "", {556, 246, 130, 13});
     Label15->SetAlignment(taRightJustify);
-    Label16 = Rotulo(this, Panel2, "Label16", "Detalhes do Movimento", {8, 300, 150, 13});
-    DBGrid2 = Make<TDBGrid>(this, Panel2, QStringLiteral("DBGrid2"), {8, 316, 680, 200});
+    Label16 = Rotulo(this, Panel2, "Label16", "Detalhes do Movimento", {8, 268, 150, 13});
+    DBGrid2 = Make<TDBGrid>(this, Panel2, QStringLiteral("DBGrid2"), {8, 284, 680, 160});
     DBGrid2->SetReadOnly(true);
     DBGrid2->SetOptions(DBGrid1->Options());
     Colunas(DBGrid2,
             {{"CODIGO_ESPECIE", "Espécie"}, {"NUMERO_TITULO", "Título"}, {"CODIGO_CLIENTE", "Cliente"}, {"DESCRICAO", "Sacado"},
              {"VALOR_BRUTO", "Bruto"}, {"ACRESCIMOS", "Acrésc."}, {"DESCONTOS", "Desc."}, {"VALOR_LIQUIDO", "Líquido"}},
             {50, 80, 50, 200, 70, 65, 65, 70});
-    SpeedButton2 = Make<TSpeedButton>(this, Panel2, QStringLiteral("SpeedButton2"), {696, 316, 86, 25});
+    SpeedButton2 = Make<TSpeedButton>(this, Panel2, QStringLiteral("SpeedButton2"), {696, 284, 86, 25});
     SpeedButton2->SetCaption(QStringLiteral("Ca&ncelar"));
-    b_modifica = Make<TButton>(this, Panel2, QStringLiteral("b_modifica"), {696, 346, 86, 25});
+    b_modifica = Make<TButton>(this, Panel2, QStringLiteral("b_modifica"), {696, 314, 86, 25});
     b_modifica->SetCaption(QStringLiteral("&Modifica"));
     for (TControl* c : std::initializer_list<TControl*>{b_cancelar, SpeedButton2, b_modifica}) c->SetEnabled(false);
 
