@@ -215,6 +215,28 @@ TEST_F(LiquidadosTest, TheKindFilterListsEveryAllowedKindOrOneWithTheTotals) {
     EXPECT_TRUE(ui.Done());
 }
 
+TEST_F(LiquidadosTest, ThePeriodCriterionLendsItsDatesToAnEmptyTabWhichThenRuns) {
+    form->Show();
+    form->ComboBox1->SetItemIndex(3);
+    form->ComboBox1Change(form->ComboBox1);
+    form->DateEdit1->SetDate(Date() - 1);
+    form->DateEdit2->SetDate(Date());
+    form->PageControl1->UserSelectPage(form->TabSheet2);
+    EXPECT_EQ(form->AdrockDateTimeEdit1->Date(), Date() - 1);
+    EXPECT_EQ(form->AdrockDateTimeEdit2->Date(), Date());
+    EXPECT_FALSE(form->b_detalhes->Enabled());
+    ASSERT_TRUE(form->Q_Baixa->Active());
+    EXPECT_EQ(form->Q_Baixa->RecordCount(), 5);
+    // Another criterion leaves empty dates empty, and nothing runs.
+    form->Free();
+    form = CreateScreen();
+    form->Show();
+    form->PageControl1->UserSelectPage(form->TabSheet2);
+    EXPECT_TRUE(form->AdrockDateTimeEdit1->IsEmpty());
+    EXPECT_FALSE(form->Q_Baixa->Active());
+    EXPECT_TRUE(ui.Done());
+}
+
 TEST_F(LiquidadosTest, EachMovementShowsItsLinesAndButtons) {
     Abre();
     struct Caso {
