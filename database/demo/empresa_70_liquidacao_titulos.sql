@@ -73,3 +73,26 @@ INSERT INTO kaldo_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo
        acrescimo1, acrescimo2, desconto1, desconto2, usuario, data_criacao)
 VALUES (70007, 75, date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days', 100.00, 100.00, 0, 0, 0, 0, 'KALDO_DEMO',
         LOCALTIMESTAMP(0));
+
+-- The bank settlement (kind 72): account 70001 "1234-5" of Banco do Brasil,
+-- agency 0070 Centro, the only one allowed to the kind (70002 is active but
+-- not allowed, 70003 closed); receipt history 1 "Recebimento de Títulos" on
+-- the credit species "CRT", which may be changed; the movement key is the
+-- document.
+INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (1, 'Banco do Brasil S.A.') ON CONFLICT (codigo_banco) DO NOTHING;
+INSERT INTO kaldo_fin.agencia (codigo_banco, codigo_agencia, nome) VALUES (1, '0070', 'Centro')
+ON CONFLICT (codigo_banco, codigo_agencia) DO NOTHING;
+INSERT INTO kaldo_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_empresa, codigo_agencia, numero_conta,
+       nome, ativa)
+VALUES (70001, 1, 70, '0070', '1234-5', 'Conta Movimento', 'S'), (70002, 1, 70, '0070', '2345-6', 'Conta Aplicação', 'S'),
+       (70003, 1, 70, '0070', '3456-7', 'Conta Encerrada', 'N');
+INSERT INTO kaldo_fin.especie_movimento (codigo_especie_movimento, descricao, tipo)
+VALUES ('CRT', 'Crédito de Títulos', 'C'), ('DEP', 'Depósito', 'C'), ('TED', 'Transferência Recebida', 'C'),
+       ('TAR', 'Tarifa Bancária', 'D');
+INSERT INTO kaldo_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento, permite_alterar_especie)
+VALUES (1, 'Recebimento de Títulos', 'CRT', 1), (2, 'Depósito em Conta', 'DEP', 0);
+UPDATE kaldo_fin.tipo_baixa SET sequencial_conta_corrente = 70001, permite_alterar_conta = 1, codigo_historico_bancario = 1,
+       permite_alterar_historico = 1
+ WHERE codigo_tipo_baixa = 72;
+INSERT INTO kaldo_fin.tipo_baixa_conta_corrente (codigo_tipo_baixa, sequencial_conta_corrente) VALUES (72, 70001);
+UPDATE kaldo.config_kaldo SET gera_doc_sequencial_bancario = 1;

@@ -22,6 +22,7 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/returns/U_DevolucaoEmAndamento.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/settlement/U_Recebimento_Titulo_SQL.inc"
 
@@ -140,6 +141,10 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     Upd_Movimento->ModifySQL().SetText(QString::fromUtf8(kMovimentoModify));
     Upd_Movimento->DeleteSQL().SetText(QString::fromUtf8(kMovimentoDelete));
     Q_Movimento->SetUpdateObject(Upd_Movimento);
+    Q_Movimento->AfterInsert = [this](TDataSet* d) {
+        TQuery* w = Q_Recebimento_Titulo;
+        if (w->Active() && !w->IsEmpty()) F(d, "CODIGO_EMPRESA")->SetValue(F(w, "CODIGO_EMPRESA")->Value());
+    };
     DS_Movimento = Make<TDataSource>(this, QStringLiteral("DS_Movimento"));
     DS_Movimento->SetDataSet(Q_Movimento);
 
@@ -211,8 +216,6 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     b_baixar->SetCaption(QStringLiteral("&Baixar"));
     b_detalhes = Make<TButton>(this, Panel1, QStringLiteral("b_detalhes"), {596, 454, 90, 25});
     b_detalhes->SetCaption(QStringLiteral("&Detalhes"));
-    B_Imprime = Make<TButton>(this, Panel1, QStringLiteral("B_Imprime"), {692, 454, 90, 25});
-    B_Imprime->SetCaption(QStringLiteral("&Imprime"));
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
     InsereTitulos1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("InsereTitulos1"), QStringLiteral("Insere Títulos"), VK_INSERT);
@@ -252,6 +255,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
             DBGrid3->Canvas()->Font()->SetColor(clWhite);
         DBGrid3->DefaultDrawColumnCell(r, col, c, s);
     };
+    CriaAbaLiquidados();
     OnShow = Method(this, &TF_Recebimento_Titulo::FormShow);
 
     // A. The design texts, and this session's work rows emptied (the
@@ -753,6 +757,7 @@ void TF_Recebimento_Titulo::BaixaDireta(TDataSet* p) {
     // I.1
     Q_Recebimento_Titulo->Close();
     Q_Recebimento_Titulo->SQL().SetText(sql_anterior);
+    Q_Recebimento_Titulo->SetUpdateObject(Upd_Recebimento_Titulo);
     Q_Recebimento_Titulo->Open();
     InsereLinhaTrabalho(contas, p, true);
     AbreTrabalho(QStringLiteral("AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER = ANY(:chaves)\n"), {chave});
@@ -820,7 +825,6 @@ void TF_Recebimento_Titulo::BaixaVarios(TDataSet* p) {
         }
         Q_Titulo_Aberto->GotoBookmark(atual);
     }
-    (void)liquido;
     // J.3
     marcas->Clear();
     AbreTrabalho(QStringLiteral("AND (WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = 1) AND "
@@ -835,8 +839,40 @@ void TF_Recebimento_Titulo::BaixaVarios(TDataSet* p) {
             Abort();
         }
     }
-    // J.4 to J.6: the bank, cheque and conversion screens are not built yet;
-    // the prepared rows go, and J.7 runs before the refusal.
+    if (v_tipo_baixa == u"B") {
+        struct Volta {
+            TF_Recebimento_Titulo* f;
+            ~Volta() {
+                // J.7
+                try {
+                    f->VoltaTextoTrabalho();
+                    f->Reativa_Sql();
+                } catch (...) {
+                }
+            }
+        } volta{this};
+        // J.4
+        std::unique_ptr<TF_Recebimento_Titulo_Banco, TFormFree> b(CreateForm<TF_Recebimento_Titulo_Banco>(Application));
+        F_Recebimento_Titulo_Banco = b.get();
+        b->DateEdit1->SetDate(DataBase->Date());
+        b->Label9->SetCaption(FormatFloat(QStringLiteral("#,###,###,##0.00"), liquido));
+        b->Edit7->SetText(chaves.size() == 1 ? F(Q_Recebimento_Titulo, "NUMERO_TITULO")->AsString() : QStringLiteral("DIVERSOS"));
+        auto e = Consulta(kHistoricoEmpresa);
+        e->ParamByName(QStringLiteral("empresa")).SetAsFloat(EmpresaConsulta());
+        e->Open();
+        const bool temEmpresa = !e->IsEmpty();
+        b->Edit5->SetText(temEmpresa && !e->Fields()[0]->IsNull() ? QString::number(e->Fields()[0]->AsFloat(), 'f', 0) : QString());
+        b->Edit5Exit(b->Edit5);
+        b->Label14->SetCaption(temEmpresa ? e->Fields()[1]->AsString() : QString());
+        Q_Movimento->Close();
+        Q_Movimento->ParamByName(QStringLiteral("sequencial_movimento_bancario")).SetAsFloat(0);
+        Q_Movimento->Open();
+        b->operacao = QStringLiteral("N");
+        b->ShowModal();
+        return;
+    }
+    // J.5 and J.6: the cheque and conversion screens are not built yet; the
+    // prepared rows go, and J.7 runs before the refusal.
     Consulta(kLimpaTrabalho)->ExecSQL();
     VoltaTextoTrabalho();
     Reativa_Sql();

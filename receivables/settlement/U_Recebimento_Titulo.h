@@ -23,6 +23,7 @@ class TEdit;
 class TLabel;
 class TPageControl;
 class TPanel;
+class TSpeedButton;
 class TQuery;
 class TTabSheet;
 class TUpdateSQL;
@@ -67,10 +68,50 @@ public:
     vcl::TLabel* Label4 = nullptr;
     vcl::TButton* b_baixar = nullptr;
     vcl::TButton* b_detalhes = nullptr;
-    vcl::TButton* B_Imprime = nullptr;
+    vcl::TButton* B_Imprime = nullptr;                     // the settled tab's
     vcl::TPopupMenu* PopupMenu1 = nullptr;
     vcl::TMenuItem* InsereTitulos1 = nullptr;
     vcl::TMenuItem* ExecutaConsulta1 = nullptr;
+
+    // "Títulos Liquidados": the settled movements of a period.
+    vcl::TPanel* Panel2 = nullptr;
+    vcl::TLabel* Label9 = nullptr;
+    vcl::TDateEdit* AdrockDateTimeEdit1 = nullptr;
+    vcl::TDateEdit* AdrockDateTimeEdit2 = nullptr;
+    vcl::TLabel* Label10 = nullptr;
+    vcl::TDBLookupComboBox* DBLookupComboBox2 = nullptr;   // "Tipo Baixa"
+    vcl::TSpeedButton* SpeedButton1 = nullptr;
+    vcl::TLabel* Label11 = nullptr;
+    vcl::TDBGrid* DBGrid1 = nullptr;                       // "Movimento"
+    vcl::TButton* b_cancelar = nullptr;
+    vcl::TLabel* Label12 = nullptr;
+    vcl::TLabel* Label13 = nullptr;                        // QUANTIDADE_TOTAL
+    vcl::TLabel* Label14 = nullptr;
+    vcl::TLabel* Label15 = nullptr;                        // VALOR_TOTAL
+    vcl::TLabel* Label16 = nullptr;
+    vcl::TDBGrid* DBGrid2 = nullptr;                       // "Detalhes do Movimento"
+    vcl::TSpeedButton* SpeedButton2 = nullptr;
+    vcl::TButton* b_modifica = nullptr;
+    vcl::TPopupMenu* PopupMenu2 = nullptr;
+    vcl::TMenuItem* Sair1 = nullptr;
+    vcl::TMenuItem* ExecutaConsulta2 = nullptr;
+
+    vcl::TQuery* Q_Tipo_Baixa = nullptr;
+    vcl::TDataSource* DS_Tipo_Baixa = nullptr;
+    vcl::TQuery* Q_Baixa = nullptr;
+    vcl::TDataSource* DS_Baixa = nullptr;
+    vcl::TQuery* Q_Recebimento = nullptr;
+    vcl::TDataSource* DS_Recebimento = nullptr;
+    vcl::TQuery* Q_Recebimento_Titulo_Cheque = nullptr;
+    vcl::TDataSource* DS_Recebimento_Titulo_Cheque = nullptr;
+    vcl::TQuery* Q_Recebimento_Fatura = nullptr;
+    vcl::TDataSource* DS_Recebimento_Fatura = nullptr;
+    vcl::TQuery* Q_Recebimento_Conversao = nullptr;
+    vcl::TDataSource* DS_Recebimento_Conversao = nullptr;
+    vcl::TQuery* Q_Soma_Liquido = nullptr;
+    vcl::TUpdateSQL* Upd_Recebimento_Titulo2 = nullptr;
+    vcl::TUpdateSQL* Upd_Recebimento_Titulo3 = nullptr;
+    vcl::TUpdateSQL* Upd_Recebimento_Titulo4 = nullptr;
 
     vcl::TQuery* Q_Recebimento_Titulo = nullptr;
     vcl::TUpdateSQL* Upd_Recebimento_Titulo = nullptr;
@@ -128,6 +169,16 @@ public:
     void Q_Cheque_PreAfterInsert(vcl::TDataSet* DataSet);
     void Q_Cheque_PreBeforePost(vcl::TDataSet* DataSet);
 
+    void TabSheet1Show(vcl::TObject* Sender);
+    void TabSheet2Show(vcl::TObject* Sender);
+    void SpeedButton1Click(vcl::TObject* Sender);
+    void Q_BaixaAfterOpen(vcl::TDataSet* DataSet);
+    void Q_BaixaAfterScroll(vcl::TDataSet* DataSet);
+    void b_cancelarClick(vcl::TObject* Sender);
+    void SpeedButton2Click(vcl::TObject* Sender);
+    void b_modificaClick(vcl::TObject* Sender);
+    void B_ImprimeClick(vcl::TObject* Sender);
+
 private:
     QString sql_anterior;
     QString sql_anterior_titulo;
@@ -144,6 +195,10 @@ private:
     void AbreTrabalho(const QString& condicao, const QStringList& chaves);
     void VoltaTextoTrabalho();
     void AjustaDetalhes();
+    // The settled tab: its controls (built with the form) and the list.
+    void CriaAbaLiquidados();
+    void AbreBaixa();
+    bool tipo_baixa_aberto = false;
 };
 
 extern TF_Recebimento_Titulo* F_Recebimento_Titulo;

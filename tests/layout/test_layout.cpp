@@ -98,6 +98,7 @@
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
@@ -382,6 +383,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
         auto* tela = CreateForm<TF_Recebimento_Titulo>(Application);
         F_Recebimento_Titulo = tela;
         Created<TF_Recebimento_Titulo_Banco_Detalhe>();
+        Created<TF_Recebimento_Titulo_Banco>();
         F_Recebimento_Titulo = nullptr;
         tela->Free();
     }

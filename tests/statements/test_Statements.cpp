@@ -116,6 +116,7 @@
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include <QMap>
@@ -276,6 +277,12 @@ std::vector<FormCase> Forms() {
              auto* registro = CreateForm<TF_Fretes_CTRC>(Application);
              helpers.push_back(registro);
              return CreateForm<TF_Fretes_CTRC_Detalhe>(registro);
+         }},
+        {"TF_Recebimento_Titulo_Banco", [](std::vector<TForm*>& helpers) -> TForm* {
+             auto* tela = CreateForm<TF_Recebimento_Titulo>(Application);
+             helpers.push_back(tela);
+             F_Recebimento_Titulo = tela;
+             return CreateForm<TF_Recebimento_Titulo_Banco>(Application);
          }},
         Plain<TF_LiberacaoPreco>("TF_LiberacaoPreco"),
         WithSource<TF_LiberacaoPrecoDetalhe>("TF_LiberacaoPrecoDetalhe"),

@@ -13,6 +13,11 @@ CREATE TABLE kaldo_fin.recebimento_titulo_cheque (
   valor_cotacao numeric,
   -- The currency received (an index).
   moeda_recebimento numeric,
+  -- Ledger account codes of the two additions and two discounts.
+  conta_acrescimo1 numeric,
+  conta_acrescimo2 numeric,
+  conta_desconto1 numeric,
+  conta_desconto2 numeric,
   usuario varchar(30),
   data_criacao timestamp(0),
   CONSTRAINT recebimento_titulo_cheque_pkey PRIMARY KEY (id_recebimento_titulo_cheque)

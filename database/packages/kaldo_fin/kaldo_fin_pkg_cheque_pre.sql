@@ -1,0 +1,27 @@
+CREATE SCHEMA kaldo_fin_pkg_cheque_pre;
+GRANT USAGE ON SCHEMA kaldo_fin_pkg_cheque_pre TO kaldo_user;
+
+-- Deletes a post-dated cheque with its settlement: its links, the
+-- RECEBIMENTO_TITULO_CHEQUE rows they name (the title trigger reopens the
+-- titles) and the cheque.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_cheque_pre.excluir(p_sequencial_cheque_pre numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  linhas numeric[];
+BEGIN
+  SELECT array_agg(l.id_recebimento_titulo_cheque) INTO linhas
+    FROM kaldo_fin.link_recebimento_cheque l
+   WHERE l.sequencial_cheque_pre = p_sequencial_cheque_pre;
+  DELETE FROM kaldo_fin.link_recebimento_cheque WHERE sequencial_cheque_pre = p_sequencial_cheque_pre;
+  -- A row another cheque still links stays.
+  DELETE FROM kaldo_fin.recebimento_titulo_cheque r
+   WHERE r.id_recebimento_titulo_cheque = ANY(COALESCE(linhas, '{}'))
+     AND NOT EXISTS (SELECT 1 FROM kaldo_fin.link_recebimento_cheque l
+                      WHERE l.id_recebimento_titulo_cheque = r.id_recebimento_titulo_cheque);
+  DELETE FROM kaldo_fin.cheque_pre WHERE sequencial_cheque_pre = p_sequencial_cheque_pre;
+END;
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_fin_pkg_cheque_pre.excluir(numeric) TO kaldo_user;
