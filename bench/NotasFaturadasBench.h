@@ -3,6 +3,7 @@
 // list 60001 of the invoicing screen, as the host opens it.
 #pragma once
 
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
 #include "invoicing/U_Faturamento.h"
@@ -18,9 +19,7 @@ namespace bench {
 
 // The session the library works on, with company 60001 set.
 inline PGconn* LigaBibliotecaEmpresa60001() {
-    kaldo::InicializaBiblioteca();
-    PGconn* conn = kaldo::test::Connect();
-    kaldo::DataModule_Library->Database1->SetHandle(conn);
+    PGconn* conn = LigaBiblioteca();
     Exec(conn, "select kaldo_pkg_kaldo.set_empresa(60001)");
     return conn;
 }

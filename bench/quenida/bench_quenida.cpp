@@ -6,6 +6,7 @@
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "bench/NotasFaturadasBench.h"
 #include "core/U_KALDO_SQL.h"
@@ -93,10 +94,7 @@ int main(int argc, char** argv) {
     PGconn* conn = bench::LigaBibliotecaEmpresa60001();
     vcl::test::ScriptedUi ui;
     bool falhou = false;
-    ui.OnFailure = [&](const QString& m) {
-        std::fprintf(stderr, "bench_quenida: %s\n", m.toUtf8().constData());
-        falhou = true;
-    };
+    bench::AnotaFalhas(ui, "bench_quenida", falhou);
     const auto [f, n] = bench::MostraNotasFaturadasRomaneio60001();
 
     std::vector<double> escp, pdf;
