@@ -240,6 +240,7 @@ void TF_eDoc::montarTela() {
     btnDocumentos = Botao(this, Panel1, QStringLiteral("btnDocumentos"), QStringLiteral("Documentos"), 274, 94);
     btnDocumentosPy = Botao(this, Panel1, QStringLiteral("btnDocumentosPy"), QStringLiteral("Documentos"), 274, 94);
     btnDocumentos->OnClick = Method(this, &TF_eDoc::btnDocumentosClick);
+    BtnCertificados->OnClick = Method(this, &TF_eDoc::BtnCertificadosClick);
     btnDocumentosPy->OnClick = Method(this, &TF_eDoc::btnDocumentosClick);
     btnTermoCompromisso = Botao(this, Panel1, QStringLiteral("btnTermoCompromisso"), QStringLiteral("Termo Compromisso"), x, 62, 110);
     btnComprovante = Botao(this, Panel1, QStringLiteral("btnComprovante"), QStringLiteral("Comprovantes"), x, 62, 90);
@@ -431,8 +432,10 @@ void TF_eDoc::FormShow(TObject* Sender) {
     // Before the mode list is filled again, so FS-DA stays marked.
     lerPermiteContingenciaFSDA();
     verificarModoServidor();
-    // Certificates and term: their own versions.
-    BtnCertificados->SetVisible(false);
+    // Certificates: an authorised stand-alone note on the NFe tab; the term: its own version.
+    BtnCertificados->SetVisible(TabSheetNFe->TabVisible() && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
+                                Q_NFe->FieldByName(QStringLiteral("origem"))->AsString() == QLatin1String("A") &&
+                                Q_NFe->FieldByName(QStringLiteral("situacao"))->AsString() == QLatin1String("A"));
     btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() || TabSheetViagem->TabVisible() ||
                              TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
     btnTermoCompromisso->SetVisible(false);

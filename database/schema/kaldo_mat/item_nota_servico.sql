@@ -39,5 +39,6 @@ CREATE TABLE kaldo_mat.item_nota_servico (
   irrf numeric,
   inss numeric,
   aliquota_issqn_nfe numeric,
+  codigo_produto varchar(20),   -- the product of a certificate or guide row
   CONSTRAINT item_nota_servico_pkey PRIMARY KEY (sequencial_item_nota_servico)
 );

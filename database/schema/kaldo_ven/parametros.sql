@@ -150,6 +150,11 @@ CREATE TABLE kaldo_ven.parametros (
   -- order detail screen
   filtro_categoria_pedido numeric,
   ativar_controle_anali_credito numeric,
+  serie_certificado numeric,
+  graus_certificado numeric,
+  vias_certificado numeric,
+  informar_numero_sif numeric,
+  imprime_dados_certificado numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

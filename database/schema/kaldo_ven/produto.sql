@@ -42,5 +42,7 @@ CREATE TABLE kaldo_ven.produto (
   peso_embalagem_coletiva numeric,
   sequencial_linha numeric,
   permite_peso_padrao numeric,
+  descricao_certificado varchar(100),
+  comestivel numeric,
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );
