@@ -240,11 +240,11 @@ void TF_eDoc::montarTela() {
     btnDocumentos = Botao(this, Panel1, QStringLiteral("btnDocumentos"), QStringLiteral("Documentos"), 274, 94);
     btnDocumentosPy = Botao(this, Panel1, QStringLiteral("btnDocumentosPy"), QStringLiteral("Documentos"), 274, 94);
     btnDocumentos->OnClick = Method(this, &TF_eDoc::btnDocumentosClick);
-    BtnCertificados->OnClick = Method(this, &TF_eDoc::BtnCertificadosClick);
     btnDocumentosPy->OnClick = Method(this, &TF_eDoc::btnDocumentosClick);
     btnTermoCompromisso = Botao(this, Panel1, QStringLiteral("btnTermoCompromisso"), QStringLiteral("Termo Compromisso"), x, 62, 110);
     btnComprovante = Botao(this, Panel1, QStringLiteral("btnComprovante"), QStringLiteral("Comprovantes"), x, 62, 90);
     BtnCertificados = Botao(this, Panel1, QStringLiteral("BtnCertificados"), QStringLiteral("Certificados"), x, 62);
+    BtnCertificados->OnClick = Method(this, &TF_eDoc::BtnCertificadosClick);
     BtnMonitoramento = Botao(this, Panel1, QStringLiteral("BtnMonitoramento"), QStringLiteral("Monitoramento"), x, 62, 90);
     btnExportaRomaneioExcel = Botao(this, Panel1, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Exportar Excel"), x, 62, 90);
     btnDesfazer = Botao(this, Panel1, QStringLiteral("btnDesfazer"), QStringLiteral("Desfazer Faturamento"), 352, 94, 130);

@@ -2,7 +2,9 @@
 
 #include "platform/print/PrinterSink.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/Buttons.h"
 #include "platform/sys/Settings.h"
+#include "platform/sys/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
@@ -95,7 +97,7 @@ void Certificado::Nota(int itens, std::vector<int> comestiveis, const QString& s
     Insert(QStringLiteral("kaldo_mat.nota_saida"),
            {{"sequencial_nota_saida", kNotaPlanta}, {"nota_saida", kNumeroNotaPlanta}, {"codigo_empresa", kEmpresaPlanta},
             {"codigo_cliente", 91301}, {"situacao", situacao}, {"origem", "A"}, {"marca", "SERRA"},
-            {"data_emissao", EncodeDate(2026, 2, 27)}});
+            {"data_emissao", "2026-02-27"}});
     for (int k = 1; k <= itens; ++k) {
         const QString codigo = QStringLiteral("CS%1").arg(k, 2, 10, QLatin1Char('0'));
         Variant comestivel;

@@ -2,7 +2,15 @@
 // Gaspol, GaspolFerndolique, Haldrapin) through the screen's click and the
 // library's own export table: golden renderings over a table of cases, and
 // the rules the renderings carry, checked one by one.
+#include "platform/print/ReportOutput.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include "tests/layouts/certificates/CertificadoFixture.h"
 
 using namespace vcl;
@@ -124,10 +132,12 @@ TEST_F(Compacto, RemarksLinesFollowTheTrimmedLength) {
         InsertRows();
         enviados.clear();
         Imprime(c.leiaute, 2, QStringLiteral("  \r\n") + Observacao(c.tamanho) + QStringLiteral("\r\n "));
+        // Two products and the rule, then the remarks.
         const int coluna = c.leiaute == kHaldrapin ? 12 : 15;
+        const int primeira = (c.leiaute == kHaldrapin ? 14 : 12) + 3;
         int linhas = 0;
         for (const TRDItem& i : Job().Paginas[0].Itens)
-            if (i.Coluna == coluna && i.Texto.startsWith(QStringLiteral("OBS"))) ++linhas;
+            if (i.Coluna == coluna && i.Linha >= primeira) ++linhas;
         EXPECT_EQ(linhas, c.linhas) << c.tamanho;
     }
 }
@@ -135,15 +145,17 @@ TEST_F(Compacto, RemarksLinesFollowTheTrimmedLength) {
 // Leading blank lines do not push the end of the remarks out of the third
 // line: the pieces come from the trimmed text.
 TEST_F(Compacto, LeadingBlankLinesDoNotLoseTheTail) {
-    const QString memo = Observacao(250) + QStringLiteral("FIM");
+    const QString memo = Observacao(375) + QStringLiteral("FIM");   // three whole lines
     Imprime(kQuenida, 2, QStringLiteral("\r\n\r\n\r\n") + memo);
     EXPECT_EQ(Texto(Job(), 1, 15, 15), memo.mid(0, 126).trimmed());
+    EXPECT_EQ(Texto(Job(), 1, 17, 15), memo.mid(252).trimmed());
     EXPECT_TRUE(Texto(Job(), 1, 17, 15).endsWith(QStringLiteral("FIM")));
 }
 
 TEST_F(Compacto, LineBreaksOfTheRemarksPrintAsBlanks) {
     Imprime(kGaspol, 1, QStringLiteral("CARGA\r\nLACRADA\nNA ORIGEM"));
-    EXPECT_EQ(Texto(Job(), 1, 14, 15), QStringLiteral("CARGA  LACRADA NA ORIGEM"));
+    // The memo keeps its lines with CR LF: each break is two blanks.
+    EXPECT_EQ(Texto(Job(), 1, 14, 15), QStringLiteral("CARGA  LACRADA  NA ORIGEM"));
 }
 
 TEST_F(Compacto, MetodoCMovesTheProductAreas) {
@@ -200,4 +212,36 @@ TEST_F(Compacto, PlantSifTextsPrintAsStoredWithTheCompanyData) {
     EXPECT_EQ(Texto(Job(), 1, 34, 106), QStringLiteral("Março"));
     EXPECT_EQ(Texto(Job(), 1, 31, 87), QStringLiteral("04"));
     EXPECT_EQ(Texto(Job(), 1, 23, 113), QStringLiteral("-18 GRAUS"));
+}
+
+// ---------------------------------------------------------------- pictures
+// With KALDO_SCREENSHOT_DIR set: the screen as the user fills it, and each
+// layout's first page as PNG and the job as PDF.
+TEST_F(Compacto, Pictures) {
+    const QString pasta = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
+    if (pasta.isEmpty()) GTEST_SKIP() << "KALDO_SCREENSHOT_DIR not set";
+    Nota(4, {1});
+    Mostra();
+    form->Memo1->SetText(QStringLiteral("CARGA LACRADA NA ORIGEM"));
+    form->rgTipoDocumento->SetItemIndex(1);
+    form->Show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->Widget()->grab().toImage().save(QDir(pasta).filePath(QStringLiteral("certificado-parametros.png"))));
+    form->Hide();
+    struct Foto {
+        const char* nome;
+        QString leiaute;
+    } fotos[] = {{"certificado-quenida", kQuenida},
+                 {"guia-gaspol", kGaspol},
+                 {"guia-gaspol-ferndolique", kFerndolique},
+                 {"guia-haldrapin", kHaldrapin}};
+    for (const Foto& f : fotos) {
+        InsertRows();
+        enviados.clear();
+        Imprime(f.leiaute, 12, Observacao(150), QString(), 1);
+        const TReportDocument doc = form->RDprint1->Documento();
+        const QString nome = QString::fromLatin1(f.nome);
+        EXPECT_TRUE(RenderReportPage(doc.Page(1), 100).save(QDir(pasta).filePath(nome + QStringLiteral(".png"))));
+        WriteReportPdf(doc, QDir(pasta).filePath(nome + QStringLiteral(".pdf")));
+    }
 }

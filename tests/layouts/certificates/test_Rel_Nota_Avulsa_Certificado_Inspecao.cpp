@@ -3,6 +3,7 @@
 // the shared routines the layouts call.
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
+#include "platform/print/RDprintForms.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtEdits.h"
@@ -286,8 +287,10 @@ TEST_F(Tela, ASecondClickWhileOneRunsIsIgnored) {
     Mostra();
     Configura(QStringLiteral("ex_impressaoGuiaTransitoGaspol"), QString());
     form->rgTipoDocumento->SetItemIndex(0);
+    form->Show();
     acao = [this](TF_Rel_Nota_Avulsa_Certificado_Inspecao& f) { ui.robot.Click(f.B_Imprime); };
     ui.robot.Click(form->B_Imprime);
+    form->Hide();
     EXPECT_EQ(vistos.size(), 1u);
     EXPECT_EQ(enviados.size(), 1u);
 }
@@ -374,8 +377,9 @@ TEST_F(Tela, ShowFillsTheDefaultsAndTheSifByTheParameters) {
     }
     // The SIF is the session company's, not the invoice's.
     Parametros(true, 1);
-    Run(QStringLiteral("select set_config('kaldo.empresa', '1', false)"));
-    Run(QStringLiteral("update kaldo_fis.empresa set sif = '0001' where codigo_empresa = 1"));
+    Run(QStringLiteral("delete from kaldo_fis.empresa where codigo_empresa = 914"));
+    Insert(QStringLiteral("kaldo_fis.empresa"), {{"codigo_empresa", 914}, {"sif", "0001"}});
+    Run(QStringLiteral("select set_config('kaldo.empresa', '914', false)"));
     form->FormShow(nullptr);
     EXPECT_EQ(form->EdtSif->Text(), QStringLiteral("0001"));
 }
@@ -445,7 +449,7 @@ TEST_F(Tela, RemoveCharTurnsTheBreaksOfTheTrimmedLengthIntoBlanks) {
         EXPECT_EQ(form->RemoveChar(QString::fromLatin1(c.entrada)).toStdString(), std::string(c.saida)) << c.entrada;
 }
 
-TEST_F(Tela, PlunteGuideNameReplacesTheReportForACertificateToo) {
+TEST_F(Tela, PluntGuideNameReplacesTheReportForACertificateToo) {
     Nota(2);
     Mostra();
     Configura(QStringLiteral(" ex_impressao_guia_transito_plunt "), QStringLiteral("ex_impressao_certificado_sanitario_quenida"));

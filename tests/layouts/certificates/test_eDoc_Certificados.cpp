@@ -30,6 +30,7 @@ TEST_F(Certificados, EachSelectedNoteGetsItsOwnModalScreenInOrder) {
             EXPECT_EQ(t.NomeEmpresaEmissora(), QStringLiteral("Empresa Um"));
             EXPECT_EQ(t.CidadeEmissora(), QStringLiteral("São Paulo - SP"));
             EXPECT_TRUE(t.B_Imprime->Enabled());
+            ui.robot.Click(t.B_Sair);
         });
     f->BtnCertificadosClick(nullptr);
     EXPECT_EQ(notas, (std::vector<double>{100001, 100002}));
