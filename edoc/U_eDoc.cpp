@@ -248,6 +248,7 @@ void TF_eDoc::montarTela() {
     btnTermoCompromisso = Botao(this, Panel1, QStringLiteral("btnTermoCompromisso"), QStringLiteral("Termo Compromisso"), x, 62, 110);
     btnComprovante = Botao(this, Panel1, QStringLiteral("btnComprovante"), QStringLiteral("Comprovantes"), x, 62, 90);
     BtnCertificados = Botao(this, Panel1, QStringLiteral("BtnCertificados"), QStringLiteral("Certificados"), x, 62);
+    BtnCertificados->OnClick = Method(this, &TF_eDoc::BtnCertificadosClick);
     BtnMonitoramento = Botao(this, Panel1, QStringLiteral("BtnMonitoramento"), QStringLiteral("Monitoramento"), x, 62, 90);
     btnExportaRomaneioExcel = Botao(this, Panel1, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Exportar Excel"), x, 62, 90);
     btnDesfazer = Botao(this, Panel1, QStringLiteral("btnDesfazer"), QStringLiteral("Desfazer Faturamento"), 352, 94, 130);
@@ -435,8 +436,10 @@ void TF_eDoc::FormShow(TObject* Sender) {
     // Before the mode list is filled again, so FS-DA stays marked.
     lerPermiteContingenciaFSDA();
     verificarModoServidor();
-    // Certificates and term: their own versions.
-    BtnCertificados->SetVisible(false);
+    // Certificates: an authorised stand-alone note on the NFe tab; the term: its own version.
+    BtnCertificados->SetVisible(TabSheetNFe->TabVisible() && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
+                                Q_NFe->FieldByName(QStringLiteral("origem"))->AsString() == QLatin1String("A") &&
+                                Q_NFe->FieldByName(QStringLiteral("situacao"))->AsString() == QLatin1String("A"));
     btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() || TabSheetViagem->TabVisible() ||
                              TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
     btnTermoCompromisso->SetVisible(false);

@@ -884,6 +884,8 @@ public:
     // name: false when the export cannot be called. Unset: none can.
     static std::function<bool(const QString& nome, TF_eDoc** centro)> DespachoDuplicata;
     void btnDocumentosClick(vcl::TObject* Sender);
+    // One certificate and guide screen per selected note, modally, in order.
+    void BtnCertificadosClick(vcl::TObject* Sender);
     void imprimirDocumentosNotas(vcl::TQuery* selecao, TF_eDocImpressaoBoleto*& boletos);
     void verificaSelecaoAutorizada(vcl::TQuery* query);
     void btnDesfazerClick(vcl::TObject* Sender);

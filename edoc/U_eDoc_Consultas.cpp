@@ -98,6 +98,7 @@ void TF_eDoc::montarQueries() {
         QStringLiteral("       substr(KALDO_NFE.DESCRICAO_FORMA_EMISSAO(nf.forma_emissao), 1, 100) modo,"),
         QStringLiteral("       nf.sequencial_nota, nf.tipo_documento, nf.forma_emissao, nf.codigo_empresa, nf.chave_acesso,"),
         QStringLiteral("       e.razao_social, concat(e.cidade, ' - ', e.uf) cidade_empresa,"),
+        QStringLiteral("       e.razao_social nome_empresa, concat(e.cidade, ' - ', e.uf) cidade,"),
         QStringLiteral("       KALDO_NFE_PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA(nf.id_nota_fiscal) linha_digitavel,"),
         QStringLiteral("       vp.nfe_tarja_cancelada, vp.imprime_documento_pdf,"),
         QStringLiteral("       (SELECT count(*) FROM KALDO_VEN.ITEM_PEDIDO ip"),

@@ -61,6 +61,7 @@ void usage(FILE* to) {
         "  --edoc cte:ID,...    open the electronic-document centre on these CT-e (key 15)\n"
         "  --edoc nfse:ID,...   open the electronic-document centre on these NFS-e (key 16)\n"
         "                       instead of the invoicing screen\n"
+        "  --edoc nfe:ID        open the electronic-document centre on the NF-e ID (its NFe tab)\n"
         "  --edoc pdv:OP:CUPOM  the point of sale's call on a coupon (OP: enviar, resolver, consultar,\n"
         "                       descartar, status, cancelar, inutilizar, xml, reenviar, imprimir, email,\n"
         "                       sat-enviar, sat-reenviar, sat-cancelar); its memo is printed as text\n"
@@ -370,9 +371,12 @@ int main(int argc, char** argv) {
         const bool cte = o.edoc.rfind("cte:", 0) == 0;
         const bool nfse = o.edoc.rfind("nfse:", 0) == 0;
         const bool pdv = o.edoc.rfind("pdv:", 0) == 0;
+        const bool nfe = o.edoc.rfind("nfe:", 0) == 0;
         if (edoc && pdv) {
             // A bad operation or coupon, or an error the library reported.
             if (edoc(o.edoc.c_str()) != 0) std::fputs("kaldo-host: --edoc pdv:OPERACAO:CUPOM did not run\n", stderr);
+        } else if (edoc && nfe) {
+            if (edoc(o.edoc.c_str()) != 0) std::fputs("kaldo-host: --edoc nfe:ID did not run\n", stderr);
         } else if (!edoc || !(cte || nfse) ||
             !(cte ? writeNotes(conn, o.edoc.substr(4), "15") : writeNotes(conn, o.edoc.substr(5), "16"))) {
             std::fputs(edoc ? "kaldo-host: --edoc needs cte:ID,... or nfse:ID,...\n" : "kaldo-host: the library lacks kaldo_kit_edoc\n",

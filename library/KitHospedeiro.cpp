@@ -210,14 +210,33 @@ static int kaldo_kit_edoc_pdv(const QString& tipo) {
     return feito ? 0 : 1;
 }
 
+// The centre on one NF-e ("nfe:ID"), its NFe tab as the incoming-invoice
+// screen opens it: the certificates of a printed stand-alone note start here.
+static int kaldo_kit_edoc_nfe(const QString& argumento) {
+    bool ok = false;
+    const int id = argumento.toInt(&ok);
+    if (!ok || id <= 0) return 1;
+    void* feito = Kit("kaldo_kit_edoc", [id] {
+        std::unique_ptr<kaldo::TF_eDoc, TFormFree> centro(CreateForm<kaldo::TF_eDoc>(Application));
+        kaldo::F_eDoc = centro.get();
+        struct Solta {
+            ~Solta() { kaldo::F_eDoc = nullptr; }
+        } solta;
+        centro->gerenciarNFe(id);
+        return static_cast<void*>(Application);
+    });
+    return feito ? 0 : 1;
+}
+
 // The centre on the documents kaldo-host listed: "cte" (key 15), "nfse"
-// (key 16, the list the NFS-e entry point is given). Returns 0
+// (key 16, the list the NFS-e entry point is given), or "nfe:ID". Returns 0
 // when it ran, 1 for an unknown kind or an error (reported as the calls of
 // the host are).
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_edoc(const char* tipo) {
     const QString t = QString::fromUtf8(tipo ? tipo : "");
     if (t == QLatin1String("nfse")) return kaldo_kit_edoc_nfse();
     if (t.startsWith(QLatin1String("pdv:"))) return kaldo_kit_edoc_pdv(t);
+    if (t.startsWith(QLatin1String("nfe:"))) return kaldo_kit_edoc_nfe(t.mid(4));
     if (t != QLatin1String("cte")) return 1;
     void* ok = Kit("kaldo_kit_edoc", [] {
         std::unique_ptr<kaldo::TF_eDoc, TFormFree> centro(CreateForm<kaldo::TF_eDoc>(Application));

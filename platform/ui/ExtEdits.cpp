@@ -100,4 +100,25 @@ void TDateEdit::SetDate(TDateTime d) {
     else SetText(DateToStr(d));
 }
 
+TTimeEdit::TTimeEdit(TComponent* owner) : TCustomMaskEdit(owner) {
+    SetEditMask(QStringLiteral("!90:00;1;_"));
+    SetWidth(50);
+    SetTime(0);
+}
+
+TDateTime TTimeEdit::Time() const {
+    const QString t = Text();
+    const int separador = t.indexOf(u':');
+    const QString h = (separador < 0 ? t : t.left(separador)).trimmed();
+    const QString m = separador < 0 ? QString() : t.mid(separador + 1).trimmed();
+    bool okH = true, okM = true;
+    const int hora = h.isEmpty() ? 0 : h.toInt(&okH);
+    const int minuto = m.isEmpty() ? 0 : m.toInt(&okM);
+    if (!okH || !okM || hora < 0 || hora > 23 || minuto < 0 || minuto > 59)
+        throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(t));
+    return EncodeTime(hora, minuto, 0, 0);
+}
+
+void TTimeEdit::SetTime(TDateTime t) { SetText(FormatDateTime(QStringLiteral("hh:nn"), t)); }
+
 } // namespace vcl

@@ -62,4 +62,15 @@ public:
     void Clear() { SetDate(kNoDate); }
 };
 
+// A time edit of hours and minutes ("hh:mm"); an empty edit reads 00:00.
+class TTimeEdit : public TCustomMaskEdit {
+    VCL_CLASS(TTimeEdit, TCustomMaskEdit)
+public:
+    explicit TTimeEdit(TComponent* owner);
+    // The time of day (no date part); EConvertError for hours past 23 or
+    // minutes past 59.
+    TDateTime Time() const;
+    void SetTime(TDateTime t);
+};
+
 } // namespace vcl

@@ -38,5 +38,6 @@ CREATE TABLE kaldo_fis.empresa (
   email_financeiro varchar(200),
   codigo_indice numeric,
   codigo_historico_recebimento numeric,  -- bank history of a bank settlement
+  estabelecimento_origem varchar(100),
   CONSTRAINT empresa_pkey PRIMARY KEY (codigo_empresa)
 );

@@ -168,6 +168,11 @@ CREATE TABLE kaldo_ven.parametros (
   empenho_frete numeric,
   empenho_receber_de_frete numeric,
   empenho_receber_fe_frete numeric,
+  serie_certificado numeric,
+  graus_certificado numeric,
+  vias_certificado numeric,
+  informar_numero_sif numeric,
+  imprime_dados_certificado numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

@@ -45,5 +45,7 @@ CREATE TABLE kaldo_ven.produto (
   permite_peso_padrao numeric,
   observacao varchar(200),
   id_tipo_conservacao numeric,  -- how it is kept (kaldo_ven.tipo_conservacao)
+  descricao_certificado varchar(100),
+  comestivel numeric,
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );

@@ -416,6 +416,26 @@ TEST(Controls, DateEditCanBeEmpty) {
     EXPECT_THROW(d->Date(), EConvertError);
 }
 
+TEST(Controls, TimeEditReadsHoursAndMinutesAndZeroWhenEmpty) {
+    TestUi ui;
+    Screen1 s;
+    s.form->Show();
+    auto* t = Make<TTimeEdit>(s.form, s.form, u"AdrockDateTimeEdit3"_s);
+    EXPECT_EQ(t->Text(), QStringLiteral("00:00"));
+    EXPECT_EQ(t->Time(), 0);
+    t->SetTime(EncodeTime(7, 45, 0, 0));
+    EXPECT_EQ(t->Text(), QStringLiteral("07:45"));
+    EXPECT_DOUBLE_EQ(t->Time(), EncodeTime(7, 45, 0, 0));
+    t->SetText(QString());
+    EXPECT_EQ(t->Time(), 0);
+    ui.robot.TypeOver(t, QStringLiteral("2310"));
+    EXPECT_DOUBLE_EQ(t->Time(), EncodeTime(23, 10, 0, 0));
+    for (const char* errado : {"24:00", "12:60"}) {
+        t->SetText(QString::fromLatin1(errado));
+        EXPECT_THROW(t->Time(), EConvertError) << errado;
+    }
+}
+
 TEST(Controls, ListBoxMultiSelectAndLabelAutoSize) {
     TestUi ui;
     Screen1 s;
