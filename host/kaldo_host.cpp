@@ -70,6 +70,8 @@ void usage(FILE* to) {
         "                       layout-nota-fiscal (the pre-printed invoice layouts),\n"
         "                       pedidos (the sales-order list),\n"
         "                       liquidacao (title settlement), liquidacao:NOTE (in return mode on note NOTE)\n"
+        "                       instrucoes (collection instructions on many titles)\n"
+        "                       motivo-devolucao (the return reasons)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);

@@ -20,6 +20,8 @@
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "library/KitDevolucao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
+#include "receivables/U_Instrucao_Titulo.h"
+#include "receivables/returns/U_MotivoDevolucao.h"
 
 #include <cstdio>
 #include <memory>
@@ -286,7 +288,8 @@ static int kaldo_kit_tela_liquidacao(const QString& argumento) {
 // boleto dialog of that title; "liberacao-preco" (the price release list);
 // "layout-nota-fiscal" (the pre-printed invoice layouts); "pedidos" (the
 // sales-order list); "liquidacao[:NOTE]" (the title settlement screen, with a
-// note key in return mode on that note).
+// note key in return mode on that note); "instrucoes" (the collection
+// instructions on many titles); "motivo-devolucao" (the return reasons).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
@@ -300,6 +303,9 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     if (tela == QLatin1String("layout-nota-fiscal"))
         return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_LayoutNotaFiscal) : 2;
     if (tela == QLatin1String("pedidos")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_DigitacaoPedido) : 2;
+    if (tela == QLatin1String("instrucoes")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Instrucao_Titulo) : 2;
+    if (tela == QLatin1String("motivo-devolucao"))
+        return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_MotivoDevolucao) : 2;
     bool ok = true;
     const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
     if (tela != QLatin1String("boleto-titulo") && tela != QLatin1String("titulo-receber")) return 2;

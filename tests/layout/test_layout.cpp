@@ -95,6 +95,8 @@
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/U_Instrucao_Titulo.h"
+#include "receivables/returns/U_MotivoDevolucao.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
 #include <QMap>
@@ -369,6 +371,18 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
         Created<TF_Recebimento_Titulo_Banco_Detalhe>();
         F_Recebimento_Titulo = nullptr;
         tela->Free();
+    }
+    Opens<TF_Instrucao_Titulo>();
+    {
+        auto* tela = CreateForm<TF_Instrucao_Titulo>(Application);
+        Check(QStringLiteral("TF_Instrucao_Titulo_Detalhe"), *tela->F_Instrucao_Titulo_Detalhe);
+        tela->Free();
+    }
+    Opens<TF_MotivoDevolucao>();
+    {
+        auto* lista = CreateForm<TF_MotivoDevolucao>(Application);
+        Check(QStringLiteral("TF_MotivoDevolucaoDetalhe"), *F_MotivoDevolucaoDetalhe);
+        lista->Free();
     }
     Created<TF_Faturamento_Nota_Saida>();
     Created<TF_Faturamento_Nota_Saida_Item>();

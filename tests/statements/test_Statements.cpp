@@ -113,6 +113,8 @@
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/U_Instrucao_Titulo.h"
+#include "receivables/returns/U_MotivoDevolucao.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -267,6 +269,8 @@ std::vector<FormCase> Forms() {
              helpers.push_back(tela);
              return CreateForm<TF_Recebimento_Titulo_Banco_Detalhe>(Application);
          }},
+        Plain<TF_Instrucao_Titulo>("TF_Instrucao_Titulo"),
+        Plain<TF_MotivoDevolucao>("TF_MotivoDevolucao"),
         Plain<TF_LiberacaoPreco>("TF_LiberacaoPreco"),
         WithSource<TF_LiberacaoPrecoDetalhe>("TF_LiberacaoPrecoDetalhe"),
         Plain<TF_LiberacaoPrecoProduto>("TF_LiberacaoPrecoProduto"),
