@@ -82,7 +82,7 @@ constexpr const char* kPastasFechadas = R"(SELECT DISTINCT /*PRG# 2*/ T.SEQUENCI
 constexpr const char* kEmpresa = R"(SELECT 0 CODIGO_EMPRESA, '<Todas>' DESCRICAO
 UNION ALL
 SELECT CODIGO_EMPRESA, DESCRICAO FROM (
-SELECT E.CODIGO_EMPRESA, '(' || to_char(E.CODIGO_EMPRESA, 'FM09') || ') ' || E.RAZAO_SOCIAL DESCRICAO
+SELECT E.CODIGO_EMPRESA, '(' || lpad(E.CODIGO_EMPRESA::text, 2, '0') || ') ' || E.RAZAO_SOCIAL DESCRICAO
   FROM KALDO_FIS.EMPRESA E
  WHERE KALDO.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
  ORDER BY 2) X)";
@@ -241,8 +241,8 @@ double Truncar(double v) {
 TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(owner) {
     SetName(QStringLiteral("F_Instrucao_Titulo"));
     SetCaption(QStringLiteral("Instruções"));
-    SetClientWidth(800);
-    SetClientHeight(600);
+    SetClientWidth(900);
+    SetClientHeight(620);
 
     Q_Titulo = Make<TQuery>(this, QStringLiteral("Q_Titulo"));
     Q_Titulo->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -300,7 +300,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
     b_especie = Botao(this, Panel1, "b_especie", "...", {452, 22, 21, 21});
     Lb_Especie = Rotulo(this, Panel1, "Lb_Especie", "< Nenhum >", {480, 26, 300, 13});
 
-    pnlContaCorrente = Make<TPanel>(this, Panel1, QStringLiteral("pnlContaCorrente"), {8, 48, 784, 50});
+    pnlContaCorrente = Make<TPanel>(this, Panel1, QStringLiteral("pnlContaCorrente"), {8, 48, 884, 50});
     pnlContaCorrente->SetCaption(QString());
     Rotulo(this, pnlContaCorrente, "Label10", "Empresa Local", {4, 4, 90, 13});
     EdtEmpresaLocal = Make<TEdit>(this, pnlContaCorrente, QStringLiteral("EdtEmpresaLocal"), {4, 20, 50, 21});
@@ -327,7 +327,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
         ComboBox2->Items()->Add(P(o));
     Word_Search = Make<TEdit>(this, Panel1, QStringLiteral("Word_Search"), {464, 120, 150, 21});
     Word_Search->SetCharCase(ecUpperCase);
-    RadioGroup1 = Make<TRadioGroup>(this, Panel1, QStringLiteral("RadioGroup1"), {618, 100, 174, 44});
+    RadioGroup1 = Make<TRadioGroup>(this, Panel1, QStringLiteral("RadioGroup1"), {618, 100, 274, 44});
     RadioGroup1->SetColumns(3);
     for (const char* o : {"&Maiúsculas", "Mi&núsculas", "&Idêntico"}) RadioGroup1->Items()->Add(P(o));
     RadioGroup1->SetItemIndex(0);
@@ -338,7 +338,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
     CheckBox1->SetCaption(QStringLiteral("Período"));
     DateEdit1 = Make<TDateEdit>(this, Panel1, QStringLiteral("DateEdit1"), {436, 150, 95, 21});
     DateEdit2 = Make<TDateEdit>(this, Panel1, QStringLiteral("DateEdit2"), {534, 150, 95, 21});
-    RadioGroup2 = Make<TRadioGroup>(this, Panel1, QStringLiteral("RadioGroup2"), {632, 144, 160, 32});
+    RadioGroup2 = Make<TRadioGroup>(this, Panel1, QStringLiteral("RadioGroup2"), {632, 144, 180, 32});
     RadioGroup2->SetColumns(2);
     for (const char* o : {"Vencimento", "Emissão"}) RadioGroup2->Items()->Add(P(o));
     RadioGroup2->SetItemIndex(0);
@@ -350,25 +350,25 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
     SpeedButton1 = Botao(this, Panel1, "SpeedButton1", "...", {386, 178, 21, 21});
     lbEspecie = Rotulo(this, Panel1, "lbEspecie", "", {412, 182, 250, 13});
 
-    DBGrid1 = Make<TDBGrid>(this, Panel1, QStringLiteral("DBGrid1"), {8, 204, 784, 170});
+    DBGrid1 = Make<TDBGrid>(this, Panel1, QStringLiteral("DBGrid1"), {8, 204, 884, 150});
     DBGrid1->SetDataSource(DS_Titulo);
     DBGrid1->SetReadOnly(true);
     DBGrid1->SetOptions(TDBGridOptions() << dgTitles << dgIndicator << dgColumnResize << dgColLines << dgRowLines << dgTabs
                                          << dgRowSelect << dgMultiSelect);
     Coluna(DBGrid1, "Chave", "Chave", 60);
     Coluna(DBGrid1, "Numero", "Numero", 80);
-    Coluna(DBGrid1, "Codigo Empresa", "Codigo Empresa", 50);
-    Coluna(DBGrid1, "Especie", "Especie", 50);
-    Coluna(DBGrid1, "Favorecido", "Favorecido", 200);
+    Coluna(DBGrid1, "Codigo Empresa", "Codigo Empresa", 95);
+    Coluna(DBGrid1, "Especie", "Especie", 55);
+    Coluna(DBGrid1, "Favorecido", "Favorecido", 180);
     Coluna(DBGrid1, "Vencimento", "Vencimento", 75);
     Coluna(DBGrid1, "Valor", "Valor", 80);
-    Coluna(DBGrid1, "Codigo Cliente", "Codigo Cliente", 60);
-    Coluna(DBGrid1, "Data Emissão", "Data Emissão", 75);
-    Coluna(DBGrid1, "Origem", "Origem", 40);
-    Coluna(DBGrid1, "Codigo Banco", "Codigo Banco", 50);
-    b_adiciona = Botao(this, Panel1, "b_adiciona", "&Adiciona", {8, 378, 90, 25});
+    Coluna(DBGrid1, "Codigo Cliente", "Codigo Cliente", 90);
+    Coluna(DBGrid1, "Data Emissão", "Data Emissão", 85);
+    Coluna(DBGrid1, "Origem", "Origem", 50);
+    Coluna(DBGrid1, "Codigo Banco", "Codigo Banco", 85);
+    b_adiciona = Botao(this, Panel1, "b_adiciona", "&Adiciona", {8, 358, 90, 25});
 
-    DBGrid2 = Make<TDBGrid>(this, Panel1, QStringLiteral("DBGrid2"), {8, 408, 784, 150});
+    DBGrid2 = Make<TDBGrid>(this, Panel1, QStringLiteral("DBGrid2"), {8, 388, 884, 150});
     DBGrid2->SetDataSource(DS_Instrucao);
     DBGrid2->SetReadOnly(true);
     Coluna(DBGrid2, "SEQUENCIAL_TITULO_RECEBER", "Chave", 60);
@@ -379,10 +379,10 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
     Coluna(DBGrid2, "DESCRICAO_INSTRUCAO", "Instrução", 160);
     Coluna(DBGrid2, "COMPLEMENTO", "Complemento", 90);
     Coluna(DBGrid2, "OBSERVACAO", "Observação", 200);
-    Label6 = Rotulo(this, Panel1, "Label6", "0.00", {700, 564, 90, 13});
+    Label6 = Rotulo(this, Panel1, "Label6", "0.00", {800, 548, 90, 13});
     Label6->SetAlignment(taRightJustify);
-    b_remove = Botao(this, Panel1, "b_remove", "&Remove", {8, 562, 90, 25});
-    b_confirmar = Botao(this, Panel1, "b_confirmar", "&Confirmar", {102, 562, 90, 25});
+    b_remove = Botao(this, Panel1, "b_remove", "&Remove", {8, 544, 90, 25});
+    b_confirmar = Botao(this, Panel1, "b_confirmar", "&Confirmar", {102, 544, 90, 25});
 
     b_instrucao->OnClick = Method(this, &TF_Instrucao_Titulo::b_instrucaoClick);
     Edit_Instrucao->OnExit = Method(this, &TF_Instrucao_Titulo::Edit_InstrucaoExit);
