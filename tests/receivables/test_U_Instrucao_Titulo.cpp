@@ -562,3 +562,22 @@ TEST_F(InstrucaoDevolucaoTest, RemoveTakesOnlyTheCurrentLineAndLowersTheTotal) {
     EXPECT_DOUBLE_EQ(form->valor_total, 400);
     EXPECT_EQ(form->Label6->Caption(), Q("400,00"));
 }
+
+TEST_F(InstrucaoTest, SearchAndIncludeInstructsTheFoundTitleOnly) {
+    Mostra();
+    Instrucao("7243");
+    Marca({724001, 724002});   // the search's reopening clears these marks
+    form->ComboBox1->SetItemIndex(form->ComboBox1->Items()->IndexOf(Q("Numero")));
+    form->ComboBox2->SetItemIndex(3);   // "="
+    form->Word_Search->SetText(Q("N724003"));
+    ui.ExpectModal<TF_Instrucao_Titulo_Detalhe>([&](TF_Instrucao_Titulo_Detalhe& d) { EXPECT_TRUE(ui.robot.Click(d.B_OK).Ok()); });
+    EXPECT_TRUE(ui.robot.Click(form->SpeedButton2).Ok());
+    ASSERT_EQ(Linhas(), 1);
+    EXPECT_EQ(form->Q_Instrucao->FieldByName(Q("SEQUENCIAL_TITULO_RECEBER"))->AsString(), Q("724003"));
+    EXPECT_TRUE(Listados().isEmpty());   // the found title is pending now
+    auto q = std::make_unique<TQuery>();
+    q->SetDatabaseName(Q("Data_Base"));
+    q->SQL().SetText(Q("SELECT string_agg(numero::text, ',') FROM kaldo.clausula_in WHERE chave = 0"));
+    q->Open();
+    EXPECT_EQ(q->Fields()[0]->AsString(), Q("724003"));
+}
