@@ -31,5 +31,6 @@ CREATE TABLE kaldo_ven.categoria_pedido (
   id_layout_nota_fiscal numeric,
   utiliza_cota_estoque numeric,
   informar_qtde_aux_mov_estoque numeric,
+  gera_consistencia_entrada numeric,  -- 1: its orders keep reception-consistency rows of their boxes
   CONSTRAINT categoria_pedido_pkey PRIMARY KEY (sequencial_categoria_pedido)
 );
