@@ -72,6 +72,7 @@ void usage(FILE* to) {
         "                       liquidacao (title settlement), liquidacao:NOTE (in return mode on note NOTE)\n"
         "                       instrucoes (collection instructions on many titles)\n"
         "                       motivo-devolucao (the return reasons)\n"
+        "                       exportacao-produtos (the shipped-box transfer)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);

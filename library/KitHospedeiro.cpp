@@ -22,6 +22,7 @@
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/returns/U_MotivoDevolucao.h"
+#include "receivables/returns/U_ExportacaoProdutosExpedidos.h"
 
 #include <cstdio>
 #include <memory>
@@ -289,7 +290,8 @@ static int kaldo_kit_tela_liquidacao(const QString& argumento) {
 // "layout-nota-fiscal" (the pre-printed invoice layouts); "pedidos" (the
 // sales-order list); "liquidacao[:NOTE]" (the title settlement screen, with a
 // note key in return mode on that note); "instrucoes" (the collection
-// instructions on many titles); "motivo-devolucao" (the return reasons).
+// instructions on many titles); "motivo-devolucao" (the return reasons);
+// "exportacao-produtos" (the shipped-box transfer, both orders typed).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
@@ -306,6 +308,20 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     if (tela == QLatin1String("instrucoes")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Instrucao_Titulo) : 2;
     if (tela == QLatin1String("motivo-devolucao"))
         return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_MotivoDevolucao) : 2;
+    if (tela == QLatin1String("exportacao-produtos")) {
+        if (!argumento.isEmpty()) return 2;
+        void* feito = Kit("kaldo_kit_tela", [] {
+            std::unique_ptr<kaldo::devolucao::TF_ExportacaoProdutosExpedidos, TFormFree> t(
+                CreateForm<kaldo::devolucao::TF_ExportacaoProdutosExpedidos>(Application));
+            kaldo::F_ExportacaoProdutosExpedidos = t.get();
+            struct Solta {
+                ~Solta() { kaldo::F_ExportacaoProdutosExpedidos = nullptr; }
+            } solta;
+            t->ShowModal();
+            return static_cast<void*>(Application);
+        });
+        return feito ? 0 : 1;
+    }
     bool ok = true;
     const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
     if (tela != QLatin1String("boleto-titulo") && tela != QLatin1String("titulo-receber")) return 2;

@@ -558,6 +558,8 @@ TEST_F(InstrucaoDevolucaoTest, RemoveTakesOnlyTheCurrentLineAndLowersTheTotal) {
     QStringList ficam;
     for (form->Q_Instrucao->First(); !form->Q_Instrucao->Eof(); form->Q_Instrucao->Next())
         ficam << form->Q_Instrucao->FieldByName(Q("SEQUENCIAL_TITULO_RECEBER"))->AsString();
+    // The list keeps the order the titles came in, which the server does not fix.
+    ficam.sort();
     EXPECT_EQ(ficam, (QStringList{Q("724001"), Q("724003")}));
     EXPECT_DOUBLE_EQ(form->valor_total, 400);
     EXPECT_EQ(form->Label6->Caption(), Q("400,00"));
