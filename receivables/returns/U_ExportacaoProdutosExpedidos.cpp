@@ -272,27 +272,30 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* owner
     Rotulo(this, pnlPedidos, "Label2", "Pedido", {8, 22, 50, 13});
     nedtPedOrigem = Make<TEdit>(this, pnlPedidos, QStringLiteral("nedtPedOrigem"), {60, 18, 80, 21});
     btnPsqPedOrigem = Botao(this, pnlPedidos, "btnPsqPedOrigem", "...", {142, 18, 21, 21});
-    lblClienteOrigem = Rotulo(this, pnlPedidos, "lblClienteOrigem", "-", {168, 22, 320, 13});
+    lblClienteOrigem = Rotulo(this, pnlPedidos, "lblClienteOrigem", "-", {168, 22, 250, 13});
     Rotulo(this, pnlPedidos, "Label3", "Produto", {8, 52, 50, 13});
     Edt_ItemOrigem = Make<TEdit>(this, pnlPedidos, QStringLiteral("Edt_ItemOrigem"), {60, 48, 80, 21});
     b_item_origem = Botao(this, pnlPedidos, "b_item_origem", "...", {142, 48, 21, 21});
-    lb_ItemOrigem = Rotulo(this, pnlPedidos, "lb_ItemOrigem", "", {168, 52, 320, 13});
-    Rotulo(this, pnlPedidos, "Label4", " Destino ", {508, 4, 60, 13});
-    Rotulo(this, pnlPedidos, "Label5", "Pedido", {508, 22, 50, 13});
-    nedtPedDestino = Make<TEdit>(this, pnlPedidos, QStringLiteral("nedtPedDestino"), {560, 18, 80, 21});
-    btnPsqPedDestino = Botao(this, pnlPedidos, "btnPsqPedDestino", "...", {642, 18, 21, 21});
-    lblClienteDestino = Rotulo(this, pnlPedidos, "lblClienteDestino", "-", {668, 22, 320, 13});
-    Rotulo(this, pnlPedidos, "Label6", "Produto", {508, 52, 50, 13});
-    Edt_ItemDestino = Make<TEdit>(this, pnlPedidos, QStringLiteral("Edt_ItemDestino"), {560, 48, 80, 21});
-    b_item_destino = Botao(this, pnlPedidos, "b_item_destino", "...", {642, 48, 21, 21});
-    Lb_ItemDestino = Rotulo(this, pnlPedidos, "Lb_ItemDestino", "", {668, 52, 320, 13});
+    lb_ItemOrigem = Rotulo(this, pnlPedidos, "lb_ItemOrigem", "", {168, 52, 250, 13});
+    Rotulo(this, pnlPedidos, "Label4", " Destino ", {430, 4, 60, 13});
+    Rotulo(this, pnlPedidos, "Label5", "Pedido", {430, 22, 50, 13});
+    nedtPedDestino = Make<TEdit>(this, pnlPedidos, QStringLiteral("nedtPedDestino"), {482, 18, 80, 21});
+    btnPsqPedDestino = Botao(this, pnlPedidos, "btnPsqPedDestino", "...", {564, 18, 21, 21});
+    lblClienteDestino = Rotulo(this, pnlPedidos, "lblClienteDestino", "-", {590, 22, 200, 13});
+    Rotulo(this, pnlPedidos, "Label6", "Produto", {430, 52, 50, 13});
+    Edt_ItemDestino = Make<TEdit>(this, pnlPedidos, QStringLiteral("Edt_ItemDestino"), {482, 48, 80, 21});
+    b_item_destino = Botao(this, pnlPedidos, "b_item_destino", "...", {564, 48, 21, 21});
+    Lb_ItemDestino = Rotulo(this, pnlPedidos, "Lb_ItemDestino", "", {590, 52, 200, 13});
 
-    pnlOrigem = Make<TPanel>(this, this, QStringLiteral("pnlOrigem"), {0, 96, 460, 504});
+    pnlOrigem = Make<TPanel>(this, this, QStringLiteral("pnlOrigem"), {0, 96, 370, 504});
     pnlOrigem->SetAlign(alLeft);
     pnlOrigem->SetCaption(QString());
-    pnlDestino = Make<TPanel>(this, this, QStringLiteral("pnlDestino"), {540, 96, 460, 504});
+    pnlDestino = Make<TPanel>(this, this, QStringLiteral("pnlDestino"), {430, 96, 370, 504});
     pnlDestino->SetAlign(alRight);
     pnlDestino->SetCaption(QString());
+    auto* pnlBotoes = Make<TPanel>(this, this, QStringLiteral("pnlBotoes"), {370, 96, 60, 504});
+    pnlBotoes->SetAlign(alClient);
+    pnlBotoes->SetCaption(QString());
     auto grade = [this](TWinControl* pai, const char* nome, TDataSource* ds) {
         auto* g = Make<TDBGrid>(this, pai, QString::fromLatin1(nome));
         g->SetAlign(alClient);
@@ -300,21 +303,21 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* owner
         g->SetReadOnly(true);
         g->SetOptions(TDBGridOptions() << dgTitles << dgIndicator << dgColumnResize << dgColLines << dgRowLines << dgTabs
                                        << dgRowSelect << dgMultiSelect);
-        Coluna(g, "NUMERO_CAIXA", "Número Caixa", 90);
-        Coluna(g, "PRODUTO", "Produto", 150);
+        Coluna(g, "NUMERO_CAIXA", "Número Caixa", 80);
+        Coluna(g, "PRODUTO", "Produto", 120);
         Coluna(g, "DATA_PRODUCAO", "Data Produção", 80);
-        Coluna(g, "PESO", "Peso", 60);
-        Coluna(g, "QUANTIDADE", "Qtde", 40);
+        Coluna(g, "PESO", "Peso", 55);
+        Coluna(g, "QUANTIDADE", "Qtde", 35);
         Coluna(g, "CODIGO_SIF", "SIF", 40);
         Coluna(g, "ID_ITEM_PEDIDO_LOTE", "Seq Item Lote", 80);
         return g;
     };
     grdOrigem = grade(pnlOrigem, "grdOrigem", DS_Origem);
     grdDestino = grade(pnlDestino, "grdDestino", DS_Destino);
-    btnOrigemDestino = Botao(this, this, "btnOrigemDestino", ">", {476, 200, 48, 28});
-    btnOrigemDestinoTodos = Botao(this, this, "btnOrigemDestinoTodos", ">>", {476, 236, 48, 28});
-    btnDestinoOrigem = Botao(this, this, "btnDestinoOrigem", "<", {476, 288, 48, 28});
-    btnDestinoOrigemTodos = Botao(this, this, "btnDestinoOrigemTodos", "<<", {476, 324, 48, 28});
+    btnOrigemDestino = Botao(this, pnlBotoes, "btnOrigemDestino", ">", {6, 100, 48, 28});
+    btnOrigemDestinoTodos = Botao(this, pnlBotoes, "btnOrigemDestinoTodos", ">>", {6, 136, 48, 28});
+    btnDestinoOrigem = Botao(this, pnlBotoes, "btnDestinoOrigem", "<", {6, 188, 48, 28});
+    btnDestinoOrigemTodos = Botao(this, pnlBotoes, "btnDestinoOrigemTodos", "<<", {6, 224, 48, 28});
 
     nedtPedOrigem->OnExit = Method(this, &TF_ExportacaoProdutosExpedidos::nedtPedOrigemExit);
     nedtPedDestino->OnExit = Method(this, &TF_ExportacaoProdutosExpedidos::nedtPedDestinoExit);
@@ -843,6 +846,120 @@ void TF_ExportacaoProdutosExpedidos::ReabreListas() {
         q->Close();
         q->Open();
     }
+}
+
+// ---------------------------------------------------------------- the manual dialog
+
+namespace {
+
+// The items of an order with their shipped quantity and weight, both typed.
+constexpr const char* kItensManual = R"(SELECT I.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO "Código", PR.DESCRICAO "Produto",
+       I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO
+  FROM KALDO_VEN.ITEM_PEDIDO I JOIN KALDO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+ WHERE I.SEQUENCIAL_PEDIDO = CAST(:pedido AS numeric)
+ ORDER BY PR.CODIGO_PRODUTO)";
+
+constexpr const char* kAtualizaManual = R"(UPDATE KALDO_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = :QUANTIDADE_EXPEDIDO,
+       QUANTIDADE_PESO = :QUANTIDADE_PESO, QUANTIDADE_FATURAR = :QUANTIDADE_EXPEDIDO
+ WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO)";
+
+constexpr const char* kPrimeiroPedido = R"(SELECT min(NUMERO) FROM KALDO.CLAUSULA_IN WHERE CHAVE = 0)";
+
+constexpr const char* kClientePedido = R"(SELECT C.RAZAO_SOCIAL FROM KALDO_VEN.PEDIDO P
+  JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE WHERE P.SEQUENCIAL_PEDIDO = CAST(:pedido AS numeric))";
+
+constexpr const char* kPesquisaPedidosDevolucao = R"(SELECT P.SEQUENCIAL_PEDIDO "Pedido", P.DATA_EMISSAO "Data Emissão", C.RAZAO_SOCIAL "Cliente"
+  FROM KALDO_VEN.PEDIDO P JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+ WHERE P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 0))";
+
+} // namespace
+
+TF_DevolucaoExportacaoProdutosManual::TF_DevolucaoExportacaoProdutosManual(TComponent* owner) : TF_Single_Form(owner) {
+    SetName(QStringLiteral("F_DevolucaoExportacaoProdutosManual"));
+    SetCaption(QStringLiteral("Exportação dos Produtos Expedidos - Manual"));
+    SetClientWidth(640);
+    SetClientHeight(420);
+    Q_Item_Pedido = Make<TQuery>(this, QStringLiteral("Q_Item_Pedido"));
+    Q_Item_Pedido->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Item_Pedido->SQL().SetText(T(kItensManual));
+    Q_Item_Pedido->SetCachedUpdates(true);
+    Q_Item_Pedido->SetRequestLive(true);
+    Upd_Item = Make<TUpdateSQL>(this, QStringLiteral("Upd_Item"));
+    Upd_Item->ModifySQL().SetText(T(kAtualizaManual));
+    Q_Item_Pedido->SetUpdateObject(Upd_Item);
+    Q_Item_Pedido->AfterOpen = [](TDataSet* d) {
+        for (const char* c : {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO"})
+            if (auto* f = dynamic_cast<TNumericField*>(d->FindField(QString::fromLatin1(c))))
+                f->SetDisplayFormat(QStringLiteral(",0.00"));
+        for (const char* c : {"SEQUENCIAL_ITEM_PEDIDO", "Código", "Produto"})
+            if (TField* f = d->FindField(QString::fromUtf8(c))) f->SetReadOnly(true);
+    };
+    // Each posted row goes to the database at once; no new items.
+    Q_Item_Pedido->AfterPost = [this](TDataSet*) {
+        Q_Item_Pedido->ApplyUpdates();
+        Q_Item_Pedido->CommitUpdates();
+    };
+    Q_Item_Pedido->AfterInsert = [](TDataSet* d) { d->Cancel(); };
+    DS_Item_Pedido = Make<TDataSource>(this, QStringLiteral("DS_Item_Pedido"));
+    DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
+
+    auto* topo = Make<TPanel>(this, this, QStringLiteral("Panel1"), {0, 0, 640, 44});
+    topo->SetAlign(alTop);
+    topo->SetCaption(QString());
+    Rotulo(this, topo, "Label1", "Pedido", {8, 14, 40, 13});
+    EditPedido = Make<TEdit>(this, topo, QStringLiteral("EditPedido"), {52, 10, 80, 21});
+    b_pedido = Botao(this, topo, "b_pedido", "...", {134, 10, 21, 21});
+    Label4 = Rotulo(this, topo, "Label4", "", {162, 14, 400, 13});
+    DBGrid1 = Make<TDBGrid>(this, this, QStringLiteral("DBGrid1"));
+    DBGrid1->SetAlign(alClient);
+    DBGrid1->SetDataSource(DS_Item_Pedido);
+    Coluna(DBGrid1, "Código", "Código", 80);
+    Coluna(DBGrid1, "Produto", "Produto", 300);
+    Coluna(DBGrid1, "QUANTIDADE_EXPEDIDO", "Quantidade", 90);
+    Coluna(DBGrid1, "QUANTIDADE_PESO", "Peso", 90);
+    EditPedido->OnExit = Method(this, &TF_DevolucaoExportacaoProdutosManual::EditPedidoExit);
+    b_pedido->OnClick = Method(this, &TF_DevolucaoExportacaoProdutosManual::b_pedidoClick);
+    EditPedido->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
+        if (k == VK_F3) b_pedido->Click();
+    };
+    OnShow = Method(this, &TF_DevolucaoExportacaoProdutosManual::FormShow);
+    OnClose = Method(this, &TF_DevolucaoExportacaoProdutosManual::FormClose);
+}
+
+void TF_DevolucaoExportacaoProdutosManual::PostaPendente() {
+    if (Q_Item_Pedido->Active() && Q_Item_Pedido->State() == dsEdit) Q_Item_Pedido->Post();
+}
+
+void TF_DevolucaoExportacaoProdutosManual::FormShow(TObject* Sender) {
+    TF_Single_Form::FormShow(Sender);
+    auto q = Consulta(T(kPrimeiroPedido));
+    q->Open();
+    const double pedido = q->Fields()[0]->IsNull() ? 0 : q->Fields()[0]->AsFloat();
+    EditPedido->SetText(Chave(pedido));
+    if (pedido != 0) EditPedidoExit(EditPedido);
+}
+
+void TF_DevolucaoExportacaoProdutosManual::FormClose(TObject*, TCloseAction&) { PostaPendente(); }
+
+void TF_DevolucaoExportacaoProdutosManual::EditPedidoExit(TObject*) {
+    PostaPendente();
+    const double pedido = Numero(EditPedido);
+    if (EditPedido->Text().trimmed().isEmpty() || pedido == 0) return;
+    auto q = Consulta(T(kClientePedido));
+    q->ParamByName(QStringLiteral("pedido")).SetAsFloat(pedido);
+    q->Open();
+    if (q->IsEmpty()) return;
+    Label4->SetCaption(q->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString());
+    Q_Item_Pedido->Close();
+    Q_Item_Pedido->ParamByName(QStringLiteral("pedido")).SetAsFloat(pedido);
+    Q_Item_Pedido->Open();
+}
+
+void TF_DevolucaoExportacaoProdutosManual::b_pedidoClick(TObject*) {
+    const Variant v = F_PesquisaGlobal2->Open(T(kPesquisaPedidosDevolucao), 1, 3, 1, pgWordSearch);
+    if (VarIsNull(v)) return;
+    EditPedido->SetText(VarToStr(v));
+    EditPedidoExit(EditPedido);
 }
 
 } // namespace devolucao

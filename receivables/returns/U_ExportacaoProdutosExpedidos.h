@@ -23,6 +23,7 @@ class TEdit;
 class TLabel;
 class TPanel;
 class TQuery;
+class TUpdateSQL;
 }
 
 namespace kaldo {
@@ -113,6 +114,28 @@ private:
     bool Composto(const QString& link, double pedido);
     bool Similar(const QString& link, double pedido);
     void Recusa(const QString& texto, vcl::TEdit* campo, vcl::TLabel* rotulo);
+};
+
+class TF_DevolucaoExportacaoProdutosManual : public TF_Single_Form {
+    VCL_CLASS(TF_DevolucaoExportacaoProdutosManual, TF_Single_Form)
+public:
+    explicit TF_DevolucaoExportacaoProdutosManual(vcl::TComponent* owner);
+
+    vcl::TEdit* EditPedido = nullptr;
+    vcl::TButton* b_pedido = nullptr;
+    vcl::TLabel* Label4 = nullptr;
+    vcl::TDBGrid* DBGrid1 = nullptr;
+    vcl::TQuery* Q_Item_Pedido = nullptr;
+    vcl::TDataSource* DS_Item_Pedido = nullptr;
+    vcl::TUpdateSQL* Upd_Item = nullptr;
+
+    void FormShow(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void EditPedidoExit(vcl::TObject* Sender);
+    void b_pedidoClick(vcl::TObject* Sender);
+
+private:
+    void PostaPendente();
 };
 
 } // namespace devolucao

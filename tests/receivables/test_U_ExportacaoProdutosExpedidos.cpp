@@ -5,6 +5,8 @@
 // seam with its undo, and the refusals.
 #include "receivables/returns/U_ExportacaoProdutosExpedidos.h"
 
+#include "core/U_KALDO_SQL.h"
+
 #include "platform/db/db.h"
 #include "platform/sys/SysUtils.h"
 #include "platform/ui/DBGrids.h"
@@ -360,8 +362,73 @@ TEST_F(TransferenciaTest, AnUndoWithSimilarProductsAndBoxesLeftSaysSoAndFails) {
 }
 
 TEST_F(TransferenciaTest, Screenshot) {
+    Run(Q("INSERT INTO master_kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
+          " numero_caixa, peso, quantidade, data_producao) VALUES (900001, 730041, 7301, 'T73-90', 1234.5, 1, '2026-11-30')"));
     Abre(73001, 73004);
+    Marca(form->grdOrigem, "T73-2");
     kaldo::test::SalvaImagem(form->Widget()->grab().toImage(), Q("exportacao_produtos.png"));
+}
+
+} // namespace
+
+namespace {
+
+using Manual = kaldo::devolucao::TF_DevolucaoExportacaoProdutosManual;
+
+class ManualTest : public kaldo::test::ScreenTest<Manual> {
+protected:
+    void InsertRows() override {
+        for (const char* s : kLimpa) Run(Q(s));
+        for (const char* s : {
+                 "INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social) VALUES (7301, 'Frigorífico Origem')",
+                 "INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (7301, '7301', 'Coxa'),"
+                 " (7302, '7302', 'Asa')",
+                 "INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_cliente, situacao) VALUES (73001, 7301, 'A'),"
+                 " (73002, 7301, 'A')",
+                 "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+                 " quantidade_expedido, quantidade_peso, quantidade_faturar) VALUES (730011, 73001, 7302, 1, 10, 1),"
+                 " (730012, 73001, 7301, 2, 20, 2), (730021, 73002, 7301, 5, 50, 5)",
+             })
+            Run(Q(s));
+        kaldo::LimpaClausulaIn(0);
+        kaldo::InsereClausulaIn(0, Variant(73002));
+        kaldo::InsereClausulaIn(0, Variant(73001));
+    }
+    void TearDown() override {
+        kaldo::test::ScreenTest<Manual>::TearDown();
+        for (const char* s : kLimpa) OutraSessao(Q(s));
+    }
+};
+
+TEST_F(ManualTest, APostedRowIsWrittenAtOnceAndAnInsertedOneGoes) {
+    form->Show();
+    // The first order of the return's list, its items by product code.
+    EXPECT_EQ(form->EditPedido->Text(), Q("73001"));
+    EXPECT_EQ(form->Label4->Caption(), Q("Frigorífico Origem"));
+    TDataSet* d = form->Q_Item_Pedido;
+    ASSERT_EQ(d->RecordCount(), 2);
+    EXPECT_EQ(d->FieldByName(Q("Código"))->AsString(), Q("7301"));
+    d->Edit();
+    d->FieldByName(Q("QUANTIDADE_EXPEDIDO"))->SetAsFloat(3);
+    d->FieldByName(Q("QUANTIDADE_PESO"))->SetAsFloat(31.5);
+    d->Post();
+    EXPECT_EQ(OutraSessao(Q("SELECT quantidade_expedido || '/' || quantidade_peso || '/' || quantidade_faturar"
+                            " FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = 730012")),
+              "3/31.5/3");
+    EXPECT_EQ(OutraSessao(Q("SELECT quantidade_expedido || '/' || quantidade_faturar FROM kaldo_ven.item_pedido"
+                            " WHERE sequencial_item_pedido = 730011")),
+              "1/1");
+    d->Append();
+    EXPECT_EQ(d->RecordCount(), 2);
+    EXPECT_NE(d->State(), dsInsert);
+    // A pending row is posted when another order is chosen.
+    d->First();
+    d->Edit();
+    d->FieldByName(Q("QUANTIDADE_EXPEDIDO"))->SetAsFloat(7);
+    form->EditPedido->SetText(Q("73002"));
+    form->EditPedidoExit(nullptr);
+    EXPECT_EQ(OutraSessao(Q("SELECT quantidade_faturar FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = 730012")), "7");
+    EXPECT_EQ(d->RecordCount(), 1);
 }
 
 } // namespace
