@@ -71,8 +71,11 @@ void usage(FILE* to) {
         "                       liberacao-preco (the price release list),\n"
         "                       layout-nota-fiscal (the pre-printed invoice layouts),\n"
         "                       pedidos (the sales-order list),\n"
-        "                       liquidacao (title settlement), liquidacao:NOTE (in return mode on note NOTE)\n"
-        "                       fretes-ctrc (the freight bill register of the session company)\n"
+        "                       liquidacao (title settlement), liquidacao:NOTE (in return mode on note NOTE),\n"
+        "                       fretes-ctrc (the freight bill register of the session company),\n"
+        "                       instrucoes (collection instructions on many titles),\n"
+        "                       motivo-devolucao (the return reasons),\n"
+        "                       exportacao-produtos (the shipped-box transfer)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);

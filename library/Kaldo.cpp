@@ -20,6 +20,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "receivables/TitulosReceber.h"
+#include "receivables/returns/U_ExportacaoProdutosExpedidos.h"
 
 #include <QApplication>
 
@@ -87,6 +88,8 @@ void InicializaBiblioteca() {
         CriaMapasCamposPlugBoleto();
         // The note editor's titles go through the receivable-title pair unless a test put its own in place.
         if (!FabricaTituloReceberNovo()) RegistraTitulosReceber();
+        // The NF-e cancellation's box transfers go through the transfer screen unless a test put its own in place.
+        RegistraExportacaoProdutosExpedidos();
         // The boleto kit prints through the boleto engine unless a test put its own in place.
         if (!FabricaCobreBemXInstalada()) DefinirFabricaCobreBemX(FabricaCobreBemXProducao());
     } catch (...) {

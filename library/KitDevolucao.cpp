@@ -20,12 +20,19 @@ constexpr const char* kItens = R"(SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_
  WHERE I.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric)
  ORDER BY I.SEQUENCIAL_ITEM_PEDIDO)";
 
-// The open titles of an order.
-constexpr const char* kTitulosInstrucao = R"(SELECT V.*
-  FROM KALDO_FIN.V_TITULO_RECEBER_ABERTO V
-  JOIN KALDO_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = V.SEQUENCIAL_TITULO_RECEBER
- WHERE T.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric)
- ORDER BY V.DATA_VENCIMENTO, V.SEQUENCIAL_TITULO_RECEBER)";
+// The open titles of an order, as the instructions screen lists them; the
+// screen appends conditions on T, so the text ends in its WHERE.
+constexpr const char* kTitulosInstrucao = R"(SELECT T.SEQUENCIAL_TITULO_RECEBER "Chave", T.NUMERO_TITULO "Numero",
+       T.CODIGO_EMPRESA "Codigo Empresa", E.CODIGO_ESPECIE "Especie",
+       substr(KALDO_FIN.DESCRICAO_TITULO_RECEBER(T.SEQUENCIAL_TITULO_RECEBER), 1, 40) "Favorecido",
+       T.DATA_VENCIMENTO "Vencimento", T.VALOR "Valor", T.CODIGO_CLIENTE "Codigo Cliente", T.DATA_EMISSAO "Data Emissão",
+       T.ORIGEM "Origem", T.CODIGO_BANCO "Codigo Banco", T.ABATIMENTO, T.NUMERO_TITULO_BANCO, T.SEQUENCIAL_BORDERO "Borderô",
+       KALDO_FIN_PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO, T.SEQUENCIAL_TITULO_RECEBER
+  FROM KALDO_FIN.TITULO_RECEBER T
+  LEFT JOIN KALDO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+ WHERE T.DATA_BAIXA IS NULL
+   AND T.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric)
+)";
 
 // What the settlement screen lists in return mode: the open titles of the
 // company (0 any) and local company (0 any); the screen appends the client

@@ -31,6 +31,8 @@ public:
     double ValorCredito() const override { return 0; }
     vcl::TDataSet* ParametrosDevolucao() override;
     double Composicao() const override { return 0; }
+    QString ComposicaoRepresentante() const override { return QString(); }
+    double IdDevolucao() const override { return idDevolucao; }
     double TOTAL_DESCONTO() const override { return totalDesconto_; }
     double TOTAL_DESCONTO_2() const override { return 0; }
     double TOTAL_VALOR_ICMS_ST() const override { return 0; }

@@ -21,6 +21,9 @@
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "library/KitDevolucao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
+#include "receivables/U_Instrucao_Titulo.h"
+#include "receivables/returns/U_MotivoDevolucao.h"
+#include "receivables/returns/U_ExportacaoProdutosExpedidos.h"
 
 #include <cstdio>
 #include <memory>
@@ -305,8 +308,11 @@ static int kaldo_kit_tela_liquidacao(const QString& argumento) {
 // title) in the titles form's editor; "boleto-titulo" with a title key: the
 // boleto dialog of that title; "liberacao-preco" (the price release list);
 // "layout-nota-fiscal" (the pre-printed invoice layouts); "pedidos" (the
-// sales-order list); "fretes-ctrc" (the freight bill register); "liquidacao[:NOTE]" (the title settlement screen, with a
-// note key in return mode on that note).
+// sales-order list); "fretes-ctrc" (the freight bill register);
+// "liquidacao[:NOTE]" (the title settlement screen, with a note key in return
+// mode on that note); "instrucoes" (the collection
+// instructions on many titles); "motivo-devolucao" (the return reasons);
+// "exportacao-produtos" (the shipped-box transfer, both orders typed).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
@@ -321,6 +327,23 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
         return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_LayoutNotaFiscal) : 2;
     if (tela == QLatin1String("pedidos")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_DigitacaoPedido) : 2;
     if (tela == QLatin1String("fretes-ctrc")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Fretes_CTRC) : 2;
+    if (tela == QLatin1String("instrucoes")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Instrucao_Titulo) : 2;
+    if (tela == QLatin1String("motivo-devolucao"))
+        return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_MotivoDevolucao) : 2;
+    if (tela == QLatin1String("exportacao-produtos")) {
+        if (!argumento.isEmpty()) return 2;
+        void* feito = Kit("kaldo_kit_tela", [] {
+            std::unique_ptr<kaldo::devolucao::TF_ExportacaoProdutosExpedidos, TFormFree> t(
+                CreateForm<kaldo::devolucao::TF_ExportacaoProdutosExpedidos>(Application));
+            kaldo::F_ExportacaoProdutosExpedidos = t.get();
+            struct Solta {
+                ~Solta() { kaldo::F_ExportacaoProdutosExpedidos = nullptr; }
+            } solta;
+            t->ShowModal();
+            return static_cast<void*>(Application);
+        });
+        return feito ? 0 : 1;
+    }
     bool ok = true;
     const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
     if (tela != QLatin1String("boleto-titulo") && tela != QLatin1String("titulo-receber")) return 2;

@@ -30,13 +30,18 @@ CREATE SCHEMA kaldo_man;
 CREATE SCHEMA kaldo_coop;
 CREATE SCHEMA kaldo_agr;
 CREATE SCHEMA kaldo_acad;
+-- The master database of a replicated installation (reached as @MASTER):
+-- shadows of its tables in this database, empty when there is no master.
+CREATE SCHEMA master_kaldo_ven;
+CREATE SCHEMA master_kaldo_fin;
+CREATE SCHEMA master_kaldo_pcp;
 
 DO $$
 DECLARE s text;
 BEGIN
   FOREACH s IN ARRAY ARRAY['kaldo','kaldo_ven','kaldo_mat','kaldo_fin','kaldo_fis','kaldo_nfe',
       'kaldo_pdv','kaldo_rh','kaldo_pec','kaldo_ger','kaldo_fro','kaldo_pcp','kaldo_man',
-      'kaldo_coop','kaldo_agr','kaldo_acad'] LOOP
+      'kaldo_coop','kaldo_agr','kaldo_acad','master_kaldo_ven','master_kaldo_fin','master_kaldo_pcp'] LOOP
     EXECUTE format('GRANT USAGE ON SCHEMA %I TO kaldo_user', s);
     EXECUTE format('GRANT USAGE ON SCHEMA %I TO kaldo_administrador', s);
     EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO kaldo_user', s);

@@ -38,6 +38,10 @@ public:
     // devolucao_outra_venda_s_envio).
     virtual vcl::TDataSet* ParametrosDevolucao() = 0;
     virtual double Composicao() const = 0;            // COMPOSICAO of the order's representative
+    // The same composition as its code ("O" marks the overprice one).
+    virtual QString ComposicaoRepresentante() const = 0;
+    // ID_DEVOLUCAO_PEDIDO of the return (0 until it is recorded).
+    virtual double IdDevolucao() const = 0;
     virtual double TOTAL_DESCONTO() const = 0;
     virtual double TOTAL_DESCONTO_2() const = 0;
     virtual double TOTAL_VALOR_ICMS_ST() const = 0;

@@ -100,6 +100,8 @@
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/U_Instrucao_Titulo.h"
+#include "receivables/returns/U_MotivoDevolucao.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
 #include <QMap>
@@ -386,6 +388,18 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
         Created<TF_Recebimento_Titulo_Banco>();
         F_Recebimento_Titulo = nullptr;
         tela->Free();
+    }
+    Opens<TF_Instrucao_Titulo>();
+    {
+        auto* tela = CreateForm<TF_Instrucao_Titulo>(Application);
+        Check(QStringLiteral("TF_Instrucao_Titulo_Detalhe"), *tela->F_Instrucao_Titulo_Detalhe);
+        tela->Free();
+    }
+    Opens<TF_MotivoDevolucao>();
+    {
+        auto* lista = CreateForm<TF_MotivoDevolucao>(Application);
+        Check(QStringLiteral("TF_MotivoDevolucaoDetalhe"), *F_MotivoDevolucaoDetalhe);
+        lista->Free();
     }
     Created<TF_Faturamento_Nota_Saida>();
     Created<TF_Faturamento_Nota_Saida_Item>();

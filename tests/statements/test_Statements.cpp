@@ -118,6 +118,8 @@
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/U_Instrucao_Titulo.h"
+#include "receivables/returns/U_MotivoDevolucao.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -284,6 +286,8 @@ std::vector<FormCase> Forms() {
              F_Recebimento_Titulo = tela;
              return CreateForm<TF_Recebimento_Titulo_Banco>(Application);
          }},
+        Plain<TF_Instrucao_Titulo>("TF_Instrucao_Titulo"),
+        Plain<TF_MotivoDevolucao>("TF_MotivoDevolucao"),
         Plain<TF_LiberacaoPreco>("TF_LiberacaoPreco"),
         WithSource<TF_LiberacaoPrecoDetalhe>("TF_LiberacaoPrecoDetalhe"),
         Plain<TF_LiberacaoPrecoProduto>("TF_LiberacaoPrecoProduto"),

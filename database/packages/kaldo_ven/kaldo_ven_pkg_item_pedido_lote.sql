@@ -32,4 +32,19 @@ AS $function$
    WHERE l.sequencial_item_pedido = p_sequencial_item_pedido
 $function$;
 
+-- A box's reception-consistency rows of orders it is no longer on.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_item_pedido_lote.atualiza_consist_item_recepcao(p_id_item_pedido_lote numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+BEGIN
+  DELETE FROM kaldo_ven.consistencia_item_recepcao c
+   USING kaldo_ven.item_pedido_lote l
+   WHERE l.sequencial_item_pedido_lote = p_id_item_pedido_lote
+     AND c.numero_caixa = l.numero_caixa
+     AND NOT EXISTS (SELECT 1 FROM kaldo_ven.item_pedido_lote o
+                       JOIN kaldo_ven.item_pedido i ON i.sequencial_item_pedido = o.sequencial_item_pedido
+                      WHERE o.numero_caixa = l.numero_caixa AND i.sequencial_pedido = c.sequencial_pedido);
+END $function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_ven_pkg_item_pedido_lote TO kaldo_user;

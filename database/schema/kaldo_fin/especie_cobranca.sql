@@ -25,5 +25,7 @@ CREATE TABLE kaldo_fin.especie_cobranca (
   id_auto_texto_integracao numeric,
   valida_minimo_parcelas numeric,
   valor_minimo_parcela numeric,
+  -- 1: the bank is told electronically (the return instructions depend on it).
+  cobranca_eletronica numeric,
   CONSTRAINT especie_cobranca_pkey PRIMARY KEY (id_especie_cobranca)
 );

@@ -12,5 +12,7 @@ CREATE TABLE kaldo_fin.instrucao_cobranca (
   necessita_aprovacao numeric DEFAULT 0,
   -- 1: the instruction changes the title (CAMPO_MODIFICACAO says which field).
   atualiza_titulo numeric DEFAULT 0,
+  -- 1: the instruction goes to the bank in a remittance.
+  gera_remessa numeric DEFAULT 0,
   CONSTRAINT instrucao_cobranca_pkey PRIMARY KEY (codigo_instrucao_cobranca)
 );

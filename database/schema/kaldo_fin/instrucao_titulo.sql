@@ -17,6 +17,8 @@ CREATE TABLE kaldo_fin.instrucao_titulo (
   id_boletim_ocorrencia_dev numeric,
   sequencial_remessa numeric,
   sequencial_retorno numeric,
+  -- The bank account of a species change.
+  seq_conta_corrente numeric,
   CONSTRAINT instrucao_titulo_pkey PRIMARY KEY (sequencial_instrucao_receber)
 );
 CREATE INDEX instrucao_titulo_titulo ON kaldo_fin.instrucao_titulo USING btree (sequencial_titulo_receber);

@@ -35,5 +35,16 @@ CREATE TABLE kaldo_fin.parametros (
   rec_desconto1_permite_valor numeric,
   rec_desconto2_permite_valor numeric,
   sequencial_especie_cheque numeric,
+  -- The highest instruction code the instructions screen offers (null: all),
+  -- and the instruction codes a merchandise return issues.
+  codigo_instrucao_cobranca numeric,
+  codigo_instrucao_parcial numeric,
+  codigo_instrucao_integral numeric,
+  instrucao_parcial_deposito numeric,
+  instrucao_integral_deposito numeric,
+  classificacao_sem_envio numeric,
+  classificacao_com_envio numeric,
+  devolucao_outra_venda_c_envio numeric,
+  devolucao_outra_venda_s_envio numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );

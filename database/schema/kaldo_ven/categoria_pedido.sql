@@ -32,5 +32,6 @@ CREATE TABLE kaldo_ven.categoria_pedido (
   utiliza_cota_estoque numeric,
   informar_qtde_aux_mov_estoque numeric,
   registro_70 numeric,  -- 1: the freight outputs feed Sintegra's record 70
+  gera_consistencia_entrada numeric,  -- 1: its orders keep reception-consistency rows of their boxes
   CONSTRAINT categoria_pedido_pkey PRIMARY KEY (sequencial_categoria_pedido)
 );

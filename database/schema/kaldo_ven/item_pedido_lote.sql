@@ -21,6 +21,13 @@ CREATE TABLE kaldo_ven.item_pedido_lote (
   distribuido numeric DEFAULT 0,
   id_item_saida_produto numeric,
   codigo_almoxarifado numeric,
+  id_lote_validade numeric,
+  id_item_prateleira numeric,
+  sequencial_conta_corrente numeric,
+  data_devolucao timestamp(0),
+  conta_corrente_cancelada numeric,
+  liberado numeric,
+  usuario_criacao varchar(30),
   CONSTRAINT item_pedido_lote_pkey PRIMARY KEY (sequencial_item_pedido_lote)
 );
 CREATE INDEX item_pedido_lote_item ON kaldo_ven.item_pedido_lote USING btree (sequencial_item_pedido);

@@ -7,6 +7,8 @@ CREATE TABLE kaldo_ven.romaneio (
   codigo_empresa numeric,
   data timestamp(0),
   data_saida timestamp(0),
+  -- Set when the load list (the folder) is closed.
+  data_baixa timestamp(0),
   situacao varchar(1),
   transbordo_carga numeric DEFAULT 0,
   placa_veiculo varchar(10),
