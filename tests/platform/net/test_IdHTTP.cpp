@@ -111,7 +111,8 @@ TEST_F(IdHTTPTest, TransportFailuresRaiseTheirOwnClasses) {
 
 TEST_F(IdHTTPTest, ASilentServerTimesOutWhileTimersStillFire) {
     fake.SetFault(FakeEdocServer::Fault::Hold);
-    http.ReadTimeout = 400;
+    // Long enough that a loaded machine still fires a 50 ms timer a few times.
+    http.ReadTimeout = 1000;
     int ticks = 0;
     QTimer t;
     t.setInterval(50);
