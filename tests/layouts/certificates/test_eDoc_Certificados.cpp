@@ -1,5 +1,6 @@
 // The centre's certificates button: one modal screen per selected note, in
-// order, each with its note and the row's company, then no screen left.
+// order, each with its note and the row's company, then no screen left;
+// and when the centre shows it.
 #include "edoc/U_eDoc.h"
 #include "layouts/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/ui/Buttons.h"
@@ -52,6 +53,43 @@ TEST_F(Certificados, ASelectionThatFailsTheCheckOpensNone) {
     ui.ExpectMessage(mtWarning, QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
     EXPECT_THROW(f->BtnCertificadosClick(nullptr), EAbort);
     EXPECT_EQ(F_Rel_Nota_Avulsa_Certificado_Inspecao, nullptr);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// Shown only for an authorised stand-alone note on the NFe tab.
+TEST_F(Certificados, ButtonShowsOnlyForAnAuthorisedStandAloneNoteOnTheNFeTab) {
+    struct Caso {
+        const char* origem;
+        const char* situacao;
+        bool visivel;
+    } casos[] = {{"A", "A", true}, {"A", "D", false}, {"A", "C", false}, {"F", "A", false}, {"FE", "A", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.origem) + "/" + c.situacao);
+        Exec("TRUNCATE kaldo_nfe.nota_fiscal, kaldo_mat.nota_saida");
+        Notas(1001, 1, 1, 1);
+        Exec(std::string("UPDATE kaldo_nfe.nota_fiscal SET origem = '") + c.origem + "', situacao = '" + c.situacao + "'");
+        bool mostrou = false;
+        ui.ExpectModal<TF_eDoc>([&](TF_eDoc& f) {
+            mostrou = true;
+            EXPECT_EQ(f.BtnCertificados->Visible(), c.visivel);
+            f.Close();
+        });
+        Form()->gerenciarNFe(1);
+        EXPECT_TRUE(mostrou);
+        delete form;
+        form = nullptr;
+        F_eDoc = nullptr;
+    }
+    // The load-list tab hides it even when its notes are authorised stand-alone ones.
+    Exec("TRUNCATE kaldo_nfe.nota_fiscal, kaldo_mat.nota_saida");
+    Notas(1001, 1, 1, 2, "A");
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET origem = 'A'");
+    Lista(14, 1001);
+    ui.ExpectModal<TF_eDoc>([&](TF_eDoc& f) {
+        EXPECT_FALSE(f.BtnCertificados->Visible());
+        f.Close();
+    });
+    Form()->gerenciarRomaneio();
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
