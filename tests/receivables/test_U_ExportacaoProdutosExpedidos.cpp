@@ -41,6 +41,8 @@ const char* const kLimpa[] = {
     "DROP TRIGGER IF EXISTS falha_teste ON master_kaldo_ven.item_pedido_lote",
     "DROP FUNCTION IF EXISTS master_kaldo_ven.falha_teste()",
     "DELETE FROM kaldo_ven.controle_etiqueta WHERE numero_caixa LIKE 'T73-%'",
+    "DELETE FROM kaldo_ven.consistencia_item_recepcao WHERE numero_caixa LIKE 'T73-%'",
+    "DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido BETWEEN 7300 AND 7399",
     "DELETE FROM kaldo_ven.item_pedido_lote WHERE numero_caixa LIKE 'T73-%'",
     "DELETE FROM master_kaldo_ven.item_pedido_lote WHERE numero_caixa LIKE 'T73-%'",
     "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido BETWEEN 730000 AND 730999",
@@ -194,6 +196,36 @@ TEST_F(TransferenciaTest, ThereAndBackLeavesNoRecordAndOnwardKeepsBoth) {
     // C's item is a two-level composition of the box's product.
     EXPECT_EQ(Item("T73-2"), "730031");
     EXPECT_EQ(Registros(), "T73-2:73001>73002 T73-2:73002>73003");
+}
+
+// A box moved away takes with it the source order's reception-consistency
+// row only when the order's category keeps such rows; the rows of the boxes
+// that stay and of other orders remain.
+TEST_F(TransferenciaTest, AMovedBoxDropsItsConsistencyRowOnlyWhenTheCategoryKeepsThem) {
+    Run(Q("INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, gera_consistencia_entrada)"
+          " VALUES (7301, 'Com consistência', 1), (7302, 'Sem consistência', 0)"));
+    struct Caso {
+        int categoria;
+        const char* caixa;
+        const char* ficam;
+    };
+    for (const Caso& c : std::initializer_list<Caso>{{7301, "T73-1", "73001:T73-2 73099:T73-1"},
+                                                     {7302, "T73-2", "73001:T73-1 73001:T73-2 73099:T73-1"}}) {
+        SCOPED_TRACE(c.caixa);
+        OutraSessao(Q("DELETE FROM kaldo_ven.consistencia_item_recepcao WHERE numero_caixa LIKE 'T73-%';"
+                      " INSERT INTO kaldo_ven.consistencia_item_recepcao (id_consistencia_item_recepcao, sequencial_pedido,"
+                      " numero_caixa) VALUES (7301, 73001, 'T73-1'), (7302, 73001, 'T73-2'), (7303, 73099, 'T73-1');"
+                      " UPDATE kaldo_ven.pedido SET sequencial_categoria_pedido = ") +
+                    QString::number(c.categoria) + Q(" WHERE sequencial_pedido = 73001"));
+        Abre(73001, 73004);
+        Marca(form->grdOrigem, c.caixa);
+        ConfirmaSelecionadas();
+        EXPECT_TRUE(ui.robot.Click(form->btnOrigemDestino).Ok());
+        EXPECT_EQ(Item(c.caixa), "master 730041");
+        EXPECT_EQ(OutraSessao(Q("SELECT string_agg(sequencial_pedido || ':' || numero_caixa, ' ' ORDER BY sequencial_pedido,"
+                                " numero_caixa) FROM kaldo_ven.consistencia_item_recepcao WHERE numero_caixa LIKE 'T73-%'")),
+                  c.ficam);
+    }
 }
 
 TEST_F(TransferenciaTest, AcrossTheDatabasesTheBoxGetsTheOtherSidesKeyAndTheCopyRules) {
