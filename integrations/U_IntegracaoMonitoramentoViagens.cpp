@@ -763,6 +763,20 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(const QString& ARecurso, d
     Abort();
 }
 
+bool TF_IntegracaoMonitoramentoViagens::LeSituacao(const QString& metodo, const QString& endereco, int& status,
+                                                    QString& retorno, QString& situacao) {
+    if (!Executa(metodo, endereco, QStringLiteral("{}"), QStringLiteral("application/json"), status, retorno)) return false;
+    try {
+        const TJson r = LeJson(retorno);
+        if (const TJson* v = ObjetoDe(r, "status")) {
+            situacao = ValorTexto(*v);
+            return true;
+        }
+    } catch (const Exception&) {
+    }
+    return false;
+}
+
 bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(const QString& ARecurso, double AIdAPI) {
     BuscaRecurso(QStringLiteral("Consultando Liberação de Viagem"), ARecurso, AIdAPI,
                  QStringLiteral("ConsultarLiberacaoViagem"));
@@ -770,18 +784,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(const QString& 
     int status = 0;
     QString retorno;
     QString situacao;
-    bool lido = false;
-    if (Executa(QStringLiteral("GET"), endereco, QStringLiteral("{}"), QStringLiteral("application/json"), status, retorno)) {
-        try {
-            const TJson r = LeJson(retorno);
-            if (const TJson* v = ObjetoDe(r, "status")) {
-                situacao = ValorTexto(*v);
-                lido = true;
-            }
-        } catch (const Exception&) {
-        }
-    }
-    if (!lido) {
+    if (!LeSituacao(QStringLiteral("GET"), endereco, status, retorno, situacao)) {
         vStatusCode = status;
         vRecurso = QStringLiteral("ConsultarLiberacaoViagem");
         vJsonEnvio = QStringLiteral("Apenas url: ") + endereco;
@@ -808,18 +811,7 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(const QString& A
     int status = 0;
     QString retorno;
     QString situacao;
-    bool lido = false;
-    if (Executa(QStringLiteral("POST"), endereco, QStringLiteral("{}"), QStringLiteral("application/json"), status, retorno)) {
-        try {
-            const TJson r = LeJson(retorno);
-            if (const TJson* v = ObjetoDe(r, "status")) {
-                situacao = ValorTexto(*v);
-                lido = true;
-            }
-        } catch (const Exception&) {
-        }
-    }
-    if (!lido) {
+    if (!LeSituacao(QStringLiteral("POST"), endereco, status, retorno, situacao)) {
         vStatusCode = status;
         vRecurso = QStringLiteral("ReverterLiberacaoViagem");
         vJsonEnvio = QStringLiteral("Apenas url: ") + endereco;

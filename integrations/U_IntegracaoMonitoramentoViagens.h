@@ -133,6 +133,9 @@ private:
     // Runs the prepared request; false (status 0) when it raised.
     bool Executa(const QString& metodo, const QString& endereco, const QString& corpo, const QString& tipo,
                  int& status, QString& texto);
+    // Runs a bodiless JSON request and reads the answer's "status"; false when
+    // the call raised or the answer has none.
+    bool LeSituacao(const QString& metodo, const QString& endereco, int& status, QString& retorno, QString& situacao);
     void AtualizaStatus(int status);
 };
 
