@@ -11,6 +11,7 @@
 #include "platform/sys/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 #include "tests/support/ScreenFixture.h"
@@ -391,6 +392,82 @@ TEST_F(TransferenciaTest, AnUndoWithSimilarProductsAndBoxesLeftSaysSoAndFails) {
                                 "Expedição\" de todos os Pedidos de Destino"));
     EXPECT_FALSE(form->DesfazerTransferenciaPedidoOrigemDestino(73006, 73002));
     EXPECT_EQ(Item("T73-61"), "730021");
+}
+
+// A cancellation whose origin has composed or similar products moves nothing
+// on show and leaves the order, item, panel, "<<", "<", ">>" and item search
+// controls to the user; the order searches stay off.
+TEST_F(TransferenciaTest, WithComposedOrSimilarProductsTheShowMovesNothingAndHandsTheControlsOver) {
+    RegistraExportacaoProdutosExpedidos();
+    const struct {
+        double origem, destino;
+        const char* caixa;
+        const char* item;
+    } casos[] = {{73005, 73003, "T73-51", "730051"}, {73006, 73002, "T73-61", "730061"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        bool finalizada = true;
+        ui.ExpectModal<Tela>([&](Tela& t) {
+            for (TControl* e : std::initializer_list<TControl*>{t.nedtPedOrigem, t.nedtPedDestino, t.Edt_ItemOrigem,
+                                                                 t.Edt_ItemDestino, t.pnlPedidos, t.pnlOrigem, t.pnlDestino,
+                                                                 t.btnDestinoOrigemTodos, t.btnDestinoOrigem,
+                                                                 t.btnOrigemDestinoTodos, t.b_item_origem, t.b_item_destino})
+                EXPECT_TRUE(e->Enabled()) << e->Name().toStdString();
+            EXPECT_FALSE(t.btnPsqPedOrigem->Enabled());
+            EXPECT_FALSE(t.btnPsqPedDestino->Enabled());
+            EXPECT_EQ(Item(c.caixa), c.item);
+            t.Close();
+        });
+        UsarExportacaoProdutosExpedidos(Application, [&](kaldo::TF_ExportacaoProdutosExpedidos& t) {
+            t.SetarPedidoOrigemDestino(c.origem, c.destino);
+            finalizada = t.vFinalizadaTransferencia;
+        });
+        EXPECT_FALSE(finalizada);
+        EXPECT_EQ(Item(c.caixa), c.item);
+        EXPECT_EQ(Registros(), "-");
+    }
+}
+
+// Transferred item by item, the cancellation is finished only when no product
+// of the origin has a box left, whichever product comes first or last.
+TEST_F(TransferenciaTest, ClosingAfterAnItemByItemTransferChecksEveryProductOfTheOrigin) {
+    RegistraExportacaoProdutosExpedidos();
+    const struct {
+        int produto;
+        bool comCaixa, finalizada;
+    } casos[] = {{7302, true, false}, {7306, true, false}, {7302, false, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.produto);
+        Run(Q("DELETE FROM kaldo_ven.controle_etiqueta WHERE numero_caixa LIKE 'T73-%'"));
+        Run(Q("DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido = 730052"));
+        Run(Q("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = 730052"));
+        Run(Q("UPDATE kaldo_ven.item_pedido_lote SET sequencial_item_pedido = 730051 WHERE numero_caixa = 'T73-51'"));
+        Run(Q("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES"
+              " (730052, 73005, %1)").arg(c.produto));
+        if (c.comCaixa)
+            Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
+                  " numero_caixa, peso, quantidade, data_producao) VALUES (7300152, 730052, %1, 'T73-52', 3, 1, '2026-12-01')")
+                    .arg(c.produto));
+        bool finalizada = !c.finalizada;
+        // The user moves the composed product only (to its composition on C).
+        ui.ExpectModal<Tela>([&](Tela& t) {
+            t.Edt_ItemOrigem->SetText(Q("7304"));
+            t.Edt_ItemOrigemExit(nullptr);
+            t.Edt_ItemDestino->SetText(Q("7305"));
+            t.Edt_ItemDestinoExit(nullptr);
+            EXPECT_TRUE(ui.robot.Click(t.btnOrigemDestinoTodos).Ok());
+            EXPECT_EQ(Item("T73-51"), "730031");
+            t.Close();
+        });
+        UsarExportacaoProdutosExpedidos(Application, [&](kaldo::TF_ExportacaoProdutosExpedidos& t) {
+            t.SetarPedidoOrigemDestino(73005, 73003);
+            finalizada = t.vFinalizadaTransferencia;
+        });
+        EXPECT_EQ(finalizada, c.finalizada);
+        if (c.comCaixa) {
+            EXPECT_EQ(Item("T73-52"), "730052");
+        }
+    }
 }
 
 TEST_F(TransferenciaTest, Screenshot) {
