@@ -26,6 +26,7 @@
 #include "receivables/returns/U_ExportacaoProdutosExpedidos.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -99,15 +100,15 @@ extern "C" __attribute__((visibility("default"))) void* kaldo_kit_rdprint() {
     });
 }
 
-// The NFS-e of key 16 in the centre.
-static int kaldo_kit_edoc_nfse() {
-    void* ok = Kit("kaldo_kit_edoc", [] {
+// The centre held in its global while `abre` runs it on the host's documents.
+static int kaldo_kit_edoc_centro(const std::function<void(kaldo::TF_eDoc&)>& abre) {
+    void* ok = Kit("kaldo_kit_edoc", [&abre] {
         std::unique_ptr<kaldo::TF_eDoc, TFormFree> centro(CreateForm<kaldo::TF_eDoc>(Application));
         kaldo::F_eDoc = centro.get();
         struct Solta {
             ~Solta() { kaldo::F_eDoc = nullptr; }
         } solta;
-        centro->gerenciarNFSe(16);
+        abre(*centro);
         return static_cast<void*>(Application);
     });
     return ok ? 0 : 1;
@@ -219,16 +220,7 @@ static int kaldo_kit_edoc_nfe(const QString& argumento) {
     bool ok = false;
     const int id = argumento.toInt(&ok);
     if (!ok || id <= 0) return 1;
-    void* feito = Kit("kaldo_kit_edoc", [id] {
-        std::unique_ptr<kaldo::TF_eDoc, TFormFree> centro(CreateForm<kaldo::TF_eDoc>(Application));
-        kaldo::F_eDoc = centro.get();
-        struct Solta {
-            ~Solta() { kaldo::F_eDoc = nullptr; }
-        } solta;
-        centro->gerenciarNFe(id);
-        return static_cast<void*>(Application);
-    });
-    return feito ? 0 : 1;
+    return kaldo_kit_edoc_centro([id](kaldo::TF_eDoc& centro) { centro.gerenciarNFe(id); });
 }
 
 // The centre on the documents kaldo-host listed: "cte" (key 15), "nfse"
@@ -237,31 +229,24 @@ static int kaldo_kit_edoc_nfe(const QString& argumento) {
 // the host are).
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_edoc(const char* tipo) {
     const QString t = QString::fromUtf8(tipo ? tipo : "");
-    if (t == QLatin1String("nfse")) return kaldo_kit_edoc_nfse();
+    // The NFS-e of key 16.
+    if (t == QLatin1String("nfse")) return kaldo_kit_edoc_centro([](kaldo::TF_eDoc& centro) { centro.gerenciarNFSe(16); });
     if (t.startsWith(QLatin1String("pdv:"))) return kaldo_kit_edoc_pdv(t);
     if (t.startsWith(QLatin1String("nfe:"))) return kaldo_kit_edoc_nfe(t.mid(4));
     if (t != QLatin1String("cte")) return 1;
-    void* ok = Kit("kaldo_kit_edoc", [] {
-        std::unique_ptr<kaldo::TF_eDoc, TFormFree> centro(CreateForm<kaldo::TF_eDoc>(Application));
-        kaldo::F_eDoc = centro.get();
-        struct Solta {
-            ~Solta() { kaldo::F_eDoc = nullptr; }
-        } solta;
-        centro->gerenciarCTe();
-        return static_cast<void*>(Application);
-    });
-    return ok ? 0 : 1;
+    return kaldo_kit_edoc_centro([](kaldo::TF_eDoc& centro) { centro.gerenciarCTe(); });
 }
 
-// A screen the host's menu opens with no argument, held in its global while it
-// is shown modally, as the host's menu holds it.
-template <class Tela>
-static int kaldo_kit_tela_modal(Tela*& global) {
+// A screen the host's menu opens with no argument, held in its global (of the
+// screen's type or of an interface it implements) while it is shown modally,
+// as the host's menu holds it.
+template <class Global, class Tela = Global>
+static int kaldo_kit_tela_modal(Global*& global) {
     void* feito = Kit("kaldo_kit_tela", [&global] {
         std::unique_ptr<Tela, TFormFree> tela(CreateForm<Tela>(Application));
         global = tela.get();
         struct Solta {
-            Tela*& global;
+            Global*& global;
             ~Solta() { global = nullptr; }
         } solta{global};
         tela->ShowModal();
@@ -330,20 +315,11 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     if (tela == QLatin1String("instrucoes")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Instrucao_Titulo) : 2;
     if (tela == QLatin1String("motivo-devolucao"))
         return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_MotivoDevolucao) : 2;
-    if (tela == QLatin1String("exportacao-produtos")) {
-        if (!argumento.isEmpty()) return 2;
-        void* feito = Kit("kaldo_kit_tela", [] {
-            std::unique_ptr<kaldo::devolucao::TF_ExportacaoProdutosExpedidos, TFormFree> t(
-                CreateForm<kaldo::devolucao::TF_ExportacaoProdutosExpedidos>(Application));
-            kaldo::F_ExportacaoProdutosExpedidos = t.get();
-            struct Solta {
-                ~Solta() { kaldo::F_ExportacaoProdutosExpedidos = nullptr; }
-            } solta;
-            t->ShowModal();
-            return static_cast<void*>(Application);
-        });
-        return feito ? 0 : 1;
-    }
+    if (tela == QLatin1String("exportacao-produtos"))
+        return argumento.isEmpty()
+                   ? kaldo_kit_tela_modal<kaldo::TF_ExportacaoProdutosExpedidos,
+                                          kaldo::devolucao::TF_ExportacaoProdutosExpedidos>(kaldo::F_ExportacaoProdutosExpedidos)
+                   : 2;
     bool ok = true;
     const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
     if (tela != QLatin1String("boleto-titulo") && tela != QLatin1String("titulo-receber")) return 2;
