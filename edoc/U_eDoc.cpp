@@ -13,19 +13,17 @@ using namespace vcl;
 
 TF_eDoc* F_eDoc = nullptr;
 
-TQuery* Consulta(TF_eDoc* f, const QString& nome, const QString& sql) {
-    auto* q = new TQuery(f);
-    q->SetName(nome);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(sql);
-    return q;
-}
-
 TQuery* Consulta(TF_eDoc* f, const QString& nome, const QStringList& sql) {
     auto* q = new TQuery(f);
     q->SetName(nome);
     q->SetDatabaseName(QStringLiteral("Data_Base"));
     q->SQL().SetLines(sql);
+    return q;
+}
+
+TQuery* Consulta(TF_eDoc* f, const QString& nome, const QString& sql) {
+    auto* q = Consulta(f, nome, QStringList{});
+    q->SQL().SetText(sql);
     return q;
 }
 
