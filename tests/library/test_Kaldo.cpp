@@ -670,3 +670,52 @@ TEST(KaldoHost, RefusesAScreenTheLibraryDoesNotHave) {
         EXPECT_TRUE(r.err.contains("--tela takes a screen of the list below")) << tela << ": " << r.err.toStdString();
     }
 }
+
+TEST(KaldoHost, OpensEveryScreenOfItsListAndTakesASnapshot) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    PQfinish(admin);
+    QTemporaryDir dir;
+    // Each name the host lists reaches its screen: a wiring fault shows as a
+    // refusal (2), a library error (3) or no window to photograph.
+    for (const char* tela : {"liberacao-preco", "layout-nota-fiscal", "pedidos", "fretes-ctrc", "instrucoes",
+                             "motivo-devolucao", "exportacao-produtos", "titulo-receber", "liquidacao"}) {
+        const QString png = dir.filePath(QString::fromLatin1(tela) + ".png");
+        const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--snapshot", png, "--tela", tela}, {},
+                                  {{"TZ", "America/Sao_Paulo"}});
+        EXPECT_EQ(r.exitCode, 0) << tela << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("kaldo-host: snapshot of \"")) << tela << ": " << r.err.toStdString();
+        EXPECT_TRUE(QFile::exists(png)) << tela;
+    }
+}
+
+TEST(KaldoHost, OpensTheDocumentCentreOnTheKeysOfItsKind) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    QTemporaryDir dir;
+    struct Caso {
+        const char* edoc;
+        const char* chave;
+        const char* numeros;
+    };
+    // The host's rows outlive its session until the next one binds.
+    Sql(admin, "delete from kaldo.clausula_in_dados where chave in (15, 16)");
+    for (const Caso& c : {Caso{"cte:901,902", "15", "901,902"}, Caso{"nfse:903", "16", "903"}}) {
+        const QString png = dir.filePath(QString::fromLatin1(c.chave) + ".png");
+        const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--snapshot", png, "--edoc", c.edoc}, {},
+                                  {{"TZ", "America/Sao_Paulo"}});
+        EXPECT_EQ(r.exitCode, 0) << c.edoc << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("kaldo-host: snapshot of \"")) << c.edoc << ": " << r.err.toStdString();
+        EXPECT_EQ(Scalar(admin, std::string("select string_agg(numero::text, ',' order by numero) from kaldo.clausula_in_dados"
+                                            " where chave = ") + c.chave),
+                  c.numeros)
+            << c.edoc;
+    }
+    // A key that is not a number, or a kind the centre does not take, opens nothing.
+    for (const char* ruim : {"cte:901;drop", "cte:", "mdfe:1"}) {
+        const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--edoc", ruim}, {}, {{"TZ", "America/Sao_Paulo"}});
+        EXPECT_EQ(r.exitCode, 2) << ruim << ": " << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("snapshot of")) << ruim;
+    }
+    PQfinish(admin);
+}
