@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PGconn* raw = kaldo::test::Connect();
     Linhas(raw);
-    PGconn* conn = bench::LigaBiblioteca();
+    bench::LigaBiblioteca();
 
     long long viagens = 0;
     int entregas = 0, notas = 0, itens = 0;
