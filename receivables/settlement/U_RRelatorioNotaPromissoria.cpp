@@ -169,7 +169,7 @@ TF_RRelatorioNotaPromissoria::TF_RRelatorioNotaPromissoria(TComponent* owner) : 
     Dado(b, q, "RAZAO_SOCIAL_CLIENTE", "RAZAO_SOCIAL_CLIENTE", 20, 62, 95, 9, true);
     Dado(b, q, "DATA_EMISSAO", "DATA_EMISSAO", 118, 62, 70, 9, false, TTextAlign::Center);
     Rotulo(b, "lbCnpjCliente", QStringLiteral("CPF/CNPJ:"), 3, 67, 17);
-    Dado(b, q, "CGC_CLIENTE", "CGC_CLIENTE", 20, 67, 45);
+    Dado(b, q, "CGC_CLIENTE", "CGC_CLIENTE", 21, 67, 44);
     Dado(b, q, "RG_CLIENTE", "RG_CLIENTE", 66, 67, 50);
     Rotulo(b, "lbEndereco", QStringLiteral("Endereço:"), 3, 72, 17);
     Dado(b, q, "ENDERECO_CLIENTE", "ENDERECO_CLIENTE", 20, 72, 95);

@@ -310,7 +310,7 @@ void TF_Recebimento_Titulo_Conversao::b_excluiClick(TObject*) {
 void TF_Recebimento_Titulo_Conversao::B_ImprimeClick(TObject*) {
     if (!TemLinhas(Q_Titulo_Destino)) return;
     LimpaClausulaIn(0);
-    InsereClausulaIn(0, F(Q_Titulo_Destino, "SEQUENCIAL_TITULO_RECEBER")->Value());
+    InsereClausulaIn(0, Variant(F(Q_Titulo_Destino, "SEQUENCIAL_TITULO_RECEBER")->AsFloat()));
     ImprimeNotasPromissorias(this);
 }
 

@@ -417,7 +417,9 @@ void TF_Recebimento_Titulo::B_ImprimeClick(TObject*) {
     q->SQL().SetText(QString::fromUtf8(kTitulosDestino));
     q->ParamByName(QStringLiteral("sequencial_conversao")).SetAsFloat(N(Q_Baixa, "SEQUENCIAL_RECEBIMENTO_FATURA"));
     q->Open();
-    for (q->First(); !q->Eof(); q->Next()) InsereClausulaIn(0, q->Fields()[0]->Value());
+    // The origin items have no destination: only the notes go in.
+    for (q->First(); !q->Eof(); q->Next())
+        if (!q->Fields()[0]->IsNull()) InsereClausulaIn(0, Variant(q->Fields()[0]->AsFloat()));
     ImprimeNotasPromissorias(this);
 }
 

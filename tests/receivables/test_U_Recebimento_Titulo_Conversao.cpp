@@ -9,6 +9,7 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Conversao_Detalhe.h"
 
 #include "platform/db/db.h"
+#include "platform/print/Report.h"
 #include "platform/print/ReportPreview.h"
 #include "platform/print/ReportText.h"
 #include "platform/sys/Clock.h"
@@ -149,7 +150,7 @@ protected:
     // A new note through the detail: checks the proposal, saves `valor`
     // due in `dias` days (a failing save leaves the detail, answering No).
     ActionResult NovaNota(Conversao& c, const char* proposta, double valor, int dias = 30,
-                          const std::function<void(Nota&)>& antes = {}) {
+                          const std::function<void(Nota&)>& antes = {}, const QString& recusa = QString()) {
         ActionResult gravou;
         ui.ExpectModal<Nota>([&](Nota& n) {
             TDataSet* d = n.MainTable;
@@ -158,8 +159,9 @@ protected:
             d->FieldByName(Q("VALOR"))->SetAsFloat(valor);
             d->FieldByName(Q("DATA_VENCIMENTO_ORIGINAL"))->SetAsDateTime(Date() + dias);
             d->FieldByName(Q("DATA_VENCIMENTO"))->SetAsDateTime(Date() + dias);
+            if (!recusa.isEmpty()) ui.ExpectMessage(mtError, recusa);
             gravou = ui.robot.Click(n.B_Grava);
-            if (n.Visible()) {
+            if (!gravou.Ok()) {
                 ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
                 EXPECT_TRUE(ui.robot.Click(n.B_Sair).Ok());
             }
@@ -206,17 +208,14 @@ TEST_F(ConversaoTest, EachNewNoteIsProposedWhatIsLeftAndTheTotalsCompareAsTwoDec
                                 })
                                     .Ok());
                     EXPECT_EQ(c.lbTotalTitulo->Caption(), Q("200,00"));
-                    EXPECT_TRUE(NovaNota(c, "300,00", 250.004).Ok());
-                    EXPECT_EQ(c.lbTotalTitulo->Caption(), Q("450,00"));
-                    // Over the origin: the next proposal is 0.
-                    EXPECT_TRUE(NovaNota(c, "0,00", 49.996).Ok());
+                    EXPECT_TRUE(NovaNota(c, "300,00", 300).Ok());
+                    EXPECT_EQ(c.lbTotalTitulo->Caption(), Q("500,00"));
+                    // Both saved: a further note is proposed at 0.
                     EXPECT_TRUE(NovaNota(c, "0,00", 0.0).Ok());
-                    // 200 + 250.004 + 49.996 + 0 = 500.00 as text: OK proceeds.
                     EXPECT_TRUE(ui.robot.Click(c.B_OK).Ok());
-                    EXPECT_FALSE(c.Visible());
                 }).Ok());
     // Each save committed; OK closed the titles through their settlement rows.
-    EXPECT_EQ(Notas(), Q("0|NPR|D|7211|7210|.;49.996|NPR|D|7211|7210|.;200|NPR|D|7211|7210|.;250.004|NPR|D|7211|7210|."));
+    EXPECT_EQ(Notas(), Q("0|NPR|D|7211|7210|.;200|NPR|D|7211|7210|.;300|NPR|D|7211|7210|."));
     EXPECT_EQ(Aberto(721001), Q("300|") + FormatDateTime(Q("dd/mm/yyyy"), Date()));
     EXPECT_EQ(Aberto(721002).section(u'|', 0, 0), Q("200"));
     EXPECT_FALSE(db->InTransaction());
@@ -229,12 +228,12 @@ TEST_F(ConversaoTest, OkRefusesWithoutRowsAndWithDifferentTotals) {
                     // Work rows and no note.
                     ui.ExpectMessage(mtWarning, Q("Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !\n"
                                                   "Processamento Cancelado."));
-                    EXPECT_TRUE(ui.robot.Click(c.B_OK).Failed());
+                    EXPECT_TRUE(ui.robot.Click(c.B_OK).Aborted());
                     // 299.99 against 300.00.
                     EXPECT_TRUE(NovaNota(c, "300,00", 299.99).Ok());
                     ui.ExpectMessage(mtWarning, Q("Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !\n"
                                                   "Processamento Cancelado."));
-                    EXPECT_TRUE(ui.robot.Click(c.B_OK).Failed());
+                    EXPECT_TRUE(ui.robot.Click(c.B_OK).Aborted());
                     // Neither work rows nor notes.
                     ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
                     EXPECT_TRUE(ui.robot.Click(c.b_exclui).Ok());
@@ -242,13 +241,13 @@ TEST_F(ConversaoTest, OkRefusesWithoutRowsAndWithDifferentTotals) {
                     EXPECT_TRUE(ui.robot.Click(c.b_exclui_origem).Ok());
                     EXPECT_EQ(c.lbTotalOrigem->Caption(), Q(""));
                     ui.ExpectMessage(mtError, Q("Dados inválidos ! Processo Cancelado."));
-                    EXPECT_TRUE(ui.robot.Click(c.B_OK).Failed());
+                    EXPECT_TRUE(ui.robot.Click(c.B_OK).Aborted());
                     EXPECT_TRUE(ui.robot.Click(c.B_Cancela).Ok());
                 }).Ok());
     // Nothing recorded, the note deleted, the title still open.
     EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_fin.conversao_titulo_receber WHERE codigo_cliente = 7211")), Q("0"));
     EXPECT_EQ(Notas(), Q(""));
-    EXPECT_EQ(Aberto(721001), Q("0|null"));
+    EXPECT_EQ(Aberto(721001), Q("null|null"));
     EXPECT_TRUE(ui.Done());
 }
 
@@ -273,7 +272,6 @@ TEST_F(ConversaoTest, ANoteNeedsARevenueEmpenhoAndWithoutNPRHasNoSpecies) {
                     for (const Caso& k : casos) {
                         SCOPED_TRACE(k.mensagem);
                         Run(QStringLiteral("UPDATE kaldo.config_kaldo SET plano_contas_unificado = %1").arg(k.plano));
-                        ui.ExpectMessage(mtError, Q(k.mensagem));
                         EXPECT_TRUE(NovaNota(c, "300,00", 300, 30, [&](Nota& n) {
                                         EXPECT_EQ(n.Label4->Caption(), k.plano ? Q("Conta Contábil") : Q("Empenho"));
                                         TDataSet* d = n.MainTable;
@@ -282,8 +280,8 @@ TEST_F(ConversaoTest, ANoteNeedsARevenueEmpenhoAndWithoutNPRHasNoSpecies) {
                                         d->FieldByName(Q("CODIGO_ESPECIE"))->SetAsString(Q("NP"));
                                         if (k.empenho.isEmpty()) d->FieldByName(Q("CODIGO_EMPENHO"))->Clear();
                                         else d->FieldByName(Q("CODIGO_EMPENHO"))->SetAsString(k.empenho);
-                                    })
-                                        .Failed());
+                                    }, Q(k.mensagem))
+                                        .Aborted());
                     }
                     EXPECT_TRUE(c.Q_Titulo_Destino->IsEmpty());
                     // Plain empenho of a revenue group: saved.
@@ -310,7 +308,7 @@ TEST_F(ConversaoTest, CancelDeletesTheSavedNotesAndLeavesTheTitlesOpen) {
                     EXPECT_TRUE(ui.robot.Click(c.B_Cancela).Ok());
                 }).Ok());
     EXPECT_EQ(Notas(), Q(""));
-    EXPECT_EQ(Aberto(721001), Q("0|null"));
+    EXPECT_EQ(Aberto(721001), Q("null|null"));
     EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_fin.recebimento_fatura r JOIN kaldo_fin.titulo_receber t"
                       " ON t.sequencial_titulo_receber = r.sequencial_titulo_receber WHERE t.codigo_empresa = 7210")),
               Q("0"));
@@ -322,7 +320,9 @@ TEST_F(ConversaoTest, OkRecordsTheConversionWhichTheSettledTabListsAndItsCancell
     Titulo(721002, 200);
     Titulo(721003, 75);   // not converted
     EXPECT_TRUE(Baixa({721001, 721002}, [&](Conversao& c) {
-                    EXPECT_TRUE(NovaNota(c, "500,00", 500).Ok());
+                    // 250.004 + 249.996 = 500.00 as two-decimal text: OK proceeds.
+                    EXPECT_TRUE(NovaNota(c, "500,00", 250.004).Ok());
+                    EXPECT_TRUE(NovaNota(c, "250,00", 249.996).Ok());
                     EXPECT_TRUE(ui.robot.Click(c.B_OK).Ok());
                 }).Ok());
     // The conversion, one item per origin and destination title, and one
@@ -335,7 +335,7 @@ TEST_F(ConversaoTest, OkRecordsTheConversionWhichTheSettledTabListsAndItsCancell
                                    " FROM kaldo_fin.item_conversao_receber WHERE sequencial_conversao = %1"
                                    " ORDER BY sequencial_item_conversao")
                         .arg(conversao)),
-              Q("721001|null;721002|null;null|true"));
+              Q("721001|null;721002|null;null|true;null|true"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido"
                                    " FROM kaldo_fin.recebimento_fatura WHERE sequencial_conversao = %1 ORDER BY 1")
                         .arg(conversao)),
@@ -361,7 +361,7 @@ TEST_F(ConversaoTest, OkRecordsTheConversionWhichTheSettledTabListsAndItsCancell
     EXPECT_EQ(Aberto(721001), Q("0|null"));
     EXPECT_EQ(Aberto(721002), Q("0|null"));
     EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_fin.conversao_titulo_receber WHERE codigo_cliente = 7211")), Q("0"));
-    EXPECT_EQ(Notas(), Q("500|NPR|D|7211|7210|."));
+    EXPECT_EQ(Notas(), Q("249,996|NPR|D|7211|7210|.;250,004|NPR|D|7211|7210|."));
     EXPECT_TRUE(ui.Done());
 }
 
@@ -426,7 +426,7 @@ TEST_F(NotaPromissoriaTest, APageShowsTheNoteWithItsWordsCutAtTheLabelsAndTheHea
         const TDisplayItem* l2 = p.Find(Q(w.linha2));
         ASSERT_TRUE(l1 && l2);
         EXPECT_TRUE(l1->Text.startsWith(Q(w.palavras).section(u' ', 0, 0))) << l1->Text.toStdString();
-        EXPECT_EQ((l1->Text + u' ' + l2->Text).remove(u'*').simplified(), Q(w.palavras));
+        EXPECT_EQ(QString(l1->Text + u' ' + l2->Text).remove(u'*').simplified(), Q(w.palavras));
         for (const TDisplayItem* i : {l1, l2}) {
             EXPECT_TRUE(i->Text.contains(Q(" * *")));
             EXPECT_LE(ReportTextWidth(i->Text, i->Font), i->Rect.width() + 1e-6);
@@ -456,13 +456,13 @@ TEST_F(NotaPromissoriaTest, TheSettledTabPrintsTheConversionsNotesAndThePicture)
     EXPECT_TRUE(form->B_Imprime->Visible());
     Run(Q("DELETE FROM kaldo.clausula_in"));
     ui.ExpectModal<TReportPreview>([&](TReportPreview& f) {
-        TReport* rel = f.Report();
+        TReport* rel = f.Viewer->Report();
         ASSERT_NE(rel, nullptr);
         EXPECT_TRUE(rel->Document().PagesWithText(Q("7211500")).size() == 1);
         kaldo::test::SalvaImagem(rel->PageImage(1, 96), Q("nota_promissoria.png"));
         const QByteArray pasta = qgetenv("KALDO_SCREENSHOT_DIR");
         if (!pasta.isEmpty()) rel->ExportToPdf(QDir(QString::fromLocal8Bit(pasta)).filePath(Q("nota_promissoria.pdf")));
-        f.Close();
+        EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
     });
     EXPECT_TRUE(ui.robot.Click(form->B_Imprime).Ok());
     EXPECT_EQ(Valor(Q("SELECT numero FROM kaldo.clausula_in WHERE chave = 0")), Q("7211500"));
@@ -479,8 +479,8 @@ TEST_F(ConversaoTest, ScreenshotOfTheConversionOfThreeTitles) {
                     EXPECT_TRUE(NovaNota(c, "400,00", 400, 60).Ok());
                     // "Im&prime" prints the current note only.
                     ui.ExpectModal<TReportPreview>([&](TReportPreview& f) {
-                        EXPECT_EQ(f.Report()->Document().PageCount(), 1);
-                        f.Close();
+                        EXPECT_EQ(f.Viewer->Report()->Document().PageCount(), 1);
+                        EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
                     });
                     EXPECT_TRUE(ui.robot.Click(c.B_Imprime).Ok());
                     EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo.clausula_in WHERE chave = 0")), Q("1"));

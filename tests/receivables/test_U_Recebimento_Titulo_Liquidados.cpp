@@ -6,6 +6,7 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include "platform/db/db.h"
+#include "platform/print/Report.h"
 #include "platform/print/ReportPreview.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
@@ -428,8 +429,8 @@ TEST_F(LiquidadosTest, PrintingAConversionPutsItsNotesInKeyZeroAndPreviewsThem) 
     VaiPara("CONV.", "717001");
     EXPECT_TRUE(form->B_Imprime->Visible());
     ui.ExpectModal<TReportPreview>([&](TReportPreview& f) {
-        EXPECT_EQ(f.Report()->Document().PagesWithText(Q("T717508")).size(), 1u);
-        f.Close();
+        EXPECT_EQ(f.Viewer->Report()->Document().PagesWithText(Q("T717508")).size(), 1u);
+        EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
     });
     EXPECT_TRUE(ui.robot.Click(form->B_Imprime).Ok());
     EXPECT_EQ(Valor(Q("SELECT numero FROM kaldo.clausula_in WHERE chave = 0")), Q("717508"));
