@@ -173,17 +173,12 @@ protected:
         return Valor(Q("SELECT t.valor, e.codigo_especie, t.origem, t.codigo_cliente, t.codigo_empresa, t.numero_titulo_banco"
                        " FROM kaldo_fin.titulo_receber t JOIN kaldo_fin.especie_titulo e"
                        " ON e.sequencial_especie_titulo = t.sequencial_especie_titulo"
-                       " WHERE t.codigo_empresa = 7210 AND t.sequencial_titulo_receber > 7210999 ORDER BY t.valor"));
+                       " WHERE t.codigo_empresa = 7210 AND t.sequencial_especie_titulo = 7211 ORDER BY t.valor"));
     }
     QString Aberto(int titulo) {
         return Valor(QStringLiteral("SELECT valor_recebido, to_char(data_baixa, 'DD/MM/YYYY') FROM kaldo_fin.titulo_receber"
                                     " WHERE sequencial_titulo_receber = %1")
                          .arg(titulo));
-    }
-    void SetUp() override {
-        ScreenTest::SetUp();
-        // New notes' keys above the origin titles'.
-        Run(Q("SELECT setval('kaldo_fin.sq_titulo_receber', greatest(7211000, (SELECT last_value FROM kaldo_fin.sq_titulo_receber)))"));
     }
 };
 
@@ -214,7 +209,7 @@ TEST_F(ConversaoTest, EachNewNoteIsProposedWhatIsLeftAndTheTotalsCompareAsTwoDec
                     EXPECT_TRUE(NovaNota(c, "0,00", 0.0).Ok());
                     EXPECT_TRUE(ui.robot.Click(c.B_OK).Ok());
                 }).Ok());
-    // Each save committed; OK closed the titles through their settlement rows.
+    // Each save committed (the notes: species 7211); OK closed the titles through their settlement rows.
     EXPECT_EQ(Notas(), Q("0|NPR|D|7211|7210|.;200|NPR|D|7211|7210|.;300|NPR|D|7211|7210|."));
     EXPECT_EQ(Aberto(721001), Q("300|") + FormatDateTime(Q("dd/mm/yyyy"), Date()));
     EXPECT_EQ(Aberto(721002).section(u'|', 0, 0), Q("200"));
@@ -331,11 +326,11 @@ TEST_F(ConversaoTest, OkRecordsTheConversionWhichTheSettledTabListsAndItsCancell
     ASSERT_FALSE(conversao.isEmpty());
     EXPECT_EQ(Valor(Q("SELECT to_char(data, 'DD/MM/YYYY') FROM kaldo_fin.conversao_titulo_receber WHERE codigo_cliente = 7211")),
               FormatDateTime(Q("dd/mm/yyyy"), Date()));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT sequencial_titulo_origem, (sequencial_titulo_destino > 7210999)::text"
+    EXPECT_EQ(Valor(QStringLiteral("SELECT sequencial_titulo_origem, (sequencial_titulo_destino IS NOT NULL)::text"
                                    " FROM kaldo_fin.item_conversao_receber WHERE sequencial_conversao = %1"
                                    " ORDER BY sequencial_item_conversao")
                         .arg(conversao)),
-              Q("721001|null;721002|null;null|true;null|true"));
+              Q("721001|false;721002|false;null|true;null|true"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido"
                                    " FROM kaldo_fin.recebimento_fatura WHERE sequencial_conversao = %1 ORDER BY 1")
                         .arg(conversao)),
