@@ -57,6 +57,8 @@ const char* const kLimpa[] = {
     "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 7211",
     "DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 7210",
     "DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 7210",
+    "DELETE FROM kaldo_fin.indice WHERE codigo_indice = 7210",
+    "DELETE FROM kaldo_fin.banco WHERE codigo_banco = 721",
 };
 
 class ConversaoTest : public kaldo::test::ScreenTest<TF_Recebimento_Titulo> {
@@ -288,6 +290,49 @@ TEST_F(ConversaoTest, ANoteNeedsARevenueEmpenhoAndWithoutNPRHasNoSpecies) {
                     EXPECT_TRUE(ui.robot.Click(c.B_Cancela).Ok());
                 }).Ok());
     EXPECT_EQ(Notas(), Q(""));
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(ConversaoTest, TheNoteDetailsLeaveActionsFillDescriptionsDatesAndTheCurrencyMask) {
+    Run(Q("INSERT INTO kaldo_fin.indice (codigo_indice, descricao, mascara) VALUES (7210, 'Dólar', '#,##0.000')"));
+    Run(Q("INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (721, 'Banco Vinte e Um')"));
+    Titulo(721001, 300);
+    EXPECT_TRUE(Baixa({721001}, [&](Conversao& c) {
+                    EXPECT_TRUE(NovaNota(c, "300,00", 300, 30, [&](Nota& n) {
+                                    TDataSet* d = n.MainTable;
+                                    EXPECT_EQ(n.Label30->Caption(), Q("Armazém São João"));
+                                    auto sai = [&](TWinControl* e, void (Nota::*saida)(TObject*)) {
+                                        EXPECT_TRUE(ui.robot.Run(e, [&] { (n.*saida)(e); }).Ok());
+                                    };
+                                    // The original due date goes to the due date, which locks.
+                                    d->FieldByName(Q("DATA_VENCIMENTO_ORIGINAL"))->SetAsDateTime(Date() + 45);
+                                    sai(n.DBEdit16, &Nota::VencimentoOriginalExit);
+                                    EXPECT_EQ(d->FieldByName(Q("DATA_VENCIMENTO"))->AsDateTime(), Date() + 45);
+                                    EXPECT_FALSE(n.DBEdit17->Enabled());
+                                    // The index's description and mask.
+                                    d->FieldByName(Q("CODIGO_INDICE"))->SetAsFloat(7210);
+                                    sai(n.DBEdit23, &Nota::IndiceExit);
+                                    EXPECT_EQ(d->FieldByName(Q("DESCRICAO_INDICE"))->AsString(), Q("Dólar"));
+                                    d->FieldByName(Q("MULTA"))->SetAsFloat(1234.5);
+                                    EXPECT_EQ(d->FieldByName(Q("MULTA"))->DisplayText(), Q("1.234,500"));
+                                    // Company and bank names; an empty bank empties its label.
+                                    sai(n.DBEdit6, &Nota::EmpresaExit);
+                                    EXPECT_EQ(n.Label42->Caption(), Q("Laticínios Conversão Ltda."));
+                                    d->FieldByName(Q("CODIGO_BANCO"))->SetAsFloat(721);
+                                    sai(n.DBEdit5, &Nota::BancoExit);
+                                    EXPECT_EQ(n.Label36->Caption(), Q("Banco Vinte e Um"));
+                                    d->FieldByName(Q("CODIGO_BANCO"))->Clear();
+                                    sai(n.DBEdit5, &Nota::BancoExit);
+                                    EXPECT_EQ(n.Label36->Caption(), Q(""));
+                                    // No discount: its date is cleared and locked.
+                                    d->FieldByName(Q("DATA_DESCONTO"))->SetAsDateTime(Date());
+                                    sai(n.DBEdit22, &Nota::DataDescontoEnter);
+                                    EXPECT_TRUE(d->FieldByName(Q("DATA_DESCONTO"))->IsNull());
+                                    EXPECT_FALSE(n.DBEdit22->Enabled());
+                                })
+                                    .Ok());
+                    EXPECT_TRUE(ui.robot.Click(c.B_Cancela).Ok());
+                }).Ok());
     EXPECT_TRUE(ui.Done());
 }
 
