@@ -96,3 +96,33 @@ UPDATE kaldo_fin.tipo_baixa SET sequencial_conta_corrente = 70001, permite_alter
  WHERE codigo_tipo_baixa = 72;
 INSERT INTO kaldo_fin.tipo_baixa_conta_corrente (codigo_tipo_baixa, sequencial_conta_corrente) VALUES (72, 70001);
 UPDATE kaldo.config_kaldo SET gera_doc_sequencial_bancario = 1;
+
+-- The conversion into promissory notes (kind 76): client 70003 "Armazém
+-- Santa Luzia Ltda." with three open titles 70008 to 70010 (450,00, 300,00
+-- and 250,00, together 1.000,00) on the revenue empenho 70001, which a new
+-- note takes; the species "NPR" of the notes; the company's and the
+-- client's address, CNPJ and registration that the note prints.
+UPDATE kaldo_fis.empresa SET cidade = COALESCE(cidade, 'Chapecó'), uf = COALESCE(uf, 'SC'),
+       cgc = COALESCE(cgc, '12.345.678/0001-90')
+ WHERE codigo_empresa = 70;
+INSERT INTO kaldo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)
+SELECT 70002, 'NPR', 'Nota Promissória' WHERE NOT EXISTS (SELECT 1 FROM kaldo_fin.especie_titulo WHERE codigo_especie = 'NPR');
+INSERT INTO kaldo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (70001, 'Receitas', 'R')
+ON CONFLICT (codigo_grupo_empenho) DO NOTHING;
+INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro)
+VALUES (70001, 'Receita de Vendas', 70001, 1, 1) ON CONFLICT (codigo_empenho) DO NOTHING;
+INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, nome_fantazia, cgc, inscricao_estadual, endereco, numero, bairro,
+       cidade, uf)
+VALUES (70003, 'Armazém Santa Luzia Ltda.', 'Santa Luzia', '98.765.432/0001-10', '254.123.987', 'Rua das Palmeiras', '1200',
+        'São Cristóvão', 'Chapecó', 'SC')
+ON CONFLICT (codigo_cliente) DO NOTHING;
+INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_empresa_local,
+       sequencial_especie_titulo, codigo_cliente, codigo_empenho, id_especie_cobranca, valor, multa, mora_diaria, desconto,
+       abatimento, origem, manual, codigo_indice, data_emissao, data_vencimento_original, data_vencimento)
+SELECT t.chave, t.numero, 70, 70, 70001, 70003, 70001, 70001, t.valor, 0, 0, 0, 0, 'D', 1, 1,
+       date_trunc('day', LOCALTIMESTAMP(0)) - interval '30 days',
+       date_trunc('day', LOCALTIMESTAMP(0)) + t.dias * interval '1 day',
+       date_trunc('day', LOCALTIMESTAMP(0)) + t.dias * interval '1 day'
+  FROM (VALUES (70008, '7008-01', 450.00, 0), (70009, '7008-02', 300.00, 15), (70010, '7008-03', 250.00, 30))
+       AS t(chave, numero, valor, dias)
+ON CONFLICT (sequencial_titulo_receber) DO NOTHING;

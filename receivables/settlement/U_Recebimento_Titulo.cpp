@@ -24,6 +24,7 @@
 #include "receivables/returns/U_DevolucaoEmAndamento.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 #include "receivables/settlement/U_Recebimento_Titulo_SQL.inc"
 
 #include <algorithm>
@@ -869,6 +870,26 @@ void TF_Recebimento_Titulo::BaixaVarios(TDataSet* p) {
         Q_Movimento->Open();
         b->operacao = QStringLiteral("N");
         b->ShowModal();
+        return;
+    }
+    if (v_tipo_baixa == u"V") {
+        struct Volta {
+            TF_Recebimento_Titulo* f;
+            ~Volta() {
+                // J.7
+                try {
+                    f->VoltaTextoTrabalho();
+                    f->Reativa_Sql();
+                } catch (...) {
+                }
+            }
+        } volta{this};
+        // J.6
+        std::unique_ptr<TF_Recebimento_Titulo_Conversao, TFormFree> c(CreateForm<TF_Recebimento_Titulo_Conversao>(Application));
+        F_Recebimento_Titulo_Conversao = c.get();
+        c->Q_Titulo_Destino->Close();
+        c->Q_Titulo_Destino->Open();
+        c->ShowModal();
         return;
     }
     // J.5 and J.6: the cheque and conversion screens are not built yet; the

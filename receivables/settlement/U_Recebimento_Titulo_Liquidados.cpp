@@ -16,6 +16,7 @@
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "receivables/settlement/U_RRelatorioNotaPromissoria.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Liquidados_SQL.inc"
 
@@ -408,8 +409,7 @@ void TF_Recebimento_Titulo::b_modificaClick(TObject*) {
 }
 
 void TF_Recebimento_Titulo::B_ImprimeClick(TObject*) {
-    // E. The destination titles go to key 0; the promissory-note report
-    // that reads them is not built yet.
+    // E. The destination titles go to key 0, which the note report reads.
     if (TipoMovimento(Q_Baixa) != Movimento::Conversao) return;
     LimpaClausulaIn(0);
     auto q = std::make_unique<TQuery>();
@@ -417,8 +417,10 @@ void TF_Recebimento_Titulo::B_ImprimeClick(TObject*) {
     q->SQL().SetText(QString::fromUtf8(kTitulosDestino));
     q->ParamByName(QStringLiteral("sequencial_conversao")).SetAsFloat(N(Q_Baixa, "SEQUENCIAL_RECEBIMENTO_FATURA"));
     q->Open();
-    for (q->First(); !q->Eof(); q->Next()) InsereClausulaIn(0, q->Fields()[0]->Value());
-    throw Exception(QStringLiteral("Nota promissória não disponível nesta versão"));
+    // The origin items have no destination: only the notes go in.
+    for (q->First(); !q->Eof(); q->Next())
+        if (!q->Fields()[0]->IsNull()) InsereClausulaIn(0, Variant(q->Fields()[0]->AsFloat()));
+    ImprimeNotasPromissorias(this);
 }
 
 } // namespace kaldo

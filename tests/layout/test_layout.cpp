@@ -99,6 +99,8 @@
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/returns/U_MotivoDevolucao.h"
@@ -386,6 +388,12 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
         F_Recebimento_Titulo = tela;
         Created<TF_Recebimento_Titulo_Banco_Detalhe>();
         Created<TF_Recebimento_Titulo_Banco>();
+        Created<TF_Recebimento_Titulo_Conversao>();
+        {
+            auto* conversao = CreateForm<TF_Recebimento_Titulo_Conversao>(Application);
+            Check(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), *F_Recebimento_Titulo_Conversao_Detalhe);
+            conversao->Free();
+        }
         F_Recebimento_Titulo = nullptr;
         tela->Free();
     }

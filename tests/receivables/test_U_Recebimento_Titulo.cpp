@@ -4,6 +4,7 @@
 // normal and return mode, and the database rules that keep a title in step
 // with its settlement rows.
 #include "receivables/settlement/U_Recebimento_Titulo.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "library/KitDevolucao.h"
@@ -388,12 +389,16 @@ TEST_F(LiquidacaoTest, SeveralTitleKindsTakeTheCurrentRowWithTheMarksByKeyButOnl
     ASSERT_TRUE(Tipo(76).Ok());
     Marca(1);
     form->Q_Titulo_Aberto->First();
-    // One client's marked row alone: the conversion screen comes with a later version.
-    ui.ExpectMessageBox(Q("Conversão não disponível nesta versão."), QString());
-    const ActionResult r = ui.robot.Click(form->b_baixar);
-    EXPECT_TRUE(r.Failed());
-    EXPECT_EQ(r.message, Q("Conversão não disponível nesta versão"));
-    EXPECT_EQ(Trabalho(), QString());
+    // One client's marked row alone goes to the conversion screen.
+    ui.ExpectModal<TF_Recebimento_Titulo_Conversao>([&](TF_Recebimento_Titulo_Conversao& c) {
+        TDataSet* w = form->Q_Recebimento_Titulo;
+        EXPECT_EQ(w->RecordCount(), 1);
+        EXPECT_EQ(w->FieldByName(Q("SEQUENCIAL_TITULO_RECEBER"))->AsString(), Q("709002"));
+        EXPECT_TRUE(c.Q_Titulo_Destino->Active());
+        EXPECT_TRUE(c.Q_Titulo_Destino->IsEmpty());
+        EXPECT_TRUE(ui.robot.Click(c.B_Cancela).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(form->b_baixar).Ok());
     EXPECT_EQ(Lista(), (QStringList{Q("709001"), Q("709002")}));
     EXPECT_TRUE(ui.Done());
 }

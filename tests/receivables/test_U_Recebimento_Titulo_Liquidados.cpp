@@ -6,6 +6,8 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include "platform/db/db.h"
+#include "platform/print/Report.h"
+#include "platform/print/ReportPreview.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
@@ -94,9 +96,9 @@ protected:
         const QString hoje = QStringLiteral("date_trunc('day', LOCALTIMESTAMP(0))");
         for (const QString& s : {
                  QStringLiteral("INSERT INTO kaldo_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, data,"
-                                " valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2) VALUES"
-                                " (717501, 171, %1, 100, 100, 0, 0, 0, 0), (717502, 175, %1, 100, 100, 0, 0, 0, 0),"
-                                " (717507, 174, %1, 100, 100, 0, 0, 0, 0)"),
+                                " valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, sequencial_conversao)"
+                                " VALUES (717501, 171, %1, 100, 100, 0, 0, 0, 0, NULL), (717502, 175, %1, 100, 100, 0, 0, 0, 0, NULL),"
+                                " (717507, 174, %1, 100, 100, 0, 0, 0, 0, 717001)"),
                  QStringLiteral("INSERT INTO kaldo_fin.movimento_bancario (sequencial_movimento_bancario, codigo_especie_movimento,"
                                 " documento, data, valor, codigo_historico, origem) VALUES (717001, 'CRT', 'DIVERSOS', %1, 300,"
                                 " 7171, 'R'), (717002, 'CRT', 'T717505', %1, 50, 7171, 'R')"),
@@ -341,7 +343,7 @@ TEST_F(LiquidadosTest, CancellingAWholeSettlementRemovesItsRowsAndReopensItsTitl
         {"CONV.", "717001", "0|0",
          "SELECT (SELECT count(*) FROM kaldo_fin.item_conversao_receber WHERE sequencial_conversao = 717001),"
          " (SELECT count(*) FROM kaldo_fin.conversao_titulo_receber WHERE sequencial_conversao = 717001)",
-         {}},
+         {717507}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.especie);
@@ -422,12 +424,15 @@ TEST_F(LiquidadosTest, AnAccountChangeReachesTheSettledLinesOwnTable) {
     EXPECT_TRUE(ui.Done());
 }
 
-TEST_F(LiquidadosTest, PrintingAConversionPutsItsNotesInKeyZero) {
+TEST_F(LiquidadosTest, PrintingAConversionPutsItsNotesInKeyZeroAndPreviewsThem) {
     Abre();
     VaiPara("CONV.", "717001");
     EXPECT_TRUE(form->B_Imprime->Visible());
-    ui.ExpectMessageBox(Q("Nota promissória não disponível nesta versão."), QString());
-    EXPECT_TRUE(ui.robot.Click(form->B_Imprime).Failed());
+    ui.ExpectModal<TReportPreview>([&](TReportPreview& f) {
+        EXPECT_EQ(f.Viewer->Report()->Document().PagesWithText(Q("T717508")).size(), 1u);
+        EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(form->B_Imprime).Ok());
     EXPECT_EQ(Valor(Q("SELECT numero FROM kaldo.clausula_in WHERE chave = 0")), Q("717508"));
     EXPECT_TRUE(ui.Done());
 }

@@ -117,6 +117,7 @@
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/returns/U_MotivoDevolucao.h"
@@ -285,6 +286,12 @@ std::vector<FormCase> Forms() {
              helpers.push_back(tela);
              F_Recebimento_Titulo = tela;
              return CreateForm<TF_Recebimento_Titulo_Banco>(Application);
+         }},
+        {"TF_Recebimento_Titulo_Conversao", [](std::vector<TForm*>& helpers) -> TForm* {
+             auto* tela = CreateForm<TF_Recebimento_Titulo>(Application);
+             helpers.push_back(tela);
+             F_Recebimento_Titulo = tela;
+             return CreateForm<TF_Recebimento_Titulo_Conversao>(Application);
          }},
         Plain<TF_Instrucao_Titulo>("TF_Instrucao_Titulo"),
         Plain<TF_MotivoDevolucao>("TF_MotivoDevolucao"),

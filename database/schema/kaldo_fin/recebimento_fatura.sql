@@ -25,9 +25,13 @@ CREATE TABLE kaldo_fin.recebimento_fatura (
   observacao varchar(2000),
   usuario varchar(30),
   data_criacao timestamp(0),
+  -- Our column: the conversion (CONVERSAO_TITULO_RECEBER) whose OK wrote
+  -- this row for an origin title; null for every other settlement.
+  sequencial_conversao numeric,
   CONSTRAINT recebimento_fatura_pkey PRIMARY KEY (id_recebimento_fatura)
 );
 CREATE INDEX recebimento_fatura_titulo ON kaldo_fin.recebimento_fatura USING btree (sequencial_titulo_receber);
+CREATE INDEX recebimento_fatura_conversao ON kaldo_fin.recebimento_fatura USING btree (sequencial_conversao);
 -- Keeps the title's received value and settlement in step with its rows.
 CREATE TRIGGER recebimento_fatura_baixa AFTER INSERT OR UPDATE OR DELETE ON kaldo_fin.recebimento_fatura
   FOR EACH ROW EXECUTE FUNCTION kaldo_fin.sincroniza_baixa_titulo_receber();
