@@ -9,6 +9,7 @@
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/SysUtils.h"
 
 #include <QDir>
@@ -104,14 +105,14 @@ protected:
             if (i.Linha == linha && i.Coluna == coluna) return i.Fonte;
         return 0;
     }
-    // The same number on another company's note, whose products are edible.
-    void NotaDeOutraEmpresa() {
+    // The same number on another company's note, of products with this flag.
+    void NotaDeOutraEmpresa(int comestivel) {
         Insert(QStringLiteral("kaldo_fis.empresa"), {{"codigo_empresa", 914}, {"razao_social", "OUTRO FRIGORIFICO"}});
         Insert(QStringLiteral("kaldo_mat.nota_saida"),
                {{"sequencial_nota_saida", 91401}, {"nota_saida", kNumeroNotaPlanta}, {"codigo_empresa", 914},
                 {"codigo_cliente", 91301}, {"situacao", "I"}, {"origem", "A"}});
         Insert(QStringLiteral("kaldo_ven.produto"),
-               {{"sequencial_produto", 91401}, {"codigo_produto", "OE01"}, {"descricao", "OUTRO"}, {"comestivel", 1}});
+               {{"sequencial_produto", 91401}, {"codigo_produto", "OE01"}, {"descricao", "OUTRO"}, {"comestivel", comestivel}});
         Insert(QStringLiteral("kaldo_mat.item_nota_servico"),
                {{"sequencial_item_nota_servico", 91401}, {"sequencial_nota_saida", 91401}, {"descricao", "OUTRO"},
                 {"codigo_produto", "OE01"}, {"codigo_unidade_medida", "KG"}, {"quantidade", 1}, {"peso", 1}});
@@ -440,23 +441,23 @@ TEST_F(PaginaInteira, EdibleCheckWithoutRowsStopsEveryMember) {
     }
 }
 
-// Another company's note of the same number does not decide the page kind.
+// Another company's note of the same number does not decide the page kind,
+// whichever kind either note holds.
 TEST_F(PaginaInteira, EdibleCheckIsBoundToTheInvoiceKey) {
-    NotaDeOutraEmpresa();
-    for (const QString& leiaute : {kCertNastrel, kGuiaNastrel, kGuiaPlunt}) {
-        if (leiaute != kCertNastrel) {
-            Run(QStringLiteral("delete from kaldo_mat.item_nota_servico where sequencial_nota_saida = 91300"));
-            Run(QStringLiteral("delete from kaldo_mat.nota_saida where sequencial_nota_saida = 91300"));
-            Run(QStringLiteral("delete from kaldo_ven.produto where sequencial_produto between 91300 and 91399"));
-            enviados.clear();
+    for (int nossa : {0, 1}) {
+        for (const QString& leiaute : {kCertNastrel, kGuiaNastrel, kGuiaPlunt}) {
+            DeNovo();
+            NotaDeOutraEmpresa(1 - nossa);
+            Imprime(leiaute, 2, QString(), nossa);
+            const std::string nome = leiaute.toStdString() + " " + std::to_string(nossa);
+            if (leiaute == kCertNastrel) {
+                EXPECT_EQ(Texto(Job(), 1, nossa ? 16 : 19, 8), QStringLiteral("CORTE BOVINO 01 RESFRIADO")) << nome;
+            } else if (leiaute == kGuiaNastrel) {
+                EXPECT_EQ(Texto(Job(), 1, nossa ? 36 : 35, 30), QStringLiteral("4471")) << nome;
+            } else {
+                EXPECT_EQ(Texto(Job(), 1, 34, nossa ? 89 : 104), QStringLiteral("04")) << nome;
+            }
         }
-        Imprime(leiaute, 2, QString(), 0);
-        const int linha = leiaute == kCertNastrel ? 19 : leiaute == kGuiaNastrel ? 17 : 15;
-        const int coluna = leiaute == kGuiaPlunt ? 20 : 8;
-        EXPECT_EQ(Texto(Job(), 1, linha, coluna), QStringLiteral("CORTE BOVINO 01 RESFRIADO")) << leiaute.toStdString();
-        // The non-edible page: Nastrel's footer on line 35 (guide), Plunt's copies at 104.
-        if (leiaute == kGuiaNastrel) EXPECT_EQ(Texto(Job(), 1, 35, 30), QStringLiteral("4471"));
-        if (leiaute == kGuiaPlunt) EXPECT_EQ(Texto(Job(), 1, 34, 104), QStringLiteral("04"));
     }
 }
 
