@@ -27,7 +27,9 @@ QString Apara(const QString& s) {
 
 using Rodape = std::array<std::pair<int, int>, 20>;
 
-TPaginaInteira Pagina(std::array<int, 5> colunas, const Rodape& rodape) { return PaginaInteira(16, 18, 120, colunas, rodape); }
+TPaginaInteira Pagina(std::array<int, 5> colunas, const Rodape& rodape) {
+    return PaginaInteira(16, 18, 120, colunas, rodape);
+}
 
 } // namespace
 
@@ -184,6 +186,7 @@ void ImprimeLeiautePaginaInteira(TF_Rel_Nota_Avulsa_Certificado_Inspecao& F, con
         if (hora.isEmpty() && m.XisSemHoraLacre) hora = QStringLiteral("XXXXXX");
         const QString sif = Apara(F.EdtSif->Text()).isEmpty() ? campo("SIF") : F.EdtSif->Text();
         const TDateTime hoje = Now();
+        const QString ano = m.AnoDoisDigitos ? QStringLiteral("yy") : QStringLiteral("yyyy");
         const QString textos[20] = {campo("NOTAS"),
                                     serie,
                                     PesoRodape(peso),
@@ -203,7 +206,7 @@ void ImprimeLeiautePaginaInteira(TF_Rel_Nota_Avulsa_Certificado_Inspecao& F, con
                                     AlinhaDireita(campo("PONTO_EMBARQUE"), 30),
                                     FormatDateTime(QStringLiteral("dd"), hoje),
                                     MesRodape(),
-                                    FormatDateTime(m.AnoDoisDigitos ? QStringLiteral("yy") : QStringLiteral("yyyy"), hoje)};
+                                    FormatDateTime(ano, hoje)};
         std::vector<TItemRodape> itens;
         for (int i = 0; i < 20; ++i) {
             TItemRodape it{g.Rodape[static_cast<size_t>(i)].first, g.Rodape[static_cast<size_t>(i)].second, textos[i]};
