@@ -97,6 +97,7 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedido_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe_SQL.h"
 #include "orders/U_MotivoSintegra.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
@@ -726,6 +727,37 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kConsultaSefazCategoria),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kLiberaSemSintegra),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kOcorrenciaCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaClienteBase),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegioesRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kLinkClienteRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRepresentantesDoCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaRepresentanteEquipe),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaRepresentanteRegiao),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegiaoRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRepresentanteNaEquipe),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kEquipesDoRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaEquipe),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kEquipeDoUsuario),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kSecaoDoCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaPorto),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaRemessaBase),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kClienteRemessa),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kBloqueioSefazRemessa),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCondicoesCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kEspeciesCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kEspeciesRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kEspeciesPermitidasCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kEspeciesDoRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCepEntidade),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCepCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCategoriaDaFonte),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelasCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelasRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kVerificaTabelaPrecoCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kSituacaoTabela),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelaPermitida),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kIndiceTabela),
     };
 }
 #undef K
