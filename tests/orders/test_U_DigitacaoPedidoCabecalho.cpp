@@ -812,6 +812,49 @@ TEST_F(CabecalhoPedido, ThePriceTableDefaultsAndTheTableExit) {
     Done();
 }
 
+// F3 in the header edits opens their searches; a choice runs the edit's exit.
+TEST_F(CabecalhoPedido, TheSearchesByF3) {
+    Categoria(7901, "Venda");
+    Categoria(7902, "Inativa", "ativa = 0");
+    Run(Q("INSERT INTO kaldo_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante, \"DEFAULT\") "
+          "VALUES (7901, 7911, 0), (7902, 7911, 1)"));
+    Tabela(7901, 7901, "Norte Um");
+    Tabela(7902, 7902, "Norte Dois");
+    Run(Q("INSERT INTO kaldo_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco, padrao) VALUES (7901, 7901, 1), "
+          "(7901, 7902, 0)"));
+    Novo();
+    Agente(7911);
+    F("CODIGO_CLIENTE")->SetAsInteger(7901);
+    Word f3 = VK_F3;
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(p.Query->RecordCount(), 1);   // the inactive one is not offered
+        EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+    });
+    form->DBEdit3KeyDown(form->DBEdit3, f3, TShiftState());
+    EXPECT_EQ(F("SEQUENCIAL_CATEGORIA_PEDIDO")->AsInteger(), 7901);
+    EXPECT_TRUE(form->Categoria_OK);
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(p.Query->RecordCount(), 2);
+        ASSERT_TRUE(p.Query->Locate(Q("NÚMERO"), 7902));
+        EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+    });
+    form->DBEdit5KeyDown(form->DBEdit5, f3, TShiftState());
+    EXPECT_EQ(F("NUMERO_TABELA")->AsInteger(), 7902);
+    EXPECT_EQ(T("DESCRICAO_TABELA_PRECO"), Q("Norte Dois"));
+    EXPECT_TRUE(form->TabelaPreco_OK);
+    form->B_Categoria->SetEnabled(false);
+    form->DBEdit3KeyDown(form->DBEdit3, f3, TShiftState());   // a disabled search stays closed
+    // The agent search in mode "R": agents of a region with users, linked to the client.
+    F("CODIGO_ENTIDADE_CLIENTE")->SetAsInteger(79002);
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(p.Query->RecordCount(), 1);
+        EXPECT_EQ(p.Query->Fields()[0]->AsInteger(), 79011);
+        EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
+    });
+    form->DBEdit1KeyDown(form->DBEdit1, f3, TShiftState());
+    Done();
+}
+
 // The maximum-price check of the item save, and the price-table setting.
 TEST_F(CabecalhoPedido, TheMaximumPrice) {
     Categoria(7901, "Com aprovação", "necessita_aprovacao = 'S'");

@@ -758,6 +758,18 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kSituacaoTabela),
     K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelaPermitida),
     K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kIndiceTabela),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kLinkAtivo, "kPesquisaClienteBase"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegioesDaLista, "kPesquisaClienteBase"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kOrdemFantasia, "kPesquisaClienteBase"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegiaoDoUsuario, "kPesquisaRepresentanteRegiao"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRepresentanteDoCliente, "kPesquisaRepresentanteRegiao"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaSecao, "its client key"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCategoriasRepresentante, "the category sources"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCategoriasCliente, "the category sources"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCategoriaPermitida, "kCategoriasRepresentante"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelasRepresentanteLista, "kTabelasRepresentanteDe"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelasRepresentanteItem, "kTabelasRepresentanteDe"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelasRepresentanteDe, "kTabelasRepresentanteLista"),
     };
 }
 #undef K
@@ -799,6 +811,23 @@ std::vector<Statement> BuiltStatements() {
     expedidos.replace(QStringLiteral("/*FILTRO_ADICIONADOS*/"), QString::fromLatin1(kaldo::faturamento_sql::FiltroAdicionados));
     out.push_back({QStringLiteral("invoicing/U_Faturamento_Romaneio_SQL.h"), QStringLiteral("PedidosExpedidos + FiltroAdicionados"),
                    expedidos});
+    {
+        namespace c = kaldo::sql_digitacao_pedido_cabecalho;
+        const QString cab = QStringLiteral("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h");
+        auto u = [](const char* t) { return QString::fromUtf8(t); };
+        out.push_back({cab, QStringLiteral("kPesquisaClienteBase + kLinkAtivo + kRegioesDaLista + kOrdemFantasia"),
+                       u(c::kPesquisaClienteBase) + u(c::kLinkAtivo) + u(c::kRegioesDaLista) + u(c::kOrdemFantasia)});
+        out.push_back({cab, QStringLiteral("kPesquisaRepresentanteRegiao + kRegiaoDoUsuario + kRepresentanteDoCliente"),
+                       u(c::kPesquisaRepresentanteRegiao) + u(c::kRegiaoDoUsuario) + u(c::kRepresentanteDoCliente) +
+                           QStringLiteral("0)")});
+        out.push_back({cab, QStringLiteral("kPesquisaSecao"), u(c::kPesquisaSecao) + QStringLiteral("0)")});
+        out.push_back({cab, QStringLiteral("kCategoriasRepresentante + kCategoriaPermitida"),
+                       u(c::kCategoriasRepresentante) + QStringLiteral("0") + u(c::kCategoriaPermitida) + QStringLiteral("0))")});
+        out.push_back({cab, QStringLiteral("kCategoriasCliente"), u(c::kCategoriasCliente) + QStringLiteral("0")});
+        for (const char* colunas : {c::kTabelasRepresentanteLista, c::kTabelasRepresentanteItem})
+            out.push_back({cab, QStringLiteral("kTabelasRepresentante* + kTabelasRepresentanteDe"),
+                           u(colunas) + u(c::kTabelasRepresentanteDe) + QStringLiteral("0")});
+    }
     return out;
 }
 
