@@ -376,7 +376,7 @@ public:
     void GravaOcorrenciaCliente(const QString& historico, double codigo_cliente, const QString& usuario = QString());
 
     // Parties of the header: client, representative, team, section, port,
-    // remittance client (7.208).
+    // remittance client.
     void B_ClienteClick(vcl::TObject* Sender);
     void DBEdit4Enter(vcl::TObject* Sender);
     void DBEdit4Exit(vcl::TObject* Sender);
@@ -409,7 +409,7 @@ public:
     // The client searches' statement for the order's mode and parties.
     QString SqlPesquisaCliente();
 
-    // Category and price table (7.209).
+    // Category and price table.
     void B_CategoriaClick(vcl::TObject* Sender);
     void DBEdit3Exit(vcl::TObject* Sender);
     void DBEdit3KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
