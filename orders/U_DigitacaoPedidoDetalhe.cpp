@@ -139,6 +139,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     CriaAbas();
     CriaEntrega();
     CriaCondicao();
+    CriaPartes();
 
     B_Grava->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::B_NovoClick);
@@ -269,6 +270,7 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     Rotulo(this, Panel_Secao, S("Seção"), {8, 6, 50, 13});
     DBEdit9 = Campo(this, Panel_Secao, "DBEdit9", nullptr, "ID_SECAO_COMERCIAL", {96, 2, 70, 21});
     b_secao = Busca(this, Panel_Secao, "b_secao", {168, 2, 22, 21});
+    Texto(this, Panel_Secao, "DBTextSecao", nullptr, "DESCRICAO_SECAO_COMERCIAL", {194, 6, 300, 17});
     Panel_Secao->SetVisible(false);
 
     Panel_Categoria_Tabela_Condi_Esp = Faixa(this, campos, "Panel_Categoria_Tabela_Condi_Esp", 104, 134);
@@ -425,13 +427,22 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
     TabFretes = Aba(this, PageControl1, "TabFretes", QStringLiteral("&Fretes"));
     Tab_Exp = Aba(this, PageControl1, "Tab_Exp", S("E&xportação"));
     Rotulo(this, Tab_Exp, QStringLiteral("Porto"), {8, 8, 60, 13});
-    Campo(this, Tab_Exp, "DBEditPorto", nullptr, "SEQUENCIAL_PORTO", {8, 24, 80, 21});
+    DBEdit14 = Campo(this, Tab_Exp, "DBEdit14", nullptr, "SEQUENCIAL_PORTO", {8, 24, 80, 21});
+    b_porto = Busca(this, Tab_Exp, "b_porto", {90, 24, 22, 21});
+    Texto(this, Tab_Exp, "DBTextPorto", nullptr, "DESCRICAO_PORTO", {118, 28, 300, 17});
     tabRemessaContaOrdem = Aba(this, PageControl1, "tabRemessaContaOrdem", QStringLiteral("Remessa por Conta e Ordem"));
     Rotulo(this, tabRemessaContaOrdem, QStringLiteral("Cliente Remessa"), {8, 8, 100, 13});
-    Campo(this, tabRemessaContaOrdem, "DBEditClienteRemessa", nullptr, "CODIGO_CLIENTE_REMESSA", {8, 24, 80, 21});
+    DBEdit15 = Campo(this, tabRemessaContaOrdem, "DBEdit15", nullptr, "CODIGO_CLIENTE_REMESSA", {8, 24, 80, 21});
+    SpeedButton4 = Busca(this, tabRemessaContaOrdem, "SpeedButton4", {90, 24, 22, 21});
+    Texto(this, tabRemessaContaOrdem, "DBTextClienteRemessa", nullptr, "RAZAO_CLIENTE_REMESSA", {118, 28, 260, 17});
     tabRemessaContaOrdemPanelSituacaoSEFAZ =
-        Make<TPanel>(this, tabRemessaContaOrdem, QStringLiteral("tabRemessaContaOrdemPanelSituacaoSEFAZ"), {100, 20, 300, 28});
+        Make<TPanel>(this, tabRemessaContaOrdem, QStringLiteral("tabRemessaContaOrdemPanelSituacaoSEFAZ"), {384, 20, 260, 28});
     tabRemessaContaOrdemPanelSituacaoSEFAZ->SetCaption(QString());
+    tabRemessaContaOrdemPanelSituacaoSEFAZ->SetColor(clRed);
+    lblSituacaoSefazRemessa = Rotulo(this, tabRemessaContaOrdemPanelSituacaoSEFAZ, QStringLiteral("NEGATIVADO - INATIVO NA SEFAZ"),
+                                     {8, 7, 244, 13});
+    lblSituacaoSefazRemessa->Font()->SetColor(clWhite);
+    lblSituacaoSefazRemessa->Font()->SetStyle(TFontStyles() << fsBold);
     tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(false);
     tabDistribuicaoRede = Aba(this, PageControl1, "tabDistribuicaoRede", S("Distribuição Rede"));
     btnDestinos = Botao(this, tabDistribuicaoRede, "btnDestinos", QStringLiteral("Destinos"), {8, 8, 100, 25});

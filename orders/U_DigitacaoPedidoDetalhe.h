@@ -375,12 +375,69 @@ public:
     // `usuario`: the user the occurrence names (empty: the session user).
     void GravaOcorrenciaCliente(const QString& historico, double codigo_cliente, const QString& usuario = QString());
 
+    // Parties of the header: client, representative, team, section, port,
+    // remittance client.
+    void B_ClienteClick(vcl::TObject* Sender);
+    void DBEdit4Enter(vcl::TObject* Sender);
+    void DBEdit4Exit(vcl::TObject* Sender);
+    void DBEdit4KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_representanteClick(vcl::TObject* Sender);
+    void DBEdit1Exit(vcl::TObject* Sender);
+    void DBEdit1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_EquipeVendaClick(vcl::TObject* Sender);
+    void dbEquipeVendaExit(vcl::TObject* Sender);
+    void dbEquipeVendaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_secaoClick(vcl::TObject* Sender);
+    void DBEdit9Exit(vcl::TObject* Sender);
+    void DBEdit9KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void Q_ClienteAfterOpen(vcl::TDataSet* DataSet);
+    void b_portoClick(vcl::TObject* Sender);
+    void DBEdit14Exit(vcl::TObject* Sender);
+    void DBEdit14KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SpeedButton4Click(vcl::TObject* Sender);
+    void DBEdit15Exit(vcl::TObject* Sender);
+    void DBEdit15KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void CarregaDadosCliente();
+    // The team code of the user's single team the representative is a member of; Null otherwise.
+    vcl::Variant BuscaEquipeVendaRepresentante(const vcl::Variant& codigo_representante);
+    void ConfiguraAbasCategoria();
+    // The client data and the header defaults of the client exit.
+    void DadosCliente();
+    // The next-field rule: focus to the control of the first header flag
+    // still False, or the item entry once all are set.
+    void ProximoCampo();
+    // The client searches' statement for the order's mode and parties.
+    QString SqlPesquisaCliente();
+
+    // Category and price table.
+    void B_CategoriaClick(vcl::TObject* Sender);
+    void DBEdit3Exit(vcl::TObject* Sender);
+    void DBEdit3KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void Q_CategoriaAfterOpen(vcl::TDataSet* DataSet);
+    void ConfiguraNumeracaoReservada();
+    QString alimentaSqlTabelaPreco(const QString& pTipo);
+    void B_TabelaPrecoClick(vcl::TObject* Sender);
+    void DBEdit5Exit(vcl::TObject* Sender);
+    void DBEdit5KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void ValidaIndiceDolar();
+    void Q_Item_PedidoBeforeOpen(vcl::TDataSet* DataSet);
+    bool ValidaTabelaPreco();
+    void ValidaPrecoMaximo(double valorUnitario, double precoTabela, double precoLiberado, double precoMaximo);
+    // The categories of the order's source (`permitidas`: active and of the
+    // company, as the search offers them; `contagem`: with "QTDE").
+    QString SqlCategorias(bool permitidas, bool contagem);
+    void CategoriaPadraoCliente();
+    void TabelaPrecoPadraoCliente();
+    // The selected company of the list (the order's when the list has none).
+    double EmpresaSelecionada() const;
+
+    vcl::TDBEdit* DBEdit14 = nullptr;
+    vcl::TSpeedButton* b_porto = nullptr;
+    vcl::TDBEdit* DBEdit15 = nullptr;
+    vcl::TSpeedButton* SpeedButton4 = nullptr;
+    vcl::TLabel* lblSituacaoSefazRemessa = nullptr;
+
     // Routines of later work, empty until they come.
-    void ValidaIndiceDolar() {}
-    void ConfiguraAbasCategoria() {}
-    void ConfiguraNumeracaoReservada() {}
-    vcl::Variant BuscaEquipeVendaRepresentante(const vcl::Variant&) { return vcl::Variant(); }
-    void dbEquipeVendaExit(vcl::TObject*) {}
     void ValidaFecharAutomatico() {}
     void Q_Item_PedidoAfterScroll(vcl::TDataSet*) {}
     void AtualizaPrecoMinimoItens() {}
@@ -397,6 +454,7 @@ private:
     void CriaEntrega();
     void CriaCondicao();
     void CriaCredito();
+    void CriaPartes();
     vcl::Variant ParametroVenda(const char* nome) const;
     void RotulosLocal(bool limpa);
     QString Origem() const;
@@ -406,8 +464,16 @@ private:
     bool ajustandoLocal_ = false;
     // The species exit moves the focus on, which leaves the species edit again.
     bool saindoEspecie_ = false;
+    // The header exits that are running: the next-field rule moves the focus
+    // from inside them, which leaves their edit again.
+    unsigned saindo_ = 0;
+    static constexpr unsigned kCarregandoCliente = 16;
+    // Writes a price table row's values and the list flags and columns.
+    void AplicaTabela(vcl::TDataSet* tabela, bool comNumero);
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
+// The currency index of the order's price table (country 5860); 0 at load.
+extern double CodigoIndiceDolar;
 
 } // namespace kaldo

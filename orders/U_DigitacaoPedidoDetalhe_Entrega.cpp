@@ -164,7 +164,7 @@ void TF_DigitacaoPedidoDetalhe::CriaEntrega() {
 }
 
 void TF_DigitacaoPedidoDetalhe::CabecalhoCompleto() {
-    if (!MainTable || MainTable->State() != dsInsert) return;
+    if (!MainTable || MainTable->State() != dsInsert || (saindo_ & kCarregandoCliente)) return;
     if (Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK && CondicaoPagamento_OK &&
         EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK) {
         if (B_Adiciona->Visible()) B_Adiciona->Click();

@@ -97,6 +97,7 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedido_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe_SQL.h"
 #include "orders/U_MotivoSintegra.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
@@ -733,6 +734,49 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kConsultaSefazCategoria),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kLiberaSemSintegra),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kOcorrenciaCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaClienteBase),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegioesRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kLinkClienteRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRepresentantesDoCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaRepresentanteEquipe),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaRepresentanteRegiao),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegiaoRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRepresentanteNaEquipe),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kEquipesDoRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaEquipe),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kEquipeDoUsuario),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kSecaoDoCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaPorto),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaRemessaBase),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kClienteRemessa),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kBloqueioSefazRemessa),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCondicoesCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kEspeciesCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kEspeciesRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kEspeciesPermitidasCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kEspeciesDoRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCepEntidade),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCepCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCategoriaDaFonte),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelasCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelasRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kVerificaTabelaPrecoCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kSituacaoTabela),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelaPermitida),
+    K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kIndiceTabela),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kLinkAtivo, "kPesquisaClienteBase"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegioesDaLista, "kPesquisaClienteBase"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kOrdemFantasia, "kPesquisaClienteBase"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegiaoDoUsuario, "kPesquisaRepresentanteRegiao"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRepresentanteDoCliente, "kPesquisaRepresentanteRegiao"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaSecao, "its client key"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCategoriasRepresentante, "the category sources"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCategoriasCliente, "the category sources"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kCategoriaPermitida, "kCategoriasRepresentante"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelasRepresentanteLista, "kTabelasRepresentanteDe"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelasRepresentanteItem, "kTabelasRepresentanteDe"),
+    KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelasRepresentanteDe, "kTabelasRepresentanteLista"),
     };
 }
 #undef K
@@ -774,6 +818,23 @@ std::vector<Statement> BuiltStatements() {
     expedidos.replace(QStringLiteral("/*FILTRO_ADICIONADOS*/"), QString::fromLatin1(kaldo::faturamento_sql::FiltroAdicionados));
     out.push_back({QStringLiteral("invoicing/U_Faturamento_Romaneio_SQL.h"), QStringLiteral("PedidosExpedidos + FiltroAdicionados"),
                    expedidos});
+    {
+        namespace c = kaldo::sql_digitacao_pedido_cabecalho;
+        const QString cab = QStringLiteral("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h");
+        auto u = [](const char* t) { return QString::fromUtf8(t); };
+        out.push_back({cab, QStringLiteral("kPesquisaClienteBase + kLinkAtivo + kRegioesDaLista + kOrdemFantasia"),
+                       u(c::kPesquisaClienteBase) + u(c::kLinkAtivo) + u(c::kRegioesDaLista) + u(c::kOrdemFantasia)});
+        out.push_back({cab, QStringLiteral("kPesquisaRepresentanteRegiao + kRegiaoDoUsuario + kRepresentanteDoCliente"),
+                       u(c::kPesquisaRepresentanteRegiao) + u(c::kRegiaoDoUsuario) + u(c::kRepresentanteDoCliente) +
+                           QStringLiteral("0)")});
+        out.push_back({cab, QStringLiteral("kPesquisaSecao"), u(c::kPesquisaSecao) + QStringLiteral("0)")});
+        out.push_back({cab, QStringLiteral("kCategoriasRepresentante + kCategoriaPermitida"),
+                       u(c::kCategoriasRepresentante) + QStringLiteral("0") + u(c::kCategoriaPermitida) + QStringLiteral("0))")});
+        out.push_back({cab, QStringLiteral("kCategoriasCliente"), u(c::kCategoriasCliente) + QStringLiteral("0")});
+        for (const char* colunas : {c::kTabelasRepresentanteLista, c::kTabelasRepresentanteItem})
+            out.push_back({cab, QStringLiteral("kTabelasRepresentante* + kTabelasRepresentanteDe"),
+                           u(colunas) + u(c::kTabelasRepresentanteDe) + QStringLiteral("0")});
+    }
     return out;
 }
 

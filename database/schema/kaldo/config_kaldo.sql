@@ -44,6 +44,7 @@ CREATE TABLE kaldo.config_kaldo (
   multi_tabela_app_pedido numeric,
   limite_itens_pedido numeric,
   total_itens_nota numeric,
+  utiliza_tabela_preco numeric,  -- 1: item prices come from the price tables
   -- freight bills: title data for every bill, and the print routine
   gerar_titulo_frete_ctrc numeric,
   imprime_ctrc varchar(100)

@@ -11,7 +11,7 @@ CREATE TABLE kaldo_ven.categoria_pedido (
   venda_exportacao_indireta numeric,
   tolerancia numeric,
   bloqueio_por_limite numeric,
-  necessita_aprovacao numeric,
+  necessita_aprovacao varchar(1),  -- "S": prices above the maximum send the order to approval
   sub_operacao varchar(10),
   venda_exportacao_lote numeric,
   especie varchar(5),
@@ -33,5 +33,10 @@ CREATE TABLE kaldo_ven.categoria_pedido (
   informar_qtde_aux_mov_estoque numeric,
   registro_70 numeric,  -- 1: the freight outputs feed Sintegra's record 70
   gera_consistencia_entrada numeric,  -- 1: its orders keep reception-consistency rows of their boxes
+  -- order header
+  permissao_empresa numeric,  -- 1: only the companies of CATEGORIA_PEDIDO_EMPRESA; 0: every company
+  categoria_default numeric,
+  faturamento_produto_falta numeric,  -- 1: its orders need a return note
+  utiliza_numeracao_nf_reservada numeric,  -- 1: a reserved invoice number (country 5860)
   CONSTRAINT categoria_pedido_pkey PRIMARY KEY (sequencial_categoria_pedido)
 );

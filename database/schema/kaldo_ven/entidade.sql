@@ -28,4 +28,4 @@ CREATE TABLE kaldo_ven.entidade (
 );
 
 CREATE VIEW kaldo_ven.v_entidade AS
-SELECT e.id_entidade, e.nome, e.ativa, e.codigo_entidade, e.fantasia FROM kaldo_ven.entidade e;
+SELECT e.id_entidade, e.nome, e.ativa, e.codigo_entidade, e.fantasia, e.cpf_cnpj FROM kaldo_ven.entidade e;
