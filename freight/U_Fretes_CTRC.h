@@ -5,7 +5,10 @@
 #pragma once
 
 #include "forms/base/C_EntryGrid2.h"
+#include "freight/FreteCTRC.h"
 #include "platform/sys/SysUtils.h"
+
+#include <vector>
 
 namespace vcl {
 class TCheckBox;
@@ -86,6 +89,24 @@ public:
     void DBGrid1DrawColumnCell(vcl::TObject* Sender, const vcl::TRect& Rect, int DataCol, vcl::TColumn* Column,
                                vcl::TGridDrawState State);
     static QString RemoveChar(const QString& Line);
+
+    // The life cycle: release for emission or alteration (by the button's
+    // caption), back to pending, cancellation.
+    void b_liberar_emissaoClick(vcl::TObject* Sender);
+    void B_LiberaClick(vcl::TObject* Sender);
+    void B_CancelaClick(vcl::TObject* Sender);
+    // The title data step: false when no title is called for (no dialog);
+    // a cancelled dialog or missing data abandon the action silently.
+    bool DadosTitulo();
+    // GERA_NOTA for each selected bill; liberacao 0 (print) marks each "I",
+    // 1 (release) marks each released, each after its own call.
+    void GerarNotaFretes(int liberacao);
+    // G, C and T of the current row from the two queries as opened.
+    TClassificacaoFrete Classificacao() const;
+    // The title data as the dialog left it.
+    TDadosTitulo Titulo() const;
+    // The selected rows in selection order.
+    std::vector<vcl::TBookmark> Selecionadas() const;
 
     // The company of the list and of new bills (the combo's key), 0 when none.
     double EmpresaEscolhida() const;
