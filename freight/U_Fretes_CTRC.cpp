@@ -4,7 +4,10 @@
 #include "forms/base/C_Global_Form.h"
 #include "freight/FreteCTRC.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
+#include "freight/ImpressaoCTRC.h"
 #include "freight/U_Fretes_CTRC_Titulo.h"
+#include "library/TabelaExportacoes.h"
+#include "platform/print/RDprint.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -223,7 +226,11 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
     b_liberar_emissao->OnClick = Method(this, &TF_Fretes_CTRC::b_liberar_emissaoClick);
     B_Libera->OnClick = Method(this, &TF_Fretes_CTRC::B_LiberaClick);
     B_Cancela->OnClick = Method(this, &TF_Fretes_CTRC::B_CancelaClick);
-    for (TSpeedButton* b : {B_Print, B_Visualiza, SpeedButton1, SpeedButton2}) {
+    B_Print->OnClick = Method(this, &TF_Fretes_CTRC::B_PrintClick);
+    B_Visualiza->OnClick = Method(this, &TF_Fretes_CTRC::B_PrintClick);
+    RDprint1 = Make<TRDprint>(this, QStringLiteral("RDprint1"));
+    ConfiguraRDprintCTRC(*RDprint1);
+    for (TSpeedButton* b : {SpeedButton1, SpeedButton2}) {
         b->OnClick = [b](TObject*) {
             QString nome = b->Caption();
             nome.remove(QLatin1Char('&'));
@@ -722,6 +729,74 @@ void TF_Fretes_CTRC::B_CancelaClick(TObject*) {
         Q_Fretes->GotoBookmark(b);
         Bloco(kCancelaFrete, F(Q_Fretes, "ID_FRETE_CTRC")->AsFloat());
     }
+    FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::B_PrintClick(TObject* Sender) {
+    objeto_custo.clear();
+    observacao.clear();
+    observacao_receber.clear();
+    objeto_custo_receber.clear();
+    especie_cobranca_receber.clear();
+    empenho_receber.clear();
+    vencimento_pagar = vencimento_receber = DataHoraServidor();
+    Imprimir = Sender == B_Print;
+    const std::vector<TBookmark> linhas = Selecionadas();
+    if (linhas.empty()) {
+        MessageDlg(kSelecione, mtInformation, TMsgDlgButtons() << mbOK);
+        return;
+    }
+    // A configured routine is resolved before anything is generated: none
+    // takes the register, so the refusal leaves the bills as they were.
+    const Variant configurada = BuscaConfiguracao(QStringLiteral("imprime_ctrc"));
+    if (!(VarIsNull(configurada) ? QString() : configurada.toString()).trimmed().isEmpty()) {
+        try {
+            ExecutaImpressaoConfigurada(configurada, &F_Fretes_CTRC);
+        } catch (const ErroCarregandoDll&) {
+            MessageDlg(QStringLiteral("Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes "
+                                      "Rodoviário de Cargas!"),
+                       mtError, TMsgDlgButtons() << mbOK);
+        }
+        return;
+    }
+    if (Imprimir) {
+        DadosTitulo();
+        RDprint1->OpcoesPreview.Preview = false;
+        GerarNotaFretes(0);
+    } else {
+        RDprint1->OpcoesPreview.Preview = true;
+        RDprint1->OpcoesPreview.BotaoImprimir = Inativo;
+        RDprint1->OpcoesPreview.MostrarSETUP = true;
+    }
+    const QString cidade = Q_Empresa->IsEmpty() ? QString() : F(Q_Empresa, "CIDADE")->AsString();
+    RDprint1->Abrir();
+    try {
+        bool primeira = true;
+        for (const TBookmark& b : linhas) {
+            Q_Fretes->GotoBookmark(b);
+            if (!primeira) RDprint1->Novapagina();
+            primeira = false;
+            auto propriedade = [this](const char* rural, const char* id) -> std::unique_ptr<TQuery> {
+                if (F(Q_Fretes, rural)->AsFloat() != 1) return nullptr;
+                auto q = Temporaria(kPropriedadeRural);
+                q->ParamByName(QStringLiteral("Propriedade")).SetValue(F(Q_Fretes, id)->Value());
+                q->Open();
+                return q;
+            };
+            auto pr = propriedade("PROPRIEDADE_RURAL_REMETENTE", "ID_PROPRIEDADE_REMETENTE");
+            auto pd = propriedade("PROPRIEDADE_RURAL_DESTINATARIO", "ID_PROPRIEDADE_DESTINATARIO");
+            ImprimeCTRC(*RDprint1, Q_Fretes, cidade, pr.get(), pd.get());
+        }
+    } catch (...) {
+        // The job is closed and the list refreshed also after a failure.
+        try {
+            RDprint1->Fechar();
+            FiltrarTipo();
+        } catch (...) {
+        }
+        throw;
+    }
+    RDprint1->Fechar();
     FiltrarTipo();
 }
 

@@ -20,6 +20,7 @@ class TPanel;
 class TGridDrawState;
 struct TRect;
 class TUpdateSQL;
+class TRDprint;
 }
 
 namespace kaldo {
@@ -42,6 +43,7 @@ public:
     vcl::TQuery* Q_Verifica_Coligada = nullptr;
     vcl::TQuery* Q_Terceiros = nullptr;
     vcl::TQuery* Q_LiberaCTRC = nullptr;
+    vcl::TRDprint* RDprint1 = nullptr;
 
     vcl::TPanel* Panel1 = nullptr;
     vcl::TLabel* Label1 = nullptr;
@@ -93,6 +95,8 @@ public:
     // The life cycle: release for emission or alteration (by the button's
     // caption), back to pending, cancellation.
     void b_liberar_emissaoClick(vcl::TObject* Sender);
+    // Print (B_Print) or preview (B_Visualiza) of the selected bills.
+    void B_PrintClick(vcl::TObject* Sender);
     void B_LiberaClick(vcl::TObject* Sender);
     void B_CancelaClick(vcl::TObject* Sender);
     // The title data step: false when no title is called for (no dialog);
