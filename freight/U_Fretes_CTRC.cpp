@@ -262,8 +262,6 @@ void TF_Fretes_CTRC::FormShow(TObject* Sender) {
         AdrockDateTimeEdit2->SetDate(hoje);
     }
     AbreParametros();
-    // Until a dialog gives them, the due dates are the server's now.
-    vencimento_pagar = vencimento_receber = DataHoraServidor();
     b_liberar_emissao->SetVisible(Parametro("UTILIZA_CTE") == 1);
     FiltrarTipo();
 }
@@ -653,6 +651,8 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
                 Abort();
             }
         }
+        // Until a dialog or a print gives them, the due dates are the server's now.
+        if (vencimento_pagar == 0 && vencimento_receber == 0) vencimento_pagar = vencimento_receber = DataHoraServidor();
         if (DadosTitulo()) {
             GerarNotaFretes(1);
         } else {

@@ -70,11 +70,11 @@ public:
     // Title data of the title dialog, handed to the note generation.
     QString objeto_custo;
     QString observacao;
-    vcl::TDateTime vencimento_pagar;
+    vcl::TDateTime vencimento_pagar = 0;
     QString empenho_pagar;
     QString objeto_custo_receber;
     QString especie_cobranca_receber;
-    vcl::TDateTime vencimento_receber;
+    vcl::TDateTime vencimento_receber = 0;
     QString observacao_receber;
     QString empenho_receber;
 
