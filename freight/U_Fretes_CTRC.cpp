@@ -6,6 +6,7 @@
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "freight/ImpressaoCTRC.h"
 #include "freight/U_Fretes_CTRC_Titulo.h"
+#include "freight/U_ManifestoCarga.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/print/RDprint.h"
 #include "platform/db/db.h"
@@ -230,13 +231,8 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
     B_Visualiza->OnClick = Method(this, &TF_Fretes_CTRC::B_PrintClick);
     RDprint1 = Make<TRDprint>(this, QStringLiteral("RDprint1"));
     ConfiguraRDprintCTRC(*RDprint1);
-    for (TSpeedButton* b : {SpeedButton1, SpeedButton2}) {
-        b->OnClick = [b](TObject*) {
-            QString nome = b->Caption();
-            nome.remove(QLatin1Char('&'));
-            MessageDlg(nome + QStringLiteral(" não disponível nesta versão"), mtInformation, TMsgDlgButtons() << mbOK);
-        };
-    }
+    SpeedButton1->OnClick = Method(this, &TF_Fretes_CTRC::SpeedButton1Click);
+    SpeedButton2->OnClick = Method(this, &TF_Fretes_CTRC::SpeedButton2Click);
 
     OnCreate = Method(this, &TF_Fretes_CTRC::FormCreate);
     OnShow = Method(this, &TF_Fretes_CTRC::FormShow);
@@ -798,6 +794,44 @@ void TF_Fretes_CTRC::B_PrintClick(TObject* Sender) {
     }
     RDprint1->Fechar();
     FiltrarTipo();
+}
+
+// ---------------------------------------------------------------- manifests
+
+void TF_Fretes_CTRC::SpeedButton1Click(TObject*) {
+    if (Selecionadas().empty()) {
+        MessageDlg(QStringLiteral("É necessário selecionar o(s) fretes !"), mtInformation, TMsgDlgButtons() << mbOK);
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+        return;
+    }
+    std::unique_ptr<TF_ManifestoCarga, TFormFree> m(CreateForm<TF_ManifestoCarga>(this));
+    Manifestos = m.get();
+    struct Solta {
+        TF_ManifestoCarga*& p;
+        ~Solta() { p = nullptr; }
+    } solta{Manifestos};
+    m->Q_Empresa->Close();
+    m->Q_ManifestoCarga->Close();
+    m->Q_Empresa->Open();
+    m->DBLookupComboBox1->SetKeyValue(EmpresaEscolhida());
+    m->Q_ManifestoCarga->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(EmpresaEscolhida());
+    m->Q_ManifestoCarga->Open();
+    m->frete = true;
+    m->NumeroFrete = F(Q_Fretes, "NUMERO_CTRC")->AsFloat();
+    m->B_Novo->Click();
+}
+
+void TF_Fretes_CTRC::SpeedButton2Click(TObject*) {
+    if (Selecionadas().empty()) {
+        MessageDlg(QStringLiteral("É necessário selecionar o frete !"), mtInformation, TMsgDlgButtons() << mbOK);
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+        return;
+    }
+    const QString cidade = Q_Empresa->IsEmpty() ? QString() : F(Q_Empresa, "CIDADE")->AsString();
+    ImprimeManifesto(*RDprint1, F(Q_Fretes, "ID_FRETE_CTRC")->AsFloat(), cidade);
+    // The bill form's settings back for the next print.
+    ConfiguraRDprintCTRC(*RDprint1);
+    RDprint1->SetFonteEstiloPadrao(0);
 }
 
 TColor TF_Fretes_CTRC::CorSituacao(const QString& situacao) {

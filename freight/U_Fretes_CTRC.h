@@ -97,6 +97,9 @@ public:
     void b_liberar_emissaoClick(vcl::TObject* Sender);
     // Print (B_Print) or preview (B_Visualiza) of the selected bills.
     void B_PrintClick(vcl::TObject* Sender);
+    // "&Manifesto": a new manifest of the current bill; "&Imprime Manifesto": its report.
+    void SpeedButton1Click(vcl::TObject* Sender);
+    void SpeedButton2Click(vcl::TObject* Sender);
     void B_LiberaClick(vcl::TObject* Sender);
     void B_CancelaClick(vcl::TObject* Sender);
     // The title data step: false when no title is called for (no dialog);
@@ -123,6 +126,8 @@ public:
 
     // The editor of the current action (its owner is this screen), for tests.
     TF_Fretes_CTRC_Detalhe* Editor = nullptr;
+    // The manifest holder of the current "&Manifesto", for tests.
+    class TF_ManifestoCarga* Manifestos = nullptr;
 
 private:
     void FalhaPost(const QString& msg, bool erro, int pagina, const char* campo);
