@@ -5,12 +5,14 @@
 #include "freight/U_ManifestoCarga.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"
+#include "platform/print/ReportOutput.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/cxEditors.h"
 
+#include <QWidget>
 #include <set>
 
 using namespace frete_teste;
@@ -176,6 +178,26 @@ TEST_F(Manifesto, ARowOfTheReport) {
         EXPECT_TRUE(ui.robot.Click(p.B_Fechar).Ok());
     });
     Seleciona(1);
+    EXPECT_TRUE(ui.robot.Click(form->SpeedButton2).Ok());
+}
+
+TEST_F(Manifesto, Pictures) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only for tools/shot";
+    Seleciona(4);
+    ui.ExpectModal<Detalhe>([&](Detalhe& d) {
+        EXPECT_TRUE(ui.robot.TypeOver(d.DBMemo1, QStringLiteral("ENTREGAR PELA MANHA")).Ok());
+        EXPECT_TRUE(ui.robot.PressKey(d.DBNumEdit2, VK_F8).Ok());
+        EXPECT_TRUE(d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + "/manifesto_carga.png"));
+        EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(form->SpeedButton1).Ok());
+    ui.ExpectModal<TRDprintPreview>([&](TRDprintPreview& p) {
+        const TReportDocument doc =
+            RDprintDocumento(form->RDprint1->Trabalho(), form->RDprint1->Geometria(), QStringLiteral("Manifesto"));
+        EXPECT_TRUE(RenderReportPage(doc.Page(1), 110).save(QString::fromLocal8Bit(dir) + "/manifesto_carga_impresso.png"));
+        EXPECT_TRUE(ui.robot.Click(p.B_Fechar).Ok());
+    });
     EXPECT_TRUE(ui.robot.Click(form->SpeedButton2).Ok());
 }
 
