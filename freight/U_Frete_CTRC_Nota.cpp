@@ -136,6 +136,7 @@ TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(TComponent* owner, TDataSource* ds) : TF_
     FirstTabField = cxRadioEspecie;
     OnShow = Method(this, &TF_Frete_CTRC_Nota::FormShow);
     OnClose = Method(this, &TF_Frete_CTRC_Nota::FormClose);
+    MostraGrupos();
 }
 
 TF_Frete_CTRC_Nota::~TF_Frete_CTRC_Nota() {
@@ -145,9 +146,10 @@ TF_Frete_CTRC_Nota::~TF_Frete_CTRC_Nota() {
 TDataSet* TF_Frete_CTRC_Nota::Row() const { return ds_ ? ds_->DataSet() : nullptr; }
 
 void TF_Frete_CTRC_Nota::MostraGrupos() {
+    // Without a row the NF-e groups, as for a new note.
     TDataSet* r = Row();
-    if (!r) return;
-    const bool modelo1A = r->FieldByName(QStringLiteral("MODELO_NF"))->AsString() == QLatin1String("1A");
+    const bool modelo1A =
+        r && r->Active() && r->FieldByName(QStringLiteral("MODELO_NF"))->AsString() == QLatin1String("1A");
     panelNF->SetVisible(modelo1A);
     panelNFe->SetVisible(!modelo1A);
     if (!modelo1A) checkNotaPropriaPropertiesChange(checkNotaPropria);
