@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO.h"
 #include "platform/db/db.h"
+#include "platform/sys/Formats.h"
 
 #include <cfenv>
 #include <cmath>
@@ -107,6 +108,46 @@ TClassificacaoFrete ClassificaFrete(double id_frete_ctrc) {
     c.C = Conta(kSQLVerificaColigada, id_frete_ctrc);
     c.T = Conta(kSQLTerceiros, id_frete_ctrc);
     return c;
+}
+
+const char* const kSQLGeraNota = R"(SELECT KALDO_PEC_PKG_FRETE_CTRC.GERA_NOTA(id_frete_ctrc => :id_frete_ctrc,
+       objeto_custo_pagar => :objeto_custo_pagar, observacao => :observacao, vencimento_pagar => :vencimento_pagar,
+       objeto_custo_receber => :objeto_custo_receber,
+       especie_cobranca_receber => CAST(:especie_cobranca_receber AS text), vencimento_receber => :vencimento_receber,
+       observacao_receber => :observacao_receber, empenho_receber => CAST(:empenho_receber AS text),
+       empenho_pagar => :empenho_pagar))";
+
+std::vector<TArgumentoGeraNota> ArgumentosGeraNota(double id_frete_ctrc, const TClassificacaoFrete& c,
+                                                   const TDadosTitulo& d, TDateTime servidor) {
+    auto numeroOuNulo = [](const QString& t) { return t.isEmpty() ? Variant() : Variant(StrToFloat(t)); };
+    const TDateTime hoje = std::floor(servidor);
+    std::vector<TArgumentoGeraNota> a;
+    a.push_back({QStringLiteral("id_frete_ctrc"), id_frete_ctrc, ftFloat});
+    if (c.LadoPagar()) {
+        a.push_back({QStringLiteral("objeto_custo_pagar"), numeroOuNulo(d.objeto_custo), ftFloat});
+        a.push_back({QStringLiteral("empenho_pagar"), StrToFloat(d.empenho_pagar), ftFloat});
+        a.push_back({QStringLiteral("vencimento_pagar"), c.G ? std::floor(d.vencimento_pagar) : hoje, ftDate});
+        a.push_back({QStringLiteral("observacao"), d.observacao, ftString});
+    } else {
+        a.push_back({QStringLiteral("objeto_custo_pagar"), 0.0, ftFloat});
+        a.push_back({QStringLiteral("empenho_pagar"), 0.0, ftFloat});
+        a.push_back({QStringLiteral("vencimento_pagar"), hoje, ftDate});
+        a.push_back({QStringLiteral("observacao"), QString(), ftString});
+    }
+    if (c.LadoReceber()) {
+        a.push_back({QStringLiteral("objeto_custo_receber"), numeroOuNulo(d.objeto_custo_receber), ftFloat});
+        a.push_back({QStringLiteral("vencimento_receber"), std::floor(d.vencimento_receber), ftDate});
+        a.push_back({QStringLiteral("especie_cobranca_receber"), d.especie_cobranca_receber, ftString});
+        a.push_back({QStringLiteral("observacao_receber"), d.observacao_receber, ftString});
+        a.push_back({QStringLiteral("empenho_receber"), d.empenho_receber, ftString});
+    } else {
+        a.push_back({QStringLiteral("objeto_custo_receber"), 0.0, ftFloat});
+        a.push_back({QStringLiteral("vencimento_receber"), hoje, ftDate});
+        a.push_back({QStringLiteral("especie_cobranca_receber"), 0.0, ftFloat});
+        a.push_back({QStringLiteral("observacao_receber"), QString(), ftString});
+        a.push_back({QStringLiteral("empenho_receber"), 0.0, ftFloat});
+    }
+    return a;
 }
 
 double SubtotalFrete(double pesoKg, double valorTonelada) {

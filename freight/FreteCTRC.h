@@ -2,7 +2,10 @@
 // of a new bill, its classification for titles, and the subtotal rounding.
 #pragma once
 
+#include "platform/db/DB.h"
+
 #include <QString>
+#include <vector>
 
 namespace kaldo {
 
@@ -34,6 +37,34 @@ struct TClassificacaoFrete {
     bool LadoReceber() const { return (C && G) || T; }
 };
 TClassificacaoFrete ClassificaFrete(double id_frete_ctrc);
+
+// The title data of the title dialog, as typed.
+struct TDadosTitulo {
+    QString objeto_custo;
+    QString observacao;
+    vcl::TDateTime vencimento_pagar = 0;
+    QString empenho_pagar;
+    QString objeto_custo_receber;
+    QString especie_cobranca_receber;
+    vcl::TDateTime vencimento_receber = 0;
+    QString observacao_receber;
+    QString empenho_receber;
+};
+
+// One argument of GERA_NOTA: its name, value and the type a Null is bound with.
+struct TArgumentoGeraNota {
+    QString nome;
+    vcl::Variant valor;
+    vcl::TFieldType tipo = vcl::ftUnknown;
+};
+// The ten arguments of GERA_NOTA for a bill: each side's data when the
+// classification passes it, else zeros and the server's date. Typed codes
+// are read with the pt-BR separator (EConvertError when not a number); an
+// empty cost object is a Null number.
+std::vector<TArgumentoGeraNota> ArgumentosGeraNota(double id_frete_ctrc, const TClassificacaoFrete& c,
+                                                   const TDadosTitulo& d, vcl::TDateTime servidor);
+// The call, by name, the arguments bound as ArgumentosGeraNota gives them.
+extern const char* const kSQLGeraNota;
 
 // The classification statements, by :id_frete_ctrc (one row, QTDE).
 extern const char* const kSQLVerificaColigada;

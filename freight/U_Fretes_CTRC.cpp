@@ -4,6 +4,11 @@
 #include "forms/base/C_Global_Form.h"
 #include "freight/FreteCTRC.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
+#include "freight/ImpressaoCTRC.h"
+#include "freight/U_Fretes_CTRC_Titulo.h"
+#include "freight/U_ManifestoCarga.h"
+#include "library/TabelaExportacoes.h"
+#include "platform/print/RDprint.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -54,6 +59,19 @@ constexpr const char* kPropriedadeRural = R"(SELECT /*PRG#CTRC*/ PR.DESCRICAO "P
 
 constexpr const char* kLiberaCTRC = R"(UPDATE KALDO_PEC.FRETE_CTRC SET SITUACAO = 'P', ALTERADO = 1
  WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC)";
+
+constexpr const char* kNotasTransportadas = R"(SELECT /*PRG#CTRC*/ 1 EXISTE FROM KALDO_PEC.FRETE_CTRC_NOTA
+ WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC LIMIT 1)";
+constexpr const char* kMarcaImpresso = R"(UPDATE KALDO_PEC.FRETE_CTRC SET SITUACAO = 'I'
+ WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC)";
+constexpr const char* kMarcaLiberado = R"(UPDATE KALDO_PEC.FRETE_CTRC SET LIBERADO = 1, SITUACAO_CTE = 'D'
+ WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC)";
+constexpr const char* kDesmarcaLiberado = R"(UPDATE KALDO_PEC.FRETE_CTRC SET LIBERADO = 0
+ WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC)";
+constexpr const char* kSituacaoCTe = R"(SELECT /*PRG#CTRC*/ SITUACAO_CTE FROM KALDO_PEC.FRETE_CTRC
+ WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC)";
+constexpr const char* kDesfazerNota = R"(SELECT KALDO_PEC_PKG_FRETE_CTRC.DESFAZER_NOTA(id_frete_ctrc => :id_frete_ctrc))";
+constexpr const char* kCancelaFrete = R"(SELECT KALDO_PEC_PKG_FRETE_CTRC.CANCELA_FRETE(id_frete_ctrc => :id_frete_ctrc))";
 
 constexpr const char* kSituacaoTributaria = R"(SELECT /*PRG#CTRC*/ CODIGO_TIPO_REDUCAO
   FROM KALDO_FIS.SITUACAO_TRIBUTARIA WHERE CASE WHEN CODIGO_SITUACAO_TRIBUTARIA ~ '^[0-9]+$' THEN CAST(CODIGO_SITUACAO_TRIBUTARIA AS numeric) END = :CODIGO)";
@@ -206,14 +224,15 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
     DBLookupComboBox1->OnCloseUp = filtra;
     AdrockDateTimeEdit2->OnExit = filtra;
     DBLookupComboBox1->OnExit = [this](TObject*) { AbreParametros(); };
-    // The release, note, print and manifest actions belong to the bill's life cycle.
-    for (TSpeedButton* b : {b_liberar_emissao, B_Print, B_Visualiza, B_Libera, B_Cancela, SpeedButton1, SpeedButton2}) {
-        b->OnClick = [b](TObject*) {
-            QString nome = b->Caption();
-            nome.remove(QLatin1Char('&'));
-            MessageDlg(nome + QStringLiteral(" não disponível nesta versão"), mtInformation, TMsgDlgButtons() << mbOK);
-        };
-    }
+    b_liberar_emissao->OnClick = Method(this, &TF_Fretes_CTRC::b_liberar_emissaoClick);
+    B_Libera->OnClick = Method(this, &TF_Fretes_CTRC::B_LiberaClick);
+    B_Cancela->OnClick = Method(this, &TF_Fretes_CTRC::B_CancelaClick);
+    B_Print->OnClick = Method(this, &TF_Fretes_CTRC::B_PrintClick);
+    B_Visualiza->OnClick = Method(this, &TF_Fretes_CTRC::B_PrintClick);
+    RDprint1 = Make<TRDprint>(this, QStringLiteral("RDprint1"));
+    ConfiguraRDprintCTRC(*RDprint1);
+    SpeedButton1->OnClick = Method(this, &TF_Fretes_CTRC::SpeedButton1Click);
+    SpeedButton2->OnClick = Method(this, &TF_Fretes_CTRC::SpeedButton2Click);
 
     OnCreate = Method(this, &TF_Fretes_CTRC::FormCreate);
     OnShow = Method(this, &TF_Fretes_CTRC::FormShow);
@@ -493,6 +512,326 @@ void TF_Fretes_CTRC::Q_FretesAfterScroll(TDataSet* DataSet) {
     } else {
         for (TSpeedButton* b : {B_Visualiza, B_Cancela, B_Libera, SpeedButton1, SpeedButton2}) b->SetEnabled(false);
     }
+}
+
+// ---------------------------------------------------------------- life cycle
+
+namespace {
+
+// A statement on the bill, in a query of its own (released on every path).
+void NoFrete(const char* texto, double id) {
+    auto q = Temporaria(texto);
+    q->ParamByName(QStringLiteral("ID_FRETE_CTRC")).SetAsFloat(id);
+    q->ExecSQL();
+}
+
+// A package call on the bill that ends with its own commit.
+void Bloco(const char* texto, double id) {
+    auto q = Temporaria(texto);
+    q->ParamByName(QStringLiteral("id_frete_ctrc")).SetAsFloat(id);
+    q->ExecSQL();
+    TDatabase* db = q->Database();
+    if (db && db->InTransaction()) db->Commit();
+}
+
+const QString kSelecione = QStringLiteral("ATENÇÃO: É necessário selecionar o(s) frete(s) !");
+
+} // namespace
+
+std::vector<TBookmark> TF_Fretes_CTRC::Selecionadas() const {
+    std::vector<TBookmark> linhas;
+    TBookmarkList* sel = DBGrid1->SelectedRows();
+    for (int i = 0; i < sel->Count(); ++i) linhas.push_back(sel->Items(i));
+    return linhas;
+}
+
+TClassificacaoFrete TF_Fretes_CTRC::Classificacao() const {
+    TClassificacaoFrete c;
+    const Variant g = BuscaConfiguracao(QStringLiteral("gerar_titulo_frete_ctrc"));
+    c.G = !VarIsNull(g) && g.toDouble() == 1;
+    auto conta = [](TQuery* q) {
+        return q->Active() && !q->IsEmpty() && q->FieldByName(QStringLiteral("QTDE"))->AsFloat() > 0;
+    };
+    c.C = conta(Q_Verifica_Coligada);
+    c.T = conta(Q_Terceiros);
+    return c;
+}
+
+TDadosTitulo TF_Fretes_CTRC::Titulo() const {
+    TDadosTitulo d;
+    d.objeto_custo = objeto_custo;
+    d.observacao = observacao;
+    d.vencimento_pagar = vencimento_pagar;
+    d.empenho_pagar = empenho_pagar;
+    d.objeto_custo_receber = objeto_custo_receber;
+    d.especie_cobranca_receber = especie_cobranca_receber;
+    d.vencimento_receber = vencimento_receber;
+    d.observacao_receber = observacao_receber;
+    d.empenho_receber = empenho_receber;
+    return d;
+}
+
+bool TF_Fretes_CTRC::DadosTitulo() {
+    const Variant id = F(Q_Fretes, "ID_FRETE_CTRC")->Value();
+    for (TQuery* q : {Q_Verifica_Coligada, Q_Terceiros}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(id);
+        q->Open();
+    }
+    const TClassificacaoFrete c = Classificacao();
+    if (!c.PedeDadosTitulo()) return false;
+    std::unique_ptr<TF_Fretes_CTRC_Titulo, TFormFree> dialogo(CreateForm<TF_Fretes_CTRC_Titulo>(this));
+    if (dialogo->ShowModal() != mrOk) {
+        MessageDlg(QStringLiteral("Processo Cancelado!\rO frete não será impresso."), mtInformation,
+                   TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+    if (objeto_custo.isEmpty() && c.C && dialogo->IncluiTituloPagar() == 1) {
+        MessageDlg(QStringLiteral("Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\rO frete não será impresso."),
+                   mtError, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+    if (((c.C && c.G) || !c.C) && especie_cobranca_receber.isEmpty()) {
+        MessageDlg(QStringLiteral("Dados para o Titulo a Receber não informados!\rO frete não será impresso."), mtError,
+                   TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+    return true;
+}
+
+void TF_Fretes_CTRC::GerarNotaFretes(int liberacao) {
+    // G, C and T once per action, from the current row.
+    const TClassificacaoFrete c = Classificacao();
+    const TDadosTitulo d = Titulo();
+    std::vector<TBookmark> linhas = Selecionadas();
+    if (linhas.empty() && !Q_Fretes->IsEmpty()) linhas.push_back(Q_Fretes->GetBookmark());
+    for (const TBookmark& b : linhas) {
+        Q_Fretes->GotoBookmark(b);
+        AbreParametros();
+        if (Q_Parametros->IsEmpty() || Vazio(Q_Parametros, "FORNECEDOR_TITULO_FRETE")) {
+            MessageBox(QStringLiteral("Fornecedor Nota/Título não Configurado!\rConfigure em Parâmetros Venda -> Aba "
+                                      "Frete -> Entrada - CTRC"),
+                       QStringLiteral("Atenção"), MB_ICONWARNING);
+            Abort();
+        }
+        const double id = F(Q_Fretes, "ID_FRETE_CTRC")->AsFloat();
+        {
+            auto q = Temporaria(kSQLGeraNota);
+            for (const TArgumentoGeraNota& a : ArgumentosGeraNota(id, c, d, DataHoraServidor())) {
+                TParam& p = q->ParamByName(a.nome);
+                p.SetDataType(a.tipo);
+                if (VarIsNull(a.valor)) p.Clear();
+                else if (a.tipo == ftDate) p.SetAsDate(a.valor.toDouble());
+                else if (a.tipo == ftFloat) p.SetAsFloat(a.valor.toDouble());
+                else p.SetAsString(a.valor.toString());
+            }
+            q->ExecSQL();
+            TDatabase* db = q->Database();
+            if (db && db->InTransaction()) db->Commit();
+        }
+        if (liberacao == 0) NoFrete(kMarcaImpresso, id);
+        else NoFrete(kMarcaLiberado, id);
+    }
+}
+
+void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
+    if (b_liberar_emissao->Caption() == QStringLiteral("Libera&r p/ Emissão")) {
+        {
+            auto q = Temporaria(kNotasTransportadas);
+            q->ParamByName(QStringLiteral("ID_FRETE_CTRC")).SetValue(F(Q_Fretes, "ID_FRETE_CTRC")->Value());
+            q->Open();
+            if (q->IsEmpty()) {
+                MessageDlg(QStringLiteral("Não é possível liberar o CTRC para emissão, pois não há notas transportadas "
+                                          "cadastradas!"),
+                           mtError, TMsgDlgButtons() << mbOK);
+                Abort();
+            }
+        }
+        // Until a dialog or a print gives them, the due dates are the server's now.
+        if (vencimento_pagar == 0 && vencimento_receber == 0) vencimento_pagar = vencimento_receber = DataHoraServidor();
+        if (DadosTitulo()) {
+            GerarNotaFretes(1);
+        } else {
+            // No title called for: released without a package call.
+            std::vector<TBookmark> linhas = Selecionadas();
+            if (linhas.empty() && !Q_Fretes->IsEmpty()) linhas.push_back(Q_Fretes->GetBookmark());
+            for (const TBookmark& b : linhas) {
+                Q_Fretes->GotoBookmark(b);
+                NoFrete(kMarcaLiberado, F(Q_Fretes, "ID_FRETE_CTRC")->AsFloat());
+            }
+        }
+        Q_Fretes->Close();
+        Q_Fretes->Open();
+        return;
+    }
+    const std::vector<TBookmark> linhas = Selecionadas();
+    if (linhas.empty()) {
+        MessageDlg(kSelecione, mtInformation, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+    if (MessageDlg(QStringLiteral("Deseja Liberar o Frete para alteração ???"), mtConfirmation,
+                   TMsgDlgButtons() << mbYes << mbNo) == mrYes) {
+        for (const TBookmark& b : linhas) {
+            Q_Fretes->GotoBookmark(b);
+            const double id = F(Q_Fretes, "ID_FRETE_CTRC")->AsFloat();
+            auto q = Temporaria(kSituacaoCTe);
+            q->ParamByName(QStringLiteral("ID_FRETE_CTRC")).SetAsFloat(id);
+            q->Open();
+            if (F(q.get(), "SITUACAO_CTE")->AsString() == QLatin1String("A")) {
+                MessageDlg(QStringLiteral("Não é possível Alterar o CTRC, pois o CTRC já está autorizado!"), mtError,
+                           TMsgDlgButtons() << mbOK);
+                Abort();
+            }
+            Bloco(kDesfazerNota, id);
+            Q_LiberaCTRC->ParamByName(QStringLiteral("ID_FRETE_CTRC")).SetAsFloat(id);
+            Q_LiberaCTRC->ExecSQL();
+            NoFrete(kDesmarcaLiberado, id);
+        }
+        FiltrarTipo();
+    }
+    Q_Fretes->Close();
+    Q_Fretes->Open();
+}
+
+void TF_Fretes_CTRC::B_LiberaClick(TObject*) {
+    const std::vector<TBookmark> linhas = Selecionadas();
+    if (linhas.empty()) {
+        MessageDlg(kSelecione, mtInformation, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+    if (MessageDlg(QStringLiteral("Deseja Voltar o Frete para a Situação Pendente ???"), mtConfirmation,
+                   TMsgDlgButtons() << mbYes << mbNo) != mrYes)
+        return;
+    for (const TBookmark& b : linhas) {
+        Q_Fretes->GotoBookmark(b);
+        const double id = F(Q_Fretes, "ID_FRETE_CTRC")->AsFloat();
+        Bloco(kDesfazerNota, id);
+        Q_LiberaCTRC->ParamByName(QStringLiteral("ID_FRETE_CTRC")).SetAsFloat(id);
+        Q_LiberaCTRC->ExecSQL();
+    }
+    FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::B_CancelaClick(TObject*) {
+    if (MessageDlg(QStringLiteral("Deseja Realmente Cancelar o CTRC ???"), mtConfirmation,
+                   TMsgDlgButtons() << mbYes << mbNo) != mrYes)
+        return;
+    const std::vector<TBookmark> linhas = Selecionadas();
+    if (linhas.empty()) {
+        MessageDlg(kSelecione, mtInformation, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+    for (const TBookmark& b : linhas) {
+        Q_Fretes->GotoBookmark(b);
+        Bloco(kCancelaFrete, F(Q_Fretes, "ID_FRETE_CTRC")->AsFloat());
+    }
+    FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::B_PrintClick(TObject* Sender) {
+    objeto_custo.clear();
+    observacao.clear();
+    observacao_receber.clear();
+    objeto_custo_receber.clear();
+    especie_cobranca_receber.clear();
+    empenho_receber.clear();
+    vencimento_pagar = vencimento_receber = DataHoraServidor();
+    Imprimir = Sender == B_Print;
+    const std::vector<TBookmark> linhas = Selecionadas();
+    if (linhas.empty()) {
+        MessageDlg(kSelecione, mtInformation, TMsgDlgButtons() << mbOK);
+        return;
+    }
+    // A configured routine is resolved before anything is generated: none
+    // takes the register, so the refusal leaves the bills as they were.
+    const Variant configurada = BuscaConfiguracao(QStringLiteral("imprime_ctrc"));
+    if (!(VarIsNull(configurada) ? QString() : configurada.toString()).trimmed().isEmpty()) {
+        try {
+            ExecutaImpressaoConfigurada(configurada, &F_Fretes_CTRC);
+        } catch (const ErroCarregandoDll&) {
+            MessageDlg(QStringLiteral("Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes "
+                                      "Rodoviário de Cargas!"),
+                       mtError, TMsgDlgButtons() << mbOK);
+        }
+        return;
+    }
+    if (Imprimir) {
+        DadosTitulo();
+        RDprint1->OpcoesPreview.Preview = false;
+        GerarNotaFretes(0);
+    } else {
+        RDprint1->OpcoesPreview.Preview = true;
+        RDprint1->OpcoesPreview.BotaoImprimir = Inativo;
+        RDprint1->OpcoesPreview.MostrarSETUP = true;
+    }
+    const QString cidade = Q_Empresa->IsEmpty() ? QString() : F(Q_Empresa, "CIDADE")->AsString();
+    RDprint1->Abrir();
+    try {
+        bool primeira = true;
+        for (const TBookmark& b : linhas) {
+            Q_Fretes->GotoBookmark(b);
+            if (!primeira) RDprint1->Novapagina();
+            primeira = false;
+            auto propriedade = [this](const char* rural, const char* id) -> std::unique_ptr<TQuery> {
+                if (F(Q_Fretes, rural)->AsFloat() != 1) return nullptr;
+                auto q = Temporaria(kPropriedadeRural);
+                q->ParamByName(QStringLiteral("Propriedade")).SetValue(F(Q_Fretes, id)->Value());
+                q->Open();
+                return q;
+            };
+            auto pr = propriedade("PROPRIEDADE_RURAL_REMETENTE", "ID_PROPRIEDADE_REMETENTE");
+            auto pd = propriedade("PROPRIEDADE_RURAL_DESTINATARIO", "ID_PROPRIEDADE_DESTINATARIO");
+            ImprimeCTRC(*RDprint1, Q_Fretes, cidade, pr.get(), pd.get());
+        }
+    } catch (...) {
+        // The job is closed and the list refreshed also after a failure.
+        try {
+            RDprint1->Fechar();
+            FiltrarTipo();
+        } catch (...) {
+        }
+        throw;
+    }
+    RDprint1->Fechar();
+    FiltrarTipo();
+}
+
+// ---------------------------------------------------------------- manifests
+
+void TF_Fretes_CTRC::SpeedButton1Click(TObject*) {
+    if (Selecionadas().empty()) {
+        MessageDlg(QStringLiteral("É necessário selecionar o(s) fretes !"), mtInformation, TMsgDlgButtons() << mbOK);
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+        return;
+    }
+    std::unique_ptr<TF_ManifestoCarga, TFormFree> m(CreateForm<TF_ManifestoCarga>(this));
+    Manifestos = m.get();
+    struct Solta {
+        TF_ManifestoCarga*& p;
+        ~Solta() { p = nullptr; }
+    } solta{Manifestos};
+    m->Q_Empresa->Close();
+    m->Q_ManifestoCarga->Close();
+    m->Q_Empresa->Open();
+    m->DBLookupComboBox1->SetKeyValue(EmpresaEscolhida());
+    m->Q_ManifestoCarga->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(EmpresaEscolhida());
+    m->Q_ManifestoCarga->Open();
+    m->frete = true;
+    m->NumeroFrete = F(Q_Fretes, "NUMERO_CTRC")->AsFloat();
+    m->B_Novo->Click();
+}
+
+void TF_Fretes_CTRC::SpeedButton2Click(TObject*) {
+    if (Selecionadas().empty()) {
+        MessageDlg(QStringLiteral("É necessário selecionar o frete !"), mtInformation, TMsgDlgButtons() << mbOK);
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+        return;
+    }
+    const QString cidade = Q_Empresa->IsEmpty() ? QString() : F(Q_Empresa, "CIDADE")->AsString();
+    ImprimeManifesto(*RDprint1, F(Q_Fretes, "ID_FRETE_CTRC")->AsFloat(), cidade);
+    // The bill form's settings back for the next print.
+    ConfiguraRDprintCTRC(*RDprint1);
+    RDprint1->SetFonteEstiloPadrao(0);
 }
 
 TColor TF_Fretes_CTRC::CorSituacao(const QString& situacao) {

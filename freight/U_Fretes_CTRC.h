@@ -5,7 +5,10 @@
 #pragma once
 
 #include "forms/base/C_EntryGrid2.h"
+#include "freight/FreteCTRC.h"
 #include "platform/sys/SysUtils.h"
+
+#include <vector>
 
 namespace vcl {
 class TCheckBox;
@@ -17,6 +20,7 @@ class TPanel;
 class TGridDrawState;
 struct TRect;
 class TUpdateSQL;
+class TRDprint;
 }
 
 namespace kaldo {
@@ -39,6 +43,7 @@ public:
     vcl::TQuery* Q_Verifica_Coligada = nullptr;
     vcl::TQuery* Q_Terceiros = nullptr;
     vcl::TQuery* Q_LiberaCTRC = nullptr;
+    vcl::TRDprint* RDprint1 = nullptr;
 
     vcl::TPanel* Panel1 = nullptr;
     vcl::TLabel* Label1 = nullptr;
@@ -65,11 +70,11 @@ public:
     // Title data of the title dialog, handed to the note generation.
     QString objeto_custo;
     QString observacao;
-    vcl::TDateTime vencimento_pagar;
+    vcl::TDateTime vencimento_pagar = 0;
     QString empenho_pagar;
     QString objeto_custo_receber;
     QString especie_cobranca_receber;
-    vcl::TDateTime vencimento_receber;
+    vcl::TDateTime vencimento_receber = 0;
     QString observacao_receber;
     QString empenho_receber;
 
@@ -87,6 +92,29 @@ public:
                                vcl::TGridDrawState State);
     static QString RemoveChar(const QString& Line);
 
+    // The life cycle: release for emission or alteration (by the button's
+    // caption), back to pending, cancellation.
+    void b_liberar_emissaoClick(vcl::TObject* Sender);
+    // Print (B_Print) or preview (B_Visualiza) of the selected bills.
+    void B_PrintClick(vcl::TObject* Sender);
+    // "&Manifesto": a new manifest of the current bill; "&Imprime Manifesto": its report.
+    void SpeedButton1Click(vcl::TObject* Sender);
+    void SpeedButton2Click(vcl::TObject* Sender);
+    void B_LiberaClick(vcl::TObject* Sender);
+    void B_CancelaClick(vcl::TObject* Sender);
+    // The title data step: false when no title is called for (no dialog);
+    // a cancelled dialog or missing data abandon the action silently.
+    bool DadosTitulo();
+    // GERA_NOTA for each selected bill; liberacao 0 (print) marks each "I",
+    // 1 (release) marks each released, each after its own call.
+    void GerarNotaFretes(int liberacao);
+    // G, C and T of the current row from the two queries as opened.
+    TClassificacaoFrete Classificacao() const;
+    // The title data as the dialog left it.
+    TDadosTitulo Titulo() const;
+    // The selected rows in selection order.
+    std::vector<vcl::TBookmark> Selecionadas() const;
+
     // The company of the list and of new bills (the combo's key), 0 when none.
     double EmpresaEscolhida() const;
     // Q_Parametros for the company under Q_Empresa.
@@ -98,6 +126,8 @@ public:
 
     // The editor of the current action (its owner is this screen), for tests.
     TF_Fretes_CTRC_Detalhe* Editor = nullptr;
+    // The manifest holder of the current "&Manifesto", for tests.
+    class TF_ManifestoCarga* Manifestos = nullptr;
 
 private:
     void FalhaPost(const QString& msg, bool erro, int pagina, const char* campo);

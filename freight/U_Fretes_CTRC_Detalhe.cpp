@@ -5,6 +5,7 @@
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "freight/FreteCTRC.h"
 #include "freight/U_Fretes_CTRC.h"
+#include "freight/U_Frete_CTRC_Nota.h"
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
@@ -46,6 +47,29 @@ constexpr const char* kFreteCTRCNota = R"(SELECT /*PRG#CTRC*/ N.*,
   LEFT JOIN KALDO_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = N.SEQUENCIAL_NOTA_SAIDA
  WHERE N.ID_FRETE_CTRC = :ID_FRETE_CTRC
  ORDER BY N.ID_FRETE_CTRC_NOTA)";
+constexpr const char* kUpdNotaInsert = R"(INSERT INTO KALDO_PEC.FRETE_CTRC_NOTA (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC,
+  SEQUENCIAL_NOTA_SAIDA, NOTA_FISCAL_PROPRIA, MODELO_NF, SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO, BASE_CALCULO_ICMS,
+  VALOR_ICMS, BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST, VALOR_PRODUTOS, VALOR_TOTAL_NF, CODIGO_NATUREZA_OPERACAO,
+  CHAVE_ACESSO_NFE)
+VALUES (:ID_FRETE_CTRC_NOTA, :ID_FRETE_CTRC, :SEQUENCIAL_NOTA_SAIDA, :NOTA_FISCAL_PROPRIA, :MODELO_NF, :SERIE,
+  :NUMERO_DOCUMENTO, :DATA_EMISSAO, :BASE_CALCULO_ICMS, :VALOR_ICMS, :BASE_CALCULO_ICMS_ST, :VALOR_ICMS_ST,
+  :VALOR_PRODUTOS, :VALOR_TOTAL_NF, :CODIGO_NATUREZA_OPERACAO, :CHAVE_ACESSO_NFE))";
+constexpr const char* kUpdNotaModify = R"(UPDATE KALDO_PEC.FRETE_CTRC_NOTA SET ID_FRETE_CTRC_NOTA = :ID_FRETE_CTRC_NOTA,
+  ID_FRETE_CTRC = :ID_FRETE_CTRC, SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA,
+  NOTA_FISCAL_PROPRIA = :NOTA_FISCAL_PROPRIA, MODELO_NF = :MODELO_NF, SERIE = :SERIE,
+  NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO, DATA_EMISSAO = :DATA_EMISSAO, BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS,
+  VALOR_ICMS = :VALOR_ICMS, BASE_CALCULO_ICMS_ST = :BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST = :VALOR_ICMS_ST,
+  VALOR_PRODUTOS = :VALOR_PRODUTOS, VALOR_TOTAL_NF = :VALOR_TOTAL_NF,
+  CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO, CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE
+ WHERE ID_FRETE_CTRC_NOTA = :OLD_ID_FRETE_CTRC_NOTA)";
+constexpr const char* kUpdNotaDelete = R"(DELETE FROM KALDO_PEC.FRETE_CTRC_NOTA
+ WHERE ID_FRETE_CTRC_NOTA = :OLD_ID_FRETE_CTRC_NOTA)";
+// The stored notes of a bill, the first by key.
+constexpr const char* kNotasGravadas = R"(SELECT /*PRG#CTRC*/ MODELO_NF,
+       CAST(CASE WHEN MODELO_NF = '55' THEN 'NFe' ELSE 'NF Modelo 1A' END AS varchar(12)) MODELO_DESCRICAO
+  FROM KALDO_PEC.FRETE_CTRC_NOTA
+ WHERE ID_FRETE_CTRC = :ID
+ ORDER BY ID_FRETE_CTRC_NOTA)";
 constexpr const char* kPrecoFrete = R"(SELECT /*PRG#CTRC*/ VALOR_FRETE, COALESCE(VALOR_PEDAGIO, 0) VALOR_PEDAGIO,
        COMPLEMENTO_CIDADE, TIPO_FRETE
   FROM KALDO_PEC.PRECO_FRETE
@@ -528,16 +552,24 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
         b->SetCaption(QString::fromUtf8(caption));
         b->SetHint(QString::fromUtf8(hint));
         b->SetShowHint(true);
-        // The note screen comes with the bill's life cycle.
-        b->OnClick = [](TObject*) {
-            MessageDlg(QStringLiteral("Notas fiscais transportadas não disponível nesta versão"), mtInformation,
-                       TMsgDlgButtons() << mbOK);
-        };
         return b;
     };
     B_Adiciona = botaoNota("B_Adiciona", "+", "Inclui Itens Pedido", 18);
     B_Altera = botaoNota("B_Altera", "...", "Altera Itens Pedido", 48);
     B_Exclui = botaoNota("B_Exclui", "-", "Exclui Itens Pedido", 78);
+    B_Adiciona->OnClick = Method(this, &TF_Fretes_CTRC_Detalhe::B_AdicionaClick);
+    B_Altera->OnClick = Method(this, &TF_Fretes_CTRC_Detalhe::B_AlteraClick);
+    B_Exclui->OnClick = Method(this, &TF_Fretes_CTRC_Detalhe::B_ExcluiClick);
+    UpdFreteCTRCNota = Make<TUpdateSQL>(this, QStringLiteral("UpdFreteCTRCNota"));
+    UpdFreteCTRCNota->InsertSQL().SetText(QString::fromUtf8(kUpdNotaInsert));
+    UpdFreteCTRCNota->ModifySQL().SetText(QString::fromUtf8(kUpdNotaModify));
+    UpdFreteCTRCNota->DeleteSQL().SetText(QString::fromUtf8(kUpdNotaDelete));
+    Q_FreteCTRCNota->SetRequestLive(true);
+    Q_FreteCTRCNota->SetUpdateObject(UpdFreteCTRCNota);
+    Q_FreteCTRCNota->AfterInsert = Method(this, &TF_Fretes_CTRC_Detalhe::Q_FreteCTRCNotaAfterInsert);
+    Q_FreteCTRCNota->BeforePost = Method(this, &TF_Fretes_CTRC_Detalhe::Q_FreteCTRCNotaBeforePost);
+    DS_Frete_CTRC_Nota = dsNotas;
+    F_Frete_CTRC_Nota = new TF_Frete_CTRC_Nota(this, dsNotas);
 
     Q_PrecoFrete = Consulta(this, "Q_PrecoFrete", kPrecoFrete);
     Q_NaturezaOperacaoFrete = Consulta(this, "Q_NaturezaOperacaoFrete", kNaturezaOperacaoFrete);
@@ -678,6 +710,57 @@ TF_Fretes_CTRC_Detalhe::~TF_Fretes_CTRC_Detalhe() {
     if (F_Fretes_CTRC_Detalhe == this) F_Fretes_CTRC_Detalhe = nullptr;
 }
 
+// ---------------------------------------------------------------- transported notes
+
+void TF_Fretes_CTRC_Detalhe::AbreNotas() {
+    Q_FreteCTRCNota->Close();
+    Q_FreteCTRCNota->ParamByName(QStringLiteral("ID_FRETE_CTRC"))
+        .SetValue(Row() ? Row()->FieldByName(QStringLiteral("ID_FRETE_CTRC"))->Value() : Variant());
+    Q_FreteCTRCNota->Open();
+}
+
+void TF_Fretes_CTRC_Detalhe::B_AdicionaClick(TObject*) {
+    // The bill is saved (with its checks) before its first note.
+    if (Row()->State() == dsInsert || Row()->State() == dsEdit) {
+        Grava();
+        Row()->Edit();
+    }
+    F_Frete_CTRC_Nota->NovoRegistro(Q_FreteCTRCNota);
+    AbreNotas();
+}
+
+void TF_Fretes_CTRC_Detalhe::B_AlteraClick(TObject*) {
+    F_Frete_CTRC_Nota->AlteraRegistro(Q_FreteCTRCNota);
+    AbreNotas();
+}
+
+void TF_Fretes_CTRC_Detalhe::B_ExcluiClick(TObject*) {
+    F_Frete_CTRC_Nota->ExcluiRegistro(Q_FreteCTRCNota);
+    AbreNotas();
+}
+
+void TF_Fretes_CTRC_Detalhe::Q_FreteCTRCNotaAfterInsert(TDataSet* DataSet) {
+    DataSet->FieldByName(QStringLiteral("MODELO_NF"))->SetAsString(QStringLiteral("55"));
+    DataSet->FieldByName(QStringLiteral("NOTA_FISCAL_PROPRIA"))->SetAsFloat(1);
+    DataSet->FieldByName(QStringLiteral("ID_FRETE_CTRC_NOTA"))
+        ->SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_PEC.SQ_FRETE_CTRC_NOTA")));
+    DataSet->FieldByName(QStringLiteral("ID_FRETE_CTRC"))->SetValue(Row()->FieldByName(QStringLiteral("ID_FRETE_CTRC"))->Value());
+}
+
+void TF_Fretes_CTRC_Detalhe::Q_FreteCTRCNotaBeforePost(TDataSet* DataSet) {
+    TField* modelo = DataSet->FieldByName(QStringLiteral("MODELO_NF"));
+    if (modelo->AsString() == QLatin1String("1A")) DataSet->FieldByName(QStringLiteral("NOTA_FISCAL_PROPRIA"))->SetAsFloat(0);
+    auto q = Le(kNotasGravadas, "ID", DataSet->FieldByName(QStringLiteral("ID_FRETE_CTRC"))->Value());
+    if (!q->IsEmpty() && q->FieldByName(QStringLiteral("MODELO_NF"))->AsString() != modelo->AsString()) {
+        MessageDlg(QStringLiteral("Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) "
+                                  "cadastras com a espécie ") +
+                       q->FieldByName(QStringLiteral("MODELO_DESCRICAO"))->AsString() +
+                       QStringLiteral("!\r\nSomente é possível inserir notas com a mesma espécie."),
+                   mtError, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+}
+
 TF_Fretes_CTRC* TF_Fretes_CTRC_Detalhe::Registro() const {
     if (auto* r = dynamic_cast<TF_Fretes_CTRC*>(Owner())) return r;
     return F_Fretes_CTRC;
@@ -711,9 +794,7 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
                 "ALIQUOTA", "VALOR_ICMS", "ALIQUOTA_REDUCAO", "TOTAL_FATURA"},
             QStringLiteral(",0.00"));
     Formato(r, {"PESO_FATURA"}, QStringLiteral(",0.000"));
-    Q_FreteCTRCNota->Close();
-    Q_FreteCTRCNota->ParamByName(QStringLiteral("ID_FRETE_CTRC")).SetValue(r->FieldByName(QStringLiteral("ID_FRETE_CTRC"))->Value());
-    Q_FreteCTRCNota->Open();
+    AbreNotas();
     Q_UnidadeMedida->Close();
     Q_UnidadeMedida->Open();
     Q_ResponsavelSeguro->Close();

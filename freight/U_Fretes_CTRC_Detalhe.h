@@ -22,6 +22,7 @@ class TLabel;
 class TPageControl;
 class TTabSheet;
 class TWinControl;
+class TUpdateSQL;
 }
 
 namespace kaldo {
@@ -165,6 +166,8 @@ public:
     vcl::TQuery* Q_UnidadeMedida = nullptr;
     vcl::TQuery* Q_ResponsavelSeguro = nullptr;
     vcl::TQuery* Q_FreteCTRCNota = nullptr;
+    vcl::TUpdateSQL* UpdFreteCTRCNota = nullptr;
+    vcl::TDataSource* DS_Frete_CTRC_Nota = nullptr;
     vcl::TQuery* Q_PrecoFrete = nullptr;
     vcl::TQuery* Q_NaturezaOperacaoFrete = nullptr;
     vcl::TQuery* Q_ProdutosTransportados = nullptr;
@@ -173,6 +176,14 @@ public:
     double v_new_natureza_carga = 0;
 
     void FormShow(vcl::TObject* Sender);
+    // The transported notes: the note screen on Q_FreteCTRCNota, then the list again.
+    void B_AdicionaClick(vcl::TObject* Sender);
+    void B_AlteraClick(vcl::TObject* Sender);
+    void B_ExcluiClick(vcl::TObject* Sender);
+    void Q_FreteCTRCNotaAfterInsert(vcl::TDataSet* DataSet);
+    void Q_FreteCTRCNotaBeforePost(vcl::TDataSet* DataSet);
+    // Q_FreteCTRCNota closed and opened for the bill.
+    void AbreNotas();
     void HabilitaBotoesVeiculo(bool habilita);
     void EscolhePropriedade(vcl::TObject* Sender);
     void Calcula_Total();

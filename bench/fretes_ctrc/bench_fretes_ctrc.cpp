@@ -7,7 +7,9 @@
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
 #include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
+#include "freight/ImpressaoCTRC.h"
 #include "freight/U_Fretes_CTRC.h"
+#include "platform/print/RDprint.h"
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
 #include "platform/db/db.h"
@@ -113,6 +115,37 @@ int main(int argc, char** argv) {
     std::printf("  opening (show and list): median %.1f ms, %lld round trips\n", bench::Median(abertura), viagensAbertura);
     std::printf("  refresh of the list:     median %.1f ms, %lld round trips\n", bench::Median(atualizacao),
                 viagensAtualizacao);
+
+    // Printing 200 bills with the built-in layout: the page model, then the printer bytes.
+    {
+        auto* f = CreateForm<TF_Fretes_CTRC>(Application);
+        f->editar_frete = true;
+        f->DBLookupComboBox1->SetKeyValue(Variant(89901));
+        f->AdrockDateTimeEdit1->SetDate(std::floor(Now()) - 365);
+        f->AdrockDateTimeEdit2->SetDate(std::floor(Now()));
+        f->Show();
+        std::vector<double> modelo, bytes;
+        qsizetype tamanho = 0;
+        for (int i = 0; i < kRounds; ++i) {
+            TRDprint rd;
+            ConfiguraRDprintCTRC(rd);
+            auto t0 = Clock::now();
+            rd.Abrir();
+            int n = 0;
+            for (f->Q_Fretes->First(); !f->Q_Fretes->Eof() && n < 200; f->Q_Fretes->Next(), ++n) {
+                if (n) rd.Novapagina();
+                ImprimeCTRC(rd, f->Q_Fretes, QStringLiteral("Cuiaba"), nullptr, nullptr);
+            }
+            modelo.push_back(Ms(t0, Clock::now()));
+            t0 = Clock::now();
+            tamanho = rd.EscP().size();
+            bytes.push_back(Ms(t0, Clock::now()));
+            rd.Descarta();
+        }
+        std::printf("  printing 200 bills: page model median %.1f ms, ESC/P bytes median %.1f ms (%lld bytes)\n",
+                    bench::Median(modelo), bench::Median(bytes), static_cast<long long>(tamanho));
+        f->Free();
+    }
     DataModule_Library->Database1->SetHandle(nullptr);
     PQfinish(conn);
     PQfinish(raw);

@@ -104,3 +104,44 @@ VALUES
   89501, 89502, 89501, 6353, 0, 3000, 240.00, 0, 240.00, 0, 0, 240.00, NULL, NULL, NULL,
   NULL, 'I', 'N', 0, 1, 1, 5000, 0, 0, 0);
 UPDATE kaldo_pec.frete_ctrc SET id_propriedade_remetente = 89501 WHERE id_frete_ctrc = 89503;
+
+-- The bills' life cycle (release, title data, printing, manifests):
+--   89501 outside payer (T): receivable title only; 89507 group-company freight
+--   (C, the sender is company 89's own entity): payable side; with the setting
+--   gerar_titulo_frete_ctrc = 1 every bill also asks for the payable title (G).
+--   Each pending bill transports one note; the printed bill 89502 names 34
+--   outgoing notes (7001 to 7034) for its cargo manifest.
+INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES
+ (89501, 'Fretes de farinha', 1), (89502, 'Fretes de sebo', 1);
+INSERT INTO kaldo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (89501, 'Receitas de fretes', 'R');
+INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES
+ (31101, 'Fretes sobre compras', 89501, 1, 1), (41101, 'Receita de fretes', 89501, 1, 1),
+ (89501, 'Fretes entre empresas do grupo', 89501, 1, 1);
+INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo) VALUES
+ (89501, 89, '41101', 'Receita de fretes', 1), (89502, 89, '31101', 'Fretes sobre compras', 0);
+INSERT INTO kaldo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES (89501, 89502);
+INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (89501, 'Boleto de frete');
+UPDATE kaldo_ven.parametros SET objeto_custo_receber_frete = 89502, especie_cobranca_frete = '89501',
+       empenho_frete = 31101, empenho_receber_de_frete = 41101, empenho_receber_fe_frete = 41101
+ WHERE codigo_empresa IN (89, 890, 891, 892);
+INSERT INTO kaldo_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, serie, situacao, situacao_cte, liberado,
+       data_emissao, quempaga, tipo_preco, id_entidade_remetente, id_entidade_destinatario, id_natureza_carga,
+       id_cidade_coleta, id_cidade_entrega, codigo_natureza_operacao, situacao_tributacao_icms, peso_frete,
+       valor_subtotal, base_calculo, aliquota, valor_icms, valor_total, codigo_veiculo, marca_veiculo, placa, uf_placa,
+       tipo_viagem, tipo_conhecimento, tipo_servico, nota_propria, unidade_medida, total_fatura, codigo_frete,
+       propriedade_rural_remetente, propriedade_rural_destinatario)
+VALUES (89507, 89, 4, '1', 'P', 'D', 0, CURRENT_DATE, 0, 2, 89504, 89502, 89502, 89501, 89503, 5353, 0, 15000,
+        1800.00, 1800.00, 12, 216.00, 1800.00, 89501, 'Volvo', 'QBF 8D95', 'MT', 'I', 'N', 0, 1, 1, 36000, 0, 0, 0);
+INSERT INTO kaldo_pec.frete_ctrc_nota (id_frete_ctrc_nota, id_frete_ctrc, nota_fiscal_propria, modelo_nf, serie,
+       numero_documento, data_emissao, valor_produtos, valor_total_nf, codigo_natureza_operacao, chave_acesso_nfe)
+VALUES
+ (89501, 89501, 0, '55', '1', 45871, CURRENT_DATE, 98500, 98500, 5101, '35261289501000000101550010000458711000458719'),
+ (89502, 89507, 0, '1A', '2', 3321, CURRENT_DATE, 36000, 36000, 5101, NULL),
+ (89503, 89504, 0, '55', '1', 45872, CURRENT_DATE, 21000, 21000, 6101, '52261289505000000105550010000458721000458724');
+INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, id_entidade) VALUES
+ (89501, 'Distribuidora Mato Grosso S.A.', 89502);
+INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, serie, valor_total)
+SELECT 89550 + g, 7000 + g, 89, 89501, '1', 1500 + 10 * g FROM generate_series(1, 34) g;
+UPDATE kaldo_pec.frete_ctrc SET notas_manifesto = (SELECT string_agg(CAST(7000 + g AS varchar), ', ')
+                                                     FROM generate_series(1, 34) g)
+ WHERE id_frete_ctrc = 89502;

@@ -76,6 +76,39 @@ INSERT INTO kaldo_ven.natureza_operacao_frete (id_natureza_operacao_frete, codig
        codigo_natureza_operacao) VALUES (8902, 892, 'SP', 'MT', 5353), (8901, 891, 'SP', 'MT', 6353);
 )");
 
+// The accounting rows of the title data: cost objects, commitments (89003 has
+// an account without cost centre, 89004 one with two cost objects), a
+// collection kind, the accounts of company 891 for the unified chart, and the
+// freight proposals of companies 891 and 892.
+inline const QString kDadosTitulo = QStringLiteral(R"(
+DELETE FROM kaldo_fin.titulo_pagar; DELETE FROM kaldo_fin.titulo_receber; DELETE FROM kaldo_mat.nota_entrada;
+DELETE FROM kaldo_ger.empenho WHERE codigo_empenho BETWEEN 89000 AND 89999;
+DELETE FROM kaldo_ger.grupo_empenho WHERE codigo_grupo_empenho BETWEEN 8900 AND 8999;
+DELETE FROM kaldo_ger.objeto_custo WHERE codigo_objeto_custo BETWEEN 8900 AND 8999;
+DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca BETWEEN 8900 AND 8999;
+DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil BETWEEN 8900 AND 8999;
+DELETE FROM kaldo_fis.conta_contabil_objeto_custo WHERE codigo_conta_contabil BETWEEN 8900 AND 8999;
+DELETE FROM kaldo_fis.filial WHERE codigo_empresa BETWEEN 891 AND 899;
+DELETE FROM kaldo_fin.cliente WHERE codigo_cliente BETWEEN 8900 AND 8999;
+INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES
+ (8901, 'FRETE CARNE', 1), (8902, 'FRETE SEBO', 1), (8903, 'ANTIGO', 0), (8904, 'FRETE OSSO', 1);
+INSERT INTO kaldo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (8901, 'RECEITAS', 'R'),
+ (8902, 'DESPESAS', 'D');
+INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES
+ (89001, 'RECEITA DE FRETES', 8901, 1, 1), (89002, 'FRETES ANTIGOS', 8901, 0, 0),
+ (89003, 'FRETES SEM CENTRO', 8901, 1, 1), (89004, 'FRETES RATEADOS', 8901, 1, 1), (89005, 'DESPESA', 8902, 1, 1);
+INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (8901, 'BOLETO BANCARIO');
+INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo) VALUES
+ (8901, 891, '89001', 'RECEITA DE FRETES', 1), (8903, 891, '89003', 'FRETES SEM CENTRO', 0),
+ (8904, 891, '89004', 'FRETES RATEADOS', 1);
+INSERT INTO kaldo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES
+ (8901, 8901), (8904, 8901), (8904, 8902);
+INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade) VALUES (8901, 89001);
+UPDATE kaldo_ven.parametros SET objeto_custo_receber_frete = 8902, especie_cobranca_frete = '8901',
+       empenho_frete = 89001, empenho_receber_de_frete = 89003, empenho_receber_fe_frete = 89001
+ WHERE codigo_empresa IN (891, 892);
+)");
+
 // Runs each statement of a script (the connection prepares one at a time).
 template <class Run>
 void Executa(Run run, const QString& script) {

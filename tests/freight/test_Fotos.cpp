@@ -2,7 +2,14 @@
 // and each tab of the editor on a stored bill.
 #include "tests/freight/FreteTela.h"
 
+#include "freight/U_Frete_CTRC_Nota.h"
+#include "freight/U_Fretes_CTRC_Titulo.h"
+#include "platform/print/RDprint.h"
+#include "platform/print/RDprintForms.h"
+#include "platform/print/ReportOutput.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <QDir>
@@ -60,6 +67,44 @@ TEST_F(Fotos, RegisterAndEachTabOfTheEditor) {
         EXPECT_TRUE(ui.robot.Click(e.B_Sair).Ok());
     });
     EXPECT_TRUE(ui.robot.Click(form->B_Altera).Ok());
+}
+
+TEST_F(Fotos, NoteScreenTitleDialogAndPrintedBill) {
+    RunAll(kDadosTitulo);
+    Run(QStringLiteral("UPDATE kaldo.config_kaldo SET gerar_titulo_frete_ctrc = 1"));
+    Run(QStringLiteral("UPDATE kaldo_pec.natureza_carga SET inclui_titulo_pagar = 1"));
+    Mostra();
+    ASSERT_TRUE(form->Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), 1));
+    ui.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& e) {
+        ui.ExpectModal<TF_Frete_CTRC_Nota>([&](TF_Frete_CTRC_Nota& n) {
+            SalvaImagem(&n, QStringLiteral("frete_ctrc_nota.png"));
+            n.MainTable->Cancel();
+            EXPECT_TRUE(ui.robot.Click(n.B_Sair).Ok());
+        });
+        EXPECT_TRUE(ui.robot.SelectTab(e.tsNota).Ok());
+        EXPECT_TRUE(ui.robot.Click(e.B_Altera).Ok());
+        e.MainTable->Cancel();
+        EXPECT_TRUE(ui.robot.Click(e.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(form->B_Altera).Ok());
+    ui.ExpectModal<TF_Fretes_CTRC_Titulo>([&](TF_Fretes_CTRC_Titulo& t) {
+        t.Memo1->SetText(QStringLiteral("Frete do sebo da semana"));
+        SalvaImagem(&t, QStringLiteral("fretes_ctrc_titulo.png"));
+        EXPECT_TRUE(ui.robot.Click(t.B_Cancela).Ok());
+    });
+    ui.ExpectMessage(mtInformation, QStringLiteral("Processo Cancelado!\rO frete não será impresso."));
+    EXPECT_TRUE(ui.robot.Run(form->DBGrid1, [&] { form->DadosTitulo(); }).Aborted());
+    form->DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+    ui.ExpectModal<TRDprintPreview>([&](TRDprintPreview& p) {
+        const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            const TReportDocument doc =
+                RDprintDocumento(form->RDprint1->Trabalho(), form->RDprint1->Geometria(), QStringLiteral("CTRC"));
+            EXPECT_TRUE(RenderReportPage(doc.Page(1), 110).save(QString::fromLocal8Bit(dir) + "/ctrc_impresso.png"));
+        }
+        EXPECT_TRUE(ui.robot.Click(p.B_Fechar).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Run(form->DBGrid1, [&] { form->B_PrintClick(form->B_Visualiza); }).Ok());
 }
 
 } // namespace

@@ -82,6 +82,9 @@
 #include "library/U_ProcessarContabilizacaoInconsistencia.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
+#include "freight/U_Frete_CTRC_Nota.h"
+#include "freight/U_Fretes_CTRC_Titulo.h"
+#include "freight/U_ManifestoCarga.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_MotivoSintegra.h"
@@ -369,6 +372,16 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
         F_Fretes_CTRC = nullptr;
         registro->Free();
     }
+    {
+        auto* registro = CreateForm<TF_Fretes_CTRC>(Application);
+        F_Fretes_CTRC = registro;
+        Created<TF_Fretes_CTRC_Titulo>();
+        F_Fretes_CTRC = nullptr;
+        registro->Free();
+    }
+    Created<TF_Frete_CTRC_Nota>(static_cast<TDataSource*>(nullptr));
+    Created<TF_ManifestoCarga>();
+    Created<TF_ManifestoCargaDetalhe>();
     Opens<TF_LiberacaoPreco>();
     Opens<TF_LiberacaoPrecoProduto>();
     Opens<TF_LiberacaoPrecoProdutoPadrao>();

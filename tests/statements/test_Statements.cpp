@@ -94,6 +94,8 @@
 #include "library/U_ProcessarContabilizacaoInconsistencia.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
+#include "freight/U_Fretes_CTRC_Titulo.h"
+#include "freight/U_ManifestoCarga.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedido_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
@@ -281,6 +283,17 @@ std::vector<FormCase> Forms() {
              auto* registro = CreateForm<TF_Fretes_CTRC>(Application);
              helpers.push_back(registro);
              return CreateForm<TF_Fretes_CTRC_Detalhe>(registro);
+         }},
+        {"TF_Fretes_CTRC_Titulo", [](std::vector<TForm*>& helpers) -> TForm* {
+             auto* registro = CreateForm<TF_Fretes_CTRC>(Application);
+             helpers.push_back(registro);
+             return CreateForm<TF_Fretes_CTRC_Titulo>(registro);
+         }},
+        Plain<TF_ManifestoCarga>("TF_ManifestoCarga"),
+        {"TF_ManifestoCargaDetalhe", [](std::vector<TForm*>& helpers) -> TForm* {
+             auto* manifestos = CreateForm<TF_ManifestoCarga>(Application);
+             helpers.push_back(manifestos);
+             return CreateForm<TF_ManifestoCargaDetalhe>(manifestos);
          }},
         {"TF_Recebimento_Titulo_Banco", [](std::vector<TForm*>& helpers) -> TForm* {
              auto* tela = CreateForm<TF_Recebimento_Titulo>(Application);

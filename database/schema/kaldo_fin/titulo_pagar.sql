@@ -6,5 +6,11 @@ CREATE TABLE kaldo_fin.titulo_pagar (
   sequencial_nota_saida numeric,
   data_emissao timestamp(0),
   data_vencimento timestamp(0),
+  codigo_empresa numeric,
+  codigo_fornecedor numeric,
+  valor numeric,
+  codigo_objeto_custo numeric,
+  codigo_empenho numeric,
+  observacao varchar(1024),
   CONSTRAINT titulo_pagar_pkey PRIMARY KEY (sequencial_titulo_pagar)
 );

@@ -87,6 +87,9 @@ CREATE TABLE kaldo_pec.frete_ctrc (
   sequencial_nota_entrada numeric,
   sequencial_nota_saida_frete numeric,
   notas_manifesto varchar(500),
+  -- Our names: the payable and receivable titles the note generation wrote.
+  sequencial_titulo_pagar numeric,
+  sequencial_titulo_receber numeric,
   CONSTRAINT frete_ctrc_pkey PRIMARY KEY (id_frete_ctrc)
 );
 CREATE INDEX frete_ctrc_empresa_emissao ON kaldo_pec.frete_ctrc (codigo_empresa, data_emissao);
