@@ -222,6 +222,8 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
    AND P.ROTA_MONITORAMENTO_POI IS NOT NULL
  ORDER BY P.ROTA_MONITORAMENTO_ID, P.ROTA_MONITORAMENTO_POI)"));
 
+    CriaConsultasTrafegus();
+
     DS_Romaneio = Make<TDataSource>(this, QStringLiteral("DS_Romaneio"));
     DS_Romaneio->SetDataSet(Q_Romaneio);
     for (auto [c, campo] : {std::pair{dbRomaneio, "SEQUENCIAL_ROMANEIO"}, {dbCodTransportador, "ID_ENTIDADE_MOTORISTA"},
@@ -281,6 +283,7 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double, double) {
         dbCodTransportador->SetDataField(QStringLiteral("CODIGO_MOTORISTA"));
         dbTransportador->SetDataField(QStringLiteral("NOME"));
     }
+    if (Layout() == QLatin1String("T")) AbreConsultasTrafegus();
 }
 
 // --------------------------------------------------------------- validation
@@ -625,7 +628,6 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(TObject*) {
 
 // -------------------------------------------------------------- dispatchers
 namespace {
-const char* kTrafegus = "Trafegus não disponível nesta versão";
 const char* kRavex = "Ravex não disponível nesta versão";
 } // namespace
 
@@ -639,7 +641,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& AIntegra
         if (ConfirmarCarregamento(QStringLiteral("confirmarCarregamento"), AIdAPI))
             LiberarViagem(QStringLiteral("consultarliberacaoViagem"), AIdAPI);
     } else if (AIntegracao == QLatin1String("T")) {
-        exibirLog(QString::fromUtf8(kTrafegus), clRed);
+        OperacaoEnviaTrafegus(AIdAPI);
     } else if (AIntegracao == QLatin1String("X")) {
         exibirLog(QString::fromUtf8(kRavex), clRed);
     }
@@ -655,7 +657,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const QString& AInteg
         if (status == QLatin1String("1")) LiberarViagem(QStringLiteral("liberarViagem"), AIdAPI);
         else if (status == QLatin1String("2")) ConsultarLiberacaoViagem(QStringLiteral("consultaliberacaoViagem"), AIdAPI);
     } else if (AIntegracao == QLatin1String("T") && status == QLatin1String("1")) {
-        exibirLog(QString::fromUtf8(kTrafegus), clRed);
+        AtualizarViagem(QStringLiteral("AtualizarViagem"), AIdAPI);
     }
     return QString();
 }
@@ -668,7 +670,8 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& AInteg
     if (AIntegracao == QLatin1String("P")) {
         ReverterLiberacaoViagem(QStringLiteral("reverterliberacaoViagem"), AIdAPI);
     } else if (AIntegracao == QLatin1String("T")) {
-        if (status == QLatin1String("1") || status == QLatin1String("2")) exibirLog(QString::fromUtf8(kTrafegus), clRed);
+        if (status == QLatin1String("1") || status == QLatin1String("2"))
+            CancelarViagem(QStringLiteral("cancelarViagem"), AIdAPI);
     } else if (AIntegracao == QLatin1String("X")) {
         exibirLog(QString::fromUtf8(kRavex), clRed);
     }
