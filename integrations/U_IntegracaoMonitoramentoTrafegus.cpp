@@ -367,22 +367,20 @@ bool TF_IntegracaoMonitoramentoViagens::BuscaCadastro(const CadastroTrafegus& c,
         const bool semLogin = Q_ParametrosIntegracao->IsEmpty() ||
                               Q_ParametrosIntegracao->FieldByName(QStringLiteral("USUARIO"))->IsNull() ||
                               Q_ParametrosIntegracao->FieldByName(QStringLiteral("SENHA"))->IsNull();
-        if (Campo(Q_ParametrosIntegracao, "NOME_RECURSO") != ARecurso.toUpper() && !semLogin) {
+        vRecurso = QString::fromLatin1(c.busca);
+        vJsonEnvio.clear();
+        if (semLogin) {
             vStatusCode = 999;
-            vRecurso = QString::fromLatin1(c.busca);
-            vJsonEnvio.clear();
+            vIdentificador = QStringLiteral("Autenticação Pendente");
+            exibirLog(QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"), clRed);
+        }
+        if (Campo(Q_ParametrosIntegracao, "NOME_RECURSO") != ARecurso.toUpper()) {
+            vStatusCode = 999;
             vIdentificador = QStringLiteral("Recurso Pendente");
             throw Exception(QStringLiteral("Atenção, recurso ") + ARecurso + QStringLiteral(" não parametrizado na API ") +
                             QString::number(AIdAPI, 'f', 0) + QStringLiteral(", verifique no console de Integração."));
         }
-        if (semLogin) {
-            vStatusCode = 999;
-            vRecurso = QString::fromLatin1(c.busca);
-            vJsonEnvio.clear();
-            vIdentificador = QStringLiteral("Autenticação Pendente");
-            exibirLog(QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"), clRed);
-            Abort();
-        }
+        if (semLogin) Abort();
     } else {
         BuscaRecurso(QString::fromUtf8(c.linhaBusca), ARecurso, AIdAPI, QString::fromLatin1(c.busca));
     }

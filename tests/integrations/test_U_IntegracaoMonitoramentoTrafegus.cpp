@@ -171,6 +171,12 @@ protected:
                 .arg(kApi)
                 .arg(QString::fromLatin1(nome), QString::fromLatin1(caminho)));
     }
+    void TiraRecurso(const char* nome) {
+        const QString onde = QStringLiteral("id_integracao_api = 8701 AND nome_recurso = '%1'").arg(QString::fromLatin1(nome));
+        Run("DELETE FROM kaldo_mat.integracao_log WHERE id_integracao_recurso IN (SELECT id_integracao_recurso FROM "
+            "kaldo_mat.integracao_recurso WHERE " + onde + ")");
+        Run("DELETE FROM kaldo_mat.integracao_recurso WHERE " + onde);
+    }
     QString Valor(const QString& sql) {
         TQuery q;
         q.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -412,7 +418,9 @@ TEST_F(Trafegus, MasterDataByRecordAndOutcome) {
         Envia();
         EXPECT_EQ(Trecho(c.linhas.front().texto, c.linhas.size()), c.linhas);
         EXPECT_EQ(Registros(c.recursos), c.registros);
-        if (c.codigo) EXPECT_EQ(Valor(QString::fromLatin1(c.codigo)), QString::fromLatin1(c.esperado));
+        if (c.codigo) {
+            EXPECT_EQ(Valor(QString::fromLatin1(c.codigo)), QString::fromLatin1(c.esperado));
+        }
         // Where the send stopped, the record's outcome; else the trip's.
         EXPECT_EQ(form->vMsgRetorno, c.segue ? QStringLiteral("Sucesso") : c.msgRetorno);
         EXPECT_EQ(trafegus.Pedidos(T::InsereViagem).size(), c.segue ? 1 : 0);
@@ -460,28 +468,33 @@ TEST_F(Trafegus, EveryRequestCarriesTheApplicationCodeAndTheBasicLogin) {
 }
 
 TEST_F(Trafegus, AMissingDriverInsertionResourceAndOtherRecordEdges) {
-    Run("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 8701 AND nome_recurso = 'EnviarMotorista'");
+    TiraRecurso("EnviarMotorista");
     Run("UPDATE kaldo_fro.equipamento SET tipo_rodado = '09' WHERE codigo_equipamento = 8701");
     Envia();
     EXPECT_EQ(trafegus.Pedidos(T::EnviaVeiculo).front().Text(), R"({"veiculo":[{"placa":"TRF1A23","tipo_veiculo":""}]})");
-    EXPECT_EQ(Trecho("Buscando motorista", 5),
+    // The missing row fails both checks of the look-up.
+    EXPECT_EQ(Trecho("Buscando motorista", 6),
               (QList<Linha>{{"Buscando motorista", clBlack},
                             {"Motorista não encontrado, iniciando inclusão do motorista", clBlack},
                             {"Enviando Motorista", clBlack},
+                            {"Atenção, recurso login não parametrizado no Console de Integração", clRed},
                             {"Atenção, recurso EnviarMotorista não parametrizado na API 8701, verifique no console de "
                              "Integração.",
                              clRed},
                             {R"(Atenção! Falha na Busca de Motorista - {"codigo":""})", clRed}}));
-    EXPECT_EQ(Registros().back(), "BuscarMotorista Romaneio: 87101 INCLUSÃO | Integração Concluida | BuscarMotorista | "
-                                  "87101 | Falha");
+    EXPECT_EQ(Registros().back(), QStringLiteral("BuscarMotorista Romaneio: 87101 INCLUSÃO | Integração Concluida | "
+                                                 "BuscarMotorista | 87101 | Falha"));
 
     // The search's own resource missing is an ordinary error the handler shows and logs.
-    Run("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 8701 AND nome_recurso = 'BuscarMotorista'");
+    TiraRecurso("BuscarMotorista");
     Envia();
     const QString texto =
         QStringLiteral("Atenção, recurso BuscarMotorista não parametrizado na API 8701, verifique no console de Integração.");
-    EXPECT_EQ(Linhas().mid(Linhas().size() - 2),
-              (QList<Linha>{{"Buscando motorista", clBlack}, {texto, clRed}}));
+    EXPECT_EQ(Linhas().mid(Linhas().size() - 3),
+              (QList<Linha>{{"Buscando motorista", clBlack},
+                            {"Atenção, recurso login não parametrizado no Console de Integração", clRed},
+                            {texto, clRed}}));
+    EXPECT_EQ(form->vIdentificador, QStringLiteral("Recurso Pendente"));
 
     // Only a second assistant: the bare address; none at all: no call.
     Run("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES "
@@ -658,7 +671,9 @@ TEST_F(Trafegus, TheTripDocumentOfTheLoadList) {
     EXPECT_TRUE(utc.contains(R"("viag_previsao_fim": "2026-12-19T10:00:00.000Z")"));
     // A cancelled list gives one empty trip, still sent.
     Run("UPDATE kaldo_ven.romaneio SET situacao = 'C' WHERE sequencial_romaneio = 87101");
-    Envia();
+    Abre();
+    form->Autenticacao(QStringLiteral("Authenticate"), kApi);
+    EXPECT_TRUE(form->InserirViagem(QStringLiteral("InserirViagem"), kApi));
     ASSERT_EQ(trafegus.Pedidos(T::InsereViagem).size(), 1);
     EXPECT_EQ(trafegus.Pedidos(T::InsereViagem).front().Text(), "{\n  \"viagem\": [\n    {}\n  ]\n}");
 }
@@ -693,7 +708,8 @@ TEST_F(Trafegus, TripInsertionReplies) {
     Envia();
     EXPECT_EQ(Linhas().back(), (Linha{R"(["Motorista bloqueado"])", clRed}));
     EXPECT_EQ(Registros({"InserirViagem"}).back(),
-              "InserirViagem Romaneio: 87101 INCLUSÃO | Integração Pendente (Falha) | InserirViagem | 87101 | Falha");
+              QStringLiteral("InserirViagem Romaneio: 87101 INCLUSÃO | Integração Pendente (Falha) | InserirViagem | 87101 | "
+                             "Falha"));
     EXPECT_EQ(Status(), "0");
     EXPECT_FALSE(form->vViagemFaturada);
     EXPECT_EQ(trafegus.Pedidos(T::MudaStatus).size(), 0);
@@ -713,7 +729,7 @@ TEST_F(Trafegus, TripInsertionReplies) {
     EXPECT_EQ(Trecho("Enviando Viagem", 2),
               (QList<Linha>{{"Enviando Viagem", clBlack}, {"Atenção! Falha no Envio de Viagem - ", clRed}}));
     EXPECT_EQ(Registros().back(),
-              "InserirViagem Romaneio: 87101 INCLUSÃO | Integração Concluida | InserirViagem | 87101 | Falha");
+              QStringLiteral("InserirViagem Romaneio: 87101 INCLUSÃO | Integração Concluida | InserirViagem | 87101 | Falha"));
     EXPECT_FALSE(form->vViagemFaturada && Status() != "0");
 
     // A 4xx takes the transport message.
@@ -732,7 +748,8 @@ TEST_F(Trafegus, TripStatesByButton) {
     form->btnCorrigeClick(form);
     EXPECT_EQ(Status(), "1");
     EXPECT_EQ(Linhas().back(), (Linha{R"({"mensagem":"Status alterado"})", clRed}));
-    EXPECT_EQ(Registros().back(), "Efetivando viagem INCLUSÃO | Integração Concluida | AtualizarViagem | 87101 | Falha");
+    EXPECT_EQ(Registros().back(),
+              QStringLiteral("Efetivando viagem INCLUSÃO | Integração Concluida | AtualizarViagem | 87101 | Falha"));
     trafegus.Responde(T::MudaStatus, 201);
     Abre();
     form->btnCorrigeClick(form);
@@ -754,7 +771,9 @@ TEST_F(Trafegus, TripStatesByButton) {
     EXPECT_EQ(Status(), "3");
     EXPECT_EQ(trafegus.Pedidos(T::MudaStatus).back().Text(), R"( {"status_viagem": {"id_novo_status": 2}})");
     EXPECT_EQ(trafegus.Pedidos(T::MudaStatus).back().target, "/trafegus/viagens/4242/status");
-    EXPECT_EQ(Registros().back(), "Cancelamento viagem INCLUSÃO | Integração Concluida | cancelarViagem | 87101 | ");
+    // Its message is what the last step left (the confirmation's "Sucesso").
+    EXPECT_EQ(Registros().back(),
+              QStringLiteral("Cancelamento viagem INCLUSÃO | Integração Concluida | cancelarViagem | 87101 | Sucesso"));
 
     // Cancela at 1 cancels too; at 0 it sends nothing.
     PoeStatus("'1'", "4243");
