@@ -222,6 +222,8 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
    AND P.ROTA_MONITORAMENTO_POI IS NOT NULL
  ORDER BY P.ROTA_MONITORAMENTO_ID, P.ROTA_MONITORAMENTO_POI)"));
 
+    CriaConsultasTrafegus();
+
     DS_Romaneio = Make<TDataSource>(this, QStringLiteral("DS_Romaneio"));
     DS_Romaneio->SetDataSet(Q_Romaneio);
     for (auto [c, campo] : {std::pair{dbRomaneio, "SEQUENCIAL_ROMANEIO"}, {dbCodTransportador, "ID_ENTIDADE_MOTORISTA"},
@@ -281,6 +283,7 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double, double) {
         dbCodTransportador->SetDataField(QStringLiteral("CODIGO_MOTORISTA"));
         dbTransportador->SetDataField(QStringLiteral("NOME"));
     }
+    if (Layout() == QLatin1String("T")) AbreConsultasTrafegus();
 }
 
 // --------------------------------------------------------------- validation
@@ -528,13 +531,15 @@ void TF_IntegracaoMonitoramentoViagens::BuscaRecurso(const QString& progresso, c
     Q_ParametrosIntegracao->ParamByName(QStringLiteral("id_integracao_api")).SetAsFloat(AIdAPI);
     Q_ParametrosIntegracao->ParamByName(QStringLiteral("nome_recurso")).SetAsString(ARecurso);
     Q_ParametrosIntegracao->Open();
+    // Both checks run, as in the authentication: a missing row shows both lines.
+    bool falhou = false;
     auto falha = [&](const QString& identificador, const QString& mensagem) {
         vStatusCode = 999;
         vRecurso = nomeFalha;
         vJsonEnvio.clear();
         vIdentificador = identificador;
         exibirLog(mensagem, clRed);
-        Abort();
+        falhou = true;
     };
     if (Nulo(Q_ParametrosIntegracao, "USUARIO") || Nulo(Q_ParametrosIntegracao, "SENHA"))
         falha(QStringLiteral("Autenticação Pendente"),
@@ -544,6 +549,7 @@ void TF_IntegracaoMonitoramentoViagens::BuscaRecurso(const QString& progresso, c
                                                       QStringLiteral(" não parametrizado na API ") +
                                                       QString::number(AIdAPI, 'f', 0) +
                                                       QStringLiteral(", verifique no console de Integração."));
+    if (falhou) Abort();
 }
 
 QString TF_IntegracaoMonitoramentoViagens::Endereco() const {
@@ -625,7 +631,6 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(TObject*) {
 
 // -------------------------------------------------------------- dispatchers
 namespace {
-const char* kTrafegus = "Trafegus não disponível nesta versão";
 const char* kRavex = "Ravex não disponível nesta versão";
 } // namespace
 
@@ -639,7 +644,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& AIntegra
         if (ConfirmarCarregamento(QStringLiteral("confirmarCarregamento"), AIdAPI))
             LiberarViagem(QStringLiteral("consultarliberacaoViagem"), AIdAPI);
     } else if (AIntegracao == QLatin1String("T")) {
-        exibirLog(QString::fromUtf8(kTrafegus), clRed);
+        OperacaoEnviaTrafegus(AIdAPI);
     } else if (AIntegracao == QLatin1String("X")) {
         exibirLog(QString::fromUtf8(kRavex), clRed);
     }
@@ -655,7 +660,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const QString& AInteg
         if (status == QLatin1String("1")) LiberarViagem(QStringLiteral("liberarViagem"), AIdAPI);
         else if (status == QLatin1String("2")) ConsultarLiberacaoViagem(QStringLiteral("consultaliberacaoViagem"), AIdAPI);
     } else if (AIntegracao == QLatin1String("T") && status == QLatin1String("1")) {
-        exibirLog(QString::fromUtf8(kTrafegus), clRed);
+        AtualizarViagem(QStringLiteral("AtualizarViagem"), AIdAPI);
     }
     return QString();
 }
@@ -668,7 +673,8 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& AInteg
     if (AIntegracao == QLatin1String("P")) {
         ReverterLiberacaoViagem(QStringLiteral("reverterliberacaoViagem"), AIdAPI);
     } else if (AIntegracao == QLatin1String("T")) {
-        if (status == QLatin1String("1") || status == QLatin1String("2")) exibirLog(QString::fromUtf8(kTrafegus), clRed);
+        if (status == QLatin1String("1") || status == QLatin1String("2"))
+            CancelarViagem(QStringLiteral("cancelarViagem"), AIdAPI);
     } else if (AIntegracao == QLatin1String("X")) {
         exibirLog(QString::fromUtf8(kRavex), clRed);
     }

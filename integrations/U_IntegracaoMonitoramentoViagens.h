@@ -111,6 +111,26 @@ public:
     bool ConsultarLiberacaoViagem(const QString& ARecurso, double AIdAPI);
     bool ReverterLiberacaoViagem(const QString& ARecurso, double AIdAPI);
 
+    // Trafegus master data and trip (U_IntegracaoMonitoramentoTrafegus.cpp).
+    vcl::TQuery *Q_BuscaAjudanteRomaneio = nullptr, *Q_InserirViagemTrafegus = nullptr, *Q_VeiculoTrafegus = nullptr,
+                *Q_MotoristaTrafegus = nullptr, *Q_OrigemEmpresaTrafegus = nullptr, *Q_LocalEntregaTrafegus = nullptr,
+                *Q_ConhecimentosTrafegus = nullptr, *Q_NFeConhecimentosTrafegus = nullptr,
+                *Q_ClienteUltimaEntregaTrafegus = nullptr, *Q_ConhecimentoUltimaEntregaTrafegus = nullptr;
+    bool BuscarVeiculoTrafegus(const QString& ARecurso, double AIdAPI);
+    bool EnviarVeiculoTrafegus(const QString& ARecurso, double AIdAPI);
+    bool BuscarMotorista(const QString& ARecurso, double AIdAPI);
+    bool EnviarMotorista(const QString& ARecurso, double AIdAPI);
+    bool BuscarAjudante(const QString& ARecurso, double AIdAPI);
+    bool EnviarAjudante(const QString& ARecurso, double AIdAPI);
+    bool BuscarTransportador(const QString& ARecurso, double AIdAPI);
+    bool EnviarTransportador(const QString& ARecurso, double AIdAPI);
+    bool InserirViagem(const QString& ARecurso, double AIdAPI);
+    bool AtualizarViagem(const QString& ARecurso, double AIdAPI);
+    bool CancelarViagem(const QString& ARecurso, double AIdAPI);
+    // The trip document of the load list (the body InserirViagem sends).
+    QString DocumentoViagemTrafegus();
+    struct CadastroTrafegus;
+
     void exibirLog(const QString& texto, vcl::TColor cor);
     void GravaLogIntegracao(const QString& ARecurso, int AOperacao, const QString& AIdentificador,
                             const QString& AJsonRetorno, const QString& AJsonEnvio, const QString& AChave,
@@ -137,6 +157,14 @@ private:
     // the call raised or the answer has none.
     bool LeSituacao(const QString& metodo, const QString& endereco, int& status, QString& retorno, QString& situacao);
     void AtualizaStatus(int status);
+    // Trafegus.
+    void CriaConsultasTrafegus();
+    void AbreConsultasTrafegus();
+    bool OperacaoEnviaTrafegus(double AIdAPI);
+    bool BuscaCadastro(const CadastroTrafegus& c, const QString& ARecurso, double AIdAPI);
+    bool EnviaCadastro(const CadastroTrafegus& c, const QString& ARecurso, double AIdAPI);
+    void ExecutaTrafegus(const QString& metodo, const QString& endereco, const QString& corpo, int& status,
+                         QString& texto);
 };
 
 extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;

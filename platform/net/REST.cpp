@@ -45,7 +45,10 @@ void TRESTRequest::ResetToDefaults() {
     Method = TRESTRequestMethod::rmGET;
     Resource.clear();
     ClearBody();
+    cabecalhos_.clear();
 }
+
+void TRESTRequest::AddHeader(const QString& name, const QString& value) { cabecalhos_.append({name, value}); }
 
 void TRESTRequest::AddBody(const QString& body, const QString& contentType) {
     temCorpo_ = true;
@@ -98,6 +101,10 @@ void TRESTRequest::Execute() {
     if (!tipo.isEmpty()) p.headers.append({"Content-Type", tipo.toUtf8()});
     if (!Client->Accept.isEmpty()) p.headers.append({"Accept", Client->Accept.toUtf8()});
     if (!Client->UserAgent.isEmpty()) p.headers.append({"User-Agent", Client->UserAgent.toUtf8()});
+    for (const auto& c : cabecalhos_) {
+        net::ConfereCabecalho(c.first, c.second);
+        p.headers.append({c.first.toUtf8(), c.second.toUtf8()});
+    }
     if (Client->Authenticator) {
         const QByteArray a = Client->Authenticator->Authorization();
         net::ConfereCabecalho(QStringLiteral("Authorization"), QString::fromUtf8(a));

@@ -101,6 +101,8 @@ public:
     // whole body was given; values percent-encoded.
     void AddParameter(const QString& name, const QString& value);
     void ClearBody();
+    // An HTTP header of the request (sent as given; cleared by ResetToDefaults).
+    void AddHeader(const QString& name, const QString& value);
 
     // Runs the request; the response holds status and text whatever the
     // status. ERESTException: transport failure, or a status of 500 and
@@ -114,6 +116,7 @@ private:
     QByteArray corpo_;
     QString tipoCorpo_;
     QList<QPair<QString, QString>> campos_;
+    QList<QPair<QString, QString>> cabecalhos_;
 };
 
 } // namespace vcl

@@ -1,5 +1,5 @@
 // kaldo-servicos-fake: the tests' fake webhooks API, postal-code service,
-// SOAP trip-monitoring service, cargo insurer and Pathfind trip release as a program, for the demo
+// SOAP trip-monitoring service, cargo insurer, Pathfind trip release and Trafegus as a program, for the demo
 // (all on one port; the trip service and the insurer, code ATM "DEMO", take
 // the same login).
 //
@@ -14,6 +14,7 @@
 #include "tests/support/FakePathfind.h"
 #include "tests/support/FakeProgram.h"
 #include "tests/support/FakeSeguradora.h"
+#include "tests/support/FakeTrafegus.h"
 #include "tests/support/FakeWebhooks.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     kaldo::test::FakeSeguradora seguradora(servidor.peer, usuario, senha, QStringLiteral("DEMO"));
     // The Pathfind trip release: operation code "DEMO", the same login.
     kaldo::test::FakePathfind pathfind(servidor.peer, QStringLiteral("DEMO"), usuario, senha);
+    // Trafegus: application code 101 (tools/run writes it as the setting), the same login.
+    kaldo::test::FakeTrafegus trafegus(servidor.peer, QStringLiteral("101"), usuario, senha);
     if (!servidor.Start(programa.porta)) return programa.Uso("não foi possível escutar em 127.0.0.1");
     if (int r = programa.PublicaPortaEEspera(servidor.peer.Port())) return r;
     servidor.Stop();

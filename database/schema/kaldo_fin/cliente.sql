@@ -67,5 +67,7 @@ CREATE TABLE kaldo_fin.cliente (
   codigo_modalidade_frete numeric,
   cobrar_frete_venda numeric,
   exige_inf_pedido_compra_xml numeric,
+  -- Ours: the client's registration type (KALDO_FIN.TIPO_CADASTRO).
+  sequencial_tipo_cadastro numeric,
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );

@@ -14,5 +14,6 @@ CREATE TABLE kaldo_fin.local_entrega (
   longitude numeric,
   -- order detail screen
   codigo_cliente numeric,
+  codigo_cidade numeric,
   CONSTRAINT local_entrega_pkey PRIMARY KEY (sequencial_local_entrega)
 );

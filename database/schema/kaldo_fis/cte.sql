@@ -114,5 +114,7 @@ CREATE TABLE kaldo_fis.cte (
   usuario_cancelamento varchar(30),
   data_cancelamento timestamp(0),
   xml_cancelamento text,
+  -- The load-list order (and through it the trip) the CT-e covers.
+  id_cte_viagem_pedido numeric,
   CONSTRAINT cte_pkey PRIMARY KEY (id_cte)
 );

@@ -13,6 +13,7 @@ CREATE TABLE kaldo_fis.cte_viagem_pedido (
   valor_inss numeric,
   valor_sist_senat numeric,
   valor_irrf numeric,
+  sequencial_nota_saida numeric,
   CONSTRAINT cte_viagem_pedido_pkey PRIMARY KEY (id_cte_viagem_pedido)
 );
 CREATE INDEX cte_viagem_pedido_viagem ON kaldo_fis.cte_viagem_pedido USING btree (id_cte_viagem);

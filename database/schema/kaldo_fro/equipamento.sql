@@ -19,5 +19,7 @@ CREATE TABLE kaldo_fro.equipamento (
   rntrc varchar(20),
   codigo_marca numeric,
   tipo_rodado varchar(2),
+  -- The vehicle's code at the Trafegus trip-monitoring service.
+  id_integracao_trafegus numeric,
   CONSTRAINT equipamento_pkey PRIMARY KEY (codigo_equipamento)
 );

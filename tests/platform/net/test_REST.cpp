@@ -154,6 +154,23 @@ TEST_F(Peer, RestBodiesAuthenticatorsAndStatuses) {
     ASSERT_TRUE(q.BasicCredentials(u, s));
     EXPECT_EQ(s, "p&ss=1");
 
+    // A request header goes as given, is cleared by the reset, and one with
+    // a line break is refused before anything is sent.
+    r.ResetToDefaults();
+    r.Resource = "token";
+    r.AddHeader("X-App-Teste", "123");
+    r.Execute();
+    EXPECT_EQ(peer.LastRequest().Header("X-App-Teste"), "123");
+    r.ResetToDefaults();
+    r.Resource = "token";
+    r.Execute();
+    EXPECT_EQ(peer.RequestCount(), 4);
+    EXPECT_TRUE(peer.LastRequest().Header("X-App-Teste").isEmpty());
+    const int pedidos = peer.RequestCount();
+    r.AddHeader("X-App-Teste", "1\r\nX-Outro: 2");
+    EXPECT_ANY_THROW(r.Execute());
+    EXPECT_EQ(peer.RequestCount(), pedidos);
+
     // A 404 is the caller's to read; a 500 raises with the response filled.
     r.ResetToDefaults();
     r.Resource = "nada";
