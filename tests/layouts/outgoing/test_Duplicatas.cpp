@@ -64,7 +64,10 @@ QByteArray M(int n) { return QByteArray(n, ' '); }
 
 TEST_F(Duplicatas, QuenidaPrintsTwoBlocksOfThirtySixLinesAndTheClosingCodeAndMarksThePrintedTitles) {
     Run(QStringLiteral("update kaldo_fin.titulo_receber set situacao_duplicata = 'I' where sequencial_titulo_receber = 32002"));
-    Prepara({kNotaGerada});
+    // The list is ordered by invoice number only: the second title on note 905.
+    Run(QStringLiteral("update kaldo_fin.relacionamento_titulo_receber set sequencial_nota_saida = 32016,"
+                       " sequencial_pedido = 32016 where sequencial_titulo_receber = 32002"));
+    Prepara({kNotaGerada, kNotaGerada2});
     Impressao_Duplicata_Quenida(&F_Nota_Faturada);
     const QList<QByteArray> l = Linhas();
     ASSERT_EQ(l.size(), 73);
@@ -76,6 +79,7 @@ TEST_F(Duplicatas, QuenidaPrintsTwoBlocksOfThirtySixLinesAndTheClosingCodeAndMar
     EXPECT_EQ(l.at(17), M(47) + "Cuiab\xe1" + M(11) + "MT" + M(8) + "78000-000");
     EXPECT_EQ(l.at(21), M(47) + "QUINHENTOS REAIS E VINTE E CINCO CENTAVOS");
     EXPECT_EQ(l.at(22), M(47));
+    EXPECT_EQ(l.at(36 + 10), M(38) + "000905" + M(17) + "500,25" + M(17) + "900-2" + M(9) + "30/04/2026");
     ComparaGoldenBytes(QStringLiteral("duplicata_quenida.txt"), enviados.back());
     EXPECT_EQ(Situacao(32001), QStringLiteral("I"));
     EXPECT_EQ(Situacao(32002), QStringLiteral("I"));
@@ -347,6 +351,8 @@ TEST_F(DuplicatasRD, VaskomerlinConvertsByTheIndexWritesNothingAndFillsTheWordsW
     EXPECT_EQ(Em(Job(), 7, 39), QStringLiteral("05 DE MARÇO DE 2026"));
     EXPECT_EQ(Em(Job(), 32, 23) + Em(Job(), 32, 29) + Em(Job(), 32, 35), QStringLiteral("05032026"));
     EXPECT_EQ(Em(Job(), 22, 27), QStringLiteral("32.101.001/0001-11"));
+    // Without a collection address, the customer's own.
+    EXPECT_EQ(Em(Job(), 19, 27), QStringLiteral("Rua das Carnes, 32"));
 
     // 900-1 alone: 1.000,00 times 1,5.
     LimpaClausulaIn(1);
@@ -460,4 +466,22 @@ TEST_F(FaixaFaturamento, BoletosOfTheRangeGoToTheTitlesBanksRoutineThroughTheScr
     ui.ExpectMessage(mtInformation, QStringLiteral("Não há boletos a serem impressos !"));
     EXPECT_THROW(form->b_imprime_boletoClick(nullptr), EAbort);
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(DuplicatasRD, VaskomerlinOnAMarchantLoadListWithoutTitlesPrintsTheInstalmentsValueAndLeavesTheRestEmpty) {
+    Run(QStringLiteral("delete from kaldo_fin.relacionamento_titulo_receber where sequencial_nota_saida = 32011"));
+    Run(QStringLiteral("update kaldo_ven.pedido set codigo_representante = 32002 where sequencial_pedido = 32011"));
+    Prepara({kNotaGerada});
+    LimpaClausulaIn(1);
+    InsereClausulaIn(1, static_cast<double>(kNotaGerada));
+    EsperaSetup(false, true);
+    EsperaSetup(false, true);
+    Impressao_Duplicata_Vaskomerlin(&F_Nota_Faturada);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(enviados.size(), 2u);
+    EXPECT_EQ(Em(Job(), 12, 30), QStringLiteral("  1.000,50"));
+    EXPECT_EQ(Em(Job(), 12, 41), QStringLiteral("900"));
+    EXPECT_EQ(Em(Job(), 12, 5), QStringLiteral("<nada>"));
+    EXPECT_EQ(Em(Job(), 30, 27), QStringLiteral("<nada>"));
+    EXPECT_EQ(Em(Job(), 18, 27), QStringLiteral("Açougue Trinta e Dois Ltda"));
 }
