@@ -207,4 +207,8 @@ private:
 
 extern TF_Nota_Faturada* F_Nota_Faturada;
 
+// Key 2 of KALDO.CLAUSULA_IN: the receivable titles of the invoices under key 1
+// (the list the duplicata layouts of open titles read).
+void TitulosDasNotasNaChave2();
+
 } // namespace kaldo

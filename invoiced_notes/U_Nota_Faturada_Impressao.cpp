@@ -339,8 +339,25 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(TObject*) {
             clausula_in += QString::number(chave);
         }
     }
+    TitulosDasNotasNaChave2();
     VerificouCondEspeciais = false;
     EnviaParaLayout("imprime_duplicata", QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"));
+}
+
+void TitulosDasNotasNaChave2() {
+    LimpaClausulaIn(2);
+    auto q = std::make_unique<TQuery>();
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().Add(QStringLiteral(
+        "INSERT INTO KALDO.CLAUSULA_IN (CHAVE, NUMERO)"
+        " SELECT DISTINCT 2, R.SEQUENCIAL_TITULO_RECEBER"
+        "   FROM KALDO.CLAUSULA_IN K"
+        "   JOIN KALDO_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = K.NUMERO"
+        "   JOIN KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+        "     ON R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+        "     OR (R.SEQUENCIAL_NOTA_SAIDA IS NULL AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO)"
+        "  WHERE K.CHAVE = 1"));
+    q->ExecSQL();
 }
 
 } // namespace kaldo

@@ -31,6 +31,7 @@ class TLabel;
 class TPageControl;
 class TPanel;
 class TQuery;
+class TRDprint;
 class TReport;
 class TReportImage;
 class TTabSheet;
@@ -391,6 +392,23 @@ public:
     vcl::TSpeedButton* b_Agrupar() const;
     vcl::TMemTable* Q_AgruparRomaneios() const;
     vcl::TDataSource* DS_AgruparRomaneios() const;
+
+    // Duplicatas and dot-matrix boletos of a range of load lists
+    // (U_Faturamento_Impressao.cpp); no button shows them. FaixaImpressao
+    // stands for the range dialog: the load lists, the first boleto number,
+    // the bank (0: any) and the base date of the index conversion.
+    struct TFaixaImpressao {
+        double romaneioInicial = 0, romaneioFinal = 0;
+        double primeiroBoleto = 0;
+        double banco = 0;
+        vcl::TDateTime dataBase = 0;
+    } FaixaImpressao;
+    // Created on first use: the boleto dataset and its print component.
+    vcl::TQuery* Q_Impressao_Boleto = nullptr;
+    vcl::TRDprint* RDprint = nullptr;
+    QString sql_impressao_boleto;
+    void b_imprime_duplicataClick(vcl::TObject* Sender);
+    void b_imprime_boletoClick(vcl::TObject* Sender);
 
 private:
     void LigaFaturamento();

@@ -382,7 +382,7 @@ TEST_F(Interface, EveryPrintDatasetOpensOnTheFixtureNote) {
                       n->Q_Duplicata_Marchant}) {
         SCOPED_TRACE(q->Name().toStdString());
         q->Close();
-        q->SQL().Add(QStringLiteral("AND N.SEQUENCIAL_NOTA_SAIDA IN (32011)"));
+        q->SQL().Add(QStringLiteral("AND NF.SEQUENCIAL_NOTA_SAIDA IN (32011)"));
         q->Open();
         EXPECT_GE(q->RecordCount(), 0);
     }

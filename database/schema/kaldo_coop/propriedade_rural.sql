@@ -10,5 +10,6 @@ CREATE TABLE kaldo_coop.propriedade_rural (
   fone varchar(20),
   cnpj varchar(20),
   inscricao_estadual varchar(20),
+  inscricao_produtor varchar(20),
   CONSTRAINT propriedade_rural_pkey PRIMARY KEY (sequencial_propriedade)
 );

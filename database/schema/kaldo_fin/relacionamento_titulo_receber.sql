@@ -7,6 +7,7 @@ CREATE TABLE kaldo_fin.relacionamento_titulo_receber (
   sequencial_nota_saida numeric,
   sequencial_pedido numeric,
   titulo_adiantamento numeric DEFAULT 0,
+  id_venda_pdv numeric,  -- the point-of-sale sale the title comes from
   CONSTRAINT relacionamento_titulo_receber_pkey PRIMARY KEY (id_relacionamento_titulo_receb)
 );
 CREATE INDEX relacionamento_titulo_receber_nota ON kaldo_fin.relacionamento_titulo_receber USING btree (sequencial_nota_saida);

@@ -82,5 +82,6 @@ CREATE TABLE kaldo_fin.titulo_receber (
   -- remittance type, written when the service registers it.
   id_integracao_plugboleto varchar(60),
   tipo_remessa varchar(2),
+  situacao_duplicata varchar(1),  -- duplicata state: G generated, I printed
   CONSTRAINT titulo_receber_pkey PRIMARY KEY (sequencial_titulo_receber)
 );

@@ -26,6 +26,7 @@ CREATE TABLE kaldo_ven.item_pedido (
   id_cultura numeric,  -- the crop the item is sold for (prescriptions)
   -- Our name: the lowest unit price the item may take without a price release.,
   valor_unitario_minimo numeric,
+  desconto_contratual numeric,  -- discount of a commercial agreement
   quantidade_corte numeric,  -- quantity cut off the item
   peso_minimo_expedicao numeric,
   id_campanha_fifo numeric,  -- the FIFO campaign the item is sold under (0 or null: none)

@@ -354,7 +354,7 @@ TEST_F(SegundaFamilia, TheScreensTextsGiveTheColumnsTheLayoutsRead) {
                       n->Q_DuplicataSemTitulo}) {
         SCOPED_TRACE(d->Name().toStdString());
         d->Close();
-        d->SQL().Add(QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA = 32011"));
+        d->SQL().Add(QStringLiteral(" AND NF.SEQUENCIAL_NOTA_SAIDA = 32011"));
         d->Open();
         for (const char* c : {"data_emissao", "desconto", "data_desconto", "descricao", "bairro"})
             EXPECT_NE(d->FindField(QString::fromLatin1(c)), nullptr) << c;

@@ -1,0 +1,12 @@
+// Impressao_Duplicata_Halvestrominades: the duplicatas of the listed invoices on the
+// Halvestrominades continuous form, one block of 36 lines each, as printer bytes sent
+// to the raw target of "PRN" (export ex_impressao_duplicata_halvestrominades).
+#pragma once
+
+namespace kaldo {
+
+class TF_Nota_Faturada;
+
+void Impressao_Duplicata_Halvestrominades(TF_Nota_Faturada** F_Nota_Faturada);
+
+} // namespace kaldo
