@@ -96,3 +96,12 @@ UPDATE kaldo_fin.tipo_baixa SET sequencial_conta_corrente = 70001, permite_alter
  WHERE codigo_tipo_baixa = 72;
 INSERT INTO kaldo_fin.tipo_baixa_conta_corrente (codigo_tipo_baixa, sequencial_conta_corrente) VALUES (72, 70001);
 UPDATE kaldo.config_kaldo SET gera_doc_sequencial_bancario = 1;
+
+-- Cheque settlement (kind 71): the cheques go to account 70002 "2345-6",
+-- which the user may change; a new cheque takes the species "CHQ"; cheques
+-- are typed (no reader on the demo's workstations).
+INSERT INTO kaldo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)
+VALUES (70003, 'CHQ', 'Cheque Pré-Datado') ON CONFLICT (sequencial_especie_titulo) DO NOTHING;
+UPDATE kaldo_fin.parametros SET sequencial_especie_cheque = 70003 WHERE codigo_empresa = 70;
+UPDATE kaldo_fin.tipo_baixa SET sequencial_conta_corrente = 70002, permite_alterar_conta = 1 WHERE codigo_tipo_baixa = 71;
+UPDATE kaldo.config_kaldo SET utiliza_leitor_cheque = 0;

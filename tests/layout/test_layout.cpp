@@ -100,6 +100,8 @@
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Cheque_Detalhe.h"
 #include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/returns/U_MotivoDevolucao.h"
 #include "tests/invoicing/FaturamentoFixture.h"
@@ -386,6 +388,8 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
         F_Recebimento_Titulo = tela;
         Created<TF_Recebimento_Titulo_Banco_Detalhe>();
         Created<TF_Recebimento_Titulo_Banco>();
+        Created<TF_Recebimento_Titulo_Cheque_Detalhe>();
+        Created<TF_Recebimento_Titulo_Cheque>();
         F_Recebimento_Titulo = nullptr;
         tela->Free();
     }
