@@ -453,7 +453,14 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject* Sender) {
     }
     // 3.4
     if (db->InTransaction()) db->Commit();
-    F_Recebimento_Titulo->b_executa->Click();
+    // The rows are committed: a refresh that stops (an empty period) must not
+    // leave the screen open for a second OK, which would settle the titles again.
+    try {
+        F_Recebimento_Titulo->b_executa->Click();
+    } catch (...) {
+        TFilter::B_OKClick(Sender);
+        throw;
+    }
     TFilter::B_OKClick(Sender);
 }
 

@@ -320,6 +320,12 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::ComDataPacket1Packet(TObject*, const 
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::LeLinhaCheque(const QString& linha) {
     // 6.2
+    if (lendo_) return;
+    lendo_ = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{lendo_};
     TDataSet* c = Cheque();
     try {
         const QString s = RetiraSeparadoresCMC7(linha);
@@ -409,6 +415,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBDateEdit2Exit(TObject*) {
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit4Exit(TObject*) {
     // 6.3
+    if (lendo_) return;
     TDataSet* c = Cheque();
     if (utiliza_leitor_cheque == 1 && !DBEdit4->ReadOnly() && !DBEdit4->Text().trimmed().isEmpty())
         LeLinhaCheque(DBEdit4->Text());

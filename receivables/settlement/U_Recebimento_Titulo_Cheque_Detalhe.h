@@ -80,6 +80,9 @@ public:
 
 private:
     void ModoLeitura(bool leitor);
+    // Set while a line is read: moving the focus away from the barcode edit
+    // runs its exit, which must not read the line again.
+    bool lendo_ = false;
 };
 
 extern TF_Recebimento_Titulo_Cheque_Detalhe* F_Recebimento_Titulo_Cheque_Detalhe;

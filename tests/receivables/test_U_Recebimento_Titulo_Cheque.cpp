@@ -146,8 +146,13 @@ protected:
     }
     // The titles by key, then "&Baixar" with the cheque kind: every title but
     // the first is marked.
-    ActionResult Baixa(std::initializer_list<int> chaves, const std::function<void(Tela&)>& script) {
+    ActionResult Baixa(std::initializer_list<int> chaves, const std::function<void(Tela&)>& script, bool periodo = true) {
         form->Show();
+        // The period the refresh after OK reads.
+        if (periodo) {
+            form->DateEdit1->SetDate(Date() - 30);
+            form->DateEdit2->SetDate(Date() + 30);
+        }
         for (int c : chaves) {
             EXPECT_TRUE(ui.robot.Run(form->Edit1, [&] {
                              form->Edit1->SetText(QString::number(c));
@@ -174,9 +179,10 @@ protected:
             if (extra) extra(d);
             if (valor >= 0) {
                 C("VALOR")->SetAsFloat(valor);
-                C("NUMERO_CHEQUE")->SetAsString(Q("000123"));
+                if (C("NUMERO_CHEQUE")->IsNull()) C("NUMERO_CHEQUE")->SetAsString(Q("000123"));
                 EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
             } else {
+                ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
                 EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
             }
         });
@@ -217,14 +223,16 @@ TEST_F(ChequeTest, OneTitleAndTwoChequesGiveOneRowAndTwoLinksAndOnlyTheFirstIsPr
                     Adiciona(t, 400, [&](Detalhe&) { EXPECT_TRUE(C("VALOR")->IsNull()); });
                     EXPECT_EQ(t.lbTotalCheque->Caption(), Q("1.000,00"));
                     EXPECT_TRUE(t.SpeedButton1->Enabled());
-                    EXPECT_TRUE(ui.robot.Click(t.B_OK).Ok());
-                }).Ok());
+                    // No period for the refresh: its message, and the screen closes all the same.
+                    ui.ExpectMessage(mtError, Q("Data Inicial não pode ser maior que Data Final !"));
+                    EXPECT_TRUE(ui.robot.Click(t.B_OK).Aborted());
+                    EXPECT_EQ(t.ModalResult(), mrCancel);
+                }, false).Ok());
     EXPECT_EQ(Linhas(), Q("715001|85|1000|2"));
     // Each cheque has the kind's account; the title left the open list.
     EXPECT_EQ(Cheques(), Q("400|715001;600|715001"));
     EXPECT_EQ(Valor(Q("SELECT data_baixa IS NOT NULL FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 715001")),
-              Q("true"));
-    EXPECT_TRUE(form->Q_Titulo_Aberto->IsEmpty());
+              Q("True"));
     EXPECT_FALSE(db->InTransaction());
     EXPECT_TRUE(ui.Done());
 }
@@ -264,13 +272,16 @@ TEST_F(ChequeTest, ThreeTitlesTakeOneChequeAndASecondOneIsRefused) {
                     Adiciona(t, 600.5, [&](Detalhe&) { EXPECT_EQ(C("VALOR")->AsFloat(), 600.5); });
                     EXPECT_FALSE(t.SpeedButton1->Enabled());
                     // Started anyway: the new cheque is cancelled and its dialog does not stay.
-                    EXPECT_TRUE(ui.robot.Run(t.SpeedButton1, [&] { t.SpeedButton1Click(t.SpeedButton1); }).Aborted());
+                    EXPECT_THROW(t.SpeedButton1Click(t.SpeedButton1), EAbort);
                     EXPECT_EQ(form->Q_Cheque_Pre->State(), dsBrowse);
                     EXPECT_EQ(form->Q_Cheque_Pre->RecordCount(), 1);
                     EXPECT_FALSE(t.SpeedButton1->Enabled());
                     EXPECT_TRUE(ui.robot.Click(t.B_OK).Ok());
                 }).Ok());
     EXPECT_EQ(Linhas(), Q("715001|85|100|1;715002|85|200|1;715003|85|300,5|1"));
+    // The refresh after OK no longer lists them.
+    EXPECT_TRUE(form->Q_Titulo_Aberto->Active());
+    EXPECT_TRUE(form->Q_Titulo_Aberto->IsEmpty());
     EXPECT_TRUE(ui.Done());
 }
 
@@ -319,7 +330,7 @@ TEST_F(ChequeTest, BarcodesOfThirtyCharactersOrNoneAndDueDatesFromTodayAreAccept
                         };
                         for (const Barra& b : {Barra{29, false}, Barra{31, false}, Barra{0, true}, Barra{30, true}}) {
                             SCOPED_TRACE(b.tamanho);
-                            const QString texto = QString(Q("2370123401801234560000006543217")).left(b.tamanho);
+                            const QString texto = QString(Q("2370123401812345600000065432179")).left(b.tamanho);
                             if (!b.aceito)
                                 ui.ExpectMessage(mtError, Q("Quantidade de caracteres inválida para o código de barras !"));
                             const ActionResult r = ui.robot.Run(d.DBEdit4, [&] {
@@ -329,7 +340,7 @@ TEST_F(ChequeTest, BarcodesOfThirtyCharactersOrNoneAndDueDatesFromTodayAreAccept
                             });
                             EXPECT_EQ(r.Aborted(), !b.aceito);
                         }
-                        EXPECT_EQ(C("CODIGO_BARRA")->AsString(), Q("237012340180123456000000654321"));
+                        EXPECT_EQ(C("CODIGO_BARRA")->AsString(), Q("237012340181234560000006543217"));
                         EXPECT_EQ(C("CODIGO_BANCO")->AsFloat(), 237);
                         EXPECT_EQ(C("NUMERO_CHEQUE")->AsString(), Q("123456"));
 
@@ -398,35 +409,40 @@ TEST_F(ChequeTest, TheReaderSettingsReachTheDeviceAndABadPortIsReported) {
     struct Caso {
         const char* linha;
         speed_t velocidade;
-        tcflag_t bits;
+        TDataBits bits;
         bool duasParadas;
-        tcflag_t paridade;   // PARENB | PARODD | CMSPAR as set
+        TParityBits paridade;
         bool rtscts, xonxoff;
+        bool abre;
     };
-    // Values outside the table keep what the port had (2400 and 7 bits at first).
-    for (const Caso& c : {Caso{"'S', 'COM2', 12345, 9, 1, 'Nenhum', 'Outro'", B2400, CS7, false, 0, false, false},
-                          Caso{"'S', 'COM2', 9600, 8, 2, 'Par', 'Hardware'", B9600, CS8, true, PARENB, true, false},
-                          Caso{"'S', 'COM2', 19200, 5, 1.5, 'Ímpar', 'Software'", B19200, CS5, false, PARENB | PARODD, false, true},
-                          Caso{"'S', 'COM2', 4800, 6, 1, 'Marca', 'Nenhum'", B4800, CS6, false, PARENB | PARODD | CMSPAR, false, false},
-                          Caso{"'S', 'COM2', 38400, 7, 1, 'Espaço', 'Nenhum'", B38400, CS7, false, PARENB | CMSPAR, false, false}}) {
+    // Values outside the table keep what the port had (2400 and 7 bits at
+    // first). A pseudo-terminal keeps speed, stop bits and flow control; it
+    // forces 8 bits without parity, so those are read from the port.
+    for (const Caso& c : {Caso{"'S', 'COM2', 12345, 9, 1, 'Nenhum', 'Outro'", B2400, dbSeven, false, prNone, false, false, true},
+                          Caso{"'S', 'COM2', 9600, 8, 2, 'Par', 'Hardware'", B9600, dbEight, true, prEven, true, false, true},
+                          Caso{"'S', 'COM2', 19200, 6, NULL, 'Ímpar', 'Software'", B19200, dbSix, true, prOdd, false, true, true},
+                          Caso{"'S', 'COM2', 4800, 5, 1, 'Marca', 'Nenhum'", B4800, dbFive, false, prMark, false, false, true},
+                          Caso{"'S', 'COM2', 38400, 7, 1, 'Espaço', 'Nenhum'", B38400, dbSeven, false, prSpace, false, false, true},
+                          Caso{"'S', 'COM2', 14400, 8, 1.5, 'Nenhum', 'Nenhum'", B38400, dbEight, false, prNone, false, false, false}}) {
         SCOPED_TRACE(c.linha);
         Estacao(Q(c.linha));
-        if (c.bits == CS5) {
+        if (!c.abre) {
             // One and a half stop bits: Linux has none, and the reader says so.
             ui.ExpectMessage(mtError, Q("Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas configurações no"
                                         " cadastro de parâmetros ou no botão \"Leitor\" desta Tela!"));
             EXPECT_FALSE(d->ConfiguraLeitor());
             EXPECT_FALSE(d->ComPort1->Connected());
+            EXPECT_EQ(d->ComPort1->BaudRate, 14400);
             continue;
         }
         ASSERT_TRUE(d->ConfiguraLeitor());
         ASSERT_TRUE(d->ComPort1->Connected());
         EXPECT_EQ(d->Tipo_Leitor, Q("S"));
+        EXPECT_EQ(d->ComPort1->DataBits, c.bits);
+        EXPECT_EQ(d->ComPort1->Parity, c.paridade);
         const termios t = leitor.Termios();
         EXPECT_EQ(cfgetospeed(&t), c.velocidade);
-        EXPECT_EQ(t.c_cflag & CSIZE, c.bits);
         EXPECT_EQ((t.c_cflag & CSTOPB) != 0, c.duasParadas);
-        EXPECT_EQ(t.c_cflag & (PARENB | PARODD | CMSPAR), c.paridade);
         EXPECT_EQ((t.c_cflag & CRTSCTS) != 0, c.rtscts);
         EXPECT_EQ((t.c_iflag & IXON) != 0, c.xonxoff);
     }
@@ -460,17 +476,16 @@ TEST_F(ChequeTest, TheConfigureButtonReopensThePortWithTheDialogsSettings) {
         s.ComboBaud->SetText(Q("4800"));
         EXPECT_TRUE(ui.robot.Click(s.B_OK).Ok());
     });
-    EXPECT_TRUE(ui.robot.Click(d->B_Porta).Ok());
+    d->B_PortaClick(d->B_Porta);
     ASSERT_TRUE(d->ComPort1->Connected());
     const termios t = leitor.Termios();
-    EXPECT_EQ(cfgetospeed(&t), B4800);
-    EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS7));
+    EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B4800));
     // A port that cannot open: the error is ignored and the port stays closed.
     ui.ExpectModal<TComSetupDialog>([&](TComSetupDialog& s) {
         s.ComboPort->SetText(Q("COM9"));
         EXPECT_TRUE(ui.robot.Click(s.B_OK).Ok());
     });
-    EXPECT_TRUE(ui.robot.Click(d->B_Porta).Ok());
+    d->B_PortaClick(d->B_Porta);
     EXPECT_FALSE(d->ComPort1->Connected());
     EXPECT_TRUE(ui.Done());
 }

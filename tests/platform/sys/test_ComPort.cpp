@@ -81,7 +81,7 @@ TEST_F(ComPortTest, APortOnAPseudoTerminalOpensWithoutModemLinesAndDeliversPacke
     TComPort porta;
     porta.Port = "COM3";
     porta.BaudRate = 2400;
-    porta.DataBits = dbSeven;
+    porta.StopBits = sbTwoStopBits;
     TComDataPacket pacote;
     pacote.SetComPort(&porta);
     pacote.StartString = QString(QChar(2)) + "<";
@@ -96,11 +96,13 @@ TEST_F(ComPortTest, APortOnAPseudoTerminalOpensWithoutModemLinesAndDeliversPacke
     EXPECT_FALSE(porta.HasModemLines());
     const termios t = peer.Termios();
     EXPECT_EQ(cfgetispeed(&t), static_cast<speed_t>(B2400));
-    EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS7));
+    // A pseudo-terminal keeps speed, stop bits and flow control (it forces 8 bits, no parity).
+    EXPECT_NE(t.c_cflag & CSTOPB, 0u);
+    // A ":" without ETX is part of the message.
     peer.Packet("<0012345:");
     while (recebidos.isEmpty() && porta.WaitForData(5000)) {
     }
-    EXPECT_EQ(recebidos, QStringList{"<0012345"});
+    EXPECT_EQ(recebidos, QStringList{"<0012345:"});
     porta.Close();
     EXPECT_FALSE(porta.Connected());
     EXPECT_EQ(estados, (std::vector<bool>{true, false}));
