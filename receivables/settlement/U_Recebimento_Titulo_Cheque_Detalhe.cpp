@@ -130,7 +130,8 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComp
 
     B_Porta = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Porta"), QStringLiteral("Configurar"),
                                QStringLiteral("Configurar"), 67);
-    ComLed1 = Make<TComLed>(this, Panel_TopToolBar, QStringLiteral("ComLed1"), {300, 8, 20, 20});
+    // Beside the barcode it fills.
+    ComLed1 = Make<TComLed>(this, painel, QStringLiteral("ComLed1"), {342, 135, 18, 18});
     ComLed1->SetShowHint(true);
     ComLed1->SetHint(QStringLiteral("Leitor Desativado"));
 
@@ -210,6 +211,8 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShowDetalhe(TObject* Sender) {
     const Variant cliente = BuscaValorCampo(QStringLiteral("KALDO_FIN.CLIENTE"), QStringLiteral("RAZAO_SOCIAL"),
                                             QStringLiteral("CODIGO_CLIENTE"), F(c, "CODIGO_CLIENTE")->Value());
     Label11->SetCaption(VarIsNull(cliente) ? QString() : cliente.toString());
+    // The list's "Sacado" of a cheque it has not read back yet.
+    if (Editando(c)) F(c, "CLIENTE")->SetValue(cliente);
     // 5.5 One cheque for several titles.
     const int titulos = w->Active() && !w->IsEmpty() ? w->RecordCount() : 0;
     if (titulos < 2 || F_Recebimento_Titulo->v_total_cheques_inserido < 1) {

@@ -507,6 +507,7 @@ TEST_F(ChequeTest, ScreenshotOfTheChequeSettlementOfTwoTitles) {
                         kaldo::test::SalvaImagem(d.Widget()->grab().toImage(), Q("liquidacao_cheque_detalhe.png"));
                     });
                     EXPECT_EQ(t.lbTotalCheque->Caption(), Q("2.034,56"));
+                    EXPECT_EQ(C("CLIENTE")->AsString(), Q("Armazém São João"));
                     kaldo::test::SalvaImagem(t.Widget()->grab().toImage(), Q("liquidacao_cheque.png"));
                     EXPECT_TRUE(ui.robot.Click(t.B_Cancela).Ok());
                 }).Ok());
