@@ -126,3 +126,11 @@ SELECT t.chave, t.numero, 70, 70, 70001, 70003, 70001, 70001, t.valor, 0, 0, 0, 
   FROM (VALUES (70008, '7008-01', 450.00, 0), (70009, '7008-02', 300.00, 15), (70010, '7008-03', 250.00, 30))
        AS t(chave, numero, valor, dias)
 ON CONFLICT (sequencial_titulo_receber) DO NOTHING;
+-- Cheque settlement (kind 71): the cheques go to account 70002 "2345-6",
+-- which the user may change; a new cheque takes the species "CHQ"; cheques
+-- are typed (no reader on the demo's workstations).
+INSERT INTO kaldo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)
+VALUES (70003, 'CHQ', 'Cheque Pré-Datado') ON CONFLICT (sequencial_especie_titulo) DO NOTHING;
+UPDATE kaldo_fin.parametros SET sequencial_especie_cheque = 70003 WHERE codigo_empresa = 70;
+UPDATE kaldo_fin.tipo_baixa SET sequencial_conta_corrente = 70002, permite_alterar_conta = 1 WHERE codigo_tipo_baixa = 71;
+UPDATE kaldo.config_kaldo SET utiliza_leitor_cheque = 0;

@@ -1,6 +1,7 @@
 #include "platform/ui/Forms.h"
 
 #include "platform/lang/lang.h"
+#include "platform/sys/ComPort.h"
 #include "platform/ui/KeyMap.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Dialogs.h"
@@ -690,7 +691,10 @@ void CleanUpApplication() {
 TApplication* const Application = &g_application;
 TScreen* const Screen = &g_screen;
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr) {
+    // Serial port events reach their handlers as every other event does.
+    SetComPortDispatch([](TComponent* sender, const std::function<void()>& fn) { GuardedCall(sender, fn); });
+}
 
 TApplication::~TApplication() {
     // Unloaded while the host's QApplication lives on: free what the

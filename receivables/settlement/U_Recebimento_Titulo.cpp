@@ -24,6 +24,7 @@
 #include "receivables/returns/U_DevolucaoEmAndamento.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 #include "receivables/settlement/U_Recebimento_Titulo_SQL.inc"
 
@@ -840,6 +841,30 @@ void TF_Recebimento_Titulo::BaixaVarios(TDataSet* p) {
             Abort();
         }
     }
+    if (v_tipo_baixa == u"C") {
+        struct Volta {
+            TF_Recebimento_Titulo* f;
+            ~Volta() {
+                // J.7
+                try {
+                    f->VoltaTextoTrabalho();
+                    f->Reativa_Sql();
+                } catch (...) {
+                }
+            }
+        } volta{this};
+        // J.5 The list starts empty: only cheques added from now on.
+        const double sequencia = ProximoSequencial(QStringLiteral("kaldo_fin.sq_cheque_pre"));
+        Q_Cheque_Pre->Close();
+        Q_Cheque_Pre->ParamByName(QStringLiteral("ultima_sequence")).SetAsFloat(sequencia);
+        Q_Cheque_Pre->ParamByName(QStringLiteral("DATA")).SetAsDateTime(DataBase->Date());
+        Q_Cheque_Pre->Open();
+        std::unique_ptr<TF_Recebimento_Titulo_Cheque, TFormFree> c(CreateForm<TF_Recebimento_Titulo_Cheque>(Application));
+        F_Recebimento_Titulo_Cheque = c.get();
+        c->operacao_cheque = QStringLiteral("N");
+        c->ShowModal();
+        return;
+    }
     if (v_tipo_baixa == u"B") {
         struct Volta {
             TF_Recebimento_Titulo* f;
@@ -892,8 +917,8 @@ void TF_Recebimento_Titulo::BaixaVarios(TDataSet* p) {
         c->ShowModal();
         return;
     }
-    // J.5 and J.6: the cheque and conversion screens are not built yet; the
-    // prepared rows go, and J.7 runs before the refusal.
+    // Another kind has no screen: the prepared rows go, and J.7 runs
+    // before the refusal.
     Consulta(kLimpaTrabalho)->ExecSQL();
     VoltaTextoTrabalho();
     Reativa_Sql();
@@ -923,7 +948,7 @@ void TF_Recebimento_Titulo::Q_Cheque_PreBeforeInsert(TDataSet* d) {
 }
 
 void TF_Recebimento_Titulo::Q_Cheque_PreAfterInsert(TDataSet* d) {
-    // M. The cheque screen's account check comes with that screen.
+    // M.
     const double empresa = EmpresaConsulta();
     F(d, "TIPO_PESSOA")->SetAsString(QStringLiteral("F"));
     F(d, "CODIGO_EMPRESA")->SetAsFloat(empresa);
@@ -933,6 +958,18 @@ void TF_Recebimento_Titulo::Q_Cheque_PreAfterInsert(TDataSet* d) {
     F(d, "SEQUENCIAL_CHEQUE_PRE")->SetAsFloat(ProximoSequencial(QStringLiteral("kaldo_fin.sq_cheque_pre")));
     if (Q_Recebimento_Titulo->Active() && !Q_Recebimento_Titulo->IsEmpty())
         F(d, "CODIGO_REPRESENTANTE")->SetValue(F(Q_Recebimento_Titulo, "CODIGO_REPRESENTANTE")->Value());
+    if (F_Recebimento_Titulo_Cheque) {
+        const Variant conta = BuscaValorCampo(QStringLiteral("KALDO_FIN.CONTA_CORRENTE"), QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
+                                              QStringLiteral("NUMERO_CONTA"), Variant(F_Recebimento_Titulo_Cheque->Edit3->Text().trimmed()));
+        if (VarIsNull(conta)) {
+            MessageDlg(QStringLiteral("Número de Conta Corrente Inválido !"), mtError, TMsgDlgButtons() << mbOK);
+            if (F_Recebimento_Titulo_Cheque->Edit3->CanFocus()) F_Recebimento_Titulo_Cheque->Edit3->SetFocus();
+            d->Cancel();
+            Q_Cheque_Pre->CancelUpdates();
+            Abort();
+        }
+        F(d, "SEQUENCIAL_CONTA_CORRENTE")->SetValue(conta);
+    }
     const Variant especie = BuscaValorCampo(QStringLiteral("KALDO_FIN.PARAMETROS"), QStringLiteral("SEQUENCIAL_ESPECIE_CHEQUE"),
                                             QStringLiteral("CODIGO_EMPRESA"), Variant(empresa));
     if (!VarIsNull(especie)) {

@@ -105,6 +105,8 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Cheque_Detalhe.h"
 #include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/returns/U_MotivoDevolucao.h"
 #include "tests/invoicing/FaturamentoFixture.h"
@@ -407,6 +409,8 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
             Check(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), *F_Recebimento_Titulo_Conversao_Detalhe);
             conversao->Free();
         }
+        Created<TF_Recebimento_Titulo_Cheque_Detalhe>();
+        Created<TF_Recebimento_Titulo_Cheque>();
         F_Recebimento_Titulo = nullptr;
         tela->Free();
     }

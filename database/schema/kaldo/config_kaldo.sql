@@ -28,6 +28,7 @@ CREATE TABLE kaldo.config_kaldo (
   utiliza_academico numeric,
   utiliza_empresa_local numeric,
   gera_doc_sequencial_bancario numeric,  -- 1: a bank settlement draws its movement key as document
+  utiliza_leitor_cheque numeric,  -- 1: cheques come from a CMC-7 reader
   moeda_estrangeira1 numeric,
   moeda_estrangeira2 numeric,
   -- 1: the foreign "Liquidado" rows show the receipt currencies (the title editor's summary).

@@ -23,11 +23,23 @@ CREATE TABLE kaldo_fin.cheque_pre (
   valor_baixado numeric,
   acrescimo numeric,
   desconto numeric,
+  -- What the cheque settlement writes besides: the bearer, the CMC-7 line,
+  -- the first due date and the commitment account.
+  portador varchar(60),
+  codigo_barra varchar(40),
+  data_vencimento_original timestamp(0),
+  codigo_empenho numeric,
   CONSTRAINT cheque_pre_pkey PRIMARY KEY (sequencial_cheque_pre)
 );
 
--- The cheques as the settlement screen lists them, with their species.
+-- The cheques as the settlement screen lists them, with their species, the
+-- bank's, client's and commitment account's names and the due dates under
+-- the names the cheque detail edits.
 CREATE VIEW kaldo_fin.v_cheque_pre AS
-SELECT c.*, e.codigo_especie, e.descricao descricao_especie
+SELECT c.*, e.codigo_especie, e.descricao descricao_especie, b.nome banco, cl.razao_social cliente,
+       em.descricao empenho, c.data_vencimento vencimento, c.data_vencimento_original vencimento_original
   FROM kaldo_fin.cheque_pre c
-  LEFT JOIN kaldo_fin.especie_titulo e ON e.sequencial_especie_titulo = c.sequencial_especie_titulo;
+  LEFT JOIN kaldo_fin.especie_titulo e ON e.sequencial_especie_titulo = c.sequencial_especie_titulo
+  LEFT JOIN kaldo_fin.banco b ON b.codigo_banco = c.codigo_banco
+  LEFT JOIN kaldo_fin.cliente cl ON cl.codigo_cliente = c.codigo_cliente
+  LEFT JOIN kaldo_ger.empenho em ON em.codigo_empenho = c.codigo_empenho;

@@ -1,3 +1,5 @@
+CREATE SEQUENCE kaldo_fin.sq_recebimento_titulo_cheque;
+
 -- The settlements of receivable titles by post-dated cheque.
 CREATE TABLE kaldo_fin.recebimento_titulo_cheque (
   id_recebimento_titulo_cheque numeric NOT NULL,
