@@ -1,5 +1,7 @@
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 
+#include "integrations/U_IntegracaoMonitoramentoRavex.h"
+
 #include "platform/db/db.h"
 #include "platform/net/Json.h"
 #include "platform/net/REST.h"
@@ -238,10 +240,12 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
     btnEnviaPedidos->OnClick = Method(this, &TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick);
     btnProcessaRetorno->OnClick = Method(this, &TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick);
     btnCancelaRota->OnClick = Method(this, &TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick);
+    Ravex = new TMonitoramentoRavex(this);
 }
 
 TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens() {
     if (F_IntegracaoMonitoramentoViagens == this) F_IntegracaoMonitoramentoViagens = nullptr;
+    delete Ravex;
 }
 
 QString TF_IntegracaoMonitoramentoViagens::Layout() const {
@@ -641,7 +645,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& AIntegra
     } else if (AIntegracao == QLatin1String("T")) {
         exibirLog(QString::fromUtf8(kTrafegus), clRed);
     } else if (AIntegracao == QLatin1String("X")) {
-        exibirLog(QString::fromUtf8(kRavex), clRed);
+        Ravex->Envia(AIdAPI);
     }
     return QString();
 }
@@ -670,7 +674,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& AInteg
     } else if (AIntegracao == QLatin1String("T")) {
         if (status == QLatin1String("1") || status == QLatin1String("2")) exibirLog(QString::fromUtf8(kTrafegus), clRed);
     } else if (AIntegracao == QLatin1String("X")) {
-        exibirLog(QString::fromUtf8(kRavex), clRed);
+        Ravex->cancelarViagemFaturada(QStringLiteral("cancelarViagemFaturada"), AIdAPI);
     }
     return QString();
 }
@@ -687,7 +691,7 @@ QString OperacaoRavex(TF_IntegracaoMonitoramentoViagens* f, const QString& AInte
 } // namespace
 
 QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(const QString& AIntegracao, double AIdAPI) {
-    return OperacaoRavex(this, AIntegracao, AIdAPI);
+    return Ravex->OperacaoEnviaCarga(AIntegracao, AIdAPI);
 }
 QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString& AIntegracao, double AIdAPI) {
     return OperacaoRavex(this, AIntegracao, AIdAPI);

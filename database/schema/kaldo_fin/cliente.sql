@@ -67,5 +67,11 @@ CREATE TABLE kaldo_fin.cliente (
   codigo_modalidade_frete numeric,
   cobrar_frete_venda numeric,
   exige_inf_pedido_compra_xml numeric,
+  -- Routing service: the contact sent with the reference point, its id there
+  -- and the ids of its state and city there.
+  contato varchar(60),
+  id_integracao_ravex numeric,
+  id_uf_ravex numeric,
+  id_cidade_ravex numeric,
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );

@@ -19,5 +19,11 @@ CREATE TABLE kaldo_fro.equipamento (
   rntrc varchar(20),
   codigo_marca numeric,
   tipo_rodado varchar(2),
+  -- The fleet number, the tare, the owner (the carrier) and the vehicle's id
+  -- at the routing service.
+  numero_patrimonio varchar(20),
+  tara_kg numeric,
+  codigo_proprietario numeric,
+  id_integracao_ravex numeric,
   CONSTRAINT equipamento_pkey PRIMARY KEY (codigo_equipamento)
 );
