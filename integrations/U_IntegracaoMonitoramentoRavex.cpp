@@ -823,13 +823,13 @@ bool TMonitoramentoRavex::enviarNotasFiscais(const QString& ARecurso, double AId
     const QString corpo = Texto(j);
     int status = 0;
     QString retorno;
-    try {
-        if (Chama(QStringLiteral("POST"), endereco, corpo, status, retorno) == Resposta::Aceita) {
-            vIdNotaRavex = Id(retorno, "data");
-            GravaId("KALDO_NFE.NOTA_FISCAL", "ID_INTEGRACAO_MONITORAMENTO", "ID_NOTA_FISCAL", vIdNotaRavex, F->vSequencialNota);
-            F->exibirLog(QStringLiteral("Nota Fiscal enviada com sucesso"), clGreen);
-            Log(ARecurso, QStringLiteral("Confirmação de Envio de Nota Fiscal Concluído"), retorno, corpo,
-                Numero(F->vSequencialNota), status, AIdAPI);
+    if (Chama(QStringLiteral("POST"), endereco, corpo, status, retorno) == Resposta::Aceita) {
+        vIdNotaRavex = Id(retorno, "data");
+        GravaId("KALDO_NFE.NOTA_FISCAL", "ID_INTEGRACAO_MONITORAMENTO", "ID_NOTA_FISCAL", vIdNotaRavex, F->vSequencialNota);
+        F->exibirLog(QStringLiteral("Nota Fiscal enviada com sucesso"), clGreen);
+        Log(ARecurso, QStringLiteral("Confirmação de Envio de Nota Fiscal Concluído"), retorno, corpo,
+            Numero(F->vSequencialNota), status, AIdAPI);
+        try {
             AbreItensNota(F->vSequencialNota);
             F->exibirLog(QStringLiteral("Enviando Itens da Nota Fiscal"), clBlack);
             for (; !Q_ItensNotasFiscais->Eof(); Q_ItensNotasFiscais->Next()) {
@@ -844,10 +844,10 @@ bool TMonitoramentoRavex::enviarNotasFiscais(const QString& ARecurso, double AId
                 }
             }
             return true;
+        } catch (const Exception& e) {
+            // An exception of the items' sending (an item's abort) fails the invoice send.
+            retorno = e.Message();
         }
-    } catch (const Exception& e) {
-        // An abort of an item's send fails the invoice send.
-        retorno = e.Message();
     }
     Falha(ARecurso, status, corpo, QStringLiteral("Envio de Notas Fiscais Pendente"),
           QStringLiteral("Atenção! Falha no Envio de Notas Fiscais - ") + retorno + QString::fromUtf8(kSufixoVerique));

@@ -8,6 +8,7 @@
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
+#include "platform/sys/Settings.h"
 #include "platform/sys/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ui.h"
@@ -22,6 +23,7 @@
 #include <QJsonObject>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -246,6 +248,17 @@ TEST(RavexFormatos, DotFieldsAndDates) {
         SCOPED_TRACE(c.corpo);
         EXPECT_EQ(TMonitoramentoRavex::Aceito(c.status, QString::fromLatin1(c.corpo)), c.aceito);
     }
+}
+
+// The cancellation's reason code is a setting; 20020 without one.
+TEST(RavexFormatos, TheReasonCodeIsASettingWithItsDefault) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SetSettingsFileName(dir.filePath(QStringLiteral("kaldo.ini")));
+    EXPECT_EQ(TMonitoramentoRavex::MotivoCancelamento(), 20020);
+    WriteSetting(QStringLiteral("Software\\Kaldo\\Ravex"), QStringLiteral("MotivoCancelamento"), QStringLiteral("30030"));
+    EXPECT_EQ(TMonitoramentoRavex::MotivoCancelamento(), 30030);
+    SetSettingsFileName({});
 }
 
 // The fields as the vehicle and product messages carry them: "dot" fields
@@ -680,6 +693,25 @@ TEST_F(Ravex, FailuresStopTheSendWhereTheTablesSay) {
     EXPECT_EQ(Linhas(), (QList<Linha>{{"Romaneio 88103 não pode ser enviado como Viagem Faturada (transbordo, devolução ou "
                                        "outra empresa)",
                                        clRed}}));
+}
+
+// An item's resource missing: its abort fails the invoice send, which keeps
+// its id; the operation stops before the next invoice, without a row for it.
+TEST_F(Ravex, AnItemsAbortFailsItsInvoiceSend) {
+    Run("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 8801 AND nome_recurso = "
+        "'enviarItensNotasFiscais'");
+    Abre();
+    form->btn_EnviaClick(form);
+    EXPECT_EQ(Linhas().mid(Linhas().size() - 2),
+              (QList<Linha>{{"Atenção, recurso login não parametrizado no Console de Integração", clRed},
+                            {"Atenção! Falha no Envio de Notas Fiscais - Operation aborted, verique no console de integração",
+                             clRed}}));
+    EXPECT_EQ(form->vIdentificador, QStringLiteral("Envio de Notas Fiscais Pendente"));
+    EXPECT_EQ(form->vRecurso, QStringLiteral("enviarNotasFiscais"));
+    EXPECT_EQ(IdsNotas(), QStringLiteral("7204,-"));
+    EXPECT_EQ(ravex.Pedidos(FakeRavex::ItemNota).size(), 0);
+    EXPECT_FALSE(form->vViagemFaturada);
+    EXPECT_TRUE(Registros().filter("Pendente").isEmpty());
 }
 
 TEST_F(Ravex, CancelClearsEveryIdAndTheNextEnviaBuildsANewTrip) {
