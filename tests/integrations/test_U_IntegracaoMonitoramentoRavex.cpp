@@ -96,9 +96,10 @@ protected:
         Run("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida_indea, peso_liquido, "
             "peso_bruto, id_integracao_ravex) VALUES (8801, 'P881', 'Carne bovina', 'KG', 1, 1, 7701), "
             "(8802, 'P882', 'Caixa de frango', 'CX', 12, 12.5, 7702)");
-        Run("INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, situacao, codigo_veiculo, data_saida, "
-            "km_final, transbordo_carga) VALUES (88101, 881, 'F', 8801, '2026-12-18 06:00:00', 350, 0), "
-            "(88102, 881, 'F', 8801, '2026-12-18 06:00:00', 120, 0), (88103, 881, 'F', 8801, '2026-12-18 06:00:00', 90, 1)");
+        Run("INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, situacao, codigo_veiculo, placa_veiculo, "
+            "data_saida, km_final, transbordo_carga) VALUES (88101, 881, 'F', 8801, 'RVX8A01', '2026-12-18 06:00:00', 350, 0), "
+            "(88102, 881, 'F', 8801, 'RVX8A01', '2026-12-18 06:00:00', 120, 0), "
+            "(88103, 881, 'F', 8801, 'RVX8A01', '2026-12-18 06:00:00', 90, 1)");
         // List 88101: two orders (loading orders 1 and 2); the second list
         // three orders for the delivery sequence; the third a transshipment.
         Run("INSERT INTO kaldo_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente, "
