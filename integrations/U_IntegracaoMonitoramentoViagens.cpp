@@ -1,5 +1,7 @@
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 
+#include "integrations/U_IntegracaoMonitoramentoRavex.h"
+
 #include "platform/db/db.h"
 #include "platform/net/Json.h"
 #include "platform/net/REST.h"
@@ -240,10 +242,12 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
     btnEnviaPedidos->OnClick = Method(this, &TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick);
     btnProcessaRetorno->OnClick = Method(this, &TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick);
     btnCancelaRota->OnClick = Method(this, &TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick);
+    Ravex = new TMonitoramentoRavex(this);
 }
 
 TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens() {
     if (F_IntegracaoMonitoramentoViagens == this) F_IntegracaoMonitoramentoViagens = nullptr;
+    delete Ravex;
 }
 
 QString TF_IntegracaoMonitoramentoViagens::Layout() const {
@@ -646,7 +650,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& AIntegra
     } else if (AIntegracao == QLatin1String("T")) {
         OperacaoEnviaTrafegus(AIdAPI);
     } else if (AIntegracao == QLatin1String("X")) {
-        exibirLog(QString::fromUtf8(kRavex), clRed);
+        Ravex->Envia(AIdAPI);
     }
     return QString();
 }
@@ -676,7 +680,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& AInteg
         if (status == QLatin1String("1") || status == QLatin1String("2"))
             CancelarViagem(QStringLiteral("cancelarViagem"), AIdAPI);
     } else if (AIntegracao == QLatin1String("X")) {
-        exibirLog(QString::fromUtf8(kRavex), clRed);
+        Ravex->cancelarViagemFaturada(QStringLiteral("cancelarViagemFaturada"), AIdAPI);
     }
     return QString();
 }
@@ -693,7 +697,7 @@ QString OperacaoRavex(TF_IntegracaoMonitoramentoViagens* f, const QString& AInte
 } // namespace
 
 QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(const QString& AIntegracao, double AIdAPI) {
-    return OperacaoRavex(this, AIntegracao, AIdAPI);
+    return Ravex->OperacaoEnviaCarga(AIntegracao, AIdAPI);
 }
 QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString& AIntegracao, double AIdAPI) {
     return OperacaoRavex(this, AIntegracao, AIdAPI);

@@ -29,6 +29,8 @@ class TRichEdit;
 
 namespace kaldo {
 
+class TMonitoramentoRavex;
+
 // The document centre's progress log, which this library cannot reach
 // itself (the centre sits above it): the centre registers it when created.
 struct TLogCentroDocumentos {
@@ -140,7 +142,11 @@ public:
     static QString SituacaoLog(int AStatusCode);
     double Sequence(const QString& ANome_Sequence);
 
+    // Layout "X" (Ravex): master data, load send, invoiced trip.
+    TMonitoramentoRavex* Ravex = nullptr;
+
 private:
+    friend class TMonitoramentoRavex;
     using Operacao = QString (TF_IntegracaoMonitoramentoViagens::*)(const QString&, double);
     void ExecutaBotao(const QString& acao, Operacao operacao);
     QString Layout() const;

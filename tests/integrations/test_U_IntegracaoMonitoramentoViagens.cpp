@@ -320,7 +320,10 @@ TEST_F(Viagens, RavexAsksItsTokenWithAPasswordFormAndRecordsNoPassword) {
     EXPECT_EQ(r.Header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
     EXPECT_EQ(r.Text(), QStringLiteral("password=rv-senha&username=rvuser&grant_type=password"));
     EXPECT_EQ(form->accessToken, QStringLiteral("rv-token-1"));
-    EXPECT_EQ(Linhas(), (QList<Linha>{{"Ravex não disponível nesta versão", clRed}}));
+    // The list is no invoiced trip of its company: nothing more goes.
+    EXPECT_EQ(Linhas(), (QList<Linha>{{"Romaneio 86101 não pode ser enviado como Viagem Faturada (transbordo, devolução ou "
+                                       "outra empresa)",
+                                       clRed}}));
     EXPECT_EQ(Registro("json_envio"), QStringLiteral("password=***&username=rvuser&grant_type=password"));
     EXPECT_FALSE(Registro("json_retorno").contains(QStringLiteral("rv-token-1")));
 }

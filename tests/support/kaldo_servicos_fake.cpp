@@ -1,5 +1,6 @@
 // kaldo-servicos-fake: the tests' fake webhooks API, postal-code service,
-// SOAP trip-monitoring service, cargo insurer, Pathfind trip release and Trafegus as a program, for the demo
+// SOAP trip-monitoring service, cargo insurer, Pathfind trip release, Trafegus
+// and Ravex as a program, for the demo
 // (all on one port; the trip service and the insurer, code ATM "DEMO", take
 // the same login).
 //
@@ -13,6 +14,7 @@
 #include "tests/support/FakeMonitoramentoServer.h"
 #include "tests/support/FakePathfind.h"
 #include "tests/support/FakeProgram.h"
+#include "tests/support/FakeRavex.h"
 #include "tests/support/FakeSeguradora.h"
 #include "tests/support/FakeTrafegus.h"
 #include "tests/support/FakeWebhooks.h"
@@ -44,6 +46,11 @@ int main(int argc, char** argv) {
     kaldo::test::FakePathfind pathfind(servidor.peer, QStringLiteral("DEMO"), usuario, senha);
     // Trafegus: application code 101 (tools/run writes it as the setting), the same login.
     kaldo::test::FakeTrafegus trafegus(servidor.peer, QStringLiteral("101"), usuario, senha);
+    // Ravex (layout "X", company 88): the same login; the demo's state, city and carrier.
+    kaldo::test::FakeRavex ravex(servidor.peer, usuario, senha);
+    ravex.PoeEstado(QStringLiteral("MT"), 51);
+    ravex.PoeCidade(51, QStringLiteral("Cuiabá"), 5103403);
+    ravex.PoeTransportadora(QStringLiteral("88111222000133"), 8801);
     if (!servidor.Start(programa.porta)) return programa.Uso("não foi possível escutar em 127.0.0.1");
     if (int r = programa.PublicaPortaEEspera(servidor.peer.Port())) return r;
     servidor.Stop();

@@ -69,5 +69,11 @@ CREATE TABLE kaldo_fin.cliente (
   exige_inf_pedido_compra_xml numeric,
   -- Ours: the client's registration type (KALDO_FIN.TIPO_CADASTRO).
   sequencial_tipo_cadastro numeric,
+  -- Routing service: the contact sent with the reference point, its id there
+  -- and the ids of its state and city there.
+  contato varchar(60),
+  id_integracao_ravex numeric,
+  id_uf_ravex numeric,
+  id_cidade_ravex numeric,
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );

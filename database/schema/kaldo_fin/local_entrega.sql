@@ -15,5 +15,8 @@ CREATE TABLE kaldo_fin.local_entrega (
   -- order detail screen
   codigo_cliente numeric,
   codigo_cidade numeric,
+  -- Routing service: the ids of the place's state and city there.
+  id_uf_ravex numeric,
+  id_cidade_ravex numeric,
   CONSTRAINT local_entrega_pkey PRIMARY KEY (sequencial_local_entrega)
 );

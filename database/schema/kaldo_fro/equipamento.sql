@@ -21,5 +21,11 @@ CREATE TABLE kaldo_fro.equipamento (
   tipo_rodado varchar(2),
   -- The vehicle's code at the Trafegus trip-monitoring service.
   id_integracao_trafegus numeric,
+  -- The fleet number, the tare, the owner (the carrier) and the vehicle's id
+  -- at the routing service.
+  numero_patrimonio varchar(20),
+  tara_kg numeric,
+  codigo_proprietario numeric,
+  id_integracao_ravex numeric,
   CONSTRAINT equipamento_pkey PRIMARY KEY (codigo_equipamento)
 );

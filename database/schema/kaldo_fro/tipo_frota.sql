@@ -4,5 +4,7 @@ CREATE TABLE kaldo_fro.tipo_frota (
   peso_maximo_frota_balancao numeric,
   peso_minimo_frota_balancao numeric,
   capacidade_kg numeric,
+  capacidade_m3 numeric,
+  id_integracao_ravex numeric,  -- the vehicle type at the routing service
   CONSTRAINT tipo_frota_pkey PRIMARY KEY (id_tipo_frota)
 );

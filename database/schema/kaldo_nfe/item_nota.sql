@@ -110,6 +110,7 @@ CREATE TABLE kaldo_nfe.item_nota (
   quantidade_bc_mono_ret numeric,
   aliquota_adrem_icms_ret numeric,
   valor_icms_mono_ret numeric,
+  quantidade_volumes numeric,
   id_integracao_monitoramento numeric,
   CONSTRAINT item_nota_pkey PRIMARY KEY (id_item_nota)
 );

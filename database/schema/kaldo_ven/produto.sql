@@ -47,5 +47,8 @@ CREATE TABLE kaldo_ven.produto (
   id_tipo_conservacao numeric,  -- how it is kept (kaldo_ven.tipo_conservacao)
   descricao_certificado varchar(100),
   comestivel numeric,
+  -- Routing service: the unit sent for the product and its id there.
+  unidade_medida_indea varchar(6),
+  id_integracao_ravex numeric,
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );
