@@ -596,4 +596,38 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoHaldrapin
     });
 }
 
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitarioKrepidon() { ImprimeBlocoKrepidon(); }
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoKrepidon() { ImprimeBlocoKrepidon(); }
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeBlocoKrepidon() {
+    auto campo = [this](const char* n) { return Q_Relatorio->FieldByName(QString::fromLatin1(n))->AsString(); };
+    const bool D = ImprimeDadosEmpresa(), ID = ImprimeDiversos;
+    const TDateTime hoje = Now();
+    int ano, mes, dia;
+    DecodeDate(hoje, ano, mes, dia);
+    ImprimeBloco(RDprint1, false, {
+        {38, 25, 0, 0, campo("NOTAS")},
+        {38, 83, 0, 0, edSerie->Text()},
+        {38, 135, 0, 0, edGrau1->Text() + QLatin1Char(' ') + edGrau2->Text()},
+        {41, 34, 0, 0, campo("PONTO_EMBARQUE")},
+        {41, 101, 0, 0, campo("REMETENTE")},
+        {42, 103, 0, 0, ID ? QStringLiteral("DIVERSOS") : Consignatario_Ini},
+        {43, 41, 0, 0, campo("ESTABELECIMENTO_ORIGEM") + QStringLiteral("- S.I.F ") + EdtSif->Text(), !D},
+        {43, 41, 0, 0, TextoSifPlanta(QStringLiteral("Krepidon")), D},
+        {43, 41, 0, 0, NomeEmpresaEmissora(), D},
+        {43, 100, 0, 0, campo("EMBARCADOR")},
+        {44, 33, 0, 0, edMeioTransporte->Text(), !D},
+        {44, 33, 0, 0, QStringLiteral("Rodoviário - ") + edMeioTransporte->Text(), D},
+        {44, 98, 0, 0, ID ? QStringLiteral("DIVERSOS") : campo("DESTINO")},
+        {45, 48, 0, 0, TimeToStr(AdrockDateTimeEdit3->Time())},
+        {46, 30, 0, 0, edNumeroLacre->Text()},
+        {47, 99, 0, 0, FormatFloat(QStringLiteral("00"), edVias->Value())},
+        {51, 68, 0, 0, AlinhaDireita(campo("CIDADE"), 24) + QLatin1Char(','), true, normal},
+        {51, 114, 0, 0, FormatDateTime(QStringLiteral("dd"), hoje), true, normal},
+        {51, 125, 0, 0, NomeMes(mes), true, normal},
+        {51, 151, 0, 0, FormatDateTime(QStringLiteral("yyyy"), hoje), true, normal},
+    });
+}
+
 } // namespace kaldo

@@ -96,6 +96,9 @@ public:
     void ImprimeTotaisCertificadoSanitario();
     void ImprimeTotaisGuiaTransitoGaspol();
     void ImprimeTotaisGuiaTransitoHaldrapin();
+    // The Krepidon forms' page-end block (both print the same items).
+    void ImprimeTotaisCertificadoSanitarioKrepidon();
+    void ImprimeTotaisGuiaTransitoKrepidon();
 
     // The opener's invoice (the centre's row); without it the stand-alone
     // invoice screen's current row is read.
@@ -116,6 +119,7 @@ private:
     void AplicaGeometriaGuia(const QString& nome);
     void AplicaGeometriaCertificado(const QString& nome);
     bool Despacha(const QString& coluna, const QString& mensagem);
+    void ImprimeBlocoKrepidon();
 
     TNotaAvulsaAtual nota_;
     bool notaDefinida_ = false;

@@ -262,7 +262,7 @@ TEST_F(Tela, UnknownOrEmptyNameShowsTheMessageAndNothingPrintsOrPreviews) {
     }
     // The library's own table: a pending name refuses as an unknown one.
     form->Tabela = nullptr;
-    Configura(QString(), QStringLiteral("ex_impressao_certificado_sanitario_krepidon"));
+    Configura(QString(), QStringLiteral("ex_impressao_certificado_sanitario_calmquin"));
     ui.ExpectMessage(mtError, kFalhaCertificado);
     Clica(1);
     EXPECT_TRUE(vistos.empty());
