@@ -687,6 +687,14 @@ void TF_Recebimento_Titulo::AbreTrabalho(const QString& condicao, const QStringL
     w->Open();
 }
 
+TF_Recebimento_Titulo::VoltaTrabalho::~VoltaTrabalho() {
+    try {
+        f->VoltaTextoTrabalho();
+        f->Reativa_Sql();
+    } catch (...) {
+    }
+}
+
 void TF_Recebimento_Titulo::VoltaTextoTrabalho() {
     Q_Recebimento_Titulo->Close();
     Q_Recebimento_Titulo->SQL().Clear();
@@ -763,17 +771,8 @@ void TF_Recebimento_Titulo::BaixaDireta(TDataSet* p) {
     Q_Recebimento_Titulo->Open();
     InsereLinhaTrabalho(contas, p, true);
     AbreTrabalho(QStringLiteral("AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER = ANY(:chaves)\n"), {chave});
-    struct Volta {
-        TF_Recebimento_Titulo* f;
-        ~Volta() {
-            // I.4
-            try {
-                f->VoltaTextoTrabalho();
-                f->Reativa_Sql();
-            } catch (...) {
-            }
-        }
-    } volta{this};
+    // I.4
+    const VoltaTrabalho volta{this};
     // I.2
     long long tag = 0;
     {
@@ -842,17 +841,8 @@ void TF_Recebimento_Titulo::BaixaVarios(TDataSet* p) {
         }
     }
     if (v_tipo_baixa == u"C") {
-        struct Volta {
-            TF_Recebimento_Titulo* f;
-            ~Volta() {
-                // J.7
-                try {
-                    f->VoltaTextoTrabalho();
-                    f->Reativa_Sql();
-                } catch (...) {
-                }
-            }
-        } volta{this};
+        // J.7 however the screen ends
+        const VoltaTrabalho volta{this};
         // J.5 The list starts empty: only cheques added from now on.
         const double sequencia = ProximoSequencial(QStringLiteral("kaldo_fin.sq_cheque_pre"));
         Q_Cheque_Pre->Close();
@@ -866,17 +856,8 @@ void TF_Recebimento_Titulo::BaixaVarios(TDataSet* p) {
         return;
     }
     if (v_tipo_baixa == u"B") {
-        struct Volta {
-            TF_Recebimento_Titulo* f;
-            ~Volta() {
-                // J.7
-                try {
-                    f->VoltaTextoTrabalho();
-                    f->Reativa_Sql();
-                } catch (...) {
-                }
-            }
-        } volta{this};
+        // J.7 however the screen ends
+        const VoltaTrabalho volta{this};
         // J.4
         std::unique_ptr<TF_Recebimento_Titulo_Banco, TFormFree> b(CreateForm<TF_Recebimento_Titulo_Banco>(Application));
         F_Recebimento_Titulo_Banco = b.get();
@@ -898,17 +879,8 @@ void TF_Recebimento_Titulo::BaixaVarios(TDataSet* p) {
         return;
     }
     if (v_tipo_baixa == u"V") {
-        struct Volta {
-            TF_Recebimento_Titulo* f;
-            ~Volta() {
-                // J.7
-                try {
-                    f->VoltaTextoTrabalho();
-                    f->Reativa_Sql();
-                } catch (...) {
-                }
-            }
-        } volta{this};
+        // J.7 however the screen ends
+        const VoltaTrabalho volta{this};
         // J.6
         std::unique_ptr<TF_Recebimento_Titulo_Conversao, TFormFree> c(CreateForm<TF_Recebimento_Titulo_Conversao>(Application));
         F_Recebimento_Titulo_Conversao = c.get();

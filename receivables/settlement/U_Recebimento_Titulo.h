@@ -194,6 +194,12 @@ private:
     void BaixaVarios(vcl::TDataSet* parametros);
     void AbreTrabalho(const QString& condicao, const QStringList& chaves);
     void VoltaTextoTrabalho();
+    // Puts the work table's text back and reopens the lists when a settlement
+    // dialog ends, however it ends.
+    struct VoltaTrabalho {
+        TF_Recebimento_Titulo* f;
+        ~VoltaTrabalho();
+    };
     void AjustaDetalhes();
     // The settled tab: its controls (built with the form) and the list.
     void CriaAbaLiquidados();
