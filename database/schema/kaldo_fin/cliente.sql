@@ -67,5 +67,6 @@ CREATE TABLE kaldo_fin.cliente (
   codigo_modalidade_frete numeric,
   cobrar_frete_venda numeric,
   exige_inf_pedido_compra_xml numeric,
+  regime_ricms_decreto_49113 numeric DEFAULT 0,  -- 1: the customer is under the decree's regime
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );
