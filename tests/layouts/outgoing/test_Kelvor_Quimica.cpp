@@ -278,3 +278,13 @@ TEST_F(KelvorQuimica, AMissingSeriesStopsAfterPrintingAndBeforeTheUpdate) {
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("G 777"));
     EXPECT_FALSE(db->InTransaction());
 }
+
+TEST_F(KelvorQuimica, APreviewStillRunsTheOwnBlock) {
+    TF_Nota_Faturada* n = Prepara({kNotaGerada});
+    n->RDprint->OpcoesPreview.Preview = true;
+    ui.ExpectPrinterSetup(true);
+    ui.ExpectModal<TRDprintPreview>([this](TRDprintPreview& p) { ui.robot.Click(p.B_Fechar); });
+    Impressao_Nota_Saida_Kelvor_Quimica(&F_Nota_Faturada);
+    EXPECT_TRUE(enviados.empty());
+    EXPECT_EQ(Situacao(), QStringLiteral("I 777 2 t"));
+}
