@@ -308,7 +308,8 @@ int PaginasContinuacao(int k, int n, bool tolerancia) {
 int ImprimeItensContinuados(TRDprint& rd, TDataSet* itens, int& linha, const TContinuacaoSegundaFamilia& c,
                             const std::function<void(int linha)>& imprimeLinha) {
     int k = 0;
-    for (itens->First(); !itens->Eof(); itens->Next()) ++k;
+    for (itens->First(); !itens->Eof(); itens->Next())
+        if (!c.ignora || !c.ignora(itens)) ++k;
     const int p = (k + c.n - 1) / c.n;
     // The sheet count is what the rule prints, not k / N.
     const int folhas = PaginasContinuacao(k, c.n, c.tolerancia);
@@ -316,7 +317,11 @@ int ImprimeItensContinuados(TRDprint& rd, TDataSet* itens, int& linha, const TCo
     bool carrega = false;
     Currency total;
     const auto folha = [](int n) { return FormatFloat(QStringLiteral("00"), n); };
+    const int colunaATransportar = c.colunaATransportar ? c.colunaATransportar : c.colunaTransporte;
+    bool primeira = true;
     for (itens->First(); !itens->Eof(); itens->Next()) {
+        if (!primeira && c.ignora && c.ignora(itens)) continue;
+        primeira = false;
         ++linha;
         if (carrega && total > Currency(0)) {
             rd.Imp(linha, c.colunaTransporte,
@@ -331,7 +336,7 @@ int ImprimeItensContinuados(TRDprint& rd, TDataSet* itens, int& linha, const TCo
         if (naPagina >= c.n - t && k > c.n) {
             carrega = true;
             ++linha;
-            rd.Imp(linha, c.colunaTransporte,
+            rd.Imp(linha, colunaATransportar,
                    QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), total.ToDouble()));
             if (r != 0) {
                 ++pagina;

@@ -112,6 +112,9 @@ struct TContinuacaoSegundaFamilia {
     std::vector<TCampoAsterisco> asteriscos;
     std::function<void()> rodape;      // the member's fixed footer texts
     std::function<void()> cabecalho;   // header again; sets the line counter to the line before the first item
+    int colunaATransportar = 0;        // "A TRANSPORTAR" elsewhere than colunaTransporte; 0: there
+    // Rows neither counted nor printed unless first (Kelvor_Quimica's placeholder seal rows).
+    std::function<bool(vcl::TDataSet*)> ignora;
 };
 // Pages the rule prints for k rows.
 int PaginasContinuacao(int k, int n, bool tolerancia);

@@ -9,5 +9,6 @@ CREATE TABLE kaldo_ven.container (
   valor_frete numeric,
   exportacao_indireta numeric,
   id_invoice numeric,
+  valor_taxa_cambio numeric,
   CONSTRAINT container_pkey PRIMARY KEY (id_container)
 );

@@ -13,5 +13,6 @@ CREATE TABLE kaldo_ven.item_grupo_icms (
   -- Our name: the destination region (kaldo_mat.estado.codigo_regiao_uf) the
   -- SUFRAMA discount applies to.
   codigo_regiao_uf numeric,
+  regime_ricms_decreto_49113 numeric DEFAULT 0,  -- 1: the remark is for customers under the decree's regime
   CONSTRAINT item_grupo_icms_pkey PRIMARY KEY (sequencial_item_grupo_icms)
 );

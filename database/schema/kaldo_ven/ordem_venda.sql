@@ -1,0 +1,6 @@
+-- Export sales orders; CODIGO_MOEDA is the currency index (kaldo_fin.indice) they are priced in.
+CREATE TABLE kaldo_ven.ordem_venda (
+  id_ordem_venda numeric NOT NULL,
+  codigo_moeda numeric,
+  CONSTRAINT ordem_venda_pkey PRIMARY KEY (id_ordem_venda)
+);
