@@ -227,8 +227,10 @@ TEST_F(KelvorQuimica, AnExportCustomerGetsTheContractTheRemarkAndTheRate) {
     Run(QStringLiteral("update kaldo_ven.pedido set numero_contrato = 'CT-3201', observacao_nota = repeat('x', 73) || 'fim'"
                        " where sequencial_pedido = 32011"));
     for (const char* l : {
-             "insert into kaldo_fin.indice (codigo_indice, descricao) values (32001, 'DOLAR')",
-             "insert into kaldo_ven.ordem_venda (id_ordem_venda, codigo_moeda) values (32001, 32001)",
+             // The duplicata tests of the same company keep index 32001.
+             "delete from kaldo_fin.indice where codigo_indice = 32901",
+             "insert into kaldo_fin.indice (codigo_indice, descricao) values (32901, 'DOLAR')",
+             "insert into kaldo_ven.ordem_venda (id_ordem_venda, codigo_moeda) values (32001, 32901)",
              "insert into kaldo_ven.invoice (id_invoice, id_ordem_venda) values (32001, 32001)",
              "insert into kaldo_ven.container (id_container, sequencial_pedido, id_invoice, valor_taxa_cambio)"
              " values (32001, 32011, 32001, 5.4321)",
