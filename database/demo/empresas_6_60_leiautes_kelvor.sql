@@ -9,12 +9,16 @@
 -- their ports come from the Quenida demo). The fiscal price list 69601 (the
 -- configuration's list) prices product 69601 at 12,00 above its invoiced
 -- 10,00 and product 69602 at 9,00 below it; it holds only these products.
+-- Customers: 69602 ("J", MT) and the foreign 69601.
 -- Keys 69601-69699 (items 696001-696999). Dates lie before the invoicing
 -- screen's searches.
 
 INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, ativa, descricao, operacao, serie, especie)
 VALUES (99, 1, 'Serviço', 'V', '1', 'NS'), (150, 1, 'Nota avulsa', 'V', '1', 'NA')
 ON CONFLICT (sequencial_categoria_pedido) DO NOTHING;
+
+-- The forms stop without a series: company 6's parameters come from the edoc demo without one.
+UPDATE kaldo_ven.parametros SET serie = '1' WHERE codigo_empresa = 6 AND serie IS NULL;
 
 INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, cancelado)
 VALUES (69601, 69601, 'Pauta fiscal', 6, 0);
@@ -30,11 +34,13 @@ INSERT INTO kaldo_ven.item_tabela_preco (id_item_tabela_preco, sequencial_tabela
 VALUES (69601, 69601, 69601, 12.00), (69602, 69601, 69602, 9.00);
 
 INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, tipo_entidade)
-VALUES (69601, 1, 'Andes Química Importadora', 'C');
+VALUES (69601, 1, 'Andes Química Importadora', 'C'), (69602, 1, 'Curtume Vale do Arinos', 'C');
 INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, nome_cliente, endereco, numero,
-                               tipo_pessoa, uf, cidade)
+                               tipo_pessoa, cgc, uf, codigo_cidade, cidade)
 VALUES (69601, 69601, 'Andes Química Importadora S.A.', 'Andes Química', 'Andes Química', 'Avenida Providencia',
-        '1550', 'E', NULL, 'Santiago');
+        '1550', 'E', NULL, NULL, NULL, 'Santiago'),
+       (69602, 69602, 'Curtume Vale do Arinos Ltda', 'Curtume Arinos', 'Curtume Arinos', 'Rodovia MT-220, km 12',
+        's/n', 'J', '69.602.000/0001-40', 'MT', 32501, 'Sinop');
 INSERT INTO kaldo_fin.indice (codigo_indice, descricao) VALUES (69601, 'DOLAR');
 
 INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_saida, situacao, numero_lacre, distribuir)
@@ -45,11 +51,11 @@ VALUES (69601, 6, timestamp '2025-01-14', timestamp '2025-01-14', 'F', '.', 'N')
 -- (NF, NS/99, NA/150 of 2 rows). Number 6960 + k; the 28-row note goes over the ten products.
 -- The notes' table for the inserts below; dropped at the end of the file.
 CREATE TEMPORARY TABLE demo_kelvor (k, r, e, c, cat, esp, rows, produtos) AS
-VALUES (1, 69601, 6, 32501, 32501, 'NF', 13, 2), (2, 69601, 6, 32501, 32501, 'NF', 14, 2),
-       (3, 69601, 6, 32501, 32501, 'NF', 15, 2), (4, 69601, 6, 32501, 32501, 'NF', 16, 2),
-       (5, 69602, 6, 32501, 32501, 'NF', 27, 2), (6, 69602, 6, 32501, 32501, 'NF', 28, 10),
-       (7, 69602, 6, 69601, 32501, 'NF', 14, 2), (8, 69603, 60, 32501, 32501, 'NF', 2, 2),
-       (9, 69603, 60, 32501, 99, 'NS', 2, 2), (10, 69603, 60, 32501, 150, 'NA', 2, 2);
+VALUES (1, 69601, 6, 69602, 32501, 'NF', 13, 2), (2, 69601, 6, 69602, 32501, 'NF', 14, 2),
+       (3, 69601, 6, 69602, 32501, 'NF', 15, 2), (4, 69601, 6, 69602, 32501, 'NF', 16, 2),
+       (5, 69602, 6, 69602, 32501, 'NF', 27, 2), (6, 69602, 6, 69602, 32501, 'NF', 28, 10),
+       (7, 69602, 6, 69601, 32501, 'NF', 14, 2), (8, 69603, 60, 69602, 32501, 'NF', 2, 2),
+       (9, 69603, 60, 69602, 99, 'NS', 2, 2), (10, 69603, 60, 69602, 150, 'NA', 2, 2);
 INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,
                               codigo_representante, id_especie_cobranca, sequencial_categoria_pedido, situacao,
                               data_pedido, numero_contrato, observacao_nota, observacao_corpo_nota)

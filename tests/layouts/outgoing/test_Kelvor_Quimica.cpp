@@ -227,6 +227,8 @@ TEST_F(KelvorQuimica, AnExportCustomerGetsTheContractTheRemarkAndTheRate) {
     Run(QStringLiteral("update kaldo_ven.pedido set numero_contrato = 'CT-3201', observacao_nota = repeat('x', 73) || 'fim'"
                        " where sequencial_pedido = 32011"));
     for (const char* l : {
+             // The suite's database is shared: the duplicata tests leave their own index 32001.
+             "delete from kaldo_fin.indice where codigo_indice = 32001",
              "insert into kaldo_fin.indice (codigo_indice, descricao) values (32001, 'DOLAR')",
              "insert into kaldo_ven.ordem_venda (id_ordem_venda, codigo_moeda) values (32001, 32001)",
              "insert into kaldo_ven.invoice (id_invoice, id_ordem_venda) values (32001, 32001)",
