@@ -8,6 +8,7 @@
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h"
+#include "orders/U_DigitacaoPedidoDetalhe_Campos.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/ui.h"
@@ -18,58 +19,12 @@ namespace kaldo {
 
 using namespace vcl;
 namespace sc = sql_digitacao_pedido_cabecalho;
+using namespace campos_cabecalho;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
-
-TField* Campo(TDataSet* ds, const char* nome) { return ds ? ds->FindField(QString::fromUtf8(nome)) : nullptr; }
-
-bool Nulo(TDataSet* ds, const char* nome) {
-    TField* f = Campo(ds, nome);
-    return !f || f->IsNull() || f->AsString().trimmed().isEmpty();
-}
-
-double Numero(TDataSet* ds, const char* nome) {
-    TField* f = Campo(ds, nome);
-    if (!f || f->IsNull()) return 0;
-    if (dynamic_cast<TNumericField*>(f)) return f->AsFloat();
-    bool ok = false;
-    const double v = f->AsString().trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
-
-QString Texto(TDataSet* ds, const char* nome) {
-    TField* f = Campo(ds, nome);
-    return f ? f->AsString() : QString();
-}
-
-bool Editando(TDataSet* ds) { return ds && (ds->State() == dsEdit || ds->State() == dsInsert); }
-
-void Atribui(TDataSet* ds, const char* nome, const Variant& v) {
-    if (TField* f = Campo(ds, nome)) f->SetValue(v);
-}
-
-void Limpa(TDataSet* ds, const char* nome) {
-    if (TField* f = Campo(ds, nome)) f->Clear();
-}
-
-// A code written into a search statement: only a number, as an integer.
-QString Inteiro(double v) { return QString::number(static_cast<long long>(std::llround(v))); }
-
 // A region of the order: set and not 0.
 bool TemRegiao(TDataSet* m) { return Numero(m, "SEQUENCIAL_REGIAO_VENDA") != 0; }
-
-struct Leitura {
-    TQuery q{nullptr};
-    Leitura(const char* sql, std::initializer_list<std::pair<const char*, double>> parametros) {
-        q.SetDatabaseName(QStringLiteral("Data_Base"));
-        q.SQL().SetText(S(sql));
-        for (const auto& [nome, valor] : parametros) q.ParamByName(QString::fromLatin1(nome)).SetAsFloat(valor);
-        q.Open();
-    }
-    double N(const char* c) { return q.IsEmpty() ? 0 : Numero(&q, c); }
-};
 
 void Executa(const char* sql, std::initializer_list<std::pair<const char*, double>> parametros) {
     TQuery q(nullptr);
