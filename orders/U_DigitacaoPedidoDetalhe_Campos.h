@@ -1,6 +1,8 @@
 // Field reads and writes of the order header's datasets, shared by the header's
-// party and category units. Include after platform/db/db.h.
+// party and category units.
 #pragma once
+
+#include "platform/db/db.h"
 
 #include <cmath>
 
