@@ -175,6 +175,8 @@ public:
     vcl::TReportImage *imgLogotipo = nullptr, *ppImage1 = nullptr;
     void b_ordem_entregaClick(vcl::TObject* Sender);
     void b_volumesClick(vcl::TObject* Sender);
+    // The freight hand-off: generation, or the option dialog once every note has its bill.
+    void b_Exportacao_FreteClick(vcl::TObject* Sender);
     void SpeedButton2Click(vcl::TObject* Sender);
     // Agronomic prescriptions (U_Nota_Faturada_Receituario.cpp)
     vcl::TQuery* Q_Receituario = nullptr;

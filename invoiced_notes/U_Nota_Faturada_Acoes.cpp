@@ -61,6 +61,7 @@ void TF_Nota_Faturada::MostraAcoes() {
     SpeedButton1->SetVisible(Previstos.SpeedButton1);
     b_ordem_entrega->SetVisible(Previstos.b_ordem_entrega);
     b_volumes->SetVisible(Previstos.b_volumes);   // its width follows the same rule
+    b_Exportacao_Frete->SetVisible(Previstos.b_Exportacao_Frete);
     SpeedButton2->SetVisible(true);
     b_receituario->SetVisible(Previstos.b_receituario);
 }

@@ -6,6 +6,7 @@
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
 #include "forms/base/U_Preview.h"
+#include "freight/TelasFrete.h"
 #include "invoiced_notes/U_AtualizaObservacaoNota.h"
 #include "invoiced_notes/U_Nota_Faturada_Acoes_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada_Volumes.h"
@@ -13,6 +14,7 @@
 #include "platform/db/db.h"
 #include "platform/print/Report.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QImage>
@@ -80,6 +82,7 @@ void Mostra(TReport* relatorio) {
 void TF_Nota_Faturada::CriaRelatorios() {
     b_ordem_entrega->OnClick = Method(this, &TF_Nota_Faturada::b_ordem_entregaClick);
     b_volumes->OnClick = Method(this, &TF_Nota_Faturada::b_volumesClick);
+    b_Exportacao_Frete->OnClick = Method(this, &TF_Nota_Faturada::b_Exportacao_FreteClick);
     SpeedButton2->OnClick = Method(this, &TF_Nota_Faturada::SpeedButton2Click);
 
     // ---- delivery order over key 0
@@ -369,6 +372,31 @@ void TF_Nota_Faturada::SpeedButton2Click(TObject*) {
     std::unique_ptr<TF_AtualizaObservacaoNota, TFormFree> dialogo(CreateForm<TF_AtualizaObservacaoNota>(Application));
     F_AtualizaObservacaoNota = dialogo.get();
     dialogo->ShowModal();
+}
+
+void TF_Nota_Faturada::b_Exportacao_FreteClick(TObject*) {
+    if (!b_Exportacao_Frete->Enabled()) return;
+    // 1.
+    if (DBGrid1->SelectedRows()->Count() == 0) {
+        MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), mtInformation, mbOKOnly);
+        return;
+    }
+    const bool gerar = b_Exportacao_Frete->Caption() == QLatin1String("Gerar CTRC");
+    if (!gerar && !b_Exportacao_Frete->Visible()) return;
+    // 2. / 3.
+    if (gerar) {
+        if (!ExibeGerarFrete()) throw Exception(QStringLiteral("Gerar Frete não disponível nesta versão"));
+        ExibeGerarFrete()();
+    } else {
+        if (!ExibeNotaFaturadaCTRC()) throw Exception(QStringLiteral("Opções de CTRC não disponível nesta versão"));
+        ExibeNotaFaturadaCTRC()(this, F_Faturamento->Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat());
+    }
+    if (b_Exportacao_Frete->Visible()) {
+        Q_VerificaFreteCTRC->Close();
+        Q_VerificaFreteCTRC->Open();
+        b_Exportacao_Frete->SetCaption(Q_VerificaFreteCTRC->IsEmpty() ? QStringLiteral("CTRC")
+                                                                      : QStringLiteral("Gerar CTRC"));
+    }
 }
 
 } // namespace kaldo

@@ -8,6 +8,7 @@
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/C_PesquisaGlobal5Report.h"
+#include "freight/TelasFrete.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Servicos.h"
 #include "invoiced_notes/TituloReceberNovo.h"
@@ -85,6 +86,7 @@ void InicializaBiblioteca() {
         DataModule_Library = new TDataModule_Library(vcl::Application);
         DataModule_Library->DataModuleCreate(DataModule_Library);
         InstalaServicosFaturamento();
+        InstalaTelasFrete();
         CriaMapasCamposPlugBoleto();
         // The note editor's titles go through the receivable-title pair unless a test put its own in place.
         if (!FabricaTituloReceberNovo()) RegistraTitulosReceber();

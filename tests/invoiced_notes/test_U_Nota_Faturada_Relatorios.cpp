@@ -2,6 +2,7 @@
 // validity, volumes and body remarks.
 #include "core/U_KALDO_Auditoria.h"
 #include "forms/base/U_Preview.h"
+#include "freight/TelasFrete.h"
 #include "invoiced_notes/U_AtualizaObservacaoNota.h"
 #include "invoiced_notes/U_Nota_Faturada_Volumes.h"
 #include "platform/print/DisplayList.h"
@@ -197,3 +198,62 @@ TEST_F(SaidasNota, BodyRemarksReplaceOrExtendOnlyGeneratedNotes) {
         EXPECT_EQ(Nota(kNotaImpressa, "observacoes_corpo"), QStringLiteral("Antiga"));
     }
 }
+
+namespace {
+
+// The freight hand-off: the generation while a note lacks its bill, the
+// option dialog for the load list afterwards, the caption read again after each.
+class FreteNota : public NotaFaturada {
+protected:
+    void TearDown() override {
+        ExibeGerarFrete() = nullptr;
+        ExibeNotaFaturadaCTRC() = nullptr;
+        Run(QStringLiteral("delete from kaldo_pec.frete_ctrc where id_frete_ctrc between 32000 and 32999"));
+        NotaFaturada::TearDown();
+    }
+    void ContasDoRomaneio() {
+        Run(QStringLiteral("insert into kaldo_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida) select"
+                           " sequencial_nota_saida, sequencial_nota_saida from kaldo_mat.nota_saida"
+                           " where sequencial_romaneio = 32001"));
+    }
+};
+
+TEST_F(FreteNota, TheButtonOpensGenerationThenTheOptionsAndReadsItsCaptionAgain) {
+    Run(QStringLiteral("delete from kaldo_pec.frete_ctrc where id_frete_ctrc between 32000 and 32999"));
+    TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
+    ASSERT_TRUE(n->b_Exportacao_Frete->Visible());
+    ASSERT_EQ(n->b_Exportacao_Frete->Caption(), QStringLiteral("Gerar CTRC"));
+    int geracoes = 0;
+    std::vector<std::pair<TComponent*, double>> opcoes;
+    ExibeGerarFrete() = [&] {
+        ++geracoes;
+        ContasDoRomaneio();
+    };
+    ExibeNotaFaturadaCTRC() = [&](TComponent* dono, double romaneio) {
+        opcoes.emplace_back(dono, romaneio);
+        Run(QStringLiteral("delete from kaldo_pec.frete_ctrc where id_frete_ctrc = %1").arg(kNotaGerada));
+    };
+    // Nothing selected: the message only.
+    ui.ExpectMessage(mtInformation, QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"));
+    EXPECT_TRUE(ui.robot.Click(n->b_Exportacao_Frete).Ok());
+    EXPECT_EQ(geracoes, 0);
+    // Generation, after which every note has its bill.
+    VaiPara(kNotaGerada, true);
+    EXPECT_TRUE(ui.robot.Click(n->b_Exportacao_Frete).Ok());
+    EXPECT_EQ(geracoes, 1);
+    EXPECT_TRUE(opcoes.empty());
+    EXPECT_EQ(n->b_Exportacao_Frete->Caption(), QStringLiteral("CTRC"));
+    // The options for the invoicing screen's load list, owned by the screen.
+    EXPECT_TRUE(ui.robot.Click(n->b_Exportacao_Frete).Ok());
+    EXPECT_EQ(geracoes, 1);
+    ASSERT_EQ(opcoes.size(), 1u);
+    EXPECT_EQ(opcoes[0].first, n);
+    EXPECT_EQ(opcoes[0].second, kRomaneioFrig);
+    EXPECT_EQ(n->b_Exportacao_Frete->Caption(), QStringLiteral("Gerar CTRC"));
+    // A cancelled note disables it.
+    VaiPara(kNotaCancelada);
+    EXPECT_FALSE(n->b_Exportacao_Frete->Enabled());
+    EXPECT_TRUE(ui.Done()) << ui.Pending().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

@@ -85,6 +85,7 @@
 #include "freight/U_Frete_CTRC_Nota.h"
 #include "freight/U_Fretes_CTRC_Titulo.h"
 #include "freight/U_ManifestoCarga.h"
+#include "freight/U_Nota_Faturada_CTRC.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_MotivoSintegra.h"
@@ -384,6 +385,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Created<TF_Frete_CTRC_Nota>(static_cast<TDataSource*>(nullptr));
     Created<TF_ManifestoCarga>();
     Created<TF_ManifestoCargaDetalhe>();
+    Created<TF_Nota_Faturada_CTRC>();
     Opens<TF_LiberacaoPreco>();
     Opens<TF_LiberacaoPrecoProduto>();
     Opens<TF_LiberacaoPrecoProdutoPadrao>();

@@ -96,6 +96,7 @@
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "freight/U_Fretes_CTRC_Titulo.h"
 #include "freight/U_ManifestoCarga.h"
+#include "freight/U_Nota_Faturada_CTRC.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedido_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
@@ -290,6 +291,7 @@ std::vector<FormCase> Forms() {
              return CreateForm<TF_Fretes_CTRC_Titulo>(registro);
          }},
         Plain<TF_ManifestoCarga>("TF_ManifestoCarga"),
+        Plain<TF_Nota_Faturada_CTRC>("TF_Nota_Faturada_CTRC"),
         {"TF_ManifestoCargaDetalhe", [](std::vector<TForm*>& helpers) -> TForm* {
              auto* manifestos = CreateForm<TF_ManifestoCarga>(Application);
              helpers.push_back(manifestos);

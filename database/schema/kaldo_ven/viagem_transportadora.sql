@@ -5,5 +5,6 @@ CREATE TABLE kaldo_ven.viagem_transportadora (
   data timestamp(0),
   placa_veiculo varchar(10),
   codigo_motorista numeric,
+  data_fechamento_frete timestamp(0),
   CONSTRAINT viagem_transportadora_pkey PRIMARY KEY (id_viagem_transportadora)
 );
