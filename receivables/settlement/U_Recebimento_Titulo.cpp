@@ -22,6 +22,7 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/returns/U_DevolucaoEmAndamento.h"
+#include "receivables/settlement/ControlesLiquidacao.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
@@ -38,6 +39,8 @@ using namespace recebimento_titulo_sql;
 
 TF_Recebimento_Titulo* F_Recebimento_Titulo = nullptr;
 
+using namespace controles_liquidacao;
+
 namespace {
 
 std::unique_ptr<TQuery> Consulta(const char* texto) {
@@ -47,13 +50,6 @@ std::unique_ptr<TQuery> Consulta(const char* texto) {
     return q;
 }
 
-TLabel* Rotulo(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, TBounds b) {
-    auto* l = Make<TLabel>(dono, pai, QString::fromLatin1(nome), b);
-    l->SetCaption(QString::fromUtf8(texto));
-    return l;
-}
-
-TField* F(TDataSet* d, const char* c) { return d->FieldByName(QString::fromLatin1(c)); }
 double N(TDataSet* d, const char* c) { return F(d, c)->AsFloat(); }
 
 // A key list bound as one array parameter in place of the spliced "IN (...)".

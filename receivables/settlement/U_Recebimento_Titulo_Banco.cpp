@@ -12,6 +12,7 @@
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "receivables/settlement/ControlesLiquidacao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
@@ -22,6 +23,8 @@ namespace kaldo {
 using namespace vcl;
 
 TF_Recebimento_Titulo_Banco* F_Recebimento_Titulo_Banco = nullptr;
+
+using namespace controles_liquidacao;
 
 namespace {
 
@@ -100,14 +103,6 @@ std::unique_ptr<TQuery> Consulta(const QString& texto) {
     q->SetDatabaseName(QStringLiteral("Data_Base"));
     q->SQL().SetText(texto);
     return q;
-}
-
-TField* F(TDataSet* d, const char* c) { return d->FieldByName(QString::fromLatin1(c)); }
-
-TLabel* Rotulo(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, TBounds b) {
-    auto* l = Make<TLabel>(dono, pai, QString::fromLatin1(nome), b);
-    l->SetCaption(QString::fromUtf8(texto));
-    return l;
 }
 
 TButton* Reticencias(TComponent* dono, TWinControl* pai, const char* nome, TBounds b) {

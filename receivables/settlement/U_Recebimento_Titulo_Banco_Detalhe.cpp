@@ -8,6 +8,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxEditors.h"
+#include "receivables/settlement/ControlesLiquidacao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 
 #include <memory>
@@ -17,6 +18,8 @@ namespace kaldo {
 using namespace vcl;
 
 TF_Recebimento_Titulo_Banco_Detalhe* F_Recebimento_Titulo_Banco_Detalhe = nullptr;
+
+using namespace controles_liquidacao;
 
 namespace {
 
@@ -42,12 +45,6 @@ constexpr const char* kPesquisaConta =
     "   AND (codigo_empresa = :empresa\n"
     "        OR codigo_empresa IN (SELECT codigo_empresa FROM KALDO_FIS.FILIAL WHERE codigo_empresa_filial = :empresa))\n"
     " ORDER BY Descricao";
-
-TLabel* Rotulo(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, TBounds b) {
-    auto* l = Make<TLabel>(dono, pai, QString::fromLatin1(nome), b);
-    l->SetCaption(QString::fromUtf8(texto));
-    return l;
-}
 
 double Numero(TDataSet* t, const char* campo) { return t->FieldByName(QString::fromLatin1(campo))->AsFloat(); }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "receivables/settlement/ControlesLiquidacao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque_Detalhe.h"
@@ -22,6 +23,8 @@ namespace kaldo {
 using namespace vcl;
 
 TF_Recebimento_Titulo_Cheque* F_Recebimento_Titulo_Cheque = nullptr;
+
+using namespace controles_liquidacao;
 
 namespace {
 
@@ -77,26 +80,6 @@ std::unique_ptr<TQuery> Consulta(const QString& texto) {
     q->SetDatabaseName(QStringLiteral("Data_Base"));
     q->SQL().SetText(texto);
     return q;
-}
-
-TField* F(TDataSet* d, const char* c) { return d->FieldByName(QString::fromLatin1(c)); }
-
-TLabel* Rotulo(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, TBounds b) {
-    auto* l = Make<TLabel>(dono, pai, QString::fromLatin1(nome), b);
-    l->SetCaption(QString::fromUtf8(texto));
-    return l;
-}
-
-TButton* Botao(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, TBounds b) {
-    auto* x = Make<TButton>(dono, pai, QString::fromLatin1(nome), b);
-    x->SetCaption(QString::fromUtf8(texto));
-    return x;
-}
-
-TSpeedButton* BotaoRapido(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, TBounds b) {
-    auto* x = Make<TSpeedButton>(dono, pai, QString::fromLatin1(nome), b);
-    x->SetCaption(QString::fromUtf8(texto));
-    return x;
 }
 
 void Colunas(TDBGrid* g, std::initializer_list<std::tuple<const char*, const char*, int>> cs) {

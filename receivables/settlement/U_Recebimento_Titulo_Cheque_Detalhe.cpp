@@ -16,6 +16,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxEditors.h"
+#include "receivables/settlement/ControlesLiquidacao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 
@@ -26,6 +27,8 @@ namespace kaldo {
 using namespace vcl;
 
 TF_Recebimento_Titulo_Cheque_Detalhe* F_Recebimento_Titulo_Cheque_Detalhe = nullptr;
+
+using namespace controles_liquidacao;
 
 namespace {
 
@@ -40,14 +43,6 @@ constexpr const char* kPesquisaBanco = R"(SELECT Nome "Banco", Codigo_Banco "Có
 constexpr const char* kPesquisaEspecie = R"(SELECT Descricao "Descrição", Codigo_Especie "Código"
   FROM KALDO_FIN.ESPECIE_TITULO
  ORDER BY Descricao)";
-
-TField* F(TDataSet* d, const char* c) { return d->FieldByName(QString::fromLatin1(c)); }
-
-TLabel* Rotulo(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, TBounds b) {
-    auto* l = Make<TLabel>(dono, pai, QString::fromLatin1(nome), b);
-    l->SetCaption(QString::fromUtf8(texto));
-    return l;
-}
 
 void Editavel(TDBEdit* e, bool sim) {
     e->SetReadOnly(!sim);

@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "receivables/settlement/ControlesLiquidacao.h"
 #include "receivables/settlement/U_RRelatorioNotaPromissoria.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Conversao_Detalhe.h"
@@ -21,6 +22,8 @@ namespace kaldo {
 using namespace vcl;
 
 TF_Recebimento_Titulo_Conversao* F_Recebimento_Titulo_Conversao = nullptr;
+
+using namespace controles_liquidacao;
 
 namespace {
 
@@ -110,20 +113,6 @@ std::unique_ptr<TQuery> Consulta(const char* texto) {
     q->SetDatabaseName(QStringLiteral("Data_Base"));
     q->SQL().SetText(QString::fromUtf8(texto));
     return q;
-}
-
-TField* F(TDataSet* d, const char* c) { return d->FieldByName(QString::fromLatin1(c)); }
-
-TLabel* Rotulo(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, TBounds b) {
-    auto* l = Make<TLabel>(dono, pai, QString::fromLatin1(nome), b);
-    l->SetCaption(QString::fromUtf8(texto));
-    return l;
-}
-
-TButton* Botao(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, TBounds b) {
-    auto* x = Make<TButton>(dono, pai, QString::fromLatin1(nome), b);
-    x->SetCaption(QString::fromUtf8(texto));
-    return x;
 }
 
 struct Coluna {

@@ -7,6 +7,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "receivables/settlement/ControlesLiquidacao.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 
 namespace kaldo {
@@ -14,6 +15,8 @@ namespace kaldo {
 using namespace vcl;
 
 TF_Recebimento_Titulo_Conversao_Detalhe* F_Recebimento_Titulo_Conversao_Detalhe = nullptr;
+
+using namespace controles_liquidacao;
 
 namespace {
 
@@ -44,12 +47,6 @@ constexpr const char* kPesquisaBanco = R"(SELECT /*PRG# 8004*/ NOME "Nome", CODI
   FROM KALDO_FIN.BANCO WHERE upper(NOME) LIKE :WordSearch ORDER BY NOME)";
 constexpr const char* kPesquisaIndice = R"(SELECT /*PRG# 8004*/ DESCRICAO "Descricao", CODIGO_INDICE "Código"
   FROM KALDO_FIN.INDICE ORDER BY DESCRICAO)";
-
-TLabel* Rotulo(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, TBounds b) {
-    auto* l = Make<TLabel>(dono, pai, QString::fromLatin1(nome), b);
-    l->SetCaption(QString::fromUtf8(texto));
-    return l;
-}
 
 TButton* Reticencias(TComponent* dono, TWinControl* pai, const char* nome, TBounds b) {
     auto* x = Make<TButton>(dono, pai, QString::fromLatin1(nome), b);

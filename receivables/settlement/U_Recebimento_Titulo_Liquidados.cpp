@@ -16,6 +16,7 @@
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "receivables/settlement/ControlesLiquidacao.h"
 #include "receivables/settlement/U_RRelatorioNotaPromissoria.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Liquidados_SQL.inc"
@@ -26,6 +27,8 @@ namespace kaldo {
 
 using namespace vcl;
 using namespace recebimento_liquidados_sql;
+
+using namespace controles_liquidacao;
 
 namespace {
 
@@ -40,12 +43,6 @@ TDataSource* NovaFonte(TComponent* dono, const char* nome, TDataSet* d) {
     auto* s = Make<TDataSource>(dono, QString::fromLatin1(nome));
     s->SetDataSet(d);
     return s;
-}
-
-TLabel* Rotulo(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, TBounds b) {
-    auto* l = Make<TLabel>(dono, pai, QString::fromLatin1(nome), b);
-    l->SetCaption(QString::fromUtf8(texto));
-    return l;
 }
 
 double N(TDataSet* d, const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); }
