@@ -25,6 +25,21 @@ QString MoedaFrase(double v) { return FormatFloat(QStringLiteral("#,###,##0.00")
 
 std::unique_ptr<TQuery> Consulta(const QString& texto) { return NovaConsulta(texto); }
 
+void ImprimeParcelasCorridas(TRDprint& rd, TDataSet* parcelas, int linha) {
+    constexpr int kFimParcelas = 146;
+    int coluna = 1;
+    for (; !parcelas->Eof(); parcelas->Next()) {
+        const QString texto = Txt(parcelas, "numero_titulo") + QStringLiteral("  ") + Data(parcelas, "data_vencimento") +
+                              QStringLiteral("  ") + Moeda(Num(parcelas, "valor"));
+        if (coluna + texto.size() > kFimParcelas) {
+            ++linha;
+            coluna = 1;
+        }
+        rd.Imp(linha, coluna, texto);
+        coluna += static_cast<int>(texto.size()) + 10;
+    }
+}
+
 void PreparaPagina(TRDprint& rd, int linhas, int colunas, bool oitoLinhasPorPolegada) {
     rd.SetTamanhoQteLinhas(linhas);
     rd.SetTamanhoQteColunas(colunas);

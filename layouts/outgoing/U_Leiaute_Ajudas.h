@@ -44,6 +44,12 @@ struct TPosicao {
     int linha = 0;
     int coluna = 0;
 };
+
+// Every instalment of `parcelas` (from its current row) as running entries
+// from `linha`, column 1: number, two blanks, due date, two blanks, value; an
+// entry that would pass column 146 starts the next line at column 1, and the
+// next entry starts ten columns after one. No last slot: all of them print.
+void ImprimeParcelasCorridas(vcl::TRDprint& rd, vcl::TDataSet* parcelas, int linha);
 // `texto` at `p` in `estilo`; 0 keeps the printer's default style.
 void Imp(vcl::TRDprint& rd, TPosicao p, const QString& texto, unsigned estilo = 0);
 

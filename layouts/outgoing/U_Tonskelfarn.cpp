@@ -20,8 +20,6 @@ constexpr int kLimiteCorpo = 13;
 constexpr int kEspacamento = 12;
 constexpr int kLarguraObservacao = 143;
 constexpr int kColunaTexto = 11;
-// The instalments flow along the line and wrap before passing this column.
-constexpr int kFimParcelas = 146;
 
 } // namespace
 
@@ -48,17 +46,7 @@ void ImpressaoNotaSaidaTonskelfarn(TF_Nota_Faturada** F_Nota_Faturada) {
 
         // Every instalment, as flowing text from line 18.
         execucao.RenumeraTitulos(numero);
-        int linha = 18, coluna = 1;
-        for (TQuery* fatura = AbreFatura(f, nota); !fatura->Eof(); fatura->Next()) {
-            const QString texto = Txt(fatura, "numero_titulo") + QStringLiteral("  ") + Data(fatura, "data_vencimento") +
-                                  QStringLiteral("  ") + Moeda(Num(fatura, "valor"));
-            if (coluna + texto.size() > kFimParcelas) {
-                ++linha;
-                coluna = 1;
-            }
-            rd.Imp(linha, coluna, texto);
-            coluna += static_cast<int>(texto.size()) + 10;
-        }
+        ImprimeParcelasCorridas(rd, AbreFatura(f, nota), 18);
 
         // Body (no quantity column), remarks, the freight sentence and the limit.
         const QString tipoFreteItem = ImprimeCorpoInteiro(

@@ -226,9 +226,11 @@ void ImprimeAreaItens(TNotaAvulsa& n, const TAreaItens& a, bool imprime) {
     for (it->First(); !it->Eof(); it->Next()) {
         ++n.linha;
         ++n.linhas;
-        const QString descricao = JuntaLinhas(RemoveAcentosImpressao(Txt(it, "DESCRICAO")));
-        put(n.linha, a.codigo, CompletaEsquerda(Txt(it, "CODIGO_PRODUTO"), 7));
-        put(n.linha, a.descricao, descricao.left(50));
+        const bool inteira = a.larguraDescricao <= 0;
+        const QString descricao =
+            inteira ? Txt(it, "DESCRICAO") : JuntaLinhas(RemoveAcentosImpressao(Txt(it, "DESCRICAO")));
+        put(n.linha, a.codigo, CompletaEsquerda(Txt(it, "CODIGO_PRODUTO"), a.larguraCodigo));
+        put(n.linha, a.descricao, inteira ? descricao : descricao.left(a.larguraDescricao));
         put(n.linha, a.quantidade, CompletaEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(it, "QUANTIDADE")), 7));
         put(n.linha, a.classificacao, Txt(it, "Codigo_Classificacao").left(4));
         put(n.linha, a.situacao, Txt(it, "CODIGO_SITUACAO_TRIBUTARIA"));
@@ -239,10 +241,10 @@ void ImprimeAreaItens(TNotaAvulsa& n, const TAreaItens& a, bool imprime) {
         put(n.linha, a.total, CompletaEsquerda(Moeda(Num(it, "VALOR_TOTAL")), 10));
         put(n.linha, a.icms, FormatFloat(QStringLiteral("#0.0"), Num(it, "ICMS")));
         put(n.linha, a.ipi, FormatFloat(QStringLiteral("#0.0"), Num(it, "IPI")));
-        for (int p = 1; p < 4 && descricao.size() > p * 50; ++p) {
+        for (int p = 1; !inteira && p < 4 && descricao.size() > p * a.larguraDescricao; ++p) {
             ++n.linha;
             ++n.linhas;
-            put(n.linha, a.descricao, descricao.mid(p * 50, 50));
+            put(n.linha, a.descricao, descricao.mid(p * a.larguraDescricao, a.larguraDescricao));
         }
     }
     ++n.linha;
@@ -262,7 +264,7 @@ void ImprimeAreaItens(TNotaAvulsa& n, const TAreaItens& a, bool imprime) {
     obs->Open();
     for (; !obs->Eof(); obs->Next())
         pedacos(Txt(obs.get(), "OBSERVACAO"), a.larguraIcms, a.pedacosIcms, a.colunaIcms, a.colunaIcmsSeguinte);
-    if (n.linhas < 19) ++n.linha;
+    if (n.linhas < a.linhaEmBranco) ++n.linha;
     if (Txt(n.cabecalho, "TIPO_FRETE") == QLatin1String("1") && Num(n.cabecalho, "FRETE") > 0) {
         ++n.linhas;
         put(n.linha, a.colunaFrete,
@@ -292,9 +294,9 @@ void ImprimeCabecalho(const TNotaAvulsa& n, const TPosicoesCabecalho& p) {
     TRDprint& rd = n.rd;
     TDataSet* c = n.cabecalho;
     const bool estrangeiro = Txt(c, "TIPO_PESSOA") == QLatin1String("E");
-    ImprimeNumero(n, p.numero);
+    rd.ImpF(p.numero.linha, p.numero.coluna, FormatFloat(QStringLiteral("000000"), n.numero), p.estiloNumero);
     Imp(rd, p.marca, QStringLiteral("XX"));
-    Imp(rd, p.natureza, Txt(c, "DESCRICAO_NATUREZA_OPERACAO").left(40));
+    Imp(rd, p.natureza, Txt(c, "DESCRICAO_NATUREZA_OPERACAO").left(40), p.estiloNatureza);
     Imp(rd, p.cfop, leiaute::Cfop(Txt(c, "CODIGO_NATUREZA_OPERACAO")));
     Imp(rd, p.cliente, Txt(c, "NOME_CLIENTE"));
     Imp(rd, p.documento, n.documento);
@@ -307,23 +309,33 @@ void ImprimeCabecalho(const TNotaAvulsa& n, const TPosicoesCabecalho& p) {
     Imp(rd, p.fone, Txt(c, "FONE_CLIENTE"));
     Imp(rd, p.uf, Txt(c, "UF_CLIENTE"));
     Imp(rd, p.inscricao, estrangeiro ? QStringLiteral("ISENTO") : Txt(c, "INSCRICAO_ESTADUAL_CLIENTE"));
-    Imp(rd, p.hora, Txt(c, "HORA_SAIDA"));
+    if (p.hora.coluna > 0) Imp(rd, p.hora, Txt(c, "HORA_SAIDA"));
 }
 
 void ImprimeTotais(const TNotaAvulsa& n, int linha1, int linha2, const int (&colunas)[5]) {
+    ImprimeTotais(n, linha1, colunas, linha2, colunas);
+}
+
+void ImprimeTotais(const TNotaAvulsa& n, int linha1, const int (&colunas1)[5], int linha2, const int (&colunas2)[5]) {
     TRDprint& rd = n.rd;
     TDataSet* c = n.cabecalho;
+    const int (&colunas)[5] = colunas1;
     rd.Imp(linha1, colunas[0], Moeda(Num(c, "BASE_ICMS")));
     rd.Imp(linha1, colunas[1], Moeda(Num(c, "IMPOSTO_ICMS")));
-    rd.Imp(linha1, colunas[2], Moeda(Num(c, "BASE_ICMS_SUBSTITUICAO")));
-    rd.Imp(linha1, colunas[3], Moeda(Num(c, n.sql.nomeValorIcmsSubstituicao.toLatin1().constData())));
+    if (n.sql.semSubstituicao) {
+        rd.Imp(linha1, colunas[2], QStringLiteral("0,00"));
+        rd.Imp(linha1, colunas[3], QStringLiteral("0,00"));
+    } else {
+        rd.Imp(linha1, colunas[2], Moeda(Num(c, "BASE_ICMS_SUBSTITUICAO")));
+        rd.Imp(linha1, colunas[3], Moeda(Num(c, n.sql.nomeValorIcmsSubstituicao.toLatin1().constData())));
+    }
     rd.Imp(linha1, colunas[4], Moeda(Num(c, "TOTAL_PRODUTOS")));
-    rd.Imp(linha2, colunas[0],
+    rd.Imp(linha2, colunas2[0],
            Txt(c, "TIPO_FRETE") == QLatin1String("2") ? Moeda(Num(c, "FRETE")) : QStringLiteral("0,00"));
-    rd.Imp(linha2, colunas[1], QStringLiteral("0,00"));
-    rd.Imp(linha2, colunas[2], Moeda(Num(c, "DESPESAS_ACESSORIAS")));
-    rd.Imp(linha2, colunas[3], Moeda(Num(c, "VALOR_TOTAL_IPI")));
-    rd.Imp(linha2, colunas[4], Moeda(Num(c, "VALOR_TOTAL")));
+    rd.Imp(linha2, colunas2[1], QStringLiteral("0,00"));
+    rd.Imp(linha2, colunas2[2], Moeda(Num(c, "DESPESAS_ACESSORIAS")));
+    rd.Imp(linha2, colunas2[3], Moeda(Num(c, "VALOR_TOTAL_IPI")));
+    rd.Imp(linha2, colunas2[4], Moeda(Num(c, "VALOR_TOTAL")));
 }
 
 void ImprimeTransporte(const TNotaAvulsa& n, const TPosicoesTransporte& p) {
@@ -339,8 +351,12 @@ void ImprimeTransporte(const TNotaAvulsa& n, const TPosicoesTransporte& p) {
     Imp(rd, p.inscricao, Txt(c, "INSCRICAO_ESTADUAL_TRANSP"));
     Imp(rd, p.volumes, Txt(c, "QUANTIDADE_VOLUMES"));
     Imp(rd, p.especie, Txt(c, "ESPECIE_VOLUMES"));
-    Imp(rd, p.pesoBruto, FormatFloat(QStringLiteral("###.00"), Num(c, "PESO_BRUTO")));
-    Imp(rd, p.pesoLiquido, FormatFloat(QStringLiteral("###.00"), Num(c, "PESO_LIQUIDO")));
+    auto peso = [&](const char* campo) {
+        const QString texto = FormatFloat(p.mascaraPeso, Num(c, campo));
+        return p.larguraPeso > 0 ? AlinhaDireita(texto, p.larguraPeso) : texto;
+    };
+    Imp(rd, p.pesoBruto, peso("PESO_BRUTO"));
+    Imp(rd, p.pesoLiquido, peso("PESO_LIQUIDO"));
 }
 
 QString LinhaSif(const TNotaAvulsa& n) {
@@ -414,6 +430,7 @@ void ExecutaAvulsa(TComponent* Owner, TRDprint* RD, const TPaginaAvulsa& pagina,
     rd.SetTamanhoQteColunas(pagina.colunas);
     rd.SetTamanhoQteLPP(pagina.oitoLinhas ? Oito : Seis);
     rd.SetFonteTamanhoPadrao(static_cast<TFonteTamanho>(pagina.fonte));
+    if (pagina.gerenciador) rd.SetUsaGerenciadorImpr(true);
     rd.Abrir();
     rd.Setup();   // the answer is not looked at
     bool primeira = true;
@@ -430,8 +447,8 @@ void ExecutaAvulsa(TComponent* Owner, TRDprint* RD, const TPaginaAvulsa& pagina,
             n.numero = Num(c, "NOTA_SAIDA");
             n.documento = leiaute::NumeroFiscal(Txt(c, "CGC_CLIENTE"), Txt(c, "TIPO_PESSOA"));
             // Counted first, so a refused note places nothing.
-            ImprimeAreaItens(n, area, false);
-            if (n.linhas > kLimiteLinhas) {
+            if (pagina.limite > 0) ImprimeAreaItens(n, area, false);
+            if (pagina.limite > 0 && n.linhas > pagina.limite) {
                 rd.DescartaDesdeMarca();
                 rd.Fechar();
                 MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), mtInformation, mbOKOnly);

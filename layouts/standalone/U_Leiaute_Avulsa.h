@@ -66,6 +66,8 @@ struct TPaginaAvulsa {
     int colunas = 0;
     bool oitoLinhas = true;
     int fonte = 0;                       // vcl::TFonteTamanho
+    bool gerenciador = false;            // through the print manager (spooler)
+    int limite = 20;                     // item-area rows a note may take; 0: no limit (continued forms)
 };
 
 // One note being composed: its header row, its item query and the counters.
@@ -83,6 +85,9 @@ struct TNotaAvulsa {
 // The item area of a form; a column 0 is not printed.
 struct TAreaItens {
     int linhaInicial = 0;                // the counter before the first item
+    int larguraCodigo = 7;
+    int larguraDescricao = 50;           // pieces of it, up to four; 0: the text as stored, in one row
+    int linhaEmBranco = 19;              // one blank line when the rows are below it
     int codigo = 0, descricao = 0, quantidade = 0, classificacao = 0, situacao = 0, unidade = 0, peso = 0,
         unitario = 0, total = 0, icms = 0, ipi = 0;
     int larguraUnitario = 10;
@@ -90,8 +95,7 @@ struct TAreaItens {
     int pedacosIcms = 3, larguraIcms = 143, colunaIcms = 11, colunaIcmsSeguinte = 11;
     int colunaFrete = 11;
 };
-// The rows of the area, then the limit: true when the note passes (20 rows).
-// `rd` null counts without printing.
+// The rows of the area; `imprime` false only counts them (for the limit).
 void ImprimeAreaItens(TNotaAvulsa& n, const TAreaItens& a, bool imprime = true);
 constexpr int kLimiteLinhas = 20;
 
@@ -104,22 +108,29 @@ void ImprimeParcela(const TNotaAvulsa& n, vcl::TDataSet* parcela, int linha, con
 void ImprimeNumero(const TNotaAvulsa& n, TPosicao p);
 
 // The header block.
+// A hora at column 0 is not printed (forms without the exit time).
 struct TPosicoesCabecalho {
     TPosicao marca, numero, natureza, cfop;
     TPosicao cliente, documento, emissao;
     TPosicao endereco, bairro, cep, saida;
     TPosicao cidade, fone, uf, inscricao, hora;
+    unsigned estiloNumero = 32;          // vcl::comp12
+    unsigned estiloNatureza = 0;         // 0: the page's default
 };
 void ImprimeCabecalho(const TNotaAvulsa& n, const TPosicoesCabecalho& p);
 
-// Both totals lines: base, ICMS, substitution base and tax, products; freight,
-// insurance, expenses, IPI, total.
+// Both totals lines: base, ICMS, substitution base and tax ("0,00" when the
+// header query has no substitution columns), products; freight, insurance,
+// expenses, IPI, total.
 void ImprimeTotais(const TNotaAvulsa& n, int linha1, int linha2, const int (&colunas)[5]);
+void ImprimeTotais(const TNotaAvulsa& n, int linha1, const int (&colunas1)[5], int linha2, const int (&colunas2)[5]);
 
 struct TPosicoesTransporte {
     TPosicao transportadora, tipoFrete, placa, cgc;
     TPosicao endereco, cidade, uf, inscricao;
     TPosicao volumes, especie, pesoBruto, pesoLiquido;
+    QString mascaraPeso = QStringLiteral("###.00");
+    int larguraPeso = 0;                 // the weights right-aligned to it; 0: as they come
 };
 void ImprimeTransporte(const TNotaAvulsa& n, const TPosicoesTransporte& p);
 
@@ -166,8 +177,9 @@ struct TContinuacaoAvulsa {
 };
 
 // The run: the header query, the page, Abrir, Setup (its answer not looked
-// at), then per note the mark, the page advance, the row count, `compoe` and
-// the after-print block (not for a note read as 'I'); Fechar at the end.
+// at), then per note the mark, the page advance, the row count against the
+// page's limit (when it has one), `compoe` and the after-print block (not for
+// a note read as 'I'); Fechar at the end.
 void ExecutaAvulsa(vcl::TComponent* Owner, vcl::TRDprint* RD, const TPaginaAvulsa& pagina,
                    const TOpcoesConsultas& sql, const TAreaItens& area,
                    const std::function<void(TNotaAvulsa&)>& compoe);

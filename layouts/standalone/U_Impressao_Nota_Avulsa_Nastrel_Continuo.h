@@ -1,0 +1,13 @@
+// The stand-alone invoices of key-list 0 on the Nastrel firm's continuous form, continued over pages (export ex_impressao_nota_avulsa_nastrel_continuo).
+#pragma once
+
+namespace vcl {
+class TComponent;
+class TRDprint;
+}
+
+namespace kaldo {
+
+void Impressao_Nota_Avulsa_Nastrel_Continuo(vcl::TComponent* Owner, vcl::TRDprint* RD);
+
+} // namespace kaldo
