@@ -107,8 +107,9 @@ void TNotaDesquallin::Motorista() {
 }
 
 // The summary by CFOP under its heading, only with rows. The code ends on the
-// base's first column: the base is placed by its digits, or its blanks would
-// wipe out the code's last one.
+// base's first column and the remark's 22 columns reach into the tax: the
+// amounts are placed by their digits and the remark without its padding, or
+// their blanks would wipe out the characters before them.
 void TNotaDesquallin::Resumo() {
     TQuery* resumo = f_.Q_Resumo;
     resumo->Close();
@@ -122,8 +123,8 @@ void TNotaDesquallin::Resumo() {
         ++linha;
         rd_.Imp(linha, 98, AlinhaDireita(Txt(resumo, "CODIGO_NATUREZA_OPERACAO"), 7));
         ImpSemBrancos(rd_, linha, 104, AlinhaDireita(MoedaFrase(Num(resumo, "BASE_CALCULO")), 12));
-        rd_.Imp(linha, 117, AlinhaEsquerda(Txt(resumo, "OBSERVACAO"), 22));
-        rd_.Imp(linha, 135, AlinhaDireita(MoedaFrase(Num(resumo, "IMPOSTO_DEBITADO")), 12));
+        rd_.Imp(linha, 117, TiraEspacosDireita(AlinhaEsquerda(Txt(resumo, "OBSERVACAO"), 22)));
+        ImpSemBrancos(rd_, linha, 135, AlinhaDireita(MoedaFrase(Num(resumo, "IMPOSTO_DEBITADO")), 12));
         rd_.Imp(linha, 152, FormatFloat(QStringLiteral("##0.00"), Num(resumo, "Aliquota")));
     }
 }

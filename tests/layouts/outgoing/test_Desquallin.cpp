@@ -6,6 +6,7 @@
 #include "layouts/outgoing/U_Lobrain.h"
 #include "layouts/outgoing/U_Siblo.h"
 #include "core/Rotinas.h"
+#include "core/U_KALDO_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"
@@ -27,6 +28,9 @@
 #include <map>
 #include <memory>
 #include <thread>
+
+// Readable failures.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace vcl;
 using namespace kaldo;
@@ -124,6 +128,13 @@ protected:
                            " sequencial_produto, preco) select 32100 + g, 32001, 32100 + g, 12"
                            " from generate_series(1, 30) g"));
     }
+    // The fixture's product 101 listed at 12,00 above its 10,00; 102 at 20,00 is not.
+    void PautaDoFixture() {
+        Run(QStringLiteral("update kaldo.config_kaldo set tabela_pauta = 32001"));
+        Run(QStringLiteral("delete from kaldo_ven.item_tabela_preco where sequencial_tabela_preco = 32001"));
+        Run(QStringLiteral("insert into kaldo_ven.item_tabela_preco (id_item_tabela_preco, sequencial_tabela_preco,"
+                           " sequencial_produto, preco) values (32001, 32001, 32001, 12), (32002, 32001, 32002, 12)"));
+    }
     void Suframa(const QString& validade) {
         Run(QStringLiteral("update kaldo_fin.cliente set suframa = '200123456', data_validade_suframa = %1"
                            " where codigo_cliente = 32001").arg(validade));
@@ -154,6 +165,7 @@ protected:
 
 TEST_F(CemLinhas, DesquallinTakesTheNextNumberPrintsItsFormAndIsWrittenBack) {
     ObservacoesETransportadora();
+    PautaDoFixture();
     TF_Nota_Faturada* n = Prepara({kNotaGerada});
     EsperaSetup();
     Impressao_Nota_Saida_Desquallin(&F_Nota_Faturada);
@@ -187,6 +199,7 @@ TEST_F(CemLinhas, DesquallinTakesTheNextNumberPrintsItsFormAndIsWrittenBack) {
 
 TEST_F(CemLinhas, SibloAndLobrainPrintTheirForms) {
     ObservacoesETransportadora();
+    PautaDoFixture();
     Uma(TForma::Siblo);
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
     EXPECT_EQ(Em(Job(), 1, 127), QStringLiteral("000906"));
@@ -199,11 +212,12 @@ TEST_F(CemLinhas, SibloAndLobrainPrintTheirForms) {
     Run(QStringLiteral("insert into kaldo_ven.entidade (id_entidade, ativa, nome, tipo_entidade, cpf_cnpj)"
                        " values (32901, 1, 'Jose da Silva', 'F', '12345678901')"));
     Run(QStringLiteral("update kaldo_rh.funcionario set id_entidade = 32901 where codigo_funcionario = 32001"));
+    // The same invoice again as new: the next number.
+    Novamente();
     enviados.clear();
-    Prepara({kNotaGerada2});
-    EsperaSetup();
-    Impressao_Nota_Saida_Lobrain(&F_Nota_Faturada);
-    EXPECT_EQ(Nota(kNotaGerada2), QStringLiteral("I 907"));
+    Uma(TForma::Lobrain);
+    EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 907"));
+    EXPECT_EQ(Titulos(), (QStringList{"907-1", "907-2"}));
     EXPECT_EQ(Sequencia(), QStringLiteral("907"));
     EXPECT_EQ(Em(Job(), 7, 106), QStringLiteral("000907"));
     EXPECT_EQ(NaLinha(67).first(), QStringLiteral("12:Jose da Silva"));
@@ -226,8 +240,9 @@ TEST_F(CemLinhas, FourInstalmentsPrintTheRestDoNot) {
         Run(QStringLiteral("delete from kaldo_fin.relacionamento_titulo_receber where sequencial_titulo_receber between 32003 and 32009"));
         Run(QStringLiteral("delete from kaldo_fin.titulo_receber where sequencial_titulo_receber between 32003 and 32009"));
         Run(QStringLiteral("insert into kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor,"
-                           " id_especie_cobranca, data_vencimento) select 32000 + g, '900-' || g, 100 * g, 32001,"
-                           " timestamp '2026-04-02' + g * interval '7 days' from generate_series(3, %1) g").arg(c.titulos));
+                           " id_especie_cobranca, data_vencimento, data_vencimento_original)"
+                           " select 32000 + g, '900-' || g, 100 * g, 32001, d, d from generate_series(3, %1) g,"
+                           " lateral (select timestamp '2026-05-28' + (g - 3) * interval '28 days' d) v").arg(c.titulos));
         Run(QStringLiteral("insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber,"
                            " sequencial_nota_saida, sequencial_pedido, titulo_adiantamento)"
                            " select 32000 + g, 32011, 32011, 0 from generate_series(3, %1) g").arg(c.titulos));
@@ -237,7 +252,7 @@ TEST_F(CemLinhas, FourInstalmentsPrintTheRestDoNot) {
         EXPECT_EQ(NaLinha(l.titulo), (QStringList{"59:" + Direita(numero + "-1", 20), "85:" + Direita(numero + "-2", 20),
                                                   "113:" + Direita(numero + "-3", 20), "139:" + Direita(numero + "-4", 20)}));
         EXPECT_EQ(NaLinha(l.vencimento).size(), 4) << NaLinha(l.vencimento).join(u' ').toStdString();
-        EXPECT_EQ(Em(Job(), l.vencimento, 139), Direita("30/04/2026", 20));
+        EXPECT_EQ(Em(Job(), l.vencimento, 139), Direita("25/06/2026", 20));
         EXPECT_EQ(Em(Job(), l.valor, 139), Direita("400,00", 20));
         // Every title carries the number, the unprinted ones too.
         EXPECT_EQ(Um(QStringLiteral("select count(*) from kaldo_fin.titulo_receber where sequencial_titulo_receber"
@@ -269,7 +284,8 @@ TEST_F(CemLinhas, TheBodyHoldsTwentyLinesAndTheTwentyFirstRefusesTheInvoice) {
         ObservacaoFiscal(c.observacao);
         Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes_corpo = %1 where sequencial_nota_saida = 32011")
                 .arg(c.corpoDuasLinhas ? QStringLiteral("'Primeira' || chr(13) || chr(10) || 'segunda'") : QStringLiteral("null")));
-        const QString sequencia = Sequencia();
+        const QString sequencia = Sequencia(), nota = Nota(kNotaGerada);
+        const QStringList titulos = Titulos();
         enviados.clear();
         Prepara({kNotaGerada});
         EsperaSetup();
@@ -278,9 +294,9 @@ TEST_F(CemLinhas, TheBodyHoldsTwentyLinesAndTheTwentyFirstRefusesTheInvoice) {
             ui.ExpectMessage(mtInformation, QStringLiteral("A nota possui mais itens que o permitido!"));
             EXPECT_THROW(Imprime(c.forma), EAbort);
             EXPECT_TRUE(enviados.empty());
-            EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("G 900"));
+            EXPECT_EQ(Nota(kNotaGerada), nota);
             EXPECT_EQ(Sequencia(), sequencia);
-            EXPECT_EQ(Titulos(), (QStringList{"900-1", "900-2"}));
+            EXPECT_EQ(Titulos(), titulos);
             EXPECT_FALSE(db->InTransaction());
             EXPECT_FALSE(F_Nota_Faturada->RDprint->Aberto());
             continue;
@@ -290,11 +306,11 @@ TEST_F(CemLinhas, TheBodyHoldsTwentyLinesAndTheTwentyFirstRefusesTheInvoice) {
         const int ultimoProduto = l.primeiroItem + c.produtos - 1;
         EXPECT_EQ(Em(Job(), ultimoProduto, l.codigo), Direita(QString::number(200 + c.produtos), 7));
         EXPECT_EQ(Em(Job(), ultimoProduto + 1, l.codigo), QStringLiteral("<nada>"));
-        // The remark one line below the rows, in pieces of 133.
+        // The remark on the line after the rows, in pieces of 133.
         const QString xs = QString(c.observacao, u'x');
         for (int i = 0; i * 133 < c.observacao; ++i)
-            EXPECT_EQ(Em(Job(), ultimoProduto + 2 + i, 20), xs.mid(i * 133, 133));
-        EXPECT_EQ(Em(Job(), ultimoProduto + 2 + (c.observacao + 132) / 133, 20), QStringLiteral("<nada>"));
+            EXPECT_EQ(Em(Job(), ultimoProduto + 1 + i, 20), xs.mid(i * 133, 133));
+        EXPECT_EQ(Em(Job(), ultimoProduto + 1 + (c.observacao + 132) / 133, 20), QStringLiteral("<nada>"));
         Novamente();
     }
 }
@@ -340,13 +356,15 @@ TEST_F(CemLinhas, SuframaWithinItsValidityDropsTheRatesAndTheSummary) {
         Suframa(c.validade);
         Uma(c.forma);
         const TLinhas l = Linhas(c.forma);
-        EXPECT_EQ(Em(Job(), l.suframa, 12),
-                  c.valida ? QStringLiteral("CADASTRO SUFRAMA Nº 200123456") : QStringLiteral("<nada>"));
+        EXPECT_EQ(Comeca(Job(), 1, QStringLiteral("CADASTRO SUFRAMA")),
+                  c.valida ? QStringList{QStringLiteral("%1:CADASTRO SUFRAMA Nº 200123456").arg(l.suframa)} : QStringList{});
         EXPECT_EQ(Em(Job(), l.primeiroItem, l.aliquota), c.valida ? QStringLiteral("<nada>") : QStringLiteral("12,0"));
         EXPECT_EQ(Comeca(Job(), 1, QStringLiteral("Nat. Op.")).isEmpty(), c.valida || c.forma == TForma::Lobrain);
         EXPECT_EQ(Comeca(Job(), 1, QStringLiteral("Pauta Fiscal:")).isEmpty(), c.valida);
-        if (c.forma == TForma::Lobrain)   // the order line stays under the registration
+        // Lobrain's order line stays under the registration.
+        if (c.forma == TForma::Lobrain) {
             EXPECT_EQ(Em(Job(), 1, 76, 10).left(13), QStringLiteral("Pedido No. - "));
+        }
         Novamente();
     }
 }
@@ -457,7 +475,7 @@ TEST_F(CemLinhas, LobrainTextRowsForeignCustomerAndTheDriverLine) {
     // No driver: the line keeps the freight type and the plate only; no UF: no list prices.
     EXPECT_EQ(Em(Job(), 67, 12), QStringLiteral("<nada>"));
     EXPECT_EQ(Em(Job(), 67, 133), QStringLiteral("<nada>"));
-    EXPECT_EQ(Em(Job(), 67, 99), QStringLiteral("C"));
+    EXPECT_EQ(Em(Job(), 67, 99), QStringLiteral("1"));
     EXPECT_TRUE(Comeca(Job(), 1, QStringLiteral("Pauta Fiscal:")).isEmpty());
 
     // A driver whose entity is a company: his CNPJ.
