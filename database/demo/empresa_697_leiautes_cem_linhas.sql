@@ -1,4 +1,4 @@
--- Demo data of the Desquallin, Siblo and Lobrain 100-line forms: company 97
+-- Demo data of the Desquallin, Siblo and Lobrain 100-line forms: company 697
 -- ("FRIG", sequence at 9700) with load list 69701 (driver Antônio Pereira,
 -- an entity with a CPF) holding notes of 15 rows with five titles, 18 rows
 -- with six titles and a 250-character tax remark, 20 rows, and 18 rows with a
@@ -11,12 +11,14 @@
 -- before the invoicing screen's searches.
 
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, codigo_pais, cgc, sif, uf, cidade)
-VALUES (97, 'Frigorífico Demonstração Filial Juína', 'FRIG', 55, '11.222.333/0097-55', '9797', 'MT', 'Juína');
+VALUES (697, 'Frigorífico Demonstração Filial Juína', 'FRIG', 55, '11.222.333/0697-55', '6979', 'MT', 'Juína');
 INSERT INTO kaldo_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe, tipo_emissor,
                                   utiliza_selo_fiscal, travar_fat_valor_divergente, serie)
-VALUES (97, 0, 2, 2, 0, 0, '1') ON CONFLICT (codigo_empresa) DO NOTHING;
-INSERT INTO kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (97, 9700)
+VALUES (697, 0, 2, 2, 0, 0, '1') ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (697, 9700)
 ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES ('KALDO_DEMO', 697)
+ON CONFLICT DO NOTHING;
 
 INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, ativa, descricao, operacao, serie, especie,
                                         valida_suframa)
@@ -24,7 +26,7 @@ VALUES (69701, 1, 'Venda com SUFRAMA', 'V', '1', 'NF', 1);
 
 -- The fiscal list: the configured one, or a list of this demo when none is.
 INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, cancelado)
-VALUES (69701, 69701, 'Pauta fiscal', 97, 0);
+VALUES (69701, 69701, 'Pauta fiscal', 697, 0);
 UPDATE kaldo.config_kaldo SET tabela_pauta = 69701 WHERE tabela_pauta IS NULL;
 
 -- Nine classifications; groups without a remark (69701) and with remarks of 300 (69702) and 250 (69703) characters.
@@ -75,12 +77,12 @@ VALUES (69701, 69701, 'Distribuidora Amazônia Ocidental Ltda', 'Amazônia Ocide
        (69704, 69704, 'Casa de Carnes Juruena Ltda', 'Carnes Juruena', 'Carnes Juruena', 'Rua das Castanheiras',
         '410', 'J', '69.704.000/0001-40', 'MT', 32501, 'Sinop', NULL, NULL);
 INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, nome, id_entidade, cpf)
-VALUES ('MOTORISTA_97', 69701, 'Antônio Pereira', 69705, '123.456.789-09');
+VALUES ('MOTORISTA_697', 69701, 'Antônio Pereira', 69705, '123.456.789-09');
 
 INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_saida, situacao, numero_lacre, distribuir,
                                 codigo_motorista)
-VALUES (69701, 97, timestamp '2025-01-14', timestamp '2025-01-14', 'F', NULL, 'N', 69701),
-       (69702, 97, timestamp '2025-01-14', timestamp '2025-01-14', 'F', NULL, 'N', NULL);
+VALUES (69701, 697, timestamp '2025-01-14', timestamp '2025-01-14', 'F', NULL, 'N', 69701),
+       (69702, 697, timestamp '2025-01-14', timestamp '2025-01-14', 'F', NULL, 'N', NULL);
 -- Notes k: rows of products from 9701 on (the 300- and 250-character remarks through 9721 and 9722), titles.
 CREATE TEMPORARY TABLE demo_cem_linhas (k, r, c, rows, extra, titulos) AS
 VALUES (1, 69701, 69704, 15, 0, 5), (2, 69701, 69704, 17, 69722, 6), (3, 69701, 69704, 20, 0, 2),
@@ -89,14 +91,14 @@ VALUES (1, 69701, 69704, 15, 0, 5), (2, 69701, 69704, 17, 69722, 6), (3, 69701, 
 INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,
                               codigo_representante, id_especie_cobranca, sequencial_categoria_pedido, situacao,
                               data_pedido)
-SELECT 69700 + k, 69700 + k, r, 97, c, 32501, 32501, 69701, 'F', timestamp '2025-01-13'
+SELECT 69700 + k, 69700 + k, r, 697, c, 32501, 32501, 69701, 'F', timestamp '2025-01-13'
   FROM demo_cem_linhas;
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, sequencial_pedido, sequencial_romaneio,
                                   codigo_empresa, codigo_cliente, sequencial_categoria_pedido, origem, situacao,
                                   valor_total, total_produtos, serie, especie, data_emissao, data_saida, tipo_frete,
                                   quantidade_volumes, especie_volumes, peso_bruto, peso_liquido, frete,
                                   base_icms, imposto_icms, observacoes_corpo)
-SELECT 69700 + k, 0, 69700 + k, r, 97, c, 69701, 'R', 'G', n * 50.0, n * 50.0, '1', 'NF',
+SELECT 69700 + k, 0, 69700 + k, r, 697, c, 69701, 'R', 'G', n * 50.0, n * 50.0, '1', 'NF',
        timestamp '2025-01-14', timestamp '2025-01-14', 'C', n, 'CAIXAS', n * 5.5, n * 5.0, 0, n * 50.0, n * 6.0,
        CASE WHEN k = 5 THEN concat('Entregar na doca 3 até as 10h.', chr(13), chr(10),
                                    'Conferir a temperatura na descarga.') END
