@@ -458,6 +458,31 @@ TEST_F(CemLinhas, APreviewShowsTheNumberAndKeepsNothing) {
     EXPECT_EQ(n->numero_nota_inicial, 922);
 }
 
+TEST_F(CemLinhas, ARefusedSetupStillPrintsAndATypedReprintWritesNothing) {
+    // The set-up's answer is not used: refused, the invoice prints and is written back.
+    Prepara({kNotaGerada});
+    EsperaSetup(false, false);
+    Impressao_Nota_Saida_Desquallin(&F_Nota_Faturada);
+    EXPECT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
+
+    // Typed numbers and an invoice already printed: it shows the typed number, keeps its own and its
+    // titles, and the typed number does not count on.
+    TF_Nota_Faturada* n = Prepara({kNotaGerada});
+    n->controla_formulario = 1;
+    n->numero_nota_inicial = 930;
+    enviados.clear();
+    EsperaSetup();
+    ImpressaoNotaSaidaSiblo(&F_Nota_Faturada);
+    EXPECT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(Em(Job(), 1, 127), QStringLiteral("000930"));
+    EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
+    EXPECT_EQ(Titulos(), (QStringList{"906-1", "906-2"}));
+    EXPECT_EQ(Sequencia(), QStringLiteral("906"));
+    EXPECT_EQ(n->numero_nota_inicial, 930);
+    EXPECT_FALSE(db->InTransaction());
+}
+
 TEST_F(CemLinhas, LobrainTextRowsForeignCustomerAndTheDriverLine) {
     // A "." row prints no text; a discount of 12,50 prints its amount at 145.
     Run(QStringLiteral("update kaldo_ven.parametros set observacao_local_entrega = '.' where codigo_empresa = 32001"));
