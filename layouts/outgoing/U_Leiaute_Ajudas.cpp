@@ -138,7 +138,9 @@ QString ImprimeCorpo(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, TCorpo& 
         const QString codigo = Txt(item, "codigo_produto");
         const QString observacao = Txt(item, "observacao_corpo");
         if (codigo.isEmpty() && observacao.isEmpty()) {
-            rd.Imp(corpo.linha, c.texto, Txt(item, "DESCRICAO").left(c.larguraTexto));
+            const QString descricao = Txt(item, "DESCRICAO");
+            if (!c.semPonto || descricao != QLatin1String("."))
+                rd.Imp(corpo.linha, c.texto, descricao.left(c.larguraTexto));
             if (Num(item, "TOTAL_ITEM") > 0) rd.Imp(corpo.linha, c.totalTexto, f.RetRec(Moeda(Num(item, "TOTAL_ITEM")), 10));
         } else if (codigo.isEmpty()) {
             ImprimeObservacaoCorpo(rd, corpo, observacao, c.observacaoCorpo);
@@ -150,7 +152,7 @@ QString ImprimeCorpo(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, TCorpo& 
             const bool faturamento = !c.semQuantidade && !Txt(item, "CODIGO_UNIDADE_MEDIDA_FATURAM").isEmpty();
             rd.Imp(corpo.linha, c.codigo,
                    f.RetRec(FormatFloat(formatoCodigo, Num(item, "CODIGO_PRODUTO")), c.larguraCodigo));
-            rd.Imp(corpo.linha, c.descricao, Txt(item, "DESCRICAO").left(40));
+            rd.Imp(corpo.linha, c.descricao, Txt(item, "DESCRICAO").left(c.larguraDescricao));
             if (c.quantidade && Num(item, "QUANTIDADE") != 0) rd.Imp(corpo.linha, c.quantidade, quantidade);
             if (c.classificacao) rd.Imp(corpo.linha, c.classificacao, Txt(item, "CODIGO_CLASSIFICACAO").left(5));
             rd.Imp(corpo.linha, c.situacao, Txt(item, "CODIGO_SITUACAO_TRIBUTARIA"));
@@ -159,7 +161,11 @@ QString ImprimeCorpo(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, TCorpo& 
                 rd.Imp(corpo.linha, c.peso, peso);
             else
                 rd.Imp(corpo.linha, c.quantidadeNoPeso ? c.peso : c.quantidade, quantidade);
-            rd.Imp(corpo.linha, c.unitario, f.RetRec(Moeda(Num(item, "VALOR_UNITARIO")), 10));
+            const QString unitario = f.RetRec(Moeda(Num(item, "VALOR_UNITARIO")), 10);
+            if (c.unitarioSemBrancos)
+                ImpSemBrancos(rd, corpo.linha, c.unitario, unitario);
+            else
+                rd.Imp(corpo.linha, c.unitario, unitario);
             rd.Imp(corpo.linha, c.total, f.RetRec(Moeda(Num(item, "TOTAL_ITEM")), 10));
             if (!suframa) rd.Imp(corpo.linha, c.aliquota, FormatFloat(QStringLiteral("#0.0"), Num(item, "ALIQUOTA_ICMS")));
         }
@@ -258,7 +264,14 @@ void ImprimeResumo(TF_Nota_Faturada& f, TRDprint& rd, TDataSet* nota, int linha,
 }
 
 void ImprimePauta(TF_Nota_Faturada& f, TRDprint& rd, const TPauta& p) {
-    const Variant tabela = BuscaConfiguracao(QStringLiteral("tabela_pauta"));
+    Variant tabela;
+    if (p.sqlTabela.isEmpty()) {
+        tabela = BuscaConfiguracao(QStringLiteral("tabela_pauta"));
+    } else {
+        auto q = Consulta(p.sqlTabela);
+        q->Open();
+        if (!q->IsEmpty()) tabela = q->FieldByName(QStringLiteral("tabela_pauta"))->Value();
+    }
     TQuery* item = f.Q_Item_Nota;
     int listados = 0;
     for (item->First(); !item->Eof(); item->Next()) {
@@ -283,14 +296,14 @@ void ImprimePauta(TF_Nota_Faturada& f, TRDprint& rd, const TPauta& p) {
     }
 }
 
-void ImprimeClassificacoes(TRDprint& rd, TDataSet* nota, int linha, const int (&colunas)[4]) {
+void ImprimeClassificacoes(TRDprint& rd, TDataSet* nota, int linha, const int (&colunas)[4], int programa) {
     auto cf = Consulta(QStringLiteral(
-        "SELECT /*PRG#4492*/ DISTINCT CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL\n"
+        "SELECT /*PRG#%1*/ DISTINCT CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL\n"
         "  FROM KALDO_FIS.CLASSIFICACAO_FISCAL CF, KALDO_VEN.PRODUTO P, KALDO_VEN.ITEM_SAIDA_PRODUTO I\n"
         " WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
         "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
         "   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-        " ORDER BY 1, 2"));
+        " ORDER BY 1, 2").arg(programa));
     cf->ParamByName(QStringLiteral("SEQ_NOTA")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
     cf->Open();
     int n = 0;

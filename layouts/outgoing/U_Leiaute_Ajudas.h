@@ -103,10 +103,13 @@ struct TColunasCorpo {
     bool quantidadeNoPeso = false;
     bool semQuantidade = false;          // always the weight, never the quantity
     int unitario = 0;
+    bool unitarioSemBrancos = false;     // placed by its digits: the weight's last character is its first column
     int total = 0;
     int aliquota = 0;
     int texto = 0;                       // text rows without body remark
     int larguraTexto = 50;
+    int larguraDescricao = 40;           // of the product rows
+    bool semPonto = false;               // a text row whose description is "." prints no description
     int totalTexto = 0;                  // their total and the SUFRAMA discount
     int observacaoCorpo = 0;             // body remarks
 };
@@ -166,11 +169,16 @@ struct TPauta {
     int linhasPrimeiroBloco = 0;
     int linhaCabecalhoSeguintes = 0;
     int linhaProdutoSeguintes = 0;
+    // The form's own statement for the list's price table (its first row's
+    // tabela_pauta); empty: the configuration's.
+    QString sqlTabela{};
 };
 void ImprimePauta(TF_Nota_Faturada& f, vcl::TRDprint& rd, const TPauta& p);
 
 // The distinct classification pairs of the note's items, four a line, eight at most.
-void ImprimeClassificacoes(vcl::TRDprint& rd, vcl::TDataSet* nota, int linha, const int (&colunas)[4]);
+// `programa` tags the statement with the form's program number.
+void ImprimeClassificacoes(vcl::TRDprint& rd, vcl::TDataSet* nota, int linha, const int (&colunas)[4],
+                           int programa = 4492);
 // "Motorista: " and the load list's driver, cut to `largura`.
 void ImprimeMotorista(vcl::TRDprint& rd, vcl::TDataSet* nota, int linha, int coluna, int largura);
 

@@ -69,6 +69,8 @@ const RomaneioReadme kRomaneios[] = {
     {3302, 330, Onde::NotasFaturadas, 0, "33002,33005,33006", "(load list 3302: 33002, 33005, 33006)"},
     {3303, 331, Onde::NotasFaturadas, 0, "33003", "(load list 3303: 33003)"},
     {29501, 29, Onde::Montagem, 0, nullptr, "load list 29501 with an order taken by the routing system"},
+    {69701, 697, Onde::NotasFaturadas, 0, "69701,69702,69703,69704", "On load list 69701: notes of fifteen rows"},
+    {69702, 697, Onde::NotasFaturadas, 0, "69705,69706,69707,69708,69709", "On load list 69702: a two-line body remark"},
 };
 
 struct EmpresaReadme {
@@ -89,6 +91,7 @@ const EmpresaReadme kEmpresas[] = {
     {33, nullptr, nullptr, "The demo's company 33 writes into `nfe/`"},
     {330, nullptr, nullptr, "company 330 has the emitter's page and the DANFE"},
     {331, "AGRI", nullptr, "company 331 (\"AGRI\") a rural property"},
+    {697, nullptr, nullptr, "print company 697's notes once"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").

@@ -324,13 +324,18 @@ TEST(TabelaExportacoes, EveryNameWhoseLayoutIsNotBuiltRaisesErroCarregandoDll) {
 TEST(TabelaExportacoes, ConfiguredInvoiceLayoutNotBuiltRaisesErroCarregandoDll) {
     test::HostSession host;
     host.Bind();
+    // An invoice layout still to be built, whichever it is by now.
+    QString pendente;
+    for (const TExportacao& e : TabelaExportacoes().Entradas())
+        if (!e.Ativa() && e.Familia == TFamiliaExportacao::NotaSaida && pendente.isEmpty())
+            pendente = QString::fromLatin1(e.Nome);
+    if (pendente.isEmpty()) GTEST_SKIP() << "every invoice layout is built";
     test::Sql(host.conn(), "delete from kaldo.config_kaldo");
-    test::Sql(host.conn(), "insert into kaldo.config_kaldo (imprime_nota_saida, imprime_duplicata) "
-                           "values (' ex_impressao_nota_saida_lobrain ', null)");
+    test::Sql(host.conn(), QStringLiteral("insert into kaldo.config_kaldo (imprime_nota_saida, imprime_duplicata) "
+                                          "values (' %1 ', null)").arg(pendente).toStdString());
     TF_Nota_Faturada* F_Nota_Faturada = nullptr;
     const vcl::Variant nota = BuscaConfiguracao(QStringLiteral("imprime_nota_saida"));
-    ASSERT_EQ(vcl::VarToStr(nota), " ex_impressao_nota_saida_lobrain ");
-    ASSERT_FALSE(TabelaExportacoes().Procura(QStringLiteral("ex_impressao_nota_saida_lobrain"))->Ativa());
+    ASSERT_EQ(vcl::VarToStr(nota), QStringLiteral(" %1 ").arg(pendente));
     EsperaErroCarregandoDll([&] { ExecutaImpressaoConfigurada(nota, &F_Nota_Faturada); }, "imprime_nota_saida");
     EsperaErroCarregandoDll(
         [&] { ExecutaImpressaoConfigurada(BuscaConfiguracao(QStringLiteral("imprime_duplicata")), &F_Nota_Faturada); },
