@@ -1307,9 +1307,13 @@ TEST_F(RavexRotas, BenchmarkOfTwentyRoutesOfThirtyOrders) {
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QByteArray texto = arquivo.readAll();
     // The COMMITs the client sent (the server's replies name them too).
-    qsizetype commits = 0;
-    for (const QByteArray& linha : texto.split('\n'))
-        if (linha.startsWith("F\t") && linha.contains("\tQuery\t") && linha.contains("\"COMMIT")) ++commits;
+    qsizetype commits = 0, comandos = 0;
+    for (const QByteArray& linha : texto.split('\n')) {
+        if (!linha.startsWith("F\t")) continue;
+        // Statements, without the savepoints each one runs under.
+        if ((linha.contains("\tQuery\t") || linha.contains("\tParse\t")) && !linha.contains("SAVEPOINT")) ++comandos;
+        if (linha.contains("\tQuery\t") && linha.contains("\"COMMIT")) ++commits;
+    }
     EXPECT_EQ(Registros().last(),
               QStringLiteral("Roteirização id: 4019 concluída... INCLUSÃO | Integração Concluida | obterRotas"));
     EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_ven.pedido p JOIN kaldo_ven.romaneio r ON r.sequencial_romaneio = "
@@ -1317,8 +1321,10 @@ TEST_F(RavexRotas, BenchmarkOfTwentyRoutesOfThirtyOrders) {
               QStringLiteral("600"));
     // One commit per accepted order and the closing one.
     EXPECT_EQ(commits, 601);
-    std::printf("[ravex routes benchmark] routes=20 orders=600 requests=%d round-trips=%lld commits=%lld time=%lld ms\n",
-                peer.RequestCount(), idas, static_cast<long long>(commits), static_cast<long long>(ms));
+    std::printf("[ravex routes benchmark] routes=20 orders=600 requests=%d statements=%lld round-trips=%lld commits=%lld "
+                "time=%lld ms\n",
+                peer.RequestCount(), static_cast<long long>(comandos), idas, static_cast<long long>(commits),
+                static_cast<long long>(ms));
 }
 
 } // namespace
