@@ -1096,6 +1096,31 @@ TEST_F(RavexRotas, PlatesCompareWithoutHyphensOrBlanks) {
               QStringLiteral("0"));
 }
 
+// Each check refuses with its own line; a link to a load list that does not
+// exist is no link.
+TEST_F(RavexRotas, OrderChecksRefuseOtherCompaniesLinkedAndCancelledOrders) {
+    Run("INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, sequencial_romaneio) VALUES "
+        "(88605, 882, 8802, 'F', NULL), (88606, 881, 8802, 'F', 999999), (88607, 881, 8802, 'C', NULL)");
+    Abre();
+    struct Caso {
+        double pedido;
+        bool empresa, romaneio, cancelado;
+    } casos[] = {{88601, false, false, false}, {88605, true, false, false}, {88101, false, true, false},
+                 {88606, false, false, false}, {88602, false, false, true},  {88607, false, false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        form->memoRetorno->Lines()->Clear();
+        EXPECT_EQ(form->Ravex->VerificaPedidoEmpresa(kEmpresa, c.pedido), c.empresa);
+        EXPECT_EQ(form->Ravex->VerificaPedidoRomaneio(kEmpresa, c.pedido), c.romaneio);
+        EXPECT_EQ(form->Ravex->VerificaPedidoCancelado(kEmpresa, c.pedido), c.cancelado);
+        QList<Linha> linhas;
+        if (c.empresa) linhas << Linha{"Pedido não é da empresa corrente", clRed};
+        if (c.romaneio) linhas << Linha{"Pedido já está vinculado a um romaneio", clRed};
+        if (c.cancelado) linhas << Linha{"Pedido cancelado", clRed};
+        EXPECT_EQ(Linhas(), linhas);
+    }
+}
+
 // Of three orders one cancelled: the other two are linked in their loading
 // order (a null one takes the order before it), and the routes after wait.
 TEST_F(RavexRotas, ACancelledOrderIsRefusedTheOthersLinkedAndTheNextRoutesWait) {
