@@ -1495,7 +1495,7 @@ VALUES (:sequencial_romaneio, CAST(:id_rota AS numeric), :id_retorno_roteirizado
         }
         if (!completa) {
             // A refused order: what was written stays, and the window is asked again.
-            Sessao()->Commit();
+            if (Sessao()->InTransaction()) Sessao()->Commit();
             return false;
         }
         F->GravaLogIntegracao(QStringLiteral("obterRotas"), 0,
