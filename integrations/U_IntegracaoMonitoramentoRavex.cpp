@@ -4,6 +4,7 @@
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/db/db.h"
 #include "platform/net/Json.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/Settings.h"
 #include "platform/ui/ComCtrls.h"
@@ -108,13 +109,50 @@ TMonitoramentoRavex::TMonitoramentoRavex(TF_IntegracaoMonitoramentoViagens* tela
   FROM KALDO_FIN.CLIENTE C
   JOIN KALDO_FIN.TIPO_CLIENTE TC ON TC.SEQUENCIAL_TIPO_CLIENTE = C.SEQUENCIAL_TIPO_CLIENTE
  WHERE C.CODIGO_CLIENTE = :codigo_cliente)"));
-    // The items of the current order with their products (walked by the order send).
-    Q_ItemPedido = Consulta(tela, "Q_ItemPedido", QStringLiteral(R"(SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,
-       P.UNIDADE_MEDIDA_INDEA, P.PESO_LIQUIDO, P.PESO_BRUTO, P.ID_INTEGRACAO_RAVEX
-  FROM KALDO_VEN.ITEM_PEDIDO I
+    // The items of the current order with their products and the Ravex ids
+    // of item, order and product (walked by the order send, by item).
+    Q_ItemPedido = Consulta(tela, "Q_ItemPedido", QStringLiteral(R"(SELECT I.QUANTIDADE, I.VALOR_UNITARIO, I.SEQUENCIAL_ITEM_PEDIDO,
+       I.ID_INTEGRACAO_RAVEX ITEM_INTEGRACAO_RAVEX, PE.ID_INTEGRACAO_RAVEX PED_INTEGRACAO_RAVEX,
+       P.ID_INTEGRACAO_RAVEX PROD_INTEGRACAO_RAVEX,
+       P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO, P.DESCRICAO, P.UNIDADE_MEDIDA_INDEA, P.PESO_BRUTO, P.PESO_LIQUIDO,
+       I.PRECO_VENDA, COUNT(*) OVER () TOTAL_REGISTRO
+  FROM KALDO_VEN.PEDIDO PE
+  JOIN KALDO_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO
   JOIN KALDO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
- WHERE I.SEQUENCIAL_PEDIDO = :sequencial_pedido
+ WHERE PE.CODIGO_EMPRESA = :codigo_empresa
+   AND PE.SEQUENCIAL_PEDIDO = :sequencial_pedido
  ORDER BY I.SEQUENCIAL_ITEM_PEDIDO)"));
+    // The order's weights by product. An item neither expedited nor of unit
+    // "u" without any average or net weight counts one box (no division by 0).
+    Q_Peso = Consulta(tela, "Q_Peso", QStringLiteral(R"(SELECT P.CODIGO_PRODUTO,
+       TO_CHAR(ROUND(SUM(CASE WHEN I.EXPEDIDO = 1 AND COALESCE(I.MODO_EMBARQUE, ' ') <> 'b'
+                              THEN COALESCE(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE)
+                              WHEN I.TIPO_UNIDADE_MEDIDA = 'u' THEN COALESCE(I.QUANTIDADE, 1)
+                              WHEN COALESCE(I.PESO_MEDIO_ESTOQUE, P.PESO_LIQUIDO, 0) = 0 THEN 1
+                              ELSE GREATEST(I.QUANTIDADE / COALESCE(I.PESO_MEDIO_ESTOQUE, P.PESO_LIQUIDO), 1) END)),
+               'FM999999999990.00') QUANTIDADE_CAIXA,
+       TO_CHAR(ROUND(SUM(CASE WHEN I.EXPEDIDO = 1 AND COALESCE(I.MODO_EMBARQUE, ' ') <> 'b'
+                              THEN COALESCE(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE)
+                              WHEN I.TIPO_UNIDADE_MEDIDA = 'u'
+                              THEN I.QUANTIDADE * COALESCE(I.PESO_MEDIO_ESTOQUE, P.PESO_LIQUIDO, 0)
+                              ELSE COALESCE(I.QUANTIDADE, 0) END), 2), 'FM999999999990.00') PESO_BRUTO,
+       0 VOLUME
+  FROM KALDO_VEN.PEDIDO PE
+  JOIN KALDO_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO
+  LEFT JOIN KALDO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+ WHERE PE.CODIGO_EMPRESA = :codigo_empresa
+   AND PE.SEQUENCIAL_PEDIDO = :sequencial_pedido
+ GROUP BY P.CODIGO_PRODUTO
+ ORDER BY P.CODIGO_PRODUTO)"));
+    Q_PedidoIntegracao = Consulta(tela, "Q_PedidoIntegracao", QStringLiteral(R"(SELECT ID_PEDIDO_INTEGRACAO, SITUACAO_INTEGRACAO
+  FROM KALDO_VEN.PEDIDO_INTEGRACAO
+ WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido
+ ORDER BY ID_PEDIDO_INTEGRACAO NULLS LAST)"));
+    // The orders the caller listed under key 1, by number.
+    Q_ListaPedidos = Consulta(tela, "Q_ListaPedidos", QStringLiteral(R"(SELECT P.SEQUENCIAL_PEDIDO
+  FROM KALDO_VEN.PEDIDO P
+ WHERE EXISTS (SELECT 1 FROM KALDO.CLAUSULA_IN C WHERE C.CHAVE = 1 AND C.NUMERO = P.SEQUENCIAL_PEDIDO)
+ ORDER BY P.SEQUENCIAL_PEDIDO)"));
     Q_TipoVeiculo = Consulta(tela, "Q_TipoVeiculo", QStringLiteral(R"(SELECT PR.CNPJ_CPF, PR.ID_INTEGRACAO_RAVEX TRANSPORTADORID,
        T.ID_INTEGRACAO_RAVEX TIPOVEICULOID, T.ID_INTEGRACAO_RAVEX,
        V.NUMERO_PATRIMONIO FROTA, V.NUMERO_PLACA,
@@ -301,6 +339,22 @@ void TMonitoramentoRavex::Log(const QString& ARecurso, const QString& identifica
     F->GravaLogIntegracao(ARecurso, 0, identificador, retorno, envio, chave, status, AIdAPI);
 }
 
+bool TMonitoramentoRavex::Servico(const QString& ARecurso, double AIdAPI, Chamada c) {
+    if (!Busca(c.progresso, ARecurso, AIdAPI, c.abortaBusca)) return false;
+    const QString endereco = c.endereco ? c.endereco(Recurso()) : Recurso();
+    int status = 0;
+    QString retorno;
+    const Resposta r = Chama(c.metodo, endereco, c.corpo, status, retorno);
+    if (r == Resposta::Aceita) {
+        if (c.aceita(retorno, status)) return true;
+    } else if (r == Resposta::Recusada && c.recusada) {
+        return c.recusada(retorno);
+    }
+    Falha(ARecurso, status, c.envio.isEmpty() ? c.corpo : c.envio, c.pendente, c.linhaFalha + retorno + c.sufixo);
+    if (c.abortaFalha) Abort();
+    return false;
+}
+
 namespace {
 QString Id(const QString& retorno, const char* chave) {
     return TF_IntegracaoMonitoramentoViagens::getCamposJsonString(retorno, QString::fromLatin1(chave));
@@ -323,7 +377,13 @@ void TMonitoramentoRavex::openQuerys(const QString& vProcesso) {
     }
 }
 
-void TMonitoramentoRavex::AbreItensPedido() { Abre(Q_ItemPedido, {{"sequencial_pedido", F->vSequencialPedido}}); }
+void TMonitoramentoRavex::AbreItensPedido() {
+    Abre(Q_ItemPedido, {{"codigo_empresa", F->vCodigoEmpresa}, {"sequencial_pedido", F->vSequencialPedido}});
+}
+
+void TMonitoramentoRavex::AbrePeso() {
+    Abre(Q_Peso, {{"codigo_empresa", F->vCodigoEmpresa}, {"sequencial_pedido", F->vSequencialPedido}});
+}
 
 void TMonitoramentoRavex::AbreVeiculo(double codigoEquipamento) {
     Abre(Q_TipoVeiculo, {{"codigo_equipamento", codigoEquipamento}});
@@ -338,8 +398,6 @@ void TMonitoramentoRavex::AbreItensNota(double idNotaFiscal) {
 
 // -------------------------------------------------------------- master data
 bool TMonitoramentoRavex::enviarGrupoReferencia(const QString& ARecurso, double AIdAPI) {
-    Busca(QStringLiteral("Enviando Tipo de Cliente..."), ARecurso, AIdAPI, true);
-    const QString endereco = Recurso();
     TQuery tipo;
     tipo.SetDatabaseName(QStringLiteral("Data_Base"));
     tipo.SQL().SetText(QStringLiteral("SELECT DESCRICAO FROM KALDO_FIN.TIPO_CLIENTE WHERE SEQUENCIAL_TIPO_CLIENTE = :sequencial"));
@@ -348,18 +406,21 @@ bool TMonitoramentoRavex::enviarGrupoReferencia(const QString& ARecurso, double 
     TJson j = TJson::object();
     j["nome"] = S(C(&tipo, "DESCRICAO"));
     const QString corpo = Texto(j);
-    int status = 0;
-    QString retorno;
-    if (Chama(QStringLiteral("POST"), endereco, corpo, status, retorno) == Resposta::Aceita) {
+    Chamada c;
+    c.progresso = QStringLiteral("Enviando Tipo de Cliente...");
+    c.metodo = QStringLiteral("POST");
+    c.corpo = corpo;
+    c.aceita = [&](const QString& retorno, int status) {
         const QString id = Id(retorno, "data");
         GravaId("KALDO_FIN.TIPO_CLIENTE", "ID_INTEGRACAO_RAVEX", "SEQUENCIAL_TIPO_CLIENTE", id, F->vSequencialTipoCliente);
         F->exibirLog(QStringLiteral("Tipo de Cliente enviado com sucesso..."), clGreen);
         Log(ARecurso, QStringLiteral("Confirmação de Envio do Grupo de Referência Concluído"), retorno, corpo, id, status, AIdAPI);
         return true;
-    }
-    Falha(ARecurso, status, corpo, QStringLiteral("Envio de Grupo de Referência Pendente"),
-          QStringLiteral("Atenção! Falha no Envio do Grupo de Referência - ") + retorno + QString::fromUtf8(kSufixo));
-    Abort();
+    };
+    c.pendente = QStringLiteral("Envio de Grupo de Referência Pendente");
+    c.linhaFalha = QStringLiteral("Atenção! Falha no Envio do Grupo de Referência - ");
+    c.sufixo = QString::fromUtf8(kSufixo);
+    return Servico(ARecurso, AIdAPI, c);
 }
 
 namespace {
@@ -448,45 +509,45 @@ TJson PontoReferencia(TQuery* p, bool comCidade) {
 } // namespace
 
 bool TMonitoramentoRavex::enviarPontoReferencia(const QString& ARecurso, double AIdAPI) {
-    Busca(QStringLiteral("Enviando Ponto de Referencia..."), ARecurso, AIdAPI, true);
-    const QString endereco = Recurso();
     const QString corpo = Texto(PontoReferencia(Q_Pedido, true));
-    int status = 0;
-    QString retorno;
-    if (Chama(QStringLiteral("POST"), endereco, corpo, status, retorno) == Resposta::Aceita) {
+    Chamada c;
+    c.progresso = QStringLiteral("Enviando Ponto de Referencia...");
+    c.metodo = QStringLiteral("POST");
+    c.corpo = corpo;
+    c.aceita = [&](const QString& retorno, int status) {
         const QString id = Id(retorno, "data");
         GravaId("KALDO_FIN.CLIENTE", "ID_INTEGRACAO_RAVEX", "CODIGO_CLIENTE", id, F->vCodigoCliente);
         F->exibirLog(QStringLiteral("Ponto de Referência enviado com sucesso..."), clGreen);
         Log(ARecurso, QStringLiteral("Envio de Ponto de Referência Concluído"), retorno, corpo, id, status, AIdAPI);
         return true;
-    }
-    Falha(ARecurso, status, corpo, QStringLiteral("Envio de Ponto de Referência Pendente"),
-          QStringLiteral("Atenção! Falha no Envio do Ponto de Referência - ") + retorno + QString::fromUtf8(kSufixo));
-    Abort();
+    };
+    c.pendente = QStringLiteral("Envio de Ponto de Referência Pendente");
+    c.linhaFalha = QStringLiteral("Atenção! Falha no Envio do Ponto de Referência - ");
+    c.sufixo = QString::fromUtf8(kSufixo);
+    return Servico(ARecurso, AIdAPI, c);
 }
 
 bool TMonitoramentoRavex::alterarPontoReferencia(const QString& ARecurso, double AIdAPI) {
-    Busca(QStringLiteral("Alterando Ponto de Referência..."), ARecurso, AIdAPI, true);
-    const QString endereco = Recurso() + Url(C(Q_Pedido, "PONTOREFERENCIAID"));
     const QString corpo = Texto(PontoReferencia(Q_Pedido, false));
-    int status = 0;
-    QString retorno;
-    if (Chama(QStringLiteral("PUT"), endereco, corpo, status, retorno) == Resposta::Aceita) {
+    Chamada c;
+    c.progresso = QStringLiteral("Alterando Ponto de Referência...");
+    c.metodo = QStringLiteral("PUT");
+    c.endereco = [this](QString e) { return e + Url(C(Q_Pedido, "PONTOREFERENCIAID")); };
+    c.corpo = corpo;
+    c.aceita = [&](const QString& retorno, int status) {
         const QString id = Id(retorno, "id");
         GravaId("KALDO_FIN.CLIENTE", "ID_INTEGRACAO_RAVEX", "CODIGO_CLIENTE", id, F->vCodigoCliente);
         F->exibirLog(QStringLiteral("Ponto de Referência alterado com sucesso..."), clGreen);
         Log(ARecurso, QStringLiteral("Update de Ponto de Referência Concluído"), retorno, corpo, id, status, AIdAPI);
         return true;
-    }
-    Falha(ARecurso, status, corpo, F->Romaneio(),
-          QStringLiteral("Atenção! Falha na Alteração do Ponto de Referência - ") + retorno);
-    Abort();
+    };
+    c.pendente = F->Romaneio();
+    c.linhaFalha = QStringLiteral("Atenção! Falha na Alteração do Ponto de Referência - ");
+    return Servico(ARecurso, AIdAPI, c);
 }
 
 bool TMonitoramentoRavex::enviarProdutos(const QString& ARecurso, double AIdAPI) {
     const QString produto = Numero(F->vSequencialProduto);
-    Busca(QStringLiteral("Enviando Produto: ") + produto, ARecurso, AIdAPI, true);
-    const QString endereco = Recurso();
     TJson j = TJson::object();
     j["codigo"] = S(C(Q_ItemPedido, "CODIGO_PRODUTO"));
     j["descricao"] = S(C(Q_ItemPedido, "DESCRICAO"));
@@ -494,22 +555,24 @@ bool TMonitoramentoRavex::enviarProdutos(const QString& ARecurso, double AIdAPI)
     j["pesoLiquido"] = S(C(Q_ItemPedido, "PESO_LIQUIDO"));
     j["pesoBruto"] = S(C(Q_ItemPedido, "PESO_BRUTO"));
     const QString corpo = Texto(j);
-    int status = 0;
-    QString retorno;
-    if (Chama(QStringLiteral("POST"), endereco, corpo, status, retorno) == Resposta::Aceita) {
+    Chamada c;
+    c.progresso = QStringLiteral("Enviando Produto: ") + produto;
+    c.metodo = QStringLiteral("POST");
+    c.corpo = corpo;
+    c.aceita = [&](const QString& retorno, int status) {
         GravaId("KALDO_VEN.PRODUTO", "ID_INTEGRACAO_RAVEX", "SEQUENCIAL_PRODUTO", Id(retorno, "data"), F->vSequencialProduto);
         F->exibirLog(QStringLiteral("Produto: ") + produto + QStringLiteral(" enviado com sucesso!"), clGreen);
         Log(ARecurso, QStringLiteral("Envio de Produto Concluído"), retorno, corpo, produto, status, AIdAPI);
         return true;
-    }
-    Falha(ARecurso, status, corpo, QStringLiteral("Envio de Produto Pendente"),
-          QStringLiteral("Atenção! Falha no Envio do Produto - ") + retorno + QString::fromUtf8(kSufixo));
-    return false;
+    };
+    c.pendente = QStringLiteral("Envio de Produto Pendente");
+    c.linhaFalha = QStringLiteral("Atenção! Falha no Envio do Produto - ");
+    c.sufixo = QString::fromUtf8(kSufixo);
+    c.abortaFalha = false;
+    return Servico(ARecurso, AIdAPI, c);
 }
 
 bool TMonitoramentoRavex::enviarTipoVeiculo(const QString& ARecurso, double AIdAPI) {
-    Busca(QStringLiteral("Enviando Tipo Veículo..."), ARecurso, AIdAPI, true);
-    const QString endereco = Recurso();
     TJson j = TJson::object();
     j["nome"] = S(C(Q_TipoVeiculo, "NOME"));
     j["peso"] = S(C(Q_TipoVeiculo, "PESO"));
@@ -518,18 +581,21 @@ bool TMonitoramentoRavex::enviarTipoVeiculo(const QString& ARecurso, double AIdA
     j["descricao"] = "";
     j["ehCavalo"] = false;
     const QString corpo = Texto(j);
-    int status = 0;
-    QString retorno;
-    if (Chama(QStringLiteral("POST"), endereco, corpo, status, retorno) == Resposta::Aceita) {
+    Chamada c;
+    c.progresso = QStringLiteral("Enviando Tipo Veículo...");
+    c.metodo = QStringLiteral("POST");
+    c.corpo = corpo;
+    c.aceita = [&](const QString& retorno, int status) {
         GravaId("KALDO_FRO.TIPO_FROTA", "ID_INTEGRACAO_RAVEX", "ID_TIPO_FROTA", Id(retorno, "data"), N(Q_TipoVeiculo, "CODIGO_TIPO"));
         F->exibirLog(QStringLiteral("Tipo Veículo enviado com sucesso..."), clGreen);
         Log(ARecurso, QStringLiteral("Envio de Tipo Veículo Concluído"), retorno, corpo, C(Q_TipoVeiculo, "CODIGO_TIPO"), status,
             AIdAPI);
         return true;
-    }
-    Falha(ARecurso, status, corpo, QStringLiteral("Envio de Tipo Veículo Pendente"),
-          QStringLiteral("Atenção! Falha no Envio do Tipo Veículo - ") + retorno + QString::fromUtf8(kSufixo));
-    Abort();
+    };
+    c.pendente = QStringLiteral("Envio de Tipo Veículo Pendente");
+    c.linhaFalha = QStringLiteral("Atenção! Falha no Envio do Tipo Veículo - ");
+    c.sufixo = QString::fromUtf8(kSufixo);
+    return Servico(ARecurso, AIdAPI, c);
 }
 
 bool TMonitoramentoRavex::localizarTransportadora(const QString& ARecurso, double AIdAPI) {
@@ -555,8 +621,6 @@ bool TMonitoramentoRavex::localizarTransportadora(const QString& ARecurso, doubl
 }
 
 bool TMonitoramentoRavex::enviarVeiculoRavex(const QString& ARecurso, double AIdAPI) {
-    Busca(QStringLiteral("Enviando Veículo"), ARecurso, AIdAPI, true);
-    const QString endereco = Recurso();
     TJson j = TJson::object();
     j["transportadoraId"] = S(C(Q_Veiculo, "TRANSPORTADORID"));
     j["tipoVeiculoId"] = S(C(Q_Veiculo, "TIPOVEICULOID"));
@@ -569,23 +633,24 @@ bool TMonitoramentoRavex::enviarVeiculoRavex(const QString& ARecurso, double AId
     j["spot"] = false;
     j["estrangeiro"] = false;
     const QString corpo = Texto(j);
-    int status = 0;
-    QString retorno;
-    if (Chama(QStringLiteral("POST"), endereco, corpo, status, retorno) == Resposta::Aceita) {
+    Chamada c;
+    c.progresso = QStringLiteral("Enviando Veículo");
+    c.metodo = QStringLiteral("POST");
+    c.corpo = corpo;
+    c.aceita = [&](const QString& retorno, int status) {
         const QString id = Id(retorno, "data");
         GravaId("KALDO_FRO.EQUIPAMENTO", "ID_INTEGRACAO_RAVEX", "CODIGO_EQUIPAMENTO", id, N(Q_Veiculo, "CODIGO_EQUIPAMENTO"));
         F->exibirLog(QStringLiteral("Veículo enviado com sucesso..."), clGreen);
         Log(ARecurso, id, retorno, corpo, C(Q_Veiculo, "CODIGO_EQUIPAMENTO"), status, AIdAPI);
         return true;
-    }
-    Falha(ARecurso, status, corpo, QStringLiteral("Envio de Veículo Pendente"),
-          QStringLiteral("Atenção! Falha no Envio do Veículo - ") + retorno + QString::fromUtf8(kSufixo));
-    Abort();
+    };
+    c.pendente = QStringLiteral("Envio de Veículo Pendente");
+    c.linhaFalha = QStringLiteral("Atenção! Falha no Envio do Veículo - ");
+    c.sufixo = QString::fromUtf8(kSufixo);
+    return Servico(ARecurso, AIdAPI, c);
 }
 
 bool TMonitoramentoRavex::alterarVeiculoRavex(const QString& ARecurso, double AIdAPI) {
-    Busca(QStringLiteral("Enviando Atualização Veículo..."), ARecurso, AIdAPI, true);
-    const QString endereco = Recurso() + Url(C(Q_Veiculo, "EQUIPAMENTOID"));
     TJson j = TJson::object();
     j["tipoVeiculoId"] = S(C(Q_Veiculo, "TIPOVEICULOID"));
     j["frota"] = S(C(Q_Veiculo, "FROTA"));
@@ -594,18 +659,22 @@ bool TMonitoramentoRavex::alterarVeiculoRavex(const QString& ARecurso, double AI
     j["tara"] = S(C(Q_Veiculo, "TARA"));
     j["spot"] = true;
     const QString corpo = Texto(j);
-    int status = 0;
-    QString retorno;
-    if (Chama(QStringLiteral("PUT"), endereco, corpo, status, retorno) == Resposta::Aceita) {
+    Chamada c;
+    c.progresso = QStringLiteral("Enviando Atualização Veículo...");
+    c.metodo = QStringLiteral("PUT");
+    c.endereco = [this](QString e) { return e + Url(C(Q_Veiculo, "EQUIPAMENTOID")); };
+    c.corpo = corpo;
+    c.aceita = [&](const QString& retorno, int status) {
         const QString id = Id(retorno, "data");
         GravaId("KALDO_FRO.EQUIPAMENTO", "ID_INTEGRACAO_RAVEX", "CODIGO_EQUIPAMENTO", id, N(Q_Veiculo, "CODIGO_EQUIPAMENTO"));
         F->exibirLog(QStringLiteral("Veículo enviado com sucesso..."), clGreen);
         Log(ARecurso, id, retorno, corpo, C(Q_Veiculo, "CODIGO_EQUIPAMENTO"), status, AIdAPI);
         return true;
-    }
-    Falha(ARecurso, status, corpo, QStringLiteral("Atualização de Veículo Pendente"),
-          QStringLiteral("Atenção! Falha na Atualização do Veículo - ") + retorno + QString::fromUtf8(kSufixo));
-    Abort();
+    };
+    c.pendente = QStringLiteral("Atualização de Veículo Pendente");
+    c.linhaFalha = QStringLiteral("Atenção! Falha na Atualização do Veículo - ");
+    c.sufixo = QString::fromUtf8(kSufixo);
+    return Servico(ARecurso, AIdAPI, c);
 }
 
 QString TMonitoramentoRavex::OperacaoEnviaCarga(const QString& AIntegracao, double AIdAPI) {
@@ -999,6 +1068,533 @@ void TMonitoramentoRavex::Envia(double AIdAPI) {
     // A trip that holds its id with no step refused or failed counts as sent.
     Abre(Q_ViagemFaturada, {{"sequencial_romaneio", F->vSequencialRomaneio}, {"codigo_empresa", F->vCodigoEmpresa}});
     F->vViagemFaturada = !falhou_ && !F->vErro && N(Q_ViagemFaturada, "ID_MONITORAMENTO") != 0;
+}
+
+// --------------------------------------------------------------- order send
+bool TMonitoramentoRavex::enviarPedido(const QString& ARecurso, double AIdAPI) {
+    // The order's weight: every product's gross weight of Q_Peso together.
+    double peso = 0;
+    if (Q_Peso->Active())
+        for (Q_Peso->First(); !Q_Peso->Eof(); Q_Peso->Next()) peso += C(Q_Peso, "PESO_BRUTO").toDouble();
+    const QString pesoTexto = QString::number(peso, 'f', 2);
+    TJson j = TJson::object();
+    j["numero"] = S(C(Q_Pedido, "SEQUENCIAL_PEDIDO"));
+    // An empty date is day zero.
+    auto data = [this](const char* campo) {
+        return Nulo(Q_Pedido, campo) ? TDateTime(0) : Q_Pedido->FieldByName(QString::fromLatin1(campo))->AsDateTime();
+    };
+    j["estimativaEntrega"] = S(DataIso(data("DATA_ENTREGA")));
+    j["dataPedido"] = S(DataIso(data("DATA_EMISSAO")));
+    j["pesoBruto"] = S(pesoTexto);
+    j["pesoLiquido"] = S(pesoTexto);
+    j["valorPedido"] = S(Ponto(C(Q_Pedido, "VALOR")));
+    j["observacoes"] = S(C(Q_Pedido, "OBSERVACAO"));
+    j["unidadeId"] = S(C(F->Q_Parametros, "ID_EMPRESA_RAVEX"));
+    j["pontoReferenciaId"] = S(C(Q_Pedido, "PONTOREFERENCIAID"));
+    Chamada c;
+    c.progresso = QStringLiteral("Enviando Pedido");
+    c.metodo = QStringLiteral("POST");
+    c.corpo = Texto(j);
+    c.aceita = [&](const QString& retorno, int status) {
+        const QString id = Id(retorno, "data");
+        GravaId("KALDO_VEN.PEDIDO", "ID_INTEGRACAO_RAVEX", "SEQUENCIAL_PEDIDO", id, F->vSequencialPedido);
+        Log(ARecurso, QStringLiteral("Confirmação de Envio do Pedido Concluído"), retorno, c.corpo, id, status, AIdAPI);
+        return true;
+    };
+    c.pendente = QStringLiteral("Envio de Pedido Pendente");
+    c.linhaFalha = QStringLiteral("Atenção! Falha no Envio do Pedido - ");
+    c.sufixo = QString::fromUtf8(kSufixoVerique);
+    c.abortaFalha = false;
+    // A refused order fails like an error of the call.
+    return Servico(ARecurso, AIdAPI, c);
+}
+
+bool TMonitoramentoRavex::enviarItensPedido(const QString& ARecurso, double AIdAPI) {
+    const QString item = Numero(F->vSequencialItemPedido);
+    TJson j = TJson::object();
+    j["quantidade"] = S(C(Q_ItemPedido, "QUANTIDADE"));
+    j["valorUnitario"] = S(Ponto(C(Q_ItemPedido, "VALOR_UNITARIO")));
+    j["produtoId"] = S(C(Q_ItemPedido, "PROD_INTEGRACAO_RAVEX"));
+    Chamada c;
+    c.progresso = QStringLiteral("Enviando Item: ") + item;
+    c.metodo = QStringLiteral("POST");
+    c.endereco = [this](QString e) {
+        return e.replace(QStringLiteral(":id_pedido"), Url(C(Q_ItemPedido, "PED_INTEGRACAO_RAVEX")));
+    };
+    c.corpo = Texto(j);
+    c.aceita = [&](const QString& retorno, int status) {
+        GravaId("KALDO_VEN.ITEM_PEDIDO", "ID_INTEGRACAO_RAVEX", "SEQUENCIAL_ITEM_PEDIDO", Id(retorno, "data"),
+                F->vSequencialItemPedido);
+        F->exibirLog(QStringLiteral("Itens do Pedido: ") + item + QStringLiteral(" enviado com sucesso..."), clGreen);
+        Log(ARecurso, QStringLiteral("Confirmação de Envio de Itens do Pedido Concluído"), retorno, c.corpo, item, status,
+            AIdAPI);
+        return true;
+    };
+    // Refused: the send ends quietly.
+    c.recusada = [](const QString&) { return false; };
+    c.pendente = QStringLiteral("Envio de Itens do Pedido Pendente");
+    c.linhaFalha = QStringLiteral("Atenção! Falha no Envio de Itens do Pedido - ");
+    c.sufixo = QString::fromUtf8(kSufixo);
+    c.abortaFalha = false;
+    return Servico(ARecurso, AIdAPI, c);
+}
+
+void TMonitoramentoRavex::MarcaPedidoIntegrado() {
+    Abre(Q_PedidoIntegracao, {{"sequencial_pedido", F->vSequencialPedido}});
+    if (Q_PedidoIntegracao->IsEmpty()) {
+        const double id = F->Sequence(QStringLiteral("KALDO_VEN.SQ_PEDIDO_INTEGRACAO"));
+        Grava(QStringLiteral(R"(INSERT INTO KALDO_VEN.PEDIDO_INTEGRACAO
+  (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO)
+VALUES (:id_pedido_integracao, :sequencial_pedido, 'F', 'E', 'API'))"),
+              [&](TQuery& q) {
+                  q.ParamByName(QStringLiteral("id_pedido_integracao")).SetAsFloat(id);
+                  q.ParamByName(QStringLiteral("sequencial_pedido")).SetAsFloat(F->vSequencialPedido);
+              });
+    } else if (C(Q_PedidoIntegracao, "SITUACAO_INTEGRACAO") != QLatin1String("E")) {
+        // Rows written before the mark had its id carry none: keyed by the order then.
+        Grava(QStringLiteral(R"(UPDATE KALDO_VEN.PEDIDO_INTEGRACAO SET SITUACAO_INTEGRACAO = 'E'
+ WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido
+   AND ID_PEDIDO_INTEGRACAO IS NOT DISTINCT FROM CAST(NULLIF(:id_pedido_integracao, '') AS numeric))"),
+              [&](TQuery& q) {
+                  q.ParamByName(QStringLiteral("sequencial_pedido")).SetAsFloat(F->vSequencialPedido);
+                  q.ParamByName(QStringLiteral("id_pedido_integracao")).SetAsString(C(Q_PedidoIntegracao, "ID_PEDIDO_INTEGRACAO"));
+              });
+    }
+}
+
+QString TMonitoramentoRavex::OperacaoEnviaPedido(const QString& AIntegracao, double AIdAPI) {
+    F->vErro = false;
+    if (!F->ValidaParametrizacao(AIntegracao, AIdAPI) || F->vErro) return QString();
+    if (!F->Autenticacao(QStringLiteral("Authenticate"), AIdAPI) || F->vErro) return QString();
+    if (AIntegracao != QLatin1String("X")) return QString();
+    Q_ListaPedidos->Close();
+    Q_ListaPedidos->Open();
+    for (Q_ListaPedidos->First(); !Q_ListaPedidos->Eof(); Q_ListaPedidos->Next()) {
+        F->vSequencialPedido = N(Q_ListaPedidos, "SEQUENCIAL_PEDIDO");
+        const QString pedido = Numero(F->vSequencialPedido);
+        F->exibirLog(QStringLiteral("Integrando Pedido ") + pedido + QStringLiteral("..."), clBlack);
+        openQuerys(QStringLiteral("EnviaPedidoRavex"));
+        if (Nulo(Q_ValidaClienteRavex, "TIPO_CLIENTE_INTEGRACAO_RAVEX") &&
+            !enviarGrupoReferencia(QStringLiteral("enviarGrupoReferencia"), AIdAPI))
+            return QString();
+        openQuerys(QStringLiteral("EnviaPedidoRavex"));
+        if (!Nulo(Q_Pedido, "ID_CIDADE_RAVEX")) {
+            F->exibirLog(QStringLiteral("Cidade e Estado já parametrizados..."), clBlack);
+        } else {
+            if (Nulo(Q_Pedido, "ID_UF_RAVEX")) {
+                if (!ObterEstado(QStringLiteral("obterEstado"), AIdAPI)) return QString();
+                // The city is looked up with the state id just written.
+                openQuerys(QStringLiteral("EnviaPedidoRavex"));
+            }
+            if (Nulo(Q_Pedido, "ID_CIDADE_RAVEX") && !ObterCidade(QStringLiteral("obterCidade"), AIdAPI)) return QString();
+        }
+        if (Nulo(Q_ValidaClienteRavex, "CLIENTE_INTEGRACAO_RAVEX")) {
+            openQuerys(QStringLiteral("EnviaPedidoRavex"));
+            if (!enviarPontoReferencia(QStringLiteral("enviarPontoReferencia"), AIdAPI)) return QString();
+        }
+        // Each product once: one sent for an earlier row has its id.
+        AbreItensPedido();
+        QList<double> enviados;
+        for (; !Q_ItemPedido->Eof(); Q_ItemPedido->Next()) {
+            F->vSequencialProduto = N(Q_ItemPedido, "SEQUENCIAL_PRODUTO");
+            if (!Nulo(Q_ItemPedido, "PROD_INTEGRACAO_RAVEX") || enviados.contains(F->vSequencialProduto)) continue;
+            if (!enviarProdutos(QStringLiteral("enviarProdutos"), AIdAPI)) return QString();
+            enviados << F->vSequencialProduto;
+        }
+        openQuerys(QStringLiteral("EnviaPedidoRavex"));
+        if (Nulo(Q_Pedido, "PED_INTEGRACAO_RAVEX")) {
+            AbrePeso();
+            if (!enviarPedido(QStringLiteral("enviarPedido"), AIdAPI)) return QString();
+        }
+        // Reopened: the rows now carry the ids of the order and the products.
+        AbreItensPedido();
+        for (; !Q_ItemPedido->Eof(); Q_ItemPedido->Next()) {
+            F->vSequencialItemPedido = N(Q_ItemPedido, "SEQUENCIAL_ITEM_PEDIDO");
+            if (Nulo(Q_ItemPedido, "ITEM_INTEGRACAO_RAVEX") && !enviarItensPedido(QStringLiteral("enviarItensPedido"), AIdAPI))
+                return QString();
+        }
+        MarcaPedidoIntegrado();
+        F->exibirLog(QStringLiteral("Pedido ") + pedido + QStringLiteral(" integrado com sucesso..."), clGreen);
+        F->exibirLog(QString(36, QLatin1Char('.')), clBlack);
+    }
+    return QString();
+}
+
+// ---------------------------------------------------------- planned routes
+namespace {
+const char* kFormatoPonteiro = "dd/mm/yyyy hh:nn:ss";
+
+TDatabase* Sessao() { return DatabaseByName(QStringLiteral("Data_Base")); }
+void AbreTransacao() {
+    if (!Sessao()->InTransaction()) Sessao()->StartTransaction();
+}
+void DesfazTransacao() {
+    if (Sessao()->InTransaction()) Sessao()->Rollback();
+}
+
+// A key of one JSON object read directly; EJSONException when missing.
+const TJson& Direto(const TJson& o, const char* chave) {
+    if (!o.is_object() || !o.contains(chave)) throw EJSONException(QStringLiteral("chave ") + QString::fromLatin1(chave));
+    return o.at(chave);
+}
+// A JSON number (a number in a text too), read with a point whatever the
+// workstation's format.
+double Numerico(const TJson& v, const char* chave) {
+    if (v.is_number()) return v.get<double>();
+    bool ok = false;
+    const double d = v.is_string() ? QString::fromStdString(v.get<std::string>()).trimmed().toDouble(&ok) : 0;
+    if (!ok) throw EJSONException(QStringLiteral("número ") + QString::fromLatin1(chave));
+    return d;
+}
+// The finder over one object of a reply.
+QString Achado(const TJson& o, const char* chave, bool exige = true) {
+    const QString v = TF_IntegracaoMonitoramentoViagens::getCamposJsonString(JsonTexto(o), QString::fromLatin1(chave));
+    if (exige && v.isEmpty()) throw EJSONException(QStringLiteral("chave ") + QString::fromLatin1(chave));
+    return v;
+}
+bool Existe(const QString& sql, double empresa, double pedido) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(sql);
+    q.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(empresa);
+    q.ParamByName(QStringLiteral("sequencial_pedido")).SetAsFloat(pedido);
+    q.Open();
+    return !q.IsEmpty();
+}
+} // namespace
+
+QString TMonitoramentoRavex::PlacaNormalizada(const QString& placa) {
+    QString p = placa;
+    p.replace(QLatin1Char('-'), QLatin1Char(' '));
+    return p.trimmed().remove(QLatin1Char(' '));
+}
+
+double TMonitoramentoRavex::ObterEquipamentoPlaca(const QString& placa, double codigoEmpresa, double sequencialRomaneio) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT CODIGO_EQUIPAMENTO
+  FROM KALDO_FRO.EQUIPAMENTO
+ WHERE ATIVO_INATIVO = 'A'
+   AND REPLACE(TRIM(REPLACE(NUMERO_PLACA, '-', ' ')), ' ', '') = :placa
+ ORDER BY CODIGO_EQUIPAMENTO
+ LIMIT 1)"));
+    q.ParamByName(QStringLiteral("placa")).SetAsString(PlacaNormalizada(placa));
+    q.Open();
+    if (!q.IsEmpty()) return N(&q, "CODIGO_EQUIPAMENTO");
+    const double id = F->Sequence(QStringLiteral("KALDO_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON"));
+    Grava(QStringLiteral(R"(INSERT INTO KALDO_VEN.RETORNO_ROTEIRIZADOR_INCONSIS
+  (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, SEQUENCIAL_PEDIDO, PLACA)
+VALUES (:id_inconsistencia, :sequencial_romaneio, :descricao, :codigo_empresa, LOCALTIMESTAMP(0), 0, :placa))"),
+          [&](TQuery& i) {
+              i.ParamByName(QStringLiteral("id_inconsistencia")).SetAsFloat(id);
+              i.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(sequencialRomaneio);
+              i.ParamByName(QStringLiteral("descricao")).SetAsString(QStringLiteral("Veículo não cadastrado."));
+              i.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(codigoEmpresa);
+              i.ParamByName(QStringLiteral("placa")).SetAsString(placa);
+          });
+    // Stored with the routes handled before it.
+    if (Sessao()->InTransaction()) Sessao()->Commit();
+    F->exibirLog(QStringLiteral("Atenção! Veículo não cadastrado, verifique no console de integração"), clRed);
+    Abort();
+}
+
+bool TMonitoramentoRavex::VerificaPedidoEmpresa(double codigoEmpresa, double sequencialPedido) {
+    if (Existe(QStringLiteral("SELECT 1 FROM KALDO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido "
+                              "AND CODIGO_EMPRESA = :codigo_empresa"),
+               codigoEmpresa, sequencialPedido))
+        return false;
+    F->exibirLog(QStringLiteral("Pedido não é da empresa corrente"), clRed);
+    return true;
+}
+
+bool TMonitoramentoRavex::VerificaPedidoRomaneio(double codigoEmpresa, double sequencialPedido) {
+    if (!Existe(QStringLiteral(R"(SELECT 1
+  FROM KALDO_VEN.PEDIDO P
+  JOIN KALDO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO
+ WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido
+   AND P.CODIGO_EMPRESA = :codigo_empresa)"),
+                codigoEmpresa, sequencialPedido))
+        return false;
+    F->exibirLog(QStringLiteral("Pedido já está vinculado a um romaneio"), clRed);
+    return true;
+}
+
+bool TMonitoramentoRavex::VerificaPedidoCancelado(double codigoEmpresa, double sequencialPedido) {
+    if (!Existe(QStringLiteral("SELECT 1 FROM KALDO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido "
+                               "AND CODIGO_EMPRESA = :codigo_empresa AND SITUACAO IN ('C', 'R')"),
+                codigoEmpresa, sequencialPedido))
+        return false;
+    F->exibirLog(QStringLiteral("Pedido cancelado"), clRed);
+    return true;
+}
+
+bool TMonitoramentoRavex::obterItensRota(const QString& ARecurso, const QString& APlaca, double idRetornoRoterizador,
+                                         double AIdAPI) {
+    Busca(QStringLiteral("Localizando Ítens Rotas..."), ARecurso, AIdAPI, true);
+    QString endereco = Recurso();
+    endereco.replace(QStringLiteral(":id_rota"), Url(F->vIdRota));
+    int status = 0;
+    QString retorno;
+    try {
+        const bool respondeu = F->Executa(QStringLiteral("GET"), endereco, QStringLiteral("{}"),
+                                          QStringLiteral("application/json"), status, retorno);
+        AbreTransacao();
+        if (!respondeu || !Aceito(status, retorno)) throw Exception(retorno);
+        F->vStatusCode = 200;
+        const TJson resposta = LeJson(retorno);
+        const TJson& dados = Direto(resposta, "data");
+        if (!dados.is_array()) throw EJSONException(QStringLiteral("data"));
+        const QString chave = Id(retorno, "id");
+        const double empresa = F->vCodigoEmpresa;
+        const QString usuario = UsuarioAtual();
+        bool resultado = true;
+        double ordem = 0;   // a null loading order takes the one before it
+        for (const TJson& elemento : dados) {
+            const TJson& pedido = Direto(elemento, "pedido");
+            if (!pedido.is_object()) throw EJSONException(QStringLiteral("pedido"));
+            const double numero = Numerico(Direto(pedido, "numero"), "numero");
+            const TJson& carregamento = Direto(pedido, "ordemCarregamento");
+            if (!carregamento.is_null()) ordem = Numerico(carregamento, "ordemCarregamento");
+            if (VerificaPedidoEmpresa(empresa, numero) || VerificaPedidoRomaneio(empresa, numero) ||
+                VerificaPedidoCancelado(empresa, numero)) {
+                Log(ARecurso, QStringLiteral("Atualização de Ítens Rotas Pendente"), retorno, QStringLiteral("{}"), chave, 200,
+                    AIdAPI);
+                resultado = false;
+                continue;
+            }
+            const double id = F->Sequence(QStringLiteral("KALDO_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"));
+            Grava(QStringLiteral(R"(INSERT INTO KALDO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO
+  (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)
+VALUES (:id, :id_retorno_roteirizador, :codigo_empresa, :placa, :ordem_carregamento, :sequencial_pedido))"),
+                  [&](TQuery& q) {
+                      q.ParamByName(QStringLiteral("id")).SetAsFloat(id);
+                      q.ParamByName(QStringLiteral("id_retorno_roteirizador")).SetAsFloat(idRetornoRoterizador);
+                      q.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(empresa);
+                      q.ParamByName(QStringLiteral("placa")).SetAsString(APlaca);
+                      q.ParamByName(QStringLiteral("ordem_carregamento")).SetAsFloat(ordem);
+                      q.ParamByName(QStringLiteral("sequencial_pedido")).SetAsFloat(numero);
+                  });
+            Grava(QStringLiteral(R"(UPDATE KALDO_VEN.PEDIDO
+   SET SEQUENCIAL_ROMANEIO = :sequencial_romaneio, USUARIO_INCLUSAO_ROMANEIO = :usuario,
+       DATA_INCLUSAO_ROMANEIO = LOCALTIMESTAMP(0)
+ WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido)"),
+                  [&](TQuery& q) {
+                      q.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(F->vSequencialRomaneio);
+                      q.ParamByName(QStringLiteral("usuario")).SetAsString(usuario);
+                      q.ParamByName(QStringLiteral("sequencial_pedido")).SetAsFloat(numero);
+                  });
+            Log(ARecurso, QStringLiteral("Atualização de Ítens Rotas Concluído"), retorno, QStringLiteral("{}"), chave, 200,
+                AIdAPI);
+            // The order is stored with everything the import wrote before it.
+            Sessao()->CommitPoint();
+        }
+        return resultado;
+    } catch (const std::exception&) {
+        // Any error, ours (Exception) or of the JSON reader.
+        DesfazTransacao();
+    }
+    F->exibirLog(QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - ") + retorno + QString::fromUtf8(kSufixo),
+                 clRed);
+    Abort();
+}
+
+bool TMonitoramentoRavex::obterRotas(const QString& ARecurso, double AIdAPI) {
+    Busca(QStringLiteral("Localizando Rotas"), ARecurso, AIdAPI, true);
+    TQuery* recurso = F->Q_ParametrosIntegracao;
+    const double idRecurso = N(recurso, "ID_INTEGRACAO_RECURSO");
+    int status = 0;
+    QString retorno;
+    try {
+        const TDateTime inicio = StrToDateTime(C(recurso, "dataInicial"));
+        const QString endereco = Recurso() + QStringLiteral("pDataInicial=") + DataIso(inicio) + QStringLiteral("&pDataFinal=") +
+                                 DataIso(inicio + 1);
+        const bool respondeu = F->Executa(QStringLiteral("GET"), endereco, QStringLiteral("{}"),
+                                          QStringLiteral("application/json"), status, retorno);
+        AbreTransacao();
+        if (!respondeu || !Aceito(status, retorno)) throw Exception(retorno);
+        F->vStatusCode = 200;
+        const TJson resposta = LeJson(retorno);
+        const TJson& rotas = Direto(resposta, "data");
+        if (!rotas.is_array()) throw EJSONException(QStringLiteral("data"));
+        const QString chave = Id(retorno, "id");
+        const double empresa = F->vCodigoEmpresa;
+        // The company's default freight modality (not among Q_Parametros' columns).
+        QString modalidade;
+        {
+            TQuery p;
+            p.SetDatabaseName(QStringLiteral("Data_Base"));
+            p.SQL().SetText(QStringLiteral("SELECT FRETE_PADRAO FROM KALDO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa"));
+            p.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(empresa);
+            p.Open();
+            modalidade = Numero(N(&p, "FRETE_PADRAO"));
+        }
+        const QString usuario = UsuarioAtual();
+        bool completa = true;
+        if (rotas.empty()) {
+            F->exibirLog(QStringLiteral("Nenhuma Roteirização Disponível..."), clHighlight);
+        } else {
+            F->exibirLog(QStringLiteral("Rotas Localizadas"), clBlack);
+            for (const TJson& rota : rotas) {
+                F->exibirLog(QStringLiteral("Iniciando Roteirização"), clBlack);
+                const QString idRota = Achado(rota, "id");
+                // A route imported before keeps its load list.
+                TQuery existente;
+                existente.SetDatabaseName(QStringLiteral("Data_Base"));
+                existente.SQL().SetText(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM KALDO_VEN.ROMANEIO WHERE "
+                                                       "ID_INTEGRACAO_RAVEX = CAST(:id_rota AS numeric) ORDER BY 1 LIMIT 1"));
+                existente.ParamByName(QStringLiteral("id_rota")).SetAsString(idRota);
+                existente.Open();
+                if (!existente.IsEmpty()) {
+                    F->exibirLog(QStringLiteral("Roteirização id: ") + idRota + QStringLiteral(" já importada no romaneio ") +
+                                     Numero(N(&existente, "SEQUENCIAL_ROMANEIO")),
+                                 clHighlight);
+                    continue;
+                }
+                F->vSequencialRomaneio = F->Sequence(QStringLiteral("KALDO_VEN.SQ_ROMANEIO"));
+                const TJson& veiculo = Direto(rota, "veiculo");
+                if (!veiculo.is_object()) throw EJSONException(QStringLiteral("veiculo"));
+                const QString placa = Achado(veiculo, "Placa", false);
+                bool ok = false;
+                const double metros = Achado(rota, "distanciaAjustadaemMetros").toDouble(&ok);
+                if (!ok) throw EJSONException(QStringLiteral("distanciaAjustadaemMetros"));
+                const double km = metros / 1000;
+                const double equipamento = ObterEquipamentoPlaca(placa, empresa, F->vSequencialRomaneio);
+                F->vIdRota = idRota;
+                const double idRetorno = F->Sequence(QStringLiteral("KALDO_VEN.SQ_RETORNO_ROTEIRIZADOR"));
+                Grava(QStringLiteral(R"(INSERT INTO KALDO_VEN.RETORNO_ROTEIRIZADOR
+  (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO)
+VALUES (:id, :codigo_empresa, LOCALTIMESTAMP(0), :nome_arquivo, 'F'))"),
+                      [&](TQuery& q) {
+                          q.ParamByName(QStringLiteral("id")).SetAsFloat(idRetorno);
+                          q.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(empresa);
+                          q.ParamByName(QStringLiteral("nome_arquivo")).SetAsString(QStringLiteral("Retorno Integração RAVEX"));
+                      });
+                Grava(QStringLiteral(R"(INSERT INTO KALDO_VEN.ROMANEIO
+  (SEQUENCIAL_ROMANEIO, ID_INTEGRACAO_RAVEX, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, CODIGO_VEICULO, KM_FINAL,
+   CODIGO_MODALIDADE_FRETE, DATA, DATA_SAIDA, USUARIO_VISTO, TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE, LIBERADO,
+   EXPORTACAO, EXPEDIDO, VALOR_FRETE, POSSUI_ROMANEIO_TRANSBORDO, KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO,
+   IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO, NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA,
+   DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, VALOR_PEDAGIO)
+VALUES (:sequencial_romaneio, CAST(:id_rota AS numeric), :id_retorno_roteirizador, :codigo_empresa, :codigo_veiculo,
+   :km_final, CAST(:modalidade AS numeric), LOCALTIMESTAMP(0), LOCALTIMESTAMP(0), :usuario, 'PR', 'L', 'E', 1,
+   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0))"),
+                      [&](TQuery& q) {
+                          q.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(F->vSequencialRomaneio);
+                          q.ParamByName(QStringLiteral("id_rota")).SetAsString(idRota);
+                          q.ParamByName(QStringLiteral("id_retorno_roteirizador")).SetAsFloat(idRetorno);
+                          q.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(empresa);
+                          q.ParamByName(QStringLiteral("codigo_veiculo")).SetAsFloat(equipamento);
+                          q.ParamByName(QStringLiteral("km_final")).SetAsFloat(km);
+                          q.ParamByName(QStringLiteral("modalidade")).SetAsString(modalidade);
+                          q.ParamByName(QStringLiteral("usuario")).SetAsString(usuario);
+                      });
+                completa = obterItensRota(QStringLiteral("obterItensRota"), placa, idRetorno, AIdAPI);
+                F->exibirLog(QStringLiteral("Roteirização id: ") + idRota + QStringLiteral(" concluída..."), clGreen);
+                if (!completa) break;
+            }
+        }
+        if (!completa) {
+            // A refused order: what was written stays, and the window is asked again.
+            if (Sessao()->InTransaction()) Sessao()->Commit();
+            return false;
+        }
+        F->GravaLogIntegracao(QStringLiteral("obterRotas"), 0,
+                              QStringLiteral("Roteirização id: ") + F->vIdRota + QStringLiteral(" concluída..."), retorno,
+                              QStringLiteral("{}"), chave, 200, AIdAPI);
+        if (Sessao()->InTransaction()) Sessao()->Commit();
+        Grava(QStringLiteral("UPDATE KALDO_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = "
+                             "TO_TIMESTAMP(:ponteiro_integracao, 'dd/mm/yyyy hh24:mi:ss') "
+                             "WHERE ID_INTEGRACAO_RECURSO = :id_integracao_recurso"),
+              [&](TQuery& q) {
+                  q.ParamByName(QStringLiteral("ponteiro_integracao"))
+                      .SetAsString(FormatDateTime(QString::fromLatin1(kFormatoPonteiro), Now()));
+                  q.ParamByName(QStringLiteral("id_integracao_recurso")).SetAsFloat(idRecurso);
+              });
+        return true;
+    } catch (const std::exception&) {
+        // Any error, ours (Exception) or of the JSON reader.
+        DesfazTransacao();
+    }
+    F->vStatusCode = status;
+    F->vRecurso = QStringLiteral("obterRotas");
+    F->vJsonEnvio = QStringLiteral("{}");
+    F->vIdentificador = QStringLiteral("Atualização de Rotas Pendente");
+    F->exibirLog(QStringLiteral("Atenção! Falha na Atualização de Rotas"), clRed);
+    Abort();
+}
+
+QString TMonitoramentoRavex::RoteiroRomaneio() {
+    TQuery r;
+    r.SetDatabaseName(QStringLiteral("Data_Base"));
+    r.SQL().SetText(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX, CODIGO_VEICULO FROM KALDO_VEN.ROMANEIO WHERE "
+                                   "SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND CODIGO_EMPRESA = :codigo_empresa"));
+    r.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(F->vSequencialRomaneio);
+    r.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(F->vCodigoEmpresa);
+    r.Open();
+    AbreVeiculo(N(&r, "CODIGO_VEICULO"));
+    return C(&r, "ID_INTEGRACAO_RAVEX");
+}
+
+bool TMonitoramentoRavex::cancelarPedido(const QString& ARecurso, double AIdAPI) {
+    Chamada c;
+    c.progresso = QStringLiteral("Cancelando Pedidos...");
+    c.metodo = QStringLiteral("PUT");
+    c.endereco = [this](QString e) { return e.replace(QStringLiteral(":roteiro_integracao_ravex"), Url(vRoteiro)); };
+    c.aceita = [&](const QString& retorno, int status) {
+        F->vStatusCode = 200;
+        F->exibirLog(QStringLiteral("Roteirização Cancelada com sucesso..."), clGreen);
+        Log(ARecurso, Id(retorno, "data"), retorno, QStringLiteral("{}"), C(Q_Veiculo, "CODIGO_EQUIPAMENTO"), status, AIdAPI);
+        return true;
+    };
+    c.pendente = QStringLiteral("Cancelamento da Roteirização Pendente");
+    c.linhaFalha = QStringLiteral("Atenção! Falha na Atualização do Veículo - ");
+    c.sufixo = QString::fromUtf8(kSufixo);
+    return Servico(ARecurso, AIdAPI, c);
+}
+
+bool TMonitoramentoRavex::cancelarRota(const QString& ARecurso, double AIdAPI) {
+    // The route of the screen's load list; a list the import did not make has none.
+    vRoteiro = RoteiroRomaneio();
+    if (vRoteiro.isEmpty()) {
+        F->exibirLog(QStringLiteral("Atenção! Romaneio ") + F->Romaneio() +
+                         QStringLiteral(" não possui roteirização Ravex para cancelar"),
+                     clRed);
+        return false;
+    }
+    Chamada c;
+    c.progresso = QStringLiteral("Cancelando Rota...");
+    c.metodo = QStringLiteral("PUT");
+    c.endereco = [this](QString e) { return e.replace(QStringLiteral(":roteiro_integracao_ravex"), Url(vRoteiro)); };
+    c.aceita = [&](const QString& retorno, int status) {
+        F->vStatusCode = 200;
+        try {
+            if (!cancelarPedido(QStringLiteral("cancelarPedido"), AIdAPI)) return false;
+        } catch (const Exception&) {
+            return false;
+        }
+        Log(ARecurso, Id(retorno, "data"), retorno, QStringLiteral("{}"), C(Q_Veiculo, "CODIGO_EQUIPAMENTO"), status, AIdAPI);
+        return true;
+    };
+    c.pendente = QStringLiteral("Cancelamento da Roteirização Pendente");
+    c.linhaFalha = QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - ");
+    c.sufixo = QString::fromUtf8(kSufixo);
+    return Servico(ARecurso, AIdAPI, c);
+}
+
+QString TMonitoramentoRavex::OperacaoRoteirizadorRetorno(const QString& AIntegracao, double AIdAPI) {
+    F->vErro = false;
+    if (!F->ValidaParametrizacao(AIntegracao, AIdAPI) || F->vErro) return QString();
+    if (!F->Autenticacao(QStringLiteral("Authenticate"), AIdAPI) || F->vErro) return QString();
+    if (AIntegracao == QLatin1String("X")) obterRotas(QStringLiteral("obterRotas"), AIdAPI);
+    return QString();
+}
+
+QString TMonitoramentoRavex::OperacaoRoteirizadorCancelaRotas(const QString& AIntegracao, double AIdAPI) {
+    F->vErro = false;
+    if (!F->ValidaParametrizacao(AIntegracao, AIdAPI) || F->vErro) return QString();
+    if (!F->Autenticacao(QStringLiteral("Authenticate"), AIdAPI) || F->vErro) return QString();
+    if (AIntegracao == QLatin1String("X")) cancelarRota(QStringLiteral("cancelarRota"), AIdAPI);
+    return QString();
 }
 
 } // namespace kaldo

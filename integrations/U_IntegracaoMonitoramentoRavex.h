@@ -1,11 +1,14 @@
 // Layout "X" of the trip-monitoring screen: the Ravex master data (client
 // type, state, city, reference point, product, vehicle type, carrier,
-// vehicle), the load send, and the invoiced trip with its deliveries,
-// invoices and items, and its cancellation. Each level is sent only while its
+// vehicle), the load send, the invoiced trip with its deliveries, invoices
+// and items, and its cancellation; the order send, and the planned routes
+// brought back as load lists, and their cancellation. Each level is sent only while its
 // Ravex id column is null; the id Ravex returns is written back.
 #pragma once
 
 #include <QString>
+
+#include <functional>
 
 namespace vcl {
 class TQuery;
@@ -20,7 +23,8 @@ public:
     explicit TMonitoramentoRavex(TF_IntegracaoMonitoramentoViagens* tela);
 
     // Datasets (owned by the screen).
-    vcl::TQuery *Q_Pedido = nullptr, *Q_ValidaClienteRavex = nullptr, *Q_ItemPedido = nullptr,
+    vcl::TQuery *Q_Pedido = nullptr, *Q_ValidaClienteRavex = nullptr, *Q_ItemPedido = nullptr, *Q_Peso = nullptr,
+                *Q_PedidoIntegracao = nullptr, *Q_ListaPedidos = nullptr,
                 *Q_TipoVeiculo = nullptr, *Q_Veiculo = nullptr, *Q_ViagemFaturada = nullptr, *Q_Entregas = nullptr,
                 *Q_NotasFiscais = nullptr, *Q_ItensNotasFiscais = nullptr;
 
@@ -57,6 +61,29 @@ public:
     // The "Envia" chain of layout "X" (after validation and authentication).
     void Envia(double AIdAPI);
 
+    // Order send: the orders under key 1 of KALDO.CLAUSULA_IN, each with the
+    // master records it needs, its items and its integration mark.
+    QString OperacaoEnviaPedido(const QString& AIntegracao, double AIdAPI);
+    bool enviarPedido(const QString& ARecurso, double AIdAPI);
+    bool enviarItensPedido(const QString& ARecurso, double AIdAPI);
+    void AbrePeso();
+    void MarcaPedidoIntegrado();
+
+    // Planned-route return: each route of the window becomes a load list.
+    QString OperacaoRoteirizadorRetorno(const QString& AIntegracao, double AIdAPI);
+    QString OperacaoRoteirizadorCancelaRotas(const QString& AIntegracao, double AIdAPI);
+    bool obterRotas(const QString& ARecurso, double AIdAPI);
+    bool obterItensRota(const QString& ARecurso, const QString& APlaca, double idRetornoRoterizador, double AIdAPI);
+    double ObterEquipamentoPlaca(const QString& placa, double codigoEmpresa, double sequencialRomaneio);
+    // True when the order is refused (with its red line).
+    bool VerificaPedidoEmpresa(double codigoEmpresa, double sequencialPedido);
+    bool VerificaPedidoRomaneio(double codigoEmpresa, double sequencialPedido);
+    bool VerificaPedidoCancelado(double codigoEmpresa, double sequencialPedido);
+    bool cancelarRota(const QString& ARecurso, double AIdAPI);
+    bool cancelarPedido(const QString& ARecurso, double AIdAPI);
+    // A plate as the vehicle look-up compares it: hyphens and blanks removed.
+    static QString PlacaNormalizada(const QString& placa);
+
     // The Ravex id of the invoice whose items are being sent.
     QString vIdNotaRavex;
 
@@ -71,6 +98,28 @@ public:
 
 private:
     enum class Resposta { Aceita, Recusada, Falha };
+    // One service call of the common pattern: the resource look-up (abort or
+    // vErro style), the call, and on an accepted reply `aceita` (write the id,
+    // lines, trip log); a refused reply goes to `recusada` when given, else it
+    // fails like an error of the call: the failure state with `pendente` and
+    // the red line `linhaFalha` + reply (+ `sufixo`), then abort or false.
+    struct Chamada {
+        QString progresso;
+        bool abortaBusca = true;
+        QString metodo;
+        std::function<QString(QString)> endereco;   // from the resource's address; null: as it is
+        QString corpo = QStringLiteral("{}");
+        QString envio;      // what the failure state records (corpo when empty)
+        std::function<bool(const QString& retorno, int status)> aceita;
+        std::function<bool(const QString& retorno)> recusada;
+        QString pendente, linhaFalha, sufixo;
+        bool abortaFalha = true;
+    };
+    bool Servico(const QString& ARecurso, double AIdAPI, Chamada c);
+    // The ":roteiro_integracao_ravex" of the screen's load list (empty: none)
+    // and its vehicle opened in Q_Veiculo.
+    QString RoteiroRomaneio();
+    QString vRoteiro;
     TF_IntegracaoMonitoramentoViagens* F;
     bool falhou_ = false;   // a step of the current "Envia" was refused or failed
     // Resource look-up: false (vErro style) or silent abort.

@@ -634,10 +634,6 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(TObject*) {
 }
 
 // -------------------------------------------------------------- dispatchers
-namespace {
-const char* kRavex = "Ravex não disponível nesta versão";
-} // namespace
-
 QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& AIntegracao, double AIdAPI) {
     vErro = false;
     vViagemFaturada = false;
@@ -685,28 +681,17 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& AInteg
     return QString();
 }
 
-namespace {
-// The Ravex-only operations of the hidden buttons.
-QString OperacaoRavex(TF_IntegracaoMonitoramentoViagens* f, const QString& AIntegracao, double AIdAPI) {
-    f->vErro = false;
-    if (!f->ValidaParametrizacao(AIntegracao, AIdAPI) || f->vErro) return QString();
-    if (!f->Autenticacao(QStringLiteral("Authenticate"), AIdAPI) || f->vErro) return QString();
-    if (AIntegracao == QLatin1String("X")) f->exibirLog(QString::fromUtf8(kRavex), clRed);
-    return QString();
-}
-} // namespace
-
 QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(const QString& AIntegracao, double AIdAPI) {
     return Ravex->OperacaoEnviaCarga(AIntegracao, AIdAPI);
 }
 QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString& AIntegracao, double AIdAPI) {
-    return OperacaoRavex(this, AIntegracao, AIdAPI);
+    return Ravex->OperacaoEnviaPedido(AIntegracao, AIdAPI);
 }
 QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(const QString& AIntegracao, double AIdAPI) {
-    return OperacaoRavex(this, AIntegracao, AIdAPI);
+    return Ravex->OperacaoRoteirizadorRetorno(AIntegracao, AIdAPI);
 }
 QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(const QString& AIntegracao, double AIdAPI) {
-    return OperacaoRavex(this, AIntegracao, AIdAPI);
+    return Ravex->OperacaoRoteirizadorCancelaRotas(AIntegracao, AIdAPI);
 }
 
 // ------------------------------------------------------ Pathfind trip release
@@ -897,7 +882,10 @@ VALUES (:id_integracao_log, :id_integracao_recurso, TO_TIMESTAMP(:timestamp_log,
                 q.ParamByName(QStringLiteral("mensagem_retorno")).SetAsString(mensagem);
                 q.ParamByName(QStringLiteral("resolve_integracao")).SetAsInteger(resolve);
             });
-    if (ARecurso != QLatin1String("obterRotas"))
+    // The route import moves its window itself, after a whole import: no row
+    // of it does, whatever the case of the name (the button's failure row
+    // names the resource in upper case).
+    if (ARecurso.compare(QLatin1String("obterRotas"), Qt::CaseInsensitive) != 0)
         Grava(QStringLiteral("UPDATE KALDO_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = "
                                "TO_TIMESTAMP(:ponteiro_integracao, 'dd/mm/yyyy hh24:mi:ss') "
                                "WHERE ID_INTEGRACAO_RECURSO = :id_integracao_recurso"),

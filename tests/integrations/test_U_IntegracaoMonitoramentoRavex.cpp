@@ -14,11 +14,14 @@
 #include "platform/ui/ui.h"
 #include "tests/support/FakeRavex.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
@@ -27,6 +30,9 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <cstdio>
 
 using namespace vcl;
 using namespace kaldo;
@@ -134,6 +140,14 @@ protected:
         ravex.PoeTransportadora(QStringLiteral("88111222000133"), 8877);
     }
     void Limpa() {
+        Run("DELETE FROM kaldo.clausula_in WHERE chave = 1");
+        Run("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 88000 AND 89999");
+        Run("DELETE FROM kaldo_ven.pedido_integracao WHERE sequencial_pedido BETWEEN 88000 AND 89999");
+        Run("DELETE FROM kaldo_ven.retorno_roteirizador_pedido WHERE codigo_empresa = 881");
+        Run("DELETE FROM kaldo_ven.retorno_roteirizador_inconsis WHERE codigo_empresa = 881");
+        Run("DELETE FROM kaldo_ven.retorno_roteirizador WHERE codigo_empresa = 881");
+        Run("DELETE FROM kaldo_ven.romaneio WHERE codigo_empresa = 881");
+        Run("DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido BETWEEN 88500 AND 89999");
         Run("DELETE FROM kaldo_mat.integracao_log WHERE id_integracao_recurso IN (SELECT id_integracao_recurso FROM "
             "kaldo_mat.integracao_recurso WHERE id_integracao_api = 8801)");
         Run("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 8801");
@@ -779,6 +793,563 @@ TEST_F(Ravex, BenchmarkOfATripOfTwentyInvoicesWithFortyItems) {
     Run("DELETE FROM kaldo_nfe.item_nota WHERE id_item_nota >= 880000");
     Run("DELETE FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 88201 AND 88218");
     Run("DELETE FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 88201 AND 88218");
+}
+
+// --------------------------------------------------------------- order send
+class RavexPedidos : public Ravex {
+protected:
+    // An order of company 881 without a load list, listed under key 1.
+    void NovoPedido(int pedido, int cliente, const QString& colunas = {}, const QString& valores = {}) {
+        Run(QStringLiteral("INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, "
+                           "valor_total, data_emissao, data_entrega%1) VALUES (%2, 881, %3, 'F', 100, '2026-12-17 08:15:30', "
+                           "'2026-12-19 14:00:00'%4)")
+                .arg(colunas.isEmpty() ? QString() : QStringLiteral(", ") + colunas)
+                .arg(pedido)
+                .arg(cliente)
+                .arg(valores.isEmpty() ? QString() : QStringLiteral(", ") + valores));
+        Run(QStringLiteral("INSERT INTO kaldo.clausula_in (chave, numero) VALUES (1, %1)").arg(pedido));
+    }
+    void Item(int item, int pedido, int produto, const char* quantidade = "2", const char* id = "NULL") {
+        Run(QStringLiteral("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+                           "quantidade, valor_unitario, id_integracao_ravex) VALUES (%1, %2, %3, %4, 110.25, %5)")
+                .arg(item)
+                .arg(pedido)
+                .arg(produto)
+                .arg(QString::fromLatin1(quantidade), QString::fromLatin1(id)));
+    }
+    void Envia() {
+        form->memoRetorno->Lines()->Clear();
+        form->btnEnviaPedidosClick(form);
+    }
+    // The order's mark: id/situation/state/file, one row per mark.
+    QString Marca(int pedido) {
+        return Valor(QStringLiteral("SELECT string_agg(concat(CASE WHEN id_pedido_integracao IS NULL THEN '-' ELSE 'id' END, '/', "
+                                    "situacao_pedido, '/', situacao_integracao, '/', nome_arquivo), ',') FROM "
+                                    "kaldo_ven.pedido_integracao WHERE sequencial_pedido = %1")
+                         .arg(pedido));
+    }
+};
+
+TEST_F(RavexPedidos, AnEmptyListSendsNothing) {
+    Abre();
+    form->btnEnviaPedidosClick(form);
+    EXPECT_EQ(Linhas(), QList<Linha>{});
+    EXPECT_EQ(Caminhos(FakeRavex::Token).size(), peer.RequestCount());
+}
+
+// Every record known: four lines, no call but the token's when it expired,
+// and the mark written once (a mark of another state becomes "E").
+TEST_F(RavexPedidos, AFullyKnownOrderShowsItsFourLinesAndIsMarkedOnce) {
+    NovoPedido(88501, 8802, QStringLiteral("id_integracao_ravex"), QStringLiteral("9501"));
+    Item(88501, 88501, 8801, "2", "9601");
+    const QList<Linha> linhas{{"Integrando Pedido 88501...", clBlack},
+                              {"Cidade e Estado já parametrizados...", clBlack},
+                              {"Pedido 88501 integrado com sucesso...", clGreen},
+                              {"....................................", clBlack}};
+    Abre();
+    Envia();
+    EXPECT_EQ(Linhas(), linhas);
+    EXPECT_EQ(peer.RequestCount(), 1);
+    EXPECT_EQ(Caminhos(FakeRavex::Token).size(), 1);
+    EXPECT_EQ(Marca(88501), QStringLiteral("id/F/E/API"));
+    const QString id = Valor("SELECT id_pedido_integracao FROM kaldo_ven.pedido_integracao WHERE sequencial_pedido = 88501");
+    // The token still valid: nothing at all goes; the "E" mark is left alone.
+    peer.ClearRequests();
+    Envia();
+    EXPECT_EQ(Linhas(), linhas);
+    EXPECT_EQ(peer.RequestCount(), 0);
+    EXPECT_EQ(Valor("SELECT id_pedido_integracao FROM kaldo_ven.pedido_integracao WHERE sequencial_pedido = 88501"), id);
+    // A mark of an earlier kind (no id, another state) is set to "E".
+    Run("UPDATE kaldo_ven.pedido_integracao SET id_pedido_integracao = NULL, situacao_integracao = 'R', situacao_pedido = 'X' "
+        "WHERE sequencial_pedido = 88501");
+    Envia();
+    EXPECT_EQ(Marca(88501), QStringLiteral("-/X/E/API"));
+}
+
+// Without items the order still goes and is marked; an empty date goes as day zero.
+TEST_F(RavexPedidos, AnOrderWithoutItemsIsSentWithItsDatesAndMarked) {
+    NovoPedido(88502, 8802, QStringLiteral("observacao"), QStringLiteral("'Entregar cedo'"));
+    Run("UPDATE kaldo_ven.pedido SET data_entrega = NULL, valor_total = 1234.5 WHERE sequencial_pedido = 88502");
+    NovoPedido(88503, 8802);
+    Run("UPDATE kaldo_ven.pedido SET data_emissao = NULL WHERE sequencial_pedido = 88503");
+    Abre();
+    Envia();
+    const QStringList corpos = ravex.Corpos(FakeRavex::EnviaPedido);
+    ASSERT_EQ(corpos.size(), 2);
+    EXPECT_EQ(corpos[0], QStringLiteral(R"({"numero":"88502","estimativaEntrega":"1899-12-30T00:00:00.000Z",)"
+                                        R"("dataPedido":"2026-12-17T08:15:30.000Z","pesoBruto":"0.00","pesoLiquido":"0.00",)"
+                                        R"("valorPedido":"1234.5","observacoes":"Entregar cedo","unidadeId":"11",)"
+                                        R"("pontoReferenciaId":"6666"})"));
+    const QJsonObject segundo = Objeto(corpos[1]);
+    EXPECT_EQ(segundo.value("estimativaEntrega").toString(), QStringLiteral("2026-12-19T14:00:00.000Z"));
+    EXPECT_EQ(segundo.value("dataPedido").toString(), QStringLiteral("1899-12-30T00:00:00.000Z"));
+    EXPECT_EQ(Ids("SELECT sequencial_pedido k, id_integracao_ravex v FROM kaldo_ven.pedido WHERE sequencial_pedido IN "
+                  "(88502, 88503)"),
+              QStringLiteral("7401,7402"));
+    EXPECT_EQ(Marca(88502), QStringLiteral("id/F/E/API"));
+    EXPECT_EQ(Marca(88503), QStringLiteral("id/F/E/API"));
+    EXPECT_EQ(Linhas().mid(0, 5), (QList<Linha>{{"Integrando Pedido 88502...", clBlack},
+                                                {"Cidade e Estado já parametrizados...", clBlack},
+                                                {"Enviando Pedido", clBlack},
+                                                {"Pedido 88502 integrado com sucesso...", clGreen},
+                                                {"....................................", clBlack}}));
+    EXPECT_EQ(Registros().value(1),
+              QStringLiteral("Confirmação de Envio do Pedido Concluído INCLUSÃO | Integração Concluida | enviarPedido"));
+}
+
+TEST_F(RavexPedidos, TwoItemsOfANewProductSendItOnceAndGoUnderTheOrdersId) {
+    Run("UPDATE kaldo_ven.produto SET id_integracao_ravex = NULL WHERE sequencial_produto = 8802");
+    NovoPedido(88504, 8802);
+    Item(88504, 88504, 8802, "2");
+    Item(88505, 88504, 8802, "3.5");
+    Abre();
+    Envia();
+    EXPECT_EQ(ravex.Pedidos(FakeRavex::Produto).size(), 1);
+    EXPECT_EQ(Valor("SELECT id_integracao_ravex FROM kaldo_ven.produto WHERE sequencial_produto = 8802"), QStringLiteral("701"));
+    EXPECT_EQ(Caminhos(FakeRavex::ItensPedido), (QStringList{"/ravex/pedidos/7402/itens", "/ravex/pedidos/7402/itens"}));
+    EXPECT_EQ(ravex.Corpos(FakeRavex::ItensPedido),
+              (QStringList{R"({"quantidade":"2","valorUnitario":"110.25","produtoId":"701"})",
+                           R"({"quantidade":"3,5","valorUnitario":"110.25","produtoId":"701"})"}));
+    EXPECT_EQ(Ids("SELECT sequencial_item_pedido k, id_integracao_ravex v FROM kaldo_ven.item_pedido WHERE sequencial_pedido "
+                  "= 88504"),
+              QStringLiteral("7503,7504"));
+    EXPECT_EQ(Linhas(), (QList<Linha>{{"Integrando Pedido 88504...", clBlack},
+                                      {"Cidade e Estado já parametrizados...", clBlack},
+                                      {"Enviando Produto: 8802", clBlack},
+                                      {"Produto: 8802 enviado com sucesso!", clGreen},
+                                      {"Enviando Pedido", clBlack},
+                                      {"Enviando Item: 88504", clBlack},
+                                      {"Itens do Pedido: 88504 enviado com sucesso...", clGreen},
+                                      {"Enviando Item: 88505", clBlack},
+                                      {"Itens do Pedido: 88505 enviado com sucesso...", clGreen},
+                                      {"Pedido 88504 integrado com sucesso...", clGreen},
+                                      {"....................................", clBlack}}));
+    EXPECT_EQ(Registros().last(), QStringLiteral("Confirmação de Envio de Itens do Pedido Concluído INCLUSÃO | Integração "
+                                                 "Concluida | enviarItensPedido"));
+}
+
+// A refused item ends the whole send quietly; the next run goes on from it.
+TEST_F(RavexPedidos, ARefusedItemEndsTheRunUnmarkedAndLeavesTheNextOrders) {
+    NovoPedido(88506, 8802);
+    Item(88506, 88506, 8801);
+    NovoPedido(88507, 8802);
+    ravex.Proxima(FakeRavex::ItensPedido, FakeRavex::Falso);
+    Abre();
+    Envia();
+    EXPECT_EQ(Linhas().last(), (Linha{"Enviando Item: 88506", clBlack}));
+    for (const Linha& l : Linhas()) EXPECT_NE(l.cor, clRed) << l.texto.toStdString();
+    EXPECT_EQ(Marca(88506), QString());
+    EXPECT_EQ(ravex.Pedidos(FakeRavex::EnviaPedido).size(), 1);
+    EXPECT_TRUE(Registros().filter("enviarItensPedido").isEmpty());
+    Envia();
+    EXPECT_EQ(ravex.Pedidos(FakeRavex::EnviaPedido).size(), 2);
+    EXPECT_EQ(ravex.Pedidos(FakeRavex::ItensPedido).size(), 2);
+    EXPECT_EQ(Marca(88506), QStringLiteral("id/F/E/API"));
+    EXPECT_EQ(Marca(88507), QStringLiteral("id/F/E/API"));
+}
+
+TEST_F(RavexPedidos, AStateNotFoundStillLooksTheCityUpWithAnEmptyStateId) {
+    NovoPedido(88508, 8801);
+    ravex.Responde(FakeRavex::Estado, FakeRavex::Falso);
+    Abre();
+    Envia();
+    EXPECT_TRUE(Contem({"Estado não encontrada", clHighlight}));
+    ASSERT_EQ(ravex.Pedidos(FakeRavex::Cidade).size(), 1);
+    EXPECT_EQ(ravex.Pedidos(FakeRavex::Cidade).front().target, QStringLiteral("/ravex/estados//cidades/Cuiab%C3%A1"));
+    // Type, reference point and order went all the same.
+    EXPECT_EQ(ravex.Pedidos(FakeRavex::GrupoReferencia).size(), 1);
+    EXPECT_EQ(Objeto(ravex.Corpos(FakeRavex::PontoReferencia).value(0)).value("cidadeId").toString(), QString());
+    EXPECT_EQ(Marca(88508), QStringLiteral("id/F/E/API"));
+}
+
+// The boxes and weights by product, and the order's weight their sum; an
+// item with no weight to divide by counts one box.
+TEST_F(RavexPedidos, OrderWeightsSumEveryProductAndAnItemWithoutWeightCountsOneBox) {
+    Run("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido, id_integracao_ravex) "
+        "VALUES (8803, 'P883', 'Avulso', NULL, 7703)");
+    NovoPedido(88509, 8802);
+    Run("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, expedido, "
+        "modo_embarque, tipo_unidade_medida, quantidade, quantidade_expedido, quantidade_peso, peso_medio_estoque) VALUES "
+        "(88509, 88509, 8801, 1, 'L', 'k', 7, 0, 12.345, NULL), "
+        "(88510, 88509, 8801, 1, 'b', 'u', 3, NULL, NULL, 2.5), "
+        "(88511, 88509, 8802, 0, 'L', 'k', 30, NULL, NULL, NULL), "
+        "(88512, 88509, 8802, 0, 'L', 'k', 6, NULL, NULL, 12), "
+        "(88513, 88509, 8803, 0, 'L', 'k', 5, NULL, NULL, NULL)");
+    Abre();
+    form->vSequencialPedido = 88509;
+    form->Ravex->AbrePeso();
+    QStringList pesos;
+    for (TQuery* q = form->Ravex->Q_Peso; !q->Eof(); q->Next())
+        pesos << q->FieldByName("CODIGO_PRODUTO")->AsString() + " " + q->FieldByName("QUANTIDADE_CAIXA")->AsString() + " " +
+                     q->FieldByName("PESO_BRUTO")->AsString();
+    EXPECT_EQ(pesos, (QStringList{"P881 10.00 19.85", "P882 4.00 36.00", "P883 1.00 5.00"}));
+    Envia();
+    const QJsonObject pedido = Objeto(ravex.Corpos(FakeRavex::EnviaPedido).value(0));
+    EXPECT_EQ(pedido.value("pesoBruto").toString(), QStringLiteral("60.85"));
+    EXPECT_EQ(pedido.value("pesoLiquido").toString(), QStringLiteral("60.85"));
+    EXPECT_EQ(Marca(88509), QStringLiteral("id/F/E/API"));
+}
+
+// ----------------------------------------------------------- planned routes
+class RavexRotas : public Ravex {
+protected:
+    void InsertRows() override {
+        Ravex::InsertRows();
+        Run("UPDATE kaldo_fro.equipamento SET ativo_inativo = 'A' WHERE codigo_equipamento BETWEEN 8800 AND 8849");
+        Run("UPDATE kaldo_fro.equipamento SET numero_placa = 'RVX 8A01' WHERE codigo_equipamento = 8801");
+        Run("UPDATE kaldo_mat.integracao_recurso SET ponteiro_integracao = '2026-12-10 08:30:00' WHERE id_integracao_api = 8801 "
+            "AND nome_recurso = 'obterRotas'");
+        Run("INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES "
+            "(88601, 881, 8802, 'F'), (88602, 881, 8802, 'R'), (88603, 881, 8802, 'F'), (88604, 881, 8801, 'F')");
+    }
+    void Importa() {
+        form->memoRetorno->Lines()->Clear();
+        form->btnProcessaRetornoClick(form);
+    }
+    QString Ponteiro() {
+        return Valor("SELECT to_char(ponteiro_integracao, 'dd/mm/yyyy hh24:mi:ss') FROM kaldo_mat.integracao_recurso WHERE "
+                     "id_integracao_api = 8801 AND nome_recurso = 'obterRotas'");
+    }
+    // The orders of a route's load list with their loading orders.
+    QString Vinculados(int rota) {
+        return Valor(QStringLiteral("SELECT string_agg(concat(p.sequencial_pedido, '=', rp.ordem_carregamento), ',' ORDER BY "
+                                    "p.sequencial_pedido) FROM kaldo_ven.pedido p JOIN kaldo_ven.romaneio r ON "
+                                    "r.sequencial_romaneio = p.sequencial_romaneio LEFT JOIN "
+                                    "kaldo_ven.retorno_roteirizador_pedido rp ON rp.sequencial_pedido = p.sequencial_pedido "
+                                    "AND rp.id_retorno_roteirizador = r.id_retorno_roteirizador WHERE r.id_integracao_ravex = %1")
+                         .arg(rota));
+    }
+    // What another connection sees committed.
+    static QString Outra(const char* sql) {
+        PGconn* c = kaldo::test::Connect();
+        PGresult* r = PQexec(c, sql);
+        const QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0))
+                                                                                   : QStringLiteral("?");
+        PQclear(r);
+        PQfinish(c);
+        return v;
+    }
+};
+
+TEST_F(RavexRotas, AnEmptyWindowClosesAndMovesWhileAFailedListLeavesIt) {
+    struct Caso {
+        const char* nome;
+        FakeRavex::Modo modo;
+        int status;
+        bool aceita;
+    } casos[] = {{"vazia", FakeRavex::Propria, 0, true},
+                 {"false", FakeRavex::Falso, 0, false},
+                 {"não objeto", FakeRavex::NaoObjeto, 0, false},
+                 {"500", FakeRavex::Livre, 500, false},
+                 {"401", FakeRavex::Livre, 401, false}};
+    Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run("UPDATE kaldo_mat.integracao_recurso SET ponteiro_integracao = '2026-12-10 08:30:00' WHERE id_integracao_api = "
+            "8801 AND nome_recurso = 'obterRotas'");
+        if (c.modo == FakeRavex::Livre) ravex.Responde(FakeRavex::ObterRotas, c.status, R"({"success":true,"data":[]})");
+        else ravex.Responde(FakeRavex::ObterRotas, c.modo);
+        peer.ClearRequests();
+        Importa();
+        ASSERT_EQ(ravex.Pedidos(FakeRavex::ObterRotas).size(), 1);
+        EXPECT_EQ(ravex.Pedidos(FakeRavex::ObterRotas).front().query,
+                  QStringLiteral("pDataInicial=2026-12-10T08:30:00.000Z&pDataFinal=2026-12-11T08:30:00.000Z"));
+        if (c.aceita) {
+            EXPECT_EQ(Linhas(), (QList<Linha>{{"Localizando Rotas", clBlack},
+                                              {"Nenhuma Roteirização Disponível...", clHighlight}}));
+            EXPECT_EQ(Registros().last(),
+                      QStringLiteral("Roteirização id:  concluída... INCLUSÃO | Integração Concluida | obterRotas"));
+            EXPECT_EQ(Ponteiro(), QStringLiteral("18/12/2026 10:00:00"));
+        } else {
+            EXPECT_EQ(Linhas(), (QList<Linha>{{"Localizando Rotas", clBlack},
+                                              {"Atenção! Falha na Atualização de Rotas", clRed},
+                                              {"Operation aborted", clBlack}}));
+            EXPECT_TRUE(Registros().last().startsWith(QStringLiteral("Atualização de Rotas Pendente INCLUSÃO | ")));
+            EXPECT_TRUE(Registros().last().endsWith(QStringLiteral("| obterRotas")));
+            // Mended: the failure row no longer moves the window on.
+            EXPECT_EQ(Ponteiro(), QStringLiteral("10/12/2026 08:30:00"));
+        }
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_ven.romaneio WHERE codigo_empresa = 881 AND id_integracao_ravex IS NOT NULL"),
+                  QStringLiteral("0"));
+    }
+}
+
+TEST_F(RavexRotas, PlatesCompareWithoutHyphensOrBlanks) {
+    struct Normal {
+        const char* placa;
+        const char* normal;
+    } normais[] = {{"RVX-8A01", "RVX8A01"}, {" RVX 8A01 ", "RVX8A01"}, {"RVX8A01", "RVX8A01"}, {"RVX - 8A01", "RVX8A01"},
+                   {"", ""}};
+    for (const Normal& n : normais)
+        EXPECT_EQ(TMonitoramentoRavex::PlacaNormalizada(QString::fromLatin1(n.placa)), QString::fromLatin1(n.normal)) << n.placa;
+    Run("UPDATE kaldo_fro.equipamento SET numero_placa = 'RVX-8A03', ativo_inativo = 'I' WHERE codigo_equipamento = 8803");
+    Run("INSERT INTO kaldo_fro.equipamento (codigo_equipamento, numero_placa, ativo_inativo) VALUES (8804, 'RVX-8A03', 'A')");
+    Abre();
+    struct Caso {
+        const char* placa;
+        double equipamento;
+    } casos[] = {{"RVX-8A01", 8801}, {"RVX8A01", 8801}, {"RVX-8A02", 8802}, {"RVX 8A02 ", 8802}, {"RVX8A03", 8804}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(form->Ravex->ObterEquipamentoPlaca(QString::fromLatin1(c.placa), kEmpresa, 1), c.equipamento) << c.placa;
+    EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_ven.retorno_roteirizador_inconsis WHERE codigo_empresa = 881"),
+              QStringLiteral("0"));
+}
+
+// Each check refuses with its own line; a link to a load list that does not
+// exist is no link.
+TEST_F(RavexRotas, OrderChecksRefuseOtherCompaniesLinkedAndCancelledOrders) {
+    Run("INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, sequencial_romaneio) VALUES "
+        "(88605, 882, 8802, 'F', NULL), (88606, 881, 8802, 'F', 999999), (88607, 881, 8802, 'C', NULL)");
+    Abre();
+    struct Caso {
+        double pedido;
+        bool empresa, romaneio, cancelado;
+    } casos[] = {{88601, false, false, false}, {88605, true, false, false}, {88101, false, true, false},
+                 {88606, false, false, false}, {88602, false, false, true},  {88607, false, false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        form->memoRetorno->Lines()->Clear();
+        EXPECT_EQ(form->Ravex->VerificaPedidoEmpresa(kEmpresa, c.pedido), c.empresa);
+        EXPECT_EQ(form->Ravex->VerificaPedidoRomaneio(kEmpresa, c.pedido), c.romaneio);
+        EXPECT_EQ(form->Ravex->VerificaPedidoCancelado(kEmpresa, c.pedido), c.cancelado);
+        QList<Linha> linhas;
+        if (c.empresa) linhas << Linha{"Pedido não é da empresa corrente", clRed};
+        if (c.romaneio) linhas << Linha{"Pedido já está vinculado a um romaneio", clRed};
+        if (c.cancelado) linhas << Linha{"Pedido cancelado", clRed};
+        EXPECT_EQ(Linhas(), linhas);
+    }
+}
+
+// Of three orders one cancelled: the other two are linked in their loading
+// order (a null one takes the order before it), and the routes after wait.
+TEST_F(RavexRotas, ACancelledOrderIsRefusedTheOthersLinkedAndTheNextRoutesWait) {
+    Run("UPDATE kaldo_ven.parametros SET frete_padrao = 2 WHERE codigo_empresa = 881");
+    ravex.PoeRotas(QJsonArray{FakeRavex::Rota("3101", "RVX-8A01", 15400), FakeRavex::Rota("3102", "RVX8A02", 15400.5)});
+    ravex.PoeItensRota("3101", QJsonArray{FakeRavex::ItemRota(88601, 1), FakeRavex::ItemRota(88602, 2),
+                                          FakeRavex::ItemRota(88603, -1)});
+    Abre();
+    Importa();
+    EXPECT_EQ(Linhas(), (QList<Linha>{{"Localizando Rotas", clBlack},
+                                      {"Rotas Localizadas", clBlack},
+                                      {"Iniciando Roteirização", clBlack},
+                                      {"Localizando Ítens Rotas...", clBlack},
+                                      {"Pedido cancelado", clRed},
+                                      {"Roteirização id: 3101 concluída...", clGreen}}));
+    EXPECT_EQ(Vinculados(3101), QStringLiteral("88601=1,88603=2"));
+    EXPECT_EQ(Valor("SELECT concat(codigo_veiculo, '|', km_final, '|', codigo_modalidade_frete, '|', tipo_transporte, '|', "
+                    "local_expedicao, '|', frete, '|', liberado, '|', expedido, '|', valor_frete, '|', vale, '|', "
+                    "(data IS NOT NULL AND data_saida IS NOT NULL AND usuario_visto IS NOT NULL)) FROM kaldo_ven.romaneio "
+                    "WHERE id_integracao_ravex = 3101"),
+              QStringLiteral("8801|15.4|2|PR|L|E|1|0|0|0|t"));
+    EXPECT_EQ(Valor("SELECT concat(rr.nome_arquivo, '|', rr.situacao, '|', rr.codigo_empresa, '|', rp.placa) FROM "
+                    "kaldo_ven.romaneio r JOIN kaldo_ven.retorno_roteirizador rr ON rr.id_retorno_roteirizador = "
+                    "r.id_retorno_roteirizador JOIN kaldo_ven.retorno_roteirizador_pedido rp ON rp.id_retorno_roteirizador = "
+                    "rr.id_retorno_roteirizador AND rp.sequencial_pedido = 88601 WHERE r.id_integracao_ravex = 3101"),
+              QStringLiteral("Retorno Integração RAVEX|F|881|RVX-8A01"));
+    EXPECT_EQ(Caminhos(FakeRavex::ItensRota), QStringList{"/ravex/rotas/3101/itens"});
+    EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_ven.romaneio WHERE id_integracao_ravex = 3102"), QStringLiteral("0"));
+    EXPECT_EQ(Registros().mid(1), (QStringList{
+                                      "Atualização de Ítens Rotas Concluído INCLUSÃO | Integração Concluida | obterItensRota",
+                                      "Atualização de Ítens Rotas Pendente INCLUSÃO | Integração Concluida | obterItensRota",
+                                      "Atualização de Ítens Rotas Concluído INCLUSÃO | Integração Concluida | obterItensRota"}));
+    EXPECT_EQ(Ponteiro(), QStringLiteral("10/12/2026 08:30:00"));
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(Outra("SELECT count(*) FROM kaldo_ven.pedido p JOIN kaldo_ven.romaneio r ON r.sequencial_romaneio = "
+                    "p.sequencial_romaneio WHERE r.id_integracao_ravex = 3101"),
+              QStringLiteral("2"));
+}
+
+// Two routes: the distance in km as the service's number gives it, each
+// accepted order committed at once, and a second import of the window skips
+// the routes it already made.
+TEST_F(RavexRotas, RoutesBecomeLoadListsOnceAndEachOrderIsCommittedAtOnce) {
+    ravex.PoeRotas(QJsonArray{FakeRavex::Rota("3101", "RVX-8A01", 15400), FakeRavex::Rota("3102", "RVX8A02", 15400.5)});
+    ravex.PoeItensRota("3101", QJsonArray{FakeRavex::ItemRota(88601, 1), FakeRavex::ItemRota(88603, 2)});
+    // While the second route is asked for, another connection looks at the first.
+    QString visto;
+    peer.Route("GET", "/ravex/rotas/3102/itens", [&](const kaldo::test::FakeRestRequest&) {
+        visto = Outra("SELECT string_agg(CAST(p.sequencial_pedido AS text), ',' ORDER BY 1) FROM kaldo_ven.pedido p JOIN "
+                      "kaldo_ven.romaneio r ON r.sequencial_romaneio = p.sequencial_romaneio WHERE r.id_integracao_ravex = "
+                      "3101");
+        return kaldo::test::FakeRestReply{200, QJsonDocument(QJsonObject{{"success", true},
+                                                            {"data", QJsonArray{FakeRavex::ItemRota(88604, 1)}}})
+                                      .toJson(QJsonDocument::Compact)};
+    });
+    Abre();
+    Importa();
+    EXPECT_EQ(visto, QStringLiteral("88601,88603"));
+    EXPECT_EQ(Vinculados(3102), QStringLiteral("88604=1"));
+    EXPECT_EQ(Ids("SELECT id_integracao_ravex k, km_final v FROM kaldo_ven.romaneio WHERE codigo_empresa = 881 AND "
+                  "id_integracao_ravex IS NOT NULL"),
+              QStringLiteral("15.4,15.4005"));
+    EXPECT_EQ(Linhas().last(), (Linha{"Roteirização id: 3102 concluída...", clGreen}));
+    EXPECT_EQ(Registros().last(),
+              QStringLiteral("Roteirização id: 3102 concluída... INCLUSÃO | Integração Concluida | obterRotas"));
+    EXPECT_EQ(Ponteiro(), QStringLiteral("18/12/2026 10:00:00"));
+    if (const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        form->Show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->Widget()->grab().toImage().save(QDir(shots).filePath("monitoramento_rotas.png")));
+        form->Hide();
+    }
+    // The same routes again.
+    const QString romaneios = Ids("SELECT sequencial_romaneio k, sequencial_romaneio v FROM kaldo_ven.romaneio WHERE "
+                                  "codigo_empresa = 881 AND id_integracao_ravex IS NOT NULL");
+    peer.ClearRequests();
+    Importa();
+    EXPECT_EQ(Ids("SELECT sequencial_romaneio k, sequencial_romaneio v FROM kaldo_ven.romaneio WHERE codigo_empresa = 881 AND "
+                  "id_integracao_ravex IS NOT NULL"),
+              romaneios);
+    EXPECT_TRUE(Caminhos(FakeRavex::ItensRota).isEmpty());
+    EXPECT_EQ(ravex.Pedidos(FakeRavex::ObterRotas).front().query,
+              QStringLiteral("pDataInicial=2026-12-18T10:00:00.000Z&pDataFinal=2026-12-19T10:00:00.000Z"));
+    const QStringList numeros = romaneios.split(QLatin1Char(','));
+    ASSERT_EQ(numeros.size(), 2);
+    EXPECT_EQ(Linhas(), (QList<Linha>{{"Localizando Rotas", clBlack},
+                                      {"Rotas Localizadas", clBlack},
+                                      {"Iniciando Roteirização", clBlack},
+                                      {"Roteirização id: 3101 já importada no romaneio " + numeros[0], clHighlight},
+                                      {"Iniciando Roteirização", clBlack},
+                                      {"Roteirização id: 3102 já importada no romaneio " + numeros[1], clHighlight}}));
+    EXPECT_EQ(Registros().last(),
+              QStringLiteral("Roteirização id: 3102 concluída... INCLUSÃO | Integração Concluida | obterRotas"));
+}
+
+TEST_F(RavexRotas, AnUnknownPlateIsRecordedOnceAndKeepsTheRoutesBefore) {
+    ravex.PoeRotas(QJsonArray{FakeRavex::Rota("3101", "RVX-8A01", 1000), FakeRavex::Rota("3103", "ZZZ-9999", 2000),
+                              FakeRavex::Rota("3104", "RVX8A02", 3000)});
+    ravex.PoeItensRota("3101", QJsonArray{FakeRavex::ItemRota(88601, 1)});
+    Abre();
+    Importa();
+    EXPECT_EQ(Linhas().mid(Linhas().size() - 5),
+              (QList<Linha>{{"Roteirização id: 3101 concluída...", clGreen},
+                            {"Iniciando Roteirização", clBlack},
+                            {"Atenção! Veículo não cadastrado, verifique no console de integração", clRed},
+                            {"Atenção! Falha na Atualização de Rotas", clRed},
+                            {"Operation aborted", clBlack}}));
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(Outra("SELECT concat(count(*), '|', min(placa), '|', min(descricao_inconsistencia), '|', min(sequencial_pedido), "
+                    "'|', bool_and(NOT EXISTS (SELECT 1 FROM kaldo_ven.romaneio r WHERE r.sequencial_romaneio = "
+                    "i.sequencial_romaneio))) FROM kaldo_ven.retorno_roteirizador_inconsis i WHERE codigo_empresa = 881"),
+              QStringLiteral("1|ZZZ-9999|Veículo não cadastrado.|0|t"));
+    EXPECT_EQ(Outra("SELECT string_agg(CAST(p.sequencial_pedido AS text), ',') FROM kaldo_ven.pedido p JOIN kaldo_ven.romaneio r "
+                    "ON r.sequencial_romaneio = p.sequencial_romaneio WHERE r.id_integracao_ravex = 3101"),
+              QStringLiteral("88601"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_ven.romaneio WHERE id_integracao_ravex IN (3103, 3104)"), QStringLiteral("0"));
+    // The button's row goes under the last look-up; the window waits.
+    EXPECT_EQ(Registros().last(),
+              QStringLiteral("Atualização de Rotas Pendente INCLUSÃO | Integração Concluida | obterItensRota"));
+    EXPECT_EQ(Ponteiro(), QStringLiteral("10/12/2026 08:30:00"));
+}
+
+// A failure of a route's orders undoes what was not committed and ends the import.
+TEST_F(RavexRotas, AFailedOrderListRollsBackItsRouteAndEndsTheImport) {
+    ravex.PoeRotas(QJsonArray{FakeRavex::Rota("3101", "RVX-8A01", 1000), FakeRavex::Rota("3102", "RVX8A02", 2000)});
+    ravex.PoeItensRota("3101", QJsonArray{FakeRavex::ItemRota(88601, 1)});
+    ravex.Responde(FakeRavex::ItensRota, 200, R"({"success":true,"data":[{"pedido":{"numero":88603}}]})");
+    Abre();
+    Importa();
+    EXPECT_EQ(Linhas().mid(Linhas().size() - 3),
+              (QList<Linha>{{"Atenção! Falha na Atualização de Ítens Rotas - {\"success\":true,\"data\":[{\"pedido\":{\"numero\":"
+                             "88603}}]}, verifique no console de integração",
+                             clRed},
+                            {"Atenção! Falha na Atualização de Rotas", clRed},
+                            {"Operation aborted", clBlack}}));
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(Outra("SELECT count(*) FROM kaldo_ven.romaneio WHERE codigo_empresa = 881 AND id_integracao_ravex IS NOT NULL"),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_ven.retorno_roteirizador WHERE codigo_empresa = 881"), QStringLiteral("0"));
+}
+
+// ------------------------------------------------------------- cancellation
+TEST_F(RavexRotas, CancellingARouteCallsBothOrWithoutARouteNothing) {
+    Abre();
+    form->btnCancelaRotaClick(form);
+    EXPECT_EQ(Linhas(), (QList<Linha>{{"Atenção! Romaneio 88101 não possui roteirização Ravex para cancelar", clRed}}));
+    EXPECT_EQ(peer.RequestCount(), Caminhos(FakeRavex::Token).size());
+
+    Run("UPDATE kaldo_ven.romaneio SET id_integracao_ravex = 3101 WHERE sequencial_romaneio = 88101");
+    Abre();
+    form->btnCancelaRotaClick(form);
+    EXPECT_EQ(Linhas(), (QList<Linha>{{"Cancelando Rota...", clBlack},
+                                      {"Cancelando Pedidos...", clBlack},
+                                      {"Roteirização Cancelada com sucesso...", clGreen}}));
+    EXPECT_EQ(Caminhos(FakeRavex::CancelaRota), QStringList{"/ravex/roteiros/3101/cancelamento"});
+    EXPECT_EQ(Caminhos(FakeRavex::CancelaPedido), QStringList{"/ravex/roteiros/3101/pedidos/cancelamento"});
+    EXPECT_EQ(Registros().mid(Registros().size() - 2),
+              (QStringList{"Pedidos do roteiro 3101 cancelados INCLUSÃO | Integração Concluida | cancelarPedido",
+                           "Roteiro 3101 cancelado INCLUSÃO | Integração Concluida | cancelarRota"}));
+    EXPECT_EQ(Valor("SELECT string_agg(DISTINCT l.chave, ',') FROM kaldo_mat.integracao_log l JOIN kaldo_mat.integracao_recurso "
+                    "r ON r.id_integracao_recurso = l.id_integracao_recurso WHERE r.nome_recurso LIKE 'cancelar%o%'"),
+              QStringLiteral("8801"));
+
+    // The orders' cancellation refused: both red lines, and the button's row.
+    ravex.Proxima(FakeRavex::CancelaPedido, FakeRavex::Falso);
+    Abre();
+    form->btnCancelaRotaClick(form);
+    EXPECT_EQ(Linhas().mid(2),
+              (QList<Linha>{{"Atenção! Falha na Atualização do Veículo - {\"message\":\"Recusado\",\"success\":false}, "
+                             "verifique no console de integração",
+                             clRed},
+                            {"Atenção! Falha no Cancelamento da Roteirização - {\"data\":\"Roteiro 3101 cancelado\","
+                             "\"success\":true}, verifique no console de integração",
+                             clRed},
+                            {"Operation aborted", clBlack}}));
+    EXPECT_TRUE(Registros().last().startsWith(QStringLiteral("Cancelamento da Roteirização Pendente INCLUSÃO")));
+}
+
+// 20 routes of 30 orders: statements, commits and time of one import.
+TEST_F(RavexRotas, BenchmarkOfTwentyRoutesOfThirtyOrders) {
+    Run("INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) SELECT 88700 + g, 881, "
+        "8802, 'F' FROM generate_series(0, 599) g");
+    QJsonArray rotas;
+    for (int r = 0; r < 20; ++r) {
+        const QString id = QString::number(4000 + r);
+        rotas.append(FakeRavex::Rota(id, r % 2 ? QStringLiteral("RVX-8A02") : QStringLiteral("RVX 8A01"), 10000 + r));
+        QJsonArray itens;
+        for (int o = 0; o < 30; ++o) itens.append(FakeRavex::ItemRota(88700 + r * 30 + o, o + 1));
+        ravex.PoeItensRota(id, itens);
+    }
+    ravex.PoeRotas(rotas);
+    Abre();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray rastro = dir.filePath(QStringLiteral("rastro.txt")).toLocal8Bit();
+    FILE* f = std::fopen(rastro.constData(), "w");
+    ASSERT_NE(f, nullptr);
+    PQtrace(conn, f);
+    PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+    const long long ida0 = DatabaseRoundTrips();
+    QElapsedTimer t;
+    t.start();
+    Importa();
+    const qint64 ms = t.elapsed();
+    const long long idas = DatabaseRoundTrips() - ida0;
+    PQuntrace(conn);
+    std::fclose(f);
+    QFile arquivo(QString::fromLocal8Bit(rastro));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray texto = arquivo.readAll();
+    // The COMMITs the client sent (the server's replies name them too).
+    qsizetype commits = 0, comandos = 0;
+    for (const QByteArray& linha : texto.split('\n')) {
+        if (!linha.startsWith("F\t")) continue;
+        // Statements, without the savepoints each one runs under.
+        if ((linha.contains("\tQuery\t") || linha.contains("\tParse\t")) && !linha.contains("SAVEPOINT")) ++comandos;
+        if (linha.contains("\tQuery\t") && linha.contains("\"COMMIT")) ++commits;
+    }
+    EXPECT_EQ(Registros().last(),
+              QStringLiteral("Roteirização id: 4019 concluída... INCLUSÃO | Integração Concluida | obterRotas"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_ven.pedido p JOIN kaldo_ven.romaneio r ON r.sequencial_romaneio = "
+                    "p.sequencial_romaneio WHERE r.id_integracao_ravex BETWEEN 4000 AND 4019"),
+              QStringLiteral("600"));
+    // One commit per accepted order and the closing one.
+    EXPECT_EQ(commits, 601);
+    std::printf("[ravex routes benchmark] routes=20 orders=600 requests=%d statements=%lld round-trips=%lld commits=%lld "
+                "time=%lld ms\n",
+                peer.RequestCount(), static_cast<long long>(comandos), idas, static_cast<long long>(commits),
+                static_cast<long long>(ms));
 }
 
 } // namespace

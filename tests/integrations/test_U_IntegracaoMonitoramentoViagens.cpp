@@ -396,9 +396,14 @@ TEST_F(Viagens, TripLogSituationsTextsAndPointer) {
     EXPECT_EQ(Registro("identificador"), QStringLiteral("PATCH"));
     EXPECT_EQ(Registro("length(json_retorno)"), QStringLiteral("2500"));
     EXPECT_EQ(Registro("length(mensagem_retorno)"), QStringLiteral("2000"));
-    // The pointer moves, but not for the exact name "obterRotas".
+    // The name as a failure row writes it, in upper case.
+    form->GravaLogIntegracao(QStringLiteral("OBTERROTAS"), 0, QStringLiteral("Atualização de Rotas Pendente"), QString(),
+                             QStringLiteral("{}"), QStringLiteral("k"), 0, kApi);
+    EXPECT_EQ(Registro("identificador"), QStringLiteral("Atualização de Rotas Pendente INCLUSÃO"));
+    // The pointer moves, but not for "obterRotas" in any case.
     EXPECT_EQ(Valor("SELECT string_agg(concat(nome_recurso, '=', to_char(ponteiro_integracao, 'dd/mm hh24:mi')), ',' ORDER BY "
-                    "nome_recurso) FROM kaldo_mat.integracao_recurso WHERE nome_recurso IN ('liberarViagem', 'obterRotas')"),
+                    "nome_recurso) FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 8601 AND nome_recurso IN "
+                    "('liberarViagem', 'obterRotas')"),
               QStringLiteral("liberarViagem=18/12 10:00,obterRotas=01/01 00:00"));
     // Layout "T" stores the short outcome; an unregistered resource writes nothing.
     Layout("layout_integracao = 'T'");

@@ -42,10 +42,22 @@ const Rota kRotas[] = {
      "^/ravex/viagens-faturadas/([^/]*)/entregas/([^/]*)/notas-fiscais/([^/]*)/itens$"},
     {"cancelarViagemFaturada", "PUT", "/ravex/viagens-faturadas/:id_viagem_monitoramento/cancelamento",
      "^/ravex/viagens-faturadas/([^/]*)/cancelamento$"},
+    {"enviarPedido", "POST", "/ravex/pedidos", "^/ravex/pedidos$"},
+    {"enviarItensPedido", "POST", "/ravex/pedidos/:id_pedido/itens", "^/ravex/pedidos/([^/]*)/itens$"},
+    // The window's query fields follow the registered address directly.
+    {"obterRotas", "GET", "/ravex/rotas?", "^/ravex/rotas$"},
+    {"obterItensRota", "GET", "/ravex/rotas/:id_rota/itens", "^/ravex/rotas/([^/]*)/itens$"},
+    {"cancelarRota", "PUT", "/ravex/roteiros/:roteiro_integracao_ravex/cancelamento",
+     "^/ravex/roteiros/([^/]*)/cancelamento$"},
+    {"cancelarPedido", "PUT", "/ravex/roteiros/:roteiro_integracao_ravex/pedidos/cancelamento",
+     "^/ravex/roteiros/([^/]*)/pedidos/cancelamento$"},
 };
 static_assert(sizeof(kRotas) / sizeof(kRotas[0]) == FakeRavex::kRecursos);
 
 QByteArray Json(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
+QByteArray Lista(const QJsonArray& dados) {
+    return "{\"success\":true,\"data\":" + QJsonDocument(dados).toJson(QJsonDocument::Compact) + "}";
+}
 QByteArray Recusa(const char* mensagem) { return Json(QJsonObject{{"success", false}, {"message", mensagem}}); }
 } // namespace
 
@@ -96,6 +108,26 @@ void FakeRavex::PoeTransportadora(const QString& cnpj, int id) {
     std::lock_guard<std::mutex> l(m_);
     transportadoras_[cnpj] = id;
 }
+void FakeRavex::PoeRotas(const QJsonArray& rotas) {
+    std::lock_guard<std::mutex> l(m_);
+    rotas_ = rotas;
+}
+void FakeRavex::PoeItensRota(const QString& rota, const QJsonArray& itens) {
+    std::lock_guard<std::mutex> l(m_);
+    itensRota_[rota] = itens;
+}
+QJsonObject FakeRavex::Rota(const QString& id, const QString& placa, double metros) {
+    return QJsonObject{{"id", id.toLongLong()},
+                       {"descricao", QStringLiteral("Rota ") + id},
+                       {"distanciaAjustadaemMetros", metros},
+                       {"veiculo", QJsonObject{{"id", 900}, {"Placa", placa}}}};
+}
+QJsonObject FakeRavex::ItemRota(double pedido, int ordem) {
+    return QJsonObject{{"id", pedido + 100000},
+                       {"pedido", QJsonObject{{"numero", pedido},
+                                              {"ordemCarregamento", ordem < 0 ? QJsonValue() : QJsonValue(ordem)}}}};
+}
+
 QString FakeRavex::TokenDado() const {
     std::lock_guard<std::mutex> l(m_);
     return token_;
@@ -173,6 +205,15 @@ FakeRestReply FakeRavex::Propria_(Recurso recurso, const QStringList& v, const F
         return resposta;
     }
     case Cancela: return FakeRestReply{200, Json(QJsonObject{{"success", true}, {"data", true}})};
+    case EnviaPedido: return criado(7400);
+    case ItensPedido: return criado(7500);
+    // "success" before "data", as the service writes them.
+    case ObterRotas: return FakeRestReply{200, Lista(rotas_)};
+    case ItensRota: return FakeRestReply{200, Lista(itensRota_.value(v.value(0)))};
+    case CancelaRota:
+        return FakeRestReply{200, Json(QJsonObject{{"success", true}, {"data", QStringLiteral("Roteiro ") + v.value(0) + QStringLiteral(" cancelado")}})};
+    case CancelaPedido:
+        return FakeRestReply{200, Json(QJsonObject{{"success", true}, {"data", QStringLiteral("Pedidos do roteiro ") + v.value(0) + QStringLiteral(" cancelados")}})};
     case AlteraPonto:
         return FakeRestReply{200, Json(QJsonObject{{"success", true}, {"id", v.value(0).toInt()}})};
     case AlteraVeiculo: return FakeRestReply{200, Json(QJsonObject{{"success", true}, {"data", v.value(0).toInt()}})};

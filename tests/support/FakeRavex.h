@@ -2,7 +2,9 @@
 // password grant ("access_token"), the master-data resources (reference
 // group, state, city, reference point, product, vehicle type, carrier,
 // vehicle) and the invoiced trip (look-up, trip, deliveries, invoices, items,
-// cancellation). Every call but the token needs the bearer token it gave.
+// cancellation), the order send (order, items) and the routing return (routes
+// of a window, a route's orders, the route's and its orders' cancellation).
+// Every call but the token needs the bearer token it gave.
 // Each resource answers "success" true with "data" (a new id) or "id", and
 // can be scripted to "success" false, 404, a body that is no object, or any
 // status and body, for the next call or for all. Tests and
@@ -11,6 +13,8 @@
 
 #include "tests/support/FakeRestPeer.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMap>
 #include <QStringList>
 
@@ -23,6 +27,7 @@ public:
     enum Recurso {
         Token, GrupoReferencia, Estado, Cidade, PontoReferencia, AlteraPonto, Produto, TipoVeiculo, Transportadora,
         Veiculo, AlteraVeiculo, LocalizaViagem, Viagem, LocalizaEntrega, Entrega, NotaFiscal, ItemNota, Cancela,
+        EnviaPedido, ItensPedido, ObterRotas, ItensRota, CancelaRota, CancelaPedido,
         Nenhum
     };
     static constexpr int kRecursos = Nenhum;
@@ -44,6 +49,15 @@ public:
     void PoeEstado(const QString& sigla, int id);
     void PoeCidade(int estado, const QString& nome, int id);
     void PoeTransportadora(const QString& cnpj, int id);
+    // The routes every window returns ("data" of "obterRotas"), and the
+    // orders ("data" of "obterItensRota") of one route id; a route without
+    // orders set answers an empty "data".
+    void PoeRotas(const QJsonArray& rotas);
+    void PoeItensRota(const QString& rota, const QJsonArray& itens);
+    // A route as the service plans it, and one of its orders (a null loading
+    // order when `ordem` is negative).
+    static QJsonObject Rota(const QString& id, const QString& placa, double metros);
+    static QJsonObject ItemRota(double pedido, int ordem);
 
     QString TokenDado() const;
     QList<FakeRestRequest> Pedidos(Recurso r) const;
@@ -66,6 +80,8 @@ private:
     QList<Modo> proximas_[kRecursos];
     QMap<QString, int> estados_, cidades_, transportadoras_;
     QMap<QString, QString> viagens_;   // identifier -> trip id
+    QJsonArray rotas_;
+    QMap<QString, QJsonArray> itensRota_;
     int ids_ = 0;
     mutable std::mutex m_;
 };

@@ -30,6 +30,8 @@ CREATE TABLE kaldo_ven.item_pedido (
   quantidade_corte numeric,  -- quantity cut off the item
   peso_minimo_expedicao numeric,
   id_campanha_fifo numeric,  -- the FIFO campaign the item is sold under (0 or null: none)
+  preco_venda numeric,
+  id_integracao_ravex numeric,  -- the item's id at the routing service
   CONSTRAINT item_pedido_pkey PRIMARY KEY (sequencial_item_pedido)
 );
 CREATE INDEX item_pedido_pedido ON kaldo_ven.item_pedido USING btree (sequencial_pedido);

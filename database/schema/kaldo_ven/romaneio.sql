@@ -85,7 +85,7 @@ CREATE TABLE kaldo_ven.romaneio (
   placa_reboque1 varchar(10),
   placa_reboque2 varchar(10),
   embarcacao varchar(60),
-  tipo_transporte varchar(1),
+  tipo_transporte varchar(2),
   -- The SOAP trip-monitoring service: copies of the exchange and the outcome.
   xml_envio_monitoramento text,
   xml_retorno_monitoramento text,
@@ -94,5 +94,20 @@ CREATE TABLE kaldo_ven.romaneio (
   protocolo_envio_moni numeric,
   data_cancelamento_moni timestamp(0),
   usuario_cancelamento_moni varchar(30),
+  -- A load list made from a planned route: its route-return record, and the
+  -- flags the import writes.
+  id_retorno_roteirizador numeric,
+  liberado numeric,
+  km_inicial numeric,
+  vale numeric,
+  sobra numeric,
+  em_expedicao numeric,
+  impresso_faturamento numeric,
+  impresso_estoque numeric,
+  nao_possui_bo numeric,
+  nao_possui_cheque numeric,
+  pagar_descarga numeric,
+  expedicao_palm numeric,
   CONSTRAINT romaneio_pkey PRIMARY KEY (sequencial_romaneio)
 );
+CREATE INDEX romaneio_integracao_ravex ON kaldo_ven.romaneio USING btree (id_integracao_ravex);
