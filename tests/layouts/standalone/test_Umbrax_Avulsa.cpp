@@ -718,13 +718,35 @@ TEST_F(GateAvulsa, MirastelonSeventeenRowsFillOneFormAndEighteenContinue) {
     }
 }
 
+// Seventeen rows whose last description takes a second line: the form still
+// changes, with its masks and foot, though the rows counted asked for one form.
+TEST_F(GateAvulsa, MirastelonALineBeyondTheCountedRowsStillChangesTheForm) {
+    Nota(10603, 603, 7);
+    Itens(10603, "P", 16);
+    Itens(10603, "P", 1, QStringLiteral("repeat('F', 40) || 'G'"), 17);
+    Seleciona({10603});
+    EsperaGate();
+    EsperaSetup();
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Mirastelon));
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Em(35, 14), QString(40, u'F'));
+    EXPECT_EQ(Em(36, 28), QStringLiteral("A TRANSPORTAR....    15.300,00"));
+    EXPECT_EQ(Em(51, 142), QStringLiteral("*******"));
+    EXPECT_EQ(Em(63, 105), QStringLiteral("Valor Total: 4.567,89"));
+    EXPECT_EQ(Em(19, 10, 2), QStringLiteral("DE TRANSPORTE .....  15.300,00"));
+    EXPECT_EQ(Em(20, 14, 2), QStringLiteral("G"));
+    EXPECT_EQ(Em(51, 142, 2), QStringLiteral("600,125"));
+}
+
 TEST_F(GateAvulsa, MirastelonDescriptionsUnitsAndTheBodyRemarkSplitAtCarriageReturns) {
     Nota(10603, 603, 7);
     Itens(10603, "P", 1, QStringLiteral("repeat('D', 40) || 'E'"));
     Itens(10603, "P", 1, QStringLiteral("'Caixa'"), 2, QStringLiteral("0"), QStringLiteral("'CX'"));
     Run(QStringLiteral("insert into kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
                        " tipo, codigo_produto, descricao, codigo_unidade_medida, quantidade, valor_total) values"
-                       " (1060303, 10603, 'P', '1061', 'Brinde', 'UN', 0, 0)"));
+                       " (1060303, 10603, 'P', '1061', 'Brinde', 'UN', 0, 0),"
+                       // Without product: the form's line for it stays empty, and counts.
+                       " (1060304, 10603, 'P', null, 'Sem codigo', 'UN', 1, 5)"));
     // 300 characters: rows of 130, 130 and 40; a line break inside the first.
     Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes_corpo = repeat('a', 60) || chr(13) || chr(10) ||"
                        " repeat('b', 68) || repeat('c', 130) || repeat('d', 40) where sequencial_nota_saida = 10603"));
@@ -743,11 +765,12 @@ TEST_F(GateAvulsa, MirastelonDescriptionsUnitsAndTheBodyRemarkSplitAtCarriageRet
     EXPECT_EQ(Em(21, 91), QString());
     EXPECT_EQ(Em(22, 14), QStringLiteral("Brinde"));
     EXPECT_EQ(Em(22, 94), QString());
-    EXPECT_EQ(Em(23, 1), QString(60, u'a'));
-    EXPECT_EQ(Em(24, 1), QString(68, u'b'));
-    EXPECT_EQ(Em(25, 1), QString(130, u'c'));
-    EXPECT_EQ(Em(26, 1), QString(40, u'd'));
-    EXPECT_EQ(Em(27, 1), QString());
+    EXPECT_TRUE(Com(QStringLiteral("Sem codigo")).isEmpty());
+    EXPECT_EQ(Em(24, 1), QString(60, u'a'));
+    EXPECT_EQ(Em(25, 1), QString(68, u'b'));
+    EXPECT_EQ(Em(26, 1), QString(130, u'c'));
+    EXPECT_EQ(Em(27, 1), QString(40, u'd'));
+    EXPECT_EQ(Em(28, 1), QString());
 }
 
 TEST_F(GateAvulsa, MirastelonCarrierDocumentsByTheCarriersKindAndOneWithoutDigitsEndsTheRun) {
