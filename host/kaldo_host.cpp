@@ -161,7 +161,9 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (!taken_ && ev->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(obj);
-            if (w && w->isWindow() && w->objectName() != QLatin1String("TApplication")) {
+            // The print dialog that --imprime confirms is not the window to keep.
+            if (w && w->isWindow() && w->objectName() != QLatin1String("TApplication") &&
+                !obj->inherits("QAbstractPrintDialog")) {
                 taken_ = true;
                 QPointer<QWidget> guard(w);
                 QTimer::singleShot(50, w, [this, guard] {
