@@ -28,8 +28,8 @@ constexpr int kServicosPorPagina = 5;
 constexpr int kLarguraProduto = 45;
 constexpr int kLarguraServico = 80;
 
-QString SqlServicos(const TOpcoesConsultas& o) {
-    (void)o;
+// The note's services, from the items alone.
+QString SqlServicos() {
     return QStringLiteral(
         "SELECT NS.DESCRICAO,\n"
         "       CASE WHEN NS.CODIGO_UNIDADE_MEDIDA = '0' THEN 0 ELSE NS.QUANTIDADE END QUANTIDADE,\n"
@@ -67,7 +67,7 @@ public:
         produtos_ = leiaute::Consulta(SqlItens(p));
         produtos_->ParamByName(QStringLiteral("SEQ_NOTA")).SetAsFloat(seq);
         produtos_->Open();
-        servicos_ = leiaute::Consulta(SqlServicos(sql_));
+        servicos_ = leiaute::Consulta(SqlServicos());
         servicos_->ParamByName(QStringLiteral("SEQ_NOTA")).SetAsFloat(seq);
         servicos_->Open();
         nota_ = std::make_unique<TNotaAvulsa>(TNotaAvulsa{rd, c_, produtos_.get(), sql_, 0, 0, 0, QString()});
