@@ -37,6 +37,7 @@ struct Options {
     bool offscreen = false;
     std::string imprime;   // a print export of the stand-alone invoices
     std::string notas;     // its notes, "K,K,..."
+    std::string propriedade;   // the rural property chosen on the stand-alone invoice screen
     std::string edoc;      // the centre on a kind of document: "cte:ID,ID,..."
     std::string tela;      // a screen of the host's menus: "NAME[:ARG]"
 };
@@ -58,6 +59,8 @@ void usage(FILE* to) {
         "                       the printer's set-up is confirmed as shown\n"
         "  --notas K,...        the notes of --imprime (key 0 for a stand-alone invoice form,\n"
         "                       key 3 for the service invoice)\n"
+        "  --propriedade K      the rural property chosen on the stand-alone invoice screen of\n"
+        "                       --imprime (its printer dialog is confirmed as shown)\n"
         "  --edoc cte:ID,...    open the electronic-document centre on these CT-e (key 15)\n"
         "  --edoc nfse:ID,...   open the electronic-document centre on these NFS-e (key 16)\n"
         "                       instead of the invoicing screen\n"
@@ -97,6 +100,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--snapshot") ok = value(o.snapshot);
         else if (a == "--imprime") ok = value(o.imprime);
         else if (a == "--notas") ok = value(o.notas);
+        else if (a == "--propriedade") ok = value(o.propriedade);
         else if (a == "--edoc") ok = value(o.edoc);
         else if (a == "--tela") ok = value(o.tela);
         else if (a == "--modeless") o.modeless = true;
@@ -157,7 +161,9 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (!taken_ && ev->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(obj);
-            if (w && w->isWindow() && w->objectName() != QLatin1String("TApplication")) {
+            // The print dialog that --imprime confirms is not the window to keep.
+            if (w && w->isWindow() && w->objectName() != QLatin1String("TApplication") &&
+                !obj->inherits("QAbstractPrintDialog")) {
                 taken_ = true;
                 QPointer<QWidget> guard(w);
                 QTimer::singleShot(50, w, [this, guard] {
@@ -179,12 +185,20 @@ private:
     bool taken_ = false;
 };
 
-// Confirms the printer's set-up window of a print run, as the user would.
+// Confirms the printer's set-up window of a print run, and the stand-alone
+// invoice screen's printer dialog, as the user would.
 class ConfirmaConfiguracao : public QObject {
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (ev->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(obj);
+            if (w && w->isWindow() && obj->inherits("QAbstractPrintDialog")) {
+                QPointer<QDialog> dialogo(qobject_cast<QDialog*>(w));
+                QTimer::singleShot(0, w, [dialogo] {
+                    if (dialogo) dialogo->accept();
+                });
+                return QObject::eventFilter(obj, ev);
+            }
             if (w && w->isWindow() && w->windowTitle() == QStringLiteral("Configuração da Impressora")) {
                 QPointer<QWidget> guard(w);
                 QTimer::singleShot(0, w, [guard] {
@@ -366,6 +380,18 @@ int main(int argc, char** argv) {
         app.installEventFilter(&confirma);
         void* objetoTela = tela();
         void* objetoRd = rdprint();
+        if (objetoTela && !o.propriedade.empty()) {
+            using PropriedadeFn = int (*)(const char*);
+            auto propriedade = reinterpret_cast<PropriedadeFn>(dlsym(lib, "kaldo_kit_propriedade_rural"));
+            if (!propriedade || propriedade(o.propriedade.c_str()) != 0) {
+                std::fputs("kaldo-host: --propriedade takes the key of a rural property\n", stderr);
+                app.removeEventFilter(&confirma);
+                libexit();
+                dlclose(lib);
+                PQfinish(conn);
+                return 2;
+            }
+        }
         if (objetoTela && objetoRd) imprime(objetoTela, objetoRd);
         app.removeEventFilter(&confirma);
     } else if (!o.edoc.empty()) {

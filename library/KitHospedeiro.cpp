@@ -1,7 +1,8 @@
 // The host kit: entries that hand kaldo-host the objects a print export
 // of the stand-alone invoices takes from the real host (its stand-alone
-// invoice screen with the three datasets the layout reads, and a dot-matrix
-// component), and one that opens the electronic-document centre on a kind of
+// invoice screen with the three datasets the service invoice reads, the
+// printer dialog and the chosen rural property the forms ask, and a
+// dot-matrix component), and one that opens the electronic-document centre on a kind of
 // document whose list kaldo-host wrote. They are not print exports; only
 // kaldo-host uses them. The objects belong to the application and go with
 // LibExit.
@@ -10,10 +11,12 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/dialogs/U_LayoutNotaFiscal.h"
 #include "freight/U_Fretes_CTRC.h"
+#include "layouts/standalone/U_Nota_Avulsa_Hospedeiro.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
@@ -34,11 +37,17 @@ namespace {
 using namespace vcl;
 
 // The stand-in of the host's "Nota Fiscal de Saída Manual" screen: the
-// invoices listed under key 3, their service items and their ISS row.
-class TTelaNotaAvulsaHospedeiro : public TComponent {
+// invoices listed under key 3, their service items and their ISS row; its
+// printer dialog, and the rural property kaldo-host chose (--propriedade).
+class TTelaNotaAvulsaHospedeiro : public TComponent, public kaldo::avulsa::TTelaNotaAvulsa {
 public:
+    std::optional<double> propriedade;
+
+    std::optional<double> ID_PROPRIEDADE_RURAL() const override { return propriedade; }
+
     explicit TTelaNotaAvulsaHospedeiro(TComponent* owner) : TComponent(owner) {
         SetName(QStringLiteral("F_Nota_Avulsa"));
+        (new TPrintDialog(this))->SetName(QStringLiteral("PrintDialog1"));
         auto q = [this](const char* nome, const char* texto) {
             auto* c = new TQuery(this);
             c->SetName(QString::fromLatin1(nome));
@@ -90,6 +99,23 @@ void* Kit(const char* nome, F cria) {
 extern "C" __attribute__((visibility("default"))) void* kaldo_kit_tela_nota_avulsa() {
     return Kit("kaldo_kit_tela_nota_avulsa",
                [] { return static_cast<TComponent*>(new TTelaNotaAvulsaHospedeiro(Application)); });
+}
+
+// The rural property chosen on the stand-in screen: a key, or "" for none.
+// Returns 0 when set, 1 without the screen, 2 for a key that is not a number.
+extern "C" __attribute__((visibility("default"))) int kaldo_kit_propriedade_rural(const char* chave) {
+    auto* tela = dynamic_cast<TTelaNotaAvulsaHospedeiro*>(kaldo::avulsa::TelaNotaAvulsaHospedeiro());
+    if (!tela) return 1;
+    const QString texto = QString::fromUtf8(chave ? chave : "").trimmed();
+    if (texto.isEmpty()) {
+        tela->propriedade.reset();
+        return 0;
+    }
+    bool ok = false;
+    const double valor = texto.toDouble(&ok);
+    if (!ok) return 2;
+    tela->propriedade = valor;
+    return 0;
 }
 
 extern "C" __attribute__((visibility("default"))) void* kaldo_kit_rdprint() {

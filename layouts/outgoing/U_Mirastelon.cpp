@@ -5,6 +5,7 @@
 #include "core/U_KALDO_Formatos.h"
 #include "core/U_KALDO_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
+#include "layouts/outgoing/U_Corpo_Mirastelon.h"
 #include "layouts/outgoing/U_Leiaute_Ajudas.h"
 #include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
 #include "layouts/outgoing/U_Leiaute_Um_Trabalho.h"
@@ -24,7 +25,6 @@ using namespace leiaute;
 
 namespace {
 
-constexpr int kLinhasPagina = 17;
 constexpr int kInicioCorpo = 18;
 
 std::unique_ptr<TQuery> Consulta(const QString& texto) {
@@ -35,37 +35,6 @@ std::unique_ptr<TQuery> Consulta(const QString& texto) {
 }
 
 QString Numero6(double numero) { return FormatFloat(QStringLiteral("000000"), numero); }
-
-// One line of the body: what it prints at its line, and the carried total
-// once it is printed (a remark's row adds its total with its last line).
-struct TLinhaCorpo {
-    std::function<void(TRDprint&, int)> imprime;
-    Currency totalDepois;
-};
-
-// A page of the body: its lines and the carried total brought in.
-struct TPaginaCorpo {
-    size_t primeira = 0, quantas = 0;
-    Currency trazido;
-};
-
-// Pages in two passes: the lines first, then the pages. A continued page
-// whose brought-forward line prints holds one row fewer; a page breaks only
-// when lines remain, so the sheet count is the count of real pages.
-std::vector<TPaginaCorpo> Pagina(const std::vector<TLinhaCorpo>& linhas) {
-    std::vector<TPaginaCorpo> paginas;
-    size_t i = 0;
-    do {
-        TPaginaCorpo p;
-        p.primeira = i;
-        p.trazido = i == 0 ? Currency() : linhas[i - 1].totalDepois;
-        const size_t capacidade = (i > 0 && p.trazido > Currency()) ? kLinhasPagina - 1 : kLinhasPagina;
-        p.quantas = std::min(capacidade, linhas.size() - i);
-        i += p.quantas;
-        paginas.push_back(p);
-    } while (i < linhas.size());
-    return paginas;
-}
 
 void Cabecalho(TF_Nota_Faturada& f, TRDprint& rd, const QString& numero, bool primeira) {
     TQuery* nota = f.Q_Imprime_Nota;
@@ -101,19 +70,8 @@ QString Folha(int folha, int paginas) {
 }
 
 void PeContinuado(TDataSet* nota, TRDprint& rd, const QString& numero, int folha, int paginas) {
-    struct A {
-        int linha, coluna;
-        const char* texto;
-    };
-    static const A asteriscos[] = {
-        {42, 12, "******"}, {42, 44, "******"}, {42, 80, "******"}, {42, 110, "******"}, {42, 138, "******"},
-        {44, 12, "******"}, {44, 44, "******"}, {44, 80, "******"}, {44, 110, "******"}, {44, 138, "******"},
-        {47, 2, "****************"}, {47, 94, "**"}, {47, 102, "********"}, {47, 128, "********"},
-        {49, 2, "****************"}, {49, 82, "****************"}, {49, 120, "***"}, {49, 128, "*********"},
-        {51, 5, "***"}, {51, 20, "*****"}, {51, 116, "*******"}, {51, 142, "*******"},
-    };
     rd.Imp(39, 12, QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"));
-    for (const A& a : asteriscos) rd.Imp(a.linha, a.coluna, QString::fromLatin1(a.texto));
+    MascarasMirastelon(rd);
     rd.Imp(59, 2, Folha(folha, paginas) + QStringLiteral(" - Continua..."));
     Canhoto(nota, rd, numero);
 }
@@ -319,7 +277,7 @@ void Impressao_Nota_Saida_Mirastelon(TF_Nota_Faturada** F_Nota_Faturada) {
         const QString numero = Numero6(f.numero_nota_inicial);
         QString tipoFrete;
         const std::vector<TLinhaCorpo> linhas = LinhasCorpo(f, tipoFrete);
-        const std::vector<TPaginaCorpo> paginas = Pagina(linhas);
+        const std::vector<TPaginaCorpo> paginas = PaginaCorpo(linhas);
         const int total = static_cast<int>(paginas.size());
         for (int k = 0; k < total; ++k) {
             const TPaginaCorpo& p = paginas[static_cast<size_t>(k)];

@@ -87,7 +87,9 @@ QString SqlCabecalho(const TOpcoesConsultas& o) {
         "       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,\n"
         "       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,\n"
         "       TRANSPORTADORA.CGC CGC_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
-        "       TRANSPORTADORA.TELEFONE FONE_TRANSPORTADORA, TRANSPORTADORA.FAX FAX_TRANSPORTADORA,\n"
+        "       TRANSPORTADORA.TELEFONE FONE_TRANSPORTADORA, TRANSPORTADORA.FAX FAX_TRANSPORTADORA,\n");
+    if (o.tipoPessoaTransportadora) s += QStringLiteral("       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n");
+    s += QStringLiteral(
         "       CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA,\n"
         "       KALDO_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
         "       KALDO_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,\n"
@@ -112,6 +114,9 @@ QString SqlCabecalho(const TOpcoesConsultas& o) {
         "  JOIN KALDO_VEN.ENTIDADE ON CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE\n"
         "  LEFT JOIN KALDO_FIN.CEP CEP ON PROPRIEDADE_RURAL.CEP = CEP.CEP\n"
         "  LEFT JOIN KALDO_FIN.CIDADE C ON CEP.CODIGO_CIDADE = C.ID_CIDADE\n");
+    if (o.tipoPessoaTransportadora)
+        s += QStringLiteral("  LEFT JOIN KALDO_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA\n"
+                            "    ON TRANSPORTADORA.ID_ENTIDADE = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE\n");
     if (!o.semEmpresa) s += QStringLiteral("  JOIN KALDO_FIS.EMPRESA E ON NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n");
     s += QStringLiteral(
         " WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 0)\n"
@@ -134,8 +139,9 @@ QString SqlItens(const TOpcoesConsultas& o) {
         "  FROM KALDO_MAT.ITEM_NOTA_SERVICO NS\n"
         "  LEFT JOIN KALDO_VEN.PRODUTO P ON P.Codigo_Produto = NS.Codigo_Produto\n"
         "  LEFT JOIN KALDO_FIS.CLASSIFICACAO_FISCAL CF ON CF.Id_Classificacao_Fiscal = P.Id_Classificacao_Fiscal\n"
-        " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-        " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO");
+        " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n");
+    if (o.somenteProdutos) s += QStringLiteral("   AND NS.TIPO = 'P'\n");
+    s += QStringLiteral(" ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO");
     return s;
 }
 
@@ -265,7 +271,7 @@ void ImprimeAreaItens(TNotaAvulsa& n, const TAreaItens& a, bool imprime) {
     for (; !obs->Eof(); obs->Next())
         pedacos(Txt(obs.get(), "OBSERVACAO"), a.larguraIcms, a.pedacosIcms, a.colunaIcms, a.colunaIcmsSeguinte);
     if (n.linhas < a.linhaEmBranco) ++n.linha;
-    if (Txt(n.cabecalho, "TIPO_FRETE") == QLatin1String("1") && Num(n.cabecalho, "FRETE") > 0) {
+    if (a.clausulaFrete && Txt(n.cabecalho, "TIPO_FRETE") == QLatin1String("1") && Num(n.cabecalho, "FRETE") > 0) {
         ++n.linhas;
         put(n.linha, a.colunaFrete,
             QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
@@ -290,12 +296,21 @@ void ImprimeNumero(const TNotaAvulsa& n, TPosicao p) {
     n.rd.ImpF(p.linha, p.coluna, FormatFloat(QStringLiteral("000000"), n.numero), comp12);
 }
 
+void ImprimeParcelasEmColunas(const TNotaAvulsa& n, const int (&linhas)[3], const int (&colunas)[4]) {
+    auto q = AbreParcelas(n);
+    for (int slot = 0; slot < 4 && !q->Eof(); ++slot, q->Next()) {
+        n.rd.Imp(linhas[0], colunas[slot], AlinhaDireita(Txt(q.get(), "numero_titulo"), 20));
+        n.rd.Imp(linhas[1], colunas[slot], AlinhaDireita(leiaute::Data(q.get(), "data_vencimento"), 20));
+        n.rd.Imp(linhas[2], colunas[slot], AlinhaDireita(Moeda(Num(q.get(), "VALOR")), 20));
+    }
+}
+
 void ImprimeCabecalho(const TNotaAvulsa& n, const TPosicoesCabecalho& p) {
     TRDprint& rd = n.rd;
     TDataSet* c = n.cabecalho;
     const bool estrangeiro = Txt(c, "TIPO_PESSOA") == QLatin1String("E");
     rd.ImpF(p.numero.linha, p.numero.coluna, FormatFloat(QStringLiteral("000000"), n.numero), p.estiloNumero);
-    Imp(rd, p.marca, QStringLiteral("XX"));
+    if (p.marca.linha > 0) Imp(rd, p.marca, QStringLiteral("XX"));
     Imp(rd, p.natureza, Txt(c, "DESCRICAO_NATUREZA_OPERACAO").left(40), p.estiloNatureza);
     Imp(rd, p.cfop, leiaute::Cfop(Txt(c, "CODIGO_NATUREZA_OPERACAO")));
     Imp(rd, p.cliente, Txt(c, "NOME_CLIENTE"));
@@ -309,27 +324,25 @@ void ImprimeCabecalho(const TNotaAvulsa& n, const TPosicoesCabecalho& p) {
     Imp(rd, p.fone, Txt(c, "FONE_CLIENTE"));
     Imp(rd, p.uf, Txt(c, "UF_CLIENTE"));
     Imp(rd, p.inscricao, estrangeiro ? QStringLiteral("ISENTO") : Txt(c, "INSCRICAO_ESTADUAL_CLIENTE"));
-    if (p.hora.coluna > 0) Imp(rd, p.hora, Txt(c, "HORA_SAIDA"));
+    if (p.hora.linha > 0 && p.hora.coluna > 0) Imp(rd, p.hora, Txt(c, "HORA_SAIDA"));
 }
 
-void ImprimeTotais(const TNotaAvulsa& n, int linha1, int linha2, const int (&colunas)[5]) {
-    ImprimeTotais(n, linha1, colunas, linha2, colunas);
-}
+namespace {
 
-void ImprimeTotais(const TNotaAvulsa& n, int linha1, const int (&colunas1)[5], int linha2, const int (&colunas2)[5]) {
+void Totais(const TNotaAvulsa& n, int linha1, const int (&colunas1)[5], int linha2, const int (&colunas2)[5],
+            bool semSubstituicao) {
     TRDprint& rd = n.rd;
     TDataSet* c = n.cabecalho;
-    const int (&colunas)[5] = colunas1;
-    rd.Imp(linha1, colunas[0], Moeda(Num(c, "BASE_ICMS")));
-    rd.Imp(linha1, colunas[1], Moeda(Num(c, "IMPOSTO_ICMS")));
-    if (n.sql.semSubstituicao) {
-        rd.Imp(linha1, colunas[2], QStringLiteral("0,00"));
-        rd.Imp(linha1, colunas[3], QStringLiteral("0,00"));
+    rd.Imp(linha1, colunas1[0], Moeda(Num(c, "BASE_ICMS")));
+    rd.Imp(linha1, colunas1[1], Moeda(Num(c, "IMPOSTO_ICMS")));
+    if (semSubstituicao) {
+        rd.Imp(linha1, colunas1[2], QStringLiteral("0,00"));
+        rd.Imp(linha1, colunas1[3], QStringLiteral("0,00"));
     } else {
-        rd.Imp(linha1, colunas[2], Moeda(Num(c, "BASE_ICMS_SUBSTITUICAO")));
-        rd.Imp(linha1, colunas[3], Moeda(Num(c, n.sql.nomeValorIcmsSubstituicao.toLatin1().constData())));
+        rd.Imp(linha1, colunas1[2], Moeda(Num(c, "BASE_ICMS_SUBSTITUICAO")));
+        rd.Imp(linha1, colunas1[3], Moeda(Num(c, n.sql.nomeValorIcmsSubstituicao.toLatin1().constData())));
     }
-    rd.Imp(linha1, colunas[4], Moeda(Num(c, "TOTAL_PRODUTOS")));
+    rd.Imp(linha1, colunas1[4], Moeda(Num(c, "TOTAL_PRODUTOS")));
     rd.Imp(linha2, colunas2[0],
            Txt(c, "TIPO_FRETE") == QLatin1String("2") ? Moeda(Num(c, "FRETE")) : QStringLiteral("0,00"));
     rd.Imp(linha2, colunas2[1], QStringLiteral("0,00"));
@@ -338,12 +351,26 @@ void ImprimeTotais(const TNotaAvulsa& n, int linha1, const int (&colunas1)[5], i
     rd.Imp(linha2, colunas2[4], Moeda(Num(c, "VALOR_TOTAL")));
 }
 
+} // namespace
+
+void ImprimeTotais(const TNotaAvulsa& n, int linha1, int linha2, const int (&colunas)[5]) {
+    Totais(n, linha1, colunas, linha2, colunas, n.sql.semSubstituicao);
+}
+
+void ImprimeTotais(const TNotaAvulsa& n, int linha1, const int (&colunas1)[5], int linha2, const int (&colunas2)[5]) {
+    Totais(n, linha1, colunas1, linha2, colunas2, n.sql.semSubstituicao);
+}
+
+void ImprimeTotaisSemSubstituicao(const TNotaAvulsa& n, int linha1, int linha2, const int (&colunas)[5]) {
+    Totais(n, linha1, colunas, linha2, colunas, true);
+}
+
 void ImprimeTransporte(const TNotaAvulsa& n, const TPosicoesTransporte& p) {
     TRDprint& rd = n.rd;
     TDataSet* c = n.cabecalho;
     Imp(rd, p.transportadora, Txt(c, "RAZAO_SOCIAL_TRANSPORTADORA"));
     Imp(rd, p.tipoFrete, Txt(c, "TIPO_FRETE"));
-    Imp(rd, p.placa, Txt(c, "PLACA_VEICULO"), comp12);
+    Imp(rd, p.placa, Txt(c, "PLACA_VEICULO"), p.placaPadrao ? 0u : unsigned(comp12));
     Imp(rd, p.cgc, Txt(c, "CGC_TRANSPORTADORA"));
     Imp(rd, p.endereco, Txt(c, "ENDERECO_TRANSPORTADORA"));
     Imp(rd, p.cidade, Txt(c, "CIDADE_TRANSPORTADORA"));
@@ -377,16 +404,20 @@ void ImprimePedacos(TNotaAvulsa& n, const QString& texto, int largura, int pedac
     }
 }
 
-int ImprimeTributacao(TNotaAvulsa& n, int linha, const int (&colunas)[5]) {
+int ImprimeTributacao(TNotaAvulsa& n, int linha, const int (&colunas)[5], bool semBrancos) {
     auto q = Consulta(SqlTributacao(n.sql));
     q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(Num(n.cabecalho, "SEQUENCIAL_NOTA_SAIDA"));
     q->Open();
     for (; !q->Eof(); q->Next()) {
         ++linha;
         n.rd.Imp(linha, colunas[0], AlinhaDireita(Txt(q.get(), "CODIGO_NATUREZA_OPERACAO"), 7));
-        n.rd.Imp(linha, colunas[1], AlinhaDireita(MoedaFrase(Num(q.get(), "BASE_CALCULO")), 12));
+        auto valor = [&](int coluna, const QString& texto) {
+            if (semBrancos) leiaute::ImpSemBrancos(n.rd, linha, coluna, texto);
+            else n.rd.Imp(linha, coluna, texto);
+        };
+        valor(colunas[1], AlinhaDireita(MoedaFrase(Num(q.get(), "BASE_CALCULO")), 12));
         n.rd.Imp(linha, colunas[2], AlinhaEsquerda(Txt(q.get(), "OBSERVACAO"), 22));
-        n.rd.Imp(linha, colunas[3], AlinhaDireita(MoedaFrase(Num(q.get(), "IMPOSTO_DEBITADO")), 12));
+        valor(colunas[3], AlinhaDireita(MoedaFrase(Num(q.get(), "IMPOSTO_DEBITADO")), 12));
         n.rd.Imp(linha, colunas[4], FormatFloat(QStringLiteral("##0.00"), Num(q.get(), "ALIQUOTA")));
     }
     return linha;
@@ -419,6 +450,46 @@ int TContinuacaoAvulsa::Paginas(int linhas, int capacidade) {
     return (linhas + capacidade - 1) / capacidade;
 }
 
+void ExecutaBlocoImpressao(TDataSet* c, const TOpcoesConsultas& sql) {
+    auto bloco = Consulta(SqlImprimiu(sql));
+    bloco->ParamByName(QStringLiteral("nota")).SetAsFloat(Num(c, "NOTA_SAIDA"));
+    bloco->ParamByName(QStringLiteral("empresa")).SetAsFloat(Num(c, "CODIGO_EMPRESA"));
+    bloco->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(Num(c, "SEQUENCIAL_NOTA_SAIDA"));
+    bloco->Open();
+    bloco->Close();
+    bloco->Database()->CommitPoint();
+}
+
+void RecusaNota(TRDprint& rd) {
+    rd.DescartaDesdeMarca();
+    rd.Fechar();
+    MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), mtInformation, mbOKOnly);
+    Abort();
+}
+
+void ImprimeNotas(TRDprint& rd, TQuery* c, const TOpcoesConsultas& sql, const std::function<void()>& compoe) {
+    bool primeira = true;
+    for (c->First(); !c->Eof(); c->Next()) {
+        rd.MarcaTrabalho();
+        try {
+            if (!primeira) rd.Novapagina();
+            primeira = false;
+            compoe();
+            if (Txt(c, "SITUACAO") != QLatin1String("I")) ExecutaBlocoImpressao(c, sql);
+        } catch (const EAbort&) {
+            throw;
+        } catch (...) {
+            if (rd.Aberto()) {
+                rd.DescartaDesdeMarca();
+                rd.Fechar();
+            }
+            throw;
+        }
+    }
+    c->Close();
+    rd.Fechar();
+}
+
 void ExecutaAvulsa(TComponent* Owner, TRDprint* RD, const TPaginaAvulsa& pagina, const TOpcoesConsultas& sql,
                    const TAreaItens& area, const std::function<void(TNotaAvulsa&)>& compoe) {
     (void)Owner;
@@ -447,23 +518,12 @@ void ExecutaAvulsa(TComponent* Owner, TRDprint* RD, const TPaginaAvulsa& pagina,
             n.numero = Num(c, "NOTA_SAIDA");
             n.documento = leiaute::NumeroFiscal(Txt(c, "CGC_CLIENTE"), Txt(c, "TIPO_PESSOA"));
             // Counted first, so a refused note places nothing.
-            if (pagina.limite > 0) ImprimeAreaItens(n, area, false);
-            if (pagina.limite > 0 && n.linhas > pagina.limite) {
-                rd.DescartaDesdeMarca();
-                rd.Fechar();
-                MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), mtInformation, mbOKOnly);
-                Abort();
+            if (pagina.limite > 0) {
+                ImprimeAreaItens(n, area, false);
+                if (n.linhas > pagina.limite) RecusaNota(rd);
             }
             compoe(n);
-            if (Txt(c, "SITUACAO") != QLatin1String("I")) {
-                auto bloco = Consulta(SqlImprimiu(sql));
-                bloco->ParamByName(QStringLiteral("nota")).SetAsFloat(n.numero);
-                bloco->ParamByName(QStringLiteral("empresa")).SetAsFloat(Num(c, "CODIGO_EMPRESA"));
-                bloco->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(Num(c, "SEQUENCIAL_NOTA_SAIDA"));
-                bloco->Open();
-                bloco->Close();
-                bloco->Database()->CommitPoint();
-            }
+            if (Txt(c, "SITUACAO") != QLatin1String("I")) ExecutaBlocoImpressao(c, sql);
         } catch (const EAbort&) {
             throw;
         } catch (...) {

@@ -46,6 +46,8 @@ struct TOpcoesConsultas {
     QString nomeValorIcmsSubstituicao = QStringLiteral("VALOR_ICMS_SUBSTITUICAO");
     bool unidadePropria = false;         // the item's own unit, not the product's weight unit
     bool tipoItem = false;               // the item's TIPO column
+    bool somenteProdutos = false;        // only the items of TIPO 'P'
+    bool tipoPessoaTransportadora = false; // the carrier entity's kind as TIPO_PESSOA_TRANSP
 };
 
 QString SqlDespacho(const TOpcoesConsultas& o);
@@ -87,7 +89,8 @@ struct TAreaItens {
     int linhaInicial = 0;                // the counter before the first item
     int larguraCodigo = 7;
     int larguraDescricao = 50;           // pieces of it, up to four; 0: the text as stored, in one row
-    int linhaEmBranco = 19;              // one blank line when the rows are below it
+    int linhaEmBranco = 19;              // one blank line when the rows are below it; 0: never
+    bool clausulaFrete = true;
     int codigo = 0, descricao = 0, quantidade = 0, classificacao = 0, situacao = 0, unidade = 0, peso = 0,
         unitario = 0, total = 0, icms = 0, ipi = 0;
     int larguraUnitario = 10;
@@ -113,8 +116,8 @@ struct TPosicoesCabecalho {
     TPosicao marca, numero, natureza, cfop;
     TPosicao cliente, documento, emissao;
     TPosicao endereco, bairro, cep, saida;
-    TPosicao cidade, fone, uf, inscricao, hora;
-    unsigned estiloNumero = 32;          // vcl::comp12
+    TPosicao cidade, fone, uf, inscricao, hora;   // a mark or exit time at line 0 is not printed
+    unsigned estiloNumero = 32;          // vcl::comp12; vcl::expandido on some forms
     unsigned estiloNatureza = 0;         // 0: the page's default
 };
 void ImprimeCabecalho(const TNotaAvulsa& n, const TPosicoesCabecalho& p);
@@ -124,6 +127,13 @@ void ImprimeCabecalho(const TNotaAvulsa& n, const TPosicoesCabecalho& p);
 // expenses, IPI, total.
 void ImprimeTotais(const TNotaAvulsa& n, int linha1, int linha2, const int (&colunas)[5]);
 void ImprimeTotais(const TNotaAvulsa& n, int linha1, const int (&colunas1)[5], int linha2, const int (&colunas2)[5]);
+// The same for the forms whose header query has no substitution columns:
+// "0,00" in both substitution slots.
+void ImprimeTotaisSemSubstituicao(const TNotaAvulsa& n, int linha1, int linha2, const int (&colunas)[5]);
+
+// Four instalment slots of three lines (number, due date, value), each text
+// right-aligned to 20; a fifth title is left out.
+void ImprimeParcelasEmColunas(const TNotaAvulsa& n, const int (&linhas)[3], const int (&colunas)[4]);
 
 struct TPosicoesTransporte {
     TPosicao transportadora, tipoFrete, placa, cgc;
@@ -131,6 +141,7 @@ struct TPosicoesTransporte {
     TPosicao volumes, especie, pesoBruto, pesoLiquido;
     QString mascaraPeso = QStringLiteral("###.00");
     int larguraPeso = 0;                 // the weights right-aligned to it; 0: as they come
+    bool placaPadrao = false;            // the plate in the default pitch, not comp12
 };
 void ImprimeTransporte(const TNotaAvulsa& n, const TPosicoesTransporte& p);
 
@@ -141,7 +152,10 @@ QString LinhaSif(const TNotaAvulsa& n);
 void ImprimePedacos(TNotaAvulsa& n, const QString& texto, int largura, int pedacos, int coluna);
 
 // The tax rows from the line after `linha`; returns the counter after them.
-int ImprimeTributacao(TNotaAvulsa& n, int linha, const int (&colunas)[5]);
+// `semBrancos`: the base and the tax start after their padding, for the forms
+// whose base and tax columns fall inside the CFOP's and the remark's (the
+// padding would blank their last characters on the line).
+int ImprimeTributacao(TNotaAvulsa& n, int linha, const int (&colunas)[5], bool semBrancos = false);
 // Eight classification slots, four a line.
 void ImprimeClassificacoes(const TNotaAvulsa& n, int linha, const int (&colunas)[4]);
 
@@ -183,6 +197,22 @@ struct TContinuacaoAvulsa {
 void ExecutaAvulsa(vcl::TComponent* Owner, vcl::TRDprint* RD, const TPaginaAvulsa& pagina,
                    const TOpcoesConsultas& sql, const TAreaItens& area,
                    const std::function<void(TNotaAvulsa&)>& compoe);
+
+// The after-print block of the current header row (the caller skips a note
+// read as 'I'); it commits.
+void ExecutaBlocoImpressao(vcl::TDataSet* cabecalho, const TOpcoesConsultas& sql);
+
+// The item limit's refusal: the note's pages since its mark dropped, the
+// notes before it sent, the message, the silent abort.
+[[noreturn]] void RecusaNota(vcl::TRDprint& rd);
+
+// The per-note loop of the forms that set up their page themselves (after a
+// print gate, with a preview): for each header row the mark, the page advance,
+// `compoe` and the after-print block (not for a note read as 'I'); an error
+// drops the note's pages since its mark and sends the notes before it. The
+// caller has opened the job; Fechar at the end.
+void ImprimeNotas(vcl::TRDprint& rd, vcl::TQuery* cabecalho, const TOpcoesConsultas& sql,
+                  const std::function<void()>& compoe);
 
 // The Nastrel family's dispatch: the sister's run for the listed company,
 // then the silent abort; false when no code matches.

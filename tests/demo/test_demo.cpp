@@ -96,6 +96,17 @@ const EmpresaReadme kEmpresas[] = {
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").
 const int kNotasBoleto[] = {35101, 35102, 35103, 35104, 35105, 35106};
+// The stand-alone invoices behind the print gate: each a typed note of its company
+// with its products and services and its carrier's kind ("." for the document ".").
+struct NotaAvulsaReadme {
+    int numero;
+    int empresa;
+    int produtos, servicos;
+    const char* transportadora;
+};
+const NotaAvulsaReadme kNotasAvulsas[] = {
+    {10611, 3, 11, 7, "J"}, {10612, 4, 3, 0, "J"}, {10613, 7, 16, 0, "J"}, {10614, 7, 1, 0, "F"}, {10615, 7, 1, 0, "."},
+};
 const int kTitulosBoleto[] = {35201, 35204};
 
 QString LeArquivo(const QString& caminho) {
@@ -153,6 +164,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kRomaneios) tabela[QStringLiteral("romaneio")].insert(c.numero);
     for (const auto& c : kEmpresas) tabela[QStringLiteral("empresa")].insert(c.numero);
     for (int n : kNotasBoleto) tabela[QStringLiteral("nota")].insert(n);
+    for (const auto& c : kNotasAvulsas) tabela[QStringLiteral("nota")].insert(c.numero);
     for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
@@ -395,6 +407,29 @@ TEST_F(Demo, TheLoadListsOfTheOtherScreensHoldWhatTheReadmeSays) {
     // "33004 without tax rows": the copy of 33001 without its outgoing taxation.
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo_fis.tributacao_saida WHERE sequencial_nota_saida = 33004"), "0");
     EXPECT_NE(Um("SELECT count(*) FROM kaldo_fis.tributacao_saida WHERE sequencial_nota_saida = 33001"), "0");
+}
+
+TEST_F(Demo, TheStandAloneNotesBehindThePrintGateHoldWhatTheReadmeSays) {
+    for (const auto& c : kNotasAvulsas) {
+        SCOPED_TRACE(c.numero);
+        const std::string n = std::to_string(c.numero);
+        EXPECT_EQ(Um("SELECT concat(codigo_empresa, origem) FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = " + n),
+                  std::to_string(c.empresa) + "M");
+        EXPECT_EQ(Um("SELECT concat(count(*) FILTER (WHERE tipo = 'P'), '/', count(*) FILTER (WHERE tipo = 'S'))"
+                     " FROM kaldo_mat.item_nota_servico WHERE sequencial_nota_saida = " + n),
+                  std::to_string(c.produtos) + "/" + std::to_string(c.servicos));
+        EXPECT_EQ(Um("SELECT CASE WHEN t.cgc = '.' THEN '.' ELSE e.tipo_entidade END FROM kaldo_mat.nota_saida n"
+                     " JOIN kaldo_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora"
+                     " JOIN kaldo_ven.entidade e ON e.id_entidade = t.id_entidade WHERE n.sequencial_nota_saida = " + n),
+                  c.transportadora);
+    }
+    // Two services with income tax, the ISS row, the remark broken by CR LF and the chosen property.
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.item_nota_servico WHERE sequencial_nota_saida = 10611 AND irrf > 0"), "2");
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_fis.tributacao_saida WHERE sequencial_nota_saida = 10611"
+                 " AND codigo_tipo_imposto = 11"), "1");
+    EXPECT_EQ(Um("SELECT position(chr(13) || chr(10) IN observacoes_corpo) > 0 FROM kaldo_mat.nota_saida"
+                 " WHERE sequencial_nota_saida = 10613"), "t");
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_pec.propriedade_rural WHERE id_propriedade_rural = 10611"), "1");
 }
 
 TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {

@@ -658,6 +658,50 @@ TEST(KaldoHost, PrintsTypedNotesOnTheNastrelFormThroughKeyListZero) {
     PQfinish(admin);
 }
 
+// The host screen's printer dialog is confirmed as the set-up is; the chosen
+// property reaches the stand-in screen, and one that is not a key is refused.
+TEST(KaldoHost, PrintsOnTheMirastelonFormAfterTheHostScreensPrinterDialog) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    for (const char* l : {
+             "delete from kaldo.kaldo_session_dados",
+             "delete from kaldo.config_kaldo",
+             "insert into kaldo.config_kaldo (calculo_faturamento) values (null)",
+             "delete from kaldo_ven.categoria_pedido where sequencial_categoria_pedido = 10691",
+             "insert into kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao) values (10691, 'AVULSA')",
+             "delete from kaldo_ven.entidade where id_entidade = 10691",
+             "insert into kaldo_ven.entidade (id_entidade, codigo_entidade, ativa, nome, uf) values (10691, 10691, 1, 'Casa de Carnes', 'GO')",
+             "delete from kaldo_fin.cliente where codigo_cliente = 10691",
+             "insert into kaldo_fin.cliente (codigo_cliente, id_entidade, tipo_pessoa, cgc, uf) values"
+             " (10691, 10691, 'J', '10691106910001', 'GO')",
+             "delete from kaldo_mat.nota_saida where sequencial_nota_saida = 10691",
+             "insert into kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, origem, situacao,"
+             " codigo_cliente, sequencial_categoria_pedido, data_emissao, valor_total) values"
+             " (10691, 691, 7, 'M', 'G', 10691, 10691, timestamp '2026-05-04', 100)",
+         })
+        Sql(admin, l);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("kaldo.ini");
+    vcl::SetSettingsFileName(ini);
+    vcl::WriteSetting(vcl::kRDprintChave, "PastaArquivos", dir.path());
+    vcl::WriteSetting(vcl::kRDprintDestinos, "LPT1", "arquivo:mirastelon.pdf");
+    vcl::SetSettingsFileName({});
+    const QStringList base = {"--db", conninfo, "--offscreen", "--imprime", "ex_impressao_nota_avulsa_mirastelon",
+                              "--notas", "10691", "--propriedade"};
+    const QList<QPair<QString, QString>> env = {{"KALDO_SETTINGS_FILE", ini}, {"TZ", "America/Sao_Paulo"}};
+    const HostRun recusado = RunHost(base + QStringList{"fazenda"}, {}, env);
+    EXPECT_EQ(recusado.exitCode, 2) << recusado.err.toStdString();
+    EXPECT_TRUE(recusado.err.contains("--propriedade")) << recusado.err.toStdString();
+    EXPECT_EQ(Scalar(admin, "select situacao from kaldo_mat.nota_saida where sequencial_nota_saida = 10691"), "G");
+    const HostRun r = RunHost(base + QStringList{"10611"}, {}, env);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile pdf(dir.filePath("mirastelon.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << r.err.toStdString();
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_EQ(Scalar(admin, "select situacao from kaldo_mat.nota_saida where sequencial_nota_saida = 10691"), "I");
+    PQfinish(admin);
+}
+
 TEST(KaldoHost, RefusesAScreenTheLibraryDoesNotHave) {
     PGconn* admin = kaldo::test::Connect();
     const QString conninfo = HostConninfo(admin);

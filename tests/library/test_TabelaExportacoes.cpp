@@ -362,7 +362,8 @@ TEST(TabelaExportacoes, SharedLibraryExportsEntryPointsAndLiveEntriesOnly) {
     QSet<QString> esperados = {QStringLiteral("DBSync"), QStringLiteral("executa_faturamento"),
                                QStringLiteral("LibExit"), QStringLiteral("kaldo_kit_tela_nota_avulsa"),
                                QStringLiteral("kaldo_kit_rdprint"), QStringLiteral("kaldo_kit_edoc"),
-                               QStringLiteral("kaldo_kit_tela"), QStringLiteral("kaldo_kit_lista_notas")};
+                               QStringLiteral("kaldo_kit_tela"), QStringLiteral("kaldo_kit_lista_notas"),
+                               QStringLiteral("kaldo_kit_propriedade_rural")};
     for (const TExportacao& e : TabelaExportacoes().Entradas()) {
         if (e.Ativa()) esperados.insert(QString::fromLatin1(e.Nome));
     }

@@ -1,4 +1,4 @@
--- The note's taxation rows: tax type 1 ICMS; taxation type 1 own operation,
+-- The note's taxation rows: tax type 1 ICMS, 11 ISS; taxation type 1 own operation,
 -- 2 tax substitution.
 CREATE TABLE kaldo_fis.tributacao_saida (
   id_tributacao_saida numeric NOT NULL,

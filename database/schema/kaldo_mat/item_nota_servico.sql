@@ -46,6 +46,7 @@ CREATE TABLE kaldo_mat.item_nota_servico (
   ipi numeric,
   ipi_valor numeric,
   codigo_situacao_tributaria varchar(3),
-  tipo varchar(1),
+  tipo varchar(1),              -- 'P' a product, 'S' a service
+  iss numeric,                  -- a service's ISS rate, in percent
   CONSTRAINT item_nota_servico_pkey PRIMARY KEY (sequencial_item_nota_servico)
 );

@@ -1,0 +1,42 @@
+#include "layouts/outgoing/U_Corpo_Mirastelon.h"
+
+#include "platform/print/RDprint.h"
+
+#include <algorithm>
+
+namespace kaldo::leiaute {
+
+using namespace vcl;
+
+std::vector<TPaginaCorpo> PaginaCorpo(const std::vector<TLinhaCorpo>& linhas, int capacidade) {
+    std::vector<TPaginaCorpo> paginas;
+    const size_t cheia = static_cast<size_t>(std::max(capacidade, 2));
+    size_t i = 0;
+    do {
+        TPaginaCorpo p;
+        p.primeira = i;
+        p.trazido = i == 0 ? Currency() : linhas[i - 1].totalDepois;
+        const size_t cabe = (i > 0 && p.trazido > Currency()) ? cheia - 1 : cheia;
+        p.quantas = std::min(cabe, linhas.size() - i);
+        i += p.quantas;
+        paginas.push_back(p);
+    } while (i < linhas.size());
+    return paginas;
+}
+
+void MascarasMirastelon(TRDprint& rd) {
+    struct A {
+        int linha, coluna;
+        const char* texto;
+    };
+    static const A asteriscos[] = {
+        {42, 12, "******"}, {42, 44, "******"}, {42, 80, "******"}, {42, 110, "******"}, {42, 138, "******"},
+        {44, 12, "******"}, {44, 44, "******"}, {44, 80, "******"}, {44, 110, "******"}, {44, 138, "******"},
+        {47, 2, "****************"}, {47, 94, "**"}, {47, 102, "********"}, {47, 128, "********"},
+        {49, 2, "****************"}, {49, 82, "****************"}, {49, 120, "***"}, {49, 128, "*********"},
+        {51, 5, "***"}, {51, 20, "*****"}, {51, 116, "*******"}, {51, 142, "*******"},
+    };
+    for (const A& a : asteriscos) rd.Imp(a.linha, a.coluna, QString::fromLatin1(a.texto));
+}
+
+} // namespace kaldo::leiaute
