@@ -196,7 +196,7 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner) {
     lbUFRemetente = Rotulo(this, GroupBox1, "lbUFRemetente", QString(), {514, 24, 30, 13});
 
     GroupBox3 = Grupo(this, this, "GroupBox3", QStringLiteral("Composição do Frete"), 214);
-    AdrockRadioGroup1 = Make<TRadioGroup>(this, GroupBox3, QStringLiteral("AdrockRadioGroup1"), {10, 16, 200, 38});
+    AdrockRadioGroup1 = Make<TRadioGroup>(this, GroupBox3, QStringLiteral("AdrockRadioGroup1"), {10, 20, 200, 38});
     AdrockRadioGroup1->SetColumns(2);
     AdrockRadioGroup1->Items()->Add(QStringLiteral("Pago"));
     AdrockRadioGroup1->Items()->Add(QStringLiteral("A Pagar"));
@@ -229,7 +229,7 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner) {
     lbTransportadora = Rotulo(this, GroupBox3, "lbTransportadora", QString(), {222, 180, 320, 13});
 
     GroupBox4 = Grupo(this, this, "GroupBox4", QStringLiteral("Composição do Frete"), 96);
-    cxRadioGroup1 = Make<TcxRadioGroup>(this, GroupBox4, QStringLiteral("cxRadioGroup1"), {10, 16, 300, 40});
+    cxRadioGroup1 = Make<TcxRadioGroup>(this, GroupBox4, QStringLiteral("cxRadioGroup1"), {10, 20, 300, 40});
     cxRadioGroup1->SetCaption(QStringLiteral("Tipo Frete"));
     cxRadioGroup1->Properties()->SetColumns(3);
     cxRadioGroup1->Properties()->Add(QStringLiteral("Carne"), 0);
