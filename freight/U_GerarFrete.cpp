@@ -151,8 +151,8 @@ void Foca(TWinControl* c) {
 }
 
 // The group laid out from the top; a hidden one gives its height away.
-TGroupBox* Grupo(TComponent* dono, TWinControl* pai, const char* nome, const QString& texto, int altura) {
-    auto* g = Make<TGroupBox>(dono, pai, QString::fromLatin1(nome), {0, 0, 560, altura});
+TGroupBox* Grupo(TComponent* dono, TWinControl* pai, const char* nome, const QString& texto, int topo, int altura) {
+    auto* g = Make<TGroupBox>(dono, pai, QString::fromLatin1(nome), {0, topo, 560, altura});
     g->SetAlign(alTop);
     g->SetCaption(texto);
     return g;
@@ -187,7 +187,7 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner) {
     SpeedButton1 = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("SpeedButton1"), QStringLiteral("Gerar Frete"),
                                     QStringLiteral("Gera os fretes das notas selecionadas"), 90);
 
-    GroupBox1 = Grupo(this, this, "GroupBox1", QStringLiteral("Remetente"), 52);
+    GroupBox1 = Grupo(this, this, "GroupBox1", QStringLiteral("Remetente"), 40, 52);
     Rotulo(this, GroupBox1, "Label1", QStringLiteral("Entidade"), {10, 24, 60, 13});
     NumEdit1 = Numero(this, GroupBox1, "NumEdit1", {110, 20, 80, 21}, 0);
     b_Entidade_Remetente = Busca(this, GroupBox1, "b_Entidade_Remetente", {192, 20, 23, 21});
@@ -195,7 +195,7 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner) {
     Rotulo(this, GroupBox1, "Label2", QStringLiteral("UF"), {490, 24, 20, 13});
     lbUFRemetente = Rotulo(this, GroupBox1, "lbUFRemetente", QString(), {514, 24, 30, 13});
 
-    GroupBox3 = Grupo(this, this, "GroupBox3", QStringLiteral("Composição do Frete"), 214);
+    GroupBox3 = Grupo(this, this, "GroupBox3", QStringLiteral("Composição do Frete"), 92, 214);
     AdrockRadioGroup1 = Make<TRadioGroup>(this, GroupBox3, QStringLiteral("AdrockRadioGroup1"), {10, 20, 200, 38});
     AdrockRadioGroup1->SetColumns(2);
     AdrockRadioGroup1->Items()->Add(QStringLiteral("Pago"));
@@ -228,7 +228,7 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner) {
     b_transportadora = Busca(this, GroupBox3, "b_transportadora", {192, 176, 23, 21});
     lbTransportadora = Rotulo(this, GroupBox3, "lbTransportadora", QString(), {222, 180, 320, 13});
 
-    GroupBox4 = Grupo(this, this, "GroupBox4", QStringLiteral("Composição do Frete"), 96);
+    GroupBox4 = Grupo(this, this, "GroupBox4", QStringLiteral("Composição do Frete"), 306, 96);
     cxRadioGroup1 = Make<TcxRadioGroup>(this, GroupBox4, QStringLiteral("cxRadioGroup1"), {10, 20, 300, 40});
     cxRadioGroup1->SetCaption(QStringLiteral("Tipo Frete"));
     cxRadioGroup1->Properties()->SetColumns(3);
@@ -240,7 +240,7 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner) {
     SpeedButton4 = Busca(this, GroupBox4, "SpeedButton4", {192, 64, 23, 21});
     lbNaturezaCargaAutomatica = Rotulo(this, GroupBox4, "lbNaturezaCargaAutomatica", QString(), {222, 68, 320, 13});
 
-    GroupBox5 = Grupo(this, this, "GroupBox5", QStringLiteral("Observações"), 104);
+    GroupBox5 = Grupo(this, this, "GroupBox5", QStringLiteral("Observações"), 402, 104);
     Memo1 = Make<TMemo>(this, GroupBox5, QStringLiteral("Memo1"), {10, 18, 506, 78});
     Memo1->SetMaxLength(200);
     B_InsereObservacao = Make<TSpeedButton>(this, GroupBox5, QStringLiteral("B_InsereObservacao"), {522, 18, 28, 26});
@@ -337,6 +337,7 @@ void TF_GerarFrete::FormShow(TObject* Sender) {
         Edit1Exit(Edit1);
         GroupBox3->SetVisible(false);
         GroupBox4->SetVisible(true);
+        Empilha();
         SetHeight(kAltura - GroupBox3->Height());
     } else {
         // 3.
@@ -350,6 +351,7 @@ void TF_GerarFrete::FormShow(TObject* Sender) {
         NumEdit7->SetValue(itens);
         GroupBox3->SetVisible(true);
         GroupBox4->SetVisible(false);
+        Empilha();
         SetHeight(kAltura - GroupBox4->Height());
     }
     // 4.
@@ -362,6 +364,16 @@ void TF_GerarFrete::FormShow(TObject* Sender) {
         NumEdit1->SetEnabled(false);
         NumEdit1->SetColor(clMenu);
         b_Entidade_Remetente->SetEnabled(false);
+    }
+}
+
+// The groups from the sender down, the hidden one left out.
+void TF_GerarFrete::Empilha() {
+    int topo = GroupBox1->Top() + GroupBox1->Height();
+    for (TGroupBox* g : {GroupBox3, GroupBox4, GroupBox5}) {
+        if (!g->Visible()) continue;
+        g->SetTop(topo);
+        topo += g->Height();
     }
 }
 

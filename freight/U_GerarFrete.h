@@ -94,6 +94,7 @@ public:
 
 private:
     TOrigemGeracaoFrete Origem() const;
+    void Empilha();
     void Natureza(vcl::TNumEdit* campo, vcl::TLabel* rotulo);
     void PesquisaNatureza(vcl::TNumEdit* campo, void (TF_GerarFrete::*saida)(vcl::TObject*));
     bool automatico_ = false;
