@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
 
     // Generation for a load list of 100 notes of 3 items each, by hand.
     {
-        Exec(raw, "INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, frete, sequencial_transportadora)"
+        Exec(raw, "SELECT setval('kaldo_pec.sq_frete_ctrc', 100000);"
+                  "INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, frete, sequencial_transportadora)"
                   " VALUES (89901, 89901, 'E', NULL);"
                   "INSERT INTO kaldo_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa)"
                   " SELECT 89900000 + g, 89901, 89901 FROM generate_series(1, 100) g;"
