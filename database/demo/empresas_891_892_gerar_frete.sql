@@ -13,6 +13,7 @@
 -- Keys 89510 to 89549 (companies 891, 892, 893).
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, ramo_atividade) VALUES
  (893, 'Araguaia Transportes Rodoviários', '89.089.893/0001-93', 'MT', 'Cuiabá', 'TRAN');
+UPDATE kaldo_fis.empresa SET codigo_pais = 55 WHERE codigo_empresa IN (891, 892);
 UPDATE kaldo_ven.parametros SET calcula_frete_automatico = 0, observacao_ctrc = 'CARGA REFRIGERADA A -18 GRAUS'
  WHERE codigo_empresa = 891;
 UPDATE kaldo_ven.parametros SET calcula_frete_automatico = 1 WHERE codigo_empresa = 892;
@@ -36,9 +37,9 @@ INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_
  (89511, 891, CURRENT_DATE, CURRENT_DATE, 'F', 'E', 89501, 'Scania R 450', 'QBJ 4F21', 'MT'),
  (89512, 892, CURRENT_DATE, CURRENT_DATE, 'F', 'C', 89501, 'Volvo FH 540', 'QBF 8D95', 'MT');
 INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,
-       situacao, valor_frete) VALUES
- (89511, 9511, 89511, 891, 89501, 'F', 0), (89512, 9512, 89511, 891, 89501, 'F', 0),
- (89513, 9513, 89512, 892, 89501, 'F', 1250.00), (89514, 9514, 89512, 892, 89501, 'F', 430.50);
+       sequencial_categoria_pedido, situacao, valor_frete) VALUES
+ (89511, 9511, 89511, 891, 89501, 32501, 'F', 0), (89512, 9512, 89511, 891, 89501, 32501, 'F', 0),
+ (89513, 9513, 89512, 892, 89501, 32501, 'F', 1250.00), (89514, 9514, 89512, 892, 89501, 32501, 'F', 430.50);
 INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade_peso,
        quantidade_faturar) VALUES
  (89511, 89511, 89510, 4200, 210), (89512, 89512, 89510, 1800, 90),
@@ -48,13 +49,14 @@ INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_
 INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, id_item_pedido_lote, tara_total) VALUES
  (89511, 89511, 0), (89512, 89512, 0.62);
 
+-- The sales category of the invoiced-notes demo (company 32's).
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, especie, codigo_empresa, sequencial_romaneio,
-       sequencial_pedido, codigo_cliente, situacao, origem, data_emissao, data_saida, valor_total, total_produtos) VALUES
- (89511, 7101, '1', 'NF', 891, 89511, 89511, 89501, 'I', 'R', CURRENT_DATE, CURRENT_DATE, 126000.00, 126000.00),
- (89512, 7102, '1', 'NF', 891, 89511, 89512, 89501, 'I', 'R', CURRENT_DATE, CURRENT_DATE, 54000.00, 54000.00),
- (89513, 7104, '1', 'NF', 891, 89511, 89512, 89501, 'R', 'R', CURRENT_DATE, CURRENT_DATE, 3000.00, 3000.00),
- (89514, 7201, '1', 'NF', 892, 89512, 89513, 89501, 'I', 'R', CURRENT_DATE, CURRENT_DATE, 61800.00, 61800.00),
- (89515, 7202, '1', 'NF', 892, 89512, 89514, 89501, 'I', 'R', CURRENT_DATE, CURRENT_DATE, 29400.00, 29400.00);
+       sequencial_pedido, codigo_cliente, sequencial_categoria_pedido, situacao, origem, data_emissao, data_saida,
+       valor_total, total_produtos)
+SELECT k, nota, '1', 'NF', e, r, p, 89501, 32501, s, 'R', CURRENT_DATE, CURRENT_DATE, v, v
+  FROM (VALUES (89511, 7101, 891, 89511, 89511, 'I', 126000.00), (89512, 7102, 891, 89511, 89512, 'I', 54000.00),
+               (89513, 7104, 891, 89511, 89512, 'R', 3000.00), (89514, 7201, 892, 89512, 89513, 'I', 61800.00),
+               (89515, 7202, 892, 89512, 89514, 'I', 29400.00)) v (k, nota, e, r, p, s, v);
 INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
        quantidade, valor_unitario, peso) VALUES
  (89511, 89511, 89510, 210, 600, 4200), (89512, 89512, 89510, 90, 600, 1800), (89513, 89513, 89510, 5, 600, 100),

@@ -219,7 +219,7 @@ BEGIN
             n.data_emissao, n.valor_total, '55', r.codigo_veiculo, substr(r.marca_veiculo, 1, 15), r.placa_veiculo,
             r.uf_placa, NULLIF(gerar_frete.sequencial_transportadora, 0), r.codigo_motorista,
             0,
-            upper(substr(gerar_frete.observacao, 1, 200)));
+            upper(gerar_frete.observacao));
     INSERT INTO kaldo_pec.frete_ctrc_nota (id_frete_ctrc_nota, id_frete_ctrc, sequencial_nota_saida,
            nota_fiscal_propria, modelo_nf, serie, numero_documento, data_emissao, valor_total_nf,
            chave_acesso_nfe)
