@@ -4,6 +4,7 @@
 #include "tests/freight/FreteFixture.h"
 
 #include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "freight/TelasFrete.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "freight/U_GerarFrete.h"
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include <map>
+#include <set>
 
 using namespace frete_teste;
 using namespace vcl;
@@ -237,6 +239,43 @@ TEST_F(GerarFrete, PriceNatureAndCarrierExits) {
     EXPECT_EQ(form->lbTransportadora->Caption(), QStringLiteral("FRETES COMUNS"));
     Digita(form->Edit1, QStringLiteral("0"));
     EXPECT_TRUE(form->lbTransportadora->Caption().isEmpty());
+}
+
+TEST_F(GerarFrete, TheSearchesListTheCompanysPricesAndTheActiveNaturesAndRunTheExit) {
+    struct Caso {
+        bool automatico;
+        TSpeedButton* TF_GerarFrete::*botao;
+        std::set<int> listados;
+        int escolhido;
+        TNumEdit* TF_GerarFrete::*campo;
+        TLabel* TF_GerarFrete::*rotulo;
+        const char* descricao;
+    };
+    for (const Caso& c :
+         {Caso{false, &TF_GerarFrete::B_Cidade_Destino, {8901, 8902, 8903}, 8903, &TF_GerarFrete::NumEdit2,
+               &TF_GerarFrete::lbPrecoFrete, "CAMPINAS - SEBO"},
+          Caso{false, &TF_GerarFrete::B_NaturezaCarga, {8901, 8902}, 8902, &TF_GerarFrete::NumEdit3,
+               &TF_GerarFrete::lbNaturezaCarga, "FARINHA DE CARNE"},
+          Caso{true, &TF_GerarFrete::SpeedButton4, {8901, 8902}, 8901, &TF_GerarFrete::NumEdit9,
+               &TF_GerarFrete::lbNaturezaCargaAutomatica, "SEBO BOVINO"}}) {
+        SCOPED_TRACE(c.descricao);
+        if (c.automatico) Automatico();
+        else Manual();
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            std::set<int> codigos;
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                codigos.insert(p.Query->FieldByName(QStringLiteral("Código"))->AsInteger());
+            EXPECT_EQ(codigos, c.listados);
+            ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), c.escolhido));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(form->*c.botao).Ok());
+        EXPECT_DOUBLE_EQ((form->*c.campo)->Value(), c.escolhido);
+        EXPECT_EQ((form->*c.rotulo)->Caption(), QString::fromUtf8(c.descricao));
+        if (c.campo == &TF_GerarFrete::NumEdit2) EXPECT_DOUBLE_EQ(form->NumEdit6->Value(), 120) << "its value per tonne";
+        form->Hide();
+    }
+    EXPECT_TRUE(ui.Done()) << ui.Pending().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(GerarFrete, TheCarrierSearchListsOnlyCarriersAcceptingTheRemark) {
