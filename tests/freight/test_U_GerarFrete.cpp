@@ -272,7 +272,9 @@ TEST_F(GerarFrete, TheSearchesListTheCompanysPricesAndTheActiveNaturesAndRunTheE
         EXPECT_TRUE(ui.robot.Click(form->*c.botao).Ok());
         EXPECT_DOUBLE_EQ((form->*c.campo)->Value(), c.escolhido);
         EXPECT_EQ((form->*c.rotulo)->Caption(), QString::fromUtf8(c.descricao));
-        if (c.campo == &TF_GerarFrete::NumEdit2) EXPECT_DOUBLE_EQ(form->NumEdit6->Value(), 120) << "its value per tonne";
+        if (c.campo == &TF_GerarFrete::NumEdit2) {
+            EXPECT_DOUBLE_EQ(form->NumEdit6->Value(), 120) << "its value per tonne";
+        }
         form->Hide();
     }
     EXPECT_TRUE(ui.Done()) << ui.Pending().join(QLatin1Char('\n')).toStdString();
