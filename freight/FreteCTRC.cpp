@@ -35,6 +35,20 @@ const char* const kSQLTerceiros = R"(SELECT /*PRG#CTRC*/ count(1) QTDE
    AND NOT EXISTS (SELECT 1 FROM KALDO_FIS.EMPRESA EM
                     WHERE translate(EM.CGC, './-', '') = translate(E.CPF_CNPJ, './-', '') AND EM.CGC <> ''))";
 
+// The entities of the types the current user may use, and the active cargo
+// natures: the searches of the editor and of the generation.
+const char* const kSQLPesquisaEntidade = R"(SELECT DISTINCT E.ID_ENTIDADE "Entidade", E.NOME "Razão Social",
+       E.FANTASIA "Fantasia", E.CPF_CNPJ "CPF / CNPJ"
+  FROM KALDO_VEN.ENTIDADE E
+  JOIN KALDO_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE
+ WHERE R.ID_TIPO_ENTIDADE IN (SELECT I.ID_TIPO_ENTIDADE
+                                FROM KALDO_VEN.ITEM_SETUP_ENTIDADE I
+                                JOIN KALDO_VEN.SETUP_ENTIDADE S ON S.ID_SETUP_ENTIDADE = I.ID_SETUP_ENTIDADE
+                               WHERE S.USERNAME = upper(session_user))
+ ORDER BY 2)";
+const char* const kSQLPesquisaNatureza = R"(SELECT ID_NATUREZA_CARGA "Código", DESCRICAO "Descrição"
+  FROM KALDO_PEC.NATUREZA_CARGA WHERE COALESCE(SITUACAO, ' ') <> 'I' ORDER BY 1)";
+
 namespace {
 
 // The two branches of the numbering; the first row returned is the number.

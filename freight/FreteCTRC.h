@@ -70,6 +70,10 @@ extern const char* const kSQLGeraNota;
 extern const char* const kSQLVerificaColigada;
 extern const char* const kSQLTerceiros;
 
+// The searches of the sender and of the cargo nature (editor and generation).
+extern const char* const kSQLPesquisaEntidade;
+extern const char* const kSQLPesquisaNatureza;
+
 // R2(R3(kg / 1000 x value per tonne)), ties to even on doubles.
 double SubtotalFrete(double pesoKg, double valorTonelada);
 

@@ -4,13 +4,37 @@
 // "<recurso> não disponível nesta versão". Tests register fakes.
 #pragma once
 
+#include <QString>
+
 #include <functional>
+#include <vector>
 
 namespace vcl {
 class TComponent;
 }
 
 namespace kaldo {
+
+// What the generation reads of the invoicing and invoiced-notes screens, at
+// the moment it asks: the load list under the invoicing screen's cursor with
+// its freight mode, the company of the current note and the selected notes
+// in selection order. The invoiced-notes screen installs the reader while it
+// hands over to the freight screens.
+struct TNotaGeracaoFrete {
+    double sequencial_nota_saida = 0;
+    double sequencial_pedido = 0;
+};
+struct TOrigemGeracaoFrete {
+    double sequencial_romaneio = 0;
+    QString frete;
+    double codigo_empresa = 0;
+    std::vector<TNotaGeracaoFrete> notas;
+};
+using TLeOrigemGeracaoFrete = std::function<TOrigemGeracaoFrete()>;
+inline TLeOrigemGeracaoFrete& OrigemGeracaoFrete() {
+    static TLeOrigemGeracaoFrete le;
+    return le;
+}
 
 // TF_GerarFrete shown modally, owned by the application, then released.
 using TExibeGerarFrete = std::function<void()>;

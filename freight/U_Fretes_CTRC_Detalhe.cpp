@@ -112,15 +112,6 @@ constexpr const char* kSituacao = R"(SELECT /*PRG#CTRC*/ CODIGO_TIPO_REDUCAO FRO
  WHERE CASE WHEN CODIGO_SITUACAO_TRIBUTARIA ~ '^[0-9]+$' THEN CAST(CODIGO_SITUACAO_TRIBUTARIA AS numeric) END = :ID)";
 
 // The lists of the searches.
-constexpr const char* kPesqEntidade = R"(SELECT DISTINCT E.ID_ENTIDADE "Entidade", E.NOME "Razão Social",
-       E.FANTASIA "Fantasia", E.CPF_CNPJ "CPF / CNPJ"
-  FROM KALDO_VEN.ENTIDADE E
-  JOIN KALDO_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE
- WHERE R.ID_TIPO_ENTIDADE IN (SELECT I.ID_TIPO_ENTIDADE
-                                FROM KALDO_VEN.ITEM_SETUP_ENTIDADE I
-                                JOIN KALDO_VEN.SETUP_ENTIDADE S ON S.ID_SETUP_ENTIDADE = I.ID_SETUP_ENTIDADE
-                               WHERE S.USERNAME = upper(session_user))
- ORDER BY 2)";
 constexpr const char* kPesqPropriedade = R"(SELECT PR.DESCRICAO "Propriedade", C.NOME "Cidade", C.UF "UF",
        PR.SEQUENCIAL_PROPRIEDADE "Id"
   FROM KALDO_PEC.PROPRIEDADE_RURAL PR
@@ -130,8 +121,6 @@ constexpr const char* kPesqPropriedade = R"(SELECT PR.DESCRICAO "Propriedade", C
  ORDER BY 1, 2)";
 constexpr const char* kPesqCidade = R"(SELECT CODIGO_CIDADE "Código", NOME "Cidade", UF "UF"
   FROM KALDO_FIN.CIDADE ORDER BY 2)";
-constexpr const char* kPesqNatureza = R"(SELECT ID_NATUREZA_CARGA "Código", DESCRICAO "Descrição"
-  FROM KALDO_PEC.NATUREZA_CARGA WHERE COALESCE(SITUACAO, ' ') <> 'I' ORDER BY 1)";
 constexpr const char* kPesqVeiculo = R"(SELECT CAST(substr(KALDO_FRO.DESCRICAO_EQUIPAMENTO(E.CODIGO_EQUIPAMENTO), 1, 30)
        AS varchar(30)) "Descrição", E.CODIGO_EQUIPAMENTO "Código", E.NUMERO_PLACA "Placa"
   FROM KALDO_FRO.EQUIPAMENTO E ORDER BY 2)";
@@ -613,7 +602,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
         if (Key == VK_F8) ObservacaoPadrao();
     };
 
-    const QString entidades = QString::fromUtf8(kPesqEntidade);
+    const QString entidades = QString::fromUtf8(kSQLPesquisaEntidade);
     b_Entidade_Remetente->OnClick = [this, entidades](TObject*) {
         Pesquisa2(DBNumEdit6, entidades, 1, 2, &TF_Fretes_CTRC_Detalhe::DBNumEdit6Exit);
     };
@@ -633,7 +622,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
         };
     }
     B_NaturezaCarga->OnClick = [this](TObject*) {
-        Pesquisa2(DBNumEdit9, QString::fromUtf8(kPesqNatureza), 1, 2, &TF_Fretes_CTRC_Detalhe::DBNumEdit9Exit);
+        Pesquisa2(DBNumEdit9, QString::fromUtf8(kSQLPesquisaNatureza), 1, 2, &TF_Fretes_CTRC_Detalhe::DBNumEdit9Exit);
     };
     b_veiculo->OnClick = [this](TObject*) {
         Pesquisa2(DBEdit22, QString::fromUtf8(kPesqVeiculo), 2, 3, &TF_Fretes_CTRC_Detalhe::DBEdit22Exit);

@@ -95,6 +95,8 @@ constexpr const char* kRelatorio = R"(SELECT /*PRG#CTRC*/ F.NUMERO_CTRC, 'U' SER
  ORDER BY N.NOTA_SAIDA, I.ID_ITEM_MANIFESTO_CARGA)";
 constexpr const char* kImpresso = R"(UPDATE KALDO_PEC.MANIFESTO_CARGA SET SITUACAO = 'I'
  WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC)";
+constexpr const char* kImpressoManifesto = R"(UPDATE KALDO_PEC.MANIFESTO_CARGA SET SITUACAO = 'I'
+ WHERE ID_MANIFESTO_CARGA = :ID)";
 constexpr const char* kCancela = R"(UPDATE KALDO_PEC.MANIFESTO_CARGA SET SITUACAO = 'C', DATA_CANCELAMENTO = LOCALTIMESTAMP(0),
        USUARIO_CANCELAMENTO = :USUARIO WHERE ID_MANIFESTO_CARGA = :ID)";
 constexpr const char* kLibera = R"(UPDATE KALDO_PEC.MANIFESTO_CARGA SET SITUACAO = 'G' WHERE ID_MANIFESTO_CARGA = :ID)";
@@ -221,6 +223,8 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
     B_Exclui->OnClick = Method(this, &TF_ManifestoCarga::B_AlteraClick);
     B_Cancela->OnClick = Method(this, &TF_ManifestoCarga::B_CancelaClick);
     B_Libera->OnClick = Method(this, &TF_ManifestoCarga::B_LiberaClick);
+    B_Print->OnClick = Method(this, &TF_ManifestoCarga::B_PrintClick);
+    RDprint1 = Make<TRDprint>(this, QStringLiteral("RDprint1"));
     OnCreate = [this](TObject* s) {
         TF_EntryGrid2::FormCreate(s);
         MainTable = Q_ManifestoCarga;
@@ -286,6 +290,26 @@ void TF_ManifestoCarga::B_LiberaClick(TObject*) {
         auto q = Temporaria(kLibera);
         q->ParamByName(QStringLiteral("ID")).SetValue(F(Q_ManifestoCarga, "ID_MANIFESTO_CARGA")->Value());
         q->ExecSQL();
+    }
+    Atualizar();
+}
+
+void TF_ManifestoCarga::B_PrintClick(TObject* Sender) {
+    // The manifest is the row the user pressed the button on: the listing
+    // walks the list and leaves it elsewhere.
+    const bool vazio = Q_ManifestoCarga->IsEmpty();
+    const double frete = vazio ? 0 : F(Q_ManifestoCarga, "ID_FRETE_CTRC")->AsFloat();
+    const double manifesto = vazio ? 0 : F(Q_ManifestoCarga, "ID_MANIFESTO_CARGA")->AsFloat();
+    TF_EntryGrid2::B_PrintClick(Sender);
+    if (vazio) return;
+    const QString cidade = Q_Empresa->Active() && Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), Empresa())
+                               ? F(Q_Empresa, "CIDADE")->AsString()
+                               : QString();
+    try {
+        ImprimeManifesto(*RDprint1, frete, cidade, manifesto);
+    } catch (...) {
+        Atualizar();
+        throw;
     }
     Atualizar();
 }
@@ -485,7 +509,7 @@ void TF_ManifestoCargaDetalhe::b_ExcluiClick(TObject*) {
 
 // ---------------------------------------------------------------- report
 
-void ImprimeManifesto(TRDprint& rd, double id_frete_ctrc, const QString& cidadeEmpresa) {
+void ImprimeManifesto(TRDprint& rd, double id_frete_ctrc, const QString& cidadeEmpresa, double id_manifesto) {
     rd.SetTamanhoQteLinhas(51);
     rd.SetTamanhoQteColunas(170);
     rd.SetTamanhoQteLPP(Seis);
@@ -559,6 +583,12 @@ void ImprimeManifesto(TRDprint& rd, double id_frete_ctrc, const QString& cidadeE
     }
     rd.Fechar();
     // Printed only once the job went through.
+    if (id_manifesto != 0) {
+        auto i = Temporaria(kImpressoManifesto);
+        i->ParamByName(QStringLiteral("ID")).SetAsFloat(id_manifesto);
+        i->ExecSQL();
+        return;
+    }
     auto i = Temporaria(kImpresso);
     i->ParamByName(QStringLiteral("ID_FRETE_CTRC")).SetAsFloat(id_frete_ctrc);
     i->ExecSQL();

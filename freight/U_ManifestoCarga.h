@@ -44,6 +44,7 @@ public:
     vcl::TDBGrid* DBGrid1 = nullptr;
     vcl::TSpeedButton* B_Cancela = nullptr;
     vcl::TSpeedButton* B_Libera = nullptr;
+    vcl::TRDprint* RDprint1 = nullptr;
 
     // True while the manifest is made from a freight bill.
     bool frete = false;
@@ -57,6 +58,9 @@ public:
     void B_AlteraClick(vcl::TObject* Sender);
     void B_CancelaClick(vcl::TObject* Sender);
     void B_LiberaClick(vcl::TObject* Sender);
+    // The listing, then the report of the current manifest's bill; only this
+    // manifest becomes "I".
+    void B_PrintClick(vcl::TObject* Sender);
     void Q_ManifestoCargaAfterInsert(vcl::TDataSet* DataSet);
     void Q_ManifestoCargaBeforePost(vcl::TDataSet* DataSet);
     void Q_ManifestoCargaAfterOpen(vcl::TDataSet* DataSet);
@@ -103,10 +107,10 @@ std::vector<long long> NumerosNotasManifesto(const QString& lista);
 // The array literal of those numbers for one bound parameter.
 QString ArrayNumeros(const std::vector<long long>& numeros);
 
-// The manifest report of a freight bill on the register's print component
-// (51 by 170, 20 cpi bold, preview without its print button); the bill's
-// manifests become "I" once the job completed. The company's city is the
-// register's.
-void ImprimeManifesto(vcl::TRDprint& rd, double id_frete_ctrc, const QString& cidadeEmpresa);
+// The manifest report of a freight bill on a print component (51 by 170,
+// 20 cpi bold, preview without its print button); once the job completed the
+// bill's manifests become "I", or only `id_manifesto` when it is given. The
+// company's city is the caller's.
+void ImprimeManifesto(vcl::TRDprint& rd, double id_frete_ctrc, const QString& cidadeEmpresa, double id_manifesto = 0);
 
 } // namespace kaldo

@@ -3,6 +3,7 @@
 #include "core/U_KALDO.h"
 #include "freight/TelasFrete.h"
 #include "freight/U_Fretes_CTRC.h"
+#include "freight/U_GerarFrete.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtEdits.h"
@@ -96,6 +97,7 @@ void TF_Nota_Faturada_CTRC::EditarCTRC() {
 }
 
 void InstalaTelasFrete() {
+    InstalaGerarFrete();
     if (!ExibeNotaFaturadaCTRC())
         ExibeNotaFaturadaCTRC() = [](TComponent* dono, double romaneio) {
             std::unique_ptr<TF_Nota_Faturada_CTRC, TFormFree> dialogo(CreateForm<TF_Nota_Faturada_CTRC>(dono));

@@ -383,6 +383,27 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick(TObject*) {
     }
     const bool gerar = b_Exportacao_Frete->Caption() == QLatin1String("Gerar CTRC");
     if (!gerar && !b_Exportacao_Frete->Visible()) return;
+    // The freight screens read the load list and the selected notes while they run.
+    OrigemGeracaoFrete() = [this] {
+        TOrigemGeracaoFrete o;
+        TDataSet* romaneio = F_Faturamento->Q_Romaneio;
+        o.sequencial_romaneio = romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat();
+        o.frete = romaneio->FieldByName(QStringLiteral("FRETE"))->AsString();
+        auto n = [this](const char* c) { return Q_Nota_Fiscal->FieldByName(QString::fromLatin1(c))->AsFloat(); };
+        o.codigo_empresa = n("CODIGO_EMPRESA");
+        const TBookmark posicao = Q_Nota_Fiscal->GetBookmark();
+        Q_Nota_Fiscal->DisableControls();
+        for (int i = 0; i < DBGrid1->SelectedRows()->Count(); ++i) {
+            Q_Nota_Fiscal->GotoBookmark(DBGrid1->SelectedRows()->Items(i));
+            o.notas.push_back({n("SEQUENCIAL_NOTA_SAIDA"), n("SEQUENCIAL_PEDIDO")});
+        }
+        Q_Nota_Fiscal->GotoBookmark(posicao);
+        Q_Nota_Fiscal->EnableControls();
+        return o;
+    };
+    struct Limpa {
+        ~Limpa() { OrigemGeracaoFrete() = nullptr; }
+    } limpa;
     // 2. / 3.
     if (gerar) {
         if (!ExibeGerarFrete()) throw Exception(QStringLiteral("Gerar Frete não disponível nesta versão"));

@@ -1,14 +1,18 @@
 // The freight bill register (TF_Fretes_CTRC) shown on one company whose
 // 5,000 bills of the last year are all in the period, every situation box
 // ticked: median wall time and database round trips of the opening (the
-// show with its list) and of a refresh of the list, headless.
+// show with its list) and of a refresh of the list, headless. Then printing
+// 200 bills, and the generation (TF_GerarFrete) for a load list of 100
+// notes: its opening and "Gerar Frete" up to the register's show.
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
 #include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "freight/ImpressaoCTRC.h"
+#include "freight/TelasFrete.h"
 #include "freight/U_Fretes_CTRC.h"
+#include "freight/U_GerarFrete.h"
 #include "platform/print/RDprint.h"
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
@@ -145,6 +149,67 @@ int main(int argc, char** argv) {
         std::printf("  printing 200 bills: page model median %.1f ms, ESC/P bytes median %.1f ms (%lld bytes)\n",
                     bench::Median(modelo), bench::Median(bytes), static_cast<long long>(tamanho));
         f->Free();
+    }
+
+    // Generation for a load list of 100 notes of 3 items each, by hand.
+    {
+        Exec(raw, "SELECT setval('kaldo_pec.sq_frete_ctrc', 100000);"
+                  "INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, frete, sequencial_transportadora)"
+                  " VALUES (89901, 89901, 'E', NULL);"
+                  "INSERT INTO kaldo_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa)"
+                  " SELECT 89900000 + g, 89901, 89901 FROM generate_series(1, 100) g;"
+                  "INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade) VALUES (89901, 89902);"
+                  "INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa,"
+                  " sequencial_romaneio, sequencial_pedido, codigo_cliente, situacao, data_emissao, valor_total)"
+                  " SELECT 89900000 + g, g, '1', 89901, 89901, 89900000 + g, 89901, 'I', CURRENT_DATE, 1000 + g"
+                  " FROM generate_series(1, 100) g;"
+                  "INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+                  " quantidade, peso) SELECT 89900000 + g, 89900000 + (g - 1) / 3 + 1, 2, 100 + g % 7"
+                  " FROM generate_series(1, 300) g;"
+                  "INSERT INTO kaldo_pec.preco_frete (id_preco_frete, codigo_empresa, complemento_cidade, tipo_frete,"
+                  " valor_frete) VALUES (89901, 89901, 'Bancada', '1', 150)");
+        OrigemGeracaoFrete() = [] {
+            TOrigemGeracaoFrete o;
+            o.sequencial_romaneio = 89901;
+            o.frete = QStringLiteral("E");
+            o.codigo_empresa = 89901;
+            for (int g = 1; g <= 100; ++g) o.notas.push_back({89900000.0 + g, 89900000.0 + g});
+            return o;
+        };
+        std::vector<double> abre, gera;
+        long long viagensAbre = 0, viagensGera = 0;
+        int contas = 0;
+        for (int i = 0; i < kRounds && !falhou; ++i) {
+            Exec(raw, "DELETE FROM kaldo_pec.frete_ctrc_nota WHERE sequencial_nota_saida BETWEEN 89900001 AND 89900100;"
+                      "DELETE FROM kaldo_pec.frete_ctrc WHERE sequencial_nota_saida BETWEEN 89900001 AND 89900100");
+            auto* g = CreateForm<TF_GerarFrete>(Application);
+            long long a = DatabaseRoundTrips();
+            auto t0 = Clock::now();
+            g->Show();
+            abre.push_back(Ms(t0, Clock::now()));
+            viagensAbre = DatabaseRoundTrips() - a;
+            g->NumEdit2->SetValue(89901);
+            g->NumEdit2Exit(g->NumEdit2);
+            ui.ExpectModal<TF_Fretes_CTRC>([&](TF_Fretes_CTRC& r) { ui.robot.Click(r.B_Sair); });
+            a = DatabaseRoundTrips();
+            t0 = Clock::now();
+            g->SpeedButton1Click(g->SpeedButton1);
+            gera.push_back(Ms(t0, Clock::now()));
+            viagensGera = DatabaseRoundTrips() - a;
+            g->Free();
+            PGresult* r = PQexec(raw, "SELECT count(*) FROM kaldo_pec.frete_ctrc WHERE sequencial_nota_saida "
+                                      "BETWEEN 89900001 AND 89900100");
+            contas = std::atoi(PQgetvalue(r, 0, 0));
+            PQclear(r);
+        }
+        OrigemGeracaoFrete() = nullptr;
+        if (falhou || contas != 100) {
+            std::fprintf(stderr, "bench_fretes_ctrc: %d bills generated\n", contas);
+            return 1;
+        }
+        std::printf("  generation for 100 notes: opening median %.1f ms, %lld round trips; \"Gerar Frete\" up to the"
+                    " register median %.1f ms, %lld round trips (%d bills)\n",
+                    bench::Median(abre), viagensAbre, bench::Median(gera), viagensGera, contas);
     }
     DataModule_Library->Database1->SetHandle(nullptr);
     PQfinish(conn);

@@ -6,12 +6,17 @@
 // below; a README that names one the table lacks, or drops a text the table
 // quotes, fails.
 #include "edoc/U_eDoc.h"
+#include "freight/U_GerarFrete.h"
+#include "invoiced_notes/U_Nota_Faturada.h"
 #include "invoicing/U_ArquivosRomaneio.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "platform/db/db.h"
 #include "platform/sys/Settings.h"
 #include "platform/sys/Shell.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtEdits.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ui.h"
 #include "tests/support/FakeEdocServer.h"
 #include "tests/support/ScreenFixture.h"
@@ -71,6 +76,8 @@ const RomaneioReadme kRomaneios[] = {
     {29501, 29, Onde::Montagem, 0, nullptr, "load list 29501 with an order taken by the routing system"},
     {69701, 697, Onde::NotasFaturadas, 0, "69701,69702,69703,69704", "On load list 69701: notes of fifteen rows"},
     {69702, 697, Onde::NotasFaturadas, 0, "69705,69706,69707,69708,69709", "On load list 69702: a two-line body remark"},
+    {89511, 891, Onde::Faturamento, 'I', nullptr, "load list 89511 or 89512"},
+    {89512, 892, Onde::Faturamento, 'I', nullptr, "load list 89511 or 89512"},
 };
 
 struct EmpresaReadme {
@@ -92,6 +99,8 @@ const EmpresaReadme kEmpresas[] = {
     {330, nullptr, nullptr, "company 330 has the emitter's page and the DANFE"},
     {331, "AGRI", nullptr, "company 331 (\"AGRI\") a rural property"},
     {697, nullptr, nullptr, "print company 697's notes once"},
+    {891, nullptr, nullptr, "\"Autorizados\" for company 891 or 892"},
+    {892, nullptr, nullptr, "\"Autorizados\" for company 891 or 892"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").
@@ -464,6 +473,36 @@ TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {
         EXPECT_TRUE(ui.robot.Click(form->b_eDoc).Ok());
         EXPECT_TRUE(aberto);
     }
+}
+
+TEST_F(Demo, GerarCTRCOnTheAutomaticLoadListProposesTheOrdersWeightFreightCarrierAndTheLockedSender) {
+    Abre();
+    EscolheEmpresa(892);
+    TodasAsClasses();
+    ASSERT_TRUE(form->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 89512));
+    TF_Nota_Faturada* n = F_Nota_Faturada;
+    ASSERT_NE(n, nullptr);
+    n->Show();
+    ASSERT_TRUE(n->b_Exportacao_Frete->Visible());
+    EXPECT_EQ(n->b_Exportacao_Frete->Caption(), QStringLiteral("Gerar CTRC"));
+    for (int nota : {89514, 89515}) {
+        ASSERT_TRUE(n->Q_Nota_Fiscal->Locate(QStringLiteral("sequencial_nota_saida"), nota)) << nota;
+        n->DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+    }
+    // 2462,08 (batches with the packaging's tare, the entry batch's, and a bone-in item) + 1008,42.
+    ui.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& g) {
+        EXPECT_TRUE(g.Automatico());
+        EXPECT_EQ(g.NumEdit4->Text(), QStringLiteral("3.470,500"));
+        EXPECT_EQ(g.NumEdit6->Text(), QStringLiteral("1.680,50"));
+        EXPECT_EQ(g.Edit1->Text(), QStringLiteral("89501"));
+        EXPECT_EQ(g.lbNomeRemetente->Caption(), QStringLiteral("Fazenda Boa Vista Logística"));
+        EXPECT_FALSE(g.NumEdit1->Enabled());
+        EXPECT_EQ(g.AdrockRadioGroup1->ItemIndex(), 1);
+        EXPECT_TRUE(ui.robot.Click(g.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(n->b_Exportacao_Frete).Ok());
+    n->Hide();
+    EXPECT_TRUE(ui.Done()) << ui.Pending().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Demo, TheCompanyWithoutServerSettingsShowsTheMessageAndTheOneWithoutNFePrintsOnly) {

@@ -5,6 +5,7 @@
 #include "freight/U_ManifestoCarga.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"
+#include "platform/print/ReportPreview.h"
 #include "platform/print/ReportOutput.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Buttons.h"
@@ -159,6 +160,33 @@ TEST_F(Manifesto, ReportPagesHold33RowsAndThe34thGoesToASecondPage) {
                       .toString(),
                   QStringLiteral("I"));
     }
+}
+
+TEST_F(Manifesto, TheHoldersOwnPrintListsThenPrintsTheBillAndMarksOnlyTheCurrentManifest) {
+    NovoManifesto(1, 1);
+    NovoManifesto(1, 1);
+    std::unique_ptr<TF_ManifestoCarga, TFormFree> m(CreateForm<TF_ManifestoCarga>(Application));
+    m->Show();
+    m->DBLookupComboBox1->SetKeyValue(893);
+    m->Atualizar();
+    ASSERT_EQ(m->Q_ManifestoCarga->RecordCount(), 2);
+    m->Q_ManifestoCarga->First();
+    const int primeiro = m->Q_ManifestoCarga->FieldByName(QStringLiteral("ID_MANIFESTO_CARGA"))->AsInteger();
+    ui.ExpectModal<TReportPreview>([&](TReportPreview& f) { EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok()); });
+    ui.ExpectModal<TRDprintPreview>([&](TRDprintPreview& p) {
+        std::set<int> linhas;
+        for (const TRDItem& i : m->RDprint1->Trabalho().Paginas[0].Itens)
+            if (i.Coluna == 25) linhas.insert(i.Linha);
+        EXPECT_EQ(linhas, (std::set<int>{9, 10, 11, 12, 13, 14})) << "the bill's notes of both manifests";
+        EXPECT_TRUE(ui.robot.Click(p.B_Fechar).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(m->B_Print).Ok());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(situacao, '' ORDER BY CASE WHEN id_manifesto_carga = %1 THEN 0 "
+                                   "ELSE 1 END) FROM kaldo_pec.manifesto_carga WHERE id_frete_ctrc = 1")
+                        .arg(primeiro))
+                  .toString(),
+              QStringLiteral("IG"));
+    EXPECT_TRUE(ui.Done()) << ui.Pending().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Manifesto, ARowOfTheReport) {

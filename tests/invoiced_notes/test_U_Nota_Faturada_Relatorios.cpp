@@ -225,8 +225,12 @@ TEST_F(FreteNota, TheButtonOpensGenerationThenTheOptionsAndReadsItsCaptionAgain)
     ASSERT_EQ(n->b_Exportacao_Frete->Caption(), QStringLiteral("Gerar CTRC"));
     int geracoes = 0;
     std::vector<std::pair<TComponent*, double>> opcoes;
+    TOrigemGeracaoFrete origem;
     ExibeGerarFrete() = [&] {
         ++geracoes;
+        // What the generation reads while it runs: the load list and the selected notes.
+        ASSERT_TRUE(OrigemGeracaoFrete());
+        origem = OrigemGeracaoFrete()();
         ContasDoRomaneio();
     };
     ExibeNotaFaturadaCTRC() = [&](TComponent* dono, double romaneio) {
@@ -242,6 +246,16 @@ TEST_F(FreteNota, TheButtonOpensGenerationThenTheOptionsAndReadsItsCaptionAgain)
     EXPECT_TRUE(ui.robot.Click(n->b_Exportacao_Frete).Ok());
     EXPECT_EQ(geracoes, 1);
     EXPECT_TRUE(opcoes.empty());
+    EXPECT_EQ(origem.sequencial_romaneio, kRomaneioFrig);
+    EXPECT_EQ(origem.frete, Um(QStringLiteral("select frete from kaldo_ven.romaneio where sequencial_romaneio = %1")
+                                   .arg(kRomaneioFrig)));
+    EXPECT_EQ(origem.codigo_empresa, kFrig);
+    ASSERT_EQ(origem.notas.size(), 1u);
+    EXPECT_EQ(origem.notas[0].sequencial_nota_saida, kNotaGerada);
+    EXPECT_EQ(QString::number(origem.notas[0].sequencial_pedido),
+              Um(QStringLiteral("select sequencial_pedido from kaldo_mat.nota_saida where sequencial_nota_saida = %1")
+                     .arg(kNotaGerada)));
+    EXPECT_FALSE(OrigemGeracaoFrete()) << "read only while the freight screens run";
     EXPECT_EQ(n->b_Exportacao_Frete->Caption(), QStringLiteral("CTRC"));
     // The options for the invoicing screen's load list, owned by the screen.
     EXPECT_TRUE(ui.robot.Click(n->b_Exportacao_Frete).Ok());

@@ -84,6 +84,7 @@
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "freight/U_Frete_CTRC_Nota.h"
 #include "freight/U_Fretes_CTRC_Titulo.h"
+#include "freight/U_GerarFrete.h"
 #include "freight/U_ManifestoCarga.h"
 #include "freight/U_Nota_Faturada_CTRC.h"
 #include "orders/U_DigitacaoPedido.h"
@@ -386,6 +387,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Created<TF_ManifestoCarga>();
     Created<TF_ManifestoCargaDetalhe>();
     Created<TF_Nota_Faturada_CTRC>();
+    Created<TF_GerarFrete>();
     Opens<TF_LiberacaoPreco>();
     Opens<TF_LiberacaoPrecoProduto>();
     Opens<TF_LiberacaoPrecoProdutoPadrao>();

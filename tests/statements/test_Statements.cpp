@@ -95,6 +95,7 @@
 #include "freight/U_Fretes_CTRC.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "freight/U_Fretes_CTRC_Titulo.h"
+#include "freight/U_GerarFrete.h"
 #include "freight/U_ManifestoCarga.h"
 #include "freight/U_Nota_Faturada_CTRC.h"
 #include "orders/U_DigitacaoPedido.h"
@@ -292,6 +293,7 @@ std::vector<FormCase> Forms() {
          }},
         Plain<TF_ManifestoCarga>("TF_ManifestoCarga"),
         Plain<TF_Nota_Faturada_CTRC>("TF_Nota_Faturada_CTRC"),
+        Plain<TF_GerarFrete>("TF_GerarFrete"),
         {"TF_ManifestoCargaDetalhe", [](std::vector<TForm*>& helpers) -> TForm* {
              auto* manifestos = CreateForm<TF_ManifestoCarga>(Application);
              helpers.push_back(manifestos);

@@ -13,5 +13,6 @@ CREATE TABLE kaldo_pcp.lote_entrada (
   id_item_recepcao_produto numeric,  -- set for a batch received from outside
   data_validade timestamp(0),
   tara_total numeric,
+  id_item_pedido_lote numeric,  -- the order-item batch it went into
   CONSTRAINT lote_entrada_pkey PRIMARY KEY (id_lote_entrada)
 );

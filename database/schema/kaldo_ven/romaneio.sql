@@ -12,6 +12,7 @@ CREATE TABLE kaldo_ven.romaneio (
   situacao varchar(1),
   transbordo_carga numeric DEFAULT 0,
   placa_veiculo varchar(10),
+  marca_veiculo varchar(30),
   uf_placa varchar(2),
   numero_lacre varchar(30),
   usuario_liberacao_faturamento varchar(30),

@@ -25,5 +25,6 @@ CREATE TABLE kaldo_ven.transportadora (
   -- Notice of the notes of a load list by e-mail: 1 to send, with this template.
   enviar_email_transportadora numeric DEFAULT 0,
   id_auto_texto numeric,
+  aceita_obs_subcontrato numeric DEFAULT 0,  -- 1: the freight bills may name it as subcontracted carrier
   CONSTRAINT transportadora_pkey PRIMARY KEY (sequencial_transportadora)
 );
