@@ -42,3 +42,11 @@ INSERT INTO kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencia
                                          codigo_unidade_medida, quantidade, peso)
 SELECT 93100 + g, 93101, 'Corte bovino ' || g, 'TG' || lpad(g::text, 2, '0'), 'KG', 2 * g, 480 + g * 17.25
   FROM generate_series(1, 16) g;
+-- The demo user sees both companies (this file comes after the file that
+-- grants the companies created before it).
+INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa)
+SELECT 'KALDO_DEMO', e.codigo_empresa
+  FROM kaldo_fis.empresa e
+ WHERE e.codigo_empresa IN (3, 931)
+   AND NOT EXISTS (SELECT 1 FROM kaldo.empresas_permitidas_dados p
+                    WHERE p.usuario = 'KALDO_DEMO' AND p.codigo_empresa = e.codigo_empresa);

@@ -89,6 +89,8 @@ const EmpresaReadme kEmpresas[] = {
     {33, nullptr, nullptr, "The demo's company 33 writes into `nfe/`"},
     {330, nullptr, nullptr, "company 330 has the emitter's page and the DANFE"},
     {331, "AGRI", nullptr, "company 331 (\"AGRI\") a rural property"},
+    {3, nullptr, nullptr, "print company 3's legal name as sender"},
+    {931, nullptr, "TANGARINA", "Company 931's legal name is the plant town's text"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").
