@@ -25,6 +25,15 @@ QString Apara(const QString& s) {
     return s.mid(i, j - i);
 }
 
+// The right-aligned quantity's leading blanks would blank the end of the
+// weight before it on a form whose columns overlap (Kelvor's): the text starts
+// after the weight, its digits where they were.
+void ImprimeSemCobrir(TRDprint* rd, int linha, int coluna, const QString& texto, int fimAnterior) {
+    qsizetype corte = 0;
+    while (corte < texto.size() && coluna + corte <= fimAnterior && texto.at(corte) == u' ') ++corte;
+    rd->ImpF(linha, coluna + static_cast<int>(corte), texto.mid(corte), comp17);
+}
+
 } // namespace
 
 TBlocoSeparador BlocoCalmquin() {
@@ -116,8 +125,9 @@ void ImprimeLeiauteSeparador(TF_Rel_Nota_Avulsa_Certificado_Inspecao& F, const T
         const double kg = q->FieldByName(QStringLiteral("PESO"))->AsFloat();
         const double qtde = q->FieldByName(QStringLiteral("QUANTIDADE"))->AsFloat();
         rd->ImpF(linha, m.Descricao, campo("DESCRICAO"), comp17);
-        rd->ImpF(linha, m.Peso, PesoRodape(kg), comp17);
-        rd->ImpF(linha, m.Quantidade, QuantidadeRodape(qtde), comp17);
+        const QString textoPeso = PesoRodape(kg);
+        rd->ImpF(linha, m.Peso, textoPeso, comp17);
+        ImprimeSemCobrir(rd, linha, m.Quantidade, QuantidadeRodape(qtde), m.Peso + static_cast<int>(textoPeso.size()) - 1);
         rd->ImpF(linha, m.Volume, campo("NATUREZA_VOLUME"), comp17);
         quantidade += qtde;
         peso += kg;

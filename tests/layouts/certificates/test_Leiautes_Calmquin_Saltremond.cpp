@@ -272,7 +272,11 @@ TEST_F(Planta, FendrowalkeryAndKelvorBlocks) {
     Imprime(kCertKelvor, 2, QString());
     EXPECT_EQ(Texto(Job(), 1, 15, 6), QStringLiteral("CORTE BOVINO 02 RESFRIADO"));
     EXPECT_EQ(Texto(Job(), 1, 15, 70), QStringLiteral("      1.025,000"));
-    EXPECT_EQ(Texto(Job(), 1, 15, 83), QStringLiteral("      2,00"));
+    // The quantity's blanks do not cover the weight's last digits (columns
+    // 70 + 15 pass 83): it starts at 85, its digits where they were.
+    EXPECT_EQ(Texto(Job(), 1, 15, 85), QStringLiteral("    2,00"));
+    for (const TRDAnomalia& a : Job().Anomalias)
+        EXPECT_FALSE(a.Tipo == TRDAnomalia::Sobreposicao && a.Linha < 24) << a.Linha << " " << a.Coluna;
     EXPECT_EQ(Texto(Job(), 1, 15, 102), QStringLiteral("CAIXA"));
     const std::map<std::pair<int, int>, QString> bloco = {
         {{24, 22}, "4471"},
