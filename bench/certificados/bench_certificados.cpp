@@ -1,7 +1,9 @@
 // The certificate and guide screen over one stand-alone note of 200 products
 // (plant 60101, edible items): the wall time and the database round trips of
 // a click on "&Imprime" to the printer's ESC/P bytes, for the Gaspol transit
-// guide, the Quenida sanitary certificate and the full-page Nastrel guide. Runs headless with the scripted UI.
+// guide, the Quenida sanitary certificate, the full-page Nastrel guide and the
+// Calmquin guide (its report reopened in product-code order) and certificate.
+// Runs headless with the scripted UI.
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
@@ -145,11 +147,17 @@ int main(int argc, char** argv) {
     const Figura certificado = Mede(1, bytes, falhou);
     Configura(conn, "ex_impressao_guia_transito_nastrel", nullptr);
     const Figura nastrel = Mede(0, bytes, falhou);
+    Configura(conn, "ex_impressao_guia_transito_calmquin", nullptr);
+    const Figura calmquinGuia = Mede(0, bytes, falhou);
+    Configura(conn, nullptr, "ex_impressao_certificado_sanitario_calmquin");
+    const Figura calmquinCertificado = Mede(1, bytes, falhou);
     if (falhou) return 1;
     std::printf("One stand-alone note of %d products, %d rounds (after one warm-up), click to ESC/P\n", kItens, kRounds);
     Mostra("Gaspol transit guide:", guia);
     Mostra("Quenida certificate:", certificado);
     Mostra("Nastrel transit guide:", nastrel);
+    Mostra("Calmquin transit guide:", calmquinGuia);
+    Mostra("Calmquin certificate:", calmquinCertificado);
     SetPrinterByteSink({});
     DataModule_Library->Database1->SetHandle(nullptr);
     PQfinish(conn);

@@ -101,6 +101,8 @@ const EmpresaReadme kEmpresas[] = {
     {697, nullptr, nullptr, "print company 697's notes once"},
     {891, nullptr, nullptr, "\"Autorizados\" for company 891 or 892"},
     {892, nullptr, nullptr, "\"Autorizados\" for company 891 or 892"},
+    {3, nullptr, nullptr, "print company 3's legal name as sender"},
+    {931, nullptr, "TANGARINA", "Company 931's legal name is the plant town's text"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").

@@ -260,9 +260,10 @@ TEST_F(Tela, UnknownOrEmptyNameShowsTheMessageAndNothingPrintsOrPreviews) {
         Clica(1);
         EXPECT_FALSE(form->RDprint1->Aberto());
     }
-    // The library's own table: a pending name refuses as an unknown one.
+    // The library's own table (every certificate and guide in it is live): a
+    // live export of another kind refuses as an unknown name.
     form->Tabela = nullptr;
-    Configura(QString(), QStringLiteral("ex_impressao_certificado_sanitario_calmquin"));
+    Configura(QString(), QStringLiteral("ex_impressao_nota_saida_quenida"));
     ui.ExpectMessage(mtError, kFalhaCertificado);
     Clica(1);
     EXPECT_TRUE(vistos.empty());
