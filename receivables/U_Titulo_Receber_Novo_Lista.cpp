@@ -173,6 +173,8 @@ void TF_Titulo_Receber_Novo::CriaJanela() {
         p->SetValueChecked(Variant(1));
         p->SetValueUnchecked(Variant(0));
         p->SetImmediatePost(true);
+        // A mark set in the grid is a selection, not an edit of the title.
+        p->OnEditValueChanged = [this](TObject*) { vSelecao = true; };
         view_TituloReceberGerar->Options()->SetEditing(true);
     }
     view_TituloReceberGerado = v->GetColumnByFieldName(QStringLiteral("GERADO"));
@@ -337,12 +339,13 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TObject*) {
         TF_Titulo_Receber_Novo* f;
         ~Fim() {
             if (F_Titulo_Receber_Novo_Detalhe) F_Titulo_Receber_Novo_Detalhe->ImpressaoBoletoPelaTelaTituloReceber = false;
+            // Thawed first: the controls bind the fields of the new open.
+            f->Q_Titulo_Receber->EnableControls();
             try {
                 f->Q_Titulo_Receber->Close();
                 f->Q_Titulo_Receber->Open();
             } catch (...) {
             }
-            f->Q_Titulo_Receber->EnableControls();
         }
     } fim{this};
     BoletosNovos = 0;

@@ -221,7 +221,7 @@ DECLARE
   t kaldo_fin.titulo_receber%ROWTYPE;
   novo numeric;
   conversao numeric;
-  tipo numeric;
+  v_tipo numeric;
   aberto numeric;
   valor numeric;
 BEGIN
@@ -244,8 +244,8 @@ BEGIN
   IF aberto <= 0 OR valor <= 0 THEN
     RAISE EXCEPTION 'O título % não possui valor em aberto!', t.numero_titulo;
   END IF;
-  SELECT min(codigo_tipo_baixa) INTO tipo FROM kaldo_fin.tipo_baixa WHERE tipo = 'V';
-  IF tipo IS NULL THEN
+  SELECT min(b.codigo_tipo_baixa) INTO v_tipo FROM kaldo_fin.tipo_baixa b WHERE b.tipo = 'V';
+  IF v_tipo IS NULL THEN
     RAISE EXCEPTION 'Não há tipo de baixa de conversão (tipo V) cadastrado!';
   END IF;
   novo := nextval('kaldo_fin.sq_titulo_receber');
@@ -280,14 +280,14 @@ BEGIN
   INSERT INTO kaldo_fin.titulo_receber SELECT (t).*;
   conversao := nextval('kaldo_fin.sq_conversao_titulo_receber');
   INSERT INTO kaldo_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente, codigo_tipo_baixa)
-  VALUES (conversao, LOCALTIMESTAMP(0), t.codigo_cliente, tipo);
+  VALUES (conversao, LOCALTIMESTAMP(0), t.codigo_cliente, v_tipo);
   INSERT INTO kaldo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem,
          sequencial_titulo_destino, origem)
   VALUES (nextval('kaldo_fin.sq_item_conversao_receber'), conversao, p_sequencial_titulo_receber, NULL, 'B'),
          (nextval('kaldo_fin.sq_item_conversao_receber'), conversao, NULL, novo, 'B');
   INSERT INTO kaldo_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, data, valor_bruto, valor_liquido,
          observacao, usuario, data_criacao, sequencial_conversao)
-  VALUES (p_sequencial_titulo_receber, tipo, LOCALTIMESTAMP(0), aberto, valor,
+  VALUES (p_sequencial_titulo_receber, v_tipo, LOCALTIMESTAMP(0), aberto, valor,
           CASE p_origem_processo WHEN 'S' THEN 'Boleto substituto' ELSE 'Boleto complementar' END || ' - título ' || novo,
           upper(session_user), LOCALTIMESTAMP(0), conversao);
   RETURN novo;
