@@ -14,6 +14,8 @@
 #include "edoc/U_EdocImpressaoBoleto.h"
 #include "forms/base/U_Preview.h"
 #include "integrations/U_Notify.h"
+#include "platform/print/Report.h"
+#include "platform/print/ReportOutput.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/cxGrid.h"
 
@@ -258,6 +260,31 @@ TEST_F(BrowseTest, TheCsvKeepsItsBytesQuotesOnlyFieldsThatWouldShiftAndAppendsTh
     EXPECT_TRUE(ui.Done());
 }
 
+TEST_F(BrowseTest, TheListReportCopiesTheBoxesAndTotalsTheThreeAmounts) {
+    Titulo(35201, 1234.5, 10);
+    Titulo(35202, 800, -2);
+    Recebimento(35202, 300);
+    Abre();
+    form->CheckBox3->SetChecked(false);
+    ui.ExpectModal<TF_Preview>([&](TF_Preview& p) { ui.robot.CloseWindow(&p); });
+    form->B_PrintClick(form->B_Print);
+    EXPECT_TRUE(ui.Done());
+    EXPECT_FALSE(form->Q_Titulo_Receber->ControlsDisabled());
+    EXPECT_TRUE(form->ppCheckAbertos->Checked());
+    EXPECT_FALSE(form->ppCheckVencidos->Checked());
+    const TReportDocument& doc = form->ppRelatorio->Prepare();
+    ASSERT_EQ(doc.PageCount(), 1);
+    for (const char* texto : {"Listagem de Títulos a Receber", "Empresa:", "Vr. Atualizado", "1.234,50", "800,00", "2.034,50",
+                              "300,00", "KALDO - Sistemas Corporativos", "35202"}) {
+        SCOPED_TRACE(texto);
+        EXPECT_FALSE(doc.PagesWithText(Q(texto)).empty());
+    }
+    EXPECT_FALSE(doc.PagesWithText(Q("Usuário: ") + UsuarioAtual().trimmed()).empty());
+    kaldo::test::SalvaImagem(RenderReportPage(doc.Page(1), 96), Q("titulos_receber_listagem.png"));
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) form->ppRelatorio->ExportToPdf(QString::fromLocal8Bit(dir) + Q("/titulos_receber_listagem.pdf"));
+}
+
 // ===================================================================== editor actions
 
 class AcoesTest : public BoletosTituloTest {
@@ -411,6 +438,8 @@ TEST_F(AcoesTest, TheNoticeQueuesTheBoletoWithItsTagsFromInsideThePrivateFolder)
             };
             for (const auto& [tag, valor] : cheias) EXPECT_EQ(tags.value(Q(tag)), valor) << tag;
             EXPECT_EQ(tags.size(), 24);
+            n.SetBounds(0, 0, 760, 560);
+            kaldo::test::SalvaImagem(n.Widget()->grab().toImage(), Q("titulo_receber_notificacao.png"));
             n.Close();
         });
         e.btnEnviaBoletoClick(nullptr);
