@@ -96,6 +96,7 @@ TEST_F(BrowseTest, TheRunGeneratesTheNewBoletosWithOneDialogAndRecordsEachTitles
     ui.ExpectModal<TF_Preview>([](TF_Preview& p) { p.Close(); });   // the divergence report
     form->b_BoletoClick(nullptr);
     EXPECT_TRUE(ui.Done()) << Visto().toStdString();
+    EXPECT_EQ(form->BoletosNovos, 6);
     EXPECT_EQ(Conta(Q("kaldo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 35201")), 1);
     EXPECT_EQ(Conta(Q("kaldo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 35202")), 1);
     EXPECT_EQ(Conta(Q("kaldo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber IN (35203, 35204, 35205, 35206, 35208)")), 0);
@@ -387,6 +388,43 @@ TEST_F(AcoesTest, EachActionRefusesWhatTheTitlesStateDoesNotAllow) {
         EXPECT_TRUE(ui.Done()) << Visto().toStdString();
         EXPECT_EQ(Conta(Q("kaldo_fin.titulo_receber_boleto")), boletos);
         EXPECT_EQ(Conta(Q("kaldo_fin.titulo_receber")), 1) << "no new title";
+    }
+}
+
+TEST_F(AcoesTest, WithTheWithdrawalInstructionSubstituteAndComplementOpenTheirScreenAndTheRowIsRead) {
+    const struct {
+        const char* botao;
+        bool recebido;
+        const char* origem;
+        const char* titulo;
+    } casos[] = {{"Substituir", false, "S", "Título a Receber Detalhe - Boleto Substituto"},
+                 {"Complementar", true, "C", "Título a Receber Detalhe - Boleto Complementar"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao);
+        Exec("TRUNCATE kaldo_fin.titulo_receber, kaldo_fin.titulo_receber_boleto, kaldo_fin.recebimento_titulo,"
+             " kaldo_fin.instrucao_titulo, kaldo_fin.item_conversao_receber, kaldo_fin.conversao_titulo_receber,"
+             " kaldo_fin.recebimento_fatura");
+        Titulo(35201, 100);
+        Boleto(35201);
+        Exec("INSERT INTO kaldo_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao_cobranca) VALUES (35201, 35070)");
+        if (c.recebido) Recebimento(35201, 25);
+        NoEditor(35201, [&](Editor& e) {
+            ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(
+                [&](TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& s) {
+                    EXPECT_EQ(s.Caption(), Q(c.titulo));
+                    EXPECT_EQ(s.v_origem_processo, Q(c.origem));
+                    ui.ExpectMessage(mtInformation, QString()).TextMatching(
+                        [](const QString& t) { return t.startsWith(Q("Conversão realizada com sucesso!")); });
+                    s.B_GravarClick(nullptr);
+                    s.B_SairClick(nullptr);
+                });
+            if (c.recebido) e.btnComplementarBoletoClick(nullptr);
+            else e.btnSubstituirBoletoClick(nullptr);
+            // The editor reads the title's open value again: nothing is left open.
+            EXPECT_DOUBLE_EQ(e.MainTable->FieldByName(Q("VALOR_ABERTO"))->AsFloat(), 0);
+        });
+        EXPECT_TRUE(ui.Done()) << Visto().toStdString();
+        EXPECT_EQ(Conta(Q("kaldo_fin.titulo_receber WHERE origem = 'O'")), 1);
     }
 }
 
