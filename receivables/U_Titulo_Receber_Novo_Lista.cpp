@@ -86,11 +86,15 @@ void TF_Titulo_Receber_Novo::CriaJanela() {
     b_Boleto->OnClick = Method(this, &TF_Titulo_Receber_Novo::b_BoletoClick);
     B_Print->OnClick = Method(this, &TF_Titulo_Receber_Novo::B_PrintClick);
     Imprime1->OnClick = Method(this, &TF_Titulo_Receber_Novo::B_PrintClick);
-    // The tool bar in its order, each button after the previous one.
+    // The tool bar in its order: the base buttons, these three, then "&Sair".
     {
         int x = 0;
-        for (int i = 0; i < ToolBar1->ButtonCount(); ++i) {
-            TControl* c = ToolBar1->Buttons(i);
+        for (TControl* c : {static_cast<TControl*>(B_Novo), static_cast<TControl*>(B_Altera),
+                            static_cast<TControl*>(B_Exclui), static_cast<TControl*>(ToolButton5),
+                            static_cast<TControl*>(B_Filtro), static_cast<TControl*>(B_Print),
+                            static_cast<TControl*>(b_reabertura), static_cast<TControl*>(b_exportar),
+                            static_cast<TControl*>(b_Boleto), static_cast<TControl*>(ToolButton6),
+                            static_cast<TControl*>(B_Sair)}) {
             if (!c->Visible()) continue;
             c->SetLeft(x);
             x += c->Width();

@@ -20,7 +20,8 @@ inline const std::vector<const char*>& DadosBoletosTitulo() {
         " kaldo_fin.item_conversao_receber, kaldo_fin.conversao_titulo_receber, kaldo_fin.recebimento_fatura,"
         " kaldo_fin.recebimento_titulo, kaldo_fin.recebimento_titulo_cheque, kaldo_fin.tipo_baixa,"
         " kaldo_fin.homologacao_boleto, kaldo_fin.especie_titulo, kaldo_ger.empenho, kaldo_ger.grupo_empenho,"
-        " kaldo_fin.historico_cancelamento_receber, kaldo.notificacao, kaldo.notificacao_anexo",
+        " kaldo_fin.historico_cancelamento_receber, kaldo.notificacao, kaldo.notificacao_anexo, kaldo_ven.entidade_email,"
+        " kaldo.processo_notificacao, kaldo.auto_texto",
         "DELETE FROM kaldo.clausula_in_dados",
         "INSERT INTO kaldo.config_kaldo (codigo_pais_empresa, moeda_nacional, plano_contas_unificado,"
         " utiliza_empresa_local, conta_corrente_titulo_receber) VALUES (1058, 1, 0, 0, 1)",

@@ -433,6 +433,8 @@ TEST_F(AcoesTest, TheNoticeQueuesTheBoletoWithItsTagsFromInsideThePrivateFolder)
     Exec("INSERT INTO kaldo.processo_notificacao (id_processo_notificacao, remetente_default) VALUES (1, 'cobranca@kaldo.example')");
     Exec("INSERT INTO kaldo.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES (36001, 1,"
          " 'Boleto <EMPRESA_RAZAO_SOCIAL>', 'Prezado <CLIENTE_RAZAO_SOCIAL>, anexo <LISTA_ANEXO>.<CLIENTE_TOTAL_ATRASADOS>Fim')");
+    Exec("INSERT INTO kaldo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES (36001, 36001, 'FI',"
+         " 'fin@bomcorte.example')");
     Titulo(35201, 100);
     Boleto(35201, "../x.pdf", "%PDF-1.4 boleto do cliente");
     QString pasta;
@@ -476,14 +478,22 @@ TEST_F(AcoesTest, TheNoticeQueuesTheBoletoWithItsTagsFromInsideThePrivateFolder)
             };
             for (const auto& [tag, valor] : cheias) EXPECT_EQ(tags.value(Q(tag)), valor) << tag;
             EXPECT_EQ(tags.size(), 24);
-            n.SetBounds(0, 0, 760, 560);
+            n.SetBounds(0, 0, 1000, 560);
             kaldo::test::SalvaImagem(n.Widget()->grab().toImage(), Q("titulo_receber_notificacao.png"));
-            n.Close();
+            ui.ExpectConfirm(Q("Deseja Enviar as Notificações?"), mrYes);
+            ui.ExpectMessage(mtInformation, Q("Notificações Geradas com Sucesso!"));
+            n.btnEnviarClick(nullptr);
         });
         e.btnEnviaBoletoClick(nullptr);
     });
     EXPECT_TRUE(ui.Done()) << Visto().toStdString();
     EXPECT_FALSE(QFile::exists(dentro)) << "the copy goes with the form";
+    // The queued notice: the tags replaced (the empty ones by nothing) and the boleto's bytes attached.
+    EXPECT_EQ(Valor(Q("SELECT concat(assunto, '|', mensagem, '|', destinatario, '|', enviado) FROM kaldo.notificacao"))
+                  .toStdString(),
+              "Boleto Frigorífico Kaldo Ltda|Prezado Açougue Bom Corte Ltda, anexo x.pdf.Fim\r\n|fin@bomcorte.example|0");
+    EXPECT_EQ(Valor(Q("SELECT concat(nome_arquivo, '|', convert_from(anexo, 'UTF8')) FROM kaldo.notificacao_anexo")),
+              Q("x.pdf|%PDF-1.4 boleto do cliente"));
     EXPECT_FALSE(QFile::exists(QDir(pasta).filePath(Q("../x.pdf"))));
 }
 
@@ -534,8 +544,9 @@ TEST_F(AcoesTest, ScreenshotsOfTheBoletoTabTheBrowseAndItsInconsistencies) {
          " Espécie Cobrança do Tipo Cobrança!')");
     Abre();
     Marca({35202});
-    form->SetBounds(0, 0, 1200, 560);
     form->Show();
+    form->SetWindowState(wsNormal);
+    form->SetBounds(0, 0, 1500, 420);
     kaldo::test::SalvaImagem(form->Widget()->grab().toImage(), Q("titulos_receber.png"));
     ASSERT_TRUE(form->Q_Titulo_Receber->Locate(Q("SEQUENCIAL_TITULO_RECEBER"), Variant(35203)));
     ui.ExpectModal<TF_Titulo_Receber_Inconsistencias>([](TF_Titulo_Receber_Inconsistencias& d) {
