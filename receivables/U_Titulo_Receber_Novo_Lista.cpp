@@ -86,20 +86,10 @@ void TF_Titulo_Receber_Novo::CriaJanela() {
     b_Boleto->OnClick = Method(this, &TF_Titulo_Receber_Novo::b_BoletoClick);
     B_Print->OnClick = Method(this, &TF_Titulo_Receber_Novo::B_PrintClick);
     Imprime1->OnClick = Method(this, &TF_Titulo_Receber_Novo::B_PrintClick);
-    // The tool bar in its order: the base buttons, these three, then "&Sair".
-    {
-        int x = 0;
-        for (TControl* c : {static_cast<TControl*>(B_Novo), static_cast<TControl*>(B_Altera),
-                            static_cast<TControl*>(B_Exclui), static_cast<TControl*>(ToolButton5),
-                            static_cast<TControl*>(B_Filtro), static_cast<TControl*>(B_Print),
-                            static_cast<TControl*>(b_reabertura), static_cast<TControl*>(b_exportar),
-                            static_cast<TControl*>(b_Boleto), static_cast<TControl*>(ToolButton6),
-                            static_cast<TControl*>(B_Sair)}) {
-            if (!c->Visible()) continue;
-            c->SetLeft(x);
-            x += c->Width();
-        }
-    }
+    // These three go before the divider of "&Sair".
+    for (TControl* c : {static_cast<TControl*>(b_reabertura), static_cast<TControl*>(b_exportar),
+                        static_cast<TControl*>(b_Boleto)})
+        ToolBar1->MoveControl(c, ToolButton6->Left());
 
     // ---- filter panel
     B_Pesquisa->OnClick = Method(this, &TF_Titulo_Receber_Novo::B_PesquisaClick);

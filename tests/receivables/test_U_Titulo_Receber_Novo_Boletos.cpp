@@ -16,6 +16,7 @@
 #include "integrations/U_Notify.h"
 #include "platform/print/Report.h"
 #include "platform/print/ReportOutput.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/cxGrid.h"
 
@@ -542,11 +543,14 @@ TEST_F(AcoesTest, ScreenshotsOfTheBoletoTabTheBrowseAndItsInconsistencies) {
     Titulo(35203, 310, 15, 35002);
     Exec("INSERT INTO kaldo_fin.titulo_receb_inconsistencia VALUES (1, 35203, 'Somente é permitido gerar boletos para títulos de"
          " Espécie Cobrança do Tipo Cobrança!')");
-    Abre();
-    Marca({35202});
-    form->Show();
+    form->Show();   // its show lists the open titles
     form->SetWindowState(wsNormal);
     form->SetBounds(0, 0, 1500, 420);
+    Marca({35201});
+    QStringList barra;
+    for (int i = 0; i < form->ToolBar1->ButtonCount(); ++i)
+        if (form->ToolBar1->Buttons(i)->Visible()) barra << form->ToolBar1->Buttons(i)->Name();
+    EXPECT_EQ(barra.join(Q(",")).toStdString(), "B_Novo,B_Altera,B_Exclui,ToolButton5,B_Filtro,B_Print,b_exportar,b_Boleto,ToolButton6,B_Sair");
     kaldo::test::SalvaImagem(form->Widget()->grab().toImage(), Q("titulos_receber.png"));
     ASSERT_TRUE(form->Q_Titulo_Receber->Locate(Q("SEQUENCIAL_TITULO_RECEBER"), Variant(35203)));
     ui.ExpectModal<TF_Titulo_Receber_Inconsistencias>([](TF_Titulo_Receber_Inconsistencias& d) {
