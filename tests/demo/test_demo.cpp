@@ -89,6 +89,7 @@ const EmpresaReadme kEmpresas[] = {
     {33, nullptr, nullptr, "The demo's company 33 writes into `nfe/`"},
     {330, nullptr, nullptr, "company 330 has the emitter's page and the DANFE"},
     {331, "AGRI", nullptr, "company 331 (\"AGRI\") a rural property"},
+    {74, nullptr, "Frigorífico Boletos Demonstração", "the demo's company 74 holds titles to mark for a boleto run"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").
