@@ -177,6 +177,51 @@ TEST_F(BrowseTest, StoredBoletosArePrintedAgainThroughOneReadOnlyDialog) {
     EXPECT_EQ(Conta(Q("kaldo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 35201")), 2);
 }
 
+TEST_F(BrowseTest, AnErrorOnAStoredBoletosRowBecomesItsInconsistencyAndTheRunGoesOn) {
+    Titulo(35201, 100);
+    Boleto(35201);
+    Titulo(35202, 100, 20, 35002);   // "CA": its own inconsistency after the error
+    Boleto(35202);
+    Abre();
+    Marca({35201, 35202});
+    ui.ExpectConfirm(Q("Confirma a geração dos boletos dos Títulos selecionados?"), mrYes);
+    ui.ExpectModal<Dialogo>([](Dialogo&) { throw Exception(QStringLiteral("Impressora indisponível")); });
+    form->b_BoletoClick(nullptr);
+    EXPECT_TRUE(ui.Done()) << Visto().toStdString();
+    EXPECT_EQ(Inconsistencias(35201), QStringList{Q("Impressora indisponível")});
+    EXPECT_EQ(Inconsistencias(35202), QStringList{Q("Somente é permitido gerar boletos para títulos de Espécie Cobrança do "
+                                                    "Tipo Cobrança!")});
+    EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto, nullptr);
+    EXPECT_EQ(Marcados(), 0);
+}
+
+TEST_F(BrowseTest, ReopeningCopiesTheTitleIntoANewOneOfTheSessionCompany) {
+    Titulo(35201, 321.5, 15);
+    Exec("UPDATE kaldo_fin.titulo_receber SET desconto = 3, data_desconto = TIMESTAMP '2027-01-02 00:00:00',"
+         " comissao = 1.5 WHERE sequencial_titulo_receber = 35201");
+    Abre();
+    ASSERT_TRUE(form->Q_Titulo_Receber->Locate(Q("SEQUENCIAL_TITULO_RECEBER"), Variant(35201)));
+    EXPECT_FALSE(form->b_reabertura->Visible());
+    EXPECT_FALSE(form->b_reabertura->Enabled());
+    ui.ExpectModal<Editor>([&](Editor& e) {
+        TDataSet* t = e.MainTable;
+        EXPECT_EQ(t->State(), dsInsert);
+        EXPECT_EQ(t->FieldByName(Q("NUMERO_TITULO"))->AsString(), Q("35201-1"));
+        EXPECT_EQ(t->FieldByName(Q("SEQUENCIAL_TITULO_ANTERIOR"))->AsFloat(), 35201);
+        EXPECT_EQ(t->FieldByName(Q("ORIGEM"))->AsString(), Q("D"));
+        EXPECT_DOUBLE_EQ(t->FieldByName(Q("VALOR"))->AsFloat(), 321.5);
+        EXPECT_DOUBLE_EQ(t->FieldByName(Q("COMISSAO"))->AsFloat(), 1.5);
+        EXPECT_EQ(t->FieldByName(Q("DATA_DESCONTO"))->AsDateTime(), EncodeDate(2027, 1, 2));
+        EXPECT_EQ(t->FieldByName(Q("CODIGO_ESPECIE"))->AsString(), Q("DM"));
+        EXPECT_EQ(DateOf(t->FieldByName(Q("DATA_REABERTURA"))->AsDateTime()), DateOf(Now()));
+        EXPECT_EQ(t->FieldByName(Q("CODIGO_EMPRESA"))->AsFloat(), 1);
+        t->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+    form->b_reaberturaClick(nullptr);
+    EXPECT_TRUE(ui.Done()) << Visto().toStdString();
+}
+
 TEST_F(BrowseTest, TheStatusBoxesKeepOneTickedAndNumericFieldsLimitTheOperators) {
     const struct {
         TCheckBox* TF_Titulo_Receber_Novo::*caixa;
