@@ -78,7 +78,8 @@ void usage(FILE* to) {
         "                       fretes-ctrc (the freight bill register of the session company),\n"
         "                       instrucoes (collection instructions on many titles),\n"
         "                       motivo-devolucao (the return reasons),\n"
-        "                       exportacao-produtos (the shipped-box transfer)\n"
+        "                       exportacao-produtos (the shipped-box transfer),\n"
+        "                       titulos-receber (the receivable titles browse)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);

@@ -323,7 +323,8 @@ static int kaldo_kit_tela_liquidacao(const QString& argumento) {
 // "liquidacao[:NOTE]" (the title settlement screen, with a note key in return
 // mode on that note); "instrucoes" (the collection
 // instructions on many titles); "motivo-devolucao" (the return reasons);
-// "exportacao-produtos" (the shipped-box transfer, both orders typed).
+// "exportacao-produtos" (the shipped-box transfer, both orders typed);
+// "titulos-receber" (the receivable titles browse window).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
@@ -341,6 +342,8 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     if (tela == QLatin1String("instrucoes")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Instrucao_Titulo) : 2;
     if (tela == QLatin1String("motivo-devolucao"))
         return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_MotivoDevolucao) : 2;
+    if (tela == QLatin1String("titulos-receber"))
+        return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Titulo_Receber_Novo) : 2;
     if (tela == QLatin1String("exportacao-produtos"))
         return argumento.isEmpty()
                    ? kaldo_kit_tela_modal<kaldo::TF_ExportacaoProdutosExpedidos,

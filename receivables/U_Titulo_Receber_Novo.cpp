@@ -14,6 +14,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxEditors.h"
+#include "receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <cmath>
@@ -190,7 +191,8 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
     DSQ_Empresa->SetDataSet(Q_Empresa);
 
     // The search of the window (its panel and grid belong to the browse).
-    auto* Panel_Pesquisa = Make<TPanel>(this, this, QStringLiteral("Panel_Pesquisa"), {0, 0, 900, 60});
+    Panel1 = Make<TPanel>(this, this, QStringLiteral("Panel1"), {0, 0, 900, 60});
+    TPanel* Panel_Pesquisa = Panel1;
     Panel_Pesquisa->SetAlign(alTop);
     Panel_Pesquisa->SetCaption(QString());
     DBLookupComboBox1 = Make<TDBLookupComboBox>(this, Panel_Pesquisa, QStringLiteral("DBLookupComboBox1"), {8, 8, 220, 21});
@@ -230,6 +232,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
 
     OnCreate = Method(this, &TF_Titulo_Receber_Novo::FormCreate);
     OnDestroy = Method(this, &TF_Titulo_Receber_Novo::FormDestroy);
+    CriaJanela();
 }
 
 TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo() {
@@ -244,8 +247,9 @@ void TF_Titulo_Receber_Novo::FormCreate(TObject* Sender) {
     cte = false;
     id_cte = 0;
     ConsultaParametrosCobranca = false;
-    // The inconsistency dialog of the boleto run comes with its screen.
     F_Titulo_Receber_Novo_Detalhe = CreateForm<TF_Titulo_Receber_Novo_Detalhe>(this);
+    // The inconsistency dialog of the boleto run comes with its screen.
+    F_Titulo_Receber_Inconsistencias = CreateForm<TF_Titulo_Receber_Inconsistencias>(this);
     MainTable = Q_Titulo_Receber;
     sql_anterior = Q_Titulo_Receber->SQL().Text();
     telaAdiantamentoFornecedor = 0;

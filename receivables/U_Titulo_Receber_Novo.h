@@ -8,7 +8,16 @@
 #include "platform/sys/SysUtils.h"
 
 namespace vcl {
+class TButton;
 class TCheckBox;
+class TcxGrid;
+class TcxGridColumn;
+class TcxGridDBBandedTableView;
+class TcxStyle;
+class TMenuItem;
+class TPanel;
+class TReportCheckBox;
+class TReportLabel;
 class TComboBox;
 class TDataSource;
 class TDBLookupComboBox;
@@ -47,6 +56,34 @@ public:
     vcl::TRadioButton* RadioButton2 = nullptr;   // "Minúsc&ulas"
     vcl::TRadioButton* RadioButton3 = nullptr;   // "I&dêntico"
     vcl::TSpeedButton* B_Pesquisa = nullptr;
+    vcl::TPanel* Panel1 = nullptr;   // the filter panel
+
+    // The browse window: toolbar additions, the banded grid with its marks
+    // and the selection buttons below it, and the list report.
+    vcl::TSpeedButton* b_reabertura = nullptr;
+    vcl::TSpeedButton* b_exportar = nullptr;
+    vcl::TSpeedButton* b_Boleto = nullptr;
+    vcl::TMenuItem* Exportar1 = nullptr;
+    vcl::TcxGrid* grd_TituloReceber = nullptr;
+    vcl::TcxGridDBBandedTableView* view_TituloReceber = nullptr;
+    vcl::TcxGridColumn* view_TituloReceberGerar = nullptr;
+    vcl::TcxGridColumn* view_TituloReceberGerado = nullptr;
+    vcl::TcxGridColumn* view_TituloReceberEmpenho = nullptr;
+    vcl::TcxStyle* stlLinhaPar = nullptr;
+    vcl::TcxStyle* stlLinhaImpar = nullptr;
+    vcl::TPanel* pnlBottom = nullptr;
+    vcl::TButton* b_SelecionarTodos = nullptr;
+    vcl::TButton* b_DesmarcarTodos = nullptr;
+    vcl::TButton* b_InverterSelecao = nullptr;
+    vcl::TReport* ppRelatorio = nullptr;
+    vcl::TReportCheckBox* ppCheckAbertos = nullptr;
+    vcl::TReportCheckBox* ppCheckLiquidados = nullptr;
+    vcl::TReportCheckBox* ppCheckVencidos = nullptr;
+    vcl::TReportLabel* ppLabelUsuario = nullptr;
+    vcl::TReportLabel* ppLabelEmpresa = nullptr;
+    vcl::TReportLabel* ppTotalOriginal = nullptr;
+    vcl::TReportLabel* ppTotalRecebido = nullptr;
+    vcl::TReportLabel* ppTotalAtualizado = nullptr;
 
     // State public to the editor, the boleto dialogs and the holders.
     QString sql_anterior;
@@ -75,6 +112,22 @@ public:
     void B_AlteraClick(vcl::TObject* Sender);
     void B_ExcluiClick(vcl::TObject* Sender);
     void ComboBox1Change(vcl::TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void B_PesquisaClick(vcl::TObject* Sender);
+    void DBLookupComboBox1Click(vcl::TObject* Sender);
+    void CheckBoxClick(vcl::TObject* Sender);
+    void b_BoletoClick(vcl::TObject* Sender);
+    void b_exportarClick(vcl::TObject* Sender);
+    void B_PrintClick(vcl::TObject* Sender);
+    void b_reaberturaClick(vcl::TObject* Sender);
+    // Every row's mark: 1 (Selecionar Todos), 0 (Desmarcar Todos) or the
+    // opposite (-1, Inverter Seleção).
+    void MarcaTodos(int marca);
+    // The inconsistency dialog of the current row, modal, released after.
+    void MostraInconsistencias();
+    // The list as CSV into `arquivo` (".csv" appended): Windows-1252, CR LF.
+    void ExportaCSV(const QString& arquivo);
 
     void Q_Titulo_ReceberBeforeOpen(vcl::TDataSet* DataSet);
     void Q_Titulo_ReceberAfterOpen(vcl::TDataSet* DataSet);
@@ -101,6 +154,8 @@ public:
     std::function<void()> AbreListasEditor;
 
 private:
+    void CriaJanela();
+    void MontaListagem();
     void LigaNotaTitulo(double titulo, double nota, const vcl::Variant& pedido, bool atualizaPedido);
     bool fechando_ = false;
 };

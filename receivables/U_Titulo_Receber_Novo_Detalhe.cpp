@@ -519,6 +519,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
     OnShow = Method(this, &TF_Titulo_Receber_Novo_Detalhe::FormShow);
     OnClose = Method(this, &TF_Titulo_Receber_Novo_Detalhe::FormClose);
     CriaAbaInstrucoes();
+    CriaAbaBoleto();
 }
 
 TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe() {
@@ -694,7 +695,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
         PerfilBloqueado();
         return;
     }
-    // The card authorisation locks the boleto buttons, which come with their tab.
+    RegraCartaoBoleto();
     // 28.
     if (RecolhePainelComissao) RecolhePainelComissao();
 }

@@ -309,6 +309,46 @@ public:
     double chaveComissao = -1;
     double chaveCancelamentos = -1;
 
+    // "Boleto": the title's stored boletos and the five boleto actions;
+    // the "Serasa/PEFIN" tab's items with a boleto and their "Visualiza".
+    vcl::TTabSheet* tsBoleto = nullptr;
+    vcl::TUpdateSQL* updTituloReceberBoleto = nullptr;
+    vcl::TDataSource* DSQ_TituloReceberBoleto = nullptr;
+    vcl::TDBGrid* DBGridBoleto = nullptr;
+    vcl::TPanel* pnlBotoesBoleto = nullptr;
+    vcl::TSpeedButton* btnVisualizaBoleto = nullptr;
+    vcl::TSpeedButton* btnEnviaBoleto = nullptr;
+    vcl::TSpeedButton* btnNovoBoleto = nullptr;
+    vcl::TSpeedButton* btnSubstituirBoleto = nullptr;
+    vcl::TSpeedButton* btnComplementarBoleto = nullptr;
+    vcl::TQuery* Q_SolicitaPlugBoleto = nullptr;
+    vcl::TQuery* Q_InstrucaoValor = nullptr;
+    vcl::TQuery* Q_VerficaConversao = nullptr;
+    vcl::TQuery* Q_RetiradaBanco = nullptr;
+    vcl::TQuery* Q_BoletoSerasa = nullptr;
+    vcl::TUpdateSQL* Upd_BoletoSerasa = nullptr;
+    vcl::TDataSource* DSQ_BoletoSerasa = nullptr;
+    vcl::TDBGrid* DBGridBoletoSerasa = nullptr;
+    vcl::TSpeedButton* btnVisualizaBoletoSerasa = nullptr;
+    // The notice's copy of the boleto, in the private per-user folder; it
+    // goes when the notification form closes.
+    QString ArquivoNotificacao;
+
+    // Button availability of the boleto tab (and the card rule after it).
+    void AtualizaBotoesBoleto();
+    // Whether the boleto buttons other than "Visualiza" and "Envia" are
+    // locked by a card authorisation.
+    void RegraCartaoBoleto();
+    // The title's outgoing note must be authorised: interactively a refusal
+    // shows its error and answers false; in batch mode it raises.
+    bool VerificaSituacaoNota(double sequencialTitulo, bool lote);
+    void btnVisualizaBoletoClick(vcl::TObject* Sender);
+    void btnNovoBoletoClick(vcl::TObject* Sender);
+    void btnSubstituirBoletoClick(vcl::TObject* Sender);
+    void btnComplementarBoletoClick(vcl::TObject* Sender);
+    void btnEnviaBoletoClick(vcl::TObject* Sender);
+    void btnVisualizaBoletoSerasaClick(vcl::TObject* Sender);
+
     void TrocaAba();
     void b_add_observacaoClick(vcl::TObject* Sender);
     void b_mod_observacaoClick(vcl::TObject* Sender);
@@ -362,6 +402,11 @@ public:
 private:
     void CriaAbaInstrucoes();
     void CriaAbasInformacao();
+    void CriaAbaBoleto();
+    void NovoBoletoLote();
+    bool PossuiHistoricoRecebimento(double sequencialTitulo);
+    bool ValorInstrucaoAlterado(double sequencialTitulo);
+    void BoletoDerivado(const QString& origem);
     TF_Titulo_Receber_Novo* Browse() const;
     bool ModoDevolucao() const;
     double PesquisaConta();

@@ -103,6 +103,7 @@ const EmpresaReadme kEmpresas[] = {
     {892, nullptr, nullptr, "\"Autorizados\" for company 891 or 892"},
     {3, nullptr, nullptr, "print company 3's legal name as sender"},
     {931, nullptr, "TANGARINA", "Company 931's legal name is the plant town's text"},
+    {74, nullptr, "Frigorífico Boletos Demonstração", "the demo's company 74 holds titles to mark for a boleto run"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").

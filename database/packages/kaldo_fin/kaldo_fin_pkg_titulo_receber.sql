@@ -207,4 +207,138 @@ AS $function$
   SELECT concat(p_tipo, '-', p_sequencial_titulo_receber)
 $function$;
 
+-- A complementary ("C") or substitute ("S") boleto: a copy of the title
+-- with the given number, account, collection kind, bank, bank account and
+-- due date, origin "O", valued at today's open ("VA") or updated ("VT")
+-- amount. A conversion links the two titles (both items of ORIGEM "B") and
+-- settles the current one for it with the lowest conversion kind (TIPO
+-- "V"): gross its open amount, net the new title's value. Answers the new key.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.gera_titulo_complementar(p_sequencial_titulo_receber numeric, p_numero_titulo character varying, p_conta_contabil numeric, p_especie_cobranca numeric, p_banco numeric, p_conta_corrente numeric, p_data_vencimento timestamp without time zone, p_origem_processo character varying, p_tipo_valor character varying)
+ RETURNS numeric
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  t kaldo_fin.titulo_receber%ROWTYPE;
+  novo numeric;
+  conversao numeric;
+  v_tipo numeric;
+  aberto numeric;
+  valor numeric;
+BEGIN
+  SELECT * INTO t FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = p_sequencial_titulo_receber FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Título a receber % não encontrado!', p_sequencial_titulo_receber;
+  END IF;
+  IF COALESCE(p_origem_processo, '') NOT IN ('C', 'S') THEN
+    RAISE EXCEPTION 'Origem do processo inválida: %', p_origem_processo;
+  END IF;
+  IF trim(COALESCE(p_numero_titulo, '')) = '' THEN
+    RAISE EXCEPTION 'Informe o número do novo título!';
+  END IF;
+  IF p_data_vencimento IS NULL THEN
+    RAISE EXCEPTION 'Informe a data de vencimento do novo título!';
+  END IF;
+  aberto := round(COALESCE(kaldo_fin_pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber, LOCALTIMESTAMP(0)), 0), 2);
+  valor := CASE WHEN p_tipo_valor = 'VA' THEN aberto
+                ELSE round(COALESCE(kaldo_fin_pkg_titulo_receber.valor_atualizado(p_sequencial_titulo_receber, LOCALTIMESTAMP(0)), 0), 2) END;
+  IF aberto <= 0 OR valor <= 0 THEN
+    RAISE EXCEPTION 'O título % não possui valor em aberto!', t.numero_titulo;
+  END IF;
+  SELECT min(b.codigo_tipo_baixa) INTO v_tipo FROM kaldo_fin.tipo_baixa b WHERE b.tipo = 'V';
+  IF v_tipo IS NULL THEN
+    RAISE EXCEPTION 'Não há tipo de baixa de conversão (tipo V) cadastrado!';
+  END IF;
+  novo := nextval('kaldo_fin.sq_titulo_receber');
+  t.sequencial_titulo_receber := novo;
+  t.sequencial_titulo_anterior := p_sequencial_titulo_receber;
+  t.numero_titulo := trim(p_numero_titulo);
+  t.codigo_empenho := COALESCE(p_conta_contabil, t.codigo_empenho);
+  t.id_especie_cobranca := p_especie_cobranca;
+  t.codigo_banco := NULLIF(p_banco, 0);
+  t.sequencial_conta_corrente := NULLIF(p_conta_corrente, 0);
+  t.data_vencimento := p_data_vencimento;
+  t.data_vencimento_original := p_data_vencimento;
+  t.data_emissao := date_trunc('day', LOCALTIMESTAMP(0));
+  t.data_criacao := LOCALTIMESTAMP(0);
+  t.usuario_criacao := upper(session_user);
+  t.origem := 'O';
+  t.manual := 0;
+  t.valor := valor;
+  t.valor_recebido := 0;
+  t.abatimento := 0;
+  t.data_baixa := NULL;
+  t.codigo_tipo_baixa := NULL;
+  t.usuario_baixa := NULL;
+  t.numero_titulo_banco := '.';
+  t.linha_digitavel := NULL;
+  t.linha_digitavel_boleto := NULL;
+  t.id_integracao_plugboleto := NULL;
+  t.tipo_remessa := NULL;
+  t.sequencial_bordero := NULL;
+  t.situacao := NULL;
+  t.situacao_duplicata := NULL;
+  INSERT INTO kaldo_fin.titulo_receber SELECT (t).*;
+  conversao := nextval('kaldo_fin.sq_conversao_titulo_receber');
+  INSERT INTO kaldo_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente, codigo_tipo_baixa)
+  VALUES (conversao, LOCALTIMESTAMP(0), t.codigo_cliente, v_tipo);
+  INSERT INTO kaldo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem,
+         sequencial_titulo_destino, origem)
+  VALUES (nextval('kaldo_fin.sq_item_conversao_receber'), conversao, p_sequencial_titulo_receber, NULL, 'B'),
+         (nextval('kaldo_fin.sq_item_conversao_receber'), conversao, NULL, novo, 'B');
+  INSERT INTO kaldo_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, data, valor_bruto, valor_liquido,
+         observacao, usuario, data_criacao, sequencial_conversao)
+  VALUES (p_sequencial_titulo_receber, v_tipo, LOCALTIMESTAMP(0), aberto, valor,
+          CASE p_origem_processo WHEN 'S' THEN 'Boleto substituto' ELSE 'Boleto complementar' END || ' - título ' || novo,
+          upper(session_user), LOCALTIMESTAMP(0), conversao);
+  RETURN novo;
+END
+$function$;
+
+-- Undoes the complementary or substitute boletos of a title: the titles
+-- they made, their conversions and items (the item trigger removes the
+-- settlement, which reopens the title). Refused once a new title has a boleto.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.exclui_titulo_complementar(p_sequencial_titulo_receber numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  c record;
+BEGIN
+  IF EXISTS (SELECT 1
+               FROM kaldo_fin.item_conversao_receber o
+               JOIN kaldo_fin.item_conversao_receber d ON d.sequencial_conversao = o.sequencial_conversao
+               JOIN kaldo_fin.titulo_receber_boleto b ON b.sequencial_titulo_receber = d.sequencial_titulo_destino
+              WHERE o.sequencial_titulo_origem = p_sequencial_titulo_receber AND o.origem = 'B') THEN
+    RAISE EXCEPTION 'Operação não permitida o boleto já foi impresso!';
+  END IF;
+  FOR c IN SELECT DISTINCT o.sequencial_conversao
+             FROM kaldo_fin.item_conversao_receber o
+            WHERE o.sequencial_titulo_origem = p_sequencial_titulo_receber AND o.origem = 'B' LOOP
+    DELETE FROM kaldo_fin.titulo_receber
+     WHERE sequencial_titulo_receber IN (SELECT d.sequencial_titulo_destino FROM kaldo_fin.item_conversao_receber d
+                                          WHERE d.sequencial_conversao = c.sequencial_conversao
+                                            AND d.sequencial_titulo_destino IS NOT NULL);
+    DELETE FROM kaldo_fin.item_conversao_receber WHERE sequencial_conversao = c.sequencial_conversao;
+    DELETE FROM kaldo_fin.recebimento_fatura WHERE sequencial_conversao = c.sequencial_conversao;
+    DELETE FROM kaldo_fin.conversao_titulo_receber WHERE sequencial_conversao = c.sequencial_conversao;
+  END LOOP;
+END
+$function$;
+
+-- 1 when the title carries its company's bank-withdrawal instruction
+-- (CODIGO_INSTRUCAO_CANCELAMENTO of the sales parameters), else 0.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.possui_retirada_banco(p_sequencial_titulo_receber numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT CASE WHEN EXISTS (SELECT 1
+                             FROM kaldo_fin.titulo_receber t
+                             JOIN kaldo_ven.parametros p ON p.codigo_empresa = t.codigo_empresa
+                             JOIN kaldo_fin.instrucao_titulo i ON i.sequencial_titulo_receber = t.sequencial_titulo_receber
+                                                             AND i.codigo_instrucao_cobranca = p.codigo_instrucao_cancelamento
+                            WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber)
+              THEN 1 ELSE 0 END
+$function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fin_pkg_titulo_receber TO kaldo_user;
