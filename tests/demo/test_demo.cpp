@@ -71,6 +71,8 @@ const RomaneioReadme kRomaneios[] = {
     {29501, 29, Onde::Montagem, 0, nullptr, "load list 29501 with an order taken by the routing system"},
     {69701, 697, Onde::NotasFaturadas, 0, "69701,69702,69703,69704", "On load list 69701: notes of fifteen rows"},
     {69702, 697, Onde::NotasFaturadas, 0, "69705,69706,69707,69708,69709", "On load list 69702: a two-line body remark"},
+    {69901, 699, Onde::NotasFaturadas, 0, "69901,69902,69903,69904", "On load list 69901: notes of nine, ten, twelve"},
+    {69902, 6990, Onde::NotasFaturadas, 0, "69911,69912", "On load list 69902: two notes numbered"},
 };
 
 struct EmpresaReadme {
@@ -92,6 +94,8 @@ const EmpresaReadme kEmpresas[] = {
     {330, nullptr, nullptr, "company 330 has the emitter's page and the DANFE"},
     {331, "AGRI", nullptr, "company 331 (\"AGRI\") a rural property"},
     {697, nullptr, nullptr, "print company 697's notes once"},
+    {699, nullptr, nullptr, "notes of nine, ten, twelve and fourteen items"},
+    {6990, nullptr, nullptr, "two notes numbered and written back before they print"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").
