@@ -78,6 +78,8 @@ const RomaneioReadme kRomaneios[] = {
     {69702, 697, Onde::NotasFaturadas, 0, "69705,69706,69707,69708,69709", "On load list 69702: a two-line body remark"},
     {89511, 891, Onde::Faturamento, 'I', nullptr, "load list 89511 or 89512"},
     {89512, 892, Onde::Faturamento, 'I', nullptr, "load list 89511 or 89512"},
+    {69901, 699, Onde::NotasFaturadas, 0, "69901,69902,69903,69904", "On load list 69901: notes of nine, ten, twelve"},
+    {69902, 6990, Onde::NotasFaturadas, 0, "69911,69912", "On load list 69902: two notes numbered"},
 };
 
 struct EmpresaReadme {
@@ -104,6 +106,8 @@ const EmpresaReadme kEmpresas[] = {
     {3, nullptr, nullptr, "print company 3's legal name as sender"},
     {931, nullptr, "TANGARINA", "Company 931's legal name is the plant town's text"},
     {74, nullptr, "Frigorífico Boletos Demonstração", "the demo's company 74 holds titles to mark for a boleto run"},
+    {699, nullptr, nullptr, "notes of nine, ten, twelve and fourteen items"},
+    {6990, nullptr, nullptr, "two notes numbered and written back before they print"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").

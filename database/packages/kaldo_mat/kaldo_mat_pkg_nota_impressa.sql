@@ -78,4 +78,23 @@ AS $function$
             AND (NOT p_so_sem_adiantamento OR COALESCE(r.titulo_adiantamento, 0) = 0))
 $function$;
 
+-- After a note printed on the Vaskomerlin form: 'I' (series 'U' when the screen
+-- numbers the forms) and the number as document of the order's lot
+-- current-account rows. The caller commits.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_impressa.marca_lotes(p_sequencial_nota_saida numeric, p_nota_saida numeric, p_serie_u boolean)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+BEGIN
+  UPDATE kaldo_mat.nota_saida SET situacao = 'I', serie = CASE WHEN p_serie_u THEN 'U' ELSE serie END
+   WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  UPDATE kaldo_ven.conta_corrente_produto c SET documento = p_nota_saida
+   WHERE c.seq_conta_corrente IN (
+         SELECT l.sequencial_conta_corrente
+           FROM kaldo_ven.item_pedido_lote l
+           JOIN kaldo_ven.item_pedido i ON l.sequencial_item_pedido = i.sequencial_item_pedido
+           JOIN kaldo_mat.nota_saida n ON i.sequencial_pedido = n.sequencial_pedido
+          WHERE n.sequencial_nota_saida = p_sequencial_nota_saida);
+END $function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_mat_pkg_nota_impressa TO kaldo_user;

@@ -1,0 +1,183 @@
+// The Halvestrominades and Vaskomerlin forms over 200 invoices of 14 items and
+// two titles each (company 60001, one load list), each in one job: every
+// invoice numbered from the sequence under the lock and written back
+// (Vaskomerlin's before it prints, then its lots' documents), Halvestrominades'
+// remarks wrapped and its ICMS summary, Vaskomerlin's instalments converted by
+// the index and its pages of 15 counted lines. The wall time and the database
+// round trips of each run to the printer's ESC/P bytes. Runs headless with the
+// scripted UI.
+//
+// Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
+// KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchScreen.h"
+#include "bench/BenchSupport.h"
+#include "bench/NotasFaturadasBench.h"
+#include "core/U_KALDO_SQL.h"
+#include "layouts/outgoing/U_Halvestrominades.h"
+#include "layouts/outgoing/U_Vaskomerlin.h"
+#include "platform/print/PrinterSink.h"
+#include "platform/print/RDprint.h"
+#include "platform/print/RDprintForms.h"
+#include "platform/sys/Settings.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace vcl;
+using namespace kaldo;
+using bench::Clock;
+using bench::Exec;
+using bench::Ms;
+
+namespace {
+
+constexpr int kNotas = 200;
+constexpr int kItens = 14;
+constexpr int kRounds = 3;
+
+void Linhas(PGconn* c) {
+    Exec(c, "DELETE FROM kaldo.config_kaldo;"
+            "INSERT INTO kaldo.config_kaldo (calculo_faturamento, controla_formulario) VALUES ('METODO_C', 0);"
+            "INSERT INTO kaldo_fis.pais (codigo_pais, nome) VALUES (55, 'Brasil') ON CONFLICT DO NOTHING;"
+            "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, codigo_pais, uf)"
+            " VALUES (60001, 'Bancada', 'FRIG', 55, 'MT');"
+            "INSERT INTO kaldo_ven.parametros (codigo_empresa, utiliza_selo_fiscal, percentual_base, imprime_frete_nota, serie)"
+            " VALUES (60001, 0, 0, 0, '1');"
+            "INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, descricao) VALUES (60001, 'Pauta');"
+            "INSERT INTO kaldo_ven.item_tabela_preco (id_item_tabela_preco, sequencial_tabela_preco, sequencial_produto,"
+            " preco) VALUES (60001, 60001, 60001, 12);"
+            "UPDATE kaldo.config_kaldo SET tabela_pauta = 60001;"
+            "INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
+            " SELECT 60000 + g, chr(64 + g), lpad(g::text, 8, '0') FROM generate_series(1, 10) g;"
+            "INSERT INTO kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (60001, 1000);"
+            "INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, serie, especie)"
+            " VALUES (60001, 'Venda', '1', 'NF');"
+            "INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, tipo_entidade)"
+            " VALUES (60001, 1, 'Cliente da bancada', 'C'), (60002, 1, 'Representante da bancada', 'R');"
+            "INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_cliente, tipo_pessoa, cgc, uf)"
+            " VALUES (60001, 60001, 'Cliente da bancada', 'Cliente da bancada', 'J', '60001000000101', 'MT');"
+            "INSERT INTO kaldo_fin.representante (codigo_representante, id_entidade, id_tipo_comissao, nome_fantasia)"
+            " VALUES (60001, 60002, 1, 'Rep. bancada');"
+            "INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, situacao, distribuir)"
+            " VALUES (60001, 60001, 'F', 'N');"
+            "INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_categoria_pedido,"
+            " uf_destino, codigo_situacao_tributaria, aliquota_icms, observacao)"
+            " VALUES (60001, 60001, 60001, 'MT', '000', 12, 'Tributacao integral');"
+            "INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
+            " codigo_unidade_medida, id_grupo_icms, id_classificacao_fiscal)"
+            " SELECT 60000 + g, (60000 + g)::text, concat('Corte ', g), 'KG', 60001, 60000 + g"
+            " FROM generate_series(1, 10) g;"
+            "INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa,"
+            " codigo_cliente, codigo_representante, sequencial_categoria_pedido)"
+            " SELECT 60000 + k, 60000 + k, 60001, 60001, 60001, 60001, 60001"
+            " FROM generate_series(1, 200) k;"
+            "INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, sequencial_pedido,"
+            " sequencial_romaneio, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, origem, situacao,"
+            " serie, especie, data_emissao, data_saida, frete, valor_total, total_produtos, peso_liquido, peso_bruto)"
+            " SELECT 60000 + k, k, 60000 + k, 60001, 60001, 60001, 60001, 'R', 'G', '1', 'NF',"
+            " timestamp '2026-03-05', timestamp '2026-03-05', 0, 1400, 1400, 140, 147 FROM generate_series(1, 200) k;"
+            "INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+            " sequencial_produto, quantidade, peso, valor_unitario)"
+            " SELECT 600000 + k * 20 + g, 60000 + k, 60001 + g % 10, 1, 10, 10"
+            " FROM generate_series(1, 200) k, generate_series(1, 14) g;"
+            "INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+            " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor, observacao)"
+            " SELECT 60000 + k, 60000 + k, 1, 1, 5101, 1400, 12, 168, 'Integral' FROM generate_series(1, 200) k;"
+            "INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, data_vencimento)"
+            " SELECT 600000 + k * 2 + t, concat('0-', t), 700, timestamp '2026-04-02' + t * interval '28 days'"
+            " FROM generate_series(1, 200) k, generate_series(0, 1) t;"
+            "INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
+            " sequencial_pedido, titulo_adiantamento)"
+            " SELECT 600000 + k * 2 + t, 60000 + k, 60000 + k, 0 FROM generate_series(1, 200) k, generate_series(0, 1) t;"
+            "INSERT INTO kaldo_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida, sequencial_pedido, tipo_item)"
+            " SELECT 60001, 60000 + k, 60000 + k, 'GE' FROM generate_series(1, 200) k;"
+            "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido)"
+            " SELECT 60000 + k, 60000 + k FROM generate_series(1, 200) k;"
+            "INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, documento)"
+            " SELECT 60000 + k, 0 FROM generate_series(1, 200) k;"
+            "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido,"
+            " sequencial_conta_corrente) SELECT 60000 + k, 60000 + k, 60000 + k FROM generate_series(1, 200) k;");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    SetSettingsFileName(dir.filePath(QStringLiteral("kaldo.ini")));
+    WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("fila:bancada"));
+    qsizetype bytes = 0;
+    int trabalhos = 0;
+    SetPrinterByteSink([&](const TPrinterTarget&, const QByteArray& b, const QString&, int) {
+        bytes += b.size();
+        ++trabalhos;
+    });
+
+    PGconn* raw = kaldo::test::Connect();
+    Linhas(raw);
+    PGconn* conn = bench::LigaBibliotecaEmpresa60001();
+    vcl::test::ScriptedUi ui;
+    bool falhou = false;
+    bench::AnotaFalhas(ui, "bench_halvestrominades_vaskomerlin", falhou);
+    const auto [f, n] = bench::MostraNotasFaturadasRomaneio60001();
+    QStringList lista;
+    for (int k = 1; k <= kNotas; ++k) lista << QString::number(60000 + k);
+
+    struct Forma {
+        const char* nome;
+        TRDprint* rd;
+        std::function<void()> prepara, imprime;
+    };
+    const Forma formas[] = {
+        {"Halvestrominades", n->RDprint,
+         [&] {
+             LimpaClausulaIn(0);
+             for (int k = 1; k <= kNotas; ++k) InsereClausulaIn(0, static_cast<double>(60000 + k));
+             ui.ExpectPrinterSetup(true);
+         },
+         [] { Impressao_Nota_Saida_Halvestrominades(&F_Nota_Faturada); }},
+        {"Vaskomerlin", n->RDprint3,
+         [&] {
+             n->clausula_in = lista.join(u',');
+             ui.ExpectModal<TRDprintSetup>([&](TRDprintSetup& s) { ui.robot.Click(s.B_OK); });
+         },
+         [] { Impressao_Nota_Saida_Vaskomerlin(&F_Nota_Faturada); }},
+    };
+    for (const Forma& forma : formas) {
+        std::vector<double> escp;
+        long long viagens = 0;
+        for (int r = 0; r < kRounds && !falhou; ++r) {
+            Exec(conn, "update kaldo_mat.nota_saida set situacao = 'G', nota_saida = sequencial_nota_saida - 60000"
+                       " where codigo_empresa = 60001;"
+                       "update kaldo_mat.nota_saida_sequencia set sequencia_nota = 1000 where codigo_empresa = 60001");
+            n->controla_formulario = 0;
+            forma.prepara();
+            bytes = 0;
+            trabalhos = 0;
+            const long long antes = DatabaseRoundTrips();
+            const auto t0 = Clock::now();
+            forma.imprime();
+            escp.push_back(Ms(t0, Clock::now()));
+            viagens = DatabaseRoundTrips() - antes;
+        }
+        if (falhou) return 1;
+        std::printf("%s run over %d invoices of %d items in one job, %d rounds\n", forma.nome, kNotas, kItens, kRounds);
+        std::printf("  to ESC/P: median %.1f ms, %lld round trips (%.1f per invoice), %d job(s), %lld bytes, %zu pages\n",
+                    bench::Median(escp), viagens, double(viagens) / kNotas, trabalhos, static_cast<long long>(bytes),
+                    forma.rd->Trabalho().Paginas.size());
+    }
+    f->Free();
+    SetPrinterByteSink({});
+    DataModule_Library->Database1->SetHandle(nullptr);
+    PQfinish(conn);
+    PQfinish(raw);
+    return 0;
+}
