@@ -3,6 +3,7 @@
 -- the NF-e text files of every user go to); the application role reads.
 CREATE TABLE kaldo_ven.parametros (
   codigo_empresa numeric NOT NULL,
+  sq_pedido varchar(61),  -- the sequence of the company's order keys (null: kaldo_ven.sq_pedido)
   desabilitar_pesagem_balancao numeric,
   permite_pesagem_mult_romaneio numeric,
   utiliza_monitoramento_viagem numeric,
