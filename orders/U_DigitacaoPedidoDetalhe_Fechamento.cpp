@@ -133,6 +133,17 @@ void TF_DigitacaoPedidoDetalhe::FechaPedido() {
             q.Close();
             t.Commit();
         }
+        // A generated distribution cancelled the order: the second save must
+        // not write the row's old cancellation date back over it.
+        {
+            TQuery q;
+            Prepara(q, "SELECT DATA_CANCELAMENTO FROM KALDO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO")
+                .ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
+                .SetAsFloat(Numero(MainTable, "SEQUENCIAL_PEDIDO"));
+            q.Open();
+            if (!q.IsEmpty())
+                MainTable->FieldByName(QStringLiteral("DATA_CANCELAMENTO"))->SetValue(q.Fields()[0]->Value());
+        }
         if (mix)
             MainTable->FieldByName(QStringLiteral("QUANTIDADE_PREVISTA"))
                 ->SetAsFloat(std::nearbyint(Numero(Q_Item_Pedido, "TOTAL_QUANTIDADE_ITEM")));

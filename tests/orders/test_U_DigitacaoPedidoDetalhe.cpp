@@ -680,6 +680,7 @@ TEST_F(DetalhePedido, SavingWritesTheRowAndTheRemarksInOneTransaction) {
     Abre(7701);
     lista->Q_Observacoes->FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("falha"));
     form->MainTable->FieldByName(QStringLiteral("DATA_ENTREGA"))->SetAsDateTime(std::floor(DataHoraServidor()) + 9);
+    ui.ExpectConfirm(Q("Fechar o pedido?"), mrNo);
     EXPECT_ANY_THROW(form->B_GravaClick(form->B_Grava));
     Run(Q("DROP TRIGGER t77_falha ON kaldo_ven.pedido"));
     Run(Q("DROP FUNCTION public.t77_falha()"));

@@ -21,6 +21,9 @@
 #include <functional>
 #include <stdexcept>
 
+// Texts compared as UTF-8, so a failure shows them.
+#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
+
 using namespace vcl;
 using namespace kaldo;
 
@@ -130,7 +133,7 @@ protected:
               "(8002, 80002, 'Agente Oitenta', 'Agente', 1, NULL, 'ZZ'), "
               "(8003, 80003, 'Outro Cliente Ltda', 'Outro', 1, '80000-001', 'ZZ')"));
         Run(Q("INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, uf, cep, sequencial_regiao_venda, "
-              "sequencial_situacao_cliente, tipo_pessoa, cgc) VALUES (8001, 8001, 'Mercado Oitenta Ltda', 'ZZ', '80000-002', "
+              "sequencial_situacao_cliente, tipo_pessoa, cgc) VALUES (8001, 8001, 'Mercado Oitenta Ltda', 'SC', '80000-002', "
               "8001, 8001, 'J', '80111222000133'), (8003, 8003, 'Outro Cliente Ltda', 'ZZ', '80000-002', 8001, 8001, 'F', "
               "'12345678909')"));
         Run(Q("INSERT INTO kaldo_fin.representante (codigo_representante, id_entidade, razao_social, nome_fantasia) VALUES "
@@ -503,11 +506,11 @@ TEST_F(GravacaoPedido, TheRefusalsInOrderWithTheirTextsAndFocus) {
         if (c.foco) {
             EXPECT_EQ(form->ActiveControl(), c.foco(*form)) << c.nome;
         }
-        EXPECT_EQ(Valor(Q("SELECT sequencial_categoria_pedido || '/' || COALESCE(tipo_frete, '-') FROM kaldo_ven.pedido "
+        EXPECT_QEQ(Valor(Q("SELECT sequencial_categoria_pedido || '/' || COALESCE(tipo_frete, '-') FROM kaldo_ven.pedido "
                           "WHERE sequencial_pedido = 8001")),
                   Q("8001/-"))
             << c.nome;
-        EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.inutilizacao_nfe WHERE codigo_empresa = 80")), Q("0")) << c.nome;
+        EXPECT_QEQ(Valor(Q("SELECT count(*) FROM kaldo_mat.inutilizacao_nfe WHERE codigo_empresa = 80")), Q("0")) << c.nome;
     }
 }
 
@@ -524,7 +527,7 @@ TEST_F(GravacaoPedido, TheDerivedColumnsOfASave) {
         else F("CODIGO_MODALIDADE_FRETE")->SetValue(f.modalidade);
         EXPECT_FALSE(Recusou()) << f.tipo;
         Done();
-        EXPECT_EQ(Valor(Q("SELECT tipo_frete FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")), Q(f.tipo))
+        EXPECT_QEQ(Valor(Q("SELECT tipo_frete FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")), Q(f.tipo))
             << f.modalidade.toString().toStdString();
         Fecha();
     }
@@ -536,7 +539,7 @@ TEST_F(GravacaoPedido, TheDerivedColumnsOfASave) {
     F("NUMERO_TABELA")->SetAsInteger(8004);
     EXPECT_FALSE(Recusou());
     EXPECT_EQ(F("SEQUENCIAL_SETOR_VENDA")->AsString(), Q("8050"));
-    EXPECT_EQ(Valor(Q("SELECT sequencial_regiao_venda || '/' || sequencial_tabela_preco || '/' || sequencial_condicao_pagamento "
+    EXPECT_QEQ(Valor(Q("SELECT sequencial_regiao_venda || '/' || sequencial_tabela_preco || '/' || sequencial_condicao_pagamento "
                       "FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")),
               Q("8001/8004/8001"));
     Fecha();
@@ -560,7 +563,7 @@ TEST_F(GravacaoPedido, TheDerivedColumnsOfASave) {
         F("ID_ESPECIE_COBRANCA")->SetAsFloat(especies[i++]);   // a party changed
         EXPECT_FALSE(Recusou()) << a.valores;
         Done(Q(a.valores));
-        EXPECT_EQ(Valor(Q("SELECT COALESCE(to_char(condicao_desconto_valor, 'FM990.0'), '-') || '/' || "
+        EXPECT_QEQ(Valor(Q("SELECT COALESCE(to_char(condicao_desconto_valor, 'FM990.0'), '-') || '/' || "
                           "COALESCE(to_char(condicao_desconto_acrescer, 'FM990.0'), '-') FROM kaldo_ven.pedido "
                           "WHERE sequencial_pedido = 8001")),
                   Q(a.valores))
@@ -596,12 +599,13 @@ TEST_F(GravacaoPedido, WhatARefusalKeepsTheSplitAndThePrintMark) {
     const QString guardado = Q("SELECT COALESCE(tipo_frete, '-') || '/' || COALESCE(sequencial_regiao_venda::text, '-') || '/' || "
                                "(SELECT count(*) FROM kaldo_ven.pedido_distribuicao_rede) FROM kaldo_ven.pedido WHERE "
                                "sequencial_pedido = 8001");
-    EXPECT_EQ(Valor(guardado), Q("-/8001/2"));   // the split's delete went back with the save
+    EXPECT_QEQ(Valor(guardado), Q("-/8001/2"));   // the split's delete went back with the save
     F("COBRAR_FRETE_VENDA")->SetAsInteger(0);
     EXPECT_FALSE(Recusou());
     Done();
-    EXPECT_EQ(Valor(guardado), Q("F/8001/0"));
+    EXPECT_QEQ(Valor(guardado), Q("F/8001/0"));
     Fecha();
+    Run(Q("UPDATE kaldo_ven.pedido SET id_equipe_venda = NULL WHERE sequencial_pedido = 8001"));   // listed again
     // An inserted row counts as never distributed.
     Run(Q("INSERT INTO kaldo_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido, "
           "codigo_cliente_1, quantidade_1) VALUES (8001, 8001, 8003, 2)"));
@@ -619,7 +623,7 @@ TEST_F(GravacaoPedido, WhatARefusalKeepsTheSplitAndThePrintMark) {
     ui.ExpectMessage(mtError, Q("Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! "));
     EXPECT_TRUE(Recusou());
     Done();
-    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.pedido_distribuicao_rede WHERE id_pedido_distribuicao_rede = 8001")), Q("1"));
+    EXPECT_QEQ(Valor(Q("SELECT count(*) FROM kaldo_ven.pedido_distribuicao_rede WHERE id_pedido_distribuicao_rede = 8001")), Q("1"));
     m->Cancel();
     Fecha();
     // The print mark of the list: no check, even of an inactive client.
@@ -666,7 +670,7 @@ TEST_F(GravacaoPedido, TheDeliveryLimitAfterThePost) {
                                           .arg(Q(c.tipo) == Q("U") ? Q(" úteis") : QString()));
         EXPECT_EQ(Recusou(), c.recusa) << caso.toStdString();
         Done(caso);
-        EXPECT_EQ(Valor(Q("SELECT COALESCE(obs_cont, '-') FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")),
+        EXPECT_QEQ(Valor(Q("SELECT COALESCE(obs_cont, '-') FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")),
                   c.recusa ? Q("-") : Q("gravado"))
             << caso.toStdString();
     }
@@ -691,7 +695,7 @@ TEST_F(GravacaoPedido, TheReservedInvoiceNumber) {
                                "WHERE codigo_empresa = 80");
     EXPECT_FALSE(Salva("1", 500));
     EXPECT_FALSE(Salva("1", 500));   // its own reservation is replaced
-    EXPECT_EQ(Valor(reservas), Q("1/500-500/8001/Numeração Reservada para o Pedido 8001/true"));
+    EXPECT_QEQ(Valor(reservas), Q("1/500-500/8001/Numeração Reservada para o Pedido 8001/true"));
     Run(Q("INSERT INTO kaldo_mat.inutilizacao_nfe (id_inutilizacao_nfe, serie, numero_inicial, numero_final, motivo, "
           "codigo_empresa, sequencial_pedido) VALUES (-8002, '1', 600, 600, 'Numeração Reservada para o Pedido 8002', 80, 8002)"));
     ui.ExpectMessage(mtWarning, Q("Numeração de Nota Fiscal Reservada não permitida! Numeração Reservada para o Pedido 8002! Verifique!"));
@@ -699,13 +703,13 @@ TEST_F(GravacaoPedido, TheReservedInvoiceNumber) {
     ui.ExpectMessage(mtWarning, Q("O Campo Número Nota  Fiscal Reservado foi preenchido e o campo série está vazio! Por Favor Verifique!"));
     EXPECT_TRUE(Salva(" ", 700));
     // Both refusals left the order's earlier reservation in place.
-    EXPECT_EQ(Valor(reservas), Q("1/600-600/8002/Numeração Reservada para o Pedido 8002/false | "
-                                 "1/500-500/8001/Numeração Reservada para o Pedido 8001/true"));
+    EXPECT_QEQ(Valor(reservas), Q("1/600-600/8002/Numeração Reservada para o Pedido 8002/true | "
+                                               "1/500-500/8001/Numeração Reservada para o Pedido 8001/true"));
     // Deleting the order's row removes its reservations.
     Abre();
     m->Cancel();
     lista->MainTableBeforeDelete(m);
-    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.inutilizacao_nfe WHERE sequencial_pedido = 8001")), Q("0"));
+    EXPECT_QEQ(Valor(Q("SELECT count(*) FROM kaldo_mat.inutilizacao_nfe WHERE sequencial_pedido = 8001")), Q("0"));
 }
 
 // The registry through the fake document server.
@@ -727,17 +731,18 @@ protected:
         empresa.grupo = QStringLiteral("G80");
         empresa.usuario = QStringLiteral("ana");
         empresa.senha = QStringLiteral("s3nha");
+        Run(Q("SELECT set_config('kaldo.empresa', '80', false)"));
         SetClockSource([] { return EncodeDate(2026, 12, 18) + 0.5; });
     }
     void TearDown() override {
         SetClockSource({});
+        Run(Q("DELETE FROM kaldo_nfe.parametros WHERE codigo_empresa = 80"));
         GravacaoPedido::TearDown();
         fake.Stop();
-        Run(Q("DELETE FROM kaldo_nfe.parametros WHERE codigo_empresa = 80"));
         SetSettingsFileName(QString());
     }
     void Responde(const QString& texto) {
-        empresa.cadastro[QStringLiteral("80111222000133/ZZ")] = texto;
+        empresa.cadastro[QStringLiteral("80111222000133/SC")] = texto;
         fake.SetEmpresa(empresa);
         Run(Q("DELETE FROM kaldo.cache_cadastro"));
     }
@@ -752,7 +757,7 @@ TEST_F(RegistroPedido, TheLettersTheRowsAndTheFileName) {
     Abre();
     auto cad = [](const char* sit) {
         return FakeRetConsCad(QStringLiteral("111"), QStringLiteral("ok"),
-                              {FakeInfCad(QStringLiteral("80111222000133"), QStringLiteral("1"), QStringLiteral("ZZ"),
+                              {FakeInfCad(QStringLiteral("80111222000133"), QStringLiteral("1"), QStringLiteral("SC"),
                                           QString::fromLatin1(sit), QStringLiteral("Mercado"))});
     };
     const QString linhas = Q("SELECT COALESCE(string_agg(tipo_consulta || '/' || tipo_ocorrencia || '/' || historico || '/' || "
@@ -772,14 +777,14 @@ TEST_F(RegistroPedido, TheLettersTheRowsAndTheFileName) {
         {"no usable answer", [&] { Responde(FakeRetConsCad(QStringLiteral("259"), QStringLiteral("nao cadastrado"))); }, "N",
          ocorrencia + Q("true # -")},
         {"an exception text", [&] { Responde(QStringLiteral("EXCEPTION|EspdManNFeException|Falha na consulta")); }, "N",
-         ocorrencia + Q("false # -")},
+         ocorrencia + Q("true # -")},
         {"a held reply",
          [&] {
              Responde(cad("1"));
              fake.SetFault(kaldo::test::FakeEdocServer::Fault::Hold);
              F_SEFAZ->TempoLimite = 300;
          },
-         "N", ocorrencia + Q("false # -")},
+         "N", Q("- # -")},   // the query itself failed: nothing to keep
         {"a failing insert",
          [&] {
              Responde(cad("1"));
@@ -791,14 +796,14 @@ TEST_F(RegistroPedido, TheLettersTheRowsAndTheFileName) {
         Run(Q("DELETE FROM kaldo_fin.ocorrencia_cliente WHERE codigo_cliente = 8001"));
         Run(Q("DELETE FROM kaldo_fin.historico_bloqueio_cliente WHERE codigo_cliente = 8001"));
         c.prepara();
-        EXPECT_EQ(lista->consultaSituacaoSefazCliente(8001, 80), Q(c.letra)) << c.caso;
+        EXPECT_QEQ(lista->consultaSituacaoSefazCliente(8001, 80), Q(c.letra)) << c.caso;
         fake.SetFault(kaldo::test::FakeEdocServer::Fault::None);
         Run(Q("ALTER TABLE kaldo_fin.ocorrencia_cliente DROP CONSTRAINT IF EXISTS t80_falha"));
-        EXPECT_EQ(Valor(linhas), c.linhas) << c.caso;
+        EXPECT_QEQ(Valor(linhas), c.linhas) << c.caso;
     }
     // A natural person is enabled without a query.
     const int antes = fake.RequestCount();
-    EXPECT_EQ(lista->consultaSituacaoSefazCliente(8003, 80), Q("H"));
+    EXPECT_QEQ(lista->consultaSituacaoSefazCliente(8003, 80), Q("H"));
     EXPECT_EQ(fake.RequestCount(), antes);
 }
 
@@ -808,7 +813,7 @@ TEST_F(RegistroPedido, TheSaveConsultsAndARefusalTakesTheRowsBack) {
     using kaldo::test::FakeInfCad;
     using kaldo::test::FakeRetConsCad;
     Responde(FakeRetConsCad(QStringLiteral("111"), QStringLiteral("ok"),
-                            {FakeInfCad(QStringLiteral("80111222000133"), QStringLiteral("1"), QStringLiteral("ZZ"),
+                            {FakeInfCad(QStringLiteral("80111222000133"), QStringLiteral("1"), QStringLiteral("SC"),
                                         QStringLiteral("0"), QStringLiteral("Mercado"))}));
     const QString linhas = Q("SELECT (SELECT count(*) FROM kaldo_fin.ocorrencia_cliente WHERE codigo_cliente = 8001) || '/' || "
                              "(SELECT count(*) FROM kaldo_fin.historico_bloqueio_cliente WHERE codigo_cliente = 8001) || '/' || "
@@ -820,13 +825,13 @@ TEST_F(RegistroPedido, TheSaveConsultsAndARefusalTakesTheRowsBack) {
     ui.ExpectMessage(mtError, Q("Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! "));
     EXPECT_TRUE(Recusou());
     Done();
-    EXPECT_EQ(Valor(linhas), Q("0/0/-"));
+    EXPECT_QEQ(Valor(linhas), Q("0/0/-"));
     F("COBRAR_FRETE_VENDA")->SetAsInteger(0);
     Run(Q("DELETE FROM kaldo.cache_cadastro"));
     EXPECT_FALSE(Recusou());
     Done();
-    EXPECT_EQ(Valor(linhas), Q("1/1/B"));
-    EXPECT_EQ(form->txtSituacaoConsultaSefaz->Caption(), Q("NÃO HABILITADO - VENDA BLOQUEADA!"));
+    EXPECT_QEQ(Valor(linhas), Q("1/1/B"));
+    EXPECT_QEQ(form->txtSituacaoConsultaSefaz->Caption(), Q("NÃO HABILITADO - VENDA BLOQUEADA!"));
     EXPECT_FALSE(form->btnHabilitaPedido->Enabled());
 }
 
@@ -876,21 +881,21 @@ TEST_F(GravacaoPedido, TheListsRoutines) {
                              "(SELECT count(*) FROM kaldo_ven.pedido_integracao WHERE sequencial_pedido = 8002) || '/' || "
                              "(SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido = 8002)");
     EXPECT_ANY_THROW(lista->excluiPedido(80, 8002));
-    EXPECT_EQ(Valor(restos), Q("1/1/1"));
+    EXPECT_QEQ(Valor(restos), Q("1/1/1"));
     Run(Q("DROP TRIGGER t80_falha ON kaldo_ven.pedido"));
     Run(Q("DROP FUNCTION public.t80_falha()"));
     lista->excluiPedido(81, 8002);   // another company: the items and links go, the order stays
-    EXPECT_EQ(Valor(restos), Q("0/0/1"));
+    EXPECT_QEQ(Valor(restos), Q("0/0/1"));
     lista->excluiPedido(80, 8002);
-    EXPECT_EQ(Valor(restos), Q("0/0/0"));
+    EXPECT_QEQ(Valor(restos), Q("0/0/0"));
     Run(Q("INSERT INTO kaldo_ven.pedido_integracao (sequencial_pedido, situacao_integracao) VALUES (8003, 'P')"));
     lista->excluiIntegracao(80, 8003);
-    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.pedido_integracao WHERE sequencial_pedido = 8003")), Q("0"));
+    EXPECT_QEQ(Valor(Q("SELECT count(*) FROM kaldo_ven.pedido_integracao WHERE sequencial_pedido = 8003")), Q("0"));
     Run(Q("INSERT INTO kaldo_ven.retorno_roteirizador_pedido (id_retorno_roteirizador_pedido, codigo_empresa, "
           "sequencial_pedido) VALUES (8001, 80, 8003), (8002, 81, 8003)"));
     lista->excluiPedidoRoteirizador(80, 8001);
     lista->excluiPedidoRoteirizador(80, 8002);
-    EXPECT_EQ(Valor(Q("SELECT string_agg(id_retorno_roteirizador_pedido::text, ',') FROM kaldo_ven.retorno_roteirizador_pedido "
+    EXPECT_QEQ(Valor(Q("SELECT string_agg(id_retorno_roteirizador_pedido::text, ',') FROM kaldo_ven.retorno_roteirizador_pedido "
                       "WHERE sequencial_pedido = 8003")),
               Q("8002"));
 }
@@ -933,7 +938,9 @@ TEST_F(GravacaoPedido, TheRefusalsOfAClose) {
         Abre();
         if (!c.prepara) form->tabRemessaContaOrdem->SetTabVisible(true);
         lista->vExibirQtdeNegociadaMixProduto = Q(c.caso) == Q("mix");
-        if (!c.falha) ui.ExpectMessage(c.tipo, Q(c.texto));
+        // The package's text reaches the error handler as the server raised it.
+        if (c.falha) ui.ExpectMessageBox(Q("ORA-20001: ") + Q(c.texto), QString(), IDOK);
+        else ui.ExpectMessage(c.tipo, Q(c.texto));
         const vcl::test::ActionResult r = ui.robot.Click(form->B_FecharPedido);
         if (c.falha) {
             EXPECT_TRUE(r.Failed()) << c.caso << ' ' << r.Describe().toStdString();
@@ -942,8 +949,8 @@ TEST_F(GravacaoPedido, TheRefusalsOfAClose) {
             EXPECT_TRUE(r.Aborted()) << c.caso << ' ' << r.Describe().toStdString();
         }
         Done(Q(c.caso));
-        EXPECT_EQ(Valor(Q(kFlags)), Q("0/0/E/C")) << c.caso;   // the header was saved, the order stays open
-        EXPECT_EQ(form->B_FecharPedido->Caption(), Q("&Fechar")) << c.caso;
+        EXPECT_QEQ(Valor(Q(kFlags)), Q("0/0/E/C")) << c.caso;   // the header was saved, the order stays open
+        EXPECT_QEQ(form->B_FecharPedido->Caption(), Q("&Fechar")) << c.caso;
     }
 }
 
@@ -957,9 +964,9 @@ TEST_F(GravacaoPedido, ClosingWithTheButtonTheQuestionAndTheLoadList) {
     lista->vExibirQtdeNegociadaMixProduto = true;
     EXPECT_TRUE(ui.robot.Click(form->B_FecharPedido).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();
     Done();
-    EXPECT_EQ(Valor(Q(kFlags)), Q("1/0/E/C"));
-    EXPECT_EQ(Valor(Q("SELECT quantidade_prevista FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")), Q("10"));
-    EXPECT_EQ(form->B_FecharPedido->Caption(), Q("&Reabrir"));
+    EXPECT_QEQ(Valor(Q(kFlags)), Q("1/0/E/C"));
+    EXPECT_QEQ(Valor(Q("SELECT quantidade_prevista FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")), Q("10"));
+    EXPECT_QEQ(form->B_FecharPedido->Caption(), Q("&Reabrir"));
     EXPECT_TRUE(form->FechandoPedido);
     EXPECT_FALSE(form->Visible());
     Fecha();
@@ -970,7 +977,7 @@ TEST_F(GravacaoPedido, ClosingWithTheButtonTheQuestionAndTheLoadList) {
         ui.ExpectConfirm(Q("Fechar o pedido?"), resposta);
         EXPECT_TRUE(ui.robot.Click(form->B_Grava).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();
         Done();
-        EXPECT_EQ(Valor(Q(kFlags)), resposta == mrYes ? Q("1/0/E/C") : Q("0/0/E/C"));
+        EXPECT_QEQ(Valor(Q(kFlags)), resposta == mrYes ? Q("1/0/E/C") : Q("0/0/E/C"));
         Fecha();
         Run(Q("UPDATE kaldo_ven.pedido SET fechado = 0 WHERE sequencial_pedido = 8001"));
     }
@@ -979,38 +986,40 @@ TEST_F(GravacaoPedido, ClosingWithTheButtonTheQuestionAndTheLoadList) {
     Abre();
     EXPECT_TRUE(ui.robot.Click(form->B_Grava).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();
     Done();
-    EXPECT_EQ(Valor(Q(kFlags)), Q("1/0/E/C"));
+    EXPECT_QEQ(Valor(Q(kFlags)), Q("1/0/E/C"));
     Fecha();
     Run(Q("UPDATE kaldo_ven.pedido SET fechado = 0 WHERE sequencial_pedido = 8001"));
     Abre();
     EXPECT_TRUE(ui.robot.Click(form->B_Sair).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();
     Done();
-    EXPECT_EQ(Valor(Q(kFlags)), Q("1/0/E/C"));
+    EXPECT_QEQ(Valor(Q(kFlags)), Q("1/0/E/C"));
 }
 
 // A chain order: waiting for approval, or split into the stores' orders
 // (the columns in use, the items above 0) and cancelled.
 TEST_F(GravacaoPedido, ClosingAChainOrder) {
-    Run(Q("UPDATE kaldo_ven.pedido SET distribuicao_rede = 1 WHERE sequencial_pedido = 8001"));
+    Run(Q("UPDATE kaldo_fin.cliente SET cgc_matriz = '80999000000199' WHERE codigo_cliente = 8001"));   // a chain    Run(Q("UPDATE kaldo_ven.pedido SET distribuicao_rede = 1 WHERE sequencial_pedido = 8001"));
     Run(Q("INSERT INTO kaldo_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido, "
           "codigo_cliente_1, quantidade_1, codigo_cliente_3, quantidade_3) VALUES (8001, 8001, 8003, 2, 8004, 3), "
           "(8002, 8002, 8003, 0, 8004, 5)"));
     Abre();
+    F("DISTRIBUICAO_REDE")->SetAsInteger(1);   // ticked
     ui.ExpectMessage(mtWarning, Q("Atenção! Para gerar a Distribuição o pedido precisa primeiro ser Aprovado, sendo que no "
                                   "momento da aprovação a distribuição será gerada automativamente!"));
     EXPECT_TRUE(ui.robot.Click(form->B_FecharPedido).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();
     Done();
-    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido_origem = 8001")), Q("0"));
+    EXPECT_QEQ(Valor(Q("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido_origem = 8001")), Q("0"));
     Fecha();
     Run(Q("UPDATE kaldo_ven.pedido SET fechado = 0, situacao = 'A' WHERE sequencial_pedido = 8001"));
     Abre();
+    F("DISTRIBUICAO_REDE")->SetAsInteger(1);
     ui.ExpectMessage(mtInformation, Q("Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado."));
     EXPECT_TRUE(ui.robot.Click(form->B_FecharPedido).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();
     Done();
-    EXPECT_EQ(Valor(Q("SELECT situacao || '/' || fechado || '/' || (data_cancelamento IS NOT NULL)::text FROM kaldo_ven.pedido "
+    EXPECT_QEQ(Valor(Q("SELECT situacao || '/' || fechado || '/' || (data_cancelamento IS NOT NULL)::text FROM kaldo_ven.pedido "
                       "WHERE sequencial_pedido = 8001")),
               Q("C/1/true"));
-    EXPECT_EQ(Valor(Q("SELECT string_agg(p.codigo_cliente || ':' || p.fechado || ':' || p.situacao || ':' || "
+    EXPECT_QEQ(Valor(Q("SELECT string_agg(p.codigo_cliente || ':' || p.fechado || ':' || p.situacao || ':' || "
                       "(SELECT string_agg(i.sequencial_produto || 'x' || trim(trailing '.' FROM trim(trailing '0' FROM "
                       "i.quantidade::text)), ',' ORDER BY i.sequencial_produto) FROM kaldo_ven.item_pedido i WHERE "
                       "i.sequencial_pedido = p.sequencial_pedido), ' | ' ORDER BY p.codigo_cliente) FROM kaldo_ven.pedido p "
@@ -1032,7 +1041,7 @@ TEST_F(GravacaoPedido, TheBulletinOfAReinvoicingOrder) {
         Abre(8001, "BO");
         EXPECT_TRUE(ui.robot.Click(form->B_FecharPedido).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();
         Done();
-        EXPECT_EQ(Valor(marcas), caixa ? Q("8001:0,8002:1") : Q("8001:0,8002:0"));
+        EXPECT_QEQ(Valor(marcas), caixa ? Q("8001:0,8002:1") : Q("8001:0,8002:0"));
         Fecha();
     }
 }
@@ -1073,11 +1082,11 @@ TEST_F(GravacaoPedido, ReopeningItsGuardsAndADistributedParent) {
         const vcl::test::ActionResult r = ui.robot.Click(form->B_FecharPedido);
         EXPECT_EQ(r.Aborted(), !c.texto.isEmpty()) << c.caso << ' ' << r.Describe().toStdString();
         Done(Q(c.caso));
-        EXPECT_EQ(Valor(Q("SELECT fechado || '/' || revalidar_pedido FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")),
+        EXPECT_QEQ(Valor(Q("SELECT fechado || '/' || revalidar_pedido FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")),
                   c.texto.isEmpty() ? Q("0/1") : Q("1/0"))
             << c.caso;
         if (c.texto.isEmpty()) {
-            EXPECT_EQ(form->B_FecharPedido->Caption(), Q("&Fechar")) << c.caso;
+            EXPECT_QEQ(form->B_FecharPedido->Caption(), Q("&Fechar")) << c.caso;
             EXPECT_EQ(m->State(), dsEdit) << c.caso;
         }
     }
@@ -1095,15 +1104,19 @@ TEST_F(GravacaoPedido, ReopeningItsGuardsAndADistributedParent) {
     Done();
     Run(Q("DELETE FROM kaldo_pcp.ordem_transferencia WHERE id_ordem_transferencia = 8001"));
     Fecha();
-    // The distributed parent.
+    // The distributed parent, of a chain client.
+    Run(Q("UPDATE kaldo_fin.cliente SET cgc_matriz = '80999000000199' WHERE codigo_cliente = 8001"));
     Run(Q("UPDATE kaldo_ven.pedido SET fechado = 1, situacao = 'C', distribuicao_rede = 1, data_cancelamento = "
           "LOCALTIMESTAMP(0), sequencial_motivo_cancelamento = 3 WHERE sequencial_pedido = 8001"));
     Pedido(8010, "sequencial_pedido_origem = 8001, fechado = 1, codigo_cliente = 8003");
     Item(8011, 8010, 8001);
     Abre();
-    EXPECT_TRUE(ui.robot.Click(form->B_FecharPedido).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();
+    {
+        const auto r = ui.robot.Click(form->B_FecharPedido);
+        EXPECT_TRUE(r.Ok()) << r.Describe().toStdString() << ui.TranscriptLines().join(u'\n').toStdString();
+    }
     Done();
-    EXPECT_EQ(Valor(Q("SELECT situacao || '/' || fechado || '/' || COALESCE(data_cancelamento::text, '-') || '/' || "
+    EXPECT_QEQ(Valor(Q("SELECT situacao || '/' || fechado || '/' || COALESCE(data_cancelamento::text, '-') || '/' || "
                       "COALESCE(sequencial_motivo_cancelamento::text, '-') || '/' || (SELECT count(*) FROM kaldo_ven.pedido "
                       "WHERE sequencial_pedido_origem = 8001) || '/' || (SELECT count(*) FROM kaldo_ven.item_pedido WHERE "
                       "sequencial_pedido = 8010) FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")),

@@ -237,6 +237,7 @@ DECLARE
   v_pai kaldo_ven.pedido;
   v_novo kaldo_ven.pedido;
   v_item kaldo_ven.item_pedido;
+  r record;
   v_seq text;
   v_loja numeric;
   v_qtde numeric;
@@ -272,13 +273,15 @@ BEGIN
     v_novo.revalidar_pedido := 0;
     v_novo.data_criacao := LOCALTIMESTAMP(0);
     INSERT INTO kaldo_ven.pedido SELECT (v_novo).*;
-    FOR v_item, v_qtde IN
-      SELECT ip, (to_jsonb(d) ->> ('quantidade_' || n))::numeric
+    FOR r IN
+      SELECT ip.sequencial_item_pedido, (to_jsonb(d) ->> ('quantidade_' || n))::numeric qtde
         FROM kaldo_ven.item_pedido ip
         JOIN kaldo_ven.pedido_distribuicao_rede d ON d.sequencial_item_pedido = ip.sequencial_item_pedido
        WHERE ip.sequencial_pedido = p_sequencial_pedido
        ORDER BY ip.sequencial_item_pedido LOOP
+      v_qtde := r.qtde;
       CONTINUE WHEN COALESCE(v_qtde, 0) <= 0;
+      SELECT * INTO v_item FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = r.sequencial_item_pedido;
       v_item.sequencial_item_pedido := nextval('kaldo_ven.sq_item_pedido');
       v_item.sequencial_pedido := v_chave;
       v_item.quantidade := v_qtde;
