@@ -15,9 +15,16 @@
 #include "tests/support/FakeEdocServer.h"
 #include "tests/support/ScreenFixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 
@@ -107,6 +114,7 @@ protected:
                  "DELETE FROM kaldo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev BETWEEN 8000 AND 8099",
                  "DELETE FROM kaldo_ven.retorno_roteirizador_pedido WHERE id_retorno_roteirizador_pedido BETWEEN 8000 AND 8099",
                  "DELETE FROM kaldo_ven.pedido_integracao WHERE sequencial_pedido BETWEEN 8000 AND 8099",
+                 "DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 80",
                  "DELETE FROM kaldo.config_kaldo"})
             Run(QString::fromLatin1(s));
     }
@@ -116,6 +124,7 @@ protected:
               "permite_reabrir_pedido) VALUES ('%1', 8001, 1, 1, 1)")
                 .arg(usuario));
         Run(Q("INSERT INTO kaldo.config_kaldo (ativa_log_auditoria) VALUES (1)"));
+        Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 80)"));
         Run(Q("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (80, 'Empresa Oitenta')"));
         Run(Q("INSERT INTO kaldo_ven.parametros (codigo_empresa, filtro_digitacao_pedido, filtro_categoria_pedido, "
               "busca_especie_cobranca_venda, tabela_preco_descentralizada, dias_maximo_entrega, tipo_dias_maximo_entrega, "
@@ -196,6 +205,7 @@ protected:
         F_DigitacaoPedido = lista;
         lista->origem = Q(origem);
         lista->ComboEmpresa->SetKeyValue(80);
+        if (lista->Q_Empresa->Active()) lista->Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), 80);
         lista->Q_Parametros->Close();
         lista->Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(80);
         lista->Q_Parametros->Open();
@@ -1121,4 +1131,45 @@ TEST_F(GravacaoPedido, ReopeningItsGuardsAndADistributedParent) {
                       "WHERE sequencial_pedido_origem = 8001) || '/' || (SELECT count(*) FROM kaldo_ven.item_pedido WHERE "
                       "sequencial_pedido = 8010) FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")),
               Q("A/0/-/-/0/0"));
+}
+
+// Pictures: a closed order (read-only, "&Reabrir") and a refusal of the
+// gate over the screen.
+TEST_F(GravacaoPedido, ScreenshotsOfAClosedOrderAndARefusal) {
+    const char* pasta = std::getenv("KALDO_SCREENSHOT_DIR");
+    auto Salva = [&](const QImage& img, const char* nome) {
+        if (!pasta || !*pasta) return;
+        QDir().mkpath(QString::fromLocal8Bit(pasta));
+        EXPECT_TRUE(img.save(QString::fromLocal8Bit(pasta) + QLatin1Char('/') + QString::fromLatin1(nome))) << nome;
+    };
+    Run(Q("UPDATE kaldo_ven.pedido SET fechado = 1, data_entrega = date_trunc('day', LOCALTIMESTAMP(0)) + interval '3 days' "
+          "WHERE sequencial_pedido = 8001"));
+    Abre();
+    EXPECT_QEQ(form->B_FecharPedido->Caption(), Q("&Reabrir"));
+    EXPECT_TRUE(form->B_FecharPedido->Enabled());
+    EXPECT_TRUE(form->DBEdit3->ReadOnly());
+    EXPECT_FALSE(form->B_Categoria->Enabled());
+    Salva(form->Widget()->grab().toImage(), "pedido_fechado.png");
+    Fecha();
+    Run(Q("UPDATE kaldo_ven.pedido SET fechado = 0 WHERE sequencial_pedido = 8001"));
+    Abre();
+    F("CODIGO_MODALIDADE_FRETE")->SetAsInteger(1);
+    F("COBRAR_FRETE_VENDA")->SetAsInteger(1);
+    const QString texto = Q("Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! ");
+    ui.ExpectMessage(mtError, texto);
+    EXPECT_TRUE(Recusou());
+    Done();
+    // The message as the dialog shows it, over the screen that stays in edit.
+    QImage tela = form->Widget()->grab().toImage();
+    QMessageBox caixa(QMessageBox::Critical, Q("Erro"), texto, QMessageBox::Ok);
+    caixa.show();
+    QCoreApplication::processEvents();
+    const QImage dialogo = caixa.grab().toImage();
+    caixa.hide();
+    {
+        QPainter p(&tela);
+        p.fillRect(tela.rect(), QColor(0, 0, 0, 60));
+        p.drawImage((tela.width() - dialogo.width()) / 2, (tela.height() - dialogo.height()) / 2, dialogo);
+    }
+    Salva(tela, "pedido_recusa.png");
 }
