@@ -13,6 +13,7 @@ UPDATE kaldo_rh.funcionario SET visualizar_pedidos = 1, visualizar_regioes = 1, 
 
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf) VALUES
   (180, 'Kaldo Gravação de Pedidos', '11222333000181', 'MT'), (181, 'Kaldo Dias Úteis', '18100000000181', 'MT');
+INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES ('KALDO_DEMO', 180), ('KALDO_DEMO', 181);
 INSERT INTO kaldo_ven.parametros (codigo_empresa, filtro_digitacao_pedido, filtro_categoria_pedido,
             busca_especie_cobranca_venda, tabela_preco_descentralizada, dias_maximo_entrega, tipo_dias_maximo_entrega)
 VALUES (180, 'R', 0, 0, 0, 5, 'C'), (181, 'R', 0, 0, 0, 2, 'U');

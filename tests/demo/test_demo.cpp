@@ -89,6 +89,8 @@ const EmpresaReadme kEmpresas[] = {
     {33, nullptr, nullptr, "The demo's company 33 writes into `nfe/`"},
     {330, nullptr, nullptr, "company 330 has the emitter's page and the DANFE"},
     {331, "AGRI", nullptr, "company 331 (\"AGRI\") a rural property"},
+    {180, nullptr, "Kaldo Gravação de Pedidos", "company 180 limits the delivery to 5 calendar days"},
+    {181, nullptr, "Kaldo Dias Úteis", "181 to 2 business days"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").

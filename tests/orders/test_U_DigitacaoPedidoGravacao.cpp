@@ -824,6 +824,33 @@ TEST_F(RegistroPedido, TheLettersTheRowsAndTheFileName) {
     EXPECT_EQ(fake.RequestCount(), antes);
 }
 
+// The remittance client's letter: cleared without a remittance category,
+// consulted with one; the blocked panel follows the client's motive-7 block.
+TEST_F(RegistroPedido, TheRemittanceClientsSituation) {
+    using kaldo::test::FakeInfCad;
+    using kaldo::test::FakeRetConsCad;
+    Run(Q("UPDATE kaldo_ven.categoria_pedido SET gerar_nota_remessa = 1 WHERE sequencial_categoria_pedido = 8004"));
+    Responde(FakeRetConsCad(QStringLiteral("111"), QStringLiteral("ok"),
+                            {FakeInfCad(QStringLiteral("80111222000133"), QStringLiteral("1"), QStringLiteral("SC"),
+                                        QStringLiteral("0"), QStringLiteral("Mercado"))}));
+    Abre();
+    const struct {
+        int categoria;
+        QVariant remessa;
+        const char* letra;
+        bool painel;
+    } casos[] = {{8004, 8001, "B", true}, {8004, 8003, "H", false}, {8001, 8001, "-", true}, {8004, QVariant(), "-", false}};
+    for (const auto& c : casos) {
+        F("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(c.categoria);
+        if (c.remessa.isNull()) F("CODIGO_CLIENTE_REMESSA")->Clear();
+        else F("CODIGO_CLIENTE_REMESSA")->SetValue(c.remessa);
+        lista->ConsultaClienteNotaRemessaSituacaoSEFAZ();
+        const QString letra = F("SITUACAO_SEFAZ_REMESSA")->IsNull() ? Q("-") : F("SITUACAO_SEFAZ_REMESSA")->AsString();
+        EXPECT_QEQ(letra, Q(c.letra)) << c.categoria;
+        EXPECT_EQ(form->tabRemessaContaOrdemPanelSituacaoSEFAZ->Visible(), c.painel) << c.categoria;
+    }
+}
+
 // Through the save: a category with the consultation writes the letter and
 // the label; a later refusal takes the rows back with the save.
 TEST_F(RegistroPedido, TheSaveConsultsAndARefusalTakesTheRowsBack) {
