@@ -396,6 +396,27 @@ TEST_F(Demo, TheLoadListsOfTheOtherScreensHoldWhatTheReadmeSays) {
     EXPECT_NE(Um("SELECT count(*) FROM kaldo_fis.tributacao_saida WHERE sequencial_nota_saida = 33001"), "0");
 }
 
+// The demo's chain order 18003 closes into the orders of its two stores
+// (the items whose share is above 0) and is cancelled; a closed order without
+// a price is refused with the package's text.
+TEST_F(Demo, TheChainOrderClosesIntoItsStoresOrders) {
+    Depois("SELECT kaldo_ven_pkg_pedido.desfaz_pedido_distrib_rede(18003)");
+    Depois("UPDATE kaldo_ven.pedido SET situacao = 'A', fechado = 0, data_cancelamento = NULL WHERE sequencial_pedido = 18003");
+    Depois("UPDATE kaldo_ven.item_pedido SET valor_unitario = 32.9 WHERE sequencial_item_pedido = 18001");
+    EXPECT_EQ(Um("SELECT 'ok' FROM (SELECT kaldo_ven.fecha_pedido(18003)) x"), "ok");
+    EXPECT_EQ(Um("SELECT situacao || fechado FROM kaldo_ven.pedido WHERE sequencial_pedido = 18003"), "C1");
+    EXPECT_EQ(Um("SELECT string_agg(p.codigo_cliente || ':' || (SELECT count(*) FROM kaldo_ven.item_pedido i WHERE "
+                 "i.sequencial_pedido = p.sequencial_pedido), ',' ORDER BY p.codigo_cliente) FROM kaldo_ven.pedido p "
+                 "WHERE p.sequencial_pedido_origem = 18003"),
+              "18004:2,18005:1");
+    Um("UPDATE kaldo_ven.item_pedido SET valor_unitario = 0 WHERE sequencial_item_pedido = 18001");
+    EXPECT_EQ(Um("SELECT kaldo_ven.fecha_pedido(18001)").rfind("<erro> ERROR:  ORA-20001: O item 18001 do pedido está sem valor "
+                                                         "unitário.\n",
+                                                         0),
+              0u);
+    EXPECT_EQ(Um("SELECT fechado FROM kaldo_ven.pedido WHERE sequencial_pedido = 18001"), "0");
+}
+
 TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {
     const Credenciais cred = CredenciaisDoToolsRun();
     Abre();
