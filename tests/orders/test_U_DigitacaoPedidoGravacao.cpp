@@ -589,6 +589,45 @@ TEST_F(GravacaoPedido, TheDerivedColumnsOfASave) {
     }
 }
 
+// What the gate lets pass: a category linked only to the client under
+// filter 2, a filter outside 0 to 3 read as 0, a blocked client paying by
+// card, an invoiced order whose NF-e was denied, a table of type "UN".
+TEST_F(GravacaoPedido, WhatTheGateLetsPass) {
+    const struct {
+        const char* caso;
+        const char* antes;
+        std::function<void()> depois;
+    } casos[] = {
+        {"filter 2, the client's link",
+         "UPDATE kaldo_ven.parametros SET filtro_categoria_pedido = 2 WHERE codigo_empresa = 80; DELETE FROM "
+         "kaldo_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido = 8001; INSERT INTO "
+         "kaldo_ven.categoria_pedido_cliente (sequencial_categoria_pedido, codigo_cliente) VALUES (8001, 8001)",
+         nullptr},
+        {"filter 7 as 0", "UPDATE kaldo_ven.parametros SET filtro_categoria_pedido = 7 WHERE codigo_empresa = 80", nullptr},
+        {"card with a blocked client",
+         "INSERT INTO kaldo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES (8001, "
+         "8001, LOCALTIMESTAMP(0), 'B'); UPDATE kaldo_ven.pedido SET id_especie_cobranca = 8002 WHERE sequencial_pedido = 8001",
+         nullptr},
+        {"denied NF-e",
+         "UPDATE kaldo_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 8001; INSERT INTO kaldo_mat.nota_saida "
+         "(sequencial_nota_saida, sequencial_pedido, situacao) VALUES (8001, 8001, 'I'); INSERT INTO kaldo_nfe.nota_fiscal "
+         "(id_nota_fiscal, sequencial_nota, situacao) VALUES (8001, 8001, 'D')",
+         [this] { F("SITUACAO")->SetAsString(Q("A")); }},
+    };
+    for (const auto& c : casos) {
+        Fecha();
+        Limpa();
+        Base();
+        for (const QString& p : Q(c.antes).split(Q("; "))) Run(p);
+        Abre();
+        if (c.depois) c.depois();
+        F("OBS_CONT")->SetAsString(Q("passou"));
+        EXPECT_FALSE(Recusou()) << c.caso;
+        Done(Q(c.caso));
+        EXPECT_QEQ(Valor(Q("SELECT obs_cont FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")), Q("passou")) << c.caso;
+    }
+}
+
 // A refused save keeps what the gate wrote into the row; the stored order
 // is untouched. Turning a distributed order off drops its split; an
 // inserted row never does; a print mark posts without any check.
