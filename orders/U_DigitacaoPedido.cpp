@@ -125,6 +125,9 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     MainTable->BeforeEdit = Method(this, &TF_DigitacaoPedido::MainTableBeforeEdit);
     MainTable->BeforePost = Method(this, &TF_DigitacaoPedido::MainTableBeforePost);
     MainTable->AfterPost = Method(this, &TF_DigitacaoPedido::MainTableAfterPost);
+    MainTable->OnNewRecord = Method(this, &TF_DigitacaoPedido::MainTableNewRecord);
+    MainTable->AfterCancel = Method(this, &TF_DigitacaoPedido::MainTableAfterCancel);
+    MainTable->BeforeDelete = Method(this, &TF_DigitacaoPedido::MainTableBeforeDelete);
 
     Q_Empresa = Consulta(this, QStringLiteral("Q_Empresa"), sq::kEmpresa);
     DsQ_Empresa = Make<TDataSource>(this, QStringLiteral("DsQ_Empresa"));
@@ -147,6 +150,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     Q_ItemPedido->SetCachedUpdates(true);
     DS_ItemPedido = Make<TDataSource>(this, QStringLiteral("DS_ItemPedido"));
     DS_ItemPedido->SetDataSet(Q_ItemPedido);
+    Q_EspecieCobranca = Consulta(this, QStringLiteral("Q_EspecieCobranca"), sq::kEspecieCobranca);
+    Q_AcordoComercial = Consulta(this, QStringLiteral("Q_AcordoComercial"), sq::kAcordoComercial);
 
     // Filter panel.
     pnFiltros = Make<TPanel>(this, this, QStringLiteral("pnFiltros"), {0, 37, 1180, 118});
@@ -886,21 +891,6 @@ void TF_DigitacaoPedido::RetrairItens(TObject*) { grd_ItemPedido->SetVisible(fal
 
 void TF_DigitacaoPedido::MainTableBeforeEdit(TDataSet*) { vSelecao = false; }
 
-void TF_DigitacaoPedido::MainTableBeforePost(TDataSet*) {
-    // The header checks of a save come with the order detail screen.
-}
-
-void TF_DigitacaoPedido::MainTableAfterPost(TDataSet* DataSet) {
-    if (vSelecao) {
-        // A print mark is no change to store: the row's cache entry is
-        // committed without applying, so a later save does not write it back.
-        MainTable->CommitUpdates();
-        vSelecao = false;
-        return;
-    }
-    TF_EntryGrid5::MainTableAfterPost(DataSet);
-}
-
 void TF_DigitacaoPedido::AbreObservacoes() {
     Q_Observacoes->Close();
     const bool temPedido = MainTable->Active() && !MainTable->IsEmpty() &&
@@ -933,8 +923,9 @@ bool TF_DigitacaoPedido::ValidaTipoFretePedidoRomaneio(double pSequencialRomanei
         return true;
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SQL().SetText(QStringLiteral("SELECT COUNT(DISTINCT CODIGO_MODALIDADE_FRETE) QTDE FROM KALDO_VEN.PEDIDO\n"
-                                   " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+    // A null modality is a modality of its own: mixed with any other.
+    q.SQL().SetText(QStringLiteral("SELECT COUNT(*) QTDE FROM (SELECT DISTINCT CODIGO_MODALIDADE_FRETE FROM KALDO_VEN.PEDIDO\n"
+                                   " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) M"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(pSequencialRomaneio);
     q.Open();
     if (q.Fields()[0]->AsInteger() > 1) {

@@ -118,6 +118,10 @@ public:
     vcl::TUpdateSQL* UPD_Observacoes = nullptr;
     vcl::TQuery* Q_ItemPedido = nullptr;
     vcl::TDataSource* DS_ItemPedido = nullptr;
+    // The region's billing species (species 0: any of them).
+    vcl::TQuery* Q_EspecieCobranca = nullptr;
+    // The discount condition of the order's parties, best match first.
+    vcl::TQuery* Q_AcordoComercial = nullptr;
 
     // Public state other screens read.
     bool novo = false;
@@ -143,6 +147,21 @@ public:
     QString RegVenda();
     bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
     bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpresa);
+    // SITUACAO_SEFAZ_REMESSA of the current order from the registry, and the
+    // detail screen's blocked-remittance panel.
+    void ConsultaClienteNotaRemessaSituacaoSEFAZ();
+    // Reserves the order's typed invoice number and series; aborts when another
+    // order holds them.
+    void geraRegistroNumeroReservado();
+    // The registry letter of a client: "H" enabled, "B" not enabled, "N" not known.
+    QString consultaSituacaoSefazCliente(double codigoCliente, double codigoEmpresa);
+    void BuscaPermissaoUsuario();
+    void setFiltroDigitacaoPedido(const QString& tipo);
+    void visualizaPedido(bool ativa);
+    void Registra_Log_Kaldo(QString& log, const QString& action, const QString& form);
+    void excluiPedido(int codigoEmpresa, int sequencialPedido);
+    void excluiIntegracao(int codigoEmpresa, int sequencialPedido);
+    void excluiPedidoRoteirizador(int codigoEmpresa, int idRoteirizadorPedido);
 
     void FormCreate(vcl::TObject* Sender);
     void FormShow(vcl::TObject* Sender);
@@ -173,6 +192,9 @@ public:
     void MainTableBeforeEdit(vcl::TDataSet* DataSet);
     void MainTableBeforePost(vcl::TDataSet* DataSet);
     void MainTableAfterPost(vcl::TDataSet* DataSet);
+    void MainTableNewRecord(vcl::TDataSet* DataSet);
+    void MainTableAfterCancel(vcl::TDataSet* DataSet);
+    void MainTableBeforeDelete(vcl::TDataSet* DataSet);
     void Q_ObservacoesAfterPost(vcl::TDataSet* DataSet);
     // Opens the remarks of the current order (one blank row for a new one).
     void AbreObservacoes();
@@ -187,6 +209,11 @@ private:
     void DesenhaCelula(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
                        vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
     std::array<vcl::TCheckBox*, 8> CaixasSituacao() const;
+    void GravaOcorrenciaConsultaSefaz(double codigoCliente, const QString& cgc, const QString& xml);
+    void GravaBloqueioInativoSefaz(double codigoCliente);
+    // The last day a delivery may take: the emission plus the days, business
+    // days moved past weekends by the financial package.
+    vcl::TDateTime AdicionaDiasUteis(vcl::TDateTime emissao, int dias, double empresa);
     void GravaMarca(int valor, bool inverte);
 
     QString SqlItemPedido;

@@ -130,8 +130,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
 
     B_FecharPedido = NovoBotaoToolBar5(this, ToolBar1, QStringLiteral("B_FecharPedido"), QStringLiteral("&Fechar"),
                                        QStringLiteral("Fechar Pedido"), 67);
-    // Closing and reopening come later: hidden until then.
-    B_FecharPedido->SetVisible(false);
+    B_FecharPedido->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick);
 
     CriaConsultas();
     CriaCabecalho();
@@ -941,6 +940,7 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender) {
     ValidaPedidoMinimoEspecie();
     ValidaPedidoCliente();
     ValidaFecharAutomatico();
+    PerguntaFecharPedido();
     TF_DetailGrid5::B_GravaClick(Sender);
     GravandoPedido = false;
 }
@@ -958,6 +958,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {
     if (foco->CanFocus()) foco->SetFocus();
     AtualizaPainelMix();
     ValidaFecharAutomatico();
+    PerguntaFecharPedido();
     TF_DetailGrid5::B_NovoClick(Sender);
     GravandoPedido = false;
     Lista().novo = true;

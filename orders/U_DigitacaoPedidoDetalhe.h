@@ -437,8 +437,15 @@ public:
     vcl::TSpeedButton* SpeedButton4 = nullptr;
     vcl::TLabel* lblSituacaoSefazRemessa = nullptr;
 
+    // Closing and reopening.
+    void B_FecharPedidoClick(vcl::TObject* Sender);
+    void FechaPedido();
+    void ReabrePedido();
+    void ValidaFecharAutomatico();
+    // The save buttons' offer to close an order in no load list.
+    void PerguntaFecharPedido();
+
     // Routines of later work, empty until they come.
-    void ValidaFecharAutomatico() {}
     void Q_Item_PedidoAfterScroll(vcl::TDataSet*) {}
     void AtualizaPrecoMinimoItens() {}
     void edtQuantidadePrevistaExit(vcl::TObject*) {}

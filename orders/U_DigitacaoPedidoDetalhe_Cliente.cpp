@@ -686,6 +686,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit15Exit(TObject*) {
               {{"CODIGO_CLIENTE", Numero(m, "CODIGO_CLIENTE_REMESSA")}, {"CODIGO_REPRESENTANTE", Numero(m, "CODIGO_REPRESENTANTE")}});
     if (!c.q.IsEmpty()) {
         if (Editando(m)) Atribui(m, "RAZAO_CLIENTE_REMESSA", c.q.FieldByName(QStringLiteral("NOME"))->Value());
+        if (F_DigitacaoPedido && Editando(m)) F_DigitacaoPedido->ConsultaClienteNotaRemessaSituacaoSEFAZ();
         return;
     }
     MessageDlg(S("Cliente não Encontrado"), mtError, mbOKOnly);

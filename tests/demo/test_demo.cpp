@@ -108,6 +108,8 @@ const EmpresaReadme kEmpresas[] = {
     {74, nullptr, "Frigorífico Boletos Demonstração", "the demo's company 74 holds titles to mark for a boleto run"},
     {699, nullptr, nullptr, "notes of nine, ten, twelve and fourteen items"},
     {6990, nullptr, nullptr, "two notes numbered and written back before they print"},
+    {180, nullptr, "Kaldo Gravação de Pedidos", "company 180 limits the delivery to 5 calendar days"},
+    {181, nullptr, "Kaldo Dias Úteis", "181 to 2 business days"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").
@@ -446,6 +448,25 @@ TEST_F(Demo, TheStandAloneNotesBehindThePrintGateHoldWhatTheReadmeSays) {
     EXPECT_EQ(Um("SELECT position(chr(13) || chr(10) IN observacoes_corpo) > 0 FROM kaldo_mat.nota_saida"
                  " WHERE sequencial_nota_saida = 10613"), "t");
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo_pec.propriedade_rural WHERE id_propriedade_rural = 10611"), "1");
+// The demo's chain order 18003 closes into the orders of its two stores
+// (the items whose share is above 0) and is cancelled; a closed order without
+// a price is refused with the package's text.
+TEST_F(Demo, TheChainOrderClosesIntoItsStoresOrders) {
+    Depois("SELECT kaldo_ven_pkg_pedido.desfaz_pedido_distrib_rede(18003)");
+    Depois("UPDATE kaldo_ven.pedido SET situacao = 'A', fechado = 0, data_cancelamento = NULL WHERE sequencial_pedido = 18003");
+    Depois("UPDATE kaldo_ven.item_pedido SET valor_unitario = 32.9 WHERE sequencial_item_pedido = 18001");
+    EXPECT_EQ(Um("SELECT 'ok' FROM (SELECT kaldo_ven.fecha_pedido(18003)) x"), "ok");
+    EXPECT_EQ(Um("SELECT situacao || fechado FROM kaldo_ven.pedido WHERE sequencial_pedido = 18003"), "C1");
+    EXPECT_EQ(Um("SELECT string_agg(p.codigo_cliente || ':' || (SELECT count(*) FROM kaldo_ven.item_pedido i WHERE "
+                 "i.sequencial_pedido = p.sequencial_pedido), ',' ORDER BY p.codigo_cliente) FROM kaldo_ven.pedido p "
+                 "WHERE p.sequencial_pedido_origem = 18003"),
+              "18004:2,18005:1");
+    Um("UPDATE kaldo_ven.item_pedido SET valor_unitario = 0 WHERE sequencial_item_pedido = 18001");
+    EXPECT_EQ(Um("SELECT kaldo_ven.fecha_pedido(18001)").rfind("<erro> ERROR:  ORA-20001: O item 18001 do pedido está sem valor "
+                                                         "unitário.\n",
+                                                         0),
+              0u);
+    EXPECT_EQ(Um("SELECT fechado FROM kaldo_ven.pedido WHERE sequencial_pedido = 18001"), "0");
 }
 
 TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {

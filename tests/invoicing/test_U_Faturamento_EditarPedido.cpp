@@ -47,6 +47,9 @@ TEST_F(EditarPedido, TheOrderIsEditedSavedAndFoundAgain) {
     ASSERT_TRUE(ui.robot.PressKey(f->edtPedidoExpedicao, VK_RETURN).Ok());
     ui.ExpectModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
         ASSERT_NE(F_DigitacaoPedido, nullptr);
+        // The hand-over and its one transaction, not the list's header checks
+        // (the order suite has those): the demo order lacks the client's data.
+        F_DigitacaoPedido->validarGravacaoPedido = false;
         EXPECT_FALSE(F_DigitacaoPedido->Visible());
         EXPECT_EQ(F_DigitacaoPedido->origem, QStringLiteral("CA"));
         EXPECT_EQ(d.MainTable, F_DigitacaoPedido->MainTable);
@@ -55,6 +58,7 @@ TEST_F(EditarPedido, TheOrderIsEditedSavedAndFoundAgain) {
         EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsInteger(), 23011);
         F_DigitacaoPedido->Q_Observacoes->FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("Doca 5"));
         d.MainTable->FieldByName(QStringLiteral("DATA_ENTREGA"))->SetAsDateTime(kaldo::test::HojeServidor() + 4);
+        ui.ExpectConfirm(QString::fromUtf8("Fechar o pedido?"), mrNo);
         EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
     });
     ASSERT_TRUE(ui.robot.Click(f->btnEditarPedido).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();

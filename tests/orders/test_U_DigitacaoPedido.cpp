@@ -288,6 +288,7 @@ TEST_F(ListaPedidos, PrintMarksAndColours) {
     for (m->First(); !m->Eof(); m->Next()) EXPECT_EQ(m->FieldByName(QStringLiteral("SELECIONA"))->AsInteger(), 0);
     EXPECT_FALSE(form->MainTable->UpdatesPending());
     ASSERT_TRUE(m->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(7602)));
+    form->validarGravacaoPedido = false;   // the header checks are not what this is about
     m->Edit();
     m->FieldByName(QStringLiteral("PEDIDO_CLIENTE"))->SetAsString(Q("PC-1"));
     m->Post();

@@ -152,6 +152,8 @@ protected:
         lista = CreateForm<TF_DigitacaoPedido>(Application);
         F_DigitacaoPedido = lista;
         lista->origem = QString::fromLatin1(origem);
+        // The frame's saves, not the header checks of the list's gate.
+        lista->validarGravacaoPedido = false;
         lista->Q_Parametros->Close();
         lista->Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(77);
         lista->Q_Parametros->Open();
@@ -664,6 +666,7 @@ TEST_F(DetalhePedido, SavingWritesTheRowAndTheRemarksInOneTransaction) {
     Abre(7701);
     lista->Q_Observacoes->FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("nova"));
     form->MainTable->FieldByName(QStringLiteral("DATA_ENTREGA"))->SetAsDateTime(std::floor(DataHoraServidor()) + 3);
+    ui.ExpectConfirm(Q("Fechar o pedido?"), mrNo);
     ASSERT_TRUE(ui.robot.Click(form->B_Grava).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();
     EXPECT_EQ(Valor(Q("SELECT observacao || '/' || (data_entrega = date_trunc('day', LOCALTIMESTAMP(0)) + interval '3 days') "
                       "FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")),
@@ -677,6 +680,7 @@ TEST_F(DetalhePedido, SavingWritesTheRowAndTheRemarksInOneTransaction) {
     Abre(7701);
     lista->Q_Observacoes->FieldByName(QStringLiteral("OBSERVACAO"))->SetAsString(QStringLiteral("falha"));
     form->MainTable->FieldByName(QStringLiteral("DATA_ENTREGA"))->SetAsDateTime(std::floor(DataHoraServidor()) + 9);
+    ui.ExpectConfirm(Q("Fechar o pedido?"), mrNo);
     EXPECT_ANY_THROW(form->B_GravaClick(form->B_Grava));
     Run(Q("DROP TRIGGER t77_falha ON kaldo_ven.pedido"));
     Run(Q("DROP FUNCTION public.t77_falha()"));

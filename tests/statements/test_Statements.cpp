@@ -700,6 +700,8 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kObservacoes),
     K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kObservacoesModifica),
     K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kItemPedido),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kEspecieCobranca),
+    K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kAcordoComercial),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kBuscaSituacao),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kItemComissao),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kLocalEntrega),

@@ -208,3 +208,100 @@ BEGIN
   UPDATE kaldo_fin.titulo_receber SET sequencial_nota_saida = v_novo
    WHERE sequencial_nota_saida = p_sequencial_nota_saida;
 END $function$;
+
+-- The business check of a close: the first item, by key, without a unit
+-- price (a null price is none); null when the order may be closed.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.validar_pedido(p_sequencial_pedido numeric)
+ RETURNS varchar
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT 'O item ' || COALESCE(pr.codigo_produto::text, ip.sequencial_produto::text, '') || ' do pedido está sem valor unitário.'
+    FROM kaldo_ven.item_pedido ip
+    LEFT JOIN kaldo_ven.produto pr ON pr.sequencial_produto = ip.sequencial_produto
+   WHERE ip.sequencial_pedido = p_sequencial_pedido
+     AND COALESCE(ip.valor_unitario, 0) <= 0
+   ORDER BY ip.sequencial_item_pedido
+   LIMIT 1
+$function$;
+
+-- Turns an approved chain-distributed order into one closed order per store
+-- column in use: the parent's header with the store as client and the items
+-- with the store's quantity above 0; the parent is then cancelled. Any other
+-- order is left as it is.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.gera_pedido_distribuicao_rede(p_sequencial_pedido numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_pai kaldo_ven.pedido;
+  v_novo kaldo_ven.pedido;
+  v_item kaldo_ven.item_pedido;
+  r record;
+  v_seq text;
+  v_loja numeric;
+  v_qtde numeric;
+  v_chave numeric;
+  n integer;
+BEGIN
+  SELECT * INTO v_pai FROM kaldo_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido FOR UPDATE;
+  IF NOT FOUND OR COALESCE(v_pai.distribuicao_rede, 0) <> 1 OR COALESCE(v_pai.situacao, ' ') <> 'A' THEN
+    RETURN;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM kaldo_ven.pedido_distribuicao_rede d
+                   JOIN kaldo_ven.item_pedido ip ON ip.sequencial_item_pedido = d.sequencial_item_pedido
+                  WHERE ip.sequencial_pedido = p_sequencial_pedido) THEN
+    RETURN;
+  END IF;
+  SELECT COALESCE(NULLIF(TRIM(pa.sq_pedido), ''), 'kaldo_ven.sq_pedido') INTO v_seq
+    FROM kaldo_ven.parametros pa WHERE pa.codigo_empresa = v_pai.codigo_empresa;
+  v_seq := COALESCE(v_seq, 'kaldo_ven.sq_pedido');
+  FOR n IN 1..50 LOOP
+    SELECT max((to_jsonb(d) ->> ('codigo_cliente_' || n))::numeric) INTO v_loja
+      FROM kaldo_ven.pedido_distribuicao_rede d
+      JOIN kaldo_ven.item_pedido ip ON ip.sequencial_item_pedido = d.sequencial_item_pedido
+     WHERE ip.sequencial_pedido = p_sequencial_pedido;
+    CONTINUE WHEN v_loja IS NULL;
+    v_chave := nextval(v_seq::regclass);
+    v_novo := v_pai;
+    v_novo.sequencial_pedido := v_chave;
+    v_novo.numero_pedido := v_chave;
+    v_novo.codigo_cliente := v_loja;
+    v_novo.sequencial_pedido_origem := p_sequencial_pedido;
+    v_novo.distribuicao_rede := 0;
+    v_novo.fechado := 1;
+    v_novo.revalidar_pedido := 0;
+    v_novo.data_criacao := LOCALTIMESTAMP(0);
+    INSERT INTO kaldo_ven.pedido SELECT (v_novo).*;
+    FOR r IN
+      SELECT ip.sequencial_item_pedido, (to_jsonb(d) ->> ('quantidade_' || n))::numeric qtde
+        FROM kaldo_ven.item_pedido ip
+        JOIN kaldo_ven.pedido_distribuicao_rede d ON d.sequencial_item_pedido = ip.sequencial_item_pedido
+       WHERE ip.sequencial_pedido = p_sequencial_pedido
+       ORDER BY ip.sequencial_item_pedido LOOP
+      v_qtde := r.qtde;
+      CONTINUE WHEN COALESCE(v_qtde, 0) <= 0;
+      SELECT * INTO v_item FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = r.sequencial_item_pedido;
+      v_item.sequencial_item_pedido := nextval('kaldo_ven.sq_item_pedido');
+      v_item.sequencial_pedido := v_chave;
+      v_item.quantidade := v_qtde;
+      v_item.quantidade_original := v_qtde;
+      INSERT INTO kaldo_ven.item_pedido SELECT (v_item).*;
+    END LOOP;
+  END LOOP;
+  UPDATE kaldo_ven.pedido SET situacao = 'C', data_cancelamento = LOCALTIMESTAMP(0)
+   WHERE sequencial_pedido = p_sequencial_pedido;
+END
+$function$;
+
+-- Undoes a distribution: the store orders of the parent and their items.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.desfaz_pedido_distrib_rede(p_sequencial_pedido numeric)
+ RETURNS void
+ LANGUAGE sql
+AS $function$
+  DELETE FROM kaldo_ven.item_pedido
+   WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM kaldo_ven.pedido WHERE sequencial_pedido_origem = p_sequencial_pedido);
+  DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido_origem = p_sequencial_pedido;
+$function$;
+
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_ven_pkg_pedido TO kaldo_user;

@@ -12,6 +12,7 @@ CREATE TABLE kaldo.config_kaldo (
   calculo_mora varchar(20),
   utiliza_liberacao_romaneio numeric,
   utiliza_pedido_balcao numeric,
+  utiliza_pedido_plataforma varchar(1),  -- '1': orders of the order platform may be grouped
   mascara_cnpj varchar(30),
   metodo_expedicao varchar(10),
   utiliza_replicacao_dados varchar(1),

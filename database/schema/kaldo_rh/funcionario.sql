@@ -5,6 +5,7 @@ CREATE TABLE kaldo_rh.funcionario (
   username varchar(30) NOT NULL,
   cte_permitir_faturar numeric,
   permite_cliente_dev_romaneio numeric,
+  permite_reabrir_pedido numeric,
   id_entidade numeric,
   codigo_funcionario numeric,
   -- The employee's function (KALDO.CONFIG_KALDO.CODIGO_FUNCAO_MOTORISTA: the drivers).

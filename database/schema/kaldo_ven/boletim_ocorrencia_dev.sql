@@ -11,5 +11,6 @@ CREATE TABLE kaldo_ven.boletim_ocorrencia_dev (
   operacao varchar(1),
   codigo_motivo_devolucao_venda numeric,
   observacao varchar(400),
+  pendente_refaturamento numeric DEFAULT 0,
   CONSTRAINT boletim_ocorrencia_dev_pkey PRIMARY KEY (id_boletim_ocorrencia_dev)
 );

@@ -9,6 +9,7 @@ CREATE TABLE kaldo_ven.categoria_pedido (
   consulta_sit_cliente_sefaz numeric,
   gerar_nota_remessa numeric,
   venda_exportacao_indireta numeric,
+  retorno_benef_terceiro numeric,  -- 1: returns goods processed for the client (third-party stock)
   tolerancia numeric,
   bloqueio_por_limite numeric,
   necessita_aprovacao varchar(1),  -- "S": prices above the maximum send the order to approval

@@ -173,6 +173,7 @@ CREATE TABLE kaldo_ven.parametros (
   vias_certificado numeric,
   informar_numero_sif numeric,
   imprime_dados_certificado numeric,
+  sq_pedido varchar(61),  -- the sequence of the company's order keys (null: kaldo_ven.sq_pedido)
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

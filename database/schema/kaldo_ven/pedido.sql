@@ -45,6 +45,7 @@ CREATE TABLE kaldo_ven.pedido (
   sequencial_romaneio_anterior numeric,
   sequencial_condicao_pagamento numeric,
   fechado numeric,
+  revalidar_pedido numeric DEFAULT 0,  -- 1 after a reopen: the order must be validated again
   usuario_digitacao varchar(30),
   situacao_sintegra varchar(1),
   id_equipe_venda numeric,
@@ -79,6 +80,7 @@ CREATE TABLE kaldo_ven.pedido (
   usuario_alteracao varchar(30),
   usuario_cancelamento varchar(30),
   data_cancelamento timestamp(0),
+  sequencial_motivo_cancelamento numeric,
   quantidade_prevista numeric,
   pedido_plataforma numeric,
   comissao numeric,
