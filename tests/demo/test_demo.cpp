@@ -448,6 +448,8 @@ TEST_F(Demo, TheStandAloneNotesBehindThePrintGateHoldWhatTheReadmeSays) {
     EXPECT_EQ(Um("SELECT position(chr(13) || chr(10) IN observacoes_corpo) > 0 FROM kaldo_mat.nota_saida"
                  " WHERE sequencial_nota_saida = 10613"), "t");
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo_pec.propriedade_rural WHERE id_propriedade_rural = 10611"), "1");
+}
+
 // The demo's chain order 18003 closes into the orders of its two stores
 // (the items whose share is above 0) and is cancelled; a closed order without
 // a price is refused with the package's text.
