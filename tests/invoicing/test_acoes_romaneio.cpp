@@ -1,7 +1,8 @@
 // The load-list actions beside the list: grouping authorised load lists,
 // trip monitoring, the multi CT-e platform and the distribution mark.
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
-#include "invoicing/U_ServicosViagem.h"
+#include "freight/U_MultiCTe.h"
+#include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/ComCtrls.h"
 #include "tests/invoicing/DistribuicaoFixture.h"
@@ -186,8 +187,8 @@ TEST_F(Acoes, MonitoringSendsTheLastTickedLoadListAndMultiCTeItsOne) {
     EXPECT_TRUE(ui.robot.Click(f->b_MultiCTe).Aborted());
     Marca({28125});
     ui.ExpectModal<TF_MultiCTe>([&](TF_MultiCTe& m) {
-        EXPECT_EQ(m.SequencialRomaneio(), 28125);
-        EXPECT_EQ(m.lblServico->Caption(), QStringLiteral("Multi CTe não disponível nesta versão"));
+        EXPECT_EQ(m.SequencialRomaneio, 28125);
+        EXPECT_EQ(m.Caption(), QStringLiteral("Multi CTe"));
         EXPECT_TRUE(ui.robot.Click(m.B_Sair).Ok());
     });
     EXPECT_TRUE(ui.robot.Click(f->b_MultiCTe).Ok());

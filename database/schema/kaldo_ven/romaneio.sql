@@ -40,6 +40,7 @@ CREATE TABLE kaldo_ven.romaneio (
   id_viagem_monitoramento numeric,
   polyline_roteirizador text,
   km_final numeric,
+  km_inicial numeric,
   id_viagem_trafegus numeric,
   horario_lacre timestamp(0),
   sequencial_regiao_venda numeric,
@@ -85,7 +86,7 @@ CREATE TABLE kaldo_ven.romaneio (
   placa_reboque1 varchar(10),
   placa_reboque2 varchar(10),
   embarcacao varchar(60),
-  tipo_transporte varchar(1),
+  tipo_transporte varchar(2),
   -- The SOAP trip-monitoring service: copies of the exchange and the outcome.
   xml_envio_monitoramento text,
   xml_retorno_monitoramento text,
