@@ -25,7 +25,9 @@ CREATE TABLE kaldo_ven.transportadora (
   -- Notice of the notes of a load list by e-mail: 1 to send, with this template.
   enviar_email_transportadora numeric DEFAULT 0,
   id_auto_texto numeric,
-  -- The carrier's road registration and whether the platform may release its payments (1).
+  -- The carrier's trade name and road registration, and whether the freight
+  -- platform may release its payments (1).
+  nome_fantasia varchar(100),
   rntrc varchar(20),
   liberacao_pagamento numeric,
   CONSTRAINT transportadora_pkey PRIMARY KEY (sequencial_transportadora)
