@@ -11,8 +11,9 @@ INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso)
 SELECT 91501, r
   FROM unnest(ARRAY['AdicionarCarga', 'EnviarArquivoXMLNFe', 'IntegrarNotasFiscais', 'BuscarCTesPorCarga',
                     'BuscarMDFesPorCarga', 'SolicitarCancelamentoDaCarga', 'ConsultarDetalhesCancelamentoDaCarga']) r;
-UPDATE kaldo_ven.parametros SET ativar_integracao_multi_cte = 1, id_integracao_api_multi_cte = 91501,
-       codigo_filial_integ_multi_cte = 10
+-- The platform stays off here (the suites read company 1 as it is); tools/run
+-- turns it on for the demo once the fake is up.
+UPDATE kaldo_ven.parametros SET id_integracao_api_multi_cte = 91501, codigo_filial_integ_multi_cte = 10
  WHERE codigo_empresa = 1;
 UPDATE kaldo_ven.transportadora SET rntrc = '12345678', liberacao_pagamento = 1 WHERE sequencial_transportadora = 1;
 INSERT INTO kaldo_fro.tipo_frota (id_tipo_frota, descricao, codigo_modelo_veicular, descricao_modelo_veicular)

@@ -98,10 +98,10 @@ TEST_F(Faturamento, F9SearchesTheActiveTabAndTheLaterCommandsAreInert) {
     ASSERT_TRUE(ui.robot.SelectTab(f->tbsMDFe).Ok());
     EXPECT_TRUE(f->Q_MDFe->Active());
     // Commands of later issues: hidden, and their keys and menu items do nothing.
-    for (TSpeedButton* b : {f->b_frete, f->b_distribuir, f->b_Monitoramento})
+    for (TSpeedButton* b : {f->b_frete, f->b_distribuir, f->b_MultiCTe, f->b_Monitoramento})
         EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
     // The invoice command, the orders and the hand-overs are live.
-    for (TSpeedButton* b : {f->b_faturar, f->b_eDoc, f->b_eDocMDFe, f->b_GerarMDFe, f->b_Pedidos, f->b_MultiCTe})
+    for (TSpeedButton* b : {f->b_faturar, f->b_eDoc, f->b_eDocMDFe, f->b_GerarMDFe, f->b_Pedidos})
         EXPECT_TRUE(b->Visible()) << b->Name().toStdString();
     // F5 concludes an expedition: with no order called up there is nothing to ask.
     EXPECT_TRUE(ui.robot.PressKey(f->grdMDFe, VK_F5).Ok());
