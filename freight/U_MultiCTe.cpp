@@ -95,6 +95,7 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form5(owner) {
     DS_NotasFiscais->SetDataSet(Q_NotasFiscais);
 
     pnlCabecalho = Make<TPanel>(this, this, QStringLiteral("pnlCabecalho"));
+    pnlCabecalho->SetTop(0);
     pnlCabecalho->SetAlign(alTop);
     pnlCabecalho->SetHeight(64);
     pnlCabecalho->SetCaption(QString());
@@ -119,7 +120,7 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form5(owner) {
     // Bottom: operations, documents, the progress log.
     auto* pnlBaixo = Make<TPanel>(this, this, QStringLiteral("pnlBaixo"));
     pnlBaixo->SetAlign(alBottom);
-    pnlBaixo->SetHeight(200);
+    pnlBaixo->SetHeight(240);
     pnlBaixo->SetCaption(QString());
     auto* pnlBotoes = Make<TPanel>(this, pnlBaixo, QStringLiteral("pnlBotoes"));
     pnlBotoes->SetAlign(alTop);
@@ -154,7 +155,9 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form5(owner) {
     RichProgresso->SetScrollBars(ssVertical);
 
     // Middle: the selection buttons and the notes.
+    // Below the header: the selection buttons over the grid.
     auto* pnlSelecao = Make<TPanel>(this, this, QStringLiteral("pnlSelecao"));
+    pnlSelecao->SetTop(200);
     pnlSelecao->SetAlign(alTop);
     pnlSelecao->SetHeight(28);
     pnlSelecao->SetCaption(QString());
@@ -344,6 +347,8 @@ void TF_MultiCTe::exibirLog(const QString& texto, TColor cor) {
     RichProgresso->SelAttributes()->SetColor(cor);
     RichProgresso->SelAttributes()->SetStyle(cor != clBlack ? TFontStyles() << fsBold : TFontStyles());
     for (const QString& linha : texto.split(QLatin1Char('\n'))) RichProgresso->Lines()->Add(linha);
+    // The caret after the last line keeps the newest step in sight.
+    RichProgresso->SetSelStart(int(RichProgresso->Text().size()));
     if (RichProgresso->CanFocus()) RichProgresso->SetFocus();
     Application->ProcessMessages();
 }
