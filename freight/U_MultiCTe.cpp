@@ -349,7 +349,7 @@ void TF_MultiCTe::exibirLog(const QString& texto, TColor cor) {
     for (const QString& linha : texto.split(QLatin1Char('\n'))) RichProgresso->Lines()->Add(linha);
     // The caret after the last line keeps the newest step in sight.
     RichProgresso->SetSelStart(int(RichProgresso->Text().size()));
-    if (RichProgresso->CanFocus()) RichProgresso->SetFocus();
+    if (Showing() && RichProgresso->CanFocus()) RichProgresso->SetFocus();
     Application->ProcessMessages();
 }
 
