@@ -240,6 +240,15 @@ TEST_F(Cancelamento, TheAnswerMapsOntoTheLoadsRow) {
     EXPECT_EQ(form->btnEnviarNFe->Caption(), QStringLiteral("Envia"));
     EXPECT_EQ(form->Q_Romaneio->FieldByName(QStringLiteral("descr_sit_carga_multicte"))->AsString(), QStringLiteral("Aguardando Envio"));
     EXPECT_TRUE(form->Q_NotasFiscais->FieldByName(QStringLiteral("ID_ITEM_MULTICTE"))->IsNull());
+    // And it can be sent again: new rows beside the cancelled ones.
+    fake.Limpa();
+    ASSERT_TRUE(ui.robot.Click(form->btnEnviarNFe).Ok());
+    EXPECT_EQ(fake.Operacoes(), (QStringList{"AdicionarCarga", "AdicionarCarga", "BuscarSituacaoCarga"}));
+    EXPECT_EQ(Valor("SELECT string_agg(concat(situacao_cancelamento, ':', protocolo_integracao), ',' ORDER BY "
+                    "id_romaneio_multicte) FROM kaldo_ven.romaneio_multicte WHERE sequencial_romaneio = 91001"),
+              QStringLiteral("C:7001,:7002"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_ven.item_multicte WHERE sequencial_romaneio = 91001"), QStringLiteral("4"));
+    EXPECT_EQ(form->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
 }
 
 TEST_F(Cancelamento, ARefusedRequestLeavesTheRowAndTheExitButtonSendsNothingButRefreshes) {

@@ -245,8 +245,8 @@ QByteArray FakeMultiCTe::Objeto(const FakeMultiCTeChamada& c, const FakeMultiCTe
         const FakeMultiCTeNo* ci = op.Filho(QStringLiteral("cargaIntegracao"));
         const QString numeroCarga = ci ? ci->Texto(QStringLiteral("NumeroCarga")) : QString();
         const QString pedido = ci ? ci->Texto(QStringLiteral("NumeroPedidoEmbarcador")) : QString();
-        if (!cargas_.contains(numeroCarga)) cargas_[numeroCarga] = 7001 + int(cargas_.size());
-        if (!pedidos_.contains(pedido)) pedidos_[pedido] = 5001 + int(pedidos_.size());
+        if (!cargas_.contains(numeroCarga)) cargas_[numeroCarga] = 7001 + proximaCarga_++;
+        if (!pedidos_.contains(pedido)) pedidos_[pedido] = 5001 + proximoPedido_++;
         cargaDoPedido_[pedidos_[pedido]] = cargas_[numeroCarga];
         w.writeTextElement(carga, QStringLiteral("protocoloIntegracaoCarga"), QString::number(cargas_[numeroCarga]));
         w.writeTextElement(carga, QStringLiteral("protocoloIntegracaoPedido"), QString::number(pedidos_[pedido]));
@@ -265,6 +265,13 @@ QByteArray FakeMultiCTe::Objeto(const FakeMultiCTeChamada& c, const FakeMultiCTe
         w.writeCharacters(QStringLiteral("true"));
     } else if (nome == QLatin1String("SolicitarCancelamentoDaCarga")) {
         motivoPedido_ = op.Texto(QStringLiteral("motivoDoCancelamento"));
+        // A load asked to be cancelled is gone: sending it again makes a new load with new orders.
+        if (resposta.codigo >= 200 && resposta.codigo <= 299) {
+            const int protocolo = op.Texto(QStringLiteral("protocoloIntegracaoCarga")).toInt();
+            for (auto it = cargas_.begin(); it != cargas_.end();) it = it.value() == protocolo ? cargas_.erase(it) : std::next(it);
+            for (auto it = pedidos_.begin(); it != pedidos_.end();)
+                it = cargaDoPedido_.value(it.value()) == protocolo ? pedidos_.erase(it) : std::next(it);
+        }
         usuarioPedido_ = op.Texto(QStringLiteral("usuarioERPSolicitouCancelamento"));
         w.writeCharacters(QStringLiteral("EmCancelamento"));
     } else if (nome == QLatin1String("ConsultarDetalhesCancelamentoDaCarga")) {

@@ -100,6 +100,7 @@ private:
     QList<FakeMultiCTeChamada> chamadas_;
     QMap<QString, int> pedidos_, cargas_;
     QMap<int, int> cargaDoPedido_;   // order protocol -> load protocol
+    int proximaCarga_ = 0, proximoPedido_ = 0;
     QList<int> integrados_;          // order protocols whose NF-e was integrated
     int tokens_ = 0;
     QString situacao_ = QStringLiteral("AgNFe");
