@@ -64,6 +64,7 @@ QString Inteiro(double v) { return QString::number(v, 'f', 0); }
 
 TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form5(owner) {
     SetName(QStringLiteral("F_MultiCTe"));
+    F_MultiCTe = this;
     SetCaption(QStringLiteral("Multi CTe"));
     SetClientWidth(1010);
     SetClientHeight(640);

@@ -10,6 +10,7 @@ TF_MultiCTeMotivoCancelamento* F_MultiCTeMotivoCancelamento = nullptr;
 
 TF_MultiCTeMotivoCancelamento::TF_MultiCTeMotivoCancelamento(TComponent* owner) : TF_Single_Form5(owner) {
     SetName(QStringLiteral("F_MultiCTeMotivoCancelamento"));
+    F_MultiCTeMotivoCancelamento = this;
     SetCaption(QStringLiteral("Motivo Cancelamento Carga MultiCTe"));
     SetClientWidth(460);
     SetClientHeight(220);
@@ -25,6 +26,10 @@ TF_MultiCTeMotivoCancelamento::TF_MultiCTeMotivoCancelamento(TComponent* owner) 
     lblMotivo->SetCaption(QStringLiteral("Motivo Cancelamento"));
     edtMotivo = Make<TMemo>(this, painel, QStringLiteral("edtMotivo"), {8, 26, 444, 130});
     edtMotivo->SetScrollBars(ssVertical);
+}
+
+TF_MultiCTeMotivoCancelamento::~TF_MultiCTeMotivoCancelamento() {
+    if (F_MultiCTeMotivoCancelamento == this) F_MultiCTeMotivoCancelamento = nullptr;
 }
 
 void TF_MultiCTeMotivoCancelamento::FormShow(TObject* Sender) {

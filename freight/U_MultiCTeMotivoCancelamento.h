@@ -16,6 +16,7 @@ class TF_MultiCTeMotivoCancelamento : public TF_Single_Form5 {
     VCL_CLASS(TF_MultiCTeMotivoCancelamento, TF_Single_Form5)
 public:
     explicit TF_MultiCTeMotivoCancelamento(vcl::TComponent* owner);
+    ~TF_MultiCTeMotivoCancelamento() override;
 
     vcl::TLabel* lblMotivo = nullptr;
     vcl::TMemo* edtMotivo = nullptr;

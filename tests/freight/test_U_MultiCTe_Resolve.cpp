@@ -311,3 +311,18 @@ TEST_F(Enviada, PicturesOfTheScreenAfterASendAndAResolveAndOfTheReasonDialog) {
     });
     ASSERT_TRUE(ui.robot.Click(form->btnCancelaNFe).Ok());
 }
+
+TEST_F(Enviada, TheCTeErrorTextGoesToTheOrderOfTheProtocolAndAnEmptyOneClearsIt) {
+    auto erros = [this] {
+        return Valor("SELECT string_agg(concat(sequencial_pedido, ':', cte_log_erros), ',' ORDER BY sequencial_pedido) FROM "
+                     "kaldo_ven.item_multicte WHERE sequencial_romaneio = 91001");
+    };
+    form->GravaLogErroMultiCTE(5002, QStringLiteral("Categoria de entrada não informada"));
+    EXPECT_EQ(erros(), QStringLiteral("91001:,91002:Categoria de entrada não informada"));
+    // The error handler of an entry writes the focused order's text.
+    ASSERT_TRUE(form->Q_NotasFiscais->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 91001));
+    form->NotificarErroMultiCTE(nullptr, vcl::Exception(QStringLiteral("Conta contábil inexistente")));
+    EXPECT_EQ(erros(), QStringLiteral("91001:Conta contábil inexistente,91002:Categoria de entrada não informada"));
+    form->GravaLogErroMultiCTE(5002, QString());
+    EXPECT_EQ(erros(), QStringLiteral("91001:Conta contábil inexistente,91002:"));
+}
