@@ -348,8 +348,6 @@ void TF_MultiCTe::exibirLog(const QString& texto, TColor cor) {
     RichProgresso->SelAttributes()->SetColor(cor);
     RichProgresso->SelAttributes()->SetStyle(cor != clBlack ? TFontStyles() << fsBold : TFontStyles());
     for (const QString& linha : texto.split(QLatin1Char('\n'))) RichProgresso->Lines()->Add(linha);
-    // The caret after the last line keeps the newest step in sight.
-    RichProgresso->SetSelStart(int(RichProgresso->Text().size()));
     if (Showing() && RichProgresso->CanFocus()) RichProgresso->SetFocus();
     Application->ProcessMessages();
 }
