@@ -194,6 +194,35 @@ TEST_F(Acoes, MonitoringSendsTheLastTickedLoadListAndMultiCTeItsOne) {
     EXPECT_TRUE(ui.robot.Click(f->b_MultiCTe).Ok());
 }
 
+TEST_F(Acoes, TheFreightPlatformsRowsGiveTheCTeCountsAndTheIntegratedMark) {
+    AbreEmpresa28();
+    Executa(QStringLiteral("INSERT INTO kaldo_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, "
+                           "integrado, cte_chave_acesso, cte_situacao) VALUES (2812501, 28125, 281251, 1, 'CHAVE-A', 'A'), "
+                           "(2812502, 28125, 281252, 0, 'CHAVE-P', 'P'), (2812503, 28125, 281253, 0, NULL, NULL)"));
+    struct Caso {
+        const char* ajuste;
+        int cte, autorizados;
+        const char* marca;
+    };
+    const Caso casos[] = {
+        {"", 2, 1, "Pendente"},
+        {"UPDATE kaldo_ven.item_multicte SET integrado = 1, cte_situacao = 'A' WHERE id_item_multicte BETWEEN 2812501 AND "
+         "2812503",
+         2, 2, "Integrado"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.marca);
+        if (*c.ajuste) Executa(QString::fromLatin1(c.ajuste));
+        f->Q_Romaneio->Close();
+        f->Q_Romaneio->Open();
+        ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 28125));
+        EXPECT_EQ(f->Q_Romaneio->FieldByName(QStringLiteral("QTD_CTE"))->AsInteger(), c.cte);
+        EXPECT_EQ(f->Q_Romaneio->FieldByName(QStringLiteral("QTD_CTE_AUTORIZADOS"))->AsInteger(), c.autorizados);
+        EXPECT_EQ(f->Q_Romaneio->FieldByName(QStringLiteral("SITUACAO_MULTI_CTE"))->AsString(), QString::fromLatin1(c.marca));
+    }
+    Executa(QStringLiteral("DELETE FROM kaldo_ven.item_multicte WHERE id_item_multicte BETWEEN 2812501 AND 2812503"));
+}
+
 TEST_F(Acoes, DistributionMarkAndButtonFollowTheLoadList) {
     // The agent's pending load list not marked yet: the pop-up item marks it.
     Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET distribuir = NULL WHERE sequencial_romaneio = 28002"));

@@ -1,13 +1,11 @@
 CREATE SEQUENCE kaldo_ven.sq_item_multicte;
--- Items of a load list's multi CT-e integration ('I' integrated).
+-- One order of a load list at the freight platform: its protocols, whether
+-- its NF-e is integrated (1), the token of its NF-e XML and the CT-e the
+-- platform returned for it.
 CREATE TABLE kaldo_ven.item_multicte (
   id_item_multicte numeric NOT NULL,
   sequencial_romaneio numeric,
-  chave_acesso varchar(44),
   cte_situacao varchar(1),
-  situacao varchar(1),
-  -- The order's state at the freight platform: its order and protocols, the
-  -- token of its NF-e XML and the CT-e the platform returned for it.
   sequencial_pedido numeric,
   integrado numeric DEFAULT 0,
   protocolo_integracao numeric,
