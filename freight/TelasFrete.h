@@ -51,6 +51,13 @@ inline TExibeNotaFaturadaCTRC& ExibeNotaFaturadaCTRC() {
     return exibe;
 }
 
+// TF_MultiCTe shown modally for one load list, owned by `dono`, then released.
+using TExibeMultiCTe = std::function<void(vcl::TComponent* dono, double sequencial_romaneio)>;
+inline TExibeMultiCTe& ExibeMultiCTe() {
+    static TExibeMultiCTe exibe;
+    return exibe;
+}
+
 // Registers the freight screens built in this version where nothing was
 // registered. The library's start calls it.
 void InstalaTelasFrete();

@@ -1,5 +1,7 @@
 #include "freight/U_Nota_Faturada_CTRC.h"
 
+#include "freight/U_MultiCTe.h"
+
 #include "core/U_KALDO.h"
 #include "freight/TelasFrete.h"
 #include "freight/U_Fretes_CTRC.h"
@@ -103,6 +105,12 @@ void InstalaTelasFrete() {
             std::unique_ptr<TF_Nota_Faturada_CTRC, TFormFree> dialogo(CreateForm<TF_Nota_Faturada_CTRC>(dono));
             dialogo->sequencial_romaneio = romaneio;
             dialogo->ShowModal();
+        };
+    if (!ExibeMultiCTe())
+        ExibeMultiCTe() = [](TComponent* dono, double romaneio) {
+            std::unique_ptr<TF_MultiCTe, TFormFree> tela(CreateForm<TF_MultiCTe>(dono));
+            tela->SequencialRomaneio = romaneio;
+            tela->ShowModal();
         };
 }
 

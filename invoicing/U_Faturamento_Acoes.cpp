@@ -7,7 +7,8 @@
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
 #include "invoicing/U_Faturamento_Detalhe.h"
 #include "invoicing/U_Gera_Nota_Saida.h"
-#include "invoicing/U_ServicosViagem.h"
+#include "freight/TelasFrete.h"
+#include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
@@ -302,9 +303,8 @@ void TF_Faturamento::b_MultiCTeClick(TObject*) {
     SoAutorizados(Q_Romaneio, marcados);
     if (!b_MultiCTe->Enabled()) return;
     const double romaneio = marcados.back().toDouble();
-    std::unique_ptr<TF_MultiCTe, TFormFree> multi(CreateForm<TF_MultiCTe>(this));
-    multi->SetSequencialRomaneio(romaneio);
-    multi->ShowModal();
+    if (!ExibeMultiCTe()) throw Exception(QStringLiteral("Multi CTe não disponível nesta versão"));
+    ExibeMultiCTe()(this, romaneio);
 }
 
 } // namespace kaldo

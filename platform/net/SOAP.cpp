@@ -7,11 +7,13 @@
 #include <QXmlStreamWriter>
 
 #include <QLocale>
+#include <QStringList>
 
 namespace vcl {
 
 const char* const kSOAPEnvelopeNS = "http://schemas.xmlsoap.org/soap/envelope/";
 const char* const kSOAPEncodingNS = "http://schemas.xmlsoap.org/soap/encoding/";
+const char* const kSOAP12EnvelopeNS = "http://www.w3.org/2003/05/soap-envelope";
 
 namespace {
 
@@ -21,7 +23,8 @@ const QString kXsd = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 constexpr int kProfundidadeMaxima = 200;
 
 void Escreve(QXmlStreamWriter& w, const TSOAPNode& n, bool tipos) {
-    w.writeStartElement(n.Name);
+    if (n.Namespace.isEmpty()) w.writeStartElement(n.Name);
+    else w.writeStartElement(n.Namespace, n.Name);
     if (tipos && !n.XsiType.isEmpty()) w.writeAttribute(kXsi, QStringLiteral("type"), n.XsiType);
     if (n.Nil) w.writeAttribute(kXsi, QStringLiteral("nil"), QStringLiteral("true"));
     if (n.Children.isEmpty()) {
@@ -44,6 +47,7 @@ bool Verdadeiro(QStringView v) { return v == u"true" || v == u"1"; }
 TSOAPNode LeElemento(QXmlStreamReader& r, int profundidade) {
     if (profundidade > kProfundidadeMaxima) throw ESOAPReadError(QStringLiteral("Resposta SOAP aninhada demais."));
     TSOAPNode n(r.name().toString());
+    n.Namespace = r.namespaceUri().toString();
     const QXmlStreamAttributes a = r.attributes();
     for (const QXmlStreamAttribute& at : a) {
         if (at.name() == u"type") n.XsiType = at.value().toString();
@@ -124,8 +128,62 @@ QByteArray SOAPEnvelope(TSOAPStyle style, const QString& ns, const QString& oper
     return out;
 }
 
+namespace {
+
+// The namespaces of the elements below the operation that the writer must
+// declare, in the order of first use.
+void Namespaces(const TSOAPNode& n, QStringList& lista) {
+    if (!n.Namespace.isEmpty() && !lista.contains(n.Namespace)) lista.append(n.Namespace);
+    for (const TSOAPNode& c : n.Children) Namespaces(c, lista);
+}
+
+bool Envelope(QStringView ns) {
+    return ns == QLatin1String(kSOAPEnvelopeNS) || ns == QLatin1String(kSOAP12EnvelopeNS);
+}
+
+// A Fault of either version: 1.1 faultcode/faultstring/detail, 1.2
+// Code/Value, Reason/Text and Detail.
+[[noreturn]] void LancaFalha(const TSOAPNode& n) {
+    QString codigo = n.ChildText(QStringLiteral("faultcode")), texto = n.ChildText(QStringLiteral("faultstring"));
+    const TSOAPNode* d = n.Child(QStringLiteral("detail"));
+    if (const TSOAPNode* c = n.Child(QStringLiteral("Code"))) codigo = c->ChildText(QStringLiteral("Value"));
+    if (const TSOAPNode* m = n.Child(QStringLiteral("Reason"))) texto = m->ChildText(QStringLiteral("Text"));
+    if (!d) d = n.Child(QStringLiteral("Detail"));
+    QString detalhe;
+    if (d) detalhe = d->Children.isEmpty() ? d->Text : d->Children.first().Text;
+    throw ESOAPFault(texto, codigo, detalhe);
+}
+
+} // namespace
+
+QList<TSOAPNode> ReadSOAPHeaders(const QByteArray& xml) {
+    QXmlStreamReader r(xml);
+    QList<TSOAPNode> cabecalho;
+    int nivel = 0;
+    while (!r.atEnd()) {
+        const auto t = r.readNext();
+        if (t == QXmlStreamReader::EndElement) {
+            --nivel;
+            continue;
+        }
+        if (t != QXmlStreamReader::StartElement) continue;
+        if (nivel == 0 && (!Envelope(r.namespaceUri()) || r.name() != u"Envelope"))
+            throw ESOAPReadError(QStringLiteral("Pedido sem envelope SOAP."));
+        if (nivel == 1) {
+            if (Envelope(r.namespaceUri()) && r.name() == u"Header") {
+                TSOAPNode h = LeElemento(r, 0);
+                return h.Children;
+            }
+            r.skipCurrentElement();
+            continue;
+        }
+        ++nivel;
+    }
+    if (r.hasError()) throw ESOAPReadError(QStringLiteral("Pedido SOAP ilegível: ") + r.errorString());
+    return cabecalho;
+}
+
 TSOAPNode ReadSOAPReply(const QByteArray& xml) {
-    const QString env = QString::fromLatin1(kSOAPEnvelopeNS);
     QXmlStreamReader r(xml);
     // Envelope, then Body, then its first element.
     int nivel = 0;
@@ -137,31 +195,75 @@ TSOAPNode ReadSOAPReply(const QByteArray& xml) {
         }
         if (t != QXmlStreamReader::StartElement) continue;
         if (nivel == 0) {
-            if (r.namespaceUri() != env || r.name() != u"Envelope")
+            if (!Envelope(r.namespaceUri()) || r.name() != u"Envelope")
                 throw ESOAPReadError(QStringLiteral("Resposta sem envelope SOAP."));
         } else if (nivel == 1) {
-            if (r.namespaceUri() == env && r.name() == u"Body") {
+            if (Envelope(r.namespaceUri()) && r.name() == u"Body") {
                 ++nivel;
                 continue;
             }
             r.skipCurrentElement();   // Header
             continue;
         } else {
-            const bool falha = r.namespaceUri() == env && r.name() == u"Fault";
+            const bool falha = Envelope(r.namespaceUri()) && r.name() == u"Fault";
             TSOAPNode n = LeElemento(r, 0);
-            if (falha) {
-                const TSOAPNode* d = n.Child(QStringLiteral("detail"));
-                QString detalhe;
-                if (d) detalhe = d->Children.isEmpty() ? d->Text : d->Children.first().Text;
-                throw ESOAPFault(n.ChildText(QStringLiteral("faultstring")), n.ChildText(QStringLiteral("faultcode")),
-                                 detalhe);
-            }
+            if (falha) LancaFalha(n);
             return n;
         }
         ++nivel;
     }
     if (r.hasError()) throw ESOAPReadError(QStringLiteral("Resposta SOAP ilegível: ") + r.errorString());
     throw ESOAPReadError(QStringLiteral("Resposta SOAP sem corpo."));
+}
+
+QByteArray SOAP12Envelope(const QString& ns, const QString& operation, const QList<TSOAPNode>& parts,
+                          const QList<TSOAPNode>& headers) {
+    const QString env = QString::fromLatin1(kSOAP12EnvelopeNS);
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.writeStartDocument(QStringLiteral("1.0"));
+    w.writeNamespace(env, QStringLiteral("SOAP-ENV"));
+    w.writeStartElement(env, QStringLiteral("Envelope"));
+    if (!headers.isEmpty()) {
+        w.writeStartElement(env, QStringLiteral("Header"));
+        for (TSOAPNode h : headers) {
+            if (h.Namespace.isEmpty()) h.Namespace = env;
+            Escreve(w, h, false);
+        }
+        w.writeEndElement();
+    }
+    w.writeStartElement(env, QStringLiteral("Body"));
+    w.writeStartElement(operation);
+    w.writeDefaultNamespace(ns);
+    // The data-contract namespaces once, on the operation element.
+    QStringList lista;
+    for (const TSOAPNode& p : parts) Namespaces(p, lista);
+    for (int i = 0; i < lista.size(); ++i) w.writeNamespace(lista[i], QStringLiteral("q") + QString::number(i + 1));
+    for (const TSOAPNode& p : parts) Escreve(w, p, false);
+    w.writeEndDocument();
+    Declaracao(out);
+    return out;
+}
+
+QByteArray SOAP12FaultEnvelope(const QString& code, const QString& reason, const QString& detail) {
+    const QString env = QString::fromLatin1(kSOAP12EnvelopeNS);
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.writeStartDocument(QStringLiteral("1.0"));
+    w.writeNamespace(env, QStringLiteral("s"));
+    w.writeStartElement(env, QStringLiteral("Envelope"));
+    w.writeStartElement(env, QStringLiteral("Body"));
+    w.writeStartElement(env, QStringLiteral("Fault"));
+    w.writeStartElement(env, QStringLiteral("Code"));
+    w.writeTextElement(env, QStringLiteral("Value"), code);
+    w.writeEndElement();
+    w.writeStartElement(env, QStringLiteral("Reason"));
+    w.writeTextElement(env, QStringLiteral("Text"), reason);
+    w.writeEndElement();
+    if (!detail.isEmpty()) w.writeTextElement(env, QStringLiteral("Detail"), detail);
+    w.writeEndDocument();
+    Declaracao(out);
+    return out;
 }
 
 QByteArray SOAPFaultEnvelope(const QString& faultCode, const QString& faultString, const QString& detail) {
@@ -195,16 +297,24 @@ QString SOAPDateTime(const QDateTime& utc) {
 TSOAPClient::TSOAPClient(TComponent* owner) : TComponent(owner) {}
 
 TSOAPNode TSOAPClient::Call(const QString& operation, const QList<TSOAPNode>& parts) {
-    lastRequest_ = SOAPEnvelope(Style, Namespace, operation, parts);
+    lastRequest_ = Version == TSOAPVersion::Soap12 ? SOAP12Envelope(Namespace, operation, parts, Headers)
+                                                   : SOAPEnvelope(Style, Namespace, operation, parts);
     lastResponse_.clear();
+    if (OnBeforeExecute) OnBeforeExecute(operation, lastRequest_);
     net::HttpPedido p;
     p.verb = "POST";
     p.url = URL;
     p.body = &lastRequest_;
-    const QString acao = Namespace + ActionSeparator() + operation;
+    const QString acao = Action.isEmpty() ? Namespace + ActionSeparator() + operation : Action;
     net::ConfereCabecalho(QStringLiteral("SOAPAction"), acao);
-    p.headers.append({QByteArray("Content-Type"), QByteArray("text/xml; charset=utf-8")});
-    p.headers.append({QByteArray("SOAPAction"), QByteArray(1, '"') + acao.toUtf8() + '"'});
+    if (Version == TSOAPVersion::Soap12) {
+        // The action travels in the content type (a quoted parameter).
+        p.headers.append({QByteArray("Content-Type"),
+                          QByteArray("application/soap+xml; charset=utf-8; action=\"") + acao.toUtf8() + '"'});
+    } else {
+        p.headers.append({QByteArray("Content-Type"), QByteArray("text/xml; charset=utf-8")});
+        p.headers.append({QByteArray("SOAPAction"), QByteArray(1, '"') + acao.toUtf8() + '"'});
+    }
     p.connectTimeout = ConnectTimeout;
     p.readTimeout = ReadTimeout;
     p.requestTimeout = ReadTimeout;

@@ -1,9 +1,10 @@
-// SOAP 1.1 envelopes over the blocking HTTP exchange: a request written in
-// document/literal style (the operation element in the service namespace,
-// its parts qualified by it) or rpc style (the operation element in its own
-// namespace, unqualified parts with their xsi:type, SOAP encoding), and the
-// reply read into a tree of elements by local name, whatever prefixes and
-// encoding attributes it carries. A Fault raises ESOAPFault.
+// SOAP 1.1 and 1.2 envelopes over the blocking HTTP exchange: a request
+// written in document/literal style (the operation element in the service
+// namespace, its parts qualified by it) or rpc style (the operation element in
+// its own namespace, unqualified parts with their xsi:type, SOAP encoding),
+// with optional header elements, and the reply read into a tree of elements by
+// local name, whatever prefixes and encoding attributes it carries. A Fault of
+// either version raises ESOAPFault.
 #pragma once
 
 #include "platform/sys/Classes.h"
@@ -13,6 +14,8 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 namespace vcl {
 
@@ -38,6 +41,9 @@ struct TSOAPNode {
     QString Name;
     QString Text;
     QString XsiType;   // written in rpc style ("xsd:string"); read as found
+    // Written: the element's own namespace (empty: its parent's). Read: the
+    // namespace the element was found in.
+    QString Namespace;
     bool Nil = false;  // xsi:nil="true"
     QList<TSOAPNode> Children;
 
@@ -55,18 +61,29 @@ struct TSOAPNode {
 };
 
 enum class TSOAPStyle { Document, Rpc };
+enum class TSOAPVersion { Soap11, Soap12 };
 
 extern const char* const kSOAPEnvelopeNS;   // "http://schemas.xmlsoap.org/soap/envelope/"
+extern const char* const kSOAP12EnvelopeNS; // "http://www.w3.org/2003/05/soap-envelope"
 extern const char* const kSOAPEncodingNS;   // "http://schemas.xmlsoap.org/soap/encoding/"
 
 // The whole request envelope, UTF-8 with its declaration.
 QByteArray SOAPEnvelope(TSOAPStyle style, const QString& ns, const QString& operation,
                         const QList<TSOAPNode>& parts);
+// A SOAP 1.2 document envelope (prefix "SOAP-ENV"): the header elements
+// without a namespace of their own are written in the envelope's, as
+// "<SOAP-ENV:Name>"; the operation element declares `ns` as the default one.
+QByteArray SOAP12Envelope(const QString& ns, const QString& operation, const QList<TSOAPNode>& parts,
+                          const QList<TSOAPNode>& headers = {});
 // The Body's first element of a reply envelope; ESOAPFault for a Fault,
 // ESOAPReadError for anything else that is not an envelope.
 TSOAPNode ReadSOAPReply(const QByteArray& xml);
 // A Fault envelope (the peers' and the tests' side).
 QByteArray SOAPFaultEnvelope(const QString& faultCode, const QString& faultString, const QString& detail = QString());
+QByteArray SOAP12FaultEnvelope(const QString& code, const QString& reason, const QString& detail = QString());
+// The Header's elements of an envelope of either version (the peers' side);
+// ESOAPReadError when it is no envelope.
+QList<TSOAPNode> ReadSOAPHeaders(const QByteArray& xml);
 
 // Values as XML Schema writes them, whatever the process's formats.
 QString SOAPDecimal(double v, int decimals = -1);   // "." always; -1: shortest exact text
@@ -82,6 +99,14 @@ public:
     QString URL;        // the endpoint called
     QString Namespace;  // of the operation element
     TSOAPStyle Style = TSOAPStyle::Document;
+    TSOAPVersion Version = TSOAPVersion::Soap11;
+    // The action of the calls; empty: Namespace + separator + operation.
+    QString Action;
+    // Header elements of every request (SOAP 1.2 only).
+    QList<TSOAPNode> Headers;
+    // Runs on the serialized request just before it leaves; what it leaves
+    // in the text is sent and kept as LastRequest.
+    std::function<void(const QString& operation, QByteArray& request)> OnBeforeExecute;
     // SOAPAction = Namespace + separator + operation: "/" for document
     // services (.asmx), "#" for rpc ones.
     QString ActionSeparator() const { return Style == TSOAPStyle::Rpc ? QStringLiteral("#") : QStringLiteral("/"); }

@@ -1,7 +1,8 @@
 // The load-list actions beside the list: grouping authorised load lists,
 // trip monitoring, the multi CT-e platform and the distribution mark.
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
-#include "invoicing/U_ServicosViagem.h"
+#include "freight/U_MultiCTe.h"
+#include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/ComCtrls.h"
 #include "tests/invoicing/DistribuicaoFixture.h"
@@ -186,11 +187,40 @@ TEST_F(Acoes, MonitoringSendsTheLastTickedLoadListAndMultiCTeItsOne) {
     EXPECT_TRUE(ui.robot.Click(f->b_MultiCTe).Aborted());
     Marca({28125});
     ui.ExpectModal<TF_MultiCTe>([&](TF_MultiCTe& m) {
-        EXPECT_EQ(m.SequencialRomaneio(), 28125);
-        EXPECT_EQ(m.lblServico->Caption(), QStringLiteral("Multi CTe não disponível nesta versão"));
+        EXPECT_EQ(m.SequencialRomaneio, 28125);
+        EXPECT_EQ(m.Caption(), QStringLiteral("Multi CTe"));
         EXPECT_TRUE(ui.robot.Click(m.B_Sair).Ok());
     });
     EXPECT_TRUE(ui.robot.Click(f->b_MultiCTe).Ok());
+}
+
+TEST_F(Acoes, TheFreightPlatformsRowsGiveTheCTeCountsAndTheIntegratedMark) {
+    AbreEmpresa28();
+    Executa(QStringLiteral("INSERT INTO kaldo_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, "
+                           "integrado, cte_chave_acesso, cte_situacao) VALUES (2812501, 28125, 281251, 1, 'CHAVE-A', 'A'), "
+                           "(2812502, 28125, 281252, 0, 'CHAVE-P', 'P'), (2812503, 28125, 281253, 0, NULL, NULL)"));
+    struct Caso {
+        const char* ajuste;
+        int cte, autorizados;
+        const char* marca;
+    };
+    const Caso casos[] = {
+        {"", 2, 1, "Pendente"},
+        {"UPDATE kaldo_ven.item_multicte SET integrado = 1, cte_situacao = 'A' WHERE id_item_multicte BETWEEN 2812501 AND "
+         "2812503",
+         2, 2, "Integrado"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.marca);
+        if (*c.ajuste) Executa(QString::fromLatin1(c.ajuste));
+        f->Q_Romaneio->Close();
+        f->Q_Romaneio->Open();
+        ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 28125));
+        EXPECT_EQ(f->Q_Romaneio->FieldByName(QStringLiteral("QTD_CTE"))->AsInteger(), c.cte);
+        EXPECT_EQ(f->Q_Romaneio->FieldByName(QStringLiteral("QTD_CTE_AUTORIZADOS"))->AsInteger(), c.autorizados);
+        EXPECT_EQ(f->Q_Romaneio->FieldByName(QStringLiteral("SITUACAO_MULTI_CTE"))->AsString(), QString::fromLatin1(c.marca));
+    }
+    Executa(QStringLiteral("DELETE FROM kaldo_ven.item_multicte WHERE id_item_multicte BETWEEN 2812501 AND 2812503"));
 }
 
 TEST_F(Acoes, DistributionMarkAndButtonFollowTheLoadList) {

@@ -76,7 +76,9 @@
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "integrations/U_CEP.h"
 #include "integrations/U_SEFAZ.h"
-#include "invoicing/U_ServicosViagem.h"
+#include "freight/U_MultiCTe.h"
+#include "freight/U_MultiCTeMotivoCancelamento.h"
+#include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "library/U_Erro.h"
 #include "library/U_ProcessarContabilizacaoInconsistencia.h"
@@ -338,6 +340,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_ExpedicaoNovoConsultaClienteSefaz>();
     Opens<TF_IntegracaoMonitoramentoViagens>();
     Opens<TF_MultiCTe>();
+    Opens<TF_MultiCTeMotivoCancelamento>();
     Opens<TF_VerificaPeso>();
     Opens<TF_Verifica_Senha>();
     Opens<TF_DigitacaoPedidoSelecionaRomaneio>();

@@ -88,7 +88,9 @@
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "integrations/U_CEP.h"
 #include "integrations/U_SEFAZ.h"
-#include "invoicing/U_ServicosViagem.h"
+#include "freight/U_MultiCTe.h"
+#include "freight/U_MultiCTeMotivoCancelamento.h"
+#include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "library/U_Erro.h"
 #include "library/U_ProcessarContabilizacaoInconsistencia.h"
@@ -361,6 +363,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_CEP>("TF_CEP"),
         Plain<TF_SEFAZ>("TF_SEFAZ"),
         Plain<TF_MultiCTe>("TF_MultiCTe"),
+        Plain<TF_MultiCTeMotivoCancelamento>("TF_MultiCTeMotivoCancelamento"),
         Plain<TF_IntegracaoMonitoramentoViagens>("TF_IntegracaoMonitoramentoViagens"),
         Plain<TF_VerificaPeso>("TF_VerificaPeso"),
         Plain<TF_Verifica_Senha>("TF_Verifica_Senha"),

@@ -1,6 +1,7 @@
 // kaldo-servicos-fake: the tests' fake webhooks API, postal-code service,
-// SOAP trip-monitoring service, cargo insurer, Pathfind trip release, Trafegus
-// and Ravex as a program, for the demo
+// SOAP trip-monitoring service, cargo insurer, Pathfind trip release, Trafegus,
+// Ravex and the freight platform (its token: the password) as a program, for
+// the demo
 // (all on one port; the trip service and the insurer, code ATM "DEMO", take
 // the same login).
 //
@@ -12,6 +13,7 @@
 // SIGTERM/SIGINT.
 #include "tests/support/FakeCepServer.h"
 #include "tests/support/FakeMonitoramentoServer.h"
+#include "tests/support/FakeMultiCTe.h"
 #include "tests/support/FakePathfind.h"
 #include "tests/support/FakeProgram.h"
 #include "tests/support/FakeRavex.h"
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
     ravex.PoeEstado(QStringLiteral("MT"), 51);
     ravex.PoeCidade(51, QStringLiteral("Cuiabá"), 5103403);
     ravex.PoeTransportadora(QStringLiteral("88111222000133"), 8801);
+    // The freight platform of company 1 (load list 31501): the token is the password.
+    kaldo::test::FakeMultiCTe multicte(servidor.peer, senha);
     if (!servidor.Start(programa.porta)) return programa.Uso("não foi possível escutar em 127.0.0.1");
     if (int r = programa.PublicaPortaEEspera(servidor.peer.Port())) return r;
     servidor.Stop();

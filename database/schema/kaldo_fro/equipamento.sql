@@ -27,5 +27,8 @@ CREATE TABLE kaldo_fro.equipamento (
   tara_kg numeric,
   codigo_proprietario numeric,
   id_integracao_ravex numeric,
+  -- The body type code ("01" to "05") and the vehicle's registration.
+  tipo_carroceria varchar(2),
+  renavam varchar(20),
   CONSTRAINT equipamento_pkey PRIMARY KEY (codigo_equipamento)
 );

@@ -173,6 +173,14 @@ CREATE TABLE kaldo_ven.parametros (
   vias_certificado numeric,
   informar_numero_sif numeric,
   imprime_dados_certificado numeric,
+  -- The freight platform: the company's API in the integration register, its
+  -- branch code there and the accounts of the CT-e it returns.
+  id_integracao_api_multi_cte numeric,
+  codigo_filial_integ_multi_cte numeric,
+  multicte_categoria numeric,
+  multicte_comp_categoria numeric,
+  multicte_conta_contabil numeric,
+  multicte_objeto_custo numeric,
   sq_pedido varchar(61),  -- the sequence of the company's order keys (null: kaldo_ven.sq_pedido)
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );

@@ -41,6 +41,7 @@ CREATE TABLE kaldo_ven.romaneio (
   id_viagem_monitoramento numeric,
   polyline_roteirizador text,
   km_final numeric,
+  km_inicial numeric,
   id_viagem_trafegus numeric,
   horario_lacre timestamp(0),
   sequencial_regiao_venda numeric,

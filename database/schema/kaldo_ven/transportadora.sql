@@ -26,5 +26,10 @@ CREATE TABLE kaldo_ven.transportadora (
   enviar_email_transportadora numeric DEFAULT 0,
   id_auto_texto numeric,
   aceita_obs_subcontrato numeric DEFAULT 0,  -- 1: the freight bills may name it as subcontracted carrier
+  -- The carrier's trade name and road registration, and whether the freight
+  -- platform may release its payments (1).
+  nome_fantasia varchar(100),
+  rntrc varchar(20),
+  liberacao_pagamento numeric,
   CONSTRAINT transportadora_pkey PRIMARY KEY (sequencial_transportadora)
 );

@@ -1,4 +1,4 @@
-// SOAP 1.1 envelopes written and read, and the client against a fake peer.
+// SOAP 1.1 and 1.2 envelopes written and read, and the client against a fake peer.
 #include "platform/net/IdHTTP.h"
 #include "platform/net/SOAP.h"
 #include "tests/support/FakeRestPeer.h"
@@ -143,4 +143,61 @@ TEST_F(Soap, AFaultRaisesItsFaultStringAndOtherFailuresTheirOwnError) {
     EXPECT_THROW(c.Call(QStringLiteral("Op"), {}), ESOAPReadError);
     c.URL = "http://127.0.0.1:" + QString::number(FakeRestPeer::ClosedPort()) + "/s";
     EXPECT_THROW(c.Call(QStringLiteral("Op"), {}), EIdSocketError);
+}
+
+TEST(SoapEnvelope, Soap12WritesTheHeaderInTheEnvelopeAndTheDataContractsOnTheOperation) {
+    TSOAPNode carga(QStringLiteral("carga"));
+    TSOAPNode& pessoa = carga.Add(QStringLiteral("Pessoa"));
+    pessoa.Namespace = QStringLiteral("urn:a");
+    pessoa.Add(QStringLiteral("Nome"), QStringLiteral("Zé")).Namespace = QStringLiteral("urn:b");
+    carga.Add(QStringLiteral("Item"));
+    const QByteArray xml = SOAP12Envelope(QStringLiteral("http://tempuri.org/"), QStringLiteral("Op"), {carga},
+                                          {TSOAPNode(QStringLiteral("Token"), QStringLiteral("t1"))});
+    EXPECT_EQ(QString::fromUtf8(xml).toStdString(),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                             "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\">"
+                             "<SOAP-ENV:Header><SOAP-ENV:Token>t1</SOAP-ENV:Token></SOAP-ENV:Header><SOAP-ENV:Body>"
+                             "<Op xmlns=\"http://tempuri.org/\" xmlns:q1=\"urn:a\" xmlns:q2=\"urn:b\"><carga>"
+                             "<q1:Pessoa><q2:Nome>Zé</q2:Nome></q1:Pessoa><Item/></carga></Op>"
+                             "</SOAP-ENV:Body></SOAP-ENV:Envelope>\n")
+                  .toStdString());
+    const QList<TSOAPNode> cabecalho = ReadSOAPHeaders(xml);
+    ASSERT_EQ(cabecalho.size(), 1);
+    EXPECT_EQ(cabecalho[0].Namespace, QString::fromLatin1(kSOAP12EnvelopeNS));
+    const TSOAPNode corpo = ReadSOAPReply(xml);
+    EXPECT_EQ(corpo.Child(QStringLiteral("carga"))->Child(QStringLiteral("Pessoa"))->Namespace, QStringLiteral("urn:a"));
+}
+
+TEST_F(Soap, ASoap12CallCarriesItsActionInTheContentTypeAndTheHookShapesWhatLeaves) {
+    peer.Script("POST", "/c.svc",
+                {{200,
+                  "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body><OpResponse "
+                  "xmlns=\"http://tempuri.org/\"><OpResult>9</OpResult></OpResponse></s:Body></s:Envelope>",
+                  "application/soap+xml; charset=utf-8"},
+                 {500, SOAP12FaultEnvelope("s:Sender", "Token inválido", "sem token"), "application/soap+xml"}});
+    TSOAPClient c;
+    c.URL = peer.BaseUrl() + "/c.svc";
+    c.Namespace = QStringLiteral("http://tempuri.org/");
+    c.Version = TSOAPVersion::Soap12;
+    c.Action = QStringLiteral("http://tempuri.org/ICargas/Op");
+    c.Headers = {TSOAPNode(QStringLiteral("Token"), QStringLiteral("t1"))};
+    c.OnBeforeExecute = [](const QString&, QByteArray& req) {
+        req.replace("<SOAP-ENV:Token>", "<Token xmlns=\"Token\">").replace("</SOAP-ENV:Token>", "</Token>");
+    };
+    EXPECT_EQ(c.Call(QStringLiteral("Op"), {}).ChildText(QStringLiteral("OpResult")), QStringLiteral("9"));
+    const auto req = peer.LastRequest();
+    EXPECT_EQ(req.Header("Content-Type"),
+              QByteArray("application/soap+xml; charset=utf-8; action=\"http://tempuri.org/ICargas/Op\""));
+    EXPECT_TRUE(req.Header("SOAPAction").isEmpty());
+    EXPECT_EQ(req.body, c.LastRequest());
+    EXPECT_TRUE(req.body.contains("<Token xmlns=\"Token\">t1</Token>"));
+    try {
+        c.Call(QStringLiteral("Op"), {});
+        ADD_FAILURE() << "no fault raised";
+    } catch (const ESOAPFault& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Token inválido"));
+        EXPECT_EQ(e.FaultCode(), QStringLiteral("s:Sender"));
+        EXPECT_EQ(e.Detail(), QStringLiteral("sem token"));
+    }
+    EXPECT_TRUE(c.LastResponse().contains("Token inválido"));
 }
