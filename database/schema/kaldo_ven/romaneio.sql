@@ -100,7 +100,6 @@ CREATE TABLE kaldo_ven.romaneio (
   -- flags the import writes.
   id_retorno_roteirizador numeric,
   liberado numeric,
-  km_inicial numeric,
   vale numeric,
   sobra numeric,
   em_expedicao numeric,
