@@ -20,6 +20,16 @@ void ImpEm(TRDprint& rd, int linha, int coluna, const QString& texto, unsigned e
     Imp(rd, {linha, coluna}, texto, estilo);
 }
 
+// A right-aligned amount whose column starts before its neighbour's end
+// (`fimVizinho`, one past its last column): its padding only moves it, or its
+// blanks would wipe out the neighbour's last characters.
+void ImpDepois(TRDprint& rd, int linha, int coluna, const QString& texto, unsigned estilo, int fimVizinho) {
+    qsizetype brancos = 0;
+    if (fimVizinho > coluna)
+        while (brancos < texto.size() - 1 && texto.at(brancos) == u' ') ++brancos;
+    ImpEm(rd, linha, coluna + static_cast<int>(brancos), texto.mid(brancos), estilo);
+}
+
 bool Nulo(TDataSet* ds, const char* campo) { return ds->FieldByName(QString::fromLatin1(campo))->IsNull(); }
 
 void LinhaItem(TNotaSegundaFamilia& n, TDataSet* item, const TColunasItemPlemarok& c, bool suframa, int l) {
@@ -40,9 +50,9 @@ void LinhaItem(TNotaSegundaFamilia& n, TDataSet* item, const TColunasItemPlemaro
         ImpEm(rd, l, c.situacao, Txt(item, "CODIGO_SITUACAO_TRIBUTARIA"), e);
         ImpEm(rd, l, c.unidade, unidade.left(3), e);
         if (c.peso) ImpEm(rd, l, c.peso, f.RetRec(Picture("##,###.000", Num(item, "PESO_LIQUIDO")), 12), e);
-        ImpEm(rd, l, c.quantidade,
-              f.RetRec(Picture("##,###.000", Num(item, kg ? "PESO_LIQUIDO" : "QUANTIDADE")), 12), e);
-        ImpEm(rd, l, c.unitario, f.RetRec(Moeda(Num(item, "VALOR_UNITARIO")), 9), e);
+        ImpDepois(rd, l, c.quantidade, f.RetRec(Picture("##,###.000", Num(item, kg ? "PESO_LIQUIDO" : "QUANTIDADE")), 12),
+                  e, c.unidade + 3);
+        ImpDepois(rd, l, c.unitario, f.RetRec(Moeda(Num(item, "VALOR_UNITARIO")), 9), e, c.quantidade + 12);
         valor(c.total, Num(item, "TOTAL_ITEM"));
         if (!suframa) ImpEm(rd, l, c.aliquota, f.RetRec(Picture("#0", Num(item, "ALIQUOTA_ICMS")), 2), e);
         return;

@@ -175,7 +175,9 @@ void TNotaPelgravon::Itens() {
             rd_.Imp(linha, 95, f_.RetRec(Picture("#,##0.00####", Num(item, "VALOR_UNITARIO")), 12));
             rd_.Imp(linha, 119, f_.RetRec(Picture("##,###,##0.00#", Num(item, "VALOR_TOTAL_PRODUTO")), 14));
             TField* aliquota = item->FieldByName(QStringLiteral("ALIQUOTA_ICMS"));
-            rd_.Imp(linha, 132, f_.RetRec(aliquota->IsNull() ? Picture("##%", 0) : Picture("0%", aliquota->AsFloat()), 5));
+            // The total's last column is the rate's first: the rate's padding only moves it.
+            ImpSemBrancos(rd_, linha, 132,
+                          f_.RetRec(aliquota->IsNull() ? Picture("##%", 0) : Picture("0%", aliquota->AsFloat()), 5));
             total += Currency(Num(item, "VALOR_TOTAL_PRODUTO"));
         } else if (!observacao->IsNull()) {
             // A remark takes the line below and counts twice.
