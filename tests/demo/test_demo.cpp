@@ -71,6 +71,9 @@ const RomaneioReadme kRomaneios[] = {
     {29501, 29, Onde::Montagem, 0, nullptr, "load list 29501 with an order taken by the routing system"},
     {69701, 697, Onde::NotasFaturadas, 0, "69701,69702,69703,69704", "On load list 69701: notes of fifteen rows"},
     {69702, 697, Onde::NotasFaturadas, 0, "69705,69706,69707,69708,69709", "On load list 69702: a two-line body remark"},
+    {69801, 698, Onde::NotasFaturadas, 0, "69801,69802,69803", "On load list 69801 (seal \"LAC-69801\", three loading orders)"},
+    {69802, 698, Onde::NotasFaturadas, 0, "69804,69805", "on load list 69802: twenty rows with the ICMS-group remarks"},
+    {69803, 6980, Onde::NotasFaturadas, 0, "69806,69807", "on load list 69803, twenty and eighteen rows"},
 };
 
 struct EmpresaReadme {
@@ -92,6 +95,8 @@ const EmpresaReadme kEmpresas[] = {
     {330, nullptr, nullptr, "company 330 has the emitter's page and the DANFE"},
     {331, "AGRI", nullptr, "company 331 (\"AGRI\") a rural property"},
     {697, nullptr, nullptr, "print company 697's notes once"},
+    {698, "FRIG", nullptr, "preview company 698's notes one job each"},
+    {6980, "DIST", nullptr, "6980's notes (line of business \"DIST\")"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").
