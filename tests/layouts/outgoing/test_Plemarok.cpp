@@ -251,11 +251,12 @@ TEST_F(Plemarok, AValidSuframaRegistrationPrintsNoRatesAndItsRows) {
 
 TEST_F(Plemarok, TheTaxLineOfAPublicBodyOrOfTwoReducedRates) {
     Run(QStringLiteral("update kaldo_ven.produto set sequencial_grupo_icms = 32001 where sequencial_produto in (32001, 32002)"));
-    Run(QStringLiteral("update kaldo_mat.estado set codigo_regiao_uf = 3 where uf = 'MT'"));
-    Run(QStringLiteral("insert into kaldo_mat.estado (uf, codigo_regiao_uf) select 'MT', 3"
-                       " where not exists (select 1 from kaldo_mat.estado where uf = 'MT')"));
+    Run(QStringLiteral("insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('MT', 3)"
+                       " on conflict (uf) do update set codigo_regiao_uf = coalesce(kaldo_mat.estado.codigo_regiao_uf, 3)"));
+    Run(QStringLiteral("delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms between 32000 and 32999"));
     Run(QStringLiteral("insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
-                       " sequencial_categoria_pedido, destino, aliquota, reducao) values (32001, 32001, 32001, 3, 12, 25)"));
+                       " sequencial_categoria_pedido, destino, aliquota, reducao)"
+                       " select 32901, 32001, 32001, e.codigo_regiao_uf, 12, 25 from kaldo_mat.estado e where e.uf = 'MT'"));
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set base_calculo = 500 where sequencial_nota_saida = 32011"));
     Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
                        " tipo_tributacao, base_calculo, aliquota, observacoes) values"
