@@ -24,10 +24,10 @@ VALUES (69801, 1, 'Venda Sinop', 'V', '1', 'NF');
 INSERT INTO kaldo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MT', 'MT', 5)
 ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = COALESCE(kaldo_mat.estado.codigo_regiao_uf, 5);
 -- Groups 69801 (12%, base reduced by 25%) and 69802 (7%, reduced by 30%), each with its remark.
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_categoria_pedido, uf_destino,
-                                  codigo_situacao_tributaria, aliquota_icms, observacao)
-VALUES (69801, 69801, 69801, 'MT', '020', 12, 'Base de cálculo reduzida em 25% conforme o regulamento do ICMS.'),
-       (69802, 69802, 69801, 'MT', '020', 7, 'Base de cálculo reduzida em 30% nas saídas internas de carnes.');
+INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, codigo_grupo, sequencial_categoria_pedido,
+                                  uf_destino, codigo_situacao_tributaria, aliquota_icms, observacao)
+VALUES (69801, 69801, 'R25', 69801, 'MT', '020', 12, 'Base de cálculo reduzida em 25% conforme o regulamento do ICMS.'),
+       (69802, 69802, 'R30', 69801, 'MT', '020', 7, 'Base de cálculo reduzida em 30% nas saídas internas de carnes.');
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
                                        destino, codigo_situacao_tributaria, aliquota, reducao, observacao)
 SELECT 69800 + g, 69800 + g, 69801, (SELECT codigo_regiao_uf FROM kaldo_mat.estado WHERE uf = 'MT'), '020',
@@ -71,12 +71,15 @@ INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_
 VALUES (69801, 698, timestamp '2025-01-14', timestamp '2025-01-14', 'F', 'LAC-69801', 'N', 'QBT-6980'),
        (69802, 698, timestamp '2025-01-14', timestamp '2025-01-14', 'F', NULL, 'N', 'QBT-6981'),
        (69803, 6980, timestamp '2025-01-14', timestamp '2025-01-14', 'F', NULL, 'N', 'QBT-6982');
--- Notes k: load list, company, customer, loading order, rows, titles, public body, carrier.
+-- Notes k: load list, company, customer, loading order, products, titles, public body, carrier. The
+-- form rows: on 69801 the products and the seal row (11, 12, 22); on 69802 the products and the two
+-- group remarks (20), or the products alone for the foreign customer (21); on 69803 the products,
+-- the two group remarks and the note's remark (20), or the products and the group remarks (18).
 CREATE TEMPORARY TABLE demo_plemarok (k, r, e, c, ordem, rows, titulos, publico, transp) AS
-VALUES (1, 69801, 698, 69801, 1, 11, 5, 0, 69801), (2, 69801, 698, 69802, 2, 12, 2, 1, 69802),
-       (3, 69801, 698, 69801, 3, 22, 1, 0, NULL), (4, 69802, 698, 69804, 1, 20, 3, 0, 69801),
-       (5, 69802, 698, 69803, 2, 21, 1, 0, NULL), (6, 69803, 6980, 69804, 1, 20, 3, 0, 69801),
-       (7, 69803, 6980, 69801, 2, 18, 1, 0, 69802);
+VALUES (1, 69801, 698, 69801, 1, 10, 5, 0, 69801), (2, 69801, 698, 69802, 2, 11, 2, 1, 69802),
+       (3, 69801, 698, 69801, 3, 21, 1, 0, NULL), (4, 69802, 698, 69804, 1, 18, 3, 0, 69801),
+       (5, 69802, 698, 69803, 2, 21, 1, 0, NULL), (6, 69803, 6980, 69804, 1, 17, 3, 0, 69801),
+       (7, 69803, 6980, 69801, 2, 16, 1, 0, 69802);
 INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa, codigo_cliente,
                               codigo_representante, id_especie_cobranca, sequencial_categoria_pedido, situacao,
                               data_pedido, ordem_carregamento, venda_orgao_publico, sequencial_transportadora,
@@ -95,19 +98,25 @@ SELECT 69800 + k, 6980 + k, 69800 + k, r, e, c, 69801, 'R', 'G', rows * 50.0, ro
   FROM demo_plemarok;
 -- Rows of 5 kg at 10,00 (product 9801 by the box: its quantity of 2).
 INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
-                                          quantidade, valor_unitario, peso, base_calculo)
-SELECT 698000 + k * 50 + g, 69800 + k, 69800 + g, CASE WHEN g = 1 THEN 2 ELSE 1 END, 10.00, 5.0, 50.0
+                                          quantidade, valor_unitario, peso, base_calculo, codigo_natureza_operacao)
+SELECT 698000 + k * 50 + g, 69800 + k, 69800 + g, CASE WHEN g = 1 THEN 2 ELSE 1 END, 10.00, 5.0, 50.0, 5101
   FROM demo_plemarok, generate_series(1, rows) g;
 INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
 SELECT sequencial_item_saida_produto, sequencial_item_saida_produto, 5.0, concat('S', sequencial_item_saida_produto)
   FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida BETWEEN 69801 AND 69807;
 INSERT INTO kaldo_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida, sequencial_pedido, tipo_item)
 SELECT r, 69800 + k, 69800 + k, CASE WHEN k = 7 THEN 'EX' ELSE 'GE' END FROM demo_plemarok;
--- The reduced bases of the 22-row note, one per rate.
+-- The ICMS rows of the notes; the 22-row note's reduced bases, one per rate.
+INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)
+SELECT 5101, 'Venda de produção do estabelecimento'
+ WHERE NOT EXISTS (SELECT 1 FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 5101);
 INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
                                         codigo_natureza_operacao, base, aliquota, valor, base_calculo, observacoes)
-VALUES (69801, 69803, 1, 1, 5101, 412.50, 12, 49.50, 412.50, 'Base reduzida'),
-       (69802, 69803, 1, 1, 5101, 385.00, 7, 26.95, 385.00, 'Base reduzida');
+SELECT 69800 + k, 69800 + k, 1, 1, 5101, rows * 40.0, 12, rows * 4.2, rows * 40.0, NULL
+  FROM demo_plemarok WHERE k <> 3
+UNION ALL
+VALUES (69803, 69803, 1, 1, 5101, 412.50, 12, 49.50, 412.50, 'Base reduzida'),
+       (69808, 69803, 1, 1, 5101, 385.00, 7, 26.95, 385.00, 'Base reduzida');
 -- The titles, numbered after the note ("6981-1" ...).
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, id_especie_cobranca,
                                       data_vencimento, data_vencimento_original)

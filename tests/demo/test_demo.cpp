@@ -9,6 +9,15 @@
 #include "invoicing/U_ArquivosRomaneio.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "core/U_KALDO_SQL.h"
+#include "invoiced_notes/U_Nota_Faturada.h"
+#include "layouts/outgoing/U_Pelgravon.h"
+#include "layouts/outgoing/U_Plemarok.h"
+#include "layouts/outgoing/U_Torvanic.h"
+#include "platform/print/PrinterSink.h"
+#include "platform/print/RDprint.h"
+#include "platform/print/RDprintForms.h"
+#include "platform/ui/Buttons.h"
 #include "platform/db/db.h"
 #include "platform/sys/Settings.h"
 #include "platform/sys/Shell.h"
@@ -622,3 +631,74 @@ TEST(DemoReadmeBoleto, KaldoBoletoPrintsTheReadmesTitle) {
 }
 
 } // namespace
+
+// The demo's Plemarok, Torvanic and Pelgravon invoices as their forms print
+// them, against the page models kept with the layouts' goldens.
+TEST_F(Demo, ThePlemarokTorvanicAndPelgravonInvoicesPrintTheirPageModels) {
+    struct Caso {
+        int empresa, romaneio, nota;
+        void (*imprime)(TF_Nota_Faturada**);
+        bool previa;           // a previewed job per invoice, else one job behind one set-up
+        const char* golden;
+        const char* hora;      // where the clock prints
+    };
+    const Caso casos[] = {
+        {698, 69801, 69801, Impressao_Nota_Saida_Plemarok, true, "demo_plemarok.txt", "L018 C074 10cpp"},
+        {698, 69802, 69804, Impressao_Nota_Saida_Torvanic, true, "demo_torvanic.txt", "L020 C152 20cpp"},
+        {6980, 69803, 69806, Impressao_Nota_Saida_Pelgravon, false, "demo_pelgravon.txt", "L014 C126 17cpp"},
+    };
+    WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("fila:demo"));
+    WriteSetting(kRDprintDestinos, QStringLiteral("NOTAS_VENDA"), QStringLiteral("fila:demo"));
+    SetPrinterByteSink([](const TPrinterTarget&, const QByteArray&, const QString&, int) {});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        Depois("UPDATE kaldo_mat.nota_saida SET situacao = 'G', serie = '1' WHERE sequencial_nota_saida = " +
+               std::to_string(c.nota));
+        PQclear(PQexec(conn, ("select kaldo_pkg_kaldo.set_empresa(" + std::to_string(c.empresa) + ")").c_str()));
+        form = CreateForm<TF_Faturamento>(Application);
+        TQuery* r = form->Q_Romaneio;
+        r->Close();
+        r->AfterOpen = nullptr;
+        r->AfterScroll = nullptr;
+        r->SQL().SetText(QStringLiteral("SELECT R.*, CAST(0 AS numeric) MARCHANT FROM KALDO_VEN.ROMANEIO R"
+                                        " WHERE R.SEQUENCIAL_ROMANEIO = %1").arg(c.romaneio));
+        r->Open();
+        TQuery* e = form->Q_Empresa;
+        e->Close();
+        e->AfterScroll = nullptr;
+        e->SQL().SetText(QStringLiteral("SELECT CAST(%1 AS numeric) CODIGO_EMPRESA").arg(c.empresa));
+        e->Open();
+        TF_Nota_Faturada* n = F_Nota_Faturada;
+        n->Show();
+        LimpaClausulaIn(0);
+        InsereClausulaIn(0, static_cast<double>(c.nota));
+        n->clausula_in = QString::number(c.nota);
+        QString pagina;
+        ui.ExpectModal<TRDprintSetup>([&](TRDprintSetup& s) { ui.robot.Click(s.B_OK); });
+        if (c.previa)
+            ui.ExpectModal<TRDprintPreview>([&](TRDprintPreview& p) {
+                pagina = n->RDprint->Trabalho().Renderizacao();
+                ui.robot.Click(p.B_Fechar);
+            });
+        c.imprime(&F_Nota_Faturada);
+        if (!c.previa) pagina = n->RDprint2->Trabalho().Renderizacao();
+        EXPECT_EQ(Um("SELECT situacao FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = " + std::to_string(c.nota)),
+                  "I");
+        // The clock is the server's (the workstation's for Pelgravon): its place, not its value.
+        const QRegularExpression hora(QStringLiteral("(%1 \\[\\] \")\\d\\d:\\d\\d:\\d\\d\"")
+                                          .arg(QRegularExpression::escape(QString::fromLatin1(c.hora))));
+        EXPECT_TRUE(pagina.contains(hora)) << pagina.toStdString();
+        pagina.replace(hora, QStringLiteral("\\1hh:mm:ss\""));
+        QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/outgoing/golden/") + QString::fromLatin1(c.golden));
+        if (qEnvironmentVariableIsSet("KALDO_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(pagina.toUtf8());
+        } else {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.golden;
+            EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), pagina.toStdString());
+        }
+        form->Free();
+        form = nullptr;
+    }
+    SetPrinterByteSink({});
+}
