@@ -224,6 +224,23 @@ TEST_F(Pelgravon, ARefusedSetUpAnEmptyAndAnInvalidListPrintNothing) {
     EXPECT_EQ(SituacaoSerie(kNotaGerada), QStringLiteral("G1 900"));
 }
 
+TEST_F(Pelgravon, AFailingInvoiceDropsItsPagesAndTheOnesBeforeItGoOut) {
+    // The second invoice's update is refused by the database.
+    Run(QStringLiteral("create function pg_temp.recusa_32016() returns trigger language plpgsql as"
+                       " $$ begin raise exception 'nota 32016 bloqueada'; end $$"));
+    Run(QStringLiteral("create trigger recusa_32016 before update on kaldo_mat.nota_saida for each row"
+                       " when (old.sequencial_nota_saida = 32016) execute function pg_temp.recusa_32016()"));
+    Lista(QStringLiteral("32011,32016"));
+    EsperaSetup();
+    EXPECT_ANY_THROW(Pelg());
+    Run(QStringLiteral("drop trigger recusa_32016 on kaldo_mat.nota_saida"));
+    ASSERT_EQ(enviados.size(), 1u);
+    ASSERT_EQ(Job().Paginas.size(), 1u);
+    EXPECT_EQ(Em(Job(), 3, 124), QStringLiteral("900"));
+    EXPECT_EQ(SituacaoSerie(kNotaGerada), QStringLiteral("I1 900"));
+    EXPECT_EQ(SituacaoSerie(kNotaGerada2), QStringLiteral("G1 905"));
+}
+
 TEST(PelgravonLista, KeysAndTheFormNumber) {
     EXPECT_EQ(leiaute::ChavesDaLista(QStringLiteral("12, 13,14")), (std::vector<long long>{12, 13, 14}));
     EXPECT_TRUE(leiaute::ChavesDaLista(QStringLiteral(" ")).empty());
