@@ -98,8 +98,10 @@ SELECT 69800 + k, 6980 + k, 69800 + k, r, e, c, 69801, 'R', 'G', rows * 50.0, ro
   FROM demo_plemarok;
 -- Rows of 5 kg at 10,00 (product 9801 by the box: its quantity of 2).
 INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
-                                          quantidade, valor_unitario, peso, base_calculo, codigo_natureza_operacao)
-SELECT 698000 + k * 50 + g, 69800 + k, 69800 + g, CASE WHEN g = 1 THEN 2 ELSE 1 END, 10.00, 5.0, 50.0, 5101
+                                          quantidade, valor_unitario, peso, base_calculo, codigo_natureza_operacao,
+                                          sequencial_item_pedido)
+SELECT 698000 + k * 50 + g, 69800 + k, 69800 + g, CASE WHEN g = 1 THEN 2 ELSE 1 END, 10.00, 5.0, 50.0, 5101,
+       698000 + k * 50 + g
   FROM demo_plemarok, generate_series(1, rows) g;
 INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
 SELECT sequencial_item_saida_produto, sequencial_item_saida_produto, 5.0, concat('S', sequencial_item_saida_produto)

@@ -17,6 +17,7 @@
 #include "platform/print/PrinterSink.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"
+#include "platform/sys/Clock.h"
 #include "platform/ui/Buttons.h"
 #include "platform/db/db.h"
 #include "platform/sys/Settings.h"
@@ -640,16 +641,17 @@ TEST_F(Demo, ThePlemarokTorvanicAndPelgravonInvoicesPrintTheirPageModels) {
         void (*imprime)(TF_Nota_Faturada**);
         bool previa;           // a previewed job per invoice, else one job behind one set-up
         const char* golden;
-        const char* hora;      // where the clock prints
+        const char* hora;      // where the server's clock prints; null: none
     };
     const Caso casos[] = {
         {698, 69801, 69801, Impressao_Nota_Saida_Plemarok, true, "demo_plemarok.txt", "L018 C074 10cpp"},
         {698, 69802, 69804, Impressao_Nota_Saida_Torvanic, true, "demo_torvanic.txt", "L020 C152 20cpp"},
-        {6980, 69803, 69806, Impressao_Nota_Saida_Pelgravon, false, "demo_pelgravon.txt", "L014 C126 17cpp"},
+        {6980, 69803, 69806, Impressao_Nota_Saida_Pelgravon, false, "demo_pelgravon.txt", nullptr},
     };
     WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("fila:demo"));
     WriteSetting(kRDprintDestinos, QStringLiteral("NOTAS_VENDA"), QStringLiteral("fila:demo"));
     SetPrinterByteSink([](const TPrinterTarget&, const QByteArray&, const QString&, int) {});
+    SetClockSource([] { return EncodeDate(2025, 1, 14) + EncodeTime(7, 45, 0, 0); });
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.golden);
         Depois("UPDATE kaldo_mat.nota_saida SET situacao = 'G', serie = '1' WHERE sequencial_nota_saida = " +
@@ -673,6 +675,7 @@ TEST_F(Demo, ThePlemarokTorvanicAndPelgravonInvoicesPrintTheirPageModels) {
         LimpaClausulaIn(0);
         InsereClausulaIn(0, static_cast<double>(c.nota));
         n->clausula_in = QString::number(c.nota);
+        n->controla_formulario = 0;   // the stored number
         QString pagina;
         ui.ExpectModal<TRDprintSetup>([&](TRDprintSetup& s) { ui.robot.Click(s.B_OK); });
         if (c.previa)
@@ -684,11 +687,13 @@ TEST_F(Demo, ThePlemarokTorvanicAndPelgravonInvoicesPrintTheirPageModels) {
         if (!c.previa) pagina = n->RDprint2->Trabalho().Renderizacao();
         EXPECT_EQ(Um("SELECT situacao FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = " + std::to_string(c.nota)),
                   "I");
-        // The clock is the server's (the workstation's for Pelgravon): its place, not its value.
-        const QRegularExpression hora(QStringLiteral("(%1 \\[\\] \")\\d\\d:\\d\\d:\\d\\d\"")
-                                          .arg(QRegularExpression::escape(QString::fromLatin1(c.hora))));
-        EXPECT_TRUE(pagina.contains(hora)) << pagina.toStdString();
-        pagina.replace(hora, QStringLiteral("\\1hh:mm:ss\""));
+        // The server's clock: its place, not its value (the workstation's is fixed).
+        if (c.hora) {
+            const QRegularExpression hora(QStringLiteral("(%1 \\[\\] \")\\d\\d:\\d\\d:\\d\\d\"")
+                                              .arg(QRegularExpression::escape(QString::fromLatin1(c.hora))));
+            EXPECT_TRUE(pagina.contains(hora)) << pagina.toStdString();
+            pagina.replace(hora, QStringLiteral("\\1hh:mm:ss\""));
+        }
         QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/outgoing/golden/") + QString::fromLatin1(c.golden));
         if (qEnvironmentVariableIsSet("KALDO_UPDATE_GOLDEN")) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -700,5 +705,6 @@ TEST_F(Demo, ThePlemarokTorvanicAndPelgravonInvoicesPrintTheirPageModels) {
         form->Free();
         form = nullptr;
     }
+    SetClockSource({});
     SetPrinterByteSink({});
 }
