@@ -324,8 +324,11 @@ int ImprimeItensContinuados(TRDprint& rd, TDataSet* itens, int& linha, const TCo
         primeira = false;
         ++linha;
         if (carrega && total > Currency(0)) {
-            rd.Imp(linha, c.colunaTransporte,
-                   QStringLiteral("DE TRANSPORTE .....  ") + FormatFloat(QStringLiteral("###,###,##0.00"), total.ToDouble()));
+            if (c.deTransporte)
+                c.deTransporte(linha, total.ToDouble());
+            else
+                rd.Imp(linha, c.colunaTransporte,
+                       QStringLiteral("DE TRANSPORTE .....  ") + FormatFloat(QStringLiteral("###,###,##0.00"), total.ToDouble()));
             if (c.tolerancia) t = 1;
             carrega = false;
             ++linha;
@@ -336,15 +339,20 @@ int ImprimeItensContinuados(TRDprint& rd, TDataSet* itens, int& linha, const TCo
         if (naPagina >= c.n - t && k > c.n) {
             carrega = true;
             ++linha;
-            rd.Imp(linha, colunaATransportar,
-                   QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), total.ToDouble()));
+            if (c.aTransportar)
+                c.aTransportar(linha, total.ToDouble());
+            else
+                rd.Imp(linha, colunaATransportar,
+                       QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), total.ToDouble()));
             if (r != 0) {
                 ++pagina;
                 if (c.rodape) c.rodape();
                 for (const TCampoAsterisco& a : c.asteriscos) rd.Imp(a.linha, a.coluna, a.texto);
                 Imp(rd, c.folha,
-                    QStringLiteral("Folha ") + folha(pagina) + QStringLiteral(" / ") + folha(folhas) +
-                        QStringLiteral(" - Continua..."));
+                    c.textoFolha ? c.textoFolha(pagina, folhas)
+                                 : QStringLiteral("Folha ") + folha(pagina) + QStringLiteral(" / ") + folha(folhas) +
+                                       QStringLiteral(" - Continua..."));
+                if (c.aposFolha) c.aposFolha();
                 rd.Novapagina();
                 c.cabecalho();
                 --r;

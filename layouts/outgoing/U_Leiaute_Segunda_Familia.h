@@ -115,6 +115,11 @@ struct TContinuacaoSegundaFamilia {
     int colunaATransportar = 0;        // "A TRANSPORTAR" elsewhere than colunaTransporte; 0: there
     // Rows neither counted nor printed unless first (Kelvor_Quimica's placeholder seal rows).
     std::function<bool(vcl::TDataSet*)> ignora;
+    // A member's own carry lines and sheet text (empty: the frame's), and
+    // what follows the sheet text on a page that continues (the stub).
+    std::function<void(int linha, double total)> deTransporte, aTransportar;
+    std::function<QString(int pagina, int folhas)> textoFolha;
+    std::function<void()> aposFolha;
 };
 // Pages the rule prints for k rows.
 int PaginasContinuacao(int k, int n, bool tolerancia);

@@ -11,6 +11,16 @@
 #include "invoicing/U_ArquivosRomaneio.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "core/U_KALDO_SQL.h"
+#include "invoiced_notes/U_Nota_Faturada.h"
+#include "layouts/outgoing/U_Pelgravon.h"
+#include "layouts/outgoing/U_Plemarok.h"
+#include "layouts/outgoing/U_Torvanic.h"
+#include "platform/print/PrinterSink.h"
+#include "platform/print/RDprint.h"
+#include "platform/print/RDprintForms.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/Buttons.h"
 #include "platform/db/db.h"
 #include "platform/sys/Settings.h"
 #include "platform/sys/Shell.h"
@@ -80,6 +90,9 @@ const RomaneioReadme kRomaneios[] = {
     {89512, 892, Onde::Faturamento, 'I', nullptr, "load list 89511 or 89512"},
     {69901, 699, Onde::NotasFaturadas, 0, "69901,69902,69903,69904", "On load list 69901: notes of nine, ten, twelve"},
     {69902, 6990, Onde::NotasFaturadas, 0, "69911,69912", "On load list 69902: two notes numbered"},
+    {69801, 698, Onde::NotasFaturadas, 0, "69801,69802,69803", "On load list 69801 (seal \"LAC-69801\", three loading orders)"},
+    {69802, 698, Onde::NotasFaturadas, 0, "69804,69805", "on load list 69802: twenty rows with the ICMS-group remarks"},
+    {69803, 6980, Onde::NotasFaturadas, 0, "69806,69807", "on load list 69803, twenty and eighteen rows"},
 };
 
 struct EmpresaReadme {
@@ -110,6 +123,8 @@ const EmpresaReadme kEmpresas[] = {
     {6990, nullptr, nullptr, "two notes numbered and written back before they print"},
     {180, nullptr, "Kaldo Gravação de Pedidos", "company 180 limits the delivery to 5 calendar days"},
     {181, nullptr, "Kaldo Dias Úteis", "181 to 2 business days"},
+    {698, "FRIG", nullptr, "preview company 698's notes one job each"},
+    {6980, "DIST", nullptr, "6980's notes (line of business \"DIST\")"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").
@@ -721,3 +736,79 @@ TEST(DemoReadmeBoleto, KaldoBoletoPrintsTheReadmesTitle) {
 }
 
 } // namespace
+
+// The demo's Plemarok, Torvanic and Pelgravon invoices as their forms print
+// them, against the page models kept with the layouts' goldens.
+TEST_F(Demo, ThePlemarokTorvanicAndPelgravonInvoicesPrintTheirPageModels) {
+    struct Caso {
+        int empresa, romaneio, nota;
+        void (*imprime)(TF_Nota_Faturada**);
+        bool previa;           // a previewed job per invoice, else one job behind one set-up
+        const char* golden;
+        const char* hora;      // where the server's clock prints; null: none
+    };
+    const Caso casos[] = {
+        {698, 69801, 69801, Impressao_Nota_Saida_Plemarok, true, "demo_plemarok.txt", "L018 C074 10cpp"},
+        {698, 69802, 69804, Impressao_Nota_Saida_Torvanic, true, "demo_torvanic.txt", "L020 C152 20cpp"},
+        {6980, 69803, 69806, Impressao_Nota_Saida_Pelgravon, false, "demo_pelgravon.txt", nullptr},
+    };
+    WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("fila:demo"));
+    WriteSetting(kRDprintDestinos, QStringLiteral("NOTAS_VENDA"), QStringLiteral("fila:demo"));
+    SetPrinterByteSink([](const TPrinterTarget&, const QByteArray&, const QString&, int) {});
+    SetClockSource([] { return EncodeDate(2025, 1, 14) + EncodeTime(7, 45, 0, 0); });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        Depois("UPDATE kaldo_mat.nota_saida SET situacao = 'G', serie = '1' WHERE sequencial_nota_saida = " +
+               std::to_string(c.nota));
+        PQclear(PQexec(conn, ("select kaldo_pkg_kaldo.set_empresa(" + std::to_string(c.empresa) + ")").c_str()));
+        form = CreateForm<TF_Faturamento>(Application);
+        TQuery* r = form->Q_Romaneio;
+        r->Close();
+        r->AfterOpen = nullptr;
+        r->AfterScroll = nullptr;
+        r->SQL().SetText(QStringLiteral("SELECT R.*, CAST(0 AS numeric) MARCHANT FROM KALDO_VEN.ROMANEIO R"
+                                        " WHERE R.SEQUENCIAL_ROMANEIO = %1").arg(c.romaneio));
+        r->Open();
+        TQuery* e = form->Q_Empresa;
+        e->Close();
+        e->AfterScroll = nullptr;
+        e->SQL().SetText(QStringLiteral("SELECT CAST(%1 AS numeric) CODIGO_EMPRESA").arg(c.empresa));
+        e->Open();
+        TF_Nota_Faturada* n = F_Nota_Faturada;
+        n->Show();
+        LimpaClausulaIn(0);
+        InsereClausulaIn(0, static_cast<double>(c.nota));
+        n->clausula_in = QString::number(c.nota);
+        n->controla_formulario = 0;   // the stored number
+        QString pagina;
+        ui.ExpectModal<TRDprintSetup>([&](TRDprintSetup& s) { ui.robot.Click(s.B_OK); });
+        if (c.previa)
+            ui.ExpectModal<TRDprintPreview>([&](TRDprintPreview& p) {
+                pagina = n->RDprint->Trabalho().Renderizacao();
+                ui.robot.Click(p.B_Fechar);
+            });
+        c.imprime(&F_Nota_Faturada);
+        if (!c.previa) pagina = n->RDprint2->Trabalho().Renderizacao();
+        EXPECT_EQ(Um("SELECT situacao FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = " + std::to_string(c.nota)),
+                  "I");
+        // The server's clock: its place, not its value (the workstation's is fixed).
+        if (c.hora) {
+            const QRegularExpression hora(QStringLiteral("(%1 \\[\\] \")\\d\\d:\\d\\d:\\d\\d\"")
+                                              .arg(QRegularExpression::escape(QString::fromLatin1(c.hora))));
+            EXPECT_TRUE(pagina.contains(hora)) << pagina.toStdString();
+            pagina.replace(hora, QStringLiteral("\\1hh:mm:ss\""));
+        }
+        QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/outgoing/golden/") + QString::fromLatin1(c.golden));
+        if (qEnvironmentVariableIsSet("KALDO_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(pagina.toUtf8());
+        } else {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.golden;
+            EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), pagina.toStdString());
+        }
+        form->Free();
+        form = nullptr;
+    }
+    SetClockSource({});
+    SetPrinterByteSink({});
+}

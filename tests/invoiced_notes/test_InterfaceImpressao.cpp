@@ -267,7 +267,10 @@ TEST_F(Interface, OneNoteYieldsEveryKindOfTheMeatPackingItemLines) {
 
 TEST_F(Interface, TheGeneralItemLinesCarryTheItemsNatureAndTheSuframaCode) {
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set codigo_natureza_operacao = 5101"));
-    Run(QStringLiteral("update kaldo_fin.cliente set suframa = '200.300' where codigo_cliente = 32001"));
+    // The SUFRAMA lines need a category that checks it and a code valid on the emission date.
+    Run(QStringLiteral("update kaldo_fin.cliente set suframa = '200.300', data_validade_suframa = timestamp '2026-12-31'"
+                       " where codigo_cliente = 32001"));
+    Run(QStringLiteral("update kaldo_ven.categoria_pedido set valida_suframa = 1 where sequencial_categoria_pedido = 32001"));
     // The general text adds kind 12, the ICMS-group remarks; Plemarok's keeps kinds 1 to 11.
     const std::pair<TQuery*, std::set<int>> casos[] = {
         {F_Nota_Faturada->Q_Item_Nota_Geral, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
@@ -276,14 +279,18 @@ TEST_F(Interface, TheGeneralItemLinesCarryTheItemsNatureAndTheSuframaCode) {
         SCOPED_TRACE(geral->Name().toStdString());
         TQuery* q = AbreDataset(geral, {{"SEQUENCIAL_NOTA_SAIDA", kNotaGerada}});
         std::set<int> tipos;
-        QStringList textos;
+        QStringList textos, descricoes;
         for (q->First(); !q->Eof(); q->Next()) {
             tipos.insert(static_cast<int>(q->FieldByName(QStringLiteral("TIPO"))->AsInteger()));
-            textos << q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+            textos << q->FieldByName(QStringLiteral("OBSERVACAO_CORPO"))->AsString();
+            descricoes << q->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
         }
         EXPECT_EQ(tipos, esperados);
+        // The remark kinds carry their text where the forms read remarks.
         EXPECT_TRUE(textos.contains(QStringLiteral("Cod. Suframa: 200.300")));
-        EXPECT_TRUE(textos.contains(QStringLiteral("Desconto de 7,00% ICMS Suframa")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("Desconto de 7,00% (Art. 84 do anexo I do RICMS)")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("Local de Entrega: Filial Centro Endereco: Av. Central, 32")));
+        EXPECT_FALSE(descricoes.contains(QStringLiteral("Cod. Suframa: 200.300")));
         // Every discount but ES and SF is a type-2 line here (IC, SP and SC too).
         int descontos = 0;
         for (q->First(); !q->Eof(); q->Next())
@@ -294,6 +301,10 @@ TEST_F(Interface, TheGeneralItemLinesCarryTheItemsNatureAndTheSuframaCode) {
         EXPECT_EQ(q->FindField(QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")), nullptr);
         EXPECT_EQ(q->Fields()[4]->FieldName(), QStringLiteral("CODIGO_NATUREZA_OPERACAO"));
     }
+    // Expired before the emission: neither SUFRAMA line.
+    Run(QStringLiteral("update kaldo_fin.cliente set data_validade_suframa = timestamp '2026-03-04' where codigo_cliente = 32001"));
+    TQuery* q = AbreDataset(F_Nota_Faturada->Q_Item_Nota_Plemarok, {{"SEQUENCIAL_NOTA_SAIDA", kNotaGerada}});
+    for (q->First(); !q->Eof(); q->Next()) EXPECT_LT(q->FieldByName(QStringLiteral("TIPO"))->AsInteger(), 10);
 }
 
 TEST_F(Interface, ItemsWithBatchesSubstitutionAndRemarks) {

@@ -111,6 +111,7 @@ CREATE TABLE kaldo_ven.pedido (
   -- the Pathfind route of the order and its point of interest on it
   rota_monitoramento_id numeric,
   rota_monitoramento_poi varchar(100),
+  sequencial_transportadora numeric,  -- the carrier the order names (the note may name its own)
   CONSTRAINT pedido_pkey PRIMARY KEY (sequencial_pedido)
 );
 CREATE INDEX pedido_romaneio ON kaldo_ven.pedido USING btree (sequencial_romaneio);
