@@ -8,7 +8,8 @@
 --   kaldo-host --imprime ex_impressao_nota_avulsa_fendrowalkery --notas 10701,10702
 --   kaldo-host --imprime ex_impressao_nota_avulsa_saltremond --notas 10703,10706
 -- The forms take the company's next number when controla_formulario is 0;
--- the demo keeps it at 1, so they print and write back the typed number.
+-- the demo keeps it at 1, so they print and write back the typed number (and
+-- the sequence takes it).
 
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, uf, cidade)
 VALUES (107, 'Frigorífico Calmquin Ltda', 'MS', 'Campo Grande'), (108, 'Frigorífico Saltremond SA', 'MS', 'Dourados')
@@ -44,7 +45,7 @@ INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, e
 VALUES (10701, 'Transportadora Boiadeira Ltda', 'Rodovia BR 163', 'km 470', 'São Gabriel do Oeste', 'MS',
         '10704070000104', '28.107.040-4', '(67) 3295-1070', 10704);
 
--- Notes: the number typed is 0 but for the printed one; rows as the forms count them.
+-- Notes with their typed numbers (printed as they stand while controla_formulario is not 0).
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, origem, situacao, codigo_cliente,
                                   sequencial_categoria_pedido, id_propriedade_rural, data_emissao, data_saida,
                                   total_produtos, valor_total, tipo_frete, frete, sequencial_transportadora,
@@ -54,14 +55,14 @@ SELECT n.seq, n.numero, n.empresa, 'M', n.situacao, n.cliente, 10701, n.propried
        timestamp '2026-06-09', 90.00 * n.itens * (n.itens + 1) / 2, 90.00 * n.itens * (n.itens + 1) / 2 + 35.00,
        'F', 35.00, 10701, 'MSB1C07', n.itens, 'CAIXAS', 25.5 * n.itens, 24.0 * n.itens,
        'Carne mantida entre 0 e 4 °C durante o transporte', n.adicionais
-  FROM (VALUES (10701, 0, 107, 'G', 10701, NULL::numeric, 11, 'Entrega na doca 3'),
-               (10702, 0, 107, 'G', 10701, NULL, 12, NULL),
-               (10703, 0, 107, 'G', 10702, 10701, 14, 'Produtor rural: entrega na sede da fazenda'),
-               (10704, 0, 107, 'G', 10701, NULL, 15, 'Pedido 10704 com duas parcelas'),
-               (10705, 0, 107, 'G', 10701, NULL, 27, NULL),
-               (10706, 0, 107, 'G', 10703, NULL, 2, 'Exportação: documento do cliente estrangeiro em branco'),
+  FROM (VALUES (10701, 1071, 107, 'G', 10701, NULL::numeric, 11, 'Entrega na doca 3'),
+               (10702, 1072, 107, 'G', 10701, NULL, 12, NULL),
+               (10703, 1073, 107, 'G', 10702, 10701, 14, 'Produtor rural: entrega na sede da fazenda'),
+               (10704, 1074, 107, 'G', 10701, NULL, 15, 'Pedido 10704 com duas parcelas'),
+               (10705, 1075, 107, 'G', 10701, NULL, 27, NULL),
+               (10706, 1076, 107, 'G', 10703, NULL, 2, 'Exportação: documento do cliente estrangeiro em branco'),
                (10707, 1070, 107, 'I', 10701, NULL, 2, 'Nota já impressa: reimpressa com o seu número'),
-               (10708, 0, 108, 'G', 10701, NULL, 2, 'Empresa sem sequência de notas'))
+               (10708, 1078, 108, 'G', 10701, NULL, 2, 'Empresa sem sequência de notas'))
        n(seq, numero, empresa, situacao, cliente, propriedade, itens, adicionais);
 
 INSERT INTO kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,
@@ -81,8 +82,8 @@ SELECT n.seq * 100 + g, n.seq, (10700 + g)::text,
 
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, sequencial_especie_titulo,
                                       data_vencimento, valor, codigo_empresa)
-VALUES (1070401, '000000-1', 10701, timestamp '2026-07-08', 5417.50, 107),
-       (1070402, '000000-2', 10701, timestamp '2026-08-07', 5417.50, 107),
+VALUES (1070401, '001074-1', 10701, timestamp '2026-07-08', 5417.50, 107),
+       (1070402, '001074-2', 10701, timestamp '2026-08-07', 5417.50, 107),
        (1070701, '001070-1', 10701, timestamp '2026-07-08', 305.00, 107);
 INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
 VALUES (1070401, 10704), (1070402, 10704), (1070701, 10707);
