@@ -373,6 +373,23 @@ TEST_F(AvulsaNumerada, WrappedDescriptionsBeyondTheFirstCountStillChangeTheFormA
     SemSobreposicao(QStringLiteral("descricoes"));
 }
 
+TEST_F(AvulsaNumerada, APieceThatChangesTheFormIsTheNewFormsFirstRow) {
+    // The 14th item fills the first form; its second piece opens the next.
+    Nota(10401, 0, 1, "M", "G", 28, 0);
+    DescricaoDoItem(10401, 14, QStringLiteral("'Picanha 14 ' || repeat('x', 30)"));
+    Seleciona({10401});
+    Gate();
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Calmquin));
+    ASSERT_EQ(Paginas(), 3);
+    EXPECT_EQ(Em(20, 7, 2), QStringLiteral("x"));
+    std::vector<int> linhas;
+    for (int l = 21; l <= 32; ++l) linhas.push_back(l);
+    EXPECT_EQ(LinhasDeItens(2), linhas);   // items 15 to 26: 13 rows with the piece
+    EXPECT_EQ(Com(kTransportar, 2), QStringList{QStringLiteral("33,28 ") + kTransportar + Soma(26)});
+    EXPECT_EQ(LinhasDeItens(3), (std::vector<int>{20, 21}));
+    SemSobreposicao(QStringLiteral("pedaco"));
+}
+
 TEST_F(AvulsaNumerada, TwoNotesInOneRunEachStartWithFreshPageStateAndTheirOwnNumber) {
     Nota(10401, 0, 1, "M", "G", 15, 0);
     Nota(10402, 0, 1, "M", "G", 3, 0);
