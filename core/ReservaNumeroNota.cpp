@@ -22,7 +22,11 @@ TReservaNumeroNota::~TReservaNumeroNota() {
     }
 }
 
-long long TReservaNumeroNota::Reserva() {
+long long TReservaNumeroNota::SaltaZeros(long long numero) {
+    return numero >= 1000000 && numero % 1000000 == 0 ? numero + 1 : numero;
+}
+
+long long TReservaNumeroNota::Reserva(bool saltaZeros) {
     if (ativa_) return numero_;
     savepoint_ = db_.InTransaction();
     if (savepoint_) db_.ExecDirect("SAVEPOINT " + kSavepoint);
@@ -51,7 +55,7 @@ long long TReservaNumeroNota::Reserva() {
                         vcl::mtError, vcl::mbOKOnly);
         vcl::Abort();
     }
-    numero_ = proxima;
+    numero_ = saltaZeros ? SaltaZeros(proxima) : proxima;
     return numero_;
 }
 

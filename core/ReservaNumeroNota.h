@@ -35,7 +35,10 @@ public:
     // The company's greatest SEQUENCIA_NOTA plus one, under the lock. A
     // company without a sequence row: the reservation is undone, the message
     // naming the company is shown and the silent abort raised (no number 0).
-    long long Reserva();
+    // `saltaZeros`: a number of seven or more digits whose last six are zeros
+    // is skipped to the next, so no form that prints six digits reads "000000".
+    long long Reserva(bool saltaZeros = false);
+    static long long SaltaZeros(long long numero);
     // Commits the note's work (the write-back sets the sequence row).
     void Confirma();
     // Rolls the note's work back (preview, refused note, error).

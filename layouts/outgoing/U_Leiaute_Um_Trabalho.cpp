@@ -106,9 +106,7 @@ TNotaDoTrabalho::TNotaDoTrabalho(TF_Nota_Faturada& form, bool saltaZeros, bool r
         if (f_.controla_formulario == 0) f_.numero_nota_inicial = numero_;
     } else if (f_.controla_formulario == 0) {
         t_->reserva.emplace(db, q->FieldByName(QStringLiteral("Codigo_Empresa"))->AsInteger());
-        numero_ = static_cast<double>(t_->reserva->Reserva());
-        const QString texto = TextoSimples(numero_);
-        if (saltaZeros && texto.size() > 6 && texto.right(6).toLongLong() == 0) numero_ += 1;
+        numero_ = static_cast<double>(t_->reserva->Reserva(saltaZeros));
         f_.numero_nota_inicial = numero_;
     } else {
         numero_ = f_.numero_nota_inicial;

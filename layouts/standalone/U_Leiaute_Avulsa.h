@@ -48,6 +48,8 @@ struct TOpcoesConsultas {
     bool tipoItem = false;               // the item's TIPO column
     bool somenteProdutos = false;        // only the items of TIPO 'P'
     bool tipoPessoaTransportadora = false; // the carrier entity's kind as TIPO_PESSOA_TRANSP
+    bool nomeSemCodigo = false;          // NOME_CLIENTE the entity's name alone
+    bool descricaoDaPropriedade = false; // address and district the rural property's description and district
 };
 
 QString SqlDespacho(const TOpcoesConsultas& o);

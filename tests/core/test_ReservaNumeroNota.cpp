@@ -146,6 +146,23 @@ TEST_F(Reserva, ACompanyWithoutSequenceRowGetsAMessageAndNoNumber) {
     EXPECT_EQ(r.Numero(), 0);
 }
 
+TEST_F(Reserva, ANumberWhoseLastSixDigitsAreZerosIsSkippedOnlyWhenAsked) {
+    struct Caso {
+        long long numero, saltado;
+    };
+    for (const Caso& c : {Caso{999999, 999999}, Caso{1000000, 1000001}, Caso{1000001, 1000001},
+                          Caso{2000000, 2000001}, Caso{10000000, 10000001}, Caso{1500000, 1500000},
+                          Caso{100000, 100000}})
+        EXPECT_EQ(TReservaNumeroNota::SaltaZeros(c.numero), c.saltado) << c.numero;
+    s->Run("update kaldo_mat.nota_saida_sequencia set sequencia_nota = 999999 where codigo_empresa = 4");
+    for (bool salta : {false, true}) {
+        TReservaNumeroNota r(*s->db, 4);
+        EXPECT_EQ(r.Reserva(salta), salta ? 1000001 : 1000000);
+        EXPECT_EQ(r.Numero(), salta ? 1000001 : 1000000);
+        r.Desfaz();
+    }
+}
+
 // ---------------------------------------------------------------- processes
 
 // One workstation: five notes in a row, as the layout frame takes them. Run

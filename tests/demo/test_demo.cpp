@@ -140,6 +140,11 @@ struct NotaAvulsaReadme {
 const NotaAvulsaReadme kNotasAvulsas[] = {
     {10611, 3, 11, 7, "J"}, {10612, 4, 3, 0, "J"}, {10613, 7, 16, 0, "J"}, {10614, 7, 1, 0, "F"}, {10615, 7, 1, 0, "."},
 };
+// The stand-alone notes numbered at print time: company / item rows / state.
+const std::pair<int, const char*> kNotasNumeradas[] = {
+    {10701, "107/11/G"}, {10702, "107/12/G"}, {10703, "107/14/G"}, {10704, "107/15/G"},
+    {10705, "107/27/G"}, {10706, "107/2/G"},  {10707, "107/2/I"},  {10708, "108/2/G"},
+};
 const int kTitulosBoleto[] = {35201, 35204};
 
 QString LeArquivo(const QString& caminho) {
@@ -198,6 +203,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kEmpresas) tabela[QStringLiteral("empresa")].insert(c.numero);
     for (int n : kNotasBoleto) tabela[QStringLiteral("nota")].insert(n);
     for (const auto& c : kNotasAvulsas) tabela[QStringLiteral("nota")].insert(c.numero);
+    for (const auto& c : kNotasNumeradas) tabela[QStringLiteral("nota")].insert(c.first);
     for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
@@ -484,6 +490,25 @@ TEST_F(Demo, TheChainOrderClosesIntoItsStoresOrders) {
                                                          0),
               0u);
     EXPECT_EQ(Um("SELECT fechado FROM kaldo_ven.pedido WHERE sequencial_pedido = 18001"), "0");
+}
+
+TEST_F(Demo, TheNumberedStandAloneNotesHoldWhatTheReadmeSays) {
+    for (const auto& [nota, esperado] : kNotasNumeradas)
+        EXPECT_EQ(Um("SELECT concat(n.codigo_empresa, '/', count(i.*), '/', n.situacao) FROM kaldo_mat.nota_saida n"
+                     " JOIN kaldo_mat.item_nota_servico i ON i.sequencial_nota_saida = n.sequencial_nota_saida"
+                     " WHERE n.origem = 'M' AND n.sequencial_nota_saida = " + std::to_string(nota) +
+                     " GROUP BY n.codigo_empresa, n.situacao"),
+                  esperado) << nota;
+    EXPECT_EQ(Um("SELECT string_agg(concat(codigo_empresa, ':', sequencia_nota), ',' ORDER BY codigo_empresa)"
+                 " FROM kaldo_mat.nota_saida_sequencia WHERE codigo_empresa IN (107, 108)"), "107:999999");
+    EXPECT_EQ(Um("SELECT string_agg(length(descricao)::text, ',' ORDER BY sequencial_item_nota_servico)"
+                 " FROM kaldo_mat.item_nota_servico WHERE sequencial_nota_saida = 10704 AND length(descricao) > 40"),
+              "41,201");
+    EXPECT_EQ(Um("SELECT concat(p.descricao, '/', p.bairro) FROM kaldo_mat.nota_saida n JOIN kaldo_pec.propriedade_rural p"
+                 " ON p.id_propriedade_rural = n.id_propriedade_rural WHERE n.sequencial_nota_saida = 10703"),
+              "Fazenda Rio Negro/Distrito de Piraputanga");
+    EXPECT_EQ(Um("SELECT c.tipo_pessoa FROM kaldo_mat.nota_saida n JOIN kaldo_fin.cliente c"
+                 " ON c.codigo_cliente = n.codigo_cliente WHERE n.sequencial_nota_saida = 10706"), "E");
 }
 
 TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {

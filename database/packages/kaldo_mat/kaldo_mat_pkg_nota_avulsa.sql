@@ -23,3 +23,16 @@ BEGIN
   UPDATE kaldo_mat.nota_saida_sequencia s SET sequencia_nota = imprimiu.nota
    WHERE s.codigo_empresa = imprimiu.empresa;
 END $function$;
+
+-- The same for the forms that number a note at print time: the note also
+-- takes the number it was printed with.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_avulsa.imprimiu_numero(nota numeric, empresa numeric,
+                                                                     sequencial_nota_saida numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+BEGIN
+  UPDATE kaldo_mat.nota_saida n SET situacao = 'I', nota_saida = imprimiu_numero.nota
+   WHERE n.sequencial_nota_saida = imprimiu_numero.sequencial_nota_saida;
+  PERFORM kaldo_mat_pkg_nota_avulsa.imprimiu(nota, empresa, sequencial_nota_saida);
+END $function$;

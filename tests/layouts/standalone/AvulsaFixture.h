@@ -168,6 +168,7 @@ protected:
         // The exit time is the server's clock.
         QString obtido = rd.Trabalho().Renderizacao();
         obtido.replace(QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b")), QStringLiteral("hh:mm:ss"));
+        obtido.replace(QRegularExpression(QStringLiteral("\"\\d\\d:\\d\\d\"")), QStringLiteral("\"hh:mm\""));
         const QString arquivo = QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/standalone/golden/") + nome + ".txt";
         QFile g(arquivo);
         if (qEnvironmentVariableIsSet("KALDO_UPDATE_GOLDEN")) {

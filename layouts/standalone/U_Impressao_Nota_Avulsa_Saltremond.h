@@ -1,0 +1,14 @@
+// The stand-alone invoices of key-list 0 on the Saltremond form, numbered at print
+// time (export ex_impressao_nota_avulsa_saltremond).
+#pragma once
+
+namespace vcl {
+class TComponent;
+class TRDprint;
+}
+
+namespace kaldo {
+
+void Impressao_Nota_Avulsa_Saltremond(vcl::TComponent* Owner, vcl::TRDprint* RD);
+
+} // namespace kaldo
