@@ -108,6 +108,14 @@ const NotaAvulsaReadme kNotasAvulsas[] = {
     {10611, 3, 11, 7, "J"}, {10612, 4, 3, 0, "J"}, {10613, 7, 16, 0, "J"}, {10614, 7, 1, 0, "F"}, {10615, 7, 1, 0, "."},
 };
 const int kTitulosBoleto[] = {35201, 35204};
+// The returns the README prints: company, referenced notes and situation.
+struct DevolucaoReadme {
+    int id, empresa, notas;
+    const char* situacao;
+};
+const DevolucaoReadme kDevolucoes[] = {
+    {111001, 1, 2, "G"}, {111002, 1, 7, "G"}, {111003, 1, 1, "I"}, {111004, 1, 1, "C"}, {111005, 4, 6, "G"}, {111006, 5, 4, "G"},
+};
 
 QString LeArquivo(const QString& caminho) {
     QFile f(caminho);
@@ -166,6 +174,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (int n : kNotasBoleto) tabela[QStringLiteral("nota")].insert(n);
     for (const auto& c : kNotasAvulsas) tabela[QStringLiteral("nota")].insert(c.numero);
     for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
+    for (const auto& c : kDevolucoes) tabela[QStringLiteral("nota")].insert(c.id);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -430,6 +439,26 @@ TEST_F(Demo, TheStandAloneNotesBehindThePrintGateHoldWhatTheReadmeSays) {
     EXPECT_EQ(Um("SELECT position(chr(13) || chr(10) IN observacoes_corpo) > 0 FROM kaldo_mat.nota_saida"
                  " WHERE sequencial_nota_saida = 10613"), "t");
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo_pec.propriedade_rural WHERE id_propriedade_rural = 10611"), "1");
+}
+
+TEST_F(Demo, TheReturnsOfTheNastrelFormsHoldWhatTheReadmeSays) {
+    for (const auto& c : kDevolucoes) {
+        SCOPED_TRACE(c.id);
+        const std::string n = std::to_string(c.id);
+        EXPECT_EQ(Um("SELECT concat(d.situacao, ' ', max(ns.codigo_empresa), ' ', count(*)) FROM kaldo_ven.devolucao_cliente d"
+                     " JOIN kaldo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente = d.id_devolucao_cliente"
+                     " JOIN kaldo_mat.nota_saida ns ON ns.sequencial_nota_saida = dn.sequencial_nota_saida"
+                     " WHERE d.id_devolucao_cliente = " + n + " GROUP BY d.situacao"),
+                  std::string(c.situacao) + " " + std::to_string(c.empresa) + " " + std::to_string(c.notas));
+    }
+    // The first return's property with its NULL district, the second without carrier.
+    EXPECT_EQ(Um("SELECT concat(p.bairro IS NULL, ' ', p.cidade) FROM kaldo_mat.nota_entrada n"
+                 " JOIN kaldo_coop.propriedade_rural p ON p.id_propriedade_rural = n.id_propriedade_rural"
+                 " WHERE n.sequencial_nota_entrada = 111001"), "t Chapada dos Guimarães");
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 111002"
+                 " AND sequencial_transportadora IS NULL AND length(observacoes) = 300"), "1");
+    EXPECT_EQ(Um("SELECT string_agg(concat(tipo, valor > 0), ',' ORDER BY sequencial_nota_saida_desconto)"
+                 " FROM kaldo_mat.nota_saida_desconto WHERE sequencial_nota_saida = 1110011"), "PRt,COf,ESt");
 }
 
 TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {
