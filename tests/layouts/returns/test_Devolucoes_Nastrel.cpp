@@ -357,3 +357,25 @@ TEST(DevolucaoExportacoes, TheFourExportsAreLiveReturnExportsTakingOwnerAndPrint
         EXPECT_EQ(e.Familia, TFamiliaExportacao::NotaDevolucao) << nome;
     }
 }
+
+TEST_F(Devolucoes, TheDispatchByConfiguredNameReachesEachFormWithOwnerAndPrinter) {
+    struct Caso {
+        const char* exportacao;
+        const char* forma;
+    } casos[] = {
+        {"ex_impressao_nota_devolucao_nastrel", "Nastrel"},
+        {"ex_impressao_nota_devolucao_nastrel_zaferu", "Zaferu"},
+        {"ex_impressao_nota_devolucao_nastrel_qeulmo", "Quelmo"},
+        {"ex_impressao_nota_devolucao_nastrel_continuo", "Quelmo"},
+    };
+    Devolucao({.id = 2201, .situacao = "I"});
+    Seleciona({2201});
+    Tela(2201);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        EsperaSetup();
+        ExecutaImpressaoConfigurada(QString::fromLatin1(c.exportacao), tela.get(), &rd);
+        EXPECT_EQ(Forma(), QString::fromLatin1(c.forma));
+        EXPECT_TRUE(ui.Done());
+    }
+}
