@@ -18,9 +18,9 @@ namespace kaldo::devolucao {
 inline QString PreencheEsquerda(const QString& Texto, int Largura) { return leiaute::EspacosEsquerda(Texto, Largura); }
 
 // Accents replaced for printing; a text without a carriage return on Linha
-// (Linha unchanged); otherwise line feeds removed, each piece before a
-// carriage return on Linha and Linha advanced, the piece after the last one
-// (when not empty) on Linha. `antesDaLinha` runs before each further piece
+// (Linha unchanged); otherwise line feeds removed, each segment before a
+// carriage return on Linha and Linha advanced, the segment after the last one
+// (when not empty) on Linha. `antesDaLinha` runs before each further segment
 // with the line it is about to print on, and may move it (a page break).
 void ImprimeLinhasTexto(vcl::TRDprint& rd, int coluna, const QString& Texto, int& Linha,
                         const std::function<void(int& Linha)>& antesDaLinha = {});
