@@ -58,7 +58,8 @@ void usage(FILE* to) {
         "                       invoicing screen, with the host objects of the library's host kit;\n"
         "                       the printer's set-up is confirmed as shown\n"
         "  --notas K,...        the notes of --imprime (key 0 for a stand-alone invoice form,\n"
-        "                       key 3 for the service invoice)\n"
+        "                       key 3 for the service invoice), or the returns of a return\n"
+        "                       form (key 0; the return screen's current row is the first)\n"
         "  --propriedade K      the rural property chosen on the stand-alone invoice screen of\n"
         "                       --imprime (its printer dialog is confirmed as shown)\n"
         "  --edoc cte:ID,...    open the electronic-document centre on these CT-e (key 15)\n"
@@ -379,7 +380,12 @@ int main(int argc, char** argv) {
         }
         ConfirmaConfiguracao confirma;
         app.installEventFilter(&confirma);
-        void* objetoTela = tela();
+        // A return export's Owner is the return screen, on the first return.
+        using TelaDevolucaoFn = void* (*)(const char*, const char*);
+        auto telaDevolucao = reinterpret_cast<TelaDevolucaoFn>(dlsym(lib, "kaldo_kit_tela_devolucao"));
+        const std::string primeira = o.notas.substr(0, o.notas.find(','));
+        void* objetoTela = telaDevolucao ? telaDevolucao(o.imprime.c_str(), primeira.c_str()) : nullptr;
+        if (!objetoTela) objetoTela = tela();
         void* objetoRd = rdprint();
         if (objetoTela && !o.propriedade.empty()) {
             using PropriedadeFn = int (*)(const char*);

@@ -11,6 +11,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/dialogs/U_LayoutNotaFiscal.h"
 #include "freight/U_Fretes_CTRC.h"
+#include "layouts/returns/U_Devolucao_Hospedeiro.h"
 #include "layouts/standalone/U_Nota_Avulsa_Hospedeiro.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
@@ -116,6 +117,31 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_propriedade_rura
     if (!ok) return 2;
     tela->propriedade = valor;
     return 0;
+}
+
+// The stand-in of the host's return-invoice screen for a return export: its
+// returns are those of key 0, the current row the `primeira` of them, and
+// its rural property that return's incoming invoice's (0 without one).
+// Null for an export of another family.
+extern "C" __attribute__((visibility("default"))) void* kaldo_kit_tela_devolucao(const char* exportacao, const char* primeira) {
+    const kaldo::TExportacao* e = exportacao ? kaldo::TabelaExportacoes().Procura(QString::fromUtf8(exportacao)) : nullptr;
+    if (!e || e->Familia != kaldo::TFamiliaExportacao::NotaDevolucao) return nullptr;
+    const QString chave = QString::fromUtf8(primeira ? primeira : "");
+    return Kit("kaldo_kit_tela_devolucao", [&chave] {
+        auto* tela = new kaldo::TF_Devolucao_Nota_Saida(Application);
+        TQuery* q = tela->Q_Devolucao;
+        q->SQL().SetText(QStringLiteral(
+            "SELECT DC.ID_DEVOLUCAO_CLIENTE, COALESCE(NE.ID_PROPRIEDADE_RURAL, 0) ID_PROPRIEDADE_RURAL\n"
+            "  FROM KALDO_VEN.DEVOLUCAO_CLIENTE DC\n"
+            "  LEFT JOIN KALDO_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = DC.SEQUENCIAL_NOTA_ENTRADA\n"
+            " WHERE DC.ID_DEVOLUCAO_CLIENTE IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 0)\n"
+            " ORDER BY CASE WHEN DC.ID_DEVOLUCAO_CLIENTE = CAST(:PRIMEIRA AS numeric) THEN 0 ELSE 1 END,\n"
+            "          DC.ID_DEVOLUCAO_CLIENTE"));
+        q->ParamByName(QStringLiteral("PRIMEIRA")).SetAsString(chave);
+        q->Open();
+        if (!q->IsEmpty()) tela->propriedade_rural = q->FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->AsFloat();
+        return static_cast<TComponent*>(tela);
+    });
 }
 
 extern "C" __attribute__((visibility("default"))) void* kaldo_kit_rdprint() {
@@ -385,12 +411,14 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
 }
 
 // The key list kaldo-host fills with the notes of a print export: 0 for a
-// stand-alone invoice form, 3 for the service invoice; -1 for another export.
+// stand-alone invoice form or a return form, 3 for the service invoice; -1
+// for another export.
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_lista_notas(const char* exportacao) {
     if (!exportacao) return -1;
     const kaldo::TExportacao* e = kaldo::TabelaExportacoes().Procura(QString::fromUtf8(exportacao));
     if (!e) return -1;
     if (e->Familia == kaldo::TFamiliaExportacao::NotaAvulsa) return 0;
+    if (e->Familia == kaldo::TFamiliaExportacao::NotaDevolucao) return 0;
     if (e->Familia == kaldo::TFamiliaExportacao::NotaServico) return 3;
     return -1;
 }

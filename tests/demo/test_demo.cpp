@@ -146,6 +146,14 @@ const std::pair<int, const char*> kNotasNumeradas[] = {
     {10705, "107/27/G"}, {10706, "107/2/G"},  {10707, "107/2/I"},  {10708, "108/2/G"},
 };
 const int kTitulosBoleto[] = {35201, 35204};
+// The returns the README prints: company, referenced notes and situation.
+struct DevolucaoReadme {
+    int id, empresa, notas;
+    const char* situacao;
+};
+const DevolucaoReadme kDevolucoes[] = {
+    {111001, 1, 2, "G"}, {111002, 1, 7, "G"}, {111003, 1, 1, "I"}, {111004, 1, 1, "C"}, {111005, 4, 6, "G"}, {111006, 5, 4, "G"},
+};
 
 QString LeArquivo(const QString& caminho) {
     QFile f(caminho);
@@ -205,6 +213,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kNotasAvulsas) tabela[QStringLiteral("nota")].insert(c.numero);
     for (const auto& c : kNotasNumeradas) tabela[QStringLiteral("nota")].insert(c.first);
     for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
+    for (const auto& c : kDevolucoes) tabela[QStringLiteral("nota")].insert(c.id);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -509,6 +518,26 @@ TEST_F(Demo, TheNumberedStandAloneNotesHoldWhatTheReadmeSays) {
               "Fazenda Rio Negro/Distrito de Piraputanga");
     EXPECT_EQ(Um("SELECT c.tipo_pessoa FROM kaldo_mat.nota_saida n JOIN kaldo_fin.cliente c"
                  " ON c.codigo_cliente = n.codigo_cliente WHERE n.sequencial_nota_saida = 10706"), "E");
+}
+
+TEST_F(Demo, TheReturnsOfTheNastrelFormsHoldWhatTheReadmeSays) {
+    for (const auto& c : kDevolucoes) {
+        SCOPED_TRACE(c.id);
+        const std::string n = std::to_string(c.id);
+        EXPECT_EQ(Um("SELECT concat(d.situacao, ' ', max(ns.codigo_empresa), ' ', count(*)) FROM kaldo_ven.devolucao_cliente d"
+                     " JOIN kaldo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente = d.id_devolucao_cliente"
+                     " JOIN kaldo_mat.nota_saida ns ON ns.sequencial_nota_saida = dn.sequencial_nota_saida"
+                     " WHERE d.id_devolucao_cliente = " + n + " GROUP BY d.situacao"),
+                  std::string(c.situacao) + " " + std::to_string(c.empresa) + " " + std::to_string(c.notas));
+    }
+    // The first return's property with its NULL district, the second without carrier.
+    EXPECT_EQ(Um("SELECT concat(p.bairro IS NULL, ' ', p.cidade) FROM kaldo_mat.nota_entrada n"
+                 " JOIN kaldo_coop.propriedade_rural p ON p.id_propriedade_rural = n.id_propriedade_rural"
+                 " WHERE n.sequencial_nota_entrada = 111001"), "t Chapada dos Guimarães");
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 111002"
+                 " AND sequencial_transportadora IS NULL AND length(observacoes) = 300"), "1");
+    EXPECT_EQ(Um("SELECT string_agg(concat(tipo, valor > 0), ',' ORDER BY sequencial_nota_saida_desconto)"
+                 " FROM kaldo_mat.nota_saida_desconto WHERE sequencial_nota_saida = 1110011"), "PRt,COf,ESt");
 }
 
 TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {

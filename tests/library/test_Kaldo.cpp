@@ -658,6 +658,53 @@ TEST(KaldoHost, PrintsTypedNotesOnTheNastrelFormThroughKeyListZero) {
     PQfinish(admin);
 }
 
+// A return export's Owner is the host kit's return screen on the first key.
+TEST(KaldoHost, PrintsReturnsOnTheNastrelFormWithTheReturnScreenAsOwner) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    for (const char* l : {
+             "delete from kaldo.kaldo_session_dados",
+             "delete from kaldo.config_kaldo",
+             "insert into kaldo.config_kaldo (calculo_faturamento) values (null)",
+             "insert into kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (1, 0)"
+             " on conflict (codigo_empresa) do update set sequencia_nota = 0",
+             "delete from kaldo_ven.entidade where id_entidade = 11191",
+             "insert into kaldo_ven.entidade (id_entidade, codigo_entidade, nome, uf) values (11191, 11191, 'Casa de Carnes', 'MT')",
+             "delete from kaldo_fin.cliente where codigo_cliente = 11191",
+             "insert into kaldo_fin.cliente (codigo_cliente, id_entidade, tipo_pessoa, cgc, uf) values"
+             " (11191, 11191, 'J', '11191111910001', 'MT')",
+             "delete from kaldo_coop.propriedade_rural where sequencial_propriedade = 11191",
+             "insert into kaldo_coop.propriedade_rural (sequencial_propriedade, id_propriedade_rural, endereco, cidade)"
+             " values (11191, 11191, 'Estrada do Sítio', 'Nobres')",
+             "delete from kaldo_mat.nota_entrada where sequencial_nota_entrada in (11191, 11192)",
+             "insert into kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente,"
+             " data_emissao, data_entrada, id_propriedade_rural) values"
+             " (11191, 591, 1, 11191, timestamp '2026-03-05', timestamp '2026-03-05', null),"
+             " (11192, 592, 1, 11191, timestamp '2026-03-05', timestamp '2026-03-05', 11191)",
+             "delete from kaldo_ven.devolucao_cliente where id_devolucao_cliente in (11191, 11192)",
+             "insert into kaldo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, situacao) values"
+             " (11191, 11191, 'G'), (11192, 11192, 'G')",
+         })
+        Sql(admin, l);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("kaldo.ini");
+    vcl::SetSettingsFileName(ini);
+    vcl::WriteSetting(vcl::kRDprintChave, "PastaArquivos", dir.path());
+    vcl::WriteSetting(vcl::kRDprintDestinos, "LPT1", "arquivo:devolucoes.pdf");
+    vcl::SetSettingsFileName({});
+    const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--imprime", "ex_impressao_nota_devolucao_nastrel",
+                               "--notas", "11192,11191"},
+                              {}, {{"KALDO_SETTINGS_FILE", ini}, {"TZ", "America/Sao_Paulo"}});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile pdf(dir.filePath("devolucoes.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << r.err.toStdString();
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_EQ(Scalar(admin, "select string_agg(concat(situacao, numero_nota_entrada), ',' order by id_devolucao_cliente)"
+                            " from kaldo_ven.devolucao_cliente where id_devolucao_cliente in (11191, 11192)"),
+              "I591,I592");
+    PQfinish(admin);
+}
+
 // The host screen's printer dialog is confirmed as the set-up is; the chosen
 // property reaches the stand-in screen, and one that is not a key is refused.
 TEST(KaldoHost, PrintsOnTheMirastelonFormAfterTheHostScreensPrinterDialog) {

@@ -89,3 +89,24 @@ CREATE OR REPLACE FUNCTION kaldo_mat.natureza_devolucao(p_sequencial_nota numeri
 AS $function$
   SELECT kaldo_mat.f_natureza_operacao(p_sequencial_nota)
 $function$;
+
+-- The ICMS rate of an incoming note: the highest rate of its own (not
+-- substitution) ICMS rows; NULL without rows.
+CREATE OR REPLACE FUNCTION kaldo_mat.f_aliquota_icms(p_sequencial_nota numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT max(t.aliquota) FROM kaldo_mat.tributacao_entrada t
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota AND t.tipo_imposto = 1 AND COALESCE(t.tipo_tributacao, 1) <> 2
+$function$;
+
+-- The IPI of an incoming note: the sum of its IPI rows (type 2); 0 without rows.
+CREATE OR REPLACE FUNCTION kaldo_mat.f_valor_ipi(p_sequencial_nota numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT COALESCE(sum(t.imposto_creditado), 0) FROM kaldo_mat.tributacao_entrada t
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota AND t.tipo_imposto = 2
+$function$;

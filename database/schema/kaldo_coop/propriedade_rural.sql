@@ -1,6 +1,8 @@
 -- The cooperative's rural properties an invoice can be addressed to.
 CREATE TABLE kaldo_coop.propriedade_rural (
   sequencial_propriedade numeric NOT NULL,
+  -- the key the return invoices' screen carries (NOTA_ENTRADA.ID_PROPRIEDADE_RURAL)
+  id_propriedade_rural numeric,
   nome varchar(100),
   endereco varchar(100),
   bairro varchar(60),

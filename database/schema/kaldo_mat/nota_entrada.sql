@@ -39,5 +39,6 @@ CREATE TABLE kaldo_mat.nota_entrada (
   especie varchar(5),
   -- The freight letter this incoming note of a subcontracted carrier pays.
   sequencial_carta_frete numeric,
+  sequencial_lancamento numeric,
   CONSTRAINT nota_entrada_pkey PRIMARY KEY (sequencial_nota_entrada)
 );

@@ -4,5 +4,9 @@ CREATE TABLE kaldo_ven.devolucao_cliente (
   sequencial_nota_entrada numeric,
   sequencial_transportadora numeric,
   tipo_frete varchar(1),
+  -- the return invoices' print: 'I' printed, 'C' cancelled, the entry number printed
+  situacao varchar(1),
+  tipo_nota varchar(1),
+  numero_nota_entrada numeric,
   CONSTRAINT devolucao_cliente_pkey PRIMARY KEY (id_devolucao_cliente)
 );

@@ -1,0 +1,391 @@
+#include "layouts/returns/U_Leiaute_Devolucao.h"
+
+#include "core/Rotinas.h"
+#include "core/U_KALDO_SQL.h"
+#include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
+#include "layouts/returns/U_Devolucao_Ajudas.h"
+#include "layouts/returns/U_Devolucao_Hospedeiro.h"
+#include "platform/db/db.h"
+#include "platform/print/RDprint.h"
+#include "platform/sys/Formats.h"
+#include "platform/ui/Dialogs.h"
+
+namespace kaldo::devolucao {
+
+using namespace vcl;
+using leiaute::Consulta;
+using leiaute::Moeda;
+using leiaute::Num;
+using leiaute::Txt;
+
+namespace {
+
+// The first keyword followed by the form's comment.
+QString Palavra(const char* palavra, const TOpcoesConsultas& o) {
+    const QString p = QString::fromLatin1(palavra);
+    return o.comentario.isEmpty() ? p + u' ' : p + u' ' + o.comentario + u' ';
+}
+
+} // namespace
+
+QString SqlEmpresa() {
+    return QStringLiteral("SELECT NS.CODIGO_EMPRESA\n"
+                          "  FROM KALDO_MAT.NOTA_SAIDA NS, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+                          " WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+                          "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+                          " ORDER BY DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
+}
+
+QString SqlPropriedade(const TOpcoesConsultas& o) {
+    return Palavra("select", o) + QStringLiteral(
+        "COALESCE(endereco,'0') endereco, COALESCE(bairro,'0') bairro, COALESCE(cidade,'0') cidade,\n"
+        "       COALESCE(cep,'0') cep, COALESCE(uf,'0') uf, COALESCE(inscricao_produtor,'0') inscricao_produtor\n"
+        "  from kaldo_coop.propriedade_rural\n"
+        " where id_propriedade_rural = :propriedade\n"
+        " order by sequencial_propriedade");
+}
+
+QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade) {
+    QString s = Palavra("SELECT", o) + QStringLiteral(
+        "DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO, DEVOLUCAO_CLIENTE.TIPO_NOTA,\n"
+        "       NOTA_ENTRADA.OBSERVACOES, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,\n"
+        "       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,\n"
+        "       NOTA_ENTRADA.DATA_ENTRADA, TO_CHAR(LOCALTIMESTAMP(0), 'HH24:MI:SS') HORA_ENTRADA,\n"
+        "       NOTA_ENTRADA.DATA_EMISSAO, NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL,\n"
+        "       NOTA_ENTRADA.DESCONTOS DESCONTO, NOTA_ENTRADA.FRETE, NOTA_ENTRADA.DESPESAS_ACESSORIAS,\n"
+        "       (SELECT SUM(DCI.QUANTIDADE)\n"
+        "          FROM KALDO_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+        "         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+        "           AND DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,\n"
+        "       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO, NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO,\n"
+        "       NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,\n"
+        "       CASE NOTA_ENTRADA.TIPO_FRETE WHEN 'C' THEN '1' ELSE '2' END TIPO_FRETE,\n"
+        "       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,\n"
+        "       CONCAT(ENTIDADE.CODIGO_ENTIDADE, ' - ', ENTIDADE.NOME) RAZAO_SOCIAL_CLIENTE,\n"
+        "       CLIENTE.NOME_FANTAZIA, CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE,\n"
+        "       CLIENTE.CEP_COBRANCA, CLIENTE.CIDADE_COBRANCA, CLIENTE.CAIXA_POSTAL,\n"
+        "       CONCAT(CLIENTE.ENDERECO_COBRANCA, ' ', CLIENTE.NUMERO_COBRANCA) ENDERECO_COBRANCA,\n"
+        "       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.E_MAIL_COBRANCA, CLIENTE.FONE_COBRANCA,\n"
+        "       CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ,\n"
+        "       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,\n"
+        "       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,\n");
+    if (comPropriedade)
+        s += QStringLiteral(
+            "       CAST(:ENDERECO_PROPRIEDADE AS varchar) ENDERECO_CLIENTE, CAST(:BAIRRO_PROPRIEDADE AS varchar) BAIRRO_CLIENTE,\n"
+            "       CAST(:INSCRICAO_PRODUTOR AS varchar) INSCRICAO_ESTADUAL_CLIENTE,\n"
+            "       CAST(:CIDADE_PROPRIEDADE AS varchar) CIDADE_CLIENTE, CAST(:CEP_PROPRIEDADE AS varchar) CEP_CLIENTE,\n"
+            "       CAST(:UF_PROPRIEDADE AS varchar) UF_CLIENTE,\n");
+    else
+        s += QStringLiteral(
+            "       CONCAT(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO) ENDERECO_CLIENTE, CLIENTE.BAIRRO BAIRRO_CLIENTE,\n"
+            "       CASE WHEN CLIENTE.UF = 'EX' THEN NULL ELSE CLIENTE.INSCRICAO_ESTADUAL END INSCRICAO_ESTADUAL_CLIENTE,\n"
+            "       CLIENTE.CIDADE CIDADE_CLIENTE, CASE WHEN CLIENTE.UF = 'EX' THEN NULL ELSE CLIENTE.CEP END CEP_CLIENTE,\n"
+            "       CASE WHEN CLIENTE.UF = 'EX' THEN NULL ELSE CLIENTE.UF END UF_CLIENTE,\n");
+    s += QStringLiteral(
+        "       CASE WHEN CONFIG_KALDO.CALCULO_FATURAMENTO = 'METODO_C'\n"
+        "            THEN CASE WHEN ENTIDADE.UF = 'EX' THEN NULL\n"
+        "                      ELSE TRANSLATE(ENTIDADE.CPF_CNPJ, '0123456789.-/', '0123456789') END\n"
+        "            ELSE CASE WHEN CLIENTE.UF = 'EX' THEN NULL ELSE CLIENTE.CGC END END CGC_CLIENTE,\n"
+        "       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,\n"
+        "       CASE WHEN NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 'O PROPRIO'\n"
+        "            ELSE TRANSPORTADORA.RAZAO_SOCIAL END RAZAO_SOCIAL_TRANSPORTADORA,\n"
+        "       CASE WHEN TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NOT NULL\n"
+        "            THEN CONCAT(TRANSPORTADORA.ENDERECO, ' ', TRANSPORTADORA.NUMERO) END ENDERECO_TRANSPORTADORA,\n"
+        "       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,\n"
+        "       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,\n"
+        "       TRANSPORTADORA.CGC CGC_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
+        "       TRANSPORTADORA.FONE FONE_TRANSPORTADORA, TRANSPORTADORA.FAX FAX_TRANSPORTADORA,\n"
+        "       TRANSPORTADORA.PLACA_VEICULO,\n"
+        "       KALDO_MAT.F_NATUREZA_OPERACAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) CODIGO_NATUREZA_OPERACAO,\n"
+        "       NATUREZA_OPERACAO.NOME DESCRICAO_NATUREZA_OPERACAO,\n"
+        "       KALDO_MAT.F_ALIQUOTA_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) ALIQUOTA_ICMS,\n"
+        "       KALDO_MAT.F_BASE_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS,\n"
+        "       KALDO_MAT.F_VALOR_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS,\n"
+        "       KALDO_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI");
+    if (!o.semSubstituicao)
+        s += QStringLiteral(
+            ",\n       KALDO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO,\n"
+            "       KALDO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO");
+    s += QStringLiteral(
+        "\n  FROM KALDO_VEN.DEVOLUCAO_CLIENTE\n"
+        "  JOIN KALDO_MAT.NOTA_ENTRADA ON NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA\n"
+        "  JOIN KALDO_FIN.CLIENTE ON CLIENTE.CODIGO_CLIENTE = NOTA_ENTRADA.CODIGO_CLIENTE\n"
+        "  JOIN KALDO_VEN.ENTIDADE ON ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE\n"
+        "  LEFT JOIN KALDO_VEN.TRANSPORTADORA\n"
+        "    ON TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA\n"
+        "  LEFT JOIN KALDO_FIN.TIPO_CLIENTE ON TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE = CLIENTE.SEQUENCIAL_TIPO_CLIENTE\n"
+        "  LEFT JOIN KALDO_MAT.NATUREZA_OPERACAO\n"
+        "    ON NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO = KALDO_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)\n"
+        "  CROSS JOIN KALDO.CONFIG_KALDO\n"
+        " WHERE DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 0)\n"
+        " ORDER BY DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE");
+    return s;
+}
+
+QString SqlItens(const TOpcoesConsultas& o) {
+    // Column 22 only orders the discount lines by their key.
+    return Palavra("SELECT", o) + QStringLiteral(
+        "DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM,\n"
+        "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,\n"
+        "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE, DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,\n"
+        "       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE,\n"
+        "       DEVOLUCAO_CLIENTE_ITEM.PESO, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,\n"
+        "       CASE WHEN PRODUTO.CODIGO_UNIDADE_MEDIDA = 'KG'\n"
+        "            THEN DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO\n"
+        "            ELSE DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO END VALOR_TOTAL_PRODUTO,\n"
+        "       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,\n"
+        "       PRODUTO.CLASSIFICACAO_FISCAL, ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO,\n"
+        "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"
+        "       NOTA_SAIDA.NOTA_SAIDA, 0 VALOR_DESCONTO, 0 ORDEM_DESCONTO\n"
+        "  FROM KALDO_VEN.DEVOLUCAO_CLIENTE_ITEM, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA, KALDO_VEN.PRODUTO,\n"
+        "       KALDO_VEN.ITEM_SAIDA_PRODUTO, KALDO_MAT.NOTA_SAIDA, KALDO_FIN.CLIENTE, KALDO_MAT.ESTADO,\n"
+        "       KALDO_VEN.GRUPO_ICMS, KALDO_VEN.ITEM_GRUPO_ICMS\n"
+        " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+        "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+        "   AND PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO\n"
+        "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO\n"
+        "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
+        "   AND ESTADO.UF = CLIENTE.UF\n"
+        "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS\n"
+        "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS\n"
+        "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF\n"
+        "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "UNION ALL\n"
+        "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, CAST(NULL AS varchar),\n"
+        "       CONCAT(CASE NSD.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  '\n"
+        "                            WHEN 'CO' THEN 'DESCONTO CONCEDIDO.......:  ' END,\n"
+        "              TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')), '%'),\n"
+        "       NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NSD.VALOR, NSD.SEQUENCIAL_NOTA_SAIDA_DESCONTO\n"
+        "  FROM KALDO_MAT.NOTA_SAIDA_DESCONTO NSD, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+        " WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+        "   AND NSD.TIPO <> 'ES'\n"
+        " ORDER BY 11, 1, 22");
+}
+
+QString SqlNotasReferenciadas(const TOpcoesConsultas& o) {
+    return u' ' + Palavra("SELECT", o) + QStringLiteral(
+        "NS.NOTA_SAIDA, NS.DATA_EMISSAO\n"
+        "  FROM KALDO_MAT.NOTA_SAIDA NS, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+        " WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+        " ORDER BY DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
+}
+
+QString SqlMarcaImpressa(const TOpcoesConsultas& o) {
+    return Palavra("SELECT", o) +
+           QStringLiteral("kaldo_ven_pkg_devolucao_impressa.marca_impressa(:id_devolucao_cliente, :nota, :empresa)");
+}
+
+double EmpresaDaDevolucao(const QString& sql, double idDevolucao) {
+    auto q = Consulta(sql);
+    q->ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetAsFloat(idDevolucao);
+    q->Open();
+    if (q->IsEmpty() || q->Fields()[0]->IsNull()) return 0;
+    return q->Fields()[0]->AsFloat();
+}
+
+double EmpresaDevolucaoCorrente() { return EmpresaDaDevolucao(SqlEmpresa(), DevolucaoCorrente()); }
+
+bool Despacha(TComponent* Owner, TRDprint* RD, std::initializer_list<std::pair<int, TProcedimentoDevolucao>> irmas) {
+    const double empresa = EmpresaDevolucaoCorrente();
+    for (const auto& [codigo, irma] : irmas)
+        if (empresa == codigo) {
+            irma(Owner, RD);
+            Abort();
+        }
+    return false;
+}
+
+void RecusaDocumento(TRDprint& rd) {
+    rd.DescartaDesdeMarca();
+    rd.Fechar();
+    MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), mtInformation, mbOKOnly);
+    Abort();
+}
+
+void ImprimeAreaItens(TDocumento& d, const TAreaItens& a) {
+    TRDprint& rd = d.rd;
+    int ultima = 0;
+    auto put = [&](int linha, int coluna, const QString& texto) {
+        if (coluna <= 0) return;
+        rd.Imp(linha, coluna, texto);
+        ultima = std::max(ultima, linha);
+    };
+    d.linha = a.linhaInicial;
+    d.linhas = 0;
+    TQuery* it = d.itens;
+    for (it->First(); !it->Eof(); it->Next()) {
+        ++d.linha;
+        ++d.linhas;
+        const bool produto = !it->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->IsNull();
+        if (produto) {
+            put(d.linha, a.codigo, PreencheEsquerda(FormatFloat(QStringLiteral("#######"), Num(it, "CODIGO_PRODUTO")), 7));
+            put(d.linha, a.descricao, Txt(it, "DESCRICAO_PRODUTO").left(40));
+            put(d.linha, a.quantidade, PreencheEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(it, "QUANTIDADE")), 7));
+            put(d.linha, a.classificacao, Txt(it, "CLASSIFICACAO_FISCAL").left(5));
+            put(d.linha, a.situacao, Txt(it, "CODIGO_SITUACAO_TRIBUTARIA"));
+            put(d.linha, a.unidade, Txt(it, "CODIGO_UNIDADE_MEDIDA").left(3));
+            put(d.linha, a.peso, PreencheEsquerda(FormatFloat(QStringLiteral("#,###,###.000"), Num(it, "PESO")), 7));
+            put(d.linha, a.unitario, PreencheEsquerda(Moeda(Num(it, "VALOR_UNITARIO")), 10));
+            put(d.linha, a.total, PreencheEsquerda(Moeda(Num(it, "VALOR_TOTAL_PRODUTO")), 10));
+            put(d.linha, a.aliquota, FormatFloat(QStringLiteral("#0.0"), Num(it, "ALIQUOTA_ICMS")));
+        } else if (!it->FieldByName(QStringLiteral("OBSERVACAO"))->IsNull()) {
+            ImprimeLinhasTexto(rd, a.observacao, Txt(it, "OBSERVACAO"), d.linha);
+            ultima = std::max(ultima, d.linha);
+        } else {
+            put(d.linha, a.descricaoDesconto, Txt(it, "DESCRICAO_PRODUTO").left(40));
+            const double valor = Num(it, "VALOR_DESCONTO");
+            if (valor > 0) put(d.linha, a.valorDesconto, PreencheEsquerda(FormatFloat(QStringLiteral("#,0.00;0"), valor), 10));
+        }
+    }
+    ++d.linha;
+    QString corpo = JuntaLinhas(Txt(d.cabecalho, "OBSERVACOES")).trimmed();
+    while (!corpo.isEmpty()) {
+        ++d.linha;
+        ++d.linhas;
+        put(d.linha, a.colunaCorpo, corpo.left(a.larguraCorpo));
+        corpo = corpo.mid(a.larguraCorpo);
+    }
+    if (d.linhas > a.limite || (a.ultimaLinha > 0 && ultima > a.ultimaLinha)) RecusaDocumento(rd);
+}
+
+void ImprimeNumero(const TDocumento& d, TPosicao p) {
+    d.rd.ImpF(p.linha, p.coluna, FormatFloat(QStringLiteral("000000"), d.numero), expandido);
+}
+
+void ImprimeCabecalho(const TDocumento& d, const TPosicoesCabecalho& p) {
+    TRDprint& rd = d.rd;
+    TDataSet* c = d.cabecalho;
+    using leiaute::Imp;
+    if (p.numero.linha < p.marca.linha) ImprimeNumero(d, p.numero);
+    Imp(rd, p.marca, QStringLiteral("XX"));
+    if (p.numero.linha >= p.marca.linha) ImprimeNumero(d, p.numero);
+    Imp(rd, p.natureza, Txt(c, "DESCRICAO_NATUREZA_OPERACAO").left(40), p.estiloNatureza);
+    Imp(rd, p.cfop, Txt(c, "CODIGO_NATUREZA_OPERACAO"));
+    Imp(rd, p.cliente, Txt(c, "RAZAO_SOCIAL_CLIENTE"));
+    Imp(rd, p.documento, d.documento);
+    Imp(rd, p.emissao, leiaute::Data(c, "DATA_EMISSAO"));
+    Imp(rd, p.endereco, Txt(c, "ENDERECO_CLIENTE"));
+    Imp(rd, p.bairro, Txt(c, "BAIRRO_CLIENTE"));
+    Imp(rd, p.cep, Txt(c, "CEP_CLIENTE"));
+    Imp(rd, p.entrada, leiaute::Data(c, "DATA_ENTRADA"));
+    Imp(rd, p.cidade, Txt(c, "CIDADE_CLIENTE"));
+    Imp(rd, p.fone, Txt(c, "FONE_CLIENTE"));
+    Imp(rd, p.uf, Txt(c, "UF_CLIENTE"));
+    Imp(rd, p.inscricao, Txt(c, "INSCRICAO_ESTADUAL_CLIENTE"));
+    Imp(rd, p.hora, Txt(c, "HORA_ENTRADA"));
+}
+
+void ImprimeTotais(const TDocumento& d, int linha1, int linha2, const int (&c1)[5], const int (&c2)[5]) {
+    TRDprint& rd = d.rd;
+    TDataSet* c = d.cabecalho;
+    rd.Imp(linha1, c1[0], Moeda(Num(c, "BASE_ICMS")));
+    rd.Imp(linha1, c1[1], Moeda(Num(c, "IMPOSTO_ICMS")));
+    rd.Imp(linha1, c1[2], d.sql.semSubstituicao ? QStringLiteral("0,00") : Moeda(Num(c, "BASE_ICMS_SUBSTITUICAO")));
+    rd.Imp(linha1, c1[3], d.sql.semSubstituicao ? QStringLiteral("0,00") : Moeda(Num(c, "IMPOSTO_ICMS_SUBSTITUICAO")));
+    rd.Imp(linha1, c1[4], Moeda(Num(c, "TOTAL_PRODUTOS")));
+    rd.Imp(linha2, c2[0], Moeda(Num(c, "FRETE")));
+    rd.Imp(linha2, c2[1], QStringLiteral("0,00"));
+    rd.Imp(linha2, c2[2], Moeda(Num(c, "DESPESAS_ACESSORIAS")));
+    rd.Imp(linha2, c2[3], Moeda(Num(c, "VALOR_TOTAL_IPI")));
+    rd.Imp(linha2, c2[4], Moeda(Num(c, "VALOR_TOTAL")));
+}
+
+void ImprimeTransporte(const TDocumento& d, const TPosicoesTransporte& p) {
+    TRDprint& rd = d.rd;
+    TDataSet* c = d.cabecalho;
+    using leiaute::Imp;
+    Imp(rd, p.transportadora, Txt(c, "RAZAO_SOCIAL_TRANSPORTADORA"));
+    Imp(rd, p.tipoFrete, Txt(c, "TIPO_FRETE"));
+    Imp(rd, p.placa, Txt(c, "PLACA_VEICULO"), comp12);
+    Imp(rd, p.cgc, Txt(c, "CGC_TRANSPORTADORA"));
+    Imp(rd, p.endereco, Txt(c, "ENDERECO_TRANSPORTADORA"));
+    Imp(rd, p.cidade, Txt(c, "CIDADE_TRANSPORTADORA"));
+    Imp(rd, p.uf, Txt(c, "UF_TRANSPORTADORA"));
+    Imp(rd, p.inscricao, Txt(c, "INSCRICAO_ESTADUAL_TRANSP"));
+    Imp(rd, p.volumes, Txt(c, "QUANTIDADE_VOLUMES"));
+    Imp(rd, p.especie, Txt(c, "ESPECIE_VOLUMES"));
+    Imp(rd, p.pesoBruto, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Num(c, "PESO_BRUTO")), 9));
+    Imp(rd, p.pesoLiquido, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Num(c, "PESO_LIQUIDO")), 9));
+}
+
+void ImprimeNotasReferenciadas(const TDocumento& d, TPosicao titulo, int maximo) {
+    auto q = Consulta(SqlNotasReferenciadas(d.sql));
+    q->ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetAsFloat(Num(d.cabecalho, "ID_DEVOLUCAO_CLIENTE"));
+    q->Open();
+    if (q->IsEmpty()) return;
+    d.rd.Imp(titulo.linha, titulo.coluna, QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
+    for (int n = 1; n <= maximo && !q->Eof(); ++n, q->Next())
+        d.rd.Imp(titulo.linha + n, titulo.coluna,
+                 QStringLiteral("NOTA FISCAL Nro. ") + Txt(q.get(), "NOTA_SAIDA") + QStringLiteral(" EMITIDA EM: ") +
+                     leiaute::Data(q.get(), "DATA_EMISSAO"));
+}
+
+void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& pagina, const TOpcoesConsultas& sql,
+                      const std::function<void(TDocumento&)>& compoe) {
+    if (!RD) throw Exception(QStringLiteral("Impressora não informada"));
+    TRDprint& rd = *RD;
+    rd.SetFonteTamanhoPadrao(S20cpp);
+    rd.SetTamanhoQteLPP(Oito);
+    rd.SetTamanhoQteLinhas(pagina.linhas);
+    rd.SetTamanhoQteColunas(pagina.colunas);
+    rd.Abrir();
+    rd.Setup();   // the answer is not looked at
+    try {
+        auto propriedade = Consulta(SqlPropriedade(sql));
+        propriedade->ParamByName(QStringLiteral("propriedade")).SetAsFloat(PropriedadeRural(Owner));
+        propriedade->Open();
+        const bool comPropriedade = !propriedade->IsEmpty();
+        auto cabecalho = Consulta(SqlCabecalho(sql, comPropriedade));
+        if (comPropriedade) {
+            // Bound, never written into the statement.
+            const std::pair<const char*, const char*> colunas[] = {
+                {"ENDERECO_PROPRIEDADE", "endereco"}, {"BAIRRO_PROPRIEDADE", "bairro"},
+                {"INSCRICAO_PRODUTOR", "inscricao_produtor"}, {"CIDADE_PROPRIEDADE", "cidade"},
+                {"CEP_PROPRIEDADE", "cep"}, {"UF_PROPRIEDADE", "uf"}};
+            for (const auto& [parametro, campo] : colunas)
+                cabecalho->ParamByName(QString::fromLatin1(parametro)).SetAsString(Txt(propriedade.get(), campo));
+        }
+        cabecalho->Open();
+        TQuery* c = cabecalho.get();
+        bool primeira = true;
+        for (c->First(); !c->Eof(); c->Next()) {
+            rd.MarcaTrabalho();
+            if (!primeira) rd.Novapagina();
+            primeira = false;
+            auto itens = Consulta(SqlItens(sql));
+            itens->ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetAsFloat(Num(c, "ID_DEVOLUCAO_CLIENTE"));
+            itens->Open();
+            TDocumento d{rd, c, itens.get(), sql, 0, 0, Num(c, "NOTA_ENTRADA"), QString()};
+            // An 'E' customer's empty document prints the CPF mask.
+            const QString tipo = Txt(c, "TIPO_PESSOA");
+            d.documento = leiaute::NumeroFiscal(Txt(c, "CGC_CLIENTE"), tipo == QLatin1String("E") ? QStringLiteral("F") : tipo);
+            compoe(d);
+            const QString situacao = Txt(c, "SITUACAO_DEVOLUCAO");
+            if (situacao != QLatin1String("I") && situacao != QLatin1String("C")) {
+                auto marca = Consulta(SqlMarcaImpressa(sql));
+                marca->ParamByName(QStringLiteral("id_devolucao_cliente")).SetAsFloat(Num(c, "ID_DEVOLUCAO_CLIENTE"));
+                marca->ParamByName(QStringLiteral("nota")).SetAsFloat(d.numero);
+                marca->ParamByName(QStringLiteral("empresa")).SetAsFloat(Num(c, "CODIGO_EMPRESA"));
+                marca->Open();
+                marca->Close();
+                marca->Database()->CommitPoint();
+            }
+        }
+        c->Close();
+    } catch (const EAbort&) {
+        throw;
+    } catch (...) {
+        if (rd.Aberto()) {
+            rd.DescartaDesdeMarca();
+            rd.Fechar();
+        }
+        throw;
+    }
+    rd.Fechar();
+}
+
+} // namespace kaldo::devolucao
