@@ -48,6 +48,7 @@ struct TOpcoesConsultas {
     bool tipoItem = false;               // the item's TIPO column
     bool somenteProdutos = false;        // only the items of TIPO 'P'
     bool tipoPessoaTransportadora = false; // the carrier entity's kind as TIPO_PESSOA_TRANSP
+    bool regimeDecreto49113 = false;     // a rule marked for the decree's regime only for such customers
 };
 
 QString SqlDespacho(const TOpcoesConsultas& o);
