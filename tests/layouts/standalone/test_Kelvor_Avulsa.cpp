@@ -99,6 +99,13 @@ protected:
             if (i.Linha == linha && i.Coluna == coluna) r = &i;
         return r;
     }
+    // The golden page model, with nothing of the form covering another of its texts.
+    void Golden(const QString& nome) {
+        for (const TRDAnomalia& a : rd.Trabalho().Anomalias)
+            ADD_FAILURE() << nome.toStdString() << ": p" << a.Pagina << " L" << a.Linha << " C" << a.Coluna << " "
+                          << a.Texto.toStdString() << " " << a.Detalhe.toStdString();
+        ComparaGolden(nome);
+    }
     // Items 1..n at 100 × g.
     static QString Soma(int n, const char* mascara = "##,###,##0.00") {
         return FormatFloat(QString::fromLatin1(mascara), 100.0 * n * (n + 1) / 2);
@@ -385,7 +392,7 @@ TEST_F(KelvorAvulsa, KelvorGoldenPageModelOfAContinuedNote) {
     EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Kelvor));
     ASSERT_EQ(Paginas(), 2);
     EXPECT_EQ(Em(22, 12, 2), QStringLiteral("Frete de entrega refrigerada"));
-    ComparaGolden(QStringLiteral("avulsa-kelvor"));
+    Golden(QStringLiteral("avulsa-kelvor"));
 }
 
 // ------------------------------------------------------------- Kelvor_Quimica
@@ -502,7 +509,7 @@ TEST_F(KelvorAvulsa, QuimicaGoldenPageModel) {
     ASSERT_EQ(Paginas(), 2);
     EXPECT_EQ(Em(21, 22, 2), QStringLiteral("Soda caustica em escamas 14"));
     EXPECT_EQ(Em(56, 5, 2), QStringLiteral("Data Vencimento: 02/04/2026"));
-    ComparaGolden(QStringLiteral("avulsa-kelvor-quimica"));
+    Golden(QStringLiteral("avulsa-kelvor-quimica"));
 }
 
 // ------------------------------------------------------------- Ombrelix
@@ -568,7 +575,7 @@ TEST_F(KelvorAvulsa, OmbrelixGoldenPageModel) {
     EsperaGate();
     EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Ombrelix));
     ASSERT_EQ(Paginas(), 2);
-    ComparaGolden(QStringLiteral("avulsa-ombrelix"));
+    Golden(QStringLiteral("avulsa-ombrelix"));
 }
 
 // ------------------------------------------------------------- Pelgravon
@@ -732,7 +739,7 @@ TEST_F(KelvorAvulsa, PelgravonGoldenPageModel) {
     Seleciona({10401});
     EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Pelgravon));
     ASSERT_EQ(Paginas(), 2);
-    ComparaGolden(QStringLiteral("avulsa-pelgravon"));
+    Golden(QStringLiteral("avulsa-pelgravon"));
 }
 
 // ------------------------------------------------------------- 200 notes
