@@ -735,6 +735,7 @@ TEST_F(KelvorAvulsa, PelgravonGoldenPageModel) {
     Itens(10401, "P", 14, QStringLiteral("'Linguica toscana resfriada ' || g"), 1, QStringLiteral("g"),
           QStringLiteral("'1041'"));
     ObservacaoIcms(10451, QStringLiteral("'Base de calculo reduzida conforme regulamento do ICMS estadual'"));
+    Tributacao(10401);
     Campo(10401, QStringLiteral("observacoes_corpo = 'Pedido 4101 - entrega programada'"));
     Seleciona({10401});
     EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Pelgravon));
