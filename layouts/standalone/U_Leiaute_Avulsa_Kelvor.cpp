@@ -9,6 +9,8 @@
 #include "platform/sys/Currency.h"
 #include "platform/sys/Formats.h"
 
+#include <utility>
+
 namespace kaldo::avulsa {
 
 using namespace vcl;
