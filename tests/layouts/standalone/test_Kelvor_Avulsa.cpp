@@ -729,6 +729,15 @@ TEST_F(KelvorAvulsa, PelgravonAFailingNoteClosesTheJobWithTheNotesBeforeIt) {
     EXPECT_EQ(Situacao(10402), QStringLiteral("G"));
 }
 
+TEST_F(KelvorAvulsa, PelgravonAnEmptySelectionOpensAndClosesTheJobWithoutAPage) {
+    Nota(10401, 401, 1, "M", "G", 0, 0);
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Pelgravon));
+    EXPECT_FALSE(rd.Aberto());
+    EXPECT_EQ(rd.TamanhoQteColunas(), 140);
+    EXPECT_EQ(Com(QString()), QStringList());
+    EXPECT_EQ(Situacao(10401), QStringLiteral("G"));
+}
+
 TEST_F(KelvorAvulsa, PelgravonGoldenPageModel) {
     SetClockSource([] { return EncodeDate(2026, 3, 5) + EncodeTime(14, 5, 9, 0); });
     Nota(10401, 401, 1, "M", "G", 0, 3);
