@@ -184,8 +184,13 @@ QString SqlObservacoesIcms(const TOpcoesConsultas& o) {
         "   AND PRODUTO.CODIGO_PRODUTO = ITEM_NOTA_SERVICO.CODIGO_PRODUTO\n"
         "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF\n"
         "   AND ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA = ITEM_NOTA_SERVICO.CODIGO_SITUACAO_TRIBUTARIA\n"
-        "   AND NULLIF(RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO), '') IS NOT NULL) V\n"
-        " ORDER BY V.OBSERVACAO");
+        "   AND NULLIF(RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO), '') IS NOT NULL\n") +
+        (o.regimeDecreto49113 ? QStringLiteral("   AND (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0\n"
+                                               "        OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1\n"
+                                               "            AND CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))\n")
+                              : QString()) +
+        QStringLiteral(") V\n"
+                       " ORDER BY V.OBSERVACAO");
 }
 
 QString SqlTributacao(const TOpcoesConsultas& o) {

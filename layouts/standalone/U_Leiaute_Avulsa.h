@@ -50,6 +50,7 @@ struct TOpcoesConsultas {
     bool tipoPessoaTransportadora = false; // the carrier entity's kind as TIPO_PESSOA_TRANSP
     bool nomeSemCodigo = false;          // NOME_CLIENTE the entity's name alone
     bool descricaoDaPropriedade = false; // address and district the rural property's description and district
+    bool regimeDecreto49113 = false;     // a rule marked for the decree's regime only for such customers
 };
 
 QString SqlDespacho(const TOpcoesConsultas& o);

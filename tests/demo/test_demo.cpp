@@ -155,6 +155,16 @@ const DevolucaoReadme kDevolucoes[] = {
     {111001, 1, 2, "G"}, {111002, 1, 7, "G"}, {111003, 1, 1, "I"}, {111004, 1, 1, "C"}, {111005, 4, 6, "G"}, {111006, 5, 4, "G"},
 };
 
+// The Kelvor and Pelgravon forms' notes: company, origin, item rows, titles and the customer's regime.
+struct NotaKelvorReadme {
+    int numero;
+    const char* empresaOrigem;
+    int linhas, titulos, regime;
+};
+const NotaKelvorReadme kNotasKelvor[] = {
+    {10911, "1M", 15, 1, 1}, {10912, "1M", 12, 2, 0}, {10913, "6M", 14, 3, 1}, {10914, "6M", 13, 0, 0}, {10915, "1X", 5, 0, 0},
+};
+
 QString LeArquivo(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -212,6 +222,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (int n : kNotasBoleto) tabela[QStringLiteral("nota")].insert(n);
     for (const auto& c : kNotasAvulsas) tabela[QStringLiteral("nota")].insert(c.numero);
     for (const auto& c : kNotasNumeradas) tabela[QStringLiteral("nota")].insert(c.first);
+    for (const auto& c : kNotasKelvor) tabela[QStringLiteral("nota")].insert(c.numero);
     for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
     for (const auto& c : kDevolucoes) tabela[QStringLiteral("nota")].insert(c.id);
     const auto lidos = NumerosDoReadme(readme);
@@ -538,6 +549,29 @@ TEST_F(Demo, TheReturnsOfTheNastrelFormsHoldWhatTheReadmeSays) {
                  " AND sequencial_transportadora IS NULL AND length(observacoes) = 300"), "1");
     EXPECT_EQ(Um("SELECT string_agg(concat(tipo, valor > 0), ',' ORDER BY sequencial_nota_saida_desconto)"
                  " FROM kaldo_mat.nota_saida_desconto WHERE sequencial_nota_saida = 1110011"), "PRt,COf,ESt");
+}
+
+TEST_F(Demo, TheKelvorAndPelgravonNotesHoldWhatTheReadmeSays) {
+    for (const auto& c : kNotasKelvor) {
+        SCOPED_TRACE(c.numero);
+        const std::string n = std::to_string(c.numero);
+        EXPECT_EQ(Um("SELECT concat(codigo_empresa, origem) FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = " + n),
+                  c.empresaOrigem);
+        EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.item_nota_servico WHERE sequencial_nota_saida = " + n),
+                  std::to_string(c.linhas));
+        EXPECT_EQ(Um("SELECT count(*) FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = " + n),
+                  std::to_string(c.titulos));
+        EXPECT_EQ(Um("SELECT c.regime_ricms_decreto_49113 FROM kaldo_mat.nota_saida s JOIN kaldo_fin.cliente c"
+                     " ON c.codigo_cliente = s.codigo_cliente WHERE s.sequencial_nota_saida = " + n),
+                  std::to_string(c.regime));
+    }
+    // 10911's rows that print as text: quantity 0, a service, a description of 201 characters.
+    EXPECT_EQ(Um("SELECT string_agg(k, ',' ORDER BY k) FROM (SELECT CASE WHEN quantidade = 0 THEN 'zero'"
+                 " WHEN tipo <> 'P' THEN 'servico' ELSE 'texto' END k FROM kaldo_mat.item_nota_servico"
+                 " WHERE sequencial_nota_saida = 10911 AND (quantidade = 0 OR tipo <> 'P' OR length(descricao) = 201)) x"),
+              "servico,texto,zero");
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_ven.item_grupo_icms WHERE sequencial_grupo_icms = 10911"
+                 " AND regime_ricms_decreto_49113 = 1"), "1");
 }
 
 TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {

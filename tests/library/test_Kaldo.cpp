@@ -749,6 +749,53 @@ TEST(KaldoHost, PrintsOnTheMirastelonFormAfterTheHostScreensPrinterDialog) {
     PQfinish(admin);
 }
 
+// Kelvor hands company 6's note to that company's form behind the host's
+// printer dialog; Pelgravon prints a note of any origin without a dialog.
+TEST(KaldoHost, PrintsOnTheKelvorFormsAndThePelgravonForm) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    for (const char* l : {
+             "delete from kaldo.kaldo_session_dados",
+             "delete from kaldo.config_kaldo",
+             "insert into kaldo.config_kaldo (calculo_faturamento, controla_formulario) values (null, 0)",
+             "delete from kaldo_ven.categoria_pedido where sequencial_categoria_pedido = 10991",
+             "insert into kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao) values (10991, 'AVULSA')",
+             "delete from kaldo_ven.entidade where id_entidade = 10991",
+             "insert into kaldo_ven.entidade (id_entidade, codigo_entidade, ativa, nome, uf) values (10991, 10991, 1, 'Química Pantanal', 'MT')",
+             "delete from kaldo_fin.cliente where codigo_cliente = 10991",
+             "insert into kaldo_fin.cliente (codigo_cliente, id_entidade, tipo_pessoa, cgc, uf) values"
+             " (10991, 10991, 'J', '10991109910001', 'MT')",
+             "delete from kaldo_mat.nota_saida where sequencial_nota_saida in (10991, 10992)",
+             "insert into kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, origem, situacao,"
+             " codigo_cliente, sequencial_categoria_pedido, data_emissao, valor_total) values"
+             " (10991, 991, 6, 'M', 'G', 10991, 10991, timestamp '2026-05-11', 100),"
+             " (10992, 992, 1, 'X', 'G', 10991, 10991, timestamp '2026-05-11', 100)",
+         })
+        Sql(admin, l);
+    struct Caso {
+        const char* exportacao;
+        const char* nota;
+    };
+    for (const Caso c : {Caso{"ex_impressao_nota_avulsa_kelvor", "10991"}, Caso{"ex_impressao_nota_avulsa_pelgravon", "10992"}}) {
+        SCOPED_TRACE(c.exportacao);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("kaldo.ini");
+        vcl::SetSettingsFileName(ini);
+        vcl::WriteSetting(vcl::kRDprintChave, "PastaArquivos", dir.path());
+        vcl::WriteSetting(vcl::kRDprintDestinos, "LPT1", "arquivo:nota.pdf");
+        vcl::SetSettingsFileName({});
+        const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--imprime", c.exportacao, "--notas", c.nota}, {},
+                                  {{"KALDO_SETTINGS_FILE", ini}, {"TZ", "America/Sao_Paulo"}});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QFile pdf(dir.filePath("nota.pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << r.err.toStdString();
+        EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        EXPECT_EQ(Scalar(admin, std::string("select situacao from kaldo_mat.nota_saida where sequencial_nota_saida = ") + c.nota),
+                  "I");
+    }
+    PQfinish(admin);
+}
+
 TEST(KaldoHost, RefusesAScreenTheLibraryDoesNotHave) {
     PGconn* admin = kaldo::test::Connect();
     const QString conninfo = HostConninfo(admin);
