@@ -502,3 +502,19 @@ TEST_F(AreasAvulsa, TwoHundredNotesOfGoodsAndServices) {
                     c.nome, static_cast<long long>(ms), viagens, viagens / 200.0);
     }
 }
+
+// A failing nature-of-operation observation query is ignored: the note goes on and is marked.
+TEST_F(AreasAvulsa, WexolquantAnErrorOfTheNatureObservationsIsIgnoredAndTheSessionGoesOn) {
+    ObservacaoIcms(10611, QStringLiteral("Icms diferido"));
+    Nota(10601, 601, 3);
+    Itens(10601, "P", 1);
+    Seleciona({10601});
+    Run(QStringLiteral("alter table kaldo_mat.observacao_imposto rename to observacao_imposto_fora"));
+    EsperaGate();
+    EsperaPreview();
+    EXPECT_NO_THROW(Imprime(&Impressao_Nota_Avulsa_Wexolquant));
+    Run(QStringLiteral("alter table kaldo_mat.observacao_imposto_fora rename to observacao_imposto"));
+    EXPECT_EQ(Em(70, 7), QStringLiteral("Icms diferido"));
+    EXPECT_EQ(Em(84, 87), QStringLiteral("000601"));
+    EXPECT_EQ(Situacao(10601), QStringLiteral("I"));
+}
