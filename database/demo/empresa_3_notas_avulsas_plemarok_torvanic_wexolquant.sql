@@ -18,7 +18,7 @@ VALUES (11001, 'VENDA AVULSA DE BENS E SERVIÃ‡OS', 0), (11002, 'VENDA AVULSA A Ã
 INSERT INTO kaldo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)
 VALUES (11001, 'DP', 'DUPLICATA AVULSA');
 INSERT INTO kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
-VALUES (11001, '30-180', '30/60/90/120/150/180 DIAS');
+VALUES (11001, '30-180', '30 A 180 DIAS');
 INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, tipo, descricao)
 VALUES (11001, 'CA', 'CARTEIRA');
 
