@@ -100,7 +100,7 @@ const TFormaAreas kForma{};   // the family's places are Plemarok's
 
 class TNotaPlemarok : public TNotaAreas {
 public:
-    TNotaPlemarok(TRDprint& rd, TQuery* c, const TOpcoesConsultas& sql) : TNotaAreas(rd, c, sql, kForma, false) {}
+    TNotaPlemarok(TRDprint& rd, TQuery* c, const TOpcoesConsultas& sql) : TNotaAreas(rd, c, sql, kForma, SqlBensAreas(sql, false), SqlServicosAreas(sql)) {}
 
     void Compoe() {
         Cabecalho(false);

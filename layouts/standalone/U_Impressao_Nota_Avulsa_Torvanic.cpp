@@ -39,7 +39,7 @@ const TFormaAreas kForma = Forma();
 
 class TNotaTorvanic : public TNotaAreas {
 public:
-    TNotaTorvanic(TRDprint& rd, TQuery* c, const TOpcoesConsultas& sql) : TNotaAreas(rd, c, sql, kForma, true) {}
+    TNotaTorvanic(TRDprint& rd, TQuery* c, const TOpcoesConsultas& sql) : TNotaAreas(rd, c, sql, kForma, SqlBensAreas(sql, true), SqlServicosAreas(sql)) {}
 
     void Compoe() {
         Cabecalho(false);

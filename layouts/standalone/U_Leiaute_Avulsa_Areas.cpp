@@ -99,10 +99,10 @@ std::unique_ptr<TQuery> Abre(const QString& sql, double seq) {
 } // namespace
 
 TNotaAreas::TNotaAreas(TRDprint& rd, TQuery* cabecalho, const TOpcoesConsultas& sql, const TFormaAreas& forma,
-                       bool observacoesNosBens)
+                       const QString& sqlBens, const QString& sqlServicos)
     : rd_(rd), c_(cabecalho), sql_(sql), f_(forma) {
-    bens_ = Abre(SqlBensAreas(sql_, observacoesNosBens), Sequencial());
-    servicos_ = Abre(SqlServicosAreas(sql_), Sequencial());
+    bens_ = Abre(sqlBens, Sequencial());
+    servicos_ = Abre(sqlServicos, Sequencial());
     numero_ = Num(c_, "NOTA_SAIDA");
     documento_ = leiaute::NumeroFiscal(Txt(c_, "CGC_CLIENTE"), Txt(c_, "TIPO_PESSOA"));
     // On the stored descriptions, before accents and line breaks are dealt with.
@@ -115,11 +115,16 @@ TNotaAreas::TNotaAreas(TRDprint& rd, TQuery* cabecalho, const TOpcoesConsultas& 
     temServicos_ = passes_ > 0;
     bens_->First();
     servicos_->First();
-    linhaProduto_ = f_.linhaProduto;
+    linhaProduto_ = f_.linhaProdutoInicial > 0 ? f_.linhaProdutoInicial : f_.linhaProduto;
     linhaServico_ = f_.linhaServico;
 }
 
 TNotaAreas::~TNotaAreas() = default;
+
+QString TNotaAreas::TextoImposto(double irrf, double soma) const {
+    (void)irrf;
+    return QStringLiteral("Imposto de Renda Retido na Fonte ") + FormatFloat(QStringLiteral("###,###,##0.00"), soma);
+}
 
 double TNotaAreas::Sequencial() const { return Num(c_, "SEQUENCIAL_NOTA_SAIDA"); }
 
@@ -140,7 +145,8 @@ void TNotaAreas::Rodadas() {
 void TNotaAreas::ImprimeBem() {
     TQuery* it = bens_.get();
     somaProdutos_ += Currency(Num(it, "VALOR_TOTAL"));
-    if (Txt(it, "TIPO") == QLatin1String("I")) {
+    const TField* tipo = it->FindField(QStringLiteral("TIPO"));
+    if (!tipo || tipo->AsString() == QLatin1String("I")) {
         LinhaBem();
         ++produtosNaForma_;
         const QString descricao = JuntaLinhas(RemoveAcentosImpressao(Txt(it, "DESCRICAO")));
@@ -166,13 +172,17 @@ bool TNotaAreas::PassoServico() {
     bool colocou = false;
     TQuery* s = servicos_.get();
     int linhas = 0;
-    auto imprime = [&](const QString& texto) { rd_.ImpF(linhaServico_, f_.colunaServico, texto, comp12); };
+    auto imprime = [&](const QString& texto) {
+        if (f_.estiloServico) rd_.ImpF(linhaServico_, f_.colunaServico, texto, f_.estiloServico);
+        else rd_.Imp(linhaServico_, f_.colunaServico, texto);
+    };
     while ((!s->Eof() || !pendente_.isEmpty()) && linhas < f_.servicosPorPasso) {
         if (!bens_->Eof() && passes_ == 1) break;   // the last service waits for the form on which the goods end
         ++linhas;
         colocou = true;
         if (pendente_.isEmpty()) {
             somaServicos_ += Currency(Num(s, "VALOR_TOTAL"));
+            InicioServico();
             pendente_ = JuntaLinhas(RemoveAcentosImpressao(Txt(s, "DESCRICAO")));
             impostoFeito_ = false;
         }
@@ -182,7 +192,7 @@ bool TNotaAreas::PassoServico() {
             // The area is full: the rest waits for the next form, whose carry-out
             // goes on the next line, not over the piece just printed.
             if (linhas >= f_.servicosPorPasso) {
-                ++linhaServico_;
+                if (f_.linhaAposAreaCheia) ++linhaServico_;
                 break;
             }
             ++linhaServico_;
@@ -197,8 +207,7 @@ bool TNotaAreas::PassoServico() {
             impostoFeito_ = true;
             ++linhaServico_;
             impostoRenda_ += Currency(Num(s, "VALOR_TOTAL") * irrf / 100);
-            imprime(QStringLiteral("Imposto de Renda Retido na Fonte ") +
-                    FormatFloat(QStringLiteral("###,###,##0.00"), impostoRenda_.ToDouble()));
+            rd_.ImpF(linhaServico_, f_.colunaImposto, TextoImposto(irrf, impostoRenda_.ToDouble()), comp12);
         }
         if (pendente_.isEmpty()) s->Next();
         ++linhaServico_;

@@ -1,5 +1,5 @@
-// Goods and services in two areas of one form, continued on further forms:
-// what the multi-form stand-alone invoice forms share. A round prints the
+// Goods and services in two areas of one form, continued on further forms
+// (the Umbrax, Plemarok and Torvanic forms). A round prints the
 // next goods row when its turn has come (the line budget counted first), then
 // the service step fills the services area once the goods are done or their
 // area is full; a note that goes on closes the form with the carried sums
@@ -44,6 +44,7 @@ QString SqlServicosAreas(const TOpcoesConsultas& o);
 // Places and widths of a form.
 struct TFormaAreas {
     int linhaProduto = 25, linhaServico = 39;   // first lines of both areas, on every form
+    int linhaProdutoInicial = 0;         // the goods' first line on the note's first form; 0: linhaProduto
     int produtosPorForma = 10;           // goods-area lines before the services may print
     int servicosPorPasso = 5;            // lines of one service step
     int esperaServicos = 12;             // the last good waits while more service passes are left
@@ -54,6 +55,11 @@ struct TFormaAreas {
     int colunaDescricao = 8;
     unsigned estiloDescricao = 32;       // vcl::comp12; 0 the default pitch
     int colunaServico = 8;
+    unsigned estiloServico = 32;
+    int colunaImposto = 8;               // the withheld-tax line, in comp12
+    // A service step that fills the area inside a description leaves the
+    // line for the carry-out below the piece just printed.
+    bool linhaAposAreaCheia = true;
     int colunaTransportar = 28;
     int colunaDeTransporteProduto = 8, colunaDeTransporteServico = 2;
 };
@@ -61,8 +67,10 @@ struct TFormaAreas {
 // One note of such a form; the per-note values start afresh with it.
 class TNotaAreas {
 public:
+    // The goods and services queries take the note's key as SEQ_NOTA; a goods
+    // row whose TIPO is not 'I' (an observation row) only takes its line.
     TNotaAreas(vcl::TRDprint& rd, vcl::TQuery* cabecalho, const TOpcoesConsultas& sql, const TFormaAreas& forma,
-               bool observacoesNosBens);
+               const QString& sqlBens, const QString& sqlServicos);
     virtual ~TNotaAreas();
 
     // The rounds until every goods and service item is printed.
@@ -74,6 +82,10 @@ protected:
     virtual void LinhaBem() = 0;
     // The masks and the foot of a form the note continues.
     virtual void RodapeContinuacao() = 0;
+    // A service item begins at the service line (before its description).
+    virtual void InicioServico() {}
+    // The withheld-tax line: the item's rate and the running sum.
+    virtual QString TextoImposto(double irrf, double soma) const;
 
     bool TemServicos() const { return temServicos_; }
     double Sequencial() const;
