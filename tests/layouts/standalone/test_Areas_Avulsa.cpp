@@ -381,16 +381,22 @@ TEST_F(AreasAvulsa, WexolquantADiscountBesideServicesPrintsInTheirAreaBelowTheSe
     EXPECT_EQ(Em(42, 5), QStringLiteral("Servico 50").leftJustified(38));
 }
 
-TEST_F(AreasAvulsa, WexolquantGroupObservationsOf48InTheDefaultPitchAnd49Condensed) {
+TEST_F(AreasAvulsa, WexolquantGroupObservationsOf48InTheDefaultPitchAnd49AndMoreCondensed) {
     struct Caso {
-        int tamanho;
+        QString texto;
         QStringList pecas;
         unsigned fonte;
     };
     const QString t49 = QString(45, u'g') + QStringLiteral("hhhh");
-    for (const Caso& c : {Caso{48, {QString(48, u'g')}, 0u}, Caso{49, {QString(45, u'g'), QStringLiteral("hhhh")}, unsigned(comp12)}}) {
+    QString t190;
+    for (int k = 0; k < 19; ++k) t190 += QStringLiteral("0123456789");
+    // The 91st and the 137th characters fall between the pieces; past the 179th nothing prints.
+    for (const Caso& c : {Caso{QString(48, u'g'), {QString(48, u'g')}, 0u},
+                          Caso{t49, {QString(45, u'g'), QStringLiteral("hhhh")}, unsigned(comp12)},
+                          Caso{t190, {t190.mid(0, 45), t190.mid(45, 45), t190.mid(91, 45), t190.mid(137, 42)}, unsigned(comp12)}}) {
+        const int tamanho = static_cast<int>(c.texto.size());
         InsertRows();
-        ObservacaoIcms(10611, c.tamanho == 48 ? QString(48, u'g') : t49);
+        ObservacaoIcms(10611, c.texto);
         Run(QStringLiteral("insert into kaldo_mat.observacao_imposto (sequencial_observacao_imposto,"
                            " sequencial_natureza_operacao, codigo_tipo_imposto, observacao) values (1061, 5101, 1, '%1')")
                 .arg(QString(50, u'n')));
@@ -403,15 +409,15 @@ TEST_F(AreasAvulsa, WexolquantGroupObservationsOf48InTheDefaultPitchAnd49Condens
         EsperaPreview();
         Imprime(&Impressao_Nota_Avulsa_Wexolquant);
         for (int k = 0; k < c.pecas.size(); ++k) {
-            EXPECT_EQ(Em(70 + k, 7), c.pecas[k]) << c.tamanho;
+            EXPECT_EQ(Em(70 + k, 7), c.pecas[k]) << tamanho;
             for (const TRDItem& i : rd.Trabalho().Paginas[0].Itens)
                 if (i.Linha == 70 + k && i.Coluna == 7) {
-                    EXPECT_EQ(i.Fonte, c.fonte) << c.tamanho;
+                    EXPECT_EQ(i.Fonte, c.fonte) << tamanho;
                 }
         }
         // The nature-of-operation observation on the next lines, in pieces of 46.
-        EXPECT_EQ(Em(70 + c.pecas.size(), 7), QString(46, u'n')) << c.tamanho;
-        EXPECT_EQ(Em(71 + c.pecas.size(), 7), QString(4, u'n')) << c.tamanho;
+        EXPECT_EQ(Em(70 + c.pecas.size(), 7), QString(46, u'n')) << tamanho;
+        EXPECT_EQ(Em(71 + c.pecas.size(), 7), QString(4, u'n')) << tamanho;
     }
 }
 
