@@ -163,9 +163,9 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (!taken_ && ev->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(obj);
-            // The print dialog that --imprime confirms is not the window to keep.
+            // The print dialog and the printer set-up that --imprime confirms are not the window to keep.
             if (w && w->isWindow() && w->objectName() != QLatin1String("TApplication") &&
-                !obj->inherits("QAbstractPrintDialog")) {
+                !obj->inherits("QAbstractPrintDialog") && w->windowTitle() != QStringLiteral("Configuração da Impressora")) {
                 taken_ = true;
                 QPointer<QWidget> guard(w);
                 QTimer::singleShot(50, w, [this, guard] {

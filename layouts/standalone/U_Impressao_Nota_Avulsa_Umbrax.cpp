@@ -5,6 +5,7 @@
 #include "core/U_KALDO_SQL.h"
 #include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
 #include "layouts/standalone/U_Leiaute_Avulsa.h"
+#include "layouts/standalone/U_Leiaute_Avulsa_Areas.h"
 #include "layouts/standalone/U_Nota_Avulsa_Hospedeiro.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
@@ -23,11 +24,6 @@ using leiaute::Txt;
 
 namespace {
 
-constexpr int kProdutosPorPagina = 10;
-constexpr int kServicosPorPagina = 5;
-constexpr int kLarguraProduto = 45;
-constexpr int kLarguraServico = 80;
-
 // The note's services, from the items alone.
 QString SqlServicos() {
     return QStringLiteral(
@@ -41,10 +37,30 @@ QString SqlServicos() {
         " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO");
 }
 
-// The lines a description takes at `largura` a line, past its first.
-int Continuacoes(const QString& descricao, int largura) {
-    return descricao.size() > largura ? (static_cast<int>(descricao.size()) + largura - 1) / largura : 0;
+TOpcoesConsultas Produtos(const TOpcoesConsultas& sql) {
+    TOpcoesConsultas p = sql;
+    p.somenteProdutos = true;
+    p.unidadePropria = true;
+    return p;
 }
+
+TFormaAreas Forma() {
+    TFormaAreas f;
+    f.linhaProdutoInicial = 30;
+    f.linhaProduto = 26;
+    f.linhaServico = 52;
+    f.larguraPrimeira = 45;
+    f.larguraSeguinte = 45;
+    f.pedacosSeguintes = 3;
+    f.larguraServico = 80;
+    f.colunaDescricao = 16;
+    f.estiloDescricao = 0;
+    f.colunaServico = 20;
+    f.estiloServico = 0;
+    f.linhaAposAreaCheia = false;
+    return f;
+}
+const TFormaAreas kForma = Forma();
 
 // True when no text placed on the current page's line meets [coluna, coluna + tamanho).
 bool Livre(const TRDprint& rd, int linha, int coluna, int tamanho) {
@@ -57,40 +73,22 @@ bool Livre(const TRDprint& rd, int linha, int coluna, int tamanho) {
 }
 
 // One note on the form; the per-note values start afresh with it.
-class TNotaUmbrax {
+class TNotaUmbrax : public TNotaAreas {
 public:
-    TNotaUmbrax(TRDprint& rd, TQuery* cabecalho, const TOpcoesConsultas& sql) : rd_(rd), c_(cabecalho), sql_(sql) {
-        const double seq = Num(c_, "SEQUENCIAL_NOTA_SAIDA");
-        TOpcoesConsultas p = sql_;
-        p.somenteProdutos = true;
-        p.unidadePropria = true;
-        produtos_ = leiaute::Consulta(SqlItens(p));
-        produtos_->ParamByName(QStringLiteral("SEQ_NOTA")).SetAsFloat(seq);
-        produtos_->Open();
-        servicos_ = leiaute::Consulta(SqlServicos());
-        servicos_->ParamByName(QStringLiteral("SEQ_NOTA")).SetAsFloat(seq);
-        servicos_->Open();
-        nota_ = std::make_unique<TNotaAvulsa>(TNotaAvulsa{rd, c_, produtos_.get(), sql_, 0, 0, 0, QString()});
-        nota_->numero = Num(c_, "NOTA_SAIDA");
-        nota_->documento = leiaute::NumeroFiscal(Txt(c_, "CGC_CLIENTE"), Txt(c_, "TIPO_PESSOA"));
-        // The stored lengths: before accents and line breaks are dealt with.
-        for (produtos_->First(); !produtos_->Eof(); produtos_->Next())
-            necessarias_ += 1 + std::min(4, Continuacoes(Txt(produtos_.get(), "DESCRICAO"), kLarguraProduto));
-        for (servicos_->First(); !servicos_->Eof(); servicos_->Next()) {
-            necessarias_ += Continuacoes(Txt(servicos_.get(), "DESCRICAO"), kLarguraProduto);
-            ++passes_;
-        }
-        temServicos_ = passes_ > 0;
-        produtos_->First();
-        servicos_->First();
+    TNotaUmbrax(TRDprint& rd, TQuery* cabecalho, const TOpcoesConsultas& sql)
+        : TNotaAreas(rd, cabecalho, sql, kForma, SqlItens(Produtos(sql)), SqlServicos()) {
+        nota_ = std::make_unique<TNotaAvulsa>(TNotaAvulsa{rd, c_, bens_.get(), sql_, 0, 0, 0, QString()});
+        nota_->numero = numero_;
+        nota_->documento = documento_;
     }
 
     void Compoe() {
         Cabecalho(false);
         ImprimeParcelasEmColunas(*nota_, {26, 28, 29}, {59, 85, 113, 139});
-        AreasDeItens();
+        Rodadas();
+        ++linhaProduto_;
         Observacoes();
-        if (temServicos_) BlocoIss();
+        if (TemServicos()) BlocoIss();
         ImprimeTotaisSemSubstituicao(*nota_, 66, 68, {23, 52, 83, 111, 141});
         TPosicoesTransporte tr;
         tr.transportadora = {71, 12};
@@ -108,9 +106,8 @@ public:
         tr.pesoLiquido = {75, 141};
         tr.mascaraPeso = QStringLiteral("###.000");
         ImprimeTransporte(*nota_, tr);
-        linha_ = 78;
         if (!c_->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS"))->IsNull()) {
-            nota_->linha = linha_;
+            nota_->linha = 78;
             ImprimePedacos(*nota_, Txt(c_, "OBSERVACOES_ADICIONAIS"), 70, 6, 12);
         }
         // The caption once, above the rows (printed before each row it would meet the second).
@@ -119,8 +116,8 @@ public:
         ImprimeClassificacoes(*nota_, 85, {91, 107, 123, 139});
     }
 
-private:
-    void Cabecalho(bool continuacao) {
+protected:
+    void Cabecalho(bool continuacao) override {
         TPosicoesCabecalho p;
         p.marca = {7, 102};
         p.numero = {5, 100};
@@ -142,132 +139,42 @@ private:
         if (continuacao) rd_.Imp(19, 114, FormatDateTime(QStringLiteral("hh:nn:ss"), DataHoraServidor()));
     }
 
-    // The item loop: a product row when its turn has come, then the page step.
-    void AreasDeItens() {
-        linha_ = 30;
-        linhaServico_ = 52;
-        produtosNaPagina_ = 0;
-        bool forca = false;
-        while (!produtos_->Eof() || !servicos_->Eof()) {
-            const bool vez = !produtos_->Eof() && (necessarias_ > 1 || (necessarias_ == 1 && passes_ <= 12));
-            const bool produto = vez || (forca && !produtos_->Eof());
-            forca = false;
-            if (produto) ImprimeProduto();
-            // The last product held behind more than twelve service passes on a
-            // page whose product area is not full: nothing moves, so the held
-            // row prints on the next pass.
-            if (!ImprimeServicosQuebraPagina() && !produto) forca = true;
-        }
-        ++linha_;
-    }
-
-    void ImprimeProduto() {
-        TQuery* it = produtos_.get();
-        transportadoProdutos_ += Currency(Num(it, "VALOR_TOTAL"));
+    void LinhaBem() override {
+        TQuery* it = bens_.get();
+        const int l = linhaProduto_;
         if (!it->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->IsNull())
-            rd_.Imp(linha_, 7, CompletaEsquerda(FormatFloat(QStringLiteral("#####"), Num(it, "CODIGO_PRODUTO")), 7));
-        rd_.Imp(linha_, 64, CompletaEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(it, "QUANTIDADE")), 7));
-        rd_.Imp(linha_, 73, Txt(it, "Codigo_Classificacao").left(4));
-        rd_.Imp(linha_, 78, Txt(it, "CODIGO_SITUACAO_TRIBUTARIA"));
-        rd_.Imp(linha_, 84, Txt(it, "CODIGO_UNIDADE_MEDIDA").left(3));
-        rd_.Imp(linha_, 91, CompletaEsquerda(FormatFloat(QStringLiteral("#####.00"), Num(it, "PESO")), 6));
-        rd_.Imp(linha_, 104, CompletaEsquerda(Moeda(Num(it, "VALOR_UNITARIO")), 9));
-        rd_.Imp(linha_, 125, CompletaEsquerda(Moeda(Num(it, "VALOR_TOTAL")), 10));
-        rd_.Imp(linha_, 139, FormatFloat(QStringLiteral("#0"), Num(it, "ICMS")));
-        rd_.Imp(linha_, 144, FormatFloat(QStringLiteral("#0.0"), Num(it, "IPI")));
-        const QString descricao = JuntaLinhas(RemoveAcentosImpressao(Txt(it, "DESCRICAO")));
-        rd_.Imp(linha_, 16, descricao.left(kLarguraProduto));
-        ++produtosNaPagina_;
-        for (int p = 1; p < 4 && descricao.size() > p * kLarguraProduto; ++p) {
-            ++linha_;
-            ++produtosNaPagina_;
-            ImprimeServicosQuebraPagina();
-            rd_.Imp(linha_, 16, descricao.mid(p * kLarguraProduto, kLarguraProduto));
-        }
-        it->Next();
-        ++linha_;
-        --necessarias_;
+            rd_.Imp(l, 7, CompletaEsquerda(FormatFloat(QStringLiteral("#####"), Num(it, "CODIGO_PRODUTO")), 7));
+        rd_.Imp(l, 64, CompletaEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(it, "QUANTIDADE")), 7));
+        rd_.Imp(l, 73, Txt(it, "Codigo_Classificacao").left(4));
+        rd_.Imp(l, 78, Txt(it, "CODIGO_SITUACAO_TRIBUTARIA"));
+        rd_.Imp(l, 84, Txt(it, "CODIGO_UNIDADE_MEDIDA").left(3));
+        rd_.Imp(l, 91, CompletaEsquerda(FormatFloat(QStringLiteral("#####.00"), Num(it, "PESO")), 6));
+        rd_.Imp(l, 104, CompletaEsquerda(Moeda(Num(it, "VALOR_UNITARIO")), 9));
+        rd_.Imp(l, 125, CompletaEsquerda(Moeda(Num(it, "VALOR_TOTAL")), 10));
+        rd_.Imp(l, 139, FormatFloat(QStringLiteral("#0"), Num(it, "ICMS")));
+        rd_.Imp(l, 144, FormatFloat(QStringLiteral("#0.0"), Num(it, "IPI")));
     }
 
-    // The page step: services when the products are done or their area is
-    // full, then, when the note goes on, the page closed and the next opened.
-    // True when it placed anything.
-    bool ImprimeServicosQuebraPagina() {
-        if (!produtos_->Eof() && produtosNaPagina_ < kProdutosPorPagina) return false;
-        bool colocou = false;
+    void InicioServico() override {
         TQuery* s = servicos_.get();
-        int naPagina = 0;
-        while (!s->Eof() && naPagina < kServicosPorPagina) {
-            if (!produtos_->Eof() && passes_ == 1) break;   // the last service waits for the products' last page
-            ++naPagina;
-            colocou = true;
-            if (pendente_.isEmpty()) {
-                transportadoServicos_ += Currency(Num(s, "VALOR_TOTAL"));
-                rd_.Imp(linhaServico_, 8, CompletaEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(s, "QUANTIDADE")), 7));
-                rd_.Imp(linhaServico_, 108, CompletaEsquerda(Moeda(Num(s, "VALOR_UNITARIO")), 9));
-                rd_.Imp(linhaServico_, 125, CompletaEsquerda(Moeda(Num(s, "VALOR_TOTAL")), 10));
-                pendente_ = JuntaLinhas(RemoveAcentosImpressao(Txt(s, "DESCRICAO")));
-                impostoFeito_ = false;
-            }
-            rd_.Imp(linhaServico_, 20, pendente_.left(kLarguraServico));
-            pendente_.remove(0, kLarguraServico);
-            if (pendente_.size() > 1) {
-                if (naPagina >= kServicosPorPagina) break;
-                ++linhaServico_;
-                ++naPagina;
-                rd_.Imp(linhaServico_, 20, RemoveAcentos(pendente_.left(kLarguraServico)));
-                pendente_.remove(0, kLarguraServico);
-            }
-            // Once a service, in the first pass that reaches it.
-            const double irrf = Num(s, "IRRF");
-            if (irrf > 0 && !impostoFeito_) {
-                impostoFeito_ = true;
-                ++linhaServico_;
-                impostoRenda_ += Currency(Num(s, "VALOR_TOTAL") * irrf / 100);
-                rd_.ImpF(linhaServico_, 8,
-                         QStringLiteral("Imposto de Renda Retido na Fonte ") + FormatFloat(QStringLiteral("#0"), irrf) +
-                             QStringLiteral("% : ") + Moeda(impostoRenda_.ToDouble()),
-                         comp12);
-            }
-            if (pendente_.isEmpty()) s->Next();
-            ++linhaServico_;
-            --passes_;
-        }
-        if (produtos_->Eof() && s->Eof() && pendente_.isEmpty()) return colocou;
+        rd_.Imp(linhaServico_, 8, CompletaEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(s, "QUANTIDADE")), 7));
+        rd_.Imp(linhaServico_, 108, CompletaEsquerda(Moeda(Num(s, "VALOR_UNITARIO")), 9));
+        rd_.Imp(linhaServico_, 125, CompletaEsquerda(Moeda(Num(s, "VALOR_TOTAL")), 10));
+    }
 
-        if (transportadoProdutos_ > Currency())
-            rd_.Imp(linha_, 28, QStringLiteral("A TRANSPORTAR....    ") +
-                                    FormatFloat(QStringLiteral("##,###,##0.00"), transportadoProdutos_.ToDouble()));
-        if (transportadoServicos_ > Currency())
-            rd_.Imp(linhaServico_, 28, QStringLiteral("A TRANSPORTAR....    ") +
-                                           FormatFloat(QStringLiteral("##,###,##0.00"), transportadoServicos_.ToDouble()));
-        Asteriscos();
-        rd_.ImpF(69, 71, FormatFloat(QStringLiteral("000000"), nota_->numero), expandido);
-        rd_.Novapagina();
-
-        Cabecalho(true);
-        linha_ = 26;
-        linhaServico_ = 52;
-        if (transportadoProdutos_ > Currency()) {
-            rd_.Imp(26, 8, QStringLiteral("DE TRANSPORTE ..... ") + Moeda(transportadoProdutos_.ToDouble()));
-            produtosNaPagina_ = 1;
-            ++linha_;
-        }
-        if (transportadoServicos_ > Currency()) {
-            rd_.Imp(52, 2, QStringLiteral("DE TRANSPORTE ..... ") + Moeda(transportadoServicos_.ToDouble()));
-            ++linhaServico_;
-        }
-        return true;
+    QString TextoImposto(double irrf, double soma) const override {
+        return QStringLiteral("Imposto de Renda Retido na Fonte ") + FormatFloat(QStringLiteral("#0"), irrf) +
+               QStringLiteral("% : ") + Moeda(soma);
     }
 
     // The fillers of a continued page; one that would cover a text already
     // on its line (the services share lines 52 to 56) is left out.
-    void Asteriscos() {
+    void RodapeContinuacao() override {
         struct A {
             int linha, coluna, tamanho;
         };
         std::vector<A> lista;
-        if (temServicos_) lista.insert(lista.end(), {{42, 70, 6}, {44, 70, 6}});
+        if (TemServicos()) lista.insert(lista.end(), {{42, 70, 6}, {44, 70, 6}});
         for (int l : {47, 49})
             for (int col : {2, 20, 36, 50, 67}) lista.push_back({l, col, 10});
         lista.insert(lista.end(), {{52, 2, 20}, {52, 53, 10}, {52, 63, 2}, {52, 67, 10},
@@ -278,8 +185,10 @@ private:
         for (const A& a : lista) livre.push_back(Livre(rd_, a.linha, a.coluna, a.tamanho));
         for (size_t k = 0; k < lista.size(); ++k)
             if (livre[k]) rd_.Imp(lista[k].linha, lista[k].coluna, ReplicaCaracter(u'*', lista[k].tamanho));
+        rd_.ImpF(69, 71, FormatFloat(QStringLiteral("000000"), numero_), expandido);
     }
 
+private:
     // The body observation and the ICMS observations below the products;
     // only these lines count against the limit.
     void Observacoes() {
@@ -289,8 +198,8 @@ private:
             for (int p = 0; p < quantos; ++p) {
                 const QString pedaco = linha.mid(p * 133, 133);
                 if (pedaco.isEmpty()) continue;
-                rd_.Imp(linha_, 16, pedaco);
-                ++linha_;
+                rd_.Imp(linhaProduto_, 16, pedaco);
+                ++linhaProduto_;
                 ++contagem;
             }
         };
@@ -323,20 +232,7 @@ private:
         rd_.Imp(62, 144, CompletaEsquerda(Moeda(Num(servico.get(), "VALOR_TOTAL_SERVICO")), 10));
     }
 
-    TRDprint& rd_;
-    TQuery* c_;
-    const TOpcoesConsultas& sql_;
-    std::unique_ptr<TQuery> produtos_, servicos_;
     std::unique_ptr<TNotaAvulsa> nota_;
-    int linha_ = 30;
-    int linhaServico_ = 52;
-    int produtosNaPagina_ = 0;
-    int necessarias_ = 0;
-    int passes_ = 0;
-    bool temServicos_ = false;
-    QString pendente_;
-    bool impostoFeito_ = false;
-    Currency transportadoProdutos_, transportadoServicos_, impostoRenda_;
 };
 
 } // namespace

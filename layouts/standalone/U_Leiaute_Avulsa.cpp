@@ -99,7 +99,12 @@ QString SqlCabecalho(const TOpcoesConsultas& o) {
         "       TRANSPORTADORA.TELEFONE FONE_TRANSPORTADORA, TRANSPORTADORA.FAX FAX_TRANSPORTADORA,\n");
     if (o.tipoPessoaTransportadora) s += QStringLiteral("       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n");
     s += QStringLiteral(
-        "       CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA,\n"
+        "       CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA,\n");
+    if (o.vendaOrgaoPublico) s += QStringLiteral("       CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO,\n");
+    if (o.pagamento)
+        s += QStringLiteral("       CONDICAO_PAGAMENTO.DESCRICAO DESCRICAO_PAGAMENTO,\n"
+                            "       ESPECIE_COBRANCA.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,\n");
+    s += QStringLiteral(
         "       KALDO_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
         "       KALDO_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,\n"
         "       KALDO_FIS.ALIQUOTA_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,\n"
@@ -126,6 +131,10 @@ QString SqlCabecalho(const TOpcoesConsultas& o) {
     if (o.tipoPessoaTransportadora)
         s += QStringLiteral("  LEFT JOIN KALDO_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA\n"
                             "    ON TRANSPORTADORA.ID_ENTIDADE = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE\n");
+    if (o.pagamento)
+        s += QStringLiteral("  LEFT JOIN KALDO_VEN.CONDICAO_PAGAMENTO\n"
+                            "    ON NOTA_SAIDA.SEQUENCIAL_CONDICAO_PAGAMENTO = CONDICAO_PAGAMENTO.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+                            "  LEFT JOIN KALDO_FIN.ESPECIE_COBRANCA ON NOTA_SAIDA.ID_ESPECIE_COBRANCA = ESPECIE_COBRANCA.ID_ESPECIE_COBRANCA\n");
     if (!o.semEmpresa) s += QStringLiteral("  JOIN KALDO_FIS.EMPRESA E ON NOTA_SAIDA.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n");
     s += QStringLiteral(
         " WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 0)\n"
@@ -215,6 +224,8 @@ QString SqlClassificacoes(const TOpcoesConsultas& o) {
 }
 
 QString SqlImprimiu(const TOpcoesConsultas& o) {
+    if (o.semSequencia)
+        return Select(o) + QStringLiteral("kaldo_mat_pkg_nota_avulsa.imprimiu_sem_sequencia(:nota, :sequencial_nota_saida)");
     return Select(o) + QStringLiteral("kaldo_mat_pkg_nota_avulsa.imprimiu(:nota, :empresa, :sequencial_nota_saida)");
 }
 
@@ -467,7 +478,7 @@ int TContinuacaoAvulsa::Paginas(int linhas, int capacidade) {
 void ExecutaBlocoImpressao(TDataSet* c, const TOpcoesConsultas& sql) {
     auto bloco = Consulta(SqlImprimiu(sql));
     bloco->ParamByName(QStringLiteral("nota")).SetAsFloat(Num(c, "NOTA_SAIDA"));
-    bloco->ParamByName(QStringLiteral("empresa")).SetAsFloat(Num(c, "CODIGO_EMPRESA"));
+    if (!sql.semSequencia) bloco->ParamByName(QStringLiteral("empresa")).SetAsFloat(Num(c, "CODIGO_EMPRESA"));
     bloco->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(Num(c, "SEQUENCIAL_NOTA_SAIDA"));
     bloco->Open();
     bloco->Close();
@@ -481,7 +492,8 @@ void RecusaNota(TRDprint& rd) {
     Abort();
 }
 
-void ImprimeNotas(TRDprint& rd, TQuery* c, const TOpcoesConsultas& sql, const std::function<void()>& compoe) {
+void ImprimeNotas(TRDprint& rd, TQuery* c, const TOpcoesConsultas& sql, const std::function<void()>& compoe,
+                  const std::function<bool()>& escreve) {
     bool primeira = true;
     for (c->First(); !c->Eof(); c->Next()) {
         rd.MarcaTrabalho();
@@ -489,7 +501,7 @@ void ImprimeNotas(TRDprint& rd, TQuery* c, const TOpcoesConsultas& sql, const st
             if (!primeira) rd.Novapagina();
             primeira = false;
             compoe();
-            if (Txt(c, "SITUACAO") != QLatin1String("I")) ExecutaBlocoImpressao(c, sql);
+            if (Txt(c, "SITUACAO") != QLatin1String("I") && (!escreve || escreve())) ExecutaBlocoImpressao(c, sql);
         } catch (const EAbort&) {
             throw;
         } catch (...) {

@@ -51,6 +51,9 @@ struct TOpcoesConsultas {
     bool nomeSemCodigo = false;          // NOME_CLIENTE the entity's name alone
     bool descricaoDaPropriedade = false; // address and district the rural property's description and district
     bool regimeDecreto49113 = false;     // a rule marked for the decree's regime only for such customers
+    bool vendaOrgaoPublico = false;      // the order category's VENDA_ORGAO_PUBLICO
+    bool pagamento = false;              // DESCRICAO_PAGAMENTO and DESCRICAO_ESPECIE_COBRANCA
+    bool semSequencia = false;           // the after-print block leaves the company's last number
 };
 
 QString SqlDespacho(const TOpcoesConsultas& o);
@@ -214,8 +217,9 @@ void ExecutaBlocoImpressao(vcl::TDataSet* cabecalho, const TOpcoesConsultas& sql
 // `compoe` and the after-print block (not for a note read as 'I'); an error
 // drops the note's pages since its mark and sends the notes before it. The
 // caller has opened the job; Fechar at the end.
+// `escreve`, when given, also decides whether the block runs (after `compoe`).
 void ImprimeNotas(vcl::TRDprint& rd, vcl::TQuery* cabecalho, const TOpcoesConsultas& sql,
-                  const std::function<void()>& compoe);
+                  const std::function<void()>& compoe, const std::function<bool()>& escreve = {});
 
 // The Nastrel family's dispatch: the sister's run for the listed company,
 // then the silent abort; false when no code matches.

@@ -139,6 +139,7 @@ struct NotaAvulsaReadme {
 };
 const NotaAvulsaReadme kNotasAvulsas[] = {
     {10611, 3, 11, 7, "J"}, {10612, 4, 3, 0, "J"}, {10613, 7, 16, 0, "J"}, {10614, 7, 1, 0, "F"}, {10615, 7, 1, 0, "."},
+    {11001, 3, 11, 7, "J"}, {11002, 3, 2, 1, "J"}, {11003, 3, 2, 3, "J"},
 };
 // The stand-alone notes numbered at print time: company / item rows / state.
 const std::pair<int, const char*> kNotasNumeradas[] = {

@@ -1,6 +1,23 @@
 -- Stands in for the anonymous block the stand-alone invoice forms run after a
 -- note is printed (its COMMIT is the caller's commit point).
 CREATE SCHEMA kaldo_mat_pkg_nota_avulsa;
+-- The same without the company's last number: the note keeps the number it
+-- holds, its titles are renumbered after it.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_avulsa.imprimiu_sem_sequencia(nota numeric, sequencial_nota_saida numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+BEGIN
+  UPDATE kaldo_mat.nota_saida n SET situacao = 'I', nota_saida = imprimiu_sem_sequencia.nota
+   WHERE n.sequencial_nota_saida = imprimiu_sem_sequencia.sequencial_nota_saida;
+  UPDATE kaldo_fin.titulo_receber t
+     SET numero_titulo = concat(to_char(imprimiu_sem_sequencia.nota, 'FM999999999999999999'),
+                                substr(t.numero_titulo, greatest(kaldo.pos('-', t.numero_titulo), 1)::int))
+   WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                           FROM kaldo_fin.relacionamento_titulo_receber r
+                                          WHERE r.sequencial_nota_saida = imprimiu_sem_sequencia.sequencial_nota_saida);
+END $function$;
+
 GRANT USAGE ON SCHEMA kaldo_mat_pkg_nota_avulsa TO kaldo_user;
 
 -- The note printed, its titles renumbered after its number and the number
