@@ -1,6 +1,7 @@
 -- Items of a platform order distributed to its stores.
 CREATE TABLE kaldo_ven.item_distribuicao_pedido (
   id_item_distribuicao_pedido numeric NOT NULL,
+  id_distribuicao_pedido numeric,
   sequencial_pedido numeric,
   sequencial_item_pedido numeric,
   quantidade numeric,
