@@ -129,23 +129,27 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent* owner, double sequenc
     SetName(QStringLiteral("F_DevolucaoMercadoria"));
     SetCaption(QStringLiteral("Devolução de Produtos"));
     SetClientWidth(640);
+    SetBorderStyle(bsDialog);
     SetClientHeight(470);
     SetPosition(poScreenCenter);
     Devolucao = new TDevolucaoHospedeiro(this, sequencialNotaSaida, 0, 0, false);
     Devolucao->SetName(QStringLiteral("Devolucao"));
-    AdrockRadioGroup1 = Make<TRadioGroup>(this, this, QStringLiteral("AdrockRadioGroup1"), {8, 8, 400, 150});
+    for (const char* c : {"QUANTIDADE", "DESCONTO", "VALOR_UNITARIO"})
+        if (auto* f = dynamic_cast<TNumericField*>(Devolucao->Q_WorkItemPedido()->FindField(QString::fromLatin1(c))))
+            f->SetDisplayFormat(QStringLiteral(",0.00"));
+    AdrockRadioGroup1 = Make<TRadioGroup>(this, this, QStringLiteral("AdrockRadioGroup1"), {8, 8, 470, 150});
     AdrockRadioGroup1->SetCaption(QStringLiteral("Tipo"));
     AdrockRadioGroup1->SetColumns(2);
     for (const char* s : {"Devolução", "Refaturamento", "Instruções", "Bonificação", "Retorno de Bonificação", "Devolução Rejeitada",
                           "Classificação", "Devolução com Título a Pagar", "Devolução com Abatimento Outra Venda"})
         AdrockRadioGroup1->Items()->Add(QString::fromUtf8(s));
     AdrockRadioGroup1->SetItemIndex(0);
-    RG_Abrangencia = Make<TRadioGroup>(this, this, QStringLiteral("RG_Abrangencia"), {416, 8, 216, 70});
+    RG_Abrangencia = Make<TRadioGroup>(this, this, QStringLiteral("RG_Abrangencia"), {486, 8, 146, 70});
     RG_Abrangencia->SetCaption(QStringLiteral("Abrangência"));
     RG_Abrangencia->Items()->Add(QStringLiteral("Parcial"));
     RG_Abrangencia->Items()->Add(QStringLiteral("Integral"));
     RG_Abrangencia->SetItemIndex(0);
-    CB_QuebraPeso = Make<TCheckBox>(this, this, QStringLiteral("CB_QuebraPeso"), {420, 90, 200, 20});
+    CB_QuebraPeso = Make<TCheckBox>(this, this, QStringLiteral("CB_QuebraPeso"), {490, 90, 140, 20});
     CB_QuebraPeso->SetCaption(QStringLiteral("Quebra de Peso"));
     auto* li = Make<TLabel>(this, this, QString(), {8, 166, 400, 16});
     li->SetCaption(QStringLiteral("Itens da nota (quantidade a devolver):"));

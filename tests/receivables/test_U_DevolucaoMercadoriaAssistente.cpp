@@ -19,8 +19,12 @@
 #include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/returns/U_ExportacaoProdutosExpedidos.h"
+#include "tests/invoicing/FaturamentoFixture.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/ScreenFixture.h"
+
+#include <QImage>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -533,6 +537,40 @@ TEST_F(AssistenteTest, TheReceivableTitleStepHandsTheEditorTheWizardsFlag) {
         ui.robot.Click(w.SpeedButton18);
     });
     EXPECT_TRUE(holder->concluido);
+}
+
+// The demo return screen of note 750001 and the wizard's pages 6, 0, 4 and 8.
+TEST_F(AssistenteTest, ScreenshotsOfTheReturnScreenAndTheWizardPages) {
+    std::unique_ptr<TF_DevolucaoMercadoria, TFormFree> tela(CreateForm<TF_DevolucaoMercadoria>(Application, 750001));
+    EXPECT_EQ(tela->Edit_Fornecedor->Value(), 7500);
+    EXPECT_DOUBLE_EQ(tela->Edit_Valor->Value(), 245);
+    tela->AdrockRadioGroup1->SetItemIndex(1);
+    tela->RG_Abrangencia->SetItemIndex(1);
+    ui.ExpectModal<W>([&](W& w) {
+        EXPECT_EQ(w.Devolucao->TipoDevolucao(), 1);
+        EXPECT_EQ(w.Devolucao->Abrangencia(), 1);
+        ui.robot.TypeOver(w.CurrencyEdit1, Q("7500"));
+        ui.robot.PressKey(w.CurrencyEdit1, VK_RETURN);
+        kaldo::test::SalvaImagem(w.Widget()->grab().toImage(), Q("devolucao_assistente_6.png"));
+        ui.robot.Click(w.SpeedButton14);
+        kaldo::test::SalvaImagem(w.Widget()->grab().toImage(), Q("devolucao_assistente_0.png"));
+        AtualizaPedido(w);
+        ui.robot.Click(w.SpeedButton2);
+        kaldo::test::SalvaImagem(w.Widget()->grab().toImage(), Q("devolucao_assistente_4.png"));
+        w.MostraPagina(8);
+        kaldo::test::SalvaImagem(w.Widget()->grab().toImage(), Q("devolucao_assistente_8.png"));
+        ui.robot.Click(w.SpeedButton24);
+        ui.ExpectMessage(mtWarning, Q("Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ")).Answer(mrYes);
+        ui.robot.Click(w.B_Cancelar4);
+    });
+    tela->Show();
+    kaldo::test::SalvaImagem(tela->Widget()->grab().toImage(), Q("devolucao.png"));
+    ui.robot.Click(tela->B_Assistente);
+    EXPECT_TRUE(tela->Lb_Resultado->Caption().startsWith(Q("Concluído: Não   Devolução: ")));
+    // The cancel emptied the returned items; the return written by the update is still there.
+    EXPECT_TRUE(tela->Devolucao->Q_WorkItemPedido()->IsEmpty());
+    EXPECT_NE(tela->Devolucao->idDevolucao, 0);
+    EXPECT_EQ(F_DevolucaoMercadoria, tela->Devolucao);
 }
 
 } // namespace
