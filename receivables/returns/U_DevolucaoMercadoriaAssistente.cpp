@@ -136,6 +136,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
     Q_ValidaPedido = Dataset(this, "Q_ValidaPedido", kValidaPedido);
     Q_PedidoAgrupado = Dataset(this, "Q_PedidoAgrupado", kPedidoAgrupado);
     Q_Verifica_Categoria = Dataset(this, "Q_Verifica_Categoria", kVerificaCategoria);
+    CriaPedido();
 
     Notebook1 = Make<TPageControl>(this, this, QStringLiteral("Notebook1"));
     Notebook1->SetAlign(alClient);

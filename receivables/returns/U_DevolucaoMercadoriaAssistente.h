@@ -10,6 +10,9 @@
 
 namespace vcl {
 class TCurrencyEdit;
+class TDataSet;
+class TDataSource;
+class TUpdateSQL;
 class TLabel;
 class TPageControl;
 class TQuery;
@@ -22,6 +25,20 @@ class TTabSheet;
 namespace kaldo {
 
 class TDevolucaoEmAndamento;
+
+// What the order rules read of the return order entry while it edits the
+// order: its filter mode ("E" sales teams, "R" regions), whether its price
+// table button is enabled, whether the client has species of its own, the
+// user's VISUALIZAR_PEDIDOS, and the sales-team field to focus.
+class TEntradaPedidoDevolucao {
+public:
+    virtual ~TEntradaPedidoDevolucao() = default;
+    virtual QString FiltroDigitacaoPedido() const = 0;
+    virtual bool TabelaPrecoHabilitada() const = 0;
+    virtual bool EspeciePagamentoCliente() const = 0;
+    virtual int VisualizarPedidos() const = 0;
+    virtual void FocaEquipeVenda() = 0;
+};
 
 class TF_DevolucaoMercadoriaAssistente : public vcl::TForm {
     VCL_CLASS(TF_DevolucaoMercadoriaAssistente, vcl::TForm)
@@ -45,6 +62,16 @@ public:
     vcl::TQuery* Q_ValidaPedido = nullptr;
     vcl::TQuery* Q_PedidoAgrupado = nullptr;
     vcl::TQuery* Q_Verifica_Categoria = nullptr;
+
+    // The order a return re-invoices (or the approval shows): parameter
+    // SEQUENCIAL_PEDIDO, cached, written by UPD_Pedido.
+    vcl::TQuery* Q_Pedido = nullptr;
+    vcl::TDataSource* DS_Pedido = nullptr;
+    vcl::TUpdateSQL* UPD_Pedido = nullptr;
+    vcl::TQuery* I_OcorrenciaPedido = nullptr;
+    // The entry editing Q_Pedido; none: every entry-dependent rule takes its
+    // plain form (region mode, no table check, representative's species).
+    TEntradaPedidoDevolucao* Entrada = nullptr;
 
     vcl::TPageControl* Notebook1 = nullptr;
     vcl::TTabSheet* Paginas[12] = {};
@@ -100,7 +127,12 @@ public:
     void SpeedButton20Click(vcl::TObject* Sender);                  // H
     void Cancela(bool confirma);                                    // J
 
+    void Q_PedidoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_PedidoNewRecord(vcl::TDataSet* DataSet);
+    void Q_PedidoBeforePost(vcl::TDataSet* DataSet);
+
 private:
+    void CriaPedido();
     void Navega(vcl::TSpeedButton* botao);
     void Conclui();
     // The distribution order's note when the returned order was grouped and

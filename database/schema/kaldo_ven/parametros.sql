@@ -150,6 +150,7 @@ CREATE TABLE kaldo_ven.parametros (
   id_auto_texto_exped_fat_email numeric,  -- the template of the expedition file's e-mail
   -- order detail screen
   filtro_categoria_pedido numeric,
+  sq_pedido varchar(60),  -- the sequence of the company's order keys (null: KALDO_VEN.SQ_PEDIDO)
   ativar_controle_anali_credito numeric,
   -- freight bills
   fornecedor_titulo_frete numeric,

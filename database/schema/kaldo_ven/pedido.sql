@@ -1,3 +1,5 @@
+CREATE SEQUENCE kaldo_ven.sq_pedido START WITH 900000;
+
 CREATE TABLE kaldo_ven.pedido (
   sequencial_pedido numeric NOT NULL,
   numero_pedido numeric,
