@@ -1,6 +1,7 @@
 #include "receivables/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include "core/U_KALDO_Consultas.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/db/db.h"
@@ -14,6 +15,7 @@
 #include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/returns/U_DevolucaoDigitacaoPedido.h"
 #include "receivables/returns/U_DevolucaoEmAndamento.h"
 #include "receivables/returns/U_ExportacaoProdutosExpedidos.h"
 #include "receivables/returns/U_MotivoDevolucao.h"
@@ -250,6 +252,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
     for (TSpeedButton* b : {B_Instrucao, SpeedButton4, SpeedButton33}) b->OnClick = [this, b](TObject*) { Instrucao(b); };
     SpeedButton6->OnClick = Method(this, &TF_DevolucaoMercadoriaAssistente::SpeedButton6Click);
     B_BaixaTitulo->OnClick = Method(this, &TF_DevolucaoMercadoriaAssistente::B_BaixaTituloClick);
+    b_Pedido->OnClick = Method(this, &TF_DevolucaoMercadoriaAssistente::b_PedidoClick);
     SpeedButton22->OnClick = Method(this, &TF_DevolucaoMercadoriaAssistente::SpeedButton22Click);
     b_ExpManual->OnClick = Method(this, &TF_DevolucaoMercadoriaAssistente::b_ExpManualClick);
     SpeedButton37->OnClick = [this](TObject*) {
@@ -667,6 +670,24 @@ void TF_DevolucaoMercadoriaAssistente::B_BaixaTituloClick(TObject*) {
     Tela<TF_Recebimento_Titulo, TF_Recebimento_Titulo> t(this, F_Recebimento_Titulo);
     t->PreparaDevolucao(*Devolucao);
     t->ShowModal();
+}
+
+// ===================================================================== step E
+
+void TF_DevolucaoMercadoriaAssistente::b_PedidoClick(TObject*) {
+    struct Depois {
+        TF_DevolucaoMercadoriaAssistente* w;
+        ~Depois() {
+            w->SpeedButton16->SetEnabled(false);
+            w->SpeedButton15->SetEnabled(true);
+        }
+    } depois{this};
+    Q_Pedido->Close();
+    Q_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(Devolucao->PedidoDevolvido());
+    Q_Pedido->Open();
+    LimpaClausulaIn(0);
+    std::unique_ptr<TF_DevolucaoDigitacaoPedido, TFormFree> entrada(CreateForm<TF_DevolucaoDigitacaoPedido>(this, this));
+    entrada->NovoRegistro(Q_Pedido);
 }
 
 // ===================================================================== step G

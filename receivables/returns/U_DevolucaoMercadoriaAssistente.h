@@ -120,6 +120,7 @@ public:
     void Instrucao(vcl::TSpeedButton* botao);                       // B
     void SpeedButton6Click(vcl::TObject* Sender);                   // C
     void B_BaixaTituloClick(vcl::TObject* Sender);                  // D
+    void b_PedidoClick(vcl::TObject* Sender);                       // E
     void SpeedButton22Click(vcl::TObject* Sender);                  // G
     void b_ExpManualClick(vcl::TObject* Sender);
     // F: the payable title; true when one was stored and linked.

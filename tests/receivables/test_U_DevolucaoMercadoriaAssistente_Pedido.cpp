@@ -3,10 +3,13 @@
 // teams in team mode, the category filters, the commercial section, the null
 // replacements of the stored order, its key in list 0 and the occurrence row.
 #include "receivables/returns/U_DevolucaoMercadoriaAssistente.h"
+#include "receivables/returns/U_DevolucaoDigitacaoPedido.h"
 
 #include "library/KitDevolucao.h"
 #include "platform/db/db.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -34,6 +37,13 @@ struct EntradaTeste : TEntradaPedidoDevolucao {
 
 const char* const kLimpa[] = {
     "DELETE FROM kaldo_ven.ocorrencia_pedido WHERE codigo_empresa = 7510",
+    "DELETE FROM kaldo_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = 7510",
+    "DELETE FROM kaldo_ven.romaneio WHERE codigo_empresa = 7510",
+    "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido BETWEEN 7510000 AND 7519999",
+    "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM kaldo_ven.pedido WHERE codigo_empresa = 7510)",
+    "DELETE FROM kaldo_ven.composicao WHERE sequencial_produto BETWEEN 7511 AND 7519",
+    "DELETE FROM kaldo_ven.item_preco WHERE sequencial_tabela_preco = 7510",
+    "DELETE FROM kaldo_ven.produto WHERE sequencial_produto BETWEEN 7511 AND 7519",
     "DELETE FROM kaldo_ven.pedido WHERE codigo_empresa = 7510",
     "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 751001",
     "DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 7510",
@@ -51,6 +61,7 @@ const char* const kLimpa[] = {
     "DELETE FROM kaldo_fin.especie_cobranca_repres WHERE codigo_representante = 7510",
     "DELETE FROM kaldo_fin.especie_cobranca_cliente WHERE codigo_cliente = 7510",
     "DELETE FROM kaldo_fin.regiao_representante WHERE codigo_representante = 7510",
+    "DELETE FROM kaldo_fin.regiao_usuario WHERE sequencial_regiao_venda = 7510",
     "DELETE FROM kaldo_fin.regiao_venda WHERE sequencial_regiao_venda = 7510",
     "DELETE FROM kaldo_ven.secao_comercial_cliente WHERE codigo_cliente = 7510",
     "DELETE FROM kaldo_ven.equipe_venda_usuario WHERE id_equipe_venda BETWEEN 7510 AND 7519",
@@ -87,6 +98,13 @@ protected:
                  "INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente) VALUES (751001, 7510, 7510)",
                  "INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, codigo_empresa, codigo_cliente)"
                  " VALUES (751001, 751001, 7510, 7510)",
+                 "INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido, peso_bruto) VALUES"
+                 " (7511, '7511', 'Coxa', 1, 1), (7512, '7512', 'Asa', 2, 2.1), (7513, '7513', 'Sobrecoxa', 1, 1),"
+                 " (7514, '7514', 'Coxinha', 1, 1)",
+                 "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,"
+                 " tipo_unidade_medida, valor_unitario) VALUES (7510011, 751001, 7511, 10, 'P', 5), (7510012, 751001, 7512, 3, 'U', 8)",
+                 "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
+                 " numero_caixa) VALUES (7510101, 7510012, 7512, '7510101'), (7510102, 7510012, 7512, '7510102')",
              })
             Run(Q(s));
     }
@@ -306,6 +324,204 @@ TEST_F(PedidoTest, ASectionOfTheClientIsKept) {
         EXPECT_EQ(p->FieldByName(Q("ID_SECAO_COMERCIAL"))->IsNull(), !comSecao);
         p->CancelUpdates();
     }
+}
+
+// ===================================================================== the return order entry
+
+class EntradaTest : public PedidoTest {
+protected:
+    using E = TF_DevolucaoDigitacaoPedido;
+    // The session user works in the order's region.
+    void InsertRows() override {
+        PedidoTest::InsertRows();
+        Run(Q("INSERT INTO kaldo_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (7510, upper(session_user))"));
+    }
+    // The entry on a new order of the return, `script` acting on it.
+    void Entrada(const std::function<void(E&)>& script) {
+        holder->idDevolucao = 7510;
+        TQuery* p = form->Q_Pedido;
+        p->Close();
+        p->ParamByName(Q("SEQUENCIAL_PEDIDO")).SetAsFloat(751001);
+        p->Open();
+        std::unique_ptr<E, TFormFree> e(CreateForm<E>(Application, form));
+        ui.ExpectModal<E>([&](E& tela) {
+            EXPECT_EQ(form->Entrada, &tela);
+            for (const auto& [c, v] : std::initializer_list<std::pair<const char*, double>>{
+                     {"CODIGO_CLIENTE", 7510}, {"CODIGO_REPRESENTANTE", 7510}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 7510},
+                     {"NUMERO_TABELA", 7510}, {"SEQUENCIAL_SITUACAO_CLIENTE", 7510}, {"ID_ESPECIE_COBRANCA", 7510}})
+                p->FieldByName(QString::fromLatin1(c))->SetAsFloat(v);
+            p->FieldByName(Q("CODIGO_CONDICAO_PAGAMENTO"))->SetAsString(Q("7510"));
+            script(tela);
+        });
+        e->NovoRegistro(p);
+    }
+    std::string Itens() {
+        return Um(Q("SELECT string_agg(sequencial_produto || ':' || quantidade || ':' || valor_unitario || ':' || tipo_unidade_medida,"
+                    " ',' ORDER BY sequencial_produto) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = ") +
+                  QString::number(form->pedido, 'f', 0));
+    }
+    std::string Pedido() {
+        return Um(Q("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido = ") + QString::number(form->pedido, 'f', 0));
+    }
+    std::string Refaturado() {
+        return Um(Q("SELECT count(*) FROM kaldo_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = 7510 AND sequencial_pedido = ") +
+                  QString::number(form->pedido, 'f', 0));
+    }
+};
+
+TEST_F(EntradaTest, AddingTheItemsStoresTheOrderBringsBoxCountsAndNeverDoublesAProduct) {
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        // The unit item comes with its two boxes; both keep their billing values.
+        EXPECT_EQ(Itens(), "7511:10:5:P,7512:2:8:U");
+        EXPECT_EQ(Refaturado(), "1");
+        EXPECT_FALSE(e.b_adiciona->Enabled());
+        EXPECT_TRUE(e.b_composicao->Enabled());
+        e.Q_Item_Pedido->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7511), TLocateOptions());
+        ui.robot.Click(e.SpeedButton4);
+        EXPECT_TRUE(e.b_adiciona->Enabled());
+        ui.robot.Click(e.b_adiciona);
+        EXPECT_EQ(Itens(), "7511:10:5:P,7512:2:8:U");
+        EXPECT_EQ(e.Q_Item_Pedido->RecordCount(), 2);
+        e.Assistente->Q_Pedido->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+    EXPECT_EQ(Pedido(), "1");
+}
+
+TEST_F(EntradaTest, AnOrderLeftEmptyIsDeletedWithItsLinkAndNothingIsAsked) {
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        ui.robot.Click(e.SpeedButton4);
+        ui.robot.Click(e.SpeedButton4);
+        EXPECT_EQ(Itens(), "");
+        e.Assistente->Q_Pedido->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+    EXPECT_EQ(Pedido(), "0");
+    EXPECT_EQ(Refaturado(), "0");
+}
+
+// Two items without a billing unit come at 0: one question for both; No
+// keeps the screen and the order, Yes deletes them.
+TEST_F(EntradaTest, ZeroPricedItemsAskOnceNoKeepsYesDeletes) {
+    TDataSet* itens = holder->Q_WorkItemPedido();
+    for (itens->First(); !itens->Eof(); itens->Next()) {
+        itens->Edit();
+        itens->FieldByName(Q("UNIDADE_MEDIDA_FATURAMENTO"))->Clear();
+        itens->Post();
+    }
+    const QString pergunta = Q("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?");
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        EXPECT_EQ(Itens(), "7511:10:0:P,7512:2:0:U");
+        e.Assistente->Q_Pedido->Cancel();
+        ui.ExpectConfirm(pergunta, mrNo);
+        ui.robot.Click(e.B_Sair);
+        EXPECT_EQ(e.ModalResult(), mrNone);
+        EXPECT_EQ(Pedido(), "1");
+        EXPECT_EQ(Itens(), "7511:10:0:P,7512:2:0:U");
+        ui.ExpectConfirm(pergunta, mrYes);
+        ui.robot.Click(e.B_Sair);
+    });
+    EXPECT_EQ(Itens(), "");
+    EXPECT_EQ(Pedido(), "0");
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(EntradaTest, AnItemPostChecksTheLimitAndThePriceTable) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* mensagem;   // null: stored
+    };
+    const Caso casos[] = {
+        {"fora da tabela", "SELECT 1", "Este produto não pertence à esta tabela! "},
+        {"limite", "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto) VALUES (7510, 7511), (7510, 7512);"
+                   " INSERT INTO kaldo.config_kaldo (limite_itens_pedido) SELECT 2 WHERE NOT EXISTS (SELECT 1 FROM kaldo.config_kaldo);"
+                   " UPDATE kaldo.config_kaldo SET limite_itens_pedido = 2",
+         "Quantidade de itens maior que a quantidade permitida."},
+        {"gravado", "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto) VALUES (7510, 7511), (7510, 7512)",
+         nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db->StartTransaction();
+        for (const QString& s : Q(c.sql).split(u';')) Run(s);
+        Entrada([&](E& e) {
+            ui.robot.Click(e.b_adiciona);
+            e.Q_Item_Pedido->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7511), TLocateOptions());
+            if (e.Q_Item_Pedido->State() == dsBrowse) e.Q_Item_Pedido->Edit();
+            e.Q_Item_Pedido->FieldByName(Q("QUANTIDADE"))->SetAsFloat(7);
+            if (c.mensagem) {
+                ui.ExpectMessage(c.mensagem[0] == 'Q' ? mtWarning : mtError, Q(c.mensagem));
+                EXPECT_THROW(e.Q_Item_Pedido->Post(), EAbort);
+                e.Q_Item_Pedido->Cancel();
+                EXPECT_EQ(Itens(), "7511:10:5:P,7512:2:8:U");
+            } else {
+                e.Q_Item_Pedido->Post();
+                EXPECT_EQ(Itens(), "7511:7:5:P,7512:2:8:U");
+                EXPECT_EQ(e.Q_Item_Pedido->FieldByName(Q("SEQUENCIAL_PRODUTO"))->AsFloat(), 7511);
+            }
+            if (e.Q_Item_Pedido->State() == dsEdit) e.Q_Item_Pedido->Cancel();
+            e.Assistente->Q_Pedido->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        EXPECT_TRUE(ui.Done());
+        db->Rollback();
+    }
+}
+
+TEST_F(EntradaTest, TheCompositionSplitReplacesTheItemByItsChildren) {
+    Run(Q("INSERT INTO kaldo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (7511, 7513, 0.6),"
+          " (7511, 7514, 0.4)"));
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        e.Q_Item_Pedido->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7512), TLocateOptions());
+        ui.ExpectMessage(mtInformation, Q("Este produto não possui composição!"));
+        ui.robot.Click(e.b_composicao);
+        e.Q_Item_Pedido->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7511), TLocateOptions());
+        ui.robot.Click(e.b_composicao);
+        // The children take the unit type of the returned item at the list's position (its first, "P").
+        EXPECT_EQ(Itens(), "7512:2:8:U,7513:0:0:P,7514:0:0:P");
+        e.Assistente->Q_Pedido->Cancel();
+        ui.ExpectConfirm(Q("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"),
+                         mrYes);
+        ui.robot.Click(e.B_Sair);
+    });
+}
+
+// "Grava" puts every order of key list 0 on one new released load list.
+TEST_F(EntradaTest, ConfirmingPutsEveryOrderOfTheListOnANewLoadList) {
+    holder->Q_WorkItemPedido();
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        Run(Q("INSERT INTO kaldo.clausula_in (chave, numero) VALUES (0, 751001)"));
+        e.Memo_ObsRomaneio->Lines()->SetText(Q("Retorno da devolução"));
+        ui.robot.Click(e.B_Grava);
+    });
+    EXPECT_EQ(Um(Q("SELECT count(DISTINCT sequencial_romaneio) || '/' || count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido IN (751001, ") +
+                 QString::number(form->pedido, 'f', 0) + Q(") AND ordem_carregamento = 0 AND sequencial_romaneio IS NOT NULL")),
+              "1/2");
+    EXPECT_EQ(Um(Q("SELECT liberado || ':' || observacoes || ':' || (usuario_visto = upper(session_user)) FROM kaldo_ven.romaneio"
+                   " WHERE codigo_empresa = 7510")),
+              "1:Retorno da devolução:true");
+}
+
+TEST_F(EntradaTest, TheApprovalsViewOnlyLeavesAndDeletesNothing) {
+    Run(Q("UPDATE kaldo_ven.item_pedido SET valor_unitario = 0 WHERE sequencial_pedido = 751001"));
+    ui.ExpectModal<E>([&](E& e) {
+        EXPECT_TRUE(e.somente_leitura);
+        for (TControl* c : std::initializer_list<TControl*>{e.B_Novo, e.B_Grava, e.b_adiciona, e.b_composicao, e.SpeedButton4})
+            EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+        EXPECT_TRUE(e.B_Sair->Enabled());
+        EXPECT_EQ(e.Q_Item_Pedido->RecordCount(), 2);
+        ui.robot.Click(e.B_Sair);
+    });
+    VisualizaPedidoDevolucao(Application, 751001);
+    EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 751001")), "2");
+    EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido = 751001")), "1");
+    EXPECT_TRUE(ui.Done());
 }
 
 } // namespace
