@@ -17,6 +17,7 @@
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
 #include "receivables/U_Instrucao_Titulo.h"
+#include "receivables/returns/U_DevolucaoDigitacaoPedido.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/returns/U_ExportacaoProdutosExpedidos.h"
 #include "tests/invoicing/FaturamentoFixture.h"
@@ -476,6 +477,36 @@ TEST_F(AssistenteTest, CancelEmptiesTheItemsAndLeavesCompletedFalse) {
         wizard->Free();
         wizard = nullptr;
     }
+}
+
+// A re-invoice opens the order entry on a new order of the wizard's dataset;
+// an order left empty there is gone when the entry closes.
+TEST_F(AssistenteTest, AReinvoiceOpensTheOrderEntryOnANewOrder) {
+    Abre(1);
+    Executa([&](W& w) {
+        Motivo(w);
+        AtualizaPedido(w);
+        ui.robot.Click(w.SpeedButton2);
+        EXPECT_EQ(w.Pagina(), 4);
+        EXPECT_FALSE(w.SpeedButton15->Enabled());
+        ui.ExpectModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& e) {
+            EXPECT_EQ(e.MainTable, w.Q_Pedido);
+            EXPECT_EQ(w.Q_Pedido->State(), dsInsert);
+            EXPECT_EQ(w.Q_Pedido->FieldByName(Q("SEQUENCIAL_PEDIDO"))->AsFloat(), w.pedido);
+            EXPECT_EQ(w.Q_Pedido->FieldByName(Q("CODIGO_EMPRESA"))->AsFloat(), 7500);
+            w.Q_Pedido->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        ui.robot.Click(w.b_Pedido);
+        EXPECT_NE(w.pedido, 0);
+        EXPECT_TRUE(w.SpeedButton15->Enabled());
+        EXPECT_FALSE(w.SpeedButton16->Enabled());
+        ui.robot.Click(w.SpeedButton15);
+        EXPECT_EQ(w.Pagina(), 8);
+    });
+    EXPECT_EQ(Um(QStringLiteral("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido = %1").arg(wizard->pedido, 0, 'f', 0)
+                     .toUtf8().constData()),
+              "0");
 }
 
 // A whole re-invoice moves every shipped box of the returned order onto the

@@ -10,8 +10,12 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/invoicing/FaturamentoFixture.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/ScreenFixture.h"
+
+#include <QImage>
+#include <QWidget>
 
 #include <memory>
 
@@ -506,6 +510,16 @@ TEST_F(EntradaTest, ConfirmingPutsEveryOrderOfTheListOnANewLoadList) {
     EXPECT_EQ(Um(Q("SELECT liberado || ':' || observacoes || ':' || (usuario_visto = upper(session_user)) FROM kaldo_ven.romaneio"
                    " WHERE codigo_empresa = 7510")),
               "1:Retorno da devolução:true");
+}
+
+TEST_F(EntradaTest, ScreenshotOfTheEntryWithItems) {
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        EXPECT_EQ(e.Lb_NumeroPedido->Caption(), QString::number(form->pedido, 'f', 0));
+        kaldo::test::SalvaImagem(e.Widget()->grab().toImage(), Q("devolucao_pedido.png"));
+        e.Assistente->Q_Pedido->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
 }
 
 TEST_F(EntradaTest, TheApprovalsViewOnlyLeavesAndDeletesNothing) {
