@@ -104,6 +104,7 @@ const EmpresaReadme kEmpresas[] = {
     {3, nullptr, nullptr, "print company 3's legal name as sender"},
     {931, nullptr, "TANGARINA", "Company 931's legal name is the plant town's text"},
     {74, nullptr, "Frigorífico Boletos Demonstração", "the demo's company 74 holds titles to mark for a boleto run"},
+    {75, nullptr, "Frigorífico Demonstração Devolução", "the demo's company 75 holds one note per return kind"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").
