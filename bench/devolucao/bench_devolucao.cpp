@@ -11,6 +11,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtEdits.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/StdCtrls.h"
 #include "receivables/returns/U_DevolucaoDigitacaoPedido.h"
