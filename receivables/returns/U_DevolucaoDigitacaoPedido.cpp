@@ -3,6 +3,7 @@
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
 #include "core/U_KALDO_SQL.h"
+#include "core/Rotinas.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
@@ -65,6 +66,20 @@ constexpr const char* kInsereItem = R"(INSERT INTO KALDO_VEN.ITEM_PEDIDO (SEQUEN
 VALUES (CAST(:ITEM AS numeric), CAST(:PEDIDO AS numeric), CAST(:PRODUTO AS numeric), CAST(:QUANTIDADE AS numeric),
   CAST(:VALOR_UNITARIO AS numeric), CAST(:TIPO AS varchar), 'B', CAST(:PERMITE AS numeric), CAST(:EXPEDIDO AS numeric),
   CAST(:UNIDADE_FAT AS varchar), CAST(:VALOR_FAT AS numeric), CAST(:QUANTIDADE_FAT AS numeric), CAST(:VALOR_TABELA AS numeric)))";
+
+constexpr const char* kPrecos = R"(SELECT P.* FROM KALDO_VEN_PKG_TABELA_PRECO.PPL_TABELA_PRECO(CAST(:SEQ_TABELA_PRECO AS numeric),
+  CAST(:SEQ_PRODUTO AS numeric), CAST(:CODIGO_EMPRESA AS numeric), CAST(:CODIGO_CLIENTE AS numeric),
+  CAST(:SEQ_CONDICAO_PAGAMENTO AS numeric), CAST(:DATA AS timestamp), CAST(:SEQUENCIAL_LINHA AS numeric),
+  CAST(:SEQUENCIAL_REGIAO_VENDA AS numeric), CAST(:CODIGO_REPRESENTANTE AS numeric), CAST(:SEQ_ESPECIE_COBRANCA AS numeric),
+  CAST(:ID_SECAO_COMERCIAL AS numeric), CAST(:PESO AS numeric), NULL, NULL, NULL) P)";
+
+constexpr const char* kValorTabela = R"(SELECT KALDO_VEN_PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(CAST(:TABELA AS numeric),
+  CAST(:PRODUTO AS numeric), CAST(:LINHA AS numeric), CAST(:CONDICAO AS numeric), CAST(:CLIENTE AS numeric),
+  CAST(:REGIAO AS numeric)))";
+
+constexpr const char* kComposicaoRepresentante = R"(SELECT T.COMPOSICAO FROM KALDO_FIN.REPRESENTANTE R
+  JOIN KALDO_FIN.TIPO_COMISSAO T ON T.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO
+ WHERE R.CODIGO_REPRESENTANTE = CAST(:REPRESENTANTE AS numeric))";
 
 constexpr const char* kRefaturado = R"(INSERT INTO KALDO_VEN.DEVOLUCAO_PEDIDO_REFATURADO (id_devolucao_pedido_refaturado,
   id_devolucao_pedido, sequencial_pedido)
@@ -388,7 +403,8 @@ void TF_DevolucaoDigitacaoPedido::SpeedButton4Click(TObject*) {
     ReabreItens();
 }
 
-// Unit types, the item limit and the order's price table.
+// Unit types, the item limit, the order's price table and the prices the
+// unit value must reach; a re-invoice keeps its table value.
 void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(TDataSet* d) {
     // 1.
     TField* tipo = F(d, "TIPO_UNIDADE_MEDIDA");
@@ -407,6 +423,85 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(TDataSet* d) {
     q->ParamByName(QStringLiteral("PRODUTO")).SetAsFloat(F(d, "SEQUENCIAL_PRODUTO")->AsFloat());
     q->Open();
     if (q->IsEmpty()) Recusa(QStringLiteral("Este produto não pertence à esta tabela! "), mtError);
+    // 4.
+    const Variant tabelaAnterior = F(d, "VALOR_UNITARIO_TABELA")->Value();
+    // 5.
+    const auto r2 = [](double v) { return Arredonda(2, v); };
+    const double unitario = F(d, "VALOR_UNITARIO")->AsFloat();
+    Variant condicao = F(p, "SEQUENCIAL_CONDICAO_PAGAMENTO")->Value();
+    bool chamou = false;
+    double precoMinimo = 0;
+    if (Inteiro(BuscaConfiguracao(QStringLiteral("UTILIZA_TABELA_PRECO"))) == 1) {
+        const Variant tabela = F(p, "SEQUENCIAL_TABELA_PRECO")->Value();
+        const QString tipoPreco = VarToStr(BuscaValorCampo(QStringLiteral("KALDO_VEN.TABELA_PRECO"), QStringLiteral("TIPO_PRECO"),
+                                                           QStringLiteral("SEQUENCIAL_TABELA_PRECO"), tabela));
+        const Variant vista = BuscaConfiguracao(QStringLiteral("CONDICAO_PAGAMENTO_VISTA"));
+        if ((tipoPreco == QLatin1String("CA") || tipoPreco == QLatin1String("CO")) && !VarIsNull(vista)) condicao = vista;
+        const double quantidade = F(d, "QUANTIDADE")->AsFloat();
+        auto c = Consulta(kPrecos);
+        const auto param = [&](const char* n) -> TParam& { return c->ParamByName(QString::fromLatin1(n)); };
+        param("SEQ_TABELA_PRECO").SetValue(tabela);
+        param("SEQ_PRODUTO").SetAsFloat(F(d, "SEQUENCIAL_PRODUTO")->AsFloat());
+        param("CODIGO_EMPRESA").SetValue(F(p, "CODIGO_EMPRESA")->Value());
+        param("CODIGO_CLIENTE").SetValue(F(p, "CODIGO_CLIENTE")->Value());
+        param("SEQ_CONDICAO_PAGAMENTO").SetValue(condicao);
+        param("DATA").SetValue(F(p, "DATA_EMISSAO")->Value());
+        param("SEQUENCIAL_LINHA").SetValue(F(d, "SEQUENCIAL_LINHA")->Value());
+        param("SEQUENCIAL_REGIAO_VENDA").SetValue(F(p, "SEQUENCIAL_REGIAO_VENDA")->Value());
+        param("CODIGO_REPRESENTANTE").SetValue(F(p, "CODIGO_REPRESENTANTE")->Value());
+        param("SEQ_ESPECIE_COBRANCA").SetValue(F(p, "ID_ESPECIE_COBRANCA")->Value());
+        param("ID_SECAO_COMERCIAL").SetValue(F(p, "ID_SECAO_COMERCIAL")->Value());
+        param("PESO").SetAsFloat(tipo->AsString() == QLatin1String("P") ? quantidade : quantidade * F(d, "PESO_BRUTO")->AsFloat());
+        c->Open();
+        const auto v = [&](const char* n) { return F(c.get(), n)->AsFloat(); };
+        const auto recusaPreco = [](double preco) {
+            Recusa(QStringLiteral("Valor unitário não pode ser menor que ") + FormatFloat(QStringLiteral("0.00"), preco) +
+                       QStringLiteral(" !"),
+                   mtWarning);
+        };
+        if (v("TABELA_PRECO_BASE") != 0) {
+            if (F(c.get(), "SEQUENCIAL_PRODUTO_BASE")->IsNull())
+                Recusa(QStringLiteral("O Produto ") + F(d, "CODIGO_PRODUTO")->AsString() + QStringLiteral(" não está informado na Tabela Base ") +
+                           F(c.get(), "NUMERO_TABELA_BASE")->AsString() + QStringLiteral(" .Verifique!"),
+                       mtWarning);
+            if (r2(v("PRECO_BASE")) > r2(unitario)) {
+                const double limite = v("PRECO_LIBERADO") > 0 ? v("PRECO_LIBERADO")
+                                      : v("PRECO_PROMOCAO") > 0 ? v("PRECO_PROMOCAO")
+                                                                : v("PRECO_BASE");
+                if (r2(unitario) < r2(limite)) recusaPreco(limite);
+            }
+        } else if (r2(unitario) < r2(v("PRECO_MINIMO"))) {
+            recusaPreco(v("PRECO_MINIMO"));
+        }
+        precoMinimo = v("PRECO_MINIMO");
+        chamou = true;
+        F(d, "VALOR_UNITARIO_TABELA")->SetAsFloat(precoMinimo);
+        F(d, "VALOR_UNITARIO_MINIMO")->SetAsFloat(precoMinimo);
+        F(d, "PESO_MINIMO_NEGOCIADO")->SetValue(F(c.get(), "PESO_MINIMO_NEGOCIADO")->Value());
+    }
+    // 6.
+    if (Assistente->Devolucao && Assistente->Devolucao->TipoDevolucao() == 1) {
+        F(d, "VALOR_UNITARIO_TABELA")->SetValue(tabelaAnterior);
+        return;
+    }
+    // 7.
+    auto tc = Consulta(kComposicaoRepresentante);
+    tc->ParamByName(QStringLiteral("REPRESENTANTE")).SetValue(F(p, "CODIGO_REPRESENTANTE")->Value());
+    tc->Open();
+    if (tc->IsEmpty() || tc->Fields()[0]->AsString() != QLatin1String("O")) return;
+    if (VarToStr(BuscaConfiguracao(QStringLiteral("VALOR_UNITARIO_TABELA_PRECO"))) == QLatin1String("T")) {
+        F(d, "VALOR_UNITARIO_TABELA")->SetAsFloat(chamou ? precoMinimo : 0);
+        return;
+    }
+    auto vt = Consulta(kValorTabela);
+    vt->ParamByName(QStringLiteral("TABELA")).SetValue(F(p, "SEQUENCIAL_TABELA_PRECO")->Value());
+    vt->ParamByName(QStringLiteral("PRODUTO")).SetAsFloat(F(d, "SEQUENCIAL_PRODUTO")->AsFloat());
+    vt->ParamByName(QStringLiteral("LINHA")).SetValue(F(d, "SEQUENCIAL_LINHA")->Value());
+    vt->ParamByName(QStringLiteral("CONDICAO")).SetValue(condicao);
+    vt->ParamByName(QStringLiteral("CLIENTE")).SetValue(F(p, "CODIGO_CLIENTE")->Value());
+    vt->ParamByName(QStringLiteral("REGIAO")).SetValue(F(p, "SEQUENCIAL_REGIAO_VENDA")->Value());
+    vt->Open();
+    F(d, "VALOR_UNITARIO_TABELA")->SetValue(vt->Fields()[0]->Value());
 }
 
 void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoAfterPost(TDataSet*) {

@@ -46,7 +46,8 @@ const char* const kLimpa[] = {
     "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido BETWEEN 7510000 AND 7519999",
     "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM kaldo_ven.pedido WHERE codigo_empresa = 7510)",
     "DELETE FROM kaldo_ven.composicao WHERE sequencial_produto BETWEEN 7511 AND 7519",
-    "DELETE FROM kaldo_ven.item_preco WHERE sequencial_tabela_preco = 7510",
+    "DELETE FROM kaldo_ven.item_preco WHERE sequencial_tabela_preco IN (7510, 7519)",
+    "DELETE FROM kaldo_ven.liberacao_preco WHERE codigo_cliente = 7510",
     "DELETE FROM kaldo_ven.produto WHERE sequencial_produto BETWEEN 7511 AND 7519",
     "DELETE FROM kaldo_ven.pedido WHERE codigo_empresa = 7510",
     "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 751001",
@@ -59,7 +60,7 @@ const char* const kLimpa[] = {
     "DELETE FROM kaldo_ven.categoria_pedido_empresa WHERE sequencial_categoria_pedido = 7510",
     "DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido = 7510",
     "DELETE FROM kaldo_ven.tabela_preco_representante WHERE sequencial_tabela_preco = 7510",
-    "DELETE FROM kaldo_ven.tabela_preco WHERE sequencial_tabela_preco = 7510",
+    "DELETE FROM kaldo_ven.tabela_preco WHERE sequencial_tabela_preco IN (7510, 7519)",
     "DELETE FROM kaldo_fin.condicao_situacao WHERE sequencial_situacao_cliente = 7510",
     "DELETE FROM kaldo_ven.condicao_pagamento WHERE sequencial_condicao_pagamento = 7510",
     "DELETE FROM kaldo_fin.especie_cobranca_repres WHERE codigo_representante = 7510",
@@ -467,6 +468,75 @@ TEST_F(EntradaTest, AnItemPostChecksTheLimitAndThePriceTable) {
                 EXPECT_EQ(Itens(), "7511:7:5:P,7512:2:8:U");
                 EXPECT_EQ(e.Q_Item_Pedido->FieldByName(Q("SEQUENCIAL_PRODUTO"))->AsFloat(), 7511);
             }
+            if (e.Q_Item_Pedido->State() == dsEdit) e.Q_Item_Pedido->Cancel();
+            e.Assistente->Q_Pedido->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        EXPECT_TRUE(ui.Done());
+        db->Rollback();
+    }
+}
+
+// With the price tables on, the unit value must reach the base table's
+// bound (the released price, else the base price) or, without a base, the
+// minimum; a re-invoice keeps the returned table value whatever passes.
+TEST_F(EntradaTest, AnItemPostChecksThePricesOfTheTable) {
+    const char* const tabelas = "INSERT INTO kaldo.config_kaldo (utiliza_tabela_preco) SELECT 1 WHERE NOT EXISTS"
+                                " (SELECT 1 FROM kaldo.config_kaldo); UPDATE kaldo.config_kaldo SET utiliza_tabela_preco = 1;"
+                                " INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco)"
+                                " VALUES (7510, 7511, 6), (7510, 7512, 8)";
+    const char* const base = "; INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao)"
+                             " VALUES (7519, 7519, 'Base'); UPDATE kaldo_ven.tabela_preco SET sequencial_tabela_base = 7519"
+                             " WHERE sequencial_tabela_preco = 7510";
+    struct Caso {
+        const char* nome;
+        std::string sql;
+        double unitario;
+        const char* mensagem;   // null: stored
+    };
+    const std::string t = tabelas, b = base;
+    const Caso casos[] = {
+        {"produto fora da base", t + b, 6.5, "O Produto 7511 não está informado na Tabela Base 7519 .Verifique!"},
+        {"abaixo do liberado", t + b + "; INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco)"
+                                       " VALUES (7519, 7511, 8); INSERT INTO kaldo_ven.liberacao_preco (id_liberacao_preco,"
+                                       " codigo_cliente, sequencial_tabela_preco, sequencial_produto, preco_liberado, data_vencimento,"
+                                       " data_vencimento_final) VALUES (75101, 7510, 7510, 7511, 7, now() - interval '1 day',"
+                                       " now() + interval '1 day')",
+         6.5, "Valor unitário não pode ser menor que 7,00 !"},
+        {"abaixo da base", t + b + "; INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco)"
+                                   " VALUES (7519, 7511, 8)",
+         6.5, "Valor unitário não pode ser menor que 8,00 !"},
+        {"acima do liberado", t + b + "; INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco)"
+                                      " VALUES (7519, 7511, 8); INSERT INTO kaldo_ven.liberacao_preco (id_liberacao_preco,"
+                                      " codigo_cliente, sequencial_tabela_preco, sequencial_produto, preco_liberado, data_vencimento)"
+                                      " VALUES (75101, 7510, 7510, 7511, 7, now())",
+         7, nullptr},
+        {"abaixo do mínimo", t, 5.5, "Valor unitário não pode ser menor que 6,00 !"},
+        {"no mínimo", t, 6, nullptr},
+        {"sem tabelas de preço", "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco)"
+                                 " VALUES (7510, 7511, 6), (7510, 7512, 8)",
+         0.5, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db->StartTransaction();
+        for (const QString& s : QString::fromStdString(c.sql).split(u';')) Run(s);
+        Entrada([&](E& e) {
+            ui.robot.Click(e.b_adiciona);
+            e.Q_Item_Pedido->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7511), TLocateOptions());
+            if (e.Q_Item_Pedido->State() == dsBrowse) e.Q_Item_Pedido->Edit();
+            e.Q_Item_Pedido->FieldByName(Q("VALOR_UNITARIO"))->SetAsFloat(c.unitario);
+            if (c.mensagem) {
+                ui.ExpectMessage(mtWarning, Q(c.mensagem));
+                EXPECT_THROW(e.Q_Item_Pedido->Post(), EAbort);
+                e.Q_Item_Pedido->Cancel();
+            } else {
+                e.Q_Item_Pedido->Post();
+            }
+            // The re-invoice's item keeps the table value it came with (the returned 5).
+            EXPECT_EQ(Um(Q("SELECT valor_unitario || '/' || valor_unitario_tabela FROM kaldo_ven.item_pedido WHERE sequencial_pedido = ") +
+                         QString::number(form->pedido, 'f', 0) + Q(" AND sequencial_produto = 7511")),
+                      c.mensagem ? "5/5" : (QString::number(c.unitario) + Q("/5")).toStdString());
             if (e.Q_Item_Pedido->State() == dsEdit) e.Q_Item_Pedido->Cancel();
             e.Assistente->Q_Pedido->Cancel();
             ui.robot.Click(e.B_Sair);
