@@ -76,6 +76,7 @@ void usage(FILE* to) {
         "                       layout-nota-fiscal (the pre-printed invoice layouts),\n"
         "                       pedidos (the sales-order list),\n"
         "                       liquidacao (title settlement), liquidacao:NOTE (in return mode on note NOTE),\n"
+        "                       devolucao:NOTE (the merchandise return of note NOTE),\n"
         "                       fretes-ctrc (the freight bill register of the session company),\n"
         "                       instrucoes (collection instructions on many titles),\n"
         "                       motivo-devolucao (the return reasons),\n"

@@ -1,6 +1,13 @@
 #include "library/KitDevolucao.h"
 
+#include "core/U_KALDO_Consultas.h"
 #include "platform/db/db.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ExtEdits.h"
+#include "platform/ui/StdCtrls.h"
+#include "receivables/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include <memory>
 
@@ -12,8 +19,10 @@ namespace {
 
 // The order's items as the return carries them: the whole quantity returned.
 constexpr const char* kItens = R"(SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, COALESCE(I.DESCONTO, 0) DESCONTO,
-       I.TIPO_UNIDADE_MEDIDA, CAST(NULL AS numeric) QUANTIDADE_CAIXAS, I.VALOR_UNITARIO,
-       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN 'KG' ELSE 'UN' END UNIDADE_MEDIDA_FATURAMENTO,
+       I.TIPO_UNIDADE_MEDIDA,
+       (SELECT count(*) FROM KALDO_VEN.ITEM_PEDIDO_LOTE L WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) QUANTIDADE_CAIXAS,
+       I.VALOR_UNITARIO,
+       CAST(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN 'KG' ELSE 'UN' END AS varchar(6)) UNIDADE_MEDIDA_FATURAMENTO,
        I.QUANTIDADE QUANTIDADE_FATURAMENTO, I.VALOR_UNITARIO VALOR_UNITARIO_FATURAMENTO,
        I.VALOR_UNITARIO VALOR_UNITARIO_TABELA
   FROM KALDO_VEN.ITEM_PEDIDO I
@@ -82,6 +91,19 @@ TDevolucaoHospedeiro::TDevolucaoHospedeiro(TComponent* owner, double sequencialN
                        itens_->FieldByName(QStringLiteral("VALOR_UNITARIO"))->AsFloat();
     }
     itens_->First();
+    valorCredito = totalGeral_;
+    agrupado_ = VarIsNull(BuscaValorCampo(QStringLiteral("KALDO_VEN.ITEM_DISTRIBUICAO_PEDIDO"), QStringLiteral("1"),
+                                          QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(pedido_)))
+                    ? 0
+                    : 1;
+    auto f = std::make_unique<TQuery>();
+    f->SetDatabaseName(QStringLiteral("Data_Base"));
+    f->SQL().SetText(QStringLiteral("SELECT min(F.CODIGO_FORNECEDOR) FROM KALDO_MAT.FORNECEDOR F\n"
+                                    "  JOIN KALDO_FIN.CLIENTE C ON C.CGC = F.CGC\n"
+                                    " WHERE C.CODIGO_CLIENTE = CAST(:CLIENTE AS numeric)"));
+    f->ParamByName(QStringLiteral("CLIENTE")).SetAsFloat(cliente_);
+    f->Open();
+    fornecedor = f->Fields()[0]->AsFloat();
 
     parametros_ = new TQuery(this);
     parametros_->SetName(QStringLiteral("Q_Parametros_Devolucao"));
@@ -102,5 +124,93 @@ void TDevolucaoHospedeiro::RemoveItemDevolucao() {
 QString TDevolucaoHospedeiro::SqlTitulosAbertosInstrucao() const { return QString::fromUtf8(kTitulosInstrucao); }
 
 QString TDevolucaoHospedeiro::SqlTitulosAbertosLiquidacao() const { return QString::fromUtf8(kTitulosLiquidacao); }
+
+// ===================================================================== the return screen
+
+TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent* owner, double sequencialNotaSaida) : TForm(owner) {
+    SetName(QStringLiteral("F_DevolucaoMercadoria"));
+    SetCaption(QStringLiteral("Devolução de Produtos"));
+    SetClientWidth(640);
+    SetBorderStyle(bsDialog);
+    SetClientHeight(470);
+    SetPosition(poScreenCenter);
+    Devolucao = new TDevolucaoHospedeiro(this, sequencialNotaSaida, 0, 0, false);
+    Devolucao->SetName(QStringLiteral("Devolucao"));
+    for (const char* c : {"QUANTIDADE", "DESCONTO", "VALOR_UNITARIO"})
+        if (auto* f = dynamic_cast<TNumericField*>(Devolucao->Q_WorkItemPedido()->FindField(QString::fromLatin1(c))))
+            f->SetDisplayFormat(QStringLiteral(",0.00"));
+    AdrockRadioGroup1 = Make<TRadioGroup>(this, this, QStringLiteral("AdrockRadioGroup1"), {8, 8, 470, 150});
+    AdrockRadioGroup1->SetCaption(QStringLiteral("Tipo"));
+    AdrockRadioGroup1->SetColumns(2);
+    for (const char* s : {"Devolução", "Refaturamento", "Instruções", "Bonificação", "Retorno de Bonificação", "Devolução Rejeitada",
+                          "Classificação", "Devolução com Título a Pagar", "Devolução com Abatimento Outra Venda"})
+        AdrockRadioGroup1->Items()->Add(QString::fromUtf8(s));
+    AdrockRadioGroup1->SetItemIndex(0);
+    RG_Abrangencia = Make<TRadioGroup>(this, this, QStringLiteral("RG_Abrangencia"), {486, 8, 146, 70});
+    RG_Abrangencia->SetCaption(QStringLiteral("Abrangência"));
+    RG_Abrangencia->Items()->Add(QStringLiteral("Parcial"));
+    RG_Abrangencia->Items()->Add(QStringLiteral("Integral"));
+    RG_Abrangencia->SetItemIndex(0);
+    CB_QuebraPeso = Make<TCheckBox>(this, this, QStringLiteral("CB_QuebraPeso"), {490, 90, 140, 20});
+    CB_QuebraPeso->SetCaption(QStringLiteral("Quebra de Peso"));
+    auto* li = Make<TLabel>(this, this, QString(), {8, 166, 400, 16});
+    li->SetCaption(QStringLiteral("Itens da nota (quantidade a devolver):"));
+    DS_WorkItemPedido = Make<TDataSource>(this, QStringLiteral("DS_WorkItemPedido"));
+    DS_WorkItemPedido->SetDataSet(Devolucao->Q_WorkItemPedido());
+    DBGrid1 = Make<TDBGrid>(this, this, QStringLiteral("DBGrid1"), {8, 186, 624, 180});
+    DBGrid1->SetDataSource(DS_WorkItemPedido);
+    struct Coluna {
+        const char* campo;
+        const char* titulo;
+        int largura;
+        bool leitura;
+    };
+    for (const Coluna& c : {Coluna{"SEQUENCIAL_PRODUTO", "Produto", 80, true}, Coluna{"TIPO_UNIDADE_MEDIDA", "Un.", 40, true},
+                            Coluna{"QUANTIDADE", "Quantidade", 100, false}, Coluna{"DESCONTO", "Desconto", 100, false},
+                            Coluna{"VALOR_UNITARIO", "Valor Unitário", 110, true}}) {
+        TColumn* col = DBGrid1->Columns()->Add();
+        col->SetFieldName(QString::fromLatin1(c.campo));
+        col->Title()->SetCaption(QString::fromUtf8(c.titulo));
+        col->SetWidth(c.largura);
+        col->SetReadOnly(c.leitura);
+    }
+    auto* lf = Make<TLabel>(this, this, QString(), {8, 380, 130, 16});
+    lf->SetCaption(QStringLiteral("Creditar fornecedor"));
+    Edit_Fornecedor = Make<TCurrencyEdit>(this, this, QStringLiteral("Edit_Fornecedor"), {140, 376, 90, 22});
+    Edit_Fornecedor->SetDecimalPlaces(0);
+    Edit_Fornecedor->SetDisplayFormat(QStringLiteral("0"));
+    Edit_Fornecedor->SetValue(Devolucao->fornecedor);
+    auto* lv = Make<TLabel>(this, this, QString(), {250, 380, 60, 16});
+    lv->SetCaption(QStringLiteral("Valor"));
+    Edit_Valor = Make<TCurrencyEdit>(this, this, QStringLiteral("Edit_Valor"), {300, 376, 110, 22});
+    Edit_Valor->SetValue(Devolucao->valorCredito);
+    B_Assistente = Make<TButton>(this, this, QStringLiteral("B_Assistente"), {8, 410, 160, 28});
+    B_Assistente->SetCaption(QStringLiteral("&Assistente..."));
+    B_Assistente->OnClick = Method(this, &TF_DevolucaoMercadoria::B_AssistenteClick);
+    Lb_Resultado = Make<TLabel>(this, this, QStringLiteral("Lb_Resultado"), {180, 416, 450, 16});
+    F_DevolucaoMercadoria = Devolucao;
+}
+
+TF_DevolucaoMercadoria::~TF_DevolucaoMercadoria() {
+    if (F_DevolucaoMercadoria == Devolucao) F_DevolucaoMercadoria = nullptr;
+}
+
+void TF_DevolucaoMercadoria::B_AssistenteClick(TObject*) {
+    TDataSet* itens = Devolucao->Q_WorkItemPedido();
+    if (itens->State() == dsEdit) itens->Post();
+    Devolucao->SetTipo(AdrockRadioGroup1->ItemIndex());
+    Devolucao->SetAbrangencia(RG_Abrangencia->ItemIndex());
+    Devolucao->SetQuebraPeso(CB_QuebraPeso->Checked());
+    Devolucao->fornecedor = Edit_Fornecedor->Value();
+    Devolucao->valorCredito = Edit_Valor->Value();
+    F_DevolucaoMercadoria = Devolucao;
+    std::unique_ptr<TF_DevolucaoMercadoriaAssistente, TFormFree> w(CreateForm<TF_DevolucaoMercadoriaAssistente>(this));
+    w->ShowModal();
+    w.reset();
+    Lb_Resultado->SetCaption(QStringLiteral("Concluído: %1   Devolução: %2   Assistente ativo: %3")
+                                 .arg(Devolucao->concluido ? QStringLiteral("Sim") : QStringLiteral("Não"),
+                                      QString::number(Devolucao->idDevolucao, 'f', 0),
+                                      Devolucao->assistenteAtivo ? QStringLiteral("Sim") : QStringLiteral("Não")));
+}
 
 } // namespace kaldo

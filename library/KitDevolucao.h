@@ -7,8 +7,17 @@
 #include "platform/sys/Classes.h"
 #include "receivables/returns/U_DevolucaoEmAndamento.h"
 
+#include "platform/ui/Forms.h"
+
 namespace vcl {
+class TButton;
+class TCheckBox;
+class TCurrencyEdit;
+class TDataSource;
+class TDBGrid;
+class TLabel;
 class TQuery;
+class TRadioGroup;
 }
 
 namespace kaldo {
@@ -25,10 +34,10 @@ public:
     double Empresa() const override { return empresa_; }
     double PedidoDevolvido() const override { return pedido_; }
     double NotaDevolvida() const override { return nota_; }
-    double PedidoAgrupado() const override { return 0; }
+    double PedidoAgrupado() const override { return agrupado_; }
     double Cliente() const override { return cliente_; }
-    double FornecedorCredito() const override { return 0; }
-    double ValorCredito() const override { return 0; }
+    double FornecedorCredito() const override { return fornecedor; }
+    double ValorCredito() const override { return valorCredito; }
     vcl::TDataSet* ParametrosDevolucao() override;
     double Composicao() const override { return 0; }
     QString ComposicaoRepresentante() const override { return QString(); }
@@ -49,6 +58,14 @@ public:
     void SetIdDevolucao(double v) override { idDevolucao = v; }
     void SetAssistenteAtivo(bool v) override { assistenteAtivo = v; }
 
+    // What the return screen lets the user choose.
+    void SetTipo(int tipo) { tipo_ = tipo; }
+    void SetAbrangencia(int abrangencia) { abrangencia_ = abrangencia; }
+    void SetQuebraPeso(bool quebra) { quebraPeso_ = quebra; }
+    // The supplier of the client's CNPJ and the returned items' value, until changed.
+    double fornecedor = 0;
+    double valorCredito = 0;
+
     bool concluido = false;
     double idDevolucao = 0;
     bool assistenteAtivo = false;
@@ -56,10 +73,34 @@ public:
 private:
     int tipo_, abrangencia_;
     bool quebraPeso_;
-    double nota_, empresa_ = 0, pedido_ = 0, cliente_ = 0, transportadora_ = 0, totalDesconto_ = 0, totalGeral_ = 0;
+    double nota_, agrupado_ = 0, empresa_ = 0, pedido_ = 0, cliente_ = 0, transportadora_ = 0, totalDesconto_ = 0, totalGeral_ = 0;
     QString placa_;
     vcl::TQuery* itens_ = nullptr;
     vcl::TQuery* parametros_ = nullptr;
+};
+
+// "Devolução de Produtos": the return screen of the host's demo, holding the
+// return of one note: kind, extent, weight break, the items with the
+// quantities to return, the party and value to credit, and the wizard.
+class TF_DevolucaoMercadoria : public vcl::TForm {
+    VCL_CLASS(TF_DevolucaoMercadoria, vcl::TForm)
+public:
+    TF_DevolucaoMercadoria(vcl::TComponent* owner, double sequencialNotaSaida);
+    ~TF_DevolucaoMercadoria() override;
+
+    TDevolucaoHospedeiro* Devolucao = nullptr;
+    vcl::TRadioGroup* AdrockRadioGroup1 = nullptr;
+    vcl::TRadioGroup* RG_Abrangencia = nullptr;
+    vcl::TCheckBox* CB_QuebraPeso = nullptr;
+    vcl::TDBGrid* DBGrid1 = nullptr;
+    vcl::TDataSource* DS_WorkItemPedido = nullptr;
+    vcl::TCurrencyEdit* Edit_Fornecedor = nullptr;
+    vcl::TCurrencyEdit* Edit_Valor = nullptr;
+    vcl::TButton* B_Assistente = nullptr;
+    vcl::TLabel* Lb_Resultado = nullptr;
+
+    // Hands the choices to the return, shows the wizard and reads its outputs.
+    void B_AssistenteClick(vcl::TObject* Sender);
 };
 
 } // namespace kaldo

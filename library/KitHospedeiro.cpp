@@ -340,6 +340,20 @@ static int kaldo_kit_tela_liquidacao(const QString& argumento) {
     return feito ? 0 : 1;
 }
 
+// "Devolução de Produtos" on an outgoing note's key: the demo return screen
+// holding that note's return, from which the return wizard opens.
+static int kaldo_kit_tela_devolucao(const QString& argumento) {
+    bool ok = true;
+    const double nota = argumento.toDouble(&ok);
+    if (argumento.isEmpty() || !ok || nota <= 0) return 2;
+    void* feito = Kit("kaldo_kit_tela", [nota] {
+        std::unique_ptr<kaldo::TF_DevolucaoMercadoria, TFormFree> tela(CreateForm<kaldo::TF_DevolucaoMercadoria>(Application, nota));
+        tela->ShowModal();
+        return static_cast<void*>(Application);
+    });
+    return feito ? 0 : 1;
+}
+
 // A screen the host opens from its own menus, held as the host holds it:
 // "titulo-receber" (a new title) or "titulo-receber" with a title key (that
 // title) in the titles form's editor; "boleto-titulo" with a title key: the
@@ -347,7 +361,7 @@ static int kaldo_kit_tela_liquidacao(const QString& argumento) {
 // "layout-nota-fiscal" (the pre-printed invoice layouts); "pedidos" (the
 // sales-order list); "fretes-ctrc" (the freight bill register);
 // "liquidacao[:NOTE]" (the title settlement screen, with a note key in return
-// mode on that note); "instrucoes" (the collection
+// mode on that note); "devolucao:NOTE" (the return screen of that note); "instrucoes" (the collection
 // instructions on many titles); "motivo-devolucao" (the return reasons);
 // "exportacao-produtos" (the shipped-box transfer, both orders typed);
 // "titulos-receber" (the receivable titles browse window).
@@ -357,6 +371,7 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     const QString tela = QString::fromUtf8(nome ? nome : "");
     const QString argumento = QString::fromUtf8(arg ? arg : "");
     if (tela == QLatin1String("liquidacao")) return kaldo_kit_tela_liquidacao(argumento);
+    if (tela == QLatin1String("devolucao")) return kaldo_kit_tela_devolucao(argumento);
     // The list screens take no argument; the pre-printed invoice layouts are
     // opened by no screen of the system, only from here.
     if (tela == QLatin1String("liberacao-preco"))

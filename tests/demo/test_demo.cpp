@@ -125,6 +125,7 @@ const EmpresaReadme kEmpresas[] = {
     {181, nullptr, "Kaldo Dias Úteis", "181 to 2 business days"},
     {698, "FRIG", nullptr, "preview company 698's notes one job each"},
     {6980, "DIST", nullptr, "6980's notes (line of business \"DIST\")"},
+    {75, nullptr, "Frigorífico Demonstração Devolução", "the demo's company 75 holds one note per return kind"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").

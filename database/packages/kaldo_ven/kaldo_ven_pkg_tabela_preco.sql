@@ -46,4 +46,57 @@ AS $function$
     p_codigo_cliente, p_sequencial_condicao_pagamento, p_data, p_sequencial_linha, p_sequencial_regiao_venda)
 $function$;
 
+-- The prices of a product on a table for an order, one row: the minimum
+-- (the table price for the condition, as preco_minimo), the table price, the
+-- base table's number, product and price when the table has a base, and the
+-- released price of the latest release covering the client, table, product,
+-- condition and date. Promotions, agreements and negotiated weights are not
+-- registered here: those columns are null. The quantity, item and campaign
+-- parameters take no part.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_tabela_preco.ppl_tabela_preco(seq_tabela_preco numeric, seq_produto numeric,
+    codigo_empresa numeric, codigo_cliente numeric, seq_condicao_pagamento numeric, data timestamp,
+    sequencial_linha numeric, sequencial_regiao_venda numeric, codigo_representante numeric,
+    seq_especie_cobranca numeric, id_secao_comercial numeric, peso numeric, quantidade_prevista numeric,
+    sequencial_item_pedido numeric, id_campanha_fifo numeric)
+ RETURNS TABLE (preco_minimo numeric, preco_tabela numeric, tabela_preco_base numeric, sequencial_produto_base numeric,
+    numero_tabela_base numeric, preco_base numeric, preco_liberado numeric, preco_promocao numeric, preco_acordo numeric,
+    peso_minimo_negociado numeric)
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT kaldo_ven_pkg_tabela_preco.preco_minimo($1, $2, $3, $4, $5, $6, $7, $8),
+         (SELECT ip.preco FROM kaldo_ven.item_preco ip WHERE ip.sequencial_tabela_preco = $1 AND ip.sequencial_produto = $2
+           ORDER BY ip.sequencial_condicao_pagamento NULLS FIRST LIMIT 1),
+         COALESCE(t.sequencial_tabela_base, 0),
+         b.sequencial_produto,
+         tb.numero_tabela,
+         b.preco,
+         (SELECT l.preco_liberado FROM kaldo_ven.liberacao_preco l
+           WHERE l.sequencial_tabela_preco = $1 AND l.sequencial_produto = $2 AND l.codigo_cliente = $4
+             AND (l.sequencial_condicao_pagamento IS NULL OR l.sequencial_condicao_pagamento = $5)
+             AND date_trunc('day', $6) BETWEEN date_trunc('day', l.data_vencimento)
+                 AND date_trunc('day', COALESCE(l.data_vencimento_final, l.data_vencimento))
+           ORDER BY l.id_liberacao_preco DESC LIMIT 1),
+         CAST(NULL AS numeric), CAST(NULL AS numeric), CAST(NULL AS numeric)
+    FROM (SELECT 1) one
+    LEFT JOIN kaldo_ven.tabela_preco t ON t.sequencial_tabela_preco = $1
+    LEFT JOIN kaldo_ven.tabela_preco tb ON tb.sequencial_tabela_preco = t.sequencial_tabela_base
+    LEFT JOIN LATERAL (SELECT ip.sequencial_produto, ip.preco FROM kaldo_ven.item_preco ip
+                        WHERE ip.sequencial_tabela_preco = t.sequencial_tabela_base AND ip.sequencial_produto = $2
+                        ORDER BY ip.sequencial_condicao_pagamento NULLS FIRST LIMIT 1) b ON TRUE
+$function$;
+
+-- The table value of a product: the price of ppl_tabela_preco's table for
+-- the condition (its minimum price).
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_tabela_preco.valor_unitario_tabela(p_sequencial_tabela_preco numeric,
+    p_sequencial_produto numeric, p_sequencial_linha numeric, p_sequencial_condicao_pagamento numeric,
+    p_codigo_cliente numeric, p_sequencial_regiao_venda numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT kaldo_ven_pkg_tabela_preco.preco_minimo(p_sequencial_tabela_preco, p_sequencial_produto, NULL, p_codigo_cliente,
+    p_sequencial_condicao_pagamento, NULL, p_sequencial_linha, p_sequencial_regiao_venda)
+$function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_ven_pkg_tabela_preco TO kaldo_user;

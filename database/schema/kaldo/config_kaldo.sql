@@ -47,6 +47,8 @@ CREATE TABLE kaldo.config_kaldo (
   limite_itens_pedido numeric,
   total_itens_nota numeric,
   utiliza_tabela_preco numeric,  -- 1: item prices come from the price tables
+  condicao_pagamento_vista numeric,  -- the cash condition priced for "CA" and "CO" tables
+  valor_unitario_tabela_preco varchar(1),  -- "T": an overprice item's table value is the minimum price
   -- freight bills: title data for every bill, and the print routine
   gerar_titulo_frete_ctrc numeric,
   imprime_ctrc varchar(100)

@@ -52,6 +52,7 @@ CREATE TABLE kaldo_fin.cliente (
   ramo_atividade varchar(10),
   sequencial_modelo_rotulo numeric,
   sequencial_regiao_venda numeric,
+  sequencial_tabela_preco numeric,  -- the client's own price table
   sequencial_tipo_cliente numeric,
   utiliza_mora_diaria numeric,
   percentual_mora_diaria numeric,

@@ -46,5 +46,6 @@ CREATE TABLE kaldo_fin.parametros (
   classificacao_com_envio numeric,
   devolucao_outra_venda_c_envio numeric,
   devolucao_outra_venda_s_envio numeric,
+  codigo_bonificacao numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );

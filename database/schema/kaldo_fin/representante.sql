@@ -15,5 +15,6 @@ CREATE TABLE kaldo_fin.representante (
   desconto_promocional numeric,
   desconto_concedido numeric,
   desconto_especial numeric,
+  percentual_limite_pedido numeric,
   CONSTRAINT representante_pkey PRIMARY KEY (codigo_representante)
 );

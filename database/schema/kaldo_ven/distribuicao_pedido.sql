@@ -1,4 +1,5 @@
--- Groupings of platform orders: the order each grouping was turned into.
+-- A distribution (grouping) order: the order that invoices the orders of its
+-- items (ITEM_DISTRIBUICAO_PEDIDO) at once, and when the grouping was made.
 CREATE TABLE kaldo_ven.distribuicao_pedido (
   id_distribuicao_pedido numeric NOT NULL,
   sequencial_pedido numeric,

@@ -32,6 +32,16 @@ CREATE TABLE kaldo_ven.item_pedido (
   id_campanha_fifo numeric,  -- the FIFO campaign the item is sold under (0 or null: none)
   preco_venda numeric,
   id_integracao_ravex numeric,  -- the item's id at the routing service
+  -- Billing unit and price, table and cost prices of a re-invoiced item.
+  unidade_medida_faturamento varchar(6),
+  valor_unitario_faturamento numeric,
+  quantidade_faturamento numeric,
+  valor_unitario_tabela numeric,
+  peso_minimo_negociado numeric,
+  preco_custo numeric,
+  acrescimo_financeiro numeric,
+  data_validade timestamp(0),
+  permite_carregar_producao_dia numeric,
   CONSTRAINT item_pedido_pkey PRIMARY KEY (sequencial_item_pedido)
 );
 CREATE INDEX item_pedido_pedido ON kaldo_ven.item_pedido USING btree (sequencial_pedido);

@@ -50,5 +50,6 @@ CREATE TABLE kaldo_ven.produto (
   -- Routing service: the unit sent for the product and its id there.
   unidade_medida_indea varchar(6),
   id_integracao_ravex numeric,
+  permite_carregar_producao_dia numeric,  -- 1: the day's production may be loaded on its orders
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );

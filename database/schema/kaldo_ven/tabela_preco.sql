@@ -10,5 +10,6 @@ CREATE TABLE kaldo_ven.tabela_preco (
   cancelado numeric,
   codigo_empresa numeric,
   tipo_qtde_negociada varchar(1),
+  sequencial_tabela_base numeric,  -- the table whose prices bound this one's
   CONSTRAINT tabela_preco_pkey PRIMARY KEY (sequencial_tabela_preco)
 );

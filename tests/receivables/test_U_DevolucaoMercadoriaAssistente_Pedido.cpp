@@ -1,0 +1,611 @@
+// The return order dataset of the wizard: the order rules as one table of
+// refusals, the order sequence of the company and its fallback, the sales
+// teams in team mode, the category filters, the commercial section, the null
+// replacements of the stored order, its key in list 0 and the occurrence row.
+#include "receivables/returns/U_DevolucaoMercadoriaAssistente.h"
+#include "receivables/returns/U_DevolucaoDigitacaoPedido.h"
+
+#include "library/KitDevolucao.h"
+#include "platform/db/db.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/invoicing/FaturamentoFixture.h"
+#include "tests/support/DbFixture.h"
+#include "tests/support/ScreenFixture.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+using namespace vcl;
+using namespace kaldo;
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+using W = TF_DevolucaoMercadoriaAssistente;
+
+struct EntradaTeste : TEntradaPedidoDevolucao {
+    QString filtro = QStringLiteral("R");
+    bool tabela = false, especieCliente = false;
+    int visualizar = 1, focos = 0;
+    QString FiltroDigitacaoPedido() const override { return filtro; }
+    bool TabelaPrecoHabilitada() const override { return tabela; }
+    bool EspeciePagamentoCliente() const override { return especieCliente; }
+    int VisualizarPedidos() const override { return visualizar; }
+    void FocaEquipeVenda() override { ++focos; }
+};
+
+const char* const kLimpa[] = {
+    "DELETE FROM kaldo_ven.ocorrencia_pedido WHERE codigo_empresa = 7510",
+    "DELETE FROM kaldo_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = 7510",
+    "DELETE FROM kaldo_ven.romaneio WHERE codigo_empresa = 7510",
+    "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido BETWEEN 7510000 AND 7519999",
+    "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM kaldo_ven.pedido WHERE codigo_empresa = 7510)",
+    "DELETE FROM kaldo_ven.composicao WHERE sequencial_produto BETWEEN 7511 AND 7519",
+    "DELETE FROM kaldo_ven.item_preco WHERE sequencial_tabela_preco IN (7510, 7519)",
+    "DELETE FROM kaldo_ven.liberacao_preco WHERE codigo_cliente = 7510",
+    "DELETE FROM kaldo_ven.produto WHERE sequencial_produto BETWEEN 7511 AND 7519",
+    "DELETE FROM kaldo_ven.pedido WHERE codigo_empresa = 7510",
+    "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 751001",
+    "DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 7510",
+    "DELETE FROM kaldo_fin.parametros WHERE codigo_empresa = 7510",
+    "DELETE FROM kaldo_fin.historico_bloqueio_cliente WHERE codigo_cliente = 7510",
+    "DELETE FROM kaldo_fin.cliente_representante WHERE codigo_cliente = 7510",
+    "DELETE FROM kaldo_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido = 7510",
+    "DELETE FROM kaldo_ven.categoria_pedido_cliente WHERE sequencial_categoria_pedido = 7510",
+    "DELETE FROM kaldo_ven.categoria_pedido_empresa WHERE sequencial_categoria_pedido = 7510",
+    "DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido = 7510",
+    "DELETE FROM kaldo_ven.tabela_preco_representante WHERE sequencial_tabela_preco = 7510",
+    "DELETE FROM kaldo_ven.tabela_preco WHERE sequencial_tabela_preco IN (7510, 7519)",
+    "DELETE FROM kaldo_fin.condicao_situacao WHERE sequencial_situacao_cliente = 7510",
+    "DELETE FROM kaldo_ven.condicao_pagamento WHERE sequencial_condicao_pagamento = 7510",
+    "DELETE FROM kaldo_fin.especie_cobranca_repres WHERE codigo_representante = 7510",
+    "DELETE FROM kaldo_fin.especie_cobranca_cliente WHERE codigo_cliente = 7510",
+    "DELETE FROM kaldo_fin.regiao_representante WHERE codigo_representante = 7510",
+    "DELETE FROM kaldo_fin.regiao_usuario WHERE sequencial_regiao_venda = 7510",
+    "DELETE FROM kaldo_fin.regiao_venda WHERE sequencial_regiao_venda = 7510",
+    "DELETE FROM kaldo_ven.secao_comercial_cliente WHERE codigo_cliente = 7510",
+    "DELETE FROM kaldo_ven.equipe_venda_usuario WHERE id_equipe_venda BETWEEN 7510 AND 7519",
+    "DELETE FROM kaldo_ven.equipe_venda WHERE id_equipe_venda BETWEEN 7510 AND 7519",
+    "DELETE FROM kaldo_fin.representante WHERE codigo_representante = 7510",
+    "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 7510",
+    "DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 7510",
+    "DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 7510",
+    "DROP SEQUENCE IF EXISTS kaldo_ven.sq_pedido_teste_7510",
+};
+
+class PedidoTest : public kaldo::test::ScreenTest<W> {
+protected:
+    void InsertRows() override {
+        for (const char* s : kLimpa) Run(Q(s));
+        for (const char* s : {
+                 "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (7510, 'Pedido Devolução')",
+                 "INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 7510)",
+                 "INSERT INTO kaldo_ven.parametros (codigo_empresa, filtro_categoria_pedido) VALUES (7510, 0)",
+                 "INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, sequencial_situacao_cliente, sequencial_regiao_venda)"
+                 " VALUES (7510, 'Cliente Pedido', 7510, 7510)",
+                 "INSERT INTO kaldo_fin.representante (codigo_representante, razao_social, venda_padrao) VALUES (7510, 'Rep', 'N')",
+                 "INSERT INTO kaldo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (7510, 7510)",
+                 "INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, permissao_empresa) VALUES (7510, 'Venda', 0)",
+                 "INSERT INTO kaldo_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (7510, 7510)",
+                 "INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa)"
+                 " VALUES (7510, 7510, 'Tabela', 7510)",
+                 "INSERT INTO kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)"
+                 " VALUES (7510, '7510', '30 dias')",
+                 "INSERT INTO kaldo_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (7510, 7510)",
+                 "INSERT INTO kaldo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca) VALUES (7510, 7510)",
+                 "INSERT INTO kaldo_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (7510, 'Região')",
+                 "INSERT INTO kaldo_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (7510, 7510)",
+                 "INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente) VALUES (751001, 7510, 7510)",
+                 "INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, codigo_empresa, codigo_cliente)"
+                 " VALUES (751001, 751001, 7510, 7510)",
+                 "INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido, peso_bruto) VALUES"
+                 " (7511, '7511', 'Coxa', 1, 1), (7512, '7512', 'Asa', 2, 2.1), (7513, '7513', 'Sobrecoxa', 1, 1),"
+                 " (7514, '7514', 'Coxinha', 1, 1)",
+                 "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,"
+                 " tipo_unidade_medida, valor_unitario) VALUES (7510011, 751001, 7511, 10, 'P', 5), (7510012, 751001, 7512, 3, 'U', 8)",
+                 "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
+                 " numero_caixa) VALUES (7510101, 7510012, 7512, '7510101'), (7510102, 7510012, 7512, '7510102')",
+             })
+            Run(Q(s));
+    }
+    W* CreateScreen() override {
+        holder = std::make_unique<TDevolucaoHospedeiro>(nullptr, 751001, 1, 0, false);
+        F_DevolucaoMercadoria = holder.get();
+        W* w = CreateForm<W>(Application);
+        w->Entrada = &entrada;
+        return w;
+    }
+    void TearDown() override {
+        if (form) form->Free();
+        form = nullptr;
+        holder.reset();
+        F_DevolucaoMercadoria = nullptr;
+        if (db->InTransaction()) db->Rollback();
+        for (const char* s : kLimpa) Run(Q(s));
+        ScreenTest::TearDown();
+    }
+    // A new order on the returned one's dataset, every rule satisfied.
+    TQuery* Novo() {
+        TQuery* p = form->Q_Pedido;
+        p->Close();
+        p->ParamByName(Q("SEQUENCIAL_PEDIDO")).SetAsFloat(751001);
+        p->Open();
+        p->Append();
+        for (const auto& [c, v] : std::initializer_list<std::pair<const char*, double>>{
+                 {"CODIGO_CLIENTE", 7510}, {"CODIGO_REPRESENTANTE", 7510}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 7510},
+                 {"NUMERO_TABELA", 7510}, {"SEQUENCIAL_SITUACAO_CLIENTE", 7510}, {"ID_ESPECIE_COBRANCA", 7510}})
+            p->FieldByName(QString::fromLatin1(c))->SetAsFloat(v);
+        p->FieldByName(Q("CODIGO_CONDICAO_PAGAMENTO"))->SetAsString(Q("7510"));
+        return p;
+    }
+    std::string Um(const QString& sql) {
+        auto q = std::make_unique<TQuery>();
+        q->SetDatabaseName(Q("Data_Base"));
+        q->SQL().SetText(sql);
+        q->Open();
+        return q->IsEmpty() ? std::string("<none>") : q->Fields()[0]->AsString().toStdString();
+    }
+    EntradaTeste entrada;
+    std::unique_ptr<TDevolucaoHospedeiro> holder;
+};
+
+TEST_F(PedidoTest, EachRuleRefusesWithItsMessageAndKeepsTheOrderInEdit) {
+    struct Caso {
+        const char* nome;
+        const char* sql;                     // what breaks the rule
+        std::function<void(EntradaTeste&)> entrada;
+        TMsgDlgType tipo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"bloqueado", "INSERT INTO kaldo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo)"
+                      " VALUES (75101, 7510, now() - interval '1 day', 'L'), (75102, 7510, now(), 'B')",
+         nullptr, mtError, "Não é possível realizar esta operação com um Cliente Bloqueado!"},
+        {"outro representante", "DELETE FROM kaldo_fin.cliente_representante WHERE codigo_cliente = 7510", nullptr, mtError,
+         "Esse Cliente não é desse Representante!"},
+        {"categoria 0", "DELETE FROM kaldo_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido = 7510", nullptr,
+         mtInformation, "Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!"},
+        {"categoria 1", "UPDATE kaldo_ven.parametros SET filtro_categoria_pedido = 1 WHERE codigo_empresa = 7510", nullptr,
+         mtInformation, "Esta não é uma Categoria válida para o Cliente, ou não permitida para a Empresa do Pedido!!"},
+        {"categoria 3 da empresa", "UPDATE kaldo_ven.parametros SET filtro_categoria_pedido = 3 WHERE codigo_empresa = 7510;"
+                                   " UPDATE kaldo_ven.categoria_pedido SET permissao_empresa = 1 WHERE sequencial_categoria_pedido = 7510",
+         nullptr, mtInformation, "Esta não é uma Categoria válida para o Agente/Cliente, ou não permitida para a Empresa do Pedido!!"},
+        {"tabela", nullptr, [](EntradaTeste& e) { e.tabela = true; }, mtError,
+         "Essa Tabela de Preço não pertence a este Representante!"},
+        {"condição", "DELETE FROM kaldo_fin.condicao_situacao WHERE sequencial_situacao_cliente = 7510", nullptr, mtError,
+         "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+        {"espécie do cliente", nullptr, [](EntradaTeste& e) { e.especieCliente = true; }, mtError,
+         "Essa Espécie de Pagamento não é autorizada para este Cliente!"},
+        {"espécie do representante", "DELETE FROM kaldo_fin.especie_cobranca_repres WHERE codigo_representante = 7510", nullptr,
+         mtError, "Essa Espécie de Pagamento não é desse Representante!"},
+        {"região", "DELETE FROM kaldo_fin.regiao_representante WHERE codigo_representante = 7510", nullptr, mtInformation,
+         "Este não é um agente válido! "},
+        {"região do usuário", nullptr, [](EntradaTeste& e) { e.visualizar = 0; }, mtInformation, "Este não é um agente válido! "},
+        {"seção", "INSERT INTO kaldo_ven.secao_comercial_cliente (id_secao_comercial, codigo_cliente) VALUES (7511, 7510)", nullptr,
+         mtError, "Seção inválida para o cliente informado !"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        entrada = EntradaTeste();
+        db->StartTransaction();
+        if (c.sql)
+            for (const QString& s : Q(c.sql).split(u';')) Run(s);
+        if (c.entrada) c.entrada(entrada);
+        TQuery* p = Novo();
+        p->FieldByName(Q("ID_SECAO_COMERCIAL"))->SetAsFloat(7519);
+        ui.ExpectMessage(c.tipo, Q(c.mensagem));
+        EXPECT_THROW(p->Post(), EAbort);
+        EXPECT_EQ(p->State(), dsInsert);
+        EXPECT_TRUE(ui.Done());
+        p->Cancel();
+        db->Rollback();
+    }
+}
+
+TEST_F(PedidoTest, AStoredOrderTakesItsDefaultsReplacementsAndKeyList) {
+    struct Caso {
+        const char* sequencia;   // the company's sq_pedido
+        bool controla;
+        long long primeira;      // 0: any key of KALDO_VEN.SQ_PEDIDO
+    };
+    Run(Q("CREATE SEQUENCE kaldo_ven.sq_pedido_teste_7510 START WITH 751500"));
+    for (const Caso& c : {Caso{nullptr, false, 0}, Caso{"kaldo_ven.sq_pedido_teste_7510", true, 751500}}) {
+        SCOPED_TRACE(c.controla);
+        db->StartTransaction();
+        if (c.sequencia) {
+            Run(Q("UPDATE kaldo_ven.parametros SET sq_pedido = 'kaldo_ven.sq_pedido_teste_7510' WHERE codigo_empresa = 7510"));
+            Run(Q("INSERT INTO kaldo.config_kaldo (controla_numeracao_pedido) SELECT 1"
+                  " WHERE NOT EXISTS (SELECT 1 FROM kaldo.config_kaldo)"));
+            Run(Q("UPDATE kaldo.config_kaldo SET controla_numeracao_pedido = 1"));
+        }
+        TQuery* p = Novo();
+        const double chave = p->FieldByName(Q("SEQUENCIAL_PEDIDO"))->AsFloat();
+        EXPECT_EQ(form->pedido, chave);
+        if (c.primeira) {
+            EXPECT_EQ(chave, c.primeira);
+        } else {
+            EXPECT_EQ(Um(Q("SELECT last_value FROM kaldo_ven.sq_pedido")), QString::number(chave, 'f', 0).toStdString());
+        }
+        EXPECT_EQ(p->FieldByName(Q("NUMERO_PEDIDO"))->AsString(), QString::number(chave, 'f', 0));
+        EXPECT_EQ(p->FieldByName(Q("CODIGO_EMPRESA"))->AsFloat(), 7510);
+        EXPECT_EQ(p->FieldByName(Q("SITUACAO"))->AsString(), Q("A"));
+        p->FieldByName(Q("ID_SECAO_COMERCIAL"))->SetAsFloat(7511);   // the client has no sections: cleared
+        p->Post();
+        p->ApplyUpdates();
+        p->CommitUpdates();
+        const QString k = QString::number(chave, 'f', 0);
+        EXPECT_EQ(Um(Q("SELECT concat_ws('|', pedido_cliente, mercado, desconto_promocional, desconto_duplicata, forma_pedido,"
+                       " sequencial_tabela_preco, sequencial_condicao_pagamento, sequencial_regiao_venda,"
+                       " coalesce(id_secao_comercial::text, '-'), coalesce(id_equipe_venda::text, '-'))"
+                       " FROM kaldo_ven.pedido WHERE sequencial_pedido = ") + k),
+                  "S/N|I|0|0|N|7510|7510|7510|-|-");
+        EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo.clausula_in WHERE chave = 0 AND numero = ") + k), "1");
+        EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_ven.ocorrencia_pedido WHERE sequencial_pedido = ") + k), c.controla ? "1" : "0");
+        db->Rollback();
+    }
+}
+
+TEST_F(PedidoTest, TeamModeTakesTheUsersOnlyTeamAndStopsOnNoneOrMany) {
+    entrada.filtro = Q("E");
+    Run(Q("INSERT INTO kaldo_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES"
+          " (7511, 751, 'Equipe Sul'), (7512, 752, 'Equipe Norte')"));
+    const QString usuario = Q("\"") + QString::fromStdString(Um(Q("SELECT upper(session_user)"))) + Q("\"");
+    struct Caso {
+        int equipes;
+        const char* mensagem;   // null: stored with the team
+        int focos;
+    };
+    for (const Caso& c : {Caso{0, "O usuário %1 não possui permissão de cadastro de pedidos\rem nenhuma Equipe de Venda."
+                                  " Complemente o cadastro de Equipe de Vendas por usuários.", 0},
+                          Caso{1, nullptr, 0},
+                          Caso{2, "O usuário %1 possui permissão de cadastro de pedidos \rem várias Equipes de Vendas."
+                                  " Informe a Equipe de Vendas para continuar.", 1}}) {
+        SCOPED_TRACE(c.equipes);
+        entrada.focos = 0;
+        db->StartTransaction();
+        for (int i = 0; i < c.equipes; ++i)
+            Run(Q("INSERT INTO kaldo_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (%1, upper(session_user))").arg(7511 + i));
+        TQuery* p = Novo();
+        if (c.mensagem) {
+            ui.ExpectMessage(mtInformation, Q(c.mensagem).arg(usuario));
+            EXPECT_THROW(p->Post(), EAbort);
+            p->Cancel();
+        } else {
+            p->Post();
+            EXPECT_EQ(p->FieldByName(Q("ID_EQUIPE_VENDA"))->AsFloat(), 7511);
+            EXPECT_EQ(p->FieldByName(Q("DESCRICAO_EQUIPE_VENDA"))->AsString(), Q("Equipe Sul"));
+            p->CancelUpdates();
+        }
+        EXPECT_EQ(entrada.focos, c.focos);
+        EXPECT_TRUE(ui.Done());
+        db->Rollback();
+    }
+}
+
+TEST_F(PedidoTest, CategoryFiltersAcceptTheirLinks) {
+    // filter, link rows, accepted
+    struct Caso {
+        int filtro;
+        bool representante, cliente;
+        bool aceita;
+    };
+    for (const Caso& c : {Caso{0, true, false, true}, Caso{1, false, true, true}, Caso{1, true, false, false},
+                          Caso{2, false, true, true}, Caso{3, true, false, true}, Caso{2, false, false, false},
+                          Caso{9, false, false, true}}) {
+        SCOPED_TRACE(c.filtro);
+        db->StartTransaction();
+        Run(Q("UPDATE kaldo_ven.parametros SET filtro_categoria_pedido = %1 WHERE codigo_empresa = 7510").arg(c.filtro));
+        if (!c.representante) Run(Q("DELETE FROM kaldo_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido = 7510"));
+        if (c.cliente)
+            Run(Q("INSERT INTO kaldo_ven.categoria_pedido_cliente (sequencial_categoria_pedido, codigo_cliente) VALUES (7510, 7510)"));
+        TQuery* p = Novo();
+        if (c.aceita) {
+            p->Post();
+            p->CancelUpdates();
+        } else {
+            ui.ExpectMessage(mtInformation, QString()).TextMatching([](const QString& t) {
+                return t.startsWith(QStringLiteral("Esta não é uma Categoria válida"));
+            });
+            EXPECT_THROW(p->Post(), EAbort);
+            p->Cancel();
+        }
+        EXPECT_TRUE(ui.Done());
+        db->Rollback();
+    }
+}
+
+TEST_F(PedidoTest, ASectionOfTheClientIsKept) {
+    Run(Q("INSERT INTO kaldo_ven.secao_comercial_cliente (id_secao_comercial, codigo_cliente) VALUES (7511, 7510)"));
+    for (bool comSecao : {true, false}) {
+        SCOPED_TRACE(comSecao);
+        TQuery* p = Novo();
+        if (comSecao) p->FieldByName(Q("ID_SECAO_COMERCIAL"))->SetAsFloat(7511);
+        p->Post();
+        EXPECT_EQ(p->FieldByName(Q("ID_SECAO_COMERCIAL"))->IsNull(), !comSecao);
+        p->CancelUpdates();
+    }
+}
+
+// ===================================================================== the return order entry
+
+class EntradaTest : public PedidoTest {
+protected:
+    using E = TF_DevolucaoDigitacaoPedido;
+    // The session user works in the order's region.
+    void InsertRows() override {
+        PedidoTest::InsertRows();
+        Run(Q("INSERT INTO kaldo_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (7510, upper(session_user))"));
+    }
+    // The entry on a new order of the return, `script` acting on it.
+    void Entrada(const std::function<void(E&)>& script) {
+        holder->idDevolucao = 7510;
+        TQuery* p = form->Q_Pedido;
+        p->Close();
+        p->ParamByName(Q("SEQUENCIAL_PEDIDO")).SetAsFloat(751001);
+        p->Open();
+        std::unique_ptr<E, TFormFree> e(CreateForm<E>(Application, form));
+        ui.ExpectModal<E>([&](E& tela) {
+            EXPECT_EQ(form->Entrada, &tela);
+            for (const auto& [c, v] : std::initializer_list<std::pair<const char*, double>>{
+                     {"CODIGO_CLIENTE", 7510}, {"CODIGO_REPRESENTANTE", 7510}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 7510},
+                     {"NUMERO_TABELA", 7510}, {"SEQUENCIAL_SITUACAO_CLIENTE", 7510}, {"ID_ESPECIE_COBRANCA", 7510}})
+                p->FieldByName(QString::fromLatin1(c))->SetAsFloat(v);
+            p->FieldByName(Q("CODIGO_CONDICAO_PAGAMENTO"))->SetAsString(Q("7510"));
+            script(tela);
+        });
+        e->NovoRegistro(p);
+    }
+    std::string Itens() {
+        return Um(Q("SELECT string_agg(sequencial_produto || ':' || quantidade || ':' || valor_unitario || ':' || tipo_unidade_medida,"
+                    " ',' ORDER BY sequencial_produto) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = ") +
+                  QString::number(form->pedido, 'f', 0));
+    }
+    std::string Pedido() {
+        return Um(Q("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido = ") + QString::number(form->pedido, 'f', 0));
+    }
+    std::string Refaturado() {
+        return Um(Q("SELECT count(*) FROM kaldo_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = 7510 AND sequencial_pedido = ") +
+                  QString::number(form->pedido, 'f', 0));
+    }
+};
+
+TEST_F(EntradaTest, AddingTheItemsStoresTheOrderBringsBoxCountsAndNeverDoublesAProduct) {
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        // The unit item comes with its two boxes; both keep their billing values.
+        EXPECT_EQ(Itens(), "7511:10:5:P,7512:2:8:U");
+        EXPECT_EQ(Refaturado(), "1");
+        EXPECT_FALSE(e.b_adiciona->Enabled());
+        EXPECT_TRUE(e.b_composicao->Enabled());
+        e.Q_Item_Pedido->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7511), TLocateOptions());
+        ui.robot.Click(e.SpeedButton4);
+        EXPECT_TRUE(e.b_adiciona->Enabled());
+        ui.robot.Click(e.b_adiciona);
+        EXPECT_EQ(Itens(), "7511:10:5:P,7512:2:8:U");
+        EXPECT_EQ(e.Q_Item_Pedido->RecordCount(), 2);
+        e.Assistente->Q_Pedido->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+    EXPECT_EQ(Pedido(), "1");
+}
+
+TEST_F(EntradaTest, AnOrderLeftEmptyIsDeletedWithItsLinkAndNothingIsAsked) {
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        ui.robot.Click(e.SpeedButton4);
+        ui.robot.Click(e.SpeedButton4);
+        EXPECT_EQ(Itens(), "");
+        e.Assistente->Q_Pedido->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+    EXPECT_EQ(Pedido(), "0");
+    EXPECT_EQ(Refaturado(), "0");
+}
+
+// Two items without a billing unit come at 0: one question for both; No
+// keeps the screen and the order, Yes deletes them.
+TEST_F(EntradaTest, ZeroPricedItemsAskOnceNoKeepsYesDeletes) {
+    TDataSet* itens = holder->Q_WorkItemPedido();
+    for (itens->First(); !itens->Eof(); itens->Next()) {
+        itens->Edit();
+        itens->FieldByName(Q("UNIDADE_MEDIDA_FATURAMENTO"))->Clear();
+        itens->Post();
+    }
+    const QString pergunta = Q("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?");
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        EXPECT_EQ(Itens(), "7511:10:0:P,7512:2:0:U");
+        e.Assistente->Q_Pedido->Cancel();
+        ui.ExpectConfirm(pergunta, mrNo);
+        ui.robot.Click(e.B_Sair);
+        EXPECT_EQ(e.ModalResult(), mrNone);
+        EXPECT_EQ(Pedido(), "1");
+        EXPECT_EQ(Itens(), "7511:10:0:P,7512:2:0:U");
+        ui.ExpectConfirm(pergunta, mrYes);
+        ui.robot.Click(e.B_Sair);
+    });
+    EXPECT_EQ(Itens(), "");
+    EXPECT_EQ(Pedido(), "0");
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(EntradaTest, AnItemPostChecksTheLimitAndThePriceTable) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* mensagem;   // null: stored
+    };
+    const Caso casos[] = {
+        {"fora da tabela", "SELECT 1", "Este produto não pertence à esta tabela! "},
+        {"limite", "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto) VALUES (7510, 7511), (7510, 7512);"
+                   " INSERT INTO kaldo.config_kaldo (limite_itens_pedido) SELECT 2 WHERE NOT EXISTS (SELECT 1 FROM kaldo.config_kaldo);"
+                   " UPDATE kaldo.config_kaldo SET limite_itens_pedido = 2",
+         "Quantidade de itens maior que a quantidade permitida."},
+        {"gravado", "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto) VALUES (7510, 7511), (7510, 7512)",
+         nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db->StartTransaction();
+        for (const QString& s : Q(c.sql).split(u';')) Run(s);
+        Entrada([&](E& e) {
+            ui.robot.Click(e.b_adiciona);
+            e.Q_Item_Pedido->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7511), TLocateOptions());
+            if (e.Q_Item_Pedido->State() == dsBrowse) e.Q_Item_Pedido->Edit();
+            e.Q_Item_Pedido->FieldByName(Q("QUANTIDADE"))->SetAsFloat(7);
+            if (c.mensagem) {
+                ui.ExpectMessage(c.mensagem[0] == 'Q' ? mtWarning : mtError, Q(c.mensagem));
+                EXPECT_THROW(e.Q_Item_Pedido->Post(), EAbort);
+                e.Q_Item_Pedido->Cancel();
+                EXPECT_EQ(Itens(), "7511:10:5:P,7512:2:8:U");
+            } else {
+                e.Q_Item_Pedido->Post();
+                EXPECT_EQ(Itens(), "7511:7:5:P,7512:2:8:U");
+                EXPECT_EQ(e.Q_Item_Pedido->FieldByName(Q("SEQUENCIAL_PRODUTO"))->AsFloat(), 7511);
+            }
+            if (e.Q_Item_Pedido->State() == dsEdit) e.Q_Item_Pedido->Cancel();
+            e.Assistente->Q_Pedido->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        EXPECT_TRUE(ui.Done());
+        db->Rollback();
+    }
+}
+
+// With the price tables on, the unit value must reach the base table's
+// bound (the released price, else the base price) or, without a base, the
+// minimum; a re-invoice keeps the returned table value whatever passes.
+TEST_F(EntradaTest, AnItemPostChecksThePricesOfTheTable) {
+    const char* const tabelas = "INSERT INTO kaldo.config_kaldo (utiliza_tabela_preco) SELECT 1 WHERE NOT EXISTS"
+                                " (SELECT 1 FROM kaldo.config_kaldo); UPDATE kaldo.config_kaldo SET utiliza_tabela_preco = 1;"
+                                " INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco)"
+                                " VALUES (7510, 7511, 6), (7510, 7512, 8)";
+    const char* const base = "; INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao)"
+                             " VALUES (7519, 7519, 'Base'); UPDATE kaldo_ven.tabela_preco SET sequencial_tabela_base = 7519"
+                             " WHERE sequencial_tabela_preco = 7510";
+    struct Caso {
+        const char* nome;
+        std::string sql;
+        double unitario;
+        const char* mensagem;   // null: stored
+    };
+    const std::string t = tabelas, b = base;
+    const Caso casos[] = {
+        {"produto fora da base", t + b, 6.5, "O Produto 7511 não está informado na Tabela Base 7519 .Verifique!"},
+        {"abaixo do liberado", t + b + "; INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco)"
+                                       " VALUES (7519, 7511, 8); INSERT INTO kaldo_ven.liberacao_preco (id_liberacao_preco,"
+                                       " codigo_cliente, sequencial_tabela_preco, sequencial_produto, preco_liberado, data_vencimento,"
+                                       " data_vencimento_final) VALUES (75101, 7510, 7510, 7511, 7, now() - interval '1 day',"
+                                       " now() + interval '1 day')",
+         6.5, "Valor unitário não pode ser menor que 7,00 !"},
+        {"abaixo da base", t + b + "; INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco)"
+                                   " VALUES (7519, 7511, 8)",
+         6.5, "Valor unitário não pode ser menor que 8,00 !"},
+        {"acima do liberado", t + b + "; INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco)"
+                                      " VALUES (7519, 7511, 8); INSERT INTO kaldo_ven.liberacao_preco (id_liberacao_preco,"
+                                      " codigo_cliente, sequencial_tabela_preco, sequencial_produto, preco_liberado, data_vencimento)"
+                                      " VALUES (75101, 7510, 7510, 7511, 7, now())",
+         7, nullptr},
+        {"abaixo do mínimo", t, 5.5, "Valor unitário não pode ser menor que 6,00 !"},
+        {"no mínimo", t, 6, nullptr},
+        {"sem tabelas de preço", "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco)"
+                                 " VALUES (7510, 7511, 6), (7510, 7512, 8)",
+         0.5, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db->StartTransaction();
+        for (const QString& s : QString::fromStdString(c.sql).split(u';')) Run(s);
+        Entrada([&](E& e) {
+            ui.robot.Click(e.b_adiciona);
+            e.Q_Item_Pedido->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7511), TLocateOptions());
+            if (e.Q_Item_Pedido->State() == dsBrowse) e.Q_Item_Pedido->Edit();
+            e.Q_Item_Pedido->FieldByName(Q("VALOR_UNITARIO"))->SetAsFloat(c.unitario);
+            if (c.mensagem) {
+                ui.ExpectMessage(mtWarning, Q(c.mensagem));
+                EXPECT_THROW(e.Q_Item_Pedido->Post(), EAbort);
+                e.Q_Item_Pedido->Cancel();
+            } else {
+                e.Q_Item_Pedido->Post();
+            }
+            // The re-invoice's item keeps the table value it came with (the returned 5).
+            EXPECT_EQ(Um(Q("SELECT valor_unitario || '/' || valor_unitario_tabela FROM kaldo_ven.item_pedido WHERE sequencial_pedido = ") +
+                         QString::number(form->pedido, 'f', 0) + Q(" AND sequencial_produto = 7511")),
+                      c.mensagem ? "5/5" : (QString::number(c.unitario) + Q("/5")).toStdString());
+            if (e.Q_Item_Pedido->State() == dsEdit) e.Q_Item_Pedido->Cancel();
+            e.Assistente->Q_Pedido->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        EXPECT_TRUE(ui.Done());
+        db->Rollback();
+    }
+}
+
+TEST_F(EntradaTest, TheCompositionSplitReplacesTheItemByItsChildren) {
+    Run(Q("INSERT INTO kaldo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (7511, 7513, 0.6),"
+          " (7511, 7514, 0.4)"));
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        e.Q_Item_Pedido->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7512), TLocateOptions());
+        ui.ExpectMessage(mtInformation, Q("Este produto não possui composição!"));
+        ui.robot.Click(e.b_composicao);
+        e.Q_Item_Pedido->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7511), TLocateOptions());
+        ui.robot.Click(e.b_composicao);
+        // The children take the unit type of the returned item at the list's position (its first, "P").
+        EXPECT_EQ(Itens(), "7512:2:8:U,7513:0:0:P,7514:0:0:P");
+        e.Assistente->Q_Pedido->Cancel();
+        ui.ExpectConfirm(Q("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"),
+                         mrYes);
+        ui.robot.Click(e.B_Sair);
+    });
+}
+
+// "Grava" puts every order of key list 0 on one new released load list.
+TEST_F(EntradaTest, ConfirmingPutsEveryOrderOfTheListOnANewLoadList) {
+    holder->Q_WorkItemPedido();
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        Run(Q("INSERT INTO kaldo.clausula_in (chave, numero) VALUES (0, 751001)"));
+        e.Memo_ObsRomaneio->Lines()->SetText(Q("Retorno da devolução"));
+        ui.robot.Click(e.B_Grava);
+    });
+    EXPECT_EQ(Um(Q("SELECT count(DISTINCT sequencial_romaneio) || '/' || count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido IN (751001, ") +
+                 QString::number(form->pedido, 'f', 0) + Q(") AND ordem_carregamento = 0 AND sequencial_romaneio IS NOT NULL")),
+              "1/2");
+    EXPECT_EQ(Um(Q("SELECT liberado || ':' || observacoes || ':' || (usuario_visto = upper(session_user)) FROM kaldo_ven.romaneio"
+                   " WHERE codigo_empresa = 7510")),
+              "1:Retorno da devolução:true");
+}
+
+TEST_F(EntradaTest, ScreenshotOfTheEntryWithItems) {
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        EXPECT_EQ(e.Lb_NumeroPedido->Caption(), QString::number(form->pedido, 'f', 0));
+        kaldo::test::SalvaImagem(e.Widget()->grab().toImage(), Q("devolucao_pedido.png"));
+        e.Assistente->Q_Pedido->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+}
+
+TEST_F(EntradaTest, TheApprovalsViewOnlyLeavesAndDeletesNothing) {
+    Run(Q("UPDATE kaldo_ven.item_pedido SET valor_unitario = 0 WHERE sequencial_pedido = 751001"));
+    ui.ExpectModal<E>([&](E& e) {
+        EXPECT_TRUE(e.somente_leitura);
+        for (TControl* c : std::initializer_list<TControl*>{e.B_Novo, e.B_Grava, e.b_adiciona, e.b_composicao, e.SpeedButton4})
+            EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+        EXPECT_TRUE(e.B_Sair->Enabled());
+        EXPECT_EQ(e.Q_Item_Pedido->RecordCount(), 2);
+        ui.robot.Click(e.B_Sair);
+    });
+    VisualizaPedidoDevolucao(Application, 751001);
+    EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 751001")), "2");
+    EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido = 751001")), "1");
+    EXPECT_TRUE(ui.Done());
+}
+
+} // namespace
