@@ -50,6 +50,9 @@ struct TOpcoesConsultas {
     bool tipoPessoaTransportadora = false; // the carrier entity's kind as TIPO_PESSOA_TRANSP
     bool nomeSemCodigo = false;          // NOME_CLIENTE the entity's name alone
     bool descricaoDaPropriedade = false; // address and district the rural property's description and district
+    bool propriedadeAgricola = false;    // the agricultural property: its address alone, its state registration
+    bool entidadeOpcional = false;       // a customer without entity still comes
+    bool valorIss = false;               // VALOR_ISS: the items' VALOR_TOTAL × ISS / 100
 };
 
 QString SqlDespacho(const TOpcoesConsultas& o);
