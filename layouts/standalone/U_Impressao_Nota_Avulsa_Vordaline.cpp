@@ -47,7 +47,8 @@ QString SqlPropriedade() {
 }
 
 // The property's values come from the property row joined on the bound key
-// (null: the customer's own block), never as text of the statement.
+// (null: the customer's own block), never as text of the statement. The
+// notes go in key order, so a run prints them the same way each time.
 QString SqlCabecalho() {
     return QStringLiteral(
         "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.CODIGO_EMPRESA, NOTA_SAIDA.NOTA_SAIDA,\n"
@@ -95,13 +96,17 @@ QString SqlCabecalho() {
         "    ON NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO = CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
         "  LEFT JOIN KALDO_FIN.TIPO_CLIENTE ON CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE\n"
         "  LEFT JOIN KALDO_COOP.PROPRIEDADE_RURAL P ON P.SEQUENCIAL_PROPRIEDADE = CAST(:propriedade AS numeric)\n"
-        " WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 0)");
+        " WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 0)\n"
+        " ORDER BY NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA");
 }
 
 QString SqlCorpo(bool novo) {
     const QString ipiItem = novo ? QStringLiteral(" I.IPI ALIQUOTA_IPI, I.IPI_VALOR VALOR_IPI,") : QString();
     const QString ipiObservacao = novo ? QStringLiteral(" 0 ALIQUOTA_IPI, 0 VALOR_IPI,") : QString();
+    // The items in the order they were entered, then the remarks: a row
+    // edited later keeps its place.
     return QStringLiteral(
+               "SELECT * FROM (\n"
                "SELECT NULL OBSERVACAO, I.SEQUENCIAL_ITEM_NOTA_SERVICO ID_ITEM_SAIDA_PRODUTO,\n"
                "       I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,\n"
                "       I.DESCRICAO NOME_PRODUTO, I.ICMS ALIQUOTA_ICMS,") +
@@ -125,7 +130,8 @@ QString SqlCorpo(bool novo) {
                "   AND PRODUTO.CODIGO_PRODUTO = ITEM_NOTA_SERVICO.CODIGO_PRODUTO\n"
                "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF\n"
                "   AND ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA = ITEM_NOTA_SERVICO.CODIGO_SITUACAO_TRIBUTARIA\n"
-               "   AND NULLIF(RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO), '') IS NOT NULL");
+               "   AND NULLIF(RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO), '') IS NOT NULL) CORPO\n"
+               " ORDER BY CASE WHEN ID_ITEM_SAIDA_PRODUTO = 0 THEN 1 ELSE 0 END, ID_ITEM_SAIDA_PRODUTO, OBSERVACAO");
 }
 
 QString SqlTitulos() {

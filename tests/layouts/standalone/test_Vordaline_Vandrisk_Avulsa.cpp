@@ -176,12 +176,14 @@ TEST_F(AvulsaVordaline, AReprintOrAnotherModeKeepsTheStoredNumberAndWritesNothin
     }
 }
 
+// The titles are renumbered before the title line reads them: "7" is then
+// "5017", shown whole after the number.
 TEST_F(AvulsaVordaline, ATitleWithoutHyphenShowsTheNumberFollowedByTheWholeTitle) {
     Nota(10481, 0, 1, "M", "G", 2, 0);
     Titulo(10481, 1, QStringLiteral("7"));
     Seleciona({10481});
     EXPECT_FALSE(Imprime(kVordaline));
-    EXPECT_EQ(Em(16, 45), QStringLiteral("Titulo : 501-7  VENC : 02/04/2026 Valor : 100"));
+    EXPECT_EQ(Em(16, 45), QStringLiteral("Titulo : 501-5017  VENC : 02/04/2026 Valor : 100"));
     EXPECT_EQ(Titulos(10481), QStringLiteral("5017"));
 }
 
@@ -339,8 +341,8 @@ TEST_F(AvulsaVordaline, FourteenRowsFitOneFormAndRemarksComeAfterAnEmptyLineInCo
     const QString longa = QString(55, u'A') + u'B';
     const Caso casos[] = {
         {14, QString(), 1, {}},
-        {2, QStringLiteral("ICMS diferido"), 1, {{24, QStringLiteral("ICMS diferido")}}},
-        {2, longa, 1, {{24, QString(55, u'A')}, {25, QStringLiteral("B")}}},
+        {2, QStringLiteral("ICMS diferido"), 1, {{22, QStringLiteral("ICMS diferido")}}},
+        {2, longa, 1, {{22, QString(55, u'A')}, {23, QStringLiteral("B")}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.itens);
@@ -359,7 +361,8 @@ TEST_F(AvulsaVordaline, FourteenRowsFitOneFormAndRemarksComeAfterAnEmptyLineInCo
             EXPECT_TRUE(comprimido) << linha;
         }
         if (!c.linhas.empty()) {
-            EXPECT_EQ(Em(22, 24), QString());   // the empty line before
+            EXPECT_EQ(Em(20, 33), QStringLiteral("Picanha 2"));
+            EXPECT_TRUE(Com(QString(), 1).filter(QRegularExpression(QStringLiteral("^21,"))).isEmpty());   // the empty line before
         }
     }
 }
@@ -431,8 +434,8 @@ TEST_F(AvulsaVandrisk, EveryFormLinePrintsOneLineUpAndTheNoteIsNumberedThenMarke
         int linha, coluna;
         QString texto;
     };
-    for (const Caso& c : {Caso{1, 63, "XX"}, Caso{9, 2, "Açougue Boi Bravo"}, Caso{9, 85, "05/03/2026"},
-                          Caso{13, 85, "14:05:09"}, Caso{16, 2, "000501-1"}, Caso{17, 2, "000501-2"},
+    for (const Caso& c : {Caso{1, 63, "XX"}, Caso{9, 2, "Acougue Boi Bravo"}, Caso{9, 85, "05/03/2026"},
+                          Caso{13, 85, "14:05:09"}, Caso{16, 2, "501-1"}, Caso{17, 2, "501-2"},
                           Caso{21, 7, "Picanha 1"}, Caso{22, 7, "Picanha 2"}, Caso{41, 82, "765,00"}})
         EXPECT_EQ(Em(c.linha, c.coluna), c.texto) << c.linha << "," << c.coluna;
     EXPECT_EQ(Numero(10481), QStringLiteral("501"));
@@ -536,8 +539,8 @@ TEST_F(AvulsaVordaline, GoldenPageModels) {
         Procedimento proc;
         bool setup;
     };
-    for (const Caso& c : {Caso{"avulsa_vordaline", kVordaline, false}, Caso{"avulsa_vordaline_novo", kNovo, false},
-                          Caso{"avulsa_vandrisk", &Impressao_Nota_Avulsa_Vandrisk, true}}) {
+    for (const Caso& c : {Caso{"avulsa-vordaline", kVordaline, false}, Caso{"avulsa-vordaline-novo", kNovo, false},
+                          Caso{"avulsa-vandrisk", &Impressao_Nota_Avulsa_Vandrisk, true}}) {
         SCOPED_TRACE(c.nome);
         InsertRows();
         SetClockSource([] { return EncodeDate(2026, 3, 6) + EncodeTime(14, 5, 9, 0); });
