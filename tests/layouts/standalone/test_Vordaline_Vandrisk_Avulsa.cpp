@@ -520,6 +520,49 @@ TEST_F(AvulsaVandrisk, ServicesPrintInTheirAreaAndWithheldTaxesOfTwoTypesFollowT
         EXPECT_EQ(Em(c.linha, c.coluna), c.texto) << c.linha << "," << c.coluna;
 }
 
+TEST_F(AvulsaVandrisk, AProductRemarkGoesInCompressedTypeOverTheDescriptionAndCountsTwoWhenLong) {
+    Run(QStringLiteral("update kaldo_ven.produto set observacao = '%1' where sequencial_produto = 1041")
+            .arg(QString(55, u'R') + QString(15, u'T')));
+    // Eight items and a long remark: nine lines counted, so the form changes
+    // once the first form's eight rows (the remark's two among them) are used.
+    Nota(10481, 0, 1, "M", "G", 8, 1);
+    Produtos(10481);
+    Seleciona({10481});
+    EXPECT_FALSE(Vandrisk());
+    struct Caso {
+        int linha, coluna;
+        QString texto;
+    };
+    for (const Caso& c : {Caso{21, 7, QString(55, u'R')}, Caso{22, 7, QString(15, u'T')}, Caso{23, 7, "Picanha 2"}})
+        EXPECT_EQ(Em(c.linha, c.coluna), c.texto) << c.linha;
+    bool comprimido = false;
+    for (const TRDItem& i : rd.Trabalho().Paginas[0].Itens)
+        if (i.Linha == 22 && i.Coluna == 7) comprimido = i.Fonte == comp17;
+    EXPECT_TRUE(comprimido);
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Em(22, 7, 2), QStringLiteral("Picanha 7"));
+}
+
+TEST_F(AvulsaVandrisk, ServicesPastLineThirtyEightChangeTheFormAndTheAgriculturalPropertyGivesItsAddress) {
+    Nota(10481, 0, 1, "M", "G", 1, 1);
+    Produtos(10481);
+    for (int g = 0; g < 6; ++g) Servico(10481, 50 + g, QStringLiteral("Serviço %1").arg(g + 1), 10, 0);
+    Campo(10481, QStringLiteral("id_propriedade_rural = 1083"));
+    Seleciona({10481});
+    EXPECT_FALSE(Vandrisk());
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Em(11, 2), QStringLiteral("Rodovia MT 10"));
+    EXPECT_EQ(Em(11, 2, 2), QStringLiteral("Rodovia MT 10"));
+    EXPECT_EQ(Em(13, 63), QStringLiteral("13.108.3"));
+    // Services from form line 34; after the fifth (line 38) the form changes
+    // and the sixth follows the carry-in on line 36 of the next.
+    EXPECT_EQ(Em(33, 2), QStringLiteral("Serviço 1"));
+    EXPECT_EQ(Em(37, 2), QStringLiteral("Serviço 5"));
+    EXPECT_EQ(Em(35, 2, 2), QStringLiteral("Serviço 6"));
+    EXPECT_EQ(Em(38, 82, 2), QStringLiteral("60,00"));
+    EXPECT_EQ(Em(37, 82, 1), QStringLiteral("*****"));
+}
+
 TEST_F(AvulsaVandrisk, APrintedNoteIsReprintedWithItsNumberAndNoTaxLineWithoutTaxes) {
     Nota(10481, 321, 1, "M", "I", 9, 1);
     Produtos(10481);
