@@ -331,6 +331,30 @@ TEST_F(AvulsaVordaline, FifteenRowsCarryTheTotalOverToASecondForm) {
     EXPECT_EQ(Em(41, 105, 1), QString());
 }
 
+// Fourteen items of two lines each take 28 rows while the first count gave
+// one form's worth: every full form still changes, and a piece that changes
+// the form is the next form's first row, so no row reaches the totals.
+TEST_F(AvulsaVordaline, FormsChangeWheneverFullAndAPieceThatChangesTheFormIsItsFirstRow) {
+    Nota(10481, 0, 1, "M", "G", 14, 1);
+    Run(QStringLiteral("update kaldo_mat.item_nota_servico set descricao = rpad('Picanha ' || (sequencial_item_nota_servico"
+                       " - 1048100), 40, '.') || 'X' where sequencial_nota_saida = 10481"));
+    Seleciona({10481});
+    EXPECT_FALSE(Imprime(kVordaline));
+    ASSERT_EQ(Paginas(), 3);
+    // Item 7's piece would be the first form's fourteenth row: it opens the second.
+    EXPECT_EQ(Em(31, 33, 1), QStringLiteral("Picanha 7..............................."));
+    EXPECT_EQ(Com(QStringLiteral("A TRANSPORTAR"), 1).value(0).left(6), QStringLiteral("33,32 "));
+    EXPECT_EQ(Em(19, 33, 2), QStringLiteral("X"));
+    EXPECT_EQ(Com(QStringLiteral("A TRANSPORTAR"), 2).value(0).left(6), QStringLiteral("32,32 "));
+    EXPECT_EQ(Em(19, 33, 3), QStringLiteral("X"));
+    for (int p = 1; p <= 3; ++p)
+        for (const TRDItem& i : rd.Trabalho().Paginas[p - 1].Itens) {
+            if (i.Coluna == 33 && i.Linha < 35) {
+                EXPECT_TRUE(i.Linha >= 19 && i.Linha <= 31) << p << ":" << i.Linha;
+            }
+        }
+}
+
 TEST_F(AvulsaVordaline, FourteenRowsFitOneFormAndRemarksComeAfterAnEmptyLineInCompressedType) {
     struct Caso {
         int itens;
