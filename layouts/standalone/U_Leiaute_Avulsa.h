@@ -54,6 +54,9 @@ struct TOpcoesConsultas {
     bool vendaOrgaoPublico = false;      // the order category's VENDA_ORGAO_PUBLICO
     bool pagamento = false;              // DESCRICAO_PAGAMENTO and DESCRICAO_ESPECIE_COBRANCA
     bool semSequencia = false;           // the after-print block leaves the company's last number
+    bool propriedadeAgricola = false;    // the agricultural property: its address alone, its state registration
+    bool entidadeOpcional = false;       // a customer without entity still comes
+    bool valorIss = false;               // VALOR_ISS: the items' VALOR_TOTAL × ISS / 100
 };
 
 QString SqlDespacho(const TOpcoesConsultas& o);

@@ -45,17 +45,6 @@ QString SqlItensNumerada() {
         " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
 }
 
-QString InscricaoDoCliente(TDataSet* c) {
-    auto q = leiaute::Consulta(QStringLiteral(
-        "Select kaldo.formata_rg_inscricao(CAST(:inscricao AS text), CAST(:tipo_pessoa AS text), CAST(:uf AS text) )"
-        " INSCRICAO_ESTADUAL_CLIENTE"));
-    q->ParamByName(QStringLiteral("inscricao")).SetAsString(Txt(c, "INSCRICAO_ESTADUAL_CLIENTE"));
-    q->ParamByName(QStringLiteral("tipo_pessoa")).SetAsString(Txt(c, "TIPO_PESSOA"));
-    q->ParamByName(QStringLiteral("uf")).SetAsString(Txt(c, "UF_CLIENTE"));
-    q->Open();
-    return Txt(q.get(), "INSCRICAO_ESTADUAL_CLIENTE");
-}
-
 // Null or any value but 0 keeps the stored number.
 bool NumeraPelaSequencia() {
     const Variant v = BuscaConfiguracao(QStringLiteral("controla_formulario"));
@@ -239,6 +228,32 @@ void BlocoImpressao(TDataSet* c, double numero) {
 }
 
 } // namespace
+
+QString InscricaoDoCliente(TDataSet* c) {
+    auto q = leiaute::Consulta(QStringLiteral(
+        "Select kaldo.formata_rg_inscricao(CAST(:inscricao AS text), CAST(:tipo_pessoa AS text), CAST(:uf AS text) )"
+        " INSCRICAO_ESTADUAL_CLIENTE"));
+    q->ParamByName(QStringLiteral("inscricao")).SetAsString(Txt(c, "INSCRICAO_ESTADUAL_CLIENTE"));
+    q->ParamByName(QStringLiteral("tipo_pessoa")).SetAsString(Txt(c, "TIPO_PESSOA"));
+    q->ParamByName(QStringLiteral("uf")).SetAsString(Txt(c, "UF_CLIENTE"));
+    q->Open();
+    return Txt(q.get(), "INSCRICAO_ESTADUAL_CLIENTE");
+}
+
+long long NumeraAntesDeImprimir(TDatabase& db, TDataSet* c) {
+    TReservaNumeroNota reserva(db, static_cast<long long>(Num(c, "CODIGO_EMPRESA")));
+    const long long numero = reserva.Reserva(true);
+    auto bloco = leiaute::Consulta(QStringLiteral(
+        "SELECT kaldo_mat_pkg_nota_avulsa.numera(:nota, :empresa, :sequencial_nota_saida, CAST(:UF AS text))"));
+    bloco->ParamByName(QStringLiteral("nota")).SetAsFloat(static_cast<double>(numero));
+    bloco->ParamByName(QStringLiteral("empresa")).SetAsFloat(Num(c, "CODIGO_EMPRESA"));
+    bloco->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(Num(c, "SEQUENCIAL_NOTA_SAIDA"));
+    bloco->ParamByName(QStringLiteral("UF")).SetAsString(Txt(c, "UF_CLIENTE"));
+    bloco->Open();
+    bloco->Close();
+    reserva.Confirma();
+    return numero;
+}
 
 QString NumeroDaForma(const TFormaNumerada& forma, double numero) {
     return forma.ultimosSeisDigitos ? leiaute::NumeroSeisDigitos(numero) : FormatFloat(QStringLiteral("000000"), numero);

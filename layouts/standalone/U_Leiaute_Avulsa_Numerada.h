@@ -18,6 +18,8 @@
 
 namespace vcl {
 class TComponent;
+class TDatabase;
+class TDataSet;
 class TRDprint;
 }
 
@@ -71,5 +73,15 @@ void ImprimeAvulsaNumerada(vcl::TComponent* Owner, vcl::TRDprint* RD, const TFor
 
 // The number as a form prints it.
 QString NumeroDaForma(const TFormaNumerada& forma, double numero);
+
+// The customer's state registration of a header row as the database formats it.
+QString InscricaoDoCliente(vcl::TDataSet* cabecalho);
+
+// The forms that number a note before composing it: the company's next number
+// under the sequence lock (one whose last six digits are zeros skipped), the
+// note printed with it and with its state (UF_CLIENTE; empty or "." keeps the
+// customer's), its titles renumbered and the sequence stored, committed at
+// once (a transaction the caller had open is committed with it).
+long long NumeraAntesDeImprimir(vcl::TDatabase& db, vcl::TDataSet* cabecalho);
 
 } // namespace kaldo::avulsa

@@ -147,6 +147,11 @@ const std::pair<int, const char*> kNotasNumeradas[] = {
     {10701, "107/11/G"}, {10702, "107/12/G"}, {10703, "107/14/G"}, {10704, "107/15/G"},
     {10705, "107/27/G"}, {10706, "107/2/G"},  {10707, "107/2/I"},  {10708, "108/2/G"},
 };
+// The stand-alone notes numbered before they are composed: item rows / customer's state / property.
+const std::pair<int, const char*> kNotasVordaline[] = {
+    {11801, "8/RO/"}, {11802, "9/RO/"}, {11803, "14/RO/"}, {11804, "15/RO/"},
+    {11805, "2/RO/"}, {11806, "2/EX/"}, {11807, "5/RO/11803"},
+};
 const int kTitulosBoleto[] = {35201, 35204};
 // The returns the README prints: company, referenced notes and situation.
 struct DevolucaoReadme {
@@ -225,6 +230,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kNotasAvulsas) tabela[QStringLiteral("nota")].insert(c.numero);
     for (const auto& c : kNotasNumeradas) tabela[QStringLiteral("nota")].insert(c.first);
     for (const auto& c : kNotasKelvor) tabela[QStringLiteral("nota")].insert(c.numero);
+    for (const auto& c : kNotasVordaline) tabela[QStringLiteral("nota")].insert(c.first);
     for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
     for (const auto& c : kDevolucoes) tabela[QStringLiteral("nota")].insert(c.id);
     const auto lidos = NumerosDoReadme(readme);
@@ -574,6 +580,31 @@ TEST_F(Demo, TheKelvorAndPelgravonNotesHoldWhatTheReadmeSays) {
               "servico,texto,zero");
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo_ven.item_grupo_icms WHERE sequencial_grupo_icms = 10911"
                  " AND regime_ricms_decreto_49113 = 1"), "1");
+}
+
+TEST_F(Demo, TheVordalineAndVandriskNotesHoldWhatTheReadmeSays) {
+    for (const auto& [nota, esperado] : kNotasVordaline)
+        EXPECT_EQ(Um("SELECT concat(count(i.*), '/', c.uf, '/', n.id_propriedade_rural) FROM kaldo_mat.nota_saida n"
+                     " JOIN kaldo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente"
+                     " JOIN kaldo_mat.item_nota_servico i ON i.sequencial_nota_saida = n.sequencial_nota_saida"
+                     " WHERE n.origem = 'M' AND n.codigo_empresa = 118 AND n.situacao = 'G'"
+                     " AND n.sequencial_nota_saida = " + std::to_string(nota) + " GROUP BY c.uf, n.id_propriedade_rural"),
+                  esperado) << nota;
+    EXPECT_EQ(Um("SELECT sequencia_nota FROM kaldo_mat.nota_saida_sequencia WHERE codigo_empresa = 118"), "999999");
+    // The cooperative's properties with and without district, city, state and CNPJ.
+    EXPECT_EQ(Um("SELECT string_agg(concat_ws('/', bairro, cidade, uf, cnpj), ',' ORDER BY sequencial_propriedade)"
+                 " FROM kaldo_coop.propriedade_rural WHERE sequencial_propriedade IN (11801, 11802)"),
+              "Gleba Corumbiara/Chupinguaia/RO/11801180000299,");
+    // The 56-character ICMS remark reaches note 11805's body; 11807 withholds two tax types.
+    EXPECT_EQ(Um("SELECT max(length(g.observacao)) FROM kaldo_mat.item_nota_servico i"
+                 " JOIN kaldo_ven.produto p ON p.codigo_produto = i.codigo_produto"
+                 " JOIN kaldo_ven.item_grupo_icms g ON g.sequencial_grupo_icms = p.sequencial_grupo_icms"
+                 " AND g.codigo_situacao_tributaria = i.codigo_situacao_tributaria"
+                 " JOIN kaldo_mat.estado e ON e.codigo_regiao_uf = g.destino AND e.uf = 'RO'"
+                 " WHERE i.sequencial_nota_saida = 11805"), "56");
+    EXPECT_EQ(Um("SELECT count(DISTINCT t.codigo_tipo_imposto) FROM kaldo_fis.tributacao_saida t"
+                 " JOIN kaldo_fis.tipo_imposto i ON i.codigo_tipo_imposto = t.codigo_tipo_imposto"
+                 " WHERE t.sequencial_nota_saida = 11807 AND t.codigo_tipo_imposto NOT IN (1, 2, 11)"), "2");
 }
 
 TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {

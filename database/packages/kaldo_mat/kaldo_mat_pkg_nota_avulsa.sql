@@ -53,3 +53,32 @@ BEGIN
    WHERE n.sequencial_nota_saida = imprimiu_numero.sequencial_nota_saida;
   PERFORM kaldo_mat_pkg_nota_avulsa.imprimiu(nota, empresa, sequencial_nota_saida);
 END $function$;
+
+-- The block of the forms that number a note before composing it: the note
+-- printed with its number and state, its titles renumbered and the number
+-- stored as the company's last one. A note state that is empty or the
+-- property's "." placeholder keeps the customer's stored state, so a foreign
+-- customer's 'EX' is not lost.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_avulsa.numera(nota numeric, empresa numeric,
+                                                            sequencial_nota_saida numeric, uf text)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+BEGIN
+  UPDATE kaldo_mat.nota_saida n
+     SET situacao = 'I', nota_saida = numera.nota,
+         uf = COALESCE(NULLIF(NULLIF(numera.uf, ''), '.'),
+                       (SELECT c.uf FROM kaldo_fin.cliente c WHERE c.codigo_cliente = n.codigo_cliente))
+   WHERE n.sequencial_nota_saida = numera.sequencial_nota_saida;
+  PERFORM kaldo_mat_pkg_nota_avulsa.imprimiu(nota, empresa, sequencial_nota_saida);
+END $function$;
+
+-- The status block after a numbered note is printed.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_avulsa.situacao_impressa(sequencial_nota_saida numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+BEGIN
+  UPDATE kaldo_mat.nota_saida n SET situacao = 'I'
+   WHERE n.sequencial_nota_saida = situacao_impressa.sequencial_nota_saida;
+END $function$;

@@ -7,5 +7,12 @@ CREATE TABLE kaldo_mat.material (
   nome varchar(120),
   id_classificacao_fiscal numeric,
   codigo_unidade_medida varchar(6),
+  utiliza_lote_validade varchar(1),
   CONSTRAINT material_pkey PRIMARY KEY (codigo_material)
 );
+
+-- The materials as the stand-alone invoice forms read them (a product's
+-- CODIGO_MATERIAL).
+CREATE VIEW kaldo_mat.v_material AS
+SELECT m.codigo_material, m.nome, m.tipo_material, m.codigo_unidade_medida, m.utiliza_lote_validade
+  FROM kaldo_mat.material m;
