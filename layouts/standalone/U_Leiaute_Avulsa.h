@@ -50,6 +50,10 @@ struct TOpcoesConsultas {
     bool tipoPessoaTransportadora = false; // the carrier entity's kind as TIPO_PESSOA_TRANSP
     bool nomeSemCodigo = false;          // NOME_CLIENTE the entity's name alone
     bool descricaoDaPropriedade = false; // address and district the rural property's description and district
+    bool baseSoComIcms = false;          // BASE_ICMS 0 when the note has no ICMS
+    bool transportadoraEmBranco = false; // one blank, not 'O PROPRIO', for a note without carrier
+    bool entidadeOpcional = false;       // the customer's entity outer-joined
+    bool freteEPropriedade = false;      // ALIQUOTA_FRETE, ID_PROPRIEDADE_RURAL; the registration as INSCRICAO_CLIENTE
 };
 
 QString SqlDespacho(const TOpcoesConsultas& o);
