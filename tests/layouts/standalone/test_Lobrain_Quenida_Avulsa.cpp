@@ -570,6 +570,9 @@ TEST_F(LobrainQuenida, QuenidaGoldenPageModelAndPrinterBytesOfAFifteenItemNote) 
     ASSERT_EQ(Paginas(), 2);
     EXPECT_EQ(Em(50, 9, 2), QStringLiteral("O PROPRIO"));
     ComparaGolden(QStringLiteral("avulsa-quenida"));
+    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        RenderReportPage(rd.Documento().Page(2), 100).save(QDir(shots).filePath(QStringLiteral("avulsa-quenida-p2.png")));
     ASSERT_EQ(enviados.size(), 1u);
     const QString arquivo = QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/standalone/golden/avulsa-quenida.prn");
     QFile g(arquivo);
