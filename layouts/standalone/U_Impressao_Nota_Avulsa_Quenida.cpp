@@ -96,8 +96,10 @@ public:
         for (itens->First(); !itens->Eof(); itens->Next()) Item(itens.get(), ++k < quantos);
         Observacao();
         Totais();
-        Bloco57(empresa);
-        Fecho(Adicionais(), empresa);
+        // The freight block's last line is 61: the remarks start below it
+        // instead of printing over it.
+        const bool frete = Bloco57(empresa);
+        Fecho(Adicionais(frete ? 62 : 61), empresa);
     }
 
 private:
@@ -226,8 +228,8 @@ private:
     }
 
     // The tax summary or, for a company that prints the freight as a
-    // transport service, its ICMS.
-    void Bloco57(double empresa) {
+    // transport service, its ICMS (true).
+    bool Bloco57(double empresa) {
         auto par = Consulta(QStringLiteral("select /*PRG# 4453*/ percentual_base, imprime_frete_nota from kaldo_ven.parametros\n"
                                            " where codigo_empresa = :codigo_empresa"),
                             "codigo_empresa", empresa);
@@ -252,7 +254,7 @@ private:
                 rd_.Imp(linha, 57, AlinhaDireita(Picture("#,###,##0.00", Num(q.get(), "IMPOSTO_DEBITADO")), 12));
                 rd_.Imp(linha, 74, Picture("##0.00", Num(q.get(), "ALIQUOTA")));
             }
-            return;
+            return false;
         }
         const Currency frete(Num(c_, "FRETE"));
         const Currency base = frete * Currency(percentual) / Currency(100);
@@ -264,13 +266,15 @@ private:
         rd_.Imp(60, 10, QStringLiteral("ICMS A SER RETIDO  R$        ") + valor(icms));
         rd_.Imp(61, 10, QStringLiteral("RESPONSAVEL PELO ICMS - ") +
                             ReadSetting(leiaute::kChaveLeiautes, QStringLiteral("QuenidaTransportadoraIcms")));
+        return true;
     }
 
-    // The additional remarks from line 61; returns the last line printed (61 without them).
-    int Adicionais() {
+    // The additional remarks from `primeira`, 80 a line, four lines at most;
+    // returns the last line printed (61 without them).
+    int Adicionais(int primeira) {
         if (c_->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS"))->IsNull()) return 61;
         const QString texto = JuntaLinhas(Txt(c_, "OBSERVACOES_ADICIONAIS"));
-        int linha = 61;
+        int linha = primeira;
         rd_.Imp(linha, 1, texto.left(80));
         for (int p = 1; p < 4 && texto.size() > p * 80; ++p) rd_.Imp(++linha, 1, texto.mid(p * 80, 80));
         return linha;

@@ -466,7 +466,8 @@ TEST_F(LobrainQuenida, QuenidaTaxSummaryOrFreightIcmsBlock) {
     Tributacao(1040101, 10401, 1, 2000, 240, 6101);
     Tributacao(1040102, 10401, 1, 1000, 120, 5101);
     Nota(10402, 0, 60, "M", "G", 1);
-    Campo(10402, QStringLiteral("frete = 1000, aliquota_frete = 12, sequencial_pedido = 8812"));
+    Campo(10402, QStringLiteral("frete = 1000, aliquota_frete = 12, sequencial_pedido = 8812,"
+                                " observacoes_adicionais = 'Frete por conta do emitente'"));
     Seleciona({10401, 10402});
     PaginaQuenida();
     EXPECT_FALSE(Quenida());
@@ -488,6 +489,12 @@ TEST_F(LobrainQuenida, QuenidaTaxSummaryOrFreightIcmsBlock) {
     };
     for (int i = 0; i < frete.size(); ++i) EXPECT_EQ(Em(57 + i, 10, 2), frete[i]);
     EXPECT_EQ(Em(69, 115, 2), QStringLiteral("Pedido No. - 8812"));
+    // The remarks start below the freight block's last line, the closing line after them.
+    EXPECT_EQ(Em(61, 1, 2), QString());
+    EXPECT_EQ(Em(62, 1, 2), QStringLiteral("Frete por conta do emitente"));
+    EXPECT_EQ(Em(63, 10, 2), QStringLiteral("FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."));
+    for (const TRDAnomalia& a : rd.Trabalho().Anomalias)
+        EXPECT_NE(a.Pagina, 2) << a.Linha << "," << a.Coluna << " " << a.Texto.toStdString();
 }
 
 TEST_F(LobrainQuenida, QuenidaRemarksCompanySixBaseAndTheSubstitutionRule) {
