@@ -340,6 +340,25 @@ TEST_F(LobrainQuenida, QuenidaWithoutSequenceRowStopsWithTheMessageAndComposesNo
     EXPECT_EQ(Numero(10402), QStringLiteral("0"));
 }
 
+TEST_F(LobrainQuenida, QuenidaAFailedNoteRollsItsReservationBack) {
+    Nota(10401, 0, 6, "M", "G", 1, 1);
+    Nota(10402, 0, 6, "M", "G", 1, 1);
+    // A product code that is no number fails the item query after the number is taken.
+    Run(QStringLiteral("update kaldo_mat.item_nota_servico set codigo_produto = 'X1' where sequencial_nota_saida = 10402"));
+    Seleciona({10401, 10402});
+    PaginaQuenida();
+    Gate();
+    Preview();
+    EXPECT_ANY_THROW(Imprime(&Impressao_Nota_Avulsa_Quenida));
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(Paginas(), 1);
+    EXPECT_EQ(Numero(10401), QStringLiteral("501"));
+    EXPECT_EQ(Numero(10402), QStringLiteral("0"));
+    EXPECT_EQ(Situacao(10402), QStringLiteral("G"));
+    EXPECT_EQ(Sequencia(6), QStringLiteral("501"));
+    EXPECT_EQ(Titulos(10402), QStringLiteral("000000-1"));
+}
+
 // ------------------------------------------------------------- Quenida: pages
 
 TEST_F(LobrainQuenida, QuenidaContinuesLongNotesOverPages) {
