@@ -191,10 +191,27 @@ private:
 // Confirms the printer's set-up window of a print run, and the stand-alone
 // invoice screen's printer dialog, as the user would.
 class ConfirmaConfiguracao : public QObject {
+public:
+    // Without a snapshot to take, the print component's preview is printed
+    // from, as a user would (the forms that always preview).
+    explicit ConfirmaConfiguracao(bool imprimePreview = false) : imprimePreview_(imprimePreview) {}
+
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (ev->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(obj);
+            if (imprimePreview_ && w && w->isWindow() && w->windowTitle() == QStringLiteral("Rdprint Preview")) {
+                QPointer<QWidget> guard(w);
+                QTimer::singleShot(0, w, [guard] {
+                    if (!guard) return;
+                    for (QAbstractButton* b : guard->findChildren<QAbstractButton*>())
+                        if (QString(b->text()).remove(QLatin1Char('&')) == QLatin1String("Imprimir")) {
+                            b->click();
+                            return;
+                        }
+                });
+                return QObject::eventFilter(obj, ev);
+            }
             if (w && w->isWindow() && obj->inherits("QAbstractPrintDialog")) {
                 QPointer<QDialog> dialogo(qobject_cast<QDialog*>(w));
                 QTimer::singleShot(0, w, [dialogo] {
@@ -216,6 +233,9 @@ protected:
         }
         return QObject::eventFilter(obj, ev);
     }
+
+private:
+    bool imprimePreview_;
 };
 
 // The notes of --imprime under the key its export reads (0 for the
@@ -379,7 +399,7 @@ int main(int argc, char** argv) {
             PQfinish(conn);
             return 2;
         }
-        ConfirmaConfiguracao confirma;
+        ConfirmaConfiguracao confirma(o.snapshot.empty());
         app.installEventFilter(&confirma);
         // A return export's Owner is the return screen, on the first return.
         using TelaDevolucaoFn = void* (*)(const char*, const char*);

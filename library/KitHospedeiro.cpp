@@ -148,6 +148,10 @@ extern "C" __attribute__((visibility("default"))) void* kaldo_kit_rdprint() {
     return Kit("kaldo_kit_rdprint", [] {
         auto* rd = new TRDprint(Application);
         rd->SetName(QStringLiteral("RDprint_Hospedeiro"));
+        // The host's page for the forms that set none (the Quenida forms'
+        // 72 lines of 170 columns); every other form sets its own.
+        rd->SetTamanhoQteLinhas(72);
+        rd->SetTamanhoQteColunas(170);
         return static_cast<TComponent*>(rd);
     });
 }

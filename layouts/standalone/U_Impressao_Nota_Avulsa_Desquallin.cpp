@@ -18,6 +18,8 @@ void ImprimeDesquallin(TComponent* Owner, TRDprint* RD, const TFormaDesquallin& 
     sql.semHoraSaida = true;
     sql.semSubstituicao = true;
     sql.unidadePropria = true;
+    sql.baseSoComIcms = f.baseSoComIcms;
+    sql.transportadoraEmBranco = f.transportadoraEmBranco;
     Despacha(Owner, RD, sql, {{3, &Impressao_Nota_Avulsa_Umbrax}});
 
     TAreaItens area;
@@ -70,7 +72,7 @@ void ImprimeDesquallin(TComponent* Owner, TRDprint* RD, const TFormaDesquallin& 
     tr.uf = {f.transporte2, 127};
     tr.inscricao = {f.transporte2, 133};
     tr.volumes = {f.volumes, 15};
-    tr.especie = {f.volumes, 28};
+    tr.especie = {f.volumes, f.colunaEspecie};
     tr.pesoBruto = {f.volumes, 120};
     tr.pesoLiquido = {f.volumes, 141};
     tr.mascaraPeso = QStringLiteral("###.000");
@@ -88,9 +90,9 @@ void ImprimeDesquallin(TComponent* Owner, TRDprint* RD, const TFormaDesquallin& 
             ImprimePedacos(n, Txt(c, "OBSERVACOES_ADICIONAIS"), 70, 6, 12);
         }
         // The caption stands on the same line for every row: printed once.
-        if (ImprimeTributacao(n, f.tributacao, {98, 104, 117, 135, 152}, true) > f.tributacao)
+        if (f.tributacao > 0 && ImprimeTributacao(n, f.tributacao, {98, 104, 117, 135, 152}, true) > f.tributacao)
             rd.Imp(f.tributacao, 97, QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
-        ImprimeClassificacoes(n, f.classificacoes, {91, 107, 123, 139});
+        if (f.classificacoes > 0) ImprimeClassificacoes(n, f.classificacoes, {91, 107, 123, 139});
     });
 }
 

@@ -13,7 +13,7 @@ void Impressao_Nota_Avulsa_Desquallin(vcl::TComponent* Owner, vcl::TRDprint* RD)
 
 namespace avulsa {
 
-// The Desquallin and Siblo forms share their blocks at other lines.
+// The Desquallin, Siblo and Lobrain forms share their blocks at other lines.
 struct TFormaDesquallin {
     int linhaNumero = 4, colunaNumero = 106;
     bool numeroExpandido = false;
@@ -24,9 +24,12 @@ struct TFormaDesquallin {
     int totais1 = 61, totais2 = 64;
     int transporte1 = 68, transporte2 = 71, volumes = 73;
     int colunaTipoFrete = 99, colunaPlaca = 104;
+    int colunaEspecie = 28;
     int adicionais = 79;
-    int tributacao = 78;                  // the caption's line; the rows follow it
-    int classificacoes = 85;
+    int tributacao = 78;                  // the caption's line; the rows follow it; 0: none
+    int classificacoes = 85;              // 0: none
+    bool baseSoComIcms = false;           // no ICMS base printed without ICMS
+    bool transportadoraEmBranco = false;  // a blank carrier name for a note without one
 };
 
 void ImprimeDesquallin(vcl::TComponent* Owner, vcl::TRDprint* RD, const TFormaDesquallin& f);

@@ -57,6 +57,9 @@ struct TOpcoesConsultas {
     bool propriedadeAgricola = false;    // the agricultural property: its address alone, its state registration
     bool entidadeOpcional = false;       // a customer without entity still comes
     bool valorIss = false;               // VALOR_ISS: the items' VALOR_TOTAL × ISS / 100
+    bool baseSoComIcms = false;          // BASE_ICMS 0 when the note has no ICMS
+    bool transportadoraEmBranco = false; // one blank, not 'O PROPRIO', for a note without carrier
+    bool freteEPropriedade = false;      // ALIQUOTA_FRETE, ID_PROPRIEDADE_RURAL; the registration as INSCRICAO_CLIENTE
 };
 
 QString SqlDespacho(const TOpcoesConsultas& o);

@@ -152,6 +152,10 @@ const std::pair<int, const char*> kNotasVordaline[] = {
     {11801, "8/RO/"}, {11802, "9/RO/"}, {11803, "14/RO/"}, {11804, "15/RO/"},
     {11805, "2/RO/"}, {11806, "2/EX/"}, {11807, "5/RO/11803"},
 };
+// The Lobrain and Quenida stand-alone notes: company / item rows / state.
+const std::pair<int, const char*> kNotasLobrainQuenida[] = {
+    {11201, "2/3/G"}, {11202, "3/2/G"}, {11203, "6/14/G"}, {11204, "6/15/G"}, {11205, "60/27/G"}, {11206, "60/2/G"},
+};
 const int kTitulosBoleto[] = {35201, 35204};
 // The returns the README prints: company, referenced notes and situation.
 struct DevolucaoReadme {
@@ -231,6 +235,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kNotasNumeradas) tabela[QStringLiteral("nota")].insert(c.first);
     for (const auto& c : kNotasKelvor) tabela[QStringLiteral("nota")].insert(c.numero);
     for (const auto& c : kNotasVordaline) tabela[QStringLiteral("nota")].insert(c.first);
+    for (const auto& c : kNotasLobrainQuenida) tabela[QStringLiteral("nota")].insert(c.first);
     for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
     for (const auto& c : kDevolucoes) tabela[QStringLiteral("nota")].insert(c.id);
     const auto lidos = NumerosDoReadme(readme);
@@ -605,6 +610,30 @@ TEST_F(Demo, TheVordalineAndVandriskNotesHoldWhatTheReadmeSays) {
     EXPECT_EQ(Um("SELECT count(DISTINCT t.codigo_tipo_imposto) FROM kaldo_fis.tributacao_saida t"
                  " JOIN kaldo_fis.tipo_imposto i ON i.codigo_tipo_imposto = t.codigo_tipo_imposto"
                  " WHERE t.sequencial_nota_saida = 11807 AND t.codigo_tipo_imposto NOT IN (1, 2, 11)"), "2");
+}
+
+TEST_F(Demo, TheLobrainAndQuenidaStandAloneNotesHoldWhatTheReadmeSays) {
+    for (const auto& [nota, esperado] : kNotasLobrainQuenida)
+        EXPECT_EQ(Um("SELECT concat(n.codigo_empresa, '/', count(i.*), '/', n.situacao) FROM kaldo_mat.nota_saida n"
+                     " JOIN kaldo_mat.item_nota_servico i ON i.sequencial_nota_saida = n.sequencial_nota_saida"
+                     " WHERE n.origem = 'M' AND n.sequencial_nota_saida = " + std::to_string(nota) +
+                     " GROUP BY n.codigo_empresa, n.situacao"),
+                  esperado) << nota;
+    EXPECT_EQ(Um("SELECT string_agg(t.numero_titulo, ',' ORDER BY t.data_vencimento) FROM kaldo_fin.titulo_receber t"
+                 " JOIN kaldo_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
+                 " WHERE r.sequencial_nota_saida = 11201"),
+              "123-1,123-2,123-3,123-4,123-5");
+    EXPECT_EQ(Um("SELECT concat(c.descricao, '/', p.inscricao_produtor) FROM kaldo_mat.nota_saida n"
+                 " JOIN kaldo_pec.propriedade_rural p ON p.id_propriedade_rural = n.id_propriedade_rural"
+                 " JOIN kaldo_fin.cep ON cep.cep = p.cep JOIN kaldo_fin.cidade c ON c.id_cidade = cep.codigo_cidade"
+                 " WHERE n.sequencial_nota_saida = 11204"),
+              "Nova Mutum/PR-13.112.01");
+    EXPECT_EQ(Um("SELECT concat(p.imprime_ipi_nota, '/', p.imprime_frete_nota, '/', n.aliquota_frete)"
+                 " FROM kaldo_mat.nota_saida n JOIN kaldo_ven.parametros p ON p.codigo_empresa = n.codigo_empresa"
+                 " WHERE n.sequencial_nota_saida = 11205"),
+              "1/1/12");
+    EXPECT_EQ(Um("SELECT c.tipo_pessoa FROM kaldo_mat.nota_saida n JOIN kaldo_fin.cliente c"
+                 " ON c.codigo_cliente = n.codigo_cliente WHERE n.sequencial_nota_saida = 11206"), "E");
 }
 
 TEST_F(Demo, EDocOnThePlantsInvoicedListsOpensTheCentreWithTheFakeServer) {

@@ -858,3 +858,59 @@ TEST(KaldoHost, OpensTheDocumentCentreOnTheKeysOfItsKind) {
     }
     PQfinish(admin);
 }
+
+// Lobrain sets its own page; Quenida prints on the page the host kit's
+// component starts with, behind the confirmed printer dialog, and numbers the
+// note from the sequence.
+TEST(KaldoHost, PrintsOnTheLobrainAndQuenidaFormsToPdf) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    for (const char* l : {
+             "delete from kaldo.kaldo_session_dados",
+             "delete from kaldo.config_kaldo",
+             "insert into kaldo.config_kaldo (calculo_faturamento, controla_formulario) values (null, 0)",
+             "insert into kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (6, 0)"
+             " on conflict (codigo_empresa) do nothing",
+             "update kaldo_mat.nota_saida_sequencia set sequencia_nota = 1190 where codigo_empresa = 6",
+             "delete from kaldo_ven.categoria_pedido where sequencial_categoria_pedido = 11291",
+             "insert into kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao) values (11291, 'AVULSA')",
+             "delete from kaldo_ven.entidade where id_entidade = 11291",
+             "insert into kaldo_ven.entidade (id_entidade, codigo_entidade, ativa, nome, uf) values (11291, 11291, 1, 'Casa de Carnes', 'MT')",
+             "delete from kaldo_fin.cliente where codigo_cliente = 11291",
+             "insert into kaldo_fin.cliente (codigo_cliente, id_entidade, tipo_pessoa, cgc, uf) values"
+             " (11291, 11291, 'J', '11291112910001', 'MT')",
+             "delete from kaldo_mat.nota_saida where sequencial_nota_saida in (11291, 11292)",
+             "insert into kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, origem, situacao,"
+             " codigo_cliente, sequencial_categoria_pedido, data_emissao, valor_total) values"
+             " (11291, 1291, 2, 'M', 'G', 11291, 11291, timestamp '2026-06-15', 100),"
+             " (11292, 0, 6, 'M', 'G', 11291, 11291, timestamp '2026-06-15', 100)",
+         })
+        Sql(admin, l);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("kaldo.ini");
+    const QList<QPair<QString, QString>> env = {{"KALDO_SETTINGS_FILE", ini}, {"TZ", "America/Sao_Paulo"}};
+    struct Caso {
+        const char* exportacao;
+        const char* nota;
+        const char* pdf;
+        const char* numero;
+    };
+    for (const Caso& c : {Caso{"ex_impressao_nota_avulsa_lobrain", "11291", "lobrain.pdf", "1291"},
+                          Caso{"ex_impressao_nota_avulsa_quenida", "11292", "quenida.pdf", "1191"}}) {
+        SCOPED_TRACE(c.exportacao);
+        vcl::SetSettingsFileName(ini);
+        vcl::WriteSetting(vcl::kRDprintChave, "PastaArquivos", dir.path());
+        vcl::WriteSetting(vcl::kRDprintDestinos, "LPT1", QStringLiteral("arquivo:") + QString::fromLatin1(c.pdf));
+        vcl::SetSettingsFileName({});
+        const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--imprime", c.exportacao, "--notas", c.nota}, {}, env);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QFile pdf(dir.filePath(QString::fromLatin1(c.pdf)));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << r.err.toStdString();
+        EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        EXPECT_EQ(Scalar(admin, std::string("select concat(situacao, nota_saida) from kaldo_mat.nota_saida"
+                                            " where sequencial_nota_saida = ") + c.nota),
+                  std::string("I") + c.numero);
+    }
+    Sql(admin, "update kaldo.config_kaldo set controla_formulario = null");
+    PQfinish(admin);
+}
