@@ -48,5 +48,7 @@ CREATE TABLE kaldo.config_kaldo (
   utiliza_tabela_preco numeric,  -- 1: item prices come from the price tables
   -- freight bills: title data for every bill, and the print routine
   gerar_titulo_frete_ctrc numeric,
-  imprime_ctrc varchar(100)
+  imprime_ctrc varchar(100),
+  -- incoming taxes come from the rule tables from this date on (empty: not in use)
+  inicio_imposto_entrada_auto timestamp(0)
 );
