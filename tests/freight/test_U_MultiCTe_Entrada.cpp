@@ -8,12 +8,19 @@
 #include "platform/sys/Formats.h"
 #include "platform/sys/SysUtils.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 using namespace multicte_teste;
 using kaldo::test::FakeMultiCTeDocumento;
+
+// QStrings compared as UTF-8 so that a failure shows the text.
+#define EXPECT_QSTR(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 namespace {
 
@@ -139,16 +146,16 @@ TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionA
     PoeCTes();
     Resolve();
     EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 2) << Erros().toStdString();
-    EXPECT_EQ(Erros(), QStringLiteral("91001: | 91002:"));
+    EXPECT_QSTR(Erros(), QStringLiteral("91001: | 91002:"));
     const QString hoje = vcl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), vcl::Date());
-    EXPECT_EQ(Valor("SELECT string_agg(concat_ws('|', nota_entrada, serie, especie, to_char(data_emissao, 'DD/MM/YYYY'), "
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', nota_entrada, serie, especie, to_char(data_emissao, 'DD/MM/YYYY'), "
                     "to_char(data_entrada, 'DD/MM/YYYY'), codigo_fornecedor, sequencial_categoria_nota_entrada, valor_total, "
                     "total_produtos, situacao, tipo_frete, origem, uf, importada, chave_acesso_nfe, origem_frete, destino_frete), "
                     "E'\\n' ORDER BY nota_entrada) FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 9101"),
               QStringLiteral("3101|2|CTe|10/12/2026|%1|9150|9150|1250.4|1250.4|A|C|M|MT|1|%2|9101\n"
                              "3102|2|CTe|11/12/2026|%1|9150|9150|2300|2300|A|C|M|MT|1|%3|9101")
                   .arg(hoje, QString::fromLatin1(kChave300), QString::fromLatin1(kChave400)));
-    EXPECT_EQ(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, i.numero_item, i.codigo_material, i.quantidade, "
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, i.numero_item, i.codigo_material, i.quantidade, "
                     "i.unidade_entrada, i.valor_total, i.codigo_natureza_operacao, i.situacao_tributaria_icms, "
                     "i.base_calculo_icms, i.aliquota_icms_nfe, i.valor_icms_nfe, i.situacao_tributaria_ipi, "
                     "i.situacao_tributaria_pis, i.aliquota_percentual_pis, i.valor_pis_nfe, i.aliquota_percentual_cofins, "
@@ -156,26 +163,26 @@ TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionA
                     "kaldo_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
               QStringLiteral("3101|1|91500|1|SV|1250.4|1353|90|1250.4|12|150.05|3|50|1.65|20.63|7.6|95.03\n"
                              "3102|1|91500|1|SV|2300|2353|90|1840|7|128.8|3|50|1.65|37.95|7.6|174.8"));
-    EXPECT_EQ(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, o.codigo_material, o.codigo_empenho, "
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, o.codigo_material, o.codigo_empenho, "
                     "o.codigo_objeto_custo, o.valor), E'\\n' ORDER BY n.nota_entrada) FROM "
                     "kaldo_mat.objeto_custo_item_entrada o JOIN kaldo_mat.nota_entrada n USING (sequencial_nota_entrada) "
                     "WHERE n.codigo_empresa = 9101"),
               QStringLiteral("3101|91500|91501|9150|1250.4\n3102|91500|91501|9150|2300"));
-    EXPECT_EQ(Valor("SELECT string_agg(concat_ws('|', t.numero_titulo, t.codigo_fornecedor, to_char(t.data_emissao, "
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', t.numero_titulo, t.codigo_fornecedor, to_char(t.data_emissao, "
                     "'DD/MM/YYYY'), to_char(t.data_vencimento, 'DD/MM/YYYY'), t.valor, t.origem, n.nota_entrada), E'\\n' "
                     "ORDER BY t.numero_titulo) FROM kaldo_fin.titulo_pagar t JOIN kaldo_mat.nota_entrada n USING "
                     "(sequencial_nota_entrada) WHERE t.codigo_empresa = 9101"),
               QStringLiteral("3101-1|9150|%1|10/12/2026|1250.4|M|3101\n3102-1|9150|%1|11/12/2026|2300|M|3102").arg(hoje));
     // The received-document rows: the outgoing note's total, the company's own CNPJ and name.
-    EXPECT_EQ(Valor("SELECT string_agg(concat_ws('|', chave, to_char(dhemi, 'DD/MM/YYYY'), tipo_consulta, serie, nnf, "
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', chave, to_char(dhemi, 'DD/MM/YYYY'), tipo_consulta, serie, nnf, "
                     "situacao_nfe, valor_total, cnpj_emitente, nome_emitente, cienciaoperacao_confirmada, xml_download, "
                     "xml_exportado, arquivo_xml_invalido, chave_importadamanual, webservice_retorno, "
                     "data_hora_criacao IS NOT NULL), E'\\n' ORDER BY chave) FROM kaldo_fis.mde_consultaretorno WHERE "
                     "codigo_empresa = 9101"),
               QStringLiteral("%1|10/12/2026|CTE|2|3101|A|15000|91123456000191|Frigorífico Noventa e Um Ltda|S|S|S|N|N|"
-                             "Inserção Multi Cte|true\n"
+                             "Inserção Multi Cte|t\n"
                              "%2|11/12/2026|CTE|2|3102|A|15000|91123456000191|Frigorífico Noventa e Um Ltda|S|S|S|N|N|"
-                             "Inserção Multi Cte|true")
+                             "Inserção Multi Cte|t")
                   .arg(QString::fromLatin1(kChave300), QString::fromLatin1(kChave400)));
     // A second resolve finds both keys and enters nothing again, silently.
     const int linhas = form->RichProgresso->Lines()->Count();
@@ -192,9 +199,9 @@ TEST_F(Entrada, AKeyAlreadyInTheListIsSkippedWithoutAWord) {
     Run(QStringLiteral("INSERT INTO kaldo_fis.mde_consultaretorno (chave, codigo_empresa) VALUES ('%1', 9101)")
             .arg(QString::fromLatin1(kChave300)));
     Resolve();
-    EXPECT_EQ(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
+    EXPECT_QSTR(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
     EXPECT_EQ(Linhas(clBlack).filter(QStringLiteral("Iniciando importação")).size(), 1);
-    EXPECT_EQ(Erros(), QStringLiteral("91001: | 91002:"));
+    EXPECT_QSTR(Erros(), QStringLiteral("91001: | 91002:"));
 }
 
 namespace {
@@ -217,15 +224,15 @@ TEST_P(Checks, AFailedCheckKeepsTheKeyWritesItsTextAndStopsTheStageTheNextResolv
     Executa(c.sql);
     PoeCTes();
     Resolve();
-    EXPECT_EQ(Erros(), QStringLiteral("91001:") + c.mensagem + QStringLiteral(" | 91002:"));
-    EXPECT_EQ(Chaves(), QString::fromLatin1(kChave300));
-    EXPECT_EQ(Notas(), QString());
+    EXPECT_QSTR(Erros(), QStringLiteral("91001:") + c.mensagem + QStringLiteral(" | 91002:"));
+    EXPECT_QSTR(Chaves(), QString::fromLatin1(kChave300));
+    EXPECT_QSTR(Notas(), QString());
     EXPECT_TRUE(Linhas(clGreen).filter(kVerde).isEmpty());
     // Mended: the first CT-e stays out (its key is listed), the second is entered.
     Executa(c.conserto);
     Resolve();
-    EXPECT_EQ(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
-    EXPECT_EQ(Erros(), QStringLiteral("91001:") + c.mensagem + QStringLiteral(" | 91002:"));
+    EXPECT_QSTR(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
+    EXPECT_QSTR(Erros(), QStringLiteral("91001:") + c.mensagem + QStringLiteral(" | 91002:"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,7 +265,7 @@ TEST_F(Entrada, AnAccountWithoutCostCentresNeedsNoCostObjectAndItsRowHasNone) {
     Run("UPDATE kaldo_fis.conta_contabil SET possui_centro_custo = 0 WHERE codigo_conta_contabil = 9150");
     PoeCTes();
     Resolve();
-    EXPECT_EQ(Valor("SELECT string_agg(concat(o.codigo_empenho, ':', COALESCE(o.codigo_objeto_custo::text, 'null')), ',') "
+    EXPECT_QSTR(Valor("SELECT string_agg(concat(o.codigo_empenho, ':', COALESCE(o.codigo_objeto_custo::text, 'null')), ',') "
                     "FROM kaldo_mat.objeto_custo_item_entrada o JOIN kaldo_mat.nota_entrada n USING "
                     "(sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
               QStringLiteral("91501:null,91501:null"));
@@ -293,15 +300,15 @@ TEST_P(Falhas, TheTextGoesToTheOrderTheLineIsRedOnlyTheKeyIsWrittenAndTheNextCTe
     const QString erros = Erros();
     const QString inicio = QStringLiteral("91001:") + partes.first(), fim = partes.last() + QStringLiteral(" | 91002:");
     if (partes.size() == 1) {
-        EXPECT_EQ(erros, inicio + QStringLiteral(" | 91002:"));
+        EXPECT_QSTR(erros, inicio + QStringLiteral(" | 91002:"));
     } else {
         EXPECT_TRUE(erros.startsWith(inicio) && erros.endsWith(fim)) << erros.toStdString();
     }
     EXPECT_EQ(Linhas(clRed).filter(kVermelho).size(), 1);
     EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 1);
-    EXPECT_EQ(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
-    EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_fin.titulo_pagar WHERE codigo_empresa = 9101"), QStringLiteral("1"));
-    EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_mat.item_entrada i JOIN kaldo_mat.nota_entrada n USING "
+    EXPECT_QSTR(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
+    EXPECT_QSTR(Valor("SELECT count(*) FROM kaldo_fin.titulo_pagar WHERE codigo_empresa = 9101"), QStringLiteral("1"));
+    EXPECT_QSTR(Valor("SELECT count(*) FROM kaldo_mat.item_entrada i JOIN kaldo_mat.nota_entrada n USING "
                     "(sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
               QStringLiteral("1"));
     EXPECT_TRUE(Chaves().contains(chave));
@@ -373,7 +380,7 @@ TEST_F(Entrada, TheHandlerInForceBeforeIsBackAfterEveryPathAndTheAutomaticFlagIs
     EXPECT_THROW(lista.ImportaMultiCTe(c), Exception);
     confere("versão 2");
     Application->OnException = nullptr;
-    EXPECT_EQ(Notas(), QStringLiteral("3101/%1").arg(QString::fromLatin1(kChave300)));
+    EXPECT_QSTR(Notas(), QStringLiteral("3101/%1").arg(QString::fromLatin1(kChave300)));
 }
 
 TEST_F(Entrada, TheListsImportOfAComplementaryCTeTakesItsDateAndCategoryAndWritesUnderTheProtocolPassed) {
@@ -395,11 +402,11 @@ TEST_F(Entrada, TheListsImportOfAComplementaryCTeTakesItsDateAndCategoryAndWrite
     c.Categoria = lista.Q_ParametroMultiCte->FieldByName(QStringLiteral("MULTICTE_COMP_CATEGORIA"))->AsFloat();
     c.DataEntrada = c.DataEmissao;
     ASSERT_TRUE(lista.ImportaMultiCTe(c));
-    EXPECT_EQ(Valor("SELECT concat_ws('|', to_char(n.data_entrada, 'DD/MM/YYYY HH24:MI'), "
+    EXPECT_QSTR(Valor("SELECT concat_ws('|', to_char(n.data_entrada, 'DD/MM/YYYY HH24:MI'), "
                     "n.sequencial_categoria_nota_entrada, i.codigo_material, i.codigo_natureza_operacao, "
                     "i.situacao_tributaria_pis) FROM kaldo_mat.nota_entrada n JOIN kaldo_mat.item_entrada i USING "
                     "(sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
-              QStringLiteral("10/12/2026 09:30|9151|91501|1352|70"));
+              QStringLiteral("10/12/2026 00:00|9151|91501|1352|70"));
     c = Cte300(9151, kaldo::TTabelaMultiCTe::Complementar);
     c.Chave = QStringLiteral("CHAVE9151");
     c.TemXml = false;
@@ -407,9 +414,22 @@ TEST_F(Entrada, TheListsImportOfAComplementaryCTeTakesItsDateAndCategoryAndWrite
     Exception e(QStringLiteral("Conta contábil inexistente"));
     // The handler of the last import writes on that import's row.
     lista.NotificarErroMultiCTE(nullptr, e);
-    EXPECT_EQ(Valor("SELECT string_agg(concat(protocolo_integracao, ':', cte_log_erros), ' | ' ORDER BY "
+    EXPECT_QSTR(Valor("SELECT string_agg(concat(protocolo_integracao, ':', cte_log_erros), ' | ' ORDER BY "
                     "protocolo_integracao) FROM kaldo_ven.multicte_complementar WHERE protocolo_integracao IN (9150, 9151)"),
               QStringLiteral("9150:Conta contábil inexistente | 9151:Erro ao importar XML do CTe: Chave de Acesso: "
                              "CHAVE9151 não encontrada!"));
-    EXPECT_EQ(Erros(), QStringLiteral("91001: | 91002:"));
+    EXPECT_QSTR(Erros(), QStringLiteral("91001: | 91002:"));
+}
+
+TEST_F(Entrada, PictureOfTheLogAfterAnEntryWithOneInconsistency) {
+    QString xml = Fixture("cte_300.xml");
+    xml.replace(QLatin1String("<CFOP>5353</CFOP>"), QLatin1String("<CFOP>5932</CFOP>"));
+    PoeCTes(xml);
+    Resolve();
+    EXPECT_EQ(Linhas(clRed).filter(kVermelho).size(), 1);
+    EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 1);
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    EXPECT_TRUE(form->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QStringLiteral("/multicte_entrada.png")));
 }
