@@ -8,7 +8,9 @@
 #include "platform/sys/Formats.h"
 #include "platform/sys/SysUtils.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
+#include <QScrollBar>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -77,11 +79,16 @@ protected:
             "(9150, 9150, 'Transportes Rota Noventa Ltda', '91987654000110', 'MT')");
         Run("INSERT INTO kaldo_nfe.parametros (codigo_empresa) VALUES (9101)");
         Run("UPDATE kaldo_fis.empresa SET uf = 'MT' WHERE codigo_empresa = 9101");
+        // The one configuration row, made when the database has none.
+        semConfiguracao = Valor("SELECT count(*) FROM kaldo.config_kaldo") == QLatin1String("0");
+        if (semConfiguracao) Run("INSERT INTO kaldo.config_kaldo (ativa_log_auditoria) VALUES (0)");
         Run("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = '2026-12-01'");
     }
+    bool semConfiguracao = false;
     void TearDown() override {
         LimpaEntrada();
-        Run("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = NULL");
+        Run(semConfiguracao ? QStringLiteral("DELETE FROM kaldo.config_kaldo")
+                            : QStringLiteral("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = NULL"));
         MultiCTeTeste::TearDown();
     }
     void Executa(const char* sqls) {
@@ -424,10 +431,14 @@ TEST_F(Entrada, TheListsImportOfAComplementaryCTeTakesItsDateAndCategoryAndWrite
 TEST_F(Entrada, PictureOfTheLogAfterAnEntryWithOneInconsistency) {
     QString xml = Fixture("cte_300.xml");
     xml.replace(QLatin1String("<CFOP>5353</CFOP>"), QLatin1String("<CFOP>5932</CFOP>"));
+    form->RichProgresso->Lines()->Clear();
     PoeCTes(xml);
     Resolve();
-    EXPECT_EQ(Linhas(clRed).filter(kVermelho).size(), 1);
+    EXPECT_EQ(Linhas(clRed).filter(kVermelho).size(), 1) << Erros().toStdString();
     EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 1);
+    // The log at its end, where the entry's lines are.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(form->RichProgresso->Widget()))
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;
     QDir().mkpath(QString::fromLocal8Bit(dir));
