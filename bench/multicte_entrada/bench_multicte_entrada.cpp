@@ -110,7 +110,9 @@ int main(int argc, char** argv) {
     PGconn* raw = kaldo::test::Connect();
     Linhas(raw, fake.Url().toStdString());
     Entrada(raw);
-    Exec(raw, "UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = NULL");
+    Exec(raw, "INSERT INTO kaldo.config_kaldo (ativa_log_auditoria) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM "
+              "kaldo.config_kaldo);"
+              "UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = NULL");
     bench::LigaBiblioteca();
 
     vcl::test::ScriptedUi ui;
@@ -149,6 +151,10 @@ int main(int argc, char** argv) {
     if (falhou || ctes != kNotas || notas != kNotas) {
         std::fprintf(stderr, "bench_multicte_entrada: %d CT-e collected, %d of %d entered with their title\n", ctes, notas,
                      kNotas);
+        PGresult* r = PQexec(raw, "SELECT string_agg(DISTINCT cte_log_erros, ' / ') FROM kaldo_ven.item_multicte WHERE "
+                                  "sequencial_romaneio = 92001");
+        std::fprintf(stderr, "  %s\n", PQgetvalue(r, 0, 0));
+        PQclear(r);
         return 1;
     }
     std::printf("freight platform, entry of the %d CT-e of one load as incoming notes, %d rounds\n", kNotas, kRounds);
