@@ -14,7 +14,6 @@ CREATE TABLE kaldo_fis.mde_consultaretorno (
   valor_total numeric,
   cnpj_emitente varchar(20),
   nome_emitente varchar(100),
-  handle numeric,
   cienciaoperacao_confirmada varchar(1) DEFAULT 'N',
   xml_download varchar(1) DEFAULT 'N',
   xml_exportado varchar(1) DEFAULT 'N',

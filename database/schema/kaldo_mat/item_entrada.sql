@@ -40,6 +40,5 @@ CREATE TABLE kaldo_mat.item_entrada (
   -- imported from an XML
   numero_item numeric,
   codigo_almoxarifado numeric,
-  aplicacao_direta numeric,
   CONSTRAINT item_entrada_pkey PRIMARY KEY (sequencial_item_entrada)
 );
