@@ -1,5 +1,7 @@
 #include "freight/U_MultiCTe.h"
 
+#include "incoming/invoices/U_Nota_Entrada_Novo.h"
+
 #include "freight/MultiCTe_Servicos.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
@@ -411,12 +413,7 @@ void TF_MultiCTe::GravaLogIntegracao(const QString& recurso, const QString& chav
 }
 
 void TF_MultiCTe::GravaLogErroMultiCTE(double protocolo, const QString& mensagem) {
-    TQuery q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SQL().SetText(QString::fromUtf8(kSqlLogErro));
-    q.ParamByName(QStringLiteral("CTE_LOG_ERROS")).SetAsString(mensagem);
-    q.ParamByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).SetAsFloat(protocolo);
-    q.ExecSQL();
+    kaldo::GravaLogErroMultiCTE(protocolo, mensagem, TTabelaMultiCTe::Item);
 }
 
 void TF_MultiCTe::NotificarErroMultiCTE(TObject*, const Exception& E) {

@@ -109,6 +109,13 @@ public:
     void btnVisualizaMDFeClick(vcl::TObject* Sender);
     void btnImprimeMDFeClick(vcl::TObject* Sender);
 
+    // Entering the authorised CT-e as incoming invoices (the last stage of resolving).
+    void EntraCTesNotaEntrada();
+    bool ImportaXmlMultiCTE(double CodigoEmpresa, const QString& ChaveAcesso, double nNF);
+    // The read check of a CT-e text: its version, read by its mapping screen.
+    void CarregaXML(const QString& texto, const QString& tipo);
+    QString VersaoXML(const QString& texto, const QString& tipo);
+
     // Cancelling.
     void btnCancelaNFeClick(vcl::TObject* Sender);
     void SolicitaCancelamentoCarga(double protocolo, const QString& motivo, const QString& usuario);

@@ -554,8 +554,9 @@ void TF_MultiCTe::BuscaMDFesPorCarga() {
 
 void TF_MultiCTe::btnResolveNFeClick(TObject*) {
     if (!btnResolveNFe->Enabled()) return;
+    const bool emCancelamento = Texto(Q_Romaneio, "SITUACAO_CANCELAMENTO") == QLatin1String("E");
     try {
-        if (Texto(Q_Romaneio, "SITUACAO_CANCELAMENTO") == QLatin1String("E")) {
+        if (emCancelamento) {
             ConsultaCancelamentoCarga(Numero(Q_Romaneio, "PROTOCOLO_INTEGRACAO"));
         } else {
             ReabreNotas();
@@ -584,7 +585,7 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*) {
         exibirLog(QStringLiteral(" "), clBlack);
         exibirLog(QStringLiteral("Erro ao resolver a Carga. (\n") + e.Message() + QStringLiteral("\n)"), clRed);
     }
-    // The entry of the received CT-e as incoming invoices follows here.
+    if (!emCancelamento) EntraCTesNotaEntrada();
     AtualizaSituacaoCarga(ProtocoloCarga());
     B_LocalizaClick(nullptr);
 }

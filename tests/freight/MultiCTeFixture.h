@@ -132,6 +132,7 @@ protected:
         Run("DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 9101");
         Run("DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 9101");
         Run("DELETE FROM kaldo_ven.item_multicte WHERE sequencial_romaneio = 91001");
+        Run("DELETE FROM kaldo_fis.mde_consultaretorno WHERE codigo_empresa = 9101");
         Run("DELETE FROM kaldo_ven.romaneio_multicte WHERE sequencial_romaneio = 91001");
         Run("DELETE FROM kaldo_nfe.item_nota WHERE id_nota_fiscal BETWEEN 91000 AND 91999");
         Run("DELETE FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 91000 AND 91999");

@@ -90,6 +90,7 @@
 #include "integrations/U_SEFAZ.h"
 #include "freight/U_MultiCTe.h"
 #include "freight/U_MultiCTeMotivoCancelamento.h"
+#include "incoming/invoices/U_Nota_Entrada_Novo.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "library/U_Erro.h"
@@ -364,6 +365,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_SEFAZ>("TF_SEFAZ"),
         Plain<TF_MultiCTe>("TF_MultiCTe"),
         Plain<TF_MultiCTeMotivoCancelamento>("TF_MultiCTeMotivoCancelamento"),
+        Plain<TF_Nota_Entrada_Novo>("TF_Nota_Entrada_Novo"),
         Plain<TF_IntegracaoMonitoramentoViagens>("TF_IntegracaoMonitoramentoViagens"),
         Plain<TF_VerificaPeso>("TF_VerificaPeso"),
         Plain<TF_Verifica_Senha>("TF_Verifica_Senha"),

@@ -304,7 +304,10 @@ QByteArray FakeMultiCTe::Objeto(const FakeMultiCTeChamada& c, const FakeMultiCTe
                     d.dataEmissao = data;
                     d.situacao = QStringLiteral("Autorizada");
                     d.protocolos = {daCarga[i]};
-                    d.xml = QStringLiteral("<cteProc><CTe><infCte Id=\"CTe%1\"/></CTe></cteProc>").arg(d.chave);
+                    d.xml = XmlCTe(QStringLiteral("4.00"), d.chave, d.numero, d.serie,
+                                   QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+                                       QStringLiteral("-04:00"),
+                                   valorCTe, cnpjEmitenteCTe, nomeEmitenteCTe);
                     d.pdf = Pdf(QStringLiteral("DACTE %1").arg(d.numero));
                     docs << d;
                 }
@@ -324,6 +327,26 @@ QByteArray FakeMultiCTe::Objeto(const FakeMultiCTeChamada& c, const FakeMultiCTe
     w.writeTextElement(sgt, QStringLiteral("Status"), resposta.codigo >= 200 && resposta.codigo <= 299 ? "true" : "false");
     w.writeEndDocument();
     return out;
+}
+
+QString FakeMultiCTe::XmlCTe(const QString& versao, const QString& chave, int numero, int serie, const QString& dhEmi,
+                            const QString& valor, const QString& cnpjEmitente, const QString& nomeEmitente) {
+    const double v = valor.toDouble();
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+               "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\"><CTe><infCte Id=\"CTe%2\" versao=\"%1\">"
+               "<ide><cUF>51</cUF><CFOP>5353</CFOP><natOp>PRESTACAO DE SERVICO DE TRANSPORTE</natOp><mod>57</mod>"
+               "<serie>%3</serie><nCT>%4</nCT><dhEmi>%5</dhEmi><cMunIni>5103403</cMunIni><cMunFim>5103403</cMunFim></ide>"
+               "<emit><CNPJ>%6</CNPJ><xNome>%7</xNome><enderEmit><UF>MT</UF></enderEmit></emit>"
+               "<vPrest><vTPrest>%8</vTPrest><vRec>%8</vRec></vPrest>"
+               "<imp><ICMS><ICMS00><CST>00</CST><vBC>%8</vBC><pICMS>12.00</pICMS><vICMS>%9</vICMS></ICMS00></ICMS></imp>"
+               "<infCTeNorm><cobr><fat><nFat>%4</nFat><vOrig>%8</vOrig><vLiq>%8</vLiq></fat></cobr></infCTeNorm>"
+               "</infCte></CTe><protCTe versao=\"%1\"><infProt><chCTe>%2</chCTe><cStat>100</cStat></infProt></protCTe>"
+               "</cteProc>")
+        .arg(versao, chave)
+        .arg(serie)
+        .arg(numero)
+        .arg(dhEmi, cnpjEmitente, nomeEmitente.toHtmlEscaped(), valor, QString::number(v * 0.12, 'f', 2));
 }
 
 FakeRestReply FakeMultiCTe::Responde(const QString& servico, const FakeRestRequest& r) {

@@ -83,6 +83,13 @@ public:
 
     // A small valid PDF of one page with the text.
     static QByteArray Pdf(const QString& texto);
+    // A processed CT-e (cteProc) of the layout version: one freight value, its
+    // ICMS at 12 % and one invoice of the whole value; dhEmi as the XML writes it.
+    static QString XmlCTe(const QString& versao, const QString& chave, int numero, int serie, const QString& dhEmi,
+                          const QString& valor, const QString& cnpjEmitente, const QString& nomeEmitente);
+    // The issuer of the CT-e made for the integrated orders.
+    QString cnpjEmitenteCTe = QStringLiteral("91987654000110"), nomeEmitenteCTe = QStringLiteral("Transportes Rota Noventa Ltda");
+    QString valorCTe = QStringLiteral("1250.00");
 
 private:
     FakeRestPeer proprio_;

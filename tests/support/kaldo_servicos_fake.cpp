@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
     ravex.PoeTransportadora(QStringLiteral("88111222000133"), 8801);
     // The freight platform of company 1 (load list 31501): the token is the password.
     kaldo::test::FakeMultiCTe multicte(servidor.peer, senha);
+    // Its CT-e are issued by load list 1004's carrier (a supplier in the demo).
+    multicte.cnpjEmitenteCTe = QStringLiteral("22333444000105");
+    multicte.nomeEmitenteCTe = QStringLiteral("Transportes Rápido Sul Ltda");
     if (!servidor.Start(programa.porta)) return programa.Uso("não foi possível escutar em 127.0.0.1");
     if (int r = programa.PublicaPortaEEspera(servidor.peer.Port())) return r;
     servidor.Stop();

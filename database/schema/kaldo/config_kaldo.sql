@@ -51,5 +51,7 @@ CREATE TABLE kaldo.config_kaldo (
   valor_unitario_tabela_preco varchar(1),  -- "T": an overprice item's table value is the minimum price
   -- freight bills: title data for every bill, and the print routine
   gerar_titulo_frete_ctrc numeric,
-  imprime_ctrc varchar(100)
+  imprime_ctrc varchar(100),
+  -- incoming taxes come from the rule tables from this date on (empty: not in use)
+  inicio_imposto_entrada_auto timestamp(0)
 );

@@ -12,5 +12,9 @@ CREATE TABLE kaldo_fin.titulo_pagar (
   codigo_objeto_custo numeric,
   codigo_empenho numeric,
   observacao varchar(1024),
+  -- titles of an incoming note
+  sequencial_nota_entrada numeric,
+  data_vencimento_original timestamp(0),
+  origem varchar(1),
   CONSTRAINT titulo_pagar_pkey PRIMARY KEY (sequencial_titulo_pagar)
 );

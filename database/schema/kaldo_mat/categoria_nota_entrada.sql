@@ -9,5 +9,8 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   id_layout_nota_fiscal numeric,
   -- order detail screen
   solicitar_boletim_ocorrencia numeric,
+  -- XML import: 1 a customer's return, 1 a service category
+  devolucao numeric DEFAULT 0,
+  servicos numeric DEFAULT 0,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_nota_entrada)
 );

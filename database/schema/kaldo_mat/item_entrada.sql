@@ -1,3 +1,5 @@
+CREATE SEQUENCE kaldo_mat.sq_item_entrada START WITH 900000;
+
 CREATE TABLE kaldo_mat.item_entrada (
   sequencial_item_entrada numeric NOT NULL,
   sequencial_nota_entrada numeric,
@@ -35,5 +37,8 @@ CREATE TABLE kaldo_mat.item_entrada (
   base_calculo_cofins numeric,
   aliquota_percentual_cofins numeric,
   valor_cofins_nfe numeric,
+  -- imported from an XML
+  numero_item numeric,
+  codigo_almoxarifado numeric,
   CONSTRAINT item_entrada_pkey PRIMARY KEY (sequencial_item_entrada)
 );

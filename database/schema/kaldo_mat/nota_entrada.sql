@@ -1,5 +1,7 @@
 CREATE SEQUENCE kaldo_mat.sq_nota_entrada START WITH 900000;
 
+CREATE SEQUENCE kaldo_mat.sq_senha_nota START WITH 1;
+
 CREATE TABLE kaldo_mat.nota_entrada (
   sequencial_nota_entrada numeric NOT NULL,
   codigo_indice numeric,
@@ -40,5 +42,16 @@ CREATE TABLE kaldo_mat.nota_entrada (
   -- The freight letter this incoming note of a subcontracted carrier pays.
   sequencial_carta_frete numeric,
   sequencial_lancamento numeric,
+  -- imported from an XML (CT-e of the freight platform among them)
+  senha numeric,
+  conferida varchar(1),
+  origem varchar(1),
+  uf varchar(2),
+  data_livro timestamp(0),
+  usuario varchar(30),
+  importada numeric,
+  valor_servico numeric,
+  origem_frete numeric,
+  destino_frete numeric,
   CONSTRAINT nota_entrada_pkey PRIMARY KEY (sequencial_nota_entrada)
 );

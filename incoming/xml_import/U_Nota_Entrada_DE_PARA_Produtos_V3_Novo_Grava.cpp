@@ -1,0 +1,190 @@
+// The writes of the mapping screen's save, inside its transaction: the note
+// header, its items with their taxes, the items' cost distribution and the
+// payable titles.
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include "core/U_KALDO_Consultas.h"
+#include "platform/db/db.h"
+#include "platform/ui/ExtEdits.h"
+
+#include <cmath>
+
+namespace kaldo {
+
+using namespace vcl;
+
+namespace {
+
+const char* const kSqlInsereNotaEntrada = R"(INSERT INTO KALDO_MAT.NOTA_ENTRADA
+  (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO,
+   DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS, SENHA, CONFERIDA, VALOR_IPI, FRETE,
+   SITUACAO, SEQUENCIAL_CATEGORIA_NOTA_ENTRADA, USUARIO, TIPO_FRETE, DATA_LIVRO, ORIGEM, UF, VALOR_SERVICO,
+   CODIGO_INDICE, CHAVE_ACESSO_NFE, IMPORTADA, ORIGEM_FRETE, DESTINO_FRETE)
+VALUES
+  (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_EMPRESA, :NOTA_ENTRADA, :SERIE, :ESPECIE, :DATA_EMISSAO,
+   :DATA_ENTRADA, 0, :VALOR_TOTAL, 0, :TOTAL_PRODUTOS, nextval('KALDO_MAT.SQ_SENHA_NOTA'), 'N', 0, 0,
+   'A', :SEQUENCIAL_CATEGORIA_ENTRADA, :USUARIO, 'C', :DATA_LIVRO, 'M', :UF, :VALOR_SERVICO,
+   1, :CHAVE_ACESSO_NFE, 1,
+   (SELECT MIN(C.ID_CIDADE) FROM KALDO_FIN.CIDADE C WHERE C.CODIGO_MUNICIPIO_IBGE = :MUNICIPIO_ORIGEM),
+   (SELECT MIN(C.ID_CIDADE) FROM KALDO_FIN.CIDADE C WHERE C.CODIGO_MUNICIPIO_IBGE = :MUNICIPIO_DESTINO)))";
+
+const char* const kSqlInsereItem = R"(INSERT INTO KALDO_MAT.ITEM_ENTRADA
+  (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, NUMERO_ITEM, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_UND,
+   UNIDADE_ENTRADA, VALOR_UNITARIO, VALOR_TOTAL, DESCONTO_NOTA, DESPESAS_ACESSORIAS, CODIGO_NATUREZA_OPERACAO,
+   CODIGO_ALMOXARIFADO, SITUACAO_TRIBUTARIA_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE,
+   SITUACAO_TRIBUTARIA_IPI, BASE_CALCULO_IPI, ALIQUOTA_IPI_NFE, VALOR_IPI_NFE,
+   SITUACAO_TRIBUTARIA_PIS, BASE_CALCULO_PIS, ALIQUOTA_PERCENTUAL_PIS, VALOR_PIS_NFE,
+   SITUACAO_TRIBUTARIA_COFINS, BASE_CALCULO_COFINS, ALIQUOTA_PERCENTUAL_COFINS, VALOR_COFINS_NFE)
+VALUES
+  (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :NUMERO_ITEM, :CODIGO_MATERIAL, :QUANTIDADE, :QUANTIDADE,
+   :UNIDADE_ENTRADA, :VALOR_UNITARIO, :VALOR_TOTAL, 0, 0, :CODIGO_NATUREZA_OPERACAO,
+   :CODIGO_ALMOXARIFADO, :SITUACAO_TRIBUTARIA_ICMS, :BASE_CALCULO_ICMS, :ALIQUOTA_ICMS, :VALOR_ICMS,
+   :SITUACAO_TRIBUTARIA_IPI, :BASE_CALCULO_IPI, :ALIQUOTA_IPI, :VALOR_IPI,
+   :SITUACAO_TRIBUTARIA_PIS_COFINS, :BASE_CALCULO_PIS_COFINS, :ALIQUOTA_PIS, :VALOR_PIS,
+   :SITUACAO_TRIBUTARIA_PIS_COFINS, :BASE_CALCULO_PIS_COFINS, :ALIQUOTA_COFINS, :VALOR_COFINS))";
+
+const char* const kSqlInsereDistribuicaoCusto = R"(INSERT INTO KALDO_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO,
+   CODIGO_EMPENHO, VALOR)
+VALUES
+  (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
+   :CODIGO_EMPENHO, :VALOR))";
+
+const char* const kSqlTituloPagar = R"(INSERT INTO KALDO_FIN.TITULO_PAGAR
+  (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR,
+   NUMERO_TITULO, ORIGEM, CODIGO_EMPRESA, SEQUENCIAL_NOTA_ENTRADA)
+VALUES
+  (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO, :DATA_VENCIMENTO, :VALOR,
+   :NUMERO_TITULO, 'M', :CODIGO_EMPRESA, :SEQUENCIAL_NOTA_ENTRADA))";
+
+double Cents(double v) { return std::round(v * 100.0) / 100.0; }
+
+double Amount(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : texto.trimmed().toDouble(); }
+
+void Numerico(TParam& p, const QString& texto) {
+    if (texto.trimmed().isEmpty())
+        p.Clear();
+    else
+        p.SetAsFloat(texto.trimmed().toDouble());
+}
+
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota() {
+    const double nota = ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_NOTA_ENTRADA"));
+    const double total = Amount(ValorTotal);
+    {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(kSqlInsereNotaEntrada));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+        if (vDevolucao == 0)
+            q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(codFornec);
+        else
+            q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).Clear();
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(CodigoEmpresa);
+        q.ParamByName(QStringLiteral("NOTA_ENTRADA")).SetAsString(NumeroNota);
+        q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
+        const QString especie = Especie == QLatin1String("57") || Especie.compare(QLatin1String("CTe"), Qt::CaseInsensitive) == 0
+                                    ? QStringLiteral("CTe")
+                                : Especie == QLatin1String("55") || Especie.compare(QLatin1String("NFe"), Qt::CaseInsensitive) == 0
+                                    ? QStringLiteral("NFe")
+                                    : QStringLiteral("NF");
+        q.ParamByName(QStringLiteral("ESPECIE")).SetAsString(especie);
+        q.ParamByName(QStringLiteral("DATA_EMISSAO")).SetAsDate(DateOf(edt_DataEmi->Date()));
+        q.ParamByName(QStringLiteral("DATA_ENTRADA")).SetAsDateTime(edt_Data->Date());
+        q.ParamByName(QStringLiteral("DATA_LIVRO")).SetAsDate(DateOf(edt_Data->Date()));
+        q.ParamByName(QStringLiteral("VALOR_TOTAL")).SetAsFloat(total);
+        q.ParamByName(QStringLiteral("TOTAL_PRODUTOS")).SetAsFloat(vCategoriaServico != 0 ? 0 : total);
+        q.ParamByName(QStringLiteral("VALOR_SERVICO")).SetAsFloat(vCategoriaServico != 0 ? Amount(valorServico) : 0);
+        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).SetAsFloat(SeqCategoriaEntrada);
+        q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioAtual());
+        q.ParamByName(QStringLiteral("UF")).SetAsString(UF);
+        q.ParamByName(QStringLiteral("CHAVE_ACESSO_NFE")).SetAsString(QString(ChaveAcessoNFe).remove(QStringLiteral("NFe")));
+        q.ParamByName(QStringLiteral("MUNICIPIO_ORIGEM")).SetAsString(cMunicipioOrigem.trimmed());
+        q.ParamByName(QStringLiteral("MUNICIPIO_DESTINO")).SetAsString(cMunicipioDestino.trimmed());
+        q.ExecSQL();
+    }
+    int numero = 0;
+    for (const TLinha& l : RxMemoryData) {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(kSqlInsereItem));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_ITEM_ENTRADA")));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+        q.ParamByName(QStringLiteral("NUMERO_ITEM")).SetAsInteger(++numero);
+        q.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(l.ProdutoPara);
+        q.ParamByName(QStringLiteral("QUANTIDADE")).SetAsFloat(l.ProdutoQtde);
+        q.ParamByName(QStringLiteral("UNIDADE_ENTRADA")).SetAsString(l.UnidadeMedida);
+        q.ParamByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(l.ProdutoQtde != 0 ? l.ProdutoValor / l.ProdutoQtde : 0);
+        q.ParamByName(QStringLiteral("VALOR_TOTAL")).SetAsFloat(l.ProdutoValor);
+        Numerico(q.ParamByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")), l.CfopPara);
+        if (l.CodigoAlmoxarifado != 0)
+            q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetAsFloat(l.CodigoAlmoxarifado);
+        else
+            q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Clear();
+        Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_ICMS")), l.IcmsPara);
+        q.ParamByName(QStringLiteral("BASE_CALCULO_ICMS")).SetAsFloat(l.BaseCalculoIcms);
+        q.ParamByName(QStringLiteral("ALIQUOTA_ICMS")).SetAsFloat(l.AliquotaIcms);
+        q.ParamByName(QStringLiteral("VALOR_ICMS")).SetAsFloat(l.ValorIcms);
+        Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")), l.IpiPara);
+        q.ParamByName(QStringLiteral("BASE_CALCULO_IPI")).SetAsFloat(0);
+        q.ParamByName(QStringLiteral("ALIQUOTA_IPI")).SetAsFloat(l.AliquotaIPI);
+        q.ParamByName(QStringLiteral("VALOR_IPI")).SetAsFloat(0);
+        Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS_COFINS")), l.CofinsPara);
+        const bool pisCofins = l.AliquotaPis != 0 || l.AliquotaCofins != 0;
+        q.ParamByName(QStringLiteral("BASE_CALCULO_PIS_COFINS")).SetAsFloat(pisCofins ? l.ProdutoValor : 0);
+        q.ParamByName(QStringLiteral("ALIQUOTA_PIS")).SetAsFloat(l.AliquotaPis);
+        q.ParamByName(QStringLiteral("VALOR_PIS")).SetAsFloat(Cents(l.ProdutoValor * l.AliquotaPis / 100.0));
+        q.ParamByName(QStringLiteral("ALIQUOTA_COFINS")).SetAsFloat(l.AliquotaCofins);
+        q.ParamByName(QStringLiteral("VALOR_COFINS")).SetAsFloat(Cents(l.ProdutoValor * l.AliquotaCofins / 100.0));
+        q.ExecSQL();
+    }
+    for (const TDistribuicao& d : RxMDistribuicaoCusto) {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(kSqlInsereDistribuicaoCusto));
+        q.ParamByName(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA"))
+            .SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")));
+        q.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(d.ProdutoPara);
+        if (d.CodigoAlmoxarifado != 0)
+            q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetAsFloat(d.CodigoAlmoxarifado);
+        else
+            q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Clear();
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+        if (d.CodigoObjetoCusto > 0)
+            q.ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetAsFloat(d.CodigoObjetoCusto);
+        else
+            q.ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
+        q.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetAsFloat(d.CodigoContaContabil);
+        q.ParamByName(QStringLiteral("VALOR")).SetAsFloat(d.Valor);
+        q.ExecSQL();
+    }
+    // Titles in due-date order, numbered from 1 in that order.
+    QList<TTitulo> titulos = RxMTitulos;
+    std::stable_sort(titulos.begin(), titulos.end(),
+                     [](const TTitulo& a, const TTitulo& b) { return a.Vencimento < b.Vencimento; });
+    int posicao = 0;
+    for (const TTitulo& t : titulos) {
+        ++posicao;
+        const Variant entidade = BuscaValorCampo(QStringLiteral("kaldo_mat.fornecedor"), QStringLiteral("id_entidade"),
+                                                 QStringLiteral("codigo_fornecedor"), t.Fornecedor);
+        if (!EntidadeAtiva(entidade.toDouble()))
+            throw Exception(QStringLiteral(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(kSqlTituloPagar));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_FIN.SQ_TITULO_PAGAR")));
+        q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(t.Fornecedor);
+        q.ParamByName(QStringLiteral("DATA_EMISSAO")).SetAsDate(DateOf(edt_Data->Date()));
+        q.ParamByName(QStringLiteral("DATA_VENCIMENTO")).SetAsDate(DateOf(t.Vencimento));
+        q.ParamByName(QStringLiteral("VALOR")).SetAsFloat(t.Valor);
+        q.ParamByName(QStringLiteral("NUMERO_TITULO")).SetAsString(NumeroNota + QLatin1Char('-') + QString::number(posicao));
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(CodigoEmpresa);
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+        q.ExecSQL();
+    }
+    SequencialNotaEntrada = nota;
+}
+
+} // namespace kaldo

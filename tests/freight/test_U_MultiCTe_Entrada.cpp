@@ -1,0 +1,446 @@
+// The last stage of resolving a load: its authorised CT-e entered as incoming
+// freight notes through the incoming list's unattended import, once per key.
+#include "tests/freight/MultiCTeFixture.h"
+
+#include "incoming/invoices/U_Nota_Entrada_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/SysUtils.h"
+
+#include <QAbstractScrollArea>
+#include <QDir>
+#include <QScrollBar>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace multicte_teste;
+using kaldo::test::FakeMultiCTeDocumento;
+
+// QStrings compared as UTF-8 so that a failure shows the text.
+#define EXPECT_QSTR(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
+
+namespace {
+
+QString Fixture(const char* nome) {
+    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/freight/cte/") + QString::fromLatin1(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    return QString::fromUtf8(f.readAll());
+}
+
+const char* const kChave300 = "51261291987654000110570020000031010000031011";
+const char* const kChave400 = "51261291987654000110570020000031020000031025";
+const char* const kChave200 = "51261291987654000110570020000031030000031039";
+
+FakeMultiCTeDocumento Doc(int numero, int protocolo, const QString& chave, const QString& xml, const char* data) {
+    FakeMultiCTeDocumento d;
+    d.numero = numero;
+    d.serie = 2;
+    d.chave = chave;
+    d.dataEmissao = QString::fromLatin1(data);
+    d.situacao = QStringLiteral("Autorizada");
+    d.protocolos = {protocolo};
+    d.xml = xml;
+    d.pdf = FakeMultiCTe::Pdf(QStringLiteral("DACTE %1").arg(numero));
+    return d;
+}
+
+// Company 9101 set up for the entry: category 9150 with its "FRETE" parameter
+// and CFOP mapping, ledger account 91501 with cost centres and cost object
+// 9150, the carrier registered as supplier 9150, automatic taxes from
+// 01/12/2026.
+class Entrada : public MultiCTeTeste {
+protected:
+    void Linhas() override {
+        Nota(1, "A");
+        Nota(2, "A");
+        LimpaEntrada();
+        Run("UPDATE kaldo_ven.parametros SET multicte_categoria = 9150, multicte_comp_categoria = 9151, "
+            "multicte_conta_contabil = 91501, multicte_objeto_custo = 9150 WHERE codigo_empresa = 9101");
+        Run("INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+            "possui_centro_custo) VALUES (9150, 9101, '91501', 'Fretes sobre vendas', 1)");
+        Run("INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (9150, 'Expedição')");
+        Run("INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_nota_entrada, descricao) VALUES "
+            "(9150, 'Frete sobre vendas'), (9151, 'Frete complementar')");
+        Run("INSERT INTO kaldo_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
+            "material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, "
+            "cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
+            "(9150, 9150, 'FRETE', 91500, 'SV', 90, 12, 3, 0, 50, 1.65, 7.6), "
+            "(9151, 9151, 'frete', 91501, 'SV', 90, 0, 3, 0, 70, 0, 0)");
+        Run("INSERT INTO kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+            "codigo_natureza_operacao_para) VALUES (9150, 5353, 1353), (9150, 6353, 2353), (9151, 5353, 1352)");
+        Run("INSERT INTO kaldo_ven.entidade (id_entidade, nome, cpf_cnpj, ativa) VALUES "
+            "(9150, 'Transportes Rota Noventa Ltda', '91987654000110', 1)");
+        Run("INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES "
+            "(9150, 9150, 'Transportes Rota Noventa Ltda', '91987654000110', 'MT')");
+        Run("INSERT INTO kaldo_nfe.parametros (codigo_empresa) VALUES (9101)");
+        Run("UPDATE kaldo_fis.empresa SET uf = 'MT' WHERE codigo_empresa = 9101");
+        // The one configuration row, made when the database has none.
+        semConfiguracao = Valor("SELECT count(*) FROM kaldo.config_kaldo") == QLatin1String("0");
+        if (semConfiguracao) Run("INSERT INTO kaldo.config_kaldo (ativa_log_auditoria) VALUES (0)");
+        Run("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = '2026-12-01'");
+    }
+    bool semConfiguracao = false;
+    void TearDown() override {
+        LimpaEntrada();
+        Run(semConfiguracao ? QStringLiteral("DELETE FROM kaldo.config_kaldo")
+                            : QStringLiteral("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = NULL"));
+        MultiCTeTeste::TearDown();
+    }
+    void Executa(const char* sqls) {
+        for (const QString& sql : QString::fromUtf8(sqls).split(QLatin1Char(';'), Qt::SkipEmptyParts)) Run(sql);
+    }
+    void LimpaEntrada() {
+        Run("DELETE FROM kaldo_fin.titulo_pagar WHERE codigo_empresa = 9101");
+        Run("DELETE FROM kaldo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada IN (SELECT "
+            "sequencial_nota_entrada FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 9101)");
+        Run("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada IN (SELECT sequencial_nota_entrada FROM "
+            "kaldo_mat.nota_entrada WHERE codigo_empresa = 9101)");
+        Run("DELETE FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 9101");
+        Run("DELETE FROM kaldo_fis.mde_consultaretorno WHERE codigo_empresa = 9101");
+        Run("DELETE FROM kaldo_ven.multicte_complementar WHERE protocolo_integracao BETWEEN 9150 AND 9159");
+        Run("DELETE FROM kaldo_nfe.parametros WHERE codigo_empresa = 9101");
+        Run("DELETE FROM kaldo_mat.fornecedor WHERE codigo_fornecedor = 9150");
+        Run("DELETE FROM kaldo_ven.entidade WHERE id_entidade = 9150");
+        Run("DELETE FROM kaldo_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada IN (9150, 9151)");
+        Run("DELETE FROM kaldo_mat.parametro_import_xml_cte WHERE id_parametro_import_xml_cte IN (9150, 9151)");
+        Run("DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_nota_entrada IN (9150, 9151)");
+        Run("DELETE FROM kaldo_ger.objeto_custo WHERE codigo_objeto_custo = 9150");
+        Run("DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil = 9150");
+    }
+    void SetUp() override {
+        MultiCTeTeste::SetUp();
+        Envia();
+    }
+    // The two orders' CT-e: 3.00 for order 5001 (note 1001), 4.00 for 5002.
+    void PoeCTes(const QString& xml1 = Fixture("cte_300.xml"), const QString& xml2 = Fixture("cte_400.xml"),
+                 const char* chave1 = kChave300) {
+        fake.PoeCTes({Doc(3101, 5001, QString::fromLatin1(chave1), xml1, "10/12/2026 09:30:00"),
+                      Doc(3102, 5002, QString::fromLatin1(kChave400), xml2, "11/12/2026 16:05:12")});
+    }
+    void Resolve() { ASSERT_TRUE(ui.robot.Click(form->btnResolveNFe).Ok()); }
+    // order:CTE_LOG_ERROS, by order.
+    QString Erros() {
+        return Valor("SELECT string_agg(concat(sequencial_pedido, ':', cte_log_erros), ' | ' ORDER BY sequencial_pedido) "
+                     "FROM kaldo_ven.item_multicte WHERE sequencial_romaneio = 91001");
+    }
+    QString Chaves() {
+        return Valor("SELECT string_agg(chave, ',' ORDER BY chave) FROM kaldo_fis.mde_consultaretorno WHERE "
+                     "codigo_empresa = 9101");
+    }
+    QString Notas() {
+        return Valor("SELECT string_agg(concat(nota_entrada, '/', chave_acesso_nfe), ',' ORDER BY nota_entrada) FROM "
+                     "kaldo_mat.nota_entrada WHERE codigo_empresa = 9101");
+    }
+    QStringList Linhas(TColor cor) {
+        QStringList r;
+        for (const Linha& l : Log())
+            if (l.cor == cor) r << l.texto;
+        return r;
+    }
+};
+
+const QString kVerde = QStringLiteral("Nota Fiscal de Entrada importada com sucesso.");
+const QString kVermelho = QStringLiteral("Houveram inconsistências na importação da Nota Fiscal de Entrada.");
+
+} // namespace
+
+TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionAndTitles) {
+    PoeCTes();
+    Resolve();
+    EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 2) << Erros().toStdString();
+    EXPECT_QSTR(Erros(), QStringLiteral("91001: | 91002:"));
+    const QString hoje = vcl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), vcl::Date());
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', nota_entrada, serie, especie, to_char(data_emissao, 'DD/MM/YYYY'), "
+                    "to_char(data_entrada, 'DD/MM/YYYY'), codigo_fornecedor, sequencial_categoria_nota_entrada, valor_total, "
+                    "total_produtos, situacao, tipo_frete, origem, uf, importada, chave_acesso_nfe, origem_frete, destino_frete), "
+                    "E'\\n' ORDER BY nota_entrada) FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 9101"),
+              QStringLiteral("3101|2|CTe|10/12/2026|%1|9150|9150|1250.4|1250.4|A|C|M|MT|1|%2|9101\n"
+                             "3102|2|CTe|11/12/2026|%1|9150|9150|2300|2300|A|C|M|MT|1|%3|9101")
+                  .arg(hoje, QString::fromLatin1(kChave300), QString::fromLatin1(kChave400)));
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, i.numero_item, i.codigo_material, i.quantidade, "
+                    "i.unidade_entrada, i.valor_total, i.codigo_natureza_operacao, i.situacao_tributaria_icms, "
+                    "i.base_calculo_icms, i.aliquota_icms_nfe, i.valor_icms_nfe, i.situacao_tributaria_ipi, "
+                    "i.situacao_tributaria_pis, i.aliquota_percentual_pis, i.valor_pis_nfe, i.aliquota_percentual_cofins, "
+                    "i.valor_cofins_nfe), E'\\n' ORDER BY n.nota_entrada) FROM kaldo_mat.item_entrada i JOIN "
+                    "kaldo_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
+              QStringLiteral("3101|1|91500|1|SV|1250.4|1353|90|1250.4|12|150.05|3|50|1.65|20.63|7.6|95.03\n"
+                             "3102|1|91500|1|SV|2300|2353|90|1840|7|128.8|3|50|1.65|37.95|7.6|174.8"));
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, o.codigo_material, o.codigo_empenho, "
+                    "o.codigo_objeto_custo, o.valor), E'\\n' ORDER BY n.nota_entrada) FROM "
+                    "kaldo_mat.objeto_custo_item_entrada o JOIN kaldo_mat.nota_entrada n USING (sequencial_nota_entrada) "
+                    "WHERE n.codigo_empresa = 9101"),
+              QStringLiteral("3101|91500|91501|9150|1250.4\n3102|91500|91501|9150|2300"));
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', t.numero_titulo, t.codigo_fornecedor, to_char(t.data_emissao, "
+                    "'DD/MM/YYYY'), to_char(t.data_vencimento, 'DD/MM/YYYY'), t.valor, t.origem, n.nota_entrada), E'\\n' "
+                    "ORDER BY t.numero_titulo) FROM kaldo_fin.titulo_pagar t JOIN kaldo_mat.nota_entrada n USING "
+                    "(sequencial_nota_entrada) WHERE t.codigo_empresa = 9101"),
+              QStringLiteral("3101-1|9150|%1|10/12/2026|1250.4|M|3101\n3102-1|9150|%1|11/12/2026|2300|M|3102").arg(hoje));
+    // The received-document rows: the outgoing note's total, the company's own CNPJ and name.
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', chave, to_char(dhemi, 'DD/MM/YYYY'), tipo_consulta, serie, nnf, "
+                    "situacao_nfe, valor_total, cnpj_emitente, nome_emitente, cienciaoperacao_confirmada, xml_download, "
+                    "xml_exportado, arquivo_xml_invalido, chave_importadamanual, webservice_retorno, "
+                    "data_hora_criacao IS NOT NULL), E'\\n' ORDER BY chave) FROM kaldo_fis.mde_consultaretorno WHERE "
+                    "codigo_empresa = 9101"),
+              QStringLiteral("%1|10/12/2026|CTE|2|3101|A|15000|91123456000191|Frigorífico Noventa e Um Ltda|S|S|S|N|N|"
+                             "Inserção Multi Cte|t\n"
+                             "%2|11/12/2026|CTE|2|3102|A|15000|91123456000191|Frigorífico Noventa e Um Ltda|S|S|S|N|N|"
+                             "Inserção Multi Cte|t")
+                  .arg(QString::fromLatin1(kChave300), QString::fromLatin1(kChave400)));
+    // A second resolve finds both keys and enters nothing again, silently.
+    const int linhas = form->RichProgresso->Lines()->Count();
+    Resolve();
+    EXPECT_EQ(Notas().count(QLatin1Char(',')), 1);
+    QStringList depois;
+    for (int i = linhas; i < form->RichProgresso->Lines()->Count(); ++i) depois << form->RichProgresso->Lines()->Strings(i);
+    EXPECT_FALSE(depois.contains(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada.")));
+    EXPECT_FALSE(kaldo::ImportacaoAutomatica);
+}
+
+TEST_F(Entrada, AKeyAlreadyInTheListIsSkippedWithoutAWord) {
+    PoeCTes();
+    Run(QStringLiteral("INSERT INTO kaldo_fis.mde_consultaretorno (chave, codigo_empresa) VALUES ('%1', 9101)")
+            .arg(QString::fromLatin1(kChave300)));
+    Resolve();
+    EXPECT_QSTR(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
+    EXPECT_EQ(Linhas(clBlack).filter(QStringLiteral("Iniciando importação")).size(), 1);
+    EXPECT_QSTR(Erros(), QStringLiteral("91001: | 91002:"));
+}
+
+namespace {
+
+struct Check {
+    const char* nome;
+    const char* sql;        // what breaks the configuration
+    const char* conserto;   // what mends it for the next resolve
+    QString mensagem;
+};
+
+const QString kVerifique = QStringLiteral("Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> ");
+
+class Checks : public Entrada, public ::testing::WithParamInterface<Check> {};
+
+} // namespace
+
+TEST_P(Checks, AFailedCheckKeepsTheKeyWritesItsTextAndStopsTheStageTheNextResolveTakesTheNextCTe) {
+    const Check& c = GetParam();
+    Executa(c.sql);
+    PoeCTes();
+    Resolve();
+    EXPECT_QSTR(Erros(), QStringLiteral("91001:") + c.mensagem + QStringLiteral(" | 91002:"));
+    EXPECT_QSTR(Chaves(), QString::fromLatin1(kChave300));
+    EXPECT_QSTR(Notas(), QString());
+    EXPECT_TRUE(Linhas(clGreen).filter(kVerde).isEmpty());
+    // Mended: the first CT-e stays out (its key is listed), the second is entered.
+    Executa(c.conserto);
+    Resolve();
+    EXPECT_QSTR(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
+    EXPECT_QSTR(Erros(), QStringLiteral("91001:") + c.mensagem + QStringLiteral(" | 91002:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entrada, Checks,
+    ::testing::Values(
+        Check{"ImpostoAutomaticoDesligado", "UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = NULL",
+              "UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = '2026-12-01'",
+              QStringLiteral("É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte")},
+        Check{"EmitidoAntesDaAtivacao", "UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = '2026-12-11'",
+              "UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = '2026-12-01'",
+              QStringLiteral("Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático")},
+        Check{"SemCategoria", "UPDATE kaldo_ven.parametros SET multicte_categoria = NULL WHERE codigo_empresa = 9101",
+              "UPDATE kaldo_ven.parametros SET multicte_categoria = 9150 WHERE codigo_empresa = 9101",
+              QStringLiteral("Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\r") + kVerifique +
+                  QStringLiteral("\"Categoria CTe\".")},
+        // Without an account the parameters' join finds no row: every value reads 0.
+        Check{"SemContaContabil",
+              "UPDATE kaldo_ven.parametros SET multicte_conta_contabil = 0 WHERE codigo_empresa = 9101",
+              "UPDATE kaldo_ven.parametros SET multicte_conta_contabil = 91501 WHERE codigo_empresa = 9101",
+              QStringLiteral("Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\r") + kVerifique +
+                  QStringLiteral("\"Categoria CTe\".")},
+        Check{"SemObjetoDeCusto", "UPDATE kaldo_ven.parametros SET multicte_objeto_custo = 0 WHERE codigo_empresa = 9101",
+              "UPDATE kaldo_fis.conta_contabil SET possui_centro_custo = 0 WHERE codigo_conta_contabil = 9150",
+              QStringLiteral("Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\r") + kVerifique +
+                  QStringLiteral("Distribuição Financeira -> \"Objeto de Custo\".")}),
+    [](const ::testing::TestParamInfo<Check>& i) { return std::string(i.param.nome); });
+
+TEST_F(Entrada, AnAccountWithoutCostCentresNeedsNoCostObjectAndItsRowHasNone) {
+    Run("UPDATE kaldo_ven.parametros SET multicte_objeto_custo = 0 WHERE codigo_empresa = 9101");
+    Run("UPDATE kaldo_fis.conta_contabil SET possui_centro_custo = 0 WHERE codigo_conta_contabil = 9150");
+    PoeCTes();
+    Resolve();
+    EXPECT_QSTR(Valor("SELECT string_agg(concat(o.codigo_empenho, ':', COALESCE(o.codigo_objeto_custo::text, 'null')), ',') "
+                    "FROM kaldo_mat.objeto_custo_item_entrada o JOIN kaldo_mat.nota_entrada n USING "
+                    "(sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
+              QStringLiteral("91501:null,91501:null"));
+}
+
+namespace {
+
+struct Falha {
+    const char* nome;
+    const char* xml;   // the first CT-e's text: a fixture name, "" for a null CTE_XML, or the text itself
+    QString mensagem;
+    const char* cnpj = "<CNPJ>91987654000110</CNPJ>";   // the issuer written in place of the carrier
+    const char* cfop = "<CFOP>5353</CFOP>";
+};
+
+class Falhas : public Entrada, public ::testing::WithParamInterface<Falha> {};
+
+} // namespace
+
+TEST_P(Falhas, TheTextGoesToTheOrderTheLineIsRedOnlyTheKeyIsWrittenAndTheNextCTeIsEntered) {
+    const Falha& f = GetParam();
+    QString xml = QByteArray(f.xml).endsWith(".xml") ? Fixture(f.xml) : QString::fromUtf8(f.xml);
+    xml.replace(QLatin1String("<CNPJ>91987654000110</CNPJ>"), QString::fromUtf8(f.cnpj));
+    xml.replace(QLatin1String("<CFOP>5353</CFOP>"), QString::fromUtf8(f.cfop));
+    const bool v2 = QByteArray(f.xml) == "cte_200.xml";
+    PoeCTes(xml, Fixture("cte_400.xml"), v2 ? kChave200 : kChave300);
+    Resolve();
+    const QString chave = QString::fromLatin1(v2 ? kChave200 : kChave300);
+    // "*" stands for the XML parser's own words.
+    QStringList partes = f.mensagem.split(QLatin1Char('*'));
+    for (QString& p : partes) p.replace(QStringLiteral("<chave>"), chave);
+    const QString erros = Erros();
+    const QString inicio = QStringLiteral("91001:") + partes.first(), fim = partes.last() + QStringLiteral(" | 91002:");
+    if (partes.size() == 1) {
+        EXPECT_QSTR(erros, inicio + QStringLiteral(" | 91002:"));
+    } else {
+        EXPECT_TRUE(erros.startsWith(inicio) && erros.endsWith(fim)) << erros.toStdString();
+    }
+    EXPECT_EQ(Linhas(clRed).filter(kVermelho).size(), 1);
+    EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 1);
+    EXPECT_QSTR(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
+    EXPECT_QSTR(Valor("SELECT count(*) FROM kaldo_fin.titulo_pagar WHERE codigo_empresa = 9101"), QStringLiteral("1"));
+    EXPECT_QSTR(Valor("SELECT count(*) FROM kaldo_mat.item_entrada i JOIN kaldo_mat.nota_entrada n USING "
+                    "(sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
+              QStringLiteral("1"));
+    EXPECT_TRUE(Chaves().contains(chave));
+    EXPECT_FALSE(kaldo::ImportacaoAutomatica);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entrada, Falhas,
+    ::testing::Values(
+        Falha{"XmlNulo", "", QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: <chave> não encontrada!")},
+        Falha{"TextoIlegivel", "<cteProc><CTe>", QStringLiteral("Erro ao importar XML: XML inválido: * - Chave de Acesso: <chave>")},
+        Falha{"NaoEUmCTe", "<nfeProc versao=\"3.00\"><NFe/></nfeProc>",
+              QStringLiteral("Erro ao importar XML: O XML informado não é um CT-e processado (cteProc). - Chave de Acesso: <chave>")},
+        Falha{"FornecedorDesconhecido", "cte_300.xml", QStringLiteral("Fornecedor não existe!"), "<CNPJ>91000000000100</CNPJ>"},
+        Falha{"Versao2", "cte_200.xml", QStringLiteral("Importação de CT-e versão 2.00 não disponível nesta versão")},
+        // A refusal inside the save's transaction: nothing of the note stays.
+        Falha{"CfopSemMapeamento", "cte_300.xml",
+              QStringLiteral("Erro ao importar nota 3101 -  - Existe campo Para do CFOP que deve ser informado."),
+              "<CNPJ>91987654000110</CNPJ>", "<CFOP>5932</CFOP>"}),
+    [](const ::testing::TestParamInfo<Falha>& i) { return std::string(i.param.nome); });
+
+namespace {
+
+kaldo::TImportacaoMultiCTe Cte300(double protocolo, kaldo::TTabelaMultiCTe tabela) {
+    kaldo::TImportacaoMultiCTe c;
+    c.Empresa = 9101;
+    c.Chave = QString::fromLatin1(kChave300);
+    c.Xml = Fixture("cte_300.xml");
+    c.TemXml = true;
+    c.DataEmissao = vcl::EncodeDate(2026, 12, 10) + vcl::EncodeTime(9, 30, 0, 0);
+    c.DataEntrada = vcl::EncodeDate(2026, 12, 10);
+    c.Categoria = 9150;
+    c.Conta = 91501;
+    c.ObjetoCusto = 9150;
+    c.Protocolo = protocolo;
+    c.Tabela = tabela;
+    return c;
+}
+
+} // namespace
+
+TEST_F(Entrada, TheHandlerInForceBeforeIsBackAfterEveryPathAndTheAutomaticFlagIsLowered) {
+    int chamadas = 0;
+    Application->OnException = [&](TObject*, Exception&) { ++chamadas; };
+    auto confere = [&](const char* caminho) {
+        ASSERT_TRUE(bool(Application->OnException)) << caminho;
+        Exception e(QStringLiteral("x"));
+        const int antes = chamadas;
+        Application->OnException(nullptr, e);
+        EXPECT_EQ(chamadas, antes + 1) << caminho;
+        EXPECT_FALSE(kaldo::ImportacaoAutomatica) << caminho;
+    };
+    kaldo::TF_Nota_Entrada_Novo lista(nullptr);
+    lista.codEmpresa = 9101;
+    lista.FormShow(&lista);
+    kaldo::TImportacaoMultiCTe c = Cte300(5001, kaldo::TTabelaMultiCTe::Item);
+    EXPECT_TRUE(lista.ImportaMultiCTe(c));
+    confere("nota importada");
+    c.TemXml = false;
+    EXPECT_FALSE(lista.ImportaMultiCTe(c));
+    confere("sem XML");
+    // An exception inside the save (an unmapped CFOP), then one before the screen (version 2).
+    c = Cte300(5002, kaldo::TTabelaMultiCTe::Item);
+    c.Chave = QString::fromLatin1(kChave400);
+    c.Xml.replace(QLatin1String("<CFOP>5353</CFOP>"), QLatin1String("<CFOP>5932</CFOP>"));
+    EXPECT_THROW(lista.ImportaMultiCTe(c), Exception);
+    confere("recusa dentro da gravação");
+    c.Xml = Fixture("cte_200.xml");
+    EXPECT_THROW(lista.ImportaMultiCTe(c), Exception);
+    confere("versão 2");
+    Application->OnException = nullptr;
+    EXPECT_QSTR(Notas(), QStringLiteral("3101/%1").arg(QString::fromLatin1(kChave300)));
+}
+
+TEST_F(Entrada, TheListsImportOfAComplementaryCTeTakesItsDateAndCategoryAndWritesUnderTheProtocolPassed) {
+    Run(QStringLiteral("INSERT INTO kaldo_ven.multicte_complementar (id_multicte_complementar, protocolo_integracao, "
+                       "cte_chave_acesso) VALUES (9150, 9150, '%1'), (9151, 9151, 'CHAVE9151')")
+            .arg(QString::fromLatin1(kChave300)));
+    // A branch reads its head company's parameters.
+    Run("INSERT INTO kaldo_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (9101, 9159)");
+    kaldo::TF_Nota_Entrada_Novo filial(nullptr);
+    filial.codEmpresa = 9159;
+    filial.FormShow(&filial);
+    Run("DELETE FROM kaldo_fis.filial WHERE codigo_empresa_filial = 9159");
+    EXPECT_EQ(filial.id_categoria_MultiCTe, 9150);
+
+    kaldo::TF_Nota_Entrada_Novo lista(nullptr);
+    lista.codEmpresa = 9101;
+    lista.FormShow(&lista);
+    kaldo::TImportacaoMultiCTe c = Cte300(9150, kaldo::TTabelaMultiCTe::Complementar);
+    c.Categoria = lista.Q_ParametroMultiCte->FieldByName(QStringLiteral("MULTICTE_COMP_CATEGORIA"))->AsFloat();
+    c.DataEntrada = c.DataEmissao;
+    ASSERT_TRUE(lista.ImportaMultiCTe(c));
+    EXPECT_QSTR(Valor("SELECT concat_ws('|', to_char(n.data_entrada, 'DD/MM/YYYY HH24:MI'), "
+                    "n.sequencial_categoria_nota_entrada, i.codigo_material, i.codigo_natureza_operacao, "
+                    "i.situacao_tributaria_pis) FROM kaldo_mat.nota_entrada n JOIN kaldo_mat.item_entrada i USING "
+                    "(sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
+              QStringLiteral("10/12/2026 00:00|9151|91501|1352|70"));
+    c = Cte300(9151, kaldo::TTabelaMultiCTe::Complementar);
+    c.Chave = QStringLiteral("CHAVE9151");
+    c.TemXml = false;
+    EXPECT_FALSE(lista.ImportaMultiCTe(c));
+    Exception e(QStringLiteral("Conta contábil inexistente"));
+    // The handler of the last import writes on that import's row.
+    lista.NotificarErroMultiCTE(nullptr, e);
+    EXPECT_QSTR(Valor("SELECT string_agg(concat(protocolo_integracao, ':', cte_log_erros), ' | ' ORDER BY "
+                    "protocolo_integracao) FROM kaldo_ven.multicte_complementar WHERE protocolo_integracao IN (9150, 9151)"),
+              QStringLiteral("9150:Conta contábil inexistente | 9151:Erro ao importar XML do CTe: Chave de Acesso: "
+                             "CHAVE9151 não encontrada!"));
+    EXPECT_QSTR(Erros(), QStringLiteral("91001: | 91002:"));
+}
+
+TEST_F(Entrada, PictureOfTheLogAfterAnEntryWithOneInconsistency) {
+    QString xml = Fixture("cte_300.xml");
+    xml.replace(QLatin1String("<CFOP>5353</CFOP>"), QLatin1String("<CFOP>5932</CFOP>"));
+    form->RichProgresso->Lines()->Clear();
+    PoeCTes(xml);
+    Resolve();
+    EXPECT_EQ(Linhas(clRed).filter(kVermelho).size(), 1) << Erros().toStdString();
+    EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 1);
+    // The log at its end, where the entry's lines are.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(form->RichProgresso->Widget()))
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    EXPECT_TRUE(form->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QStringLiteral("/multicte_entrada.png")));
+}
