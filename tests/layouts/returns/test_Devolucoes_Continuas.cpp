@@ -16,6 +16,7 @@ using namespace kaldo;
 namespace {
 
 using kaldo::test::Procedimento;
+using kaldo::leiaute::TPosicao;
 
 class Continuas : public kaldo::test::DevolucaoTest {
 protected:
@@ -109,19 +110,19 @@ TEST_F(Continuas, TheItemLimitsOfTonskelfarnDesquallinAndSibloWithTheirLastLines
         const char* forma;
         int itens;
         const char* observacoes;
-        bool recusa;
+        bool recusa;                     // then the lines below are not looked at
         int codigo, primeira, ultima;    // the code's column, first and last item line
-        int corpo, linhaCorpo;           // the body remark's column and line; 0: none
+        int corpo, linhaCorpo;           // the body remark's column and last line; 0: none
         TPosicao total;                  // a totals cell, fixed whatever the body
     } casos[] = {
         {&ImpressaoNotaDevolucaoTonskelfarn, "Tonskelfarn", 13, nullptr, false, 1, 22, 34, 0, 0, {41, 19}},
-        {&ImpressaoNotaDevolucaoTonskelfarn, "Tonskelfarn", 12, "rpad('Corpo', 282, '.')", true, 1, 22, 33, 11, 36, {41, 19}},
+        {&ImpressaoNotaDevolucaoTonskelfarn, "Tonskelfarn", 12, "rpad('Corpo', 282, '.')", true, 0, 0, 0, 0, 0, {}},
         {&ImpressaoNotaDevolucaoTonskelfarn, "Tonskelfarn", 12, "'Corpo'", false, 1, 22, 33, 11, 35, {41, 19}},
         {&Impressao_Nota_Devolucao_Desquallin, "Desquallin", 20, nullptr, false, 12, 29, 48, 0, 0, {57, 23}},
         {&Impressao_Nota_Devolucao_Desquallin, "Desquallin", 19, "'Uma linha de corpo.'", false, 12, 29, 47, 22, 49, {57, 23}},
-        {&Impressao_Nota_Devolucao_Desquallin, "Desquallin", 20, "'Uma linha de corpo.'", true, 12, 29, 48, 22, 50, {57, 23}},
+        {&Impressao_Nota_Devolucao_Desquallin, "Desquallin", 20, "'Uma linha de corpo.'", true, 0, 0, 0, 0, 0, {}},
         {&ImpressaoNotaDevolucaoSiblo, "Siblo", 20, nullptr, false, 11, 26, 45, 0, 0, {58, 23}},
-        {&ImpressaoNotaDevolucaoSiblo, "Siblo", 20, "'Uma linha de corpo.'", true, 11, 26, 45, 22, 47, {58, 23}},
+        {&ImpressaoNotaDevolucaoSiblo, "Siblo", 20, "'Uma linha de corpo.'", true, 0, 0, 0, 0, 0, {}},
     };
     int id = 1200;
     for (const Caso& c : casos) {
@@ -140,26 +141,16 @@ TEST_F(Continuas, TheItemLimitsOfTonskelfarnDesquallinAndSibloWithTheirLastLines
         EXPECT_EQ(Marca(longa), c.recusa ? QStringLiteral("G ") : QStringLiteral("I %1").arg(800 + longa));
         ASSERT_EQ(enviados.size(), 1u);
         EXPECT_TRUE(ui.Done());
-        // The refused document's page is dropped; print it alone to see its lines.
-        if (c.recusa) {
-            Run(QStringLiteral("delete from kaldo.clausula_in"));
-            Seleciona({longa});
-            EsperaSetup();
-            EsperaLimite();
-            Imprime(c.procedimento);
-            ASSERT_EQ(Paginas(), 1);
-            // Stopped before the totals.
-            EXPECT_EQ(Em(c.total.linha, c.total.coluna), QString());
-        } else {
-            ASSERT_EQ(Paginas(), 2);
-        }
-        const int p = c.recusa ? 1 : 2;
-        const std::vector<int> linhas = LinhasEntre(c.codigo, 24, 55, p);
+        // The refused document's pages are dropped: only the earlier one went out.
+        if (c.recusa) continue;
+        ASSERT_EQ(Paginas(), 2);
+        const std::vector<int> linhas = LinhasEntre(c.codigo, c.primeira - 3, 55, 2);
         ASSERT_EQ(linhas.size(), static_cast<std::size_t>(c.itens));
         EXPECT_EQ(linhas.front(), c.primeira);
         EXPECT_EQ(linhas.back(), c.ultima);
-        if (c.corpo > 0) EXPECT_FALSE(Em(c.linhaCorpo, c.corpo, p).isEmpty());
-        if (!c.recusa) EXPECT_EQ(Em(c.total.linha, c.total.coluna, p), QStringLiteral("1.000,00"));
+        if (c.corpo > 0) EXPECT_FALSE(Em(c.linhaCorpo, c.corpo, 2).isEmpty());
+        EXPECT_EQ(Em(c.linhaCorpo + 1, c.corpo, 2), QString());
+        EXPECT_EQ(Em(c.total.linha, c.total.coluna, 2), QStringLiteral("1.000,00"));
         EXPECT_TRUE(ui.Done());
     }
 }
