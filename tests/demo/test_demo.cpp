@@ -441,6 +441,35 @@ TEST_F(Demo, TheStandAloneNotesBehindThePrintGateHoldWhatTheReadmeSays) {
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo_pec.propriedade_rural WHERE id_propriedade_rural = 10611"), "1");
 }
 
+TEST_F(Demo, TheReturnsOfTheContinuousFormsHoldWhatTheReadmeSays) {
+    // id, product rows, referenced notes, remark rows, discounts, body-remark length.
+    const char* const casos[][2] = {
+        {"114001", "11 1 0 2 0"}, {"114002", "12 1 0 0 282"}, {"114003", "20 2 0 0 0"}, {"114004", "19 1 0 0 62"},
+        {"114005", "20 1 0 0 67"}, {"114006", "24 1 0 0 0"}, {"114007", "25 10 1 1 0"}, {"114008", "20 3 0 0 600"},
+        {"114009", "26 14 0 0 40"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c[0]);
+        const std::string n = c[0];
+        EXPECT_EQ(Um("SELECT concat((SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i"
+                     "  JOIN kaldo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
+                     "  JOIN kaldo_ven.produto p ON p.sequencial_produto = i.sequencial_produto"
+                     "  WHERE dn.id_devolucao_cliente = " + n + " AND p.codigo_produto IS NOT NULL), ' ',"
+                     " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_nota WHERE id_devolucao_cliente = " + n + "), ' ',"
+                     " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i"
+                     "  JOIN kaldo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
+                     "  JOIN kaldo_ven.produto p ON p.sequencial_produto = i.sequencial_produto"
+                     "  WHERE dn.id_devolucao_cliente = " + n + " AND p.codigo_produto IS NULL), ' ',"
+                     " (SELECT count(*) FROM kaldo_mat.nota_saida_desconto WHERE sequencial_nota_saida = " + n + " * 10 + 1), ' ',"
+                     " (SELECT coalesce(length(observacoes), 0) FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = " + n + "))"),
+                  c[1]);
+    }
+    // The discount of value 0 and the remark row of three lines.
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.nota_saida_desconto WHERE sequencial_nota_saida = 1140011 AND valor = 0"), "1");
+    EXPECT_EQ(Um("SELECT array_length(string_to_array(observacao, chr(13)), 1) FROM kaldo_ven.item_grupo_icms"
+                 " WHERE sequencial_item_grupo_icms = 114002"), "3");
+}
+
 TEST_F(Demo, TheReturnsOfTheNastrelFormsHoldWhatTheReadmeSays) {
     for (const auto& c : kDevolucoes) {
         SCOPED_TRACE(c.id);
