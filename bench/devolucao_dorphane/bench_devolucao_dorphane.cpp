@@ -81,7 +81,9 @@ void Linhas(PGconn* c) {
             "INSERT INTO kaldo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota,"
             " sequencial_produto, quantidade, peso, valor_unitario)"
             " SELECT (1115000 + k) * 100 + g, 1115000 + k, 111500 + g, 1, 10, 25.5"
-            " FROM generate_series(1, 50) k, generate_series(1, 100) g;");
+            " FROM generate_series(1, 50) k, generate_series(1, 100) g;"
+            // Statistics of the freshly loaded tables, as a live database has them.
+            "ANALYZE;");
 }
 
 } // namespace
