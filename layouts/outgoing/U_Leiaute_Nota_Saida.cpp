@@ -108,7 +108,10 @@ void TCorpo::Avanca() {
 }
 
 void TContinuacao::VerificaQuebraPagina(TCorpo& corpo) {
-    if (corpo.contador <= limite) return;
+    if (corpo.contador > limite) Quebra(corpo);
+}
+
+void TContinuacao::Quebra(TCorpo& corpo) {
     const QString total = FormatFloat(QStringLiteral("##,###,##0.00"), transportado.ToDouble());
     rd->Imp(corpo.linha, coluna, transportar + total);
     for (const TCampoAsterisco& a : asteriscos) rd->Imp(a.linha, a.coluna, a.texto);

@@ -91,6 +91,8 @@ struct TContinuacao {
     void Soma(double valor) { transportado += vcl::Currency(valor); }
     // Before a body line, its line and count already up.
     void VerificaQuebraPagina(TCorpo& corpo);
+    // The break itself, whatever the count.
+    void Quebra(TCorpo& corpo);
 };
 // A remark joined into one line, in up to three pieces of `largura` at `coluna`.
 void ImprimeObservacao(vcl::TRDprint& rd, TCorpo& corpo, const QString& texto, int largura, int coluna);

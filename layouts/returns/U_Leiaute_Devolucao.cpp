@@ -36,6 +36,14 @@ QString SqlEmpresa() {
                           " ORDER BY DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
 }
 
+QString SqlEmpresaMarcada() {
+    return QStringLiteral(" SELECT /*PRG #7956*/ codigo_empresa\n"
+                          "   FROM KALDO_MAT.NOTA_SAIDA NS, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+                          "  WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+                          "    AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+                          "  ORDER BY DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
+}
+
 QString SqlPropriedade(const TOpcoesConsultas& o) {
     return Palavra("select", o) + QStringLiteral(
         "COALESCE(endereco,'0') endereco, COALESCE(bairro,'0') bairro, COALESCE(cidade,'0') cidade,\n"
@@ -47,10 +55,14 @@ QString SqlPropriedade(const TOpcoesConsultas& o) {
 
 QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade) {
     QString s = Palavra("SELECT", o) + QStringLiteral(
-        "DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO, DEVOLUCAO_CLIENTE.TIPO_NOTA,\n"
+        "DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,");
+    s += o.semHoraTipo ? QStringLiteral("\n") : QStringLiteral(" DEVOLUCAO_CLIENTE.TIPO_NOTA,\n");
+    s += QStringLiteral(
         "       NOTA_ENTRADA.OBSERVACOES, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,\n"
-        "       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,\n"
-        "       NOTA_ENTRADA.DATA_ENTRADA, TO_CHAR(LOCALTIMESTAMP(0), 'HH24:MI:SS') HORA_ENTRADA,\n"
+        "       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,\n");
+    s += o.semHoraTipo ? QStringLiteral("       NOTA_ENTRADA.DATA_ENTRADA,\n")
+                       : QStringLiteral("       NOTA_ENTRADA.DATA_ENTRADA, TO_CHAR(LOCALTIMESTAMP(0), 'HH24:MI:SS') HORA_ENTRADA,\n");
+    s += QStringLiteral(
         "       NOTA_ENTRADA.DATA_EMISSAO, NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL,\n"
         "       NOTA_ENTRADA.DESCONTOS DESCONTO, NOTA_ENTRADA.FRETE, NOTA_ENTRADA.DESPESAS_ACESSORIAS,\n"
         "       (SELECT SUM(DCI.QUANTIDADE)\n"
@@ -124,7 +136,7 @@ QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade) {
 
 QString SqlItens(const TOpcoesConsultas& o) {
     // Column 22 only orders the discount lines by their key.
-    return Palavra("SELECT", o) + QStringLiteral(
+    const QString s = Palavra("SELECT", o) + QStringLiteral(
         "DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM,\n"
         "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,\n"
         "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE, DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,\n"
@@ -161,8 +173,12 @@ QString SqlItens(const TOpcoesConsultas& o) {
         "  FROM KALDO_MAT.NOTA_SAIDA_DESCONTO NSD, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
         " WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
         "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
-        "   AND NSD.TIPO <> 'ES'\n"
-        " ORDER BY 11, 1, 22");
+        "   AND NSD.TIPO <> 'ES'\n");
+    if (!o.contaItens) return s + QStringLiteral(" ORDER BY 11, 1, 22");
+    // Binary order, as the forms' sessions sorted; ties by the row's key.
+    return QStringLiteral("SELECT I.*,        COUNT(1) Over() QTD_ITENS   FROM(") + s +
+           QStringLiteral(") I  ORDER BY DESCRICAO_PRODUTO COLLATE \"C\", ID_DEVOLUCAO_CLIENTE_NOTA,"
+                          " ID_DEVOLUCAO_CLIENTE_ITEM, ORDEM_DESCONTO");
 }
 
 QString SqlNotasReferenciadas(const TOpcoesConsultas& o) {
@@ -190,7 +206,11 @@ double EmpresaDaDevolucao(const QString& sql, double idDevolucao) {
 double EmpresaDevolucaoCorrente() { return EmpresaDaDevolucao(SqlEmpresa(), DevolucaoCorrente()); }
 
 bool Despacha(TComponent* Owner, TRDprint* RD, std::initializer_list<std::pair<int, TProcedimentoDevolucao>> irmas) {
-    const double empresa = EmpresaDevolucaoCorrente();
+    return Despacha(EmpresaDevolucaoCorrente(), Owner, RD, irmas);
+}
+
+bool Despacha(double empresa, TComponent* Owner, TRDprint* RD,
+              std::initializer_list<std::pair<int, TProcedimentoDevolucao>> irmas) {
     for (const auto& [codigo, irma] : irmas)
         if (empresa == codigo) {
             irma(Owner, RD);
@@ -222,7 +242,8 @@ void ImprimeAreaItens(TDocumento& d, const TAreaItens& a) {
         ++d.linhas;
         const bool produto = !it->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->IsNull();
         if (produto) {
-            put(d.linha, a.codigo, PreencheEsquerda(FormatFloat(QStringLiteral("#######"), Num(it, "CODIGO_PRODUTO")), 7));
+            put(d.linha, a.codigo,
+                PreencheEsquerda(FormatFloat(QString(a.larguraCodigo, u'#'), Num(it, "CODIGO_PRODUTO")), a.larguraCodigo));
             put(d.linha, a.descricao, Txt(it, "DESCRICAO_PRODUTO").left(40));
             put(d.linha, a.quantidade, PreencheEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(it, "QUANTIDADE")), 7));
             put(d.linha, a.classificacao, Txt(it, "CLASSIFICACAO_FISCAL").left(5));
@@ -259,7 +280,9 @@ void ImprimeNumero(const TDocumento& d, TPosicao p) {
 void ImprimeCabecalho(const TDocumento& d, const TPosicoesCabecalho& p) {
     TRDprint& rd = d.rd;
     TDataSet* c = d.cabecalho;
-    using leiaute::Imp;
+    auto Imp = [](TRDprint& rd, TPosicao p, const QString& texto, unsigned estilo = 0) {
+        if (p.linha > 0) leiaute::Imp(rd, p, texto, estilo);
+    };
     if (p.numero.linha < p.marca.linha) ImprimeNumero(d, p.numero);
     Imp(rd, p.marca, QStringLiteral("XX"));
     if (p.numero.linha >= p.marca.linha) ImprimeNumero(d, p.numero);
@@ -276,7 +299,7 @@ void ImprimeCabecalho(const TDocumento& d, const TPosicoesCabecalho& p) {
     Imp(rd, p.fone, Txt(c, "FONE_CLIENTE"));
     Imp(rd, p.uf, Txt(c, "UF_CLIENTE"));
     Imp(rd, p.inscricao, Txt(c, "INSCRICAO_ESTADUAL_CLIENTE"));
-    Imp(rd, p.hora, Txt(c, "HORA_ENTRADA"));
+    if (p.hora.linha > 0) Imp(rd, p.hora, Txt(c, "HORA_ENTRADA"));
 }
 
 void ImprimeTotais(const TDocumento& d, int linha1, int linha2, const int (&c1)[5], const int (&c2)[5]) {
@@ -329,7 +352,8 @@ void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& p
     if (!RD) throw Exception(QStringLiteral("Impressora não informada"));
     TRDprint& rd = *RD;
     rd.SetFonteTamanhoPadrao(S20cpp);
-    rd.SetTamanhoQteLPP(Oito);
+    rd.SetTamanhoQteLPP(pagina.seisLinhas ? Seis : Oito);
+    if (pagina.gerenciador) rd.SetUsaGerenciadorImpr(true);
     rd.SetTamanhoQteLinhas(pagina.linhas);
     rd.SetTamanhoQteColunas(pagina.colunas);
     rd.Abrir();

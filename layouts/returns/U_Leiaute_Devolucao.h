@@ -39,9 +39,15 @@ using leiaute::TPosicao;
 struct TOpcoesConsultas {
     QString comentario;                  // e.g. "/*PRG#7920*/", after each first keyword
     bool semSubstituicao = false;        // no ICMS substitution columns
+    bool semHoraTipo = false;            // no entry time and no return kind
+    // The items ordered by description (binary) and returned note, each row
+    // with the return's row count QTD_ITENS.
+    bool contaItens = false;
 };
 
 QString SqlEmpresa();
+// The company look-up of the Nastrel family's continuous forms.
+QString SqlEmpresaMarcada();
 QString SqlPropriedade(const TOpcoesConsultas& o);
 // The six address columns from the customer, or (comPropriedade) from the
 // parameters of the property look-up's row.
@@ -60,11 +66,16 @@ double EmpresaDevolucaoCorrente();
 using TProcedimentoDevolucao = void (*)(vcl::TComponent*, vcl::TRDprint*);
 bool Despacha(vcl::TComponent* Owner, vcl::TRDprint* RD,
               std::initializer_list<std::pair<int, TProcedimentoDevolucao>> irmas);
+// The same for a company already read.
+bool Despacha(double empresa, vcl::TComponent* Owner, vcl::TRDprint* RD,
+              std::initializer_list<std::pair<int, TProcedimentoDevolucao>> irmas);
 
-// The form's page, at 20 cpi and 8 lines an inch.
+// The form's page, at 20 cpi and 8 lines an inch unless said.
 struct TPaginaDevolucao {
     int linhas = 0;
     int colunas = 0;
+    bool seisLinhas = false;             // 6 lines an inch
+    bool gerenciador = false;            // through the print spooler
 };
 
 // One document being composed: its header row, its item query and the counters.
@@ -87,6 +98,7 @@ struct TAreaItens {
     int observacao = 0;                  // remark rows
     int descricaoDesconto = 0, valorDesconto = 0;
     int larguraCorpo = 0, colunaCorpo = 0;
+    int larguraCodigo = 7;               // the code's mask and padding
     int limite = 20;                     // counted lines a document may take
     int ultimaLinha = 0;                 // the last line the area may print on; 0: no such bound
 };
@@ -101,6 +113,7 @@ struct TPosicoesCabecalho {
     TPosicao cidade, fone, uf, inscricao, hora;
     unsigned estiloNatureza = 0;         // 0: the page's default
 };
+// A position of line 0 is not printed.
 void ImprimeCabecalho(const TDocumento& d, const TPosicoesCabecalho& p);
 // The entry number "000000", expanded.
 void ImprimeNumero(const TDocumento& d, TPosicao p);

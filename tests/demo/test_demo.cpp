@@ -165,6 +165,17 @@ struct DevolucaoReadme {
 const DevolucaoReadme kDevolucoes[] = {
     {111001, 1, 2, "G"}, {111002, 1, 7, "G"}, {111003, 1, 1, "I"}, {111004, 1, 1, "C"}, {111005, 4, 6, "G"}, {111006, 5, 4, "G"},
 };
+// The returns of the continuous forms the README prints: product rows,
+// referenced notes, remark rows, discounts and body-remark length.
+struct DevolucaoContinuaReadme {
+    int id;
+    const char* conteudo;
+};
+const DevolucaoContinuaReadme kDevolucoesContinuas[] = {
+    {114001, "11 1 0 2 0"},  {114002, "12 1 0 0 282"}, {114003, "20 2 0 0 0"},
+    {114004, "19 1 0 0 62"}, {114005, "20 1 0 0 67"},  {114006, "24 1 0 0 0"},
+    {114007, "25 10 1 1 0"}, {114008, "20 3 0 0 600"}, {114009, "26 14 0 0 40"},
+};
 
 // The Kelvor and Pelgravon forms' notes: company, origin, item rows, titles and the customer's regime.
 struct NotaKelvorReadme {
@@ -238,6 +249,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kNotasLobrainQuenida) tabela[QStringLiteral("nota")].insert(c.first);
     for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
     for (const auto& c : kDevolucoes) tabela[QStringLiteral("nota")].insert(c.id);
+    for (const auto& c : kDevolucoesContinuas) tabela[QStringLiteral("nota")].insert(c.id);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -542,6 +554,29 @@ TEST_F(Demo, TheNumberedStandAloneNotesHoldWhatTheReadmeSays) {
               "Fazenda Rio Negro/Distrito de Piraputanga");
     EXPECT_EQ(Um("SELECT c.tipo_pessoa FROM kaldo_mat.nota_saida n JOIN kaldo_fin.cliente c"
                  " ON c.codigo_cliente = n.codigo_cliente WHERE n.sequencial_nota_saida = 10706"), "E");
+}
+
+TEST_F(Demo, TheReturnsOfTheContinuousFormsHoldWhatTheReadmeSays) {
+    for (const auto& c : kDevolucoesContinuas) {
+        SCOPED_TRACE(c.id);
+        const std::string n = std::to_string(c.id);
+        EXPECT_EQ(Um("SELECT concat((SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i"
+                     "  JOIN kaldo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
+                     "  JOIN kaldo_ven.produto p ON p.sequencial_produto = i.sequencial_produto"
+                     "  WHERE dn.id_devolucao_cliente = " + n + " AND p.codigo_produto IS NOT NULL), ' ',"
+                     " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_nota WHERE id_devolucao_cliente = " + n + "), ' ',"
+                     " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i"
+                     "  JOIN kaldo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
+                     "  JOIN kaldo_ven.produto p ON p.sequencial_produto = i.sequencial_produto"
+                     "  WHERE dn.id_devolucao_cliente = " + n + " AND p.codigo_produto IS NULL), ' ',"
+                     " (SELECT count(*) FROM kaldo_mat.nota_saida_desconto WHERE sequencial_nota_saida = " + n + " * 10 + 1), ' ',"
+                     " (SELECT coalesce(length(observacoes), 0) FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = " + n + "))"),
+                  c.conteudo);
+    }
+    // The discount of value 0 and the remark row of three lines.
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.nota_saida_desconto WHERE sequencial_nota_saida = 1140011 AND valor = 0"), "1");
+    EXPECT_EQ(Um("SELECT array_length(string_to_array(observacao, chr(13)), 1) FROM kaldo_ven.item_grupo_icms"
+                 " WHERE sequencial_item_grupo_icms = 114002"), "3");
 }
 
 TEST_F(Demo, TheReturnsOfTheNastrelFormsHoldWhatTheReadmeSays) {

@@ -1,0 +1,147 @@
+// Return invoices continued over forms: 50 returns of company 1 with 100
+// item rows each (five forms a return, with the carried totals), in one run
+// (one job) of the Dorphane form, each return marked printed. The wall
+// time and the database round trips of the run to the printer's ESC/P bytes,
+// and the time of the same job written as PDF.
+//
+// Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
+// KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchScreen.h"
+#include "bench/BenchSupport.h"
+#include "core/U_KALDO_SQL.h"
+#include "layouts/returns/U_Devolucao_Hospedeiro.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Dorphane.h"
+#include "library/U_Datamodule_Library.h"
+#include "platform/db/db.h"
+#include "platform/print/PrinterSink.h"
+#include "platform/print/RDprint.h"
+#include "platform/print/RDprintForms.h"
+#include "platform/print/ReportOutput.h"
+#include "platform/sys/Settings.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+using namespace vcl;
+using namespace kaldo;
+using bench::Clock;
+using bench::Exec;
+using bench::Ms;
+
+namespace {
+
+constexpr int kDevolucoes = 50;
+constexpr int kItens = 100;
+constexpr int kRounds = 3;
+constexpr int kFormas = 5;             // 24 rows, then 23 a form
+
+void Linhas(PGconn* c) {
+    Exec(c, "DELETE FROM kaldo.config_kaldo;"
+            "INSERT INTO kaldo.config_kaldo (calculo_faturamento) VALUES (NULL);"
+            "INSERT INTO kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 0)"
+            " ON CONFLICT (codigo_empresa) DO NOTHING;"
+            "INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (111501, 'Venda');"
+            "INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('MT', 1) ON CONFLICT (uf) DO NOTHING;"
+            "INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) VALUES (111501, 111501);"
+            "INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
+            " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota)"
+            " SELECT 111501, 111501, 111501, codigo_regiao_uf, '000', 12 FROM kaldo_mat.estado WHERE uf = 'MT';"
+            "INSERT INTO kaldo_ven.entidade (id_entidade, codigo_entidade, nome, uf)"
+            " VALUES (111501, 111501, 'Cliente da bancada', 'MT');"
+            "INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, tipo_pessoa, cgc, uf, endereco, numero, cidade)"
+            " VALUES (111501, 111501, 'J', '11150100000101', 'MT', 'Rua A', '1', 'Cuiabá');"
+            "INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
+            " codigo_unidade_medida, classificacao_fiscal, sequencial_grupo_icms)"
+            " SELECT 111500 + g, (111500 + g)::text, concat('Corte bovino resfriado ', g), 'KG', '02013000', 111501"
+            " FROM generate_series(1, 100) g;"
+            "INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente,"
+            " sequencial_categoria_pedido, data_emissao)"
+            " SELECT 11150000 + k, k, 1, 111501, 111501, timestamp '2026-02-02' FROM generate_series(1, 50) k;"
+            "INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+            " sequencial_produto, quantidade, valor_unitario, desconto)"
+            " SELECT (11150000 + k) * 100 + g, 11150000 + k, 111500 + g, 1, 25.5, 0"
+            " FROM generate_series(1, 50) k, generate_series(1, 100) g;"
+            "INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente,"
+            " data_emissao, data_entrada, total_produtos, valor_total, frete, tipo_frete, observacoes)"
+            " SELECT 1115000 + k, k, 1, 111501, timestamp '2026-03-05', timestamp '2026-03-05', 25500, 25500, 0, 'F', NULL"
+            " FROM generate_series(1, 50) k;"
+            "INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto,"
+            " tipo_tributacao, codigo_natureza_operacao, base, aliquota, imposto_creditado)"
+            " SELECT 1115000 + k, 1115000 + k, 1, 1, 1202, 25500, 12, 3060 FROM generate_series(1, 50) k;"
+            "INSERT INTO kaldo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, situacao)"
+            " SELECT 1115000 + k, 1115000 + k, 'G' FROM generate_series(1, 50) k;"
+            "INSERT INTO kaldo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente,"
+            " sequencial_nota_saida) SELECT 1115000 + k, 1115000 + k, 11150000 + k FROM generate_series(1, 50) k;"
+            "INSERT INTO kaldo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota,"
+            " sequencial_produto, quantidade, peso, valor_unitario)"
+            " SELECT (1115000 + k) * 100 + g, 1115000 + k, 111500 + g, 1, 10, 25.5"
+            " FROM generate_series(1, 50) k, generate_series(1, 100) g;"
+            // Statistics of the freshly loaded tables, as a live database has them.
+            "ANALYZE;");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    SetSettingsFileName(dir.filePath(QStringLiteral("kaldo.ini")));
+    WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("fila:bancada"));
+    qsizetype bytes = 0;
+    SetPrinterByteSink([&](const TPrinterTarget&, const QByteArray& b, const QString&, int) { bytes += b.size(); });
+
+    PGconn* raw = kaldo::test::Connect();
+    Linhas(raw);
+    PGconn* conn = bench::LigaBiblioteca();
+    vcl::test::ScriptedUi ui;
+    bool falhou = false;
+    bench::AnotaFalhas(ui, "bench_devolucao_dorphane", falhou);
+
+    // The host's return screen on the first return, as Owner.
+    TF_Devolucao_Nota_Saida tela(Application);
+    tela.Q_Devolucao->SQL().SetText(QStringLiteral(
+        "SELECT ID_DEVOLUCAO_CLIENTE FROM KALDO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 1115001"));
+    tela.Q_Devolucao->Open();
+
+    std::vector<double> tempos, pdf;
+    long long viagens = 0;
+    std::size_t paginas = 0;
+    for (int r = 0; r < kRounds && !falhou; ++r) {
+        Exec(conn, "update kaldo_ven.devolucao_cliente set situacao = 'G'"
+                   " where id_devolucao_cliente between 1115001 and 1115050");
+        LimpaClausulaIn(0);
+        for (int k = 1; k <= kDevolucoes; ++k) InsereClausulaIn(0, static_cast<double>(1115000 + k));
+        bytes = 0;
+        TRDprint rd;
+        ui.ExpectModal<TRDprintSetup>([&](TRDprintSetup& s) { ui.robot.Click(s.B_OK); });
+        const long long antes = DatabaseRoundTrips();
+        const auto t0 = Clock::now();
+        Impressao_Nota_Devolucao_Nastrel_Dorphane(&tela, &rd);
+        tempos.push_back(Ms(t0, Clock::now()));
+        viagens = DatabaseRoundTrips() - antes;
+        paginas = rd.Trabalho().Paginas.size();
+        const auto t1 = Clock::now();
+        WriteReportPdf(rd.Documento(), dir.filePath(QStringLiteral("devolucoes_dorphane.pdf")));
+        pdf.push_back(Ms(t1, Clock::now()));
+    }
+    if (falhou || paginas != kDevolucoes * kFormas) {
+        std::fprintf(stderr, "bench_devolucao_dorphane: %zu pages\n", paginas);
+        return 1;
+    }
+    std::printf("Dorphane returns: %d returns of %d rows in one run, %d rounds\n", kDevolucoes, kItens, kRounds);
+    std::printf("  to ESC/P: median %.1f ms, %lld round trips (%.1f per return), %zu pages, %lld bytes\n",
+                bench::Median(tempos), viagens, double(viagens) / kDevolucoes, paginas, static_cast<long long>(bytes));
+    std::printf("  the job to PDF: median %.1f ms\n", bench::Median(pdf));
+    SetPrinterByteSink({});
+    DataModule_Library->Database1->SetHandle(nullptr);
+    PQfinish(conn);
+    PQfinish(raw);
+    return 0;
+}
