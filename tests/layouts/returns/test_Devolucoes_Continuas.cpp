@@ -148,7 +148,9 @@ TEST_F(Continuas, TheItemLimitsOfTonskelfarnDesquallinAndSibloWithTheirLastLines
         ASSERT_EQ(linhas.size(), static_cast<std::size_t>(c.itens));
         EXPECT_EQ(linhas.front(), c.primeira);
         EXPECT_EQ(linhas.back(), c.ultima);
-        if (c.corpo > 0) EXPECT_FALSE(Em(c.linhaCorpo, c.corpo, 2).isEmpty());
+        if (c.corpo > 0) {
+            EXPECT_FALSE(Em(c.linhaCorpo, c.corpo, 2).isEmpty());
+        }
         EXPECT_EQ(Em(c.linhaCorpo + 1, c.corpo, 2), QString());
         EXPECT_EQ(Em(c.total.linha, c.total.coluna, 2), QStringLiteral("1.000,00"));
         EXPECT_TRUE(ui.Done());
