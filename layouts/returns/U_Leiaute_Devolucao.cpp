@@ -81,18 +81,7 @@ QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade) {
         "       CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ,\n"
         "       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,\n"
         "       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,\n");
-    if (comPropriedade)
-        s += QStringLiteral(
-            "       CAST(:ENDERECO_PROPRIEDADE AS varchar) ENDERECO_CLIENTE, CAST(:BAIRRO_PROPRIEDADE AS varchar) BAIRRO_CLIENTE,\n"
-            "       CAST(:INSCRICAO_PRODUTOR AS varchar) INSCRICAO_ESTADUAL_CLIENTE,\n"
-            "       CAST(:CIDADE_PROPRIEDADE AS varchar) CIDADE_CLIENTE, CAST(:CEP_PROPRIEDADE AS varchar) CEP_CLIENTE,\n"
-            "       CAST(:UF_PROPRIEDADE AS varchar) UF_CLIENTE,\n");
-    else
-        s += QStringLiteral(
-            "       CONCAT(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO) ENDERECO_CLIENTE, CLIENTE.BAIRRO BAIRRO_CLIENTE,\n"
-            "       CASE WHEN CLIENTE.UF = 'EX' THEN NULL ELSE CLIENTE.INSCRICAO_ESTADUAL END INSCRICAO_ESTADUAL_CLIENTE,\n"
-            "       CLIENTE.CIDADE CIDADE_CLIENTE, CASE WHEN CLIENTE.UF = 'EX' THEN NULL ELSE CLIENTE.CEP END CEP_CLIENTE,\n"
-            "       CASE WHEN CLIENTE.UF = 'EX' THEN NULL ELSE CLIENTE.UF END UF_CLIENTE,\n");
+    s += SqlEnderecoCliente(comPropriedade);
     s += QStringLiteral(
         "       CASE WHEN CONFIG_KALDO.CALCULO_FATURAMENTO = 'METODO_C'\n"
         "            THEN CASE WHEN ENTIDADE.UF = 'EX' THEN NULL\n"
@@ -131,6 +120,23 @@ QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade) {
         "  CROSS JOIN KALDO.CONFIG_KALDO\n"
         " WHERE DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 0)\n"
         " ORDER BY DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE");
+    return s;
+}
+
+QString SqlEnderecoCliente(bool comPropriedade) {
+    QString s;
+    if (comPropriedade)
+        s += QStringLiteral(
+            "       CAST(:ENDERECO_PROPRIEDADE AS varchar) ENDERECO_CLIENTE, CAST(:BAIRRO_PROPRIEDADE AS varchar) BAIRRO_CLIENTE,\n"
+            "       CAST(:INSCRICAO_PRODUTOR AS varchar) INSCRICAO_ESTADUAL_CLIENTE,\n"
+            "       CAST(:CIDADE_PROPRIEDADE AS varchar) CIDADE_CLIENTE, CAST(:CEP_PROPRIEDADE AS varchar) CEP_CLIENTE,\n"
+            "       CAST(:UF_PROPRIEDADE AS varchar) UF_CLIENTE,\n");
+    else
+        s += QStringLiteral(
+            "       CONCAT(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO) ENDERECO_CLIENTE, CLIENTE.BAIRRO BAIRRO_CLIENTE,\n"
+            "       CASE WHEN CLIENTE.UF = 'EX' THEN NULL ELSE CLIENTE.INSCRICAO_ESTADUAL END INSCRICAO_ESTADUAL_CLIENTE,\n"
+            "       CLIENTE.CIDADE CIDADE_CLIENTE, CASE WHEN CLIENTE.UF = 'EX' THEN NULL ELSE CLIENTE.CEP END CEP_CLIENTE,\n"
+            "       CASE WHEN CLIENTE.UF = 'EX' THEN NULL ELSE CLIENTE.UF END UF_CLIENTE,\n");
     return s;
 }
 
@@ -193,6 +199,26 @@ QString SqlNotasReferenciadas(const TOpcoesConsultas& o) {
 QString SqlMarcaImpressa(const TOpcoesConsultas& o) {
     return Palavra("SELECT", o) +
            QStringLiteral("kaldo_ven_pkg_devolucao_impressa.marca_impressa(:id_devolucao_cliente, :nota, :empresa)");
+}
+
+std::unique_ptr<TQuery> AbreCabecalho(TComponent* Owner, const TOpcoesConsultas& sql,
+                                      const std::function<QString(bool)>& montaSql) {
+    auto propriedade = Consulta(SqlPropriedade(sql));
+    propriedade->ParamByName(QStringLiteral("propriedade")).SetAsFloat(PropriedadeRural(Owner));
+    propriedade->Open();
+    const bool comPropriedade = !propriedade->IsEmpty();
+    auto cabecalho = Consulta(montaSql(comPropriedade));
+    if (comPropriedade) {
+        // Bound, never written into the statement.
+        const std::pair<const char*, const char*> colunas[] = {
+            {"ENDERECO_PROPRIEDADE", "endereco"}, {"BAIRRO_PROPRIEDADE", "bairro"},
+            {"INSCRICAO_PRODUTOR", "inscricao_produtor"}, {"CIDADE_PROPRIEDADE", "cidade"},
+            {"CEP_PROPRIEDADE", "cep"}, {"UF_PROPRIEDADE", "uf"}};
+        for (const auto& [parametro, campo] : colunas)
+            cabecalho->ParamByName(QString::fromLatin1(parametro)).SetAsString(Txt(propriedade.get(), campo));
+    }
+    cabecalho->Open();
+    return cabecalho;
 }
 
 double EmpresaDaDevolucao(const QString& sql, double idDevolucao) {
@@ -359,21 +385,7 @@ void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& p
     rd.Abrir();
     rd.Setup();   // the answer is not looked at
     try {
-        auto propriedade = Consulta(SqlPropriedade(sql));
-        propriedade->ParamByName(QStringLiteral("propriedade")).SetAsFloat(PropriedadeRural(Owner));
-        propriedade->Open();
-        const bool comPropriedade = !propriedade->IsEmpty();
-        auto cabecalho = Consulta(SqlCabecalho(sql, comPropriedade));
-        if (comPropriedade) {
-            // Bound, never written into the statement.
-            const std::pair<const char*, const char*> colunas[] = {
-                {"ENDERECO_PROPRIEDADE", "endereco"}, {"BAIRRO_PROPRIEDADE", "bairro"},
-                {"INSCRICAO_PRODUTOR", "inscricao_produtor"}, {"CIDADE_PROPRIEDADE", "cidade"},
-                {"CEP_PROPRIEDADE", "cep"}, {"UF_PROPRIEDADE", "uf"}};
-            for (const auto& [parametro, campo] : colunas)
-                cabecalho->ParamByName(QString::fromLatin1(parametro)).SetAsString(Txt(propriedade.get(), campo));
-        }
-        cabecalho->Open();
+        auto cabecalho = AbreCabecalho(Owner, sql, [&](bool comPropriedade) { return SqlCabecalho(sql, comPropriedade); });
         TQuery* c = cabecalho.get();
         bool primeira = true;
         for (c->First(); !c->Eof(); c->Next()) {

@@ -52,9 +52,16 @@ QString SqlPropriedade(const TOpcoesConsultas& o);
 // The six address columns from the customer, or (comPropriedade) from the
 // parameters of the property look-up's row.
 QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade);
+// The six address columns alone, as SqlCabecalho writes them.
+QString SqlEnderecoCliente(bool comPropriedade);
 QString SqlItens(const TOpcoesConsultas& o);
 QString SqlNotasReferenciadas(const TOpcoesConsultas& o);
 QString SqlMarcaImpressa(const TOpcoesConsultas& o);
+
+// The Owner's property look-up, then the header query `montaSql` writes for
+// its outcome, the property's values bound, opened.
+std::unique_ptr<vcl::TQuery> AbreCabecalho(vcl::TComponent* Owner, const TOpcoesConsultas& sql,
+                                           const std::function<QString(bool comPropriedade)>& montaSql);
 
 // The company of a return: its first referenced note's, 0 without one.
 double EmpresaDaDevolucao(const QString& sql, double idDevolucao);

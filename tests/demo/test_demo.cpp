@@ -176,6 +176,9 @@ const DevolucaoContinuaReadme kDevolucoesContinuas[] = {
     {114004, "19 1 0 0 62"}, {114005, "20 1 0 0 67"},  {114006, "24 1 0 0 0"},
     {114007, "25 10 1 1 0"}, {114008, "20 3 0 0 600"}, {114009, "26 14 0 0 40"},
 };
+// The Pelgravone form's returns: entry number, item rows, rows with an ICMS
+// remark, volumes of the referenced notes.
+const std::pair<int, const char*> kDevolucoesPelgravone[] = {{117001, "20 19 1 24"}, {117002, "10 12 1 4"}};
 
 // The Kelvor and Pelgravon forms' notes: company, origin, item rows, titles and the customer's regime.
 struct NotaKelvorReadme {
@@ -250,6 +253,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
     for (const auto& c : kDevolucoes) tabela[QStringLiteral("nota")].insert(c.id);
     for (const auto& c : kDevolucoesContinuas) tabela[QStringLiteral("nota")].insert(c.id);
+    for (const auto& c : kDevolucoesPelgravone) tabela[QStringLiteral("nota")].insert(c.first);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -597,6 +601,27 @@ TEST_F(Demo, TheReturnsOfTheNastrelFormsHoldWhatTheReadmeSays) {
                  " AND sequencial_transportadora IS NULL AND length(observacoes) = 300"), "1");
     EXPECT_EQ(Um("SELECT string_agg(concat(tipo, valor > 0), ',' ORDER BY sequencial_nota_saida_desconto)"
                  " FROM kaldo_mat.nota_saida_desconto WHERE sequencial_nota_saida = 1110011"), "PRt,COf,ESt");
+}
+
+TEST_F(Demo, TheReturnsOfThePelgravoneFormHoldWhatTheReadmeSays) {
+    for (const auto& [id, esperado] : kDevolucoesPelgravone) {
+        SCOPED_TRACE(id);
+        const std::string n = std::to_string(id);
+        EXPECT_EQ(Um("SELECT concat(ne.nota_entrada, ' ', (SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i"
+                     "   JOIN kaldo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
+                     "  WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente), ' ',"
+                     " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i"
+                     "   JOIN kaldo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
+                     "   JOIN kaldo_ven.produto p ON p.sequencial_produto = i.sequencial_produto"
+                     "   JOIN kaldo_ven.item_grupo_icms g ON g.sequencial_grupo_icms = p.sequencial_grupo_icms"
+                     "  WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente AND g.observacao IS NOT NULL), ' ',"
+                     " (SELECT sum(ns.quantidade_volumes) FROM kaldo_mat.nota_saida ns"
+                     "   JOIN kaldo_ven.devolucao_cliente_nota dn ON dn.sequencial_nota_saida = ns.sequencial_nota_saida"
+                     "  WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente))"
+                     " FROM kaldo_ven.devolucao_cliente d JOIN kaldo_mat.nota_entrada ne"
+                     " ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada WHERE d.id_devolucao_cliente = " + n),
+                  esperado);
+    }
 }
 
 TEST_F(Demo, TheKelvorAndPelgravonNotesHoldWhatTheReadmeSays) {
