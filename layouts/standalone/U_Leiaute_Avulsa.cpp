@@ -66,7 +66,8 @@ QString SqlCabecalho(const TOpcoesConsultas& o) {
                    "       COALESCE(NULLIF(PROPRIEDADE_RURAL.BAIRRO, ''), ENTIDADE.BAIRRO) BAIRRO_CLIENTE,\n")
              : QStringLiteral(
         "       CASE WHEN PROPRIEDADE_RURAL.ID_PROPRIEDADE_RURAL IS NULL THEN CONCAT(ENTIDADE.ENDERECO, ' ', ENTIDADE.NUMERO)\n") +
-               (o.propriedadeAgricola ? QStringLiteral("            ELSE PROPRIEDADE_RURAL.ENDERECO END ENDERECO_CLIENTE,\n")
+               (o.nomeDaPropriedade ? QStringLiteral("            ELSE CONCAT(PROPRIEDADE_RURAL.NOME, '-', PROPRIEDADE_RURAL.ENDERECO) END ENDERECO_CLIENTE,\n")
+                : o.propriedadeAgricola ? QStringLiteral("            ELSE PROPRIEDADE_RURAL.ENDERECO END ENDERECO_CLIENTE,\n")
                                       : QStringLiteral("            ELSE CONCAT(PROPRIEDADE_RURAL.ENDERECO, ' ', PROPRIEDADE_RURAL.NUMERO) END ENDERECO_CLIENTE,\n")) +
                QStringLiteral(
         "       CASE WHEN PROPRIEDADE_RURAL.ID_PROPRIEDADE_RURAL IS NULL THEN ENTIDADE.BAIRRO END BAIRRO_CLIENTE,\n");

@@ -55,6 +55,7 @@ struct TOpcoesConsultas {
     bool pagamento = false;              // DESCRICAO_PAGAMENTO and DESCRICAO_ESPECIE_COBRANCA
     bool semSequencia = false;           // the after-print block leaves the company's last number
     bool propriedadeAgricola = false;    // the agricultural property: its address alone, its state registration
+    bool nomeDaPropriedade = false;      // with propriedadeAgricola: the address is "name-address"
     bool entidadeOpcional = false;       // a customer without entity still comes
     bool valorIss = false;               // VALOR_ISS: the items' VALOR_TOTAL × ISS / 100
     bool baseSoComIcms = false;          // BASE_ICMS 0 when the note has no ICMS

@@ -156,6 +156,8 @@ const std::pair<int, const char*> kNotasVordaline[] = {
 const std::pair<int, const char*> kNotasLobrainQuenida[] = {
     {11201, "2/3/G"}, {11202, "3/2/G"}, {11203, "6/14/G"}, {11204, "6/15/G"}, {11205, "60/27/G"}, {11206, "60/2/G"},
 };
+// The Vaskomerlin stand-alone notes: company / item rows / state / lot-controlled items with a remark.
+const std::pair<int, const char*> kNotasVaskomerlin[] = {{11301, "1/14/G/1"}, {11302, "1/13/G/0"}};
 const int kTitulosBoleto[] = {35201, 35204};
 // The returns the README prints: company, referenced notes and situation.
 struct DevolucaoReadme {
@@ -250,6 +252,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kNotasKelvor) tabela[QStringLiteral("nota")].insert(c.numero);
     for (const auto& c : kNotasVordaline) tabela[QStringLiteral("nota")].insert(c.first);
     for (const auto& c : kNotasLobrainQuenida) tabela[QStringLiteral("nota")].insert(c.first);
+    for (const auto& c : kNotasVaskomerlin) tabela[QStringLiteral("nota")].insert(c.first);
     for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
     for (const auto& c : kDevolucoes) tabela[QStringLiteral("nota")].insert(c.id);
     for (const auto& c : kDevolucoesContinuas) tabela[QStringLiteral("nota")].insert(c.id);
@@ -670,6 +673,19 @@ TEST_F(Demo, TheVordalineAndVandriskNotesHoldWhatTheReadmeSays) {
     EXPECT_EQ(Um("SELECT count(DISTINCT t.codigo_tipo_imposto) FROM kaldo_fis.tributacao_saida t"
                  " JOIN kaldo_fis.tipo_imposto i ON i.codigo_tipo_imposto = t.codigo_tipo_imposto"
                  " WHERE t.sequencial_nota_saida = 11807 AND t.codigo_tipo_imposto NOT IN (1, 2, 11)"), "2");
+}
+
+TEST_F(Demo, TheVaskomerlinStandAloneNotesHoldWhatTheReadmeSays) {
+    for (const auto& [nota, esperado] : kNotasVaskomerlin)
+        EXPECT_EQ(Um("SELECT concat(n.codigo_empresa, '/', count(i.*), '/', n.situacao, '/',"
+                     " count(*) FILTER (WHERE m.utiliza_lote_validade = 'S' AND p.observacao <> ''))"
+                     " FROM kaldo_mat.nota_saida n"
+                     " JOIN kaldo_mat.item_nota_servico i ON i.sequencial_nota_saida = n.sequencial_nota_saida"
+                     " LEFT JOIN kaldo_ven.produto p ON p.codigo_produto = i.codigo_produto"
+                     " LEFT JOIN kaldo_mat.material m ON m.codigo_material = p.codigo_material"
+                     " WHERE n.origem = 'M' AND n.sequencial_nota_saida = " + std::to_string(nota) +
+                     " GROUP BY n.codigo_empresa, n.situacao"),
+                  esperado) << nota;
 }
 
 TEST_F(Demo, TheLobrainAndQuenidaStandAloneNotesHoldWhatTheReadmeSays) {

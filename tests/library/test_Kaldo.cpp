@@ -872,6 +872,9 @@ TEST(KaldoHost, PrintsOnTheLobrainAndQuenidaFormsToPdf) {
              "insert into kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (6, 0)"
              " on conflict (codigo_empresa) do nothing",
              "update kaldo_mat.nota_saida_sequencia set sequencia_nota = 1190 where codigo_empresa = 6",
+             "insert into kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (8, 0)"
+             " on conflict (codigo_empresa) do nothing",
+             "update kaldo_mat.nota_saida_sequencia set sequencia_nota = 1392 where codigo_empresa = 8",
              "delete from kaldo_ven.categoria_pedido where sequencial_categoria_pedido = 11291",
              "insert into kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao) values (11291, 'AVULSA')",
              "delete from kaldo_ven.entidade where id_entidade = 11291",
@@ -879,11 +882,12 @@ TEST(KaldoHost, PrintsOnTheLobrainAndQuenidaFormsToPdf) {
              "delete from kaldo_fin.cliente where codigo_cliente = 11291",
              "insert into kaldo_fin.cliente (codigo_cliente, id_entidade, tipo_pessoa, cgc, uf) values"
              " (11291, 11291, 'J', '11291112910001', 'MT')",
-             "delete from kaldo_mat.nota_saida where sequencial_nota_saida in (11291, 11292)",
+             "delete from kaldo_mat.nota_saida where sequencial_nota_saida in (11291, 11292, 11293)",
              "insert into kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, origem, situacao,"
              " codigo_cliente, sequencial_categoria_pedido, data_emissao, valor_total) values"
              " (11291, 1291, 2, 'M', 'G', 11291, 11291, timestamp '2026-06-15', 100),"
-             " (11292, 0, 6, 'M', 'G', 11291, 11291, timestamp '2026-06-15', 100)",
+             " (11292, 0, 6, 'M', 'G', 11291, 11291, timestamp '2026-06-15', 100),"
+             " (11293, 0, 8, 'M', 'G', 11291, 11291, timestamp '2026-06-15', 100)",
          })
         Sql(admin, l);
     QTemporaryDir dir;
@@ -896,7 +900,8 @@ TEST(KaldoHost, PrintsOnTheLobrainAndQuenidaFormsToPdf) {
         const char* numero;
     };
     for (const Caso& c : {Caso{"ex_impressao_nota_avulsa_lobrain", "11291", "lobrain.pdf", "1291"},
-                          Caso{"ex_impressao_nota_avulsa_quenida", "11292", "quenida.pdf", "1191"}}) {
+                          Caso{"ex_impressao_nota_avulsa_quenida", "11292", "quenida.pdf", "1191"},
+                          Caso{"ex_impressao_nota_avulsa_vaskomerlin", "11293", "vaskomerlin.pdf", "1393"}}) {
         SCOPED_TRACE(c.exportacao);
         vcl::SetSettingsFileName(ini);
         vcl::WriteSetting(vcl::kRDprintChave, "PastaArquivos", dir.path());

@@ -1,0 +1,366 @@
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Vaskomerlin.h"
+
+#include "core/Rotinas.h"
+#include "core/U_KALDO_Consultas.h"
+#include "core/U_KALDO_SQL.h"
+#include "layouts/outgoing/U_Leiaute_Ajudas.h"
+#include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
+#include "layouts/outgoing/U_Leiaute_Um_Trabalho.h"
+#include "layouts/outgoing/U_Vaskomerlin.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Vandrisk.h"
+#include "layouts/standalone/U_Leiaute_Avulsa.h"
+#include "layouts/standalone/U_Leiaute_Avulsa_Numerada.h"
+#include "platform/db/db.h"
+#include "platform/print/RDprint.h"
+#include "platform/sys/Currency.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/SysUtils.h"
+
+namespace kaldo {
+
+using namespace vcl;
+using avulsa::CompletaEsquerda;
+using leiaute::Num;
+using leiaute::Txt;
+
+namespace {
+
+constexpr int kLinhasPagina = 13;
+constexpr int kPrimeiraLinhaItens = 22;
+constexpr int kLarguraDescricao = 36;
+constexpr int kPedacosDescricao = 5;
+constexpr int kObservacaoCurta = 55;
+constexpr int kObservacaoLonga = 100;
+const QString kMascaraMoeda = QStringLiteral("###,###,##0.00");
+const QString kTag = QStringLiteral("/*PRG #6418*/");
+
+QString SqlItens() {
+    return QStringLiteral(
+        "SELECT /*PRG #6418*/ NS.CODIGO_PRODUTO, NS.DESCRICAO,\n"
+        "       CASE WHEN NS.CODIGO_UNIDADE_MEDIDA = '0' THEN 0 ELSE NS.QUANTIDADE END QUANTIDADE, NS.PESO,\n"
+        "       CASE WHEN NS.CODIGO_UNIDADE_MEDIDA = '0' THEN 0 ELSE NS.VALOR_UNITARIO END VALOR_UNITARIO,\n"
+        "       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n"
+        "       NS.CODIGO_UNIDADE_MEDIDA, P.OBSERVACAO, M.UTILIZA_LOTE_VALIDADE, L.DESCRICAO NOME_LINHA\n"
+        "  FROM KALDO_MAT.ITEM_NOTA_SERVICO NS\n"
+        "  LEFT JOIN KALDO_VEN.PRODUTO P ON P.CODIGO_PRODUTO = NS.CODIGO_PRODUTO\n"
+        "  LEFT JOIN KALDO_MAT.V_MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+        "  LEFT JOIN KALDO_VEN.LINHA L ON L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA\n"
+        " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+        " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO");
+}
+
+QString SqlParcelas() {
+    return QStringLiteral(
+        "SELECT /*PRG #6418*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR\n"
+        "  FROM KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+        "  JOIN KALDO_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+        " WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+        " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
+}
+
+QString NumeroCurto(long long numero) {
+    const QString t = QString::number(numero);
+    return t.size() > 6 ? t.right(6) : t;
+}
+
+// One note on the form: items continue over as many forms as they need.
+class TNotaVaskomerlin {
+public:
+    TNotaVaskomerlin(TRDprint& rd, TDataSet* c, long long numero) : rd_(rd), c_(c), numero_(numero) {}
+
+    void Compoe() {
+        auto itens = leiaute::Consulta(SqlItens());
+        itens->ParamByName(QStringLiteral("SEQ_NOTA")).SetAsFloat(Num(c_, "SEQUENCIAL_NOTA_SAIDA"));
+        itens->Open();
+        // Lines as printed: a remark of up to 55 takes its own line below the item.
+        for (itens->First(); !itens->Eof(); itens->Next()) {
+            const QString obs = Txt(itens.get(), "OBSERVACAO");
+            linhasDaNota_ += obs.isEmpty() ? 1 : obs.size() > kObservacaoCurta ? 3 : 2;
+            if (!obs.isEmpty() && Txt(itens.get(), "UTILIZA_LOTE_VALIDADE") == QLatin1String("S")) lote_ = true;
+        }
+        paginasRestantes_ = (linhasDaNota_ + kLinhasPagina - 1) / kLinhasPagina;
+        documento_ = leiaute::DocumentoCliente(Txt(c_, "CGC_CLIENTE"), Txt(c_, "TIPO_PESSOA"));
+        Cabecalho();
+        Parcelas();
+        const int total = itens->RecordCount();
+        int n = 0;
+        for (itens->First(); !itens->Eof(); itens->Next()) {
+            Item(itens.get());
+            Verifica(++n < total);
+        }
+        itens->Close();
+        Corpo();
+        Totais();
+        Transporte();
+        Adicionais();
+    }
+
+private:
+    void P(int linha, int coluna, const QString& texto) { rd_.Imp(linha, coluna, texto); }
+    void PF(int linha, int coluna, const QString& texto, TFonte estilo = comp17) {
+        rd_.ImpF(linha, coluna, texto, estilo);
+    }
+
+    void Cliente() {
+        P(10, 2, Txt(c_, "NOME_CLIENTE"));
+        P(10, 63, documento_);
+        P(10, 86, leiaute::Data(c_, "DATA_EMISSAO"));
+        P(12, 2, Txt(c_, "ENDERECO_CLIENTE"));
+        P(12, 48, Txt(c_, "BAIRRO_CLIENTE"));
+        P(12, 73, Txt(c_, "CEP_CLIENTE"));
+        P(12, 86, leiaute::Data(c_, "DATA_SAIDA"));
+        P(14, 2, Txt(c_, "CIDADE_CLIENTE"));
+        P(14, 45, Txt(c_, "FONE_CLIENTE"));
+        P(14, 59, Txt(c_, "UF_CLIENTE"));
+    }
+
+    void Cabecalho() {
+        P(2, 63, QStringLiteral("XX"));
+        P(7, 1, Txt(c_, "DESCRICAO_NATUREZA_OPERACAO").left(25));
+        P(7, 33, Txt(c_, "CODIGO_NATUREZA_OPERACAO"));
+        Cliente();
+        P(14, 63, avulsa::InscricaoDoCliente(c_));
+    }
+
+    void CabecalhoContinuacao() {
+        P(2, 63, QStringLiteral("XX"));
+        P(2, 86, FormatFloat(QStringLiteral("000000"), static_cast<double>(numero_)));
+        P(7, 1, (Txt(c_, "CODIGO_NATUREZA_OPERACAO") + u'-' + Txt(c_, "DESCRICAO_NATUREZA_OPERACAO")).left(25));
+        P(7, 33, Txt(c_, "CODIGO_NATUREZA_OPERACAO"));
+        Cliente();
+    }
+
+    void Parcelas() {
+        struct Vaga {
+            int linha, numero, vencimento, valor;
+        };
+        static const Vaga vagas[] = {{17, 2, 17, 31}, {18, 2, 17, 31}, {17, 50, 65, 78}, {18, 50, 65, 78}};
+        auto t = leiaute::Consulta(SqlParcelas());
+        t->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(Num(c_, "SEQUENCIAL_NOTA_SAIDA"));
+        t->Open();
+        for (const Vaga& v : vagas) {
+            if (t->Eof()) break;
+            P(v.linha, v.numero, Txt(t.get(), "NUMERO_TITULO"));
+            P(v.linha, v.vencimento, leiaute::Data(t.get(), "DATA_VENCIMENTO"));
+            P(v.linha, v.valor, CompletaEsquerda(FormatFloat(kMascaraMoeda, Num(t.get(), "VALOR")), 15));
+            t->Next();
+        }
+    }
+
+    // The page-break check after every line of the item area. `seguem`: more
+    // lines of the note follow; a full page with none left to count still
+    // breaks for them rather than run on below the carry line.
+    void Verifica(bool seguem) {
+        if (linhasNaPagina_ >= kLinhasPagina - trazido_ && linhasDaNota_ > kLinhasPagina) {
+            transporte_ = true;
+            P(linhaItem_, 28, QStringLiteral("A TRANSPORTAR....    ") +
+                                  FormatFloat(QStringLiteral("##,###,##0.00"), total_.ToDouble()));
+            if (paginasRestantes_ != 0 || seguem) {
+                Asteriscos();
+                P(63, 5, NumeroCurto(numero_));
+                rd_.Novapagina();
+                CabecalhoContinuacao();
+                linhaItem_ = kPrimeiraLinhaItens;
+                if (paginasRestantes_ > 0) --paginasRestantes_;
+                linhasNaPagina_ = 0;
+            }
+        }
+        if (transporte_ && total_ > Currency()) {
+            P(linhaItem_, 1, QStringLiteral("DE TRANSPORTE ..... ") + FormatFloat(kMascaraMoeda, total_.ToDouble()));
+            trazido_ = 1;
+            transporte_ = false;
+            ++linhaItem_;
+        }
+    }
+
+    void Asteriscos() {
+        for (int l : {42, 44})
+            for (int c : {8, 24, 50, 70, 82}) P(l, c, QStringLiteral("******"));
+        P(47, 4, QStringLiteral("****************"));
+        P(47, 58, QStringLiteral("***"));
+        P(47, 60, QStringLiteral("********"));
+        P(47, 75, QStringLiteral("***"));
+        P(49, 4, QStringLiteral("****************"));
+        P(49, 48, QStringLiteral("****************"));
+        P(49, 71, QStringLiteral("***"));
+        P(49, 75, QStringLiteral("*********"));
+        P(51, 10, QStringLiteral("***"));
+        P(51, 20, QStringLiteral("*****"));
+        P(51, 72, QStringLiteral("*******"));
+        P(51, 85, QStringLiteral("*******"));
+    }
+
+    void Item(TDataSet* it) {
+        total_ += Currency(Num(it, "VALOR_TOTAL"));
+        ++linhasNaPagina_;
+        const int l = linhaItem_;
+        if (!it->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->IsNull())
+            P(l, 1, CompletaEsquerda(FormatFloat(QStringLiteral("#####"), Num(it, "CODIGO_PRODUTO")), 5));
+        P(l, 48, Txt(it, "CODIGO_SITUACAO_TRIBUTARIA"));
+        P(l, 52, Txt(it, "CODIGO_UNIDADE_MEDIDA").left(3));
+        P(l, 53, CompletaEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(it, "QUANTIDADE")), 7));
+        P(l, 65, CompletaEsquerda(FormatFloat(QStringLiteral("###,##0.0000"), Num(it, "VALOR_UNITARIO")), 8));
+        P(l, 79, CompletaEsquerda(FormatFloat(kMascaraMoeda, Num(it, "VALOR_TOTAL")), 10));
+        P(l, 94, FormatFloat(QStringLiteral("#0"), Num(it, "ICMS")));
+        const QString descricao = JuntaLinhas(RemoveAcentosImpressao(Txt(it, "DESCRICAO")));
+        P(l, 7, descricao.left(kLarguraDescricao));
+        for (int p = 1; p < kPedacosDescricao && descricao.size() > p * kLarguraDescricao; ++p) {
+            ++linhaItem_;
+            ++linhasNaPagina_;
+            ++linhasDaNota_;
+            Verifica(true);
+            P(linhaItem_, 7, descricao.mid(p * kLarguraDescricao, kLarguraDescricao));
+        }
+        const QString obs = Txt(it, "OBSERVACAO");
+        ++linhaItem_;
+        if (obs.isEmpty()) return;
+        ++linhasNaPagina_;
+        Verifica(true);
+        PF(linhaItem_, 7, obs.left(kObservacaoCurta));
+        ++linhaItem_;
+        if (obs.size() > kObservacaoCurta) {
+            ++linhasNaPagina_;
+            Verifica(true);
+            PF(linhaItem_, 7, obs.mid(kObservacaoCurta, kObservacaoLonga));
+            ++linhaItem_;
+        }
+    }
+
+    void Corpo() {
+        const QString texto = JuntaLinhas(Txt(c_, "OBSERVACOES_CORPO"));
+        for (int p = 0; p < 4 && (p == 0 || texto.size() > p * 90); ++p) P(36 + p, 7, texto.mid(p * 90, 90));
+    }
+
+    void Totais() {
+        auto m = [](double v) { return FormatFloat(kMascaraMoeda, v); };
+        P(42, 8, m(Num(c_, "BASE_ICMS")));
+        P(42, 24, m(Num(c_, "IMPOSTO_ICMS")));
+        P(42, 50, QStringLiteral("0,00"));
+        P(42, 70, QStringLiteral("0,00"));
+        P(42, 82, m(Num(c_, "TOTAL_PRODUTOS")));
+        P(44, 8, m(Num(c_, "FRETE")));
+        P(44, 24, QStringLiteral("0,00"));
+        P(44, 50, m(Num(c_, "DESPESAS_ACESSORIAS")));
+        P(44, 70, m(Num(c_, "VALOR_TOTAL_IPI")));
+        P(44, 82, m(Num(c_, "VALOR_TOTAL")));
+    }
+
+    void Transporte() {
+        P(47, 4, Txt(c_, "RAZAO_SOCIAL_TRANSPORTADORA"));
+        P(47, 58, Txt(c_, "TIPO_FRETE"));
+        P(47, 60, Txt(c_, "PLACA_VEICULO"));
+        P(47, 75, Txt(c_, "CGC_TRANSPORTADORA"));
+        P(49, 4, Txt(c_, "ENDERECO_TRANSPORTADORA"));
+        P(49, 48, Txt(c_, "CIDADE_TRANSPORTADORA"));
+        P(49, 71, Txt(c_, "UF_TRANSPORTADORA"));
+        P(49, 75, Txt(c_, "INSCRICAO_ESTADUAL_TRANSP"));
+        P(51, 10, Txt(c_, "QUANTIDADE_VOLUMES"));
+        P(51, 20, Txt(c_, "ESPECIE_VOLUMES"));
+        P(51, 72, FormatFloat(QStringLiteral("###.000"), Num(c_, "PESO_BRUTO")));
+        P(51, 85, FormatFloat(QStringLiteral("###.000"), Num(c_, "PESO_LIQUIDO")));
+    }
+
+    void Adicionais() {
+        if (lote_) {
+            PF(54, 2, avulsa::DeclaracaoEmbalagemEmPedacos());
+            return;
+        }
+        if (c_->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS"))->IsNull()) return;
+        const QString texto = JuntaLinhas(Txt(c_, "OBSERVACOES_ADICIONAIS"));
+        if (texto.size() <= 42) {
+            P(54, 1, texto);
+            return;
+        }
+        for (int p = 0; p < 4 && (p == 0 || texto.size() > p * 42); ++p) PF(54 + p, 1, texto.mid(p * 42, 42), comp12);
+    }
+
+    TRDprint& rd_;
+    TDataSet* c_;
+    const long long numero_;
+    QString documento_;
+    int linhasDaNota_ = 0;
+    int paginasRestantes_ = 0;
+    int linhaItem_ = kPrimeiraLinhaItens;
+    int linhasNaPagina_ = 0;
+    int trazido_ = 0;                    // 1 once a form of the note opened with the brought-forward line
+    bool transporte_ = false;            // a carried-forward line waits for its brought-forward line
+    bool lote_ = false;                  // a lot-controlled product with a remark: the declaration
+    Currency total_;
+};
+
+void SituacaoImpressa(TDataSet* c) {
+    auto bloco = leiaute::Consulta(QStringLiteral("SELECT /*PRG #6418*/ kaldo_mat_pkg_nota_avulsa.situacao_impressa(:sequencial_nota_saida)"));
+    bloco->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(Num(c, "SEQUENCIAL_NOTA_SAIDA"));
+    bloco->Open();
+    bloco->Close();
+    bloco->Database()->CommitPoint();
+}
+
+} // namespace
+
+QString avulsa::DeclaracaoEmbalagemEmPedacos() {
+    const QString texto = leiaute::DeclaracaoVaskomerlin();
+    QStringList pedacos;
+    for (int i = 0; i < 6; ++i) pedacos << texto.mid(i * 60, 60);
+    pedacos << texto.mid(360, 40);
+    return pedacos.join(QStringLiteral("\r\n ")) + QStringLiteral("\r\n");
+}
+
+void Impressao_Nota_Avulsa_Vaskomerlin(TComponent* Owner, TRDprint* RD) {
+    if (!RD) throw Exception(QStringLiteral("Impressora não informada"));
+    const double empresa = avulsa::EmpresaDaSelecao(avulsa::TOpcoesConsultas{});
+    if (empresa == 3) {
+        Impressao_Nota_Avulsa_Vandrisk(Owner, RD);
+        Abort();
+    }
+    if (empresa == 7)
+        throw Exception(QStringLiteral("O formulário de notas avulsas da empresa 7 não está disponível."));
+    TRDprint& rd = *RD;
+    rd.SetTamanhoQteLinhas(66);
+    rd.SetTamanhoQteColunas(166);
+    rd.SetFonteTamanhoPadrao(S12cpp);
+    rd.Abrir();
+    if (!rd.Setup()) {
+        rd.Descarta();
+        Abort();
+    }
+    avulsa::TOpcoesConsultas sql;
+    sql.comentario = kTag;
+    sql.semEmpresa = true;
+    sql.semHoraSaida = true;
+    sql.semSubstituicao = true;
+    sql.nomeSemCodigo = true;
+    sql.propriedadeAgricola = true;
+    sql.nomeDaPropriedade = true;
+    sql.entidadeOpcional = true;
+    auto cabecalho = leiaute::Consulta(avulsa::SqlCabecalho(sql));
+    cabecalho->Open();
+    TQuery* c = cabecalho.get();
+    TDatabase& db = *c->Database();
+    const Variant controla = BuscaConfiguracao(QStringLiteral("controla_formulario"));
+    const bool numera = !VarIsNull(controla) && controla.toDouble() == 0;
+    bool primeira = true;
+    for (c->First(); !c->Eof(); c->Next()) {
+        rd.MarcaTrabalho();
+        try {
+            if (!primeira) rd.Novapagina();
+            primeira = false;
+            const bool impressa = Txt(c, "SITUACAO") == QLatin1String("I");
+            long long numero = 0;
+            if (impressa) numero = static_cast<long long>(Num(c, "NOTA_SAIDA"));
+            else if (numera) numero = avulsa::NumeraAntesDeImprimir(db, c);
+            TNotaVaskomerlin(rd, c, numero).Compoe();
+            if (!impressa) SituacaoImpressa(c);
+        } catch (...) {
+            if (rd.Aberto()) {
+                rd.DescartaDesdeMarca();
+                rd.Fechar();
+            }
+            throw;
+        }
+    }
+    cabecalho->Close();
+    rd.Fechar();
+}
+
+} // namespace kaldo
