@@ -39,6 +39,7 @@ using leiaute::TPosicao;
 struct TOpcoesConsultas {
     QString comentario;                  // e.g. "/*PRG#7920*/", after each first keyword
     bool semSubstituicao = false;        // no ICMS substitution columns
+    bool observacoesCorpo = false;       // remark rows from the referenced notes' body remarks
 };
 
 QString SqlEmpresa();
@@ -61,10 +62,13 @@ using TProcedimentoDevolucao = void (*)(vcl::TComponent*, vcl::TRDprint*);
 bool Despacha(vcl::TComponent* Owner, vcl::TRDprint* RD,
               std::initializer_list<std::pair<int, TProcedimentoDevolucao>> irmas);
 
-// The form's page, at 20 cpi and 8 lines an inch.
+// The form's page, at 20 cpi and 8 lines an inch unless told.
 struct TPaginaDevolucao {
     int linhas = 0;
     int colunas = 0;
+    bool seisLpp = false;                // 6 lines an inch
+    bool setup = true;                   // Setup after Abrir
+    bool marcaPelaNota = false;          // the mark follows the incoming invoice's SITUACAO, not the return's
 };
 
 // One document being composed: its header row, its item query and the counters.
@@ -114,7 +118,7 @@ struct TPosicoesTransporte {
     TPosicao endereco, cidade, uf, inscricao;
     TPosicao volumes, especie, pesoBruto, pesoLiquido;
 };
-void ImprimeTransporte(const TDocumento& d, const TPosicoesTransporte& p);
+void ImprimeTransporte(const TDocumento& d, const TPosicoesTransporte& p, bool pesos = true);
 
 // "ENTRADA DEVOLUCAO REFERENTE A:" at `titulo` and one note a line below it,
 // at most `maximo`; nothing without referenced notes.
