@@ -156,6 +156,8 @@ struct DevolucaoReadme {
 const DevolucaoReadme kDevolucoes[] = {
     {111001, 1, 2, "G"}, {111002, 1, 7, "G"}, {111003, 1, 1, "I"}, {111004, 1, 1, "C"}, {111005, 4, 6, "G"}, {111006, 5, 4, "G"},
 };
+// The Kelvor form's returns: rows and referenced notes.
+const std::pair<int, const char*> kDevolucoesKelvor[] = {{116001, "13/1"}, {116002, "14/1"}, {116003, "20/5"}};
 
 // The Kelvor and Pelgravon forms' notes: company, origin, item rows, titles and the customer's regime.
 struct NotaKelvorReadme {
@@ -227,6 +229,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kNotasKelvor) tabela[QStringLiteral("nota")].insert(c.numero);
     for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
     for (const auto& c : kDevolucoes) tabela[QStringLiteral("nota")].insert(c.id);
+    for (const auto& c : kDevolucoesKelvor) tabela[QStringLiteral("nota")].insert(c.first);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -551,6 +554,20 @@ TEST_F(Demo, TheReturnsOfTheNastrelFormsHoldWhatTheReadmeSays) {
                  " AND sequencial_transportadora IS NULL AND length(observacoes) = 300"), "1");
     EXPECT_EQ(Um("SELECT string_agg(concat(tipo, valor > 0), ',' ORDER BY sequencial_nota_saida_desconto)"
                  " FROM kaldo_mat.nota_saida_desconto WHERE sequencial_nota_saida = 1110011"), "PRt,COf,ESt");
+}
+
+TEST_F(Demo, TheKelvorReturnsHoldWhatTheReadmeSays) {
+    for (const auto& [id, linhas] : kDevolucoesKelvor) {
+        const std::string n = std::to_string(id);
+        EXPECT_EQ(Um("SELECT concat((SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i"
+                     " JOIN kaldo_ven.devolucao_cliente_nota n USING (id_devolucao_cliente_nota)"
+                     " WHERE n.id_devolucao_cliente = " + n + "), '/', (SELECT count(*)"
+                     " FROM kaldo_ven.devolucao_cliente_nota n WHERE n.id_devolucao_cliente = " + n + "))"),
+                  linhas) << id;
+    }
+    EXPECT_EQ(Um("SELECT string_agg(concat(length(observacoes_corpo), '/', length(observacoes_corpo)"
+                 " - length(replace(observacoes_corpo, chr(13), ''))), ',' ORDER BY sequencial_nota_saida)"
+                 " FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida IN (1160031, 1160032)"), "77/2,400/0");
 }
 
 TEST_F(Demo, TheKelvorAndPelgravonNotesHoldWhatTheReadmeSays) {
