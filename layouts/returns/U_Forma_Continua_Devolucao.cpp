@@ -39,13 +39,17 @@ void ImprimeLinha(TDocumento& d, const TFormaContinuaDevolucao& f) {
         put(c.quantidade, PreencheEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(it, "QUANTIDADE")), 7));
         put(c.unitario, PreencheEsquerda(Moeda(Num(it, "VALOR_UNITARIO")), 10));
         put(c.total, PreencheEsquerda(Moeda(Num(it, "VALOR_TOTAL_PRODUTO")), 10));
-        put(c.aliquota, FormatFloat(QStringLiteral("#0.0"), Num(it, "ALIQUOTA_ICMS")));
+        put(c.aliquota, FormatFloat(QString::fromLatin1(c.formatoAliquota), Num(it, "ALIQUOTA_ICMS")));
+        if (c.aliquotaIpi > 0) {
+            put(c.aliquotaIpi, FormatFloat(QStringLiteral("#0"), Num(it, "ALIQUOTA_IPI")));
+            put(c.valorIpi, Moeda(Num(it, "VALOR_IPI")));
+        }
     } else if (!it->FieldByName(QStringLiteral("OBSERVACAO"))->IsNull()) {
         ImprimeLinhasTexto(rd, c.observacao, Txt(it, "OBSERVACAO"), d.linha);
     } else {
         put(c.descricaoDesconto, Txt(it, "DESCRICAO_PRODUTO").left(40));
         const double valor = Num(it, "VALOR_DESCONTO");
-        if (valor > 0) put(c.total, PreencheEsquerda(FormatFloat(QStringLiteral("#,0.00;0"), valor), 10));
+        if (valor > 0) put(c.valorDesconto, PreencheEsquerda(FormatFloat(QStringLiteral("#,0.00;0"), valor), 10));
     }
 }
 

@@ -20,7 +20,9 @@ struct TFormaContinuaDevolucao {
     // Item columns; 0: not printed.
     struct {
         int codigo, descricao, peso, situacao, unidade, quantidade, unitario, total, aliquota;
-        int observacao, descricaoDesconto;
+        const char* formatoAliquota;
+        int aliquotaIpi, valorIpi;
+        int observacao, descricaoDesconto, valorDesconto;
     } itens{};
     int colunaDeTransporte = 10, colunaATransportar = 28;
     TPosicoesCabecalho cab;

@@ -3,6 +3,11 @@
 #include "layouts/outgoing/U_Leiaute_Continuo.h"
 #include "layouts/returns/U_Devolucao_Hospedeiro.h"
 #include "layouts/returns/U_Forma_Continua_Devolucao.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor_Quimica.h"
+#include "platform/sys/SysUtils.h"
+
+#include <algorithm>
+#include <iterator>
 #include "platform/print/RDprint.h"
 
 namespace kaldo {
@@ -12,6 +17,18 @@ using namespace vcl;
 void Impressao_Nota_Devolucao_Kelvor(TComponent* Owner, TRDprint* RD) {
     using namespace devolucao;
     using leiaute::Asteriscos;
+    // The current return decides for the whole run; company 6 prints on the
+    // chemical company's form, whose refused dialog also ends here silently.
+    const QString sqlEmpresa = QStringLiteral(
+        " SELECT /*PRG#6214*/ codigo_empresa\n"
+        "  FROM KALDO_MAT.NOTA_SAIDA NS, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+        " WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+        " ORDER BY DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
+    if (EmpresaDaDevolucao(sqlEmpresa, DevolucaoCorrente()) == 6) {
+        Impressao_Nota_Devolucao_Kelvor_Quimica(Owner, RD);
+        Abort();
+    }
     if (!ConfirmaImpressao()) return;
     TFormaContinuaDevolucao f;
     f.pagina = {66, 96, true, false, true};
@@ -30,8 +47,10 @@ void Impressao_Nota_Devolucao_Kelvor(TComponent* Owner, TRDprint* RD) {
     i.unitario = 100;
     i.total = 120;
     i.aliquota = 136;
+    i.formatoAliquota = "#0.0";
     i.observacao = 2;
     i.descricaoDesconto = 12;
+    i.valorDesconto = 120;
     TPosicoesCabecalho& c = f.cab;
     c.marca = {4, 123};
     c.numero = {4, 144};

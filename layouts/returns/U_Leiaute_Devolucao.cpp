@@ -144,8 +144,8 @@ QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade) {
 }
 
 QString SqlItens(const TOpcoesConsultas& o) {
-    // Column 22 only orders the discount lines by their key.
-    return Palavra("SELECT", o) + QStringLiteral(
+    // Column 22 (24 with the IPI columns) only orders the text rows.
+    QString s = Palavra("SELECT", o) + QStringLiteral(
         "DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM,\n"
         "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,\n"
         "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE, DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,\n"
@@ -184,6 +184,17 @@ QString SqlItens(const TOpcoesConsultas& o) {
         "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
         "   AND NSD.TIPO <> 'ES'\n") + (o.observacoesCorpo ? RamosObservacoesCorpo() : QString()) +
         QStringLiteral(" ORDER BY 11, 1, 22");
+    if (o.ipi) {
+        // After ALIQUOTA_ICMS in every branch.
+        s.replace(QStringLiteral("ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"),
+                  QStringLiteral("ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"
+                                 "       ITEM_SAIDA_PRODUTO.VALOR_IPI, PRODUTO.ALIQUOTA_IPI,\n"));
+        s.replace(QStringLiteral("NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NSD.VALOR"),
+                  QStringLiteral("NULL, NULL, NULL, NULL, NULL, 0, 0, 0 VALOR_IPI, 0 ALIQUOTA_IPI, 0, NSD.VALOR"));
+        s.replace(QStringLiteral("NULL, 0, 0, 0, 0,\n"), QStringLiteral("NULL, 0, 0, 0 VALOR_IPI, 0 ALIQUOTA_IPI, 0, 0,\n"));
+        s.replace(QStringLiteral(" ORDER BY 11, 1, 22"), QStringLiteral(" ORDER BY 11, 1, 24"));
+    }
+    return s;
 }
 
 QString SqlNotasReferenciadas(const TOpcoesConsultas& o) {

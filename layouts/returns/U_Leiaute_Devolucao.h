@@ -40,6 +40,7 @@ struct TOpcoesConsultas {
     QString comentario;                  // e.g. "/*PRG#7920*/", after each first keyword
     bool semSubstituicao = false;        // no ICMS substitution columns
     bool observacoesCorpo = false;       // remark rows from the referenced notes' body remarks
+    bool ipi = false;                    // the item's IPI value and the product's rate
 };
 
 QString SqlEmpresa();

@@ -1,6 +1,7 @@
 // The Kelvor return form: rows continued over forms with the carried total,
 // the footer of a form that continues, the closing blocks of the last form.
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor_Quimica.h"
 #include "tests/layouts/returns/DevolucaoFixture.h"
 
 using namespace vcl;
@@ -149,4 +150,91 @@ TEST_F(DevolucoesKelvor, KelvorGoldenOfATwoFormReturnWithItsPrinterBytes) {
     ComparaGolden(QStringLiteral("devolucao_kelvor"));
     ASSERT_EQ(enviados.size(), 1u);
     ComparaArquivo(QStringLiteral("devolucao_kelvor.escp"), enviados[0]);
+}
+
+TEST_F(DevolucoesKelvor, TheCurrentReturnOfCompanySixHandsEveryReturnToTheChemicalForm) {
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_sequencia values (6, 500) on conflict (codigo_empresa) do nothing"));
+    struct Caso {
+        int corrente;                    // 0: a return without referenced notes
+        bool aceita;
+        const char* forma;               // of both pages
+        bool aborta;
+    } casos[] = {
+        {6, true, "Quimica", true},
+        {1, true, "Kelvor", false},
+        {0, true, "Kelvor", false},
+        {6, false, "", true},
+    };
+    int id = 2000;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "current of company " << c.corrente << (c.aceita ? "" : ", refused"));
+        Run(QStringLiteral("delete from kaldo.clausula_in"));
+        const int corrente = ++id, outra = ++id;
+        Devolucao({.id = corrente, .empresa = c.corrente == 0 ? 1 : c.corrente, .notas = c.corrente == 0 ? 0 : 1});
+        Devolucao({.id = outra, .empresa = 1});
+        Seleciona({corrente, outra});
+        Tela(corrente);
+        ui.ExpectPrinterSetup(c.aceita);
+        const size_t enviadosAntes = enviados.size();
+        EXPECT_EQ(Imprime(&Impressao_Nota_Devolucao_Kelvor), c.aborta);
+        EXPECT_TRUE(ui.Done());
+        if (!c.aceita) {
+            EXPECT_EQ(enviados.size(), enviadosAntes);
+            EXPECT_FALSE(rd.Aberto());
+            EXPECT_EQ(Marca(corrente), QStringLiteral("G "));
+            EXPECT_EQ(Marca(outra), QStringLiteral("G "));
+            continue;
+        }
+        ASSERT_EQ(Paginas(), 2);
+        for (int p = 1; p <= 2; ++p) {
+            const QString forma = Em(4, 108, p) == QLatin1String("XX")   ? QStringLiteral("Quimica")
+                                  : Em(4, 123, p) == QLatin1String("XX") ? QStringLiteral("Kelvor")
+                                                                         : QString();
+            EXPECT_EQ(forma, QString::fromLatin1(c.forma)) << p;
+        }
+        EXPECT_EQ(Marca(outra), QStringLiteral("I %1").arg(800 + outra));
+    }
+}
+
+TEST_F(DevolucoesKelvor, TheChemicalFormCarriesTheIpiAndBreaksBackToLineNineteen) {
+    Devolucao({.id = 2101, .empresa = 6, .itens = 20});
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_ipi = 1234.5 where sequencial_item_saida_produto = 210101"));
+    Run(QStringLiteral("update kaldo_ven.produto set aliquota_ipi = 5 where sequencial_produto = 11101"));
+    Desconto(2101, 21011, "PR", 5, 12.75);
+    Seleciona({2101});
+    Tela(2101);
+    ui.ExpectPrinterSetup(true);
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Kelvor_Quimica));
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(LinhasEntre(6, 18, 35, 1), Faixa(20, 33));
+    EXPECT_EQ(LinhasEntre(6, 18, 35, 2), Faixa(21, 26));
+    struct Linha {
+        int pagina, linha, coluna;
+        const char* texto;
+    } esperadas[] = {
+        {1, 20, 135, "12"},
+        {1, 20, 142, "5"},
+        {1, 20, 150, "1.234,50"},
+        {1, 21, 142, "0"},
+        {1, 21, 150, "0,00"},
+        {1, 20, 55, ""},
+        {1, 34, 28, "A TRANSPORTAR....    26.775,00"},
+        {1, 37, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+        {1, 48, 144, "*******"},
+        {1, 56, 3, "Folha 01 / 02 - Continua..."},
+        {1, 62, 142, "002901"},
+        {2, 20, 10, "DE TRANSPORTE .....  26.775,00"},
+        {2, 27, 12, "DESCONTO PROMOCIONAL.....:  5.00%"},
+        {2, 27, 120, "     12,75"},
+        {2, 44, 4, "Transportes Rápido"},
+        {2, 48, 52, "KELVOR"},
+        {2, 48, 96, ""},
+        {2, 48, 118, ""},
+        {2, 41, 12, "150,50"},
+        {2, 56, 3, "Folha 02 / 02"},
+        {2, 62, 142, "002901"},
+    };
+    for (const Linha& l : esperadas)
+        EXPECT_EQ(Em(l.linha, l.coluna, l.pagina), QString::fromUtf8(l.texto)) << l.pagina << ": " << l.linha << "/" << l.coluna;
+    ComparaGolden(QStringLiteral("devolucao_kelvor_quimica"));
 }
