@@ -157,7 +157,8 @@ const DevolucaoReadme kDevolucoes[] = {
     {111001, 1, 2, "G"}, {111002, 1, 7, "G"}, {111003, 1, 1, "I"}, {111004, 1, 1, "C"}, {111005, 4, 6, "G"}, {111006, 5, 4, "G"},
 };
 // The Kelvor form's returns: rows and referenced notes.
-const std::pair<int, const char*> kDevolucoesKelvor[] = {{116001, "13/1"}, {116002, "14/1"}, {116003, "20/5"}};
+const std::pair<int, const char*> kDevolucoesKelvor[] = {{116001, "13/1"}, {116002, "14/1"}, {116003, "20/5"},
+                                                             {116004, "16/1"}};
 
 // The Kelvor and Pelgravon forms' notes: company, origin, item rows, titles and the customer's regime.
 struct NotaKelvorReadme {
@@ -568,6 +569,9 @@ TEST_F(Demo, TheKelvorReturnsHoldWhatTheReadmeSays) {
     EXPECT_EQ(Um("SELECT string_agg(concat(length(observacoes_corpo), '/', length(observacoes_corpo)"
                  " - length(replace(observacoes_corpo, chr(13), ''))), ',' ORDER BY sequencial_nota_saida)"
                  " FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida IN (1160031, 1160032)"), "77/2,400/0");
+    EXPECT_EQ(Um("SELECT concat(codigo_empresa, ' ', (SELECT count(*) FROM kaldo_ven.item_saida_produto i"
+                 " WHERE i.sequencial_nota_saida = 1160041 AND i.valor_ipi > 0))"
+                 " FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 1160041"), "6 8");
 }
 
 TEST_F(Demo, TheKelvorAndPelgravonNotesHoldWhatTheReadmeSays) {
