@@ -2,7 +2,12 @@
 // the footer of a form that continues, the closing blocks of the last form.
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor_Quimica.h"
+#include "platform/db/DBTables.h"
 #include "tests/layouts/returns/DevolucaoFixture.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
 
 using namespace vcl;
 using namespace kaldo;
@@ -237,4 +242,32 @@ TEST_F(DevolucoesKelvor, TheChemicalFormCarriesTheIpiAndBreaksBackToLineNineteen
     for (const Linha& l : esperadas)
         EXPECT_EQ(Em(l.linha, l.coluna, l.pagina), QString::fromUtf8(l.texto)) << l.pagina << ": " << l.linha << "/" << l.coluna;
     ComparaGolden(QStringLiteral("devolucao_kelvor_quimica"));
+}
+
+TEST_F(DevolucoesKelvor, FiftyReturnsOfAHundredRowsInOneJob) {
+    Run(QStringLiteral("insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
+                       " codigo_unidade_medida, classificacao_fiscal, sequencial_grupo_icms)"
+                       " select 11100 + g, (11100 + g)::text, 'Acém bovino ' || g, 'KG', '02013000', 1111"
+                       " from generate_series(31, 99) g"));
+    // 99 products and a discount line each.
+    for (int id = 2201; id <= 2250; ++id) {
+        Devolucao({.id = id, .itens = 99});
+        Desconto(id, id * 10 + 1, "PR", 1, 2.5);
+        Seleciona({id});
+    }
+    Tela(2201);
+    ui.ExpectPrinterSetup(true);
+    const long long antes = DatabaseRoundTrips();
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Kelvor));
+    const qint64 ms = t.elapsed();
+    const long long viagens = DatabaseRoundTrips() - antes;
+    EXPECT_EQ(Paginas(), 400);
+    EXPECT_EQ(Em(56, 2, 8), QStringLiteral("Folha 08 / 08"));
+    EXPECT_EQ(Em(56, 2, 400), QStringLiteral("Folha 08 / 08"));
+    EXPECT_EQ(Marca(2250), QStringLiteral("I 3050"));
+    RecordProperty("milliseconds", static_cast<int>(ms));
+    RecordProperty("round_trips", static_cast<int>(viagens));
+    std::printf("50 Kelvor returns of 100 rows in one job: %lld ms, %lld round trips\n", static_cast<long long>(ms), viagens);
 }
