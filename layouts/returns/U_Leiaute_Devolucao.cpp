@@ -26,6 +26,27 @@ QString Palavra(const char* palavra, const TOpcoesConsultas& o) {
     return o.comentario.isEmpty() ? p + u' ' : p + u' ' + o.comentario + u' ';
 }
 
+// Up to three 130-character pieces of each referenced note's body remarks;
+// after the discount lines, the pieces of a note in order.
+QString RamosObservacoesCorpo() {
+    QString s;
+    const struct {
+        int inicio;
+        const char* condicao;
+    } partes[] = {{1, ""}, {131, "   AND LENGTH(N.OBSERVACOES_CORPO) > 130\n"}, {261, "   AND LENGTH(N.OBSERVACOES_CORPO) > 260\n"}};
+    for (int k = 0; k < 3; ++k)
+        s += QStringLiteral("UNION ALL\n"
+                            "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, CAST(NULL AS varchar), CAST(NULL AS varchar),\n"
+                            "       NULL, NULL, NULL, SUBSTR(N.OBSERVACOES_CORPO,%1,130), NULL, 0, 0, 0, 0,\n"
+                            "       1000000000000 + DCN.ID_DEVOLUCAO_CLIENTE_NOTA * 10 + %2\n"
+                            "  FROM KALDO_MAT.NOTA_SAIDA N, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+                            " WHERE N.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+                            "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+                            "   AND N.OBSERVACOES_CORPO IS NOT NULL\n")
+                 .arg(partes[k].inicio).arg(k + 1) + QString::fromLatin1(partes[k].condicao);
+    return s;
+}
+
 } // namespace
 
 QString SqlEmpresa() {
@@ -141,8 +162,8 @@ QString SqlEnderecoCliente(bool comPropriedade) {
 }
 
 QString SqlItens(const TOpcoesConsultas& o) {
-    // Column 22 only orders the discount lines by their key.
-    const QString s = Palavra("SELECT", o) + QStringLiteral(
+    // Column 22 (24 with the IPI columns) only orders the text rows.
+    QString s = Palavra("SELECT", o) + QStringLiteral(
         "DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM,\n"
         "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,\n"
         "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE, DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,\n"
@@ -179,8 +200,17 @@ QString SqlItens(const TOpcoesConsultas& o) {
         "  FROM KALDO_MAT.NOTA_SAIDA_DESCONTO NSD, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
         " WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
         "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
-        "   AND NSD.TIPO <> 'ES'\n");
-    if (!o.contaItens) return s + QStringLiteral(" ORDER BY 11, 1, 22");
+        "   AND NSD.TIPO <> 'ES'\n") + (o.observacoesCorpo ? RamosObservacoesCorpo() : QString());
+    if (o.ipi) {
+        // After ALIQUOTA_ICMS in every branch.
+        s.replace(QStringLiteral("ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"),
+                  QStringLiteral("ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"
+                                 "       ITEM_SAIDA_PRODUTO.VALOR_IPI, PRODUTO.ALIQUOTA_IPI,\n"));
+        s.replace(QStringLiteral("NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NSD.VALOR"),
+                  QStringLiteral("NULL, NULL, NULL, NULL, NULL, 0, 0, 0 VALOR_IPI, 0 ALIQUOTA_IPI, 0, NSD.VALOR"));
+        s.replace(QStringLiteral("NULL, 0, 0, 0, 0,\n"), QStringLiteral("NULL, 0, 0, 0 VALOR_IPI, 0 ALIQUOTA_IPI, 0, 0,\n"));
+    }
+    if (!o.contaItens) return s + (o.ipi ? QStringLiteral(" ORDER BY 11, 1, 24") : QStringLiteral(" ORDER BY 11, 1, 22"));
     // Binary order, as the forms' sessions sorted; ties by the row's key.
     return QStringLiteral("SELECT I.*,        COUNT(1) Over() QTD_ITENS   FROM(") + s +
            QStringLiteral(") I  ORDER BY DESCRICAO_PRODUTO COLLATE \"C\", ID_DEVOLUCAO_CLIENTE_NOTA,"
@@ -343,7 +373,7 @@ void ImprimeTotais(const TDocumento& d, int linha1, int linha2, const int (&c1)[
     rd.Imp(linha2, c2[4], Moeda(Num(c, "VALOR_TOTAL")));
 }
 
-void ImprimeTransporte(const TDocumento& d, const TPosicoesTransporte& p) {
+void ImprimeTransporte(const TDocumento& d, const TPosicoesTransporte& p, bool pesos) {
     TRDprint& rd = d.rd;
     TDataSet* c = d.cabecalho;
     using leiaute::Imp;
@@ -357,6 +387,7 @@ void ImprimeTransporte(const TDocumento& d, const TPosicoesTransporte& p) {
     Imp(rd, p.inscricao, Txt(c, "INSCRICAO_ESTADUAL_TRANSP"));
     Imp(rd, p.volumes, Txt(c, "QUANTIDADE_VOLUMES"));
     Imp(rd, p.especie, Txt(c, "ESPECIE_VOLUMES"));
+    if (!pesos) return;
     Imp(rd, p.pesoBruto, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Num(c, "PESO_BRUTO")), 9));
     Imp(rd, p.pesoLiquido, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Num(c, "PESO_LIQUIDO")), 9));
 }
@@ -383,7 +414,7 @@ void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& p
     rd.SetTamanhoQteLinhas(pagina.linhas);
     rd.SetTamanhoQteColunas(pagina.colunas);
     rd.Abrir();
-    rd.Setup();   // the answer is not looked at
+    if (pagina.setup) rd.Setup();   // the answer is not looked at
     try {
         auto cabecalho = AbreCabecalho(Owner, sql, [&](bool comPropriedade) { return SqlCabecalho(sql, comPropriedade); });
         TQuery* c = cabecalho.get();
@@ -400,7 +431,7 @@ void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& p
             const QString tipo = Txt(c, "TIPO_PESSOA");
             d.documento = leiaute::NumeroFiscal(Txt(c, "CGC_CLIENTE"), tipo == QLatin1String("E") ? QStringLiteral("F") : tipo);
             compoe(d);
-            const QString situacao = Txt(c, "SITUACAO_DEVOLUCAO");
+            const QString situacao = Txt(c, pagina.marcaPelaNota ? "SITUACAO" : "SITUACAO_DEVOLUCAO");
             if (situacao != QLatin1String("I") && situacao != QLatin1String("C")) {
                 auto marca = Consulta(SqlMarcaImpressa(sql));
                 marca->ParamByName(QStringLiteral("id_devolucao_cliente")).SetAsFloat(Num(c, "ID_DEVOLUCAO_CLIENTE"));

@@ -43,6 +43,8 @@ struct TOpcoesConsultas {
     // The items ordered by description (binary) and returned note, each row
     // with the return's row count QTD_ITENS.
     bool contaItens = false;
+    bool observacoesCorpo = false;       // remark rows from the referenced notes' body remarks
+    bool ipi = false;                    // the item's IPI value and the product's rate
 };
 
 QString SqlEmpresa();
@@ -83,6 +85,8 @@ struct TPaginaDevolucao {
     int colunas = 0;
     bool seisLinhas = false;             // 6 lines an inch
     bool gerenciador = false;            // through the print spooler
+    bool setup = true;                   // Setup after Abrir
+    bool marcaPelaNota = false;          // the mark follows the incoming invoice's SITUACAO, not the return's
 };
 
 // One document being composed: its header row, its item query and the counters.
@@ -134,7 +138,7 @@ struct TPosicoesTransporte {
     TPosicao endereco, cidade, uf, inscricao;
     TPosicao volumes, especie, pesoBruto, pesoLiquido;
 };
-void ImprimeTransporte(const TDocumento& d, const TPosicoesTransporte& p);
+void ImprimeTransporte(const TDocumento& d, const TPosicoesTransporte& p, bool pesos = true);
 
 // "ENTRADA DEVOLUCAO REFERENTE A:" at `titulo` and one note a line below it,
 // at most `maximo`; nothing without referenced notes.

@@ -181,6 +181,9 @@ const DevolucaoContinuaReadme kDevolucoesContinuas[] = {
 // The Pelgravone form's returns: entry number, item rows, rows with an ICMS
 // remark, volumes of the referenced notes.
 const std::pair<int, const char*> kDevolucoesPelgravone[] = {{117001, "20 19 1 24"}, {117002, "10 12 1 4"}};
+// The Kelvor form's returns: rows and referenced notes.
+const std::pair<int, const char*> kDevolucoesKelvor[] = {{116001, "13/1"}, {116002, "14/1"}, {116003, "20/5"},
+                                                             {116004, "16/1"}};
 
 // The Kelvor and Pelgravon forms' notes: company, origin, item rows, titles and the customer's regime.
 struct NotaKelvorReadme {
@@ -257,6 +260,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kDevolucoes) tabela[QStringLiteral("nota")].insert(c.id);
     for (const auto& c : kDevolucoesContinuas) tabela[QStringLiteral("nota")].insert(c.id);
     for (const auto& c : kDevolucoesPelgravone) tabela[QStringLiteral("nota")].insert(c.first);
+    for (const auto& c : kDevolucoesKelvor) tabela[QStringLiteral("nota")].insert(c.first);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -625,6 +629,23 @@ TEST_F(Demo, TheReturnsOfThePelgravoneFormHoldWhatTheReadmeSays) {
                      " ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada WHERE d.id_devolucao_cliente = " + n),
                   esperado);
     }
+}
+
+TEST_F(Demo, TheKelvorReturnsHoldWhatTheReadmeSays) {
+    for (const auto& [id, linhas] : kDevolucoesKelvor) {
+        const std::string n = std::to_string(id);
+        EXPECT_EQ(Um("SELECT concat((SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i"
+                     " JOIN kaldo_ven.devolucao_cliente_nota n USING (id_devolucao_cliente_nota)"
+                     " WHERE n.id_devolucao_cliente = " + n + "), '/', (SELECT count(*)"
+                     " FROM kaldo_ven.devolucao_cliente_nota n WHERE n.id_devolucao_cliente = " + n + "))"),
+                  linhas) << id;
+    }
+    EXPECT_EQ(Um("SELECT string_agg(concat(length(observacoes_corpo), '/', length(observacoes_corpo)"
+                 " - length(replace(observacoes_corpo, chr(13), ''))), ',' ORDER BY sequencial_nota_saida)"
+                 " FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida IN (1160031, 1160032)"), "77/2,400/0");
+    EXPECT_EQ(Um("SELECT concat(codigo_empresa, ' ', (SELECT count(*) FROM kaldo_ven.item_saida_produto i"
+                 " WHERE i.sequencial_nota_saida = 1160041 AND i.valor_ipi > 0))"
+                 " FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 1160041"), "6 8");
 }
 
 TEST_F(Demo, TheKelvorAndPelgravonNotesHoldWhatTheReadmeSays) {

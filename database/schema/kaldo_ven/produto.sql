@@ -7,6 +7,7 @@ CREATE TABLE kaldo_ven.produto (
   embalagem varchar(30),
   metodo_conversao varchar(1),
   quantidade_caixa numeric,
+  aliquota_ipi numeric,
   peso_liquido numeric,
   tipo_classificacao varchar(3),
   sequencial_grupo_icms numeric,
