@@ -52,6 +52,5 @@ CREATE TABLE kaldo_ven.produto (
   unidade_medida_indea varchar(6),
   id_integracao_ravex numeric,
   permite_carregar_producao_dia numeric,  -- 1: the day's production may be loaded on its orders
-  aliquota_ipi numeric,
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );
