@@ -31,7 +31,7 @@ void Impressao_Nota_Devolucao_Kelvor(TComponent* Owner, TRDprint* RD) {
     }
     if (!ConfirmaImpressao()) return;
     TFormaContinuaDevolucao f;
-    f.pagina = {66, 96, true, false, true};
+    f.pagina = {.linhas = 66, .colunas = 96, .seisLinhas = true, .gerenciador = false, .setup = false, .marcaPelaNota = true};
     f.sql.comentario = QStringLiteral("/*PRG#6214*/");
     f.sql.semSubstituicao = true;
     f.sql.observacoesCorpo = true;

@@ -17,7 +17,7 @@ void Impressao_Nota_Devolucao_Kelvor_Quimica(TComponent* Owner, TRDprint* RD) {
     using leiaute::Asteriscos;
     if (!ConfirmaImpressao()) return;
     TFormaContinuaDevolucao f;
-    f.pagina = {66, 96, true, false, true};
+    f.pagina = {.linhas = 66, .colunas = 96, .seisLinhas = true, .gerenciador = false, .setup = false, .marcaPelaNota = true};
     f.sql.semSubstituicao = true;
     f.sql.observacoesCorpo = true;
     f.sql.ipi = true;
