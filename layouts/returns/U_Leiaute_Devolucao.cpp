@@ -47,16 +47,31 @@ QString SqlPropriedade(const TOpcoesConsultas& o) {
 
 QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade) {
     QString s = Palavra("SELECT", o) + QStringLiteral(
-        "DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO, DEVOLUCAO_CLIENTE.TIPO_NOTA,\n"
-        "       NOTA_ENTRADA.OBSERVACOES, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,\n"
-        "       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,\n"
-        "       NOTA_ENTRADA.DATA_ENTRADA, TO_CHAR(LOCALTIMESTAMP(0), 'HH24:MI:SS') HORA_ENTRADA,\n"
+        "DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,");
+    if (o.numerada)
+        s += QStringLiteral(
+            " DEVOLUCAO_CLIENTE.NUMERO_NOTA_ENTRADA,\n"
+            "       DEVOLUCAO_CLIENTE.OBSERVACAO, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,\n"
+            "       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,\n"
+            "       NOTA_ENTRADA.DATA_ENTRADA,\n");
+    else
+        s += QStringLiteral(
+            " DEVOLUCAO_CLIENTE.TIPO_NOTA,\n"
+            "       NOTA_ENTRADA.OBSERVACOES, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,\n"
+            "       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,\n"
+            "       NOTA_ENTRADA.DATA_ENTRADA, TO_CHAR(LOCALTIMESTAMP(0), 'HH24:MI:SS') HORA_ENTRADA,\n");
+    s += QStringLiteral(
         "       NOTA_ENTRADA.DATA_EMISSAO, NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL,\n"
-        "       NOTA_ENTRADA.DESCONTOS DESCONTO, NOTA_ENTRADA.FRETE, NOTA_ENTRADA.DESPESAS_ACESSORIAS,\n"
+        "       NOTA_ENTRADA.DESCONTOS DESCONTO, NOTA_ENTRADA.FRETE, NOTA_ENTRADA.DESPESAS_ACESSORIAS,\n");
+    if (o.numerada)
+        s += QStringLiteral("       0 QUANTIDADE_VOLUMES,\n");
+    else
+        s += QStringLiteral(
         "       (SELECT SUM(DCI.QUANTIDADE)\n"
         "          FROM KALDO_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
         "         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA\n"
-        "           AND DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,\n"
+        "           AND DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,\n");
+    s += QStringLiteral(
         "       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO, NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO,\n"
         "       NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,\n"
         "       CASE NOTA_ENTRADA.TIPO_FRETE WHEN 'C' THEN '1' ELSE '2' END TIPO_FRETE,\n"
@@ -122,21 +137,11 @@ QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade) {
     return s;
 }
 
-QString SqlItens(const TOpcoesConsultas& o) {
-    // Column 22 only orders the discount lines by their key.
-    return Palavra("SELECT", o) + QStringLiteral(
-        "DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM,\n"
-        "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,\n"
-        "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE, DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,\n"
-        "       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE,\n"
-        "       DEVOLUCAO_CLIENTE_ITEM.PESO, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,\n"
-        "       CASE WHEN PRODUTO.CODIGO_UNIDADE_MEDIDA = 'KG'\n"
-        "            THEN DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO\n"
-        "            ELSE DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO END VALOR_TOTAL_PRODUTO,\n"
-        "       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,\n"
-        "       PRODUTO.CLASSIFICACAO_FISCAL, ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO,\n"
-        "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"
-        "       NOTA_SAIDA.NOTA_SAIDA, 0 VALOR_DESCONTO, 0 ORDEM_DESCONTO\n"
+namespace {
+
+// The returned products' tables and conditions.
+QString OrigemItens() {
+    return QStringLiteral(
         "  FROM KALDO_VEN.DEVOLUCAO_CLIENTE_ITEM, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA, KALDO_VEN.PRODUTO,\n"
         "       KALDO_VEN.ITEM_SAIDA_PRODUTO, KALDO_MAT.NOTA_SAIDA, KALDO_FIN.CLIENTE, KALDO_MAT.ESTADO,\n"
         "       KALDO_VEN.GRUPO_ICMS, KALDO_VEN.ITEM_GRUPO_ICMS\n"
@@ -151,7 +156,27 @@ QString SqlItens(const TOpcoesConsultas& o) {
         "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS\n"
         "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS\n"
         "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF\n"
-        "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n");
+}
+
+} // namespace
+
+QString SqlItens(const TOpcoesConsultas& o) {
+    // Column 22 only orders the discount lines by their key.
+    return Palavra("SELECT", o) + QStringLiteral(
+        "DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM ID_DEVOLUCAO_CLIENTE_ITEM,\n"
+        "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO,\n"
+        "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE, DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,\n"
+        "       DEVOLUCAO_CLIENTE_ITEM.CODIGO_ALMOXARIFADO, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE,\n"
+        "       DEVOLUCAO_CLIENTE_ITEM.PESO, DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_CONTA_CORRENTE_CANC,\n"
+        "       CASE WHEN PRODUTO.CODIGO_UNIDADE_MEDIDA = 'KG'\n"
+        "            THEN DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO\n"
+        "            ELSE DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO END VALOR_TOTAL_PRODUTO,\n"
+        "       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,\n"
+        "       PRODUTO.CLASSIFICACAO_FISCAL, ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO,\n"
+        "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"
+        "       NOTA_SAIDA.NOTA_SAIDA, 0 VALOR_DESCONTO, 0 ORDEM_DESCONTO\n")
+        + OrigemItens() + QStringLiteral(
         "UNION ALL\n"
         "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, CAST(NULL AS varchar),\n"
         "       CONCAT(CASE NSD.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  '\n"
@@ -163,6 +188,20 @@ QString SqlItens(const TOpcoesConsultas& o) {
         "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
         "   AND NSD.TIPO <> 'ES'\n"
         " ORDER BY 11, 1, 22");
+}
+
+QString SqlItensProdutos(const TOpcoesConsultas& o) {
+    return Palavra("SELECT", o) + QStringLiteral(
+        "DEVOLUCAO_CLIENTE_ITEM.*,\n"
+        "       CASE WHEN PRODUTO.CODIGO_UNIDADE_MEDIDA = 'KG'\n"
+        "            THEN DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO\n"
+        "            ELSE DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO END VALOR_TOTAL_PRODUTO,\n"
+        "       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,\n"
+        "       PRODUTO.CLASSIFICACAO_FISCAL, ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO,\n"
+        "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"
+        "       NOTA_SAIDA.NOTA_SAIDA\n") +
+           OrigemItens() +
+           QStringLiteral(" ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO ");
 }
 
 QString SqlNotasReferenciadas(const TOpcoesConsultas& o) {
@@ -253,30 +292,39 @@ void ImprimeAreaItens(TDocumento& d, const TAreaItens& a) {
 }
 
 void ImprimeNumero(const TDocumento& d, TPosicao p) {
-    d.rd.ImpF(p.linha, p.coluna, FormatFloat(QStringLiteral("000000"), d.numero), expandido);
+    d.rd.ImpF(p.linha, p.coluna, d.numeroGeral ? FloatToStr(d.numero) : FormatFloat(QStringLiteral("000000"), d.numero),
+              expandido);
 }
+
+namespace {
+
+// A field the form has no place for (line 0) is not printed.
+void ImpNoLugar(TRDprint& rd, TPosicao p, const QString& texto, unsigned estilo = 0) {
+    if (p.linha > 0) leiaute::Imp(rd, p, texto, estilo);
+}
+
+} // namespace
 
 void ImprimeCabecalho(const TDocumento& d, const TPosicoesCabecalho& p) {
     TRDprint& rd = d.rd;
     TDataSet* c = d.cabecalho;
-    using leiaute::Imp;
     if (p.numero.linha < p.marca.linha) ImprimeNumero(d, p.numero);
-    Imp(rd, p.marca, QStringLiteral("XX"));
+    ImpNoLugar(rd, p.marca, QStringLiteral("XX"));
     if (p.numero.linha >= p.marca.linha) ImprimeNumero(d, p.numero);
-    Imp(rd, p.natureza, Txt(c, "DESCRICAO_NATUREZA_OPERACAO").left(40), p.estiloNatureza);
-    Imp(rd, p.cfop, Txt(c, "CODIGO_NATUREZA_OPERACAO"));
-    Imp(rd, p.cliente, Txt(c, "RAZAO_SOCIAL_CLIENTE"));
-    Imp(rd, p.documento, d.documento);
-    Imp(rd, p.emissao, leiaute::Data(c, "DATA_EMISSAO"));
-    Imp(rd, p.endereco, Txt(c, "ENDERECO_CLIENTE"));
-    Imp(rd, p.bairro, Txt(c, "BAIRRO_CLIENTE"));
-    Imp(rd, p.cep, Txt(c, "CEP_CLIENTE"));
-    Imp(rd, p.entrada, leiaute::Data(c, "DATA_ENTRADA"));
-    Imp(rd, p.cidade, Txt(c, "CIDADE_CLIENTE"));
-    Imp(rd, p.fone, Txt(c, "FONE_CLIENTE"));
-    Imp(rd, p.uf, Txt(c, "UF_CLIENTE"));
-    Imp(rd, p.inscricao, Txt(c, "INSCRICAO_ESTADUAL_CLIENTE"));
-    Imp(rd, p.hora, Txt(c, "HORA_ENTRADA"));
+    ImpNoLugar(rd, p.natureza, Txt(c, "DESCRICAO_NATUREZA_OPERACAO").left(40), p.estiloNatureza);
+    ImpNoLugar(rd, p.cfop, Txt(c, "CODIGO_NATUREZA_OPERACAO"));
+    ImpNoLugar(rd, p.cliente, Txt(c, "RAZAO_SOCIAL_CLIENTE"));
+    ImpNoLugar(rd, p.documento, d.documento);
+    ImpNoLugar(rd, p.emissao, leiaute::Data(c, "DATA_EMISSAO"));
+    ImpNoLugar(rd, p.endereco, Txt(c, "ENDERECO_CLIENTE"));
+    ImpNoLugar(rd, p.bairro, Txt(c, "BAIRRO_CLIENTE"));
+    ImpNoLugar(rd, p.cep, Txt(c, "CEP_CLIENTE"));
+    ImpNoLugar(rd, p.entrada, leiaute::Data(c, "DATA_ENTRADA"));
+    ImpNoLugar(rd, p.cidade, Txt(c, "CIDADE_CLIENTE"));
+    ImpNoLugar(rd, p.fone, Txt(c, "FONE_CLIENTE"));
+    ImpNoLugar(rd, p.uf, Txt(c, "UF_CLIENTE"));
+    ImpNoLugar(rd, p.inscricao, Txt(c, "INSCRICAO_ESTADUAL_CLIENTE"));
+    if (p.hora.linha > 0) ImpNoLugar(rd, p.hora, Txt(c, "HORA_ENTRADA"));
 }
 
 void ImprimeTotais(const TDocumento& d, int linha1, int linha2, const int (&c1)[5], const int (&c2)[5]) {
@@ -297,19 +345,18 @@ void ImprimeTotais(const TDocumento& d, int linha1, int linha2, const int (&c1)[
 void ImprimeTransporte(const TDocumento& d, const TPosicoesTransporte& p) {
     TRDprint& rd = d.rd;
     TDataSet* c = d.cabecalho;
-    using leiaute::Imp;
-    Imp(rd, p.transportadora, Txt(c, "RAZAO_SOCIAL_TRANSPORTADORA"));
-    Imp(rd, p.tipoFrete, Txt(c, "TIPO_FRETE"));
-    Imp(rd, p.placa, Txt(c, "PLACA_VEICULO"), comp12);
-    Imp(rd, p.cgc, Txt(c, "CGC_TRANSPORTADORA"));
-    Imp(rd, p.endereco, Txt(c, "ENDERECO_TRANSPORTADORA"));
-    Imp(rd, p.cidade, Txt(c, "CIDADE_TRANSPORTADORA"));
-    Imp(rd, p.uf, Txt(c, "UF_TRANSPORTADORA"));
-    Imp(rd, p.inscricao, Txt(c, "INSCRICAO_ESTADUAL_TRANSP"));
-    Imp(rd, p.volumes, Txt(c, "QUANTIDADE_VOLUMES"));
-    Imp(rd, p.especie, Txt(c, "ESPECIE_VOLUMES"));
-    Imp(rd, p.pesoBruto, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Num(c, "PESO_BRUTO")), 9));
-    Imp(rd, p.pesoLiquido, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Num(c, "PESO_LIQUIDO")), 9));
+    ImpNoLugar(rd, p.transportadora, Txt(c, "RAZAO_SOCIAL_TRANSPORTADORA"));
+    ImpNoLugar(rd, p.tipoFrete, Txt(c, "TIPO_FRETE"));
+    ImpNoLugar(rd, p.placa, Txt(c, "PLACA_VEICULO"), comp12);
+    ImpNoLugar(rd, p.cgc, Txt(c, "CGC_TRANSPORTADORA"));
+    ImpNoLugar(rd, p.endereco, Txt(c, "ENDERECO_TRANSPORTADORA"));
+    ImpNoLugar(rd, p.cidade, Txt(c, "CIDADE_TRANSPORTADORA"));
+    ImpNoLugar(rd, p.uf, Txt(c, "UF_TRANSPORTADORA"));
+    ImpNoLugar(rd, p.inscricao, Txt(c, "INSCRICAO_ESTADUAL_TRANSP"));
+    ImpNoLugar(rd, p.volumes, Txt(c, "QUANTIDADE_VOLUMES"));
+    ImpNoLugar(rd, p.especie, Txt(c, "ESPECIE_VOLUMES"));
+    ImpNoLugar(rd, p.pesoBruto, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Num(c, "PESO_BRUTO")), 9));
+    ImpNoLugar(rd, p.pesoLiquido, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Num(c, "PESO_LIQUIDO")), 9));
 }
 
 void ImprimeNotasReferenciadas(const TDocumento& d, TPosicao titulo, int maximo) {
@@ -324,6 +371,34 @@ void ImprimeNotasReferenciadas(const TDocumento& d, TPosicao titulo, int maximo)
                      leiaute::Data(q.get(), "DATA_EMISSAO"));
 }
 
+std::unique_ptr<TQuery> AbreCabecalho(TComponent* Owner, const TOpcoesConsultas& sql) {
+    auto propriedade = Consulta(SqlPropriedade(sql));
+    propriedade->ParamByName(QStringLiteral("propriedade")).SetAsFloat(PropriedadeRural(Owner));
+    propriedade->Open();
+    const bool comPropriedade = !propriedade->IsEmpty();
+    auto cabecalho = Consulta(SqlCabecalho(sql, comPropriedade));
+    if (comPropriedade) {
+        // Bound, never written into the statement.
+        const std::pair<const char*, const char*> colunas[] = {
+            {"ENDERECO_PROPRIEDADE", "endereco"}, {"BAIRRO_PROPRIEDADE", "bairro"},
+            {"INSCRICAO_PRODUTOR", "inscricao_produtor"}, {"CIDADE_PROPRIEDADE", "cidade"},
+            {"CEP_PROPRIEDADE", "cep"}, {"UF_PROPRIEDADE", "uf"}};
+        for (const auto& [parametro, campo] : colunas)
+            cabecalho->ParamByName(QString::fromLatin1(parametro)).SetAsString(Txt(propriedade.get(), campo));
+    }
+    cabecalho->Open();
+    return cabecalho;
+}
+
+void MarcaImpressa(TDataSet* c, const TOpcoesConsultas& sql, double numero) {
+    auto marca = Consulta(SqlMarcaImpressa(sql));
+    marca->ParamByName(QStringLiteral("id_devolucao_cliente")).SetAsFloat(Num(c, "ID_DEVOLUCAO_CLIENTE"));
+    marca->ParamByName(QStringLiteral("nota")).SetAsFloat(numero);
+    marca->ParamByName(QStringLiteral("empresa")).SetAsFloat(Num(c, "CODIGO_EMPRESA"));
+    marca->Open();
+    marca->Close();
+}
+
 void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& pagina, const TOpcoesConsultas& sql,
                       const std::function<void(TDocumento&)>& compoe) {
     if (!RD) throw Exception(QStringLiteral("Impressora não informada"));
@@ -335,21 +410,7 @@ void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& p
     rd.Abrir();
     rd.Setup();   // the answer is not looked at
     try {
-        auto propriedade = Consulta(SqlPropriedade(sql));
-        propriedade->ParamByName(QStringLiteral("propriedade")).SetAsFloat(PropriedadeRural(Owner));
-        propriedade->Open();
-        const bool comPropriedade = !propriedade->IsEmpty();
-        auto cabecalho = Consulta(SqlCabecalho(sql, comPropriedade));
-        if (comPropriedade) {
-            // Bound, never written into the statement.
-            const std::pair<const char*, const char*> colunas[] = {
-                {"ENDERECO_PROPRIEDADE", "endereco"}, {"BAIRRO_PROPRIEDADE", "bairro"},
-                {"INSCRICAO_PRODUTOR", "inscricao_produtor"}, {"CIDADE_PROPRIEDADE", "cidade"},
-                {"CEP_PROPRIEDADE", "cep"}, {"UF_PROPRIEDADE", "uf"}};
-            for (const auto& [parametro, campo] : colunas)
-                cabecalho->ParamByName(QString::fromLatin1(parametro)).SetAsString(Txt(propriedade.get(), campo));
-        }
-        cabecalho->Open();
+        auto cabecalho = AbreCabecalho(Owner, sql);
         TQuery* c = cabecalho.get();
         bool primeira = true;
         for (c->First(); !c->Eof(); c->Next()) {
@@ -366,13 +427,8 @@ void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& p
             compoe(d);
             const QString situacao = Txt(c, "SITUACAO_DEVOLUCAO");
             if (situacao != QLatin1String("I") && situacao != QLatin1String("C")) {
-                auto marca = Consulta(SqlMarcaImpressa(sql));
-                marca->ParamByName(QStringLiteral("id_devolucao_cliente")).SetAsFloat(Num(c, "ID_DEVOLUCAO_CLIENTE"));
-                marca->ParamByName(QStringLiteral("nota")).SetAsFloat(d.numero);
-                marca->ParamByName(QStringLiteral("empresa")).SetAsFloat(Num(c, "CODIGO_EMPRESA"));
-                marca->Open();
-                marca->Close();
-                marca->Database()->CommitPoint();
+                MarcaImpressa(c, sql, d.numero);
+                c->Database()->CommitPoint();
             }
         }
         c->Close();

@@ -39,6 +39,9 @@ using leiaute::TPosicao;
 struct TOpcoesConsultas {
     QString comentario;                  // e.g. "/*PRG#7920*/", after each first keyword
     bool semSubstituicao = false;        // no ICMS substitution columns
+    // The numbered forms' header: the return's own remarks and stored number,
+    // volumes 0, no entry time.
+    bool numerada = false;
 };
 
 QString SqlEmpresa();
@@ -47,6 +50,8 @@ QString SqlPropriedade(const TOpcoesConsultas& o);
 // parameters of the property look-up's row.
 QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade);
 QString SqlItens(const TOpcoesConsultas& o);
+// The returned products alone (no discount lines), every item column.
+QString SqlItensProdutos(const TOpcoesConsultas& o);
 QString SqlNotasReferenciadas(const TOpcoesConsultas& o);
 QString SqlMarcaImpressa(const TOpcoesConsultas& o);
 
@@ -77,6 +82,7 @@ struct TDocumento {
     int linhas = 0;                      // counted lines of the item area
     double numero = 0;                   // the entry number
     QString documento;                   // the customer's document as printed
+    bool numeroGeral = false;            // the number as plain text, not "000000"
 };
 
 // The item area of a form; a column 0 is not printed.
@@ -102,7 +108,7 @@ struct TPosicoesCabecalho {
     unsigned estiloNatureza = 0;         // 0: the page's default
 };
 void ImprimeCabecalho(const TDocumento& d, const TPosicoesCabecalho& p);
-// The entry number "000000", expanded.
+// The entry number "000000" (or plain), expanded.
 void ImprimeNumero(const TDocumento& d, TPosicao p);
 
 // Both totals lines: base, ICMS, substitution base and tax ("0,00" without
@@ -123,6 +129,11 @@ void ImprimeNotasReferenciadas(const TDocumento& d, TPosicao titulo, int maximo)
 // The item limit's refusal: the document's pages since its mark dropped,
 // the documents before it sent, the message, the silent abort.
 [[noreturn]] void RecusaDocumento(vcl::TRDprint& rd);
+
+// The property look-up of the Owner, then the header query, opened.
+std::unique_ptr<vcl::TQuery> AbreCabecalho(vcl::TComponent* Owner, const TOpcoesConsultas& sql);
+// The printed mark of the current header row with `numero`; the caller commits.
+void MarcaImpressa(vcl::TDataSet* cabecalho, const TOpcoesConsultas& sql, double numero);
 
 // The run: page set-up, Abrir, Setup, the property look-up, the header query,
 // then per document the mark, the page advance, `compoe` and the printed

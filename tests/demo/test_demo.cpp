@@ -156,6 +156,8 @@ struct DevolucaoReadme {
 const DevolucaoReadme kDevolucoes[] = {
     {111001, 1, 2, "G"}, {111002, 1, 7, "G"}, {111003, 1, 1, "I"}, {111004, 1, 1, "C"}, {111005, 4, 6, "G"}, {111006, 5, 4, "G"},
 };
+// The Fendrowalkery returns the README prints (checked below).
+const int kDevolucoesFendrowalkery[] = {115101, 115102, 115103};
 
 // The Kelvor and Pelgravon forms' notes: company, origin, item rows, titles and the customer's regime.
 struct NotaKelvorReadme {
@@ -227,6 +229,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kNotasKelvor) tabela[QStringLiteral("nota")].insert(c.numero);
     for (int n : kTitulosBoleto) tabela[QStringLiteral("titulo")].insert(n);
     for (const auto& c : kDevolucoes) tabela[QStringLiteral("nota")].insert(c.id);
+    for (int n : kDevolucoesFendrowalkery) tabela[QStringLiteral("nota")].insert(n);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -551,6 +554,23 @@ TEST_F(Demo, TheReturnsOfTheNastrelFormsHoldWhatTheReadmeSays) {
                  " AND sequencial_transportadora IS NULL AND length(observacoes) = 300"), "1");
     EXPECT_EQ(Um("SELECT string_agg(concat(tipo, valor > 0), ',' ORDER BY sequencial_nota_saida_desconto)"
                  " FROM kaldo_mat.nota_saida_desconto WHERE sequencial_nota_saida = 1110011"), "PRt,COf,ESt");
+}
+
+TEST_F(Demo, TheReturnsOfTheFendrowalkeryFormHoldWhatTheReadmeSays) {
+    EXPECT_EQ(Um("SELECT string_agg(concat(d.id_devolucao_cliente, ':', ne.codigo_empresa, '/', d.situacao, '/',"
+                 " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i JOIN kaldo_ven.devolucao_cliente_nota dn"
+                 " ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
+                 " WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente)), ',' ORDER BY d.id_devolucao_cliente)"
+                 " FROM kaldo_ven.devolucao_cliente d JOIN kaldo_mat.nota_entrada ne"
+                 " ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada"
+                 " WHERE d.id_devolucao_cliente BETWEEN 115101 AND 115103"),
+              "115101:1151/G/13,115102:1151/G/14,115103:1152/G/2");
+    EXPECT_EQ(Um("SELECT string_agg(codigo_empresa::text, ',') FROM kaldo_mat.nota_saida_sequencia"
+                 " WHERE codigo_empresa IN (1151, 1152)"), "1151");
+    EXPECT_EQ(Um("SELECT string_agg(concat(sequencial_nota_entrada, ':', count), ',' ORDER BY sequencial_nota_entrada)"
+                 " FROM (SELECT sequencial_nota_entrada, count(*) FROM kaldo_mat.tributacao_entrada"
+                 " WHERE codigo_tipo_imposto = 1 AND codigo_tipo_tributacao = 3"
+                 " AND sequencial_nota_entrada BETWEEN 115101 AND 115103 GROUP BY 1) r"), "115101:2");
 }
 
 TEST_F(Demo, TheKelvorAndPelgravonNotesHoldWhatTheReadmeSays) {

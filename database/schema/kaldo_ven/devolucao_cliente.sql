@@ -8,5 +8,7 @@ CREATE TABLE kaldo_ven.devolucao_cliente (
   situacao varchar(1),
   tipo_nota varchar(1),
   numero_nota_entrada numeric,
+  -- the return's own remarks, printed by the numbered return forms
+  observacao varchar(300),
   CONSTRAINT devolucao_cliente_pkey PRIMARY KEY (id_devolucao_cliente)
 );

@@ -1,0 +1,217 @@
+// The return form behind the printer dialog that numbers from the company's
+// note sequence: Fendrowalkery.
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Fendrowalkery.h"
+#include "library/TabelaExportacoes.h"
+#include "platform/db/DBTables.h"
+#include "platform/db/db.h"
+#include "tests/layouts/returns/DevolucaoFixture.h"
+
+using namespace vcl;
+using namespace kaldo;
+
+namespace {
+
+class Numeradas : public kaldo::test::DevolucaoTest {
+protected:
+    void Gate(bool aceita = true) { ui.ExpectPrinterSetup(aceita); }
+    void Controla(int valor) { Run(QStringLiteral("update kaldo.config_kaldo set controla_formulario = %1").arg(valor)); }
+    // Breakdown rows of ICMS (type 1) and taxation 3 for the return's invoice.
+    void Resumo(int id) {
+        Run(QStringLiteral("insert into kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada,"
+                           " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo,"
+                           " aliquota, imposto_creditado, observacoes) values"
+                           " (%1 * 10 + 5, %1, 1, 3, 1202, 1234.5, 12, 148.14, 'Diferimento parcial do ICMS em Cuiabá'),"
+                           " (%1 * 10 + 6, %1, 1, 3, 5202, 100, 7, 7, null),"
+                           " (%1 * 10 + 7, %1, 1, 3, 1202, 1234.5, 12, 148.14, 'Diferimento parcial do ICMS em Cuiabá'),"
+                           " (%1 * 10 + 8, %1, 1, 2, 1202, 999, 18, 179.82, 'outra tributação'),"
+                           " (%1 * 10 + 9, %1, 2, 3, 1202, 999, 5, 49.95, 'IPI')").arg(id));
+    }
+    void Observacao(int id, int tamanho) {
+        Run(QStringLiteral("update kaldo_ven.devolucao_cliente set observacao = rpad('Devolução por avaria ', %2, 'abcdefghij')"
+                           " where id_devolucao_cliente = %1").arg(id).arg(tamanho));
+    }
+};
+
+} // namespace
+
+TEST_F(Numeradas, FendrowalkeryGoldenOfAnUnprintedReturnNumberedFromTheSequence) {
+    Controla(0);
+    Devolucao({.id = 2301, .itens = 3});
+    Resumo(2301);
+    Observacao(2301, 200);
+    Seleciona({2301});
+    Tela(2301);
+    Gate();
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Fendrowalkery));
+    EXPECT_TRUE(ui.Done());
+    EXPECT_EQ(LinhasDaPagina(), 66);
+    EXPECT_EQ(Em(2, 145), QStringLiteral("501"));
+    EXPECT_EQ(Em(61, 142), QStringLiteral("501"));
+    EXPECT_EQ(Marca(2301), QStringLiteral("I 501"));
+    EXPECT_EQ(Sequencia(1), QStringLiteral("501"));
+    EXPECT_EQ(Em(49, 15), QStringLiteral("0"));
+    EXPECT_EQ(Em(49, 116), QStringLiteral("1510,500"));
+    // Distinct rows of type 1 and taxation 3 only, by nature code.
+    EXPECT_EQ(LinhasEntre(4, 53, 60), (std::vector<int>{53, 54}));
+    EXPECT_EQ(Em(53, 4), QStringLiteral("   1202"));
+    EXPECT_EQ(Em(53, 13), QStringLiteral("    1.234,50"));
+    EXPECT_EQ(Em(53, 26), QStringLiteral("Diferimento parcial  "));
+    EXPECT_EQ(Em(53, 51), QStringLiteral("      148,14"));
+    EXPECT_EQ(Em(53, 68), QStringLiteral("12,00"));
+    EXPECT_EQ(Em(54, 4), QStringLiteral("   5202"));
+    EXPECT_EQ(LinhasEntre(2, 22, 35), (std::vector<int>{22, 23, 24}));
+    ComparaGolden(QStringLiteral("devolucao_fendrowalkery"));
+}
+
+TEST_F(Numeradas, FendrowalkeryNumberByConfigurationAndStateOfTheReturnAndItsInvoice) {
+    struct Caso {
+        int controla;
+        const char* situacaoNota;        // the incoming invoice's SITUACAO
+        const char* situacaoDevolucao;
+        int notaEntrada;                 // -1: the fixture's 800 + id
+        const char* guardado;            // NUMERO_NOTA_ENTRADA before
+        const char* impresso;
+        const char* marcaDepois;
+        const char* sequencia;
+    } casos[] = {
+        {1, "G", "G", -1, "null", "2401", "I 2401", "2401"},
+        {0, "I", "G", -1, "null", "2402", "G ", "500"},
+        {0, "G", "G", -1, "null", "501", "I 501", "501"},
+        {0, "C", "G", -1, "null", "2404", "G ", "500"},
+        {0, "G", "I", -1, "777", "2405", "I 777", "500"},
+        {0, "G", "I", 0, "777", "777", "I 777", "500"},
+        {1, "G", "I", 0, "778", "778", "I 778", "500"},
+    };
+    int id = 2400;
+    for (const Caso& c : casos) {
+        ++id;
+        SCOPED_TRACE(testing::Message() << "case " << id);
+        InsertRows();
+        Controla(c.controla);
+        Devolucao({.id = id, .situacao = c.situacaoDevolucao});
+        Run(QStringLiteral("update kaldo_mat.nota_entrada set situacao = '%2', nota_entrada = %3 where sequencial_nota_entrada = %1")
+                .arg(id).arg(QString::fromLatin1(c.situacaoNota))
+                .arg(c.notaEntrada < 0 ? QString::number(id) : QString::number(c.notaEntrada)));
+        Run(QStringLiteral("update kaldo_ven.devolucao_cliente set numero_nota_entrada = %2 where id_devolucao_cliente = %1")
+                .arg(id).arg(QString::fromLatin1(c.guardado)));
+        Seleciona({id});
+        Gate();
+        EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Fendrowalkery));
+        EXPECT_EQ(Em(2, 145), QString::fromLatin1(c.impresso));
+        EXPECT_EQ(Em(61, 142), QString::fromLatin1(c.impresso));
+        EXPECT_EQ(Marca(id), QString::fromLatin1(c.marcaDepois));
+        EXPECT_EQ(Sequencia(1), QString::fromLatin1(c.sequencia));
+        EXPECT_FALSE(db->InTransaction());
+        rd.Descarta();
+    }
+}
+
+TEST_F(Numeradas, FendrowalkeryRefusedDialogDoesNothing) {
+    Controla(0);
+    Devolucao({.id = 2501});
+    Seleciona({2501});
+    Gate(false);
+    const long long antes = DatabaseRoundTrips();
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Fendrowalkery));
+    EXPECT_EQ(DatabaseRoundTrips(), antes);
+    EXPECT_FALSE(rd.Aberto());
+    EXPECT_EQ(Paginas(), 0);
+    EXPECT_TRUE(enviados.empty());
+    EXPECT_EQ(Marca(2501), QStringLiteral("G "));
+}
+
+TEST_F(Numeradas, FendrowalkeryStopsWithoutSequenceRowOrNumberKeepingTheReturnsBefore) {
+    struct Caso {
+        int empresa;                     // of the second return
+        const char* situacaoNota;
+        const char* mensagem;
+    } casos[] = {
+        {4, "G", "Não há sequência de notas fiscais cadastrada para a empresa 4"},
+        {1, "C", "A devolução 2602 tem a nota de entrada cancelada e não possui número."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        InsertRows();
+        enviados.clear();
+        Controla(0);
+        Run(QStringLiteral("delete from kaldo_mat.nota_saida_sequencia where codigo_empresa = 4"));
+        Devolucao({.id = 2601});
+        Devolucao({.id = 2602, .empresa = c.empresa});
+        Devolucao({.id = 2603});
+        Run(QStringLiteral("update kaldo_mat.nota_entrada set situacao = '%1', nota_entrada = 0 where sequencial_nota_entrada = 2602")
+                .arg(QString::fromLatin1(c.situacaoNota)));
+        Seleciona({2601, 2602, 2603});
+        Gate();
+        ui.ExpectMessage(mtError, QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(Imprime(&Impressao_Nota_Devolucao_Fendrowalkery));
+        EXPECT_TRUE(ui.Done());
+        EXPECT_EQ(Paginas(), 1);
+        EXPECT_EQ(enviados.size(), 1u);
+        EXPECT_EQ(Marca(2601), QStringLiteral("I 501"));
+        EXPECT_EQ(Marca(2602), QStringLiteral("G "));
+        EXPECT_EQ(Marca(2603), QStringLiteral("G "));
+        EXPECT_EQ(Sequencia(1), QStringLiteral("501"));
+        EXPECT_FALSE(db->InTransaction());
+    }
+}
+
+TEST_F(Numeradas, FendrowalkeryRemarksOnTwoLinesAndTheItemAreaOfFourteenRows) {
+    struct Caso {
+        int observacao, itens;
+        int linha36, linha37;            // lengths printed; -1: nothing
+        bool recusa;
+    } casos[] = {
+        {120, 14, 120, -1, false},
+        {121, 2, 121, -1, false},
+        {150, 2, 150, -1, false},
+        {200, 2, 150, 50, false},
+        {0, 15, -1, -1, true},
+    };
+    int id = 2700;
+    for (const Caso& c : casos) {
+        ++id;
+        SCOPED_TRACE(testing::Message() << c.observacao << " characters, " << c.itens << " rows");
+        InsertRows();
+        enviados.clear();
+        Controla(0);
+        Devolucao({.id = id, .itens = c.itens});
+        if (c.observacao > 0) Observacao(id, c.observacao);
+        Seleciona({id});
+        Gate();
+        if (c.recusa) EsperaLimite();
+        EXPECT_EQ(Imprime(&Impressao_Nota_Devolucao_Fendrowalkery), c.recusa);
+        EXPECT_TRUE(ui.Done());
+        if (c.recusa) {
+            EXPECT_TRUE(enviados.empty());
+            EXPECT_EQ(Marca(id), QStringLiteral("G "));
+            EXPECT_EQ(Sequencia(1), QStringLiteral("500"));
+            continue;
+        }
+        auto tamanho = [this](int linha) {
+            for (const TRDItem& i : rd.Trabalho().Paginas.front().Itens)
+                if (i.Linha == linha && i.Coluna == 11 && !i.Texto.startsWith(u' ')) return static_cast<int>(i.Texto.size());
+            return -1;
+        };
+        EXPECT_EQ(tamanho(36), c.linha36);
+        EXPECT_EQ(tamanho(37), c.linha37);
+        EXPECT_EQ(LinhasEntre(2, 22, 40).size(), static_cast<size_t>(c.itens));
+        // No breakdown rows: the title alone.
+        EXPECT_EQ(Em(52, 4), QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
+        EXPECT_EQ(LinhasEntre(4, 53, 60), std::vector<int>{});
+        rd.Descarta();
+    }
+}
+
+TEST_F(Numeradas, TheDispatchByConfiguredNameReachesFendrowalkeryWithOwnerAndPrinter) {
+    const TExportacao& e = TabelaExportacoes().Resolve(QStringLiteral("ex_impressao_nota_devolucao_fendrowalkery"),
+                                                       TArgumentosExportacao::DonoEImpressora);
+    EXPECT_EQ(e.Familia, TFamiliaExportacao::NotaDevolucao);
+    Devolucao({.id = 2801, .situacao = "I"});
+    Seleciona({2801});
+    Tela(2801);
+    Gate();
+    ExecutaImpressaoConfigurada(QStringLiteral("ex_impressao_nota_devolucao_fendrowalkery"), tela.get(), &rd);
+    EXPECT_EQ(Em(2, 101), QStringLiteral("XX"));
+    EXPECT_EQ(Em(2, 145), QStringLiteral("3601"));
+    EXPECT_TRUE(ui.Done());
+}
