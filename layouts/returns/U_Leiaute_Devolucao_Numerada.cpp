@@ -45,7 +45,7 @@ void ImprimeItens(TDocumento& d, const TFormaDevolucaoNumerada& f) {
         put(a.peso, PreencheEsquerda(FormatFloat(QStringLiteral("#,###,###.000"), Num(it, "PESO")), 12));
         put(a.unitario, PreencheEsquerda(Moeda(Num(it, "VALOR_UNITARIO")), 10));
         put(a.total, PreencheEsquerda(Moeda(Num(it, "VALOR_TOTAL_PRODUTO")), 10));
-        put(a.aliquota, FormatFloat(QStringLiteral("#0.0"), Num(it, "ALIQUOTA_ICMS")));
+        put(a.aliquota, FormatFloat(QString::fromLatin1(a.formatoAliquota), Num(it, "ALIQUOTA_ICMS")));
     }
 }
 

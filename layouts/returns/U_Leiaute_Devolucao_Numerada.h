@@ -17,6 +17,7 @@ namespace kaldo::devolucao {
 struct TColunasItemNumerada {
     int codigo = 0, descricao = 0, larguraDescricao = 53, situacao = 0, unidade = 0, quantidade = 0, peso = 0,
         unitario = 0, total = 0, aliquota = 0;
+    const char* formatoAliquota = "#0.0";
 };
 
 struct TFormaDevolucaoNumerada {

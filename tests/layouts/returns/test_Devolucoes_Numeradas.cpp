@@ -1,6 +1,7 @@
 // The return form behind the printer dialog that numbers from the company's
-// note sequence: Fendrowalkery.
+// note sequence: Fendrowalkery and Quenida.
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Fendrowalkery.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Quenida.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/DBTables.h"
 #include "platform/db/db.h"
@@ -14,6 +15,9 @@ namespace {
 class Numeradas : public kaldo::test::DevolucaoTest {
 protected:
     void Gate(bool aceita = true) { ui.ExpectPrinterSetup(aceita); }
+    void EsperaPreview() {
+        ui.ExpectModal<TRDprintPreview>([](TRDprintPreview& p) { p.Close(); });
+    }
     void Controla(int valor) { Run(QStringLiteral("update kaldo.config_kaldo set controla_formulario = %1").arg(valor)); }
     // Breakdown rows of ICMS (type 1) and taxation 3 for the return's invoice.
     void Resumo(int id) {
@@ -214,4 +218,70 @@ TEST_F(Numeradas, TheDispatchByConfiguredNameReachesFendrowalkeryWithOwnerAndPri
     EXPECT_EQ(Em(2, 101), QStringLiteral("XX"));
     EXPECT_EQ(Em(2, 145), QStringLiteral("3601"));
     EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(Numeradas, QuenidaGoldenInThePreviewWithSubstitutionAndNoProductCode) {
+    Controla(0);
+    Devolucao({.id = 2901, .itens = 13});
+    Resumo(2901);
+    Observacao(2901, 130);
+    Seleciona({2901});
+    Tela(2901);
+    Gate();
+    EsperaPreview();
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Quenida));
+    EXPECT_TRUE(ui.Done());
+    EXPECT_EQ(LinhasDaPagina(), 72);
+    EXPECT_EQ(Em(8, 119), QStringLiteral("XX"));
+    EXPECT_EQ(Em(7, 144), QStringLiteral("501"));
+    EXPECT_EQ(Em(68, 107), QStringLiteral("501"));
+    EXPECT_EQ(Marca(2901), QStringLiteral("I 501"));
+    EXPECT_EQ(LinhasEntre(18, 28, 40), (std::vector<int>{28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}));
+    EXPECT_EQ(Em(28, 156), QStringLiteral("12,00"));
+    EXPECT_EQ(Em(41, 9).size(), 130);
+    EXPECT_EQ(LinhasEntre(10, 58, 67), (std::vector<int>{58, 59}));
+    ComparaGolden(QStringLiteral("devolucao_quenida_numerada"));
+}
+
+TEST_F(Numeradas, QuenidaMarksACancelledInvoiceAndRefusesFourteenRows) {
+    struct Caso {
+        int controla;
+        const char* situacaoNota;
+        int itens;
+        bool recusa;
+        const char* impresso;
+        const char* marcaDepois;
+    } casos[] = {
+        {0, "C", 2, false, "501", "I 501"},
+        {0, "I", 2, false, "3012", "G "},
+        {1, "C", 2, false, "3013", "I 3013"},
+        {0, "G", 14, true, "", "G "},
+    };
+    int id = 3010;
+    for (const Caso& c : casos) {
+        ++id;
+        SCOPED_TRACE(testing::Message() << "case " << id);
+        InsertRows();
+        enviados.clear();
+        Controla(c.controla);
+        Devolucao({.id = id, .itens = c.itens});
+        Run(QStringLiteral("update kaldo_mat.nota_entrada set situacao = '%2', nota_entrada = %1 where sequencial_nota_entrada = %1")
+                .arg(id).arg(QString::fromLatin1(c.situacaoNota)));
+        Seleciona({id});
+        Gate();
+        if (c.recusa) EsperaLimite();
+        else EsperaPreview();
+        EXPECT_EQ(Imprime(&Impressao_Nota_Devolucao_Quenida), c.recusa);
+        EXPECT_TRUE(ui.Done());
+        if (!c.recusa) {
+            EXPECT_EQ(Em(7, 144), QString::fromLatin1(c.impresso));
+            EXPECT_EQ(Em(68, 107), QString::fromLatin1(c.impresso));
+        }
+        EXPECT_EQ(Marca(id), QString::fromLatin1(c.marcaDepois));
+        EXPECT_FALSE(db->InTransaction());
+        rd.Descarta();
+    }
+    const TExportacao& e = TabelaExportacoes().Resolve(QStringLiteral("ex_impressao_nota_devolucao_quenida"),
+                                                       TArgumentosExportacao::DonoEImpressora);
+    EXPECT_EQ(e.Familia, TFamiliaExportacao::NotaDevolucao);
 }
