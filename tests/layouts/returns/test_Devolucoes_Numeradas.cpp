@@ -6,6 +6,18 @@
 #include "platform/db/DBTables.h"
 #include "platform/db/db.h"
 #include "tests/layouts/returns/DevolucaoFixture.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 using namespace vcl;
 using namespace kaldo;
@@ -284,4 +296,86 @@ TEST_F(Numeradas, QuenidaMarksACancelledInvoiceAndRefusesFourteenRows) {
     const TExportacao& e = TabelaExportacoes().Resolve(QStringLiteral("ex_impressao_nota_devolucao_quenida"),
                                                        TArgumentosExportacao::DonoEImpressora);
     EXPECT_EQ(e.Familia, TFamiliaExportacao::NotaDevolucao);
+}
+
+namespace {
+
+// One workstation of the test below, in its own process.
+class NumeradasEstacao : public Numeradas {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("KALDO_DEVOLUCOES_ESTACAO")) GTEST_SKIP() << "run by Numeradas.Sixteen...";
+        Numeradas::SetUp();
+    }
+    void TearDown() override {
+        if (db) Numeradas::TearDown();
+    }
+    void InsertRows() override {}   // the parent's rows
+};
+
+} // namespace
+
+TEST_F(NumeradasEstacao, FiveReturns) {
+    for (const QString& k : qEnvironmentVariable("KALDO_DEVOLUCOES_ESTACAO").split(u','))
+        Run(QStringLiteral("insert into kaldo.clausula_in (chave, numero) values (0, %1)").arg(k.toInt()));
+    Gate();
+    // The start line: the parent holds the advisory lock until all are here.
+    Run(QStringLiteral("select pg_advisory_lock_shared(115)"));
+    Run(QStringLiteral("select pg_advisory_unlock_shared(115)"));
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Fendrowalkery));
+    EXPECT_EQ(Paginas(), 5);
+}
+
+// Sixteen processes, five unprinted returns each, started together: eighty
+// distinct consecutive numbers and the sequence at the highest.
+TEST_F(Numeradas, SixteenProcessesNumberEightyReturnsOnceAndInSequence) {
+    Controla(0);
+    for (int k = 0; k < 80; ++k) Devolucao({.id = 2001 + k, .itens = 1});
+    PGconn* largada = kaldo::test::Connect();
+    auto valor = [largada](const char* sql) {
+        PGresult* r = PQexec(largada, sql);
+        const QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0))
+                                                                                     : QString();
+        PQclear(r);
+        return v;
+    };
+    valor("select pg_advisory_lock(115)");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KALDO_TEST_DATABASE"), QString::fromStdString(kaldo::test::DatabaseName()));
+    std::vector<std::unique_ptr<QProcess>> estacoes;
+    for (int i = 0; i < 16; ++i) {
+        QStringList ids;
+        for (int j = 0; j < 5; ++j) ids << QString::number(2001 + i * 5 + j);
+        env.insert(QStringLiteral("KALDO_DEVOLUCOES_ESTACAO"), ids.join(u','));
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=NumeradasEstacao.FiveReturns")});
+        ASSERT_TRUE(p->waitForStarted(10000));
+        estacoes.push_back(std::move(p));
+    }
+    const char* esperando = "select count(*) from pg_locks where locktype = 'advisory' and not granted";
+    for (int i = 0; i < 2400 && valor(esperando) != QLatin1String("16"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(valor(esperando), QStringLiteral("16"));
+    QElapsedTimer relogio;
+    relogio.start();
+    valor("select pg_advisory_unlock(115)");
+    for (auto& p : estacoes) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        const QString saida = QString::fromLocal8Bit(p->readAll());
+        EXPECT_EQ(p->exitCode(), 0) << saida.toStdString();
+        EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
+    }
+    std::printf("Fendrowalkery returns, 16 processes x 5 returns: %lld ms from the start line\n",
+                static_cast<long long>(relogio.elapsed()));
+    PQfinish(largada);
+    const QString devolucoes =
+        QStringLiteral(" from kaldo_ven.devolucao_cliente where id_devolucao_cliente between 2001 and 2080");
+    EXPECT_EQ(Valor(QStringLiteral("select count(distinct numero_nota_entrada)") + devolucoes +
+                    QStringLiteral(" and situacao = 'I'")),
+              QStringLiteral("80"));
+    EXPECT_EQ(Valor(QStringLiteral("select concat(min(numero_nota_entrada), '-', max(numero_nota_entrada))") + devolucoes),
+              QStringLiteral("501-580"));
+    EXPECT_EQ(Sequencia(1), QStringLiteral("580"));
 }
