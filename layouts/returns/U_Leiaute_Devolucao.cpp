@@ -77,19 +77,32 @@ QString SqlPropriedade(const TOpcoesConsultas& o) {
 QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade) {
     QString s = Palavra("SELECT", o) + QStringLiteral(
         "DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,");
+    if (o.numerada) {
+        s += QStringLiteral(
+            " DEVOLUCAO_CLIENTE.NUMERO_NOTA_ENTRADA,\n"
+            "       DEVOLUCAO_CLIENTE.OBSERVACAO, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,\n"
+            "       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,\n"
+            "       NOTA_ENTRADA.DATA_ENTRADA,\n");
+    } else {
     s += o.semHoraTipo ? QStringLiteral("\n") : QStringLiteral(" DEVOLUCAO_CLIENTE.TIPO_NOTA,\n");
     s += QStringLiteral(
         "       NOTA_ENTRADA.OBSERVACOES, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,\n"
         "       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,\n");
     s += o.semHoraTipo ? QStringLiteral("       NOTA_ENTRADA.DATA_ENTRADA,\n")
                        : QStringLiteral("       NOTA_ENTRADA.DATA_ENTRADA, TO_CHAR(LOCALTIMESTAMP(0), 'HH24:MI:SS') HORA_ENTRADA,\n");
+    }
     s += QStringLiteral(
         "       NOTA_ENTRADA.DATA_EMISSAO, NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL,\n"
-        "       NOTA_ENTRADA.DESCONTOS DESCONTO, NOTA_ENTRADA.FRETE, NOTA_ENTRADA.DESPESAS_ACESSORIAS,\n"
+        "       NOTA_ENTRADA.DESCONTOS DESCONTO, NOTA_ENTRADA.FRETE, NOTA_ENTRADA.DESPESAS_ACESSORIAS,\n");
+    if (o.numerada)
+        s += QStringLiteral("       0 QUANTIDADE_VOLUMES,\n");
+    else
+        s += QStringLiteral(
         "       (SELECT SUM(DCI.QUANTIDADE)\n"
         "          FROM KALDO_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
         "         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA\n"
-        "           AND DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,\n"
+        "           AND DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,\n");
+    s += QStringLiteral(
         "       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO, NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO,\n"
         "       NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,\n"
         "       CASE NOTA_ENTRADA.TIPO_FRETE WHEN 'C' THEN '1' ELSE '2' END TIPO_FRETE,\n"
@@ -217,6 +230,44 @@ QString SqlItens(const TOpcoesConsultas& o) {
                           " ID_DEVOLUCAO_CLIENTE_ITEM, ORDEM_DESCONTO");
 }
 
+namespace {
+
+// The returned products' tables and conditions.
+QString OrigemItens() {
+    return QStringLiteral(
+        "  FROM KALDO_VEN.DEVOLUCAO_CLIENTE_ITEM, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA, KALDO_VEN.PRODUTO,\n"
+        "       KALDO_VEN.ITEM_SAIDA_PRODUTO, KALDO_MAT.NOTA_SAIDA, KALDO_FIN.CLIENTE, KALDO_MAT.ESTADO,\n"
+        "       KALDO_VEN.GRUPO_ICMS, KALDO_VEN.ITEM_GRUPO_ICMS\n"
+        " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+        "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+        "   AND PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO\n"
+        "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO\n"
+        "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
+        "   AND ESTADO.UF = CLIENTE.UF\n"
+        "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS\n"
+        "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS\n"
+        "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF\n"
+        "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n");
+}
+
+} // namespace
+
+QString SqlItensProdutos(const TOpcoesConsultas& o) {
+    return Palavra("SELECT", o) + QStringLiteral(
+        "DEVOLUCAO_CLIENTE_ITEM.*,\n"
+        "       CASE WHEN PRODUTO.CODIGO_UNIDADE_MEDIDA = 'KG'\n"
+        "            THEN DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO\n"
+        "            ELSE DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO END VALOR_TOTAL_PRODUTO,\n"
+        "       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,\n"
+        "       PRODUTO.CLASSIFICACAO_FISCAL, ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO,\n"
+        "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"
+        "       NOTA_SAIDA.NOTA_SAIDA\n") +
+           OrigemItens() +
+           QStringLiteral(" ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO ");
+}
+
 QString SqlNotasReferenciadas(const TOpcoesConsultas& o) {
     return u' ' + Palavra("SELECT", o) + QStringLiteral(
         "NS.NOTA_SAIDA, NS.DATA_EMISSAO\n"
@@ -330,7 +381,8 @@ void ImprimeAreaItens(TDocumento& d, const TAreaItens& a) {
 }
 
 void ImprimeNumero(const TDocumento& d, TPosicao p) {
-    d.rd.ImpF(p.linha, p.coluna, FormatFloat(QStringLiteral("000000"), d.numero), expandido);
+    d.rd.ImpF(p.linha, p.coluna, d.numeroGeral ? FloatToStr(d.numero) : FormatFloat(QStringLiteral("000000"), d.numero),
+              expandido);
 }
 
 void ImprimeCabecalho(const TDocumento& d, const TPosicoesCabecalho& p) {
@@ -402,6 +454,19 @@ void ImprimeNotasReferenciadas(const TDocumento& d, TPosicao titulo, int maximo)
         d.rd.Imp(titulo.linha + n, titulo.coluna,
                  QStringLiteral("NOTA FISCAL Nro. ") + Txt(q.get(), "NOTA_SAIDA") + QStringLiteral(" EMITIDA EM: ") +
                      leiaute::Data(q.get(), "DATA_EMISSAO"));
+}
+
+std::unique_ptr<TQuery> AbreCabecalho(TComponent* Owner, const TOpcoesConsultas& sql) {
+    return AbreCabecalho(Owner, sql, [&](bool comPropriedade) { return SqlCabecalho(sql, comPropriedade); });
+}
+
+void MarcaImpressa(TDataSet* c, const TOpcoesConsultas& sql, double numero) {
+    auto marca = Consulta(SqlMarcaImpressa(sql));
+    marca->ParamByName(QStringLiteral("id_devolucao_cliente")).SetAsFloat(Num(c, "ID_DEVOLUCAO_CLIENTE"));
+    marca->ParamByName(QStringLiteral("nota")).SetAsFloat(numero);
+    marca->ParamByName(QStringLiteral("empresa")).SetAsFloat(Num(c, "CODIGO_EMPRESA"));
+    marca->Open();
+    marca->Close();
 }
 
 void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& pagina, const TOpcoesConsultas& sql,

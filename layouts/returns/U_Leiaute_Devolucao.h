@@ -43,6 +43,9 @@ struct TOpcoesConsultas {
     // The items ordered by description (binary) and returned note, each row
     // with the return's row count QTD_ITENS.
     bool contaItens = false;
+    // The numbered forms' header: the return's own remarks and stored number,
+    // volumes 0, no entry time.
+    bool numerada = false;
     bool observacoesCorpo = false;       // remark rows from the referenced notes' body remarks
     bool ipi = false;                    // the item's IPI value and the product's rate
 };
@@ -57,6 +60,8 @@ QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade);
 // The six address columns alone, as SqlCabecalho writes them.
 QString SqlEnderecoCliente(bool comPropriedade);
 QString SqlItens(const TOpcoesConsultas& o);
+// The returned products alone (no discount lines), every item column.
+QString SqlItensProdutos(const TOpcoesConsultas& o);
 QString SqlNotasReferenciadas(const TOpcoesConsultas& o);
 QString SqlMarcaImpressa(const TOpcoesConsultas& o);
 
@@ -99,6 +104,7 @@ struct TDocumento {
     int linhas = 0;                      // counted lines of the item area
     double numero = 0;                   // the entry number
     QString documento;                   // the customer's document as printed
+    bool numeroGeral = false;            // the number as plain text, not "000000"
 };
 
 // The item area of a form; a column 0 is not printed.
@@ -147,6 +153,11 @@ void ImprimeNotasReferenciadas(const TDocumento& d, TPosicao titulo, int maximo)
 // The item limit's refusal: the document's pages since its mark dropped,
 // the documents before it sent, the message, the silent abort.
 [[noreturn]] void RecusaDocumento(vcl::TRDprint& rd);
+
+// The property look-up of the Owner, then the header query, opened.
+std::unique_ptr<vcl::TQuery> AbreCabecalho(vcl::TComponent* Owner, const TOpcoesConsultas& sql);
+// The printed mark of the current header row with `numero`; the caller commits.
+void MarcaImpressa(vcl::TDataSet* cabecalho, const TOpcoesConsultas& sql, double numero);
 
 // The run: page set-up, Abrir, Setup, the property look-up, the header query,
 // then per document the mark, the page advance, `compoe` and the printed

@@ -184,6 +184,8 @@ const std::pair<int, const char*> kDevolucoesPelgravone[] = {{117001, "20 19 1 2
 // The Kelvor form's returns: rows and referenced notes.
 const std::pair<int, const char*> kDevolucoesKelvor[] = {{116001, "13/1"}, {116002, "14/1"}, {116003, "20/5"},
                                                              {116004, "16/1"}};
+// The Fendrowalkery returns the README prints (checked below).
+const int kDevolucoesFendrowalkery[] = {115101, 115102, 115103};
 
 // The Kelvor and Pelgravon forms' notes: company, origin, item rows, titles and the customer's regime.
 struct NotaKelvorReadme {
@@ -261,6 +263,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kDevolucoesContinuas) tabela[QStringLiteral("nota")].insert(c.id);
     for (const auto& c : kDevolucoesPelgravone) tabela[QStringLiteral("nota")].insert(c.first);
     for (const auto& c : kDevolucoesKelvor) tabela[QStringLiteral("nota")].insert(c.first);
+    for (int n : kDevolucoesFendrowalkery) tabela[QStringLiteral("nota")].insert(n);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -646,6 +649,23 @@ TEST_F(Demo, TheKelvorReturnsHoldWhatTheReadmeSays) {
     EXPECT_EQ(Um("SELECT concat(codigo_empresa, ' ', (SELECT count(*) FROM kaldo_ven.item_saida_produto i"
                  " WHERE i.sequencial_nota_saida = 1160041 AND i.valor_ipi > 0))"
                  " FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 1160041"), "6 8");
+}
+
+TEST_F(Demo, TheReturnsOfTheFendrowalkeryFormHoldWhatTheReadmeSays) {
+    EXPECT_EQ(Um("SELECT string_agg(concat(d.id_devolucao_cliente, ':', ne.codigo_empresa, '/', d.situacao, '/',"
+                 " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i JOIN kaldo_ven.devolucao_cliente_nota dn"
+                 " ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
+                 " WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente)), ',' ORDER BY d.id_devolucao_cliente)"
+                 " FROM kaldo_ven.devolucao_cliente d JOIN kaldo_mat.nota_entrada ne"
+                 " ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada"
+                 " WHERE d.id_devolucao_cliente BETWEEN 115101 AND 115103"),
+              "115101:1151/G/13,115102:1151/G/14,115103:1152/G/2");
+    EXPECT_EQ(Um("SELECT string_agg(codigo_empresa::text, ',') FROM kaldo_mat.nota_saida_sequencia"
+                 " WHERE codigo_empresa IN (1151, 1152)"), "1151");
+    EXPECT_EQ(Um("SELECT string_agg(concat(sequencial_nota_entrada, ':', count), ',' ORDER BY sequencial_nota_entrada)"
+                 " FROM (SELECT sequencial_nota_entrada, count(*) FROM kaldo_mat.tributacao_entrada"
+                 " WHERE codigo_tipo_imposto = 1 AND codigo_tipo_tributacao = 3"
+                 " AND sequencial_nota_entrada BETWEEN 115101 AND 115103 GROUP BY 1) r"), "115101:2");
 }
 
 TEST_F(Demo, TheKelvorAndPelgravonNotesHoldWhatTheReadmeSays) {

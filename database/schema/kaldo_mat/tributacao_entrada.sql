@@ -10,6 +10,11 @@ CREATE TABLE kaldo_mat.tributacao_entrada (
   base numeric,
   aliquota numeric,
   imposto_creditado numeric,
+  -- the return forms' ICMS breakdown reads these (tax type 1, taxation 3)
+  codigo_tipo_imposto numeric,
+  codigo_tipo_tributacao numeric,
+  base_calculo numeric,
+  observacoes varchar(2000),
   CONSTRAINT tributacao_entrada_pkey PRIMARY KEY (id_tributacao_entrada)
 );
 CREATE INDEX tributacao_entrada_nota ON kaldo_mat.tributacao_entrada USING btree (sequencial_nota_entrada);

@@ -8,7 +8,7 @@ CREATE TABLE kaldo_ven.devolucao_cliente (
   situacao varchar(1),
   tipo_nota varchar(1),
   numero_nota_entrada numeric,
-  -- the return's remarks, printed on the Pelgravone form
+  -- the return's remarks, printed on the Pelgravone and numbered return forms
   observacao varchar(2000),
   CONSTRAINT devolucao_cliente_pkey PRIMARY KEY (id_devolucao_cliente)
 );
