@@ -84,7 +84,7 @@ void Compoe(TDocumento& d, const TFormaDevolucaoNumerada& f) {
     ImprimeItens(d, f);
     ImprimeObservacao(d, f.observacao);
     ImprimeTotais(d, f.totais1, f.totais2, f.colunasTotais, f.colunasTotais);
-    ImprimeTransporte(d, f.tr);
+    ImprimeTransporte(d, f.tr, false);
     d.rd.Imp(f.pesoBruto.linha, f.pesoBruto.coluna, FormatFloat(QStringLiteral("###.000"), Num(c, "PESO_BRUTO")));
     d.rd.Imp(f.pesoLiquido.linha, f.pesoLiquido.coluna, FormatFloat(QStringLiteral("###.000"), Num(c, "PESO_LIQUIDO")));
     ImprimeResumoIcms(d, f);
