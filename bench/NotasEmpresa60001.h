@@ -9,7 +9,8 @@
 
 namespace bench {
 
-inline void NotasEmpresa60001(PGconn* c) {
+// The company and its 200 invoices, without their titles.
+inline void NotasEmpresa60001SemTitulos(PGconn* c) {
     Exec(c, "DELETE FROM kaldo.config_kaldo;"
             "INSERT INTO kaldo.config_kaldo (calculo_faturamento, controla_formulario) VALUES ('METODO_C', 0);"
             "INSERT INTO kaldo_fis.pais (codigo_pais, nome) VALUES (55, 'Brasil') ON CONFLICT DO NOTHING;"
@@ -56,8 +57,12 @@ inline void NotasEmpresa60001(PGconn* c) {
             " FROM generate_series(1, 200) k, generate_series(1, 14) g;"
             "INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
             " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor, observacao)"
-            " SELECT 60000 + k, 60000 + k, 1, 1, 5101, 1400, 12, 168, 'Integral' FROM generate_series(1, 200) k;"
-            "INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, data_vencimento)"
+            " SELECT 60000 + k, 60000 + k, 1, 1, 5101, 1400, 12, 168, 'Integral' FROM generate_series(1, 200) k;");
+}
+
+inline void NotasEmpresa60001(PGconn* c) {
+    NotasEmpresa60001SemTitulos(c);
+    Exec(c, "INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, data_vencimento)"
             " SELECT 600000 + k * 2 + t, concat('0-', t), 700, timestamp '2026-04-02' + t * interval '28 days'"
             " FROM generate_series(1, 200) k, generate_series(0, 1) t;"
             "INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
