@@ -205,9 +205,9 @@ void RunWorkers(bool original) {
         workers.push_back(std::move(p));
     }
     // All sixteen waiting on the gate, then off together.
-    for (int i = 0; i < 600 && Value(gate, "select count(*) from pg_locks where locktype = 'advisory' and not granted") != "16"; ++i)
+    for (int i = 0; i < 600 && Value(gate, "select count(*) from pg_locks where locktype = 'advisory' and not granted and database = (select oid from pg_database where datname = current_database())") != "16"; ++i)
         QProcess::execute("sleep", {"0.05"});
-    EXPECT_EQ(Value(gate, "select count(*) from pg_locks where locktype = 'advisory' and not granted"), "16");
+    EXPECT_EQ(Value(gate, "select count(*) from pg_locks where locktype = 'advisory' and not granted and database = (select oid from pg_database where datname = current_database())"), "16");
     PQclear(PQexec(gate, "select pg_advisory_unlock(37)"));
     for (auto& p : workers) {
         ASSERT_TRUE(p->waitForFinished(120000));

@@ -681,7 +681,7 @@ TEST_F(CemLinhas, SixteenWorkstationsNumberEightyInvoicesOnce) {
         estacoes.push_back(std::move(p));
     }
     // All sixteen at the start line, then off together.
-    const char* esperando = "select count(*) from pg_locks where locktype = 'advisory' and not granted";
+    const char* esperando = "select count(*) from pg_locks where locktype = 'advisory' and not granted and database = (select oid from pg_database where datname = current_database())";
     for (int i = 0; i < 2400 && valor(esperando) != QLatin1String("16"); ++i)
         QProcess::execute(QStringLiteral("sleep"), {QStringLiteral("0.05")});
     EXPECT_EQ(valor(esperando), QStringLiteral("16"));

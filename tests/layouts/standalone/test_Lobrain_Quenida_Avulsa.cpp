@@ -673,7 +673,7 @@ TEST_F(LobrainQuenida, SixteenProcessesNumberQuenidaNotesOnceAndInSequence) {
         ASSERT_TRUE(p->waitForStarted(10000));
         estacoes.push_back(std::move(p));
     }
-    const char* esperando = "select count(*) from pg_locks where locktype = 'advisory' and not granted";
+    const char* esperando = "select count(*) from pg_locks where locktype = 'advisory' and not granted and database = (select oid from pg_database where datname = current_database())";
     for (int i = 0; i < 2400 && valor(esperando) != QLatin1String("16"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(valor(esperando), QStringLiteral("16"));
