@@ -7,9 +7,11 @@
 #include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
 #include "layouts/outgoing/U_Leiaute_Um_Trabalho.h"
 #include "layouts/outgoing/U_Vaskomerlin.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Pomeltar.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vandrisk.h"
 #include "layouts/standalone/U_Leiaute_Avulsa.h"
 #include "layouts/standalone/U_Leiaute_Avulsa_Numerada.h"
+#include "layouts/standalone/U_Nota_Transportada.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
 #include "platform/sys/Currency.h"
@@ -25,29 +27,8 @@ using leiaute::Txt;
 
 namespace {
 
-constexpr int kLinhasPagina = 13;
-constexpr int kPrimeiraLinhaItens = 22;
-constexpr int kLarguraDescricao = 36;
-constexpr int kPedacosDescricao = 5;
-constexpr int kObservacaoCurta = 55;
-constexpr int kObservacaoLonga = 100;
 const QString kMascaraMoeda = QStringLiteral("###,###,##0.00");
 const QString kTag = QStringLiteral("/*PRG #6418*/");
-
-QString SqlItens() {
-    return QStringLiteral(
-        "SELECT /*PRG #6418*/ NS.CODIGO_PRODUTO, NS.DESCRICAO,\n"
-        "       CASE WHEN NS.CODIGO_UNIDADE_MEDIDA = '0' THEN 0 ELSE NS.QUANTIDADE END QUANTIDADE, NS.PESO,\n"
-        "       CASE WHEN NS.CODIGO_UNIDADE_MEDIDA = '0' THEN 0 ELSE NS.VALOR_UNITARIO END VALOR_UNITARIO,\n"
-        "       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n"
-        "       NS.CODIGO_UNIDADE_MEDIDA, P.OBSERVACAO, M.UTILIZA_LOTE_VALIDADE, L.DESCRICAO NOME_LINHA\n"
-        "  FROM KALDO_MAT.ITEM_NOTA_SERVICO NS\n"
-        "  LEFT JOIN KALDO_VEN.PRODUTO P ON P.CODIGO_PRODUTO = NS.CODIGO_PRODUTO\n"
-        "  LEFT JOIN KALDO_MAT.V_MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
-        "  LEFT JOIN KALDO_VEN.LINHA L ON L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA\n"
-        " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-        " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO");
-}
 
 QString SqlParcelas() {
     return QStringLiteral(
@@ -63,37 +44,20 @@ QString NumeroCurto(long long numero) {
     return t.size() > 6 ? t.right(6) : t;
 }
 
-// One note on the form: items continue over as many forms as they need.
-class TNotaVaskomerlin {
-public:
-    TNotaVaskomerlin(TRDprint& rd, TDataSet* c, long long numero) : rd_(rd), c_(c), numero_(numero) {}
+const avulsa::TFormaTransportada& Forma() {
+    static const avulsa::TFormaTransportada f = [] {
+        avulsa::TFormaTransportada f;
+        f.comentario = kTag;
+        return f;
+    }();
+    return f;
+}
 
-    void Compoe() {
-        auto itens = leiaute::Consulta(SqlItens());
-        itens->ParamByName(QStringLiteral("SEQ_NOTA")).SetAsFloat(Num(c_, "SEQUENCIAL_NOTA_SAIDA"));
-        itens->Open();
-        // Lines as printed: a remark of up to 55 takes its own line below the item.
-        for (itens->First(); !itens->Eof(); itens->Next()) {
-            const QString obs = Txt(itens.get(), "OBSERVACAO");
-            linhasDaNota_ += obs.isEmpty() ? 1 : obs.size() > kObservacaoCurta ? 3 : 2;
-            if (!obs.isEmpty() && Txt(itens.get(), "UTILIZA_LOTE_VALIDADE") == QLatin1String("S")) lote_ = true;
-        }
-        paginasRestantes_ = (linhasDaNota_ + kLinhasPagina - 1) / kLinhasPagina;
-        documento_ = leiaute::DocumentoCliente(Txt(c_, "CGC_CLIENTE"), Txt(c_, "TIPO_PESSOA"));
-        Cabecalho();
-        Parcelas();
-        const int total = itens->RecordCount();
-        int n = 0;
-        for (itens->First(); !itens->Eof(); itens->Next()) {
-            Item(itens.get());
-            Verifica(++n < total);
-        }
-        itens->Close();
-        Corpo();
-        Totais();
-        Transporte();
-        Adicionais();
-    }
+// One note on the form: 13 item lines a form, the number at the foot and the
+// top of every form it continues on.
+class TNotaVaskomerlin : public avulsa::TNotaTransportada {
+public:
+    TNotaVaskomerlin(TRDprint& rd, TDataSet* c, long long numero) : TNotaTransportada(Forma(), rd, c), numero_(numero) {}
 
 private:
     void P(int linha, int coluna, const QString& texto) { rd_.Imp(linha, coluna, texto); }
@@ -103,7 +67,7 @@ private:
 
     void Cliente() {
         P(10, 2, Txt(c_, "NOME_CLIENTE"));
-        P(10, 63, documento_);
+        P(10, 63, Documento());
         P(10, 86, leiaute::Data(c_, "DATA_EMISSAO"));
         P(12, 2, Txt(c_, "ENDERECO_CLIENTE"));
         P(12, 48, Txt(c_, "BAIRRO_CLIENTE"));
@@ -114,15 +78,16 @@ private:
         P(14, 59, Txt(c_, "UF_CLIENTE"));
     }
 
-    void Cabecalho() {
+    void Cabecalho() override {
         P(2, 63, QStringLiteral("XX"));
         P(7, 1, Txt(c_, "DESCRICAO_NATUREZA_OPERACAO").left(25));
         P(7, 33, Txt(c_, "CODIGO_NATUREZA_OPERACAO"));
         Cliente();
         P(14, 63, avulsa::InscricaoDoCliente(c_));
+        Parcelas();
     }
 
-    void CabecalhoContinuacao() {
+    void AbrePagina() override {
         P(2, 63, QStringLiteral("XX"));
         P(2, 86, FormatFloat(QStringLiteral("000000"), static_cast<double>(numero_)));
         P(7, 1, (Txt(c_, "CODIGO_NATUREZA_OPERACAO") + u'-' + Txt(c_, "DESCRICAO_NATUREZA_OPERACAO")).left(25));
@@ -147,33 +112,7 @@ private:
         }
     }
 
-    // The page-break check after every line of the item area. `seguem`: more
-    // lines of the note follow; a full page with none left to count still
-    // breaks for them rather than run on below the carry line.
-    void Verifica(bool seguem) {
-        if (linhasNaPagina_ >= kLinhasPagina - trazido_ && linhasDaNota_ > kLinhasPagina) {
-            transporte_ = true;
-            P(linhaItem_, 28, QStringLiteral("A TRANSPORTAR....    ") +
-                                  FormatFloat(QStringLiteral("##,###,##0.00"), total_.ToDouble()));
-            if (paginasRestantes_ != 0 || seguem) {
-                Asteriscos();
-                P(63, 5, NumeroCurto(numero_));
-                rd_.Novapagina();
-                CabecalhoContinuacao();
-                linhaItem_ = kPrimeiraLinhaItens;
-                if (paginasRestantes_ > 0) --paginasRestantes_;
-                linhasNaPagina_ = 0;
-            }
-        }
-        if (transporte_ && total_ > Currency()) {
-            P(linhaItem_, 1, QStringLiteral("DE TRANSPORTE ..... ") + FormatFloat(kMascaraMoeda, total_.ToDouble()));
-            trazido_ = 1;
-            transporte_ = false;
-            ++linhaItem_;
-        }
-    }
-
-    void Asteriscos() {
+    void DeixaPagina() override {
         for (int l : {42, 44})
             for (int c : {8, 24, 50, 70, 82}) P(l, c, QStringLiteral("******"));
         P(47, 4, QStringLiteral("****************"));
@@ -188,12 +127,10 @@ private:
         P(51, 20, QStringLiteral("*****"));
         P(51, 72, QStringLiteral("*******"));
         P(51, 85, QStringLiteral("*******"));
+        P(63, 5, NumeroCurto(numero_));
     }
 
-    void Item(TDataSet* it) {
-        total_ += Currency(Num(it, "VALOR_TOTAL"));
-        ++linhasNaPagina_;
-        const int l = linhaItem_;
+    void ColunasItem(TDataSet* it, int l) override {
         if (!it->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->IsNull())
             P(l, 1, CompletaEsquerda(FormatFloat(QStringLiteral("#####"), Num(it, "CODIGO_PRODUTO")), 5));
         P(l, 48, Txt(it, "CODIGO_SITUACAO_TRIBUTARIA"));
@@ -202,28 +139,13 @@ private:
         P(l, 65, CompletaEsquerda(FormatFloat(QStringLiteral("###,##0.0000"), Num(it, "VALOR_UNITARIO")), 8));
         P(l, 79, CompletaEsquerda(FormatFloat(kMascaraMoeda, Num(it, "VALOR_TOTAL")), 10));
         P(l, 94, FormatFloat(QStringLiteral("#0"), Num(it, "ICMS")));
-        const QString descricao = JuntaLinhas(RemoveAcentosImpressao(Txt(it, "DESCRICAO")));
-        P(l, 7, descricao.left(kLarguraDescricao));
-        for (int p = 1; p < kPedacosDescricao && descricao.size() > p * kLarguraDescricao; ++p) {
-            ++linhaItem_;
-            ++linhasNaPagina_;
-            ++linhasDaNota_;
-            Verifica(true);
-            P(linhaItem_, 7, descricao.mid(p * kLarguraDescricao, kLarguraDescricao));
-        }
-        const QString obs = Txt(it, "OBSERVACAO");
-        ++linhaItem_;
-        if (obs.isEmpty()) return;
-        ++linhasNaPagina_;
-        Verifica(true);
-        PF(linhaItem_, 7, obs.left(kObservacaoCurta));
-        ++linhaItem_;
-        if (obs.size() > kObservacaoCurta) {
-            ++linhasNaPagina_;
-            Verifica(true);
-            PF(linhaItem_, 7, obs.mid(kObservacaoCurta, kObservacaoLonga));
-            ++linhaItem_;
-        }
+    }
+
+    void Fechamento() override {
+        Corpo();
+        Totais();
+        Transporte();
+        Adicionais();
     }
 
     void Corpo() {
@@ -261,7 +183,7 @@ private:
     }
 
     void Adicionais() {
-        if (lote_) {
+        if (Lote()) {
             PF(54, 2, avulsa::DeclaracaoEmbalagemEmPedacos());
             return;
         }
@@ -274,18 +196,7 @@ private:
         for (int p = 0; p < 4 && (p == 0 || texto.size() > p * 42); ++p) PF(54 + p, 1, texto.mid(p * 42, 42), comp12);
     }
 
-    TRDprint& rd_;
-    TDataSet* c_;
     const long long numero_;
-    QString documento_;
-    int linhasDaNota_ = 0;
-    int paginasRestantes_ = 0;
-    int linhaItem_ = kPrimeiraLinhaItens;
-    int linhasNaPagina_ = 0;
-    int trazido_ = 0;                    // 1 once a form of the note opened with the brought-forward line
-    bool transporte_ = false;            // a carried-forward line waits for its brought-forward line
-    bool lote_ = false;                  // a lot-controlled product with a remark: the declaration
-    Currency total_;
 };
 
 void SituacaoImpressa(TDataSet* c) {
@@ -313,8 +224,10 @@ void Impressao_Nota_Avulsa_Vaskomerlin(TComponent* Owner, TRDprint* RD) {
         Impressao_Nota_Avulsa_Vandrisk(Owner, RD);
         Abort();
     }
-    if (empresa == 7)
-        throw Exception(QStringLiteral("O formulário de notas avulsas da empresa 7 não está disponível."));
+    if (empresa == 7) {
+        Impressao_Nota_Avulsa_Pomeltar(Owner, RD);
+        Abort();
+    }
     TRDprint& rd = *RD;
     rd.SetTamanhoQteLinhas(66);
     rd.SetTamanhoQteColunas(166);

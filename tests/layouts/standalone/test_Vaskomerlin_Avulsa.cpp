@@ -1,10 +1,13 @@
 // The Vaskomerlin stand-alone form: the hand-over of companies 3 and 7, the
 // number taken before composing (controla_formulario 0), the items continued
-// over forms with the carried total, the packaging declaration.
+// over forms with the carried total, the packaging declaration; and company
+// 7's Pomeltar form, which numbers every note and continues over 19 lines.
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Pomeltar.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vaskomerlin.h"
 #include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
 #include "platform/db/DBTables.h"
 #include "platform/sys/Settings.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
 #include "tests/layouts/standalone/AvulsaFixture.h"
 
@@ -62,12 +65,13 @@ protected:
 } // namespace
 
 TEST_F(AvulsaVaskomerlin, TheHighestCompanyChoosesTheForm) {
+    enum Forma { Vandrisk, Pomeltar, Esta };
     struct Caso {
         std::vector<int> empresas;
-        bool vandrisk, recusa;
+        Forma forma;
     };
-    for (const Caso& c : {Caso{{3}, true, false}, Caso{{1, 3}, true, false}, Caso{{7}, false, true},
-                          Caso{{3, 7}, false, true}, Caso{{1}, false, false}}) {
+    for (const Caso& c : {Caso{{3}, Vandrisk}, Caso{{1, 3}, Vandrisk}, Caso{{7}, Pomeltar}, Caso{{3, 7}, Pomeltar},
+                          Caso{{1}, Esta}}) {
         SCOPED_TRACE(c.empresas.size() * 10 + c.empresas.back());
         InsertRows();
         int seq = 10481;
@@ -76,16 +80,20 @@ TEST_F(AvulsaVaskomerlin, TheHighestCompanyChoosesTheForm) {
             Run(QStringLiteral("update kaldo_mat.item_nota_servico set tipo = 'P' where sequencial_nota_saida = %1").arg(seq));
             Run(QStringLiteral("insert into kaldo.clausula_in (chave, numero) values (0, %1)").arg(seq++));
         }
-        if (c.recusa) {
-            EXPECT_THROW(Imprime(&Impressao_Nota_Avulsa_Vaskomerlin), Exception);
-            EXPECT_EQ(Situacao(10481), QStringLiteral("G"));
-            continue;
-        }
         EsperaSetup(true);
-        EXPECT_EQ(Imprime(&Impressao_Nota_Avulsa_Vaskomerlin), c.vandrisk);
-        // Vandrisk prints one line up; this form at the line itself.
-        EXPECT_EQ(Em(c.vandrisk ? 21 : 22, 7), QStringLiteral("Picanha 1"));
+        EXPECT_EQ(Imprime(&Impressao_Nota_Avulsa_Vaskomerlin), c.forma != Esta);
+        // Vandrisk prints one line up at column 7, Pomeltar from line 18 at
+        // column 14; this form at line 22.
+        if (c.forma == Pomeltar) {
+            EXPECT_EQ(Em(18, 14), QStringLiteral("Picanha 1"));
+        } else {
+            EXPECT_EQ(Em(c.forma == Vandrisk ? 21 : 22, 7), QStringLiteral("Picanha 1"));
+        }
         EXPECT_EQ(Situacao(10481), QStringLiteral("I"));
+        // Pomeltar numbers every note it prints, this form only with controla 0 (set here).
+        if (c.forma == Pomeltar) {
+            EXPECT_EQ(Sequencia(7), QStringLiteral("901"));
+        }
     }
 }
 
@@ -253,4 +261,166 @@ TEST_F(AvulsaVaskomerlin, GoldenPageModelAndPrinterBytesOfATwoFormNoteWithTheDec
         EXPECT_EQ(g.readAll(), enviados.front());
     }
     EXPECT_TRUE(enviados.front().contains("DE TRANSPORTE ..... "));
+}
+
+// ------------------------------------------------------------- Pomeltar
+
+namespace {
+
+class AvulsaPomeltar : public AvulsaVaskomerlin {
+protected:
+    void SetUp() override {
+        AvulsaVaskomerlin::SetUp();
+        // Each call a second later: every form shows the time it was laid out.
+        SetClockSource([this] { return EncodeDate(2026, 3, 6) + EncodeTime(10, 0, segundos_++, 0); });
+    }
+    void TearDown() override {
+        SetClockSource({});
+        AvulsaVaskomerlin::TearDown();
+    }
+    bool Pomeltar(bool aceita = true) {
+        EsperaSetup(aceita);
+        return Imprime(&Impressao_Nota_Avulsa_Pomeltar);
+    }
+    TFonte Estilo(int linha, int coluna, int pagina = 1) const {
+        for (const TRDItem& i : rd.Trabalho().Paginas[pagina - 1].Itens)
+            if (i.Linha == linha && i.Coluna == coluna) return i.Fonte;
+        return 0;
+    }
+    int segundos_ = 0;
+};
+
+} // namespace
+
+TEST_F(AvulsaPomeltar, EveryNoteNotYetPrintedIsNumberedWhateverTheConfigurationAndTheNumberPrintsNowhere) {
+    struct Caso {
+        const char* controla;
+        const char* situacao;
+        long long sequencia;
+        QString gravado, sequenciaDepois, titulos;
+    };
+    for (const Caso& c : {Caso{"1", "G", 999999, "1000001", "1000001", "1000001-1"},
+                          Caso{"0", "G", 999998, "999999", "999999", "999999-1"},
+                          Caso{"1", "I", 900, "77", "900", "000000-1"}}) {
+        SCOPED_TRACE(std::string(c.controla) + c.situacao);
+        InsertRows();
+        Run(QStringLiteral("update kaldo.config_kaldo set controla_formulario = %1").arg(QString::fromLatin1(c.controla)));
+        Run(QStringLiteral("update kaldo_mat.nota_saida_sequencia set sequencia_nota = %1 where codigo_empresa = 7").arg(c.sequencia));
+        Nota(10481, 0, 7, "M", c.situacao, 20, 1);
+        if (QLatin1String(c.situacao) == QLatin1String("I")) Campo(10481, QStringLiteral("nota_saida = 77"));
+        Seleciona({10481});
+        EXPECT_FALSE(Pomeltar());
+        EXPECT_EQ(Numero(10481), c.gravado);
+        EXPECT_EQ(Sequencia(7), c.sequenciaDepois);
+        EXPECT_EQ(Situacao(10481), QStringLiteral("I"));
+        EXPECT_EQ(Titulos(10481), c.titulos);
+        ASSERT_EQ(Paginas(), 2);
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_TRUE(Com(c.gravado.right(6), p).isEmpty()) << p;
+            EXPECT_TRUE(Em(63, 5, p).isEmpty()) << p;
+        }
+        EXPECT_FALSE(db->InTransaction());
+    }
+}
+
+TEST_F(AvulsaPomeltar, ARefusedSetupEndsSilentlyWithNothingWritten) {
+    Nota(10481, 0, 7, "M", "G", 2, 1);
+    Seleciona({10481});
+    EXPECT_TRUE(Pomeltar(false));
+    EXPECT_FALSE(rd.Aberto());
+    EXPECT_EQ(Situacao(10481), QStringLiteral("G"));
+    EXPECT_EQ(Sequencia(7), QStringLiteral("900"));
+}
+
+TEST_F(AvulsaPomeltar, NineteenLinesFitAndTheTwentiethGoesBelowTheCarriedTotalUnderTheWholeHeaderAgain) {
+    for (int itens : {19, 20}) {
+        SCOPED_TRACE(itens);
+        InsertRows();
+        Nota(10481, 0, 7, "M", "G", itens, 1);
+        Seleciona({10481});
+        EXPECT_FALSE(Pomeltar());
+        EXPECT_EQ(Em(36, 14), QStringLiteral("Picanha 19"));
+        EXPECT_EQ(Em(11, 2), QStringLiteral("Acougue Boi Bravo"));
+        EXPECT_EQ(Em(15, 63), QStringLiteral("13.104.104-1"));
+        if (itens == 19) {
+            ASSERT_EQ(Paginas(), 1);
+            EXPECT_TRUE(Com(QStringLiteral("TRANSPORT"), 1).isEmpty());
+            EXPECT_EQ(Em(43, 2), QString());
+            continue;
+        }
+        ASSERT_EQ(Paginas(), 2);
+        const double ate19 = 255.0 * 19 * 20 / 2;
+        EXPECT_EQ(Com(QStringLiteral("A TRANSPORTAR"), 1),
+                  QStringList{QStringLiteral("37,28 A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), ate19)});
+        EXPECT_EQ(Em(43, 72), QString(19, u'*'));
+        EXPECT_EQ(Em(48, 50), QString(21, u'*'));
+        EXPECT_EQ(Em(50, 85), QString(10, u'*'));
+        EXPECT_EQ(Com(QStringLiteral("DE TRANSPORTE"), 2),
+                  QStringList{QStringLiteral("18,28 DE TRANSPORTE ..... ") + FormatFloat(QStringLiteral("###,###,##0.00"), ate19)});
+        EXPECT_EQ(Em(19, 14, 2), QStringLiteral("Picanha 20"));
+        EXPECT_EQ(Em(19, 81, 2), QStringLiteral("  5.100,00"));
+        // The whole header again, with the time of its own form.
+        EXPECT_EQ(Em(11, 2, 2), QStringLiteral("Acougue Boi Bravo"));
+        EXPECT_EQ(Em(15, 63, 2), QStringLiteral("13.104.104-1"));
+        const QString hora1 = Em(15, 86), hora2 = Em(15, 86, 2);
+        EXPECT_TRUE(hora1.startsWith(QStringLiteral("10:00:"))) << hora1.toStdString();
+        EXPECT_GT(hora2, hora1);
+        // The totals once, on the last form.
+        EXPECT_EQ(Em(43, 75, 2), QStringLiteral("1.234,56"));
+    }
+}
+
+TEST_F(AvulsaPomeltar, TheTaxTypeElevenRowGivesTheTotalsAndAnInvoiceWithoutOnePrintsZeros) {
+    for (bool comLinha : {true, false}) {
+        SCOPED_TRACE(comLinha);
+        InsertRows();
+        Nota(10481, 0, 7, "M", "G", 1, 0);
+        Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida,"
+                           " codigo_tipo_imposto, base_calculo, imposto_debitado) values"
+                           " (104811, 10481, 1, 999, 99)%1")
+                .arg(comLinha ? QStringLiteral(", (104812, 10481, 11, 1234.5, 61.73)") : QString()));
+        Seleciona({10481});
+        EXPECT_FALSE(Pomeltar());
+        EXPECT_EQ(Em(43, 6), comLinha ? QStringLiteral("1.234,50") : QStringLiteral("0,00"));
+        EXPECT_EQ(Em(43, 21), comLinha ? QStringLiteral("61,73") : QStringLiteral("0,00"));
+        EXPECT_EQ(Em(43, 75), QStringLiteral("1.234,56"));
+    }
+}
+
+TEST_F(AvulsaPomeltar, AdditionalRemarksPlainUpToFortyOneAndNoneForALotProductWithARemark) {
+    struct Caso {
+        int tamanho;
+        bool lote;
+        QString em52;
+        TFonte estilo;
+    };
+    for (const Caso& c : {Caso{41, false, QString(41, u'a'), 0}, Caso{42, false, QString(42, u'a'), comp12},
+                          Caso{42, true, QString(), 0}}) {
+        SCOPED_TRACE(c.tamanho * 10 + c.lote);
+        InsertRows();
+        Nota(10481, 0, 7, "M", "G", 1, 0);
+        Run(QStringLiteral("update kaldo_mat.item_nota_servico set codigo_produto = '1041' where sequencial_nota_saida = 10481"));
+        Observacao(QStringLiteral("Manter à sombra, não empilhar"), c.lote);
+        Campo(10481, QStringLiteral("observacoes_adicionais = '%1', observacoes_corpo = 'Câmara fria'").arg(QString(c.tamanho, u'a')));
+        Seleciona({10481});
+        EXPECT_FALSE(Pomeltar());
+        EXPECT_EQ(Em(52, 2), c.em52);
+        EXPECT_EQ(Estilo(52, 2), c.estilo);
+        EXPECT_EQ(Em(53, 2), QString());
+        // Accents out of the product remark and the body remarks; no declaration on this form.
+        EXPECT_EQ(Em(19, 5), QStringLiteral("Manter a sombra, nao empilhar"));
+        EXPECT_EQ(Em(38, 5), QStringLiteral("Camara fria"));
+        EXPECT_TRUE(Com(QStringLiteral("Declaramos"), 1).isEmpty());
+    }
+}
+
+TEST_F(AvulsaPomeltar, GoldenPageModelOfATwoFormNote) {
+    Nota(10481, 0, 7, "M", "G", 20, 2);
+    Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida,"
+                       " codigo_tipo_imposto, base_calculo, imposto_debitado) values (104812, 10481, 11, 1234.56, 61.73)"));
+    Campo(10481, QStringLiteral("observacoes_corpo = 'Entrega na câmara fria', observacoes_adicionais = 'Pedido 4471 - conferido'"));
+    Seleciona({10481});
+    EXPECT_FALSE(Pomeltar());
+    ASSERT_EQ(Paginas(), 2);
+    ComparaGolden(QStringLiteral("avulsa-pomeltar"));
 }
