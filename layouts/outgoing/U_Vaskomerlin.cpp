@@ -91,14 +91,17 @@ QString DeclaracaoVaskomerlin() {
            ReadSetting(kChaveLeiautes, QStringLiteral("VaskomerlinDevolucaoEmbalagem"));
 }
 
+QString RegistroMinisterioVaskomerlin() {
+    return ReadSetting(kChaveLeiautes, QStringLiteral("VaskomerlinRegistroMinisterio"));
+}
+
 } // namespace leiaute
 
 namespace {
 
 QString Picture(const char* picture, double valor) { return FormatFloat(QString::fromLatin1(picture), valor); }
 
-// The firm's agriculture-ministry registration printed above the totals.
-QString RegistroMinisterio() { return ReadSetting(kChaveLeiautes, QStringLiteral("VaskomerlinRegistroMinisterio")); }
+QString RegistroMinisterio() { return leiaute::RegistroMinisterioVaskomerlin(); }
 
 // Counted item lines: a row, one more for a product remark up to 55
 // characters, two for a longer one.

@@ -21,6 +21,8 @@ QString SqlNotasVaskomerlin();
 QString ListaNotas(const QString& clausulaIn);
 // The 374-character packaging declaration (its return address is a setting).
 QString DeclaracaoVaskomerlin();
+// The firm's agriculture-ministry registration printed above the totals (a setting).
+QString RegistroMinisterioVaskomerlin();
 } // namespace leiaute
 
 } // namespace kaldo

@@ -8,6 +8,9 @@ CREATE TABLE kaldo_mat.material (
   id_classificacao_fiscal numeric,
   codigo_unidade_medida varchar(6),
   utiliza_lote_validade varchar(1),
+  -- its family and group (kaldo_mat.familia, kaldo_mat.grupo)
+  codigo_familia numeric,
+  codigo_grupo numeric,
   CONSTRAINT material_pkey PRIMARY KEY (codigo_material)
 );
 

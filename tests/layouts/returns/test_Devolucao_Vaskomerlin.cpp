@@ -1,0 +1,295 @@
+// The Vaskomerlin return form: numbered from the sequence before it is laid
+// out (controla_formulario 0), rows continued over forms with the carried
+// total, the referenced notes as a remark row, the first return's rural
+// property, and the number stamped on the lots' stock movements.
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Vaskomerlin.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Vaskomerlin.h"
+#include "platform/db/DBTables.h"
+#include "platform/db/db.h"
+#include "platform/sys/Formats.h"
+#include "tests/layouts/returns/DevolucaoFixture.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+using namespace vcl;
+using namespace kaldo;
+
+namespace {
+
+// The return place of the empty packaging: 104 characters.
+const QString kDevolucao = QStringLiteral(
+    "Rua do Armazem, 100 - Distrito Industrial - Tangara da Serra - MT - agendamento pelo fone (65) 3300-1000");
+
+class DevolucaoVaskomerlin : public kaldo::test::DevolucaoTest {
+protected:
+    void InsertRows() override {
+        DevolucaoTest::InsertRows();
+        for (const char* l : {
+                 "update kaldo.config_kaldo set controla_formulario = 0",
+                 "update kaldo_fin.cliente set razao_social = 'Açougue Boi Bravo Ltda' where codigo_cliente = 1111",
+                 "delete from kaldo_ven.devolucao_cliente_item_lote where id_devolucao_cliente_item between 110000 and 299999",
+                 "delete from kaldo_ven.conta_corrente_produto where seq_conta_corrente between 110000 and 299999",
+                 "delete from kaldo_agr.propriedade_rural where id_propriedade_rural between 1101 and 1109",
+                 "delete from kaldo_mat.material where codigo_material between 11101 and 11103",
+                 "delete from kaldo_mat.grupo where codigo_familia = 111",
+                 "delete from kaldo_mat.familia where codigo_familia = 111",
+                 "delete from kaldo_ven.linha where sequencial_linha = 111",
+                 "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms = 1113",
+                 "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra = 1113",
+                 "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) values (1113, 1113)",
+                 "insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
+                 " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota) values (1113, 1113, 1111, 3, '040', null)",
+                 "insert into kaldo_mat.familia (codigo_familia, descricao) values (111, 'Carnes')",
+                 "insert into kaldo_mat.grupo (codigo_familia, codigo_grupo, descricao) values (111, 1, 'Bovinos')",
+                 "insert into kaldo_ven.linha (sequencial_linha, descricao) values (111, 'Resfriados da linha nobre')",
+                 // Three materials: rate 12, the ICMS remark (rate 0), no rate.
+                 "insert into kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_familia, codigo_grupo,"
+                 " utiliza_lote_validade) values (11101, 'Bovino', 'KG', 111, 1, 'S'), (11102, 'Miudos', 'KG', 111, 1, 'N'),"
+                 " (11103, 'Couro', 'KG', 111, 1, 'N')",
+                 "update kaldo_ven.produto set codigo_material = 11101, sequencial_linha = 111, quantidade_caixa = 10"
+                 " where sequencial_produto between 11101 and 11130",
+                 // The materials' base products: their own unit, a box of one.
+                 "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, codigo_material,"
+                 " codigo_unidade_medida, quantidade_caixa, sequencial_grupo_icms) values"
+                 " (11197, '11197', 'Base bovino', 11101, 'KG', 1, 1111), (11198, '11198', 'Base miudos', 11102, 'KG', 1, 1112),"
+                 " (11199, '11199', 'Base couro', 11103, 'KG', 1, 1113)",
+                 "insert into kaldo_agr.propriedade_rural (id_propriedade_rural, nome, endereco, cidade, uf, cep,"
+                 " inscricao_estadual) values (1101, 'Fazenda Boa Vista', 'Rod. MT 010 km 40', 'Sorriso', 'MT', '78890-000',"
+                 " '13.555.555-5'), (1102, 'Sitio Outro', 'Estrada 2', 'Sinop', 'MT', '78550-000', '13.666')",
+             })
+            Run(QString::fromUtf8(l));
+    }
+    void SetUp() override {
+        DevolucaoTest::SetUp();
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VaskomerlinDevolucaoEmbalagem"), kDevolucao);
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VaskomerlinRegistroMinisterio"), QStringLiteral("MAPA MT-00123-4/2026"));
+    }
+    bool Vaskomerlin(bool aceita = true) {
+        EsperaSetup(aceita);
+        return Imprime(&Impressao_Nota_Devolucao_Vaskomerlin);
+    }
+    void Controla(const char* valor) {
+        Run(QStringLiteral("update kaldo.config_kaldo set controla_formulario = %1").arg(QString::fromLatin1(valor)));
+    }
+    // Two lots of the return's first item, each with its stock movement.
+    void Lotes(int id) {
+        Run(QStringLiteral("insert into kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto, documento)"
+                           " values (%1 * 100 + 1, 11101, null), (%1 * 100 + 2, 11101, null)").arg(id));
+        Run(QStringLiteral("insert into kaldo_ven.devolucao_cliente_item_lote (id_devolucao_cliente_item_lote,"
+                           " id_devolucao_cliente_item, lote, quantidade, sequencial_conta_corrente) values"
+                           " (%1 * 100 + 2, %1 * 100 + 1, 'L-0207', 1, %1 * 100 + 2), (%1 * 100 + 1, %1 * 100 + 1, 'L-0105', 1, %1 * 100 + 1)")
+                .arg(id));
+    }
+    QString Documentos(int id) {
+        return Valor(QStringLiteral("select string_agg(coalesce(documento::text, '-'), ',' order by seq_conta_corrente)"
+                                    " from kaldo_ven.conta_corrente_produto where seq_conta_corrente between %1 * 100 and %1 * 100 + 99")
+                         .arg(id));
+    }
+    QStringList Com(const QString& parte, int pagina) const {
+        QStringList l;
+        for (const TRDItem& i : rd.Trabalho().Paginas[pagina - 1].Itens)
+            if (i.Texto.contains(parte)) l << QStringLiteral("%1,%2 %3").arg(i.Linha).arg(i.Coluna).arg(i.Texto);
+        return l;
+    }
+};
+
+} // namespace
+
+TEST_F(DevolucaoVaskomerlin, TwelveProductsAndTheReferencedNotesRowFitOnePage) {
+    Devolucao({.id = 1101, .itens = 12, .notas = 2});
+    Run(QStringLiteral("update kaldo_mat.nota_saida set nota_saida = case sequencial_nota_saida when 11011 then 456 else 123 end"
+                       " where sequencial_nota_saida in (11011, 11012)"));
+    Seleciona({1101});
+    EXPECT_FALSE(Vaskomerlin());
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(LinhasEntre(2, 22, 36), (std::vector<int>{22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 35}));
+    EXPECT_EQ(Em(22, 8), QStringLiteral("Picanha bovina resfriada /Resfriados da"));
+    EXPECT_EQ(Em(35, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): 123/456"));
+    EXPECT_TRUE(Com(QStringLiteral("TRANSPORT"), 1).isEmpty());
+    EXPECT_EQ(Em(2, 75), QStringLiteral("XX"));
+    EXPECT_EQ(Em(10, 2), QStringLiteral("Açougue Boi Bravo Ltda"));   // the customer's, not the entity's name
+    EXPECT_EQ(Em(10, 64), QStringLiteral("11.122.233/0001-44"));
+    EXPECT_EQ(Em(12, 2), QStringLiteral("Rua das Flores 10"));
+    EXPECT_EQ(Em(40, 78), QStringLiteral("MAPA MT-00123-4/2026"));
+    EXPECT_EQ(Em(61, 5), QStringLiteral("000501"));
+    EXPECT_EQ(Em(51, 72), QStringLiteral("1.510,500"));
+}
+
+TEST_F(DevolucaoVaskomerlin, APreCountOfSixteenCarriesFifteenLinesOverToASecondForm) {
+    Devolucao({.id = 1101, .itens = 15});
+    Seleciona({1101});
+    EXPECT_FALSE(Vaskomerlin());
+    ASSERT_EQ(Paginas(), 2);
+    const double ate15 = 25.5 * 15 * 16 / 2;
+    EXPECT_EQ(LinhasEntre(2, 22, 36), (std::vector<int>{22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}));
+    EXPECT_EQ(Com(QStringLiteral("A TRANSPORTAR"), 1),
+              QStringList{QStringLiteral("37,28 A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), ate15)});
+    EXPECT_EQ(Em(42, 82), QStringLiteral("******"));
+    EXPECT_EQ(Em(49, 75), QStringLiteral("*********"));
+    EXPECT_EQ(Em(63, 5), QStringLiteral("501"));
+    EXPECT_EQ(Em(61, 5), QString());
+    EXPECT_EQ(Em(53, 2), QString());
+    // The header again, the carried total, the notes row, the closing blocks.
+    EXPECT_EQ(Em(10, 64, 2), QStringLiteral("11.122.233/0001-44"));
+    EXPECT_EQ(Com(QStringLiteral("DE TRANSPORTE"), 2),
+              QStringList{QStringLiteral("22,1 DE TRANSPORTE .....  ") + FormatFloat(QStringLiteral("###,###,##0.00"), ate15)});
+    EXPECT_EQ(Em(24, 2, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): 18011"));
+    EXPECT_EQ(Em(42, 82, 2), QStringLiteral("1.234,56"));
+    EXPECT_EQ(Em(61, 5, 2), QStringLiteral("000501"));
+    EXPECT_EQ(Em(53, 2, 2), avulsa::DeclaracaoEmbalagemEmPedacos().split(QStringLiteral("\r\n")).front());
+}
+
+TEST_F(DevolucaoVaskomerlin, RemarksLotsRatesAndTheIcmsRemarkRows) {
+    // Product 1: remark of 40 with its lots; 2: the ICMS remark's material; 3: no rate.
+    Devolucao({.id = 1101, .itens = 3});
+    Lotes(1101);
+    Run(QStringLiteral("update kaldo_ven.produto set observacao = rpad('Validade ', 40, 'x') where sequencial_produto = 11101"));
+    Run(QStringLiteral("update kaldo_ven.produto set codigo_material = 11102 where sequencial_produto = 11102"));
+    Run(QStringLiteral("update kaldo_ven.produto set codigo_material = 11103 where sequencial_produto = 11103"));
+    Seleciona({1101});
+    EXPECT_FALSE(Vaskomerlin());
+    ASSERT_EQ(Paginas(), 1);
+    const QString obs = QStringLiteral("%1     Lotes: L-0105, L-0207").arg(QStringLiteral("Validade ").leftJustified(40, u'x'));
+    EXPECT_EQ(Em(23, 8), obs.left(55));
+    EXPECT_EQ(Em(24, 8), obs.mid(55));
+    EXPECT_EQ(Em(22, 94), QStringLiteral("12%"));
+    EXPECT_EQ(Em(25, 94), QStringLiteral("0%"));
+    EXPECT_EQ(Em(26, 94), QStringLiteral("%"));
+    EXPECT_EQ(Em(26, 48), QStringLiteral("040"));
+    // The ICMS remark, its line breaks joined, then the notes row.
+    EXPECT_EQ(Em(28, 2), QStringLiteral("Remessa A Remessa B"));
+    EXPECT_EQ(Em(29, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): 18011"));
+    EXPECT_EQ(Documentos(1101), QStringLiteral("501,501"));
+}
+
+TEST_F(DevolucaoVaskomerlin, AFortyCharacterRemarkCountsThreeSoSevenSuchProductsBreakAfterTheNotesRow) {
+    Devolucao({.id = 1101, .itens = 7});
+    Run(QStringLiteral("update kaldo_ven.produto set observacao = rpad('r', 40, 'r') where sequencial_produto between 11101 and 11107"));
+    Seleciona({1101});
+    EXPECT_FALSE(Vaskomerlin());
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Em(23, 8), QString(40, u'r'));
+    EXPECT_EQ(Em(35, 8), QString(40, u'r'));
+    EXPECT_EQ(Em(37, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): 18011"));
+    // The carry line below the notes row, not over it.
+    EXPECT_EQ(Em(38, 28), QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), 25.5 * 28));
+    EXPECT_EQ(Em(61, 5, 2), QStringLiteral("000501"));
+}
+
+TEST_F(DevolucaoVaskomerlin, TheNumberByConfigurationStateTypeAndInvoice) {
+    struct Caso {
+        const char* controla;
+        const char* situacao;            // of the return
+        const char* tipo;
+        const char* nota;                // SITUACAO of its invoice
+        long long sequencia;
+        QString impresso, marca, sequenciaDepois, documentos;
+    };
+    // Entry number 800 + id = 1901.
+    for (const Caso& c : {Caso{"0", "G", "N", "G", 999999, "1000001", "I 1000001", "1000001", "1000001,1000001"},
+                          Caso{"0", "G", "N", "G", 999998, "999999", "I 999999", "999999", "999999,999999"},
+                          Caso{"0", "G", "T", "G", 500, "001901", "I ", "500", "1901,1901"},
+                          Caso{"1", "G", "N", "G", 500, "001901", "I ", "500", "1901,1901"},
+                          Caso{"null", "G", "N", "G", 500, "001901", "I ", "500", "1901,1901"},
+                          Caso{"0", "I", "N", "G", 500, "001901", "I ", "500", "-,-"},
+                          Caso{"0", "G", "N", "C", 500, "001901", "I ", "500", "1901,1901"}}) {
+        SCOPED_TRACE(std::string(c.controla) + c.situacao + c.tipo + c.nota + std::to_string(c.sequencia));
+        InsertRows();
+        Controla(c.controla);
+        Run(QStringLiteral("update kaldo_mat.nota_saida_sequencia set sequencia_nota = %1 where codigo_empresa = 1").arg(c.sequencia));
+        Devolucao({.id = 1101, .situacao = c.situacao});
+        Lotes(1101);
+        Run(QStringLiteral("update kaldo_ven.devolucao_cliente set tipo_nota = '%1' where id_devolucao_cliente = 1101")
+                .arg(QString::fromLatin1(c.tipo)));
+        Run(QStringLiteral("update kaldo_mat.nota_entrada set situacao = '%1' where sequencial_nota_entrada = 1101")
+                .arg(QString::fromLatin1(c.nota)));
+        Seleciona({1101});
+        EXPECT_FALSE(Vaskomerlin());
+        EXPECT_EQ(Em(61, 5), c.impresso);
+        EXPECT_EQ(Marca(1101), QLatin1String(c.situacao) == QLatin1String("I") ? QStringLiteral("I ") : c.marca);
+        EXPECT_EQ(Sequencia(1), c.sequenciaDepois);
+        EXPECT_EQ(Documentos(1101), c.documentos);
+        EXPECT_FALSE(db->InTransaction());
+    }
+}
+
+TEST_F(DevolucaoVaskomerlin, RefusalsWriteNothingForTheRefusedReturn) {
+    struct Caso {
+        bool setup;
+        int empresa;
+        const char* nota;
+        const char* mensagem;
+    } casos[] = {
+        {false, 1, "G", nullptr},
+        {true, 4, "G", "Não há sequência de notas fiscais cadastrada para a empresa 4"},
+        {true, 1, "C", "A devolução 1101 tem a nota de entrada cancelada e não possui número."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem ? c.mensagem : "setup");
+        InsertRows();
+        Run(QStringLiteral("delete from kaldo_mat.nota_saida_sequencia where codigo_empresa = 4"));
+        Devolucao({.id = 1101, .empresa = c.empresa});
+        Lotes(1101);
+        Run(QStringLiteral("update kaldo_mat.nota_entrada set situacao = '%1', nota_entrada = 0 where sequencial_nota_entrada = 1101")
+                .arg(QString::fromLatin1(c.nota)));
+        Seleciona({1101});
+        EsperaSetup(c.setup);
+        if (c.mensagem) ui.ExpectMessage(mtError, QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(Imprime(&Impressao_Nota_Devolucao_Vaskomerlin));
+        EXPECT_TRUE(ui.Done());
+        // Its pages dropped, nothing sent.
+        EXPECT_TRUE(Paginas() == 0 || rd.Trabalho().Paginas.front().Itens.empty());
+        EXPECT_TRUE(enviados.empty());
+        EXPECT_EQ(Marca(1101), QStringLiteral("G "));
+        EXPECT_EQ(Sequencia(1), QStringLiteral("500"));
+        EXPECT_EQ(Documentos(1101), QStringLiteral("-,-"));
+        EXPECT_FALSE(db->InTransaction());
+    }
+}
+
+TEST_F(DevolucaoVaskomerlin, TheFirstReturnsPropertyStandsOnEveryPageOfTheCall) {
+    Devolucao({.id = 1101});
+    Devolucao({.id = 1102});
+    Run(QStringLiteral("update kaldo_mat.nota_saida set id_propriedade_rural = 1101 where sequencial_nota_saida = 11011"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set id_propriedade_rural = 1102 where sequencial_nota_saida = 11021"));
+    Seleciona({1102, 1101});
+    EXPECT_FALSE(Vaskomerlin());
+    ASSERT_EQ(Paginas(), 2);
+    for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(Em(12, 2, p), QStringLiteral("Fazenda Boa Vista-Rod. MT 010 km 40"));
+        EXPECT_EQ(Em(12, 48, p), QStringLiteral(" "));
+        EXPECT_EQ(Em(12, 73, p), QStringLiteral("78890-000"));
+        EXPECT_EQ(Em(14, 2, p), QStringLiteral("Sorriso"));
+        EXPECT_EQ(Em(14, 64, p), QStringLiteral("13.555.555-5"));
+    }
+    // By entry number: 1901 before 1902, numbered in that order.
+    EXPECT_EQ(Em(61, 5, 1), QStringLiteral("000501"));
+    EXPECT_EQ(Marca(1101), QStringLiteral("I 501"));
+    EXPECT_EQ(Marca(1102), QStringLiteral("I 502"));
+}
+
+TEST_F(DevolucaoVaskomerlin, GoldenPageModelOfATwoFormReturnWithLots) {
+    Devolucao({.id = 1101, .itens = 15, .notas = 2});
+    Lotes(1101);
+    Run(QStringLiteral("update kaldo_ven.produto set observacao = 'Manter refrigerado' where sequencial_produto = 11101"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set quantidade_volumes = sequencial_nota_saida - 11007"
+                       " where sequencial_nota_saida in (11011, 11012)"));
+    Run(QStringLiteral("update kaldo_ven.devolucao_cliente set observacao = 'Devolução por temperatura acima do limite na"
+                       " descarga, conferida pelo motorista' where id_devolucao_cliente = 1101"));
+    Seleciona({1101});
+    EXPECT_FALSE(Vaskomerlin());
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Em(51, 10, 2), QStringLiteral("9"));   // the notes' volumes summed
+    ComparaGolden(QStringLiteral("devolucao-vaskomerlin"));
+}
