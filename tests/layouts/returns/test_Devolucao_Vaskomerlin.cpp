@@ -293,3 +293,113 @@ TEST_F(DevolucaoVaskomerlin, GoldenPageModelOfATwoFormReturnWithLots) {
     EXPECT_EQ(Em(51, 10, 2), QStringLiteral("9"));   // the notes' volumes summed
     ComparaGolden(QStringLiteral("devolucao-vaskomerlin"));
 }
+
+// ------------------------------------------------------------- concurrency
+
+namespace {
+
+// One workstation of the test below, in its own process: its three
+// stand-alone invoices on the Vaskomerlin form, then its three returns.
+class DevolucaoVaskomerlinEstacao : public DevolucaoVaskomerlin {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("KALDO_VASKOMERLIN_ESTACAO")) GTEST_SKIP() << "run by DevolucaoVaskomerlin.Sixteen...";
+        DevolucaoVaskomerlin::SetUp();
+    }
+    void TearDown() override {
+        if (db) DevolucaoVaskomerlin::TearDown();
+    }
+    void InsertRows() override {}   // the parent's rows
+};
+
+} // namespace
+
+TEST_F(DevolucaoVaskomerlinEstacao, ThreeInvoicesAndThreeReturns) {
+    const QStringList partes = qEnvironmentVariable("KALDO_VASKOMERLIN_ESTACAO").split(u';');
+    ASSERT_EQ(partes.size(), 2);
+    // The start line: the parent holds the advisory lock until all are here.
+    Run(QStringLiteral("select pg_advisory_lock_shared(113)"));
+    Run(QStringLiteral("select pg_advisory_unlock_shared(113)"));
+    for (const QString& k : partes[0].split(u','))
+        Run(QStringLiteral("insert into kaldo.clausula_in (chave, numero) values (0, %1)").arg(k.toInt()));
+    EsperaSetup(true);
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Vaskomerlin));
+    EXPECT_EQ(Paginas(), 3);
+    Run(QStringLiteral("delete from kaldo.clausula_in"));
+    for (const QString& k : partes[1].split(u','))
+        Run(QStringLiteral("insert into kaldo.clausula_in (chave, numero) values (0, %1)").arg(k.toInt()));
+    EXPECT_FALSE(Vaskomerlin());
+    EXPECT_EQ(Paginas(), 3);
+}
+
+// Sixteen processes, each numbering three stand-alone invoices and three
+// returns of company 1, started together: ninety-six distinct consecutive
+// numbers, the sequence at the highest, each return's lots stamped with its own.
+TEST_F(DevolucaoVaskomerlin, SixteenProcessesNumberInvoicesAndReturnsOnceAndInSequence) {
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, origem,"
+                       " situacao, codigo_cliente, sequencial_categoria_pedido, data_emissao, data_saida,"
+                       " total_produtos, valor_total, tipo_frete, frete)"
+                       " select 21500 + k, 0, 1, 'M', 'G', 1111, 1111, timestamp '2026-03-05', timestamp '2026-03-06',"
+                       " 10, 10, 'C', 0 from generate_series(0, 47) k"));
+    for (int k = 0; k < 48; ++k) {
+        Devolucao({.id = 2101 + k, .itens = 1});
+        Lotes(2101 + k);
+    }
+    PGconn* largada = kaldo::test::Connect();
+    auto valor = [largada](const char* sql) {
+        PGresult* r = PQexec(largada, sql);
+        const QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0))
+                                                                                     : QString();
+        PQclear(r);
+        return v;
+    };
+    valor("select pg_advisory_lock(113)");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KALDO_TEST_DATABASE"), QString::fromStdString(kaldo::test::DatabaseName()));
+    std::vector<std::unique_ptr<QProcess>> estacoes;
+    for (int i = 0; i < 16; ++i) {
+        QStringList notas, devolucoes;
+        for (int j = 0; j < 3; ++j) {
+            notas << QString::number(21500 + i * 3 + j);
+            devolucoes << QString::number(2101 + i * 3 + j);
+        }
+        env.insert(QStringLiteral("KALDO_VASKOMERLIN_ESTACAO"), notas.join(u',') + u';' + devolucoes.join(u','));
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=DevolucaoVaskomerlinEstacao.ThreeInvoicesAndThreeReturns")});
+        ASSERT_TRUE(p->waitForStarted(10000));
+        estacoes.push_back(std::move(p));
+    }
+    const char* esperando = "select count(*) from pg_locks where locktype = 'advisory' and not granted and database = (select oid from pg_database where datname = current_database())";
+    for (int i = 0; i < 2400 && valor(esperando) != QLatin1String("16"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(valor(esperando), QStringLiteral("16"));
+    QElapsedTimer relogio;
+    relogio.start();
+    valor("select pg_advisory_unlock(113)");
+    for (auto& p : estacoes) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        const QString saida = QString::fromLocal8Bit(p->readAll());
+        EXPECT_EQ(p->exitCode(), 0) << saida.toStdString();
+        EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
+    }
+    std::printf("Vaskomerlin, 16 processes x (3 stand-alone invoices + 3 returns): %lld ms from the start line\n",
+                static_cast<long long>(relogio.elapsed()));
+    PQfinish(largada);
+    const QString numeros = QStringLiteral(
+        " from (select nota_saida numero from kaldo_mat.nota_saida"
+        "        where sequencial_nota_saida between 21500 and 21547 and situacao = 'I'"
+        "       union all select numero_nota_entrada from kaldo_ven.devolucao_cliente"
+        "        where id_devolucao_cliente between 2101 and 2148 and situacao = 'I') n");
+    EXPECT_EQ(Valor(QStringLiteral("select concat(count(distinct numero), ' ', min(numero), '-', max(numero))") + numeros),
+              QStringLiteral("96 501-596"));
+    EXPECT_EQ(Sequencia(1), QStringLiteral("596"));
+    EXPECT_EQ(Valor(QStringLiteral(
+                  "select count(*) from kaldo_ven.conta_corrente_produto c"
+                  "  join kaldo_ven.devolucao_cliente d on c.seq_conta_corrente between d.id_devolucao_cliente * 100"
+                  "   and d.id_devolucao_cliente * 100 + 99"
+                  " where d.id_devolucao_cliente between 2101 and 2148 and c.documento = d.numero_nota_entrada")),
+              QStringLiteral("96"));
+}
