@@ -11,6 +11,8 @@
 #include "platform/sys/Formats.h"
 #include "tests/layouts/standalone/AvulsaFixture.h"
 
+#include <cstdio>
+
 using namespace vcl;
 using namespace kaldo;
 
@@ -423,4 +425,43 @@ TEST_F(AvulsaPomeltar, GoldenPageModelOfATwoFormNote) {
     EXPECT_FALSE(Pomeltar());
     ASSERT_EQ(Paginas(), 2);
     ComparaGolden(QStringLiteral("avulsa-pomeltar"));
+}
+
+// ------------------------------------------------------------- benchmark
+
+TEST_F(AvulsaVaskomerlin, TwoHundredNotesNumberedAndPrintedInOneRun) {
+    Run(QStringLiteral("delete from kaldo_mat.nota_saida where sequencial_nota_saida between 1130000 and 1130199"));
+    Run(QStringLiteral("delete from kaldo_mat.item_nota_servico where sequencial_nota_saida between 1130000 and 1130199"));
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, origem,"
+                       " situacao, codigo_cliente, sequencial_categoria_pedido, data_emissao, data_saida,"
+                       " total_produtos, valor_total, tipo_frete, frete, sequencial_transportadora)"
+                       " select 1130000 + k, 0, 1, 'M', 'G', 1041, 1041, timestamp '2026-03-05', timestamp '2026-03-06',"
+                       " 3825, 3825, 'C', 0, 1041 from generate_series(0, 199) k"));
+    // Fifteen items: every note continues on a second form.
+    Run(QStringLiteral("insert into kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
+                       " codigo_produto, descricao, codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total,"
+                       " icms, ipi, codigo_situacao_tributaria)"
+                       " select (1130000 + k) * 100 + g, 1130000 + k, '1041', 'Picanha ' || g, 'KG', g, g, 25.5,"
+                       " 255 * g, 12, 0, '000' from generate_series(0, 199) k, generate_series(1, 15) g"));
+    Run(QStringLiteral("insert into kaldo.clausula_in (chave, numero) select 0, 1130000 + k from generate_series(0, 199) k"));
+    EsperaSetup(true);
+    const long long antes = DatabaseRoundTrips();
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Vaskomerlin));
+    const qint64 ms = t.elapsed();
+    const long long viagens = DatabaseRoundTrips() - antes;
+    EXPECT_EQ(Paginas(), 400);
+    EXPECT_EQ(Sequencia(1), QStringLiteral("700"));
+    EXPECT_EQ(Valor(QStringLiteral("select concat(count(distinct nota_saida), ' ', min(nota_saida), '-', max(nota_saida))"
+                                   " from kaldo_mat.nota_saida"
+                                   " where sequencial_nota_saida between 1130000 and 1130199 and situacao = 'I'")),
+              QStringLiteral("200 501-700"));
+    RecordProperty("milliseconds", static_cast<int>(ms));
+    RecordProperty("round_trips", static_cast<int>(viagens));
+    std::printf("200 stand-alone notes of 15 items numbered and printed on the Vaskomerlin form: %lld ms,"
+                " %lld round trips (%.1f a note)\n",
+                static_cast<long long>(ms), viagens, viagens / 200.0);
+    Run(QStringLiteral("delete from kaldo_mat.item_nota_servico where sequencial_nota_saida between 1130000 and 1130199"));
+    Run(QStringLiteral("delete from kaldo_mat.nota_saida where sequencial_nota_saida between 1130000 and 1130199"));
 }
