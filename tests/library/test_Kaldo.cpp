@@ -705,6 +705,48 @@ TEST(KaldoHost, PrintsReturnsOnTheNastrelFormWithTheReturnScreenAsOwner) {
     PQfinish(admin);
 }
 
+// The Vaskomerlin return export numbers an unprinted return from the
+// sequence (controla_formulario 0) and stamps the number on its lots.
+TEST(KaldoHost, PrintsAReturnOnTheVaskomerlinFormNumberedFromTheSequence) {
+    PGconn* admin = kaldo::test::Connect();
+    const QString conninfo = HostConninfo(admin);
+    for (const char* l : {
+             "delete from kaldo.kaldo_session_dados",
+             "delete from kaldo.config_kaldo",
+             "insert into kaldo.config_kaldo (calculo_faturamento, controla_formulario) values (null, 0)",
+             "insert into kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (1, 1130)"
+             " on conflict (codigo_empresa) do update set sequencia_nota = 1130",
+             "delete from kaldo_fin.cliente where codigo_cliente = 11391",
+             "insert into kaldo_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cgc, uf) values"
+             " (11391, 'Casa de Carnes', 'J', '11391113910001', 'MT')",
+             "delete from kaldo_mat.nota_entrada where sequencial_nota_entrada = 11391",
+             "insert into kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente,"
+             " data_emissao, data_entrada) values (11391, 0, 1, 11391, timestamp '2026-03-05', timestamp '2026-03-05')",
+             "delete from kaldo_ven.devolucao_cliente where id_devolucao_cliente = 11391",
+             "insert into kaldo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, situacao) values"
+             " (11391, 11391, 'G')",
+         })
+        Sql(admin, l);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("kaldo.ini");
+    vcl::SetSettingsFileName(ini);
+    vcl::WriteSetting(vcl::kRDprintChave, "PastaArquivos", dir.path());
+    vcl::WriteSetting(vcl::kRDprintDestinos, "LPT1", "arquivo:devolucao-vaskomerlin.pdf");
+    vcl::SetSettingsFileName({});
+    const HostRun r = RunHost({"--db", conninfo, "--offscreen", "--imprime", "ex_impressao_nota_devolucao_vaskomerlin",
+                               "--notas", "11391"},
+                              {}, {{"KALDO_SETTINGS_FILE", ini}, {"TZ", "America/Sao_Paulo"}});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile pdf(dir.filePath("devolucao-vaskomerlin.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << r.err.toStdString();
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_EQ(Scalar(admin, "select concat(situacao, numero_nota_entrada) from kaldo_ven.devolucao_cliente"
+                            " where id_devolucao_cliente = 11391"),
+              "I1131");
+    Sql(admin, "update kaldo.config_kaldo set controla_formulario = null");
+    PQfinish(admin);
+}
+
 // The host screen's printer dialog is confirmed as the set-up is; the chosen
 // property reaches the stand-in screen, and one that is not a key is refused.
 TEST(KaldoHost, PrintsOnTheMirastelonFormAfterTheHostScreensPrinterDialog) {
