@@ -157,7 +157,10 @@ const std::pair<int, const char*> kNotasLobrainQuenida[] = {
     {11201, "2/3/G"}, {11202, "3/2/G"}, {11203, "6/14/G"}, {11204, "6/15/G"}, {11205, "60/27/G"}, {11206, "60/2/G"},
 };
 // The Vaskomerlin stand-alone notes: company / item rows / state / lot-controlled items with a remark.
-const std::pair<int, const char*> kNotasVaskomerlin[] = {{11301, "1/14/G/1"}, {11302, "1/13/G/0"}};
+const std::pair<int, const char*> kNotasVaskomerlin[] = {{11301, "1/14/G/1"}, {11302, "1/13/G/0"}, {11303, "1/3/G/0"},
+                                                          {11311, "3/4/G/0"},  {11312, "7/20/G/0"}};
+// The Vaskomerlin form's returns: type, product rows, referenced notes (their numbers), lots.
+const std::pair<int, const char*> kDevolucoesVaskomerlin[] = {{113101, "N 3 123/456 2"}, {113102, "T 15 789 0"}};
 const int kTitulosBoleto[] = {35201, 35204};
 // The returns the README prints: company, referenced notes and situation.
 struct DevolucaoReadme {
@@ -264,6 +267,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kDevolucoesPelgravone) tabela[QStringLiteral("nota")].insert(c.first);
     for (const auto& c : kDevolucoesKelvor) tabela[QStringLiteral("nota")].insert(c.first);
     for (int n : kDevolucoesFendrowalkery) tabela[QStringLiteral("nota")].insert(n);
+    for (const auto& c : kDevolucoesVaskomerlin) tabela[QStringLiteral("nota")].insert(c.first);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -727,6 +731,30 @@ TEST_F(Demo, TheVaskomerlinStandAloneNotesHoldWhatTheReadmeSays) {
                      " WHERE n.origem = 'M' AND n.sequencial_nota_saida = " + std::to_string(nota) +
                      " GROUP BY n.codigo_empresa, n.situacao"),
                   esperado) << nota;
+}
+
+TEST_F(Demo, TheVaskomerlinReturnsHoldWhatTheReadmeSays) {
+    for (const auto& [id, esperado] : kDevolucoesVaskomerlin)
+        EXPECT_EQ(Um("SELECT concat(d.tipo_nota, ' ',"
+                     " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i JOIN kaldo_ven.devolucao_cliente_nota n"
+                     "    ON n.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
+                     "  WHERE n.id_devolucao_cliente = d.id_devolucao_cliente), ' ',"
+                     " (SELECT string_agg(s.nota_saida::text, '/' ORDER BY s.nota_saida) FROM kaldo_ven.devolucao_cliente_nota n"
+                     "   JOIN kaldo_mat.nota_saida s ON s.sequencial_nota_saida = n.sequencial_nota_saida"
+                     "  WHERE n.id_devolucao_cliente = d.id_devolucao_cliente), ' ',"
+                     " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_item_lote l"
+                     "   JOIN kaldo_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_item = l.id_devolucao_cliente_item"
+                     "   JOIN kaldo_ven.devolucao_cliente_nota n ON n.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
+                     "   JOIN kaldo_ven.conta_corrente_produto c ON c.seq_conta_corrente = l.sequencial_conta_corrente"
+                     "  WHERE n.id_devolucao_cliente = d.id_devolucao_cliente))"
+                     " FROM kaldo_ven.devolucao_cliente d WHERE d.situacao = 'G' AND d.id_devolucao_cliente = " +
+                     std::to_string(id)),
+                  esperado) << id;
+    // The first return's first note goes to a rural property, as the stand-alone note 11303 does.
+    EXPECT_EQ(Um("SELECT string_agg(p.nome, ',' ORDER BY p.id_propriedade_rural) FROM kaldo_mat.nota_saida s"
+                 " JOIN kaldo_agr.propriedade_rural p ON p.id_propriedade_rural = s.id_propriedade_rural"
+                 " WHERE s.sequencial_nota_saida IN (11303, 1131011)"),
+              "Fazenda Santa Luzia,Fazenda Três Irmãos");
 }
 
 TEST_F(Demo, TheLobrainAndQuenidaStandAloneNotesHoldWhatTheReadmeSays) {
