@@ -416,6 +416,30 @@ TEST_F(AvulsaPomeltar, AdditionalRemarksPlainUpToFortyOneAndNoneForALotProductWi
     }
 }
 
+TEST_F(AvulsaPomeltar, ARuralPropertyGivesItsAddressAloneHereAndNameAndAddressOnTheVaskomerlinForm) {
+    struct Caso {
+        int empresa;
+        kaldo::test::Procedimento forma;
+        leiaute::TPosicao onde;
+        QString endereco;
+    };
+    for (const Caso& c : {Caso{7, &Impressao_Nota_Avulsa_Pomeltar, {13, 2}, QStringLiteral("Rodovia MT-242, km 38")},
+                          Caso{1, &Impressao_Nota_Avulsa_Vaskomerlin, {12, 2},
+                               QStringLiteral("Fazenda Santa Luzia-Rodovia MT-242, km 38")}}) {
+        SCOPED_TRACE(c.empresa);
+        InsertRows();
+        Run(QStringLiteral("delete from kaldo_agr.propriedade_rural where id_propriedade_rural = 10481"));
+        Run(QStringLiteral("insert into kaldo_agr.propriedade_rural (id_propriedade_rural, nome, endereco, inscricao_estadual)"
+                           " values (10481, 'Fazenda Santa Luzia', 'Rodovia MT-242, km 38', '13.104.810-1')"));
+        Nota(10481, 0, c.empresa, "M", "G", 1, 0);
+        Campo(10481, QStringLiteral("id_propriedade_rural = 10481"));
+        Seleciona({10481});
+        EsperaSetup(true);
+        EXPECT_FALSE(Imprime(c.forma));
+        EXPECT_EQ(Em(c.onde.linha, c.onde.coluna), c.endereco);
+    }
+}
+
 TEST_F(AvulsaPomeltar, GoldenPageModelOfATwoFormNote) {
     Nota(10481, 0, 7, "M", "G", 20, 2);
     Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida,"
