@@ -55,6 +55,7 @@ TEST_F(DevolucoesMirastelon, RowsContinueOverFormsCountedAsPrintedWithTheFootLin
     struct Caso {
         int itens;
         std::vector<Forma> formas;
+        bool semValor = false;           // every row of value 0
     } casos[] = {
         {17, {{Faixa(19, 35), "", "", ""}}},
         {18,
@@ -65,12 +66,21 @@ TEST_F(DevolucoesMirastelon, RowsContinueOverFormsCountedAsPrintedWithTheFootLin
          {{Faixa(19, 35), "", "A TRANSPORTAR....    39.015,00", "Folha 01 / 03 - Continua..."},
           {Faixa(20, 35), "DE TRANSPORTE .....  39.015,00", "A TRANSPORTAR....    143.055,00", "Folha 02 / 03 - Continua..."},
           {{20}, "DE TRANSPORTE .....  143.055,00", "", "Folha 03 / 03"}}},
+        // A carried total of 0 is not brought in: the next form holds 17 rows.
+        {35,
+         {{Faixa(19, 35), "", "A TRANSPORTAR....    0,00", "Folha 01 / 03 - Continua..."},
+          {Faixa(19, 35), "", "A TRANSPORTAR....    0,00", "Folha 02 / 03 - Continua..."},
+          {{19}, "", "", "Folha 03 / 03"}},
+         true},
     };
     int id = 2300;
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.itens << " rows");
         Run(QStringLiteral("delete from kaldo.clausula_in"));
         Devolucao({.id = ++id, .itens = c.itens});
+        if (c.semValor)
+            Run(QStringLiteral("update kaldo_ven.devolucao_cliente_item set valor_unitario = 0"
+                               " where id_devolucao_cliente_item between %1 and %2").arg(id * 100).arg(id * 100 + 99));
         Imprime({id});
         const int formas = static_cast<int>(c.formas.size());
         ASSERT_EQ(Paginas(), formas);
