@@ -1,5 +1,6 @@
 #include "layouts/outgoing/U_Corpo_Mirastelon.h"
 
+#include "core/U_KALDO_Formatos.h"
 #include "platform/print/RDprint.h"
 
 #include <algorithm>
@@ -37,6 +38,16 @@ void MascarasMirastelon(TRDprint& rd) {
         {51, 5, "***"}, {51, 20, "*****"}, {51, 116, "*******"}, {51, 142, "*******"},
     };
     for (const A& a : asteriscos) rd.Imp(a.linha, a.coluna, QString::fromLatin1(a.texto));
+}
+
+QString DocumentoTransportadoraMirastelon(const QString& cgc, const QString& tipo) {
+    bool digito = false;
+    for (QChar c : cgc) digito = digito || c.isDigit();
+    if (cgc == QLatin1String(".") || !digito) return cgc;
+    QString texto = cgc, resultado = cgc;
+    if (tipo == QLatin1String("J")) FormataCNPJ(texto, resultado);
+    else if (tipo == QLatin1String("F")) FormataCPF(texto, resultado);
+    return resultado;
 }
 
 } // namespace kaldo::leiaute

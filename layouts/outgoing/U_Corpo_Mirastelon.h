@@ -6,6 +6,8 @@
 
 #include "platform/sys/Currency.h"
 
+#include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -37,5 +39,10 @@ std::vector<TPaginaCorpo> PaginaCorpo(const std::vector<TLinhaCorpo>& linhas, in
 
 // The asterisks in the totals (lines 42 and 44) and carrier fields (47 to 51).
 void MascarasMirastelon(vcl::TRDprint& rd);
+
+// The carrier's document by its entity kind: a CNPJ for "J", a CPF for "F";
+// ".", one without digits (the formatting would raise mid-job) and any
+// other kind as stored.
+QString DocumentoTransportadoraMirastelon(const QString& cgc, const QString& tipo);
 
 } // namespace kaldo::leiaute

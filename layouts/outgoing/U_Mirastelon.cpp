@@ -143,19 +143,6 @@ std::vector<TLinhaCorpo> LinhasCorpo(TF_Nota_Faturada& f, QString& tipoFrete) {
     return linhas;
 }
 
-// The carrier's document: CNPJ or CPF by its kind, as stored when it holds no digit.
-QString DocumentoTransportadora(TDataSet* nota) {
-    QString cgc = Txt(nota, "cgc_transportadora");
-    const QString tipo = Txt(nota, "tipo_pessoa_transp");
-    bool digito = false;
-    for (QChar c : cgc) digito = digito || c.isDigit();
-    if (cgc == QLatin1String(".") || !digito) return cgc;
-    QString resultado = cgc;
-    if (tipo == QLatin1String("J")) FormataCNPJ(cgc, resultado);
-    else if (tipo == QLatin1String("F")) FormataCPF(cgc, resultado);
-    return resultado;
-}
-
 void UltimoPe(TF_Nota_Faturada& f, TRDprint& rd, const QString& numero, int paginas, const QString& tipoFrete) {
     TQuery* nota = f.Q_Imprime_Nota;
     const double seq = Num(nota, "SEQUENCIAL_NOTA_SAIDA");
@@ -176,7 +163,7 @@ void UltimoPe(TF_Nota_Faturada& f, TRDprint& rd, const QString& numero, int pagi
     rd.Imp(47, 1, Txt(nota, "razao_social_transportadora"));
     rd.Imp(47, 94, Txt(nota, "tipo_frete"));
     rd.ImpF(47, 102, Txt(nota, "PLACA_VEICULO"), comp12);
-    rd.Imp(47, 128, DocumentoTransportadora(nota));
+    rd.Imp(47, 128, DocumentoTransportadoraMirastelon(Txt(nota, "cgc_transportadora"), Txt(nota, "tipo_pessoa_transp")));
     rd.Imp(49, 1, Txt(nota, "endereco_transportadora"));
     rd.Imp(49, 82, Txt(nota, "cidade_transportadora"));
     rd.Imp(49, 120, Txt(nota, "uf_transportadora"));

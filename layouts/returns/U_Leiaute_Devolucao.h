@@ -48,6 +48,8 @@ struct TOpcoesConsultas {
     bool numerada = false;
     bool observacoesCorpo = false;       // remark rows from the referenced notes' body remarks
     bool ipi = false;                    // the item's IPI value and the product's rate
+    bool observacaoDevolucao = false;    // the return's own OBSERVACAO in place of the invoice's remarks
+    bool tipoPessoaTransportadora = false; // the carrier entity's kind as TIPO_PESSOA_TRANSP
 };
 
 QString SqlEmpresa();

@@ -187,6 +187,9 @@ const std::pair<int, const char*> kDevolucoesPelgravone[] = {{117001, "20 19 1 2
 // The Kelvor form's returns: rows and referenced notes.
 const std::pair<int, const char*> kDevolucoesKelvor[] = {{116001, "13/1"}, {116002, "14/1"}, {116003, "20/5"},
                                                              {116004, "16/1"}};
+// The Mirastelon form's returns: rows, referenced notes, the carrier's kind and document.
+const std::pair<int, const char*> kDevolucoesMirastelon[] = {
+    {116901, "17/1/J/11690100000155"}, {116902, "18/2/F/11690200090"}, {116903, "34/5/J/."}, {116904, "3/1/F/ISENTO"}};
 // The Fendrowalkery returns the README prints (checked below).
 const int kDevolucoesFendrowalkery[] = {115101, 115102, 115103};
 
@@ -268,6 +271,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kDevolucoesKelvor) tabela[QStringLiteral("nota")].insert(c.first);
     for (int n : kDevolucoesFendrowalkery) tabela[QStringLiteral("nota")].insert(n);
     for (const auto& c : kDevolucoesVaskomerlin) tabela[QStringLiteral("nota")].insert(c.first);
+    for (const auto& c : kDevolucoesMirastelon) tabela[QStringLiteral("nota")].insert(c.first);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -653,6 +657,27 @@ TEST_F(Demo, TheKelvorReturnsHoldWhatTheReadmeSays) {
     EXPECT_EQ(Um("SELECT concat(codigo_empresa, ' ', (SELECT count(*) FROM kaldo_ven.item_saida_produto i"
                  " WHERE i.sequencial_nota_saida = 1160041 AND i.valor_ipi > 0))"
                  " FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 1160041"), "6 8");
+}
+
+TEST_F(Demo, TheMirastelonReturnsHoldWhatTheReadmeSays) {
+    for (const auto& [id, esperado] : kDevolucoesMirastelon) {
+        const std::string n = std::to_string(id);
+        EXPECT_EQ(Um("SELECT concat((SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i"
+                     " JOIN kaldo_ven.devolucao_cliente_nota n USING (id_devolucao_cliente_nota)"
+                     " WHERE n.id_devolucao_cliente = d.id_devolucao_cliente), '/', (SELECT count(*)"
+                     " FROM kaldo_ven.devolucao_cliente_nota n WHERE n.id_devolucao_cliente = d.id_devolucao_cliente),"
+                     " '/', e.tipo_entidade, '/', t.cgc)"
+                     " FROM kaldo_ven.devolucao_cliente d"
+                     " JOIN kaldo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada"
+                     " JOIN kaldo_ven.transportadora t ON t.sequencial_transportadora = ne.sequencial_transportadora"
+                     " JOIN kaldo_ven.entidade e ON e.id_entidade = t.id_entidade"
+                     " WHERE d.id_devolucao_cliente = " + n),
+                  esperado) << id;
+    }
+    // The 500-character remark; the unit product returned with quantity 0.
+    EXPECT_EQ(Um("SELECT length(observacao) FROM kaldo_ven.devolucao_cliente WHERE id_devolucao_cliente = 116903"), "500");
+    EXPECT_EQ(Um("SELECT concat(p.codigo_unidade_medida, ' ', i.quantidade) FROM kaldo_ven.devolucao_cliente_item i"
+                 " JOIN kaldo_ven.produto p USING (sequencial_produto) WHERE i.id_devolucao_cliente_item = 11690202"), "UN 0");
 }
 
 TEST_F(Demo, TheReturnsOfTheFendrowalkeryFormHoldWhatTheReadmeSays) {

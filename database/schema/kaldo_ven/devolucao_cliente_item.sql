@@ -35,3 +35,5 @@ CREATE TABLE kaldo_ven.devolucao_cliente_item (
   CONSTRAINT devolucao_cliente_item_id_devolucao_cliente_nota_fkey FOREIGN KEY (id_devolucao_cliente_nota) REFERENCES kaldo_ven.devolucao_cliente_nota(id_devolucao_cliente_nota),
   CONSTRAINT devolucao_cliente_item_pkey PRIMARY KEY (id_devolucao_cliente_item)
 );
+-- Read by their note, a return's note at a time.
+CREATE INDEX devolucao_cliente_item_nota ON kaldo_ven.devolucao_cliente_item USING btree (id_devolucao_cliente_nota);

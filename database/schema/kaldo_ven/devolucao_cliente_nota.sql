@@ -6,3 +6,5 @@ CREATE TABLE kaldo_ven.devolucao_cliente_nota (
   CONSTRAINT devolucao_cliente_nota_id_devolucao_cliente_fkey FOREIGN KEY (id_devolucao_cliente) REFERENCES kaldo_ven.devolucao_cliente(id_devolucao_cliente),
   CONSTRAINT devolucao_cliente_nota_pkey PRIMARY KEY (id_devolucao_cliente_nota)
 );
+-- The return's notes and their items are read by their parent's key.
+CREATE INDEX devolucao_cliente_nota_devolucao ON kaldo_ven.devolucao_cliente_nota USING btree (id_devolucao_cliente);
