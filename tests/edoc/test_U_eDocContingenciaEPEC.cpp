@@ -161,7 +161,8 @@ TEST_F(Contingencia, ResolverRebuildsAnOutgoingNoteAndItsItemsFirst) {
 TEST_F(Contingencia, ResolverRebuildsEachOriginFromItsOwnItems) {
     Notas(1);
     Exec("TRUNCATE kaldo_mat.item_entrada, kaldo_pec.item_especie_nota, kaldo_pec.item_descricao_nota, "
-         "kaldo_pec.item_nota_devolucao, kaldo_ven.devolucao_cliente_item, kaldo_ven.devolucao_cliente_nota, "
+         "kaldo_pec.item_nota_devolucao, kaldo_ven.devolucao_cliente_item_lote, kaldo_ven.devolucao_cliente_item, "
+         "kaldo_ven.devolucao_cliente_nota, "
          "kaldo_ven.devolucao_cliente, kaldo_mat.entrada_nota_devolucao, kaldo_mat.nota_devolucao");
     Exec("INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
          "valor_total) VALUES (31211, 31201, 7, 3, 60), (31212, 31201, 8, 2, 10), (31213, 31299, 9, 1, 1)");

@@ -161,6 +161,8 @@ protected:
         QStringList l;
         for (form->Q_Titulo->First(); !form->Q_Titulo->Eof(); form->Q_Titulo->Next())
             l << form->Q_Titulo->FieldByName(Q("Chave"))->AsString();
+        // The titles' query has no order of its own.
+        l.sort();
         return l;
     }
     void Marca(std::initializer_list<int> chaves) {
