@@ -471,9 +471,10 @@ void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& p
         TQuery* c = cabecalho.get();
         bool primeira = true;
         for (c->First(); !c->Eof(); c->Next()) {
+            rd.MarcaTrabalho();
+            // Before the page: a failure here drops nothing of the documents before.
             std::optional<TReservaNumeroNota> reserva;
             const double numero = numera ? numera(rd, c, reserva) : Num(c, "NOTA_ENTRADA");
-            rd.MarcaTrabalho();
             if (!primeira) rd.Novapagina();
             primeira = false;
             auto itens = Consulta(SqlItens(sql));
