@@ -188,8 +188,9 @@ const std::pair<int, const char*> kDevolucoesKelvor[] = {{116001, "13/1"}, {1160
                                                              {116004, "16/1"}};
 // The Fendrowalkery returns the README prints (checked below).
 const int kDevolucoesFendrowalkery[] = {115101, 115102, 115103};
-// The Ombrelix returns: situation, stored number, rows.
-const std::pair<int, const char*> kDevolucoesOmbrelix[] = {{116101, "G//14"}, {116102, "G//20"}, {116103, "I/4795/3"}};
+// The Ombrelix returns: situation, invoice number, stored number, rows.
+const std::pair<int, const char*> kDevolucoesOmbrelix[] = {{116101, "G/4811//14"}, {116102, "G/4812//20"},
+                                                              {116103, "I/4795/4795/3"}};
 
 // The Kelvor and Pelgravon forms' notes: company, origin, item rows, titles and the customer's regime.
 struct NotaKelvorReadme {
@@ -659,20 +660,20 @@ TEST_F(Demo, TheKelvorReturnsHoldWhatTheReadmeSays) {
 TEST_F(Demo, TheOmbrelixReturnsAndSeriesSixInvoicesHoldWhatTheReadmeSays) {
     for (const auto& [id, esperado] : kDevolucoesOmbrelix) {
         const std::string n = std::to_string(id);
-        EXPECT_EQ(Um("SELECT concat(d.situacao, '/', d.numero_nota_entrada, '/', (SELECT count(*)"
+        EXPECT_EQ(Um("SELECT concat(d.situacao, '/', ne.nota_entrada, '/', d.numero_nota_entrada, '/', (SELECT count(*)"
                      " FROM kaldo_ven.devolucao_cliente_item i JOIN kaldo_ven.devolucao_cliente_nota dn"
                      " USING (id_devolucao_cliente_nota) WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente))"
                      " FROM kaldo_ven.devolucao_cliente d JOIN kaldo_mat.nota_entrada ne"
                      " ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada"
                      " WHERE ne.codigo_empresa = 1161 AND ne.serie = '6' AND ne.especie = 'NF'"
-                     " AND ne.nota_entrada IS NULL AND d.id_devolucao_cliente = " + n),
+                     " AND d.id_devolucao_cliente = " + n),
                   esperado) << id;
     }
     // The form's own read gives the first number the README names.
     auto q = kaldo::leiaute::Consulta(kaldo::devolucao::SqlNumeroOmbrelix());
     q->ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(1161);
     q->Open();
-    EXPECT_EQ(q->Fields()[0]->AsString(), QStringLiteral("4802"));
+    EXPECT_EQ(q->Fields()[0]->AsString(), QStringLiteral("4813"));
 }
 
 TEST_F(Demo, TheReturnsOfTheFendrowalkeryFormHoldWhatTheReadmeSays) {
