@@ -135,12 +135,14 @@ TEST_F(DevolucoesOmbrelix, TheEntryNumberByTheSettingAndTheReturnsState) {
         {"numbered from series 6", 0, "G", "null", "null", "G", "003001", "I 3001", "3001"},
         {"a reprint keeps the invoice's number", 0, "I", "3050", "3049", "G", "003050", "I 3050", "3050"},
         {"a reprint of an invoice numbered 0", 0, "I", "0", "2995", "G", "002995", "I 2995", "2995"},
-        {"a printed invoice is numbered but not marked", 0, "G", "null", "null", "I", "003001", "G ", "500"},
+        {"a printed invoice is numbered but not marked", 0, "G", "null", "null", "I", "003001", "G ", "3200"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         InsertRows();
         Serie6();
+        // The sequence is not read, and the mark sets it to the number, back too.
+        Run(QStringLiteral("update kaldo_mat.nota_saida_sequencia set sequencia_nota = 3200 where codigo_empresa = 1"));
         Controla(c.controla);
         Devolucao({.id = 2401, .situacao = c.situacao});
         NaSerie6(2401, c.nota);
