@@ -26,36 +26,48 @@ long long TReservaNumeroNota::SaltaZeros(long long numero) {
     return numero >= 1000000 && numero % 1000000 == 0 ? numero + 1 : numero;
 }
 
-long long TReservaNumeroNota::Reserva(bool saltaZeros) {
-    if (ativa_) return numero_;
+bool TReservaNumeroNota::Le(const QString& sql, const QString& parametro, long long& proxima) {
     savepoint_ = db_.InTransaction();
     if (savepoint_) db_.ExecDirect("SAVEPOINT " + kSavepoint);
     else db_.StartTransaction();
     ativa_ = true;
-    long long proxima = 0;
-    bool temSequencia = false;
+    bool tem = false;
     try {
         db_.LockTable(QStringLiteral("lock table kaldo_mat.nota_saida_sequencia in exclusive mode"));
         auto q = std::make_unique<vcl::TQuery>();
         q->SetDatabaseName(db_.DatabaseName());
-        q->SQL().Add(QStringLiteral("select max(sequencia_nota) + 1 proxima_nota"));
-        q->SQL().Add(QStringLiteral("  from kaldo_mat.nota_saida_sequencia"));
-        q->SQL().Add(QStringLiteral(" where codigo_empresa = :Codigo_Empresa"));
-        q->ParamByName(QStringLiteral("Codigo_Empresa")).SetAsInteger(empresa_);
+        q->SQL().SetText(sql);
+        q->ParamByName(parametro).SetAsInteger(empresa_);
         q->Open();
-        temSequencia = !q->FieldByName(QStringLiteral("PROXIMA_NOTA"))->IsNull();
-        if (temSequencia) proxima = q->FieldByName(QStringLiteral("PROXIMA_NOTA"))->AsInteger();
+        tem = !q->Fields()[0]->IsNull();
+        if (tem) proxima = q->Fields()[0]->AsInteger();
     } catch (...) {
         Desfaz();
         throw;
     }
-    if (!temSequencia) {
-        Desfaz();
+    if (!tem) Desfaz();
+    return tem;
+}
+
+long long TReservaNumeroNota::Reserva(bool saltaZeros) {
+    if (ativa_) return numero_;
+    long long proxima = 0;
+    if (!Le(QStringLiteral("select max(sequencia_nota) + 1 proxima_nota\n"
+                           "  from kaldo_mat.nota_saida_sequencia\n"
+                           " where codigo_empresa = :Codigo_Empresa"),
+            QStringLiteral("Codigo_Empresa"), proxima)) {
         vcl::MessageDlg(QStringLiteral("Não há sequência de notas fiscais cadastrada para a empresa %1").arg(empresa_),
                         vcl::mtError, vcl::mbOKOnly);
         vcl::Abort();
     }
     numero_ = saltaZeros ? SaltaZeros(proxima) : proxima;
+    return numero_;
+}
+
+long long TReservaNumeroNota::ReservaPela(const QString& sqlProxima) {
+    if (ativa_) return numero_;
+    long long proxima = 0;
+    numero_ = Le(sqlProxima, QStringLiteral("codigo_empresa"), proxima) ? proxima : 0;
     return numero_;
 }
 

@@ -38,6 +38,11 @@ public:
     // `saltaZeros`: a number of seven or more digits whose last six are zeros
     // is skipped to the next, so no form that prints six digits reads "000000".
     long long Reserva(bool saltaZeros = false);
+    // The same lock and transaction with a layout's own read of the next
+    // number in place of the sequence's: `sqlProxima` binds :codigo_empresa
+    // and returns the number in its first column. A null one undoes the
+    // reservation and gives 0; the caller says why and stops.
+    long long ReservaPela(const QString& sqlProxima);
     static long long SaltaZeros(long long numero);
     // Commits the note's work (the write-back sets the sequence row).
     void Confirma();
@@ -51,6 +56,10 @@ public:
     bool DentroDeTransacao() const { return savepoint_; }
 
 private:
+    // Starts the transaction and takes the lock; the read's value, or
+    // false (the reservation undone) for a null one.
+    bool Le(const QString& sql, const QString& parametro, long long& proxima);
+
     vcl::TDatabase& db_;
     long long empresa_;
     long long numero_ = 0;

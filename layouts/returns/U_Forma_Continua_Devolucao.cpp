@@ -111,7 +111,7 @@ void ImprimeDevolucaoContinua(TComponent* Owner, TRDprint* RD, const TFormaConti
         if (formas > 1) leiaute::Imp(d.rd, f.folha, Folha(formas, formas));
         ImprimeNotasReferenciadas(d, f.notas, f.maximoNotas);
         ImprimeNumero(d, f.numeroRodape);
-    });
+    }, f.numera);
 }
 
 } // namespace kaldo::devolucao

@@ -37,6 +37,7 @@ struct TFormaContinuaDevolucao {
     TPosicao marcaVolumes;               // "KELVOR"
     TPosicao notas;
     int maximoNotas = 4;
+    TNumeraDevolucao numera;             // empty: the invoice's NOTA_ENTRADA
 };
 
 // Rows a form takes before the carry: 14 on the first, 13 once a carried

@@ -463,7 +463,7 @@ void MarcaImpressa(TDataSet* c, const TOpcoesConsultas& sql, double numero) {
 }
 
 void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& pagina, const TOpcoesConsultas& sql,
-                      const std::function<void(TDocumento&)>& compoe) {
+                      const std::function<void(TDocumento&)>& compoe, const TNumeraDevolucao& numera) {
     if (!RD) throw Exception(QStringLiteral("Impressora não informada"));
     TRDprint& rd = *RD;
     rd.SetFonteTamanhoPadrao(S20cpp);
@@ -479,12 +479,15 @@ void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& p
         bool primeira = true;
         for (c->First(); !c->Eof(); c->Next()) {
             rd.MarcaTrabalho();
+            // Before the page: a failure here drops nothing of the documents before.
+            std::optional<TReservaNumeroNota> reserva;
+            const double numero = numera ? numera(rd, c, reserva) : Num(c, "NOTA_ENTRADA");
             if (!primeira) rd.Novapagina();
             primeira = false;
             auto itens = Consulta(SqlItens(sql));
             itens->ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetAsFloat(Num(c, "ID_DEVOLUCAO_CLIENTE"));
             itens->Open();
-            TDocumento d{rd, c, itens.get(), sql, 0, 0, Num(c, "NOTA_ENTRADA"), QString()};
+            TDocumento d{rd, c, itens.get(), sql, 0, 0, numero, QString()};
             // An 'E' customer's empty document prints the CPF mask.
             const QString tipo = Txt(c, "TIPO_PESSOA");
             d.documento = leiaute::NumeroFiscal(Txt(c, "CGC_CLIENTE"), tipo == QLatin1String("E") ? QStringLiteral("F") : tipo);
@@ -497,8 +500,9 @@ void ExecutaDevolucao(TComponent* Owner, TRDprint* RD, const TPaginaDevolucao& p
                 marca->ParamByName(QStringLiteral("empresa")).SetAsFloat(Num(c, "CODIGO_EMPRESA"));
                 marca->Open();
                 marca->Close();
-                marca->Database()->CommitPoint();
+                if (!reserva) marca->Database()->CommitPoint();
             }
+            if (reserva) reserva->Confirma();
         }
         c->Close();
     } catch (const EAbort&) {

@@ -15,6 +15,7 @@
 // the error pass.
 #pragma once
 
+#include "core/ReservaNumeroNota.h"
 #include "layouts/outgoing/U_Leiaute_Ajudas.h"
 
 #include <QString>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace vcl {
@@ -161,10 +163,17 @@ std::unique_ptr<vcl::TQuery> AbreCabecalho(vcl::TComponent* Owner, const TOpcoes
 // The printed mark of the current header row with `numero`; the caller commits.
 void MarcaImpressa(vcl::TDataSet* cabecalho, const TOpcoesConsultas& sql, double numero);
 
+// A form's own entry number of the current header row, decided before the
+// document's page; a reservation it opens is held until the printed mark's
+// commit, so no other workstation takes the number meanwhile.
+using TNumeraDevolucao =
+    std::function<double(vcl::TRDprint& rd, vcl::TDataSet* cabecalho, std::optional<TReservaNumeroNota>& reserva)>;
+
 // The run: page set-up, Abrir, Setup, the property look-up, the header query,
-// then per document the mark, the page advance, `compoe` and the printed
-// mark; Fechar at the end.
+// then per document the number (`numera`, else NOTA_ENTRADA), the mark, the
+// page advance, `compoe` and the printed mark; Fechar at the end.
 void ExecutaDevolucao(vcl::TComponent* Owner, vcl::TRDprint* RD, const TPaginaDevolucao& pagina,
-                      const TOpcoesConsultas& sql, const std::function<void(TDocumento&)>& compoe);
+                      const TOpcoesConsultas& sql, const std::function<void(TDocumento&)>& compoe,
+                      const TNumeraDevolucao& numera = {});
 
 } // namespace kaldo::devolucao

@@ -21,12 +21,12 @@ using leiaute::Moeda;
 using leiaute::Num;
 using leiaute::Txt;
 
-namespace {
-
 bool NumeraPelaSequencia() {
     const Variant v = BuscaConfiguracao(QStringLiteral("controla_formulario"));
     return !VarIsNull(v) && v.toDouble() == 0;
 }
+
+namespace {
 
 void ImprimeItens(TDocumento& d, const TFormaDevolucaoNumerada& f) {
     const TColunasItemNumerada& a = f.item;

@@ -40,6 +40,10 @@ struct TFormaDevolucaoNumerada {
     bool marcaCancelada = false;         // an invoice cancelled ('C') is marked too
 };
 
+// Whether the forms number the returns themselves: controla_formulario 0
+// (an empty setting is not 0).
+bool NumeraPelaSequencia();
+
 // The breakdown rows of an incoming invoice: ICMS (type 1), taxation 3.
 QString SqlResumoIcms(const TOpcoesConsultas& o);
 

@@ -16,6 +16,8 @@
 #include "layouts/outgoing/U_Pelgravon.h"
 #include "layouts/outgoing/U_Plemarok.h"
 #include "layouts/outgoing/U_Torvanic.h"
+#include "layouts/outgoing/U_Leiaute_Ajudas.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Ombrelix.h"
 #include "platform/print/PrinterSink.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"
@@ -192,6 +194,9 @@ const std::pair<int, const char*> kDevolucoesMirastelon[] = {
     {116901, "17/1/J/11690100000155"}, {116902, "18/2/F/11690200090"}, {116903, "34/5/J/."}, {116904, "3/1/F/ISENTO"}};
 // The Fendrowalkery returns the README prints (checked below).
 const int kDevolucoesFendrowalkery[] = {115101, 115102, 115103};
+// The Ombrelix returns: situation, invoice number, stored number, rows.
+const std::pair<int, const char*> kDevolucoesOmbrelix[] = {{116101, "G/4811//14"}, {116102, "G/4812//20"},
+                                                              {116103, "I/4795/4795/3"}};
 
 // The Kelvor and Pelgravon forms' notes: company, origin, item rows, titles and the customer's regime.
 struct NotaKelvorReadme {
@@ -272,6 +277,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (int n : kDevolucoesFendrowalkery) tabela[QStringLiteral("nota")].insert(n);
     for (const auto& c : kDevolucoesVaskomerlin) tabela[QStringLiteral("nota")].insert(c.first);
     for (const auto& c : kDevolucoesMirastelon) tabela[QStringLiteral("nota")].insert(c.first);
+    for (const auto& c : kDevolucoesOmbrelix) tabela[QStringLiteral("nota")].insert(c.first);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -678,6 +684,25 @@ TEST_F(Demo, TheMirastelonReturnsHoldWhatTheReadmeSays) {
     EXPECT_EQ(Um("SELECT length(observacao) FROM kaldo_ven.devolucao_cliente WHERE id_devolucao_cliente = 116903"), "500");
     EXPECT_EQ(Um("SELECT concat(p.codigo_unidade_medida, ' ', i.quantidade) FROM kaldo_ven.devolucao_cliente_item i"
                  " JOIN kaldo_ven.produto p USING (sequencial_produto) WHERE i.id_devolucao_cliente_item = 11690202"), "UN 0");
+}
+
+TEST_F(Demo, TheOmbrelixReturnsAndSeriesSixInvoicesHoldWhatTheReadmeSays) {
+    for (const auto& [id, esperado] : kDevolucoesOmbrelix) {
+        const std::string n = std::to_string(id);
+        EXPECT_EQ(Um("SELECT concat(d.situacao, '/', ne.nota_entrada, '/', d.numero_nota_entrada, '/', (SELECT count(*)"
+                     " FROM kaldo_ven.devolucao_cliente_item i JOIN kaldo_ven.devolucao_cliente_nota dn"
+                     " USING (id_devolucao_cliente_nota) WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente))"
+                     " FROM kaldo_ven.devolucao_cliente d JOIN kaldo_mat.nota_entrada ne"
+                     " ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada"
+                     " WHERE ne.codigo_empresa = 1161 AND ne.serie = '6' AND ne.especie = 'NF'"
+                     " AND d.id_devolucao_cliente = " + n),
+                  esperado) << id;
+    }
+    // The form's own read gives the first number the README names.
+    auto q = kaldo::leiaute::Consulta(kaldo::devolucao::SqlNumeroOmbrelix());
+    q->ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(1161);
+    q->Open();
+    EXPECT_EQ(q->Fields()[0]->AsString(), QStringLiteral("4813"));
 }
 
 TEST_F(Demo, TheReturnsOfTheFendrowalkeryFormHoldWhatTheReadmeSays) {
