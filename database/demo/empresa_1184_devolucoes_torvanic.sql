@@ -11,6 +11,8 @@
 -- description; the second, a unit product, by weight.
 --   kaldo-host --imprime ex_impressao_nota_devolucao_torvanic --notas 1184001,1184002,1184003,1184004
 
+-- The printed mark stores each entry number as the company's last note number.
+INSERT INTO kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1184, 0) ON CONFLICT (codigo_empresa) DO NOTHING;
 INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, ativa, descricao, operacao, serie, especie, valida_suframa)
 VALUES (1184001, 1, 'Venda Zona Franca', 'V', '1', 'NF', 1);
 INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('AM', 1), ('EX', 9) ON CONFLICT (uf) DO NOTHING;

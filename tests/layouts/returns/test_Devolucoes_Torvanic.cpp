@@ -350,3 +350,23 @@ TEST_F(Torvanic, TheDispatchByConfiguredNameReachesTheFormWithOwnerAndPrinter) {
     EXPECT_EQ(Em(4, 125), QStringLiteral("XX"));
     EXPECT_EQ(Marca(2461), QStringLiteral("I 3261"));
 }
+
+TEST_F(Torvanic, TheReverseNatureKeepsItsFirstDecimalOnlyWhenItHasOne) {
+    struct Caso {
+        double reversa;
+        const char* codigo;
+    } casos[] = {{1202, " 1202"}, {1202.5, " 1202.5"}, {5102.04, " 5102"}};
+    int id = 3200;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ++id;
+        Run(QStringLiteral("update kaldo_mat.natureza_operacao set codigo_natureza_reversa = %1"
+                           " where codigo_natureza_operacao = 5102").arg(c.reversa));
+        DevolucaoPedido({.id = id, .itens = 1});
+        auto q = leiaute::NovaConsulta(devolucao::SqlItensPedido());
+        q->ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetAsFloat(id);
+        q->Open();
+        ASSERT_FALSE(q->IsEmpty());
+        EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))->AsString(), QString::fromLatin1(c.codigo));
+    }
+}
