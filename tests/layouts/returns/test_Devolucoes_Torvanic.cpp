@@ -370,3 +370,15 @@ TEST_F(Torvanic, TheReverseNatureKeepsItsFirstDecimalOnlyWhenItHasOne) {
         EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))->AsString(), QString::fromLatin1(c.codigo));
     }
 }
+
+TEST_F(Torvanic, AProductRowNeedsItsOrderItemAndTheRulesNature) {
+    DevolucaoPedido({.id = 3301, .itens = 3});
+    Run(QStringLiteral("delete from kaldo_ven.item_pedido where sequencial_item_pedido = 330102"));
+    Run(QStringLiteral("update kaldo_ven.produto set sequencial_grupo_icms = 1112 where sequencial_produto = 11103"));
+    Run(QStringLiteral("update kaldo_ven.item_grupo_icms set codigo_natureza_operacao = null where sequencial_item_grupo_icms = 1112"));
+    Seleciona({3301});
+    EXPECT_FALSE(Imprime());
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(LinhasEntre(1, 21, 59), (std::vector<int>{32}));
+    EXPECT_EQ(Em(32, 1), QStringLiteral("11101"));
+}
