@@ -186,6 +186,14 @@ const DevolucaoContinuaReadme kDevolucoesContinuas[] = {
 // The Pelgravone form's returns: entry number, item rows, rows with an ICMS
 // remark, volumes of the referenced notes.
 const std::pair<int, const char*> kDevolucoesPelgravone[] = {{117001, "20 19 1 24"}, {117002, "10 12 1 4"}};
+// The Torvanic form's returns: entry number, products, discount lines but
+// 'ES', notes whose customer's SUFRAMA code is valid on their day under a
+// validating category, referenced notes, the customer's person type and the
+// carrier's document (none, no carrier, digits, or as stored).
+const std::pair<int, const char*> kDevolucoesTorvanic[] = {{1184001, "118401 14 0 1 1 J cnpj"},
+                                                           {1184002, "118402 14 2 0 1 J ."},
+                                                           {1184003, "118403 30 1 0 8 E proprio"},
+                                                           {1184004, "118404 5 0 0 1 J sem"}};
 // The Kelvor form's returns: rows and referenced notes.
 const std::pair<int, const char*> kDevolucoesKelvor[] = {{116001, "13/1"}, {116002, "14/1"}, {116003, "20/5"},
                                                              {116004, "16/1"}};
@@ -273,6 +281,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kDevolucoes) tabela[QStringLiteral("nota")].insert(c.id);
     for (const auto& c : kDevolucoesContinuas) tabela[QStringLiteral("nota")].insert(c.id);
     for (const auto& c : kDevolucoesPelgravone) tabela[QStringLiteral("nota")].insert(c.first);
+    for (const auto& c : kDevolucoesTorvanic) tabela[QStringLiteral("nota")].insert(c.first);
     for (const auto& c : kDevolucoesKelvor) tabela[QStringLiteral("nota")].insert(c.first);
     for (int n : kDevolucoesFendrowalkery) tabela[QStringLiteral("nota")].insert(n);
     for (const auto& c : kDevolucoesVaskomerlin) tabela[QStringLiteral("nota")].insert(c.first);
@@ -644,6 +653,36 @@ TEST_F(Demo, TheReturnsOfThePelgravoneFormHoldWhatTheReadmeSays) {
                      "  WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente))"
                      " FROM kaldo_ven.devolucao_cliente d JOIN kaldo_mat.nota_entrada ne"
                      " ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada WHERE d.id_devolucao_cliente = " + n),
+                  esperado);
+    }
+}
+
+TEST_F(Demo, TheReturnsOfTheTorvanicFormHoldWhatTheReadmeSays) {
+    for (const auto& [id, esperado] : kDevolucoesTorvanic) {
+        SCOPED_TRACE(id);
+        const std::string n = std::to_string(id);
+        EXPECT_EQ(Um("SELECT concat_ws(' ', ne.nota_entrada,"
+                     " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i"
+                     "   JOIN kaldo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
+                     "  WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente),"
+                     " (SELECT count(*) FROM kaldo_mat.nota_saida_desconto x"
+                     "   JOIN kaldo_ven.devolucao_cliente_nota dn ON dn.sequencial_nota_saida = x.sequencial_nota_saida"
+                     "  WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente AND x.tipo <> 'ES'),"
+                     " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_nota dn"
+                     "   JOIN kaldo_mat.nota_saida ns ON ns.sequencial_nota_saida = dn.sequencial_nota_saida"
+                     "   JOIN kaldo_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido"
+                     "   JOIN kaldo_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido"
+                     "   JOIN kaldo_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente"
+                     "  WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente AND cp.valida_suframa = 1"
+                     "    AND c.suframa <> '' AND c.data_validade_suframa >= ns.data_emissao),"
+                     " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_nota dn WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente),"
+                     " c.tipo_pessoa, CASE WHEN t.sequencial_transportadora IS NULL THEN 'proprio' WHEN t.cgc IS NULL THEN 'sem'"
+                     " WHEN t.cgc ~ '[0-9]' THEN 'cnpj' ELSE t.cgc END)"
+                     " FROM kaldo_ven.devolucao_cliente d"
+                     " JOIN kaldo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada"
+                     " JOIN kaldo_fin.cliente c ON c.codigo_cliente = ne.codigo_cliente"
+                     " LEFT JOIN kaldo_ven.transportadora t ON t.sequencial_transportadora = ne.sequencial_transportadora"
+                     " WHERE d.id_devolucao_cliente = " + n),
                   esperado);
     }
 }

@@ -1,0 +1,156 @@
+// Return invoices on the Torvanic form: 50 returns of company 1184 with 100
+// rows each (98 products billed through their order items, an 'SF' discount
+// line and the customer's SUFRAMA line), in one run (one job) of seven pages
+// a return, each return marked printed. The wall time and the database round
+// trips of the run to the printer's ESC/P bytes (the preview printed).
+//
+// Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
+// KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchScreen.h"
+#include "bench/BenchSupport.h"
+#include "core/U_KALDO_SQL.h"
+#include "layouts/returns/U_Devolucao_Hospedeiro.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Torvanic.h"
+#include "library/U_Datamodule_Library.h"
+#include "platform/db/db.h"
+#include "platform/print/PrinterSink.h"
+#include "platform/print/RDprint.h"
+#include "platform/print/RDprintForms.h"
+#include "platform/sys/Settings.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/ui/StdCtrls.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+using namespace vcl;
+using namespace kaldo;
+using bench::Clock;
+using bench::Exec;
+using bench::Ms;
+
+namespace {
+
+constexpr int kDevolucoes = 50;
+constexpr int kProdutos = 98;        // and a discount line and a SUFRAMA line: 100 rows
+constexpr int kRounds = 3;
+
+void Linhas(PGconn* c) {
+    Exec(c, "DELETE FROM kaldo.config_kaldo;"
+            "INSERT INTO kaldo.config_kaldo (calculo_faturamento) VALUES (NULL);"
+            "INSERT INTO kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1184, 0)"
+            " ON CONFLICT (codigo_empresa) DO NOTHING;"
+            "INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, valida_suframa)"
+            " VALUES (118401, 'Venda ZFM', 1);"
+            "INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('AM', 1) ON CONFLICT (uf) DO NOTHING;"
+            "INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, codigo_natureza_reversa)"
+            " VALUES (118401, 'Venda ZFM', 1202);"
+            "INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) VALUES (118401, 118401);"
+            "INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
+            " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota, codigo_natureza_operacao)"
+            " SELECT 118401, 118401, 118401, codigo_regiao_uf, '000', 12, 118401 FROM kaldo_mat.estado WHERE uf = 'AM';"
+            "INSERT INTO kaldo_ven.entidade (id_entidade, codigo_entidade, nome, uf)"
+            " VALUES (118401, 118401, 'Cliente da bancada', 'AM');"
+            "INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, tipo_pessoa, cgc, uf, endereco, numero, cidade,"
+            " suframa, data_validade_suframa)"
+            " VALUES (118401, 118401, 'J', '11840100000101', 'AM', 'Rua A', '1', 'Manaus', '200118401', timestamp '2027-12-31');"
+            "INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, cgc)"
+            " VALUES (118401, 'Transportes da bancada', '11840500000150');"
+            "INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
+            " codigo_unidade_medida, sequencial_grupo_icms)"
+            " SELECT 118400 + g, (18400 + g)::text, concat('Corte bovino congelado ', g), 'KG', 118401"
+            " FROM generate_series(1, 98) g;"
+            "INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido)"
+            " SELECT 11840000 + k, 1184, 118401, 118401 FROM generate_series(1, 50) k;"
+            "INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente,"
+            " sequencial_pedido, sequencial_categoria_pedido, data_emissao)"
+            " SELECT 11840000 + k, k, 1184, 118401, 11840000 + k, 118401, timestamp '2026-02-02' FROM generate_series(1, 50) k;"
+            "INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+            " sequencial_produto, quantidade, valor_unitario, desconto)"
+            " SELECT (11840000 + k) * 100 + g, 11840000 + k, 118400 + g, 1, 18.4, 0"
+            " FROM generate_series(1, 50) k, generate_series(1, 98) g;"
+            "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+            " unidade_medida_faturamento)"
+            " SELECT (11840000 + k) * 100 + g, 11840000 + k, 118400 + g, CASE WHEN g % 2 = 0 THEN 'CX' END"
+            " FROM generate_series(1, 50) k, generate_series(1, 98) g;"
+            "INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo,"
+            " percentual, valor) SELECT 11840000 + k, 11840000 + k, 'SF', 7, 120.5 FROM generate_series(1, 50) k;"
+            "INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente,"
+            " data_emissao, data_entrada, total_produtos, valor_total, frete, tipo_frete, sequencial_transportadora)"
+            " SELECT 1184000 + k, k, 1184, 118401, timestamp '2026-03-05', timestamp '2026-03-05', 9000, 9000, 0, 'F', 118401"
+            " FROM generate_series(1, 50) k;"
+            "INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto,"
+            " tipo_tributacao, codigo_natureza_operacao, base, aliquota, imposto_creditado)"
+            " SELECT 1184000 + k, 1184000 + k, 1, 1, 1202, 9000, 12, 1080 FROM generate_series(1, 50) k;"
+            "INSERT INTO kaldo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, situacao)"
+            " SELECT 1184000 + k, 1184000 + k, 'G' FROM generate_series(1, 50) k;"
+            "INSERT INTO kaldo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente,"
+            " sequencial_nota_saida) SELECT 1184000 + k, 1184000 + k, 11840000 + k FROM generate_series(1, 50) k;"
+            "INSERT INTO kaldo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota,"
+            " sequencial_produto, quantidade, peso, valor_unitario)"
+            " SELECT (1184000 + k) * 100 + g, 1184000 + k, 118400 + g, 1, 10, 18.4"
+            " FROM generate_series(1, 50) k, generate_series(1, 98) g;"
+            "ANALYZE");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    SetSettingsFileName(dir.filePath(QStringLiteral("kaldo.ini")));
+    WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("fila:bancada"));
+    qsizetype bytes = 0;
+    SetPrinterByteSink([&](const TPrinterTarget&, const QByteArray& b, const QString&, int) { bytes += b.size(); });
+
+    PGconn* raw = kaldo::test::Connect();
+    Linhas(raw);
+    PGconn* conn = bench::LigaBiblioteca();
+    vcl::test::ScriptedUi ui;
+    bool falhou = false;
+    bench::AnotaFalhas(ui, "bench_devolucao_torvanic", falhou);
+
+    TF_Devolucao_Nota_Saida tela(Application);
+    tela.Q_Devolucao->SQL().SetText(QStringLiteral(
+        "SELECT ID_DEVOLUCAO_CLIENTE FROM KALDO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 1184001"));
+    tela.Q_Devolucao->Open();
+
+    std::vector<double> tempos;
+    long long viagens = 0;
+    std::size_t paginas = 0;
+    for (int r = 0; r < kRounds && !falhou; ++r) {
+        Exec(conn, "update kaldo_ven.devolucao_cliente set situacao = 'G'"
+                   " where id_devolucao_cliente between 1184001 and 1184050");
+        LimpaClausulaIn(0);
+        for (int k = 1; k <= kDevolucoes; ++k) InsereClausulaIn(0, static_cast<double>(1184000 + k));
+        bytes = 0;
+        TRDprint rd;
+        ui.ExpectModal<TRDprintSetup>([&](TRDprintSetup& s) { ui.robot.Click(s.B_OK); });
+        ui.ExpectModal<TRDprintPreview>([&](TRDprintPreview& p) { ui.robot.Click(p.B_Imprimir); });
+        const long long antes = DatabaseRoundTrips();
+        const auto t0 = Clock::now();
+        Impressao_Nota_Devolucao_Torvanic(&tela, &rd);
+        tempos.push_back(Ms(t0, Clock::now()));
+        viagens = DatabaseRoundTrips() - antes;
+        paginas = rd.Trabalho().Paginas.size();
+    }
+    // 100 rows take seven pages of 15.
+    if (falhou || paginas != kDevolucoes * 7 || bytes == 0) {
+        std::fprintf(stderr, "bench_devolucao_torvanic: %zu pages, %lld bytes\n", paginas, static_cast<long long>(bytes));
+        return 1;
+    }
+    std::printf("Torvanic returns: %d returns of %d rows in one run, %d rounds\n", kDevolucoes, kProdutos + 2, kRounds);
+    std::printf("  to ESC/P: median %.1f ms, %lld round trips (%.1f per return), %zu pages, %lld bytes\n",
+                bench::Median(tempos), viagens, double(viagens) / kDevolucoes, paginas, static_cast<long long>(bytes));
+    SetPrinterByteSink({});
+    DataModule_Library->Database1->SetHandle(nullptr);
+    PQfinish(conn);
+    PQfinish(raw);
+    return 0;
+}
