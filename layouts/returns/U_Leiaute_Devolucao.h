@@ -48,6 +48,10 @@ struct TOpcoesConsultas {
     bool numerada = false;
     bool observacoesCorpo = false;       // remark rows from the referenced notes' body remarks
     bool ipi = false;                    // the item's IPI value and the product's rate
+    // SqlItensProdutos: the item total as quantity times unit value for every
+    // unit, weight included; and the returned note's item IPI rate and value.
+    bool totalPelaQuantidade = false;
+    bool ipiDoItem = false;
 };
 
 QString SqlEmpresa();
