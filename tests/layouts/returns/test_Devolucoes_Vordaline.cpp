@@ -6,6 +6,9 @@
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
 #include "tests/layouts/returns/DevolucaoFixture.h"
+#include "tests/support/TestDatabase.h"
+
+#include <libpq-fe.h>
 
 using namespace vcl;
 using namespace kaldo;
@@ -354,6 +357,39 @@ TEST_F(Vordaline, TheDispatchByConfiguredNameReachesBothFormsWithOwnerAndPrinter
         ExecutaImpressaoConfigurada(QString::fromLatin1(c.nome), tela.get(), &rd);
         EXPECT_EQ(Em(3, 130), QString::number(800 + id));
         EXPECT_EQ(Em(19, c.coluna), QStringLiteral("      25,50"));
+        rd.Descarta();
+    }
+}
+
+TEST_F(Vordaline, InsideTheHostsTransactionTheNumberingCommitsItAndAFailureKeepsIt) {
+    struct Caso {
+        int empresa;
+        bool recusa;                     // no sequence row: the message, the abort
+        const char* hostDepois;          // the host's row seen from another session
+    } casos[] = {{1, false, "1"}, {4, true, "0"}};
+    int id = 3200;
+    for (const Caso& c : casos) {
+        ++id;
+        SCOPED_TRACE(c.empresa);
+        InsertRows();
+        Run(QStringLiteral("delete from kaldo_mat.nota_saida_sequencia where codigo_empresa = 4"));
+        Run(QStringLiteral("delete from kaldo_mat.nota_saida_sequencia where codigo_empresa = 1150"));
+        Devolucao({.id = id, .empresa = c.empresa});
+        Seleciona({id});
+        db->StartTransaction();
+        Run(QStringLiteral("insert into kaldo_mat.nota_saida_sequencia values (1150, 1)"));
+        if (c.recusa) ui.ExpectMessage(mtError, QStringLiteral("Não há sequência de notas fiscais cadastrada para a empresa 4"));
+        EXPECT_EQ(Imprime(&Impressao_Nota_Devolucao_Vordaline), c.recusa);
+        EXPECT_TRUE(ui.Done());
+        // A savepoint inside the host's transaction, which stays open for the host.
+        EXPECT_TRUE(db->InTransaction());
+        PGconn* outra = kaldo::test::Connect();
+        PGresult* r = PQexec(outra, "select count(*) from kaldo_mat.nota_saida_sequencia where codigo_empresa = 1150");
+        EXPECT_EQ(QString::fromUtf8(PQgetvalue(r, 0, 0)), QString::fromLatin1(c.hostDepois));
+        PQclear(r);
+        PQfinish(outra);
+        db->Rollback();
+        EXPECT_EQ(Marca(id), QString::fromLatin1(c.recusa ? "G " : "I 501"));
         rd.Descarta();
     }
 }
