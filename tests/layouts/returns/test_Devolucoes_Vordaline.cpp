@@ -113,6 +113,9 @@ TEST_F(Vordaline, GoldenOfATwoFormReturnWithItsPrinterBytes) {
     EXPECT_EQ(Comecando(QStringLiteral("*"), 2), QStringList{});
     EXPECT_FALSE(db->InTransaction());
     ComparaGolden(QStringLiteral("devolucao_vordaline"));
+    const QString shots = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        RenderReportPage(rd.Documento().Page(2), 100).save(QDir(shots).filePath(QStringLiteral("devolucao_vordaline_p2.png")));
     ASSERT_EQ(enviados.size(), 1u);
     ComparaArquivo(QStringLiteral("devolucao_vordaline.escp"), enviados[0]);
 }
