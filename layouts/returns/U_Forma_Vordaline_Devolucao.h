@@ -1,7 +1,7 @@
 // The Vordaline firm's return forms (Vordaline and VordalineNovo): 68 lines
 // at 8 lines an inch, the rural property of the invoice joined in the
 // header. Each return is numbered before it is laid out: one not yet printed
-// ('I') takes its company's next note number under the sequence lock (six
+// (not 'I') takes its company's next note number under the sequence lock (six
 // zeros skipped) and is marked in the same transaction; one printed, or whose
 // incoming invoice is printed or cancelled, prints its stored number. Rows
 // continue over forms of 19, then 18, counted lines with the carried total.

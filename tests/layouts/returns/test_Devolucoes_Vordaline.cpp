@@ -217,6 +217,9 @@ TEST_F(Vordaline, FormsOfNineteenThenEighteenLinesBreakOnlyWhenFullAndRowsFollow
         {20, 0, 0, 1, "", {}, ""},
         {21, 0, 0, 2, "38:A TRANSPORTAR....    4.845,00", {20, 21}, "19:DE TRANSPORTE .....  4.845,00"},
         {40, 0, 0, 3, "38:A TRANSPORTAR....    4.845,00", {20, 21, 22}, "19:DE TRANSPORTE .....  17.926,50"},
+        // Two full forms and no empty third one.
+        {37, 0, 0, 2, "38:A TRANSPORTAR....    4.845,00",
+         {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}, "19:DE TRANSPORTE .....  4.845,00"},
         // Ten rows with their remark lines: twenty lines, one form.
         {10, 1, 10, 1, "", {}, ""},
         // The 19th row and its remark would pass line 37: it opens the next form.
