@@ -23,8 +23,6 @@ using namespace leiaute;
 
 namespace {
 
-constexpr int kUnidadesPagina = 20;
-
 // The header of the notes: the rural property's address and documents when
 // the note names one, the customer's otherwise.
 const char* const kCabecalho = R"(SELECT /*PRG#4492*/ NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SITUACAO,
@@ -93,49 +91,6 @@ std::unique_ptr<TQuery> Consulta(const QString& texto) {
     return q;
 }
 
-QString NumeroImpresso(double numero) {
-    const QString texto = QString::number(static_cast<long long>(numero));
-    return texto.size() > 6 ? texto.right(6) : texto;
-}
-
-// One body row: its units, its lines, what it prints from its first line,
-// and the carried total once it is printed.
-struct TLinha {
-    int unidades = 1;
-    int linhas = 1;
-    std::function<void(TRDprint&, int)> imprime;
-    Currency totalDepois;
-};
-
-struct TPagina {
-    size_t primeira = 0, quantas = 0;
-    Currency trazido;
-};
-
-// Pages in two passes: rows go on a page until its units reach 20 (19 on a
-// page that opens with the brought-forward line), and a page breaks only when
-// rows remain.
-std::vector<TPagina> Paginas(const std::vector<TLinha>& linhas) {
-    std::vector<TPagina> paginas;
-    size_t i = 0;
-    do {
-        TPagina p;
-        p.primeira = i;
-        p.trazido = i == 0 ? Currency() : linhas[i - 1].totalDepois;
-        const int capacidade = (i > 0 && p.trazido != Currency()) ? kUnidadesPagina - 1 : kUnidadesPagina;
-        int usadas = 0;
-        while (i < linhas.size() && usadas < capacidade) {
-            usadas += linhas[i].unidades;
-            ++i;
-        }
-        p.quantas = i - p.primeira;
-        paginas.push_back(p);
-    } while (i < linhas.size());
-    return paginas;
-}
-
-QString PostoFiscal() { return ReadSetting(kChaveLeiautes, QStringLiteral("VordalinePostoFiscal")); }
-
 void Cabecalho(TDataSet* nota, TRDprint& rd, const QString& numero, const QString& documento) {
     rd.Imp(3, 104, QStringLiteral("X"));
     rd.Imp(3, 130, numero);
@@ -161,7 +116,7 @@ void PeComum(TDataSet* nota, TRDprint& rd, const QString& numero) {
     const QString pedidoCliente = Txt(nota, "PEDIDO_cliente");
     if (pedidoCliente != QLatin1String("S/N") && pedidoCliente != QLatin1String("-"))
         rd.Imp(51, 55, QStringLiteral("Ref. Pedido Nº ") + pedidoCliente);
-    rd.Imp(53, 78, PostoFiscal());
+    rd.Imp(53, 78, PostoFiscalVordaline());
     rd.Imp(59, 78, Txt(nota, "Representante_Fantasia"));
     rd.Imp(64, 124, numero);
 }
@@ -242,15 +197,15 @@ QString LinhaTitulo(TDataSet* nota, const QString& numero) {
            Txt(t.get(), "Valor");
 }
 
-std::vector<TLinha> LinhasCorpo(TF_Nota_Faturada& f, const TVariacaoVordaline& variacao) {
+std::vector<TLinhaVordaline> LinhasCorpo(TF_Nota_Faturada& f, const TVariacaoVordaline& variacao) {
     TQuery* item = f.Q_Item_Nota_Vordaline;
     item->Close();
     item->ParamByName(QStringLiteral("SEQ_NOTA")).SetAsFloat(Num(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
     item->Open();
-    std::vector<TLinha> linhas;
+    std::vector<TLinhaVordaline> linhas;
     Currency total;
     for (item->First(); !item->Eof(); item->Next()) {
-        TLinha l;
+        TLinhaVordaline l;
         if (Num(item, "Id_Item_Saida_Produto") != 0) {
             // The row's texts now: the query moves on before the pages are printed.
             const std::vector<std::pair<int, QString>> campos = variacao.produto(item);
@@ -295,6 +250,33 @@ QStringList NotasDaLista(const QString& clausulaIn) {
     return notas;
 }
 
+QString NumeroVordaline(double numero) {
+    const QString texto = QString::number(static_cast<long long>(numero));
+    return texto.size() > 6 ? texto.right(6) : texto;
+}
+
+QString PostoFiscalVordaline() { return ReadSetting(kChaveLeiautes, QStringLiteral("VordalinePostoFiscal")); }
+
+std::vector<TFolhaVordaline> FolhasVordaline(const std::vector<TLinhaVordaline>& linhas, int capacidade, bool inteiras) {
+    std::vector<TFolhaVordaline> folhas;
+    size_t i = 0;
+    do {
+        TFolhaVordaline p;
+        p.primeira = i;
+        p.trazido = i == 0 ? Currency() : linhas[i - 1].totalDepois;
+        const int cabe = (i > 0 && p.trazido != Currency()) ? capacidade - 1 : capacidade;
+        int usadas = 0;
+        while (i < linhas.size() && usadas < cabe) {
+            if (inteiras && usadas > 0 && usadas + linhas[i].unidades > cabe) break;
+            usadas += linhas[i].unidades;
+            ++i;
+        }
+        p.quantas = i - p.primeira;
+        folhas.push_back(p);
+    } while (i < linhas.size());
+    return folhas;
+}
+
 QString Direita(double valor, const char* mascara, int largura) {
     return AlinhaDireita(FormatFloat(QString::fromLatin1(mascara), valor), largura);
 }
@@ -332,16 +314,16 @@ void ImprimeVordaline(TF_Nota_Faturada& f, const TVariacaoVordaline& variacao) {
         // In mode 0 a new note is numbered and written back before it is composed.
         TNotaDoTrabalho numeracao(f, true, true);
         numeracao.Grava();
-        const QString numero = NumeroImpresso(numeracao.Numero());
+        const QString numero = NumeroVordaline(numeracao.Numero());
         auto tipo = Consulta(QStringLiteral("SELECT /*PRG#4492*/ TIPO_PESSOA FROM KALDO_FIN.CLIENTE WHERE CODIGO_CLIENTE = :codigo_cliente"));
         tipo->ParamByName(QStringLiteral("codigo_cliente")).SetAsFloat(Num(nota, "codigo_cliente"));
         tipo->Open();
         const QString documento = variacao.documento(nota, Txt(tipo.get(), "TIPO_PESSOA"));
-        const std::vector<TLinha> linhas = LinhasCorpo(f, variacao);
-        const std::vector<TPagina> paginas = Paginas(linhas);
+        const std::vector<TLinhaVordaline> linhas = LinhasCorpo(f, variacao);
+        const std::vector<TFolhaVordaline> paginas = FolhasVordaline(linhas);
         int linha = 18;
         for (size_t k = 0; k < paginas.size(); ++k) {
-            const TPagina& p = paginas[k];
+            const TFolhaVordaline& p = paginas[k];
             Cabecalho(nota, rd, numero, documento);
             if (k == 0) {
                 const QString titulo = LinhaTitulo(nota, numero);
@@ -355,7 +337,7 @@ void ImprimeVordaline(TF_Nota_Faturada& f, const TVariacaoVordaline& variacao) {
                                           FormatFloat(QStringLiteral("###,###,##0.00"), p.trazido.ToDouble()));
                     ++linha;
                 }
-                const TLinha& l = linhas[p.primeira + i];
+                const TLinhaVordaline& l = linhas[p.primeira + i];
                 l.imprime(rd, linha);
                 linha += l.linhas - 1;
             }

@@ -5,6 +5,8 @@
 // with a wider item line and the customer document by the rural property.
 #pragma once
 
+#include "platform/sys/Currency.h"
+
 #include <QString>
 
 #include <functional>
@@ -42,6 +44,31 @@ void ImprimeVordaline(TF_Nota_Faturada& f, const TVariacaoVordaline& variacao);
 QString Aliquota(vcl::TDataSet* ds, const char* campo, const QString& nulo, int largura);
 // A number in the mask `mascara`, right-aligned to `largura`.
 QString Direita(double valor, const char* mascara, int largura);
+
+// The number as the Vordaline forms print it: whole, its last six digits when longer.
+QString NumeroVordaline(double numero);
+// The fiscal-post line of the Vordaline forms (setting "VordalinePostoFiscal").
+QString PostoFiscalVordaline();
+
+// One body row of a Vordaline form: its units, its lines, what it prints
+// from its first line, and the carried total once it is printed.
+struct TLinhaVordaline {
+    int unidades = 1;
+    int linhas = 1;
+    std::function<void(vcl::TRDprint&, int)> imprime;
+    vcl::Currency totalDepois;
+};
+// The rows of one form and the total brought forward to its head.
+struct TFolhaVordaline {
+    size_t primeira = 0, quantas = 0;
+    vcl::Currency trazido;
+};
+// Forms in two passes: rows go on a form until its units reach `capacidade`
+// (one less on a form that opens with the brought-forward line), and a form
+// breaks only when rows remain. `inteiras`: a row that would pass the
+// capacity starts the next form instead.
+std::vector<TFolhaVordaline> FolhasVordaline(const std::vector<TLinhaVordaline>& linhas, int capacidade = 20,
+                                             bool inteiras = false);
 
 } // namespace leiaute
 } // namespace kaldo

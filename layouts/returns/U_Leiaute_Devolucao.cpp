@@ -248,15 +248,21 @@ QString SqlItens(const TOpcoesConsultas& o) {
 }
 
 QString SqlItensProdutos(const TOpcoesConsultas& o) {
-    return Palavra("SELECT", o) + QStringLiteral(
-        "DEVOLUCAO_CLIENTE_ITEM.*,\n"
-        "       CASE WHEN PRODUTO.CODIGO_UNIDADE_MEDIDA = 'KG'\n"
-        "            THEN DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO\n"
-        "            ELSE DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO END VALOR_TOTAL_PRODUTO,\n"
+    const QString total =
+        o.totalPelaQuantidade
+            ? QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO,\n")
+            : QStringLiteral(
+                  "       CASE WHEN PRODUTO.CODIGO_UNIDADE_MEDIDA = 'KG'\n"
+                  "            THEN DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO\n"
+                  "            ELSE DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO END VALOR_TOTAL_PRODUTO,\n");
+    return Palavra("SELECT", o) + QStringLiteral("DEVOLUCAO_CLIENTE_ITEM.*,\n") + total + QStringLiteral(
         "       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,\n"
         "       PRODUTO.CLASSIFICACAO_FISCAL, ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO,\n"
-        "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"
-        "       NOTA_SAIDA.NOTA_SAIDA\n") +
+        "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n") +
+           (o.ipiDoItem ? QStringLiteral("       ITEM_SAIDA_PRODUTO.ALIQUOTA_IPI, \n"
+                                         "       ITEM_SAIDA_PRODUTO.VALOR_IPI, \n")
+                        : QString()) +
+           QStringLiteral("       NOTA_SAIDA.NOTA_SAIDA\n") +
            OrigemItens() +
            QStringLiteral(" ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO ");
 }

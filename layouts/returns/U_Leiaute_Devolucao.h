@@ -52,6 +52,10 @@ struct TOpcoesConsultas {
     bool ipi = false;                    // the item's IPI value and the product's rate
     bool observacaoDevolucao = false;    // the return's own OBSERVACAO in place of the invoice's remarks
     bool tipoPessoaTransportadora = false; // the carrier entity's kind as TIPO_PESSOA_TRANSP
+    // SqlItensProdutos: the item total as quantity times unit value for every
+    // unit, weight included; and the returned note's item IPI rate and value.
+    bool totalPelaQuantidade = false;
+    bool ipiDoItem = false;
 };
 
 QString SqlEmpresa();

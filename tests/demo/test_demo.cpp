@@ -205,6 +205,8 @@ const int kDevolucoesFendrowalkery[] = {115101, 115102, 115103};
 // The Ombrelix returns: situation, invoice number, stored number, rows.
 const std::pair<int, const char*> kDevolucoesOmbrelix[] = {{116101, "G/4811//14"}, {116102, "G/4812//20"},
                                                               {116103, "I/4795/4795/3"}};
+// The Vordaline returns the README prints (checked below).
+const int kDevolucoesVordaline[] = {115301, 115302};
 
 // The Kelvor and Pelgravon forms' notes: company, origin, item rows, titles and the customer's regime.
 struct NotaKelvorReadme {
@@ -287,6 +289,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kDevolucoesVaskomerlin) tabela[QStringLiteral("nota")].insert(c.first);
     for (const auto& c : kDevolucoesMirastelon) tabela[QStringLiteral("nota")].insert(c.first);
     for (const auto& c : kDevolucoesOmbrelix) tabela[QStringLiteral("nota")].insert(c.first);
+    for (int n : kDevolucoesVordaline) tabela[QStringLiteral("nota")].insert(n);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -759,6 +762,20 @@ TEST_F(Demo, TheReturnsOfTheFendrowalkeryFormHoldWhatTheReadmeSays) {
                  " FROM (SELECT sequencial_nota_entrada, count(*) FROM kaldo_mat.tributacao_entrada"
                  " WHERE codigo_tipo_imposto = 1 AND codigo_tipo_tributacao = 3"
                  " AND sequencial_nota_entrada BETWEEN 115101 AND 115103 GROUP BY 1) r"), "115101:2");
+}
+
+TEST_F(Demo, TheReturnsOfTheVordalineFormsHoldWhatTheReadmeSays) {
+    EXPECT_EQ(Um("SELECT string_agg(concat(d.id_devolucao_cliente, ':', ne.codigo_empresa, '/', d.situacao, '/',"
+                 " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i JOIN kaldo_ven.devolucao_cliente_nota dn"
+                 " ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
+                 " WHERE dn.id_devolucao_cliente = d.id_devolucao_cliente), '/', COALESCE(p.cnpj, '-'), '/',"
+                 " COALESCE(p.telefone, '-')), ',' ORDER BY d.id_devolucao_cliente)"
+                 " FROM kaldo_ven.devolucao_cliente d JOIN kaldo_mat.nota_entrada ne"
+                 " ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada"
+                 " LEFT JOIN kaldo_coop.propriedade_rural p ON p.id_propriedade_rural = ne.id_propriedade_rural"
+                 " WHERE d.id_devolucao_cliente IN (115301, 115302)"),
+              "115301:1153/G/20/-/-,115302:1153/G/25/31222333000144/(65) 3549-7788");
+    EXPECT_EQ(Um("SELECT sequencia_nota FROM kaldo_mat.nota_saida_sequencia WHERE codigo_empresa = 1153"), "1999999");
 }
 
 TEST_F(Demo, TheKelvorAndPelgravonNotesHoldWhatTheReadmeSays) {

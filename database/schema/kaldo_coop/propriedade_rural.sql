@@ -13,5 +13,6 @@ CREATE TABLE kaldo_coop.propriedade_rural (
   cnpj varchar(20),
   inscricao_estadual varchar(20),
   inscricao_produtor varchar(20),
+  telefone varchar(20),  -- the returns' Vordaline forms print it before the customer's
   CONSTRAINT propriedade_rural_pkey PRIMARY KEY (sequencial_propriedade)
 );

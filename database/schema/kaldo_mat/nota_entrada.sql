@@ -42,6 +42,7 @@ CREATE TABLE kaldo_mat.nota_entrada (
   -- The freight letter this incoming note of a subcontracted carrier pays.
   sequencial_carta_frete numeric,
   sequencial_lancamento numeric,
+  uso_interno varchar(1),  -- read by the return forms' header, not printed
   -- imported from an XML (CT-e of the freight platform among them)
   senha numeric,
   conferida varchar(1),

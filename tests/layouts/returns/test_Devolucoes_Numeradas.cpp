@@ -2,6 +2,7 @@
 // note sequence: Fendrowalkery and Quenida.
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Fendrowalkery.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Quenida.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Vordaline.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/DBTables.h"
 #include "platform/db/db.h"
@@ -46,6 +47,7 @@ protected:
         Run(QStringLiteral("update kaldo_ven.devolucao_cliente set observacao = rpad('Devolução por avaria ', %2, 'abcdefghij')"
                            " where id_devolucao_cliente = %1").arg(id).arg(tamanho));
     }
+    void DezesseisEstacoes(const QString& forma, const char* nome);
 };
 
 } // namespace
@@ -318,17 +320,19 @@ protected:
 TEST_F(NumeradasEstacao, FiveReturns) {
     for (const QString& k : qEnvironmentVariable("KALDO_DEVOLUCOES_ESTACAO").split(u','))
         Run(QStringLiteral("insert into kaldo.clausula_in (chave, numero) values (0, %1)").arg(k.toInt()));
-    Gate();
+    // The Vordaline form asks no printer dialog.
+    const bool vordaline = qEnvironmentVariable("KALDO_DEVOLUCOES_FORMA") == QLatin1String("vordaline");
+    if (!vordaline) Gate();
     // The start line: the parent holds the advisory lock until all are here.
     Run(QStringLiteral("select pg_advisory_lock_shared(115)"));
     Run(QStringLiteral("select pg_advisory_unlock_shared(115)"));
-    EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Fendrowalkery));
+    EXPECT_FALSE(Imprime(vordaline ? &Impressao_Nota_Devolucao_Vordaline : &Impressao_Nota_Devolucao_Fendrowalkery));
     EXPECT_EQ(Paginas(), 5);
 }
 
-// Sixteen processes, five unprinted returns each, started together: eighty
-// distinct consecutive numbers and the sequence at the highest.
-TEST_F(Numeradas, SixteenProcessesNumberEightyReturnsOnceAndInSequence) {
+// Sixteen processes, five unprinted returns each, started together on `forma`:
+// eighty distinct consecutive numbers and the sequence at the highest.
+void Numeradas::DezesseisEstacoes(const QString& forma, const char* nome) {
     Controla(0);
     for (int k = 0; k < 80; ++k) Devolucao({.id = 2001 + k, .itens = 1});
     PGconn* largada = kaldo::test::Connect();
@@ -342,6 +346,7 @@ TEST_F(Numeradas, SixteenProcessesNumberEightyReturnsOnceAndInSequence) {
     valor("select pg_advisory_lock(115)");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KALDO_TEST_DATABASE"), QString::fromStdString(kaldo::test::DatabaseName()));
+    env.insert(QStringLiteral("KALDO_DEVOLUCOES_FORMA"), forma);
     std::vector<std::unique_ptr<QProcess>> estacoes;
     for (int i = 0; i < 16; ++i) {
         QStringList ids;
@@ -367,7 +372,7 @@ TEST_F(Numeradas, SixteenProcessesNumberEightyReturnsOnceAndInSequence) {
         EXPECT_EQ(p->exitCode(), 0) << saida.toStdString();
         EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
     }
-    std::printf("Fendrowalkery returns, 16 processes x 5 returns: %lld ms from the start line\n",
+    std::printf("%s returns, 16 processes x 5 returns: %lld ms from the start line\n", nome,
                 static_cast<long long>(relogio.elapsed()));
     PQfinish(largada);
     const QString devolucoes =
@@ -378,4 +383,13 @@ TEST_F(Numeradas, SixteenProcessesNumberEightyReturnsOnceAndInSequence) {
     EXPECT_EQ(Valor(QStringLiteral("select concat(min(numero_nota_entrada), '-', max(numero_nota_entrada))") + devolucoes),
               QStringLiteral("501-580"));
     EXPECT_EQ(Sequencia(1), QStringLiteral("580"));
+}
+
+TEST_F(Numeradas, SixteenProcessesNumberEightyReturnsOnceAndInSequence) {
+    DezesseisEstacoes(QStringLiteral("fendrowalkery"), "Fendrowalkery");
+}
+
+// Numbered before printing, on the continued forms.
+TEST_F(Numeradas, SixteenProcessesNumberEightyVordalineReturnsOnceAndInSequence) {
+    DezesseisEstacoes(QStringLiteral("vordaline"), "Vordaline");
 }
