@@ -430,16 +430,20 @@ void ImprimeTransporte(const TDocumento& d, const TPosicoesTransporte& p, bool p
     Imp(rd, p.pesoLiquido, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Num(c, "PESO_LIQUIDO")), 9));
 }
 
-void ImprimeNotasReferenciadas(const TDocumento& d, TPosicao titulo, int maximo) {
+int ImprimeNotasReferenciadas(const TDocumento& d, TPosicao titulo, int maximo) {
     auto q = Consulta(SqlNotasReferenciadas(d.sql));
     q->ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).SetAsFloat(Num(d.cabecalho, "ID_DEVOLUCAO_CLIENTE"));
     q->Open();
-    if (q->IsEmpty()) return;
+    if (q->IsEmpty()) return 0;
     d.rd.Imp(titulo.linha, titulo.coluna, QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
-    for (int n = 1; n <= maximo && !q->Eof(); ++n, q->Next())
+    int n = 0;
+    for (; n < maximo && !q->Eof(); q->Next()) {
+        ++n;
         d.rd.Imp(titulo.linha + n, titulo.coluna,
                  QStringLiteral("NOTA FISCAL Nro. ") + Txt(q.get(), "NOTA_SAIDA") + QStringLiteral(" EMITIDA EM: ") +
                      leiaute::Data(q.get(), "DATA_EMISSAO"));
+    }
+    return n;
 }
 
 std::unique_ptr<TQuery> AbreCabecalho(TComponent* Owner, const TOpcoesConsultas& sql) {

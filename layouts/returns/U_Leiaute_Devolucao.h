@@ -147,8 +147,8 @@ struct TPosicoesTransporte {
 void ImprimeTransporte(const TDocumento& d, const TPosicoesTransporte& p, bool pesos = true);
 
 // "ENTRADA DEVOLUCAO REFERENTE A:" at `titulo` and one note a line below it,
-// at most `maximo`; nothing without referenced notes.
-void ImprimeNotasReferenciadas(const TDocumento& d, TPosicao titulo, int maximo);
+// at most `maximo`; nothing without referenced notes. The notes printed.
+int ImprimeNotasReferenciadas(const TDocumento& d, TPosicao titulo, int maximo);
 
 // The item limit's refusal: the document's pages since its mark dropped,
 // the documents before it sent, the message, the silent abort.

@@ -6,5 +6,6 @@ CREATE TABLE kaldo_mat.natureza_operacao (
   remessa_formacao_lote numeric,
   descricao varchar(100),
   nome varchar(100),
-  operacao varchar(1)  -- E incoming, S outgoing
+  operacao varchar(1),  -- E incoming, S outgoing
+  codigo_natureza_reversa numeric  -- the nature a return of this operation takes
 );

@@ -42,6 +42,9 @@ CREATE TABLE kaldo_ven.item_pedido (
   acrescimo_financeiro numeric,
   data_validade timestamp(0),
   permite_carregar_producao_dia numeric,
+  -- The product, unit and description the item is invoiced under, when not its own.
+  sequencial_produto_faturamento numeric,
+  descricao_faturamento varchar(100),
   CONSTRAINT item_pedido_pkey PRIMARY KEY (sequencial_item_pedido)
 );
 CREATE INDEX item_pedido_pedido ON kaldo_ven.item_pedido USING btree (sequencial_pedido);
