@@ -151,6 +151,9 @@ TEST_F(Plemarok, ProductRowsTakeTheOrderItemsDescriptionAndUnitAndTheReverseNatu
                        " descricao_faturamento = 'Caixa de picanha porcionada 12 x 500 g' where sequencial_item_pedido = 130102"));
     Run(QStringLiteral("update kaldo_ven.item_pedido set sequencial_produto = 11130, sequencial_produto_faturamento = 11103"
                        " where sequencial_item_pedido = 130103"));
+    // A second order item of the first product, alike: the item still prints once.
+    Run(QStringLiteral("insert into kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto)"
+                       " values (130199, 13011, 11101)"));
     Imprime(1301);
     ASSERT_EQ(Paginas(), 1);
     struct Linha {
@@ -368,6 +371,19 @@ TEST_F(Plemarok, TheMarkFollowsTheIncomingInvoiceAndARefusedGateDoesNothing) {
     EXPECT_EQ(Marca(1804), QStringLiteral("I 2604"));
     EXPECT_EQ(Sequencia(1), QStringLiteral("2604"));
     EXPECT_EQ(enviados.size(), 1u);
+}
+
+TEST_F(Plemarok, ARefusedSetUpStillPrintsAndMarks) {
+    Devolucao({.id = 1851, .itens = 1});
+    Seleciona({1851});
+    Tela(1851);
+    ui.ExpectPrinterSetup(true);
+    EsperaSetup(false);
+    EXPECT_FALSE(DevolucaoTest::Imprime(&Impressao_Nota_Devolucao_Plemarok));
+    EXPECT_TRUE(ui.Done());
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(Em(25, 2), QStringLiteral("11101"));
+    EXPECT_EQ(Marca(1851), QStringLiteral("I 2651"));
 }
 
 TEST_F(Plemarok, GoldenOfATwoSheetReturnWithItsPrinterBytes) {
