@@ -19,6 +19,8 @@ protected:
                  "delete from kaldo_ven.item_pedido where sequencial_pedido between 11000 and 29999",
                  "delete from kaldo_ven.pedido where sequencial_pedido between 11000 and 29999",
                  "delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao in (5102, 5101)",
+                 "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms in (1113, 1114)",
+                 "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra in (1113, 1114)",
                  "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, codigo_natureza_reversa) values"
                  " (5102, 'VENDA', 1202), (5101, 'VENDA DE PRODUCAO', 1201.5)",
                  "update kaldo_ven.item_grupo_icms set codigo_natureza_operacao = 5102",
@@ -312,6 +314,37 @@ TEST_F(Plemarok, ThreeOfTheReferencedNotesThenTheFiscalRemarksOnlyWhenTheTotalsD
         EXPECT_EQ(Em(l + 3, 2), QString());
         EXPECT_EQ(Em(69, 71), QStringLiteral("00%1").arg(800 + id));
     }
+}
+
+TEST_F(Plemarok, FiscalRemarksPastTheLastLineStayInThePageModelButNotInThePrinterBytes) {
+    // Four rules of 210 characters each: twelve lines from line 64, the last three past line 72.
+    Run(QStringLiteral("insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) values (1113, 1113), (1114, 1114)"));
+    Run(QStringLiteral("insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
+                       " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota, codigo_natureza_operacao)"
+                       " values (1113, 1113, 1111, 3, '000', 12, 5102), (1114, 1114, 1111, 3, '000', 12, 5102)"));
+    const char letras[] = {'K', 'L', 'M', 'N'};
+    for (int k = 0; k < 4; ++k) {
+        Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = repeat('%1', 70) || repeat('%2', 70) || repeat('%3', 70)"
+                           " where sequencial_item_grupo_icms = %4")
+                .arg(QChar(u'a' + k)).arg(QChar(u'o' + k)).arg(QChar::fromLatin1(letras[k])).arg(1111 + k));
+        Run(QStringLiteral("update kaldo_ven.produto set sequencial_grupo_icms = %1 where sequencial_produto = %2")
+                .arg(1111 + k).arg(11101 + k));
+    }
+    Devolucao({.id = 1651, .itens = 4, .notas = 3});
+    Imprime(1651);
+    ASSERT_EQ(Paginas(), 1);
+    // Each remark's three slices in turn; the fourth remark from line 73.
+    EXPECT_EQ(Em(64, 2), QString(70, u'a'));
+    EXPECT_EQ(Em(66, 2), QString(70, u'K'));
+    EXPECT_EQ(Em(72, 2), QString(70, u'M'));
+    EXPECT_EQ(Em(73, 2), QString(70, u'd'));
+    EXPECT_EQ(Em(75, 2), QString(70, u'N'));
+    EXPECT_EQ(Em(76, 2), QString());
+    EXPECT_TRUE(rd.Trabalho().Renderizacao().contains(QStringLiteral("além das linhas")));
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_TRUE(enviados[0].contains(QByteArray(70, 'M')));
+    EXPECT_FALSE(enviados[0].contains(QByteArray(70, 'd')));
+    EXPECT_FALSE(enviados[0].contains(QByteArray(70, 'N')));
 }
 
 TEST_F(Plemarok, TheCarriersDocument) {
