@@ -18,12 +18,4 @@ namespace kaldo {
 
 void Impressao_Nota_Devolucao_Torvanic(vcl::TComponent* Owner, vcl::TRDprint* RD);
 
-namespace devolucao {
-// The items of a return (:ID_DEVOLUCAO_CLIENTE) in three parts: the returned
-// products billed as their order items, the discount lines but 'ES', and one
-// SUFRAMA line per note whose order category validates it while the code is
-// valid; products by code, then the discount lines, then the SUFRAMA lines.
-QString SqlItensPedido();
-} // namespace devolucao
-
 } // namespace kaldo

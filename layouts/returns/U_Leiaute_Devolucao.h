@@ -155,8 +155,8 @@ struct TPosicoesTransporte {
 void ImprimeTransporte(const TDocumento& d, const TPosicoesTransporte& p, bool pesos = true);
 
 // "ENTRADA DEVOLUCAO REFERENTE A:" at `titulo` and one note a line below it,
-// at most `maximo`; nothing without referenced notes.
-void ImprimeNotasReferenciadas(const TDocumento& d, TPosicao titulo, int maximo);
+// at most `maximo`; nothing without referenced notes. The notes printed.
+int ImprimeNotasReferenciadas(const TDocumento& d, TPosicao titulo, int maximo);
 
 // The item limit's refusal: the document's pages since its mark dropped,
 // the documents before it sent, the message, the silent abort.
@@ -179,5 +179,16 @@ using TNumeraDevolucao =
 void ExecutaDevolucao(vcl::TComponent* Owner, vcl::TRDprint* RD, const TPaginaDevolucao& pagina,
                       const TOpcoesConsultas& sql, const std::function<void(TDocumento&)>& compoe,
                       const TNumeraDevolucao& numera = {});
+
+// The header without the return kind, the entry time and the substitution
+// columns, with the return's own remarks and the customer's SUFRAMA validity.
+QString SqlCabecalhoSuframa(bool comPropriedade);
+// The items of a return (:ID_DEVOLUCAO_CLIENTE) in three parts: the returned
+// products billed as their order items (description, the note item's unit, the
+// reverse nature, the classification code), the discount lines but 'ES', and one
+// SUFRAMA line per note whose order category validates it while the code is
+// valid; products by code, then the discount lines, then the SUFRAMA lines
+// (columns 24 and 25 order the text rows).
+QString SqlItensPedido();
 
 } // namespace kaldo::devolucao

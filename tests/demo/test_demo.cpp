@@ -17,7 +17,9 @@
 #include "layouts/outgoing/U_Plemarok.h"
 #include "layouts/outgoing/U_Torvanic.h"
 #include "layouts/outgoing/U_Leiaute_Ajudas.h"
+#include "layouts/returns/U_Leiaute_Devolucao.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Ombrelix.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Plemarok.h"
 #include "platform/print/PrinterSink.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"
@@ -194,6 +196,13 @@ const std::pair<int, const char*> kDevolucoesTorvanic[] = {{1184001, "118401 14 
                                                            {1184002, "118402 14 2 0 1 J ."},
                                                            {1184003, "118403 30 1 0 8 E proprio"},
                                                            {1184004, "118404 5 0 0 1 J sem"}};
+// The Plemarok form's returns through its own item query: rows, then the text rows.
+const std::pair<int, const char*> kDevolucoesPlemarok[] = {
+    {117401, "11"},
+    {117402, "12|DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)|DESCONTO PROMOCIONAL.....:  3.00%|Cod. Suframa: 201174020"},
+    {117403, "22"},
+    {117404, "2"},
+};
 // The Kelvor form's returns: rows and referenced notes.
 const std::pair<int, const char*> kDevolucoesKelvor[] = {{116001, "13/1"}, {116002, "14/1"}, {116003, "20/5"},
                                                              {116004, "16/1"}};
@@ -284,6 +293,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kDevolucoesContinuas) tabela[QStringLiteral("nota")].insert(c.id);
     for (const auto& c : kDevolucoesPelgravone) tabela[QStringLiteral("nota")].insert(c.first);
     for (const auto& c : kDevolucoesTorvanic) tabela[QStringLiteral("nota")].insert(c.first);
+    for (const auto& c : kDevolucoesPlemarok) tabela[QStringLiteral("nota")].insert(c.first);
     for (const auto& c : kDevolucoesKelvor) tabela[QStringLiteral("nota")].insert(c.first);
     for (int n : kDevolucoesFendrowalkery) tabela[QStringLiteral("nota")].insert(n);
     for (const auto& c : kDevolucoesVaskomerlin) tabela[QStringLiteral("nota")].insert(c.first);
@@ -688,6 +698,31 @@ TEST_F(Demo, TheReturnsOfTheTorvanicFormHoldWhatTheReadmeSays) {
                      " WHERE d.id_devolucao_cliente = " + n),
                   esperado);
     }
+}
+
+TEST_F(Demo, TheReturnsOfThePlemarokFormHoldWhatTheReadmeSays) {
+    const std::string itens = kaldo::devolucao::SqlItensPedido().toStdString();
+    for (const auto& [id, esperado] : kDevolucoesPlemarok) {
+        SCOPED_TRACE(id);
+        std::string sql = itens;
+        const std::string parametro = ":ID_DEVOLUCAO_CLIENTE";
+        for (size_t p; (p = sql.find(parametro)) != std::string::npos;) sql.replace(p, parametro.size(), std::to_string(id));
+        EXPECT_EQ(Um("SELECT concat_ws('|', count(*), string_agg(descricao_produto, '|' ORDER BY ordem_texto, chave_texto) FILTER (WHERE codigo_produto IS NULL))"
+                     " FROM (" + sql + ") q"),
+                  esperado);
+    }
+    // The second item of 117401 under the order item's unit and description; the last eight of 117403
+    // under the reverse nature with a first decimal.
+    EXPECT_EQ(Um("SELECT concat(unidade_medida_faturamento, ' ', descricao_faturamento) FROM kaldo_ven.item_pedido"
+                 " WHERE sequencial_item_pedido = 11740102"),
+              "CX Caixa de cortes especiais 10 x 1 kg");
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_ven.devolucao_cliente_item i JOIN kaldo_ven.produto p USING (sequencial_produto)"
+                 " JOIN kaldo_ven.item_grupo_icms g ON g.sequencial_grupo_icms = p.sequencial_grupo_icms"
+                 " AND g.sequencial_categoria_pedido = 117402"
+                 " AND g.destino = (SELECT codigo_regiao_uf FROM kaldo_mat.estado WHERE uf = 'AM')"
+                 " JOIN kaldo_mat.natureza_operacao n ON n.codigo_natureza_operacao = g.codigo_natureza_operacao"
+                 " WHERE i.id_devolucao_cliente_nota = 1174031 AND n.codigo_natureza_reversa = 2202.1"),
+              "8");
 }
 
 TEST_F(Demo, TheKelvorReturnsHoldWhatTheReadmeSays) {

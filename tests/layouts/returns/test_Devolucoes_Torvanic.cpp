@@ -2,6 +2,7 @@
 // in, the order items' billing unit and description, the discount and
 // SUFRAMA lines, the foreign customer, the carrier's document, the notes and
 // the printed mark that follows the incoming invoice.
+#include "layouts/returns/U_Leiaute_Devolucao.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Torvanic.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"

@@ -373,7 +373,7 @@ TEST_F(Vordaline, InsideTheHostsTransactionTheNumberingCommitsItAndAFailureKeeps
         bool recusa;                     // no sequence row: the message, the abort
         const char* hostDepois;          // the host's row seen from another session
     } casos[] = {{1, false, "1"}, {4, true, "0"}};
-    int id = 3200;
+    int id = 3700;
     for (const Caso& c : casos) {
         ++id;
         SCOPED_TRACE(c.empresa);
