@@ -340,6 +340,7 @@ protected:
     void InsertRows() override {
         PedidoTest::InsertRows();
         Run(Q("INSERT INTO kaldo_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (7510, upper(session_user))"));
+        Run(Q("INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (7510, 7510)"));
     }
     // The entry on a new order of the return, `script` acting on it.
     void Entrada(const std::function<void(E&)>& script) {
