@@ -166,12 +166,15 @@ public:
     void DBGrid1TitleClick(vcl::TColumn* Column);
 
 private:
+    // The field whose exit is running: a focus move from inside it leaves
+    // that field again, which must not run the exit twice.
+    vcl::TObject* saindo_ = nullptr;
     void CriaCabecalho();
     void AbreCreditoCliente();
     void AbreCliente();
     void HabilitaCampo(vcl::TDBEdit* campo, vcl::TSpeedButton* botao, bool habilita);
     // The search's choice written into the field and its exit run.
-    void Pesquisa(vcl::TDBEdit* campo, const QString& sql, void (TF_DevolucaoDigitacaoPedido::*saida)(vcl::TObject*));
+    void Pesquisa(vcl::TDBEdit* campo, const QString& sql);
     QString SqlPesquisaRepresentante() const;
     QString SqlPesquisaCliente() const;
     QString SqlPesquisaCategoria() const;

@@ -253,16 +253,30 @@ void TF_DevolucaoDigitacaoPedido::CriaCabecalho() {
     B_TabelaPreco->OnClick = Method(this, &TF_DevolucaoDigitacaoPedido::B_TabelaPrecoClick);
     B_CondicaoPagamento->OnClick = Method(this, &TF_DevolucaoDigitacaoPedido::B_CondicaoPagamentoClick);
     B_EspeciePagamento->OnClick = Method(this, &TF_DevolucaoDigitacaoPedido::B_EspeciePagamentoClick);
-    DBEdit2->OnExit = Method(this, &TF_DevolucaoDigitacaoPedido::DBEdit2Exit);
-    DBEdit7->OnExit = Method(this, &TF_DevolucaoDigitacaoPedido::DBEdit7Exit);
-    dbEquipeVenda->OnExit = Method(this, &TF_DevolucaoDigitacaoPedido::dbEquipeVendaExit);
-    DBEdit1->OnExit = Method(this, &TF_DevolucaoDigitacaoPedido::DBEdit1Exit);
-    DBEdit4->OnExit = Method(this, &TF_DevolucaoDigitacaoPedido::DBEdit4Exit);
-    DBEdit9->OnExit = Method(this, &TF_DevolucaoDigitacaoPedido::DBEdit9Exit);
-    DBEdit3->OnExit = Method(this, &TF_DevolucaoDigitacaoPedido::DBEdit3Exit);
-    DBEdit5->OnExit = Method(this, &TF_DevolucaoDigitacaoPedido::DBEdit5Exit);
-    DBEdit6->OnExit = Method(this, &TF_DevolucaoDigitacaoPedido::DBEdit6Exit);
-    DBEdit11->OnExit = Method(this, &TF_DevolucaoDigitacaoPedido::DBEdit11Exit);
+    using Saida = void (TF_DevolucaoDigitacaoPedido::*)(TObject*);
+    const auto liga = [this](TDBEdit* campo, Saida saida) {
+        campo->OnExit = [this, saida](TObject* Sender) {
+            if (saindo_ == Sender) return;
+            TObject* antes = saindo_;
+            saindo_ = Sender;
+            struct Volta {
+                TObject*& s;
+                TObject* v;
+                ~Volta() { s = v; }
+            } volta{saindo_, antes};
+            (this->*saida)(Sender);
+        };
+    };
+    liga(DBEdit2, &TF_DevolucaoDigitacaoPedido::DBEdit2Exit);
+    liga(DBEdit7, &TF_DevolucaoDigitacaoPedido::DBEdit7Exit);
+    liga(dbEquipeVenda, &TF_DevolucaoDigitacaoPedido::dbEquipeVendaExit);
+    liga(DBEdit1, &TF_DevolucaoDigitacaoPedido::DBEdit1Exit);
+    liga(DBEdit4, &TF_DevolucaoDigitacaoPedido::DBEdit4Exit);
+    liga(DBEdit9, &TF_DevolucaoDigitacaoPedido::DBEdit9Exit);
+    liga(DBEdit3, &TF_DevolucaoDigitacaoPedido::DBEdit3Exit);
+    liga(DBEdit5, &TF_DevolucaoDigitacaoPedido::DBEdit5Exit);
+    liga(DBEdit6, &TF_DevolucaoDigitacaoPedido::DBEdit6Exit);
+    liga(DBEdit11, &TF_DevolucaoDigitacaoPedido::DBEdit11Exit);
     // F3 opens the field's search; in the company, region, agent, section
     // and team fields only while their button is enabled.
     struct Tecla {
@@ -461,20 +475,19 @@ void TF_DevolucaoDigitacaoPedido::Visualiza_Descontos() {
 
 // ===================================================================== searches
 
-void TF_DevolucaoDigitacaoPedido::Pesquisa(TDBEdit* campo, const QString& sql, void (TF_DevolucaoDigitacaoPedido::*saida)(TObject*)) {
+void TF_DevolucaoDigitacaoPedido::Pesquisa(TDBEdit* campo, const QString& sql) {
     Foca(campo);
     if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(Application);
     const Variant v = F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch);
     if (!v.isValid() || VarIsNull(v)) return;
     Poe(Assistente->Q_Pedido, campo->DataField().toLatin1().constData(), v);
-    (this->*saida)(campo);
+    if (campo->OnExit) campo->OnExit(campo);
 }
 
 void TF_DevolucaoDigitacaoPedido::SpeedButton1Click(TObject*) {
     Pesquisa(DBEdit2,
              QStringLiteral("SELECT E.CODIGO_EMPRESA, '[' || lpad(CAST(E.CODIGO_EMPRESA AS varchar), 2, '0') || '] ' || E.RAZAO_SOCIAL"
-                            " RAZAO_SOCIAL FROM KALDO_FIS.EMPRESA E WHERE KALDO.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1"),
-             &TF_DevolucaoDigitacaoPedido::DBEdit2Exit);
+                            " RAZAO_SOCIAL FROM KALDO_FIS.EMPRESA E WHERE KALDO.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1"));
 }
 
 void TF_DevolucaoDigitacaoPedido::SpeedButton2Click(TObject*) {
@@ -482,15 +495,14 @@ void TF_DevolucaoDigitacaoPedido::SpeedButton2Click(TObject*) {
     if (VisualizarPedidos() == 0)
         sql += QStringLiteral(" WHERE EXISTS (SELECT 1 FROM KALDO_FIN.REGIAO_USUARIO U WHERE U.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA"
                               " AND upper(U.USUARIO) = upper(session_user))");
-    Pesquisa(DBEdit7, sql, &TF_DevolucaoDigitacaoPedido::DBEdit7Exit);
+    Pesquisa(DBEdit7, sql);
 }
 
 void TF_DevolucaoDigitacaoPedido::b_EquipeVendaClick(TObject*) {
     Pesquisa(dbEquipeVenda,
              QStringLiteral("SELECT E.CODIGO_EQUIPE_VENDA, E.DESCRICAO FROM KALDO_VEN.EQUIPE_VENDA E WHERE EXISTS (SELECT 1"
                             " FROM KALDO_VEN.EQUIPE_VENDA_USUARIO U WHERE U.ID_EQUIPE_VENDA = E.ID_EQUIPE_VENDA"
-                            " AND upper(U.USERNAME) = upper(session_user)) ORDER BY E.DESCRICAO"),
-             &TF_DevolucaoDigitacaoPedido::dbEquipeVendaExit);
+                            " AND upper(U.USERNAME) = upper(session_user)) ORDER BY E.DESCRICAO"));
 }
 
 // The numbers spliced into the search texts come from the order's own
@@ -517,7 +529,7 @@ QString TF_DevolucaoDigitacaoPedido::SqlPesquisaRepresentante() const {
 }
 
 void TF_DevolucaoDigitacaoPedido::b_representanteClick(TObject*) {
-    Pesquisa(DBEdit1, SqlPesquisaRepresentante(), &TF_DevolucaoDigitacaoPedido::DBEdit1Exit);
+    Pesquisa(DBEdit1, SqlPesquisaRepresentante());
 }
 
 QString TF_DevolucaoDigitacaoPedido::SqlPesquisaCliente() const {
@@ -537,15 +549,14 @@ QString TF_DevolucaoDigitacaoPedido::SqlPesquisaCliente() const {
 }
 
 void TF_DevolucaoDigitacaoPedido::b_ClienteClick(TObject*) {
-    Pesquisa(DBEdit4, SqlPesquisaCliente(), &TF_DevolucaoDigitacaoPedido::DBEdit4Exit);
+    Pesquisa(DBEdit4, SqlPesquisaCliente());
 }
 
 void TF_DevolucaoDigitacaoPedido::b_secaoClick(TObject*) {
     Pesquisa(DBEdit9,
              QStringLiteral("SELECT S.ID_SECAO_COMERCIAL, S.DESCRICAO FROM KALDO_VEN.SECAO_COMERCIAL S JOIN KALDO_VEN.SECAO_COMERCIAL_CLIENTE C"
                             " ON C.ID_SECAO_COMERCIAL = S.ID_SECAO_COMERCIAL WHERE C.CODIGO_CLIENTE = ") +
-                 Int(N(Assistente->Q_Pedido, "CODIGO_CLIENTE")),
-             &TF_DevolucaoDigitacaoPedido::DBEdit9Exit);
+                 Int(N(Assistente->Q_Pedido, "CODIGO_CLIENTE")));
 }
 
 QString TF_DevolucaoDigitacaoPedido::SqlPesquisaCategoria() const {
@@ -576,7 +587,7 @@ QString TF_DevolucaoDigitacaoPedido::SqlPesquisaCategoria() const {
 }
 
 void TF_DevolucaoDigitacaoPedido::B_CategoriaClick(TObject*) {
-    Pesquisa(DBEdit3, SqlPesquisaCategoria(), &TF_DevolucaoDigitacaoPedido::DBEdit3Exit);
+    Pesquisa(DBEdit3, SqlPesquisaCategoria());
 }
 
 void TF_DevolucaoDigitacaoPedido::B_TabelaPrecoClick(TObject*) {
@@ -586,7 +597,7 @@ void TF_DevolucaoDigitacaoPedido::B_TabelaPrecoClick(TObject*) {
                                  " AND X.CODIGO_REPRESENTANTE = ") +
                   Int(N(p, "CODIGO_REPRESENTANTE"));
     if (tabela_preco_descentralizada == 1) sql += QStringLiteral(" AND T.CODIGO_EMPRESA = ") + Int(N(p, "CODIGO_EMPRESA"));
-    Pesquisa(DBEdit5, sql, &TF_DevolucaoDigitacaoPedido::DBEdit5Exit);
+    Pesquisa(DBEdit5, sql);
 }
 
 void TF_DevolucaoDigitacaoPedido::B_CondicaoPagamentoClick(TObject*) {
@@ -595,8 +606,7 @@ void TF_DevolucaoDigitacaoPedido::B_CondicaoPagamentoClick(TObject*) {
                             " JOIN KALDO_FIN.CONDICAO_SITUACAO S ON S.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO"
                             " JOIN KALDO_FIN.CLIENTE C ON C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE"
                             " WHERE C.CODIGO_CLIENTE = ") +
-                 Int(N(Assistente->Q_Pedido, "CODIGO_CLIENTE")),
-             &TF_DevolucaoDigitacaoPedido::DBEdit6Exit);
+                 Int(N(Assistente->Q_Pedido, "CODIGO_CLIENTE")));
 }
 
 void TF_DevolucaoDigitacaoPedido::B_EspeciePagamentoClick(TObject*) {
@@ -610,7 +620,7 @@ void TF_DevolucaoDigitacaoPedido::B_EspeciePagamentoClick(TObject*) {
                    : QStringLiteral("KALDO_FIN.ESPECIE_COBRANCA_REPRES X ON X.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA"
                                     " WHERE X.CODIGO_REPRESENTANTE = ") +
                          Int(N(p, "CODIGO_REPRESENTANTE")));
-    Pesquisa(DBEdit11, sql, &TF_DevolucaoDigitacaoPedido::DBEdit11Exit);
+    Pesquisa(DBEdit11, sql);
 }
 
 // ===================================================================== exits

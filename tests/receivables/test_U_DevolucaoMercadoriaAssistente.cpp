@@ -62,6 +62,8 @@ const char* const kLimpa[] = {
     "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 7500",
     "DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 7500",
     "DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 7500",
+    "DELETE FROM kaldo_ger.empenho WHERE codigo_empenho = 7500",
+    "DELETE FROM kaldo_ger.grupo_empenho WHERE codigo_grupo_empenho = 7500",
 };
 
 // What a kind's path does after the wizard opens, and where it must end.
@@ -573,9 +575,7 @@ TEST_F(AssistenteTest, TheReceivableTitleStepHandsTheEditorTheWizardsFlag) {
 // The title typed in step H's editor is stored when it is saved there, the
 // wizard still running and its order's title untouched.
 TEST_F(AssistenteTest, TheReceivableTitleStepStoresTheTitleItsEditorSaves) {
-    for (const char* s : {"DELETE FROM kaldo_ger.empenho WHERE codigo_empenho = 7500",
-                          "DELETE FROM kaldo_ger.grupo_empenho WHERE codigo_grupo_empenho = 7500",
-                          "INSERT INTO kaldo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (7500, 'Receitas', 'R')",
+    for (const char* s : {"INSERT INTO kaldo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (7500, 'Receitas', 'R')",
                           "INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (7500, 'Vendas', 7500)"})
         Run(Q(s));
     Abre(4);
