@@ -596,16 +596,6 @@ TEST_F(EntradaTest, ConfirmingPutsEveryOrderOfTheListOnANewLoadList) {
               "1:Retorno da devolução:true");
 }
 
-TEST_F(EntradaTest, ScreenshotOfTheEntryWithItems) {
-    Entrada([&](E& e) {
-        ui.robot.Click(e.b_adiciona);
-        EXPECT_EQ(e.Lb_NumeroPedido->Caption(), QString::number(form->pedido, 'f', 0));
-        kaldo::test::SalvaImagem(e.Widget()->grab().toImage(), Q("devolucao_pedido.png"));
-        e.Assistente->Q_Pedido->Cancel();
-        ui.robot.Click(e.B_Sair);
-    });
-}
-
 TEST_F(EntradaTest, TheApprovalsViewOnlyLeavesAndDeletesNothing) {
     Run(Q("UPDATE kaldo_ven.item_pedido SET valor_unitario = 0 WHERE sequencial_pedido = 751001"));
     ui.ExpectModal<E>([&](E& e) {
@@ -1009,6 +999,31 @@ TEST_F(CabecalhoTest, TheGridTakesUnitLettersRecomputesTheTotalAndSortsByTitle) 
         i->First();
         EXPECT_EQ(i->FieldByName(Q("NOME"))->AsString(), Q("Asa"));
         EXPECT_EQ(i->RecordCount(), 2);
+        e.Assistente->Q_Pedido->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+}
+
+// The entry with its agent, customer (and the customer's situation) and items.
+TEST_F(CabecalhoTest, ScreenshotOfTheEntryWithItems) {
+    Run(Q("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente, valor,"
+          " data_vencimento) VALUES (7510901, '7510901', 7510, 7510, 1234.5, now())"));
+    Entrada([&](E& e) {
+        TQuery* p = e.Assistente->Q_Pedido;
+        for (const char* f : {"CODIGO_REPRESENTANTE", "CODIGO_CLIENTE"}) p->FieldByName(QString::fromLatin1(f))->Clear();
+        p->FieldByName(Q("SEQUENCIAL_REGIAO_VENDA"))->SetAsFloat(7510);
+        p->FieldByName(Q("REGIAO_VENDA"))->SetAsString(Q("Região"));
+        p->FieldByName(Q("DESCRICAO_CATEGORIA"))->SetAsString(Q("Venda"));
+        p->FieldByName(Q("DESCRICAO_TABELA_PRECO"))->SetAsString(Q("Tabela"));
+        p->FieldByName(Q("DESCRICAO_CONDICAO_PAGAMENTO"))->SetAsString(Q("30 dias"));
+        p->FieldByName(Q("DESCRICAO_ESPECIE_COBRANCA"))->SetAsString(Q("Boleto Teste"));
+        ui.robot.TypeOver(e.DBEdit1, Q("75101"));
+        ui.robot.TypeOver(e.DBEdit4, Q("75100"));
+        ui.robot.Focus(e.Memo_ObsRomaneio);
+        ui.robot.Click(e.b_adiciona);
+        EXPECT_EQ(e.Lb_NumeroPedido->Caption(), QString::number(form->pedido, 'f', 0));
+        EXPECT_EQ(e.Q_Credito_Cliente->FieldByName(Q("LIMITE_DEBITO"))->DisplayText(), Q("1.234,50"));
+        kaldo::test::SalvaImagem(e.Widget()->grab().toImage(), Q("devolucao_pedido.png"));
         e.Assistente->Q_Pedido->Cancel();
         ui.robot.Click(e.B_Sair);
     });
