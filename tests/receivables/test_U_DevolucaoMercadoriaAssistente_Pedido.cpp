@@ -60,10 +60,10 @@ const char* const kLimpa[] = {
     "DELETE FROM kaldo_fin.parametros WHERE codigo_empresa = 7510",
     "DELETE FROM kaldo_fin.historico_bloqueio_cliente WHERE codigo_cliente = 7510",
     "DELETE FROM kaldo_fin.cliente_representante WHERE codigo_cliente = 7510",
-    "DELETE FROM kaldo_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido = 7510",
-    "DELETE FROM kaldo_ven.categoria_pedido_cliente WHERE sequencial_categoria_pedido = 7510",
-    "DELETE FROM kaldo_ven.categoria_pedido_empresa WHERE sequencial_categoria_pedido = 7510",
-    "DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido = 7510",
+    "DELETE FROM kaldo_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido BETWEEN 7510 AND 7519",
+    "DELETE FROM kaldo_ven.categoria_pedido_cliente WHERE sequencial_categoria_pedido BETWEEN 7510 AND 7519",
+    "DELETE FROM kaldo_ven.categoria_pedido_empresa WHERE sequencial_categoria_pedido BETWEEN 7510 AND 7519",
+    "DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido BETWEEN 7510 AND 7519",
     "DELETE FROM kaldo_ven.tabela_preco_representante WHERE sequencial_tabela_preco = 7510",
     "DELETE FROM kaldo_ven.tabela_preco WHERE sequencial_tabela_preco IN (7510, 7519)",
     "DELETE FROM kaldo_fin.condicao_situacao WHERE sequencial_situacao_cliente = 7510",
@@ -819,6 +819,43 @@ TEST_F(CabecalhoTest, TheSearchesOfferThePartiesRowsAndTheChoiceRunsTheExit) {
             EXPECT_TRUE(ui.robot.Click(e.*(c.botao)).Ok());
             EXPECT_EQ(Campos(p, c.campos), c.esperado);
             p->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        EXPECT_TRUE(ui.Done());
+    }
+}
+
+// The category search by the company's filter: the agent's, the customer's,
+// or both ('R' rows first for 2, last for 3); a category the company may not
+// use is never offered.
+TEST_F(CabecalhoTest, TheCategorySearchFollowsTheCompanysFilter) {
+    for (const char* s : {
+             "INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, permissao_empresa) VALUES"
+             " (7511, 'Troca', 0), (7513, 'Outra Empresa', 1)",
+             "INSERT INTO kaldo_ven.categoria_pedido_cliente (sequencial_categoria_pedido, codigo_cliente, \"DEFAULT\") VALUES (7511, 7510, 1)",
+             "INSERT INTO kaldo_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (7513, 7510)",
+         })
+        Run(Q(s));
+    const struct {
+        int filtro;
+        const char* oferecidos;
+    } casos[] = {{0, "7510:R"}, {1, "7511:C"}, {2, "7510:R,7511:C"}, {3, "7511:C,7510:R"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        Run(QStringLiteral("UPDATE kaldo_ven.parametros SET filtro_categoria_pedido = %1 WHERE codigo_empresa = 7510").arg(c.filtro));
+        Entrada([&](E& e) {
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& s) {
+                QStringList vistos;
+                for (s.Query->First(); !s.Query->Eof(); s.Query->Next())
+                    vistos << s.Query->FieldByName(Q("SEQUENCIAL_CATEGORIA_PEDIDO"))->AsString() + u':' +
+                                  s.Query->FieldByName(Q("TIPO"))->AsString();
+                EXPECT_EQ(vistos.join(u',').toStdString(), c.oferecidos);
+                ASSERT_TRUE(s.Query->Locate(Q("SEQUENCIAL_CATEGORIA_PEDIDO"), Variant(c.filtro == 1 ? 7511 : 7510), TLocateOptions()));
+                EXPECT_TRUE(ui.robot.Click(s.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(e.B_Categoria).Ok());
+            EXPECT_EQ(Campos(e.Assistente->Q_Pedido, "DESCRICAO_CATEGORIA"), c.filtro == 1 ? "Troca" : "Venda");
+            e.Assistente->Q_Pedido->Cancel();
             ui.robot.Click(e.B_Sair);
         });
         EXPECT_TRUE(ui.Done());
