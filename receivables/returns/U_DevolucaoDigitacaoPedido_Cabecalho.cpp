@@ -310,7 +310,9 @@ int TF_DevolucaoDigitacaoPedido::VisualizarPedidos() const {
     return Q_VerificaPermissao->Active() && !Q_VerificaPermissao->IsEmpty() ? Q_VerificaPermissao->Fields()[0]->AsInteger() : 0;
 }
 
+// The approval's view keeps everything its caller disabled.
 void TF_DevolucaoDigitacaoPedido::HabilitaCampo(TDBEdit* campo, TSpeedButton* botao, bool habilita) {
+    habilita = habilita && !somente_leitura;
     campo->SetEnabled(habilita);
     campo->SetColor(habilita ? clWindow : clMenu);
     if (botao) botao->SetEnabled(habilita);
@@ -403,6 +405,7 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TObject* Sender) {
     auto r = Abre(kRepresentanteConectado, {{"USUARIO", Variant(UsuarioAtual())}});
     vRepresentanteDigitando = !r->IsEmpty();
     const auto agenteEditavel = [&](bool editavel) {
+        if (somente_leitura) return;
         DBEdit1->SetReadOnly(!editavel);
         DBEdit1->SetColor(editavel ? clWindow : clMenu);
         b_representante->SetEnabled(editavel);

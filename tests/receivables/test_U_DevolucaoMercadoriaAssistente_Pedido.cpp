@@ -600,8 +600,11 @@ TEST_F(EntradaTest, TheApprovalsViewOnlyLeavesAndDeletesNothing) {
     Run(Q("UPDATE kaldo_ven.item_pedido SET valor_unitario = 0 WHERE sequencial_pedido = 751001"));
     ui.ExpectModal<E>([&](E& e) {
         EXPECT_TRUE(e.somente_leitura);
-        for (TControl* c : std::initializer_list<TControl*>{e.B_Novo, e.B_Grava, e.b_adiciona, e.b_composicao, e.SpeedButton4})
+        for (TControl* c : std::initializer_list<TControl*>{e.B_Novo, e.B_Grava, e.b_adiciona, e.b_composicao, e.SpeedButton4,
+                                                            e.B_TabelaPreco, e.B_CondicaoPagamento, e.b_representante, e.b_Cliente})
             EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+        for (TDBEdit* c : {e.DBEdit1, e.DBEdit4, e.DBEdit5, e.DBEdit6})
+            EXPECT_TRUE(c->ReadOnly() || !c->Enabled()) << c->Name().toStdString();
         EXPECT_TRUE(e.B_Sair->Enabled());
         EXPECT_EQ(e.Q_Item_Pedido->RecordCount(), 2);
         ui.robot.Click(e.B_Sair);
