@@ -1,7 +1,8 @@
 // The merchandise return wizard on the demo return holder: the paths of the
 // nine kinds, the weight break and the grouped-order fallback, step A's
 // all-or-nothing write and its retry, the payable title closed unsaved, the
-// cancel, the whole-invoice box transfer and step H's editor hand-over.
+// cancel, the whole-invoice box transfer and step H's editor hand-over and
+// the title it stores.
 #include "receivables/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include "library/KitDevolucao.h"

@@ -1,12 +1,15 @@
 // The return order dataset of the wizard: the order rules as one table of
 // refusals, the order sequence of the company and its fallback, the sales
 // teams in team mode, the category filters, the commercial section, the null
-// replacements of the stored order, its key in list 0 and the occurrence row.
+// replacements of the stored order, its key in list 0 and the occurrence row;
+// the return order entry on it: items, prices, closing, and its header's
+// searches, exits, credit situation, discounts, show and grid keys.
 #include "receivables/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "receivables/returns/U_DevolucaoDigitacaoPedido.h"
 
 #include "library/KitDevolucao.h"
 #include "platform/db/db.h"
+#include "platform/sys/SysUtils.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -1002,11 +1005,32 @@ TEST_F(CabecalhoTest, TheShowSetsThePanelsThePresetAgentAndTheBillingColumns) {
     }
 }
 
+// The delivery box: ticked, the date may be typed; unticked, it is cleared
+// and greyed.
+TEST_F(CabecalhoTest, TheDeliveryBoxOpensAndClearsTheDeliveryDate) {
+    Entrada([&](E& e) {
+        TQuery* p = e.Assistente->Q_Pedido;
+        EXPECT_FALSE(e.DBEdit_Entrega->Enabled());
+        EXPECT_TRUE(ui.robot.Click(e.CheckBox_Entrega).Ok());
+        EXPECT_TRUE(e.DBEdit_Entrega->Enabled());
+        EXPECT_EQ(e.ActiveControl(), e.DBEdit_Entrega);
+        p->FieldByName(Q("DATA_ENTREGA"))->SetAsDateTime(EncodeDate(2027, 1, 15));
+        EXPECT_TRUE(ui.robot.Click(e.CheckBox_Entrega).Ok());
+        EXPECT_TRUE(p->FieldByName(Q("DATA_ENTREGA"))->IsNull());
+        EXPECT_FALSE(e.DBEdit_Entrega->Enabled());
+        EXPECT_EQ(e.DBEdit_Entrega->Color(), clMenu);
+        p->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+}
+
 // In the grid: G/K/P and N/U on the unit column, the item's total on leaving
 // the quantity, and the title click ordering by that column.
 TEST_F(CabecalhoTest, TheGridTakesUnitLettersRecomputesTheTotalAndSortsByTitle) {
     Entrada([&](E& e) {
-        ui.robot.Click(e.b_adiciona);
+        // Enter in the species adds the items.
+        ui.robot.PressKey(e.DBEdit11, VK_RETURN);
+        EXPECT_FALSE(e.b_adiciona->Enabled());
         TQuery* i = e.Q_Item_Pedido;
         ASSERT_TRUE(i->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7512), TLocateOptions()));
         if (i->State() == dsBrowse) i->Edit();
