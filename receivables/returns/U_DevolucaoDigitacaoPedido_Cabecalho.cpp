@@ -362,7 +362,7 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TObject* Sender) {
     Panel_EquipeVenda->SetVisible(equipes);
     Panel_RegiaoVenda->SetVisible(!equipes);
     // 4.
-    tabela_preco_descentralizada = Inteiro(parametro("TABELA_PRECO_DESCENTRALIZADA", Variant(DBEdit2->Text())));
+    tabela_preco_descentralizada = Inteiro(parametro("TABELA_PRECO_DESCENTRALIZADA", empresa));
     LimiteItensPedido = Inteiro(BuscaConfiguracao(QStringLiteral("LIMITE_ITENS_PEDIDO")));
     // 5.
     Lb_NumeroPedido->SetCaption(p->Active() ? F(p, "NUMERO_PEDIDO")->AsString() : QString());
@@ -472,7 +472,9 @@ void TF_DevolucaoDigitacaoPedido::Visualiza_Descontos() {
           Desconto{concedido == 1, {Lb_DescontoFinanceiro, DBEdit_DescontoFinanceiro, Lb_PercentualFinanceiro}, "DESCONTO_DUPLICATA"},
           Desconto{especialPermitido, {Lb_DescontoEspecial, DBEdit_DescontoEspecial, Lb_PercentualEspecial}, "DESCONTO_ESPECIAL"}}) {
         for (TControl* c : d.controles) c->SetVisible(d.mostra);
-        if (!d.mostra && (p->State() == dsEdit || p->State() == dsInsert) && N(p, d.campo) != 0) F(p, d.campo)->SetAsFloat(0);
+        // The approval's view shows the stored order as it is.
+        if (!d.mostra && !somente_leitura && (p->State() == dsEdit || p->State() == dsInsert) && N(p, d.campo) != 0)
+            F(p, d.campo)->SetAsFloat(0);
     }
 }
 

@@ -601,6 +601,9 @@ TEST_F(EntradaTest, ConfirmingPutsEveryOrderOfTheListOnANewLoadList) {
 
 TEST_F(EntradaTest, TheApprovalsViewOnlyLeavesAndDeletesNothing) {
     Run(Q("UPDATE kaldo_ven.item_pedido SET valor_unitario = 0 WHERE sequencial_pedido = 751001"));
+    // The tab shows the promotional percentage only: the stored financial one stays.
+    Run(Q("UPDATE kaldo_fin.representante SET desconto_promocional = 1 WHERE codigo_representante = 7510"));
+    Run(Q("UPDATE kaldo_ven.pedido SET codigo_representante = 7510, desconto_duplicata = 4 WHERE sequencial_pedido = 751001"));
     ui.ExpectModal<E>([&](E& e) {
         EXPECT_TRUE(e.somente_leitura);
         for (TControl* c : std::initializer_list<TControl*>{e.B_Novo, e.B_Grava, e.b_adiciona, e.b_composicao, e.SpeedButton4,
@@ -615,6 +618,7 @@ TEST_F(EntradaTest, TheApprovalsViewOnlyLeavesAndDeletesNothing) {
     VisualizaPedidoDevolucao(Application, 751001);
     EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 751001")), "2");
     EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido = 751001")), "1");
+    EXPECT_EQ(Um(Q("SELECT desconto_duplicata FROM kaldo_ven.pedido WHERE sequencial_pedido = 751001")), "4");
     EXPECT_TRUE(ui.Done());
 }
 
