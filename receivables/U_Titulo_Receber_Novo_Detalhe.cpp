@@ -531,7 +531,7 @@ TF_Titulo_Receber_Novo* TF_Titulo_Receber_Novo_Detalhe::Browse() const {
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::ModoDevolucao() const {
-    return titulo_devolucao && *titulo_devolucao && MainTable && MainTable->State() == dsInsert;
+    return titulo_devolucao && *titulo_devolucao && MainTable && (MainTable->State() == dsInsert || devolucao_aplicada_);
 }
 
 namespace {
@@ -550,6 +550,7 @@ void Edicao(TDataSet* t) {
 void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
     TF_Titulo_Receber_Novo* browse = Browse();
     TDataSet* t = Linha(this);
+    devolucao_aplicada_ = false;
     // 1.
     PesquisarConta = false;
     mora = 0;
@@ -1349,6 +1350,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject* Sender) {
     if (ativo && ativo->InheritsFrom("TDBEdit") && ativo->OnExit) ativo->OnExit(ativo);
     if (GravaObservacoes) GravaObservacoes();
     if (ModoDevolucao()) {
+        devolucao_aplicada_ = true;
         MainTable->ApplyUpdates();
         Close();
     } else {

@@ -409,6 +409,9 @@ private:
     void BoletoDerivado(const QString& origem);
     TF_Titulo_Receber_Novo* Browse() const;
     bool ModoDevolucao() const;
+    // The return's new title was applied by "Grava": the closing that follows
+    // is still the return's.
+    bool devolucao_aplicada_ = false;
     double PesquisaConta();
     void PesquisaCampo(vcl::TDBEdit* edit, const char* sql, int coluna, const char* campo,
                        void (TF_Titulo_Receber_Novo_Detalhe::*saida)(vcl::TObject*));

@@ -9,8 +9,13 @@
 -- order 75019 (note 75019, with its title). Order 75020 is another sale of
 -- the client with an open title: the deduction order of kind 8. Return
 -- reasons 7501 "Avaria" and 7502 "Quebra de peso"; instructions 7501 to 7505
--- are the company's return codes. Keys 7501 to 7599, 75000 to 75099 and
--- 750001 to 750999.
+-- are the company's return codes. For the return order entry: the client
+-- (entity code 75001) of region 7501 and team 7501 "Equipe Devolução" (the
+-- demo user's, with the agent, entity code 75002), price table 7501 over
+-- the base table 7502, sections 7501 "Açougue" and 7502 "Padaria" with their
+-- tables, and KALDO_REP_DEVOLUCAO, a user who is the agent himself (type
+-- "S", so he may still change the agent). Keys 7501 to 7599, 75000 to 75099
+-- and 750001 to 750999.
 
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, codigo_indice)
 VALUES (75, 'Frigorífico Demonstração Devolução', 1)
@@ -34,16 +39,51 @@ INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, 
 VALUES (7501, 'Venda', 'V', 1),
        (7502, 'Bonificação', 'B', 1);
 
-INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, cgc)
-VALUES (7501, 'Mercado Devolução Demonstração', '75750000000175');
+INSERT INTO kaldo_ven.entidade (id_entidade, ativa, codigo_entidade, nome, fantasia)
+VALUES (7501, 1, 75001, 'Mercado Devolução Demonstração', 'Mercado Devolução'),
+       (7502, 1, 75002, 'Representante Devolução', 'Rep. Devolução');
+INSERT INTO kaldo_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (7501, 'Região Devolução');
+INSERT INTO kaldo_fin.situacao_cliente (sequencial_situacao_cliente, descricao) VALUES (7501, 'Liberado Devolução');
+INSERT INTO kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
+VALUES (7501, '7501', '30 dias');
+INSERT INTO kaldo_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (7501, 7501);
+INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, tipo, descricao) VALUES (7501, 'CO', 'Boleto Devolução');
+INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, nome_fantasia, cgc, id_entidade, sequencial_regiao_venda,
+       sequencial_situacao_cliente, limite_credito, limite_pedido)
+VALUES (7501, 'Mercado Devolução Demonstração', 'Mercado Devolução', '75750000000175', 7501, 7501, 7501, 5000, 2000);
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, razao_social, cgc)
 VALUES (7501, 'Mercado Devolução Demonstração', '75750000000175');
-INSERT INTO kaldo_fin.representante (codigo_representante, razao_social, nome_fantasia, tipo_agente, venda_padrao)
-VALUES (7501, 'Representante Devolução', 'Rep. Devolução', 'S', 'N');
+INSERT INTO kaldo_fin.representante (codigo_representante, razao_social, nome_fantasia, tipo_agente, venda_padrao, id_entidade,
+       desconto_promocional, desconto_concedido)
+VALUES (7501, 'Representante Devolução', 'Rep. Devolução', 'S', 'N', 7502, 1, 1);
+INSERT INTO kaldo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (7501, 7501);
+INSERT INTO kaldo_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (7501, 7501);
+INSERT INTO kaldo_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (7501, 'KALDO_DEMO');
+INSERT INTO kaldo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca, pedido_minimo) VALUES (7501, 7501, 0);
+INSERT INTO kaldo_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (7501, 7501);
+INSERT INTO kaldo_ven.parametros (codigo_empresa, filtro_digitacao_pedido, filtro_categoria_pedido) VALUES (75, 'R', 0)
+ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO kaldo_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (7501, 7501, 'Equipe Devolução');
+INSERT INTO kaldo_ven.equipe_venda_usuario (id_equipe_venda, username)
+VALUES (7501, 'KALDO_DEMO'), (7501, 'KALDO_REP_DEVOLUCAO');
+INSERT INTO kaldo_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (7501, 7501);
+INSERT INTO kaldo_rh.funcionario (username, id_entidade, nome, visualizar_pedidos)
+VALUES ('KALDO_REP_DEVOLUCAO', 7502, 'Representante Devolução', 0)
+ON CONFLICT (username) DO NOTHING;
+INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, sequencial_tabela_base)
+VALUES (7502, 7502, 'Tabela Base Devolução', 75, NULL),
+       (7501, 7501, 'Tabela Devolução', 75, 7502);
+INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (7501, 7501);
+INSERT INTO kaldo_ven.secao_comercial (id_secao_comercial, descricao) VALUES (7501, 'Açougue'), (7502, 'Padaria');
+INSERT INTO kaldo_ven.secao_comercial_cliente (id_secao_comercial, codigo_cliente, sequencial_tabela_preco)
+VALUES (7501, 7501, 7501), (7502, 7501, 7502);
 
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, romaneio_composicao, peso_liquido, peso_bruto)
 VALUES (7501, '7501', 'Coxa', 0, 1, 1),
        (7502, '7502', 'Asa', 0, 2.5, 2.6);
+-- The base table bounds the table's prices from below.
+INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco)
+VALUES (7501, 7501, 13.50), (7501, 7502, 31.00), (7502, 7501, 12.00), (7502, 7502, 28.00);
 
 -- Orders 75000 to 75009 (the returns), 75019 (the distribution order) and
 -- 75020 (the deduction order), each invoiced by the note of the same key.

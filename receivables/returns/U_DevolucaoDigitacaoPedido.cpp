@@ -7,6 +7,7 @@
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
@@ -40,6 +41,7 @@ constexpr const char* kItens = R"(SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_
   FROM KALDO_VEN.ITEM_PEDIDO I
   LEFT JOIN KALDO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
  WHERE I.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric) AND I.SEQUENCIAL_ITEM_PEDIDO > 0
+/* Clausula ORDER BY */
  ORDER BY I.SEQUENCIAL_ITEM_PEDIDO)";
 
 constexpr const char* kModificaItem = R"(UPDATE KALDO_VEN.ITEM_PEDIDO SET QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO,
@@ -76,10 +78,6 @@ constexpr const char* kPrecos = R"(SELECT P.* FROM KALDO_VEN_PKG_TABELA_PRECO.PP
 constexpr const char* kValorTabela = R"(SELECT KALDO_VEN_PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(CAST(:TABELA AS numeric),
   CAST(:PRODUTO AS numeric), CAST(:LINHA AS numeric), CAST(:CONDICAO AS numeric), CAST(:CLIENTE AS numeric),
   CAST(:REGIAO AS numeric)))";
-
-constexpr const char* kComposicaoRepresentante = R"(SELECT T.COMPOSICAO FROM KALDO_FIN.REPRESENTANTE R
-  JOIN KALDO_FIN.TIPO_COMISSAO T ON T.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO
- WHERE R.CODIGO_REPRESENTANTE = CAST(:REPRESENTANTE AS numeric))";
 
 constexpr const char* kRefaturado = R"(INSERT INTO KALDO_VEN.DEVOLUCAO_PEDIDO_REFATURADO (id_devolucao_pedido_refaturado,
   id_devolucao_pedido, sequencial_pedido)
@@ -120,58 +118,9 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent* owner, TF_D
     : TF_DetailGrid2(owner), Assistente(assistente) {
     SetName(QStringLiteral("F_DevolucaoDigitacaoPedido"));
     SetCaption(QStringLiteral("Digitação Pedido"));
-    SetClientWidth(760);
-    SetClientHeight(520);
-    TDataSource* ds = assistente->DS_Pedido;
-    Panel_Cabecalho = Make<TPanel>(this, this, QStringLiteral("Panel_Cabecalho"));
-    Panel_Cabecalho->SetAlign(alTop);
-    Panel_Cabecalho->SetHeight(190);
-    auto* lp = Make<TLabel>(this, Panel_Cabecalho, QString(), {12, 10, 60, 20});
-    lp->SetCaption(QStringLiteral("Pedido"));
-    Lb_NumeroPedido = Make<TLabel>(this, Panel_Cabecalho, QStringLiteral("Lb_NumeroPedido"), {80, 6, 200, 24});
-    Lb_NumeroPedido->Font()->SetColor(clRed);
-    Lb_NumeroPedido->Font()->SetSize(14);
-    struct Campo {
-        TDBEdit*& edit;
-        const char* nome;
-        const char* campo;
-        const char* rotulo;
-        int left, top;
-        const char* descricao;
-    };
-    for (const Campo& c : {Campo{DBEdit2, "DBEdit2", "CODIGO_EMPRESA", "Empresa", 12, 40, "RAZAO_SOCIAL"},
-                           Campo{DBEdit1, "DBEdit1", "CODIGO_ENTIDADE_REPRESENTANTE", "Agente", 12, 70, "NOME_FANTASIA_REPRESENTANTE"},
-                           Campo{DBEdit4, "DBEdit4", "CODIGO_ENTIDADE_CLIENTE", "Cliente", 12, 100, "NOME_FANTASIA_CLIENTE"},
-                           Campo{DBEdit_Categoria, "DBEdit_Categoria", "SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria", 12, 130, "DESCRICAO_CATEGORIA"},
-                           Campo{DBEdit_Tabela, "DBEdit_Tabela", "NUMERO_TABELA", "Tabela", 390, 40, "DESCRICAO_TABELA_PRECO"},
-                           Campo{DBEdit_Condicao, "DBEdit_Condicao", "CODIGO_CONDICAO_PAGAMENTO", "Condição", 390, 70,
-                                 "DESCRICAO_CONDICAO_PAGAMENTO"},
-                           Campo{DBEdit11, "DBEdit11", "ID_ESPECIE_COBRANCA", "Espécie Pagamento", 390, 100, "DESCRICAO_ESPECIE_COBRANCA"},
-                           Campo{dbEquipeVenda, "dbEquipeVenda", "CODIGO_EQUIPE_VENDA", "Equipe de Venda", 390, 130,
-                                 "DESCRICAO_EQUIPE_VENDA"}}) {
-        auto* l = Make<TLabel>(this, Panel_Cabecalho, QString(), {c.left, c.top + 3, 100, 16});
-        l->SetCaption(QString::fromUtf8(c.rotulo));
-        c.edit = Make<TDBEdit>(this, Panel_Cabecalho, QString::fromLatin1(c.nome), {c.left + 104, c.top, 70, 22});
-        c.edit->SetDataSource(ds);
-        c.edit->SetDataField(QString::fromLatin1(c.campo));
-        auto* d = Make<TDBText>(this, Panel_Cabecalho, QString(), {c.left + 180, c.top + 3, 180, 16});
-        d->SetDataSource(ds);
-        d->SetDataField(QString::fromLatin1(c.descricao));
-    }
-    DBEdit2->SetReadOnly(true);
-    B_TabelaPreco = Make<TButton>(this, Panel_Cabecalho, QStringLiteral("B_TabelaPreco"), {740, 40, 0, 0});
-    B_TabelaPreco->SetVisible(false);
-    auto* lo = Make<TLabel>(this, Panel_Cabecalho, QString(), {12, 163, 100, 16});
-    lo->SetCaption(QStringLiteral("Obs. Romaneio"));
-    Memo_ObsRomaneio = Make<TMemo>(this, Panel_Cabecalho, QStringLiteral("Memo_ObsRomaneio"), {116, 160, 270, 24});
-    b_adiciona = Make<TButton>(this, Panel_Cabecalho, QStringLiteral("b_adiciona"), {390, 160, 120, 26});
-    b_adiciona->SetCaption(QStringLiteral("&Adiciona Itens"));
-    b_composicao = Make<TButton>(this, Panel_Cabecalho, QStringLiteral("b_composicao"), {516, 160, 110, 26});
-    b_composicao->SetCaption(QStringLiteral("&Composição"));
-    b_composicao->SetHint(QStringLiteral("Inclui Produto Composição"));
-    b_composicao->SetEnabled(false);
-    SpeedButton4 = Make<TSpeedButton>(this, Panel_Cabecalho, QStringLiteral("SpeedButton4"), {632, 160, 110, 26});
-    SpeedButton4->SetCaption(QStringLiteral("Exclui Item"));
+    SetClientWidth(900);
+    SetClientHeight(640);
+    CriaCabecalho();
 
     Q_Item_Pedido = Make<TQuery>(this, QStringLiteral("Q_Item_Pedido"));
     Q_Item_Pedido->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -201,7 +150,22 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent* owner, TF_D
     Q_Composicao->SetDatabaseName(QStringLiteral("Data_Base"));
     Q_Composicao->SQL().SetText(QString::fromUtf8(kComposicao));
 
-    DBGrid1 = Make<TDBGrid>(this, this, QStringLiteral("DBGrid1"));
+    PageControl1 = Make<TPageControl>(this, this, QStringLiteral("PageControl1"));
+    PageControl1->SetAlign(alClient);
+    Tab_Produtos = Make<TTabSheet>(this, QStringLiteral("Tab_Produtos"));
+    Tab_Produtos->SetPageControl(PageControl1);
+    Tab_Produtos->SetCaption(QStringLiteral("&Produtos"));
+    auto* totais = Make<TPanel>(this, Tab_Produtos, QStringLiteral("Panel_Totais"));
+    totais->SetAlign(alBottom);
+    totais->SetHeight(26);
+    totais->SetBevelOuter(bvNone);
+    auto* lt = Make<TLabel>(this, totais, QString(), {8, 5, 120, 16});
+    lt->SetCaption(QStringLiteral("Valor Total Pedido"));
+    DBText_ValorTotalPedido = Make<TDBText>(this, totais, QStringLiteral("DBText_ValorTotalPedido"), {130, 5, 110, 16});
+    DBText_ValorTotalPedido->SetDataSource(DS_Item_Pedido);
+    DBText_ValorTotalPedido->SetDataField(QStringLiteral("VALOR_TOTAL_GERAL"));
+    Lb_Peso = Make<TLabel>(this, totais, QStringLiteral("Lb_Peso"), {300, 5, 300, 16});
+    DBGrid1 = Make<TDBGrid>(this, Tab_Produtos, QStringLiteral("DBGrid1"));
     DBGrid1->SetAlign(alClient);
     DBGrid1->SetDataSource(DS_Item_Pedido);
     struct Coluna {
@@ -213,15 +177,49 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent* owner, TF_D
     for (const Coluna& c : {Coluna{"CODIGO_PRODUTO", "Produto", 70, true}, Coluna{"NOME", "Descrição", 200, true},
                             Coluna{"TIPO_UNIDADE_MEDIDA", "Un.", 40, false}, Coluna{"QUANTIDADE", "Quantidade", 90, false},
                             Coluna{"VALOR_UNITARIO", "Valor Unitário", 100, false}, Coluna{"VALOR_TOTAL", "Valor Total", 100, true},
-                            Coluna{"EXPEDIDO", "Caixas", 60, true}}) {
+                            Coluna{"EXPEDIDO", "Caixas", 60, true},
+                            Coluna{"UNIDADE_MEDIDA_FATURAMENTO", "Unidade Faturamento", 80, false},
+                            Coluna{"QUANTIDADE_FATURAMENTO", "Quantidade Faturamento", 90, false},
+                            Coluna{"VALOR_UNITARIO_FATURAMENTO", "Vr. Unitário Faturamento", 100, false}}) {
         TColumn* col = DBGrid1->Columns()->Add();
         col->SetFieldName(QString::fromLatin1(c.campo));
         col->Title()->SetCaption(QString::fromUtf8(c.titulo));
         col->SetWidth(c.largura);
         col->SetReadOnly(c.leitura);
     }
-    Lb_Peso = Make<TLabel>(this, this, QStringLiteral("Lb_Peso"));
-    Lb_Peso->SetAlign(alBottom);
+    DBGrid1->OnColEnter = Method(this, &TF_DevolucaoDigitacaoPedido::DBGrid1ColEnter);
+    DBGrid1->OnColExit = Method(this, &TF_DevolucaoDigitacaoPedido::DBGrid1ColExit);
+    DBGrid1->OnKeyPress = Method(this, &TF_DevolucaoDigitacaoPedido::DBGrid1KeyPress);
+    DBGrid1->OnTitleClick = Method(this, &TF_DevolucaoDigitacaoPedido::DBGrid1TitleClick);
+
+    Tab_Descontos = Make<TTabSheet>(this, QStringLiteral("Tab_Descontos"));
+    Tab_Descontos->SetPageControl(PageControl1);
+    Tab_Descontos->SetCaption(QStringLiteral("Descontos"));
+    struct Desconto {
+        TLabel*& rotulo;
+        TDBEdit*& edit;
+        TLabel*& percentual;
+        const char* nome;
+        const char* texto;
+        const char* campo;
+        int top;
+    };
+    for (const Desconto& c : {Desconto{Lb_DescontoPromocional, DBEdit_DescontoPromocional, Lb_PercentualPromocional, "Promocional",
+                                       "Desconto Promocional", "DESCONTO_PROMOCIONAL", 16},
+                              Desconto{Lb_DescontoEspecial, DBEdit_DescontoEspecial, Lb_PercentualEspecial, "Especial", "Desconto Especial",
+                                       "DESCONTO_ESPECIAL", 46},
+                              Desconto{Lb_DescontoFinanceiro, DBEdit_DescontoFinanceiro, Lb_PercentualFinanceiro, "Financeiro",
+                                       "Desconto Financeiro", "DESCONTO_DUPLICATA", 76}}) {
+        const QString nome = QString::fromLatin1(c.nome);
+        c.rotulo = Make<TLabel>(this, Tab_Descontos, QStringLiteral("Lb_Desconto") + nome, {16, c.top + 3, 140, 16});
+        c.rotulo->SetCaption(QString::fromUtf8(c.texto));
+        c.edit = Make<TDBEdit>(this, Tab_Descontos, QStringLiteral("DBEdit_Desconto") + nome, {160, c.top, 70, 22});
+        c.edit->SetDataSource(assistente->DS_Pedido);
+        c.edit->SetDataField(QString::fromLatin1(c.campo));
+        c.percentual = Make<TLabel>(this, Tab_Descontos, QStringLiteral("Lb_Percentual") + nome, {236, c.top + 3, 20, 16});
+        c.percentual->SetCaption(QStringLiteral("%"));
+    }
+    PageControl1->SetActivePage(Tab_Produtos);
 
     FirstTabField = DBEdit2;
     efetivado = false;
@@ -251,30 +249,6 @@ double TF_DevolucaoDigitacaoPedido::Pedido() const {
     TDataSet* p = Assistente->Q_Pedido;
     if (somente_leitura && p->Active() && !p->IsEmpty()) return F(p, "SEQUENCIAL_PEDIDO")->AsFloat();
     return Assistente->pedido;
-}
-
-void TF_DevolucaoDigitacaoPedido::FormShow(TObject* Sender) {
-    TDataSet* p = Assistente->Q_Pedido;
-    const Variant empresa = p->Active() ? F(p, "CODIGO_EMPRESA")->Value() : Variant();
-    auto parametro = [&](const char* c) {
-        return BuscaValorCampo(QStringLiteral("KALDO_VEN.PARAMETROS"), QString::fromLatin1(c), QStringLiteral("CODIGO_EMPRESA"), empresa);
-    };
-    vFiltroCategoriaVenda = Inteiro(parametro("FILTRO_CATEGORIA_PEDIDO"));
-    const QString filtro = VarToStr(parametro("FILTRO_DIGITACAO_PEDIDO"));
-    vFiltro_digitacao_pedido = filtro == QLatin1String("E") ? filtro : QStringLiteral("R");
-    tabela_preco_descentralizada = Inteiro(parametro("TABELA_PRECO_DESCENTRALIZADA"));
-    LimiteItensPedido = Inteiro(BuscaConfiguracao(QStringLiteral("LIMITE_ITENS_PEDIDO")));
-    visualizar_pedidos = Inteiro(BuscaValorCampo(QStringLiteral("KALDO_RH.FUNCIONARIO"), QStringLiteral("VISUALIZAR_PEDIDOS"),
-                                                 QStringLiteral("USERNAME"), Variant(UsuarioAtual())));
-    especie_pagamento_cliente =
-        p->Active() && !VarIsNull(BuscaValorCampo(QStringLiteral("KALDO_FIN.ESPECIE_COBRANCA_CLIENTE"), QStringLiteral("1"),
-                                                  QStringLiteral("CODIGO_CLIENTE"), F(p, "CODIGO_CLIENTE")->Value()))
-            ? 1
-            : 0;
-    dbEquipeVenda->SetEnabled(vFiltro_digitacao_pedido == QLatin1String("E") && !somente_leitura);
-    Lb_NumeroPedido->SetCaption(p->Active() ? F(p, "NUMERO_PEDIDO")->AsString() : QString());
-    ReabreItens();
-    TF_DetailGrid2::FormShow(Sender);
 }
 
 void TF_DevolucaoDigitacaoPedido::ReabreItens() {
@@ -485,10 +459,10 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(TDataSet* d) {
         return;
     }
     // 7.
-    auto tc = Consulta(kComposicaoRepresentante);
-    tc->ParamByName(QStringLiteral("REPRESENTANTE")).SetValue(F(p, "CODIGO_REPRESENTANTE")->Value());
-    tc->Open();
-    if (tc->IsEmpty() || tc->Fields()[0]->AsString() != QLatin1String("O")) return;
+    Q_TipoComissao->Close();
+    Q_TipoComissao->ParamByName(QStringLiteral("CODIGO_REPRESENTANTE")).SetValue(F(p, "CODIGO_REPRESENTANTE")->Value());
+    Q_TipoComissao->Open();
+    if (Q_TipoComissao->IsEmpty() || Q_TipoComissao->Fields()[0]->AsString() != QLatin1String("O")) return;
     if (VarToStr(BuscaConfiguracao(QStringLiteral("VALOR_UNITARIO_TABELA_PRECO"))) == QLatin1String("T")) {
         F(d, "VALOR_UNITARIO_TABELA")->SetAsFloat(chamou ? precoMinimo : 0);
         return;

@@ -1,7 +1,8 @@
 // The merchandise return wizard on the demo return holder: the paths of the
 // nine kinds, the weight break and the grouped-order fallback, step A's
 // all-or-nothing write and its retry, the payable title closed unsaved, the
-// cancel, the whole-invoice box transfer and step H's editor hand-over.
+// cancel, the whole-invoice box transfer and step H's editor hand-over and
+// the title it stores.
 #include "receivables/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include "library/KitDevolucao.h"
@@ -48,7 +49,7 @@ const char* const kLimpa[] = {
     "DELETE FROM kaldo_ven.item_distribuicao_pedido WHERE id_item_distribuicao_pedido BETWEEN 750000 AND 750999",
     "DELETE FROM kaldo_ven.distribuicao_pedido WHERE id_distribuicao_pedido BETWEEN 750000 AND 750999",
     "DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber BETWEEN 750000 AND 750999",
-    "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 750000 AND 750999",
+    "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 750000 AND 750999 OR numero_titulo = 'DEV-7500'",
     "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 750000 AND 750999",
     "DELETE FROM kaldo_ven.controle_etiqueta WHERE numero_caixa LIKE '7500%'",
     "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido BETWEEN 750000 AND 750999",
@@ -62,6 +63,8 @@ const char* const kLimpa[] = {
     "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 7500",
     "DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 7500",
     "DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 7500",
+    "DELETE FROM kaldo_ger.empenho WHERE codigo_empenho = 7500",
+    "DELETE FROM kaldo_ger.grupo_empenho WHERE codigo_grupo_empenho = 7500",
 };
 
 // What a kind's path does after the wizard opens, and where it must end.
@@ -568,6 +571,45 @@ TEST_F(AssistenteTest, TheReceivableTitleStepHandsTheEditorTheWizardsFlag) {
         ui.robot.Click(w.SpeedButton18);
     });
     EXPECT_TRUE(holder->concluido);
+}
+
+// The title typed in step H's editor is stored when it is saved there, the
+// wizard still running and its order's title untouched.
+TEST_F(AssistenteTest, TheReceivableTitleStepStoresTheTitleItsEditorSaves) {
+    for (const char* s : {"INSERT INTO kaldo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (7500, 'Receitas', 'R')",
+                          "INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (7500, 'Vendas', 7500)"})
+        Run(Q(s));
+    Abre(4);
+    Executa([&](W& w) {
+        Motivo(w);
+        AtualizaPedido(w);
+        ui.robot.Click(w.SpeedButton2);
+        EsperaInstrucao("7504", 750001);
+        ui.robot.Click(w.B_Instrucao);
+        ui.robot.Click(w.SpeedButton3);
+        ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& e) {
+            TDataSet* t = e.MainTable;
+            ASSERT_EQ(t->State(), dsInsert);
+            t->FieldByName(Q("CODIGO_EMPENHO"))->SetAsFloat(7500);
+            t->FieldByName(Q("CODIGO_CLIENTE"))->SetAsFloat(7500);
+            t->FieldByName(Q("VALOR"))->SetAsFloat(37.5);
+            t->FieldByName(Q("NUMERO_TITULO"))->SetAsString(Q("DEV-7500"));
+            t->FieldByName(Q("DATA_VENCIMENTO"))->SetAsDateTime(EncodeDate(2027, 3, 1));
+            EXPECT_TRUE(ui.robot.Click(e.B_Grava).Ok());
+        });
+        ui.robot.Click(w.SpeedButton20);
+        EXPECT_EQ(F_DevolucaoMercadoriaAssistente, &w);
+        EXPECT_TRUE(w.SpeedButton18->Enabled());
+        ui.robot.Click(w.SpeedButton18);
+    });
+    EXPECT_TRUE(holder->concluido);
+    auto q = std::make_unique<TQuery>();
+    q->SetDatabaseName(Q("Data_Base"));
+    q->SQL().SetText(Q("SELECT codigo_cliente || ':' || valor || ':' || to_char(data_vencimento, 'DD/MM/YYYY') FROM kaldo_fin.titulo_receber"
+                       " WHERE numero_titulo = 'DEV-7500'"));
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->Fields()[0]->AsString(), Q("7500:37.5:01/03/2027"));
 }
 
 // The demo return screen of note 750001 and the wizard's pages 6, 0, 4 and 8.

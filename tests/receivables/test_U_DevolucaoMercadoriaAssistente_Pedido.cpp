@@ -1,14 +1,22 @@
 // The return order dataset of the wizard: the order rules as one table of
 // refusals, the order sequence of the company and its fallback, the sales
 // teams in team mode, the category filters, the commercial section, the null
-// replacements of the stored order, its key in list 0 and the occurrence row.
+// replacements of the stored order, its key in list 0 and the occurrence row;
+// the return order entry on it: items, prices, closing, and its header's
+// searches, exits, credit situation, discounts, show and grid keys.
 #include "receivables/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "receivables/returns/U_DevolucaoDigitacaoPedido.h"
 
 #include "library/KitDevolucao.h"
 #include "platform/db/db.h"
+#include "platform/sys/SysUtils.h"
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 #include "tests/support/DbFixture.h"
@@ -55,23 +63,31 @@ const char* const kLimpa[] = {
     "DELETE FROM kaldo_fin.parametros WHERE codigo_empresa = 7510",
     "DELETE FROM kaldo_fin.historico_bloqueio_cliente WHERE codigo_cliente = 7510",
     "DELETE FROM kaldo_fin.cliente_representante WHERE codigo_cliente = 7510",
-    "DELETE FROM kaldo_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido = 7510",
-    "DELETE FROM kaldo_ven.categoria_pedido_cliente WHERE sequencial_categoria_pedido = 7510",
-    "DELETE FROM kaldo_ven.categoria_pedido_empresa WHERE sequencial_categoria_pedido = 7510",
-    "DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido = 7510",
+    "DELETE FROM kaldo_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido BETWEEN 7510 AND 7519",
+    "DELETE FROM kaldo_ven.categoria_pedido_cliente WHERE sequencial_categoria_pedido BETWEEN 7510 AND 7519",
+    "DELETE FROM kaldo_ven.categoria_pedido_empresa WHERE sequencial_categoria_pedido BETWEEN 7510 AND 7519",
+    "DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido BETWEEN 7510 AND 7519",
     "DELETE FROM kaldo_ven.tabela_preco_representante WHERE sequencial_tabela_preco = 7510",
     "DELETE FROM kaldo_ven.tabela_preco WHERE sequencial_tabela_preco IN (7510, 7519)",
     "DELETE FROM kaldo_fin.condicao_situacao WHERE sequencial_situacao_cliente = 7510",
+    "DELETE FROM kaldo_fin.situacao_cliente WHERE sequencial_situacao_cliente = 7510",
     "DELETE FROM kaldo_ven.condicao_pagamento WHERE sequencial_condicao_pagamento = 7510",
     "DELETE FROM kaldo_fin.especie_cobranca_repres WHERE codigo_representante = 7510",
     "DELETE FROM kaldo_fin.especie_cobranca_cliente WHERE codigo_cliente = 7510",
     "DELETE FROM kaldo_fin.regiao_representante WHERE codigo_representante = 7510",
     "DELETE FROM kaldo_fin.regiao_usuario WHERE sequencial_regiao_venda = 7510",
-    "DELETE FROM kaldo_fin.regiao_venda WHERE sequencial_regiao_venda = 7510",
+    "DELETE FROM kaldo_fin.regiao_venda WHERE sequencial_regiao_venda IN (7510, 7511)",
     "DELETE FROM kaldo_ven.secao_comercial_cliente WHERE codigo_cliente = 7510",
     "DELETE FROM kaldo_ven.equipe_venda_usuario WHERE id_equipe_venda BETWEEN 7510 AND 7519",
     "DELETE FROM kaldo_ven.equipe_venda WHERE id_equipe_venda BETWEEN 7510 AND 7519",
-    "DELETE FROM kaldo_fin.representante WHERE codigo_representante = 7510",
+    "DELETE FROM kaldo_fin.representante WHERE codigo_representante IN (7510, 7511)",
+    "DELETE FROM kaldo_ven.equipe_venda_membro WHERE id_equipe_venda BETWEEN 7510 AND 7519",
+    "DELETE FROM kaldo_ven.entidade WHERE id_entidade BETWEEN 7510 AND 7519",
+    "DELETE FROM kaldo_ven.secao_comercial WHERE id_secao_comercial = 7511",
+    "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca IN (7510, 7511)",
+    "DELETE FROM kaldo_fin.cheque_pre WHERE codigo_cliente = 7510",
+    "DELETE FROM kaldo_fin.titulo_receber WHERE codigo_cliente = 7510",
+    "DELETE FROM kaldo_rh.funcionario WHERE username = upper(session_user)",
     "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 7510",
     "DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 7510",
     "DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 7510",
@@ -340,6 +356,7 @@ protected:
     void InsertRows() override {
         PedidoTest::InsertRows();
         Run(Q("INSERT INTO kaldo_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (7510, upper(session_user))"));
+        Run(Q("INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (7510, 7510)"));
     }
     // The entry on a new order of the return, `script` acting on it.
     void Entrada(const std::function<void(E&)>& script) {
@@ -582,22 +599,18 @@ TEST_F(EntradaTest, ConfirmingPutsEveryOrderOfTheListOnANewLoadList) {
               "1:Retorno da devolução:true");
 }
 
-TEST_F(EntradaTest, ScreenshotOfTheEntryWithItems) {
-    Entrada([&](E& e) {
-        ui.robot.Click(e.b_adiciona);
-        EXPECT_EQ(e.Lb_NumeroPedido->Caption(), QString::number(form->pedido, 'f', 0));
-        kaldo::test::SalvaImagem(e.Widget()->grab().toImage(), Q("devolucao_pedido.png"));
-        e.Assistente->Q_Pedido->Cancel();
-        ui.robot.Click(e.B_Sair);
-    });
-}
-
 TEST_F(EntradaTest, TheApprovalsViewOnlyLeavesAndDeletesNothing) {
     Run(Q("UPDATE kaldo_ven.item_pedido SET valor_unitario = 0 WHERE sequencial_pedido = 751001"));
+    // The tab shows the promotional percentage only: the stored financial one stays.
+    Run(Q("UPDATE kaldo_fin.representante SET desconto_promocional = 1 WHERE codigo_representante = 7510"));
+    Run(Q("UPDATE kaldo_ven.pedido SET codigo_representante = 7510, desconto_duplicata = 4 WHERE sequencial_pedido = 751001"));
     ui.ExpectModal<E>([&](E& e) {
         EXPECT_TRUE(e.somente_leitura);
-        for (TControl* c : std::initializer_list<TControl*>{e.B_Novo, e.B_Grava, e.b_adiciona, e.b_composicao, e.SpeedButton4})
+        for (TControl* c : std::initializer_list<TControl*>{e.B_Novo, e.B_Grava, e.b_adiciona, e.b_composicao, e.SpeedButton4,
+                                                            e.B_TabelaPreco, e.B_CondicaoPagamento, e.b_representante, e.b_Cliente})
             EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+        for (TDBEdit* c : {e.DBEdit1, e.DBEdit4, e.DBEdit5, e.DBEdit6})
+            EXPECT_TRUE(c->ReadOnly() || !c->Enabled()) << c->Name().toStdString();
         EXPECT_TRUE(e.B_Sair->Enabled());
         EXPECT_EQ(e.Q_Item_Pedido->RecordCount(), 2);
         ui.robot.Click(e.B_Sair);
@@ -605,7 +618,483 @@ TEST_F(EntradaTest, TheApprovalsViewOnlyLeavesAndDeletesNothing) {
     VisualizaPedidoDevolucao(Application, 751001);
     EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 751001")), "2");
     EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido = 751001")), "1");
+    EXPECT_EQ(Um(Q("SELECT desconto_duplicata FROM kaldo_ven.pedido WHERE sequencial_pedido = 751001")), "4");
     EXPECT_TRUE(ui.Done());
+}
+
+// ===================================================================== the entry's header
+
+class CabecalhoTest : public EntradaTest {
+protected:
+    // Entities for the customer and two agents, the session user in team
+    // 7510 with agent 7510, a second region and two species.
+    void InsertRows() override {
+        EntradaTest::InsertRows();
+        for (const char* s : {
+                 "INSERT INTO kaldo_ven.entidade (id_entidade, codigo_entidade, fantasia) VALUES (7510, 75100, 'Mercado Bom Preço'),"
+                 " (7511, 75101, 'Rep Norte'), (7512, 75102, 'Rep Sul')",
+                 "INSERT INTO kaldo_fin.situacao_cliente (sequencial_situacao_cliente, descricao) VALUES (7510, 'Liberado')",
+                 "UPDATE kaldo_fin.cliente SET id_entidade = 7510, nome_fantasia = 'Mercado Bom Preço', limite_credito = 1000"
+                 " WHERE codigo_cliente = 7510",
+                 "UPDATE kaldo_fin.representante SET id_entidade = 7511, nome_fantasia = 'Rep Norte' WHERE codigo_representante = 7510",
+                 "INSERT INTO kaldo_fin.representante (codigo_representante, razao_social, nome_fantasia, id_entidade, venda_padrao)"
+                 " VALUES (7511, 'Rep 2', 'Rep Sul', 7512, 'B')",
+                 "INSERT INTO kaldo_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (7510, 7510, 'Equipe Norte'),"
+                 " (7519, 7519, 'Equipe Alheia')",
+                 "INSERT INTO kaldo_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (7510, upper(session_user))",
+                 "INSERT INTO kaldo_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (7510, 7510), (7519, 7511)",
+                 "INSERT INTO kaldo_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (7511, 'Região Alheia')",
+                 "INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (7510, 'Boleto Teste', 'CO'),"
+                 " (7511, 'Carteira Teste', 'CA')",
+                 "INSERT INTO kaldo_rh.funcionario (username, visualizar_pedidos) VALUES (upper(session_user), 1)",
+             })
+            Run(Q(s));
+    }
+    static std::string Campos(TDataSet* p, const char* nomes) {
+        QStringList r;
+        for (const QString& n : Q(nomes).split(u',')) r << p->FieldByName(n)->AsString();
+        return r.join(u'|').toStdString();
+    }
+};
+
+// Each header field's exit: what it fills in and what it refuses.
+TEST_F(CabecalhoTest, EachHeaderExitFillsTheOrderOrRefusesWithItsMessage) {
+    using Campo = TDBEdit* E::*;
+    struct Caso {
+        const char* nome;
+        const char* sql;   // the data of the case, ';'-separated
+        Campo campo;
+        const char* texto;
+        TMsgDlgType tipo;
+        const char* mensagem;   // null: accepted
+        const char* campos;
+        const char* esperado;
+        std::function<void(E&, TQuery*)> antes;
+    };
+    const char* const equipes = "UPDATE kaldo_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 7510";
+    const auto limpa = [](std::initializer_list<const char*> campos) {
+        return [campos = std::vector<const char*>(campos)](E&, TQuery* p) {
+            for (const char* c : campos) p->FieldByName(QString::fromLatin1(c))->Clear();
+        };
+    };
+    const Caso casos[] = {
+        {"agente por região", nullptr, &E::DBEdit1, "75101", mtInformation, nullptr,
+         "CODIGO_REPRESENTANTE,NOME_FANTASIA_REPRESENTANTE,FORMA_PEDIDO", "7510|Rep Norte|N",
+         limpa({"CODIGO_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE"})},
+        {"agente da equipe", equipes, &E::DBEdit1, "75101", mtInformation, nullptr,
+         "CODIGO_REPRESENTANTE,NOME_FANTASIA_REPRESENTANTE,FORMA_PEDIDO", "7510|Rep Norte|N",
+         limpa({"CODIGO_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE"})},
+        {"agente de outra equipe", equipes, &E::DBEdit1, "75102", mtWarning,
+         "Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !", "CODIGO_REPRESENTANTE", "7510",
+         nullptr},
+        {"equipe do usuário", equipes, &E::dbEquipeVenda, "7510", mtInformation, nullptr, "DESCRICAO_EQUIPE_VENDA,ID_EQUIPE_VENDA",
+         "Equipe Norte|7510", nullptr},
+        {"equipe alheia", equipes, &E::dbEquipeVenda, "7519", mtInformation, nullptr, "DESCRICAO_EQUIPE_VENDA,ID_EQUIPE_VENDA", "|",
+         nullptr},
+        {"região", nullptr, &E::DBEdit7, "7510", mtInformation, nullptr, "REGIAO_VENDA", "Região", nullptr},
+        {"cliente bloqueado", "INSERT INTO kaldo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo)"
+                              " VALUES (75101, 7510, now() - interval '1 day', 'L'), (75102, 7510, now(), 'B')",
+         &E::DBEdit4, "75100", mtError, "Não é possível realizar esta operação com um Cliente Bloqueado!", "NOME_FANTASIA_CLIENTE", "",
+         nullptr},
+        {"cliente de outro agente", "DELETE FROM kaldo_fin.cliente_representante WHERE codigo_cliente = 7510", &E::DBEdit4, "75100",
+         mtError, "Esse Cliente não é desse Representante!", "NOME_FANTASIA_CLIENTE", "", nullptr},
+        {"cliente com seus padrões",
+         "UPDATE kaldo_fin.cliente SET sequencial_tabela_preco = 7510 WHERE codigo_cliente = 7510;"
+         " INSERT INTO kaldo_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca, padrao) VALUES (7510, 7511, 0),"
+         " (7510, 7510, 1)",
+         &E::DBEdit4, "75100", mtInformation, nullptr,
+         "CODIGO_CLIENTE,NOME_FANTASIA_CLIENTE,NUMERO_TABELA,CODIGO_CONDICAO_PAGAMENTO,DESCRICAO_CONDICAO_PAGAMENTO,"
+         "ID_ESPECIE_COBRANCA,DESCRICAO_ESPECIE_COBRANCA",
+         "7510|Mercado Bom Preço|7510|7510|30 dias|7510|Boleto Teste",
+         limpa({"NUMERO_TABELA", "CODIGO_CONDICAO_PAGAMENTO", "ID_ESPECIE_COBRANCA", "CODIGO_CLIENTE"})},
+        {"seção do cliente",
+         "INSERT INTO kaldo_ven.secao_comercial (id_secao_comercial, descricao) VALUES (7511, 'Açougue');"
+         " INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao) VALUES (7519, 7519, 'Tabela Açougue');"
+         " INSERT INTO kaldo_ven.secao_comercial_cliente (id_secao_comercial, codigo_cliente, sequencial_tabela_preco)"
+         " VALUES (7511, 7510, 7519)",
+         &E::DBEdit9, "7511", mtInformation, nullptr, "DESCRICAO_SECAO_COMERCIAL,NUMERO_TABELA,DESCRICAO_TABELA_PRECO",
+         "Açougue|7519|Tabela Açougue",
+         [this](E& e, TQuery*) {
+             ui.robot.TypeOver(e.DBEdit4, Q("75100"));
+             ui.robot.Focus(e.Memo_ObsRomaneio);
+             EXPECT_TRUE(e.Panel_Secao->Visible());
+             EXPECT_EQ(e.ActiveControl(), e.DBEdit9) << "the customer's exit goes on to the section";
+             EXPECT_FALSE(e.DBEdit5->Enabled()) << "a new order's table comes from the section";
+         }},
+        {"categoria de outro", "DELETE FROM kaldo_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido = 7510",
+         &E::DBEdit3, "7510", mtWarning, "Essa Categoria não pertence a este Cliente ou Representante!", "DESCRICAO_CATEGORIA", "",
+         nullptr},
+        {"categoria", nullptr, &E::DBEdit3, "7510", mtInformation, nullptr, "DESCRICAO_CATEGORIA", "Venda", nullptr},
+        {"tabela de outro", "DELETE FROM kaldo_ven.tabela_preco_representante WHERE sequencial_tabela_preco = 7510", &E::DBEdit5, "7510",
+         mtError, "Essa Tabela de Preço não pertence a este Representante!", "DESCRICAO_TABELA_PRECO", "", nullptr},
+        {"tabela", nullptr, &E::DBEdit5, "7510", mtInformation, nullptr, "SEQUENCIAL_TABELA_PRECO,DESCRICAO_TABELA_PRECO", "7510|Tabela",
+         nullptr},
+        {"condição não autorizada", "DELETE FROM kaldo_fin.condicao_situacao WHERE sequencial_situacao_cliente = 7510", &E::DBEdit6,
+         "7510", mtError, "Esta Condição de Pagamento não é autorizada para este Cliente!", "DESCRICAO_CONDICAO_PAGAMENTO", "", nullptr},
+        {"espécie de outro agente", "DELETE FROM kaldo_fin.especie_cobranca_repres WHERE codigo_representante = 7510", &E::DBEdit11,
+         "7510", mtError, "Essa Espécie de Pagamento não é desse Representante!", "DESCRICAO_ESPECIE_COBRANCA", "", nullptr},
+        {"espécie alheia ao cliente", "INSERT INTO kaldo_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca) VALUES (7510, 7511)",
+         &E::DBEdit11, "7510", mtError, "Essa Espécie de Pagamento não é autorizada para este Cliente!", "DESCRICAO_ESPECIE_COBRANCA", "",
+         [this](E& e, TQuery* p) {
+             // The customer's exit finds species of its own (none the default).
+             p->FieldByName(Q("ID_ESPECIE_COBRANCA"))->Clear();
+             ui.robot.TypeOver(e.DBEdit4, Q("75100"));
+             ui.robot.Focus(e.Memo_ObsRomaneio);
+             EXPECT_EQ(e.especie_pagamento_cliente, 1);
+             EXPECT_TRUE(p->FieldByName(Q("ID_ESPECIE_COBRANCA"))->IsNull());
+         }},
+        {"espécie do agente", nullptr, &E::DBEdit11, "7510", mtInformation, nullptr, "DESCRICAO_ESPECIE_COBRANCA", "Boleto Teste", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db->StartTransaction();
+        if (c.sql)
+            for (const QString& s : Q(c.sql).split(u';')) Run(s);
+        Entrada([&](E& e) {
+            TQuery* p = e.Assistente->Q_Pedido;
+            for (const char* f : {"DESCRICAO_CATEGORIA", "DESCRICAO_TABELA_PRECO", "DESCRICAO_CONDICAO_PAGAMENTO", "DESCRICAO_ESPECIE_COBRANCA"})
+                p->FieldByName(QString::fromLatin1(f))->Clear();
+            if (c.antes) c.antes(e, p);
+            TDBEdit* campo = e.*(c.campo);
+            ui.robot.TypeOver(campo, Q(c.texto));
+            if (c.mensagem) ui.ExpectMessage(c.tipo, Q(c.mensagem));
+            const auto r = ui.robot.Focus(e.Memo_ObsRomaneio);
+            EXPECT_TRUE(!c.mensagem || r.Aborted());
+            EXPECT_EQ(Campos(p, c.campos), c.esperado);
+            p->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        EXPECT_TRUE(ui.Done());
+        db->Rollback();
+    }
+}
+
+TEST_F(CabecalhoTest, ARegionOutsideTheUsersIsRefusedWithoutViewingRights) {
+    Run(Q("UPDATE kaldo_rh.funcionario SET visualizar_pedidos = 0 WHERE username = upper(session_user)"));
+    Entrada([&](E& e) {
+        TQuery* p = e.Assistente->Q_Pedido;
+        ui.robot.TypeOver(e.DBEdit7, Q("7511"));
+        EXPECT_TRUE(ui.robot.Focus(e.Memo_ObsRomaneio).Aborted());
+        EXPECT_EQ(Campos(p, "REGIAO_VENDA"), "");
+        ui.robot.TypeOver(e.DBEdit7, Q("7510"));
+        EXPECT_TRUE(ui.robot.Focus(e.Memo_ObsRomaneio).Ok());
+        EXPECT_EQ(Campos(p, "REGIAO_VENDA"), "Região");
+        p->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+}
+
+// The searches offer the rows of the order's parties; the choice runs the exit.
+TEST_F(CabecalhoTest, TheSearchesOfferThePartiesRowsAndTheChoiceRunsTheExit) {
+    using Botao = TSpeedButton* E::*;
+    struct Caso {
+        const char* nome;
+        Botao botao;
+        const char* coluna;
+        double escolha;
+        const char* oferecidos;
+        const char* campos;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"agente da região", &E::b_representante, "CODIGO_ENTIDADE", 75101, "75101", "CODIGO_REPRESENTANTE,NOME_FANTASIA_REPRESENTANTE",
+         "7510|Rep Norte"},
+        {"cliente do agente na região", &E::b_Cliente, "CODIGO_ENTIDADE", 75100, "75100", "CODIGO_CLIENTE,NOME_FANTASIA_CLIENTE",
+         "7510|Mercado Bom Preço"},
+        {"tabela do agente", &E::B_TabelaPreco, "NUMERO_TABELA", 7510, "7510", "DESCRICAO_TABELA_PRECO", "Tabela"},
+        {"espécie do agente", &E::B_EspeciePagamento, "ID_ESPECIE_COBRANCA", 7510, "7510:Cobrança", "DESCRICAO_ESPECIE_COBRANCA",
+         "Boleto Teste"},
+        {"condição do cliente", &E::B_CondicaoPagamento, "CODIGO_CONDICAO_PAGAMENTO", 7510, "7510", "DESCRICAO_CONDICAO_PAGAMENTO",
+         "30 dias"},
+    };
+    Run(Q("INSERT INTO kaldo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (7510, 7511)"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Entrada([&](E& e) {
+            TQuery* p = e.Assistente->Q_Pedido;
+            p->FieldByName(Q("SEQUENCIAL_REGIAO_VENDA"))->SetAsFloat(7510);
+            for (const char* f : {"NOME_FANTASIA_REPRESENTANTE", "DESCRICAO_TABELA_PRECO", "DESCRICAO_CONDICAO_PAGAMENTO"})
+                p->FieldByName(QString::fromLatin1(f))->Clear();
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& s) {
+                QStringList vistos;
+                for (s.Query->First(); !s.Query->Eof(); s.Query->Next()) {
+                    QString v = s.Query->FieldByName(Q(c.coluna))->AsString();
+                    if (TField* t = s.Query->FindField(Q("TIPO"))) v += u':' + t->AsString();
+                    vistos << v;
+                }
+                EXPECT_EQ(vistos.join(u',').toStdString(), c.oferecidos);
+                ASSERT_TRUE(s.Query->Locate(Q(c.coluna), Variant(c.escolha), TLocateOptions()));
+                EXPECT_TRUE(ui.robot.Click(s.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(e.*(c.botao)).Ok());
+            EXPECT_EQ(Campos(p, c.campos), c.esperado);
+            p->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        EXPECT_TRUE(ui.Done());
+    }
+}
+
+// The category search by the company's filter: the agent's, the customer's,
+// or both ('R' rows first for 2, last for 3); a category the company may not
+// use is never offered.
+TEST_F(CabecalhoTest, TheCategorySearchFollowsTheCompanysFilter) {
+    for (const char* s : {
+             "INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, permissao_empresa) VALUES"
+             " (7511, 'Troca', 0), (7513, 'Outra Empresa', 1)",
+             "INSERT INTO kaldo_ven.categoria_pedido_cliente (sequencial_categoria_pedido, codigo_cliente, \"DEFAULT\") VALUES (7511, 7510, 1)",
+             "INSERT INTO kaldo_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (7513, 7510)",
+         })
+        Run(Q(s));
+    const struct {
+        int filtro;
+        const char* oferecidos;
+    } casos[] = {{0, "7510:R"}, {1, "7511:C"}, {2, "7510:R,7511:C"}, {3, "7511:C,7510:R"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        Run(QStringLiteral("UPDATE kaldo_ven.parametros SET filtro_categoria_pedido = %1 WHERE codigo_empresa = 7510").arg(c.filtro));
+        Entrada([&](E& e) {
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& s) {
+                QStringList vistos;
+                for (s.Query->First(); !s.Query->Eof(); s.Query->Next())
+                    vistos << s.Query->FieldByName(Q("SEQUENCIAL_CATEGORIA_PEDIDO"))->AsString() + u':' +
+                                  s.Query->FieldByName(Q("TIPO"))->AsString();
+                EXPECT_EQ(vistos.join(u',').toStdString(), c.oferecidos);
+                ASSERT_TRUE(s.Query->Locate(Q("SEQUENCIAL_CATEGORIA_PEDIDO"), Variant(c.filtro == 1 ? 7511 : 7510), TLocateOptions()));
+                EXPECT_TRUE(ui.robot.Click(s.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(e.B_Categoria).Ok());
+            EXPECT_EQ(Campos(e.Assistente->Q_Pedido, "DESCRICAO_CATEGORIA"), c.filtro == 1 ? "Troca" : "Venda");
+            e.Assistente->Q_Pedido->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        EXPECT_TRUE(ui.Done());
+    }
+}
+
+// "Débito" is the open titles plus the cheques not yet cleared today; the
+// balance takes the pending orders off the credit limit.
+TEST_F(CabecalhoTest, TheCustomersSituationShowsItsLimitsDebitAndBalance) {
+    for (const char* s : {
+             "INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente, valor,"
+             " data_vencimento) VALUES (7510901, '7510901', 7510, 7510, 200, now())",
+             "INSERT INTO kaldo_fin.cheque_pre (sequencial_cheque_pre, codigo_cliente, valor, data, data_baixa) VALUES"
+             " (7510901, 7510, 100, now() - interval '2 day', NULL),"          // open
+             " (7510902, 7510, 50, now() - interval '2 day', now() - interval '1 day'),"   // cleared
+             " (7510903, 7510, 25, now() - interval '2 day', now() + interval '1 day'),"   // clears tomorrow
+             " (7510904, 7510, 10, now() + interval '1 day', NULL)",          // not received yet
+             "UPDATE kaldo_fin.cliente SET limite_pedido = 300 WHERE codigo_cliente = 7510",
+             "INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) VALUES (751009, 7510, 7510, 'A')",
+             "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade_faturar,"
+             " valor_unitario) VALUES (7510091, 751009, 7511, 4, 10)",
+         })
+        Run(Q(s));
+    Entrada([&](E& e) {
+        ui.robot.TypeOver(e.DBEdit4, Q("75100"));
+        ui.robot.Focus(e.Memo_ObsRomaneio);
+        QStringList r;
+        for (const char* c : {"DESCRICAO", "LIMITE_PEDIDO", "LIMITE_CREDITO", "LIMITE_DEBITO", "SALDO"})
+            r << e.Q_Credito_Cliente->FieldByName(QString::fromLatin1(c))->DisplayText();
+        EXPECT_EQ(r.join(u'|').toStdString(), "Liberado|300,00|1.000,00|325,00|635,00");
+        e.Assistente->Q_Pedido->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+}
+
+// The "Descontos" tab and its percentages follow the agent's flags and the
+// customer's permission; a percentage hidden is zeroed, a hidden tab changes nothing.
+TEST_F(CabecalhoTest, TheDiscountsTabFollowsTheAgentsFlagsAndTheCustomersPermission) {
+    struct Caso {
+        int promocional, concedido, especial, permite;
+        bool aba;
+        const char* visiveis;   // promotional, financial, special
+        const char* valores;
+    };
+    const Caso casos[] = {
+        {0, 0, 0, 0, false, "", "5|5|5"},
+        {0, 0, 1, 0, false, "", "5|5|5"},
+        {1, 0, 0, 0, true, "P", "5|0|0"},
+        {0, 1, 1, 1, true, "FE", "0|5|5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.promocional << c.concedido << c.especial << c.permite);
+        db->StartTransaction();
+        Run(QStringLiteral("UPDATE kaldo_fin.representante SET desconto_promocional = %1, desconto_concedido = %2, desconto_especial = %3"
+                           " WHERE codigo_representante = 7510")
+                .arg(c.promocional)
+                .arg(c.concedido)
+                .arg(c.especial));
+        Run(QStringLiteral("UPDATE kaldo_fin.cliente SET permitir_desconto_especial = %1 WHERE codigo_cliente = 7510").arg(c.permite));
+        Entrada([&](E& e) {
+            TQuery* p = e.Assistente->Q_Pedido;
+            EXPECT_FALSE(e.Tab_Descontos->TabVisible()) << "a new order starts without the tab";
+            for (const char* f : {"DESCONTO_PROMOCIONAL", "DESCONTO_DUPLICATA", "DESCONTO_ESPECIAL"})
+                p->FieldByName(QString::fromLatin1(f))->SetAsFloat(5);
+            ui.robot.TypeOver(e.DBEdit1, Q("75101"));
+            EXPECT_TRUE(ui.robot.Focus(e.Memo_ObsRomaneio).Ok());
+            EXPECT_EQ(e.Tab_Descontos->TabVisible(), c.aba);
+            if (c.aba) {
+                QString v;
+                if (e.DBEdit_DescontoPromocional->Visible()) v += u'P';
+                if (e.DBEdit_DescontoFinanceiro->Visible()) v += u'F';
+                if (e.DBEdit_DescontoEspecial->Visible()) v += u'E';
+                EXPECT_EQ(v.toStdString(), c.visiveis);
+                EXPECT_EQ(e.Lb_PercentualFinanceiro->Visible(), e.DBEdit_DescontoFinanceiro->Visible());
+            }
+            EXPECT_EQ(Campos(p, "DESCONTO_PROMOCIONAL,DESCONTO_DUPLICATA,DESCONTO_ESPECIAL"), c.valores);
+            p->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        db->Rollback();
+    }
+}
+
+// The show: the team panel in team mode, the session user's own agent
+// preset there (editable only for types "S" and "G"), no agent for other
+// users, and the billing columns by the company's parameter.
+TEST_F(CabecalhoTest, TheShowSetsThePanelsThePresetAgentAndTheBillingColumns) {
+    struct Caso {
+        const char* nome;
+        const char* filtro;
+        const char* tipoAgente;   // null: the user is no representative
+        bool equipe;
+        const char* agente;       // entity code and trade name after the show
+        bool agenteEditavel;
+    };
+    const Caso casos[] = {
+        {"região, usuário comum", "R", nullptr, false, "|", true},
+        {"equipe, usuário comum", "E", nullptr, true, "|", true},
+        {"equipe, vendedor", "E", "V", true, "75102|Rep Sul", false},
+        {"equipe, supervisor", "E", "S", true, "75102|Rep Sul", true},
+        {"equipe, gerente", "E", "G", true, "75102|Rep Sul", true},
+        {"região, vendedor", "R", "V", false, "|", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db->StartTransaction();
+        Run(QStringLiteral("UPDATE kaldo_ven.parametros SET filtro_digitacao_pedido = '%1', habilita_criterio_faturamento = %2"
+                           " WHERE codigo_empresa = 7510")
+                .arg(Q(c.filtro))
+                .arg(c.equipe ? 1 : 0));
+        if (c.tipoAgente) {
+            Run(Q("UPDATE kaldo_rh.funcionario SET id_entidade = 7512 WHERE username = upper(session_user)"));
+            Run(QStringLiteral("UPDATE kaldo_fin.representante SET tipo_agente = '%1' WHERE codigo_representante = 7511").arg(Q(c.tipoAgente)));
+        }
+        holder->idDevolucao = 7510;
+        TQuery* p = form->Q_Pedido;
+        p->Close();
+        p->ParamByName(Q("SEQUENCIAL_PEDIDO")).SetAsFloat(751001);
+        p->Open();
+        std::unique_ptr<E, TFormFree> tela(CreateForm<E>(Application, form));
+        ui.ExpectModal<E>([&](E& e) {
+            EXPECT_EQ(e.Panel_EquipeVenda->Visible(), c.equipe);
+            EXPECT_EQ(e.Panel_RegiaoVenda->Visible(), !c.equipe);
+            EXPECT_EQ(e.vRepresentanteDigitando, c.tipoAgente != nullptr);
+            EXPECT_EQ(Campos(p, "CODIGO_ENTIDADE_REPRESENTANTE,NOME_FANTASIA_REPRESENTANTE"), c.agente);
+            EXPECT_EQ(!e.DBEdit1->ReadOnly() && e.b_representante->Enabled(), c.agenteEditavel);
+            EXPECT_FALSE(e.Tab_Descontos->TabVisible());
+            for (int i = 0; i < e.DBGrid1->Columns()->Count(); ++i) {
+                TColumn* col = e.DBGrid1->Columns()->Items(i);
+                if (col->FieldName().contains(Q("FATURAMENTO"))) {
+                    EXPECT_EQ(col->Visible(), c.equipe) << col->FieldName().toStdString();
+                }
+            }
+            p->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        tela->NovoRegistro(p);
+        tela.reset();
+        EXPECT_TRUE(ui.Done());
+        db->Rollback();
+    }
+}
+
+// The delivery box: ticked, the date may be typed; unticked, it is cleared
+// and greyed.
+TEST_F(CabecalhoTest, TheDeliveryBoxOpensAndClearsTheDeliveryDate) {
+    Entrada([&](E& e) {
+        TQuery* p = e.Assistente->Q_Pedido;
+        EXPECT_FALSE(e.DBEdit_Entrega->Enabled());
+        EXPECT_TRUE(ui.robot.Click(e.CheckBox_Entrega).Ok());
+        EXPECT_TRUE(e.DBEdit_Entrega->Enabled());
+        EXPECT_EQ(e.ActiveControl(), e.DBEdit_Entrega);
+        p->FieldByName(Q("DATA_ENTREGA"))->SetAsDateTime(EncodeDate(2027, 1, 15));
+        EXPECT_TRUE(ui.robot.Click(e.CheckBox_Entrega).Ok());
+        EXPECT_TRUE(p->FieldByName(Q("DATA_ENTREGA"))->IsNull());
+        EXPECT_FALSE(e.DBEdit_Entrega->Enabled());
+        EXPECT_EQ(e.DBEdit_Entrega->Color(), clMenu);
+        p->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+}
+
+// In the grid: G/K/P and N/U on the unit column, the item's total on leaving
+// the quantity, and the title click ordering by that column.
+TEST_F(CabecalhoTest, TheGridTakesUnitLettersRecomputesTheTotalAndSortsByTitle) {
+    Entrada([&](E& e) {
+        // Enter in the species adds the items.
+        ui.robot.PressKey(e.DBEdit11, VK_RETURN);
+        EXPECT_FALSE(e.b_adiciona->Enabled());
+        TQuery* i = e.Q_Item_Pedido;
+        ASSERT_TRUE(i->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7512), TLocateOptions()));
+        if (i->State() == dsBrowse) i->Edit();
+        e.DBGrid1->SetSelectedIndex(2);
+        struct Tecla {
+            const char* texto;
+            const char* unidade;
+        };
+        for (const Tecla& t : {Tecla{"k", "KG"}, Tecla{"n", "UN"}, Tecla{"G", "KG"}, Tecla{"u", "UN"}, Tecla{"p", "KG"}, Tecla{"x", "KG"}}) {
+            SCOPED_TRACE(t.texto);
+            ui.robot.Type(e.DBGrid1, Q(t.texto));
+            EXPECT_EQ(i->FieldByName(Q("TIPO_UNIDADE_MEDIDA"))->AsString().toStdString(), t.unidade);
+        }
+        i->FieldByName(Q("TIPO_UNIDADE_MEDIDA"))->SetAsString(Q("UN"));
+        e.DBGrid1->SetSelectedIndex(3);
+        i->FieldByName(Q("QUANTIDADE"))->SetAsFloat(3);
+        e.DBGrid1->SetSelectedIndex(4);
+        EXPECT_DOUBLE_EQ(i->FieldByName(Q("VALOR_TOTAL"))->AsFloat(), 50.4);   // 3 boxes × 2,1 kg × 8
+        i->FieldByName(Q("TIPO_UNIDADE_MEDIDA"))->SetAsString(Q("KG"));
+        e.DBGrid1->SetSelectedIndex(3);
+        i->FieldByName(Q("QUANTIDADE"))->SetAsFloat(1);
+        i->FieldByName(Q("VALOR_UNITARIO"))->SetAsFloat(0.125);
+        e.DBGrid1->SetSelectedIndex(4);
+        e.DBGrid1->SetSelectedIndex(5);
+        EXPECT_DOUBLE_EQ(i->FieldByName(Q("VALOR_TOTAL"))->AsFloat(), 0.12);   // 1 kg × 0,125: the half goes to even
+        i->Cancel();
+        i->First();
+        EXPECT_EQ(i->FieldByName(Q("SEQUENCIAL_PRODUTO"))->AsFloat(), 7511);
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid1, [&] { e.DBGrid1->UserClickTitle(1); }).Ok());
+        i->First();
+        EXPECT_EQ(i->FieldByName(Q("NOME"))->AsString(), Q("Asa"));
+        EXPECT_EQ(i->RecordCount(), 2);
+        e.Assistente->Q_Pedido->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+}
+
+// The entry with its agent, customer (and the customer's situation) and items.
+TEST_F(CabecalhoTest, ScreenshotOfTheEntryWithItems) {
+    Run(Q("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente, valor,"
+          " data_vencimento) VALUES (7510901, '7510901', 7510, 7510, 1234.5, now())"));
+    Entrada([&](E& e) {
+        TQuery* p = e.Assistente->Q_Pedido;
+        for (const char* f : {"CODIGO_REPRESENTANTE", "CODIGO_CLIENTE"}) p->FieldByName(QString::fromLatin1(f))->Clear();
+        p->FieldByName(Q("SEQUENCIAL_REGIAO_VENDA"))->SetAsFloat(7510);
+        p->FieldByName(Q("REGIAO_VENDA"))->SetAsString(Q("Região"));
+        p->FieldByName(Q("DESCRICAO_CATEGORIA"))->SetAsString(Q("Venda"));
+        p->FieldByName(Q("DESCRICAO_TABELA_PRECO"))->SetAsString(Q("Tabela"));
+        p->FieldByName(Q("DESCRICAO_CONDICAO_PAGAMENTO"))->SetAsString(Q("30 dias"));
+        p->FieldByName(Q("DESCRICAO_ESPECIE_COBRANCA"))->SetAsString(Q("Boleto Teste"));
+        ui.robot.TypeOver(e.DBEdit1, Q("75101"));
+        ui.robot.TypeOver(e.DBEdit4, Q("75100"));
+        ui.robot.Focus(e.Memo_ObsRomaneio);
+        ui.robot.Click(e.b_adiciona);
+        EXPECT_EQ(e.Lb_NumeroPedido->Caption(), QString::number(form->pedido, 'f', 0));
+        EXPECT_EQ(e.Q_Credito_Cliente->FieldByName(Q("LIMITE_DEBITO"))->DisplayText(), Q("1.234,50"));
+        kaldo::test::SalvaImagem(e.Widget()->grab().toImage(), Q("devolucao_pedido.png"));
+        e.Assistente->Q_Pedido->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
 }
 
 } // namespace

@@ -25,3 +25,19 @@ END;
 $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_fin_pkg_cheque_pre.excluir(numeric) TO kaldo_user;
+
+-- What the client still owes in post-dated cheques at a date: the cheques
+-- received by then and not yet cleared (settled) at it.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_cheque_pre.valor_aberto(p_codigo_cliente numeric, p_data timestamp without time zone)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT COALESCE(sum(COALESCE(c.valor, 0)), 0)
+    FROM kaldo_fin.cheque_pre c
+   WHERE c.codigo_cliente = p_codigo_cliente
+     AND (c.data IS NULL OR c.data <= p_data)
+     AND (c.data_baixa IS NULL OR c.data_baixa > p_data)
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_fin_pkg_cheque_pre.valor_aberto(numeric, timestamp without time zone) TO kaldo_user;
