@@ -131,14 +131,6 @@ private:
     }
 };
 
-void SituacaoImpressa(TDataSet* c) {
-    auto bloco = leiaute::Consulta(QStringLiteral("SELECT kaldo_mat_pkg_nota_avulsa.situacao_impressa(:sequencial_nota_saida)"));
-    bloco->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(Num(c, "SEQUENCIAL_NOTA_SAIDA"));
-    bloco->Open();
-    bloco->Close();
-    bloco->Database()->CommitPoint();
-}
-
 } // namespace
 
 void Impressao_Nota_Avulsa_Pomeltar(TComponent* Owner, TRDprint* RD) {
@@ -174,7 +166,7 @@ void Impressao_Nota_Avulsa_Pomeltar(TComponent* Owner, TRDprint* RD) {
             const bool impressa = Txt(c, "SITUACAO") == QLatin1String("I");
             if (!impressa) avulsa::NumeraAntesDeImprimir(db, c);
             TNotaPomeltar(rd, c).Compoe();
-            if (!impressa) SituacaoImpressa(c);
+            if (!impressa) avulsa::SituacaoImpressa(c);
         } catch (...) {
             if (rd.Aberto()) {
                 rd.DescartaDesdeMarca();

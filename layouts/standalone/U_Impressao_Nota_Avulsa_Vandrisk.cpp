@@ -318,14 +318,6 @@ private:
     Currency total_, produtos_, servicos_;
 };
 
-void SituacaoImpressa(TDataSet* c) {
-    auto bloco = leiaute::Consulta(QStringLiteral("SELECT kaldo_mat_pkg_nota_avulsa.situacao_impressa(:sequencial_nota_saida)"));
-    bloco->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(Num(c, "SEQUENCIAL_NOTA_SAIDA"));
-    bloco->Open();
-    bloco->Close();
-    bloco->Database()->CommitPoint();
-}
-
 } // namespace
 
 void Impressao_Nota_Avulsa_Vandrisk(TComponent* Owner, TRDprint* RD) {
@@ -363,7 +355,7 @@ void Impressao_Nota_Avulsa_Vandrisk(TComponent* Owner, TRDprint* RD) {
             const long long numero = impressa ? static_cast<long long>(Num(c, "NOTA_SAIDA"))
                                               : avulsa::NumeraAntesDeImprimir(db, c);
             TNotaVandrisk(rd, c, numero).Compoe();
-            if (!impressa) SituacaoImpressa(c);
+            if (!impressa) avulsa::SituacaoImpressa(c);
         } catch (...) {
             // The failing note's pages go (its numbering stays committed);
             // the notes before it are sent.

@@ -199,14 +199,6 @@ private:
     const long long numero_;
 };
 
-void SituacaoImpressa(TDataSet* c) {
-    auto bloco = leiaute::Consulta(QStringLiteral("SELECT /*PRG #6418*/ kaldo_mat_pkg_nota_avulsa.situacao_impressa(:sequencial_nota_saida)"));
-    bloco->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(Num(c, "SEQUENCIAL_NOTA_SAIDA"));
-    bloco->Open();
-    bloco->Close();
-    bloco->Database()->CommitPoint();
-}
-
 } // namespace
 
 QString avulsa::DeclaracaoEmbalagemEmPedacos() {
@@ -263,7 +255,7 @@ void Impressao_Nota_Avulsa_Vaskomerlin(TComponent* Owner, TRDprint* RD) {
             if (impressa) numero = static_cast<long long>(Num(c, "NOTA_SAIDA"));
             else if (numera) numero = avulsa::NumeraAntesDeImprimir(db, c);
             TNotaVaskomerlin(rd, c, numero).Compoe();
-            if (!impressa) SituacaoImpressa(c);
+            if (!impressa) avulsa::SituacaoImpressa(c, QStringLiteral("/*PRG #6418*/ "));
         } catch (...) {
             if (rd.Aberto()) {
                 rd.DescartaDesdeMarca();

@@ -313,4 +313,13 @@ void ImprimeAvulsaNumerada(TComponent* Owner, TRDprint* RD, const TFormaNumerada
     rd.Fechar();
 }
 
+void SituacaoImpressa(TDataSet* c, const QString& marca) {
+    auto bloco = leiaute::Consulta(QStringLiteral("SELECT ") + marca +
+                                   QStringLiteral("kaldo_mat_pkg_nota_avulsa.situacao_impressa(:sequencial_nota_saida)"));
+    bloco->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(leiaute::Num(c, "SEQUENCIAL_NOTA_SAIDA"));
+    bloco->Open();
+    bloco->Close();
+    bloco->Database()->CommitPoint();
+}
+
 } // namespace kaldo::avulsa

@@ -84,4 +84,8 @@ QString InscricaoDoCliente(vcl::TDataSet* cabecalho);
 // once (a transaction the caller had open is committed with it).
 long long NumeraAntesDeImprimir(vcl::TDatabase& db, vcl::TDataSet* cabecalho);
 
+// The note of a header row marked printed by the package, committed at once;
+// `marca` is the tag some forms put before the call.
+void SituacaoImpressa(vcl::TDataSet* cabecalho, const QString& marca = {});
+
 } // namespace kaldo::avulsa
