@@ -381,16 +381,17 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
     btnLiberarPrecoVenda = Botao(this, botoes, "btnLiberarPrecoVenda", S("Liberar Preço de Venda"), {8, 88, 134, 25});
     btnCortarProdutoPedido = Botao(this, botoes, "btnCortarProdutoPedido", QStringLiteral("Cortar Produto do Pedido"), {8, 116, 134, 25});
     btnListaCortesProdutos = Botao(this, botoes, "btnListaCortesProdutos", QStringLiteral("Lista de Cortes de Produtos"), {8, 144, 134, 25});
-    // The cut and price-release actions come later.
+    // The cut and price-release actions come later; until then the panel
+    // of the report's items takes their place.
     for (TButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido, btnLiberarPrecoVenda}) b->SetVisible(false);
-    gbAdicionaItensBO = Make<TGroupBox>(this, botoes, QStringLiteral("gbAdicionaItensBO"), {4, 172, 142, 80});
+    gbAdicionaItensBO = Make<TGroupBox>(this, botoes, QStringLiteral("gbAdicionaItensBO"), {4, 88, 142, 80});
     gbAdicionaItensBO->SetCaption(QStringLiteral("Boletim"));
     b_Composicao = Botao(this, gbAdicionaItensBO, "b_Composicao", S("Composição"), {6, 18, 130, 25});
     B_AdicionaItens = Botao(this, gbAdicionaItensBO, "B_AdicionaItens", QStringLiteral("Adiciona Itens"), {6, 48, 130, 25});
-    Rotulo(this, botoes, QStringLiteral("Peso do Pedido"), {8, 260, 134, 13});
+    Rotulo(this, botoes, QStringLiteral("Peso do Pedido"), {8, 174, 134, 13});
     DSQ_Peso = Make<TDataSource>(this, QStringLiteral("DSQ_Peso"));
     DSQ_Peso->SetDataSet(Q_Peso);
-    DBTextPeso = Texto(this, botoes, "DBTextPeso", DSQ_Peso, "PESO_BRUTO", {8, 276, 134, 17});
+    DBTextPeso = Texto(this, botoes, "DBTextPeso", DSQ_Peso, "PESO_BRUTO", {8, 190, 134, 17});
     DBTextPeso->SetAlignment(taRightJustify);
     pnlMensagemGrid = Make<TPanel>(this, Tab_Produto, QStringLiteral("pnlMensagemGrid"));
     pnlMensagemGrid->SetAlign(alBottom);

@@ -85,7 +85,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     SetName(QStringLiteral("F_DigitacaoPedidoDetalheProduto"));
     SetCaption(QStringLiteral("Item do Pedido"));
     SetClientWidth(520);
-    SetClientHeight(330);
+    SetClientHeight(350);
     TDataSource* ds = F_DigitacaoPedidoDetalhe ? F_DigitacaoPedidoDetalhe->DS_Item_Pedido : nullptr;
     pnlGeral = Make<TPanel>(this, this, QStringLiteral("pnlGeral"));
     pnlGeral->SetAlign(alClient);

@@ -690,6 +690,17 @@ TEST_F(ItensPedido, TheGridDrawsCancelledAndCutItems) {
     EXPECT_EQ(v->CellStyle(1, produto).FontColor, clGreen);
     EXPECT_EQ(v->CellStyle(2, produto).FontColor, clWhite);
     EXPECT_FALSE(form->pnlMensagemGrid->Visible());
+    // The hint over the sold-units cells, forgotten elsewhere and on leaving.
+    form->cxGridItensDBTVMouseMove(nullptr, TShiftState(), 1, form->cxGridItensQUANTIDADE_ITEM_FATOR);
+    EXPECT_TRUE(form->cxGridItens->ShowHint());
+    EXPECT_EQ(form->cxGridItens->Hint(), Q("Base de calculo para variação de preços por unidade vendida"));
+    EXPECT_EQ(form->linhaHintItens, 1);
+    form->cxGridItensDBTVMouseMove(nullptr, TShiftState(), 1, produto);
+    EXPECT_FALSE(form->cxGridItens->ShowHint());
+    EXPECT_EQ(form->linhaHintItens, -1);
+    form->cxGridItensDBTVMouseMove(nullptr, TShiftState(), 2, form->cxGridItensQUANTIDADE_ITEM_FATOR);
+    form->cxGridItensDBTVMouseLeave(nullptr);
+    EXPECT_FALSE(form->cxGridItens->ShowHint());
     EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(2.345), 2.35);
     EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(2.344), 2.34);
 }
