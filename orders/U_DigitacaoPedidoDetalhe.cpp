@@ -438,6 +438,7 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
             Coluna(v, QStringLiteral("cxGridItensDBTVVALOR_UNITARIO"), "VALOR_UNITARIO", S("Unitário"), 80), "###,##0.0000");
         cxGridItensPRECO_MINIMO = Coluna(v, QStringLiteral("cxGridItensDBTVPRECO_MINIMO"), "PRECO_MINIMO", S("Preço Mínimo"), 80);
         cxGridItensPRECO_MINIMO->SetVisible(false);
+        cxGridItensPRECO_MINIMO->Properties()->SetAlignment(taRightJustify);
         auto* total = formato(Coluna(v, QStringLiteral("cxGridItensDBTVVALOR_TOTAL"), "VALOR_TOTAL", QStringLiteral("Total"), 90),
                               "#,###,###,##0.00");
         soma("VALOR_TOTAL", total, "###,##0.00");

@@ -52,6 +52,9 @@ void Linhas(PGconn* c) {
             "INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, uf) VALUES (63001, 63001, 'Cliente', 'SC');"
             "INSERT INTO kaldo_fin.representante (codigo_representante, id_entidade, razao_social) VALUES (63002, 63002, 'Agente');"
             "INSERT INTO kaldo_ven.linha_representante VALUES (63002, 63001);"
+            "INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (63001, 'Boleto');"
+            "INSERT INTO kaldo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca, pedido_minimo)"
+            " VALUES (63002, 63001, 0);"
             "INSERT INTO kaldo_mat.material (codigo_material, tipo_material) VALUES (63001, 'P');"
             "INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco, variacao_unidade_vendida)"
             " VALUES (63001, 631, 'Tabela', 'UN', 0);");
@@ -63,8 +66,9 @@ void Linhas(PGconn* c) {
                   "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo)"
                   " SELECT 63001, 630000 + g, 10, 9 FROM generate_series(1, %d) g;"
                   "INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,"
-                  " sequencial_tabela_preco, data_emissao, situacao, fechado, pedido_cliente, codigo_modalidade_frete)"
-                  " VALUES (63001, 63001, 63001, 63001, 63002, 63001, date_trunc('day', LOCALTIMESTAMP(0)), 'A', 0, 'S/N', 1);"
+                  " sequencial_tabela_preco, data_emissao, situacao, fechado, pedido_cliente, codigo_modalidade_frete,"
+                  " id_especie_cobranca) VALUES (63001, 63001, 63001, 63001, 63002, 63001, date_trunc('day', LOCALTIMESTAMP(0)),"
+                  " 'A', 0, 'S/N', 1, 63001);"
                   "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida,"
                   " quantidade, quantidade_original, valor_unitario, expedido, modo_embarque)"
                   " SELECT 630000 + g, 63001, 630000 + g, 'U', 5, 5, 10, 0, 'L' FROM generate_series(1, %d) g;",
