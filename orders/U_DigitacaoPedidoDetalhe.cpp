@@ -139,6 +139,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     CriaEntrega();
     CriaCondicao();
     CriaPartes();
+    CriaItens();
 
     B_Grava->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::B_NovoClick);
@@ -369,52 +370,89 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
     ckbDistribuicaoRede->SetValueUnchecked(QStringLiteral("0"));
     ckbDistribuicaoRede->SetVisible(false);
 
-    auto* botoes = Make<TPanel>(this, Tab_Produto, QStringLiteral("pnlBotoesItens"));
+    auto* botoes = Panel2 = Make<TPanel>(this, Tab_Produto, QStringLiteral("Panel2"));
     botoes->SetAlign(alRight);
     botoes->SetWidth(150);
     botoes->SetBevelOuter(bvNone);
     botoes->SetCaption(QString());
-    B_Adiciona = Botao(this, botoes, "B_Adiciona", QStringLiteral("&Adiciona"), {8, 4, 134, 25});
-    B_Altera = Botao(this, botoes, "B_Altera", QStringLiteral("&Modifica"), {8, 32, 134, 25});
-    B_Exclui = Botao(this, botoes, "B_Exclui", QStringLiteral("&Exclui"), {8, 60, 134, 25});
-    btnListaCortesProdutos = Botao(this, botoes, "btnListaCortesProdutos", QStringLiteral("Lista Cortes"), {8, 88, 134, 25});
-    btnCortarProdutoPedido = Botao(this, botoes, "btnCortarProdutoPedido", QStringLiteral("Cortar Produto"), {8, 116, 134, 25});
-    btnLiberarPrecoVenda = Botao(this, botoes, "btnLiberarPrecoVenda", S("Liberar Preço"), {8, 144, 134, 25});
-    // The item, cut and price-release actions come later.
-    for (TButton* b : {B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido, btnLiberarPrecoVenda})
-        b->SetVisible(false);
-    gbAdicionaItensBO = Make<TGroupBox>(this, botoes, QStringLiteral("gbAdicionaItensBO"), {4, 160, 142, 80});
+    B_Adiciona = Botao(this, botoes, "B_Adiciona", QStringLiteral("Inclui Itens Pedido"), {8, 4, 134, 25});
+    B_Altera = Botao(this, botoes, "B_Altera", QStringLiteral("Altera Itens Pedido"), {8, 32, 134, 25});
+    B_Exclui = Botao(this, botoes, "B_Exclui", QStringLiteral("Exclui Itens Pedido"), {8, 60, 134, 25});
+    btnLiberarPrecoVenda = Botao(this, botoes, "btnLiberarPrecoVenda", S("Liberar Preço de Venda"), {8, 88, 134, 25});
+    btnCortarProdutoPedido = Botao(this, botoes, "btnCortarProdutoPedido", QStringLiteral("Cortar Produto do Pedido"), {8, 116, 134, 25});
+    btnListaCortesProdutos = Botao(this, botoes, "btnListaCortesProdutos", QStringLiteral("Lista de Cortes de Produtos"), {8, 144, 134, 25});
+    // The cut and price-release actions come later; until then the panel
+    // of the report's items takes their place.
+    for (TButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido, btnLiberarPrecoVenda}) b->SetVisible(false);
+    gbAdicionaItensBO = Make<TGroupBox>(this, botoes, QStringLiteral("gbAdicionaItensBO"), {4, 88, 142, 80});
     gbAdicionaItensBO->SetCaption(QStringLiteral("Boletim"));
     b_Composicao = Botao(this, gbAdicionaItensBO, "b_Composicao", S("Composição"), {6, 18, 130, 25});
     B_AdicionaItens = Botao(this, gbAdicionaItensBO, "B_AdicionaItens", QStringLiteral("Adiciona Itens"), {6, 48, 130, 25});
+    Rotulo(this, botoes, QStringLiteral("Peso do Pedido"), {8, 174, 134, 13});
+    DSQ_Peso = Make<TDataSource>(this, QStringLiteral("DSQ_Peso"));
+    DSQ_Peso->SetDataSet(Q_Peso);
+    DBTextPeso = Texto(this, botoes, "DBTextPeso", DSQ_Peso, "PESO_BRUTO", {8, 190, 134, 17});
+    DBTextPeso->SetAlignment(taRightJustify);
     pnlMensagemGrid = Make<TPanel>(this, Tab_Produto, QStringLiteral("pnlMensagemGrid"));
     pnlMensagemGrid->SetAlign(alBottom);
     pnlMensagemGrid->SetHeight(20);
+    pnlMensagemGrid->SetBevelOuter(bvNone);
     pnlMensagemGrid->SetCaption(S("* Preço unitário venda menor que o preço mínimo permitido"));
+    pnlMensagemGrid->Font()->SetColor(clRed);
     pnlMensagemGrid->SetVisible(false);
 
     cxGridItensView = Grade(this, Tab_Produto, "cxGridItens", "cxGridItensDBTV", DS_Item_Pedido, cxGridItens);
     cxGridItensView->OptionsView()->SetFooter(true);
     {
         auto* v = cxGridItensView;
-        Coluna(v, QStringLiteral("cxGridItensDBTVCODIGO_PRODUTO"), "CODIGO_PRODUTO", QStringLiteral("Produto"), 70);
-        Coluna(v, QStringLiteral("cxGridItensDBTVNOME"), "NOME", S("Descrição"), 220);
+        auto formato = [](TcxGridColumn* c, const char* f) {
+            c->SetPropertiesClass<TcxCurrencyEditProperties>()->SetDisplayFormat(QString::fromLatin1(f));
+            return c;
+        };
+        auto soma = [v](const char* campo, TcxGridColumn* coluna, const char* f) {
+            auto* s = v->DataController()->Summary()->FooterSummaryItems()->Add();
+            s->SetFieldName(QString::fromLatin1(campo));
+            s->SetColumn(coluna);
+            s->SetKind(skSum);
+            s->SetFormat(QString::fromLatin1(f));
+        };
+        auto oculta = [v](const char* campo) {
+            Coluna(v, QStringLiteral("cxGridItensDBTV") + QString::fromLatin1(campo), campo, QString::fromLatin1(campo), 60)
+                ->SetVisible(false);
+        };
+        Coluna(v, QStringLiteral("cxGridItensDBTVCODIGO_PRODUTO"), "CODIGO_PRODUTO", QStringLiteral("Produto"), 60);
+        Coluna(v, QStringLiteral("cxGridItensDBTVNOME"), "NOME", S("Descrição"), 200);
+        Coluna(v, QStringLiteral("cxGridItensDBTVDATA_VALIDADE"), "DATA_VALIDADE", QStringLiteral("Validade"), 70);
         cxGridItensQUANTIDADE_ITEM_FATOR =
             Coluna(v, QStringLiteral("cxGridItensDBTVUNIDADES_VENDIDAS"), "QUANTIDADE_ITEM_FATOR", S("Nº Itens"), 60);
         cxGridItensQUANTIDADE_ITEM_FATOR->SetVisible(false);
-        Coluna(v, QStringLiteral("cxGridItensDBTVQUANTIDADE_ITEM"), "QUANTIDADE_ITEM", QStringLiteral("Quantidade"), 70)
-            ->SetPropertiesClass<TcxCurrencyEditProperties>()->SetDisplayFormat(QStringLiteral("###,##0"));
-        Coluna(v, QStringLiteral("cxGridItensDBTVPESO_ITEM"), "PESO_ITEM", QStringLiteral("Peso"), 80)
-            ->SetPropertiesClass<TcxCurrencyEditProperties>()->SetDisplayFormat(QStringLiteral("###,##0.000"));
-        Coluna(v, QStringLiteral("cxGridItensDBTVTIPO_UNIDADE_MEDIDA"), "TIPO_UNIDADE_MEDIDA", QStringLiteral("Und"), 40);
-        Coluna(v, QStringLiteral("cxGridItensDBTVVALOR_UNITARIO"), "VALOR_UNITARIO", S("Unitário"), 80)
-            ->SetPropertiesClass<TcxCurrencyEditProperties>()->SetDisplayFormat(QStringLiteral("###,##0.0000"));
+        soma("QUANTIDADE_ITEM_FATOR", cxGridItensQUANTIDADE_ITEM_FATOR, ",##0");
+        auto* quantidade = formato(Coluna(v, QStringLiteral("cxGridItensDBTVQUANTIDADE_ITEM"), "QUANTIDADE_ITEM",
+                                          QStringLiteral("Quantidade"), 70), "###,##0.#");
+        soma("QUANTIDADE_ITEM", quantidade, "###,##0");
+        auto* peso = formato(Coluna(v, QStringLiteral("cxGridItensDBTVPESO_ITEM"), "PESO_ITEM", QStringLiteral("Peso"), 80),
+                             "###,###0.000");
+        soma("PESO_ITEM", peso, "###,##0.000");
+        Coluna(v, QStringLiteral("cxGridItensDBTVTIPO_UNIDADE_MEDIDA"), "TIPO_UNIDADE_MEDIDA", QStringLiteral("Und"), 36);
+        cxGridItensVALOR_UNITARIO = formato(
+            Coluna(v, QStringLiteral("cxGridItensDBTVVALOR_UNITARIO"), "VALOR_UNITARIO", S("Unitário"), 80), "###,##0.0000");
         cxGridItensPRECO_MINIMO = Coluna(v, QStringLiteral("cxGridItensDBTVPRECO_MINIMO"), "PRECO_MINIMO", S("Preço Mínimo"), 80);
         cxGridItensPRECO_MINIMO->SetVisible(false);
-        Coluna(v, QStringLiteral("cxGridItensDBTVVALOR_TOTAL"), "VALOR_TOTAL", QStringLiteral("Total"), 90)
-            ->SetPropertiesClass<TcxCurrencyEditProperties>()->SetDisplayFormat(QStringLiteral("###,##0.00"));
+        cxGridItensPRECO_MINIMO->Properties()->SetAlignment(taRightJustify);
+        auto* total = formato(Coluna(v, QStringLiteral("cxGridItensDBTVVALOR_TOTAL"), "VALOR_TOTAL", QStringLiteral("Total"), 90),
+                              "#,###,###,##0.00");
+        soma("VALOR_TOTAL", total, "###,##0.00");
+        auto* original = formato(Coluna(v, QStringLiteral("cxGridItensDBTVQUANTIDADE_ORIGINAL"), "QUANTIDADE_ORIGINAL",
+                                        QStringLiteral("Qtde Original"), 80), "###,##0.000");
+        soma("QUANTIDADE_ORIGINAL", original, "###,##0.000");
         cxGridItensQUANTIDADE_EXPEDIDO =
             Coluna(v, QStringLiteral("cxGridItensDBTVQUANTIDADE_EXPEDIDO"), "QUANTIDADE_EXPEDIDO", QStringLiteral("Unidade"), 60);
+        for (const char* c : {"SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PRODUTO", "TOTAL_QUANTIDADE_ITEM", "SEQUENCIAL_LINHA"}) oculta(c);
+        auto* fator = Coluna(v, QStringLiteral("cxGridItensDBTVQUANTIDADE_ITEM_FATOR"), "QUANTIDADE_ITEM_FATOR",
+                             QStringLiteral("QUANTIDADE_ITEM_FATOR"), 60);
+        fator->SetVisible(false);
+        soma("QUANTIDADE_ITEM_FATOR", fator, "###,##0");
+        for (const char* c : {"ID_CAMPANHA_FIFO", "SEQUENCIAL_TABELA_PRECO"}) oculta(c);
         cxGridItensNUMERO_TABELA = Coluna(v, QStringLiteral("cxGridItensDBTVNUMERO_TABELA"), "NUMERO_TABELA", S("Código"), 50);
         cxGridItensDESCRICAO_TABELA =
             Coluna(v, QStringLiteral("cxGridItensDBTVDESCRICAO_TABELA"), "DESCRICAO_TABELA", S("Tabela de Preço"), 120);
@@ -470,9 +508,9 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
 
     PopupMenu5 = new TPopupMenu(this);
     PopupMenu5->SetName(QStringLiteral("PopupMenu5"));
-    Adiciona2 = NovoItemMenu(this, PopupMenu5, QStringLiteral("Adiciona2"), QStringLiteral("&Adiciona"), 0);
-    Modifica2 = NovoItemMenu(this, PopupMenu5, QStringLiteral("Modifica2"), QStringLiteral("&Modifica"), 0);
-    Exclui2 = NovoItemMenu(this, PopupMenu5, QStringLiteral("Exclui2"), QStringLiteral("&Exclui"), 0);
+    Adiciona2 = NovoItemMenu(this, PopupMenu5, QStringLiteral("Adiciona2"), QStringLiteral("&Adiciona"), VK_INSERT);
+    Modifica2 = NovoItemMenu(this, PopupMenu5, QStringLiteral("Modifica2"), QStringLiteral("&Modifica"), scCtrl | VK_RETURN);
+    Exclui2 = NovoItemMenu(this, PopupMenu5, QStringLiteral("Exclui2"), QStringLiteral("Exclui"), scCtrl | VK_DELETE);
     N2 = NovoItemMenu(this, PopupMenu5, QStringLiteral("N2"), QStringLiteral("-"), 0);
     ListadeCortesdeProdutos1 =
         NovoItemMenu(this, PopupMenu5, QStringLiteral("ListadeCortesdeProdutos1"), QStringLiteral("Lista de Cortes de Produtos"), 0);

@@ -27,6 +27,9 @@ class TUpdateSQL;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxGridColumn;
+class TcxCustomGridTableView;
+class TGridCanvas;
+class TcxGridTableDataCellViewInfo;
 }
 
 namespace kaldo {
@@ -95,6 +98,9 @@ public:
     vcl::TcxGridColumn* cxGridItensQUANTIDADE_EXPEDIDO = nullptr;
     vcl::TcxGridColumn* cxGridItensQUANTIDADE_ITEM_FATOR = nullptr;
     vcl::TcxGridColumn* cxGridItensPRECO_MINIMO = nullptr;
+    vcl::TcxGridColumn* cxGridItensVALOR_UNITARIO = nullptr;
+    vcl::TDBText* DBTextPeso = nullptr;
+    vcl::TPanel* Panel2 = nullptr;
     vcl::TButton* B_Adiciona = nullptr;
     vcl::TButton* B_Altera = nullptr;
     vcl::TButton* B_Exclui = nullptr;
@@ -215,6 +221,7 @@ public:
     vcl::TQuery* Q_CALCULA_FATOR = nullptr;
     vcl::TQuery* Q_PPL_TABELA_PRECO = nullptr;
     vcl::TQuery* Q_Valor = nullptr;
+    vcl::TDataSource* DSQ_Peso = nullptr;
     vcl::TQuery* Q_LiberacaoPreco = nullptr;
     vcl::TQuery* Q_boletim_ocorrencia_dev_item = nullptr;
     vcl::TQuery* spQuantidadeRefaturar = nullptr;
@@ -285,6 +292,8 @@ public:
     bool vExecutouAtualizacaoLimiteCredCliente = false;
     bool modifica_item = false;
     bool FEdicaoDoRomaneio = false;
+    // The row of the sold-units column last hinted (-1: none).
+    int linhaHintItens = -1;
 
     // Frame (7.205).
     void FormCreate(vcl::TObject* Sender);
@@ -445,8 +454,34 @@ public:
     // The save buttons' offer to close an order in no load list.
     void PerguntaFecharPedido();
 
+    // Items: the dataset's events, the item buttons and the grid.
+    void Q_Item_PedidoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Item_PedidoBeforeInsert(vcl::TDataSet* DataSet);
+    void Q_Item_PedidoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Item_PedidoBeforePost(vcl::TDataSet* DataSet);
+    void Q_Item_PedidoAfterPost(vcl::TDataSet* DataSet);
+    void Q_Item_PedidoBeforeDelete(vcl::TDataSet* DataSet);
+    void Q_Item_PedidoAfterDelete(vcl::TDataSet* DataSet);
+    void Q_Item_PedidoAfterScroll(vcl::TDataSet* DataSet);
+    void Q_PesoAfterOpen(vcl::TDataSet* DataSet);
+    void B_AdicionaClick(vcl::TObject* Sender);
+    void B_AlteraClick(vcl::TObject* Sender);
+    void B_ExcluiClick(vcl::TObject* Sender);
+    void cxGridItensDBTVDblClick(vcl::TObject* Sender);
+    void cxGridItensDBTVCustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
+                                       vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    // The mouse over the grid: the row and column under it (-1 and null
+    // when it is over no data cell), as the grid's hit test gives them.
+    void cxGridItensDBTVMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int linha, vcl::TcxGridColumn* coluna);
+    void cxGridItensDBTVMouseLeave(vcl::TObject* Sender);
+    double QuantidadeItensPedido(double sequencialPedido);
+    static double Truncar(double valor);
+    void ConsultaPrecoTabela(const vcl::Variant& tabela, const vcl::Variant& produto, const vcl::Variant& empresa,
+                             const vcl::Variant& cliente, const vcl::Variant& condicao, const vcl::Variant& linha,
+                             const vcl::Variant& regiao, const vcl::Variant& representante, const vcl::Variant& especie,
+                             const vcl::Variant& secao, double peso, double quantidade, const vcl::Variant& item,
+                             const vcl::Variant& campanha, const vcl::Variant& data);
     // Routines of later work, empty until they come.
-    void Q_Item_PedidoAfterScroll(vcl::TDataSet*) {}
     void AtualizaPrecoMinimoItens() {}
     void edtQuantidadePrevistaExit(vcl::TObject*) {}
     void MontaGridDistribuicaoRede() {}
@@ -462,6 +497,7 @@ private:
     void CriaCondicao();
     void CriaCredito();
     void CriaPartes();
+    void CriaItens();
     vcl::Variant ParametroVenda(const char* nome) const;
     void RotulosLocal(bool limpa);
     QString Origem() const;

@@ -104,6 +104,7 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedido_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe_SQL.h"
 #include "orders/U_MotivoSintegra.h"
@@ -373,6 +374,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_ProcessarContabilizacaoInconsistencia>("TF_ProcessarContabilizacaoInconsistencia"),
         Plain<TF_DigitacaoPedido>("TF_DigitacaoPedido"),
         Plain<TF_DigitacaoPedidoDetalhe>("TF_DigitacaoPedidoDetalhe"),
+        Plain<TF_DigitacaoPedidoDetalheProduto>("TF_DigitacaoPedidoDetalheProduto"),
         Plain<TF_Solicita_Alteracao_Limite_Credito>("TF_Solicita_Alteracao_Limite_Credito"),
         Plain<TF_Solicita_Alteracao_Limite_Credito_Detalhe>("TF_Solicita_Alteracao_Limite_Credito_Detalhe"),
         Plain<TF_MotivoSintegra>("TF_MotivoSintegra"),
@@ -758,6 +760,30 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kConsultaSefazCategoria),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kLiberaSemSintegra),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kOcorrenciaCliente),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kInsereItemPedido),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kModificaItemPedido),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kExcluiItemPedido),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kUpdateItemPedido),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kVerificaExpedicao),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPPLTabelaPreco),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kCalculaFator),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kValor),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kTipoComissao),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kQuantidadeItensPedido),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kProdutoLinhaRepresentante),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kProdutoMaterial),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kValorUnitarioTabela),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kProdutoNaTabela),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kItemLotes),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kUnidadeConversao),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kAgrupamentoPlataforma),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPedidoAgrupado),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kSituacaoPedido),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kPesoBrutoProduto),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kOutrosItensPedido),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kDistribuicaoItem),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kExcluiExportacaoItem),
+    K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kExcluiDistribuicaoItem),
     K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kPesquisaClienteBase),
     K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegioesRepresentante),
     K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kLinkClienteRepresentante),

@@ -53,5 +53,6 @@ CREATE TABLE kaldo.config_kaldo (
   gerar_titulo_frete_ctrc numeric,
   imprime_ctrc varchar(100),
   -- incoming taxes come from the rule tables from this date on (empty: not in use)
-  inicio_imposto_entrada_auto timestamp(0)
+  inicio_imposto_entrada_auto timestamp(0),
+  versao_estoque_comercial numeric  -- 1: available stock, 2: less the open orders
 );

@@ -43,6 +43,8 @@ CREATE TABLE kaldo_rh.funcionario (
   -- order detail screen
   visualiza_frete_pedido numeric,
   id_motorista_trafegus numeric,
+  permite_visualizar_comissao numeric,  -- 1: the user sees (and is bound in changing) item commissions
+  modo_alteracao_comissao numeric,  -- 1: may only lower a commission, 0: may only raise it
   CONSTRAINT funcionario_pkey PRIMARY KEY (username)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_rh.funcionario FROM kaldo_user;

@@ -42,9 +42,25 @@ CREATE TABLE kaldo_ven.item_pedido (
   acrescimo_financeiro numeric,
   data_validade timestamp(0),
   permite_carregar_producao_dia numeric,
-  -- The product and description the item is billed under, when not its own.
+  -- The product and description the item is billed under, when not its own
+  -- (the billing criterion's product).
   sequencial_produto_faturamento numeric,
   descricao_faturamento varchar(100),
+  -- Item terms, the client's purchase-order data and the item's own price
+  -- table (null: the order's).
+  comissao numeric,
+  desativar_contrato numeric,
+  id_contrato numeric,
+  id_tabela_pcp numeric,
+  id_ordem_venda numeric,
+  id_destino_abate numeric,
+  limite_credito_cliente numeric,  -- the client's available credit when the item was saved
+  codigo_item_pedido_cliente numeric,
+  codigo_produto_cliente varchar(60),
+  quantidade_auxiliar numeric,
+  observacao varchar(500),
+  sequencial_tabela_preco numeric,
+  trava_qtde_item_refaturado numeric,
   CONSTRAINT item_pedido_pkey PRIMARY KEY (sequencial_item_pedido)
 );
 CREATE INDEX item_pedido_pedido ON kaldo_ven.item_pedido USING btree (sequencial_pedido);

@@ -12,7 +12,16 @@ CREATE TABLE kaldo_ven.item_preco (
   desconto numeric,
   venda_liberada numeric,
   -- Our name: units of the table's product per unit ordered (calcula_fator).
-  fator_unidade numeric
+  fator_unidade numeric,
+  -- The prices the order item checks read (minimum, promotional, agreed,
+  -- maximum) and the negotiated minimum weight.
+  preco_tabela numeric,
+  preco_minimo numeric,
+  preco_minimo_tabela numeric,
+  preco_maximo numeric,
+  preco_promocao numeric,
+  preco_acordo numeric,
+  peso_minimo_negociado numeric
 );
 CREATE UNIQUE INDEX item_preco_chave ON kaldo_ven.item_preco USING btree
   (sequencial_tabela_preco, sequencial_produto, COALESCE(sequencial_condicao_pagamento, 0));

@@ -1,0 +1,6 @@
+-- Slaughter destination markets an order item may be bound to.
+CREATE TABLE kaldo_pec.destino_abate (
+  id_destino_abate numeric NOT NULL,
+  descricao varchar(60),
+  CONSTRAINT destino_abate_pkey PRIMARY KEY (id_destino_abate)
+);

@@ -1,0 +1,6 @@
+-- The product lines a representative may sell.
+CREATE TABLE kaldo_ven.linha_representante (
+  codigo_representante numeric NOT NULL,
+  sequencial_linha numeric NOT NULL,
+  CONSTRAINT linha_representante_pkey PRIMARY KEY (codigo_representante, sequencial_linha)
+);

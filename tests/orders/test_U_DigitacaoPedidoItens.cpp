@@ -1,0 +1,746 @@
+// The items of the order detail screen over the hidden order list: the
+// enabling by the order's state, the item buttons with the item editor, the
+// new-item defaults and refusals, the cut warning, deleting, the chain-store
+// rows, and the item save gate with its price rules and refusals.
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+
+#include "core/U_KALDO_Consultas.h"
+#include "core/U_KALDO_SQL.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "platform/db/db.h"
+#include "platform/ui/ui.h"
+#include "tests/support/ScreenFixture.h"
+
+#include <cmath>
+#include <functional>
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+using namespace vcl;
+using namespace kaldo;
+
+namespace {
+
+QString Q(const char* t) { return QString::fromUtf8(t); }
+
+using Editor = TF_DigitacaoPedidoDetalheProduto;
+
+class ItensPedido : public kaldo::test::ScreenTest<TF_DigitacaoPedidoDetalhe> {
+protected:
+    void InsertRows() override {
+        Limpa();
+        const QString usuario = UsuarioAtual().toUpper();
+        Run(Q("DELETE FROM kaldo_rh.funcionario WHERE upper(username) = '%1'").arg(usuario));
+        Run(Q("INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, visualizar_pedidos, visualiza_pedidos_usuario, "
+              "visualiza_pedido_equipe) VALUES ('%1', 88101, 1, 0, 1)")
+                .arg(usuario));
+        Run(Q("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (881, 'Empresa Itens')"));
+        Run(Q("INSERT INTO kaldo_ven.parametros (codigo_empresa, filtro_digitacao_pedido, frete_padrao, versao_xml_nfe) "
+              "VALUES (881, 'R', 1, '4.00')"));
+        Run(Q("INSERT INTO kaldo_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (88101, 88101, 'Cliente'), "
+              "(88102, 88102, 'Agente')"));
+        Run(Q("INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, uf) VALUES (88101, 88101, 'Cliente', 'SC')"));
+        Run(Q("INSERT INTO kaldo_fin.representante (codigo_representante, id_entidade, razao_social, nome_fantasia) "
+              "VALUES (88101, 88102, 'Agente', 'Agente')"));
+        Run(Q("INSERT INTO kaldo_ven.linha_representante (codigo_representante, sequencial_linha) VALUES (88101, 88101)"));
+        Run(Q("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (88101, 'Boleto')"));
+        Run(Q("INSERT INTO kaldo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca, pedido_minimo) "
+              "VALUES (88101, 88101, 0)"));
+        Run(Q("INSERT INTO kaldo_mat.material (codigo_material, tipo_material) VALUES (88101, 'P'), (88103, 'S'), (88104, 'P')"));
+        // 88101 a box of 2 kg; 88102 off the agent's lines; 88103 a service
+        // without weight; 88104 without weight.
+        Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, sequencial_linha, "
+              "peso_liquido, codigo_unidade_medida, quantidade_embalagem) VALUES "
+              "(88101, '88101', 'Caixa', 88101, 88101, 2, 'KG', 1), (88102, '88102', 'Fora', 88101, 88102, 2, 'KG', 1), "
+              "(88103, '88103', 'Servico', 88103, 88101, 0, 'UN', 1), (88104, '88104', 'Sem peso', 88104, 88101, 0, 'KG', 1)"));
+        Run(Q("INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco, "
+              "variacao_unidade_vendida) VALUES (88101, 88101, 'Tabela', 'UN', 0), (88109, 88109, 'Base', 'UN', 0)"));
+        Run(Q("INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, "
+              "preco_minimo_tabela, preco_tabela) VALUES (88101, 88101, 10, 9.5, 9.4, 10), (88101, 88102, 10, 9.5, 9.4, 10), "
+              "(88101, 88103, 10, 9.5, 9.4, 10), (88101, 88104, 10, 9.5, 9.4, 10)"));
+        Configuracao();
+    }
+    void TearDown() override {
+        Fecha();
+        Limpa();
+        Run(Q("UPDATE kaldo.config_kaldo SET limite_itens_pedido = NULL, utiliza_tabela_preco = NULL, calculo_faturamento = NULL, "
+              "forma_faturamento = NULL, codigo_pais_empresa = NULL, total_itens_nota = NULL, utiliza_pedido_plataforma = NULL"));
+        if (criouConfiguracao) Run(Q("DELETE FROM kaldo.config_kaldo"));
+        kaldo::test::ScreenTest<TF_DigitacaoPedidoDetalhe>::TearDown();
+    }
+    void Limpa() {
+        for (const char* s :
+             {"DELETE FROM kaldo_ven.pedido_distribuicao_rede WHERE sequencial_item_pedido IN (SELECT sequencial_item_pedido "
+              "FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 88100 AND 88199) OR sequencial_item_pedido BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.item_pedido_exportacao WHERE sequencial_item_pedido BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.item_distribuicao_pedido WHERE sequencial_pedido BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.distribuicao_pedido WHERE id_distribuicao_pedido BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.pedido WHERE codigo_empresa = 881",
+              "DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido = 88101",
+              "DELETE FROM kaldo_ven.liberacao_preco WHERE id_liberacao_preco BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.campanha_fifo_item WHERE id_campanha_fifo BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.campanha_fifo WHERE id_campanha_fifo BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_material BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_mat.almoxarifado WHERE codigo_almoxarifado = 881",
+              "DELETE FROM kaldo_ven.item_preco WHERE sequencial_tabela_preco BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.tabela_preco WHERE sequencial_tabela_preco BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.produto WHERE sequencial_produto BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_mat.material WHERE codigo_material BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.linha_representante WHERE codigo_representante = 88101",
+              "DELETE FROM kaldo_fin.especie_cobranca_repres WHERE codigo_representante = 88101",
+              "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca = 88101",
+              "DELETE FROM kaldo_fin.representante WHERE codigo_representante = 88101",
+              "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 88101",
+              "DELETE FROM kaldo_ven.entidade WHERE id_entidade IN (88101, 88102)",
+              "DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 881",
+              "DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 881"})
+            Run(QString::fromLatin1(s));
+    }
+    void Configuracao() {
+        TQuery q(nullptr);
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(Q("SELECT count(*) N FROM kaldo.config_kaldo"));
+        q.Open();
+        if (q.FieldByName(QStringLiteral("N"))->AsInteger() > 0) return;
+        Run(Q("INSERT INTO kaldo.config_kaldo (calculo_faturamento) VALUES (NULL)"));
+        criouConfiguracao = true;
+    }
+    TF_DigitacaoPedidoDetalhe* CreateScreen() override { return nullptr; }
+
+    // An approved open order of company 881 on table 88101; `extra` sets
+    // further columns.
+    void Pedido(int seq, const char* extra = "") {
+        Run(Q("INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+              "codigo_representante, sequencial_tabela_preco, data_emissao, situacao, fechado, pedido_cliente, "
+              "codigo_modalidade_frete, valor_frete, cobrar_frete_venda, id_especie_cobranca) VALUES (%1, %1, 881, 88101, 88101, 88101, "
+              "date_trunc('day', LOCALTIMESTAMP(0)), 'A', 0, 'S/N', 1, 0, 0, 88101)")
+                .arg(seq));
+        if (*extra) Run(Q("UPDATE kaldo_ven.pedido SET %1 WHERE sequencial_pedido = %2").arg(Q(extra)).arg(seq));
+    }
+    void Item(int item, int pedido, double quantidade = 5, double unitario = 10, const char* extra = "") {
+        Run(Q("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+              "tipo_unidade_medida, quantidade, quantidade_original, valor_unitario, expedido, modo_embarque) "
+              "VALUES (%1, %2, 88101, 'U', %3, %3, %4, 0, 'L')")
+                .arg(item)
+                .arg(pedido)
+                .arg(quantidade)
+                .arg(unitario));
+        if (*extra) Run(Q("UPDATE kaldo_ven.item_pedido SET %1 WHERE sequencial_item_pedido = %2").arg(Q(extra)).arg(item));
+    }
+    void Abre(int pedido, const char* origem = "CA") {
+        lista = CreateForm<TF_DigitacaoPedido>(Application);
+        F_DigitacaoPedido = lista;
+        lista->origem = QString::fromLatin1(origem);
+        lista->validarGravacaoPedido = false;
+        lista->Q_Parametros->Close();
+        lista->Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(881);
+        lista->Q_Parametros->Open();
+        TQuery* m = lista->MainTable;
+        m->Close();
+        SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
+        SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+        for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+            m->ParamByName(QString::fromLatin1(p)).SetAsInteger(0);
+        m->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(881);
+        m->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(pedido);
+        const TDateTime hoje = std::floor(DataHoraServidor());
+        m->ParamByName(QStringLiteral("DATA")).SetAsDateTime(hoje);
+        m->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(hoje);
+        m->Open();
+        ASSERT_EQ(m->RecordCount(), 1) << pedido;
+        form = CreateForm<TF_DigitacaoPedidoDetalhe>(Application);
+        F_DigitacaoPedidoDetalhe = form;
+        form->MainTable = m;
+        m->Edit();
+        form->FEdicaoDoRomaneio = true;
+        form->Show();
+    }
+    void Fecha() {
+        if (form) form->Free();
+        form = nullptr;
+        if (lista) lista->Free();
+        lista = nullptr;
+    }
+    double Numero(const QString& sql) {
+        TQuery q(nullptr);
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(sql);
+        q.Open();
+        return q.IsEmpty() || q.Fields()[0]->IsNull() ? -1 : q.Fields()[0]->AsFloat();
+    }
+    QString Texto(const QString& sql) {
+        TQuery q(nullptr);
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(sql);
+        q.Open();
+        return q.IsEmpty() || q.Fields()[0]->IsNull() ? QStringLiteral("<null>") : q.Fields()[0]->AsString();
+    }
+
+    // What the user types into the item editor.
+    struct Entrada {
+        const char* produto = "88101";
+        const char* quantidade = "5";
+        const char* unitario = "10";
+        std::function<void(Editor&)> extra = {};
+    };
+    // Opens the editor with `botao`, types the entry and saves. A refused
+    // save leaves the editor open: the entry is dropped and the editor left.
+    void Salva(const Entrada& x, TButton* botao = nullptr) {
+        ui.ExpectModal<Editor>([&](Editor& e) {
+            if (x.produto) {
+                ui.robot.TypeOver(e.Codigo_Produto, Q(x.produto));
+                ui.robot.Focus(e.DBEdit2);
+            }
+            if (x.quantidade) ui.robot.TypeOver(e.DBEdit2, Q(x.quantidade));
+            if (x.unitario) ui.robot.TypeOver(e.DBEdit3, Q(x.unitario));
+            if (x.extra) x.extra(e);
+            if (espera) espera();
+            espera = nullptr;
+            resultado = ui.robot.Click(e.B_Grava).Describe();
+            if (e.ModalResult() == mrNone) {
+                gravou = false;
+                e.MainTable->Cancel();
+                ui.robot.Click(e.B_Sair);
+            } else {
+                gravou = true;
+            }
+        });
+        ui.robot.Click(botao ? botao : form->B_Adiciona);
+    }
+    int Itens(int pedido) {
+        return static_cast<int>(Numero(Q("SELECT count(*) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = %1").arg(pedido)));
+    }
+
+    TF_DigitacaoPedido* lista = nullptr;
+    bool criouConfiguracao = false;
+    bool gravou = false;
+    QString resultado;   // how the last save click ended
+    // The message the next save shows (inside the editor's modal run).
+    std::function<void()> espera;
+    void Espera(TMsgDlgType tipo, const QString& texto) {
+        espera = [this, tipo, texto] { ui.ExpectMessage(tipo, texto); };
+    }
+};
+
+// The item controls follow the order's state as one table: a closed or a
+// derived order, "METODO_C", invoicing per load list ("R") and the other forms
+// by origin, seal and batches.
+TEST_F(ItensPedido, ScrollingEnablesTheItemControlsByTheOrderState) {
+    struct Caso {
+        const char* nome;
+        const char* pedido;       // order columns
+        const char* origem;
+        const char* calculo;      // CALCULO_FATURAMENTO
+        const char* forma;        // FORMA_FATURAMENTO
+        bool lotes;
+        bool adiciona, altera, exclui;
+    };
+    const Caso casos[] = {
+        {"fechado", "fechado = 1", "CA", "NULL", "NULL", false, false, true, false},
+        {"derivado", "sequencial_pedido_origem = 88199", "CA", "NULL", "NULL", false, false, true, false},
+        {"metodo C", "", "CA", "'METODO_C'", "NULL", false, false, false, false},
+        {"R sem lacre", "", "CA", "NULL", "'R'", false, true, true, true},
+        {"R com lotes", "", "CA", "NULL", "'R'", true, true, true, false},
+        {"R boletim", "", "BO", "NULL", "'R'", false, false, true, true},
+        {"outra forma", "", "CA", "NULL", "NULL", false, true, true, true},
+        {"outra forma com lotes", "", "CA", "NULL", "NULL", true, false, true, false},
+        {"outra forma boletim", "", "BO", "NULL", "NULL", false, false, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        Run(Q("UPDATE kaldo.config_kaldo SET calculo_faturamento = %1, forma_faturamento = %2").arg(Q(c.calculo), Q(c.forma)));
+        Pedido(88101, c.pedido);
+        Item(88101, 88101);
+        if (c.lotes)
+            Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido, sequencial_produto, peso) VALUES (88101, 88101, 2)"));
+        Abre(88101, c.origem);
+        for (TControl* b : {static_cast<TControl*>(form->B_Adiciona), static_cast<TControl*>(form->B_Altera),
+                            static_cast<TControl*>(form->B_Exclui)})
+            b->SetEnabled(false);
+        form->Q_Item_PedidoAfterScroll(form->Q_Item_Pedido);
+        EXPECT_EQ(form->B_Adiciona->Enabled(), c.adiciona);
+        EXPECT_EQ(form->B_Altera->Enabled(), c.altera);
+        EXPECT_EQ(form->B_Exclui->Enabled(), c.exclui);
+        Fecha();
+    }
+}
+
+// The first saved item locks the client and the representative; once the
+// order has no item they are free again, the representative of a team-entered
+// order only for a supervisor. A second click while the editor is open opens
+// no second editor.
+TEST_F(ItensPedido, TheFirstItemLocksTheClientAndTheLastFreesIt) {
+    Pedido(88101);
+    Abre(88101);
+    ASSERT_TRUE(form->B_Adiciona->Enabled());
+    // The second click while the first editor is open.
+    Salva({.extra = [&](Editor&) { form->B_Adiciona->Click(); }});
+    EXPECT_TRUE(gravou) << resultado.toStdString();
+    EXPECT_EQ(Itens(88101), 1);
+    EXPECT_FALSE(form->DBEdit4->Enabled());
+    EXPECT_FALSE(form->DBEdit1->Enabled());
+    EXPECT_FALSE(form->B_Cliente->Enabled());
+    EXPECT_FALSE(form->b_representante->Enabled());
+    EXPECT_EQ(F_DigitacaoPedidoDetalheProduto, nullptr);
+    EXPECT_EQ(form->inseriu, 1);
+
+    ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
+    ui.robot.Click(form->B_Exclui);
+    EXPECT_EQ(Itens(88101), 0);
+    for (const char* tipo : {"S", "V"}) {
+        form->vFiltro_digitacao_pedido = QStringLiteral("E");
+        form->vRepresentanteDigitando = true;
+        form->vTipoRepresentante = QString::fromLatin1(tipo);
+        ui.ExpectModal<Editor>([&](Editor& e) {
+            ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.robot.Click(e.B_Sair);
+        });
+        ui.robot.Click(form->B_Adiciona);
+        EXPECT_TRUE(form->DBEdit4->Enabled()) << tipo;
+        EXPECT_TRUE(form->B_Cliente->Enabled()) << tipo;
+        EXPECT_EQ(form->b_representante->Enabled(), QString::fromLatin1(tipo) == QStringLiteral("S")) << tipo;
+    }
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// A new item is refused for a client blocked at SEFAZ and, under a mix table,
+// without a forecast quantity; its defaults follow the expedition process,
+// the return note and "METODO_J".
+TEST_F(ItensPedido, ANewItemHasItsRefusalsAndDefaults) {
+    const struct {
+        const char* nome;
+        const char* pedido;
+        bool mix;
+        const char* erro;
+    } recusas[] = {
+        {"sefaz", "situacao_sintegra = 'B'", false, "Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz"},
+        {"mix", "quantidade_prevista = 0", true,
+         "Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade Negociada por Pedido (Mix de Produtos) e "
+         "não foi informado a Quantidade Prevista!"},
+    };
+    for (const auto& c : recusas) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("DELETE FROM kaldo_ven.pedido WHERE codigo_empresa = 881"));
+        Pedido(88101, c.pedido);
+        Abre(88101);
+        lista->vExibirQtdeNegociadaMixProduto = c.mix;
+        ui.ExpectMessage(mtError, Q(c.erro));
+        EXPECT_TRUE(ui.robot.Run(form, [&] { form->Q_Item_Pedido->Insert(); }).Aborted());
+        EXPECT_NE(form->Q_Item_Pedido->State(), dsInsert);
+        Fecha();
+    }
+    const struct {
+        bool simplificado, devolucao;
+        const char* calculo;
+        const char* modo;
+        int producaoDia;
+    } padroes[] = {{false, false, "'METODO_J'", "L", 1}, {true, false, "NULL", "B", 0}, {false, true, "NULL", "B", 0}};
+    Run(Q("DELETE FROM kaldo_ven.pedido WHERE codigo_empresa = 881"));
+    Pedido(88101);
+    for (const auto& c : padroes) {
+        Run(Q("UPDATE kaldo.config_kaldo SET calculo_faturamento = %1").arg(Q(c.calculo)));
+        Abre(88101);
+        lista->ProcessoSimplificadoExpedicaoManual = c.simplificado;
+        form->pnlNotaDevolucao->SetVisible(c.devolucao);
+        const double antes = Numero(Q("SELECT last_value FROM kaldo_ven.sq_item_pedido"));
+        form->Q_Item_Pedido->Insert();
+        TDataSet* i = form->Q_Item_Pedido;
+        EXPECT_EQ(i->FieldByName(Q("MODO_EMBARQUE"))->AsString(), Q(c.modo)) << c.calculo;
+        EXPECT_EQ(i->FieldByName(Q("PERMITE_CARREGAR_PRODUCAO_DIA"))->AsInteger(), c.producaoDia) << c.calculo;
+        EXPECT_EQ(i->FieldByName(Q("TIPO_UNIDADE_MEDIDA"))->AsString(), Q("U"));
+        EXPECT_EQ(i->FieldByName(Q("SEQUENCIAL_PEDIDO"))->AsInteger(), 88101);
+        EXPECT_GT(i->FieldByName(Q("SEQUENCIAL_ITEM_PEDIDO"))->AsFloat(), antes);
+        for (const char* z : {"DESCONTO", "PRECO_CUSTO", "DESATIVAR_CONTRATO"}) EXPECT_EQ(i->FieldByName(Q(z))->AsFloat(), 0) << z;
+        i->Cancel();
+        Fecha();
+    }
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// With the automatic cut on, a loose item above the commercial stock is
+// saved with a warning; a change counts its old quantity as available.
+TEST_F(ItensPedido, TheCutWarningComparesTheQuantityWithTheStock) {
+    Run(Q("UPDATE kaldo_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 881"));
+    Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (881, 881)"));
+    // Three boxes in stock, one of them already in a batch, one cancelled, one produced tomorrow.
+    Run(Q("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, codigo_almoxarifado, data_producao, "
+          "id_item_pedido_lote, cancelado) VALUES (88101, 88101, 2, 881, LOCALTIMESTAMP(0), NULL, 0), "
+          "(88102, 88101, 2, 881, LOCALTIMESTAMP(0), NULL, 0), (88103, 88101, 2, 881, LOCALTIMESTAMP(0), NULL, NULL), "
+          "(88104, 88101, 2, 881, LOCALTIMESTAMP(0), 5, 0), (88105, 88101, 2, 881, LOCALTIMESTAMP(0), NULL, 1), "
+          "(88106, 88101, 2, 881, LOCALTIMESTAMP(0) + interval '1 day', NULL, 0)"));
+    Pedido(88101);
+    Abre(88101);
+    const QString aviso = Q("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!");
+    Salva({.quantidade = "3"});
+    EXPECT_TRUE(gravou);
+    Espera(mtInformation, aviso);
+    Salva({.quantidade = "4"});
+    EXPECT_TRUE(gravou);
+    EXPECT_EQ(Itens(88101), 2);
+    // The change of the 4 to 6: 3 in stock and its 4 back make 7; then 6 to
+    // 10 is over the 3 and its 6 back.
+    form->Q_Item_Pedido->Last();
+    Salva({.produto = nullptr, .quantidade = "6", .unitario = nullptr}, form->B_Altera);
+    EXPECT_TRUE(gravou);
+    EXPECT_EQ(Numero(Q("SELECT max(quantidade) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88101")), 6);
+    form->Q_Item_Pedido->Last();
+    Espera(mtInformation, aviso);
+    Salva({.produto = nullptr, .quantidade = "10", .unitario = nullptr}, form->B_Altera);
+    EXPECT_TRUE(gravou);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// Deleting an item lowers the header's total by its value and removes its
+// export and distribution rows, also on an order that is not distributed.
+// On a distributed order the first item gets a row of empty stores and the
+// next one copies the stores of the row of the lowest key.
+TEST_F(ItensPedido, DeletingAndDistributingKeepTheOrderRows) {
+    Pedido(88101);
+    Item(88101, 88101, 5, 10);
+    Item(88102, 88101, 2, 10);
+    Run(Q("INSERT INTO kaldo_ven.item_pedido_exportacao (sequencial_item_pedido, quantidade_exportada) VALUES (88101, 5)"));
+    Run(Q("INSERT INTO kaldo_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido) VALUES (88101, 88101)"));
+    Abre(88101);
+    const double total = lista->MainTable->FieldByName(Q("VALOR_TOTAL"))->AsFloat();
+    form->Q_Item_Pedido->First();
+    const double valor = form->Q_Item_Pedido->FieldByName(Q("VALOR_TOTAL"))->AsFloat();
+    ASSERT_GT(valor, 0);
+    ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
+    ui.robot.Click(form->B_Exclui);
+    EXPECT_EQ(Itens(88101), 1);
+    EXPECT_DOUBLE_EQ(lista->MainTable->FieldByName(Q("VALOR_TOTAL"))->AsFloat(), total - valor);
+    EXPECT_EQ(Numero(Q("SELECT count(*) FROM kaldo_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 88101")), 0);
+    EXPECT_EQ(Numero(Q("SELECT count(*) FROM kaldo_ven.pedido_distribuicao_rede WHERE sequencial_item_pedido = 88101")), 0);
+    Fecha();
+
+    Run(Q("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88101"));
+    Run(Q("UPDATE kaldo_ven.pedido SET distribuicao_rede = 1 WHERE sequencial_pedido = 88101"));
+    // A chain head office's order.
+    Run(Q("UPDATE kaldo_fin.cliente SET cgc_matriz = '11222333000181' WHERE codigo_cliente = 88101"));
+    Abre(88101);
+    ASSERT_EQ(lista->MainTable->FieldByName(Q("DISTRIBUICAO_REDE"))->AsInteger(), 1);
+    Salva({});
+    ASSERT_TRUE(gravou);
+    ASSERT_EQ(lista->MainTable->FieldByName(Q("DISTRIBUICAO_REDE"))->AsInteger(), 1);
+    const QString primeiro = Q("SELECT %1 FROM kaldo_ven.pedido_distribuicao_rede d JOIN kaldo_ven.item_pedido i "
+                               "ON i.sequencial_item_pedido = d.sequencial_item_pedido WHERE i.sequencial_pedido = 88101");
+    EXPECT_EQ(Numero(primeiro.arg(Q("count(*)"))), 1);
+    EXPECT_EQ(Numero(primeiro.arg(Q("count(*) FILTER (WHERE num_nonnulls(d.codigo_cliente_1, d.codigo_cliente_25, "
+                                    "d.codigo_cliente_50) > 0)"))),
+              0);
+    // Two stores on the first row; a later row of another item with other stores.
+    Run(Q("UPDATE kaldo_ven.pedido_distribuicao_rede SET codigo_cliente_1 = 501, codigo_cliente_50 = 550 "
+          "WHERE sequencial_item_pedido IN (SELECT sequencial_item_pedido FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88101)"));
+    Item(88150, 88101);
+    Run(Q("INSERT INTO kaldo_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido, codigo_cliente_1) "
+          "VALUES (nextval('kaldo_ven.sq_pedido_distribuicao_rede') + 1000000, 88150, 999)"));
+    Salva({});
+    ASSERT_TRUE(gravou);
+    const QString ultimo = Q("SELECT d.%1 FROM kaldo_ven.pedido_distribuicao_rede d JOIN kaldo_ven.item_pedido i "
+                             "ON i.sequencial_item_pedido = d.sequencial_item_pedido WHERE i.sequencial_pedido = 88101 "
+                             "AND i.sequencial_item_pedido <> 88150 ORDER BY d.id_pedido_distribuicao_rede DESC LIMIT 1");
+    EXPECT_EQ(Numero(ultimo.arg(Q("codigo_cliente_1"))), 501);
+    EXPECT_EQ(Numero(ultimo.arg(Q("codigo_cliente_50"))), 550);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The price rules of the item save as one table: the minimum compared after
+// four-place rounding, the company's below-table switch, the agreement and
+// the released price of an order with discount conditions, a base table
+// without the product, the FIFO campaign price, the maximum and a product
+// not released on the table.
+TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
+    struct Caso {
+        const char* nome;
+        const char* sql;         // set-up, ';'-separated
+        const char* unitario;
+        const char* mensagem;    // null: saved
+        double gravado = 0;      // the stored unit price
+        double tabela = -2;      // the stored table value (-2: not checked)
+    };
+    const Caso casos[] = {
+        {"no mínimo", "", "9,5", nullptr, 9.5, 9.4},
+        {"mínimo arredondado", "UPDATE kaldo_ven.item_preco SET preco_minimo = 9.50004 WHERE sequencial_produto = 88101",
+         "9,5", nullptr, 9.5},
+        {"abaixo do mínimo", "", "9,4999", "Valor unitário não pode ser menor que 9,5000 !"},
+        {"abaixo da tabela permitido", "UPDATE kaldo_ven.parametros SET item_pedido_abaixo_tabela = 1 WHERE codigo_empresa = 881",
+         "5", nullptr, 5, 9.4},
+        {"acordo", "UPDATE kaldo_ven.pedido SET condicao_desconto_acrescer = 1;"
+                   "UPDATE kaldo_ven.item_preco SET preco_acordo = 8 WHERE sequencial_produto = 88101",
+         "7,99", "Valor unitário não pode ser menor que 8,0000 !"},
+        {"liberado no lugar do acordo",
+         "UPDATE kaldo_ven.pedido SET condicao_desconto_acrescer = 1;"
+         "UPDATE kaldo_ven.item_preco SET preco_acordo = 8 WHERE sequencial_produto = 88101;"
+         "INSERT INTO kaldo_ven.liberacao_preco (id_liberacao_preco, codigo_cliente, sequencial_tabela_preco, sequencial_produto, "
+         "preco_liberado, data_vencimento) VALUES (88101, 88101, 88101, 88101, 7, date_trunc('day', LOCALTIMESTAMP(0)))",
+         "7", nullptr, 7},
+        {"base sem o produto", "UPDATE kaldo_ven.tabela_preco SET sequencial_tabela_base = 88109 WHERE sequencial_tabela_preco = 88101",
+         "10", "O Produto 88101 não está informado na Tabela Base 88109 .Verifique!"},
+        {"abaixo da base", "UPDATE kaldo_ven.tabela_preco SET sequencial_tabela_base = 88109 WHERE sequencial_tabela_preco = 88101;"
+                           "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (88109, 88101, 12)",
+         "9,99", "Valor unitário não pode ser menor que 10,0000 !"},
+        {"abaixo da base acima da tabela",
+         "UPDATE kaldo_ven.tabela_preco SET sequencial_tabela_base = 88109 WHERE sequencial_tabela_preco = 88101;"
+         "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (88109, 88101, 12)",
+         "11", nullptr, 11, 9.4},
+        {"campanha", "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao) VALUES (88101, 881, 'C');"
+                     "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6)",
+         "5,99", "Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ 6,0000 ) !"},
+        {"campanha livre do mínimo",
+         "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao) VALUES (88101, 881, 'C');"
+         "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6)",
+         "6", nullptr, 6},
+        {"acima do máximo", "UPDATE kaldo_ven.item_preco SET preco_maximo = 12 WHERE sequencial_produto = 88101", "12,5",
+         "O valor máximo permitido é de R$ 12,0000"},
+        {"não liberado", "DELETE FROM kaldo_ven.item_preco WHERE sequencial_produto = 88101", "10",
+         "Este produto não está liberado na tabela de preço ! "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        Run(Q("UPDATE kaldo.config_kaldo SET utiliza_tabela_preco = 1"));
+        Pedido(88101);
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        const bool campanha = QByteArray(c.nome).startsWith("campanha");
+        Abre(88101);
+        if (c.mensagem) Espera(mtWarning, Q(c.mensagem));
+        Salva({.unitario = c.unitario, .extra = [&](Editor& e) {
+                   if (campanha) e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->SetAsInteger(88101);
+               }});
+        EXPECT_EQ(gravou, c.mensagem == nullptr);
+        if (!c.mensagem) {
+            EXPECT_DOUBLE_EQ(Numero(Q("SELECT valor_unitario FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88101")), c.gravado);
+            if (c.tabela > -2) {
+                EXPECT_DOUBLE_EQ(Numero(Q("SELECT valor_unitario_tabela FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88101")),
+                                 c.tabela);
+            }
+        }
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+}
+
+// The other refusals of the item save as one table.
+TEST_F(ItensPedido, TheItemSaveRefusesWhatBreaksTheSalesRules) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        Entrada entrada;
+        const char* mensagem;     // null: saved
+        TMsgDlgType tipo = mtWarning;
+        std::function<void(TF_DigitacaoPedidoDetalhe&)> tela = {};
+    };
+    const auto ativaCriterio = [](Editor& e) { e.vVisualizaCriterioFat = 1; };
+    const Caso casos[] = {
+        {"quantidade zero", "", {.quantidade = "0"}, "Valor inválido para o campo quantidade.\rValor informado: 0"},
+        {"fora da linha", "", {.produto = "88102"},
+         "Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do cadastro do agente."},
+        {"sem peso líquido", "", {.produto = "88104"}, "Produto sem Peso Líquido Cadastrado!"},
+        {"serviço sem peso passa", "", {.produto = "88103"}, nullptr},
+        {"unidade de faturamento", "", {.extra = [](Editor& e) {
+             e.MainTable->FieldByName(Q("UNIDADE_MEDIDA_FATURAMENTO"))->SetAsString(Q("CX"));
+         }},
+         "Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do cadastro de produto."},
+        {"unidade convertida", "INSERT INTO kaldo_mat.unidade_medida VALUES ('CX', 'Caixa') ON CONFLICT DO NOTHING;"
+                               "INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida) VALUES (88101, 'CX')",
+         {.extra = [](Editor& e) { e.MainTable->FieldByName(Q("UNIDADE_MEDIDA_FATURAMENTO"))->SetAsString(Q("CX")); }}, nullptr},
+        {"critério igual", "INSERT INTO kaldo_mat.unidade_medida VALUES ('UN', 'Unidade') ON CONFLICT DO NOTHING;"
+                           "INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida) VALUES (88101, 'UN')",
+         {.extra = [&](Editor& e) {
+             ativaCriterio(e);
+             e.vUnidadeMedida = Q("UN");
+             e.MainTable->FieldByName(Q("UNIDADE_MEDIDA_FATURAMENTO"))->SetAsString(Q("UN"));
+         }},
+         "A unidade de medida do critério de faturamento tem que ser diferente da unidade de medida informada no folder geral "
+         "opção \"Tipo de Medida\".",
+         mtError},
+        {"faturado depois de aberto", "", {}, "Alteração não permitida! O Pedido já foi faturado!", mtError,
+         [this](TF_DigitacaoPedidoDetalhe&) { Run(Q("UPDATE kaldo_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 88101")); }},
+        {"pedido de compra sem item", "UPDATE kaldo_fin.cliente SET exige_inf_pedido_compra_xml = 1 WHERE codigo_cliente = 88101", {},
+         "ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"},
+        {"pedido de compra sem produto", "UPDATE kaldo_fin.cliente SET exige_inf_pedido_compra_xml = 1 WHERE codigo_cliente = 88101",
+         {.extra = [](Editor& e) {
+             e.MainTable->FieldByName(Q("CODIGO_ITEM_PEDIDO_CLIENTE"))->SetAsInteger(3);
+         }},
+         "ATENÇÃO! É obrigatório informar o Código Produto Cliente. Por favor verifique!"},
+        {"pedido de compra informado", "UPDATE kaldo_fin.cliente SET exige_inf_pedido_compra_xml = 1 WHERE codigo_cliente = 88101",
+         {.extra = [](Editor& e) {
+             e.MainTable->FieldByName(Q("CODIGO_ITEM_PEDIDO_CLIENTE"))->SetAsInteger(3);
+             e.MainTable->FieldByName(Q("CODIGO_PRODUTO_CLIENTE"))->SetAsString(Q("ABC-1"));
+         }},
+         nullptr},
+        {"quantidade auxiliar",
+         "UPDATE kaldo.config_kaldo SET calculo_faturamento = 'METODO_M';"
+         "INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, informar_qtde_aux_mov_estoque) "
+         "VALUES (88101, 'Auxiliar', 1);"
+         "UPDATE kaldo_ven.pedido SET sequencial_categoria_pedido = 88101 WHERE sequencial_pedido = 88101",
+         {.extra = [this](Editor& e) {
+             lista->vCalculoFaturamento = Q("METODO_M");
+             form->vExigeInfQtdeAuxiliar = 1;
+             e.MainTable->FieldByName(Q("MODO_EMBARQUE"))->SetAsString(Q("B"));
+         }},
+         "ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        Pedido(88101);
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Abre(88101);
+        if (c.tela) c.tela(*form);
+        if (c.mensagem) Espera(c.tipo, Q(c.mensagem));
+        Salva(c.entrada);
+        EXPECT_EQ(gravou, c.mensagem == nullptr);
+        EXPECT_EQ(Itens(88101), c.mensagem ? 0 : 1);
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+}
+
+// The item count limits: ten items at most with limite_itens_pedido 10 (a
+// change of one of them is not counted), thirty per invoice in country 5860.
+TEST_F(ItensPedido, TheItemCountLimitsRefuseTheItemOverThem) {
+    const struct {
+        const char* nome;
+        const char* config;
+        int itens;
+        const char* mensagem;
+        TMsgDlgType tipo;
+    } casos[] = {
+        {"limite de itens", "limite_itens_pedido = 10, codigo_pais_empresa = NULL, total_itens_nota = NULL", 10, "Quantidade de itens maior que a quantidade permitida.", mtWarning},
+        {"itens por nota", "limite_itens_pedido = NULL, codigo_pais_empresa = 5860, total_itens_nota = 30", 30,
+         "Este pedido excedeu o total de 30 itens! Por favor, gere um novo pedido! ", mtError},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        Run(Q("UPDATE kaldo.config_kaldo SET %1").arg(Q(c.config)));
+        Pedido(88101);
+        for (int i = 1; i < c.itens; ++i) Item(88100 + i, 88101);
+        Abre(88101);
+        Salva({});
+        EXPECT_TRUE(gravou);
+        Espera(c.tipo, Q(c.mensagem));
+        Salva({});
+        EXPECT_FALSE(gravou);
+        EXPECT_EQ(Itens(88101), c.itens);
+        form->Q_Item_Pedido->First();
+        Salva({.produto = nullptr, .quantidade = "7", .unitario = nullptr}, form->B_Altera);
+        EXPECT_TRUE(gravou);
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+}
+
+// What the save derives: an item table equal to the order's is not kept,
+// "UN" is stored as "U", the unit price truncated to four places, and on a
+// re-invoicing order the quantity by weight gives its units rounded half to even.
+TEST_F(ItensPedido, TheItemSaveStoresTheDerivedFields) {
+    Pedido(88101);
+    Abre(88101);
+    Salva({.quantidade = "4", .unitario = "10,12345", .extra = [](Editor& e) {
+               e.MainTable->FieldByName(Q("SEQUENCIAL_TABELA_PRECO"))->SetAsInteger(88101);
+               e.MainTable->FieldByName(Q("TIPO_UNIDADE_MEDIDA"))->SetAsString(Q("UN"));
+           }});
+    ASSERT_TRUE(gravou);
+    const QString item = Q("SELECT %1 FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88101");
+    EXPECT_EQ(Texto(item.arg(Q("sequencial_tabela_preco"))), Q("<null>"));
+    EXPECT_EQ(Texto(item.arg(Q("tipo_unidade_medida"))), Q("U"));
+    EXPECT_DOUBLE_EQ(Numero(item.arg(Q("valor_unitario"))), 10.1234);
+    Fecha();
+
+    // Re-invoicing: 5 kg of a 2 kg box are 2 boxes (2.5 to even), 7 kg are 4 (3.5 to even).
+    for (const auto& [kg, caixas] : {std::pair{"5", 2}, std::pair{"7", 4}}) {
+        Run(Q("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88101"));
+        Item(88101, 88101, 1, 10, "tipo_unidade_medida = 'P'");
+        Abre(88101, "BO");
+        form->Q_Item_Pedido->First();
+        Salva({.produto = nullptr, .quantidade = kg, .unitario = nullptr}, form->B_Altera);
+        EXPECT_TRUE(gravou) << kg;
+        EXPECT_EQ(Numero(item.arg(Q("quantidade_expedido"))), caixas) << kg;
+        EXPECT_EQ(Numero(item.arg(Q("quantidade_peso"))), Q(kg).toDouble()) << kg;
+        Fecha();
+    }
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The cells: a cancelled item red, a wholly cut one green, a selected row
+// white on dark blue; a unit price under the minimum shows the panel.
+TEST_F(ItensPedido, TheGridDrawsCancelledAndCutItems) {
+    Pedido(88101);
+    Item(88101, 88101, 5, 10, "rotulo = 'CANCELADO'");
+    Item(88102, 88101, 0, 10, "quantidade_corte = 5");
+    Item(88103, 88101, 5, 10);
+    Abre(88101);
+    TcxGridDBTableView* v = form->cxGridItensView;
+    TcxGridColumn* produto = v->GetColumnByFieldName(Q("CODIGO_PRODUTO"));
+    form->Q_Item_Pedido->Last();
+    EXPECT_EQ(v->CellStyle(0, produto).FontColor, clRed);
+    EXPECT_EQ(v->CellStyle(1, produto).FontColor, clGreen);
+    EXPECT_EQ(v->CellStyle(2, produto).FontColor, clWhite);
+    EXPECT_FALSE(form->pnlMensagemGrid->Visible());
+    // The hint over the sold-units cells, forgotten elsewhere and on leaving.
+    form->cxGridItensDBTVMouseMove(nullptr, TShiftState(), 1, form->cxGridItensQUANTIDADE_ITEM_FATOR);
+    EXPECT_TRUE(form->cxGridItens->ShowHint());
+    EXPECT_EQ(form->cxGridItens->Hint(), Q("Base de calculo para variação de preços por unidade vendida"));
+    EXPECT_EQ(form->linhaHintItens, 1);
+    form->cxGridItensDBTVMouseMove(nullptr, TShiftState(), 1, produto);
+    EXPECT_FALSE(form->cxGridItens->ShowHint());
+    EXPECT_EQ(form->linhaHintItens, -1);
+    form->cxGridItensDBTVMouseMove(nullptr, TShiftState(), 2, form->cxGridItensQUANTIDADE_ITEM_FATOR);
+    form->cxGridItensDBTVMouseLeave(nullptr);
+    EXPECT_FALSE(form->cxGridItens->ShowHint());
+    EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(2.345), 2.35);
+    EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(2.344), 2.34);
+}
+
+} // namespace
+
+namespace {
+
+void Imagem(TF_DigitacaoPedidoDetalhe* f, const QString& nome) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    EXPECT_TRUE(f->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + nome)) << nome.toStdString();
+}
+
+// The picture of the items tab: a cancelled row red, a wholly cut one green,
+// and a row under its minimum with the panel below the grid (the minimum as
+// the minimum prices of the grid fill it).
+TEST_F(ItensPedido, ScreenshotOfTheItems) {
+    Pedido(88101);
+    Item(88101, 88101, 12, 10.5);
+    Item(88102, 88101, 4, 9.9, "rotulo = 'CANCELADO'");
+    Item(88103, 88101, 0, 11, "quantidade_corte = 6, quantidade_original = 6");
+    Item(88104, 88101, 8, 9.1);
+    Abre(88101);
+    form->vPERMITE_LIBERAR_PRECO_VENDA = true;
+    form->cxGridItensPRECO_MINIMO->SetVisible(true);
+    TQuery* i = form->Q_Item_Pedido;
+    i->BeforePost = nullptr;
+    i->AfterPost = nullptr;
+    i->Last();
+    i->Edit();
+    i->FieldByName(Q("PRECO_MINIMO"))->SetAsString(Q("9.5000"));
+    i->Post();
+    i->First();
+    form->cxGridItensView->Refresh();
+    const TGridCellStyle abaixo = form->cxGridItensView->CellStyle(3, form->cxGridItensVALOR_UNITARIO);
+    EXPECT_EQ(abaixo.FontColor, clRed);
+    EXPECT_TRUE(form->pnlMensagemGrid->Visible());
+    Imagem(form, Q("pedido_itens.png"));
+}
+
+} // namespace
