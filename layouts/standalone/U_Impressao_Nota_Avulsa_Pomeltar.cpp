@@ -137,14 +137,6 @@ void Impressao_Nota_Avulsa_Pomeltar(TComponent* Owner, TRDprint* RD) {
     (void)Owner;
     if (!RD) throw Exception(QStringLiteral("Impressora não informada"));
     TRDprint& rd = *RD;
-    rd.SetTamanhoQteLinhas(66);
-    rd.SetTamanhoQteColunas(166);
-    rd.SetFonteTamanhoPadrao(S12cpp);
-    rd.Abrir();
-    if (!rd.Setup()) {
-        rd.Descarta();
-        Abort();
-    }
     avulsa::TOpcoesConsultas sql;
     sql.semEmpresa = true;
     sql.semHoraSaida = true;
@@ -152,31 +144,8 @@ void Impressao_Nota_Avulsa_Pomeltar(TComponent* Owner, TRDprint* RD) {
     sql.nomeSemCodigo = true;
     sql.propriedadeAgricola = true;
     sql.entidadeOpcional = true;
-    auto cabecalho = leiaute::Consulta(avulsa::SqlCabecalho(sql));
-    cabecalho->Open();
-    TQuery* c = cabecalho.get();
-    TDatabase& db = *c->Database();
-    bool primeira = true;
-    for (c->First(); !c->Eof(); c->Next()) {
-        rd.MarcaTrabalho();
-        try {
-            if (!primeira) rd.Novapagina();
-            primeira = false;
-            // Every note not yet printed takes its number, whatever the configuration.
-            const bool impressa = Txt(c, "SITUACAO") == QLatin1String("I");
-            if (!impressa) avulsa::NumeraAntesDeImprimir(db, c);
-            TNotaPomeltar(rd, c).Compoe();
-            if (!impressa) avulsa::SituacaoImpressa(c);
-        } catch (...) {
-            if (rd.Aberto()) {
-                rd.DescartaDesdeMarca();
-                rd.Fechar();
-            }
-            throw;
-        }
-    }
-    cabecalho->Close();
-    rd.Fechar();
+    // Every note not yet printed takes its number, whatever the configuration.
+    avulsa::ImprimeNumerandoAntes(rd, sql, {}, [&](TDataSet* c, long long) { TNotaPomeltar(rd, c).Compoe(); });
 }
 
 } // namespace kaldo

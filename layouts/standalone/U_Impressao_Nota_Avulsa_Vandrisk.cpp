@@ -324,15 +324,6 @@ void Impressao_Nota_Avulsa_Vandrisk(TComponent* Owner, TRDprint* RD) {
     (void)Owner;
     if (!RD) throw Exception(QStringLiteral("Impressora não informada"));
     TRDprint& rd = *RD;
-    rd.SetTamanhoQteLinhas(66);
-    rd.SetTamanhoQteColunas(166);
-    rd.SetFonteTamanhoPadrao(S12cpp);
-    rd.Abrir();
-    if (!rd.Setup()) {
-        // Cancelled: the job just opened goes, nothing is read.
-        rd.Descarta();
-        Abort();
-    }
     avulsa::TOpcoesConsultas sql;
     sql.semEmpresa = true;
     sql.semHoraSaida = true;
@@ -341,33 +332,8 @@ void Impressao_Nota_Avulsa_Vandrisk(TComponent* Owner, TRDprint* RD) {
     sql.propriedadeAgricola = true;
     sql.entidadeOpcional = true;
     sql.valorIss = true;
-    auto cabecalho = leiaute::Consulta(avulsa::SqlCabecalho(sql));
-    cabecalho->Open();
-    TQuery* c = cabecalho.get();
-    TDatabase& db = *c->Database();
-    bool primeira = true;
-    for (c->First(); !c->Eof(); c->Next()) {
-        rd.MarcaTrabalho();
-        try {
-            if (!primeira) rd.Novapagina();
-            primeira = false;
-            const bool impressa = Txt(c, "SITUACAO") == QLatin1String("I");
-            const long long numero = impressa ? static_cast<long long>(Num(c, "NOTA_SAIDA"))
-                                              : avulsa::NumeraAntesDeImprimir(db, c);
-            TNotaVandrisk(rd, c, numero).Compoe();
-            if (!impressa) avulsa::SituacaoImpressa(c);
-        } catch (...) {
-            // The failing note's pages go (its numbering stays committed);
-            // the notes before it are sent.
-            if (rd.Aberto()) {
-                rd.DescartaDesdeMarca();
-                rd.Fechar();
-            }
-            throw;
-        }
-    }
-    cabecalho->Close();
-    rd.Fechar();
+    avulsa::ImprimeNumerandoAntes(rd, sql, {},
+                                  [&](TDataSet* c, long long numero) { TNotaVandrisk(rd, c, numero).Compoe(); });
 }
 
 } // namespace kaldo

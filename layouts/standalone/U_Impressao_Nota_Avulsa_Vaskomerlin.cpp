@@ -221,14 +221,6 @@ void Impressao_Nota_Avulsa_Vaskomerlin(TComponent* Owner, TRDprint* RD) {
         Abort();
     }
     TRDprint& rd = *RD;
-    rd.SetTamanhoQteLinhas(66);
-    rd.SetTamanhoQteColunas(166);
-    rd.SetFonteTamanhoPadrao(S12cpp);
-    rd.Abrir();
-    if (!rd.Setup()) {
-        rd.Descarta();
-        Abort();
-    }
     avulsa::TOpcoesConsultas sql;
     sql.comentario = kTag;
     sql.semEmpresa = true;
@@ -238,34 +230,8 @@ void Impressao_Nota_Avulsa_Vaskomerlin(TComponent* Owner, TRDprint* RD) {
     sql.propriedadeAgricola = true;
     sql.nomeDaPropriedade = true;
     sql.entidadeOpcional = true;
-    auto cabecalho = leiaute::Consulta(avulsa::SqlCabecalho(sql));
-    cabecalho->Open();
-    TQuery* c = cabecalho.get();
-    TDatabase& db = *c->Database();
-    const Variant controla = BuscaConfiguracao(QStringLiteral("controla_formulario"));
-    const bool numera = !VarIsNull(controla) && controla.toDouble() == 0;
-    bool primeira = true;
-    for (c->First(); !c->Eof(); c->Next()) {
-        rd.MarcaTrabalho();
-        try {
-            if (!primeira) rd.Novapagina();
-            primeira = false;
-            const bool impressa = Txt(c, "SITUACAO") == QLatin1String("I");
-            long long numero = 0;
-            if (impressa) numero = static_cast<long long>(Num(c, "NOTA_SAIDA"));
-            else if (numera) numero = avulsa::NumeraAntesDeImprimir(db, c);
-            TNotaVaskomerlin(rd, c, numero).Compoe();
-            if (!impressa) avulsa::SituacaoImpressa(c, QStringLiteral("/*PRG #6418*/ "));
-        } catch (...) {
-            if (rd.Aberto()) {
-                rd.DescartaDesdeMarca();
-                rd.Fechar();
-            }
-            throw;
-        }
-    }
-    cabecalho->Close();
-    rd.Fechar();
+    avulsa::ImprimeNumerandoAntes(rd, sql, {.sempre = false, .marca = QStringLiteral("/*PRG #6418*/ ")},
+                                  [&](TDataSet* c, long long numero) { TNotaVaskomerlin(rd, c, numero).Compoe(); });
 }
 
 } // namespace kaldo

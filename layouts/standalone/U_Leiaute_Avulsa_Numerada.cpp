@@ -322,4 +322,50 @@ void SituacaoImpressa(TDataSet* c, const QString& marca) {
     bloco->Database()->CommitPoint();
 }
 
+void ImprimeNumerandoAntes(TRDprint& rd, const TOpcoesConsultas& sql, const TNumeracaoAntes& numeracao,
+                           const std::function<void(TDataSet*, long long)>& compoe) {
+    rd.SetTamanhoQteLinhas(66);
+    rd.SetTamanhoQteColunas(166);
+    rd.SetFonteTamanhoPadrao(S12cpp);
+    rd.Abrir();
+    if (!rd.Setup()) {
+        // Cancelled: the job just opened goes, nothing is read.
+        rd.Descarta();
+        Abort();
+    }
+    auto cabecalho = leiaute::Consulta(SqlCabecalho(sql));
+    cabecalho->Open();
+    TQuery* c = cabecalho.get();
+    TDatabase& db = *c->Database();
+    bool numera = numeracao.sempre;
+    if (!numera) {
+        const Variant controla = BuscaConfiguracao(QStringLiteral("controla_formulario"));
+        numera = !VarIsNull(controla) && controla.toDouble() == 0;
+    }
+    bool primeira = true;
+    for (c->First(); !c->Eof(); c->Next()) {
+        rd.MarcaTrabalho();
+        try {
+            if (!primeira) rd.Novapagina();
+            primeira = false;
+            const bool impressa = leiaute::Txt(c, "SITUACAO") == QLatin1String("I");
+            long long numero = 0;
+            if (impressa) numero = static_cast<long long>(leiaute::Num(c, "NOTA_SAIDA"));
+            else if (numera) numero = NumeraAntesDeImprimir(db, c);
+            compoe(c, numero);
+            if (!impressa) SituacaoImpressa(c, numeracao.marca);
+        } catch (...) {
+            // The failing note's pages go (its numbering stays committed);
+            // the notes before it are sent.
+            if (rd.Aberto()) {
+                rd.DescartaDesdeMarca();
+                rd.Fechar();
+            }
+            throw;
+        }
+    }
+    cabecalho->Close();
+    rd.Fechar();
+}
+
 } // namespace kaldo::avulsa

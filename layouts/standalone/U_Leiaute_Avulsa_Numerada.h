@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace vcl {
@@ -87,5 +88,20 @@ long long NumeraAntesDeImprimir(vcl::TDatabase& db, vcl::TDataSet* cabecalho);
 // The note of a header row marked printed by the package, committed at once;
 // `marca` is the tag some forms put before the call.
 void SituacaoImpressa(vcl::TDataSet* cabecalho, const QString& marca = {});
+
+struct TOpcoesConsultas;
+
+// The forms of 66 x 166 at 12 cpi behind the printer's set-up (refused: the
+// job goes and the run aborts silently) that number a note before composing
+// it: per header row its pages, an unprinted note numbered first (always, or
+// only with controla_formulario 0) and marked printed after; a failing note's
+// pages go and the notes before it are sent. `compoe` gets the number, the
+// stored one for a note printed before, 0 when none is taken.
+struct TNumeracaoAntes {
+    bool sempre = true;
+    QString marca;   // the tag before the printed mark's call
+};
+void ImprimeNumerandoAntes(vcl::TRDprint& rd, const TOpcoesConsultas& sql, const TNumeracaoAntes& numeracao,
+                           const std::function<void(vcl::TDataSet*, long long)>& compoe);
 
 } // namespace kaldo::avulsa
