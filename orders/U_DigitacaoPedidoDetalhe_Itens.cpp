@@ -388,9 +388,12 @@ void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(TcxCustomGridTable
         quantidade = Numero(Q_Item_Pedido, "QUANTIDADE");
         corte = Numero(Q_Item_Pedido, "QUANTIDADE_CORTE");
         unitario = Numero(Q_Item_Pedido, "VALOR_UNITARIO");
-        // The minimum column holds a text with a point as its decimal separator.
+        // The minimum column is a display text: "0.0000" until the minimum
+        // prices are filled, then formatted the pt-BR way ("1.234,5000").
+        QString texto = Texto(Q_Item_Pedido, "PRECO_MINIMO").trimmed();
+        if (texto.contains(u',')) texto = texto.remove(u'.').replace(u',', u'.');
         bool ok = false;
-        minimo = Texto(Q_Item_Pedido, "PRECO_MINIMO").trimmed().toDouble(&ok);
+        minimo = texto.toDouble(&ok);
         temMinimo = ok;
     }
     ACanvas->Font()->SetColor(clBlack);

@@ -733,7 +733,7 @@ TEST_F(ItensPedido, ScreenshotOfTheItems) {
     i->AfterPost = nullptr;
     i->Last();
     i->Edit();
-    i->FieldByName(Q("PRECO_MINIMO"))->SetAsString(Q("9.5000"));
+    i->FieldByName(Q("PRECO_MINIMO"))->SetAsString(Q("9,5000"));   // as the minimum prices fill it
     i->Post();
     i->First();
     form->cxGridItensView->Refresh();
