@@ -82,6 +82,12 @@ TReportDBText* Campo(TReportContainer* c, TDataSet* ds, double l, double t, doub
     return r;
 }
 
+// Quantities as the rest of the order screens show them.
+void FormataQuantidades(TDataSet* q) {
+    for (const char* c : {"ESTOQUE", "VENDIDOS", "DISPONIVEL"})
+        if (auto* n = dynamic_cast<TNumericField*>(q->FindField(QString::fromLatin1(c)))) n->SetDisplayFormat(QStringLiteral(",0.###"));
+}
+
 TF_DigitacaoPedido& Lista() {
     if (!F_DigitacaoPedido) throw Exception(QStringLiteral("Tela de pedidos não está aberta."));
     return *F_DigitacaoPedido;
@@ -166,9 +172,9 @@ TReport* TF_DigitacaoPedidoConsultaSaldo::MontaRelatorio(const QString& nome, TQ
     detalhe->SetName(nome == QStringLiteral("RB_RelatorioR") ? QStringLiteral("ppDetailBand1") : QStringLiteral("ppDetailBand2"));
     detalhe->SetHeight(5);
     Campo(detalhe, q, 0, 0.4, 110, "DESCRICAO_PRODUTO");
-    Campo(detalhe, q, 112, 0.4, 24, "ESTOQUE", QStringLiteral("#,0.##"), TTextAlign::Right);
-    Campo(detalhe, q, 138, 0.4, 24, "VENDIDOS", QStringLiteral("#,0.##"), TTextAlign::Right);
-    Campo(detalhe, q, 164, 0.4, 30, "DISPONIVEL", QStringLiteral("#,0.##"), TTextAlign::Right);
+    Campo(detalhe, q, 112, 0.4, 24, "ESTOQUE", QStringLiteral(",0.###"), TTextAlign::Right);
+    Campo(detalhe, q, 138, 0.4, 24, "VENDIDOS", QStringLiteral(",0.###"), TTextAlign::Right);
+    Campo(detalhe, q, 164, 0.4, 30, "DISPONIVEL", QStringLiteral(",0.###"), TTextAlign::Right);
     auto* rodape = new TReportBand(r, TBandKind::PageFooter);
     rodape->SetHeight(6);
     Rotulo(rodape, 0, 1, 14, QStringLiteral("Emissão:"), 7);
@@ -202,12 +208,14 @@ void TF_DigitacaoPedidoConsultaSaldo::FormShow(TObject* Sender) {
         Q_ConsultaEstoqueR->ParamByName(QStringLiteral("DATA")).SetAsDateTime(std::floor(lista.Data->Date()));
         Q_ConsultaEstoqueR->ParamByName(QStringLiteral("REGIAO_VENDA")).SetAsInteger(lista.RegVenda().toInt());
         Q_ConsultaEstoqueR->Open();
+        FormataQuantidades(Q_ConsultaEstoqueR);
     } else if (vFiltro_digitacao_pedido == QStringLiteral("E")) {
         DBGrid1->SetDataSource(DS_ConsultaEstoqueE);
         Q_ConsultaEstoqueE->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
         Q_ConsultaEstoqueE->ParamByName(QStringLiteral("DATA")).SetAsDateTime(std::floor(lista.Data->Date()));
         Q_ConsultaEstoqueE->ParamByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).SetAsString(lista.EqpVenda().trimmed());
         Q_ConsultaEstoqueE->Open();
+        FormataQuantidades(Q_ConsultaEstoqueE);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/db/db.h"
+#include "platform/sys/Formats.h"
 #include "platform/ui/ui.h"
 
 namespace kaldo {
@@ -100,7 +101,8 @@ void TF_DigitacaoPedidoMover::MostraPedidoOrigem() {
     lblAgente->SetCaption(t("CODIGO_ENTIDADE_REPRESENTANTE") + QStringLiteral(" - ") + t("NOME_FANTASIA_REPRESENTANTE"));
     lblCliente->SetCaption(t("CODIGO_ENTIDADE_CLIENTE") + QStringLiteral(" - ") + t("NOME_FANTASIA_CLIENTE"));
     lblCategoria->SetCaption(t("SEQUENCIAL_CATEGORIA_PEDIDO") + QStringLiteral(" - ") + t("DESCRICAO_CATEGORIA"));
-    lblTotalPedido->SetCaption(t("VALOR_TOTAL_GRID"));
+    TField* total = m->FindField(QStringLiteral("VALOR_TOTAL_GRID"));
+    lblTotalPedido->SetCaption(total ? FormatFloat(QStringLiteral(",0.00"), total->AsFloat()) : QString());
 }
 
 void TF_DigitacaoPedidoMover::B_ConfirmarClick(TObject*) {

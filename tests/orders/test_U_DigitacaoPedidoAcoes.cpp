@@ -54,7 +54,9 @@ protected:
         Run(Q("INSERT INTO kaldo_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (8501, '%1')").arg(usuario));
         Run(Q("INSERT INTO kaldo_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (8501, 8501, 'Agente Serra'), "
               "(8502, 8502, 'Outro Agente')"));
-        Run(Q("INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES (8501, 'Cliente Serra', 'Serra')"));
+        Run(Q("INSERT INTO kaldo_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (8503, 8503, 'Cliente Serra')"));
+        Run(Q("INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, nome_fantazia, nome_fantasia, id_entidade) "
+              "VALUES (8501, 'Cliente Serra', 'Serra', 'Serra', 8503)"));
         Run(Q("INSERT INTO kaldo_fin.representante (codigo_representante, razao_social, nome_fantasia, id_entidade) VALUES "
               "(8501, 'Agente Serra', 'Agente', 8501), (8502, 'Outro Agente', 'Outro', 8502)"));
         Run(Q("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (8501, 'Boleto', 'BO')"));
@@ -109,7 +111,7 @@ protected:
                               "DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 85",
                               "DELETE FROM kaldo_fin.representante WHERE codigo_representante IN (8501, 8502)",
                               "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 8501",
-                              "DELETE FROM kaldo_ven.entidade WHERE id_entidade IN (8501, 8502)",
+                              "DELETE FROM kaldo_ven.entidade WHERE id_entidade IN (8501, 8502, 8503)",
                               "DELETE FROM kaldo_ven.equipe_venda_usuario WHERE id_equipe_venda = 8501",
                               "DELETE FROM kaldo_ven.equipe_venda WHERE id_equipe_venda = 8501",
                               "DELETE FROM kaldo_fin.regiao_venda WHERE sequencial_regiao_venda = 8501",
@@ -394,6 +396,37 @@ TEST_F(AcoesPedido, AlterChecksTheRightsAndSearchesAgain) {
     }
 }
 
+// Enter on an order number opens the order when the search found exactly one;
+// Tab only searches, and two orders found stay listed.
+TEST_F(AcoesPedido, EnterOnASingleOrderNumberOpensIt) {
+    Pedido(8501, "A", 1);
+    Pedido(8511, "A", 1);
+    Pedido(8512, "A", 1);
+    const struct {
+        const char* texto;
+        int operador;   // ComboOperador: 0 "Contendo", 3 "="
+        Word tecla;
+        bool abre;
+    } casos[] = {{"1", 3, VK_RETURN, true}, {"1", 3, VK_TAB, false}, {"1", 0, VK_RETURN, false}, {"99", 3, VK_RETURN, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " " + std::to_string(c.operador) + " " + std::to_string(c.tecla));
+        form->ComboCampo->SetItemIndex(0);
+        form->ComboOperador->SetItemIndex(c.operador);
+        form->Word_Search->SetText(Q(c.texto));
+        bool aberto = false;
+        if (c.abre)
+            ui.ExpectModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
+                aberto = true;
+                EXPECT_EQ(Focado(), 8501);
+                d.SetModalResult(mrCancel);
+            });
+        Word tecla = c.tecla;
+        form->Word_SearchKeyDown(form->Word_Search, tecla, TShiftState());
+        EXPECT_EQ(aberto, c.abre);
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+}
+
 // --------------------------------------------------------------------- cancel
 
 // The cancel's path by the order: No stops, a bulletin refuses, an open order
@@ -660,7 +693,10 @@ TEST_F(AcoesPedido, MoveRefusesOrMovesTheOrder) {
         EXPECT_EQ(d.Caption(), Q("Mover Pedido"));
         EXPECT_EQ(d.lblEmpresa->Caption(), Q("85 - (85) Empresa Ações"));
         EXPECT_EQ(d.lblPedido->Caption(), Q("4"));
-        EXPECT_EQ(d.lblCliente->Caption().section(u' ', 1, 1), Q("-"));
+        EXPECT_EQ(d.lblCliente->Caption(), Q("8503 - Serra"));
+        EXPECT_EQ(d.lblAgente->Caption(), Q("8501 - Agente"));
+        EXPECT_EQ(d.lblCategoria->Caption(), Q("8501 - Venda"));
+        EXPECT_EQ(d.lblTotalPedido->Caption(), Q("600,00"));
         QStringList destinos;
         for (d.Q_Empresa->First(); !d.Q_Empresa->Eof(); d.Q_Empresa->Next())
             destinos << d.Q_Empresa->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString();
