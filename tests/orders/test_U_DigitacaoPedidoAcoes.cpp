@@ -878,6 +878,15 @@ TEST_F(AcoesPedido, ScreenshotOfTheListWithItsActions) {
     EXPECT_EQ(form->B_Pesquisa_Principal->Caption(), Q("Est&oque"));
     EXPECT_TRUE(form->Estoque1->Visible());
     SalvaImagem(form->Widget()->grab().toImage(), Q("pedido_venda.png"));
+    // The pop-up item "Estoque" opens the stock query as the button does.
+    ui.ExpectModal<TF_DigitacaoPedidoConsultaSaldo>([&](TF_DigitacaoPedidoConsultaSaldo& f) {
+        EXPECT_EQ(f.Owner(), form);
+        EXPECT_EQ(f.Filtro(), Q("R"));
+        ui.robot.Click(f.B_Sair);
+    });
+    ASSERT_TRUE(ui.robot.Click(form->Estoque1).Ok());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(F_DigitacaoPedidoConsultaSaldo, nullptr);
 }
 
 } // namespace
