@@ -101,19 +101,17 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     Filtro1->SetVisible(false);
     B_Pesquisa_Principal->SetCaption(QStringLiteral("Est&oque"));
     B_Pesquisa_Principal->SetVisible(true);
-    // Their handlers come with the list's actions; until then they stay hidden.
-    B_Novo->SetVisible(false);
-    B_Altera->SetVisible(false);
-    B_Pesquisa_Principal->SetVisible(false);
+    // The print comes with its dialog; until then it stays hidden.
     B_Print->SetVisible(false);
-    Novo1->SetVisible(false);
-    Altera1->SetVisible(false);
     Imprime1->SetVisible(false);
+    B_Novo->OnClick = Method(this, &TF_DigitacaoPedido::B_NovoClick);
+    B_Altera->OnClick = Method(this, &TF_DigitacaoPedido::B_AlteraClick);
+    B_Pesquisa_Principal->OnClick = Method(this, &TF_DigitacaoPedido::B_Pesquisa_PrincipalClick);
     B_Localiza->OnClick = Method(this, &TF_DigitacaoPedido::B_LocalizaClick);
     Localiza1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Localiza1"), QStringLiteral("Localiza"), 0);
     Localiza1->OnClick = Method(this, &TF_DigitacaoPedido::B_LocalizaClick);
     Estoque1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Estoque1"), QStringLiteral("Estoque"), 0);
-    Estoque1->SetVisible(false);
+    Estoque1->OnClick = Method(this, &TF_DigitacaoPedido::B_Pesquisa_PrincipalClick);
 
     // Statements.
     MainTableOriginal = S(sq::kMainTable);
@@ -126,6 +124,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     MainTable->BeforePost = Method(this, &TF_DigitacaoPedido::MainTableBeforePost);
     MainTable->AfterPost = Method(this, &TF_DigitacaoPedido::MainTableAfterPost);
     MainTable->OnNewRecord = Method(this, &TF_DigitacaoPedido::MainTableNewRecord);
+    MainTable->AfterInsert = Method(this, &TF_DigitacaoPedido::MainTableAfterInsert);
     MainTable->AfterCancel = Method(this, &TF_DigitacaoPedido::MainTableAfterCancel);
     MainTable->BeforeDelete = Method(this, &TF_DigitacaoPedido::MainTableBeforeDelete);
 
@@ -276,10 +275,10 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     B_Carregamento->OnClick = Method(this, &TF_DigitacaoPedido::B_CarregamentoClick);
     B_Cancela = Make<TSpeedButton>(this, pnBarra2, QStringLiteral("B_Cancela"), {132, 2, 90, 25});
     B_Cancela->SetCaption(QStringLiteral("&Cancela"));
-    B_Cancela->SetVisible(false);
+    B_Cancela->OnClick = Method(this, &TF_DigitacaoPedido::B_CancelaClick);
     B_Mover = Make<TSpeedButton>(this, pnBarra2, QStringLiteral("B_Mover"), {226, 2, 90, 25});
     B_Mover->SetCaption(QStringLiteral("&Mover"));
-    B_Mover->SetVisible(false);
+    B_Mover->OnClick = Method(this, &TF_DigitacaoPedido::B_MoverPedidoClick);
 
     // Bottom bar.
     pnRodape = Make<TPanel>(this, this, QStringLiteral("pnRodape"), {0, 606, 1180, 34});
@@ -297,8 +296,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     btnDesmarcarTodos->OnClick = [this](TObject*) { MarcaPedidos(0); };
     btnInverterSelecao = botao(QStringLiteral("btnInverterSelecao"), S("Inverter Seleção"), 256, 120, nullptr);
     btnInverterSelecao->OnClick = [this](TObject*) { InverteSelecaoPedidos(); };
-    btnExportarExcel = botao(QStringLiteral("btnExportarExcel"), QStringLiteral("Exportar para Excel"), 380, 130, nullptr);
-    btnExportarExcel->SetVisible(false);
+    btnExportarExcel = botao(QStringLiteral("btnExportarExcel"), QStringLiteral("Exportar para Excel"), 380, 130,
+                             &TF_DigitacaoPedido::btnExportaExcelClick);
     btnExpandir = botao(QStringLiteral("btnExpandir"), S("Expandir Ítens"), 514, 110, &TF_DigitacaoPedido::ExpandirItens);
     btnRetrair = botao(QStringLiteral("btnRetrair"), S("Retrair Ítens"), 628, 110, &TF_DigitacaoPedido::RetrairItens);
 
@@ -763,7 +762,10 @@ void TF_DigitacaoPedido::Word_SearchExit(TObject*) {
 void TF_DigitacaoPedido::Word_SearchKeyDown(TObject*, Word& Key, TShiftState) {
     if ((Key == VK_RETURN || Key == VK_TAB) && !Word_Search->Text().trimmed().isEmpty()) {
         B_LocalizaClick(this);
-        // Opening the single order found comes with the list's actions; the search stays.
+        // Enter on an order number found once opens that order.
+        if (Key == VK_RETURN && ComboCampo->ItemIndex() == 0 && MainTable->Active() && MainTable->RecordCount() == 1 &&
+            B_Altera->Visible() && B_Altera->Enabled())
+            B_AlteraClick(this);
     }
 }
 
@@ -960,13 +962,18 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TObject*) {
     LimpaClausulaIn(2);
     int entregues = 0;
     if (MainTable->Active() && !MainTable->IsEmpty()) {
-        const TBookmark atual = MainTable->GetBookmark();
+        // The orders the grid shows after its own filtering.
         MainTable->DisableControls();
-        for (MainTable->First(); !MainTable->Eof(); MainTable->Next()) {
-            InsereClausulaIn(2, Variant(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsFloat()));
+        auto* vd = view_Pedido->ViewData();
+        const int chave =
+            view_Pedido->IndexOfColumn(view_Pedido->GetColumnByFieldName(QStringLiteral("SEQUENCIAL_PEDIDO")));
+        for (int i = 0; i < vd->RowCount(); ++i) {
+            const TcxGridRow r = vd->Rows(i);
+            if (!r.IsData()) continue;
+            InsereClausulaIn(2, Variant(r.Values(chave).toDouble()));
             ++entregues;
         }
-        MainTable->GotoBookmark(atual);
+        MainTable->First();
         MainTable->EnableControls();
     }
     if (!Q_Parametros->Active()) AbreParametros();
@@ -1002,7 +1009,7 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TObject*) {
         }
         F_AdicionaPedidoRomaneio->ShowModal();
     }
-    B_LocalizaClick(this);
+    PesquisaAposDetalhe(Variant());
 }
 
 } // namespace kaldo

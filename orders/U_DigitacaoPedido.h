@@ -40,6 +40,12 @@ struct PeriodoPedido {
 };
 PeriodoPedido CalculaPeriodoPedido(int periodo, vcl::TDateTime hoje, vcl::TDateTime data, vcl::TDateTime dataFinal);
 
+// The order's route-planner row; both 0 when it has none.
+struct TRetornoPedido {
+    int idRoteirizador = 0;
+    int idRoteirizadorPedido = 0;
+};
+
 class TF_DigitacaoPedido : public TF_EntryGrid5 {
     VCL_CLASS(TF_DigitacaoPedido, TF_EntryGrid5)
 public:
@@ -166,6 +172,21 @@ public:
     void FormCreate(vcl::TObject* Sender);
     void FormShow(vcl::TObject* Sender);
     void B_LocalizaClick(vcl::TObject* Sender);
+    void B_NovoClick(vcl::TObject* Sender);
+    void B_AlteraClick(vcl::TObject* Sender);
+    void B_CancelaClick(vcl::TObject* Sender);
+    void Cancela_Pedido(double pedido);
+    void B_MoverPedidoClick(vcl::TObject* Sender);
+    void btnExportaExcelClick(vcl::TObject* Sender);
+    void B_Pesquisa_PrincipalClick(vcl::TObject* Sender);
+    void MainTableAfterInsert(vcl::TDataSet* DataSet);
+    void verificaPedidoPedentes();
+    void verificaPedidoEntregaFutura();
+    TRetornoPedido verificaPedidoTemRoteirizador(int codigoEmpresa, int pedido);
+    // Searches again and returns to the order that was focused.
+    void AtualizaListaMantendoPosicao();
+    // The alteration audit text composed by the last "&Altera".
+    const QString& LogAlteracao() const { return Log; }
     void B_CarregamentoClick(vcl::TObject* Sender);
     void ComboEmpresaCloseUp(vcl::TObject* Sender);
     void ComboPeriodoChange(vcl::TObject* Sender);
@@ -215,6 +236,10 @@ private:
     // days moved past weekends by the financial package.
     vcl::TDateTime AdicionaDiasUteis(vcl::TDateTime emissao, int dias, double empresa);
     void GravaMarca(int valor, bool inverte);
+    // The search after the detail screen closed, back on the given order.
+    void PesquisaAposDetalhe(const vcl::Variant& pedido);
+    // The user's entity as agent: the employee's ID_ENTIDADE (0 when none).
+    double EntidadeUsuario();
 
     QString SqlItemPedido;
     QString Log;

@@ -190,6 +190,8 @@ public:
     vcl::TGroupBox* gbConsultaSefaz = nullptr;
     vcl::TDBText* txtSituacaoConsultaSefaz = nullptr;
     vcl::TButton* btnHabilitaPedido = nullptr;
+    // 1 when the list opened the screen from "&Novo" or "&Altera".
+    int realiza_consulta = 0;
     // 6. Remarks.
     vcl::TPanel* pnObervacao = nullptr;
     vcl::TGroupBox* gbObservacaoPedido = nullptr;

@@ -461,7 +461,8 @@ inline constexpr const char* kNotaSaida = R"(SELECT count(*) QUANTIDADE
 
 inline constexpr const char* kVerificaBoletimOcorrencia = R"(SELECT ID_BOLETIM_PEDIDO_REFATURADO, ID_BOLETIM_OCORRENCIA_DEV
   FROM KALDO_VEN.BOLETIM_PEDIDO_REFATURADO
- WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+ ORDER BY ID_BOLETIM_PEDIDO_REFATURADO)";
 
 // The remarks of the order; one row of single blanks for an order not stored.
 inline constexpr const char* kObservacoes = R"(SELECT OBSERVACAO, OBSERVACAO_NOTA, OBSERVACAO_CORPO_NOTA, OBSERVACAO_CERTIFICADO,

@@ -141,6 +141,7 @@ protected:
         form = CreateForm<TF_DigitacaoPedidoDetalhe>(Application);
         F_DigitacaoPedidoDetalhe = form;
         form->MainTable = m;
+        m->AfterInsert = nullptr;   // the header editor alone, without the list's new-order defaults
         m->Insert();
         F("CODIGO_EMPRESA")->SetAsInteger(79);
         form->Show();

@@ -305,3 +305,79 @@ AS $function$
 $function$;
 
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_ven_pkg_pedido TO kaldo_user;
+
+-- The cancellation of an order from the order list: refused (application
+-- error 20001) while the order has an outgoing note that is not cancelled.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.cancelar(p_sequencial_pedido numeric, p_data timestamp, p_motivo numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+BEGIN
+  IF EXISTS (SELECT 1 FROM kaldo_mat.nota_saida n
+              WHERE n.sequencial_pedido = p_sequencial_pedido AND COALESCE(n.situacao, ' ') <> 'C') THEN
+    RAISE EXCEPTION USING ERRCODE = 'P0001',
+      MESSAGE = 'ORA-20001: Pedido ' || p_sequencial_pedido || ' possui nota fiscal não cancelada. Cancele a nota antes do pedido.';
+  END IF;
+  UPDATE kaldo_ven.pedido
+     SET situacao = 'C', data_cancelamento = p_data, sequencial_motivo_cancelamento = p_motivo,
+         usuario_cancelamento = upper(session_user)
+   WHERE sequencial_pedido = p_sequencial_pedido;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION USING ERRCODE = 'P0001', MESSAGE = 'ORA-20001: Pedido ' || p_sequencial_pedido || ' não encontrado.';
+  END IF;
+END
+$function$;
+
+-- Moves an order to another company: the order is cancelled where it is and
+-- copied with its items into the destination under a key of that company's
+-- order sequence (PARAMETROS.SQ_PEDIDO, else kaldo_ven.sq_pedido). An order
+-- in a load list stays where it is.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.mover_pedido_empresa(p_sequencial_pedido numeric, p_codigo_empresa numeric)
+ RETURNS numeric
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  r kaldo_ven.pedido%ROWTYPE;
+  i kaldo_ven.item_pedido%ROWTYPE;
+  v_sequencia varchar(61);
+  v_novo numeric;
+BEGIN
+  SELECT * INTO r FROM kaldo_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION USING ERRCODE = 'P0001', MESSAGE = 'ORA-20001: Pedido ' || p_sequencial_pedido || ' não encontrado.';
+  END IF;
+  IF COALESCE(r.sequencial_romaneio, 0) > 0 THEN
+    RAISE EXCEPTION USING ERRCODE = 'P0001',
+      MESSAGE = 'ORA-20001: Pedido ' || r.numero_pedido || ' está no romaneio ' || r.sequencial_romaneio || ' e não pode ser movido.';
+  END IF;
+  IF r.codigo_empresa = p_codigo_empresa THEN
+    RAISE EXCEPTION USING ERRCODE = 'P0001', MESSAGE = 'ORA-20001: Empresa de destino igual à empresa do pedido.';
+  END IF;
+  SELECT p.sq_pedido INTO v_sequencia FROM kaldo_ven.parametros p WHERE p.codigo_empresa = p_codigo_empresa;
+  v_novo := nextval(CAST(COALESCE(NULLIF(trim(v_sequencia), ''), 'kaldo_ven.sq_pedido') AS regclass));
+  r.sequencial_pedido := v_novo;
+  r.numero_pedido := v_novo;
+  r.codigo_empresa := p_codigo_empresa;
+  r.sequencial_pedido_origem := p_sequencial_pedido;
+  r.id_link := NULL;
+  r.url_link := NULL;
+  r.order_number_link := NULL;
+  r.cartao_situacao := NULL;
+  r.data_criacao := LOCALTIMESTAMP(0);
+  r.usuario_criacao := upper(session_user);
+  INSERT INTO kaldo_ven.pedido SELECT r.*;
+  FOR i IN SELECT * FROM kaldo_ven.item_pedido WHERE sequencial_pedido = p_sequencial_pedido
+            ORDER BY sequencial_item_pedido LOOP
+    i.sequencial_item_pedido := nextval('kaldo_ven.sq_item_pedido');
+    i.sequencial_pedido := v_novo;
+    INSERT INTO kaldo_ven.item_pedido SELECT i.*;
+  END LOOP;
+  UPDATE kaldo_ven.pedido
+     SET situacao = 'C', data_cancelamento = LOCALTIMESTAMP(0), usuario_cancelamento = upper(session_user)
+   WHERE sequencial_pedido = p_sequencial_pedido;
+  RETURN v_novo;
+END
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_ven_pkg_pedido.cancelar(numeric, timestamp, numeric) TO kaldo_user;
+GRANT EXECUTE ON FUNCTION kaldo_ven_pkg_pedido.mover_pedido_empresa(numeric, numeric) TO kaldo_user;

@@ -131,6 +131,7 @@ CREATE TABLE kaldo_ven.parametros (
   emitir_alerta_pedido_pendente numeric,
   emitir_alert_pedido_dt_futura numeric,
   cancelar_aut_pedidos numeric,
+  dias_cancelamento_pedido numeric,  -- days an open order waits before its automatic cancellation
   busca_especie_cobranca_venda numeric,
   utiliza_estoque_reservado numeric,
   ped_exibir_obs_corpo numeric,
