@@ -70,6 +70,8 @@ protected:
               "codigo_unidade_medida, sequencial_grupo_icms, id_classificacao_fiscal) VALUES "
               "(7701, 'P1', 'Picanha Maturada', 2, 2.5, 'CX', 7701, 7701), "
               "(7702, 'P2', 'Costela Ripa', 1, 1.2, 'CX', NULL, NULL)"));
+        criouConfiguracao = Valor(Q("SELECT count(*) FROM kaldo.config_kaldo")) == Q("0");
+        if (criouConfiguracao) Run(Q("INSERT INTO kaldo.config_kaldo (recupera_ipi) VALUES (0)"));
         recupera = Valor(Q("SELECT COALESCE(recupera_ipi, 0) FROM kaldo.config_kaldo LIMIT 1"));
         Run(Q("UPDATE kaldo.config_kaldo SET recupera_ipi = 1"));
     }
@@ -78,6 +80,7 @@ protected:
         form = nullptr;
         F_DigitacaoPedido = nullptr;
         Run(Q("UPDATE kaldo.config_kaldo SET recupera_ipi = %1").arg(recupera.isEmpty() ? Q("0") : recupera));
+        if (criouConfiguracao) Run(Q("DELETE FROM kaldo.config_kaldo"));
         Limpa();
         kaldo::test::ScreenTest<TF_DigitacaoPedido>::TearDown();
     }
@@ -168,6 +171,7 @@ protected:
         return 0;
     }
     QString recupera;
+    bool criouConfiguracao = false;
 };
 
 } // namespace
@@ -354,7 +358,7 @@ TEST_F(ImpressaoPedidos, DistributionOfUnprintedOnlyAndThePrintedMark) {
             EXPECT_TRUE(ui.robot.Click(pv.B_Sair).Ok());
         });
         EXPECT_TRUE(ui.robot.Click(d.B_Visualiza).Ok());
-        EXPECT_EQ(Valor(Q("SELECT string_agg(sequencial_pedido || ':' || impresso, ' ' ORDER BY 1) FROM kaldo_ven.pedido "
+        EXPECT_EQ(Valor(Q("SELECT string_agg(sequencial_pedido || ':' || impresso, ' ' ORDER BY sequencial_pedido) FROM kaldo_ven.pedido "
                           "WHERE codigo_empresa = 77")),
                   Q("7701:1 7702:0 7703:0"));
         ui.ExpectPrinterSetup(false);
@@ -365,7 +369,7 @@ TEST_F(ImpressaoPedidos, DistributionOfUnprintedOnlyAndThePrintedMark) {
         EXPECT_TRUE(ui.robot.Click(d.B_Imprime).Ok());
         EXPECT_EQ(impressoras.jobs, 1);
     });
-    EXPECT_EQ(Valor(Q("SELECT string_agg(sequencial_pedido || ':' || impresso, ' ' ORDER BY 1) FROM kaldo_ven.pedido "
+    EXPECT_EQ(Valor(Q("SELECT string_agg(sequencial_pedido || ':' || impresso, ' ' ORDER BY sequencial_pedido) FROM kaldo_ven.pedido "
                       "WHERE codigo_empresa = 77")),
               Q("7701:1 7702:1 7703:0"));
 }

@@ -106,6 +106,7 @@
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe_SQL.h"
+#include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "orders/U_MotivoSintegra.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "platform/db/StatementRecord.h"
@@ -373,6 +374,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_ProcessarContabilizacaoInconsistencia>("TF_ProcessarContabilizacaoInconsistencia"),
         Plain<TF_DigitacaoPedido>("TF_DigitacaoPedido"),
         Plain<TF_DigitacaoPedidoDetalhe>("TF_DigitacaoPedidoDetalhe"),
+        Plain<TF_DigitacaoPedidoParametroRelatorio>("TF_DigitacaoPedidoParametroRelatorio"),
         Plain<TF_Solicita_Alteracao_Limite_Credito>("TF_Solicita_Alteracao_Limite_Credito"),
         Plain<TF_Solicita_Alteracao_Limite_Credito_Detalhe>("TF_Solicita_Alteracao_Limite_Credito_Detalhe"),
         Plain<TF_MotivoSintegra>("TF_MotivoSintegra"),
