@@ -414,8 +414,13 @@ void TF_DigitacaoPedidoParametroRelatorio::FormShow(TObject* Sender) {
         RadioGroup1->SetEnabled(false);
         RadioGroup2->SetEnabled(false);
     }
-    if (F_DigitacaoPedido && F_DigitacaoPedido->Q_Empresa->Active())
-        Label2->SetCaption(F_DigitacaoPedido->ComboEmpresa->Text());
+    if (F_DigitacaoPedido && F_DigitacaoPedido->Q_Empresa->Active()) {
+        TQuery* e = F_DigitacaoPedido->Q_Empresa;
+        const Variant empresa = F_DigitacaoPedido->ComboEmpresa->KeyValue();
+        Label2->SetCaption(e->Locate(QStringLiteral("CODIGO_EMPRESA"), empresa)
+                               ? e->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString()
+                               : QString());
+    }
     codigo_representante = QStringLiteral("0");
     SQL_Pedidos = Q_Pedidos->SQL().Text();
     SQL_Impressos = Q_Pedido_Impresso->SQL().Text();

@@ -54,6 +54,7 @@ protected:
         Run(Q("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, incide_ipi) "
               "VALUES (77, 'Empresa Impressão', '12345678000199', 1)"));
         Run(Q("INSERT INTO kaldo_ven.parametros (codigo_empresa, filtro_digitacao_pedido) VALUES (77, 'R')"));
+        Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 77)"));
         Run(Q("INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('XY', 7701)"));
         Run(Q("INSERT INTO kaldo_ven.entidade (id_entidade, codigo_entidade, cidade, uf, cep) "
               "VALUES (7701, 7701, 'Cuiabá', 'XY', '78000-000')"));
@@ -95,6 +96,7 @@ protected:
                               "DELETE FROM kaldo_ven.entidade WHERE id_entidade = 7701",
                               "DELETE FROM kaldo_mat.estado WHERE uf = 'XY'",
                               "DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 77",
+                              "DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 77",
                               "DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 77"})
             Run(QString::fromLatin1(s));
     }
@@ -186,7 +188,10 @@ TEST_F(ImpressaoPedidos, WithoutMarksTheFocusedOrderPrintsWithMarksOnlyTheMarked
     Foca(7702);
     Imprime([&](Dialogo& d) {
         EXPECT_EQ(Pedidos(d), (QStringList{Q("7701"), Q("7703")}));
-        EXPECT_EQ(d.Label2->Caption(), form->ComboEmpresa->Text());
+        TQuery* e = form->Q_Empresa;
+        const QString nome = e->Locate(Q("CODIGO_EMPRESA"), Variant(77)) ? e->FieldByName(Q("RAZAO_SOCIAL"))->AsString() : QString();
+        EXPECT_EQ(d.Label2->Caption(), nome);
+        EXPECT_TRUE(nome.endsWith(Q("Empresa Impressão"))) << nome.toStdString();
     });
 }
 

@@ -107,6 +107,7 @@
 #include "orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe_SQL.h"
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
+#include "orders/U_DigitacaoPedidoParametroRelatorio_SQL.h"
 #include "orders/U_MotivoSintegra.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "platform/db/StatementRecord.h"
@@ -709,6 +710,9 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kItemPedido),
     K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kEspecieCobranca),
     K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kAcordoComercial),
+    K("orders/U_DigitacaoPedidoParametroRelatorio_SQL.h", kaldo::sql_pedido_relatorio, kPedidos),
+    K("orders/U_DigitacaoPedidoParametroRelatorio_SQL.h", kaldo::sql_pedido_relatorio, kItemPedido),
+    K("orders/U_DigitacaoPedidoParametroRelatorio_SQL.h", kaldo::sql_pedido_relatorio, kPedidoImpresso),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kBuscaSituacao),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kItemComissao),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kLocalEntrega),
