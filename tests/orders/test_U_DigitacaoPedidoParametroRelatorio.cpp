@@ -295,6 +295,48 @@ TEST_F(ImpressaoPedidos, SalesReportPricesAndDivergencePerOrder) {
     });
 }
 
+// The page formats of the reports: three small orders run on one page (distribution), take one
+// page each, or go two to a page.
+TEST_F(ImpressaoPedidos, ReportPageFormatsPlaceOrdersOnePerPageOrTwo) {
+    for (int s : {7701, 7702, 7703}) {
+        Pedido(s);
+        Item(s, s, 7701, 1, "3");
+    }
+    Localiza();
+    for (int s : {7701, 7702, 7703}) Marca(s);
+    Imprime([&](Dialogo& d) {
+        const struct {
+            int layout, formato;
+            std::vector<QStringList> paginas;   // order numbers per page
+        } casos[] = {
+            {2, 0, {{Q("1"), Q("2"), Q("3")}}},
+            {2, 1, {{Q("1")}, {Q("2")}, {Q("3")}}},
+            {0, 1, {{Q("1")}, {Q("2")}, {Q("3")}}},
+            {0, 2, {{Q("1"), Q("2")}, {Q("3")}}},
+            {2, 2, {{Q("1"), Q("2")}, {Q("3")}}},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.layout).arg(c.formato).toStdString());
+            d.RadioGroup1->SetItemIndex(c.layout);
+            d.RadioGroup2->SetItemIndex(c.formato);
+            TReport* r = c.layout == 0 ? d.Report1 : d.Report2;
+            ui.ExpectModal<TF_Preview>([&](TF_Preview& pv) {
+                const TReportDocument& doc = r->Prepare();
+                ASSERT_EQ(doc.PageCount(), static_cast<int>(c.paginas.size()));
+                for (int i = 0; i < doc.PageCount(); ++i) {
+                    QStringList numeros;
+                    const QStringList t = doc.Page(i + 1).Texts();
+                    for (int k = 0; k + 1 < t.size(); ++k)
+                        if (t[k] == Q("Número Pedido:")) numeros << t[k + 1];
+                    EXPECT_EQ(numeros, c.paginas[static_cast<size_t>(i)]) << "page " << i + 1;
+                }
+                EXPECT_TRUE(ui.robot.Click(pv.B_Sair).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(d.B_Visualiza).Ok());
+        }
+    });
+}
+
 // The dot-matrix page: two orders at lines 1 and 35 of 66; an order whose items run past its slot
 // continues on a new page at a + 11, the mark at a + 26 of its own slot.
 TEST_F(ImpressaoPedidos, MatrixPlacesTwoOrdersToAPageAndContinuesLongOnes) {
