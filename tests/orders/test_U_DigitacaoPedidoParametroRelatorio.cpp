@@ -269,6 +269,7 @@ TEST_F(ImpressaoPedidos, SalesReportPricesAndDivergencePerOrder) {
     Item(7702, 7701, 7701, 1, "1.5");
     Pedido(7702);
     Item(7703, 7702, 7702, 4, "1.5");
+    Run(Q("UPDATE kaldo_ven.item_pedido SET quantidade_expedido = 1 WHERE sequencial_item_pedido = 7702"));
     Localiza();
     Marca(7701);
     Marca(7702);
@@ -285,9 +286,10 @@ TEST_F(ImpressaoPedidos, SalesReportPricesAndDivergencePerOrder) {
             EXPECT_FALSE(p1.HasText(div));
             EXPECT_TRUE(p2.HasText(Q("1,50"))) << p2.Texts().join(Q(" | ")).toStdString();
             EXPECT_TRUE(p2.HasText(Q("*")));
+            EXPECT_TRUE(p2.HasText(Q("Aprovado"))) << "the status as the list derives it";
             EXPECT_TRUE(p2.HasText(div));
             for (const char* t : {"Pedidos de Venda", "Número Pedido:", "Ordem de Entrega:", "Tabela Preço:", "VERANTIS Software",
-                                  "Picanha Maturada", "TOTAL", "21,25", "Cuiabá"})
+                                  "Picanha Maturada", "TOTAL", "21,25", "Cuiabá", "Em Expedição"})
                 EXPECT_TRUE(p1.HasText(Q(t))) << t;
             EXPECT_TRUE(ui.robot.Click(pv.B_Sair).Ok());
         });
