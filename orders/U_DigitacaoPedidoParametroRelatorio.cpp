@@ -315,8 +315,8 @@ void TF_DigitacaoPedidoParametroRelatorio::CriaRelatorio(TReport*& r, const QStr
         t("ICMS (%)", 143, 11);
         t("IPI (%)", 155, 9);
         t("Valor IPI", 165, 12);
-        t("Total Item", 178, 14);
-        t("Div", 192, 5, false);
+        t("Total Item", 176, 13);
+        t("Div", 191, 4, false);
         auto* numero = Rotulo(linha, QString(), 0, 0.3, 8, false);
         numero->SetName(QStringLiteral("lblItem_") + nome);
         linha->BeforePrint = [numero](TReportBand* b, bool&) {
@@ -332,13 +332,13 @@ void TF_DigitacaoPedidoParametroRelatorio::CriaRelatorio(TReport*& r, const QStr
         Campo(linha, it, "ALIQ_ICMS", 143, 0.3, 11, QStringLiteral("#,0.00"), direita);
         Campo(linha, it, "ALIQ_IPI", 155, 0.3, 9, QStringLiteral("#,0.00"), direita);
         Campo(linha, it, "VALOR_IPI", 165, 0.3, 12, QStringLiteral("#,0.00"), direita);
-        Campo(linha, it, "TOTAL_ITEM", 178, 0.3, 14, QStringLiteral("#,0.00"), direita);
-        Campo(linha, it, "PROBLEMA_CADASTRAL", 193, 0.3, 4);
+        Campo(linha, it, "TOTAL_ITEM", 176, 0.3, 13, QStringLiteral("#,0.00"), direita);
+        Campo(linha, it, "PROBLEMA_CADASTRAL", 192, 0.3, 3);
         Campo(totais, it, "TOTAL_PESO_BRUTO", 77, 1.5, 15, QStringLiteral("#,0.000"), direita);
         Campo(totais, it, "TOTAL_PESO_LIQUIDO", 93, 1.5, 16, QStringLiteral("#,0.000"), direita);
         Campo(totais, it, "TOTAL_VALOR", 125, 1.5, 17, QStringLiteral("#,0.00"), direita);
         Campo(totais, it, "TOTAL_VALOR_IPI", 165, 1.5, 12, QStringLiteral("#,0.00"), direita);
-        Campo(totais, it, "TOTAL_GERAL_ITEM", 178, 1.5, 14, QStringLiteral("#,0.00"), direita);
+        Campo(totais, it, "TOTAL_GERAL_ITEM", 176, 1.5, 13, QStringLiteral("#,0.00"), direita);
     }
     for (TReportElement* e : linha->Elements())
         if (auto* t = dynamic_cast<TReportText*>(e)) t->Font().Size = modelo == kModeloB ? 7 : 8;

@@ -453,6 +453,7 @@ TEST_F(ImpressaoPedidos, Pictures) {
     });
     Run(Q("UPDATE kaldo_ven.parametros SET modelo_impressao_pedido = 'B' WHERE codigo_empresa = 77"));
     Localiza();
+    Foca(7701);
     Imprime([&](Dialogo& d) {
         ui.ExpectModal<TF_Preview>([&](TF_Preview& pv) {
             d.RepModeloB->ExportToPdf(pasta + "/pedido_modelo_b.pdf");
