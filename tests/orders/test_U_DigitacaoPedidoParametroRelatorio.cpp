@@ -463,3 +463,24 @@ TEST_F(ImpressaoPedidos, Pictures) {
         EXPECT_TRUE(ui.robot.Click(d.B_Visualiza).Ok());
     });
 }
+
+// QRDestroi releases the report engine's own preview windows and nothing else.
+TEST(QRDestroi, ReleasesOnlyTheEnginesPreviewWindows) {
+    vcl::test::ScriptedUi ui;
+    auto conta = [] {
+        int previews = 0, outras = 0;
+        for (int i = 0; i < Screen->FormCount(); ++i)
+            (dynamic_cast<TReportPreview*>(Screen->Forms(i)) ? previews : outras) += 1;
+        return std::pair{previews, outras};
+    };
+    const auto antes = conta();
+    auto* a = new TReportPreview(Application);
+    auto* b = new TReportPreview(Application);
+    a->Show();
+    b->Show();
+    std::unique_ptr<TF_Preview, TFormFree> outra(CreateForm<TF_Preview>(Application));
+    EXPECT_EQ(conta(), (std::pair{antes.first + 2, antes.second + 1}));
+    TF_DigitacaoPedidoParametroRelatorio::QRDestroi();
+    Application->ProcessMessages();
+    EXPECT_EQ(conta(), (std::pair{antes.first, antes.second + 1}));
+}
