@@ -8,10 +8,12 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
+#include "platform/print/PrinterSink.h"
 #include "platform/print/RDprintForms.h"
 #include "platform/print/Report.h"
 #include "platform/print/ReportOutput.h"
 #include "platform/print/ReportPreview.h"
+#include "platform/sys/Settings.h"
 #include "platform/ui/ui.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -379,6 +381,33 @@ TEST_F(ImpressaoPedidos, MatrixPlacesTwoOrdersToAPageAndContinuesLongOnes) {
         EXPECT_TRUE(ui.robot.Click(d.B_Visualiza).Ok());
     });
     EXPECT_EQ(Valor(Q("SELECT sum(impresso) FROM kaldo_ven.pedido WHERE codigo_empresa = 77")), Q("0"));
+}
+
+// "&Imprime" in the matrix layout sends the job to the printer port and marks the orders.
+TEST_F(ImpressaoPedidos, MatrixPrintSendsTheJobAndMarksTheOrders) {
+    QTemporaryDir pasta;
+    SetSettingsFileName(pasta.filePath(Q("kaldo.ini")));
+    WriteSetting(kRDprintDestinos, Q("LPT1"), Q("fila:epson_raw"));
+    std::vector<QByteArray> enviados;
+    SetPrinterByteSink([&](const TPrinterTarget&, const QByteArray& b, const QString&, int) { enviados.push_back(b); });
+    Pedido(7701);
+    Item(7701, 7701, 7701, 2, "3");
+    Pedido(7702);
+    Localiza();
+    Foca(7701);
+    Imprime([&](Dialogo& d) {
+        d.RadioGroup1->SetItemIndex(1);
+        ui.ExpectPrinterSetup(true);
+        EXPECT_TRUE(ui.robot.Click(d.B_Imprime).Ok());
+    });
+    SetPrinterByteSink({});
+    SetSettingsFileName({});
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_TRUE(enviados[0].contains("PEDIDO 1"));
+    EXPECT_TRUE(enviados[0].contains("DESCRICAO")) << "accents transliterated";
+    EXPECT_EQ(Valor(Q("SELECT string_agg(sequencial_pedido || ':' || impresso, ' ' ORDER BY sequencial_pedido) "
+                      "FROM kaldo_ven.pedido WHERE codigo_empresa = 77")),
+              Q("7701:1 7702:0"));
 }
 
 // "Distribuição" with "Somente Pedidos não Impressos" leaves printed orders out; a preview marks
