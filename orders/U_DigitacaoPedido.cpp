@@ -8,6 +8,7 @@
 #include "integrations/U_SEFAZ.h"
 #include "invoicing/U_Adiciona_Pedido_Romaneio.h"
 #include "invoicing/U_Adiciona_Pedido_Romaneio_Carregamento.h"
+#include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "orders/U_DigitacaoPedido_SQL.h"
 #include "platform/db/db.h"
 #include "platform/ui/cxGrid.h"
@@ -101,13 +102,12 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     Filtro1->SetVisible(false);
     B_Pesquisa_Principal->SetCaption(QStringLiteral("Est&oque"));
     B_Pesquisa_Principal->SetVisible(true);
-    // The print comes with its dialog; until then it stays hidden.
-    B_Print->SetVisible(false);
-    Imprime1->SetVisible(false);
     B_Novo->OnClick = Method(this, &TF_DigitacaoPedido::B_NovoClick);
     B_Altera->OnClick = Method(this, &TF_DigitacaoPedido::B_AlteraClick);
     B_Pesquisa_Principal->OnClick = Method(this, &TF_DigitacaoPedido::B_Pesquisa_PrincipalClick);
     B_Localiza->OnClick = Method(this, &TF_DigitacaoPedido::B_LocalizaClick);
+    B_Print->OnClick = Method(this, &TF_DigitacaoPedido::B_PrintClick);
+    Imprime1->OnClick = Method(this, &TF_DigitacaoPedido::B_PrintClick);
     Localiza1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Localiza1"), QStringLiteral("Localiza"), 0);
     Localiza1->OnClick = Method(this, &TF_DigitacaoPedido::B_LocalizaClick);
     Estoque1 = NovoItemMenu(this, PopupMenu1, QStringLiteral("Estoque1"), QStringLiteral("Estoque"), 0);
@@ -1010,6 +1010,49 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TObject*) {
         F_AdicionaPedidoRomaneio->ShowModal();
     }
     PesquisaAposDetalhe(Variant());
+}
+
+int TF_DigitacaoPedido::ContaPedidosMarcados() {
+    auto* vd = view_Pedido->ViewData();
+    const int marca = view_Pedido->IndexOfColumn(view_PedidoSELECIONA);
+    int n = 0;
+    for (int i = 0; i < vd->RowCount(); ++i) {
+        const TcxGridRow r = vd->Rows(i);
+        if (r.IsData() && r.Values(marca).toString() == u"1") ++n;
+    }
+    return n;
+}
+
+void TF_DigitacaoPedido::B_PrintClick(TObject*) {
+    if (!MainTable->Active() || MainTable->IsEmpty()) return;
+    MainTable->DisableControls();
+    struct Volta {
+        TDataSet* t;
+        ~Volta() { t->EnableControls(); }
+    } volta{MainTable};
+    LimpaClausulaIn(2);
+    RetrairItens(this);
+    F_DigitacaoPedidoParametroRelatorio = CreateForm<TF_DigitacaoPedidoParametroRelatorio>(this);
+    struct Libera {
+        ~Libera() {
+            if (F_DigitacaoPedidoParametroRelatorio) F_DigitacaoPedidoParametroRelatorio->Free();
+            F_DigitacaoPedidoParametroRelatorio = nullptr;
+        }
+    } libera;
+    if (ContaPedidosMarcados() > 0) {
+        auto* vd = view_Pedido->ViewData();
+        const int marca = view_Pedido->IndexOfColumn(view_PedidoSELECIONA);
+        const int chave = view_Pedido->IndexOfColumn(view_Pedido->GetColumnByFieldName(QStringLiteral("SEQUENCIAL_PEDIDO")));
+        for (int i = 0; i < vd->RowCount(); ++i) {
+            const TcxGridRow r = vd->Rows(i);
+            if (r.IsData() && r.Values(marca).toString() == u"1") InsereClausulaIn(2, Variant(r.Values(chave).toDouble()));
+        }
+    } else {
+        InsereClausulaIn(2, Variant(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsFloat()));
+    }
+    SubstituiNoSQL(*F_DigitacaoPedidoParametroRelatorio->Q_Pedidos, QStringLiteral("/*FILTRO*/"),
+                   QStringLiteral(" AND EXISTS (SELECT 1 FROM KALDO.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) "));
+    F_DigitacaoPedidoParametroRelatorio->ShowModal();
 }
 
 } // namespace kaldo

@@ -188,6 +188,10 @@ public:
     // The alteration audit text composed by the last "&Altera".
     const QString& LogAlteracao() const { return Log; }
     void B_CarregamentoClick(vcl::TObject* Sender);
+    // "&Imprime": the marked orders (else the focused one) through the print dialog.
+    void B_PrintClick(vcl::TObject* Sender);
+    // Rows the grid shows with their print mark on.
+    int ContaPedidosMarcados();
     void ComboEmpresaCloseUp(vcl::TObject* Sender);
     void ComboPeriodoChange(vcl::TObject* Sender);
     void ComboCampoCloseUp(vcl::TObject* Sender);

@@ -65,3 +65,9 @@ UPDATE kaldo_ven.pedido SET id_secao_comercial = 29301, sequencial_porto = 29301
 INSERT INTO kaldo_ven.item_pedido_log (id_item_pedido_log, sequencial_item_pedido, liberacao, usuario, data)
 VALUES (29301, 293051, 1, 'KALDO_DEMO', LOCALTIMESTAMP(0));
 UPDATE kaldo_ven.item_pedido SET quantidade_original = 170, quantidade_corte = 20 WHERE sequencial_item_pedido = 293051;
+
+-- Order printing: company 2 prints its orders in model "B"; order 29399 is a
+-- copy of 29301 in company 2 (the region branch) with its items.
+UPDATE kaldo_ven.parametros SET modelo_impressao_pedido = 'B' WHERE codigo_empresa = 2;
+SELECT pg_temp.ped29l(29399, 'E', 1, NULL, 29501, 120, 18.90, 0);
+UPDATE kaldo_ven.pedido SET codigo_empresa = 2, observacao_pedido = 'Entregar pela manhã' WHERE sequencial_pedido = 29399;

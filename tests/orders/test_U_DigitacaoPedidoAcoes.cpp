@@ -877,7 +877,7 @@ TEST_F(AcoesPedido, ScreenshotOfTheListWithItsActions) {
         EXPECT_TRUE(b->Visible()) << b->Name().toStdString();
     EXPECT_EQ(form->B_Pesquisa_Principal->Caption(), Q("Est&oque"));
     EXPECT_TRUE(form->Estoque1->Visible());
-    SalvaImagem(form->Widget()->grab().toImage(), Q("pedido_venda.png"));
+    SalvaImagem(form->Widget()->grab().toImage(), Q("pedidos_acoes.png"));
     // The pop-up item "Estoque" opens the stock query as the button does.
     ui.ExpectModal<TF_DigitacaoPedidoConsultaSaldo>([&](TF_DigitacaoPedidoConsultaSaldo& f) {
         EXPECT_EQ(f.Owner(), form);

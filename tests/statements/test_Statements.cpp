@@ -107,6 +107,8 @@
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe_SQL.h"
+#include "orders/U_DigitacaoPedidoParametroRelatorio.h"
+#include "orders/U_DigitacaoPedidoParametroRelatorio_SQL.h"
 #include "orders/U_MotivoSintegra.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "platform/db/StatementRecord.h"
@@ -375,6 +377,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_DigitacaoPedido>("TF_DigitacaoPedido"),
         Plain<TF_DigitacaoPedidoDetalhe>("TF_DigitacaoPedidoDetalhe"),
         Plain<TF_DigitacaoPedidoDetalheProduto>("TF_DigitacaoPedidoDetalheProduto"),
+        Plain<TF_DigitacaoPedidoParametroRelatorio>("TF_DigitacaoPedidoParametroRelatorio"),
         Plain<TF_Solicita_Alteracao_Limite_Credito>("TF_Solicita_Alteracao_Limite_Credito"),
         Plain<TF_Solicita_Alteracao_Limite_Credito_Detalhe>("TF_Solicita_Alteracao_Limite_Credito_Detalhe"),
         Plain<TF_MotivoSintegra>("TF_MotivoSintegra"),
@@ -709,6 +712,9 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kItemPedido),
     K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kEspecieCobranca),
     K("orders/U_DigitacaoPedido_SQL.h", kaldo::sql_digitacao_pedido, kAcordoComercial),
+    K("orders/U_DigitacaoPedidoParametroRelatorio_SQL.h", kaldo::sql_pedido_relatorio, kPedidos),
+    K("orders/U_DigitacaoPedidoParametroRelatorio_SQL.h", kaldo::sql_pedido_relatorio, kItemPedido),
+    K("orders/U_DigitacaoPedidoParametroRelatorio_SQL.h", kaldo::sql_pedido_relatorio, kPedidoImpresso),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kBuscaSituacao),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kItemComissao),
     K("orders/U_DigitacaoPedidoDetalhe_SQL.h", kaldo::sql_digitacao_pedido_detalhe, kLocalEntrega),

@@ -39,5 +39,6 @@ CREATE TABLE kaldo_fis.empresa (
   codigo_indice numeric,
   codigo_historico_recebimento numeric,  -- bank history of a bank settlement
   estabelecimento_origem varchar(100),
+  incide_ipi numeric,  -- 1: IPI is charged on the company's sales
   CONSTRAINT empresa_pkey PRIMARY KEY (codigo_empresa)
 );

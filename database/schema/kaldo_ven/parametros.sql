@@ -124,7 +124,7 @@ CREATE TABLE kaldo_ven.parametros (
   tabela_preco_descentralizada numeric,  -- 1: price tables belong to a company
   liberar_preco_acordo_qtde_neg numeric,  -- 1: prices are released for a negotiated quantity
   corte_automatico_pedido numeric,
-  modelo_impressao_pedido numeric,
+  modelo_impressao_pedido varchar(1),  -- 'B': the orders print in model B
   bloqueia_forma_expedicao numeric,
   dias_maximo_entrega numeric,
   altera_comissao_item_pedido numeric,
