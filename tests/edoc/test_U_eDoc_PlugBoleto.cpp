@@ -146,7 +146,7 @@ TEST_F(CentroPlugBoleto, AfterASendAndOnDocumentosTheTypeChoosesTheRoad) {
             EXPECT_EQ(Log().contains("Iniciando geração e envio dos Boletos..."), c.geracao) << Log().join('|').toStdString();
             EXPECT_FALSE(Log().join('|').contains("não disponível nesta versão"));
             if (c.servico) {
-                EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY 1) FROM kaldo_fin.titulo_receber "
+                EXPECT_EQ(Valor("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY sequencial_titulo_receber) FROM kaldo_fin.titulo_receber "
                                 "WHERE id_integracao_plugboleto IS NOT NULL"),
                           "35201,35202");
                 EXPECT_EQ(Conta("kaldo_fin.titulo_receber_boleto"), 2);

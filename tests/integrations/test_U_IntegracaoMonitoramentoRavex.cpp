@@ -1169,7 +1169,7 @@ TEST_F(RavexRotas, RoutesBecomeLoadListsOnceAndEachOrderIsCommittedAtOnce) {
     // While the second route is asked for, another connection looks at the first.
     QString visto;
     peer.Route("GET", "/ravex/rotas/3102/itens", [&](const kaldo::test::FakeRestRequest&) {
-        visto = Outra("SELECT string_agg(CAST(p.sequencial_pedido AS text), ',' ORDER BY 1) FROM kaldo_ven.pedido p JOIN "
+        visto = Outra("SELECT string_agg(CAST(p.sequencial_pedido AS text), ',' ORDER BY p.sequencial_pedido) FROM kaldo_ven.pedido p JOIN "
                       "kaldo_ven.romaneio r ON r.sequencial_romaneio = p.sequencial_romaneio WHERE r.id_integracao_ravex = "
                       "3101");
         return kaldo::test::FakeRestReply{200, QJsonDocument(QJsonObject{{"success", true},

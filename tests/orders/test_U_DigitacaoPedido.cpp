@@ -294,7 +294,7 @@ TEST_F(ListaPedidos, PrintMarksAndColours) {
     m->Post();
     form->MainTable->ApplyUpdates();
     form->MainTable->CommitUpdates();
-    EXPECT_EQ(Valor(Q("SELECT string_agg(sequencial_pedido || ':' || COALESCE(pedido_cliente, '-'), ' ' ORDER BY 1) "
+    EXPECT_EQ(Valor(Q("SELECT string_agg(sequencial_pedido || ':' || COALESCE(pedido_cliente, '-'), ' ' ORDER BY sequencial_pedido) "
                       "FROM kaldo_ven.pedido WHERE codigo_empresa = 76")),
               Q("7601:- 7602:PC-1"));
     const int situacao = form->view_Pedido->IndexOfColumn(form->view_Pedido->GetColumnByFieldName(Q("SITUACAO_PED")));

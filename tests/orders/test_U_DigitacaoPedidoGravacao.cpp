@@ -1116,7 +1116,7 @@ TEST_F(GravacaoPedido, TheBulletinOfAReinvoicingOrder) {
           "(8002, 8090)"));
     Run(Q("INSERT INTO kaldo_ven.boletim_pedido_refaturado (id_boletim_pedido_refaturado, sequencial_pedido, "
           "id_boletim_ocorrencia_dev) VALUES (8001, 8001, 8001), (8002, 8001, 8002)"));
-    const QString marcas = Q("SELECT string_agg(id_boletim_ocorrencia_dev || ':' || pendente_refaturamento, ',' ORDER BY 1) "
+    const QString marcas = Q("SELECT string_agg(id_boletim_ocorrencia_dev || ':' || pendente_refaturamento, ',' ORDER BY id_boletim_ocorrencia_dev) "
                              "FROM kaldo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev IN (8001, 8002)");
     for (bool caixa : {false, true}) {
         Run(Q("UPDATE kaldo_ven.pedido SET fechado = 0 WHERE sequencial_pedido = 8001"));

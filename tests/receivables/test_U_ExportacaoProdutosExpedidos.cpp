@@ -166,7 +166,7 @@ TEST_F(TransferenciaTest, ThereAndBackLeavesNoRecordAndOnwardKeepsBoth) {
     EXPECT_TRUE(form->btnOrigemDestinoTodos->Enabled());
     EXPECT_TRUE(ui.robot.Click(form->btnOrigemDestinoTodos).Ok());
     // Within one database the box keeps its key; the first target item by key.
-    EXPECT_EQ(OutraSessao(Q("SELECT string_agg(sequencial_item_pedido_lote || '@' || sequencial_item_pedido, ' ' ORDER BY 1)"
+    EXPECT_EQ(OutraSessao(Q("SELECT string_agg(sequencial_item_pedido_lote || '@' || sequencial_item_pedido, ' ' ORDER BY sequencial_item_pedido_lote)"
                             " FROM kaldo_ven.item_pedido_lote WHERE numero_caixa IN ('T73-1', 'T73-2', 'T73-5')")),
               "7300101@730021 7300102@730021 7300105@730021");
     EXPECT_EQ(Item("T73-3"), "730012");
