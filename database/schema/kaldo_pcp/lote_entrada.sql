@@ -14,5 +14,6 @@ CREATE TABLE kaldo_pcp.lote_entrada (
   data_validade timestamp(0),
   tara_total numeric,
   id_item_pedido_lote numeric,  -- the order-item batch it went into
+  cancelado numeric,  -- 1: the box was cancelled (out of stock)
   CONSTRAINT lote_entrada_pkey PRIMARY KEY (id_lote_entrada)
 );
