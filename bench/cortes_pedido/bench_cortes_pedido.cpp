@@ -46,6 +46,8 @@ void Linhas(PGconn* c) {
             "INSERT INTO kaldo_ven.parametros (codigo_empresa, filtro_digitacao_pedido) VALUES (83001, 'R');"
             "INSERT INTO kaldo_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (83001, 83001, 'Cliente');"
             "INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (83001, 83001, 'Cliente');"
+            "INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (83001, 'Boleto');"
+            "INSERT INTO kaldo_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca) VALUES (83001, 83001);"
             "INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (83001, 83001);"
             "INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material,"
             " codigo_unidade_medida, peso_liquido) SELECT 8300000 + g, (8300000 + g)::text, 'Produto ' || g, 830,"
@@ -54,8 +56,8 @@ void Linhas(PGconn* c) {
             " data_producao) SELECT 83000000 + g, 8300000 + (g % 200) + 1, 2, 83001, LOCALTIMESTAMP(0) - interval '1 day'"
             " FROM generate_series(1, 2000) g;"
             "INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,"
-            " data_emissao, situacao, fechado, valor_total) VALUES (8300001, 1, 83001, 83001,"
-            " date_trunc('day', LOCALTIMESTAMP(0)), 'A', 0, 0), (8300002, 2, 83001, 83001,"
+            " id_especie_cobranca, data_emissao, situacao, fechado, valor_total) VALUES (8300001, 1, 83001, 83001, 83001,"
+            " date_trunc('day', LOCALTIMESTAMP(0)), 'A', 0, 0), (8300002, 2, 83001, 83001, 83001,"
             " date_trunc('day', LOCALTIMESTAMP(0)), 'A', 0, 0);");
     Exec(c, "ANALYZE kaldo_ven.produto; ANALYZE kaldo_pcp.lote_entrada");
 }
