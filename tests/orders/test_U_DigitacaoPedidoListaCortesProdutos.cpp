@@ -7,7 +7,11 @@
 
 #include "platform/ui/cxGrid.h"
 
+#include "orders/U_DigitacaoPedidoCorteProduto.h"
+
 using namespace cortes_teste;
+
+extern "C" int kaldo_kit_tela(const char* nome, const char* arg);
 
 namespace {
 
@@ -247,6 +251,25 @@ TEST_F(ListaCortes, ScreenshotsOfPendingAndDiscarded) {
     l->pgcCortes->SetActivePage(l->tabDescartados);
     Foto(l, "cortes_pedido_descartados.png");
     l->Free();
+}
+
+TEST_F(ListaCortes, TheHostOpensBothDialogsOverTheOrderDetail) {
+    Cenario();
+    ui.ExpectModal<TF_DigitacaoPedidoListaCortesProdutos>([&](TF_DigitacaoPedidoListaCortesProdutos& l) {
+        EXPECT_EQ(Itens(l.Q_Pendentes), Q("8321 8322 8324 8323"));
+        ui.robot.Click(l.B_Sair);
+    });
+    EXPECT_EQ(kaldo_kit_tela("cortes-pedido", "8301"), 0);
+    ui.ExpectModal<TF_DigitacaoPedidoCorteProduto>([&](TF_DigitacaoPedidoCorteProduto& d) {
+        EXPECT_EQ(d.dbtNome->Caption(), Q("LINGUICA"));
+        ui.robot.Click(d.B_Sair);
+    });
+    EXPECT_EQ(kaldo_kit_tela("corte-produto", "8312"), 0);
+    EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
+    EXPECT_EQ(F_DigitacaoPedido, nullptr);
+    EXPECT_EQ(kaldo_kit_tela("cortes-pedido", ""), 2);
+    EXPECT_EQ(kaldo_kit_tela("corte-produto", "x"), 2);
+    EXPECT_TRUE(ui.Done());
 }
 
 } // namespace
