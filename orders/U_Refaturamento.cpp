@@ -108,7 +108,53 @@ constexpr const char* kSituacao = R"(SELECT PENDENTE_REFATURAMENTO,
 
 QString Falha(const char* texto, const Exception& e) { return S(texto) + QLatin1Char('\r') + e.Message(); }
 
+constexpr const char* kBoletim = R"(SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.PENDENTE_REFATURAMENTO,
+       CASE WHEN B.REFATURAMENTO = 1 AND B.PENDENTE_REFATURAMENTO = 0 THEN 'SIM'
+            WHEN B.REFATURAMENTO IN (0, 1) THEN 'NÃO'
+       END DESC_RAFATURAMENTO, B.SEQUENCIAL_PEDIDO
+  FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV B
+ WHERE B.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV)";
+constexpr const char* kPedidoRefaturado = R"(SELECT CODIGO_EMPRESA, DATA_EMISSAO, SEQUENCIAL_REGIAO_VENDA
+  FROM KALDO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
+constexpr const char* kRomaneioDevolucao = R"(SELECT R.PLACA_VEICULO, R.UF_PLACA, R.PLACA_CARRETA, R.PLACA_CARRETA2,
+       R.CODIGO_VEICULO, R.NUMERO_LACRE, R.SEQUENCIAL_TRANSPORTADORA
+  FROM KALDO_VEN.ROMANEIO R
+ WHERE R.SEQUENCIAL_ROMANEIO = COALESCE(NULLIF(:SEQUENCIAL_ROMANEIO, 0),
+         (SELECT P.SEQUENCIAL_ROMANEIO FROM KALDO_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)))";
+
 } // namespace
+
+TBoletimRefaturamentoBanco::TBoletimRefaturamentoBanco(double idBoletim, double sequencialPedido,
+                                                       double sequencialRomaneio, bool mantemPendente)
+    : mantem_(mantemPendente) {
+    auto boletim = Comando(kBoletim);
+    boletim->SetCachedUpdates(true);
+    boletim->ParamByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).SetAsFloat(idBoletim);
+    boletim->Open();
+    if (boletim->IsEmpty()) throw Exception(S("Boletim de Ocorrência %1 não encontrado").arg(idBoletim, 0, 'f', 0));
+    auto pedido = Comando(kPedidoRefaturado);
+    pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(sequencialPedido);
+    pedido->Open();
+    auto romaneio = Comando(kRomaneioDevolucao);
+    romaneio->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(sequencialRomaneio);
+    romaneio->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
+        .SetAsFloat(boletim->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsFloat());
+    romaneio->Open();
+    boletim->Edit();
+    boletim_ = boletim.release();
+    pedido_ = pedido.release();
+    romaneio_ = romaneio.release();
+}
+
+TBoletimRefaturamentoBanco::~TBoletimRefaturamentoBanco() {
+    delete boletim_;
+    delete pedido_;
+    delete romaneio_;
+}
+
+TDataSet* TBoletimRefaturamentoBanco::Boletim() const { return boletim_; }
+TDataSet* TBoletimRefaturamentoBanco::PedidoRefaturado() const { return pedido_; }
+TDataSet* TBoletimRefaturamentoBanco::RomaneioDevolucao() const { return romaneio_; }
 
 Variant FormataPlacaRomaneio(const Variant& placa) {
     if (VarIsNull(placa)) return Null();

@@ -28,6 +28,29 @@ public:
     virtual bool MantemPendente() const = 0;
 };
 
+// The bulletin context read from the database, for callers without a
+// bulletin screen: the bulletin row (kept in edit, so the status refresh
+// writes into it), the re-invoiced order and the returned shipment's load
+// list (its order's load list when none is given).
+class TBoletimRefaturamentoBanco : public TContextoRefaturamento {
+public:
+    TBoletimRefaturamentoBanco(double idBoletim, double sequencialPedido, double sequencialRomaneio = 0,
+                               bool mantemPendente = false);
+    ~TBoletimRefaturamentoBanco() override;
+    TBoletimRefaturamentoBanco(const TBoletimRefaturamentoBanco&) = delete;
+    TBoletimRefaturamentoBanco& operator=(const TBoletimRefaturamentoBanco&) = delete;
+    vcl::TDataSet* Boletim() const override;
+    vcl::TDataSet* PedidoRefaturado() const override;
+    vcl::TDataSet* RomaneioDevolucao() const override;
+    bool MantemPendente() const override { return mantem_; }
+
+private:
+    vcl::TDataSet* boletim_ = nullptr;
+    vcl::TDataSet* pedido_ = nullptr;
+    vcl::TDataSet* romaneio_ = nullptr;
+    bool mantem_ = false;
+};
+
 // A plate as the load list stores it: seven characters (blanks around them
 // aside) gain a blank after the third; anything else stays; null stays null.
 vcl::Variant FormataPlacaRomaneio(const vcl::Variant& placa);

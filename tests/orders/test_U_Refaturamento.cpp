@@ -259,4 +259,24 @@ TEST_F(Refaturamento, FailuresCarryTheirTextAndTheDatabaseMessage) {
     }
 }
 
+TEST_F(Refaturamento, TheDatabaseHolderReadsTheBulletinItsOrderAndTheReturnedLoadList) {
+    Run(Q("UPDATE kaldo_ven.boletim_ocorrencia_dev SET sequencial_pedido = 8303 WHERE id_boletim_ocorrencia_dev = 8301"));
+    Run(Q("UPDATE kaldo_ven.pedido SET sequencial_romaneio = 8393, data_emissao = '2026-12-05' WHERE sequencial_pedido "
+          "IN (8301, 8303)"));
+    Run(Q("INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, placa_veiculo, uf_placa, "
+          "sequencial_transportadora) VALUES (8393, 83, 'XYZ9876', 'PR', 8301)"));
+    TBoletimRefaturamentoBanco holder(8301, 8301);
+    geraRomaneioRefaturamento(holder, 8301, 8301);
+    const std::string r = Valor("SELECT sequencial_romaneio FROM kaldo_ven.pedido WHERE sequencial_pedido = 8301");
+    ASSERT_NE(r, "8393");
+    EXPECT_EQ(Valor(("SELECT concat_ws('|', codigo_empresa, to_char(data_saida, 'DD/MM/YYYY'), placa_veiculo, uf_placa, "
+                     "sequencial_transportadora, coalesce(sequencial_regiao_venda, -1)) FROM kaldo_ven.romaneio WHERE "
+                     "sequencial_romaneio = " + r).c_str()),
+              "83|05/12/2026|XYZ 9876|PR|8301|-1");
+    desfazPedidoRefaturamento(holder, 8301);
+    EXPECT_EQ(holder.Boletim()->FieldByName(QStringLiteral("DESC_RAFATURAMENTO"))->AsString(), Q("SIM"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido = 8301"), "0");
+    EXPECT_THROW(TBoletimRefaturamentoBanco(8399, 8301), Exception);
+}
+
 } // namespace
