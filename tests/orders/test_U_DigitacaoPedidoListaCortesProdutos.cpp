@@ -133,6 +133,16 @@ TEST_F(ListaCortes, SelectionButtonsOverTheShownRows) {
     l->Free();
 }
 
+TEST_F(ListaCortes, SelectionReachesRowsOfCollapsedGroups) {
+    Cenario();
+    auto* l = Lista();
+    l->cxGridPendentesView->GetColumnByFieldName(QStringLiteral("CODIGO_UNIDADE_MEDIDO"))->SetGroupIndex(0);
+    l->cxGridPendentesView->DataController()->Groups()->FullCollapse();
+    EXPECT_TRUE(ui.robot.Click(l->btnSelecionarTodos).Ok());
+    EXPECT_EQ(Marcas(l->Q_Pendentes), Q("1 1 1 1"));
+    l->Free();
+}
+
 TEST_F(ListaCortes, DiscardNoneThenNoThenYes) {
     Cenario();
     auto* l = Lista();
