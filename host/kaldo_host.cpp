@@ -81,7 +81,9 @@ void usage(FILE* to) {
         "                       instrucoes (collection instructions on many titles),\n"
         "                       motivo-devolucao (the return reasons),\n"
         "                       exportacao-produtos (the shipped-box transfer),\n"
-        "                       titulos-receber (the receivable titles browse)\n"
+        "                       titulos-receber (the receivable titles browse),\n"
+        "                       cortes-pedido:ORDER (the cut list of order ORDER),\n"
+        "                       corte-produto:ITEM (the item cut of order item ITEM)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
         "             3 the library reported an error\n",
         to);

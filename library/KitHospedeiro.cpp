@@ -7,6 +7,7 @@
 // kaldo-host uses them. The objects belong to the application and go with
 // LibExit.
 #include "core/U_KALDO_Consultas.h"
+#include "core/U_KALDO_SQL.h"
 #include "core/U_Global_Library.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/dialogs/U_LayoutNotaFiscal.h"
@@ -20,6 +21,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoCorteProduto.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
@@ -29,6 +33,7 @@
 #include "receivables/returns/U_MotivoDevolucao.h"
 #include "receivables/returns/U_ExportacaoProdutosExpedidos.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -358,6 +363,83 @@ static int kaldo_kit_tela_devolucao(const QString& argumento) {
     return feito ? 0 : 1;
 }
 
+// The cut dialogs over the order detail, as its cut buttons open them:
+// "cortes-pedido:ORDER" (the cut list of that order) or "corte-produto:ITEM"
+// (the item cut of that order item); the order list stays hidden, filtered
+// to the order, and both go on every path.
+static int kaldo_kit_tela_cortes(const QString& argumento, bool lista) {
+    bool ok = false;
+    const double chave = argumento.toDouble(&ok);
+    if (!ok || chave <= 0) return 2;
+    void* feito = Kit("kaldo_kit_tela", [chave, lista] {
+        const Variant pedido = lista ? Variant(chave)
+                                     : kaldo::BuscaValorCampo(QStringLiteral("KALDO_VEN.ITEM_PEDIDO"),
+                                                              QStringLiteral("SEQUENCIAL_PEDIDO"),
+                                                              QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), chave);
+        const auto dados = VarIsNull(pedido) ? nullptr
+                                             : kaldo::BuscaCamposRegistro(QStringLiteral("CODIGO_EMPRESA, DATA_EMISSAO"),
+                                                                          QStringLiteral("KALDO_VEN.PEDIDO"),
+                                                                          QStringLiteral("SEQUENCIAL_PEDIDO"), pedido);
+        if (!dados)
+            throw Exception(lista ? QStringLiteral("Pedido %1 não encontrado").arg(chave, 0, 'f', 0)
+                                  : QStringLiteral("Item de pedido %1 não encontrado").arg(chave, 0, 'f', 0));
+        struct Libera {
+            ~Libera() {
+                if (kaldo::F_DigitacaoPedidoDetalhe) {
+                    kaldo::TF_DigitacaoPedidoDetalhe* d = kaldo::F_DigitacaoPedidoDetalhe;
+                    kaldo::F_DigitacaoPedidoDetalhe = nullptr;
+                    d->Free();
+                }
+                if (kaldo::F_DigitacaoPedido) {
+                    kaldo::TF_DigitacaoPedido* l = kaldo::F_DigitacaoPedido;
+                    kaldo::F_DigitacaoPedido = nullptr;
+                    l->Free();
+                }
+            }
+        } libera;
+        kaldo::F_DigitacaoPedido = CreateForm<kaldo::TF_DigitacaoPedido>(Application);
+        kaldo::TF_DigitacaoPedido* pedidos = kaldo::F_DigitacaoPedido;
+        pedidos->origem = QStringLiteral("CA");
+        TQuery* m = pedidos->MainTable;
+        m->Close();
+        kaldo::SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"),
+                              QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+        kaldo::SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
+        for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+            m->ParamByName(QString::fromLatin1(p)).SetAsInteger(0);
+        const TDateTime emissao = std::floor(dados->ParamByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
+        m->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(dados->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
+        m->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido.toDouble());
+        m->ParamByName(QStringLiteral("DATA")).SetAsDateTime(emissao);
+        m->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(emissao);
+        m->Open();
+        kaldo::F_DigitacaoPedidoDetalhe = CreateForm<kaldo::TF_DigitacaoPedidoDetalhe>(Application);
+        kaldo::TF_DigitacaoPedidoDetalhe* detalhe = kaldo::F_DigitacaoPedidoDetalhe;
+        detalhe->MainTable = m;
+        m->Edit();
+        detalhe->FEdicaoDoRomaneio = true;
+        TQuery* itens = detalhe->Q_Item_Pedido;
+        itens->Close();
+        itens->ParamByName(QStringLiteral("V_INDICE_DOLAR")).SetAsFloat(0);
+        itens->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido.toDouble());
+        itens->Open();
+        if (lista) {
+            std::unique_ptr<kaldo::TF_DigitacaoPedidoListaCortesProdutos, TFormFree> cortes(
+                CreateForm<kaldo::TF_DigitacaoPedidoListaCortesProdutos>(Application));
+            kaldo::F_DigitacaoPedidoListaCortesProdutos = cortes.get();
+            cortes->ShowModal();
+        } else {
+            itens->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), chave);
+            std::unique_ptr<kaldo::TF_DigitacaoPedidoCorteProduto, TFormFree> corte(
+                CreateForm<kaldo::TF_DigitacaoPedidoCorteProduto>(Application));
+            kaldo::F_DigitacaoPedidoCorteProduto = corte.get();
+            corte->ShowModal();
+        }
+        return static_cast<void*>(Application);
+    });
+    return feito ? 0 : 1;
+}
+
 // A screen the host opens from its own menus, held as the host holds it:
 // "titulo-receber" (a new title) or "titulo-receber" with a title key (that
 // title) in the titles form's editor; "boleto-titulo" with a title key: the
@@ -368,7 +450,8 @@ static int kaldo_kit_tela_devolucao(const QString& argumento) {
 // mode on that note); "devolucao:NOTE" (the return screen of that note); "instrucoes" (the collection
 // instructions on many titles); "motivo-devolucao" (the return reasons);
 // "exportacao-produtos" (the shipped-box transfer, both orders typed);
-// "titulos-receber" (the receivable titles browse window).
+// "titulos-receber" (the receivable titles browse window); "cortes-pedido:ORDER"
+// and "corte-produto:ITEM" (the order detail's cut dialogs).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
@@ -376,6 +459,8 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     const QString argumento = QString::fromUtf8(arg ? arg : "");
     if (tela == QLatin1String("liquidacao")) return kaldo_kit_tela_liquidacao(argumento);
     if (tela == QLatin1String("devolucao")) return kaldo_kit_tela_devolucao(argumento);
+    if (tela == QLatin1String("cortes-pedido")) return kaldo_kit_tela_cortes(argumento, true);
+    if (tela == QLatin1String("corte-produto")) return kaldo_kit_tela_cortes(argumento, false);
     // The list screens take no argument; the pre-printed invoice layouts are
     // opened by no screen of the system, only from here.
     if (tela == QLatin1String("liberacao-preco"))

@@ -109,6 +109,7 @@
 #include "orders/U_DigitacaoPedidoDetalhe_SQL.h"
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "orders/U_DigitacaoPedidoParametroRelatorio_SQL.h"
+#include "orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h"
 #include "orders/U_MotivoSintegra.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "platform/db/StatementRecord.h"
@@ -821,6 +822,13 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kSituacaoTabela),
     K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kTabelaPermitida),
     K("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kIndiceTabela),
+    K("orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h", kaldo::sql_cortes_pedido, kPendentes),
+    K("orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h", kaldo::sql_cortes_pedido, kDescartados),
+    K("orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h", kaldo::sql_cortes_pedido, kDescarte),
+    K("orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h", kaldo::sql_cortes_pedido, kCortesResgate),
+    K("orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h", kaldo::sql_cortes_pedido, kSomaItem),
+    K("orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h", kaldo::sql_cortes_pedido, kNovoItem),
+    K("orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h", kaldo::sql_cortes_pedido, kResgatada),
     KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kLinkAtivo, "kPesquisaClienteBase"),
     KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegioesDaLista, "kPesquisaClienteBase"),
     KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kOrdemFantasia, "kPesquisaClienteBase"),

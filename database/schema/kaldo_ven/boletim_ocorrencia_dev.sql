@@ -11,6 +11,7 @@ CREATE TABLE kaldo_ven.boletim_ocorrencia_dev (
   operacao varchar(1),
   codigo_motivo_devolucao_venda numeric,
   observacao varchar(400),
+  refaturamento numeric DEFAULT 0,  -- 1: the returned goods are to be invoiced again
   pendente_refaturamento numeric DEFAULT 0,
   CONSTRAINT boletim_ocorrencia_dev_pkey PRIMARY KEY (id_boletim_ocorrencia_dev)
 );

@@ -28,6 +28,14 @@ CREATE TABLE kaldo_ven.item_pedido (
   valor_unitario_minimo numeric,
   desconto_contratual numeric,  -- discount of a commercial agreement
   quantidade_corte numeric,  -- quantity cut off the item
+  -- The item's last cut, the part of it taken back into another order (in
+  -- the cut's own unit) and its discard.
+  quantidade_resgatada numeric,
+  data_corte timestamp(0),
+  usuario_corte varchar(30),
+  justificativa_corte varchar(100),
+  data_descarte timestamp(0),
+  usuario_descarte varchar(30),
   peso_minimo_expedicao numeric,
   id_campanha_fifo numeric,  -- the FIFO campaign the item is sold under (0 or null: none)
   preco_venda numeric,
