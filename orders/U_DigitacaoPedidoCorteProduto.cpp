@@ -94,7 +94,9 @@ TF_DigitacaoPedidoCorteProduto::~TF_DigitacaoPedidoCorteProduto() {
 void TF_DigitacaoPedidoCorteProduto::FormShow(TObject* Sender) {
     TF_Single_Form5::FormShow(Sender);
     TQuery* item = cortes::Detalhe().Q_Item_Pedido;
-    const bool peso = item->FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA"))->AsString() == QStringLiteral("P");
+    // The detail's item dataset shows the stored "P" as "KG".
+    const QString tipo = item->FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA"))->AsString();
+    const bool peso = tipo == QStringLiteral("P") || tipo == QStringLiteral("KG");
     const QString formato = peso ? QStringLiteral("###,##0.000") : QStringLiteral("###,##0");
     for (const char* c : {"QUANTIDADE", "QUANTIDADE_ORIGINAL", "QUANTIDADE_CORTE"})
         if (auto* f = dynamic_cast<TNumericField*>(item->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(formato);
