@@ -2,15 +2,18 @@
 
 #include "core/Rotinas.h"
 #include "core/U_KALDO_Consultas.h"
+#include "core/U_KALDO_Formatos.h"
 #include "core/U_KALDO_SQL.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalhe_Campos.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <cmath>
@@ -58,6 +61,44 @@ constexpr const char* kExpedidoItem = R"(SELECT COALESCE(sum(CASE WHEN I.TIPO_UN
   FROM KALDO_VEN.ITEM_PEDIDO I
  WHERE I.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO)";
 
+// The product is priced on the table (on the order's condition for a "CO"
+// order) and, for an order over a return note, among that note's materials.
+constexpr const char* kProdutoNaTabela = R"(SELECT P.SEQUENCIAL_PRODUTO
+  FROM KALDO_VEN.ITEM_PRECO I
+  JOIN KALDO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+ WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO
+   AND I.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO
+   AND (CAST(:TIPO_PRECO AS varchar) <> 'CO' OR I.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO)
+   AND (COALESCE(CAST(:NOTA_DEVOLUCAO AS numeric), 0) = 0
+        OR EXISTS (SELECT 1 FROM KALDO_MAT.ITEM_ENTRADA E
+                     JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = E.CODIGO_MATERIAL
+                    WHERE E.SEQUENCIAL_NOTA_ENTRADA = :NOTA_DEVOLUCAO AND M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)))";
+
+constexpr const char* kLinhaLiberada = R"(SELECT L.SEQUENCIAL_LINHA
+  FROM KALDO_VEN.LINHA_REPRESENTANTE L
+  JOIN KALDO_VEN.PRODUTO P ON P.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA
+ WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO
+   AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)";
+
+// The latest block history row of the material decides.
+constexpr const char* kBloqueioMaterial = R"(SELECT H.TIPO
+  FROM KALDO_MAT.HISTORICO_BLOQUEIO_MATERIAL H
+ WHERE H.CODIGO_MATERIAL = :CODIGO_MATERIAL
+ ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO_MATERIAL DESC
+ LIMIT 1)";
+
+constexpr const char* kPedidoRefaturado = R"(SELECT count(*) N
+  FROM KALDO_VEN.DEVOLUCAO_PEDIDO_REFATURADO R
+  JOIN KALDO_VEN.DEVOLUCAO_PEDIDO D ON D.ID_DEVOLUCAO_PEDIDO = R.ID_DEVOLUCAO_PEDIDO
+ WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
+
+constexpr const char* kSomaExpedida = R"(SELECT COALESCE(sum(I.QUANTIDADE_PESO), 0) PESO, COALESCE(sum(I.QUANTIDADE_EXPEDIDO), 0) UNIDADES
+  FROM KALDO_VEN.ITEM_PEDIDO I
+ WHERE I.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO)";
+
+constexpr const char* kPesoMedio = R"(SELECT KALDO_VEN_PKG_ITEM_PEDIDO.PESO_MEDIO(CAST(:SEQUENCIAL_PRODUTO AS numeric),
+       CAST(:CODIGO_EMPRESA AS numeric), CAST(:DATA AS timestamp), CAST(:CODIGO_ALMOXARIFADO AS numeric)) PESO_MEDIO)";
+
 constexpr const char* kPermissaoComissao = R"(SELECT COALESCE(F.PERMITE_VISUALIZAR_COMISSAO, 0) PERMITE_VISUALIZAR_COMISSAO,
        COALESCE(F.MODO_ALTERACAO_COMISSAO, 0) MODO_ALTERACAO_COMISSAO
   FROM KALDO_RH.FUNCIONARIO F
@@ -92,7 +133,9 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     pnlGeral->SetBevelOuter(bvNone);
     pnlGeral->SetCaption(QString());
     Codigo_Produto = Edit(this, pnlGeral, "Codigo_Produto", "Produto", "CODIGO_PRODUTO", ds, 12);
-    DBTextNome = Make<TDBText>(this, pnlGeral, QStringLiteral("DBTextNome"), {246, 16, 260, 17});
+    B_Produto = Make<TSpeedButton>(this, pnlGeral, QStringLiteral("B_Produto"), {242, 12, 21, 21});
+    B_Produto->SetCaption(QStringLiteral("..."));
+    DBTextNome = Make<TDBText>(this, pnlGeral, QStringLiteral("DBTextNome"), {268, 16, 238, 17});
     DBTextNome->SetDataSource(ds);
     DBTextNome->SetDataField(QStringLiteral("NOME"));
     auto* lt = Make<TLabel>(this, pnlGeral, QString(), {12, 44, 116, 13});
@@ -111,6 +154,24 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     edtItemPedidoCliente = Edit(this, pnlGeral, "edtItemPedidoCliente", "Item Pedido Cliente", "CODIGO_ITEM_PEDIDO_CLIENTE", ds, 180);
     edtCodigoProdutoCliente =
         Edit(this, pnlGeral, "edtCodigoProdutoCliente", "Código Produto Cliente", "CODIGO_PRODUTO_CLIENTE", ds, 208, 150, 150);
+    pnlRefaturamento = Make<TPanel>(this, pnlGeral, QStringLiteral("pnlRefaturamento"), {300, 94, 206, 26});
+    pnlRefaturamento->SetBevelOuter(bvNone);
+    pnlRefaturamento->SetCaption(QString());
+    auto* lr = Make<TLabel>(this, pnlRefaturamento, QString(), {0, 6, 60, 13});
+    lr->SetCaption(QStringLiteral("Unidade"));
+    edtQtdeExpedido = Make<TDBEdit>(this, pnlRefaturamento, QStringLiteral("edtQtdeExpedido"), {64, 2, 110, 21});
+    edtQtdeExpedido->SetDataSource(ds);
+    edtQtdeExpedido->SetDataField(QStringLiteral("QUANTIDADE_EXPEDIDO"));
+    pnlRefaturamento->SetVisible(false);
+    AdrockDBRadioGroup2 = Make<TDBRadioGroup>(this, pnlGeral, QStringLiteral("AdrockDBRadioGroup2"), {300, 124, 206, 44});
+    AdrockDBRadioGroup2->SetCaption(QStringLiteral("Modo de Embarque"));
+    AdrockDBRadioGroup2->SetColumns(2);
+    AdrockDBRadioGroup2->Items()->Add(QStringLiteral("Leitor"));
+    AdrockDBRadioGroup2->Items()->Add(QStringLiteral("Manual"));
+    AdrockDBRadioGroup2->Values()->Add(QStringLiteral("L"));
+    AdrockDBRadioGroup2->Values()->Add(QStringLiteral("B"));
+    AdrockDBRadioGroup2->SetDataSource(ds);
+    AdrockDBRadioGroup2->SetDataField(QStringLiteral("MODO_EMBARQUE"));
     auto* ge = Make<TGroupBox>(this, pnlGeral, QStringLiteral("gbEstoqueComercial"), {12, 240, 494, 56});
     ge->SetCaption(QStringLiteral("Estoque Comercial"));
     lbEstoqueCaixa = Make<TLabel>(this, ge, QStringLiteral("lbEstoqueCaixa"), {12, 24, 220, 13});
@@ -124,6 +185,11 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
 
     FirstTabField = Codigo_Produto;
     Codigo_Produto->OnExit = Method(this, &TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit);
+    Codigo_Produto->OnEnter = Method(this, &TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoEnter);
+    Codigo_Produto->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { Codigo_ProdutoKeyDown(s, k, sh); };
+    DBEdit2->OnEnter = Method(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter);
+    cbTipoUnidadeMedida->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::cbTipoUnidadeMedidaClick);
+    B_Novo->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::B_NovoClick);
     DBEdit2->OnExit = Method(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit);
     cbTipoUnidadeMedida->OnExit = Method(this, &TF_DigitacaoPedidoDetalheProduto::cbTipoUnidadeMedidaExit);
     B_Grava->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::B_GravaClick);
@@ -138,25 +204,148 @@ TF_DigitacaoPedidoDetalheProduto::~TF_DigitacaoPedidoDetalheProduto() {
 void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
     TF_DetailGrid5::FormShow(Sender);
     TDataSet* item = MainTable;
+    TF_DigitacaoPedidoDetalhe* detalhe = F_DigitacaoPedidoDetalhe;
     if (!item) return;
-    Quantidade = N(item, "QUANTIDADE");
+    TDataSet* pedido = detalhe ? detalhe->MainTable : nullptr;
+    vSequencialTabelaPreco = N(pedido, "SEQUENCIAL_TABELA_PRECO");
+    const bool novo = item->State() == dsInsert;
+    Old_produto = F(item, "CODIGO_PRODUTO") ? F(item, "CODIGO_PRODUTO")->AsString() : QString();
+    sequencial_produto = N(item, "SEQUENCIAL_PRODUTO");
+    if (detalhe) detalhe->old_sequencial_produto = sequencial_produto;
+    CalculaMedia();
+
+    // Locks by the order's state.
+    const bool simplificado = F_DigitacaoPedido && F_DigitacaoPedido->ProcessoSimplificadoExpedicaoManual;
+    const QString origem = F_DigitacaoPedido ? F_DigitacaoPedido->origem : QString();
+    if (N(pedido, "FECHADO") == 1 || N(pedido, "SEQUENCIAL_PEDIDO_ORIGEM") > 0) {
+        for (TWinControl* c : std::initializer_list<TWinControl*>{Codigo_Produto, cbTipoUnidadeMedida, AdrockDBRadioGroup2, DBEdit2, DBEdit3})
+            c->SetEnabled(false);
+        B_Produto->SetEnabled(false);
+        pnlRefaturamento->SetVisible(false);
+    } else {
+        TQuery q(nullptr);
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(S(kPedidoRefaturado));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(N(pedido, "SEQUENCIAL_PEDIDO"));
+        q.Open();
+        if (q.FieldByName(QStringLiteral("N"))->AsInteger() > 0 || origem == QStringLiteral("BO")) {
+            Codigo_Produto->SetEnabled(false);
+            B_Produto->SetEnabled(false);
+            cbTipoUnidadeMedida->SetEnabled(false);
+            AdrockDBRadioGroup2->SetEnabled(false);
+            const QString tipo = F(item, "TIPO_UNIDADE_MEDIDA") ? F(item, "TIPO_UNIDADE_MEDIDA")->AsString() : QString();
+            pnlRefaturamento->SetVisible(tipo == QStringLiteral("KG") || tipo == QStringLiteral("P"));
+            const bool trava = N(item, "TRAVA_QTDE_ITEM_REFATURADO") == 1;
+            DBEdit2->SetEnabled(!trava);
+            edtQtdeExpedido->SetEnabled(!trava);
+        } else {
+            Codigo_Produto->SetEnabled(true);
+            cbTipoUnidadeMedida->SetEnabled(true);
+            B_Produto->SetEnabled(true);
+            DBEdit2->SetEnabled(true);
+            AdrockDBRadioGroup2->SetEnabled(!simplificado);
+            pnlRefaturamento->SetVisible(false);
+        }
+    }
+
+    Quantidade = novo ? 0 : N(item, "QUANTIDADE");
     OldComissao = N(item, "COMISSAO");
-    vUnidadeMedida = F(item, "TIPO_UNIDADE_MEDIDA") ? F(item, "TIPO_UNIDADE_MEDIDA")->AsString() : QString();
-    if (F_DigitacaoPedidoDetalhe) F_DigitacaoPedidoDetalhe->old_sequencial_produto = N(item, "SEQUENCIAL_PRODUTO");
-    if (item->State() == dsInsert) {
+    if (novo) {
+        vUnidadeMedida = QStringLiteral("UN");
+    } else {
+        const QString tipo = F(item, "TIPO_UNIDADE_MEDIDA") ? F(item, "TIPO_UNIDADE_MEDIDA")->AsString() : QString();
+        vUnidadeMedida = tipo == QStringLiteral("U") || tipo == QStringLiteral("UN") ? QStringLiteral("UN") : QStringLiteral("KG");
+    }
+    if (novo) {
         Q_Estoque_venda->Close();
     } else {
-        if (F_DigitacaoPedidoDetalhe) F_DigitacaoPedidoDetalhe->sequencial_linha = static_cast<int>(N(item, "SEQUENCIAL_LINHA"));
-        CalculaMedia();
+        if (detalhe) detalhe->sequencial_linha = static_cast<int>(N(item, "SEQUENCIAL_LINHA"));
         if (F(item, "MODO_EMBARQUE") && F(item, "MODO_EMBARQUE")->AsString() == QStringLiteral("L")) Estoque_Vendas();
+        // A changed item keeps its product, unit type and mode.
+        Codigo_Produto->SetEnabled(false);
+        B_Produto->SetEnabled(false);
+        cbTipoUnidadeMedida->SetEnabled(false);
+        AdrockDBRadioGroup2->SetEnabled(false);
     }
+    Gravou = false;
+    if (simplificado) AdrockDBRadioGroup2->SetEnabled(false);
     FocaEditAposMensagem();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TObject* Sender) {
-    ExecutaOnExit();
-    Valor_Total();
-    TF_DetailGrid5::B_GravaClick(Sender);
+    if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
+    if (Gravou) return;
+    if (Codigo_Produto->Text().trimmed().isEmpty()) {
+        MessageDlg(S("Informe os dados antes de gravar !"), mtWarning, TMsgDlgButtons() << mbOK);
+        FocaEditAposMensagem();
+        Abort();
+    }
+    try {
+        Valor_Total();
+        Gravou = true;
+        TF_DetailGrid5::B_GravaClick(Sender);
+    } catch (...) {
+        if (!Codigo_Produto->Text().trimmed().isEmpty()) Estoque_Vendas();
+        Gravou = false;
+        throw;
+    }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject*) {
+    if (Codigo_Produto->Text().trimmed().isEmpty()) {
+        if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
+        return;
+    }
+    Codigo_Produto->SetEnabled(true);
+    try {
+        ExecutaOnExit();
+        Valor_Total();
+        Grava();
+        Novo();
+        Gravou = true;
+        if (OnShow) OnShow(this);
+    } catch (const EAbort&) {
+        // A refused item showed its message already: the editor stays on it.
+        if (!Codigo_Produto->Text().trimmed().isEmpty()) Estoque_Vendas();
+        Gravou = false;
+    } catch (...) {
+        if (!Codigo_Produto->Text().trimmed().isEmpty()) Estoque_Vendas();
+        Gravou = false;
+        throw;
+    }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::AvancaItem() {
+    if (!MainTable || N(MainTable, "VALOR_UNITARIO") == 0 || !F(MainTable, "VALOR_UNITARIO") ||
+        F(MainTable, "VALOR_UNITARIO")->IsNull())
+        return;
+    if (!Codigo_Produto->Text().trimmed().isEmpty() && Codigo_Produto->Enabled() && MainTable->State() == dsInsert) B_Novo->Click();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoEnter(TObject*) {
+    Old_produto = Codigo_Produto->Text().trimmed();
+    DBEdit3->SetEnabled(true);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoKeyDown(TObject*, Word& Key, TShiftState) {
+    // Enter in an empty code leaves the editor.
+    if (Key == VK_RETURN && Codigo_Produto->Text().trimmed().isEmpty()) {
+        Key = 0;
+        SetKeyPreview(false);
+        B_Sair->Click();
+    }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter(TObject*) {
+    TDataSet* item = MainTable;
+    const QString tipo = item && F(item, "TIPO_UNIDADE_MEDIDA") ? F(item, "TIPO_UNIDADE_MEDIDA")->AsString() : QString();
+    vUnidadeMedida = tipo == QStringLiteral("U") || tipo == QStringLiteral("UN") ? QStringLiteral("UN") : QStringLiteral("KG");
+    if (Codigo_Produto->Text().trimmed().isEmpty() && Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
+    Old_quantidade = N(item, "QUANTIDADE");
+}
+
+void TF_DigitacaoPedidoDetalheProduto::cbTipoUnidadeMedidaClick(TObject*) {
+    if (MainTable && F(MainTable, "QUANTIDADE") && campos_cabecalho::Editando(MainTable)) F(MainTable, "QUANTIDADE")->Clear();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::Valor_Total() {
@@ -180,18 +369,65 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
     if (!item || (item->State() != dsInsert && item->State() != dsEdit)) return;
     const QString codigo = Codigo_Produto->Text().trimmed();
     if (codigo.isEmpty()) return;
+    New_produto = codigo;
+    TDataSet* pedido = F_DigitacaoPedidoDetalhe ? F_DigitacaoPedidoDetalhe->MainTable : nullptr;
+    const auto limpa = [&] {
+        if (TField* f = F(item, "CODIGO_PRODUTO")) f->Clear();
+        if (TField* f = F(item, "NOME")) f->Clear();
+        if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
+    };
+    {
+        TQuery t(nullptr);
+        t.SetDatabaseName(QStringLiteral("Data_Base"));
+        t.SQL().SetText(S(kProdutoNaTabela));
+        t.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsString(codigo);
+        t.ParamByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetAsFloat(vSequencialTabelaPreco);
+        t.ParamByName(QStringLiteral("TIPO_PRECO")).SetAsString(F(pedido, "TIPO_PRECO") ? F(pedido, "TIPO_PRECO")->AsString() : QString());
+        t.ParamByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).SetAsFloat(N(pedido, "SEQUENCIAL_CONDICAO_PAGAMENTO"));
+        t.ParamByName(QStringLiteral("NOTA_DEVOLUCAO")).SetAsFloat(N(pedido, "NOTA_DEVOLUCAO"));
+        t.Open();
+        if (t.IsEmpty()) {
+            limpa();
+            MessageDlg(S("Este produto não pertence à tabela de preço selecionada ! "), mtWarning, TMsgDlgButtons() << mbOK);
+            Abort();
+        }
+    }
+    {
+        TQuery l(nullptr);
+        l.SetDatabaseName(QStringLiteral("Data_Base"));
+        l.SQL().SetText(S(kLinhaLiberada));
+        l.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsString(codigo);
+        l.ParamByName(QStringLiteral("CODIGO_REPRESENTANTE")).SetAsFloat(N(pedido, "CODIGO_REPRESENTANTE"));
+        l.Open();
+        if (l.IsEmpty()) {
+            MessageDlg(S("Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do "
+                         "cadastro do agente."),
+                       mtWarning, TMsgDlgButtons() << mbOK);
+            limpa();
+            return;
+        }
+    }
     TQuery q(nullptr);
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     q.SQL().SetText(S(kProduto));
     q.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsString(codigo);
     q.Open();
-    if (q.IsEmpty()) {
-        MessageDlg(QStringLiteral("Produto não cadastrado!"), mtWarning, TMsgDlgButtons() << mbOK);
-        if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
-        Abort();
-    }
-    if (TField* f = F(item, "SEQUENCIAL_PRODUTO")) f->SetValue(q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->Value());
     if (TField* f = F(item, "NOME")) f->SetValue(q.FieldByName(QStringLiteral("DESCRICAO"))->Value());
+    {
+        TQuery b(nullptr);
+        b.SetDatabaseName(QStringLiteral("Data_Base"));
+        b.SQL().SetText(S(kBloqueioMaterial));
+        b.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(q.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->AsFloat());
+        b.Open();
+        if (!b.IsEmpty() && b.FieldByName(QStringLiteral("TIPO"))->AsString() == QStringLiteral("B")) {
+            Application->MessageBox(S("Não é possível realizar esta operação com um material bloqueado"), S("Material bloqueado"),
+                                    MB_ICONWARNING | MB_OK);
+            if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
+            Abort();
+        }
+    }
+    sequencial_produto = q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsFloat();
+    if (TField* f = F(item, "SEQUENCIAL_PRODUTO")) f->SetValue(q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->Value());
     if (TField* f = F(item, "CODIGO_UNIDADE_MEDIDA")) f->SetValue(q.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->Value());
     if (TField* f = F(item, "PESO_MEDIO")) f->SetValue(q.FieldByName(QStringLiteral("PESO_LIQUIDO"))->Value());
     if (TField* f = F(item, "SEQUENCIAL_LINHA")) f->SetValue(q.FieldByName(QStringLiteral("SEQUENCIAL_LINHA"))->Value());
@@ -219,6 +455,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
     if (!item) return;
     const QString codigo = F(item, "CODIGO_PRODUTO") ? F(item, "CODIGO_PRODUTO")->AsString().trimmed() : QString();
     double liquido = 0;
+    double sequencial = 0;
     QString unidade;
     if (!codigo.isEmpty()) {
         TQuery q(nullptr);
@@ -228,23 +465,70 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
         q.Open();
         if (!q.IsEmpty()) {
             liquido = q.FieldByName(QStringLiteral("PESO_LIQUIDO"))->AsFloat();
+            sequencial = q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsFloat();
             unidade = q.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))->AsString();
         }
     }
-    xPeso = liquido;
-    MediaPeso = liquido;
     const QString tipo = F(item, "TIPO_UNIDADE_MEDIDA") ? F(item, "TIPO_UNIDADE_MEDIDA")->AsString() : QString();
+    const bool porQuilo = tipo == QStringLiteral("KG") || tipo == QStringLiteral("P");
     const double quantidade = N(item, "QUANTIDADE");
-    if (tipo == QStringLiteral("KG") || tipo == QStringLiteral("P")) {
+    const QString pesoMedio = S("Peso Médio : ");
+    const QString unidadeMedia = S("Unidade Média : ");
+
+    TQuery e(nullptr);
+    e.SetDatabaseName(QStringLiteral("Data_Base"));
+    e.SQL().SetText(S(kSomaExpedida));
+    e.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).SetAsFloat(N(item, "SEQUENCIAL_ITEM_PEDIDO"));
+    e.Open();
+    const double pesoExpedido = e.FieldByName(QStringLiteral("PESO"))->AsFloat();
+    const double unidadesExpedidas = e.FieldByName(QStringLiteral("UNIDADES"))->AsFloat();
+    xPeso = pesoExpedido;
+    MediaPeso = pesoExpedido;
+    if (N(item, "EXPEDIDO_ITEM") == 1 && pesoExpedido != 0 && unidadesExpedidas != 0) {
+        // The expedition is finished: its own figures.
+        if (porQuilo) {
+            MediaQuantidade = std::trunc(unidadesExpedidas);
+            lbMedia->SetCaption(unidadeMedia + FormatFloat(QStringLiteral(",0"), MediaQuantidade));
+        } else if (unidade != QStringLiteral("KG")) {
+            lbMedia->SetCaption(pesoMedio + QStringLiteral("0,000"));
+        } else {
+            xPeso = pesoExpedido / unidadesExpedidas;
+            lbMedia->SetCaption(pesoMedio + FormatFloat(QStringLiteral(",0.000"), xPeso));
+        }
+        return;
+    }
+    const bool reservado = F_DigitacaoPedido && F_DigitacaoPedido->Q_Parametros &&
+                           N(F_DigitacaoPedido->Q_Parametros, "UTILIZA_ESTOQUE_RESERVADO") == 1;
+    if (!reservado) {
+        xPeso = liquido;
+        MediaPeso = liquido;
+    } else {
+        TDataSet* pedido = F_DigitacaoPedidoDetalhe ? F_DigitacaoPedidoDetalhe->MainTable : nullptr;
+        TQuery m(nullptr);
+        m.SetDatabaseName(QStringLiteral("Data_Base"));
+        m.SQL().SetText(S(kPesoMedio));
+        m.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencial);
+        m.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(N(pedido, "CODIGO_EMPRESA"));
+        m.ParamByName(QStringLiteral("DATA")).SetAsDateTime(DataHoraServidor());
+        m.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetAsFloat(Codigo_Almoxarifado);
+        m.Open();
+        xPeso = m.IsEmpty() ? 0 : N(&m, "PESO_MEDIO");
+        MediaPeso = xPeso;
+        if (xPeso == 0) {
+            // No box in stock: the product's net weight.
+            xPeso = liquido;
+            MediaPeso = liquido * quantidade;
+        }
+    }
+    if (porQuilo) {
+        MediaQuantidade = 0;
         if (xPeso > 0 && quantidade > 0) {
-            // Half up to a whole number, at least one unit.
-            MediaQuantidade = std::floor(quantidade / xPeso + 0.5);
+            MediaQuantidade = static_cast<double>(ArredondaInteiro(quantidade / xPeso));
             if (MediaQuantidade == 0) MediaQuantidade = 1;
         }
-        lbMedia->SetCaption(S("Unidade Média : ") + FormatFloat(QStringLiteral(",0"), MediaQuantidade));
+        lbMedia->SetCaption(unidadeMedia + FormatFloat(QStringLiteral(",0"), MediaQuantidade));
     } else {
-        lbMedia->SetCaption(S("Peso Médio : ") +
-                            (unidade == QStringLiteral("KG") ? FormatFloat(QStringLiteral(",0.000"), xPeso) : QStringLiteral("0,000")));
+        lbMedia->SetCaption(pesoMedio + (unidade == QStringLiteral("KG") ? FormatFloat(QStringLiteral(",0.000"), xPeso) : QStringLiteral("0,000")));
     }
 }
 

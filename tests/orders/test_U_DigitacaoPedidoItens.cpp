@@ -188,11 +188,14 @@ protected:
         const char* quantidade = "5";
         const char* unitario = "10";
         std::function<void(Editor&)> extra = {};
+        // Run before typing: messages shown on leaving the product code.
+        std::function<void()> antes = {};
     };
     // Opens the editor with `botao`, types the entry and saves. A refused
     // save leaves the editor open: the entry is dropped and the editor left.
     void Salva(const Entrada& x, TButton* botao = nullptr) {
         ui.ExpectModal<Editor>([&](Editor& e) {
+            if (x.antes) x.antes();
             if (x.produto) {
                 ui.robot.TypeOver(e.Codigo_Produto, Q(x.produto));
                 ui.robot.Focus(e.DBEdit2);
@@ -465,6 +468,7 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
         const char* mensagem;    // null: saved
         double gravado = 0;      // the stored unit price
         double tabela = -2;      // the stored table value (-2: not checked)
+        const char* saida = nullptr;  // shown on leaving the product
     };
     const Caso casos[] = {
         {"no mínimo", "", "9,5", nullptr, 9.5, 9.4},
@@ -500,8 +504,9 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
          "6", nullptr, 6},
         {"acima do máximo", "UPDATE kaldo_ven.item_preco SET preco_maximo = 12 WHERE sequencial_produto = 88101", "12,5",
          "O valor máximo permitido é de R$ 12,0000"},
+        // The product entry refuses it before the save's own check.
         {"não liberado", "DELETE FROM kaldo_ven.item_preco WHERE sequencial_produto = 88101", "10",
-         "Este produto não está liberado na tabela de preço ! "},
+         "Informe os dados antes de gravar !", 0, -2, "Este produto não pertence à tabela de preço selecionada ! "},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -513,8 +518,12 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
         const bool campanha = QByteArray(c.nome).startsWith("campanha");
         Abre(88101);
         if (c.mensagem) Espera(mtWarning, Q(c.mensagem));
-        Salva({.unitario = c.unitario, .extra = [&](Editor& e) {
+        Salva({.unitario = c.unitario,
+               .extra = [&](Editor& e) {
                    if (campanha) e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->SetAsInteger(88101);
+               },
+               .antes = [&] {
+                   if (c.saida) ui.ExpectMessage(mtWarning, Q(c.saida));
                }});
         EXPECT_EQ(gravou, c.mensagem == nullptr);
         if (!c.mensagem) {
@@ -542,8 +551,12 @@ TEST_F(ItensPedido, TheItemSaveRefusesWhatBreaksTheSalesRules) {
     const auto ativaCriterio = [](Editor& e) { e.vVisualizaCriterioFat = 1; };
     const Caso casos[] = {
         {"quantidade zero", "", {.quantidade = "0"}, "Valor inválido para o campo quantidade.\rValor informado: 0"},
-        {"fora da linha", "", {.produto = "88102"},
-         "Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do cadastro do agente."},
+        {"fora da linha", "",
+         {.produto = "88102", .antes = [this] {
+              ui.ExpectMessage(mtWarning, Q("Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as "
+                                            "preferências do cadastro do agente."));
+          }},
+         "Informe os dados antes de gravar !"},
         {"sem peso líquido", "", {.produto = "88104"}, "Produto sem Peso Líquido Cadastrado!"},
         {"serviço sem peso passa", "", {.produto = "88103"}, nullptr},
         {"unidade de faturamento", "", {.extra = [](Editor& e) {
@@ -744,3 +757,255 @@ TEST_F(ItensPedido, ScreenshotOfTheItems) {
 }
 
 } // namespace
+
+// The editor opened on the order's item row without the detail's buttons
+// (closed orders have them disabled): new or changed.
+class EditorItem : public ItensPedido {
+protected:
+    void Edita(bool novo, const std::function<void(Editor&)>& passo) {
+        F_DigitacaoPedidoDetalheProduto = new Editor(form);
+        Editor* e = F_DigitacaoPedidoDetalheProduto;
+        ui.ExpectModal<Editor>([&](Editor& ed) {
+            passo(ed);
+            ed.MainTable->Cancel();
+            ui.robot.Click(ed.B_Sair);
+        });
+        if (novo) e->NovoRegistro(form->Q_Item_Pedido);
+        else e->AlteraRegistro(form->Q_Item_Pedido);
+        F_DigitacaoPedidoDetalheProduto = nullptr;
+        e->Free();
+    }
+};
+
+// The average units or weight per unit as one table: by the net weight, by
+// a finished expedition, by the boxes in stock and its fallback.
+TEST_F(EditorItem, TheAverageFollowsTheQuantityTheExpeditionAndTheStock) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* item;
+        const char* rotulo;
+        double mediaPeso;
+    };
+    const Caso casos[] = {
+        {"25 kg de 10 kg", "UPDATE kaldo_ven.produto SET peso_liquido = 10 WHERE sequencial_produto = 88101",
+         "tipo_unidade_medida = 'P', quantidade = 25", "Unidade Média : 3", 10},
+        {"0,4 kg nunca 0", "UPDATE kaldo_ven.produto SET peso_liquido = 10 WHERE sequencial_produto = 88101",
+         "tipo_unidade_medida = 'P', quantidade = 0.4", "Unidade Média : 1", 10},
+        {"unidade de produto sem KG", "", "sequencial_produto = 88103", "Peso Médio : 0,000", 0},
+        {"unidade pelo peso líquido", "", "quantidade = 3", "Peso Médio : 2,000", 2},
+        {"expedição encerrada por unidade", "", "expedido = 1, quantidade_peso = 9, quantidade_expedido = 4",
+         "Peso Médio : 2,250", 9},
+        {"expedição encerrada por quilo", "",
+         "tipo_unidade_medida = 'P', quantidade = 10, expedido = 1, quantidade_peso = 9, quantidade_expedido = 4",
+         "Unidade Média : 4", 9},
+        {"expedição em aberto", "", "tipo_unidade_medida = 'P', quantidade = 10, expedido = 0, quantidade_peso = 9, "
+                                    "quantidade_expedido = 4",
+         "Unidade Média : 5", 2},
+        {"média do estoque reservado",
+         "UPDATE kaldo_ven.parametros SET utiliza_estoque_reservado = 1 WHERE codigo_empresa = 881;"
+         "INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (881, 881);"
+         "INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, codigo_almoxarifado, data_producao) "
+         "VALUES (88101, 88101, 4, 881, LOCALTIMESTAMP(0)), (88102, 88101, 6, 881, LOCALTIMESTAMP(0)), "
+         "(88103, 88101, 50, 881, LOCALTIMESTAMP(0) + interval '2 day')",
+         "tipo_unidade_medida = 'P', quantidade = 12", "Unidade Média : 2", 5},
+        {"estoque reservado vazio", "UPDATE kaldo_ven.parametros SET utiliza_estoque_reservado = 1 WHERE codigo_empresa = 881",
+         "tipo_unidade_medida = 'P', quantidade = 7", "Unidade Média : 4", 14},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Item(88101, 88101, 5, 10, c.item);
+        Abre(88101);
+        Edita(false, [&](Editor& e) {
+            EXPECT_EQ(e.lbMedia->Caption(), Q(c.rotulo));
+            EXPECT_DOUBLE_EQ(e.MediaPeso, c.mediaPeso);
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+}
+
+// What the order's state leaves open: closed and derived orders lock the
+// entry, re-invoiced ones the product (and the quantity under the lock),
+// "BO" the product only.
+TEST_F(EditorItem, OpeningLocksTheEntryByTheOrderState) {
+    struct Caso {
+        const char* nome;
+        const char* pedido;
+        const char* item;
+        const char* origem;
+        bool novo;
+        bool produto, quantidade, unitario, refaturamento, expedidoAberto;
+    };
+    const char* refaturado = "INSERT INTO kaldo_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido) VALUES (88101, 88100);"
+                             "INSERT INTO kaldo_ven.devolucao_pedido_refaturado (id_devolucao_pedido_refaturado, "
+                             "id_devolucao_pedido, sequencial_pedido) VALUES (88101, 88101, 88101)";
+    const Caso casos[] = {
+        {"aberto, novo", "", "", "CA", true, true, true, true, false, false},
+        {"aberto, alterado", "", "", "CA", false, false, true, true, false, false},
+        {"fechado", "fechado = 1", "", "CA", true, false, false, false, false, false},
+        {"derivado", "sequencial_pedido_origem = 88100", "", "CA", true, false, false, false, false, false},
+        {"refaturado por quilo", refaturado, "tipo_unidade_medida = 'P'", "CA", false, false, true, true, true, true},
+        {"refaturado travado", refaturado, "tipo_unidade_medida = 'P', trava_qtde_item_refaturado = 1", "CA", false, false, false,
+         true, true, false},
+        {"refaturado por unidade", refaturado, "", "CA", false, false, true, true, false, true},
+        {"BO", "", "", "BO", true, false, true, true, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        Run(Q("DELETE FROM kaldo_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido_refaturado = 88101"));
+        Run(Q("DELETE FROM kaldo_ven.devolucao_pedido WHERE id_devolucao_pedido = 88101"));
+        InsertRows();
+        Pedido(88101);
+        const QString sql = Q(c.pedido);
+        if (sql.startsWith(Q("INSERT"))) {
+            for (const QString& s : sql.split(u';', Qt::SkipEmptyParts)) Run(s);
+        } else if (!sql.isEmpty()) {
+            Run(Q("UPDATE kaldo_ven.pedido SET %1 WHERE sequencial_pedido = 88101").arg(sql));
+        }
+        Item(88101, 88101, 5, 10, c.item);
+        Abre(88101, c.origem);
+        Edita(c.novo, [&](Editor& e) {
+            EXPECT_EQ(e.Codigo_Produto->Enabled(), c.produto);
+            EXPECT_EQ(e.B_Produto->Enabled(), c.produto);
+            EXPECT_EQ(e.cbTipoUnidadeMedida->Enabled(), c.produto);
+            EXPECT_EQ(e.DBEdit2->Enabled(), c.quantidade);
+            EXPECT_EQ(e.DBEdit3->Enabled(), c.unitario);
+            EXPECT_EQ(e.pnlRefaturamento->Visible(), c.refaturamento);
+            if (c.refaturamento) {
+                EXPECT_EQ(e.edtQtdeExpedido->Enabled(), c.expedidoAberto);
+            }
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    Run(Q("DELETE FROM kaldo_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido_refaturado = 88101"));
+    Run(Q("DELETE FROM kaldo_ven.devolucao_pedido WHERE id_devolucao_pedido = 88101"));
+}
+
+// Leaving the product: not priced on the table clears and stays, off the
+// agent's lines clears without stopping, the latest block row decides.
+TEST_F(EditorItem, LeavingTheProductChecksTableLineAndBlock) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* produto;
+        const char* mensagem;   // null: accepted
+        bool caixa = false;     // the message is the block's box
+    };
+    const Caso casos[] = {
+        {"aceito", "", "88101", nullptr},
+        {"fora da tabela", "DELETE FROM kaldo_ven.item_preco WHERE sequencial_produto = 88101", "88101",
+         "Este produto não pertence à tabela de preço selecionada ! "},
+        {"linha não liberada", "", "88102",
+         "Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do cadastro do agente."},
+        {"bloqueado pela última linha",
+         "INSERT INTO kaldo_mat.historico_bloqueio_material (codigo_material, data, tipo) VALUES "
+         "(88101, LOCALTIMESTAMP(0) - interval '2 day', 'L'), (88101, LOCALTIMESTAMP(0) - interval '1 day', 'B')",
+         "88101", "Não é possível realizar esta operação com um material bloqueado", true},
+        {"liberado pela última linha",
+         "INSERT INTO kaldo_mat.historico_bloqueio_material (codigo_material, data, tipo) VALUES "
+         "(88101, LOCALTIMESTAMP(0) - interval '2 day', 'B'), (88101, LOCALTIMESTAMP(0) - interval '1 day', 'L')",
+         "88101", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        Run(Q("DELETE FROM kaldo_mat.historico_bloqueio_material WHERE codigo_material = 88101"));
+        InsertRows();
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Abre(88101);
+        Edita(true, [&](Editor& e) {
+            if (c.mensagem && c.caixa) ui.ExpectMessageBox(Q(c.mensagem), Q("Material bloqueado"));
+            else if (c.mensagem) ui.ExpectMessage(mtWarning, Q(c.mensagem));
+            ui.robot.TypeOver(e.Codigo_Produto, Q(c.produto));
+            const auto r = ui.robot.Focus(e.DBEdit2);
+            const bool limpo = !c.mensagem || c.caixa ? false : true;
+            EXPECT_EQ(e.MainTable->FieldByName(Q("CODIGO_PRODUTO"))->AsString().isEmpty(), limpo) << r.Describe().toStdString();
+            // The refusals keep the focus on the code; an accepted product moves on.
+            EXPECT_EQ(e.ActiveControl() == e.Codigo_Produto, c.mensagem != nullptr);
+            if (!c.mensagem) {
+                EXPECT_EQ(e.MainTable->FieldByName(Q("NOME"))->AsString(), Q("Caixa"));
+                EXPECT_EQ(form->sequencial_linha, 88101);
+                EXPECT_DOUBLE_EQ(e.sequencial_produto, 88101);
+            }
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    Run(Q("DELETE FROM kaldo_mat.historico_bloqueio_material WHERE codigo_material = 88101"));
+}
+
+// The save flow: the unit-type click clears the quantity, a second "&Grava"
+// does nothing, Enter on an empty code leaves unsaved, and a failing "&Novo"
+// keeps the editor on its item with the error shown.
+TEST_F(EditorItem, SavingOnceLeavingOnEnterAndGoingOn) {
+    Pedido(88101);
+    Abre(88101);
+    ui.ExpectModal<Editor>([&](Editor& e) {
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        ui.robot.TypeOver(e.DBEdit2, Q("5"));
+        ui.robot.Click(e.cbTipoUnidadeMedida);
+        EXPECT_TRUE(e.MainTable->FieldByName(Q("QUANTIDADE"))->IsNull());
+        ui.robot.TypeOver(e.DBEdit2, Q("5"));
+        ui.robot.TypeOver(e.DBEdit3, Q("10"));
+        e.Gravou = true;
+        ui.robot.Click(e.B_Grava);
+        EXPECT_EQ(e.ModalResult(), mrNone);
+        EXPECT_EQ(Itens(88101), 0);
+        e.Gravou = false;
+        ui.robot.Click(e.B_Grava);
+        ui.robot.Click(e.B_Grava);
+    });
+    ui.robot.Click(form->B_Adiciona);
+    EXPECT_EQ(Itens(88101), 1);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+
+    ui.ExpectModal<Editor>([&](Editor& e) {
+        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        ui.robot.PressKey(e.Codigo_Produto, VK_RETURN);
+        EXPECT_NE(e.ModalResult(), mrNone);
+    });
+    ui.robot.Click(form->B_Adiciona);
+    EXPECT_EQ(Itens(88101), 1);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+
+    // "&Novo" saves and goes on with a fresh row; a database failure is shown
+    // and leaves the item in the editor.
+    ui.ExpectModal<Editor>([&](Editor& e) {
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        ui.robot.TypeOver(e.DBEdit2, Q("2"));
+        ui.robot.TypeOver(e.DBEdit3, Q("10"));
+        ui.robot.Click(e.B_Novo);
+        EXPECT_EQ(Itens(88101), 2);
+        EXPECT_EQ(e.MainTable->State(), dsInsert);
+        EXPECT_TRUE(e.Codigo_Produto->Text().isEmpty());
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        ui.robot.TypeOver(e.DBEdit2, Q("3"));
+        ui.robot.TypeOver(e.DBEdit3, Q("10"));
+        Run(Q("ALTER TABLE kaldo_ven.item_pedido ADD CONSTRAINT teste_item_novo CHECK (quantidade <> 3)"));
+        ui.ExpectMessageBox(QString(), QString()).TextMatching([](const QString& t) { return t.contains(Q("teste_item_novo")); });
+        const auto r = ui.robot.Click(e.B_Novo);
+        Run(Q("ALTER TABLE kaldo_ven.item_pedido DROP CONSTRAINT teste_item_novo"));
+        EXPECT_TRUE(r.Failed()) << r.Describe().toStdString();
+        EXPECT_FALSE(e.Gravou);
+        EXPECT_EQ(e.MainTable->FieldByName(Q("QUANTIDADE"))->AsFloat(), 3);
+        EXPECT_EQ(Itens(88101), 2);
+        e.MainTable->Cancel();
+        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        ui.robot.Click(e.B_Sair);
+    });
+    ui.robot.Click(form->B_Adiciona);
+    EXPECT_EQ(Itens(88101), 2);
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
