@@ -99,6 +99,11 @@ constexpr const char* kSomaExpedida = R"(SELECT COALESCE(sum(I.QUANTIDADE_PESO),
 constexpr const char* kPesoMedio = R"(SELECT KALDO_VEN_PKG_ITEM_PEDIDO.PESO_MEDIO(CAST(:SEQUENCIAL_PRODUTO AS numeric),
        CAST(:CODIGO_EMPRESA AS numeric), CAST(:DATA AS timestamp), CAST(:CODIGO_ALMOXARIFADO AS numeric)) PESO_MEDIO)";
 
+constexpr const char* kPermiteAlterarPreco = R"(SELECT COALESCE(TT.PERMITIR_ALTERAR_PRECO, 1) PERMITIR_ALTERAR_PRECO
+  FROM KALDO_VEN.TABELA_PRECO T
+  LEFT JOIN KALDO_VEN.TIPO_TABELA TT ON TT.ID_TIPO_TABELA = T.ID_TIPO_TABELA
+ WHERE T.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO)";
+
 constexpr const char* kPermissaoComissao = R"(SELECT COALESCE(F.PERMITE_VISUALIZAR_COMISSAO, 0) PERMITE_VISUALIZAR_COMISSAO,
        COALESCE(F.MODO_ALTERACAO_COMISSAO, 0) MODO_ALTERACAO_COMISSAO
   FROM KALDO_RH.FUNCIONARIO F
@@ -148,6 +153,9 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     DBEdit2 = Edit(this, pnlGeral, "DBEdit2", "Quantidade", "QUANTIDADE", ds, 68);
     lbMedia = Make<TLabel>(this, pnlGeral, QStringLiteral("lbMedia"), {246, 72, 260, 13});
     lbMedia->SetCaption(QString());
+    lb_descricao_preco = Make<TLabel>(this, pnlGeral, QStringLiteral("lb_descricao_preco"), {12, 228, 494, 13});
+    lb_descricao_preco->SetCaption(QString());
+    lb_descricao_preco->Font()->SetColor(clRed);
     DBEdit3 = Edit(this, pnlGeral, "DBEdit3", "Valor Unitário", "VALOR_UNITARIO", ds, 96);
     DBEdit6 = Edit(this, pnlGeral, "DBEdit6", "Unidade Faturamento", "UNIDADE_MEDIDA_FATURAMENTO", ds, 124, 130, 60);
     DBEdit10 = Edit(this, pnlGeral, "DBEdit10", "Qtde Auxiliar", "QUANTIDADE_AUXILIAR", ds, 152);
@@ -208,6 +216,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
     if (!item) return;
     TDataSet* pedido = detalhe ? detalhe->MainTable : nullptr;
     vSequencialTabelaPreco = N(pedido, "SEQUENCIAL_TABELA_PRECO");
+    AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
+    lb_descricao_preco->SetCaption(QString());
     const bool novo = item->State() == dsInsert;
     Old_produto = F(item, "CODIGO_PRODUTO") ? F(item, "CODIGO_PRODUTO")->AsString() : QString();
     sequencial_produto = N(item, "SEQUENCIAL_PRODUTO");
@@ -350,13 +360,100 @@ void TF_DigitacaoPedidoDetalheProduto::cbTipoUnidadeMedidaClick(TObject*) {
 
 void TF_DigitacaoPedidoDetalheProduto::Valor_Total() {
     TDataSet* item = MainTable;
-    if (!item || (item->State() != dsInsert && item->State() != dsEdit) || !F(item, "VALOR_TOTAL")) return;
+    if (!item || !F(item, "VALOR_TOTAL")) return;
+    CalculaMedia();
     const QString tipo = F(item, "TIPO_UNIDADE_MEDIDA") ? F(item, "TIPO_UNIDADE_MEDIDA")->AsString() : QString();
-    const bool porUnidade = tipo == QStringLiteral("U") || tipo == QStringLiteral("UN");
+    const bool porQuilo = tipo == QStringLiteral("P") || tipo == QStringLiteral("KG");
     const bool quilos = F(item, "CODIGO_UNIDADE_MEDIDA") && F(item, "CODIGO_UNIDADE_MEDIDA")->AsString() == QStringLiteral("KG");
-    double base = N(item, "QUANTIDADE");
-    if (porUnidade && quilos) base *= N(item, "PESO_MEDIO_ESTOQUE") != 0 ? N(item, "PESO_MEDIO_ESTOQUE") : N(item, "PESO_MEDIO");
-    F(item, "VALOR_TOTAL")->SetAsFloat(Arredonda(2, base * N(item, "VALOR_UNITARIO")));
+    double bruto = N(item, "QUANTIDADE") * N(item, "VALOR_UNITARIO");
+    if (!porQuilo && quilos) bruto *= xPeso;
+    const double total = bruto - N(item, "DESCONTO") / 100 * bruto;
+    if (item->State() != dsInsert && item->State() != dsEdit) item->Edit();
+    // A table in the first foreign currency of a 5860 company keeps the whole value.
+    const bool moeda = BuscaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860 &&
+                       BuscaConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toDouble() == CodigoIndiceDolar &&
+                       CodigoIndiceDolar != 0;
+    F(item, "VALOR_TOTAL")->SetAsFloat(moeda ? total : Arredonda(2, total));
+}
+
+double TF_DigitacaoPedidoDetalheProduto::ArredondaValor(int casas, double valor) {
+    return Arredonda(static_cast<std::uint8_t>(casas), valor);
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double tabela) {
+    TQuery q(nullptr);
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(S(kPermiteAlterarPreco));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetAsFloat(tabela);
+    q.Open();
+    return q.IsEmpty() || q.FieldByName(QStringLiteral("PERMITIR_ALTERAR_PRECO"))->AsInteger() == 1;
+}
+
+double TF_DigitacaoPedidoDetalheProduto::PrecoItem() {
+    lb_descricao_preco->SetCaption(QString());
+    TDataSet* item = MainTable;
+    TF_DigitacaoPedidoDetalhe* detalhe = F_DigitacaoPedidoDetalhe;
+    if (!item || !detalhe) return 0;
+    TDataSet* pedido = detalhe->MainTable;
+    // The figure after the label's colon, in the session's format (pt-BR).
+    const auto fator = [this](bool& ok) {
+        QString t = lbMedia->Caption();
+        t = t.mid(t.indexOf(u':') + 1).trimmed().remove(u'.');
+        double v = 0;
+        ok = TryStrToFloat(t, v);
+        return v;
+    };
+    bool lido = false;
+    double media = fator(lido);
+    if (lido && media <= 0) {
+        CalculaMedia();
+        media = fator(lido);
+    }
+    if (!lido || media <= 0) media = 1;
+    const QString tipo = F(item, "TIPO_UNIDADE_MEDIDA") ? F(item, "TIPO_UNIDADE_MEDIDA")->AsString() : QString();
+    const bool porQuilo = tipo == QStringLiteral("P") || tipo == QStringLiteral("KG");
+    double peso = 0;
+    double prevista = 0;
+    if (F_DigitacaoPedido && F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto) {
+        prevista = std::max(N(item, "TOTAL_QUANTIDADE_ITEM"), N(pedido, "QUANTIDADE_PREVISTA"));
+    } else {
+        peso = porQuilo ? N(item, "QUANTIDADE") : N(item, "QUANTIDADE") * media;
+    }
+    const auto v = [&](const char* c) { return F(pedido, c) ? F(pedido, c)->Value() : Variant(); };
+    TDataSet* empresa = F_DigitacaoPedido ? F_DigitacaoPedido->Q_Empresa : nullptr;
+    detalhe->ConsultaPrecoTabela(Variant(vSequencialTabelaPreco), Variant(sequencial_produto),
+                                 empresa && F(empresa, "CODIGO_EMPRESA") ? F(empresa, "CODIGO_EMPRESA")->Value() : v("CODIGO_EMPRESA"),
+                                 v("CODIGO_CLIENTE"), v("SEQUENCIAL_CONDICAO_PAGAMENTO"), Variant(detalhe->sequencial_linha),
+                                 v("SEQUENCIAL_REGIAO_VENDA"), v("CODIGO_REPRESENTANTE"), v("ID_ESPECIE_COBRANCA"),
+                                 v("ID_SECAO_COMERCIAL"), peso, prevista,
+                                 F(item, "SEQUENCIAL_ITEM_PEDIDO") ? F(item, "SEQUENCIAL_ITEM_PEDIDO")->Value() : Variant(),
+                                 F(item, "ID_CAMPANHA_FIFO") ? F(item, "ID_CAMPANHA_FIFO")->Value() : Variant(), v("DATA_EMISSAO"));
+    TDataSet* p = detalhe->Q_PPL_TABELA_PRECO;
+    const bool linha = p->Active() && !p->IsEmpty();
+    // Absent: empty, zero or negative once at four decimals.
+    const auto preco = [&](const char* c) { return linha ? std::max(0.0, ArredondaValor(4, N(p, c))) : 0.0; };
+    const double minimo = preco("PRECO_MINIMO");
+    v_preco_tabela = minimo > 0 ? minimo : preco("PRECO_TABELA");
+    const QString referencia = FormatFloat(QStringLiteral("###,###,##0.0000"), v_preco_tabela);
+    double valor = 0;
+    bool liberado = false;
+    if (preco("PRECO_LIBERADO") > 0) {
+        valor = preco("PRECO_LIBERADO");
+        liberado = true;
+        lb_descricao_preco->SetCaption(S("(*Preço Liberado*) - Valor Tabela: ") + referencia);
+    } else if (preco("PRECO_PROMOCAO") > 0) {
+        valor = preco("PRECO_PROMOCAO");
+        lb_descricao_preco->SetCaption(S("(*Preço Promocional*) - Valor Tabela: ") + referencia);
+    }
+    if (valor == 0) {
+        lb_descricao_preco->SetCaption(QString());
+        valor = v_preco_tabela;
+    }
+    if (preco("PRECO_ACORDO") > 0 && !liberado) {
+        valor = preco("PRECO_ACORDO");
+        lb_descricao_preco->SetCaption(S("(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: ") + referencia);
+    }
+    return valor;
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& Action) {
@@ -434,12 +531,44 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
     if (F_DigitacaoPedidoDetalhe)
         F_DigitacaoPedidoDetalhe->sequencial_linha = q.FieldByName(QStringLiteral("SEQUENCIAL_LINHA"))->AsInteger();
     CalculaMedia();
+    // The unit price, unless the user may type it.
+    if (TField* unitario = F(item, "VALOR_UNITARIO")) {
+        const bool editavel = PrecoEditavel();
+        bool calcula = false;
+        if (F_DigitacaoPedido && F_DigitacaoPedido->vQtdeNegociadaPorItem) {
+            calcula = true;
+        } else if (item->State() == dsInsert) {
+            calcula = !editavel;
+        } else {
+            TField* codigoItem = F(item, "CODIGO_PRODUTO");
+            calcula = (codigoItem && codigoItem->OldValue().toString() != codigo) || (unitario->IsNull() && !editavel);
+        }
+        if (calcula) unitario->SetAsFloat(PrecoItem());
+    }
     Estoque_Vendas();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit(TObject*) {
     if (ActiveControl()) VerificaExpedicao();
+    TDataSet* item = MainTable;
+    New_quantidade = N(item, "QUANTIDADE");
     CalculaMedia();
+    if (!item || (item->State() != dsInsert && item->State() != dsEdit) || Old_quantidade == New_quantidade) return;
+    TF_DigitacaoPedidoDetalhe* detalhe = F_DigitacaoPedidoDetalhe;
+    const bool editavel = PrecoEditavel();
+    const bool vazio = !F(item, "VALOR_UNITARIO") || F(item, "VALOR_UNITARIO")->IsNull();
+    bool calcula = false;
+    if (F_DigitacaoPedido && F_DigitacaoPedido->vQtdeNegociadaPorItem) calcula = true;
+    else if (item->State() == dsInsert) calcula = detalhe && detalhe->vExigeInfQtdeAuxiliar == 1 && !editavel;
+    else calcula = !editavel && vazio;
+    if (calcula && F(item, "VALOR_UNITARIO")) F(item, "VALOR_UNITARIO")->SetAsFloat(PrecoItem());
+    if (N(item, "ID_CAMPANHA_FIFO") != 0 && F(item, "VALOR_UNITARIO")) F(item, "VALOR_UNITARIO")->SetAsFloat(PrecoItem());
+    Valor_Total();
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::PrecoEditavel() {
+    TDataSet* pedido = F_DigitacaoPedidoDetalhe ? F_DigitacaoPedidoDetalhe->MainTable : nullptr;
+    return AlteraPreco && N(pedido, "CONDICAO_DESCONTO_ACRESCER") != 1;
 }
 
 void TF_DigitacaoPedidoDetalheProduto::cbTipoUnidadeMedidaExit(TObject*) {

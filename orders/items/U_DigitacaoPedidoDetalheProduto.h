@@ -40,6 +40,7 @@ public:
     vcl::TDBEdit* edtItemPedidoCliente = nullptr;
     vcl::TDBEdit* edtCodigoProdutoCliente = nullptr;
     vcl::TLabel* lbMedia = nullptr;
+    vcl::TLabel* lb_descricao_preco = nullptr;
     vcl::TLabel* lbEstoqueCaixa = nullptr;
     vcl::TLabel* lbEstoquePeso = nullptr;
     vcl::TQuery* Q_Estoque_venda = nullptr;
@@ -60,6 +61,10 @@ public:
     QString New_produto;
     double Old_quantidade = 0;
     double New_quantidade = 0;
+    // The table allows typing the item's price.
+    bool AlteraPreco = true;
+    // The reference table price of the last PrecoItem: minimum, else table price.
+    double v_preco_tabela = 0;
     // Set once this screen saved the item: a second save click does nothing.
     bool Gravou = false;
 
@@ -72,8 +77,15 @@ public:
     void DBEdit2Enter(vcl::TObject* Sender);
     void cbTipoUnidadeMedidaClick(vcl::TObject* Sender);
     // The item value: quantity times unit price, by the unit weight for an
-    // item sold per unit of a product weighed in kilos.
+    // item sold per unit of a product weighed in kilos, less the discount.
     void Valor_Total();
+    // The unit price from the table function: released, agreement,
+    // promotion, minimum, table price.
+    double PrecoItem();
+    static double ArredondaValor(int casas, double valor);
+    bool PermiteAlterarPreco(double tabela);
+    // AlteraPreco, unless the order's discount condition sets the price.
+    bool PrecoEditavel();
     void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
     void Codigo_ProdutoExit(vcl::TObject* Sender);
     void DBEdit2Exit(vcl::TObject* Sender);

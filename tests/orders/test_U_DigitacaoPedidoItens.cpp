@@ -469,6 +469,9 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
         double gravado = 0;      // the stored unit price
         double tabela = -2;      // the stored table value (-2: not checked)
         const char* saida = nullptr;  // shown on leaving the product
+        // Typed on a stored item: a price the discount condition sets is
+        // computed again on a new item's product entry.
+        bool alterado = false;
     };
     const Caso casos[] = {
         {"no mínimo", "", "9,5", nullptr, 9.5, 9.4},
@@ -479,13 +482,13 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
          "5", nullptr, 5, 9.4},
         {"acordo", "UPDATE kaldo_ven.pedido SET condicao_desconto_acrescer = 1;"
                    "UPDATE kaldo_ven.item_preco SET preco_acordo = 8 WHERE sequencial_produto = 88101",
-         "7,99", "Valor unitário não pode ser menor que 8,0000 !"},
+         "7,99", "Valor unitário não pode ser menor que 8,0000 !", 0, -2, nullptr, true},
         {"liberado no lugar do acordo",
          "UPDATE kaldo_ven.pedido SET condicao_desconto_acrescer = 1;"
          "UPDATE kaldo_ven.item_preco SET preco_acordo = 8 WHERE sequencial_produto = 88101;"
          "INSERT INTO kaldo_ven.liberacao_preco (id_liberacao_preco, codigo_cliente, sequencial_tabela_preco, sequencial_produto, "
          "preco_liberado, data_vencimento) VALUES (88101, 88101, 88101, 88101, 7, date_trunc('day', LOCALTIMESTAMP(0)))",
-         "7", nullptr, 7},
+         "7", nullptr, 7, -2, nullptr, true},
         {"base sem o produto", "UPDATE kaldo_ven.tabela_preco SET sequencial_tabela_base = 88109 WHERE sequencial_tabela_preco = 88101",
          "10", "O Produto 88101 não está informado na Tabela Base 88109 .Verifique!"},
         {"abaixo da base", "UPDATE kaldo_ven.tabela_preco SET sequencial_tabela_base = 88109 WHERE sequencial_tabela_preco = 88101;"
@@ -516,15 +519,20 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
         Pedido(88101);
         for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
         const bool campanha = QByteArray(c.nome).startsWith("campanha");
+        if (c.alterado) Item(88101, 88101, 5, 10);
         Abre(88101);
         if (c.mensagem) Espera(mtWarning, Q(c.mensagem));
-        Salva({.unitario = c.unitario,
-               .extra = [&](Editor& e) {
-                   if (campanha) e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->SetAsInteger(88101);
-               },
-               .antes = [&] {
-                   if (c.saida) ui.ExpectMessage(mtWarning, Q(c.saida));
-               }});
+        if (c.alterado) {
+            Salva({.produto = nullptr, .quantidade = nullptr, .unitario = c.unitario}, form->B_Altera);
+        } else {
+            Salva({.unitario = c.unitario,
+                   .extra = [&](Editor& e) {
+                       if (campanha) e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->SetAsInteger(88101);
+                   },
+                   .antes = [&] {
+                       if (c.saida) ui.ExpectMessage(mtWarning, Q(c.saida));
+                   }});
+        }
         EXPECT_EQ(gravou, c.mensagem == nullptr);
         if (!c.mensagem) {
             EXPECT_DOUBLE_EQ(Numero(Q("SELECT valor_unitario FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88101")), c.gravado);
@@ -1008,4 +1016,112 @@ TEST_F(EditorItem, SavingOnceLeavingOnEnterAndGoingOn) {
     EXPECT_EQ(Itens(88101), 2);
     Fecha();
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The unit price chosen on leaving the product, as one table: released over
+// agreement over promotion over minimum over table price, prices read at four
+// decimals, a table that lets the user type the price keeps the typed one.
+TEST_F(EditorItem, TheProductPriceFollowsTheTableFunction) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        bool editavel;
+        double preco;
+        const char* rotulo;
+    };
+    const char* todos = "UPDATE kaldo_ven.item_preco SET preco_tabela = 13, preco = 13, preco_minimo = 9, preco_promocao = 10, "
+                        "preco_acordo = 11 WHERE sequencial_produto = 88101";
+    const char* liberado = "INSERT INTO kaldo_ven.liberacao_preco (id_liberacao_preco, codigo_cliente, sequencial_tabela_preco, "
+                           "sequencial_produto, preco_liberado, data_vencimento) VALUES (88101, 88101, 88101, 88101, %1, "
+                           "date_trunc('day', LOCALTIMESTAMP(0)))";
+    const QString sqlLiberado = Q(todos) + u';' + Q(liberado).arg(Q("12.5"));
+    const QString sqlQuaseZero =
+        Q("UPDATE kaldo_ven.item_preco SET preco_tabela = 13, preco = 13, preco_minimo = 9, preco_promocao = 0, preco_acordo = 0 "
+          "WHERE sequencial_produto = 88101;") + Q(liberado).arg(Q("0.00004"));
+    const QByteArray l = sqlLiberado.toUtf8(), z = sqlQuaseZero.toUtf8();
+    const Caso casos[] = {
+        {"liberado", l.constData(), false, 12.5, "(*Preço Liberado*) - Valor Tabela: 9,0000"},
+        {"acordo sobre promoção", todos, false, 11, "(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 9,0000"},
+        {"promoção", "UPDATE kaldo_ven.item_preco SET preco_tabela = 13, preco = 13, preco_minimo = 0, preco_promocao = 10, "
+                     "preco_acordo = 0 WHERE sequencial_produto = 88101",
+         false, 10, "(*Preço Promocional*) - Valor Tabela: 13,0000"},
+        {"só tabela", "UPDATE kaldo_ven.item_preco SET preco_tabela = 13, preco = 13, preco_minimo = 0, preco_promocao = 0, "
+                      "preco_acordo = 0 WHERE sequencial_produto = 88101",
+         false, 13, ""},
+        {"liberado de 0,00004 ausente", z.constData(), false, 9, ""},
+        {"preço digitado mantido", todos, true, 7, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        Run(Q("DELETE FROM kaldo_ven.tipo_tabela WHERE id_tipo_tabela = 88101"));
+        InsertRows();
+        Run(Q("INSERT INTO kaldo_ven.tipo_tabela (id_tipo_tabela, descricao, permitir_alterar_preco) VALUES (88101, 'T', %1)")
+                .arg(c.editavel ? Q("NULL") : Q("0")));
+        Run(Q("UPDATE kaldo_ven.tabela_preco SET id_tipo_tabela = 88101 WHERE sequencial_tabela_preco = 88101"));
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Abre(88101);
+        Edita(true, [&](Editor& e) {
+            EXPECT_EQ(e.AlteraPreco, c.editavel);
+            e.MainTable->FieldByName(Q("VALOR_UNITARIO"))->SetAsFloat(7);
+            ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+            ui.robot.Focus(e.DBEdit2);
+            EXPECT_DOUBLE_EQ(e.MainTable->FieldByName(Q("VALOR_UNITARIO"))->AsFloat(), c.preco);
+            EXPECT_EQ(e.lb_descricao_preco->Caption(), Q(c.rotulo));
+            if (!c.editavel) {
+                // A product the function has no row for prices 0.
+                e.sequencial_produto = 88199;
+                EXPECT_DOUBLE_EQ(e.PrecoItem(), 0);
+            }
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    Run(Q("UPDATE kaldo_ven.tabela_preco SET id_tipo_tabela = NULL WHERE sequencial_tabela_preco = 88101"));
+    Run(Q("DELETE FROM kaldo_ven.tipo_tabela WHERE id_tipo_tabela = 88101"));
+}
+
+// The item total: units of a kilo product by the unit weight, the discount,
+// cents rounded half to even, kept whole for a foreign-currency table of a
+// 5860 company.
+TEST_F(EditorItem, TheItemTotalRoundsHalfToEvenCents) {
+    struct Caso {
+        const char* nome;
+        const char* tipo;
+        double quantidade, unitario, desconto;
+        bool moeda;
+        double total;
+    };
+    const Caso casos[] = {
+        {"10 unidades de 18,5 kg", "U", 10, 20, 0, false, 3700},
+        {"com 2% de desconto", "U", 10, 20, 2, false, 3626},
+        {"0,125", "P", 1, 0.125, 0, false, 0.12},
+        {"0,375", "P", 1, 0.375, 0, false, 0.38},
+        {"5860 em moeda estrangeira", "P", 1, 0.125, 0, true, 0.125},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        Run(Q("UPDATE kaldo_ven.produto SET peso_liquido = 18.5 WHERE sequencial_produto = 88101"));
+        Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = %1, moeda_estrangeira1 = 8810")
+                .arg(c.moeda ? Q("5860") : Q("NULL")));
+        Pedido(88101);
+        Item(88101, 88101, 5, 10, c.tipo == std::string("P") ? "tipo_unidade_medida = 'P'" : "");
+        Abre(88101);
+        const double indice = CodigoIndiceDolar;
+        CodigoIndiceDolar = c.moeda ? 8810 : 0;
+        Edita(false, [&](Editor& e) {
+            e.MainTable->FieldByName(Q("QUANTIDADE"))->SetAsFloat(c.quantidade);
+            e.MainTable->FieldByName(Q("VALOR_UNITARIO"))->SetAsFloat(c.unitario);
+            e.MainTable->FieldByName(Q("DESCONTO"))->SetAsFloat(c.desconto);
+            e.Valor_Total();
+            EXPECT_DOUBLE_EQ(e.MainTable->FieldByName(Q("VALOR_TOTAL"))->AsFloat(), c.total);
+        });
+        CodigoIndiceDolar = indice;
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    Run(Q("UPDATE kaldo.config_kaldo SET moeda_estrangeira1 = NULL"));
 }
