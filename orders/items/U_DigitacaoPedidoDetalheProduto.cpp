@@ -104,6 +104,17 @@ constexpr const char* kPermiteAlterarPreco = R"(SELECT COALESCE(TT.PERMITIR_ALTE
   LEFT JOIN KALDO_VEN.TIPO_TABELA TT ON TT.ID_TIPO_TABELA = T.ID_TIPO_TABELA
  WHERE T.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO)";
 
+constexpr const char* kComissao = R"(SELECT COALESCE((SELECT max(C.UTILIZA_COMISSAO_PEDIDO) FROM KALDO.CONFIG_KALDO C), 0) UTILIZA_COMISSAO_PEDIDO,
+       R.ID_TIPO_COMISSAO, T.COMPOSICAO, COALESCE(PA.ALTERA_COMISSAO_ITEM_PEDIDO, 0) ALTERA_COMISSAO_ITEM_PEDIDO
+  FROM KALDO_VEN.PEDIDO P
+  LEFT JOIN KALDO_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
+  LEFT JOIN KALDO_FIN.TIPO_COMISSAO T ON T.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO
+  LEFT JOIN KALDO_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+ WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
+
+constexpr const char* kComissaoProduto = R"(SELECT KALDO_VEN_PKG_PEDIDO.COMISSAO(CAST(:SEQUENCIAL_PEDIDO AS numeric),
+       CAST(:SEQUENCIAL_PRODUTO AS numeric), CAST(:SEQUENCIAL_TABELA_PRECO AS numeric)) COMISSAO)";
+
 constexpr const char* kPermissaoComissao = R"(SELECT COALESCE(F.PERMITE_VISUALIZAR_COMISSAO, 0) PERMITE_VISUALIZAR_COMISSAO,
        COALESCE(F.MODO_ALTERACAO_COMISSAO, 0) MODO_ALTERACAO_COMISSAO
   FROM KALDO_RH.FUNCIONARIO F
@@ -153,6 +164,19 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     DBEdit2 = Edit(this, pnlGeral, "DBEdit2", "Quantidade", "QUANTIDADE", ds, 68);
     lbMedia = Make<TLabel>(this, pnlGeral, QStringLiteral("lbMedia"), {246, 72, 260, 13});
     lbMedia->SetCaption(QString());
+    lbComissao = Make<TLabel>(this, pnlGeral, QStringLiteral("lbComissao"), {300, 184, 60, 13});
+    lbComissao->SetCaption(S("Comissão %"));
+    DBEdit1 = Make<TDBEdit>(this, pnlGeral, QStringLiteral("DBEdit1"), {366, 180, 70, 21});
+    DBEdit1->SetDataSource(ds);
+    DBEdit1->SetDataField(QStringLiteral("COMISSAO"));
+    lbComissao->SetVisible(false);
+    DBEdit1->SetVisible(false);
+    Q_Comissao = Make<TQuery>(this, QStringLiteral("Q_Comissao"));
+    Q_Comissao->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Comissao->SQL().SetText(S(kComissao));
+    Q_Parametro_Funcionario = Make<TQuery>(this, QStringLiteral("Q_Parametro_Funcionario"));
+    Q_Parametro_Funcionario->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_Parametro_Funcionario->SQL().SetText(S(kPermissaoComissao));
     lb_descricao_preco = Make<TLabel>(this, pnlGeral, QStringLiteral("lb_descricao_preco"), {12, 228, 494, 13});
     lb_descricao_preco->SetCaption(QString());
     lb_descricao_preco->Font()->SetColor(clRed);
@@ -260,6 +284,12 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
 
     Quantidade = novo ? 0 : N(item, "QUANTIDADE");
     OldComissao = N(item, "COMISSAO");
+    if (novo) {
+        lbComissao->SetVisible(false);
+        DBEdit1->SetVisible(false);
+    } else {
+        Comissao(false);
+    }
     if (novo) {
         vUnidadeMedida = QStringLiteral("UN");
     } else {
@@ -545,6 +575,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
         }
         if (calcula) unitario->SetAsFloat(PrecoItem());
     }
+    Comissao(true);
     Estoque_Vendas();
 }
 
@@ -738,6 +769,44 @@ void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao() {
     if (expedido > 0 && origem != QStringLiteral("BO") && N(item, "QUANTIDADE") < expedido)
         throw Exception(S("Este Item está Expedido. Somente quantidades maiores do que a expedida (") +
                         FormatFloat(QStringLiteral("###,###,##0.000"), expedido) + S(") serão aceitas."));
+}
+
+void TF_DigitacaoPedidoDetalheProduto::Comissao(bool proposta) {
+    lbComissao->SetVisible(false);
+    DBEdit1->SetVisible(false);
+    TDataSet* item = MainTable;
+    TDataSet* pedido = F_DigitacaoPedidoDetalhe ? F_DigitacaoPedidoDetalhe->MainTable : nullptr;
+    if (!item || !pedido) return;
+    Q_Comissao->Close();
+    Q_Comissao->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(N(pedido, "SEQUENCIAL_PEDIDO"));
+    Q_Comissao->Open();
+    Q_Parametro_Funcionario->Close();
+    Q_Parametro_Funcionario->ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioAtual());
+    Q_Parametro_Funcionario->Open();
+    if (Q_Comissao->IsEmpty() || N(Q_Comissao, "ALTERA_COMISSAO_ITEM_PEDIDO") != 1 ||
+        N(Q_Parametro_Funcionario, "PERMITE_VISUALIZAR_COMISSAO") != 1)
+        return;
+    lbComissao->SetVisible(true);
+    DBEdit1->SetVisible(true);
+    if (!proposta) return;
+    TQuery q(nullptr);
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(S(kComissaoProduto));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(N(pedido, "SEQUENCIAL_PEDIDO"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencial_produto);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetAsFloat(N(item, "SEQUENCIAL_TABELA_PRECO"));
+    q.Open();
+    TField* c = q.FieldByName(QStringLiteral("COMISSAO"));
+    const bool tipo = F(Q_Comissao, "ID_TIPO_COMISSAO") && !F(Q_Comissao, "ID_TIPO_COMISSAO")->IsNull();
+    if (c->IsNull() && N(Q_Comissao, "UTILIZA_COMISSAO_PEDIDO") == 0 && tipo &&
+        F(Q_Comissao, "COMPOSICAO")->AsString() != QStringLiteral("R")) {
+        MessageDlg(S("Verifique a configuração do Tipo de Comissão do Agente: !"), mtWarning, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+    if (item->State() != dsInsert && item->State() != dsEdit) item->Edit();
+    TField* comissao = F(item, "COMISSAO");
+    if (comissao && (item->State() == dsInsert || comissao->IsNull() || comissao->AsFloat() == 0)) comissao->SetValue(c->Value());
+    OldComissao = c->IsNull() ? 0 : c->AsFloat();
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::ValidaPermissaoUsuario(double comissao) {

@@ -39,6 +39,10 @@ public:
     vcl::TDBEdit* DBEdit10 = nullptr;   // auxiliary quantity
     vcl::TDBEdit* edtItemPedidoCliente = nullptr;
     vcl::TDBEdit* edtCodigoProdutoCliente = nullptr;
+    vcl::TDBEdit* DBEdit1 = nullptr;   // commission
+    vcl::TLabel* lbComissao = nullptr;
+    vcl::TQuery* Q_Comissao = nullptr;
+    vcl::TQuery* Q_Parametro_Funcionario = nullptr;
     vcl::TLabel* lbMedia = nullptr;
     vcl::TLabel* lb_descricao_preco = nullptr;
     vcl::TLabel* lbEstoqueCaixa = nullptr;
@@ -95,6 +99,9 @@ public:
     void validaTabelaPrecoItem(vcl::TObject* Sender);
     void VerificaExpedicao();
     bool ValidaPermissaoUsuario(double comissao);
+    // Shows the commission edit by the company's and the user's rights and,
+    // once a product is chosen, proposes the line's commission.
+    void Comissao(bool proposta);
     // The average units and weight of the quantity by the product's net weight.
     void CalculaMedia();
     // Reopens the commercial stock of the product for the order's shipping date.

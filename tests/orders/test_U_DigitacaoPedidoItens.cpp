@@ -1125,3 +1125,92 @@ TEST_F(EditorItem, TheItemTotalRoundsHalfToEvenCents) {
     }
     Run(Q("UPDATE kaldo.config_kaldo SET moeda_estrangeira1 = NULL"));
 }
+
+// The commission: proposed from the agent's line when company and user allow
+// it, refused for a commission type that is not set up, and the user's right
+// to lower or raise it as one table.
+TEST_F(EditorItem, TheCommissionIsProposedAndGuardedByTheUserRights) {
+    struct Proposta {
+        const char* nome;
+        const char* sql;
+        bool visivel;
+        double comissao;          // -1: empty
+        const char* mensagem;     // the product entry refused with it
+    };
+    const char* direitos = "UPDATE kaldo_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 881;"
+                           "UPDATE kaldo_rh.funcionario SET permite_visualizar_comissao = 1 WHERE codigo_funcionario = 88101";
+    const QString comLinha = Q(direitos) + Q(";UPDATE kaldo_ven.linha_representante SET comissao = 3.5 WHERE codigo_representante = 88101");
+    const QString tipoP = Q(direitos) + Q(";INSERT INTO kaldo_fin.tipo_comissao (id_tipo_comissao, composicao) VALUES (88101, 'P');"
+                                          "UPDATE kaldo_fin.representante SET id_tipo_comissao = 88101 WHERE codigo_representante = 88101");
+    const QString tipoR = Q(direitos) + Q(";INSERT INTO kaldo_fin.tipo_comissao (id_tipo_comissao, composicao) VALUES (88101, 'R');"
+                                          "UPDATE kaldo_fin.representante SET id_tipo_comissao = 88101 WHERE codigo_representante = 88101");
+    const QByteArray a = comLinha.toUtf8(), b = tipoP.toUtf8(), r = tipoR.toUtf8();
+    const Proposta propostas[] = {
+        {"proposta da linha", a.constData(), true, 3.5, nullptr},
+        {"sem o direito do usuário",
+         "UPDATE kaldo_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 881;"
+         "UPDATE kaldo_ven.linha_representante SET comissao = 3.5 WHERE codigo_representante = 88101",
+         false, -1, nullptr},
+        {"tipo mal configurado", b.constData(), true, -1, "Verifique a configuração do Tipo de Comissão do Agente: !"},
+        {"tipo R sem comissão", r.constData(), true, -1, nullptr},
+    };
+    for (const Proposta& c : propostas) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        Run(Q("DELETE FROM kaldo_fin.tipo_comissao WHERE id_tipo_comissao = 88101"));
+        InsertRows();
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Abre(88101);
+        Edita(true, [&](Editor& e) {
+            EXPECT_FALSE(e.DBEdit1->Visible());
+            if (c.mensagem) ui.ExpectMessage(mtWarning, Q(c.mensagem));
+            ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+            const auto saida = ui.robot.Focus(e.DBEdit2);
+            EXPECT_EQ(saida.Aborted(), c.mensagem != nullptr) << saida.Describe().toStdString();
+            EXPECT_EQ(e.DBEdit1->Visible(), c.visivel);
+            TField* f = e.MainTable->FieldByName(Q("COMISSAO"));
+            EXPECT_EQ(f->IsNull() ? -1 : f->AsFloat(), c.comissao);
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    Run(Q("DELETE FROM kaldo_fin.tipo_comissao WHERE id_tipo_comissao = 88101"));
+
+    struct Direito {
+        const char* visualiza;
+        int modo;
+        double novo;
+        bool aceito;
+        const char* mensagem;
+    };
+    const Direito direitosTabela[] = {
+        {"0", 0, 4, true, nullptr},
+        {"NULL", 1, 6, true, nullptr},
+        {"1", 0, 4, false, "Usuário não possui permissão para reduzir o percentual de comissão!"},
+        {"1", 0, 6, true, nullptr},
+        {"1", 1, 6, false, "Usuário não possui permissão para aumentar o percentual de comissão!"},
+        {"1", 1, 4, true, nullptr},
+        {"1", 2, 4, true, nullptr},
+        {"1", 2, 6, true, nullptr},
+    };
+    Limpa();
+    InsertRows();
+    Pedido(88101);
+    Item(88101, 88101, 5, 10, "comissao = 5");
+    Abre(88101);
+    Edita(false, [&](Editor& e) {
+        EXPECT_DOUBLE_EQ(e.OldComissao, 5);
+        for (const Direito& d : direitosTabela) {
+            SCOPED_TRACE(std::string(d.visualiza) + "/" + std::to_string(d.modo) + "/" + std::to_string(d.novo));
+            Run(Q("UPDATE kaldo_rh.funcionario SET permite_visualizar_comissao = %1, modo_alteracao_comissao = %2 "
+                  "WHERE codigo_funcionario = 88101")
+                    .arg(Q(d.visualiza))
+                    .arg(d.modo));
+            if (d.mensagem) ui.ExpectMessage(mtInformation, Q(d.mensagem));
+            EXPECT_EQ(e.ValidaPermissaoUsuario(d.novo), d.aceito);
+        }
+    });
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
