@@ -115,6 +115,35 @@ constexpr const char* kComissao = R"(SELECT COALESCE((SELECT max(C.UTILIZA_COMIS
 constexpr const char* kComissaoProduto = R"(SELECT KALDO_VEN_PKG_PEDIDO.COMISSAO(CAST(:SEQUENCIAL_PEDIDO AS numeric),
        CAST(:SEQUENCIAL_PRODUTO AS numeric), CAST(:SEQUENCIAL_TABELA_PRECO AS numeric)) COMISSAO)";
 
+constexpr const char* kCampanhaVigente = R"(SELECT C.ID_CAMPANHA_FIFO
+  FROM KALDO_VEN.CAMPANHA_FIFO C
+  JOIN KALDO_VEN.CAMPANHA_FIFO_ITEM I ON I.ID_CAMPANHA_FIFO = C.ID_CAMPANHA_FIFO
+ WHERE I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
+   AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND date_trunc('day', CAST(:DATA AS timestamp)) BETWEEN date_trunc('day', C.DATA_VIGENCIA_INICIAL)
+                                                      AND date_trunc('day', C.DATA_VIGENCIA_FINAL)
+   AND EXISTS (SELECT 1 FROM KALDO_VEN.CAMPANHA_FIFO_REPRESENTANTE CR
+                 JOIN KALDO_VEN.ENTIDADE E ON E.ID_ENTIDADE = CR.ID_ENTIDADE
+                 JOIN KALDO_FIN.REPRESENTANTE R ON R.ID_ENTIDADE = E.ID_ENTIDADE
+                WHERE CR.ID_CAMPANHA_FIFO = C.ID_CAMPANHA_FIFO AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)
+   AND EXISTS (SELECT 1 FROM KALDO_VEN.CAMPANHA_FIFO_TABELA_PRECO CT
+                 JOIN KALDO_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO
+                WHERE CT.ID_CAMPANHA_FIFO = C.ID_CAMPANHA_FIFO AND T.NUMERO_TABELA = :NUMERO_TABELA)
+ ORDER BY C.ID_CAMPANHA_FIFO
+ LIMIT 1)";
+
+// The client's latest code for the product on another order of the company.
+constexpr const char* kCodigoProdutoClienteAnterior = R"(SELECT I.CODIGO_PRODUTO_CLIENTE
+  FROM KALDO_VEN.ITEM_PEDIDO I
+  JOIN KALDO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
+ WHERE I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
+   AND P.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND P.SEQUENCIAL_PEDIDO <> :SEQUENCIAL_PEDIDO
+   AND COALESCE(I.CODIGO_PRODUTO_CLIENTE, '') <> ''
+ ORDER BY P.SEQUENCIAL_PEDIDO DESC, I.SEQUENCIAL_ITEM_PEDIDO DESC
+ LIMIT 1)";
+
 constexpr const char* kPermissaoComissao = R"(SELECT COALESCE(F.PERMITE_VISUALIZAR_COMISSAO, 0) PERMITE_VISUALIZAR_COMISSAO,
        COALESCE(F.MODO_ALTERACAO_COMISSAO, 0) MODO_ALTERACAO_COMISSAO
   FROM KALDO_RH.FUNCIONARIO F
@@ -164,6 +193,15 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     DBEdit2 = Edit(this, pnlGeral, "DBEdit2", "Quantidade", "QUANTIDADE", ds, 68);
     lbMedia = Make<TLabel>(this, pnlGeral, QStringLiteral("lbMedia"), {246, 72, 260, 13});
     lbMedia->SetCaption(QString());
+    PnlItemPedidoCampanhaFIFO = Make<TPanel>(this, pnlGeral, QStringLiteral("PnlItemPedidoCampanhaFIFO"), {300, 40, 206, 26});
+    PnlItemPedidoCampanhaFIFO->SetBevelOuter(bvNone);
+    PnlItemPedidoCampanhaFIFO->SetCaption(QString());
+    auto* lc = Make<TLabel>(this, PnlItemPedidoCampanhaFIFO, QString(), {0, 6, 100, 13});
+    lc->SetCaption(QStringLiteral("Campanha FIFO"));
+    edtI_CamanhaFIFO = Make<TDBEdit>(this, PnlItemPedidoCampanhaFIFO, QStringLiteral("edtI_CamanhaFIFO"), {104, 2, 80, 21});
+    edtI_CamanhaFIFO->SetDataSource(ds);
+    edtI_CamanhaFIFO->SetDataField(QStringLiteral("ID_CAMPANHA_FIFO"));
+    PnlItemPedidoCampanhaFIFO->SetVisible(false);
     lbComissao = Make<TLabel>(this, pnlGeral, QStringLiteral("lbComissao"), {300, 184, 60, 13});
     lbComissao->SetCaption(S("Comissão %"));
     DBEdit1 = Make<TDBEdit>(this, pnlGeral, QStringLiteral("DBEdit1"), {366, 180, 70, 21});
@@ -492,6 +530,13 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& 
 }
 
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
+    // Moving the focus to the campaign from here leaves the code edit again.
+    if (saindoProduto_) return;
+    saindoProduto_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{saindoProduto_};
     TDataSet* item = MainTable;
     if (!item || (item->State() != dsInsert && item->State() != dsEdit)) return;
     const QString codigo = Codigo_Produto->Text().trimmed();
@@ -577,6 +622,20 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
     }
     Comissao(true);
     Estoque_Vendas();
+    TDataSet* cliente = pedido;
+    if (F_DigitacaoPedidoDetalhe && F_DigitacaoPedidoDetalhe->vExigeInfPedidoCompraXML == 1 && F(item, "CODIGO_PRODUTO_CLIENTE") &&
+        F(item, "CODIGO_PRODUTO_CLIENTE")->AsString().isEmpty()) {
+        TQuery a(nullptr);
+        a.SetDatabaseName(QStringLiteral("Data_Base"));
+        a.SQL().SetText(S(kCodigoProdutoClienteAnterior));
+        a.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencial_produto);
+        a.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(N(cliente, "CODIGO_CLIENTE"));
+        a.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(N(cliente, "CODIGO_EMPRESA"));
+        a.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(N(cliente, "SEQUENCIAL_PEDIDO"));
+        a.Open();
+        if (!a.IsEmpty()) F(item, "CODIGO_PRODUTO_CLIENTE")->SetValue(a.Fields()[0]->Value());
+    }
+    OfereceCampanha();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit(TObject*) {
@@ -807,6 +866,31 @@ void TF_DigitacaoPedidoDetalheProduto::Comissao(bool proposta) {
     TField* comissao = F(item, "COMISSAO");
     if (comissao && (item->State() == dsInsert || comissao->IsNull() || comissao->AsFloat() == 0)) comissao->SetValue(c->Value());
     OldComissao = c->IsNull() ? 0 : c->AsFloat();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::OfereceCampanha() {
+    TDataSet* item = MainTable;
+    TDataSet* pedido = F_DigitacaoPedidoDetalhe ? F_DigitacaoPedidoDetalhe->MainTable : nullptr;
+    TDataSet* lista = F_DigitacaoPedido && F_DigitacaoPedido->MainTable ? F_DigitacaoPedido->MainTable : pedido;
+    bool achou = false;
+    if (item && pedido && sequencial_produto > 0 && !Codigo_Produto->Text().trimmed().isEmpty()) {
+        TQuery q(nullptr);
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(S(kCampanhaVigente));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencial_produto);
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(N(pedido, "CODIGO_EMPRESA"));
+        q.ParamByName(QStringLiteral("DATA")).SetAsDateTime(F(pedido, "DATA_EMISSAO") ? F(pedido, "DATA_EMISSAO")->AsDateTime() : 0);
+        q.ParamByName(QStringLiteral("CODIGO_REPRESENTANTE")).SetAsFloat(N(pedido, "CODIGO_REPRESENTANTE"));
+        q.ParamByName(QStringLiteral("NUMERO_TABELA")).SetAsFloat(N(lista, "NUMERO_TABELA"));
+        q.Open();
+        achou = !q.IsEmpty();
+    }
+    PnlItemPedidoCampanhaFIFO->SetVisible(achou);
+    if (achou) {
+        if (edtI_CamanhaFIFO->CanFocus()) edtI_CamanhaFIFO->SetFocus();
+    } else if (item && F(item, "ID_CAMPANHA_FIFO") && (item->State() == dsInsert || item->State() == dsEdit)) {
+        F(item, "ID_CAMPANHA_FIFO")->Clear();
+    }
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::ValidaPermissaoUsuario(double comissao) {

@@ -39,6 +39,8 @@ public:
     vcl::TDBEdit* DBEdit10 = nullptr;   // auxiliary quantity
     vcl::TDBEdit* edtItemPedidoCliente = nullptr;
     vcl::TDBEdit* edtCodigoProdutoCliente = nullptr;
+    vcl::TPanel* PnlItemPedidoCampanhaFIFO = nullptr;
+    vcl::TDBEdit* edtI_CamanhaFIFO = nullptr;
     vcl::TDBEdit* DBEdit1 = nullptr;   // commission
     vcl::TLabel* lbComissao = nullptr;
     vcl::TQuery* Q_Comissao = nullptr;
@@ -102,10 +104,16 @@ public:
     // Shows the commission edit by the company's and the user's rights and,
     // once a product is chosen, proposes the line's commission.
     void Comissao(bool proposta);
+    // Offers the company's FIFO campaign in force for the agent, the order's
+    // table and the product; clears the item's campaign without one.
+    void OfereceCampanha();
     // The average units and weight of the quantity by the product's net weight.
     void CalculaMedia();
     // Reopens the commercial stock of the product for the order's shipping date.
     void Estoque_Vendas();
+
+private:
+    bool saindoProduto_ = false;
 };
 
 extern TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto;

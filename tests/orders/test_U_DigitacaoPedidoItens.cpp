@@ -78,12 +78,16 @@ protected:
               "DELETE FROM kaldo_ven.item_pedido_exportacao WHERE sequencial_item_pedido BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido_refaturado BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.devolucao_pedido WHERE id_devolucao_pedido BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.item_distribuicao_pedido WHERE sequencial_pedido BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.distribuicao_pedido WHERE id_distribuicao_pedido BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.pedido WHERE codigo_empresa = 881",
               "DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido = 88101",
               "DELETE FROM kaldo_ven.liberacao_preco WHERE id_liberacao_preco BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.campanha_fifo_item WHERE id_campanha_fifo BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.campanha_fifo_representante WHERE id_campanha_fifo BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.campanha_fifo_tabela_preco WHERE id_campanha_fifo BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.campanha_fifo WHERE id_campanha_fifo BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_material BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 88100 AND 88199",
@@ -498,12 +502,18 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
          "UPDATE kaldo_ven.tabela_preco SET sequencial_tabela_base = 88109 WHERE sequencial_tabela_preco = 88101;"
          "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (88109, 88101, 12)",
          "11", nullptr, 11, 9.4},
-        {"campanha", "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao) VALUES (88101, 881, 'C');"
-                     "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6)",
+        {"campanha", "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, "
+                     "data_vigencia_final) VALUES (88101, 881, 'C', LOCALTIMESTAMP(0) - interval '1 day', LOCALTIMESTAMP(0));"
+                     "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6);"
+                     "INSERT INTO kaldo_ven.campanha_fifo_representante (id_campanha_fifo, id_entidade) VALUES (88101, 88102);"
+                     "INSERT INTO kaldo_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (88101, 88101)",
          "5,99", "Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ 6,0000 ) !"},
         {"campanha livre do mínimo",
-         "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao) VALUES (88101, 881, 'C');"
-         "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6)",
+         "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, "
+         "data_vigencia_final) VALUES (88101, 881, 'C', LOCALTIMESTAMP(0) - interval '1 day', LOCALTIMESTAMP(0));"
+         "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6);"
+         "INSERT INTO kaldo_ven.campanha_fifo_representante (id_campanha_fifo, id_entidade) VALUES (88101, 88102);"
+         "INSERT INTO kaldo_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (88101, 88101)",
          "6", nullptr, 6},
         {"acima do máximo", "UPDATE kaldo_ven.item_preco SET preco_maximo = 12 WHERE sequencial_produto = 88101", "12,5",
          "O valor máximo permitido é de R$ 12,0000"},
@@ -1211,6 +1221,75 @@ TEST_F(EditorItem, TheCommissionIsProposedAndGuardedByTheUserRights) {
             EXPECT_EQ(e.ValidaPermissaoUsuario(d.novo), d.aceito);
         }
     });
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// Leaving the product offers the FIFO campaign in force for the agent, the
+// order's table and the product, and clears the item's campaign otherwise;
+// with purchase-order data required it proposes the client's last code.
+TEST_F(EditorItem, LeavingTheProductOffersTheCampaignAndTheClientsCode) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        bool oferecida;
+    };
+    const char* campanha =
+        "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, "
+        "data_vigencia_final) VALUES (88101, 881, 'C', LOCALTIMESTAMP(0) - interval '1 day', LOCALTIMESTAMP(0));"
+        "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6);"
+        "INSERT INTO kaldo_ven.campanha_fifo_representante (id_campanha_fifo, id_entidade) VALUES (88101, 88102);"
+        "INSERT INTO kaldo_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (88101, 88101)";
+    const Caso casos[] = {
+        {"em vigor", "", true},
+        {"fora do período", "UPDATE kaldo_ven.campanha_fifo SET data_vigencia_inicial = LOCALTIMESTAMP(0) + interval '1 day', "
+                            "data_vigencia_final = LOCALTIMESTAMP(0) + interval '5 day' WHERE id_campanha_fifo = 88101",
+         false},
+        {"sem o produto", "DELETE FROM kaldo_ven.campanha_fifo_item WHERE id_campanha_fifo = 88101", false},
+        {"outro agente", "UPDATE kaldo_ven.campanha_fifo_representante SET id_entidade = 88101 WHERE id_campanha_fifo = 88101", false},
+        {"outra tabela", "UPDATE kaldo_ven.campanha_fifo_tabela_preco SET sequencial_tabela_preco = 88109 WHERE id_campanha_fifo = 88101",
+         false},
+        {"outra empresa", "UPDATE kaldo_ven.campanha_fifo SET codigo_empresa = 1 WHERE id_campanha_fifo = 88101", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        for (const QString& s : (Q(campanha) + u';' + Q(c.sql)).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Abre(88101);
+        Edita(true, [&](Editor& e) {
+            EXPECT_FALSE(e.PnlItemPedidoCampanhaFIFO->Visible());
+            e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->SetAsInteger(88101);
+            ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+            ui.robot.Focus(e.DBEdit2);
+            EXPECT_EQ(e.PnlItemPedidoCampanhaFIFO->Visible(), c.oferecida);
+            EXPECT_EQ(e.ActiveControl() == e.edtI_CamanhaFIFO, c.oferecida);
+            EXPECT_EQ(e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->IsNull(), !c.oferecida);
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+
+    // The client's code of the product on its newest other order.
+    Limpa();
+    InsertRows();
+    Pedido(88101);
+    Pedido(88102);
+    Pedido(88103);
+    Item(88102, 88102, 1, 10, "codigo_produto_cliente = 'ANTIGO'");
+    Item(88103, 88103, 1, 10, "codigo_produto_cliente = 'NOVO'");
+    Item(88104, 88103, 1, 10, "codigo_produto_cliente = ''");
+    Abre(88101);
+    for (int exige : {0, 1}) {
+        SCOPED_TRACE(exige);
+        form->vExigeInfPedidoCompraXML = exige;
+        Edita(true, [&](Editor& e) {
+            ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+            ui.robot.Focus(e.DBEdit2);
+            EXPECT_EQ(e.MainTable->FieldByName(Q("CODIGO_PRODUTO_CLIENTE"))->AsString(), exige ? Q("NOVO") : QString());
+        });
+    }
     Fecha();
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
