@@ -171,7 +171,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     SetName(QStringLiteral("F_DigitacaoPedidoDetalheProduto"));
     SetCaption(QStringLiteral("Item do Pedido"));
     SetClientWidth(520);
-    SetClientHeight(350);
+    SetClientHeight(380);
     TDataSource* ds = F_DigitacaoPedidoDetalhe ? F_DigitacaoPedidoDetalhe->DS_Item_Pedido : nullptr;
     pnlGeral = Make<TPanel>(this, this, QStringLiteral("pnlGeral"));
     pnlGeral->SetAlign(alClient);
@@ -215,7 +215,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     Q_Parametro_Funcionario = Make<TQuery>(this, QStringLiteral("Q_Parametro_Funcionario"));
     Q_Parametro_Funcionario->SetDatabaseName(QStringLiteral("Data_Base"));
     Q_Parametro_Funcionario->SQL().SetText(S(kPermissaoComissao));
-    lb_descricao_preco = Make<TLabel>(this, pnlGeral, QStringLiteral("lb_descricao_preco"), {12, 228, 494, 13});
+    lb_descricao_preco = Make<TLabel>(this, pnlGeral, QStringLiteral("lb_descricao_preco"), {12, 236, 494, 13});
     lb_descricao_preco->SetCaption(QString());
     lb_descricao_preco->Font()->SetColor(clRed);
     DBEdit3 = Edit(this, pnlGeral, "DBEdit3", "Valor Unitário", "VALOR_UNITARIO", ds, 96);
@@ -242,7 +242,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     AdrockDBRadioGroup2->Values()->Add(QStringLiteral("B"));
     AdrockDBRadioGroup2->SetDataSource(ds);
     AdrockDBRadioGroup2->SetDataField(QStringLiteral("MODO_EMBARQUE"));
-    auto* ge = Make<TGroupBox>(this, pnlGeral, QStringLiteral("gbEstoqueComercial"), {12, 240, 494, 56});
+    auto* ge = Make<TGroupBox>(this, pnlGeral, QStringLiteral("gbEstoqueComercial"), {12, 256, 494, 56});
     ge->SetCaption(QStringLiteral("Estoque Comercial"));
     lbEstoqueCaixa = Make<TLabel>(this, ge, QStringLiteral("lbEstoqueCaixa"), {12, 24, 220, 13});
     lbEstoquePeso = Make<TLabel>(this, ge, QStringLiteral("lbEstoquePeso"), {250, 24, 220, 13});

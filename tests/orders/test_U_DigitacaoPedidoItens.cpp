@@ -1293,3 +1293,36 @@ TEST_F(EditorItem, LeavingTheProductOffersTheCampaignAndTheClientsCode) {
     Fecha();
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
+
+// The picture of the editor on a new item: the product priced by its
+// promotion with the label, the commission proposed, the average shown.
+TEST_F(EditorItem, ScreenshotOfTheItemEditor) {
+    Run(Q("INSERT INTO kaldo_ven.tipo_tabela (id_tipo_tabela, descricao, permitir_alterar_preco) VALUES (88101, 'T', 0) "
+          "ON CONFLICT DO NOTHING"));
+    Run(Q("UPDATE kaldo_ven.tabela_preco SET id_tipo_tabela = 88101 WHERE sequencial_tabela_preco = 88101"));
+    Run(Q("UPDATE kaldo_ven.item_preco SET preco_tabela = 13, preco = 13, preco_minimo = 9, preco_promocao = 10.5 "
+          "WHERE sequencial_produto = 88101"));
+    Run(Q("UPDATE kaldo_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 881"));
+    Run(Q("UPDATE kaldo_rh.funcionario SET permite_visualizar_comissao = 1 WHERE codigo_funcionario = 88101"));
+    Run(Q("UPDATE kaldo_ven.linha_representante SET comissao = 2.5 WHERE codigo_representante = 88101"));
+    Pedido(88101);
+    Abre(88101);
+    Edita(true, [&](Editor& e) {
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        ui.robot.TypeOver(e.DBEdit2, Q("1234,5"));
+        ui.robot.Focus(e.DBEdit3);
+        EXPECT_EQ(e.lb_descricao_preco->Caption(), Q("(*Preço Promocional*) - Valor Tabela: 9,0000"));
+        EXPECT_TRUE(e.DBEdit1->Visible());
+        EXPECT_EQ(e.DBEdit1->Text(), Q("2,5"));
+        const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(dir));
+            EXPECT_TRUE(e.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/item_editor.png")));
+        }
+    });
+    Fecha();
+    Run(Q("UPDATE kaldo_ven.tabela_preco SET id_tipo_tabela = NULL WHERE sequencial_tabela_preco = 88101"));
+    Run(Q("DELETE FROM kaldo_ven.tipo_tabela WHERE id_tipo_tabela = 88101"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
