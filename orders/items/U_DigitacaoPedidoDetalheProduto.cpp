@@ -662,8 +662,20 @@ bool TF_DigitacaoPedidoDetalheProduto::PrecoEditavel() {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::cbTipoUnidadeMedidaExit(TObject*) {
-    if (MainTable && F(MainTable, "TIPO_UNIDADE_MEDIDA")) vUnidadeMedida = F(MainTable, "TIPO_UNIDADE_MEDIDA")->AsString();
-    CalculaMedia();
+    TDataSet* item = MainTable;
+    if (!item) return;
+    if (F(item, "TIPO_UNIDADE_MEDIDA")) vUnidadeMedida = F(item, "TIPO_UNIDADE_MEDIDA")->AsString();
+    if (item->State() == dsInsert || item->State() == dsEdit) {
+        const QString tipo = F(item, "TIPO_UNIDADE_MEDIDA") ? F(item, "TIPO_UNIDADE_MEDIDA")->AsString() : QString();
+        const bool unidade = tipo == QStringLiteral("U") || tipo == QStringLiteral("UN");
+        if (TField* d = F(item, "DESC_UNIDADE")) d->SetAsString(unidade ? QStringLiteral("UNIDADE") : QStringLiteral("QUILOS"));
+        CalculaMedia();
+    }
+    const QString codigo = F(item, "CODIGO_PRODUTO") ? F(item, "CODIGO_PRODUTO")->AsString().trimmed() : QString();
+    if (!codigo.isEmpty() && F(item, "NOME") && (item->State() == dsInsert || item->State() == dsEdit)) {
+        F(item, "NOME")->SetValue(BuscaValorCampo(QStringLiteral("KALDO_VEN.PRODUTO"), QStringLiteral("DESCRICAO"),
+                                                  QStringLiteral("CODIGO_PRODUTO"), Variant(codigo)));
+    }
 }
 
 void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {

@@ -970,8 +970,11 @@ TEST_F(EditorItem, SavingOnceLeavingOnEnterAndGoingOn) {
         ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
         ui.robot.Focus(e.DBEdit2);
         ui.robot.TypeOver(e.DBEdit2, Q("5"));
-        ui.robot.Click(e.cbTipoUnidadeMedida);
+        ui.robot.Select(e.cbTipoUnidadeMedida, Q("KG"));
         EXPECT_TRUE(e.MainTable->FieldByName(Q("QUANTIDADE"))->IsNull());
+        ui.robot.Focus(e.DBEdit2);
+        EXPECT_EQ(e.MainTable->FieldByName(Q("DESC_UNIDADE"))->AsString(), Q("QUILOS"));
+        EXPECT_EQ(e.lbMedia->Caption(), Q("Unidade Média : 0"));
         ui.robot.TypeOver(e.DBEdit2, Q("5"));
         ui.robot.TypeOver(e.DBEdit3, Q("10"));
         e.Gravou = true;
