@@ -144,6 +144,24 @@ constexpr const char* kCodigoProdutoClienteAnterior = R"(SELECT I.CODIGO_PRODUTO
  ORDER BY P.SEQUENCIAL_PEDIDO DESC, I.SEQUENCIAL_ITEM_PEDIDO DESC
  LIMIT 1)";
 
+// The item's table must be one of the client's own tables or, for a client
+// without any, one of the agent's; both within the company when tables are
+// decentralised.
+constexpr const char* kTabelaDoClienteOuAgente = R"(SELECT T.NUMERO_TABELA, T.TIPO_PRECO, COALESCE(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,
+       COALESCE(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA
+  FROM KALDO_VEN.TABELA_PRECO T
+ WHERE T.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO
+   AND (CAST(:DESCENTRALIZADA AS numeric) <> 1 OR T.CODIGO_EMPRESA = :CODIGO_EMPRESA)
+   AND (EXISTS (SELECT 1 FROM KALDO_FIN.CLIENTE_TABELA_PRECO C
+                 WHERE C.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE)
+        OR (NOT EXISTS (SELECT 1 FROM KALDO_FIN.CLIENTE_TABELA_PRECO C
+                          JOIN KALDO_VEN.TABELA_PRECO TC ON TC.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO
+                         WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+                           AND (CAST(:DESCENTRALIZADA AS numeric) <> 1 OR TC.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+            AND EXISTS (SELECT 1 FROM KALDO_VEN.TABELA_PRECO_REPRESENTANTE R
+                         WHERE R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+                           AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE))))";
+
 constexpr const char* kPermissaoComissao = R"(SELECT COALESCE(F.PERMITE_VISUALIZAR_COMISSAO, 0) PERMITE_VISUALIZAR_COMISSAO,
        COALESCE(F.MODO_ALTERACAO_COMISSAO, 0) MODO_ALTERACAO_COMISSAO
   FROM KALDO_RH.FUNCIONARIO F
@@ -823,6 +841,21 @@ void TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem(TObject*) {
     }
     if (q.FieldByName(QStringLiteral("SITUACAO"))->AsString() == QStringLiteral("B")) {
         MessageDlg(S("Não é possível realizar esta operação com uma Tabela Bloqueada!"), mtWarning, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+    TQuery t(nullptr);
+    t.SetDatabaseName(QStringLiteral("Data_Base"));
+    t.SQL().SetText(S(kTabelaDoClienteOuAgente));
+    TDataSet* pedido = detalhe->MainTable;
+    TDataSet* parametros = F_DigitacaoPedido ? F_DigitacaoPedido->Q_Parametros : nullptr;
+    t.ParamByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetAsFloat(N(item, "SEQUENCIAL_TABELA_PRECO"));
+    t.ParamByName(QStringLiteral("DESCENTRALIZADA")).SetAsFloat(N(parametros, "TABELA_PRECO_DESCENTRALIZADA"));
+    t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(N(pedido, "CODIGO_EMPRESA"));
+    t.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(N(pedido, "CODIGO_CLIENTE"));
+    t.ParamByName(QStringLiteral("CODIGO_REPRESENTANTE")).SetAsFloat(N(pedido, "CODIGO_REPRESENTANTE"));
+    t.Open();
+    if (t.IsEmpty()) {
+        MessageDlg(S("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"), mtWarning, TMsgDlgButtons() << mbOK);
         Abort();
     }
 }

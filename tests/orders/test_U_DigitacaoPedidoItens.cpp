@@ -1329,3 +1329,64 @@ TEST_F(EditorItem, ScreenshotOfTheItemEditor) {
     Run(Q("DELETE FROM kaldo_ven.tipo_tabela WHERE id_tipo_tabela = 88101"));
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
+
+// The item's own table: the order's condition on it, not blocked by its
+// latest occurrence, and the client's own or (for a client without any) the
+// agent's.
+TEST_F(EditorItem, TheItemsOwnTableMustFitConditionStateAndParties) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* mensagem;   // null: accepted
+    };
+    const char* doAgente = "INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) "
+                           "VALUES (88102, 88101)";
+    const Caso casos[] = {
+        {"do agente", doAgente, nullptr},
+        {"de ninguém", "", "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+        {"do agente com cliente de tabela própria",
+         "INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (88102, 88101);"
+         "INSERT INTO kaldo_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (88101, 88101)",
+         "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+        {"do cliente", "INSERT INTO kaldo_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (88101, 88102)",
+         nullptr},
+        {"condição fora da tabela", "UPDATE kaldo_ven.tabela_preco SET tipo_preco = 'CA' WHERE sequencial_tabela_preco = 88102",
+         "Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"},
+        {"bloqueada pela última ocorrência",
+         "INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (88102, 88101);"
+         "INSERT INTO kaldo_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao) "
+         "VALUES (88101, 88102, LOCALTIMESTAMP(0) - interval '2 day', 'L'), (88102, 88102, LOCALTIMESTAMP(0) - interval '1 day', 'B')",
+         "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+    };
+    const auto limpaTabelas = [this] {
+        Run(Q("DELETE FROM kaldo_ven.tabela_preco_representante WHERE sequencial_tabela_preco BETWEEN 88100 AND 88199"));
+        Run(Q("DELETE FROM kaldo_fin.cliente_tabela_preco WHERE codigo_cliente = 88101"));
+        Run(Q("DELETE FROM kaldo_ven.ocorrencia_tabela_preco WHERE id_ocorrencia_tabela_preco BETWEEN 88100 AND 88199"));
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        limpaTabelas();
+        InsertRows();
+        Run(Q("INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco, "
+              "variacao_unidade_vendida, codigo_empresa) VALUES (88102, 88102, 'Própria', 'UN', 0, 881)"));
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Item(88101, 88101, 5, 10, "sequencial_tabela_preco = 88102");
+        Abre(88101);
+        Edita(false, [&](Editor& e) {
+            e.MainTable->FieldByName(Q("SEQUENCIAL_TABELA_PRECO"))->SetAsInteger(88102);
+            if (c.mensagem) ui.ExpectMessage(mtWarning, Q(c.mensagem));
+            bool aceita = true;
+            try {
+                e.validaTabelaPrecoItem(&e);
+            } catch (const EAbort&) {
+                aceita = false;
+            }
+            EXPECT_EQ(aceita, c.mensagem == nullptr);
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    limpaTabelas();
+}
