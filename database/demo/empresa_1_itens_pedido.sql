@@ -42,7 +42,7 @@ INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, p
 SELECT 81009, p.sequencial_produto, 25 + p.sequencial_produto - 81000
   FROM kaldo_ven.produto p WHERE p.sequencial_produto BETWEEN 81001 AND 81009;
 
-INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_inicio, data_fim)
+INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, data_vigencia_final)
 VALUES (81001, 1, 'Queima de estoque picanha', date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days',
         date_trunc('day', LOCALTIMESTAMP(0)) + interval '25 days');
 INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (81001, 81001, 26.9);

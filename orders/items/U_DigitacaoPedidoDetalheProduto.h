@@ -1,9 +1,10 @@
-// TF_DigitacaoPedidoDetalheProduto: the order item editor over the order
-// detail's Q_Item_Pedido, in its least form: product, quantity, unit type,
-// unit price, the billing unit, the auxiliary quantity and the client's
-// purchase-order data, the product's average figures by its net weight and
-// the commercial stock of the product. Posting the item runs the detail's
-// item validation.
+// TF_DigitacaoPedidoDetalheProduto: the order item editor "Detalhe Itens"
+// over the order detail's Q_Item_Pedido: product entry (table, line and block
+// checks), quantity, unit type, unit price, the billing unit, the auxiliary
+// quantity and the client's purchase-order data, the average units or weight,
+// the locks by the order's state, the commercial stock of the product and the
+// save flow ("&Grava" once, "&Novo" going on with a fresh item). Posting the
+// item runs the detail's item validation.
 #pragma once
 
 #include "forms/base/C_DetailGrid5.h"
@@ -11,6 +12,7 @@
 namespace vcl {
 class TDBComboBox;
 class TDBEdit;
+class TDBRadioGroup;
 class TDBText;
 class TLabel;
 }
@@ -25,6 +27,10 @@ public:
 
     vcl::TPanel* pnlGeral = nullptr;
     vcl::TDBEdit* Codigo_Produto = nullptr;
+    vcl::TSpeedButton* B_Produto = nullptr;
+    vcl::TDBRadioGroup* AdrockDBRadioGroup2 = nullptr;  // shipping mode
+    vcl::TPanel* pnlRefaturamento = nullptr;
+    vcl::TDBEdit* edtQtdeExpedido = nullptr;
     vcl::TDBText* DBTextNome = nullptr;
     vcl::TDBComboBox* cbTipoUnidadeMedida = nullptr;
     vcl::TDBEdit* DBEdit2 = nullptr;    // quantity
@@ -33,7 +39,14 @@ public:
     vcl::TDBEdit* DBEdit10 = nullptr;   // auxiliary quantity
     vcl::TDBEdit* edtItemPedidoCliente = nullptr;
     vcl::TDBEdit* edtCodigoProdutoCliente = nullptr;
+    vcl::TPanel* PnlItemPedidoCampanhaFIFO = nullptr;
+    vcl::TDBEdit* edtI_CamanhaFIFO = nullptr;
+    vcl::TDBEdit* DBEdit1 = nullptr;   // commission
+    vcl::TLabel* lbComissao = nullptr;
+    vcl::TQuery* Q_Comissao = nullptr;
+    vcl::TQuery* Q_Parametro_Funcionario = nullptr;
     vcl::TLabel* lbMedia = nullptr;
+    vcl::TLabel* lb_descricao_preco = nullptr;
     vcl::TLabel* lbEstoqueCaixa = nullptr;
     vcl::TLabel* lbEstoquePeso = nullptr;
     vcl::TQuery* Q_Estoque_venda = nullptr;
@@ -48,12 +61,37 @@ public:
     int vVisualizaCriterioFat = 0;
     double OldComissao = 0;
     double Codigo_Almoxarifado = 0;
+    double sequencial_produto = 0;
+    double vSequencialTabelaPreco = 0;
+    QString Old_produto;
+    QString New_produto;
+    double Old_quantidade = 0;
+    double New_quantidade = 0;
+    // The table allows typing the item's price.
+    bool AlteraPreco = true;
+    // The reference table price of the last PrecoItem: minimum, else table price.
+    double v_preco_tabela = 0;
+    // Set once this screen saved the item: a second save click does nothing.
+    bool Gravou = false;
 
     void FormShow(vcl::TObject* Sender);
     void B_GravaClick(vcl::TObject* Sender);
+    void B_NovoClick(vcl::TObject* Sender);
+    void AvancaItem();
+    void Codigo_ProdutoEnter(vcl::TObject* Sender);
+    void Codigo_ProdutoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit2Enter(vcl::TObject* Sender);
+    void cbTipoUnidadeMedidaClick(vcl::TObject* Sender);
     // The item value: quantity times unit price, by the unit weight for an
-    // item sold per unit of a product weighed in kilos.
+    // item sold per unit of a product weighed in kilos, less the discount.
     void Valor_Total();
+    // The unit price from the table function: released, agreement,
+    // promotion, minimum, table price.
+    double PrecoItem();
+    static double ArredondaValor(int casas, double valor);
+    bool PermiteAlterarPreco(double tabela);
+    // AlteraPreco, unless the order's discount condition sets the price.
+    bool PrecoEditavel();
     void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
     void Codigo_ProdutoExit(vcl::TObject* Sender);
     void DBEdit2Exit(vcl::TObject* Sender);
@@ -63,10 +101,19 @@ public:
     void validaTabelaPrecoItem(vcl::TObject* Sender);
     void VerificaExpedicao();
     bool ValidaPermissaoUsuario(double comissao);
+    // Shows the commission edit by the company's and the user's rights and,
+    // once a product is chosen, proposes the line's commission.
+    void Comissao(bool proposta);
+    // Offers the company's FIFO campaign in force for the agent, the order's
+    // table and the product; clears the item's campaign without one.
+    void OfereceCampanha();
     // The average units and weight of the quantity by the product's net weight.
     void CalculaMedia();
     // Reopens the commercial stock of the product for the order's shipping date.
     void Estoque_Vendas();
+
+private:
+    bool saindoProduto_ = false;
 };
 
 extern TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto;

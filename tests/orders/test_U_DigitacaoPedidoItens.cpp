@@ -78,12 +78,16 @@ protected:
               "DELETE FROM kaldo_ven.item_pedido_exportacao WHERE sequencial_item_pedido BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido_refaturado BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.devolucao_pedido WHERE id_devolucao_pedido BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.item_distribuicao_pedido WHERE sequencial_pedido BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.distribuicao_pedido WHERE id_distribuicao_pedido BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.pedido WHERE codigo_empresa = 881",
               "DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido = 88101",
               "DELETE FROM kaldo_ven.liberacao_preco WHERE id_liberacao_preco BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.campanha_fifo_item WHERE id_campanha_fifo BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.campanha_fifo_representante WHERE id_campanha_fifo BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.campanha_fifo_tabela_preco WHERE id_campanha_fifo BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_ven.campanha_fifo WHERE id_campanha_fifo BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_material BETWEEN 88100 AND 88199",
               "DELETE FROM kaldo_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 88100 AND 88199",
@@ -188,11 +192,14 @@ protected:
         const char* quantidade = "5";
         const char* unitario = "10";
         std::function<void(Editor&)> extra = {};
+        // Run before typing: messages shown on leaving the product code.
+        std::function<void()> antes = {};
     };
     // Opens the editor with `botao`, types the entry and saves. A refused
     // save leaves the editor open: the entry is dropped and the editor left.
     void Salva(const Entrada& x, TButton* botao = nullptr) {
         ui.ExpectModal<Editor>([&](Editor& e) {
+            if (x.antes) x.antes();
             if (x.produto) {
                 ui.robot.TypeOver(e.Codigo_Produto, Q(x.produto));
                 ui.robot.Focus(e.DBEdit2);
@@ -465,6 +472,10 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
         const char* mensagem;    // null: saved
         double gravado = 0;      // the stored unit price
         double tabela = -2;      // the stored table value (-2: not checked)
+        const char* saida = nullptr;  // shown on leaving the product
+        // Typed on a stored item: a price the discount condition sets is
+        // computed again on a new item's product entry.
+        bool alterado = false;
     };
     const Caso casos[] = {
         {"no mínimo", "", "9,5", nullptr, 9.5, 9.4},
@@ -475,13 +486,13 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
          "5", nullptr, 5, 9.4},
         {"acordo", "UPDATE kaldo_ven.pedido SET condicao_desconto_acrescer = 1;"
                    "UPDATE kaldo_ven.item_preco SET preco_acordo = 8 WHERE sequencial_produto = 88101",
-         "7,99", "Valor unitário não pode ser menor que 8,0000 !"},
+         "7,99", "Valor unitário não pode ser menor que 8,0000 !", 0, -2, nullptr, true},
         {"liberado no lugar do acordo",
          "UPDATE kaldo_ven.pedido SET condicao_desconto_acrescer = 1;"
          "UPDATE kaldo_ven.item_preco SET preco_acordo = 8 WHERE sequencial_produto = 88101;"
          "INSERT INTO kaldo_ven.liberacao_preco (id_liberacao_preco, codigo_cliente, sequencial_tabela_preco, sequencial_produto, "
          "preco_liberado, data_vencimento) VALUES (88101, 88101, 88101, 88101, 7, date_trunc('day', LOCALTIMESTAMP(0)))",
-         "7", nullptr, 7},
+         "7", nullptr, 7, -2, nullptr, true},
         {"base sem o produto", "UPDATE kaldo_ven.tabela_preco SET sequencial_tabela_base = 88109 WHERE sequencial_tabela_preco = 88101",
          "10", "O Produto 88101 não está informado na Tabela Base 88109 .Verifique!"},
         {"abaixo da base", "UPDATE kaldo_ven.tabela_preco SET sequencial_tabela_base = 88109 WHERE sequencial_tabela_preco = 88101;"
@@ -491,17 +502,24 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
          "UPDATE kaldo_ven.tabela_preco SET sequencial_tabela_base = 88109 WHERE sequencial_tabela_preco = 88101;"
          "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (88109, 88101, 12)",
          "11", nullptr, 11, 9.4},
-        {"campanha", "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao) VALUES (88101, 881, 'C');"
-                     "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6)",
+        {"campanha", "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, "
+                     "data_vigencia_final) VALUES (88101, 881, 'C', LOCALTIMESTAMP(0) - interval '1 day', LOCALTIMESTAMP(0));"
+                     "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6);"
+                     "INSERT INTO kaldo_ven.campanha_fifo_representante (id_campanha_fifo, id_entidade) VALUES (88101, 88102);"
+                     "INSERT INTO kaldo_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (88101, 88101)",
          "5,99", "Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ 6,0000 ) !"},
         {"campanha livre do mínimo",
-         "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao) VALUES (88101, 881, 'C');"
-         "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6)",
+         "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, "
+         "data_vigencia_final) VALUES (88101, 881, 'C', LOCALTIMESTAMP(0) - interval '1 day', LOCALTIMESTAMP(0));"
+         "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6);"
+         "INSERT INTO kaldo_ven.campanha_fifo_representante (id_campanha_fifo, id_entidade) VALUES (88101, 88102);"
+         "INSERT INTO kaldo_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (88101, 88101)",
          "6", nullptr, 6},
         {"acima do máximo", "UPDATE kaldo_ven.item_preco SET preco_maximo = 12 WHERE sequencial_produto = 88101", "12,5",
          "O valor máximo permitido é de R$ 12,0000"},
+        // The product entry refuses it before the save's own check.
         {"não liberado", "DELETE FROM kaldo_ven.item_preco WHERE sequencial_produto = 88101", "10",
-         "Este produto não está liberado na tabela de preço ! "},
+         "Informe os dados antes de gravar !", 0, -2, "Este produto não pertence à tabela de preço selecionada ! "},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -511,11 +529,20 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
         Pedido(88101);
         for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
         const bool campanha = QByteArray(c.nome).startsWith("campanha");
+        if (c.alterado) Item(88101, 88101, 5, 10);
         Abre(88101);
         if (c.mensagem) Espera(mtWarning, Q(c.mensagem));
-        Salva({.unitario = c.unitario, .extra = [&](Editor& e) {
-                   if (campanha) e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->SetAsInteger(88101);
-               }});
+        if (c.alterado) {
+            Salva({.produto = nullptr, .quantidade = nullptr, .unitario = c.unitario}, form->B_Altera);
+        } else {
+            Salva({.unitario = c.unitario,
+                   .extra = [&](Editor& e) {
+                       if (campanha) e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->SetAsInteger(88101);
+                   },
+                   .antes = [&] {
+                       if (c.saida) ui.ExpectMessage(mtWarning, Q(c.saida));
+                   }});
+        }
         EXPECT_EQ(gravou, c.mensagem == nullptr);
         if (!c.mensagem) {
             EXPECT_DOUBLE_EQ(Numero(Q("SELECT valor_unitario FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88101")), c.gravado);
@@ -542,8 +569,12 @@ TEST_F(ItensPedido, TheItemSaveRefusesWhatBreaksTheSalesRules) {
     const auto ativaCriterio = [](Editor& e) { e.vVisualizaCriterioFat = 1; };
     const Caso casos[] = {
         {"quantidade zero", "", {.quantidade = "0"}, "Valor inválido para o campo quantidade.\rValor informado: 0"},
-        {"fora da linha", "", {.produto = "88102"},
-         "Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do cadastro do agente."},
+        {"fora da linha", "",
+         {.produto = "88102", .antes = [this] {
+              ui.ExpectMessage(mtWarning, Q("Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as "
+                                            "preferências do cadastro do agente."));
+          }},
+         "Informe os dados antes de gravar !"},
         {"sem peso líquido", "", {.produto = "88104"}, "Produto sem Peso Líquido Cadastrado!"},
         {"serviço sem peso passa", "", {.produto = "88103"}, nullptr},
         {"unidade de faturamento", "", {.extra = [](Editor& e) {
@@ -744,3 +775,618 @@ TEST_F(ItensPedido, ScreenshotOfTheItems) {
 }
 
 } // namespace
+
+// The editor opened on the order's item row without the detail's buttons
+// (closed orders have them disabled): new or changed.
+class EditorItem : public ItensPedido {
+protected:
+    void Edita(bool novo, const std::function<void(Editor&)>& passo) {
+        F_DigitacaoPedidoDetalheProduto = new Editor(form);
+        Editor* e = F_DigitacaoPedidoDetalheProduto;
+        ui.ExpectModal<Editor>([&](Editor& ed) {
+            passo(ed);
+            ed.MainTable->Cancel();
+            ui.robot.Click(ed.B_Sair);
+        });
+        if (novo) e->NovoRegistro(form->Q_Item_Pedido);
+        else e->AlteraRegistro(form->Q_Item_Pedido);
+        F_DigitacaoPedidoDetalheProduto = nullptr;
+        e->Free();
+    }
+};
+
+// The average units or weight per unit as one table: by the net weight, by
+// a finished expedition, by the boxes in stock and its fallback.
+TEST_F(EditorItem, TheAverageFollowsTheQuantityTheExpeditionAndTheStock) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* item;
+        const char* rotulo;
+        double mediaPeso;
+    };
+    const Caso casos[] = {
+        {"25 kg de 10 kg", "UPDATE kaldo_ven.produto SET peso_liquido = 10 WHERE sequencial_produto = 88101",
+         "tipo_unidade_medida = 'P', quantidade = 25", "Unidade Média : 3", 10},
+        {"0,4 kg nunca 0", "UPDATE kaldo_ven.produto SET peso_liquido = 10 WHERE sequencial_produto = 88101",
+         "tipo_unidade_medida = 'P', quantidade = 0.4", "Unidade Média : 1", 10},
+        {"unidade de produto sem KG", "", "sequencial_produto = 88103", "Peso Médio : 0,000", 0},
+        {"unidade pelo peso líquido", "", "quantidade = 3", "Peso Médio : 2,000", 2},
+        {"expedição encerrada por unidade", "", "expedido = 1, quantidade_peso = 9, quantidade_expedido = 4",
+         "Peso Médio : 2,250", 9},
+        {"expedição encerrada por quilo", "",
+         "tipo_unidade_medida = 'P', quantidade = 10, expedido = 1, quantidade_peso = 9, quantidade_expedido = 4",
+         "Unidade Média : 4", 9},
+        {"expedição em aberto", "", "tipo_unidade_medida = 'P', quantidade = 10, expedido = 0, quantidade_peso = 9, "
+                                    "quantidade_expedido = 4",
+         "Unidade Média : 5", 2},
+        {"média do estoque reservado",
+         "UPDATE kaldo_ven.parametros SET utiliza_estoque_reservado = 1 WHERE codigo_empresa = 881;"
+         "INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (881, 881);"
+         "INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, codigo_almoxarifado, data_producao) "
+         "VALUES (88101, 88101, 4, 881, LOCALTIMESTAMP(0)), (88102, 88101, 6, 881, LOCALTIMESTAMP(0)), "
+         "(88103, 88101, 50, 881, LOCALTIMESTAMP(0) + interval '2 day')",
+         "tipo_unidade_medida = 'P', quantidade = 12", "Unidade Média : 2", 5},
+        {"estoque reservado vazio", "UPDATE kaldo_ven.parametros SET utiliza_estoque_reservado = 1 WHERE codigo_empresa = 881",
+         "tipo_unidade_medida = 'P', quantidade = 7", "Unidade Média : 4", 14},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Item(88101, 88101, 5, 10, c.item);
+        Abre(88101);
+        Edita(false, [&](Editor& e) {
+            EXPECT_EQ(e.lbMedia->Caption(), Q(c.rotulo));
+            EXPECT_DOUBLE_EQ(e.MediaPeso, c.mediaPeso);
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+}
+
+// What the order's state leaves open: closed and derived orders lock the
+// entry, re-invoiced ones the product (and the quantity under the lock),
+// "BO" the product only.
+TEST_F(EditorItem, OpeningLocksTheEntryByTheOrderState) {
+    struct Caso {
+        const char* nome;
+        const char* pedido;
+        const char* item;
+        const char* origem;
+        bool novo;
+        bool produto, quantidade, unitario, refaturamento, expedidoAberto;
+    };
+    const char* refaturado = "INSERT INTO kaldo_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido) VALUES (88101, 88100);"
+                             "INSERT INTO kaldo_ven.devolucao_pedido_refaturado (id_devolucao_pedido_refaturado, "
+                             "id_devolucao_pedido, sequencial_pedido) VALUES (88101, 88101, 88101)";
+    const Caso casos[] = {
+        {"aberto, novo", "", "", "CA", true, true, true, true, false, false},
+        {"aberto, alterado", "", "", "CA", false, false, true, true, false, false},
+        {"fechado", "fechado = 1", "", "CA", true, false, false, false, false, false},
+        {"derivado", "sequencial_pedido_origem = 88100", "", "CA", true, false, false, false, false, false},
+        {"refaturado por quilo", refaturado, "tipo_unidade_medida = 'P'", "CA", false, false, true, true, true, true},
+        {"refaturado travado", refaturado, "tipo_unidade_medida = 'P', trava_qtde_item_refaturado = 1", "CA", false, false, false,
+         true, true, false},
+        {"refaturado por unidade", refaturado, "", "CA", false, false, true, true, false, true},
+        {"BO", "", "", "BO", true, false, true, true, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        Run(Q("DELETE FROM kaldo_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido_refaturado = 88101"));
+        Run(Q("DELETE FROM kaldo_ven.devolucao_pedido WHERE id_devolucao_pedido = 88101"));
+        InsertRows();
+        Pedido(88101);
+        const QString sql = Q(c.pedido);
+        if (sql.startsWith(Q("INSERT"))) {
+            for (const QString& s : sql.split(u';', Qt::SkipEmptyParts)) Run(s);
+        } else if (!sql.isEmpty()) {
+            Run(Q("UPDATE kaldo_ven.pedido SET %1 WHERE sequencial_pedido = 88101").arg(sql));
+        }
+        Item(88101, 88101, 5, 10, c.item);
+        Abre(88101, c.origem);
+        Edita(c.novo, [&](Editor& e) {
+            EXPECT_EQ(e.Codigo_Produto->Enabled(), c.produto);
+            EXPECT_EQ(e.B_Produto->Enabled(), c.produto);
+            EXPECT_EQ(e.cbTipoUnidadeMedida->Enabled(), c.produto);
+            EXPECT_EQ(e.DBEdit2->Enabled(), c.quantidade);
+            EXPECT_EQ(e.DBEdit3->Enabled(), c.unitario);
+            EXPECT_EQ(e.pnlRefaturamento->Visible(), c.refaturamento);
+            if (c.refaturamento) {
+                EXPECT_EQ(e.edtQtdeExpedido->Enabled(), c.expedidoAberto);
+            }
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    Run(Q("DELETE FROM kaldo_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido_refaturado = 88101"));
+    Run(Q("DELETE FROM kaldo_ven.devolucao_pedido WHERE id_devolucao_pedido = 88101"));
+}
+
+// Leaving the product: not priced on the table clears and stays, off the
+// agent's lines clears without stopping, the latest block row decides.
+TEST_F(EditorItem, LeavingTheProductChecksTableLineAndBlock) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* produto;
+        const char* mensagem;   // null: accepted
+        bool caixa = false;     // the message is the block's box
+    };
+    const Caso casos[] = {
+        {"aceito", "", "88101", nullptr},
+        {"fora da tabela", "DELETE FROM kaldo_ven.item_preco WHERE sequencial_produto = 88101", "88101",
+         "Este produto não pertence à tabela de preço selecionada ! "},
+        {"linha não liberada", "", "88102",
+         "Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do cadastro do agente."},
+        {"bloqueado pela última linha",
+         "INSERT INTO kaldo_mat.historico_bloqueio_material (codigo_material, data, tipo) VALUES "
+         "(88101, LOCALTIMESTAMP(0) - interval '2 day', 'L'), (88101, LOCALTIMESTAMP(0) - interval '1 day', 'B')",
+         "88101", "Não é possível realizar esta operação com um material bloqueado", true},
+        {"liberado pela última linha",
+         "INSERT INTO kaldo_mat.historico_bloqueio_material (codigo_material, data, tipo) VALUES "
+         "(88101, LOCALTIMESTAMP(0) - interval '2 day', 'B'), (88101, LOCALTIMESTAMP(0) - interval '1 day', 'L')",
+         "88101", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        Run(Q("DELETE FROM kaldo_mat.historico_bloqueio_material WHERE codigo_material = 88101"));
+        InsertRows();
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Abre(88101);
+        Edita(true, [&](Editor& e) {
+            if (c.mensagem && c.caixa) ui.ExpectMessageBox(Q(c.mensagem), Q("Material bloqueado"));
+            else if (c.mensagem) ui.ExpectMessage(mtWarning, Q(c.mensagem));
+            ui.robot.TypeOver(e.Codigo_Produto, Q(c.produto));
+            const auto r = ui.robot.Focus(e.DBEdit2);
+            const bool limpo = !c.mensagem || c.caixa ? false : true;
+            EXPECT_EQ(e.MainTable->FieldByName(Q("CODIGO_PRODUTO"))->AsString().isEmpty(), limpo) << r.Describe().toStdString();
+            // The refusals keep the focus on the code; an accepted product moves on.
+            EXPECT_EQ(e.ActiveControl() == e.Codigo_Produto, c.mensagem != nullptr);
+            if (!c.mensagem) {
+                EXPECT_EQ(e.MainTable->FieldByName(Q("NOME"))->AsString(), Q("Caixa"));
+                EXPECT_EQ(form->sequencial_linha, 88101);
+                EXPECT_DOUBLE_EQ(e.sequencial_produto, 88101);
+            }
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    Run(Q("DELETE FROM kaldo_mat.historico_bloqueio_material WHERE codigo_material = 88101"));
+}
+
+// The save flow: the unit-type click clears the quantity, a second "&Grava"
+// does nothing, Enter on an empty code leaves unsaved, and a failing "&Novo"
+// keeps the editor on its item with the error shown.
+TEST_F(EditorItem, SavingOnceLeavingOnEnterAndGoingOn) {
+    Pedido(88101);
+    Abre(88101);
+    ui.ExpectModal<Editor>([&](Editor& e) {
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        ui.robot.TypeOver(e.DBEdit2, Q("5"));
+        ui.robot.Select(e.cbTipoUnidadeMedida, Q("KG"));
+        EXPECT_TRUE(e.MainTable->FieldByName(Q("QUANTIDADE"))->IsNull());
+        ui.robot.Focus(e.DBEdit2);
+        EXPECT_EQ(e.MainTable->FieldByName(Q("DESC_UNIDADE"))->AsString(), Q("QUILOS"));
+        EXPECT_EQ(e.lbMedia->Caption(), Q("Unidade Média : 0"));
+        ui.robot.TypeOver(e.DBEdit2, Q("5"));
+        ui.robot.TypeOver(e.DBEdit3, Q("10"));
+        e.Gravou = true;
+        ui.robot.Click(e.B_Grava);
+        EXPECT_EQ(e.ModalResult(), mrNone);
+        EXPECT_EQ(Itens(88101), 0);
+        e.Gravou = false;
+        ui.robot.Click(e.B_Grava);
+        ui.robot.Click(e.B_Grava);
+    });
+    ui.robot.Click(form->B_Adiciona);
+    EXPECT_EQ(Itens(88101), 1);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+
+    ui.ExpectModal<Editor>([&](Editor& e) {
+        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        ui.robot.PressKey(e.Codigo_Produto, VK_RETURN);
+        EXPECT_NE(e.ModalResult(), mrNone);
+    });
+    ui.robot.Click(form->B_Adiciona);
+    EXPECT_EQ(Itens(88101), 1);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+
+    // "&Novo" saves and goes on with a fresh row; a database failure is shown
+    // and leaves the item in the editor.
+    ui.ExpectModal<Editor>([&](Editor& e) {
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        ui.robot.TypeOver(e.DBEdit2, Q("2"));
+        ui.robot.TypeOver(e.DBEdit3, Q("10"));
+        ui.robot.Click(e.B_Novo);
+        EXPECT_EQ(Itens(88101), 2);
+        EXPECT_EQ(e.MainTable->State(), dsInsert);
+        EXPECT_TRUE(e.Codigo_Produto->Text().isEmpty());
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        ui.robot.TypeOver(e.DBEdit2, Q("3"));
+        ui.robot.TypeOver(e.DBEdit3, Q("10"));
+        Run(Q("ALTER TABLE kaldo_ven.item_pedido ADD CONSTRAINT teste_item_novo CHECK (quantidade <> 3)"));
+        ui.ExpectMessageBox(QString(), QString()).TextMatching([](const QString& t) { return t.contains(Q("teste_item_novo")); });
+        const auto r = ui.robot.Click(e.B_Novo);
+        Run(Q("ALTER TABLE kaldo_ven.item_pedido DROP CONSTRAINT teste_item_novo"));
+        EXPECT_TRUE(r.Failed()) << r.Describe().toStdString();
+        EXPECT_FALSE(e.Gravou);
+        EXPECT_EQ(e.MainTable->FieldByName(Q("QUANTIDADE"))->AsFloat(), 3);
+        EXPECT_EQ(Itens(88101), 2);
+        e.MainTable->Cancel();
+        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        ui.robot.Click(e.B_Sair);
+    });
+    ui.robot.Click(form->B_Adiciona);
+    EXPECT_EQ(Itens(88101), 2);
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The unit price chosen on leaving the product, as one table: released over
+// agreement over promotion over minimum over table price, prices read at four
+// decimals, a table that lets the user type the price keeps the typed one.
+TEST_F(EditorItem, TheProductPriceFollowsTheTableFunction) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        bool editavel;
+        double preco;
+        const char* rotulo;
+    };
+    const char* todos = "UPDATE kaldo_ven.item_preco SET preco_tabela = 13, preco = 13, preco_minimo = 9, preco_promocao = 10, "
+                        "preco_acordo = 11 WHERE sequencial_produto = 88101";
+    const char* liberado = "INSERT INTO kaldo_ven.liberacao_preco (id_liberacao_preco, codigo_cliente, sequencial_tabela_preco, "
+                           "sequencial_produto, preco_liberado, data_vencimento) VALUES (88101, 88101, 88101, 88101, %1, "
+                           "date_trunc('day', LOCALTIMESTAMP(0)))";
+    const QString sqlLiberado = Q(todos) + u';' + Q(liberado).arg(Q("12.5"));
+    const QString sqlQuaseZero =
+        Q("UPDATE kaldo_ven.item_preco SET preco_tabela = 13, preco = 13, preco_minimo = 9, preco_promocao = 0, preco_acordo = 0 "
+          "WHERE sequencial_produto = 88101;") + Q(liberado).arg(Q("0.00004"));
+    const QByteArray l = sqlLiberado.toUtf8(), z = sqlQuaseZero.toUtf8();
+    const Caso casos[] = {
+        {"liberado", l.constData(), false, 12.5, "(*Preço Liberado*) - Valor Tabela: 9,0000"},
+        {"acordo sobre promoção", todos, false, 11, "(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 9,0000"},
+        {"promoção", "UPDATE kaldo_ven.item_preco SET preco_tabela = 13, preco = 13, preco_minimo = 0, preco_promocao = 10, "
+                     "preco_acordo = 0 WHERE sequencial_produto = 88101",
+         false, 10, "(*Preço Promocional*) - Valor Tabela: 13,0000"},
+        {"só tabela", "UPDATE kaldo_ven.item_preco SET preco_tabela = 13, preco = 13, preco_minimo = 0, preco_promocao = 0, "
+                      "preco_acordo = 0 WHERE sequencial_produto = 88101",
+         false, 13, ""},
+        {"liberado de 0,00004 ausente", z.constData(), false, 9, ""},
+        {"preço digitado mantido", todos, true, 7, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        Run(Q("DELETE FROM kaldo_ven.tipo_tabela WHERE id_tipo_tabela = 88101"));
+        InsertRows();
+        Run(Q("INSERT INTO kaldo_ven.tipo_tabela (id_tipo_tabela, descricao, permitir_alterar_preco) VALUES (88101, 'T', %1)")
+                .arg(c.editavel ? Q("NULL") : Q("0")));
+        Run(Q("UPDATE kaldo_ven.tabela_preco SET id_tipo_tabela = 88101 WHERE sequencial_tabela_preco = 88101"));
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Abre(88101);
+        Edita(true, [&](Editor& e) {
+            EXPECT_EQ(e.AlteraPreco, c.editavel);
+            e.MainTable->FieldByName(Q("VALOR_UNITARIO"))->SetAsFloat(7);
+            ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+            ui.robot.Focus(e.DBEdit2);
+            EXPECT_DOUBLE_EQ(e.MainTable->FieldByName(Q("VALOR_UNITARIO"))->AsFloat(), c.preco);
+            EXPECT_EQ(e.lb_descricao_preco->Caption(), Q(c.rotulo));
+            if (!c.editavel) {
+                // A product the function has no row for prices 0.
+                e.sequencial_produto = 88199;
+                EXPECT_DOUBLE_EQ(e.PrecoItem(), 0);
+            }
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    Run(Q("UPDATE kaldo_ven.tabela_preco SET id_tipo_tabela = NULL WHERE sequencial_tabela_preco = 88101"));
+    Run(Q("DELETE FROM kaldo_ven.tipo_tabela WHERE id_tipo_tabela = 88101"));
+}
+
+// The item total: units of a kilo product by the unit weight, the discount,
+// cents rounded half to even, kept whole for a foreign-currency table of a
+// 5860 company.
+TEST_F(EditorItem, TheItemTotalRoundsHalfToEvenCents) {
+    struct Caso {
+        const char* nome;
+        const char* tipo;
+        double quantidade, unitario, desconto;
+        bool moeda;
+        double total;
+    };
+    const Caso casos[] = {
+        {"10 unidades de 18,5 kg", "U", 10, 20, 0, false, 3700},
+        {"com 2% de desconto", "U", 10, 20, 2, false, 3626},
+        {"0,125", "P", 1, 0.125, 0, false, 0.12},
+        {"0,375", "P", 1, 0.375, 0, false, 0.38},
+        {"5860 em moeda estrangeira", "P", 1, 0.125, 0, true, 0.125},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        Run(Q("UPDATE kaldo_ven.produto SET peso_liquido = 18.5 WHERE sequencial_produto = 88101"));
+        Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = %1, moeda_estrangeira1 = 8810")
+                .arg(c.moeda ? Q("5860") : Q("NULL")));
+        Pedido(88101);
+        Item(88101, 88101, 5, 10, c.tipo == std::string("P") ? "tipo_unidade_medida = 'P'" : "");
+        Abre(88101);
+        const double indice = CodigoIndiceDolar;
+        CodigoIndiceDolar = c.moeda ? 8810 : 0;
+        Edita(false, [&](Editor& e) {
+            e.MainTable->FieldByName(Q("QUANTIDADE"))->SetAsFloat(c.quantidade);
+            e.MainTable->FieldByName(Q("VALOR_UNITARIO"))->SetAsFloat(c.unitario);
+            e.MainTable->FieldByName(Q("DESCONTO"))->SetAsFloat(c.desconto);
+            e.Valor_Total();
+            EXPECT_DOUBLE_EQ(e.MainTable->FieldByName(Q("VALOR_TOTAL"))->AsFloat(), c.total);
+        });
+        CodigoIndiceDolar = indice;
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    Run(Q("UPDATE kaldo.config_kaldo SET moeda_estrangeira1 = NULL"));
+}
+
+// The commission: proposed from the agent's line when company and user allow
+// it, refused for a commission type that is not set up, and the user's right
+// to lower or raise it as one table.
+TEST_F(EditorItem, TheCommissionIsProposedAndGuardedByTheUserRights) {
+    struct Proposta {
+        const char* nome;
+        const char* sql;
+        bool visivel;
+        double comissao;          // -1: empty
+        const char* mensagem;     // the product entry refused with it
+    };
+    const char* direitos = "UPDATE kaldo_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 881;"
+                           "UPDATE kaldo_rh.funcionario SET permite_visualizar_comissao = 1 WHERE codigo_funcionario = 88101";
+    const QString comLinha = Q(direitos) + Q(";UPDATE kaldo_ven.linha_representante SET comissao = 3.5 WHERE codigo_representante = 88101");
+    const QString tipoP = Q(direitos) + Q(";INSERT INTO kaldo_fin.tipo_comissao (id_tipo_comissao, composicao) VALUES (88101, 'P');"
+                                          "UPDATE kaldo_fin.representante SET id_tipo_comissao = 88101 WHERE codigo_representante = 88101");
+    const QString tipoR = Q(direitos) + Q(";INSERT INTO kaldo_fin.tipo_comissao (id_tipo_comissao, composicao) VALUES (88101, 'R');"
+                                          "UPDATE kaldo_fin.representante SET id_tipo_comissao = 88101 WHERE codigo_representante = 88101");
+    const QByteArray a = comLinha.toUtf8(), b = tipoP.toUtf8(), r = tipoR.toUtf8();
+    const Proposta propostas[] = {
+        {"proposta da linha", a.constData(), true, 3.5, nullptr},
+        {"sem o direito do usuário",
+         "UPDATE kaldo_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 881;"
+         "UPDATE kaldo_ven.linha_representante SET comissao = 3.5 WHERE codigo_representante = 88101",
+         false, -1, nullptr},
+        {"tipo mal configurado", b.constData(), true, -1, "Verifique a configuração do Tipo de Comissão do Agente: !"},
+        {"tipo R sem comissão", r.constData(), true, -1, nullptr},
+    };
+    for (const Proposta& c : propostas) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        Run(Q("DELETE FROM kaldo_fin.tipo_comissao WHERE id_tipo_comissao = 88101"));
+        InsertRows();
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Abre(88101);
+        Edita(true, [&](Editor& e) {
+            EXPECT_FALSE(e.DBEdit1->Visible());
+            if (c.mensagem) ui.ExpectMessage(mtWarning, Q(c.mensagem));
+            ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+            const auto saida = ui.robot.Focus(e.DBEdit2);
+            EXPECT_EQ(saida.Aborted(), c.mensagem != nullptr) << saida.Describe().toStdString();
+            EXPECT_EQ(e.DBEdit1->Visible(), c.visivel);
+            TField* f = e.MainTable->FieldByName(Q("COMISSAO"));
+            EXPECT_EQ(f->IsNull() ? -1 : f->AsFloat(), c.comissao);
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    Run(Q("DELETE FROM kaldo_fin.tipo_comissao WHERE id_tipo_comissao = 88101"));
+
+    struct Direito {
+        const char* visualiza;
+        int modo;
+        double novo;
+        bool aceito;
+        const char* mensagem;
+    };
+    const Direito direitosTabela[] = {
+        {"0", 0, 4, true, nullptr},
+        {"NULL", 1, 6, true, nullptr},
+        {"1", 0, 4, false, "Usuário não possui permissão para reduzir o percentual de comissão!"},
+        {"1", 0, 6, true, nullptr},
+        {"1", 1, 6, false, "Usuário não possui permissão para aumentar o percentual de comissão!"},
+        {"1", 1, 4, true, nullptr},
+        {"1", 2, 4, true, nullptr},
+        {"1", 2, 6, true, nullptr},
+    };
+    Limpa();
+    InsertRows();
+    Pedido(88101);
+    Item(88101, 88101, 5, 10, "comissao = 5");
+    Abre(88101);
+    Edita(false, [&](Editor& e) {
+        EXPECT_DOUBLE_EQ(e.OldComissao, 5);
+        for (const Direito& d : direitosTabela) {
+            SCOPED_TRACE(std::string(d.visualiza) + "/" + std::to_string(d.modo) + "/" + std::to_string(d.novo));
+            Run(Q("UPDATE kaldo_rh.funcionario SET permite_visualizar_comissao = %1, modo_alteracao_comissao = %2 "
+                  "WHERE codigo_funcionario = 88101")
+                    .arg(Q(d.visualiza))
+                    .arg(d.modo));
+            if (d.mensagem) ui.ExpectMessage(mtInformation, Q(d.mensagem));
+            EXPECT_EQ(e.ValidaPermissaoUsuario(d.novo), d.aceito);
+        }
+    });
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// Leaving the product offers the FIFO campaign in force for the agent, the
+// order's table and the product, and clears the item's campaign otherwise;
+// with purchase-order data required it proposes the client's last code.
+TEST_F(EditorItem, LeavingTheProductOffersTheCampaignAndTheClientsCode) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        bool oferecida;
+    };
+    const char* campanha =
+        "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, "
+        "data_vigencia_final) VALUES (88101, 881, 'C', LOCALTIMESTAMP(0) - interval '1 day', LOCALTIMESTAMP(0));"
+        "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6);"
+        "INSERT INTO kaldo_ven.campanha_fifo_representante (id_campanha_fifo, id_entidade) VALUES (88101, 88102);"
+        "INSERT INTO kaldo_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (88101, 88101)";
+    const Caso casos[] = {
+        {"em vigor", "", true},
+        {"fora do período", "UPDATE kaldo_ven.campanha_fifo SET data_vigencia_inicial = LOCALTIMESTAMP(0) + interval '1 day', "
+                            "data_vigencia_final = LOCALTIMESTAMP(0) + interval '5 day' WHERE id_campanha_fifo = 88101",
+         false},
+        {"sem o produto", "DELETE FROM kaldo_ven.campanha_fifo_item WHERE id_campanha_fifo = 88101", false},
+        {"outro agente", "UPDATE kaldo_ven.campanha_fifo_representante SET id_entidade = 88101 WHERE id_campanha_fifo = 88101", false},
+        {"outra tabela", "UPDATE kaldo_ven.campanha_fifo_tabela_preco SET sequencial_tabela_preco = 88109 WHERE id_campanha_fifo = 88101",
+         false},
+        {"outra empresa", "UPDATE kaldo_ven.campanha_fifo SET codigo_empresa = 1 WHERE id_campanha_fifo = 88101", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        for (const QString& s : (Q(campanha) + u';' + Q(c.sql)).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Abre(88101);
+        Edita(true, [&](Editor& e) {
+            EXPECT_FALSE(e.PnlItemPedidoCampanhaFIFO->Visible());
+            e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->SetAsInteger(88101);
+            ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+            ui.robot.Focus(e.DBEdit2);
+            EXPECT_EQ(e.PnlItemPedidoCampanhaFIFO->Visible(), c.oferecida);
+            EXPECT_EQ(e.ActiveControl() == e.edtI_CamanhaFIFO, c.oferecida);
+            EXPECT_EQ(e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->IsNull(), !c.oferecida);
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+
+    // The client's code of the product on its newest other order.
+    Limpa();
+    InsertRows();
+    Pedido(88101);
+    Pedido(88102);
+    Pedido(88103);
+    Item(88102, 88102, 1, 10, "codigo_produto_cliente = 'ANTIGO'");
+    Item(88103, 88103, 1, 10, "codigo_produto_cliente = 'NOVO'");
+    Item(88104, 88103, 1, 10, "codigo_produto_cliente = ''");
+    Abre(88101);
+    for (int exige : {0, 1}) {
+        SCOPED_TRACE(exige);
+        form->vExigeInfPedidoCompraXML = exige;
+        Edita(true, [&](Editor& e) {
+            ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+            ui.robot.Focus(e.DBEdit2);
+            EXPECT_EQ(e.MainTable->FieldByName(Q("CODIGO_PRODUTO_CLIENTE"))->AsString(), exige ? Q("NOVO") : QString());
+        });
+    }
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The picture of the editor on a new item: the product priced by its
+// promotion with the label, the commission proposed, the average shown.
+TEST_F(EditorItem, ScreenshotOfTheItemEditor) {
+    Run(Q("INSERT INTO kaldo_ven.tipo_tabela (id_tipo_tabela, descricao, permitir_alterar_preco) VALUES (88101, 'T', 0) "
+          "ON CONFLICT DO NOTHING"));
+    Run(Q("UPDATE kaldo_ven.tabela_preco SET id_tipo_tabela = 88101 WHERE sequencial_tabela_preco = 88101"));
+    Run(Q("UPDATE kaldo_ven.item_preco SET preco_tabela = 13, preco = 13, preco_minimo = 9, preco_promocao = 10.5 "
+          "WHERE sequencial_produto = 88101"));
+    Run(Q("UPDATE kaldo_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 881"));
+    Run(Q("UPDATE kaldo_rh.funcionario SET permite_visualizar_comissao = 1 WHERE codigo_funcionario = 88101"));
+    Run(Q("UPDATE kaldo_ven.linha_representante SET comissao = 2.5 WHERE codigo_representante = 88101"));
+    Pedido(88101);
+    Abre(88101);
+    Edita(true, [&](Editor& e) {
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        ui.robot.TypeOver(e.DBEdit2, Q("1234,5"));
+        ui.robot.Focus(e.DBEdit3);
+        EXPECT_EQ(e.lb_descricao_preco->Caption(), Q("(*Preço Promocional*) - Valor Tabela: 9,0000"));
+        EXPECT_TRUE(e.DBEdit1->Visible());
+        EXPECT_EQ(e.DBEdit1->Text(), Q("2,5"));
+        const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(dir));
+            EXPECT_TRUE(e.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/item_editor.png")));
+        }
+    });
+    Fecha();
+    Run(Q("UPDATE kaldo_ven.tabela_preco SET id_tipo_tabela = NULL WHERE sequencial_tabela_preco = 88101"));
+    Run(Q("DELETE FROM kaldo_ven.tipo_tabela WHERE id_tipo_tabela = 88101"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The item's own table: the order's condition on it, not blocked by its
+// latest occurrence, and the client's own or (for a client without any) the
+// agent's.
+TEST_F(EditorItem, TheItemsOwnTableMustFitConditionStateAndParties) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* mensagem;   // null: accepted
+    };
+    const char* doAgente = "INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) "
+                           "VALUES (88102, 88101)";
+    const Caso casos[] = {
+        {"do agente", doAgente, nullptr},
+        {"de ninguém", "", "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+        {"do agente com cliente de tabela própria",
+         "INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (88102, 88101);"
+         "INSERT INTO kaldo_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (88101, 88101)",
+         "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+        {"do cliente", "INSERT INTO kaldo_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (88101, 88102)",
+         nullptr},
+        {"condição fora da tabela", "UPDATE kaldo_ven.tabela_preco SET tipo_preco = 'CA' WHERE sequencial_tabela_preco = 88102",
+         "Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"},
+        {"bloqueada pela última ocorrência",
+         "INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (88102, 88101);"
+         "INSERT INTO kaldo_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao) "
+         "VALUES (88101, 88102, LOCALTIMESTAMP(0) - interval '2 day', 'L'), (88102, 88102, LOCALTIMESTAMP(0) - interval '1 day', 'B')",
+         "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+    };
+    const auto limpaTabelas = [this] {
+        Run(Q("DELETE FROM kaldo_ven.tabela_preco_representante WHERE sequencial_tabela_preco BETWEEN 88100 AND 88199"));
+        Run(Q("DELETE FROM kaldo_fin.cliente_tabela_preco WHERE codigo_cliente = 88101"));
+        Run(Q("DELETE FROM kaldo_ven.ocorrencia_tabela_preco WHERE id_ocorrencia_tabela_preco BETWEEN 88100 AND 88199"));
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        limpaTabelas();
+        InsertRows();
+        Run(Q("INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco, "
+              "variacao_unidade_vendida, codigo_empresa) VALUES (88102, 88102, 'Própria', 'UN', 0, 881)"));
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Item(88101, 88101, 5, 10, "sequencial_tabela_preco = 88102");
+        Abre(88101);
+        Edita(false, [&](Editor& e) {
+            e.MainTable->FieldByName(Q("SEQUENCIAL_TABELA_PRECO"))->SetAsInteger(88102);
+            if (c.mensagem) ui.ExpectMessage(mtWarning, Q(c.mensagem));
+            bool aceita = true;
+            try {
+                e.validaTabelaPrecoItem(&e);
+            } catch (const EAbort&) {
+                aceita = false;
+            }
+            EXPECT_EQ(aceita, c.mensagem == nullptr);
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    limpaTabelas();
+}

@@ -23,3 +23,22 @@ AS $function$
                             AND COALESCE(lp.data_vencimento_final, lp.data_vencimento))
 $function$;
 GRANT EXECUTE ON FUNCTION kaldo_ven_pkg_item_pedido.aguardando_liberacao_preco(numeric, numeric, numeric, numeric, numeric, timestamp, numeric, numeric, numeric, numeric, numeric) TO kaldo_user;
+
+-- The mean weight of the product's boxes available at the date in the
+-- company's warehouse (0: any of its warehouses), 0 without any.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_item_pedido.peso_medio(
+    p_produto numeric, p_empresa numeric, p_data timestamp, p_almoxarifado numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT COALESCE(avg(l.peso), 0)
+    FROM kaldo_pcp.lote_entrada l
+    JOIN kaldo_mat.almoxarifado a ON a.codigo_almoxarifado = l.codigo_almoxarifado AND a.codigo_empresa = p_empresa
+   WHERE l.sequencial_produto = p_produto
+     AND (COALESCE(p_almoxarifado, 0) = 0 OR l.codigo_almoxarifado = p_almoxarifado)
+     AND l.id_item_pedido_lote IS NULL
+     AND COALESCE(l.cancelado, 0) <> 1
+     AND date_trunc('day', l.data_producao) <= date_trunc('day', p_data)
+$function$;
+GRANT EXECUTE ON FUNCTION kaldo_ven_pkg_item_pedido.peso_medio(numeric, numeric, timestamp, numeric) TO kaldo_user;

@@ -381,3 +381,19 @@ $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_ven_pkg_pedido.cancelar(numeric, timestamp, numeric) TO kaldo_user;
 GRANT EXECUTE ON FUNCTION kaldo_ven_pkg_pedido.mover_pedido_empresa(numeric, numeric) TO kaldo_user;
+-- The commission of the product's line for the order's representative,
+-- null when the line has none. The table is the original's argument and is
+-- not needed here.
+CREATE OR REPLACE FUNCTION kaldo_ven_pkg_pedido.comissao(p_pedido numeric, p_produto numeric, p_tabela numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT l.comissao
+    FROM kaldo_ven.pedido pe
+    JOIN kaldo_ven.linha_representante l ON l.codigo_representante = pe.codigo_representante
+    JOIN kaldo_ven.produto p ON p.sequencial_linha = l.sequencial_linha
+   WHERE pe.sequencial_pedido = p_pedido
+     AND p.sequencial_produto = p_produto
+$function$;
+GRANT EXECUTE ON FUNCTION kaldo_ven_pkg_pedido.comissao(numeric, numeric, numeric) TO kaldo_user;

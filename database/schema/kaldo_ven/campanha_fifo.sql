@@ -4,8 +4,8 @@ CREATE TABLE kaldo_ven.campanha_fifo (
   id_campanha_fifo numeric NOT NULL,
   codigo_empresa numeric,
   descricao varchar(100),
-  data_inicio timestamp(0),
-  data_fim timestamp(0),
+  data_vigencia_inicial timestamp(0),
+  data_vigencia_final timestamp(0),
   CONSTRAINT campanha_fifo_pkey PRIMARY KEY (id_campanha_fifo)
 );
 
@@ -14,4 +14,17 @@ CREATE TABLE kaldo_ven.campanha_fifo_item (
   sequencial_produto numeric NOT NULL,
   preco numeric,
   CONSTRAINT campanha_fifo_item_pkey PRIMARY KEY (id_campanha_fifo, sequencial_produto)
+);
+
+-- The agents (by their entity) and the price tables a campaign is offered to.
+CREATE TABLE kaldo_ven.campanha_fifo_representante (
+  id_campanha_fifo numeric NOT NULL REFERENCES kaldo_ven.campanha_fifo (id_campanha_fifo),
+  id_entidade numeric NOT NULL,
+  CONSTRAINT campanha_fifo_representante_pkey PRIMARY KEY (id_campanha_fifo, id_entidade)
+);
+
+CREATE TABLE kaldo_ven.campanha_fifo_tabela_preco (
+  id_campanha_fifo numeric NOT NULL REFERENCES kaldo_ven.campanha_fifo (id_campanha_fifo),
+  sequencial_tabela_preco numeric NOT NULL,
+  CONSTRAINT campanha_fifo_tabela_preco_pkey PRIMARY KEY (id_campanha_fifo, sequencial_tabela_preco)
 );

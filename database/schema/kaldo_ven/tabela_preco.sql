@@ -11,5 +11,6 @@ CREATE TABLE kaldo_ven.tabela_preco (
   codigo_empresa numeric,
   tipo_qtde_negociada varchar(1),
   sequencial_tabela_base numeric,  -- the table whose prices bound this one's
+  id_tipo_tabela numeric,  -- kaldo_ven.tipo_tabela
   CONSTRAINT tabela_preco_pkey PRIMARY KEY (sequencial_tabela_preco)
 );
