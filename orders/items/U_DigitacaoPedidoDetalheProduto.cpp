@@ -10,6 +10,7 @@
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -188,10 +189,24 @@ TDBEdit* Edit(TF_DigitacaoPedidoDetalheProduto* dono, TWinControl* pai, const ch
 TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* owner) : TF_DetailGrid5(owner) {
     SetName(QStringLiteral("F_DigitacaoPedidoDetalheProduto"));
     SetCaption(QStringLiteral("Item do Pedido"));
-    SetClientWidth(520);
-    SetClientHeight(380);
+    SetClientWidth(760);
+    SetClientHeight(560);
     TDataSource* ds = F_DigitacaoPedidoDetalhe ? F_DigitacaoPedidoDetalhe->DS_Item_Pedido : nullptr;
-    pnlGeral = Make<TPanel>(this, this, QStringLiteral("pnlGeral"));
+    PageControl1 = Make<TPageControl>(this, this, QStringLiteral("PageControl1"));
+    PageControl1->SetAlign(alClient);
+    auto aba = [this](const char* nome, const char* titulo) {
+        auto* t = Make<TTabSheet>(this, PageControl1, QString::fromLatin1(nome));
+        t->SetPageControl(PageControl1);
+        t->SetCaption(S(titulo));
+        return t;
+    };
+    TabSheet1 = aba("TabSheet1", "Geral");
+    TabSheet2 = aba("TabSheet2", "Critério Expedição");
+    TabSheet3 = aba("TabSheet3", "Critério Faturamento");
+    tabObs = aba("tabObs", "Observação");
+    TabSheetExport = aba("TabSheetExport", "Exportação");
+    PageControl1->SetActivePage(TabSheet1);
+    pnlGeral = Make<TPanel>(this, TabSheet1, QStringLiteral("pnlGeral"));
     pnlGeral->SetAlign(alClient);
     pnlGeral->SetBevelOuter(bvNone);
     pnlGeral->SetCaption(QString());

@@ -10,6 +10,8 @@
 #include "forms/base/C_DetailGrid5.h"
 
 namespace vcl {
+class TPageControl;
+class TTabSheet;
 class TDBComboBox;
 class TDBEdit;
 class TDBRadioGroup;
@@ -25,6 +27,12 @@ public:
     explicit TF_DigitacaoPedidoDetalheProduto(vcl::TComponent* owner);
     ~TF_DigitacaoPedidoDetalheProduto() override;
 
+    vcl::TPageControl* PageControl1 = nullptr;
+    vcl::TTabSheet* TabSheet1 = nullptr;       // "Geral"
+    vcl::TTabSheet* TabSheet2 = nullptr;       // "Critério Expedição"
+    vcl::TTabSheet* TabSheet3 = nullptr;       // "Critério Faturamento"
+    vcl::TTabSheet* tabObs = nullptr;          // "Observação"
+    vcl::TTabSheet* TabSheetExport = nullptr;  // "Exportação"
     vcl::TPanel* pnlGeral = nullptr;
     vcl::TDBEdit* Codigo_Produto = nullptr;
     vcl::TSpeedButton* B_Produto = nullptr;
