@@ -298,6 +298,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     B_Grava->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::B_GravaClick);
     OnShow = Method(this, &TF_DigitacaoPedidoDetalheProduto::FormShow);
     OnClose = Method(this, &TF_DigitacaoPedidoDetalheProduto::FormClose);
+    CriaReservas();
 }
 
 TF_DigitacaoPedidoDetalheProduto::~TF_DigitacaoPedidoDetalheProduto() {
@@ -378,6 +379,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
         cbTipoUnidadeMedida->SetEnabled(false);
         AdrockDBRadioGroup2->SetEnabled(false);
     }
+    AtualizaDadosReserva();
     Gravou = false;
     if (simplificado) AdrockDBRadioGroup2->SetEnabled(false);
     FocaEditAposMensagem();

@@ -18,6 +18,11 @@ class TDBRadioGroup;
 class TDBText;
 class TLabel;
 }
+namespace vcl {
+class TDataSource;
+class TDBGrid;
+class TGroupBox;
+}
 
 namespace kaldo {
 
@@ -119,6 +124,30 @@ public:
     void CalculaMedia();
     // Reopens the commercial stock of the product for the order's shipping date.
     void Estoque_Vendas();
+
+    // Reservations of pallets and boxes for the item (group " Reservas " of TabSheet2).
+    vcl::TGroupBox* gbReservas = nullptr;
+    vcl::TQuery* Q_ReservaPallet = nullptr;
+    vcl::TQuery* Q_ReservaCaixa = nullptr;
+    vcl::TQuery* Q_Reserva = nullptr;
+    vcl::TDataSource* DS_ReservaPallet = nullptr;
+    vcl::TDataSource* DS_ReservaCaixa = nullptr;
+    vcl::TDBGrid* DBGridResrvaPallet = nullptr;
+    vcl::TDBGrid* DBGridReservaCaixas = nullptr;
+    vcl::TSpeedButton* btnReservaPallet = nullptr;
+    vcl::TSpeedButton* btnExcluiReservaPallet = nullptr;
+    vcl::TSpeedButton* btnReservaCaixa = nullptr;
+    vcl::TSpeedButton* btnExcluiReservaCaixa = nullptr;
+    vcl::TLabel* lblTotalDoITem = nullptr;
+    vcl::TLabel* lblTotalDoITemValor = nullptr;
+    vcl::TLabel* lblFaltam = nullptr;
+    vcl::TLabel* lblFaltamValor = nullptr;
+    void CriaReservas();
+    void AtualizaDadosReserva();
+    void btnReservaPalletClick(vcl::TObject* Sender);
+    void btnReservaCaixaClick(vcl::TObject* Sender);
+    void btnExcluiReservaPalletClick(vcl::TObject* Sender);
+    void btnExcluiReservaCaixaClick(vcl::TObject* Sender);
 
 private:
     bool saindoProduto_ = false;

@@ -15,5 +15,12 @@ CREATE TABLE kaldo_pcp.lote_entrada (
   tara_total numeric,
   id_item_pedido_lote numeric,  -- the order-item batch it went into
   cancelado numeric,  -- 1: the box was cancelled (out of stock)
+  -- Where the box lies: on a pallet (whose address counts) or at an address of its own.
+  id_pallet numeric,
+  id_endereco_almoxarifado numeric,
+  data_etiqueta timestamp(0),
+  data_impressa timestamp(0),
+  quantidade numeric,  -- units in the box, for products moved by quantity
+  expedido numeric DEFAULT 0,
   CONSTRAINT lote_entrada_pkey PRIMARY KEY (id_lote_entrada)
 );

@@ -52,5 +52,10 @@ CREATE TABLE kaldo_ven.produto (
   unidade_medida_indea varchar(6),
   id_integracao_ravex numeric,
   permite_carregar_producao_dia numeric,  -- 1: the day's production may be loaded on its orders
+  -- Stock reservations: hours a box incubates before sale, 1 for a main
+  -- product, "L" when its boxes count by their quantity.
+  tempo_incubacao numeric,
+  principal numeric,
+  forma_movimentacao varchar(1),
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );
