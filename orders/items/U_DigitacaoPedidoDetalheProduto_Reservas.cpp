@@ -107,7 +107,7 @@ void Exclui(const char* sql, const char* chave, TDataSet* linha) {
 } // namespace
 
 void TF_DigitacaoPedidoDetalheProduto::CriaReservas() {
-    gbReservas = Make<TGroupBox>(this, TabSheet2, QStringLiteral("gbReservas"), TBounds{6, 262, 738, 222});
+    gbReservas = Make<TGroupBox>(this, TabSheet2, QStringLiteral("gbReservas"), TBounds{6, 262, 738, 230});
     gbReservas->SetCaption(QStringLiteral(" Reservas "));
     Q_ReservaPallet = Consulta(this, "Q_ReservaPallet", kReservaPallet);
     Q_ReservaCaixa = Consulta(this, "Q_ReservaCaixa", kReservaCaixa);
@@ -116,20 +116,20 @@ void TF_DigitacaoPedidoDetalheProduto::CriaReservas() {
     DS_ReservaPallet->SetDataSet(Q_ReservaPallet);
     DS_ReservaCaixa = Make<TDataSource>(this, QStringLiteral("DS_ReservaCaixa"));
     DS_ReservaCaixa->SetDataSet(Q_ReservaCaixa);
-    DBGridResrvaPallet = Grade(this, gbReservas, "DBGridResrvaPallet", DS_ReservaPallet, TBounds{8, 18, 392, 172},
+    DBGridResrvaPallet = Grade(this, gbReservas, "DBGridResrvaPallet", DS_ReservaPallet, TBounds{8, 18, 392, 180},
                                {{"ID_PALLET", "Pallet", 60}, {"CAMARA", "Câmara", 90}, {"ENDERECO", "Endereço", 90},
                                 {"QUANTIDADE", "Qtde.", 56}, {"QUANTIDADE_RESERVADA", "Reserva", 56}});
     btnReservaPallet = Botao(this, gbReservas, "btnReservaPallet", "+", "Inclui Itens Pedido", TBounds{404, 18, 23, 23});
     btnExcluiReservaPallet = Botao(this, gbReservas, "btnExcluiReservaPallet", "-", "Exclui Itens Pedido", TBounds{404, 44, 23, 23});
-    DBGridReservaCaixas = Grade(this, gbReservas, "DBGridReservaCaixas", DS_ReservaCaixa, TBounds{434, 18, 270, 172},
+    DBGridReservaCaixas = Grade(this, gbReservas, "DBGridReservaCaixas", DS_ReservaCaixa, TBounds{434, 18, 270, 180},
                                 {{"ID_LOTE_ENTRADA", "Número Caixa", 76}, {"ID_PALLET", "Pallet", 50}, {"CAMARA", "Câmara", 66},
                                  {"ENDERECO", "Endereço", 56}});
     btnReservaCaixa = Botao(this, gbReservas, "btnReservaCaixa", "+", "Inclui Itens Pedido", TBounds{708, 18, 23, 23});
     btnExcluiReservaCaixa = Botao(this, gbReservas, "btnExcluiReservaCaixa", "-", "Exclui Itens Pedido", TBounds{708, 44, 23, 23});
-    lblTotalDoITem = Rotulo(this, gbReservas, "lblTotalDoITem", "Total do Ítem:", TBounds{8, 198, 80, 13});
-    lblTotalDoITemValor = Rotulo(this, gbReservas, "lblTotalDoITemValor", "", TBounds{90, 198, 60, 13});
-    lblFaltam = Rotulo(this, gbReservas, "lblFaltam", "Faltam:", TBounds{170, 198, 46, 13});
-    lblFaltamValor = Rotulo(this, gbReservas, "lblFaltamValor", "", TBounds{218, 198, 60, 13});
+    lblTotalDoITem = Rotulo(this, gbReservas, "lblTotalDoITem", "Total do Ítem:", TBounds{8, 206, 80, 13});
+    lblTotalDoITemValor = Rotulo(this, gbReservas, "lblTotalDoITemValor", "", TBounds{90, 206, 60, 13});
+    lblFaltam = Rotulo(this, gbReservas, "lblFaltam", "Faltam:", TBounds{170, 206, 46, 13});
+    lblFaltamValor = Rotulo(this, gbReservas, "lblFaltamValor", "", TBounds{218, 206, 60, 13});
     for (TLabel* l : {lblTotalDoITemValor, lblFaltamValor}) l->Font()->SetStyle(TFontStyles() << fsBold);
     btnReservaPallet->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::btnReservaPalletClick);
     btnReservaCaixa->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::btnReservaCaixaClick);
