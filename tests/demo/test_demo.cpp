@@ -20,6 +20,7 @@
 #include "layouts/returns/U_Leiaute_Devolucao.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Ombrelix.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Plemarok.h"
+#include "orders/items/U_DigitacaoPedidoDetalheReserva_Selecao.h"
 #include "platform/print/PrinterSink.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"
@@ -1247,4 +1248,16 @@ TEST_F(Demo, ThePlemarokTorvanicAndPelgravonInvoicesPrintTheirPageModels) {
     }
     SetClockSource({});
     SetPrinterByteSink({});
+}
+
+// Item 810012 holds pallet 82401; the free pallets for sale are 82402 and
+// 82403 without its incubating box, never the blocked chamber's 82404.
+TEST_F(Demo, TheItemReservationsOfferTheFreePalletsForSale) {
+    QString sql = kaldo::reserva_estoque::SqlPallets();
+    sql.replace(QStringLiteral(":SEQUENCIAL_PRODUTO"), QStringLiteral("81002"));
+    EXPECT_EQ(Um("SELECT string_agg(id_pallet || ':' || disponivel, ',' ORDER BY menor_data_producao, id_pallet) FROM (" +
+                 sql.toStdString() + ") s"),
+              "82402:3,82403:4");
+    EXPECT_EQ(Um("SELECT id_pallet || ':' || quantidade_reservada FROM kaldo_ven.item_reserva_pallet WHERE sequencial_item_pedido = 810012"),
+              "82401:4");
 }
