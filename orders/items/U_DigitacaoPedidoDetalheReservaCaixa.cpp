@@ -20,21 +20,10 @@ constexpr const char* kReservaCaixa = R"(INSERT INTO KALDO_VEN.ITEM_RESERVA_CAIX
        (SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA, DATA_RESERVA, USUARIO_RESERVA)
 VALUES (:SEQUENCIAL_ITEM_PEDIDO, :ID_LOTE_ENTRADA, LOCALTIMESTAMP(0), :USUARIO_RESERVA))";
 
-double N(TDataSet* d, const char* c) {
-    TField* f = d ? d->FindField(QString::fromLatin1(c)) : nullptr;
-    return f && !f->IsNull() ? f->AsFloat() : 0;
-}
-
-TcxGridColumn* Coluna(TcxGridDBTableView* v, const char* campo, const char* titulo, int largura) {
-    TcxGridColumn* c = v->CreateColumn(v->Name() + QString::fromLatin1(campo));
-    c->DataBinding()->SetFieldName(QString::fromLatin1(campo));
-    c->SetCaption(S(titulo));
-    c->SetWidth(largura);
-    c->Options()->SetEditing(false);
-    return c;
-}
-
 } // namespace
+
+using reserva_estoque::Coluna;
+using reserva_estoque::N;
 
 TF_DigitacaoPedidoDetalheReservaCaixa::TF_DigitacaoPedidoDetalheReservaCaixa(TComponent* owner) : TF_DetailGrid5(owner) {
     SetName(QStringLiteral("F_DigitacaoPedidoDetalheReservaCaixa"));

@@ -46,6 +46,8 @@ constexpr const char* kCaixasLivres = R"(SELECT L.ID_LOTE_ENTRADA, L.NUMERO_CAIX
    AND NOT EXISTS (SELECT 1 FROM KALDO_VEN.ITEM_RESERVA_CAIXA RC WHERE RC.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA)
    /*PESQUISA*/)";
 
+} // namespace
+
 TcxGridColumn* Coluna(TcxGridDBTableView* v, const char* campo, const char* titulo, int largura) {
     TcxGridColumn* c = v->CreateColumn(v->Name() + QString::fromLatin1(campo));
     c->DataBinding()->SetFieldName(QString::fromLatin1(campo));
@@ -55,7 +57,11 @@ TcxGridColumn* Coluna(TcxGridDBTableView* v, const char* campo, const char* titu
     return c;
 }
 
-} // namespace
+double N(TDataSet* d, const char* c) {
+    TField* f = d ? d->FindField(QString::fromLatin1(c)) : nullptr;
+    return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+
 
 QString SqlCaixas() {
     return S("SELECT 0 SELECIONADO, X.* FROM (") + S(kCaixasLivres) +

@@ -7,6 +7,8 @@
 namespace vcl {
 class TButton;
 class TcxGrid;
+class TcxGridColumn;
+class TDataSet;
 class TcxGridDBTableView;
 class TDataSource;
 class TEdit;
@@ -55,6 +57,12 @@ void Pesquisa(vcl::TQuery* q, const QString& original, const QString& texto, con
 // Ticks (1) or clears (0) every row the grid shows, posting each one; the
 // rows are found again by `chave`.
 void Marca(vcl::TcxGridDBTableView* v, vcl::TQuery* q, const char* chave, int valor);
+
+// A read-only grid column over `campo`.
+vcl::TcxGridColumn* Coluna(vcl::TcxGridDBTableView* v, const char* campo, const char* titulo, int largura);
+
+// The field's value, 0 when missing or empty.
+double N(vcl::TDataSet* d, const char* c);
 
 } // namespace reserva_estoque
 } // namespace kaldo
