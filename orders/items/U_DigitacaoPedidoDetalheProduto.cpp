@@ -298,10 +298,12 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     B_Grava->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::B_GravaClick);
     OnShow = Method(this, &TF_DigitacaoPedidoDetalheProduto::FormShow);
     OnClose = Method(this, &TF_DigitacaoPedidoDetalheProduto::FormClose);
+    MontaCriteriosExportacao();
 }
 
 TF_DigitacaoPedidoDetalheProduto::~TF_DigitacaoPedidoDetalheProduto() {
     if (F_DigitacaoPedidoDetalheProduto == this) F_DigitacaoPedidoDetalheProduto = nullptr;
+    LiberaDialogoExportacao();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
@@ -380,6 +382,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
     }
     Gravou = false;
     if (simplificado) AdrockDBRadioGroup2->SetEnabled(false);
+    AbreCriteriosExportacao();
     FocaEditAposMensagem();
 }
 
@@ -392,6 +395,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TObject* Sender) {
         Abort();
     }
     try {
+        validaQuantidadeExpIndireta();
         Valor_Total();
         Gravou = true;
         TF_DetailGrid5::B_GravaClick(Sender);
@@ -410,6 +414,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject*) {
     Codigo_Produto->SetEnabled(true);
     try {
         ExecutaOnExit();
+        validaQuantidadeExpIndireta();
         Valor_Total();
         Grava();
         Novo();
@@ -558,6 +563,7 @@ double TF_DigitacaoPedidoDetalheProduto::PrecoItem() {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& Action) {
+    if (MainTable && (MainTable->State() == dsInsert || MainTable->State() == dsEdit)) validaQuantidadeExpIndireta();
     TF_DetailGrid5::FormClose(Sender, Action);
     if (Action != caNone && F_DigitacaoPedidoDetalhe) F_DigitacaoPedidoDetalhe->inseriu = 1;
 }
