@@ -87,6 +87,7 @@ struct DialogoCriterio {
 void TF_DigitacaoPedidoDetalheProduto::MontaCriteriosExportacao() {
     MontaCriterios();
     MontaExportacao();
+    CriaDialogoExportacao();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::MontaCriterios() {
@@ -141,7 +142,6 @@ void TF_DigitacaoPedidoDetalheProduto::MontaCriterios() {
     RbDataValidade->OnClick = [this](TObject*) { AjustaColunasCriterio(); };
     AjustaColunasCriterio();
 
-    CriaDialogoExportacao();
     // Activation decides the export tab again.
     TNotifyEvent ativa = OnActivate;
     OnActivate = [this, ativa](TObject* s) {
