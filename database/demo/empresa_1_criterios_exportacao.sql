@@ -41,7 +41,8 @@ VALUES (81701, 81701, 1, 81701, 15001, '1', 'NFE', date_trunc('day', LOCALTIMEST
 INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade,
             codigo_natureza_operacao, unidade_entrada, valor_unitario)
 VALUES (81701, 81701, 81001, 800, 1501, 'KG', 24), (81702, 81702, 81001, 600, 2501, 'KG', 24.5);
-INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, situacao) VALUES (81701, 1, 'I');
+-- No company: the service note stands only for the exported balance.
+INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, situacao) VALUES (81701, 'I');
 INSERT INTO kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencial_produto, quantidade)
 VALUES (81701, 81701, 81001, 150);
 INSERT INTO kaldo_mat.item_nota_exportacao (sequencial_item_nota_servico, numero_re, id_nota_fiscal_entrada, quantidade)

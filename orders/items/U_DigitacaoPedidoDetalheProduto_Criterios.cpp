@@ -4,6 +4,7 @@
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 
 #include "core/U_KALDO_Consultas.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "platform/db/db.h"
@@ -156,6 +157,11 @@ void TF_DigitacaoPedidoDetalheProduto::MontaCriterios() {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::AbreCriteriosExportacao() {
+    // An expedited item keeps its criteria; a closed or derived order its notes.
+    const bool expedido = N(MainTable, "EXPEDIDO") > 0;
+    for (TButton* b : {B_Adiciona, B_Altera, B_Exclui}) b->SetEnabled(!expedido);
+    TDataSet* pedido = F_DigitacaoPedidoDetalhe ? F_DigitacaoPedidoDetalhe->MainTable : nullptr;
+    pnlBotoesExportacao->SetEnabled(N(pedido, "FECHADO") != 1 && N(pedido, "SEQUENCIAL_PEDIDO_ORIGEM") <= 0);
     AbreCriterios();
     situacao_alteracao = 0;
     AjustaCriterioFIFO();

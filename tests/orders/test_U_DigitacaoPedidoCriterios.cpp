@@ -92,6 +92,7 @@ protected:
     void Limpa() {
         for (const char* s : {
                  "DELETE FROM kaldo_ven.criterio_expedicao WHERE sequencial_item_pedido BETWEEN 88200 AND 88299",
+                 "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido BETWEEN 88200 AND 88299",
                  "DELETE FROM kaldo_ven.item_pedido_exportacao WHERE sequencial_item_pedido BETWEEN 88200 AND 88299",
                  "DELETE FROM kaldo_mat.item_nota_exportacao WHERE sequencial_item_nota_servico BETWEEN 88200 AND 88299",
                  "DELETE FROM kaldo_mat.item_nota_servico WHERE sequencial_item_nota_servico BETWEEN 88200 AND 88299",
@@ -428,6 +429,41 @@ TEST_F(CriteriosItem, TheExportTabFollowsTheConfigurationAndTheCategory) {
     }
 }
 
+// The action buttons by the item and the order: an expedited item keeps its
+// criteria, a closed or derived order its export notes.
+TEST_F(CriteriosItem, TheButtonsFollowTheExpeditionAndTheOrderState) {
+    struct Caso {
+        const char* nome;
+        const char* pedido;
+        bool lote;      // a box already read for the item
+        bool criterios, notas;
+    };
+    const Caso casos[] = {
+        {"aberto", "", false, true, true},
+        {"expedido", "", true, false, true},
+        {"fechado", "fechado = 1", false, true, false},
+        {"derivado", "sequencial_pedido_origem = 88299", false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        Run(Q("UPDATE kaldo.config_kaldo SET utiliza_exportacao = 0"));
+        Pedido(Q("sequencial_categoria_pedido = 88201") + (*c.pedido ? Q(", ") + Q(c.pedido) : QString()));
+        if (c.lote)
+            Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido, sequencial_produto, volumes, peso, numero_caixa) "
+                  "VALUES (88201, 88201, 1, 2, '88201-1')"));
+        Abre();
+        Edita([&](Editor& e) {
+            for (TButton* b : {e.B_Adiciona, e.B_Altera, e.B_Exclui}) EXPECT_EQ(b->Enabled(), c.criterios) << b->Name().toStdString();
+            EXPECT_EQ(e.pnlBotoesExportacao->Enabled(), c.notas);
+        });
+        Fecha();
+        Run(Q("DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido = 88201"));
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+}
+
 QString Diferenca(const char* sentido, const char* exportada, const char* pedido) {
     return Q("Atenção! Na aba exportação, a quantidade informada que será exportada está ") + Q(sentido) +
            Q(" que a quantidade do item do Pedido! Quantidade exportada:") + Q(exportada) + Q(", Quantidade do pedido:") + Q(pedido) +
@@ -524,7 +560,7 @@ protected:
 
 TEST_F(ExportacaoItem, TheNoteSearchOffersTheBalanceAndTheRowKeepsItsNote) {
     Run(Q("UPDATE kaldo.config_kaldo SET utiliza_exportacao = 0"));
-    Pedido(Q("sequencial_categoria_pedido = 88201"), Q("tipo_unidade_medida = 'P', quantidade = 1000"));
+    Pedido(Q("sequencial_categoria_pedido = 88201"), Q("tipo_unidade_medida = 'P', quantidade = 1000, numero_drawnback = 'DB-2026-0042'"));
     Notas();
     Abre();
     Edita([&](Editor& e) {
@@ -574,6 +610,7 @@ TEST_F(ExportacaoItem, TheNoteSearchOffersTheBalanceAndTheRowKeepsItsNote) {
         });
         ui.robot.Click(e.btnincluiNEEXP);
         EXPECT_EQ(e.Q_ItemPedidoExportacao->RecordCount(), 2);
+        ui.robot.SelectTab(e.TabSheetExport);
         if (!HasFailure()) Imagem(&e, "item_editor_exportacao.png");
         // The item's 1,000 kg are not made up by 310: the editor keeps it.
         ui.ExpectMessage(mtError, Diferenca("menor", "310", "1000"));
