@@ -480,6 +480,7 @@ TEST_F(CriteriosItem, TheExportedQuantitiesMustMakeUpTheItem) {
         const char* recusa;     // null: saved
         const char* rotulo;
         const char* quantidade;
+        const char* digitada = nullptr;   // the quantity typed before
     };
     const Caso casos[] = {
         {"1.000 kg com 999,9996", "tipo_unidade_medida = 'P', quantidade = 1000", "500, 499.9996", nullptr, "Quilos", "1.000,000"},
@@ -489,6 +490,8 @@ TEST_F(CriteriosItem, TheExportedQuantitiesMustMakeUpTheItem) {
          "1.000,000"},
         {"100 caixas de 2 kg", "", "150, 50", nullptr, "Unidade", "200,000"},
         {"100 caixas pela média do estoque", "peso_medio_estoque = 2.5", "200", "menor|200|250", "Unidade", "250,000"},
+        {"100 caixas mudadas para 120", "", "150, 90", nullptr, "Unidade", "240,000", "120"},
+        {"100 caixas mudadas para 120, notas de 200", "", "150, 50", "menor|200|240", "Unidade", "240,000", "120"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -504,6 +507,10 @@ TEST_F(CriteriosItem, TheExportedQuantitiesMustMakeUpTheItem) {
                     .arg(q.trimmed()));
         Abre();
         Edita([&](Editor& e) {
+            if (c.digitada) {
+                ui.robot.TypeOver(e.DBEdit2, Q(c.digitada));
+                ui.robot.Focus(e.DBEdit3);
+            }
             ui.robot.SelectTab(e.TabSheetExport);
             EXPECT_EQ(e.lbTipoQuantidadeExportacao->Caption(), Q(c.rotulo));
             EXPECT_EQ(e.lbQuantidadeExportacao->Caption(), Q(c.quantidade));
