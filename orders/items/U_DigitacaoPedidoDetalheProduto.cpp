@@ -299,10 +299,12 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     OnShow = Method(this, &TF_DigitacaoPedidoDetalheProduto::FormShow);
     OnClose = Method(this, &TF_DigitacaoPedidoDetalheProduto::FormClose);
     CriaReservas();
+    MontaCriteriosExportacao();
 }
 
 TF_DigitacaoPedidoDetalheProduto::~TF_DigitacaoPedidoDetalheProduto() {
     if (F_DigitacaoPedidoDetalheProduto == this) F_DigitacaoPedidoDetalheProduto = nullptr;
+    LiberaDialogoExportacao();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
@@ -382,6 +384,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
     AtualizaDadosReserva();
     Gravou = false;
     if (simplificado) AdrockDBRadioGroup2->SetEnabled(false);
+    AbreCriteriosExportacao();
     FocaEditAposMensagem();
 }
 
@@ -394,6 +397,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TObject* Sender) {
         Abort();
     }
     try {
+        validaQuantidadeExpIndireta();
         Valor_Total();
         Gravou = true;
         TF_DetailGrid5::B_GravaClick(Sender);
@@ -412,6 +416,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject*) {
     Codigo_Produto->SetEnabled(true);
     try {
         ExecutaOnExit();
+        validaQuantidadeExpIndireta();
         Valor_Total();
         Grava();
         Novo();
@@ -560,6 +565,7 @@ double TF_DigitacaoPedidoDetalheProduto::PrecoItem() {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& Action) {
+    if (MainTable && (MainTable->State() == dsInsert || MainTable->State() == dsEdit)) validaQuantidadeExpIndireta();
     TF_DetailGrid5::FormClose(Sender, Action);
     if (Action != caNone && F_DigitacaoPedidoDetalhe) F_DigitacaoPedidoDetalhe->inseriu = 1;
 }

@@ -24,7 +24,22 @@ class TDBGrid;
 class TGroupBox;
 }
 
+// Shipping criteria and export data.
+namespace vcl {
+class TButton;
+class TDataSet;
+class TDataSource;
+class TDBGrid;
+class TGroupBox;
+class TRadioButton;
+class TUpdateSQL;
+class TcxGrid;
+class TcxGridDBTableView;
+}
+
 namespace kaldo {
+
+class TF_DigitacaoPedidoDetalheProdutoExportacao;
 
 class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
     VCL_CLASS(TF_DigitacaoPedidoDetalheProduto, TF_DetailGrid5)
@@ -148,6 +163,65 @@ public:
     void btnReservaCaixaClick(vcl::TObject* Sender);
     void btnExcluiReservaPalletClick(vcl::TObject* Sender);
     void btnExcluiReservaCaixaClick(vcl::TObject* Sender);
+    // Shipping criteria and export data of the item (U_DigitacaoPedidoDetalheProduto_Criterios/_Exportacao).
+    vcl::TGroupBox* gbFIFOFEFO = nullptr;                // " FIFO / FEFO "
+    vcl::TPanel* pnlCriterio = nullptr;                  // "Critério"
+    vcl::TRadioButton* RBDataProducao = nullptr;
+    vcl::TRadioButton* RbDataValidade = nullptr;
+    vcl::TDBGrid* DBGrid1 = nullptr;
+    vcl::TButton* B_Adiciona = nullptr;
+    vcl::TButton* B_Altera = nullptr;
+    vcl::TButton* B_Exclui = nullptr;
+    vcl::TQuery* Q_CriterioExpedicao = nullptr;
+    vcl::TUpdateSQL* Upd_CriterioExpedicao = nullptr;
+    vcl::TDataSource* DS_CriterioExpedicao = nullptr;
+    vcl::TQuery* Q_Peso = nullptr;
+    vcl::TDBEdit* dbedtNumeroDrawnback = nullptr;
+    vcl::TLabel* lbTipoQuantidadeExportacao = nullptr;   // "Quilos" or "Unidade"
+    vcl::TLabel* lbQuantidadeExportacao = nullptr;
+    vcl::TGroupBox* gbExportacaoIndireta = nullptr;      // "Nota Entrada Referenciada (Exportação Indireta)"
+    vcl::TPanel* pnlBotoesExportacao = nullptr;
+    vcl::TButton* btnincluiNEEXP = nullptr;
+    vcl::TButton* btnAlteraItemExp = nullptr;
+    vcl::TButton* btnexcluiItemExp = nullptr;
+    vcl::TcxGrid* cxGridExportacao = nullptr;
+    vcl::TcxGridDBTableView* cxGridExportacaoView = nullptr;
+    vcl::TQuery* Q_ItemPedidoExportacao = nullptr;
+    vcl::TUpdateSQL* Upd_ItemPedidoExportacao = nullptr;
+    vcl::TDataSource* DS_ItemPedidoExportacao = nullptr;
+    // Units of the item counted through the product's composition.
+    double quantidade_pedido = 0;
+    // 0 while a criterion row is added, 1 while one is changed.
+    int situacao_alteracao = 0;
+    // The quantity of the criterion row being changed.
+    int peso_anterior = 0;
+    void MontaCriteriosExportacao();
+    void MontaCriterios();
+    void MontaExportacao();
+    void AbreCriteriosExportacao();
+    void CriaDialogoExportacao();
+    void LiberaDialogoExportacao();
+    void AbreCriterios();
+    void AjustaCriterioFIFO();
+    void AjustaColunasCriterio();
+    double QuantidadePedidoComposicao();
+    void B_AdicionaClick(vcl::TObject* Sender);
+    void B_AlteraClick(vcl::TObject* Sender);
+    void B_ExcluiClick(vcl::TObject* Sender);
+    void Q_CriterioExpedicaoBeforePost(vcl::TDataSet* DataSet);
+    void Q_CriterioExpedicaoNewRecord(vcl::TDataSet* DataSet);
+    void GravaItemEmEdicao();
+    void AjustaExportacao();
+    void AbreExportacao();
+    void AtualizaQuantidadeExportacao();
+    // The item's quantity in kilos, the units by the average weight.
+    double QuantidadeExportavel();
+    void validaQuantidadeExpIndireta();
+    void btnincluiNEEXPClick(vcl::TObject* Sender);
+    void btnAlteraItemExpClick(vcl::TObject* Sender);
+    void btnexcluiItemExpClick(vcl::TObject* Sender);
+    void Q_ItemPedidoExportacaoNewRecord(vcl::TDataSet* DataSet);
+    void Q_ItemPedidoExportacaoBeforePost(vcl::TDataSet* DataSet);
 
 private:
     bool saindoProduto_ = false;

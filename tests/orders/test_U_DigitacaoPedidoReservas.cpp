@@ -88,6 +88,7 @@ protected:
     void Estoque() {
         for (const char* s : {"DELETE FROM kaldo_ven.item_reserva_pallet WHERE sequencial_item_pedido BETWEEN 88200 AND 88299",
                               "DELETE FROM kaldo_ven.item_reserva_caixa WHERE sequencial_item_pedido BETWEEN 88200 AND 88299",
+                              "DELETE FROM kaldo_ven.criterio_expedicao WHERE sequencial_item_pedido BETWEEN 88200 AND 88299",
                               "DELETE FROM kaldo_ven.lote_separacao_ocorrencia WHERE id_pallet BETWEEN 88200 AND 88299",
                               "DELETE FROM kaldo_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 88200 AND 88299",
                               "DELETE FROM kaldo_pcp.pallet WHERE id_pallet BETWEEN 88200 AND 88299"})
@@ -552,9 +553,15 @@ TEST_F(Reservas, ScreenshotOfTheShippingCriteriaTab) {
     Run(Q("INSERT INTO kaldo_ven.item_reserva_pallet (sequencial_item_pedido, id_pallet, quantidade_reservada) "
           "VALUES (88201, 88202, 12)"));
     Run(Q("INSERT INTO kaldo_ven.item_reserva_caixa (sequencial_item_pedido, id_lote_entrada) VALUES (88201, 88201), (88201, 88202)"));
+    // The shipping criteria of the same tab, so the picture shows both groups.
+    Run(Q("INSERT INTO kaldo_ven.criterio_expedicao (id_criterio_expedicao, sequencial_item_pedido, data_inicial, data_final, "
+          "quantidade, automatico, numero_lote, criterio) VALUES "
+          "(88201, 88201, date '2026-02-01', date '2026-02-10', 20, 0, NULL, 'P'), "
+          "(88202, 88201, date '2026-02-11', date '2026-02-20', 10, 1, NULL, 'P')"));
     Abre();
     Edita([&](Editor& e) {
         EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet2).Ok());
+        EXPECT_EQ(e.Q_CriterioExpedicao->RecordCount(), 2);
         EXPECT_EQ(e.lblFaltamValor->Caption(), Q("16"));
         Foto(&e, "item_editor_criterios.png");
     });

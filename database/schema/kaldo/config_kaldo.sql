@@ -55,5 +55,6 @@ CREATE TABLE kaldo.config_kaldo (
   -- incoming taxes come from the rule tables from this date on (empty: not in use)
   inicio_imposto_entrada_auto timestamp(0),
   versao_estoque_comercial numeric,  -- 1: available stock, 2: less the open orders
-  utiliza_comissao_pedido numeric  -- 1: the commission is the order's, not proposed per item
+  utiliza_comissao_pedido numeric,  -- 1: the commission is the order's, not proposed per item
+  utiliza_exportacao numeric  -- 0: export orders keep the items' export data
 );

@@ -10,5 +10,6 @@ CREATE TABLE kaldo_ven.item_pedido_exportacao (
   numero_re varchar(30),
   sequencial_nota_saida numeric,
   id_nota_fiscal_entrada numeric,
+  sequencial_nota_entrada numeric,  -- the incoming note whose goods an indirect export ships
   CONSTRAINT item_pedido_exportacao_pkey PRIMARY KEY (sequencial_item_pedido_exportacao)
 );
