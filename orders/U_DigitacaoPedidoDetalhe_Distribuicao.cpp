@@ -219,7 +219,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaColunasDistribuicao(bool editaveis) {
 
 // Algorithms 1.1: the flag follows the box; the rows stay as they are.
 void TF_DigitacaoPedidoDetalhe::ckbDistribuicaoRedeClick(TObject*) {
-    if (!ckbDistribuicaoRede->Enabled()) return;
+    if (Destroying() || !ckbDistribuicaoRede->Enabled()) return;
     const bool marcada = ckbDistribuicaoRede->Checked();
     if (PedidoEditando()) Atribui(MainTable, "DISTRIBUICAO_REDE", Variant(marcada ? 1 : 0));
     if (marcada) {
