@@ -149,6 +149,8 @@ void TF_DigitacaoPedidoDetalhe::CriaDistribuicaoRede() {
     produto->SetWidth(531);
     TcxGridBand* distribuicao = v->Bands()->Add();
     distribuicao->SetCaption(S("Distribuição"));
+    // Wider than the window with many stores: the caption stays in sight.
+    distribuicao->SetHeaderAlignmentHorz(taLeftJustify);
     const auto coluna = [v](const QString& nome, const char* campo, const QString& caption, int banda, int largura) {
         auto* c = static_cast<TcxGridBandedColumn*>(v->CreateColumn(nome));
         c->DataBinding()->SetFieldName(QString::fromLatin1(campo));

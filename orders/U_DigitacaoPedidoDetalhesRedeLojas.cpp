@@ -144,6 +144,7 @@ TF_DigitacaoPedidoDetalhesRedeLojas::~TF_DigitacaoPedidoDetalhesRedeLojas() {
 
 void TF_DigitacaoPedidoDetalhesRedeLojas::FormShow(TObject* Sender) {
     TF_Single_Form5::FormShow(Sender);
+    ToolButton1->SetLeft(0);
     B_Adicionar->SetLeft(ToolButton1->Left() + ToolButton1->Width() + 1);
     B_Sair->SetLeft(B_Adicionar->Left() + B_Adicionar->Width() + 1);
     Q_RedesLojas->Close();

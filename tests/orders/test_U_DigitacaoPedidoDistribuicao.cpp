@@ -485,7 +485,8 @@ TEST_F(DistribuicaoRede, TheCheckBoxSwitchesTheFlagAndTheTab) {
 TEST_F(DistribuicaoRede, ScreenshotsOfTheDistributionAndTheStores) {
     Pedido(84101);
     QString sets;
-    for (int n = 1; n <= 50; ++n) sets += Q("%1codigo_cliente_%2 = %3").arg(n == 1 ? "" : ", ").arg(n).arg(84100 + n);
+    // Store 84152, blocked after it was chosen, holds column 3.
+    for (int n = 1; n <= 50; ++n) sets += Q("%1codigo_cliente_%2 = %3").arg(n == 1 ? "" : ", ").arg(n).arg(n == 3 ? 84152 : 84100 + n);
     for (int i = 0; i < 4; ++i) {
         Item(84101 + i, 84101, 120 + 10 * i);
         Linha(84101 + i, sets.toUtf8().constData());
@@ -502,11 +503,10 @@ TEST_F(DistribuicaoRede, ScreenshotsOfTheDistributionAndTheStores) {
               Q("1.234,250"));
     Imagem(form->Widget(), Q("pedido_distribuicao.png"));
     Destinos([&](Lojas& d) {
-        ASSERT_TRUE(Marca(d, 84101).Ok());
-        ASSERT_TRUE(vcl::test::ClickCell(ui.robot, d.cxGridRedesLojasDBTV, 3, d.cxGridRedesLojasDBTVRAZAO_SOCIAL).Ok());
-        // The blocked store in sight.
-        d.Q_RedesLojas->Last();
-        d.Q_RedesLojas->First();
+        EXPECT_EQ(LinhaLoja(d, 84152), 2);
+        EXPECT_EQ(d.cxGridRedesLojasDBTV->CellStyle(2, d.cxGridRedesLojasDBTVNOME_FANTAZIA).FontColor, clRed);
+        EXPECT_EQ(d.qtdeAdicionada, 50);
+        ASSERT_TRUE(vcl::test::ClickCell(ui.robot, d.cxGridRedesLojasDBTV, 5, d.cxGridRedesLojasDBTVRAZAO_SOCIAL).Ok());
         Imagem(d.Widget(), Q("redes_lojas.png"));
         ASSERT_TRUE(ui.robot.Click(d.B_Sair).Ok());
     });
