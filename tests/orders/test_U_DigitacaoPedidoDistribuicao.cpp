@@ -376,7 +376,7 @@ TEST_F(DistribuicaoRede, TheCellsMayDistributeTheItemsQuantityAndNoMore) {
         int coluna;
         const char* texto;
         bool aceito;
-    } casos[] = {{2, "6", true}, {2, "6,001", false}, {1, "", true}, {2, "10", true}, {1, "0,001", false}, {1, "0", true}};
+    } casos[] = {{2, "6", true}, {2, "6,001", false}, {2, "5,5", true}, {1, "", true}, {2, "10", true}, {1, "0,001", false}, {1, "0", true}};
     for (const auto& c : casos) {
         if (!c.aceito) ui.ExpectMessageBox(kExcesso, QString(), IDOK);
         const ActionResult r = vcl::test::EditCell(ui.robot, v, 0, q[c.coluna - 1], Q(c.texto));
