@@ -104,11 +104,13 @@ SELECT nextval('KALDO_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE'), I.SEQUENCIAL_ITEM_PEDID
 }
 
 // Store column `coluna` (1 to 50, a number of ours) set to :CODIGO_CLIENTE
-// (or cleared) on every distribution row of the order.
+// (or cleared) on every distribution row of the order; rows that hold it
+// already are not rewritten.
 QString SqlColunaLoja(int coluna, bool limpa) {
     return QStringLiteral(R"(UPDATE KALDO_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_%1 = %2
  WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM KALDO_VEN.ITEM_PEDIDO I
-                                   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO))")
+                                   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
+   AND CODIGO_CLIENTE_%1 IS DISTINCT FROM %2)")
         .arg(coluna)
         .arg(limpa ? QStringLiteral("NULL") : QStringLiteral("CAST(:CODIGO_CLIENTE AS numeric)"));
 }
