@@ -148,7 +148,9 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::FormShow(TObject* Sender) {
     B_Adicionar->SetLeft(ToolButton1->Left() + ToolButton1->Width() + 1);
     B_Sair->SetLeft(B_Adicionar->Left() + B_Adicionar->Width() + 1);
     Q_RedesLojas->Close();
-    Q_RedesLojas->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(PedidoAtual());
+    // Without the order screen the list is empty (and nothing can be confirmed).
+    const bool pedido = F_DigitacaoPedidoDetalhe && F_DigitacaoPedidoDetalhe->MainTable;
+    Q_RedesLojas->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido ? PedidoAtual() : 0);
     Q_RedesLojas->Open();
     qtdeAdicionada = Q_RedesLojas->IsEmpty() ? 0 : Inteiro(Q_RedesLojas, "QTDE_ADICIONADA");
 }

@@ -351,7 +351,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_DigitacaoPedido>();
     Created<TF_DigitacaoPedidoDetalhe>();
     Opens<TF_DigitacaoPedidoDetalheProduto>();
-    Created<TF_DigitacaoPedidoDetalhesRedeLojas>();
+    Opens<TF_DigitacaoPedidoDetalhesRedeLojas>();
     Created<TF_Solicita_Alteracao_Limite_Credito>();
     Created<TF_Solicita_Alteracao_Limite_Credito_Detalhe>();
     Created<TF_MotivoSintegra>();

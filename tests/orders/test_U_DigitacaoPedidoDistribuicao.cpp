@@ -460,6 +460,25 @@ TEST_F(DistribuicaoRede, ACancelledOrderCopiesNoStoresIntoNewRows) {
               Q("84101 1|84102 0"));
 }
 
+// The quantity columns take typing only while the order is open.
+TEST_F(DistribuicaoRede, TheQuantityColumnsAreEditableOnlyOnAnOpenOrder) {
+    const struct {
+        const char* estado;
+        bool editavel;
+    } casos[] = {{"fechado = 0", true}, {"fechado = 1", false}};
+    int pedido = 84101;
+    for (const auto& c : casos) {
+        Pedido(pedido, c.estado);
+        Item(pedido, pedido, 10);
+        Linha(pedido, "codigo_cliente_1 = 84101");
+        Abre(pedido);
+        for (TcxGridColumn* q : form->cxGridDistribuicaoRedeDBBTVQUANTIDADE)
+            ASSERT_EQ(q->Options()->Editing(), c.editavel) << c.estado << " " << q->Name().toStdString();
+        Fecha();
+        ++pedido;
+    }
+}
+
 // The check box writes the flag and shows or hides the tab; the rows stay.
 TEST_F(DistribuicaoRede, TheCheckBoxSwitchesTheFlagAndTheTab) {
     Pedido(84101, "distribuicao_rede = 0");
