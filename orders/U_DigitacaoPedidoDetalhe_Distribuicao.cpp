@@ -221,7 +221,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaColunasDistribuicao(bool editaveis) {
     for (TcxGridColumn* c : cxGridDistribuicaoRedeDBBTVQUANTIDADE) c->Options()->SetEditing(editaveis);
 }
 
-// Algorithms 1.1: the flag follows the box; the rows stay as they are.
+// The flag follows the box; the rows stay as they are.
 void TF_DigitacaoPedidoDetalhe::ckbDistribuicaoRedeClick(TObject*) {
     if (Destroying() || !ckbDistribuicaoRede->Enabled()) return;
     const bool marcada = ckbDistribuicaoRede->Checked();
@@ -261,7 +261,7 @@ void TF_DigitacaoPedidoDetalhe::btnDestinosClick(TObject*) {
     MontaGridDistribuicaoRede();
 }
 
-// Algorithms 4.
+// Every item gets its row; the rows get the order's stores (not on a cancelled order).
 void TF_DigitacaoPedidoDetalhe::CompletaLinhasDistribuicaoRede() {
     const double pedido = Numero(MainTable, "SEQUENCIAL_PEDIDO");
     Executa(SqlInsereLinhasDistribuicao(), pedido);
@@ -277,7 +277,7 @@ void TF_DigitacaoPedidoDetalhe::CompletaLinhasDistribuicaoRede() {
         if (n >= 1 && n <= kColunasDistribuicao) Executa(SqlColunaLoja(n, false), pedido, loja);
 }
 
-// Algorithms 5.
+// One visible quantity column per store column in use, captioned from the first row.
 void TF_DigitacaoPedidoDetalhe::MontaGridDistribuicaoRede() {
     CompletaLinhasDistribuicaoRede();
     AbreItemDistribuicaoRede();
@@ -307,7 +307,7 @@ void TF_DigitacaoPedidoDetalhe::MontaGridDistribuicaoRede() {
     v->EndUpdate();
 }
 
-// Algorithms 7.1.
+// The row total with column `coluna` taking `novoValor` (empty counts 0).
 double TF_DigitacaoPedidoDetalhe::calculaTotalDistribuido(const Variant& novoValor, int coluna) {
     if (!Q_ItemDistribuicaoRede->Active() || Q_ItemDistribuicaoRede->IsEmpty()) return 0;
     double novo = 0;
@@ -323,7 +323,7 @@ double TF_DigitacaoPedidoDetalhe::calculaTotalDistribuido(const Variant& novoVal
     return total;
 }
 
-// Algorithms 7.2: a total equal to the item's quantity is accepted.
+// A total equal to the item's quantity is accepted.
 void TF_DigitacaoPedidoDetalhe::cxGridDistribuicaoRedeDBBTVQUANTIDADEPropertiesValidate(int coluna, TObject*,
                                                                                        Variant& DisplayValue,
                                                                                        QString& ErrorText, bool& Error) {
@@ -341,7 +341,7 @@ void TF_DigitacaoPedidoDetalhe::Q_ItemDistribuicaoRedeAfterOpen(TDataSet* DataSe
         f->SetDisplayFormat(QStringLiteral("###,##0.#"));
 }
 
-// Algorithms 7.3.
+// No row may distribute more than its item's quantity.
 void TF_DigitacaoPedidoDetalhe::Q_ItemDistribuicaoRedeBeforePost(TDataSet* DataSet) {
     double total = 0;
     for (int n = 1; n <= kColunasDistribuicao; ++n)

@@ -155,7 +155,8 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::FormShow(TObject* Sender) {
     qtdeAdicionada = Q_RedesLojas->IsEmpty() ? 0 : Inteiro(Q_RedesLojas, "QTDE_ADICIONADA");
 }
 
-// Algorithms 2: the new state is already in SELECIONADO.
+// Counts the ticks and refuses blocked stores and a 51st; the new state is
+// already in SELECIONADO.
 void TF_DigitacaoPedidoDetalhesRedeLojas::cxGridRedesLojasDBTVSELECIONADOPropertiesChange(TObject*) {
     TField* selecionado = Q_RedesLojas->FieldByName(QStringLiteral("SELECIONADO"));
     if (selecionado->IsNull() || selecionado->AsInteger() != 1) {
@@ -181,7 +182,7 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::B_AdicionarClick(TObject* Sender) {
     B_SairClick(Sender);
 }
 
-// Algorithms 3, in one transaction: a failure keeps the distribution as it
+// Writes the ticks in one transaction: a failure keeps the distribution as it
 // was. A newly ticked store takes the first store column still free.
 void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasSelecionadas() {
     const double pedido = PedidoAtual();
@@ -237,7 +238,7 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasSelecionadas() {
     t.Commit();
 }
 
-// Algorithms 6.
+// Blocked stores in red; the selected row white on dark blue.
 void TF_DigitacaoPedidoDetalhesRedeLojas::cxGridRedesLojasDBTVCustomDrawCell(TcxCustomGridTableView*, TcxCanvas* ACanvas,
                                                                              TcxGridTableDataCellViewInfo* AViewInfo, bool&) {
     const int registro = AViewInfo->GridRecord().RecordIndex();
