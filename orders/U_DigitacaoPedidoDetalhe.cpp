@@ -140,6 +140,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     CriaCondicao();
     CriaPartes();
     CriaItens();
+    CriaDistribuicaoRede();
 
     B_Grava->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::B_NovoClick);
@@ -368,7 +369,6 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
     ckbDistribuicaoRede->SetDataField(QStringLiteral("DISTRIBUICAO_REDE"));
     ckbDistribuicaoRede->SetValueChecked(QStringLiteral("1"));
     ckbDistribuicaoRede->SetValueUnchecked(QStringLiteral("0"));
-    ckbDistribuicaoRede->SetVisible(false);
 
     auto* botoes = Panel2 = Make<TPanel>(this, Tab_Produto, QStringLiteral("Panel2"));
     botoes->SetAlign(alRight);
@@ -869,7 +869,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     btnLiberarPrecoVenda->SetEnabled(B_FecharPedido->Caption() == QStringLiteral("&Fechar") && Nulo("SEQUENCIAL_PEDIDO_ORIGEM"));
     // 40.-41.
     AtualizaPrecoMinimoItens();
-    tabDistribuicaoRede->SetTabVisible(false);
+    MostraDistribuicaoRede();
     // 42.-44.
     HabilitaTelaPorSituacao();
     atualizaCorSituacaoPedido();

@@ -26,7 +26,9 @@ class TTabSheet;
 class TUpdateSQL;
 class TcxGrid;
 class TcxGridDBTableView;
+class TcxGridDBBandedTableView;
 class TcxGridColumn;
+class TcxStyle;
 class TcxCustomGridTableView;
 class TGridCanvas;
 class TcxGridTableDataCellViewInfo;
@@ -486,11 +488,41 @@ public:
     // Routines of later work, empty until they come.
     void AtualizaPrecoMinimoItens() {}
     void edtQuantidadePrevistaExit(vcl::TObject*) {}
-    void MontaGridDistribuicaoRede() {}
 
     TF_DigitacaoPedido& Lista() const;
 
+    // Chain-store distribution: the tab's grid over Q_ItemDistribuicaoRede,
+    // one editable quantity column per store column of the order.
+    static constexpr int kColunasDistribuicao = 50;
+    vcl::TPanel* pnlTopDistribuicaoRede = nullptr;
+    vcl::TcxGrid* cxGridDistribuicaoRede = nullptr;
+    vcl::TcxGridDBBandedTableView* cxGridDistribuicaoRedeDBBTV = nullptr;
+    vcl::TcxGridColumn* cxGridDistribuicaoRedeDBBTVID_PEDIDO_DISTRIBUICAO_REDE = nullptr;
+    // Column n of the store band is element n - 1.
+    vcl::TcxGridColumn* cxGridDistribuicaoRedeDBBTVQUANTIDADE[kColunasDistribuicao] = {};
+    vcl::TDataSource* DS_ItemDistribuicaoRede = nullptr;
+    vcl::TcxStyle* cxStyle1 = nullptr;
+    void ckbDistribuicaoRedeClick(vcl::TObject* Sender);
+    void btnDestinosClick(vcl::TObject* Sender);
+    void CompletaLinhasDistribuicaoRede();
+    void MontaGridDistribuicaoRede();
+    double calculaTotalDistribuido(const vcl::Variant& novoValor, int coluna);
+    // The validation of quantity cell `coluna` (1 to 50), shared by the fifty columns.
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADEPropertiesValidate(int coluna, vcl::TObject* Sender,
+                                                                vcl::Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void Q_ItemDistribuicaoRedeAfterOpen(vcl::TDataSet* DataSet);
+    void Q_ItemDistribuicaoRedeBeforePost(vcl::TDataSet* DataSet);
+    void Q_ItemDistribuicaoRedeAfterPost(vcl::TDataSet* DataSet);
+    void cxGridDistribuicaoRedeExit(vcl::TObject* Sender);
+    // Reopens Q_ItemDistribuicaoRede for the order of MainTable.
+    void AbreItemDistribuicaoRede();
+    // The check box and the tab as the order's flag sets them, on show.
+    void MostraDistribuicaoRede();
+    // Whether the quantity columns take typing (by the order's state).
+    void HabilitaColunasDistribuicao(bool editaveis);
+
 private:
+    void CriaDistribuicaoRede();
     void CriaCabecalho();
     void CriaAbas();
     void CriaRodape();

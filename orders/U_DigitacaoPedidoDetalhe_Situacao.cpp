@@ -126,6 +126,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao() {
             Pinta(DBEdit5, semItens);
             B_TabelaPreco->SetEnabled(semItens);
             HabilitaCondicaoPagamento();
+            if (distribuicao) HabilitaColunasDistribuicao(true);
         } else {
             if (fechado) {
                 B_FecharPedido->SetCaption(QStringLiteral("&Reabrir"));
@@ -141,6 +142,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao() {
                 B_Grava->SetEnabled(true);
                 exibeMensagem = true;
             }
+            if (distribuicao) HabilitaColunasDistribuicao(false);
             Q_Item_PedidoAfterScroll(Q_Item_Pedido);
         }
         if (!Nulo(MainTable, "ID_ESPECIE_COBRANCA") && Numero(MainTable, "FECHADO") == 0) {

@@ -1404,7 +1404,13 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(state_->displayColumns.size()))
         return {};
     TcxGridColumn* c = state_->displayColumns[static_cast<size_t>(section)];
-    if (role == Qt::DisplayRole) return c->Caption();
+    if (role == Qt::DisplayRole) {
+        // A carriage return in a caption starts a second header line.
+        QString t = c->Caption();
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t.replace(u'\r', u'\n');
+        return t;
+    }
     if (role == Qt::TextAlignmentRole) {
         const Qt::Alignment h = c->HeaderAlignmentHorz() == taCenter ? Qt::AlignHCenter
                                 : c->HeaderAlignmentHorz() == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;

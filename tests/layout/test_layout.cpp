@@ -92,6 +92,7 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "orders/U_MotivoSintegra.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "platform/ui/cxGrid.h"
@@ -350,6 +351,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_DigitacaoPedido>();
     Created<TF_DigitacaoPedidoDetalhe>();
     Opens<TF_DigitacaoPedidoDetalheProduto>();
+    Opens<TF_DigitacaoPedidoDetalhesRedeLojas>();
     Created<TF_Solicita_Alteracao_Limite_Credito>();
     Created<TF_Solicita_Alteracao_Limite_Credito_Detalhe>();
     Created<TF_MotivoSintegra>();

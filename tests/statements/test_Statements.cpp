@@ -105,6 +105,7 @@
 #include "orders/U_DigitacaoPedido_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe_SQL.h"
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
@@ -378,6 +379,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_DigitacaoPedido>("TF_DigitacaoPedido"),
         Plain<TF_DigitacaoPedidoDetalhe>("TF_DigitacaoPedidoDetalhe"),
         Plain<TF_DigitacaoPedidoDetalheProduto>("TF_DigitacaoPedidoDetalheProduto"),
+        Plain<TF_DigitacaoPedidoDetalhesRedeLojas>("TF_DigitacaoPedidoDetalhesRedeLojas"),
         Plain<TF_DigitacaoPedidoParametroRelatorio>("TF_DigitacaoPedidoParametroRelatorio"),
         Plain<TF_Solicita_Alteracao_Limite_Credito>("TF_Solicita_Alteracao_Limite_Credito"),
         Plain<TF_Solicita_Alteracao_Limite_Credito_Detalhe>("TF_Solicita_Alteracao_Limite_Credito_Detalhe"),
