@@ -30,6 +30,11 @@ Variant Valor(TDataSet* ds, const char* campo) {
     return f ? f->Value() : Null();
 }
 
+TDateTime Data(TDataSet* ds, const char* campo) {
+    TField* f = Campo(ds, campo);
+    return f && !f->IsNull() ? f->AsDateTime() : TDateTime(0);
+}
+
 // What the look-ups need of one item row.
 struct LinhaItem {
     Variant item, produto, linha, tabela, campanha;
@@ -77,11 +82,16 @@ void TF_DigitacaoPedidoDetalhe::CriaMixRefaturamento() {
     edtQuantidadePrevista->OnExit = Method(this, &TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit);
     btnLiberarPrecoVenda->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick);
     Q_LiberacaoPreco->SQL().SetText(S(sq::kLiberacaoPreco));
-    cxGridItensPRECO_MINIMO->OnGetDisplayText = [this](TcxGridColumn*, TcxCustomGridRecord, QString& texto) {
-        // The cell's row is the item dataset's row while its text is taken.
-        double v = 0;
-        if (Q_Item_Pedido->Active() && PrecoMinimoExibido(Numero(Q_Item_Pedido, "SEQUENCIAL_ITEM_PEDIDO"), v))
-            texto = FormatFloat(QStringLiteral("###,##0.0000"), v);
+    cxGridItensPRECO_MINIMO->OnGetDisplayText = [this](TcxGridColumn*, TcxCustomGridRecord linha, QString& texto) {
+        if (!Q_Item_Pedido->Active() || !linha) return;
+        const int registro = linha.RecordIndex();
+        if (registro < 0) return;
+        double item = 0, v = 0;
+        {
+            TPeekScope p = TPeekScope::OtherRow(Q_Item_Pedido, registro);
+            item = Numero(Q_Item_Pedido, "SEQUENCIAL_ITEM_PEDIDO");
+        }
+        if (PrecoMinimoExibido(item, v)) texto = FormatFloat(QStringLiteral("###,##0.0000"), v);
     };
 
     Q_boletim_ocorrencia_dev_item->SQL().SetText(S(sq::kBoletimOcorrenciaDevItem));
@@ -277,7 +287,7 @@ void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick(TObject*) {
     p("SEQUENCIAL_TABELA_PRECO").SetAsFloat(Numero(m, "SEQUENCIAL_TABELA_PRECO"));
     p("CODIGO_EMPRESA").SetAsFloat(Numero(m, "CODIGO_EMPRESA"));
     p("SEQUENCIAL_PRODUTO").SetValue(item.produto);
-    p("DATA_VENCIMENTO").SetAsDateTime(std::floor(Numero(m, "DATA_EMISSAO")));
+    p("DATA_VENCIMENTO").SetAsDateTime(std::floor(Data(m, "DATA_EMISSAO")));
     p("QUANTIDADE").SetAsFloat(Numero(m, "QUANTIDADE_PREVISTA"));
     p("SEQUENCIAL_ITEM_PEDIDO").SetValue(item.item);
     Q_LiberacaoPreco->Open();
@@ -303,7 +313,7 @@ void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick(TObject*) {
     e.CODIGO_PRODUTO = item.codigo.trimmed().toDouble();
     e.PRECO_ANTERIOR = 0;
     e.PRECO_LIBERADO = item.unitario;
-    e.DATA = Numero(m, "DATA_EMISSAO");
+    e.DATA = Data(m, "DATA_EMISSAO");
     const QString tipo = Texto(m, "TIPO_QTDE_NEGOCIADA");
     e.PESO_MINIMO_LIBERACAO = tipo == QStringLiteral("P")   ? Numero(m, "QUANTIDADE_PREVISTA")
                               : tipo == QStringLiteral("I") ? item.fator
