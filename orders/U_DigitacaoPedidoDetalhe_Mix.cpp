@@ -113,16 +113,22 @@ void TF_DigitacaoPedidoDetalhe::CriaMixRefaturamento() {
     CortarProduto1->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::btnCortarProdutoPedidoClick);
     btnListaCortesProdutos->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::btnListaCortesProdutosClick);
     ListadeCortesdeProdutos1->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::btnListaCortesProdutosClick);
-    // The bulletin's panel goes under the release and cut buttons, the
-    // order's weight under it.
-    gbAdicionaItensBO->SetBounds(4, 172, 142, 80);
-    for (TButton* b : {B_AdicionaItens, b_Composicao}) b->SetWidth(130);
-    b_Composicao->SetTop(48);
-    B_AdicionaItens->SetTop(18);
+    // The item buttons wide enough for the bulletin's captions, the order's
+    // weight under them and the bulletin's panel at the bottom.
+    Panel2->SetWidth(222);
+    int topo = 4;
+    for (TButton* b : {B_Adiciona, B_Altera, B_Exclui, btnLiberarPrecoVenda, btnCortarProdutoPedido, btnListaCortesProdutos}) {
+        b->SetBounds(8, topo, 206, 24);
+        topo += 25;
+    }
     for (int i = 0; i < Panel2->ControlCount(); ++i)
         if (auto* l = dynamic_cast<TLabel*>(Panel2->Controls(i)); l && l->Caption() == QStringLiteral("Peso do Pedido"))
-            l->SetTop(258);
-    DBTextPeso->SetTop(274);
+            l->SetBounds(8, 155, 206, 13);
+    DBTextPeso->SetBounds(8, 168, 206, 17);
+    gbAdicionaItensBO->SetCaption(QString());
+    gbAdicionaItensBO->SetBounds(4, 188, 214, 56);
+    B_AdicionaItens->SetBounds(4, 6, 206, 22);
+    b_Composicao->SetBounds(4, 29, 206, 22);
 }
 
 double TF_DigitacaoPedidoDetalhe::RestanteMix(double prevista, double vendidas) {

@@ -648,3 +648,49 @@ TEST_F(MixPedido, TheCutCheckLooksAtTheBatches) {
 }
 
 } // namespace
+
+namespace {
+
+void Imagem(TForm* f, const QString& nome) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    EXPECT_TRUE(f->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + nome)) << nome.toStdString();
+}
+
+// The mix order: the forecast group with the remainder and "&Calcular", the
+// minimum of every row, a row under its minimum red with the panel.
+TEST_F(MixPedido, ScreenshotOfTheMixOrder) {
+    Pedido(88401, 100);
+    Item(88401, 88401, 88401, 30, 11);
+    Item(88402, 88401, 88402, 40, 8.5);
+    Item(88403, 88401, 88405, 12, 9.75);
+    Abre(88401);
+    EXPECT_TRUE(form->gbQtdeNegociadaMixProduto->Visible());
+    EXPECT_TRUE(form->cxGridItensPRECO_MINIMO->Visible());
+    EXPECT_TRUE(form->btnLiberarPrecoVenda->Visible());
+    EXPECT_EQ(MinimoNaGrade(88402), Q("9,0000"));
+    form->cxGridItensView->Refresh();
+    EXPECT_EQ(form->cxGridItensView->CellStyle(1, form->cxGridItensVALOR_UNITARIO).FontColor, clRed);
+    EXPECT_TRUE(form->pnlMensagemGrid->Visible());
+    Imagem(form, Q("pedido_mix.png"));
+}
+
+// The release detail opened from the order for an item without a release.
+TEST_F(MixPedido, ScreenshotOfTheReleaseFromTheOrder) {
+    Run(Q("INSERT INTO kaldo_ven.faixa_liberacao_preco (id_faixa_liberacao_preco, percentual_minimo, percentual_maximo, "
+          "tipo_faixa) VALUES (88401, 0, 50, 'P')"));
+    Run(Q("INSERT INTO kaldo_ven.faixa_liberacao_preco_user VALUES (88401, upper(session_user))"));
+    Pedido(88401, 30);
+    Item(88401, 88401, 88401, 30, 9.5);
+    Abre(88401);
+    ui.ExpectModal<TF_LiberacaoPrecoDetalhe>([&](TF_LiberacaoPrecoDetalhe& d) {
+        EXPECT_EQ(d.MainTable->State(), dsInsert);
+        Imagem(&d, Q("liberacao_preco_pedido.png"));
+        d.MainTable->Cancel();
+        ui.robot.Click(d.B_Sair);
+    });
+    ui.robot.Click(form->btnLiberarPrecoVenda);
+}
+
+} // namespace
