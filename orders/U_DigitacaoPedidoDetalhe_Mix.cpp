@@ -82,6 +82,7 @@ void TF_DigitacaoPedidoDetalhe::CriaMixRefaturamento() {
     edtQuantidadePrevista->OnExit = Method(this, &TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit);
     btnLiberarPrecoVenda->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick);
     Q_LiberacaoPreco->SQL().SetText(S(sq::kLiberacaoPreco));
+    cxGridItensPRECO_MINIMO->SetWidth(90);
     cxGridItensPRECO_MINIMO->OnGetDisplayText = [this](TcxGridColumn*, TcxCustomGridRecord linha, QString& texto) {
         if (!Q_Item_Pedido->Active() || !linha) return;
         const int registro = linha.RecordIndex();
