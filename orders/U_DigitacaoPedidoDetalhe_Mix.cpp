@@ -14,6 +14,10 @@
 #include "platform/sys/Formats.h"
 #include "platform/ui/ui.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <cmath>
 #include <vector>
 
@@ -67,6 +71,58 @@ std::vector<LinhaItem> LinhasItens(TQuery* itens) {
     for (int i = 0; i < n; ++i) {
         TPeekScope p = TPeekScope::OtherRow(itens, i);
         r.push_back(LeLinha(itens));
+    }
+    return r;
+}
+
+// One row of a price look-up.
+struct ConsultaLinha {
+    Variant item, tabela, produto, linha, campanha;
+    double quantidade = 0;
+};
+
+struct PrecoMinimo {
+    double minimo = 0;
+    Variant minimoTabela, pesoNegociado;
+};
+
+QJsonValue Json(const Variant& v) {
+    if (!v.isValid() || VarIsNull(v)) return QJsonValue(QJsonValue::Null);
+    return QJsonValue(v.toDouble());
+}
+
+// ConsultaPrecoTabela for many rows of the order in one statement (weight
+// 0), by item key.
+std::map<double, PrecoMinimo> PrecosMinimos(TDataSet* m, const Variant& empresa, const std::vector<ConsultaLinha>& linhas) {
+    std::map<double, PrecoMinimo> r;
+    if (linhas.empty()) return r;
+    QJsonArray a;
+    for (const ConsultaLinha& l : linhas)
+        a.append(QJsonObject{{QStringLiteral("item"), Json(l.item)},
+                             {QStringLiteral("tabela"), Json(l.tabela)},
+                             {QStringLiteral("produto"), Json(l.produto)},
+                             {QStringLiteral("linha"), Json(l.linha)},
+                             {QStringLiteral("quantidade"), QJsonValue(l.quantidade)},
+                             {QStringLiteral("campanha"), Json(l.campanha)}});
+    TQuery q(nullptr);
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(S(sq::kPrecosMinimos));
+    q.ParamByName(QStringLiteral("LINHAS")).SetAsString(QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact)));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+    q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(Valor(m, "CODIGO_CLIENTE"));
+    q.ParamByName(QStringLiteral("SEQ_CONDICAO_PAGAMENTO")).SetValue(Valor(m, "SEQUENCIAL_CONDICAO_PAGAMENTO"));
+    q.ParamByName(QStringLiteral("DATA")).SetValue(Valor(m, "DATA_EMISSAO"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).SetValue(Valor(m, "SEQUENCIAL_REGIAO_VENDA"));
+    q.ParamByName(QStringLiteral("CODIGO_REPRESENTANTE")).SetValue(Valor(m, "CODIGO_REPRESENTANTE"));
+    q.ParamByName(QStringLiteral("SEQ_ESPECIE_COBRANCA")).SetValue(Valor(m, "ID_ESPECIE_COBRANCA"));
+    q.ParamByName(QStringLiteral("ID_SECAO_COMERCIAL")).SetValue(Valor(m, "ID_SECAO_COMERCIAL"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        PrecoMinimo p;
+        p.minimo = Numero(&q, "PRECO_MINIMO");
+        p.minimoTabela = Valor(&q, "PRECO_MINIMO_TABELA");
+        p.pesoNegociado = Valor(&q, "PESO_MINIMO_NEGOCIADO");
+        r[Numero(&q, "SEQUENCIAL_ITEM_PEDIDO")] = p;
     }
     return r;
 }
@@ -176,16 +232,14 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoItens() {
     const bool mix = F_DigitacaoPedido && F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto;
     const double prevista = Numero(m, "QUANTIDADE_PREVISTA");
     precoMinimoItens_.clear();
+    std::vector<ConsultaLinha> consulta;
     for (const LinhaItem& l : LinhasItens(Q_Item_Pedido)) {
-        const double quantidade = mix ? std::max(prevista, l.total) : l.fator;
-        const Variant tabela = VarIsNull(l.tabela) || !l.tabela.isValid() ? Valor(m, "SEQUENCIAL_TABELA_PRECO") : l.tabela;
-        ConsultaPrecoTabela(tabela, l.produto, Valor(m, "CODIGO_EMPRESA"), Valor(m, "CODIGO_CLIENTE"),
-                            Valor(m, "SEQUENCIAL_CONDICAO_PAGAMENTO"), l.linha, Valor(m, "SEQUENCIAL_REGIAO_VENDA"),
-                            Valor(m, "CODIGO_REPRESENTANTE"), Valor(m, "ID_ESPECIE_COBRANCA"), Valor(m, "ID_SECAO_COMERCIAL"),
-                            0, quantidade, l.item, l.campanha, Valor(m, "DATA_EMISSAO"));
-        // 4. Only shown: nothing writes it.
-        precoMinimoItens_[l.item.toDouble()] = Numero(Q_PPL_TABELA_PRECO, "PRECO_MINIMO");
+        const bool semTabela = VarIsNull(l.tabela) || !l.tabela.isValid();
+        consulta.push_back({l.item, semTabela ? Valor(m, "SEQUENCIAL_TABELA_PRECO") : l.tabela, l.produto, l.linha, l.campanha,
+                            mix ? std::max(prevista, l.total) : l.fator});
     }
+    // 4. Only shown: nothing writes it.
+    for (const auto& [item, preco] : PrecosMinimos(m, Valor(m, "CODIGO_EMPRESA"), consulta)) precoMinimoItens_[item] = preco.minimo;
     cxGridItensView->Refresh();
 }
 
@@ -236,22 +290,21 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*) {
             }
         }
     } fim{this};
+    // The order's table for every item, at the order's total sold units.
+    std::vector<ConsultaLinha> consulta;
+    for (const LinhaItem& l : linhas)
+        consulta.push_back({l.item, Valor(m, "SEQUENCIAL_TABELA_PRECO"), l.produto, Variant(sequencial_linha), l.campanha, l.total});
+    const std::map<double, PrecoMinimo> precos = PrecosMinimos(m, Variant(EmpresaSelecionada()), consulta);
     TQuery atualiza(nullptr);
     atualiza.SetDatabaseName(QStringLiteral("Data_Base"));
     atualiza.SQL().SetText(S(sq::kPrecoMinimoItem));
     for (const LinhaItem& l : linhas) {
-        // The order's table for every item, at the order's total sold units.
-        ConsultaPrecoTabela(Valor(m, "SEQUENCIAL_TABELA_PRECO"), l.produto, Variant(EmpresaSelecionada()),
-                            Valor(m, "CODIGO_CLIENTE"), Valor(m, "SEQUENCIAL_CONDICAO_PAGAMENTO"), Variant(sequencial_linha),
-                            Valor(m, "SEQUENCIAL_REGIAO_VENDA"), Valor(m, "CODIGO_REPRESENTANTE"),
-                            Valor(m, "ID_ESPECIE_COBRANCA"), Valor(m, "ID_SECAO_COMERCIAL"), 0, l.total, l.item, l.campanha,
-                            Valor(m, "DATA_EMISSAO"));
-        const double minimo = Numero(Q_PPL_TABELA_PRECO, "PRECO_MINIMO");
-        if (minimo > 0) {
-            atualiza.ParamByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(minimo);
-            atualiza.ParamByName(QStringLiteral("VALOR_UNITARIO_MINIMO")).SetAsFloat(minimo);
-            atualiza.ParamByName(QStringLiteral("PESO_MINIMO_NEGOCIADO")).SetValue(Valor(Q_PPL_TABELA_PRECO, "PESO_MINIMO_NEGOCIADO"));
-            atualiza.ParamByName(QStringLiteral("VALOR_UNITARIO_TABELA")).SetValue(Valor(Q_PPL_TABELA_PRECO, "PRECO_MINIMO_TABELA"));
+        const auto p = precos.find(l.item.toDouble());
+        if (p != precos.end() && p->second.minimo > 0) {
+            atualiza.ParamByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(p->second.minimo);
+            atualiza.ParamByName(QStringLiteral("VALOR_UNITARIO_MINIMO")).SetAsFloat(p->second.minimo);
+            atualiza.ParamByName(QStringLiteral("PESO_MINIMO_NEGOCIADO")).SetValue(p->second.pesoNegociado);
+            atualiza.ParamByName(QStringLiteral("VALOR_UNITARIO_TABELA")).SetValue(p->second.minimoTabela);
             atualiza.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).SetValue(l.item);
             atualiza.ExecSQL();
         }

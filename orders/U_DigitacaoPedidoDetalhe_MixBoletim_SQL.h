@@ -18,6 +18,17 @@ inline constexpr const char* kLiberacaoPreco = R"(SELECT L.ID_LIBERACAO_PRECO
    AND (L.SEQUENCIAL_ITEM_PEDIDO IS NULL OR L.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO)
  ORDER BY L.SEQUENCIAL_ITEM_PEDIDO NULLS LAST, L.ID_LIBERACAO_PRECO)";
 
+// The price look-up of many item rows in one statement: the rows come as a
+// bound JSON array of {item, tabela, produto, linha, quantidade, campanha}.
+inline constexpr const char* kPrecosMinimos = R"(SELECT X.ITEM SEQUENCIAL_ITEM_PEDIDO, P.PRECO_MINIMO, P.PRECO_MINIMO_TABELA,
+       P.PESO_MINIMO_NEGOCIADO
+  FROM json_to_recordset(CAST(:LINHAS AS json))
+       AS X (ITEM numeric, TABELA numeric, PRODUTO numeric, LINHA numeric, QUANTIDADE numeric, CAMPANHA numeric)
+ CROSS JOIN LATERAL KALDO_VEN_PKG_TABELA_PRECO.PPL_TABELA_PRECO(X.TABELA, X.PRODUTO, CAST(:CODIGO_EMPRESA AS numeric),
+       CAST(:CODIGO_CLIENTE AS numeric), CAST(:SEQ_CONDICAO_PAGAMENTO AS numeric), CAST(:DATA AS timestamp), X.LINHA,
+       CAST(:SEQUENCIAL_REGIAO_VENDA AS numeric), CAST(:CODIGO_REPRESENTANTE AS numeric),
+       CAST(:SEQ_ESPECIE_COBRANCA AS numeric), CAST(:ID_SECAO_COMERCIAL AS numeric), 0, X.QUANTIDADE, X.ITEM, X.CAMPANHA) P)";
+
 // One item priced at the minimum of the negotiated quantity.
 inline constexpr const char* kPrecoMinimoItem = R"(UPDATE KALDO_VEN.ITEM_PEDIDO
    SET VALOR_UNITARIO = :VALOR_UNITARIO,

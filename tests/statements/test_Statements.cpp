@@ -832,6 +832,7 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h", kaldo::sql_cortes_pedido, kResgatada),
     K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kLiberacaoPreco),
     K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kPrecoMinimoItem),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kPrecosMinimos),
     K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kBoletimOcorrenciaDevItem),
     K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kQuantidadeRefaturar),
     K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kItemDoProduto),
