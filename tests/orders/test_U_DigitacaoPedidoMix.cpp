@@ -535,8 +535,9 @@ TEST_F(BoletimPedido, TheBulletinsProductsBecomeItemsOnce) {
 }
 
 // The SEFAZ situation: "B" refuses, "N" asks (No stops, Yes marks "F");
-// a per-order limit refusal stops the import after the items written; a
-// failing load list undoes the order with its message.
+// a per-order limit refusal stops the import after the items written, and
+// so does a database error, which is shown; a failing load list undoes the
+// order with its message.
 TEST_F(BoletimPedido, RefusalsStopTheImport) {
     const QString pergunta = Q("Não foi possível consultar o Cliente na Sefaz.\rDeseja continuar a digitação do pedido?\r"
                                "Obs.: Pode ocasionar problema ao enviar a nota para a Sefaz caso o cliente tenha restrição.");
@@ -545,7 +546,8 @@ TEST_F(BoletimPedido, RefusalsStopTheImport) {
         const char* sefaz;
         std::function<void(MixPedido&)> antes;
         const char* itens;
-    } casos[] = {
+    };
+    std::vector<Caso> casos = {
         {"bloqueado", "B",
          [&](MixPedido&) { ui.ExpectMessage(mtError, Q("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz.")); },
          "<null>"},
@@ -559,11 +561,21 @@ TEST_F(BoletimPedido, RefusalsStopTheImport) {
          },
          "88401:U:2.5:B:0:3:5:1"},
     };
+    casos.push_back({"erro do banco", "H",
+                     [&](MixPedido&) {
+                         Run(Q("ALTER TABLE kaldo_ven.item_pedido ADD CONSTRAINT teste_refaturado CHECK (sequencial_produto <> 88402) "
+                               "NOT VALID"));
+                         ui.ExpectMessage(mtError, QString()).TextMatching([](const QString& t) {
+                             return t.contains(Q("teste_refaturado"));
+                         });
+                     },
+                     "88401:U:2.5:B:0:3:5:1"});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Boletim(1, c.sefaz);
         c.antes(*this);
         ui.robot.Click(form->B_AdicionaItens);
+        Run(Q("ALTER TABLE kaldo_ven.item_pedido DROP CONSTRAINT IF EXISTS teste_refaturado"));
         EXPECT_EQ(Itens(), Q(c.itens));
         if (QByteArray(c.nome) == "não consultado, sim") {
             EXPECT_EQ(form->MainTable->FieldByName(Q("SITUACAO_SINTEGRA"))->AsString(), Q("F"));
@@ -583,6 +595,16 @@ TEST_F(BoletimPedido, RefusalsStopTheImport) {
     ui.robot.Click(form->B_AdicionaItens);
     EXPECT_EQ(Texto(Q("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido = 88401")), Q("0"));
     EXPECT_EQ(Texto(Q("SELECT count(*) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88401")), Q("0"));
+}
+
+// Without a bulletin lent by the bulletin screen there is nothing to import.
+TEST_F(BoletimPedido, WithoutABulletinNothingIsImported) {
+    Pedido(88401, 0);
+    Abre(88401, "BO");
+    ASSERT_TRUE(form->B_AdicionaItens->Enabled());
+    ui.ExpectMessage(mtError, Q("Nenhum boletim de ocorrência foi informado para este pedido."));
+    ui.robot.Click(form->B_AdicionaItens);
+    EXPECT_EQ(Texto(Q("SELECT count(*) FROM kaldo_ven.boletim_pedido_refaturado WHERE sequencial_pedido = 88401")), Q("0"));
 }
 
 // Three components replace the item by three boxed items at 0 in the
