@@ -141,6 +141,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     CriaPartes();
     CriaItens();
     CriaDistribuicaoRede();
+    CriaMixRefaturamento();
 
     B_Grava->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_DigitacaoPedidoDetalhe::B_NovoClick);
@@ -381,8 +382,6 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
     btnLiberarPrecoVenda = Botao(this, botoes, "btnLiberarPrecoVenda", S("Liberar Preço de Venda"), {8, 88, 134, 25});
     btnCortarProdutoPedido = Botao(this, botoes, "btnCortarProdutoPedido", QStringLiteral("Cortar Produto do Pedido"), {8, 116, 134, 25});
     btnListaCortesProdutos = Botao(this, botoes, "btnListaCortesProdutos", QStringLiteral("Lista de Cortes de Produtos"), {8, 144, 134, 25});
-    // The cut and price-release actions come later; until then the panel
-    // of the report's items takes their place.
     for (TButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido, btnLiberarPrecoVenda}) b->SetVisible(false);
     gbAdicionaItensBO = Make<TGroupBox>(this, botoes, QStringLiteral("gbAdicionaItensBO"), {4, 88, 142, 80});
     gbAdicionaItensBO->SetCaption(QStringLiteral("Boletim"));
@@ -626,9 +625,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     ConfiguraAbasCategoria();
     if (PI("ALTERA_COMISSAO_ITEM_PEDIDO") != 0) UpdQ_Item_Pedido->ModifySQL().SetText(Q_UpdateItemPedido->SQL().Text());
     const bool corte = PI("CORTE_AUTOMATICO_PEDIDO") != 0;
-    // The cut actions come later: their controls stay hidden for now.
     btnListaCortesProdutos->SetEnabled(corte);
     btnCortarProdutoPedido->SetEnabled(corte);
+    btnListaCortesProdutos->SetVisible(corte);
+    btnCortarProdutoPedido->SetVisible(corte);
     ListadeCortesdeProdutos1->SetVisible(corte);
     CortarProduto1->SetVisible(corte);
     // 12.
@@ -867,6 +867,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     cxGridItensQUANTIDADE_ITEM_FATOR->SetVisible(variacao);
     cxGridItensPRECO_MINIMO->SetVisible(variacao);
     btnLiberarPrecoVenda->SetEnabled(B_FecharPedido->Caption() == QStringLiteral("&Fechar") && Nulo("SEQUENCIAL_PEDIDO_ORIGEM"));
+    btnLiberarPrecoVenda->SetVisible(vPERMITE_LIBERAR_PRECO_VENDA);
     // 40.-41.
     AtualizaPrecoMinimoItens();
     MostraDistribuicaoRede();

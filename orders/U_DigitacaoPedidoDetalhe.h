@@ -7,6 +7,8 @@
 
 #include "forms/base/C_DetailGrid5.h"
 
+#include <map>
+
 namespace vcl {
 class TCheckBox;
 class TDataSet;
@@ -37,6 +39,7 @@ class TcxGridTableDataCellViewInfo;
 namespace kaldo {
 
 class TF_DigitacaoPedido;
+class TContextoRefaturamento;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
     VCL_CLASS(TF_DigitacaoPedidoDetalhe, TF_DetailGrid5)
@@ -485,9 +488,29 @@ public:
                              const vcl::Variant& regiao, const vcl::Variant& representante, const vcl::Variant& especie,
                              const vcl::Variant& secao, double peso, double quantidade, const vcl::Variant& item,
                              const vcl::Variant& campanha, const vcl::Variant& data);
-    // Routines of later work, empty until they come.
-    void AtualizaPrecoMinimoItens() {}
-    void edtQuantidadePrevistaExit(vcl::TObject*) {}
+    // Negotiated mix, minimum prices and price release from the order.
+    void AtualizaPrecoMinimoItens();
+    void edtQuantidadePrevistaExit(vcl::TObject* Sender);
+    void btnCalcularClick(vcl::TObject* Sender);
+    void btnLiberarPrecoVendaClick(vcl::TObject* Sender);
+    // The mix remainder: the forecast less the sold units rounded half to
+    // even, never below 0.
+    static double RestanteMix(double prevista, double vendidas);
+    // Writes the remainder of the open items into the order row.
+    void AtualizaRestanteMix();
+    // The minimum price shown on an item's row; false before it is looked up.
+    bool PrecoMinimoExibido(double sequencialItemPedido, double& valor) const;
+    // Re-invoicing items of a return bulletin, composition and cuts.
+    void B_AdicionaItensClick(vcl::TObject* Sender);
+    void Q_IncluirItemRefaturamentoBeforePost(vcl::TDataSet* DataSet);
+    void Q_IncluirItemRefaturamentoAfterPost(vcl::TDataSet* DataSet);
+    void b_ComposicaoClick(vcl::TObject* Sender);
+    bool PermiteCortarItem(double sequencialItemPedido);
+    void btnCortarProdutoPedidoClick(vcl::TObject* Sender);
+    void btnListaCortesProdutosClick(vcl::TObject* Sender);
+    // The bulletin an order of origin "BO" re-invoices, lent by the bulletin
+    // screen (not owned); null clears it.
+    void DefineBoletimRefaturamento(const TContextoRefaturamento* contexto, double idBoletim);
 
     TF_DigitacaoPedido& Lista() const;
 
@@ -547,6 +570,12 @@ private:
     static constexpr unsigned kCarregandoCliente = 16;
     // Writes a price table row's values and the list flags and columns.
     void AplicaTabela(vcl::TDataSet* tabela, bool comNumero);
+    // Mix and re-invoicing: wiring, the minimum prices shown per item key,
+    // the lent bulletin.
+    void CriaMixRefaturamento();
+    std::map<double, double> precoMinimoItens_;
+    const TContextoRefaturamento* contextoRefaturamento_ = nullptr;
+    double idBoletimRefaturamento_ = 0;
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

@@ -102,11 +102,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(TDataSet* DataSet) {
     Formato(DataSet, "VALOR_TOTAL", indexado ? "###,###0.000" : "#,###,###,##0.00");
     Formato(DataSet, "VALOR_TOTAL_GERAL_PEDIDO", indexado ? "###,##0.000" : "###,##0.00");
     // 3.
-    if (F_DigitacaoPedido && F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto && Editando(MainTable)) {
-        const double total = DataSet->IsEmpty() ? 0 : Numero(DataSet, "TOTAL_QUANTIDADE_ITEM");
-        const double resto = ArredondaCasas(0, Numero(MainTable, "QUANTIDADE_PREVISTA") - total);
-        Atribui(MainTable, "RESTANTE_MIX_PRODUTO", Variant(resto < 0 ? 0.0 : resto));
-    }
+    if (F_DigitacaoPedido && F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto && Editando(MainTable)) AtualizaRestanteMix();
     // 4.
     AtualizaPrecoMinimoItens();
 }
@@ -388,13 +384,16 @@ void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(TcxCustomGridTable
         quantidade = Numero(Q_Item_Pedido, "QUANTIDADE");
         corte = Numero(Q_Item_Pedido, "QUANTIDADE_CORTE");
         unitario = Numero(Q_Item_Pedido, "VALOR_UNITARIO");
-        // The minimum column is a display text: "0.0000" until the minimum
-        // prices are filled, then formatted the pt-BR way ("1.234,5000").
-        QString texto = Texto(Q_Item_Pedido, "PRECO_MINIMO").trimmed();
-        if (texto.contains(u',')) texto = texto.remove(u'.').replace(u',', u'.');
-        bool ok = false;
-        minimo = texto.toDouble(&ok);
-        temMinimo = ok;
+        // The minimum shown on the row, else the column's display text
+        // ("0.0000" until the minimum prices are filled, or pt-BR "1.234,5000").
+        temMinimo = PrecoMinimoExibido(Numero(Q_Item_Pedido, "SEQUENCIAL_ITEM_PEDIDO"), minimo);
+        if (!temMinimo) {
+            QString texto = Texto(Q_Item_Pedido, "PRECO_MINIMO").trimmed();
+            if (texto.contains(u',')) texto = texto.remove(u'.').replace(u',', u'.');
+            bool ok = false;
+            minimo = texto.toDouble(&ok);
+            temMinimo = ok;
+        }
     }
     ACanvas->Font()->SetColor(clBlack);
     if (cancelado) ACanvas->Font()->SetColor(clRed);

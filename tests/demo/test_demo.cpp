@@ -1262,20 +1262,20 @@ TEST_F(Demo, TheItemReservationsOfferTheFreePalletsForSale) {
               "82401:4");
 }
 
-// The chain of client 84001 and its distributed order 84001, as the README says.
+// The chain of client 84501 and its distributed order 84501, as the README says.
 TEST_F(Demo, TheDistributedChainOrderHoldsWhatTheReadmeSays) {
-    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_fin.cliente c JOIN kaldo_fin.cliente m ON m.codigo_cliente = 84001 "
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_fin.cliente c JOIN kaldo_fin.cliente m ON m.codigo_cliente = 84501 "
                  "AND c.cgc_matriz = m.cgc_matriz"),
               "52");
     EXPECT_EQ(Um("SELECT string_agg(DISTINCT h.codigo_cliente::text, ',') FROM kaldo_fin.historico_bloqueio_cliente h "
-                 "WHERE h.tipo = 'B' AND h.codigo_cliente BETWEEN 84001 AND 84052 AND NOT EXISTS (SELECT 1 FROM "
+                 "WHERE h.tipo = 'B' AND h.codigo_cliente BETWEEN 84501 AND 84552 AND NOT EXISTS (SELECT 1 FROM "
                  "kaldo_fin.historico_bloqueio_cliente l WHERE l.codigo_cliente = h.codigo_cliente AND l.data > h.data)"),
-              "84052");
+              "84552");
     EXPECT_EQ(Um("SELECT concat(p.distribuicao_rede, '/', count(d.*), '/', min(num_nonnulls(d.codigo_cliente_1, d.codigo_cliente_2, "
                  "d.codigo_cliente_3, d.codigo_cliente_4, d.codigo_cliente_5, d.codigo_cliente_6, d.codigo_cliente_7, "
                  "d.codigo_cliente_8, d.codigo_cliente_9, d.codigo_cliente_10, d.codigo_cliente_11))) FROM kaldo_ven.pedido p "
                  "JOIN kaldo_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido LEFT JOIN "
                  "kaldo_ven.pedido_distribuicao_rede d ON d.sequencial_item_pedido = i.sequencial_item_pedido "
-                 "WHERE p.sequencial_pedido = 84001 AND p.codigo_empresa = 1 GROUP BY p.distribuicao_rede"),
+                 "WHERE p.sequencial_pedido = 84501 AND p.codigo_empresa = 1 GROUP BY p.distribuicao_rede"),
               "1/3/10");
 }

@@ -111,6 +111,7 @@
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "orders/U_DigitacaoPedidoParametroRelatorio_SQL.h"
 #include "orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h"
+#include "orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h"
 #include "orders/U_MotivoSintegra.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "platform/db/StatementRecord.h"
@@ -831,6 +832,18 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h", kaldo::sql_cortes_pedido, kSomaItem),
     K("orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h", kaldo::sql_cortes_pedido, kNovoItem),
     K("orders/U_DigitacaoPedidoListaCortesProdutos_SQL.h", kaldo::sql_cortes_pedido, kResgatada),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kLiberacaoPreco),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kPrecoMinimoItem),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kPrecosMinimos),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kBoletimOcorrenciaDevItem),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kQuantidadeRefaturar),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kItemDoProduto),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kIncluirItemRefaturamento),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kInsereItemRefaturado),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kPedidoExpedido),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kComposicao),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kInsereComponente),
+    K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kLotesItem),
     KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kLinkAtivo, "kPesquisaClienteBase"),
     KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegioesDaLista, "kPesquisaClienteBase"),
     KP("orders/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kOrdemFantasia, "kPesquisaClienteBase"),

@@ -7,6 +7,13 @@ CREATE TABLE kaldo_ven.boletim_ocorrencia_dev_item (
   sequencial_pedido numeric,
   sequencial_produto numeric,
   quantidade numeric,
+  -- the returned order item, its weight, price and unit, and who gets the goods
+  -- when they are invoiced again (null: the bulletin's own client)
+  sequencial_item_pedido numeric,
+  peso numeric,
+  valor_unitario numeric,
+  codigo_unidade_medida varchar(6),
+  cliente_destino_refaturamento numeric,
   CONSTRAINT boletim_ocorrencia_dev_item_pkey PRIMARY KEY (id_boletim_ocorrencia_dev_item)
 );
 CREATE INDEX boletim_ocorrencia_dev_item_pedido ON kaldo_ven.boletim_ocorrencia_dev_item USING btree (sequencial_pedido);

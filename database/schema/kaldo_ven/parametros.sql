@@ -185,6 +185,7 @@ CREATE TABLE kaldo_ven.parametros (
   sq_pedido varchar(61),  -- the sequence of the company's order keys (null: kaldo_ven.sq_pedido)
   habilita_criterio_faturamento numeric,  -- 1: order items carry a billing unit, quantity and price
   id_camara_separacao numeric,  -- the chamber where loads are separated (its stock is not offered)
+  rastreabilidade_refaturamento numeric,  -- 1: re-invoiced goods go through shipping again
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

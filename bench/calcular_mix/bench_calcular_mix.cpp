@@ -1,0 +1,157 @@
+// "&Calcular" of the order detail on an order of 200 items of a table that
+// prices by the units sold for the whole order: the order detail opened on
+// the hidden order list as the invoicing screen opens it, the forecast not
+// reached, the question answered Yes, every item priced at the minimum of
+// the sold units and the items reopened with their minimum prices shown:
+// median wall time and database round trips of the click. Runs headless
+// with the scripted UI.
+//
+// Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
+// KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchScreen.h"
+#include "bench/BenchSupport.h"
+#include "core/U_KALDO_Consultas.h"
+#include "core/U_KALDO_SQL.h"
+#include "library/Kaldo.h"
+#include "library/U_Datamodule_Library.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "platform/db/db.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/ui/ui.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <libpq-fe.h>
+#include <vector>
+
+using namespace vcl;
+using namespace kaldo;
+using bench::Clock;
+using bench::Exec;
+using bench::Ms;
+
+namespace {
+
+constexpr int kItens = 200;
+constexpr int kRounds = 5;
+
+void Linhas(PGconn* c) {
+    Exec(c, "INSERT INTO kaldo.config_kaldo (utiliza_tabela_preco) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM kaldo.config_kaldo);"
+            "UPDATE kaldo.config_kaldo SET utiliza_tabela_preco = 1;"
+            "INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, visualizar_pedidos) VALUES (upper(session_user), 63001, 1)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (63001, 'Bancada');"
+            "INSERT INTO kaldo_ven.parametros (codigo_empresa, filtro_digitacao_pedido, frete_padrao, versao_xml_nfe)"
+            " VALUES (63001, 'R', 1, '4.00');"
+            "INSERT INTO kaldo_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (63001, 63001, 'Cliente'), (63002, 63002, 'Agente');"
+            "INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, uf) VALUES (63001, 63001, 'Cliente', 'SC');"
+            "INSERT INTO kaldo_fin.representante (codigo_representante, id_entidade, razao_social) VALUES (63002, 63002, 'Agente');"
+            "INSERT INTO kaldo_ven.linha_representante VALUES (63002, 63001);"
+            "INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (63001, 'Boleto');"
+            "INSERT INTO kaldo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca, pedido_minimo)"
+            " VALUES (63002, 63001, 0);"
+            "INSERT INTO kaldo_mat.material (codigo_material, tipo_material) VALUES (63001, 'P');"
+            "INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco, variacao_unidade_vendida,"
+            " tipo_qtde_negociada) VALUES (63001, 631, 'Tabela', 'UN', 1, 'P');");
+    char sql[4000];
+    std::snprintf(sql, sizeof sql,
+                  "INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, sequencial_linha,"
+                  " peso_liquido, codigo_unidade_medida, quantidade_embalagem)"
+                  " SELECT 630000 + g, (630000 + g)::text, 'PRODUTO ' || g, 63001, 63001, 2, 'KG', 1 FROM generate_series(1, %d) g;"
+                  "INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_tabela)"
+                  " SELECT 63001, 630000 + g, 10, 10 FROM generate_series(1, %d) g;"
+                  "INSERT INTO kaldo_ven.item_preco_faixa (sequencial_tabela_preco, sequencial_produto, faixa, quantidade_maxima,"
+                  " valor_desconto) SELECT 63001, 630000 + g, f, CASE f WHEN 1 THEN 500 ELSE 99999 END, CASE f WHEN 1 THEN 0 ELSE -1 END"
+                  " FROM generate_series(1, %d) g, generate_series(1, 2) f;"
+                  "INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,"
+                  " sequencial_tabela_preco, data_emissao, situacao, fechado, pedido_cliente, codigo_modalidade_frete,"
+                  " id_especie_cobranca, quantidade_prevista) VALUES (63001, 63001, 63001, 63001, 63002, 63001,"
+                  " date_trunc('day', LOCALTIMESTAMP(0)), 'A', 0, 'S/N', 1, 63001, 2000);"
+                  "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida,"
+                  " quantidade, quantidade_original, valor_unitario, expedido, modo_embarque)"
+                  " SELECT 630000 + g, 63001, 630000 + g, 'U', 5, 5, 10, 0, 'L' FROM generate_series(1, %d) g;",
+                  kItens, kItens, kItens, kItens);
+    Exec(c, sql);
+    Exec(c, "ANALYZE kaldo_ven.item_pedido; ANALYZE kaldo_ven.produto; ANALYZE kaldo_ven.item_preco; ANALYZE kaldo_ven.item_preco_faixa");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+
+    PGconn* raw = kaldo::test::Connect();
+    Linhas(raw);
+    PGconn* conn = bench::LigaBiblioteca();
+
+    vcl::test::ScriptedUi ui;
+    bool falhou = false;
+    bench::AnotaFalhas(ui, "bench_calcular_mix", falhou);
+
+    auto* lista = CreateForm<TF_DigitacaoPedido>(Application);
+    F_DigitacaoPedido = lista;
+    lista->origem = QStringLiteral("CA");
+    lista->validarGravacaoPedido = false;
+    lista->Q_Parametros->Close();
+    lista->Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(63001);
+    lista->Q_Parametros->Open();
+    TQuery* m = lista->MainTable;
+    m->Close();
+    SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
+    SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+    for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+        m->ParamByName(QString::fromLatin1(p)).SetAsInteger(0);
+    m->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(63001);
+    m->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(63001);
+    const TDateTime hoje = std::floor(DataHoraServidor());
+    m->ParamByName(QStringLiteral("DATA")).SetAsDateTime(hoje);
+    m->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(hoje);
+    m->Open();
+    auto* f = CreateForm<TF_DigitacaoPedidoDetalhe>(Application);
+    F_DigitacaoPedidoDetalhe = f;
+    f->MainTable = m;
+    m->Edit();
+    f->FEdicaoDoRomaneio = true;
+    f->Show();
+
+    const QString pergunta = QString::fromUtf8(
+        "ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a quantidade prevista e prosseguir?\r\n"
+        "(Obs: O Valor Unitário Mínimo será calculado com base na nova quantidade prevista).");
+    std::vector<double> tempos;
+    long long viagens = 0;
+    for (int i = 0; i < kRounds && !falhou; ++i) {
+        // Each round starts above the sold units at the table's price.
+        Exec(raw, "UPDATE kaldo_ven.item_pedido SET valor_unitario = 10, valor_unitario_minimo = NULL WHERE sequencial_pedido = 63001");
+        m->FieldByName(QStringLiteral("QUANTIDADE_PREVISTA"))->SetAsFloat(2000);
+        f->Q_Item_Pedido->Close();
+        f->Q_Item_Pedido->Open();
+        if (!f->btnCalcular->Enabled()) falhou = true;
+        ui.ExpectConfirm(pergunta, mrYes);
+        const long long a = DatabaseRoundTrips();
+        const auto t0 = Clock::now();
+        ui.robot.Click(f->btnCalcular);
+        tempos.push_back(Ms(t0, Clock::now()));
+        viagens = DatabaseRoundTrips() - a;
+    }
+    PGresult* r = PQexec(raw, "SELECT count(*) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 63001 AND valor_unitario = 9");
+    const int precificados = PQresultStatus(r) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(r, 0, 0)) : -1;
+    PQclear(r);
+    if (falhou || precificados != kItens) {
+        std::fprintf(stderr, "bench_calcular_mix: Calcular failed (%d of %d items priced)\n", precificados, kItens);
+        return 1;
+    }
+    std::printf("order of %d items on a mix table, forecast raised and every item priced, %d rounds\n", kItens, kRounds);
+    std::printf("  Calcular: median %.1f ms, %lld round trips\n", bench::Median(tempos), viagens);
+    f->Free();
+    lista->Free();
+    DataModule_Library->Database1->SetHandle(nullptr);
+    PQfinish(conn);
+    PQfinish(raw);
+    return 0;
+}
