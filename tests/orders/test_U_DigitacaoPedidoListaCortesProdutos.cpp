@@ -157,7 +157,7 @@ TEST_F(ListaCortes, DiscardNoneThenNoThenYes) {
                       "BETWEEN 8300 AND 8399")), Q("2"));
     ui.ExpectConfirm(pergunta, mrYes);
     EXPECT_TRUE(ui.robot.Click(l->Descartar1).Ok());
-    EXPECT_EQ(Valor(Q("SELECT string_agg(sequencial_item_pedido::text, ' ' ORDER BY 1) FROM kaldo_ven.item_pedido WHERE "
+    EXPECT_EQ(Valor(Q("SELECT string_agg(sequencial_item_pedido::text, ' ' ORDER BY sequencial_item_pedido) FROM kaldo_ven.item_pedido WHERE "
                       "usuario_descarte = upper(session_user) AND date_trunc('day', data_descarte) = current_date AND "
                       "sequencial_pedido BETWEEN 8300 AND 8399")),
               Q("8321 8323"));
