@@ -53,9 +53,9 @@ protected:
         // 88101 a box of 2 kg; 88102 off the agent's lines; 88103 a service
         // without weight; 88104 without weight.
         Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, sequencial_linha, "
-              "peso_liquido, codigo_unidade_medida, quantidade_embalagem) VALUES "
-              "(88101, '88101', 'Caixa', 88101, 88101, 2, 'KG', 1), (88102, '88102', 'Fora', 88101, 88102, 2, 'KG', 1), "
-              "(88103, '88103', 'Servico', 88103, 88101, 0, 'UN', 1), (88104, '88104', 'Sem peso', 88104, 88101, 0, 'KG', 1)"));
+              "peso_liquido, codigo_unidade_medida, quantidade_embalagem, forma_expedicao_padrao) VALUES "
+              "(88101, '88101', 'Caixa', 88101, 88101, 2, 'KG', 1, 'L'), (88102, '88102', 'Fora', 88101, 88102, 2, 'KG', 1, 'L'), "
+              "(88103, '88103', 'Servico', 88103, 88101, 0, 'UN', 1, 'L'), (88104, '88104', 'Sem peso', 88104, 88101, 0, 'KG', 1, 'L')"));
         Run(Q("INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco, "
               "variacao_unidade_vendida) VALUES (88101, 88101, 'Tabela', 'UN', 0), (88109, 88109, 'Base', 'UN', 0)"));
         Run(Q("INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, "
@@ -68,6 +68,7 @@ protected:
         Limpa();
         Run(Q("UPDATE kaldo.config_kaldo SET limite_itens_pedido = NULL, utiliza_tabela_preco = NULL, calculo_faturamento = NULL, "
               "forma_faturamento = NULL, codigo_pais_empresa = NULL, total_itens_nota = NULL, utiliza_pedido_plataforma = NULL"));
+        Run(Q("UPDATE kaldo.config_kaldo SET versao_estoque_comercial = NULL, multi_tabela_app_pedido = NULL"));
         if (criouConfiguracao) Run(Q("DELETE FROM kaldo.config_kaldo"));
         kaldo::test::ScreenTest<TF_DigitacaoPedidoDetalhe>::TearDown();
     }
@@ -375,6 +376,7 @@ TEST_F(ItensPedido, ANewItemHasItsRefusalsAndDefaults) {
 // With the automatic cut on, a loose item above the commercial stock is
 // saved with a warning; a change counts its old quantity as available.
 TEST_F(ItensPedido, TheCutWarningComparesTheQuantityWithTheStock) {
+    Run(Q("UPDATE kaldo.config_kaldo SET versao_estoque_comercial = 1"));
     Run(Q("UPDATE kaldo_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 881"));
     Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (881, 881)"));
     // Three boxes in stock, one of them already in a batch, one cancelled, one produced tomorrow.
@@ -507,7 +509,8 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
                      "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 6);"
                      "INSERT INTO kaldo_ven.campanha_fifo_representante (id_campanha_fifo, id_entidade) VALUES (88101, 88102);"
                      "INSERT INTO kaldo_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (88101, 88101)",
-         "5,99", "Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ 6,0000 ) !"},
+         // Saving leaves the product again, which accepts the campaign again: its price stands.
+         "5,99", nullptr, 6},
         {"campanha livre do mínimo",
          "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, "
          "data_vigencia_final) VALUES (88101, 881, 'C', LOCALTIMESTAMP(0) - interval '1 day', LOCALTIMESTAMP(0));"
@@ -537,7 +540,12 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
         } else {
             Salva({.unitario = c.unitario,
                    .extra = [&](Editor& e) {
-                       if (campanha) e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->SetAsInteger(88101);
+                       // The accepted campaign sets its price; the user then types over it.
+                       if (campanha) {
+                           e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->SetAsInteger(88101);
+                           ui.robot.Focus(e.edtI_CamanhaFIFO);
+                           ui.robot.TypeOver(e.DBEdit3, Q(c.unitario));
+                       }
                    },
                    .antes = [&] {
                        if (c.saida) ui.ExpectMessage(mtWarning, Q(c.saida));
@@ -891,7 +899,7 @@ TEST_F(EditorItem, OpeningLocksTheEntryByTheOrderState) {
         Edita(c.novo, [&](Editor& e) {
             EXPECT_EQ(e.Codigo_Produto->Enabled(), c.produto);
             EXPECT_EQ(e.B_Produto->Enabled(), c.produto);
-            EXPECT_EQ(e.cbTipoUnidadeMedida->Enabled(), c.produto);
+            EXPECT_EQ(e.dbRgTipoUnidadeMedida->Enabled(), c.produto);
             EXPECT_EQ(e.DBEdit2->Enabled(), c.quantidade);
             EXPECT_EQ(e.DBEdit3->Enabled(), c.unitario);
             EXPECT_EQ(e.pnlRefaturamento->Visible(), c.refaturamento);
@@ -970,7 +978,7 @@ TEST_F(EditorItem, SavingOnceLeavingOnEnterAndGoingOn) {
         ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
         ui.robot.Focus(e.DBEdit2);
         ui.robot.TypeOver(e.DBEdit2, Q("5"));
-        ui.robot.Select(e.cbTipoUnidadeMedida, Q("KG"));
+        ui.robot.Select(e.dbRgTipoUnidadeMedida, 1);
         EXPECT_TRUE(e.MainTable->FieldByName(Q("QUANTIDADE"))->IsNull());
         ui.robot.Focus(e.DBEdit2);
         EXPECT_EQ(e.MainTable->FieldByName(Q("DESC_UNIDADE"))->AsString(), Q("QUILOS"));

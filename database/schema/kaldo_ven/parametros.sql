@@ -184,6 +184,7 @@ CREATE TABLE kaldo_ven.parametros (
   multicte_objeto_custo numeric,
   sq_pedido varchar(61),  -- the sequence of the company's order keys (null: kaldo_ven.sq_pedido)
   habilita_criterio_faturamento numeric,  -- 1: order items carry a billing unit, quantity and price
+  almoxarifado_padrao numeric,  -- the company's default warehouse for the order items' stock
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

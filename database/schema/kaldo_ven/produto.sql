@@ -52,5 +52,9 @@ CREATE TABLE kaldo_ven.produto (
   unidade_medida_indea varchar(6),
   id_integracao_ravex numeric,
   permite_carregar_producao_dia numeric,  -- 1: the day's production may be loaded on its orders
+  -- How a new order item of the product is shipped and counted: 'L' by the
+  -- box reader, else manual; 'U' units, 'P' kilos.
+  forma_expedicao_padrao varchar(1),
+  tipo_unidade_expedicao varchar(1),
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );
