@@ -165,6 +165,12 @@ constexpr const char* kPermissaoComissao = R"(SELECT COALESCE(F.PERMITE_VISUALIZ
  WHERE upper(F.USERNAME) = upper(CAST(:USUARIO AS varchar)))";
 
 TField* F(TDataSet* d, const char* c) { return d ? d->FindField(QString::fromLatin1(c)) : nullptr; }
+
+struct Salvando {
+    bool& f;
+    explicit Salvando(bool& s) : f(s) { f = true; }
+    ~Salvando() { f = false; }
+};
 double N(TDataSet* d, const char* c) {
     TField* f = F(d, c);
     return f && !f->IsNull() ? f->AsFloat() : 0;
@@ -421,6 +427,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TObject* Sender) {
         FocaEditAposMensagem();
         Abort();
     }
+    Salvando salvando{salvando_};
     try {
         Valor_Total();
         Gravou = true;
@@ -438,6 +445,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject*) {
         return;
     }
     Codigo_Produto->SetEnabled(true);
+    Salvando salvando{salvando_};
     try {
         ExecutaOnExit();
         Valor_Total();
@@ -969,7 +977,8 @@ void TF_DigitacaoPedidoDetalheProduto::OfereceCampanha() {
     }
     PnlItemPedidoCampanhaFIFO->SetVisible(achou);
     if (achou) {
-        if (edtI_CamanhaFIFO->CanFocus()) edtI_CamanhaFIFO->SetFocus();
+        // While saving the offer only shows: moving the focus would accept the campaign again.
+        if (!salvando_ && edtI_CamanhaFIFO->CanFocus()) edtI_CamanhaFIFO->SetFocus();
     } else if (item && F(item, "ID_CAMPANHA_FIFO") && (item->State() == dsInsert || item->State() == dsEdit)) {
         F(item, "ID_CAMPANHA_FIFO")->Clear();
     }

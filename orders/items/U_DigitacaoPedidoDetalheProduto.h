@@ -224,6 +224,8 @@ private:
     QString ProdutoDaUnidade();
     // The order's state locked the shipping mode at opening.
     bool modoTravado_ = false;
+    // A save is running ("&Grava" or "&Novo").
+    bool salvando_ = false;
 
 private:
     bool saindoProduto_ = false;

@@ -106,7 +106,8 @@ constexpr const char* kPesquisaCampanha = R"(SELECT C.ID_CAMPANHA_FIFO "Código"
    AND date_trunc('day', CAST(:DATA AS timestamp)) BETWEEN date_trunc('day', C.DATA_VIGENCIA_INICIAL)
                                                       AND date_trunc('day', C.DATA_VIGENCIA_FINAL)
    AND EXISTS (SELECT 1 FROM KALDO_VEN.CAMPANHA_FIFO_ITEM I
-                WHERE I.ID_CAMPANHA_FIFO = C.ID_CAMPANHA_FIFO AND I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO))";
+                WHERE I.ID_CAMPANHA_FIFO = C.ID_CAMPANHA_FIFO AND I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)
+ ORDER BY C.DATA_VIGENCIA_INICIAL DESC, C.ID_CAMPANHA_FIFO DESC)";
 
 // The products of the lines released to the agent, priced on the table (on
 // the order's condition for a "CO" order; among the return note's materials).
@@ -635,8 +636,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick(TObject*) {
         q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(N(pedido, "CODIGO_EMPRESA"));
         q.ParamByName(QStringLiteral("DATA")).SetValue(F(pedido, "DATA_EMISSAO") ? F(pedido, "DATA_EMISSAO")->Value() : Variant());
         q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencial_produto);
-    }, S("Vigência Inicial"));
-    if (F_PesquisaGlobal5) F_PesquisaGlobal5->SetCaption(QStringLiteral("Pesquisa"));
+    });
     if (Vazio(v)) return;
     if (!Editando(MainTable)) MainTable->Edit();
     Poe(MainTable, "ID_CAMPANHA_FIFO", v);
