@@ -214,6 +214,7 @@ private:
     void MostraPaineis(bool novo);
     void MostraDestinoAbate(bool mostra);
     void TravaCampanha();
+    void TravaExpedido();
     bool ExportacaoIndiretaVisivel();
     // Steps 1 to 10 of leaving a typed product; false when it was refused
     // without an abort (the line not released).

@@ -369,14 +369,19 @@ void TF_DigitacaoPedidoDetalheProduto::MostraPaineis(bool novo) {
         if (auto* q = dynamic_cast<TNumericField*>(F(item, "QUANTIDADE"))) q->SetDisplayFormat(QStringLiteral("###,###,##0.000"));
     }
     MostraDestinoAbate(T(item, "TIPO_CLASSIFICACAO") == QStringLiteral("CCO"));
-    // Nothing of the item was expedited yet.
-    const bool livre = N(item, "EXPEDIDO") <= 0;
-    for (TControl* c : std::initializer_list<TControl*>{DBEdit9, b_OrdemVenda, dbedtDestinoAbate, btnDestinoAbate, DBCheckBox1})
-        c->SetEnabled(livre);
-    if (livre) DBCheckBox2Click(DBCheckBox2);
+    TravaExpedido();
     TF_DigitacaoPedidoDetalhe* detalhe = F_DigitacaoPedidoDetalhe;
     pnlProdutoCliente->SetVisible(detalhe && detalhe->vExigeInfPedidoCompraXML == 1);
     pnlItemPedidoQtdeAuxiliar->SetVisible(detalhe && detalhe->vExigeInfQtdeAuxiliar == 1 && T(item, "MODO_EMBARQUE") == QStringLiteral("B"));
+}
+
+// The sales order, destination and day's production stay open only while
+// nothing of the item was expedited.
+void TF_DigitacaoPedidoDetalheProduto::TravaExpedido() {
+    const bool livre = N(MainTable, "EXPEDIDO") <= 0;
+    for (TControl* c : std::initializer_list<TControl*>{DBEdit9, b_OrdemVenda, dbedtDestinoAbate, btnDestinoAbate, DBCheckBox1})
+        c->SetEnabled(livre);
+    if (livre) DBCheckBox2Click(DBCheckBox2);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::MostraDestinoAbate(bool mostra) {
@@ -526,12 +531,8 @@ bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarFormaExpedicao() {
         Leitura u(kUsuarioFormaExpedicao, {{"CODIGO_EMPRESA", Variant(empresa)}, {"USUARIO", Variant(UsuarioAtual())}});
         return N(&u.q, "N") > 0;
     }
-    double bloqueia = N(pedido, "BLOQUEIA_FORMA_EXPEDICAO");
-    if (!F(pedido, "BLOQUEIA_FORMA_EXPEDICAO")) {
-        const Variant v = BuscaValorCampo(QStringLiteral("KALDO_VEN.PEDIDO"), QStringLiteral("BLOQUEIA_FORMA_EXPEDICAO"),
-                                          QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(N(pedido, "SEQUENCIAL_PEDIDO")));
-        bloqueia = Vazio(v) ? 0 : v.toDouble();
-    }
+    // The order row carries the flag as the order list reads it.
+    const double bloqueia = N(pedido, "BLOQUEIA_FORMA_EXPEDICAO");
     return bloqueia == 0;
 }
 
@@ -854,6 +855,8 @@ void TF_DigitacaoPedidoDetalheProduto::AplicaPermissaoAlteracao() {
     } else if (F_DigitacaoPedidoDetalhe) {
         const bool altera = F_DigitacaoPedidoDetalhe->alterarPedido();
         for (TWinControl* c : std::initializer_list<TWinControl*>{TabSheet2, TabSheet3, tabObs, ToolBar1}) HabilitaControles(c, altera);
+        // Enabling the tab must not free what the expedition locked.
+        if (altera) TravaExpedido();
     }
     B_Sair->SetEnabled(true);
     if (F_DigitacaoPedidoDetalhe && F_DigitacaoPedidoDetalhe->pnlNotaDevolucao &&

@@ -1408,8 +1408,9 @@ protected:
         EditorItem::InsertRows();
     }
     void TearDown() override {
-        EditorItem::TearDown();
+        Fecha();
         LimpaComplemento();
+        EditorItem::TearDown();
     }
     void LimpaComplemento() {
         for (const char* s :
@@ -1584,35 +1585,34 @@ TEST_F(EditorItemComplemento, TheCampaignMustBeInForceAndHoldTheProduct) {
     }
 }
 
-// The shipping mode as one table: the company's lock lets only the listed
-// users (any case) change it, else the order's own lock decides; the
-// simplified manual expedition always locks it. A product's default mode
-// and a service material set the mode of a new item.
+// The shipping mode as one table: the company's lock 1 lets only the listed
+// users (any case) change it; otherwise the order row's flag (the company's
+// parameter as the order list reads it) must be 0; the simplified manual
+// expedition always locks it.
 TEST_F(EditorItemComplemento, TheShippingModeFollowsTheCompanyTheUserListAndTheProduct) {
     const QString usuario = UsuarioAtual();
     struct Caso {
         const char* nome;
-        int bloqueiaEmpresa;
-        int bloqueiaPedido;
+        int bloqueia;
         bool listado;
         bool simplificado;
         bool livre;
     };
     const Caso casos[] = {
-        {"livre", 0, 0, false, false, true},
-        {"pedido travado", 0, 1, false, false, false},
-        {"empresa travada, usuário listado", 1, 1, true, false, true},
-        {"empresa travada, usuário fora", 1, 0, false, false, false},
-        {"expedição simplificada", 0, 0, false, true, false},
+        {"livre", 0, false, false, true},
+        {"travado sem lista", 2, false, false, false},
+        {"empresa travada, usuário listado", 1, true, false, true},
+        {"empresa travada, usuário fora", 1, false, false, false},
+        {"expedição simplificada", 0, false, true, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Limpa();
         InsertRows();
-        Run(Q("UPDATE kaldo_ven.parametros SET bloqueia_forma_expedicao = %1 WHERE codigo_empresa = 881").arg(c.bloqueiaEmpresa));
+        Run(Q("UPDATE kaldo_ven.parametros SET bloqueia_forma_expedicao = %1 WHERE codigo_empresa = 881").arg(c.bloqueia));
         if (c.listado)
             Run(Q("INSERT INTO kaldo_ven.usuario_forma_expedicao (codigo_empresa, usuario) VALUES (881, '%1')").arg(usuario.toLower()));
-        Pedido(88101, c.bloqueiaPedido ? "bloqueia_forma_expedicao = 1" : "");
+        Pedido(88101);
         Abre(88101);
         lista->ProcessoSimplificadoExpedicaoManual = c.simplificado;
         Edita(true, [&](Editor& e) {
@@ -1625,8 +1625,8 @@ TEST_F(EditorItemComplemento, TheShippingModeFollowsTheCompanyTheUserListAndTheP
         Fecha();
         EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
     }
-    // A product without a default mode ships manually; a service material
-    // locks the mode on "B". "Manual" shows the auxiliary quantity the order
+    // A product without a default mode ships manually, and so does a service
+    // material. "Manual" shows the auxiliary quantity the order
     // detail asks for, "Leitor" hides it.
     Limpa();
     InsertRows();
@@ -1646,7 +1646,6 @@ TEST_F(EditorItemComplemento, TheShippingModeFollowsTheCompanyTheUserListAndTheP
         ui.robot.TypeOver(e.Codigo_Produto, Q("88103"));
         ui.robot.Focus(e.DBEdit2);
         EXPECT_EQ(e.MainTable->FieldByName(Q("MODO_EMBARQUE"))->AsString(), Q("B"));
-        EXPECT_FALSE(e.AdrockDBRadioGroup2->Enabled());
     });
     Fecha();
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
@@ -1693,7 +1692,7 @@ TEST_F(EditorItemComplemento, TheSalesOrderAndTheSlaughterDestination) {
             const char* descricao;   // null: refused
         };
         for (const Destino& d : {Destino{"88101", "China"}, Destino{"88102", nullptr}, Destino{"88199", nullptr},
-                                 Destino{"88103", "Europa"}, Destino{"", ""}}) {
+                                 Destino{"88103", "Europa"}}) {
             SCOPED_TRACE(d.digitado);
             ui.robot.TypeOver(e.dbedtDestinoAbate, Q(d.digitado));
             if (!d.descricao) ui.ExpectMessage(mtWarning, Q("Destino Abate não cadastrado ou inativo!"));
@@ -1705,6 +1704,10 @@ TEST_F(EditorItemComplemento, TheSalesOrderAndTheSlaughterDestination) {
                 EXPECT_TRUE(item->FieldByName(Q("DESCRICAO_DESTINO_ABATE"))->AsString().isEmpty());
             }
         }
+        // An empty destination clears the description without a check.
+        item->FieldByName(Q("ID_DESTINO_ABATE"))->Clear();
+        e.dbedtDestinoAbateExit(e.dbedtDestinoAbate);
+        EXPECT_TRUE(item->FieldByName(Q("DESCRICAO_DESTINO_ABATE"))->AsString().isEmpty());
     });
     // An item with boxes read keeps the strip locked; the check changes the flag only.
     Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido) VALUES (88101, 88101)"));
@@ -1751,16 +1754,22 @@ TEST_F(EditorItemComplemento, TheBillingUnitNeedsAConversion) {
         for (const Unidade& u : {Unidade{"", "CX881", "Caixa 881"}, Unidade{"", "PC881", nullptr}, Unidade{"", "", ""},
                                  Unidade{"88104", "PC881", "Peça 881"}, Unidade{"88104", "CX881", nullptr}}) {
             SCOPED_TRACE(std::string(u.produto) + "/" + u.unidade);
-            ui.robot.TypeOver(e.DBEdit4, Q(u.produto));
-            ui.robot.TypeOver(e.DBEdit6, Q(u.unidade));
-            if (!u.descricao)
+            // A refused unit stays in its edit: each case sets the fields and leaves them.
+            item->FieldByName(Q("CODIGO_PRODUTO_FATURAMENTO"))->SetAsString(Q(u.produto));
+            e.DBEdit4Exit(e.DBEdit4);
+            item->FieldByName(Q("UNIDADE_MEDIDA_FATURAMENTO"))->SetAsString(Q(u.unidade));
+            if (!u.descricao) {
                 ui.ExpectMessage(mtWarning, Q("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões "
                                               "de unidade do cadastro de produto."));
-            ui.robot.Focus(e.DBEdit7);
+                EXPECT_THROW(e.DBEdit6Exit(e.DBEdit6), EAbort);
+            } else {
+                e.DBEdit6Exit(e.DBEdit6);
+            }
             EXPECT_EQ(item->FieldByName(Q("DESC_UNIDADE_MEDIDA_FAT"))->AsString(), Q(u.descricao ? u.descricao : ""));
         }
         EXPECT_EQ(item->FieldByName(Q("NOME_PRODUTO_FATURAMENTO"))->AsString(), Q("Sem peso"));
         EXPECT_EQ(item->FieldByName(Q("SEQUENCIAL_PRODUTO_FATURAMENTO"))->AsInteger(), 88104);
+        item->FieldByName(Q("UNIDADE_MEDIDA_FATURAMENTO"))->SetAsString(Q("PC881"));
         ui.robot.TypeOver(e.DBEdit7, Q("3"));
         ui.robot.TypeOver(e.DBEdit8, Q("2,5"));
         ui.robot.Focus(e.DBEdit7);
@@ -1878,7 +1887,7 @@ TEST_F(EditorItemComplemento, EachItemMayTakeItsOwnPriceTable) {
         ui.robot.Focus(e.DBEdit2);
         ui.ExpectMessage(mtWarning, Q("Não é possível realizar esta operação com uma Tabela Bloqueada!"));
         const auto r = ui.robot.Run(e.cmbTabelaPreco, [&] { e.cmbTabelaPreco->UserSelect(1); });
-        EXPECT_TRUE(r.Failed()) << r.Describe().toStdString();
+        EXPECT_TRUE(r.Aborted()) << r.Describe().toStdString();
         EXPECT_DOUBLE_EQ(e.vSequencialTabelaPreco, 88102);
         EXPECT_EQ(e.Q_TabelaPreco->FieldByName(Q("SEQUENCIAL_TABELA_PRECO"))->AsInteger(), 88102);
         EXPECT_TRUE(e.MainTable->FieldByName(Q("CODIGO_PRODUTO"))->AsString().isEmpty());

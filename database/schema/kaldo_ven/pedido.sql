@@ -113,7 +113,6 @@ CREATE TABLE kaldo_ven.pedido (
   rota_monitoramento_poi varchar(100),
   sequencial_transportadora numeric,  -- the carrier the order names (the note may name its own)
   impresso numeric DEFAULT 0,  -- 1 once the order went to a printer from the order print dialog
-  bloqueia_forma_expedicao numeric,  -- 1: the items' shipping mode stays as proposed
   CONSTRAINT pedido_pkey PRIMARY KEY (sequencial_pedido)
 );
 CREATE INDEX pedido_romaneio ON kaldo_ven.pedido USING btree (sequencial_romaneio);
