@@ -1316,8 +1316,24 @@ TEST_F(EditorItem, ScreenshotOfTheItemEditor) {
     Run(Q("UPDATE kaldo_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 881"));
     Run(Q("UPDATE kaldo_rh.funcionario SET permite_visualizar_comissao = 1 WHERE codigo_funcionario = 88101"));
     Run(Q("UPDATE kaldo_ven.linha_representante SET comissao = 2.5 WHERE codigo_representante = 88101"));
+    // Filled as a user sees it: the stock of three boxes, the campaign offered,
+    // the item's table, the client's purchase-order panel and every tab.
+    Run(Q("UPDATE kaldo.config_kaldo SET versao_estoque_comercial = 1, multi_tabela_app_pedido = 1"));
+    Run(Q("INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (88101, 88101)"));
+    Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (881, 881)"));
+    Run(Q("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, codigo_almoxarifado, data_producao) VALUES "
+          "(88101, 88101, 2, 881, LOCALTIMESTAMP(0)), (88102, 88101, 2.25, 881, LOCALTIMESTAMP(0)), "
+          "(88103, 88101, 1.75, 881, LOCALTIMESTAMP(0))"));
+    Run(Q("INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, "
+          "data_vigencia_final) VALUES (88101, 881, 'Queima de estoque', LOCALTIMESTAMP(0) - interval '1 day', LOCALTIMESTAMP(0))"));
+    Run(Q("INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 9)"));
+    Run(Q("INSERT INTO kaldo_ven.campanha_fifo_representante (id_campanha_fifo, id_entidade) VALUES (88101, 88102)"));
+    Run(Q("INSERT INTO kaldo_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (88101, 88101)"));
+    Run(Q("UPDATE kaldo_rh.funcionario SET visualiza_criterio_expedicao = 1 WHERE codigo_funcionario = 88101"));
+    Run(Q("UPDATE kaldo_ven.parametros SET habilita_criterio_faturamento = 1 WHERE codigo_empresa = 881"));
     Pedido(88101);
     Abre(88101);
+    form->vExigeInfPedidoCompraXML = 1;
     Edita(true, [&](Editor& e) {
         ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
         ui.robot.Focus(e.DBEdit2);
@@ -1335,6 +1351,7 @@ TEST_F(EditorItem, ScreenshotOfTheItemEditor) {
     Fecha();
     Run(Q("UPDATE kaldo_ven.tabela_preco SET id_tipo_tabela = NULL WHERE sequencial_tabela_preco = 88101"));
     Run(Q("DELETE FROM kaldo_ven.tipo_tabela WHERE id_tipo_tabela = 88101"));
+    Run(Q("DELETE FROM kaldo_ven.tabela_preco_representante WHERE sequencial_tabela_preco = 88101"));
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
