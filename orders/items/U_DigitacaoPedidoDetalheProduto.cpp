@@ -465,6 +465,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::AvancaItem() {
+    // A save leaves the value field itself: going on again would save twice.
+    if (salvando_) return;
     if (!MainTable || N(MainTable, "VALOR_UNITARIO") == 0 || !F(MainTable, "VALOR_UNITARIO") ||
         F(MainTable, "VALOR_UNITARIO")->IsNull())
         return;

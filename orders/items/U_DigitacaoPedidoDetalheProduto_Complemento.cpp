@@ -869,7 +869,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit(TObject*) {
     if (!Editando(item)) return;
     Valor_Total();
     const QString origem = F_DigitacaoPedido ? F_DigitacaoPedido->origem : QString();
-    if (origem == QStringLiteral("BO") || DBEdit5->Visible() || DBEdit1->Visible()) return;
+    if (salvando_ || origem == QStringLiteral("BO") || DBEdit5->Visible() || DBEdit1->Visible()) return;
     if (N(item, "VALOR_UNITARIO") > 0 && N(item, "QUANTIDADE") > 0 && !TabSheetExport->TabVisible()) {
         Codigo_Produto->SetEnabled(B_Produto->Enabled());
         if (item->State() == dsEdit) B_Grava->Click();

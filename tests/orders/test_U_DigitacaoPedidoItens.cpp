@@ -1936,3 +1936,45 @@ TEST_F(EditorItemComplemento, TheProductSearchOffersTheAgentsPricedProducts) {
     Fecha();
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
+
+// Moving on after the value fields: leaving the commission of a new priced
+// item saves it and goes on with a fresh one; leaving the unit price of a
+// changed item (no discount or commission shown, no export tab) saves and
+// closes.
+TEST_F(EditorItemComplemento, LeavingTheValueFieldsSavesAndGoesOn) {
+    Run(Q("UPDATE kaldo_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 881"));
+    Run(Q("UPDATE kaldo_rh.funcionario SET permite_visualizar_comissao = 1 WHERE codigo_funcionario = 88101"));
+    Run(Q("UPDATE kaldo_ven.linha_representante SET comissao = 2.5 WHERE codigo_representante = 88101"));
+    Pedido(88101);
+    Abre(88101);
+    ui.ExpectModal<Editor>([&](Editor& e) {
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        ui.robot.TypeOver(e.DBEdit2, Q("5"));
+        ui.robot.TypeOver(e.DBEdit3, Q("10"));
+        ASSERT_TRUE(e.DBEdit1->Visible());
+        ui.robot.Focus(e.DBEdit1);
+        EXPECT_EQ(Itens(88101), 0);
+        ui.robot.Focus(e.DBEdit2);
+        EXPECT_EQ(Itens(88101), 1);
+        EXPECT_EQ(e.MainTable->State(), dsInsert);
+        EXPECT_TRUE(e.Codigo_Produto->Text().isEmpty());
+        e.MainTable->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+    ui.robot.Click(form->B_Adiciona);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    Run(Q("UPDATE kaldo_rh.funcionario SET permite_visualizar_comissao = 0 WHERE codigo_funcionario = 88101"));
+    form->Q_Item_Pedido->First();
+    ui.ExpectModal<Editor>([&](Editor& e) {
+        // The export data hide their tab when the company does not export.
+        e.TabSheetExport->SetTabVisible(false);
+        ui.robot.TypeOver(e.DBEdit3, Q("11"));
+        ui.robot.Focus(e.DBEdit2);
+        EXPECT_NE(e.ModalResult(), mrNone);
+    });
+    ui.robot.Click(form->B_Altera);
+    EXPECT_DOUBLE_EQ(Numero(Q("SELECT valor_unitario FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88101")), 11);
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
