@@ -17,6 +17,7 @@
 #include <functional>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QImage>
 #include <QWidget>
 
@@ -1976,5 +1977,60 @@ TEST_F(EditorItemComplemento, LeavingTheValueFieldsSavesAndGoesOn) {
     ui.robot.Click(form->B_Altera);
     EXPECT_DOUBLE_EQ(Numero(Q("SELECT valor_unitario FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88101")), 11);
     Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The searches of the destination, the billing product and the billing unit
+// as one table: what each lists, and that the choice is written and checked
+// by the field's exit.
+TEST_F(EditorItemComplemento, TheSearchesListTheirRowsAndRunTheFieldsExit) {
+    Run(Q("UPDATE kaldo_rh.funcionario SET visualiza_criterio_expedicao = 1 WHERE codigo_funcionario = 88101"));
+    Run(Q("UPDATE kaldo_ven.parametros SET habilita_criterio_faturamento = 1 WHERE codigo_empresa = 881"));
+    Run(Q("UPDATE kaldo_ven.produto SET tipo_classificacao = 'CCO' WHERE sequencial_produto = 88101"));
+    Run(Q("INSERT INTO kaldo_pec.destino_abate (id_destino_abate, descricao, sigla, ativo) VALUES (88101, 'China', 'CN', 1), "
+          "(88102, 'Chile', 'CL', 0), (88103, 'Europa', 'UE', NULL)"));
+    Run(Q("INSERT INTO kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX881', 'Caixa 881'), "
+          "('PC881', 'Peça 881')"));
+    Run(Q("INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) VALUES (88101, 'CX881', 12), "
+          "(88101, 'PC881', 4)"));
+    Pedido(88101);
+    Item(88101, 88101, 5, 10);
+    Abre(88101);
+    struct Caso {
+        const char* nome;
+        std::function<TSpeedButton*(Editor&)> botao;
+        const char* coluna;
+        const char* linhas;    // the codes listed, in order
+        const char* escolha;
+        const char* campo;     // written by the exit
+        const char* valor;
+    };
+    const Caso casos[] = {
+        {"destino", [](Editor& e) { return e.btnDestinoAbate; }, "Código", "88101 88103", "88103", "DESCRICAO_DESTINO_ABATE",
+         "Europa"},
+        {"produto de faturamento", [](Editor& e) { return e.b_DescFaturamento; }, "Cod. Produto", "88101 88102 88103 88104",
+         "88102", "NOME_PRODUTO_FATURAMENTO", "Fora"},
+        {"unidade", [](Editor& e) { return e.btnUnidade; }, "Unidade", "CX881 PC881", "PC881", "DESC_UNIDADE_MEDIDA_FAT",
+         "Peça 881"},
+    };
+    Edita(false, [&](Editor& e) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+                QStringList l = Linhas(p.Query, c.coluna);
+                l.sort();
+                EXPECT_EQ(l.filter(QRegularExpression(Q("^(88|CX|PC)"))).join(u' '), Q(c.linhas));
+                ASSERT_TRUE(p.Query->Locate(Q(c.coluna), Q(c.escolha)));
+                ui.robot.Click(p.B_OK);
+            });
+            TSpeedButton* b = c.botao(e);
+            ui.robot.SelectTab(b->Parent() == e.TabSheet2 ? e.TabSheet2 : e.TabSheet3);
+            ui.robot.Click(b);
+            EXPECT_EQ(e.MainTable->FieldByName(Q(c.campo))->AsString(), Q(c.valor));
+        }
+    });
+    Fecha();
+    Run(Q("UPDATE kaldo_rh.funcionario SET visualiza_criterio_expedicao = NULL WHERE codigo_funcionario = 88101"));
+    Run(Q("UPDATE kaldo_ven.parametros SET habilita_criterio_faturamento = NULL WHERE codigo_empresa = 881"));
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
