@@ -1348,6 +1348,17 @@ TEST_F(EditorItem, ScreenshotOfTheItemEditor) {
             QDir().mkpath(QString::fromLocal8Bit(dir));
             EXPECT_TRUE(e.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/item_editor.png")));
         }
+        // The billing tab: another product, its unit, quantity and price.
+        ui.robot.SelectTab(e.TabSheet3);
+        TDataSet* item = e.MainTable;
+        item->FieldByName(Q("CODIGO_PRODUTO_FATURAMENTO"))->SetAsString(Q("88104"));
+        e.DBEdit4Exit(e.DBEdit4);
+        item->FieldByName(Q("QUANTIDADE_FATURAMENTO"))->SetAsFloat(1234.5);
+        item->FieldByName(Q("VALOR_UNITARIO_FATURAMENTO"))->SetAsFloat(10.25);
+        e.CalculaValorFaturamento();
+        EXPECT_EQ(e.DBTextTotalFaturamento->Caption(), Q("12.653,63"));
+        if (!dir.isEmpty())
+            EXPECT_TRUE(e.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/item_editor_faturamento.png")));
     });
     Fecha();
     Run(Q("UPDATE kaldo_ven.tabela_preco SET id_tipo_tabela = NULL WHERE sequencial_tabela_preco = 88101"));
