@@ -34,14 +34,10 @@ constexpr const char* kProduto = R"(SELECT P.SEQUENCIAL_PRODUTO, P.DESCRICAO, P.
   FROM KALDO_VEN.PRODUTO P
  WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO)";
 
-// The commercial stock: the available boxes (1) or less the open orders (2).
+// The commercial stock (its version is chosen when it is read).
 constexpr const char* kEstoqueDisponivel = R"(SELECT S.DISPONIVEL_CAIXA, S.DISPONIVEL_PESO, S.CODIGO_UNIDADE_MEDIDA
   FROM KALDO_MAT_PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL(CAST(:CODIGO_EMPRESA AS numeric), CAST(:CODIGO_ALMOXARIFADO AS numeric),
        CAST(:CODIGO_MATERIAL AS numeric), CAST(:DATA AS timestamp)) S
- WHERE S.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)";
-constexpr const char* kEstoqueComercial = R"(SELECT S.DISPONIVEL_CAIXA, S.DISPONIVEL_PESO, S.CODIGO_UNIDADE_MEDIDA
-  FROM KALDO_MAT_PKG_SALDO_ESTOQUE.PPL_SALDO_COMERCIAL_DISPONIVEL(CAST(:CODIGO_EMPRESA AS numeric),
-       CAST(:CODIGO_ALMOXARIFADO AS numeric), CAST(:CODIGO_MATERIAL AS numeric), CAST(:DATA AS timestamp)) S
  WHERE S.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)";
 
 constexpr const char* kCondicaoDaTabela = R"(SELECT T.TIPO_PRECO,
@@ -169,6 +165,12 @@ constexpr const char* kPermissaoComissao = R"(SELECT COALESCE(F.PERMITE_VISUALIZ
  WHERE upper(F.USERNAME) = upper(CAST(:USUARIO AS varchar)))";
 
 TField* F(TDataSet* d, const char* c) { return d ? d->FindField(QString::fromLatin1(c)) : nullptr; }
+
+struct Salvando {
+    bool& f;
+    explicit Salvando(bool& s) : f(s) { f = true; }
+    ~Salvando() { f = false; }
+};
 double N(TDataSet* d, const char* c) {
     TField* f = F(d, c);
     return f && !f->IsNull() ? f->AsFloat() : 0;
@@ -188,7 +190,7 @@ TDBEdit* Edit(TF_DigitacaoPedidoDetalheProduto* dono, TWinControl* pai, const ch
 
 TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* owner) : TF_DetailGrid5(owner) {
     SetName(QStringLiteral("F_DigitacaoPedidoDetalheProduto"));
-    SetCaption(QStringLiteral("Item do Pedido"));
+    SetCaption(QStringLiteral("Detalhe Itens"));
     SetClientWidth(760);
     SetClientHeight(560);
     TDataSource* ds = F_DigitacaoPedidoDetalhe ? F_DigitacaoPedidoDetalhe->DS_Item_Pedido : nullptr;
@@ -213,31 +215,35 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     Codigo_Produto = Edit(this, pnlGeral, "Codigo_Produto", "Produto", "CODIGO_PRODUTO", ds, 12);
     B_Produto = Make<TSpeedButton>(this, pnlGeral, QStringLiteral("B_Produto"), {242, 12, 21, 21});
     B_Produto->SetCaption(QStringLiteral("..."));
-    DBTextNome = Make<TDBText>(this, pnlGeral, QStringLiteral("DBTextNome"), {268, 16, 238, 17});
+    DBTextNome = Make<TDBText>(this, pnlGeral, QStringLiteral("DBTextNome"), {268, 16, 470, 17});
     DBTextNome->SetDataSource(ds);
     DBTextNome->SetDataField(QStringLiteral("NOME"));
-    auto* lt = Make<TLabel>(this, pnlGeral, QString(), {12, 44, 116, 13});
+    auto* lt = Make<TLabel>(this, pnlGeral, QString(), {12, 52, 116, 13});
     lt->SetCaption(QStringLiteral("Tipo de Medida"));
-    cbTipoUnidadeMedida = Make<TDBComboBox>(this, pnlGeral, QStringLiteral("cbTipoUnidadeMedida"), {130, 40, 60, 21});
-    cbTipoUnidadeMedida->SetDataSource(ds);
-    cbTipoUnidadeMedida->SetDataField(QStringLiteral("TIPO_UNIDADE_MEDIDA"));
-    cbTipoUnidadeMedida->Items()->Add(QStringLiteral("UN"));
-    cbTipoUnidadeMedida->Items()->Add(QStringLiteral("KG"));
-    DBEdit2 = Edit(this, pnlGeral, "DBEdit2", "Quantidade", "QUANTIDADE", ds, 68);
-    lbMedia = Make<TLabel>(this, pnlGeral, QStringLiteral("lbMedia"), {246, 72, 260, 13});
+    dbRgTipoUnidadeMedida = Make<TDBRadioGroup>(this, pnlGeral, QStringLiteral("dbRgTipoUnidadeMedida"), {130, 38, 170, 38});
+    dbRgTipoUnidadeMedida->SetCaption(QString());
+    dbRgTipoUnidadeMedida->SetColumns(2);
+    dbRgTipoUnidadeMedida->Items()->Add(QStringLiteral("Unidade"));
+    dbRgTipoUnidadeMedida->Items()->Add(QStringLiteral("Quilos"));
+    dbRgTipoUnidadeMedida->Values()->Add(QStringLiteral("U"));
+    dbRgTipoUnidadeMedida->Values()->Add(QStringLiteral("P"));
+    dbRgTipoUnidadeMedida->SetDataSource(ds);
+    dbRgTipoUnidadeMedida->SetDataField(QStringLiteral("TIPO_UNIDADE_MEDIDA"));
+    DBEdit2 = Edit(this, pnlGeral, "DBEdit2", "Quantidade", "QUANTIDADE", ds, 86);
+    lbMedia = Make<TLabel>(this, pnlGeral, QStringLiteral("lbMedia"), {340, 90, 200, 13});
     lbMedia->SetCaption(QString());
-    PnlItemPedidoCampanhaFIFO = Make<TPanel>(this, pnlGeral, QStringLiteral("PnlItemPedidoCampanhaFIFO"), {300, 40, 206, 26});
+    PnlItemPedidoCampanhaFIFO = Make<TPanel>(this, pnlGeral, QStringLiteral("PnlItemPedidoCampanhaFIFO"), {0, 170, 740, 26});
     PnlItemPedidoCampanhaFIFO->SetBevelOuter(bvNone);
     PnlItemPedidoCampanhaFIFO->SetCaption(QString());
-    auto* lc = Make<TLabel>(this, PnlItemPedidoCampanhaFIFO, QString(), {0, 6, 100, 13});
+    auto* lc = Make<TLabel>(this, PnlItemPedidoCampanhaFIFO, QString(), {12, 6, 116, 13});
     lc->SetCaption(QStringLiteral("Campanha FIFO"));
-    edtI_CamanhaFIFO = Make<TDBEdit>(this, PnlItemPedidoCampanhaFIFO, QStringLiteral("edtI_CamanhaFIFO"), {104, 2, 80, 21});
+    edtI_CamanhaFIFO = Make<TDBEdit>(this, PnlItemPedidoCampanhaFIFO, QStringLiteral("edtI_CamanhaFIFO"), {130, 2, 80, 21});
     edtI_CamanhaFIFO->SetDataSource(ds);
     edtI_CamanhaFIFO->SetDataField(QStringLiteral("ID_CAMPANHA_FIFO"));
     PnlItemPedidoCampanhaFIFO->SetVisible(false);
-    lbComissao = Make<TLabel>(this, pnlGeral, QStringLiteral("lbComissao"), {300, 184, 60, 13});
+    lbComissao = Make<TLabel>(this, pnlGeral, QStringLiteral("lbComissao"), {300, 118, 76, 13});
     lbComissao->SetCaption(S("Comissão %"));
-    DBEdit1 = Make<TDBEdit>(this, pnlGeral, QStringLiteral("DBEdit1"), {366, 180, 70, 21});
+    DBEdit1 = Make<TDBEdit>(this, pnlGeral, QStringLiteral("DBEdit1"), {380, 114, 70, 21});
     DBEdit1->SetDataSource(ds);
     DBEdit1->SetDataField(QStringLiteral("COMISSAO"));
     lbComissao->SetVisible(false);
@@ -248,26 +254,36 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     Q_Parametro_Funcionario = Make<TQuery>(this, QStringLiteral("Q_Parametro_Funcionario"));
     Q_Parametro_Funcionario->SetDatabaseName(QStringLiteral("Data_Base"));
     Q_Parametro_Funcionario->SQL().SetText(S(kPermissaoComissao));
-    lb_descricao_preco = Make<TLabel>(this, pnlGeral, QStringLiteral("lb_descricao_preco"), {12, 236, 494, 13});
+    lb_descricao_preco = Make<TLabel>(this, pnlGeral, QStringLiteral("lb_descricao_preco"), {12, 288, 726, 13});
     lb_descricao_preco->SetCaption(QString());
     lb_descricao_preco->Font()->SetColor(clRed);
-    DBEdit3 = Edit(this, pnlGeral, "DBEdit3", "Valor Unitário", "VALOR_UNITARIO", ds, 96);
-    DBEdit6 = Edit(this, pnlGeral, "DBEdit6", "Unidade Faturamento", "UNIDADE_MEDIDA_FATURAMENTO", ds, 124, 130, 60);
-    DBEdit10 = Edit(this, pnlGeral, "DBEdit10", "Qtde Auxiliar", "QUANTIDADE_AUXILIAR", ds, 152);
-    edtItemPedidoCliente = Edit(this, pnlGeral, "edtItemPedidoCliente", "Item Pedido Cliente", "CODIGO_ITEM_PEDIDO_CLIENTE", ds, 180);
-    edtCodigoProdutoCliente =
-        Edit(this, pnlGeral, "edtCodigoProdutoCliente", "Código Produto Cliente", "CODIGO_PRODUTO_CLIENTE", ds, 208, 150, 150);
-    pnlRefaturamento = Make<TPanel>(this, pnlGeral, QStringLiteral("pnlRefaturamento"), {300, 94, 206, 26});
+    DBEdit3 = Edit(this, pnlGeral, "DBEdit3", "Valor Unitário", "VALOR_UNITARIO", ds, 114);
+    pnlItemPedidoQtdeAuxiliar = Make<TPanel>(this, pnlGeral, QStringLiteral("pnlItemPedidoQtdeAuxiliar"), {0, 142, 290, 26});
+    pnlItemPedidoQtdeAuxiliar->SetBevelOuter(bvNone);
+    pnlItemPedidoQtdeAuxiliar->SetCaption(QString());
+    DBEdit10 = Edit(this, pnlItemPedidoQtdeAuxiliar, "DBEdit10", "Qtde Auxiliar", "QUANTIDADE_AUXILIAR", ds, 2);
+    pnlItemPedidoQtdeAuxiliar->SetVisible(false);
+    pnlProdutoCliente = Make<TPanel>(this, pnlGeral, QStringLiteral("pnlProdutoCliente"), {0, 198, 740, 26});
+    pnlProdutoCliente->SetBevelOuter(bvNone);
+    pnlProdutoCliente->SetCaption(QString());
+    edtItemPedidoCliente = Edit(this, pnlProdutoCliente, "edtItemPedidoCliente", "Item Pedido Cliente", "CODIGO_ITEM_PEDIDO_CLIENTE", ds, 2);
+    auto* lpc = Make<TLabel>(this, pnlProdutoCliente, QString(), {300, 6, 140, 13});
+    lpc->SetCaption(S("Código Produto Cliente"));
+    edtCodigoProdutoCliente = Make<TDBEdit>(this, pnlProdutoCliente, QStringLiteral("edtCodigoProdutoCliente"), {444, 2, 180, 21});
+    edtCodigoProdutoCliente->SetDataSource(ds);
+    edtCodigoProdutoCliente->SetDataField(QStringLiteral("CODIGO_PRODUTO_CLIENTE"));
+    pnlProdutoCliente->SetVisible(false);
+    pnlRefaturamento = Make<TPanel>(this, pnlGeral, QStringLiteral("pnlRefaturamento"), {300, 142, 300, 26});
     pnlRefaturamento->SetBevelOuter(bvNone);
     pnlRefaturamento->SetCaption(QString());
-    auto* lr = Make<TLabel>(this, pnlRefaturamento, QString(), {0, 6, 60, 13});
+    auto* lr = Make<TLabel>(this, pnlRefaturamento, QString(), {0, 6, 76, 13});
     lr->SetCaption(QStringLiteral("Unidade"));
-    edtQtdeExpedido = Make<TDBEdit>(this, pnlRefaturamento, QStringLiteral("edtQtdeExpedido"), {64, 2, 110, 21});
+    edtQtdeExpedido = Make<TDBEdit>(this, pnlRefaturamento, QStringLiteral("edtQtdeExpedido"), {80, 2, 110, 21});
     edtQtdeExpedido->SetDataSource(ds);
     edtQtdeExpedido->SetDataField(QStringLiteral("QUANTIDADE_EXPEDIDO"));
     pnlRefaturamento->SetVisible(false);
-    AdrockDBRadioGroup2 = Make<TDBRadioGroup>(this, pnlGeral, QStringLiteral("AdrockDBRadioGroup2"), {300, 124, 206, 44});
-    AdrockDBRadioGroup2->SetCaption(QStringLiteral("Modo de Embarque"));
+    AdrockDBRadioGroup2 = Make<TDBRadioGroup>(this, pnlGeral, QStringLiteral("AdrockDBRadioGroup2"), {320, 38, 200, 40});
+    AdrockDBRadioGroup2->SetCaption(S("Forma de Expedição"));
     AdrockDBRadioGroup2->SetColumns(2);
     AdrockDBRadioGroup2->Items()->Add(QStringLiteral("Leitor"));
     AdrockDBRadioGroup2->Items()->Add(QStringLiteral("Manual"));
@@ -275,10 +291,10 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     AdrockDBRadioGroup2->Values()->Add(QStringLiteral("B"));
     AdrockDBRadioGroup2->SetDataSource(ds);
     AdrockDBRadioGroup2->SetDataField(QStringLiteral("MODO_EMBARQUE"));
-    auto* ge = Make<TGroupBox>(this, pnlGeral, QStringLiteral("gbEstoqueComercial"), {12, 256, 494, 56});
-    ge->SetCaption(QStringLiteral("Estoque Comercial"));
-    lbEstoqueCaixa = Make<TLabel>(this, ge, QStringLiteral("lbEstoqueCaixa"), {12, 24, 220, 13});
-    lbEstoquePeso = Make<TLabel>(this, ge, QStringLiteral("lbEstoquePeso"), {250, 24, 220, 13});
+    pnlEstoqueComercial = Make<TGroupBox>(this, pnlGeral, QStringLiteral("pnlEstoqueComercial"), {12, 310, 520, 56});
+    pnlEstoqueComercial->SetCaption(QStringLiteral("Estoque Comercial"));
+    lbEstoqueCaixa = Make<TLabel>(this, pnlEstoqueComercial, QStringLiteral("lbEstoqueCaixa"), {12, 26, 220, 13});
+    lbEstoquePeso = Make<TLabel>(this, pnlEstoqueComercial, QStringLiteral("lbEstoquePeso"), {240, 26, 220, 13});
     lbEstoqueCaixa->SetCaption(QString());
     lbEstoquePeso->SetCaption(QString());
 
@@ -291,15 +307,16 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     Codigo_Produto->OnEnter = Method(this, &TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoEnter);
     Codigo_Produto->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { Codigo_ProdutoKeyDown(s, k, sh); };
     DBEdit2->OnEnter = Method(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter);
-    cbTipoUnidadeMedida->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::cbTipoUnidadeMedidaClick);
+    dbRgTipoUnidadeMedida->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaClick);
     B_Novo->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::B_NovoClick);
     DBEdit2->OnExit = Method(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit);
-    cbTipoUnidadeMedida->OnExit = Method(this, &TF_DigitacaoPedidoDetalheProduto::cbTipoUnidadeMedidaExit);
+    dbRgTipoUnidadeMedida->OnExit = Method(this, &TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit);
     B_Grava->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::B_GravaClick);
     OnShow = Method(this, &TF_DigitacaoPedidoDetalheProduto::FormShow);
     OnClose = Method(this, &TF_DigitacaoPedidoDetalheProduto::FormClose);
     CriaReservas();
     MontaCriteriosExportacao();
+    CriaComplemento(ds);
 }
 
 TF_DigitacaoPedidoDetalheProduto::~TF_DigitacaoPedidoDetalheProduto() {
@@ -313,23 +330,36 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
     TF_DigitacaoPedidoDetalhe* detalhe = F_DigitacaoPedidoDetalhe;
     if (!item) return;
     TDataSet* pedido = detalhe ? detalhe->MainTable : nullptr;
-    vSequencialTabelaPreco = N(pedido, "SEQUENCIAL_TABELA_PRECO");
-    AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
-    lb_descricao_preco->SetCaption(QString());
     const bool novo = item->State() == dsInsert;
+    // The item's price table (its own in multi-table mode) and the price right.
+    MontaTabelaPreco(novo);
+    lb_descricao_preco->SetCaption(QString());
+    Codigo_Almoxarifado = AlmoxarifadoPadrao();
     Old_produto = F(item, "CODIGO_PRODUTO") ? F(item, "CODIGO_PRODUTO")->AsString() : QString();
+    if (!novo) AbreDisponibilidade();
     sequencial_produto = N(item, "SEQUENCIAL_PRODUTO");
     if (detalhe) detalhe->old_sequencial_produto = sequencial_produto;
+    PageControl1->SetActivePage(TabSheet1);
+    // The item query delivers "UN"/"KG"; the radio group stands for "U"/"P".
+    if (!novo && F(item, "TIPO_UNIDADE_MEDIDA")) {
+        const QString tipo = F(item, "TIPO_UNIDADE_MEDIDA")->AsString();
+        if (tipo == QStringLiteral("UN") || tipo == QStringLiteral("KG")) {
+            if (!campos_cabecalho::Editando(item)) item->Edit();
+            F(item, "TIPO_UNIDADE_MEDIDA")->SetAsString(tipo == QStringLiteral("UN") ? QStringLiteral("U") : QStringLiteral("P"));
+        }
+    }
     CalculaMedia();
 
     // Locks by the order's state.
     const bool simplificado = F_DigitacaoPedido && F_DigitacaoPedido->ProcessoSimplificadoExpedicaoManual;
     const QString origem = F_DigitacaoPedido ? F_DigitacaoPedido->origem : QString();
+    modoTravado_ = false;
     if (N(pedido, "FECHADO") == 1 || N(pedido, "SEQUENCIAL_PEDIDO_ORIGEM") > 0) {
-        for (TWinControl* c : std::initializer_list<TWinControl*>{Codigo_Produto, cbTipoUnidadeMedida, AdrockDBRadioGroup2, DBEdit2, DBEdit3})
+        for (TWinControl* c : std::initializer_list<TWinControl*>{Codigo_Produto, dbRgTipoUnidadeMedida, AdrockDBRadioGroup2, DBEdit2, DBEdit3})
             c->SetEnabled(false);
         B_Produto->SetEnabled(false);
         pnlRefaturamento->SetVisible(false);
+        modoTravado_ = true;
     } else {
         TQuery q(nullptr);
         q.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -339,8 +369,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
         if (q.FieldByName(QStringLiteral("N"))->AsInteger() > 0 || origem == QStringLiteral("BO")) {
             Codigo_Produto->SetEnabled(false);
             B_Produto->SetEnabled(false);
-            cbTipoUnidadeMedida->SetEnabled(false);
+            dbRgTipoUnidadeMedida->SetEnabled(false);
             AdrockDBRadioGroup2->SetEnabled(false);
+            modoTravado_ = true;
             const QString tipo = F(item, "TIPO_UNIDADE_MEDIDA") ? F(item, "TIPO_UNIDADE_MEDIDA")->AsString() : QString();
             pnlRefaturamento->SetVisible(tipo == QStringLiteral("KG") || tipo == QStringLiteral("P"));
             const bool trava = N(item, "TRAVA_QTDE_ITEM_REFATURADO") == 1;
@@ -348,13 +379,14 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
             edtQtdeExpedido->SetEnabled(!trava);
         } else {
             Codigo_Produto->SetEnabled(true);
-            cbTipoUnidadeMedida->SetEnabled(true);
+            dbRgTipoUnidadeMedida->SetEnabled(true);
             B_Produto->SetEnabled(true);
             DBEdit2->SetEnabled(true);
             AdrockDBRadioGroup2->SetEnabled(!simplificado);
             pnlRefaturamento->SetVisible(false);
         }
     }
+    if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
 
     Quantidade = novo ? 0 : N(item, "QUANTIDADE");
     OldComissao = N(item, "COMISSAO");
@@ -364,31 +396,38 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
     } else {
         Comissao(false);
     }
+    // The tabs and the sales-order switch by the user's and the company's settings.
+    AbaMostradas();
     if (novo) {
         vUnidadeMedida = QStringLiteral("UN");
     } else {
         const QString tipo = F(item, "TIPO_UNIDADE_MEDIDA") ? F(item, "TIPO_UNIDADE_MEDIDA")->AsString() : QString();
         vUnidadeMedida = tipo == QStringLiteral("U") || tipo == QStringLiteral("UN") ? QStringLiteral("UN") : QStringLiteral("KG");
     }
-    if (novo) {
-        Q_Estoque_venda->Close();
-    } else {
-        if (detalhe) detalhe->sequencial_linha = static_cast<int>(N(item, "SEQUENCIAL_LINHA"));
-        if (F(item, "MODO_EMBARQUE") && F(item, "MODO_EMBARQUE")->AsString() == QStringLiteral("L")) Estoque_Vendas();
+    if (!novo && detalhe) detalhe->sequencial_linha = static_cast<int>(N(item, "SEQUENCIAL_LINHA"));
+    MostraPaineis(novo);
+    if (!novo) {
         // A changed item keeps its product, unit type and mode.
         Codigo_Produto->SetEnabled(false);
         B_Produto->SetEnabled(false);
-        cbTipoUnidadeMedida->SetEnabled(false);
+        dbRgTipoUnidadeMedida->SetEnabled(false);
         AdrockDBRadioGroup2->SetEnabled(false);
     }
     AtualizaDadosReserva();
     Gravou = false;
+    AplicaPermissaoAlteracao();
+    TravaCampanha();
+    ChkFormaExpedicaoOLD = AdrockDBRadioGroup2;
+    AjustaFormaExpedicao();
     if (simplificado) AdrockDBRadioGroup2->SetEnabled(false);
     AbreCriteriosExportacao();
     FocaEditAposMensagem();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TObject* Sender) {
+    // Focusing the code leaves the value field: saving here must not also go
+    // on to a new item through that field's exit.
+    Salvando salvando{salvando_};
     if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
     if (Gravou) return;
     if (Codigo_Produto->Text().trimmed().isEmpty()) {
@@ -414,6 +453,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject*) {
         return;
     }
     Codigo_Produto->SetEnabled(true);
+    Salvando salvando{salvando_};
     try {
         ExecutaOnExit();
         validaQuantidadeExpIndireta();
@@ -434,6 +474,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::AvancaItem() {
+    // A save leaves the value field itself: going on again would save twice.
+    if (salvando_) return;
     if (!MainTable || N(MainTable, "VALOR_UNITARIO") == 0 || !F(MainTable, "VALOR_UNITARIO") ||
         F(MainTable, "VALOR_UNITARIO")->IsNull())
         return;
@@ -445,7 +487,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoEnter(TObject*) {
     DBEdit3->SetEnabled(true);
 }
 
-void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoKeyDown(TObject*, Word& Key, TShiftState) {
+void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {
+    TeclaPesquisa(Sender, Key, Shift);
     // Enter in an empty code leaves the editor.
     if (Key == VK_RETURN && Codigo_Produto->Text().trimmed().isEmpty()) {
         Key = 0;
@@ -462,7 +505,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter(TObject*) {
     Old_quantidade = N(item, "QUANTIDADE");
 }
 
-void TF_DigitacaoPedidoDetalheProduto::cbTipoUnidadeMedidaClick(TObject*) {
+void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaClick(TObject*) {
     if (MainTable && F(MainTable, "QUANTIDADE") && campos_cabecalho::Editando(MainTable)) F(MainTable, "QUANTIDADE")->Clear();
 }
 
@@ -564,12 +607,6 @@ double TF_DigitacaoPedidoDetalheProduto::PrecoItem() {
     return valor;
 }
 
-void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& Action) {
-    if (MainTable && (MainTable->State() == dsInsert || MainTable->State() == dsEdit)) validaQuantidadeExpIndireta();
-    TF_DetailGrid5::FormClose(Sender, Action);
-    if (Action != caNone && F_DigitacaoPedidoDetalhe) F_DigitacaoPedidoDetalhe->inseriu = 1;
-}
-
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
     // Moving the focus to the campaign from here leaves the code edit again.
     if (saindoProduto_) return;
@@ -581,7 +618,18 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
     TDataSet* item = MainTable;
     if (!item || (item->State() != dsInsert && item->State() != dsEdit)) return;
     const QString codigo = Codigo_Produto->Text().trimmed();
-    if (codigo.isEmpty()) return;
+    if (!codigo.isEmpty() && !ProdutoEscolhido(codigo)) return;
+    // Without a code only the commission, stock, campaign and mode steps run.
+    Comissao(true);
+    if (!codigo.isEmpty()) Estoque_Vendas(codigo.toDouble());
+    CodigoProdutoCliente();
+    OfereceCampanha();
+    AjustaFormaExpedicao();
+    Application->ProcessMessages();
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::ProdutoEscolhido(const QString& codigo) {
+    TDataSet* item = MainTable;
     New_produto = codigo;
     TDataSet* pedido = F_DigitacaoPedidoDetalhe ? F_DigitacaoPedidoDetalhe->MainTable : nullptr;
     const auto limpa = [&] {
@@ -617,9 +665,11 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
                          "cadastro do agente."),
                        mtWarning, TMsgDlgButtons() << mbOK);
             limpa();
-            return;
+            return false;
         }
     }
+    if (item->State() == dsInsert && codigo != Old_produto && N(pedido, "NOTA_DEVOLUCAO") <= 0) DadosDoProduto(codigo);
+    DadosDaLinha(codigo);
     TQuery q(nullptr);
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     q.SQL().SetText(S(kProduto));
@@ -661,9 +711,14 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
         }
         if (calcula) unitario->SetAsFloat(PrecoItem());
     }
-    Comissao(true);
-    Estoque_Vendas();
-    TDataSet* cliente = pedido;
+    AbreDisponibilidade();
+    return true;
+}
+
+void TF_DigitacaoPedidoDetalheProduto::CodigoProdutoCliente() {
+    TDataSet* item = MainTable;
+    TDataSet* cliente = F_DigitacaoPedidoDetalhe ? F_DigitacaoPedidoDetalhe->MainTable : nullptr;
+    if (sequencial_produto <= 0 || Codigo_Produto->Text().trimmed().isEmpty()) return;
     if (F_DigitacaoPedidoDetalhe && F_DigitacaoPedidoDetalhe->vExigeInfPedidoCompraXML == 1 && F(item, "CODIGO_PRODUTO_CLIENTE") &&
         F(item, "CODIGO_PRODUTO_CLIENTE")->AsString().isEmpty()) {
         TQuery a(nullptr);
@@ -676,7 +731,6 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
         a.Open();
         if (!a.IsEmpty()) F(item, "CODIGO_PRODUTO_CLIENTE")->SetValue(a.Fields()[0]->Value());
     }
-    OfereceCampanha();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit(TObject*) {
@@ -702,7 +756,7 @@ bool TF_DigitacaoPedidoDetalheProduto::PrecoEditavel() {
     return AlteraPreco && N(pedido, "CONDICAO_DESCONTO_ACRESCER") != 1;
 }
 
-void TF_DigitacaoPedidoDetalheProduto::cbTipoUnidadeMedidaExit(TObject*) {
+void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(TObject*) {
     TDataSet* item = MainTable;
     if (!item) return;
     if (F(item, "TIPO_UNIDADE_MEDIDA")) vUnidadeMedida = F(item, "TIPO_UNIDADE_MEDIDA")->AsString();
@@ -804,35 +858,6 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
     }
 }
 
-void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas() {
-    Q_Estoque_venda->Close();
-    lbEstoqueCaixa->SetCaption(QString());
-    lbEstoquePeso->SetCaption(QString());
-    TDataSet* item = MainTable;
-    TF_DigitacaoPedidoDetalhe* detalhe = F_DigitacaoPedidoDetalhe;
-    if (!item || !detalhe || !detalhe->MainTable || N(item, "SEQUENCIAL_PRODUTO") == 0) return;
-    TDataSet* pedido = detalhe->MainTable;
-    const double material = BuscaValorCampo(QStringLiteral("KALDO_VEN.PRODUTO"), QStringLiteral("CODIGO_MATERIAL"),
-                                            QStringLiteral("SEQUENCIAL_PRODUTO"), Variant(N(item, "SEQUENCIAL_PRODUTO")))
-                                .toDouble();
-    const bool comercial = BuscaConfiguracao(QStringLiteral("VERSAO_ESTOQUE_COMERCIAL")).toInt() == 2;
-    Q_Estoque_venda->SQL().SetText(S(comercial ? kEstoqueComercial : kEstoqueDisponivel));
-    TDateTime data = std::floor(DataHoraServidor());
-    if (F(pedido, "DATA_EMBARQUE") && !F(pedido, "DATA_EMBARQUE")->IsNull()) data = F(pedido, "DATA_EMBARQUE")->AsDateTime();
-    else if (F(pedido, "DATA_ENTREGA") && !F(pedido, "DATA_ENTREGA")->IsNull()) data = F(pedido, "DATA_ENTREGA")->AsDateTime();
-    Q_Estoque_venda->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(N(pedido, "CODIGO_EMPRESA"));
-    Q_Estoque_venda->ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetAsFloat(Codigo_Almoxarifado);
-    Q_Estoque_venda->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(material);
-    Q_Estoque_venda->ParamByName(QStringLiteral("DATA")).SetAsDateTime(data);
-    Q_Estoque_venda->ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(N(item, "SEQUENCIAL_PRODUTO"));
-    Q_Estoque_venda->Open();
-    if (!Q_Estoque_venda->IsEmpty()) {
-        lbEstoqueCaixa->SetCaption(QStringLiteral("Volumes: ") +
-                                   FormatFloat(QStringLiteral(",0.000"), N(Q_Estoque_venda, "DISPONIVEL_CAIXA")));
-        lbEstoquePeso->SetCaption(QStringLiteral("Peso: ") + FormatFloat(QStringLiteral(",0.000"), N(Q_Estoque_venda, "DISPONIVEL_PESO")));
-    }
-}
-
 void TF_DigitacaoPedidoDetalheProduto::FocaEditAposMensagem() {
     if (!MainTable) return;
     if (MainTable->State() == dsInsert) {
@@ -845,11 +870,19 @@ void TF_DigitacaoPedidoDetalheProduto::FocaEditAposMensagem() {
 void TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem(TObject*) {
     TDataSet* item = MainTable;
     TF_DigitacaoPedidoDetalhe* detalhe = F_DigitacaoPedidoDetalhe;
-    if (!item || !detalhe || !F(item, "SEQUENCIAL_TABELA_PRECO") || F(item, "SEQUENCIAL_TABELA_PRECO")->IsNull()) return;
+    if (!item || !detalhe) return;
+    // In multi-table mode the list's current table, else the item's own.
+    double tabela = 0;
+    if (vMultiTabelaAppPedido && Q_TabelaPreco->Active() && !Q_TabelaPreco->IsEmpty()) {
+        tabela = N(Q_TabelaPreco, "SEQUENCIAL_TABELA_PRECO");
+    } else {
+        if (!F(item, "SEQUENCIAL_TABELA_PRECO") || F(item, "SEQUENCIAL_TABELA_PRECO")->IsNull()) return;
+        tabela = N(item, "SEQUENCIAL_TABELA_PRECO");
+    }
     TQuery q(nullptr);
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     q.SQL().SetText(S(kCondicaoDaTabela));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetAsFloat(N(item, "SEQUENCIAL_TABELA_PRECO"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetAsFloat(tabela);
     q.ParamByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).SetAsFloat(N(detalhe->MainTable, "SEQUENCIAL_CONDICAO_PAGAMENTO"));
     q.Open();
     if (q.IsEmpty()) return;
@@ -871,7 +904,7 @@ void TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem(TObject*) {
     t.SQL().SetText(S(kTabelaDoClienteOuAgente));
     TDataSet* pedido = detalhe->MainTable;
     TDataSet* parametros = F_DigitacaoPedido ? F_DigitacaoPedido->Q_Parametros : nullptr;
-    t.ParamByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetAsFloat(N(item, "SEQUENCIAL_TABELA_PRECO"));
+    t.ParamByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetAsFloat(tabela);
     t.ParamByName(QStringLiteral("DESCENTRALIZADA")).SetAsFloat(N(parametros, "TABELA_PRECO_DESCENTRALIZADA"));
     t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(N(pedido, "CODIGO_EMPRESA"));
     t.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(N(pedido, "CODIGO_CLIENTE"));
@@ -955,7 +988,8 @@ void TF_DigitacaoPedidoDetalheProduto::OfereceCampanha() {
     }
     PnlItemPedidoCampanhaFIFO->SetVisible(achou);
     if (achou) {
-        if (edtI_CamanhaFIFO->CanFocus()) edtI_CamanhaFIFO->SetFocus();
+        // While saving the offer only shows: moving the focus would accept the campaign again.
+        if (!salvando_ && edtI_CamanhaFIFO->CanFocus()) edtI_CamanhaFIFO->SetFocus();
     } else if (item && F(item, "ID_CAMPANHA_FIFO") && (item->State() == dsInsert || item->State() == dsEdit)) {
         F(item, "ID_CAMPANHA_FIFO")->Clear();
     }

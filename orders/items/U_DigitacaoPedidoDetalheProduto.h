@@ -13,6 +13,11 @@ namespace vcl {
 class TPageControl;
 class TTabSheet;
 class TDBComboBox;
+class TDBCheckBox;
+class TDBLookupComboBox;
+class TDBMemo;
+class TGroupBox;
+class TDataSource;
 class TDBEdit;
 class TDBRadioGroup;
 class TDBText;
@@ -60,7 +65,7 @@ public:
     vcl::TPanel* pnlRefaturamento = nullptr;
     vcl::TDBEdit* edtQtdeExpedido = nullptr;
     vcl::TDBText* DBTextNome = nullptr;
-    vcl::TDBComboBox* cbTipoUnidadeMedida = nullptr;
+    vcl::TDBRadioGroup* dbRgTipoUnidadeMedida = nullptr;  // "Unidade" U, "Quilos" P
     vcl::TDBEdit* DBEdit2 = nullptr;    // quantity
     vcl::TDBEdit* DBEdit3 = nullptr;    // unit price
     vcl::TDBEdit* DBEdit6 = nullptr;    // billing unit
@@ -109,7 +114,7 @@ public:
     void Codigo_ProdutoEnter(vcl::TObject* Sender);
     void Codigo_ProdutoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
     void DBEdit2Enter(vcl::TObject* Sender);
-    void cbTipoUnidadeMedidaClick(vcl::TObject* Sender);
+    void dbRgTipoUnidadeMedidaClick(vcl::TObject* Sender);
     // The item value: quantity times unit price, by the unit weight for an
     // item sold per unit of a product weighed in kilos, less the discount.
     void Valor_Total();
@@ -123,7 +128,7 @@ public:
     void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
     void Codigo_ProdutoExit(vcl::TObject* Sender);
     void DBEdit2Exit(vcl::TObject* Sender);
-    void cbTipoUnidadeMedidaExit(vcl::TObject* Sender);
+    void dbRgTipoUnidadeMedidaExit(vcl::TObject* Sender);
 
     void FocaEditAposMensagem();
     void validaTabelaPrecoItem(vcl::TObject* Sender);
@@ -137,7 +142,7 @@ public:
     void OfereceCampanha();
     // The average units and weight of the quantity by the product's net weight.
     void CalculaMedia();
-    // Reopens the commercial stock of the product for the order's shipping date.
+    // Reopens the commercial stock of the item's product for the order's shipping date.
     void Estoque_Vendas();
 
     // Reservations of pallets and boxes for the item (group " Reservas " of TabSheet2).
@@ -222,6 +227,108 @@ public:
     void btnexcluiItemExpClick(vcl::TObject* Sender);
     void Q_ItemPedidoExportacaoNewRecord(vcl::TDataSet* DataSet);
     void Q_ItemPedidoExportacaoBeforePost(vcl::TDataSet* DataSet);
+    // The rest of the general tab, the billing, remark and sales-order
+    // controls, the stock panels, the shipping mode and the campaign search.
+    vcl::TDBText* DBTextDescUnidade = nullptr;
+    vcl::TDBEdit* DBEdit5 = nullptr;   // discount (kept hidden)
+    vcl::TDBCheckBox* DBCheckBox1 = nullptr;   // "Permite Carregar Produção Dia"
+    vcl::TSpeedButton* B_Campanha = nullptr;
+    vcl::TDBText* DBTextCampanha = nullptr;
+    vcl::TPanel* pnlProdutoCliente = nullptr;
+    vcl::TPanel* pnlItemPedidoQtdeAuxiliar = nullptr;
+    vcl::TPanel* pnlTabelaPreco = nullptr;
+    vcl::TDBLookupComboBox* cmbTabelaPreco = nullptr;
+    vcl::TQuery* Q_TabelaPreco = nullptr;
+    vcl::TDataSource* DS_TabelaPreco = nullptr;
+    vcl::TGroupBox* pnlEstoqueComercial = nullptr;
+    vcl::TSpeedButton* btnAtualizaEstoque = nullptr;
+    vcl::TGroupBox* pnlEstoqueCota = nullptr;
+    vcl::TLabel* lbCotaDisponivel = nullptr;
+    vcl::TLabel* lbCotaPeso = nullptr;
+    vcl::TSpeedButton* btnAtualizaCota = nullptr;
+    vcl::TQuery* Q_Disponibilidade = nullptr;
+    // Sales order and slaughter destination (the top strip of the shipping tab).
+    vcl::TLabel* LabelOrdemVenda = nullptr;
+    vcl::TDBEdit* DBEdit9 = nullptr;
+    vcl::TSpeedButton* b_OrdemVenda = nullptr;
+    vcl::TDBText* DBTextOrdemVenda = nullptr;
+    vcl::TPanel* pnlDesativarValidacaoOrdemVenda = nullptr;
+    vcl::TDBCheckBox* DBCheckBox2 = nullptr;
+    vcl::TLabel* Label28 = nullptr;
+    vcl::TDBEdit* dbedtDestinoAbate = nullptr;
+    vcl::TSpeedButton* btnDestinoAbate = nullptr;
+    vcl::TDBText* DBText15 = nullptr;
+    // Billing criterion.
+    vcl::TDBEdit* DBEdit4 = nullptr;
+    vcl::TSpeedButton* b_DescFaturamento = nullptr;
+    vcl::TDBText* DBTextProdutoFaturamento = nullptr;
+    vcl::TSpeedButton* btnUnidade = nullptr;
+    vcl::TDBText* DBTextUnidadeFaturamento = nullptr;
+    vcl::TDBEdit* DBEdit7 = nullptr;   // billing quantity
+    vcl::TDBEdit* DBEdit8 = nullptr;   // billing unit price
+    vcl::TDBText* DBTextTotalFaturamento = nullptr;
+    vcl::TDBMemo* DBMemoObservacao = nullptr;
+
+    bool vMultiTabelaAppPedido = false;
+    // The shipping-mode control whose enabled state a chosen product takes.
+    vcl::TWinControl* ChkFormaExpedicaoOLD = nullptr;
+
+    void Estoque_Vendas(double codigoProduto);
+    // Reopens the sales quota of the product for the order and the item's campaign.
+    void AbreDisponibilidade();
+    void AjustaFormaExpedicao();
+    bool PermiteAlterarFormaExpedicao();
+    int BloqueiaFormaExpedicao(double empresa);
+    bool CampanhaVigente(double codigoProduto);
+    void CalculaValorFaturamento();
+    void AplicaPermissaoAlteracao();
+    void MontaTabelaPreco(bool novo);
+    void TrocaTabelaPreco(bool fechouLista);
+    void FormActivate(vcl::TObject* Sender);
+    void B_SairClick(vcl::TObject* Sender);
+    void B_ProdutoClick(vcl::TObject* Sender);
+    void B_CampanhaClick(vcl::TObject* Sender);
+    void edtI_CamanhaFIFOExit(vcl::TObject* Sender);
+    void b_OrdemVendaClick(vcl::TObject* Sender);
+    void DBEdit9Exit(vcl::TObject* Sender);
+    void DBCheckBox2Click(vcl::TObject* Sender);
+    void btnDestinoAbateClick(vcl::TObject* Sender);
+    void dbedtDestinoAbateExit(vcl::TObject* Sender);
+    void b_DescFaturamentoClick(vcl::TObject* Sender);
+    void DBEdit4Exit(vcl::TObject* Sender);
+    void btnUnidadeClick(vcl::TObject* Sender);
+    void DBEdit6Exit(vcl::TObject* Sender);
+    void AdrockDBRadioGroup2Click(vcl::TObject* Sender);
+    void DBEdit3Exit(vcl::TObject* Sender);
+    void DBEdit5Exit(vcl::TObject* Sender);
+    void DBEdit1Exit(vcl::TObject* Sender);
+    // F3 on a field with a search clicks its button.
+    void TeclaPesquisa(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+
+private:
+    void CriaComplemento(vcl::TDataSource* ds);
+    // The product, unit and mode steps of leaving a new item's product.
+    void DadosDoProduto(const QString& codigo);
+    // The day's production, the slaughter destination and the line's discount.
+    void DadosDaLinha(const QString& codigo);
+    double AlmoxarifadoPadrao();
+    void AbaMostradas();
+    void MostraPaineis(bool novo);
+    void MostraDestinoAbate(bool mostra);
+    void TravaCampanha();
+    void TravaExpedido();
+    bool ExportacaoIndiretaVisivel();
+    // Steps 1 to 10 of leaving a typed product; false when it was refused
+    // without an abort (the line not released).
+    bool ProdutoEscolhido(const QString& codigo);
+    // The client's code of the product on an earlier order.
+    void CodigoProdutoCliente();
+    // The product whose unit conversions the billing unit takes.
+    QString ProdutoDaUnidade();
+    // The order's state locked the shipping mode at opening.
+    bool modoTravado_ = false;
+    // A save is running ("&Grava" or "&Novo").
+    bool salvando_ = false;
 
 private:
     bool saindoProduto_ = false;

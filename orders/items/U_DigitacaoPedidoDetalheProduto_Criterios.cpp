@@ -143,12 +143,6 @@ void TF_DigitacaoPedidoDetalheProduto::MontaCriterios() {
     RbDataValidade->OnClick = [this](TObject*) { AjustaColunasCriterio(); };
     AjustaColunasCriterio();
 
-    // Activation decides the export tab again.
-    TNotifyEvent ativa = OnActivate;
-    OnActivate = [this, ativa](TObject* s) {
-        if (ativa) ativa(s);
-        AjustaExportacao();
-    };
     TNotifyEvent muda = PageControl1->OnChange;
     PageControl1->OnChange = [this, muda](TObject* s) {
         if (muda) muda(s);

@@ -44,7 +44,7 @@ protected:
         const QString usuario = UsuarioAtual().toUpper();
         Run(Q("DELETE FROM kaldo_rh.funcionario WHERE upper(username) = '%1'").arg(usuario));
         Run(Q("INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, visualizar_pedidos, visualiza_pedidos_usuario, "
-              "visualiza_pedido_equipe) VALUES ('%1', 88201, 1, 0, 1)")
+              "visualiza_pedido_equipe, visualiza_criterio_expedicao) VALUES ('%1', 88201, 1, 0, 1, 1)")
                 .arg(usuario));
         for (const char* s : {
                  "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (882, 'Empresa Critérios')",

@@ -6,6 +6,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
+#include "forms/base/C_PesquisaGlobal5.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/db/db.h"
@@ -16,6 +17,7 @@
 #include <functional>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QImage>
 #include <QWidget>
 
@@ -53,9 +55,9 @@ protected:
         // 88101 a box of 2 kg; 88102 off the agent's lines; 88103 a service
         // without weight; 88104 without weight.
         Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, sequencial_linha, "
-              "peso_liquido, codigo_unidade_medida, quantidade_embalagem) VALUES "
-              "(88101, '88101', 'Caixa', 88101, 88101, 2, 'KG', 1), (88102, '88102', 'Fora', 88101, 88102, 2, 'KG', 1), "
-              "(88103, '88103', 'Servico', 88103, 88101, 0, 'UN', 1), (88104, '88104', 'Sem peso', 88104, 88101, 0, 'KG', 1)"));
+              "peso_liquido, codigo_unidade_medida, quantidade_embalagem, forma_expedicao_padrao) VALUES "
+              "(88101, '88101', 'Caixa', 88101, 88101, 2, 'KG', 1, 'L'), (88102, '88102', 'Fora', 88101, 88102, 2, 'KG', 1, 'L'), "
+              "(88103, '88103', 'Servico', 88103, 88101, 0, 'UN', 1, 'L'), (88104, '88104', 'Sem peso', 88104, 88101, 0, 'KG', 1, 'L')"));
         Run(Q("INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco, "
               "variacao_unidade_vendida) VALUES (88101, 88101, 'Tabela', 'UN', 0), (88109, 88109, 'Base', 'UN', 0)"));
         Run(Q("INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, "
@@ -68,6 +70,7 @@ protected:
         Limpa();
         Run(Q("UPDATE kaldo.config_kaldo SET limite_itens_pedido = NULL, utiliza_tabela_preco = NULL, calculo_faturamento = NULL, "
               "forma_faturamento = NULL, codigo_pais_empresa = NULL, total_itens_nota = NULL, utiliza_pedido_plataforma = NULL"));
+        Run(Q("UPDATE kaldo.config_kaldo SET versao_estoque_comercial = NULL, multi_tabela_app_pedido = NULL"));
         if (criouConfiguracao) Run(Q("DELETE FROM kaldo.config_kaldo"));
         kaldo::test::ScreenTest<TF_DigitacaoPedidoDetalhe>::TearDown();
     }
@@ -375,6 +378,7 @@ TEST_F(ItensPedido, ANewItemHasItsRefusalsAndDefaults) {
 // With the automatic cut on, a loose item above the commercial stock is
 // saved with a warning; a change counts its old quantity as available.
 TEST_F(ItensPedido, TheCutWarningComparesTheQuantityWithTheStock) {
+    Run(Q("UPDATE kaldo.config_kaldo SET versao_estoque_comercial = 1"));
     Run(Q("UPDATE kaldo_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 881"));
     Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (881, 881)"));
     // Three boxes in stock, one of them already in a batch, one cancelled, one produced tomorrow.
@@ -535,9 +539,16 @@ TEST_F(ItensPedido, TheItemSaveChecksThePricesOfTheTable) {
         if (c.alterado) {
             Salva({.produto = nullptr, .quantidade = nullptr, .unitario = c.unitario}, form->B_Altera);
         } else {
-            Salva({.unitario = c.unitario,
+            // Leaving a filled price moves on to a new item: a campaign case
+            // types its price only once the campaign is accepted.
+            Salva({.unitario = campanha ? nullptr : c.unitario,
                    .extra = [&](Editor& e) {
-                       if (campanha) e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->SetAsInteger(88101);
+                       // The accepted campaign sets its price; the user then types over it.
+                       if (campanha) {
+                           e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->SetAsInteger(88101);
+                           ui.robot.Focus(e.edtI_CamanhaFIFO);
+                           ui.robot.TypeOver(e.DBEdit3, Q(c.unitario));
+                       }
                    },
                    .antes = [&] {
                        if (c.saida) ui.ExpectMessage(mtWarning, Q(c.saida));
@@ -891,7 +902,7 @@ TEST_F(EditorItem, OpeningLocksTheEntryByTheOrderState) {
         Edita(c.novo, [&](Editor& e) {
             EXPECT_EQ(e.Codigo_Produto->Enabled(), c.produto);
             EXPECT_EQ(e.B_Produto->Enabled(), c.produto);
-            EXPECT_EQ(e.cbTipoUnidadeMedida->Enabled(), c.produto);
+            EXPECT_EQ(e.dbRgTipoUnidadeMedida->Enabled(), c.produto);
             EXPECT_EQ(e.DBEdit2->Enabled(), c.quantidade);
             EXPECT_EQ(e.DBEdit3->Enabled(), c.unitario);
             EXPECT_EQ(e.pnlRefaturamento->Visible(), c.refaturamento);
@@ -970,7 +981,7 @@ TEST_F(EditorItem, SavingOnceLeavingOnEnterAndGoingOn) {
         ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
         ui.robot.Focus(e.DBEdit2);
         ui.robot.TypeOver(e.DBEdit2, Q("5"));
-        ui.robot.Select(e.cbTipoUnidadeMedida, Q("KG"));
+        ui.robot.Select(e.dbRgTipoUnidadeMedida, 1);
         EXPECT_TRUE(e.MainTable->FieldByName(Q("QUANTIDADE"))->IsNull());
         ui.robot.Focus(e.DBEdit2);
         EXPECT_EQ(e.MainTable->FieldByName(Q("DESC_UNIDADE"))->AsString(), Q("QUILOS"));
@@ -1308,8 +1319,24 @@ TEST_F(EditorItem, ScreenshotOfTheItemEditor) {
     Run(Q("UPDATE kaldo_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 881"));
     Run(Q("UPDATE kaldo_rh.funcionario SET permite_visualizar_comissao = 1 WHERE codigo_funcionario = 88101"));
     Run(Q("UPDATE kaldo_ven.linha_representante SET comissao = 2.5 WHERE codigo_representante = 88101"));
+    // Filled as a user sees it: the stock of three boxes, the campaign offered,
+    // the item's table, the client's purchase-order panel and every tab.
+    Run(Q("UPDATE kaldo.config_kaldo SET versao_estoque_comercial = 1, multi_tabela_app_pedido = 1"));
+    Run(Q("INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (88101, 88101)"));
+    Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (881, 881)"));
+    Run(Q("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, codigo_almoxarifado, data_producao) VALUES "
+          "(88101, 88101, 2, 881, LOCALTIMESTAMP(0)), (88102, 88101, 2.25, 881, LOCALTIMESTAMP(0)), "
+          "(88103, 88101, 1.75, 881, LOCALTIMESTAMP(0))"));
+    Run(Q("INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, "
+          "data_vigencia_final) VALUES (88101, 881, 'Queima de estoque', LOCALTIMESTAMP(0) - interval '1 day', LOCALTIMESTAMP(0))"));
+    Run(Q("INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, 88101, 9)"));
+    Run(Q("INSERT INTO kaldo_ven.campanha_fifo_representante (id_campanha_fifo, id_entidade) VALUES (88101, 88102)"));
+    Run(Q("INSERT INTO kaldo_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (88101, 88101)"));
+    Run(Q("UPDATE kaldo_rh.funcionario SET visualiza_criterio_expedicao = 1 WHERE codigo_funcionario = 88101"));
+    Run(Q("UPDATE kaldo_ven.parametros SET habilita_criterio_faturamento = 1 WHERE codigo_empresa = 881"));
     Pedido(88101);
     Abre(88101);
+    form->vExigeInfPedidoCompraXML = 1;
     Edita(true, [&](Editor& e) {
         ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
         ui.robot.Focus(e.DBEdit2);
@@ -1323,10 +1350,22 @@ TEST_F(EditorItem, ScreenshotOfTheItemEditor) {
             QDir().mkpath(QString::fromLocal8Bit(dir));
             EXPECT_TRUE(e.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/item_editor.png")));
         }
+        // The billing tab: another product, its unit, quantity and price.
+        ui.robot.SelectTab(e.TabSheet3);
+        TDataSet* item = e.MainTable;
+        item->FieldByName(Q("CODIGO_PRODUTO_FATURAMENTO"))->SetAsString(Q("88104"));
+        e.DBEdit4Exit(e.DBEdit4);
+        item->FieldByName(Q("QUANTIDADE_FATURAMENTO"))->SetAsFloat(1234.5);
+        item->FieldByName(Q("VALOR_UNITARIO_FATURAMENTO"))->SetAsFloat(10.25);
+        e.CalculaValorFaturamento();
+        EXPECT_EQ(e.DBTextTotalFaturamento->Caption(), Q("12.653,63"));
+        if (!dir.isEmpty())
+            EXPECT_TRUE(e.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/item_editor_faturamento.png")));
     });
     Fecha();
     Run(Q("UPDATE kaldo_ven.tabela_preco SET id_tipo_tabela = NULL WHERE sequencial_tabela_preco = 88101"));
     Run(Q("DELETE FROM kaldo_ven.tipo_tabela WHERE id_tipo_tabela = 88101"));
+    Run(Q("DELETE FROM kaldo_ven.tabela_preco_representante WHERE sequencial_tabela_preco = 88101"));
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
@@ -1389,4 +1428,622 @@ TEST_F(EditorItem, TheItemsOwnTableMustFitConditionStateAndParties) {
         EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
     }
     limpaTabelas();
+}
+
+// The stock, shipping-mode, campaign, sales-order, slaughter-destination,
+// billing and opening rules of the item editor's side controls.
+class EditorItemComplemento : public EditorItem {
+protected:
+    void InsertRows() override {
+        LimpaComplemento();
+        EditorItem::InsertRows();
+    }
+    void TearDown() override {
+        Fecha();
+        LimpaComplemento();
+        EditorItem::TearDown();
+    }
+    void LimpaComplemento() {
+        for (const char* s :
+             {"DELETE FROM kaldo_ven.disponibilidade_regiao WHERE id_disponibilidade_produto BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.disponibilidade_produto WHERE id_disponibilidade_produto BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.disponibilidade_venda WHERE id_disponibilidade_venda BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.usuario_forma_expedicao WHERE codigo_empresa = 881",
+              "DELETE FROM kaldo_ven.ordem_venda_item WHERE id_ordem_venda BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.ordem_venda WHERE id_ordem_venda BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_pec.destino_abate WHERE id_destino_abate BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_material BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_mat.unidade_medida WHERE codigo_unidade_medida IN ('CX881', 'PC881')",
+              "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.tabela_preco_representante WHERE sequencial_tabela_preco BETWEEN 88100 AND 88199",
+              "DELETE FROM kaldo_ven.ocorrencia_tabela_preco WHERE id_ocorrencia_tabela_preco BETWEEN 88100 AND 88199",
+              "UPDATE kaldo.config_kaldo SET versao_estoque_comercial = NULL, multi_tabela_app_pedido = NULL"})
+            Run(QString::fromLatin1(s));
+    }
+    QStringList Linhas(TDataSet* d, const char* campo) {
+        QStringList l;
+        for (d->First(); !d->Eof(); d->Next()) l << d->FieldByName(Q(campo))->AsString();
+        d->First();
+        return l;
+    }
+};
+
+// The commercial stock by its version (the server's day for an order without
+// dates, a box of tomorrow left out; version 2 less another open order of the
+// day; any other version reads nothing) and the quota of the order's region,
+// each read again by its refresh button.
+TEST_F(EditorItemComplemento, TheStockPanelsFollowTheVersionAndTheQuota) {
+    Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (881, 881)"));
+    Run(Q("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, codigo_almoxarifado, data_producao) VALUES "
+          "(88101, 88101, 2, 881, LOCALTIMESTAMP(0)), (88102, 88101, 2.5, 881, LOCALTIMESTAMP(0)), "
+          "(88103, 88101, 3, 881, LOCALTIMESTAMP(0) + interval '1 day')"));
+    Pedido(88101, "sequencial_regiao_venda = 88101");
+    Item(88101, 88101, 5, 10);
+    Pedido(88102, "data_embarque = date_trunc('day', LOCALTIMESTAMP(0))");
+    Item(88102, 88102, 1, 10);
+    struct Caso {
+        const char* nome;
+        int versao;
+        const char* volumes;
+        const char* peso;
+    };
+    const Caso casos[] = {
+        {"disponível", 1, "Volumes: 2,000", "Peso: 4,500"},
+        {"menos os pedidos do dia", 2, "Volumes: 1,000", "Peso: 2,500"},
+        {"outra versão", 3, "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("UPDATE kaldo.config_kaldo SET versao_estoque_comercial = %1").arg(c.versao));
+        Abre(88101);
+        Edita(false, [&](Editor& e) {
+            EXPECT_TRUE(e.pnlEstoqueComercial->Visible());
+            EXPECT_FALSE(e.pnlEstoqueCota->Visible());
+            EXPECT_EQ(e.lbEstoqueCaixa->Caption(), Q(c.volumes));
+            EXPECT_EQ(e.lbEstoquePeso->Caption(), Q(c.peso));
+            EXPECT_EQ(e.Q_Estoque_venda->Active() && !e.Q_Estoque_venda->IsEmpty(), c.versao != 3);
+            // A box more: the panel shows it after the refresh.
+            Run(Q("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, codigo_almoxarifado, "
+                  "data_producao) VALUES (88104, 88101, 1, 881, LOCALTIMESTAMP(0))"));
+            ui.robot.Click(e.btnAtualizaEstoque);
+            if (c.versao != 3) {
+                EXPECT_NE(e.lbEstoqueCaixa->Caption(), Q(c.volumes));
+            }
+            Run(Q("DELETE FROM kaldo_pcp.lote_entrada WHERE id_lote_entrada = 88104"));
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    // The quota: initial plus reallocated less sold of the region's row of the day.
+    Run(Q("INSERT INTO kaldo_ven.disponibilidade_venda (id_disponibilidade_venda, codigo_empresa, data) VALUES "
+          "(88101, 881, date_trunc('day', LOCALTIMESTAMP(0))), (88102, 881, date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day')"));
+    Run(Q("INSERT INTO kaldo_ven.disponibilidade_produto (id_disponibilidade_produto, id_disponibilidade_venda, sequencial_produto) "
+          "VALUES (88101, 88101, 88101), (88102, 88102, 88101)"));
+    Run(Q("INSERT INTO kaldo_ven.disponibilidade_regiao (id_disponibilidade_produto, sequencial_regiao_venda, quantidade_inicial, "
+          "quantidade_realocada, vendido) VALUES (88101, 88101, 10, 2, 5), (88101, 88102, 50, 0, 0), (88102, 88101, 90, 0, 0)"));
+    Abre(88101);
+    form->vValidarCotaEstoqueComercial = true;
+    Edita(false, [&](Editor& e) {
+        EXPECT_FALSE(e.pnlEstoqueComercial->Visible());
+        EXPECT_TRUE(e.pnlEstoqueCota->Visible());
+        EXPECT_EQ(e.lbCotaDisponivel->Caption(), Q("Disponível: 7,000"));
+        EXPECT_EQ(e.lbCotaPeso->Caption(), Q("Peso: 14,000"));
+        Run(Q("UPDATE kaldo_ven.disponibilidade_regiao SET vendido = 6 WHERE id_disponibilidade_produto = 88101 "
+              "AND sequencial_regiao_venda = 88101"));
+        ui.robot.Click(e.btnAtualizaCota);
+        EXPECT_EQ(e.lbCotaDisponivel->Caption(), Q("Disponível: 6,000"));
+    });
+    // Without a row of the day the quota is 0; a manual item shows no panel.
+    Run(Q("UPDATE kaldo_ven.item_pedido SET modo_embarque = 'B' WHERE sequencial_item_pedido = 88101"));
+    Run(Q("DELETE FROM kaldo_ven.disponibilidade_regiao WHERE id_disponibilidade_produto = 88101"));
+    form->Q_Item_Pedido->Close();
+    form->Q_Item_Pedido->Open();
+    Edita(false, [&](Editor& e) {
+        EXPECT_FALSE(e.pnlEstoqueComercial->Visible());
+        EXPECT_FALSE(e.pnlEstoqueCota->Visible());
+        EXPECT_EQ(e.lbCotaDisponivel->Caption(), Q("Disponível: 0,000"));
+    });
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// Leaving the campaign: in force and holding the product is accepted and
+// prices the item; out of period or without the product is refused with the
+// period message; an unknown one with its own. The search lists the
+// company's campaigns in force holding the product, newest first.
+TEST_F(EditorItemComplemento, TheCampaignMustBeInForceAndHoldTheProduct) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* digitada;
+        const char* mensagem;   // null: accepted
+    };
+    const char* campanha = "INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, "
+                           "data_vigencia_final) VALUES (88101, 881, 'Queima', %1);"
+                           "INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88101, %2, 6)";
+    const QByteArray vigente = Q(campanha).arg(Q("LOCALTIMESTAMP(0) - interval '3 day', LOCALTIMESTAMP(0)"), Q("88101")).toUtf8();
+    const QByteArray vencida =
+        Q(campanha).arg(Q("LOCALTIMESTAMP(0) - interval '9 day', LOCALTIMESTAMP(0) - interval '1 day'"), Q("88101")).toUtf8();
+    const QByteArray semProduto = Q(campanha).arg(Q("LOCALTIMESTAMP(0) - interval '3 day', LOCALTIMESTAMP(0)"), Q("88104")).toUtf8();
+    const Caso casos[] = {
+        {"vigente", vigente.constData(), "88101", nullptr},
+        {"fora do período", vencida.constData(), "88101", "Data de vigência da campanha 88101 está fora da data de emissão deste pedido!"},
+        {"sem o produto", semProduto.constData(), "88101", "Data de vigência da campanha 88101 está fora da data de emissão deste pedido!"},
+        {"inexistente", vigente.constData(), "88199", "Não foi localizado Campanha. Por favor verifique."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        // The campaign offered for the agent and the table.
+        Run(Q("INSERT INTO kaldo_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, "
+              "data_vigencia_final) VALUES (88102, 881, 'Oferta', LOCALTIMESTAMP(0) - interval '5 day', LOCALTIMESTAMP(0))"));
+        Run(Q("INSERT INTO kaldo_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (88102, 88101, 7)"));
+        Run(Q("INSERT INTO kaldo_ven.campanha_fifo_representante (id_campanha_fifo, id_entidade) VALUES (88102, 88102)"));
+        Run(Q("INSERT INTO kaldo_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (88102, 88101)"));
+        for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
+        Pedido(88101);
+        Abre(88101);
+        Edita(true, [&](Editor& e) {
+            ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+            ui.robot.Focus(e.DBEdit2);
+            ASSERT_TRUE(e.PnlItemPedidoCampanhaFIFO->Visible());
+            EXPECT_EQ(e.ActiveControl(), e.edtI_CamanhaFIFO);
+            ui.robot.TypeOver(e.edtI_CamanhaFIFO, Q(c.digitada));
+            if (c.mensagem) ui.ExpectMessage(mtWarning, Q(c.mensagem));
+            ui.robot.Focus(e.DBEdit2);
+            TDataSet* item = e.MainTable;
+            if (c.mensagem) {
+                EXPECT_EQ(e.ActiveControl(), e.edtI_CamanhaFIFO);
+                EXPECT_TRUE(item->FieldByName(Q("DESCRICAO_CAMPANHA"))->AsString().isEmpty());
+            } else {
+                EXPECT_EQ(item->FieldByName(Q("DESCRICAO_CAMPANHA"))->AsString(), Q("Queima"));
+                EXPECT_DOUBLE_EQ(item->FieldByName(Q("VALOR_UNITARIO"))->AsFloat(), 9.5);
+                // The search: both campaigns, the newest first; the choice runs the exit.
+                ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+                    EXPECT_EQ(p.Caption(), Q("Pesquisa Campanha FIFO"));
+                    EXPECT_EQ(Linhas(p.Query, "Código").join(u' '), Q("88101 88102"));
+                    ASSERT_TRUE(p.Query->Locate(Q("Código"), 88102));
+                    ui.robot.Click(p.B_OK);
+                });
+                ui.robot.Click(e.B_Campanha);
+                EXPECT_EQ(item->FieldByName(Q("DESCRICAO_CAMPANHA"))->AsString(), Q("Oferta"));
+                EXPECT_NE(F_PesquisaGlobal5->Caption(), Q("Pesquisa Campanha FIFO"));
+            }
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+}
+
+// The shipping mode as one table: the company's lock 1 lets only the listed
+// users (any case) change it; otherwise the order row's flag (the company's
+// parameter as the order list reads it) must be 0; the simplified manual
+// expedition always locks it.
+TEST_F(EditorItemComplemento, TheShippingModeFollowsTheCompanyTheUserListAndTheProduct) {
+    const QString usuario = UsuarioAtual();
+    struct Caso {
+        const char* nome;
+        int bloqueia;
+        bool listado;
+        bool simplificado;
+        bool livre;
+    };
+    const Caso casos[] = {
+        {"livre", 0, false, false, true},
+        {"travado sem lista", 2, false, false, false},
+        {"empresa travada, usuário listado", 1, true, false, true},
+        {"empresa travada, usuário fora", 1, false, false, false},
+        {"expedição simplificada", 0, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        Run(Q("UPDATE kaldo_ven.parametros SET bloqueia_forma_expedicao = %1 WHERE codigo_empresa = 881").arg(c.bloqueia));
+        if (c.listado)
+            Run(Q("INSERT INTO kaldo_ven.usuario_forma_expedicao (codigo_empresa, usuario) VALUES (881, '%1')").arg(usuario.toLower()));
+        Pedido(88101);
+        Abre(88101);
+        lista->ProcessoSimplificadoExpedicaoManual = c.simplificado;
+        Edita(true, [&](Editor& e) {
+            EXPECT_EQ(e.AdrockDBRadioGroup2->Enabled(), c.livre);
+            ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+            ui.robot.Focus(e.DBEdit2);
+            EXPECT_EQ(e.AdrockDBRadioGroup2->Enabled(), c.livre);
+            EXPECT_EQ(e.MainTable->FieldByName(Q("MODO_EMBARQUE"))->AsString(), c.simplificado ? Q("B") : Q("L"));
+        });
+        Fecha();
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    // A product without a default mode ships manually, and so does a service
+    // material. "Manual" shows the auxiliary quantity the order
+    // detail asks for, "Leitor" hides it.
+    Limpa();
+    InsertRows();
+    Run(Q("UPDATE kaldo_ven.produto SET forma_expedicao_padrao = NULL WHERE sequencial_produto = 88104"));
+    Pedido(88101);
+    Abre(88101);
+    form->vExigeInfQtdeAuxiliar = 1;
+    Edita(true, [&](Editor& e) {
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88104"));
+        ui.robot.Focus(e.DBEdit2);
+        EXPECT_EQ(e.MainTable->FieldByName(Q("MODO_EMBARQUE"))->AsString(), Q("B"));
+        EXPECT_TRUE(e.AdrockDBRadioGroup2->Enabled());
+        ui.robot.Select(e.AdrockDBRadioGroup2, 0);
+        EXPECT_FALSE(e.pnlItemPedidoQtdeAuxiliar->Visible());
+        ui.robot.Select(e.AdrockDBRadioGroup2, 1);
+        EXPECT_TRUE(e.pnlItemPedidoQtdeAuxiliar->Visible());
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88103"));
+        ui.robot.Focus(e.DBEdit2);
+        EXPECT_EQ(e.MainTable->FieldByName(Q("MODO_EMBARQUE"))->AsString(), Q("B"));
+    });
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The shipping tab's top strip: the sales-order search lists the orders
+// holding the product and its exit names it; switching its check off clears
+// and locks it, on an item without boxes read only; the slaughter destination
+// shows for "CCO" products and takes only an active destination.
+TEST_F(EditorItemComplemento, TheSalesOrderAndTheSlaughterDestination) {
+    Run(Q("UPDATE kaldo_rh.funcionario SET visualiza_criterio_expedicao = 1, permite_desativar_validacao = 1 "
+          "WHERE codigo_funcionario = 88101"));
+    Run(Q("UPDATE kaldo_ven.produto SET tipo_classificacao = 'CCO' WHERE sequencial_produto = 88101"));
+    Run(Q("INSERT INTO kaldo_ven.ordem_venda (id_ordem_venda, descricao) VALUES (88101, 'Contrato A'), (88102, 'Contrato B'), "
+          "(88103, 'Outro produto')"));
+    Run(Q("INSERT INTO kaldo_ven.ordem_venda_item (id_ordem_venda, sequencial_produto) VALUES (88101, 88101), (88102, 88101), "
+          "(88103, 88104)"));
+    Run(Q("INSERT INTO kaldo_pec.destino_abate (id_destino_abate, descricao, sigla, ativo) VALUES (88101, 'China', 'CN', 1), "
+          "(88102, 'Chile', 'CL', 0), (88103, 'Europa', 'UE', NULL)"));
+    Pedido(88101);
+    Item(88101, 88101, 5, 10);
+    Abre(88101);
+    Edita(false, [&](Editor& e) {
+        TDataSet* item = e.MainTable;
+        EXPECT_TRUE(e.TabSheet2->TabVisible());
+        EXPECT_TRUE(e.pnlDesativarValidacaoOrdemVenda->Visible());
+        EXPECT_TRUE(e.dbedtDestinoAbate->Visible());
+        ui.robot.SelectTab(e.TabSheet2);
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            EXPECT_EQ(Linhas(p.Query, "Código").join(u' '), Q("88101 88102"));
+            ASSERT_TRUE(p.Query->Locate(Q("Código"), 88102));
+            ui.robot.Click(p.B_OK);
+        });
+        ui.robot.PressKey(e.DBEdit9, VK_F3);
+        EXPECT_EQ(item->FieldByName(Q("DESC_ORDEM_VENDA"))->AsString(), Q("Contrato B"));
+        ui.robot.Check(e.DBCheckBox2, true);
+        EXPECT_FALSE(e.DBEdit9->Enabled());
+        EXPECT_FALSE(e.b_OrdemVenda->Enabled());
+        EXPECT_TRUE(item->FieldByName(Q("ID_ORDEM_VENDA"))->IsNull());
+        ui.robot.Check(e.DBCheckBox2, false);
+        EXPECT_TRUE(e.DBEdit9->Enabled());
+        struct Destino {
+            const char* digitado;
+            const char* descricao;   // null: refused
+        };
+        for (const Destino& d : {Destino{"88101", "China"}, Destino{"88102", nullptr}, Destino{"88199", nullptr},
+                                 Destino{"88103", "Europa"}}) {
+            SCOPED_TRACE(d.digitado);
+            ui.robot.TypeOver(e.dbedtDestinoAbate, Q(d.digitado));
+            if (!d.descricao) ui.ExpectMessage(mtWarning, Q("Destino Abate não cadastrado ou inativo!"));
+            ui.robot.Focus(e.DBEdit9);
+            if (d.descricao) {
+                EXPECT_EQ(item->FieldByName(Q("DESCRICAO_DESTINO_ABATE"))->AsString(), Q(d.descricao));
+            } else {
+                EXPECT_TRUE(item->FieldByName(Q("ID_DESTINO_ABATE"))->IsNull());
+                EXPECT_TRUE(item->FieldByName(Q("DESCRICAO_DESTINO_ABATE"))->AsString().isEmpty());
+            }
+        }
+        // An empty destination clears the description without a check.
+        item->FieldByName(Q("ID_DESTINO_ABATE"))->Clear();
+        e.dbedtDestinoAbateExit(e.dbedtDestinoAbate);
+        EXPECT_TRUE(item->FieldByName(Q("DESCRICAO_DESTINO_ABATE"))->AsString().isEmpty());
+    });
+    // An item with boxes read keeps the strip locked; the check changes the flag only.
+    Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido) VALUES (88101, 88101)"));
+    Run(Q("UPDATE kaldo_ven.item_pedido SET id_ordem_venda = 88101 WHERE sequencial_item_pedido = 88101"));
+    Run(Q("UPDATE kaldo_ven.produto SET tipo_classificacao = NULL WHERE sequencial_produto = 88101"));
+    form->Q_Item_Pedido->Close();
+    form->Q_Item_Pedido->Open();
+    Edita(false, [&](Editor& e) {
+        EXPECT_FALSE(e.DBEdit9->Enabled());
+        EXPECT_FALSE(e.btnDestinoAbate->Enabled());
+        EXPECT_FALSE(e.dbedtDestinoAbate->Visible());
+        e.MainTable->FieldByName(Q("DESATIVAR_CONTRATO"))->SetAsInteger(1);
+        e.DBCheckBox2Click(e.DBCheckBox2);
+        EXPECT_EQ(e.MainTable->FieldByName(Q("ID_ORDEM_VENDA"))->AsInteger(), 88101);
+    });
+    Fecha();
+    Run(Q("UPDATE kaldo_rh.funcionario SET visualiza_criterio_expedicao = NULL, permite_desativar_validacao = NULL "
+          "WHERE codigo_funcionario = 88101"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The billing criterion: the billing product named by its code, the unit
+// only among the conversions of the billing product (else the item's), an
+// empty unit without a check, and the billing total.
+TEST_F(EditorItemComplemento, TheBillingUnitNeedsAConversion) {
+    Run(Q("UPDATE kaldo_ven.parametros SET habilita_criterio_faturamento = 1 WHERE codigo_empresa = 881"));
+    Run(Q("INSERT INTO kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX881', 'Caixa 881'), "
+          "('PC881', 'Peça 881')"));
+    Run(Q("INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) VALUES (88101, 'CX881', 12), "
+          "(88104, 'PC881', 4)"));
+    Pedido(88101);
+    Item(88101, 88101, 5, 10);
+    Abre(88101);
+    Edita(false, [&](Editor& e) {
+        TDataSet* item = e.MainTable;
+        EXPECT_TRUE(e.TabSheet3->TabVisible());
+        EXPECT_EQ(e.vVisualizaCriterioFat, 1);
+        ui.robot.SelectTab(e.TabSheet3);
+        struct Unidade {
+            const char* produto;
+            const char* unidade;
+            const char* descricao;   // null: refused
+        };
+        for (const Unidade& u : {Unidade{"", "CX881", "Caixa 881"}, Unidade{"", "PC881", nullptr}, Unidade{"", "", ""},
+                                 Unidade{"88104", "PC881", "Peça 881"}, Unidade{"88104", "CX881", nullptr}}) {
+            SCOPED_TRACE(std::string(u.produto) + "/" + u.unidade);
+            // A refused unit stays in its edit: each case sets the fields and leaves them.
+            item->FieldByName(Q("CODIGO_PRODUTO_FATURAMENTO"))->SetAsString(Q(u.produto));
+            e.DBEdit4Exit(e.DBEdit4);
+            item->FieldByName(Q("UNIDADE_MEDIDA_FATURAMENTO"))->SetAsString(Q(u.unidade));
+            if (!u.descricao) {
+                ui.ExpectMessage(mtWarning, Q("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões "
+                                              "de unidade do cadastro de produto."));
+                EXPECT_THROW(e.DBEdit6Exit(e.DBEdit6), EAbort);
+            } else {
+                e.DBEdit6Exit(e.DBEdit6);
+            }
+            EXPECT_EQ(item->FieldByName(Q("DESC_UNIDADE_MEDIDA_FAT"))->AsString(), Q(u.descricao ? u.descricao : ""));
+        }
+        EXPECT_EQ(item->FieldByName(Q("NOME_PRODUTO_FATURAMENTO"))->AsString(), Q("Sem peso"));
+        EXPECT_EQ(item->FieldByName(Q("SEQUENCIAL_PRODUTO_FATURAMENTO"))->AsInteger(), 88104);
+        item->FieldByName(Q("UNIDADE_MEDIDA_FATURAMENTO"))->SetAsString(Q("PC881"));
+        ui.robot.TypeOver(e.DBEdit7, Q("3"));
+        ui.robot.TypeOver(e.DBEdit8, Q("2,5"));
+        ui.robot.Focus(e.DBEdit7);
+        EXPECT_DOUBLE_EQ(item->FieldByName(Q("VALOR_TOTAL_FATURAMENTO"))->AsFloat(), 7.5);
+    });
+    Fecha();
+    Run(Q("UPDATE kaldo_ven.parametros SET habilita_criterio_faturamento = NULL WHERE codigo_empresa = 881"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// What the opening sets up, case by case: the caption, the unit type shown as
+// "U"/"P", the tabs by the user's and the company's settings, the client's
+// purchase-order panel, the lock of a campaign item, the order's changeability
+// on the toolbar; and closing marks the detail and reopens its items.
+TEST_F(EditorItemComplemento, OpeningSetsUnitTabsPanelsAndLocks) {
+    struct Caso {
+        const char* nome;
+        const char* pedido;
+        const char* item;
+        bool novo;
+        std::function<void()> antes;
+        std::function<void(Editor&)> confere;
+    };
+    const Caso casos[] = {
+        {"novo", "", nullptr, true, nullptr,
+         [&](Editor& e) {
+             EXPECT_EQ(e.Caption(), Q("Detalhe Itens"));
+             EXPECT_EQ(e.dbRgTipoUnidadeMedida->ItemIndex(), 0);
+             EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet1);
+             EXPECT_FALSE(e.TabSheet2->TabVisible());
+             EXPECT_FALSE(e.TabSheet3->TabVisible());
+             EXPECT_FALSE(e.pnlProdutoCliente->Visible());
+             EXPECT_FALSE(e.pnlDesativarValidacaoOrdemVenda->Visible());
+             EXPECT_TRUE(e.B_Grava->Enabled());
+         }},
+        {"alterado por unidade", "", "", false, nullptr,
+         [&](Editor& e) {
+             EXPECT_EQ(e.MainTable->FieldByName(Q("TIPO_UNIDADE_MEDIDA"))->AsString(), Q("U"));
+             EXPECT_EQ(e.dbRgTipoUnidadeMedida->ItemIndex(), 0);
+             EXPECT_EQ(e.vUnidadeMedida, Q("UN"));
+         }},
+        {"alterado por quilo", "", "tipo_unidade_medida = 'P'", false, nullptr,
+         [&](Editor& e) {
+             EXPECT_EQ(e.MainTable->FieldByName(Q("TIPO_UNIDADE_MEDIDA"))->AsString(), Q("P"));
+             EXPECT_EQ(e.dbRgTipoUnidadeMedida->ItemIndex(), 1);
+             EXPECT_EQ(e.vUnidadeMedida, Q("KG"));
+         }},
+        {"abas pelo usuário e pela empresa", "", nullptr, true,
+         [&] {
+             Run(Q("UPDATE kaldo_rh.funcionario SET visualiza_criterio_expedicao = 1 WHERE codigo_funcionario = 88101"));
+             Run(Q("UPDATE kaldo_ven.parametros SET habilita_criterio_faturamento = 1 WHERE codigo_empresa = 881"));
+             form->vExigeInfPedidoCompraXML = 1;
+         },
+         [&](Editor& e) {
+             EXPECT_TRUE(e.TabSheet2->TabVisible());
+             EXPECT_TRUE(e.TabSheet3->TabVisible());
+             EXPECT_TRUE(e.pnlProdutoCliente->Visible());
+         }},
+        {"item de campanha", "", "id_campanha_fifo = 88101", false, nullptr,
+         [&](Editor& e) {
+             EXPECT_TRUE(e.PnlItemPedidoCampanhaFIFO->Visible());
+             EXPECT_FALSE(e.edtI_CamanhaFIFO->Enabled());
+             EXPECT_FALSE(e.B_Campanha->Enabled());
+             EXPECT_FALSE(e.DBEdit3->Enabled());
+             EXPECT_TRUE(e.DBEdit2->Enabled());
+         }},
+        {"item de campanha de pedido fechado", "fechado = 1", "id_campanha_fifo = 88101", false, nullptr,
+         [&](Editor& e) {
+             EXPECT_FALSE(e.DBEdit2->Enabled());
+             EXPECT_FALSE(e.B_Grava->Enabled());
+             EXPECT_FALSE(e.B_Novo->Enabled());
+             EXPECT_TRUE(e.B_Sair->Enabled());
+             EXPECT_FALSE(e.AdrockDBRadioGroup2->Enabled());
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpa();
+        InsertRows();
+        Pedido(88101, c.pedido);
+        if (c.item) Item(88101, 88101, 5, 10, c.item);
+        Abre(88101);
+        if (c.antes) c.antes();
+        form->inseriu = 0;
+        Edita(c.novo, [&](Editor& e) { c.confere(e); });
+        EXPECT_EQ(form->inseriu, 1);
+        EXPECT_TRUE(form->Q_Item_Pedido->Active());
+        Fecha();
+        Run(Q("UPDATE kaldo_rh.funcionario SET visualiza_criterio_expedicao = NULL WHERE codigo_funcionario = 88101"));
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+}
+
+// Multi-table mode: a new item offers the agent's tables of the order's kind
+// on the order's own, changing it clears the product and checks the new
+// table (the list's current row); a changed item keeps its table.
+TEST_F(EditorItemComplemento, EachItemMayTakeItsOwnPriceTable) {
+    Run(Q("UPDATE kaldo.config_kaldo SET multi_tabela_app_pedido = 1"));
+    Run(Q("INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco, "
+          "variacao_unidade_vendida) VALUES (88102, 88102, 'Bloqueada', 'UN', 0), (88103, 88103, 'Variável', 'UN', 1)"));
+    Run(Q("INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (88101, 88101), "
+          "(88102, 88101), (88103, 88101)"));
+    Run(Q("INSERT INTO kaldo_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao) "
+          "VALUES (88101, 88102, LOCALTIMESTAMP(0) - interval '1 day', 'B')"));
+    Pedido(88101);
+    Item(88101, 88101, 5, 10);
+    Abre(88101);
+    Edita(true, [&](Editor& e) {
+        EXPECT_TRUE(e.pnlTabelaPreco->Visible());
+        EXPECT_TRUE(e.cmbTabelaPreco->Enabled());
+        EXPECT_EQ(Linhas(e.Q_TabelaPreco, "SEQUENCIAL_TABELA_PRECO").join(u' '), Q("88101 88102"));
+        EXPECT_DOUBLE_EQ(e.vSequencialTabelaPreco, 88101);
+        EXPECT_EQ(e.MainTable->FieldByName(Q("SEQUENCIAL_TABELA_PRECO"))->AsInteger(), 88101);
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        ui.ExpectMessage(mtWarning, Q("Não é possível realizar esta operação com uma Tabela Bloqueada!"));
+        const auto r = ui.robot.Run(e.cmbTabelaPreco, [&] { e.cmbTabelaPreco->UserSelect(1); });
+        EXPECT_TRUE(r.Aborted()) << r.Describe().toStdString();
+        EXPECT_DOUBLE_EQ(e.vSequencialTabelaPreco, 88102);
+        EXPECT_EQ(e.Q_TabelaPreco->FieldByName(Q("SEQUENCIAL_TABELA_PRECO"))->AsInteger(), 88102);
+        EXPECT_TRUE(e.MainTable->FieldByName(Q("CODIGO_PRODUTO"))->AsString().isEmpty());
+    });
+    Edita(false, [&](Editor& e) {
+        EXPECT_FALSE(e.cmbTabelaPreco->Enabled());
+        EXPECT_DOUBLE_EQ(e.vSequencialTabelaPreco, 88101);
+    });
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// F3 on the code opens the product search (the agent's lines, priced on the
+// table); the choice is written and the product entry runs.
+TEST_F(EditorItemComplemento, TheProductSearchOffersTheAgentsPricedProducts) {
+    Pedido(88101);
+    Abre(88101);
+    Edita(true, [&](Editor& e) {
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            EXPECT_EQ(Linhas(p.Query, "Código").join(u' '), Q("88101 88104 88103"));
+            ASSERT_TRUE(p.Query->Locate(Q("Código"), Q("88104")));
+            ui.robot.Click(p.B_OK);
+        });
+        ui.robot.PressKey(e.Codigo_Produto, VK_F3);
+        EXPECT_EQ(e.MainTable->FieldByName(Q("CODIGO_PRODUTO"))->AsString(), Q("88104"));
+        EXPECT_EQ(e.MainTable->FieldByName(Q("NOME"))->AsString(), Q("Sem peso"));
+        EXPECT_DOUBLE_EQ(e.sequencial_produto, 88104);
+    });
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// Moving on after the value fields: leaving the commission of a new priced
+// item saves it and goes on with a fresh one; leaving the unit price of a
+// changed item (no discount or commission shown, no export tab) saves and
+// closes.
+TEST_F(EditorItemComplemento, LeavingTheValueFieldsSavesAndGoesOn) {
+    Run(Q("UPDATE kaldo_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 881"));
+    Run(Q("UPDATE kaldo_rh.funcionario SET permite_visualizar_comissao = 1 WHERE codigo_funcionario = 88101"));
+    Run(Q("UPDATE kaldo_ven.linha_representante SET comissao = 2.5 WHERE codigo_representante = 88101"));
+    Pedido(88101);
+    Abre(88101);
+    ui.ExpectModal<Editor>([&](Editor& e) {
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        ui.robot.TypeOver(e.DBEdit2, Q("5"));
+        ui.robot.TypeOver(e.DBEdit3, Q("10"));
+        ASSERT_TRUE(e.DBEdit1->Visible());
+        ui.robot.Focus(e.DBEdit1);
+        EXPECT_EQ(Itens(88101), 0);
+        ui.robot.Focus(e.DBEdit2);
+        EXPECT_EQ(Itens(88101), 1);
+        EXPECT_EQ(e.MainTable->State(), dsInsert);
+        EXPECT_TRUE(e.Codigo_Produto->Text().isEmpty());
+        e.MainTable->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+    ui.robot.Click(form->B_Adiciona);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    Run(Q("UPDATE kaldo_rh.funcionario SET permite_visualizar_comissao = 0 WHERE codigo_funcionario = 88101"));
+    form->Q_Item_Pedido->First();
+    ui.ExpectModal<Editor>([&](Editor& e) {
+        // The export data hide their tab when the company does not export.
+        e.TabSheetExport->SetTabVisible(false);
+        ui.robot.TypeOver(e.DBEdit3, Q("11"));
+        ui.robot.Focus(e.DBEdit2);
+        EXPECT_NE(e.ModalResult(), mrNone);
+    });
+    ui.robot.Click(form->B_Altera);
+    EXPECT_DOUBLE_EQ(Numero(Q("SELECT valor_unitario FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 88101")), 11);
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The searches of the destination, the billing product and the billing unit
+// as one table: what each lists, and that the choice is written and checked
+// by the field's exit.
+TEST_F(EditorItemComplemento, TheSearchesListTheirRowsAndRunTheFieldsExit) {
+    Run(Q("UPDATE kaldo_rh.funcionario SET visualiza_criterio_expedicao = 1 WHERE codigo_funcionario = 88101"));
+    Run(Q("UPDATE kaldo_ven.parametros SET habilita_criterio_faturamento = 1 WHERE codigo_empresa = 881"));
+    Run(Q("UPDATE kaldo_ven.produto SET tipo_classificacao = 'CCO' WHERE sequencial_produto = 88101"));
+    Run(Q("INSERT INTO kaldo_pec.destino_abate (id_destino_abate, descricao, sigla, ativo) VALUES (88101, 'China', 'CN', 1), "
+          "(88102, 'Chile', 'CL', 0), (88103, 'Europa', 'UE', NULL)"));
+    Run(Q("INSERT INTO kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX881', 'Caixa 881'), "
+          "('PC881', 'Peça 881')"));
+    Run(Q("INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) VALUES (88101, 'CX881', 12), "
+          "(88101, 'PC881', 4)"));
+    Pedido(88101);
+    Item(88101, 88101, 5, 10);
+    Abre(88101);
+    struct Caso {
+        const char* nome;
+        std::function<TSpeedButton*(Editor&)> botao;
+        const char* coluna;
+        const char* linhas;    // the codes listed, in order
+        const char* escolha;
+        const char* campo;     // written by the exit
+        const char* valor;
+    };
+    const Caso casos[] = {
+        {"destino", [](Editor& e) { return e.btnDestinoAbate; }, "Código", "88101 88103", "88103", "DESCRICAO_DESTINO_ABATE",
+         "Europa"},
+        {"produto de faturamento", [](Editor& e) { return e.b_DescFaturamento; }, "Cod. Produto", "88101 88102 88103 88104",
+         "88102", "NOME_PRODUTO_FATURAMENTO", "Fora"},
+        {"unidade", [](Editor& e) { return e.btnUnidade; }, "Unidade", "CX881 PC881", "PC881", "DESC_UNIDADE_MEDIDA_FAT",
+         "Peça 881"},
+    };
+    Edita(false, [&](Editor& e) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+                QStringList l = Linhas(p.Query, c.coluna);
+                l.sort();
+                EXPECT_EQ(l.filter(QRegularExpression(Q("^(88|CX|PC)"))).join(u' '), Q(c.linhas));
+                ASSERT_TRUE(p.Query->Locate(Q(c.coluna), Q(c.escolha)));
+                ui.robot.Click(p.B_OK);
+            });
+            TSpeedButton* b = c.botao(e);
+            ui.robot.SelectTab(b->Parent() == e.TabSheet2 ? e.TabSheet2 : e.TabSheet3);
+            ui.robot.Click(b);
+            EXPECT_EQ(e.MainTable->FieldByName(Q(c.campo))->AsString(), Q(c.valor));
+        }
+    });
+    Fecha();
+    Run(Q("UPDATE kaldo_rh.funcionario SET visualiza_criterio_expedicao = NULL WHERE codigo_funcionario = 88101"));
+    Run(Q("UPDATE kaldo_ven.parametros SET habilita_criterio_faturamento = NULL WHERE codigo_empresa = 881"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }

@@ -46,7 +46,7 @@ protected:
     void InsertRows() override {
         Limpa();
         Run(Q("INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, visualizar_pedidos, visualiza_pedidos_usuario, "
-              "visualiza_pedido_equipe) VALUES (upper(session_user), 88201, 1, 0, 1)"));
+              "visualiza_pedido_equipe, visualiza_criterio_expedicao) VALUES (upper(session_user), 88201, 1, 0, 1, 1)"));
         Run(Q("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (882, 'Empresa Reservas')"));
         Run(Q("INSERT INTO kaldo_ven.parametros (codigo_empresa, filtro_digitacao_pedido, frete_padrao, versao_xml_nfe, "
               "id_camara_separacao) VALUES (882, 'R', 1, '4.00', 88203)"));

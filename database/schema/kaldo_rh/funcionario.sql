@@ -45,6 +45,10 @@ CREATE TABLE kaldo_rh.funcionario (
   id_motorista_trafegus numeric,
   permite_visualizar_comissao numeric,  -- 1: the user sees (and is bound in changing) item commissions
   modo_alteracao_comissao numeric,  -- 1: may only lower a commission, 0: may only raise it
+  -- 1: the user sees the item's shipping-criteria tab; may switch the
+  -- sales-order check off for an item.
+  visualiza_criterio_expedicao numeric,
+  permite_desativar_validacao numeric,
   CONSTRAINT funcionario_pkey PRIMARY KEY (username)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_rh.funcionario FROM kaldo_user;

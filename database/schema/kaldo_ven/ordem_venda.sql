@@ -5,3 +5,11 @@ CREATE TABLE kaldo_ven.ordem_venda (
   descricao varchar(60),
   CONSTRAINT ordem_venda_pkey PRIMARY KEY (id_ordem_venda)
 );
+
+-- The products a sales order covers.
+CREATE TABLE kaldo_ven.ordem_venda_item (
+  id_ordem_venda numeric NOT NULL,
+  sequencial_produto numeric NOT NULL,
+  quantidade numeric,
+  CONSTRAINT ordem_venda_item_pkey PRIMARY KEY (id_ordem_venda, sequencial_produto)
+);

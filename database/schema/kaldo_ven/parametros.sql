@@ -186,6 +186,7 @@ CREATE TABLE kaldo_ven.parametros (
   habilita_criterio_faturamento numeric,  -- 1: order items carry a billing unit, quantity and price
   id_camara_separacao numeric,  -- the chamber where loads are separated (its stock is not offered)
   rastreabilidade_refaturamento numeric,  -- 1: re-invoiced goods go through shipping again
+  almoxarifado_padrao numeric,  -- the company's default warehouse for the order items' stock
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

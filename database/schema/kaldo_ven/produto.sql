@@ -57,5 +57,9 @@ CREATE TABLE kaldo_ven.produto (
   tempo_incubacao numeric,
   principal numeric,
   forma_movimentacao varchar(1),
+  -- How a new order item of the product is shipped and counted: 'L' by the
+  -- box reader, else manual; 'U' units, 'P' kilos.
+  forma_expedicao_padrao varchar(1),
+  tipo_unidade_expedicao varchar(1),
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );
