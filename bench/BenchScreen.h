@@ -6,11 +6,13 @@
 #include "library/U_Datamodule_Library.h"
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedUi.h"
+#include "bench/BenchSupport.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QString>
 #include <cstdio>
 #include <libpq-fe.h>
+#include <vector>
 
 namespace bench {
 
@@ -28,6 +30,23 @@ inline void AnotaFalhas(vcl::test::ScriptedUi& ui, const char* programa, bool& f
         std::fprintf(stderr, "%s: %s\n", programa, m.toUtf8().constData());
         falhou = true;
     };
+}
+
+// The wall times of the rounds and the round trips of the last one.
+struct Medida {
+    std::vector<double> ms;
+    long long viagens = 0;
+    double Mediana() const { return Median(ms); }
+};
+
+// Times `f` into `m` with the database round trips it made.
+template <class F>
+void Mede(Medida& m, F&& f) {
+    const long long antes = vcl::DatabaseRoundTrips();
+    const auto t0 = Clock::now();
+    f();
+    m.ms.push_back(Ms(t0, Clock::now()));
+    m.viagens = vcl::DatabaseRoundTrips() - antes;
 }
 
 } // namespace bench

@@ -133,6 +133,8 @@ TF_DigitacaoPedidoParametroRelatorio::TF_DigitacaoPedidoParametroRelatorio(TComp
     CriaRelatorio(Report1, QStringLiteral("Report1"), kVenda);
     CriaRelatorio(RepModeloB, QStringLiteral("RepModeloB"), kModeloB);
     CriaRelatorio(Report2, QStringLiteral("Report2"), kDistribuicao);
+    // Model "B" may go into a file in place of the printer.
+    RepModeloB->SetAllowPrintToFile(true);
 
     B_Visualiza->OnClick = Method(this, &TF_DigitacaoPedidoParametroRelatorio::B_ImprimeClick);
     B_Imprime->OnClick = Method(this, &TF_DigitacaoPedidoParametroRelatorio::B_ImprimeClick);
@@ -478,6 +480,11 @@ void TF_DigitacaoPedidoParametroRelatorio::MarcaImpressos() {
 }
 
 void TF_DigitacaoPedidoParametroRelatorio::Executa(TReport* r, bool imprime) {
+    if (imprime && PrintDialog1->PrintToFile()) {
+        r->PrintToFile(PrintDialog1->PrintFileName(), PrintDialog1->PageRange() ? PrintDialog1->FromPage() : 0,
+                       PrintDialog1->PageRange() ? PrintDialog1->ToPage() : 0);
+        return;
+    }
     if (imprime) {
         r->SetDeviceType(TReportDevice::Printer);
         r->SetShowPrintDialog(false);
@@ -500,6 +507,11 @@ void TF_DigitacaoPedidoParametroRelatorio::Executa(TReport* r, bool imprime) {
 
 void TF_DigitacaoPedidoParametroRelatorio::B_ImprimeClick(TObject* Sender) {
     const bool imprime = Sender == B_Imprime;
+    TDataSet* lista = F_DigitacaoPedido ? F_DigitacaoPedido->MainTable : nullptr;
+    const bool modeloB = lista && lista->Active() && !lista->IsEmpty() &&
+                         lista->FieldByName(QStringLiteral("MODELO_IMPRESSAO_PEDIDO"))->AsString() == u"B";
+    // Only model "B" offers printing into a file.
+    PrintDialog1->SetAllowPrintToFile(modeloB && RepModeloB->AllowPrintToFile());
     if (imprime && !PrintDialog1->Execute()) return;
     Q_Pedidos->Close();
     // The unprinted-only filter of an earlier run does not carry over.
@@ -507,9 +519,6 @@ void TF_DigitacaoPedidoParametroRelatorio::B_ImprimeClick(TObject* Sender) {
     Q_Pedidos->SetFilter(QString());
     Q_Pedidos->Open();
     if (!Q_Pedidos->IsEmpty()) AbreItens();
-    TDataSet* lista = F_DigitacaoPedido ? F_DigitacaoPedido->MainTable : nullptr;
-    const bool modeloB = lista && lista->Active() && !lista->IsEmpty() &&
-                         lista->FieldByName(QStringLiteral("MODELO_IMPRESSAO_PEDIDO"))->AsString() == u"B";
     if (modeloB) {
         Executa(RepModeloB, imprime);
         return;

@@ -6,30 +6,15 @@
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
-#include "bench/BenchScreen.h"
-#include "bench/BenchSupport.h"
-#include "core/U_KALDO_SQL.h"
+#include "bench/BenchMatricial.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaLostrevinGomplertavis.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Continuo.h"
-#include "library/U_Datamodule_Library.h"
-#include "platform/print/PrinterSink.h"
-#include "platform/print/RDprint.h"
-#include "platform/print/RDprintForms.h"
-#include "platform/sys/Settings.h"
-#include "platform/ui/Buttons.h"
-#include "platform/ui/ScriptedUi.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
-
-#include <cstdio>
-#include <vector>
 
 using namespace vcl;
 using namespace kaldo;
-using bench::Clock;
 using bench::Exec;
-using bench::Ms;
 
 namespace {
 
@@ -78,18 +63,7 @@ void Linhas(PGconn* c) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    SetSettingsFileName(dir.filePath(QStringLiteral("kaldo.ini")));
-    WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("fila:bancada"));
-    qsizetype bytes = 0;
-    SetPrinterByteSink([&](const TPrinterTarget&, const QByteArray& b, const QString&, int) { bytes += b.size(); });
-
-    PGconn* raw = kaldo::test::Connect();
-    Linhas(raw);
-    PGconn* conn = bench::LigaBiblioteca();
-    vcl::test::ScriptedUi ui;
-    bool falhou = false;
-    bench::AnotaFalhas(ui, "bench_avulsa_continua", falhou);
+    bench::BancadaMatricial b("bench_avulsa_continua", QStringLiteral("LPT1"), Linhas);
 
     struct Forma {
         const char* nome;
@@ -97,33 +71,18 @@ int main(int argc, char** argv) {
     };
     for (const Forma& forma : {Forma{"Nastrel_Continuo", &Impressao_Nota_Avulsa_Nastrel_Continuo},
                                Forma{"LostrevinGomplertavis", &ImpressaoNotaAvulsaLostrevinGomplertavis}}) {
-        std::vector<double> tempos;
-        long long viagens = 0;
+        bench::Medida escp;
         std::size_t paginas = 0;
-        for (int r = 0; r < kRounds && !falhou; ++r) {
-            Exec(conn, "update kaldo_mat.nota_saida set situacao = 'G' where codigo_empresa = 6 and origem = 'M'"
-                       " and sequencial_nota_saida between 6050001 and 6050200");
-            LimpaClausulaIn(0);
-            for (int k = 1; k <= kNotas; ++k) InsereClausulaIn(0, static_cast<double>(6050000 + k));
-            bytes = 0;
-            TRDprint rd;
+        for (int r = 0; r < kRounds && !b.falhou; ++r) {
+            Exec(b.conn, "update kaldo_mat.nota_saida set situacao = 'G' where codigo_empresa = 6 and origem = 'M'"
+                         " and sequencial_nota_saida between 6050001 and 6050200");
+            bench::Chaves(6050000, kNotas);
             TComponent dono;
-            ui.ExpectModal<TRDprintSetup>([&](TRDprintSetup& s) { ui.robot.Click(s.B_OK); });
-            const long long antes = DatabaseRoundTrips();
-            const auto t0 = Clock::now();
-            forma.procedimento(&dono, &rd);
-            tempos.push_back(Ms(t0, Clock::now()));
-            viagens = DatabaseRoundTrips() - antes;
-            paginas = rd.Trabalho().Paginas.size();
+            paginas = b.Imprime(escp, [&](TRDprint& rd) { forma.procedimento(&dono, &rd); });
         }
-        if (falhou) return 1;
+        if (b.falhou) return 1;
         std::printf("%s: %d notes of %d rows in one run, %d rounds\n", forma.nome, kNotas, kItens, kRounds);
-        std::printf("  to ESC/P: median %.1f ms, %lld round trips (%.1f per note), %zu pages, %lld bytes\n",
-                    bench::Median(tempos), viagens, double(viagens) / kNotas, paginas, static_cast<long long>(bytes));
+        b.LinhaEscp(escp, kNotas, "note", paginas);
     }
-    SetPrinterByteSink({});
-    DataModule_Library->Database1->SetHandle(nullptr);
-    PQfinish(conn);
-    PQfinish(raw);
     return 0;
 }

@@ -28,9 +28,9 @@
 
 using namespace vcl;
 using namespace kaldo;
-using bench::Clock;
 using bench::Exec;
-using bench::Ms;
+using bench::Medida;
+using bench::Mede;
 
 namespace {
 
@@ -49,20 +49,6 @@ void Linhas(PGconn* c) {
             "INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, codigo_empresa, codigo_cliente)"
             " VALUES (7590001, 7590001, 7590, 7590);"
             "ANALYZE");
-}
-
-struct Medida {
-    std::vector<double> ms;
-    long long viagens = 0;
-};
-
-template <class F>
-void Mede(Medida& m, F&& f) {
-    const long long antes = DatabaseRoundTrips();
-    const auto t0 = Clock::now();
-    f();
-    m.ms.push_back(Ms(t0, Clock::now()));
-    m.viagens = DatabaseRoundTrips() - antes;
 }
 
 } // namespace

@@ -6,27 +6,12 @@
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
-#include "bench/BenchScreen.h"
-#include "bench/BenchSupport.h"
-#include "core/U_KALDO_SQL.h"
+#include "bench/BenchMatricial.h"
 #include "layouts/returns/U_Devolucao_Hospedeiro.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Dorphane.h"
-#include "library/U_Datamodule_Library.h"
-#include "platform/db/db.h"
-#include "platform/print/PrinterSink.h"
-#include "platform/print/RDprint.h"
-#include "platform/print/RDprintForms.h"
 #include "platform/print/ReportOutput.h"
-#include "platform/sys/Settings.h"
-#include "platform/ui/Buttons.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/ScriptedUi.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
-
-#include <cstdio>
-#include <vector>
 
 using namespace vcl;
 using namespace kaldo;
@@ -91,57 +76,31 @@ void Linhas(PGconn* c) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    SetSettingsFileName(dir.filePath(QStringLiteral("kaldo.ini")));
-    WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("fila:bancada"));
-    qsizetype bytes = 0;
-    SetPrinterByteSink([&](const TPrinterTarget&, const QByteArray& b, const QString&, int) { bytes += b.size(); });
-
-    PGconn* raw = kaldo::test::Connect();
-    Linhas(raw);
-    PGconn* conn = bench::LigaBiblioteca();
-    vcl::test::ScriptedUi ui;
-    bool falhou = false;
-    bench::AnotaFalhas(ui, "bench_devolucao_dorphane", falhou);
-
-    // The host's return screen on the first return, as Owner.
+    bench::BancadaMatricial b("bench_devolucao_dorphane", QStringLiteral("LPT1"), Linhas);
     TF_Devolucao_Nota_Saida tela(Application);
-    tela.Q_Devolucao->SQL().SetText(QStringLiteral(
-        "SELECT ID_DEVOLUCAO_CLIENTE FROM KALDO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 1115001"));
-    tela.Q_Devolucao->Open();
+    bench::AbreDevolucao(tela, 1115001);
 
-    std::vector<double> tempos, pdf;
-    long long viagens = 0;
+    bench::Medida escp;
+    std::vector<double> pdf;
     std::size_t paginas = 0;
-    for (int r = 0; r < kRounds && !falhou; ++r) {
-        Exec(conn, "update kaldo_ven.devolucao_cliente set situacao = 'G'"
-                   " where id_devolucao_cliente between 1115001 and 1115050");
-        LimpaClausulaIn(0);
-        for (int k = 1; k <= kDevolucoes; ++k) InsereClausulaIn(0, static_cast<double>(1115000 + k));
-        bytes = 0;
-        TRDprint rd;
-        ui.ExpectModal<TRDprintSetup>([&](TRDprintSetup& s) { ui.robot.Click(s.B_OK); });
-        const long long antes = DatabaseRoundTrips();
-        const auto t0 = Clock::now();
-        Impressao_Nota_Devolucao_Nastrel_Dorphane(&tela, &rd);
-        tempos.push_back(Ms(t0, Clock::now()));
-        viagens = DatabaseRoundTrips() - antes;
-        paginas = rd.Trabalho().Paginas.size();
-        const auto t1 = Clock::now();
-        WriteReportPdf(rd.Documento(), dir.filePath(QStringLiteral("devolucoes_dorphane.pdf")));
-        pdf.push_back(Ms(t1, Clock::now()));
+    for (int r = 0; r < kRounds && !b.falhou; ++r) {
+        Exec(b.conn, "update kaldo_ven.devolucao_cliente set situacao = 'G'"
+                     " where id_devolucao_cliente between 1115001 and 1115050");
+        bench::Chaves(1115000, kDevolucoes);
+        paginas = b.Imprime(
+            escp, [&](TRDprint& rd) { Impressao_Nota_Devolucao_Nastrel_Dorphane(&tela, &rd); }, false,
+            [&](TRDprint& rd) {
+                const auto t1 = Clock::now();
+                WriteReportPdf(rd.Documento(), b.dir.filePath(QStringLiteral("devolucoes_dorphane.pdf")));
+                pdf.push_back(Ms(t1, Clock::now()));
+            });
     }
-    if (falhou || paginas != kDevolucoes * kFormas) {
+    if (b.falhou || paginas != kDevolucoes * kFormas) {
         std::fprintf(stderr, "bench_devolucao_dorphane: %zu pages\n", paginas);
         return 1;
     }
     std::printf("Dorphane returns: %d returns of %d rows in one run, %d rounds\n", kDevolucoes, kItens, kRounds);
-    std::printf("  to ESC/P: median %.1f ms, %lld round trips (%.1f per return), %zu pages, %lld bytes\n",
-                bench::Median(tempos), viagens, double(viagens) / kDevolucoes, paginas, static_cast<long long>(bytes));
+    b.LinhaEscp(escp, kDevolucoes, "return", paginas);
     std::printf("  the job to PDF: median %.1f ms\n", bench::Median(pdf));
-    SetPrinterByteSink({});
-    DataModule_Library->Database1->SetHandle(nullptr);
-    PQfinish(conn);
-    PQfinish(raw);
     return 0;
 }

@@ -6,33 +6,15 @@
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
-#include "bench/BenchScreen.h"
-#include "bench/BenchSupport.h"
-#include "core/U_KALDO_SQL.h"
+#include "bench/BenchMatricial.h"
 #include "layouts/returns/U_Devolucao_Hospedeiro.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Torvanic.h"
-#include "library/U_Datamodule_Library.h"
-#include "platform/db/db.h"
-#include "platform/print/PrinterSink.h"
-#include "platform/print/RDprint.h"
-#include "platform/print/RDprintForms.h"
-#include "platform/sys/Settings.h"
-#include "platform/ui/Buttons.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/ScriptedUi.h"
-#include "platform/ui/StdCtrls.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
-
-#include <cstdio>
-#include <vector>
 
 using namespace vcl;
 using namespace kaldo;
-using bench::Clock;
 using bench::Exec;
-using bench::Ms;
 
 namespace {
 
@@ -103,54 +85,24 @@ void Linhas(PGconn* c) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    SetSettingsFileName(dir.filePath(QStringLiteral("kaldo.ini")));
-    WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("fila:bancada"));
-    qsizetype bytes = 0;
-    SetPrinterByteSink([&](const TPrinterTarget&, const QByteArray& b, const QString&, int) { bytes += b.size(); });
-
-    PGconn* raw = kaldo::test::Connect();
-    Linhas(raw);
-    PGconn* conn = bench::LigaBiblioteca();
-    vcl::test::ScriptedUi ui;
-    bool falhou = false;
-    bench::AnotaFalhas(ui, "bench_devolucao_torvanic", falhou);
-
+    bench::BancadaMatricial b("bench_devolucao_torvanic", QStringLiteral("LPT1"), Linhas);
     TF_Devolucao_Nota_Saida tela(Application);
-    tela.Q_Devolucao->SQL().SetText(QStringLiteral(
-        "SELECT ID_DEVOLUCAO_CLIENTE FROM KALDO_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 1184001"));
-    tela.Q_Devolucao->Open();
+    bench::AbreDevolucao(tela, 1184001);
 
-    std::vector<double> tempos;
-    long long viagens = 0;
+    bench::Medida escp;
     std::size_t paginas = 0;
-    for (int r = 0; r < kRounds && !falhou; ++r) {
-        Exec(conn, "update kaldo_ven.devolucao_cliente set situacao = 'G'"
-                   " where id_devolucao_cliente between 1184001 and 1184050");
-        LimpaClausulaIn(0);
-        for (int k = 1; k <= kDevolucoes; ++k) InsereClausulaIn(0, static_cast<double>(1184000 + k));
-        bytes = 0;
-        TRDprint rd;
-        ui.ExpectModal<TRDprintSetup>([&](TRDprintSetup& s) { ui.robot.Click(s.B_OK); });
-        ui.ExpectModal<TRDprintPreview>([&](TRDprintPreview& p) { ui.robot.Click(p.B_Imprimir); });
-        const long long antes = DatabaseRoundTrips();
-        const auto t0 = Clock::now();
-        Impressao_Nota_Devolucao_Torvanic(&tela, &rd);
-        tempos.push_back(Ms(t0, Clock::now()));
-        viagens = DatabaseRoundTrips() - antes;
-        paginas = rd.Trabalho().Paginas.size();
+    for (int r = 0; r < kRounds && !b.falhou; ++r) {
+        Exec(b.conn, "update kaldo_ven.devolucao_cliente set situacao = 'G'"
+                     " where id_devolucao_cliente between 1184001 and 1184050");
+        bench::Chaves(1184000, kDevolucoes);
+        paginas = b.Imprime(escp, [&](TRDprint& rd) { Impressao_Nota_Devolucao_Torvanic(&tela, &rd); }, true);
     }
     // 100 rows take seven pages of 15.
-    if (falhou || paginas != kDevolucoes * 7 || bytes == 0) {
-        std::fprintf(stderr, "bench_devolucao_torvanic: %zu pages, %lld bytes\n", paginas, static_cast<long long>(bytes));
+    if (b.falhou || paginas != kDevolucoes * 7 || b.bytes == 0) {
+        std::fprintf(stderr, "bench_devolucao_torvanic: %zu pages, %lld bytes\n", paginas, static_cast<long long>(b.bytes));
         return 1;
     }
     std::printf("Torvanic returns: %d returns of %d rows in one run, %d rounds\n", kDevolucoes, kProdutos + 2, kRounds);
-    std::printf("  to ESC/P: median %.1f ms, %lld round trips (%.1f per return), %zu pages, %lld bytes\n",
-                bench::Median(tempos), viagens, double(viagens) / kDevolucoes, paginas, static_cast<long long>(bytes));
-    SetPrinterByteSink({});
-    DataModule_Library->Database1->SetHandle(nullptr);
-    PQfinish(conn);
-    PQfinish(raw);
+    b.LinhaEscp(escp, kDevolucoes, "return", paginas);
     return 0;
 }

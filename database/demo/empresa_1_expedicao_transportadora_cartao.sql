@@ -49,6 +49,12 @@ VALUES (56001, 'Transportes Aviso Demonstração Ltda', '66.777.888/0001-30', 'C
 -- The card checkout of the card-paid order.
 INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)
 VALUES (56001, 'Cielo Checkout (demonstração)', 'https://checkout.example/', 'demo', 'demo');
+-- The calls of a card order's cancellation (tools/run points the API at its fake).
+INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure)
+VALUES (56001, 'Token', 'api/public/v2/token'),
+       (56001, 'ConsultarPagamentoIDLink', 'api/public/v1/products'),
+       (56001, 'CancelarTransacao', 'api/public/v2/orders'),
+       (56001, 'ExcluirLinkPagamento', 'api/public/v1/products');
 INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, tipo_integracao_api, id_integracao_api)
 VALUES (56001, 'CT', 'Cartão de Crédito Checkout', 1, 56001);
 

@@ -595,6 +595,12 @@ public:
     void SetCopies(int c) { copies_ = c < 1 ? 1 : c; }
     const QString& TextFileName() const { return textFileName_; }
     void SetTextFileName(const QString& f) { textFileName_ = f; }
+    // The print dialog offers printing into a (PDF) file in place of a printer.
+    bool AllowPrintToFile() const { return allowPrintToFile_; }
+    void SetAllowPrintToFile(bool v) { allowPrintToFile_ = v; }
+    // Prints pages `fromPage` to `toPage` (1-based; 0: the first / the last)
+    // into a PDF file, as a printer would get them; then OnPrinted.
+    void PrintToFile(const QString& fileName, int fromPage = 0, int toPage = 0);
 
     // How Preview() opens its window: maximised, and the whole page in view
     // (otherwise the page's width).
@@ -628,6 +634,7 @@ private:
     QString printerName_;
     int copies_ = 1;
     QString textFileName_;
+    bool allowPrintToFile_ = false;
     bool previewMaximized_ = false;
     bool previewWholePage_ = false;
     std::map<TDataSet*, std::unique_ptr<TReportPipeline>> adapters_;

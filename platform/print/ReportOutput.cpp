@@ -236,6 +236,19 @@ std::unique_ptr<QPrinter> NewReportPrinter(const QString& printerName) {
     return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
 }
 
+namespace {
+// Pages `fromPage` to `toPage` (0: the first / the last) into a PDF file.
+void WriteReportPages(const TReportDocument& doc, const QString& fileName, int fromPage, int toPage) {
+    const int first = fromPage > 0 ? fromPage : 1;
+    const int last = toPage > 0 ? std::min(toPage, doc.PageCount()) : doc.PageCount();
+    if (first == 1 && last == doc.PageCount()) return WriteReportPdf(doc, fileName);
+    TReportDocument parte;
+    parte.Title = doc.Title;
+    for (int n = first; n <= last; ++n) parte.Pages.push_back(doc.Page(n));
+    WriteReportPdf(parte, fileName);
+}
+} // namespace
+
 bool PrintPreparedReport(TReport& report, bool showDialog) {
     const TReportDocument& doc = report.Document();
     PrintRequest request;
@@ -245,8 +258,15 @@ bool PrintPreparedReport(TReport& report, bool showDialog) {
     request.maxPage = doc.PageCount();
     request.fromPage = request.minPage;
     request.toPage = request.maxPage;
+    request.allowPrintToFile = showDialog && report.AllowPrintToFile();
     if (showDialog) {
         if (!Ui().PrinterSetup(request)) return false;
+        if (!request.fileName.isEmpty()) {
+            WriteReportPages(doc, request.fileName, request.pageRange ? request.fromPage : 0,
+                             request.pageRange ? request.toPage : 0);
+            if (report.OnPrinted) report.OnPrinted(&report);
+            return true;
+        }
         report.SetPrinterName(request.printerName);
         report.SetCopies(request.copies);
     }
@@ -280,6 +300,11 @@ QImage TReport::PageImage(int page, double dpi, bool monochrome) {
     if (page < 1 || page > doc.PageCount())
         throw EListError(QStringLiteral("Página %1 fora do relatório (%2 páginas)").arg(page).arg(doc.PageCount()));
     return RenderReportPage(doc.Page(page), dpi, monochrome);
+}
+
+void TReport::PrintToFile(const QString& fileName, int fromPage, int toPage) {
+    WriteReportPages(Prepare(), fileName, fromPage, toPage);
+    if (OnPrinted) OnPrinted(this);
 }
 
 void TReport::PrintTo(QPrinter& printer) {

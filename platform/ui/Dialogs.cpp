@@ -150,7 +150,10 @@ bool TPrintDialog::Execute() {
     r.minPage = minPage_;
     r.maxPage = maxPage_;
     r.setupOnly = setupOnly_;
+    r.allowPrintToFile = allowPrintToFile_;
+    printFile_.clear();
     if (!Ui().PrinterSetup(r)) return false;
+    if (allowPrintToFile_) printFile_ = r.fileName;
     printer_ = r.printerName;
     copies_ = r.copies;
     fromPage_ = r.fromPage;

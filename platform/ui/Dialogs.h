@@ -93,6 +93,12 @@ public:
     bool PageRange() const { return pageRange_; }
     QString PrinterName() const { return printer_; }
     void SetPrinterName(const QString& p) { printer_ = p; }
+    // Printing into a file offered (the Options' poPrintToFile), and after
+    // Execute whether it was chosen and the file.
+    bool AllowPrintToFile() const { return allowPrintToFile_; }
+    void SetAllowPrintToFile(bool v) { allowPrintToFile_ = v; }
+    bool PrintToFile() const { return !printFile_.isEmpty(); }
+    QString PrintFileName() const { return printFile_; }
 
 protected:
     bool setupOnly_ = false;
@@ -100,7 +106,8 @@ protected:
 private:
     int copies_ = 1, fromPage_ = 0, toPage_ = 0, minPage_ = 0, maxPage_ = 0;
     bool pageRange_ = false;
-    QString printer_;
+    bool allowPrintToFile_ = false;
+    QString printer_, printFile_;
 };
 
 class TPrinterSetupDialog : public TPrintDialog {

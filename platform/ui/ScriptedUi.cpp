@@ -185,6 +185,13 @@ Expectation& ScriptedUi::ExpectPrinterSetup(bool accept) {
     return e;
 }
 
+Expectation& ScriptedUi::ExpectPrintToFile(const QString& file) {
+    Expectation& e = Add(Shown::Printer);
+    e.checkText = false;
+    e.printToFile = true;
+    return e.AnswerText(file);
+}
+
 QStringList ScriptedUi::TranscriptLines() const {
     QStringList l;
     for (const Shown& s : transcript_) {
@@ -318,9 +325,20 @@ bool ScriptedUi::SelectFolder(const QString& caption, QString& folder) {
 bool ScriptedUi::PrinterSetup(PrintRequest& r) {
     Shown s;
     s.kind = Shown::Printer;
-    auto e = Take(s, [](const Expectation&) { return QString(); });
+    // A printer dialog's text says whether it offers printing into a file.
+    if (r.allowPrintToFile) s.text = QStringLiteral("with print to file");
+    auto e = Take(s, [&](const Expectation& x) {
+        return x.printToFile && !r.allowPrintToFile ? QStringLiteral("expected printing to a file, the printer dialog does not offer it")
+                                                     : QString();
+    });
     s.answer = e->cancel ? 0 : 1;
-    if (e->hasAnswerText && !e->cancel) r.printerName = e->answerText;
+    r.fileName.clear();
+    if (e->printToFile && !e->cancel) {
+        r.fileName = e->answerText;
+        s.answerText = e->answerText;
+    } else if (e->hasAnswerText && !e->cancel) {
+        r.printerName = e->answerText;
+    }
     transcript_.push_back(s);
     if (e->then) e->then();
     return !e->cancel;

@@ -89,6 +89,7 @@ private:
     int flags = 0;
     int answer = -1;   // -1: the dialog's natural answer
     bool hasAnswerText = false, cancel = false;
+    bool printToFile = false;   // print dialog: the file in answerText
     QString answerText;
     QString formClass;
     std::function<bool(TForm&)> formMatches;
@@ -181,6 +182,8 @@ public:
     Expectation& ExpectSaveFile(const QString& chosen);
     Expectation& ExpectFolder(const QString& chosen);
     Expectation& ExpectPrinterSetup(bool accept = true);
+    // The print dialog answered with printing into `file` (the dialog must offer it).
+    Expectation& ExpectPrintToFile(const QString& file);
     // A modal form of class F (or a descendant): the script acts on it and
     // must leave it closed; ShowModal returns the form's modal result.
     template <class F>

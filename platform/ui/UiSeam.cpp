@@ -242,7 +242,13 @@ public:
         if (r.maxPage > 0) dlg.setMinMax(r.minPage, r.maxPage);
         if (r.fromPage > 0) printer.setFromTo(r.fromPage, r.toPage);
         if (r.setupOnly) dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        // Qt's own dialog offers "Print to File" unless told not to; a file
+        // chosen there must never end on the default printer.
+        dlg.setOption(QAbstractPrintDialog::PrintToFile, r.allowPrintToFile && !r.setupOnly);
         if (dlg.exec() != QDialog::Accepted) return false;
+        r.fileName.clear();
+        if (r.allowPrintToFile && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            r.fileName = printer.outputFileName();
         r.printerName = printer.printerName();
         r.copies = printer.copyCount();
         r.pageRange = printer.printRange() == QPrinter::PageRange;

@@ -98,6 +98,8 @@ struct PrintRequest {
     int maxPage = 0;
     bool pageRange = false;   // out: the user chose a page range
     bool setupOnly = false;   // printer set-up instead of the print dialog
+    bool allowPrintToFile = false;   // in: the dialog offers printing into a (PDF) file
+    QString fileName;                // out: the file chosen to print into; empty: a printer
 };
 
 // A job printed straight to a printer, with no dialog.

@@ -21,6 +21,7 @@
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Ombrelix.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Plemarok.h"
 #include "orders/items/U_DigitacaoPedidoDetalheReserva_Selecao.h"
+#include "orders/U_DigitacaoPedidoCancelamento.h"
 #include "platform/print/PrinterSink.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"
@@ -1278,4 +1279,88 @@ TEST_F(Demo, TheDistributedChainOrderHoldsWhatTheReadmeSays) {
                  "kaldo_ven.pedido_distribuicao_rede d ON d.sequencial_item_pedido = i.sequencial_item_pedido "
                  "WHERE p.sequencial_pedido = 84501 AND p.codigo_empresa = 1 GROUP BY p.distribuicao_rede"),
               "1/3/10");
+}
+
+// ------------------------------------------------------------ the card checkout
+
+// The README's card order cancelled against kaldo-servicos-fake wired as
+// tools/run wires it: first with a login the fake refuses (nothing cancelled,
+// the link kept), then with the run's own login (the link's payment read, the
+// payment voided, the link deleted, the order cancelled).
+TEST_F(Demo, CancellingTheCardOrderCallsTheCardCheckoutOfTheServicesFake) {
+    EXPECT_TRUE(Corrido(Readme()).contains(QStringLiteral("cancelling card order 29323 there reads its link's payment")));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString usuario = QStringLiteral("kaldo") + QUuid::createUuid().toString(QUuid::Id128).left(6);
+    const QString senha = QUuid::createUuid().toString(QUuid::Id128);
+    const QString credenciais = dir.filePath(QStringLiteral("credenciais"));
+    {
+        QFile f(credenciais);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        f.write(QStringLiteral("usuario=%1\nsenha=%2\n").arg(usuario, senha).toUtf8());
+    }
+    QProcess servicos;
+    servicos.start(QStringLiteral(KALDO_BIN_DIR "/kaldo-servicos-fake"), {QStringLiteral("--credentials"), credenciais});
+    ASSERT_TRUE(servicos.waitForReadyRead(30000)) << servicos.readAllStandardError().toStdString();
+    const QString porta = QString::fromUtf8(servicos.readLine()).trimmed();
+    ASSERT_GT(porta.toInt(), 0) << porta.toStdString();
+
+    // tools/run's own statement for the card integration, its psql variables as literals.
+    const auto m = QRegularExpression(QStringLiteral(R"re(UPDATE kaldo_mat\.integracao_api SET url = [^;]*'/cielo'[^;]*;)re"))
+                       .match(ToolsRun());
+    ASSERT_TRUE(m.hasMatch()) << "tools/run does not point the card checkout at the fake";
+    auto aponta = [&](const QString& s) {
+        QString sql = m.captured(0);
+        sql.replace(QStringLiteral(":'porta'"), u'\'' + porta + u'\'');
+        sql.replace(QStringLiteral(":'usuario'"), u'\'' + usuario + u'\'');
+        sql.replace(QStringLiteral(":'senha'"), u'\'' + s + u'\'');
+        Exec(sql.toStdString());
+    };
+    Depois("UPDATE kaldo_mat.integracao_api SET url = 'https://checkout.example/', usuario = 'demo', senha = 'demo', "
+           "token = NULL, validade_token = NULL WHERE id_integracao_api = 56001");
+    Depois("DELETE FROM kaldo_mat.integracao_log WHERE id_integracao_recurso IN (SELECT id_integracao_recurso "
+           "FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 56001)");
+    Depois("DELETE FROM kaldo_ven.historico_transacao_cartao WHERE sequencial_pedido = 29323");
+    Depois("UPDATE kaldo_ven.pedido SET situacao = 'E', id_link = 'lnk-29323', url_link = 'https://checkout.example/lnk-29323', "
+           "cartao_situacao = 'P', order_number_link = NULL, data_cancelamento = NULL, sequencial_motivo_cancelamento = NULL "
+           "WHERE sequencial_pedido = 29323");
+    auto cancela = [&]() -> QString {
+        auto* d = CreateForm<TF_DigitacaoPedidoCancelamento>(Application);
+        d->pedido = 29323;
+        d->FormShow(d);
+        d->cmbMotivo->SetKeyValue(Variant(2));
+        QString erro;
+        try {
+            d->btnConfirmarClick(d);
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        d->Free();
+        return erro;
+    };
+    const std::string pedido = "SELECT situacao || '|' || coalesce(id_link, '') || '|' || coalesce(cartao_situacao, '') || '|' || "
+                               "coalesce(order_number_link, '') FROM kaldo_ven.pedido WHERE sequencial_pedido = 29323";
+
+    aponta(QStringLiteral("outra-senha"));
+    const QString recusa = cancela();
+    EXPECT_TRUE(recusa.startsWith(QStringLiteral("Erro cancelamento Cielo(ExcluirLinkPagamento) \r"))) << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(QStringLiteral("Falha ao gerar novo token."))) << recusa.toStdString();
+    EXPECT_EQ(Um(pedido), "E|lnk-29323|P|");
+
+    aponta(senha);
+    const QString feito = cancela();
+    EXPECT_TRUE(feito.isEmpty()) << feito.toStdString();
+    EXPECT_EQ(Um(pedido), "C||C|ord-29323");
+    // The payment read (authorised), its void and the link's deletion.
+    EXPECT_EQ(Um("SELECT string_agg(operacao || status, ',' ORDER BY id_historico_transacao_cartao) "
+                 "FROM kaldo_ven.historico_transacao_cartao WHERE sequencial_pedido = 29323"),
+              "P7,C5,C5");
+    EXPECT_EQ(Um("SELECT string_agg(r.nome_recurso, ',' ORDER BY l.id_integracao_log) FROM kaldo_mat.integracao_log l "
+                 "JOIN kaldo_mat.integracao_recurso r ON r.id_integracao_recurso = l.id_integracao_recurso "
+                 "WHERE r.id_integracao_api = 56001"),
+              "ConsultarPagamentoIDLink,CancelarTransacao,ExcluirLinkPagamento");
+    servicos.terminate();
+    EXPECT_TRUE(servicos.waitForFinished(10000));
+    EXPECT_EQ(servicos.exitCode(), 0);
 }

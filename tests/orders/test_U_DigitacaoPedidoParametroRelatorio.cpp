@@ -17,7 +17,9 @@
 #include "platform/ui/ui.h"
 #include "tests/support/ScreenFixture.h"
 
+#include <QFile>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <map>
@@ -450,6 +452,40 @@ TEST_F(ImpressaoPedidos, DistributionOfUnprintedOnlyAndThePrintedMark) {
     EXPECT_EQ(Valor(Q("SELECT string_agg(sequencial_pedido || ':' || impresso, ' ' ORDER BY sequencial_pedido) FROM kaldo_ven.pedido "
                       "WHERE codigo_empresa = 77")),
               Q("7701:1 7702:1 7703:0"));
+}
+
+// Printing into a file: the printer dialog offers it for model "B" only; the
+// file then holds the order's pages, nothing goes to a printer and the order
+// is marked printed; the next print goes to the printer again.
+TEST_F(ImpressaoPedidos, OnlyModelBOffersPrintingToAFile) {
+    PdfPrinters impressoras;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(Q("pedido.pdf"));
+    Pedido(7701);
+    Item(7701, 7701, 7701, 10, "3");
+    Localiza();
+    Imprime([&](Dialogo& d) {
+        ui.ExpectPrinterSetup(false);
+        EXPECT_TRUE(ui.robot.Click(d.B_Imprime).Ok());
+        EXPECT_EQ(ui.Transcript().back().text, QString()) << "\"Venda\"";
+    });
+    Run(Q("UPDATE kaldo_ven.parametros SET modelo_impressao_pedido = 'B' WHERE codigo_empresa = 77"));
+    Localiza();
+    Imprime([&](Dialogo& d) {
+        ui.ExpectPrintToFile(arquivo);
+        EXPECT_TRUE(ui.robot.Click(d.B_Imprime).Ok());
+        EXPECT_EQ(ui.Transcript().back().text, "with print to file");
+        EXPECT_EQ(impressoras.jobs, 0);
+        QProcess texto;
+        texto.start(Q("pdftotext"), {Q("-layout"), arquivo, Q("-")});
+        ASSERT_TRUE(texto.waitForFinished(30000));
+        const QString t = QString::fromUtf8(texto.readAllStandardOutput());
+        for (const char* s : {"ICMS (%)", "P1 Picanha Maturada", "30,00"}) EXPECT_TRUE(t.contains(Q(s))) << s << ": " << t.toStdString();
+        EXPECT_EQ(Valor(Q("SELECT impresso FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701")), Q("1"));
+        ui.ExpectPrinterSetup(true);
+        EXPECT_TRUE(ui.robot.Click(d.B_Imprime).Ok());
+        EXPECT_EQ(impressoras.jobs, 1) << "the file was for that print only";
+    });
 }
 
 TEST_F(ImpressaoPedidos, Pictures) {

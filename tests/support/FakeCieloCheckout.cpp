@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 
 #include <mutex>
 #include <optional>
@@ -15,6 +16,7 @@ struct FakeCieloCheckout::Estado {
     int tokens = 0;
     QString token;
     std::optional<FakeRestReply> tokenFalha, link, pagamentos, pedido, captura, cancelamento;
+    QMap<QString, FakeRestReply> pagamentosDoLink;
 };
 
 namespace {
@@ -25,17 +27,26 @@ FakeRestReply Json(int status, const QByteArray& body) { return FakeRestReply{st
 
 } // namespace
 
-FakeCieloCheckout::FakeCieloCheckout(QString clientId, QString clientSecret) : e(std::make_shared<Estado>()) {
+FakeCieloCheckout::FakeCieloCheckout(QString clientId, QString clientSecret)
+    : peer(proprio_), e(std::make_shared<Estado>()) {
     e->clientId = std::move(clientId);
     e->clientSecret = std::move(clientSecret);
     Rotas();
 }
 
-FakeCieloCheckout::~FakeCieloCheckout() { peer.Stop(); }
+FakeCieloCheckout::FakeCieloCheckout(FakeRestPeer& compartilhado, QString clientId, QString clientSecret)
+    : base_(QString::fromLatin1(kBase)), peer(compartilhado), e(std::make_shared<Estado>()) {
+    e->clientId = std::move(clientId);
+    e->clientSecret = std::move(clientSecret);
+    Rotas();
+}
+
+// A shared peer is its owner's to stop.
+FakeCieloCheckout::~FakeCieloCheckout() { proprio_.Stop(); }
 
 void FakeCieloCheckout::Rotas() {
     auto estado = e;
-    peer.Route(QStringLiteral("POST"), QLatin1Char('/') + QLatin1String(kToken), [estado](const FakeRestRequest& r) {
+    peer.Route(QStringLiteral("POST"), base_ + QLatin1Char('/') + QLatin1String(kToken), [estado](const FakeRestRequest& r) {
         std::lock_guard<std::mutex> l(estado->mutex);
         if (estado->tokenFalha) return *estado->tokenFalha;
         QString u, s;
@@ -69,15 +80,26 @@ void FakeCieloCheckout::Rotas() {
                       {QStringLiteral("expirationDate"), QStringLiteral("2027-01-15T23:59:59")}};
         return Json(200, QJsonDocument(o).toJson(QJsonDocument::Compact));
     };
-    const QString produtos = QLatin1Char('/') + QLatin1String(kProdutos);
-    const QString pedidos = QLatin1Char('/') + QLatin1String(kPedidos);
+    const QString produtos = base_ + QLatin1Char('/') + QLatin1String(kProdutos);
+    const QString pedidos = base_ + QLatin1Char('/') + QLatin1String(kPedidos);
     peer.Route(QStringLiteral("POST"), produtos, protegida(&Estado::link, link));
     for (const char* m : {"PUT", "DELETE"})
         peer.Route(QString::fromLatin1(m), produtos + QStringLiteral("/*"), protegida(&Estado::link, link));
     auto naoEncontrado = [](const FakeRestRequest&) { return Json(404, QByteArray()); };
-    auto pagamentos = protegida(&Estado::pagamentos, [](const FakeRestRequest&) {
+    auto todosPagamentos = protegida(&Estado::pagamentos, [](const FakeRestRequest&) {
         return Json(200, R"({"orders":[]})");
     });
+    // ".../products/<link>/payments": the link's own reply first.
+    auto pagamentos = [estado, todosPagamentos, produtos](const FakeRestRequest& r) {
+        const QString link = r.path.mid(produtos.size() + 1).section(QLatin1Char('/'), 0, 0);
+        {
+            std::lock_guard<std::mutex> l(estado->mutex);
+            const auto it = estado->pagamentosDoLink.constFind(link);
+            if (it != estado->pagamentosDoLink.constEnd() && !estado->token.isEmpty() && r.Bearer() == estado->token)
+                return *it;
+        }
+        return todosPagamentos(r);
+    };
     auto consultaLink = protegida(&Estado::link, link);
     peer.Route(QStringLiteral("GET"), produtos + QStringLiteral("/*"), [pagamentos, consultaLink](const FakeRestRequest& r) {
         return r.path.endsWith(QLatin1String("/payments")) ? pagamentos(r) : consultaLink(r);
@@ -113,6 +135,10 @@ void FakeCieloCheckout::Link(const QByteArray& body, int status) {
 void FakeCieloCheckout::Pagamentos(const QByteArray& body, int status) {
     std::lock_guard<std::mutex> l(e->mutex);
     e->pagamentos = Json(status, body);
+}
+void FakeCieloCheckout::PagamentosDoLink(const QString& idLink, const QByteArray& body, int status) {
+    std::lock_guard<std::mutex> l(e->mutex);
+    e->pagamentosDoLink.insert(idLink, Json(status, body));
 }
 void FakeCieloCheckout::PedidoCheckout(const QByteArray& body, int status) {
     std::lock_guard<std::mutex> l(e->mutex);

@@ -1,7 +1,7 @@
 // kaldo-servicos-fake: the tests' fake webhooks API, postal-code service,
 // SOAP trip-monitoring service, cargo insurer, Pathfind trip release, Trafegus,
-// Ravex and the freight platform (its token: the password) as a program, for
-// the demo
+// Ravex, the freight platform (its token: the password) and the card
+// checkout (under /cielo) as a program, for the demo
 // (all on one port; the trip service and the insurer, code ATM "DEMO", take
 // the same login).
 //
@@ -12,6 +12,7 @@
 // 127.0.0.1 only, writes the port to --port-file (or stdout) and runs until
 // SIGTERM/SIGINT.
 #include "tests/support/FakeCepServer.h"
+#include "tests/support/FakeCieloCheckout.h"
 #include "tests/support/FakeMonitoramentoServer.h"
 #include "tests/support/FakeMultiCTe.h"
 #include "tests/support/FakePathfind.h"
@@ -58,6 +59,17 @@ int main(int argc, char** argv) {
     // Its CT-e are issued by load list 1004's carrier (a supplier in the demo).
     multicte.cnpjEmitenteCTe = QStringLiteral("22333444000105");
     multicte.nomeEmitenteCTe = QStringLiteral("Transportes Rápido Sul Ltda");
+    // The card checkout (integration 56001), the same login as client id and
+    // secret: the demo's card order 29323 has an authorised payment on its
+    // link, so its cancellation voids it before the link is deleted; any
+    // other link has no payment.
+    kaldo::test::FakeCieloCheckout cielo(servidor.peer, usuario, senha);
+    cielo.Token(1200);
+    cielo.PagamentosDoLink(QStringLiteral("lnk-29323"),
+                           R"({"$id":"1","productId":"lnk-29323","orders":[{"$id":"2","orderNumber":"ord-29323",)"
+                           R"("payment":{"$id":"3","price":174600,"numberOfPayments":"1",)"
+                           R"("createdDate":"2026-12-16T08:30:00","status":"AUTHORIZED"}}]})");
+    cielo.Cancelamento(R"({"status":5})");
     if (!servidor.Start(programa.porta)) return programa.Uso("não foi possível escutar em 127.0.0.1");
     if (int r = programa.PublicaPortaEEspera(servidor.peer.Port())) return r;
     servidor.Stop();

@@ -3,6 +3,7 @@
 #include "platform/print/ReportPreview.h"
 #include "platform/print/print.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/TestUi.h"
@@ -280,5 +281,58 @@ TEST(ReportPreview, PrintSendsTheReportToItsDevice) {
         }
         c.report.SetTextFileName(QString());
         EXPECT_THROW(c.report.Print(), EInOutError);
+    }
+}
+
+// The print dialog's print-to-file: offered only by a report that allows it,
+// the pages then go into the chosen PDF (all, or the chosen range) and never
+// to a printer, and the printed hook runs as for a printer.
+TEST(ReportPreview, PrintToFileOnlyWhereTheReportAllowsIt) {
+    PdfPrinters printers;
+    Clients c;
+    int printed = 0;
+    c.report.OnPrinted = [&](TReport*) { ++printed; };
+    c.report.SetShowPrintDialog(true);
+    const QString arquivo = printers.dir.filePath("saida.pdf");
+    {
+        TestUi ui;
+        c.report.SetAllowPrintToFile(true);
+        ui.ExpectPrintToFile(arquivo);
+        c.report.Print();
+        EXPECT_EQ(ui.Transcript().back().text, "with print to file");
+        EXPECT_EQ(PdfPages(arquivo), 3);
+        EXPECT_EQ(printers.jobs, 0);
+        EXPECT_EQ(printed, 1);
+        QFile::remove(arquivo);
+        c.report.PrintToFile(arquivo, 2, 3);
+        EXPECT_EQ(PdfPages(arquivo), 2);
+        EXPECT_EQ(printed, 2);
+    }
+    {
+        TestUi ui;   // not allowed: the dialog does not offer it
+        c.report.SetAllowPrintToFile(false);
+        QFile::remove(arquivo);
+        ui.ExpectPrinterSetup(true);
+        c.report.Print();
+        ASSERT_FALSE(ui.Transcript().empty());
+        EXPECT_EQ(ui.Transcript().back().text, QString());
+        EXPECT_FALSE(QFile::exists(arquivo));
+        EXPECT_EQ(printers.jobs, 1);
+        EXPECT_EQ(printed, 3);
+    }
+    {
+        TestUi ui;   // a TPrintDialog of a form: offered on request, the choice read back
+        TPrintDialog d(nullptr);
+        ui.ExpectPrinterSetup(true);
+        ASSERT_TRUE(d.Execute());
+        EXPECT_FALSE(d.PrintToFile());
+        EXPECT_EQ(ui.Transcript().back().text, QString());
+        d.SetAllowPrintToFile(true);
+        ui.ExpectPrintToFile(arquivo);
+        ASSERT_TRUE(d.Execute());
+        EXPECT_EQ(d.PrintFileName(), arquivo);
+        ui.ExpectPrinterSetup(true);
+        ASSERT_TRUE(d.Execute());
+        EXPECT_FALSE(d.PrintToFile()) << "an earlier choice does not stick";
     }
 }
