@@ -1359,8 +1359,9 @@ TEST_F(EditorItem, ScreenshotOfTheItemEditor) {
         item->FieldByName(Q("VALOR_UNITARIO_FATURAMENTO"))->SetAsFloat(10.25);
         e.CalculaValorFaturamento();
         EXPECT_EQ(e.DBTextTotalFaturamento->Caption(), Q("12.653,63"));
-        if (!dir.isEmpty())
+        if (!dir.isEmpty()) {
             EXPECT_TRUE(e.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/item_editor_faturamento.png")));
+        }
     });
     Fecha();
     Run(Q("UPDATE kaldo_ven.tabela_preco SET id_tipo_tabela = NULL WHERE sequencial_tabela_preco = 88101"));
