@@ -9,6 +9,7 @@
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchPedido.h"
 #include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "core/U_KALDO_Consultas.h"
@@ -115,31 +116,9 @@ int main(int argc, char** argv) {
     bool falhou = false;
     bench::AnotaFalhas(ui, "bench_distribuicao_rede", falhou);
 
-    auto* lista = CreateForm<TF_DigitacaoPedido>(Application);
-    F_DigitacaoPedido = lista;
-    lista->origem = QStringLiteral("CA");
-    lista->validarGravacaoPedido = false;
-    lista->Q_Parametros->Close();
-    lista->Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(64001);
-    lista->Q_Parametros->Open();
-    TQuery* m = lista->MainTable;
-    m->Close();
-    SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
-    SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
-    for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
-        m->ParamByName(QString::fromLatin1(p)).SetAsInteger(0);
-    m->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(64001);
-    m->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(64001);
-    const TDateTime hoje = std::floor(DataHoraServidor());
-    m->ParamByName(QStringLiteral("DATA")).SetAsDateTime(hoje);
-    m->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(hoje);
-    m->Open();
-    auto* f = CreateForm<TF_DigitacaoPedidoDetalhe>(Application);
-    F_DigitacaoPedidoDetalhe = f;
-    f->MainTable = m;
-    m->Edit();
-    f->FEdicaoDoRomaneio = true;
-    f->Show();
+    const bench::PedidoAberto aberto = bench::AbrePedido(64001, 64001);
+    auto* lista = aberto.lista;
+    auto* f = aberto.detalhe;
     ui.robot.SelectTab(f->tabDistribuicaoRede);
 
     Medida grade, celula, destinos;
