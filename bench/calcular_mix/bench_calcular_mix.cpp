@@ -8,7 +8,6 @@
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
-#include "bench/BenchPedido.h"
 #include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "core/U_KALDO_Consultas.h"
@@ -20,6 +19,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/ui.h"
+#include "tests/support/PedidoAberto.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -95,9 +95,8 @@ int main(int argc, char** argv) {
     bool falhou = false;
     bench::AnotaFalhas(ui, "bench_calcular_mix", falhou);
 
-    const bench::PedidoAberto aberto = bench::AbrePedido(63001, 63001);
-    auto* lista = aberto.lista;
-    auto* f = aberto.detalhe;
+    auto* lista = kaldo::test::AbreListaPedido(63001, 63001);
+    auto* f = kaldo::test::AbreDetalhePedido(lista);
     TQuery* m = lista->MainTable;
 
     const QString pergunta = QString::fromUtf8(

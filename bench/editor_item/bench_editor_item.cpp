@@ -6,7 +6,6 @@
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
-#include "bench/BenchPedido.h"
 #include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "core/U_KALDO_Consultas.h"
@@ -19,6 +18,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/ui.h"
+#include "tests/support/PedidoAberto.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -93,9 +93,8 @@ int main(int argc, char** argv) {
     bool falhou = false;
     bench::AnotaFalhas(ui, "bench_editor_item", falhou);
 
-    const bench::PedidoAberto aberto = bench::AbrePedido(64001, 64001);
-    auto* lista = aberto.lista;
-    auto* f = aberto.detalhe;
+    auto* lista = kaldo::test::AbreListaPedido(64001, 64001);
+    auto* f = kaldo::test::AbreDetalhePedido(lista);
 
     std::vector<double> abrir, sair;
     long long viagensAbrir = 0, viagensSair = 0;

@@ -7,7 +7,6 @@
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
-#include "bench/BenchPedido.h"
 #include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "core/U_KALDO_Consultas.h"
@@ -20,6 +19,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/ui.h"
+#include "tests/support/PedidoAberto.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -92,9 +92,8 @@ int main(int argc, char** argv) {
     bool falhou = false;
     bench::AnotaFalhas(ui, "bench_itens_pedido", falhou);
 
-    const bench::PedidoAberto aberto = bench::AbrePedido(63001, 63001);
-    auto* lista = aberto.lista;
-    auto* f = aberto.detalhe;
+    auto* lista = kaldo::test::AbreListaPedido(63001, 63001);
+    auto* f = kaldo::test::AbreDetalhePedido(lista);
 
     std::vector<double> tempos;
     long long viagens = 0;

@@ -11,6 +11,7 @@
 #include "orders/U_MotivoSintegra.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "tests/support/FakeCieloCheckout.h"
+#include "tests/support/PedidoAberto.h"
 #include "platform/sys/Clock.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
@@ -149,33 +150,9 @@ protected:
     // As the invoicing screen: the list hidden and filtered to the order,
     // the detail in edit over its row.
     void Abre(int pedido, const char* origem = "CA") {
-        lista = CreateForm<TF_DigitacaoPedido>(Application);
-        F_DigitacaoPedido = lista;
-        lista->origem = QString::fromLatin1(origem);
-        // The frame's saves, not the header checks of the list's gate.
-        lista->validarGravacaoPedido = false;
-        lista->Q_Parametros->Close();
-        lista->Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(77);
-        lista->Q_Parametros->Open();
-        TQuery* m = lista->MainTable;
-        m->Close();
-        SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
-        SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
-        for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
-            m->ParamByName(QString::fromLatin1(p)).SetAsInteger(0);
-        m->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(77);
-        m->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(pedido);
-        const TDateTime hoje = std::floor(DataHoraServidor());
-        m->ParamByName(QStringLiteral("DATA")).SetAsDateTime(hoje);
-        m->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(hoje);
-        m->Open();
-        ASSERT_EQ(m->RecordCount(), 1) << pedido;
-        form = CreateForm<TF_DigitacaoPedidoDetalhe>(Application);
-        F_DigitacaoPedidoDetalhe = form;
-        form->MainTable = m;
-        m->Edit();
-        form->FEdicaoDoRomaneio = true;
-        form->Show();
+        lista = kaldo::test::AbreListaPedido(77, pedido, QString::fromLatin1(origem));
+        ASSERT_EQ(lista->MainTable->RecordCount(), 1) << pedido;
+        form = kaldo::test::AbreDetalhePedido(lista);
     }
     void Fecha() {
         if (form) form->Free();

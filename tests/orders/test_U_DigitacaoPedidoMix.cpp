@@ -14,6 +14,7 @@
 #include "orders/price_release/U_LiberacaoPrecoDetalhe.h"
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
+#include "tests/support/PedidoAberto.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <cmath>
@@ -176,32 +177,9 @@ protected:
         if (*extra) Run(Q("UPDATE kaldo_ven.item_pedido SET %1 WHERE sequencial_item_pedido = %2").arg(Q(extra)).arg(item));
     }
     void Abre(int pedido, const char* origem = "CA") {
-        lista = CreateForm<TF_DigitacaoPedido>(Application);
-        F_DigitacaoPedido = lista;
-        lista->origem = QString::fromLatin1(origem);
-        lista->validarGravacaoPedido = false;
-        lista->Q_Parametros->Close();
-        lista->Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(884);
-        lista->Q_Parametros->Open();
-        TQuery* m = lista->MainTable;
-        m->Close();
-        SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
-        SubstituiNoSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
-        for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
-            m->ParamByName(QString::fromLatin1(p)).SetAsInteger(0);
-        m->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(884);
-        m->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(pedido);
-        const TDateTime hoje = std::floor(DataHoraServidor());
-        m->ParamByName(QStringLiteral("DATA")).SetAsDateTime(hoje);
-        m->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(hoje);
-        m->Open();
-        ASSERT_EQ(m->RecordCount(), 1) << pedido;
-        form = CreateForm<TF_DigitacaoPedidoDetalhe>(Application);
-        F_DigitacaoPedidoDetalhe = form;
-        form->MainTable = m;
-        m->Edit();
-        form->FEdicaoDoRomaneio = true;
-        form->Show();
+        lista = kaldo::test::AbreListaPedido(884, pedido, QString::fromLatin1(origem));
+        ASSERT_EQ(lista->MainTable->RecordCount(), 1) << pedido;
+        form = kaldo::test::AbreDetalhePedido(lista);
     }
     void Fecha() {
         if (form) form->Free();

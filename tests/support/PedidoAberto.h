@@ -1,30 +1,26 @@
-// The order benchmarks' common opening: the order list on one company and
-// order, as the host's menu leaves it, and the order detail over its row,
-// shown for editing.
+// An order opened as the order list and its detail open it, for the order
+// suites and benchmarks.
 #pragma once
 
-#include "orders/U_DigitacaoPedido.h"
-#include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
 
+#include <QString>
 #include <cmath>
 
-namespace bench {
+namespace kaldo::test {
 
-struct PedidoAberto {
-    kaldo::TF_DigitacaoPedido* lista = nullptr;
-    kaldo::TF_DigitacaoPedidoDetalhe* detalhe = nullptr;
-};
-
-inline PedidoAberto AbrePedido(int empresa, int pedido) {
+// The order list of a company, its rows filtered to one order of today's
+// date and open; the frame's saves, not the header checks of the list's gate.
+inline TF_DigitacaoPedido* AbreListaPedido(int empresa, int pedido, const QString& origem = QStringLiteral("CA")) {
     using namespace vcl;
-    using namespace kaldo;
     auto* lista = CreateForm<TF_DigitacaoPedido>(Application);
     F_DigitacaoPedido = lista;
-    lista->origem = QStringLiteral("CA");
+    lista->origem = origem;
     lista->validarGravacaoPedido = false;
     lista->Q_Parametros->Close();
     lista->Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
@@ -41,13 +37,19 @@ inline PedidoAberto AbrePedido(int empresa, int pedido) {
     m->ParamByName(QStringLiteral("DATA")).SetAsDateTime(hoje);
     m->ParamByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(hoje);
     m->Open();
-    auto* f = CreateForm<TF_DigitacaoPedidoDetalhe>(Application);
-    F_DigitacaoPedidoDetalhe = f;
-    f->MainTable = m;
-    m->Edit();
-    f->FEdicaoDoRomaneio = true;
-    f->Show();
-    return {lista, f};
+    return lista;
 }
 
-} // namespace bench
+// The order detail in edit over the list's current row, shown.
+inline TF_DigitacaoPedidoDetalhe* AbreDetalhePedido(TF_DigitacaoPedido* lista) {
+    using namespace vcl;
+    auto* f = CreateForm<TF_DigitacaoPedidoDetalhe>(Application);
+    F_DigitacaoPedidoDetalhe = f;
+    f->MainTable = lista->MainTable;
+    lista->MainTable->Edit();
+    f->FEdicaoDoRomaneio = true;
+    f->Show();
+    return f;
+}
+
+} // namespace kaldo::test
