@@ -1,4 +1,5 @@
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/items/U_DigitacaoPedidoDetalheProduto_Campos.h"
 
 #include "core/Rotinas.h"
 #include "core/U_KALDO_Consultas.h"
@@ -27,7 +28,10 @@ TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto = nullptr;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
+using campos_item::S;
+using campos_item::F;
+using campos_item::N;
+
 
 constexpr const char* kProduto = R"(SELECT P.SEQUENCIAL_PRODUTO, P.DESCRICAO, P.SEQUENCIAL_LINHA, P.PESO_LIQUIDO, P.CODIGO_MATERIAL,
        COALESCE(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA
@@ -164,17 +168,12 @@ constexpr const char* kPermissaoComissao = R"(SELECT COALESCE(F.PERMITE_VISUALIZ
   FROM KALDO_RH.FUNCIONARIO F
  WHERE upper(F.USERNAME) = upper(CAST(:USUARIO AS varchar)))";
 
-TField* F(TDataSet* d, const char* c) { return d ? d->FindField(QString::fromLatin1(c)) : nullptr; }
 
 struct Salvando {
     bool& f;
     explicit Salvando(bool& s) : f(s) { f = true; }
     ~Salvando() { f = false; }
 };
-double N(TDataSet* d, const char* c) {
-    TField* f = F(d, c);
-    return f && !f->IsNull() ? f->AsFloat() : 0;
-}
 
 TDBEdit* Edit(TF_DigitacaoPedidoDetalheProduto* dono, TWinControl* pai, const char* nome, const char* rotulo, const char* campo,
               TDataSource* ds, int top, int left = 130, int largura = 110) {

@@ -5,6 +5,7 @@
 // stock queries, the shipping mode rules, the campaign, the searches, the
 // changeability lock, the moving on after the value fields and leaving.
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/items/U_DigitacaoPedidoDetalheProduto_Campos.h"
 
 #include "core/Rotinas.h"
 #include "core/U_KALDO_Consultas.h"
@@ -33,18 +34,13 @@ using namespace vcl;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
+using campos_item::S;
+using campos_item::F;
+using campos_item::N;
+using campos_item::T;
+using campos_item::Editando;
 
-TField* F(TDataSet* d, const char* c) { return d ? d->FindField(QString::fromLatin1(c)) : nullptr; }
-double N(TDataSet* d, const char* c) {
-    TField* f = F(d, c);
-    return f && !f->IsNull() ? f->AsFloat() : 0;
-}
-QString T(TDataSet* d, const char* c) {
-    TField* f = F(d, c);
-    return f ? f->AsString() : QString();
-}
-bool Editando(TDataSet* d) { return d && (d->State() == dsInsert || d->State() == dsEdit); }
+
 void Poe(TDataSet* d, const char* c, const Variant& v) {
     if (TField* f = F(d, c)) f->SetValue(v);
 }

@@ -2,6 +2,7 @@
 // criteria rows with their dialog, the production/validity choice and the
 // limit of the criteria to the item's units.
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/items/U_DigitacaoPedidoDetalheProduto_Campos.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
@@ -26,7 +27,11 @@ using namespace vcl;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
+using campos_item::S;
+using campos_item::F;
+using campos_item::N;
+using campos_item::Editando;
+
 
 constexpr const char* kCriterioExpedicao = R"(SELECT C.ID_CRITERIO_EXPEDICAO, C.SEQUENCIAL_ITEM_PEDIDO, C.DATA_INICIAL, C.DATA_FINAL,
        C.QUANTIDADE, C.USUARIO_CRIACAO, COALESCE(C.AUTOMATICO, 0) AUTOMATICO, C.NUMERO_LOTE, C.CRITERIO
@@ -60,12 +65,6 @@ constexpr const char* kPeso = R"(SELECT CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' TH
   FROM KALDO_VEN.ITEM_PEDIDO I
  WHERE I.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO)";
 
-TField* F(TDataSet* d, const char* c) { return d ? d->FindField(QString::fromLatin1(c)) : nullptr; }
-double N(TDataSet* d, const char* c) {
-    TField* f = F(d, c);
-    return f && !f->IsNull() ? f->AsFloat() : 0;
-}
-bool Editando(const TDataSet* d) { return d && (d->State() == dsInsert || d->State() == dsEdit); }
 
 TButton* Botao(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, const TBounds& r) {
     auto* b = Make<TButton>(dono, pai, QString::fromLatin1(nome), r);

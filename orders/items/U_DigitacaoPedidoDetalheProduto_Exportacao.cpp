@@ -2,6 +2,7 @@
 // notes an indirect export ships with their R.E. and quantity, and the check
 // that those quantities make up the item.
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/items/U_DigitacaoPedidoDetalheProduto_Campos.h"
 
 #include "core/Rotinas.h"
 #include "core/U_KALDO_Consultas.h"
@@ -23,7 +24,12 @@ using namespace vcl;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
+using campos_item::S;
+using campos_item::F;
+using campos_item::N;
+using campos_item::T;
+using campos_item::Editando;
+
 
 constexpr const char* kItemPedidoExportacao = R"(SELECT E.ID_ITEM_PEDIDO_EXPORTACAO, E.SEQUENCIAL_ITEM_PEDIDO, E.SEQUENCIAL_NOTA_ENTRADA,
        E.CODIGO_MATERIAL, E.QUANTIDADE_EXPORTADA, E.NUMERO_RE, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA,
@@ -66,16 +72,6 @@ constexpr const char* kSomaExportada = R"(SELECT round(COALESCE(sum(E.QUANTIDADE
   FROM KALDO_VEN.ITEM_PEDIDO_EXPORTACAO E
  WHERE E.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO)";
 
-TField* F(TDataSet* d, const char* c) { return d ? d->FindField(QString::fromLatin1(c)) : nullptr; }
-double N(TDataSet* d, const char* c) {
-    TField* f = F(d, c);
-    return f && !f->IsNull() ? f->AsFloat() : 0;
-}
-QString T(TDataSet* d, const char* c) {
-    TField* f = F(d, c);
-    return f ? f->AsString() : QString();
-}
-bool Editando(const TDataSet* d) { return d && (d->State() == dsInsert || d->State() == dsEdit); }
 bool PorUnidade(TDataSet* item) {
     const QString tipo = T(item, "TIPO_UNIDADE_MEDIDA");
     return tipo == QStringLiteral("U") || tipo == QStringLiteral("UN");

@@ -1,6 +1,7 @@
 // The item editor's reservations: the pallets and boxes held for the item,
 // the total and what is missing, and the dialogs that reserve more.
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/items/U_DigitacaoPedidoDetalheProduto_Campos.h"
 
 #include "orders/items/U_DigitacaoPedidoDetalheReservaCaixa.h"
 #include "orders/items/U_DigitacaoPedidoDetalheReservaPallet.h"
@@ -17,12 +18,10 @@ using namespace vcl;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
+using campos_item::S;
+using campos_item::N;
 
-double N(TDataSet* d, const char* c) {
-    TField* f = d ? d->FindField(QString::fromLatin1(c)) : nullptr;
-    return f && !f->IsNull() ? f->AsFloat() : 0;
-}
+
 
 // The pallet's quantity counts every box of the item's product on it.
 constexpr const char* kReservaPallet = R"(SELECT R.ID_ITEM_RESERVA_PALLET, R.ID_PALLET, C.DESCRICAO CAMARA, E.DESCRICAO ENDERECO,

@@ -57,10 +57,6 @@ TcxGridColumn* Coluna(TcxGridDBTableView* v, const char* campo, const char* titu
     return c;
 }
 
-double N(TDataSet* d, const char* c) {
-    TField* f = d ? d->FindField(QString::fromLatin1(c)) : nullptr;
-    return f && !f->IsNull() ? f->AsFloat() : 0;
-}
 
 
 QString SqlCaixas() {

@@ -2,13 +2,14 @@
 // an item's product, the search over it, the marks and the dialog's frame.
 #pragma once
 
+#include "orders/items/U_DigitacaoPedidoDetalheProduto_Campos.h"
+
 #include <QString>
 
 namespace vcl {
 class TButton;
 class TcxGrid;
 class TcxGridColumn;
-class TDataSet;
 class TcxGridDBTableView;
 class TDataSource;
 class TEdit;
@@ -61,8 +62,7 @@ void Marca(vcl::TcxGridDBTableView* v, vcl::TQuery* q, const char* chave, int va
 // A read-only grid column over `campo`.
 vcl::TcxGridColumn* Coluna(vcl::TcxGridDBTableView* v, const char* campo, const char* titulo, int largura);
 
-// The field's value, 0 when missing or empty.
-double N(vcl::TDataSet* d, const char* c);
+using campos_item::N;
 
 } // namespace reserva_estoque
 } // namespace kaldo
