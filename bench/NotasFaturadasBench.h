@@ -6,7 +6,7 @@
 #include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
-#include "invoicing/U_Faturamento.h"
+#include "invoicing/screen/U_Faturamento.h"
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
 #include "platform/db/db.h"

@@ -101,10 +101,28 @@ function(kaldo_folder_library name)
   endif()
 endfunction()
 
-# kaldo_folder_test(NAME [TIME_ZONES] LIBS ...): the folder's test binary from every .cpp in it.
+# kaldo_folder_test(NAME [TIME_ZONES] [RECURSE] LIBS ...): the folder's test binary from
+# every .cpp in it (RECURSE: also in its sub-folders).
 function(kaldo_folder_test name)
-  cmake_parse_arguments(ARG "TIME_ZONES" "TIMEOUT;SHARDS" "LIBS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "TIME_ZONES;RECURSE" "TIMEOUT;SHARDS" "LIBS" ${ARGN})
+  if(ARG_RECURSE)
+    # In the order of their file names, whatever their sub-folder: the cases
+    # register, and so run, in the order the units are linked.
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    set(keyed)
+    foreach(f IN LISTS found)
+      get_filename_component(n ${f} NAME)
+      list(APPEND keyed "${n}|${f}")
+    endforeach()
+    list(SORT keyed)
+    set(srcs)
+    foreach(k IN LISTS keyed)
+      string(REGEX REPLACE "^[^|]*[|]" "" f "${k}")
+      list(APPEND srcs ${f})
+    endforeach()
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   set(tz)
   if(ARG_TIME_ZONES)
     set(tz TIME_ZONES)

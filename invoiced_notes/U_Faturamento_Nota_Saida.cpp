@@ -11,7 +11,7 @@
 #include "invoiced_notes/U_Faturamento_Nota_Saida_SQL.h"
 #include "invoiced_notes/TituloReceberNovo.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
-#include "invoicing/U_Faturamento.h"
+#include "invoicing/screen/U_Faturamento.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"

@@ -7,7 +7,7 @@
 #include "core/U_KALDO_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada_Acoes_SQL.h"
 #include "invoiced_notes/U_Nota_Fiscal_Cancela.h"
-#include "invoicing/U_Faturamento.h"
+#include "invoicing/screen/U_Faturamento.h"
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"

@@ -4,7 +4,7 @@
 #include "invoiced_notes/U_Nota_Faturada_Detalhe_Impressao.h"
 
 #include "core/U_KALDO_Consultas.h"
-#include "invoicing/U_Faturamento.h"
+#include "invoicing/screen/U_Faturamento.h"
 #include "platform/db/db.h"
 #include "platform/ui/ExtEdits.h"
 

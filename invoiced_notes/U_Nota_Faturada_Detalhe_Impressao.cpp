@@ -6,7 +6,7 @@
 #include "edoc/U_CobreBemX.h"
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_PesquisaGlobal.h"
-#include "invoicing/U_MensagemNossoNumero.h"
+#include "invoicing/screen/U_MensagemNossoNumero.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"

@@ -7,7 +7,7 @@
 #include "invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada_SQL.h"
 #include "invoiced_notes/U_Numero_Nota.h"
-#include "invoicing/U_Faturamento.h"
+#include "invoicing/screen/U_Faturamento.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"

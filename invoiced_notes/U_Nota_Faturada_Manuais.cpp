@@ -8,7 +8,7 @@
 #include "core/U_KALDO_Auditoria.h"
 #include "core/U_KALDO_Consultas.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida.h"
-#include "invoicing/U_Faturamento.h"
+#include "invoicing/screen/U_Faturamento.h"
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"

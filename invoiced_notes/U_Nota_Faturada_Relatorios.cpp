@@ -10,7 +10,7 @@
 #include "invoiced_notes/U_AtualizaObservacaoNota.h"
 #include "invoiced_notes/U_Nota_Faturada_Acoes_SQL.h"
 #include "invoiced_notes/U_Nota_Faturada_Volumes.h"
-#include "invoicing/U_Faturamento.h"
+#include "invoicing/screen/U_Faturamento.h"
 #include "platform/db/db.h"
 #include "platform/print/Report.h"
 #include "platform/ui/Buttons.h"

@@ -9,7 +9,7 @@
 #include "invoiced_notes/U_Faturamento_Nota_Saida.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida_Item.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
-#include "invoicing/U_Faturamento.h"
+#include "invoicing/screen/U_Faturamento.h"
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
 #include "platform/db/db.h"

@@ -7,7 +7,7 @@
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
 #include "forms/base/U_Preview.h"
 #include "invoiced_notes/U_Nota_Faturada.h"
-#include "invoicing/U_Faturamento.h"
+#include "invoicing/screen/U_Faturamento.h"
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
 #include "platform/db/db.h"

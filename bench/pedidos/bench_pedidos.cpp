@@ -8,7 +8,7 @@
 #include "bench/BenchSupport.h"
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
-#include "orders/U_DigitacaoPedido.h"
+#include "orders/list/U_DigitacaoPedido.h"
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/ui.h"

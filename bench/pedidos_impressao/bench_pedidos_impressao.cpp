@@ -10,7 +10,7 @@
 #include "core/U_KALDO_SQL.h"
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
-#include "orders/U_DigitacaoPedidoParametroRelatorio.h"
+#include "orders/list/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"

@@ -4,7 +4,7 @@
 // anything). A refusal is an EConvertError naming file, line and field;
 // anything else escaping, a box or line that does not match its file, or a
 // crash is a fault.
-#include "invoicing/U_ArquivosRomaneio.h"
+#include "invoicing/load_list/U_ArquivosRomaneio.h"
 
 #include "platform/sys/SysUtils.h"
 

@@ -5,7 +5,7 @@
 #include "orders/items/U_DigitacaoPedidoDetalheProduto_Campos.h"
 
 #include "core/U_KALDO_Consultas.h"
-#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "platform/db/db.h"

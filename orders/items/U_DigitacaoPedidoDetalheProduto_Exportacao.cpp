@@ -6,7 +6,7 @@
 
 #include "core/Rotinas.h"
 #include "core/U_KALDO_Consultas.h"
-#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"

@@ -4,9 +4,9 @@
 // digitable-line statement then copies each note's first stored line onto it.
 #include "tests/edoc/BoletoFixture.h"
 
-#include "invoicing/IGeracaoBoleto.h"
-#include "invoicing/U_Faturamento.h"
-#include "invoicing/U_Faturamento_Servicos.h"
+#include "invoicing/screen/IGeracaoBoleto.h"
+#include "invoicing/screen/U_Faturamento.h"
+#include "invoicing/screen/U_Faturamento_Servicos.h"
 #include "platform/ui/Forms.h"
 
 using namespace vcl;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "invoiced_notes/U_Nota_Faturada.h"
-#include "invoicing/U_Faturamento.h"
+#include "invoicing/screen/U_Faturamento.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
 #include "platform/ui/TestUi.h"

@@ -9,7 +9,7 @@
 #include "edoc/U_CobreBemX.h"
 #include "edoc/U_CobreBemXKit.h"
 #include "forms/base/C_PesquisaGlobal.h"
-#include "invoicing/U_MensagemNossoNumero.h"
+#include "invoicing/screen/U_MensagemNossoNumero.h"
 #include "platform/print/RDprint.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrids.h"

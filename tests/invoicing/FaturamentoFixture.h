@@ -3,7 +3,7 @@
 // is the demo's, 1), and the screen created, shown and freed.
 #pragma once
 
-#include "invoicing/U_Faturamento.h"
+#include "invoicing/screen/U_Faturamento.h"
 #include "platform/db/db.h"
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"

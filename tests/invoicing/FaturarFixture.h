@@ -3,8 +3,8 @@
 // webhook and the taxpayer-status dialog.
 #pragma once
 
-#include "invoicing/IGeracaoBoleto.h"
-#include "invoicing/U_Faturamento_Servicos.h"
+#include "invoicing/screen/IGeracaoBoleto.h"
+#include "invoicing/screen/U_Faturamento_Servicos.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
 #include <QStringList>

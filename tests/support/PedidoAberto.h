@@ -4,8 +4,8 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
-#include "orders/U_DigitacaoPedido.h"
-#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/list/U_DigitacaoPedido.h"
+#include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
 
