@@ -268,6 +268,8 @@ void TComDataPacket::HandleData(const QString& text) {
                 descartando_ = true;
                 lido_ = procurado_;
             } else {
+                // A stop found stays where it is: no stop begins before it.
+                if (fim >= 0) procurado_ = fim;
                 lido_ += StartString.size();
             }
             continue;

@@ -112,26 +112,38 @@ TEST_F(ComPortTest, AnOverlongMessageIsDroppedAndTheNextOneIsFound) {
 }
 
 TEST_F(ComPortTest, ReceivedTextIsSearchedOnceHoweverItIsCutIntoChunks) {
-    // A mebibyte of a message that never ends, then one that does, a few
-    // characters at a time: the buffer stays within its limit and the
-    // searches look at each character a bounded number of times.
+    // A mebibyte of a message that never ends, or of starts that all wait for
+    // one far stop, then a message that ends, a few characters at a time: the
+    // buffer stays within its limit and the searches look at each character a
+    // bounded number of times.
     const QString stx = QString(QChar(2)) + "<", etx = ":" + QString(QChar(3));
-    for (const int pedaco : {1, 7, 4096}) {
-        SCOPED_TRACE(pedaco);
+    const struct {
+        const char* nome;
+        QString texto;
+        QStringList esperado;
+    } casos[] = {
+        {"one open message", stx + QString(1 << 20, '7') + stx + "0012345" + etx, {"0012345"}},
+        // The first start whose message fits the limit begins it: the last 512 starts.
+        {"starts before one stop", stx.repeated(1 << 13) + etx + stx + "0012345" + etx, {stx.repeated(512), "0012345"}},
+    };
+    for (const auto& c : casos)
+    for (const qsizetype pedaco : {qsizetype(1), qsizetype(7), qsizetype(4096), c.texto.size()}) {
+        SCOPED_TRACE(std::string(c.nome) + " / " + std::to_string(pedaco));
         TComDataPacket p;
         p.StartString = stx;
         p.StopString = etx;
         QStringList recebidos;
         p.OnPacket = [&](TComponent*, const QString& s) { recebidos << s; };
-        const QString texto = stx + QString(1 << 20, '7') + stx + "0012345" + etx;
-        qsizetype maior = 0;
-        for (qsizetype i = 0; i < texto.size(); i += pedaco) {
+        const QString& texto = c.texto;
+        qsizetype maior = 0, pedacos = 0;
+        for (qsizetype i = 0; i < texto.size(); i += pedaco, ++pedacos) {
             p.HandleData(texto.mid(i, pedaco));
             maior = std::max(maior, p.BufferSize());
         }
-        EXPECT_EQ(recebidos, QStringList{"0012345"});
+        EXPECT_EQ(recebidos, c.esperado);
         EXPECT_LE(maior, p.MaxBufferSize + 3 + pedaco);
-        EXPECT_LE(p.CharsScanned(), 3 * texto.size());
+        // Each character a few times, and a few more for each chunk's seam.
+        EXPECT_LE(p.CharsScanned(), 3 * texto.size() + 4 * pedacos);
         EXPECT_EQ(p.BufferSize(), 0);
     }
 }
