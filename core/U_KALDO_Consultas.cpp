@@ -243,7 +243,7 @@ bool RecursoIntegracaoExiste(const QString& nomeApi, const QString& nomeRecurso)
     q->SQL().Add(QStringLiteral(" ,    kaldo_mat.integracao_recurso ir                         "));
     q->SQL().Add(QStringLiteral("where upper(ir.nome_recurso) = upper(:NomeRecurso)            "));
     q->SQL().Add(QStringLiteral("  and ir.id_integracao_api   = ia.id_integracao_api           "));
-    q->SQL().Add(QStringLiteral("  and upper(ia.nome)         like ('%'||upper(:nomeApi)||'%') "));
+    q->SQL().Add(QStringLiteral("  and upper(ia.nome)         like ('%'||upper(:nomeApi)||'%') ESCAPE '' "));
     q->SQL().Add(QStringLiteral("  and ia.url                 is not null                      "));
     q->ParamByName(QStringLiteral("NomeRecurso")).SetAsString(nomeRecurso);
     q->ParamByName(QStringLiteral("nomeApi")).SetAsString(nomeApi);

@@ -660,7 +660,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
     b_transportadora->OnClick = [this, antiga](TObject*) {
         const Variant v = antiga(DBEdit7, QStringLiteral("SELECT /*PRG#CTRC*/ RAZAO_SOCIAL \"Razão Social\", "
                                                          "SEQUENCIAL_TRANSPORTADORA \"Código\" FROM KALDO_VEN.TRANSPORTADORA "
-                                                         "WHERE RAZAO_SOCIAL LIKE :wordsearch"),
+                                                         "WHERE RAZAO_SOCIAL LIKE :wordsearch ESCAPE ''"),
                                  2);
         if (VarIsNull(v)) return;
         if (Row()->State() == dsBrowse) Row()->Edit();
@@ -669,7 +669,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
     };
     SpeedButton3->OnClick = [this, antiga](TObject*) {
         const Variant v = antiga(DBEdit9, QStringLiteral("SELECT /*PRG#CTRC*/ UF \"UF\", NOME \"Estado\" "
-                                                         "FROM KALDO_MAT.ESTADO WHERE NOME LIKE :wordsearch"),
+                                                         "FROM KALDO_MAT.ESTADO WHERE NOME LIKE :wordsearch ESCAPE ''"),
                                  1);
         if (VarIsNull(v)) return;
         if (Row()->State() == dsBrowse) Row()->Edit();

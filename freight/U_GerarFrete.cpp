@@ -101,7 +101,7 @@ constexpr const char* kPesqPreco = R"(SELECT ID_PRECO_FRETE "Código", COMPLEMEN
   FROM KALDO_PEC.PRECO_FRETE WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY COMPLEMENTO_CIDADE, TIPO_FRETE)";
 constexpr const char* kPesqTransportadora = R"(SELECT /*PRG#CTRC*/ RAZAO_SOCIAL "Razão Social",
        SEQUENCIAL_TRANSPORTADORA "Código"
-  FROM KALDO_VEN.TRANSPORTADORA WHERE RAZAO_SOCIAL LIKE :wordsearch AND ACEITA_OBS_SUBCONTRATO = 1)";
+  FROM KALDO_VEN.TRANSPORTADORA WHERE RAZAO_SOCIAL LIKE :wordsearch ESCAPE '' AND ACEITA_OBS_SUBCONTRATO = 1)";
 
 TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
     auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));

@@ -89,7 +89,7 @@ void TConexao::DataModuleCreate(vcl::TComponent*) {
          QStringLiteral("       ID_JOB, RESOLVE_AUTOMATICO, PONTEIRO_INTEGRACAO, ULTIMA_MENSAGEM"),
          QStringLiteral("  FROM KALDO_MAT.INTEGRACAO_RECURSO"),
          QStringLiteral(" WHERE UPPER(NOME_RECURSO) = UPPER(:nome_recurso)"),
-         QStringLiteral("   AND UPPER(STORED_PROCEDURE) LIKE CONCAT('%', UPPER(:stored_procedure), '%')"),
+         QStringLiteral("   AND UPPER(STORED_PROCEDURE) LIKE CONCAT('%', UPPER(:stored_procedure), '%') ESCAPE ''"),
          QStringLiteral(" ORDER BY ID_INTEGRACAO_RECURSO"), QStringLiteral(" LIMIT 1")});
     TIntegracaoLog = NovaConsulta(this, nome,
                                   {QStringLiteral("SELECT ID_INTEGRACAO_LOG"),
@@ -114,7 +114,7 @@ bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRe
                              QStringLiteral("  FROM KALDO_MAT.INTEGRACAO_API IA, KALDO_MAT.INTEGRACAO_RECURSO IR"),
                              QStringLiteral(" WHERE UPPER(IR.NOME_RECURSO) = UPPER(:nome_recurso)"),
                              QStringLiteral("   AND IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API"),
-                             QStringLiteral("   AND UPPER(IA.NOME) LIKE CONCAT('%', UPPER(:nome_api), '%')"),
+                             QStringLiteral("   AND UPPER(IA.NOME) LIKE CONCAT('%', UPPER(:nome_api), '%') ESCAPE ''"),
                              QStringLiteral("   AND IA.URL IS NOT NULL")});
     q->ParamByName(QStringLiteral("nome_recurso")).SetAsString(ANomeRecurso);
     q->ParamByName(QStringLiteral("nome_api")).SetAsString(ANomeApi);
@@ -127,7 +127,7 @@ QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANo
                              QStringLiteral("  FROM KALDO_MAT.INTEGRACAO_API IA, KALDO_MAT.INTEGRACAO_RECURSO IR"),
                              QStringLiteral(" WHERE UPPER(IR.NOME_RECURSO) = UPPER(:nome_recurso)"),
                              QStringLiteral("   AND IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API"),
-                             QStringLiteral("   AND UPPER(IA.NOME) LIKE CONCAT('%', UPPER(:nome_api), '%')"),
+                             QStringLiteral("   AND UPPER(IA.NOME) LIKE CONCAT('%', UPPER(:nome_api), '%') ESCAPE ''"),
                              QStringLiteral("   AND IA.URL IS NOT NULL"),
                              QStringLiteral(" ORDER BY IR.ID_INTEGRACAO_RECURSO")});
     q->ParamByName(QStringLiteral("nome_recurso")).SetAsString(ANomeRecurso);
@@ -141,7 +141,7 @@ QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& ASe
                              QStringLiteral("  FROM KALDO_MAT.INTEGRACAO_API IA, KALDO_MAT.INTEGRACAO_RECURSO IR"),
                              QStringLiteral(" WHERE UPPER(IR.STORED_PROCEDURE) = UPPER(:servico)"),
                              QStringLiteral("   AND IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API"),
-                             QStringLiteral("   AND UPPER(IA.NOME) LIKE CONCAT('%', UPPER(:nome_api), '%')"),
+                             QStringLiteral("   AND UPPER(IA.NOME) LIKE CONCAT('%', UPPER(:nome_api), '%') ESCAPE ''"),
                              QStringLiteral("   AND IA.URL IS NOT NULL"),
                              QStringLiteral(" ORDER BY IR.ID_INTEGRACAO_RECURSO")});
     q->ParamByName(QStringLiteral("servico")).SetAsString(AServico);

@@ -49,7 +49,7 @@ constexpr const char* kItemLoteDelete = R"(DELETE FROM KALDO_VEN.ITEM_SAIDA_PROD
 
 constexpr const char* kPesquisaProduto = "SELECT descricao \"Descrição\", Codigo_Produto \"Código\"\n"
                                          "  FROM KALDO_VEN.Produto\n"
-                                         " WHERE descricao like :wordsearch ";
+                                         " WHERE descricao like :wordsearch ESCAPE '' ";
 
 constexpr const char* kProdutosDoPedido = " AND EXISTS (select 1 from kaldo_ven.item_pedido i \n"
                                           "              where i.sequencial_produto = produto.sequencial_produto \n"

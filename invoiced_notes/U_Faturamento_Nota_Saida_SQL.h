@@ -73,11 +73,11 @@ inline constexpr const char* PesquisaClienteRepresentante =
 
 inline constexpr const char* PesquisaCategoria = R"(SELECT descricao "Descrição", sequencial_categoria_pedido "Código"
   FROM KALDO_VEN.categoria_pedido
- WHERE descricao like :wordsearch )";
+ WHERE descricao like :wordsearch ESCAPE '' )";
 
 inline constexpr const char* PesquisaTransportadora = R"(SELECT razao_social "Razão Social", sequencial_transportadora "Código"
   FROM KALDO_VEN.Transportadora
- WHERE razao_social like :wordsearch )";
+ WHERE razao_social like :wordsearch ESCAPE '' )";
 
 inline constexpr const char* Tributacao = R"(SELECT kaldo_ven_pkg_nota_saida.TRIBUTACAO(:sequencial_nota_saida))";
 
@@ -311,18 +311,18 @@ inline constexpr const char* GeraTitulo =
 
 inline constexpr const char* PesquisaEspecieCobranca = R"(SELECT e.descricao "Descrição", e.id_especie_cobranca "Código"
   FROM KALDO_FIN.especie_cobranca e
- WHERE e.descricao like :wordsearch )";
+ WHERE e.descricao like :wordsearch ESCAPE '' )";
 
 inline constexpr const char* PesquisaAgente = R"(SELECT Razao_Social "Razão Social", codigo_representante "Código"
   FROM KALDO_FIN.Representante
- WHERE Razao_Social like :wordsearch )";
+ WHERE Razao_Social like :wordsearch ESCAPE '' )";
 
 inline constexpr const char* PesquisaCondicao = R"(SELECT P.descricao "Descrição", P.Codigo_Condicao_Pagamento "Código"
   FROM KALDO_VEN.Condicao_Pagamento P, KALDO_FIN.Condicao_Situacao S, KALDO_FIN.Cliente C
 Where C.Codigo_Cliente = :cliente 
   and C.Sequencial_Situacao_Cliente = S.Sequencial_Situacao_Cliente 
   and S.Sequencial_Condicao_Pagamento = P.Sequencial_Condicao_Pagamento
-  and P.descricao like :wordsearch )";
+  and P.descricao like :wordsearch ESCAPE '' )";
 
 inline constexpr const char* EspecieCobranca = R"(SELECT E.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_ESPECIE, E.CODIGO_EMPENHO
   FROM KALDO_FIN.ESPECIE_COBRANCA E

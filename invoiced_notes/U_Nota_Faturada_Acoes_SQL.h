@@ -172,7 +172,7 @@ inline constexpr const char* ContaReceitas =
 inline constexpr const char* PesquisaAgronomo =
     "SELECT /*PRG#4492*/ DISTINCT a.nome \"Nome\", a.Id_Agronomo \"Código\", a.cpf \"CPF\" \n"
     "  FROM KALDO_AGR.AGRONOMO a, KALDO_AGR.AGRONOMO_ART t \n"
-    " WHERE t.id_agronomo = a.id_agronomo and t.encerrado = 0 and a.nome like :wordsearch ";
+    " WHERE t.id_agronomo = a.id_agronomo and t.encerrado = 0 and a.nome like :wordsearch ESCAPE '' ";
 
 inline constexpr const char* ImprimeReceituario =
     "SELECT \n"

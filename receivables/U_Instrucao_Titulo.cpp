@@ -745,7 +745,7 @@ QString TF_Instrucao_Titulo::Predicado(const QString& campo, int operador) const
     ident.replace(u'"', QStringLiteral("\"\""));
     ident = u'"' + ident + u'"';
     static const char* const ops[] = {"=", "<", "<=", ">", ">=", "<>"};
-    if (operador <= 2) return QStringLiteral("CAST(") + ident + QStringLiteral(" AS varchar) LIKE :palavra");
+    if (operador <= 2) return QStringLiteral("CAST(") + ident + QStringLiteral(" AS varchar) LIKE :palavra ESCAPE ''");
     if (operador > 8) operador = 3;
     return ident + u' ' + QString::fromLatin1(ops[operador - 3]) + QStringLiteral(" :palavra");
 }

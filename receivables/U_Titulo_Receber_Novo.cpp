@@ -17,6 +17,8 @@
 #include "receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <memory>
 
@@ -339,7 +341,11 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TDataSet*) {
         QStringList linhas = q.SQL().Lines();
         const QString marca = QStringLiteral("/*") + bloco + QStringLiteral("(I)*/");
         for (QString& l : linhas)
-            if (l.contains(marca)) l.replace(QStringLiteral(" = :"), QLatin1Char(' ') + op + QStringLiteral(" :"));
+            if (l.contains(marca)) {
+                static const QRegularExpression igual(QStringLiteral(" = (:\\w+)"));
+                l.replace(igual, op == QLatin1String("LIKE") ? u' ' + LikeSemEscape(QStringLiteral("\\1"))
+                                                             : u' ' + op + QStringLiteral(" \\1"));
+            }
         q.SQL().SetLines(linhas);
     };
     // 5.

@@ -143,7 +143,7 @@ void TF_eDoc::solicitarCancelamentoNFCe(const QString& chave, const QString& jus
     Q_UNUSED(idCupom);
     // The first pair is the server's own line: key and justification as they stand.
     const QList<QPair<QString, QString>> campos = {
-        {QStringLiteral("ChaveNota"), chave + QStringLiteral("&Justificativa=") + justificativa},
+        {QStringLiteral("ChaveNota"), ChaveNFCeConferida(chave) + QStringLiteral("&Justificativa=") + justificativa},
         {QStringLiteral("CNPJ"), Q_Parametros_NFCe_DBE->FieldByName(QStringLiteral("CNPJ"))->AsString()},
         {QStringLiteral("Grupo"), Q_Parametros_NFCe_DBE->FieldByName(QStringLiteral("EDOC_GRUPO"))->AsString()}};
     const QString resposta = requisitarPost(QStringLiteral("/DorivezOZUZud/") + Segmento(TipoEnvio) + QStringLiteral("/cancela"), campos);
@@ -277,7 +277,7 @@ QString TF_eDoc::consultarXMLDestinatario(const QString& chave, TTipoEnvioNFCe T
     const QString resposta = requisitarGet(
         QStringLiteral("/DorivezOZUZud/") + Segmento(TipoEnvio) + QStringLiteral("/consulta?&Campos=xmldestinatario&Visao=") +
         (TipoEnvio == teNFCE ? QStringLiteral("TspdNFCe") : QStringLiteral("TspdNFe")) + QStringLiteral("&Filtro=chave=") +
-        chave + QStringLiteral("+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle desc"));
+        ChaveNFCeNaConsulta(chave) + QStringLiteral("+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle desc"));
     validaException(resposta);
     return limparCDATA(resposta);
 }
@@ -285,6 +285,8 @@ QString TF_eDoc::consultarXMLDestinatario(const QString& chave, TTipoEnvioNFCe T
 void TF_eDoc::RecuperarXMLNFCe(const QString& chave_acesso, TCustomRichEdit* mmFita, double id_Cupom,
                                TTipoEnvioNFCe TipoEnvio) {
     if (chave_acesso.trimmed().isEmpty()) return;
+    // The key names the file: nothing but its digits reaches the path.
+    ChaveNFCeConferida(chave_acesso);
     RegistrarLogNFCe(QLatin1String(kTracos), mmFita, 0);
     RegistrarLogNFCe(QStringLiteral("Recuperando o xml..."), mmFita, 0);
     const QString xml = consultarXMLDestinatario(chave_acesso, TipoEnvio);

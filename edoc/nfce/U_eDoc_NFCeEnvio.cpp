@@ -240,7 +240,7 @@ void TF_eDoc::consultarNFCePorChave(const QString& chave, TTipoEnvioNFCe TipoEnv
                                     double idCupom) {
     const QString resposta = requisitarGet(QStringLiteral("/DorivezOZUZud/") + Segmento(TipoEnvio) +
                                            QStringLiteral("/consulta?limite=1&Campos=") + QLatin1String(kCamposNFCe) +
-                                           QStringLiteral("&Visao=") + Visao(TipoEnvio) + QStringLiteral("&Filtro=chave=") + chave);
+                                           QStringLiteral("&Visao=") + Visao(TipoEnvio) + QStringLiteral("&Filtro=chave=") + ChaveNFCeNaConsulta(chave));
     lerRetornoNFCe(resposta, retorno, idCupom);
     if (retorno.codigoRetorno == QLatin1String("100") || retorno.codigoRetorno == QLatin1String("150")) {
         if (TipoEnvio != teNFCE) retorno.descricaoRetorno = QStringLiteral("Autorizado o uso da NFe");
@@ -340,6 +340,8 @@ void TF_eDoc::transmitirNFCe(TCustomRichEdit* mmFita, const TFormaEmissao& forma
         gerarTx2NFCe(nfce, mmFita);
         lote += nfce.NFCe;
         const QString chaveCupom = Q_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
+        // Checked before the send: the stored key goes into the consult's filter.
+        const QString filtroChave = chaveCupom.isEmpty() ? QString() : ChaveNFCeNaConsulta(chaveCupom);
         if (!chaveCupom.isEmpty()) {
             const QString digito = chaveCupom.size() >= 35 ? chaveCupom.mid(34, 1) : QStringLiteral("0");
             if (digito == QLatin1String("9") && QString::number(forma.codigo) != QLatin1String("9"))
@@ -352,7 +354,7 @@ void TF_eDoc::transmitirNFCe(TCustomRichEdit* mmFita, const TFormaEmissao& forma
         const QString resposta = requisitarPost(QStringLiteral("/DorivezOZUZud/nfce/envia"),
                                                 {{QStringLiteral("arquivo"), CodificaBase64(lote.join(QStringLiteral("\r\n")))}});
         const QString consulta = requisitarGet(QStringLiteral("/DorivezOZUZud/nfce/consulta?&Campos=") + QLatin1String(kCamposNFCe) +
-                                               QStringLiteral("&Visao=TspdNFCe&Filtro=chave=") + chaveCupom +
+                                               QStringLiteral("&Visao=TspdNFCe&Filtro=chave=") + filtroChave +
                                                QStringLiteral("&Ordem=handle desc"));
         nfce.chave_acesso = SegundoCampo(consulta, delimitador);
         log(QStringLiteral("   Processando retorno da SEFAZ..."));
@@ -419,14 +421,15 @@ void TF_eDoc::enviarNFePDV(TCustomRichEdit* mmFita, const TFormaEmissao& forma, 
         lote += nfce.NFCe;
         nfce.NFCe = lote;
         gravarTx2Cupom(nfce);
+        const QString chaveNota = Q_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
+        const QString filtroChave = chaveNota.isEmpty() ? QString() : ChaveNFCeNaConsulta(chaveNota);
         log(QStringLiteral("   Enviando arquivo..."));
         log(QStringLiteral("   Aguardando retorno da SEFAZ..."));
         const QString resposta = requisitarPost(QStringLiteral("/DorivezOZUZud/nfe/envia"),
                                                 {{QStringLiteral("arquivo"), CodificaBase64(lote.join(QStringLiteral("\r\n")))}});
         const QString campos = QLatin1String(kCamposNFePDV);
         const QString consulta = requisitarGet(QStringLiteral("/DorivezOZUZud/nfe/consulta?&Campos=") + campos +
-                                               QStringLiteral("&Visao=TspdNFe&Filtro=chave=") +
-                                               Q_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString() +
+                                               QStringLiteral("&Visao=TspdNFe&Filtro=chave=") + filtroChave +
                                                QStringLiteral("&Ordem=handle desc"));
         nfce.chave_acesso = SegundoCampo(consulta, delimitador);
         log(QStringLiteral("   Processando retorno da SEFAZ..."));
@@ -557,6 +560,7 @@ QString TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const QString&, const QString& chav
     const QString chave = chave_acesso.trimmed();
     if (chave.isEmpty()) return QString();
     try {
+        ChaveNFCeConferida(chave);
         // Only from the server that answered, into the private temporary
         // folder; a failed download raises before any shell call.
         auto baixar = [&](const QString& endereco) {

@@ -26,6 +26,7 @@ void TF_eDoc::PreviewNFCe(const QString& chave_acesso, TCustomRichEdit* mmFita) 
     RegistrarLogNFCe(QStringLiteral("  Gerando PDF..."), mmFita, 0);
     const QString chave = chave_acesso.trimmed();
     if (!chave.isEmpty()) {
+        ChaveNFCeConferida(chave);
         // The NF-e branch's request; the address is checked before anything is
         // fetched, and only a file that arrived is opened.
         const QString endereco = requisitarGet(QStringLiteral("/DorivezOZUZud/nfe/imprime?chavenota=") + chave +
@@ -37,7 +38,8 @@ void TF_eDoc::PreviewNFCe(const QString& chave_acesso, TCustomRichEdit* mmFita) 
 }
 
 QString TF_eDoc::enviarEmailManager(const QString& emails, const QString& chave, TTipoEnvioNFCe TipoEnvio) {
-    const QStringList linhas{QStringLiteral("EmailDestinatario=") + emails, QStringLiteral("ChaveNota=") + chave};
+    // One line each: a stored key must not bring lines of its own.
+    const QStringList linhas{QStringLiteral("EmailDestinatario=") + emails, QStringLiteral("ChaveNota=") + ChaveNFCeConferida(chave)};
     return requisitarPostTexto(TipoEnvio == teNFCE ? QStringLiteral("/DorivezOZUZud/nfce/email")
                                                    : QStringLiteral("/DorivezOZUZud/nfe/email"),
                                CodificaBase64(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));

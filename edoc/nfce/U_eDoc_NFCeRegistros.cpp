@@ -7,6 +7,8 @@
 #include "platform/db/db.h"
 #include "platform/sys/sys.h"
 
+#include <QUrl>
+
 namespace kaldo {
 
 using namespace vcl;
@@ -20,6 +22,17 @@ QString limparCDATA(const QString& xml) {
     p = s.indexOf(QLatin1String("]]>"));
     if (p >= 0) s.remove(p, 3);
     return s;
+}
+
+const QString& ChaveNFCeConferida(const QString& chave) {
+    bool ok = chave.size() == 44;
+    for (QChar c : chave) ok = ok && c >= u'0' && c <= u'9';
+    if (!ok) throw Exception(QStringLiteral("Chave de Acesso deve possuir 44 dígitos"));
+    return chave;
+}
+
+QString ChaveNFCeNaConsulta(const QString& chave) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(ChaveNFCeConferida(chave)));
 }
 
 void TF_eDoc::InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,

@@ -63,4 +63,10 @@ QString ReplaceCaracteres(const QString& valor);
 // "\\linedelimiter]]>" and the first "]]>".
 QString limparCDATA(const QString& xml);
 
+// A stored or returned access key checked before it names a file or goes into
+// a request: exactly 44 digits, else "Chave de Acesso deve possuir 44 dígitos".
+const QString& ChaveNFCeConferida(const QString& chave);
+// The checked key percent-encoded for the server's query (its filter).
+QString ChaveNFCeNaConsulta(const QString& chave);
+
 } // namespace kaldo

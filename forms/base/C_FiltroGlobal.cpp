@@ -2,6 +2,7 @@
 
 #include "forms/base/C_Global_Form.h"
 #include "platform/db/DBTables.h"
+#include "platform/db/SqlLike.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -344,7 +345,7 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     else padrao = u'%' + padrao;
     // No escape character, as in Oracle: a typed backslash is one to find.
     const QString texto = u' ' + NomeCampoSQL(campo->ServerFieldName()) + QStringLiteral(" like ") + LiteralSQL(padrao) +
-                          QStringLiteral(" ESCAPE ''");
+                          kLikeSemEscape;
     AcrescentaAoCriterio(texto);
     return texto;
 }

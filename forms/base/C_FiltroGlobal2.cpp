@@ -3,6 +3,7 @@
 #include "forms/base/C_FiltroGlobal.h"
 #include "forms/base/C_Global_Form.h"
 #include "platform/db/DBTables.h"
+#include "platform/db/SqlLike.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
@@ -232,7 +233,7 @@ QString TF_FiltroGlobal2::Condicao(TQuery* MTable) {
         else if (operadorNome == u"CONTENDO") v = u'%' + v + u'%';
         valor = ValorSQL(f, v, mensagem);
         // No escape character, as in Oracle: a typed backslash is one to find.
-        if (operador == u"LIKE") valor += QStringLiteral(" ESCAPE ''");
+        if (operador == u"LIKE") valor += kLikeSemEscape;
         if (operadorNome == u"ENTRE") valor += QStringLiteral(" AND ") + ValorSQL(f, valor2, mensagem);
     }
     const QString ligacao = Q_Criterio->RecNo() <= 1 ? QString() : Conector(conector);

@@ -50,12 +50,10 @@ TAmpulheta::~TAmpulheta() { Screen->SetCursor(static_cast<TCursor>(antes_)); }
 
 QString PredicadoPesquisa(const QString& operador, const QString& valor) {
     const QString v = valor.trimmed();
-    // Oracle's LIKE has no escape character; PostgreSQL's is the backslash
-    // unless told otherwise: a typed backslash is one to find.
-    const QString semEscape = QStringLiteral(" ESCAPE ''");
-    if (operador == QLatin1String("Contendo")) return QStringLiteral("LIKE ") + Literal(u'%' + v + u'%') + semEscape;
-    if (operador == QLatin1String("Iniciado")) return QStringLiteral("LIKE ") + Literal(v + u'%') + semEscape;
-    if (operador == QLatin1String("Finalizado")) return QStringLiteral("LIKE ") + Literal(u'%' + v) + semEscape;
+    // A typed backslash is one to find (see platform/db/SqlLike.h).
+    if (operador == QLatin1String("Contendo")) return LikeSemEscape(Literal(u'%' + v + u'%'));
+    if (operador == QLatin1String("Iniciado")) return LikeSemEscape(Literal(v + u'%'));
+    if (operador == QLatin1String("Finalizado")) return LikeSemEscape(Literal(u'%' + v));
     return operador + u' ' + Literal(v);
 }
 

@@ -342,7 +342,7 @@ inline constexpr const char* Gtin = R"(SELECT /*PRG# 4405*/ COALESCE(
 inline constexpr const char* PesquisaTransportadora =
     "SELECT /*PRG#4407*/ t.Razao_Social \"Razão Social\", t.Sequencial_Transportadora \"Código\"\n"
     "  FROM KALDO_VEN.Transportadora t, KALDO_ven.v_entidade e\n"
-    " WHERE t.id_entidade = e.id_entidade and t.razao_social like :wordsearch ";
+    " WHERE t.id_entidade = e.id_entidade and t.razao_social like :wordsearch ESCAPE '' ";
 
 inline constexpr const char* PesquisaVeiculo = R"(SELECT /*PRG#4407*/ DISTINCT
        substr(KALDO_fro.descricao_equipamento(e.codigo_equipamento), 1, 30) "Descrição",
@@ -358,12 +358,12 @@ inline constexpr const char* PesquisaVeiculo = R"(SELECT /*PRG#4407*/ DISTINCT
 inline constexpr const char* PesquisaFuncionario =
     "SELECT /*PRG#4407*/ f.Nome \"Nome\", f.codigo_funcionario \"Código\"\n"
     "  FROM KALDO_RH.funcionario f, KALDO_ven.v_entidade e\n"
-    " WHERE f.id_entidade = e.id_entidade and f.nome like :wordsearch ";
+    " WHERE f.id_entidade = e.id_entidade and f.nome like :wordsearch ESCAPE '' ";
 
 inline constexpr const char* PesquisaSetorEntrega =
     "SELECT /*PRG #4407*/ s.descricao \"Descrição\", s.codigo_setor_entrega \"Código\"\n"
     "  FROM KALDO_VEN.setor_entrega s\n"
-    " WHERE s.descricao like :wordsearch ";
+    " WHERE s.descricao like :wordsearch ESCAPE '' ";
 
 inline constexpr const char* PesquisaProduto = R"(SELECT /*PRG#4407*/ P.CODIGO_PRODUTO "Código", P.DESCRICAO "Descrição"
   FROM KALDO_VEN.PRODUTO P)";

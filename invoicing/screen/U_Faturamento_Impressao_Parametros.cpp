@@ -134,7 +134,7 @@ void TF_Faturamento_Impressao_Parametros::b_bancoClick(TObject*) {
     q->SQL().Clear();
     q->SQL().Add(QStringLiteral("SELECT Codigo_Banco \"Código\", Nome \"Nome\""));
     q->SQL().Add(QStringLiteral(" FROM KALDO_FIN.Banco"));
-    q->SQL().Add(QStringLiteral(" WHERE nome like :wordsearch "));
+    q->SQL().Add(QStringLiteral(" WHERE nome like :wordsearch ESCAPE '' "));
     F_PesquisaGlobal->ResultField = 1;
     F_PesquisaGlobal->WordSearch = true;
     const Variant v = F_PesquisaGlobal->Open();

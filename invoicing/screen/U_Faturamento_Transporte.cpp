@@ -131,7 +131,7 @@ void TF_Faturamento::b_transportadoraClick(TObject*) {
     q->SQL().Clear();
     q->SQL().Add(QStringLiteral("SELECT /*PRG#4407*/ t.Razao_Social \"Razão Social\", t.Sequencial_Transportadora \"Código\""));
     q->SQL().Add(QStringLiteral("  FROM KALDO_VEN.Transportadora t, KALDO_ven.v_entidade e"));
-    q->SQL().Add(QStringLiteral(" WHERE t.id_entidade = e.id_entidade and t.razao_social like :wordsearch "));
+    q->SQL().Add(QStringLiteral(" WHERE t.id_entidade = e.id_entidade and t.razao_social like :wordsearch ESCAPE '' "));
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const Variant v = F_PesquisaGlobal->Open();
@@ -148,7 +148,7 @@ void TF_Faturamento::PesquisaFuncionario(TDBEdit* edit, const QString& campo) {
     q->SQL().Clear();
     q->SQL().Add(QStringLiteral("SELECT /*PRG#4407*/ f.Nome \"Nome\", f.codigo_funcionario \"Código\""));
     q->SQL().Add(QStringLiteral("  FROM KALDO_RH.Funcionario f, KALDO_ven.v_entidade e"));
-    q->SQL().Add(QStringLiteral(" WHERE f.id_entidade = e.id_entidade and f.nome like :wordsearch "));
+    q->SQL().Add(QStringLiteral(" WHERE f.id_entidade = e.id_entidade and f.nome like :wordsearch ESCAPE '' "));
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const Variant v = F_PesquisaGlobal->Open();

@@ -128,7 +128,7 @@ void Pesquisa(TQuery* q, const QString& original, const QString& texto, const ch
     const QString t = texto.trimmed();
     if (!t.isEmpty()) {
         QString sql = original;
-        sql.replace(QStringLiteral("/*PESQUISA*/"), QStringLiteral("AND %1 LIKE :PESQUISA").arg(QString::fromLatin1(coluna)));
+        sql.replace(QStringLiteral("/*PESQUISA*/"), QStringLiteral("AND %1 LIKE :PESQUISA ESCAPE ''").arg(QString::fromLatin1(coluna)));
         q->SQL().SetText(sql);
         q->ParamByName(QStringLiteral("PESQUISA")).SetAsString(u'%' + t + u'%');
     }

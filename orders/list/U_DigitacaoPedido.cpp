@@ -600,7 +600,7 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender) {
         const QString coluna = QString::fromLatin1(colunas[std::clamp(campo, 0, 6)]);
         const QString col = comoTexto ? QStringLiteral(" AND CAST(%1 AS varchar)").arg(coluna.mid(5)) : coluna;
         comparacao = col + u' ' + (like ? QStringLiteral("LIKE") : operador) +
-                     (comoTexto ? QStringLiteral(" CAST(:VALOR_PESQUISA AS varchar) ")
+                     (comoTexto ? QStringLiteral(" CAST(:VALOR_PESQUISA AS varchar)") + (like ? kLikeSemEscape : QString()) + u' '
                                 : QStringLiteral(" CAST(:VALOR_PESQUISA AS numeric) "));
         const QString marcador = campo == 0   ? QStringLiteral("/*FILTRO_PEDIDO*/")
                                  : campo == 2 ? QStringLiteral("/*FILTRO_ROMANEIO*/")

@@ -26,3 +26,4 @@
 #include "platform/db/DB.h"
 #include "platform/db/DBTables.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/SqlLike.h"

@@ -15,9 +15,15 @@ struct HttpPedido {
     QString url;
     const QByteArray* body = nullptr;   // null: no body
     QList<QPair<QByteArray, QByteArray>> headers;
-    int connectTimeout = 15000, readTimeout = 180000, requestTimeout = 180000;   // ms; 0: none
+    // Credentials and the caller's own headers: sent only to the origin (scheme,
+    // host, port) of `url`, never along a redirect to another one.
+    QList<QPair<QByteArray, QByteArray>> originHeaders;
+    // ms; 0: none. requestTimeout bounds the whole exchange, redirects included.
+    int connectTimeout = 15000, readTimeout = 180000, requestTimeout = 180000;
     qint64 maxResponseSize = 64LL * 1024 * 1024;
     QString caFile;
+    // Up to 10 redirects, never from https to http. One to another origin goes
+    // without originHeaders, and is not followed when it would resend the body.
     bool followRedirects = false;
 };
 
@@ -26,6 +32,7 @@ struct HttpResposta {
     QString reason;
     QByteArray body;
     QByteArray contentType;
+    QByteArray location;   // of a redirect
 };
 
 // Header names and values checked for control characters (never quoted).

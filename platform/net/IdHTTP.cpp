@@ -4,6 +4,7 @@
 #include "platform/sys/Codec1252.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <atomic>
 
@@ -162,25 +163,46 @@ void ConfereCabecalho(const QString& nome, const QString& valor) {
         throw EIdSocketError(QStringLiteral("Cabeçalho inválido na requisição HTTP."));
 }
 
-HttpResposta Transfere(const HttpPedido& p) {
-    const QUrl u(p.url, QUrl::TolerantMode);
-    const QString scheme = u.scheme().toLower();
-    if (!u.isValid() || u.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        throw EIdSocketError(QStringLiteral("Endereço inválido para a requisição HTTP."));
+namespace {
 
+bool Valido(const QUrl& u) {
+    const QString scheme = u.scheme().toLower();
+    return u.isValid() && !u.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+int Porta(const QUrl& u) { return u.port(u.scheme().toLower() == QLatin1String("https") ? 443 : 80); }
+
+bool MesmaOrigem(const QUrl& a, const QUrl& b) {
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && Porta(a) == Porta(b);
+}
+
+struct Salto {
+    QUrl url;
+    QByteArray verb;
+    const QByteArray* body;
+    bool origem;          // still the origin of the request: originHeaders go
+    bool corpoDeixado;    // a redirect turned it into a GET: no Content-Type
+};
+
+// One exchange, no redirect followed; `prazo` is what is left of the total.
+HttpResposta Troca(const HttpPedido& p, const Salto& s, const QDeadlineTimer& prazo) {
+    const QUrl& u = s.url;
     QNetworkRequest req(u);
-    const auto politica =
-        p.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy : QNetworkRequest::ManualRedirectPolicy;
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, politica);
-    if (p.followRedirects) req.setMaximumRedirectsAllowed(10);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // The credentials go in our own header line only; nothing is stored.
     req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     req.setTransferTimeout(0);
-    for (const auto& h : p.headers) req.setRawHeader(h.first, h.second);
-    if (scheme == QLatin1String("https")) {
+    for (const auto& h : p.headers)
+        if (!s.corpoDeixado || h.first.compare("Content-Type", Qt::CaseInsensitive) != 0)
+            req.setRawHeader(h.first, h.second);
+    if (s.origem)
+        for (const auto& h : p.originHeaders) req.setRawHeader(h.first, h.second);
+    if (u.scheme().toLower() == QLatin1String("https")) {
         QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
         conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
         if (!p.caFile.isEmpty()) {
@@ -194,11 +216,15 @@ HttpResposta Transfere(const HttpPedido& p) {
 
     if (!QCoreApplication::instance())
         throw EIdSocketError(QStringLiteral("Requisição HTTP sem aplicação ativa."));
+    const auto totalEsgotado = [&] {
+        return EIdReadTimeout(QStringLiteral("Tempo total da requisição esgotado com ") + HostPorta(u) + QLatin1Char('.'));
+    };
+    if (!prazo.isForever() && prazo.hasExpired()) throw totalEsgotado();
     QNetworkAccessManager nam;
-    nam.setRedirectPolicy(politica);
+    nam.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     nam.setCookieJar(nullptr);
-    QNetworkReply* reply = p.body ? nam.sendCustomRequest(req, p.verb, *p.body)
-                                  : (p.verb == "GET" ? nam.get(req) : nam.sendCustomRequest(req, p.verb));
+    QNetworkReply* reply = s.body ? nam.sendCustomRequest(req, s.verb, *s.body)
+                                  : (s.verb == "GET" ? nam.get(req) : nam.sendCustomRequest(req, s.verb));
 
     QEventLoop loop;
     QTimer conexao, resposta, total;
@@ -234,7 +260,7 @@ HttpResposta Transfere(const HttpPedido& p) {
         armaResposta();
     });
     if (p.connectTimeout > 0) conexao.start(p.connectTimeout);
-    if (p.requestTimeout > 0) total.start(p.requestTimeout);
+    if (!prazo.isForever()) total.start(std::max<qint64>(1, prazo.remainingTime()));
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     conexao.stop();
     resposta.stop();
@@ -247,14 +273,14 @@ HttpResposta Transfere(const HttpPedido& p) {
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     r.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     r.contentType = reply->rawHeader("Content-Type");
+    r.location = reply->rawHeader("Location");
     delete reply;
 
     if (esgotado == Conexao)
         throw EIdConnectTimeout(QStringLiteral("Tempo de conexão esgotado com ") + HostPorta(u) + QLatin1Char('.'));
     if (esgotado == Resposta)
         throw EIdReadTimeout(QStringLiteral("Tempo de resposta esgotado de ") + HostPorta(u) + QLatin1Char('.'));
-    if (esgotado == Total)
-        throw EIdReadTimeout(QStringLiteral("Tempo total da requisição esgotado com ") + HostPorta(u) + QLatin1Char('.'));
+    if (esgotado == Total) throw totalEsgotado();
     if (esgotado == Grande)
         throw EIdReplyTooLarge(QStringLiteral("Resposta maior que o limite de ") + QString::number(p.maxResponseSize) +
                                QStringLiteral(" bytes de ") + HostPorta(u) + QLatin1Char('.'));
@@ -270,6 +296,33 @@ HttpResposta Transfere(const HttpPedido& p) {
         throw EIdSocketError(QStringLiteral("Falha de comunicação com ") + HostPorta(u) + QStringLiteral(": ") +
                              erroTexto);
     return r;
+}
+
+bool Redirecionamento(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+} // namespace
+
+HttpResposta Transfere(const HttpPedido& p) {
+    const QUrl origem(p.url, QUrl::TolerantMode);
+    if (!Valido(origem)) throw EIdSocketError(QStringLiteral("Endereço inválido para a requisição HTTP."));
+    const QDeadlineTimer prazo =
+        p.requestTimeout > 0 ? QDeadlineTimer(p.requestTimeout) : QDeadlineTimer(QDeadlineTimer::Forever);
+    Salto s{origem, p.verb, p.body, true, false};
+    for (int saltos = 0;; ++saltos) {
+        HttpResposta r = Troca(p, s, prazo);
+        if (!p.followRedirects || saltos == 10 || !Redirecionamento(r.status) || r.location.isEmpty()) return r;
+        const QUrl destino = s.url.resolved(QUrl::fromEncoded(r.location, QUrl::TolerantMode));
+        // Not followed: the 3xx is the caller's to read.
+        if (!Valido(destino)) return r;
+        if (s.url.scheme().toLower() == QLatin1String("https") && destino.scheme().toLower() != QLatin1String("https"))
+            return r;
+        // 303, and 301/302 after a POST, continue as a GET without the body.
+        const bool paraGet = (r.status == 303 && s.verb != "HEAD") || ((r.status == 301 || r.status == 302) && s.verb == "POST");
+        Salto proximo{destino, paraGet ? QByteArray("GET") : s.verb, paraGet ? nullptr : s.body,
+                      s.origem && MesmaOrigem(destino, origem), s.corpoDeixado || paraGet};
+        if (!proximo.origem && proximo.body) return r;
+        s = proximo;
+    }
 }
 
 } // namespace net

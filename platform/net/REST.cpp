@@ -101,18 +101,20 @@ void TRESTRequest::Execute() {
     if (!tipo.isEmpty()) p.headers.append({"Content-Type", tipo.toUtf8()});
     if (!Client->Accept.isEmpty()) p.headers.append({"Accept", Client->Accept.toUtf8()});
     if (!Client->UserAgent.isEmpty()) p.headers.append({"User-Agent", Client->UserAgent.toUtf8()});
+    // The request's own headers may carry keys, as the authenticator does.
     for (const auto& c : cabecalhos_) {
         net::ConfereCabecalho(c.first, c.second);
-        p.headers.append({c.first.toUtf8(), c.second.toUtf8()});
+        p.originHeaders.append({c.first.toUtf8(), c.second.toUtf8()});
     }
     if (Client->Authenticator) {
         const QByteArray a = Client->Authenticator->Authorization();
         net::ConfereCabecalho(QStringLiteral("Authorization"), QString::fromUtf8(a));
-        if (!a.isEmpty()) p.headers.append({"Authorization", a});
+        if (!a.isEmpty()) p.originHeaders.append({"Authorization", a});
     }
     p.connectTimeout = Client->ConnectTimeout;
     p.readTimeout = Client->ReadTimeout;
-    p.requestTimeout = 0;
+    // As the SOAP client: the read time-out also bounds the whole request.
+    p.requestTimeout = Client->ReadTimeout;
     p.caFile = Client->CAFile;
     p.followRedirects = Client->HandleRedirects;
     net::HttpResposta r;

@@ -2,6 +2,10 @@
 // the blocking HTTP exchange. ResetToDefaults gives what callers rely on:
 // 30 s time-outs, redirects followed, a status of 500 or above raised (after
 // the response is filled), content type "application/x-www-form-urlencoded".
+// ReadTimeout bounds each wait for bytes and the whole request. The
+// authenticator's credentials and AddHeader's headers go only to the origin
+// of the request: a redirect to another scheme, host or port is followed
+// without them, and not at all when it would resend the body.
 #pragma once
 
 #include "platform/sys/Classes.h"

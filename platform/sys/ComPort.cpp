@@ -201,38 +201,91 @@ void TComDataPacket::SetComPort(TComPort* port) {
     }
     port_ = port;
     portToken_ = port ? port->Token() : std::weak_ptr<void>();
-    buffer_.clear();
+    ResetBuffer();
     if (port) port->packets_.push_back(this);
+}
+
+void TComDataPacket::ResetBuffer() {
+    buffer_.clear();
+    lido_ = 0;
+    aberto_ = descartando_ = false;
+    procurado_ = 0;
+}
+
+qsizetype TComDataPacket::Procura(const QString& s, qsizetype de) {
+    const qsizetype i = buffer_.indexOf(s, de);
+    examinados_ += std::max<qsizetype>(0, (i < 0 ? buffer_.size() : i + s.size()) - de);
+    return i;
+}
+
+void TComDataPacket::Compacta() {
+    if (lido_ == 0) return;
+    buffer_.remove(0, lido_);
+    procurado_ = std::max<qsizetype>(0, procurado_ - lido_);
+    lido_ = 0;
 }
 
 void TComDataPacket::HandleData(const QString& text) {
     buffer_ += text;
     for (;;) {
-        qsizetype inicio = 0;
-        if (!StartString.isEmpty()) {
-            inicio = buffer_.indexOf(StartString);
-            if (inicio < 0) {
+        if (!StartString.isEmpty() && !aberto_) {
+            const qsizetype i = Procura(StartString, lido_);
+            if (i < 0) {
                 // Keep only what may still begin a start string.
-                buffer_ = buffer_.right(std::min<qsizetype>(buffer_.size(), StartString.size() - 1));
+                lido_ = std::max(lido_, buffer_.size() - (StartString.size() - 1));
+                Compacta();
                 return;
             }
-            buffer_.remove(0, inicio);
-            inicio = StartString.size();
+            lido_ = i;
+            aberto_ = true;
         }
+        const qsizetype corpo = lido_ + (StartString.isEmpty() ? 0 : StartString.size());
         if (StopString.isEmpty()) {
             // No stop string: everything after the start is one message.
-            const QString msg = buffer_.mid(inicio);
-            buffer_.clear();
+            const QString msg = buffer_.mid(corpo);
+            ResetBuffer();
             if (msg.isEmpty()) return;
             Deliver(this, [&] {
                 if (OnPacket) OnPacket(this, msg);
             });
             return;
         }
-        const qsizetype fim = buffer_.indexOf(StopString, inicio);
-        if (fim < 0) return;
-        const QString msg = buffer_.mid(inicio, fim - inicio);
-        buffer_.remove(0, fim + StopString.size());
+        const qsizetype fim = Procura(StopString, std::max(corpo, procurado_));
+        if (fim < 0) procurado_ = std::max(corpo, buffer_.size() - StopString.size() + 1);
+        // What lies before procurado_ (or the stop found) is the message's:
+        // past the limit it goes, however the chunks came.
+        if (MaxBufferSize > 0 && (fim < 0 ? procurado_ : fim) - corpo > MaxBufferSize) {
+            // No stop lies before procurado_, so the search resumes there for
+            // whatever start comes next.
+            aberto_ = false;
+            if (StartString.isEmpty()) {
+                if (fim >= 0) {
+                    // This stop ends the dropped text.
+                    lido_ = procurado_ = fim + StopString.size();
+                    descartando_ = false;
+                    continue;
+                }
+                descartando_ = true;
+                lido_ = procurado_;
+            } else {
+                // A stop found stays where it is: no stop begins before it.
+                if (fim >= 0) procurado_ = fim;
+                lido_ += StartString.size();
+            }
+            continue;
+        }
+        if (fim < 0) {
+            Compacta();
+            return;
+        }
+        const QString msg = buffer_.mid(corpo, fim - corpo);
+        lido_ = procurado_ = fim + StopString.size();
+        aberto_ = false;
+        if (lido_ > buffer_.size() / 2) Compacta();
+        if (descartando_) {
+            descartando_ = false;
+            continue;
+        }
         const std::weak_ptr<void> vivo = portToken_;
         Deliver(this, [&] {
             if (OnPacket) OnPacket(this, msg);

@@ -92,7 +92,10 @@ private:
 };
 
 // Messages between StartString and StopString, both excluded; bytes outside
-// a message are dropped.
+// a message are dropped. A message still open past MaxBufferSize characters
+// is dropped as well: its start string goes and the next one found begins a
+// message (with no start string, the text up to the next stop goes). Each
+// character is searched once, wherever the chunks of the port cut the text.
 class TComDataPacket : public TComponent {
     VCL_CLASS(TComDataPacket, TComponent)
 public:
@@ -103,16 +106,28 @@ public:
     TComPort* ComPort() const { return port_; }
     QString StartString;
     QString StopString;
+    int MaxBufferSize = 1024;   // 0: no limit
     std::function<void(TComponent* Sender, const QString& text)> OnPacket;
 
     // The framing of received text (the port calls it).
     void HandleData(const QString& text);
-    void ResetBuffer() { buffer_.clear(); }
+    void ResetBuffer();
+    // What is kept of the text received, and how many characters the
+    // searches have looked at so far (the work the framing did).
+    qsizetype BufferSize() const { return buffer_.size() - lido_; }
+    qsizetype CharsScanned() const { return examinados_; }
 
 private:
+    qsizetype Procura(const QString& s, qsizetype de);
+    void Compacta();
     TComPort* port_ = nullptr;
     std::weak_ptr<void> portToken_;
     QString buffer_;
+    qsizetype lido_ = 0;        // buffer_ before it is consumed
+    bool aberto_ = false;       // a start string stands at lido_
+    bool descartando_ = false;  // an overlong message without start string runs to its stop
+    qsizetype procurado_ = 0;   // no stop string begins before this
+    qsizetype examinados_ = 0;
 };
 
 } // namespace vcl

@@ -4,7 +4,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vcl {
 
@@ -32,10 +34,12 @@ void Put32(QByteArray& b, quint32 v) {
     Put16(b, v >> 16);
 }
 
-constexpr qsizetype kMaxEntry = 256 * 1024 * 1024;
+// Deflate never expands past 1032 to 1 (a 258-byte match per two bits at best).
+constexpr qint64 kRazaoMaxima = 1032;
 
 QByteArray Inflate(const QByteArray& in, quint32 expected) {
-    if (expected > kMaxEntry) throw EZipError(QStringLiteral("Entrada compactada grande demais"));
+    if (static_cast<qint64>(expected) > in.size() * kRazaoMaxima + 1024)
+        throw EZipError(QStringLiteral("Entrada compactada inválida"));
     QByteArray out(static_cast<qsizetype>(expected), Qt::Uninitialized);
     z_stream z;
     std::memset(&z, 0, sizeof z);
@@ -75,7 +79,7 @@ quint32 Crc(const QByteArray& b) {
 
 } // namespace
 
-std::vector<TZipEntry> ReadZip(const QByteArray& a) {
+std::vector<TZipEntry> ReadZip(const QByteArray& a, const TZipLimits& limits) {
     // The end record: the last signature within the comment's reach.
     qsizetype end = -1;
     for (qsizetype i = a.size() - 22; i >= 0 && i >= a.size() - 22 - 65535; --i)
@@ -85,36 +89,68 @@ std::vector<TZipEntry> ReadZip(const QByteArray& a) {
         }
     if (end < 0) throw EZipError(QStringLiteral("Arquivo não é um documento compactado"));
     const quint32 count = U16(a, end + 10);
+    if (count > limits.MaxEntries) throw EZipError(QStringLiteral("Arquivo compactado com entradas demais"));
     qsizetype at = U32(a, end + 16);
-    std::vector<TZipEntry> entries;
+
+    // The whole directory first: sizes and spans are checked before anything
+    // is inflated.
+    struct Item {
+        QString name;
+        quint32 method, crc, csize, usize;
+        qsizetype local, data;
+    };
+    std::vector<Item> itens;
+    itens.reserve(count);
+    qint64 total = 0;
     for (quint32 n = 0; n < count; ++n) {
         if (U32(a, at) != 0x02014b50) throw EZipError(QStringLiteral("Diretório do arquivo compactado inválido"));
         const quint32 flags = U16(a, at + 8);
-        const quint32 method = U16(a, at + 10);
-        const quint32 crc = U32(a, at + 16);
-        const quint32 csize = U32(a, at + 20);
-        const quint32 usize = U32(a, at + 24);
+        Item it;
+        it.method = U16(a, at + 10);
+        it.crc = U32(a, at + 16);
+        it.csize = U32(a, at + 20);
+        it.usize = U32(a, at + 24);
         const quint32 nameLen = U16(a, at + 28), extraLen = U16(a, at + 30), commentLen = U16(a, at + 32);
-        const qsizetype local = U32(a, at + 42);
+        it.local = U32(a, at + 42);
         if (at + 46 + nameLen > a.size()) throw EZipError(QStringLiteral("Arquivo compactado truncado"));
+        it.name = QString::fromUtf8(a.mid(at + 46, nameLen));
+        if (flags & 1) throw EZipError(QStringLiteral("Entrada criptografada: %1").arg(it.name));
+        if (U32(a, it.local) != 0x04034b50) throw EZipError(QStringLiteral("Entrada inválida: %1").arg(it.name));
+        it.data = it.local + 30 + U16(a, it.local + 26) + U16(a, it.local + 28);
+        if (it.data < 0 || it.data + it.csize > a.size()) throw EZipError(QStringLiteral("Arquivo compactado truncado"));
+        if (it.method == 0 && it.usize != it.csize) throw EZipError(QStringLiteral("Entrada inválida: %1").arg(it.name));
+        if (it.method != 0 && it.method != 8)
+            throw EZipError(QStringLiteral("Método de compactação não suportado: %1").arg(it.name));
+        total += it.usize;
+        if (total > limits.MaxTotal)
+            throw EZipError(QStringLiteral("Arquivo compactado grande demais ao descompactar: %1").arg(it.name));
+        itens.push_back(std::move(it));
+        at += 46 + nameLen + extraLen + commentLen;
+    }
+    // Each entry's span, local header to the end of its data: none may share a
+    // byte with another's.
+    std::vector<std::pair<qsizetype, qsizetype>> trechos;
+    trechos.reserve(itens.size());
+    for (const Item& it : itens) trechos.emplace_back(it.local, it.data + it.csize);
+    std::sort(trechos.begin(), trechos.end());
+    for (size_t i = 1; i < trechos.size(); ++i)
+        if (trechos[i].first < trechos[i - 1].second)
+            throw EZipError(QStringLiteral("Entradas sobrepostas no arquivo compactado"));
+
+    std::vector<TZipEntry> entries;
+    entries.reserve(itens.size());
+    for (const Item& it : itens) {
         TZipEntry e;
-        e.Name = QString::fromUtf8(a.mid(at + 46, nameLen));
-        if (flags & 1) throw EZipError(QStringLiteral("Entrada criptografada: %1").arg(e.Name));
-        if (U32(a, local) != 0x04034b50) throw EZipError(QStringLiteral("Entrada inválida: %1").arg(e.Name));
-        const qsizetype data = local + 30 + U16(a, local + 26) + U16(a, local + 28);
-        if (data < 0 || data + csize > a.size()) throw EZipError(QStringLiteral("Arquivo compactado truncado"));
-        const QByteArray raw = a.mid(data, csize);
-        if (method == 0) {
+        e.Name = it.name;
+        const QByteArray raw = a.mid(it.data, it.csize);
+        if (it.method == 0) {
             e.Data = raw;
             e.Stored = true;
-        } else if (method == 8) {
-            e.Data = Inflate(raw, usize);
         } else {
-            throw EZipError(QStringLiteral("Método de compactação não suportado: %1").arg(e.Name));
+            e.Data = Inflate(raw, it.usize);
         }
-        if (Crc(e.Data) != crc) throw EZipError(QStringLiteral("Entrada corrompida: %1").arg(e.Name));
+        if (Crc(e.Data) != it.crc) throw EZipError(QStringLiteral("Entrada corrompida: %1").arg(e.Name));
         entries.push_back(std::move(e));
-        at += 46 + nameLen + extraLen + commentLen;
     }
     return entries;
 }

@@ -60,7 +60,7 @@ constexpr const char* kPesquisaConta = R"(SELECT C.numero_conta "Conta", C.nome 
   FROM kaldo_fin.conta_corrente C
   JOIN kaldo_fin.agencia A ON A.codigo_banco = C.codigo_banco AND A.codigo_agencia = C.codigo_agencia
  WHERE C.Ativa = 'S'
-   AND upper(C.nome) like :WordSearch )";
+   AND upper(C.nome) like :WordSearch ESCAPE '' )";
 // The company of the settlement or a company that has it as branch.
 constexpr const char* kContaEmpresa = R"(
   AND (C.codigo_empresa = CAST(:codigo_empresa AS numeric)
@@ -74,7 +74,7 @@ constexpr const char* kHistorico = R"(select descricao, codigo_especie_movimento
  where codigo_historico_bancario = CAST(:codigo_historico AS numeric) )";
 constexpr const char* kPesquisaHistorico = R"(SELECT Descricao "Descrição", Codigo_Historico_Bancario "Código"
   FROM kaldo_fin.historico_bancario
- WHERE upper(descricao) like :wordsearch
+ WHERE upper(descricao) like :wordsearch ESCAPE ''
  ORDER BY Descricao)";
 constexpr const char* kPesquisaEspecie = R"(SELECT Codigo_Especie_Movimento "Espécie", tipo "Tipo"
   FROM kaldo_fin.especie_movimento

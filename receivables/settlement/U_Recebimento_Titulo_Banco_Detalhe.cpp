@@ -41,7 +41,7 @@ constexpr const char* kDescricaoConta = "SELECT DESCRICAO FROM KALDO_FIS.CONTA_C
 constexpr const char* kPesquisaConta =
     "SELECT Descricao \"Descrição\", Conta \"Conta Contábil\"\n"
     "  FROM KALDO_FIS.CONTA_CONTABIL\n"
-    " WHERE upper(descricao) like :wordsearch\n"
+    " WHERE upper(descricao) like :wordsearch ESCAPE ''\n"
     "   AND (codigo_empresa = :empresa\n"
     "        OR codigo_empresa IN (SELECT codigo_empresa FROM KALDO_FIS.FILIAL WHERE codigo_empresa_filial = :empresa))\n"
     " ORDER BY Descricao";

@@ -55,7 +55,7 @@ constexpr const char* kPesquisaConta = R"(SELECT C.numero_conta "Conta", C.nome 
   JOIN kaldo_fin.agencia A ON A.codigo_banco = C.codigo_banco AND A.codigo_agencia = C.codigo_agencia
   JOIN kaldo_fin.banco B ON B.codigo_banco = A.codigo_banco
  WHERE C.Ativa = 'S'
-   AND upper(C.nome) like :WordSearch )";
+   AND upper(C.nome) like :WordSearch ESCAPE '' )";
 constexpr const char* kContaEmpresa = R"(
   AND (C.codigo_empresa = CAST(:codigo_empresa AS numeric)
        OR C.codigo_empresa IN (SELECT e.codigo_empresa FROM kaldo_fis.filial e

@@ -38,7 +38,7 @@ constexpr const char* kLeitor = R"(SELECT /*PRG #6018 */ *
    AND ESTACAO = :estacao)";
 constexpr const char* kPesquisaBanco = R"(SELECT Nome "Banco", Codigo_Banco "Código"
   FROM KALDO_FIN.BANCO
- WHERE upper(Nome) like :WordSearch
+ WHERE upper(Nome) like :WordSearch ESCAPE ''
  ORDER BY Nome)";
 constexpr const char* kPesquisaEspecie = R"(SELECT Descricao "Descrição", Codigo_Especie "Código"
   FROM KALDO_FIN.ESPECIE_TITULO

@@ -22,16 +22,16 @@ namespace {
 
 constexpr const char* kPesquisaEmpresa = R"(SELECT /*PRG# 8004*/ E.RAZAO_SOCIAL "Empresa", E.CODIGO_EMPRESA "Código"
   FROM KALDO_FIS.EMPRESA E
- WHERE KALDO.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND upper(E.RAZAO_SOCIAL) LIKE :WordSearch
+ WHERE KALDO.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND upper(E.RAZAO_SOCIAL) LIKE :WordSearch ESCAPE ''
  ORDER BY E.RAZAO_SOCIAL)";
 constexpr const char* kPesquisaEspecie = R"(SELECT /*PRG# 8004*/ DESCRICAO "Descrição", CODIGO_ESPECIE "Código"
   FROM KALDO_FIN.ESPECIE_TITULO ORDER BY DESCRICAO)";
 constexpr const char* kPesquisaRepresentante = R"(SELECT /*PRG# 8004*/ RAZAO_SOCIAL "Razão Social", CODIGO_REPRESENTANTE "Código"
-  FROM KALDO_FIN.REPRESENTANTE WHERE upper(RAZAO_SOCIAL) LIKE :WordSearch ORDER BY RAZAO_SOCIAL)";
+  FROM KALDO_FIN.REPRESENTANTE WHERE upper(RAZAO_SOCIAL) LIKE :WordSearch ESCAPE '' ORDER BY RAZAO_SOCIAL)";
 constexpr const char* kPesquisaEmpenho = R"(SELECT /*PRG# 8004*/ EM.DESCRICAO "Descrição", EM.CODIGO_EMPENHO "Código"
   FROM KALDO_GER.EMPENHO EM
   JOIN KALDO_GER.GRUPO_EMPENHO GE ON GE.CODIGO_GRUPO_EMPENHO = EM.CODIGO_GRUPO_EMPENHO
- WHERE GE.TIPO IN ('R', 'I') AND upper(EM.DESCRICAO) LIKE :WordSearch)";
+ WHERE GE.TIPO IN ('R', 'I') AND upper(EM.DESCRICAO) LIKE :WordSearch ESCAPE '')";
 // With the unified chart: last-level accounts of the note's company or of a
 // company that has it as a branch.
 constexpr const char* kEmpenhoUnificado = R"(
@@ -42,9 +42,9 @@ constexpr const char* kEmpenhoUnificado = R"(
                                                  WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:CODIGO_EMPRESA AS numeric)))
                   AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0))";
 constexpr const char* kPesquisaEspecieCobranca = R"(SELECT /*PRG# 8004*/ ID_ESPECIE_COBRANCA "Código", DESCRICAO "Descrição"
-  FROM KALDO_FIN.ESPECIE_COBRANCA WHERE upper(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO)";
+  FROM KALDO_FIN.ESPECIE_COBRANCA WHERE upper(DESCRICAO) LIKE :WordSearch ESCAPE '' ORDER BY DESCRICAO)";
 constexpr const char* kPesquisaBanco = R"(SELECT /*PRG# 8004*/ NOME "Nome", CODIGO_BANCO "Código"
-  FROM KALDO_FIN.BANCO WHERE upper(NOME) LIKE :WordSearch ORDER BY NOME)";
+  FROM KALDO_FIN.BANCO WHERE upper(NOME) LIKE :WordSearch ESCAPE '' ORDER BY NOME)";
 constexpr const char* kPesquisaIndice = R"(SELECT /*PRG# 8004*/ DESCRICAO "Descricao", CODIGO_INDICE "Código"
   FROM KALDO_FIN.INDICE ORDER BY DESCRICAO)";
 

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 using namespace vcl;
 using namespace kaldo;
 using namespace kaldo::test;
@@ -190,6 +192,89 @@ TEST_F(NFCeCancelamento, XmlRecoverySavesPlainXmlAndAsksToOpenIt) {
     f->RecuperarXMLNFCe(QStringLiteral("  "), Memo(), 600, teNFCE);
     EXPECT_EQ(Servidor().consultas.size(), consultas);
     EXPECT_EQ(Memo()->Lines()->Count(), 0);
+}
+
+TEST(NFCeTextos, AnAccessKeyIsExactlyFortyFourDigits) {
+    const QString boa = ChaveCupom(1);
+    EXPECT_EQ(ChaveNFCeConferida(boa).toStdString(), boa.toStdString());
+    EXPECT_EQ(ChaveNFCeNaConsulta(boa).toStdString(), boa.toStdString());
+    const struct {
+        const char* nome;
+        QString chave;
+    } ruins[] = {
+        {"a path", QStringLiteral("../x")},
+        {"43 digits", boa.left(43)},
+        {"45 digits", boa + u'1'},
+        {"a filter of its own", boa.left(40) + QStringLiteral("+or+")},
+        {"a field of its own", boa.left(42) + QStringLiteral("&a")},
+        {"a line of its own", boa.left(42) + QStringLiteral("\r\n")},
+        {"blanks around", QStringLiteral(" ") + boa.left(42) + QStringLiteral(" ")},
+        {"a digit of another script", boa.left(43) + QChar(0x0663)},
+        {"empty", QString()},
+    };
+    for (const auto& c : ruins) {
+        SCOPED_TRACE(c.nome);
+        try {
+            ChaveNFCeNaConsulta(c.chave);
+            ADD_FAILURE() << "accepted";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message().toStdString(), "Chave de Acesso deve possuir 44 dígitos");
+        }
+    }
+}
+
+TEST_F(NFCeCancelamento, AStoredKeyThatIsNotAnAccessKeyReachesNoRequestAndNoFile) {
+    // The coupon's stored key (or the one handed over) is a path; each entry
+    // point that would put it into a request or a file name refuses it first.
+    const QString ruim = QStringLiteral("../x");
+    const QString erro = QStringLiteral("Chave de Acesso deve possuir 44 dígitos");
+    const struct {
+        const char* nome;
+        const char* dialogo;   // an error dialog first, or none
+        std::function<void(TF_eDoc*, int)> chama;
+    } casos[] = {
+        {"cancellation", "Ocorreu um erro durante o cancelamento do Cupom! Chave de Acesso deve possuir 44 dígitos",
+         [&](TF_eDoc* f, int id) {
+             EXPECT_THROW(f->CancelarNFCe(id, ruim, QStringLiteral("Cliente desistiu da compra"), Memo(),
+                                          QStringLiteral("ANA"), teNFCE),
+                          EAbort);
+         }},
+        {"XML recovery", "", [&](TF_eDoc* f, int id) { f->RecuperarXMLNFCe(ruim, Memo(), id, teNFCE); }},
+        {"resend", "",
+         [&](TF_eDoc* f, int id) { f->ReenviarNFCe(Memo(), TFormaEmissao(), 0, teNFCE, QStringLiteral("ANA"), id); }},
+        {"reprint", "", [&](TF_eDoc* f, int) { f->ImprimirNFCe(ruim, Memo()); }},
+        {"preview", "", [&](TF_eDoc* f, int) { f->PreviewNFCe(ruim, Memo()); }},
+        {"e-mail", "",
+         [&](TF_eDoc* f, int id) { f->EnviarEmailNFCe(id, QStringLiteral("maria@exemplo.com.br"), ruim, Memo(), teNFCE); }},
+    };
+    int id = 640;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Autorizado(id);
+        Exec("UPDATE kaldo_pdv.cupom SET chave_acesso = '../x' WHERE id_cupom = " + std::to_string(id));
+        TF_eDoc* f = Centro();
+        fake.ClearRequests();
+        Memo()->Lines()->Clear();
+        if (*c.dialogo) {
+            ui.ExpectMessage(mtError, QString::fromUtf8(c.dialogo));
+            c.chama(f, id);
+        } else {
+            try {
+                c.chama(f, id);
+                ADD_FAILURE() << "no exception";
+            } catch (const EAbort&) {
+                ADD_FAILURE() << "aborted silently";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message().toStdString(), erro.toStdString());
+            }
+        }
+        EXPECT_TRUE(ui.Done()) << ui.Failures().join('\n').toStdString();
+        EXPECT_EQ(fake.RequestCount(), 0);
+        EXPECT_FALSE(QFile::exists(f->GetNomeDiretorioTemp() + ruim + QStringLiteral(".xml")));
+        EXPECT_EQ(Situacao(id).toStdString(), "A");
+        EXPECT_TRUE(Shell().isEmpty());
+        ++id;
+    }
 }
 
 TEST(NFCeTextos, CdataWrapperWithTheLineDelimiterMarkerIsRemoved) {

@@ -296,6 +296,24 @@ TEST_F(GerarFrete, TheCarrierSearchListsOnlyCarriersAcceptingTheRemark) {
     EXPECT_TRUE(ui.Done()) << ui.Pending().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(GerarFrete, ATypedTrailingBackslashInTheCarrierSearchFindsTheCarrier) {
+    Run(QStringLiteral("INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, aceita_obs_subcontrato) "
+                       "VALUES (8904, 'SUBCONTRATA C:\\', 1)"));
+    Manual();
+    ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        // Typed as the user would: the dialog binds "%SUBCONTRATA C:\%".
+        p.Word_Search->SetText(QStringLiteral("subcontrata c:\\"));
+        EXPECT_TRUE(ui.robot.Click(p.B_Pesquisa).Ok());
+        QStringList nomes;
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) nomes << p.Query->Fields()[0]->AsString();
+        EXPECT_EQ(nomes, QStringList{QStringLiteral("SUBCONTRATA C:\\")});
+        EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(form->b_transportadora).Ok());
+    EXPECT_EQ(form->Edit1->Text(), QStringLiteral("8904"));
+    EXPECT_TRUE(ui.Done()) << ui.Pending().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(GerarFrete, RemarksStandardReplacesTransportAppendsAndBothRefuse) {
     Manual();
     form->Memo1->SetText(QStringLiteral("digitada"));

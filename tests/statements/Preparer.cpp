@@ -3,6 +3,7 @@
 #include "platform/db/DBPrivate.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <chrono>
@@ -79,6 +80,58 @@ std::optional<QString> Preparer::Prepare(const Sent& s) {
     return failure;
 }
 
+QStringList LikesWithoutEscape(const QString& sql) {
+    // Comments go; a literal becomes 'x' (an empty one stays '').
+    static const QRegularExpression oculto(QStringLiteral(R"('(?:[^']|'')*'|/\*.*?\*/|--[^\n]*)"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QString s;
+    qsizetype ate = 0;
+    for (auto m = oculto.globalMatch(sql); m.hasNext();) {
+        const auto o = m.next();
+        s += sql.mid(ate, o.capturedStart() - ate);
+        if (o.captured().startsWith(u'\'')) s += o.capturedLength() == 2 ? QStringLiteral("''") : QStringLiteral("'x'");
+        else s += u' ';
+        ate = o.capturedEnd();
+    }
+    s += sql.mid(ate);
+    static const QRegularExpression like(QStringLiteral(R"(\blike\b)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression parametro(QStringLiteral(R"((?<![:\w]):[A-Za-z_])"));
+    static const QRegularExpression escape(QStringLiteral(R"(^\s*escape\s*''(?!'))"), QRegularExpression::CaseInsensitiveOption);
+    QStringList sem;
+    const qsizetype n = s.size();
+    auto brancos = [&](qsizetype i) {
+        while (i < n && s[i].isSpace()) ++i;
+        return i;
+    };
+    // One term: a parenthesised or called expression, or a word.
+    auto termo = [&](qsizetype i) {
+        while (i < n && (s[i].isLetterOrNumber() || s[i] == u'_' || s[i] == u':' || s[i] == u'.' || s[i] == u'\'' ))
+            ++i;
+        const qsizetype j = brancos(i);
+        if (j < n && s[j] == u'(') {
+            int nivel = 0;
+            for (i = j; i < n; ++i) {
+                if (s[i] == u'(') ++nivel;
+                else if (s[i] == u')' && --nivel == 0) return i + 1;
+            }
+        }
+        return i;
+    };
+    for (auto m = like.globalMatch(s); m.hasNext();) {
+        const auto achado = m.next();
+        const qsizetype inicio = brancos(achado.capturedEnd());
+        qsizetype fim = termo(inicio);
+        for (;;) {
+            const qsizetype j = brancos(fim);
+            if (j + 1 < n && s[j] == u'|' && s[j + 1] == u'|') fim = termo(brancos(j + 2));
+            else break;
+        }
+        const QString operando = s.mid(inicio, fim - inicio);
+        if (operando.contains(parametro) && !escape.match(s.mid(fim, 40)).hasMatch()) sem << operando.simplified();
+    }
+    return sem;
+}
+
 QStringList PrepareAll(Preparer& p, const std::vector<Statement>& list, const std::vector<Expected>& expected,
                        const QString& title) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -92,6 +145,8 @@ QStringList PrepareAll(Preparer& p, const std::vector<Statement>& list, const st
             continue;
         }
         const QString label = s.where + u' ' + s.name;
+        for (const QString& l : LikesWithoutEscape(s.sql))
+            failures << QStringLiteral("%1: LIKE %2 without ESCAPE ''").arg(label, l);
         if (!s.skip.isEmpty()) {
             skipped << QStringLiteral("%1: %2").arg(label, s.skip);
             continue;

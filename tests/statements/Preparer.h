@@ -59,8 +59,13 @@ struct Expected {
     const char* reason;
 };
 
+// The operands of the LIKEs of `sql` that hold a parameter and are not
+// followed by ESCAPE '' (PostgreSQL would take a bound backslash as an escape).
+QStringList LikesWithoutEscape(const QString& sql);
+
 // Prepares every statement (skipping by kind what PostgreSQL cannot prepare)
-// and returns the failures that are not in `expected`, one line each; prints
+// and returns the failures that are not in `expected`, one line each (and
+// every LIKE of a bound pattern without ESCAPE ''); prints
 // what it skips and why, and the counts, under `title`.
 QStringList PrepareAll(Preparer& p, const std::vector<Statement>& list, const std::vector<Expected>& expected,
                        const QString& title);

@@ -966,6 +966,28 @@ TEST_F(Statements, PreparingReportsAWrongNameAndTakesWhatPlatformDbTakes) {
     EXPECT_EQ(kaldo::test::PrepareAll(preparer, list, {{"U_Teste", "Q_Errada", "existe só no cliente"}}, QStringLiteral("self-check")).size(), 1);
 }
 
+TEST(StatementList, ALikeOfABoundPatternMustDeclareNoEscape) {
+    const struct {
+        const char* sql;
+        QStringList sem;   // the operands reported
+    } casos[] = {
+        {"SELECT 1 FROM T WHERE NOME LIKE :WordSearch", {":WordSearch"}},
+        {"SELECT 1 FROM T WHERE upper(NOME) like upper(:x) AND A = 1", {"upper(:x)"}},
+        {"SELECT 1 FROM T WHERE N LIKE CONCAT('%', UPPER(:n), '%')", {"CONCAT('x', UPPER(:n), 'x')"}},
+        {"SELECT 1 FROM T WHERE N LIKE ('%'||upper(:n)||'%') ORDER BY 1", {"('x'||upper(:n)||'x')"}},
+        {"SELECT 1 FROM T WHERE N LIKE '%' || :n", {"'x' || :n"}},
+        {"SELECT 1 FROM T WHERE NOME LIKE :WordSearch ESCAPE '' ORDER BY 1", {}},
+        {"SELECT 1 FROM T WHERE CAST(X AS varchar) LIKE CAST(:V AS varchar) ESCAPE ''", {}},
+        {"SELECT 1 FROM T WHERE N LIKE 'a%' AND M LIKE TRIM(upper(session_user))", {}},
+        {"SELECT 1 FROM T WHERE N = :A /* LIKE :B */ AND M = 'LIKE :C'", {}},
+        {"SELECT 1 FROM T WHERE N LIKE :A ESCAPE '\\'", {":A"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(kaldo::test::LikesWithoutEscape(QString::fromUtf8(c.sql)), c.sem);
+    }
+}
+
 TEST_F(Statements, EveryQueryOfEveryFormPrepares) {
     std::vector<Statement> list;
     QStringList broken;
@@ -1057,6 +1079,8 @@ TEST(Recorded, EveryStatementTheSuitesRanPrepares) {
         seen.insert(r.sql);
         const QString sql = QString::fromUtf8(r.sql);
         const QString label = r.program + u' ' + (r.origin.isEmpty() ? QStringLiteral("(no dataset)") : r.origin);
+        for (const QString& l : kaldo::test::LikesWithoutEscape(sql))
+            failures << QStringLiteral("%1: LIKE %2 without ESCAPE ''\n      %3").arg(label, l, sql.simplified().left(300));
         QString kind, why;
         if (!Preparer::Preparable(sql, &kind, &why)) {
             skipped << kind;

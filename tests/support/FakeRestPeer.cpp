@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -40,7 +41,8 @@ struct FakeRestPeer::Impl {
         QString method, path;
         FakeRestHandler handler;
     };
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    bool tls = false;
     std::thread thread;
     int port = 0;
     mutable std::mutex mutex;
@@ -81,32 +83,55 @@ struct FakeRestPeer::Impl {
         }
         res.status = resposta.status;
         for (const auto& h : resposta.headers) res.set_header(h.first.toStdString(), h.second.toStdString());
+        if (resposta.trickleMs > 0) {
+            const QByteArray corpo = resposta.body;
+            const int passo = resposta.trickleMs;
+            res.set_chunked_content_provider(
+                resposta.contentType.isEmpty() ? "text/plain" : resposta.contentType.constData(),
+                [this, corpo, passo, enviados = qsizetype(0)](size_t, httplib::DataSink& sink) mutable {
+                    {
+                        // A stopping peer ends the trickle at once.
+                        std::unique_lock<std::mutex> l(mutex);
+                        if (cv.wait_for(l, std::chrono::milliseconds(passo), [this] { return parando; })) return false;
+                    }
+                    if (enviados < corpo.size() && !sink.write(corpo.constData() + enviados, 1)) return false;
+                    if (++enviados >= corpo.size()) sink.done();
+                    return true;
+                });
+            return;
+        }
         res.set_content(std::string(resposta.body.constData(), static_cast<size_t>(resposta.body.size())),
                         resposta.contentType.isEmpty() ? "text/plain" : resposta.contentType.constData());
     }
 };
 
-FakeRestPeer::FakeRestPeer() : d(std::make_unique<Impl>()) {
-    d->server.set_keep_alive_max_count(1);
+FakeRestPeer::FakeRestPeer(const QString& certFile, const QString& keyFile) : d(std::make_unique<Impl>()) {
+    d->tls = !certFile.isEmpty();
+    if (d->tls)
+        d->server = std::make_unique<httplib::SSLServer>(certFile.toLocal8Bit().constData(),
+                                                         keyFile.toLocal8Bit().constData());
+    else
+        d->server = std::make_unique<httplib::Server>();
+    d->server->set_keep_alive_max_count(1);
     auto h = [this](const httplib::Request& req, httplib::Response& res) { d->Handle(req, res); };
-    d->server.Get(".*", h);
-    d->server.Post(".*", h);
-    d->server.Put(".*", h);
-    d->server.Patch(".*", h);
-    d->server.Delete(".*", h);
+    d->server->Get(".*", h);
+    d->server->Post(".*", h);
+    d->server->Put(".*", h);
+    d->server->Patch(".*", h);
+    d->server->Delete(".*", h);
 }
 
 FakeRestPeer::~FakeRestPeer() { Stop(); }
 
 bool FakeRestPeer::Start(int port) {
     if (port == 0)
-        d->port = d->server.bind_to_any_port("127.0.0.1");
+        d->port = d->server->bind_to_any_port("127.0.0.1");
     else
-        d->port = d->server.bind_to_port("127.0.0.1", port) ? port : -1;
+        d->port = d->server->bind_to_port("127.0.0.1", port) ? port : -1;
     if (d->port <= 0) return false;
-    d->thread = std::thread([this] { d->server.listen_after_bind(); });
+    d->thread = std::thread([this] { d->server->listen_after_bind(); });
     // stop() is lost on a server that has not entered its loop yet.
-    while (!d->server.is_running()) std::this_thread::yield();
+    while (!d->server->is_running()) std::this_thread::yield();
     return true;
 }
 
@@ -116,13 +141,15 @@ void FakeRestPeer::Stop() {
         d->parando = true;
     }
     d->cv.notify_all();
-    d->server.stop();
+    d->server->stop();
     if (d->thread.joinable()) d->thread.join();
 }
 
 int FakeRestPeer::Port() const { return d->port; }
 
-QString FakeRestPeer::BaseUrl() const { return QStringLiteral("http://127.0.0.1:") + QString::number(d->port); }
+QString FakeRestPeer::BaseUrl() const {
+    return (d->tls ? QStringLiteral("https://127.0.0.1:") : QStringLiteral("http://127.0.0.1:")) + QString::number(d->port);
+}
 
 void FakeRestPeer::Route(const QString& method, const QString& path, FakeRestHandler handler) {
     std::lock_guard<std::mutex> l(d->mutex);

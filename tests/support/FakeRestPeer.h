@@ -36,13 +36,16 @@ struct FakeRestReply {
     // Answered only after Release() (or Stop()).
     bool hold;
     QList<QPair<QByteArray, QByteArray>> headers;   // extra reply headers (Location, ...)
+    // Above 0: the body goes chunked, one byte each `trickleMs` milliseconds.
+    int trickleMs = 0;
 };
 
 using FakeRestHandler = std::function<FakeRestReply(const FakeRestRequest&)>;
 
 class FakeRestPeer {
 public:
-    FakeRestPeer();
+    // certFile/keyFile given: https with that certificate.
+    explicit FakeRestPeer(const QString& certFile = QString(), const QString& keyFile = QString());
     ~FakeRestPeer();
     FakeRestPeer(const FakeRestPeer&) = delete;
     FakeRestPeer& operator=(const FakeRestPeer&) = delete;
@@ -51,7 +54,7 @@ public:
     bool Start(int port = 0);
     void Stop();
     int Port() const;
-    QString BaseUrl() const;   // "http://127.0.0.1:PORT"
+    QString BaseUrl() const;   // "http://127.0.0.1:PORT" (https with a certificate)
 
     // The handler of `method` and `path`; a later route of the same pair
     // replaces it. Unrouted requests get 404 with an empty body.

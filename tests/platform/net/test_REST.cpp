@@ -212,6 +212,137 @@ TEST_F(Peer, RestFollowsRedirectsAndReportsARefusedConnection) {
     EXPECT_EQ(resp.StatusCode(), 0);
 }
 
+TEST_F(Peer, CredentialsGoOnlyToTheOriginTheyWereSetFor) {
+    // The origin answers each path with a redirect to the case's target; the
+    // targets record what reached them.
+    FakeRestPeer outro;
+    FakeRestPeer seguro(KALDO_TLS_DIR "/server.pem", KALDO_TLS_DIR "/server.key");
+    ASSERT_TRUE(outro.Start());
+    ASSERT_TRUE(seguro.Start());
+    const QString outroHost = "http://localhost:" + QString::number(peer.Port());
+    struct Caso {
+        const char* nome;
+        TRESTRequestMethod metodo;
+        int status;
+        QString destino;        // the Location
+        FakeRestPeer* alvo;     // who answers the target path
+        bool seguido;           // the target was reached
+        bool credenciais;       // with the Authorization and the request's own header
+        const char* verboAlvo;  // the method the target saw
+    };
+    const Caso casos[] = {
+        {"same origin", TRESTRequestMethod::rmGET, 302, "/alvo", &peer, true, true, "GET"},
+        {"same origin keeps a POST on 307", TRESTRequestMethod::rmPOST, 307, "/alvo", &peer, true, true, "POST"},
+        {"another port", TRESTRequestMethod::rmGET, 302, outro.BaseUrl() + "/alvo", &outro, true, false, "GET"},
+        {"another host", TRESTRequestMethod::rmGET, 301, outroHost + "/alvo", &peer, true, false, "GET"},
+        {"another scheme", TRESTRequestMethod::rmGET, 302, seguro.BaseUrl() + "/alvo", &seguro, true, false, "GET"},
+        {"a POST turned GET elsewhere", TRESTRequestMethod::rmPOST, 303, outro.BaseUrl() + "/alvo", &outro, true,
+         false, "GET"},
+        {"a body resent elsewhere", TRESTRequestMethod::rmPOST, 307, outro.BaseUrl() + "/alvo", &outro, false, false,
+         ""},
+        {"a PUT resent elsewhere", TRESTRequestMethod::rmPUT, 308, outro.BaseUrl() + "/alvo", &outro, false, false, ""},
+    };
+    TOAuth2Authenticator oauth;
+    oauth.AccessToken = "tok-secreto";
+    THTTPBasicAuthenticator basic;
+    basic.Username = "cliente";
+    basic.Password = "segredo";
+    TCustomAuthenticator* autenticadores[] = {&oauth, &basic};
+    for (const Caso& c : casos)
+        for (TCustomAuthenticator* a : autenticadores) {
+            SCOPED_TRACE(std::string(c.nome) + (a == &oauth ? " / Bearer" : " / Basic"));
+            for (FakeRestPeer* p : {&peer, &outro, &seguro}) {
+                p->ClearRequests();
+                p->Route("GET", "/alvo", [](const FakeRestRequest&) { return FakeRestReply(200, "chegou", "text/plain"); });
+                p->Route("POST", "/alvo", [](const FakeRestRequest&) { return FakeRestReply(200, "chegou", "text/plain"); });
+            }
+            const QString verbo = c.metodo == TRESTRequestMethod::rmGET ? "GET" : c.metodo == TRESTRequestMethod::rmPOST ? "POST" : "PUT";
+            peer.Reply(verbo, "/origem", {c.status, "", "text/plain", false, {{"Location", c.destino.toUtf8()}}});
+            TRESTClient cli;
+            TRESTRequest r;
+            TRESTResponse resp;
+            r.Client = &cli;
+            r.Response = &resp;
+            cli.BaseURL = peer.BaseUrl();
+            cli.CAFile = KALDO_TLS_DIR "/ca.pem";
+            cli.Authenticator = a;
+            r.Method = c.metodo;
+            r.Resource = "origem";
+            r.AddHeader("X-App-Chave", "chave-1");
+            if (c.metodo != TRESTRequestMethod::rmGET) r.AddBody(R"({"senha":"x"})", "application/json");
+            r.Execute();
+
+            // The origin itself always had them.
+            const FakeRestRequest primeiro = peer.Requests().first();
+            EXPECT_FALSE(primeiro.Header("Authorization").isEmpty());
+            EXPECT_EQ(primeiro.Header("X-App-Chave"), "chave-1");
+
+            QList<FakeRestRequest> noAlvo;
+            for (const FakeRestRequest& q : c.alvo->Requests())
+                if (q.path == "/alvo") noAlvo.append(q);
+            if (!c.seguido) {
+                EXPECT_TRUE(noAlvo.isEmpty());
+                EXPECT_EQ(resp.StatusCode(), c.status);
+                continue;
+            }
+            ASSERT_EQ(noAlvo.size(), 1);
+            EXPECT_EQ(resp.StatusCode(), 200);
+            EXPECT_EQ(resp.Content(), "chegou");
+            EXPECT_EQ(noAlvo[0].method, c.verboAlvo);
+            EXPECT_EQ(noAlvo[0].Header("Authorization").isEmpty(), !c.credenciais);
+            EXPECT_EQ(noAlvo[0].Header("X-App-Chave").isEmpty(), !c.credenciais);
+            if (QString(c.verboAlvo) == "POST") {
+                EXPECT_EQ(noAlvo[0].Text(), R"({"senha":"x"})");
+            }
+        }
+}
+
+TEST_F(Peer, AnHttpsRequestIsNotRedirectedToPlainHttp) {
+    FakeRestPeer seguro(KALDO_TLS_DIR "/server.pem", KALDO_TLS_DIR "/server.key");
+    ASSERT_TRUE(seguro.Start());
+    seguro.Reply("GET", "/origem", {302, "", "text/plain", false, {{"Location", (peer.BaseUrl() + "/alvo").toUtf8()}}});
+    peer.Reply("GET", "/alvo", {200, "chegou", "text/plain"});
+    TRESTClient c;
+    TRESTRequest r;
+    TRESTResponse resp;
+    r.Client = &c;
+    r.Response = &resp;
+    c.BaseURL = seguro.BaseUrl();
+    c.CAFile = KALDO_TLS_DIR "/ca.pem";
+    r.Resource = "origem";
+    r.Execute();
+    EXPECT_EQ(resp.StatusCode(), 302);
+    EXPECT_EQ(peer.RequestCount(), 0);
+}
+
+TEST_F(Peer, ATricklingReplyEndsAtTheRequestsTotalDeadline) {
+    // A byte each 50 ms never lets the 1 s read time-out fire; the whole
+    // reply would take 10 s. The total deadline, not the read one, ends it.
+    FakeRestReply lento{200, QByteArray(200, 'x'), "text/plain"};
+    lento.trickleMs = 50;
+    peer.Reply("GET", "/lento", lento);
+    TRESTClient c;
+    TRESTRequest r;
+    TRESTResponse resp;
+    r.Client = &c;
+    r.Response = &resp;
+    c.BaseURL = peer.BaseUrl();
+    c.ReadTimeout = 1000;
+    r.Resource = "lento";
+    try {
+        r.Execute();
+        FAIL() << "no exception";
+    } catch (const ERESTException& e) {
+        EXPECT_TRUE(e.Message().startsWith("Tempo total da requisição esgotado")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(resp.StatusCode(), 0);
+    // The same trickle within the deadline is read whole.
+    lento.body = "abc";
+    peer.Reply("GET", "/lento", lento);
+    r.Execute();
+    EXPECT_EQ(resp.Content(), "abc");
+}
+
 TEST(Json, DocumentOrderCompactOrIndentedByTwo) {
     TJson j;
     j["zeta"] = "ç";

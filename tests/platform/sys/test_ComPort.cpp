@@ -75,6 +75,79 @@ TEST_F(ComPortTest, PacketsAreTheTextBetweenTheStartAndStopStrings) {
     }
 }
 
+TEST_F(ComPortTest, AnOverlongMessageIsDroppedAndTheNextOneIsFound) {
+    const QString stx = QString(QChar(2)) + "<", etx = ":" + QString(QChar(3));
+    const QString longo = QString(100, 'x');
+    struct Caso {
+        const char* nome;
+        QString inicio, fim;
+        QStringList pedacos;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"a message within the limit", stx, etx, {stx + QString(60, 'a') + etx}, {QString(60, 'a')}},
+        {"an open message past the limit, then a whole one", stx, etx,
+         {stx + longo, longo, stx + "123" + etx}, {"123"}},
+        {"starts inside the dropped text resynchronise", stx, etx,
+         {stx + longo + stx + "12" + etx}, {"12"}},
+        {"a stop split across chunks after a drop", stx, etx, {stx + longo + longo, stx + "9:", QString(QChar(3))}, {"9"}},
+        {"no start string: the overlong text runs to its stop", "", etx,
+         {longo, longo + "resto" + etx + "ok" + etx}, {"ok"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TComDataPacket p;
+        p.StartString = c.inicio;
+        p.StopString = c.fim;
+        p.MaxBufferSize = 64;
+        QStringList recebidos;
+        p.OnPacket = [&](TComponent*, const QString& s) { recebidos << s; };
+        for (const QString& s : c.pedacos) {
+            p.HandleData(s);
+            // The limit, a start and a stop string cut short, and the chunk.
+            EXPECT_LE(p.BufferSize(), p.MaxBufferSize + 3 + s.size());
+        }
+        EXPECT_EQ(recebidos, c.esperado);
+    }
+}
+
+TEST_F(ComPortTest, ReceivedTextIsSearchedOnceHoweverItIsCutIntoChunks) {
+    // A mebibyte of a message that never ends, or of starts that all wait for
+    // one far stop, then a message that ends, a few characters at a time: the
+    // buffer stays within its limit and the searches look at each character a
+    // bounded number of times.
+    const QString stx = QString(QChar(2)) + "<", etx = ":" + QString(QChar(3));
+    const struct {
+        const char* nome;
+        QString texto;
+        QStringList esperado;
+    } casos[] = {
+        {"one open message", stx + QString(1 << 20, '7') + stx + "0012345" + etx, {"0012345"}},
+        // The first start whose message fits the limit begins it: the last 512 starts.
+        {"starts before one stop", stx.repeated(1 << 13) + etx + stx + "0012345" + etx, {stx.repeated(512), "0012345"}},
+    };
+    for (const auto& c : casos)
+    for (const qsizetype pedaco : {qsizetype(1), qsizetype(7), qsizetype(4096), c.texto.size()}) {
+        SCOPED_TRACE(std::string(c.nome) + " / " + std::to_string(pedaco));
+        TComDataPacket p;
+        p.StartString = stx;
+        p.StopString = etx;
+        QStringList recebidos;
+        p.OnPacket = [&](TComponent*, const QString& s) { recebidos << s; };
+        const QString& texto = c.texto;
+        qsizetype maior = 0, pedacos = 0;
+        for (qsizetype i = 0; i < texto.size(); i += pedaco, ++pedacos) {
+            p.HandleData(texto.mid(i, pedaco));
+            maior = std::max(maior, p.BufferSize());
+        }
+        EXPECT_EQ(recebidos, c.esperado);
+        EXPECT_LE(maior, p.MaxBufferSize + 3 + pedaco);
+        // Each character a few times, and a few more for each chunk's seam.
+        EXPECT_LE(p.CharsScanned(), 3 * texto.size() + 4 * pedacos);
+        EXPECT_EQ(p.BufferSize(), 0);
+    }
+}
+
 TEST_F(ComPortTest, APortOnAPseudoTerminalOpensWithoutModemLinesAndDeliversPackets) {
     kaldo::test::PtyPeer peer;
     peer.Map("COM3");

@@ -45,6 +45,69 @@ TEST(Zip, EntriesRoundTripStoredAndDeflated) {
     EXPECT_THROW(ReadZip(corrupt), EZipError);
 }
 
+namespace {
+
+void Poe32(QByteArray& b, qsizetype at, quint32 v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
+}
+
+// One written entry whose central record is listed `vezes` times, every copy
+// pointing at the same local header and body.
+QByteArray MesmoCorpo(const QByteArray& dados, int vezes) {
+    const QByteArray z = WriteZip({{"content.xml", dados}});
+    const qsizetype fim = z.size() - 22;
+    const qsizetype dir = static_cast<qsizetype>(static_cast<unsigned char>(z[fim + 16])) |
+                          (static_cast<qsizetype>(static_cast<unsigned char>(z[fim + 17])) << 8) |
+                          (static_cast<qsizetype>(static_cast<unsigned char>(z[fim + 18])) << 16);
+    const QByteArray registro = z.mid(dir, fim - dir);
+    QByteArray out = z.left(dir);
+    for (int i = 0; i < vezes; ++i) out += registro;
+    QByteArray fimRegistro = z.mid(fim);
+    fimRegistro[8] = fimRegistro[10] = static_cast<char>(vezes & 0xff);
+    fimRegistro[9] = fimRegistro[11] = static_cast<char>(vezes >> 8);
+    Poe32(fimRegistro, 12, static_cast<quint32>(registro.size() * vezes));
+    return out + fimRegistro;
+}
+
+} // namespace
+
+TEST(Zip, AnArchivePastItsLimitsOrWithOverlappingEntriesIsRefusedBeforeInflating) {
+    const QByteArray mil(1000, 'x');
+    const QByteArray cinco = WriteZip({{"a", mil}, {"b", mil}, {"c", mil}, {"d", mil}, {"e", mil}});
+    // 16 MiB of zeros deflate to some 16 kB; listed 300 times it claims 4.8 GiB.
+    const QByteArray zeros(16 * 1024 * 1024, '\0');
+    QByteArray forjado = WriteZip({{"content.xml", QByteArray(20, 'y')}});
+    // The stated size of the one entry, in the local header and the central record.
+    Poe32(forjado, 22, 200u * 1024 * 1024);
+    Poe32(forjado, forjado.indexOf(QByteArray("PK\x01\x02", 4)) + 24, 200u * 1024 * 1024);
+    const struct {
+        const char* nome;
+        QByteArray zip;
+        TZipLimits limites;
+        const char* erro;   // the start of the refusal, or "" when read
+    } casos[] = {
+        {"five entries, five allowed", cinco, {5, 5000}, ""},
+        {"five entries, four allowed", cinco, {4, 5000}, "Arquivo compactado com entradas demais"},
+        {"5000 bytes, 4999 allowed", cinco, {5, 4999}, "Arquivo compactado grande demais ao descompactar: e"},
+        {"one body listed 300 times", MesmoCorpo(zeros, 300), {}, "Arquivo compactado grande demais ao descompactar"},
+        {"one body listed 10 times", MesmoCorpo(zeros, 10), {}, "Entradas sobrepostas no arquivo compactado"},
+        {"one body listed once", MesmoCorpo(zeros, 1), {}, ""},
+        {"a size the body cannot hold", forjado, {}, "Entrada compactada inválida"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        try {
+            const auto lidas = ReadZip(c.zip, c.limites);
+            EXPECT_STREQ(c.erro, "") << "read";
+            qint64 total = 0;
+            for (const TZipEntry& e : lidas) total += e.Data.size();
+            EXPECT_LE(total, c.limites.MaxTotal);
+        } catch (const EZipError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.erro)) && *c.erro) << e.Message().toStdString();
+        }
+    }
+}
+
 TEST(OfficeMerge, PlaceholdersTwiceAndSplitAcrossRunsAreReplaced) {
     // "<<NOME>>" twice in one run, and "<<CIDADE>>" split over three runs
     // of one paragraph; "<<NOME>>" in styles.xml is not a document part.
