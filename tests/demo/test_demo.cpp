@@ -239,7 +239,11 @@ QString LeArquivo(const QString& caminho) {
 }
 
 QString Readme() { return LeArquivo(QStringLiteral(KALDO_SOURCE_DIR "/README.md")); }
-QString ToolsRun() { return LeArquivo(QStringLiteral(KALDO_SOURCE_DIR "/tools/run")); }
+// tools/run with the demo set-up it sources.
+QString ToolsRun() {
+    return LeArquivo(QStringLiteral(KALDO_SOURCE_DIR "/tools/run")) +
+           LeArquivo(QStringLiteral(KALDO_SOURCE_DIR "/tools/demo-lib.sh"));
+}
 
 // The README with its line breaks and indentation folded to single blanks.
 QString Corrido(const QString& texto) { return texto.simplified(); }
