@@ -116,7 +116,7 @@ demo_fakes_start() {
   # The same program serves terminal 903's SAT; its port goes beside the credentials.
   rm -f "$edoc/sat_porta"
   ( umask 077; printf 'sat_portas=%s\n' "$edoc/sat_porta" >> "$edoc/credenciais" )
-  "$build/bin/kaldo-edoc-fake" --credentials "$edoc/credenciais" --port-file "$edoc/porta" >"$edoc/fake.log" 2>&1 9>&- &
+  "$build/bin/kaldo-edoc-fake" --credentials "$edoc/credenciais" --port-file "$edoc/porta" >"$edoc/fake.log" 2>&1 8>&- 9>&- &
   echo $! >"$edoc/fake.pid"
   for _ in $(seq 100); do [ -s "$edoc/porta" ] && break; demo_vivo "$edoc/fake.pid" kaldo-edoc-fake || break; sleep 0.1; done
   if [ ! -s "$edoc/porta" ]; then
@@ -130,7 +130,7 @@ demo_fakes_start() {
   ws_usuario=kaldo$(rnd 6); ws_senha=$(rnd 24)
   ( umask 077; printf 'usuario=%s\nsenha=%s\n' "$ws_usuario" "$ws_senha" > "$servicos/credenciais" )
   "$build/bin/kaldo-servicos-fake" --credentials "$servicos/credenciais" --port-file "$servicos/porta" \
-    >"$servicos/fake.log" 2>&1 9>&- &
+    >"$servicos/fake.log" 2>&1 8>&- 9>&- &
   echo $! >"$servicos/fake.pid"
   for _ in $(seq 100); do [ -s "$servicos/porta" ] && break; demo_vivo "$servicos/fake.pid" kaldo-servicos-fake || break; sleep 0.1; done
   if [ ! -s "$servicos/porta" ]; then
