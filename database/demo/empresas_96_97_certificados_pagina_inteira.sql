@@ -17,7 +17,7 @@ VALUES (96, 'Frigorífico Vale do Araguaia Ltda', '44.555.666/0001-19', 'Rodovia
         '4120', 'FRIGORÍFICO SERRA DOURADA', 'J');
 INSERT INTO kaldo_ven.parametros (codigo_empresa, serie_certificado, graus_certificado, vias_certificado,
                                   informar_numero_sif, imprime_dados_certificado, utiliza_nfe)
-VALUES (96, 1, -18, 3, 0, 0, 0);
+VALUES (96, 1, -18, 3, 0, 0, 1);
 INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, endereco, numero, cidade, uf)
 VALUES (96101, 'Supermercado Tocantins Ltda', 'Rua 15 de Novembro', '210', 'Imperatriz', 'MA');
 -- Products: 20 edible, 6 non-edible, 4 without the flag; company 97's edible cut.
