@@ -511,4 +511,36 @@ TEST(LayoutsDoBoleto, SemComprovanteAPaginaComecaNoReciboEBandasNaoCortam) {
     EXPECT_EQ(pagina, 2);
 }
 
+// The payer's address lines join only the parts it has: an empty address
+// prints nothing (no ", " nor an empty CEP's "-"), a partial one no stray
+// separator.
+TEST(LayoutsDoBoleto, EnderecoDoPagadorSoComAsPartesQueTem) {
+    struct Caso {
+        const char *rua, *numero, *complemento, *cep, *bairro, *cidade, *uf;
+        const char *linha1, *linha2;
+    };
+    for (const Caso& c : {Caso{"", "", "", "", "", "", "", "", ""},
+                          Caso{"Rua das Flores", "", "", "", "", "Cuiabá", "MT", "RUA DAS FLORES", "CUIABÁ    MT"},
+                          Caso{"", "10", "fundos", "78005000", "", "", "", "10   FUNDOS", "78005-000"},
+                          Caso{"Rua das Acácias", "123", "ap. 4", "01310100", "Centro", "São Paulo", "SP",
+                               "RUA DAS ACÁCIAS, 123   AP. 4", "01310-100    CENTRO    SÃO PAULO    SP"}}) {
+        TgbTitulo t;
+        PreencherSlip(t, QStringLiteral("341"));
+        TgbEndereco& e = t.Sacado().Endereco();
+        e.SetRua(QString::fromUtf8(c.rua));
+        e.SetNumero(QString::fromUtf8(c.numero));
+        e.SetComplemento(QString::fromUtf8(c.complemento));
+        e.SetCEP(QString::fromUtf8(c.cep));
+        e.SetBairro(QString::fromUtf8(c.bairro));
+        e.SetCidade(QString::fromUtf8(c.cidade));
+        e.SetEstado(QString::fromUtf8(c.uf));
+        auto layout = TgbTituloSaida::Layout(t);
+        layout->Prepare();
+        EXPECT_EQ(layout->Rotulo(QStringLiteral("txtSacadoRuaNumeroComplemento3"))->Caption(), QString::fromUtf8(c.linha1))
+            << c.rua;
+        EXPECT_EQ(layout->Rotulo(QStringLiteral("txtSacadoCEPBairroCidadeEstado3"))->Caption(), QString::fromUtf8(c.linha2))
+            << c.rua;
+    }
+}
+
 } // namespace
