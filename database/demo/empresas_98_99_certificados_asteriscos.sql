@@ -53,3 +53,11 @@ SELECT 99100 + g, 99101, 'Couro ' || g, 'CA' || lpad(g::text, 2, '0'), 'KG', 8 *
 -- address and login), so the centre shows its server panel with "Certificados".
 INSERT INTO kaldo_nfe.parametros (codigo_empresa, edoc_delimitador, qtd_dias_notificacao, identificacao_ambiente_nfe)
 VALUES (98, '|', 50, 2), (99, '|', 50, 2);
+-- The demo user sees the plant (this file comes after the file that grants
+-- the companies created before it).
+INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa)
+SELECT 'KALDO_DEMO', e.codigo_empresa
+  FROM kaldo_fis.empresa e
+ WHERE e.codigo_empresa IN (98, 99)
+   AND NOT EXISTS (SELECT 1 FROM kaldo.empresas_permitidas_dados p
+                    WHERE p.usuario = 'KALDO_DEMO' AND p.codigo_empresa = e.codigo_empresa);
