@@ -8,7 +8,7 @@ file, and show what the README line says (a caption, a button, a row, a
 count), as the claims in readme_claims.py give them. A README command without
 a claim fails, and so does a claim whose command or words the README lost.
 
-  test_readme.py SOURCE_DIR BUILD_DIR [--only SUBSTRING] [--keep DIR]
+  test_readme.py SOURCE_DIR BUILD_DIR [--only SUBSTRING]   (only the commands holding SUBSTRING)
 
 The pictures go to BUILD_DIR/readme-shots; the table of commands, exit codes
 and pictures to BUILD_DIR/readme-shots/commands.txt.
