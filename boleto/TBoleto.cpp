@@ -295,8 +295,10 @@ void TBoleto::CriarComprovanteEntrega() {
     const double xs[3] = {445, 521, 616};
     const double ws[3] = {75, 94, 99};
     const double ys[3] = {64, 78, 93};
+    // In 7 points: the longest ("Outros(anotar no verso)") fits inside the
+    // receipt's frame.
     for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) Label(b, QString(), xs[c], ys[r], ws[c], 11, 8, false, L, QString::fromUtf8(marcas[c][r]));
+        for (int r = 0; r < 3; ++r) Label(b, QString(), xs[c], ys[r], ws[c], 11, 7, false, L, QString::fromUtf8(marcas[c][r]));
     cap(3, 112, 138, "Recebi(emos) o bloqueto");
     cap(145, 112, 85, "Data");
     cap(234, 112, 205, "Assinatura");
@@ -419,9 +421,11 @@ void TBoleto::CriarParte(TReportBand* b, int Parte) {
     val(n("txtValorCobrado"), 510, 240, 179, 15, 11, false, R);
 
     cap(n("lblSacado"), 1, 258, 510, "Pagador");
-    val(n("txtSacadoNome"), 32, 256, 475, 15, 11, false, L);
-    val(n("txtSacadoRuaNumeroComplemento"), 32, 270, 475, 15, 11, false, L);
-    val(n("txtSacadoCEPBairroCidadeEstado"), 32, 284, 475, 15, 11, false, L);
+    // The payer's lines start after the caption "Pagador" (wider than the
+    // old "Sacado"), so the name never runs into it.
+    val(n("txtSacadoNome"), 46, 256, 461, 15, 11, false, L);
+    val(n("txtSacadoRuaNumeroComplemento"), 46, 270, 461, 15, 11, false, L);
+    val(n("txtSacadoCEPBairroCidadeEstado"), 46, 284, 461, 15, 11, false, L);
     if (Parte != 2) {
         cap(n("lblSacadoAvalista"), 2, 298, 510, "Sacador / Avalista ");
         val(n("txtSacadoAvalistaNome"), 70, 298, 306, 11, 8, true, L);

@@ -483,10 +483,19 @@ void TgbTitulo::PreencherLayout(TBoleto& B, TVarianteLayout V) {
         }
         texto(n("txtSacadoCPFCGC"), documento);
         const TgbEndereco& e = Sacado().Endereco();
-        texto(n("txtSacadoRuaNumeroComplemento"), U(e.Rua() + QStringLiteral(", ") + e.Numero() + QStringLiteral("   ") + e.Complemento()));
-        const QString quatro = QStringLiteral("    ");
+        // Each part with its separator only when the payer has it: an empty
+        // address prints nothing, never a stray ", " or an empty CEP's "-".
+        auto junta = [](const QStringList& partes, const QString& separador) {
+            QStringList cheias;
+            for (const QString& p : partes)
+                if (!p.trimmed().isEmpty()) cheias << p;
+            return cheias.join(separador);
+        };
+        texto(n("txtSacadoRuaNumeroComplemento"),
+              U(junta({junta({e.Rua(), e.Numero()}, QStringLiteral(", ")), e.Complemento()}, QStringLiteral("   "))));
+        const QString cep = e.CEP().trimmed().isEmpty() ? QString() : AplicarMascara(QStringLiteral("00000-000;0; "), e.CEP());
         texto(n("txtSacadoCEPBairroCidadeEstado"),
-              U(AplicarMascara(QStringLiteral("00000-000;0; "), e.CEP()) + quatro + e.Bairro() + quatro + e.Cidade() + quatro + e.Estado()));
+              U(junta({cep, e.Bairro(), e.Cidade(), e.Estado()}, QStringLiteral("    "))));
         const bool semBaixa = (V == Padrao || V == SemRegistro) && semRegistro399;
         texto(n("txtCodigoBaixa"), semBaixa ? QString() : nossoNumero);
 

@@ -2,11 +2,16 @@
 // sets its session's conventions (kaldo.set_nls_parameters), leaves its
 // connection parameters in KALDO.KALDO_SESSION, loads libkaldo.so, binds it
 // to its session with DBSync, opens the invoicing screen and unloads.
-// Exits 0 when all went well, 1 when it could not reach the library, 2 on bad
-// arguments and 3 when the library's entry point reported an error.
+// The exit codes are those usage() lists.
 #include <libpq-fe.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabBar>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -33,6 +38,7 @@ struct Options {
     std::string language = "1";
     std::string company = "1";
     std::string snapshot;
+    std::string textos;    // the texts of the snapshot's window
     bool modeless = false;
     bool offscreen = false;
     std::string imprime;   // a print export of the stand-alone invoices
@@ -52,8 +58,15 @@ void usage(FILE* to) {
         "  --company N          DEFAULT COMPANY left for the library (default 1)\n"
         "  --modeless           open the invoicing screen without a modal run; ends when\n"
         "                       the library's last window closes\n"
-        "  --offscreen          no display: Qt's offscreen platform\n"
-        "  --snapshot FILE.png  save the first window the library shows to FILE.png and close it\n"
+        "  --offscreen          no display: Qt's offscreen platform; a modal window that nothing\n"
+        "                       answers (no --snapshot, print dialog or set-up) is closed, its\n"
+        "                       caption and text reported, and the run ends with 3\n"
+        "  --snapshot FILE.png  save the first window the library shows (a message box aside) to\n"
+        "                       FILE.png and close it;\n"
+        "                       a run that shows none saves the first page it printed, drawn\n"
+        "                       from the job's page model\n"
+        "  --textos FILE        with --snapshot: write the texts of that window to FILE (caption,\n"
+        "                       buttons, labels, fields, tabs, grid rows; one a line)\n"
         "  --imprime EXPORT     run a print export of the stand-alone invoices instead of the\n"
         "                       invoicing screen, with the host objects of the library's host kit;\n"
         "                       the printer's set-up is confirmed as shown\n"
@@ -84,8 +97,13 @@ void usage(FILE* to) {
         "                       titulos-receber (the receivable titles browse),\n"
         "                       cortes-pedido:ORDER (the cut list of order ORDER),\n"
         "                       corte-produto:ITEM (the item cut of order item ITEM)\n"
+        "Each job printed to a printer or file is reported on the output:\n"
+        "  Impresso em DESTINATION (N páginas)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"
-        "             3 the library reported an error\n",
+        "             3 the library reported an error, or --offscreen closed a window nothing\n"
+        "               answers,\n"
+        "             4 the run printed nothing and showed no window (--imprime: no note of\n"
+        "               --notas was printed; --snapshot: nothing to picture)\n",
         to);
 }
 
@@ -103,6 +121,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--language") ok = value(o.language);
         else if (a == "--company") ok = value(o.company);
         else if (a == "--snapshot") ok = value(o.snapshot);
+        else if (a == "--textos") ok = value(o.textos);
         else if (a == "--imprime") ok = value(o.imprime);
         else if (a == "--notas") ok = value(o.notas);
         else if (a == "--propriedade") ok = value(o.propriedade);
@@ -155,89 +174,147 @@ bool writeSessionRows(PGconn* c, const Options& o) {
     return true;
 }
 
-// Saves the first window the library shows and closes it, so the main job
-// can be checked without a display.
-class Snapshotter : public QObject {
+// The texts a window shows: its caption, then its visible buttons, labels,
+// fields, tabs and grid rows, one a line, in the order Qt holds them.
+QString WindowTexts(QWidget* w) {
+    QStringList out;
+    out << QStringLiteral("janela: ") + w->windowTitle();
+    auto visivel = [w](QWidget* c) { return c->isVisibleTo(w); };
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!visivel(c)) continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            const QString t = QString(b->text()).remove(QLatin1Char('&'));
+            if (!t.isEmpty()) out << QStringLiteral("botao: ") + t;
+        } else if (auto* l = qobject_cast<QLabel*>(c)) {
+            if (!l->text().isEmpty()) out << QStringLiteral("rotulo: ") + QString(l->text()).remove(QLatin1Char('&'));
+        } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
+            out << QStringLiteral("campo: ") + e->text();
+        } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
+            out << QStringLiteral("combo: ") + cb->currentText();
+        } else if (auto* tb = qobject_cast<QTabBar*>(c)) {
+            for (int i = 0; i < tb->count(); ++i)
+                if (tb->isTabVisible(i)) out << QStringLiteral("aba: ") + QString(tb->tabText(i)).remove(QLatin1Char('&'));
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(c)) {
+            QAbstractItemModel* m = v->model();
+            if (!m) continue;
+            QStringList cab;
+            for (int col = 0; col < m->columnCount(); ++col) cab << m->headerData(col, Qt::Horizontal).toString();
+            out << QStringLiteral("grade: ") + cab.join(QLatin1Char('|'));
+            for (int r = 0; r < m->rowCount(); ++r) {
+                QStringList linha;
+                for (int col = 0; col < m->columnCount(); ++col) linha << m->index(r, col).data().toString();
+                out << QStringLiteral("linha: ") + linha.join(QLatin1Char('|'));
+            }
+        }
+    }
+    return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// What a message box or another window says, for the line that reports it.
+QString WindowMessage(QWidget* w) {
+    if (auto* m = qobject_cast<QMessageBox*>(w)) return m->text().simplified();
+    QStringList t;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisibleTo(w) && !l->text().isEmpty()) t << l->text().simplified();
+    return t.join(QStringLiteral(" / "));
+}
+
+bool ClickButton(QWidget* w, const QString& caption) {
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (QString(b->text()).remove(QLatin1Char('&')) == caption) {
+            b->click();
+            return true;
+        }
+    return false;
+}
+
+// The host's script for its windows: --imprime confirms the print dialog and
+// the printer's set-up as a user would (and, with no snapshot to take, prints
+// from the dot-matrix preview); --snapshot saves the first other window but
+// a message box and closes it; under --offscreen any other modal window,
+// which nobody could answer, is closed and reported, so an offscreen run
+// never waits.
+class HostScript : public QObject {
 public:
-    explicit Snapshotter(QString file) : file_(std::move(file)) {}
+    struct Settings {
+        bool imprime = false;
+        QString snapshot;
+        QString texts;
+        bool offscreen = false;
+    };
+    explicit HostScript(Settings s) : s_(std::move(s)) {}
     bool taken() const { return taken_; }
+    bool closedUnanswered() const { return closed_; }
+    // A window of the library was shown (the print dialog and set-up aside).
+    bool shown() const { return shown_; }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
-        if (!taken_ && ev->type() == QEvent::Show) {
-            auto* w = qobject_cast<QWidget*>(obj);
-            // The print dialog and the printer set-up that --imprime confirms are not the window to keep.
-            if (w && w->isWindow() && w->objectName() != QLatin1String("TApplication") &&
-                !obj->inherits("QAbstractPrintDialog") && w->windowTitle() != QStringLiteral("Configuração da Impressora")) {
-                taken_ = true;
-                QPointer<QWidget> guard(w);
-                QTimer::singleShot(50, w, [this, guard] {
-                    if (!guard) return;
-                    const QImage img = guard->grab().toImage();
-                    if (!img.save(file_)) std::fprintf(stderr, "kaldo-host: cannot write %s\n", qPrintable(file_));
-                    else std::fprintf(stderr, "kaldo-host: snapshot of \"%s\" in %s\n",
-                                      qPrintable(guard->windowTitle()), qPrintable(file_));
-                    if (auto* d = qobject_cast<QDialog*>(guard.data())) d->reject();
-                    else guard->close();
-                });
-            }
+        if (ev->type() != QEvent::Show || !obj->isWidgetType()) return QObject::eventFilter(obj, ev);
+        auto* w = static_cast<QWidget*>(obj);
+        if (!w->isWindow() || w->objectName() == QLatin1String("TApplication")) return QObject::eventFilter(obj, ev);
+        QPointer<QWidget> guard(w);
+        const bool printDialog = obj->inherits("QAbstractPrintDialog");
+        const bool setup = w->windowTitle() == QStringLiteral("Configuração da Impressora");
+        if (!printDialog && !setup) shown_ = true;
+        if (s_.imprime && printDialog) {
+            QTimer::singleShot(0, w, [guard] {
+                if (auto* d = qobject_cast<QDialog*>(guard.data())) d->accept();
+            });
+        } else if (s_.imprime && setup) {
+            QTimer::singleShot(0, w, [guard] {
+                if (guard) ClickButton(guard, QStringLiteral("OK"));
+            });
+        } else if (s_.imprime && s_.snapshot.isEmpty() && w->windowTitle() == QStringLiteral("Rdprint Preview")) {
+            QTimer::singleShot(0, w, [guard] {
+                // A preview without its print button is closed, as a user would.
+                if (guard && !ClickButton(guard, QStringLiteral("Imprimir"))) guard->close();
+            });
+        } else if (!s_.snapshot.isEmpty() && !taken_ && !printDialog && !setup && !qobject_cast<QMessageBox*>(w)) {
+            taken_ = true;
+            QTimer::singleShot(50, w, [this, guard] {
+                if (!guard) return;
+                const QImage img = guard->grab().toImage();
+                if (!img.save(s_.snapshot)) std::fprintf(stderr, "kaldo-host: cannot write %s\n", qPrintable(s_.snapshot));
+                else std::fprintf(stderr, "kaldo-host: snapshot of \"%s\" in %s\n", qPrintable(guard->windowTitle()),
+                                  qPrintable(s_.snapshot));
+                if (!s_.texts.isEmpty()) {
+                    QFile f(s_.texts);
+                    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(WindowTexts(guard).toUtf8()) < 0)
+                        std::fprintf(stderr, "kaldo-host: cannot write %s\n", qPrintable(s_.texts));
+                }
+                if (auto* d = qobject_cast<QDialog*>(guard.data())) d->reject();
+                else guard->close();
+            });
+        } else if (s_.offscreen && w->isModal()) {
+            QTimer::singleShot(0, w, [this, guard] { closeUnanswered(guard, 0); });
         }
         return QObject::eventFilter(obj, ev);
     }
 
 private:
-    QString file_;
+    void closeUnanswered(QPointer<QWidget> w, int attempt) {
+        if (!w || !w->isVisible()) return;
+        if (attempt == 0) {
+            closed_ = true;
+            std::fprintf(stderr, "kaldo-host: closed the window \"%s\" that nothing answers offscreen: %s\n",
+                         qPrintable(w->windowTitle()), qPrintable(WindowMessage(w)));
+        }
+        if (attempt >= 3) {
+            // A window that refuses to close would hold the run forever.
+            std::fprintf(stderr, "kaldo-host: the window \"%s\" does not close; ending\n", qPrintable(w->windowTitle()));
+            std::fflush(nullptr);
+            std::_Exit(3);
+        }
+        if (auto* d = qobject_cast<QDialog*>(w.data())) d->reject();
+        else w->close();
+        QTimer::singleShot(100, qApp, [this, w, attempt] { closeUnanswered(w, attempt + 1); });
+    }
+
+    Settings s_;
     bool taken_ = false;
-};
-
-// Confirms the printer's set-up window of a print run, and the stand-alone
-// invoice screen's printer dialog, as the user would.
-class ConfirmaConfiguracao : public QObject {
-public:
-    // Without a snapshot to take, the print component's preview is printed
-    // from, as a user would (the forms that always preview).
-    explicit ConfirmaConfiguracao(bool imprimePreview = false) : imprimePreview_(imprimePreview) {}
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override {
-        if (ev->type() == QEvent::Show) {
-            auto* w = qobject_cast<QWidget*>(obj);
-            if (imprimePreview_ && w && w->isWindow() && w->windowTitle() == QStringLiteral("Rdprint Preview")) {
-                QPointer<QWidget> guard(w);
-                QTimer::singleShot(0, w, [guard] {
-                    if (!guard) return;
-                    for (QAbstractButton* b : guard->findChildren<QAbstractButton*>())
-                        if (QString(b->text()).remove(QLatin1Char('&')) == QLatin1String("Imprimir")) {
-                            b->click();
-                            return;
-                        }
-                });
-                return QObject::eventFilter(obj, ev);
-            }
-            if (w && w->isWindow() && obj->inherits("QAbstractPrintDialog")) {
-                QPointer<QDialog> dialogo(qobject_cast<QDialog*>(w));
-                QTimer::singleShot(0, w, [dialogo] {
-                    if (dialogo) dialogo->accept();
-                });
-                return QObject::eventFilter(obj, ev);
-            }
-            if (w && w->isWindow() && w->windowTitle() == QStringLiteral("Configuração da Impressora")) {
-                QPointer<QWidget> guard(w);
-                QTimer::singleShot(0, w, [guard] {
-                    if (!guard) return;
-                    for (QAbstractButton* b : guard->findChildren<QAbstractButton*>())
-                        if (QString(b->text()).remove(QLatin1Char('&')) == QLatin1String("OK")) {
-                            b->click();
-                            return;
-                        }
-                });
-            }
-        }
-        return QObject::eventFilter(obj, ev);
-    }
-
-private:
-    bool imprimePreview_;
+    bool closed_ = false;
+    bool shown_ = false;
 };
 
 // The notes of --imprime under the key its export reads (0 for the
@@ -373,10 +450,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Snapshotter snap(QString::fromStdString(o.snapshot));
-    if (!o.snapshot.empty()) app.installEventFilter(&snap);
+    HostScript script({!o.imprime.empty(), QString::fromStdString(o.snapshot), QString::fromStdString(o.textos),
+                       o.offscreen});
+    app.installEventFilter(&script);
 
     dbsync(nullptr, conn, nullptr);
+    // The jobs the run delivers to a printer or file, reported at the end.
+    using RegistraFn = void (*)();
+    using ImpressosFn = int (*)(void (*)(const char*, int, void*), void*);
+    using ImagemFn = int (*)(int, const char*);
+    auto registra = reinterpret_cast<RegistraFn>(dlsym(lib, "kaldo_kit_impressos_registra"));
+    auto impressos = reinterpret_cast<ImpressosFn>(dlsym(lib, "kaldo_kit_impressos"));
+    auto imagem = reinterpret_cast<ImagemFn>(dlsym(lib, "kaldo_kit_impresso_imagem"));
+    if (registra) registra();
     if (!o.imprime.empty()) {
         using KitFn = void* (*)();
         using ImprimeFn = void (*)(void*, void*);
@@ -401,8 +487,6 @@ int main(int argc, char** argv) {
             PQfinish(conn);
             return 2;
         }
-        ConfirmaConfiguracao confirma(o.snapshot.empty());
-        app.installEventFilter(&confirma);
         // A return export's Owner is the return screen, on the first return.
         using TelaDevolucaoFn = void* (*)(const char*, const char*);
         auto telaDevolucao = reinterpret_cast<TelaDevolucaoFn>(dlsym(lib, "kaldo_kit_tela_devolucao"));
@@ -415,7 +499,7 @@ int main(int argc, char** argv) {
             auto propriedade = reinterpret_cast<PropriedadeFn>(dlsym(lib, "kaldo_kit_propriedade_rural"));
             if (!propriedade || propriedade(o.propriedade.c_str()) != 0) {
                 std::fputs("kaldo-host: --propriedade takes the key of a rural property\n", stderr);
-                app.removeEventFilter(&confirma);
+                app.removeEventFilter(&script);
                 libexit();
                 dlclose(lib);
                 PQfinish(conn);
@@ -423,7 +507,6 @@ int main(int argc, char** argv) {
             }
         }
         if (objetoTela && objetoRd) imprime(objetoTela, objetoRd);
-        app.removeEventFilter(&confirma);
     } else if (!o.edoc.empty()) {
         using EdocFn = int (*)(const char*);
         auto edoc = reinterpret_cast<EdocFn>(dlsym(lib, "kaldo_kit_edoc"));
@@ -474,18 +557,43 @@ int main(int argc, char** argv) {
         app.removeEventFilter(&watcher);
     }
     const QVariant error = app.property("kaldoErro");
+    // Where each job went, on the output a script reads.
+    const int jobs = impressos ? impressos(
+                                     [](const char* destino, int paginas, void*) {
+                                         std::printf("Impresso em %s (%d %s)\n", destino, paginas,
+                                                     paginas == 1 ? "página" : "páginas");
+                                     },
+                                     nullptr)
+                               : 0;
+    std::fflush(stdout);
+    bool pictured = script.taken();
+    if (!o.snapshot.empty() && !pictured && jobs > 0 && imagem) {
+        const int r = imagem(0, o.snapshot.c_str());
+        if (r == 0) {
+            pictured = true;
+            std::fprintf(stderr, "kaldo-host: snapshot of the first page printed in %s\n", o.snapshot.c_str());
+        } else {
+            std::fprintf(stderr, "kaldo-host: cannot write %s\n", o.snapshot.c_str());
+        }
+    }
     libexit();
 
-    if (!o.snapshot.empty()) app.removeEventFilter(&snap);
+    app.removeEventFilter(&script);
     dlclose(lib);
     PQfinish(conn);
-    if (!o.snapshot.empty() && !snap.taken()) {
-        std::fprintf(stderr, "kaldo-host: the library showed no window to snapshot\n");
-        return 1;
-    }
-    if (error.isValid()) {
-        std::fprintf(stderr, "kaldo-host: the library reported an error: %s\n", qPrintable(error.toString()));
+    if (error.isValid() || script.closedUnanswered()) {
+        if (error.isValid())
+            std::fprintf(stderr, "kaldo-host: the library reported an error: %s\n", qPrintable(error.toString()));
         return 3;
+    }
+    if (!o.imprime.empty() && jobs == 0 && !script.taken() && !script.shown()) {
+        std::fprintf(stderr, "kaldo-host: %s printed nothing (no note of --notas %s it prints)\n", o.imprime.c_str(),
+                     o.notas.c_str());
+        return 4;
+    }
+    if (!o.snapshot.empty() && !pictured) {
+        std::fprintf(stderr, "kaldo-host: the library showed no window and printed nothing to snapshot\n");
+        return 4;
     }
     return 0;
 }

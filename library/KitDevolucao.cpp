@@ -67,8 +67,11 @@ TDevolucaoHospedeiro::TDevolucaoHospedeiro(TComponent* owner, double sequencialN
     SetName(QStringLiteral("F_DevolucaoMercadoria"));
     auto n = std::make_unique<TQuery>();
     n->SetDatabaseName(QStringLiteral("Data_Base"));
-    n->SQL().SetText(QStringLiteral("SELECT CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO\n"
-                                    "  FROM KALDO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = CAST(:NOTA AS numeric)"));
+    n->SQL().SetText(QStringLiteral("SELECT N.CODIGO_EMPRESA, N.SEQUENCIAL_PEDIDO, N.CODIGO_CLIENTE, N.SEQUENCIAL_TRANSPORTADORA,\n"
+                                    "       N.PLACA_VEICULO, N.NOTA_SAIDA, C.RAZAO_SOCIAL\n"
+                                    "  FROM KALDO_MAT.NOTA_SAIDA N\n"
+                                    "  LEFT JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+                                    " WHERE N.SEQUENCIAL_NOTA_SAIDA = CAST(:NOTA AS numeric)"));
     n->ParamByName(QStringLiteral("NOTA")).SetAsFloat(sequencialNotaSaida);
     n->Open();
     if (n->IsEmpty()) throw Exception(QStringLiteral("Nota %1 não encontrada").arg(sequencialNotaSaida, 0, 'f', 0));
@@ -77,6 +80,8 @@ TDevolucaoHospedeiro::TDevolucaoHospedeiro(TComponent* owner, double sequencialN
     cliente_ = n->Fields()[2]->AsFloat();
     transportadora_ = n->Fields()[3]->AsFloat();
     placa_ = n->Fields()[4]->AsString();
+    numeroNota = n->Fields()[5]->AsString();
+    nomeCliente = n->Fields()[6]->AsString();
 
     itens_ = new TQuery(this);
     itens_->SetName(QStringLiteral("Q_WorkItemPedido"));
@@ -132,32 +137,36 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent* owner, double sequenc
     SetCaption(QStringLiteral("Devolução de Produtos"));
     SetClientWidth(640);
     SetBorderStyle(bsDialog);
-    SetClientHeight(470);
+    SetClientHeight(496);
     SetPosition(poScreenCenter);
     Devolucao = new TDevolucaoHospedeiro(this, sequencialNotaSaida, 0, 0, false);
     Devolucao->SetName(QStringLiteral("Devolucao"));
     for (const char* c : {"QUANTIDADE", "DESCONTO", "VALOR_UNITARIO"})
         if (auto* f = dynamic_cast<TNumericField*>(Devolucao->Q_WorkItemPedido()->FindField(QString::fromLatin1(c))))
             f->SetDisplayFormat(QStringLiteral(",0.00"));
-    AdrockRadioGroup1 = Make<TRadioGroup>(this, this, QStringLiteral("AdrockRadioGroup1"), {8, 8, 470, 150});
+    // The note the return is of, as the host's screen heads it.
+    Lb_Nota = Make<TLabel>(this, this, QStringLiteral("Lb_Nota"), {8, 8, 624, 16});
+    Lb_Nota->SetCaption(QStringLiteral("Nota: %1   Cliente: %2 - %3")
+                            .arg(Devolucao->numeroNota, QString::number(Devolucao->Cliente(), 'f', 0), Devolucao->nomeCliente));
+    AdrockRadioGroup1 = Make<TRadioGroup>(this, this, QStringLiteral("AdrockRadioGroup1"), {8, 34, 470, 150});
     AdrockRadioGroup1->SetCaption(QStringLiteral("Tipo"));
     AdrockRadioGroup1->SetColumns(2);
     for (const char* s : {"Devolução", "Refaturamento", "Instruções", "Bonificação", "Retorno de Bonificação", "Devolução Rejeitada",
                           "Classificação", "Devolução com Título a Pagar", "Devolução com Abatimento Outra Venda"})
         AdrockRadioGroup1->Items()->Add(QString::fromUtf8(s));
     AdrockRadioGroup1->SetItemIndex(0);
-    RG_Abrangencia = Make<TRadioGroup>(this, this, QStringLiteral("RG_Abrangencia"), {486, 8, 146, 70});
+    RG_Abrangencia = Make<TRadioGroup>(this, this, QStringLiteral("RG_Abrangencia"), {486, 34, 146, 70});
     RG_Abrangencia->SetCaption(QStringLiteral("Abrangência"));
     RG_Abrangencia->Items()->Add(QStringLiteral("Parcial"));
     RG_Abrangencia->Items()->Add(QStringLiteral("Integral"));
     RG_Abrangencia->SetItemIndex(0);
-    CB_QuebraPeso = Make<TCheckBox>(this, this, QStringLiteral("CB_QuebraPeso"), {490, 90, 140, 20});
+    CB_QuebraPeso = Make<TCheckBox>(this, this, QStringLiteral("CB_QuebraPeso"), {490, 116, 140, 20});
     CB_QuebraPeso->SetCaption(QStringLiteral("Quebra de Peso"));
-    auto* li = Make<TLabel>(this, this, QString(), {8, 166, 400, 16});
+    auto* li = Make<TLabel>(this, this, QString(), {8, 192, 400, 16});
     li->SetCaption(QStringLiteral("Itens da nota (quantidade a devolver):"));
     DS_WorkItemPedido = Make<TDataSource>(this, QStringLiteral("DS_WorkItemPedido"));
     DS_WorkItemPedido->SetDataSet(Devolucao->Q_WorkItemPedido());
-    DBGrid1 = Make<TDBGrid>(this, this, QStringLiteral("DBGrid1"), {8, 186, 624, 180});
+    DBGrid1 = Make<TDBGrid>(this, this, QStringLiteral("DBGrid1"), {8, 212, 624, 180});
     DBGrid1->SetDataSource(DS_WorkItemPedido);
     struct Coluna {
         const char* campo;
@@ -174,20 +183,20 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent* owner, double sequenc
         col->SetWidth(c.largura);
         col->SetReadOnly(c.leitura);
     }
-    auto* lf = Make<TLabel>(this, this, QString(), {8, 380, 130, 16});
+    auto* lf = Make<TLabel>(this, this, QString(), {8, 406, 130, 16});
     lf->SetCaption(QStringLiteral("Creditar fornecedor"));
-    Edit_Fornecedor = Make<TCurrencyEdit>(this, this, QStringLiteral("Edit_Fornecedor"), {140, 376, 90, 22});
+    Edit_Fornecedor = Make<TCurrencyEdit>(this, this, QStringLiteral("Edit_Fornecedor"), {140, 402, 90, 22});
     Edit_Fornecedor->SetDecimalPlaces(0);
     Edit_Fornecedor->SetDisplayFormat(QStringLiteral("0"));
     Edit_Fornecedor->SetValue(Devolucao->fornecedor);
-    auto* lv = Make<TLabel>(this, this, QString(), {250, 380, 60, 16});
+    auto* lv = Make<TLabel>(this, this, QString(), {250, 406, 60, 16});
     lv->SetCaption(QStringLiteral("Valor"));
-    Edit_Valor = Make<TCurrencyEdit>(this, this, QStringLiteral("Edit_Valor"), {300, 376, 110, 22});
+    Edit_Valor = Make<TCurrencyEdit>(this, this, QStringLiteral("Edit_Valor"), {300, 402, 110, 22});
     Edit_Valor->SetValue(Devolucao->valorCredito);
-    B_Assistente = Make<TButton>(this, this, QStringLiteral("B_Assistente"), {8, 410, 160, 28});
+    B_Assistente = Make<TButton>(this, this, QStringLiteral("B_Assistente"), {8, 436, 160, 28});
     B_Assistente->SetCaption(QStringLiteral("&Assistente..."));
     B_Assistente->OnClick = Method(this, &TF_DevolucaoMercadoria::B_AssistenteClick);
-    Lb_Resultado = Make<TLabel>(this, this, QStringLiteral("Lb_Resultado"), {180, 416, 450, 16});
+    Lb_Resultado = Make<TLabel>(this, this, QStringLiteral("Lb_Resultado"), {180, 442, 450, 16});
     F_DevolucaoMercadoria = Devolucao;
 }
 

@@ -58,6 +58,9 @@ public:
     void SetIdDevolucao(double v) override { idDevolucao = v; }
     void SetAssistenteAtivo(bool v) override { assistenteAtivo = v; }
 
+    QString numeroNota;    // the note's number and its client's name, for the screen's head
+    QString nomeCliente;
+
     // What the return screen lets the user choose.
     void SetTipo(int tipo) { tipo_ = tipo; }
     void SetAbrangencia(int abrangencia) { abrangencia_ = abrangencia; }
@@ -98,6 +101,7 @@ public:
     vcl::TCurrencyEdit* Edit_Valor = nullptr;
     vcl::TButton* B_Assistente = nullptr;
     vcl::TLabel* Lb_Resultado = nullptr;
+    vcl::TLabel* Lb_Nota = nullptr;
 
     // Hands the choices to the return, shows the wizard and reads its outputs.
     void B_AssistenteClick(vcl::TObject* Sender);

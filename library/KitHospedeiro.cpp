@@ -16,7 +16,9 @@
 #include "layouts/standalone/U_Nota_Avulsa_Hospedeiro.h"
 #include "library/TabelaExportacoes.h"
 #include "platform/db/db.h"
+#include "platform/print/PrinterSink.h"
 #include "platform/print/RDprint.h"
+#include "platform/print/ReportOutput.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -37,6 +39,9 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include <QImage>
 
 namespace {
 
@@ -525,4 +530,35 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_lista_notas(cons
     if (e->Familia == kaldo::TFamiliaExportacao::NotaDevolucao) return 0;
     if (e->Familia == kaldo::TFamiliaExportacao::NotaServico) return 3;
     return -1;
+}
+
+// The jobs delivered to a printer or file since kaldo-host asked for them, so
+// a run that prints without a window can say where each one went.
+namespace {
+std::vector<vcl::TPrintJobReport>& Impressos() {
+    static std::vector<vcl::TPrintJobReport> v;
+    return v;
+}
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) void kaldo_kit_impressos_registra() {
+    Impressos().clear();
+    vcl::SetPrintJobObserver([](const vcl::TPrintJobReport& r) { Impressos().push_back(r); });
+}
+
+// Calls `cada` with each job's destination (UTF-8) and pages; answers the count.
+extern "C" __attribute__((visibility("default"))) int kaldo_kit_impressos(void (*cada)(const char*, int, void*), void* contexto) {
+    for (const vcl::TPrintJobReport& r : Impressos())
+        if (cada) cada(r.Destino.toUtf8().constData(), r.Paginas, contexto);
+    return static_cast<int>(Impressos().size());
+}
+
+// Saves the first page of job `indice` as a picture drawn from its page
+// model. 0 when saved, 1 without such a job or page, 2 when the file cannot be written.
+extern "C" __attribute__((visibility("default"))) int kaldo_kit_impresso_imagem(int indice, const char* arquivo) {
+    if (indice < 0 || indice >= static_cast<int>(Impressos().size())) return 1;
+    const vcl::TReportDocument& doc = Impressos()[static_cast<size_t>(indice)].Documento;
+    if (doc.Pages.empty()) return 1;
+    const QImage img = vcl::RenderReportPage(doc.Pages.front(), 96.0);
+    return img.save(QString::fromUtf8(arquivo ? arquivo : "")) ? 0 : 2;
 }

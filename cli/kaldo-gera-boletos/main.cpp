@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
     PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
     if (PQstatus(conn) != CONNECTION_OK) {
         std::fprintf(stderr, "kaldo-gera-boletos: %s", PQerrorMessage(conn));
+        // The demo's server stops with `tools/run stop` and starts with tools/run.
+        std::fputs("kaldo-gera-boletos: is the demo's database server running? tools/run starts it and "
+                   "leaves it running (`tools/run --help` starts it without opening a window)\n",
+                   stderr);
         PQfinish(conn);
         return 1;
     }

@@ -6,7 +6,10 @@
 
 INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, ativa, descricao, operacao, serie, especie)
 VALUES (117001, 1, 'Venda atacado', 'V', '1', 'NF');
-INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('GO', 2) ON CONFLICT (uf) DO NOTHING;
+INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('GO', 2) 
+    -- A state stored earlier without its region takes this one: the items'
+    -- tax rows are joined by it.
+    ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = COALESCE(kaldo_mat.estado.codigo_regiao_uf, excluded.codigo_regiao_uf);
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descricao)
 SELECT 1202, 'DEVOLUCAO DE VENDA', 'Devolução de venda de produção do estabelecimento'
  WHERE NOT EXISTS (SELECT 1 FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 1202);

@@ -15,7 +15,10 @@
 INSERT INTO kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1184, 0) ON CONFLICT (codigo_empresa) DO NOTHING;
 INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, ativa, descricao, operacao, serie, especie, valida_suframa)
 VALUES (1184001, 1, 'Venda Zona Franca', 'V', '1', 'NF', 1);
-INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('AM', 1), ('EX', 9) ON CONFLICT (uf) DO NOTHING;
+INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('AM', 1), ('EX', 9) 
+    -- A state stored earlier without its region takes this one: the items'
+    -- tax rows are joined by it.
+    ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = COALESCE(kaldo_mat.estado.codigo_regiao_uf, excluded.codigo_regiao_uf);
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descricao)
 SELECT 1202, 'DEVOLUCAO DE VENDA', 'Devolução de venda de produção do estabelecimento'
  WHERE NOT EXISTS (SELECT 1 FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 1202);

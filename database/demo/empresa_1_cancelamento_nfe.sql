@@ -8,6 +8,10 @@ UPDATE kaldo_ven.parametros SET exige_recepcao_cancelamento = 1, realiza_recepca
 INSERT INTO kaldo_ven.entidade (id_entidade, razao_social, fantasia, cpf_cnpj, cidade, uf, tipo_pessoa)
 VALUES (37601, 'Casa de Carnes Cancela Ltda', 'Casa Cancela', '44.555.666/0001-03', 'Campinas', 'SP', 'J')
 ON CONFLICT (id_entidade) DO NOTHING;
+-- The client of the orders, as the order list names it.
+INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, cidade, uf)
+VALUES (37601, 37601, 'Casa de Carnes Cancela Ltda', 'Campinas', 'SP')
+ON CONFLICT (codigo_cliente) DO NOTHING;
 INSERT INTO kaldo_ven.entidade_email (id_entidade, email, tipo_mail, id_cliente_mail)
 VALUES (37601, 'fiscal@casacancela.example', 'FA', 37601), (37601, 'compras@casacancela.example', 'FA', 37601);
 INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, expedido)

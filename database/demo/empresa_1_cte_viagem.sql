@@ -9,6 +9,10 @@
 INSERT INTO kaldo_ven.entidade (id_entidade, razao_social, fantasia, cpf_cnpj, cidade, uf, tipo_pessoa)
 VALUES (37701, 'Atacado Tomador do Frete Ltda', 'Tomador Frete', '55.666.777/0001-20', 'Campinas', 'SP', 'J')
 ON CONFLICT (id_entidade) DO NOTHING;
+-- The client of the orders, as the order list names it.
+INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, cidade, uf)
+VALUES (37701, 37701, 'Atacado Tomador do Frete Ltda', 'Campinas', 'SP')
+ON CONFLICT (codigo_cliente) DO NOTHING;
 INSERT INTO kaldo_ven.entidade_email (id_entidade, email, tipo_mail, id_cliente_mail)
 VALUES (37701, 'fiscal@tomadorfrete.example', 'FA', 37701), (37701, 'logistica@tomadorfrete.example', 'FA', 37701);
 INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, expedido)

@@ -44,8 +44,9 @@ ON CONFLICT (codigo_tipo_baixa) DO NOTHING;
 INSERT INTO kaldo_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario) VALUES (77, 'GERENTE');
 INSERT INTO kaldo_fin.tipo_baixa_especie_cobranca (codigo_tipo_baixa, id_especie_cobranca) VALUES (75, 70002);
 
-INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, nome_fantazia)
-VALUES (70001, 'Mercearia Boa Esperança Ltda.', 'Boa Esperança'), (70002, 'Supermercado São João S.A.', 'São João')
+INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, nome_fantazia, cep, cidade, uf)
+VALUES (70001, 'Mercearia Boa Esperança Ltda.', 'Boa Esperança', '89801-000', 'Chapecó', 'SC'),
+       (70002, 'Supermercado São João S.A.', 'São João', '89801-000', 'Chapecó', 'SC')
 ON CONFLICT (codigo_cliente) DO NOTHING;
 INSERT INTO kaldo_fin.representante (codigo_representante, razao_social, nome_fantasia)
 VALUES (70001, 'Representações Araújo Ltda.', 'Araújo') ON CONFLICT (codigo_representante) DO NOTHING;
@@ -112,9 +113,9 @@ ON CONFLICT (codigo_grupo_empenho) DO NOTHING;
 INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro)
 VALUES (70001, 'Receita de Vendas', 70001, 1, 1) ON CONFLICT (codigo_empenho) DO NOTHING;
 INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, nome_fantazia, cgc, inscricao_estadual, endereco, numero, bairro,
-       cidade, uf)
+       cep, cidade, uf)
 VALUES (70003, 'Armazém Santa Luzia Ltda.', 'Santa Luzia', '98.765.432/0001-10', '254.123.987', 'Rua das Palmeiras', '1200',
-        'São Cristóvão', 'Chapecó', 'SC')
+        'São Cristóvão', '89801-000', 'Chapecó', 'SC')
 ON CONFLICT (codigo_cliente) DO NOTHING;
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_empresa_local,
        sequencial_especie_titulo, codigo_cliente, codigo_empenho, id_especie_cobranca, valor, multa, mora_diaria, desconto,

@@ -16,8 +16,9 @@ INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, codigo_produ
             codigo_unidade_peso, codigo_unidade_medida)
 VALUES (27001, 27001, '2701', 'Picanha bovina resfriada', 'KG', 27001, 'KG', 'CX');
 
-INSERT INTO kaldo_fin.cliente (codigo_cliente, nome_fantazia) VALUES (27001, 'Exportadora Pantanal')
-ON CONFLICT (codigo_cliente) DO UPDATE SET nome_fantazia = EXCLUDED.nome_fantazia;
+INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, nome_fantazia)
+VALUES (27001, 'Exportadora Pantanal de Carnes Ltda', 'Exportadora Pantanal')
+ON CONFLICT (codigo_cliente) DO UPDATE SET razao_social = EXCLUDED.razao_social, nome_fantazia = EXCLUDED.nome_fantazia;
 INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, ativa, venda_exportacao_lote)
 VALUES (27001, 1, 1);
 

@@ -54,9 +54,9 @@ INSERT INTO kaldo_ven.entidade (id_entidade, nome, ativa)
 VALUES (66001, 'Supermercado Pantanal Ltda', 1), (66002, 'Empório Fechado Ltda', 0), (66003, 'Ana Representações', 1),
        (66004, 'Representações Antigas', 0)
 ON CONFLICT (id_entidade) DO NOTHING;
-INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, cgc)
-VALUES (66001, 66001, 'Supermercado Pantanal Ltda', 'Pantanal', '12.345.678/0001-95'),
-       (66002, 66002, 'Empório Fechado Ltda', 'Empório', '98.765.432/0001-10')
+INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, cgc, cep, cidade, uf)
+VALUES (66001, 66001, 'Supermercado Pantanal Ltda', 'Pantanal', '12.345.678/0001-95', '79002-010', 'Campo Grande', 'MS'),
+       (66002, 66002, 'Empório Fechado Ltda', 'Empório', '98.765.432/0001-10', '79002-010', 'Campo Grande', 'MS')
 ON CONFLICT (codigo_cliente) DO NOTHING;
 INSERT INTO kaldo_fin.representante (codigo_representante, razao_social, id_entidade)
 VALUES (66001, 'Ana Representações', 66003), (66002, 'Representações Antigas', 66004)

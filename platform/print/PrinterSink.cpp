@@ -1,5 +1,7 @@
 #include "platform/print/PrinterSink.h"
 
+#include "platform/print/RDprint.h"
+#include "platform/sys/Codec1252.h"
 #include "platform/sys/Settings.h"
 #include "platform/sys/SysUtils.h"
 
@@ -20,6 +22,10 @@ std::mutex& HookLock() {
 TPrinterByteSink& Sink() {
     static TPrinterByteSink s;
     return s;
+}
+TPrintJobObserver& Observer() {
+    static TPrintJobObserver o;
+    return o;
 }
 TPrintCommandRunner& Runner() {
     static TPrintCommandRunner r;
@@ -137,7 +143,88 @@ void SetPrintCommandRunner(TPrintCommandRunner runner) {
     Runner() = std::move(runner);
 }
 
-void SendPrinterBytes(const TPrinterTarget& target, const QByteArray& bytes, const QString& title, int copies) {
+void SetPrintJobObserver(TPrintJobObserver observer) {
+    std::lock_guard<std::mutex> g(HookLock());
+    Observer() = std::move(observer);
+}
+
+bool PrintJobObserved() {
+    std::lock_guard<std::mutex> g(HookLock());
+    return static_cast<bool>(Observer());
+}
+
+void ReportPrintJob(const TPrintJobReport& report) {
+    TPrintJobObserver o;
+    {
+        std::lock_guard<std::mutex> g(HookLock());
+        o = Observer();
+    }
+    if (o) o(report);
+}
+
+TRDTrabalho RDprintDeTexto(const QByteArray& bytes) {
+    TRDTrabalho job;
+    const QString texto = FromWindows1252(bytes);
+    auto novaPagina = [&job] {
+        TRDPagina p;
+        p.Numero = static_cast<int>(job.Paginas.size()) + 1;
+        p.Linhas = 0;
+        p.Colunas = 0;
+        job.Paginas.push_back(p);
+    };
+    novaPagina();
+    int linha = 1;
+    QString atual;
+    auto fechaLinha = [&] {
+        TRDPagina& p = job.Paginas.back();
+        if (!atual.trimmed().isEmpty()) {
+            TRDItem i;
+            i.Linha = linha;
+            i.Coluna = 1;
+            i.Texto = atual;
+            i.Ordem = ++job.Itens;
+            p.Itens.push_back(i);
+        }
+        p.Linhas = std::max(p.Linhas, linha);
+        p.Colunas = std::max(p.Colunas, static_cast<int>(atual.size()));
+        atual.clear();
+    };
+    for (int k = 0; k < texto.size(); ++k) {
+        const QChar c = texto[k];
+        if (c == u'\x1b') {   // ESC and the one character of its command
+            ++k;
+            continue;
+        }
+        if (c == u'\n') {
+            fechaLinha();
+            ++linha;
+        } else if (c == u'\f') {
+            if (!atual.isEmpty()) fechaLinha();
+            novaPagina();
+            linha = 1;
+        } else if (c >= u' ') {
+            atual += c;
+        }
+    }
+    if (!atual.isEmpty()) fechaLinha();
+    while (job.Paginas.size() > 1 && job.Paginas.back().Itens.empty()) job.Paginas.pop_back();
+    for (TRDPagina& p : job.Paginas) {
+        p.Linhas = std::max(p.Linhas, 1);
+        p.Colunas = std::max(p.Colunas, 80);
+    }
+    return job;
+}
+
+QString SendPrinterBytes(const TPrinterTarget& target, const QByteArray& bytes, const QString& title, int copies) {
+    const QString destino = DeliverPrinterBytes(target, bytes, title, copies);
+    if (PrintJobObserved()) {
+        const TRDTrabalho job = RDprintDeTexto(bytes);
+        ReportPrintJob({destino, static_cast<int>(job.Paginas.size()), RDprintDocumento(job, TRDGeometria(), title)});
+    }
+    return destino;
+}
+
+QString DeliverPrinterBytes(const TPrinterTarget& target, const QByteArray& bytes, const QString& title, int copies) {
     copies = std::max(1, copies);
     TPrinterByteSink sink;
     {
@@ -146,7 +233,7 @@ void SendPrinterBytes(const TPrinterTarget& target, const QByteArray& bytes, con
     }
     if (sink) {
         sink(target, bytes, title, copies);
-        return;
+        return target.Name;
     }
     switch (target.Kind) {
     case TPrinterTarget::RawQueue: {
@@ -166,7 +253,7 @@ void SendPrinterBytes(const TPrinterTarget& target, const QByteArray& bytes, con
         if (status != 0)
             throw EInOutError(QStringLiteral("Não foi possível imprimir na fila \"%1\": %2")
                                   .arg(target.Name, QString::fromLocal8Bit(err).trimmed()));
-        return;
+        return QStringLiteral("fila ") + target.Name;
     }
     case TPrinterTarget::Device: {
         QFile f(target.Name);
@@ -175,7 +262,7 @@ void SendPrinterBytes(const TPrinterTarget& target, const QByteArray& bytes, con
         for (int i = 0; i < copies; ++i)
             if (f.write(bytes) != bytes.size() || !f.flush())
                 throw EInOutError(QStringLiteral("Não foi possível imprimir em %1").arg(target.Name));
-        return;
+        return target.Name;
     }
     case TPrinterTarget::File: {
         const QString path = FreeTargetFile(target);
@@ -185,7 +272,7 @@ void SendPrinterBytes(const TPrinterTarget& target, const QByteArray& bytes, con
         for (int i = 0; i < copies; ++i)
             if (f.write(bytes) != bytes.size())
                 throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(path));
-        return;
+        return path;
     }
     case TPrinterTarget::GraphicPrinter:
         break;

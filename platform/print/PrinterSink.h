@@ -10,6 +10,8 @@
 //                     (NAME.pdf: graphic pages; any other name: the raw bytes)
 #pragma once
 
+#include "platform/print/DisplayList.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -37,8 +39,12 @@ QStringList MappedPrinterNames();
 
 // Delivers raw bytes (ESC/P) to a raw target: `lp` for a queue that CUPS
 // lists, a write for a device, a new file in the configured folder (a number
-// is added rather than overwrite one). EInOutError on any failure.
-void SendPrinterBytes(const TPrinterTarget& target, const QByteArray& bytes, const QString& title, int copies);
+// is added rather than overwrite one). EInOutError on any failure. Answers
+// where the job went (the file written, the device, "fila QUEUE").
+QString SendPrinterBytes(const TPrinterTarget& target, const QByteArray& bytes, const QString& title, int copies);
+// The same without reporting the job (the dot-matrix component reports its
+// own page model).
+QString DeliverPrinterBytes(const TPrinterTarget& target, const QByteArray& bytes, const QString& title, int copies);
 // A file target's next free name ("nota.pdf", "nota-2.pdf" ...).
 QString FreeTargetFile(const TPrinterTarget& target);
 
@@ -54,5 +60,23 @@ void SetPrintCommandRunner(TPrintCommandRunner runner);
 // Runs one of them through the runner (the test's, or the real program).
 int RunPrintCommand(const QString& program, const QStringList& arguments, const QByteArray& input, QByteArray& output,
                     QByteArray& errors);
+
+// A job delivered to its target: where it went, its pages and their
+// pictures (the page model of a dot-matrix job; a raw text job's lines).
+struct TPrintJobReport {
+    QString Destino;
+    int Paginas = 0;
+    TReportDocument Documento;
+};
+// The host learns of each delivered job (kaldo-host reports them); an empty
+// function reports nothing.
+using TPrintJobObserver = std::function<void(const TPrintJobReport&)>;
+void SetPrintJobObserver(TPrintJobObserver observer);
+bool PrintJobObserved();
+void ReportPrintJob(const TPrintJobReport& report);
+// The page model of raw printer text (Windows-1252, CR LF lines, FF between
+// forms, escape sequences dropped), for the pictures of a raw job.
+struct TRDTrabalho;
+TRDTrabalho RDprintDeTexto(const QByteArray& bytes);
 
 } // namespace vcl

@@ -306,13 +306,17 @@ TReportDocument TRDprint::Documento() const {
 void TRDprint::Envia() {
     if (job_.Vazio()) return;
     const TPrinterTarget target = ResolvePrinterTarget(porta_, spooler_);
+    const int paginas = static_cast<int>(job_.Paginas.size());
     if (!target.Graphic()) {
-        SendPrinterBytes(target, EscP(), titulo_, copias_);
+        const QString destino = DeliverPrinterBytes(target, EscP(), titulo_, copias_);
+        if (PrintJobObserved()) ReportPrintJob({destino, paginas, Documento()});
         return;
     }
     const TReportDocument doc = Documento();
     if (target.Kind == TPrinterTarget::File) {
-        WriteReportPdf(doc, FreeTargetFile(target));
+        const QString arquivo = FreeTargetFile(target);
+        WriteReportPdf(doc, arquivo);
+        ReportPrintJob({arquivo, paginas, doc});
         return;
     }
     std::unique_ptr<QPrinter> printer = NewReportPrinter(target.Name);
@@ -322,6 +326,7 @@ void TRDprint::Envia() {
     printer->setCopyCount(copias_);
     printer->setDocName(titulo_);
     ImprimeFormularios(doc, *printer);
+    ReportPrintJob({QStringLiteral("impressora ") + target.Name, paginas, doc});
 }
 
 void TRDprint::Fechar() {

@@ -169,9 +169,9 @@ const Caso kCasos[] = {
          {"txtCarteira", 128, 120, "109"},
          {"txtEspecieMoeda", 179, 120, "R$"},
          {"txtValorDocumento", 512, 118, "1.234,56"},
-         {"txtSacadoNome", 32, 256, "JOSÉ DA CONCEIÇÃO"},
-         {"txtSacadoRuaNumeroComplemento", 32, 270, "RUA DAS ACÁCIAS, 123   AP. 4"},
-         {"txtSacadoCEPBairroCidadeEstado", 32, 284, "01310-100    CENTRO    SÃO PAULO    SP"},
+         {"txtSacadoNome", 46, 256, "JOSÉ DA CONCEIÇÃO"},
+         {"txtSacadoRuaNumeroComplemento", 46, 270, "RUA DAS ACÁCIAS, 123   AP. 4"},
+         {"txtSacadoCEPBairroCidadeEstado", 46, 284, "01310-100    CENTRO    SÃO PAULO    SP"},
          {"txtSacadoCPFCGC", 528, 264, "CPF: 123.456.789-09"},
          {"txtCodigoBaixa", 528, 294, "109/12345678-4"},
          {"lblSacadoAvalista", N, N, ""},
@@ -197,7 +197,7 @@ const Caso kCasos[] = {
          {"txtCarteira3", 128, 120, "109"},
          {"txtEspecieMoeda3", 179, 120, "R$"},
          {"txtValorDocumento3", 510, 119, "1.234,56"},
-         {"txtSacadoNome3", 32, 256, "JOSÉ DA CONCEIÇÃO"},
+         {"txtSacadoNome3", 46, 256, "JOSÉ DA CONCEIÇÃO"},
          {"txtSacadoCPFCGC3", 528, 264, "CPF: 123.456.789-09"},
          {"txtCodigoBaixa3", 528, 294, "109/12345678-4"},
          {"lblAutenticacaoMecanica3", 516, 311, "Autenticação mecânica - Ficha de Compensação"},
@@ -509,6 +509,38 @@ TEST(LayoutsDoBoleto, SemComprovanteAPaginaComecaNoReciboEBandasNaoCortam) {
     for (const TDisplayItem& it : duas.Page(2).Items) EXPECT_EQ(it.Band.toStdString(), "bandDetalhe");
     Texto(duas, QStringLiteral("txtLinhaDigitavel3"), &pagina);
     EXPECT_EQ(pagina, 2);
+}
+
+// The payer's address lines join only the parts it has: an empty address
+// prints nothing (no ", " nor an empty CEP's "-"), a partial one no stray
+// separator.
+TEST(LayoutsDoBoleto, EnderecoDoPagadorSoComAsPartesQueTem) {
+    struct Caso {
+        const char *rua, *numero, *complemento, *cep, *bairro, *cidade, *uf;
+        const char *linha1, *linha2;
+    };
+    for (const Caso& c : {Caso{"", "", "", "", "", "", "", "", ""},
+                          Caso{"Rua das Flores", "", "", "", "", "Cuiabá", "MT", "RUA DAS FLORES", "CUIABÁ    MT"},
+                          Caso{"", "10", "fundos", "78005000", "", "", "", "10   FUNDOS", "78005-000"},
+                          Caso{"Rua das Acácias", "123", "ap. 4", "01310100", "Centro", "São Paulo", "SP",
+                               "RUA DAS ACÁCIAS, 123   AP. 4", "01310-100    CENTRO    SÃO PAULO    SP"}}) {
+        TgbTitulo t;
+        PreencherSlip(t, QStringLiteral("341"));
+        TgbEndereco& e = t.Sacado().Endereco();
+        e.SetRua(QString::fromUtf8(c.rua));
+        e.SetNumero(QString::fromUtf8(c.numero));
+        e.SetComplemento(QString::fromUtf8(c.complemento));
+        e.SetCEP(QString::fromUtf8(c.cep));
+        e.SetBairro(QString::fromUtf8(c.bairro));
+        e.SetCidade(QString::fromUtf8(c.cidade));
+        e.SetEstado(QString::fromUtf8(c.uf));
+        auto layout = TgbTituloSaida::Layout(t);
+        layout->Prepare();
+        EXPECT_EQ(layout->Rotulo(QStringLiteral("txtSacadoRuaNumeroComplemento3"))->Caption(), QString::fromUtf8(c.linha1))
+            << c.rua;
+        EXPECT_EQ(layout->Rotulo(QStringLiteral("txtSacadoCEPBairroCidadeEstado3"))->Caption(), QString::fromUtf8(c.linha2))
+            << c.rua;
+    }
 }
 
 } // namespace

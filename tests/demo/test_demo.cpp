@@ -124,7 +124,7 @@ const EmpresaReadme kEmpresas[] = {
     {892, nullptr, nullptr, "\"Autorizados\" for company 891 or 892"},
     {3, nullptr, nullptr, "print company 3's legal name as sender"},
     {931, nullptr, "TANGARINA", "Company 931's legal name is the plant town's text"},
-    {74, nullptr, "Frigorífico Boletos Demonstração", "the demo's company 74 holds titles to mark for a boleto run"},
+    {74, nullptr, "Frigorífico Boletos Demonstração", "The demo's company 74 holds titles to mark for a boleto run"},
     {699, nullptr, nullptr, "notes of nine, ten, twelve and fourteen items"},
     {6990, nullptr, nullptr, "two notes numbered and written back before they print"},
     {180, nullptr, "Kaldo Gravação de Pedidos", "company 180 limits the delivery to 5 calendar days"},
@@ -132,6 +132,9 @@ const EmpresaReadme kEmpresas[] = {
     {698, "FRIG", nullptr, "preview company 698's notes one job each"},
     {6980, "DIST", nullptr, "6980's notes (line of business \"DIST\")"},
     {75, nullptr, "Frigorífico Demonstração Devolução", "the demo's company 75 holds one note per return kind"},
+    {96, nullptr, "Frigorífico Vale do Araguaia", "company 96 issues NF-e through the demo's document server"},
+    {98, nullptr, "Frigorífico Rio Formoso", "(companies 96, 98, 99 and 931) use it with the same login"},
+    {99, nullptr, "Frigorífico Campo Alegre", "(companies 96, 98, 99 and 931) use it with the same login"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").
@@ -168,6 +171,12 @@ const std::pair<int, const char*> kNotasVaskomerlin[] = {{11301, "1/14/G/1"}, {1
 // The Vaskomerlin form's returns: type, product rows, referenced notes (their numbers), lots.
 const std::pair<int, const char*> kDevolucoesVaskomerlin[] = {{113101, "N 3 123/456 2"}, {113102, "T 15 789 0"}};
 const int kTitulosBoleto[] = {35201, 35204};
+// The Nastrel family's stand-alone notes (the README test prints them): each a
+// printed-to-be stand-alone note of the demo.
+const int kNotasNastrel[] = {10401, 10402, 10403, 10404, 10405, 10406, 10501, 10502,
+                             10503, 10504, 10505, 10506, 10507, 10508};
+// The note the README prints to show a run that printed nothing: not in the demo.
+const int kNotasInexistentes[] = {999999};
 // The returns the README prints: company, referenced notes and situation.
 struct DevolucaoReadme {
     int id, empresa, notas;
@@ -239,7 +248,11 @@ QString LeArquivo(const QString& caminho) {
 }
 
 QString Readme() { return LeArquivo(QStringLiteral(KALDO_SOURCE_DIR "/README.md")); }
-QString ToolsRun() { return LeArquivo(QStringLiteral(KALDO_SOURCE_DIR "/tools/run")); }
+// tools/run with the demo set-up it sources.
+QString ToolsRun() {
+    return LeArquivo(QStringLiteral(KALDO_SOURCE_DIR "/tools/run")) +
+           LeArquivo(QStringLiteral(KALDO_SOURCE_DIR "/tools/demo-lib.sh"));
+}
 
 // The README with its line breaks and indentation folded to single blanks.
 QString Corrido(const QString& texto) { return texto.simplified(); }
@@ -302,6 +315,8 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kDevolucoesMirastelon) tabela[QStringLiteral("nota")].insert(c.first);
     for (const auto& c : kDevolucoesOmbrelix) tabela[QStringLiteral("nota")].insert(c.first);
     for (int n : kDevolucoesVordaline) tabela[QStringLiteral("nota")].insert(n);
+    for (int n : kNotasInexistentes) tabela[QStringLiteral("nota")].insert(n);
+    for (int n : kNotasNastrel) tabela[QStringLiteral("nota")].insert(n);
     const auto lidos = NumerosDoReadme(readme);
     for (const auto& [tipo, numeros] : lidos)
         for (int n : numeros)
@@ -488,6 +503,16 @@ protected:
     QTemporaryDir pasta;
     std::vector<std::string> depois_;
 };
+
+TEST_F(Demo, TheNastrelNotesAreStandAloneAndTheNoteOfTheRunThatPrintsNothingIsNotThere) {
+    for (int n : kNotasInexistentes)
+        EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = " + std::to_string(n)), "0") << n;
+    for (int n : kNotasNastrel)
+        EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.nota_saida WHERE origem = 'M' AND sequencial_nota_saida = " +
+                     std::to_string(n)),
+                  "1")
+            << n;
+}
 
 TEST_F(Demo, OpensOnThePlantWithYesterdayAndTodayAndPendingTickedAndListsEveryNamedCompany) {
     Abre();

@@ -363,7 +363,8 @@ TEST(TabelaExportacoes, SharedLibraryExportsEntryPointsAndLiveEntriesOnly) {
                                QStringLiteral("LibExit"), QStringLiteral("kaldo_kit_tela_nota_avulsa"),
                                QStringLiteral("kaldo_kit_rdprint"), QStringLiteral("kaldo_kit_edoc"),
                                QStringLiteral("kaldo_kit_tela"), QStringLiteral("kaldo_kit_lista_notas"),
-                               QStringLiteral("kaldo_kit_propriedade_rural"),
+                               QStringLiteral("kaldo_kit_propriedade_rural"), QStringLiteral("kaldo_kit_impressos_registra"),
+                               QStringLiteral("kaldo_kit_impressos"), QStringLiteral("kaldo_kit_impresso_imagem"),
                                QStringLiteral("kaldo_kit_tela_devolucao")};
     for (const TExportacao& e : TabelaExportacoes().Entradas()) {
         if (e.Ativa()) esperados.insert(QString::fromLatin1(e.Nome));

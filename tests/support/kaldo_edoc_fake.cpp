@@ -8,7 +8,8 @@
 // (the boleto-registration service's credentials: with both its API and print
 // hosts are served too, their two ports written as "API PRINT" to the file
 // plugboleto_portas), sat_portas (a file: the demo terminal's SAT is served
-// too, in SAT mode, its port written there); the
+// too, in SAT mode, its port written there), outros_cnpj (more companies,
+// comma-separated, served with the same login); the
 // credentials never come on the command line. Listens on 127.0.0.1 only,
 // writes the port to --port-file (or stdout) and runs until SIGTERM/SIGINT.
 #include "tests/support/FakeEdocServer.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     kaldo::test::FakeEdocEmpresa e;
     int dias = 30;
     QString pbCnpj, pbToken, pbPortas, satPortas;
+    QStringList outros;
     for (const auto& [k, v] : programa.valores) {
         if (k == QLatin1String("cnpj")) e.cnpj = v;
         else if (k == QLatin1String("grupo")) e.grupo = v;
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
         else if (k == QLatin1String("plugboleto_token")) pbToken = v;
         else if (k == QLatin1String("plugboleto_portas")) pbPortas = v;
         else if (k == QLatin1String("sat_portas")) satPortas = v;
+        else if (k == QLatin1String("outros_cnpj")) outros = v.split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (k == QLatin1String("rejeitar"))
             // NF-e keys the authority rejects (comma-separated).
             for (const QString& chave : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -72,6 +75,11 @@ int main(int argc, char** argv) {
 
     kaldo::test::FakeEdocServer servidor;
     servidor.AddEmpresa(e);
+    for (const QString& cnpj : outros) {
+        kaldo::test::FakeEdocEmpresa outra = e;
+        outra.cnpj = cnpj.trimmed();
+        servidor.AddEmpresa(outra);
+    }
     if (!servidor.Start(programa.porta)) return programa.Uso("não foi possível escutar em 127.0.0.1");
     std::unique_ptr<kaldo::test::FakePlugBoleto> plugBoleto;
     if (!pbCnpj.isEmpty() && !pbToken.isEmpty()) {

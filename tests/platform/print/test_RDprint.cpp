@@ -656,6 +656,53 @@ TEST_F(RDprintTargets, DeviceAndFileTargetsGetTheBytes) {
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 }
 
+// The host learns where each delivered job went and how many pages it had;
+// a raw text job is reported with a page model of its own lines.
+TEST_F(RDprintTargets, EachDeliveredJobIsReportedWithItsFileAndPages) {
+    SetPrinterByteSink({});
+    WriteSetting(kRDprintChave, "PastaArquivos", dir.path());
+    WriteSetting(kRDprintDestinos, "ARQ", "arquivo:lpt1.txt");
+    std::vector<TPrintJobReport> jobs;
+    SetPrintJobObserver([&](const TPrintJobReport& r) { jobs.push_back(r); });
+    TRDprint rd;
+    rd.SetPortaComunicacao("ARQ");
+    for (int n : {2, 1}) {
+        rd.Abrir();
+        for (int p = 0; p < n; ++p) {
+            if (p) rd.Novapagina();
+            rd.Imp(3, 5, QStringLiteral("FOLHA %1").arg(p + 1));
+        }
+        rd.Fechar();
+    }
+    // A refused target reports nothing.
+    rd.SetPortaComunicacao("NENHUMA");
+    rd.Abrir();
+    rd.Imp(1, 1, "x");
+    EXPECT_THROW(rd.Fechar(), EInOutError);
+    // Raw text sent by a form itself: two forms split by a form feed.
+    const TPrinterTarget alvo = ResolvePrinterTarget("ARQ", false);
+    const QString enviado = SendPrinterBytes(alvo, QByteArray("\x1b@PRIMEIRA\r\n\r\n  SEGUNDA LINHA\r\n\fOUTRO FORMULARIO\r\n"),
+                                             "Nota.txt", 1);
+    SetPrintJobObserver({});
+    ASSERT_EQ(jobs.size(), 3u);
+    EXPECT_EQ(jobs[0].Destino, dir.filePath("lpt1.txt"));
+    EXPECT_EQ(jobs[0].Paginas, 2);
+    EXPECT_EQ(jobs[0].Documento.PageCount(), 2);
+    EXPECT_EQ(jobs[1].Destino, dir.filePath("lpt1-2.txt"));
+    EXPECT_EQ(jobs[1].Paginas, 1);
+    EXPECT_EQ(jobs[2].Destino, dir.filePath("lpt1-3.txt"));
+    EXPECT_EQ(enviado, jobs[2].Destino);
+    EXPECT_EQ(jobs[2].Paginas, 2);
+    const TRDTrabalho texto = RDprintDeTexto(QByteArray("\x1b@PRIMEIRA\r\n\r\n  SEGUNDA LINHA\r\n\fOUTRO\r\n"));
+    ASSERT_EQ(texto.Paginas.size(), 2u);
+    ASSERT_EQ(texto.Paginas[0].Itens.size(), 2u);
+    EXPECT_EQ(texto.Paginas[0].Itens[0].Texto, "PRIMEIRA");   // the escape sequence dropped
+    EXPECT_EQ(texto.Paginas[0].Itens[1].Linha, 3);
+    EXPECT_EQ(texto.Paginas[0].Itens[1].Texto, "  SEGUNDA LINHA");
+    EXPECT_EQ(texto.Paginas[1].Itens[0].Texto, "OUTRO");
+    EXPECT_EQ(texto.Paginas[1].Itens[0].Linha, 1);
+}
+
 TEST_F(RDprintTargets, AGraphicPrinterThatIsNotThereFails) {
     WriteSetting(kRDprintDestinos, "Fantasma", "impressora:Kaldo_Impressora_Inexistente");
     TRDprint rd;
