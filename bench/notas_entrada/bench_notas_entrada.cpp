@@ -2,12 +2,15 @@
 // one company in the period, each with a supplier or client, category, model,
 // carrier, electronic document and manifest history to look up: the show (the
 // whole first opening of the list) and a search by document number, 5 rounds
-// after a warm-up: median wall time and database round trips, headless.
+// after a warm-up, and the save of one purchase note through the header
+// checks (its value changed, posted, applied and committed): median wall time
+// and database round trips, headless.
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
 #include "bench/BenchScreen.h"
 #include "bench/BenchSupport.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedUi.h"
@@ -38,6 +41,7 @@ void Linhas(PGconn* c) {
         "INSERT INTO kaldo_mat.nota_entrada_parametros (codigo_empresa, utiliza_console_divergencia) VALUES (9301, 1);"
         "INSERT INTO kaldo_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe, fluxo_entrada) "
         "VALUES (9301, 1, 2, 'EN');"
+        "INSERT INTO kaldo_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES ('SP', 'São Paulo', 35) ON CONFLICT (uf) DO NOTHING;"
         "INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, cpf_cnpj, tipo_entidade) SELECT 930000 + g, 1, "
         "concat('Entidade ', g), lpad(g::text, 14, '0'), 'F' FROM generate_series(1, 200) g;"
         "INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) SELECT "
@@ -47,7 +51,8 @@ void Linhas(PGconn* c) {
         "INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo, descricao) VALUES (9355, '55', 'NF-e');"
         "INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, id_modelo_documento, "
         "devolucao) VALUES (9301, 'Compra', 9355, 0), (9302, 'Devolução', 9355, 1);"
-        "INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social) VALUES (9301, 'Transportes');"
+        "INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome) VALUES (930999, 1, 'Transportes');"
+        "INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade) VALUES (9301, 'Transportes', 930999);"
         "INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, situacao, emitente, forma_emissao, usuario_criacao, "
         "data_criacao) SELECT 930000 + g, 'A', g % 2, 1, 'BENCH', LOCALTIMESTAMP(0) FROM generate_series(1, 10000) g;");
     bench::Exec(c,
@@ -93,6 +98,18 @@ int main(int argc, char** argv) {
         if (i == 0) pesquisa.ms.clear();
         f->Word_Search->SetText(QString());
     }
+    // One header save of a purchase note (supplier, category, a model without
+    // key), through the detail screen's save.
+    bench::Medida grava;
+    TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
+    d->MainTable = f->Q_Nota_Entrada;
+    for (int i = 0; i <= kRounds && !falhou; ++i) {
+        f->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 930011.0);
+        f->Q_Nota_Entrada->Edit();
+        f->Q_Nota_Entrada->FieldByName(QStringLiteral("VALOR_TOTAL"))->SetAsFloat(100 + i);
+        bench::Mede(grava, [&] { d->Grava(); });
+        if (i == 0) grava.ms.clear();
+    }
     f->Free();
     // Open, warnings, divergent, awaiting analysis and analysed: every note.
     if (falhou || linhas != kNotas) {
@@ -103,5 +120,6 @@ int main(int argc, char** argv) {
     std::printf("  show (first opening): median %.1f ms, %lld database round trips\n", abre.Mediana(), abre.viagens);
     std::printf("  search \"Documento\" containing 12: median %.1f ms, %lld round trips\n", pesquisa.Mediana(),
                 pesquisa.viagens);
+    std::printf("  one header save of a purchase note: median %.1f ms, %lld round trips\n", grava.Mediana(), grava.viagens);
     return 0;
 }

@@ -93,6 +93,7 @@
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/U_VerificaPeso.h"
@@ -842,6 +843,23 @@ std::vector<Statement> Constants() {
     K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kPrecosMinimos),
     K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kBoletimOcorrenciaDevItem),
     K("orders/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kQuantidadeRefaturar),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kDuplicadas),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kCategoria),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kFornecedor),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kDocumentoPropriedade),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kEstado),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kOrdemEmissaoPosterior),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kRecepcao),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kObjetoDaConta),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kContaValida),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kNotaOrigemDevolucao),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kTravaNotas),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kTimbrado),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kCategoriaPermitida),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kRecepcaoFisica),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kBoletimIntegrado),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kOrdemCompraEntregue),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kNotaOrigem),
     K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kNotaEntrada),
     K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kUpdInsert),
     K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kUpdModify),

@@ -26,5 +26,11 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   exige_os_mnt_aplicacao_direta numeric,
   nota_complemento numeric,
   realizar_apontamento_ret_rem numeric,
+  ativa numeric DEFAULT 1,
+  solicita_numero_recepcao numeric DEFAULT 0,
+  possui_recepcao_fisica numeric DEFAULT 0,
+  validar_emissao_ordem_compra numeric DEFAULT 0,
+  contrato_despesa numeric DEFAULT 0,
+  nfe_produtor_rural numeric DEFAULT 0,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

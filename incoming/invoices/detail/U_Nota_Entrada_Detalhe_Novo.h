@@ -16,6 +16,7 @@ class TImage;
 class TLabel;
 class TPageControl;
 class TPanel;
+class TQuery;
 class TSpeedButton;
 class TTabSheet;
 } // namespace vcl
@@ -52,6 +53,34 @@ public:
     vcl::TDBEdit* DBEdit4 = nullptr;             // NOTA_ENTRADA
     vcl::TPageControl* PageControl1 = nullptr;
     vcl::TTabSheet* TabSheetItens = nullptr;
+    vcl::TPanel* pnlPageControl2 = nullptr;
+    vcl::TPageControl* PageControl2 = nullptr;
+    vcl::TTabSheet* tbsContabil = nullptr;       // "Contábil"
+    vcl::TDBEdit* DBEdit24 = nullptr;            // CODIGO_OBJETO_CUSTO
+    vcl::TSpeedButton* b_objeto_custo = nullptr;
+
+    // ---- state the header record reads
+    QString ErroChaveAcessoSefaz = QStringLiteral("N");   // the tax authority's situation of the key
+    int vNFE_Produtor_Rural = 0;
+    int plano_contas_unificado = 0;
+    int contrato_despesa = 0;
+    bool valida_ordem_compra_animais = true;
+
+    // The account of a commitment (at most one per account, of the company or
+    // of its head office), with its cost-object settings.
+    vcl::TQuery* Q_ContaContabil = nullptr;
+    // The next number of a note the company numbers itself.
+    vcl::TQuery* Q_NumeroNFe = nullptr;
+    // The note's cattle-order links.
+    vcl::TQuery* qryOrdCompAnimais = nullptr;
+
+    // The situation of the note's own electronic document, "D" without one.
+    QString retornaSituacaoNfe(double sequencialNotaEntrada);
+    // The note's entry category checks the orders' emission dates.
+    bool validar_emissao_compra();
+    // The unified chart's account rule of the header: the account reopened, the
+    // cost object filled from a single configured one, enabled, or cleared.
+    void verifica_conta_contabil(const vcl::Variant& codigoEmpenho);
 
     // Devolucao 1 makes the party a client (a customer return), anything else
     // a supplier: the label and the three party controls follow.

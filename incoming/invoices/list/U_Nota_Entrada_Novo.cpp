@@ -177,6 +177,9 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner)
     Q_Nota_Entrada->AfterOpen = Method(this, &TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen);
     Q_Nota_Entrada->AfterInsert = Method(this, &TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert);
     Q_Nota_Entrada->AfterScroll = Method(this, &TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterScroll);
+    Q_Nota_Entrada->BeforePost = Method(this, &TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost);
+    Q_Nota_Entrada->AfterPost = Method(this, &TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost);
+    Q_Nota_Entrada->BeforeDelete = Method(this, &TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeDelete);
     DS_Nota_Entrada = Make<TDataSource>(this, QStringLiteral("DS_Nota_Entrada"));
     DS_Nota_Entrada->SetDataSet(Q_Nota_Entrada);
 

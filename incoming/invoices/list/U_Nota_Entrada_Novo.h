@@ -52,6 +52,23 @@ struct TImportacaoMultiCTe {
     TTabelaMultiCTe Tabela = TTabelaMultiCTe::Item;
 };
 
+// A note through the search for the original note of a chain of complements.
+struct TRetornoNFOrigem {
+    double codigo_empresa = 0;
+    double sequencial_nota_entrada = 0;
+    double cod_cli_for = 0;   // the supplier, or the client of a return
+    int devolucao = 0;        // the category's return mark
+    double Nota_Entrada = 0;
+    QString Serie;
+    double Nota_Complemento = 0;
+    QString Serie_Complemento;
+};
+
+// The original note of the chain the record starts: the last note found
+// walking the complements, or the record itself when the first search finds
+// none. A note met twice ends the walk (a stored cycle).
+TRetornoNFOrigem BuscaNFOrigem(const TRetornoNFOrigem& registro);
+
 // Writes (an empty text clears) CTE_LOG_ERROS of the CT-e of the protocol.
 void GravaLogErroMultiCTE(double protocolo, const QString& mensagem, TTabelaMultiCTe tabela);
 
@@ -164,6 +181,12 @@ public:
     void Q_Nota_EntradaAfterOpen(vcl::TDataSet* DataSet);
     void Q_Nota_EntradaAfterInsert(vcl::TDataSet* DataSet);
     void Q_Nota_EntradaAfterScroll(vcl::TDataSet* DataSet);
+    // The checks before every save of the header, whoever posts it.
+    void Q_Nota_EntradaBeforePost(vcl::TDataSet* DataSet);
+    void Q_Nota_EntradaAfterPost(vcl::TDataSet* DataSet);
+    void Q_Nota_EntradaBeforeDelete(vcl::TDataSet* DataSet);
+    // The detail's key field is enabled and the note's model is electronic.
+    bool ChaveAcessoEletronicaHabilitada();
 
     // The font colour of a situation code's box (clBlack for other codes).
     vcl::TColor CorSituacao(const QString& situacao) const;
