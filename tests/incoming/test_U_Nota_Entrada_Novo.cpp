@@ -91,6 +91,9 @@ TEST_F(ListaNotas, ShowSetsThePeriodTheBoxesFromTheProcedureAndSupplyModeAndList
     EXPECT_EQ(form->utiliza_nfe, 1);
     EXPECT_EQ(form->tipo_ambiente, 2);
     EXPECT_FALSE(form->tsMultiCte->TabVisible());
+    // A code longer than two digits shows whole (the two-digit mask would print "##").
+    ASSERT_TRUE(form->Q_Empresa->Locate(Q("CODIGO_EMPRESA"), 1360));
+    EXPECT_EQ(form->Q_Empresa->FieldByName(Q("RAZAO_SOCIAL"))->AsString(), Q("(1360) Frigorífico Demonstração Entradas"));
     // Open, warnings, divergent, awaiting analysis and analysed; not the
     // cancelled, denied, closed, nor the written-off divergent one? It is
     // divergent, so it lists too.
@@ -322,10 +325,13 @@ TEST_F(ListaNotas, EDocNeedsTheNotesElectronicDocument) {
 TEST_F(ListaNotas, EDocOpensTheCentreAsAnIncomingNotesAndReopensTheList) {
     // A print-only company: the centre shows without asking the server.
     Run(Q("UPDATE kaldo_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 1360"));
-    Run(Q("INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente) VALUES (136011, 1360, 'A', 1)"));
+    Run(Q("INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, usuario_criacao, data_criacao) "
+          "VALUES (136011, 1360, 'A', 1, 'ANA', TIMESTAMP '2026-12-20 14:35:00')"));
     Run(Q("UPDATE kaldo_mat.nota_entrada SET id_nota_fiscal = 136011 WHERE sequencial_nota_entrada = 136011"));
     Mostra();
     ASSERT_TRUE(form->Q_Nota_Entrada->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), 136011));
+    // Its creation: the user and the time in minutes.
+    EXPECT_EQ(form->Q_Nota_Entrada->FieldByName(Q("CRIACAO"))->AsString(), Q("ANA 20/12/2026 14:35"));
     ui.ExpectModal<TF_eDoc>([&](TF_eDoc& e) {
         EXPECT_EQ(e.vIdentificador, Q("Ex_F_Nota_Entrada_Novo"));
         // What the centre changes shows once the list reopens.

@@ -556,7 +556,7 @@ TEST_F(Registro, TheChainOfComplementsLeadsToItsFirstNoteAndACycleEnds) {
 TEST_F(Registro, ACancelledNFeCancelsTheNoteAndAStopKeepsWhatEarlierStepsSet) {
     Run(Q("INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente) VALUES (136911, 1360, 'C', 0)"));
     Run(Q("UPDATE kaldo_mat.nota_entrada SET id_nota_fiscal = 136911 WHERE sequencial_nota_entrada = 136011"));
-    // A stop after step 8 leaves the supplier's DIFAL form, changed since the
+    // A stop after the supplier check leaves the supplier's DIFAL form, changed since the
     // row was read, in the row.
     Edita(136011);
     EXPECT_EQ(C("FORMA_CALCULO_DIFAL")->AsString(), Q("U"));

@@ -8,3 +8,4 @@ CREATE TABLE kaldo_fis.grupo_tensao_energia (
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_fis.grupo_tensao_energia FROM kaldo_user;
 CREATE VIEW kaldo_fis.v_grupo_tensao AS
   SELECT codigo, descricao FROM kaldo_fis.grupo_tensao_energia;
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_fis.v_grupo_tensao FROM kaldo_user;

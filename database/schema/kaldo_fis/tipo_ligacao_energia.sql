@@ -8,3 +8,4 @@ CREATE TABLE kaldo_fis.tipo_ligacao_energia (
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_fis.tipo_ligacao_energia FROM kaldo_user;
 CREATE VIEW kaldo_fis.v_tipo_ligacao AS
   SELECT codigo, descricao FROM kaldo_fis.tipo_ligacao_energia;
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_fis.v_tipo_ligacao FROM kaldo_user;

@@ -126,7 +126,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet*) {
         Para(QStringLiteral("Não é permitido gravar essa Nota com a Chave de acesso ") + texto("CHAVE_ACESSO_NFE") +
              QStringLiteral(" pois ela se encontra com a situação ") + d->ErroChaveAcessoSefaz +
              QStringLiteral(", na SEFAZ! Por favor,verifique! "));
-    // 3: a series that is no number reaches the error handler as on the original.
+    // 3: a series that is no number reaches the error handler.
     if (d && d->vNFE_Produtor_Rural == 1 && !texto("SERIE").isEmpty()) {
         bool ok = false;
         const int serie = texto("SERIE").trimmed().toInt(&ok);
