@@ -1,6 +1,6 @@
 #include "freight/U_MultiCTe.h"
 
-#include "incoming/invoices/U_Nota_Entrada_Novo.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 
 #include "freight/MultiCTe_Servicos.h"
 #include "platform/db/db.h"

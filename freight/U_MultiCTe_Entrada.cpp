@@ -6,7 +6,7 @@
 #include "freight/U_MultiCTe.h"
 
 #include "core/U_KALDO_Consultas.h"
-#include "incoming/invoices/U_Nota_Entrada_Novo.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml_import/U_RegraImpostoEntrada.h"
 #include "platform/db/db.h"
@@ -177,7 +177,7 @@ bool TF_MultiCTe::ImportaXmlMultiCTE(double CodigoEmpresa, const QString& ChaveA
     cte.ObjetoCusto = Q_ParametroMultiCte->FieldByName(QStringLiteral("MULTICTE_OBJETO_CUSTO"))->AsFloat();
     cte.DescricaoConta = Q_ParametroMultiCte->FieldByName(QStringLiteral("DESCR_CONTA_CONTABIL_MC"))->AsString();
     cte.DescricaoObjetoCusto = Q_ParametroMultiCte->FieldByName(QStringLiteral("DESCR_OBJETO_CUSTO_MC"))->AsString();
-    std::unique_ptr<TF_Nota_Entrada_Novo> lista(new TF_Nota_Entrada_Novo(this));
+    std::unique_ptr<TF_Nota_Entrada_Novo, TFormFree> lista(CreateForm<TF_Nota_Entrada_Novo>(this));
     lista->codEmpresa = CodigoEmpresa;
     lista->FormShow(lista.get());
     return lista->ImportaMultiCTe(cte);

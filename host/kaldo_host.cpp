@@ -95,6 +95,7 @@ void usage(FILE* to) {
         "                       motivo-devolucao (the return reasons),\n"
         "                       exportacao-produtos (the shipped-box transfer),\n"
         "                       titulos-receber (the receivable titles browse),\n"
+        "                       notas-entrada (the incoming-invoice list),\n"
         "                       cortes-pedido:ORDER (the cut list of order ORDER),\n"
         "                       corte-produto:ITEM (the item cut of order item ITEM)\n"
         "Each job printed to a printer or file is reported on the output:\n"

@@ -34,6 +34,7 @@
 #include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/returns/U_MotivoDevolucao.h"
 #include "receivables/returns/U_ExportacaoProdutosExpedidos.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 
 #include <cmath>
 #include <cstdio>
@@ -455,7 +456,8 @@ static int kaldo_kit_tela_cortes(const QString& argumento, bool lista) {
 // mode on that note); "devolucao:NOTE" (the return screen of that note); "instrucoes" (the collection
 // instructions on many titles); "motivo-devolucao" (the return reasons);
 // "exportacao-produtos" (the shipped-box transfer, both orders typed);
-// "titulos-receber" (the receivable titles browse window); "cortes-pedido:ORDER"
+// "titulos-receber" (the receivable titles browse window); "notas-entrada"
+// (the incoming-invoice list); "cortes-pedido:ORDER"
 // and "corte-produto:ITEM" (the order detail's cut dialogs).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
@@ -479,6 +481,8 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
         return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_MotivoDevolucao) : 2;
     if (tela == QLatin1String("titulos-receber"))
         return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Titulo_Receber_Novo) : 2;
+    if (tela == QLatin1String("notas-entrada"))
+        return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Nota_Entrada_Novo) : 2;
     if (tela == QLatin1String("exportacao-produtos"))
         return argumento.isEmpty()
                    ? kaldo_kit_tela_modal<kaldo::TF_ExportacaoProdutosExpedidos,

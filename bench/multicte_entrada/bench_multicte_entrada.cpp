@@ -78,7 +78,7 @@ void Entrada(PGconn* c) {
             "INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
             "possui_centro_custo) VALUES (9201, 9201, '92010', 'Fretes', 1);"
             "INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (9201, 'Expedição');"
-            "INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_nota_entrada, descricao) VALUES (9201, 'Frete');"
+            "INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (9201, 'Frete');"
             "INSERT INTO kaldo_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
             "material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, "
             "cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES (9201, 9201, 'FRETE', 9201, 'SV', 90, 12, 3, 0, 50, 1.65, 7.6);"

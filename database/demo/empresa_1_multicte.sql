@@ -40,7 +40,7 @@ UPDATE kaldo_nfe.nota_fiscal
 -- The entry of the CT-e as incoming freight notes.
 UPDATE kaldo_ven.parametros SET multicte_categoria = 91510, multicte_conta_contabil = 91510, multicte_objeto_custo = 91510
  WHERE codigo_empresa = 1;
-INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_nota_entrada, descricao, atualiza_estoque_entrada)
+INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada)
 VALUES (91510, 'Frete sobre vendas (Multi CTe)', 'N');
 INSERT INTO kaldo_mat.material (codigo_material, tipo_material, nome, codigo_unidade_medida)
 VALUES (91510, 'S', 'FRETE SOBRE VENDAS', 'SV');

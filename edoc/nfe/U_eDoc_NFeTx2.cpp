@@ -200,10 +200,10 @@ void TF_eDoc::gerarTx2NFe(TNFe& nfe) {
             exibirLog(QStringLiteral("Validando Categoria da Nota de Entrada"), clBlack);
             TQuery cat;
             cat.SetDatabaseName(QStringLiteral("Data_Base"));
-            cat.SQL().SetLines({QStringLiteral("SELECT c.sequencial_categoria_nota_entrada, c.descricao"),
+            cat.SQL().SetLines({QStringLiteral("SELECT c.sequencial_categoria_entrada, c.descricao"),
                                 QStringLiteral("  FROM KALDO_NFE.NOTA_FISCAL nf"),
                                 QStringLiteral("  JOIN KALDO_MAT.NOTA_ENTRADA ne ON ne.sequencial_nota_entrada = nf.sequencial_nota"),
-                                QStringLiteral("  JOIN KALDO_MAT.CATEGORIA_NOTA_ENTRADA c ON c.sequencial_categoria_nota_entrada = ne.sequencial_categoria_nota_entrada"),
+                                QStringLiteral("  JOIN KALDO_MAT.CATEGORIA_NOTA_ENTRADA c ON c.sequencial_categoria_entrada = ne.sequencial_categoria_entrada"),
                                 QStringLiteral(" WHERE nf.id_nota_fiscal = :id_nota AND nf.origem = 'ES'"),
                                 QStringLiteral("   AND c.atualiza_estoque_entrada = 'N' AND c.tipo_movimentacao_cancelamento IS NULL")});
             cat.ParamByName(QStringLiteral("id_nota")).SetAsFloat(id);
@@ -211,7 +211,7 @@ void TF_eDoc::gerarTx2NFe(TNFe& nfe) {
             if (!cat.IsEmpty())
                 throw Exception(QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
                                                "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: ") +
-                                cat.FieldByName(QStringLiteral("sequencial_categoria_nota_entrada"))->AsString() +
+                                cat.FieldByName(QStringLiteral("sequencial_categoria_entrada"))->AsString() +
                                 QLatin1Char('-') + cat.FieldByName(QStringLiteral("descricao"))->AsString());
             exibirLog(QStringLiteral("Categoria da Nota de Entrada Validada!!"), clBlack);
         }

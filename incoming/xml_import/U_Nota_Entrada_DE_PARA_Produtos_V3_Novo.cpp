@@ -20,6 +20,7 @@ namespace kaldo {
 using namespace vcl;
 
 bool ImportacaoAutomatica = false;
+bool NotaGeradaPorXml = false;
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
 
 namespace {
@@ -159,7 +160,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
     const double categoria = Numero(edt_CategoriaEntrada->Text());
     if (categoria > 0) {
         auto q = Consulta("SELECT C.DESCRICAO, COALESCE(C.DEVOLUCAO, 0) DEVOLUCAO, COALESCE(C.SERVICOS, 0) SERVICOS "
-                          "FROM KALDO_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = :CATEGORIA");
+                          "FROM KALDO_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
         q->ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(categoria);
         q->Open();
         if (q->IsEmpty()) {

@@ -27,6 +27,11 @@ namespace kaldo {
 // takes the platform's account. Creating a mapping screen lowers it.
 extern bool ImportacaoAutomatica;
 
+// Raised by a mapping screen that hands the note it generated to the
+// incoming-invoice detail screen; the list's "&Altera" lowers it, and while
+// it is up the header's party check is skipped.
+extern bool NotaGeradaPorXml;
+
 // Raises ImportacaoAutomatica for a scope and lowers it on every way out.
 class TImportacaoAutomaticaGuard {
 public:

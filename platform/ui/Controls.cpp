@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <unordered_set>
 
 namespace vcl {
@@ -45,6 +47,32 @@ QColor ColorToQColor(TColor c) {
 }
 
 TColor QColorToColor(const QColor& c) { return RGBColor(c.red(), c.green(), c.blue()); }
+
+TColor StringToColor(const QString& s) {
+    static const std::pair<const char*, TColor> kNomes[] = {
+        {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
+        {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
+        {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
+        {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
+        {"clMoneyGreen", clMoneyGreen}, {"clSkyBlue", clSkyBlue}, {"clCream", clCream}, {"clMedGray", clMedGray},
+        {"clNone", clNone}, {"clDefault", clDefault}, {"clScrollBar", clScrollBar}, {"clBackground", clBackground},
+        {"clActiveCaption", clActiveCaption}, {"clInactiveCaption", clInactiveCaption}, {"clMenu", clMenu},
+        {"clWindow", clWindow}, {"clWindowFrame", clWindowFrame}, {"clMenuText", clMenuText},
+        {"clWindowText", clWindowText}, {"clCaptionText", clCaptionText}, {"clHighlight", clHighlight},
+        {"clHighlightText", clHighlightText}, {"clBtnFace", clBtnFace}, {"clBtnShadow", clBtnShadow},
+        {"clGrayText", clGrayText}, {"clBtnText", clBtnText}, {"clInfoText", clInfoText}, {"clInfoBk", clInfoBk},
+    };
+    const QString t = s.trimmed();
+    for (const auto& [nome, cor] : kNomes)
+        if (t.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return cor;
+    bool ok = false;
+    qlonglong v = 0;
+    if (t.startsWith(QLatin1Char('$'))) v = t.mid(1).toLongLong(&ok, 16);
+    else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) v = t.mid(2).toLongLong(&ok, 16);
+    else v = t.toLongLong(&ok, 10);
+    if (!ok || v < INT32_MIN || v > UINT32_MAX) return clBlack;
+    return static_cast<TColor>(static_cast<std::uint32_t>(v));
+}
 
 // ------------------------------------------------------------------- fonts
 

@@ -78,6 +78,11 @@ constexpr TColor clInfoBk = static_cast<TColor>(0x80000018);
 QColor ColorToQColor(TColor c);
 TColor QColorToColor(const QColor& c);
 constexpr TColor RGBColor(int r, int g, int b) { return (b << 16) | (g << 8) | r; }
+// Delphi's StringToColor: a colour constant's name ("clWindowText", any case)
+// or a number, decimal ("6956042") or hexadecimal ("$0080FFFF"). A text that
+// is neither gives black instead of raising, so a bad name from the database
+// never stops a screen.
+TColor StringToColor(const QString& s);
 
 // ------------------------------------------------------------------- fonts
 enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };

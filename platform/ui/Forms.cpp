@@ -463,6 +463,17 @@ void TForm::Close() {
 
 void TForm::Release() { Application->QueueRelease(this); }
 
+void TForm::PostClose() {
+    if (!qApp) return;
+    QPointer<QWidget> janela(Widget());
+    QMetaObject::invokeMethod(
+        qApp,
+        [janela, this] {
+            if (janela) Guard(this, [this] { Close(); });
+        },
+        Qt::QueuedConnection);
+}
+
 void TForm::SetModalResult(TModalResult r) {
     modalResult_ = r;
     if (modal_ && r != mrNone && modalLoop) modalLoop->quit();

@@ -62,6 +62,9 @@ public:
     void Close();
     // Deferred free: the form goes when the framework next processes messages.
     void Release();
+    // Deferred close (a close message posted to the form's own window): Close
+    // runs when the framework next processes messages, unless the form is gone.
+    void PostClose();
     bool CloseQuery();   // OnCloseQuery; true when the form may close
 
     TModalResult ModalResult() const { return modalResult_; }

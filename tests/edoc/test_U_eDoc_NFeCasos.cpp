@@ -470,7 +470,7 @@ TEST_F(Casos, GroupOrderBlankKeyAndEntryCategory) {
     }
     Exec("UPDATE kaldo_nfe.nota_fiscal SET chave_acesso = '" + Chave(31001) + "', tipo_documento = 0, origem = 'ES', sequencial_nota = 31001");
     Exec("INSERT INTO kaldo_mat.categoria_nota_entrada VALUES (7, 'COMPRA SEM ESTOQUE', 'N', NULL)");
-    Exec("INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, sequencial_categoria_nota_entrada) VALUES (31001, 7)");
+    Exec("INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, sequencial_categoria_entrada) VALUES (31001, 7)");
     try {
         Tx2(31001);
         ADD_FAILURE();

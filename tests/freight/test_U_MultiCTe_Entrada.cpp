@@ -2,7 +2,7 @@
 // freight notes through the incoming list's unattended import, once per key.
 #include "tests/freight/MultiCTeFixture.h"
 
-#include "incoming/invoices/U_Nota_Entrada_Novo.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
@@ -64,7 +64,7 @@ protected:
         Run("INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
             "possui_centro_custo) VALUES (9150, 9101, '91501', 'Fretes sobre vendas', 1)");
         Run("INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (9150, 'Expedição')");
-        Run("INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_nota_entrada, descricao) VALUES "
+        Run("INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES "
             "(9150, 'Frete sobre vendas'), (9151, 'Frete complementar')");
         Run("INSERT INTO kaldo_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
             "material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, "
@@ -108,7 +108,7 @@ protected:
         Run("DELETE FROM kaldo_ven.entidade WHERE id_entidade = 9150");
         Run("DELETE FROM kaldo_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada IN (9150, 9151)");
         Run("DELETE FROM kaldo_mat.parametro_import_xml_cte WHERE id_parametro_import_xml_cte IN (9150, 9151)");
-        Run("DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_nota_entrada IN (9150, 9151)");
+        Run("DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada IN (9150, 9151)");
         Run("DELETE FROM kaldo_ger.objeto_custo WHERE codigo_objeto_custo = 9150");
         Run("DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil = 9150");
     }
@@ -156,7 +156,7 @@ TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionA
     EXPECT_QSTR(Erros(), QStringLiteral("91001: | 91002:"));
     const QString hoje = vcl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), vcl::Date());
     EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', nota_entrada, serie, especie, to_char(data_emissao, 'DD/MM/YYYY'), "
-                    "to_char(data_entrada, 'DD/MM/YYYY'), codigo_fornecedor, sequencial_categoria_nota_entrada, valor_total, "
+                    "to_char(data_entrada, 'DD/MM/YYYY'), codigo_fornecedor, sequencial_categoria_entrada, valor_total, "
                     "total_produtos, situacao, tipo_frete, origem, uf, importada, chave_acesso_nfe, origem_frete, destino_frete), "
                     "E'\\n' ORDER BY nota_entrada) FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 9101"),
               QStringLiteral("3101|2|CTe|10/12/2026|%1|9150|9150|1250.4|1250.4|A|C|M|MT|1|%2|9101\n"
@@ -369,6 +369,7 @@ TEST_F(Entrada, TheHandlerInForceBeforeIsBackAfterEveryPathAndTheAutomaticFlagIs
         EXPECT_FALSE(kaldo::ImportacaoAutomatica) << caminho;
     };
     kaldo::TF_Nota_Entrada_Novo lista(nullptr);
+    lista.AfterConstruction();
     lista.codEmpresa = 9101;
     lista.FormShow(&lista);
     kaldo::TImportacaoMultiCTe c = Cte300(5001, kaldo::TTabelaMultiCTe::Item);
@@ -397,12 +398,14 @@ TEST_F(Entrada, TheListsImportOfAComplementaryCTeTakesItsDateAndCategoryAndWrite
     // A branch reads its head company's parameters.
     Run("INSERT INTO kaldo_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (9101, 9159)");
     kaldo::TF_Nota_Entrada_Novo filial(nullptr);
+    filial.AfterConstruction();
     filial.codEmpresa = 9159;
     filial.FormShow(&filial);
     Run("DELETE FROM kaldo_fis.filial WHERE codigo_empresa_filial = 9159");
     EXPECT_EQ(filial.id_categoria_MultiCTe, 9150);
 
     kaldo::TF_Nota_Entrada_Novo lista(nullptr);
+    lista.AfterConstruction();
     lista.codEmpresa = 9101;
     lista.FormShow(&lista);
     kaldo::TImportacaoMultiCTe c = Cte300(9150, kaldo::TTabelaMultiCTe::Complementar);
@@ -410,7 +413,7 @@ TEST_F(Entrada, TheListsImportOfAComplementaryCTeTakesItsDateAndCategoryAndWrite
     c.DataEntrada = c.DataEmissao;
     ASSERT_TRUE(lista.ImportaMultiCTe(c));
     EXPECT_QSTR(Valor("SELECT concat_ws('|', to_char(n.data_entrada, 'DD/MM/YYYY HH24:MI'), "
-                    "n.sequencial_categoria_nota_entrada, i.codigo_material, i.codigo_natureza_operacao, "
+                    "n.sequencial_categoria_entrada, i.codigo_material, i.codigo_natureza_operacao, "
                     "i.situacao_tributaria_pis) FROM kaldo_mat.nota_entrada n JOIN kaldo_mat.item_entrada i USING "
                     "(sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
               QStringLiteral("10/12/2026 00:00|9151|91501|1352|70"));

@@ -77,6 +77,9 @@
 #include "integrations/U_CEP.h"
 #include "integrations/U_SEFAZ.h"
 #include "freight/U_MultiCTe.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "freight/U_MultiCTeMotivoCancelamento.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/weighing/U_VerificaPeso.h"
@@ -483,6 +486,9 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_PesquisaGlobal5Report>();
     Opens<TF_Print_Form>();
     Opens<TF_Print_Form5>();
+    Opens<TF_Nota_Entrada_Novo>();
+    Created<TF_Nota_Entrada_Detalhe_Novo>(static_cast<TDataSource*>(nullptr));
+    Created<TF_Dados_XML_Novo>();
 
     QMap<QString, QString> justified;
     for (const auto& j : kJustified)

@@ -90,7 +90,11 @@
 #include "integrations/U_SEFAZ.h"
 #include "freight/U_MultiCTe.h"
 #include "freight/U_MultiCTeMotivoCancelamento.h"
-#include "incoming/invoices/U_Nota_Entrada_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h"
+#include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/weighing/U_VerificaPeso.h"
 #include "library/U_Erro.h"
@@ -372,6 +376,8 @@ std::vector<FormCase> Forms() {
         Plain<TF_MultiCTe>("TF_MultiCTe"),
         Plain<TF_MultiCTeMotivoCancelamento>("TF_MultiCTeMotivoCancelamento"),
         Plain<TF_Nota_Entrada_Novo>("TF_Nota_Entrada_Novo"),
+        WithSource<TF_Nota_Entrada_Detalhe_Novo>("TF_Nota_Entrada_Detalhe_Novo"),
+        Plain<TF_Dados_XML_Novo>("TF_Dados_XML_Novo"),
         Plain<TF_IntegracaoMonitoramentoViagens>("TF_IntegracaoMonitoramentoViagens"),
         Plain<TF_VerificaPeso>("TF_VerificaPeso"),
         Plain<TF_Verifica_Senha>("TF_Verifica_Senha"),
@@ -837,6 +843,34 @@ std::vector<Statement> Constants() {
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kPrecosMinimos),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kBoletimOcorrenciaDevItem),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kQuantidadeRefaturar),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kDuplicadas),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kCategoria),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kFornecedor),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kDocumentoPropriedade),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kEstado),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kOrdemEmissaoPosterior),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kRecepcao),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kObjetoDaConta),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kContaValida),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kNotaOrigemDevolucao),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kTravaNotas),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kTimbrado),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kCategoriaPermitida),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kRecepcaoFisica),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kBoletimIntegrado),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kOrdemCompraEntregue),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h", kaldo::nota_entrada_registro_sql, kNotaOrigem),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kNotaEntrada),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kUpdInsert),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kUpdModify),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kUpdDelete),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kEmpresa),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kNotaEntradaParametro),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kConfigKaldo),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kFluxoEntrada),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kParametrosNFe),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kSequencialNota),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kEmpresaPais),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kItemDoProduto),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kIncluirItemRefaturamento),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kInsereItemRefaturado),

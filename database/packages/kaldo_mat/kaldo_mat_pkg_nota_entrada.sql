@@ -17,3 +17,14 @@ AS $function$
 $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_nota_entrada.busca_inscricao(numeric) TO kaldo_user;
+
+-- Note-supply mode of the session: 1 while the incoming-invoice list exists,
+-- 0 when it goes, kept as the session setting kaldo.nota_suprimento.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_entrada.set_nota_suprimento(p_valor numeric)
+ RETURNS void
+ LANGUAGE sql
+AS $function$
+  SELECT set_config('kaldo.nota_suprimento', COALESCE(p_valor, 0)::text, false);
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_nota_entrada.set_nota_suprimento(numeric) TO kaldo_user;

@@ -56,5 +56,6 @@ CREATE TABLE kaldo.config_kaldo (
   inicio_imposto_entrada_auto timestamp(0),
   versao_estoque_comercial numeric,  -- 1: available stock, 2: less the open orders
   utiliza_comissao_pedido numeric,  -- 1: the commission is the order's, not proposed per item
-  utiliza_exportacao numeric  -- 0: export orders keep the items' export data
+  utiliza_exportacao numeric,  -- 0: export orders keep the items' export data
+  ativa_nota_entrada_unificada numeric
 );

@@ -77,5 +77,6 @@ CREATE TABLE kaldo_fin.cliente (
   id_uf_ravex numeric,
   id_cidade_ravex numeric,
   regime_ricms_decreto_49113 numeric DEFAULT 0,  -- 1: the customer is under the decree's regime
+  orgao_publico numeric,
   CONSTRAINT cliente_pkey PRIMARY KEY (codigo_cliente)
 );

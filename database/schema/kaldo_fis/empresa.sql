@@ -40,5 +40,11 @@ CREATE TABLE kaldo_fis.empresa (
   codigo_historico_recebimento numeric,  -- bank history of a bank settlement
   estabelecimento_origem varchar(100),
   incide_ipi numeric,  -- 1: IPI is charged on the company's sales
+  -- the company's country (KALDO_FIS.PAIS.ID_PAIS) and its PIS/COFINS base deductions
+  id_pais numeric,
+  deduz_icms_pis numeric,
+  deduz_icms_cofins numeric,
+  deduz_fecp_base_pis numeric,
+  deduz_fecp_base_cofins numeric,
   CONSTRAINT empresa_pkey PRIMARY KEY (codigo_empresa)
 );

@@ -3,5 +3,6 @@ CREATE TABLE kaldo_fis.pais (
   nome varchar(60),
   codigo_bacen numeric,
   descricao varchar(60),
+  id_pais numeric,
   CONSTRAINT pais_pkey PRIMARY KEY (codigo_pais)
 );

@@ -1,7 +1,7 @@
 -- Categories of incoming notes: one that moves no stock needs the movement
 -- that reverses it.
 CREATE TABLE kaldo_mat.categoria_nota_entrada (
-  sequencial_categoria_nota_entrada numeric NOT NULL,
+  sequencial_categoria_entrada numeric NOT NULL,
   descricao varchar(60),
   atualiza_estoque_entrada varchar(1),
   tipo_movimentacao_cancelamento numeric,
@@ -12,5 +12,25 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   -- XML import: 1 a customer's return, 1 a service category
   devolucao numeric DEFAULT 0,
   servicos numeric DEFAULT 0,
-  CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_nota_entrada)
+  -- incoming-invoice list and header record
+  utiliza_permissao_usuario numeric DEFAULT 0,
+  frete numeric DEFAULT 0,
+  imprime_nota_devolucao numeric DEFAULT 0,
+  obrigatorio_titulo_pagar numeric,
+  registro_88_grf numeric,
+  credito_ciap numeric,
+  livro_fiscal numeric,
+  contabilizar numeric,
+  importacao numeric,
+  exige_ordem_compra_animais numeric,
+  exige_os_mnt_aplicacao_direta numeric,
+  nota_complemento numeric,
+  realizar_apontamento_ret_rem numeric,
+  ativa numeric DEFAULT 1,
+  solicita_numero_recepcao numeric DEFAULT 0,
+  possui_recepcao_fisica numeric DEFAULT 0,
+  validar_emissao_ordem_compra numeric DEFAULT 0,
+  contrato_despesa numeric DEFAULT 0,
+  nfe_produtor_rural numeric DEFAULT 0,
+  CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

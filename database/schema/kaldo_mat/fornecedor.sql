@@ -12,5 +12,10 @@ CREATE TABLE kaldo_mat.fornecedor (
   uf varchar(2),
   cep varchar(10),
   fone varchar(20),
+  cgc_matriz varchar(20),
+  forma_calculo_difal varchar(1),
+  natureza_estabelecimento numeric,
+  liminar_excluir_icms_base_pis numeric,
+  situacao varchar(1),
   CONSTRAINT fornecedor_pkey PRIMARY KEY (codigo_fornecedor)
 );

@@ -4,5 +4,6 @@ CREATE TABLE kaldo_pec.ordem_compra_gado (
   codigo_empresa numeric,
   sequencial_propriedade numeric,
   data_compra timestamp(0),
+  valor_total numeric,
   CONSTRAINT ordem_compra_gado_pkey PRIMARY KEY (id_ordem_compra_gado)
 );

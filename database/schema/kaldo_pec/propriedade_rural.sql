@@ -18,5 +18,7 @@ CREATE TABLE kaldo_pec.propriedade_rural (
   -- The key under the name the stand-alone invoices join it by: the same value
   -- as sequencial_propriedade.
   id_propriedade_rural numeric GENERATED ALWAYS AS (sequencial_propriedade) STORED,
+  cnpj_propriedade varchar(20),
+  id_pecuarista numeric,
   CONSTRAINT propriedade_rural_pkey PRIMARY KEY (sequencial_propriedade)
 );

@@ -14,5 +14,6 @@ CREATE TABLE kaldo_ven.boletim_ocorrencia_dev (
   refaturamento numeric DEFAULT 0,  -- 1: the returned goods are to be invoiced again
   pendente_refaturamento numeric DEFAULT 0,
   tipo_refaturamento varchar(1),
+  situacao varchar(1),
   CONSTRAINT boletim_ocorrencia_dev_pkey PRIMARY KEY (id_boletim_ocorrencia_dev)
 );

@@ -24,6 +24,7 @@ CREATE TABLE kaldo_ven.entidade (
   rg_inscricao varchar(20),
   fone varchar(20),
   inscricao_municipal varchar(20),
+  simples_nacional numeric,  -- 1: the entity is in the Simples Nacional
   CONSTRAINT entidade_pkey PRIMARY KEY (id_entidade)
 );
 

@@ -187,6 +187,13 @@ CREATE TABLE kaldo_ven.parametros (
   id_camara_separacao numeric,  -- the chamber where loads are separated (its stock is not offered)
   rastreabilidade_refaturamento numeric,  -- 1: re-invoiced goods go through shipping again
   almoxarifado_padrao numeric,  -- the company's default warehouse for the order items' stock
+  fluxo_entrada varchar(2),
+  serie_materia_prima varchar(5),
+  especie_materia_prima varchar(5),
+  serie_devolucao_saida varchar(5),
+  especie_devolucao_saida varchar(5),
+  serie_nfe_ent_produtor_rural varchar(5),
+  especie_nfe_ent_produtor_rural varchar(5),
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

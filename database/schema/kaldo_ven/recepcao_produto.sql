@@ -13,6 +13,7 @@ CREATE TABLE kaldo_ven.recepcao_produto (
   numero_nota_entrada numeric,
   serie varchar(5),
   id_entidade numeric,
+  tipo_documento varchar(1),
   CONSTRAINT recepcao_produto_pkey PRIMARY KEY (id_recepcao_produto)
 );
 CREATE INDEX recepcao_produto_nota ON kaldo_ven.recepcao_produto USING btree (sequencial_nota_saida);

@@ -124,12 +124,12 @@ VALUES (33304, 33304, 1, 1, 3201, 0, 0, 0),
 
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc, uf, cep)
 VALUES (3302, 3308, 'Maria Aparecida Souza', 'F', '330.708.000-08', 'MT', '78890-000');
-INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_nota_entrada, descricao, id_modelo_documento)
+INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, id_modelo_documento)
 VALUES (3301, 'Compra de material', NULL), (3302, 'Entrada de leite', NULL);
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES (1101, 'Compra para industrialização'), (1556, 'Compra de material de uso');
 UPDATE kaldo_mat.material SET id_classificacao_fiscal = 3301 WHERE codigo_material = 33001;
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie, data_emissao, data_entrada,
-                                    codigo_fornecedor, sequencial_categoria_nota_entrada, sequencial_transportadora, placa_veiculo, uf_placa,
+                                    codigo_fornecedor, sequencial_categoria_entrada, sequencial_transportadora, placa_veiculo, uf_placa,
                                     sequencial_propriedade, total_produtos, frete, descontos, despesas_acessorias, valor_total, tipo_frete,
                                     especie_volumes, peso_liquido, peso_bruto, observacoes, observacoes_adicionais)
 VALUES (33306, 33306, 33, 9306, '2', timestamp '2026-12-14', timestamp '2026-12-15', 3301, 3301, 3301, 'gox-1234', 'GO', NULL,

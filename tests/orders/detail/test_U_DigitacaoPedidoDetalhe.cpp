@@ -70,7 +70,7 @@ protected:
         Run(Q("INSERT INTO kaldo_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao) VALUES "
               "(0, 'Emitente'), (1, 'Destinatário'), (2, 'Terceiros'), (3, 'Próprio Remetente'), (4, 'Próprio Destinatário'), "
               "(9, 'Sem Frete')"));
-        Run(Q("INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_nota_entrada, descricao, "
+        Run(Q("INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, "
               "solicitar_boletim_ocorrencia) VALUES (7701, 'Devolução', 1), (7702, 'Compra', 0)"));
     }
     void TearDown() override {
@@ -111,7 +111,7 @@ protected:
                               "DELETE FROM kaldo_pcp.ordem_transferencia WHERE id_ordem_transferencia = 7701",
                               "DELETE FROM kaldo_ven.pedido WHERE codigo_empresa = 77",
                               "DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada BETWEEN 7700 AND 7799",
-                              "DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_nota_entrada IN (7701, 7702)",
+                              "DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada IN (7701, 7702)",
                               "DELETE FROM kaldo_ven.produto WHERE sequencial_produto = 7701",
                               "DELETE FROM kaldo_ven.tabela_preco WHERE sequencial_tabela_preco = 7701",
                               "DELETE FROM kaldo_fin.especie_cobranca_cliente WHERE codigo_cliente IN (7701, 7703)",
@@ -565,7 +565,7 @@ TEST_F(DetalhePedido, APlaceSearchWithoutClientIsRefused) {
 // The return note must be open, of an occurrence-report category and of the order's client.
 TEST_F(DetalhePedido, AReturnNoteIsCheckedOnLeaving) {
     Run(Q("INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
-          "sequencial_categoria_nota_entrada, codigo_cliente, situacao) VALUES "
+          "sequencial_categoria_entrada, codigo_cliente, situacao) VALUES "
           "(7701, 77, 501, '1', 7701, 7701, 'A'), (7702, 77, 502, '1', 7701, 7701, 'F'), "
           "(7703, 77, 503, '1', 7701, 7701, 'C'), (7704, 77, 504, '1', 7701, 7703, 'A'), "
           "(7705, 77, 505, '1', 7702, 7701, 'A')"));

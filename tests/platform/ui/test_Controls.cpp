@@ -669,3 +669,19 @@ TEST(Controls, ProgressBarAndDialogComponents) {
     EXPECT_TRUE(SelectDirectory(QStringLiteral("Pasta"), QString(), folder));
     EXPECT_EQ(folder, QStringLiteral("/tmp/xml"));
 }
+
+TEST(Controls, StringToColorReadsNamesAndNumbersAndGivesBlackForAnythingElse) {
+    struct Caso {
+        const char* texto;
+        TColor cor;
+    } casos[] = {
+        {"clWindowText", clWindowText}, {"clwindowtext", clWindowText}, {"clMenu", clMenu}, {"clWindow", clWindow},
+        {"clBtnFace", clBtnFace}, {"clNavy", clNavy}, {"clFuchsia", clFuchsia}, {"6956042", 0x6A240A},
+        {"$0080FFFF", 0x0080FFFF}, {"-2147483633", clBtnFace}, {" clRed ", clRed},
+        {"clInexistente", clBlack}, {"", clBlack}, {"12a", clBlack}, {"$GG", clBlack},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(StringToColor(QString::fromLatin1(c.texto)), c.cor);
+    }
+}

@@ -203,6 +203,23 @@ TEST(FormLifecycle, CloseQueryCanRefuseAndCloseActionDecides) {
     }
 }
 
+TEST(FormLifecycle, APostedCloseRunsWithTheNextMessagesAndNeverAfterTheFormWent) {
+    TestUi ui;
+    auto* f = CreateForm<TF_Amostra>(Application);
+    f->Show();
+    f->log.clear();
+    f->PostClose();
+    EXPECT_TRUE(f->Visible());   // nothing before the messages run
+    EXPECT_TRUE(f->log.isEmpty());
+    Application->ProcessMessages();
+    EXPECT_EQ(f->log, (QStringList{QStringLiteral("closequery"), QStringLiteral("close"), QStringLiteral("hide")}));
+    EXPECT_FALSE(f->Visible());
+    // A form freed before its posted close is not touched.
+    f->PostClose();
+    f->Free();
+    Application->ProcessMessages();
+}
+
 TEST(FormLifecycle, ReleaseInsideItsOwnHandlerWaitsUntilTheHandlerEnds) {
     TestUi ui;
     bool destroyed = false;

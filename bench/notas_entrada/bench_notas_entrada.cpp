@@ -1,0 +1,125 @@
+// The incoming-invoice list (TF_Nota_Entrada_Novo) shown over 10,000 notes of
+// one company in the period, each with a supplier or client, category, model,
+// carrier, electronic document and manifest history to look up: the show (the
+// whole first opening of the list) and a search by document number, 5 rounds
+// after a warm-up, and the save of one purchase note through the header
+// checks (its value changed, posted, applied and committed): median wall time
+// and database round trips, headless.
+//
+// Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
+// KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchScreen.h"
+#include "bench/BenchSupport.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "platform/db/db.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ui.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace vcl;
+using namespace kaldo;
+
+namespace {
+
+constexpr int kNotas = 10000;
+constexpr int kRounds = 5;
+
+void Linhas(PGconn* c) {
+    bench::Exec(c,
+        "INSERT INTO kaldo.config_kaldo (ativa_log_auditoria, ativa_nota_entrada_unificada) SELECT 1, 1 WHERE NOT EXISTS "
+        "(SELECT 1 FROM kaldo.config_kaldo);"
+        "INSERT INTO kaldo_fis.pais (codigo_pais, id_pais, nome) VALUES (55, 55, 'Brasil');"
+        "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf, id_pais) VALUES "
+        "(9301, 'Bancada Entradas', '93010000000100', 'SP', 55);"
+        "INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 9301);"
+        "INSERT INTO kaldo_mat.nota_entrada_parametros (codigo_empresa, utiliza_console_divergencia) VALUES (9301, 1);"
+        "INSERT INTO kaldo_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe, fluxo_entrada) "
+        "VALUES (9301, 1, 2, 'EN');"
+        "INSERT INTO kaldo_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES ('SP', 'São Paulo', 35) ON CONFLICT (uf) DO NOTHING;"
+        "INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, cpf_cnpj, tipo_entidade) SELECT 930000 + g, 1, "
+        "concat('Entidade ', g), lpad(g::text, 14, '0'), 'F' FROM generate_series(1, 200) g;"
+        "INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) SELECT "
+        "930000 + g, 930000 + g, concat('Fornecedor ', g), lpad(g::text, 14, '0'), 'SP', 'A' FROM generate_series(1, 100) g;"
+        "INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf) SELECT 930100 + g, "
+        "930100 + g, concat('Cliente ', g), NULL, 'SP' FROM generate_series(1, 100) g;"
+        "INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo, descricao) VALUES (9355, '55', 'NF-e');"
+        "INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, id_modelo_documento, "
+        "devolucao) VALUES (9301, 'Compra', 9355, 0), (9302, 'Devolução', 9355, 1);"
+        "INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome) VALUES (930999, 1, 'Transportes');"
+        "INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade) VALUES (9301, 'Transportes', 930999);"
+        "INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, situacao, emitente, forma_emissao, usuario_criacao, "
+        "data_criacao) SELECT 930000 + g, 'A', g % 2, 1, 'BENCH', LOCALTIMESTAMP(0) FROM generate_series(1, 10000) g;");
+    bench::Exec(c,
+        "INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+        "data_emissao, data_entrada, codigo_fornecedor, codigo_cliente, sequencial_categoria_entrada, "
+        "id_modelo_documento_efd, chave_acesso_nfe, situacao, origem, valor_total, sequencial_transportadora, "
+        "id_nota_fiscal, importada) SELECT 930000 + g, 9301, g, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)) - "
+        "(g % 50) * interval '1 day', date_trunc('day', LOCALTIMESTAMP(0)) - (g % 50) * interval '1 day', "
+        "CASE WHEN g % 10 <> 0 THEN 930000 + g % 100 + 1 END, CASE WHEN g % 10 = 0 THEN 930100 + g % 100 + 1 END, "
+        "CASE WHEN g % 10 = 0 THEN 9302 ELSE 9301 END, 9355, lpad(g::text, 44, '3'), "
+        "(ARRAY['A','V','D','O','L'])[g % 5 + 1], 'M', g * 1.5, 9301, 930000 + g, g % 2 FROM generate_series(1, 10000) g;"
+        "INSERT INTO kaldo_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento) SELECT 930000 + g, "
+        "lpad((g / 2 + 1)::text, 44, '3'), CASE WHEN g % 2 = 0 THEN '2' ELSE '1' END FROM generate_series(1, 10000) g;"
+        "ANALYZE;");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    PGconn* raw = kaldo::test::Connect();
+    Linhas(raw);
+    PGconn* sessao = bench::LigaBiblioteca();
+    PQclear(PQexec(sessao, "SELECT kaldo_pkg_kaldo.set_empresa(9301)"));
+
+    vcl::test::ScriptedUi ui;
+    bool falhou = false;
+    bench::AnotaFalhas(ui, "bench_notas_entrada", falhou);
+
+    auto* f = CreateForm<TF_Nota_Entrada_Novo>(Application);
+    bench::Medida abre, pesquisa;
+    int linhas = 0;
+    for (int i = 0; i <= kRounds && !falhou; ++i) {
+        bench::Medida& m = abre;
+        bench::Mede(m, [&] { f->FormShow(f); });
+        if (i == 0) m.ms.clear();   // the warm-up
+        linhas = f->Q_Nota_Entrada->RecordCount();
+        f->ComboCampo->SetItemIndex(0);
+        f->ComboOperador->SetItemIndex(6);
+        f->Word_Search->SetText(QStringLiteral("12"));
+        bench::Mede(pesquisa, [&] { f->btnLocalizaClick(f); });
+        if (i == 0) pesquisa.ms.clear();
+        f->Word_Search->SetText(QString());
+    }
+    // One header save of a purchase note (supplier, category, a model without
+    // key), through the detail screen's save.
+    bench::Medida grava;
+    TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
+    d->MainTable = f->Q_Nota_Entrada;
+    for (int i = 0; i <= kRounds && !falhou; ++i) {
+        f->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 930011.0);
+        f->Q_Nota_Entrada->Edit();
+        f->Q_Nota_Entrada->FieldByName(QStringLiteral("VALOR_TOTAL"))->SetAsFloat(100 + i);
+        bench::Mede(grava, [&] { d->Grava(); });
+        if (i == 0) grava.ms.clear();
+    }
+    f->Free();
+    // Open, warnings, divergent, awaiting analysis and analysed: every note.
+    if (falhou || linhas != kNotas) {
+        std::fprintf(stderr, "bench_notas_entrada: %d of %d notes listed\n", linhas, kNotas);
+        return 1;
+    }
+    std::printf("incoming-invoice list over %d notes with their look-ups, %d rounds\n", kNotas, kRounds);
+    std::printf("  show (first opening): median %.1f ms, %lld database round trips\n", abre.Mediana(), abre.viagens);
+    std::printf("  search \"Documento\" containing 12: median %.1f ms, %lld round trips\n", pesquisa.Mediana(),
+                pesquisa.viagens);
+    std::printf("  one header save of a purchase note: median %.1f ms, %lld round trips\n", grava.Mediana(), grava.viagens);
+    return 0;
+}

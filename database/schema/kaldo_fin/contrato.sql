@@ -1,0 +1,9 @@
+-- Expense contracts whose instalments incoming notes pay.
+CREATE TABLE kaldo_fin.contrato (
+  id_contrato numeric NOT NULL,
+  descricao varchar(300),
+  id_tipo_contrato numeric,
+  codigo_fornecedor numeric,
+  CONSTRAINT contrato_pkey PRIMARY KEY (id_contrato)
+);
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_fin.contrato FROM kaldo_user;

@@ -1,0 +1,13 @@
+-- Purchase orders of the suppliers (the columns incoming notes read).
+CREATE TABLE kaldo_mat.ordem_compra (
+  ano_ordem_compra numeric NOT NULL,
+  numero_ordem_compra numeric NOT NULL,
+  numero_ordem varchar(20),
+  codigo_empresa numeric,
+  codigo_fornecedor numeric,
+  codigo_empenho numeric,
+  data_emissao timestamp(0),
+  valor_total numeric,
+  CONSTRAINT ordem_compra_pkey PRIMARY KEY (ano_ordem_compra, numero_ordem_compra)
+);
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_mat.ordem_compra FROM kaldo_user;

@@ -1,0 +1,223 @@
+// TF_Nota_Entrada_Novo: the incoming-invoice list "Notas Entrada". It lists
+// the notes of a company, period, situation and search field in their
+// situation colours, owns the header dataset Q_Nota_Entrada (whose current
+// row is the note the detail screen and the mapping screens work on) and
+// opens the detail screen to create, alter or delete a note. It also keeps
+// the unattended CT-e import the freight platform drives: the platform's
+// parameters of the company and the import through the mapping screen.
+#pragma once
+
+#include "forms/base/C_EntryGrid2.h"
+#include "incoming/xml_import/XMLDocument.h"
+
+#include <memory>
+
+namespace vcl {
+class TCheckBox;
+class TComboBox;
+class TcxCustomEditProperties;
+class TcxButtonEditProperties;
+class TcxDateEdit;
+class TcxGrid;
+class TcxGridColumn;
+class TcxGridDBTableView;
+class TDataSource;
+class TDBLookupComboBox;
+class TEdit;
+class TLabel;
+class TPageControl;
+class TRichEdit;
+class TStoredProc;
+class TTabSheet;
+class TUpdateSQL;
+} // namespace vcl
+
+namespace kaldo {
+
+// Where a platform CT-e lives: a load's CT-e or a complementary one.
+enum class TTabelaMultiCTe { Item, Complementar };
+
+// One CT-e to import, as the caller knows it (the list's focused row, or the
+// freight platform screen's note).
+struct TImportacaoMultiCTe {
+    double Empresa = 0;
+    QString Chave;
+    QString Xml;                 // the CT-e text
+    bool TemXml = false;         // false: the row's CTE_XML is null
+    vcl::TDateTime DataEmissao = 0, DataEntrada = 0;
+    double Categoria = 0;
+    double Conta = 0, ObjetoCusto = 0;
+    QString DescricaoConta, DescricaoObjetoCusto;
+    double Protocolo = 0;        // PROTOCOLO_INTEGRACAO of the row its errors go to
+    TTabelaMultiCTe Tabela = TTabelaMultiCTe::Item;
+};
+
+// A note through the search for the original note of a chain of complements.
+struct TRetornoNFOrigem {
+    double codigo_empresa = 0;
+    double sequencial_nota_entrada = 0;
+    double cod_cli_for = 0;   // the supplier, or the client of a return
+    int devolucao = 0;        // the category's return mark
+    double Nota_Entrada = 0;
+    QString Serie;
+    double Nota_Complemento = 0;
+    QString Serie_Complemento;
+};
+
+// The original note of the chain the record starts: the last note found
+// walking the complements, or the record itself when the first search finds
+// none. A note met twice ends the walk (a stored cycle).
+TRetornoNFOrigem BuscaNFOrigem(const TRetornoNFOrigem& registro);
+
+// Writes (an empty text clears) CTE_LOG_ERROS of the CT-e of the protocol.
+void GravaLogErroMultiCTE(double protocolo, const QString& mensagem, TTabelaMultiCTe tabela);
+
+class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
+    VCL_CLASS(TF_Nota_Entrada_Novo, TF_EntryGrid2)
+public:
+    explicit TF_Nota_Entrada_Novo(vcl::TComponent* owner);
+    ~TF_Nota_Entrada_Novo() override;
+
+    // ---- public state read by the detail screen, the header record and the mapping screens
+    bool vAtivaCadNotaEntrada = false;
+    QString SQLOriginalNotaEntrada, SQLOriginalImportaXML, SQLOriginalMultiCTE;
+    QString vCalculoFaturamento;
+    QString vFluxoEntrada;
+    int utiliza_nfe = 0, tipo_ambiente = 0, tipo_emissor = 0;
+    bool vAtivaModoDesenvolvedor = false;
+    QString v_numero_titulo;
+
+    // ---- datasets
+    vcl::TQuery* Q_Nota_Entrada = nullptr;
+    vcl::TDataSource* DS_Nota_Entrada = nullptr;
+    vcl::TUpdateSQL* Upd_Nota_Entrada = nullptr;
+    vcl::TQuery* Q_Empresa = nullptr;
+    vcl::TDataSource* DSEmpresa = nullptr;
+    vcl::TQuery* Q_NotaEntradaParametro = nullptr;
+    vcl::TQuery* Q_ConfigKaldo = nullptr;
+    vcl::TQuery* qryFluxoEntrada = nullptr;
+    vcl::TStoredProc* SP_DESCRICAO_SITUACAO_TELAS = nullptr;
+    vcl::TQuery* Q_ImportaXML = nullptr;
+    vcl::TQuery* Q_MultiCTE = nullptr;
+
+    // ---- controls
+    vcl::TSpeedButton* btnLocaliza = nullptr;
+    vcl::TSpeedButton* BtneDoc = nullptr;
+    vcl::TMenuItem* ImportaXML1 = nullptr;     // "Importa XML"
+    vcl::TMenuItem* eDoc1 = nullptr;           // "eDoc"
+    vcl::TPanel* pnlPesquisa = nullptr;
+    vcl::TDBLookupComboBox* Combo_Empresa = nullptr;
+    vcl::TComboBox* ComboCampo = nullptr;
+    vcl::TComboBox* ComboOperador = nullptr;
+    vcl::TEdit* Word_Search = nullptr;
+    vcl::TLabel* lbEmitente = nullptr;
+    vcl::TSpeedButton* btnPesquisaEmitente = nullptr;
+    vcl::TPageControl* pgPrincipal = nullptr;
+    vcl::TTabSheet* tsNotasEntrada = nullptr;
+    vcl::TTabSheet* tsImportacaoXML = nullptr;
+    vcl::TTabSheet* tsMultiCte = nullptr;
+    // Notes tab.
+    vcl::TPanel* pnlFiltroNotas = nullptr;
+    vcl::TLabel* lblSituacao = nullptr;          // "Situação"
+    vcl::TLabel* lblPeriodoEntrada = nullptr;    // "Período Entrada"
+    vcl::TCheckBox *CkbAbertas = nullptr, *CkbAdvertencia = nullptr, *CkbDivergentes = nullptr,
+                   *CkbCanceladas = nullptr, *CkbDenegadas = nullptr, *CkbFechadas = nullptr,
+                   *ChkAgAnalise = nullptr, *ChkAnalisado = nullptr;
+    vcl::TcxDateEdit *DataInicialEd = nullptr, *DataFinalEd = nullptr;
+    vcl::TcxGrid* grd_NotasEntrada = nullptr;
+    vcl::TcxGridDBTableView* view_NotasEntrada = nullptr;
+    vcl::TcxGridColumn* view_NotasEntradaULTIMO_EVENTO = nullptr;
+    vcl::TSpeedButton* btn_ExportaExcelNotaEntrada = nullptr;
+    // The "MDe" cell's ellipsis button (hint "Histórico de Manifesto").
+    std::unique_ptr<vcl::TcxButtonEditProperties> cxEditRepository1ButtonItem1;
+    // XML tab.
+    vcl::TLabel* lblPeriodoEmissaoXML = nullptr;
+    vcl::TcxDateEdit *cxDataInicial = nullptr, *cxDataFinal = nullptr;
+    vcl::TCheckBox* cbExibiDocumentosImportacaoXmllgnorada = nullptr;
+    vcl::TSpeedButton* btnIgnorarImportacao = nullptr;
+    vcl::TSpeedButton* btnDesfazerIgnorarImportacao = nullptr;
+    vcl::TcxGrid* grd_ImportacaoXml = nullptr;
+    vcl::TcxGridDBTableView* view_ImportacaoXml = nullptr;
+    vcl::TDataSource* DS_ImportaXML = nullptr;
+    vcl::TSpeedButton* btnExportaExcel = nullptr;
+    vcl::TSpeedButton* cxButton2 = nullptr;
+    vcl::TRichEdit* redtResultado = nullptr;
+    // Multi CT-e tab.
+    vcl::TLabel* lblPeriodoEmissaoMultiCTE = nullptr;
+    vcl::TcxDateEdit *cxDataInicialMultiCTE = nullptr, *cxDataFinalMultiCTE = nullptr;
+    vcl::TcxGrid* grd_MultiCTE = nullptr;
+    vcl::TcxGridDBTableView* view_MultiCTE = nullptr;
+    vcl::TDataSource* DS_MultiCTE = nullptr;
+
+    // ---- the screen's operations
+    void FormCreate(vcl::TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormDestroy(vcl::TObject* Sender);
+    void btnLocalizaClick(vcl::TObject* Sender);
+    void Combo_EmpresaCloseUp(vcl::TObject* Sender);
+    void ComboCampoCloseUp(vcl::TObject* Sender);
+    void ComboOperadorCloseUp(vcl::TObject* Sender);
+    void Word_SearchChange(vcl::TObject* Sender);
+    void Word_SearchExit(vcl::TObject* Sender);
+    void Word_SearchKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void btnPesquisaEmitenteClick(vcl::TObject* Sender);
+    void B_NovoClick(vcl::TObject* Sender);
+    void B_AlteraClick(vcl::TObject* Sender);
+    void B_ExcluiClick(vcl::TObject* Sender);
+    void view_NotasEntradaDblClick(vcl::TObject* Sender);
+    // The properties the "MDe" cell of a row gets: the ellipsis button for an
+    // imported note or a confirmed manifest, else its plain text (nullptr).
+    vcl::TcxCustomEditProperties* view_NotasEntradaULTIMO_EVENTOGetProperties(int recordIndex);
+    void BtneDocClick(vcl::TObject* Sender);
+    void pgPrincipalChange(vcl::TObject* Sender);
+    void btn_ExportaExcelNotaEntradaClick(vcl::TObject* Sender);
+    void btnExportaExcelClick(vcl::TObject* Sender);
+    void cxButton2Click(vcl::TObject* Sender);
+    // "Operação não permitida, a Nota está Cancelada." for "CANCELADA" (any case), else empty.
+    QString MensagemNotaCancelada(const QString& situacao) const;
+
+    // ---- the header dataset's events
+    void Q_Nota_EntradaBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_Nota_EntradaAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Nota_EntradaAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Nota_EntradaAfterScroll(vcl::TDataSet* DataSet);
+    // The checks before every save of the header, whoever posts it.
+    void Q_Nota_EntradaBeforePost(vcl::TDataSet* DataSet);
+    void Q_Nota_EntradaAfterPost(vcl::TDataSet* DataSet);
+    void Q_Nota_EntradaBeforeDelete(vcl::TDataSet* DataSet);
+    // The detail's key field is enabled and the note's model is electronic.
+    bool ChaveAcessoEletronicaHabilitada();
+
+    // The font colour of a situation code's box (clBlack for other codes).
+    vcl::TColor CorSituacao(const QString& situacao) const;
+    // The company of the company box (0 for "<Todas>").
+    double EmpresaSelecionada() const;
+
+    // ---- the unattended CT-e import
+    double codEmpresa = 0;   // 0 until shown: the session's company
+    double id_categoria_MultiCTe = 0;
+    vcl::TQuery *Q_ParametroMultiCte = nullptr, *Q_ParametrosEDoc = nullptr;
+    TXMLDocument* XMLDocument1 = nullptr;
+    void AbreParametroMultiCte(double empresa);
+    void AbreParametrosEDoc(double empresa);
+    void GravaLogErroMultiCTE(double protocolo, const QString& mensagem, TTabelaMultiCTe tabela);
+    // The application's error handler while an import runs: the CT-e being
+    // imported gets the message.
+    void NotificarErroMultiCTE(vcl::TObject* Sender, vcl::Exception& E);
+    // Imports one CT-e through the mapping screen in automatic mode. False
+    // when its XML is missing or unreadable (the reason is on its row);
+    // failures of the mapping screen propagate with their message.
+    bool ImportaMultiCTe(const TImportacaoMultiCTe& cte);
+
+private:
+    void CriaJanela();
+    void SelecionaEmpresa(double codigo);
+    [[noreturn]] void RecusaTodas();
+    std::unique_ptr<TXMLDocument> xml_;
+    double protocoloEmImportacao_ = 0;
+    TTabelaMultiCTe tabelaEmImportacao_ = TTabelaMultiCTe::Item;
+};
+
+extern TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo;
+
+} // namespace kaldo
