@@ -1053,8 +1053,9 @@ public:
 
     // What the grid shows, row by row, as a user reads it: the active view's
     // rows, its new-item row and the detail rows under expanded master rows
-    // (a header row with the detail view's captions, then one row per record).
-    enum class TShownRowKind { Data, Group, NewItem, DetailHeader, Detail };
+    // (a header row with the detail view's captions, one row per record, and
+    // when the detail view has a footer, its summaries over those records).
+    enum class TShownRowKind { Data, Group, NewItem, DetailHeader, Detail, DetailFooter };
     struct TShownRow {
         TShownRowKind kind;
         int viewRow;          // the view's row (Data, Group); the master's row for detail rows; -1 otherwise

@@ -16,12 +16,13 @@ namespace vcl::cxgrid {
 class ViewState;
 
 // What a Qt row of the grid shows besides the view's own rows.
-enum class ShownKind { View, NewItem, DetailHeader, Detail };
+enum class ShownKind { View, NewItem, DetailHeader, Detail, DetailFooter };
 struct ShownRow {
     ShownKind kind = ShownKind::View;
     int row = -1;                                  // the view's row; for detail rows the master's
     TcxCustomGridTableView* detail = nullptr;      // detail rows: their view
     int record = -1;                               // detail rows: the detail record
+    int master = -1;                               // detail rows: the master record
 };
 
 // The rows of a view as a flat Qt table: one Qt row per visible view row
@@ -116,6 +117,9 @@ public:
     void SetAllMastersExpanded(bool expanded);
     // Detail records by key, in the detail view's order (built once per remap).
     std::vector<int> DetailRecords(TcxCustomGridTableView* detail, const QString& key) const;
+    // A detail view's footer under one master: per displayed column, its
+    // summary items over that master's detail records.
+    QStringList DetailFooterTexts(TcxCustomGridTableView* detail, int masterRecord) const;
     std::set<QString> expandedMasters;
     int detailSignature = -1;   // the detail views' generations when last mapped
     int DetailSignature() const;
@@ -160,7 +164,7 @@ private:
 };
 
 // Qt roles the delegate reads from the model. RowKindRole: 0 data, 1 group,
-// 2 new-item row, 3 detail header, 4 detail row.
+// 2 new-item row, 3 detail header, 4 detail row, 5 detail footer.
 enum Role { RowKindRole = Qt::UserRole + 1, GroupTextRole, LevelRole };
 
 } // namespace vcl::cxgrid

@@ -960,6 +960,53 @@ std::vector<int> ViewState::DetailRecords(TcxCustomGridTableView* detail, const 
     return out;
 }
 
+QStringList ViewState::DetailFooterTexts(TcxCustomGridTableView* detail, int masterRecord) const {
+    QStringList out;
+    ViewState* d = detail->State();
+    const std::vector<int> records = DetailRecords(detail, MasterKey(masterRecord, detail));
+    TcxDataSummaryItems* items = detail->DataController()->Summary()->FooterSummaryItems();
+    for (TcxGridColumn* c : d->displayColumns) {
+        QStringList texts;
+        for (int i = 0; i < items->Count(); ++i) {
+            TcxDataSummaryItem* item = items->Items(i);
+            if (item->Column() != c) continue;
+            TField* f = d->FieldByName(item->FieldName().isEmpty() ? c->DataBinding()->FieldName() : item->FieldName());
+            double sum = 0;
+            int count = 0;
+            Variant best;
+            for (int rec : records) {
+                if (item->Kind() == skCount) {
+                    ++count;
+                    continue;
+                }
+                if (!f) continue;
+                const Variant v = d->Value(rec, f->Index());
+                if (VarIsNull(v)) continue;
+                ++count;
+                sum += v.toDouble();
+                if (VarIsNull(best) || (item->Kind() == skMin ? cxdata::CompareValues(v, best) < 0 : cxdata::CompareValues(v, best) > 0))
+                    best = v;
+            }
+            Variant value;
+            switch (item->Kind()) {
+            case skSum: value = count ? Variant(sum) : Variant(); break;
+            case skAverage: value = count ? Variant(sum / count) : Variant(); break;
+            case skCount: value = Variant(count); break;
+            case skMin: case skMax: value = best; break;
+            case skNone: break;
+            }
+            QString text = item->Kind() == skNone ? item->Format()
+                           : VarIsNull(value)    ? QString()
+                           : item->Format().isEmpty() ? FloatToStr(value.toDouble())
+                                                      : FormatFloat(item->Format(), value.toDouble());
+            if (item->OnGetText) item->OnGetText(item, value, true, text);
+            if (!text.isEmpty()) texts << text;
+        }
+        out << texts.join(u' ');
+    }
+    return out;
+}
+
 int ViewState::DetailSignature() const {
     int sig = 0;
     for (TcxCustomGridTableView* d : view->DetailViews()) sig = sig * 31 + d->State()->model.generation;
@@ -1543,7 +1590,7 @@ void GridModel::Remap() {
     if (identity_) return;
     const int n = state_->engine.RowCount();
     qtOfView_.assign(static_cast<size_t>(n), -1);
-    if (newItem) rows_.push_back({ShownKind::NewItem, -1, nullptr, -1});
+    if (newItem) rows_.push_back({ShownKind::NewItem, -1, nullptr, -1, -1});
     // Each detail view's records by key, built once for the whole mapping.
     std::vector<std::pair<TcxCustomGridTableView*, std::map<QString, std::vector<int>>>> byKey;
     for (TcxCustomGridTableView* d : details) {
@@ -1558,21 +1605,22 @@ void GridModel::Remap() {
     }
     for (int r = 0; r < n; ++r) {
         qtOfView_[static_cast<size_t>(r)] = static_cast<int>(rows_.size());
-        rows_.push_back({ShownKind::View, r, nullptr, -1});
+        rows_.push_back({ShownKind::View, r, nullptr, -1, -1});
         const auto vr = state_->engine.Row(r);
         if (vr.group >= 0 || details.empty() || !state_->IsMasterExpanded(vr.record)) continue;
         for (auto& [d, m] : byKey) {
-            rows_.push_back({ShownKind::DetailHeader, r, d, -1});
+            rows_.push_back({ShownKind::DetailHeader, r, d, -1, vr.record});
             const auto it = m.find(state_->MasterKey(vr.record, d));
-            if (it == m.end()) continue;
-            for (int rec : it->second) rows_.push_back({ShownKind::Detail, r, d, rec});
+            if (it != m.end())
+                for (int rec : it->second) rows_.push_back({ShownKind::Detail, r, d, rec, vr.record});
+            if (d->OptionsView()->Footer()) rows_.push_back({ShownKind::DetailFooter, r, d, -1, vr.record});
         }
     }
 }
 
 ShownRow GridModel::At(int qtRow) const {
-    if (identity_) return {ShownKind::View, qtRow, nullptr, -1};
-    if (qtRow < 0 || qtRow >= static_cast<int>(rows_.size())) return {ShownKind::View, -1, nullptr, -1};
+    if (identity_) return {ShownKind::View, qtRow, nullptr, -1, -1};
+    if (qtRow < 0 || qtRow >= static_cast<int>(rows_.size())) return {ShownKind::View, -1, nullptr, -1, -1};
     return rows_[static_cast<size_t>(qtRow)];
 }
 
@@ -1599,10 +1647,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const ShownRow shown = At(index.row());
     if (shown.kind != ShownKind::View) {
-        if (role == RowKindRole) return shown.kind == ShownKind::NewItem ? 2 : shown.kind == ShownKind::DetailHeader ? 3 : 4;
+        if (role == RowKindRole)
+            return shown.kind == ShownKind::NewItem ? 2 : shown.kind == ShownKind::DetailHeader ? 3 : shown.kind == ShownKind::Detail ? 4 : 5;
         if (role == LevelRole) return 1;
         if (role == Qt::DisplayRole && index.column() == 0) {
             if (shown.kind == ShownKind::NewItem) return state_->view->NewItemRow()->InfoText();
+            if (shown.kind == ShownKind::DetailFooter)
+                return state_->DetailFooterTexts(shown.detail, shown.master).join(QStringLiteral(" | "));
             QStringList texts;
             for (TcxGridColumn* c : shown.detail->State()->displayColumns)
                 texts << (shown.kind == ShownKind::DetailHeader ? c->Caption() : shown.detail->State()->CellText(shown.record, c));

@@ -175,6 +175,27 @@ void PaintExtraRow(QPainter* p, const QRect& r, TcxCustomGridTableView* view, co
     ViewState* d = shown.detail->State();
     p->fillRect(r, Qt::white);
     int x = r.left() + 24;
+    if (shown.kind == cxgrid::ShownKind::DetailFooter) {
+        const QStringList texts = view->State()->DetailFooterTexts(shown.detail, shown.master);
+        int w = 0;
+        for (TcxGridColumn* c : d->displayColumns) w += c->Width();
+        p->fillRect(QRect(x, r.top(), w, r.height()), kHeaderFace);
+        for (int i = 0; i < static_cast<int>(d->displayColumns.size()); ++i) {
+            TcxGridColumn* c = d->displayColumns[static_cast<size_t>(i)];
+            const QRect box = QRect(x, r.top(), c->Width(), r.height()).adjusted(2, 1, -2, -1);
+            x += c->Width();
+            if (texts.value(i).isEmpty()) continue;
+            p->setPen(QColor(160, 160, 160));
+            p->drawLine(box.topLeft(), box.topRight());
+            p->drawLine(box.topLeft(), box.bottomLeft());
+            p->setPen(Qt::white);
+            p->drawLine(box.bottomLeft(), box.bottomRight());
+            p->drawLine(box.topRight(), box.bottomRight());
+            p->setPen(Qt::black);
+            p->drawText(box.adjusted(3, 0, -3, 0), static_cast<int>(AlignmentOf(d, c)) | Qt::TextSingleLine, texts.value(i));
+        }
+        return;
+    }
     for (TcxGridColumn* c : d->displayColumns) {
         const QRect cell(x, r.top(), c->Width(), r.height());
         x += c->Width();
@@ -911,6 +932,10 @@ std::vector<TcxGrid::TShownRow> TcxGrid::ShownRows() const {
         case cxgrid::ShownKind::Detail:
             row.kind = TShownRowKind::Detail;
             for (TcxGridColumn* c : shown.detail->State()->displayColumns) row.texts << shown.detail->State()->CellText(shown.record, c);
+            break;
+        case cxgrid::ShownKind::DetailFooter:
+            row.kind = TShownRowKind::DetailFooter;
+            row.texts = s->DetailFooterTexts(shown.detail, shown.master);
             break;
         case cxgrid::ShownKind::View:
             if (s->engine.Row(shown.row).group >= 0) {

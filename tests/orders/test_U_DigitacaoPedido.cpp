@@ -512,6 +512,7 @@ TEST_F(ListaPedidos, TheItemsOfEachOrderShowUnderItsRowAndTheButtonsOpenAndClose
     EXPECT_EQ((mestre + 1)->kind, K::DetailHeader);
     EXPECT_EQ((mestre + 1)->texts, (QStringList{Q("Produto"), Q("Descrição"), Q("Quantidade"), Q("Peso"), Q("Und."),
                                                 Q("Unitário"), Q("Total"), Q("Qtde Original")}));
+    ASSERT_GE(mostradas.end() - mestre, 5);
     for (int i : {2, 3}) {
         SCOPED_TRACE(i);
         EXPECT_EQ((mestre + i)->kind, K::Detail);
@@ -519,6 +520,10 @@ TEST_F(ListaPedidos, TheItemsOfEachOrderShowUnderItsRowAndTheButtonsOpenAndClose
         EXPECT_EQ((mestre + i)->texts.value(2), Q("10,000"));
         EXPECT_EQ((mestre + i)->texts.value(5), Q("15,00"));
     }
+    // The items' footer sums this order's two items.
+    EXPECT_EQ((mestre + 4)->kind, K::DetailFooter);
+    EXPECT_EQ((mestre + 4)->texts.value(2), Q("20,000"));
+    EXPECT_EQ((mestre + 4)->texts.value(6), Q("210,00"));   // one item valued by its expedited 4
     EXPECT_EQ(Contagem(K::DetailHeader), 1);
     ASSERT_TRUE(ui.robot.Click(form->btnExpandir).Ok());
     EXPECT_EQ(Contagem(K::DetailHeader), 11);
@@ -539,6 +544,8 @@ TEST_F(ListaPedidos, ScreenshotsOfTheListAndItsFilters) {
     form->view_PedidoFocusedRecordChanged();
     ASSERT_TRUE(ui.robot.Click(form->btnExpandir).Ok());
     EXPECT_EQ(ItensMostrados(7605), 2);
+    // The first order focused: the picture starts at the top of the list.
+    ASSERT_TRUE(vcl::test::ClickCell(ui.robot, form->view_Pedido, 0, nullptr).Ok());
     SalvaImagem(form->Widget()->grab().toImage(), Q("pedidos.png"));
     ASSERT_TRUE(ui.robot.Click(form->btnRetrair).Ok());
     form->ComboPeriodo->SetItemIndex(6);

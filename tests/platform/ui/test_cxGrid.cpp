@@ -569,4 +569,13 @@ TEST_F(cxGridTest, DetailRowsShowUnderTheirExpandedMasterRows) {
     tv->ViewData()->Collapse(true);
     EXPECT_EQ(form->cxGrid1->ShownRows().size(), 5u);
     EXPECT_FALSE(tv->ViewData()->Rows(0).Expanded());
+
+    // With its footer, the detail view sums each master's own records.
+    dv->OptionsView()->SetFooter(true);
+    dv->DataController()->Summary()->FooterSummaryItems()->Add(produto, skCount, QStringLiteral(",0 itens"));
+    ASSERT_TRUE(vcl::test::ToggleGroup(ui.robot, tv, 2).Ok());
+    const auto linhas = form->cxGrid1->ShownRows();
+    ASSERT_EQ(linhas.size(), 9u);
+    EXPECT_EQ(linhas[6].kind, K::DetailFooter);
+    EXPECT_EQ(linhas[6].texts, QStringList{QStringLiteral("2 itens")});
 }
