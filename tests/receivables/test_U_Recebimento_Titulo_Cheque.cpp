@@ -228,6 +228,8 @@ TEST_F(ChequeTest, OneTitleAndTwoChequesGiveOneRowAndTwoLinksAndOnlyTheFirstIsPr
                     EXPECT_TRUE(ui.robot.Click(t.B_OK).Ok());
                     EXPECT_EQ(t.ModalResult(), mrCancel);
                     EXPECT_TRUE(ui.robot.Click(t.B_OK).Ok());
+                    // Nor does Cancel delete the cheques the settlement links.
+                    EXPECT_TRUE(ui.robot.Click(t.B_Cancela).Ok());
                 }, false).Ok());
     EXPECT_EQ(Linhas(), Q("715001|85|1000|2"));
     // Each cheque has the kind's account; the title left the open list.

@@ -367,7 +367,10 @@ TEST_F(ConversaoTest, AConfirmedConversionClosesTheScreenAndASecondOkWritesNothi
                     EXPECT_TRUE(ui.robot.Click(c.B_OK).Ok());
                     EXPECT_NE(c.ModalResult(), mrNone);
                     EXPECT_TRUE(ui.robot.Click(c.B_OK).Ok());
+                    // Nor does Cancel undo it: the written conversion keeps its note.
+                    EXPECT_TRUE(ui.robot.Click(c.B_Cancela).Ok());
                 }, false).Ok());
+    EXPECT_EQ(Notas(), Q("500|NPR|D|7211|7210|."));
     EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_fin.conversao_titulo_receber WHERE codigo_cliente = 7211")), Q("1"));
     EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_fin.item_conversao_receber i JOIN kaldo_fin.conversao_titulo_receber c"
                       " ON c.sequencial_conversao = i.sequencial_conversao WHERE c.codigo_cliente = 7211")),
