@@ -1239,7 +1239,14 @@ void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject*) {
     const QString tipo = q->IsEmpty() ? QString() : q->Fields()[0]->AsString();
     const QString texto = DBEdit1->Text().trimmed();
     if (tipo == u"N") {
-        if (StrToFloatDef(texto, 0) < 0) {
+        // Read as a number: a text that is none is refused by the conversion's
+        // own error, with the focus kept on the complement.
+        double numero = 0;
+        if (!texto.isEmpty() && !TryStrToFloat(texto, numero)) {
+            if (DBEdit1->CanFocus()) SetActiveControl(DBEdit1);
+            StrToFloat(texto);   // raises Delphi's EConvertError for the error window
+        }
+        if (numero < 0) {
             MessageDlg(QStringLiteral("Não são permitidos valores negativos!"), mtError, mbOKOnly);
             if (DBEdit1->CanFocus()) SetActiveControl(DBEdit1);
             return;

@@ -848,6 +848,13 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit(TObject*) {
     }
     const bool estrangeira = N(t, "CODIGO_INDICE") != ComoNumero(nacional);
     pnlFechamentoCambio->SetVisible(estrangeira);
+    // The rate and foreign-currency panels of the summary, with the index's symbol.
+    pnlResumoCotacao->SetVisible(estrangeira);
+    pnlResumoEstrangeiro->SetVisible(estrangeira);
+    if (estrangeira)
+        lbMoedaEstrangeira->SetCaption(BuscaValorCampo(QStringLiteral("KALDO_FIN.INDICE"), QStringLiteral("CIFRA"),
+                                                       QStringLiteral("CODIGO_INDICE"), F(t, "CODIGO_INDICE")->Value())
+                                           .toString());
     if (AdrockDBRadioGroup1->ItemIndex() == 0 && Editando(t)) {
         const double valor = N(t, "VALOR");
         if (mora != 0) {
@@ -896,6 +903,10 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit(TObject*) {
     if (!valor) return;
     for (const char* c : {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
         if (auto* f = dynamic_cast<TNumericField*>(t->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(valor->DisplayFormat());
+    // And the received value of the settlement list.
+    if (Q_Baixa->Active())
+        if (auto* f = dynamic_cast<TNumericField*>(Q_Baixa->FindField(QStringLiteral("VALOR_RECEBIDO"))))
+            f->SetDisplayFormat(valor->DisplayFormat());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit(TObject*) {
@@ -1377,6 +1388,10 @@ void TF_Titulo_Receber_Novo_Detalhe::B_SairClick(TObject* Sender) { TF_DetailGri
 void TF_Titulo_Receber_Novo_Detalhe::FormClose(TObject* Sender, TCloseAction& Action) {
     if (!ModoDevolucao()) TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == caNone) return;
+    // The summary's captions as designed, for the next title.
+    for (TLabel* l : {ResumoNacional.lbLiquidadoN, ResumoNacional.lbLiquidadoE1, ResumoNacional.lbLiquidadoE2})
+        l->SetCaption(QStringLiteral("Liquidado"));
+    lbMoedaNacional->SetCaption(QStringLiteral("Moeda Nacional"));
     TF_Titulo_Receber_Novo* browse = Browse();
     if (!browse) return;
     if (gerou_abatimento_integral == 1) browse->B_Pesquisa->Click();

@@ -854,7 +854,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutResumo() {
     const double conta = temConfig ? F(Q_ConfigKaldo, "CONTA_MOEDA_INTERNACIONAL")->AsFloat() : 0;
     const QString cifraI1 = temConfig ? cifra(F(Q_ConfigKaldo, "MOEDA_INTERNACIONAL1")->Value()) : QString();
     const QString cifraI2 = temConfig ? cifra(F(Q_ConfigKaldo, "MOEDA_INTERNACIONAL2")->Value()) : QString();
-    // 1. Captions are rebuilt from their base each show (so nothing is left to restore).
+    // 1. (The editor's close gives the captions their design text back.)
     lbMoedaNacional->SetCaption(QStringLiteral("Moeda Nacional (%1) ").arg(cifraNacional));
     lbMoedaEstrangeira->SetCaption(cifra(F(t, "CODIGO_INDICE")->Value()));
     // 2.

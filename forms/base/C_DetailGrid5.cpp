@@ -184,9 +184,15 @@ void TF_DetailGrid5::B_SairClick(TObject*) { Close(); }
 
 void TF_DetailGrid5::Sair1Click(TObject*) { B_Sair->Click(); }
 
-void TF_DetailGrid5::Grava1Click(TObject*) { B_Grava->Click(); }
+// Insert and Ctrl+S act only while their buttons are usable: a screen that
+// disables "&Novo" or "&Grava" is not bypassed by the shortcut.
+void TF_DetailGrid5::Grava1Click(TObject*) {
+    if (B_Grava->Visible() && B_Grava->Enabled()) B_Grava->Click();
+}
 
-void TF_DetailGrid5::Novo1Click(TObject*) { B_Novo->Click(); }
+void TF_DetailGrid5::Novo1Click(TObject*) {
+    if (B_Novo->Visible() && B_Novo->Enabled()) B_Novo->Click();
+}
 
 void TF_DetailGrid5::FormCreate(TObject*) {
     OnCommit = [](bool) {};

@@ -228,7 +228,10 @@ void TF_EntryGrid2::B_AlteraClick(TObject*) {}
 
 void TF_EntryGrid2::B_ExcluiClick(TObject*) {}
 
-void TF_EntryGrid2::Novo1Click(TObject*) { B_Novo->Click(); }
+// Insert acts only while "&Novo" is usable, as in every base family.
+void TF_EntryGrid2::Novo1Click(TObject*) {
+    if (B_Novo->Visible() && B_Novo->Enabled()) B_Novo->Click();
+}
 
 void TF_EntryGrid2::Altera1Click(TObject*) { B_Altera->Click(); }
 

@@ -1087,9 +1087,13 @@ double TF_DigitacaoPedidoDetalhe::ArredondaCasas(int casas, double valor) {
     return Arredonda(static_cast<std::uint8_t>(casas), valor);
 }
 
+// Cut toward zero in decimal: the value is first rounded to nine places, so a
+// two-decimal price held in binary (2.01 is 2.00999...) keeps its last digit.
 double TF_DigitacaoPedidoDetalhe::TruncaCasas(int casas, double valor) {
-    const double fator = std::pow(10.0, casas);
-    return std::trunc(valor * fator) / fator;
+    QString texto = QString::number(valor, 'f', 9);
+    const qsizetype ponto = texto.indexOf(u'.');
+    if (ponto >= 0) texto.truncate(casas > 0 ? ponto + 1 + casas : ponto);
+    return texto.toDouble();
 }
 
 void TF_DigitacaoPedidoDetalhe::AjustaAlturaPaineis() {

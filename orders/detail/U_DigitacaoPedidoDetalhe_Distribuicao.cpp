@@ -144,8 +144,12 @@ void TF_DigitacaoPedidoDetalhe::CriaDistribuicaoRede() {
         cxGridDistribuicaoRede->CreateView<TcxGridDBBandedTableView>(QStringLiteral("cxGridDistribuicaoRedeDBBTV"));
     v->DataController()->SetDataSource(DS_ItemDistribuicaoRede);
     v->OptionsView()->SetGroupByBox(false);
+    v->OptionsView()->SetHeaderHeight(32);
     v->OptionsData()->SetInserting(false);
     v->OptionsData()->SetDeleting(false);
+    v->OptionsBehavior()->SetGoToNextCellOnEnter(true);
+    v->OptionsBehavior()->SetFocusFirstCellOnNewRecord(true);
+    v->DataController()->SetImmediatePost(true);
     TcxGridBand* produto = v->Bands()->Add();
     produto->SetFixedKind(fkLeft);
     produto->SetWidth(531);

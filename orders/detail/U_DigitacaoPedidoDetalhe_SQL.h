@@ -703,9 +703,11 @@ inline constexpr const char* kCreditoCliente =
     " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X";
 
 // The value of an order's items: an expedited item by what was shipped, a
-// unit item of a product sold by weight by its net weight.
-#define KALDO_VALOR_ITENS(unidade)                                                                                 \
-    "COALESCE(SUM(ROUND(CASE WHEN IP.EXPEDIDO = 1 THEN"                                                            \
+// unit item of a product sold by weight by its net weight; `arredonda` is
+// "ROUND(" to round each item to 2 places (the per-day query) or "(" for the
+// exact sum (the order on screen).
+#define KALDO_VALOR_ITENS(unidade, arredonda, casas)                                                             \
+    "COALESCE(SUM(" arredonda "CASE WHEN IP.EXPEDIDO = 1 THEN"                                                     \
     " CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' AND " unidade " = 'KG'"                                               \
     " THEN CASE WHEN COALESCE(IP.QUANTIDADE_PESO, 0) = 0 THEN COALESCE(IP.QUANTIDADE, 0) * COALESCE(PR.PESO_LIQUIDO, 0)" \
     " ELSE IP.QUANTIDADE_PESO END"                                                                                  \
@@ -713,7 +715,7 @@ inline constexpr const char* kCreditoCliente =
     " THEN COALESCE(IP.QUANTIDADE, 0) ELSE IP.QUANTIDADE_EXPEDIDO END"                                              \
     " ELSE CASE WHEN COALESCE(IP.QUANTIDADE_PESO, 0) = 0 THEN COALESCE(IP.QUANTIDADE, 0) ELSE IP.QUANTIDADE_PESO END END" \
     " WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' AND " unidade " = 'KG' THEN COALESCE(IP.QUANTIDADE, 0) * COALESCE(PR.PESO_LIQUIDO, 0)" \
-    " ELSE COALESCE(IP.QUANTIDADE, 0) END * COALESCE(IP.VALOR_UNITARIO, 0), 2)), 0)"
+    " ELSE COALESCE(IP.QUANTIDADE, 0) END * COALESCE(IP.VALOR_UNITARIO, 0)" casas ")), 0)"
 
 inline constexpr const char* kCreditoClienteRPL =
     "SELECT X.*, COALESCE(X.VALOR_DISPONIVEL_HISTORICO, 0) + X.VALOR_TOLERANCIA_CTG VALOR_DISPONIVEL,"
@@ -730,7 +732,7 @@ inline constexpr const char* kCreditoClienteRPL =
     " FROM KALDO_FIN.CLIENTE C"
     " LEFT JOIN LATERAL (SELECT HL.* FROM KALDO_VEN.HISTORICO_LIMITE_CREDITO_RPL HL WHERE HL.CODIGO_CLIENTE = C.CODIGO_CLIENTE"
     " ORDER BY HL.DATA_ATUALIZACAO DESC NULLS LAST, HL.ID_HISTORICO_LIMITE_CREDITO DESC LIMIT 1) H ON TRUE"
-    " CROSS JOIN LATERAL (SELECT " KALDO_VALOR_ITENS("PR.CODIGO_UNIDADE_MEDIDA") " VALOR"
+    " CROSS JOIN LATERAL (SELECT " KALDO_VALOR_ITENS("PR.CODIGO_UNIDADE_MEDIDA", "(", "") " VALOR"
     " FROM KALDO_VEN.ITEM_PEDIDO IP JOIN KALDO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"
     " JOIN KALDO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO"
     " WHERE IP.SEQUENCIAL_PEDIDO = :sequencial_pedido AND P.CODIGO_CLIENTE = C.CODIGO_CLIENTE) V"
@@ -741,7 +743,7 @@ inline constexpr const char* kCreditoClienteRPL =
 // chain (its branches and its head office), cancelled ones left out.
 inline constexpr const char* kPedidosDia =
     "SELECT COALESCE(SUM(V.VALOR), 0) VALOR_TOTAL FROM KALDO_VEN.PEDIDO P"
-    " CROSS JOIN LATERAL (SELECT " KALDO_VALOR_ITENS("COALESCE(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA)") " VALOR"
+    " CROSS JOIN LATERAL (SELECT " KALDO_VALOR_ITENS("COALESCE(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA)", "ROUND(", ", 2") " VALOR"
     " FROM KALDO_VEN.ITEM_PEDIDO IP JOIN KALDO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"
     " WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) V"
     " WHERE COALESCE(P.SITUACAO, ' ') <> 'C' AND P.SEQUENCIAL_PEDIDO <> :P_SEQUENCIAL_PEDIDO"

@@ -306,6 +306,11 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     Codigo_Produto->OnEnter = Method(this, &TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoEnter);
     Codigo_Produto->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { Codigo_ProdutoKeyDown(s, k, sh); };
     DBEdit2->OnEnter = Method(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter);
+    // The expedited units and the auxiliary quantity enter and leave as the quantity.
+    for (TDBEdit* q : {edtQtdeExpedido, DBEdit10}) {
+        q->OnEnter = Method(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter);
+        q->OnExit = Method(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit);
+    }
     dbRgTipoUnidadeMedida->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaClick);
     B_Novo->OnClick = Method(this, &TF_DigitacaoPedidoDetalheProduto::B_NovoClick);
     DBEdit2->OnExit = Method(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit);
@@ -457,6 +462,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject*) {
         ExecutaOnExit();
         validaQuantidadeExpIndireta();
         Valor_Total();
+        // The next item does not show this one's campaign offer.
+        if (N(MainTable, "ID_CAMPANHA_FIFO") <= 0) PnlItemPedidoCampanhaFIFO->SetVisible(false);
         Grava();
         Novo();
         Gravou = true;
@@ -475,9 +482,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject*) {
 void TF_DigitacaoPedidoDetalheProduto::AvancaItem() {
     // A save leaves the value field itself: going on again would save twice.
     if (salvando_) return;
-    if (!MainTable || N(MainTable, "VALOR_UNITARIO") == 0 || !F(MainTable, "VALOR_UNITARIO") ||
-        F(MainTable, "VALOR_UNITARIO")->IsNull())
-        return;
+    // Only an empty price stops here; a price of 0 is the save's checks to judge.
+    if (!MainTable || !F(MainTable, "VALOR_UNITARIO") || F(MainTable, "VALOR_UNITARIO")->IsNull()) return;
     if (!Codigo_Produto->Text().trimmed().isEmpty() && Codigo_Produto->Enabled() && MainTable->State() == dsInsert) B_Novo->Click();
 }
 
@@ -652,6 +658,9 @@ bool TF_DigitacaoPedidoDetalheProduto::ProdutoEscolhido(const QString& codigo) {
             Abort();
         }
     }
+    // 2. The product's unit and mode come before the line check, which then
+    // clears only the code.
+    if (item->State() == dsInsert && codigo != Old_produto && N(pedido, "NOTA_DEVOLUCAO") <= 0) DadosDoProduto(codigo);
     {
         TQuery l(nullptr);
         l.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -667,7 +676,6 @@ bool TF_DigitacaoPedidoDetalheProduto::ProdutoEscolhido(const QString& codigo) {
             return false;
         }
     }
-    if (item->State() == dsInsert && codigo != Old_produto && N(pedido, "NOTA_DEVOLUCAO") <= 0) DadosDoProduto(codigo);
     DadosDaLinha(codigo);
     TQuery q(nullptr);
     q.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -755,11 +763,12 @@ bool TF_DigitacaoPedidoDetalheProduto::PrecoEditavel() {
     return AlteraPreco && N(pedido, "CONDICAO_DESCONTO_ACRESCER") != 1;
 }
 
+// The unit of measure ("UN"/"KG") is the quantity edits' to set, not this exit's.
 void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(TObject*) {
     TDataSet* item = MainTable;
     if (!item) return;
-    if (F(item, "TIPO_UNIDADE_MEDIDA")) vUnidadeMedida = F(item, "TIPO_UNIDADE_MEDIDA")->AsString();
     if (item->State() == dsInsert || item->State() == dsEdit) {
+        if (auto* q = dynamic_cast<TNumericField*>(F(item, "QUANTIDADE"))) q->SetDisplayFormat(QStringLiteral("###,###,##0.000"));
         const QString tipo = F(item, "TIPO_UNIDADE_MEDIDA") ? F(item, "TIPO_UNIDADE_MEDIDA")->AsString() : QString();
         const bool unidade = tipo == QStringLiteral("U") || tipo == QStringLiteral("UN");
         if (TField* d = F(item, "DESC_UNIDADE")) d->SetAsString(unidade ? QStringLiteral("UNIDADE") : QStringLiteral("QUILOS"));

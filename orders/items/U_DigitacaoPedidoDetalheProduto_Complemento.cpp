@@ -24,6 +24,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxGrid.h"
 
 #include <cmath>
 #include <functional>
@@ -558,7 +559,7 @@ bool TF_DigitacaoPedidoDetalheProduto::ExportacaoIndiretaVisivel() {
         for (int i = 0; i < w->ControlCount() && !achou; ++i) {
             TControl* c = w->Controls(i);
             if (!c->Visible()) continue;
-            if (dynamic_cast<TDBGrid*>(c)) achou = true;
+            if (dynamic_cast<TcxGrid*>(c) || dynamic_cast<TDBGrid*>(c)) achou = true;
             else if (auto* filho = dynamic_cast<TWinControl*>(c)) procura(filho);
         }
     };

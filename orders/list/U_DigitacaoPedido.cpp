@@ -301,17 +301,24 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     btnExpandir = botao(QStringLiteral("btnExpandir"), S("Expandir Ítens"), 514, 110, &TF_DigitacaoPedido::ExpandirItens);
     btnRetrair = botao(QStringLiteral("btnRetrair"), S("Retrair Ítens"), 628, 110, &TF_DigitacaoPedido::RetrairItens);
 
-    // Items of the focused order, below the orders (shown by "Expandir Ítens").
-    grd_ItemPedido = new TcxGrid(this);
-    grd_ItemPedido->SetName(QStringLiteral("grd_ItemPedido"));
-    grd_ItemPedido->SetParent(this);
-    grd_ItemPedido->SetAlign(alBottom);
-    grd_ItemPedido->SetHeight(150);
-    view_ItemPedido = grd_ItemPedido->CreateView<TcxGridDBTableView>(QStringLiteral("view_ItemPedido"));
-    lvl_ItemPedido = grd_ItemPedido->Levels()->Items(0);
-    lvl_ItemPedido->SetName(QStringLiteral("lvl_ItemPedido"));
+
+    // Orders.
+    grd_Pedido = new TcxGrid(this);
+    grd_Pedido->SetName(QStringLiteral("grd_Pedido"));
+    grd_Pedido->SetParent(this);
+    grd_Pedido->SetAlign(alClient);
+    view_Pedido = grd_Pedido->CreateView<TcxGridDBBandedTableView>(QStringLiteral("view_Pedido"));
+    lvl_Pedido = grd_Pedido->Levels()->Items(0);
+    lvl_Pedido->SetName(QStringLiteral("lvl_Pedido"));
+    // The items of each order under its row ("Expandir Ítens" opens them all).
+    lvl_ItemPedido = lvl_Pedido->Add(QStringLiteral("lvl_ItemPedido"));
+    view_ItemPedido = new TcxGridDBTableView(this);
+    view_ItemPedido->SetName(QStringLiteral("view_ItemPedido"));
+    lvl_ItemPedido->SetGridView(view_ItemPedido);
     view_ItemPedido->DataController()->SetDataSource(DS_ItemPedido);
     view_ItemPedido->DataController()->SetKeyFieldNames(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"));
+    view_ItemPedido->DataController()->SetDetailKeyFieldNames(QStringLiteral("SEQUENCIAL_PEDIDO"));
+    view_ItemPedido->DataController()->SetMasterKeyFieldNames(QStringLiteral("SEQUENCIAL_PEDIDO"));
     view_ItemPedido->OptionsView()->SetGroupByBox(false);
     view_ItemPedido->OptionsView()->SetFooter(true);
     view_ItemPedido->OptionsData()->SetEditing(false);
@@ -337,16 +344,6 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
         s->Add(pe, skSum, QStringLiteral(",0.000"));
         s->Add(qo, skSum, QStringLiteral(",0.000"));
     }
-    grd_ItemPedido->SetVisible(false);
-
-    // Orders.
-    grd_Pedido = new TcxGrid(this);
-    grd_Pedido->SetName(QStringLiteral("grd_Pedido"));
-    grd_Pedido->SetParent(this);
-    grd_Pedido->SetAlign(alClient);
-    view_Pedido = grd_Pedido->CreateView<TcxGridDBBandedTableView>(QStringLiteral("view_Pedido"));
-    lvl_Pedido = grd_Pedido->Levels()->Items(0);
-    lvl_Pedido->SetName(QStringLiteral("lvl_Pedido"));
     cxGridBandTV = view_Pedido;
     view_Pedido->DataController()->SetDataSource(DS_MainTable);
     view_Pedido->DataController()->SetKeyFieldNames(QStringLiteral("SEQUENCIAL_PEDIDO"));
@@ -851,12 +848,6 @@ void TF_DigitacaoPedido::view_PedidoFocusedRecordChanged() {
                               Q_VerificaPermissao->FieldByName(QStringLiteral("CANCELAR_PEDIDO"))->AsInteger() == 1);
     }
     B_Altera->SetEnabled(MainTable->FieldByName(QStringLiteral("ID_CONTRATO"))->IsNull());
-    // The items pane follows the focused order.
-    if (Q_ItemPedido->Active()) {
-        Q_ItemPedido->SetFilter(QStringLiteral("SEQUENCIAL_PEDIDO = ") +
-                                MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsString());
-        Q_ItemPedido->SetFiltered(true);
-    }
 }
 
 void TF_DigitacaoPedido::GravaMarca(int valor, bool inverte) {
@@ -887,9 +878,9 @@ void TF_DigitacaoPedido::MarcaPedidos(int valor) { GravaMarca(valor, false); }
 
 void TF_DigitacaoPedido::InverteSelecaoPedidos() { GravaMarca(0, true); }
 
-void TF_DigitacaoPedido::ExpandirItens(TObject*) { grd_ItemPedido->SetVisible(true); }
+void TF_DigitacaoPedido::ExpandirItens(TObject*) { view_Pedido->ViewData()->Expand(true); }
 
-void TF_DigitacaoPedido::RetrairItens(TObject*) { grd_ItemPedido->SetVisible(false); }
+void TF_DigitacaoPedido::RetrairItens(TObject*) { view_Pedido->ViewData()->Collapse(true); }
 
 void TF_DigitacaoPedido::MainTableBeforeEdit(TDataSet*) { vSelecao = false; }
 

@@ -108,7 +108,6 @@ public:
     vcl::TcxGridColumn* view_PedidoSELECIONA = nullptr;
     vcl::TcxGridColumn* view_PedidoNOME_CLIENTE = nullptr;
     vcl::TcxGridColumn* view_PedidoNUMERO_PEDIDO = nullptr;
-    vcl::TcxGrid* grd_ItemPedido = nullptr;
     vcl::TcxGridLevel* lvl_ItemPedido = nullptr;
     vcl::TcxGridDBTableView* view_ItemPedido = nullptr;
 

@@ -376,8 +376,11 @@ SELECT 1 FROM KALDO_FIN.CLIENTE_TABELA_PRECO
         if (p.N("SEQUENCIAL_CONDICAO_PAGAMENTO", condicao).Abre().Vazio())
             Recusa(S("Esta Condição de Pagamento não possui parcelas cadastradas !"), mtError);
     }
-    // 20.
-    if (tipoPreco == QStringLiteral("CA") || tipoPreco == QStringLiteral("CO")) {
+    // 20. Any condition fits a "UN" table; a "CA" or "CO" table must carry it;
+    // no table (0) or a table of another type fits none.
+    if (tipoPreco != QStringLiteral("UN")) {
+        if (tipoPreco != QStringLiteral("CA") && tipoPreco != QStringLiteral("CO"))
+            Recusa(S("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), mtWarning);
         Sql c(tipoPreco == QStringLiteral("CA") ? R"(SELECT 1 FROM KALDO_VEN.TABELA_PRECO_CONDICAO
  WHERE SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO AND SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO)"
                                                 : R"(SELECT 1 FROM KALDO_VEN.ITEM_PRECO

@@ -375,6 +375,9 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
     DTVProduto->DataController()->SetDataSource(DS_Produtos);
     DTVProduto->OptionsView()->SetGroupByBox(false);
     DTVProduto->OptionsData()->SetAppending(true);
+    DTVProduto->NewItemRow()->SetVisible(true);
+    DTVProduto->NewItemRow()->SetInfoText(QStringLiteral("Clique aqui para incluir um novo registro"));
+    DTVProduto->OptionsBehavior()->SetGoToNextCellOnEnter(true);
     DTVProdutoCODIGO_PRODUTO = Coluna(DTVProduto, "DTVProdutoCODIGO_PRODUTO", "CODIGO_PRODUTO", "Código", 70);
     auto* botao = DTVProdutoCODIGO_PRODUTO->SetPropertiesClass<TcxButtonEditProperties>();
     DTVProdutoDESCRICAO_PRODUTO = Coluna(DTVProduto, "DTVProdutoDESCRICAO_PRODUTO", "DESCRICAO", "Descrição", 190);

@@ -280,7 +280,8 @@ public:
     int RecordIndex() const;                        // the record, -1 for a group row
     bool IsData() const;                            // false for group rows
     int Level() const;
-    bool Expandable() const { return !IsData(); }
+    // Group rows, and the data rows of a view with detail levels (master rows).
+    bool Expandable() const;
     bool Expanded() const;
     void Expand(bool recursive) const;
     void Collapse(bool recursive) const;
@@ -623,6 +624,16 @@ public:
     TDataSet* DataSet() const;
     const QString& KeyFieldNames() const { return keyFieldNames_; }
     void SetKeyFieldNames(const QString& k) { keyFieldNames_ = k; }
+    // A detail view's records under a master row: those whose DetailKeyFieldNames
+    // value equals the master record's MasterKeyFieldNames value (the master
+    // view's KeyFieldNames when empty). One field each.
+    const QString& DetailKeyFieldNames() const { return detailKeyFieldNames_; }
+    void SetDetailKeyFieldNames(const QString& k);
+    const QString& MasterKeyFieldNames() const { return masterKeyFieldNames_; }
+    void SetMasterKeyFieldNames(const QString& k);
+    // dcoImmediatePost: a value typed into a cell is posted at once.
+    bool ImmediatePost() const { return immediatePost_; }
+    void SetImmediatePost(bool v) { immediatePost_ = v; }
 
     // Records of the dataset (dataset order), through the dataset's filter.
     int RecordCount() const;
@@ -655,6 +666,8 @@ public:
 private:
     TDataSource* dataSource_ = nullptr;
     QString keyFieldNames_;
+    QString detailKeyFieldNames_, masterKeyFieldNames_;
+    bool immediatePost_ = false;
     TcxDataSummary summary_;
     TcxDataFilterCriteria filter_;
     TcxDataControllerGroups groups_;
@@ -719,12 +732,46 @@ public:
     void SetColumnAutoWidth(bool v);
     bool BandHeaders() const { return bandHeaders_; }
     void SetBandHeaders(bool v);
+    // Height of the column header in pixels; 0 fits the font.
+    int HeaderHeight() const { return headerHeight_; }
+    void SetHeaderHeight(int h);
     // internal
     TcxCustomGridTableView* view_ = nullptr;
 
 private:
     bool footer_ = false, groupByBox_ = true, header_ = true, indicator_ = false, columnAutoWidth_ = false,
          bandHeaders_ = true;
+    int headerHeight_ = 0;
+};
+
+class TcxGridTableOptionsBehavior {
+public:
+    // Enter (Shift+Enter) moves the focus to the next (previous) focusable cell of the row.
+    bool GoToNextCellOnEnter() const { return goToNextCellOnEnter_; }
+    void SetGoToNextCellOnEnter(bool v) { goToNextCellOnEnter_ = v; }
+    // A new record takes the focus on its first focusable cell.
+    bool FocusFirstCellOnNewRecord() const { return focusFirstCellOnNewRecord_; }
+    void SetFocusFirstCellOnNewRecord(bool v) { focusFirstCellOnNewRecord_ = v; }
+
+private:
+    bool goToNextCellOnEnter_ = false, focusFirstCellOnNewRecord_ = false;
+};
+
+// The row at the top of a view that starts a new record when clicked.
+class TcxGridNewItemRowOptions {
+public:
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    // The hint the row shows; by default the grid library's own text.
+    QString InfoText() const;
+    void SetInfoText(const QString& t);
+    // internal
+    TcxCustomGridTableView* view_ = nullptr;
+
+private:
+    bool visible_ = false;
+    QString infoText_;
+    bool infoTextSet_ = false;
 };
 
 class TcxGridTableOptionsData {
@@ -794,6 +841,8 @@ public:
     TcxGridTableOptionsView* OptionsView() { return &optionsView_; }
     TcxGridTableOptionsData* OptionsData() { return &optionsData_; }
     TcxGridTableOptionsSelection* OptionsSelection() { return &optionsSelection_; }
+    TcxGridTableOptionsBehavior* OptionsBehavior() { return &optionsBehavior_; }
+    TcxGridNewItemRowOptions* NewItemRow() { return &newItemRow_; }
     TcxGridTableViewStyles* Styles() { return &styles_; }
 
     // Batches changes of columns, sorting and filters into one rebuild.
@@ -819,7 +868,12 @@ public:
     void UserEditCell(int rowIndex, TcxGridColumn* column, const QString& text);
     void UserClickHeader(TcxGridColumn* column);
     void UserClickButton(int rowIndex, TcxGridColumn* column, int buttonIndex = 0);
+    // Expands or collapses a group row, or the details of a master row.
     void UserToggleGroup(int rowIndex);
+    // Clicks the new-item row: the row being edited is posted and a record appended.
+    void UserClickNewItemRow();
+    // Enter (or Shift+Enter) with GoToNextCellOnEnter: the next (previous) cell.
+    void UserGoToNextCell(bool backwards = false);
 
     TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
     TNotifyEvent OnDblClick;
@@ -842,6 +896,10 @@ public:
     void DataChanged();
     virtual bool IsBanded() const { return false; }
     std::vector<TcxGridColumn*> DisplayColumns() const;   // visible columns in screen order
+    // The views of the visible child levels of this view's level.
+    std::vector<TcxCustomGridTableView*> DetailViews() const;
+    // The level showing this view (top-level or child), nullptr when none.
+    TcxGridLevel* Level() const;
 
 protected:
     explicit TcxCustomGridTableView(TComponent* owner);
@@ -856,6 +914,8 @@ private:
     TcxGridTableOptionsView optionsView_;
     TcxGridTableOptionsData optionsData_;
     TcxGridTableOptionsSelection optionsSelection_;
+    TcxGridTableOptionsBehavior optionsBehavior_;
+    TcxGridNewItemRowOptions newItemRow_;
     TcxGridTableViewStyles styles_;
 };
 
@@ -941,6 +1001,11 @@ public:
     void SetCaption(const QString& c) { caption_ = c; }
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
+    // Child levels: their views are shown under each master row of this one.
+    TcxGridLevel* Add(const QString& name = {});
+    int Count() const { return static_cast<int>(children_.size()); }
+    TcxGridLevel* Items(int i) const { return children_.at(static_cast<size_t>(i)); }
+    TcxGridLevel* Parent() const { return parent_; }
     // internal
     TcxGrid* grid_ = nullptr;
 
@@ -948,6 +1013,8 @@ private:
     TcxCustomGridTableView* view_ = nullptr;
     QString caption_;
     bool visible_ = true;
+    TcxGridLevel* parent_ = nullptr;
+    std::vector<TcxGridLevel*> children_;
 };
 
 class TcxGridLevels {
@@ -983,6 +1050,18 @@ public:
     void KeyDown(Word& key, TShiftState shift) override;
     void KeyPress(Char& key) override;
     bool WantsKey(Word key, TShiftState shift) const override;
+
+    // What the grid shows, row by row, as a user reads it: the active view's
+    // rows, its new-item row and the detail rows under expanded master rows
+    // (a header row with the detail view's captions, one row per record, and
+    // when the detail view has a footer, its summaries over those records).
+    enum class TShownRowKind { Data, Group, NewItem, DetailHeader, Detail, DetailFooter };
+    struct TShownRow {
+        TShownRowKind kind;
+        int viewRow;          // the view's row (Data, Group); the master's row for detail rows; -1 otherwise
+        QStringList texts;    // the cells' texts (a group's caption, the new-item row's hint)
+    };
+    std::vector<TShownRow> ShownRows() const;
 
     // internal
     void ViewChanged();

@@ -9,12 +9,26 @@
 
 #include <QAbstractTableModel>
 
+#include <set>
+
 namespace vcl::cxgrid {
 
 class ViewState;
 
+// What a Qt row of the grid shows besides the view's own rows.
+enum class ShownKind { View, NewItem, DetailHeader, Detail, DetailFooter };
+struct ShownRow {
+    ShownKind kind = ShownKind::View;
+    int row = -1;                                  // the view's row; for detail rows the master's
+    TcxCustomGridTableView* detail = nullptr;      // detail rows: their view
+    int record = -1;                               // detail rows: the detail record
+    int master = -1;                               // detail rows: the master record
+};
+
 // The rows of a view as a flat Qt table: one Qt row per visible view row
-// (group rows span the width), one Qt column per displayed column.
+// (group rows span the width), one Qt column per displayed column. A new-item
+// row and the detail rows of expanded master rows are extra Qt rows, which
+// span the width too; without them Qt row i is view row i.
 class GridModel : public QAbstractTableModel {
 public:
     explicit GridModel(ViewState* state) : state_(state) {}
@@ -25,6 +39,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void ResetAll() {
         beginResetModel();
+        Remap();
         endResetModel();
         ++generation;
     }
@@ -32,8 +47,19 @@ public:
     void RowsChanged(int first, int last);
     void HeadersChanged();
 
+    // Qt rows <-> view rows.
+    bool Identity() const { return identity_; }
+    ShownRow At(int qtRow) const;
+    int ViewRow(int qtRow) const;        // -1 for an extra row
+    int QtRow(int viewRow) const;
+    int QtRowCount() const;
+
 private:
+    void Remap();
     ViewState* state_;
+    bool identity_ = true;
+    std::vector<ShownRow> rows_;
+    std::vector<int> qtOfView_;
 };
 
 class ViewLink;
@@ -83,6 +109,21 @@ public:
     // Writes the other value of a check-box cell (the user's tick).
     void ToggleCheck(int row, TcxGridColumn* c);
 
+    // Master rows: expanded by their key's text; the detail records of one.
+    bool HasDetails() const { return !view->DetailViews().empty(); }
+    QString MasterKey(int record, TcxCustomGridTableView* detail) const;
+    bool IsMasterExpanded(int record) const;
+    void SetMasterExpanded(int record, bool expanded);
+    void SetAllMastersExpanded(bool expanded);
+    // Detail records by key, in the detail view's order (built once per remap).
+    std::vector<int> DetailRecords(TcxCustomGridTableView* detail, const QString& key) const;
+    // A detail view's footer under one master: per displayed column, its
+    // summary items over that master's detail records.
+    QStringList DetailFooterTexts(TcxCustomGridTableView* detail, int masterRecord) const;
+    std::set<QString> expandedMasters;
+    int detailSignature = -1;   // the detail views' generations when last mapped
+    int DetailSignature() const;
+
     // The style and text of a cell, running the drawing handlers.
     TGridCellStyle ComputeStyle(int row, TcxGridColumn* c, const TRect& bounds, bool gridFocused);
 
@@ -122,7 +163,8 @@ private:
     ViewState* state_;
 };
 
-// Qt roles the delegate reads from the model.
+// Qt roles the delegate reads from the model. RowKindRole: 0 data, 1 group,
+// 2 new-item row, 3 detail header, 4 detail row, 5 detail footer.
 enum Role { RowKindRole = Qt::UserRole + 1, GroupTextRole, LevelRole };
 
 } // namespace vcl::cxgrid

@@ -97,8 +97,15 @@ ActionResult ClickButton(Robot& robot, TcxCustomGridTableView* view, int row, Tc
 ActionResult ToggleGroup(Robot& robot, TcxCustomGridTableView* view, int row) {
     ActionResult c = CheckRow(view, row);
     if (!c.Ok()) return c;
-    if (view->ViewData()->Rows(row).IsData()) return NotPossible(QStringLiteral("row %1 is not a group row").arg(row));
+    if (!view->ViewData()->Rows(row).Expandable())
+        return NotPossible(QStringLiteral("row %1 is neither a group row nor a master row").arg(row));
     return Act(robot, view->Control(), [=] { view->UserToggleGroup(row); });
+}
+
+ActionResult ClickNewItemRow(Robot& robot, TcxCustomGridTableView* view) {
+    if (!view) return NotPossible(QStringLiteral("no view"));
+    if (!view->NewItemRow()->Visible()) return NotPossible(QStringLiteral("the view shows no new-item row"));
+    return Act(robot, view->Control(), [=] { view->UserClickNewItemRow(); });
 }
 
 ActionResult ClickCell(Robot& robot, TDBGrid* grid, int row, int column, TShiftState shift) {

@@ -27,7 +27,10 @@ ActionResult ClickTitle(Robot& robot, TcxCustomGridTableView* view, TcxGridColum
 ActionResult DblClickCell(Robot& robot, TcxCustomGridTableView* view, int row, TcxGridColumn* column);
 ActionResult EditCell(Robot& robot, TcxCustomGridTableView* view, int row, TcxGridColumn* column, const QString& text);
 ActionResult ClickButton(Robot& robot, TcxCustomGridTableView* view, int row, TcxGridColumn* column, int buttonIndex = 0);
+// Expands or collapses a group row, or the detail rows of a master row.
 ActionResult ToggleGroup(Robot& robot, TcxCustomGridTableView* view, int row);
+// Clicks the view's new-item row.
+ActionResult ClickNewItemRow(Robot& robot, TcxCustomGridTableView* view);
 
 // Data grids: rows are the dataset's rows (0-based), columns index Columns.
 ActionResult ClickCell(Robot& robot, TDBGrid* grid, int row, int column, TShiftState shift = TShiftState());

@@ -3,6 +3,8 @@
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/cxGridPrivate.h"
 
+#include <map>
+
 #include "platform/sys/Formats.h"
 
 #include <QDateTime>
@@ -108,16 +110,25 @@ bool TcxGridRow::IsData() const {
 
 int TcxGridRow::Level() const { return *this ? view_->State()->engine.Row(index_).level : 0; }
 
+bool TcxGridRow::Expandable() const {
+    if (!*this) return false;
+    return !IsData() || view_->State()->HasDetails();
+}
+
 bool TcxGridRow::Expanded() const {
     if (!*this) return false;
     const auto r = view_->State()->engine.Row(index_);
-    return r.group >= 0 && view_->State()->engine.Group(r.group).expanded;
+    if (r.group < 0) return view_->State()->HasDetails() && view_->State()->IsMasterExpanded(r.record);
+    return view_->State()->engine.Group(r.group).expanded;
 }
 
 void TcxGridRow::Expand(bool recursive) const {
     if (!*this) return;
     const auto r = view_->State()->engine.Row(index_);
-    if (r.group < 0) return;
+    if (r.group < 0) {
+        if (view_->State()->HasDetails()) view_->State()->SetMasterExpanded(r.record, true);
+        return;
+    }
     view_->State()->engine.SetExpanded(r.group, true, recursive);
     view_->State()->model.ResetAll();
 }
@@ -125,7 +136,10 @@ void TcxGridRow::Expand(bool recursive) const {
 void TcxGridRow::Collapse(bool recursive) const {
     if (!*this) return;
     const auto r = view_->State()->engine.Row(index_);
-    if (r.group < 0) return;
+    if (r.group < 0) {
+        if (view_->State()->HasDetails()) view_->State()->SetMasterExpanded(r.record, false);
+        return;
+    }
     view_->State()->engine.SetExpanded(r.group, false, recursive);
     view_->State()->model.ResetAll();
 }
@@ -586,6 +600,11 @@ void TcxGridViewData::Expand(bool recursive) {
     ViewState* s = view_->State();
     if (recursive) {
         s->engine.ExpandAll();
+        // Every master row opens its details too.
+        if (s->HasDetails()) {
+            s->SetAllMastersExpanded(true);
+            return;
+        }
     } else {
         for (int g = 0; g < s->engine.GroupCount(); ++g)
             if (s->engine.Group(g).level == 0) s->engine.SetExpanded(g, true, false);
@@ -597,6 +616,10 @@ void TcxGridViewData::Collapse(bool recursive) {
     ViewState* s = view_->State();
     if (recursive) {
         s->engine.CollapseAll();
+        if (s->HasDetails()) {
+            s->SetAllMastersExpanded(false);
+            return;
+        }
     } else {
         for (int g = 0; g < s->engine.GroupCount(); ++g)
             if (s->engine.Group(g).level == 0) s->engine.SetExpanded(g, false, false);
@@ -687,6 +710,36 @@ void TcxGridTableOptionsView::SetGroupByBox(bool v) { groupByBox_ = v; view_->La
 void TcxGridTableOptionsView::SetHeader(bool v) { header_ = v; view_->LayoutChanged(); }
 void TcxGridTableOptionsView::SetColumnAutoWidth(bool v) { columnAutoWidth_ = v; view_->LayoutChanged(); }
 void TcxGridTableOptionsView::SetBandHeaders(bool v) { bandHeaders_ = v; view_->LayoutChanged(); }
+void TcxGridTableOptionsView::SetHeaderHeight(int h) { headerHeight_ = std::max(0, h); view_->LayoutChanged(); }
+
+void TcxGridNewItemRowOptions::SetVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    view_->State()->model.ResetAll();
+    view_->LayoutChanged();
+}
+
+QString TcxGridNewItemRowOptions::InfoText() const {
+    return infoTextSet_ ? infoText_
+                        : cxGetResourceString(QStringLiteral("scxGridNewItemRowInfoText"),
+                                              QStringLiteral("Clique aqui para incluir um novo registro"));
+}
+
+void TcxGridNewItemRowOptions::SetInfoText(const QString& t) {
+    infoText_ = t;
+    infoTextSet_ = true;
+    view_->State()->RepaintRows();
+}
+
+void TcxGridDBDataController::SetDetailKeyFieldNames(const QString& k) {
+    detailKeyFieldNames_ = k;
+    if (view_->Control()) view_->Control()->ViewChanged();
+}
+
+void TcxGridDBDataController::SetMasterKeyFieldNames(const QString& k) {
+    masterKeyFieldNames_ = k;
+    if (view_->Control()) view_->Control()->ViewChanged();
+}
 
 void TcxGridTableOptionsSelection::SetMultiSelect(bool v) {
     if (v == multiSelect_) return;
@@ -707,6 +760,7 @@ TcxCustomGridTableView::TcxCustomGridTableView(TComponent* owner)
     controller_.view_ = this;
     optionsView_.view_ = this;
     optionsSelection_.view_ = this;
+    newItemRow_.view_ = this;
 }
 
 TcxCustomGridTableView::~TcxCustomGridTableView() {
@@ -715,8 +769,36 @@ TcxCustomGridTableView::~TcxCustomGridTableView() {
     if (grid_) {
         for (int i = 0; i < grid_->Levels()->Count(); ++i)
             if (grid_->Levels()->Items(i)->GridView() == this) grid_->Levels()->Items(i)->SetGridView(nullptr);
+        if (TcxGridLevel* l = Level()) l->SetGridView(nullptr);
     }
     state_->link->SetDataSource(nullptr);
+}
+
+namespace {
+
+TcxGridLevel* FindLevel(TcxGridLevel* l, const TcxCustomGridTableView* v) {
+    if (l->GridView() == v) return l;
+    for (int i = 0; i < l->Count(); ++i)
+        if (TcxGridLevel* f = FindLevel(l->Items(i), v)) return f;
+    return nullptr;
+}
+
+} // namespace
+
+TcxGridLevel* TcxCustomGridTableView::Level() const {
+    if (!grid_) return nullptr;
+    for (int i = 0; i < grid_->Levels()->Count(); ++i)
+        if (TcxGridLevel* l = FindLevel(grid_->Levels()->Items(i), this)) return l;
+    return nullptr;
+}
+
+std::vector<TcxCustomGridTableView*> TcxCustomGridTableView::DetailViews() const {
+    std::vector<TcxCustomGridTableView*> out;
+    TcxGridLevel* l = Level();
+    if (!l) return out;
+    for (int i = 0; i < l->Count(); ++i)
+        if (l->Items(i)->Visible() && l->Items(i)->GridView()) out.push_back(l->Items(i)->GridView());
+    return out;
 }
 
 void TcxCustomGridTableView::SetControl(TcxGrid* grid) { grid_ = grid; }
@@ -829,6 +911,109 @@ void TcxCustomGridTableView::LayoutChanged() {
 }
 
 void TcxCustomGridTableView::DataChanged() { state_->Invalidate(); }
+
+// ----------------------------------------------------------------- master rows
+
+namespace cxgrid {
+
+QString ViewState::MasterKey(int record, TcxCustomGridTableView* detail) const {
+    QString name = detail->DataController()->MasterKeyFieldNames();
+    if (name.isEmpty()) name = view->DataController()->KeyFieldNames();
+    TField* f = FieldByName(name.section(u';', 0, 0).trimmed());
+    if (!f || record < 0) return QString();
+    return VarToStr(Value(record, f->Index()));
+}
+
+bool ViewState::IsMasterExpanded(int record) const {
+    const std::vector<TcxCustomGridTableView*> details = view->DetailViews();
+    return !details.empty() && record >= 0 && expandedMasters.count(MasterKey(record, details.front())) > 0;
+}
+
+void ViewState::SetMasterExpanded(int record, bool expanded) {
+    const std::vector<TcxCustomGridTableView*> details = view->DetailViews();
+    if (details.empty() || record < 0) return;
+    const QString key = MasterKey(record, details.front());
+    if (expanded) expandedMasters.insert(key);
+    else expandedMasters.erase(key);
+    model.ResetAll();
+    if (view->Control()) view->Control()->ViewChanged();
+}
+
+void ViewState::SetAllMastersExpanded(bool expanded) {
+    const std::vector<TcxCustomGridTableView*> details = view->DetailViews();
+    expandedMasters.clear();
+    if (expanded && !details.empty())
+        for (int i = 0; i < engine.DataCount(); ++i) expandedMasters.insert(MasterKey(engine.DataRecord(i), details.front()));
+    model.ResetAll();
+    if (view->Control()) view->Control()->ViewChanged();
+}
+
+std::vector<int> ViewState::DetailRecords(TcxCustomGridTableView* detail, const QString& key) const {
+    std::vector<int> out;
+    ViewState* d = detail->State();
+    TField* f = d->FieldByName(detail->DataController()->DetailKeyFieldNames().section(u';', 0, 0).trimmed());
+    if (!f) return out;
+    for (int i = 0; i < d->engine.DataCount(); ++i) {
+        const int rec = d->engine.DataRecord(i);
+        if (VarToStr(d->Value(rec, f->Index())) == key) out.push_back(rec);
+    }
+    return out;
+}
+
+QStringList ViewState::DetailFooterTexts(TcxCustomGridTableView* detail, int masterRecord) const {
+    QStringList out;
+    ViewState* d = detail->State();
+    const std::vector<int> records = DetailRecords(detail, MasterKey(masterRecord, detail));
+    TcxDataSummaryItems* items = detail->DataController()->Summary()->FooterSummaryItems();
+    for (TcxGridColumn* c : d->displayColumns) {
+        QStringList texts;
+        for (int i = 0; i < items->Count(); ++i) {
+            TcxDataSummaryItem* item = items->Items(i);
+            if (item->Column() != c) continue;
+            TField* f = d->FieldByName(item->FieldName().isEmpty() ? c->DataBinding()->FieldName() : item->FieldName());
+            double sum = 0;
+            int count = 0;
+            Variant best;
+            for (int rec : records) {
+                if (item->Kind() == skCount) {
+                    ++count;
+                    continue;
+                }
+                if (!f) continue;
+                const Variant v = d->Value(rec, f->Index());
+                if (VarIsNull(v)) continue;
+                ++count;
+                sum += v.toDouble();
+                if (VarIsNull(best) || (item->Kind() == skMin ? cxdata::CompareValues(v, best) < 0 : cxdata::CompareValues(v, best) > 0))
+                    best = v;
+            }
+            Variant value;
+            switch (item->Kind()) {
+            case skSum: value = count ? Variant(sum) : Variant(); break;
+            case skAverage: value = count ? Variant(sum / count) : Variant(); break;
+            case skCount: value = Variant(count); break;
+            case skMin: case skMax: value = best; break;
+            case skNone: break;
+            }
+            QString text = item->Kind() == skNone ? item->Format()
+                           : VarIsNull(value)    ? QString()
+                           : item->Format().isEmpty() ? FloatToStr(value.toDouble())
+                                                      : FormatFloat(item->Format(), value.toDouble());
+            if (item->OnGetText) item->OnGetText(item, value, true, text);
+            if (!text.isEmpty()) texts << text;
+        }
+        out << texts.join(u' ');
+    }
+    return out;
+}
+
+int ViewState::DetailSignature() const {
+    int sig = 0;
+    for (TcxCustomGridTableView* d : view->DetailViews()) sig = sig * 31 + d->State()->model.generation;
+    return sig;
+}
+
+} // namespace cxgrid
 
 TGridCellStyle TcxCustomGridTableView::CellStyle(int rowIndex, TcxGridColumn* column) {
     return state_->ComputeStyle(rowIndex, column, TRect{}, Focused());
@@ -943,11 +1128,13 @@ void TcxCustomGridTableView::UserEditCell(int rowIndex, TcxGridColumn* column, c
         const bool on = t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
         f->SetValue(on ? cb->ValueChecked() : cb->ValueUnchecked());
         if (p->OnEditValueChanged) p->OnEditValueChanged(column);
-        if (cb->ImmediatePost() && (ds->State() == dsEdit || ds->State() == dsInsert)) ds->Post();
+        if ((cb->ImmediatePost() || dataController_.ImmediatePost()) && (ds->State() == dsEdit || ds->State() == dsInsert))
+            ds->Post();
         return;
     }
     f->SetText(display.toString());
     if (p->OnEditValueChanged) p->OnEditValueChanged(column);
+    if (dataController_.ImmediatePost() && (ds->State() == dsEdit || ds->State() == dsInsert)) ds->Post();
 }
 
 void TcxCustomGridTableView::UserClickHeader(TcxGridColumn* column) {
@@ -976,9 +1163,30 @@ void TcxCustomGridTableView::UserClickButton(int rowIndex, TcxGridColumn* column
 
 void TcxCustomGridTableView::UserToggleGroup(int rowIndex) {
     TcxGridRow r = viewData_.Rows(rowIndex);
-    if (!r || r.IsData()) return;
+    if (!r || !r.Expandable()) return;
     if (r.Expanded()) r.Collapse(false);
     else r.Expand(false);
+}
+
+void TcxCustomGridTableView::UserClickNewItemRow() {
+    if (!newItemRow_.Visible() || !optionsData_.Inserting()) return;
+    TDataSet* ds = dataController_.DataSet();
+    if (!ds || !ds->Active() || !ds->CanModify() || (grid_ && !grid_->Enabled())) return;
+    if (ds->State() == dsEdit || ds->State() == dsInsert) ds->Post();
+    ds->Append();
+}
+
+void TcxCustomGridTableView::UserGoToNextCell(bool backwards) {
+    const std::vector<TcxGridColumn*> cols = DisplayColumns();
+    if (cols.empty()) return;
+    const auto at = std::find(cols.begin(), cols.end(), state_->focusedColumn);
+    int i = at == cols.end() ? -1 : static_cast<int>(at - cols.begin());
+    // The next focusable cell of the row; at its end the focus stays.
+    for (int k = backwards ? i - 1 : i + 1; k >= 0 && k < static_cast<int>(cols.size()); k += backwards ? -1 : 1) {
+        if (!cols[static_cast<size_t>(k)]->Options()->Focusing()) continue;
+        controller_.SetFocusedColumn(cols[static_cast<size_t>(k)]);
+        return;
+    }
 }
 
 namespace {
@@ -1371,9 +1579,65 @@ TGridCellStyle ViewState::ComputeStyle(int row, TcxGridColumn* c, const TRect& b
 
 // ----------------------------------------------------------------- model
 
-int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : state_->engine.RowCount();
+void GridModel::Remap() {
+    rows_.clear();
+    qtOfView_.clear();
+    TcxCustomGridTableView* v = state_->view;
+    const bool newItem = v->NewItemRow()->Visible();
+    const std::vector<TcxCustomGridTableView*> details = v->DetailViews();
+    state_->detailSignature = state_->DetailSignature();
+    identity_ = !newItem && (details.empty() || state_->expandedMasters.empty());
+    if (identity_) return;
+    const int n = state_->engine.RowCount();
+    qtOfView_.assign(static_cast<size_t>(n), -1);
+    if (newItem) rows_.push_back({ShownKind::NewItem, -1, nullptr, -1, -1});
+    // Each detail view's records by key, built once for the whole mapping.
+    std::vector<std::pair<TcxCustomGridTableView*, std::map<QString, std::vector<int>>>> byKey;
+    for (TcxCustomGridTableView* d : details) {
+        std::map<QString, std::vector<int>> m;
+        ViewState* ds = d->State();
+        if (TField* f = ds->FieldByName(d->DataController()->DetailKeyFieldNames().section(u';', 0, 0).trimmed()))
+            for (int i = 0; i < ds->engine.DataCount(); ++i) {
+                const int rec = ds->engine.DataRecord(i);
+                m[VarToStr(ds->Value(rec, f->Index()))].push_back(rec);
+            }
+        byKey.push_back({d, std::move(m)});
+    }
+    for (int r = 0; r < n; ++r) {
+        qtOfView_[static_cast<size_t>(r)] = static_cast<int>(rows_.size());
+        rows_.push_back({ShownKind::View, r, nullptr, -1, -1});
+        const auto vr = state_->engine.Row(r);
+        if (vr.group >= 0 || details.empty() || !state_->IsMasterExpanded(vr.record)) continue;
+        for (auto& [d, m] : byKey) {
+            rows_.push_back({ShownKind::DetailHeader, r, d, -1, vr.record});
+            const auto it = m.find(state_->MasterKey(vr.record, d));
+            if (it != m.end())
+                for (int rec : it->second) rows_.push_back({ShownKind::Detail, r, d, rec, vr.record});
+            if (d->OptionsView()->Footer()) rows_.push_back({ShownKind::DetailFooter, r, d, -1, vr.record});
+        }
+    }
 }
+
+ShownRow GridModel::At(int qtRow) const {
+    if (identity_) return {ShownKind::View, qtRow, nullptr, -1, -1};
+    if (qtRow < 0 || qtRow >= static_cast<int>(rows_.size())) return {ShownKind::View, -1, nullptr, -1, -1};
+    return rows_[static_cast<size_t>(qtRow)];
+}
+
+int GridModel::ViewRow(int qtRow) const {
+    if (identity_) return qtRow;
+    const ShownRow r = At(qtRow);
+    return r.kind == ShownKind::View ? r.row : -1;
+}
+
+int GridModel::QtRow(int viewRow) const {
+    if (identity_) return viewRow;
+    return viewRow >= 0 && viewRow < static_cast<int>(qtOfView_.size()) ? qtOfView_[static_cast<size_t>(viewRow)] : -1;
+}
+
+int GridModel::QtRowCount() const { return identity_ ? state_->engine.RowCount() : static_cast<int>(rows_.size()); }
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : QtRowCount(); }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(state_->displayColumns.size());
@@ -1381,11 +1645,28 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const auto r = state_->engine.Row(index.row());
+    const ShownRow shown = At(index.row());
+    if (shown.kind != ShownKind::View) {
+        if (role == RowKindRole)
+            return shown.kind == ShownKind::NewItem ? 2 : shown.kind == ShownKind::DetailHeader ? 3 : shown.kind == ShownKind::Detail ? 4 : 5;
+        if (role == LevelRole) return 1;
+        if (role == Qt::DisplayRole && index.column() == 0) {
+            if (shown.kind == ShownKind::NewItem) return state_->view->NewItemRow()->InfoText();
+            if (shown.kind == ShownKind::DetailFooter)
+                return state_->DetailFooterTexts(shown.detail, shown.master).join(QStringLiteral(" | "));
+            QStringList texts;
+            for (TcxGridColumn* c : shown.detail->State()->displayColumns)
+                texts << (shown.kind == ShownKind::DetailHeader ? c->Caption() : shown.detail->State()->CellText(shown.record, c));
+            return texts.join(QStringLiteral(" | "));
+        }
+        return {};
+    }
+    if (shown.row < 0) return {};
+    const auto r = state_->engine.Row(shown.row);
     if (role == RowKindRole) return r.group >= 0 ? 1 : 0;
     if (role == LevelRole) return r.level;
     if (r.group >= 0) {
-        if (role == Qt::DisplayRole && index.column() == 0) return TcxGridRow(state_->view, index.row()).GroupText();
+        if (role == Qt::DisplayRole && index.column() == 0) return TcxGridRow(state_->view, shown.row).GroupText();
         return {};
     }
     if (index.column() >= static_cast<int>(state_->displayColumns.size())) return {};
@@ -1422,7 +1703,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const auto r = state_->engine.Row(index.row());
+    const int viewRow = ViewRow(index.row());
+    if (viewRow < 0) return f;
+    const auto r = state_->engine.Row(viewRow);
     if (r.group < 0 && index.column() < static_cast<int>(state_->displayColumns.size())) {
         TcxGridColumn* c = state_->displayColumns[static_cast<size_t>(index.column())];
         if (!c->PropertiesAs<TcxCheckBoxProperties>() && CellEditable(state_->view, c, state_->FieldOf(c)) &&
@@ -1434,6 +1717,9 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 
 void GridModel::RowsChanged(int first, int last) {
     if (first > last || columnCount() == 0) return;
+    first = QtRow(first);
+    last = QtRow(last);
+    if (first < 0 || last < first) return;
     emit dataChanged(index(first, 0), index(last, columnCount() - 1));
 }
 
@@ -1473,6 +1759,14 @@ void ViewLink::RecordChanged(TField*) {
 }
 
 void ViewLink::EditingChanged() {
+    TcxCustomGridTableView* v = state_->view;
+    if (DataSet() && DataSet()->State() == dsInsert && v->OptionsBehavior()->FocusFirstCellOnNewRecord()) {
+        for (TcxGridColumn* c : state_->displayColumns)
+            if (c->Options()->Focusing()) {
+                state_->focusedColumn = c;
+                break;
+            }
+    }
     // Insert adds a row and Cancel takes it away; an edit only repaints.
     if (state_->RecordCount() != state_->builtCount) {
         state_->Rebuild();

@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace vcl {
 
 namespace {
@@ -61,9 +63,15 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     TcxGrid* grid_;
 };
+
+void DrawExpander(QPainter* p, const QRect& box, bool expanded);
+void PaintExtraRow(QPainter* p, const QRect& r, TcxCustomGridTableView* view, const cxgrid::ShownRow& shown);
 
 class GridTree : public QTableView {
 public:
@@ -142,14 +150,83 @@ namespace {
 
 // --------------------------------------------------------------- delegate
 
+void DrawExpander(QPainter* p, const QRect& box, bool expanded) {
+    p->setPen(QColor(120, 120, 120));
+    p->fillRect(box, Qt::white);
+    p->drawRect(box);
+    p->drawLine(box.left() + 2, box.center().y(), box.right() - 2, box.center().y());
+    if (!expanded) p->drawLine(box.center().x(), box.top() + 2, box.center().x(), box.bottom() - 2);
+}
+
+// The new-item row, and a detail view's header or record under its master:
+// across the width, the detail cells at their columns' widths, indented.
+void PaintExtraRow(QPainter* p, const QRect& r, TcxCustomGridTableView* view, const cxgrid::ShownRow& shown) {
+    TcxGrid* grid = view->Control();
+    const QFont font = grid->Font()->ToQFont();
+    p->setFont(font);
+    if (shown.kind == cxgrid::ShownKind::NewItem) {
+        p->fillRect(r, QColor(245, 245, 245));
+        p->setPen(QColor(128, 128, 128));
+        p->drawText(r.adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextSingleLine, view->NewItemRow()->InfoText());
+        p->setPen(kGridLine);
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        return;
+    }
+    ViewState* d = shown.detail->State();
+    p->fillRect(r, Qt::white);
+    int x = r.left() + 24;
+    if (shown.kind == cxgrid::ShownKind::DetailFooter) {
+        const QStringList texts = view->State()->DetailFooterTexts(shown.detail, shown.master);
+        int w = 0;
+        for (TcxGridColumn* c : d->displayColumns) w += c->Width();
+        p->fillRect(QRect(x, r.top(), w, r.height()), kHeaderFace);
+        for (int i = 0; i < static_cast<int>(d->displayColumns.size()); ++i) {
+            TcxGridColumn* c = d->displayColumns[static_cast<size_t>(i)];
+            const QRect box = QRect(x, r.top(), c->Width(), r.height()).adjusted(2, 1, -2, -1);
+            x += c->Width();
+            if (texts.value(i).isEmpty()) continue;
+            p->setPen(QColor(160, 160, 160));
+            p->drawLine(box.topLeft(), box.topRight());
+            p->drawLine(box.topLeft(), box.bottomLeft());
+            p->setPen(Qt::white);
+            p->drawLine(box.bottomLeft(), box.bottomRight());
+            p->drawLine(box.topRight(), box.bottomRight());
+            p->setPen(Qt::black);
+            p->drawText(box.adjusted(3, 0, -3, 0), static_cast<int>(AlignmentOf(d, c)) | Qt::TextSingleLine, texts.value(i));
+        }
+        return;
+    }
+    for (TcxGridColumn* c : d->displayColumns) {
+        const QRect cell(x, r.top(), c->Width(), r.height());
+        x += c->Width();
+        if (shown.kind == cxgrid::ShownKind::DetailHeader) {
+            DrawHeaderCell(*p, cell, c->Caption(), Qt::AlignLeft | Qt::AlignVCenter, font);
+            continue;
+        }
+        p->setPen(Qt::black);
+        p->setClipRect(cell);
+        p->drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(AlignmentOf(d, c)) | Qt::TextSingleLine, d->CellText(shown.record, c));
+        p->setClipping(false);
+        p->setPen(kGridLine);
+        p->drawLine(cell.topRight(), cell.bottomRight());
+        p->drawLine(cell.bottomLeft(), cell.bottomRight());
+    }
+}
+
 void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     TcxCustomGridTableView* view = grid_->ActiveView();
     if (!view) return;
     ViewState* s = view->State();
     const QRect r = option.rect;
-    const int row = index.row();
+    const cxgrid::ShownRow shown = s->model.At(index.row());
+    const int row = shown.row;
     const bool focused = grid_->Focused();
     p->save();
+    if (shown.kind != cxgrid::ShownKind::View) {
+        PaintExtraRow(p, r, view, shown);
+        p->restore();
+        return;
+    }
     if (index.data(cxgrid::RowKindRole).toInt() == 1) {
         // Group row: the expander and "Caption : value" across the width.
         const TGridCellStyle st = s->ComputeStyle(row, nullptr, TRect{}, focused);
@@ -206,7 +283,13 @@ void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
             // Clipped at the cell's edge, as the original grids do (no eliding).
             p->setFont(base);
             p->setPen(ColorToQColor(st.FontColor));
-            const QRect tr = r.adjusted(3, 0, -3, 0);
+            QRect tr = r.adjusted(3, 0, -3, 0);
+            // A master row's first cell carries the expander of its details.
+            if (index.column() == 0 && s->HasDetails()) {
+                DrawExpander(p, QRect(r.left() + 3, r.center().y() - 4, 9, 9), TcxGridRow(view, row).Expanded());
+                tr.setLeft(tr.left() + 14);
+                p->setPen(ColorToQColor(st.FontColor));
+            }
             p->setClipRect(r);
             p->drawText(tr, static_cast<int>(AlignmentOf(s, c)) | Qt::TextSingleLine, st.Text);
             p->setClipping(false);
@@ -261,8 +344,33 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
     TcxGridColumn* c = s->displayColumns[static_cast<size_t>(index.column())];
     const QString text = static_cast<QLineEdit*>(editor)->text();
     if (text == index.data(Qt::EditRole).toString()) return;
-    const int row = index.row();
+    const int row = s->model.ViewRow(index.row());
+    if (row < 0) return;
     GuardedCall(view, [&] { view->UserEditCell(row, c, text); });
+}
+
+bool CellDelegate::eventFilter(QObject* object, QEvent* event) {
+    // Enter in a cell editor with GoToNextCellOnEnter: the value is taken and
+    // the next cell's editor opens.
+    auto* editor = qobject_cast<QWidget*>(object);
+    TcxCustomGridTableView* view = grid_->ActiveView();
+    if (editor && view && event->type() == QEvent::KeyPress && view->OptionsBehavior()->GoToNextCellOnEnter()) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            const bool back = k->modifiers() & Qt::ShiftModifier;
+            GuardedCall(view, [&] { view->UserGoToNextCell(back); });
+            auto* tree = static_cast<QTableView*>(grid_->TreeWidget());
+            ViewState* s = view->State();
+            const int col = s->focusedColumn ? s->focusedColumn->VisibleIndex() : -1;
+            const QModelIndex next = s->model.index(s->model.QtRow(s->FocusedRow()), col);
+            if (next.isValid() && (s->model.flags(next) & Qt::ItemIsEditable))
+                QMetaObject::invokeMethod(tree, [tree, next] { tree->edit(next); }, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 // --------------------------------------------------------------- tree
@@ -275,12 +383,22 @@ void GridTree::mousePressEvent(QMouseEvent* e) {
         return;
     }
     ViewState* s = v->State();
-    const int row = idx.row();
+    const cxgrid::ShownRow shown = s->model.At(idx.row());
+    const int row = shown.row;
     const bool wasFocused = row == s->FocusedRow();
     TcxGridColumn* c = idx.column() < static_cast<int>(s->displayColumns.size()) ? s->displayColumns[static_cast<size_t>(idx.column())] : nullptr;
     const bool wasFocusedCell = wasFocused && c == s->focusedColumn;
     setFocus(Qt::MouseFocusReason);
     if (e->button() != Qt::LeftButton) return;
+    if (shown.kind == cxgrid::ShownKind::NewItem) {
+        GuardedCall(v, [&] { v->UserClickNewItemRow(); });
+        return;
+    }
+    if (shown.kind != cxgrid::ShownKind::View) return;   // detail rows show, they are not edited here
+    if (idx.column() == 0 && s->HasDetails() && e->position().toPoint().x() - visualRect(idx).left() < 16) {
+        GuardedCall(v, [&] { v->UserToggleGroup(row); });
+        return;
+    }
     if (idx.data(cxgrid::RowKindRole).toInt() == 1) {
         const int level = idx.data(cxgrid::LevelRole).toInt();
         const int x = e->position().toPoint().x() - visualRect(idx).left();
@@ -308,7 +426,8 @@ void GridTree::mouseDoubleClickEvent(QMouseEvent* e) {
     if (!v || !idx.isValid() || !grid_->Enabled() || e->button() != Qt::LeftButton) return;
     ViewState* s = v->State();
     TcxGridColumn* c = idx.column() < static_cast<int>(s->displayColumns.size()) ? s->displayColumns[static_cast<size_t>(idx.column())] : nullptr;
-    const int row = idx.row();
+    const int row = s->model.ViewRow(idx.row());
+    if (row < 0) return;
     GuardedCall(v, [&] { v->UserDblClickCell(row, c); });
 }
 
@@ -344,7 +463,7 @@ void ShowFocusedRow(QTableView* t, int row) {
 void GridTree::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
     if (TcxCustomGridTableView* v = View(); v && verticalScrollBar()->value() > 0) {
-        const int focus = v->State()->FocusedRow();
+        const int focus = v->State()->model.QtRow(v->State()->FocusedRow());
         if (focus >= 0 && focus < model()->rowCount()) ShowFocusedRow(this, focus);
     }
     grid_->ViewChanged();
@@ -413,12 +532,26 @@ void BandBar::paintEvent(QPaintEvent*) {
 // =================================================================== levels
 
 TcxGridLevel::~TcxGridLevel() {
+    for (TcxGridLevel* c : children_) c->parent_ = nullptr;
+    if (parent_) {
+        auto& v = parent_->children_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
     if (grid_) {
         auto& v = grid_->Levels()->levels_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
         if (view_ && view_->Control() == grid_) view_->SetControl(nullptr);
         if (!grid_->Destroying()) grid_->ViewChanged();
     }
+}
+
+TcxGridLevel* TcxGridLevel::Add(const QString& name) {
+    auto* l = new TcxGridLevel(Owner() ? Owner() : this);
+    if (!name.isEmpty()) l->SetName(name);
+    l->grid_ = grid_;
+    l->parent_ = this;
+    children_.push_back(l);
+    return l;
 }
 
 void TcxGridLevel::SetGridView(TcxCustomGridTableView* v) {
@@ -528,10 +661,12 @@ TcxGrid::TcxGrid(TComponent* owner) : TCustomControl(owner, new QWidget()), w_(s
 }
 
 TcxGrid::~TcxGrid() {
-    for (TcxGridLevel* l : levels_.levels_) {
+    const std::function<void(TcxGridLevel*)> solta = [&](TcxGridLevel* l) {
         if (l->GridView() && l->GridView()->Control() == this) l->GridView()->SetControl(nullptr);
         l->grid_ = nullptr;
-    }
+        for (int i = 0; i < l->Count(); ++i) solta(l->Items(i));
+    };
+    for (TcxGridLevel* l : levels_.levels_) solta(l);
     levels_.levels_.clear();
     if (w_->tree) w_->tree->setModel(nullptr);
 }
@@ -590,6 +725,12 @@ void TcxGrid::ViewChanged() {
     w_->bands->setVisible(v->IsBanded() && v->OptionsView()->BandHeaders());
     w_->footer->setVisible(v->OptionsView()->Footer());
     t->horizontalHeader()->setVisible(v->OptionsView()->Header());
+    if (v->OptionsView()->HeaderHeight() > 0) {
+        t->horizontalHeader()->setFixedHeight(v->OptionsView()->HeaderHeight());
+    } else {
+        t->horizontalHeader()->setMinimumHeight(0);
+        t->horizontalHeader()->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
     const QFont font = Font()->ToQFont();
     t->setFont(font);
     t->horizontalHeader()->setFont(font);
@@ -631,18 +772,22 @@ void TcxGrid::ViewChanged() {
     h->setSortIndicatorShown(sortSection >= 0);
     if (sortSection >= 0) h->setSortIndicator(sortSection, order);
 
-    // Group rows span the width; re-applied after each reset.
+    // The detail rows follow their views' data.
+    if (s->detailSignature != s->DetailSignature()) s->model.ResetAll();
+    // Group, new-item and detail rows span the width; re-applied after each reset.
     if (w_->generation != s->model.generation) {
         w_->generation = s->model.generation;
         t->clearSpans();
         const int ncols = s->model.columnCount();
-        if (s->engine.GroupingLevels() > 0 && ncols > 1) {
-            for (int r = 0; r < s->engine.RowCount(); ++r)
-                if (s->engine.Row(r).group >= 0) t->setSpan(r, 0, 1, ncols);
+        if (ncols > 1 && (s->engine.GroupingLevels() > 0 || !s->model.Identity())) {
+            for (int r = 0; r < s->model.QtRowCount(); ++r) {
+                const cxgrid::ShownRow shown = s->model.At(r);
+                if (shown.kind != cxgrid::ShownKind::View || s->engine.Row(shown.row).group >= 0) t->setSpan(r, 0, 1, ncols);
+            }
         }
         w_->lastFocusRow = -2;
     }
-    const int focus = s->FocusedRow();
+    const int focus = s->model.QtRow(s->FocusedRow());
     if (focus != w_->lastFocusRow) {
         w_->lastFocusRow = focus;
         if (focus >= 0) {
@@ -711,12 +856,16 @@ void TcxGrid::KeyDown(Word& key, TShiftState shift) {
         else ctl->SetFocusedColumnIndex(std::min(v->VisibleColumnCount() - 1, ctl->FocusedColumnIndex() + 1));
         break;
     case VK_ADD:
-        if (groupRow) v->ViewData()->Rows(row).Expand(false);
+        if (groupRow || (row >= 0 && s->HasDetails())) v->ViewData()->Rows(row).Expand(false);
         else return;
         break;
     case VK_SUBTRACT:
-        if (groupRow) v->ViewData()->Rows(row).Collapse(false);
+        if (groupRow || (row >= 0 && s->HasDetails())) v->ViewData()->Rows(row).Collapse(false);
         else return;
+        break;
+    case VK_RETURN:
+        if (!v->OptionsBehavior()->GoToNextCellOnEnter() || row < 0 || groupRow) return;
+        v->UserGoToNextCell(shift.Contains(ssShift));
         break;
     case VK_SPACE:
         if (row < 0 || groupRow) return;
@@ -753,9 +902,53 @@ bool TcxGrid::WantsKey(Word key, TShiftState) const {
     switch (key) {
     case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
         return true;
+    case VK_RETURN: {
+        // Enter is the grid's own when it moves between cells.
+        TcxCustomGridTableView* v = ActiveView();
+        return v && v->OptionsBehavior()->GoToNextCellOnEnter();
+    }
     default:
         return false;
     }
+}
+
+std::vector<TcxGrid::TShownRow> TcxGrid::ShownRows() const {
+    std::vector<TShownRow> out;
+    TcxCustomGridTableView* v = ActiveView();
+    if (!v) return out;
+    ViewState* s = v->State();
+    for (int r = 0; r < s->model.QtRowCount(); ++r) {
+        const cxgrid::ShownRow shown = s->model.At(r);
+        TShownRow row{TShownRowKind::Data, shown.row, {}};
+        switch (shown.kind) {
+        case cxgrid::ShownKind::NewItem:
+            row.kind = TShownRowKind::NewItem;
+            row.texts << v->NewItemRow()->InfoText();
+            break;
+        case cxgrid::ShownKind::DetailHeader:
+            row.kind = TShownRowKind::DetailHeader;
+            for (TcxGridColumn* c : shown.detail->State()->displayColumns) row.texts << c->Caption();
+            break;
+        case cxgrid::ShownKind::Detail:
+            row.kind = TShownRowKind::Detail;
+            for (TcxGridColumn* c : shown.detail->State()->displayColumns) row.texts << shown.detail->State()->CellText(shown.record, c);
+            break;
+        case cxgrid::ShownKind::DetailFooter:
+            row.kind = TShownRowKind::DetailFooter;
+            row.texts = s->DetailFooterTexts(shown.detail, shown.master);
+            break;
+        case cxgrid::ShownKind::View:
+            if (s->engine.Row(shown.row).group >= 0) {
+                row.kind = TShownRowKind::Group;
+                row.texts << TcxGridRow(v, shown.row).GroupText();
+            } else {
+                for (TcxGridColumn* c : s->displayColumns) row.texts << s->CellText(s->engine.Row(shown.row).record, c);
+            }
+            break;
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
 }
 
 } // namespace vcl

@@ -507,15 +507,40 @@ void TF_DevolucaoDigitacaoPedido::B_GravaClick(TObject*) {
 void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Action) {
     TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == caNone || somente_leitura) return;
-    if (Q_Item_Pedido->State() == dsEdit) Q_Item_Pedido->Cancel();
+    // An item being typed is judged as it stands: a changed row is posted
+    // (and stored by the post) before the items are counted; a refused post
+    // keeps the screen open. An untouched edit is only left.
+    if (Q_Item_Pedido->State() == dsEdit || Q_Item_Pedido->State() == dsInsert) {
+        if (!RegistroAlterado(Q_Item_Pedido)) {
+            Q_Item_Pedido->Cancel();
+        } else {
+            try {
+                Q_Item_Pedido->Post();
+            } catch (...) {
+                Action = caNone;
+                throw;
+            }
+        }
+    }
     const double pedido = Pedido();
     TDevolucaoEmAndamento* d = Assistente->Devolucao;
     bool excluido = false;
+    // The link of this order to this return only.
+    auto desliga = [&]() {
+        auto r = Consulta("DELETE FROM KALDO_VEN.DEVOLUCAO_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = CAST(:PEDIDO AS numeric)"
+                          " AND ID_DEVOLUCAO_PEDIDO = CAST(:DEVOLUCAO AS numeric)");
+        r->ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(pedido);
+        r->ParamByName(QStringLiteral("DEVOLUCAO")).SetAsFloat(d ? d->IdDevolucao() : 0);
+        r->ExecSQL();
+    };
     auto exclui = [&](bool itens) {
-        auto q = Consulta(itens ? "DELETE FROM KALDO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = CAST(:PEDIDO AS numeric)"
-                                : "DELETE FROM KALDO_VEN.DEVOLUCAO_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = CAST(:PEDIDO AS numeric)");
-        q->ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(pedido);
-        q->ExecSQL();
+        if (!itens) {
+            desliga();
+        } else {
+            auto q = Consulta("DELETE FROM KALDO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = CAST(:PEDIDO AS numeric)");
+            q->ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(pedido);
+            q->ExecSQL();
+        }
         auto p = Consulta("DELETE FROM KALDO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = CAST(:PEDIDO AS numeric)");
         p->ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(pedido);
         p->ExecSQL();
@@ -535,9 +560,7 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
             return;
         }
         exclui(true);
-        auto r = Consulta("DELETE FROM KALDO_VEN.DEVOLUCAO_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = CAST(:PEDIDO AS numeric)");
-        r->ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(pedido);
-        r->ExecSQL();
+        desliga();
     }
     // 3.
     if (!efetivado || excluido) return;

@@ -402,7 +402,8 @@ void TF_DevolucaoMercadoriaAssistente::Navega(TSpeedButton* b) {
             SpeedButton15->SetEnabled(false);
         }
     } else if (b == SpeedButton19) {
-        pagina1(kConcluir);
+        // Back from the title page: the way forward still leads to it.
+        MostraPagina(1);
         SpeedButton5->SetEnabled(true);
         SpeedButton3->SetEnabled(false);
     } else if (b == SpeedButton23) {

@@ -459,8 +459,9 @@ void TF_Recebimento_Titulo::b_executaClick(TObject*) {
     if (!texto.endsWith(u'\n')) texto += u'\n';
     const int c = ComboBox1->ItemIndex();
     if (c != 2 && c != 5) {
-        // D.2
-        if (DateEdit1->IsEmpty() || DateEdit2->IsEmpty() || DateEdit2->Date() < DateEdit1->Date()) {
+        // D.2 Only an end before the start is refused: an empty edit reads 0, so
+        // the refresh after a posting under another criterion still runs.
+        if (DateEdit2->Date() < DateEdit1->Date()) {
             MessageDlg(QStringLiteral("Data Inicial não pode ser maior que Data Final !"), mtError, TMsgDlgButtons() << mbOK);
             DateEdit1->Clear();
             if (DateEdit1->CanFocus()) SetActiveControl(DateEdit1);
@@ -710,12 +711,11 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject*) {
     if (!Q_Titulo_Aberto->Active() || Q_Titulo_Aberto->IsEmpty()) return;
     // G.3 This session's rows only.
     Consulta(kLimpaTrabalho)->ExecSQL();
-    // G.4 Kinds of one title check the row they settle (marking is off for them).
+    // G.4 Only marked rows go in: kinds of one title turn marking off, so
+    // their collection-species check sees no title.
     const bool direta = v_tipo_baixa == u"N" || v_tipo_baixa == u"F" || v_tipo_baixa == u"D";
     LimpaClausulaIn(1);
-    if (direta) {
-        InsereClausulaIn(1, Variant(N(Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER")));
-    } else {
+    if (!direta) {
         TBookmarkList* marcas = DBGrid3->SelectedRows();
         const TBookmark atual = Q_Titulo_Aberto->GetBookmark();
         for (int i = 0; i < marcas->Count(); ++i) {

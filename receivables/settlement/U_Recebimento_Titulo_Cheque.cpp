@@ -214,6 +214,7 @@ bool TF_Recebimento_Titulo_Cheque::ChequeDaTela() {
 }
 
 void TF_Recebimento_Titulo_Cheque::FormShow(TObject*) {
+    gravado = false;
     // 1.1
     const bool novo = operacao_cheque == u"N";
     SpeedButton1->SetEnabled(novo);
@@ -388,6 +389,10 @@ void TF_Recebimento_Titulo_Cheque::b_excluiClick(TObject*) {
 }
 
 void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject* Sender) {
+    if (gravado) {
+        TFilter::B_OKClick(Sender);
+        return;
+    }
     // 3.1 The comparison is on the two-decimal texts.
     TQuery* w = Trabalho();
     double s1 = 0;
@@ -436,6 +441,7 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject* Sender) {
     }
     // 3.4
     if (db->InTransaction()) db->Commit();
+    gravado = true;
     // The rows are committed: a refresh that stops (an empty period) must not
     // leave the screen open for a second OK, which would settle the titles again.
     try {
@@ -448,7 +454,11 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject* Sender) {
 }
 
 void TF_Recebimento_Titulo_Cheque::B_CancelaClick(TObject* Sender) {
-    // 4.
+    // 4. Never after the settlement was written: its cheques are linked.
+    if (gravado) {
+        TFilter::B_CancelaClick(Sender);
+        return;
+    }
     TFilter::B_CancelaClick(Sender);
     TDatabase* db = Q_Total->Database();
     if (db->InTransaction()) db->Rollback();

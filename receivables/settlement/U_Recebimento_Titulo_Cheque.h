@@ -60,6 +60,8 @@ public:
     QString operacao;
     // The keys of the cheques saved through this screen.
     std::set<double> cheques_salvos;
+    // The settlement was written: OK and Cancel only close from then on.
+    bool gravado = false;
 
     void FormShow(vcl::TObject* Sender);
     void FormKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);

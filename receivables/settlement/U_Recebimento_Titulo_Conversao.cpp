@@ -232,6 +232,7 @@ TF_Recebimento_Titulo_Conversao::~TF_Recebimento_Titulo_Conversao() {
 }
 
 void TF_Recebimento_Titulo_Conversao::FormShow(TObject*) {
+    gravado = false;
     TQuery* w = Trabalho();
     if (TemLinhas(w)) {
         const QString cliente = F(w, "CODIGO_CLIENTE")->AsString();
@@ -373,6 +374,10 @@ void TF_Recebimento_Titulo_Conversao::Q_Titulo_DestinoBeforePost(TDataSet* d) {
 }
 
 void TF_Recebimento_Titulo_Conversao::B_OKClick(TObject* Sender) {
+    if (gravado) {
+        TFilter::B_OKClick(Sender);
+        return;
+    }
     TQuery* w = Trabalho();
     TQuery* d = Q_Titulo_Destino;
     // 3.1
@@ -426,9 +431,16 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick(TObject* Sender) {
             item->ExecSQL();
         }
     }
-    // 3.4
+    // 3.4 Committed: a refresh that stops must not leave the screen open for
+    // a second OK, which would convert the titles again.
     db->Commit();
-    F_Recebimento_Titulo->b_executa->Click();
+    gravado = true;
+    try {
+        F_Recebimento_Titulo->b_executa->Click();
+    } catch (...) {
+        TFilter::B_OKClick(Sender);
+        throw;
+    }
     TFilter::B_OKClick(Sender);
 }
 
@@ -449,7 +461,11 @@ void TF_Recebimento_Titulo_Conversao::Cancelar_Operacao() {
 }
 
 void TF_Recebimento_Titulo_Conversao::B_CancelaClick(TObject* Sender) {
-    // 4.
+    // 4. Never after the conversion was written: its notes are in it.
+    if (gravado) {
+        TFilter::B_CancelaClick(Sender);
+        return;
+    }
     TDatabase* db = Q_Total->Database();
     if (db->InTransaction()) db->Rollback();
     Cancelar_Operacao();

@@ -54,6 +54,8 @@ public:
     vcl::TDataSource* DS_Titulo_Destino = nullptr;
 
     double valor_novo_titulo = 0;
+    // The conversion was written: OK and Cancel only close from then on.
+    bool gravado = false;
 
     void FormShow(vcl::TObject* Sender);
     void b_exclui_origemClick(vcl::TObject* Sender);

@@ -573,6 +573,30 @@ TEST_F(AssistenteTest, TheReceivableTitleStepHandsTheEditorTheWizardsFlag) {
     EXPECT_TRUE(holder->concluido);
 }
 
+// Back from the receivable-title page the way forward is still "&Avançar >":
+// a bonus return does not finish without its title step.
+TEST_F(AssistenteTest, BackFromTheReceivableTitlePageLeadsToItAgain) {
+    Abre(4);
+    Executa([&](W& w) {
+        Motivo(w);
+        AtualizaPedido(w);
+        ui.robot.Click(w.SpeedButton2);
+        EsperaInstrucao("7504", 750001);
+        ui.robot.Click(w.B_Instrucao);
+        ui.robot.Click(w.SpeedButton3);
+        ASSERT_EQ(w.Pagina(), 7);
+        ui.robot.Click(w.SpeedButton19);
+        EXPECT_EQ(w.Pagina(), 1);
+        EXPECT_TRUE(w.SpeedButton5->Enabled());
+        EXPECT_FALSE(w.SpeedButton3->Enabled());
+        EXPECT_EQ(w.SpeedButton3->Caption(), Q("&Avançar >"));
+        w.SpeedButton3->SetEnabled(true);
+        ui.robot.Click(w.SpeedButton3);
+        EXPECT_EQ(w.Pagina(), 7);
+    });
+    EXPECT_FALSE(holder->concluido);
+}
+
 // The title typed in step H's editor is stored when it is saved there, the
 // wizard still running and its order's title untouched.
 TEST_F(AssistenteTest, TheReceivableTitleStepStoresTheTitleItsEditorSaves) {

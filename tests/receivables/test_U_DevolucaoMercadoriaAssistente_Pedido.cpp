@@ -412,16 +412,49 @@ TEST_F(EntradaTest, AddingTheItemsStoresTheOrderBringsBoxCountsAndNeverDoublesAP
 }
 
 TEST_F(EntradaTest, AnOrderLeftEmptyIsDeletedWithItsLinkAndNothingIsAsked) {
+    QString outro;
     Entrada([&](E& e) {
         ui.robot.Click(e.b_adiciona);
         ui.robot.Click(e.SpeedButton4);
         ui.robot.Click(e.SpeedButton4);
         EXPECT_EQ(Itens(), "");
+        // The same order linked to another return: that link is not this return's to delete.
+        outro = QString::number(form->pedido, 'f', 0);
+        Run(Q("INSERT INTO kaldo_ven.devolucao_pedido_refaturado (id_devolucao_pedido_refaturado, id_devolucao_pedido,"
+              " sequencial_pedido) VALUES (7519001, 7519, %1)").arg(outro));
         e.Assistente->Q_Pedido->Cancel();
         ui.robot.Click(e.B_Sair);
     });
     EXPECT_EQ(Pedido(), "0");
     EXPECT_EQ(Refaturado(), "0");
+    EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = 7519")), "1");
+    Run(Q("DELETE FROM kaldo_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = 7519"));
+}
+
+// A price typed into the item grid and not yet posted counts when closing:
+// it is posted, and the order is not offered for deletion.
+TEST_F(EntradaTest, ClosingPostsAPriceBeingTypedBeforeJudgingTheItems) {
+    db->StartTransaction();
+    Run(Q("INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto) VALUES (7510, 7511), (7510, 7512)"));
+    TDataSet* itens = holder->Q_WorkItemPedido();
+    ASSERT_TRUE(itens->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7511), TLocateOptions()));
+    itens->Edit();
+    itens->FieldByName(Q("UNIDADE_MEDIDA_FATURAMENTO"))->Clear();
+    itens->Post();
+    Entrada([&](E& e) {
+        ui.robot.Click(e.b_adiciona);
+        EXPECT_EQ(Itens(), "7511:10:0:P,7512:2:8:U");
+        ASSERT_TRUE(e.Q_Item_Pedido->Locate(Q("SEQUENCIAL_PRODUTO"), Variant(7511), TLocateOptions()));
+        e.Q_Item_Pedido->Edit();
+        e.Q_Item_Pedido->FieldByName(Q("VALOR_UNITARIO"))->SetAsFloat(5);
+        e.Assistente->Q_Pedido->Cancel();
+        ui.robot.Click(e.B_Sair);
+        EXPECT_NE(e.ModalResult(), mrNone);
+    });
+    EXPECT_EQ(Itens(), "7511:10:5:P,7512:2:8:U");
+    EXPECT_EQ(Pedido(), "1");
+    EXPECT_TRUE(ui.Done());
+    db->Rollback();
 }
 
 // Two items without a billing unit come at 0: one question for both; No

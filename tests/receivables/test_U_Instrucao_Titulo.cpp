@@ -225,10 +225,13 @@ TEST_F(InstrucaoTest, ComplementChecksOfTheDetailDialog) {
         const char* instrucao;
         const char* complemento;
         const char* mensagem;   // null: accepted
+        bool janelaErro = false;   // the conversion error reaches the error window
     };
     const Caso casos[] = {
         {"7241", "-1", "Não são permitidos valores negativos!"},
         {"7241", "0", nullptr},
+        {"7241", "12,5", nullptr},
+        {"7241", "doze", "'doze' is not a valid floating point value.", true},
         {"7242", "31/02/2026", "Data inválida. Por favor, verifique!"},
         {"7242", "ab/cd/efgh", "Data inválida. Por favor, verifique!"},
         {"7242", "15/01/2027", nullptr},
@@ -241,7 +244,13 @@ TEST_F(InstrucaoTest, ComplementChecksOfTheDetailDialog) {
         ASSERT_TRUE(form->Q_Titulo->Locate(Q("Chave"), Variant(724004 - antes)));
         ui.ExpectModal<TF_Instrucao_Titulo_Detalhe>([&](TF_Instrucao_Titulo_Detalhe& d) {
             d.DBEdit1->Field()->SetAsString(Q(c.complemento));
-            if (c.mensagem) {
+            if (c.janelaErro) {
+                ui.ExpectMessageBox(Q(c.mensagem), QString());
+                EXPECT_TRUE(ui.robot.Click(d.B_OK).Failed());
+                EXPECT_TRUE(d.Visible());
+                EXPECT_EQ(d.ActiveControl(), d.DBEdit1);
+                EXPECT_TRUE(ui.robot.Click(d.B_Cancela).Ok());
+            } else if (c.mensagem) {
                 ui.ExpectMessage(mtError, Q(c.mensagem));
                 EXPECT_TRUE(ui.robot.Click(d.B_OK).Ok());
                 EXPECT_TRUE(d.Visible());   // it stays

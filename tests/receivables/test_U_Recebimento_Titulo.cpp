@@ -353,6 +353,26 @@ TEST_F(LiquidacaoTest, PeriodStartAfterItsEndIsRefused) {
     Mostra();
     ui.robot.Select(form->ComboBox1, 3);
     EXPECT_EQ(form->b_executa->Left(), 461);
+    // An empty edit reads as no date (0): only an end before the start stops the query.
+    struct Caso {
+        const char* nome;
+        double inicial, final;
+        bool recusa;
+    };
+    for (const Caso& c : {Caso{"both empty", 0, 0, false}, Caso{"no start", 0, Date() + 10.0, false},
+                          Caso{"no end", Date(), 0, true}}) {
+        SCOPED_TRACE(c.nome);
+        form->DateEdit1->SetDate(c.inicial);
+        form->DateEdit2->SetDate(c.final);
+        if (c.recusa) ui.ExpectMessage(mtError, Q("Data Inicial não pode ser maior que Data Final !"));
+        const ActionResult r = ui.robot.Click(form->b_executa);
+        EXPECT_EQ(r.Aborted(), c.recusa);
+        EXPECT_EQ(form->Q_Titulo_Aberto->Active(), !c.recusa);
+        if (c.recusa) {
+            EXPECT_TRUE(form->DateEdit1->IsEmpty());
+        }
+        form->Q_Titulo_Aberto->Close();
+    }
     form->DateEdit1->SetDate(Date() + 10.0);
     form->DateEdit2->SetDate(Date());
     ui.ExpectMessage(mtError, Q("Data Inicial não pode ser maior que Data Final !"));
@@ -434,20 +454,24 @@ TEST_F(LiquidacaoTest, BaixarRefusesKindsThatMayNotSettle) {
     EXPECT_TRUE(ui.Done());
 }
 
-TEST_F(LiquidacaoTest, TheBarredPairNamesTheTitlesOfTheCurrentRowOrTheMarks) {
+TEST_F(LiquidacaoTest, TheBarredPairNamesTheMarkedTitlesAndOneTitleKindsCheckNone) {
     Titulo(709001, 100, 3, "id_especie_cobranca = 7092");
     Titulo(709002, 100, 4, "id_especie_cobranca = 7092");
     Titulo(709003, 100, 5);
     Mostra();
     for (int k : {709001, 709002, 709003}) ASSERT_TRUE(Chave(k).Ok());
-    // A cash kind turns marking off; its check sees the row it settles.
+    // A cash kind turns marking off, which clears the marks: its check sees no
+    // title, so the barred current row goes on to the line dialog.
     Marca(0);
     ASSERT_TRUE(Tipo(75).Ok());
     EXPECT_EQ(form->DBGrid3->SelectedRows()->Count(), 0);
     form->Q_Titulo_Aberto->First();
-    ui.ExpectMessage(mtInformation,
-                     Q("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): T709001!"));
-    EXPECT_TRUE(ui.robot.Click(form->b_baixar).Aborted());
+    ui.ExpectModal<Detalhe>([&](Detalhe& d) {
+        EXPECT_EQ(Trabalho().section(u'|', 0, 0), Q("709001"));
+        ui.robot.CloseWindow(&d);
+    });
+    EXPECT_TRUE(ui.robot.Click(form->b_baixar).Ok());
+    EXPECT_EQ(Faturas(), QString());
     ASSERT_TRUE(Tipo(72).Ok());
     Marca(0);
     Marca(1);

@@ -223,10 +223,13 @@ TEST_F(ChequeTest, OneTitleAndTwoChequesGiveOneRowAndTwoLinksAndOnlyTheFirstIsPr
                     Adiciona(t, 400, [&](Detalhe&) { EXPECT_TRUE(C("VALOR")->IsNull()); });
                     EXPECT_EQ(t.lbTotalCheque->Caption(), Q("1.000,00"));
                     EXPECT_TRUE(t.SpeedButton1->Enabled());
-                    // No period for the refresh: its message, and the screen closes all the same.
-                    ui.ExpectMessage(mtError, Q("Data Inicial não pode ser maior que Data Final !"));
-                    EXPECT_TRUE(ui.robot.Click(t.B_OK).Aborted());
+                    // An empty period does not stop the refresh; the screen closes, and a
+                    // second OK writes nothing more.
+                    EXPECT_TRUE(ui.robot.Click(t.B_OK).Ok());
                     EXPECT_EQ(t.ModalResult(), mrCancel);
+                    EXPECT_TRUE(ui.robot.Click(t.B_OK).Ok());
+                    // Nor does Cancel delete the cheques the settlement links.
+                    EXPECT_TRUE(ui.robot.Click(t.B_Cancela).Ok());
                 }, false).Ok());
     EXPECT_EQ(Linhas(), Q("715001|85|1000|2"));
     // Each cheque has the kind's account; the title left the open list.

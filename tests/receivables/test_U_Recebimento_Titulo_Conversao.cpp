@@ -126,10 +126,12 @@ protected:
     }
     // The titles by key, then "&Baixar" with the conversion kind: every title
     // but the first is marked, the first is the current row.
-    ActionResult Baixa(std::initializer_list<int> chaves, const std::function<void(Conversao&)>& script) {
+    ActionResult Baixa(std::initializer_list<int> chaves, const std::function<void(Conversao&)>& script, bool periodo = true) {
         form->Show();
-        form->DateEdit1->SetDate(Date() - 400);
-        form->DateEdit2->SetDate(Date() + 400);
+        if (periodo) {
+            form->DateEdit1->SetDate(Date() - 400);
+            form->DateEdit2->SetDate(Date() + 400);
+        }
         for (int c : chaves) {
             EXPECT_TRUE(ui.robot.Run(form->Edit1, [&] {
                              form->Edit1->SetText(QString::number(c));
@@ -352,6 +354,32 @@ TEST_F(ConversaoTest, CancelDeletesTheSavedNotesAndLeavesTheTitlesOpen) {
     EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_fin.recebimento_fatura r JOIN kaldo_fin.titulo_receber t"
                       " ON t.sequencial_titulo_receber = r.sequencial_titulo_receber WHERE t.codigo_empresa = 7210")),
               Q("0"));
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(ConversaoTest, AConfirmedConversionClosesTheScreenAndASecondOkWritesNothing) {
+    // By key the period edits stay empty: the refresh after OK must not stop
+    // the close, and an OK clicked again must not convert the titles twice.
+    Titulo(721001, 300);
+    Titulo(721002, 200);
+    EXPECT_TRUE(Baixa({721001, 721002}, [&](Conversao& c) {
+                    EXPECT_TRUE(NovaNota(c, "500,00", 500).Ok());
+                    EXPECT_TRUE(ui.robot.Click(c.B_OK).Ok());
+                    EXPECT_NE(c.ModalResult(), mrNone);
+                    EXPECT_TRUE(ui.robot.Click(c.B_OK).Ok());
+                    // Nor does Cancel undo it: the written conversion keeps its note.
+                    EXPECT_TRUE(ui.robot.Click(c.B_Cancela).Ok());
+                }, false).Ok());
+    EXPECT_EQ(Notas(), Q("500|NPR|D|7211|7210|."));
+    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_fin.conversao_titulo_receber WHERE codigo_cliente = 7211")), Q("1"));
+    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_fin.item_conversao_receber i JOIN kaldo_fin.conversao_titulo_receber c"
+                      " ON c.sequencial_conversao = i.sequencial_conversao WHERE c.codigo_cliente = 7211")),
+              Q("3"));
+    EXPECT_EQ(Valor(Q("SELECT sequencial_titulo_receber, count(*) FROM kaldo_fin.recebimento_fatura"
+                      " WHERE sequencial_titulo_receber IN (721001, 721002) GROUP BY 1 ORDER BY 1")),
+              Q("721001|1;721002|1"));
+    EXPECT_EQ(Aberto(721001).section(u'|', 0, 0), Q("300"));
+    EXPECT_FALSE(db->InTransaction());
     EXPECT_TRUE(ui.Done());
 }
 

@@ -685,6 +685,47 @@ TEST_F(TituloTest, ABankCollectionKindForcesTheBankAndSetsInterestAndFineByMetho
     }
 }
 
+// The value exit shows the rate and foreign panels for a foreign index with
+// its symbol; the index exit hands VALOR's format on, the received value of
+// the settlement list included; closing gives the summary its captions back.
+TEST_F(TituloTest, TheValueAndIndexExitsFollowTheIndexAndClosingRestoresTheCaptions) {
+    Titulo(66001, 20);
+    Abre(66001);
+    ui.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        EXPECT_EQ(d.lbMoedaNacional->Caption(), Q("Moeda Nacional (R$) "));
+        if (T()->State() == dsBrowse) T()->Edit();
+        struct Caso {
+            double indice;
+            bool estrangeira;
+            const char* cifra;
+        };
+        for (const Caso& c : {Caso{2, true, "US$"}, Caso{1, false, "US$"}}) {
+            SCOPED_TRACE(c.indice);
+            Fd("CODIGO_INDICE")->SetAsFloat(c.indice);
+            d.DBEdit4Exit(nullptr);
+            EXPECT_EQ(d.pnlResumoCotacao->Visible(), c.estrangeira);
+            EXPECT_EQ(d.pnlResumoEstrangeiro->Visible(), c.estrangeira);
+            EXPECT_EQ(d.lbMoedaEstrangeira->Caption(), Q(c.cifra));
+        }
+        auto* valor = dynamic_cast<TNumericField*>(Fd("VALOR"));
+        ASSERT_NE(valor, nullptr);
+        valor->SetDisplayFormat(Q("#,##0.000"));
+        ASSERT_TRUE(d.Q_Baixa->Active());
+        d.DBEdit13Exit(nullptr);
+        auto* recebido = dynamic_cast<TNumericField*>(d.Q_Baixa->FieldByName(Q("VALOR_RECEBIDO")));
+        ASSERT_NE(recebido, nullptr);
+        EXPECT_EQ(recebido->DisplayFormat(), Q("#,##0.000"));
+        EXPECT_EQ(dynamic_cast<TNumericField*>(Fd("MULTA"))->DisplayFormat(), Q("#,##0.000"));
+        T()->Cancel();
+        ui.robot.Click(d.B_Sair);
+    });
+    form->B_AlteraClick(nullptr);
+    EXPECT_EQ(D()->lbMoedaNacional->Caption(), Q("Moeda Nacional"));
+    for (TLabel* l : {D()->ResumoNacional.lbLiquidadoN, D()->ResumoNacional.lbLiquidadoE1, D()->ResumoNacional.lbLiquidadoE2})
+        EXPECT_EQ(l->Caption(), Q("Liquidado")) << l->Name().toStdString();
+    EXPECT_TRUE(ui.Done());
+}
+
 TEST_F(TituloTest, AnEmptyDiscountStoresZeroAndClearsItsDate) {
     Novo();
     Fd("DATA_DESCONTO")->SetAsDateTime(EncodeDate(2027, 2, 20));

@@ -4,6 +4,7 @@
 // right and its restoring, the close question, and rights refused from code.
 #include "tests/forms/base/AmostraCadastro.h"
 
+#include "forms/base/C_DetailGrid7.h"
 #include "platform/lang/siLang.h"
 #include "platform/ui/TestUi.h"
 
@@ -382,4 +383,52 @@ TEST_F(CadastroTest, TheReadOnlyModeRecordsEveryControlPastFiveHundredAndTwelve)
     ui.ExpectModal<TF_AmostraDetalhe2>([&](TF_AmostraDetalhe2& f) { EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok()); });
     ed->NovoRegistro(c.Q);
     for (int i = 0; i < 600; ++i) EXPECT_EQ(botoes[static_cast<size_t>(i)]->Enabled(), i % 2 == 0) << i;
+}
+
+// The menu items "Novo" and "Grava" (Insert, Ctrl+S) click their buttons only
+// while those are usable, in every base family: a screen that disables
+// "&Novo" or "&Grava" is not bypassed by its shortcut.
+namespace {
+
+struct Contagem {
+    int novo = 0, grava = 0;
+};
+
+template <class F>
+void ConfereMenuDosBotoes(const char* familia) {
+    SCOPED_TRACE(familia);
+    std::unique_ptr<F, TFormFree> f(CreateForm<F>(Application));
+    Contagem n;
+    f->B_Novo->OnClick = [&](TObject*) { ++n.novo; };
+    if constexpr (requires { f->Grava1; }) f->B_Grava->OnClick = [&](TObject*) { ++n.grava; };
+    struct Estado {
+        bool habilitado, visivel;
+        int cliques;
+    };
+    for (const Estado& e : {Estado{true, true, 1}, Estado{false, true, 0}, Estado{true, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << "habilitado " << e.habilitado << " visível " << e.visivel);
+        n = {};
+        f->B_Novo->SetEnabled(e.habilitado);
+        f->B_Novo->SetVisible(e.visivel);
+        f->Novo1->Click();
+        EXPECT_EQ(n.novo, e.cliques);
+        if constexpr (requires { f->Grava1; }) {
+            f->B_Grava->SetEnabled(e.habilitado);
+            f->B_Grava->SetVisible(e.visivel);
+            f->Grava1->Click();
+            EXPECT_EQ(n.grava, e.cliques);
+        }
+    }
+}
+
+class MenuDosBotoesTest : public kaldo::test::ScreenTest<TForm> {};
+
+} // namespace
+
+TEST_F(MenuDosBotoesTest, NovoAndGravaActOnlyWhileTheirButtonsAreUsableInEveryFamily) {
+    ConfereMenuDosBotoes<TF_DetailGrid2>("TF_DetailGrid2");
+    ConfereMenuDosBotoes<TF_DetailGrid5>("TF_DetailGrid5");
+    ConfereMenuDosBotoes<TCF_DetailGrid7>("TCF_DetailGrid7");
+    ConfereMenuDosBotoes<TF_EntryGrid2>("TF_EntryGrid2");
+    ConfereMenuDosBotoes<TF_EntryGrid5>("TF_EntryGrid5");
 }

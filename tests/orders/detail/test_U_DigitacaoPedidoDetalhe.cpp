@@ -1060,6 +1060,46 @@ TEST_F(DetalhePedido, TheCreditFiguresOfBothTemplates) {
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
+// The replicated template takes the order on screen out of the debit total
+// at its exact value: only the per-day query rounds each item.
+TEST_F(DetalhePedido, TheReplicatedTemplateSumsTheOrderOnScreenWithoutRoundingEachItem) {
+    Run(Q("UPDATE kaldo_ven.parametros SET utiliza_limite_credito_rpl = 1 WHERE codigo_empresa = 77"));
+    Run(Q("INSERT INTO kaldo_ven.replicacao_credito_cliente (codigo_cliente, indisponivel) VALUES (7701, 1)"));
+    Run(Q("INSERT INTO kaldo_ven.historico_limite_credito_rpl (id_historico_limite_credito, codigo_cliente, data_atualizacao, "
+          "valor_credito_total, valor_debito_financeiro, valor_debito_pedidos_pendentes, valor_debito_total, valor_disponivel, "
+          "observacao_atualizacao, situacao_atualizacao) VALUES "
+          "(7701, 7701, TIMESTAMP '2026-12-01 08:00:00', 2000, 300, 400, 700, 1300, 'LIMITE ATUALIZADO', 1)"));
+    Pedido(7701);
+    // Two items of 20 x 0.00025 = 0.005 each: 0.01 together, 0.02 rounded one by one.
+    Item(77011, 7701, 0.00025);
+    Item(77012, 7701, 0.00025);
+    Abre(7701);
+    ASSERT_TRUE(form->Q_Credito_Cliente->Active());
+    EXPECT_NEAR(form->Q_Credito_Cliente->FieldByName(QStringLiteral("VALOR_DEBITO_TOTAL"))->AsFloat(), 699.99, 1e-9);
+    Fecha();
+}
+
+// The truncation to four places of the price checks: every two-decimal price
+// is kept as it is (binary floating point must not take a ten-thousandth off),
+// longer ones are cut toward zero.
+TEST(TruncaCasas, KeepsEveryTwoDecimalPriceAndCutsTheRest) {
+    struct Caso {
+        double valor, esperado;
+    };
+    for (const Caso& c : {Caso{2.01, 2.01}, Caso{1.13, 1.13}, Caso{0.57, 0.57}, Caso{1000.0, 1000.0}, Caso{0.0, 0.0},
+                          Caso{1.23456, 1.2345}, Caso{2.00999, 2.0099}, Caso{0.99999, 0.9999}, Caso{-1.23456, -1.2345},
+                          Caso{-2.01, -2.01}, Caso{12.34567891, 12.3456}}) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(TF_DigitacaoPedidoDetalhe::TruncaCasas(4, c.valor), c.esperado);
+    }
+    int recusados = 0;
+    for (int centavos = 1; centavos <= 100000; ++centavos) {
+        const double preco = centavos / 100.0;
+        if (TF_DigitacaoPedidoDetalhe::TruncaCasas(4, preco) != preco) ++recusados;
+    }
+    EXPECT_EQ(recusados, 0);
+}
+
 // The three checks: a card order is exempt from the credit and per-order
 // limits but not the per-day one; a per-order limit of 0 falls back to the
 // head office's, a negative one means none; the day counts the chain.

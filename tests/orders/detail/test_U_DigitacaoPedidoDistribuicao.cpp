@@ -13,6 +13,9 @@
 #include "tests/support/PedidoAberto.h"
 #include "tests/support/ScreenFixture.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include <cmath>
 #include <functional>
 
@@ -378,6 +381,29 @@ TEST_F(DistribuicaoRede, TheCellsMayDistributeTheItemsQuantityAndNoMore) {
     EXPECT_EQ(form->Q_ItemDistribuicaoRede->State(), dsEdit);
     form->Q_ItemDistribuicaoRede->Cancel();
     EXPECT_EQ(Texto(linha), Q("0 10"));
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The distribution grid posts each typed quantity at once, moves to the next
+// store on Enter (and back on Shift+Enter) and has a header of two lines' height.
+TEST_F(DistribuicaoRede, EachQuantityPostsAtOnceAndEnterMovesToTheNextStore) {
+    Pedido(84101);
+    Item(84101, 84101, 10);
+    Linha(84101, "codigo_cliente_1 = 84101, codigo_cliente_2 = 84102");
+    Abre(84101);
+    ASSERT_TRUE(ui.robot.SelectTab(form->tabDistribuicaoRede).Ok());
+    TcxGridDBBandedTableView* v = form->cxGridDistribuicaoRedeDBBTV;
+    TcxGridColumn* const* q = form->cxGridDistribuicaoRedeDBBTVQUANTIDADE;
+    ASSERT_TRUE(vcl::test::EditCell(ui.robot, v, 0, q[0], Q("3")).Ok());
+    EXPECT_EQ(form->Q_ItemDistribuicaoRede->State(), dsBrowse);
+    EXPECT_DOUBLE_EQ(form->Q_ItemDistribuicaoRede->FieldByName(Q("QUANTIDADE_1"))->AsFloat(), 3);
+    EXPECT_EQ(v->Controller()->FocusedColumn(), q[0]);
+    ASSERT_TRUE(ui.robot.PressKey(form->cxGridDistribuicaoRede, VK_RETURN).Ok());
+    EXPECT_EQ(v->Controller()->FocusedColumn(), q[1]);
+    ASSERT_TRUE(ui.robot.PressKey(form->cxGridDistribuicaoRede, VK_RETURN, TShiftState(ssShift)).Ok());
+    EXPECT_EQ(v->Controller()->FocusedColumn(), q[0]);
+    auto* tree = static_cast<QTableView*>(form->cxGridDistribuicaoRede->TreeWidget());
+    EXPECT_EQ(tree->horizontalHeader()->maximumHeight(), 32);
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 

@@ -937,6 +937,12 @@ TEST_F(EditorItem, LeavingTheProductChecksTableLineAndBlock) {
             EXPECT_EQ(e.MainTable->FieldByName(Q("CODIGO_PRODUTO"))->AsString().isEmpty(), limpo) << r.Describe().toStdString();
             // The refusals keep the focus on the code; an accepted product moves on.
             EXPECT_EQ(e.ActiveControl() == e.Codigo_Produto, c.mensagem != nullptr);
+            // The product's unit and mode are taken before the line check, which
+            // then clears only the code.
+            if (c.produto == std::string("88102")) {
+                EXPECT_EQ(e.MainTable->FieldByName(Q("CODIGO_UNIDADE_MEDIDA"))->AsString(), Q("KG"));
+                EXPECT_EQ(e.MainTable->FieldByName(Q("MODO_EMBARQUE"))->AsString(), Q("L"));
+            }
             if (!c.mensagem) {
                 EXPECT_EQ(e.MainTable->FieldByName(Q("NOME"))->AsString(), Q("Caixa"));
                 EXPECT_EQ(form->sequencial_linha, 88101);
@@ -1016,6 +1022,117 @@ TEST_F(EditorItem, SavingOnceLeavingOnEnterAndGoingOn) {
     });
     ui.robot.Click(form->B_Adiciona);
     EXPECT_EQ(Itens(88101), 2);
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// Leaving the unit type sets the quantity's display format and leaves the
+// unit of measure ("UN"/"KG", set by the quantity edits) alone.
+TEST_F(EditorItem, LeavingTheUnitTypeFormatsTheQuantityAndKeepsTheUnitOfMeasure) {
+    Pedido(88101);
+    Abre(88101);
+    Edita(true, [&](Editor& e) {
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        const QString unidade = e.vUnidadeMedida;
+        EXPECT_TRUE(unidade == Q("UN") || unidade == Q("KG")) << unidade.toStdString();
+        auto* quantidade = dynamic_cast<TNumericField*>(e.MainTable->FieldByName(Q("QUANTIDADE")));
+        ASSERT_NE(quantidade, nullptr);
+        quantidade->SetDisplayFormat(Q(",0"));
+        ui.robot.Focus(e.dbRgTipoUnidadeMedida);
+        ui.robot.Select(e.dbRgTipoUnidadeMedida, e.dbRgTipoUnidadeMedida->ItemIndex() == 0 ? 1 : 0);
+        ui.robot.Focus(e.DBEdit3);
+        EXPECT_EQ(e.vUnidadeMedida, unidade);
+        EXPECT_EQ(quantidade->DisplayFormat(), Q("###,###,##0.000"));
+    });
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// The expedited units and the auxiliary quantity behave as the quantity: on
+// entering, an empty code takes the focus back; leaving with another quantity
+// computes the item again.
+TEST_F(EditorItem, TheExpeditedAndAuxiliaryQuantitiesEnterAndLeaveAsTheQuantity) {
+    Pedido(88101);
+    Abre(88101);
+    Edita(true, [&](Editor& e) {
+        e.pnlItemPedidoQtdeAuxiliar->SetVisible(true);
+        e.pnlRefaturamento->SetVisible(true);
+        e.edtQtdeExpedido->SetEnabled(true);
+        for (TDBEdit* q : {e.DBEdit10, e.edtQtdeExpedido}) {
+            SCOPED_TRACE(q->Name().toStdString());
+            ui.robot.Focus(q);
+            EXPECT_EQ(e.ActiveControl(), e.Codigo_Produto);
+        }
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        for (TDBEdit* q : {e.DBEdit10, e.edtQtdeExpedido}) {
+            SCOPED_TRACE(q->Name().toStdString());
+            e.vUnidadeMedida.clear();
+            ui.robot.Focus(q);
+            EXPECT_EQ(e.ActiveControl(), q);
+            EXPECT_FALSE(e.vUnidadeMedida.isEmpty());
+            TDataSet* item = e.MainTable;
+            item->FieldByName(Q("VALOR_UNITARIO"))->SetAsFloat(10);
+            item->FieldByName(Q("QUANTIDADE"))->SetAsFloat(e.Old_quantidade + 3);
+            item->FieldByName(Q("VALOR_TOTAL"))->Clear();
+            ui.robot.Focus(e.dbRgTipoUnidadeMedida);
+            EXPECT_GT(item->FieldByName(Q("VALOR_TOTAL"))->AsFloat(), 0);
+        }
+    });
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// After the last value field the editor goes on to a new item unless the
+// price is empty: a price of 0 goes on (the save's price checks judge it).
+TEST_F(EditorItem, GoingOnStopsOnlyAtAnEmptyPrice) {
+    Pedido(88101);
+    Abre(88101);
+    Edita(true, [&](Editor& e) {
+        int novos = 0;
+        e.B_Novo->OnClick = [&](TObject*) { ++novos; };
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        struct Caso {
+            const char* nome;
+            bool vazio;
+            double preco;
+            int cliques;
+        };
+        for (const Caso& c : {Caso{"vazio", true, 0, 0}, Caso{"zero", false, 0, 1}, Caso{"dez", false, 10, 1}}) {
+            SCOPED_TRACE(c.nome);
+            novos = 0;
+            TField* preco = e.MainTable->FieldByName(Q("VALOR_UNITARIO"));
+            if (c.vazio) preco->Clear();
+            else preco->SetAsFloat(c.preco);
+            e.AvancaItem();
+            EXPECT_EQ(novos, c.cliques);
+        }
+    });
+    Fecha();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// "&Novo" hides the campaign panel of an item saved without a campaign, so
+// the next item does not show the last one's offer.
+TEST_F(EditorItem, NovoHidesTheCampaignPanelOfAnItemWithoutCampaign) {
+    Pedido(88101);
+    Abre(88101);
+    ui.ExpectModal<Editor>([&](Editor& e) {
+        ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+        ui.robot.Focus(e.DBEdit2);
+        ui.robot.TypeOver(e.DBEdit2, Q("2"));
+        ui.robot.TypeOver(e.DBEdit3, Q("10"));
+        e.PnlItemPedidoCampanhaFIFO->SetVisible(true);
+        ASSERT_TRUE(e.MainTable->FieldByName(Q("ID_CAMPANHA_FIFO"))->IsNull());
+        ui.robot.Click(e.B_Novo);
+        EXPECT_EQ(Itens(88101), 1);
+        EXPECT_EQ(e.MainTable->State(), dsInsert);
+        EXPECT_FALSE(e.PnlItemPedidoCampanhaFIFO->Visible());
+        e.MainTable->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+    ui.robot.Click(form->B_Adiciona);
     Fecha();
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }

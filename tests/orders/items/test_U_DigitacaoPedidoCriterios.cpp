@@ -407,6 +407,29 @@ TEST_F(CriteriosItem, TheExportTabFollowsTheConfigurationAndTheCategory) {
     }
 }
 
+// On an indirect-export order a new item ships manually: its product's own
+// default ("L" here) does not replace what the export tab asks for.
+TEST_F(CriteriosItem, ANewItemOfAnIndirectExportOrderShipsManually) {
+    Run(Q("UPDATE kaldo.config_kaldo SET utiliza_exportacao = 0"));
+    Run(Q("UPDATE kaldo_ven.produto SET forma_expedicao_padrao = 'L' WHERE sequencial_produto = 88201"));
+    Pedido(Q("sequencial_categoria_pedido = 88201"));
+    Abre();
+    F_DigitacaoPedidoDetalheProduto = new Editor(form);
+    Editor* e = F_DigitacaoPedidoDetalheProduto;
+    ui.ExpectModal<Editor>([&](Editor& ed) {
+        ASSERT_TRUE(ed.gbExportacaoIndireta->Visible());
+        ui.robot.TypeOver(ed.Codigo_Produto, Q("88201"));
+        ui.robot.Focus(ed.DBEdit2);
+        EXPECT_EQ(ed.MainTable->FieldByName(Q("MODO_EMBARQUE"))->AsString(), Q("B"));
+        ed.MainTable->Cancel();
+        ui.robot.Click(ed.B_Sair);
+    });
+    e->NovoRegistro(form->Q_Item_Pedido);
+    F_DigitacaoPedidoDetalheProduto = nullptr;
+    e->Free();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
 // The action buttons by the item and the order: an expedited item keeps its
 // criteria, a closed or derived order its export notes.
 TEST_F(CriteriosItem, TheButtonsFollowTheExpeditionAndTheOrderState) {

@@ -3,6 +3,7 @@
 #include "core/U_KALDO_Consultas.h"
 #include "platform/db/db.h"
 #include "platform/ui/cxGrid.h"
+#include "platform/ui/cxGridRobot.h"
 #include "platform/ui/ui.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -164,6 +165,25 @@ protected:
         q.SQL().SetText(sql);
         q.Open();
         return q.IsEmpty() ? QString() : q.Fields()[0]->AsString();
+    }
+    // The view row of an order (its number is the key less 7600), -1 when not listed.
+    int LinhaDoPedido(int pedido) {
+        TcxGridColumn* numero = form->view_Pedido->GetColumnByFieldName(Q("NUMERO_PEDIDO"));
+        for (int i = 0; i < form->view_Pedido->ViewData()->RowCount(); ++i)
+            if (form->view_Pedido->ViewData()->Rows(i).Values(numero->Index()).toInt() == pedido - 7600) return i;
+        return -1;
+    }
+    int Contagem(TcxGrid::TShownRowKind kind) {
+        const auto r = form->grd_Pedido->ShownRows();
+        return static_cast<int>(std::count_if(r.begin(), r.end(), [&](const auto& x) { return x.kind == kind; }));
+    }
+    // The item rows shown under an order.
+    int ItensMostrados(int pedido) {
+        const int linha = LinhaDoPedido(pedido);
+        int n = 0;
+        for (const auto& r : form->grd_Pedido->ShownRows())
+            if (r.kind == TcxGrid::TShownRowKind::Detail && r.viewRow == linha) ++n;
+        return n;
     }
     void TodasSituacoes() {
         Pedido(7601, "E", 1);   // closed, waiting, value 150 >= minimum 100: Pendente
@@ -473,6 +493,47 @@ void SalvaImagem(const QImage& img, const QString& nome) {
     EXPECT_TRUE(img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + nome)) << nome.toStdString();
 }
 
+// The items of each order show inside its row, under the items' own header:
+// one order opened by its expander, then all of them by "Expandir Ítens",
+// closed again by "Retrair Ítens".
+TEST_F(ListaPedidos, TheItemsOfEachOrderShowUnderItsRowAndTheButtonsOpenAndCloseThemAll) {
+    TodasSituacoes();
+    Localiza();
+    ASSERT_EQ(form->MainTable->RecordCount(), 11);
+    using K = TcxGrid::TShownRowKind;
+    const int linha = LinhaDoPedido(7605);
+    ASSERT_GE(linha, 0);
+    ASSERT_TRUE(vcl::test::ToggleGroup(ui.robot, form->view_Pedido, linha).Ok());
+    const auto mostradas = form->grd_Pedido->ShownRows();
+    const auto mestre = std::find_if(mostradas.begin(), mostradas.end(),
+                                     [&](const auto& r) { return r.kind == K::Data && r.viewRow == linha; });
+    ASSERT_NE(mestre, mostradas.end());
+    ASSERT_GE(mostradas.end() - mestre, 4);
+    EXPECT_EQ((mestre + 1)->kind, K::DetailHeader);
+    EXPECT_EQ((mestre + 1)->texts, (QStringList{Q("Produto"), Q("Descrição"), Q("Quantidade"), Q("Peso"), Q("Und."),
+                                                Q("Unitário"), Q("Total"), Q("Qtde Original")}));
+    ASSERT_GE(mostradas.end() - mestre, 5);
+    for (int i : {2, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ((mestre + i)->kind, K::Detail);
+        EXPECT_EQ((mestre + i)->texts.value(1), Q("Caixa"));
+        EXPECT_EQ((mestre + i)->texts.value(2), Q("10,000"));
+        EXPECT_EQ((mestre + i)->texts.value(5), Q("15,00"));
+    }
+    // The items' footer sums this order's two items.
+    EXPECT_EQ((mestre + 4)->kind, K::DetailFooter);
+    EXPECT_EQ((mestre + 4)->texts.value(2), Q("20,000"));
+    EXPECT_EQ((mestre + 4)->texts.value(6), Q("210,00"));   // one item valued by its expedited 4
+    EXPECT_EQ(Contagem(K::DetailHeader), 1);
+    ASSERT_TRUE(ui.robot.Click(form->btnExpandir).Ok());
+    EXPECT_EQ(Contagem(K::DetailHeader), 11);
+    // Every listed order's items, each under its own order (order 7603 has none).
+    EXPECT_EQ(Contagem(K::Detail), 11);
+    ASSERT_TRUE(ui.robot.Click(form->btnRetrair).Ok());
+    EXPECT_EQ(Contagem(K::DetailHeader), 0);
+    EXPECT_EQ(Contagem(K::Detail), 0);
+}
+
 // The pictures: every status in its colour with one order's items shown, then a custom
 // period with the client look-up.
 TEST_F(ListaPedidos, ScreenshotsOfTheListAndItsFilters) {
@@ -482,8 +543,9 @@ TEST_F(ListaPedidos, ScreenshotsOfTheListAndItsFilters) {
     ASSERT_TRUE(form->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(7605)));
     form->view_PedidoFocusedRecordChanged();
     ASSERT_TRUE(ui.robot.Click(form->btnExpandir).Ok());
-    EXPECT_TRUE(form->grd_ItemPedido->Visible());
-    EXPECT_EQ(form->Q_ItemPedido->RecordCount(), 2);
+    EXPECT_EQ(ItensMostrados(7605), 2);
+    // The first order focused: the picture starts at the top of the list.
+    ASSERT_TRUE(vcl::test::ClickCell(ui.robot, form->view_Pedido, 0, nullptr).Ok());
     SalvaImagem(form->Widget()->grab().toImage(), Q("pedidos.png"));
     ASSERT_TRUE(ui.robot.Click(form->btnRetrair).Ok());
     form->ComboPeriodo->SetItemIndex(6);

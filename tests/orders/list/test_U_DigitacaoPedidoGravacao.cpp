@@ -375,6 +375,13 @@ TEST_F(GravacaoPedido, TheRefusalsInOrderWithTheirTextsAndFocus) {
                Sql("INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, "
                    "sequencial_condicao_pagamento) VALUES (8003, 8001, 10, 8099)")),
          nada, mtWarning, Q("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), {}, nullptr},
+        // A table of no price type the condition rule knows, and a number without a table (stored as 0).
+        {"table of another type", Sql("UPDATE kaldo_ven.tabela_preco SET tipo_preco = 'XX' WHERE sequencial_tabela_preco = 8001"),
+         nada, mtWarning, Q("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), {}, nullptr},
+        {"no table of the number",
+         Sql("INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (0, 8001)"),
+         Campo("NUMERO_TABELA", 8099), mtWarning,
+         Q("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), {}, nullptr},
         {"species", nada, Campo("ID_ESPECIE_COBRANCA", 8099), mtError,
          Q("Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!"), {}, nullptr},
         {"species of the region",

@@ -3,6 +3,7 @@
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "orders/price_release/U_LiberacaoPrecoProduto.h"
 #include "tests/orders/price_release/LiberacaoFixture.h"
+#include "platform/ui/cxGridRobot.h"
 
 #include <QDir>
 #include <QImage>
@@ -191,6 +192,30 @@ TEST_F(PlanilhaTest, DeleteRemovesTheMatchingReleasesAndDefaultRowsCannotBeDelet
     EXPECT_EQ(Valor(QStringLiteral("select string_agg(id_liberacao_preco::text, ',') from kaldo_ven.liberacao_preco")),
               QStringLiteral("12"));
     EXPECT_FALSE(Linha("7301"));
+}
+
+// The product grid heads its rows with the new-item row: a click starts a
+// product row, and Enter moves across the row's cells.
+TEST_F(PlanilhaTest, TheNewItemRowStartsAProductRowAndEnterMovesAcrossItsCells) {
+    Abre("1");
+    sheet->Show();
+    ASSERT_TRUE(sheet->cxGrid1->Enabled());
+    const auto mostradas = sheet->cxGrid1->ShownRows();
+    ASSERT_FALSE(mostradas.empty());
+    EXPECT_EQ(mostradas.front().kind, TcxGrid::TShownRowKind::NewItem);
+    EXPECT_EQ(mostradas.front().texts, QStringList{QStringLiteral("Clique aqui para incluir um novo registro")});
+    const int linhas = sheet->Q_Produtos->RecordCount();
+    ASSERT_TRUE(vcl::test::ClickNewItemRow(ui.robot, sheet->DTVProduto).Ok());
+    EXPECT_EQ(sheet->Q_Produtos->State(), dsInsert);
+    EXPECT_EQ(sheet->DTVProduto->ViewData()->RowCount(), linhas + 1);
+    sheet->DTVProduto->Controller()->SetFocusedColumn(sheet->DTVProdutoCODIGO_PRODUTO);
+    ASSERT_TRUE(ui.robot.PressKey(sheet->cxGrid1, VK_RETURN).Ok());
+    EXPECT_EQ(sheet->DTVProduto->Controller()->FocusedColumn(), sheet->DTVProdutoDESCRICAO_PRODUTO);
+    ASSERT_TRUE(ui.robot.PressKey(sheet->cxGrid1, VK_RETURN).Ok());
+    EXPECT_EQ(sheet->DTVProduto->Controller()->FocusedColumn(), sheet->DTVProdutoPESO_MINIMO);
+    sheet->Q_Produtos->Cancel();
+    EXPECT_EQ(sheet->Q_Produtos->RecordCount(), linhas);
+    EXPECT_TRUE(ui.Done());
 }
 
 TEST_F(PlanilhaTest, AConditionOutsideTheRulesForgetsTheTableAndAnUnknownProductDiscardsTheRow) {

@@ -7,6 +7,8 @@
 #include "platform/ui/cxGridRobot.h"
 #include "platform/ui/ui.h"
 
+#include <QHeaderView>
+#include <QTableView>
 #include <QWidget>
 
 using namespace vcl;
@@ -442,4 +444,138 @@ TEST(cxGridLazy, AViewOverManyRowsBuildsNoWidgetPerRow) {
     EXPECT_EQ(grid->Widget()->findChildren<QWidget*>().size(), before);
     EXPECT_LT(before, 40);
     delete f;
+}
+
+// ----------------------------------------------------------- view options
+
+// Enter moves between the cells of the row (Shift+Enter back, the last cell
+// keeps it), a new record takes the first cell, a typed value is posted at
+// once, and the header keeps the height asked for.
+TEST_F(cxGridTest, EnterMovesToTheNextCellANewRecordTakesTheFirstAndATypedValuePostsAtOnce) {
+    TcxGridDBTableView* tv = form->tv;
+    tv->OptionsBehavior()->SetGoToNextCellOnEnter(true);
+    tv->OptionsBehavior()->SetFocusFirstCellOnNewRecord(true);
+    tv->DataController()->SetImmediatePost(true);
+    tv->OptionsView()->SetHeaderHeight(32);
+    ASSERT_TRUE(vcl::test::ClickCell(ui.robot, tv, 1, form->Regiao).Ok());
+    struct Passo {
+        TShiftState shift;
+        TcxGridColumn* depois;
+    };
+    for (const Passo& p : {Passo{{}, form->Peso}, Passo{{}, form->Tipo}, Passo{{}, form->Tipo}, Passo{TShiftState(ssShift), form->Peso}}) {
+        ASSERT_TRUE(ui.robot.PressKey(form->cxGrid1, VK_RETURN, p.shift).Ok());
+        EXPECT_EQ(tv->Controller()->FocusedColumn(), p.depois) << p.depois->Name().toStdString();
+    }
+    EXPECT_EQ(form->Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsInteger(), 102);
+
+    ASSERT_TRUE(vcl::test::EditCell(ui.robot, tv, 1, form->Peso, QStringLiteral("300,5")).Ok());
+    EXPECT_EQ(form->Q_Romaneio->State(), dsBrowse);
+    EXPECT_DOUBLE_EQ(tv->DataController()->Values(1, form->Peso->Index()).toDouble(), 300.5);
+
+    form->Q_Romaneio->Append();
+    EXPECT_EQ(tv->Controller()->FocusedColumn(), form->cxRomaneio);
+    form->Q_Romaneio->Cancel();
+
+    auto* tree = static_cast<QTableView*>(form->cxGrid1->TreeWidget());
+    EXPECT_EQ(tree->horizontalHeader()->minimumHeight(), 32);
+    EXPECT_EQ(tree->horizontalHeader()->maximumHeight(), 32);
+    // Without the option Enter is not the grid's.
+    tv->OptionsBehavior()->SetGoToNextCellOnEnter(false);
+    EXPECT_FALSE(form->cxGrid1->WantsKey(VK_RETURN, TShiftState()));
+}
+
+// The new-item row heads the rows with its hint; a click appends a record,
+// shown and focused in the view; a view that may not insert ignores it.
+TEST_F(cxGridTest, TheNewItemRowShowsItsHintAndAClickAppendsARecord) {
+    TcxGridDBTableView* tv = form->tv;
+    tv->NewItemRow()->SetVisible(true);
+    tv->OptionsBehavior()->SetFocusFirstCellOnNewRecord(true);
+    auto shown = form->cxGrid1->ShownRows();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[0].kind, TcxGrid::TShownRowKind::NewItem);
+    EXPECT_EQ(shown[0].texts, QStringList{QStringLiteral("Clique aqui para incluir um novo registro")});
+    EXPECT_EQ(shown[1].kind, TcxGrid::TShownRowKind::Data);
+    EXPECT_EQ(shown[1].texts.value(1), QStringLiteral("101"));
+
+    tv->OptionsData()->SetInserting(false);
+    ASSERT_TRUE(vcl::test::ClickNewItemRow(ui.robot, tv).Ok());
+    EXPECT_EQ(form->Q_Romaneio->State(), dsBrowse);
+    tv->OptionsData()->SetInserting(true);
+    ASSERT_TRUE(vcl::test::ClickCell(ui.robot, tv, 2, form->Peso).Ok());
+    ASSERT_TRUE(vcl::test::ClickNewItemRow(ui.robot, tv).Ok());
+    EXPECT_EQ(form->Q_Romaneio->State(), dsInsert);
+    EXPECT_EQ(tv->ViewData()->RowCount(), 6);
+    EXPECT_EQ(tv->Controller()->FocusedRowIndex(), 5);
+    EXPECT_EQ(tv->Controller()->FocusedColumn(), form->cxRomaneio);
+    ASSERT_TRUE(vcl::test::EditCell(ui.robot, tv, 5, form->Romaneio, QStringLiteral("106")).Ok());
+    form->Q_Romaneio->Post();
+    shown = form->cxGrid1->ShownRows();
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_EQ(shown[6].texts.value(1), QStringLiteral("106"));
+    tv->NewItemRow()->SetVisible(false);
+    EXPECT_EQ(form->cxGrid1->ShownRows().front().kind, TcxGrid::TShownRowKind::Data);
+    EXPECT_TRUE(vcl::test::ClickNewItemRow(ui.robot, tv).Impossible());
+}
+
+// A child level's view shows its records under each expanded master row,
+// matched by the detail key, with a header of its captions; expanding all and
+// a change of the detail data follow.
+TEST_F(cxGridTest, DetailRowsShowUnderTheirExpandedMasterRows) {
+    auto* itens = new TMemTable(form);
+    itens->FieldDefs().Add(QStringLiteral("SEQUENCIAL_ROMANEIO"), ftInteger);
+    itens->FieldDefs().Add(QStringLiteral("PRODUTO"), ftString, 20);
+    itens->CreateDataSet();
+    for (const QVariantList& r : {QVariantList{101, "Picanha"}, QVariantList{103, "Alcatra"}, QVariantList{101, "Fraldinha"}})
+        itens->AppendRecord(r);
+    auto* ds = new TDataSource(form);
+    ds->SetDataSet(itens);
+    TcxGridLevel* nivel = form->cxGrid1->Levels()->Items(0)->Add(QStringLiteral("lvlItens"));
+    auto* dv = new TcxGridDBTableView(form);
+    dv->SetName(QStringLiteral("tvItens"));
+    nivel->SetGridView(dv);
+    dv->DataController()->SetDataSource(ds);
+    dv->DataController()->SetDetailKeyFieldNames(QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    dv->DataController()->SetMasterKeyFieldNames(QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    TcxGridColumn* produto = dv->CreateColumn(QStringLiteral("tvItensPRODUTO"));
+    produto->SetCaption(QStringLiteral("Produto"));
+    produto->DataBinding()->SetFieldName(QStringLiteral("PRODUTO"));
+
+    TcxGridDBTableView* tv = form->tv;
+    EXPECT_TRUE(tv->ViewData()->Rows(0).Expandable());
+    EXPECT_EQ(form->cxGrid1->ShownRows().size(), 5u);
+    auto kinds = [&] {
+        std::vector<std::pair<TcxGrid::TShownRowKind, QString>> out;
+        for (const auto& r : form->cxGrid1->ShownRows())
+            out.push_back({r.kind, r.kind == TcxGrid::TShownRowKind::Data ? r.texts.value(1) : r.texts.join(u'/')});
+        return out;
+    };
+    using K = TcxGrid::TShownRowKind;
+    ASSERT_TRUE(vcl::test::ToggleGroup(ui.robot, tv, 0).Ok());
+    EXPECT_TRUE(tv->ViewData()->Rows(0).Expanded());
+    EXPECT_EQ(kinds(), (std::vector<std::pair<K, QString>>{{K::Data, "101"}, {K::DetailHeader, "Produto"}, {K::Detail, "Picanha"},
+                                                           {K::Detail, "Fraldinha"}, {K::Data, "102"}, {K::Data, "103"},
+                                                           {K::Data, "104"}, {K::Data, "105"}}));
+    // The view's own rows are still the masters.
+    EXPECT_EQ(tv->ViewData()->RowCount(), 5);
+    ASSERT_TRUE(vcl::test::ClickCell(ui.robot, tv, 2, form->Regiao).Ok());
+    EXPECT_EQ(form->Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsInteger(), 103);
+
+    itens->AppendRecord({103, QStringLiteral("Maminha")});
+    tv->ViewData()->Expand(true);
+    auto todos = kinds();
+    EXPECT_EQ(std::count_if(todos.begin(), todos.end(), [](const auto& k) { return k.first == K::DetailHeader; }), 5);
+    EXPECT_EQ(todos[8], (std::pair<K, QString>{K::Detail, "Alcatra"}));
+    EXPECT_EQ(todos[9], (std::pair<K, QString>{K::Detail, "Maminha"}));
+    tv->ViewData()->Collapse(true);
+    EXPECT_EQ(form->cxGrid1->ShownRows().size(), 5u);
+    EXPECT_FALSE(tv->ViewData()->Rows(0).Expanded());
+
+    // With its footer, the detail view sums each master's own records.
+    dv->OptionsView()->SetFooter(true);
+    dv->DataController()->Summary()->FooterSummaryItems()->Add(produto, skCount, QStringLiteral(",0 itens"));
+    ASSERT_TRUE(vcl::test::ToggleGroup(ui.robot, tv, 2).Ok());
+    const auto linhas = form->cxGrid1->ShownRows();
+    ASSERT_EQ(linhas.size(), 9u);
+    EXPECT_EQ(linhas[6].kind, K::DetailFooter);
+    EXPECT_EQ(linhas[6].texts, QStringList{QStringLiteral("2 itens")});
 }
