@@ -21,6 +21,9 @@ struct TCobreBemXDocumento {
     double ValorDocumento = 0, PercentualJurosDiaAtraso = 0, ValorJurosDiaAtraso = 0, PercentualMultaAtraso = 0,
            valorMultaAtraso = 0, ValorDesconto = 0, ValorOutrosAcrescimos = 0;
     int CalculaDacNossoNumero = 0;   // automation truth: -1
+    // Ours, not the kit's: the title's portfolio as the engine path takes it,
+    // for the kit that prints through the boleto engine.
+    QString Carteira;
     struct {
         QString Demonstrativo, InstrucoesCaixa;
     } PadroesBoleto;

@@ -58,6 +58,7 @@ std::unique_ptr<TgbTitulo> TCobreBemXKit::Titulo(const TCobreBemXDocumento& d) c
     QString nosso = d.NossoNumero.trimmed();
     if (!d.CalculaDacNossoNumero && nosso.size() > 1) nosso.chop(1);
     t->SetNossoNumero(nosso);
+    t->SetCarteira(d.Carteira);
     t->SetNumeroDocumento(d.NumeroDocumento);
     t->SetDataDocumento(Data(d.DataDocumento));
     t->SetDataVencimento(Data(d.DataVencimento));

@@ -307,6 +307,24 @@ QString TF_eDocImpressaoBoleto::MontarInstrucoes(int OpcaoValor, bool Laser) {
     return processada;
 }
 
+QString TF_eDocImpressaoBoleto::CarteiraBoleto() const {
+    TQuery* q = Q_Impressao_Boleto_Laser;
+    const int banco = static_cast<int>(Codigo_Banco);
+    const int registrada = Inteiro(q, "COBRANCA_REGISTRADA");
+    if (!Nulo(q, "CARTEIRA_IMPRESSAO")) {
+        const int tipoCobranca = Inteiro(q, "TIPO_COBRANCA_CARTEIRA");
+        if (banco == 741) return QStringLiteral("19");
+        if (banco == 399 && registrada == 1 && tipoCobranca == 0) return QStringLiteral("CSB");
+        if (banco == 399 && registrada == 0 && tipoCobranca == 0) return QStringLiteral("CNR");
+        return Texto(q, "CARTEIRA_IMPRESSAO");
+    }
+    if (banco == 453) return QStringLiteral("CS-46");
+    if (banco == 422 && Metodo_Faturamento == QLatin1String("METODO_H")) return QStringLiteral("02");
+    if (banco == 399) return registrada == 1 ? QStringLiteral("CSB") : QStringLiteral("CNR");
+    if (banco == 741) return QStringLiteral("19");
+    return Texto(q, "CARTEIRA");
+}
+
 void TF_eDocImpressaoBoleto::PreencherBoleto(int OpcaoValor, bool Laser) {
     TQuery* q = Q_Impressao_Boleto_Laser;
     TgbTitulo& b = *gbBoleto;
@@ -404,24 +422,7 @@ void TF_eDocImpressaoBoleto::PreencherBoleto(int OpcaoValor, bool Laser) {
     b.SetNumeroDocumento(NomeArquivoValido(Texto(q, "NUMERO_TITULO")));
     b.SetDataProcessamento(Now());
     b.SetNossoNumero(NumeroBoletoTitulo);
-    const int registrada = Inteiro(q, "COBRANCA_REGISTRADA");
-    if (!Nulo(q, "CARTEIRA_IMPRESSAO")) {
-        const int tipoCobranca = Inteiro(q, "TIPO_COBRANCA_CARTEIRA");
-        if (banco == 741) b.SetCarteira(QStringLiteral("19"));
-        else if (banco == 399 && registrada == 1 && tipoCobranca == 0) b.SetCarteira(QStringLiteral("CSB"));
-        else if (banco == 399 && registrada == 0 && tipoCobranca == 0) b.SetCarteira(QStringLiteral("CNR"));
-        else b.SetCarteira(Texto(q, "CARTEIRA_IMPRESSAO"));
-    } else if (banco == 453) {
-        b.SetCarteira(QStringLiteral("CS-46"));
-    } else if (banco == 422 && Metodo_Faturamento == QLatin1String("METODO_H")) {
-        b.SetCarteira(QStringLiteral("02"));
-    } else if (banco == 399) {
-        b.SetCarteira(registrada == 1 ? QStringLiteral("CSB") : QStringLiteral("CNR"));
-    } else if (banco == 741) {
-        b.SetCarteira(QStringLiteral("19"));
-    } else {
-        b.SetCarteira(Texto(q, "CARTEIRA"));
-    }
+    b.SetCarteira(CarteiraBoleto());
     b.SetValorDocumento(Valor(q, "VALOR"));
     if (OpcaoValor != 2) {
         const bool abatimento = Metodo_Faturamento == QLatin1String("METODO_C") ||

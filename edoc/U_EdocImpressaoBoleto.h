@@ -167,6 +167,9 @@ private:
     [[noreturn]] void Mensagem(const QString& texto);
     // Laser: the laser print's own rules where they differ from the run's.
     void PreencherBoleto(int OpcaoValor, bool Laser = false);
+    // The slip's portfolio of the current title, by bank, print code and
+    // collection kind; the boleto kit's titles take the same.
+    QString CarteiraBoleto() const;
     // Instruction lines of the slip; answers the processed remark (empty when none).
     QString MontarInstrucoes(int OpcaoValor, bool Laser = false);
     // Payer, abatement, guarantor and delivery receipt of the current row.

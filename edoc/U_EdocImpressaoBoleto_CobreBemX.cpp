@@ -162,6 +162,7 @@ void TF_eDocImpressaoBoleto::PreencherDocumentoCobreBemX() {
     d.ControleProcessamentoDocumento.EnviaEmail = 0;
     d.ControleProcessamentoDocumento.GravaRemessa = 0;
 
+    d.Carteira = CarteiraBoleto();
     d.NossoNumero = NumeroBoletoTitulo;
     if (!d.NossoNumero.isEmpty() && d.NossoNumero.size() < k.MascaraNossoNumero() + 1) d.CalculaDacNossoNumero = -1;
     // A number that does not read as one raises the conversion error.

@@ -15,6 +15,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 namespace kaldo {
 
 using namespace vcl;
@@ -357,15 +359,18 @@ void TF_MultiCTe::btnEnviarNFeClick(TObject*) {
         for (Q_NotasFiscais->First(); !Q_NotasFiscais->Eof(); Q_NotasFiscais->Next()) {
             const QString s = Texto(Q_NotasFiscais, "SITUACAO");
             if (s != QLatin1String("A") && s != QLatin1String("T")) continue;
-            // Only the notes counted in the remaining ones move the count.
-            const bool pendente = Numero(Q_NotasFiscais, "INTEGRADO") == 0;
-            if (!pendente && !reenvio) continue;
+            // Every note of the load is in the count; one already integrated is
+            // not sent again (unless resending) but still moves it.
+            if (Numero(Q_NotasFiscais, "INTEGRADO") != 0 && !reenvio) {
+                --restantes;
+                continue;
+            }
             const double pedido = Numero(Q_NotasFiscais, "SEQUENCIAL_PEDIDO");
             const QString numero = InteiroDe(Q_NotasFiscais, "NUMERO_DOCUMENTO");
             const QString idNota = InteiroDe(Q_NotasFiscais, "ID_NOTA_FISCAL");
             ReabreItem(pedido);
             exibirLog(QStringLiteral("Preparando o ") + envio + QStringLiteral(" da NFe: ") + numero, clBlack);
-            const bool ultima = pendente && restantes == 1;
+            const bool ultima = restantes == 1;
             const TSOAPNode carga = CargaIntegracao(ultima);
             const mc::TRetorno r = Chama(mc::svCargas, QStringLiteral("AdicionarCarga"), {carga});
             if (!mc::Sucesso(QStringLiteral("AdicionarCarga"), r.CodigoMensagem)) {
@@ -383,7 +388,7 @@ void TF_MultiCTe::btnEnviarNFeClick(TObject*) {
                                    QString::number(p.Pedido) + QStringLiteral(")"));
             GravaItem(pedido, p.Pedido, p.Carga);
             if (ultima) GravaRomaneioProtocolo(p.Carga);
-            if (pendente) --restantes;
+            --restantes;
         }
     } catch (const EAbort&) {
         throw;
@@ -472,84 +477,99 @@ TDateTime SoData(const QString& texto) {
     return double(static_cast<long long>(d));
 }
 
+// A fetch ends with the screen's refresh, failure or not. The refresh runs
+// outside any destructor so that its own failure reaches the caller; after a
+// failed fetch the fetch's failure is the one passed on and the refresh's is
+// shown in the log.
+void ComAtualizacaoAoFim(TF_MultiCTe& f, const std::function<void()>& busca) {
+    try {
+        busca();
+    } catch (...) {
+        try {
+            f.B_LocalizaClick(nullptr);
+        } catch (const EAbort&) {
+        } catch (const Exception& e) {
+            f.exibirLog(e.Message(), clRed);
+        }
+        throw;
+    }
+    f.B_LocalizaClick(nullptr);
+}
+
 } // namespace
 
 void TF_MultiCTe::BuscaCTesPorCarga() {
-    struct Fim {
-        TF_MultiCTe* f;
-        ~Fim() { f->B_LocalizaClick(nullptr); }
-    } fim{this};
-    exibirLog(QStringLiteral("Iniciando Busca de CTEs por Carga."), clBlack);
-    exibirLog(QStringLiteral(" "), clBlack);
-    const double protocolo = Numero(Q_Romaneio, "PROTOCOLO_INTEGRACAO");
-    TSOAPNode carga(QStringLiteral("protocoloIntegracaoCarga"), Inteiro(protocolo));
-    TSOAPNode tipo(QStringLiteral("tipoDocumentoRetorno"), QStringLiteral("Todos"));
-    TSOAPNode inicio(QStringLiteral("inicio"), QStringLiteral("0"));
-    TSOAPNode limite(QStringLiteral("limite"), QString::number(Q_NotasFiscais->RecordCount()));
-    const mc::TRetorno r = Chama(mc::svCTe, QStringLiteral("BuscarCTesPorCarga"), {carga, tipo, inicio, limite});
-    const QString identificador = QStringLiteral("BuscarCTesPorCarga: Romaneio(") + Romaneio() +
-                                  QStringLiteral(") Protocolo Integracao (") + Inteiro(protocolo) + QStringLiteral(")");
-    if (!mc::Sucesso(QStringLiteral("BuscarCTesPorCarga"), r.CodigoMensagem)) {
-        GravaLogIntegracao(QStringLiteral("BuscarCTesPorCarga"), Romaneio(), 1, Codigo(r, r.Mensagem), identificador);
-        FalhaRetorno(r.CodigoMensagem, r.Mensagem);
-    }
-    FXMLResponse.clear();
-    GravaLogIntegracao(QStringLiteral("BuscarCTesPorCarga"), Romaneio(), 0, Codigo(r, MensagemOuPadrao(r.Mensagem)), identificador);
-    exibirLog(QStringLiteral("Busca de CTEs por Carga realizada com sucesso!"), clGreen);
-    exibirLog(QStringLiteral(" "), clBlack);
-    for (const mc::TDocumento& d : mc::LePagina(r.Objeto, true)) {
-        if (d.ProtocolosDePedidos.isEmpty()) continue;
-        TQuery u;
-        u.SetDatabaseName(QStringLiteral("Data_Base"));
-        u.SQL().SetText(QString::fromUtf8(kSqlCTeItem));
-        u.ParamByName(QStringLiteral("CTE_NUMERO")).SetAsInteger(d.Numero);
-        u.ParamByName(QStringLiteral("CTE_SERIE")).SetAsInteger(d.Serie);
-        u.ParamByName(QStringLiteral("CTE_CHAVE_ACESSO")).SetAsString(d.Chave);
-        u.ParamByName(QStringLiteral("CTE_DATA_EMISSAO")).SetAsDateTime(SoData(d.DataEmissao));
-        u.ParamByName(QStringLiteral("CTE_SITUACAO")).SetAsString(mc::LetraCTe(d.Situacao));
-        u.ParamByName(QStringLiteral("CTE_XML")).SetAsMemo(d.XML);
-        u.ParamByName(QStringLiteral("CTE_PDF")).SetAsBlob(QByteArray::fromBase64(d.PDF.toLatin1()));
-        u.ParamByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).SetAsInteger(d.ProtocolosDePedidos.first());
-        u.ExecSQL();
-    }
+    ComAtualizacaoAoFim(*this, [this] {
+        exibirLog(QStringLiteral("Iniciando Busca de CTEs por Carga."), clBlack);
+        exibirLog(QStringLiteral(" "), clBlack);
+        const double protocolo = Numero(Q_Romaneio, "PROTOCOLO_INTEGRACAO");
+        TSOAPNode carga(QStringLiteral("protocoloIntegracaoCarga"), Inteiro(protocolo));
+        TSOAPNode tipo(QStringLiteral("tipoDocumentoRetorno"), QStringLiteral("Todos"));
+        TSOAPNode inicio(QStringLiteral("inicio"), QStringLiteral("0"));
+        TSOAPNode limite(QStringLiteral("limite"), QString::number(Q_NotasFiscais->RecordCount()));
+        const mc::TRetorno r = Chama(mc::svCTe, QStringLiteral("BuscarCTesPorCarga"), {carga, tipo, inicio, limite});
+        const QString identificador = QStringLiteral("BuscarCTesPorCarga: Romaneio(") + Romaneio() +
+                                      QStringLiteral(") Protocolo Integracao (") + Inteiro(protocolo) + QStringLiteral(")");
+        if (!mc::Sucesso(QStringLiteral("BuscarCTesPorCarga"), r.CodigoMensagem)) {
+            GravaLogIntegracao(QStringLiteral("BuscarCTesPorCarga"), Romaneio(), 1, Codigo(r, r.Mensagem), identificador);
+            FalhaRetorno(r.CodigoMensagem, r.Mensagem);
+        }
+        FXMLResponse.clear();
+        GravaLogIntegracao(QStringLiteral("BuscarCTesPorCarga"), Romaneio(), 0, Codigo(r, MensagemOuPadrao(r.Mensagem)), identificador);
+        exibirLog(QStringLiteral("Busca de CTEs por Carga realizada com sucesso!"), clGreen);
+        exibirLog(QStringLiteral(" "), clBlack);
+        for (const mc::TDocumento& d : mc::LePagina(r.Objeto, true)) {
+            if (d.ProtocolosDePedidos.isEmpty()) continue;
+            TQuery u;
+            u.SetDatabaseName(QStringLiteral("Data_Base"));
+            u.SQL().SetText(QString::fromUtf8(kSqlCTeItem));
+            u.ParamByName(QStringLiteral("CTE_NUMERO")).SetAsInteger(d.Numero);
+            u.ParamByName(QStringLiteral("CTE_SERIE")).SetAsInteger(d.Serie);
+            u.ParamByName(QStringLiteral("CTE_CHAVE_ACESSO")).SetAsString(d.Chave);
+            u.ParamByName(QStringLiteral("CTE_DATA_EMISSAO")).SetAsDateTime(SoData(d.DataEmissao));
+            u.ParamByName(QStringLiteral("CTE_SITUACAO")).SetAsString(mc::LetraCTe(d.Situacao));
+            u.ParamByName(QStringLiteral("CTE_XML")).SetAsMemo(d.XML);
+            u.ParamByName(QStringLiteral("CTE_PDF")).SetAsBlob(QByteArray::fromBase64(d.PDF.toLatin1()));
+            u.ParamByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).SetAsInteger(d.ProtocolosDePedidos.first());
+            u.ExecSQL();
+        }
+    });
 }
 
 void TF_MultiCTe::BuscaMDFesPorCarga() {
-    struct Fim {
-        TF_MultiCTe* f;
-        ~Fim() { f->B_LocalizaClick(nullptr); }
-    } fim{this};
-    exibirLog(QStringLiteral("Iniciando Busca de MDFes por Carga."), clBlack);
-    exibirLog(QStringLiteral(" "), clBlack);
-    const double protocolo = Numero(Q_Romaneio, "PROTOCOLO_INTEGRACAO");
-    TSOAPNode carga(QStringLiteral("protocoloIntegracaoCarga"), Inteiro(protocolo));
-    TSOAPNode tipo(QStringLiteral("tipoDocumentoRetorno"), QStringLiteral("PDF"));
-    TSOAPNode inicio(QStringLiteral("inicio"), QStringLiteral("0"));
-    TSOAPNode limite(QStringLiteral("limite"), QString::number(Q_NotasFiscais->RecordCount()));
-    const mc::TRetorno r = Chama(mc::svMDFe, QStringLiteral("BuscarMDFesPorCarga"), {carga, tipo, inicio, limite});
-    const QString identificador = QStringLiteral("BuscarMDFesPorCarga: Romaneio(") + Romaneio() +
-                                  QStringLiteral(") Protocolo Integracao (") + Inteiro(protocolo) + QStringLiteral(")");
-    if (!mc::Sucesso(QStringLiteral("BuscarMDFesPorCarga"), r.CodigoMensagem)) {
-        GravaLogIntegracao(QStringLiteral("BuscarMDFesPorCarga"), Romaneio(), 1, Codigo(r, r.Mensagem), identificador);
-        FalhaRetorno(r.CodigoMensagem, r.Mensagem);
-    }
-    FXMLResponse.clear();
-    GravaLogIntegracao(QStringLiteral("BuscarMDFesPorCarga"), Romaneio(), 0, Codigo(r, MensagemOuPadrao(r.Mensagem)), identificador);
-    exibirLog(QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"), clGreen);
-    exibirLog(QStringLiteral(" "), clBlack);
-    for (const mc::TDocumento& d : mc::LePagina(r.Objeto, false)) {
-        TQuery u;
-        u.SetDatabaseName(QStringLiteral("Data_Base"));
-        u.SQL().SetText(QString::fromUtf8(kSqlMDFeRomaneio));
-        u.ParamByName(QStringLiteral("MDFE_NUMERO")).SetAsInteger(d.Numero);
-        u.ParamByName(QStringLiteral("MDFE_SERIE")).SetAsInteger(d.Serie);
-        u.ParamByName(QStringLiteral("MDFE_CHAVE_ACESSO")).SetAsString(d.Chave);
-        u.ParamByName(QStringLiteral("MDFE_DATA_EMISSAO")).SetAsDateTime(SoData(d.DataEmissao));
-        u.ParamByName(QStringLiteral("MDFE_SITUACAO")).SetAsString(mc::LetraMDFe(d.Situacao));
-        u.ParamByName(QStringLiteral("MDFE_PDF")).SetAsBlob(QByteArray::fromBase64(d.PDF.toLatin1()));
-        u.ParamByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).SetAsFloat(protocolo);
-        u.ExecSQL();
-    }
+    ComAtualizacaoAoFim(*this, [this] {
+        exibirLog(QStringLiteral("Iniciando Busca de MDFes por Carga."), clBlack);
+        exibirLog(QStringLiteral(" "), clBlack);
+        const double protocolo = Numero(Q_Romaneio, "PROTOCOLO_INTEGRACAO");
+        TSOAPNode carga(QStringLiteral("protocoloIntegracaoCarga"), Inteiro(protocolo));
+        TSOAPNode tipo(QStringLiteral("tipoDocumentoRetorno"), QStringLiteral("PDF"));
+        TSOAPNode inicio(QStringLiteral("inicio"), QStringLiteral("0"));
+        TSOAPNode limite(QStringLiteral("limite"), QString::number(Q_NotasFiscais->RecordCount()));
+        const mc::TRetorno r = Chama(mc::svMDFe, QStringLiteral("BuscarMDFesPorCarga"), {carga, tipo, inicio, limite});
+        const QString identificador = QStringLiteral("BuscarMDFesPorCarga: Romaneio(") + Romaneio() +
+                                      QStringLiteral(") Protocolo Integracao (") + Inteiro(protocolo) + QStringLiteral(")");
+        if (!mc::Sucesso(QStringLiteral("BuscarMDFesPorCarga"), r.CodigoMensagem)) {
+            GravaLogIntegracao(QStringLiteral("BuscarMDFesPorCarga"), Romaneio(), 1, Codigo(r, r.Mensagem), identificador);
+            FalhaRetorno(r.CodigoMensagem, r.Mensagem);
+        }
+        FXMLResponse.clear();
+        GravaLogIntegracao(QStringLiteral("BuscarMDFesPorCarga"), Romaneio(), 0, Codigo(r, MensagemOuPadrao(r.Mensagem)), identificador);
+        exibirLog(QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"), clGreen);
+        exibirLog(QStringLiteral(" "), clBlack);
+        for (const mc::TDocumento& d : mc::LePagina(r.Objeto, false)) {
+            TQuery u;
+            u.SetDatabaseName(QStringLiteral("Data_Base"));
+            u.SQL().SetText(QString::fromUtf8(kSqlMDFeRomaneio));
+            u.ParamByName(QStringLiteral("MDFE_NUMERO")).SetAsInteger(d.Numero);
+            u.ParamByName(QStringLiteral("MDFE_SERIE")).SetAsInteger(d.Serie);
+            u.ParamByName(QStringLiteral("MDFE_CHAVE_ACESSO")).SetAsString(d.Chave);
+            u.ParamByName(QStringLiteral("MDFE_DATA_EMISSAO")).SetAsDateTime(SoData(d.DataEmissao));
+            u.ParamByName(QStringLiteral("MDFE_SITUACAO")).SetAsString(mc::LetraMDFe(d.Situacao));
+            u.ParamByName(QStringLiteral("MDFE_PDF")).SetAsBlob(QByteArray::fromBase64(d.PDF.toLatin1()));
+            u.ParamByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).SetAsFloat(protocolo);
+            u.ExecSQL();
+        }
+    });
 }
 
 void TF_MultiCTe::btnResolveNFeClick(TObject*) {
@@ -585,7 +605,7 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*) {
         exibirLog(QStringLiteral(" "), clBlack);
         exibirLog(QStringLiteral("Erro ao resolver a Carga. (\n") + e.Message() + QStringLiteral("\n)"), clRed);
     }
-    if (!emCancelamento) EntraCTesNotaEntrada();
+    EntraCTesNotaEntrada();
     AtualizaSituacaoCarga(ProtocoloCarga());
     B_LocalizaClick(nullptr);
 }

@@ -18,8 +18,10 @@ namespace kaldo {
 
 namespace {
 
-// Amounts as digit strings in hundredths (weight in thousandths); the
-// description's numbers with fixed separators, never the server's locale.
+// Amounts as digit strings in hundredths (weight in thousandths). The
+// description's group, decimal and currency symbols are the session's
+// Brazilian ones ("1.200,00", "R$"), written out here so that the server's
+// locale never changes them.
 constexpr const char* kPedido = R"(SELECT P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, P.ID_LINK, P.ORDER_NUMBER_LINK, P.SITUACAO,
        P.CARTAO_SITUACAO, EC.PREC_ACRESC_PRE_AUTORIZADO, EC.TIPO_INTEGRACAO_API, EC.ID_INTEGRACAO_API,
        EC.ID_AUTO_TEXTO_INTEGRACAO,
@@ -43,9 +45,9 @@ constexpr const char* kPedido = R"(SELECT P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, 
                         JOIN KALDO_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER
                        WHERE R.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) N
   CROSS JOIN LATERAL (SELECT STRING_AGG(RPAD(SUBSTR(COALESCE(PR.DESCRICAO, ''), 1, 20), 20) || ' - ' ||
-                                        TO_CHAR(KALDO_VEN_PKG_PEDIDO.PESO_ITEM(I, PR, TRUE), '9,999.000') ||
+                                        TRANSLATE(TO_CHAR(KALDO_VEN_PKG_PEDIDO.PESO_ITEM(I, PR, TRUE), '9,999.000'), ',.', '.,') ||
                                         '(KG) - ' ||
-                                        TO_CHAR(KALDO_VEN_PKG_PEDIDO.VALOR_ITEM(I, PR), '"R$"999,999.00') || '|',
+                                        TRANSLATE(TO_CHAR(KALDO_VEN_PKG_PEDIDO.VALOR_ITEM(I, PR), '"R$"999,999.00'), ',.', '.,') || '|',
                                         ',' ORDER BY I.SEQUENCIAL_ITEM_PEDIDO) DESCRICAO_PRODUTOS,
                              SUM(KALDO_VEN_PKG_PEDIDO.PESO_ITEM(I, PR, FALSE)) PESO
                         FROM KALDO_VEN.ITEM_PEDIDO I

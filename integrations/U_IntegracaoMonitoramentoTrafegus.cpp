@@ -369,10 +369,12 @@ bool TF_IntegracaoMonitoramentoViagens::BuscaCadastro(const CadastroTrafegus& c,
                               Q_ParametrosIntegracao->FieldByName(QStringLiteral("SENHA"))->IsNull();
         vRecurso = QString::fromLatin1(c.busca);
         vJsonEnvio.clear();
+        // The look-up's first failed check ends it, as everywhere but the authentication.
         if (semLogin) {
             vStatusCode = 999;
             vIdentificador = QStringLiteral("Autenticação Pendente");
             exibirLog(QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"), clRed);
+            Abort();
         }
         if (Campo(Q_ParametrosIntegracao, "NOME_RECURSO") != ARecurso.toUpper()) {
             vStatusCode = 999;
@@ -380,7 +382,6 @@ bool TF_IntegracaoMonitoramentoViagens::BuscaCadastro(const CadastroTrafegus& c,
             throw Exception(QStringLiteral("Atenção, recurso ") + ARecurso + QStringLiteral(" não parametrizado na API ") +
                             QString::number(AIdAPI, 'f', 0) + QStringLiteral(", verifique no console de Integração."));
         }
-        if (semLogin) Abort();
     } else {
         BuscaRecurso(QString::fromUtf8(c.linhaBusca), ARecurso, AIdAPI, QString::fromLatin1(c.busca));
     }

@@ -535,15 +535,14 @@ void TF_IntegracaoMonitoramentoViagens::BuscaRecurso(const QString& progresso, c
     Q_ParametrosIntegracao->ParamByName(QStringLiteral("id_integracao_api")).SetAsFloat(AIdAPI);
     Q_ParametrosIntegracao->ParamByName(QStringLiteral("nome_recurso")).SetAsString(ARecurso);
     Q_ParametrosIntegracao->Open();
-    // Both checks run, as in the authentication: a missing row shows both lines.
-    bool falhou = false;
+    // The first failed check ends the look-up (only the authentication makes both).
     auto falha = [&](const QString& identificador, const QString& mensagem) {
         vStatusCode = 999;
         vRecurso = nomeFalha;
         vJsonEnvio.clear();
         vIdentificador = identificador;
         exibirLog(mensagem, clRed);
-        falhou = true;
+        Abort();
     };
     if (Nulo(Q_ParametrosIntegracao, "USUARIO") || Nulo(Q_ParametrosIntegracao, "SENHA"))
         falha(QStringLiteral("Autenticação Pendente"),
@@ -553,7 +552,6 @@ void TF_IntegracaoMonitoramentoViagens::BuscaRecurso(const QString& progresso, c
                                                       QStringLiteral(" não parametrizado na API ") +
                                                       QString::number(AIdAPI, 'f', 0) +
                                                       QStringLiteral(", verifique no console de Integração."));
-    if (falhou) Abort();
 }
 
 QString TF_IntegracaoMonitoramentoViagens::Endereco() const {

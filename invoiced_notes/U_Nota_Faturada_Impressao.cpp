@@ -344,6 +344,8 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(TObject*) {
     EnviaParaLayout("imprime_duplicata", QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"));
 }
 
+// The titles the duplicata list of the notes under key 1 shows, by the same
+// link and species rule.
 void TitulosDasNotasNaChave2() {
     LimpaClausulaIn(2);
     auto q = std::make_unique<TQuery>();
@@ -354,8 +356,10 @@ void TitulosDasNotasNaChave2() {
         "   FROM KALDO.CLAUSULA_IN K"
         "   JOIN KALDO_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = K.NUMERO"
         "   JOIN KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER R"
-        "     ON R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
-        "     OR (R.SEQUENCIAL_NOTA_SAIDA IS NULL AND R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO)"
+        "     ON (R.SEQUENCIAL_NOTA_SAIDA IS NULL OR R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)"
+        "    AND (R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO OR (R.SEQUENCIAL_PEDIDO IS NULL AND N.SEQUENCIAL_PEDIDO IS NULL))"
+        "   JOIN KALDO_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"
+        "   JOIN KALDO_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND E.TIPO = 'CA'"
         "  WHERE K.CHAVE = 1"));
     q->ExecSQL();
 }

@@ -12,6 +12,7 @@
 #include "invoicing/screen/U_Faturamento.h"
 #include "invoicing/screen/U_Faturamento_Servicos.h"
 #include "invoiced_notes/TituloReceberNovo.h"
+#include "library/DuplicatasDoCentro.h"
 #include "library/U_Datamodule_Library.h"
 #include "library/U_Erro.h"
 #include "platform/db/db.h"
@@ -92,6 +93,8 @@ void InicializaBiblioteca() {
         if (!FabricaTituloReceberNovo()) RegistraTitulosReceber();
         // The NF-e cancellation's box transfers go through the transfer screen unless a test put its own in place.
         RegistraExportacaoProdutosExpedidos();
+        // The centre's duplicatas go through the library's layouts unless a test put its own in place.
+        InstalaDuplicatasDoCentro();
         // The boleto kit prints through the boleto engine unless a test put its own in place.
         if (!FabricaCobreBemXInstalada()) DefinirFabricaCobreBemX(FabricaCobreBemXProducao());
     } catch (...) {

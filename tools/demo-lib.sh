@@ -118,7 +118,7 @@ demo_fakes_start() {
   ( umask 077; printf 'sat_portas=%s\n' "$edoc/sat_porta" >> "$edoc/credenciais" )
   "$build/bin/kaldo-edoc-fake" --credentials "$edoc/credenciais" --port-file "$edoc/porta" >"$edoc/fake.log" 2>&1 8>&- 9>&- &
   echo $! >"$edoc/fake.pid"
-  for _ in $(seq 100); do [ -s "$edoc/porta" ] && break; demo_vivo "$edoc/fake.pid" kaldo-edoc-fake || break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$edoc/porta" ] && break; demo_vivo "$edoc/fake.pid" kaldo-edoc-fake || break; sleep 0.1; done
   if [ ! -s "$edoc/porta" ]; then
     echo "tools/run: the fake document server did not start (log: $edoc/fake.log)" >&2
     return 1
@@ -132,7 +132,7 @@ demo_fakes_start() {
   "$build/bin/kaldo-servicos-fake" --credentials "$servicos/credenciais" --port-file "$servicos/porta" \
     >"$servicos/fake.log" 2>&1 8>&- 9>&- &
   echo $! >"$servicos/fake.pid"
-  for _ in $(seq 100); do [ -s "$servicos/porta" ] && break; demo_vivo "$servicos/fake.pid" kaldo-servicos-fake || break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$servicos/porta" ] && break; demo_vivo "$servicos/fake.pid" kaldo-servicos-fake || break; sleep 0.1; done
   if [ ! -s "$servicos/porta" ]; then
     echo "tools/run: the fake webhooks API did not start (log: $servicos/fake.log)" >&2
     return 1
@@ -268,6 +268,8 @@ KALDO_SETTING_VALUE="http://127.0.0.1:$(cat "$servicos/porta")/index.soap" set_s
 KALDO_SETTING_VALUE="$pesos" set_setting 'Software\Kaldo\RDprint' PastaArquivos
 KALDO_SETTING_VALUE='arquivo:prn.txt' set_setting 'Software\Kaldo\RDprint\Destinos' PRN
 KALDO_SETTING_VALUE='arquivo:lpt1.txt' set_setting 'Software\Kaldo\RDprint\Destinos' LPT1
+# The default page printer (the laser boleto slips) writes PDF files there too.
+KALDO_SETTING_VALUE='arquivo:boleto_laser.pdf' set_setting 'Software\Kaldo\RDprint\Destinos' PADRAO
 # The firm that answers for the freight ICMS on the Quenida stand-alone form.
 KALDO_SETTING_VALUE='TRANSPORTES QUENIDA LTDA' set_setting 'Software\Kaldo\Leiautes\NotaSaida' QuenidaTransportadoraIcms
 # The NF-e text files of the demo's outside emitter (companies 33 and 331).

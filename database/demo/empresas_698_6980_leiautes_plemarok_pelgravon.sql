@@ -50,6 +50,8 @@ VALUES (69801, 1, 'Transportes Teles Pires', 'J', '69801000000110'),
        (69802, 1, 'Joaquim Barbosa Fretes', 'F', '69802000190'),
        (69803, 1, 'Açougue Celeste', 'C', NULL), (69804, 1, 'Prefeitura de Sinop', 'C', NULL),
        (69805, 1, 'Frigorífico Andino', 'C', NULL), (69806, 1, 'Mercado Sinop Norte', 'C', NULL);
+-- The customers' entity codes, which the invoices print before their names.
+UPDATE kaldo_ven.entidade SET codigo_entidade = id_entidade WHERE id_entidade BETWEEN 69803 AND 69806;
 INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, cgc, tipo_pessoa, id_entidade,
                                       endereco, cidade, uf, inscricao_estadual)
 VALUES (69801, 'Transportes Teles Pires Ltda', '69801000000110', 'J', 69801, 'Rodovia BR-163, km 830', 'Sinop', 'MT',

@@ -83,9 +83,17 @@ void BlocoCupom(const QString& banco, const QString& sql, const QList<QPair<QStr
 } // namespace
 
 void TF_eDoc::setarCupomAutorizado(const TRetornoManager& retorno) {
+    const QString erro = QStringLiteral("Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: ");
+    // The date is read inside the writer's block: a malformed one fails with
+    // the writer's message.
     TDateTime data = Now();
-    if (!retorno.dataAutorizacao.trimmed().isEmpty()) data = StrToDateTime(retorno.dataAutorizacao.trimmed());
-    TParams p;
+    try {
+        if (!retorno.dataAutorizacao.trimmed().isEmpty()) data = StrToDateTime(retorno.dataAutorizacao.trimmed());
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception(erro + e.Message());
+    }
     BlocoCupom(bancoNFCe(), QStringLiteral(R"(UPDATE KALDO_PDV.CUPOM
    SET SITUACAO = :SITUACAO,
        NUMERO_PROTOCOLO = :NUMERO_PROTOCOLO,
@@ -97,7 +105,7 @@ void TF_eDoc::setarCupomAutorizado(const TRetornoManager& retorno) {
                 {QStringLiteral("DATA_AUTORIZACAO"), FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), data)},
                 {QStringLiteral("CHAVE_ACESSO"), retorno.chaveAcesso},
                 {QStringLiteral("ID_CUPOM"), retorno.id_documento}},
-               QStringLiteral("Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: "));
+               erro);
 }
 
 void TF_eDoc::setarCupomDenegado(double idCupom) {

@@ -106,7 +106,7 @@ inline const char* kNF_Faturamento = R"(SELECT /*PRG #8110*/
             WHEN TS.SEM_CGC THEN 'X05|'
             WHEN TE.TIPO_ENTIDADE = 'J' OR T.TIPO_PESSOA = 'J' THEN concat('X04|', lpad(KALDO.SO_NUMERO(COALESCE(T.CGC, T.CNPJ)), 14, '0'))
             ELSE concat('X05|', lpad(NULLIF(KALDO.SO_NUMERO(TE.CPF_CNPJ), ''), 11, '0')) END "CPF_CNPJ_TRANS",
-       COALESCE(upper(translate(R.PLACA_VEICULO, '- .', '')), ' ') placa,
+       COALESCE(translate(R.PLACA_VEICULO, '- .', ''), ' ') placa,
        COALESCE(R.UF_PLACA, ' ') "UF_placa",
        ' ' "RNTC",
        COALESCE(CAST(round(NS.QUANTIDADE_VOLUMES) AS text), ' ') "qVol",

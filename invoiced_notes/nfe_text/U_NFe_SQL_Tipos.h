@@ -137,7 +137,7 @@ inline const char* kNF_Avulsa = "SELECT /*PRG #8110*/\n" KALDO_NFE_EMITENTE("NS.
        COALESCE(to_char(NS.VALOR_TOTAL, 'FM999999999999990.00'), ' ') "vNF",
        CASE WHEN NS.TIPO_FRETE = 'C' THEN '0' ELSE '1' END "modFrete",
 )" KALDO_NFE_TRANSPORTE("NS.TIPO_FRETE", "C.RAZAO_SOCIAL", "C.TIPO_PESSOA", "C.INSCRICAO_ESTADUAL", "C.ENDERECO", "C.NUMERO", "C.UF",
-                         "COALESCE(CC.NOME, C.CIDADE)", "C.CGC") R"(       COALESCE(upper(translate(NS.PLACA_VEICULO, '- .', '')), ' ') placa,
+                         "COALESCE(CC.NOME, C.CIDADE)", "C.CGC") R"(       COALESCE(translate(NS.PLACA_VEICULO, '- .', ''), ' ') placa,
        COALESCE(NS.UF_PLACA, ' ') "UF_placa",
        ' ' "RNTC",
        COALESCE(CAST(round(NS.QUANTIDADE_VOLUMES) AS text), ' ') "qVol",

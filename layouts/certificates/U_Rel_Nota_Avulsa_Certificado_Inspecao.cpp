@@ -33,9 +33,9 @@ const QString kSemProdutos = QStringLiteral("Não há produtos para imprimir!");
 // The report text; the Gaspol variant has the product's SIF code first and no
 // issue date.
 QString TextoRelatorio(bool gaspol) {
-    const QString sif = gaspol ? QStringLiteral("concat(ITEM.CODIGO_PRODUTO, '/', EMPRESA.SIF) CODIGO_PRODUTO_SIF,\n               ")
+    const QString sif = gaspol ? QStringLiteral("concat(PRODUTO.CODIGO_PRODUTO, '/', EMPRESA.SIF) CODIGO_PRODUTO_SIF,\n               ")
                                : QString();
-    const QString grupoSif = gaspol ? QStringLiteral("concat(ITEM.CODIGO_PRODUTO, '/', EMPRESA.SIF), ") : QString();
+    const QString grupoSif = gaspol ? QStringLiteral("concat(PRODUTO.CODIGO_PRODUTO, '/', EMPRESA.SIF), ") : QString();
     const QString emissao = gaspol ? QString() : QStringLiteral("               NOTA.DATA_EMISSAO,\n");
     const QString grupoEmissao = gaspol ? QString() : QStringLiteral(", NOTA.DATA_EMISSAO");
     return QStringLiteral(R"(--GESTÃO VENDAS

@@ -282,17 +282,21 @@ void AbreFrete(TF_Nota_Faturada& f, TDataSet* nota, const QString& tipoFrete) {
     frete->Open();
 }
 
-int PaginasContinuacao(int k, int n, bool tolerancia) {
+int PaginasContinuacao(const std::vector<Currency>& totais, int n, bool tolerancia, int contadas) {
+    const int k = contadas < 0 ? static_cast<int>(totais.size()) : contadas;
     if (k <= n) return 1;
-    const int p = (k + n - 1) / n;
-    int r = p, paginas = 1, naPagina = 0, t = 0;
+    // The printing loop's own rule: the allowance only once a page began
+    // with the carried total, which is printed only above zero.
+    int r = (k + n - 1) / n, paginas = 1, naPagina = 0, t = 0;
     bool carrega = false;
-    for (int i = 0; i < k; ++i) {
-        if (carrega) {
+    Currency total;
+    for (const Currency& valor : totais) {
+        if (carrega && total > Currency(0)) {
             if (tolerancia) t = 1;
             carrega = false;
         }
         ++naPagina;
+        total += valor;
         if (naPagina >= n - t) {
             carrega = true;
             if (r != 0) {
@@ -307,12 +311,17 @@ int PaginasContinuacao(int k, int n, bool tolerancia) {
 
 int ImprimeItensContinuados(TRDprint& rd, TDataSet* itens, int& linha, const TContinuacaoSegundaFamilia& c,
                             const std::function<void(int linha)>& imprimeLinha) {
+    // The rows printed (the first always) and the rows counted.
+    std::vector<Currency> totais;
     int k = 0;
-    for (itens->First(); !itens->Eof(); itens->Next())
-        if (!c.ignora || !c.ignora(itens)) ++k;
+    for (itens->First(); !itens->Eof(); itens->Next()) {
+        const bool ignorada = c.ignora && c.ignora(itens);
+        if (!ignorada) ++k;
+        if (!ignorada || totais.empty()) totais.push_back(Currency(Num(itens, "TOTAL_ITEM")));
+    }
     const int p = (k + c.n - 1) / c.n;
     // The sheet count is what the rule prints, not k / N.
-    const int folhas = PaginasContinuacao(k, c.n, c.tolerancia);
+    const int folhas = PaginasContinuacao(totais, c.n, c.tolerancia, k);
     int r = p, pagina = 0, naPagina = 0, t = 0;
     bool carrega = false;
     Currency total;

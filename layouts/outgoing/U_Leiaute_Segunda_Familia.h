@@ -7,6 +7,7 @@
 
 #include "layouts/outgoing/U_Leiaute_Ajudas.h"
 #include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
+#include "platform/sys/Currency.h"
 
 #include <QString>
 
@@ -121,8 +122,9 @@ struct TContinuacaoSegundaFamilia {
     std::function<QString(int pagina, int folhas)> textoFolha;
     std::function<void()> aposFolha;
 };
-// Pages the rule prints for k rows.
-int PaginasContinuacao(int k, int n, bool tolerancia);
+// Pages the printing rule makes of rows with these totals; `contadas` is the
+// row count the page count P takes (all of them when negative).
+int PaginasContinuacao(const std::vector<vcl::Currency>& totais, int n, bool tolerancia, int contadas = -1);
 // Prints the rows of `itens` from its first, `imprimeLinha` at the line
 // counter; returns the pages printed.
 int ImprimeItensContinuados(vcl::TRDprint& rd, vcl::TDataSet* itens, int& linha, const TContinuacaoSegundaFamilia& c,

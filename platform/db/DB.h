@@ -638,6 +638,10 @@ public:
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
     int RecordCount() const;   // rows visible (through the filter)
+    // Entries of the record index walked to renumber it after an insertion
+    // or a deletion before the end: the measure of the work that must not
+    // grow with appends (tests read it; no business code does).
+    long long IndexEntriesWalked() const;
     int RecNo() const;         // 1-based; -1 when empty or inactive, the new row's place while inserting
     void SetRecNo(int n);
     bool IsEmpty() const { return RecordCount() == 0 && state_ != dsInsert; }

@@ -67,6 +67,7 @@ struct TDataSet::Impl {
     int cur = -1;                   // visible row of the cursor
     std::uint32_t nextId = 1, nextSeq = 1;
     std::uint64_t generation = 0;
+    long long indexWalked = 0;      // view entries walked to renumber the index (see IndexEntriesWalked)
 
     // editing
     Buf edit;

@@ -517,6 +517,8 @@ void TDataSet::ShowRowsFromFirst() {
 // ---------------------------------------------------------------- navigation
 int TDataSet::RecordCount() const { return Active() ? static_cast<int>(d_->view.size()) : 0; }
 
+long long TDataSet::IndexEntriesWalked() const { return d_->indexWalked; }
+
 int TDataSet::RecNo() const {
     if (!Active()) return -1;
     if (state_ == dsInsert) return d_->insertRow + 1;
@@ -899,6 +901,7 @@ void TDataSet::PostRecord() {
         d.recs.push_back(std::move(nr));
     } else {
         d.recs.insert(d.recs.begin() + pos, std::move(nr));
+        d.indexWalked += static_cast<long long>(d.view.size());
         for (int& v : d.view)
             if (v >= pos) ++v;
     }
@@ -963,6 +966,7 @@ void TDataSet::EraseRec(int index) {
         return;
     }
     d.recs.erase(d.recs.begin() + index);
+    d.indexWalked += static_cast<long long>(d.view.size());
     for (int& v : d.view)
         if (v > index) --v;
 }

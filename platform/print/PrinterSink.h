@@ -8,6 +8,8 @@
 //   impressora:NAME   a graphic CUPS printer (Rima, PCL and roll printers)
 //   arquivo:NAME      a file in the folder PastaArquivos of [Software\Kaldo\RDprint]
 //                     (NAME.pdf: graphic pages; any other name: the raw bytes)
+// Band reports printed without the dialog look their printer up here too
+// (the default printer under kImpressoraPadrao): a PDF file or a page printer.
 #pragma once
 
 #include "platform/print/DisplayList.h"
@@ -21,6 +23,8 @@ namespace vcl {
 
 inline const QString kRDprintChave = QStringLiteral("Software\\Kaldo\\RDprint");
 inline const QString kRDprintDestinos = QStringLiteral("Software\\Kaldo\\RDprint\\Destinos");
+// The name the default printer is mapped under.
+inline const QString kImpressoraPadrao = QStringLiteral("PADRAO");
 
 struct TPrinterTarget {
     enum TKind { RawQueue, Device, GraphicPrinter, File };

@@ -1,5 +1,6 @@
 #include "platform/print/ReportOutput.h"
 
+#include "platform/print/PrinterSink.h"
 #include "platform/print/Report.h"
 #include "platform/print/ReportFonts.h"
 #include "platform/print/ReportText.h"
@@ -271,7 +272,25 @@ bool PrintPreparedReport(TReport& report, bool showDialog) {
         report.SetCopies(request.copies);
     }
     auto send = [&] {
-        std::unique_ptr<QPrinter> printer = NewReportPrinter(request.printerName);
+        QString printerName = request.printerName;
+        // A printer name mapped on this installation (the default printer under
+        // kImpressoraPadrao) prints where its mapping says: a PDF file or a
+        // named page printer.
+        const QString mapped = printerName.trimmed().isEmpty() ? kImpressoraPadrao : printerName.trimmed();
+        for (const QString& name : MappedPrinterNames()) {
+            if (name.compare(mapped, Qt::CaseInsensitive) != 0) continue;
+            const TPrinterTarget target = ResolvePrinterTarget(name, false);
+            if (target.Kind == TPrinterTarget::File && target.Graphic()) {
+                WriteReportPages(doc, FreeTargetFile(target), request.pageRange ? request.fromPage : 0,
+                                 request.pageRange ? request.toPage : 0);
+                return;
+            }
+            if (target.Kind != TPrinterTarget::GraphicPrinter)
+                throw EInOutError(QStringLiteral("A impressora \"%1\" não imprime páginas nesta instalação").arg(mapped));
+            printerName = target.Name;
+            break;
+        }
+        std::unique_ptr<QPrinter> printer = NewReportPrinter(printerName);
         printer->setCopyCount(std::max(1, request.copies));
         if (printer->docName().isEmpty()) printer->setDocName(report.Title());
         PrintReportDocument(doc, *printer, request.pageRange ? request.fromPage : 0,

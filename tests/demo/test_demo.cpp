@@ -41,6 +41,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -1182,6 +1183,48 @@ TEST_F(Demo, TheLaserNotesAreThreeItauTitlesAndTheKitAccountsTwoNotes) {
               "3");
     EXPECT_EQ(Um("SELECT caminho_imagens_cobrebemx FROM kaldo_fin.parametros WHERE codigo_empresa = 1"),
               "/opt/kaldo/cobrebemx");
+}
+
+// The README's laser command with the demo's printer mapping (tools/run maps
+// the default page printer to PDF files as it maps LPT1): the three Itaú
+// titles of note 35106 take their our-numbers and one slip each.
+TEST_F(Demo, TheLaserCommandPrintsTheThreeSlipsToTheDemosPrinterFiles) {
+    QFile run(QStringLiteral(KALDO_SOURCE_DIR "/tools/run"));
+    ASSERT_TRUE(run.open(QIODevice::ReadOnly));
+    const QRegularExpression linha(QStringLiteral(R"re(KALDO_SETTING_VALUE='([^']+)' set_setting 'Software\\Kaldo\\RDprint\\Destinos' PADRAO)re"));
+    const QRegularExpressionMatch m = linha.match(QString::fromUtf8(run.readAll()));
+    ASSERT_TRUE(m.hasMatch()) << "tools/run maps no default printer";
+    QTemporaryDir pasta;
+    const QString ini = pasta.filePath(QStringLiteral("kaldo.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Software\\Kaldo\\RDprint]\nPastaArquivos=%1\n[Software\\Kaldo\\RDprint\\Destinos]\nPADRAO=%2\n")
+                    .arg(pasta.path(), m.captured(1))
+                    .toUtf8());
+    }
+    const QByteArray antes = qgetenv("KALDO_SETTINGS_FILE");
+    qputenv("KALDO_SETTINGS_FILE", ini.toUtf8());
+    const std::string titulos = "SELECT t.sequencial_titulo_receber FROM kaldo_fin.relacionamento_titulo_receber r JOIN "
+                                "kaldo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
+                                "WHERE r.sequencial_nota_saida = 35106";
+    const std::string numeros = Um("SELECT string_agg(concat(sequencial_titulo_receber, '=', coalesce(numero_titulo_banco, 'null')), ',') "
+                                   "FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber IN (" + titulos + ")");
+    Depois("UPDATE kaldo_fin.titulo_receber SET numero_titulo_banco = NULL WHERE sequencial_titulo_receber IN (" + titulos + ")");
+    const Saida s = Roda(QStringLiteral("kaldo-gera-boletos"),
+                         {QStringLiteral("--db"), QString::fromStdString(DatabaseConninfoAs(Papel(), SenhaDemo())),
+                          QStringLiteral("--laser"), QStringLiteral("--notas"), QStringLiteral("35106")});
+    if (antes.isNull()) qunsetenv("KALDO_SETTINGS_FILE");
+    else qputenv("KALDO_SETTINGS_FILE", antes);
+    EXPECT_EQ(s.status, 0) << s.erros.toStdString() << s.texto.toStdString();
+    EXPECT_NE(numeros.find("=null"), std::string::npos) << numeros;   // not numbered before
+    EXPECT_EQ(Um("SELECT count(*) FROM kaldo_fin.titulo_receber WHERE numero_titulo_banco IS NOT NULL AND "
+                 "sequencial_titulo_receber IN (" + titulos + ")"),
+              "3");
+    const QString base = QFileInfo(m.captured(1).section(u':', 1)).completeBaseName();
+    for (const QString& nome : {base + ".pdf", base + "-2.pdf", base + "-3.pdf"})
+        EXPECT_TRUE(QFileInfo(pasta.filePath(nome)).size() > 0) << nome.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath(base + "-4.pdf")));
 }
 
 TEST(DemoReadmeBoleto, KaldoBoletoPrintsTheReadmesTitle) {

@@ -172,6 +172,7 @@ TEST_F(LaserTest, TheKitReceivesTheAccountAndTheDocumentOfTheTitle) {
               0);
     EXPECT_EQ(d.NossoNumero, Form()->NumeroBoletoTitulo);
     EXPECT_EQ(d.CalculaDacNossoNumero, -1);
+    EXPECT_EQ(d.Carteira, "14");   // the portfolio's print code, as the engine path takes it
     EXPECT_TRUE(lui.printJobs.empty());
 
     // The other way round: no template, no agency digit, an account without

@@ -131,6 +131,37 @@ TEST_F(SatCliente, TagWriterStopsAtFimAndTheTextHasItsParts) {
         EXPECT_TRUE(cfe.NFCe.contains(QLatin1String(linha))) << linha;
 }
 
+// Each item's block of the text, by its number.
+static QStringList BlocoItem(const QStringList& t, int n) {
+    const int i = t.indexOf(QStringLiteral("nItem_H02=%1").arg(n));
+    if (i < 0) return {};
+    int fim = t.indexOf(QStringLiteral("SALVARITEM"), i);
+    if (fim < 0) fim = t.size();
+    return t.mid(i, fim - i);
+}
+
+TEST_F(SatCliente, ItemAdditionsAddTheSalesShareAndTheIcmsSplitFollowsTheCstAlone) {
+    CupomSat(820);
+    // A company outside the simple regime still sends CSOSN for the simple-regime CSTs.
+    Exec("UPDATE kaldo_pdv.cupom_item SET valor_acrescimo = 1.25, valor_acrescimo_venda = 2.5, icms_cst = '102' "
+         "WHERE id_cupom = 820 AND sequencia = 1");
+    Exec("UPDATE kaldo_pdv.cupom_item SET valor_acrescimo = 0, valor_acrescimo_venda = 0.4, icms_cst = '040' "
+         "WHERE id_cupom = 820 AND sequencia = 2");
+    TSAT s(820, tcDBE);
+    TNFCe cfe;
+    cfe.id_NFCe = 820;
+    s.GerarTX2Sat(0, cfe, Centro()->Q_Parametros_NFCe_DBE, Memo());
+    const QStringList um = BlocoItem(cfe.NFCe, 1), dois = BlocoItem(cfe.NFCe, 2);
+    ASSERT_FALSE(um.isEmpty());
+    ASSERT_FALSE(dois.isEmpty());
+    EXPECT_TRUE(um.contains(QStringLiteral("vOutro_I13=3.75"))) << um.join(' ').toStdString();
+    EXPECT_TRUE(um.contains(QStringLiteral("CST_N07=02"))) << um.join(' ').toStdString();
+    EXPECT_TRUE(um.contains(QStringLiteral("CSOSN_N10=02"))) << um.join(' ').toStdString();
+    EXPECT_TRUE(dois.contains(QStringLiteral("vOutro_I13=0.40"))) << dois.join(' ').toStdString();
+    EXPECT_TRUE(dois.contains(QStringLiteral("CST_N07=40"))) << dois.join(' ').toStdString();
+    for (const QString& x : dois) EXPECT_FALSE(x.startsWith(QLatin1String("CSOSN_N10"))) << x.toStdString();
+}
+
 TEST_F(SatCliente, RepliesAsATable) {
     const QString fora = QStringLiteral("Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.\r");
     const struct {

@@ -192,14 +192,18 @@ TEST_F(Cliente, ReplySizeAndTotalTimeAreInstallationSettingsWithBoundedDefaults)
     EXPECT_EQ(padrao->IdHTTP1->MaxResponseSize, 64LL * 1024 * 1024);
     EXPECT_EQ(padrao->IdHTTP1->RequestTimeout, padrao->IdHTTP1->ReadTimeout);
     delete padrao;
+    // The settings are read as given; the centre's own start-up requests run
+    // under the generous total, so a loaded machine never decides them.
     Setting("TamanhoMaximoRespostaBytes", "100000");
-    Setting("TimeoutTotalMs", "700");
+    Setting("TimeoutTotalMs", "45000");
     Configura();
-    EXPECT_EQ(Form()->IdHTTP1->RequestTimeout, 700);
-    // The size limit is checked with time to spare, so a loaded machine cannot turn it into a time-out.
-    Form()->IdHTTP1->RequestTimeout = 60000;
+    EXPECT_EQ(Form()->IdHTTP1->RequestTimeout, 45000);
+    EXPECT_EQ(Form()->IdHTTP1->MaxResponseSize, 100000);
+    // A reply past the size is refused by its size, whatever the time it takes.
     fake.SetFault(FakeEdocServer::Fault::Huge);
     EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), EIdReplyTooLarge);
+    // A reply that keeps trickling (a byte every 50 ms, five seconds in all)
+    // never finishes inside a total of 0.7 s: the bound ends it.
     Form()->IdHTTP1->RequestTimeout = 700;
     fake.SetFault(FakeEdocServer::Fault::Trickle);
     EXPECT_THROW(Form()->requisitarGet("/DorivezOZUZud/nfe/status"), EIdReadTimeout);

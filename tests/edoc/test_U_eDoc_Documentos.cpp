@@ -7,6 +7,10 @@
 #include "platform/ui/StdCtrls.h"
 
 #include "forms/base/U_Preview.h"
+#include "library/DuplicatasDoCentro.h"
+#include "platform/print/PrinterSink.h"
+#include "platform/print/RDprint.h"
+#include "platform/sys/Settings.h"
 #include "platform/print/Report.h"
 #include "tests/support/FakeWebhooks.h"
 
@@ -121,6 +125,58 @@ TEST_F(Documentos, TheDuplicataRoutineByItsConfiguredName) {
     ui.ExpectMessage(mtError, QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"));
     EXPECT_NO_THROW(f->btnDocumentosClick(nullptr));
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+// Through the library's own dispatch: an accepted export name prints the
+// duplicatas of the selected notes on the layout of that name; the demo's
+// Quenida name is refused before anything is dispatched.
+TEST_F(Documentos, AnAcceptedExportPrintsTheSelectedNotesDuplicatasThroughTheLibrarysLayout) {
+    TF_eDoc* f = Romaneio({"A"});
+    Exec("DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 7701; DELETE FROM kaldo_fin.cidade WHERE codigo_cidade = 7701; "
+         "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca = 7701");
+    Exec("INSERT INTO kaldo_fin.cidade (codigo_cidade, nome, uf) VALUES (7701, 'Cuiabá', 'MT')");
+    Exec("INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, endereco, numero, cgc, uf, codigo_cidade, cidade, cep, "
+         "inscricao_estadual, tipo_pessoa) VALUES (7701, 'Casa de Carnes Setenta', 'Rua do Gado', '77', '77101001000177', 'MT', "
+         "7701, 'Cuiabá', '78000-077', '13.000.770-1', 'J')");
+    Exec("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, impressao_vencimento_fat) VALUES "
+         "(7701, 'Carteira', 'CA', 'V')");
+    Exec("UPDATE kaldo_mat.nota_saida SET codigo_cliente = 7701, nota_saida = 901, tipo_cobranca = 'CA', "
+         "data_emissao = TIMESTAMP '2026-12-01 00:00:00' WHERE sequencial_nota_saida = 100001");
+    Exec("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, id_especie_cobranca, "
+         "codigo_cliente, data_emissao, data_vencimento, situacao_duplicata) VALUES (7701, '901-1', 250.50, 7701, 7701, "
+         "TIMESTAMP '2026-12-01 00:00:00', TIMESTAMP '2026-12-31 00:00:00', 'G')");
+    Exec("INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, "
+         "sequencial_pedido, titulo_adiantamento) VALUES (7701, 100001, 200001, 0)");
+    WriteSetting(kRDprintDestinos, QStringLiteral("PRN"), QStringLiteral("fila:epson_raw"));
+    std::vector<QByteArray> enviados;
+    SetPrinterByteSink([&](const TPrinterTarget&, const QByteArray& b, const QString&, int) { enviados.push_back(b); });
+    struct Sem {
+        ~Sem() { SetPrinterByteSink({}); }
+    } sem;
+    InstalaDuplicatasDoCentro();
+    ASSERT_TRUE(TF_eDoc::DespachoDuplicata);
+    const QByteArray linha = QByteArray(38, ' ') + "000901" + QByteArray(17, ' ') + "250,50" + QByteArray(17, ' ') + "901-1" +
+                             QByteArray(9, ' ') + "31/12/2026";
+    for (const char* nome : {"ex_impressao_duplicata_saltremond", "EX_EDOC_IMPRESSAO_DUPLICATA_SALTREMOND"}) {
+        SCOPED_TRACE(nome);
+        enviados.clear();
+        Exec("UPDATE kaldo_fin.titulo_receber SET situacao_duplicata = 'G' WHERE sequencial_titulo_receber = 7701");
+        Configura(nome);
+        EXPECT_NO_THROW(f->btnDocumentosClick(nullptr));
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+        ASSERT_EQ(enviados.size(), 1u);
+        EXPECT_TRUE(enviados.front().contains(linha + "\r\n")) << enviados.front().toStdString();
+        EXPECT_TRUE(enviados.front().contains(QByteArray(47, ' ') + "Casa de Carnes Setenta\r\n"));
+        EXPECT_EQ(Sql1("SELECT situacao_duplicata FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 7701"), "I");
+        EXPECT_EQ(ContaLista(0) + ContaLista(1) + ContaLista(2) + ContaLista(8), 0);
+    }
+    enviados.clear();
+    Configura("ex_impressao_duplicata_quenida");
+    ui.ExpectMessage(mtWarning, QStringLiteral("Layout de Duplicata (EX_IMPRESSAO_DUPLICATA_QUENIDA) não homologado para o "
+                                               "eDoc! Verifique os parametros de configuração do sistema."));
+    EXPECT_THROW(f->btnDocumentosClick(nullptr), EAbort);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_TRUE(enviados.empty());
 }
 
 TEST_F(Documentos, AnAllBoletoSelectionNeverReadsTheDuplicataSettingAndWarnsOfSettledTitles) {

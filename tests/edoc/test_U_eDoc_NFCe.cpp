@@ -403,6 +403,23 @@ TEST_F(NFCeTest, SendOutcomes) {
     EXPECT_EQ(Sql1("SELECT numero_protocolo FROM kaldo_pdv.cupom WHERE id_cupom = 200"), "141260000054321");
 }
 
+TEST_F(NFCeTest, AMalformedAuthorisationDateFailsInsideTheWriterWithItsMessage) {
+    Cupom(205);
+    TRetornoManager r;
+    r.id_documento = 205;
+    r.protocolo = QStringLiteral("141260000054321");
+    r.chaveAcesso = ChaveCupom(205);
+    r.dataAutorizacao = QStringLiteral("31/13/2026 25:00:00");
+    QString erro;
+    try {
+        Centro()->setarCupomAutorizado(r);
+    } catch (const Exception& e) {
+        erro = e.Message();
+    }
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: "))) << erro.toStdString();
+    EXPECT_EQ(Situacao(205).toStdString(), "D");
+}
+
 TEST_F(NFCeTest, ACouponInProcessingIsRefusedAndNothingIsSent) {
     Cupom(210);
     Exec("UPDATE kaldo_pdv.cupom SET situacao = 'P'");

@@ -163,7 +163,9 @@ TEST_F(TresNotas, ThreeNotesThreeCallsOnlyTheLastClosingThenTheLoadProtocol) {
               QStringLiteral("AdicionarCarga | 91003 | Integração Concluída | 0 | 200 - Integração realizada com sucesso!"));
 }
 
-TEST_F(TresNotas, ACancelledNoteNoLongerKeepsTheLoadFromClosing) {
+// Every note of the load counts in the remaining ones, whatever its
+// situation: with a cancelled note the count never reaches 1.
+TEST_F(TresNotas, ACancelledNoteStillCountsSoNoCallClosesTheLoad) {
     Run("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 91002");
     form->B_LocalizaClick(nullptr);
     ASSERT_TRUE(ui.robot.Click(form->btnEnviarNFe).Ok());
@@ -173,9 +175,26 @@ TEST_F(TresNotas, ACancelledNoteNoLongerKeepsTheLoadFromClosing) {
             fechar << c.operacaoNo.Filho(QStringLiteral("cargaIntegracao"))->Texto(QStringLiteral("NumeroPedidoEmbarcador")) +
                           QLatin1Char(':') +
                           c.operacaoNo.Filho(QStringLiteral("cargaIntegracao"))->Texto(QStringLiteral("FecharCargaAutomaticamente"));
-    EXPECT_EQ(fechar, (QStringList{"91001:false", "91003:true"}));
-    EXPECT_EQ(Valor("SELECT protocolo_integracao FROM kaldo_ven.romaneio_multicte WHERE sequencial_romaneio = 91001"),
-              QStringLiteral("7001"));
+    EXPECT_EQ(fechar, (QStringList{"91001:false", "91003:false"}));
+    EXPECT_EQ(Valor("SELECT coalesce(max(protocolo_integracao), 0) FROM kaldo_ven.romaneio_multicte WHERE sequencial_romaneio = 91001"),
+              QStringLiteral("0"));
+}
+
+// A first sending with a note already integrated: that note is not sent but
+// still moves the count, so the next note is the one that closes the load.
+TEST_F(TresNotas, AnIntegratedNoteMovesTheCountWithoutBeingSent) {
+    Run("INSERT INTO kaldo_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, integrado) "
+        "VALUES (91901, 91001, 91001, 1)");
+    form->B_LocalizaClick(nullptr);
+    ASSERT_EQ(form->btnEnviarNFe->Caption(), QStringLiteral("Envia"));
+    ASSERT_TRUE(ui.robot.Click(form->btnEnviarNFe).Ok());
+    QStringList fechar;
+    for (const auto& c : fake.Chamadas())
+        if (c.operacao == QLatin1String("AdicionarCarga"))
+            fechar << c.operacaoNo.Filho(QStringLiteral("cargaIntegracao"))->Texto(QStringLiteral("NumeroPedidoEmbarcador")) +
+                          QLatin1Char(':') +
+                          c.operacaoNo.Filho(QStringLiteral("cargaIntegracao"))->Texto(QStringLiteral("FecharCargaAutomaticamente"));
+    EXPECT_EQ(fechar, (QStringList{"91002:true", "91003:false"}));
 }
 
 TEST_F(TresNotas, AResendingSendsEveryNoteAgainClosesNothingAndKeepsTheLoadProtocol) {

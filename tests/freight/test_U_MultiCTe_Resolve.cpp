@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace multicte_teste;
@@ -74,6 +76,46 @@ TEST_F(Enviada, ResolveUploadsAndIntegratesEachNoteThenCollectsTheDocuments) {
                     "kaldo_mat.integracao_log l JOIN kaldo_mat.integracao_recurso r USING (id_integracao_recurso) WHERE "
                     "r.id_integracao_api = 9101 AND r.nome_recurso LIKE 'Buscar%'"),
               QStringLiteral("BuscarCTesPorCarga: ,BuscarMDFesPorCarga: "));
+}
+
+// The refresh that ends the CT-e fetch fails once (the sender query reads a
+// view over the postal codes that raises on its first read after a CT-e is
+// stored): the failure is shown as the resolve's, the MDF-e fetch does not
+// run, and the rest of the resolve still does.
+TEST_F(Enviada, AFailedRefreshAfterTheCTeFetchIsShownAndTheResolveGoesOn) {
+    const char* monta[] = {
+        "CREATE SEQUENCE kaldo_ven.teste_falha_refresh START 1000",
+        "ALTER TABLE kaldo_fin.cep RENAME TO cep_teste",
+        "CREATE FUNCTION kaldo_ven.teste_falha_refresh() RETURNS boolean LANGUAGE plpgsql VOLATILE AS $$ BEGIN "
+        "IF nextval('kaldo_ven.teste_falha_refresh') = 1 THEN RAISE EXCEPTION 'refresh falhou'; END IF; RETURN TRUE; END $$",
+        "CREATE VIEW kaldo_fin.cep AS SELECT * FROM kaldo_fin.cep_teste "
+        "WHERE kaldo_ven.teste_falha_refresh()",
+        "CREATE FUNCTION kaldo_ven.teste_arma_refresh() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "PERFORM setval('kaldo_ven.teste_falha_refresh', 1, false); RETURN NULL; END $$",
+        "CREATE TRIGGER teste_arma_refresh AFTER UPDATE ON kaldo_ven.item_multicte FOR EACH ROW "
+        "WHEN (NEW.cte_numero IS DISTINCT FROM OLD.cte_numero) EXECUTE FUNCTION kaldo_ven.teste_arma_refresh()",
+    };
+    for (const char* sql : monta) Run(QString::fromLatin1(sql));
+    struct Desmonta {
+        std::function<void()> f;
+        ~Desmonta() { f(); }
+    } desmonta{[this] {
+        for (const char* sql : {"DROP TRIGGER teste_arma_refresh ON kaldo_ven.item_multicte",
+                                "DROP FUNCTION kaldo_ven.teste_arma_refresh()", "DROP VIEW kaldo_fin.cep",
+                                "DROP FUNCTION kaldo_ven.teste_falha_refresh()",
+                                "ALTER TABLE kaldo_fin.cep_teste RENAME TO cep",
+                                "DROP SEQUENCE kaldo_ven.teste_falha_refresh"})
+            Run(QString::fromLatin1(sql));
+    }};
+    ASSERT_TRUE(ui.robot.Click(form->btnResolveNFe).Ok());
+    EXPECT_EQ(fake.Operacoes(), (QStringList{"EnviarArquivoXMLNFe", "IntegrarNotasFiscais", "EnviarArquivoXMLNFe",
+                                             "IntegrarNotasFiscais", "BuscarCTesPorCarga", "BuscarSituacaoCarga"}));
+    EXPECT_TRUE(NoLog(QStringLiteral("Erro ao resolver a Carga. ("), clRed));
+    bool mensagem = false;
+    for (const Linha& l : Log()) mensagem = mensagem || (l.cor == clRed && l.texto.contains(QLatin1String("refresh falhou")));
+    EXPECT_TRUE(mensagem);
+    // The closing refresh ran: the stored CT-e show.
+    EXPECT_TRUE(form->btnVisualizaCTe->Enabled());
 }
 
 TEST_F(Enviada, ANoteWithoutXmlStopsWithItsNumberAndTheNoteBeforeStaysIntegrated) {
@@ -283,6 +325,19 @@ TEST_F(Cancelamento, WhileTheCancellationIsUnderWayResolveOnlyQueriesIt) {
     ASSERT_TRUE(ui.robot.Click(form->btnResolveNFe).Ok());
     EXPECT_EQ(Linha(), QStringLiteral("E|17/12/2026 08:30:00|ana|Carga desfeita|"));
     EXPECT_TRUE(NoLog(QStringLiteral("Erro ao resolver a Carga. ("), clRed));
+}
+
+TEST_F(Cancelamento, WhileTheCancellationIsUnderWayResolveStillEntersTheReceivedCTe) {
+    fake.PoeCancelamento({QStringLiteral("EmCancelamento"), QStringLiteral("17/12/2026 08:30:00"), QStringLiteral("ana"),
+                          QStringLiteral("Carga desfeita"), QString()});
+    Run("UPDATE kaldo_ven.romaneio_multicte SET situacao_cancelamento = 'E' WHERE sequencial_romaneio = 91001");
+    Run("UPDATE kaldo_ven.item_multicte SET cte_situacao = 'A', cte_numero = 3101, cte_serie = 1, "
+        "cte_chave_acesso = '51261291000100000191570010000031011000031019', cte_data_emissao = timestamp '2026-12-17' "
+        "WHERE sequencial_romaneio = 91001 AND sequencial_pedido = 91001");
+    form->B_LocalizaClick(nullptr);
+    ASSERT_TRUE(ui.robot.Click(form->btnResolveNFe).Ok());
+    EXPECT_EQ(fake.Operacoes(), (QStringList{"ConsultarDetalhesCancelamentoDaCarga", "BuscarSituacaoCarga"}));
+    EXPECT_TRUE(NoLog(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), clBlack));
 }
 
 // ------------------------------------------------------------------ pictures

@@ -196,8 +196,9 @@ TEST_F(Cielo, TheOrderQueryGivesHundredthsTheDescriptionAndTheInstalments) {
     // (10 × 1.5 kg × 80.00 + 3 × 12.00) × 1.10
     EXPECT_EQ(f("VALOR_TOTAL"), "135960");
     EXPECT_EQ(f("PESO"), "30000");
-    EXPECT_EQ(f("DESCRICAO_PRODUTOS"), "Picanha bovina matur -     15.000(KG) - R$   1,200.00|"
-                                       "Carvão               -     15.000(KG) - R$      36.00|");
+    // The patterns' group, decimal and currency symbols are the database's: Brazilian.
+    EXPECT_EQ(f("DESCRICAO_PRODUTOS"), "Picanha bovina matur -     15,000(KG) - R$   1.200,00|"
+                                       "Carvão               -     15,000(KG) - R$      36,00|");
     EXPECT_EQ(f("PARCELAS"), "2");
     c.TPedido->Close();
     Titulo(4901, 700.25);
@@ -250,7 +251,7 @@ TEST_F(Cielo, ItemValueAndWeightRules) {
     c.TPedido->ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(kPedido);
     c.TPedido->Open();
     EXPECT_EQ(c.TPedido->FieldByName("PESO")->AsString(), "5000");
-    EXPECT_TRUE(c.TPedido->FieldByName("DESCRICAO_PRODUTOS")->AsString().contains("      6.000(KG) - R$      50.00|"));
+    EXPECT_TRUE(c.TPedido->FieldByName("DESCRICAO_PRODUTOS")->AsString().contains("      6,000(KG) - R$      50,00|"));
 }
 
 TEST_F(Cielo, CreatingALinkSendsTheProductDocumentAndRecordsTheLink) {
@@ -264,8 +265,8 @@ TEST_F(Cielo, CreatingALinkSendsTheProductDocumentAndRecordsTheLink) {
     EXPECT_EQ(chamadas[0].method, "POST");
     EXPECT_EQ(chamadas[0].Bearer(), "tok-1");
     EXPECT_EQ(chamadas[0].Text(),
-              R"~({"Type":"Asset","name":"Pedido (104901)","description":"Picanha bovina matur -     15.000(KG) - )~"
-              R"~(R$   1,200.00|Carvão               -     15.000(KG) - R$      36.00|","showDescription":"true",)~"
+              R"~({"Type":"Asset","name":"Pedido (104901)","description":"Picanha bovina matur -     15,000(KG) - )~"
+              R"~(R$   1.200,00|Carvão               -     15,000(KG) - R$      36,00|","showDescription":"true",)~"
               R"~("price":"135960","weight":"30000","shipping":{"type":"Free"},"SoftDescriptor":"Pedido104901"})~");
     EXPECT_EQ(PedidoCartao(), "7c1e/49 a|https://cielo.example/7c1e||E|P");
     EXPECT_EQ(Historicos(), QStringList{"A|2026-12-17 10:00|2027-01-15 23:59|1359.6|1|||https://cielo.example/7c1e"});

@@ -472,29 +472,24 @@ TEST_F(Trafegus, AMissingDriverInsertionResourceAndOtherRecordEdges) {
     Run("UPDATE kaldo_fro.equipamento SET tipo_rodado = '09' WHERE codigo_equipamento = 8701");
     Envia();
     EXPECT_EQ(trafegus.Pedidos(T::EnviaVeiculo).front().Text(), R"({"veiculo":[{"placa":"TRF1A23","tipo_veiculo":""}]})");
-    // The missing row fails both checks of the look-up.
-    EXPECT_EQ(Trecho("Buscando motorista", 6),
+    // The look-up stops at its first failed check: a missing row has no login.
+    EXPECT_EQ(Trecho("Buscando motorista", 5),
               (QList<Linha>{{"Buscando motorista", clBlack},
                             {"Motorista não encontrado, iniciando inclusão do motorista", clBlack},
                             {"Enviando Motorista", clBlack},
                             {"Atenção, recurso login não parametrizado no Console de Integração", clRed},
-                            {"Atenção, recurso EnviarMotorista não parametrizado na API 8701, verifique no console de "
-                             "Integração.",
-                             clRed},
                             {R"(Atenção! Falha na Busca de Motorista - {"codigo":""})", clRed}}));
     EXPECT_EQ(Registros().back(), QStringLiteral("BuscarMotorista Romaneio: 87101 INCLUSÃO | Integração Concluida | "
                                                  "BuscarMotorista | 87101 | Falha"));
 
-    // The search's own resource missing is an ordinary error the handler shows and logs.
+    // The search's own resource missing: the same first check stops it.
     TiraRecurso("BuscarMotorista");
     Envia();
-    const QString texto =
-        QStringLiteral("Atenção, recurso BuscarMotorista não parametrizado na API 8701, verifique no console de Integração.");
     EXPECT_EQ(Linhas().mid(Linhas().size() - 3),
               (QList<Linha>{{"Buscando motorista", clBlack},
                             {"Atenção, recurso login não parametrizado no Console de Integração", clRed},
-                            {texto, clRed}}));
-    EXPECT_EQ(form->vIdentificador, QStringLiteral("Recurso Pendente"));
+                            {"", clRed}}));
+    EXPECT_EQ(form->vIdentificador, QStringLiteral("Autenticação Pendente"));
 
     // Only a second assistant: the bare address; none at all: no call.
     Run("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES "

@@ -222,7 +222,7 @@ TEST_F(Interface, HeaderQueryHasItsColumnsInOrderAndTakesTheLayoutsCondition) {
     EXPECT_EQ(n->Q_Imprime_Nota->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))->AsString(),
               QStringLiteral("5101/5102"));
     EXPECT_EQ(n->Q_Imprime_Nota->FieldByName(QStringLiteral("DESCRICAO_NATUREZA_OPERACAO"))->AsString(),
-              QStringLiteral("Venda de produção/Ve"));
+              QStringLiteral("Venda de produção/Venda de mercadoria"));   // no cut: each layout takes its own
     EXPECT_EQ(n->Q_Imprime_Nota->FieldByName(QStringLiteral("BASE_ICMS_SUBSTITUICAO"))->AsFloat(), 300);
     EXPECT_EQ(n->Q_Imprime_Nota->FieldByName(QStringLiteral("IMPOSTO_ICMS_SUBSTITUICAO"))->AsFloat(), 51);
     EXPECT_EQ(n->Q_Imprime_Nota->FieldByName(QStringLiteral("MENOR_ORDEM_CARREGAMENTO"))->AsInteger(), 11);

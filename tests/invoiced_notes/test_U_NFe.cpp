@@ -171,6 +171,15 @@ TEST_F(TextoNFe, ANoteWritesItsRecordsKeepsItsCopyAndTheFile) {
     EXPECT_TRUE(QFileInfo(Form()->arquivoGerado).fileName().endsWith("(Romaneio_33001).txt"));
 }
 
+TEST_F(TextoNFe, TheLoadListsPlateLosesOnlyHyphensBlanksAndPoints) {
+    Sql("UPDATE kaldo_ven.romaneio SET placa_veiculo = 'abc-1d.2 3' WHERE sequencial_romaneio = 33001");
+    ui.ExpectMessage(mtInformation, Gerado("101-101"));
+    Roda({33001});
+    EXPECT_TRUE(ui.Done()) << ui.Failures().join('\n').toStdString();
+    const QString texto = Arquivo();
+    EXPECT_TRUE(texto.contains("\rX18|abc1d23|SP| |\r")) << texto.toStdString();
+}
+
 TEST_F(TextoNFe, HomologationNumbersANoteWithoutTaxRowsAndASecondRun) {
     Sql("DELETE FROM kaldo_fis.tributacao_saida WHERE sequencial_nota_saida = 33003", conn);
     ui.ExpectMessage(mtInformation, Gerado("500-501"));

@@ -772,6 +772,22 @@ TEST_F(DetalheImpressao, AObservacaoDoKitEDoBancoDaPropriaLinhaNaoDoTituloAnteri
     EXPECT_EQ(contasKit[0].documentos.at(0).PadroesBoleto.InstrucoesCaixa, QStringLiteral("Itaú 701"));
 }
 
+// The published check digits, written here apart from the engine's.
+int Modulo10(const QString& n) {
+    int soma = 0, peso = 2;
+    for (qsizetype i = n.size(); i-- > 0; peso = 3 - peso) {
+        const int p = n.at(i).digitValue() * peso;
+        soma += p / 10 + p % 10;
+    }
+    return (10 - soma % 10) % 10;
+}
+int DigitoCodigoBarras(const QString& n) {
+    int soma = 0, peso = 2;
+    for (qsizetype i = n.size(); i-- > 0; peso = peso == 9 ? 2 : peso + 1) soma += n.at(i).digitValue() * peso;
+    const int d = 11 - soma % 11;
+    return d == 0 || d > 9 ? 1 : d;
+}
+
 TEST(CobreBemXKit, OBoletoDaProducaoTemCodigoDeBarrasQueLeALinhaDigitavel) {
     RelogioFixo relogio(EncodeDate(2026, 3, 5) + EncodeTime(9, 0, 0, 0));
     TCobreBemXKit kit;
@@ -790,6 +806,7 @@ TEST(CobreBemXKit, OBoletoDaProducaoTemCodigoDeBarrasQueLeALinhaDigitavel) {
     doc.DataVencimento = QStringLiteral("05/04/2026");
     doc.DataProcessamento = QStringLiteral("05/03/2026");
     doc.ValorDocumento = 1234.56;
+    doc.Carteira = QStringLiteral("109");
     std::unique_ptr<TgbTitulo> t = kit.Titulo(doc);
     EXPECT_EQ(t->Cedente().ContaBancaria().CodigoAgencia(), QStringLiteral("1234"));
     EXPECT_EQ(t->Cedente().ContaBancaria().DigitoConta(), QStringLiteral("3"));
@@ -803,6 +820,16 @@ TEST(CobreBemXKit, OBoletoDaProducaoTemCodigoDeBarrasQueLeALinhaDigitavel) {
 
     const QString codigo = t->CodigoBarra()->Codigo();
     const QString linha = t->CodigoBarra()->LinhaDigitavel();
+    // The barcode from the title's own fields: bank, currency, the factor of
+    // 05/04/2026 (1000 on 22/02/2025 under the published rule), the amount
+    // and Itaú's free field of portfolio 109, agency 1234, account 67890.
+    const QString a = QStringLiteral("1234"), conta = QStringLiteral("67890"), carteira = QStringLiteral("109"),
+                  nosso = QStringLiteral("12345678");
+    const QString livre = carteira + nosso + QString::number(Modulo10(a + conta + carteira + nosso)) + a + conta +
+                          QString::number(Modulo10(a + conta)) + QStringLiteral("000");
+    const QString semDigito = QStringLiteral("3419") + QStringLiteral("1407") + QStringLiteral("0000123456") + livre;
+    const QString esperado = semDigito.left(4) + QString::number(DigitoCodigoBarras(semDigito)) + semDigito.mid(4);
+    EXPECT_EQ(codigo, esperado);
     QStringList m;
     const QString pdf = t->GerarPDF(QStringLiteral("X"), QStringLiteral("A"), m);
     QTemporaryDir dir;

@@ -8,6 +8,7 @@
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/C_PesquisaGlobal5Report.h"
+#include "edoc/U_eDoc.h"
 #include "library/TabelaExportacoes.h"
 #include "library/U_Erro.h"
 #include "platform/db/DBTables.h"
@@ -281,6 +282,17 @@ TEST(LibExit, ClearsTheGlobalsAndAllowsANewBinding) {
     EXPECT_NE(DataModule_Library, nullptr);
     EXPECT_NE(F_PesquisaGlobal5, nullptr);
     EXPECT_EQ(F_PesquisaGlobal5Report, relatorio);
+}
+
+TEST(DBSync, TheCentresDuplicatasGoThroughTheLibrarysLayouts) {
+    TF_eDoc::DespachoDuplicata = nullptr;
+    HostSession host;
+    host.Bind();
+    ASSERT_TRUE(TF_eDoc::DespachoDuplicata);
+    // A name the library has no duplicata export for cannot be called.
+    TF_eDoc* centro = nullptr;
+    EXPECT_FALSE(TF_eDoc::DespachoDuplicata(QStringLiteral("ex_impressao_nota_saida_quenida"), &centro));
+    EXPECT_FALSE(TF_eDoc::DespachoDuplicata(QStringLiteral("EX_EDOC_IMPRESSAO_DUPLICATA_INEXISTENTE"), &centro));
 }
 
 TEST(LibExit, ClosesTheAuditConnection) {

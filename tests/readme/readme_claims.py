@@ -180,9 +180,8 @@ SCRIPTS = {
     "kaldo-gera-boletos": dict(marker="--notas 35101,35102,35103",
                                readme=["It prints each title's file and line and the joined file"],
                                stdout=[r"título 35201: \S+\.pdf\s+\d{5}\.\d{5}", r"título 35205: ", r"Merge\.pdf"]),
-    "kaldo-gera-boletos laser": dict(marker="--laser --notas 35106", exit=1,
-                                     readme=["Without a printer the print stops at the first slip (\"Não foi possível abrir a impressora\")"],
-                                     stderr=[r"Não foi possível abrir a impressora"]),
+    "kaldo-gera-boletos laser": dict(marker="--laser --notas 35106",
+                                     readme=["the three slips are written as `boleto_laser.pdf`"]),
 }
 
 

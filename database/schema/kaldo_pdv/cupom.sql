@@ -60,6 +60,7 @@ CREATE TABLE kaldo_pdv.cupom_item (
   valor_bruto numeric,
   valor_desconto numeric DEFAULT 0,
   valor_desconto_venda numeric DEFAULT 0,
+  valor_acrescimo_venda numeric DEFAULT 0,
   valor_acrescimo numeric DEFAULT 0,
   cest varchar(7),
   codigo_beneficio_icms varchar(10),
@@ -83,3 +84,6 @@ CREATE TABLE kaldo_pdv.cupom_item (
   valor_total_tributos numeric DEFAULT 0,
   CONSTRAINT cupom_item_pkey PRIMARY KEY (id_cupom_item)
 );
+
+COMMENT ON COLUMN kaldo_pdv.cupom_item.valor_acrescimo_venda IS
+  'The item''s share of an addition made to the whole sale, beside valor_desconto_venda; the CF-e item''s other charges add it to the item''s own.';

@@ -234,6 +234,9 @@ TEST_F(TiposNFe, EdgeCasesOfTheKinds) {
          {"|2|3|kaldo 1.0|\rB13|", "Nota Complementar referente a: Nota fiscal Nro. 3101 emitida em: 15/12/2026|\r"}, {"B14|"}},
         {"a complemented note without key gives B14", "UPDATE kaldo_mat.nota_saida SET chave_acesso_nfe = ' ' WHERE sequencial_nota_saida = 33101",
          "A", 33201, 3201, {{"B14", {"35", "2612", "33033033000133", "01", "1", "3101", ""}}}, {}, {"B13|"}},
+        {"a stand-alone note's plate loses only hyphens, blanks and points",
+         "UPDATE kaldo_mat.nota_saida SET placa_veiculo = 'abc-1d.2 3', uf_placa = 'MT' WHERE sequencial_nota_saida = 33201",
+         "A", 33201, 3201, {{"X18", {"abc1d23", "MT", " ", ""}}}, {}, {}},
         {"a stand-alone note that is not complementary keeps finNFe 1 and no heading",
          "UPDATE kaldo_ven.categoria_pedido SET nota_complemento = 0 WHERE sequencial_categoria_pedido = 3302; "
          "UPDATE kaldo_mat.nota_saida SET id_nota_fiscal_referencia = NULL WHERE sequencial_nota_saida = 33201",

@@ -524,8 +524,29 @@ TEST_F(Faturamento, ClosingADayWithContingencyNotesAsksOnce) {
 
 // ------------------------------------------------------- status panels and drill-down
 
+namespace {
+
+// The demo's notes are dated on the day the template database was built: the
+// counters are read for that day, so a run that passes midnight reads the
+// same rows.
+TDateTime DiaDaDemo() {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QStringLiteral("SELECT date_trunc('day', data_saida) D FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 31501"));
+    q.Open();
+    return std::floor(q.FieldByName(QStringLiteral("D"))->AsDateTime());
+}
+
+void PainelDoDiaDaDemo(TF_Faturamento* f) {
+    f->AdrockDateTimeEdit3_new->SetDate(DiaDaDemo());
+    f->AtualizaPainel();
+}
+
+} // namespace
+
 TEST_F(Faturamento, CountersEqualTheDemoRows) {
     Abre();
+    PainelDoDiaDaDemo(f);
     const struct {
         TDBText* texto;
         const char* campo;
@@ -544,6 +565,7 @@ TEST_F(Faturamento, CountersEqualTheDemoRows) {
 
 TEST_F(Faturamento, EachCounterTurnsOnItsBlocksAndListsItsDocuments) {
     Abre();
+    PainelDoDiaDaDemo(f);
     const struct {
         TPanel* painel;
         QStringList blocos;
@@ -576,13 +598,14 @@ TEST_F(Faturamento, EachCounterTurnsOnItsBlocksAndListsItsDocuments) {
         ASSERT_TRUE(ui.robot.Click(c.painel).Ok()) << c.painel->Name().toStdString();
     }
     // A day without documents answers instead of opening the list.
-    f->AdrockDateTimeEdit3_new->SetDate(HojeServidor() - 20);
+    f->AdrockDateTimeEdit3_new->SetDate(DiaDaDemo() - 20);
     ui.ExpectMessage(mtInformation, QStringLiteral("Sem dados para exibir!"));
     ASSERT_TRUE(ui.robot.Click(f->DBTXT_Autorizadas).Ok());
 }
 
 TEST_F(Faturamento, ExibirNotasSendsEachDocumentsLoadListAndSearchesTheirPeriod) {
     Abre();
+    PainelDoDiaDaDemo(f);
     f->ComboPeriodo->SetItemIndex(0);
     ASSERT_TRUE(ui.robot.Check(f->cbFaturados, false).Ok());
     ui.ExpectModal<TF_DocumentosInconsistentes>([&](TF_DocumentosInconsistentes& d) {
@@ -595,14 +618,14 @@ TEST_F(Faturamento, ExibirNotasSendsEachDocumentsLoadListAndSearchesTheirPeriod)
               QStringLiteral("1004,1004,1005,1010,1014"));
     EXPECT_EQ(f->exibindoNotasPaineis(), 1);
     EXPECT_EQ(f->ComboPeriodo->ItemIndex(), 6);
-    EXPECT_EQ(f->DataInicial->Date(), HojeServidor());
-    EXPECT_EQ(f->DataFinal->Date(), HojeServidor());
+    EXPECT_EQ(f->DataInicial->Date(), DiaDaDemo());
+    EXPECT_EQ(f->DataFinal->Date(), DiaDaDemo());
     for (TCheckBox* c : {f->cbPendentes, f->cbAptosFaturar, f->cbFaturados, f->cbAutorizados}) EXPECT_TRUE(c->Checked());
     const auto l = Listados();
     for (int r : {1004, 1010, 1014}) EXPECT_TRUE(l.count(r)) << r;
     for (const auto& [romaneio, tipo] : l) {
         ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
-        EXPECT_EQ(std::floor(f->Q_Romaneio->FieldByName(QStringLiteral("DATA"))->AsDateTime()), HojeServidor()) << romaneio;
+        EXPECT_EQ(std::floor(f->Q_Romaneio->FieldByName(QStringLiteral("DATA"))->AsDateTime()), DiaDaDemo()) << romaneio;
     }
 }
 

@@ -465,6 +465,20 @@ TEST_F(Tela, PluntGuideNameReplacesTheReportForACertificateToo) {
     EXPECT_NE(form->Q_Relatorio->FindField(QStringLiteral("CODIGO_PRODUTO_SIF")), nullptr);
 }
 
+TEST_F(Tela, PluntProductCodeComesFromTheProductRow) {
+    Nota(2);
+    // An item whose code matches no product: the code part is empty.
+    Run(QStringLiteral("update kaldo_mat.item_nota_servico set codigo_produto = 'SEM' where sequencial_item_nota_servico = 91301"));
+    Mostra();
+    Configura(QStringLiteral("ex_impressao_guia_transito_plunt"), QStringLiteral("ex_impressao_certificado_sanitario_quenida"));
+    Clica(1);
+    QStringList codigos;
+    for (form->Q_Relatorio->First(); !form->Q_Relatorio->Eof(); form->Q_Relatorio->Next())
+        codigos << form->Q_Relatorio->FieldByName(QStringLiteral("CODIGO_PRODUTO_SIF"))->AsString();
+    codigos.sort();
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("/2218"), QStringLiteral("CS02/2218")}));
+}
+
 TEST_F(Tela, ReportRowsCarryTheInvoiceAsTheLayoutsReadIt) {
     Nota(3);
     Mostra();

@@ -123,6 +123,7 @@ void LeiauteNota::InsertRows() {
              " frete = 0, despesas_acessorias = 0, valor_total_ipi = 0, quantidade_volumes = 3,"
              " especie_volumes = 'CAIXAS', marca = 'Z', peso_bruto = 80, peso_liquido = 75, tipo_frete = 'C'"
              " where sequencial_nota_saida between 32011 and 32016",
+             "update kaldo_ven.entidade set codigo_entidade = 3201 where id_entidade = 32001",
              "update kaldo_fin.cliente set tipo_pessoa = 'J', cgc = '32101001000111', bairro = 'Centro',"
              " cep = '78000-000', fone = '(65) 3000-3200', inscricao_estadual = '13.000.320-1'"
              " where codigo_cliente = 32001",
@@ -173,6 +174,12 @@ QString LeiauteNota::Nota(int chave) {
 void LeiauteNota::ObservacoesETransportadora() {
     Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes_corpo = 'Entrega no periodo da manha, portaria 2',"
                        " observacoes = 'Pedido do cliente 4410', sequencial_transportadora = 32001 where sequencial_nota_saida = 32011"));
+}
+
+void LeiauteNota::EntidadeDoCliente() {
+    Run(QStringLiteral("update kaldo_ven.entidade set endereco = 'Avenida do Boi', numero = '77', bairro = 'Distrito Industrial',"
+                       " cep = '78098-000', cidade = 'Várzea Grande', fone = '(65) 3688-7700', uf = 'MT',"
+                       " inscricao_estadual = '13.000.777-0' where id_entidade = 32001"));
 }
 
 QStringList LeiauteNota::Titulos() {

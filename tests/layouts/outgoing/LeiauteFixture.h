@@ -58,6 +58,8 @@ protected:
     QString Sequencia();
     // Note 32011 with body remarks, remarks and carrier 32001.
     void ObservacoesETransportadora();
+    // Customer 32001's entity with an address of its own (Várzea Grande).
+    void EntidadeDoCliente();
     // The numbers of note 32011's two titles.
     QStringList Titulos();
     // The screen open on the FRIG load list at the generated note, its print

@@ -86,6 +86,27 @@ TEST_F(Duplicatas, QuenidaPrintsTwoBlocksOfThirtySixLinesAndTheClosingCodeAndMar
     EXPECT_FALSE(db->InTransaction());
 }
 
+// Key 2 holds the titles the duplicata list of the notes of key 1 shows:
+// "CA" species, linked without a note or to the note, same order or both
+// without one.
+TEST_F(Duplicatas, KeyTwoTakesTheTitlesOfTheDuplicataListsRule) {
+    Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_pedido = null where sequencial_nota_saida = 32015"));
+    Run(QStringLiteral("insert into kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor,"
+                       " id_especie_cobranca, data_vencimento) values"
+                       " (32003, '900-3', 1, 32002, timestamp '2026-05-01'),"   // another species
+                       " (32004, '900-4', 1, 32001, timestamp '2026-05-01'),"   // the note, another order
+                       " (32005, '904-1', 1, 32001, timestamp '2026-05-01'),"   // no note, both orders empty
+                       " (32006, '901-1', 1, 32001, timestamp '2026-05-01')"));  // no note, the order of 32012
+    Run(QStringLiteral("insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber,"
+                       " sequencial_nota_saida, sequencial_pedido, titulo_adiantamento) values"
+                       " (32003, 32011, 32011, 0), (32004, 32011, 32016, 0), (32005, null, null, 0), (32006, null, 32012, 0)"));
+    LimpaClausulaIn(1);
+    for (const int nota : {32011, 32012, 32015}) InsereClausulaIn(1, nota);
+    TitulosDasNotasNaChave2();
+    EXPECT_EQ(Coluna(QStringLiteral("select numero from kaldo.clausula_in where chave = 2 order by numero")),
+              (QStringList{QStringLiteral("32001"), QStringLiteral("32002"), QStringLiteral("32005"), QStringLiteral("32006")}));
+}
+
 TEST_F(Duplicatas, TheWordsAreCutAtNinetyAndOnlyTheirAsciiLettersAreUpperCased) {
     for (const char* valor : {"777777777777777.77", "3.00"}) {
         SCOPED_TRACE(valor);

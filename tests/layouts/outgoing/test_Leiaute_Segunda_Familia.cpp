@@ -240,18 +240,30 @@ TEST_F(SegundaFamilia, ContinuedPagesWithFourteenRowsAPage) {
         int linhas;
         int paginas;
         std::vector<QStringList> folhas;   // per page: its "Folha" texts
+        const char* total = "10.5";        // TOTAL_ITEM of row g
     };
     const std::vector<Caso> casos = {
         {14, 1, {{}}},
         {15, 2, {{"Folha 01 / 02 - Continua..."}, {"Folha 02 / 02"}}},
         {27, 3, {{"Folha 01 / 03 - Continua..."}, {"Folha 02 / 03 - Continua..."}, {"Folha 03 / 03"}}},
         {28, 3, {{"Folha 01 / 03 - Continua..."}, {"Folha 02 / 03 - Continua..."}, {"Folha 03 / 03"}}},
+        // Valueless rows carry nothing: no page begins with the carried total,
+        // so the second page keeps fourteen rows and the count says two sheets.
+        {27, 2, {{"Folha 01 / 02 - Continua..."}, {"Folha 02 / 02"}}, "0"},
+        // The carried total waits for a row with a value; from then on the
+        // allowance applies, in the count as in the printing.
+        {27, 3, {{"Folha 01 / 03 - Continua..."}, {"Folha 02 / 03 - Continua..."}, {"Folha 03 / 03"}},
+         "case when g <= 15 then 0 else 10.5 end"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.linhas);
-        EXPECT_EQ(PaginasContinuacao(c.linhas, 14, true), c.paginas);
-        auto itens = Consulta(QStringLiteral("select g, 10.5 total_item from generate_series(1, %1) g").arg(c.linhas));
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.linhas).arg(QLatin1String(c.total)).toStdString());
+        auto itens = Consulta(QStringLiteral("select g, %2 total_item from generate_series(1, %1) g")
+                                  .arg(c.linhas)
+                                  .arg(QLatin1String(c.total)));
         itens->Open();
+        std::vector<vcl::Currency> totais;
+        for (itens->First(); !itens->Eof(); itens->Next()) totais.push_back(vcl::Currency(Num(itens.get(), "total_item")));
+        EXPECT_EQ(PaginasContinuacao(totais, 14, true), c.paginas);
         TRDprint rd;
         rd.Abrir();
         int linha = 30;

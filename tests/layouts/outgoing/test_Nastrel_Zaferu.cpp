@@ -36,6 +36,10 @@ class Zaferu : public LeiauteNota {};
 } // namespace
 
 TEST_F(Zaferu, TheNoteInModeZeroTakesTheNextNumberPrintsItsMapAndIsWrittenBack) {
+    // METODO_F: the customer block from the entity, the document digits only.
+    Config(QStringLiteral("calculo_faturamento"), QStringLiteral("'METODO_F'"));
+    EntidadeDoCliente();
+    Run(QStringLiteral("update kaldo_fin.cliente set cgc = '32.101.001/0001-11' where codigo_cliente = 32001"));
     TF_Nota_Faturada* n = Prepara({kNotaGerada});
     EsperaSetup();
     Impressao_Nota_Saida_Nastrel_Zaferu(&F_Nota_Faturada);

@@ -43,10 +43,17 @@ protected:
     const TRDTrabalho& Job() { return F_Nota_Faturada->RDprint->Trabalho(); }
 };
 
+// Nothing, or an empty text, at a place of the first page.
+bool Vazio(const QString& x) { return x.isEmpty() || x == QLatin1String("<nada>"); }
+
 } // namespace
 
 TEST_F(Quenida, TheInvoiceTakesTheNextNumberPrintsItsPageAndIsWrittenBack) {
     ObservacoesETransportadora();
+    // Under METODO_C the customer block comes from the entity; the document
+    // from the customer, digits only.
+    EntidadeDoCliente();
+    Run(QStringLiteral("update kaldo_fin.cliente set cgc = '32.101.001/0001-11' where codigo_cliente = 32001"));
     Parametros(QStringLiteral("utiliza_selo_fiscal = 1, imprime_tipo_nota = 1"));
     Run(QStringLiteral("update kaldo_mat.nota_saida set selo_fiscal = 'SF-3901' where sequencial_nota_saida = 32011"));
     TF_Nota_Faturada* n = Prepara({kNotaGerada});
@@ -101,6 +108,17 @@ TEST_F(Quenida, TheItemCountPlacesTheDiscountBlockAndTheRemarks) {
         EXPECT_EQ(Ultimo(Job(), 1, c.bloco + 1, 147).trimmed(), QString::number(c.itens * 5) + QStringLiteral(",00"));
         EXPECT_EQ(Ultimo(Job(), 1, c.bloco + 3, 121), QStringLiteral("VALOR TOTAL......: "));
     }
+}
+
+TEST_F(Quenida, AnEntityAbroadLeavesTheStateAndTheDocumentEmpty) {
+    EntidadeDoCliente();
+    Run(QStringLiteral("update kaldo_ven.entidade set uf = 'EX', cidade = 'Montevideo' where id_entidade = 32001"));
+    Prepara({kNotaGerada});
+    Imprime();
+    EXPECT_EQ(Em(Job(), 1, 17, 5), QStringLiteral("3201 - Açougue Trinta e Dois"));
+    EXPECT_EQ(Em(Job(), 1, 21, 5), QStringLiteral("Montevideo"));
+    EXPECT_TRUE(Vazio(Em(Job(), 1, 21, 98))) << Em(Job(), 1, 21, 98).toStdString();
+    EXPECT_TRUE(Vazio(Em(Job(), 1, 17, 115))) << Em(Job(), 1, 17, 115).toStdString();
 }
 
 TEST_F(Quenida, TwoSummaryRowsCloseAtLineSixty) {

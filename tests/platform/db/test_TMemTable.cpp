@@ -1,8 +1,6 @@
 // The memory table: definitions, sizes, copying another dataset, sorting.
 #include "tests/support/DbFixture.h"
 
-#include <ctime>
-
 using namespace vcl;
 
 namespace kaldo::test {
@@ -14,46 +12,38 @@ QString Column(TDataSet& t, const char* field) {
     return out.join(u',');
 }
 
-double ThreadSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
 // Appending row by row must not get slower as the table grows (selection
-// buffers and imports fill tables of many thousands of rows). Both sizes are
-// well past the processor's caches, which alone made a smaller table look
-// several times cheaper a row. Eight times the
-// rows cost eight times as much when appends are linear, sixty-four times when
-// each append walks the whole table (as it once did). Whole fills, the
-// thread's own CPU time and the best of three keep a busy machine (seen
-// inflating the ratio two and a half times) from deciding the result.
-TEST(MemTable, AppendingStaysLinear) {
-    auto fill = [](int rows) {
-        double best = 1e9;
-        for (int round = 0; round < 3; ++round) {
-            TMemTable t;
-            t.FieldDefs().Add(QStringLiteral("N"), ftInteger);
-            t.FieldDefs().Add(QStringLiteral("V"), ftFloat);
-            t.CreateDataSet();
-            TField* n = t.FieldByName(QStringLiteral("N"));
-            TField* v = t.FieldByName(QStringLiteral("V"));
-            const double t0 = ThreadSeconds();
-            for (int i = 0; i < rows; ++i) {
-                t.Append();
-                n->SetAsInteger(i);
-                v->SetAsFloat(i * 0.5);
-                t.Post();
-            }
-            best = std::min(best, ThreadSeconds() - t0);
-            EXPECT_EQ(t.RecordCount(), rows);
-            t.Last();
-            EXPECT_EQ(n->AsInteger(), rows - 1);
-        }
-        return best;
-    };
-    const double small = fill(100000), large = fill(800000);
-    EXPECT_LT(large, small * 30) << "100,000 rows " << small << " s, 800,000 rows " << large << " s";
+// buffers and imports fill tables of many thousands of rows). The work that
+// once made it quadratic is the renumbering of the record index on every
+// append; counted, it stays at nil however many rows are appended, while an
+// insertion in the middle or a delete before the end renumbers what follows.
+// The time per row is bench_append's (bench/db).
+TEST(MemTable, AppendingRenumbersNothing) {
+    TMemTable t;
+    t.FieldDefs().Add(QStringLiteral("N"), ftInteger);
+    t.FieldDefs().Add(QStringLiteral("V"), ftFloat);
+    t.CreateDataSet();
+    TField* n = t.FieldByName(QStringLiteral("N"));
+    TField* v = t.FieldByName(QStringLiteral("V"));
+    for (int i = 0; i < 100000; ++i) {
+        t.Append();
+        n->SetAsInteger(i);
+        v->SetAsFloat(i * 0.5);
+        t.Post();
+    }
+    EXPECT_EQ(t.RecordCount(), 100000);
+    t.Last();
+    EXPECT_EQ(n->AsInteger(), 99999);
+    EXPECT_EQ(t.IndexEntriesWalked(), 0);
+    t.Delete();   // the last row
+    EXPECT_EQ(t.IndexEntriesWalked(), 0);
+    // The counter does count: one insertion at the top renumbers every row.
+    t.First();
+    t.Insert();
+    n->SetAsInteger(-1);
+    t.Post();
+    EXPECT_EQ(t.IndexEntriesWalked(), 99999);
+    EXPECT_EQ(t.RecordCount(), 100000);
 }
 
 TEST(MemTable, NeedsFieldsAndKeepsSizes) {

@@ -2,6 +2,8 @@
 // the devices of Print().
 #include "platform/print/ReportPreview.h"
 #include "platform/print/print.h"
+#include "platform/print/PrinterSink.h"
+#include "platform/sys/Settings.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -282,6 +284,41 @@ TEST(ReportPreview, PrintSendsTheReportToItsDevice) {
         c.report.SetTextFileName(QString());
         EXPECT_THROW(c.report.Print(), EInOutError);
     }
+}
+
+// A printer name mapped on the installation, the default printer under
+// "PADRAO", prints without the dialog where its mapping says: a PDF file in
+// the files folder (a new one each time), a named page printer; a raw target
+// prints no pages.
+TEST(ReportPreview, AMappedPrinterNamePrintsIntoItsFileOrItsPrinter) {
+    PdfPrinters printers;
+    QTemporaryDir pasta;
+    SetSettingsFileName(pasta.filePath(QStringLiteral("kaldo.ini")));
+    struct Sem {
+        ~Sem() { SetSettingsFileName(QString()); }
+    } sem;
+    WriteSetting(kRDprintChave, QStringLiteral("PastaArquivos"), pasta.path());
+    WriteSetting(kRDprintDestinos, QStringLiteral("Padrao"), QStringLiteral("arquivo:laser.pdf"));
+    WriteSetting(kRDprintDestinos, QStringLiteral("Recepcao"), QStringLiteral("impressora:HP_Recepcao"));
+    WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("fila:epson_raw"));
+    Clients c;
+    c.report.SetShowPrintDialog(false);
+    TestUi ui;
+    c.report.Print();
+    c.report.Print();
+    EXPECT_EQ(PdfPages(pasta.filePath("laser.pdf")), 3);
+    EXPECT_EQ(PdfPages(pasta.filePath("laser-2.pdf")), 3);
+    EXPECT_EQ(printers.jobs, 0);
+    EXPECT_EQ(ui.printJobs.size(), 2u);   // still through the seam's hand-over
+    c.report.SetPrinterName(QStringLiteral("recepcao"));
+    c.report.Print();
+    EXPECT_EQ(printers.requested, QStringList{"HP_Recepcao"});
+    c.report.SetPrinterName(QStringLiteral("LPT1"));
+    EXPECT_THROW(c.report.Print(), EInOutError);
+    // An unmapped name is the system's printer of that name, as before.
+    c.report.SetPrinterName(QStringLiteral("Laser"));
+    c.report.Print();
+    EXPECT_EQ(printers.requested, (QStringList{"HP_Recepcao", "Laser"}));
 }
 
 // The print dialog's print-to-file: offered only by a report that allows it,
