@@ -102,6 +102,14 @@ const std::string& DatabaseName() {
             }
         }
         o.created = true;
+        // Tables, views and schemas a test makes for itself (scratch tables
+        // of the platform's tests, stand-in packages) are open to the
+        // application role; the library's own objects keep the grants list's.
+        execOn(baseConninfo(o.name, env("KALDO_PG_ADMIN")),
+               "GRANT USAGE, CREATE ON SCHEMA public TO kaldo_user;"
+               "ALTER DEFAULT PRIVILEGES GRANT ALL ON TABLES TO kaldo_user;"
+               "ALTER DEFAULT PRIVILEGES GRANT ALL ON SEQUENCES TO kaldo_user;"
+               "ALTER DEFAULT PRIVILEGES GRANT USAGE ON SCHEMAS TO kaldo_user");
     });
     return owner().name;
 }
@@ -118,6 +126,20 @@ PGconn* Connect() {
         std::string m = PQerrorMessage(c);
         PQfinish(c);
         throw std::runtime_error("test database: cannot connect: " + m);
+    }
+    return c;
+}
+
+PGconn* ConnectAsUser() {
+    PGconn* c = Connect();
+    static const std::string sql = std::string("SET ROLE ").append(kPapelUsuario);
+    PGresult* r = PQexec(c, sql.c_str());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    std::string m = ok ? "" : PQresultErrorMessage(r);
+    PQclear(r);
+    if (!ok) {
+        PQfinish(c);
+        throw std::runtime_error("test database: cannot take the application role: " + m);
     }
     return c;
 }
