@@ -77,7 +77,7 @@ class Grants(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         if 'KALDO_PG_HOST' not in os.environ or 'KALDO_PG_TEMPLATE' not in os.environ:
-            raise unittest.SkipTest('run through tools/test (needs its PostgreSQL and template)')
+            raise RuntimeError('run the suites through tools/test (it starts the PostgreSQL and template this needs)')
         cls.db = 'kt_grants_%d' % os.getpid()
         for attempt in range(50):
             try:
