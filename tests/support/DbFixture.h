@@ -27,7 +27,8 @@ public:
         PGresult* r = PQexec(conn_, "SELECT current_setting('role')");
         if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) papel_ = PQgetvalue(r, 0, 0);
         PQclear(r);
-        if (papel_ != "none") PQclear(PQexec(conn_, "RESET ROLE"));
+        // NONE, not RESET: the session may have started in the role.
+        if (papel_ != "none") PQclear(PQexec(conn_, "SET ROLE NONE"));
     }
     ~ComoConstrutor() {
         if (!conn_ || papel_ == "none") return;

@@ -131,15 +131,15 @@ PGconn* Connect() {
 }
 
 PGconn* ConnectAsUser() {
-    PGconn* c = Connect();
-    static const std::string sql = std::string("SET ROLE ").append(kPapelUsuario);
-    PGresult* r = PQexec(c, sql.c_str());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    std::string m = ok ? "" : PQresultErrorMessage(r);
-    PQclear(r);
-    if (!ok) {
+    // The role is a start-up option of the session, so the connections the
+    // library opens from it (the audit log's, the checkout's) take it too.
+    const std::string conninfo =
+        DatabaseConninfo() + " options=" + quoteLiteral(std::string("-c role=").append(kPapelUsuario));
+    PGconn* c = PQconnectdb(conninfo.c_str());
+    if (PQstatus(c) != CONNECTION_OK) {
+        std::string m = PQerrorMessage(c);
         PQfinish(c);
-        throw std::runtime_error("test database: cannot take the application role: " + m);
+        throw std::runtime_error("test database: cannot connect as the application role: " + m);
     }
     return c;
 }
