@@ -1,4 +1,5 @@
 #include "freight/U_MultiCTe.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 
@@ -472,7 +473,9 @@ std::unique_ptr<TSOAPClient> TF_MultiCTe::CriaClienteSOAP(int servico) {
     c->Version = TSOAPVersion::Soap12;
     c->Style = TSOAPStyle::Document;
     TSOAPNode credenciais(QStringLiteral("Token"),
-                          Q_DadosAPI->Active() ? Q_DadosAPI->FieldByName(QStringLiteral("TOKEN"))->AsString() : QString());
+                          Q_DadosAPI->Active()
+                              ? TokenIntegracao(Q_DadosAPI->FieldByName(QStringLiteral("ID_INTEGRACAO_API_MULTI_CTE"))->AsFloat())
+                              : QString());
     c->Headers = {credenciais};
     c->OnBeforeExecute = [this](const QString& op, QByteArray& req) { httpRioBeforeExecute(op, req); };
     return c;

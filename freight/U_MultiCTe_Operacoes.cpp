@@ -2,6 +2,7 @@
 // upload and integration, CT-e and MDF-e collection), the document buttons
 // and the load's cancellation.
 #include "freight/U_MultiCTe.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "core/U_KALDO_Arquivos.h"
 #include "core/U_KALDO_Consultas.h"
@@ -293,7 +294,7 @@ void TF_MultiCTe::ValidaConfiguracaoAPI() {
         throw Exception(QStringLiteral("Processo abortado! É necessário configurar a API de Integração Multi CTe."));
     if (!(Numero(Q_DadosAPI, "CODIGO_FILIAL_INTEG_MULTI_CTE") > 0))
         throw Exception(QStringLiteral("Processo abortado! É necessário configurar o Código Filial da Integração Multi CTe."));
-    if (Texto(Q_DadosAPI, "TOKEN").isEmpty())
+    if (TokenIntegracao(Numero(Q_DadosAPI, "ID_INTEGRACAO_API_MULTI_CTE")).isEmpty())
         throw Exception(QStringLiteral("Processo abortado! É necessário configurar o Token de Integração Multi CTe na API ") +
                         Texto(Q_DadosAPI, "NOME") + QLatin1Char('.'));
     exibirLog(QStringLiteral("Validação das configurações da API concluído."), clGreen);

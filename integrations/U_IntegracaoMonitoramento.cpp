@@ -1,4 +1,5 @@
 #include "integrations/U_IntegracaoMonitoramento.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "platform/db/db.h"
@@ -276,7 +277,6 @@ bool LeParametros(double CodigoEmpresa, Parametros& p, QString& Mensagem) {
        WEB_SERVICE_HOST,
        WEB_SERVICE_URL,
        WEB_SERVICE_USUARIO,
-       WEB_SERVICE_SENHA,
        CODIGO_CANCELAMENTO,
        CAMINHO_EXPORTACAO_XML,
        TIPO_MONITORAMENTO,
@@ -292,7 +292,7 @@ bool LeParametros(double CodigoEmpresa, Parametros& p, QString& Mensagem) {
     if (!p.ativo) return false;
     p.url = q->FieldByName(QStringLiteral("WEB_SERVICE_URL"))->AsString();
     p.usuario = q->FieldByName(QStringLiteral("WEB_SERVICE_USUARIO"))->AsString();
-    p.senha = q->FieldByName(QStringLiteral("WEB_SERVICE_SENHA"))->AsString();
+    p.senha = SegredoInstalacao(kChaveSenhaWebService, NomeSegredoEmpresa(CodigoEmpresa));
     p.codigoCancelamento = q->FieldByName(QStringLiteral("CODIGO_CANCELAMENTO"))->AsString();
     p.tipo = q->FieldByName(QStringLiteral("TIPO_MONITORAMENTO"))->AsString();
     p.temperaturaMinima = Inteiro(q->FieldByName(QStringLiteral("TEMPERATURA_MINIMA")));

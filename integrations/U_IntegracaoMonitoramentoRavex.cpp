@@ -1,4 +1,5 @@
 #include "integrations/U_IntegracaoMonitoramentoRavex.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
@@ -289,7 +290,7 @@ bool TMonitoramentoRavex::Busca(const QString& progresso, const QString& ARecurs
     q->ParamByName(QStringLiteral("nome_recurso")).SetAsString(ARecurso);
     q->Open();
     QString identificador, linha;
-    if (Nulo(q, "USUARIO") || Nulo(q, "SENHA")) {
+    if (Nulo(q, "USUARIO") || SenhaIntegracao(AIdAPI).isEmpty()) {
         identificador = QStringLiteral("Autenticação Pendente");
         linha = QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração");
     } else if (C(q, "NOME_RECURSO") != ARecurso.toUpper()) {

@@ -4,6 +4,7 @@
 // and cancellation. Every request carries the installation's application
 // code in "X-App-Trafegus" and the API's basic authentication.
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "platform/db/db.h"
 #include "platform/net/Json.h"
@@ -366,7 +367,7 @@ bool TF_IntegracaoMonitoramentoViagens::BuscaCadastro(const CadastroTrafegus& c,
         Q_ParametrosIntegracao->Open();
         const bool semLogin = Q_ParametrosIntegracao->IsEmpty() ||
                               Q_ParametrosIntegracao->FieldByName(QStringLiteral("USUARIO"))->IsNull() ||
-                              Q_ParametrosIntegracao->FieldByName(QStringLiteral("SENHA"))->IsNull();
+                              SenhaIntegracao(AIdAPI).isEmpty();
         vRecurso = QString::fromLatin1(c.busca);
         vJsonEnvio.clear();
         // The look-up's first failed check ends it, as everywhere but the authentication.

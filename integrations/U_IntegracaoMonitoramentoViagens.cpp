@@ -1,4 +1,5 @@
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "integrations/U_IntegracaoMonitoramentoRavex.h"
 
@@ -158,7 +159,6 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
        A.NOME INTEGRACAO,
        TRIM(A.DOMINIO) OPERADOR,
        A.USUARIO,
-       A.SENHA,
        TRIM(A.TOKEN) TOKEN,
        UPPER(R.NOME_RECURSO) NOME_RECURSO,
        CONCAT(A.URL, R.STORED_PROCEDURE) RECURSO,
@@ -398,7 +398,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& ARecurso, do
         vErro = true;
         falhou = true;
     };
-    if (Nulo(Q_ParametrosIntegracao, "USUARIO") || Nulo(Q_ParametrosIntegracao, "SENHA"))
+    if (Nulo(Q_ParametrosIntegracao, "USUARIO") || SenhaIntegracao(AIdAPI).isEmpty())
         falha(QStringLiteral("Autenticação Pendente"),
               QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"));
     if (Texto(Q_ParametrosIntegracao, "NOME_RECURSO") != ARecurso.toUpper())
@@ -409,7 +409,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& ARecurso, do
     if (falhou) Abort();
 
     const QString layout = Layout();
-    const QString usuario = Texto(Q_ParametrosIntegracao, "USUARIO"), senha = Texto(Q_ParametrosIntegracao, "SENHA");
+    const QString usuario = Texto(Q_ParametrosIntegracao, "USUARIO"), senha = SenhaIntegracao(AIdAPI);
     if (layout != QLatin1String("P") && layout != QLatin1String("X")) {
         HTTPBasicAuthenticator->Username = usuario;
         HTTPBasicAuthenticator->Password = senha;
@@ -544,7 +544,7 @@ void TF_IntegracaoMonitoramentoViagens::BuscaRecurso(const QString& progresso, c
         exibirLog(mensagem, clRed);
         Abort();
     };
-    if (Nulo(Q_ParametrosIntegracao, "USUARIO") || Nulo(Q_ParametrosIntegracao, "SENHA"))
+    if (Nulo(Q_ParametrosIntegracao, "USUARIO") || SenhaIntegracao(AIdAPI).isEmpty())
         falha(QStringLiteral("Autenticação Pendente"),
               QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"));
     if (Texto(Q_ParametrosIntegracao, "NOME_RECURSO") != ARecurso.toUpper())

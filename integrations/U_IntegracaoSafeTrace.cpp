@@ -1,4 +1,5 @@
 #include "integrations/U_IntegracaoSafeTrace.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "core/U_KALDO.h"
 #include "platform/db/db.h"
@@ -658,7 +659,7 @@ void EnviaRomaneioSafeTrace(QString& xmlRomaneio, bool GravarXML, double sequenc
     double idAutoTexto = 0;
     {
         auto q = Consulta(QStringLiteral(R"SQL(SELECT INTEGRA_SAFE_TRACE, URL_SAFE_TRACE, HOST_SAFE_TRACE, USUARIO_SAFE_TRACE,
-       SENHA_SAFE_TRACE, DESTINATARIO_SAFE_TRACE, ID_AUTO_TEXTO_SAFE_TRACE
+       DESTINATARIO_SAFE_TRACE, ID_AUTO_TEXTO_SAFE_TRACE
   FROM KALDO_VEN.PARAMETROS
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL"));
         q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
@@ -666,7 +667,7 @@ void EnviaRomaneioSafeTrace(QString& xmlRomaneio, bool GravarXML, double sequenc
         if (q->IsEmpty() || q->FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE"))->AsInteger() != 1) return;
         url = Texto(q.get(), "URL_SAFE_TRACE").trimmed();
         usuario = Texto(q.get(), "USUARIO_SAFE_TRACE").trimmed();
-        senha = Texto(q.get(), "SENHA_SAFE_TRACE").trimmed();
+        senha = SegredoInstalacao(kChaveSenhaSafeTrace, NomeSegredoEmpresa(codigoEmpresa)).trimmed();
         destinatario = Texto(q.get(), "DESTINATARIO_SAFE_TRACE");
         idAutoTexto = q->FieldByName(QStringLiteral("ID_AUTO_TEXTO_SAFE_TRACE"))->AsFloat();
     }

@@ -121,8 +121,25 @@ void TF_SEFAZ::ConsultaCadastro(const QString& CNPJ, const QString& UF, TXMLCada
         const QString porta = p->FieldByName(QStringLiteral("edoc_porta"))->AsString().trimmed();
         const QString grupo = p->FieldByName(QStringLiteral("edoc_grupo"))->AsString();
         const QString cnpjEmpresa = p->FieldByName(QStringLiteral("cnpj"))->AsString();
-        const QString base = (host.startsWith(QLatin1String("http")) ? host : QStringLiteral("http://") + host) +
-                             QLatin1Char(':') + porta;
+        // The credentials go to this address: checked as the document centre
+        // checks it (a host name or address and a port, nothing that would
+        // send them elsewhere).
+        const bool tls = host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+        const bool semTls = host.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
+        const QString nome = tls ? host.mid(8) : semTls ? host.mid(7) : host;
+        bool portaOk = false;
+        const int numeroPorta = porta.toInt(&portaOk);
+        if (!HostValido(nome)) {
+            falha(QStringLiteral("Atenção! Host do eDoc inválido (EDOC_HOST): ") + host);
+            return;
+        }
+        if (!portaOk || numeroPorta < 1 || numeroPorta > 65535) {
+            falha(QStringLiteral("Atenção! Porta do eDoc inválida (EDOC_PORTA): ") + porta);
+            return;
+        }
+        const QString base = (tls ? QStringLiteral("https://") : QStringLiteral("http://")) +
+                             (nome.contains(u':') ? u'[' + nome + u']' : nome) + QLatin1Char(':') +
+                             QString::number(numeroPorta);
 
         std::unique_ptr<TQuery> c(Consulta(QStringLiteral(
             "select xml from KALDO.CACHE_CADASTRO where cnpj = :pCNPJ and uf = :pUF\n"

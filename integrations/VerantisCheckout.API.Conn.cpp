@@ -1,4 +1,5 @@
 #include "integrations/VerantisCheckout.API.Conn.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "integrations/Webhooks.API.Conn.h"
 #include "platform/db/db.h"
@@ -40,7 +41,7 @@ TVerantisCheckoutConn::TVerantisCheckoutConn(vcl::TComponent* owner) : vcl::TCom
     OAuth2Authenticator->TokenType = vcl::TOAuth2TokenType::ttBEARER;
     TDadosAPI = NovaConsulta(this, nome_,
                              {QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO,"),
-                              QStringLiteral("       TRIM(SENHA) SENHA, TRIM(TOKEN) TOKEN"),
+                              QStringLiteral("       TRIM(TOKEN) TOKEN"),
                               QStringLiteral("  FROM KALDO_MAT.INTEGRACAO_API"),
                               QStringLiteral(" WHERE ID_INTEGRACAO_API = :id_integracao_api")});
     TIntegracaoRecurso = NovaConsulta(
@@ -183,7 +184,7 @@ QString TVerantisCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
         RESTClient->ContentType = QStringLiteral("application/x-www-form-urlencoded");
         if (AAutenticacao == TAutenticacao::BASIC) {
             HTTPBasicAuthenticator->Username = TDadosAPI->FieldByName(QStringLiteral("USUARIO"))->AsString();
-            HTTPBasicAuthenticator->Password = TDadosAPI->FieldByName(QStringLiteral("SENHA"))->AsString();
+            HTTPBasicAuthenticator->Password = SenhaIntegracao(vcl::StrToFloatDef(AIdAPI, 0)).trimmed();
             RESTClient->Authenticator = HTTPBasicAuthenticator;
         } else {
             OAuth2Authenticator->TokenType = vcl::TOAuth2TokenType::ttBEARER;

@@ -1,4 +1,5 @@
 #include "integrations/Webhooks.API.Conn.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "platform/db/db.h"
 #include "platform/net/IdHTTP.h"
@@ -78,7 +79,7 @@ void TConexao::DataModuleCreate(vcl::TComponent*) {
     ConexaoAfterConnect(Conexao.get());
 
     TDadosAPI = NovaConsulta(this, nome,
-                             {QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA"),
+                             {QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, URL, USUARIO"),
                               QStringLiteral("  FROM KALDO_MAT.INTEGRACAO_API"),
                               QStringLiteral(" WHERE UPPER(NOME) = :nome_api"),
                               // Two APIs of one name: the first by key, always the same.
@@ -219,7 +220,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     idHTTP->Request.UserAgent = QStringLiteral("Mozilla/3.0 (compatible; Indy Library)");
     idHTTP->Request.BasicAuthentication = true;
     idHTTP->Request.Username = Texto(TDadosAPI, "USUARIO").trimmed();
-    idHTTP->Request.Password = Texto(TDadosAPI, "SENHA").trimmed();
+    idHTTP->Request.Password =
+        SenhaIntegracao(TDadosAPI->FieldByName(QStringLiteral("ID_INTEGRACAO_API"))->AsFloat()).trimmed();
     const QString endereco = url + QLatin1Char('/') + AServico;
 
     QString retornoBruto;

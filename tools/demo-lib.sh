@@ -161,38 +161,38 @@ UPDATE kaldo_pdv.parametros SET edoc_host = '127.0.0.1', edoc_porta = '$edoc_por
  WHERE codigo_empresa = 1;
 SQL
   # The register's row of "VerantisWebhooks" and the others take the services
-  # fake's address and credentials (the register keeps them as the integration
-  # console writes them).
+  # fake's address and login name; the password goes to the private settings
+  # file below (as every secret of the register: no table every user reads
+  # keeps one).
   KALDO_WS_FILE=$servicos/credenciais KALDO_WS_PORTA=$(cat "$servicos/porta") psql_ -d "$demo_db" -v novo="$novo" <<'SQL' >/dev/null
 \set usuario `sed -n 's/^usuario=//p' "$KALDO_WS_FILE"`
-\set senha `sed -n 's/^senha=//p' "$KALDO_WS_FILE"`
 \set porta `echo "$KALDO_WS_PORTA"`
-UPDATE kaldo_mat.integracao_api SET url = 'http://127.0.0.1:' || :'porta', usuario = :'usuario', senha = :'senha'
+UPDATE kaldo_mat.integracao_api SET url = 'http://127.0.0.1:' || :'porta', usuario = :'usuario', senha = NULL
  WHERE upper(nome) = 'VERANTISWEBHOOKS';
 -- The SOAP trip service of layout "R" (company 51) on the same fake.
 UPDATE kaldo_ven.parametros SET web_service_url = 'http://127.0.0.1:' || :'porta' || '/sivirafull/Service.asmx',
-       web_service_usuario = :'usuario', web_service_senha = :'senha'
+       web_service_usuario = :'usuario', web_service_senha = NULL
  WHERE codigo_empresa = 51;
 -- The Pathfind trip release of layout "P" (company 52) on the same fake.
-UPDATE kaldo_mat.integracao_api SET url = 'http://127.0.0.1:' || :'porta', usuario = :'usuario', senha = :'senha',
+UPDATE kaldo_mat.integracao_api SET url = 'http://127.0.0.1:' || :'porta', usuario = :'usuario', senha = NULL,
        dominio = 'DEMO'
  WHERE upper(nome) = 'PATHFIND';
 -- Trafegus (layout "T", company 57) and Ravex (layout "X", company 88) on the
 -- same fake, with the same login.
-UPDATE kaldo_mat.integracao_api SET url = 'http://127.0.0.1:' || :'porta', usuario = :'usuario', senha = :'senha'
+UPDATE kaldo_mat.integracao_api SET url = 'http://127.0.0.1:' || :'porta', usuario = :'usuario', senha = NULL
  WHERE upper(nome) IN ('TRAFEGUS', 'RAVEX');
 -- The freight platform of company 1 on the same fake: the password is its
--- token; the invoicing screen shows "&Multi CTe" from now on.
-UPDATE kaldo_mat.integracao_api SET url = 'http://127.0.0.1:' || :'porta' || '/multicte', token = :'senha'
+-- token (in the settings); the invoicing screen shows "&Multi CTe" from now on.
+UPDATE kaldo_mat.integracao_api SET url = 'http://127.0.0.1:' || :'porta' || '/multicte', token = NULL
  WHERE upper(nome) = 'MULTICTE';
 UPDATE kaldo_ven.parametros SET ativar_integracao_multi_cte = 1 WHERE id_integracao_api_multi_cte IS NOT NULL;
 -- The demo's insurer registers CT-e on the same fake, with the same login.
-UPDATE kaldo_fis.seguradora SET usuario_web_service = :'usuario', senha_web_service = :'senha', codigo_atm = 'DEMO'
+UPDATE kaldo_fis.seguradora SET usuario_web_service = :'usuario', senha_web_service = NULL, codigo_atm = 'DEMO'
  WHERE utiliza_web_service = 1;
 -- The card checkout (integration 56001) under /cielo on the same fake: the
 -- login is its client id and secret; a token of an earlier run is dropped.
 UPDATE kaldo_mat.integracao_api SET url = 'http://127.0.0.1:' || :'porta' || '/cielo', usuario = :'usuario',
-       senha = :'senha'
+       senha = NULL
  WHERE id_integracao_api = 56001;
 UPDATE kaldo_mat.integracao_api SET token = NULL, validade_token = NULL
  WHERE id_integracao_api = 56001 AND :'novo' = 'sim';
@@ -238,6 +238,21 @@ KALDO_SETTING_VALUE=$senha set_setting 'Software\Kaldo\eDoc\Senha' Empresa1
 KALDO_SETTING_VALUE=$senha set_setting 'Software\Kaldo\eDoc\Senha' Empresa180
   # The certificate plants, on the same login.
   for e in 96 98 99 931; do KALDO_SETTING_VALUE=$senha set_setting 'Software\Kaldo\eDoc\Senha' Empresa$e; done
+  # The services fake's password for every login of the integration register
+  # pointed at it above, the trip service of company 51 and the insurer: the
+  # installation's secrets, kept here and never in a table.
+  local ws_senha_
+  ws_senha_=$(sed -n 's/^senha=//p' "$servicos/credenciais")
+  while IFS='|' read -r id nome; do
+    KALDO_SETTING_VALUE=$ws_senha_ set_setting 'Software\Kaldo\Integracao\Senha' "Api$id"
+    if [ "$nome" = MULTICTE ]; then KALDO_SETTING_VALUE=$ws_senha_ set_setting 'Software\Kaldo\Integracao\Token' "Api$id"; fi
+  done < <(psql_ -d "$demo_db" -c "SELECT id_integracao_api, upper(nome) FROM kaldo_mat.integracao_api
+                               WHERE upper(nome) IN ('VERANTISWEBHOOKS', 'PATHFIND', 'TRAFEGUS', 'RAVEX', 'MULTICTE')
+                                  OR id_integracao_api = 56001")
+  KALDO_SETTING_VALUE=$ws_senha_ set_setting 'Software\Kaldo\WebService\Senha' Empresa51
+  while read -r id; do
+    KALDO_SETTING_VALUE=$ws_senha_ set_setting 'Software\Kaldo\Seguradora\Senha' "Seguradora$id"
+  done < <(psql_ -d "$demo_db" -c "SELECT id_seguradora FROM kaldo_fis.seguradora WHERE utiliza_web_service = 1")
 # The Trafegus application code the demo's fake expects.
 KALDO_SETTING_VALUE=101 set_setting 'Software\Kaldo\Trafegus' AplicacaoTrafegus
 # The plant town, firm and sender texts of the Calmquin, Saltremond and Fendrowalkery certificates.

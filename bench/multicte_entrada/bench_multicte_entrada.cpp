@@ -7,6 +7,7 @@
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
 #include "bench/BenchScreen.h"
+#include "core/U_SegredosInstalacao.h"
 #include "bench/BenchSupport.h"
 #include "freight/U_MultiCTe.h"
 #include "platform/db/db.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ui.h"
 #include "tests/support/FakeMultiCTe.h"
+#include "platform/sys/Settings.h"
 
 #include <QApplication>
 
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include <QTemporaryDir>
 
 using namespace vcl;
 using namespace kaldo;
@@ -36,8 +39,8 @@ constexpr int kRounds = 3;
 void Linhas(PGconn* c, const std::string& url) {
     Exec(c, ("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cnpj, cep, tipo_pessoa) VALUES "
              "(9201, 'Bancada', '92000000000192', '78005000', 'J');"
-             "INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, token) VALUES (9201, 'MultiCTe', '" +
-             url + "', 'tok');"
+             "INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url) VALUES (9201, 'MultiCTe', '" +
+             url + "');"
                    "INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso) SELECT 9201, r FROM "
                    "unnest(ARRAY['AdicionarCarga', 'EnviarArquivoXMLNFe', 'IntegrarNotasFiscais', 'BuscarCTesPorCarga', "
                    "'BuscarMDFesPorCarga']) r;"
@@ -104,6 +107,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     kaldo::test::FakeMultiCTe fake(QStringLiteral("tok"));
+    // The platform's token is the installation's, in a settings file of the run.
+    QTemporaryDir ajustes;
+    vcl::SetSettingsFileName(ajustes.filePath(QStringLiteral("kaldo.ini")));
+    vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveTokenIntegracao), QStringLiteral("Api9201"), QStringLiteral("tok"));
     fake.cnpjEmitenteCTe = QStringLiteral("92111111000111");
     fake.nomeEmitenteCTe = QStringLiteral("Transportes");
     if (!fake.Start()) return 1;

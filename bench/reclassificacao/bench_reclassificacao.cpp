@@ -6,17 +6,20 @@
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
 #include "integrations/Webhooks.API.Reclassificacao.h"
+#include "core/U_SegredosInstalacao.h"
 #include "platform/db/db.h"
 #include "platform/net/IdHTTP.h"
 #include "bench/BenchSupport.h"
 #include "tests/support/FakeWebhooks.h"
 #include "tests/support/TestDatabase.h"
+#include "platform/sys/Settings.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <QTemporaryDir>
 
 using namespace vcl;
 using namespace kaldo;
@@ -24,11 +27,15 @@ using namespace kaldo;
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     kaldo::test::FakeWebhooks fake("bench", "bench-senha");
+    // The login's password is the installation's, in a settings file of the run.
+    QTemporaryDir ajustes;
+    vcl::SetSettingsFileName(ajustes.filePath(QStringLiteral("kaldo.ini")));
+    vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api1"), QStringLiteral("bench-senha"));
     if (!fake.Start()) return 1;
     PGconn* raw = kaldo::test::Connect();
     const std::string url = fake.BaseUrl().toStdString();
-    bench::Exec(raw, ("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) "
-                      "VALUES (1, 'VerantisWebhooks', '" + url + "', 'bench', 'bench-senha');"
+    bench::Exec(raw, ("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario) "
+                      "VALUES (1, 'VerantisWebhooks', '" + url + "', 'bench');"
                       "INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) "
                       "VALUES (1, 'Reclassificacao', 'webhooks/reclassificacao');")
                          .c_str());

@@ -9,6 +9,8 @@
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
 #include "integrations/U_IntegracaoSafeTrace.h"
+#include "core/U_SegredosInstalacao.h"
+#include "platform/sys/Settings.h"
 #include "platform/db/db.h"
 #include "platform/sys/DynLib.h"
 #include "bench/BenchSupport.h"
@@ -33,13 +35,16 @@ int main(int argc, char** argv) {
     SetHostFolder(pasta.path());
     const QString log = pasta.filePath("chamadas.log");
     qputenv("KALDO_SAFETRACE_LOG", QFile::encodeName(log));
+    // The service's password is the installation's, in a settings file of the run.
+    vcl::SetSettingsFileName(pasta.filePath("kaldo.ini"));
+    vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaSafeTrace), QStringLiteral("Empresa1"), QStringLiteral("p"));
     PGconn* raw = kaldo::test::Connect();
     bench::Exec(raw,
                 "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cnpj, sif, uf, cidade) "
                 "VALUES (1, 'Frigorífico', '02.345.678/0001-90', '1234', 'MT', 'Cuiabá');"
                 "INSERT INTO kaldo_ven.parametros (codigo_empresa, integra_safe_trace, url_safe_trace, "
-                "usuario_safe_trace, senha_safe_trace, destinatario_safe_trace) "
-                "VALUES (1, 1, 'https://st.example/ws', 'u', 'p', 'rastreio@frigorifico.example');"
+                "usuario_safe_trace, destinatario_safe_trace) "
+                "VALUES (1, 1, 'https://st.example/ws', 'u', 'rastreio@frigorifico.example');"
                 "INSERT INTO kaldo_fin.cliente (codigo_cliente, cgc, ativo_safe_trace) VALUES (1, '01.234.567/0001-89', 1);"
                 "INSERT INTO kaldo_ven.produto (sequencial_produto, descricao, codigo_barra) "
                 "SELECT g, concat('Corte bovino ', g), 7891000000000 + g FROM generate_series(1, 40) g;"

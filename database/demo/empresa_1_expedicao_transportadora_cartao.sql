@@ -47,8 +47,8 @@ INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, c
 VALUES (56001, 'Transportes Aviso Demonstração Ltda', '66.777.888/0001-30', 'Cuiabá', 'MT', 56002, 1, 56002);
 
 -- The card checkout of the card-paid order.
-INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)
-VALUES (56001, 'Cielo Checkout (demonstração)', 'https://checkout.example/', 'demo', 'demo');
+INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario)
+VALUES (56001, 'Cielo Checkout (demonstração)', 'https://checkout.example/', 'demo');
 -- The calls of a card order's cancellation (tools/run points the API at its fake).
 INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure)
 VALUES (56001, 'Token', 'api/public/v2/token'),

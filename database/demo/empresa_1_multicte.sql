@@ -1,6 +1,6 @@
 -- Demo of the freight platform screen: company 1's MultiCTe API in the
 -- integration register (tools/run points it at kaldo-servicos-fake and writes
--- its token) with its seven resources and the company's branch code there, the
+-- its token to the settings) with its seven resources and the company's branch code there, the
 -- carrier's RNTRC, the tractor of load list 1004 (authorised) and a trailer
 -- registered as equipment with fleet types, a transport operation type, and
 -- the NF-e XML of 1004's two notes. "&Multi CTe" on 1004 opens the screen.
@@ -9,8 +9,8 @@
 -- account with cost centres and its cost object, the carrier as supplier, and
 -- automatic incoming taxes on from 01/01/2026.
 -- Keys 91501-91519.
-INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, token)
-VALUES (91501, 'MultiCTe', 'http://127.0.0.1:9/multicte', NULL);
+INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url)
+VALUES (91501, 'MultiCTe', 'http://127.0.0.1:9/multicte');
 INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso)
 SELECT 91501, r
   FROM unnest(ARRAY['AdicionarCarga', 'EnviarArquivoXMLNFe', 'IntegrarNotasFiscais', 'BuscarCTesPorCarga',

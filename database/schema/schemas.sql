@@ -11,8 +11,17 @@ BEGIN
     -- administers. It reads and does all the application role does.
     CREATE ROLE kaldo_administrador NOLOGIN;
   END IF;
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kaldo_rotinas') THEN
+    -- Owner of the routines that run as their owner (SECURITY DEFINER): no
+    -- login, no superuser, only the grants each routine's file gives it.
+    CREATE ROLE kaldo_rotinas NOLOGIN;
+  END IF;
 END $$;
 GRANT kaldo_user TO kaldo_administrador;
+-- The per-session routines tell sessions apart by their backend's start,
+-- which only a reader of every session's statistics sees.
+GRANT pg_read_all_stats TO kaldo_rotinas;
+ALTER ROLE kaldo_rotinas NOLOGIN NOSUPERUSER INHERIT;
 
 CREATE SCHEMA kaldo;
 CREATE SCHEMA kaldo_ven;
@@ -44,7 +53,9 @@ BEGIN
       'kaldo_coop','kaldo_agr','kaldo_acad','master_kaldo_ven','master_kaldo_fin','master_kaldo_pcp'] LOOP
     EXECUTE format('GRANT USAGE ON SCHEMA %I TO kaldo_user', s);
     EXECUTE format('GRANT USAGE ON SCHEMA %I TO kaldo_administrador', s);
-    EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO kaldo_user', s);
+    EXECUTE format('GRANT USAGE ON SCHEMA %I TO kaldo_rotinas', s);
+    -- Users read every table; what they write is database/grants.
+    EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT SELECT ON TABLES TO kaldo_user', s);
     EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO kaldo_user', s);
     EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT EXECUTE ON FUNCTIONS TO kaldo_user', s);
   END LOOP;

@@ -1,6 +1,7 @@
 // The insurer's registration service: the CT-e's insurance data from the
 // database, the SOAP call and the reading of its reply.
 #include "edoc/cte/U_AverbacaoSeguro.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "platform/db/db.h"
 #include "platform/net/SOAP.h"
@@ -64,7 +65,7 @@ TEnvioAverbacao CarregarDadosAverbacao(double id_cte) {
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     q.SQL().SetLines({QStringLiteral("SELECT cte.arquivo_cte, cte.xml_cancelamento, seg.utiliza_web_service, seg.codigo_atm,"),
-                      QStringLiteral("       seg.usuario_web_service, seg.senha_web_service"),
+                      QStringLiteral("       seg.usuario_web_service, seg.id_seguradora"),
                       QStringLiteral("  FROM KALDO_FIS.CTE cte"),
                       QStringLiteral("  JOIN KALDO_FIS.CTE_SEGURO cte_s ON cte_s.id_cte = cte.id_cte"),
                       QStringLiteral("  JOIN KALDO_FIS.SEGURADORA seg ON seg.id_seguradora = cte_s.id_seguradora"),
@@ -79,7 +80,8 @@ TEnvioAverbacao CarregarDadosAverbacao(double id_cte) {
     if (q.IsEmpty()) return e;
     e.utilizaWebService = q.FieldByName(QStringLiteral("utiliza_web_service"))->AsInteger() == 1;
     e.usuario = q.FieldByName(QStringLiteral("usuario_web_service"))->AsString();
-    e.senha = q.FieldByName(QStringLiteral("senha_web_service"))->AsString();
+    e.senha = SegredoInstalacao(kChaveSenhaSeguradora,
+                                QStringLiteral("Seguradora") + q.FieldByName(QStringLiteral("id_seguradora"))->AsString());
     e.codAtm = q.FieldByName(QStringLiteral("codigo_atm"))->AsString();
     e.xmlCte = q.FieldByName(QStringLiteral("arquivo_cte"))->AsString();
     e.xmlCteCancel = q.FieldByName(QStringLiteral("xml_cancelamento"))->AsString();

@@ -7,6 +7,7 @@
 #include "core/U_Global_Library.h"
 #include "core/U_KALDO_Arquivos.h"
 #include "core/U_KALDO_SQL.h"
+#include "core/U_KALDO_Texto.h"
 #include "platform/db/db.h"
 #include "platform/net/net.h"
 #include "platform/sys/sys.h"
@@ -206,6 +207,19 @@ void TSAT::Reservar() {
     ++vivos;
 }
 
+namespace {
+
+// The SAT's cookie carries its password: only a plain host name or address
+// and a port 1-65535, as the document server's address is checked.
+void ConfereEnderecoSAT(const QString& ip, const QString& porta) {
+    bool ok = false;
+    const int numero = porta.toInt(&ok);
+    if (!HostValido(ip) || !ok || numero < 1 || numero > 65535)
+        throw Exception(QStringLiteral("Atenção! Endereço do SAT inválido (SAT_IP, SAT_PORTA): ") + ip + QLatin1Char(':') + porta);
+}
+
+} // namespace
+
 TSAT::TSAT(double id_cupom, TTipoConexao tipoConexao) {
     Reservar();
     try {
@@ -228,6 +242,7 @@ TSAT::TSAT(double id_cupom, TTipoConexao tipoConexao) {
         auto vazio = [&](const char* c) { return campo(c).trimmed().isEmpty(); };
         if (FPortaSat.isEmpty() || FIpSat.isEmpty())
             throw Exception(QStringLiteral("Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT."));
+        ConfereEnderecoSAT(FIpSat, FPortaSat);
         if (FDelimitador.isEmpty())
             throw Exception(QStringLiteral("O delimitador de campo utilizado na leitura do arquivo de retorno não está configurado na kaldo_pdv.parametros campo sat_delimitador."));
         if (vazio("CNPJ_SOFTWARE_HOUSE")) throw Exception(QStringLiteral("O CNPJ da Software House não está parametrizado."));
@@ -267,6 +282,7 @@ TSAT::TSAT(double sequencialPDV) {
         FFormaImpressao = q->FieldByName(QStringLiteral("FORMA_IMPRESSAO"))->AsString();
         if (FPortaSat.isEmpty() || FIpSat.isEmpty())
             throw Exception(QStringLiteral("Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT."));
+        ConfereEnderecoSAT(FIpSat, FPortaSat);
     } catch (...) {
         Liberar();
         throw;
@@ -288,7 +304,11 @@ void TSAT::Liberar() {
     if (vivos > 0) --vivos;
 }
 
-QString TSAT::Endereco() const { return QStringLiteral("http://") + FIpSat + QLatin1Char(':') + FPortaSat; }
+QString TSAT::Endereco() const {
+    // An IPv6 address (checked by HostValido) goes in brackets.
+    const QString host = FIpSat.contains(u':') ? u'[' + FIpSat + u']' : FIpSat;
+    return QStringLiteral("http://") + host + QLatin1Char(':') + FPortaSat;
+}
 
 // ---------------------------------------------------------------- replies
 void TSAT::verificarExcecaoSAT(const QString& resposta) const {

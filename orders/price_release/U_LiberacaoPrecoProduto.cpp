@@ -79,40 +79,16 @@ constexpr const char* kProdutos =
 
 // A saved row: the releases of the choice covering both dates take the
 // sheet's values and period, or a release is inserted; nothing when the
-// released price is 0.
+// released price is 0. The database checks the user's right and writes it.
 constexpr const char* kAtualiza =
-    "WITH U AS (\n"
-    "  UPDATE KALDO_VEN.LIBERACAO_PRECO L\n"
-    "     SET PRECO_ANTERIOR = CAST(:preco_anterior AS numeric),\n"
-    "         PRECO_LIBERADO = CAST(:preco_liberado AS numeric),\n"
-    "         PESO_MINIMO_LIBERACAO = CASE WHEN CAST(:rede AS numeric) = 1 THEN NULL ELSE CAST(:peso_minimo_liberacao AS numeric) END,\n"
-    "         DATA_VENCIMENTO = CAST(:data_vencimento AS timestamp(0)),\n"
-    "         DATA_VENCIMENTO_FINAL = CAST(:data_vencimento_final AS timestamp(0)),\n"
-    "         COMISSAO = CAST(:comissao AS numeric),\n"
-    "         ALTERA_COMISSAO = CAST(:altera_comissao AS numeric),\n"
-    "         REDE = CAST(:rede AS numeric),\n"
-    "         VENDA_LIBERADA = CAST(:venda_liberada AS numeric),\n"
-    "         LIBERADO_PRECO_FORA_ALCADA = CAST(:liberado_preco_fora_alcada AS numeric)\n"
-    "   WHERE CAST(:preco_liberado AS numeric) <> 0\n"
-    "     AND L.SEQUENCIAL_PRODUTO = CAST(:sequencial_produto AS numeric) AND\n" LIBERACAO_DA_ESCOLHA("L")
-    "  RETURNING 1)\n"
-    "INSERT INTO KALDO_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_REPRESENTANTE,\n"
-    "       SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO,\n"
-    "       PESO_MINIMO_LIBERACAO, DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL, COMISSAO, ALTERA_COMISSAO, REDE, VENDA_LIBERADA,\n"
-    "       LIBERADO_PRECO_FORA_ALCADA)\n"
-    "SELECT CAST(:id_liberacao_preco AS numeric), CAST(:cliente AS numeric), CAST(:empresa AS numeric),\n"
-    "       CAST(:representante AS numeric), CAST(:tabela_preco AS numeric),\n"
-    "       NULLIF(CAST(:condicao_pagamento AS numeric), 0), CAST(:sequencial_produto AS numeric),\n"
-    "       CAST(:preco_anterior AS numeric), CAST(:preco_liberado AS numeric),\n"
-    "       CASE WHEN CAST(:rede AS numeric) = 1 THEN NULL ELSE CAST(:peso_minimo_liberacao AS numeric) END,\n"
-    "       CAST(:data_vencimento AS timestamp(0)), CAST(:data_vencimento_final AS timestamp(0)),\n"
-    "       CAST(:comissao AS numeric), CAST(:altera_comissao AS numeric), CAST(:rede AS numeric),\n"
-    "       CAST(:venda_liberada AS numeric), CAST(:liberado_preco_fora_alcada AS numeric)\n"
-    " WHERE CAST(:preco_liberado AS numeric) <> 0 AND NOT EXISTS (SELECT 1 FROM U)";
+    "SELECT KALDO_VEN.GRAVA_LIBERACAO_PRECO_PLANILHA(:id_liberacao_preco, :cliente, :empresa, :representante,\n"
+    "       :tabela_preco, :condicao_pagamento, :sequencial_produto, :preco_anterior, :preco_liberado,\n"
+    "       :peso_minimo_liberacao, :data_vencimento, :data_vencimento_final, :comissao, :altera_comissao, :rede,\n"
+    "       :venda_liberada, :liberado_preco_fora_alcada)";
 
 constexpr const char* kExclui =
-    "DELETE FROM KALDO_VEN.LIBERACAO_PRECO L\n"
-    " WHERE L.SEQUENCIAL_PRODUTO = CAST(:sequencial_produto AS numeric) AND\n" LIBERACAO_DA_ESCOLHA("L");
+    "SELECT KALDO_VEN.EXCLUI_LIBERACAO_PRECO_PLANILHA(:sequencial_produto, :empresa, :cliente, :representante,\n"
+    "       :tabela_preco, :condicao_pagamento, :data_vencimento, :data_vencimento_final)";
 
 constexpr const char* kParametros = R"(SELECT COALESCE(P.LIBERAR_PRECO_ACORDO_QTDE_NEG, 0) LIBERAR_PRECO_ACORDO_QTDE_NEG
   FROM KALDO_VEN.PARAMETROS P

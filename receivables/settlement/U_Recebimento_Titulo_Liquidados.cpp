@@ -278,33 +278,16 @@ void TF_Recebimento_Titulo::b_cancelarClick(TObject*) {
     if (MessageDlg(QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mtConfirmation, TMsgDlgButtons() << mbYes << mbNo) != mrYes)
         return;
     const Movimento m = TipoMovimento(Q_Baixa);
-    const double fatura = N(Q_Baixa, "SEQUENCIAL_RECEBIMENTO_FATURA");
-    const double movimento = N(Q_Baixa, "MOVIMENTO_BANCARIO");
-    const double cheque = N(Q_Baixa, "CHEQUE_PRE");
-    auto executa = [](const char* texto, const char* parametro, double valor) {
+    const char* tipo = m == Movimento::Direta ? "D" : m == Movimento::Banco ? "B" : m == Movimento::Cheque ? "C" : "V";
+    EmTransacao(Q_Baixa->Database(), devolucao, [&] {
         auto q = std::make_unique<TQuery>();
         q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL().SetText(QString::fromUtf8(texto));
-        q->ParamByName(QString::fromLatin1(parametro)).SetAsFloat(valor);
+        q->SQL().SetText(QString::fromUtf8(kCancelaBaixa));
+        q->ParamByName(QStringLiteral("tipo")).SetAsString(QString::fromLatin1(tipo));
+        q->ParamByName(QStringLiteral("sequencial_recebimento_fatura")).SetAsFloat(N(Q_Baixa, "SEQUENCIAL_RECEBIMENTO_FATURA"));
+        q->ParamByName(QStringLiteral("sequencial_movimento_bancario")).SetAsFloat(N(Q_Baixa, "MOVIMENTO_BANCARIO"));
+        q->ParamByName(QStringLiteral("sequencial_cheque_pre")).SetAsFloat(N(Q_Baixa, "CHEQUE_PRE"));
         q->ExecSQL();
-    };
-    EmTransacao(Q_Baixa->Database(), devolucao, [&] {
-        switch (m) {
-        case Movimento::Direta:
-            executa(kCancelaFatura, "sequencial_recebimento_fatura", fatura);
-            break;
-        case Movimento::Banco:
-            executa(kCancelaRecebimentoTitulo, "sequencial_movimento_bancario", movimento);
-            executa(kCancelaMovimento, "sequencial_movimento_bancario", movimento);
-            break;
-        case Movimento::Cheque:
-            executa(kCancelaCheque, "sequencial_cheque_pre", cheque);
-            break;
-        default:
-            executa(kCancelaItensConversao, "sequencial_conversao", fatura);
-            executa(kCancelaConversao, "sequencial_conversao", fatura);
-            break;
-        }
     });
     Reativa_Sql();
     AbreBaixa();
@@ -323,24 +306,9 @@ void TF_Recebimento_Titulo::SpeedButton2Click(TObject*) {
         q->SQL().SetText(QString::fromUtf8(kCancelaLinha));
         q->ParamByName(QStringLiteral("movimento_bancario")).SetAsFloat(movimento);
         q->ParamByName(QStringLiteral("titulo")).SetAsFloat(titulo);
-        q->ExecSQL();
-        q->SQL().SetText(QString::fromUtf8(kReabreTitulo));
-        q->ParamByName(QStringLiteral("titulo")).SetAsFloat(titulo);
-        q->ExecSQL();
-        Q_Soma_Liquido->Close();
-        Q_Soma_Liquido->ParamByName(QStringLiteral("movimento_bancario")).SetAsFloat(movimento);
-        Q_Soma_Liquido->Open();
-        vazio = N(Q_Soma_Liquido, "CONTADOR") == 0;
-        if (vazio) {
-            q->SQL().SetText(QString::fromUtf8(kApagaMovimento));
-            q->ParamByName(QStringLiteral("movimento_bancario")).SetAsFloat(movimento);
-        } else {
-            q->SQL().SetText(QString::fromUtf8(kBaixaValorMovimento));
-            q->ParamByName(QStringLiteral("valor")).SetAsFloat(N(Q_Soma_Liquido, "VALOR"));
-            q->ParamByName(QStringLiteral("movimento_bancario")).SetAsFloat(movimento);
-        }
-        q->ExecSQL();
-        Q_Soma_Liquido->Close();
+        q->Open();
+        vazio = N(q.get(), "CONTADOR") == 0;
+        q->Close();
     });
     if (vazio) {
         AbreBaixa();

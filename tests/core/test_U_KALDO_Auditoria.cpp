@@ -25,8 +25,8 @@ protected:
         DbTest::TearDown();
     }
     void Config(const char* valor) {
-        db->Execute("delete from kaldo.config_kaldo");
-        db->Execute(QString("insert into kaldo.config_kaldo (ativa_log_auditoria) values (%1)").arg(valor));
+        Run("delete from kaldo.config_kaldo");
+        Run(QString("insert into kaldo.config_kaldo (ativa_log_auditoria) values (%1)").arg(valor));
     }
     // Rows of the log as seen by another session, so only committed rows count.
     int Linhas(const QString& form) {
@@ -53,7 +53,7 @@ TEST_F(Auditoria, WritesOnlyWhenTheSwitchesSaySo) {
         GravaLogAuditoria("texto", "acao", form);
         EXPECT_EQ(Linhas(form), c.linhas) << c.config << " " << c.habilitado;
     }
-    db->Execute("delete from kaldo.config_kaldo");
+    Run("delete from kaldo.config_kaldo");
     HabilitaLogAuditoria = true;
     GravaLogAuditoria("texto", "acao", "F_SemConfig");
     EXPECT_EQ(Linhas("F_SemConfig"), 0);
@@ -63,9 +63,9 @@ TEST_F(Auditoria, TheUserKaldoNeverGetsARow) {
     Config("0");
     // "kaldo" is refused; "kaldo2", with the same rights, is written: the name decides.
     for (const char* papel : {"kaldo", "kaldo2"}) {
-        db->Execute(QString("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN "
+        Run(QString("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN "
                              "CREATE ROLE %1 LOGIN PASSWORD 'Kaldo-Teste3'; END IF; END $$").arg(papel));
-        db->Execute(QString("GRANT kaldo_user TO %1").arg(papel));
+        Run(QString("GRANT kaldo_user TO %1").arg(papel));
     }
     for (const char* papel : {"kaldo", "kaldo2"}) {
         PGconn* c = PQconnectdb(kaldo::test::DatabaseConninfoAs(papel, "Kaldo-Teste3").c_str());
@@ -81,7 +81,7 @@ TEST_F(Auditoria, TheUserKaldoNeverGetsARow) {
 TEST_F(Auditoria, RowOutlivesTheCallersRollbackAndCommitsNothingOfIt) {
     Config("0");
     HabilitaLogAuditoria = true;
-    db->Execute("create table public.pendente (x int)");
+    Run("create table public.pendente (x int)");
     db->StartTransaction();
     db->Execute("insert into public.pendente values (1)");
     GravaLogAuditoria("durante a transacao", "acao", "F_Transacao");
@@ -127,7 +127,7 @@ TEST_F(Auditoria, ARowThatFindsNoSecondConnectionGoesToTheLibrarysLog) {
     HabilitaLogAuditoria = true;
     db->SetParams({"USER NAME=kaldo_papel_que_nao_existe"});
     db->StartTransaction();
-    db->Execute("create table public.pendente_log (x int)");
+    Run("create table public.pendente_log (x int)");
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW(GravaLogAuditoria("valor antigo 1\nvalor novo 2", "Alteração", "F_SemConexao"));
     const std::string log = testing::internal::GetCapturedStderr();
@@ -145,10 +145,10 @@ TEST_F(Auditoria, ARowThatFindsNoSecondConnectionGoesToTheLibrarysLog) {
 TEST_F(Auditoria, AFailedWriteIsIgnored) {
     Config("0");
     HabilitaLogAuditoria = true;
-    db->Execute("alter table kaldo.log_kaldo add column obrigatoria int not null default 0");
-    db->Execute("alter table kaldo.log_kaldo alter column obrigatoria drop default");
+    Run("alter table kaldo.log_kaldo add column obrigatoria int not null default 0");
+    Run("alter table kaldo.log_kaldo alter column obrigatoria drop default");
     EXPECT_NO_THROW(GravaLogAuditoria("texto", "acao", "F_Falha"));
-    db->Execute("alter table kaldo.log_kaldo drop column obrigatoria");
+    Run("alter table kaldo.log_kaldo drop column obrigatoria");
     EXPECT_EQ(Linhas("F_Falha"), 0);
 }
 

@@ -22,7 +22,7 @@ namespace {
 // "Data_Base" on this binary's database, as the library's session.
 class Consultas : public kaldo::test::DbTest {
 protected:
-    void Exec(const QString& sql) { db->Execute(sql); }
+    void Exec(const QString& sql) { Run(sql); }
 };
 
 } // namespace
@@ -150,7 +150,10 @@ TEST_F(Consultas, LogotipoIsNullWithoutPictureAndOnErrors) {
     img.save(&buf, "PNG");
     vcl::TParams p;
     p.CreateParam(vcl::ftBlob, "logo", vcl::ptInput).SetAsBlob(png);
-    db->Execute("insert into kaldo_fis.empresa (codigo_empresa, logotipo) values (8, :logo)", &p);
+    {
+        kaldo::test::ComoConstrutor construtor(*db);
+        db->Execute("insert into kaldo_fis.empresa (codigo_empresa, logotipo) values (8, :logo)", &p);
+    }
     auto logo = LogotipoEmpresa();
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->size(), QSize(4, 3));

@@ -245,9 +245,12 @@ protected:
     void SetUp() override {
         ControlesTest::SetUp();
         sessao = std::make_unique<kaldo::test::Session>();
-        sessao->db->Execute(QStringLiteral("delete from kaldo_fis.situacao_tributaria"));
-        sessao->db->Execute(QStringLiteral("insert into kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, "
-                                   "diferimento) values ('51', 1), ('00', 0), ('20', null)"));
+        {
+            kaldo::test::ComoConstrutor construtor(*sessao->db);
+            sessao->db->Execute(QStringLiteral("delete from kaldo_fis.situacao_tributaria"));
+            sessao->db->Execute(QStringLiteral("insert into kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, "
+                                               "diferimento) values ('51', 1), ('00', 0), ('20', null)"));
+        }
         edit = Make<TDBEdit>(form, form->Painel, "", {10, 10, 120, 22});
         edit->SetDataSource(form->DS);
         edit->SetDataField(QStringLiteral("ICMS_DIFERIDO"));

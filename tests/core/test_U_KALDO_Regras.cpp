@@ -34,6 +34,7 @@ protected:
         DbTest::TearDown();
     }
     void Run(std::initializer_list<const char*> statements) {
+        kaldo::test::ComoConstrutor construtor(*db);
         for (const char* s : statements) db->Execute(QString::fromUtf8(s));
     }
     void ExpectAviso(const QString& texto) {

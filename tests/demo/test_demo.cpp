@@ -1382,10 +1382,12 @@ TEST_F(Demo, CancellingTheCardOrderCallsTheCardCheckoutOfTheServicesFake) {
         QString sql = m.captured(0);
         sql.replace(QStringLiteral(":'porta'"), u'\'' + porta + u'\'');
         sql.replace(QStringLiteral(":'usuario'"), u'\'' + usuario + u'\'');
-        sql.replace(QStringLiteral(":'senha'"), u'\'' + s + u'\'');
+        EXPECT_FALSE(sql.contains(QStringLiteral(":'senha'"))) << "the client secret stays out of the register";
         Exec(sql.toStdString());
+        // The client secret, where tools/run writes it: the installation's settings.
+        WriteSetting(QStringLiteral("Software\\Kaldo\\Integracao\\Senha"), QStringLiteral("Api56001"), s);
     };
-    Depois("UPDATE kaldo_mat.integracao_api SET url = 'https://checkout.example/', usuario = 'demo', senha = 'demo', "
+    Depois("UPDATE kaldo_mat.integracao_api SET url = 'https://checkout.example/', usuario = 'demo', senha = NULL, "
            "token = NULL, validade_token = NULL WHERE id_integracao_api = 56001");
     Depois("DELETE FROM kaldo_mat.integracao_log WHERE id_integracao_recurso IN (SELECT id_integracao_recurso "
            "FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 56001)");

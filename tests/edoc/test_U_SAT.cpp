@@ -245,3 +245,39 @@ TEST_F(SatCliente, ConsultationOfAnUnknownCouponAndPrintByPdf) {
     // The text carries no printer for a terminal that does not print at the server.
     EXPECT_FALSE(Sat().tx2.value(0).contains(QLatin1String("Impressora=")));
 }
+
+// The SAT's cookie carries its password: the terminal's address is a plain
+// host or address and a port 1-65535, checked as the document server's is,
+// by both constructors and before anything is sent.
+TEST_F(SatCliente, AnAddressThatWouldSendTheCookieElsewhereIsRefused) {
+    const struct {
+        const char* ip;
+        const char* porta;
+        bool valido;
+    } casos[] = {
+        {"127.0.0.1", "8080", true},
+        {"sat.local", "1", true},
+        {"127.0.0.1@outro.example", "8080", false},
+        {"127.0.0.1/x?", "8080", false},
+        {"127.0.0.1:9", "8080", false},
+        {"127.0.0.1", "0", false},
+        {"127.0.0.1", "65536", false},
+        {"127.0.0.1", "80/x", false},
+    };
+    int id = 860;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ip) + " " + c.porta);
+        Exec("DELETE FROM kaldo_pdv.cupom_recebimento");
+        Exec("DELETE FROM kaldo_pdv.cupom_item");
+        Exec("DELETE FROM kaldo_pdv.cupom");
+        ParametrosSat();
+        CupomSat(id);
+        Exec(std::string("UPDATE kaldo_pdv.pdv SET sat_ip = '") + c.ip + "', sat_porta = '" + c.porta + "'");
+        const std::string recusa =
+            std::string("Atenção! Endereço do SAT inválido (SAT_IP, SAT_PORTA): ") + c.ip + ":" + c.porta;
+        EXPECT_EQ(Mensagem([&] { TSAT s(id, tcDBE); }), c.valido ? "(nada)" : recusa);
+        EXPECT_EQ(Mensagem([&] { TSAT s(901.0); }), c.valido ? "(nada)" : recusa);
+        EXPECT_EQ(F_SAT, nullptr);
+        ++id;
+    }
+}

@@ -2,6 +2,8 @@
 // as a table (the CT-e's insurance row, its trip order's row, the MDF-e's
 // registration rows), the registration of a cancellation, the pending
 // cancellations' window, and the refusals.
+#include "core/U_SegredosInstalacao.h"
+#include "platform/sys/Settings.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/support/FakeSeguradora.h"
 
@@ -32,10 +34,13 @@ protected:
              "kaldo_fis.cte_viagem_pedido, kaldo_fis.cte_viagem_pedido_seguro, kaldo_fis.mdfe, kaldo_fis.mdfe_documento, "
              "kaldo_fis.mdfe_seguro, kaldo_fis.mdfe_seguro_averbacao, kaldo_fis.categoria_cte CASCADE");
         Exec("INSERT INTO kaldo_fis.seguradora (id_seguradora, nome, utiliza_web_service, codigo_atm, usuario_web_service, "
-             "senha_web_service, bo_enviar_averbacao_pendente, numero_dia_envio) VALUES "
-             "(1, 'Seguradora Web', 1, 'ATM1', 'usr', '" + kSenhaSeguro.toStdString() + "', 1, 5), "
-             "(2, 'Seguradora Papel', 0, NULL, NULL, NULL, 1, 5), "
-             "(3, 'Seguradora Sem Pendentes', 1, 'ATM1', 'usr', '" + kSenhaSeguro.toStdString() + "', 0, 5)");
+             "bo_enviar_averbacao_pendente, numero_dia_envio) VALUES "
+             "(1, 'Seguradora Web', 1, 'ATM1', 'usr', 1, 5), "
+             "(2, 'Seguradora Papel', 0, NULL, NULL, 1, 5), "
+             "(3, 'Seguradora Sem Pendentes', 1, 'ATM1', 'usr', 0, 5)");
+        // The insurers' passwords are the installation's, in its settings.
+        for (const char* id : {"Seguradora1", "Seguradora3"})
+            vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaSeguradora), QString::fromLatin1(id), kSenhaSeguro);
         Exec("INSERT INTO kaldo_fis.cte_viagem (id_cte_viagem) VALUES (1)");
         Exec("INSERT INTO kaldo_fis.mdfe (id_mdfe, situacao_mdfe) VALUES (9001, 'A')");
         Exec("INSERT INTO kaldo_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe, responsavel_seguro) VALUES (901, 9001, 4)");

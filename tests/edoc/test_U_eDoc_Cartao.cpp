@@ -2,8 +2,10 @@
 // checkout: the pre-authorisation's end, status and amount before, the
 // capture after; a failing note goes back to P and the others go on.
 #include "tests/edoc/EdocFixture.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "tests/support/FakeCieloCheckout.h"
+#include "platform/sys/Settings.h"
 
 #include <string>
 
@@ -21,8 +23,9 @@ protected:
         Exec("TRUNCATE kaldo_mat.integracao_log, kaldo_mat.integracao_recurso, kaldo_mat.integracao_api, "
              "kaldo_ven.historico_transacao_cartao, kaldo_ven.pedido, kaldo_fin.especie_cobranca, kaldo_fin.cliente, "
              "kaldo_fin.titulo_receber, kaldo_fin.relacionamento_titulo_receber CASCADE");
-        Exec("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES "
-             "(3, 'Cielo Checkout', '" + (cielo.BaseUrl() + "/").toStdString() + "', 'cliente-49', 'segredo-49')");
+        Exec("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario) VALUES "
+             "(3, 'Cielo Checkout', '" + (cielo.BaseUrl() + "/").toStdString() + "', 'cliente-49')");
+        vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api3"), QStringLiteral("segredo-49"));
         const std::pair<const char*, const char*> recursos[] = {
             {"Token", FakeCieloCheckout::kToken},
             {"ConsultarPagamentoCheckoutOrderNumber", FakeCieloCheckout::kPedidos},

@@ -2,6 +2,7 @@
 // printing check, the duplicata routine by configured name, settled titles,
 // the return voucher, and the undo with its webhook and retained ICMS-ST rows.
 #include "tests/edoc/EdocFixture.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "edoc/dialogs/U_eDocImpressaoDocumentos.h"
 #include "platform/ui/StdCtrls.h"
@@ -13,6 +14,7 @@
 #include "platform/sys/Settings.h"
 #include "platform/print/Report.h"
 #include "tests/support/FakeWebhooks.h"
+#include "platform/sys/Settings.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -344,8 +346,9 @@ TEST_F(Documentos, AWebhookAnsweringOtherThanOKRollsTheRowBack) {
          "VALUES (56001, 56001, 56002, 'L-56', 12.5)");
     Exec("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 56001");
     Exec("DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 56001");
-    Exec("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (56001, 'VerantisWebhooks', '" +
-         web.BaseUrl().toStdString() + "', 'integrador', 's3nh@')");
+    Exec("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario) VALUES (56001, 'VerantisWebhooks', '" +
+         web.BaseUrl().toStdString() + "', 'integrador')");
+    vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api56001"), QStringLiteral("s3nh@"));
     Exec("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) "
          "VALUES (56001, 'Reclassificacao', 'webhooks/reclassificacao')");
     web.Responde(200, R"({"status":"Erro","message":"Produto P56001 sem cadastro"})");

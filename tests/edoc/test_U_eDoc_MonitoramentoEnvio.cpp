@@ -3,6 +3,8 @@
 // to issue or issued, monitoring status, a transshipment under its master),
 // a refusal in red while the next goes on, the button, and the traceability
 // sending of traced customers' load lists.
+#include "core/U_SegredosInstalacao.h"
+#include "platform/sys/Settings.h"
 #include "tests/edoc/EdocFixture.h"
 
 #include "platform/ui/ComCtrls.h"
@@ -23,8 +25,9 @@ protected:
         EdocTest::SetUp();
         ASSERT_TRUE(servico.Start());
         Exec("UPDATE kaldo_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'R', web_service_url = '" +
-             servico.Url().toStdString() + "', web_service_usuario = 'kaldo', web_service_senha = 's3nh@', "
+             servico.Url().toStdString() + "', web_service_usuario = 'kaldo', "
              "codigo_cancelamento = 'ANOM7' WHERE codigo_empresa = 1");
+        vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaWebService), QStringLiteral("Empresa1"), QStringLiteral("s3nh@"));
         Exec("DELETE FROM kaldo_ven.transportadora WHERE sequencial_transportadora IN (6801, 6802)");
         Exec("INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, utiliza_sistema_monitoramento) "
              "VALUES (6801, 'Monitorada', 1), (6802, 'Sem monitoramento', 0)");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "freight/U_MultiCTe.h"
+#include "core/U_SegredosInstalacao.h"
 #include "freight/U_MultiCTeMotivoCancelamento.h"
 #include "platform/db/db.h"
 #include "platform/ui/ComCtrls.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/ui.h"
 #include "tests/support/FakeMultiCTe.h"
 #include "tests/support/ScreenFixture.h"
+#include "platform/sys/Settings.h"
 
 #include <QStringList>
 
@@ -59,9 +61,12 @@ protected:
         Run("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, endereco, numero, bairro, "
             "cidade, cep, tipo_pessoa, inscricao_estadual) VALUES (9101, 'Frigorífico Noventa e Um Ltda', 'Frigo 91', "
             "'91123456000191', 'Rodovia BR 364', 'km 9', 'Distrito Industrial', 'Cuiabá', '91005000', 'J', '131234567')");
-        Run(QStringLiteral("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, token) VALUES "
-                           "(9101, 'MultiCTe', '%1', '%2')")
-                .arg(fake.Url(), QString::fromLatin1(kToken)));
+        Run(QStringLiteral("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url) VALUES "
+                           "(9101, 'MultiCTe', '%1')")
+                .arg(fake.Url()));
+        // The platform's token is a login: the installation keeps it.
+        vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveTokenIntegracao), QStringLiteral("Api9101"),
+                          QString::fromLatin1(kToken));
         for (const char* r : {"AdicionarCarga", "EnviarArquivoXMLNFe", "IntegrarNotasFiscais", "BuscarCTesPorCarga",
                               "BuscarMDFesPorCarga", "SolicitarCancelamentoDaCarga", "ConsultarDetalhesCancelamentoDaCarga"})
             Run(QStringLiteral("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso) VALUES (9101, '%1')")

@@ -1,6 +1,8 @@
 // The freight platform screen: the AdicionarCarga message, the refresh and
 // its buttons, the selection, the call log and the sending of a load.
 #include "tests/freight/MultiCTeFixture.h"
+#include "core/U_SegredosInstalacao.h"
+#include "platform/sys/Settings.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -225,7 +227,8 @@ TEST_F(TresNotas, ANoteBeingValidatedOrAMissingSettingStopsBeforeAnyCall) {
         {"UPDATE kaldo_nfe.nota_fiscal SET situacao = 'V' WHERE id_nota_fiscal = 91002",
          "Existe(m) Nota(s) com a situação \"Validada\". Para o envio do Multi CTe todas as notas deverão estar com a "
          "situação \"Autorizada\"."},
-        {"UPDATE kaldo_mat.integracao_api SET token = NULL WHERE id_integracao_api = 9101",
+        // No statement: the token leaves the installation's settings.
+        {nullptr,
          "Processo abortado! É necessário configurar o Token de Integração Multi CTe na API MultiCTe."},
         {"UPDATE kaldo_ven.parametros SET codigo_filial_integ_multi_cte = NULL WHERE codigo_empresa = 9101",
          "Processo abortado! É necessário configurar o Código Filial da Integração Multi CTe."},
@@ -234,7 +237,8 @@ TEST_F(TresNotas, ANoteBeingValidatedOrAMissingSettingStopsBeforeAnyCall) {
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.mensagem);
-        Run(QString::fromUtf8(k.ajuste));
+        if (k.ajuste) Run(QString::fromUtf8(k.ajuste));
+        else vcl::DeleteSetting(QString::fromLatin1(kaldo::kChaveTokenIntegracao), QStringLiteral("Api9101"));
         form->B_LocalizaClick(nullptr);
         ASSERT_TRUE(ui.robot.Click(form->btnEnviarNFe).Ok());
         EXPECT_TRUE(fake.Operacoes().isEmpty());

@@ -3,6 +3,7 @@
 // capture and void amounts), the reply processing and status map, the
 // expired link, the token's reuse and refresh, and the refusals before any call.
 #include "integrations/Cielo.API.Checkout.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "platform/db/db.h"
 #include "platform/net/Json.h"
@@ -10,6 +11,7 @@
 #include "platform/sys/Formats.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/FakeCieloCheckout.h"
+#include "platform/sys/Settings.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -48,8 +50,8 @@ protected:
         Run("DELETE FROM kaldo.auto_texto WHERE id_auto_texto BETWEEN 4900 AND 4999");
 
         Insert("kaldo_mat.integracao_api", {{"id_integracao_api", 3}, {"nome", "Cielo Checkout"},
-                                            {"url", fake.BaseUrl() + "/"}, {"usuario", "cliente-49"},
-                                            {"senha", "segredo-49"}});
+                                            {"url", fake.BaseUrl() + "/"}, {"usuario", "cliente-49"}});
+        vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api3"), QStringLiteral("segredo-49"));
         Recurso("Token", FakeCieloCheckout::kToken);
         for (const char* r : {"CriarLinkPagamento", "AtualizarLinkPagamento", "ConsultarLinkPagamento",
                               "ExcluirLinkPagamento", "ConsultarPagamentoIDLink"})

@@ -1,6 +1,8 @@
 // The SOAP trip service against the fake .asmx peer: the parameter checks,
 // the trip built from the loadings (deliveries, invoices, items), what is
 // recorded on the romaneio, the cancellation and the XML copies.
+#include "core/U_SegredosInstalacao.h"
+#include "platform/sys/Settings.h"
 #include "integrations/U_IntegracaoMonitoramento.h"
 
 #include "platform/db/db.h"
@@ -100,11 +102,17 @@ protected:
         Run("DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 51");
         Run("DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 51");
     }
+    // The last of `valores` is the password, which goes to the installation's
+    // settings (the column stays empty).
     void Parametros(const QString& valores) {
+        const qsizetype virgula = valores.lastIndexOf(QStringLiteral(", "));
+        const QString senha = valores.mid(virgula + 2);
+        if (senha == QLatin1String("NULL")) vcl::DeleteSetting(QString::fromLatin1(kaldo::kChaveSenhaWebService), QStringLiteral("Empresa51"));
+        else vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaWebService), QStringLiteral("Empresa51"), senha.mid(1, senha.size() - 2));
         Run("DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 51");
         Run("INSERT INTO kaldo_ven.parametros (codigo_empresa, utiliza_monitoramento_viagem, layout_integracao, "
-            "web_service_url, web_service_usuario, web_service_senha, codigo_cancelamento, tipo_monitoramento, "
-            "temperatura_minima, temperatura_maxima) VALUES (51, " + valores + ", 'ANOM7', 'REFRIGERADO', -18, 4)");
+            "web_service_url, web_service_usuario, codigo_cancelamento, tipo_monitoramento, "
+            "temperatura_minima, temperatura_maxima) VALUES (51, " + valores.left(virgula) + ", 'ANOM7', 'REFRIGERADO', -18, 4)");
     }
     QString Valor(const QString& sql) {
         auto q = Query({sql});

@@ -3,6 +3,7 @@
 // vehicle type, carrier, vehicle) and the invoiced trip with its deliveries,
 // invoices and items, its cancellation and the message bodies.
 #include "integrations/U_IntegracaoMonitoramentoRavex.h"
+#include "core/U_SegredosInstalacao.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 
 #include "platform/db/db.h"
@@ -66,10 +67,12 @@ protected:
         Limpa();
         Run("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (881, 'Distribuidora Ravex') "
             "ON CONFLICT (codigo_empresa) DO NOTHING");
-        Run(QStringLiteral("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) "
-                           "VALUES (%1, 'Ravex', '%2', 'rvuser', 'rv-senha')")
+        Run(QStringLiteral("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario) "
+                           "VALUES (%1, 'Ravex', '%2', 'rvuser')")
                 .arg(kApi)
                 .arg(peer.BaseUrl()));
+        vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), kaldo::NomeSegredoIntegracao(kApi),
+                          QStringLiteral("rv-senha"));
         for (int r = 0; r < FakeRavex::kRecursos; ++r)
             Run(QStringLiteral("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) "
                                "VALUES (%1, '%2', '%3')")

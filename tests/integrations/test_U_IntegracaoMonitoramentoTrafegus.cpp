@@ -3,6 +3,7 @@
 // trip insertion, its confirmation and cancellation, and the trip states by
 // button (time zone -03:00, the test database).
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "platform/db/DBTables.h"
 #include "platform/db/db.h"
@@ -68,10 +69,12 @@ protected:
     }
     void InsertRows() override {
         Limpa();
-        Run(QStringLiteral("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) "
-                           "VALUES (%1, 'Trafegus', '%2', 'tfuser', '%3')")
+        Run(QStringLiteral("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario) "
+                           "VALUES (%1, 'Trafegus', '%2', 'tfuser')")
                 .arg(kApi)
-                .arg(peer.BaseUrl(), QString::fromLatin1(kSenha)));
+                .arg(peer.BaseUrl()));
+        vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), kaldo::NomeSegredoIntegracao(kApi),
+                          QString::fromLatin1(kSenha));
         Recurso("Authenticate", "/trafegus/login");
         const QString v = QString::fromLatin1(T::kVeiculo), m = QString::fromLatin1(T::kMotorista),
                       a = QString::fromLatin1(T::kAjudante), t = QString::fromLatin1(T::kTransportador),

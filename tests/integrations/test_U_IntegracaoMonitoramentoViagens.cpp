@@ -2,6 +2,7 @@
 // authentication with token reuse, the request pattern, the trip log, the
 // JSON finder, the button handlers and the Pathfind trip states.
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/ui.h"
 #include "tests/support/FakePathfind.h"
 #include "tests/support/ScreenFixture.h"
+#include "platform/sys/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,10 +55,14 @@ protected:
     }
     void InsertRows() override {
         Limpa();
-        Run(QStringLiteral("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, dominio, token) "
-                           "VALUES (%1, 'Pathfind', '%2', 'pfuser', '%3', ' OP861 ', NULL), "
-                           "(%4, 'Ravex', '%2', 'rvuser', 'rv-senha', NULL, NULL)")
-                .arg(kApi).arg(peer.BaseUrl(), QString::fromLatin1(kUuid)).arg(kApiRavex));
+        Run(QStringLiteral("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, dominio, token) "
+                           "VALUES (%1, 'Pathfind', '%2', 'pfuser', ' OP861 ', NULL), "
+                           "(%3, 'Ravex', '%2', 'rvuser', NULL, NULL)")
+                .arg(kApi).arg(peer.BaseUrl()).arg(kApiRavex));
+        vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), kaldo::NomeSegredoIntegracao(kApi),
+                          QString::fromLatin1(kUuid));
+        vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), kaldo::NomeSegredoIntegracao(kApiRavex),
+                          QStringLiteral("rv-senha"));
         Recurso(kApi, "Authenticate", FakePathfind::kLogin);
         Recurso(kApi, "confirmarCarregamento", FakePathfind::kConfirmacao);
         Recurso(kApi, "consultarliberacaoViagem", "/pathfind/rotas/:idRoute/liberacao");
@@ -267,7 +273,7 @@ TEST_F(Viagens, ATokenIsReusedUpToItsValidityAndAskedForOneMinuteLater) {
 }
 
 TEST_F(Viagens, MissingCredentialsAndMissingResourceShowBothLinesAndOnlyARegisteredResourceIsLogged) {
-    Run("UPDATE kaldo_mat.integracao_api SET senha = NULL WHERE id_integracao_api = 8601");
+    vcl::DeleteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api8601"));
     Abre();
     form->btn_EnviaClick(form);
     EXPECT_EQ(Linhas(), (QList<Linha>{{"Atenção, recurso login não parametrizado no Console de Integração", clRed},

@@ -1,6 +1,8 @@
 // The traceability export of a loading against the stand-in database and the
 // fake library: parameters, taking part, boxes, provenance (local, linked,
 // re-processed), storing, sending and the failure path.
+#include "core/U_SegredosInstalacao.h"
+#include "platform/sys/Settings.h"
 #include "integrations/U_IntegracaoSafeTrace.h"
 
 #include "platform/db/db.h"
@@ -67,8 +69,10 @@ protected:
         Run("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cnpj, sif, uf, cidade) "
             "VALUES (50, 'Frigorífico Rastreio Ltda', '02.345.678/0001-90', '1234', 'MT', 'Várzea Grande')");
         Run("INSERT INTO kaldo_ven.parametros (codigo_empresa, integra_safe_trace, url_safe_trace, usuario_safe_trace, "
-            "senha_safe_trace, destinatario_safe_trace, id_auto_texto_safe_trace) "
-            "VALUES (50, 1, 'https://st.example/ws', ' rastreio ', ' s3nh@ ', 'rastreio@frigorifico.example', 0)");
+            "destinatario_safe_trace, id_auto_texto_safe_trace) "
+            "VALUES (50, 1, 'https://st.example/ws', ' rastreio ', 'rastreio@frigorifico.example', 0)");
+        // The password is the installation's, in its private settings.
+        vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaSafeTrace), QStringLiteral("Empresa50"), QStringLiteral(" s3nh@ "));
         Run("INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, cgc, ativo_safe_trace) "
             "VALUES (501, 'Mercado Centro', '01.234.567/0001-89', 1)");
         Run("INSERT INTO kaldo_ven.produto (sequencial_produto, descricao, codigo_barra) VALUES "
@@ -233,11 +237,17 @@ TEST_F(SafeTraceRomaneio, OffWritesNothingAndEachMissingParameterStopsBeforeAnyO
         {"destinatario_safe_trace",
          "O email do destinatário de Notificação em caso de falha de envio/estrutura não está parametrizado!"},
     };
+    // The password lives in the settings, the rest in the parameters.
+    auto define = [&](const char* coluna, const QString& valor) {
+        if (QLatin1String(coluna) == QLatin1String("senha_safe_trace"))
+            vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaSafeTrace), QStringLiteral("Empresa50"), valor);
+        else Run(QStringLiteral("UPDATE kaldo_ven.parametros SET %1 = '%2'").arg(QString::fromLatin1(coluna), valor));
+    };
     // All blank: each is named in turn as the ones before it are filled.
-    for (const Caso& c : casos) Run(QStringLiteral("UPDATE kaldo_ven.parametros SET %1 = '  '").arg(c.coluna));
+    for (const Caso& c : casos) define(c.coluna, QStringLiteral("  "));
     for (const Caso& c : casos) {
         EXPECT_EQ(Erro([&] { Exporta(); }), c.mensagem) << c.coluna;
-        Run(QStringLiteral("UPDATE kaldo_ven.parametros SET %1 = 'x@y.example'").arg(c.coluna));
+        define(c.coluna, QStringLiteral("x@y.example"));
     }
     EXPECT_TRUE(Documentos().isEmpty());
     EXPECT_EQ(Value("SELECT count(*) FROM kaldo_ven.safetrace"), "0");
@@ -478,13 +488,15 @@ TEST_F(SafeTraceLigada, ALinkWithoutItsSchemasFailsTheOrderAndTakesTheFailurePat
 TEST_F(SafeTraceRomaneio, TheDemoLoadingExportsItsTwoOrdersWithTheirBoxesAndProvenance) {
     Run("DELETE FROM kaldo_ven.entidade_email");
     Run("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Matriz')");
-    Run("INSERT INTO kaldo_ven.parametros (codigo_empresa, url_safe_trace, usuario_safe_trace, senha_safe_trace) "
-        "VALUES (1, 'https://st.example/ws', 'demo', 'demo')");
+    Run("INSERT INTO kaldo_ven.parametros (codigo_empresa, url_safe_trace, usuario_safe_trace) "
+        "VALUES (1, 'https://st.example/ws', 'demo')");
+    vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaSafeTrace), QStringLiteral("Empresa1"), QStringLiteral("demo"));
     QString arquivo;
     for (const std::string& nome : kaldo::test::DemoFiles())
         if (QString::fromStdString(nome).endsWith("empresa_1_notificacao_safetrace.sql")) arquivo = QString::fromStdString(nome);
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    kaldo::test::ComoConstrutor construtor(*db);
     PGresult* r = PQexec(conn, f.readAll().constData());
     ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
     PQclear(r);

@@ -285,3 +285,36 @@ TEST_F(Sefaz, ConfirmarWithThePostalAddressTakesItAndEmptiesTheNumber) {
     }
     cep.Stop();
 }
+
+// The look-up sends the document server's credentials: its address is checked
+// as the document centre checks it, and nothing is sent to one that would
+// change where the request goes.
+TEST_F(Sefaz, AnAddressThatWouldSendTheCredentialsElsewhereIsRefusedBeforeAnyRequest) {
+    Responde(kCliente, QStringLiteral("MT"), FakeRetConsCad("111", "ok", {FakeInfCad(kCliente, "1", "MT", "1", "A")}));
+    const QString porta = QString::number(fake.Port());
+    const struct {
+        QString host, porta, motivo;
+    } casos[] = {
+        {QStringLiteral("127.0.0.1@outro.example"), porta,
+         QStringLiteral("Atenção! Host do eDoc inválido (EDOC_HOST): 127.0.0.1@outro.example")},
+        {QStringLiteral("http://127.0.0.1/x?"), porta, QStringLiteral("Atenção! Host do eDoc inválido (EDOC_HOST): http://127.0.0.1/x?")},
+        {QStringLiteral("127.0.0.1"), QStringLiteral("0"), QStringLiteral("Atenção! Porta do eDoc inválida (EDOC_PORTA): 0")},
+        {QStringLiteral("127.0.0.1"), QStringLiteral("65536"), QStringLiteral("Atenção! Porta do eDoc inválida (EDOC_PORTA): 65536")},
+        {QStringLiteral("127.0.0.1"), porta + QStringLiteral("/x"),
+         QStringLiteral("Atenção! Porta do eDoc inválida (EDOC_PORTA): ") + porta + QStringLiteral("/x")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.host.toStdString() + " " + c.porta.toStdString());
+        Run("DELETE FROM kaldo_nfe.parametros WHERE codigo_empresa = 51");
+        Run(QStringLiteral("INSERT INTO kaldo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, "
+                           "edoc_usuario) VALUES (51, '%1', '%2', 'G 1&x', 'ana')")
+                .arg(c.host, c.porta));
+        const int antes = fake.RequestCount();
+        EXPECT_EQ(Consulta(), -1);
+        EXPECT_EQ(form->XMLCadastro.MotivoRetorno, c.motivo);
+        EXPECT_EQ(fake.RequestCount(), antes);
+    }
+    // A good address still answers.
+    Host(QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(Consulta(), 0);
+}

@@ -2,12 +2,14 @@
 // expired-link rule, the log by resource name, and its failures as error
 // documents, against the fake REST peer.
 #include "integrations/VerantisCheckout.API.Conn.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "integrations/Webhooks.API.Conn.h"
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/FakeRestPeer.h"
+#include "platform/sys/Settings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +30,8 @@ protected:
         Run("DELETE FROM kaldo_mat.integracao_api");
         Insert("kaldo_mat.integracao_api", {{"id_integracao_api", 2}, {"nome", "Cielo Checkout"},
                                             {"url", peer.BaseUrl() + "/api/public/v1/"}, {"usuario", " cliente-id "},
-                                            {"senha", " segredo "}, {"token", " tok-9 "}});
+                                            {"token", " tok-9 "}});
+        vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api2"), QStringLiteral(" segredo "));
         for (const char* r : {"ConsultarPagamentoIDLink", "Token"})
             Insert("kaldo_mat.integracao_recurso", {{"id_integracao_api", 2}, {"nome_recurso", r},
                                                     {"stored_procedure", QString::fromLatin1(r) == "Token" ? "token" : "products"}});

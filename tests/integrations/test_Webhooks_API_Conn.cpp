@@ -3,12 +3,14 @@
 // reply's form, the address and credentials, and a log that survives the
 // caller's rollback.
 #include "integrations/Webhooks.API.Conn.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "platform/db/db.h"
 #include "platform/net/IdHTTP.h"
 #include "platform/sys/Clock.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/FakeRestPeer.h"
+#include "platform/sys/Settings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,7 +43,8 @@ protected:
     }
     void Api(const QString& nome, const QString& url) {
         Insert("kaldo_mat.integracao_api", {{"id_integracao_api", 1}, {"nome", nome}, {"url", url},
-                                            {"usuario", " integrador "}, {"senha", " s3nh@:x "}});
+                                            {"usuario", " integrador "}});
+        vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api1"), QStringLiteral(" s3nh@:x "));
         Insert("kaldo_mat.integracao_recurso", {{"id_integracao_api", 1}, {"id_integracao_recurso", 10},
                                                 {"nome_recurso", "Reclassificacao"}, {"stored_procedure", kServico}});
     }

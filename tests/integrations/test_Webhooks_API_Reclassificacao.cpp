@@ -2,11 +2,13 @@
 // list and of an incoming invoice (key order, earliest header, dropped pairs)
 // and the failure texts, against the webhooks fake.
 #include "integrations/Webhooks.API.Reclassificacao.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "integrations/Webhooks.API.Conn.h"
 #include "platform/db/db.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/FakeWebhooks.h"
+#include "platform/sys/Settings.h"
 
 using namespace vcl;
 using namespace kaldo;
@@ -26,7 +28,8 @@ protected:
                               "kaldo_ven.composicao", "kaldo_mat.item_entrada", "kaldo_mat.nota_entrada"})
             Run(QStringLiteral("DELETE FROM ") + t);
         Insert("kaldo_mat.integracao_api", {{"id_integracao_api", 1}, {"nome", "VerantisWebhooks"},
-                                            {"url", fake.BaseUrl()}, {"usuario", "integrador"}, {"senha", "s3nh@"}});
+                                            {"url", fake.BaseUrl()}, {"usuario", "integrador"}});
+        vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api1"), QStringLiteral("s3nh@"));
         Insert("kaldo_mat.integracao_recurso", {{"id_integracao_api", 1}, {"nome_recurso", "Reclassificacao"},
                                                 {"stored_procedure", FakeWebhooks::kServico}});
         Run("INSERT INTO kaldo_fis.tipo_item_efd VALUES (4)");

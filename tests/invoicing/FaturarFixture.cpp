@@ -50,6 +50,7 @@ void Faturar::SetUpTestSuite() {
     for (const QString& p : {Papel(), PapelSemDireito()}) {
         Exec("DROP ROLE IF EXISTS " + p.toStdString());
         Exec("CREATE ROLE " + p.toStdString() + " LOGIN PASSWORD '" + Senha().toStdString() + "'");
+        Exec("GRANT kaldo_user TO " + p.toStdString());
     }
 }
 

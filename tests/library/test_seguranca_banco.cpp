@@ -222,3 +222,170 @@ TEST_F(SegurancaBanco, TheApplicationRoleReadsNoSessionTableDirectly) {
     Sql(a.conn, "DELETE FROM kaldo_fis.inconsistencia_contabilizacao");
     Sql(a.conn, "SELECT kaldo_fis_pkg_inconsistencia_contabil.zera_inconsistencia()");
 }
+
+namespace {
+
+// A user without a right and one with it, for the writes that move money: a
+// settlement's cancellation and a price release, which users run only
+// through the database's routines.
+class EscritasDeDinheiro : public SegurancaBanco {
+protected:
+    void SetUp() override {
+        SegurancaBanco::SetUp();
+        Limpa();
+        Sql(admin, "INSERT INTO kaldo_rh.funcionario (username, cancelar_liquidacao, permite_prec_fora_fx_liberacao) "
+                   "VALUES ('KALDO_T_SEG_BETO', 1, 0)");
+        Sql(admin, "INSERT INTO kaldo_ven.faixa_liberacao_preco (id_faixa_liberacao_preco, percentual_minimo, "
+                   "percentual_maximo, tipo_faixa) VALUES (81001, 0, 5, 'P')");
+        Sql(admin, "INSERT INTO kaldo_ven.faixa_liberacao_preco_user (id_faixa_liberacao_preco, usuario) "
+                   "VALUES (81001, 'KALDO_T_SEG_BETO')");
+        Sql(admin, "INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor) "
+                   "VALUES (81001, 81001, 100), (81002, 81001, 100), (81003, 81001, 100)");
+        Sql(admin, "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, "
+                   "valor_bruto, valor_liquido) VALUES (81001, 81001, 100, 100)");
+        Sql(admin, "INSERT INTO kaldo_fin.movimento_bancario (sequencial_movimento_bancario, valor) VALUES (81001, 200)");
+        Sql(admin, "INSERT INTO kaldo_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, "
+                   "valor_bruto, valor_liquido) VALUES (81001, 81002, 100, 100), (81001, 81003, 100, 100)");
+        Sql(admin, "INSERT INTO kaldo_ven.liberacao_preco (id_liberacao_preco, codigo_empresa, sequencial_produto, "
+                   "preco_anterior, preco_liberado) VALUES (81001, 81001, 1, 10, 9.8)");
+    }
+    void TearDown() override {
+        Limpa();
+        SegurancaBanco::TearDown();
+    }
+    void Limpa() {
+        Sql(admin, "DELETE FROM kaldo_fin.recebimento_titulo WHERE sequencial_movimento_bancario = 81001");
+        Sql(admin, "DELETE FROM kaldo_fin.movimento_bancario WHERE sequencial_movimento_bancario = 81001");
+        Sql(admin, "DELETE FROM kaldo_fin.recebimento_fatura WHERE id_recebimento_fatura = 81001");
+        Sql(admin, "DELETE FROM kaldo_fin.historico_cancelamento_receber WHERE sequencial_titulo_receber BETWEEN 81001 AND 81003");
+        Sql(admin, "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 81001 AND 81003");
+        Sql(admin, "DELETE FROM kaldo_ven.liberacao_preco WHERE id_liberacao_preco BETWEEN 81001 AND 81009");
+        Sql(admin, "DELETE FROM kaldo_ven.faixa_liberacao_preco_user WHERE id_faixa_liberacao_preco = 81001");
+        Sql(admin, "DELETE FROM kaldo_ven.faixa_liberacao_preco WHERE id_faixa_liberacao_preco = 81001");
+        Sql(admin, "DELETE FROM kaldo_rh.funcionario WHERE username LIKE 'KALDO_T_SEG_%'");
+    }
+};
+
+// Insert of a release of product 1 at `liberado` against a table price of 10.
+std::string Libera(int id, const char* liberado, int foraAlcada = 0) {
+    return "SELECT kaldo_ven.insere_liberacao_preco(" + std::to_string(id) + ", 1, 81001, 1, 1, NULL, 1, 10, " +
+           liberado + ", '2026-12-01', 0, 0, NULL, NULL, 0, 0, " + std::to_string(foraAlcada) + ", NULL, 0, NULL)";
+}
+
+} // namespace
+
+// Ana has no right; Beto may cancel settlements and release a 0-5 % discount.
+// The database refuses Ana each write (the buttons are not the only gate);
+// nobody deletes a settlement or writes a release around the routines.
+TEST_F(EscritasDeDinheiro, AUserWithoutTheRightIsRefusedByTheDatabaseAndOneWithItSucceeds) {
+    struct Caso {
+        const char* nome;
+        std::string sql;
+        const char* ana;   // SQLSTATE for Ana ("" = runs)
+        const char* beto;  // and for Beto
+    } const casos[] = {
+        {"direct delete of a direct settlement", "DELETE FROM kaldo_fin.recebimento_fatura WHERE id_recebimento_fatura = 81001",
+         "42501", "42501"},
+        {"direct delete of a bank movement", "DELETE FROM kaldo_fin.movimento_bancario WHERE sequencial_movimento_bancario = 81001",
+         "42501", "42501"},
+        {"direct delete of a bank settlement's line",
+         "DELETE FROM kaldo_fin.recebimento_titulo WHERE sequencial_movimento_bancario = 81001", "42501", "42501"},
+        {"direct insert of a release", "INSERT INTO kaldo_ven.liberacao_preco (id_liberacao_preco) VALUES (81009)", "42501",
+         "42501"},
+        {"direct update of a release", "UPDATE kaldo_ven.liberacao_preco SET preco_liberado = 1 WHERE id_liberacao_preco = 81001",
+         "42501", "42501"},
+        {"direct delete of a release", "DELETE FROM kaldo_ven.liberacao_preco WHERE id_liberacao_preco = 81001", "42501",
+         "42501"},
+        {"cancelling a direct settlement", "SELECT kaldo_fin.cancela_baixa('D', 81001, NULL, NULL)", "42501", ""},
+        {"cancelling one line of a bank settlement", "SELECT kaldo_fin.cancela_linha_baixa(81001, 81002)", "42501", ""},
+        {"cancelling a bank settlement", "SELECT kaldo_fin.cancela_baixa('B', NULL, 81001, NULL)", "42501", ""},
+        {"a release inside the band (2 %)", Libera(81002, "9.8"), "42501", ""},
+        {"a release outside every band (20 %)", Libera(81003, "8"), "42501", "42501"},
+        {"a release marked out of band without the permission", Libera(81004, "9.9", 1), "42501", "42501"},
+        {"a release at the table price", Libera(81005, "10"), "", ""},
+        {"an edit of a release beyond the band",
+         "SELECT kaldo_ven.altera_liberacao_preco(81001, 5, NULL, 0, 0, 0, 0, 0, NULL, 0)", "42501", "42501"},
+        {"an edit of a release inside the band",
+         "SELECT kaldo_ven.altera_liberacao_preco(81001, 9.7, NULL, 0, 0, 0, 0, 0, NULL, 0)", "42501", ""},
+        {"deleting a release (it asks no right)", "SELECT kaldo_ven.exclui_liberacao_preco(81001)", "", ""},
+    };
+    for (const char* quem : {"ana", "beto"}) {
+        Sessao s(std::string("kaldo_t_seg_") + quem);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(quem) + ": " + c.nome);
+            ASSERT_EQ(s.Estado("BEGIN"), "");
+            EXPECT_EQ(s.Estado(c.sql), std::string(quem)[0] == 'a' ? c.ana : c.beto);
+            EXPECT_EQ(s.Estado("ROLLBACK"), "");
+        }
+    }
+    // What Beto's cancellations leave: the title open again, the movement
+    // with the other line's value, then gone with its last line.
+    Sessao beto("kaldo_t_seg_beto");
+    Sql(beto.conn, "SELECT kaldo_fin.cancela_baixa('D', 81001, NULL, NULL)");
+    EXPECT_EQ(Scalar(admin, "SELECT count(*) FROM kaldo_fin.recebimento_fatura WHERE id_recebimento_fatura = 81001"), "0");
+    EXPECT_EQ(Scalar(beto.conn, "SELECT kaldo_fin.cancela_linha_baixa(81001, 81002)"), "1");
+    EXPECT_EQ(Scalar(admin, "SELECT valor FROM kaldo_fin.movimento_bancario WHERE sequencial_movimento_bancario = 81001"), "100.00");
+    EXPECT_EQ(Scalar(beto.conn, "SELECT kaldo_fin.cancela_linha_baixa(81001, 81003)"), "0");
+    EXPECT_EQ(Scalar(admin, "SELECT count(*) FROM kaldo_fin.movimento_bancario WHERE sequencial_movimento_bancario = 81001"), "0");
+    EXPECT_EQ(Scalar(admin, "SELECT string_agg(DISTINCT usuario, ',') FROM kaldo_fin.historico_cancelamento_receber "
+                            "WHERE sequencial_titulo_receber BETWEEN 81001 AND 81003"),
+              "KALDO_T_SEG_BETO");
+    Sql(beto.conn, Libera(81006, "9.6"));
+    EXPECT_EQ(Scalar(admin, "SELECT concat(preco_liberado, '|', usuario) FROM kaldo_ven.liberacao_preco "
+                            "WHERE id_liberacao_preco = 81006"),
+              "9.6|KALDO_T_SEG_BETO");
+}
+
+// Where a credentialed request goes, the rights, and the secrets: users read
+// the first two and write none of them; the columns a routine of the library
+// keeps for the user (the checkout's fetched token) are theirs to write.
+TEST_F(SegurancaBanco, DestinationsRightsAndSecretsAreTheAdministrationsOnly) {
+    struct {
+        const char* sql;
+        const char* estado;
+    } const casos[] = {
+        {"UPDATE kaldo_pdv.parametros SET edoc_host = '127.0.0.1', edoc_porta = '9'", "42501"},
+        {"UPDATE kaldo_pdv.pdv SET sat_ip = '127.0.0.1', sat_porta = '9'", "42501"},
+        {"UPDATE kaldo_mat.integracao_api SET url = 'http://127.0.0.1:9/'", "42501"},
+        {"UPDATE kaldo_mat.integracao_recurso SET stored_procedure = '../x'", "42501"},
+        {"UPDATE kaldo_mat.integracao_api SET token = 't', validade_token = LOCALTIMESTAMP(0)", ""},
+        {"UPDATE kaldo_mat.integracao_recurso SET ponteiro_integracao = LOCALTIMESTAMP(0)", ""},
+        {"UPDATE kaldo_pdv.pdv SET tipo_emissao = 1", ""},
+        {"DELETE FROM kaldo_ven.permissao_analise_credito", "42501"},
+        {"DELETE FROM kaldo_fin.tipo_baixa_usuario", "42501"},
+        {"DELETE FROM kaldo_fin.tipo_baixa_conta_corrente", "42501"},
+        {"DELETE FROM kaldo_fin.instrucao_cobranca_usuario", "42501"},
+        {"DELETE FROM kaldo_ven.parametros_usuario_cobranca", "42501"},
+        {"DELETE FROM kaldo_ven.usuario_forma_expedicao", "42501"},
+        {"DELETE FROM kaldo.grupo_documento_usuario", "42501"},
+        {"DELETE FROM kaldo_ven.equipe_venda_usuario", "42501"},
+        {"DELETE FROM kaldo_fin.regiao_usuario", "42501"},
+        {"UPDATE kaldo.modelo_documento SET id_modelo_documento = id_modelo_documento", "42501"},
+        {"SELECT senha FROM kaldo_mat.integracao_api", "42501"},
+        {"SELECT token, validade_token FROM kaldo_mat.integracao_api", ""},
+        {"SELECT web_service_senha FROM kaldo_ven.parametros", "42501"},
+        {"SELECT senha_safe_trace FROM kaldo_ven.parametros", "42501"},
+        {"SELECT senha_sintegra FROM kaldo_ven.parametros", "42501"},
+        {"SELECT senha_web_service FROM kaldo_fis.seguradora", "42501"},
+        {"SELECT edoc_host, edoc_porta FROM kaldo_pdv.parametros", ""},
+        {"SELECT codigo_empresa, web_service_usuario FROM kaldo_ven.parametros", ""},
+    };
+    Sessao ana("kaldo_t_seg_ana");
+    for (const auto& c : casos) {
+        ASSERT_EQ(ana.Estado("BEGIN"), "");
+        EXPECT_EQ(ana.Estado(c.sql), c.estado) << c.sql;
+        EXPECT_EQ(ana.Estado("ROLLBACK"), "");
+    }
+}
+
+// Every routine that runs as its owner belongs to the one routine owner, no
+// superuser, and pins its search path.
+TEST_F(SegurancaBanco, EveryRoutineThatRunsAsItsOwnerBelongsToTheRoutineOwner) {
+    EXPECT_EQ(Scalar(admin, "SELECT rolsuper::text FROM pg_roles WHERE rolname = 'kaldo_rotinas'"), "false");
+    EXPECT_EQ(Scalar(admin, "SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                            "WHERE n.nspname LIKE 'kaldo%' AND p.prosecdef"),
+              Scalar(admin, "SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                            "WHERE n.nspname LIKE 'kaldo%' AND p.prosecdef AND p.proowner = 'kaldo_rotinas'::regrole "
+                            "AND EXISTS (SELECT 1 FROM unnest(p.proconfig) c WHERE c LIKE 'search\\_path=%')"));
+    EXPECT_NE(Scalar(admin, "SELECT count(*) FROM pg_proc WHERE prosecdef AND proowner = 'kaldo_rotinas'::regrole"), "0");
+}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <initializer_list>
+#include <string>
 #include <memory>
 #include <utility>
 
@@ -15,10 +16,41 @@ namespace kaldo::test {
 // One column's value for Insert: {"codigo_empresa", 1}.
 using Column = std::pair<QString, vcl::Variant>;
 
+// While it lives, the session of `db` runs as the role it logged in with
+// (the builder, for the fixture's own rows in tables users only read); then
+// it takes back the role it had (the application role, see ConnectAsUser).
+// Inside a transaction the switch is part of it, so a rollback keeps the role.
+class ComoConstrutor {
+public:
+    explicit ComoConstrutor(vcl::TDatabase& db) : conn_(db.Handle()) {
+        if (!conn_) return;
+        PGresult* r = PQexec(conn_, "SELECT current_setting('role')");
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) papel_ = PQgetvalue(r, 0, 0);
+        PQclear(r);
+        // NONE, not RESET: the session may have started in the role.
+        if (papel_ != "none") PQclear(PQexec(conn_, "SET ROLE NONE"));
+    }
+    ~ComoConstrutor() {
+        if (!conn_ || papel_ == "none") return;
+        char* nome = PQescapeIdentifier(conn_, papel_.c_str(), papel_.size());
+        if (nome) {
+            PQclear(PQexec(conn_, (std::string("SET ROLE ") + nome).c_str()));
+            PQfreemem(nome);
+        }
+    }
+    ComoConstrutor(const ComoConstrutor&) = delete;
+    ComoConstrutor& operator=(const ComoConstrutor&) = delete;
+
+private:
+    PGconn* conn_;
+    std::string papel_ = "none";
+};
+
 // Inserts one row into `table` through `db`, values bound (never pasted):
 //   Insert(db, "kaldo_fis.empresa", {{"codigo_empresa", 1}, {"razao_social", "Matriz"}});
 // Table and column names come from the test's own code.
 inline void Insert(vcl::TDatabase& db, const QString& table, std::initializer_list<Column> columns) {
+    ComoConstrutor construtor(db);
     QStringList names, markers;
     vcl::TParams params;
     int n = 0;
@@ -43,7 +75,7 @@ inline std::unique_ptr<vcl::TDatabase> DataBaseOn(PGconn* c) {
 // "Data_Base" on a connection of its own, for fixtures that are not a DbTest:
 // the connection opens with it and closes when it goes.
 struct Session {
-    Session() : conn(Connect()), db(DataBaseOn(conn)) {}
+    Session() : conn(ConnectAsUser()), db(DataBaseOn(conn)) {}
     ~Session() {
         db.reset();
         PQfinish(conn);
@@ -56,7 +88,7 @@ struct Session {
 
 class DbTest : public ::testing::Test {
 protected:
-    void SetUp() override { Attach(Connect()); }
+    void SetUp() override { Attach(ConnectAsUser()); }
     void TearDown() override {
         db.reset();
         PQfinish(conn);
@@ -77,8 +109,12 @@ protected:
         q->SQL().SetLines(sql);
         return q;
     }
-    // Runs SQL on this test's own connection (inside its transaction, if any).
-    void Run(const QString& sql) { db->Execute(sql); }
+    // Runs SQL on this test's own connection (inside its transaction, if
+    // any), as the builder role: the fixture's rows, not the library's writes.
+    void Run(const QString& sql) {
+        ComoConstrutor construtor(*db);
+        db->Execute(sql);
+    }
     void Insert(const QString& table, std::initializer_list<Column> columns) { test::Insert(*db, table, columns); }
     // A value read through a second connection (sees committed data only).
     static std::string OtherSessionValue(const std::string& sql) {

@@ -31,7 +31,7 @@ protected:
         // test of this binary already has them.
         ownsLibrary_ = !BibliotecaInicializada();
         InicializaBiblioteca();
-        conn = Connect();
+        conn = ConnectAsUser();
         db = DataModule_Library->Database1;
         db->SetHandle(conn);
         InsertRows();
@@ -55,7 +55,11 @@ protected:
     // Inserts one row through "Data_Base", values bound; committed at once
     // unless the test started a transaction.
     void Insert(const QString& table, std::initializer_list<Column> columns) { test::Insert(*db, table, columns); }
-    void Run(const QString& sql) { db->Execute(sql); }
+    // As the builder role: the fixture's rows (see ComoConstrutor).
+    void Run(const QString& sql) {
+        ComoConstrutor construtor(*db);
+        db->Execute(sql);
+    }
 
     vcl::test::TestUi ui;   // before the form, so it outlives it
     PGconn* conn = nullptr;

@@ -102,6 +102,14 @@ const std::string& DatabaseName() {
             }
         }
         o.created = true;
+        // Tables, views and schemas a test makes for itself (scratch tables
+        // of the platform's tests, stand-in packages) are open to the
+        // application role; the library's own objects keep the grants list's.
+        execOn(baseConninfo(o.name, env("KALDO_PG_ADMIN")),
+               "GRANT USAGE, CREATE ON SCHEMA public TO kaldo_user;"
+               "ALTER DEFAULT PRIVILEGES GRANT ALL ON TABLES TO kaldo_user;"
+               "ALTER DEFAULT PRIVILEGES GRANT ALL ON SEQUENCES TO kaldo_user;"
+               "ALTER DEFAULT PRIVILEGES GRANT USAGE ON SCHEMAS TO kaldo_user");
     });
     return owner().name;
 }
@@ -118,6 +126,20 @@ PGconn* Connect() {
         std::string m = PQerrorMessage(c);
         PQfinish(c);
         throw std::runtime_error("test database: cannot connect: " + m);
+    }
+    return c;
+}
+
+PGconn* ConnectAsUser() {
+    // The role is a start-up option of the session, so the connections the
+    // library opens from it (the audit log's, the checkout's) take it too.
+    const std::string conninfo =
+        DatabaseConninfo() + " options=" + quoteLiteral(std::string("-c role=").append(kPapelUsuario));
+    PGconn* c = PQconnectdb(conninfo.c_str());
+    if (PQstatus(c) != CONNECTION_OK) {
+        std::string m = PQerrorMessage(c);
+        PQfinish(c);
+        throw std::runtime_error("test database: cannot connect as the application role: " + m);
     }
     return c;
 }

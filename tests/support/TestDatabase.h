@@ -20,6 +20,12 @@ std::string DatabaseConninfoAs(const std::string& user, const std::string& passw
 // A new connection to this binary's database; the caller PQfinish-es it.
 // Throws std::runtime_error with the server's message when it cannot connect.
 PGconn* Connect();
+// A new connection whose session runs as the application role (kaldo_user),
+// as a user of the library logs in: what the grants list does not give it,
+// the library cannot write. The caller PQfinish-es it.
+PGconn* ConnectAsUser();
+// The role that connection takes.
+inline constexpr const char* kPapelUsuario = "kaldo_user";
 // Runs SQL as the builder role on this binary's database; throws on error.
 void Exec(const std::string& sql);
 // Connection string of the cluster's maintenance database (for tests that

@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     std::string modelo = std::string(base && *base ? base : "/tmp") + "/kaldo-test-XXXXXX";
     const char* propria = mkdtemp(modelo.data());
     if (propria) setenv("TMPDIR", propria, 1);
+    // Installation settings (secrets among them) go to a file of this
+    // process's own, never the user's: a test writes only what it sets.
+    if (propria) setenv("KALDO_SETTINGS_FILE", (std::string(propria) + "/kaldo.ini").c_str(), 0);
     int rc;
     {
         QApplication app(argc, argv);

@@ -28,3 +28,5 @@ BEGIN
 END $function$;
 REVOKE ALL ON FUNCTION kaldo.limpa_sessoes_encerradas() FROM PUBLIC, kaldo_user;
 GRANT EXECUTE ON FUNCTION kaldo.limpa_sessoes_encerradas() TO kaldo_user;
+ALTER FUNCTION kaldo.limpa_sessoes_encerradas() OWNER TO kaldo_rotinas;
+GRANT SELECT, DELETE ON kaldo.kaldo_session_dados, kaldo.clausula_in_dados TO kaldo_rotinas;

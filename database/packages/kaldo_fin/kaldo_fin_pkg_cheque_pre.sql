@@ -1,5 +1,5 @@
 CREATE SCHEMA kaldo_fin_pkg_cheque_pre;
-GRANT USAGE ON SCHEMA kaldo_fin_pkg_cheque_pre TO kaldo_user;
+GRANT USAGE ON SCHEMA kaldo_fin_pkg_cheque_pre TO kaldo_user, kaldo_rotinas;
 
 -- Deletes a post-dated cheque with its settlement: its links, the
 -- RECEBIMENTO_TITULO_CHEQUE rows they name (the title trigger reopens the

@@ -297,9 +297,13 @@ $function$;
 -- Undoes the complementary or substitute boletos of a title: the titles
 -- they made, their conversions and items (the item trigger removes the
 -- settlement, which reopens the title). Refused once a new title has a boleto.
+-- It removes settlement rows, which users may not delete themselves: it
+-- runs as its owner.
 CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_receber.exclui_titulo_complementar(p_sequencial_titulo_receber numeric)
  RETURNS void
  LANGUAGE plpgsql
+ SECURITY DEFINER
+ SET search_path TO 'pg_catalog', 'pg_temp'
 AS $function$
 DECLARE
   c record;
@@ -342,3 +346,8 @@ AS $function$
 $function$;
 
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fin_pkg_titulo_receber TO kaldo_user;
+
+ALTER FUNCTION kaldo_fin_pkg_titulo_receber.exclui_titulo_complementar(numeric) OWNER TO kaldo_rotinas;
+GRANT USAGE ON SCHEMA kaldo_fin_pkg_titulo_receber TO kaldo_rotinas;
+GRANT SELECT ON kaldo_fin.titulo_receber_boleto TO kaldo_rotinas;
+GRANT DELETE ON kaldo_fin.titulo_receber TO kaldo_rotinas;

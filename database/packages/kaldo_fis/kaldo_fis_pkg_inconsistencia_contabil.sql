@@ -54,3 +54,12 @@ AS $function$
 $function$;
 
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fis_pkg_inconsistencia_contabil TO kaldo_user;
+-- The routines run as their owner, who reaches the pending rows and writes
+-- the session's inconsistencies.
+ALTER FUNCTION kaldo_fis_pkg_inconsistencia_contabil.grava_inconsistencia() OWNER TO kaldo_rotinas;
+ALTER FUNCTION kaldo_fis_pkg_inconsistencia_contabil.registra_inconsistencia(numeric, timestamp without time zone, numeric, text, text, text) OWNER TO kaldo_rotinas;
+ALTER FUNCTION kaldo_fis_pkg_inconsistencia_contabil.zera_inconsistencia() OWNER TO kaldo_rotinas;
+GRANT USAGE ON SCHEMA kaldo_fis_pkg_inconsistencia_contabil TO kaldo_rotinas;
+GRANT SELECT, INSERT, DELETE ON kaldo_fis_pkg_inconsistencia_contabil.pendente TO kaldo_rotinas;
+GRANT USAGE ON SEQUENCE kaldo_fis_pkg_inconsistencia_contabil.pendente_ordem_seq TO kaldo_rotinas;
+GRANT INSERT ON kaldo_fis.inconsistencia_contabilizacao TO kaldo_rotinas;

@@ -180,7 +180,9 @@ BEGIN
       v_valor := round(COALESCE(gerar_frete.valor_frete, 0) / v_qtde, 2);
     END IF;
     v_resto_valor := v_resto_valor - v_valor;
-    SELECT pa.* INTO p FROM kaldo_ven.parametros pa WHERE pa.codigo_empresa = n.codigo_empresa;
+    -- The columns it uses: users read no secret column of the parameters.
+    SELECT pa.identificacao_ambiente_cte, pa.controla_ctrc_empresa, pa.utiliza_cte, pa.serie_cte, pa.categoria_frete_saida
+      INTO p FROM kaldo_ven.parametros pa WHERE pa.codigo_empresa = n.codigo_empresa;
     -- The number and series a new bill takes in the editor.
     IF COALESCE(p.identificacao_ambiente_cte, 0) = 2 THEN
       SELECT COALESCE(max(f.numero_ctrc), 0) + 1 INTO v_numero FROM kaldo_pec.frete_ctrc f

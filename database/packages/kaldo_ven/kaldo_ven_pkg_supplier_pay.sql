@@ -20,7 +20,7 @@ CREATE TABLE kaldo_ven_pkg_supplier_pay.falha (
   mensagem varchar(4000) NOT NULL,
   CONSTRAINT falha_pkey PRIMARY KEY (rotina, id_nota_fiscal)
 );
-GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_ven_pkg_supplier_pay.chamada, kaldo_ven_pkg_supplier_pay.falha TO kaldo_user;
+GRANT SELECT ON kaldo_ven_pkg_supplier_pay.chamada, kaldo_ven_pkg_supplier_pay.falha TO kaldo_user;
 GRANT USAGE ON SEQUENCE kaldo_ven_pkg_supplier_pay.chamada_id_chamada_seq TO kaldo_user;
 
 -- One call of the service: refused when scripted, else recorded.

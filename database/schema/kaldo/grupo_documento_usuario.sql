@@ -4,3 +4,5 @@ CREATE TABLE kaldo.grupo_documento_usuario (
   usuario varchar(30) NOT NULL,
   CONSTRAINT grupo_documento_usuario_pkey PRIMARY KEY (id_grupo_documento, usuario)
 );
+-- Written by the administration only (users read it).
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo.grupo_documento_usuario TO kaldo_administrador;

@@ -9,3 +9,5 @@ CREATE TABLE kaldo.modelo_documento (
   id_grupo_documento_pasta numeric REFERENCES kaldo.grupo_documento_pasta (id_grupo_documento_pasta),
   CONSTRAINT modelo_documento_pkey PRIMARY KEY (id_modelo_documento)
 );
+-- Written by the administration only (users read it).
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo.modelo_documento TO kaldo_administrador;

@@ -14,3 +14,5 @@ AS $function$
          COALESCE((SELECT extract(epoch FROM backend_start)::text
                      FROM pg_stat_get_activity(pg_backend_pid()) LIMIT 1), '')
 $function$;
+-- Its owner reads every backend's start (pg_read_all_stats), nothing else.
+ALTER FUNCTION kaldo.sessao_atual() OWNER TO kaldo_rotinas;

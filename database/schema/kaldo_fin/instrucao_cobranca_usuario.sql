@@ -6,3 +6,5 @@ CREATE TABLE kaldo_fin.instrucao_cobranca_usuario (
   usuario varchar(30) NOT NULL,
   CONSTRAINT instrucao_cobranca_usuario_pkey PRIMARY KEY (codigo_instrucao_cobranca, usuario)
 );
+-- Written by the administration only (users read it).
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_fin.instrucao_cobranca_usuario TO kaldo_administrador;

@@ -6,3 +6,5 @@ CREATE TABLE kaldo_fin.tipo_baixa_conta_corrente (
   sequencial_conta_corrente numeric NOT NULL,
   CONSTRAINT tipo_baixa_conta_corrente_pkey PRIMARY KEY (codigo_tipo_baixa, sequencial_conta_corrente)
 );
+-- Written by the administration only (users read it).
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_fin.tipo_baixa_conta_corrente TO kaldo_administrador;

@@ -6,3 +6,5 @@ CREATE TABLE kaldo_fin.tipo_baixa_usuario (
   usuario varchar(30) NOT NULL,
   CONSTRAINT tipo_baixa_usuario_pkey PRIMARY KEY (codigo_tipo_baixa, usuario)
 );
+-- Written by the administration only (users read it).
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_fin.tipo_baixa_usuario TO kaldo_administrador;

@@ -12,3 +12,5 @@ CREATE TABLE kaldo_fis.seguradora (
   numero_dia_envio numeric,
   CONSTRAINT seguradora_pkey PRIMARY KEY (id_seguradora)
 );
+-- Written by the administration only (users read it).
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_fis.seguradora TO kaldo_administrador;

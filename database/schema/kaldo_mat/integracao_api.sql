@@ -10,3 +10,5 @@ CREATE TABLE kaldo_mat.integracao_api (
   dominio varchar(200),
   CONSTRAINT integracao_api_pkey PRIMARY KEY (id_integracao_api)
 );
+-- Written by the administration only (users read it).
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_mat.integracao_api TO kaldo_administrador;

@@ -15,3 +15,5 @@ CREATE TABLE kaldo_mat.integracao_recurso (
   CONSTRAINT integracao_recurso_pkey PRIMARY KEY (id_integracao_recurso),
   CONSTRAINT integracao_recurso_id_integracao_api_fkey FOREIGN KEY (id_integracao_api) REFERENCES kaldo_mat.integracao_api(id_integracao_api)
 );
+-- Written by the administration only (users read it).
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_mat.integracao_recurso TO kaldo_administrador;

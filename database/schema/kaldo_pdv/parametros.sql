@@ -30,3 +30,5 @@ CREATE TABLE kaldo_pdv.parametros (
   sat_sign_ac varchar(400),
   CONSTRAINT pdv_parametros_pkey PRIMARY KEY (codigo_empresa)
 );
+-- Written by the administration only (users read it).
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_pdv.parametros TO kaldo_administrador;

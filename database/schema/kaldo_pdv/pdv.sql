@@ -17,3 +17,5 @@ CREATE TABLE kaldo_pdv.pdv (
   sat_serie varchar(10),
   CONSTRAINT pdv_pkey PRIMARY KEY (sequencial_pdv)
 );
+-- Written by the administration only (users read it).
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_pdv.pdv TO kaldo_administrador;

@@ -5,3 +5,5 @@ CREATE TABLE kaldo_ven.parametros_usuario_cobranca (
   usuario varchar(30) NOT NULL,
   CONSTRAINT parametros_usuario_cobranca_pkey PRIMARY KEY (codigo_empresa, usuario)
 );
+-- Written by the administration only (users read it).
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_ven.parametros_usuario_cobranca TO kaldo_administrador;

@@ -5,3 +5,5 @@ CREATE TABLE kaldo_ven.usuario_forma_expedicao (
   usuario varchar(30) NOT NULL,
   CONSTRAINT usuario_forma_expedicao_pkey PRIMARY KEY (codigo_empresa, usuario)
 );
+-- Written by the administration only (users read it).
+GRANT SELECT, INSERT, UPDATE, DELETE ON kaldo_ven.usuario_forma_expedicao TO kaldo_administrador;

@@ -34,6 +34,7 @@ protected:
     static void SetUpTestSuite() {
         kaldo::test::Exec("DROP ROLE IF EXISTS " + Papel());
         kaldo::test::Exec("CREATE ROLE " + Papel() + " LOGIN PASSWORD '" + kSenha.toStdString() + "'");
+        kaldo::test::Exec("GRANT kaldo_user TO " + Papel());
     }
     static void TearDownTestSuite() { kaldo::test::Exec("DROP ROLE IF EXISTS " + Papel()); }
 

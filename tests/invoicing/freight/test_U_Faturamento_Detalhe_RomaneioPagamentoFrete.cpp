@@ -69,6 +69,7 @@ protected:
     }
     void Limpa() { Limpa(*db); }
     static void Limpa(TDatabase& d) {
+        kaldo::test::ComoConstrutor construtor(d);
         d.Execute(u"delete from kaldo_fis.rom_componentes_pag_frete where id_romaneio_pagamento_frete between 27000 and 27999"_s);
         d.Execute(u"delete from kaldo_fis.romaneio_pagamento_prazo where id_romaneio_pagamento_frete between 27000 and 27999"_s);
         d.Execute(u"delete from kaldo_fis.romaneio_pagamento_frete where sequencial_romaneio between 27000 and 27999"_s);

@@ -65,6 +65,7 @@ protected:
         Limpa(*s.db);
     }
     static void Limpa(TDatabase& d) {
+        kaldo::test::ComoConstrutor construtor(d);
         for (const char* sql :
              {"delete from kaldo_ven.item_pedido_exportacao where sequencial_item_pedido between 27000 and 27999",
               "delete from kaldo_mat.nota_saida where sequencial_nota_saida between 27000 and 27999",

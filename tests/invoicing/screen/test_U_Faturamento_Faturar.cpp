@@ -5,12 +5,14 @@
 #include "invoicing/screen/U_FaturamentoAntecipadoContainer.h"
 #include "invoicing/screen/U_Faturamento_Consulta_Pedidos.h"
 #include "invoicing/weighing/U_VerificaPeso.h"
+#include "core/U_SegredosInstalacao.h"
 #include "core/U_KALDO_SQL.h"
 #include "platform/sys/Formats.h"
 #include "invoicing/expedition/U_ConsultaClienteSefaz.h"
 #include "tests/invoicing/FaturarFixture.h"
 #include "tests/invoicing/RegistroFake.h"
 #include "tests/support/FakeWebhooks.h"
+#include "platform/sys/Settings.h"
 
 #include <QWidget>
 
@@ -620,10 +622,11 @@ TEST_F(Faturar, TheWebhookStepPostsTheLoadListAndStopsOnTheApisText) {
         "UPDATE kaldo_ven.item_pedido SET seq_conta_corrente_entrada = 24001 WHERE sequencial_item_pedido = 24101;"
         "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
         "lote, peso, codigo_almoxarifado) VALUES (24001, 24101, 24002, 'L-24', 11800, 1) ON CONFLICT DO NOTHING;"
-        "INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (24001, "
-        "'VerantisWebhooks', '") + fake.BaseUrl() + QStringLiteral("', 'integrador', 's3nh@') ON CONFLICT DO NOTHING;"
+        "INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario) VALUES (24001, "
+        "'VerantisWebhooks', '") + fake.BaseUrl() + QStringLiteral("', 'integrador') ON CONFLICT DO NOTHING;"
         "INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) "
         "VALUES (24001, 'Reclassificacao', 'webhooks/reclassificacao')"));
+    vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api24001"), QStringLiteral("s3nh@"));
     restaura_.push_back(QStringLiteral(
         "DELETE FROM kaldo_mat.integracao_log WHERE id_integracao_recurso IN (SELECT id_integracao_recurso "
         "  FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 24001);"
@@ -806,7 +809,8 @@ TEST_F(Faturar, AConnectionLostAtTheManifestAfterTheDistributionNamesTheNotesTha
     Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET distribuicao_marchant = 'M' WHERE codigo_empresa = 24;"
                            "UPDATE kaldo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 24001"));
     // The server ends the session that writes the manifest.
-    Muda(QStringLiteral("CREATE FUNCTION public.teste_encerra_sessao() RETURNS trigger LANGUAGE plpgsql AS "
+    // As its owner: the session runs as the application role, which may not end a superuser's backend.
+    Muda(QStringLiteral("CREATE FUNCTION public.teste_encerra_sessao() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS "
                         "$$BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END$$;"
                         "CREATE TRIGGER teste_encerra_sessao BEFORE INSERT ON kaldo_fis.mdfe "
                         "FOR EACH ROW EXECUTE FUNCTION public.teste_encerra_sessao()"),

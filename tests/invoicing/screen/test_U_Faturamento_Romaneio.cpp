@@ -153,8 +153,8 @@ TEST_F(Romaneio, ConclusionMarksEveryItemAndTheOrderOrRollsBack) {
     ASSERT_TRUE(ui.robot.Click(f->btnLocalizaPedidos).Ok());
     db->StartTransaction();
     db->Execute(QStringLiteral("UPDATE kaldo_ven.pedido SET valor_total = 1 WHERE sequencial_pedido = 23011"));
-    db->Execute(QStringLiteral("CREATE TRIGGER falha BEFORE UPDATE OF expedido ON kaldo_ven.item_pedido FOR EACH ROW "
-                               "WHEN (NEW.sequencial_pedido = 23011) EXECUTE FUNCTION pg_temp_falha()"));
+    Run(QStringLiteral("CREATE TRIGGER falha BEFORE UPDATE OF expedido ON kaldo_ven.item_pedido FOR EACH ROW "
+                       "WHEN (NEW.sequencial_pedido = 23011) EXECUTE FUNCTION pg_temp_falha()"));
     ui.ExpectConfirm(QStringLiteral("Deseja concluir a expedição do pedido?"), mrYes);
     ui.ExpectMessageBox(QStringLiteral("expedição recusada."), QString());
     const auto r = ui.robot.Click(f->b_ConcluirExpedicao);

@@ -1,12 +1,14 @@
 // The load-list actions beside the list: grouping authorised load lists,
 // trip monitoring, the multi CT-e platform and the distribution mark.
 #include "invoicing/screen/U_Faturamento_Agrupar_Romaneios.h"
+#include "core/U_SegredosInstalacao.h"
 #include "freight/U_MultiCTe.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/ComCtrls.h"
 #include "tests/invoicing/DistribuicaoFixture.h"
 #include "tests/support/FakePathfind.h"
+#include "platform/sys/Settings.h"
 
 #include <QWidget>
 
@@ -126,9 +128,10 @@ TEST_F(Acoes, MonitoringOfAPathfindLoadListConfirmsTheLoadingAndRequestsTheRelea
                            "FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 28901)"));
     Executa(QStringLiteral("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 28901"));
     Executa(QStringLiteral("DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 28901"));
-    Executa(QStringLiteral("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, dominio) "
-                           "VALUES (28901, 'Pathfind', '%1', 'u28', 'uuid-28', 'OP28')")
+    Executa(QStringLiteral("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, dominio) "
+                           "VALUES (28901, 'Pathfind', '%1', 'u28', 'OP28')")
                 .arg(peer.BaseUrl()));
+    vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api28901"), QStringLiteral("uuid-28"));
     Executa(QStringLiteral("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES "
                            "(28901, 'Authenticate', '/pathfind/login'), (28901, 'confirmarCarregamento', "
                            "'/pathfind/carregamentos'), (28901, 'consultarliberacaoViagem', "

@@ -289,6 +289,7 @@ protected:
     static void SetUpTestSuite() {
         kaldo::test::Exec("DROP ROLE IF EXISTS " + PapelLiberador());
         kaldo::test::Exec("CREATE ROLE " + PapelLiberador() + " LOGIN PASSWORD '" + kSenhaLiberador.toStdString() + "'");
+        kaldo::test::Exec("GRANT kaldo_user TO " + PapelLiberador());
     }
     static void TearDownTestSuite() { kaldo::test::Exec("DROP ROLE IF EXISTS " + PapelLiberador()); }
 };

@@ -3,6 +3,7 @@
 // status and its colours, the remarks, the client order number, the
 // activation check, leaving a re-invoicing order, delivery and freight, save.
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
@@ -18,6 +19,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
 #include "tests/support/ScreenFixture.h"
+#include "platform/sys/Settings.h"
 
 #include <QDir>
 #include <QImage>
@@ -1401,8 +1403,9 @@ TEST_F(DetalhePedido, ThePaymentLink) {
     kaldo::test::FakeCieloCheckout cielo{QStringLiteral("cliente-78"), QStringLiteral("segredo-78")};
     ASSERT_TRUE(cielo.Start());
     cielo.Token(1200);
-    Run(Q("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES "
-          "(78, 'Cielo Checkout', '%1/', 'cliente-78', 'segredo-78')").arg(cielo.BaseUrl()));
+    Run(Q("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario) VALUES "
+          "(78, 'Cielo Checkout', '%1/', 'cliente-78')").arg(cielo.BaseUrl()));
+    vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api78"), QStringLiteral("segredo-78"));
     Run(Q("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES "
           "(78, 'Token', '%1'), (78, 'CriarLinkPagamento', '%2'), (78, 'ExcluirLinkPagamento', '%2')")
             .arg(QString::fromLatin1(kaldo::test::FakeCieloCheckout::kToken),

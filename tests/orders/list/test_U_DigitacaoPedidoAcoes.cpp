@@ -3,6 +3,7 @@
 #include "orders/list/U_DigitacaoPedidoConsultaSaldo.h"
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orders/list/U_DigitacaoPedidoMover.h"
+#include "core/U_SegredosInstalacao.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "forms/base/U_Preview.h"
@@ -14,6 +15,7 @@
 #include "tests/support/FakeCieloCheckout.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/SpreadsheetReader.h"
+#include "platform/sys/Settings.h"
 
 #include <QDir>
 #include <QImage>
@@ -578,8 +580,9 @@ TEST_F(AcoesPedido, CancellationCleansUpTheCardLink) {
     kaldo::test::FakeCieloCheckout cielo{QStringLiteral("cliente-85"), QStringLiteral("segredo-85")};
     ASSERT_TRUE(cielo.Start());
     cielo.Token(1200);
-    Run(Q("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES "
-          "(85, 'Cielo Checkout', '%1/', 'cliente-85', 'segredo-85')").arg(cielo.BaseUrl()));
+    Run(Q("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario) VALUES "
+          "(85, 'Cielo Checkout', '%1/', 'cliente-85')").arg(cielo.BaseUrl()));
+    vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api85"), QStringLiteral("segredo-85"));
     Run(Q("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) VALUES "
           "(85, 'Token', '%1'), (85, 'ExcluirLinkPagamento', '%2'), (85, 'ConsultarPagamentoIDLink', '%2'), "
           "(85, 'CancelarTransacao', '%3')")

@@ -181,6 +181,8 @@ protected:
         password = "Pw" + QUuid::createUuid().toString(QUuid::Id128).left(10).toStdString();
         Exec("create role " + role + " login password '" + password + "'");
         Exec("grant connect on database \"" + DatabaseName() + "\" to " + role);
+        // Every login of the library is a user: it may take the application role.
+        Exec("grant kaldo_user to " + role);
     }
     void TearDown() override {
         DbTest::TearDown();
@@ -288,7 +290,7 @@ TEST_F(LoginTest, ASecondConnectionWithAnotherLoginUsesTheSameServer) {
     auto second = db->ConnectAs(QString::fromStdString(role), QString::fromStdString(password));
     ASSERT_TRUE(second->Connected());
     EXPECT_EQ(FindDatabase(QString()), nullptr);
-    PGresult* r = PQexec(second->Handle(), "select current_user");
+    PGresult* r = PQexec(second->Handle(), "select session_user");
     EXPECT_EQ(std::string(PQgetvalue(r, 0, 0)), role);
     PQclear(r);
     EXPECT_THROW(db->ConnectAs(QString::fromStdString(role), QStringLiteral("wrong")), EDBEngineError);
@@ -426,12 +428,12 @@ TEST_F(SelectionListTest, EndedSessionsRowsArePurgedAndTheTablesAreReachedOnlyTh
             .arg(PQbackendPID(other)));
     Run(QStringLiteral("insert into kaldo.kaldo_session_dados (sessao, name) values ('999999999.1', 'morta'), "
                        "(pg_backend_pid()::text || '.1', 'reusada')"));
-    Run(QStringLiteral("SET ROLE kaldo_user"));
-    Run(QStringLiteral("SELECT kaldo.limpa_sessoes_encerradas()"));
+    db->Execute(QStringLiteral("SET ROLE kaldo_user"));
+    db->Execute(QStringLiteral("SELECT kaldo.limpa_sessoes_encerradas()"));
     // the application role cannot reach the tables themselves
     for (const char* table : {"kaldo.clausula_in_dados", "kaldo.kaldo_session_dados"}) {
         try {
-            Run(QStringLiteral("select count(*) from ") + QLatin1String(table));
+            db->Execute(QStringLiteral("select count(*) from ") + QLatin1String(table));
             ADD_FAILURE() << table << " readable";
         } catch (const EDBEngineError& e) {
             EXPECT_EQ(e.SqlState(), QStringLiteral("42501")) << table;
@@ -442,7 +444,7 @@ TEST_F(SelectionListTest, EndedSessionsRowsArePurgedAndTheTablesAreReachedOnlyTh
     mine->Open();
     EXPECT_EQ(mine->FieldByName(QStringLiteral("C"))->AsString(), QStringLiteral("2"));
     EXPECT_EQ(mine->FieldByName(QStringLiteral("S"))->AsString(), QStringLiteral("propria"));
-    Run(QStringLiteral("RESET ROLE"));
+    db->Execute(QStringLiteral("SET ROLE NONE"));
     auto all = Query({QStringLiteral("select (select string_agg(numero::text, ',' order by numero) from kaldo.clausula_in_dados) as c, "
                                      "(select string_agg(name, ',' order by name) from kaldo.kaldo_session_dados) as s")});
     all->Open();

@@ -73,6 +73,7 @@ TEST_F(SettingsFile, NamesUnderAKeyComeOnceInFileOrder) {
 
 TEST(Settings, FileComesFromTheEnvironment) {
     QTemporaryDir dir;
+    const QByteArray oldFile = qgetenv("KALDO_SETTINGS_FILE");
     qputenv("KALDO_SETTINGS_FILE", dir.filePath("a.ini").toUtf8());
     EXPECT_EQ(SettingsFileName(), dir.filePath("a.ini"));
     WriteSetting("K", "N", "1");
@@ -85,6 +86,7 @@ TEST(Settings, FileComesFromTheEnvironment) {
     EXPECT_TRUE(QFile::exists(dir.path() + "/kaldo/kaldo.ini"));
     if (oldXdg.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
     else qputenv("XDG_CONFIG_HOME", oldXdg);
+    if (!oldFile.isEmpty()) qputenv("KALDO_SETTINGS_FILE", oldFile);
 }
 
 TEST(Settings, UnwritableFileRaises) {
@@ -155,6 +157,8 @@ TEST(Settings, TheFileIsPrivateToItsUser) {
     SetSettingsFileName(QString());
     // The default folder, made earlier readable by all.
     const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldFile = qgetenv("KALDO_SETTINGS_FILE");
+    qunsetenv("KALDO_SETTINGS_FILE");
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
     ASSERT_TRUE(QDir().mkpath(dir.filePath("kaldo")));
     ASSERT_TRUE(QFile::setPermissions(dir.filePath("kaldo"), pastaPrivada | QFileDevice::ReadOther | QFileDevice::ExeOther));
@@ -163,5 +167,6 @@ TEST(Settings, TheFileIsPrivateToItsUser) {
     EXPECT_EQ(modo(dir.filePath("kaldo/kaldo.ini")), privado);
     if (oldXdg.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
     else qputenv("XDG_CONFIG_HOME", oldXdg);
+    if (!oldFile.isEmpty()) qputenv("KALDO_SETTINGS_FILE", oldFile);
     umask(antes);
 }
