@@ -1,0 +1,112 @@
+// The outgoing-invoice forms read back from their printer bytes onto their
+// page maps (maps/<form>.tsv): the map fixture's note printed to a file by each
+// form, decoded by the tests' own ESC/P reader, every mapped field found at
+// its line and column with its text, and no text where the map has none.
+#include "layouts/outgoing/U_Nastrel_Zaferu.h"
+#include "platform/print/PrinterSink.h"
+#include "platform/print/RDprint.h"
+#include "platform/sys/Settings.h"
+#include "tests/layouts/outgoing/LeiauteFixture.h"
+#include "tests/support/EscPReader.h"
+#include "tests/support/PageMap.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+
+namespace {
+
+// Every field the forms print gets a value of its own, long where a form cuts.
+const char* const kNotaDoMapa[] = {
+    "update kaldo_mat.nota_saida set data_saida = timestamp '2026-03-06', base_icms = 1111.11, imposto_icms = 133.33,"
+    " total_produtos = 977.77, valor_total = 1234.56, frete = 44.44, despesas_acessorias = 55.55,"
+    " valor_total_ipi = 66.66, quantidade_volumes = 37, especie_volumes = 'CAIXAS PAPELAO', marca = 'MARCA Z32',"
+    " peso_bruto = 81.5, peso_liquido = 75.25, tipo_frete = 'C', observacoes_corpo = 'Corpo da nota trinta e dois',"
+    " observacoes = 'Pedido do cliente 4410', sequencial_transportadora = 32001 where sequencial_nota_saida = 32011",
+    "update kaldo_fin.cliente set nome_cliente = 'Açougue Nome do Cliente Trinta e Dois Comercio de Carnes Ltda',"
+    " endereco = 'Rua das Carnes', numero = '32', bairro = 'Bairro Porto', cep = '78032-100',"
+    " fone = '(65) 3032-0032', inscricao_estadual = '13.000.320-1' where codigo_cliente = 32001",
+    "update kaldo_ven.transportadora set razao_social = 'Transportadora Rodovia Trinta e Dois',"
+    " endereco = 'Rod. BR-364, km 32', cidade = 'Rondonopolis', uf = 'GO', inscricao_estadual = '10.320.032-5'"
+    " where sequencial_transportadora = 32001",
+    "update kaldo_ven.romaneio set placa_veiculo = 'QZX3J21' where sequencial_romaneio = 32001",
+    "update kaldo_ven.parametros set imprime_frete_nota = 1 where codigo_empresa = 32001",
+    "update kaldo_fin.titulo_receber set valor = 734.31 where sequencial_titulo_receber = 32002",
+    "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
+    " values (5932, 'Venda de mercadoria produzida pelo estabelecimento abatedor') on conflict do nothing",
+    "update kaldo_fis.tributacao_saida set codigo_natureza_operacao = 5932, base = 1010.10, valor = 121.21,"
+    " observacao = 'Reducao de base 20%' where id_tributacao_saida = 32001",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+    " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor) values (32002, 32011, 1, 2, 5932, 222.22, 12, 26.67)",
+    "update kaldo_ven.produto set descricao_faturamento = 'Dianteiro bovino resfriado com osso embalado a vacuo'"
+    " where sequencial_produto = 32001",
+    "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
+    " values (32002, 'B', '02013000')",
+    "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_categoria_pedido,"
+    " uf_destino, codigo_situacao_tributaria, aliquota_icms) values (32002, 32002, 32001, 'MT', '041', 7)",
+    "update kaldo_ven.produto set id_classificacao_fiscal = 32002, id_grupo_icms = 32002, codigo_unidade_medida = 'CX'"
+    " where sequencial_produto = 32002",
+    "update kaldo_ven.item_saida_produto set valor_unitario = 21 where sequencial_item_saida_produto = 32002",
+    "insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo,"
+    " percentual, valor) values (32001, 32011, 'PR', 5, 12.34)",
+};
+
+struct Forma {
+    const char* mapa;
+    std::function<void(TF_Nota_Faturada**)> imprime;
+};
+
+const Forma kFormas[] = {
+    {"nastrel_zaferu", Impressao_Nota_Saida_Nastrel_Zaferu},
+};
+
+class MapaNota : public LeiauteNota {
+protected:
+    void SetUp() override {
+        LeiauteNota::SetUp();
+        // The bytes go to a file, as on an installation printing to one.
+        SetPrinterByteSink({});
+        WriteSetting(kRDprintChave, QStringLiteral("PastaArquivos"), dir.path());
+        WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("arquivo:nota.prn"));
+    }
+    void InsertRows() override {
+        LeiauteNota::InsertRows();
+        for (const char* l : kNotaDoMapa) Run(QString::fromUtf8(l));
+    }
+    // The bytes a form wrote for the fixture's note, the file removed.
+    QByteArray Imprime(const Forma& forma) {
+        const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
+        QFile::remove(arquivo);
+        Prepara({kNotaGerada});
+        EsperaSetup();
+        forma.imprime(&F_Nota_Faturada);
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
+        const QByteArray bytes = f.readAll();
+        f.close();
+        QFile::remove(arquivo);
+        // Back to a note not yet printed, for the next form.
+        Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', nota_saida = 900 where sequencial_nota_saida = 32011"));
+        Run(QStringLiteral("update kaldo_mat.nota_saida_sequencia set sequencia_nota = 905 where codigo_empresa = 32001"));
+        Run(QStringLiteral("update kaldo_fin.titulo_receber set numero_titulo = concat('900-', sequencial_titulo_receber - 32000)"
+                           " where sequencial_titulo_receber in (32001, 32002)"));
+        return bytes;
+    }
+};
+
+} // namespace
+
+TEST_F(MapaNota, EveryFormPrintsEachFieldWhereItsMapPutsIt) {
+    for (const Forma& forma : kFormas) {
+        SCOPED_TRACE(forma.mapa);
+        const PageMap mapa =
+            LoadPageMap(QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/outgoing/maps/%1.tsv").arg(QLatin1String(forma.mapa)));
+        const QStringList erros = CheckPageMap(mapa, ReadEscP(Imprime(forma)));
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    }
+}
