@@ -204,12 +204,13 @@ QStringList CheckPageMap(const PageMap& map, const EscPJob& job, const QMap<QStr
         auto it = lines.find({f.Page, f.Line});
         if (it != lines.end()) {
             for (Char& c : it->second) {
-                const double mid = c.x + c.w / 2;
-                if (mid < x0 || mid >= x1) continue;
+                if (c.x < x0 - 1 || c.x >= x1) continue;
+                // A character belongs to the field only at one of its places (within 1/60 inch).
+                const auto k = static_cast<qsizetype>(std::floor((c.x - x0) / cw + 0.5));
+                if (k < 0 || k >= got.size() || std::abs(c.x - (x0 + k * cw)) >= 1.0) continue;
                 c.covered = true;
                 if (c.style != f.Style && !styles.contains(c.style)) styles << c.style;
-                const auto k = static_cast<qsizetype>(std::floor((c.x - x0) / cw + 0.5));
-                if (k >= 0 && k < got.size()) got[k] = c.c;
+                got[k] = c.c;
             }
         }
         if (!f.Skip.isEmpty()) continue;

@@ -2,7 +2,12 @@
 // page maps (maps/<form>.tsv): the map fixture's note printed to a file by each
 // form, decoded by the tests' own ESC/P reader, every mapped field found at
 // its line and column with its text, and no text where the map has none.
+#include "core/Extenso.h"
+#include "core/Rotinas.h"
+#include "layouts/outgoing/U_Nastrel.h"
+#include "layouts/outgoing/U_Nastrel_Quelmo.h"
 #include "layouts/outgoing/U_Nastrel_Zaferu.h"
+#include "layouts/outgoing/U_Tonskelfarn.h"
 #include "platform/print/PrinterSink.h"
 #include "platform/print/RDprint.h"
 #include "platform/sys/Settings.h"
@@ -62,7 +67,10 @@ struct Forma {
 };
 
 const Forma kFormas[] = {
+    {"nastrel", Impressao_Nota_Saida_Nastrel},
     {"nastrel_zaferu", Impressao_Nota_Saida_Nastrel_Zaferu},
+    {"nastrel_quelmo", Impressao_Nota_Saida_Nastrel_Quelmo},
+    {"tonskelfarn", ImpressaoNotaSaidaTonskelfarn},
 };
 
 class MapaNota : public LeiauteNota {
@@ -99,6 +107,14 @@ protected:
     }
 };
 
+// The note total in words as the amount-in-words component gives it, upper
+// case and without accents.
+QString Extenso() {
+    TExtenso e;
+    e.SetValue(1234.56);
+    return RemoveAcentosImpressao(e.Text().toUpper());
+}
+
 } // namespace
 
 TEST_F(MapaNota, EveryFormPrintsEachFieldWhereItsMapPutsIt) {
@@ -106,7 +122,7 @@ TEST_F(MapaNota, EveryFormPrintsEachFieldWhereItsMapPutsIt) {
         SCOPED_TRACE(forma.mapa);
         const PageMap mapa =
             LoadPageMap(QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/outgoing/maps/%1.tsv").arg(QLatin1String(forma.mapa)));
-        const QStringList erros = CheckPageMap(mapa, ReadEscP(Imprime(forma)));
+        const QStringList erros = CheckPageMap(mapa, ReadEscP(Imprime(forma)), {{QStringLiteral("EXTENSO"), Extenso()}});
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     }
 }

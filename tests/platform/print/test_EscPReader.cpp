@@ -138,9 +138,9 @@ TEST(PageMap, FieldsFoundMissingMovedAndTextWithoutAField) {
     const QStringList e = CheckPageMap(map, ReadEscP(bytes(bad)), {{QStringLiteral("n"), QStringLiteral("7")}});
     ASSERT_EQ(e.size(), 5) << e.join(u'\n').toStdString();
     EXPECT_EQ(e[0].toStdString(), "form: field name (page 1 line 2 column 3, form.tsv:7): expected \"Ana\", printed \" An\"");
-    EXPECT_EQ(e[1].toStdString(), "form: field code (page 1 line 2 column 20, form.tsv:8): expected \"7-?\", printed \"7 -\"");
+    EXPECT_EQ(e[1].toStdString(), "form: field code (page 1 line 2 column 20, form.tsv:8): expected \"7-?\", printed \"7  \"");
     EXPECT_EQ(e[2].toStdString(), "form: text without a field at page 1 line 2 column 6.0: \"a\"");
-    EXPECT_EQ(e[3].toStdString(), "form: text without a field at page 1 line 2 column 22.0: \"Z\"");
+    EXPECT_EQ(e[3].toStdString(), "form: text without a field at page 1 line 2 column 21.0: \"-Z\"");
     EXPECT_EQ(e[4].toStdString(), "form: text without a field at page 1 line 2 column 41.0: \"?\"");
     EXPECT_EQ(CheckPageMap(map, ReadEscP(bytes(good))).value(0).toStdString(),
               "form: field code (page 1 line 2 column 20, form.tsv:8): no value for {n}");
