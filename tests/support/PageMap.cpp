@@ -181,6 +181,13 @@ QStringList CheckPageMap(const PageMap& map, const EscPJob& job, const QMap<QStr
             out << field + QStringLiteral(": ") + error;
             continue;
         }
+        const auto [cpi, wide] = Pitch(f.Style);
+        if (cpi <= 0) {
+            out << field + QStringLiteral(": style \"%1\"").arg(f.Style);
+            continue;
+        }
+        const double cw = 60.0 / cpi * (wide ? 2 : 1);
+        double x0 = (f.Column - 1) * 60.0 / map.Grid;
         if (!f.Width.isEmpty()) {
             const bool right = f.Width.startsWith(u'R');
             const int w = (right ? f.Width.mid(1) : f.Width).toInt();
@@ -188,16 +195,11 @@ QStringList CheckPageMap(const PageMap& map, const EscPJob& job, const QMap<QStr
                 out << field + QStringLiteral(": expected %1 is wider than %2").arg(Shown(expected)).arg(w);
                 continue;
             }
-            // A left-aligned field spans its text: what follows a cut text is the next field's.
-            if (right) expected = expected.rightJustified(w);
+            // A left-aligned field spans its text: what follows a cut text is the next
+            // field's. A right-aligned one ends at its last column; its padding prints
+            // nothing, so what a neighbour prints there is the neighbour's.
+            if (right) x0 += (w - expected.size()) * cw;
         }
-        const auto [cpi, wide] = Pitch(f.Style);
-        if (cpi <= 0) {
-            out << field + QStringLiteral(": style \"%1\"").arg(f.Style);
-            continue;
-        }
-        const double cw = 60.0 / cpi * (wide ? 2 : 1);
-        const double x0 = (f.Column - 1) * 60.0 / map.Grid;
         const double x1 = x0 + expected.size() * cw;
         QString got(expected.size(), u' ');
         QStringList styles;

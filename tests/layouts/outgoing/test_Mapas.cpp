@@ -5,6 +5,7 @@
 #include "core/Extenso.h"
 #include "core/Rotinas.h"
 #include "layouts/outgoing/U_Nastrel.h"
+#include "layouts/outgoing/U_Nastrel_Continuo.h"
 #include "layouts/outgoing/U_Nastrel_Quelmo.h"
 #include "layouts/outgoing/U_Nastrel_Zaferu.h"
 #include "layouts/outgoing/U_Tonskelfarn.h"
@@ -71,6 +72,7 @@ const Forma kFormas[] = {
     {"nastrel_zaferu", Impressao_Nota_Saida_Nastrel_Zaferu},
     {"nastrel_quelmo", Impressao_Nota_Saida_Nastrel_Quelmo},
     {"tonskelfarn", ImpressaoNotaSaidaTonskelfarn},
+    {"nastrel_continuo", Impressao_Nota_Saida_Nastrel_Continuo},
 };
 
 class MapaNota : public LeiauteNota {
@@ -122,7 +124,9 @@ TEST_F(MapaNota, EveryFormPrintsEachFieldWhereItsMapPutsIt) {
         SCOPED_TRACE(forma.mapa);
         const PageMap mapa =
             LoadPageMap(QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/outgoing/maps/%1.tsv").arg(QLatin1String(forma.mapa)));
-        const QStringList erros = CheckPageMap(mapa, ReadEscP(Imprime(forma)), {{QStringLiteral("EXTENSO"), Extenso()}});
+        const EscPJob job = ReadEscP(Imprime(forma));
+        if (qEnvironmentVariableIsSet("DUMPCELLS")) for (const EscPCell& c : job.Cells) if (c.Line == qEnvironmentVariableIntValue("DUMPCELLS")) printf("%s L%d @%d %s [%s]\n", forma.mapa, c.Line, c.Position, qPrintable(c.Style()), qPrintable(c.Text));
+        const QStringList erros = CheckPageMap(mapa, job, {{QStringLiteral("EXTENSO"), Extenso()}});
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     }
 }
