@@ -6,6 +6,8 @@
 #include "core/Rotinas.h"
 #include "layouts/outgoing/U_Nastrel.h"
 #include "layouts/outgoing/U_Nastrel_Continuo.h"
+#include "layouts/outgoing/U_Nastrel_Dorphane.h"
+#include "layouts/outgoing/U_Nastrel_Volmiter.h"
 #include "layouts/outgoing/U_Nastrel_Quelmo.h"
 #include "layouts/outgoing/U_Nastrel_Zaferu.h"
 #include "layouts/outgoing/U_Tonskelfarn.h"
@@ -73,6 +75,8 @@ const Forma kFormas[] = {
     {"nastrel_quelmo", Impressao_Nota_Saida_Nastrel_Quelmo},
     {"tonskelfarn", ImpressaoNotaSaidaTonskelfarn},
     {"nastrel_continuo", Impressao_Nota_Saida_Nastrel_Continuo},
+    {"nastrel_dorphane", Impressao_Nota_Saida_Nastrel_Dorphane},
+    {"nastrel_volmiter", Impressao_Nota_Saida_Nastrel_Volmiter},
 };
 
 class MapaNota : public LeiauteNota {
