@@ -3,6 +3,8 @@
 // form, decoded by the tests' own ESC/P reader, every mapped field found at
 // its line and column with its text, and no text where the map has none.
 #include "core/Extenso.h"
+#include "invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"
+#include "layouts/outgoing/U_Calmquin.h"
 #include "core/Rotinas.h"
 #include "layouts/outgoing/U_Nastrel.h"
 #include "layouts/outgoing/U_Nastrel_Continuo.h"
@@ -35,7 +37,7 @@ const char* const kNotaDoMapa[] = {
     " total_produtos = 977.77, valor_total = 1234.56, frete = 44.44, despesas_acessorias = 55.55,"
     " valor_total_ipi = 66.66, quantidade_volumes = 37, especie_volumes = 'CAIXAS PAPELAO', marca = 'MARCA Z32',"
     " peso_bruto = 81.5, peso_liquido = 75.25, tipo_frete = 'C', observacoes_corpo = 'Corpo da nota trinta e dois',"
-    " observacoes = 'Pedido do cliente 4410', sequencial_transportadora = 32001 where sequencial_nota_saida = 32011",
+    " observacoes = 'Pedido do cliente 4410', selo_fiscal = 'SF-3901', sequencial_transportadora = 32001 where sequencial_nota_saida = 32011",
     "update kaldo_fin.cliente set nome_cliente = 'Açougue Nome do Cliente Trinta e Dois Comercio de Carnes Ltda',"
     " endereco = 'Rua das Carnes', numero = '32', bairro = 'Bairro Porto', cep = '78032-100',"
     " fone = '(65) 3032-0032', inscricao_estadual = '13.000.320-1' where codigo_cliente = 32001",
@@ -43,7 +45,7 @@ const char* const kNotaDoMapa[] = {
     " endereco = 'Rod. BR-364, km 32', cidade = 'Rondonopolis', uf = 'GO', inscricao_estadual = '10.320.032-5'"
     " where sequencial_transportadora = 32001",
     "update kaldo_ven.romaneio set placa_veiculo = 'QZX3J21' where sequencial_romaneio = 32001",
-    "update kaldo_ven.parametros set imprime_frete_nota = 1 where codigo_empresa = 32001",
+    "update kaldo_ven.parametros set imprime_frete_nota = 1, utiliza_selo_fiscal = 1 where codigo_empresa = 32001",
     "update kaldo_fin.titulo_receber set valor = 734.31 where sequencial_titulo_receber = 32002",
     "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
     " values (5932, 'Venda de mercadoria produzida pelo estabelecimento abatedor') on conflict do nothing",
@@ -67,6 +69,7 @@ const char* const kNotaDoMapa[] = {
 struct Forma {
     const char* mapa;
     std::function<void(TF_Nota_Faturada**)> imprime;
+    bool dialogo = false;   // the print dialog, not the component's set-up
 };
 
 const Forma kFormas[] = {
@@ -77,6 +80,7 @@ const Forma kFormas[] = {
     {"nastrel_continuo", Impressao_Nota_Saida_Nastrel_Continuo},
     {"nastrel_dorphane", Impressao_Nota_Saida_Nastrel_Dorphane},
     {"nastrel_volmiter", Impressao_Nota_Saida_Nastrel_Volmiter},
+    {"calmquin", Impressao_Nota_Saida_Calmquin, true},
 };
 
 class MapaNota : public LeiauteNota {
@@ -96,8 +100,14 @@ protected:
     QByteArray Imprime(const Forma& forma) {
         const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
         QFile::remove(arquivo);
-        Prepara({kNotaGerada});
-        EsperaSetup();
+        TF_Nota_Faturada* n = Prepara({kNotaGerada});
+        // As the screen holds them when it opens: the item query's own text, the parameters read.
+        n->Q_Item_Nota->Close();
+        n->Q_Item_Nota->SQL().SetText(QString::fromUtf8(nota_faturada_sql::Item_Nota));
+        n->Q_Parametros->Close();
+        n->Q_Parametros->Open();
+        if (forma.dialogo) ui.ExpectPrinterSetup(true);
+        else EsperaSetup();
         forma.imprime(&F_Nota_Faturada);
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
