@@ -5,6 +5,7 @@
 #include "core/Extenso.h"
 #include "invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"
 #include "layouts/outgoing/U_Calmquin.h"
+#include "layouts/outgoing/U_Fendrowalkery.h"
 #include "core/Rotinas.h"
 #include "layouts/outgoing/U_Nastrel.h"
 #include "layouts/outgoing/U_Nastrel_Continuo.h"
@@ -47,6 +48,8 @@ const char* const kNotaDoMapa[] = {
     "update kaldo_ven.romaneio set placa_veiculo = 'QZX3J21' where sequencial_romaneio = 32001",
     "update kaldo_ven.parametros set imprime_frete_nota = 1, utiliza_selo_fiscal = 1 where codigo_empresa = 32001",
     "update kaldo_fin.titulo_receber set valor = 734.31 where sequencial_titulo_receber = 32002",
+    // Billed through collection: the forms that print the due dates for it do.
+    "update kaldo_ven.pedido set id_especie_cobranca = 32002 where sequencial_pedido = 32011",
     "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
     " values (5932, 'Venda de mercadoria produzida pelo estabelecimento abatedor') on conflict do nothing",
     "update kaldo_fis.tributacao_saida set codigo_natureza_operacao = 5932, base = 1010.10, valor = 121.21,"
@@ -81,6 +84,7 @@ const Forma kFormas[] = {
     {"nastrel_dorphane", Impressao_Nota_Saida_Nastrel_Dorphane},
     {"nastrel_volmiter", Impressao_Nota_Saida_Nastrel_Volmiter},
     {"calmquin", Impressao_Nota_Saida_Calmquin, true},
+    {"fendrowalkery", Impressao_Nota_Saida_Fendrowalkery},
 };
 
 class MapaNota : public LeiauteNota {
@@ -101,7 +105,10 @@ protected:
         const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
         QFile::remove(arquivo);
         TF_Nota_Faturada* n = Prepara({kNotaGerada});
-        // As the screen holds them when it opens: the item query's own text, the parameters read.
+        // As the screen holds them when it opens: its components at their designed line
+        // spacing (the forms that keep it rely on that), the item query's own text, the
+        // parameters read.
+        for (TRDprint* rd : {n->RDprint, n->RDprint1, n->RDprint4}) rd->SetTamanhoQteLPP(Seis);
         n->Q_Item_Nota->Close();
         n->Q_Item_Nota->SQL().SetText(QString::fromUtf8(nota_faturada_sql::Item_Nota));
         n->Q_Parametros->Close();
