@@ -6,6 +6,7 @@
 #include "invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"
 #include "layouts/outgoing/U_Calmquin.h"
 #include "layouts/outgoing/U_Fendrowalkery.h"
+#include "layouts/outgoing/U_Mirastelon.h"
 #include "core/Rotinas.h"
 #include "layouts/outgoing/U_Nastrel.h"
 #include "layouts/outgoing/U_Nastrel_Continuo.h"
@@ -43,7 +44,8 @@ const char* const kNotaDoMapa[] = {
     " endereco = 'Rua das Carnes', numero = '32', bairro = 'Bairro Porto', cep = '78032-100',"
     " fone = '(65) 3032-0032', inscricao_estadual = '13.000.320-1' where codigo_cliente = 32001",
     "update kaldo_ven.transportadora set razao_social = 'Transportadora Rodovia Trinta e Dois',"
-    " endereco = 'Rod. BR-364, km 32', cidade = 'Rondonopolis', uf = 'GO', inscricao_estadual = '10.320.032-5'"
+    " endereco = 'Rod. BR-364, km 32', cidade = 'Rondonopolis', uf = 'GO', inscricao_estadual = '10.320.032-5',"
+    " tipo_pessoa = 'J', cgc = '32005001000105'"
     " where sequencial_transportadora = 32001",
     "update kaldo_ven.romaneio set placa_veiculo = 'QZX3J21' where sequencial_romaneio = 32001",
     "update kaldo_ven.parametros set imprime_frete_nota = 1, utiliza_selo_fiscal = 1 where codigo_empresa = 32001",
@@ -85,6 +87,7 @@ const Forma kFormas[] = {
     {"nastrel_volmiter", Impressao_Nota_Saida_Nastrel_Volmiter},
     {"calmquin", Impressao_Nota_Saida_Calmquin, true},
     {"fendrowalkery", Impressao_Nota_Saida_Fendrowalkery},
+    {"mirastelon", Impressao_Nota_Saida_Mirastelon, true},
 };
 
 class MapaNota : public LeiauteNota {
@@ -122,7 +125,8 @@ protected:
         f.close();
         QFile::remove(arquivo);
         // Back to a note not yet printed, for the next form.
-        Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', nota_saida = 900 where sequencial_nota_saida = 32011"));
+        Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', nota_saida = 900, serie = '1'"
+                           " where sequencial_nota_saida = 32011"));
         Run(QStringLiteral("update kaldo_mat.nota_saida_sequencia set sequencia_nota = 905 where codigo_empresa = 32001"));
         Run(QStringLiteral("update kaldo_fin.titulo_receber set numero_titulo = concat('900-', sequencial_titulo_receber - 32000)"
                            " where sequencial_titulo_receber in (32001, 32002)"));
