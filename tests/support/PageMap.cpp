@@ -215,7 +215,19 @@ QStringList CheckPageMap(const PageMap& map, const EscPJob& job, const QMap<QStr
                 got[k] = c.c;
             }
         }
-        if (!f.Skip.isEmpty()) continue;
+        if (!f.Skip.isEmpty()) {
+            // What prints there today may run on past the span: the rest of that text is the field's too.
+            if (it != lines.end()) {
+                double end = x1;
+                for (Char& c : it->second) {
+                    if (c.x < x1 || c.covered) continue;
+                    if (c.x > end + c.w * 1.5) break;
+                    c.covered = true;
+                    end = c.x + c.w;
+                }
+            }
+            continue;
+        }
         bool same = true;
         for (qsizetype k = 0; k < got.size() && same; ++k)
             same = expected.at(k) == QChar(kAny) ? got.at(k) != u' ' : expected.at(k) == got.at(k);

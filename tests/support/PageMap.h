@@ -15,8 +15,9 @@
 // width), b (bold), u (underline), i (italic), as EscPCell::Style gives it.
 // expected: the text; {name} takes a value of the map or the test ({name:n}
 // its first n characters, {name:s:n} n characters from s, counted from 0),
-// {?} any one character. A row with an eighth column is placed on the page (its span is
-// no unmapped text) but not compared; the column says why.
+// {?} any one character. A row with an eighth column is placed on the page (its
+// span, and a text running on from it, is no unmapped text) but not compared; the
+// column says why.
 #pragma once
 
 #include "tests/support/EscPReader.h"

@@ -47,6 +47,7 @@ const char* const kNotaDoMapa[] = {
     " endereco = 'Rod. BR-364, km 32', cidade = 'Rondonopolis', uf = 'GO', inscricao_estadual = '10.320.032-5',"
     " tipo_pessoa = 'J', cgc = '32005001000105'"
     " where sequencial_transportadora = 32001",
+    "update kaldo_ven.entidade set nome = 'Açougue Trinta e Dois Comércio de Carnes Nobres SA' where id_entidade = 32001",
     "update kaldo_ven.romaneio set placa_veiculo = 'QZX3J21' where sequencial_romaneio = 32001",
     "update kaldo_ven.parametros set imprime_frete_nota = 1, utiliza_selo_fiscal = 1 where codigo_empresa = 32001",
     "update kaldo_fin.titulo_receber set valor = 734.31 where sequencial_titulo_receber = 32002",
