@@ -7,6 +7,7 @@
 #include "layouts/outgoing/U_Calmquin.h"
 #include "layouts/outgoing/U_Fendrowalkery.h"
 #include "layouts/outgoing/U_Mirastelon.h"
+#include "layouts/outgoing/U_Quenida.h"
 #include "core/Rotinas.h"
 #include "layouts/outgoing/U_Nastrel.h"
 #include "layouts/outgoing/U_Nastrel_Continuo.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 
 #include <functional>
+#include <vector>
 
 using namespace vcl;
 using namespace kaldo;
@@ -39,7 +41,7 @@ const char* const kNotaDoMapa[] = {
     " total_produtos = 977.77, valor_total = 1234.56, frete = 44.44, despesas_acessorias = 55.55,"
     " valor_total_ipi = 66.66, quantidade_volumes = 37, especie_volumes = 'CAIXAS PAPELAO', marca = 'MARCA Z32',"
     " peso_bruto = 81.5, peso_liquido = 75.25, tipo_frete = 'C', observacoes_corpo = 'Corpo da nota trinta e dois',"
-    " observacoes = 'Pedido do cliente 4410', selo_fiscal = 'SF-3901', sequencial_transportadora = 32001 where sequencial_nota_saida = 32011",
+    " observacoes = 'Pedido do cliente 4410', selo_fiscal = 'SF-3901', aliquota_frete = 12, sequencial_transportadora = 32001 where sequencial_nota_saida = 32011",
     "update kaldo_fin.cliente set nome_cliente = 'Açougue Nome do Cliente Trinta e Dois Comercio de Carnes Ltda',"
     " endereco = 'Rua das Carnes', numero = '32', bairro = 'Bairro Porto', cep = '78032-100',"
     " fone = '(65) 3032-0032', inscricao_estadual = '13.000.320-1' where codigo_cliente = 32001",
@@ -47,7 +49,10 @@ const char* const kNotaDoMapa[] = {
     " endereco = 'Rod. BR-364, km 32', cidade = 'Rondonopolis', uf = 'GO', inscricao_estadual = '10.320.032-5',"
     " tipo_pessoa = 'J', cgc = '32005001000105'"
     " where sequencial_transportadora = 32001",
-    "update kaldo_ven.entidade set nome = 'Açougue Trinta e Dois Comércio de Carnes Nobres SA' where id_entidade = 32001",
+    "update kaldo_ven.entidade set nome = 'Açougue Trinta e Dois Comércio de Carnes Nobres SA', codigo_entidade = 4732,"
+    " endereco = 'Av. da Entidade', numero = '47', bairro = 'Bairro Entidade', cidade = 'Varzea Grande',"
+    " cep = '78147-470', fone = '(65) 3047-4747', uf = 'MT', inscricao_estadual = '13.047.470-2' where id_entidade = 32001",
+    "update kaldo_ven.pedido set desconto_promocional = 5, data_pedido = timestamp '2026-03-01' where sequencial_pedido = 32011",
     "update kaldo_ven.romaneio set placa_veiculo = 'QZX3J21' where sequencial_romaneio = 32001",
     "update kaldo_ven.parametros set imprime_frete_nota = 1, utiliza_selo_fiscal = 1 where codigo_empresa = 32001",
     "update kaldo_fin.titulo_receber set valor = 734.31 where sequencial_titulo_receber = 32002",
@@ -75,10 +80,12 @@ const char* const kNotaDoMapa[] = {
 struct Forma {
     const char* mapa;
     std::function<void(TF_Nota_Faturada**)> imprime;
-    bool dialogo = false;   // the print dialog, not the component's set-up
+    bool dialogo = false;                 // the print dialog, not the component's set-up
+    std::vector<const char*> antes = {};  // the form's own settings, undone by `depois`
+    std::vector<const char*> depois = {};
 };
 
-const Forma kFormas[] = {
+const std::vector<Forma> kPrimeiraFamilia = {
     {"nastrel", Impressao_Nota_Saida_Nastrel},
     {"nastrel_zaferu", Impressao_Nota_Saida_Nastrel_Zaferu},
     {"nastrel_quelmo", Impressao_Nota_Saida_Nastrel_Quelmo},
@@ -89,6 +96,14 @@ const Forma kFormas[] = {
     {"calmquin", Impressao_Nota_Saida_Calmquin, true},
     {"fendrowalkery", Impressao_Nota_Saida_Fendrowalkery},
     {"mirastelon", Impressao_Nota_Saida_Mirastelon, true},
+};
+
+const std::vector<Forma> kSegundaFamilia = {
+    {"quenida", Impressao_Nota_Saida_Quenida, true,
+     {"update kaldo.config_kaldo set calculo_faturamento = 'METODO_C'",
+      "update kaldo_ven.parametros set imprime_tipo_nota = 1, imprime_ipi_nota = 0, percentual_base = 0"
+      " where codigo_empresa = 32001"},
+     {"update kaldo.config_kaldo set calculo_faturamento = null"}},
 };
 
 class MapaNota : public LeiauteNota {
@@ -108,11 +123,23 @@ protected:
     QByteArray Imprime(const Forma& forma) {
         const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
         QFile::remove(arquivo);
+        for (const char* l : forma.antes) Run(QString::fromUtf8(l));
         TF_Nota_Faturada* n = Prepara({kNotaGerada});
-        // As the screen holds them when it opens: its components at their designed line
-        // spacing (the forms that keep it rely on that), the item query's own text, the
-        // parameters read.
-        for (TRDprint* rd : {n->RDprint, n->RDprint1, n->RDprint4}) rd->SetTamanhoQteLPP(Seis);
+        // As the screen holds them when it opens: its components as designed (the forms
+        // that set no page rely on that), the item query's own text, the parameters read.
+        const struct {
+            TRDprint* rd;
+            int linhas, colunas;
+            TTamanhoLPP lpp;
+            TFonteTamanho cpp;
+        } desenho[] = {{n->RDprint, 72, 170, Seis, S20cpp}, {n->RDprint1, 64, 80, Oito, S17cpp},
+                       {n->RDprint4, 66, 80, Seis, S10cpp}};
+        for (const auto& d : desenho) {
+            d.rd->SetTamanhoQteLinhas(d.linhas);
+            d.rd->SetTamanhoQteColunas(d.colunas);
+            d.rd->SetTamanhoQteLPP(d.lpp);
+            d.rd->SetFonteTamanhoPadrao(d.cpp);
+        }
         n->Q_Item_Nota->Close();
         n->Q_Item_Nota->SQL().SetText(QString::fromUtf8(nota_faturada_sql::Item_Nota));
         n->Q_Parametros->Close();
@@ -131,8 +158,11 @@ protected:
         Run(QStringLiteral("update kaldo_mat.nota_saida_sequencia set sequencia_nota = 905 where codigo_empresa = 32001"));
         Run(QStringLiteral("update kaldo_fin.titulo_receber set numero_titulo = concat('900-', sequencial_titulo_receber - 32000)"
                            " where sequencial_titulo_receber in (32001, 32002)"));
+        for (const char* l : forma.depois) Run(QString::fromUtf8(l));
         return bytes;
     }
+    // Each form's note printed and read back onto its map.
+    void Confere(const std::vector<Forma>& formas);
 };
 
 // The note total in words as the amount-in-words component gives it, upper
@@ -145,8 +175,8 @@ QString Extenso() {
 
 } // namespace
 
-TEST_F(MapaNota, EveryFormPrintsEachFieldWhereItsMapPutsIt) {
-    for (const Forma& forma : kFormas) {
+void MapaNota::Confere(const std::vector<Forma>& formas) {
+    for (const Forma& forma : formas) {
         SCOPED_TRACE(forma.mapa);
         const PageMap mapa =
             LoadPageMap(QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/outgoing/maps/%1.tsv").arg(QLatin1String(forma.mapa)));
@@ -156,3 +186,7 @@ TEST_F(MapaNota, EveryFormPrintsEachFieldWhereItsMapPutsIt) {
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     }
 }
+
+TEST_F(MapaNota, EveryFormOfTheFirstFamilyPrintsEachFieldWhereItsMapPutsIt) { Confere(kPrimeiraFamilia); }
+
+TEST_F(MapaNota, EveryFormOfTheSecondFamilyPrintsEachFieldWhereItsMapPutsIt) { Confere(kSegundaFamilia); }
