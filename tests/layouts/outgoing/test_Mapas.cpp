@@ -8,6 +8,9 @@
 #include "layouts/outgoing/U_Fendrowalkery.h"
 #include "layouts/outgoing/U_Mirastelon.h"
 #include "layouts/outgoing/U_Quenida.h"
+#include "layouts/outgoing/U_Vordaline.h"
+#include "layouts/outgoing/U_VordalineNovo.h"
+#include "layouts/outgoing/U_Leiaute_Nota_Saida.h"
 #include "core/Rotinas.h"
 #include "layouts/outgoing/U_Nastrel.h"
 #include "layouts/outgoing/U_Nastrel_Continuo.h"
@@ -41,7 +44,7 @@ const char* const kNotaDoMapa[] = {
     " total_produtos = 977.77, valor_total = 1234.56, frete = 44.44, despesas_acessorias = 55.55,"
     " valor_total_ipi = 66.66, quantidade_volumes = 37, especie_volumes = 'CAIXAS PAPELAO', marca = 'MARCA Z32',"
     " peso_bruto = 81.5, peso_liquido = 75.25, tipo_frete = 'C', observacoes_corpo = 'Corpo da nota trinta e dois',"
-    " observacoes = 'Pedido do cliente 4410', selo_fiscal = 'SF-3901', aliquota_frete = 12, sequencial_transportadora = 32001 where sequencial_nota_saida = 32011",
+    " observacoes = 'Pedido do cliente 4410', selo_fiscal = 'SF-3901', aliquota_frete = 12, valor_icms_frete = 5.33, sequencial_transportadora = 32001 where sequencial_nota_saida = 32011",
     "update kaldo_fin.cliente set nome_cliente = 'Açougue Nome do Cliente Trinta e Dois Comercio de Carnes Ltda',"
     " endereco = 'Rua das Carnes', numero = '32', bairro = 'Bairro Porto', cep = '78032-100',"
     " fone = '(65) 3032-0032', inscricao_estadual = '13.000.320-1' where codigo_cliente = 32001",
@@ -52,7 +55,9 @@ const char* const kNotaDoMapa[] = {
     "update kaldo_ven.entidade set nome = 'Açougue Trinta e Dois Comércio de Carnes Nobres SA', codigo_entidade = 4732,"
     " endereco = 'Av. da Entidade', numero = '47', bairro = 'Bairro Entidade', cidade = 'Varzea Grande',"
     " cep = '78147-470', fone = '(65) 3047-4747', uf = 'MT', inscricao_estadual = '13.047.470-2' where id_entidade = 32001",
-    "update kaldo_ven.pedido set desconto_promocional = 5, data_pedido = timestamp '2026-03-01' where sequencial_pedido = 32011",
+    "update kaldo_ven.pedido set desconto_promocional = 5, data_pedido = timestamp '2026-03-01',"
+    " observacao_nota = 'Observacao do pedido 3211', pedido_cliente = 'PC-4410' where sequencial_pedido = 32011",
+    "update kaldo_ven.grupo_icms set codigo_grupo = 'G1' where id_grupo_icms_regra = 32001",
     "update kaldo_ven.romaneio set placa_veiculo = 'QZX3J21' where sequencial_romaneio = 32001",
     "update kaldo_ven.parametros set imprime_frete_nota = 1, utiliza_selo_fiscal = 1 where codigo_empresa = 32001",
     "update kaldo_fin.titulo_receber set valor = 734.31 where sequencial_titulo_receber = 32002",
@@ -77,12 +82,19 @@ const char* const kNotaDoMapa[] = {
     " percentual, valor) values (32001, 32011, 'PR', 5, 12.34)",
 };
 
+// The Vordaline forms print the exit date's time part.
+const char* const kSaidaComHora =
+    "update kaldo_mat.nota_saida set data_saida = timestamp '2026-03-06 07:45:10' where sequencial_nota_saida = 32011";
+const char* const kSaidaSemHora =
+    "update kaldo_mat.nota_saida set data_saida = timestamp '2026-03-06' where sequencial_nota_saida = 32011";
+
 struct Forma {
     const char* mapa;
     std::function<void(TF_Nota_Faturada**)> imprime;
     bool dialogo = false;                 // the print dialog, not the component's set-up
     std::vector<const char*> antes = {};  // the form's own settings, undone by `depois`
     std::vector<const char*> depois = {};
+    bool lista = false;                   // the notes in the screen's comma list, not in key 0
 };
 
 const std::vector<Forma> kPrimeiraFamilia = {
@@ -96,6 +108,8 @@ const std::vector<Forma> kPrimeiraFamilia = {
     {"calmquin", Impressao_Nota_Saida_Calmquin, true},
     {"fendrowalkery", Impressao_Nota_Saida_Fendrowalkery},
     {"mirastelon", Impressao_Nota_Saida_Mirastelon, true},
+    {"vordaline", Impressao_Nota_Saida_Vordaline, false, {kSaidaComHora}, {kSaidaSemHora}, true},
+    {"vordaline_novo", ImpressaoNotaSaidaVordalineNovo, false, {kSaidaComHora}, {kSaidaSemHora}, true},
 };
 
 const std::vector<Forma> kSegundaFamilia = {
@@ -114,6 +128,7 @@ protected:
         SetPrinterByteSink({});
         WriteSetting(kRDprintChave, QStringLiteral("PastaArquivos"), dir.path());
         WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("arquivo:nota.prn"));
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("POSTO FISCAL DE DIVISA 0032"));
     }
     void InsertRows() override {
         LeiauteNota::InsertRows();
@@ -125,6 +140,7 @@ protected:
         QFile::remove(arquivo);
         for (const char* l : forma.antes) Run(QString::fromUtf8(l));
         TF_Nota_Faturada* n = Prepara({kNotaGerada});
+        if (forma.lista) n->clausula_in = QString::number(kNotaGerada);
         // As the screen holds them when it opens: its components as designed (the forms
         // that set no page rely on that), the item query's own text, the parameters read.
         const struct {
@@ -145,7 +161,7 @@ protected:
         n->Q_Parametros->Close();
         n->Q_Parametros->Open();
         if (forma.dialogo) ui.ExpectPrinterSetup(true);
-        else EsperaSetup();
+        else if (!forma.lista) EsperaSetup();
         forma.imprime(&F_Nota_Faturada);
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
