@@ -5,6 +5,8 @@
 #include "core/Extenso.h"
 #include "invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"
 #include "layouts/outgoing/U_Calmquin.h"
+#include "layouts/outgoing/U_Desquallin.h"
+#include "layouts/outgoing/U_Siblo.h"
 #include "layouts/outgoing/U_Fendrowalkery.h"
 #include "layouts/outgoing/U_Mirastelon.h"
 #include "layouts/outgoing/U_Quenida.h"
@@ -118,6 +120,8 @@ const std::vector<Forma> kSegundaFamilia = {
       "update kaldo_ven.parametros set imprime_tipo_nota = 1, imprime_ipi_nota = 0, percentual_base = 0"
       " where codigo_empresa = 32001"},
      {"update kaldo.config_kaldo set calculo_faturamento = null"}},
+    {"desquallin", Impressao_Nota_Saida_Desquallin},
+    {"siblo", ImpressaoNotaSaidaSiblo},
 };
 
 class MapaNota : public LeiauteNota {
