@@ -8,6 +8,7 @@
 #include "layouts/outgoing/U_Desquallin.h"
 #include "layouts/outgoing/U_Siblo.h"
 #include "layouts/outgoing/U_Fendrowalkery.h"
+#include "layouts/outgoing/U_Lobrain.h"
 #include "layouts/outgoing/U_Mirastelon.h"
 #include "layouts/outgoing/U_Quenida.h"
 #include "layouts/outgoing/U_Vordaline.h"
@@ -59,6 +60,10 @@ const char* const kNotaDoMapa[] = {
     " cep = '78147-470', fone = '(65) 3047-4747', uf = 'MT', inscricao_estadual = '13.047.470-2' where id_entidade = 32001",
     "update kaldo_ven.pedido set desconto_promocional = 5, data_pedido = timestamp '2026-03-01',"
     " observacao_nota = 'Observacao do pedido 3211', pedido_cliente = 'PC-4410' where sequencial_pedido = 32011",
+    // The driver is a person of his own.
+    "insert into kaldo_ven.entidade (id_entidade, ativa, nome, tipo_entidade, cpf_cnpj) values"
+    " (32003, 1, 'Jose da Silva', 'F', '32132132100')",
+    "update kaldo_rh.funcionario set id_entidade = 32003 where codigo_funcionario = 32001",
     "update kaldo_ven.grupo_icms set codigo_grupo = 'G1' where id_grupo_icms_regra = 32001",
     "update kaldo_ven.romaneio set placa_veiculo = 'QZX3J21' where sequencial_romaneio = 32001",
     "update kaldo_ven.parametros set imprime_frete_nota = 1, utiliza_selo_fiscal = 1 where codigo_empresa = 32001",
@@ -122,6 +127,7 @@ const std::vector<Forma> kSegundaFamilia = {
      {"update kaldo.config_kaldo set calculo_faturamento = null"}},
     {"desquallin", Impressao_Nota_Saida_Desquallin},
     {"siblo", ImpressaoNotaSaidaSiblo},
+    {"lobrain", Impressao_Nota_Saida_Lobrain},
 };
 
 class MapaNota : public LeiauteNota {
