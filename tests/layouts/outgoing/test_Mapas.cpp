@@ -8,6 +8,8 @@
 #include "layouts/outgoing/U_Desquallin.h"
 #include "layouts/outgoing/U_Siblo.h"
 #include "layouts/outgoing/U_Fendrowalkery.h"
+#include "layouts/outgoing/U_Kelvor.h"
+#include "layouts/outgoing/U_Ombrelix.h"
 #include "layouts/outgoing/U_Lobrain.h"
 #include "layouts/outgoing/U_Mirastelon.h"
 #include "layouts/outgoing/U_Quenida.h"
@@ -59,11 +61,14 @@ const char* const kNotaDoMapa[] = {
     " endereco = 'Av. da Entidade', numero = '47', bairro = 'Bairro Entidade', cidade = 'Varzea Grande',"
     " cep = '78147-470', fone = '(65) 3047-4747', uf = 'MT', inscricao_estadual = '13.047.470-2' where id_entidade = 32001",
     "update kaldo_ven.pedido set desconto_promocional = 5, data_pedido = timestamp '2026-03-01',"
-    " observacao_nota = 'Observacao do pedido 3211', pedido_cliente = 'PC-4410' where sequencial_pedido = 32011",
+    " observacao_nota = 'Observacao do pedido 3211', pedido_cliente = 'PC-4410',"
+    " observacao_corpo_nota = 'Corpo do pedido 3211' where sequencial_pedido = 32011",
     // The driver is a person of his own.
     "insert into kaldo_ven.entidade (id_entidade, ativa, nome, tipo_entidade, cpf_cnpj) values"
     " (32003, 1, 'Jose da Silva', 'F', '32132132100')",
     "update kaldo_rh.funcionario set id_entidade = 32003 where codigo_funcionario = 32001",
+    "update kaldo_fin.local_entrega set filial = 'Filial Centro 32' where sequencial_local_entrega = 32001",
+    "update kaldo_ven.parametros set serie = '2' where codigo_empresa = 32001",
     "update kaldo_ven.grupo_icms set codigo_grupo = 'G1' where id_grupo_icms_regra = 32001",
     "update kaldo_ven.romaneio set placa_veiculo = 'QZX3J21' where sequencial_romaneio = 32001",
     "update kaldo_ven.parametros set imprime_frete_nota = 1, utiliza_selo_fiscal = 1 where codigo_empresa = 32001",
@@ -102,7 +107,12 @@ struct Forma {
     std::vector<const char*> antes = {};  // the form's own settings, undone by `depois`
     std::vector<const char*> depois = {};
     bool lista = false;                   // the notes in the screen's comma list, not in key 0
+    bool setup = true;                    // the component's set-up is shown
 };
+
+// The forms that take their port from the billing type.
+const char* const kSemPortas = "delete from kaldo_ven.tipo_faturamento";
+const char* const kPortaPorFaturamento = "insert into kaldo_ven.tipo_faturamento values (3, 'LPT1'), (4, 'P4'), (5, 'P5')";
 
 const std::vector<Forma> kPrimeiraFamilia = {
     {"nastrel", Impressao_Nota_Saida_Nastrel},
@@ -128,6 +138,8 @@ const std::vector<Forma> kSegundaFamilia = {
     {"desquallin", Impressao_Nota_Saida_Desquallin},
     {"siblo", ImpressaoNotaSaidaSiblo},
     {"lobrain", Impressao_Nota_Saida_Lobrain},
+    {"kelvor", Impressao_Nota_Saida_Kelvor, false, {kSemPortas, kPortaPorFaturamento}, {}, false, false},
+    {"ombrelix", Impressao_Nota_Saida_Ombrelix, false, {kSemPortas, kPortaPorFaturamento}},
 };
 
 class MapaNota : public LeiauteNota {
@@ -171,7 +183,7 @@ protected:
         n->Q_Parametros->Close();
         n->Q_Parametros->Open();
         if (forma.dialogo) ui.ExpectPrinterSetup(true);
-        else if (!forma.lista) EsperaSetup();
+        else if (!forma.lista && forma.setup) EsperaSetup();
         forma.imprime(&F_Nota_Faturada);
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
