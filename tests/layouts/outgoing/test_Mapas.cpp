@@ -9,6 +9,7 @@
 #include "layouts/outgoing/U_Siblo.h"
 #include "layouts/outgoing/U_Fendrowalkery.h"
 #include "layouts/outgoing/U_Kelvor.h"
+#include "layouts/outgoing/U_Kelvor_Quimica.h"
 #include "layouts/outgoing/U_Ombrelix.h"
 #include "layouts/outgoing/U_Lobrain.h"
 #include "layouts/outgoing/U_Mirastelon.h"
@@ -85,11 +86,14 @@ const char* const kNotaDoMapa[] = {
     " where sequencial_produto = 32001",
     "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
     " values (32002, 'B', '02013000')",
+    "update kaldo_fis.classificacao_fiscal set aliquota_ipi = 10 where id_classificacao_fiscal = 32002",
     "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_categoria_pedido,"
     " uf_destino, codigo_situacao_tributaria, aliquota_icms) values (32002, 32002, 32001, 'MT', '041', 7)",
     "update kaldo_ven.produto set id_classificacao_fiscal = 32002, id_grupo_icms = 32002, codigo_unidade_medida = 'CX'"
     " where sequencial_produto = 32002",
-    "update kaldo_ven.item_saida_produto set valor_unitario = 21 where sequencial_item_saida_produto = 32002",
+    "update kaldo_ven.item_saida_produto set valor_unitario = 21, valor_ipi = 52.50 where sequencial_item_saida_produto = 32002",
+    "update kaldo_ven.item_saida_produto set valor_ipi = 25 where sequencial_item_saida_produto = 32001",
+    "update kaldo_fis.classificacao_fiscal set aliquota_ipi = 5 where id_classificacao_fiscal = 32001",
     "insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo,"
     " percentual, valor) values (32001, 32011, 'PR', 5, 12.34)",
 };
@@ -140,6 +144,7 @@ const std::vector<Forma> kSegundaFamilia = {
     {"lobrain", Impressao_Nota_Saida_Lobrain},
     {"kelvor", Impressao_Nota_Saida_Kelvor, false, {kSemPortas, kPortaPorFaturamento}, {}, false, false},
     {"ombrelix", Impressao_Nota_Saida_Ombrelix, false, {kSemPortas, kPortaPorFaturamento}},
+    {"kelvor_quimica", Impressao_Nota_Saida_Kelvor_Quimica, true},
 };
 
 class MapaNota : public LeiauteNota {
