@@ -11,6 +11,10 @@
 #include "layouts/outgoing/U_Kelvor.h"
 #include "layouts/outgoing/U_Kelvor_Quimica.h"
 #include "layouts/outgoing/U_Ombrelix.h"
+#include "layouts/outgoing/U_Plemarok.h"
+#include "layouts/outgoing/U_Torvanic.h"
+#include "platform/print/RDprintForms.h"
+#include "platform/ui/Buttons.h"
 #include "layouts/outgoing/U_Lobrain.h"
 #include "layouts/outgoing/U_Mirastelon.h"
 #include "layouts/outgoing/U_Quenida.h"
@@ -93,6 +97,8 @@ const char* const kNotaDoMapa[] = {
     " where sequencial_produto = 32002",
     "update kaldo_ven.item_saida_produto set valor_unitario = 21, valor_ipi = 52.50 where sequencial_item_saida_produto = 32002",
     "update kaldo_ven.item_saida_produto set valor_ipi = 25 where sequencial_item_saida_produto = 32001",
+    "update kaldo_ven.item_saida_produto set codigo_natureza_operacao = 5932 where sequencial_nota_saida = 32011",
+    "update kaldo_fin.representante set fone = '(65) 3232-3232' where codigo_representante = 32001",
     "update kaldo_fis.classificacao_fiscal set aliquota_ipi = 5 where id_classificacao_fiscal = 32001",
     "insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo,"
     " percentual, valor) values (32001, 32011, 'PR', 5, 12.34)",
@@ -112,6 +118,7 @@ struct Forma {
     std::vector<const char*> depois = {};
     bool lista = false;                   // the notes in the screen's comma list, not in key 0
     bool setup = true;                    // the component's set-up is shown
+    bool previa = false;                  // always previewed: printed from the preview window
 };
 
 // The forms that take their port from the billing type.
@@ -145,6 +152,8 @@ const std::vector<Forma> kSegundaFamilia = {
     {"kelvor", Impressao_Nota_Saida_Kelvor, false, {kSemPortas, kPortaPorFaturamento}, {}, false, false},
     {"ombrelix", Impressao_Nota_Saida_Ombrelix, false, {kSemPortas, kPortaPorFaturamento}},
     {"kelvor_quimica", Impressao_Nota_Saida_Kelvor_Quimica, true},
+    {"plemarok", Impressao_Nota_Saida_Plemarok, false, {kSemPortas, kPortaPorFaturamento}, {}, false, false, true},
+    {"torvanic", Impressao_Nota_Saida_Torvanic, false, {}, {}, false, false, true},
 };
 
 class MapaNota : public LeiauteNota {
@@ -188,7 +197,13 @@ protected:
         n->Q_Parametros->Close();
         n->Q_Parametros->Open();
         if (forma.dialogo) ui.ExpectPrinterSetup(true);
-        else if (!forma.lista && forma.setup) EsperaSetup();
+        else if (forma.previa) {
+            ui.ExpectModal<TRDprintSetup>([this](TRDprintSetup& f) { ui.robot.Click(f.B_OK); });
+            ui.ExpectModal<TRDprintPreview>([this](TRDprintPreview& p) {
+                ui.robot.Click(p.B_Imprimir);
+                ui.robot.Click(p.B_Fechar);
+            });
+        } else if (!forma.lista && forma.setup) EsperaSetup();
         forma.imprime(&F_Nota_Faturada);
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
