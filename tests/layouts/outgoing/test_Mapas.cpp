@@ -8,6 +8,7 @@
 #include "layouts/outgoing/U_Desquallin.h"
 #include "layouts/outgoing/U_Siblo.h"
 #include "layouts/outgoing/U_Fendrowalkery.h"
+#include "layouts/outgoing/U_Halvestrominades.h"
 #include "layouts/outgoing/U_Kelvor.h"
 #include "layouts/outgoing/U_Kelvor_Quimica.h"
 #include "layouts/outgoing/U_Ombrelix.h"
@@ -154,6 +155,7 @@ const std::vector<Forma> kSegundaFamilia = {
     {"kelvor_quimica", Impressao_Nota_Saida_Kelvor_Quimica, true},
     {"plemarok", Impressao_Nota_Saida_Plemarok, false, {kSemPortas, kPortaPorFaturamento}, {}, false, false, true},
     {"torvanic", Impressao_Nota_Saida_Torvanic, false, {}, {}, false, false, true},
+    {"halvestrominades", Impressao_Nota_Saida_Halvestrominades, true},
 };
 
 class MapaNota : public LeiauteNota {
@@ -191,6 +193,7 @@ protected:
             d.rd->SetTamanhoQteColunas(d.colunas);
             d.rd->SetTamanhoQteLPP(d.lpp);
             d.rd->SetFonteTamanhoPadrao(d.cpp);
+            d.rd->OpcoesPreview.Preview = false;
         }
         n->Q_Item_Nota->Close();
         n->Q_Item_Nota->SQL().SetText(QString::fromUtf8(nota_faturada_sql::Item_Nota));
