@@ -51,6 +51,8 @@ struct Forma {
 
 const std::vector<Forma> kNastrel = {
     {"nastrel", &Impressao_Nota_Avulsa_Nastrel},
+    {"nastrel_zaferu", &Impressao_Nota_Avulsa_Nastrel_Zaferu},
+    {"nastrel_quelmo", &Impressao_Nota_Avulsa_Nastrel_Quelmo},
 };
 
 class MapaAvulsa : public AvulsaTest {
