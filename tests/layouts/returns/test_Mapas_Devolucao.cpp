@@ -3,6 +3,8 @@
 // decoded by the tests' own ESC/P reader, every mapped field found at its line
 // and column with its text, and no text where the map has none.
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Quelmo.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Zaferu.h"
 #include "tests/layouts/returns/DevolucaoFixture.h"
 #include "tests/support/EscPReader.h"
 #include "tests/support/PageMap.h"
@@ -22,6 +24,8 @@ struct Forma {
 
 const std::vector<Forma> kNastrel = {
     {"nastrel", &Impressao_Nota_Devolucao_Nastrel},
+    {"nastrel_zaferu", &Impressao_Nota_Devolucao_Nastrel_Zaferu},
+    {"nastrel_quelmo", &Impressao_Nota_Devolucao_Nastrel_Quelmo},
 };
 
 class MapaDevolucao : public DevolucaoTest {
