@@ -191,14 +191,15 @@ QStringList CheckPageMap(const PageMap& map, const EscPJob& job, const QMap<QStr
         if (!f.Width.isEmpty()) {
             const bool right = f.Width.startsWith(u'R');
             const int w = (right ? f.Width.mid(1) : f.Width).toInt();
-            if (expected.size() > w) {
+            // A right-aligned text longer than its width prints whole from the column.
+            if (!right && expected.size() > w) {
                 out << field + QStringLiteral(": expected %1 is wider than %2").arg(Shown(expected)).arg(w);
                 continue;
             }
             // A left-aligned field spans its text: what follows a cut text is the next
             // field's. A right-aligned one ends at its last column; its padding prints
             // nothing, so what a neighbour prints there is the neighbour's.
-            if (right) x0 += (w - expected.size()) * cw;
+            if (right && expected.size() < w) x0 += (w - expected.size()) * cw;
         }
         const double x1 = x0 + expected.size() * cw;
         QString got(expected.size(), u' ');

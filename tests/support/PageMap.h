@@ -11,7 +11,7 @@
 //
 // width: empty for exactly the expected text, N for a text cut to N (the
 // expected text may not be longer), RN for it right-aligned in N (its padding
-// prints nothing and is not compared). style: the pitch, then x (double
+// prints nothing and is not compared; a longer text starts at the column). style: the pitch, then x (double
 // width), b (bold), u (underline), i (italic), as EscPCell::Style gives it.
 // expected: the text; {name} takes a value of the map or the test ({name:n}
 // its first n characters, {name:s:n} n characters from s, counted from 0),
