@@ -4,6 +4,7 @@
 // its line and column with its text, and no text where the map has none.
 #include "core/Extenso.h"
 #include "core/Rotinas.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Continuo.h"
 #include "tests/layouts/standalone/AvulsaFixture.h"
 #include "tests/support/EscPReader.h"
 #include "tests/support/PageMap.h"
@@ -53,6 +54,7 @@ const std::vector<Forma> kNastrel = {
     {"nastrel", &Impressao_Nota_Avulsa_Nastrel},
     {"nastrel_zaferu", &Impressao_Nota_Avulsa_Nastrel_Zaferu},
     {"nastrel_quelmo", &Impressao_Nota_Avulsa_Nastrel_Quelmo},
+    {"nastrel_continuo", &Impressao_Nota_Avulsa_Nastrel_Continuo},
 };
 
 class MapaAvulsa : public AvulsaTest {
