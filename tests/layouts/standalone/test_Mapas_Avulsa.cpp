@@ -5,6 +5,8 @@
 #include "core/Extenso.h"
 #include "core/Rotinas.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Continuo.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Dorphane.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Volmiter.h"
 #include "tests/layouts/standalone/AvulsaFixture.h"
 #include "tests/support/EscPReader.h"
 #include "tests/support/PageMap.h"
@@ -55,6 +57,8 @@ const std::vector<Forma> kNastrel = {
     {"nastrel_zaferu", &Impressao_Nota_Avulsa_Nastrel_Zaferu},
     {"nastrel_quelmo", &Impressao_Nota_Avulsa_Nastrel_Quelmo},
     {"nastrel_continuo", &Impressao_Nota_Avulsa_Nastrel_Continuo},
+    {"nastrel_dorphane", &Impressao_Nota_Avulsa_Nastrel_Dorphane},
+    {"nastrel_volmiter", &Impressao_Nota_Avulsa_Nastrel_Volmiter},
 };
 
 class MapaAvulsa : public AvulsaTest {
