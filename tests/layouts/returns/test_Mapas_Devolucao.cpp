@@ -3,6 +3,9 @@
 // decoded by the tests' own ESC/P reader, every mapped field found at its line
 // and column with its text, and no text where the map has none.
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Continuo.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Dorphane.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Volmiter.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Quelmo.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Zaferu.h"
 #include "tests/layouts/returns/DevolucaoFixture.h"
@@ -26,6 +29,10 @@ const std::vector<Forma> kNastrel = {
     {"nastrel", &Impressao_Nota_Devolucao_Nastrel},
     {"nastrel_zaferu", &Impressao_Nota_Devolucao_Nastrel_Zaferu},
     {"nastrel_quelmo", &Impressao_Nota_Devolucao_Nastrel_Quelmo},
+    // The Continuo dispatch prints a company other than 4 on the Quelmo form.
+    {"nastrel_quelmo", &Impressao_Nota_Devolucao_Nastrel_Continuo},
+    {"nastrel_dorphane", &Impressao_Nota_Devolucao_Nastrel_Dorphane},
+    {"nastrel_volmiter", &Impressao_Nota_Devolucao_Nastrel_Volmiter},
 };
 
 class MapaDevolucao : public DevolucaoTest {
