@@ -7,6 +7,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Continuo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Dorphane.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Volmiter.h"
+#include "layouts/standalone/U_ImpressaoNotaAvulsaTonskelfarn.h"
 #include "tests/layouts/standalone/AvulsaFixture.h"
 #include "tests/support/EscPReader.h"
 #include "tests/support/PageMap.h"
@@ -61,6 +62,11 @@ const std::vector<Forma> kNastrel = {
     {"nastrel_volmiter", &Impressao_Nota_Avulsa_Nastrel_Volmiter},
 };
 
+// The frame's other one-page forms.
+const std::vector<Forma> kOutras = {
+    {"tonskelfarn", &ImpressaoNotaAvulsaTonskelfarn},
+};
+
 class MapaAvulsa : public AvulsaTest {
 protected:
     void SetUp() override {
@@ -109,3 +115,5 @@ protected:
 } // namespace
 
 TEST_F(MapaAvulsa, EveryFormOfTheNastrelFamilyPrintsEachFieldWhereItsMapPutsIt) { Confere(kNastrel); }
+
+TEST_F(MapaAvulsa, TheOtherFormsOfTheFramePrintEachFieldWhereTheirMapsPutIt) { Confere(kOutras); }
