@@ -107,7 +107,8 @@ void ImprimeFreteCorpo(TF_Nota_Faturada& f, const TMapaContinuo& m, TCorpo& corp
         rd.Imp(l, 11, QStringLiteral("Base Cálculo FRETE:"));
         rd.Imp(l, 30, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), frete), 9));
         rd.Imp(l, 42, QStringLiteral("Valor ICMS Frete:"));
-        rd.Imp(l, 58, AlinhaDireita(FormatFloat(QStringLiteral("##,##0.00"), icms.ToDouble()), 9));
+        // Its padding would wipe out the caption's colon in column 58.
+        ImpSemBrancos(rd, l, 58, AlinhaDireita(FormatFloat(QStringLiteral("##,##0.00"), icms.ToDouble()), 9));
         rd.Imp(l, 67, QStringLiteral(" Aliq:"));
         rd.Imp(l, 74, FormatFloat(QStringLiteral("##0.00"), aliquota));
     } else {

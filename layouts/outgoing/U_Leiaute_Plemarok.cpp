@@ -8,6 +8,8 @@
 #include "platform/print/RDprint.h"
 #include "platform/sys/Formats.h"
 
+#include <utility>
+
 namespace kaldo::leiaute {
 
 using namespace vcl;
@@ -22,12 +24,21 @@ void ImpEm(TRDprint& rd, int linha, int coluna, const QString& texto, unsigned e
 
 // A right-aligned amount whose column starts before its neighbour's end
 // (`fimVizinho`, one past its last column): its padding only moves it, or its
-// blanks would wipe out the neighbour's last characters.
+// blanks would wipe out the neighbour's last characters. The padding is in the
+// text's pitch and the column in the page's: only as many blanks give way as
+// make whole columns, so the amount still ends where its field ends.
 void ImpDepois(TRDprint& rd, int linha, int coluna, const QString& texto, unsigned estilo, int fimVizinho) {
     qsizetype brancos = 0;
     if (fimVizinho > coluna)
         while (brancos < texto.size() - 1 && texto.at(brancos) == u' ') ++brancos;
-    ImpEm(rd, linha, coluna + static_cast<int>(brancos), texto.mid(brancos), estilo);
+    int cpp = 0;
+    for (const auto& [bit, c] : {std::pair{normal, 10}, {comp12, 12}, {comp15, 15}, {comp17, 17}, {comp20, 20}})
+        if (estilo & bit) cpp = c;
+    const int grade = CppDe(rd.FonteTamanhoPadrao());
+    if (cpp == 0) cpp = grade;
+    const int largura = (estilo & expandido) ? 2 : 1;
+    while (brancos > 0 && (brancos * largura * grade) % cpp != 0) --brancos;
+    ImpEm(rd, linha, coluna + static_cast<int>(brancos * largura * grade / cpp), texto.mid(brancos), estilo);
 }
 
 bool Nulo(TDataSet* ds, const char* campo) { return ds->FieldByName(QString::fromLatin1(campo))->IsNull(); }

@@ -239,7 +239,8 @@ int ImprimeFreteOuResumo(TNotaSegundaFamilia& n, double frete) {
         rd.Imp(linha, 10, QStringLiteral("Base Cálculo FRETE:"));
         rd.Imp(linha, 30, MoedaAlinhada(frete, "##,##0.00", 9));
         rd.Imp(linha, 42, QStringLiteral("Valor ICMS Frete:"));
-        rd.Imp(linha, 58, MoedaAlinhada(icmsFrete.ToDouble(), "##,##0.00", 9));
+        // Its padding would wipe out the caption's colon in column 58.
+        ImpSemBrancos(rd, linha, 58, MoedaAlinhada(icmsFrete.ToDouble(), "##,##0.00", 9));
         rd.Imp(linha, 67, QStringLiteral(" Aliq:"));
         rd.Imp(linha, 74, Picture("##0.00", aliquotaFrete));
         ++linha;

@@ -143,15 +143,17 @@ void UltimoPe(TDataSet* nota, TRDprint& rd, const QString& numero, int linhaCorp
         rd.Imp(linhaCorpo + 1, 24, JuntaLinhas(Txt(nota, "Observacao_Nota")));
     if (!nota->FieldByName(QStringLiteral("OBSERVACOES"))->IsNull()) rd.Imp(39, 45, Txt(nota, "OBSERVACOES"));
     const char* m = "###,###,##0.00";
-    rd.Imp(41, 24, Direita(Num(nota, "base_icms"), m, 15));
-    rd.Imp(41, 41, Direita(Num(nota, "imposto_icms"), m, 15));
-    rd.Imp(41, 72, Direita(Num(nota, "base_icms_substituicao"), m, 15));
-    rd.Imp(41, 94, Direita(Num(nota, "imposto_icms_substituicao"), m, 15));
-    rd.Imp(41, 105, Direita(Num(nota, "total_produtos"), m, 21));
-    rd.Imp(43, 24, Direita(Num(nota, "frete"), m, 15));
+    // The foot's amounts without their padding: the total's would wipe out the
+    // substitution tax that ends in its columns.
+    ImpSemBrancos(rd, 41, 24, Direita(Num(nota, "base_icms"), m, 15));
+    ImpSemBrancos(rd, 41, 41, Direita(Num(nota, "imposto_icms"), m, 15));
+    ImpSemBrancos(rd, 41, 72, Direita(Num(nota, "base_icms_substituicao"), m, 15));
+    ImpSemBrancos(rd, 41, 94, Direita(Num(nota, "imposto_icms_substituicao"), m, 15));
+    ImpSemBrancos(rd, 41, 105, Direita(Num(nota, "total_produtos"), m, 21));
+    ImpSemBrancos(rd, 43, 24, Direita(Num(nota, "frete"), m, 15));
     rd.Imp(43, 52, QStringLiteral("0,00"));
     rd.Imp(43, 94, QStringLiteral("0,00"));
-    rd.Imp(43, 105, Direita(Num(nota, "valor_total"), m, 21));
+    ImpSemBrancos(rd, 43, 105, Direita(Num(nota, "valor_total"), m, 21));
     const bool propria = Txt(nota, "tipo_transporte") == QLatin1String("PR");
     if (propria) rd.Imp(44, 65, QStringLiteral("CARGA PROPRIA"));
     rd.Imp(46, 24, Txt(nota, "razao_social_transportadora"));
@@ -166,8 +168,8 @@ void UltimoPe(TDataSet* nota, TRDprint& rd, const QString& numero, int linhaCorp
     rd.Imp(50, 46, Txt(nota, "especie_volumes"));
     rd.Imp(50, 64, QStringLiteral("DIVERSAS"));
     rd.Imp(50, 83, Txt(nota, "Numero_Pedido"));
-    rd.Imp(50, 102, Direita(Num(nota, "Peso_Bruto"), "#,##0.000", 9));
-    rd.Imp(50, 119, Direita(Num(nota, "Peso_Liquido"), "#,##0.000", 9));
+    ImpSemBrancos(rd, 50, 102, Direita(Num(nota, "Peso_Bruto"), "#,##0.000", 9));
+    ImpSemBrancos(rd, 50, 119, Direita(Num(nota, "Peso_Liquido"), "#,##0.000", 9));
     const double icmsFrete = Num(nota, "valor_icms_frete");
     if (icmsFrete != 0) {
         rd.Imp(58, 24, QStringLiteral("ICMS do Frete R$ ") + Moeda(icmsFrete) + QStringLiteral(" , a ser recolhido em conta"));
@@ -210,7 +212,10 @@ std::vector<TLinhaVordaline> LinhasCorpo(TF_Nota_Faturada& f, const TVariacaoVor
             // The row's texts now: the query moves on before the pages are printed.
             const std::vector<std::pair<int, QString>> campos = variacao.produto(item);
             l.imprime = [campos](TRDprint& rd, int linha) {
-                for (const auto& c : campos) rd.Imp(linha, c.first, c.second);
+                // Right-aligned texts go without their padding: it would wipe out the
+                // neighbour's end where the columns share places (unit and weight, weight
+                // and unit value, IPI rate and value).
+                for (const auto& c : campos) ImpSemBrancos(rd, linha, c.first, c.second);
             };
             total += Currency(Num(item, "VALOR_TOTAL_PRODUTO"));
         } else if (item->FieldByName(QStringLiteral("Observacao"))->IsNull()) {
@@ -219,7 +224,7 @@ std::vector<TLinhaVordaline> LinhasCorpo(TF_Nota_Faturada& f, const TVariacaoVor
             l.unidades = 2;
             l.imprime = [nome, valor](TRDprint& rd, int linha) {
                 rd.Imp(linha, 33, nome);
-                rd.Imp(linha, 101, valor);
+                ImpSemBrancos(rd, linha, 101, valor);
             };
         } else {
             const QString texto = JuntaLinhas(Txt(item, "Observacao"));

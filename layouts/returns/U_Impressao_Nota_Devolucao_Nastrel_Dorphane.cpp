@@ -143,7 +143,13 @@ void ImprimeDorphane(TComponent* Owner, TRDprint* RD, const TFormaDorphane& f) {
             VerificaQuebraPagina();
             const int linha = corpo.linha;
             if (!it->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->IsNull()) {
-                auto put = [&](int coluna, const QString& texto) { rd.Imp(linha, coluna, texto); };
+                // Right-aligned columns go by their digits: a padding would wipe out the end of
+                // the field before it (the weight's last digit under the unit value in Dorphane).
+                auto put = [&](int coluna, const QString& texto) {
+                    qsizetype brancos = 0;
+                    while (brancos < texto.size() - 1 && texto.at(brancos) == u' ') ++brancos;
+                    rd.Imp(linha, coluna + static_cast<int>(brancos), texto.mid(brancos));
+                };
                 put(f.codigo, AlinhaDireita(FormatFloat(QStringLiteral("#######"), Num(it, "CODIGO_PRODUTO")), 7));
                 put(f.descricao, Txt(it, "DESCRICAO_PRODUTO").left(40));
                 put(f.quantidade, AlinhaDireita(FormatFloat(QStringLiteral("00#.###"), Num(it, "QUANTIDADE")), 8));

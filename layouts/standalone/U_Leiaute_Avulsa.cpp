@@ -270,6 +270,14 @@ void ImprimeAreaItens(TNotaAvulsa& n, const TAreaItens& a, bool imprime) {
     auto put = [rd](int linha, int coluna, const QString& texto) {
         if (rd && coluna > 0) rd->Imp(linha, coluna, texto);
     };
+    // A right-aligned column goes without its padding, placed where its digits
+    // start: the blanks would wipe out the end of the field before it (a full
+    // description's last character under the quantity).
+    auto direita = [&put](int linha, int coluna, const QString& texto) {
+        qsizetype brancos = 0;
+        while (brancos < texto.size() - 1 && texto.at(brancos) == u' ') ++brancos;
+        put(linha, coluna > 0 ? coluna + static_cast<int>(brancos) : coluna, texto.mid(brancos));
+    };
     n.linha = a.linhaInicial;
     n.linhas = 0;
     TQuery* it = n.itens;
@@ -279,16 +287,16 @@ void ImprimeAreaItens(TNotaAvulsa& n, const TAreaItens& a, bool imprime) {
         const bool inteira = a.larguraDescricao <= 0;
         const QString descricao =
             inteira ? Txt(it, "DESCRICAO") : JuntaLinhas(RemoveAcentosImpressao(Txt(it, "DESCRICAO")));
-        put(n.linha, a.codigo, CompletaEsquerda(Txt(it, "CODIGO_PRODUTO"), a.larguraCodigo));
+        direita(n.linha, a.codigo, CompletaEsquerda(Txt(it, "CODIGO_PRODUTO"), a.larguraCodigo));
         put(n.linha, a.descricao, inteira ? descricao : descricao.left(a.larguraDescricao));
-        put(n.linha, a.quantidade, CompletaEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(it, "QUANTIDADE")), 7));
+        direita(n.linha, a.quantidade, CompletaEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(it, "QUANTIDADE")), 7));
         put(n.linha, a.classificacao, Txt(it, "Codigo_Classificacao").left(4));
         put(n.linha, a.situacao, Txt(it, "CODIGO_SITUACAO_TRIBUTARIA"));
         put(n.linha, a.unidade, Txt(it, "CODIGO_UNIDADE_MEDIDA").left(3));
-        put(n.linha, a.peso, CompletaEsquerda(FormatFloat(QStringLiteral("#####.00"), Num(it, "PESO")), 6));
-        put(n.linha, a.unitario,
+        direita(n.linha, a.peso, CompletaEsquerda(FormatFloat(QStringLiteral("#####.00"), Num(it, "PESO")), 6));
+        direita(n.linha, a.unitario,
             CompletaEsquerda(FormatFloat(QStringLiteral("###,###,##0.0000"), Num(it, "VALOR_UNITARIO")), a.larguraUnitario));
-        put(n.linha, a.total, CompletaEsquerda(Moeda(Num(it, "VALOR_TOTAL")), 10));
+        direita(n.linha, a.total, CompletaEsquerda(Moeda(Num(it, "VALOR_TOTAL")), 10));
         put(n.linha, a.icms, FormatFloat(QStringLiteral("#0.0"), Num(it, "ICMS")));
         put(n.linha, a.ipi, FormatFloat(QStringLiteral("#0.0"), Num(it, "IPI")));
         for (int p = 1; !inteira && p < 4 && descricao.size() > p * a.larguraDescricao; ++p) {

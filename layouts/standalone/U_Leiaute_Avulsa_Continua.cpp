@@ -144,7 +144,8 @@ void ImprimeAvulsaContinua(TComponent* Owner, TRDprint* RD, const TMapaAvulsaCon
             rd.Imp(mapa.linhaObservacao, 3, obs.left(70));
             if (obs.size() > 70) rd.Imp(mapa.linhaObservacao + 1, 3, obs.mid(70, 70));
         }
-        if (mapa.linhaTributacao > 0) ImprimeTributacao(n, mapa.linhaTributacao - 1, mapa.colunasTributacao);
+        // The amounts by their digits: the base's padding would wipe out the CFOP's last digit in column 93.
+        if (mapa.linhaTributacao > 0) ImprimeTributacao(n, mapa.linhaTributacao - 1, mapa.colunasTributacao, true);
         if (mapa.classificacoes.linha > 0) {
             auto q = leiaute::Consulta(SqlClassificacoes(n.sql));
             q->ParamByName(QStringLiteral("SEQ_NOTA")).SetAsFloat(Num(c, "SEQUENCIAL_NOTA_SAIDA"));

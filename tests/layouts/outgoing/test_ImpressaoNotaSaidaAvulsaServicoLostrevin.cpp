@@ -8,6 +8,8 @@
 #include "platform/print/RDprintForms.h"
 #include "platform/sys/Settings.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/EscPReader.h"
+#include "tests/support/PageMap.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <QDir>
@@ -161,4 +163,27 @@ TEST_F(Lostrevin, AnEmptySelectionPrintsNothingAndAMissingDatasetIsAnError) {
     EXPECT_THROW(ImpressaoNotaSaidaAvulsaServicoLostrevin(&vazio, &rd), Exception);
     EXPECT_THROW(ImpressaoNotaSaidaAvulsaServicoLostrevin(nullptr, &rd), Exception);
     EXPECT_THROW(ImpressaoNotaSaidaAvulsaServicoLostrevin(&tela, nullptr), Exception);
+}
+
+// The service note read back from its printer bytes onto its page map.
+TEST_F(Lostrevin, TheServiceNotePrintsEachFieldWhereItsMapPutsIt) {
+    Run(QStringLiteral("delete from kaldo.clausula_in where numero = 37002"));
+    Run(QStringLiteral("delete from kaldo_mat.item_nota_servico where sequencial_item_nota_servico between 37004 and 37999"));
+    Run(QStringLiteral("delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao = 5933"));
+    Run(QStringLiteral("insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
+                       " values (5933, 'Prestacao de servico')"));
+    Run(QStringLiteral("update kaldo_fis.tributacao_saida set codigo_natureza_operacao = 5933 where sequencial_nota_saida = 37001"));
+    // The bytes go to a file, as on an installation printing to one.
+    SetPrinterByteSink({});
+    WriteSetting(kRDprintChave, QStringLiteral("PastaArquivos"), dir.path());
+    WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("arquivo:nota.prn"));
+    TelaNotaAvulsa tela;
+    TRDprint rd;
+    ui.ExpectModal<TRDprintSetup>([this](TRDprintSetup& f) { ui.robot.Click(f.B_OK); });
+    ImpressaoNotaSaidaAvulsaServicoLostrevin(&tela, &rd);
+    QFile f(dir.filePath(QStringLiteral("nota.prn")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const kaldo::test::PageMap mapa = kaldo::test::LoadPageMap(QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/outgoing/maps/lostrevin.tsv"));
+    const QStringList erros = kaldo::test::CheckPageMap(mapa, kaldo::test::ReadEscP(f.readAll()));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }

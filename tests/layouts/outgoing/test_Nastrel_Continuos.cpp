@@ -284,7 +284,8 @@ std::vector<TCaso> TodosOsCasos() {
          .paginas = 2},
         {.nome = "ContinuoACompanyInMSPrintsBaseTaxAndRate", .leiaute = C, .preparo = {kFrete, kEmpresaMS},
          .esperados = {{1, 35, 11, "Base Cálculo FRETE:"}, {1, 35, 30, "    50,00"}, {1, 35, 42, "Valor ICMS Frete:"},
-                       {1, 35, 58, "     6,00"}, {1, 35, 67, " Aliq:"}, {1, 35, 74, "12,00"}},
+                       // Right-aligned to 9 from column 58 without its padding, which would wipe out the colon.
+                       {1, 35, 63, "6,00"}, {1, 35, 67, " Aliq:"}, {1, 35, 74, "12,00"}},
          .ausente = "VENDA SOB."},
         {.nome = "ContinuoAnExpiredSuframaPrintsTheRatesAndTheSummary", .leiaute = C, .preparo = {kSuframaVencida},
          .esperados = {{1, 28, 153, "12,0"}, {1, 73, 3, nullptr}, {1, 72, 87, "   5101"}},

@@ -123,7 +123,8 @@ TEST_F(Plemarok, TheInvoicePrintsOnItsPortInPreviewWithItsStoredNumberAndRunsThe
     EXPECT_EQ(Em(Job(), 14, 53), QStringLiteral("32.101.001/0001-11"));
     // Two products on lines 25 and 26; the "KG" rule: short description with the quantity, the weight as quantity.
     EXPECT_EQ(Em(Job(), 25, 8), QStringLiteral("Dianteiro bovino res - 002"));
-    EXPECT_EQ(Em(Job(), 25, 51), QStringLiteral("50,000"));
+    // Right-aligned to 12 characters of 12 cpi from column 45 of the 10 cpi page: it ends in column 54.
+    EXPECT_EQ(Em(Job(), 25, 50), QStringLiteral("50,000"));
     EXPECT_EQ(Em(Job(), 25, 65), QStringLiteral("    500,00"));
     EXPECT_EQ(Em(Job(), 25, 76), QStringLiteral("12"));
     EXPECT_EQ(Em(Job(), 21, 8), QStringLiteral("02/04/2026"));
@@ -228,10 +229,10 @@ TEST_F(Plemarok, TheUnitDecidesTheDescriptionAndTheQuantityColumn) {
     Plem();
     EXPECT_EQ(Em(Job(), 25, 8), QStringLiteral("Dianteiro bovino res - 002"));
     EXPECT_EQ(Em(Job(), 25, 44), QStringLiteral("KG"));
-    EXPECT_EQ(Em(Job(), 25, 51), QStringLiteral("50,000"));   // the weight
+    EXPECT_EQ(Em(Job(), 25, 50), QStringLiteral("50,000"));   // the weight, ending in column 54
     EXPECT_EQ(Em(Job(), 26, 8), QStringLiteral("Traseiro bovino resfriado"));
     EXPECT_EQ(Em(Job(), 26, 44), QStringLiteral("CX"));
-    EXPECT_EQ(Em(Job(), 26, 52), QStringLiteral("1,000"));   // the quantity
+    EXPECT_EQ(Em(Job(), 26, 50), QStringLiteral(" 1,000"));   // the quantity, ending there too
 }
 
 TEST_F(Plemarok, AValidSuframaRegistrationPrintsNoRatesAndItsRows) {

@@ -82,7 +82,8 @@ TEST_F(Vordaline, TwentyUnitsFillAPageTheTwentyFirstRowCarriesToTheNext) {
     EXPECT_NE(Em(Job(), 2, 20, 33), QStringLiteral("<nada>"));
     EXPECT_EQ(Em(Job(), 2, 21, 33), QStringLiteral("<nada>"));
     EXPECT_EQ(Em(Job(), 2, 3, 130), QStringLiteral("907"));
-    EXPECT_EQ(Em(Job(), 2, 41, 105), QStringLiteral("                40,00"));
+    // Right-aligned to 21 from column 105, placed without its padding.
+    EXPECT_EQ(Em(Job(), 2, 41, 121), QStringLiteral("40,00"));
     // The ESC/P bytes of the two pages, items to column 138 at 17 cpi.
     ASSERT_EQ(enviados.size(), 2u);
     ComparaGoldenBytes(QStringLiteral("vordaline_duas_paginas.escp"), enviados[1]);
@@ -209,8 +210,9 @@ TEST_F(Vordaline, TheNewFormsDocumentFollowsThePropertyAndItsIpiColumns) {
     EXPECT_EQ(Em(Job(), 1, 11, 101), QStringLiteral("390.010.010-00"));
     // An item without IPI: "0%" and a zero amount.
     Imprime(QStringLiteral("32011"), true);
-    EXPECT_EQ(Em(Job(), 1, 19, 127), QStringLiteral(" 0%"));
-    EXPECT_EQ(Em(Job(), 1, 19, 129), QStringLiteral("     0,00"));
+    // Right-aligned to 3 from 127 and to 9 from 129, placed without their padding.
+    EXPECT_EQ(Em(Job(), 1, 19, 128), QStringLiteral("0%"));
+    EXPECT_EQ(Em(Job(), 1, 19, 134), QStringLiteral("0,00"));
     EXPECT_TRUE(F_Nota_Faturada->RDprint1->UsaGerenciadorImpr());
 }
 

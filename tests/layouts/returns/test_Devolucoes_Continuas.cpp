@@ -237,7 +237,8 @@ TEST_F(Continuas, DorphaneFormBreaksCarryTheTotalAndKeepTheLastRowWithTheBodyRem
         ASSERT_EQ(Paginas(), c.paginas);
         EXPECT_EQ(LinhasDaPagina(), 88);
         auto extremos = [this](int pagina) {
-            const std::vector<int> l = LinhasEntre(1, 27, 52, pagina);
+            // The five-digit codes right-aligned to 7 from column 1 start in column 3.
+            const std::vector<int> l = LinhasEntre(3, 27, 52, pagina);
             return l.empty() ? std::vector<int>{} : std::vector<int>{l.front(), l.back()};
         };
         EXPECT_EQ(extremos(1), c.linhas1);
@@ -292,9 +293,11 @@ TEST_F(Continuas, DorphaneRemarkRowsBreakBetweenTheirLinesAndDoNotMoveTheLastRow
     ASSERT_EQ(Paginas(), 2);
     EXPECT_EQ(Em(28, 8), QStringLiteral("Linha A"));
     EXPECT_EQ(Em(30, 8), QStringLiteral("Linha C"));
-    EXPECT_EQ(LinhasEntre(1, 27, 52).back(), 47);
+    // Item codes of five digits, right-aligned to 7 from column 1, start in column 3.
+    ASSERT_FALSE(LinhasEntre(3, 27, 52).empty());
+    EXPECT_EQ(LinhasEntre(3, 27, 52).back(), 47);
     EXPECT_EQ(Em(48, 10).left(17), QStringLiteral("A TRANSPORTAR...."));
-    EXPECT_EQ(LinhasEntre(1, 27, 52, 2), (std::vector<int>{29}));
+    EXPECT_EQ(LinhasEntre(3, 27, 52, 2), (std::vector<int>{29}));
     EXPECT_EQ(LinhasEntre(10, 30, 52, 2), (std::vector<int>{30, 31, 32, 33, 34}));
 }
 
@@ -314,7 +317,7 @@ TEST_F(Continuas, DorphaneOrdersByDescriptionInBinaryOrderAndPrintsNineOfTenNote
     EXPECT_EQ(Em(29, 135), QStringLiteral("     12,75"));
     EXPECT_EQ(Em(30, 10), QStringLiteral("Picanha bovina resfriada 2"));
     EXPECT_EQ(Em(32, 10), QStringLiteral("cupim bovino"));
-    EXPECT_EQ(Em(32, 1), QStringLiteral("  11101"));
+    EXPECT_EQ(Em(32, 3), QStringLiteral("11101"));   // right-aligned to 7 from column 1
     EXPECT_EQ(Em(68, 3), QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
     EXPECT_EQ(LinhasEntre(3, 69, 88), (std::vector<int>{69, 70, 71, 72, 73, 74, 75, 76, 77}));
     EXPECT_EQ(Em(77, 3), QStringLiteral("NOTA FISCAL Nro. 24019 EMITIDA EM: 10/02/2026"));
@@ -341,8 +344,10 @@ TEST_F(Continuas, DorphaneGoldenOfTwoFormsWithItsPrinterBytes) {
 TEST_F(Continuas, VolmiterBreaksAfterTwentyFiveRowsAndPrintsTheNumberBesideTheFifthNote) {
     EXPECT_FALSE(ImprimeSo(&Impressao_Nota_Devolucao_Nastrel_Volmiter, {.id = 1901, .itens = 25}));
     ASSERT_EQ(Paginas(), 1);
-    EXPECT_EQ(LinhasEntre(2, 26, 52).front(), 27);
-    EXPECT_EQ(LinhasEntre(2, 26, 52).back(), 51);
+    // Five-digit codes right-aligned to 7 from column 2 start in column 4.
+    ASSERT_FALSE(LinhasEntre(4, 26, 52).empty());
+    EXPECT_EQ(LinhasEntre(4, 26, 52).front(), 27);
+    EXPECT_EQ(LinhasEntre(4, 26, 52).back(), 51);
 
     Run(QStringLiteral("delete from kaldo.clausula_in"));
     Devolucao({.id = 1902, .itens = 26, .notas = 14, .observacoes = "'Conferida.'"});
@@ -351,8 +356,8 @@ TEST_F(Continuas, VolmiterBreaksAfterTwentyFiveRowsAndPrintsTheNumberBesideTheFi
     EsperaSetup();
     EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Nastrel_Volmiter));
     ASSERT_EQ(Paginas(), 2);
-    EXPECT_EQ(LinhasEntre(2, 26, 52), LinhasEntre(2, 27, 51));
-    EXPECT_EQ(LinhasEntre(2, 26, 52).size(), 25u);
+    EXPECT_EQ(LinhasEntre(4, 26, 52), LinhasEntre(4, 27, 51));
+    EXPECT_EQ(LinhasEntre(4, 26, 52).size(), 25u);
     // The carried-out text and the asterisks of the first totals line share line 52.
     EXPECT_EQ(Em(52, 10).left(17), QStringLiteral("A TRANSPORTAR...."));
     EXPECT_EQ(Em(52, 19), QStringLiteral("********"));
@@ -361,7 +366,7 @@ TEST_F(Continuas, VolmiterBreaksAfterTwentyFiveRowsAndPrintsTheNumberBesideTheFi
     EXPECT_EQ(Em(3, 147, 2), QStringLiteral("002702"));
     EXPECT_EQ(Em(83, 147, 2), QStringLiteral("002702"));
     EXPECT_EQ(Em(27, 10, 2).left(17), QStringLiteral("DE TRANSPORTE...."));
-    EXPECT_EQ(LinhasEntre(2, 26, 52, 2), (std::vector<int>{28}));
+    EXPECT_EQ(LinhasEntre(4, 26, 52, 2), (std::vector<int>{28}));
     EXPECT_EQ(Em(29, 11, 2), QStringLiteral("Conferida."));
     EXPECT_EQ(Em(64, 3, 2), QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
     EXPECT_EQ(LinhasEntre(3, 65, 88, 2).size(), 13u);

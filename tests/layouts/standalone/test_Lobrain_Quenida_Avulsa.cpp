@@ -194,8 +194,9 @@ TEST_F(LobrainQuenida, LobrainDescriptionsRemarksAndTheirCountedRows) {
              // The body remark's 266 characters on the next lines.
              Caso{40, 20, QString(133, u'e')}, Caso{41, 20, QString(133, u'f')}, Caso{42, 20, QString()},
              Caso{79, 12, QString(70, u'h')}, Caso{80, 12, QString(10, u'i')}, Caso{81, 12, QString()},
-             Caso{34, 11, QStringLiteral("   1041")}, Caso{34, 79, QStringLiteral("    001")},
-             Caso{34, 145, QStringLiteral("    255,00")}, Caso{34, 157, QStringLiteral("12,0")},
+             // Right-aligned columns placed where their digits start (their padding prints nothing).
+             Caso{34, 14, QStringLiteral("1041")}, Caso{34, 83, QStringLiteral("001")},
+             Caso{34, 149, QStringLiteral("255,00")}, Caso{34, 157, QStringLiteral("12,0")},
          }) {
         SCOPED_TRACE(k.linha);
         EXPECT_EQ(Em(k.linha, k.coluna), k.texto) << k.coluna;

@@ -1,0 +1,119 @@
+// The stand-alone invoice forms read back from their printer bytes onto their
+// page maps (maps/<form>.tsv): the map fixture's note printed to a file by each
+// form, decoded by the tests' own ESC/P reader, every mapped field found at
+// its line and column with its text, and no text where the map has none.
+#include "core/Extenso.h"
+#include "core/Rotinas.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Continuo.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Dorphane.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Volmiter.h"
+#include "layouts/standalone/U_ImpressaoNotaAvulsaTonskelfarn.h"
+#include "tests/layouts/standalone/AvulsaFixture.h"
+#include "tests/support/EscPReader.h"
+#include "tests/support/PageMap.h"
+
+#include <vector>
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+
+namespace {
+
+// Every field the forms print gets a value of its own, long where a form cuts.
+const char* const kNotaDoMapa[] = {
+    "update kaldo_fis.empresa set sif = '101' where codigo_empresa = 1",
+    "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
+    " values (5933, 'Venda de mercadoria adquirida de terceiros para revenda') on conflict do nothing",
+    "update kaldo_mat.nota_saida set total_produtos = 977.77, despesas_acessorias = 55.55, valor_ipi = 66.66,"
+    " observacoes_corpo = 'Corpo da nota avulsa 700', observacoes_adicionais = 'Observacao adicional da nota 700'"
+    " where sequencial_nota_saida = 10401",
+    "update kaldo_mat.item_nota_servico set descricao = 'Picanha bovina resfriada embalada a vacuo em pecas de um quilo'"
+    " where sequencial_item_nota_servico = 1040101",
+    "update kaldo_mat.item_nota_servico set descricao = 'Costela bovina', codigo_unidade_medida = 'CX', icms = 7,"
+    " ipi = 5, codigo_situacao_tributaria = '041' where sequencial_item_nota_servico = 1040102",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+    " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
+    " aliquota, valor, imposto_debitado, observacoes) values"
+    " (10401, 10401, 1, 1, 1, 1, 5933, 1000, 1000, 12, 120, 120, 'Base reduzida'),"
+    " (10402, 10401, 1, 2, 1, 2, 5933, 200, 200, 12, 24, 24, 'Substituicao')",
+    // The ICMS observation of the first item's group for the customer's region.
+    "insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('MT', 5) on conflict (uf) do update set codigo_regiao_uf = 5",
+    "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms = 10401",
+    "insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
+    " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, observacao)"
+    " values (10401, 10401, 1041, 5, '000', 'Reducao de base conforme o convenio ICMS 89/05')",
+    "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra = 10401",
+    "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms) values (10401, 10401, 10401)",
+    "update kaldo_ven.produto set sequencial_grupo_icms = 10401 where sequencial_produto = 1041",
+};
+
+struct Forma {
+    const char* mapa;
+    Procedimento imprime;
+};
+
+const std::vector<Forma> kNastrel = {
+    {"nastrel", &Impressao_Nota_Avulsa_Nastrel},
+    {"nastrel_zaferu", &Impressao_Nota_Avulsa_Nastrel_Zaferu},
+    {"nastrel_quelmo", &Impressao_Nota_Avulsa_Nastrel_Quelmo},
+    {"nastrel_continuo", &Impressao_Nota_Avulsa_Nastrel_Continuo},
+    {"nastrel_dorphane", &Impressao_Nota_Avulsa_Nastrel_Dorphane},
+    {"nastrel_volmiter", &Impressao_Nota_Avulsa_Nastrel_Volmiter},
+};
+
+// The frame's other one-page forms.
+const std::vector<Forma> kOutras = {
+    {"tonskelfarn", &ImpressaoNotaAvulsaTonskelfarn},
+};
+
+class MapaAvulsa : public AvulsaTest {
+protected:
+    void SetUp() override {
+        AvulsaTest::SetUp();
+        // The bytes go to a file, as on an installation printing to one.
+        SetPrinterByteSink({});
+        WriteSetting(kRDprintChave, QStringLiteral("PastaArquivos"), dir.path());
+        WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("arquivo:nota.prn"));
+    }
+    void Prepara() {
+        Nota(10401, 700, 1);
+        for (const char* l : kNotaDoMapa) Run(QString::fromUtf8(l));
+        Seleciona({10401});
+    }
+    QByteArray Imprime(const Forma& forma) {
+        const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
+        QFile::remove(arquivo);
+        EsperaSetup();
+        EXPECT_FALSE(AvulsaTest::Imprime(forma.imprime)) << forma.mapa;
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
+        const QByteArray bytes = f.readAll();
+        f.close();
+        QFile::remove(arquivo);
+        // Back to a note not yet printed, for the next form.
+        Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 10401"));
+        Run(QStringLiteral("update kaldo_fin.titulo_receber set numero_titulo = concat('000700-', sequencial_titulo_receber - 1040100)"
+                           " where sequencial_titulo_receber between 1040101 and 1040199"));
+        return bytes;
+    }
+    void Confere(const std::vector<Forma>& formas) {
+        Prepara();
+        TExtenso e;
+        e.SetValue(1234.56);
+        const QMap<QString, QString> valores{{QStringLiteral("EXTENSO"), RemoveAcentosImpressao(e.Text().toUpper())}};
+        for (const Forma& forma : formas) {
+            SCOPED_TRACE(forma.mapa);
+            const PageMap mapa = LoadPageMap(
+                QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/standalone/maps/%1.tsv").arg(QLatin1String(forma.mapa)));
+            const QStringList erros = CheckPageMap(mapa, ReadEscP(Imprime(forma)), valores);
+            EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(MapaAvulsa, EveryFormOfTheNastrelFamilyPrintsEachFieldWhereItsMapPutsIt) { Confere(kNastrel); }
+
+TEST_F(MapaAvulsa, TheOtherFormsOfTheFramePrintEachFieldWhereTheirMapsPutIt) { Confere(kOutras); }
