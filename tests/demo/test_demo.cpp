@@ -1189,10 +1189,8 @@ TEST_F(Demo, TheLaserNotesAreThreeItauTitlesAndTheKitAccountsTwoNotes) {
 // the default page printer to PDF files as it maps LPT1): the three Itaú
 // titles of note 35106 take their our-numbers and one slip each.
 TEST_F(Demo, TheLaserCommandPrintsTheThreeSlipsToTheDemosPrinterFiles) {
-    QFile run(QStringLiteral(KALDO_SOURCE_DIR "/tools/run"));
-    ASSERT_TRUE(run.open(QIODevice::ReadOnly));
     const QRegularExpression linha(QStringLiteral(R"re(KALDO_SETTING_VALUE='([^']+)' set_setting 'Software\\Kaldo\\RDprint\\Destinos' PADRAO)re"));
-    const QRegularExpressionMatch m = linha.match(QString::fromUtf8(run.readAll()));
+    const QRegularExpressionMatch m = linha.match(ToolsRun());
     ASSERT_TRUE(m.hasMatch()) << "tools/run maps no default printer";
     QTemporaryDir pasta;
     const QString ini = pasta.filePath(QStringLiteral("kaldo.ini"));

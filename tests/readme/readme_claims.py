@@ -150,6 +150,8 @@ CLAIMS = dict([
                                       shows=["botao: Expandir Ítens", "combo: (01) Frigorífico Demonstração Ltda"],
                                       # 41 orders, none without its client's name (columns 7 and 8).
                                       rows=[(r"^linha: 1\|", 41), (r"^linha: 1\|([^|]*\|){7}\|", 0)])),
+    ("tools/run --tela notas-entrada", dict(readme=["The incoming-invoice list \"Notas Entrada\""],
+                                           window="Notas Entrada")),
     ("tools/run --tela titulos-receber", dict(readme=["opens on the open titles not yet due of every company, with each customer's city; 74007 and 74010, already due, are listed once \"Vencidos\" is ticked"],
                                               window="Títulos a Receber",
                                               shows=["botao: Vencidos", "|74001|DM|7401-1|74001|Açougue Central Ltda|Blumenau|",
