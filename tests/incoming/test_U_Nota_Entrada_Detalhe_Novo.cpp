@@ -18,6 +18,10 @@
 #include "tests/incoming/NotaEntradaFixture.h"
 
 #include <QDate>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 using namespace vcl;
 using namespace kaldo;
@@ -317,6 +321,27 @@ TEST_F(RotinasNotaEntrada, ReferencedNotesAreIncomingOutgoingOrNone) {
           "VALUES (136301, 'E', 136303)"));
     EXPECT_EQ(Valor(verifica), Q("1"));
     Run(Q("DELETE FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 136301"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DetalheNota, ScreenshotOfAnOpenNoteWithItems) {
+    Mostra();
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 3);
+        if (!dir.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(dir));
+            d.SetWindowState(wsNormal);
+            d.SetClientWidth(1180);
+            d.SetClientHeight(720);
+            EXPECT_TRUE(d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/nota_entrada_detalhe.png")));
+        }
+        ui.robot.Click(d.B_Sair);
+    });
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot nota-entrada-detalhe)";
 }
 
 } // namespace

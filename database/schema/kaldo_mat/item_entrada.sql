@@ -45,5 +45,6 @@ CREATE TABLE kaldo_mat.item_entrada (
   aliquota_iss numeric,
   valor_iss numeric,
   diferencial_aliquota numeric,
+  nota_remessa numeric,  -- the consignment note whose return the item records
   CONSTRAINT item_entrada_pkey PRIMARY KEY (sequencial_item_entrada)
 );

@@ -80,8 +80,9 @@ constexpr const char* kVerificaNotasReferenciadas =
     "SELECT /*PRG #1754*/ KALDO_MAT_PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA) REFERENCIADA";
 
 // The items in their order of entry, each unselected.
-constexpr const char* kItemEntrada = R"(SELECT /*PRG #1754*/ I.*, CAST('False' AS varchar(5)) SELECIONADO
+constexpr const char* kItemEntrada = R"(SELECT /*PRG #1754*/ I.*, M.NOME DESCRICAO_MATERIAL, CAST('False' AS varchar(5)) SELECIONADO
   FROM KALDO_MAT.ITEM_ENTRADA I
+  LEFT JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)";
 
@@ -320,6 +321,12 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCabecalho(TDataSource* fonte) {
     Rotulo(this, panel_Solicitante, "lblSolicitante", QStringLiteral("Solicitante"), 4, 2);
     DBEdit11 = Campo<TDBEdit>(this, panel_Solicitante, "DBEdit11", fonte, "CODIGO_FUNCIONARIO", {4, 18, 70, 21});
     gbOrdemAbastecimento = grupo("gbOrdemAbastecimento", QStringLiteral("Ordens de Abastecimento"), 156, 60);
+    // Shown by the category's rules; the purchase orders by default.
+    for (TControl* c : {static_cast<TControl*>(PnRecepcao), static_cast<TControl*>(grbContratoDespesas),
+                        static_cast<TControl*>(PnlContaCorrente), static_cast<TControl*>(Pnl_FechamentoComissaEntidade),
+                        static_cast<TControl*>(gbCartaFrete), static_cast<TControl*>(GroupBox6),
+                        static_cast<TControl*>(groupOrdemCompraAnimais), static_cast<TControl*>(gbOrdemAbastecimento)})
+        c->SetVisible(false);
 
     pnlPageControl2 = Make<TPanel>(this, this, QStringLiteral("pnlPageControl2"), {0, 257, 1180, 90});
     pnlPageControl2->SetAlign(alTop);
@@ -388,6 +395,30 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbas(TDataSource*) {
     b_add_item->SetCaption(QStringLiteral("Adiciona"));
     b_exclui_item = Make<TSpeedButton>(this, TabSheetItens, QStringLiteral("b_exclui_item"), {444, 5, 80, 22});
     b_exclui_item->SetCaption(QStringLiteral("Exclui"));
+    grd_ItensEntrada = Make<TcxGrid>(this, TabSheetItens, QStringLiteral("grd_ItensEntrada"), {4, 32, 1160, 250});
+    view_ItensEntrada = grd_ItensEntrada->CreateView<TcxGridDBTableView>(QStringLiteral("view_ItensEntrada"));
+    view_ItensEntrada->DataController()->SetKeyFieldNames(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"));
+    view_ItensEntrada->OptionsData()->SetEditing(false);
+    view_ItensEntrada->OptionsView()->SetGroupByBox(false);
+    struct ColunaItem {
+        const char* campo;
+        const char* titulo;
+        int largura;
+    } colunas[] = {
+        {"CODIGO_MATERIAL", "Material", 70},      {"DESCRICAO_MATERIAL", "Descrição", 300},
+        {"CODIGO_NATUREZA_OPERACAO", "CFOP", 60}, {"QUANTIDADE", "Quantidade", 90},
+        {"VALOR_UNITARIO", "Vlr. Unitário", 90},  {"VALOR_TOTAL", "Valor Total", 100},
+        {"VALOR_ICMS_NFE", "ICMS", 80},           {"VALOR_IPI_NFE", "IPI", 80},
+        {"NOTA_REMESSA", "Nota Remessa", 90},
+    };
+    for (const ColunaItem& c : colunas) {
+        TcxGridColumn* col = view_ItensEntrada->CreateColumn(QStringLiteral("view_ItensEntrada") + QString::fromLatin1(c.campo));
+        col->DataBinding()->SetFieldName(QString::fromLatin1(c.campo));
+        col->SetCaption(QString::fromUtf8(c.titulo));
+        col->SetWidth(c.largura);
+        if (QByteArray(c.campo) == "VALOR_TOTAL") view_ItensEntradaVALOR_TOTAL = col;
+        if (QByteArray(c.campo) == "NOTA_REMESSA") view_ItensEntradaNOTA_REMESSA = col;
+    }
 
     TabSheetImpostos = aba("TabSheetImpostos", QStringLiteral("Imp&ostos"));
     GrIcmsIpi = Make<TGroupBox>(this, TabSheetImpostos, QStringLiteral("GrIcmsIpi"), {4, 4, 1160, 180});
@@ -456,6 +487,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaConsultas() {
     Q_Item_Entrada = Consulta(this, "Q_Item_Entrada", kItemEntrada);
     DS_Item_Entrada = Make<TDataSource>(this, QStringLiteral("DS_Item_Entrada"));
     DS_Item_Entrada->SetDataSet(Q_Item_Entrada);
+    view_ItensEntrada->DataController()->SetDataSource(DS_Item_Entrada);
     Q_Titulo_Pagar = Consulta(this, "Q_Titulo_Pagar", kTituloPagar);
     Q_Grid_Tributacao = Consulta(this, "Q_Grid_Tributacao", kGridTributacao);
     Q_Ordem_Compra_Entregue = Consulta(this, "Q_Ordem_Compra_Entregue", kOrdemCompraEntregue);
@@ -490,6 +522,15 @@ void Reabre(TQuery* q, const QString& parametro, double valor) {
 
 bool PodeFocar(TWinControl* c) { return c->Enabled() && c->Visible() && c->CanFocus(); }
 
+// Focus as the show gives it: a window not yet on screen takes none, as in
+// the base editor's show.
+void Foca(TWinControl* c) {
+    try {
+        c->SetFocus();
+    } catch (const EInvalidOperation&) {
+    }
+}
+
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::GravaCabecalho() {
@@ -516,6 +557,14 @@ bool TF_Nota_Entrada_Detalhe_Novo::TemTributacao(double nota) {
     q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
     q.Open();
     return !q.IsEmpty();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormataItens() {
+    for (const char* nome : {"VALOR_UNITARIO", "VALOR_TOTAL", "VALOR_ICMS_NFE", "VALOR_IPI_NFE"})
+        if (auto* f = dynamic_cast<TNumericField*>(Q_Item_Entrada->FindField(QString::fromLatin1(nome))))
+            f->SetDisplayFormat(QStringLiteral("#,##0.00"));
+    if (auto* f = dynamic_cast<TNumericField*>(Q_Item_Entrada->FindField(QStringLiteral("QUANTIDADE"))))
+        f->SetDisplayFormat(QStringLiteral("#,##0.###"));
 }
 
 // ---- creation and destruction
@@ -613,6 +662,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
         throw;
     }
     vSelecao = false;
+    FormataItens();
     Reabre(Q_Frete_Nota, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     Reabre(Q_Grid_Tributacao, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     habilitaDadosEnergia();
@@ -687,7 +737,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
                                static_cast<TWinControl*>(DBEdit30), static_cast<TWinControl*>(dbNFOrigem),
                                static_cast<TWinControl*>(dbSerieOrigem)}) {
             if (PodeFocar(c)) {
-                c->SetFocus();
+                Foca(c);
                 break;
             }
         }
@@ -695,8 +745,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
         DBEdit28->SetEnabled(false);
         DBEdit28->SetColor(clMenu);
         b_categoria->SetEnabled(false);
-        if (PodeFocar(DBEdit4)) DBEdit4->SetFocus();
-        else if (TabSheetItens->CanFocus()) TabSheetItens->SetFocus();
+        if (PodeFocar(DBEdit4)) Foca(DBEdit4);
+        else if (TabSheetItens->CanFocus()) Foca(TabSheetItens);
         DBEdit31->SetEnabled(false);
         DBEdit31->SetColor(clMenu);
         b_moeda->SetEnabled(false);
@@ -859,9 +909,11 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
             ExecutaRotinaNota(QString::fromUtf8(kGeraItem), nota);
             Reabre(Q_Item_Entrada, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
         }
+        FormataItens();
         cbCampoPesq->SetItemIndex(0);
         edtPesq->SetText(QString());
-        if (TabSheetItens->Enabled() && edtPesq->CanFocus()) edtPesq->SetFocus();
+        if (TabSheetItens->Enabled() && edtPesq->CanFocus()) Foca(edtPesq);
+        view_ItensEntradaNOTA_REMESSA->SetVisible(vRealizaApontamentoRetornoNotaRemessa == 1);
     }
     // 4, 5
     habilitaDesabilitaCampos();
@@ -972,11 +1024,11 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject*) {
         if (GroupBox1->Visible() && panel_Solicitante->Visible() && Q_Ordem_Compra_Entregue->IsEmpty() &&
             n->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO"))->IsNull()) {
             PageControl1->SetActivePageIndex(0);
-            if (PodeFocar(DBEdit11)) DBEdit11->SetFocus();
+            if (PodeFocar(DBEdit11)) Foca(DBEdit11);
             MessageDlg(QStringLiteral("Informe o solicitante da ordem de compra!"), mtError, TMsgDlgButtons() << mbOK);
             Abort();
         }
-        if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
+        if (DBEdit1->Enabled() && DBEdit1->CanFocus()) Foca(DBEdit1);
         if (n->FieldByName(QStringLiteral("DATA_BAIXA_DIVERGENCIA"))->IsNull() && b_conferir_nota->Enabled()) b_conferir_nota->Click();
         const double novo = n->FieldByName(QStringLiteral("Nota_Entrada"))->AsFloat();
         if (auxT == 1 && novo != numero_antigo) {
@@ -999,7 +1051,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {
     if (Situacao() != QLatin1String("F") && Situacao() != QLatin1String("C") && Situacao() != QLatin1String("R")) {
         DBEdit1->SetEnabled(true);
         DBEdtCNPJPessoa->SetEnabled(true);
-        if (DBEdtCNPJPessoa->CanFocus()) DBEdtCNPJPessoa->SetFocus();
+        if (DBEdtCNPJPessoa->CanFocus()) Foca(DBEdtCNPJPessoa);
         Edit1->Items()->Clear();
         Edit1->SetText(QString());
         if (n->FieldByName(QStringLiteral("DATA_BAIXA_DIVERGENCIA"))->IsNull() && b_conferir_nota->Enabled()) b_conferir_nota->Click();

@@ -11,6 +11,8 @@
 namespace vcl {
 class TComboBox;
 class TcxGrid;
+class TcxGridColumn;
+class TcxGridDBTableView;
 class TDataSource;
 class TDataSet;
 class TDBDateEdit;
@@ -126,6 +128,9 @@ public:
     vcl::TComboBox* cbCampoPesq = nullptr;
     vcl::TEdit* edtPesq = nullptr;
     vcl::TSpeedButton *b_add_item = nullptr, *b_exclui_item = nullptr;
+    vcl::TcxGrid* grd_ItensEntrada = nullptr;
+    vcl::TcxGridDBTableView* view_ItensEntrada = nullptr;
+    vcl::TcxGridColumn *view_ItensEntradaVALOR_TOTAL = nullptr, *view_ItensEntradaNOTA_REMESSA = nullptr;
     vcl::TTabSheet* TabSheetImpostos = nullptr;     // "Imp&ostos"
     vcl::TGroupBox* GrIcmsIpi = nullptr;
     vcl::TComboBox* Edit1 = nullptr;                // the note's operation natures
@@ -299,6 +304,7 @@ private:
     // Puts the row in edit (unless it is in edit or insert), saves it with
     // Grava and puts it back in edit.
     void GravaCabecalho();
+    void FormataItens();
     // Runs one database routine of the note, then the commit point its block ends with.
     void ExecutaRotinaNota(const QString& chamada, double nota);
     bool TemTributacao(double nota);
