@@ -281,6 +281,54 @@ TEST_F(DetalheNota, CloseAsksAboutTheInvoicesSumAndOpenDivergencesAndReopensTheL
     Run(Q("UPDATE kaldo_mat.nota_entrada SET observacoes = NULL WHERE sequencial_nota_entrada = 136305"));
 }
 
+TEST_F(DetalheNota, SaveAsksForTheRequesterOfAWorkflowNoteWithoutOrdersAndNewKeepsADivergentNote) {
+    Run(Q("UPDATE kaldo_ger.grupo_workflow SET ativo = 1 WHERE id_grupo_workflow = 136301"));
+    Mostra();
+    Altera(136303, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.panel_Solicitante->Visible());
+        d.PageControl1->SetActivePage(d.TabSheetCusto);
+        ui.ExpectMessage(mtError, Q("Informe o solicitante da ordem de compra!"));
+        EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted());
+        EXPECT_EQ(d.PageControl1->ActivePageIndex(), 0);
+        EXPECT_EQ(form->Q_Nota_Entrada->State(), dsEdit);
+        ui.robot.Click(d.B_Sair);
+    });
+    Run(Q("UPDATE kaldo_ger.grupo_workflow SET ativo = 0 WHERE id_grupo_workflow = 136301"));
+    // "&Novo" on a note still divergent keeps it on screen, in edit.
+    Altera(136305, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_FALSE(d.panel_Solicitante->Visible());
+        EXPECT_TRUE(ui.robot.Click(d.B_Novo).Aborted());
+        EXPECT_EQ(form->Q_Nota_Entrada->State(), dsEdit);
+        EXPECT_EQ(Campo("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 136305);
+        ui.ExpectConfirm(Q("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mrYes);
+        ui.robot.Click(d.B_Sair);
+    });
+}
+
+TEST_F(DetalheNota, AClosedNoteWithoutItemsStillGetsThemOnTheItemsTabWithoutSavingItsHeader) {
+    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+          "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) "
+          "VALUES (136392, 136304, 1, 1, 1102, 640, 12, 76.80, 'M')"));
+    Mostra();
+    form->CkbFechadas->SetChecked(true);
+    form->btnLocalizaClick(form);
+    Altera(136304, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.Q_Item_Entrada->IsEmpty());
+        Campo("OBSERVACOES")->SetAsString(Q("fechada"));
+        d.PageControl1->SetActivePage(d.TabSheetImpostos);
+        d.PageControl1->SetActivePage(d.TabSheetItens);
+        d.PageControl1Change(d.PageControl1);
+        EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 1);
+        EXPECT_EQ(d.ContaItensSelecionados(), 0);
+        EXPECT_EQ(Valor(Q("SELECT coalesce(observacoes, 'nulo') FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136304")),
+                  Q("nulo"));
+        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        ui.robot.Click(d.B_Sair);
+    });
+    Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136304"));
+    Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136304"));
+}
+
 class RotinasNotaEntrada : public DetalheNota {};
 
 TEST_F(RotinasNotaEntrada, HandTypedTaxLinesSurviveTheDerivationAndItemsAreDerivedOnceFromTaxLines) {

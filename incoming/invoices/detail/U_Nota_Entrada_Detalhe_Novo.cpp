@@ -287,40 +287,40 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCabecalho(TDataSource* fonte) {
 
     // The upper-right boxes; the category and the note's links show them.
     TPanel* d = pnTopoDireito;
-    GroupBoxSituacao = Make<TGroupBox>(this, d, QStringLiteral("GroupBoxSituacao"), {4, 2, 292, 50});
+    GroupBoxSituacao = Make<TGroupBox>(this, d, QStringLiteral("GroupBoxSituacao"), {4, 2, 292, 60});
     GroupBoxSituacao->SetCaption(QStringLiteral("Situação"));
-    DBTextSituacao = Campo<TDBText>(this, GroupBoxSituacao, "DBTextSituacao", fonte, "DESCRICAO_SITUACAO", {8, 20, 170, 17});
-    Rotulo(this, GroupBoxSituacao, "lblSenha", QStringLiteral("Senha"), 186, 6);
-    DBTextSenha = Campo<TDBText>(this, GroupBoxSituacao, "DBTextSenha", fonte, "SEQUENCIAL_NOTA_ENTRADA", {186, 22, 100, 17});
+    DBTextSituacao = Campo<TDBText>(this, GroupBoxSituacao, "DBTextSituacao", fonte, "DESCRICAO_SITUACAO", {8, 34, 170, 17});
+    Rotulo(this, GroupBoxSituacao, "lblSenha", QStringLiteral("Senha"), 186, 20);
+    DBTextSenha = Campo<TDBText>(this, GroupBoxSituacao, "DBTextSenha", fonte, "SEQUENCIAL_NOTA_ENTRADA", {186, 34, 100, 17});
     auto grupo = [&](const char* nome, const QString& titulo, int y, int h) {
         auto* g = Make<TGroupBox>(this, d, QString::fromLatin1(nome), {4, y, 292, h});
         g->SetCaption(titulo);
         return g;
     };
-    PnRecepcao = Make<TPanel>(this, d, QStringLiteral("PnRecepcao"), {4, 54, 292, 30});
+    PnRecepcao = Make<TPanel>(this, d, QStringLiteral("PnRecepcao"), {4, 64, 292, 30});
     PnRecepcao->SetCaption(QString());
-    grbContratoDespesas = grupo("grbContratoDespesas", QStringLiteral("Contrato de Despesas"), 54, 60);
-    PnlContaCorrente = Make<TPanel>(this, d, QStringLiteral("PnlContaCorrente"), {4, 54, 292, 30});
+    grbContratoDespesas = grupo("grbContratoDespesas", QStringLiteral("Contrato de Despesas"), 64, 60);
+    PnlContaCorrente = Make<TPanel>(this, d, QStringLiteral("PnlContaCorrente"), {4, 64, 292, 30});
     PnlContaCorrente->SetCaption(QString());
-    Pnl_FechamentoComissaEntidade = Make<TPanel>(this, d, QStringLiteral("Pnl_FechamentoComissaEntidade"), {4, 86, 292, 30});
+    Pnl_FechamentoComissaEntidade = Make<TPanel>(this, d, QStringLiteral("Pnl_FechamentoComissaEntidade"), {4, 96, 292, 30});
     Pnl_FechamentoComissaEntidade->SetCaption(QString());
-    gbCartaFrete = grupo("gbCartaFrete", QStringLiteral("Carta Frete"), 54, 50);
-    GroupBox6 = grupo("GroupBox6", QStringLiteral("Boletins de Ocorrência"), 54, 80);
+    gbCartaFrete = grupo("gbCartaFrete", QStringLiteral("Carta Frete"), 64, 50);
+    GroupBox6 = grupo("GroupBox6", QStringLiteral("Boletins de Ocorrência"), 64, 80);
     SpeedButton8 = Make<TSpeedButton>(this, GroupBox6, QStringLiteral("SpeedButton8"), {8, 18, 23, 22});
     SpeedButton9 = Make<TSpeedButton>(this, GroupBox6, QStringLiteral("SpeedButton9"), {34, 18, 23, 22});
     GRB_RegraFinanceira = Make<TGroupBox>(this, GroupBox6, QStringLiteral("GRB_RegraFinanceira"), {64, 12, 220, 60});
     GRB_RegraFinanceira->SetCaption(QStringLiteral("Regra Financeira"));
     cxDB_RegraFinanceira = Campo<TDBLookupComboBox>(this, GRB_RegraFinanceira, "cxDB_RegraFinanceira", fonte,
                                                     "REGRA_FINANCEIRA_DEVOLUCAO", {8, 20, 200, 21});
-    groupOrdemCompraAnimais = grupo("groupOrdemCompraAnimais", QStringLiteral("Ordens de Compra de Animais"), 54, 80);
-    GroupBox1 = grupo("GroupBox1", QStringLiteral("Ordens de Compra"), 54, 100);
+    groupOrdemCompraAnimais = grupo("groupOrdemCompraAnimais", QStringLiteral("Ordens de Compra de Animais"), 64, 80);
+    GroupBox1 = grupo("GroupBox1", QStringLiteral("Ordens de Compra"), 64, 100);
     b_Historico_OC = Make<TSpeedButton>(this, GroupBox1, QStringLiteral("b_Historico_OC"), {8, 18, 80, 22});
     b_Historico_OC->SetCaption(QStringLiteral("Histórico"));
     panel_Solicitante = Make<TPanel>(this, GroupBox1, QStringLiteral("panel_Solicitante"), {8, 44, 276, 48});
     panel_Solicitante->SetCaption(QString());
     Rotulo(this, panel_Solicitante, "lblSolicitante", QStringLiteral("Solicitante"), 4, 2);
     DBEdit11 = Campo<TDBEdit>(this, panel_Solicitante, "DBEdit11", fonte, "CODIGO_FUNCIONARIO", {4, 18, 70, 21});
-    gbOrdemAbastecimento = grupo("gbOrdemAbastecimento", QStringLiteral("Ordens de Abastecimento"), 156, 60);
+    gbOrdemAbastecimento = grupo("gbOrdemAbastecimento", QStringLiteral("Ordens de Abastecimento"), 158, 56);
     // Shown by the category's rules; the purchase orders by default.
     for (TControl* c : {static_cast<TControl*>(PnRecepcao), static_cast<TControl*>(grbContratoDespesas),
                         static_cast<TControl*>(PnlContaCorrente), static_cast<TControl*>(Pnl_FechamentoComissaEntidade),
@@ -386,16 +386,20 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbas(TDataSource*) {
         return t;
     };
     TabSheetItens = aba("TabSheetItens", QStringLiteral("I&tens"));
-    cbCampoPesq = Make<TComboBox>(this, TabSheetItens, QStringLiteral("cbCampoPesq"), {8, 6, 140, 21});
+    pnItensTopo = Make<TPanel>(this, TabSheetItens, QStringLiteral("pnItensTopo"), {0, 0, 1176, 32});
+    pnItensTopo->SetAlign(alTop);
+    pnItensTopo->SetCaption(QString());
+    cbCampoPesq = Make<TComboBox>(this, pnItensTopo, QStringLiteral("cbCampoPesq"), {8, 6, 140, 21});
     cbCampoPesq->Items()->Add(QStringLiteral("Material"));
     cbCampoPesq->Items()->Add(QStringLiteral("Descrição"));
     cbCampoPesq->SetItemIndex(0);
-    edtPesq = Make<TEdit>(this, TabSheetItens, QStringLiteral("edtPesq"), {152, 6, 200, 21});
-    b_add_item = Make<TSpeedButton>(this, TabSheetItens, QStringLiteral("b_add_item"), {360, 5, 80, 22});
+    edtPesq = Make<TEdit>(this, pnItensTopo, QStringLiteral("edtPesq"), {152, 6, 200, 21});
+    b_add_item = Make<TSpeedButton>(this, pnItensTopo, QStringLiteral("b_add_item"), {360, 5, 80, 22});
     b_add_item->SetCaption(QStringLiteral("Adiciona"));
-    b_exclui_item = Make<TSpeedButton>(this, TabSheetItens, QStringLiteral("b_exclui_item"), {444, 5, 80, 22});
+    b_exclui_item = Make<TSpeedButton>(this, pnItensTopo, QStringLiteral("b_exclui_item"), {444, 5, 80, 22});
     b_exclui_item->SetCaption(QStringLiteral("Exclui"));
-    grd_ItensEntrada = Make<TcxGrid>(this, TabSheetItens, QStringLiteral("grd_ItensEntrada"), {4, 32, 1160, 250});
+    grd_ItensEntrada = Make<TcxGrid>(this, TabSheetItens, QStringLiteral("grd_ItensEntrada"), {0, 32, 1176, 240});
+    grd_ItensEntrada->SetAlign(alClient);
     view_ItensEntrada = grd_ItensEntrada->CreateView<TcxGridDBTableView>(QStringLiteral("view_ItensEntrada"));
     view_ItensEntrada->DataController()->SetKeyFieldNames(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"));
     view_ItensEntrada->OptionsData()->SetEditing(false);
@@ -421,11 +425,15 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbas(TDataSource*) {
     }
 
     TabSheetImpostos = aba("TabSheetImpostos", QStringLiteral("Imp&ostos"));
-    GrIcmsIpi = Make<TGroupBox>(this, TabSheetImpostos, QStringLiteral("GrIcmsIpi"), {4, 4, 1160, 180});
+    GrIcmsIpi = Make<TGroupBox>(this, TabSheetImpostos, QStringLiteral("GrIcmsIpi"), {0, 0, 1176, 150});
+    GrIcmsIpi->SetAlign(alTop);
     GrIcmsIpi->SetCaption(QStringLiteral(" ICMS/IPI/PIS/COFINS/ISS "));
     Rotulo(this, GrIcmsIpi, "lblCFOP", QStringLiteral("CFOP"), 8, 18);
     Edit1 = Make<TComboBox>(this, GrIcmsIpi, QStringLiteral("Edit1"), {8, 34, 90, 21});
     Label32 = Rotulo(this, GrIcmsIpi, "Label32", QString(), 104, 38);
+    Label32->SetAutoSize(false);
+    Label32->SetWidth(300);
+    Label32->SetHeight(13);
     Panel13 = Make<TPanel>(this, GrIcmsIpi, QStringLiteral("Panel13"), {980, 30, 176, 28});
     Panel13->SetCaption(QString());
     b_adiciona_tributacao = Make<TSpeedButton>(this, Panel13, QStringLiteral("b_adiciona_tributacao"), {2, 2, 84, 22});
@@ -435,7 +443,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbas(TDataSource*) {
     PopupTributacao = Make<TPopupMenu>(this, QStringLiteral("PopupTributacao"));
     MenuItem1 = NovoItemMenu(this, PopupTributacao, QStringLiteral("MenuItem1"), QStringLiteral("Adiciona"), 0);
     MenuItem3 = NovoItemMenu(this, PopupTributacao, QStringLiteral("MenuItem3"), QStringLiteral("Exclui"), 0);
-    GrOutrosImpostos = Make<TGroupBox>(this, TabSheetImpostos, QStringLiteral("GrOutrosImpostos"), {4, 190, 1160, 150});
+    GrOutrosImpostos = Make<TGroupBox>(this, TabSheetImpostos, QStringLiteral("GrOutrosImpostos"), {0, 150, 1176, 120});
+    GrOutrosImpostos->SetAlign(alClient);
     GrOutrosImpostos->SetCaption(QStringLiteral(" Outros Impostos "));
 
     TabSheetFrete = aba("TabSheetFrete", QStringLiteral("Rateio de Frete"));
@@ -444,27 +453,27 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbas(TDataSource*) {
     GrCusto = Make<TGroupBox>(this, TabSheetCusto, QStringLiteral("GrCusto"), {0, 0, 1170, 140});
     GrCusto->SetAlign(alTop);
     GrCusto->SetCaption(QStringLiteral(" Distribuição Financeira "));
-    pnDistribuicaoFinanceiraTopo = Make<TPanel>(this, GrCusto, QStringLiteral("pnDistribuicaoFinanceiraTopo"), {4, 16, 1160, 28});
+    pnDistribuicaoFinanceiraTopo = Make<TPanel>(this, GrCusto, QStringLiteral("pnDistribuicaoFinanceiraTopo"), {4, 20, 1160, 28});
     pnDistribuicaoFinanceiraTopo->SetCaption(QString());
     L_Empenho = Rotulo(this, pnDistribuicaoFinanceiraTopo, "L_Empenho", QStringLiteral("Empenho"), 4, 6);
-    b_ExcluiCusto = Make<TSpeedButton>(this, GrCusto, QStringLiteral("b_ExcluiCusto"), {4, 48, 80, 22});
+    b_ExcluiCusto = Make<TSpeedButton>(this, GrCusto, QStringLiteral("b_ExcluiCusto"), {4, 52, 80, 22});
     b_ExcluiCusto->SetCaption(QStringLiteral("Exclui"));
     PopupCusto = Make<TPopupMenu>(this, QStringLiteral("PopupCusto"));
     MenuItem5 = NovoItemMenu(this, PopupCusto, QStringLiteral("MenuItem5"), QStringLiteral("Exclui"), 0);
     GrTitulo = Make<TGroupBox>(this, TabSheetCusto, QStringLiteral("GrTitulo"), {0, 140, 1170, 140});
     GrTitulo->SetAlign(alClient);
     GrTitulo->SetCaption(QStringLiteral(" Títulos a Pagar "));
-    b_add_vencimento = Make<TSpeedButton>(this, GrTitulo, QStringLiteral("b_add_vencimento"), {4, 16, 80, 22});
+    b_add_vencimento = Make<TSpeedButton>(this, GrTitulo, QStringLiteral("b_add_vencimento"), {4, 20, 80, 22});
     b_add_vencimento->SetCaption(QStringLiteral("Adiciona"));
-    b_modifica_vencimento = Make<TSpeedButton>(this, GrTitulo, QStringLiteral("b_modifica_vencimento"), {88, 16, 80, 22});
+    b_modifica_vencimento = Make<TSpeedButton>(this, GrTitulo, QStringLiteral("b_modifica_vencimento"), {88, 20, 80, 22});
     b_modifica_vencimento->SetCaption(QStringLiteral("Modifica"));
-    b_exclui_vencimento = Make<TSpeedButton>(this, GrTitulo, QStringLiteral("b_exclui_vencimento"), {172, 16, 80, 22});
+    b_exclui_vencimento = Make<TSpeedButton>(this, GrTitulo, QStringLiteral("b_exclui_vencimento"), {172, 20, 80, 22});
     b_exclui_vencimento->SetCaption(QStringLiteral("Exclui"));
     PopupTitulo = Make<TPopupMenu>(this, QStringLiteral("PopupTitulo"));
     Adiciona2 = NovoItemMenu(this, PopupTitulo, QStringLiteral("Adiciona2"), QStringLiteral("Adiciona"), 0);
     Modifica2 = NovoItemMenu(this, PopupTitulo, QStringLiteral("Modifica2"), QStringLiteral("Modifica"), 0);
     Exclui2 = NovoItemMenu(this, PopupTitulo, QStringLiteral("Exclui2"), QStringLiteral("Exclui"), 0);
-    grd_Titulo_Pagar = Make<TcxGrid>(this, GrTitulo, QStringLiteral("grd_Titulo_Pagar"), {4, 42, 1160, 90});
+    grd_Titulo_Pagar = Make<TcxGrid>(this, GrTitulo, QStringLiteral("grd_Titulo_Pagar"), {4, 46, 1160, 70});
 
     TabSheetEquipamento = aba("TabSheetEquipamento", QStringLiteral("Histórico do Bem"));
     TabInvoice = aba("TabInvoice", QStringLiteral("Invoices"));

@@ -125,6 +125,7 @@ public:
     // ---- main page control
     vcl::TPageControl* PageControl1 = nullptr;
     vcl::TTabSheet* TabSheetItens = nullptr;        // "I&tens"
+    vcl::TPanel* pnItensTopo = nullptr;
     vcl::TComboBox* cbCampoPesq = nullptr;
     vcl::TEdit* edtPesq = nullptr;
     vcl::TSpeedButton *b_add_item = nullptr, *b_exclui_item = nullptr;
