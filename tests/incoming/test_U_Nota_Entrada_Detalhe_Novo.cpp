@@ -393,3 +393,14 @@ TEST_F(DetalheNota, ScreenshotOfAnOpenNoteWithItems) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RotinasNotaEntrada, TheDifferentialLineStaysOutOfTheIcmsSumsOfTheOlderReaders) {
+    Run(Q("SELECT kaldo_mat_pkg_tributacao_entrada.gera_tributacao_item(136301)"));
+    // ICMS of the two CFOPs, without the differential's 25.00.
+    EXPECT_EQ(Valor(Q("SELECT kaldo_mat.f_valor_icms(136301)::text")), Q("335.00"));
+    Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301"));
+}
+
+} // namespace
