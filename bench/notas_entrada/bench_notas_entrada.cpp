@@ -3,8 +3,9 @@
 // carrier, electronic document and manifest history to look up: the show (the
 // whole first opening of the list) and a search by document number, 5 rounds
 // after a warm-up, and the save of one purchase note through the header
-// checks (its value changed, posted, applied and committed): median wall time
-// and database round trips, headless.
+// checks (its value changed, posted, applied and committed), and the show of
+// the detail screen on a note of 50 items: median wall time and database
+// round trips, headless.
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
@@ -66,6 +67,9 @@ void Linhas(PGconn* c) {
         "(ARRAY['A','V','D','O','L'])[g % 5 + 1], 'M', g * 1.5, 9301, 930000 + g, g % 2 FROM generate_series(1, 10000) g;"
         "INSERT INTO kaldo_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento) SELECT 930000 + g, "
         "lpad((g / 2 + 1)::text, 44, '3'), CASE WHEN g % 2 = 0 THEN '2' ELSE '1' END FROM generate_series(1, 10000) g;"
+        "INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
+        "valor_unitario, valor_total, codigo_natureza_operacao) SELECT 930000 + g, 930011, NULL, g, 1.5, g * 1.5, 1102 "
+        "FROM generate_series(1, 50) g;"
         "ANALYZE;");
 }
 
@@ -101,6 +105,7 @@ int main(int argc, char** argv) {
     // One header save of a purchase note (supplier, category, a model without
     // key), through the detail screen's save.
     bench::Medida grava;
+    f->btnLocalizaClick(f);   // every note again: the searches left only those of "12"
     TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
     d->MainTable = f->Q_Nota_Entrada;
     for (int i = 0; i <= kRounds && !falhou; ++i) {
@@ -110,7 +115,22 @@ int main(int argc, char** argv) {
         bench::Mede(grava, [&] { d->Grava(); });
         if (i == 0) grava.ms.clear();
     }
+    // The detail screen shown on the note, now of 50 items.
+    bench::Medida mostra;
+    int itens = 0;
+    for (int i = 0; i <= kRounds && !falhou; ++i) {
+        if (!f->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 930011.0)) break;
+        f->Q_Nota_Entrada->Edit();
+        bench::Mede(mostra, [&] { d->FormShow(d); });
+        if (i == 0) mostra.ms.clear();
+        itens = d->Q_Item_Entrada->RecordCount();
+        f->Q_Nota_Entrada->Cancel();
+    }
     f->Free();
+    if (itens != 50) {
+        std::fprintf(stderr, "bench_notas_entrada: the detail screen showed %d of 50 items\n", itens);
+        return 1;
+    }
     // Open, warnings, divergent, awaiting analysis and analysed: every note.
     if (falhou || linhas != kNotas) {
         std::fprintf(stderr, "bench_notas_entrada: %d of %d notes listed\n", linhas, kNotas);
@@ -121,5 +141,7 @@ int main(int argc, char** argv) {
     std::printf("  search \"Documento\" containing 12: median %.1f ms, %lld round trips\n", pesquisa.Mediana(),
                 pesquisa.viagens);
     std::printf("  one header save of a purchase note: median %.1f ms, %lld round trips\n", grava.Mediana(), grava.viagens);
+    std::printf("  detail screen shown on a note of 50 items: median %.1f ms, %lld round trips\n", mostra.Mediana(),
+                mostra.viagens);
     return 0;
 }

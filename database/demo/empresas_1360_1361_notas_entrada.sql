@@ -10,7 +10,7 @@
 -- categories and the models "55", "57" and "01". The unified incoming
 -- screens are switched on; company 1360 uses the divergence console, so the
 -- two analysis boxes show. Choose "(1360) ..." or "<Todas>" in the company box.
--- Keys 1360-1363, 136001-136299. The keyed notes 123, 124 and 128 were issued in
+-- Keys 1360-1364, 136001-136399. The keyed notes 123, 124 and 128 were issued in
 -- January 2024.
 UPDATE kaldo.config_kaldo SET ativa_nota_entrada_unificada = 1;
 
@@ -146,3 +146,70 @@ INSERT INTO kaldo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, num
 VALUES (136201, 1362, 2010, '1', 136201, 'N', date_trunc('day', LOCALTIMESTAMP(0)));
 INSERT INTO kaldo_fis.controle_timbrado (id_controle_timbrado, numero_timbrado, codigo_fornecedor, data_validade)
 VALUES (136201, 'T-1363', 136201, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 year');
+
+-- The detail screen ("&Altera" on a note of company 1364): note 136301 (open,
+-- entered today) has three items with their ICMS, IPI, PIS and COFINS and no
+-- tax lines yet (the "Impostos" tab derives them), one item with a rate
+-- differential; note 136302, a freight note of category 136003, carries the
+-- freight of 136301, whose cost distribution it shares on the "Financeiro"
+-- tab. The cost distribution applies to notes entered from five days ago on:
+-- 136307 (entered seven days ago) is before it. Note 136303 (open, without
+-- items) has only tax lines, from which the items tab derives one item of the
+-- service material 136301; 136304 is closed, 136305 divergent, 136306
+-- awaiting analysis and 136307 imported. Keys 1364, 136301-136399.
+UPDATE kaldo.config_kaldo SET data_sistema_custo_ne = date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days',
+                              gerar_item_entrada = 1;
+INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, codigo_pais, id_pais) VALUES
+  (1364, 'Frigorífico Demonstração Detalhes', '13640000000100', 'SP', 'Campinas', 55, 55);
+INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES ('KALDO_DEMO', 1364);
+INSERT INTO kaldo_mat.nota_entrada_parametros (codigo_empresa, utiliza_console_divergencia) VALUES (1364, 1);
+INSERT INTO kaldo_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe, tipo_emissor, fluxo_entrada)
+VALUES (1364, 1, 2, 0, 'EN');
+INSERT INTO kaldo_mat.material (codigo_material, nome) VALUES
+  (136301, 'Serviço de Manutenção'), (136302, 'Caixa de Papelão 60x40'), (136303, 'Fita Adesiva 48mm')
+ON CONFLICT (codigo_material) DO NOTHING;
+INSERT INTO kaldo_mat.parametro_materiais (codigo_empresa, codigo_material_servico) VALUES (1364, 136301);
+INSERT INTO kaldo_ger.grupo_workflow (id_grupo_workflow, id_tabela_base, ativo, descricao)
+VALUES (136301, 1, 0, 'Divergências de Notas de Entrada');
+INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
+            data_entrada, codigo_fornecedor, sequencial_categoria_entrada, id_modelo_documento_efd, situacao, origem,
+            conferida, valor_total, total_produtos, descontos, despesas_acessorias, frete, valor_ipi, substituicao_icms,
+            valor_servico, senha, codigo_indice, tipo_frete, importada, tipo_documentos_relacionados, rateio_manual,
+            voucher, voucher_utilizado)
+VALUES (136301, 1364, 3001, '1', 'NF', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)),
+        136001, 136001, 136001, 'A', 'M', 'N', 3150.00, 3000.00, 0, 0, 0, 150.00, 0, 0, 301, 1, 'C', 0, 'NE', 0, 0, 0),
+       (136302, 1364, 3002, '1', 'CTR', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)),
+        136001, 136003, 136001, 'A', 'M', 'N', 300.00, 300.00, 0, 0, 0, 0, 0, 0, 302, 1, 'C', 0, 'NE', 0, 0, 0),
+       (136303, 1364, 3003, '1', 'NF', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)),
+        136001, 136001, 136001, 'A', 'M', 'N', 800.00, 800.00, 0, 0, 0, 0, 0, 0, 303, 1, 'C', 0, 'NE', 0, 0, 0),
+       (136304, 1364, 3004, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days',
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', 136001, 136001, 136055, 'F', 'M', 'S', 640.00, 640.00,
+        0, 0, 0, 0, 0, 0, 304, 1, 'C', 0, 'NE', 0, 0, 0),
+       (136305, 1364, 3005, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days',
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', 136001, 136001, 136001, 'D', 'M', 'N', 720.00, 720.00,
+        0, 0, 0, 0, 0, 0, 305, 1, 'C', 0, 'NE', 0, 0, 0),
+       (136306, 1364, 3006, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days',
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', 136001, 136001, 136055, 'O', 'M', 'N', 510.00, 510.00,
+        0, 0, 0, 0, 0, 0, 306, 1, 'C', 0, 'NE', 0, 0, 0),
+       (136307, 1364, 3007, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)) - interval '8 days',
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '7 days', 136001, 136001, 136055, 'A', 'M', 'N', 1290.00, 1290.00,
+        0, 0, 0, 0, 0, 0, 307, 1, 'C', 1, 'NE', 0, 0, 0);
+INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade,
+            valor_unitario, valor_total, codigo_natureza_operacao, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe,
+            base_calculo_ipi, aliquota_ipi_nfe, valor_ipi_nfe, base_calculo_pis, aliquota_percentual_pis, valor_pis_nfe,
+            base_calculo_cofins, aliquota_percentual_cofins, valor_cofins_nfe, diferencial_aliquota)
+VALUES (136301, 136301, 136302, 1000, 2.00, 2000.00, 1102, 2000.00, 12, 240.00, 2000.00, 5, 100.00, 2000.00, 1.65, 33.00,
+        2000.00, 7.6, 152.00, NULL),
+       (136302, 136301, 136303, 100, 5.00, 500.00, 1102, 500.00, 12, 60.00, 500.00, 5, 25.00, 500.00, 1.65, 8.25,
+        500.00, 7.6, 38.00, NULL),
+       (136303, 136301, 136303, 100, 5.00, 500.00, 2102, 500.00, 7, 35.00, 500.00, 5, 25.00, 0, 0, 0, 0, 0, 0, 5);
+INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)
+VALUES (136301, 1364, '3.1.01', 'Embalagens'), (136302, 1364, '3.1.02', 'Material de Consumo');
+INSERT INTO kaldo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_conta_contabil, valor, origem)
+VALUES (136301, 136301, 136301, 2000.00, 'M'), (136302, 136301, 136302, 1000.00, 'M');
+INSERT INTO kaldo_mat.frete_nota_entrada (sequencial_frete_nota_entrada, sequencial_nota_frete, sequencial_nota_entrada)
+VALUES (136301, 136302, 136301);
+INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, tipo_imposto,
+            codigo_tipo_tributacao, tipo_tributacao, codigo_natureza_operacao, base_calculo, base, aliquota,
+            imposto_creditado, origem)
+VALUES (136301, 136303, 8, 8, 1, 1, 1933, 800.00, 800.00, 5, 40.00, 'M');

@@ -400,7 +400,8 @@ TEST_F(Registro, ANewIssuedReturnInProductionTakesTheNextNumberUnderTheExclusive
     form->FormShow(form);   // the production environment
     ASSERT_EQ(form->tipo_ambiente, 1);
     bool travada = false;
-    d->OnCommit = [&](bool) {
+    // Set once the screen shows: its show binds the post-save work.
+    const auto verificaTrava = [&](bool) {
         PGconn* outra = kaldo::test::Connect();
         PQclear(PQexec(outra, "BEGIN; SET LOCAL lock_timeout = '200ms'"));
         PGresult* r = PQexec(outra, "LOCK TABLE kaldo_mat.nota_saida IN ROW EXCLUSIVE MODE");
@@ -410,6 +411,7 @@ TEST_F(Registro, ANewIssuedReturnInProductionTakesTheNextNumberUnderTheExclusive
     };
     NotaGeradaPorXml = true;
     ui.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& t) {
+        t.OnCommit = verificaTrava;
         n->FieldByName(Q("SEQUENCIAL_CATEGORIA_ENTRADA"))->SetAsInteger(136002);
         n->FieldByName(Q("IMPRIME_NOTA"))->SetAsInteger(1);
         n->FieldByName(Q("ID_MODELO_DOCUMENTO_EFD"))->SetAsInteger(136001);

@@ -28,3 +28,21 @@ AS $function$
 $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_nota_entrada.set_nota_suprimento(numeric) TO kaldo_user;
+
+-- Which notes an incoming note relates: 1 incoming notes, 2 outgoing notes
+-- (when it has no incoming one), 0 neither.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_entrada.verificanotareferenciada(p_sequencial_nota numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT CASE
+           WHEN EXISTS (SELECT 1 FROM kaldo_mat.nota_entrada_documentos d
+                         WHERE d.sequencial_nota_entrada = p_sequencial_nota AND d.nota_entrada_relacionada IS NOT NULL) THEN 1
+           WHEN EXISTS (SELECT 1 FROM kaldo_mat.nota_entrada_documentos d
+                         WHERE d.sequencial_nota_entrada = p_sequencial_nota AND d.nota_saida_relacionada IS NOT NULL) THEN 2
+           ELSE 0
+         END::numeric
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_nota_entrada.verificanotareferenciada(numeric) TO kaldo_user;

@@ -57,5 +57,9 @@ CREATE TABLE kaldo.config_kaldo (
   versao_estoque_comercial numeric,  -- 1: available stock, 2: less the open orders
   utiliza_comissao_pedido numeric,  -- 1: the commission is the order's, not proposed per item
   utiliza_exportacao numeric,  -- 0: export orders keep the items' export data
-  ativa_nota_entrada_unificada numeric
+  ativa_nota_entrada_unificada numeric,
+  -- incoming-invoice detail screen
+  gerar_item_entrada numeric,  -- 1: the items tab derives a note's items from its tax lines
+  data_sistema_custo_ne timestamp(0),  -- notes entered from this date use the cost distribution
+  utiliza_objeto_custo_entrada numeric  -- 1: the header shows the "Contábil" tab
 );

@@ -40,5 +40,11 @@ CREATE TABLE kaldo_mat.item_entrada (
   -- imported from an XML
   numero_item numeric,
   codigo_almoxarifado numeric,
+  -- services and the rate differential of goods from another state
+  base_calculo_iss numeric,
+  aliquota_iss numeric,
+  valor_iss numeric,
+  diferencial_aliquota numeric,
+  nota_remessa numeric,  -- the consignment note whose return the item records
   CONSTRAINT item_entrada_pkey PRIMARY KEY (sequencial_item_entrada)
 );

@@ -194,6 +194,10 @@ CREATE TABLE kaldo_ven.parametros (
   especie_devolucao_saida varchar(5),
   serie_nfe_ent_produtor_rural varchar(5),
   especie_nfe_ent_produtor_rural varchar(5),
+  serie_nfe_sai_produtor_rural varchar(5),
+  especie_nfe_sai_produtor_rural varchar(5),
+  gera_desc_tit_acordo_comercial numeric,
+  limite_quebra_peso numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_ven.parametros FROM kaldo_user;

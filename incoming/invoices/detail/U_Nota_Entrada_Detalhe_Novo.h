@@ -1,24 +1,38 @@
 // TF_Nota_Entrada_Detalhe_Novo: the incoming-invoice detail screen. It has no
 // header dataset of its own: its header controls are bound to the list's
 // DS_Nota_Entrada, and the list hands it Q_Nota_Entrada through the record
-// editor protocol. So far it holds the header controls the list and the
-// header record reach; the tabs and their behaviour come with the screen.
+// editor protocol. One instance serves every note the list opens: each show
+// sets every flag again. Steps that belong to a tab's own work call that
+// tab's member at their place; those members are empty until the tab is built.
 #pragma once
 
 #include "forms/base/C_DetailGrid2.h"
 
 namespace vcl {
+class TComboBox;
+class TcxGrid;
+class TcxGridColumn;
+class TcxGridDBTableView;
 class TDataSource;
+class TDataSet;
 class TDBDateEdit;
 class TDBEdit;
+class TDBLookupComboBox;
+class TDBMemo;
 class TDBText;
+class TEdit;
+class TGroupBox;
 class TImage;
 class TLabel;
+class TMenuItem;
 class TPageControl;
 class TPanel;
+class TPopupMenu;
 class TQuery;
 class TSpeedButton;
 class TTabSheet;
+class TTimer;
+class TWinControl;
 } // namespace vcl
 
 namespace kaldo {
@@ -30,7 +44,16 @@ public:
     TF_Nota_Entrada_Detalhe_Novo(vcl::TComponent* owner, vcl::TDataSource* fonte);
     ~TF_Nota_Entrada_Detalhe_Novo() override;
 
-    vcl::TSpeedButton* b_conferir_nota = nullptr;
+    // ---- tool bar
+    vcl::TSpeedButton* b_conferir_nota = nullptr;   // "&Fechar Nota"
+    vcl::TSpeedButton* btnProtocolo = nullptr;      // "Protocolo"
+    vcl::TSpeedButton *b_baixar = nullptr, *b_reabrir = nullptr;
+    vcl::TPopupMenu* PopupMenuNota = nullptr;
+    vcl::TMenuItem *FecharNota1 = nullptr, *Protocolo1 = nullptr, *BaixarDivergncias1 = nullptr,
+                   *ReabrirDivergncias1 = nullptr;
+
+    // ---- upper left
+    vcl::TPanel* Panel1 = nullptr;               // the header, above the page controls
     vcl::TPanel* pnTopoEsquerdo = nullptr;
     vcl::TDBEdit* DBEdit5 = nullptr;             // CODIGO_EMPRESA
     vcl::TSpeedButton* b_empresa = nullptr;
@@ -40,31 +63,172 @@ public:
     vcl::TDBEdit* DBEdtCNPJPessoa = nullptr;     // CGC_FORNECEDOR or CGC_CLIENTE
     vcl::TDBEdit* DBEdit1 = nullptr;             // CODIGO_FORNECEDOR or CODIGO_CLIENTE
     vcl::TSpeedButton* b_fornecedor = nullptr;
+    vcl::TEdit *edtCNPJTransparente = nullptr, *edtCodTransparente = nullptr;
     vcl::TDBText* DBText1 = nullptr;             // RAZAO_SOCIAL_FORNECEDOR or _CLIENTE
     vcl::TDBEdit* DBEdit28 = nullptr;            // SEQUENCIAL_CATEGORIA_ENTRADA
     vcl::TSpeedButton* b_categoria = nullptr;
     vcl::TDBText* DBText28 = nullptr;            // NOME_CATEGORIA
     vcl::TDBEdit* DBEdit_ChaveAcessoNFe = nullptr;
     vcl::TImage* imgChaveValidaSefaz = nullptr;
+    vcl::TPanel* PnConsultaChaveAcesso = nullptr;
+    vcl::TLabel* LblResultadoSefaz = nullptr;
+    vcl::TSpeedButton *SBResultadoSefazErro = nullptr, *SBResultadoSefazOk = nullptr, *SBSinconizaSEFAZ = nullptr,
+                      *SBConsultaSEFAZ = nullptr;
+    vcl::TTimer* TimerSefaz = nullptr;
+    vcl::TDBEdit* DBEdit31 = nullptr;            // CODIGO_INDICE
+    vcl::TSpeedButton* b_moeda = nullptr;
+    vcl::TDBText* DBText31 = nullptr;            // DESCRICAO_INDICE
+    vcl::TDBLookupComboBox* DBLookupComboBox1 = nullptr;   // UF_DESTINO
     vcl::TDBEdit* DBEdit2 = nullptr;             // ESPECIE
     vcl::TDBEdit* DBEdit3 = nullptr;             // SERIE
     vcl::TDBEdit* DBEdtModeloDocumento = nullptr;
     vcl::TDBDateEdit* dbDataEmissao = nullptr;   // DATA_EMISSAO
+    vcl::TPanel* panel_propriedade = nullptr;
+    vcl::TDBEdit* DBEdit32 = nullptr;            // ID_PROPRIEDADE_RURAL
     vcl::TDBEdit* DBEdit4 = nullptr;             // NOTA_ENTRADA
-    vcl::TPageControl* PageControl1 = nullptr;
-    vcl::TTabSheet* TabSheetItens = nullptr;
+    vcl::TDBEdit* DBEdit25 = nullptr;            // DOCUMENTO
+    vcl::TDBEdit* DBEdit30 = nullptr;            // NUMERO_COMPLEMENTO
+    vcl::TDBEdit* dbNFOrigem = nullptr;          // NOTA_COMPLEMENTO
+    vcl::TSpeedButton* b_NF_Origem = nullptr;
+    vcl::TDBEdit* dbSerieOrigem = nullptr;       // SERIE_COMPLEMENTO
+
+    // ---- upper right
+    vcl::TPanel* pnTopoDireito = nullptr;
+    vcl::TGroupBox* GroupBoxSituacao = nullptr;  // "Situação"
+    vcl::TDBText* DBTextSituacao = nullptr;      // DESCRICAO_SITUACAO
+    vcl::TDBText* DBTextSenha = nullptr;         // SEQUENCIAL_NOTA_ENTRADA under "Senha"
+    vcl::TPanel* PnRecepcao = nullptr;
+    vcl::TGroupBox* grbContratoDespesas = nullptr;
+    vcl::TPanel *PnlContaCorrente = nullptr, *Pnl_FechamentoComissaEntidade = nullptr;
+    vcl::TGroupBox* gbCartaFrete = nullptr;
+    vcl::TGroupBox* GroupBox6 = nullptr;         // occurrence reports
+    vcl::TSpeedButton *SpeedButton8 = nullptr, *SpeedButton9 = nullptr;
+    vcl::TGroupBox* GRB_RegraFinanceira = nullptr;
+    vcl::TDBLookupComboBox* cxDB_RegraFinanceira = nullptr;
+    vcl::TGroupBox* groupOrdemCompraAnimais = nullptr;
+    vcl::TGroupBox* GroupBox1 = nullptr;         // purchase orders
+    vcl::TPanel* panel_Solicitante = nullptr;
+    vcl::TDBEdit* DBEdit11 = nullptr;            // CODIGO_FUNCIONARIO, the requester
+    vcl::TSpeedButton* b_Historico_OC = nullptr;
+    vcl::TGroupBox* gbOrdemAbastecimento = nullptr;
+
+    // ---- lower page control
     vcl::TPanel* pnlPageControl2 = nullptr;
     vcl::TPageControl* PageControl2 = nullptr;
+    vcl::TTabSheet* tbsTransporte = nullptr;     // "Transporte"
+    vcl::TDBLookupComboBox* DBLookupComboBox2 = nullptr;   // TIPO_FRETE
     vcl::TTabSheet* tbsContabil = nullptr;       // "Contábil"
     vcl::TDBEdit* DBEdit24 = nullptr;            // CODIGO_OBJETO_CUSTO
     vcl::TSpeedButton* b_objeto_custo = nullptr;
+    vcl::TTabSheet* tbsEnergia = nullptr;        // "Energia"
 
-    // ---- state the header record reads
-    QString ErroChaveAcessoSefaz = QStringLiteral("N");   // the tax authority's situation of the key
-    int vNFE_Produtor_Rural = 0;
-    int plano_contas_unificado = 0;
-    int contrato_despesa = 0;
+    // ---- main page control
+    vcl::TPageControl* PageControl1 = nullptr;
+    vcl::TTabSheet* TabSheetItens = nullptr;        // "I&tens"
+    vcl::TPanel* pnItensTopo = nullptr;
+    vcl::TComboBox* cbCampoPesq = nullptr;
+    vcl::TEdit* edtPesq = nullptr;
+    vcl::TSpeedButton *b_add_item = nullptr, *b_exclui_item = nullptr;
+    vcl::TcxGrid* grd_ItensEntrada = nullptr;
+    vcl::TcxGridDBTableView* view_ItensEntrada = nullptr;
+    vcl::TcxGridColumn *view_ItensEntradaVALOR_TOTAL = nullptr, *view_ItensEntradaNOTA_REMESSA = nullptr;
+    vcl::TTabSheet* TabSheetImpostos = nullptr;     // "Imp&ostos"
+    vcl::TGroupBox* GrIcmsIpi = nullptr;
+    vcl::TComboBox* Edit1 = nullptr;                // the note's operation natures
+    vcl::TLabel* Label32 = nullptr;
+    vcl::TSpeedButton *b_adiciona_tributacao = nullptr, *b_exclui_tributacao = nullptr;
+    vcl::TPopupMenu* PopupTributacao = nullptr;
+    vcl::TMenuItem *MenuItem1 = nullptr, *MenuItem3 = nullptr;   // "Adiciona", "Exclui"
+    vcl::TPanel* Panel13 = nullptr;
+    vcl::TGroupBox* GrOutrosImpostos = nullptr;
+    vcl::TTabSheet* TabSheetFrete = nullptr;        // "Rateio de Frete"
+    vcl::TTabSheet* TabSheetCusto = nullptr;        // "Fin&anceiro"
+    vcl::TGroupBox* GrCusto = nullptr;
+    vcl::TPanel* pnDistribuicaoFinanceiraTopo = nullptr;
+    vcl::TLabel* L_Empenho = nullptr;
+    vcl::TSpeedButton* b_ExcluiCusto = nullptr;
+    vcl::TPopupMenu* PopupCusto = nullptr;
+    vcl::TMenuItem* MenuItem5 = nullptr;
+    vcl::TGroupBox* GrTitulo = nullptr;
+    vcl::TcxGrid* grd_Titulo_Pagar = nullptr;
+    vcl::TSpeedButton *b_add_vencimento = nullptr, *b_modifica_vencimento = nullptr, *b_exclui_vencimento = nullptr;
+    vcl::TPopupMenu* PopupTitulo = nullptr;
+    vcl::TMenuItem *Adiciona2 = nullptr, *Modifica2 = nullptr, *Exclui2 = nullptr;
+    vcl::TTabSheet* TabSheetEquipamento = nullptr;  // "Histórico do Bem"
+    vcl::TTabSheet* TabInvoice = nullptr;           // "Invoices"
+    vcl::TTabSheet* tsDocumentosRelacionados = nullptr;
+    vcl::TTabSheet* tabAnexos = nullptr;            // "Anexos"
+    vcl::TTabSheet* TabSheetConferencia = nullptr;  // "Conferência"
+    vcl::TPageControl* pgcConferencia = nullptr;
+    vcl::TTabSheet* tsRecepcaoFisica = nullptr;
+
+    // ---- bottom
+    vcl::TPanel* pnBottom = nullptr;
+    vcl::TDBEdit *DBEdit7 = nullptr, *DBEdit6 = nullptr, *DBEdit27 = nullptr, *DBEdit29 = nullptr,
+                 *DBEdit8 = nullptr, *DBEdit9 = nullptr, *DBEdit26 = nullptr, *DBEdit10 = nullptr;
+    vcl::TDBEdit *DBEditPesoBruto = nullptr, *DBEditPesoLiquido = nullptr;
+    vcl::TDBMemo* DBMemoObservacoes = nullptr;
+
+    // ---- screen state, set again on every show
+    vcl::TWinControl* ctrl = nullptr;
+    bool vSelecao = false;
+    bool encontrouDivergencia = false;
+    int v_larguracoluna = 193;
+    int v_credito_icms_ativo_permanente = 0;
+    double new_total_produtos = 0, old_total_produtos = 0, new_descontos = 0, old_descontos = 0,
+           new_despesas_acessorias = 0, old_despesas_acessorias = 0;
+    QString vCGCFornecedorold;
+    double codigo_fornecedor_pesquisa_lupa = 0;
+    bool v_nf_importacao_cat108 = false;
+    QString v_codigo_modelo_documento_old;
+    double v_sequencial_categoria_entrada_old = 0;
+    double v_codigo_cliente_old = 0, v_codigo_fornecedor_old = 0;
+    bool V_Carrega_CPF_CNPJ = false;
+    int GERAR_ITEM_ENTRADA = 0;
+    int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, obriga_ordem_compra = 0, vObrigatorioTituloPagar = 0,
+        vRealizaApontamentoRetornoNotaRemessa = 0, utilizaQuantidadeCaixa = 0, vInformarQtdeAuxMovEstoque = 0,
+        vNFE_Produtor_Rural = 0, vNF_Frete = 0, Estoque = 0;
+    bool valida_comissao = false, valida_comissao_compra = false, valida_fechamento_frete_compra = false;
     bool valida_ordem_compra_animais = true;
+    int quebraPeso = 0;
+    bool nao_gravou_detalhe = false;
+    bool v_atualiza_boletim = false;
+    vcl::Variant valor_total_invoice;   // the import invoices' sum, null without any
+    double numero_antigo = 0;
+    QString Log_Kaldo, Usuario;
+    int plano_contas_unificado = 0, utiliza_workflow = 0;
+    int auxT = 0;
+    double NFE_transferenciaICMS = 0, NFeEstorno = 0;
+    double FsolicitarBoletimOcorrencia = 0;
+    double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
+    void SetsolicitarBoletimOcorrencia(double v) { FsolicitarBoletimOcorrencia = v; }
+    // Access-key check.
+    QString ErroChaveAcessoSefaz = QStringLiteral("N");   // the tax authority's situation of the key
+    QString v_ChaveAcessoNfe;
+    int SincronizacaoSefaz = 0;
+    QString ServerURL;
+    // Shared with the XML import screens: a close started by an import, and
+    // the note key the import reserved.
+    bool fechamentoPelaImportacao = false;
+    double SequenceNotaEntradaImportacao = 0;
+    QString Tipo_Operacao;
+    bool EnviaWebHooks = false;
+    int itemRecepcaoSelect = 0;
+    int flag = 0;
+    QString titulo;
+    bool InsereDataVencimentoTitulo = false;
+
+    // ---- datasets opened with the note key
+    vcl::TQuery* Q_Parametros = nullptr;
+    vcl::TQuery* Q_VerificaNotasReferenciadas = nullptr;
+    vcl::TQuery* Q_Item_Entrada = nullptr;
+    vcl::TDataSource* DS_Item_Entrada = nullptr;
+    vcl::TQuery* Q_Titulo_Pagar = nullptr;
+    vcl::TQuery* Q_Grid_Tributacao = nullptr;
+    vcl::TQuery* Q_Ordem_Compra_Entregue = nullptr;
+    vcl::TQuery* Q_Frete_Nota = nullptr;
+    vcl::TQuery* Q_DistribuicaoCusto = nullptr;
+    vcl::TQuery* Q_Total_Custo = nullptr;
 
     // The account of a commitment (at most one per account, of the company or
     // of its head office), with its cost-object settings.
@@ -82,11 +246,72 @@ public:
     // cost object filled from a single configured one, enabled, or cleared.
     void verifica_conta_contabil(const vcl::Variant& codigoEmpenho);
 
+    // ---- the screen's operations
+    void FormCreate(vcl::TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void FormDestroy(vcl::TObject* Sender);
+    void B_GravaClick(vcl::TObject* Sender);
+    void B_NovoClick(vcl::TObject* Sender);
+    void PageControl1Change(vcl::TObject* Sender);
+    // Locks the note's identity fields once it has items or payable titles.
+    void habilitaDesabilitaCampos();
+    // The lower page control shows when any of its three tabs does.
+    void exibePageControlInferior();
+    void MenuItem1Click(vcl::TObject* Sender);
+    void MenuItem3Click(vcl::TObject* Sender);
+    // Items whose selection column reads "True".
+    int ContaItensSelecionados();
+
+    // ---- the tabs' members this screen calls at their place; each tab's
+    // work fills its own (empty until then)
+    void PostaReclassificacaoWebhook(bool excluindo);            // post-save webhook
+    void habilitaDadosEnergia();                                 // energy data
+    void ReabreDatasetsDasAbas(double nota);                     // the other tabs' datasets
+    void AplicaRegrasDocumentosRelacionados();                   // related-documents controls
+    void Edit1Exit(vcl::TObject* Sender);                        // operation nature
+    void atualizaTributacao();                                   // tax grids
+    void LayoutNumeroDocumento();                                // document-number edits
+    void DBEdit28Exit(vcl::TObject* Sender);                     // category rules
+    void LeFlagsCategoria();                                     // first category query
+    void AplicaPaineisComissao();                                // commission panels
+    void exibePlacaVeiculo();                                    // transport plate
+    void AlternaCamposTransparentes();                           // party placeholders
+    void verificaWorkflow();                                     // divergence workflow
+    void ativaDesativaTela(bool ativa);                          // situation lock
+    void habilitaTelaAnalise(bool habilita);                     // analysis lock
+    void ReabreEspecieSerie();                                   // species and series
+    bool possuiVendaCartao(double nota);                         // card sale of a report
+    void AtualizaConsultaChaveAcesso();                          // key-check panel
+    void AtualizaVisibilidadeHistoricoOC();                      // order history button
+    void AtualizaPropriedadeRural();                             // rural property panel
+    void edtParcelaExit(vcl::TObject* Sender);                   // expense contract
+    void AjustaGradeRecepcao();                                  // reception grid layout
+    void ReabreConferencia(double nota);                         // conference tab
+    void ReabreHistoricoEquipamento(double nota);                // equipment tab
+    void controlaBotoesTitulosPagar();                           // title buttons
+    void ControlaAnexos();                                       // attachment buttons
+    void Verifica_Divergencia();                                 // divergences before a save
+    void b_conferir_notaClick(vcl::TObject* Sender);             // close of the note
+
     // Devolucao 1 makes the party a client (a customer return), anything else
     // a supplier: the label and the three party controls follow.
     void HabilitaFornecedorOuCliente(int Devolucao);
 
 private:
+    vcl::TDataSet* Nota() const;
+    double ChaveNota() const;
+    QString Situacao() const;
+    // Puts the row in edit (unless it is in edit or insert), saves it with
+    // Grava and puts it back in edit.
+    void GravaCabecalho();
+    void FormataItens();
+    // Runs one database routine of the note, then the commit point its block ends with.
+    void ExecutaRotinaNota(const QString& chamada, double nota);
+    bool TemTributacao(double nota);
+    void CriaCabecalho(vcl::TDataSource* fonte);
+    void CriaAbas(vcl::TDataSource* fonte);
+    void CriaConsultas();
     vcl::TDataSource* fonte_ = nullptr;
 };
 

@@ -1,0 +1,76 @@
+// The dialogs of the incoming-invoice detail screen: the screen creates each
+// once, without owner, into its global, and releases them when it goes.
+// Each tab's work gives its dialog its controls and behaviour.
+#pragma once
+
+#include "forms/base/C_DetailGrid2.h"
+#include "forms/base/C_DetailGrid5.h"
+
+namespace kaldo {
+
+// Freight notes: the goods notes whose freight the note carries.
+class TF_Nota_Entrada_Frete_Novo : public TF_DetailGrid2 {
+    VCL_CLASS(TF_Nota_Entrada_Frete_Novo, TF_DetailGrid2)
+public:
+    explicit TF_Nota_Entrada_Frete_Novo(vcl::TComponent* owner);
+};
+// The purchase-order link of an item.
+class TF_Nota_Entrada_Detalhe_Ordem_Novo : public TF_DetailGrid2 {
+    VCL_CLASS(TF_Nota_Entrada_Detalhe_Ordem_Novo, TF_DetailGrid2)
+public:
+    explicit TF_Nota_Entrada_Detalhe_Ordem_Novo(vcl::TComponent* owner);
+};
+// Another tax or withholding of the note.
+class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo : public TF_DetailGrid2 {
+    VCL_CLASS(TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo, TF_DetailGrid2)
+public:
+    explicit TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(vcl::TComponent* owner);
+};
+// The divergences of a note found by its close.
+class TF_Consulta_Divergencia_Detalhe_Novo : public TF_DetailGrid2 {
+    VCL_CLASS(TF_Consulta_Divergencia_Detalhe_Novo, TF_DetailGrid2)
+public:
+    explicit TF_Consulta_Divergencia_Detalhe_Novo(vcl::TComponent* owner);
+};
+// A line of the cost distribution.
+class TF_Nota_Entrada_Detalhe_Custo_Novo : public TF_DetailGrid2 {
+    VCL_CLASS(TF_Nota_Entrada_Detalhe_Custo_Novo, TF_DetailGrid2)
+public:
+    explicit TF_Nota_Entrada_Detalhe_Custo_Novo(vcl::TComponent* owner);
+};
+// A line of the equipment history.
+class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo : public TF_DetailGrid2 {
+    VCL_CLASS(TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, TF_DetailGrid2)
+public:
+    explicit TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo(vcl::TComponent* owner);
+};
+// A tax line typed by hand.
+class TF_Nota_Entrada_Detalhe_Tributacao_Novo : public TF_DetailGrid2 {
+    VCL_CLASS(TF_Nota_Entrada_Detalhe_Tributacao_Novo, TF_DetailGrid2)
+public:
+    explicit TF_Nota_Entrada_Detalhe_Tributacao_Novo(vcl::TComponent* owner);
+};
+// Created and released with the screen; nothing shows it.
+class TF_Nota_Entrada_Detalhe_Documentos_Novo : public TF_DetailGrid5 {
+    VCL_CLASS(TF_Nota_Entrada_Detalhe_Documentos_Novo, TF_DetailGrid5)
+public:
+    explicit TF_Nota_Entrada_Detalhe_Documentos_Novo(vcl::TComponent* owner);
+};
+// An attachment line.
+class TF_Nota_Entrada_Detalhe_Anexos_Novo : public TF_DetailGrid2 {
+    VCL_CLASS(TF_Nota_Entrada_Detalhe_Anexos_Novo, TF_DetailGrid2)
+public:
+    explicit TF_Nota_Entrada_Detalhe_Anexos_Novo(vcl::TComponent* owner);
+};
+
+extern TF_Nota_Entrada_Frete_Novo* F_Nota_Entrada_Frete_Novo;
+extern TF_Nota_Entrada_Detalhe_Ordem_Novo* F_Nota_Entrada_Detalhe_Ordem_Novo;
+extern TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
+extern TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia_Detalhe_Novo;
+extern TF_Nota_Entrada_Detalhe_Custo_Novo* F_Nota_Entrada_Detalhe_Custo_Novo;
+extern TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo* F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
+extern TF_Nota_Entrada_Detalhe_Tributacao_Novo* F_Nota_Entrada_Detalhe_Tributacao_Novo;
+extern TF_Nota_Entrada_Detalhe_Documentos_Novo* F_Nota_Entrada_Detalhe_Documentos_Novo;
+extern TF_Nota_Entrada_Detalhe_Anexos_Novo* F_Nota_Entrada_Detalhe_Anexos_Novo;
+
+} // namespace kaldo
