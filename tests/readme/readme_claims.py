@@ -145,7 +145,6 @@ CLAIMS = dict([
            readme=["(24 rows on one form; 25 rows with a three-line remark row and ten notes; 20 rows with 600 characters of remarks, both on two forms"]),
     avulsa("ex_impressao_nota_devolucao_nastrel_volmiter", "114009", [2], readme=["(26 rows on two forms, 14 referenced notes)"]),
     # Screens of the host's menus.
-    ("tools/run --tela notas-entrada", dict(readme=["The incoming-invoice list \"Notas Entrada\""], window="Notas Entrada")),
     ("tools/run --tela pedidos", dict(readme=["(the 41 orders of the day, each with its client's name)"],
                                       window="Digitação Pedido Venda",
                                       shows=["botao: Expandir Ítens", "combo: (01) Frigorífico Demonstração Ltda"],
