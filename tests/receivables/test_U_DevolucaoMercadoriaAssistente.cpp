@@ -6,7 +6,7 @@
 #include "receivables/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include "library/KitDevolucao.h"
-#include "payables/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/SysUtils.h"

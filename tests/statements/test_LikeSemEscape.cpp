@@ -4,7 +4,7 @@
 // PostgreSQL's "LIKE pattern must not end with escape character".
 #include "core/U_KALDO_Consultas.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida_SQL.h"
-#include "invoicing/U_Faturamento_Detalhe_Romaneio_SQL.h"
+#include "invoicing/load_list/U_Faturamento_Detalhe_Romaneio_SQL.h"
 #include "platform/db/db.h"
 #include "tests/support/DbFixture.h"
 

@@ -12,5 +12,7 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   -- XML import: 1 a customer's return, 1 a service category
   devolucao numeric DEFAULT 0,
   servicos numeric DEFAULT 0,
+  -- The species of the payable titles of notes of this category.
+  sequencial_especie_titulo numeric,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_nota_entrada)
 );

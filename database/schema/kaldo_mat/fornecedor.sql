@@ -12,5 +12,13 @@ CREATE TABLE kaldo_mat.fornecedor (
   uf varchar(2),
   cep varchar(10),
   fone varchar(20),
+  nome_fantasia varchar(100),
+  situacao varchar(1),  -- "I" inactive
+  -- The supplier's own bank account for electronic payments.
+  codigo_banco numeric,
+  codigo_agencia varchar(10),
+  digito_agencia varchar(2),
+  conta_corrente varchar(20),
+  digito_conta_corrente varchar(2),
   CONSTRAINT fornecedor_pkey PRIMARY KEY (codigo_fornecedor)
 );

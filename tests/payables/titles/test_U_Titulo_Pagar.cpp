@@ -1,6 +1,6 @@
 // The payable title screens as a return holds them: a new title's defaults,
 // with and without a return's credit, and the checks of its save.
-#include "payables/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar.h"
 
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
