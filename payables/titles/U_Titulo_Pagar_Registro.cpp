@@ -371,7 +371,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*) {
     if (N(t, "DESCONTO") != 0 && F(t, "DATA_DESCONTO")->IsNull())
         Recusa(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. "
                               "Por favor, verifique!"),
-               mtError, d ? d->DBEdit_DataDesconto : nullptr);
+               mtError, d && d->Visible() ? d->DBEdit_DataDesconto : nullptr);
     // 12.
     {
         auto q = Consulta(sql::kEspecieUsuario);
@@ -380,7 +380,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*) {
         q->Open();
         if (q->Fields()[0]->AsFloat() == 0)
             Recusa(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), mtError,
-                   d ? d->DBEdit_Especie : nullptr);
+                   d && d->Visible() ? d->DBEdit_Especie : nullptr);
     }
     // 13.
     F(t, "TIPO_DESCONTO")->SetAsString(S(t, "DESC_TIPO_DESCONTO") == QLatin1String("%") ? QStringLiteral("P") : QStringLiteral("V"));
