@@ -82,6 +82,8 @@ void usage(FILE* to) {
         "                       motivo-devolucao (the return reasons),\n"
         "                       exportacao-produtos (the shipped-box transfer),\n"
         "                       titulos-receber (the receivable titles browse),\n"
+        "                       titulos-pagar (the payable titles browse),\n"
+        "                       titulo-pagar (a new payable title), titulo-pagar:KEY (title KEY),\n"
         "                       cortes-pedido:ORDER (the cut list of order ORDER),\n"
         "                       corte-produto:ITEM (the item cut of order item ITEM)\n"
         "exit status: 0 done, 1 the library could not be reached, 2 bad arguments,\n"

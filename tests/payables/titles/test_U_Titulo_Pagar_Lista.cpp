@@ -369,8 +369,8 @@ TEST_F(ListaTest, ScreenshotsOfTheBrowseAndItsListing) {
     Caixas("SSS");
     form->B_PesquisaClick(nullptr);
     ASSERT_EQ(Chaves(), "752501,752502,752503,752504,752505,752506,752508");
-    EXPECT_EQ(form->Q_TituloPagar->FieldByName(Q("CIFRA"))->AsString(), Q("R$"));
     ASSERT_TRUE(form->Q_TituloPagar->Locate(Q("SEQUENCIAL_TITULO_PAGAR"), Variant(752508), TLocateOptions()));
+    EXPECT_EQ(form->Q_TituloPagar->FieldByName(Q("CIFRA"))->AsString(), Q("US$"));
     EXPECT_DOUBLE_EQ(form->Q_TituloPagar->FieldByName(Q("VALOR_TITULO"))->AsFloat(), 1500 * 5.25);
     form->Q_TituloPagar->First();
     SalvaImagem(form->Widget()->grab().toImage(), Q("titulos_pagar.png"));
