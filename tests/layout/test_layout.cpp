@@ -138,6 +138,12 @@ const struct {
     {"TF_Nota_Faturada DBGrid1 header Categoria",
      "the invoiced-notes grid keeps the column widths its screen is given (Categoria 52); with the "
      "stand-in font the caption needs one pixel more"},
+    {"TF_Titulo_Pagar DBGrid1 header Empresa",
+     "the payable titles grid keeps the column widths its screen is given (Empresa 46); the centred caption "
+     "needs three pixels more with the stand-in font"},
+    {"TF_Titulo_Pagar DBGrid1 header PagFor",
+     "the payable titles grid keeps the PagFor column at 40 pixels (set back after every click); its caption "
+     "needs one pixel more with the stand-in font"},
 };
 
 // The UI of the check: a form opens as its showing leaves it, so what it asks
