@@ -12,3 +12,4 @@ CREATE TABLE kaldo_fin.contrato_cambio (
   valor_cambio numeric,
   CONSTRAINT contrato_cambio_pkey PRIMARY KEY (id_contrato_cambio)
 );
+CREATE INDEX contrato_cambio_titulo_pagar ON kaldo_fin.contrato_cambio USING btree (sequencial_titulo_pagar);
