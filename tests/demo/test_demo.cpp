@@ -132,6 +132,8 @@ const EmpresaReadme kEmpresas[] = {
     {698, "FRIG", nullptr, "preview company 698's notes one job each"},
     {6980, "DIST", nullptr, "6980's notes (line of business \"DIST\")"},
     {75, nullptr, "Frigorífico Demonstração Devolução", "the demo's company 75 holds one note per return kind"},
+    {148, nullptr, "Kaldo Pagamentos", "The demo's companies 148 and 149 (Kaldo Pagamentos and its branch)"},
+    {149, nullptr, "Kaldo Filial Pagadora", "The demo's companies 148 and 149 (Kaldo Pagamentos and its branch)"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").
