@@ -96,6 +96,8 @@ void usage(FILE* to) {
         "                       exportacao-produtos (the shipped-box transfer),\n"
         "                       titulos-receber (the receivable titles browse),\n"
         "                       notas-entrada (the incoming-invoice list),\n"
+        "                       titulos-pagar (the payable titles browse),\n"
+        "                       titulo-pagar (a new payable title), titulo-pagar:KEY (title KEY),\n"
         "                       cortes-pedido:ORDER (the cut list of order ORDER),\n"
         "                       corte-produto:ITEM (the item cut of order item ITEM)\n"
         "Each job printed to a printer or file is reported on the output:\n"

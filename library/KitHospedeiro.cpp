@@ -27,6 +27,7 @@
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orders/cuts/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
+#include "payables/titles/U_Titulo_Pagar.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "library/KitDevolucao.h"
@@ -322,6 +323,35 @@ static int kaldo_kit_tela_modal(Global*& global) {
     return feito ? 0 : 1;
 }
 
+// A payable title in the browse's detail, the browse held hidden as the
+// other screens hold it: a new title without a key, title KEY for change.
+static int kaldo_kit_tela_titulo_pagar(const QString& argumento) {
+    bool ok = true;
+    const double chave = argumento.isEmpty() ? 0 : argumento.toDouble(&ok);
+    if (!ok || chave < 0) return 2;
+    void* feito = Kit("kaldo_kit_tela", [chave] {
+        std::unique_ptr<kaldo::TF_Titulo_Pagar, TFormFree> titulos(CreateForm<kaldo::TF_Titulo_Pagar>(Application));
+        kaldo::F_Titulo_Pagar = titulos.get();
+        struct Solta {
+            ~Solta() { kaldo::F_Titulo_Pagar = nullptr; }
+        } solta;
+        titulos->Q_Empresa->Open();
+        titulos->Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), Variant(0), TLocateOptions());
+        TQuery* q = titulos->Q_TituloPagar;
+        q->Close();
+        q->ParamByName(QStringLiteral("empresa")).SetAsFloat(0);
+        q->ParamByName(QStringLiteral("Chave")).SetAsFloat(chave == 0 ? 1 : chave);
+        for (const char* p : {"aberto", "liquidado", "vencido"}) q->ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+        q->Open();
+        titulos->v_origem = QStringLiteral("T");
+        if (chave == 0) titulos->B_NovoClick(nullptr);
+        else if (!q->IsEmpty()) titulos->B_AlteraClick(nullptr);
+        else throw Exception(QStringLiteral("Título %1 não encontrado").arg(chave, 0, 'f', 0));
+        return static_cast<void*>(Application);
+    });
+    return feito ? 0 : 1;
+}
+
 // "Liquidação de Títulos": plain, or with an outgoing note's key in return
 // mode on the demo return of that note (kind "Devolução", partial), inside
 // one transaction committed when the screen closes, as the wizard does.
@@ -457,7 +487,9 @@ static int kaldo_kit_tela_cortes(const QString& argumento, bool lista) {
 // instructions on many titles); "motivo-devolucao" (the return reasons);
 // "exportacao-produtos" (the shipped-box transfer, both orders typed);
 // "titulos-receber" (the receivable titles browse window); "notas-entrada"
-// (the incoming-invoice list); "cortes-pedido:ORDER"
+// (the incoming-invoice list); "titulos-pagar" (the payable titles browse)
+// and "titulo-pagar[:KEY]" (a new payable title, or title KEY, in the
+// browse's detail); "cortes-pedido:ORDER"
 // and "corte-produto:ITEM" (the order detail's cut dialogs).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
@@ -483,6 +515,8 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
         return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Titulo_Receber_Novo) : 2;
     if (tela == QLatin1String("notas-entrada"))
         return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Nota_Entrada_Novo) : 2;
+    if (tela == QLatin1String("titulos-pagar")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Titulo_Pagar) : 2;
+    if (tela == QLatin1String("titulo-pagar")) return kaldo_kit_tela_titulo_pagar(argumento);
     if (tela == QLatin1String("exportacao-produtos"))
         return argumento.isEmpty()
                    ? kaldo_kit_tela_modal<kaldo::TF_ExportacaoProdutosExpedidos,

@@ -3,7 +3,7 @@
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
 #include "forms/base/C_PesquisaGlobal2.h"
-#include "payables/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBCtrls.h"

@@ -136,6 +136,8 @@ const EmpresaReadme kEmpresas[] = {
     {96, nullptr, "Frigorífico Vale do Araguaia", "company 96 issues NF-e through the demo's document server"},
     {98, nullptr, "Frigorífico Rio Formoso", "(companies 96, 98, 99 and 931) use it with the same login"},
     {99, nullptr, "Frigorífico Campo Alegre", "(companies 96, 98, 99 and 931) use it with the same login"},
+    {148, nullptr, "Kaldo Pagamentos", "The demo's companies 148 and 149 (Kaldo Pagamentos and its branch)"},
+    {149, nullptr, "Kaldo Filial Pagadora", "The demo's companies 148 and 149 (Kaldo Pagamentos and its branch)"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").

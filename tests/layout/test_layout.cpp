@@ -103,6 +103,7 @@
 #include "orders/price_release/U_LiberacaoPreco.h"
 #include "orders/price_release/U_LiberacaoPrecoDetalhe.h"
 #include "orders/price_release/U_LiberacaoPrecoProduto.h"
+#include "payables/titles/U_Titulo_Pagar.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
@@ -140,6 +141,12 @@ const struct {
     {"TF_Nota_Faturada DBGrid1 header Categoria",
      "the invoiced-notes grid keeps the column widths its screen is given (Categoria 52); with the "
      "stand-in font the caption needs one pixel more"},
+    {"TF_Titulo_Pagar DBGrid1 header Empresa",
+     "the payable titles grid keeps the column widths its screen is given (Empresa 46); the centred caption "
+     "needs three pixels more with the stand-in font"},
+    {"TF_Titulo_Pagar DBGrid1 header PagFor",
+     "the payable titles grid keeps the PagFor column at 40 pixels (set back after every click); its caption "
+     "needs one pixel more with the stand-in font"},
 };
 
 // The UI of the check: a form opens as its showing leaves it, so what it asks
@@ -378,6 +385,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     }
     Opens<TF_Nota_Faturada>();
     Created<TF_Titulo_Receber_Novo>();
+    Opens<TF_Titulo_Pagar>();
     Opens<TF_Fretes_CTRC>();
     {
         auto* registro = CreateForm<TF_Fretes_CTRC>(Application);

@@ -6,7 +6,7 @@
 #include "receivables/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include "library/KitDevolucao.h"
-#include "payables/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/SysUtils.h"
@@ -46,6 +46,8 @@ const char* const kLimpa[] = {
     "DELETE FROM kaldo_ven.devolucao_pedido_item WHERE sequencial_item_pedido BETWEEN 750000 AND 750999",
     "DELETE FROM kaldo_ven.devolucao_pedido WHERE sequencial_pedido BETWEEN 750000 AND 750999",
     "DELETE FROM kaldo_fin.titulo_pagar WHERE codigo_fornecedor = 7500",
+    "DELETE FROM kaldo_fin.especie_titulo_usuario WHERE id_especie_titulo = 7500",
+    "DELETE FROM kaldo_fin.especie_titulo WHERE sequencial_especie_titulo = 7500",
     "DELETE FROM kaldo_ven.item_distribuicao_pedido WHERE id_item_distribuicao_pedido BETWEEN 750000 AND 750999",
     "DELETE FROM kaldo_ven.distribuicao_pedido WHERE id_distribuicao_pedido BETWEEN 750000 AND 750999",
     "DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber BETWEEN 750000 AND 750999",
@@ -82,6 +84,9 @@ protected:
         for (const char* s : kLimpa) Run(Q(s));
         for (const char* s : {
                  "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (7500, 'Devolve Teste')",
+                 // The species the return's payable title takes by default.
+                 "INSERT INTO kaldo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (7500, 'DUP', 'Duplicata')",
+                 "INSERT INTO kaldo_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (7500, upper(session_user))",
                  "INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 7500)",
                  "INSERT INTO kaldo_fin.parametros (codigo_empresa, codigo_instrucao_parcial, codigo_instrucao_integral,"
                  " classificacao_sem_envio, codigo_bonificacao, devolucao_outra_venda_s_envio)"

@@ -107,6 +107,8 @@
 #include "freight/U_Nota_Faturada_CTRC.h"
 #include "orders/list/U_DigitacaoPedido.h"
 #include "orders/list/U_DigitacaoPedido_SQL.h"
+#include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_SQL.h"
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/detail/U_DigitacaoPedidoDetalhesRedeLojas.h"
@@ -281,6 +283,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_Faturamento_Mensagem>("TF_Faturamento_Mensagem"),
         Plain<TF_Nota_Faturada>("TF_Nota_Faturada"),
         Plain<TF_Titulo_Receber_Novo>("TF_Titulo_Receber_Novo"),
+        Plain<TF_Titulo_Pagar>("TF_Titulo_Pagar"),
         {"TF_Titulo_Receber_Novo_Detalhe", [](std::vector<TForm*>& helpers) -> TForm* {
              auto* browse = CreateForm<TF_Titulo_Receber_Novo>(Application);
              helpers.push_back(browse);
@@ -878,6 +881,28 @@ std::vector<Statement> Constants() {
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kComposicao),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kInsereComponente),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kLotesItem),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTituloPagar),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kInsert),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kModify),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kDelete),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kEmpresa),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kBloqueiaAlteracao),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kOcorrencias),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kValidaEmpresa),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kSequencial),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kEspeciePadrao),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kEspecieCategoria),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kEspecieParametro),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kDescricaoTitulo),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kMatricula),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kDiasVencimento),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kFornecedor),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kContrato),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kEspecieUsuario),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kContaEntidade),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kSituacaoAtual),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kAprovacoes),
+    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTotal),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kLinkAtivo, "kPesquisaClienteBase"),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegioesDaLista, "kPesquisaClienteBase"),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kOrdemFantasia, "kPesquisaClienteBase"),

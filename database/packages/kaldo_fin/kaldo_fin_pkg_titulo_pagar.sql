@@ -17,4 +17,97 @@ AS $function$
   THEN 1 ELSE 0 END::numeric
 $function$;
 
+-- The gross of the title's own and invoice payments made up to the date, less
+-- the payments reversed up to it. Payments are stored in the title's currency,
+-- so the index changes nothing here.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_pagar.valor_liquidado(p_sequencial_titulo_pagar numeric, p_data timestamp without time zone, p_codigo_indice numeric DEFAULT NULL)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT COALESCE(sum(CASE WHEN p.data <= p_data THEN p.valor ELSE 0 END), 0)
+       - COALESCE(sum(CASE WHEN p.data_estorno <= p_data THEN p.valor ELSE 0 END), 0)
+    FROM (SELECT t.data, t.valor, t.data_estorno FROM kaldo_fin.pagamento_titulo t
+           WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+          UNION ALL
+          SELECT f.data, f.valor, f.data_estorno FROM kaldo_fin.pagamento_fatura f
+           WHERE f.sequencial_titulo_pagar = p_sequencial_titulo_pagar) p
+$function$;
+
+-- VALOR - ABATIMENTO - what was settled up to the date; 0 once the title is settled.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_pagar.valor_aberto(p_sequencial_titulo_pagar numeric, p_data timestamp without time zone DEFAULT LOCALTIMESTAMP(0))
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
+              ELSE COALESCE(t.valor, 0) - COALESCE(t.abatimento, 0)
+                   - kaldo_fin_pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, p_data) END
+    FROM kaldo_fin.titulo_pagar t
+   WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+$function$;
+
+-- The open value on the date with the fine and late interest past the
+-- original due date (a Saturday or Sunday due date paid on the Monday is not
+-- late), the interest amount, the discount up to its limit date or the daily
+-- discount before the due date, and the boleto fee; 0 for a settled title.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_pagar.valor_atualizado(p_sequencial_titulo_pagar numeric, p_data timestamp without time zone)
+ RETURNS numeric
+ LANGUAGE plpgsql
+ STABLE
+AS $function$
+DECLARE
+  t kaldo_fin.titulo_pagar%ROWTYPE;
+  hoje date := CAST(p_data AS date);
+  referencia date;
+  base numeric;
+  multa numeric := 0;
+  juros numeric := 0;
+  valor_juros numeric := 0;
+  desconto numeric := 0;
+  desconto_diario numeric := 0;
+  soma numeric;
+BEGIN
+  SELECT * INTO t FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+  IF NOT FOUND THEN RETURN NULL; END IF;
+  IF t.data_baixa IS NOT NULL THEN RETURN 0; END IF;
+  base := kaldo_fin_pkg_titulo_pagar.valor_aberto(p_sequencial_titulo_pagar, p_data);
+  referencia := CAST(t.data_vencimento_original AS date);
+  IF referencia IS NOT NULL AND extract(isodow FROM hoje) = 1 THEN
+    IF extract(isodow FROM referencia) = 6 THEN referencia := referencia + 2;
+    ELSIF extract(isodow FROM referencia) = 7 THEN referencia := referencia + 1;
+    END IF;
+  END IF;
+  IF referencia IS NOT NULL AND hoje > referencia THEN
+    IF COALESCE(t.multa, 0) > 0 THEN multa := t.multa; END IF;
+    IF COALESCE(t.mora_diaria, 0) > 0 THEN juros := (hoje - referencia) * t.mora_diaria; END IF;
+  END IF;
+  IF COALESCE(t.valor_juros, 0) > 0 THEN valor_juros := t.valor_juros; END IF;
+  IF t.data_desconto IS NOT NULL AND CAST(t.data_desconto AS date) >= hoje AND COALESCE(t.desconto, 0) > 0 THEN
+    desconto := CASE WHEN t.tipo_desconto = 'P' THEN t.desconto / 100 * COALESCE(t.valor, 0) ELSE t.desconto END;
+  END IF;
+  IF referencia IS NOT NULL AND CAST(t.data_vencimento_original AS date) > hoje AND COALESCE(t.desconto_diario, 0) > 0 THEN
+    desconto_diario := t.desconto_diario * (CAST(t.data_vencimento_original AS date) - hoje);
+  END IF;
+  soma := base + multa + juros + valor_juros;
+  IF COALESCE(t.abatimento, 0) <= 0 THEN
+    soma := soma - desconto - desconto_diario;
+  ELSIF desconto > 0 THEN
+    soma := soma - desconto;
+  ELSE
+    soma := soma - desconto_diario;
+  END IF;
+  RETURN round(soma + COALESCE(t.taxa_boleto, 0), 2);
+END
+$function$;
+
+-- What was paid of the title, less the reversed payments.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_pagar.valor_pago(p_sequencial_titulo_pagar numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT kaldo_fin_pkg_titulo_pagar.valor_liquidado(p_sequencial_titulo_pagar, CAST('infinity' AS timestamp))
+$function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fin_pkg_titulo_pagar TO kaldo_user;

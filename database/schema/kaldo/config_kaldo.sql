@@ -35,6 +35,7 @@ CREATE TABLE kaldo.config_kaldo (
   -- 1: the foreign "Liquidado" rows show the receipt currencies (the title editor's summary).
   conta_moeda_internacional numeric,
   aprovacao_pagamento numeric,
+  recibo_titulo_pagar numeric,  -- 1: the payable titles browse offers payment receipts
   codigo_cooperativa numeric,
   controla_lucro_perda numeric,
   utiliza_emitente_titulo numeric,

@@ -1,4 +1,5 @@
--- Expense contracts whose instalments incoming notes pay.
+-- Expense and supplier contracts whose instalments incoming notes and payable
+-- titles pay; a contract without supplier fits any supplier.
 CREATE TABLE kaldo_fin.contrato (
   id_contrato numeric NOT NULL,
   descricao varchar(300),

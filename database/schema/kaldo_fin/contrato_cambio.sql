@@ -7,5 +7,9 @@ CREATE TABLE kaldo_fin.contrato_cambio (
   data_contrato timestamp without time zone,
   valor numeric,
   taxa_cambio numeric,
+  -- The payable title the contract pays and the rate it fixes for it.
+  sequencial_titulo_pagar numeric,
+  valor_cambio numeric,
   CONSTRAINT contrato_cambio_pkey PRIMARY KEY (id_contrato_cambio)
 );
+CREATE INDEX contrato_cambio_titulo_pagar ON kaldo_fin.contrato_cambio USING btree (sequencial_titulo_pagar);

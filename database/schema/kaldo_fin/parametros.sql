@@ -47,5 +47,11 @@ CREATE TABLE kaldo_fin.parametros (
   devolucao_outra_venda_c_envio numeric,
   devolucao_outra_venda_s_envio numeric,
   codigo_bonificacao numeric,
+  -- Payable titles: the billing location of a new title, the most days from
+  -- emission to due date (0: no limit) and whether a seen or approved title
+  -- may still be changed (0: view only).
+  codigo_empresa_local_tit_pagar numeric,
+  dias_vencimento_futuro_pagar numeric,
+  altera_titulo_pagar numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );

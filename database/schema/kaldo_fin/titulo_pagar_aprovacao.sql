@@ -13,3 +13,4 @@ CREATE TABLE kaldo_fin.titulo_pagar_aprovacao (
   CONSTRAINT titulo_pagar_aprovacao_pkey PRIMARY KEY (id_titulo_pagar_aprovacao)
 );
 CREATE INDEX titulo_pagar_aprovacao_instrucao ON kaldo_fin.titulo_pagar_aprovacao USING btree (sequencial_instrucao_receber);
+CREATE INDEX titulo_pagar_aprovacao_titulo ON kaldo_fin.titulo_pagar_aprovacao USING btree (sequencial_titulo_pagar);

@@ -32,5 +32,7 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   validar_emissao_ordem_compra numeric DEFAULT 0,
   contrato_despesa numeric DEFAULT 0,
   nfe_produtor_rural numeric DEFAULT 0,
+  -- The species of the payable titles of notes of this category.
+  sequencial_especie_titulo numeric,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

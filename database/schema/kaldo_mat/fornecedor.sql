@@ -16,6 +16,13 @@ CREATE TABLE kaldo_mat.fornecedor (
   forma_calculo_difal varchar(1),
   natureza_estabelecimento numeric,
   liminar_excluir_icms_base_pis numeric,
-  situacao varchar(1),
+  situacao varchar(1),  -- "I" inactive
+  nome_fantasia varchar(100),
+  -- The supplier's own bank account for electronic payments.
+  codigo_banco numeric,
+  codigo_agencia varchar(10),
+  digito_agencia varchar(2),
+  conta_corrente varchar(20),
+  digito_conta_corrente varchar(2),
   CONSTRAINT fornecedor_pkey PRIMARY KEY (codigo_fornecedor)
 );

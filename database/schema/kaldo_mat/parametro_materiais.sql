@@ -1,11 +1,12 @@
 -- Materials settings of a company, as the incoming notes read them: the
--- material of the items derived from service tax lines and the energy
--- defaults of the header.
+-- material of the items derived from service tax lines, the energy defaults
+-- of the header and the default species of the payable titles of its notes.
 CREATE TABLE kaldo_mat.parametro_materiais (
   codigo_empresa numeric NOT NULL,
   codigo_material_servico numeric,
   codigo_tipo_ligacao numeric,
   codigo_grupo_tensao numeric,
+  sequencial_especie_default numeric,
   CONSTRAINT parametro_materiais_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_mat.parametro_materiais FROM kaldo_user;

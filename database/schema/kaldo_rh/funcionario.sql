@@ -35,6 +35,7 @@ CREATE TABLE kaldo_rh.funcionario (
   alterar_nota_saida numeric,
   modo_emissao_documento_edoc varchar(1),
   visualizar_titulo_receber numeric,
+  visualizar_titulo_pagar numeric,  -- 0 or no row: the user sees only the payable titles he created
   alterar_titulo varchar(1),
   permite_prec_fora_fx_liberacao numeric,  -- non-zero: may release prices outside his bands
   visualiza_pedido_equipe numeric,

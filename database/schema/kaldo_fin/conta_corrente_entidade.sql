@@ -1,0 +1,15 @@
+-- Bank accounts registered on a supplier's entity for paying another party
+-- (the favoured entity) of its payable titles.
+CREATE TABLE kaldo_fin.conta_corrente_entidade (
+  id_conta_corrente_entidade numeric NOT NULL,
+  id_entidade numeric NOT NULL,
+  id_entidade_favorecido numeric,
+  tipo_pessoa varchar(1),
+  codigo_banco numeric,
+  codigo_agencia varchar(10),
+  digito_agencia varchar(2),
+  conta_corrente varchar(20),
+  digito_conta_corrente varchar(2),
+  CONSTRAINT conta_corrente_entidade_pkey PRIMARY KEY (id_conta_corrente_entidade)
+);
+CREATE INDEX conta_corrente_entidade_entidades ON kaldo_fin.conta_corrente_entidade USING btree (id_entidade, id_entidade_favorecido);
