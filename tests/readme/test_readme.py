@@ -186,9 +186,9 @@ def run_host(demo, n, command):
                            capture_output=True, text=True, timeout=TIMEOUT, cwd=run)
         code, out, err = p.returncode, p.stdout, p.stderr
     except subprocess.TimeoutExpired as e:
-        code, out, err = None, e.stdout or "", (e.stderr or "") + "\n(did not end in %ds)" % TIMEOUT
-        if isinstance(out, bytes):
-            out, err = out.decode(errors="replace"), err.decode(errors="replace") if isinstance(err, bytes) else err
+        # The expired call's output comes as bytes even for a text run.
+        dec = lambda b: b.decode(errors="replace") if isinstance(b, bytes) else (b or "")
+        code, out, err = None, dec(e.stdout), dec(e.stderr) + "\n(did not end in %ds)" % TIMEOUT
     seconds = time.time() - t0
     demo.psql("DROP DATABASE IF EXISTS %s WITH (FORCE)" % db)
     shown = ""
