@@ -286,8 +286,14 @@ protected:
                     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(WindowTexts(guard).toUtf8()) < 0)
                         std::fprintf(stderr, "kaldo-host: cannot write %s\n", qPrintable(s_.texts));
                 }
-                if (auto* d = qobject_cast<QDialog*>(guard.data())) d->reject();
-                else guard->close();
+                closeSnapshot(guard, 0);
+            });
+        } else if (closingSnapshot_ && qobject_cast<QMessageBox*>(w)) {
+            // Leaving the pictured window asks whether to keep what it holds:
+            // the run only looked, so it leaves without saving.
+            QTimer::singleShot(0, w, [guard] {
+                auto* box = qobject_cast<QMessageBox*>(guard.data());
+                if (box && !ClickButton(box, QStringLiteral("Não"))) box->reject();
             });
         } else if (s_.offscreen && w->isModal()) {
             QTimer::singleShot(0, w, [this, guard] { closeUnanswered(guard, 0); });
@@ -296,6 +302,22 @@ protected:
     }
 
 private:
+    void closeSnapshot(QPointer<QWidget> w, int attempt) {
+        if (!w || !w->isVisible()) {
+            closingSnapshot_ = false;
+            return;
+        }
+        if (attempt >= 3) {
+            std::fprintf(stderr, "kaldo-host: the window \"%s\" does not close; ending\n", qPrintable(w->windowTitle()));
+            std::fflush(nullptr);
+            std::_Exit(3);
+        }
+        closingSnapshot_ = true;
+        if (auto* d = qobject_cast<QDialog*>(w.data())) d->reject();
+        else w->close();
+        QTimer::singleShot(100, qApp, [this, w, attempt] { closeSnapshot(w, attempt + 1); });
+    }
+
     void closeUnanswered(QPointer<QWidget> w, int attempt) {
         if (!w || !w->isVisible()) return;
         if (attempt == 0) {
@@ -316,6 +338,7 @@ private:
 
     Settings s_;
     bool taken_ = false;
+    bool closingSnapshot_ = false;
     bool closed_ = false;
     bool shown_ = false;
 };
