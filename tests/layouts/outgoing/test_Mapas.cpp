@@ -12,6 +12,7 @@
 #include "layouts/outgoing/U_Kelvor.h"
 #include "layouts/outgoing/U_Kelvor_Quimica.h"
 #include "layouts/outgoing/U_Ombrelix.h"
+#include "layouts/outgoing/U_Pelgravon.h"
 #include "layouts/outgoing/U_Plemarok.h"
 #include "layouts/outgoing/U_Torvanic.h"
 #include "layouts/outgoing/U_Vaskomerlin.h"
@@ -178,6 +179,18 @@ const std::vector<Forma> kSegundaFamilia = {
      {"delete from kaldo_ven.item_romaneio where sequencial_nota_saida = 32011",
       "update kaldo_fin.titulo_receber set codigo_indice = null where sequencial_titulo_receber in (32001, 32002)",
       "update kaldo_ven.produto set sequencial_linha = null, observacao = null where sequencial_produto in (32001, 32002)"},
+     true},
+    // Its carrier is the order's; the products' fiscal classifications print as they are stored.
+    {"pelgravon", Impressao_Nota_Saida_Pelgravon, false,
+     {"delete from kaldo_ven.item_romaneio where sequencial_nota_saida = 32011",
+      "insert into kaldo_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida, sequencial_pedido, tipo_item)"
+      " values (32001, 32011, 32011, 'GE')",
+      "update kaldo_ven.pedido set sequencial_transportadora = 32001 where sequencial_pedido = 32011",
+      "update kaldo_fis.classificacao_fiscal set classificacao_fiscal = 'CF' || codigo_classificacao"
+      " where id_classificacao_fiscal in (32001, 32002)"},
+     {"delete from kaldo_ven.item_romaneio where sequencial_nota_saida = 32011",
+      "update kaldo_ven.pedido set sequencial_transportadora = null where sequencial_pedido = 32011",
+      "update kaldo_fis.classificacao_fiscal set classificacao_fiscal = null where id_classificacao_fiscal in (32001, 32002)"},
      true},
 };
 
