@@ -4,6 +4,8 @@
 // its line and column with its text, and no text where the map has none.
 #include "core/Extenso.h"
 #include "core/Rotinas.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Calmquin.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Fendrowalkery.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Continuo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Dorphane.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Volmiter.h"
@@ -51,6 +53,7 @@ const char* const kNotaDoMapa[] = {
 struct Forma {
     const char* mapa;
     Procedimento imprime;
+    bool dialogo = false;   // asks through the host's print dialog, not the component's set-up
 };
 
 const std::vector<Forma> kNastrel = {
@@ -65,6 +68,11 @@ const std::vector<Forma> kNastrel = {
 // The frame's other one-page forms.
 const std::vector<Forma> kOutras = {
     {"tonskelfarn", &ImpressaoNotaAvulsaTonskelfarn},
+};
+
+// The forms that continue a long note on further forms and can number it at print time.
+const std::vector<Forma> kContinuadas = {
+    {"calmquin", &Impressao_Nota_Avulsa_Calmquin, true},
 };
 
 class MapaAvulsa : public AvulsaTest {
@@ -84,7 +92,8 @@ protected:
     QByteArray Imprime(const Forma& forma) {
         const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
         QFile::remove(arquivo);
-        EsperaSetup();
+        if (forma.dialogo) ui.ExpectPrinterSetup(true);
+        else EsperaSetup();
         EXPECT_FALSE(AvulsaTest::Imprime(forma.imprime)) << forma.mapa;
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
@@ -117,3 +126,5 @@ protected:
 TEST_F(MapaAvulsa, EveryFormOfTheNastrelFamilyPrintsEachFieldWhereItsMapPutsIt) { Confere(kNastrel); }
 
 TEST_F(MapaAvulsa, TheOtherFormsOfTheFramePrintEachFieldWhereTheirMapsPutIt) { Confere(kOutras); }
+
+TEST_F(MapaAvulsa, TheFormsThatContinueALongNotePrintEachFieldWhereTheirMapsPutIt) { Confere(kContinuadas); }
