@@ -73,6 +73,7 @@ const std::vector<Forma> kOutras = {
 // The forms that continue a long note on further forms and can number it at print time.
 const std::vector<Forma> kContinuadas = {
     {"calmquin", &Impressao_Nota_Avulsa_Calmquin, true},
+    {"fendrowalkery", &Impressao_Nota_Avulsa_Fendrowalkery, true},
 };
 
 class MapaAvulsa : public AvulsaTest {
