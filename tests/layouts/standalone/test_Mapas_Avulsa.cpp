@@ -7,6 +7,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Calmquin.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Fendrowalkery.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Continuo.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Saltremond.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Dorphane.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Volmiter.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaTonskelfarn.h"
@@ -74,6 +75,7 @@ const std::vector<Forma> kOutras = {
 const std::vector<Forma> kContinuadas = {
     {"calmquin", &Impressao_Nota_Avulsa_Calmquin, true},
     {"fendrowalkery", &Impressao_Nota_Avulsa_Fendrowalkery, true},
+    {"saltremond", &Impressao_Nota_Avulsa_Saltremond, true},
 };
 
 class MapaAvulsa : public AvulsaTest {
