@@ -11,6 +11,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Dorphane.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Volmiter.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaTonskelfarn.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Mirastelon.h"
 #include "tests/layouts/standalone/AvulsaFixture.h"
 #include "tests/support/EscPReader.h"
 #include "tests/support/PageMap.h"
@@ -54,7 +55,8 @@ const char* const kNotaDoMapa[] = {
 struct Forma {
     const char* mapa;
     Procedimento imprime;
-    bool dialogo = false;   // asks through the host's print dialog, not the component's set-up
+    bool dialogo = false;   // asks through the host's print dialog first
+    bool setup = true;      // shows the component's set-up
 };
 
 const std::vector<Forma> kNastrel = {
@@ -69,13 +71,14 @@ const std::vector<Forma> kNastrel = {
 // The frame's other one-page forms.
 const std::vector<Forma> kOutras = {
     {"tonskelfarn", &ImpressaoNotaAvulsaTonskelfarn},
+    {"mirastelon", &Impressao_Nota_Avulsa_Mirastelon, true},
 };
 
 // The forms that continue a long note on further forms and can number it at print time.
 const std::vector<Forma> kContinuadas = {
-    {"calmquin", &Impressao_Nota_Avulsa_Calmquin, true},
-    {"fendrowalkery", &Impressao_Nota_Avulsa_Fendrowalkery, true},
-    {"saltremond", &Impressao_Nota_Avulsa_Saltremond, true},
+    {"calmquin", &Impressao_Nota_Avulsa_Calmquin, true, false},
+    {"fendrowalkery", &Impressao_Nota_Avulsa_Fendrowalkery, true, false},
+    {"saltremond", &Impressao_Nota_Avulsa_Saltremond, true, false},
 };
 
 class MapaAvulsa : public AvulsaTest {
@@ -96,7 +99,7 @@ protected:
         const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
         QFile::remove(arquivo);
         if (forma.dialogo) ui.ExpectPrinterSetup(true);
-        else EsperaSetup();
+        if (forma.setup) EsperaSetup();
         EXPECT_FALSE(AvulsaTest::Imprime(forma.imprime)) << forma.mapa;
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
