@@ -10,7 +10,9 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Saltremond.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Dorphane.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Volmiter.h"
+#include "layouts/standalone/U_ImpressaoNotaAvulsaSiblo.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaTonskelfarn.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Desquallin.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vordaline.h"
 #include "platform/sys/Settings.h"
@@ -75,6 +77,8 @@ const std::vector<Forma> kNastrel = {
 const std::vector<Forma> kOutras = {
     {"tonskelfarn", &ImpressaoNotaAvulsaTonskelfarn},
     {"mirastelon", &Impressao_Nota_Avulsa_Mirastelon, true},
+    {"desquallin", &Impressao_Nota_Avulsa_Desquallin},
+    {"siblo", &ImpressaoNotaAvulsaSiblo},
 };
 
 // The forms that continue a long note on further forms and can number it at print time.
