@@ -13,6 +13,8 @@
 #include "layouts/standalone/U_ImpressaoNotaAvulsaSiblo.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaTonskelfarn.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Desquallin.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Ombrelix.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vordaline.h"
 #include "platform/sys/Settings.h"
@@ -102,6 +104,12 @@ const char* const kClienteDaNota[] = {
     "update kaldo_mat.item_nota_servico set ipi_valor = 25.5 where sequencial_item_nota_servico = 1040102",
 };
 
+// The Kelvor family's forms, asked through the host's print dialog; their items are products.
+const std::vector<Forma> kKelvor = {
+    {"kelvor", &Impressao_Nota_Avulsa_Kelvor, true},
+    {"ombrelix", &Impressao_Nota_Avulsa_Ombrelix, true, false},
+};
+
 class MapaAvulsa : public AvulsaTest {
 protected:
     void SetUp() override {
@@ -162,4 +170,8 @@ TEST_F(MapaAvulsa, TheFormsThatContinueALongNotePrintEachFieldWhereTheirMapsPutI
 TEST_F(MapaAvulsa, TheFormsThatNumberTheNoteFirstPrintEachFieldWhereTheirMapsPutIt) {
     WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("CODIGO DO POSTO FISCAL: 123-4"));
     Confere(kNumeradasAntes, {kClienteDaNota[0], kClienteDaNota[1], kClienteDaNota[2]});
+}
+
+TEST_F(MapaAvulsa, TheFormsOfTheKelvorFamilyPrintEachFieldWhereTheirMapsPutIt) {
+    Confere(kKelvor, {"update kaldo_mat.item_nota_servico set tipo = 'P' where sequencial_nota_saida = 10401"});
 }
