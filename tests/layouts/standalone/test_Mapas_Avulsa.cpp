@@ -14,6 +14,7 @@
 #include "layouts/standalone/U_ImpressaoNotaAvulsaTonskelfarn.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Desquallin.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor_Quimica.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ombrelix.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vordaline.h"
@@ -108,6 +109,7 @@ const char* const kClienteDaNota[] = {
 const std::vector<Forma> kKelvor = {
     {"kelvor", &Impressao_Nota_Avulsa_Kelvor, true},
     {"ombrelix", &Impressao_Nota_Avulsa_Ombrelix, true, false},
+    {"kelvor_quimica", &Impressao_Nota_Avulsa_Kelvor_Quimica, true, false},
 };
 
 class MapaAvulsa : public AvulsaTest {
