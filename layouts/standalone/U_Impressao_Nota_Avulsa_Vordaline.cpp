@@ -269,12 +269,12 @@ private:
         if (novo_) {
             rd_.Imp(linha_, 80, Txt(it, "CODIGO_SITUACAO_TRIBUTARIA"));
             rd_.Imp(linha_, 88, Txt(it, "CODIGO_UNIDADE_MEDIDA"));
-            rd_.Imp(linha_, 88, Direita(Num(it, "QUANTIDADE"), ",0.00", 10));
-            rd_.Imp(linha_, 96, Direita(Num(it, "VALOR_UNITARIO"), "#,##0.00####", 12));
+            ImpPorDigitos(linha_, 88, Direita(Num(it, "QUANTIDADE"), ",0.00", 10));
+            ImpPorDigitos(linha_, 96, Direita(Num(it, "VALOR_UNITARIO"), "#,##0.00####", 12));
             rd_.Imp(linha_, 111, Direita(Num(it, "VALOR_TOTAL_PRODUTO"), "###,###,##0.00", 11));
             rd_.Imp(linha_, 123, Aliquota(it, "ALIQUOTA_ICMS", QStringLiteral("##%"), 3));
             rd_.Imp(linha_, 127, Aliquota(it, "ALIQUOTA_IPI", QStringLiteral("##%"), 3));
-            rd_.Imp(linha_, 129, Direita(Num(it, "VALOR_IPI"), "###,##0.00", 9));
+            ImpPorDigitos(linha_, 129, Direita(Num(it, "VALOR_IPI"), "###,##0.00", 9));
         } else {
             rd_.Imp(linha_, 89, Txt(it, "CODIGO_SITUACAO_TRIBUTARIA"));
             rd_.Imp(linha_, 93, Txt(it, "CODIGO_UNIDADE_MEDIDA"));
@@ -320,17 +320,26 @@ private:
         for (int p = 0; p < 4; ++p) rd_.Imp(35 + p, 33, texto.mid(p * 80, 80));
     }
 
+    // A right-aligned value that starts inside the field before it goes by its digits: its
+    // padding would wipe out the end of that field (the unit under the quantity, the quantity under
+    // the unit value, the IPI rate under its value, the substitution ICMS and the IPI under the totals).
+    void ImpPorDigitos(int linha, int coluna, const QString& texto) {
+        qsizetype brancos = 0;
+        while (brancos < texto.size() - 1 && texto.at(brancos) == u' ') ++brancos;
+        rd_.Imp(linha, coluna + static_cast<int>(brancos), texto.mid(brancos));
+    }
+
     void Totais() {
         const char* m = "###,###,##0.00";
         rd_.Imp(41, 24, Direita(Num(c_, "BASE_ICMS"), m, 15));
         rd_.Imp(41, 41, Direita(Num(c_, "IMPOSTO_ICMS"), m, 15));
         rd_.Imp(41, 72, Direita(Num(c_, "BASE_ICMS_SUBSTITUICAO"), m, 15));
         rd_.Imp(41, 102, Direita(Num(c_, "IMPOSTO_ICMS_SUBSTITUICAO"), m, 15));
-        rd_.Imp(41, 105, Direita(Num(c_, "TOTAL_PRODUTOS"), m, 21));
+        ImpPorDigitos(41, 105, Direita(Num(c_, "TOTAL_PRODUTOS"), m, 21));
         rd_.Imp(43, 24, Direita(Num(c_, "FRETE"), m, 15));
         rd_.Imp(43, 52, QStringLiteral("0,00"));
         rd_.Imp(43, 94, Direita(Num(c_, "VALOR_IPI"), m, 12));
-        rd_.Imp(43, 105, Direita(Num(c_, "VALOR_TOTAL"), m, 21));
+        ImpPorDigitos(43, 105, Direita(Num(c_, "VALOR_TOTAL"), m, 21));
         rd_.Imp(46, 24, Txt(c_, "RAZAO_SOCIAL_TRANSPORTADORA"));
         rd_.Imp(46, 91, Txt(c_, "TIPO_FRETE"));
         rd_.Imp(46, 95, Txt(c_, "PLACA_VEICULO"));

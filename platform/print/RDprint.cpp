@@ -13,6 +13,7 @@ namespace vcl {
 namespace {
 
 constexpr double kEps = 1e-6;
+constexpr double kMeioPasso = 0.5;
 
 const char* NomeFonte(TFonteTamanho f) {
     switch (f) {
@@ -79,11 +80,13 @@ std::vector<TRDTrecho> TRDTrabalho::Trechos(const TRDPagina& page, int linha) {
         std::vector<TRDTrecho> kept;
         for (const TRDTrecho& t : out) {
             const double w = t.Item->LarguraCaractere();
-            // Characters of the earlier run left of the new span, then right of it.
+            // Characters of the earlier run left of the new span, then right of it. The
+            // printer places text in whole 1/60 inch steps: a character reaching less than
+            // half a step into the new span is not under it.
             int left = 0;
-            while (left < t.Quantos && t.Inicio + (left + 1) * w <= s + kEps) ++left;
+            while (left < t.Quantos && t.Inicio + (left + 1) * w <= s + kMeioPasso) ++left;
             int right = t.Quantos;
-            while (right > left && t.Inicio + (right - 1) * w >= e - kEps) --right;
+            while (right > left && t.Inicio + (right - 1) * w >= e - kMeioPasso) --right;
             if (left == t.Quantos) {
                 kept.push_back(t);
                 continue;

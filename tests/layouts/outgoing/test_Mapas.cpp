@@ -12,8 +12,10 @@
 #include "layouts/outgoing/U_Kelvor.h"
 #include "layouts/outgoing/U_Kelvor_Quimica.h"
 #include "layouts/outgoing/U_Ombrelix.h"
+#include "layouts/outgoing/U_Pelgravon.h"
 #include "layouts/outgoing/U_Plemarok.h"
 #include "layouts/outgoing/U_Torvanic.h"
+#include "layouts/outgoing/U_Vaskomerlin.h"
 #include "platform/print/RDprintForms.h"
 #include "platform/ui/Buttons.h"
 #include "layouts/outgoing/U_Lobrain.h"
@@ -81,8 +83,10 @@ const char* const kNotaDoMapa[] = {
     "update kaldo_fin.titulo_receber set valor = 734.31 where sequencial_titulo_receber = 32002",
     // Billed through collection: the forms that print the due dates for it do.
     "update kaldo_ven.pedido set id_especie_cobranca = 32002 where sequencial_pedido = 32011",
+    // The natures have no key: once, whatever the suites before left.
     "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
-    " values (5932, 'Venda de mercadoria produzida pelo estabelecimento abatedor') on conflict do nothing",
+    " select 5932, 'Venda de mercadoria produzida pelo estabelecimento abatedor'"
+    " where not exists (select 1 from kaldo_mat.natureza_operacao where codigo_natureza_operacao = 5932)",
     "update kaldo_fis.tributacao_saida set codigo_natureza_operacao = 5932, base = 1010.10, valor = 121.21,"
     " observacao = 'Reducao de base 20%' where id_tributacao_saida = 32001",
     "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
@@ -137,8 +141,8 @@ const std::vector<Forma> kPrimeiraFamilia = {
     {"calmquin", Impressao_Nota_Saida_Calmquin, true},
     {"fendrowalkery", Impressao_Nota_Saida_Fendrowalkery},
     {"mirastelon", Impressao_Nota_Saida_Mirastelon, true},
-    {"vordaline", Impressao_Nota_Saida_Vordaline, false, {kSaidaComHora}, {kSaidaSemHora}, true},
-    {"vordaline_novo", ImpressaoNotaSaidaVordalineNovo, false, {kSaidaComHora}, {kSaidaSemHora}, true},
+    {"vordaline", Impressao_Nota_Saida_Vordaline, false, {kSaidaComHora}, {kSaidaSemHora}, true, false},
+    {"vordaline_novo", ImpressaoNotaSaidaVordalineNovo, false, {kSaidaComHora}, {kSaidaSemHora}, true, false},
 };
 
 const std::vector<Forma> kSegundaFamilia = {
@@ -156,6 +160,38 @@ const std::vector<Forma> kSegundaFamilia = {
     {"plemarok", Impressao_Nota_Saida_Plemarok, false, {kSemPortas, kPortaPorFaturamento}, {}, false, false, true},
     {"torvanic", Impressao_Nota_Saida_Torvanic, false, {}, {}, false, false, true},
     {"halvestrominades", Impressao_Nota_Saida_Halvestrominades, true},
+    // The note reaches its order through its load-list item; titles in an index worth 2 that day;
+    // products of a line with a longer name, the first with a remark of two lines.
+    {"vaskomerlin", Impressao_Nota_Saida_Vaskomerlin, false,
+     {"delete from kaldo_ven.item_romaneio where sequencial_nota_saida = 32011",
+      "insert into kaldo_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida, sequencial_pedido, tipo_item)"
+      " values (32001, 32011, 32011, 'GE')",
+      "delete from kaldo_fin.indice_valor where codigo_indice = 32003",
+      "delete from kaldo_fin.indice where codigo_indice = 32003",
+      "insert into kaldo_fin.indice (codigo_indice, descricao) values (32003, 'DOLAR')",
+      "insert into kaldo_fin.indice_valor (codigo_indice, data, valor) values (32003, timestamp '2026-01-01', 2)",
+      "update kaldo_fin.titulo_receber set codigo_indice = 32003 where sequencial_titulo_receber in (32001, 32002)",
+      "insert into kaldo_ven.linha (sequencial_linha, descricao) values (32001, 'Linha bovina resfriada de exportacao')"
+      " on conflict do nothing",
+      "update kaldo_ven.produto set sequencial_linha = 32001 where sequencial_produto in (32001, 32002)",
+      "update kaldo_ven.produto set observacao = 'Conservar resfriado entre zero e quatro graus ate a entrega no destino final'"
+      " where sequencial_produto = 32001"},
+     {"delete from kaldo_ven.item_romaneio where sequencial_nota_saida = 32011",
+      "update kaldo_fin.titulo_receber set codigo_indice = null where sequencial_titulo_receber in (32001, 32002)",
+      "update kaldo_ven.produto set sequencial_linha = null, observacao = null where sequencial_produto in (32001, 32002)"},
+     true},
+    // Its carrier is the order's; the products' fiscal classifications print as they are stored.
+    {"pelgravon", Impressao_Nota_Saida_Pelgravon, false,
+     {"delete from kaldo_ven.item_romaneio where sequencial_nota_saida = 32011",
+      "insert into kaldo_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida, sequencial_pedido, tipo_item)"
+      " values (32001, 32011, 32011, 'GE')",
+      "update kaldo_ven.pedido set sequencial_transportadora = 32001 where sequencial_pedido = 32011",
+      "update kaldo_fis.classificacao_fiscal set classificacao_fiscal = 'CF' || codigo_classificacao"
+      " where id_classificacao_fiscal in (32001, 32002)"},
+     {"delete from kaldo_ven.item_romaneio where sequencial_nota_saida = 32011",
+      "update kaldo_ven.pedido set sequencial_transportadora = null where sequencial_pedido = 32011",
+      "update kaldo_fis.classificacao_fiscal set classificacao_fiscal = null where id_classificacao_fiscal in (32001, 32002)"},
+     true},
 };
 
 class MapaNota : public LeiauteNota {
@@ -167,6 +203,9 @@ protected:
         WriteSetting(kRDprintChave, QStringLiteral("PastaArquivos"), dir.path());
         WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("arquivo:nota.prn"));
         WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("POSTO FISCAL DE DIVISA 0032"));
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VaskomerlinRegistroMinisterio"), QStringLiteral("MAPA/MT N. 00032-01"));
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VaskomerlinDevolucaoEmbalagem"),
+                     QStringLiteral("Rua da Devolucao, 320 - Distrito Industrial - Cuiaba/MT - Agende a entrega pelo telefone (65) 3032-3200."));
     }
     void InsertRows() override {
         LeiauteNota::InsertRows();
@@ -206,7 +245,7 @@ protected:
                 ui.robot.Click(p.B_Imprimir);
                 ui.robot.Click(p.B_Fechar);
             });
-        } else if (!forma.lista && forma.setup) EsperaSetup();
+        } else if (forma.setup) EsperaSetup();
         forma.imprime(&F_Nota_Faturada);
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;

@@ -8,6 +8,7 @@
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Volmiter.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Quelmo.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Zaferu.h"
+#include "layouts/returns/U_ImpressaoNotaDevolucaoTonskelfarn.h"
 #include "tests/layouts/returns/DevolucaoFixture.h"
 #include "tests/support/EscPReader.h"
 #include "tests/support/PageMap.h"
@@ -33,6 +34,11 @@ const std::vector<Forma> kNastrel = {
     {"nastrel_quelmo", &Impressao_Nota_Devolucao_Nastrel_Continuo},
     {"nastrel_dorphane", &Impressao_Nota_Devolucao_Nastrel_Dorphane},
     {"nastrel_volmiter", &Impressao_Nota_Devolucao_Nastrel_Volmiter},
+};
+
+// The frame's other one-form layouts.
+const std::vector<Forma> kOutras = {
+    {"tonskelfarn", &ImpressaoNotaDevolucaoTonskelfarn},
 };
 
 class MapaDevolucao : public DevolucaoTest {
@@ -80,3 +86,5 @@ protected:
 } // namespace
 
 TEST_F(MapaDevolucao, EveryFormOfTheNastrelFamilyPrintsEachFieldWhereItsMapPutsIt) { Confere(kNastrel); }
+
+TEST_F(MapaDevolucao, TheOtherFormsOfTheFramePrintEachFieldWhereTheirMapsPutIt) { Confere(kOutras); }

@@ -4,10 +4,22 @@
 // its line and column with its text, and no text where the map has none.
 #include "core/Extenso.h"
 #include "core/Rotinas.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Calmquin.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Fendrowalkery.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Continuo.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Saltremond.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Dorphane.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Volmiter.h"
+#include "layouts/standalone/U_ImpressaoNotaAvulsaSiblo.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaTonskelfarn.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Desquallin.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor_Quimica.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Ombrelix.h"
+#include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Vordaline.h"
+#include "platform/sys/Settings.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Mirastelon.h"
 #include "tests/layouts/standalone/AvulsaFixture.h"
 #include "tests/support/EscPReader.h"
 #include "tests/support/PageMap.h"
@@ -51,6 +63,8 @@ const char* const kNotaDoMapa[] = {
 struct Forma {
     const char* mapa;
     Procedimento imprime;
+    bool dialogo = false;   // asks through the host's print dialog first
+    bool setup = true;      // shows the component's set-up
 };
 
 const std::vector<Forma> kNastrel = {
@@ -65,6 +79,37 @@ const std::vector<Forma> kNastrel = {
 // The frame's other one-page forms.
 const std::vector<Forma> kOutras = {
     {"tonskelfarn", &ImpressaoNotaAvulsaTonskelfarn},
+    {"mirastelon", &Impressao_Nota_Avulsa_Mirastelon, true},
+    {"desquallin", &Impressao_Nota_Avulsa_Desquallin},
+    {"siblo", &ImpressaoNotaAvulsaSiblo},
+};
+
+// The forms that continue a long note on further forms and can number it at print time.
+const std::vector<Forma> kContinuadas = {
+    {"calmquin", &Impressao_Nota_Avulsa_Calmquin, true, false},
+    {"fendrowalkery", &Impressao_Nota_Avulsa_Fendrowalkery, true, false},
+    {"saltremond", &Impressao_Nota_Avulsa_Saltremond, true, false},
+};
+
+// The forms that number the note from its company's sequence before composing it, with the
+// customer block from the customer row: that row with values of its own.
+const std::vector<Forma> kNumeradasAntes = {
+    {"vordaline", &Impressao_Nota_Avulsa_Vordaline, false, false},
+    {"vordaline_novo", &ImpressaoNotaAvulsaVordalineNovo, false, false},
+};
+const char* const kClienteDaNota[] = {
+    "update kaldo.config_kaldo set controla_formulario = 0",
+    "update kaldo_fin.cliente set razao_social = 'Frigorifico Cliente Boi Bravo Ltda', endereco = 'Rua do Cliente',"
+    " numero = '41', bairro = 'Bairro Cliente', cidade = 'Varzea Grande', cep = '78141041', fone = '6533411041',"
+    " inscricao_estadual = '131041999' where codigo_cliente = 1041",
+    "update kaldo_mat.item_nota_servico set ipi_valor = 25.5 where sequencial_item_nota_servico = 1040102",
+};
+
+// The Kelvor family's forms, asked through the host's print dialog; their items are products.
+const std::vector<Forma> kKelvor = {
+    {"kelvor", &Impressao_Nota_Avulsa_Kelvor, true},
+    {"ombrelix", &Impressao_Nota_Avulsa_Ombrelix, true, false},
+    {"kelvor_quimica", &Impressao_Nota_Avulsa_Kelvor_Quimica, true, false},
 };
 
 class MapaAvulsa : public AvulsaTest {
@@ -84,7 +129,8 @@ protected:
     QByteArray Imprime(const Forma& forma) {
         const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
         QFile::remove(arquivo);
-        EsperaSetup();
+        if (forma.dialogo) ui.ExpectPrinterSetup(true);
+        if (forma.setup) EsperaSetup();
         EXPECT_FALSE(AvulsaTest::Imprime(forma.imprime)) << forma.mapa;
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
@@ -92,13 +138,16 @@ protected:
         f.close();
         QFile::remove(arquivo);
         // Back to a note not yet printed, for the next form.
-        Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 10401"));
+        Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', nota_saida = 700 where sequencial_nota_saida = 10401"));
+        Run(QStringLiteral("update kaldo_mat.nota_saida_sequencia set sequencia_nota = 500 where codigo_empresa = 1"));
         Run(QStringLiteral("update kaldo_fin.titulo_receber set numero_titulo = concat('000700-', sequencial_titulo_receber - 1040100)"
                            " where sequencial_titulo_receber between 1040101 and 1040199"));
         return bytes;
     }
-    void Confere(const std::vector<Forma>& formas) {
+    // `depois`: statements of the form family on top of the map fixture's note.
+    void Confere(const std::vector<Forma>& formas, std::initializer_list<const char*> depois = {}) {
         Prepara();
+        for (const char* l : depois) Run(QString::fromUtf8(l));
         TExtenso e;
         e.SetValue(1234.56);
         const QMap<QString, QString> valores{{QStringLiteral("EXTENSO"), RemoveAcentosImpressao(e.Text().toUpper())}};
@@ -117,3 +166,14 @@ protected:
 TEST_F(MapaAvulsa, EveryFormOfTheNastrelFamilyPrintsEachFieldWhereItsMapPutsIt) { Confere(kNastrel); }
 
 TEST_F(MapaAvulsa, TheOtherFormsOfTheFramePrintEachFieldWhereTheirMapsPutIt) { Confere(kOutras); }
+
+TEST_F(MapaAvulsa, TheFormsThatContinueALongNotePrintEachFieldWhereTheirMapsPutIt) { Confere(kContinuadas); }
+
+TEST_F(MapaAvulsa, TheFormsThatNumberTheNoteFirstPrintEachFieldWhereTheirMapsPutIt) {
+    WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("CODIGO DO POSTO FISCAL: 123-4"));
+    Confere(kNumeradasAntes, {kClienteDaNota[0], kClienteDaNota[1], kClienteDaNota[2]});
+}
+
+TEST_F(MapaAvulsa, TheFormsOfTheKelvorFamilyPrintEachFieldWhereTheirMapsPutIt) {
+    Confere(kKelvor, {"update kaldo_mat.item_nota_servico set tipo = 'P' where sequencial_nota_saida = 10401"});
+}

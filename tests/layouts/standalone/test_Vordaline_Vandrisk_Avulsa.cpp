@@ -327,8 +327,9 @@ TEST_F(AvulsaVordaline, FifteenRowsCarryTheTotalOverToASecondForm) {
               QStringList{QStringLiteral("18,32 DE TRANSPORTE .....  ") +
                           FormatFloat(QStringLiteral("###,###,##0.00"), 255.0 * 14 * 15 / 2)});
     EXPECT_EQ(Em(19, 33, 2), QStringLiteral("Picanha 15"));
-    EXPECT_EQ(Em(41, 105, 2), QStringLiteral("             1.234,56"));
-    EXPECT_EQ(Em(41, 105, 1), QString());
+    // Right-aligned in 21 from column 105: its digits end at column 125.
+    EXPECT_EQ(Em(41, 118, 2), QStringLiteral("1.234,56"));
+    EXPECT_EQ(Em(41, 118, 1), QString());
 }
 
 // Fourteen items of two lines each take 28 rows while the first count gave
@@ -401,9 +402,11 @@ TEST_F(AvulsaVordaline, TheNewerFormPlacesTheIpiRateAndValue) {
         int linha, coluna;
         QString texto;
     };
-    for (const Caso& c : {Caso{19, 127, "12%"}, Caso{19, 129, " 1.234,56"}, Caso{19, 123, "12%"}, Caso{20, 127, "  %"},
-                          Caso{20, 123, "  %"}, Caso{19, 111, "     255,00"}, Caso{19, 88, "      1,00"},
-                          Caso{19, 80, "000"}})
+    // The quantity and the IPI value, right-aligned over the unit and the IPI rate, go by their
+    // digits: the unit and the rate's percent sign stay on the form.
+    for (const Caso& c : {Caso{19, 127, "12%"}, Caso{19, 130, "1.234,56"}, Caso{19, 123, "12%"}, Caso{20, 127, "  %"},
+                          Caso{20, 123, "  %"}, Caso{19, 111, "     255,00"}, Caso{19, 94, "1,00"},
+                          Caso{19, 88, "KG"}, Caso{19, 103, "25,50"}, Caso{19, 80, "000"}})
         EXPECT_EQ(Em(c.linha, c.coluna), c.texto) << c.linha << "," << c.coluna;
 }
 

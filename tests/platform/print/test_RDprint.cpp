@@ -316,6 +316,31 @@ TEST_F(RDprintModel, TheBytesPlaceEveryRunWhereThePageModelHasIt) {
     EXPECT_TRUE(rd.EscP().endsWith("\r\n\f"));
 }
 
+// Positions go to the printer in whole 1/60 inch steps: a condensed text whose last
+// character ends a fifth of a step past where the next text starts keeps it; one
+// that runs a character and more under the next text loses what lies beneath.
+TEST_F(RDprintModel, ATextKeepsACharacterReachingLessThanHalfAStepUnderTheNext) {
+    TRDprint rd;
+    rd.SetTamanhoQteLinhas(10);
+    rd.SetTamanhoQteColunas(80);
+    rd.SetFonteTamanhoPadrao(S20cpp);
+    rd.Abrir();
+    // 40 characters of 17 cpi from column 2 of a 20 cpi grid end at 144.2; column 49 starts at 144.
+    rd.ImpF(1, 2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd", comp17);
+    rd.Imp(1, 49, "5.101");
+    // From column 5 they end at 153.2: the last two lie under the text at column 50 (147).
+    rd.ImpF(2, 5, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd", comp17);
+    rd.Imp(2, 50, "5.101");
+    const Decoded d = DecodeEscP(rd.EscP());
+    EXPECT_TRUE(d.errors.isEmpty()) << d.errors.join("; ").toStdString();
+    const EscRun* whole = d.Find("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->line, 1);
+    const EscRun* cut = d.Find("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ab");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->line, 2);
+}
+
 TEST_F(RDprintModel, AccentsPassAsWindows1252WhenNotTransliterated) {
     TRDprint rd;
     rd.SetAcentuacao(SemTransliteracao);
