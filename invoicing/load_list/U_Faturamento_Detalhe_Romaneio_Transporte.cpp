@@ -297,10 +297,12 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*) {
     QString mensagens;
     ValidaPesagem(mensagens, Campo("SEQUENCIAL_ROMANEIO")->AsFloat(), Campo("ID_PESAGEM")->AsFloat());
     if (!mensagens.isEmpty()) {
-        // A weighing that cannot serve the load list is not kept in the field's exit.
+        // Only a warning, the plate not filled from such a weighing. Leaving
+        // the field keeps the focus there; the opening of the screen, which
+        // runs this exit too, goes on.
         MessageDlg(mensagens, mtWarning, TMsgDlgButtons() << mbOK);
-        Foca(DBEdit13);
-        Abort();
+        if (DBEdit13->Focused()) Abort();
+        return;
     }
     auto q = Le(sql::Pesagem_Placa);
     q->ParamByName(QStringLiteral("ID_PESAGEM")).SetAsFloat(Campo("ID_PESAGEM")->AsFloat());

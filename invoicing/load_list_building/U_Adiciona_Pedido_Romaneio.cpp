@@ -807,10 +807,16 @@ void TAdicionaPedidoRomaneio::Adiciona(bool todos) {
         sequencialPedidosIncluir = lote;
         count = static_cast<int>(lote.size());
         clausula_in = Chaves(lote);
-        // Loading orders after the highest one, each written with its assignment.
+        // Loading orders after the highest one, each written with its assignment;
+        // on the loading-order screen a selected batch shares one: the highest
+        // plus the batch size ("all" into a list on screen goes one by one).
         std::vector<int> ordens;
         const bool numera = existe_romaneio || carregamento_ || naTela;
-        for (size_t i = 0; i < lote.size(); ++i) ordens.push_back(numera ? ordem_carregamento + static_cast<int>(i) + 1 : 0);
+        const bool mesmaOrdem = carregamento_ && !(todos && naTela);
+        for (size_t i = 0; i < lote.size(); ++i)
+            ordens.push_back(!numera       ? 0
+                             : mesmaOrdem ? ordem_carregamento + static_cast<int>(lote.size())
+                                          : ordem_carregamento + static_cast<int>(i) + 1);
         ValidaLote(lote, chave);
         const int incluidos = IncluiPedidosRomaneio(lote, ordens, chave);
         ordem_carregamento += count;
@@ -837,6 +843,20 @@ void TAdicionaPedidoRomaneio::Adiciona(bool todos) {
     else if (!existe_romaneio && naTela && !carregamento_) {
         RenumeraPorPosicao();
         Q_Pedido_Romaneio->Last();
+    } else if (!existe_romaneio && naTela && carregamento_ && !todos) {
+        // A list built on this screen: the batch takes the number of orders it now holds.
+        ordem = Q_Pedido_Romaneio->RecordCount();
+        for (double pedido : lote) {
+            TParams p;
+            p.CreateParam(ftFloat, QStringLiteral("ordem_carregamento"), ptInput).SetAsInteger(ordem);
+            p.CreateParam(ftFloat, QStringLiteral("sequencial_pedido"), ptInput).SetAsFloat(pedido);
+            p.CreateParam(ftFloat, QStringLiteral("sequencial_romaneio"), ptInput).SetAsFloat(chave);
+            Banco()->Execute(QStringLiteral("update /*PRG# 6544*/ kaldo_ven.pedido set ordem_carregamento = :ordem_carregamento\n"
+                                            " where sequencial_pedido = :sequencial_pedido\n"
+                                            "   and sequencial_romaneio = :sequencial_romaneio"),
+                             &p);
+        }
+        AbreRomaneio();
     }
     MostraPeso();
     B_Sair->SetEnabled(false);

@@ -683,21 +683,24 @@ void TF_Faturamento::CriaControles() {
     comboPeriodoMDfe = ComboPeriodos(this, filtrosMDFe, "comboPeriodoMDfe", 8, 22);
     comboPeriodoMDfe->SetItemIndex(0);
     comboPeriodoMDfe->OnCloseUp = Method(this, &TF_Faturamento::b_executaClick);
-    Rotulo(this, filtrosMDFe, "lblDataIniMDFe", QStringLiteral("Data Inicial"), 168, 6);
-    DataIniMDFe = Data(this, filtrosMDFe, "DataIniMDFe", 168, 22);
-    Rotulo(this, filtrosMDFe, "lblDataFimMDFe", QStringLiteral("Data Final"), 280, 6);
-    DataFimMDFe = Data(this, filtrosMDFe, "DataFimMDFe", 280, 22);
+    // The dates show only for "Periodo Personalizado".
+    pnDataMDFe = Painel(this, filtrosMDFe, "pnDataMDFe", alNone, 164, 2, 224, 50);
+    pnDataMDFe->SetVisible(false);
+    Rotulo(this, pnDataMDFe, "lblDataIniMDFe", QStringLiteral("Data Inicial"), 4, 4);
+    DataIniMDFe = Data(this, pnDataMDFe, "DataIniMDFe", 4, 20);
+    Rotulo(this, pnDataMDFe, "lblDataFimMDFe", QStringLiteral("Data Final"), 116, 4);
+    DataFimMDFe = Data(this, pnDataMDFe, "DataFimMDFe", 116, 20);
     cbSemMDFe = Caixa(this, filtrosMDFe, "cbSemMDFe", QStringLiteral("Sem MDFe"), clPurple, 400, 8, 100);
     cbMDFeAbertos = Caixa(this, filtrosMDFe, "cbMDFeAbertos", QStringLiteral("Abertos"), clNavy, 400, 30, 100);
     cbMDFeEmitidos = Caixa(this, filtrosMDFe, "cbMDFeEmitidos", QStringLiteral("Emitidos"), clGreen, 504, 8, 100);
     cbMDFeDenegados = Caixa(this, filtrosMDFe, "cbMDFeDenegados", QStringLiteral("Denegados"), clMaroon, 504, 30, 100);
     cbMDFeCancelados = Caixa(this, filtrosMDFe, "cbMDFeCancelados", QStringLiteral("Cancelados"), clRed, 608, 8, 100);
     cbMDFeEncerrados = Caixa(this, filtrosMDFe, "cbMDFeEncerrados", QStringLiteral("Encerrados"), clGray, 608, 30, 100);
+    // The tab opens on the load lists still without a manifest.
+    cbSemMDFe->SetChecked(true);
     for (TCheckBox* c : {cbSemMDFe, cbMDFeAbertos, cbMDFeEmitidos, cbMDFeDenegados, cbMDFeCancelados,
-                         cbMDFeEncerrados}) {
-        c->SetChecked(true);
+                         cbMDFeEncerrados})
         c->OnClick = Method(this, &TF_Faturamento::b_executaClick);
-    }
     TPanel* botoesMDFe = Painel(this, tbsMDFe, "pnlBotoesMDFe", alTop, 0, 58, 1170, 32);
     b_eDocMDFe = Botao(this, botoesMDFe, "b_eDocMDFe", QStringLiteral("e&Doc"), QString(), 4, 3, 70);
     b_eDocMDFe->SetVisible(false);

@@ -102,6 +102,7 @@ public:
     // " Faturamento "
     vcl::TComboBox* ComboPeriodo = nullptr;
     vcl::TPanel* pnData = nullptr;
+    vcl::TPanel* pnDataMDFe = nullptr;
     vcl::TDateEdit* DataInicial = nullptr;
     vcl::TDateEdit* DataFinal = nullptr;
     vcl::TCheckBox *cbPendentes = nullptr, *cbAptosFaturar = nullptr, *cbFaturados = nullptr,

@@ -1108,12 +1108,12 @@ void TF_Faturamento::btnGerarMDFeClick(TObject*) {
 }
 
 void TF_Faturamento::comboPeriodoMDfeCloseUp(TObject*) {
-    // The MDF-e tab's own dates stay on the row: the custom period only moves
-    // the focus to the first of them.
     if (comboPeriodoMDfe->ItemIndex() == 6) {
+        pnDataMDFe->SetVisible(true);
         if (DataIniMDFe->CanFocus()) DataIniMDFe->SetFocus();
         return;
     }
+    pnDataMDFe->SetVisible(false);
     if (comboPeriodoMDfe->CanFocus()) comboPeriodoMDfe->SetFocus();
     b_executaClick(this);
 }

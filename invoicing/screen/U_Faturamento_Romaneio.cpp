@@ -855,17 +855,8 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
                                QStringLiteral(" já foi incluído em outro romaneio e não será adicionado."),
                            mtWarning, mbOKOnly);
         }
-        {
-            // A load list without orders is not released.
-            auto q = Consulta(QStringLiteral("SELECT COUNT(*) FROM KALDO_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = "
-                                             ":SEQUENCIAL_ROMANEIO"));
-            q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
-            q->Open();
-            if (q->Fields()[0]->AsInteger() == 0) {
-                MessageDlg(QStringLiteral("Não há pedidos selecionados."), mtWarning, mbOKOnly);
-                Abort();
-            }
-        }
+        // Every order refused by the customer check: the load list is still
+        // released, expedited and without orders.
         if (!ValidaModalidadeFreteRomaneio(romaneio)) Abort();
         {
             std::unique_ptr<TF_ExpedicaoNovoConsultaClienteSefaz, TFormFree> gate(

@@ -644,6 +644,25 @@ TEST_F(DetalheRomaneio, WeighingFillsThePlateOnlyWhenItCanServe) {
     }
 }
 
+// The weighing check only warns: a load list opened on a weighing that can no
+// longer serve it (and no plate yet) opens all the same.
+TEST_F(DetalheRomaneio, AWeighingThatCannotServeOnlyWarnsWhenTheScreenOpens) {
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET id_pesagem = 25004, placa_veiculo = NULL "
+                           "WHERE sequencial_romaneio = 25005"));
+    Restaura(QStringLiteral("UPDATE kaldo_ven.romaneio SET id_pesagem = NULL WHERE sequencial_romaneio = 25005"));
+    PesquisaTudo();
+    bool aberta = false;
+    ui.ExpectMessage(mtWarning, QStringLiteral("Esta Pesagem está cancelada!\r\n"));
+    EXPECT_TRUE(Fechamento(25005, [&](Detalhe& d) {
+                    aberta = true;
+                    EXPECT_NE(d.cPedidoFrete, nullptr);   // the later steps of the opening ran
+                    EXPECT_TRUE(CampoRomaneio(d, "PLACA_VEICULO").isEmpty());
+                    Sai(d);
+                }).Ok());
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
 TEST_F(DetalheRomaneio, CteOrderChecks) {
     const struct {
         int pedido;

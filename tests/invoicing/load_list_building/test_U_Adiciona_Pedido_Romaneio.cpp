@@ -432,7 +432,7 @@ TEST_F(MontaRomaneio, LoadingOrderScreenNumbersBatchesAndKeepsLotOrders) {
                        "VALUES (29100, 100, 29, 29901, 4, 29001, 29001, 29001, 29001, 29001, 29001, 29001, 'A')"));
     Gera<TF_AdicionaPedidoRomaneioCarregamento>([&](TF_AdicionaPedidoRomaneioCarregamento& t) {
         EXPECT_EQ(t.Caption(), Q("-"));
-        // Three orders into a chosen list whose highest loading order is 4: 5, 6, 7.
+        // Three orders into a chosen list whose highest loading order is 4: all 7.
         Seleciona(t.DBGrid1, {29001, 29002, 29003});
         ui.ExpectConfirm(Q("Deseja gerar um novo romaneio? "), mrNo);
         ui.ExpectModal<TF_DigitacaoPedidoSelecionaRomaneio>([&](TF_DigitacaoPedidoSelecionaRomaneio& d) {
@@ -441,7 +441,7 @@ TEST_F(MontaRomaneio, LoadingOrderScreenNumbersBatchesAndKeepsLotOrders) {
         });
         ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
         EXPECT_TRUE(t.existe_romaneio);
-        EXPECT_EQ(Ordens(Q("29901")), Q("29001:5 29002:6 29003:7 29100:4"));
+        EXPECT_EQ(Ordens(Q("29901")), Q("29001:7 29002:7 29003:7 29100:4"));
         // Closing is refused while rows remain.
         ASSERT_TRUE(ui.robot.CloseWindow(&t).Ok());
         EXPECT_EQ(t.ModalResult(), mrNone);
@@ -450,7 +450,7 @@ TEST_F(MontaRomaneio, LoadingOrderScreenNumbersBatchesAndKeepsLotOrders) {
         t.Q_Pedido_Romaneio->Close();
         t.Q_Pedido_Romaneio->Open();
         ASSERT_TRUE(ui.robot.Run(t.DBGrid2, [&] { t.b_Remove_TodosClick(&t); }).Ok());
-        EXPECT_EQ(Ordens(Q("29901")), Q("29002:6"));
+        EXPECT_EQ(Ordens(Q("29901")), Q("29002:7"));
         EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 29901")), Q("1"));
         EXPECT_FALSE(t.Q_Pedido_Romaneio->Active());
         // A cost-object mismatch assigns nothing and removes the list the step created.
@@ -466,6 +466,26 @@ TEST_F(MontaRomaneio, LoadingOrderScreenNumbersBatchesAndKeepsLotOrders) {
         EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido IN (29004, 29005) "
                           "AND (sequencial_romaneio IS NOT NULL OR ordem_carregamento <> 0)")),
                   Q("0"));
+    });
+}
+
+// A list created on the loading-order screen: its first batch is numbered by
+// place, a later batch takes the number of orders the list then holds.
+TEST_F(MontaRomaneio, LoadingOrderScreenGivesALaterBatchOfItsNewListTheCountOfOrders) {
+    Parametro(Q("utiliza_ordem_carregamento"), Q("1"));
+    Direitos(1, 0);
+    Gera<TF_AdicionaPedidoRomaneioCarregamento>([&](TF_AdicionaPedidoRomaneioCarregamento& t) {
+        Seleciona(t.DBGrid1, {29001, 29002, 29003});
+        ui.ExpectConfirm(Q("Deseja gerar um novo romaneio? "), mrYes);
+        ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
+        const QString r = t.sequencial_romaneio;
+        EXPECT_FALSE(t.existe_romaneio);
+        EXPECT_EQ(Ordens(r), Q("29001:1 29002:2 29003:3"));
+        t.DBGrid1->SelectedRows()->Clear();
+        Seleciona(t.DBGrid1, {29004, 29005});
+        ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
+        EXPECT_EQ(Ordens(r), Q("29001:1 29002:2 29003:3 29004:5 29005:5"));
+        ASSERT_TRUE(ui.robot.Run(t.DBGrid2, [&] { t.b_Remove_TodosClick(&t); }).Ok());
     });
 }
 
@@ -496,6 +516,8 @@ TEST_F(MontaRomaneio, LoadingOrderListShowsThePlaceBeforeTheForecastAndStandsOnT
         t.DBGrid1->SelectedRows()->Clear();
         Seleciona(t.DBGrid1, {29003});
         ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
+        // Two into the chosen list (highest 4): both 6; then one more: 7.
+        EXPECT_EQ(Ordens(Q("29901")), Q("29001:6 29002:6 29003:7 29100:4"));
         EXPECT_EQ(t.Q_Pedido_Romaneio->RecordCount(), 4);
         EXPECT_EQ(t.Q_Pedido_Romaneio->RecNo(), t.Q_Pedido_Romaneio->RecordCount());
         // "<<" empties the list again, so the screen may close.
@@ -667,7 +689,7 @@ TEST_F(MontaRomaneio, ScreenshotsOfBothAddingScreensAndTheChoiceDialog) {
             ASSERT_TRUE(ui.robot.Click(d.B_Sair).Ok());
         });
         ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
-        EXPECT_EQ(Ordens(Q("29990")), Q("29003:2 29004:3 29007:1"));
+        EXPECT_EQ(Ordens(Q("29990")), Q("29003:3 29004:3 29007:1"));   // the highest, 1, plus the two
         SalvaImagem(t.Widget()->grab().toImage(), Q("montagem_romaneio_carregamento.png"));
         ASSERT_TRUE(ui.robot.Click(t.b_Remove_Todos).Ok());
     });

@@ -400,6 +400,30 @@ TEST_F(Faturamento, ManifestFiltersAndLoadListsWithoutManifestOnlyForAChosenComp
     EXPECT_EQ(Linhas(f->Q_MDFe), 0);
 }
 
+TEST_F(Faturamento, ManifestTabStartsOnLoadListsWithoutManifestAndShowsItsDatesOnlyForACustomPeriod) {
+    Abre();
+    EXPECT_TRUE(f->cbSemMDFe->Checked());
+    for (TCheckBox* c : {f->cbMDFeAbertos, f->cbMDFeEmitidos, f->cbMDFeDenegados, f->cbMDFeCancelados,
+                         f->cbMDFeEncerrados})
+        EXPECT_FALSE(c->Checked()) << c->Name().toStdString();
+    ASSERT_TRUE(ui.robot.SelectTab(f->tbsMDFe).Ok());
+    auto* datas = dynamic_cast<TPanel*>(f->FindComponent(QStringLiteral("pnDataMDFe")));
+    ASSERT_NE(datas, nullptr);
+    EXPECT_EQ(f->DataIniMDFe->Parent(), datas);
+    EXPECT_EQ(f->DataFimMDFe->Parent(), datas);
+    // "Periodo Personalizado" opens the dates on the first one and does not search.
+    f->Q_MDFe->Close();
+    ASSERT_TRUE(ui.robot.ChooseFromList(f->comboPeriodoMDfe, 6).Ok());
+    EXPECT_TRUE(datas->Visible());
+    EXPECT_EQ(f->ActiveControl(), f->DataIniMDFe);
+    EXPECT_FALSE(f->Q_MDFe->Active());
+    // A named period hides them again and searches.
+    ASSERT_TRUE(ui.robot.ChooseFromList(f->comboPeriodoMDfe, 1).Ok());
+    EXPECT_FALSE(datas->Visible());
+    EXPECT_TRUE(f->Q_MDFe->Active());
+    EXPECT_TRUE(ui.Transcript().empty());
+}
+
 // ------------------------------------------------- company switch and date control
 
 TEST_F(Faturamento, CompanySwitchAppliesTheNewCompanysDateRule) {
@@ -673,8 +697,10 @@ TEST_F(Faturamento, TicksKeepFilteredRowsInvertTwiceIsIdentityAndMarkAllIsNoSave
     f->comboPeriodoMDfe->SetItemIndex(6);
     f->DataIniMDFe->SetDate(HojeServidor() - 1);
     f->DataFimMDFe->SetDate(HojeServidor());
-    ASSERT_TRUE(ui.robot.Click(f->cbSemMDFe).Ok());
-    ASSERT_TRUE(ui.robot.Click(f->cbSemMDFe).Ok());
+    // The tab opens on "Sem MDFe" alone: every situation listed.
+    for (TCheckBox* c : {f->cbMDFeAbertos, f->cbMDFeEmitidos, f->cbMDFeDenegados, f->cbMDFeCancelados,
+                         f->cbMDFeEncerrados})
+        ASSERT_TRUE(ui.robot.Check(c, true).Ok());
     ASSERT_EQ(Linhas(f->Q_MDFe), 7);
     TcxDataFilterCriteria* filtro = f->grdMDFeDBTableView1->DataController()->Filter();
     filtro->Root()->AddItem(f->DBTVSituacao_MDFE, foEqual, QStringLiteral("A"));

@@ -71,8 +71,10 @@ TEST_F(Faturar, ManifestsToTheCentreNeedAManifest) {
     f->comboPeriodoMDfe->SetItemIndex(6);
     f->DataIniMDFe->SetDate(HojeServidor() - 1);
     f->DataFimMDFe->SetDate(HojeServidor());
-    ASSERT_TRUE(ui.robot.Click(f->cbSemMDFe).Ok());
-    ASSERT_TRUE(ui.robot.Click(f->cbSemMDFe).Ok());
+    // The tab opens on "Sem MDFe" alone: every situation listed.
+    for (TCheckBox* c : {f->cbMDFeAbertos, f->cbMDFeEmitidos, f->cbMDFeDenegados, f->cbMDFeCancelados,
+                         f->cbMDFeEncerrados})
+        ASSERT_TRUE(ui.robot.Check(c, true).Ok());
     auto marca = [&](std::initializer_list<int> romaneios) {
         TQuery* q = f->Q_MDFe;
         for (q->First(); !q->Eof(); q->Next()) {

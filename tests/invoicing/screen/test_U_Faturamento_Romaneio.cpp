@@ -512,7 +512,8 @@ TEST_F(Romaneio, OverdueCustomerAtTheRelease) {
     }
     EXPECT_EQ(F_Login_Confirmacao, nullptr);
 
-    // Every order refused: nothing is released.
+    // Every order refused: the load list is still released, expedited and
+    // without orders.
     Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_pedido = 23006"));
     f->Q_RomaneioTMP->Close();
     f->Q_Pedido_RomaneioTMP->Close();
@@ -522,10 +523,13 @@ TEST_F(Romaneio, OverdueCustomerAtTheRelease) {
     const QString numero = f->Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsString();
     ui.ExpectConfirm(kLiberar, mrYes);
     ui.ExpectMessageBox(Inadimplente(), kAviso, IDNO);
-    ui.ExpectMessage(mtWarning, QStringLiteral("Não há pedidos selecionados."));
-    EXPECT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Aborted());
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = ") + numero),
+    EXPECT_TRUE(ui.robot.Click(f->btnGravaRomaneio).Ok());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT expedido FROM kaldo_ven.romaneio WHERE sequencial_romaneio = ") + numero),
+              QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_romaneio = ") + numero),
               QStringLiteral("0"));
+    EXPECT_EQ(Ligacao(23006).section(u'/', 0, 0), QStringLiteral("0"));
     EXPECT_FALSE(db->InTransaction());
 }
 
