@@ -291,9 +291,9 @@ protected:
         } else if (closingSnapshot_ && qobject_cast<QMessageBox*>(w)) {
             // Leaving the pictured window asks whether to keep what it holds:
             // the run only looked, so it leaves without saving.
-            QTimer::singleShot(0, w, [guard] {
+            QTimer::singleShot(0, w, [this, guard] {
                 auto* box = qobject_cast<QMessageBox*>(guard.data());
-                if (box && !ClickButton(box, QStringLiteral("Não"))) box->reject();
+                if (box && !ClickButton(box, QStringLiteral("Não"))) closeUnanswered(guard, 0);
             });
         } else if (s_.offscreen && w->isModal()) {
             QTimer::singleShot(0, w, [this, guard] { closeUnanswered(guard, 0); });
@@ -303,18 +303,17 @@ protected:
 
 private:
     void closeSnapshot(QPointer<QWidget> w, int attempt) {
-        if (!w || !w->isVisible()) {
-            closingSnapshot_ = false;
-            return;
-        }
+        if (!w || !w->isVisible()) return;
         if (attempt >= 3) {
             std::fprintf(stderr, "kaldo-host: the window \"%s\" does not close; ending\n", qPrintable(w->windowTitle()));
             std::fflush(nullptr);
             std::_Exit(3);
         }
+        // Only what the close itself asks (shown while it runs) is a leaving question.
         closingSnapshot_ = true;
         if (auto* d = qobject_cast<QDialog*>(w.data())) d->reject();
         else w->close();
+        closingSnapshot_ = false;
         QTimer::singleShot(100, qApp, [this, w, attempt] { closeSnapshot(w, attempt + 1); });
     }
 
