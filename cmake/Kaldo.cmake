@@ -20,12 +20,14 @@ function(kaldo_precompile target kind)
   endif()
 endfunction()
 
-# kaldo_test_optimisation(TARGET): test-only code is compiled at -O1, which
-# halves the time GCC spends on the long case bodies; the library code the
-# suites run stays as optimised as in libkaldo.so. Every suite gets it, the
-# one that hosts the suites' precompiled header too.
+# kaldo_test_optimisation(TARGET): test-only code is compiled unoptimised,
+# which takes a third less time on the long case bodies than -O2 (-O1: a
+# fifth); the library code the suites run stays as optimised as in
+# libkaldo.so. Every suite gets it, the one that hosts the suites'
+# precompiled header too: GCC must not mix optimisation levels with a
+# precompiled header.
 function(kaldo_test_optimisation target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
 endfunction()
 
 # kaldo_add_library(NAME SOURCES... [LIBS ...])
