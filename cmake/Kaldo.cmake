@@ -20,6 +20,16 @@ function(kaldo_precompile target kind)
   endif()
 endfunction()
 
+# kaldo_test_optimisation(TARGET): test-only code is compiled unoptimised,
+# which takes a third less time on the long case bodies than -O2 (-O1: a
+# fifth); the library code the suites run stays as optimised as in
+# libkaldo.so. Every suite gets it, the one that hosts the suites'
+# precompiled header too: GCC must not mix optimisation levels with a
+# precompiled header.
+function(kaldo_test_optimisation target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
+endfunction()
+
 # kaldo_add_library(NAME SOURCES... [LIBS ...])
 # One static library per folder; everything ends up in libkaldo.so.
 function(kaldo_add_library name)
@@ -40,7 +50,8 @@ endfunction()
 function(kaldo_add_test name)
   cmake_parse_arguments(ARG "DATABASE;TIME_ZONES" "TIMEOUT;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kaldo_test_support)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kaldo_test_main)
+  kaldo_test_optimisation(${name})
   kaldo_precompile(${name} TEST ${KALDO_TEST_PCH_HEADERS})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
