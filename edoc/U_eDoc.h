@@ -650,7 +650,7 @@ public:
     void consultarCTe(const QString& chave, TRetornoManager& retorno, double id);
     void lerFormaEmissaoCTe(TFormaEmissao& forma);
     bool validarCTe(vcl::TQuery* selecao);
-    static bool verificarSefazParalisada(const QString& retorno);
+    bool verificarSefazParalisada(const QString& retorno);
     void tratarSituacaoCTe(TRetornoManager& retorno, bool descartar);
     void setarSituacaoCTeAutorizada(const TRetornoManager& retorno);
     void setarSituacaoCTeProcessamento(double id);

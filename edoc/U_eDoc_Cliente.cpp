@@ -148,6 +148,7 @@ void TF_eDoc::lerRetornoDocumento(int id_documento, const QString& chave, TRetor
                            (L.contains(QLatin1String("RECEBIDO")) || L.contains(QLatin1String("ENVIAD")));
         // A fresh consultation by key, or the line given.
         if (consultar && abaMDFeAtiva()) consultarMDFe(chave, retorno, id_documento);
+        else if (consultar && tipoCTeAtivo()) consultarCTe(chave, retorno, id_documento);
         else if (consultar) consultarNFePorChave(chave, retorno, id_documento);
         else lerRetornoConsulta(linha, retorno, id_documento);
         if (retorno.EPEC && retorno.codigoRetorno == QLatin1String("468"))

@@ -60,7 +60,11 @@ bool TF_eDoc::validarCTe(TQuery* selecao) {
 
 bool TF_eDoc::verificarSefazParalisada(const QString& retorno) {
     const QString r = retorno.toUpper();
-    return (r.contains(QLatin1String("108")) || r.contains(QLatin1String("109"))) && r.contains(QLatin1String("PARALISADO"));
+    if (!r.contains(QLatin1String("PARALISADO"))) return false;
+    if (r.contains(QLatin1String("108"))) exibirLog(QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente"), clRed);
+    else if (r.contains(QLatin1String("109"))) exibirLog(QStringLiteral("SEFAZ: Serviço paralizado sem Previsão"), clRed);
+    else return false;
+    return true;
 }
 
 bool TF_eDoc::verificarSelecaoCTe(const QString& operacao) {

@@ -223,15 +223,16 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
         const QString chave = q->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
         TRetornoManager retorno;
         solicitarCancelamentoNFCe(chave, Justificativa, retorno, TipoEnvio, id_Cupom);
+        // The message is the cancel reply's; the protocol is what the
+        // consultation then reads as the authority's.
         const QString mensagem = retorno.descricaoRetorno;
-        const QString protocolo = retorno.protocoloCancelamento;
         if (TipoEnvio != TeCFE) consultarNFCePorChave(chave, TipoEnvio, retorno, id_Cupom);
         if (retorno.situacao != QLatin1String("C")) {
             Cor(mmFita, clRed, true);
             log(QStringLiteral("   ") + mensagem);
             if (banco->InTransaction()) banco->Rollback();
         } else {
-            gravarProtocoloCancelamentoCupom(chave, protocolo, id_Cupom);
+            gravarProtocoloCancelamentoCupom(chave, retorno.protocoloCancelamento, id_Cupom);
             Cor(mmFita, clGreen, true);
             log(QStringLiteral("   Evento Registrado e Vinculado a ") + Palavra(TipoEnvio) + QStringLiteral("!"));
             if (banco->InTransaction()) banco->Commit();

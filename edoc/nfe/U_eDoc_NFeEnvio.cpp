@@ -172,12 +172,14 @@ void TF_eDoc::enviarNFeFacade(TQuery* notas) {
         if (romaneio) revalidarPreAutorizacoesSupplierPay();
         TRetornoManager retorno;
         enviarLoteNFe(notas, retorno);
-        if (romaneio) capturarTransacoesCartao();
-        exibirLog(QString(), clBlack);
+        // The provider invoices the authorised notes before a failed capture
+        // can put one back in processing.
         if (romaneio) {
             enviarFaturamentoSupplierPay();
             solicitarBoletosSupplierPay();
+            capturarTransacoesCartao();
         }
+        exibirLog(QString(), clBlack);
         processarNotasAutorizadas(notas);
         if (utilizaSistemaMonitoramento) enviarXMLViagemMonitoramento();
         if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();

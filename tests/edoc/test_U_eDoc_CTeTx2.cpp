@@ -415,6 +415,7 @@ TEST_F(EnvioCTe, ResolveByTheConsultedAnswer) {
         bool naoEncontrada;
         const char* situacao;
         bool resolvePostado, descartada;
+        const char* aviso = nullptr;   // the red line of a paralysed authority
     };
     const Caso casos[] = {
         {"autorizada: no resolve", FakeNFeDesfecho::Autorizada, {}, {}, false, "A", false, false},
@@ -422,7 +423,10 @@ TEST_F(EnvioCTe, ResolveByTheConsultedAnswer) {
         {"resolve fails: discard and typing", FakeNFeDesfecho::EmProcessamento, "EspdManFalhaException", {}, false, "D", true, true},
         {"discard answers not found", FakeNFeDesfecho::EmProcessamento, "EspdManFalhaException", {}, true, "D", true, true},
         {"handle not found: no discard", FakeNFeDesfecho::EmProcessamento, "EspdManCTeHandleNotFoundException", {}, false, "D", true, false},
-        {"authority paralysed", FakeNFeDesfecho::EmProcessamento, {}, "109|Serviço PARALISADO sem previsão", false, "D", true, true},
+        {"authority paralysed", FakeNFeDesfecho::EmProcessamento, {}, "109|Serviço PARALISADO sem previsão", false, "D", true, true,
+         "SEFAZ: Serviço paralizado sem Previsão"},
+        {"authority paralysed for a moment", FakeNFeDesfecho::EmProcessamento, {}, "108|Serviço PARALISADO momentaneamente", false,
+         "D", true, true, "SEFAZ: Serviço paralizado Momentaneamente"},
     };
     int id = 37100;
     for (const Caso& c : casos) {
@@ -452,6 +456,11 @@ TEST_F(EnvioCTe, ResolveByTheConsultedAnswer) {
         if (c.situacao == std::string("A")) {
             EXPECT_EQ(Linha("CTe: " + QString::number(id)), "CTe: " + QString::number(id) + " : Resultado: 100  Autorizado o uso da NF-e");
             EXPECT_EQ(Sql1("SELECT numero_protocolo FROM kaldo_fis.cte WHERE id_cte = " + std::to_string(id)), "135260000012345");
+        }
+        if (c.aviso) {
+            const int i = static_cast<int>(Log().indexOf(QString::fromUtf8(c.aviso)));
+            ASSERT_GE(i, 0) << Log().join('\n').toStdString();
+            EXPECT_EQ(f->RichProgresso->LineAttributes(i).Color(), clRed);
         }
         // A discard the server no longer holds is no error.
         EXPECT_EQ(Log().join('\n').contains("Problemas ao descartar"), false);

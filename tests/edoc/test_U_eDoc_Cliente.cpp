@@ -341,6 +341,31 @@ TEST_F(Cliente, ContingencyOverridesAndTheEpecWait) {
     EXPECT_EQ(r.situacao, "REGISTRADA");
 }
 
+// A fresh consultation by key asks the server of the active tab's document kind.
+TEST_F(Cliente, AConsultationByKeyAsksTheActiveTabsKind) {
+    Configura();
+    TF_eDoc* f = Form();
+    const QString chave = Chave("57", "1");
+    struct {
+        TTabSheet* aba;
+        const char* caminho;
+    } const casos[] = {
+        {f->TabSheetCTe, "/DorivezOZUZud/cte/consulta"},
+        {f->TabSheetNFe, "/DorivezOZUZud/nfe/consulta"},
+    };
+    for (const auto& c : casos) {
+        for (int i = 0; i < f->PageControl1->PageCount(); ++i)
+            f->PageControl1->Pages(i)->SetTabVisible(f->PageControl1->Pages(i) == c.aba);
+        f->PageControl1->SetActivePage(c.aba);
+        fake.ClearRequests();
+        TRetornoManager r;
+        f->lerRetornoDocumento(9, chave, r, true, "Normal", QString());
+        ASSERT_GE(fake.RequestCount(), 1) << c.caminho;
+        EXPECT_EQ(fake.Requests().first().path.toStdString(), c.caminho);
+        EXPECT_EQ(r.id_documento, 9);
+    }
+}
+
 TEST_F(Cliente, TagLinesSkipNullsAndTheLastColumnAndJoinLines) {
     struct {
         const char* sql;

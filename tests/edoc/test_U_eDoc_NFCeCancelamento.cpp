@@ -60,9 +60,12 @@ TEST_F(NFCeCancelamento, CancellationOutcomes) {
         const char* protocolo;
         const char* linha;         // the memo's coloured result line
         TColor cor;
+        const char* protocoloResposta = nullptr;   // the cancel reply's own, when it differs
     } casos[] = {
         {"cancelada", "A", false, C::Cancelar, "Cliente desistiu da compra", true, "", "C", "151260000088888",
          "      Evento Registrado e Vinculado a NFCe!", clGreen},
+        {"a resposta traz outro protocolo: vale o da consulta", "A", false, C::Cancelar, "Cliente desistiu da compra", true, "",
+         "C", "151260000088888", "      Evento Registrado e Vinculado a NFCe!", clGreen, "151269999900000"},
         {"recusada, a consulta diz A", "A", false, C::Recusar, "Cliente desistiu da compra", true, "", "A", "-",
          "      Rejeição: NFC-e já está cancelada na base de dados da SEFAZ", clRed},
         {"erro do servidor", "A", false, C::Excecao, "Cliente desistiu da compra", true,
@@ -83,6 +86,7 @@ TEST_F(NFCeCancelamento, CancellationOutcomes) {
         SCOPED_TRACE(c.nome);
         FakeNFCeDesfecho x;
         x.cancela = c.cancela;
+        if (c.protocoloResposta) x.protocoloCancela = QString::fromLatin1(c.protocoloResposta);
         const QString k = Autorizado(id, x);
         Exec("UPDATE kaldo_pdv.cupom SET situacao = '" + std::string(c.situacao) + "' WHERE id_cupom = " + std::to_string(id));
         if (c.caixaFechado)

@@ -273,6 +273,41 @@ TEST_F(Envio, SupplierPayStepsRunAroundTheSendAndAfterTheResolve) {
     Exec("DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 31681");
 }
 
+// After the batch the provider invoices the authorised note before its card
+// transaction is captured: a failed capture puts the note back in P, and the
+// invoicing must already have seen it authorised.
+TEST_F(Envio, SupplierPayInvoicesBeforeTheCardCapture) {
+    Lote(1);
+    Exec("DELETE FROM kaldo_ven_pkg_supplier_pay.chamada; DELETE FROM kaldo_ven_pkg_supplier_pay.falha; "
+         "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 31681; "
+         "DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido = 31101; "
+         "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca = 31681");
+    Exec("INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, forma_analise_credito) VALUES (31681, 'Cliente SP', 2)");
+    Exec("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, tipo_integracao_api) "
+         "VALUES (31681, 'CT', 'Cartão Checkout', 1)");
+    Exec("INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, id_especie_cobranca, codigo_cliente, codigo_empresa) "
+         "VALUES (31101, 131101, 31681, 31681, 1)");
+    Exec("UPDATE kaldo_mat.nota_saida SET codigo_cliente = 31681 WHERE id_nota_fiscal = 31101");
+    Envia();
+    const QStringList log = Log();
+    const auto linha = [&log](const QString& inicio) {
+        for (int i = 0; i < log.size(); ++i)
+            if (log[i].startsWith(inicio)) return i;
+        return -1;
+    };
+    const int faturamento = linha("Supplier Pay - Enviando Faturamento ...");
+    const int boletos = linha("Supplier Pay - Solicitando Boletos ...");
+    const int captura = linha("Integração Vendas Cartão - Atualizando valor da transação ...");
+    ASSERT_GE(faturamento, 0) << log.join('\n').toStdString();
+    ASSERT_GE(captura, 0) << log.join('\n').toStdString();
+    EXPECT_LT(faturamento, boletos);
+    EXPECT_LT(boletos, captura);
+    EXPECT_EQ(Sql1("SELECT COALESCE(string_agg(rotina, ',' ORDER BY id_chamada), '') FROM kaldo_ven_pkg_supplier_pay.chamada"),
+              "REVALIDARPREAUTORIZACAO,ENVIARFATURAMENTO,SOLICITARBOLETOS");
+    Exec("DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido = 31101; DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 31681; "
+         "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca = 31681");
+}
+
 TEST_F(Envio, ResolveFailures) {
     struct Caso {
         const char* nome;

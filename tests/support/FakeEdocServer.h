@@ -98,6 +98,9 @@ struct FakeNFCeDesfecho {
     // and keeps it authorised, or answers an error reply.
     enum class Cancela { Cancelar, Recusar, Excecao };
     Cancela cancela = Cancela::Cancelar;
+    // The protocol the cancel reply carries first (the consultation's stays
+    // the authority's 151260000088888).
+    QString protocoloCancela = QStringLiteral("151260000088888");
     // The consultation's situation word as it stands, when set (before a resolve).
     QString situacaoConsulta;
 };

@@ -241,8 +241,7 @@ QString FakeResponderNFCe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QS
         if (x.cancela == FakeNFCeDesfecho::Cancela::Recusar)
             return QString() + d + QStringLiteral("218") + d + QStringLiteral("Rejeição: NFC-e já está cancelada na base de dados da SEFAZ");
         s.canceladas.insert(chave);
-        return QStringLiteral("151260000088888") + d + QStringLiteral("135") + d +
-               QStringLiteral("Evento registrado e vinculado a NFC-e");
+        return x.protocoloCancela + d + QStringLiteral("135") + d + QStringLiteral("Evento registrado e vinculado a NFC-e");
     }
     if (op == QLatin1String("inutiliza") && r.method == QLatin1String("POST")) {
         QStringList v;
