@@ -288,7 +288,7 @@ protected:
                 }
                 closeSnapshot(guard, 0);
             });
-        } else if (closingSnapshot_ && qobject_cast<QMessageBox*>(w)) {
+        } else if (snapshotWindow_ && snapshotWindow_->isVisible() && qobject_cast<QMessageBox*>(w)) {
             // Leaving the pictured window asks whether to keep what it holds:
             // the run only looked, so it leaves without saving.
             QTimer::singleShot(0, w, [this, guard] {
@@ -309,11 +309,10 @@ private:
             std::fflush(nullptr);
             std::_Exit(3);
         }
-        // Only what the close itself asks (shown while it runs) is a leaving question.
-        closingSnapshot_ = true;
+        // What shows while the pictured window is still up is its leaving question.
+        snapshotWindow_ = w;
         if (auto* d = qobject_cast<QDialog*>(w.data())) d->reject();
         else w->close();
-        closingSnapshot_ = false;
         QTimer::singleShot(100, qApp, [this, w, attempt] { closeSnapshot(w, attempt + 1); });
     }
 
@@ -337,7 +336,7 @@ private:
 
     Settings s_;
     bool taken_ = false;
-    bool closingSnapshot_ = false;
+    QPointer<QWidget> snapshotWindow_;
     bool closed_ = false;
     bool shown_ = false;
 };
