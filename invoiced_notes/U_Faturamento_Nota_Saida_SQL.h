@@ -45,10 +45,12 @@ inline constexpr const char* PesquisaPedido = R"(SELECT P.Numero_Pedido "Número
  WHERE C.Codigo_Cliente = P.Codigo_Cliente
    AND P.Sequencial_Romaneio = :sequencial_romaneio)";
 
-// The customer's latest blocking row (greatest date, then greatest id) decides.
+// The customer's latest blocking row (greatest date, then greatest id) decides;
+// a row without date is never the latest.
 inline constexpr const char* ClienteBloqueado = R"(SELECT H.TIPO
   FROM KALDO_FIN.HISTORICO_BLOQUEIO_CLIENTE H
  WHERE H.CODIGO_CLIENTE = :codigo_cliente
+   AND H.DATA IS NOT NULL
  ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC
  LIMIT 1)";
 
@@ -63,6 +65,7 @@ inline constexpr const char* PesquisaCliente = R"(SELECT C.Nome_Fantazia "Fantas
                           (SELECT H2.ID_HISTORICO_BLOQUEIO
                              FROM KALDO_FIN.HISTORICO_BLOQUEIO_CLIENTE H2
                             WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+                              AND H2.DATA IS NOT NULL
                             ORDER BY H2.DATA DESC, H2.ID_HISTORICO_BLOQUEIO DESC
                             LIMIT 1)) )";
 

@@ -84,9 +84,10 @@ inline constexpr const char* Doc = R"(SELECT /*PRG# 4492*/ N.SEQUENCIAL_NOTA_SAI
  WHERE CP.GERA_DOC_SEM_VALIDADE_FISCAL = 1
  ORDER BY N.NOTA_SAIDA)";
 
-// The due date is the original one when the billing species prints it ("O").
+// The due date is the original one only for a billing species marked "o" in
+// lower case: this document never took the upper-case "O" the invoices use.
 inline constexpr const char* Tit = R"(SELECT /*PRG# 4492*/ T.NUMERO_TITULO NDUP,
-       CASE WHEN EC.IMPRESSAO_VENCIMENTO_FAT = 'O' THEN T.DATA_VENCIMENTO_ORIGINAL ELSE T.DATA_VENCIMENTO END DVENC,
+       CASE WHEN EC.IMPRESSAO_VENCIMENTO_FAT = 'o' THEN T.DATA_VENCIMENTO_ORIGINAL ELSE T.DATA_VENCIMENTO END DVENC,
        T.VALOR * COALESCE(KALDO_FIN.VALOR_INDICE(T.CODIGO_INDICE, N.DATA_EMISSAO), 1) VDUP
   FROM KALDO_MAT.NOTA_SAIDA N
   JOIN KALDO_FIN.TITULO_RECEBER T

@@ -159,6 +159,8 @@ TEST_F(NotaSaida, BlockedCustomerByLatestHistoryRow) {
         {"same date, greatest id blocks", "(1, '2026-01-01', 'D'), (2, '2026-01-01', 'B')", true},
         {"same date, greatest id frees", "(1, '2026-01-01', 'B'), (2, '2026-01-01', 'D')", false},
         {"latest date wins over greater id", "(5, '2026-01-01', 'B'), (3, '2026-02-01', 'D')", false},
+        {"an undated row is never the latest", "(7, NULL, 'B'), (3, '2026-02-01', 'D')", false},
+        {"undated rows only: none is the latest", "(7, NULL, 'B'), (8, NULL, 'B')", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -210,6 +212,9 @@ TEST_F(NotaSaida, OrderNumberChecksAndLookUp) {
 TEST_F(NotaSaida, CustomerSearchBindsTheOrderOfTheRepresentative) {
     Run(QStringLiteral("delete from kaldo_fin.cliente_representante where codigo_cliente between 32000 and 32999"));
     Run(QStringLiteral("insert into kaldo_fin.cliente_representante (codigo_cliente, codigo_representante) values (32001, 32001)"));
+    // An undated blocking row is not the latest: the dated release keeps the customer listed.
+    Run(QStringLiteral("insert into kaldo_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, tipo, codigo_cliente)"
+                       " values (7, NULL, 'B', 32001), (3, '2026-02-01', 'D', 32001)"));
     Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
         ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
             EXPECT_TRUE(p.Query->SQL().Text().contains(QStringLiteral("P.SEQUENCIAL_PEDIDO = :sequencial_pedido")));

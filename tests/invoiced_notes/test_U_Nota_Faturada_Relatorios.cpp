@@ -106,11 +106,15 @@ TEST_F(SaidasNota, DocumentWithoutFiscalValidityMarksTheNotesPrintedOnlyWhenPrin
     Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
                        " sequencial_produto, quantidade, peso, valor_unitario) values"
                        " (32901, 32021, 32001, 2, 50, 3), (32902, 32021, 32002, 4, 99, 5)"));
-    // Species "O" prints the original due date; "V" the current one.
+    // This document prints the original due date only for a species marked "o" in lower case: "O" and "V"
+    // print the current one.
+    Run(QStringLiteral("insert into kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo,"
+                       " impressao_vencimento_fat) values (32003, 'Carteira original', 'CA', 'o')"));
     Run(QStringLiteral("insert into kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor,"
                        " sequencial_nota_saida, id_especie_cobranca, data_vencimento, data_vencimento_original) values"
                        " (32901, '700-1', 35, 32021, 32001, timestamp '2026-04-15', timestamp '2026-04-01'),"
-                       " (32902, '700-2', 36, 32021, 32002, timestamp '2026-05-20', timestamp '2026-05-02')"));
+                       " (32902, '700-2', 36, 32021, 32002, timestamp '2026-05-20', timestamp '2026-05-02'),"
+                       " (32903, '700-3', 37, 32021, 32003, timestamp '2026-06-22', timestamp '2026-06-03')"));
     Abre(kRomaneioOutr, kOutr);
     Run(QStringLiteral("insert into kaldo.clausula_in (chave, numero) values (0, 32021), (0, 32022)"));
     auto documento = [&] {
@@ -118,10 +122,11 @@ TEST_F(SaidasNota, DocumentWithoutFiscalValidityMarksTheNotesPrintedOnlyWhenPrin
         ASSERT_EQ(doc.PageCount(), 1);   // only the note of a category that makes the document
         const TDisplayPage& p = doc.Page(1);
         const QString textos = p.Texts().join(QStringLiteral(" | "));
-        for (const char* t : {"00000700", "Destinatário", "01/04/2026", "20/05/2026", "35,00", "Óleo 32",
-                              "Valor Total de Produtos", "Transportador / Volumes Transportados"})
+        for (const char* t : {"00000700", "Destinatário", "15/04/2026", "20/05/2026", "03/06/2026", "35,00",
+                              "Óleo 32", "Valor Total de Produtos", "Transportador / Volumes Transportados"})
             EXPECT_TRUE(p.HasText(QString::fromUtf8(t))) << t << ": " << textos.toStdString();
-        EXPECT_FALSE(p.HasText(QStringLiteral("15/04/2026")));
+        for (const char* t : {"01/04/2026", "02/05/2026", "22/06/2026"})
+            EXPECT_FALSE(p.HasText(QString::fromUtf8(t))) << t;
         // Weight × unit value, and the quantity as weight for "lt".
         EXPECT_TRUE(p.HasText(QStringLiteral("150,00")));
         EXPECT_TRUE(p.HasText(QStringLiteral("20,00")));
