@@ -38,13 +38,7 @@ TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
 // Texts and fields of the two reports, in millimetres.
 TReportLabel* Rotulo(TReportContainer* b, const QString& texto, double l, double t, double w, bool negrito = false,
                      double tamanho = 8) {
-    auto* r = new TReportLabel(b);
-    r->SetCaption(texto);
-    r->SetBounds(l, t, w, tamanho * 0.5);
-    r->Font().Name = QStringLiteral("Arial");
-    r->Font().Size = tamanho;
-    r->Font().Bold = negrito;
-    return r;
+    return RotuloArial(b, texto, l, t, w, negrito, tamanho);
 }
 
 TReportDBText* Campo(TReportContainer* b, TDataSet* ds, const char* campo, double l, double t, double w,

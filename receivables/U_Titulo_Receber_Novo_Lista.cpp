@@ -485,16 +485,7 @@ void TF_Titulo_Receber_Novo::MontaListagem() {
     r->SetMargins(8, 8, 8, 8);
     r->SetDataSet(q);
     auto rotulo = [](TReportContainer* b, const QString& texto, double l, double t, double w, bool negrito, double tamanho,
-                     TTextAlign alinha = TTextAlign::Left) {
-        auto* x = new TReportLabel(b);
-        x->SetCaption(texto);
-        x->SetBounds(l, t, w, tamanho * 0.5);
-        x->Font().Name = QStringLiteral("Arial");
-        x->Font().Size = tamanho;
-        x->Font().Bold = negrito;
-        x->SetAlignment(alinha);
-        return x;
-    };
+                     TTextAlign alinha = TTextAlign::Left) { return RotuloArial(b, texto, l, t, w, negrito, tamanho, alinha); };
     auto caixa = [](TReportContainer* b, double l, double t) {
         auto* c = new TReportCheckBox(b);
         c->SetBounds(l, t, 3.5, 3.5);

@@ -58,13 +58,7 @@ ON CONFLICT (SEQUENCIAL_TITULO_RECEBER) DO UPDATE
 
 TReportLabel* Rotulo(TReportContainer* b, const QString& texto, double l, double t, double w, bool negrito = true,
                      double tamanho = 9) {
-    auto* r = new TReportLabel(b);
-    r->SetCaption(texto);
-    r->SetBounds(l, t, w, tamanho * 0.5);
-    r->Font().Name = QStringLiteral("Arial");
-    r->Font().Size = tamanho;
-    r->Font().Bold = negrito;
-    return r;
+    return RotuloArial(b, texto, l, t, w, negrito, tamanho);
 }
 
 TReportDBText* Campo(TReportContainer* b, TDataSet* ds, const char* campo, double l, double t, double w,

@@ -753,13 +753,8 @@ void TF_Faturamento::CriaRelatorio() {
 
     auto rotulo = [](TReportBand* b, const char* nome, const QString& texto, double l, double t, double w,
                      bool negrito = false, double tamanho = 8) {
-        auto* r = new TReportLabel(b);
+        TReportLabel* r = RotuloArial(b, texto, l, t, w, negrito, tamanho);
         r->SetName(QString::fromLatin1(nome));
-        r->SetCaption(texto);
-        r->SetBounds(l, t, w, tamanho * 0.5);
-        r->Font().Name = QStringLiteral("Arial");
-        r->Font().Size = tamanho;
-        r->Font().Bold = negrito;
         return r;
     };
     auto campo = [this](TReportBand* b, const char* nome, const char* field, double l, double t, double w,

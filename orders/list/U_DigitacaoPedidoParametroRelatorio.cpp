@@ -40,14 +40,7 @@ TQuery* Consulta(TComponent* dono, const QString& nome, const char* texto) {
 
 TReportLabel* Rotulo(TReportContainer* b, const QString& texto, double l, double t, double w, bool negrito = true,
                      double tamanho = 8, TTextAlign alinha = TTextAlign::Left) {
-    auto* r = new TReportLabel(b);
-    r->SetCaption(texto);
-    r->SetBounds(l, t, w, tamanho * 0.5);
-    r->SetAlignment(alinha);
-    r->Font().Name = QStringLiteral("Arial");
-    r->Font().Size = tamanho;
-    r->Font().Bold = negrito;
-    return r;
+    return RotuloArial(b, texto, l, t, w, negrito, tamanho, alinha);
 }
 
 TReportDBText* Campo(TReportContainer* b, TDataSet* ds, const char* campo, double l, double t, double w,

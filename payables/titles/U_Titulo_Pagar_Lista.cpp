@@ -22,14 +22,7 @@ namespace {
 
 TReportLabel* Rotulo(TReportContainer* b, const QString& texto, double l, double t, double w, bool negrito, double tamanho,
                      TTextAlign alinha = TTextAlign::Left) {
-    auto* x = new TReportLabel(b);
-    x->SetCaption(texto);
-    x->SetBounds(l, t, w, tamanho * 0.5);
-    x->Font().Name = QStringLiteral("Arial");
-    x->Font().Size = tamanho;
-    x->Font().Bold = negrito;
-    x->SetAlignment(alinha);
-    return x;
+    return RotuloArial(b, texto, l, t, w, negrito, tamanho, alinha);
 }
 
 struct Col {

@@ -183,6 +183,20 @@ private:
     QString caption_;
 };
 
+// A fixed caption in Arial, placed in millimetres and one line high for its
+// size, as the listings of the screens lay their texts out.
+inline TReportLabel* RotuloArial(TReportContainer* b, const QString& texto, double l, double t, double w, bool negrito,
+                                 double tamanho, TTextAlign alinha = TTextAlign::Left) {
+    auto* r = new TReportLabel(b);
+    r->SetCaption(texto);
+    r->SetBounds(l, t, w, tamanho * 0.5);
+    r->SetAlignment(alinha);
+    r->Font().Name = QStringLiteral("Arial");
+    r->Font().Size = tamanho;
+    r->Font().Bold = negrito;
+    return r;
+}
+
 // Lines of text; word wrap on. Justified alignment spreads every line but
 // the last of each paragraph to the full width.
 class TReportMemo : public TReportText {
