@@ -764,6 +764,7 @@ void TF_Titulo_Receber_Novo_Detalhe::TrocaAba() {
     // 7. For every tab.
     RegraDesconto();
     RegraEmpresaLocal();
+    RegraCartaoBoleto();
     TDataSet* t = DSQ_Titulo_Receber->DataSet();
     if (Q_Resumo->Active() && !Q_Resumo->IsEmpty() && t->Active() && (t->State() == dsEdit || t->State() == dsInsert) &&
         F(t, "VALOR_ABERTO")->AsFloat() == 0 &&

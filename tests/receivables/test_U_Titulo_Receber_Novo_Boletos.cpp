@@ -437,6 +437,27 @@ TEST_F(AcoesTest, EachActionRefusesWhatTheTitlesStateDoesNotAllow) {
     }
 }
 
+TEST_F(AcoesTest, EveryTabChangeKeepsACardTitlesBoletoActionsToViewAndNotice) {
+    Titulo(35201, 100);
+    Exec("UPDATE kaldo_fin.titulo_receber SET supplier_codigo_autorizacao = 'AUT1' WHERE sequencial_titulo_receber = 35201");
+    NoEditor(35201, [&](Editor& e) {
+        for (TTabSheet* aba : {e.tsDocumento, e.tsBoleto}) {
+            SCOPED_TRACE(aba->Name().toStdString());
+            for (TSpeedButton* b : {e.btnVisualizaBoleto, e.btnEnviaBoleto, e.btnNovoBoleto, e.btnSubstituirBoleto,
+                                    e.btnComplementarBoleto})
+                b->SetEnabled(true);
+            e.PageControl1->SetActivePage(aba);
+            e.PageControl1Change();
+            EXPECT_TRUE(e.btnVisualizaBoleto->Enabled());
+            EXPECT_TRUE(e.btnEnviaBoleto->Enabled());
+            EXPECT_FALSE(e.btnNovoBoleto->Enabled());
+            EXPECT_FALSE(e.btnSubstituirBoleto->Enabled());
+            EXPECT_FALSE(e.btnComplementarBoleto->Enabled());
+        }
+    });
+    EXPECT_TRUE(ui.Done());
+}
+
 TEST_F(AcoesTest, WithTheWithdrawalInstructionSubstituteAndComplementOpenTheirScreenAndTheRowIsRead) {
     const struct {
         const char* botao;
