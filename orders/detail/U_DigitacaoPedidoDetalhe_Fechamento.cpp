@@ -215,6 +215,9 @@ void TF_DigitacaoPedidoDetalhe::ReabrePedido() {
             u.Close();
             t.Commit();
             MainTable->FieldByName(QStringLiteral("FECHADO"))->SetAsInteger(0);
+            // The row still holds the undone cancellation: a later save must
+            // not write its date back.
+            MainTable->FieldByName(QStringLiteral("DATA_CANCELAMENTO"))->Clear();
         } else {
             ExecutaNoPedido("UPDATE KALDO_VEN.PEDIDO SET FECHADO = 0 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO", pedido);
             MainTable->FieldByName(QStringLiteral("FECHADO"))->SetAsInteger(0);

@@ -1211,6 +1211,12 @@ TEST_F(GravacaoPedido, ReopeningItsGuardsAndADistributedParent) {
                       "WHERE sequencial_pedido_origem = 8001) || '/' || (SELECT count(*) FROM kaldo_ven.item_pedido WHERE "
                       "sequencial_pedido = 8010) FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")),
               Q("A/0/-/-/0/0"));
+    // Saving the reopened parent keeps the cancellation undone.
+    ui.ExpectConfirm(Q("Fechar o pedido?"), mrNo);
+    EXPECT_TRUE(ui.robot.Click(form->B_Grava).Ok()) << ui.TranscriptLines().join(u'\n').toStdString();
+    Done();
+    EXPECT_QEQ(Valor(Q("SELECT COALESCE(data_cancelamento::text, '-') FROM kaldo_ven.pedido WHERE sequencial_pedido = 8001")),
+              Q("-"));
 }
 
 // Pictures: a closed order (read-only, "&Reabrir") and a refusal of the
