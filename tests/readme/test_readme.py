@@ -116,6 +116,8 @@ printf 'KALDO_PG_HOST=%s\nKALDO_PG_PORT=%s\nKALDO_PG_ADMIN=%s\nPGPASSFILE=%s\nTZ
         r = subprocess.run(["bash", "-c", driver, "demo", ROOT, BUILD, self.data, self.pesos], env=self.env,
                            capture_output=True, text=True)
         if r.returncode != 0:
+            # A half-made demo keeps no server or fake running behind the failure.
+            self.stop()
             raise SystemExit("readme: the demo set-up failed:\n" + r.stdout + r.stderr)
         for line in r.stdout.splitlines():
             k, v = line.split("=", 1)
