@@ -434,6 +434,11 @@ void TF_eDoc::FormShow(TObject* Sender) {
     // Before the mode list is filled again, so FS-DA stays marked.
     lerPermiteContingenciaFSDA();
     verificarModoServidor();
+    // An imported received document has no server work to offer.
+    if (documentoImportado()) {
+        GroupBoxEdoc->SetVisible(false);
+        return;
+    }
     // Certificates: an authorised stand-alone note on the NFe tab; the term: its own version.
     BtnCertificados->SetVisible(TabSheetNFe->TabVisible() && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
                                 Q_NFe->FieldByName(QStringLiteral("origem"))->AsString() == QLatin1String("A") &&

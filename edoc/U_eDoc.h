@@ -321,6 +321,9 @@ public:
     void exibirLog(const QString& texto, vcl::TColor cor);
     vcl::TQuery* selecionarNFe();
     vcl::TQuery* queryAbaAtiva();
+    // The received document of an incoming note whose XML was imported: view only.
+    bool documentoImportado() const;
+    void abrirNFeGerenciada(int id_nota_fiscal);
     void habilitarBotoes(bool Habilitar, bool ManterExtras);
     void reselecionarDocumentos(vcl::TDataSet* dataset);
     vcl::TcxGridDBTableView* gridAtiva(vcl::TcxGridDBTableView* view);

@@ -58,7 +58,13 @@ TQuery* TF_eDoc::queryAbaAtiva() {
     if (TabSheetViagem->TabVisible()) return Q_Viagem;
     if (TabSheetNFSe->TabVisible()) return Q_NFSe;
     if (TabSheetMDFe->TabVisible()) return Q_MDFe;
+    if (TabSheetDFe->TabVisible() && vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) return Q_NotasDestinadas;
     return nullptr;
+}
+
+bool TF_eDoc::documentoImportado() const {
+    return vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo") && Q_NotasDestinadas->Active() &&
+           !Q_NotasDestinadas->IsEmpty() && Q_NotasDestinadas->FieldByName(QStringLiteral("Importada"))->AsInteger() == 1;
 }
 
 TcxGridDBTableView* TF_eDoc::gridAtiva(TcxGridDBTableView* view) {
@@ -133,22 +139,8 @@ void TF_eDoc::gerenciarRomaneio() {
     ShowModal();
 }
 
-TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
-    TNFe resultado;
-    mostrarSomenteAba(TabSheetNFe);
-    btnComprovante->SetVisible(true);
-    Q_NFe->Close();
-    Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal")).SetAsInteger(id_nota_fiscal);
-    Q_NFe->Open();
-    if (vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) {
-        Q_NotasDestinadas->Close();
-        Q_NotasDestinadas->ParamByName(QStringLiteral("id_nota_fiscal")).SetAsInteger(id_nota_fiscal);
-        Q_NotasDestinadas->Open();
-    }
-    if (Q_NFe->IsEmpty()) {
-        MessageDlg(QString::fromUtf8(kNenhumDocumento), mtWarning, mbOKOnly);
-        return resultado;
-    }
+// The NFe tab of one own note: its cancellation group, the server or print-only layout, the guide flag.
+void TF_eDoc::abrirNFeGerenciada(int id_nota_fiscal) {
     const Variant empresa = empresaAbaAtiva();
     abrirParametros(empresa);
     abrirParametrosVendas(empresa);
@@ -173,6 +165,51 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
                     : 0;
     }
     carregarModosEmissaoNFe();
+}
+
+TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
+    TNFe resultado;
+    mostrarSomenteAba(TabSheetNFe);
+    btnComprovante->SetVisible(true);
+    Q_NFe->Close();
+    Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal")).SetAsInteger(id_nota_fiscal);
+    Q_NFe->Open();
+    if (vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) {
+        Q_NotasDestinadas->Close();
+        Q_NotasDestinadas->ParamByName(QStringLiteral("id_nota_fiscal")).SetAsInteger(id_nota_fiscal);
+        Q_NotasDestinadas->Open();
+    }
+    if (documentoImportado()) {
+        // The DF-e tab in place of the NFe tab: the document can only be seen, printed or exported.
+        mostrarSomenteAba(TabSheetDFe);
+        btnComprovante->SetVisible(false);
+        comboModo->SetEnabled(false);
+        for (TBitBtn* b : {btnEnvia, btnResolve, btnCancela, btnReenvia, btnInutiliza, btnEncerra})
+            b->SetVisible(false);
+        LblDanfeDacte->SetLeft(14);
+        LblDanfeDacte->SetVisible(true);
+        btnPreview->SetLeft(11);
+        btnImprime->SetLeft(90);
+        btnExporta->SetLeft(169);
+        btnExporta->SetWidth(75);
+        for (TBitBtn* b : {btnPreview, btnImprime, btnExporta}) b->SetVisible(true);
+        const bool cte = Q_NotasDestinadas->FieldByName(QStringLiteral("especie"))->AsString() == QLatin1String("CTE");
+        LblDanfeDacte->SetCaption(cte ? QStringLiteral("DACTE") : QStringLiteral("DANFE"));
+        TabSheetDFe->SetCaption(cte ? QStringLiteral(" CTe ") : QStringLiteral(" NFe "));
+        const Variant empresa = empresaAbaAtiva();
+        abrirParametros(empresa);
+        abrirParametrosVendas(empresa);
+        if (Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE"))->AsInteger() == 1) {
+            configurarParametrosEDoc(Variant());
+            SetHeight(531);
+        }
+    } else {
+        if (Q_NFe->IsEmpty()) {
+            MessageDlg(QString::fromUtf8(kNenhumDocumento), mtWarning, mbOKOnly);
+            return resultado;
+        }
+        abrirNFeGerenciada(id_nota_fiscal);
+    }
     ShowModal();
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));

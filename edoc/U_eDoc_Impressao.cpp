@@ -75,10 +75,7 @@ QString TF_eDoc::baixarPDF(const QString& caminho, const QString& arquivo) {
 void TF_eDoc::btnImprimeClick(TObject*) { imprimeFacade(); }
 void TF_eDoc::btnPreviewClick(TObject*) { previewFacade(); }
 
-static bool DocumentoImportado(TF_eDoc* f) {
-    return f->vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo") && f->Q_NotasDestinadas->Active() &&
-           !f->Q_NotasDestinadas->IsEmpty() && f->Q_NotasDestinadas->FieldByName(QStringLiteral("Importada"))->AsInteger() == 1;
-}
+static bool DocumentoImportado(TF_eDoc* f) { return f->documentoImportado(); }
 
 static bool TratouImportado(TF_eDoc* f, const QString& tipo) {
     if (!DocumentoImportado(f)) return false;

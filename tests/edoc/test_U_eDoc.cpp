@@ -220,6 +220,39 @@ TEST_F(Centro, OneNoteShowsItsTabAndTheCancellationGroupOnlyWhenCancelled) {
     EXPECT_TRUE(vazio.situacao.isEmpty());
 }
 
+TEST_F(Centro, AnImportedReceivedDocumentOpensViewOnlyOnItsOwnTab) {
+    Notas(1001, 1, 1, 1, "A");
+    Exec("TRUNCATE kaldo_mat.nota_entrada, kaldo_fis.mde_xmlnfe");
+    // A transport document (model 57 in the key) whose XML was imported.
+    const std::string chave = "35261200000000000191" "57" "0010000000011000000010";
+    Exec("INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, chave_acesso_nfe, "
+         "nota_entrada) VALUES (1, 1, 1, '" + chave + "', 77)");
+    Exec("INSERT INTO kaldo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, codigo_empresa) VALUES (1, '" + chave + "', 1)");
+    Form()->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
+    ui.ExpectModal<TF_eDoc>([&](TF_eDoc& f) {
+        EXPECT_EQ(AbasVisiveis(f), QStringList{"TabSheetDFe"});
+        EXPECT_EQ(f.queryAbaAtiva(), f.Q_NotasDestinadas);
+        EXPECT_EQ(f.TabSheetDFe->Caption(), " CTe ");
+        EXPECT_EQ(f.LblDanfeDacte->Caption(), "DACTE");
+        EXPECT_TRUE(f.LblDanfeDacte->Visible());
+        EXPECT_EQ(f.LblDanfeDacte->Left(), 14);
+        EXPECT_FALSE(f.comboModo->Enabled());
+        EXPECT_FALSE(f.GroupBoxEdoc->Visible());
+        EXPECT_EQ(f.Height(), 531);
+        for (TBitBtn* b : {f.btnPreview, f.btnImprime, f.btnExporta}) EXPECT_TRUE(b->Visible()) << b->Name().toStdString();
+        EXPECT_EQ(f.btnPreview->Left(), 11);
+        EXPECT_EQ(f.btnImprime->Left(), 90);
+        EXPECT_EQ(f.btnExporta->Left(), 169);
+        EXPECT_EQ(f.btnExporta->Width(), 75);
+        for (TBitBtn* b : {f.btnEnvia, f.btnResolve, f.btnCancela, f.btnReenvia, f.btnInutiliza, f.btnEncerra})
+            EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
+        f.Close();
+    });
+    const TNFe r = Form()->gerenciarNFe(1);
+    EXPECT_EQ(r.id_nota, 1);
+    EXPECT_EQ(r.situacao, "A");
+}
+
 TEST_F(Centro, PurchaseOrderKeepsTheSigsifAndGuideFlagsWhileOpenAndResetsThem) {
     Notas(1001, 1, 1, 2);
     Exec("INSERT INTO kaldo_pec.acerto VALUES (1, 500, 'F')");
