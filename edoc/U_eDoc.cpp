@@ -234,6 +234,7 @@ void TF_eDoc::montarTela() {
     btnReenvia->OnClick = Method(this, &TF_eDoc::btnReenviaClick);
     btnExporta->OnClick = Method(this, &TF_eDoc::btnExportaClick);
     btnInutiliza = Botao(this, Panel1, QStringLiteral("btnInutiliza"), QStringLiteral("Inutiliza"), x, 62);
+    btnInutiliza->OnClick = Method(this, &TF_eDoc::btnInutilizaClick);
     btnEncerra = Botao(this, Panel1, QStringLiteral("btnEncerra"), QStringLiteral("Encerra"), x, 62);
     btnObservacoesRomaneio = Botao(this, Panel1, QStringLiteral("btnObservacoesRomaneio"), QStringLiteral("Observações"), 615, 94);
     btnObservacoesCompraGado = Botao(this, Panel1, QStringLiteral("btnObservacoesCompraGado"), QStringLiteral("Observações"), 615, 94);

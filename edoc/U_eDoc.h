@@ -265,6 +265,7 @@ public:
     void btnCancelaClick(vcl::TObject* Sender);
     void btnReenviaClick(vcl::TObject* Sender);
     void btnExportaClick(vcl::TObject* Sender);
+    void btnInutilizaClick(vcl::TObject* Sender);
     void cancelarFacade();
     void inutilizarFacade();
     void reenviarEmailFacade();

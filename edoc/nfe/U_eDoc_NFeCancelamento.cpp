@@ -100,6 +100,10 @@ void TF_eDoc::btnReenviaClick(TObject*) {
     aposEnvioRomaneio();
 }
 void TF_eDoc::btnExportaClick(TObject*) { exportarXmlFacade(); }
+void TF_eDoc::btnInutilizaClick(TObject*) {
+    RichProgresso->Lines()->Clear();
+    inutilizarFacade();
+}
 
 void TF_eDoc::inutilizarFacade() {
     if (abaMDFeAtiva()) {

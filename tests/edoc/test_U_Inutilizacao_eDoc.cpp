@@ -185,7 +185,10 @@ TEST_F(InutilizacaoTest, CentreButtonOpensTheScreenForTheTab) {
         FotoTela(t, QStringLiteral("F_Inutilizacao_eDoc.png"));
         t.Close();
     });
-    Form()->inutilizarFacade();
+    // The button clears the log before it opens the screen.
+    Form()->exibirLog(QStringLiteral("Envio anterior"), clBlack);
+    Form()->btnInutiliza->Click();
+    EXPECT_EQ(Form()->RichProgresso->Lines()->Count(), 0);
     for (int i = 0; i < Form()->PageControl1->PageCount(); ++i)
         Form()->PageControl1->Pages(i)->SetTabVisible(Form()->PageControl1->Pages(i) == Form()->TabSheetNFSe);
     Form()->PageControl1->SetActivePage(Form()->TabSheetNFSe);
