@@ -180,6 +180,50 @@ TEST_F(DistribuicaoMarchant, TheAgentsNameTheProductLookUpAndTheStoredConditionO
     });
 }
 
+TEST_F(DistribuicaoMarchant, ByWeightLookUpsOfBuyersKindsAndTheBuyersOwnDistributions) {
+    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET distribuicao_marchant = 'M' WHERE codigo_empresa = 28;"
+                           "INSERT INTO kaldo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, "
+                           "sequencial_pedido, sequencial_condicao_pagamento) VALUES (28901, 28011, 28101, 28001), "
+                           "(28902, 28012, 28101, 28001)"));
+    AbreEmpresa28();
+    ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 28001));
+    f->AtualizaBotoesRomaneio();
+    ui.ExpectModal<TF_DistribuicaoMarchantPeso>([&](TF_DistribuicaoMarchantPeso& t) {
+        // Buyers of the agents of the order's customer, the blocked one left out.
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            EXPECT_FALSE(p.Query->Locate(QStringLiteral("Código"), 28013));
+            ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 28011));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.PressKey(t.Edit_Cliente, VK_F3).Ok());
+        EXPECT_EQ(t.Edit_Cliente->Text(), QStringLiteral("28011"));
+        EXPECT_TRUE(t.Edit_Distribuicao->Visible());
+        EXPECT_EQ(t.Edit_Distribuicao->Text(), QStringLiteral("28901"));
+        // Only the buyer's own distributions are offered.
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            EXPECT_EQ(p.Query->RecordCount(), 1);
+            EXPECT_EQ(p.Query->FindField(QStringLiteral("Cond. Pagamento")), nullptr);
+            EXPECT_NE(p.Query->FindField(QStringLiteral("Razão Social")), nullptr);
+            ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código Distribuição"), 28901));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.PressKey(t.Edit_Distribuicao, VK_F3).Ok());
+        EXPECT_EQ(t.Edit_Distribuicao->Text(), QStringLiteral("28901"));
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 28001));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.PressKey(t.Edit_Especie, VK_F3).Ok());
+        EXPECT_EQ(t.Edit_Especie->Text(), QStringLiteral("28001"));
+        EXPECT_EQ(t.Label_Especie->Caption(), QStringLiteral("Carteira sem conta"));
+        ui.ExpectConfirm(QStringLiteral("Não foram distribuídos todos os itens deste Pedido. Deseja sair? "), mrYes);
+        ui.ExpectMessage(mtInformation, QStringLiteral("Não é permitido distribuição sem itens. As distribuições sem "
+                                                       "itens serão excluídas."));
+        EXPECT_TRUE(ui.robot.Click(t.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(f->b_distribuir).Ok());
+}
+
 TEST_F(DistribuicaoMarchant, ByWeightCollectionKindAndTheProposedWeights) {
     using Peso = TF_DistribuicaoMarchantPeso;
     using LinhaPeso = TF_DistribuicaoMarchantDetalhePeso;
