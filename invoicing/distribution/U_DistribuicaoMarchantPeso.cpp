@@ -129,6 +129,26 @@ TF_DistribuicaoMarchantDetalhePeso::TF_DistribuicaoMarchantDetalhePeso(TComponen
     Rotulo(this, QStringLiteral("Peso"), 12, 137);
     DBEdit4 = CampoEditor(this, tela->DS_ItemDistribuicao, "DBEdit4", "PESO_MARCHANT", 134, 100);
     Q_Disponivel = Consulta(this, "Q_Disponivel", kDisponivelPeso);
+    DBEdit1->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
+        if (k != VK_F3 || !F_PesquisaGlobal2) return;
+        const double pedido = F_DistribuicaoMarchantPeso->Pedido();
+        // The editor's own figure over every product of the order.
+        const QString todos = QString::fromUtf8(kDisponivelPeso)
+                                  .replace(QStringLiteral(
+                                               "AND CAST(PR.CODIGO_PRODUTO AS varchar) = CAST(:CODIGO_PRODUTO AS varchar)"),
+                                           QString())
+                                  .replace(QStringLiteral(":SEQUENCIAL_PEDIDO"), Inteiro(pedido));
+        const Variant v = F_PesquisaGlobal2->Open(
+            QStringLiteral("SELECT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\", P.QUANTIDADE \"Quantidade\" "
+                           "FROM (%1) P")
+                .arg(todos),
+            1, 1, 0, pgSingle);
+        if (VarIsNull(v)) return;
+        TQuery* item = F_DistribuicaoMarchantPeso->Q_ItemDistribuicao;
+        Edita(item);
+        item->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->SetAsString(VarToStr(v));
+        DBEdit1Exit(DBEdit1);
+    };
     Q_ValorUnitario = Consulta(this, "Q_ValorUnitario", kValorItem);
     Q_PesoDistribuido = Consulta(this, "Q_PesoDistribuido", kPesoDistribuido);
     DBEdit1->OnExit = Method(this, &TF_DistribuicaoMarchantDetalhePeso::DBEdit1Exit);

@@ -216,6 +216,21 @@ TEST_F(DistribuicaoMarchant, ByWeightLookUpsOfBuyersKindsAndTheBuyersOwnDistribu
         EXPECT_TRUE(ui.robot.PressKey(t.Edit_Especie, VK_F3).Ok());
         EXPECT_EQ(t.Edit_Especie->Text(), QStringLiteral("28001"));
         EXPECT_EQ(t.Label_Especie->Caption(), QStringLiteral("Carteira sem conta"));
+        t.Edit_Especie->SetText(QStringLiteral("0"));
+        // F3 in the line's product: a composite product counts as itself here.
+        ui.ExpectModal<TF_DistribuicaoMarchantDetalhePeso>([&](TF_DistribuicaoMarchantDetalhePeso& l) {
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_FALSE(p.Query->Locate(QStringLiteral("Código"), 2802));
+                ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 2803));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.PressKey(l.DBEdit1, VK_F3).Ok());
+            EXPECT_EQ(t.Q_ItemDistribuicao->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsInteger(), 28003);
+            ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.ExpectMessage(mtInformation, QStringLiteral("A distribuição de código 28901 não possue itens. Verifique."));
+            EXPECT_TRUE(ui.robot.Click(l.B_Sair).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(t.b_adiciona).Aborted());
         ui.ExpectConfirm(QStringLiteral("Não foram distribuídos todos os itens deste Pedido. Deseja sair? "), mrYes);
         ui.ExpectMessage(mtInformation, QStringLiteral("Não é permitido distribuição sem itens. As distribuições sem "
                                                        "itens serão excluídas."));
