@@ -17,7 +17,7 @@ using namespace marchant;
 namespace {
 
 constexpr const char* kPedido = R"(SELECT /*PRG# 4405*/ P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE,
-       P.CODIGO_REPRESENTANTE, concat(P.CODIGO_REPRESENTANTE, ' - ', R.RAZAO_SOCIAL) NOME_FANTASIA_REPRESENTANTE,
+       P.CODIGO_REPRESENTANTE, concat(P.CODIGO_REPRESENTANTE, ' - ', R.NOME_FANTASIA) NOME_FANTASIA_REPRESENTANTE,
        CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO
   FROM KALDO_VEN.PEDIDO P
   LEFT JOIN KALDO_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
@@ -53,11 +53,18 @@ SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE
  WHERE X.QUANTIDADE <> 0
  ORDER BY X.CODIGO_PRODUTO)";
 
-QString Disponivel(bool doEditor) {
+QString Disponivel(bool doEditor, bool umProduto) {
     return QString::fromUtf8(kDisponivel)
         .arg(doEditor ? QStringLiteral("I.QUANTIDADE") : QStringLiteral("I.QUANTIDADE_FATURAR"),
-             doEditor ? QStringLiteral("AND CAST(PR.CODIGO_PRODUTO AS varchar) = CAST(:CODIGO_PRODUTO AS varchar)")
-                      : QString());
+             umProduto ? QStringLiteral("AND CAST(PR.CODIGO_PRODUTO AS varchar) = CAST(:CODIGO_PRODUTO AS varchar)")
+                       : QString());
+}
+
+// The line editor's product look-up: what it would accept of each product.
+QString PesquisaProduto(double pedido) {
+    return QStringLiteral("SELECT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\", P.QUANTIDADE \"Quantidade\" "
+                          "FROM (%1) P")
+        .arg(Disponivel(true, false).replace(QStringLiteral(":SEQUENCIAL_PEDIDO"), Inteiro(pedido)));
 }
 
 constexpr const char* kCabecalho = R"(SELECT /*PRG# 4405*/ D.ID_DISTRIBUICAO_MARCHANT, D.CODIGO_CLIENTE, D.SEQUENCIAL_PEDIDO,
@@ -170,11 +177,20 @@ TF_DistribuicaoMarchantDetalhe::TF_DistribuicaoMarchantDetalhe(TComponent* owner
     CamposDistribuicao(this, tela->DS_ItemDistribuicao, DBEdit1, DBEdit2, DBEdit3);
     DBEdit3->SetEnabled(false);
     Q_Disponivel = Consulta(this, "Q_Disponivel");
-    Q_Disponivel->SQL().SetText(Disponivel(true));
+    Q_Disponivel->SQL().SetText(Disponivel(true, true));
     Q_ValorUnitario = Consulta(this, "Q_ValorUnitario", kValorUnitario);
     DBEdit1->OnExit = Method(this, &TF_DistribuicaoMarchantDetalhe::DBEdit1Exit);
     DBEdit2->OnExit = Method(this, &TF_DistribuicaoMarchantDetalhe::DBEdit2Exit);
     OnShow = Method(this, &TF_DistribuicaoMarchantDetalhe::FormShowDetalhe);
+    DBEdit1->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
+        if (k != VK_F3 || !F_PesquisaGlobal2) return;
+        const Variant v = F_PesquisaGlobal2->Open(PesquisaProduto(F_DistribuicaoMarchant->Pedido()), 1, 1, 0, pgSingle);
+        if (VarIsNull(v)) return;
+        TQuery* item = F_DistribuicaoMarchant->Q_ItemDistribuicao;
+        Edita(item);
+        item->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->SetAsString(VarToStr(v));
+        DBEdit1Exit(DBEdit1);
+    };
 }
 
 void TF_DistribuicaoMarchantDetalhe::AbreDisponivel(const QString& codigo) {
@@ -270,7 +286,7 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TComponent* owner) : TF_Single_
 
     Q_Pedido = Consulta(this, "Q_Pedido", kPedido);
     Q_Produto = Consulta(this, "Q_Produto");
-    Q_Produto->SQL().SetText(Disponivel(false));
+    Q_Produto->SQL().SetText(Disponivel(false, false));
     Q_Distribuicao = Consulta(this, "Q_Distribuicao", kCabecalho);
     Q_Distribuicao->SetCachedUpdates(true);
     Upd_Distribuicao = Make<TUpdateSQL>(this, QStringLiteral("Upd_Distribuicao"));
@@ -349,7 +365,7 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TComponent* owner) : TF_Single_
     B_Sair->OnClick = Method(this, &TF_DistribuicaoMarchant::B_SairClick);
     auto pesquisa = [this](TEdit* campo, const QString& texto) {
         if (!F_PesquisaGlobal2) return;
-        const Variant v = F_PesquisaGlobal2->Open(texto, 0, 1, 0, pgSingle);
+        const Variant v = F_PesquisaGlobal2->Open(texto, 1, 1, 0, pgSingle);
         if (VarIsNull(v)) return;
         campo->SetText(VarToStr(v));
         if (campo->OnExit) campo->OnExit(campo);
@@ -572,7 +588,7 @@ void TF_DistribuicaoMarchant::Grava() {
         P(d.get(), "CODIGO_CLIENTE", Cliente());
         d->Open();
         if (!d->IsEmpty()) {
-            Edit_Distribuicao->SetText(Txt(d.get(), "ID_DISTRIBUICAO_MARCHANT"));
+            MostraDistribuicao(d.get());
             AbreCabecalho(Distribuicao());
             Q_Distribuicao->Edit();
         } else {

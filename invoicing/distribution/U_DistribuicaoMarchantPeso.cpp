@@ -96,6 +96,24 @@ constexpr const char* kEspecieConfigurada = R"(SELECT /*PRG# 4405*/ 1 FROM KALDO
    AND (COALESCE(E.TIPO, ' ') <> 'CO'
         OR EXISTS (SELECT 1 FROM KALDO_FIN.CONTA_CORRENTE_ESPECIE C WHERE C.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA)))";
 
+// Look-ups: the buyers of any agent of the order's customer, and the buyer's
+// own distributions in the order.
+constexpr const char* kPesquisaCompradorPeso = R"(SELECT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia",
+       E.NOME "Razão Social", E.CPF_CNPJ "CNPJ"
+  FROM KALDO_VEN.ENTIDADE E
+ WHERE E.CODIGO_ENTIDADE IN (SELECT CR.CODIGO_CLIENTE FROM KALDO_FIN.CLIENTE_REPRESENTANTE CR
+                              WHERE CR.CODIGO_REPRESENTANTE IN (SELECT A.CODIGO_REPRESENTANTE
+                                                                  FROM KALDO_FIN.CLIENTE_REPRESENTANTE A
+                                                                 WHERE A.CODIGO_CLIENTE = %1))
+   AND COALESCE((SELECT H.TIPO FROM KALDO_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = E.CODIGO_ENTIDADE
+                  ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC LIMIT 1), ' ') <> 'B'
+ ORDER BY E.FANTASIA)";
+constexpr const char* kPesquisaDistribuicaoPeso = R"(SELECT D.ID_DISTRIBUICAO_MARCHANT "Código Distribuição",
+       D.CODIGO_CLIENTE "Código_Cliente", C.RAZAO_SOCIAL "Razão Social"
+  FROM KALDO_VEN.DISTRIBUICAO_MARCHANT D
+  LEFT JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = D.CODIGO_CLIENTE
+ WHERE D.SEQUENCIAL_PEDIDO = %1 AND D.CODIGO_CLIENTE = %2)";
+
 } // namespace
 
 // ================================================================ line editor
@@ -111,6 +129,26 @@ TF_DistribuicaoMarchantDetalhePeso::TF_DistribuicaoMarchantDetalhePeso(TComponen
     Rotulo(this, QStringLiteral("Peso"), 12, 137);
     DBEdit4 = CampoEditor(this, tela->DS_ItemDistribuicao, "DBEdit4", "PESO_MARCHANT", 134, 100);
     Q_Disponivel = Consulta(this, "Q_Disponivel", kDisponivelPeso);
+    DBEdit1->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
+        if (k != VK_F3 || !F_PesquisaGlobal2) return;
+        const double pedido = F_DistribuicaoMarchantPeso->Pedido();
+        // The editor's own figure over every product of the order.
+        const QString todos = QString::fromUtf8(kDisponivelPeso)
+                                  .replace(QStringLiteral(
+                                               "AND CAST(PR.CODIGO_PRODUTO AS varchar) = CAST(:CODIGO_PRODUTO AS varchar)"),
+                                           QString())
+                                  .replace(QStringLiteral(":SEQUENCIAL_PEDIDO"), Inteiro(pedido));
+        const Variant v = F_PesquisaGlobal2->Open(
+            QStringLiteral("SELECT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\", P.QUANTIDADE \"Quantidade\" "
+                           "FROM (%1) P")
+                .arg(todos),
+            1, 1, 0, pgSingle);
+        if (VarIsNull(v)) return;
+        TQuery* item = F_DistribuicaoMarchantPeso->Q_ItemDistribuicao;
+        Edita(item);
+        item->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->SetAsString(VarToStr(v));
+        DBEdit1Exit(DBEdit1);
+    };
     Q_ValorUnitario = Consulta(this, "Q_ValorUnitario", kValorItem);
     Q_PesoDistribuido = Consulta(this, "Q_PesoDistribuido", kPesoDistribuido);
     DBEdit1->OnExit = Method(this, &TF_DistribuicaoMarchantDetalhePeso::DBEdit1Exit);
@@ -323,14 +361,30 @@ TF_DistribuicaoMarchantPeso::TF_DistribuicaoMarchantPeso(TComponent* owner) : TF
         if (!F_PesquisaGlobal2) return;
         const Variant v = F_PesquisaGlobal2->Open(
             QStringLiteral("SELECT E.ID_ESPECIE_COBRANCA \"Código\", E.DESCRICAO \"Descrição\" FROM KALDO_FIN.ESPECIE_COBRANCA E"),
-            0, 1, 0, pgSingle);
+            1, 1, 0, pgSingle);
         if (VarIsNull(v)) return;
         Edit_Especie->SetText(VarToStr(v));
         Edit_EspecieExit(Edit_Especie);
     };
+    b_cliente->OnClick = [this](TObject*) {
+        Pesquisa(Edit_Cliente, QString::fromUtf8(kPesquisaCompradorPeso)
+                                   .arg(Inteiro(Q_Pedido->IsEmpty() ? 0 : Num(Q_Pedido, "CODIGO_CLIENTE"))));
+    };
+    b_distribuicao->OnClick = [this](TObject*) {
+        Pesquisa(Edit_Distribuicao,
+                 QString::fromUtf8(kPesquisaDistribuicaoPeso).arg(Inteiro(Pedido()), Inteiro(Cliente())));
+    };
     b_executa->OnClick = Method(this, &TF_DistribuicaoMarchantPeso::b_executaClick);
     F_DistribuicaoMarchantDetalhePeso = CreateForm<TF_DistribuicaoMarchantDetalhePeso>(this, this);
     MostraNumero(false);
+}
+
+void TF_DistribuicaoMarchantPeso::Pesquisa(TEdit* campo, const QString& texto) {
+    if (!F_PesquisaGlobal2) return;
+    const Variant v = F_PesquisaGlobal2->Open(texto, 1, 1, 0, pgSingle);
+    if (VarIsNull(v)) return;
+    campo->SetText(VarToStr(v));
+    if (campo->OnExit) campo->OnExit(campo);
 }
 
 void TF_DistribuicaoMarchantPeso::MostraNumero(bool visivel) {

@@ -49,6 +49,8 @@ public:
 
 private:
     void MostraNumero(bool visivel);
+    // Opens a look-up; the chosen code goes into the field and its exit runs.
+    void Pesquisa(vcl::TEdit* campo, const QString& texto);
 };
 
 } // namespace kaldo

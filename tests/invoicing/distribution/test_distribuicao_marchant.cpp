@@ -1,6 +1,7 @@
 // The carcass distribution among the agent's buyers ("Dis&tribuir" with
 // DISTRIBUICAO_MARCHANT 'A'): buyers, conditions, the quantity left to
 // distribute and the line editor's allowance.
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "invoicing/distribution/U_DistribuicaoMarchant.h"
 #include "invoicing/distribution/U_DistribuicaoMarchantPeso.h"
 #include "tests/invoicing/DistribuicaoFixture.h"
@@ -123,6 +124,119 @@ TEST_F(DistribuicaoMarchant, BuyersConditionsAndTheAllowanceOfAModifiedLine) {
     });
     EXPECT_EQ(OutraSessao(QStringLiteral("SELECT count(*) FROM kaldo_ven.distribuicao_marchant WHERE sequencial_pedido = 28101")),
               QStringLiteral("0"));
+}
+
+TEST_F(DistribuicaoMarchant, TheAgentsNameTheProductLookUpAndTheStoredConditionOfAFoundBuyer) {
+    Executa(QStringLiteral("UPDATE kaldo_fin.representante SET nome_fantasia = 'Pantanal' WHERE codigo_representante = 28001"));
+    NaTela([&](Tela& t) {
+        EXPECT_EQ(t.Q_Pedido->FieldByName(QStringLiteral("NOME_FANTASIA_REPRESENTANTE"))->AsString(),
+                  QStringLiteral("28001 - Pantanal"));
+        // F3 in the buyer offers the agent's buyers but the blocked one, and the chosen one is checked.
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            EXPECT_FALSE(p.Query->Locate(QStringLiteral("Código"), 28013));
+            ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 28011));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.PressKey(t.Edit_Cliente, VK_F3).Ok());
+        EXPECT_EQ(t.Edit_Cliente->Text(), QStringLiteral("28011"));
+        EXPECT_EQ(t.Label_Cliente->Caption(), QStringLiteral("São Benedito"));
+        Comprador(t, QStringLiteral("28011"), QStringLiteral("30"));
+        // F3 in the product offers what is left by the ordered quantities; the composite parent is not offered.
+        ui.ExpectModal<Linha>([&](Linha& l) {
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_TRUE(p.Query->Locate(QStringLiteral("Código"), 2802));
+                EXPECT_TRUE(p.Query->Locate(QStringLiteral("Código"), 2804));
+                EXPECT_FALSE(p.Query->Locate(QStringLiteral("Código"), 2803));
+                ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 2801));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.PressKey(l.DBEdit1, VK_F3).Ok());
+            EXPECT_EQ(t.Q_ItemDistribuicao->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString(), QStringLiteral("2801"));
+            EXPECT_EQ(t.Q_ItemDistribuicao->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsInteger(), 28001);
+            EXPECT_TRUE(ui.robot.Focus(l.DBEdit2).Ok());
+            EXPECT_TRUE(ui.robot.TypeOver(l.DBEdit2, QStringLiteral("1")).Ok());
+            EXPECT_TRUE(ui.robot.Click(l.B_Grava).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(t.b_adiciona).Ok());
+        const QString numero = t.Edit_Distribuicao->Text();
+        // With no number typed, saving finds the buyer's distribution and shows its stored condition.
+        t.Edit_Distribuicao->SetText(QStringLiteral("0"));
+        t.Edit_Condicao->SetText(QStringLiteral("60"));
+        t.Label_Condicao->SetCaption(QString());
+        ui.ExpectModal<Linha>([&](Linha& l) {
+            ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            EXPECT_TRUE(ui.robot.Click(l.B_Sair).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(t.b_adiciona).Ok());
+        EXPECT_EQ(t.Edit_Distribuicao->Text(), numero);
+        EXPECT_EQ(t.Edit_Condicao->Text(), QStringLiteral("30"));
+        EXPECT_EQ(t.Label_Condicao->Caption(), QStringLiteral("30 dias"));
+        EXPECT_EQ(t.sequencial_condicao, 28001);
+        EXPECT_EQ(OutraSessao(QStringLiteral("SELECT sequencial_condicao_pagamento FROM kaldo_ven.distribuicao_marchant "
+                                             "WHERE sequencial_pedido = 28101")),
+                  QStringLiteral("28001"));
+        ui.ExpectConfirm(QStringLiteral("Não foram distribuídos todos os itens deste Pedido. Deseja sair? "), mrYes);
+        EXPECT_TRUE(ui.robot.Click(t.B_Sair).Ok());
+    });
+}
+
+TEST_F(DistribuicaoMarchant, ByWeightLookUpsOfBuyersKindsAndTheBuyersOwnDistributions) {
+    Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET distribuicao_marchant = 'M' WHERE codigo_empresa = 28;"
+                           "INSERT INTO kaldo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, "
+                           "sequencial_pedido, sequencial_condicao_pagamento) VALUES (28901, 28011, 28101, 28001), "
+                           "(28902, 28012, 28101, 28001)"));
+    AbreEmpresa28();
+    ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 28001));
+    f->AtualizaBotoesRomaneio();
+    ui.ExpectModal<TF_DistribuicaoMarchantPeso>([&](TF_DistribuicaoMarchantPeso& t) {
+        // Buyers of the agents of the order's customer, the blocked one left out.
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            EXPECT_FALSE(p.Query->Locate(QStringLiteral("Código"), 28013));
+            ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 28011));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.PressKey(t.Edit_Cliente, VK_F3).Ok());
+        EXPECT_EQ(t.Edit_Cliente->Text(), QStringLiteral("28011"));
+        EXPECT_TRUE(t.Edit_Distribuicao->Visible());
+        EXPECT_EQ(t.Edit_Distribuicao->Text(), QStringLiteral("28901"));
+        // Only the buyer's own distributions are offered.
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            EXPECT_EQ(p.Query->RecordCount(), 1);
+            EXPECT_EQ(p.Query->FindField(QStringLiteral("Cond. Pagamento")), nullptr);
+            EXPECT_NE(p.Query->FindField(QStringLiteral("Razão Social")), nullptr);
+            ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código Distribuição"), 28901));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.PressKey(t.Edit_Distribuicao, VK_F3).Ok());
+        EXPECT_EQ(t.Edit_Distribuicao->Text(), QStringLiteral("28901"));
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 28001));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.PressKey(t.Edit_Especie, VK_F3).Ok());
+        EXPECT_EQ(t.Edit_Especie->Text(), QStringLiteral("28001"));
+        EXPECT_EQ(t.Label_Especie->Caption(), QStringLiteral("Carteira sem conta"));
+        t.Edit_Especie->SetText(QStringLiteral("0"));
+        // F3 in the line's product: a composite product counts as itself here.
+        ui.ExpectModal<TF_DistribuicaoMarchantDetalhePeso>([&](TF_DistribuicaoMarchantDetalhePeso& l) {
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_FALSE(p.Query->Locate(QStringLiteral("Código"), 2802));
+                ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 2803));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.PressKey(l.DBEdit1, VK_F3).Ok());
+            EXPECT_EQ(t.Q_ItemDistribuicao->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsInteger(), 28003);
+            ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.ExpectMessage(mtInformation, QStringLiteral("A distribuição de código 28901 não possue itens. Verifique."));
+            EXPECT_TRUE(ui.robot.Click(l.B_Sair).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(t.b_adiciona).Aborted());
+        ui.ExpectConfirm(QStringLiteral("Não foram distribuídos todos os itens deste Pedido. Deseja sair? "), mrYes);
+        ui.ExpectMessage(mtInformation, QStringLiteral("Não é permitido distribuição sem itens. As distribuições sem "
+                                                       "itens serão excluídas."));
+        EXPECT_TRUE(ui.robot.Click(t.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(f->b_distribuir).Ok());
 }
 
 TEST_F(DistribuicaoMarchant, ByWeightCollectionKindAndTheProposedWeights) {
