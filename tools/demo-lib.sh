@@ -118,7 +118,9 @@ demo_fakes_start() {
   ( umask 077; printf 'sat_portas=%s\n' "$edoc/sat_porta" >> "$edoc/credenciais" )
   "$build/bin/kaldo-edoc-fake" --credentials "$edoc/credenciais" --port-file "$edoc/porta" >"$edoc/fake.log" 2>&1 8>&- 9>&- &
   echo $! >"$edoc/fake.pid"
-  for _ in $(seq 300); do [ -s "$edoc/porta" ] && break; demo_vivo "$edoc/fake.pid" kaldo-edoc-fake || break; sleep 0.1; done
+  # Waiting, only an ended process counts: until it has exec'd, its command
+  # line is still the shell's.
+  for _ in $(seq 300); do [ -s "$edoc/porta" ] && break; kill -0 "$(cat "$edoc/fake.pid")" 2>/dev/null || break; sleep 0.1; done
   if [ ! -s "$edoc/porta" ]; then
     echo "tools/run: the fake document server did not start (log: $edoc/fake.log)" >&2
     return 1
@@ -132,7 +134,7 @@ demo_fakes_start() {
   "$build/bin/kaldo-servicos-fake" --credentials "$servicos/credenciais" --port-file "$servicos/porta" \
     >"$servicos/fake.log" 2>&1 8>&- 9>&- &
   echo $! >"$servicos/fake.pid"
-  for _ in $(seq 300); do [ -s "$servicos/porta" ] && break; demo_vivo "$servicos/fake.pid" kaldo-servicos-fake || break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$servicos/porta" ] && break; kill -0 "$(cat "$servicos/fake.pid")" 2>/dev/null || break; sleep 0.1; done
   if [ ! -s "$servicos/porta" ]; then
     echo "tools/run: the fake webhooks API did not start (log: $servicos/fake.log)" >&2
     return 1
