@@ -18,6 +18,7 @@
 #include "platform/ui/ui.h"
 #include "tests/incoming/NotaEntradaFixture.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/SpreadsheetReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -368,7 +369,27 @@ TEST_F(ListaNotas, TheExportWritesTheListAndNothingWhenItIsEmpty) {
     ui.ExpectMessage(mtInformation, Q("Exportação do grid concluída."));
     EXPECT_TRUE(ui.robot.Click(form->btn_ExportaExcelNotaEntrada).Ok());
     EXPECT_TRUE(ui.Done());
-    EXPECT_GT(QFileInfo(arquivo).size(), 0);
+    // Read back: a heading row with the grid's captions, then one row per listed note.
+    const auto lido = kaldo::test::LePlanilha(arquivo);
+    ASSERT_TRUE(lido.ok) << lido.erro.toStdString();
+    ASSERT_FALSE(lido.rows.isEmpty());
+    QStringList cabecalho;
+    for (const auto& c : lido.rows.first().toArray()) cabecalho << c.toObject().value(Q("s")).toString();
+    const int coluna = cabecalho.indexOf(Q("Documento"));
+    ASSERT_GE(coluna, 0) << cabecalho.join(u'|').toStdString();
+    QStringList documentos;
+    for (qsizetype i = 1; i < lido.rows.size(); ++i) {
+        const QJsonObject c = lido.rows[i].toArray().at(coluna).toObject();
+        documentos << (c.contains(Q("n")) ? QString::number(c.value(Q("n")).toDouble(), 'f', 0) : c.value(Q("s")).toString());
+    }
+    QStringList esperados;
+    form->Q_Nota_Entrada->First();
+    while (!form->Q_Nota_Entrada->Eof()) {
+        esperados << QString::number(form->Q_Nota_Entrada->FieldByName(Q("NOTA_ENTRADA"))->AsFloat(), 'f', 0);
+        form->Q_Nota_Entrada->Next();
+    }
+    ASSERT_FALSE(esperados.isEmpty());
+    EXPECT_EQ(documentos, esperados);
     Pesquisa(0, "=", "999999");
     ASSERT_TRUE(form->Q_Nota_Entrada->IsEmpty());
     EXPECT_TRUE(ui.robot.Click(form->btn_ExportaExcelNotaEntrada).Ok());   // no dialog
