@@ -140,8 +140,10 @@ void TF_FaturamentoAntecipadoContainer::btnNotaFiscalClick(TObject*) {
     if (comDatas)
         sql += QStringLiteral("\n   AND date_trunc('day', NS.DATA_SAIDA) BETWEEN DATE '") + DataSql(edtDataInicial->Date()) +
                QStringLiteral("' AND DATE '") + DataSql(edtDataFinal->Date()) + QStringLiteral("'");
+    // Newest exit first: the search's own order column only ascends.
+    sql += QStringLiteral("\n ORDER BY NS.DATA_SAIDA DESC, NS.SEQUENCIAL_NOTA_SAIDA DESC");
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(Application);
-    const Variant escolhida = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgSingle, QStringLiteral("DATA_SAIDA"));
+    const Variant escolhida = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgSingle);
     if (VarIsNull(escolhida)) return;
     SequencialNotaFiscalAntecipada = escolhida.toDouble();
     LeNota(true);

@@ -2,6 +2,7 @@
 // command's refusals and paths, the run's checks, its one transaction and
 // what a failure at its end leaves, the boleto, manifest and webhook steps,
 // the billing files and the ICMS-ST retained check.
+#include "forms/base/C_PesquisaGlobal5.h"
 #include "invoicing/screen/U_FaturamentoAntecipadoContainer.h"
 #include "invoicing/screen/U_Faturamento_Consulta_Pedidos.h"
 #include "invoicing/weighing/U_VerificaPeso.h"
@@ -349,6 +350,28 @@ TEST_F(Faturar, AdvanceInvoiceOfAContainer) {
     ui.ExpectMessage(mtError, QStringLiteral("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado."));
     EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
     EXPECT_EQ(Situacoes(24005), QStringLiteral("A"));
+}
+
+TEST_F(Faturar, TheAdvanceNoteLookUpListsTheNewestExitFirst) {
+    AbreEmpresa24();
+    Marca({24005});
+    ui.ExpectModal<TF_FaturamentoAntecipadoContainer>([&](TF_FaturamentoAntecipadoContainer& d) {
+        // Without a period every eligible note of the load list's customers is offered;
+        // the empty number field is left on the way.
+        ui.ExpectMessage(mtWarning, QStringLiteral("ATENÇÃO! Nota Fiscal não localizada. Por favor verifique."));
+        EXPECT_TRUE(ui.robot.Click(d.cbPeriodo).Ok());
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            QStringList notas;
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                notas << p.Query->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString();
+            EXPECT_EQ(notas.join(u','), QStringLiteral("23990,23950"));
+            EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(d.btnNotaFiscal).Ok());
+        EXPECT_EQ(d.SequencialNotaFiscalAntecipada, 0);
+        EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+    });
+    EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
 }
 
 // ---------------------------------------------------------------------- run
