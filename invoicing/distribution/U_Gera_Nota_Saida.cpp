@@ -97,7 +97,7 @@ void TF_Gera_Nota_Saida_Produto::DBEdit3Exit(TObject*) {}
 void TF_Gera_Nota_Saida_Produto::b_clienteClick(TObject*) {
     if (!F_PesquisaGlobal2) return;
     const Variant v = F_PesquisaGlobal2->Open(
-        QString::fromUtf8(sql::PesquisaProduto).arg(Inteiro(F_Gera_Nota_Saida->Romaneio())), 0, 1, 0, pgSingle);
+        QString::fromUtf8(sql::PesquisaProduto).arg(Inteiro(F_Gera_Nota_Saida->Romaneio())), 1, 1, 0, pgSingle);   // "Código"
     if (VarIsNull(v)) return;
     TQuery* q = F_Gera_Nota_Saida->Q_Item_Saida;
     Edita(q);
@@ -372,7 +372,7 @@ void TF_Gera_Nota_Saida::b_clienteClick(TObject*) {
                      : QString::fromUtf8(sql::PesquisaCliente)
                            .arg(Inteiro(Q_Pedido->IsEmpty() ? 0 : Num(Q_Pedido, "CODIGO_REPRESENTANTE")));
     if (!F_PesquisaGlobal2) return;
-    const Variant v = F_PesquisaGlobal2->Open(texto, 0, 1, 0, pgSingle);
+    const Variant v = F_PesquisaGlobal2->Open(texto, 1, 1, 0, pgSingle);   // "Código"
     if (VarIsNull(v)) return;
     Edit2->SetText(VarToStr(v));
     Edit2Exit(Edit2);
@@ -380,7 +380,7 @@ void TF_Gera_Nota_Saida::b_clienteClick(TObject*) {
 
 void TF_Gera_Nota_Saida::b_categoriaClick(TObject*) {
     if (!F_PesquisaGlobal2) return;
-    const Variant v = F_PesquisaGlobal2->Open(QString::fromUtf8(sql::PesquisaCategoria), 1, 0, 0, pgSingle);
+    const Variant v = F_PesquisaGlobal2->Open(QString::fromUtf8(sql::PesquisaCategoria), 2, 0, 0, pgSingle);   // "Código"
     if (VarIsNull(v)) return;
     Edit3->SetText(VarToStr(v));
     Edit3Exit(Edit3);

@@ -1,6 +1,7 @@
 // The buyers' notes of a carcass-buyer load list ("Dis&tribuir" with note
 // generation, and the invoice run's "Deseja distribuir?"): numbering, pieces
 // and weights, removal, leaving.
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "invoicing/distribution/U_Gera_Nota_Saida.h"
 #include "tests/invoicing/DistribuicaoFixture.h"
 
@@ -129,6 +130,40 @@ TEST_F(GeraNota, SpeciesSeriesAndNumberByNFeProductionAndForm) {
         // The empty note went on leaving.
         EXPECT_EQ(Nota28(QStringLiteral("1")), QString());
     }
+}
+
+TEST_F(GeraNota, TheCustomerAndCategorySearchesWriteTheChosenCode) {
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(Application);
+    NaNota([&](Nota& d) {
+        // Each search's chosen row gives its code, whatever column it is listed in.
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            EXPECT_TRUE(p.Query->Locate(QStringLiteral("Código"), 28011));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(d.b_cliente).Ok());
+        EXPECT_EQ(d.Edit2->Text(), QStringLiteral("28011"));
+        EXPECT_FALSE(d.Label4->Caption().isEmpty());
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            EXPECT_TRUE(p.Query->Locate(QStringLiteral("Código"), 28002));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(d.b_categoria).Ok());
+        EXPECT_EQ(d.Edit3->Text(), QStringLiteral("28002"));
+        EXPECT_EQ(d.Label7->Caption(), Valor(QStringLiteral("SELECT descricao FROM kaldo_ven.categoria_pedido "
+                                                            "WHERE sequencial_categoria_pedido = 28002")));
+        EXPECT_TRUE(ui.robot.TypeOver(d.Edit3, QStringLiteral("28001")).Ok());
+        EXPECT_TRUE(Gera(d, QStringLiteral("28011"), [&](Produto& p) {
+                        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& s) {
+                            EXPECT_TRUE(s.Query->Locate(QStringLiteral("Código"), 2803));
+                            EXPECT_TRUE(ui.robot.Click(s.B_OK).Ok());
+                        });
+                        EXPECT_TRUE(ui.robot.Click(p.b_cliente).Ok());
+                        EXPECT_EQ(p.DBEdit1->Text(), QStringLiteral("2803"));
+                        ui.ExpectConfirm(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+                        EXPECT_TRUE(ui.robot.Click(p.B_Sair).Ok());
+                    }).Ok());
+        Sai(d);
+    });
 }
 
 TEST_F(GeraNota, ComponentsAndSubstitutesGiveTheirPiecesAndRemovalRestoresTheTotals) {
