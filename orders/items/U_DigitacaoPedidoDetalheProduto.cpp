@@ -44,15 +44,22 @@ constexpr const char* kEstoqueDisponivel = R"(SELECT S.DISPONIVEL_CAIXA, S.DISPO
        CAST(:CODIGO_MATERIAL AS numeric), CAST(:DATA AS timestamp)) S
  WHERE S.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)";
 
+// A price table is known by its number: the condition, the kind and the
+// latest state may be on any table of that number.
 constexpr const char* kCondicaoDaTabela = R"(SELECT T.TIPO_PRECO,
        (SELECT count(*) FROM KALDO_VEN.TABELA_PRECO_CONDICAO C
-         WHERE C.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+          JOIN KALDO_VEN.TABELA_PRECO T2 ON T2.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO
+         WHERE T2.NUMERO_TABELA = T.NUMERO_TABELA AND T2.TIPO_PRECO = 'CA'
            AND C.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO) NA_CONDICAO,
        (SELECT count(*) FROM KALDO_VEN.ITEM_PRECO I
-         WHERE I.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+          JOIN KALDO_VEN.TABELA_PRECO T2 ON T2.SEQUENCIAL_TABELA_PRECO = I.SEQUENCIAL_TABELA_PRECO
+         WHERE T2.NUMERO_TABELA = T.NUMERO_TABELA AND T2.TIPO_PRECO = 'CO'
            AND I.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO) NO_ITEM,
+       (SELECT count(*) FROM KALDO_VEN.TABELA_PRECO T2
+         WHERE T2.NUMERO_TABELA = T.NUMERO_TABELA AND T2.TIPO_PRECO = 'UN') UNICA,
        (SELECT O.SITUACAO FROM KALDO_VEN.OCORRENCIA_TABELA_PRECO O
-         WHERE O.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+          JOIN KALDO_VEN.TABELA_PRECO T2 ON T2.SEQUENCIAL_TABELA_PRECO = O.SEQUENCIAL_TABELA_PRECO
+         WHERE T2.NUMERO_TABELA = T.NUMERO_TABELA
          ORDER BY O.DATA DESC, O.ID_OCORRENCIA_TABELA_PRECO DESC LIMIT 1) SITUACAO
   FROM KALDO_VEN.TABELA_PRECO T
  WHERE T.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO)";
@@ -894,10 +901,9 @@ void TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem(TObject*) {
     q.ParamByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).SetAsFloat(N(detalhe->MainTable, "SEQUENCIAL_CONDICAO_PAGAMENTO"));
     q.Open();
     if (q.IsEmpty()) return;
-    const QString tipo = q.FieldByName(QStringLiteral("TIPO_PRECO"))->AsString();
-    const bool registrada = tipo == QStringLiteral("UN") ||
-                            (tipo == QStringLiteral("CA") && q.FieldByName(QStringLiteral("NA_CONDICAO"))->AsInteger() > 0) ||
-                            (tipo == QStringLiteral("CO") && q.FieldByName(QStringLiteral("NO_ITEM"))->AsInteger() > 0);
+    const bool registrada = q.FieldByName(QStringLiteral("UNICA"))->AsInteger() > 0 ||
+                            q.FieldByName(QStringLiteral("NA_CONDICAO"))->AsInteger() > 0 ||
+                            q.FieldByName(QStringLiteral("NO_ITEM"))->AsInteger() > 0;
     if (!registrada) {
         MessageDlg(S("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"),
                    mtWarning, TMsgDlgButtons() << mbOK);

@@ -1492,8 +1492,24 @@ TEST_F(EditorItem, TheItemsOwnTableMustFitConditionStateAndParties) {
          "INSERT INTO kaldo_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao) "
          "VALUES (88101, 88102, LOCALTIMESTAMP(0) - interval '2 day', 'L'), (88102, 88102, LOCALTIMESTAMP(0) - interval '1 day', 'B')",
          "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+        // The condition and the state are those of the table's number, whichever table of it holds them.
+        {"condição noutra tabela do mesmo número",
+         "INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (88102, 88101);"
+         "UPDATE kaldo_ven.tabela_preco SET tipo_preco = 'CA' WHERE sequencial_tabela_preco = 88102;"
+         "INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco, "
+         "variacao_unidade_vendida, codigo_empresa) VALUES (88103, 88102, 'Própria anterior', 'CA', 0, 881);"
+         "INSERT INTO kaldo_ven.tabela_preco_condicao (sequencial_tabela_preco, sequencial_condicao_pagamento) VALUES (88103, 88101)",
+         nullptr},
+        {"bloqueada noutra tabela do mesmo número",
+         "INSERT INTO kaldo_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (88102, 88101);"
+         "INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco, "
+         "variacao_unidade_vendida, codigo_empresa) VALUES (88103, 88102, 'Própria anterior', 'UN', 0, 881);"
+         "INSERT INTO kaldo_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao) "
+         "VALUES (88101, 88102, LOCALTIMESTAMP(0) - interval '2 day', 'L'), (88102, 88103, LOCALTIMESTAMP(0) - interval '1 day', 'B')",
+         "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
     };
     const auto limpaTabelas = [this] {
+        Run(Q("DELETE FROM kaldo_ven.tabela_preco_condicao WHERE sequencial_tabela_preco BETWEEN 88100 AND 88199"));
         Run(Q("DELETE FROM kaldo_ven.tabela_preco_representante WHERE sequencial_tabela_preco BETWEEN 88100 AND 88199"));
         Run(Q("DELETE FROM kaldo_fin.cliente_tabela_preco WHERE codigo_cliente = 88101"));
         Run(Q("DELETE FROM kaldo_ven.ocorrencia_tabela_preco WHERE id_ocorrencia_tabela_preco BETWEEN 88100 AND 88199"));
@@ -1506,7 +1522,7 @@ TEST_F(EditorItem, TheItemsOwnTableMustFitConditionStateAndParties) {
         Run(Q("INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, tipo_preco, "
               "variacao_unidade_vendida, codigo_empresa) VALUES (88102, 88102, 'Própria', 'UN', 0, 881)"));
         for (const QString& s : Q(c.sql).split(u';', Qt::SkipEmptyParts)) Run(s);
-        Pedido(88101);
+        Pedido(88101, "sequencial_condicao_pagamento = 88101");
         Item(88101, 88101, 5, 10, "sequencial_tabela_preco = 88102");
         Abre(88101);
         Edita(false, [&](Editor& e) {
