@@ -298,6 +298,31 @@ public:
     // a supplier: the label and the three party controls follow.
     void HabilitaFornecedorOuCliente(int Devolucao);
 
+    // ---- entry category
+    vcl::TLabel* Label63 = nullptr;                 // "UF Destino"
+    vcl::TLabel *LblNFOrigem = nullptr, *LblSerieComplemento = nullptr;
+    vcl::TLabel* Lb_ComissaoEntidade = nullptr;     // caption of the purchase closing panel
+    vcl::TPanel* PnlQuantVol = nullptr;             // volumes on the transport tab
+    vcl::TQuery* Q_UF = nullptr;                    // the states and an empty entry
+    vcl::TDataSource* DS_UF = nullptr;
+    vcl::TQuery* Q_EspecieSerie = nullptr;          // the model's default species and series
+    vcl::TQuery* Q_ModalidadeFrete = nullptr;       // the freight modalities of the layout version
+    vcl::TDataSource* DS_ModalidadeFrete = nullptr;
+    void b_categoriaClick(vcl::TObject* Sender);
+    void DBEdit28KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void Q_EspecieSerieBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_ModalidadeFreteBeforeOpen(vcl::TDataSet* DataSet);
+    // The note's model is "55" and its company checks typed keys.
+    bool UtilizaConsultaChaveSefaz();
+    // The key field is open only for an electronic model issued by another party.
+    void ExibeChaveAcesso();
+    // Returns entered on or after the configured start take a financial rule.
+    bool novaDevolucaoFinanceira();
+    void habilitaTransporte();                                   // transport enabling and defaults
+    void CriaCategoria();
+    // Set while the category exit runs: the focus it moves on leaves the edit again.
+    bool saindoCategoria = false;
+
 private:
     vcl::TDataSet* Nota() const;
     double ChaveNota() const;
