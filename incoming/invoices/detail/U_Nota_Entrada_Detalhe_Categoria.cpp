@@ -145,6 +145,18 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCategoria() {
     TWinControl* p = pnTopoEsquerdo;
     LblSerieComplemento = Make<TLabel>(this, p, QStringLiteral("LblSerieComplemento"), {618, 90, 0, 0});
     LblSerieComplemento->SetCaption(QStringLiteral("Série"));
+    // The upper-right boxes stack from the top: the category shows some of
+    // them, and none lies over another.
+    int topo = 0;
+    for (TControl* c : {static_cast<TControl*>(GroupBoxSituacao), static_cast<TControl*>(PnRecepcao),
+                        static_cast<TControl*>(PnlContaCorrente), static_cast<TControl*>(Pnl_FechamentoComissaEntidade),
+                        static_cast<TControl*>(grbContratoDespesas), static_cast<TControl*>(gbCartaFrete),
+                        static_cast<TControl*>(GroupBox6), static_cast<TControl*>(groupOrdemCompraAnimais),
+                        static_cast<TControl*>(GroupBox1), static_cast<TControl*>(gbOrdemAbastecimento)}) {
+        c->SetTop(topo);
+        c->SetAlign(alTop);
+        topo += 2;
+    }
     Lb_ComissaoEntidade = Make<TLabel>(this, Pnl_FechamentoComissaEntidade, QStringLiteral("Lb_ComissaoEntidade"), {6, 8, 0, 0});
     Lb_ComissaoEntidade->SetCaption(QStringLiteral("Fechamento Comissão Compra"));
     PnlQuantVol = Make<TPanel>(this, tbsTransporte, QStringLiteral("PnlQuantVol"), {200, 0, 300, 46});
@@ -239,7 +251,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaPaineisComissao() {
         Pnl_FechamentoComissaEntidade->SetVisible(false);
     } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
         PnlContaCorrente->SetVisible(false);
-        Pnl_FechamentoComissaEntidade->SetAlign(alTop);
+        Pnl_FechamentoComissaEntidade->SetAlign(alTop);   // stacked under the boxes above it
         Pnl_FechamentoComissaEntidade->SetVisible(true);
         Lb_ComissaoEntidade->SetCaption(valida_comissao_compra ? QStringLiteral("Fechamento Comissão Compra")
                                                                : QStringLiteral("Fechamento Frete Compra"));
