@@ -161,6 +161,14 @@ TEST_F(CategoriaNota, TheFlagsTheOtherTabsReadFollowTheCategory) {
         Categoria(d, 139004);
         EXPECT_EQ(d.solicita_boletim_ocorrencia, 0);
         EXPECT_EQ(d.solicitarBoletimOcorrencia(), 1);
+        EXPECT_TRUE(d.grpRecepcaoFisica->Visible());
+        Categoria(d, 139002);
+        EXPECT_FALSE(d.grpRecepcaoFisica->Visible());
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET possui_recepcao_material = 1 WHERE sequencial_categoria_entrada = 139002"));
+        Categoria(d, 139002);
+        EXPECT_TRUE(d.grpRecepcaoFisica->Visible());
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET possui_recepcao_material = 0 WHERE sequencial_categoria_entrada = 139002"));
+        Categoria(d, 139004);
         EXPECT_FALSE(d.SpeedButton8->Enabled());
         EXPECT_TRUE(d.valida_comissao_compra);
         Categoria(d, 139001);
@@ -169,7 +177,7 @@ TEST_F(CategoriaNota, TheFlagsTheOtherTabsReadFollowTheCategory) {
         EXPECT_TRUE(d.SpeedButton9->Enabled());
         EXPECT_FALSE(d.GRB_RegraFinanceira->Visible());
         EXPECT_EQ(d.obriga_ordem_compra, 0);
-        EXPECT_TRUE(d.tsRecepcaoFisica->TabVisible());
+        EXPECT_TRUE(d.grpRecepcaoFisica->Visible());
         // Model "55" on a new note: species "NFe".
         EXPECT_EQ(Campo("CODIGO_MODELO_DOCUMENTO")->AsString(), Q("55"));
         EXPECT_EQ(Campo("ESPECIE")->AsString(), Q("NFe"));

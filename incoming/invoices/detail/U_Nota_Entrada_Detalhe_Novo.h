@@ -303,6 +303,7 @@ public:
     vcl::TLabel *LblNFOrigem = nullptr, *LblSerieComplemento = nullptr;
     vcl::TLabel* Lb_ComissaoEntidade = nullptr;     // caption of the purchase closing panel
     vcl::TPanel* PnlQuantVol = nullptr;             // volumes on the transport tab
+    vcl::TGroupBox* grpRecepcaoFisica = nullptr;    // physical reception, on the conference tab
     vcl::TQuery* Q_UF = nullptr;                    // the states and an empty entry
     vcl::TDataSource* DS_UF = nullptr;
     vcl::TQuery* Q_EspecieSerie = nullptr;          // the model's default species and series
