@@ -193,6 +193,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaAbas(fonte);
     CriaConsultas();
     CriaCategoria();
+    CriaCabecalhoNota();
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -1117,15 +1118,12 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
 }
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::atualizaTributacao() {}
-void TF_Nota_Entrada_Detalhe_Novo::LayoutNumeroDocumento() {}
 void TF_Nota_Entrada_Detalhe_Novo::exibePlacaVeiculo() {}
-void TF_Nota_Entrada_Detalhe_Novo::AlternaCamposTransparentes() {}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool) {}
 bool TF_Nota_Entrada_Detalhe_Novo::possuiVendaCartao(double) { return false; }
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaVisibilidadeHistoricoOC() {}
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaPropriedadeRural() {}
 void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::AjustaGradeRecepcao() {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreConferencia(double) {}
@@ -1135,6 +1133,11 @@ void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTransporte() {}
+void TF_Nota_Entrada_Detalhe_Novo::buscaTransportadoraFornecedor() {}
+bool TF_Nota_Entrada_Detalhe_Novo::TemBoletimOcorrencia() { return false; }
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaRateioItens() {
+    throw Exception(QStringLiteral("Rateio de descontos e despesas não disponível nesta versão"));
+}
 
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada) {
     TQuery q;

@@ -293,6 +293,9 @@ public:
     void ControlaAnexos();                                       // attachment buttons
     void Verifica_Divergencia();                                 // divergences before a save
     void b_conferir_notaClick(vcl::TObject* Sender);             // close of the note
+    void buscaTransportadoraFornecedor();                        // carrier of a CT-e from its party
+    bool TemBoletimOcorrencia();                                 // occurrence reports linked to the note
+    void RecalculaRateioItens();                                 // discount and expenses over the items
 
     // Devolucao 1 makes the party a client (a customer return), anything else
     // a supplier: the label and the three party controls follow.
@@ -323,6 +326,61 @@ public:
     void CriaCategoria();
     // Set while the category exit runs: the focus it moves on leaves the edit again.
     bool saindoCategoria = false;
+
+    // ---- header: party, company, rural property, document, dates, currency and totals
+    vcl::TSpeedButton* b_propriedade = nullptr;
+    vcl::TDBText* DBText32 = nullptr;               // DESC_PROPRIEDADE_RURAL
+    vcl::TLabel* Label29 = nullptr;                 // "a", between the document and complement numbers
+    void DBEdit1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit1Enter(vcl::TObject* Sender);
+    void DBEdit1Exit(vcl::TObject* Sender);
+    void DBEdtCNPJPessoaExit(vcl::TObject* Sender);
+    void DBEdit1Change(vcl::TObject* Sender);
+    void edtCodTransparenteEnter(vcl::TObject* Sender);
+    void edtCNPJTransparenteEnter(vcl::TObject* Sender);
+    void edtCodTransparenteExit(vcl::TObject* Sender);
+    void b_fornecedorClick(vcl::TObject* Sender);
+    void b_empresaClick(vcl::TObject* Sender);
+    void DBEdit5KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit5Exit(vcl::TObject* Sender);
+    void b_propriedadeClick(vcl::TObject* Sender);
+    void DBEdit32KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit32Exit(vcl::TObject* Sender);
+    void BuscaFornecedor();
+    void BuscaCliente();
+    // The supplier chosen among those of one CNPJ: code, state and name, all
+    // null when the choice is cancelled.
+    void EscolheFornecedorPorCNPJ(const QString& cnpj, vcl::Variant& codigo, vcl::Variant& uf, vcl::Variant& nome);
+    void VerificaPropriedadeFornecedor();
+    void VerificaPropriedadeCliente();
+    void HabilitaPropriedadeRural(bool habilita);
+    void DBEdtModeloDocumentoExit(vcl::TObject* Sender);
+    void DBEdit3Exit(vcl::TObject* Sender);
+    void DBDateEdit1Enter(vcl::TObject* Sender);
+    void dbDataEmissaoEnter(vcl::TObject* Sender);
+    void DBDateEdit1Exit(vcl::TObject* Sender);
+    void DBDateEdit1PropertiesCloseUp(vcl::TObject* Sender);
+    void b_moedaClick(vcl::TObject* Sender);
+    void DBEdit31Exit(vcl::TObject* Sender);
+    void DBEdit31KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit7Enter(vcl::TObject* Sender);
+    void DBEdit7Exit(vcl::TObject* Sender);
+    void DBEdit6Exit(vcl::TObject* Sender);
+    void DBEdit27Exit(vcl::TObject* Sender);
+    void DBEdit29Exit(vcl::TObject* Sender);
+    void DBEdit8Exit(vcl::TObject* Sender);
+    void DBEdit9Enter(vcl::TObject* Sender);
+    void DBEdit9Exit(vcl::TObject* Sender);
+    void DBEdit26Exit(vcl::TObject* Sender);
+    void DBEdit10Enter(vcl::TObject* Sender);
+    // VALOR_TOTAL from the header's values (kept under CAT 108).
+    void Valor_Total(vcl::TObject* Sender = nullptr);
+    // The item sums into the header, which is saved.
+    void AtualizaValorNota();
+    // The checks before the note's discount and expenses are shared again
+    // over the items; RecalculaRateioItens does the sharing.
+    void RecalculaImpostoItens();
+    void CriaCabecalhoNota();
 
 private:
     vcl::TDataSet* Nota() const;
