@@ -18,7 +18,6 @@
 #include "tests/incoming/NotaEntradaFixture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -31,21 +30,11 @@ namespace {
 
 using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
 
-void CarregaCategorias() {
-    static bool feito = false;
-    if (feito) return;
-    CarregaNotas();
-    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/empresa_1390_categorias_nota_entrada.sql"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    Exec(f.readAll().toStdString());
-    feito = true;
-}
-
 class CategoriaNota : public ListaNotas {
 protected:
     void InsertRows() override {
         ListaNotas::InsertRows();
-        CarregaCategorias();
+        CarregaDemo("empresa_1390_categorias_nota_entrada.sql");
         Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 1390)"));
         Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1390)"));
         Run(Q("UPDATE kaldo.config_kaldo SET utiliza_objeto_custo_entrada = 1"));

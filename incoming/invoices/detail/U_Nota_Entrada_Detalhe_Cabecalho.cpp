@@ -98,9 +98,9 @@ constexpr const char* kSerieFormatada = R"(SELECT /*PRG #1754*/ LTRIM(KALDO.TO_C
 constexpr const char* kPesquisaIndice = "SELECT /*PRG #1754*/ descricao \"Descrição\", codigo_indice \"Código\""
                                         "FROM KALDO_FIN.indice ";
 
-constexpr const char* kSomaItens = " SELECT /*PRG #1754*/ nvl(SUM(t.valor_icms_st),0) valor_total_icms_st, "
-                                   "nvl(SUM(t.valor_frete),0) valor_frete, "
-                                   "nvl(SUM(t.valor_imposto_importacao),0) valor_imposto_importacao "
+constexpr const char* kSomaItens = " SELECT /*PRG #1754*/ COALESCE(SUM(t.valor_icms_st),0) valor_total_icms_st, "
+                                   "COALESCE(SUM(t.valor_frete),0) valor_frete, "
+                                   "COALESCE(SUM(t.valor_imposto_importacao),0) valor_imposto_importacao "
                                    "FROM KALDO_mat.item_entrada t "
                                    "WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada ";
 
@@ -211,6 +211,11 @@ struct SaidaParte {
     TDBEdit* origem;
     void operator()(TDataSet* n) {
         auto campo = [n](const QString& nome) { return n->FieldByName(nome); };
+        d.saindoParte = origem;
+        struct Fim {
+            TF_Nota_Entrada_Detalhe_Novo& d;
+            ~Fim() { d.saindoParte = nullptr; }
+        } fim{d};
         try {
             if (EmEdicao(n)) {
                 TDBEdit* outro = origem == d.DBEdit1 ? d.DBEdtCNPJPessoa : d.DBEdit1;
@@ -279,7 +284,9 @@ void TF_Nota_Entrada_Detalhe_Novo::edtCodTransparenteExit(TObject*) { AlternaCam
 void TF_Nota_Entrada_Detalhe_Novo::AlternaCamposTransparentes() {
     TDataSet* n = Nota();
     const bool vazios = Vazio(n->FieldByName(DBEdit1->DataField())) && Vazio(n->FieldByName(DBEdtCNPJPessoa->DataField()));
-    const bool marcadores = vazios && !DBEdit1->Focused() && !DBEdtCNPJPessoa->Focused();
+    // The edit being left no longer counts as focused.
+    auto focado = [this](TDBEdit* e) { return e->Focused() && e != saindoParte; };
+    const bool marcadores = vazios && !focado(DBEdit1) && !focado(DBEdtCNPJPessoa);
     for (TEdit* e : {edtCodTransparente, edtCNPJTransparente}) {
         e->SetVisible(marcadores);
         if (marcadores) e->BringToFront();

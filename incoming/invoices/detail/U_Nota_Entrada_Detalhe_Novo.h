@@ -381,6 +381,8 @@ public:
     // over the items; RecalculaRateioItens does the sharing.
     void RecalculaImpostoItens();
     void CriaCabecalhoNota();
+    // The party edit whose exit runs: it gives the focus away.
+    vcl::TWinControl* saindoParte = nullptr;
 
 private:
     vcl::TDataSet* Nota() const;
