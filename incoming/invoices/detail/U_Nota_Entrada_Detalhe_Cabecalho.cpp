@@ -148,8 +148,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCabecalhoNota() {
     DBEdit4->SetLeft(396);
     DBEdit4->SetWidth(100);
     if (auto* l = dynamic_cast<TControl*>(FindComponent(QStringLiteral("lblNumero")))) l->SetLeft(396);
-    DBEdit25->SetWidth(66);
-    DBEdit30->SetWidth(66);
+    DBEdit25->SetBounds(240, DBEdit25->Top(), 66, DBEdit25->Height());
+    DBEdit30->SetBounds(316, DBEdit30->Top(), 66, DBEdit30->Height());
+    if (auto* l = dynamic_cast<TControl*>(FindComponent(QStringLiteral("lblDocumento")))) l->SetLeft(240);
+    if (auto* l = dynamic_cast<TControl*>(FindComponent(QStringLiteral("lblComplemento")))) l->SetLeft(316);
     Label29 = Make<TLabel>(this, p, QStringLiteral("Label29"), {308, 110, 0, 0});
     Label29->SetCaption(QStringLiteral("a"));
 
