@@ -3,7 +3,7 @@
 -- permitted). Suppliers: 140001 shares CNPJ 12345678000195 with 136001,
 -- 140002 abroad (Uruguay, a foreign entity), 140003 with the rural property
 -- 140001 (in Uberaba, MG), 140004 of an inactive entity; client 140005 of an
--- inactive entity. The model "67"; two currency indexes; note 140001 with two items (ICMS-ST,
+-- inactive entity, client 140006. The model "67"; two currency indexes; note 140001 with two items (ICMS-ST,
 -- freight and import tax to sum, one tax typed by hand). The model "04" with
 -- series format "000" comes with the categories' demo (company 1390).
 -- Keys 1400, 1401, 140001-140099.
@@ -24,7 +24,8 @@ INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, razao_social, cpf_cnpj
   (140002, 1, 'Importadora Montevidéu', 'Importadora Montevidéu S.A.', '40000000000202', 'EX', 'E', 598),
   (140003, 1, 'Fazenda Boa Vista', 'José da Silva Pecuária', '40000000000303', 'MG', 'F', 55),
   (140004, 0, 'Fornecedor Inativo', 'Fornecedor Inativo Ltda', '40000000000404', 'SP', 'F', 55),
-  (140005, 0, 'Cliente Inativo', 'Cliente Inativo Ltda', '40000000000505', 'SP', 'C', 55);
+  (140005, 0, 'Cliente Inativo', 'Cliente Inativo Ltda', '40000000000505', 'SP', 'C', 55),
+  (140006, 1, 'Açougue Central', 'Açougue Central Ltda', '40000000000606', 'MG', 'C', 55);
 UPDATE kaldo_ven.entidade SET id_pais = 55 WHERE id_entidade = 136001 AND id_pais IS NULL;
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao, endereco, nome_fantasia) VALUES
   (140001, 140001, 'Fornecedora de Embalagens Ltda - Filial Norte', '12345678000195', 'MG', 'A', 'Av. Norte, 100', 'Embalagens Norte'),
@@ -34,7 +35,8 @@ INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, 
 UPDATE kaldo_mat.fornecedor SET endereco = 'Rua das Caixas, 10', nome_fantasia = 'Embalagens'
  WHERE codigo_fornecedor = 136001 AND endereco IS NULL;
 INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf, nome_fantazia) VALUES
-  (140005, 140005, 'Cliente Inativo Ltda', '40000000000505', 'SP', 'Inativo');
+  (140005, 140005, 'Cliente Inativo Ltda', '40000000000505', 'SP', 'Inativo'),
+  (140006, 140006, 'Açougue Central Ltda', '40000000000606', 'MG', 'Açougue');
 INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, endereco, cidade, uf, inscricao_produtor, cep, descricao,
                                          id_entidade)
 VALUES (140001, 'Rodovia BR-050, km 12', 'Uberaba', 'MG', '0012345678', '38000000', 'Fazenda Boa Vista', 140003);

@@ -214,6 +214,50 @@ TEST_F(CabecalhoNota, AClientOfAReturnIsLookedUpOnlyAfterTheShowAndAnInactiveOne
     });
 }
 
+TEST_F(CabecalhoNota, ASearchedPartyOtherThanTheTypedOneDropsTheOriginInvoiceAndAChangedCodeItsClosings) {
+    Mostra();
+    Nova([&](Detalhe& d) {
+        Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(139008);   // a return with origin invoice
+        d.DBEdit28Exit(d.DBEdit28);
+        ASSERT_TRUE(d.dbNFOrigem->Visible());
+        Campo("CODIGO_CLIENTE")->SetAsInteger(136002);
+        d.DBEdit1Exit(d.DBEdit1);
+        Campo("NOTA_COMPLEMENTO")->SetAsInteger(57);
+        Campo("SERIE_COMPLEMENTO")->SetAsString(Q("2"));
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            EXPECT_FALSE(p.Query->Locate(Q("Código"), 140003));   // suppliers are not offered
+            ASSERT_TRUE(p.Query->Locate(Q("Código"), 140006));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        ui.ExpectMessage(mtWarning, Q("A Nota Fiscal de origem informada não pertence a esse fornecedor!"));
+        EXPECT_TRUE(ui.robot.Click(d.b_fornecedor).Ok());
+        EXPECT_EQ(Q("%1|%2|%3").arg(Texto("CODIGO_CLIENTE"), Texto("RAZAO_SOCIAL_CLIENTE"), Texto("ID_ENTIDADE")),
+                  Q("140006|Açougue Central Ltda|140006"));
+        EXPECT_TRUE(Campo("NOTA_COMPLEMENTO")->IsNull());
+        EXPECT_TRUE(Campo("SERIE_COMPLEMENTO")->IsNull());
+        // The same client again: no warning, the origin invoice stays.
+        Campo("NOTA_COMPLEMENTO")->SetAsInteger(57);
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            ASSERT_TRUE(p.Query->Locate(Q("Código"), 140006));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(d.b_fornecedor).Ok());
+        EXPECT_EQ(Texto("NOTA_COMPLEMENTO"), Q("57"));
+        // A commission category: changing the code while it has the focus
+        // drops the chosen closing.
+        Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(139007);
+        d.DBEdit28Exit(d.DBEdit28);
+        Campo("ID_CONTA_CORRENTE_AGENTE")->SetAsInteger(9);
+        Campo("ID_CONTA_CORRENTE_ENTIDADE")->SetAsInteger(8);
+        d.DBEdit1Change(d.DBEdit1);   // not focused: kept
+        EXPECT_EQ(Texto("ID_CONTA_CORRENTE_AGENTE"), Q("9"));
+        d.DBEdit1->SetFocus();
+        d.DBEdit1Change(d.DBEdit1);
+        EXPECT_TRUE(Campo("ID_CONTA_CORRENTE_AGENTE")->IsNull());
+        EXPECT_EQ(Texto("ID_CONTA_CORRENTE_ENTIDADE"), Q("8"));   // no purchase closing on this category
+    });
+}
+
 TEST_F(CabecalhoNota, ACompanyMustBePermittedAndFillsNameStateAndCountry) {
     Mostra();
     Nova([&](Detalhe& d) {
