@@ -293,9 +293,6 @@ public:
     void ControlaAnexos();                                       // attachment buttons
     void Verifica_Divergencia();                                 // divergences before a save
     void b_conferir_notaClick(vcl::TObject* Sender);             // close of the note
-    void buscaTransportadoraFornecedor();                        // carrier of a CT-e from its party
-    bool TemBoletimOcorrencia();                                 // occurrence reports linked to the note
-    void RecalculaRateioItens();                                 // discount and expenses over the items
 
     // Devolucao 1 makes the party a client (a customer return), anything else
     // a supplier: the label and the three party controls follow.
@@ -381,6 +378,10 @@ public:
     // over the items; RecalculaRateioItens does the sharing.
     void RecalculaImpostoItens();
     void CriaCabecalhoNota();
+    // The later tabs' work these exits call at their place (empty until then).
+    void buscaTransportadoraFornecedor();                        // carrier of a CT-e from its party
+    bool TemBoletimOcorrencia();                                 // occurrence reports linked to the note
+    void RecalculaRateioItens();                                 // discount and expenses over the items
     // The party edit whose exit runs: it gives the focus away.
     vcl::TWinControl* saindoParte = nullptr;
 
