@@ -28,6 +28,18 @@ inline void CarregaNotas() {
     feito = true;
 }
 
+// A further demo file of the incoming screens, after the notes' file; each
+// is loaded once per test binary.
+inline void CarregaDemo(const char* arquivo) {
+    static QStringList carregados;
+    CarregaNotas();
+    if (carregados.contains(QString::fromLatin1(arquivo))) return;
+    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/") + QString::fromLatin1(arquivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
+    Exec(f.readAll().toStdString());
+    carregados << QString::fromLatin1(arquivo);
+}
+
 class ListaNotas : public ScreenTest<TF_Nota_Entrada_Novo> {
 protected:
     void InsertRows() override {

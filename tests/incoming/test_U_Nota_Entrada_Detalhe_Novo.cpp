@@ -256,6 +256,8 @@ TEST_F(DetalheNota, TheScreenOwnsItsTenDialogs) {
 }
 
 TEST_F(DetalheNota, CloseAsksAboutTheInvoicesSumAndOpenDivergencesAndReopensTheListOnlyWhenItCloses) {
+    // The invoices tab shows for a category that uses invoices.
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET utiliza_invoice = 1 WHERE sequencial_categoria_entrada = 136001"));
     Mostra();
     Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         d.valor_total_invoice = 3000.0;   // the note's total is 3150
@@ -279,10 +281,13 @@ TEST_F(DetalheNota, CloseAsksAboutTheInvoicesSumAndOpenDivergencesAndReopensTheL
     ASSERT_TRUE(form->Q_Nota_Entrada->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), 136305));
     EXPECT_EQ(Campo("OBSERVACOES")->AsString(), Q("gravada por outro"));
     Run(Q("UPDATE kaldo_mat.nota_entrada SET observacoes = NULL WHERE sequencial_nota_entrada = 136305"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET utiliza_invoice = 0 WHERE sequencial_categoria_entrada = 136001"));
 }
 
 TEST_F(DetalheNota, SaveAsksForTheRequesterOfAWorkflowNoteWithoutOrdersAndNewKeepsADivergentNote) {
     Run(Q("UPDATE kaldo_ger.grupo_workflow SET ativo = 1 WHERE id_grupo_workflow = 136301"));
+    // The requester is asked only where the category does not demand orders.
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 0 WHERE sequencial_categoria_entrada = 136001"));
     Mostra();
     Altera(136303, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EXPECT_TRUE(d.panel_Solicitante->Visible());
@@ -294,6 +299,7 @@ TEST_F(DetalheNota, SaveAsksForTheRequesterOfAWorkflowNoteWithoutOrdersAndNewKee
         ui.robot.Click(d.B_Sair);
     });
     Run(Q("UPDATE kaldo_ger.grupo_workflow SET ativo = 0 WHERE id_grupo_workflow = 136301"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = NULL WHERE sequencial_categoria_entrada = 136001"));
     // "&Novo" on a note still divergent keeps it on screen, in edit.
     Altera(136305, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EXPECT_FALSE(d.panel_Solicitante->Visible());

@@ -239,6 +239,7 @@ TEST_F(ListaNotas, ANewNoteTakesTheDefaultsAndTheInsertRulesStoreThem) {
         q->FieldByName(Q("CODIGO_MODELO_DOCUMENTO"))->SetAsString(Q("01"));
         q->FieldByName(Q("CODIGO_FORNECEDOR"))->SetAsInteger(0);
         q->FieldByName(Q("CODIGO_CLIENTE"))->SetAsInteger(136002);
+        q->FieldByName(Q("CGC_CLIENTE"))->SetAsString(Q("98765432000198"));   // the party edits agree
         q->FieldByName(Q("DESCONTOS"))->Clear();
         q->FieldByName(Q("CONFERIDA"))->Clear();
         ui.robot.Click(d.B_Grava);

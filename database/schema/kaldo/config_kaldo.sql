@@ -62,5 +62,8 @@ CREATE TABLE kaldo.config_kaldo (
   -- incoming-invoice detail screen
   gerar_item_entrada numeric,  -- 1: the items tab derives a note's items from its tax lines
   data_sistema_custo_ne timestamp(0),  -- notes entered from this date use the cost distribution
-  utiliza_objeto_custo_entrada numeric  -- 1: the header shows the "Contábil" tab
+  utiliza_objeto_custo_entrada numeric,  -- 1: the header shows the "Contábil" tab
+  inicio_nova_dev_financeira timestamp(0),  -- returns entered from this date take a financial rule
+  visualiza_numero_complemento numeric,  -- 1: the incoming header shows the complement number
+  documento_nota_entrada numeric  -- 1: the incoming header shows the document number
 );

@@ -34,5 +34,25 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   nfe_produtor_rural numeric DEFAULT 0,
   -- The species of the payable titles of notes of this category.
   sequencial_especie_titulo numeric,
+  -- the detail screen's category rules
+  nota_transferencia_icms numeric DEFAULT 0,
+  nfe_estorno numeric DEFAULT 0,
+  estoque numeric DEFAULT 0,
+  conta_debito numeric DEFAULT 0,
+  incluir_esc_pis_cofins numeric DEFAULT 0,
+  informar_equipamento_item numeric DEFAULT 0,
+  utiliza_invoice numeric DEFAULT 0,
+  exige_ordem_abastecimento numeric DEFAULT 0,
+  valida_comissao numeric DEFAULT 0,
+  valida_comissao_compra numeric DEFAULT 0,
+  valida_fechamento_frete_compra numeric DEFAULT 0,
+  portaria_cat108_2013 numeric DEFAULT 0,
+  relacionar_documentos numeric DEFAULT 0,
+  credito_icms_ativo_permanente numeric DEFAULT 0,
+  possui_recepcao_material numeric DEFAULT 0,
+  utiliza_quantidade_caixa numeric DEFAULT 0,
+  informar_qtde_aux_mov_estoque numeric DEFAULT 0,
+  obrigatorio_ordem_compra numeric,
+  efd_registroc100 numeric,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

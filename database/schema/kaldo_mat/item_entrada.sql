@@ -46,5 +46,9 @@ CREATE TABLE kaldo_mat.item_entrada (
   valor_iss numeric,
   diferencial_aliquota numeric,
   nota_remessa numeric,  -- the consignment note whose return the item records
+  -- the item's shares the header sums, and a tax typed by hand
+  valor_frete numeric,
+  valor_imposto_importacao numeric,
+  tributacao_alterada_manual numeric,
   CONSTRAINT item_entrada_pkey PRIMARY KEY (sequencial_item_entrada)
 );

@@ -6,6 +6,8 @@ CREATE TABLE kaldo_mat.nota_entrada_parametros (
   mascara_numero_documento varchar(30),
   permite_varias_ordens_compra numeric DEFAULT 0,
   utiliza_console_divergencia numeric DEFAULT 0,
+  -- above 0: typed NF-e keys are checked at the tax authority
+  consulta_chave_acesso_sefaz numeric,
   CONSTRAINT nota_entrada_parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_mat.nota_entrada_parametros FROM kaldo_user;

@@ -25,6 +25,7 @@ CREATE TABLE kaldo_ven.entidade (
   fone varchar(20),
   inscricao_municipal varchar(20),
   simples_nacional numeric,  -- 1: the entity is in the Simples Nacional
+  id_pais numeric,  -- the entity's country (KALDO_FIS.PAIS)
   CONSTRAINT entidade_pkey PRIMARY KEY (id_entidade)
 );
 

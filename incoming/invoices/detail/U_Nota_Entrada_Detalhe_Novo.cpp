@@ -192,6 +192,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaCabecalho(fonte);
     CriaAbas(fonte);
     CriaConsultas();
+    CriaCategoria();
+    CriaCabecalhoNota();
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -247,7 +249,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCabecalho(TDataSource* fonte) {
     b_categoria = Lupa(this, p, "b_categoria", 642, 63);
     DBText28 = Campo<TDBText>(this, p, "DBText28", fonte, "NOME_CATEGORIA", {668, 67, 205, 17});
 
-    Rotulo(this, p, "lblUF", QStringLiteral("UF Destino"), 8, 90);
+    Label63 = Rotulo(this, p, "Label63", QStringLiteral("UF Destino"), 8, 90);
     DBLookupComboBox1 = Campo<TDBLookupComboBox>(this, p, "DBLookupComboBox1", fonte, "UF_DESTINO", {8, 106, 60, 21});
     Rotulo(this, p, "lblModelo", QStringLiteral("Modelo"), 74, 90);
     DBEdtModeloDocumento = Campo<TDBEdit>(this, p, "DBEdtModeloDocumento", fonte, "CODIGO_MODELO_DOCUMENTO", {74, 106, 45, 21});
@@ -261,7 +263,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCabecalho(TDataSource* fonte) {
     DBEdit25 = Campo<TDBEdit>(this, p, "DBEdit25", fonte, "DOCUMENTO", {336, 106, 90, 21});
     Rotulo(this, p, "lblComplemento", QStringLiteral("Complemento"), 432, 90);
     DBEdit30 = Campo<TDBEdit>(this, p, "DBEdit30", fonte, "NUMERO_COMPLEMENTO", {432, 106, 70, 21});
-    Rotulo(this, p, "lblNFOrigem", QStringLiteral("NF Origem / Série"), 510, 90);
+    LblNFOrigem = Rotulo(this, p, "LblNFOrigem", QStringLiteral("NF Origem"), 510, 90);
     dbNFOrigem = Campo<TDBEdit>(this, p, "dbNFOrigem", fonte, "NOTA_COMPLEMENTO", {510, 106, 80, 21});
     b_NF_Origem = Lupa(this, p, "b_NF_Origem", 592, 105);
     dbSerieOrigem = Campo<TDBEdit>(this, p, "dbSerieOrigem", fonte, "SERIE_COMPLEMENTO", {618, 106, 40, 21});
@@ -357,17 +359,20 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCabecalho(TDataSource* fonte) {
         const char* campo;
         const char* rotulo;
     } totais[] = {
-        {&DBEdit7, "DBEdit7", "TOTAL_PRODUTOS", "Valor Produtos"},   {&DBEdit6, "DBEdit6", "DESCONTOS", "Descontos"},
-        {&DBEdit27, "DBEdit27", "FRETE", "Frete"},             {&DBEdit29, "DBEdit29", "VALOR_SERVICO", "Serviços"},
-        {&DBEdit8, "DBEdit8", "DESPESAS_ACESSORIAS", "Desp. Acessórias"}, {&DBEdit9, "DBEdit9", "VALOR_IPI", "IPI"},
-        {&DBEdit26, "DBEdit26", "SUBSTITUICAO_ICMS", "ICMS Subst."}, {&DBEdit10, "DBEdit10", "VALOR_TOTAL", "Valor Total"},
+        {&DBEdit7, "DBEdit7", "TOTAL_PRODUTOS", "Valor Produtos"},  {&DBEdit6, "DBEdit6", "FRETE", "Frete"},
+        {&DBEdit27, "DBEdit27", "VALOR_IPI", "IPI"},                {&DBEdit29, "DBEdit29", "VALOR_SERVICO", "Valor Serviço"},
+        {&DBEdit8, "DBEdit8", "DESCONTOS", "Descontos"},            {&DBEdit9, "DBEdit9", "DESPESAS_ACESSORIAS", "Despesas Acessórias"},
+        {&DBEdit26, "DBEdit26", "SUBSTITUICAO_ICMS", "ICMS Substituição"}, {&DBEdit10, "DBEdit10", "VALOR_TOTAL", "Valor Total"},
     };
     int x = 8;
     for (const Total& t : totais) {
         Rotulo(this, pnBottom, (QByteArray("lbl") + t.nome).constData(), QString::fromUtf8(t.rotulo), x, 4);
-        *t.e = Campo<TDBEdit>(this, pnBottom, t.nome, fonte, t.campo, {x, 20, 96, 21});
-        x += 102;
+        *t.e = Campo<TDBEdit>(this, pnBottom, t.nome, fonte, t.campo, {x, 20, 106, 21});
+        x += 112;
     }
+    // Freight and ICMS substitution come from the items.
+    DBEdit6->SetEnabled(false);
+    DBEdit26->SetEnabled(false);
     Rotulo(this, pnBottom, "lblPesoBruto", QStringLiteral("Peso Bruto"), x, 4);
     DBEditPesoBruto = Campo<TDBEdit>(this, pnBottom, "DBEditPesoBruto", fonte, "PESO_BRUTO", {x, 20, 80, 21});
     Rotulo(this, pnBottom, "lblPesoLiquido", QStringLiteral("Peso Líquido"), x + 86, 4);
@@ -1104,7 +1109,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Acti
 // ---- the tabs' members; each tab's work fills its own
 
 void TF_Nota_Entrada_Detalhe_Novo::PostaReclassificacaoWebhook(bool) {}
-void TF_Nota_Entrada_Detalhe_Novo::habilitaDadosEnergia() {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreDatasetsDasAbas(double) {}
 void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
     // The related documents are not edited on a closed or cancelled note.
@@ -1114,20 +1118,12 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
 }
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::atualizaTributacao() {}
-void TF_Nota_Entrada_Detalhe_Novo::LayoutNumeroDocumento() {}
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::LeFlagsCategoria() {}
-void TF_Nota_Entrada_Detalhe_Novo::AplicaPaineisComissao() {}
 void TF_Nota_Entrada_Detalhe_Novo::exibePlacaVeiculo() {}
-void TF_Nota_Entrada_Detalhe_Novo::AlternaCamposTransparentes() {}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool) {}
-void TF_Nota_Entrada_Detalhe_Novo::ReabreEspecieSerie() {}
 bool TF_Nota_Entrada_Detalhe_Novo::possuiVendaCartao(double) { return false; }
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaConsultaChaveAcesso() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaVisibilidadeHistoricoOC() {}
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaPropriedadeRural() {}
 void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::AjustaGradeRecepcao() {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreConferencia(double) {}
@@ -1136,6 +1132,12 @@ void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {}
+void TF_Nota_Entrada_Detalhe_Novo::habilitaTransporte() {}
+void TF_Nota_Entrada_Detalhe_Novo::buscaTransportadoraFornecedor() {}
+bool TF_Nota_Entrada_Detalhe_Novo::TemBoletimOcorrencia() { return false; }
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaRateioItens() {
+    throw Exception(QStringLiteral("Rateio de descontos e despesas não disponível nesta versão"));
+}
 
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada) {
     TQuery q;

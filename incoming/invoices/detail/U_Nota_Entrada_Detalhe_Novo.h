@@ -298,6 +298,93 @@ public:
     // a supplier: the label and the three party controls follow.
     void HabilitaFornecedorOuCliente(int Devolucao);
 
+    // ---- entry category
+    vcl::TLabel* Label63 = nullptr;                 // "UF Destino"
+    vcl::TLabel *LblNFOrigem = nullptr, *LblSerieComplemento = nullptr;
+    vcl::TLabel* Lb_ComissaoEntidade = nullptr;     // caption of the purchase closing panel
+    vcl::TPanel* PnlQuantVol = nullptr;             // volumes on the transport tab
+    vcl::TGroupBox* grpRecepcaoFisica = nullptr;    // physical reception, on the conference tab
+    vcl::TQuery* Q_UF = nullptr;                    // the states and an empty entry
+    vcl::TDataSource* DS_UF = nullptr;
+    vcl::TQuery* Q_EspecieSerie = nullptr;          // the model's default species and series
+    vcl::TQuery* Q_ModalidadeFrete = nullptr;       // the freight modalities of the layout version
+    vcl::TDataSource* DS_ModalidadeFrete = nullptr;
+    void b_categoriaClick(vcl::TObject* Sender);
+    void DBEdit28KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void Q_EspecieSerieBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_ModalidadeFreteBeforeOpen(vcl::TDataSet* DataSet);
+    // The note's model is "55" and its company checks typed keys.
+    bool UtilizaConsultaChaveSefaz();
+    // The key field is open only for an electronic model issued by another party.
+    void ExibeChaveAcesso();
+    // Returns entered on or after the configured start take a financial rule.
+    bool novaDevolucaoFinanceira();
+    void habilitaTransporte();                                   // transport enabling and defaults
+    void CriaCategoria();
+    // Set while the category exit runs: the focus it moves on leaves the edit again.
+    bool saindoCategoria = false;
+
+    // ---- header: party, company, rural property, document, dates, currency and totals
+    vcl::TSpeedButton* b_propriedade = nullptr;
+    vcl::TDBText* DBText32 = nullptr;               // DESC_PROPRIEDADE_RURAL
+    vcl::TLabel* Label29 = nullptr;                 // "a", between the document and complement numbers
+    void DBEdit1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit1Enter(vcl::TObject* Sender);
+    void DBEdit1Exit(vcl::TObject* Sender);
+    void DBEdtCNPJPessoaExit(vcl::TObject* Sender);
+    void DBEdit1Change(vcl::TObject* Sender);
+    void edtCodTransparenteEnter(vcl::TObject* Sender);
+    void edtCNPJTransparenteEnter(vcl::TObject* Sender);
+    void edtCodTransparenteExit(vcl::TObject* Sender);
+    void b_fornecedorClick(vcl::TObject* Sender);
+    void b_empresaClick(vcl::TObject* Sender);
+    void DBEdit5KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit5Exit(vcl::TObject* Sender);
+    void b_propriedadeClick(vcl::TObject* Sender);
+    void DBEdit32KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit32Exit(vcl::TObject* Sender);
+    void BuscaFornecedor();
+    void BuscaCliente();
+    // The supplier chosen among those of one CNPJ: code, state and name, all
+    // null when the choice is cancelled.
+    void EscolheFornecedorPorCNPJ(const QString& cnpj, vcl::Variant& codigo, vcl::Variant& uf, vcl::Variant& nome);
+    void VerificaPropriedadeFornecedor();
+    void VerificaPropriedadeCliente();
+    void HabilitaPropriedadeRural(bool habilita);
+    void DBEdtModeloDocumentoExit(vcl::TObject* Sender);
+    void DBEdit3Exit(vcl::TObject* Sender);
+    void DBDateEdit1Enter(vcl::TObject* Sender);
+    void dbDataEmissaoEnter(vcl::TObject* Sender);
+    void DBDateEdit1Exit(vcl::TObject* Sender);
+    void DBDateEdit1PropertiesCloseUp(vcl::TObject* Sender);
+    void b_moedaClick(vcl::TObject* Sender);
+    void DBEdit31Exit(vcl::TObject* Sender);
+    void DBEdit31KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit7Enter(vcl::TObject* Sender);
+    void DBEdit7Exit(vcl::TObject* Sender);
+    void DBEdit6Exit(vcl::TObject* Sender);
+    void DBEdit27Exit(vcl::TObject* Sender);
+    void DBEdit29Exit(vcl::TObject* Sender);
+    void DBEdit8Exit(vcl::TObject* Sender);
+    void DBEdit9Enter(vcl::TObject* Sender);
+    void DBEdit9Exit(vcl::TObject* Sender);
+    void DBEdit26Exit(vcl::TObject* Sender);
+    void DBEdit10Enter(vcl::TObject* Sender);
+    // VALOR_TOTAL from the header's values (kept under CAT 108).
+    void Valor_Total(vcl::TObject* Sender = nullptr);
+    // The item sums into the header, which is saved.
+    void AtualizaValorNota();
+    // The checks before the note's discount and expenses are shared again
+    // over the items; RecalculaRateioItens does the sharing.
+    void RecalculaImpostoItens();
+    void CriaCabecalhoNota();
+    // The later tabs' work these exits call at their place (empty until then).
+    void buscaTransportadoraFornecedor();                        // carrier of a CT-e from its party
+    bool TemBoletimOcorrencia();                                 // occurrence reports linked to the note
+    void RecalculaRateioItens();                                 // discount and expenses over the items
+    // The party edit whose exit runs: it gives the focus away.
+    vcl::TWinControl* saindoParte = nullptr;
+
 private:
     vcl::TDataSet* Nota() const;
     double ChaveNota() const;
