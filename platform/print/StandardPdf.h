@@ -1,0 +1,23 @@
+// The PDF writer for volume: a prepared document written straight from its
+// display list with the standard PDF fonts (Helvetica, Courier and Times in
+// WinAnsi encoding, the metric twins of the report fonts), so nothing is
+// embedded and a one-page slip costs only its own drawing. Images are stored
+// once per file and encoded once per process.
+#pragma once
+
+#include "platform/print/DisplayList.h"
+
+#include <QByteArray>
+
+namespace vcl {
+
+// Whether the standard fonts can show every text of the document: each text
+// is in Arial, Helvetica, Courier (New) or Times (New Roman) and every
+// character of it is in WinAnsi. Other documents go through Qt's writer.
+bool StandardPdfServes(const TReportDocument& doc);
+
+// The document as PDF bytes, one page per page, each of its own paper size.
+// Texts it cannot serve are left out, so callers ask StandardPdfServes first.
+QByteArray StandardPdfBytes(const TReportDocument& doc);
+
+} // namespace vcl
