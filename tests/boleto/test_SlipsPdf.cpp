@@ -4,16 +4,11 @@
 // at 150 dpi, and a file qpdf finds sound.
 #include "boleto/TgbCobCodBar.h"
 #include "boleto/TgbTituloSaida.h"
-#include "platform/print/ReportOutput.h"
-#include "platform/print/StandardPdf.h"
 #include "tests/boleto/BoletoFixtures.h"
 #include "tests/support/PdfSameness.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace kaldo;
@@ -35,24 +30,12 @@ TEST_P(SlipPdf, ReadsDecodesAndLooksAsQtsWriter) {
     ASSERT_EQ(codigo.size(), 44);
     auto layout = TgbTituloSaida::Layout(t);
     const TReportDocument& doc = layout->Prepare();
-    ASSERT_TRUE(StandardPdfServes(doc));
-
     QTemporaryDir dir;
+    ExpectPdfWritersAgree(doc, dir.path());
     const QString qt = dir.filePath(QStringLiteral("qt.pdf"));
     const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
-    WriteReportPdfQt(doc, qt);
-    WriteReportPdf(doc, ours);
-    // Nothing embedded: every font line of pdffonts says "no" under "emb".
-    const QStringList fonts = RunPdfTool(QStringLiteral("pdffonts"), {ours}).Out.split(u'\n', Qt::SkipEmptyParts).mid(2);
-    ASSERT_FALSE(fonts.isEmpty());
-    for (const QString& f : fonts) {
-        const QStringList columns = f.simplified().split(u' ');
-        ASSERT_GE(columns.size(), 6) << f.toStdString();
-        EXPECT_EQ(columns.at(columns.size() - 5), QStringLiteral("no")) << f.toStdString();
-    }
 
     const QString text = PdfLayoutText(ours);
-    EXPECT_EQ(text, PdfLayoutText(qt));
     EXPECT_TRUE(text.contains(QStringLiteral("JOSÉ DA CONCEIÇÃO"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1.234,56")));
     EXPECT_TRUE(text.contains(QStringLiteral("10/05/2024")));
@@ -60,19 +43,6 @@ TEST_P(SlipPdf, ReadsDecodesAndLooksAsQtsWriter) {
 
     EXPECT_EQ(PdfBarcode(ours, dir.path()), codigo);
     EXPECT_EQ(PdfBarcode(qt, dir.path()), codigo);
-
-    const QStringList a = PdfPageImages(qt, dir.path(), QStringLiteral("qt"));
-    const QStringList b = PdfPageImages(ours, dir.path(), QStringLiteral("ours"));
-    ASSERT_EQ(a.size(), doc.PageCount());
-    ASSERT_EQ(b.size(), a.size());
-    for (int i = 0; i < a.size(); ++i) {
-        const PixelDifference d = ComparePages(a[i], b[i]);
-        ASSERT_TRUE(d.SameSize) << "page " << i + 1;
-        EXPECT_LT(d.Share(), 0.0002) << "page " << i + 1 << ": " << d.Differ << " pixels, worst " << d.Worst;
-    }
-
-    const ToolRun check = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), ours});
-    EXPECT_EQ(check.Exit, 0) << check.Out.toStdString() << check.Err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Familias, SlipPdf,

@@ -3,6 +3,11 @@
 // 150 dpi pixel by pixel, and qpdf's structural check.
 #pragma once
 
+#include "platform/print/ReportOutput.h"
+#include "platform/print/StandardPdf.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -96,6 +101,39 @@ inline PixelDifference ComparePages(const QString& a, const QString& b, int thre
     unmatched(x, y);
     unmatched(y, x);
     return d;
+}
+
+// Writes `doc` as folder/qt.pdf by Qt's writer and as folder/ours.pdf by
+// WriteReportPdf, and expects them alike: the standard fonts serve it, the
+// same `pdftotext -layout` text, pages at 150 dpi without unmatched pixels
+// beyond 0.02 %, nothing embedded, and qpdf --check content.
+inline void ExpectPdfWritersAgree(const vcl::TReportDocument& doc, const QString& folder) {
+    ASSERT_TRUE(vcl::StandardPdfServes(doc));
+    const QString qt = QDir(folder).filePath(QStringLiteral("qt.pdf"));
+    const QString ours = QDir(folder).filePath(QStringLiteral("ours.pdf"));
+    vcl::WriteReportPdfQt(doc, qt);
+    vcl::WriteReportPdf(doc, ours);
+    EXPECT_EQ(PdfLayoutText(ours), PdfLayoutText(qt));
+    const QStringList a = PdfPageImages(qt, folder, QStringLiteral("qt"));
+    const QStringList b = PdfPageImages(ours, folder, QStringLiteral("ours"));
+    ASSERT_EQ(a.size(), doc.PageCount());
+    ASSERT_EQ(b.size(), a.size());
+    for (int i = 0; i < a.size(); ++i) {
+        const PixelDifference d = ComparePages(a[i], b[i]);
+        ASSERT_TRUE(d.SameSize) << "page " << i + 1;
+        EXPECT_LT(d.Share(), 0.0002) << "page " << i + 1 << ": " << d.Differ << " pixels, worst " << d.Worst;
+    }
+    // pdffonts: one line per font after two heading lines; "emb" is the
+    // fifth column from the end.
+    const QStringList fonts = RunPdfTool(QStringLiteral("pdffonts"), {ours}).Out.split(u'\n', Qt::SkipEmptyParts).mid(2);
+    EXPECT_FALSE(fonts.isEmpty());
+    for (const QString& f : fonts) {
+        const QStringList columns = f.simplified().split(u' ');
+        ASSERT_GE(columns.size(), 6) << f.toStdString();
+        EXPECT_EQ(columns.at(columns.size() - 5), QStringLiteral("no")) << f.toStdString();
+    }
+    const ToolRun check = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), ours});
+    EXPECT_EQ(check.Exit, 0) << check.Out.toStdString() << check.Err.toStdString();
 }
 
 } // namespace kaldo::test

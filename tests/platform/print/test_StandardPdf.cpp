@@ -4,7 +4,6 @@
 // embedded, and sound for qpdf; texts the standard fonts cannot show go
 // through Qt's writer.
 #include "platform/print/print.h"
-#include "platform/print/StandardPdf.h"
 #include "tests/platform/print/ReportTestRows.h"
 #include "tests/support/PdfSameness.h"
 
@@ -140,34 +139,9 @@ TReportDocument TodosOsItens() {
     return doc;
 }
 
-// Both writers on one document: same text per page, pages alike, nothing
-// embedded in ours, qpdf content.
 void EsperarIguais(const TReportDocument& doc) {
-    ASSERT_TRUE(StandardPdfServes(doc));
     QTemporaryDir dir;
-    const QString qt = dir.filePath(QStringLiteral("qt.pdf"));
-    const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
-    WriteReportPdfQt(doc, qt);
-    WriteReportPdf(doc, ours);
-    EXPECT_EQ(PdfLayoutText(ours), PdfLayoutText(qt));
-    const QStringList a = PdfPageImages(qt, dir.path(), QStringLiteral("qt"));
-    const QStringList b = PdfPageImages(ours, dir.path(), QStringLiteral("ours"));
-    ASSERT_EQ(a.size(), doc.PageCount());
-    ASSERT_EQ(b.size(), a.size());
-    for (int i = 0; i < a.size(); ++i) {
-        const PixelDifference d = ComparePages(a[i], b[i]);
-        ASSERT_TRUE(d.SameSize) << "page " << i + 1;
-        EXPECT_LT(d.Share(), 0.0002) << "page " << i + 1 << ": " << d.Differ << " pixels, worst " << d.Worst;
-    }
-    const QStringList fonts = RunPdfTool(QStringLiteral("pdffonts"), {ours}).Out.split(u'\n', Qt::SkipEmptyParts).mid(2);
-    ASSERT_FALSE(fonts.isEmpty());
-    for (const QString& f : fonts) {
-        const QStringList columns = f.simplified().split(u' ');
-        ASSERT_GE(columns.size(), 6) << f.toStdString();
-        EXPECT_EQ(columns.at(columns.size() - 5), QStringLiteral("no")) << f.toStdString();
-    }
-    const ToolRun check = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), ours});
-    EXPECT_EQ(check.Exit, 0) << check.Out.toStdString() << check.Err.toStdString();
+    ExpectPdfWritersAgree(doc, dir.path());
 }
 
 TEST(StandardPdf, EveryItemKindReadsAndLooksAsQtsWriter) {
