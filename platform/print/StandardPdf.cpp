@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QRawFont>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -351,6 +352,10 @@ const EncodedImage& EncodedFor(const QImage& image) {
 }
 
 // ---- the file
+
+// Marks a file of this writer, whose few object shapes JoinStandardPdfs
+// knows.
+constexpr char kProducer[] = "/Producer(Kaldo standard PDF 1)";
 
 class PdfFile {
 public:
@@ -795,11 +800,184 @@ QByteArray StandardPdfBytes(const TReportDocument& doc) {
     f.out.append(Utf16Hex(doc.Title));
     f.out.append("/Creator ");
     f.out.append(Utf16Hex(QStringLiteral("Kaldo")));
+    f.out.append(kProducer);
     f.out.append(">>\n");
     f.End();
 
     f.Finish(catalog, info);
     return f.out;
+}
+
+namespace {
+
+// One of our files cut into its objects (numbers as written, 1-based).
+struct OurFile {
+    std::vector<QByteArrayView> Objects;   // "n 0 obj\n" ... "endobj\n", by number; empty when free
+};
+
+bool Cut(const QByteArray& bytes, OurFile& f) {
+    if (!bytes.startsWith("%PDF-1.4\n") || !bytes.contains(kProducer)) return false;
+    const qsizetype sx = bytes.lastIndexOf("startxref\n");
+    if (sx < 0) return false;
+    bool ok = false;
+    const qsizetype xref = bytes.mid(sx + 10, 20).split('\n').value(0).toLongLong(&ok);
+    if (!ok || xref <= 0 || xref >= sx || !bytes.mid(xref, 7).startsWith("xref\n0 ")) return false;
+    const qsizetype countEnd = bytes.indexOf('\n', xref + 7);
+    const int count = bytes.mid(xref + 7, countEnd - xref - 7).toInt(&ok);
+    if (!ok || count < 5 || countEnd + 1 + qsizetype(count) * 20 > sx) return false;
+    std::vector<qsizetype> at(static_cast<size_t>(count), -1);
+    for (int i = 1; i < count; ++i) {
+        const QByteArray e = bytes.mid(countEnd + 1 + qsizetype(i) * 20, 20);
+        if (e.size() != 20 || e.at(17) != 'n') return false;
+        at[static_cast<size_t>(i)] = e.left(10).toLongLong(&ok);
+        if (!ok || at[static_cast<size_t>(i)] <= 0 || at[static_cast<size_t>(i)] >= xref) return false;
+    }
+    std::vector<qsizetype> sorted(at.begin() + 1, at.end());
+    std::sort(sorted.begin(), sorted.end());
+    f.Objects.assign(static_cast<size_t>(count), {});
+    for (int i = 1; i < count; ++i) {
+        const qsizetype start = at[static_cast<size_t>(i)];
+        const auto next = std::upper_bound(sorted.begin(), sorted.end(), start);
+        const qsizetype end = next == sorted.end() ? xref : *next;
+        const QByteArrayView obj(bytes.constData() + start, end - start);
+        QByteArray head = QByteArray::number(i) + " 0 obj\n";
+        if (!obj.startsWith(head) || !obj.endsWith("endobj\n")) return false;
+        f.Objects[static_cast<size_t>(i)] = obj.sliced(head.size(), obj.size() - head.size() - 7);
+    }
+    return f.Objects[1].startsWith("<</Type/Catalog") && f.Objects[2].startsWith("<</Type/Pages");
+}
+
+class Joiner {
+public:
+    PdfFile out;
+    int pages = 0;
+    std::vector<int> kids;
+
+    Joiner() {
+        out.out.append("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+        catalog_ = out.Reserve();
+        pages = out.Reserve();
+        info_ = out.Reserve();
+    }
+
+    bool Add(const OurFile& f) {
+        file_ = &f;
+        done_.assign(f.Objects.size(), 0);
+        const QByteArrayView tree = f.Objects[2];
+        const qsizetype k = tree.indexOf("/Kids[");
+        if (k < 0) return false;
+        const qsizetype e = tree.indexOf(']', k);
+        for (const QByteArray& ref : tree.sliced(k + 6, e - k - 6).toByteArray().split(' ')) {
+            bool ok = false;
+            const int n = ref.toInt(&ok);
+            if (!ok || n == 0) continue;   // the "0" and "R" of each reference
+            const int page = Emit(n, true);
+            if (page <= 0) return false;
+            kids.push_back(page);
+        }
+        return true;
+    }
+
+    QByteArray Finish() {
+        out.Begin(pages);
+        out.out.append("<</Type/Pages/Count ");
+        Int(out.out, static_cast<long long>(kids.size()));
+        out.out.append("/Kids[");
+        for (int k : kids) {
+            Int(out.out, k);
+            out.out.append(" 0 R ");
+        }
+        out.out.append("]>>\n");
+        out.End();
+        out.Begin(catalog_);
+        out.out.append("<</Type/Catalog/Pages ");
+        Int(out.out, pages);
+        out.out.append(" 0 R>>\n");
+        out.End();
+        out.Begin(info_);
+        out.out.append("<</Creator ");
+        out.out.append(Utf16Hex(QStringLiteral("Kaldo")));
+        out.out.append(kProducer);
+        out.out.append(">>\n");
+        out.End();
+        out.Finish(catalog_, info_);
+        return out.out;
+    }
+
+private:
+    int catalog_ = 0;
+    int info_ = 0;
+    const OurFile* file_ = nullptr;
+    std::vector<int> done_;                 // old number -> new number
+    QHash<QByteArray, int> shared_;         // fonts, descriptors, images, resources by their bytes
+
+    // Copies object `n` of the current file and what it refers to, with its
+    // references renumbered; a font, image or resource dictionary already
+    // copied from another file is shared. -1 when the object is not ours.
+    int Emit(int n, bool page) {
+        if (n <= 0 || n >= static_cast<int>(file_->Objects.size()) || file_->Objects[static_cast<size_t>(n)].isEmpty())
+            return -1;
+        if (done_[static_cast<size_t>(n)]) return done_[static_cast<size_t>(n)];
+        const QByteArrayView obj = file_->Objects[static_cast<size_t>(n)];
+        const qsizetype streamAt = obj.indexOf(">>\nstream\n");
+        const QByteArrayView dict = streamAt >= 0 ? obj.first(streamAt + 2) : obj;
+        QByteArray renumbered;
+        renumbered.reserve(dict.size() + 16);
+        qsizetype pos = 0;
+        while (true) {
+            const qsizetype r = dict.indexOf(" 0 R", pos);
+            if (r < 0) break;
+            qsizetype d = r;
+            while (d > 0 && dict.at(d - 1) >= '0' && dict.at(d - 1) <= '9') --d;
+            if (d == r) return -1;
+            const int old = dict.sliced(d, r - d).toInt();
+            renumbered.append(dict.sliced(pos, d - pos).toByteArray());
+            const bool parent = dict.sliced(0, d).endsWith("/Parent ");
+            const int now = parent ? pages : Emit(old, false);
+            if (now <= 0) return -1;
+            Int(renumbered, now);
+            renumbered.append(" 0 R");
+            pos = r + 4;
+        }
+        renumbered.append(dict.sliced(pos).toByteArray());
+        const bool isPage = renumbered.startsWith("<</Type/Page/");
+        if (isPage != page) return -1;
+        QByteArray whole = renumbered;
+        if (streamAt >= 0) whole.append(obj.sliced(streamAt + 2).toByteArray());
+        const bool shareable = !isPage && !renumbered.startsWith("<</Filter/FlateDecode/Length");
+        if (shareable) {
+            auto it = shared_.constFind(whole);
+            if (it != shared_.constEnd()) return done_[static_cast<size_t>(n)] = it.value();
+        }
+        const int now = out.Reserve();
+        out.Begin(now);
+        out.out.append(whole);
+        out.End();
+        if (shareable) shared_.insert(whole, now);
+        return done_[static_cast<size_t>(n)] = now;
+    }
+};
+
+} // namespace
+
+struct TStandardPdfJoinState : Joiner {};
+
+bool IsStandardPdf(const QByteArray& bytes) {
+    OurFile f;
+    return Cut(bytes, f);
+}
+
+TStandardPdfJoin::TStandardPdfJoin() : joiner_(std::make_unique<TStandardPdfJoinState>()) {}
+TStandardPdfJoin::~TStandardPdfJoin() = default;
+
+bool TStandardPdfJoin::Add(const QByteArray& file) {
+    OurFile f;
+    return Cut(file, f) && joiner_->Add(f);
+}
+
+QByteArray TStandardPdfJoin::Finish() {
+    if (joiner_->kids.empty()) return {};
+    return joiner_->Finish();
 }
 
 } // namespace vcl

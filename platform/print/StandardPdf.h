@@ -8,6 +8,7 @@
 #include "platform/print/DisplayList.h"
 
 #include <QByteArray>
+#include <memory>
 
 namespace vcl {
 
@@ -19,5 +20,23 @@ bool StandardPdfServes(const TReportDocument& doc);
 // The document as PDF bytes, one page per page, each of its own paper size.
 // Texts it cannot serve are left out, so callers ask StandardPdfServes first.
 QByteArray StandardPdfBytes(const TReportDocument& doc);
+
+// Whether `bytes` is a whole file of this writer (or of the join below).
+bool IsStandardPdf(const QByteArray& bytes);
+
+// Files of this writer joined page after page into one, fonts, images and
+// resources stored once. Add answers false for a file that is not one (the
+// join is then of no use); Finish gives the joined file (empty: no pages).
+struct TStandardPdfJoinState;
+class TStandardPdfJoin {
+public:
+    TStandardPdfJoin();
+    ~TStandardPdfJoin();
+    bool Add(const QByteArray& file);
+    QByteArray Finish();
+
+private:
+    std::unique_ptr<TStandardPdfJoinState> joiner_;
+};
 
 } // namespace vcl

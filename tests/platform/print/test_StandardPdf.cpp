@@ -7,6 +7,9 @@
 #include "tests/platform/print/ReportTestRows.h"
 #include "tests/support/PdfSameness.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -213,6 +216,103 @@ TEST(StandardPdf, TextOutsideTheStandardFontsGoesThroughQtsWriter) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Δ")) && texto.contains(QStringLiteral("≥"))) << texto.toStdString();
     const QString fonts = RunPdfTool(QStringLiteral("pdffonts"), {pdf}).Out;
     EXPECT_TRUE(fonts.contains(QStringLiteral("CID TrueType"))) << fonts.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+int Paginas(const QString& pdf) {
+    for (const QString& l : RunPdfTool(QStringLiteral("pdfinfo"), {pdf}).Out.split(u'\n'))
+        if (l.startsWith(QLatin1String("Pages:"))) return l.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString TextoDaPagina(const QString& pdf, int pagina) {
+    return RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
+                                                    QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")})
+        .Out;
+}
+
+TEST(StandardPdf, OurFilesJoinPageAfterPageWithTheirFontsAndImagesOnce) {
+    QTemporaryDir dir;
+    const TReportDocument todos = TodosOsItens();
+    TReportDocument paisagem = todos;
+    paisagem.Pages[0].Size = QSizeF(297, 210);
+    QStringList arquivos;
+    for (const TReportDocument* d : {&todos, static_cast<const TReportDocument*>(&paisagem), &todos}) {
+        arquivos << dir.filePath(QStringLiteral("%1.pdf").arg(arquivos.size()));
+        WriteReportPdf(*d, arquivos.back());
+        ASSERT_TRUE(IsStandardPdf([&] {
+            QFile f(arquivos.back());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }()));
+    }
+    const QString junto = dir.filePath(QStringLiteral("Merge.pdf"));
+    MergePdfFiles(arquivos, junto);
+    ASSERT_EQ(Paginas(junto), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(TextoDaPagina(junto, i + 1), TextoDaPagina(arquivos[i], 1)) << "page " << i + 1;
+    EXPECT_TRUE(RunPdfTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                                       QStringLiteral("2"), junto})
+                    .Out.contains(QStringLiteral("842 x 595")));
+    // Each font once, each of the three images once (the RGB one is drawn twice).
+    const QStringList fontes = RunPdfTool(QStringLiteral("pdffonts"), {junto}).Out.split(u'\n', Qt::SkipEmptyParts).mid(2);
+    QSet<QString> nomes;
+    for (const QString& f : fontes) nomes << f.section(u' ', 0, 0);
+    EXPECT_EQ(fontes.size(), nomes.size()) << fontes.join(u'\n').toStdString();
+    EXPECT_EQ(nomes.size(), 4);   // Arial, Arial bold, Times italic, Courier
+    const QStringList imagens = RunPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), junto})
+                                    .Out.split(u'\n', Qt::SkipEmptyParts)
+                                    .mid(2);
+    QSet<QString> objetos;
+    for (const QString& l : imagens)
+        if (!l.contains(QLatin1String(" smask "))) objetos << l.simplified().section(u' ', 10, 11);
+    EXPECT_EQ(objetos.size(), 3) << imagens.join(u'\n').toStdString();
+    const ToolRun check = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), junto});
+    EXPECT_EQ(check.Exit, 0) << check.Out.toStdString() << check.Err.toStdString();
+    // Joined again with itself: still ours, six pages.
+    QFile j(junto);
+    ASSERT_TRUE(j.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(IsStandardPdf(j.readAll()));
+    const QString duas = dir.filePath(QStringLiteral("duas.pdf"));
+    MergePdfFiles({junto, junto}, duas);
+    EXPECT_EQ(Paginas(duas), 6);
+}
+
+TEST(StandardPdf, AnyOtherFileSendsTheJoinThroughQpdf) {
+    QTemporaryDir dir;
+    const TReportDocument todos = TodosOsItens();
+    const QString nosso = dir.filePath(QStringLiteral("nosso.pdf"));
+    const QString qt = dir.filePath(QStringLiteral("qt.pdf"));
+    WriteReportPdf(todos, nosso);
+    WriteReportPdfQt(todos, qt);
+    const QString junto = dir.filePath(QStringLiteral("junto.pdf"));
+    MergePdfFiles({nosso, qt, nosso}, junto);
+    ASSERT_EQ(Paginas(junto), 3);
+    EXPECT_EQ(TextoDaPagina(junto, 2), TextoDaPagina(qt, 1));
+    EXPECT_TRUE(RunPdfTool(QStringLiteral("pdffonts"), {junto}).Out.contains(QStringLiteral("CID TrueType")));
+
+    // One of ours cut short is not ours any more: qpdf reads what it can or
+    // the merge refuses, and the output is never half written.
+    QFile f(nosso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inteiro = f.readAll();
+    f.close();
+    EXPECT_FALSE(IsStandardPdf(inteiro.left(inteiro.size() - 30)));
+    EXPECT_FALSE(IsStandardPdf(QByteArray("%PDF-1.4\n/Producer(Kaldo standard PDF 1)")));
+    const QString cortado = dir.filePath(QStringLiteral("cortado.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QFile c(cortado);
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+    c.write(inteiro.left(inteiro.size() / 2));
+    c.close();
+    const QString saida = dir.filePath(QStringLiteral("saida.pdf"));
+    try {
+        MergePdfFiles({nosso, cortado}, saida);
+        EXPECT_GE(Paginas(saida), 1);
+    } catch (const EPdfMergeError&) {
+        EXPECT_FALSE(QFileInfo::exists(saida));
+    }
 }
 
 } // namespace
