@@ -84,7 +84,7 @@ void SlipsEmPDF(benchmark::State& state) {
 
 // One file per title as the run writes them: the layout made and filled,
 // laid out and written, by Qt's writer (arg 0: the report fonts embedded in
-// each file) or by the standard-font writer (arg 1). Bytes per file in KB.
+// each file) or by the volume writer (arg 1). Bytes per file in KB.
 void SlipsUmArquivoPorTitulo(benchmark::State& state) {
     const auto titulos = Titulos();
     const bool qt = state.range(0) == 0;

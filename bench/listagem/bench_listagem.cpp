@@ -73,7 +73,7 @@ void BM_Listagem5000ToPdf(benchmark::State& state) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("listagem.pdf"));
     // Laid out and written: by Qt's writer (arg 0, today's fallback) or as
-    // ExportToPdf writes it (arg 1, the standard-font writer).
+    // ExportToPdf writes it (arg 1, the volume writer).
     const bool qt = state.range(0) == 0;
     int pages = 0;
     for (auto _ : state) {

@@ -1,4 +1,4 @@
-// Random bytes to the join of the standard-font writer's files, as the PDF
+// Random bytes to the join of the volume writer's files, as the PDF
 // merge hands it every input (stored slips, downloaded documents). A file it
 // does not take is refused (Add answers false); one it takes joins, with a
 // valid file of its own, into a file it takes again.

@@ -24,7 +24,7 @@ constexpr double kWriterDpi = 1200.0;   // Qt's writer as ReportOutput sets it u
 
 // ---- fonts and text encoding
 
-// 0: Helvetica, 1: Courier, 2: Times; -1: no standard twin.
+// 0: Sans (Arial, Helvetica), 1: Mono (Courier), 2: Serif (Times); -1: none.
 int StandardFamily(const TReportFont& font) {
     const QString family = ReportFontFamily(font.Name);
     if (family == QLatin1String("Liberation Sans")) return 0;

@@ -1,8 +1,10 @@
 // The PDF writer for volume: a prepared document written straight from its
-// display list with the standard PDF fonts (Helvetica, Courier and Times in
-// WinAnsi encoding, the metric twins of the report fonts), so nothing is
-// embedded and a one-page slip costs only its own drawing. Images are stored
-// once per file and encoded once per process.
+// display list in the units and numbers of Qt's writer, its three report font
+// families (Liberation Sans, Mono and Serif: the metric twins of Arial,
+// Courier New and Times New Roman, and of the standard Helvetica, Courier and
+// Times) named with their widths in WinAnsi encoding and not embedded, so a
+// one-page slip costs only its own drawing. Images are stored once per file
+// and encoded once per process.
 #pragma once
 
 #include "platform/print/DisplayList.h"
@@ -12,9 +14,9 @@
 
 namespace vcl {
 
-// Whether the standard fonts can show every text of the document: each text
-// is in Arial, Helvetica, Courier (New) or Times (New Roman) and every
-// character of it is in WinAnsi. Other documents go through Qt's writer.
+// Whether the writer can show every text of the document: each text is in
+// Arial, Helvetica, Courier (New) or Times (New Roman) and every character of
+// it is in WinAnsi; and it has a page. Other documents go through Qt's writer.
 bool StandardPdfServes(const TReportDocument& doc);
 
 // The document as PDF bytes, one page per page, each of its own paper size.

@@ -1,4 +1,4 @@
-// Slips written by the standard-font writer read, decode and look as those
+// Slips written by the volume writer read, decode and look as those
 // of Qt's writer: for each of the four layout families the same extracted
 // text, the same 44 barcode digits, pages within anti-aliasing of each other
 // at 150 dpi, and a file qpdf finds sound.

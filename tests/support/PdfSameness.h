@@ -104,7 +104,7 @@ inline PixelDifference ComparePages(const QString& a, const QString& b, int thre
 }
 
 // Writes `doc` as folder/qt.pdf by Qt's writer and as folder/ours.pdf by
-// WriteReportPdf, and expects them alike: the standard fonts serve it, the
+// WriteReportPdf, and expects them alike: the volume writer serves it, the
 // same `pdftotext -layout` text, pages at 150 dpi without unmatched pixels
 // beyond 0.02 %, nothing embedded, and qpdf --check content.
 inline void ExpectPdfWritersAgree(const vcl::TReportDocument& doc, const QString& folder) {

@@ -1,7 +1,7 @@
-// The standard-font PDF writer against Qt's writer on the same display list:
+// The volume PDF writer against Qt's writer on the same display list:
 // a listing of several pages and a page with every kind of item read back
 // with the same text, rendered within anti-aliasing of each other, nothing
-// embedded, and sound for qpdf; texts the standard fonts cannot show go
+// embedded, and sound for qpdf; texts it cannot show go
 // through Qt's writer.
 #include "platform/print/print.h"
 #include "tests/platform/print/ReportTestRows.h"
