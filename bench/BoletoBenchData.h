@@ -36,7 +36,7 @@ inline void InsereTitulosBoleto(PGconn* conn, int notas, int titulos) {
                 "codigo_empresa) SELECT 35000 + g, 37000 + g, 35000 + g, 1 FROM generate_series(1, " + n + ") g")
                    .c_str());
     Exec(conn, ("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, "
-                "codigo_empresa, empresa_local, codigo_cliente, codigo_banco, id_especie_cobranca, data_emissao, "
+                "codigo_empresa, codigo_empresa_local, codigo_cliente, codigo_banco, id_especie_cobranca, data_emissao, "
                 "data_vencimento, valor, desconto, mora_diaria, multa) SELECT 100000 + g, 'T' || g, 1, 1, 1, 35001, "
                 "341, 35001, TIMESTAMP '2026-12-01 00:00:00', TIMESTAMP '2027-01-15 00:00:00', 100 + g, 2, 0.5, 2 "
                 "FROM generate_series(1, " + t + ") g").c_str());

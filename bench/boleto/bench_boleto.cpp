@@ -82,6 +82,25 @@ void SlipsEmPDF(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// One file per title as the run writes them: the layout made and filled,
+// laid out and written, by Qt's writer (arg 0: the report fonts embedded in
+// each file) or by the volume writer (arg 1). Bytes per file in KB.
+void SlipsUmArquivoPorTitulo(benchmark::State& state) {
+    const auto titulos = Titulos();
+    const bool qt = state.range(0) == 0;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("slip.pdf"));
+    size_t i = 0;
+    for (auto _ : state) {
+        auto layout = TgbTituloSaida::Layout(*titulos[i++ % titulos.size()]);
+        const vcl::TReportDocument& doc = layout->Prepare();
+        if (qt) vcl::WriteReportPdfQt(doc, arquivo);
+        else vcl::WriteReportPdf(doc, arquivo);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["KB"] = static_cast<double>(QFileInfo(arquivo).size()) / 1024;
+}
+
 // A run's slips in one file, two ways, per slip: painted by one writer (the
 // fonts embedded once), and, as the run's "Merge.pdf" is made, each slip's
 // own file joined after the files exist (the join alone timed).
@@ -141,6 +160,7 @@ void SlipEtapas(benchmark::State& state) {
 
 BENCHMARK(SlipEtapas)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlipsEmPDF)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlipsUmArquivoPorTitulo)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlipsNumArquivo)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BarrasELinha, banco341, "341");
 BENCHMARK_CAPTURE(BarrasELinha, banco237, "237");

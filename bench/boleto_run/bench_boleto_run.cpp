@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 using namespace vcl;
@@ -43,13 +44,17 @@ int main(int argc, char** argv) {
         f->Imprimir = 0;
         const long long idas0 = DatabaseRoundTrips();
         const auto t0 = Clock::now();
+        const std::clock_t cpu0 = std::clock();
         const bool ok = f->GerenciarGeracaoBoleto(kaldo::opVisualizar, false, false);
         const double ms = Ms(t0, Clock::now());
+        const double cpu = 1000.0 * double(std::clock() - cpu0) / CLOCKS_PER_SEC;
         const long long idas = DatabaseRoundTrips() - idas0;
         delete f;
         std::printf("boleto run of %d titles (%d notes): %s\n", kTitulos, kNotas, ok ? "ok" : "FAILED");
         std::printf("  wall time        %9.0f ms   %7.2f ms per title\n", ms, ms / kTitulos);
         std::printf("  round trips      %9lld      %7.2f per title\n", idas, double(idas) / kTitulos);
+        // The rest of the wall time is spent waiting on the database server.
+        std::printf("  library CPU      %9.0f ms   %7.2f ms per title\n", cpu, cpu / kTitulos);
         std::printf("  joined file      %s\n", ui.shellCalls.empty() ? "-" : ui.shellCalls.back().file.toUtf8().constData());
     }
     PQfinish(conn);

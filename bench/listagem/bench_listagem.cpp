@@ -8,6 +8,7 @@
 #include "platform/ui/ui.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -71,15 +72,20 @@ void BM_Listagem5000ToPdf(benchmark::State& state) {
     listagem.QRLabel1->SetCaption(QStringLiteral("Listagem Clientes"));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("listagem.pdf"));
+    // Laid out and written: by Qt's writer (arg 0, today's fallback) or as
+    // ExportToPdf writes it (arg 1, the volume writer).
+    const bool qt = state.range(0) == 0;
     int pages = 0;
     for (auto _ : state) {
-        listagem.ExportToPdf(file);
+        if (qt) WriteReportPdfQt(listagem.Prepare(), file);
+        else listagem.ExportToPdf(file);
         pages += listagem.PageCount();
     }
     state.counters["pages"] = listagem.PageCount();
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
+    state.counters["KB"] = static_cast<double>(QFileInfo(file).size()) / 1024;
 }
-BENCHMARK(BM_Listagem5000ToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Listagem5000ToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

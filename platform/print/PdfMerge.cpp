@@ -2,6 +2,8 @@
 #define POINTERHOLDER_TRANSITION 4
 #include "platform/print/PdfMerge.h"
 
+#include "platform/print/StandardPdf.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,15 @@
 #include <vector>
 
 namespace vcl {
+
+namespace {
+void Replace(QTemporaryFile& tmp, const QString& output) {
+    if (QFile::exists(output) && !QFile::remove(output))
+        throw EPdfMergeError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(output));
+    if (!tmp.rename(output)) throw EPdfMergeError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(output));
+    tmp.setAutoRemove(false);
+}
+} // namespace
 
 void MergePdfFiles(const QStringList& inputs, const QString& output) {
     if (inputs.isEmpty()) throw EPdfMergeError(QStringLiteral("Nenhum arquivo PDF para juntar."));
@@ -26,6 +37,29 @@ void MergePdfFiles(const QStringList& inputs, const QString& output) {
     QTemporaryFile tmp(outInfo.absoluteDir().filePath(QStringLiteral(".merge-XXXXXX.pdf")));
     if (!tmp.open()) throw EPdfMergeError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(output));
     tmp.close();
+    // Files of our own writer (every slip and report of a run) are joined
+    // by its own join, fonts and images stored once; any other input sends
+    // the whole list through qpdf.
+    {
+        TStandardPdfJoin join;
+        bool ours = true;
+        for (const QString& in : inputs) {
+            QFile file(in);
+            if (!file.open(QIODevice::ReadOnly) || !join.Add(file.readAll())) {
+                ours = false;
+                break;
+            }
+        }
+        const QByteArray joined = ours ? join.Finish() : QByteArray();
+        if (!joined.isEmpty()) {
+            QFile file(tmp.fileName());
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(joined) != joined.size() ||
+                !file.flush())
+                throw EPdfMergeError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(output));
+            file.close();
+            return Replace(tmp, output);
+        }
+    }
     try {
         std::vector<std::unique_ptr<QPDF>> sources;   // alive until the write: pages are copied lazily
         QPDF merged;
@@ -46,10 +80,7 @@ void MergePdfFiles(const QStringList& inputs, const QString& output) {
     } catch (const std::exception& e) {
         throw EPdfMergeError(QStringLiteral("Falha ao juntar os arquivos PDF: %1").arg(QString::fromLocal8Bit(e.what())));
     }
-    if (QFile::exists(output) && !QFile::remove(output))
-        throw EPdfMergeError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(output));
-    if (!tmp.rename(output)) throw EPdfMergeError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(output));
-    tmp.setAutoRemove(false);
+    Replace(tmp, output);
 }
 
 } // namespace vcl

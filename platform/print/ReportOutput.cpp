@@ -4,8 +4,10 @@
 #include "platform/print/Report.h"
 #include "platform/print/ReportFonts.h"
 #include "platform/print/ReportText.h"
+#include "platform/print/StandardPdf.h"
 #include "platform/ui/UiSeam.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
@@ -152,6 +154,14 @@ QImage RenderReportPage(const TDisplayPage& page, double dpi, bool monochrome) {
 }
 
 void WriteReportPdf(const TReportDocument& doc, const QString& fileName) {
+    if (!StandardPdfServes(doc)) return WriteReportPdfQt(doc, fileName);
+    const QByteArray pdf = StandardPdfBytes(doc);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(pdf) != pdf.size() || !file.flush())
+        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(fileName));
+}
+
+void WriteReportPdfQt(const TReportDocument& doc, const QString& fileName) {
     QPdfWriter writer(fileName);
     constexpr int kDpi = 1200;
     writer.setResolution(kDpi);

@@ -18,6 +18,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/ui/TestUi.h"
 #include "platform/ui/ui.h"
+#include "tests/support/PdfSameness.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -544,6 +545,11 @@ TEST_F(LeiauteNFe, TheDanfeShowsEachNoteOnItsOwnPage) {
         EXPECT_EQ(p1.Find(QStringLiteral("MODALIDADE_FRETES"))->Text, "2");
         EXPECT_EQ(p1.Find(QStringLiteral("DATA_VENCIMENTO"))->Text, "12/01/2027");
         EXPECT_EQ(doc.Page(2).Find(QStringLiteral("DESCRICAO_FATURAMENTO"))->Text, "PAGAMENTO A VISTA");
+        {
+            // Its PDF by the standard-font writer reads and looks as Qt's.
+            QTemporaryDir pasta;
+            ExpectPdfWritersAgree(doc, pasta.path());
+        }
         // Laid out again: the logo is not read a second time.
         Sql("UPDATE kaldo_fis.empresa SET logotipo = NULL WHERE codigo_empresa = 33");
         Form()->Relatorio->Prepare();

@@ -118,6 +118,7 @@ EscPJob ReadEscP(const QByteArray& bytes) {
             case '4': st.italic = true; i += 2; break;
             case '5': st.italic = false; i += 2; break;
             case 0x0F: st.condensed = true; i += 2; break;   // ESC SI
+            case 0x12: st.condensed = false; i += 2; break;  // ESC DC2: cancels condensed, as DC2 does
             default:
                 fail(i, QStringLiteral("unknown command ESC 0x%1").arg(static_cast<unsigned char>(c), 2, 16, QChar(u'0')));
             }

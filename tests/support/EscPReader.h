@@ -2,7 +2,8 @@
 // on paper: runs of text at their page, line and horizontal place, each in its
 // pitch and styles. It knows only the commands the forms' printer is sent
 // (reset, line spacing, page length, absolute and relative horizontal
-// position, the pitches, condensed, double width, bold, italic, underline, CR,
+// position, the pitches, condensed (SI, ESC SI) and its end (DC2, ESC DC2),
+// double width, bold, italic, underline, CR,
 // LF, FF); any other byte sequence is an error naming its offset, so that a
 // command the printer would act on differently never passes unseen.
 #pragma once

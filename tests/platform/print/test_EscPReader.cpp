@@ -28,6 +28,14 @@ QString Cells(const EscPJob& job) {
 
 } // namespace
 
+// The duplicata text files: ESC SI opens condensed pitch, ESC DC2 ends it.
+TEST(EscPReader, EscapeSiAndEscapeDc2SwitchCondensedPitch) {
+    const EscPJob job = ReadEscP(B({0x1B, 0x0F}) + "\r\n" + "  ab\r\n" + B({0x1B, 0x12}) + "cd\r\n");
+    ASSERT_TRUE(job.Ok()) << job.Error.toStdString();
+    EXPECT_EQ(Cells(job).toStdString(), "p1 L2 @0 17 \"  ab\"\n"
+                                        "p1 L3 @0 10 \"cd\"");
+}
+
 TEST(EscPReader, EveryCommandOfTheFormsLandsWhereAPrinterPutsIt) {
     QByteArray b = B({0x1B, '@', 0x1B, '0', 0x1B, 'C', 96});
     b += "AB\r\n";                                                // line 1 at the margin
