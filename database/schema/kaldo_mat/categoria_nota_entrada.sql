@@ -34,5 +34,9 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   nfe_produtor_rural numeric DEFAULT 0,
   -- The species of the payable titles of notes of this category.
   sequencial_especie_titulo numeric,
+  -- the credits a new item of the category starts with
+  credita_icms numeric,
+  credita_ipi numeric,
+  credita_diferencial_aliquota numeric,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

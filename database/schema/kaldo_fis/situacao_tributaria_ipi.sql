@@ -1,0 +1,8 @@
+-- The IPI tax situations (CST) with their taxation type (1 taxed, 2 exempt,
+-- 3 other).
+CREATE TABLE kaldo_fis.situacao_tributaria_ipi (
+  codigo_situacao_tributaria_ipi numeric NOT NULL,
+  descricao varchar(100),
+  codigo_tipo_tributacao numeric,
+  CONSTRAINT situacao_tributaria_ipi_pkey PRIMARY KEY (codigo_situacao_tributaria_ipi)
+);
