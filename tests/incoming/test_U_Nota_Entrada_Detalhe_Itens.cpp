@@ -6,6 +6,7 @@
 #include "core/U_KALDO.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/items/U_NotaEntradaRotinas.h"
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
@@ -352,6 +353,68 @@ TEST_F(ItensNota, TheNoteWeightsCountProductsOnlyAndCompositeItemsNeedAProductAn
     Run(Q("UPDATE kaldo_ven.produto SET romaneio_composicao = 0 WHERE sequencial_produto = 136604"));
     Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada IN (136690, 136691, 136692)"));
     Run(Q("DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada IN (136690, 136691, 136692)"));
+}
+
+TEST_F(ItensNota, TheEditorsCostOfOneRowTheHeaderDiscountByItemsAndTheEntryCfop) {
+    Run(Q("INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES (5102, 'VENDA', 'S')"));
+    Mostra();
+    Altera(136301, [&](Detalhe& d) {
+        Editor* e = F_Nota_Entrada_Detalhe_Item_Novo;
+        TQuery* i = d.Q_Item_Entrada;
+        // Goods 1000.00 over 10, IPI 50.00; the header's totals as the copies of the row.
+        struct Caso {
+            const char* nome;
+            double totalNota, descontosNota, reducao, creditaIcms, st, stRetido, creditaSt;
+            const char* valor;
+        } casos[] = {
+            {"nothing credited", 0, 0, 0, 0, 0, 0, 0, "1050,00"},
+            {"ICMS 12% credited", 0, 0, 0, 1, 0, 0, 0, "930,00"},
+            {"reduction of 100% falls back to the full base", 0, 0, 100, 1, 0, 0, 0, "930,00"},
+            {"a share of the note's discount", 2000, 100, 0, 0, 0, 0, 0, "1000,00"},
+            {"retained ST without ST", 0, 0, 0, 0, 0, 30, 1, "1080,00"},
+            {"ST with retained ST", 0, 0, 0, 0, 10, 30, 1, "1060,00"},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            i->Edit();
+            for (auto [campo, valor] : std::initializer_list<std::pair<const char*, double>>{
+                     {"VALOR_MERCADORIA", 1000}, {"QUANTIDADE_UND", 10}, {"VALOR_IPI", 50}, {"IPI", 5}, {"CREDITA_IPI", 0},
+                     {"ICMS", 12}, {"REDUCAO_ICMS", c.reducao}, {"CREDITA_ICMS", c.creditaIcms}, {"CREDITA_PIS", 0},
+                     {"CREDITA_COFINS", 0}, {"VALOR_FRETE", 0}, {"VALOR_ICMS_ST", c.st}, {"VALOR_ICMS_ST_RETIDO", c.stRetido},
+                     {"CREDITA_ICMS_ST", c.creditaSt}, {"VALOR_DIFERENCIAL_ALIQUOTA", 0}, {"TOTAL_PRODUTOS_NOTA", c.totalNota},
+                     {"DESCONTOS_NOTA", c.descontosNota}, {"DESPESAS_ACESSORIAS_NOTA", 0}})
+                Item(d, campo)->SetAsFloat(valor);
+            EXPECT_EQ(FormatFloat(Q("0.00"), e->CalculaValorItemNota(i)), Q(c.valor));
+            i->Cancel();
+        }
+        EXPECT_EQ(e->Redonda(2, 2.345), 2.35);
+
+        // Item discounts switch the header's discount edit off and become its value.
+        Run(Q("UPDATE kaldo_mat.item_entrada SET valor_desconto_item = 10 WHERE sequencial_item_entrada = 136301"));
+        e->configurarCampoDesconto(Q("S"), 0, 0);
+        EXPECT_FALSE(d.DBEdit8->Enabled());
+        EXPECT_EQ(Cabecalho("DESCONTOS")->AsFloat(), 10);
+        e->configurarCampoDesconto(Q("N"), 0, 136301);
+        EXPECT_TRUE(d.DBEdit8->Enabled());
+        Run(Q("UPDATE kaldo_mat.item_entrada SET valor_desconto_item = NULL WHERE sequencial_item_entrada = 136301"));
+
+        struct Cfop {
+            int cfop;
+            const char* mensagem;   // "" accepted
+        } cfops[] = {{1102, ""}, {9999, "É necessário informar um CFOP válido! Por favor verifique!"},
+                     {5102, "O CFOP informado não é de Entrada! Por favor, verifique! "}};
+        for (const Cfop& c : cfops) {
+            SCOPED_TRACE(c.cfop);
+            if (*c.mensagem) ui.ExpectMessage(mtError, Q(c.mensagem));
+            EXPECT_EQ(ValidaCFOPEntrada(c.cfop), !*c.mensagem);
+        }
+        // The item's CIAP instalments go, committed.
+        Run(Q("INSERT INTO kaldo_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap, sequencial_item_entrada) VALUES (136699, 136302)"));
+        e->excluirCiapItem(136302);
+        EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 136302")), Q("0"));
+        Sai(d);
+    });
+    Run(Q("DELETE FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 5102"));
 }
 
 TEST_F(ItensNota, ScreenshotOfTheItemsTabWithBandsAndASelection) {
