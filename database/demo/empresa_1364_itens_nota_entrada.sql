@@ -33,11 +33,11 @@ SELECT c.codigo, c.descricao, c.tipo, c.reducao, c.st
        c(codigo, descricao, tipo, reducao, st)
  WHERE NOT EXISTS (SELECT 1 FROM kaldo_fis.situacao_tributaria s WHERE s.codigo_situacao_tributaria = c.codigo);
 UPDATE kaldo_fis.situacao_tributaria SET codigo_tipo_tributacao = 1 WHERE codigo_situacao_tributaria = '000';
-INSERT INTO kaldo_fis.situacao_tributaria_ipi (codigo_situacao_tributaria_ipi, descricao, codigo_tipo_tributacao) VALUES
-  (49, 'Outras entradas', 3), (50, 'Saída tributada', 1);
-INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao,
+INSERT INTO kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao) VALUES
+  ('49', 'Outras entradas', 3), ('50', 'Saída tributada', 1);
+INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao,
             tributado_aliquota_zero)
-VALUES (50, 'Operação com direito a crédito', 1, 0), (70, 'Operação de aquisição sem direito a crédito', 2, 0);
+VALUES ('50', 'Operação com direito a crédito', 1, 0), ('70', 'Operação de aquisição sem direito a crédito', 2, 0);
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descricao, operacao)
 SELECT n.codigo, n.nome, n.nome, 'E'
   FROM (VALUES (1102, 'COMPRA PARA COMERCIALIZACAO'), (2102, 'COMPRA PARA COMERCIALIZACAO FORA DO ESTADO'),
@@ -89,3 +89,23 @@ VALUES (136601, 136601, 136302, 'L3601', date_trunc('day', LOCALTIMESTAMP(0)) + 
 INSERT INTO kaldo_mat.conta_corrente_estoque_ajuste (id_conta_corrente_estoque_ajuste, codigo_material,
             sequencial_nota_entrada, quantidade)
 VALUES (136601, 136303, 136601, -2);
+
+-- The item checks: stock rows of the warehouses (the tape inactive in the
+-- packaging warehouse), the warehouse 136603 of company 1360, the entry CSTs'
+-- operations, the import category 136601 with a DI-complete item on note
+-- 136604, the credit types and bases of CFOP 1102.
+INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (136603, 1360, 'Almoxarifado Entradas');
+INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES
+  (136302, 136601, 1), (136302, 136602, 1), (136303, 136601, 1), (136303, 136602, 0), (136604, 136601, 1),
+  (136301, 136601, 1), (136302, 136603, 1);
+UPDATE kaldo_fis.situacao_tributaria_ipi SET operacao = 'E';
+UPDATE kaldo_fis.situacao_tributaria_pis_cofins SET operacao = 'E';
+INSERT INTO kaldo_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Alíquota básica'), (2, 'Alíquotas diferenciadas');
+INSERT INTO kaldo_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao) VALUES (1, 1102), (1, 2102), (1, 3102);
+INSERT INTO kaldo_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Aquisição de bens para revenda');
+INSERT INTO kaldo_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 1102), (1, 2102), (1, 3102);
+UPDATE kaldo_mat.item_entrada SET codigo_base_credito = 1, codigo_tipo_credito = 1
+ WHERE sequencial_nota_entrada IN (136301, 136601, 136602, 136603);
+INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
+            id_modelo_documento, devolucao, imprime_nota_devolucao, frete, importacao)
+VALUES (136601, 'Importação de Mercadorias', 'S', 136055, 0, 0, 0, 1);

@@ -74,6 +74,28 @@ constexpr const char* kDescontoItens = R"(SELECT /*PRG #1757*/ COALESCE(SUM(COAL
 
 constexpr const char* kRedonda = "select /*PRG #1757*/ round(CAST(:valor AS numeric), CAST(:casas_decimais AS integer)) valor";
 
+constexpr const char* kCategoria = R"(SELECT /*PRG #1757*/ COALESCE(controle_patrimonial, 0) controle_patrimonial,
+       operacao_controle_patrimonial, COALESCE(solicitar_boletim_ocorrencia, 0) solicitar_boletim_ocorrencia,
+       COALESCE(nota_complemento, 0) nota_complemento, COALESCE(importacao, 0) importacao,
+       COALESCE(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS, COALESCE(POSSUI_REGIME_ESPECIAL, 0) POSSUI_REGIME_ESPECIAL
+  FROM KALDO_MAT.categoria_nota_entrada
+ WHERE sequencial_categoria_entrada = :sequencial_categoria_entrada)";
+
+constexpr const char* kTotalLote = R"(SELECT /*PRG #1757*/ COALESCE(SUM(QUANTIDADE), 0) QUANTIDADE FROM KALDO_MAT.LOTE_VALIDADE
+ WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA)";
+
+constexpr const char* kBem = "SELECT /*PRG #1757*/ DESCRICAO, ID_BEM FROM KALDO_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM";
+
+constexpr const char* kObjetoCustoEmpenho = R"(SELECT /*PRG #1757*/ O.* FROM KALDO_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
+ WHERE O.codigo_material = :codigo_material AND O.codigo_almoxarifado = :codigo_almoxarifado
+   AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA)";
+
+constexpr const char* kCiapBem = R"(SELECT /*PRG #1757*/ C.*, SUM(C.VALOR_PARCELA) OVER () TOTAL_PARCELAS
+  FROM KALDO_MAT.ITEM_ENTRADA_BEM_CIAP C
+ WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+ ORDER BY C.NUMERO_PARCELA)";
+
 constexpr const char* kExcluiCiap = "DELETE FROM KALDO_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA";
 
 TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
@@ -142,6 +164,139 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     Q_NF_Item = Consulta(this, "Q_NF_Item", kNFItem);
     Q_SeriePlaca = Consulta(this, "Q_SeriePlaca", kSeriePlaca);
     DBEdit18->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit);
+
+    Q_Categoria = Consulta(this, "Q_Categoria", kCategoria);
+    Q_TotalLote = Consulta(this, "Q_TotalLote", kTotalLote);
+    Q_Bem = Consulta(this, "Q_Bem", kBem);
+    Q_Objeto_Custo_Empenho = Consulta(this, "Q_Objeto_Custo_Empenho", kObjetoCustoEmpenho);
+    Q_CiapBem = Consulta(this, "Q_CiapBem", kCiapBem);
+    DS_Item = Make<TDataSource>(this, QStringLiteral("DS_Item"));
+    DBEdit29 = Make<TDBEdit>(this, TabSheetItem, QStringLiteral("DBEdit29"), {420, 22, 80, 21});
+    b_bem = Make<TSpeedButton>(this, TabSheetItem, QStringLiteral("b_bem"), {502, 21, 23, 22});
+    b_bem->SetCaption(QStringLiteral("..."));
+    DBText14 = Make<TDBText>(this, TabSheetItem, QStringLiteral("DBText14"), {420, 64, 300, 17});
+    DBText15 = Make<TDBText>(this, TabSheetItem, QStringLiteral("DBText15"), {420, 84, 300, 17});
+    // Bare tax and import edits, each on its column; their tabs' Parts lay them out.
+    auto edita = [&](TWinControl* pai, TDBEdit*& e, const char* campo, int x, int y) {
+        e = Make<TDBEdit>(this, pai, QStringLiteral("edt") + QString::fromLatin1(campo), {x, y, 80, 21});
+        e->SetDataSource(DS_Item);
+        e->SetDataField(QString::fromLatin1(campo));
+    };
+    TabSheetImpostosItem = Make<TTabSheet>(this, PageControl1, QStringLiteral("TabSheetImpostosItem"));
+    TabSheetImpostosItem->SetPageControl(PageControl1);
+    TabSheetImpostosItem->SetCaption(QStringLiteral("Impostos"));
+    int x = 8;
+    for (auto [e, campo] : std::initializer_list<std::pair<TDBEdit**, const char*>>{
+             {&edtICMS, "ICMS"}, {&edtVALOR_ICMS_NFE, "VALOR_ICMS_NFE"}, {&edtREDUCAO_ICMS, "REDUCAO_ICMS"},
+             {&edtALIQUOTA_ICMS_INTERNO, "ALIQUOTA_ICMS_INTERNO"}, {&edtIPI, "IPI"}, {&edtVALOR_IPI_NFE, "VALOR_IPI_NFE"},
+             {&edtALIQUOTA_PERCENTUAL_PIS, "ALIQUOTA_PERCENTUAL_PIS"}, {&edtVALOR_PIS_NFE, "VALOR_PIS_NFE"}}) {
+        edita(TabSheetImpostosItem, *e, campo, x, 8);
+        x += 86;
+    }
+    x = 8;
+    for (auto [e, campo] : std::initializer_list<std::pair<TDBEdit**, const char*>>{
+             {&edtALIQUOTA_PERCENTUAL_COFINS, "ALIQUOTA_PERCENTUAL_COFINS"}, {&edtVALOR_COFINS_NFE, "VALOR_COFINS_NFE"},
+             {&edtNOTA_REMESSA, "NOTA_REMESSA"}}) {
+        edita(TabSheetImpostosItem, *e, campo, x, 40);
+        x += 86;
+    }
+    TSICMSST = Make<TTabSheet>(this, PageControl1, QStringLiteral("TSICMSST"));
+    TSICMSST->SetPageControl(PageControl1);
+    TSICMSST->SetCaption(QStringLiteral("ICMS ST"));
+    x = 8;
+    for (auto [e, campo] : std::initializer_list<std::pair<TDBEdit**, const char*>>{
+             {&edtBASE_CALCULO_ICMS_ST, "BASE_CALCULO_ICMS_ST"}, {&edtALIQUOTA_ICMS_ST, "ALIQUOTA_ICMS_ST"},
+             {&edtVALOR_ICMS_ST, "VALOR_ICMS_ST"}, {&edtFORMATO_ICMS_ST_RETIDO, "FORMATO_ICMS_ST_RETIDO"},
+             {&edtBASE_CALCULO_ICMS_ST_RETIDO, "BASE_CALCULO_ICMS_ST_RETIDO"},
+             {&edtALIQUOTA_ICMS_ST_RETIDO, "ALIQUOTA_ICMS_ST_RETIDO"}, {&edtVALOR_ICMS_ST_RETIDO, "VALOR_ICMS_ST_RETIDO"}}) {
+        edita(TSICMSST, *e, campo, x, 8);
+        x += 86;
+    }
+    TS_Importacao = Make<TTabSheet>(this, PageControl1, QStringLiteral("TS_Importacao"));
+    TS_Importacao->SetPageControl(PageControl1);
+    TS_Importacao->SetCaption(QStringLiteral("Importação"));
+    PageControl2 = Make<TPageControl>(this, TS_Importacao, QStringLiteral("PageControl2"));
+    PageControl2->SetAlign(alClient);
+    TabSheet3 = Make<TTabSheet>(this, PageControl2, QStringLiteral("TabSheet3"));
+    TabSheet3->SetPageControl(PageControl2);
+    TabSheet3->SetCaption(QStringLiteral("Declaração de Importação"));
+    TabSheet11 = Make<TTabSheet>(this, PageControl2, QStringLiteral("TabSheet11"));
+    TabSheet11->SetPageControl(PageControl2);
+    TabSheet11->SetCaption(QStringLiteral("Valores"));
+    x = 8;
+    for (auto [e, campo] : std::initializer_list<std::pair<TDBEdit**, const char*>>{
+             {&edtTIPO_DI, "TIPO_DI"}, {&edtNUMERO_DI, "NUMERO_DI"}, {&edtDATA_REGISTRO_DI, "DATA_REGISTRO_DI"},
+             {&edtCODIGO_FORNECEDOR_EXPORTADOR, "CODIGO_FORNECEDOR_EXPORTADOR"}, {&edtUF_DESEMBARACO, "UF_DESEMBARACO"},
+             {&edtLOCAL_DESEMBARACO, "LOCAL_DESEMBARACO"}, {&edtDATA_DESEMBARACO, "DATA_DESEMBARACO"}}) {
+        edita(TabSheet3, *e, campo, x, 8);
+        x += 86;
+    }
+    x = 8;
+    for (auto [e, campo] : std::initializer_list<std::pair<TDBEdit**, const char*>>{
+             {&edtBASE_CALCULO_IMPORTACAO, "BASE_CALCULO_IMPORTACAO"}, {&edtDESPESAS_ADUANEIRAS, "DESPESAS_ADUANEIRAS"},
+             {&edtIOF, "IOF"}}) {
+        edita(TabSheet11, *e, campo, x, 8);
+        x += 86;
+    }
+    for (auto [e, campo] : std::initializer_list<std::pair<TDBEdit*, const char*>>{
+             {DBEdit1, "CODIGO_MATERIAL"}, {DBEdit11, "CODIGO_ALMOXARIFADO"}, {DBEdit13, "QUANTIDADE_CONVERSAO"},
+             {DBEdit18, "CODIGO_NATUREZA_OPERACAO"}, {DBEdit12, "PERCENTUAL_DESCONTO_ITEM"}, {DBEdit17, "VALOR_DESCONTO_ITEM"},
+             {DBEdit29, "CODIGO_BEM"}, {DBIntermediador, "IMPORT_ID_ENTIDADE_INTER"}}) {
+        e->SetDataSource(DS_Item);
+        e->SetDataField(QString::fromLatin1(campo));
+    }
+    DBText14->SetDataSource(DS_Item);
+    DBText14->SetDataField(QStringLiteral("DESCRICAO_BASE_CREDITO"));
+    DBText15->SetDataSource(DS_Item);
+    DBText15->SetDataField(QStringLiteral("DESCRICAO_TIPO_CREDITO"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria(double sequencialCategoriaEntrada) {
+    Q_Categoria->Close();
+    Q_Categoria->ParamByName(QStringLiteral("sequencial_categoria_entrada")).SetAsFloat(sequencialCategoriaEntrada);
+    Q_Categoria->Open();
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() {
+    if (controle_patrimonial != 1 || (vOperacaoControlePatrimonial != QLatin1String("A") && vOperacaoControlePatrimonial != QLatin1String("T")))
+        return true;
+    if (!MainTable || !MainTable->Active()) return true;
+    Q_CiapBem->Close();
+    Q_CiapBem->ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).SetAsFloat(Num(MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+    Q_CiapBem->Open();
+    if (Num(MainTable, "GERAR_CIAP_BEM") != 1) return true;
+    auto informa = [](const QString& t) {
+        MessageDlg(t, mtInformation, TMsgDlgButtons() << mbOK);
+        return false;
+    };
+    if (Q_CiapBem->IsEmpty())
+        return informa(QStringLiteral("As parcelas do CIAP não foram geradas. \rPor favor, verifique na aba CIAP dentro da aba Patrimônio!"));
+    if (Q_CiapBem->RecordCount() != static_cast<int>(Num(MainTable, "NUMERO_PARCELA_CIAP_BEM")))
+        return informa(QStringLiteral("A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \rPor favor, "
+                                      "verifique na aba CIAP dentro da aba Patrimônio!"));
+    const double total = Num(Q_CiapBem, "TOTAL_PARCELAS");
+    const double credito = Num(MainTable, "VALOR_BASE_CIAP_BEM");
+    if (Redonda(4, total) != Redonda(4, credito))
+        return informa(QStringLiteral("A Soma das parcelas do CIAP (R$ ") + FormatFloat(QStringLiteral("#,##0.00"), total) +
+                       QStringLiteral(") não confere com o valor do Crédito (R$ ") + FormatFloat(QStringLiteral("#,##0.00"), credito) +
+                       QStringLiteral("). \rPor favor, verifique os valores na aba CIAP dentro da aba Patrimônio!"));
+    return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString&, const QString&, const QString&, bool,
+                                                        const std::array<bool, 11>& atualiza) {
+    for (bool a : atualiza)
+        if (a) throw Exception(QStringLiteral("Recálculo dos impostos do item não disponível nesta versão"));
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
+    if (controle_patrimonial != 1) return true;
+    throw Exception(QStringLiteral("Controle patrimonial não disponível nesta versão"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
+    if (controle_patrimonial != 1) return;
+    throw Exception(QStringLiteral("Controle patrimonial não disponível nesta versão"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(const QString& gravarValor, double descontoItem,

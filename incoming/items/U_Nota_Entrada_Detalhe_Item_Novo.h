@@ -6,10 +6,14 @@
 
 #include "forms/base/C_DetailGrid2.h"
 
+#include <array>
+
 namespace vcl {
 class TDataSet;
 class TDBEdit;
 class TDBRadioGroup;
+class TCheckBox;
+class TDataSource;
 class TDBText;
 class TEdit;
 class TLabel;
@@ -78,6 +82,45 @@ public:
     double Redonda(int casasDecimais, double VR);
     // Deletes the item's CIAP instalments and commits.
     void excluirCiapItem(double sequencialItemEntrada);
+
+    // ---- what the item checks of the detail screen read and focus
+    // The editor's controls show the item row (its MainTable).
+    vcl::TDataSource* DS_Item = nullptr;
+    // The note's entry category: its behaviour flags (parameter sequencial_categoria_entrada).
+    vcl::TQuery* Q_Categoria = nullptr;
+    // The item's validity batches: QUANTIDADE, their total (parameter SEQUENCIAL_ITEM_ENTRADA).
+    vcl::TQuery* Q_TotalLote = nullptr;
+    vcl::TQuery* Q_Bem = nullptr;                   // an asset by CODIGO_BEM
+    vcl::TQuery* Q_Objeto_Custo_Empenho = nullptr;  // the item's cost objects
+    vcl::TQuery* Q_CiapBem = nullptr;               // the item's CIAP instalments
+    vcl::TDBEdit* DBEdit29 = nullptr;               // CODIGO_BEM
+    vcl::TSpeedButton* b_bem = nullptr;
+    vcl::TDBText *DBText14 = nullptr, *DBText15 = nullptr;   // credit base and type descriptions
+    vcl::TDBEdit *edtICMS = nullptr, *edtVALOR_ICMS_NFE = nullptr, *edtIPI = nullptr, *edtVALOR_IPI_NFE = nullptr,
+                 *edtALIQUOTA_PERCENTUAL_PIS = nullptr, *edtVALOR_PIS_NFE = nullptr, *edtALIQUOTA_PERCENTUAL_COFINS = nullptr,
+                 *edtVALOR_COFINS_NFE = nullptr, *edtREDUCAO_ICMS = nullptr, *edtALIQUOTA_ICMS_INTERNO = nullptr,
+                 *edtNOTA_REMESSA = nullptr;
+    vcl::TTabSheet* TabSheetImpostosItem = nullptr;
+    vcl::TPageControl* PageControl2 = nullptr;      // of the import tab
+    vcl::TTabSheet *TS_Importacao = nullptr, *TabSheet3 = nullptr, *TabSheet11 = nullptr, *TSICMSST = nullptr;
+    vcl::TDBEdit *edtTIPO_DI = nullptr, *edtNUMERO_DI = nullptr, *edtDATA_REGISTRO_DI = nullptr,
+                 *edtCODIGO_FORNECEDOR_EXPORTADOR = nullptr, *edtUF_DESEMBARACO = nullptr, *edtLOCAL_DESEMBARACO = nullptr,
+                 *edtDATA_DESEMBARACO = nullptr, *edtBASE_CALCULO_IMPORTACAO = nullptr, *edtDESPESAS_ADUANEIRAS = nullptr,
+                 *edtIOF = nullptr;
+    vcl::TDBEdit *edtBASE_CALCULO_ICMS_ST = nullptr, *edtALIQUOTA_ICMS_ST = nullptr, *edtVALOR_ICMS_ST = nullptr,
+                 *edtFORMATO_ICMS_ST_RETIDO = nullptr, *edtBASE_CALCULO_ICMS_ST_RETIDO = nullptr,
+                 *edtALIQUOTA_ICMS_ST_RETIDO = nullptr, *edtVALOR_ICMS_ST_RETIDO = nullptr;
+    // Reopens Q_Categoria for the category.
+    void AbreCategoria(double sequencialCategoriaEntrada);
+    // A CIAP item's instalments exist, are as many as given and sum to its credit.
+    bool validaSomaParcelaCIAPBem();
+    // Recomputes the asked bases and values from the three CSTs; with every
+    // flag false (how the item checks call it) it recomputes nothing.
+    void verifica_situacao(const QString& cstIcms, const QString& cstIpi, const QString& cstPisCofins, bool pergunta,
+                           const std::array<bool, 11>& atualiza);
+    // The asset records of a new item, and the asset row of an edited one.
+    bool GerarBem();
+    void atualizaDadosBemPatrimonio();
 
 private:
     double quantidadeCusto_ = 0;

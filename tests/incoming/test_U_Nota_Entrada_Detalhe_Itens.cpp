@@ -225,8 +225,10 @@ TEST_F(ItensNota, APostedItemIsWrittenAtOnceTheAutomaticLinesAreRegeneratedAndTh
             for (auto [campo, valor] : std::initializer_list<std::pair<const char*, Variant>>{
                      {"CODIGO_MATERIAL", 136303}, {"CODIGO_ALMOXARIFADO", 136601}, {"QUANTIDADE", 10}, {"QUANTIDADE_UND", 10},
                      {"QUANTIDADE_CONVERSAO", 10}, {"VALOR_UNITARIO_ITEM", 3}, {"VALOR_MERCADORIA", 30}, {"VALOR_TOTAL", 30},
-                     {"ICMS", 12}, {"BASE_CALCULO_ICMS", 30}, {"VALOR_ICMS_NFE", 3.6}, {"VALOR_ICMS_ST", 4.5},
-                     {"VALOR_FRETE", 2}, {"VALOR_IMPOSTO_IMPORTACAO", 1}})
+                     {"CODIGO_NATUREZA_OPERACAO", 1102}, {"CODIGO_BASE_CREDITO", 1}, {"CODIGO_TIPO_CREDITO", 1},
+                     {"ICMS", 12}, {"BASE_CALCULO_ICMS", 30}, {"VALOR_ICMS_NFE", 3.6}, {"SITUACAO_TRIBUTARIA_IPI", 50},
+                     {"IPI", 5}, {"VALOR_IPI_NFE", 1.5}, {"VALOR_ICMS_ST", 4.5}, {"FORMATO_ICMS_ST_RETIDO", 1},
+                     {"VALOR_ICMS_ST_RETIDO", 1}, {"VALOR_FRETE", 2}, {"VALOR_IMPOSTO_IMPORTACAO", 1}})
                 Item(d, campo)->SetValue(valor);
             ui.robot.Click(e.B_Grava);
         });
@@ -240,7 +242,7 @@ TEST_F(ItensNota, APostedItemIsWrittenAtOnceTheAutomaticLinesAreRegeneratedAndTh
     EXPECT_EQ(Valor(Q("SELECT concat_ws('|', codigo_material, codigo_almoxarifado, quantidade, valor_total, icms, aliquota_icms_nfe, "
                       "situacao_tributaria_icms, codigo_situacao_tributaria, valor_unitario, quantidade_conferida) "
                       "FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = %1").arg(k)),
-              Q("136303|136601|10|30|12|12|0|000|0|0"));
+              Q("136303|136601|10|30|12|12|0|000|3.2|0"));
     EXPECT_EQ(Valor(Q("SELECT concat_ws('|', substituicao_icms, frete, valor_imposto_importacao) FROM kaldo_mat.nota_entrada "
                       "WHERE sequencial_nota_entrada = 136301")),
               Q("4.5|2|1"));
@@ -276,31 +278,36 @@ TEST_F(ItensNota, TheUnitCostOfAllItemsFollowsTheComplementChainWhenTheFirstItem
     Mostra();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        // The ST CST brings its ST values; the others have none.
         Run(Q("UPDATE kaldo_mat.item_entrada SET situacao_tributaria_ipi = %1, codigo_situacao_tributaria = '%2', "
-              "situacao_tributaria_pis = %3, valor_unitario = 0 WHERE sequencial_item_entrada = 136605")
-                .arg(Q(c.ipi), Q(c.icms), Q(c.pis)));
-        Run(Q("UPDATE kaldo_fis.situacao_tributaria_pis_cofins SET tributado_aliquota_zero = %1 WHERE codigo_situacao_tributaria = 50")
+              "situacao_tributaria_pis = %3, valor_unitario = 0, base_calculo_icms_st = %4, aliquota_icms_st = %4, "
+              "valor_icms_st = %4 WHERE sequencial_item_entrada = 136605")
+                .arg(Q(c.ipi), Q(c.icms), Q(c.pis), Q(QByteArray(c.icms) == "060" ? "1" : "0")));
+        Run(Q("UPDATE kaldo_fis.situacao_tributaria_pis_cofins SET tributado_aliquota_zero = %1 WHERE codigo_situacao_pis_cofins = '50'")
                 .arg(c.aliquotaZero));
         Altera(136603, [&](Detalhe& d) {
+            // A foreign note: the CST checks of the post (the item checks' own) stay out.
+            Cabecalho("CODIGO_PAIS")->SetAsInteger(598);
             d.atualizaDadosCustoMedioUnitario();
             Sai(d);
         });
         EXPECT_EQ(Valor(Q("SELECT round(valor_unitario, 4)::float8 FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136605")),
                   Q(c.custo));
     }
-    Run(Q("UPDATE kaldo_fis.situacao_tributaria_pis_cofins SET tributado_aliquota_zero = 0 WHERE codigo_situacao_tributaria = 50"));
+    Run(Q("UPDATE kaldo_fis.situacao_tributaria_pis_cofins SET tributado_aliquota_zero = 0 WHERE codigo_situacao_pis_cofins = '50'"));
     // Two notes that complement each other: the walks end.
     Run(Q("UPDATE kaldo_mat.nota_entrada SET nota_complemento = 3603, serie_complemento = '1' WHERE sequencial_nota_entrada = 136602"));
     Run(Q("UPDATE kaldo_mat.item_entrada SET situacao_tributaria_ipi = 50, valor_unitario = 0 WHERE sequencial_item_entrada = 136605"));
     Altera(136603, [&](Detalhe& d) {
+        Cabecalho("CODIGO_PAIS")->SetAsInteger(598);
         d.atualizaDadosCustoMedioUnitario();
         Sai(d);
     });
     EXPECT_EQ(Valor(Q("SELECT round(valor_unitario, 4)::float8 FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136605")),
               Q("120"));
     Run(Q("UPDATE kaldo_mat.nota_entrada SET nota_complemento = NULL, serie_complemento = NULL WHERE sequencial_nota_entrada = 136602"));
-    Run(Q("UPDATE kaldo_mat.item_entrada SET valor_unitario = 0, codigo_situacao_tributaria = '000', situacao_tributaria_pis = 50 "
-          "WHERE sequencial_item_entrada = 136605"));
+    Run(Q("UPDATE kaldo_mat.item_entrada SET valor_unitario = 0, codigo_situacao_tributaria = '000', situacao_tributaria_pis = 50, "
+          "base_calculo_icms_st = NULL, aliquota_icms_st = NULL, valor_icms_st = NULL WHERE sequencial_item_entrada = 136605"));
     Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136603"));
 }
 

@@ -10,4 +10,4 @@ SELECT i.sequencial_item_entrada id_item_nota, i.sequencial_nota_entrada,
        CASE WHEN si.codigo_tipo_tributacao = 3 THEN COALESCE(i.valor_mercadoria, i.valor_total, 0) ELSE 0 END valor_ipi_outras
   FROM kaldo_mat.item_entrada i
   LEFT JOIN kaldo_fis.situacao_tributaria st ON st.codigo_situacao_tributaria = i.codigo_situacao_tributaria
-  LEFT JOIN kaldo_fis.situacao_tributaria_ipi si ON si.codigo_situacao_tributaria_ipi = i.situacao_tributaria_ipi;
+  LEFT JOIN kaldo_fis.situacao_tributaria_ipi si ON si.codigo_situacao_ipi = CAST(i.situacao_tributaria_ipi AS varchar);

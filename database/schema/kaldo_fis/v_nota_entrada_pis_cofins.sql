@@ -23,4 +23,4 @@ SELECT x.id_item_nota, x.sequencial_nota_entrada,
                     WHEN sp.codigo_tipo_tributacao = 1 THEN 'MI'
                     ELSE 'NT' END parte
           FROM kaldo_mat.item_entrada i
-          LEFT JOIN kaldo_fis.situacao_tributaria_pis_cofins sp ON sp.codigo_situacao_tributaria = i.situacao_tributaria_pis) x;
+          LEFT JOIN kaldo_fis.situacao_tributaria_pis_cofins sp ON sp.codigo_situacao_pis_cofins = CAST(i.situacao_tributaria_pis AS varchar)) x;

@@ -85,7 +85,9 @@ constexpr const char* kItemEntrada = R"(SELECT /*PRG #1754*/ I.*, 0 SELECIONADO,
          ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV LIMIT 1) DESC_BOLETIM,
        (SELECT MIN(FE.CODIGO_FORNECEDOR) FROM KALDO_MAT.FORNECEDOR FE
          WHERE FE.ID_ENTIDADE = I.ID_ENTIDADE_EXPORTADOR) CODIGO_FORNECEDOR_EXPORTADOR,
-       I.IMPORT_ID_ENTIDADE_INTER ID_ENTIDADE_INTERMEDIADOR, EI.NOME NOME_INTERMEDIADOR
+       I.IMPORT_ID_ENTIDADE_INTER ID_ENTIDADE_INTERMEDIADOR, EI.NOME NOME_INTERMEDIADOR,
+       (SELECT BC.DESCRICAO FROM KALDO_FIS.BASE_CREDITO_PIS_COFINS BC WHERE BC.CODIGO_CREDITO = I.CODIGO_BASE_CREDITO) DESCRICAO_BASE_CREDITO,
+       (SELECT TC.DESCRICAO FROM KALDO_FIS.TIPO_CREDITO_PIS_COFINS TC WHERE TC.CODIGO_CREDITO = I.CODIGO_TIPO_CREDITO) DESCRICAO_TIPO_CREDITO
   FROM KALDO_MAT.ITEM_ENTRADA I
   JOIN KALDO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
   JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
@@ -95,8 +97,8 @@ constexpr const char* kItemEntrada = R"(SELECT /*PRG #1754*/ I.*, 0 SELECIONADO,
   LEFT JOIN KALDO_FIS.V_NOTA_ENTRADA_ICMS VI ON VI.ID_ITEM_NOTA = I.SEQUENCIAL_ITEM_ENTRADA
   LEFT JOIN KALDO_FIS.V_NOTA_ENTRADA_PIS_COFINS VP ON VP.ID_ITEM_NOTA = I.SEQUENCIAL_ITEM_ENTRADA
   LEFT JOIN KALDO_FIS.SITUACAO_TRIBUTARIA ST ON ST.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA
-  LEFT JOIN KALDO_FIS.SITUACAO_TRIBUTARIA_IPI SI ON SI.CODIGO_SITUACAO_TRIBUTARIA_IPI = I.SITUACAO_TRIBUTARIA_IPI
-  LEFT JOIN KALDO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SP ON SP.CODIGO_SITUACAO_TRIBUTARIA = I.SITUACAO_TRIBUTARIA_PIS
+  LEFT JOIN KALDO_FIS.SITUACAO_TRIBUTARIA_IPI SI ON SI.CODIGO_SITUACAO_IPI = CAST(I.SITUACAO_TRIBUTARIA_IPI AS varchar)
+  LEFT JOIN KALDO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SP ON SP.CODIGO_SITUACAO_PIS_COFINS = CAST(I.SITUACAO_TRIBUTARIA_PIS AS varchar)
   LEFT JOIN KALDO_FIS.BEM BE ON BE.ID_BEM = I.ID_BEM
   LEFT JOIN KALDO_FIS.BEM AG ON AG.ID_BEM = I.ID_AGREGADO
   LEFT JOIN KALDO_VEN.ENTIDADE EI ON EI.ID_ENTIDADE = I.IMPORT_ID_ENTIDADE_INTER
@@ -278,11 +280,11 @@ constexpr const char* kAjusteRecepcao = R"(SELECT /*PRG #1754*/ 1 FROM KALDO_MAT
 
 // The unit cost decision reads the taxation type of the first item's CSTs.
 constexpr const char* kTipoIpi = R"(SELECT /*PRG #1754*/ CODIGO_TIPO_TRIBUTACAO FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI
- WHERE CODIGO_SITUACAO_TRIBUTARIA_IPI = :CST)";
+ WHERE CODIGO_SITUACAO_IPI = CAST(:CST AS varchar))";
 constexpr const char* kTipoIcms = R"(SELECT /*PRG #1754*/ CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM KALDO_FIS.SITUACAO_TRIBUTARIA
  WHERE CODIGO_SITUACAO_TRIBUTARIA = :CST)";
 constexpr const char* kTipoPis = R"(SELECT /*PRG #1754*/ CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM KALDO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
- WHERE CODIGO_SITUACAO_TRIBUTARIA = :CST)";
+ WHERE CODIGO_SITUACAO_PIS_COFINS = CAST(:CST AS varchar))";
 
 // Net weight and tare of the note's items that have a product.
 constexpr const char* kPesoNota = R"(SELECT /*PRG #1754*/
@@ -370,6 +372,8 @@ namespace {
 TF_Nota_Entrada_Detalhe_Item_Novo* EditorItens(TDataSet* cabecalho, TWinControl* descontoNota) {
     TF_Nota_Entrada_Detalhe_Item_Novo* ed = F_Nota_Entrada_Detalhe_Item_Novo;
     if (!ed) throw Exception(QStringLiteral("Editor de itens não criado"));
+    if (F_Nota_Entrada_Detalhe_Novo && ed->DS_Item->DataSet() != F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada)
+        ed->DS_Item->SetDataSet(F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada);
     ed->Cabecalho = cabecalho;
     ed->EdicaoDescontoNota = descontoNota;
     return ed;
@@ -570,6 +574,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDatasetItens() {
     Q_Item_Entrada->AfterInsert = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert);
     Q_Item_Entrada->BeforeEdit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeEdit);
     Q_Item_Entrada->AfterEdit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterEdit);
+    Q_Item_Entrada->BeforePost = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost);
     Q_Item_Entrada->AfterPost = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost);
     Q_Item_Entrada->BeforeDelete = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete);
     Q_Item_Entrada->AfterDelete = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete);

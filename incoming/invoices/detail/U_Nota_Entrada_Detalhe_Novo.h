@@ -349,6 +349,18 @@ public:
     void AtualizaValorNota();
     void Valor_Total(vcl::TObject* Sender);
 
+    // ---- item checks
+    // The chain every item passes before it is posted into Q_Item_Entrada.
+    void Q_Item_EntradaBeforePost(vcl::TDataSet* DataSet);
+    // Derives the stock quantity, asset keys and ST fields of the current item and checks them.
+    void BeforePostItemEntrada();
+    // The warehouse's name when it is the company's and active for the material; else "" after a message.
+    QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
+    // False keeps the item in edit: its cost distribution does not match the item.
+    bool Verifica_RateioItem();
+    // The import-declaration data of the current item.
+    void validaDadosImportacao();
+
 private:
     vcl::TDataSet* Nota() const;
     double ChaveNota() const;
