@@ -224,6 +224,26 @@ TEST_F(ChecagemItens, TheDerivationsTakeTheConvertedQuantityAndSettleTheStFields
     Run(Q("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_material = 136302"));
 }
 
+TEST_F(ChecagemItens, AChangedCfopTakesItsDiefOperationUnlessTheOperationWasChangedToo) {
+    Run(Q("UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = 'DE', operacao_st_dief_sem = 'SEM', operacao_st_dief = 'COM' "
+          "WHERE codigo_natureza_operacao = 2102"));
+    NoPrimeiroItem([&](Detalhe& d, TDataSet& i, Editor&) {
+        auto f = [&](const char* c) { return i.FieldByName(Q(c)); };
+        i.Edit();
+        f("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(2102);
+        EXPECT_EQ(Cadeia(d), Q("ok"));
+        EXPECT_EQ(f("OPERACAO_ST_DIEF")->AsString(), Q("SEM"));
+        i.Cancel();
+        i.Edit();
+        f("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(2102);
+        f("OPERACAO_ST_DIEF")->SetAsString(Q("MANUAL"));
+        EXPECT_EQ(Cadeia(d), Q("ok"));
+        EXPECT_EQ(f("OPERACAO_ST_DIEF")->AsString(), Q("MANUAL"));
+    });
+    Run(Q("UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = NULL, operacao_st_dief_sem = NULL, operacao_st_dief = NULL "
+          "WHERE codigo_natureza_operacao = 2102"));
+}
+
 TEST_F(ChecagemItens, TheItemTaxRoutinesSwitchTheEditsAndRefuseWithTheirTexts) {
     Run(Q("INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, operacao, "
           "permite_pessoa_fisica) VALUES ('51', 'Sem pessoa física', 1, 'E', 0)"));
