@@ -82,7 +82,6 @@ TEST_F(ChecagemItens, EachCheckOfTheChainRefusesWithItsTextAndTheMarkedOnesRaise
     Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_produto, quantidade) "
           "VALUES (136601, 136602, 10)"));
     static TDataSet* linha = nullptr;
-    static Detalhe* tela = nullptr;
     auto campo = +[](const char* c) { return linha->FieldByName(QString::fromLatin1(c)); };
     const QString estoque = Q("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de "
                               "conversão(Cadastro do Material) da unidade de medida informada!");
@@ -168,7 +167,6 @@ TEST_F(ChecagemItens, EachCheckOfTheChainRefusesWithItsTextAndTheMarkedOnesRaise
             SCOPED_TRACE(std::string(c.nome) + (importacao ? " (import)" : ""));
             NoPrimeiroItem([&](Detalhe& d, TDataSet& i, Editor& e) {
                 linha = &i;
-                tela = &d;
                 d.Estoque = d.solicita_boletim_ocorrencia = d.utilizaQuantidadeCaixa = d.vRealizaApontamentoRetornoNotaRemessa = 0;
                 e.rgTipoIntermediador->SetItemIndex(0);
                 i.Edit();
@@ -357,6 +355,62 @@ TEST_F(ChecagemItens, TheWarehouseTheCostDistributionAndTheImportDeclarationAreC
         ui.ExpectMessage(mtWarning, Q("Para nota de importação é necessário informar o Tipo DI!"));
         EXPECT_THROW(d.validaDadosImportacao(), EAbort);
     });
+}
+
+TEST_F(ChecagemItens, AControlledAssetStopsAndTheCiapInstalmentsMustMatchTheItem) {
+    NoPrimeiroItem([&](Detalhe& d, TDataSet& i, Editor& e) {
+        auto f = [&](const char* c) { return i.FieldByName(Q(c)); };
+        e.MainTable = d.Q_Item_Entrada;   // as the editor opened on the item holds it
+        i.Edit();
+        EXPECT_TRUE(e.GerarBem());   // no asset control: nothing to do
+        e.controle_patrimonial = 1;
+        try {
+            e.GerarBem();
+            ADD_FAILURE() << "a controlled asset went on";
+        } catch (const Exception& x) {
+            EXPECT_EQ(x.Message(), Q("Controle patrimonial não disponível nesta versão"));
+        }
+        e.vOperacaoControlePatrimonial = Q("A");
+        f("GERAR_CIAP_BEM")->SetAsInteger(1);
+        f("NUMERO_PARCELA_CIAP_BEM")->SetAsInteger(2);
+        f("VALOR_BASE_CIAP_BEM")->SetAsFloat(100);
+        ui.ExpectMessage(mtInformation, Q("As parcelas do CIAP não foram geradas. \rPor favor, verifique na aba CIAP dentro da aba "
+                                          "Patrimônio!"));
+        EXPECT_FALSE(e.validaSomaParcelaCIAPBem());
+        Run(Q("INSERT INTO kaldo_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap, sequencial_item_entrada, numero_parcela, "
+              "valor_parcela) VALUES (136681, 136301, 1, 50)"));
+        ui.ExpectMessage(mtInformation, Q("A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \rPor favor, "
+                                          "verifique na aba CIAP dentro da aba Patrimônio!"));
+        EXPECT_FALSE(e.validaSomaParcelaCIAPBem());
+        Run(Q("INSERT INTO kaldo_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap, sequencial_item_entrada, numero_parcela, "
+              "valor_parcela) VALUES (136682, 136301, 2, 49.99)"));
+        ui.ExpectMessage(mtInformation, Q("A Soma das parcelas do CIAP (R$ 99,99) não confere com o valor do Crédito (R$ 100,00). \rPor "
+                                          "favor, verifique os valores na aba CIAP dentro da aba Patrimônio!"));
+        EXPECT_FALSE(e.validaSomaParcelaCIAPBem());
+        Run(Q("UPDATE kaldo_mat.item_entrada_bem_ciap SET valor_parcela = 50 WHERE id_item_entrada_bem_ciap = 136682"));
+        EXPECT_TRUE(e.validaSomaParcelaCIAPBem());
+        e.controle_patrimonial = 0;
+        e.vOperacaoControlePatrimonial.clear();
+    });
+    Run(Q("DELETE FROM kaldo_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 136301"));
+}
+
+TEST_F(ChecagemItens, AnIcmsTransferCategoryWithCst090KeepsTheRateAndReleasesTheValue) {
+    Run(Q("INSERT INTO kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
+          "VALUES ('090', 'Outras', 3)"));
+    NoPrimeiroItem([&](Detalhe&, TDataSet& i, Editor& e) {
+        i.Edit();
+        TCheckBox caixa(nullptr);
+        EXPECT_TRUE(ValidaSituacaoTributariaICMS(Q("090"), false, e.edtICMS, 1, e.edtVALOR_ICMS_NFE, &caixa, Q("136001"), 0));
+        EXPECT_TRUE(e.edtICMS->Enabled());
+        EXPECT_EQ(i.FieldByName(Q("ICMS"))->AsFloat(), 12);
+        EXPECT_TRUE(caixa.Enabled());
+        caixa.SetChecked(true);
+        EXPECT_TRUE(ValidaSituacaoTributariaICMS(Q("090"), false, e.edtICMS, 1, e.edtVALOR_ICMS_NFE, &caixa, Q("136001"), 0));
+        EXPECT_FALSE(e.edtVALOR_ICMS_NFE->ReadOnly());
+        EXPECT_EQ(e.edtVALOR_ICMS_NFE->Color(), static_cast<TColor>(0xAEFFFF));
+    });
+    Run(Q("DELETE FROM kaldo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '090'"));
 }
 
 } // namespace
