@@ -8,6 +8,7 @@
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/items/U_NotaEntradaRotinas.h"
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/db/db.h"
 #include "platform/sys/SysUtils.h"
@@ -411,6 +412,32 @@ TEST_F(ChecagemItens, AnIcmsTransferCategoryWithCst090KeepsTheRateAndReleasesThe
         EXPECT_EQ(e.edtVALOR_ICMS_NFE->Color(), static_cast<TColor>(0xAEFFFF));
     });
     Run(Q("DELETE FROM kaldo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '090'"));
+}
+
+TEST_F(ChecagemItens, ABatchDivergenceStopsTheUserButNotTheImportAndTheOldMappingScreenKeepsADistributionSilently) {
+    NoPrimeiroItem([&](Detalhe& d, TDataSet& i, Editor&) {
+        auto f = [&](const char* c) { return i.FieldByName(Q(c)); };
+        i.Edit();
+        f("UTILIZA_LOTE_VALIDADE")->SetAsString(Q("S"));
+        ui.ExpectMessage(mtError, Q("Quantidade da Nota divergente da Quantidade do Lote!"));
+        EXPECT_EQ(Cadeia(d), Q("abort"));
+        {
+            TImportacaoAutomaticaGuard importando;
+            EXPECT_EQ(Cadeia(d), Q("ok"));
+        }
+        f("UTILIZA_LOTE_VALIDADE")->SetAsString(Q("N"));
+        // A distribution that differs: the first-generation mapping screen on show keeps the item without a word.
+        Run(Q("INSERT INTO kaldo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
+              "codigo_almoxarifado, valor) VALUES (136602, 136301, 136302, 136602, 10)"));
+        TF_Nota_Entrada_DE_PARA_Produtos* antiga = new TF_Nota_Entrada_DE_PARA_Produtos(nullptr);
+        antiga->Show();
+        EXPECT_FALSE(d.Verifica_RateioItem());
+        antiga->Free();
+        EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos, nullptr);
+        ui.ExpectMessage(mtWarning, Q("O total do rateio custo ( 10,00 ) não confere com o \rvalor da nota ( 2.000,00 ) !"));
+        EXPECT_TRUE(d.Verifica_RateioItem());
+        Run(Q("DELETE FROM kaldo_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 136602"));
+    });
 }
 
 } // namespace
