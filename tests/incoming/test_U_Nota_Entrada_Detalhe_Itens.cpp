@@ -424,6 +424,27 @@ TEST_F(ItensNota, TheEditorsCostOfOneRowTheHeaderDiscountByItemsAndTheEntryCfop)
     Run(Q("DELETE FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 5102"));
 }
 
+TEST_F(ItensNota, AnItemWithoutPriceOrGoodsValueStaysInTheCacheWithoutTaxLines) {
+    Mostra();
+    Altera(136301, [&](Detalhe& d) {
+        TQuery* q = d.Q_Item_Entrada;
+        for (const char* campo : {"VALOR_UNITARIO_ITEM", "VALOR_MERCADORIA"}) {
+            SCOPED_TRACE(campo);
+            q->First();
+            q->Edit();
+            Item(d, campo)->SetAsFloat(0);
+            q->Post();
+            EXPECT_TRUE(q->UpdatesPending());
+            EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136301 AND %1 = 0")
+                                .arg(Q(campo))),
+                      Q("0"));
+            EXPECT_EQ(Conta(Q("kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301")), Q("0"));
+            q->CancelUpdates();
+        }
+        Sai(d);
+    });
+}
+
 TEST_F(ItensNota, ScreenshotOfTheItemsTabWithBandsAndASelection) {
     Mostra();
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
