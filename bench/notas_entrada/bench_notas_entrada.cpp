@@ -3,9 +3,11 @@
 // carrier, electronic document and manifest history to look up: the show (the
 // whole first opening of the list) and a search by document number, 5 rounds
 // after a warm-up, and the save of one purchase note through the header
-// checks (its value changed, posted, applied and committed), and the show of
-// the detail screen on a note of 50 items: median wall time and database
-// round trips, headless.
+// checks (its value changed, posted, applied and committed), the show of
+// the detail screen on a note of 50 items, 200 items posted one after another
+// on the items tab (checks, write, tax lines and header totals each) and the
+// unit-cost run over them: median wall time and database round trips,
+// headless.
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
@@ -67,9 +69,24 @@ void Linhas(PGconn* c) {
         "(ARRAY['A','V','D','O','L'])[g % 5 + 1], 'M', g * 1.5, 9301, 930000 + g, g % 2 FROM generate_series(1, 10000) g;"
         "INSERT INTO kaldo_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento) SELECT 930000 + g, "
         "lpad((g / 2 + 1)::text, 44, '3'), CASE WHEN g % 2 = 0 THEN '2' ELSE '1' END FROM generate_series(1, 10000) g;"
-        "INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
-        "valor_unitario, valor_total, codigo_natureza_operacao) SELECT 930000 + g, 930011, NULL, g, 1.5, g * 1.5, 1102 "
-        "FROM generate_series(1, 50) g;"
+        "INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, utiliza_lote_validade) "
+        "VALUES (930001, 'Material de Bancada', 'UN', 'N');"
+        "INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (9301, 9301, 'Central');"
+        "INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (930001, 9301, 1);"
+        "INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao) VALUES (1102, 'COMPRA', 'E');"
+        "INSERT INTO kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) "
+        "VALUES ('000', 'Tributada', 1);"
+        "INSERT INTO kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) "
+        "VALUES ('50', 'Tributada', 1, 'E');"
+        "INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, "
+        "operacao) VALUES ('70', 'Sem crédito', 2, 'E');"
+        "INSERT INTO kaldo_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Revenda');"
+        "INSERT INTO kaldo_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 1102);"
+        "INSERT INTO kaldo_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Básica');"
+        "INSERT INTO kaldo_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao) VALUES (1, 1102);"
+        "INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+        "codigo_almoxarifado, quantidade, valor_unitario, valor_total, codigo_natureza_operacao) SELECT 930000 + g, 930011, "
+        "930001, 9301, g, 1.5, g * 1.5, 1102 FROM generate_series(1, 50) g;"
         "ANALYZE;");
 }
 
@@ -126,7 +143,36 @@ int main(int argc, char** argv) {
         itens = d->Q_Item_Entrada->RecordCount();
         f->Q_Nota_Entrada->Cancel();
     }
+    // 200 items posted one after another on another note, then their unit cost.
+    bench::Medida posta, custo;
+    constexpr int kItens = 200;
+    int postados = 0;
+    if (!falhou && f->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 930012.0)) {
+        f->Q_Nota_Entrada->Edit();
+        d->FormShow(d);
+        TQuery* q = d->Q_Item_Entrada;
+        bench::Mede(posta, [&] {
+            for (int i = 0; i < kItens && !falhou; ++i) {
+                q->Insert();
+                for (auto [campo, valor] : std::initializer_list<std::pair<const char*, Variant>>{
+                         {"CODIGO_MATERIAL", 930001}, {"CODIGO_ALMOXARIFADO", 9301}, {"QUANTIDADE_UND", 10},
+                         {"QUANTIDADE_CONVERSAO", 10}, {"VALOR_UNITARIO_ITEM", 2}, {"VALOR_MERCADORIA", 20}, {"VALOR_TOTAL", 20},
+                         {"CODIGO_NATUREZA_OPERACAO", 1102}, {"CODIGO_BASE_CREDITO", 1}, {"CODIGO_TIPO_CREDITO", 1},
+                         {"CODIGO_SITUACAO_TRIBUTARIA", QStringLiteral("000")}, {"ICMS", 12}, {"VALOR_ICMS_NFE", 2.4},
+                         {"SITUACAO_TRIBUTARIA_IPI", 50}, {"IPI", 5}, {"VALOR_IPI_NFE", 1}})
+                    q->FieldByName(QString::fromLatin1(campo))->SetValue(valor);
+                q->Post();
+                ++postados;
+            }
+        });
+        bench::Mede(custo, [&] { d->atualizaDadosCustoMedioUnitario(); });
+        f->Q_Nota_Entrada->Cancel();
+    }
     f->Free();
+    if (postados != kItens) {
+        std::fprintf(stderr, "bench_notas_entrada: %d of %d items posted\n", postados, kItens);
+        return 1;
+    }
     if (itens != 50) {
         std::fprintf(stderr, "bench_notas_entrada: the detail screen showed %d of 50 items\n", itens);
         return 1;
@@ -143,5 +189,8 @@ int main(int argc, char** argv) {
     std::printf("  one header save of a purchase note: median %.1f ms, %lld round trips\n", grava.Mediana(), grava.viagens);
     std::printf("  detail screen shown on a note of 50 items: median %.1f ms, %lld round trips\n", mostra.Mediana(),
                 mostra.viagens);
+    std::printf("  200 items posted one after another: %.1f ms, %.1f ms and %.1f round trips per item\n", posta.Mediana(),
+                posta.Mediana() / kItens, static_cast<double>(posta.viagens) / kItens);
+    std::printf("  unit cost of the 200 items: %.1f ms, %lld round trips\n", custo.Mediana(), custo.viagens);
     return 0;
 }

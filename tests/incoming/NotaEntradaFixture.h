@@ -1,5 +1,5 @@
 // The incoming-invoice suites' fixture: the demo's file of companies 1360
-// (permitted) and 1361 (not), loaded once per test binary, the session on
+// (permitted) and 1361 (not) with the items of company 1364, loaded once per test binary, the session on
 // company 1360 with the unified screens on, and the list under test.
 #pragma once
 
@@ -23,6 +23,9 @@ inline void CarregaNotas() {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     Exec("INSERT INTO kaldo.config_kaldo (ativa_log_auditoria) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM kaldo.config_kaldo)");
     Exec(f.readAll().toStdString());
+    QFile itens(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/empresa_1364_itens_nota_entrada.sql"));
+    ASSERT_TRUE(itens.open(QIODevice::ReadOnly));
+    Exec(itens.readAll().toStdString());
     // The tests' user sees company 1360 only, as the demo user does.
     Exec("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 1360)");
     feito = true;

@@ -92,6 +92,7 @@
 #include "freight/U_MultiCTeMotivoCancelamento.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
@@ -380,6 +381,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_MultiCTeMotivoCancelamento>("TF_MultiCTeMotivoCancelamento"),
         Plain<TF_Nota_Entrada_Novo>("TF_Nota_Entrada_Novo"),
         WithSource<TF_Nota_Entrada_Detalhe_Novo>("TF_Nota_Entrada_Detalhe_Novo"),
+        Plain<TF_Nota_Entrada_Detalhe_Item_Novo>("TF_Nota_Entrada_Detalhe_Item_Novo"),
         Plain<TF_Dados_XML_Novo>("TF_Dados_XML_Novo"),
         Plain<TF_IntegracaoMonitoramentoViagens>("TF_IntegracaoMonitoramentoViagens"),
         Plain<TF_VerificaPeso>("TF_VerificaPeso"),

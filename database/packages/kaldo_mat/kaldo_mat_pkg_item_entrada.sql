@@ -3,8 +3,9 @@ GRANT USAGE ON SCHEMA kaldo_mat_pkg_item_entrada TO kaldo_user;
 
 -- The items of a note that has none, derived from its tax lines: one item of
 -- the company's service material (parametro_materiais.codigo_material_servico)
--- per ICMS or ISS line, valued at its base, with its CFOP. A note that has
--- items keeps them and gets none.
+-- per ICMS or ISS line, valued at its base, with its CFOP, in the company's
+-- first warehouse (the items tab lists only items with a warehouse). A note
+-- that has items keeps them and gets none.
 CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.gera_item_entrada(p_sequencial_nota numeric)
  RETURNS void
  LANGUAGE sql
@@ -12,7 +13,7 @@ AS $function$
   INSERT INTO kaldo_mat.item_entrada
     (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, valor_unitario, valor_total,
      codigo_natureza_operacao, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe,
-     base_calculo_iss, aliquota_iss, valor_iss)
+     base_calculo_iss, aliquota_iss, valor_iss, codigo_almoxarifado)
   SELECT nextval('kaldo_mat.sq_item_entrada'), t.sequencial_nota_entrada, pm.codigo_material_servico, 1,
          COALESCE(t.base_calculo, 0), COALESCE(t.base_calculo, 0), t.codigo_natureza_operacao,
          CASE WHEN t.codigo_tipo_imposto = 1 THEN t.base_calculo END,
@@ -20,7 +21,8 @@ AS $function$
          CASE WHEN t.codigo_tipo_imposto = 1 THEN t.imposto_creditado END,
          CASE WHEN t.codigo_tipo_imposto = 8 THEN t.base_calculo END,
          CASE WHEN t.codigo_tipo_imposto = 8 THEN t.aliquota END,
-         CASE WHEN t.codigo_tipo_imposto = 8 THEN t.imposto_creditado END
+         CASE WHEN t.codigo_tipo_imposto = 8 THEN t.imposto_creditado END,
+         (SELECT min(a.codigo_almoxarifado) FROM kaldo_mat.almoxarifado a WHERE a.codigo_empresa = n.codigo_empresa)
     FROM kaldo_mat.tributacao_entrada t
     JOIN kaldo_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
     LEFT JOIN kaldo_mat.parametro_materiais pm ON pm.codigo_empresa = n.codigo_empresa

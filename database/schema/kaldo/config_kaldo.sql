@@ -65,5 +65,6 @@ CREATE TABLE kaldo.config_kaldo (
   utiliza_objeto_custo_entrada numeric,  -- 1: the header shows the "Contábil" tab
   inicio_nova_dev_financeira timestamp(0),  -- returns entered from this date take a financial rule
   visualiza_numero_complemento numeric,  -- 1: the incoming header shows the complement number
-  documento_nota_entrada numeric  -- 1: the incoming header shows the document number
+  documento_nota_entrada numeric,  -- 1: the incoming header shows the document number
+  compra_grade numeric  -- 1: items come from the purchase grid, the material is not typed
 );

@@ -4,5 +4,7 @@ CREATE TABLE kaldo_fis.bem (
   codigo_bem numeric,
   descricao varchar(100),
   id_marca_bem numeric REFERENCES kaldo_fis.marca_bem (id_marca_bem),
+  codigo_empresa numeric,
+  sequencial_item_entrada numeric,
   CONSTRAINT bem_pkey PRIMARY KEY (id_bem)
 );

@@ -5,5 +5,8 @@ CREATE TABLE kaldo_fis.situacao_tributaria (
   descricao varchar(100),
   diferimento numeric,
   codigo_tipo_reducao numeric,  -- not 0: the situation reduces the ICMS base
+  codigo_tipo_tributacao numeric,  -- 1 taxed, 2 exempt, 3 other
+  substituicao_tributaria numeric DEFAULT 0,  -- 1: the ICMS comes with substitution (ST)
+  codigo_tipo_diferimento numeric,
   CONSTRAINT situacao_tributaria_pkey PRIMARY KEY (codigo_situacao_tributaria)
 );

@@ -54,5 +54,14 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   informar_qtde_aux_mov_estoque numeric DEFAULT 0,
   obrigatorio_ordem_compra numeric,
   efd_registroc100 numeric,
+  -- the credits a new item of the category starts with
+  credita_icms numeric,
+  credita_ipi numeric,
+  credita_diferencial_aliquota numeric,
+  objeto_custo_item_nota_entrada numeric,  -- 1: each item carries its cost distribution
+  ressarcimento_st numeric DEFAULT 0,
+  controle_patrimonial numeric DEFAULT 0,
+  operacao_controle_patrimonial varchar(1),  -- A acquisition, R, T transfer
+  possui_regime_especial numeric DEFAULT 0,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

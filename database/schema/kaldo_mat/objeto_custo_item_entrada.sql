@@ -10,6 +10,8 @@ CREATE TABLE kaldo_mat.objeto_custo_item_entrada (
   codigo_objeto_custo numeric,
   codigo_empenho numeric,
   valor numeric,
+  quantidade_os_manutencao numeric,
+  id_bem numeric,
   CONSTRAINT objeto_custo_item_entrada_pkey PRIMARY KEY (id_objeto_custo_item_entrada)
 );
 CREATE INDEX objeto_custo_item_entrada_nota ON kaldo_mat.objeto_custo_item_entrada USING btree (sequencial_nota_entrada);

@@ -79,13 +79,6 @@ constexpr const char* kParametros = R"(SELECT /*PRG #1754*/ P.SERIE_MATERIA_PRIM
 constexpr const char* kVerificaNotasReferenciadas =
     "SELECT /*PRG #1754*/ KALDO_MAT_PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA) REFERENCIADA";
 
-// The items in their order of entry, each unselected.
-constexpr const char* kItemEntrada = R"(SELECT /*PRG #1754*/ I.*, M.NOME DESCRICAO_MATERIAL, CAST('False' AS varchar(5)) SELECIONADO
-  FROM KALDO_MAT.ITEM_ENTRADA I
-  LEFT JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
- WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
- ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)";
-
 constexpr const char* kTituloPagar = R"(SELECT /*PRG #1754*/ T.*
   FROM KALDO_FIN.TITULO_PAGAR T
  WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
@@ -391,43 +384,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbas(TDataSource*) {
         return t;
     };
     TabSheetItens = aba("TabSheetItens", QStringLiteral("I&tens"));
-    pnItensTopo = Make<TPanel>(this, TabSheetItens, QStringLiteral("pnItensTopo"), {0, 0, 1176, 32});
-    pnItensTopo->SetAlign(alTop);
-    pnItensTopo->SetCaption(QString());
-    cbCampoPesq = Make<TComboBox>(this, pnItensTopo, QStringLiteral("cbCampoPesq"), {8, 6, 140, 21});
-    cbCampoPesq->Items()->Add(QStringLiteral("Material"));
-    cbCampoPesq->Items()->Add(QStringLiteral("Descrição"));
-    cbCampoPesq->SetItemIndex(0);
-    edtPesq = Make<TEdit>(this, pnItensTopo, QStringLiteral("edtPesq"), {152, 6, 200, 21});
-    b_add_item = Make<TSpeedButton>(this, pnItensTopo, QStringLiteral("b_add_item"), {360, 5, 80, 22});
-    b_add_item->SetCaption(QStringLiteral("Adiciona"));
-    b_exclui_item = Make<TSpeedButton>(this, pnItensTopo, QStringLiteral("b_exclui_item"), {444, 5, 80, 22});
-    b_exclui_item->SetCaption(QStringLiteral("Exclui"));
-    grd_ItensEntrada = Make<TcxGrid>(this, TabSheetItens, QStringLiteral("grd_ItensEntrada"), {0, 32, 1176, 240});
-    grd_ItensEntrada->SetAlign(alClient);
-    view_ItensEntrada = grd_ItensEntrada->CreateView<TcxGridDBTableView>(QStringLiteral("view_ItensEntrada"));
-    view_ItensEntrada->DataController()->SetKeyFieldNames(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"));
-    view_ItensEntrada->OptionsData()->SetEditing(false);
-    view_ItensEntrada->OptionsView()->SetGroupByBox(false);
-    struct ColunaItem {
-        const char* campo;
-        const char* titulo;
-        int largura;
-    } colunas[] = {
-        {"CODIGO_MATERIAL", "Material", 70},      {"DESCRICAO_MATERIAL", "Descrição", 300},
-        {"CODIGO_NATUREZA_OPERACAO", "CFOP", 60}, {"QUANTIDADE", "Quantidade", 90},
-        {"VALOR_UNITARIO", "Vlr. Unitário", 90},  {"VALOR_TOTAL", "Valor Total", 100},
-        {"VALOR_ICMS_NFE", "ICMS", 80},           {"VALOR_IPI_NFE", "IPI", 80},
-        {"NOTA_REMESSA", "Nota Remessa", 90},
-    };
-    for (const ColunaItem& c : colunas) {
-        TcxGridColumn* col = view_ItensEntrada->CreateColumn(QStringLiteral("view_ItensEntrada") + QString::fromLatin1(c.campo));
-        col->DataBinding()->SetFieldName(QString::fromLatin1(c.campo));
-        col->SetCaption(QString::fromUtf8(c.titulo));
-        col->SetWidth(c.largura);
-        if (QByteArray(c.campo) == "VALOR_TOTAL") view_ItensEntradaVALOR_TOTAL = col;
-        if (QByteArray(c.campo) == "NOTA_REMESSA") view_ItensEntradaNOTA_REMESSA = col;
-    }
+    CriaAbaItens();
 
     TabSheetImpostos = aba("TabSheetImpostos", QStringLiteral("Imp&ostos"));
     GrIcmsIpi = Make<TGroupBox>(this, TabSheetImpostos, QStringLiteral("GrIcmsIpi"), {0, 0, 1176, 150});
@@ -498,10 +455,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaConsultas() {
     qryOrdCompAnimais = Consulta(this, "qryOrdCompAnimais", kOrdCompAnimais);
     Q_Parametros = Consulta(this, "Q_Parametros", kParametros);
     Q_VerificaNotasReferenciadas = Consulta(this, "Q_VerificaNotasReferenciadas", kVerificaNotasReferenciadas);
-    Q_Item_Entrada = Consulta(this, "Q_Item_Entrada", kItemEntrada);
-    DS_Item_Entrada = Make<TDataSource>(this, QStringLiteral("DS_Item_Entrada"));
-    DS_Item_Entrada->SetDataSet(Q_Item_Entrada);
-    view_ItensEntrada->DataController()->SetDataSource(DS_Item_Entrada);
+    CriaDatasetItens();
     Q_Titulo_Pagar = Consulta(this, "Q_Titulo_Pagar", kTituloPagar);
     Q_Grid_Tributacao = Consulta(this, "Q_Grid_Tributacao", kGridTributacao);
     Q_Ordem_Compra_Entregue = Consulta(this, "Q_Ordem_Compra_Entregue", kOrdemCompraEntregue);
@@ -571,14 +525,6 @@ bool TF_Nota_Entrada_Detalhe_Novo::TemTributacao(double nota) {
     q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
     q.Open();
     return !q.IsEmpty();
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::FormataItens() {
-    for (const char* nome : {"VALOR_UNITARIO", "VALOR_TOTAL", "VALOR_ICMS_NFE", "VALOR_IPI_NFE"})
-        if (auto* f = dynamic_cast<TNumericField*>(Q_Item_Entrada->FindField(QString::fromLatin1(nome))))
-            f->SetDisplayFormat(QStringLiteral("#,##0.00"));
-    if (auto* f = dynamic_cast<TNumericField*>(Q_Item_Entrada->FindField(QStringLiteral("QUANTIDADE"))))
-        f->SetDisplayFormat(QStringLiteral("#,##0.###"));
 }
 
 // ---- creation and destruction
@@ -1018,16 +964,6 @@ void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior() {
 void TF_Nota_Entrada_Detalhe_Novo::MenuItem1Click(TObject*) { b_adiciona_tributacao->Click(); }
 
 void TF_Nota_Entrada_Detalhe_Novo::MenuItem3Click(TObject*) { b_exclui_tributacao->Click(); }
-
-int TF_Nota_Entrada_Detalhe_Novo::ContaItensSelecionados() {
-    if (!Q_Item_Entrada->Active()) return 0;
-    const int onde = Q_Item_Entrada->RecNo();
-    int n = 0;
-    for (Q_Item_Entrada->First(); !Q_Item_Entrada->Eof(); Q_Item_Entrada->Next())
-        if (Q_Item_Entrada->FieldByName(QStringLiteral("SELECIONADO"))->AsString() == QLatin1String("True")) ++n;
-    if (onde > 0) Q_Item_Entrada->SetRecNo(onde);
-    return n;
-}
 
 // ---- save, new and close
 

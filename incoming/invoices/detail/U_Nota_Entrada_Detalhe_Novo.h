@@ -13,6 +13,9 @@ class TComboBox;
 class TcxGrid;
 class TcxGridColumn;
 class TcxGridDBTableView;
+class TcxGridDBBandedTableView;
+class TcxGridLevel;
+class TUpdateSQL;
 class TDataSource;
 class TDataSet;
 class TDBDateEdit;
@@ -130,7 +133,7 @@ public:
     vcl::TEdit* edtPesq = nullptr;
     vcl::TSpeedButton *b_add_item = nullptr, *b_exclui_item = nullptr;
     vcl::TcxGrid* grd_ItensEntrada = nullptr;
-    vcl::TcxGridDBTableView* view_ItensEntrada = nullptr;
+    vcl::TcxGridDBBandedTableView* view_ItensEntrada = nullptr;
     vcl::TcxGridColumn *view_ItensEntradaVALOR_TOTAL = nullptr, *view_ItensEntradaNOTA_REMESSA = nullptr;
     vcl::TTabSheet* TabSheetImpostos = nullptr;     // "Imp&ostos"
     vcl::TGroupBox* GrIcmsIpi = nullptr;
@@ -384,6 +387,62 @@ public:
     void RecalculaRateioItens();                                 // discount and expenses over the items
     // The party edit whose exit runs: it gives the focus away.
     vcl::TWinControl* saindoParte = nullptr;
+
+    // ---- items tab
+    vcl::TGroupBox* gbPesquisa = nullptr;   // " Pesquisa "
+    vcl::TSpeedButton* b_modifica_item = nullptr;
+    vcl::TSpeedButton *b_MarcarTodos = nullptr, *b_DesmarcarTodos = nullptr;
+    vcl::TPopupMenu* PopupMenu4 = nullptr;
+    vcl::TMenuItem *Adiciona3 = nullptr, *Modifica3 = nullptr, *Exclui3 = nullptr, *N4 = nullptr, *Seleciona1 = nullptr;
+    vcl::TcxGridColumn* view_ItensEntradaSELECIONADO = nullptr;
+    // The purchase-order items under each item (filled by the order links).
+    vcl::TcxGridLevel* lvl_ItensOrdemCompra = nullptr;
+    vcl::TcxGridDBTableView* view_ItensOrdemCompra = nullptr;
+    vcl::TUpdateSQL* Upd_Item_Entrada = nullptr;
+    vcl::TQuery* Q_VerificaLoteValidade = nullptr;   // the item's printed batch labels
+
+    void b_add_itemClick(vcl::TObject* Sender);
+    void b_modifica_itemClick(vcl::TObject* Sender);
+    void b_exclui_itemClick(vcl::TObject* Sender);
+    void b_MarcarTodosClick(vcl::TObject* Sender);
+    void b_DesmarcarTodosClick(vcl::TObject* Sender);
+    void edtPesqChange(vcl::TObject* Sender);
+    void cbCampoPesqChange(vcl::TObject* Sender);
+    void Q_Item_EntradaAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Item_EntradaBeforeInsert(vcl::TDataSet* DataSet);
+    void Q_Item_EntradaAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Item_EntradaBeforeEdit(vcl::TDataSet* DataSet);
+    void Q_Item_EntradaAfterEdit(vcl::TDataSet* DataSet);
+    void Q_Item_EntradaAfterPost(vcl::TDataSet* DataSet);
+    void Q_Item_EntradaBeforeDelete(vcl::TDataSet* DataSet);
+    void Q_Item_EntradaAfterDelete(vcl::TDataSet* DataSet);
+    void Q_Item_EntradaBeforeScroll(vcl::TDataSet* DataSet);
+    void Q_Item_EntradaAfterScroll(vcl::TDataSet* DataSet);
+    void DS_Item_EntradaStateChange(vcl::TObject* Sender);
+    // Recomputes the unit cost of every item of the note (the close uses it).
+    void atualizaDadosCustoMedioUnitario();
+    // Gross and net weight of the note's items into the header.
+    void PesoNota();
+    bool existemItensCompostos();
+    // The payable titles of the note's DIFAL lines (the taxes tab's own).
+    void excluiTitulosDifal(double codigoEmpresa, double sequencialNotaEntrada);
+    // The note has composed-item stock entries (the post-save webhook's test).
+    bool ExistemEntradasCompostas(double nota);
+    void MarcaTodosItens(int valor);
+    void CriaAbaItens();
+    void CriaDatasetItens();
+
+    // ---- item checks
+    // The chain every item passes before it is posted into Q_Item_Entrada.
+    void Q_Item_EntradaBeforePost(vcl::TDataSet* DataSet);
+    // Derives the stock quantity, asset keys and ST fields of the current item and checks them.
+    void BeforePostItemEntrada();
+    // The warehouse's name when it is the company's and active for the material; else "" after a message.
+    QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
+    // False keeps the item in edit: its cost distribution does not match the item.
+    bool Verifica_RateioItem();
+    // The import-declaration data of the current item.
+    void validaDadosImportacao();
 
 private:
     vcl::TDataSet* Nota() const;

@@ -208,6 +208,9 @@ public:
     // when its XML is missing or unreadable (the reason is on its row);
     // failures of the mapping screen propagate with their message.
     bool ImportaMultiCTe(const TImportacaoMultiCTe& cte);
+    // ---- item checks: the CT-e whose import is running, for its error log
+    double ProtocoloEmImportacao() const { return protocoloEmImportacao_; }
+    TTabelaMultiCTe TabelaEmImportacao() const { return tabelaEmImportacao_; }
 
 private:
     void CriaJanela();
