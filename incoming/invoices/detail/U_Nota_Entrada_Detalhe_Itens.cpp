@@ -256,13 +256,6 @@ constexpr const char* kUltimoItem = R"(SELECT /*PRG #1754*/ CODIGO_NATUREZA_OPER
 constexpr const char* kExcluiTributacaoAutomatica = R"(DELETE /*PRG# 4488*/ FROM KALDO_MAT.TRIBUTACAO_ENTRADA
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND COALESCE(ORIGEM, 'A') = 'A')";
 
-// The item sums the header keeps.
-constexpr const char* kSomaItens = R"( SELECT /*PRG #1754*/ COALESCE(SUM(t.valor_icms_st),0) valor_total_icms_st,
- COALESCE(SUM(t.valor_frete),0) valor_frete,
- COALESCE(SUM(t.valor_imposto_importacao),0) valor_imposto_importacao
- FROM KALDO_mat.item_entrada t
- WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada )";
-
 constexpr const char* kGeraTributacaoItem = "SELECT kaldo_mat_pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota)";
 
 // The item's dependants that go with it, each block with its own commit.
