@@ -5,6 +5,10 @@
 -- payment each on the paying banks 1, 33, 41, 237, 341, 356, 399, 409, 422,
 -- 637, 745, 756 and 237 again (PIX); 148114 pays the favoured party 148005;
 -- 148115 is shown as the title of a closed incoming invoice (":fechada").
+-- Payments 148120 to 148131 add, on some of those titles, a form of posting
+-- of each sub-page kind: settlement, tax, vehicle tax, bills with barcode
+-- (with FGTS on Banco do Brasil) and PIX; title 148102 carries an
+-- electronic-payment remark, so Santander warns of its tax entries.
 -- Supplier 148006 has a PIX key. The code rows of the Banrisul, Safra, Sofisa
 -- and Sicoob lists are ours: at a customer they are installation data.
 
@@ -85,5 +89,35 @@ INSERT INTO kaldo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
    '11222333000181', '018', '20', 1, 0, 0, 0),
   (148115, 148115, 'Crédito em Conta Corrente', 1150, '01', 'Crédito em Conta Corrente', 1, 'INSUMOS PAGOS LTDA', 'J',
    '11222333000181', '018', '20', 1, 0, 0, 0)
+ON CONFLICT (id_titulo_pagar_modalidade) DO NOTHING;
+INSERT INTO kaldo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, descricao, valor,
+  modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, razao_social_favorecido, tipo_pessoa_favorecido,
+  cnpj_cpf_favorecido, finalidade_doc, codigo_indice, pagamento_fgts, valor_receita_bruta_acumulada, valor_outras_entidades,
+  tipo_contribuinte, id_contribuinte, nome_contribuinte, codigo_receita_tributo, exercicio, renavam, placa, unidade_federativa,
+  tipo_chave, chave_pix, pix_qrcode) VALUES
+  (148120, 148101, 'FGTS', 10, '11', 'Pagamento de Contas e Tributos com Código de Barras', 1, 'INSUMOS PAGOS LTDA', NULL, NULL,
+   '22', 1, 1, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (148121, 148101, 'DARF', 10, '16', 'Tributo - DARF Normal', 1, NULL, NULL, NULL, '98', 1, 0, 0, 0, '1', '11222333000181',
+   'INSUMOS PAGOS LTDA', '0561', '31122026', NULL, NULL, NULL, NULL, NULL, NULL),
+  (148122, 148101, 'Outros bancos', 10, '31', 'Pagamento de Títulos de outros Bancos', 1, 'INSUMOS PAGOS LTDA', 'J',
+   '11222333000181', '98', 1, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (148123, 148102, 'DARF', 10, '16', 'Tributo - DARF Normal', 33, NULL, NULL, NULL, '22', 1, 0, 0, 0, '2', '11222333000181',
+   'INSUMOS PAGOS LTDA', '0561', '31122026', NULL, NULL, NULL, NULL, NULL, NULL),
+  (148124, 148102, 'IPVA', 10, '25', 'Tributo - IPVA SP, RS e MG', 33, NULL, NULL, NULL, '22', 1, 0, 0, 0, '2', '11222333000181',
+   'INSUMOS PAGOS LTDA', NULL, '2026', '00123456789', 'ABC1D23', 'SP', NULL, NULL, NULL),
+  (148125, 148105, 'DARF', 10, '16', 'DARF NORMAL', 341, 'INSUMOS PAGOS LTDA', NULL, NULL, '22', 1, 0, 0, 0, '2',
+   '11222333000181', 'INSUMOS PAGOS LTDA', '0561', '31122026', NULL, NULL, NULL, NULL, NULL, NULL),
+  (148126, 148105, 'IPVA', 10, '25', 'IPVA', 341, 'INSUMOS PAGOS LTDA', NULL, NULL, '22', 1, 0, 0, 0, '1', '11222333000181',
+   'INSUMOS PAGOS LTDA', NULL, '2026', '00123456789', 'ABC1D23', 'SP', NULL, NULL, NULL),
+  (148127, 148105, 'Pix', 10, '45', 'PIX TRANSFERÊNCIA', 341, 'INSUMOS PAGOS LTDA', 'J', '11222333000181', '20', 1, 0, 0, 0,
+   NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '03', '11222333000181', NULL),
+  (148128, 148104, 'Pix QR', 10, '47', 'Pix QR-CODE', 237, 'INSUMOS PAGOS LTDA', 'J', '11222333000181', '01', 1, 0, 0, 0,
+   NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '00020126580014br.gov.bcb.pix0136exemplo5204000053039865802BR'),
+  (148129, 148104, 'GARE', 10, '22', E'Tributo - GARE-SP ICMS\t', 237, 'INSUMOS PAGOS LTDA', NULL, NULL, '22', 1, 0, 0, 0, '2',
+   '11222333000181', 'INSUMOS PAGOS LTDA', '0462', '122026', NULL, NULL, NULL, NULL, NULL, NULL),
+  (148130, 148106, 'IPVA', 10, '25', 'Tributo - IPVA SP', 356, NULL, NULL, NULL, '22', 1, 0, 0, 0, '1', '11222333000181',
+   'INSUMOS PAGOS LTDA', NULL, '2026', '00123456789', 'ABC1D23', 'SP', NULL, NULL, NULL),
+  (148131, 148111, 'Ficha', 10, '081', 'Pagamento de título bancário (Ficha de Compensação)', 745, 'INSUMOS PAGOS LTDA', 'J',
+   '11222333000181', NULL, 1, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)
 ON CONFLICT (id_titulo_pagar_modalidade) DO NOTHING;
 SELECT setval('kaldo_fin.sq_titulo_pagar_modalidade', greatest(148200, (SELECT max(id_titulo_pagar_modalidade) FROM kaldo_fin.titulo_pagar_modalidade))::bigint);

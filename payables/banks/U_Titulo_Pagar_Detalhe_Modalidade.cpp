@@ -64,6 +64,16 @@ constexpr const char* kFinalidadeTedPagto = R"(SELECT /*PRG #6018 */ V.FINALIDAD
   FROM KALDO_FIN.V_FINALIDADE_TED_PAGTO V
  WHERE V.CODIGO_BANCO = :codigo_banco)";
 
+// The supplier's default bank: the stored payment's, else the title's supplier's.
+constexpr const char* kBancoFornecedor = R"(SELECT /*PRG #6018 */ X.CODIGO_BANCO, B.NOME
+  FROM (SELECT COALESCE((SELECT M.CODIGO_BANCO_FORNECEDOR
+                           FROM KALDO_FIN.TITULO_PAGAR_MODALIDADE M
+                          WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade), F.CODIGO_BANCO) CODIGO_BANCO
+          FROM KALDO_FIN.TITULO_PAGAR T
+          LEFT JOIN KALDO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR
+         WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo) X
+  LEFT JOIN KALDO_FIN.BANCO B ON B.CODIGO_BANCO = X.CODIGO_BANCO)";
+
 } // namespace
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner) : TF_DetailGrid2(owner) {
@@ -100,6 +110,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     DS_CompTipoServicoPagto = Fonte(this, "DS_CompTipoServicoPagto", Q_CompTipoServicoPagto);
     Q_FinalidadeTedPagto = Consulta(this, "Q_FinalidadeTedPagto", kFinalidadeTedPagto);
     DS_FinalidadeTedPagto = Fonte(this, "DS_FinalidadeTedPagto", Q_FinalidadeTedPagto);
+    Q_BancoFornecedor = Consulta(this, "Q_BancoFornecedor", kBancoFornecedor);
 
     // ---- the paying bank
     TDataSource* ds = F_Modalidades_Titulo ? F_Modalidades_Titulo->DS_Titulo_Modalidade : nullptr;

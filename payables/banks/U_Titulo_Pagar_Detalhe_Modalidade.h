@@ -398,6 +398,37 @@ public:
     const QString& SQLFilialCitiBank() const { return SQL_FilialCitiBank; }
     const QString& SQLBoleto() const { return SQL_Boleto; }
 
+    // ---- forms of posting per bank
+    // The supplier's default bank: the stored payment's, else the supplier's.
+    vcl::TQuery* Q_BancoFornecedor = nullptr;
+    vcl::TDBEdit* DBEdit6 = nullptr;
+    void DBComboBox1Change(vcl::TObject* Sender);
+    void DBComboBox2Change(vcl::TObject* Sender);
+    void dbFormaLancamentoRealChange(vcl::TObject* Sender);
+    void dbFormaLancamentoUnbChange(vcl::TObject* Sender);
+    void dbFormaLancamentoCtbChange(vcl::TObject* Sender);
+    void dbFormaLancamentoItauChange(vcl::TObject* Sender);
+    void dbFormaLancamentoSantanderChange(vcl::TObject* Sender);
+    void DBCBFormaLancamentoBradescoChange(vcl::TObject* Sender);
+    void DBLkC_ModalidadeSicoobChange(vcl::TObject* Sender);
+    void cmbSofisaModalidadeChange(vcl::TObject* Sender);
+    void cmbBanrisulModalidadeChange(vcl::TObject* Sender);
+    void cmbSafraModalidadeChange(vcl::TObject* Sender);
+    // The FGTS boxes redo the page set-up (their defaults come with the tax pages).
+    void CheckBoxFGTSChange(vcl::TObject* Sender);
+    // Filled by the page issues that follow; called from the set-up.
+    void ConfiguraPaginaBanrisul();
+    void LimpaCamposBanrisul();
+    void ConfiguraPaginaSafra();
+    void LimpaCamposSafra();
+    void ConfiguraPaginaSofisa();
+    void LimpaCamposSofisa();
+    void ConfiguraPaginaSicoob();
+    void LimpaCamposSicoob();
+    void HabilitaCodigoBarraOuLinha(const QString& tipo);
+    void dbeFilialCitiBankExit(vcl::TObject* Sender);
+    void DBEdit6Exit(vcl::TObject* Sender);
+
     // The payment row and the browse's current title (tests read them too).
     vcl::TDataSet* Linha() const;
     vcl::TDataSet* Titulo() const;
@@ -415,6 +446,20 @@ private:
     void ConfiguraPaginaPagfor();
     void ConfiguraPaginaHSBC();
     void AplicaFavorecido();
+    void ConfiguraBB();
+    void ConfiguraSantander();
+    void ConfiguraItau();
+    void ConfiguraReal();
+    void ConfiguraUnibanco();
+    void ConfiguraPagfor();
+    void ConfiguraCnab240();
+    void ConfiguraCitibank();
+    // Writes a column of the row while it is edited or inserted.
+    void Poe(const char* campo, const QString& valor);
+    void Limpa(std::initializer_list<const char*> campos);
+    void LimpaINSS();
+    // The supplier's PIX key into an empty key (and then an empty key type).
+    void ChavePixDoFornecedor();
     TModalidadesTitulo* Modalidades() const;
 
     QString SQL_TipoDocUnb;

@@ -462,6 +462,7 @@ void ConstrutorPaginas::Brasil() {
     EntradaCodigoBarra(QStringLiteral("rgTipoLayoutBB"), QStringLiteral("edtCodBarBB"));
     GradeCampos(QStringLiteral("DBCtrlGridBB"), QStringLiteral("dbeCampoBoletoBB"));
     f->ckPagFGTSBB = FGTS(QStringLiteral("ckPagFGTSBB"));
+    f->ckPagFGTSBB->Properties()->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::CheckBoxFGTSChange);
     f->rgTipoServicoDupBB = Grupo(QStringLiteral("rgTipoServicoDupBB"), "FINALIDADE_DOC", "Tipo do Serviço / Tipo do Pagamento",
                                   modalidade::kServicoTributo);
 
@@ -478,6 +479,8 @@ void ConstrutorPaginas::Santander() {
                        QStringLiteral("edtValorSantander"), QStringLiteral("pnlFavorecidoSantander"),
                        QStringLiteral("pnlDadosFavorecidoSantander"), QStringLiteral("rgTipoPessoaSantander"), true);
     f->dbFormaLancamentoSantander = static_cast<TDBComboBox*>(sel);
+    for (const auto& i : modalidade::kFormaSantander) f->dbFormaLancamentoSantander->Items()->Add(S(i.texto));
+    f->dbFormaLancamentoSantander->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange);
     f->pnlFavorecidoSantander = t.favorecido;
     f->pnlDadosFavorecidoSantander = t.dados;
     f->pgFormaLancSantander = SubPaginas(aba, QStringLiteral("pgFormaLancSantander"));
@@ -537,6 +540,8 @@ void ConstrutorPaginas::Banrisul() {
                        QStringLiteral("PnlBanrisulFavorecido"), QStringLiteral("pnlBanrisulDadosFavorecido"),
                        QStringLiteral("rgBanrisulTipoPessoa"), false);
     f->cmbBanrisulModalidade = static_cast<TDBLookupComboBox*>(sel);
+    f->cmbBanrisulModalidade->SetDropDownRows(8);
+    f->cmbBanrisulModalidade->OnCloseUp = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::cmbBanrisulModalidadeChange);
     f->PnlBanrisulFavorecido = t.favorecido;
     f->pgcBanrisulTipoDocumentos = SubPaginas(aba, QStringLiteral("pgcBanrisulTipoDocumentos"));
     f->tabBanrisulContaCorrente = Sub(f->pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulContaCorrente"), "Crédito em Conta Corrente");
@@ -561,6 +566,7 @@ void ConstrutorPaginas::Banrisul() {
                                                       "Contas e Tributos com Código de Barras");
     ContasComCodigoBarra("Banrisul", QString());
     f->cxDBCheckBox2 = FGTS(QStringLiteral("cxDBCheckBox2"));
+    f->cxDBCheckBox2->Properties()->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::CheckBoxFGTSChange);
     f->tabBanrisulTributo = Sub(f->pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulTributo"), "Tributo");
     Grupo(QStringLiteral("rgpBanrisulTributoTipo"), "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte",
           modalidade::kContribuinteCnpj2, 4);
@@ -578,6 +584,8 @@ void ConstrutorPaginas::Pagfor() {
                        QStringLiteral("rgTipoPessoaPagfor"), false);
     (void)t;
     f->DBComboBox1 = static_cast<TDBComboBox*>(sel);
+    for (const auto& i : modalidade::kFormaPagfor) f->DBComboBox1->Items()->Add(S(i.texto));
+    f->DBComboBox1->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change);
     f->DBComboBox1->SetStyle(csDropDown);
     f->DBComboBox1->OnKeyDown = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1KeyDown);
     f->DBComboBox1->OnKeyPress = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1KeyPress);
@@ -666,6 +674,8 @@ void ConstrutorPaginas::Cnab240() {
                        QStringLiteral("pnlDadosFavorecidoBradesco"), QStringLiteral("rgTipoPessoaBradesco"), true);
     f->DBCBFormaLancamentoBradesco = static_cast<TDBComboBox*>(sel);
     f->DBCBFormaLancamentoBradesco->SetSorted(true);
+    for (const auto& i : modalidade::kFormaBradescoCNAB240) f->DBCBFormaLancamentoBradesco->Items()->Add(S(i.texto));
+    f->DBCBFormaLancamentoBradesco->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::DBCBFormaLancamentoBradescoChange);
     f->pnlFavorecidoBradesco = t.favorecido;
     f->pnlDadosFavorecidoBradesco = t.dados;
     f->pgFormaLancBradesco = SubPaginas(aba, QStringLiteral("pgFormaLancBradesco"));
@@ -713,6 +723,8 @@ void ConstrutorPaginas::Itau() {
                        QStringLiteral("pnlFavorecidoItau"), QStringLiteral("pnlDadosFavorecidoItau"),
                        QStringLiteral("rgTipoPessoaFavItau"), true);
     f->dbFormaLancamentoItau = static_cast<TDBComboBox*>(sel);
+    for (const auto& i : modalidade::kFormaItau) f->dbFormaLancamentoItau->Items()->Add(S(i.texto));
+    f->dbFormaLancamentoItau->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoItauChange);
     f->pnlFavorecidoItau = t.favorecido;
     f->pnlDadosFavorecidoItau = t.dados;
     // The payer and the drawer, above the sub-pages.
@@ -773,6 +785,8 @@ void ConstrutorPaginas::Real() {
                        QStringLiteral("pnlFavorecidoReal"), QStringLiteral("pnlDadosFavorecidoReal"),
                        QStringLiteral("rgTipoPessoaReal"), true);
     f->dbFormaLancamentoReal = static_cast<TDBComboBox*>(sel);
+    for (const auto& i : modalidade::kFormaReal) f->dbFormaLancamentoReal->Items()->Add(S(i.texto));
+    f->dbFormaLancamentoReal->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoRealChange);
     f->pnlFavorecidoReal = t.favorecido;
     f->pnlDadosFavorecidoReal = t.dados;
     f->rgTipoPessoaReal = t.tipoPessoa;
@@ -798,6 +812,7 @@ void ConstrutorPaginas::Real() {
     EntradaCodigoBarra(QStringLiteral("rgTipoLayoutReal"), QStringLiteral("edtCodBarReal"));
     GradeCampos(QStringLiteral("DBCtrlGridReal"), QStringLiteral("dbeCampoBoletoReal"));
     f->ckPagFGTSReal = FGTS(QStringLiteral("ckPagFGTSReal"));
+    f->ckPagFGTSReal->Properties()->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::CheckBoxFGTSChange);
     f->rgTipoServicoDupReal = Grupo(QStringLiteral("rgTipoServicoDupReal"), "FINALIDADE_DOC",
                                     "Tipo do Serviço / Tipo do Pagamento", modalidade::kServicoTributo);
 
@@ -820,6 +835,8 @@ void ConstrutorPaginas::HSBC() {
     Cabecalho(aba, "HSBC", sel, false, QStringLiteral("DBComboBox2"), QStringLiteral("DBEdit3"), QStringLiteral("pnlFavorecidoHSBC"),
               QStringLiteral("pnlDadosFavorecidoHSBC"), QStringLiteral("rgTipoPessoaHSBC"), true);
     f->DBComboBox2 = static_cast<TDBComboBox*>(sel);
+    for (const auto& i : modalidade::kFormaHSBC) f->DBComboBox2->Items()->Add(S(i.texto));
+    f->DBComboBox2->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change);
     f->DBComboBox2->SetStyle(csDropDown);
     f->DBComboBox2->OnKeyDown = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2KeyDown);
     f->DBComboBox2->OnKeyPress = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2KeyPress);
@@ -827,8 +844,8 @@ void ConstrutorPaginas::HSBC() {
     f->PageControl3 = SubPaginas(aba, QStringLiteral("PageControl3"));
 
     f->TabSheet1 = Sub(f->PageControl3, QStringLiteral("TabSheet1"), "Crédito em Conta Corrente");
-    BancoFornecedor(QStringLiteral("pnlBancoFornHSBC"), QStringLiteral("dbeCodBancoFornHSBC"), f->SpeedButton8,
-                    QStringLiteral("SpeedButton8"));
+    f->DBEdit6 = BancoFornecedor(QStringLiteral("pnlBancoFornHSBC"), QStringLiteral("DBEdit6"), f->SpeedButton8,
+                                 QStringLiteral("SpeedButton8"));
     Conta("HSBC", QStringLiteral("DBEdit7"), QStringLiteral("DBEdit9"), QStringLiteral("DBEdit8"), QStringLiteral("DBEdit10"));
     f->DBEdit7 = Achar<TDBEdit>(QStringLiteral("DBEdit7"));
     f->DBEdit9 = Achar<TDBEdit>(QStringLiteral("DBEdit9"));
@@ -864,6 +881,8 @@ void ConstrutorPaginas::Unibanco() {
                        QStringLiteral("pnlFavorecidoUnb"), QStringLiteral("pnlDadosFavorecidoUnb"), QStringLiteral("rgTipoPessoaUnb"),
                        true);
     f->dbFormaLancamentoUnb = static_cast<TDBComboBox*>(sel);
+    for (const auto& i : modalidade::kFormaUnb) f->dbFormaLancamentoUnb->Items()->Add(S(i.texto));
+    f->dbFormaLancamentoUnb->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoUnbChange);
     f->pnlFavorecidoUnb = t.favorecido;
     f->pnlDadosFavorecidoUnb = t.dados;
     f->pgFormaLancUnb = SubPaginas(aba, QStringLiteral("pgFormaLancUnb"));
@@ -901,6 +920,8 @@ void ConstrutorPaginas::Safra() {
                        QStringLiteral("PnlSafraFavorecido"), QStringLiteral("pnlSafraDadosFavorecido"),
                        QStringLiteral("rgSafraTipoPessoa"), false);
     f->cmbSafraModalidade = static_cast<TDBLookupComboBox*>(sel);
+    f->cmbSafraModalidade->SetDropDownRows(8);
+    f->cmbSafraModalidade->OnCloseUp = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::cmbSafraModalidadeChange);
     f->PnlSafraFavorecido = t.favorecido;
     f->pgcSafraTipoDocumentos = SubPaginas(aba, QStringLiteral("pgcSafraTipoDocumentos"));
     f->tabSafraContaCorrente = Sub(f->pgcSafraTipoDocumentos, QStringLiteral("tabSafraContaCorrente"), "Crédito em Conta Corrente");
@@ -926,6 +947,8 @@ void ConstrutorPaginas::Sofisa() {
                        QStringLiteral("pnlSofisaFavorecido"), QStringLiteral("pnlSofisaDadosFavorecido"),
                        QStringLiteral("rgSofisaTipoPessoa"), false);
     f->cmbSofisaModalidade = static_cast<TDBLookupComboBox*>(sel);
+    f->cmbSofisaModalidade->SetDropDownRows(8);
+    f->cmbSofisaModalidade->OnCloseUp = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::cmbSofisaModalidadeChange);
     f->pnlSofisaFavorecido = t.favorecido;
     f->pgcSofisaTipoDocumentos = SubPaginas(aba, QStringLiteral("pgcSofisaTipoDocumentos"));
     f->tabSofisaContaCorrente = Sub(f->pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaContaCorrente"), "Crédito em Conta Corrente");
@@ -946,6 +969,7 @@ void ConstrutorPaginas::Sofisa() {
                                                     "Contas e Tributos com Código de Barras");
     ContasComCodigoBarra("Sofisa", QString());
     f->cxDBCheckBox1 = FGTS(QStringLiteral("cxDBCheckBox1"));
+    f->cxDBCheckBox1->Properties()->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::CheckBoxFGTSChange);
     f->tabSofisaTributo = Sub(f->pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaTributo"), "Tributo");
     Grupo(QStringLiteral("cxDBRadioGroup33"), "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte",
           modalidade::kContribuinteCnpj2, 4);
@@ -968,6 +992,8 @@ void ConstrutorPaginas::Citibank() {
                        QStringLiteral("pnlFavorecidoCtb"), QStringLiteral("pnlDadosFavorecidoCtb"), QStringLiteral("rgTipoPessoaCtb"),
                        true);
     f->dbFormaLancamentoCtb = static_cast<TDBComboBox*>(sel);
+    for (const auto& i : modalidade::kFormaCtb) f->dbFormaLancamentoCtb->Items()->Add(S(i.texto));
+    f->dbFormaLancamentoCtb->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoCtbChange);
     f->pnlFavorecidoCtb = t.favorecido;
     f->pnlDadosFavorecidoCtb = t.dados;
     f->pgFormaLancCtb = SubPaginas(aba, QStringLiteral("pgFormaLancCtb"));
@@ -994,6 +1020,8 @@ void ConstrutorPaginas::Sicoob() {
                        QStringLiteral("PnlFavorecidoSicoob"), QStringLiteral("PnlFavorecidoCPF_CNPJSicoob"),
                        QStringLiteral("rgTipoPessoaSicoob"), false);
     f->DBLkC_ModalidadeSicoob = static_cast<TDBLookupComboBox*>(sel);
+    f->DBLkC_ModalidadeSicoob->SetDropDownRows(8);
+    f->DBLkC_ModalidadeSicoob->OnCloseUp = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::DBLkC_ModalidadeSicoobChange);
     f->PnlFavorecidoSicoob = t.favorecido;
     f->PnlFavorecidoCPF_CNPJSicoob = t.dados;
     f->PgCSicoob = SubPaginas(aba, QStringLiteral("PgCSicoob"));
@@ -1016,6 +1044,7 @@ void ConstrutorPaginas::Sicoob() {
                                                     "Contas e Tributos com Código de Barras");
     ContasComCodigoBarra("Sicoob", QStringLiteral("RdGTipoLayoutTributosSicoob"));
     f->CkBPgtoFGTSSicoob = FGTS(QStringLiteral("CkBPgtoFGTSSicoob"));
+    f->CkBPgtoFGTSSicoob->Properties()->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::CheckBoxFGTSChange);
     f->TbSTributoSicoob = Sub(f->PgCSicoob, QStringLiteral("TbSTributoSicoob"), "Tributo");
     Grupo(QStringLiteral("cxDBRadioGroup30"), "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte",
           modalidade::kContribuinteCnpj2, 4);
