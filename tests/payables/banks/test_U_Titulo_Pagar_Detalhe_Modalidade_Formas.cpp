@@ -338,6 +338,19 @@ TEST_F(Formas, ChoosingWhileOnlyEditingNeverSetsTheInsertDefaults) {
     });
 }
 
+TEST_F(Formas, TheListedSelectorsStoreTheCodeAndCopyTheText) {
+    // Banrisul lists its forms of posting from the database, ordered by text.
+    Pagina(41, false, [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        TDBLookupComboBox* c = f.cmbBanrisulModalidade;
+        ASSERT_EQ(c->ListCount(), 2);
+        EXPECT_EQ(c->ListText(0), Q("Crédito em Conta Corrente"));
+        EXPECT_EQ(c->ListText(1), Q("Transferências via PIX"));
+        EXPECT_TRUE(ui.robot.Run(c, [&] { c->UserSelect(1); }).Ok());
+        EXPECT_EQ(Col(f, "MODALIDADE_PAGAMENTO"), Q("45"));
+        EXPECT_EQ(Col(f, "DESCRICAO_MODALIDADE"), Q("Transferências via PIX"));
+    });
+}
+
 TEST_F(Formas, ScreenshotsOfTheItauTaxTheCnabPixAndTheBancoDoBrasilSettlementWithFgts) {
     Pagina(341, false, [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
         Escolhe(f, "dbFormaLancamentoItau", Q("DARF NORMAL"));
