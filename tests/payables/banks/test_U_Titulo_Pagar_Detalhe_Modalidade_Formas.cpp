@@ -351,6 +351,41 @@ TEST_F(Formas, TheListedSelectorsStoreTheCodeAndCopyTheText) {
     });
 }
 
+TEST_F(Formas, ItauFillsPayerAndDrawerFromTheLocalCompanyAndThePayee) {
+    Pagina(341, true, [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        Escolhe(f, "dbFormaLancamentoItau", Q("TED - OUTRO TITULAR"));
+        EXPECT_EQ(Col(f, "RAZAO_SOCIAL_PAGADOR"), Q("Pagadora Um"));
+        EXPECT_EQ(Col(f, "RAZAO_SOCIAL_SACADOR"), Col(f, "RAZAO_SOCIAL_FAVORECIDO"));
+        EXPECT_EQ(Col(f, "CNPJ_CPF_SACADOR"), Col(f, "CNPJ_CPF_FAVORECIDO"));
+    });
+}
+
+// The service types a form of posting allows: Itaú's first nine, and the
+// CNAB 240 "Pagamento de Dividendos" item, kept enabled for the tax forms.
+TEST_F(Formas, TheServiceTypesFollowTheFormOfPosting) {
+    struct Caso {
+        const char* entrada;
+        const char* ligados;   // the first nine items, 1 enabled
+    };
+    for (const Caso& c : {Caso{"CRÉDITO EM CONTA CORRENTE NO ITAÚ", "111011111"}, Caso{"DARF NORMAL", "000100000"},
+                          Caso{"CRÉDITO EM CONTA POUPANÇA NO ITAÚ", "101001001"}, Caso{"CARTÃO SALÁRIO", "000010000"}}) {
+        SCOPED_TRACE(c.entrada);
+        Pagina(341, false, [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+            Escolhe(f, "dbFormaLancamentoItau", Q(c.entrada));
+            QString ligados;
+            for (int i = 0; i < 9; ++i) ligados += f.rgTipoServicoItau->Buttons(i)->Enabled() ? u'1' : u'0';
+            EXPECT_EQ(ligados, Q(c.ligados));
+            EXPECT_TRUE(f.rgTipoServicoItau->Buttons(9)->Enabled());
+        });
+    }
+    Run(Q("UPDATE kaldo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237"));
+    Pagina(237, false, [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        Escolhe(f, "DBCBFormaLancamentoBradesco", Q("Tributo - GARE-SP ICMS\t"));
+        EXPECT_TRUE(f.rgTipoServicoBradesco->Buttons(3)->Enabled());
+        EXPECT_FALSE(f.rgTipoServicoBradesco->Buttons(0)->Enabled());
+    });
+}
+
 TEST_F(Formas, ScreenshotsOfTheItauTaxTheCnabPixAndTheBancoDoBrasilSettlementWithFgts) {
     Pagina(341, false, [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
         Escolhe(f, "dbFormaLancamentoItau", Q("DARF NORMAL"));
