@@ -98,6 +98,7 @@ void usage(FILE* to) {
         "                       notas-entrada (the incoming-invoice list),\n"
         "                       titulos-pagar (the payable titles browse),\n"
         "                       titulo-pagar (a new payable title), titulo-pagar:KEY (title KEY),\n"
+        "                       modalidade-pagamento:KEY[:ID][:fechada] (payment ID of title KEY),\n"
         "                       cortes-pedido:ORDER (the cut list of order ORDER),\n"
         "                       corte-produto:ITEM (the item cut of order item ITEM)\n"
         "Each job printed to a printer or file is reported on the output:\n"

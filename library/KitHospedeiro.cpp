@@ -27,6 +27,8 @@
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orders/cuts/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
+#include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
@@ -352,6 +354,54 @@ static int kaldo_kit_tela_titulo_pagar(const QString& argumento) {
     return feito ? 0 : 1;
 }
 
+// A payment of payable title KEY on the modality screen, as the title's
+// "Modalidade Pagamento" tab opens it: payment ID (or the title's first; 0
+// for the first) for change, a new payment when the title has none;
+// "fechada" shows it as the incoming-invoice screen shows a closed invoice's.
+static int kaldo_kit_tela_modalidade_pagamento(const QString& argumento) {
+    const QStringList partes = argumento.split(QLatin1Char(':'));
+    bool ok = partes.size() <= 3;
+    const double chave = ok ? partes[0].toDouble(&ok) : 0;
+    bool okId = true;
+    const double id = ok && partes.size() >= 2 ? partes[1].toDouble(&okId) : 0;
+    const bool fechada = partes.size() == 3 && partes[2] == QLatin1String("fechada");
+    if (!ok || !okId || chave <= 0 || id < 0 || (partes.size() == 3 && !fechada)) return 2;
+    void* feito = Kit("kaldo_kit_tela", [chave, id, fechada] {
+        std::unique_ptr<kaldo::TF_Titulo_Pagar, TFormFree> titulos(CreateForm<kaldo::TF_Titulo_Pagar>(Application));
+        kaldo::F_Titulo_Pagar = titulos.get();
+        auto dados = std::make_unique<kaldo::TModalidadesTitulo>(nullptr);
+        kaldo::F_Modalidades_Titulo = dados.get();
+        std::unique_ptr<kaldo::TF_Titulo_Pagar_Detalhe_Modalidade, TFormFree> tela(
+            CreateForm<kaldo::TF_Titulo_Pagar_Detalhe_Modalidade>(Application));
+        kaldo::F_Titulo_Pagar_Detalhe_Modalidade = tela.get();
+        struct Solta {
+            ~Solta() {
+                kaldo::F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+                kaldo::F_Modalidades_Titulo = nullptr;
+                kaldo::F_Titulo_Pagar = nullptr;
+            }
+        } solta;
+        titulos->Q_Empresa->Open();
+        titulos->Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), Variant(0), TLocateOptions());
+        TQuery* q = titulos->Q_TituloPagar;
+        q->Close();
+        q->ParamByName(QStringLiteral("empresa")).SetAsFloat(0);
+        q->ParamByName(QStringLiteral("Chave")).SetAsFloat(chave);
+        for (const char* p : {"aberto", "liquidado", "vencido"}) q->ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+        q->Open();
+        if (q->IsEmpty()) throw Exception(QStringLiteral("Título %1 não encontrado").arg(chave, 0, 'f', 0));
+        dados->Abre();
+        dados->v_nota_entrada_fechado = fechada ? 1 : 0;
+        TQuery* pagamentos = dados->Q_Titulo_Modalidade;
+        if (id > 0 && !pagamentos->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), Variant(id), TLocateOptions()))
+            throw Exception(QStringLiteral("Pagamento %1 não encontrado").arg(id, 0, 'f', 0));
+        if (pagamentos->IsEmpty()) tela->NovoRegistro(pagamentos);
+        else tela->AlteraRegistro(pagamentos);
+        return static_cast<void*>(Application);
+    });
+    return feito ? 0 : 1;
+}
+
 // "Liquidação de Títulos": plain, or with an outgoing note's key in return
 // mode on the demo return of that note (kind "Devolução", partial), inside
 // one transaction committed when the screen closes, as the wizard does.
@@ -489,7 +539,8 @@ static int kaldo_kit_tela_cortes(const QString& argumento, bool lista) {
 // "titulos-receber" (the receivable titles browse window); "notas-entrada"
 // (the incoming-invoice list); "titulos-pagar" (the payable titles browse)
 // and "titulo-pagar[:KEY]" (a new payable title, or title KEY, in the
-// browse's detail); "cortes-pedido:ORDER"
+// browse's detail); "modalidade-pagamento:KEY[:ID][:fechada]" (a payment of
+// title KEY on the payment-modality screen); "cortes-pedido:ORDER"
 // and "corte-produto:ITEM" (the order detail's cut dialogs).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
@@ -517,6 +568,7 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
         return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Nota_Entrada_Novo) : 2;
     if (tela == QLatin1String("titulos-pagar")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Titulo_Pagar) : 2;
     if (tela == QLatin1String("titulo-pagar")) return kaldo_kit_tela_titulo_pagar(argumento);
+    if (tela == QLatin1String("modalidade-pagamento")) return kaldo_kit_tela_modalidade_pagamento(argumento);
     if (tela == QLatin1String("exportacao-produtos"))
         return argumento.isEmpty()
                    ? kaldo_kit_tela_modal<kaldo::TF_ExportacaoProdutosExpedidos,

@@ -108,6 +108,9 @@
 #include "freight/U_Nota_Faturada_CTRC.h"
 #include "orders/list/U_DigitacaoPedido.h"
 #include "orders/list/U_DigitacaoPedido_SQL.h"
+#include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
+#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
@@ -285,6 +288,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_Nota_Faturada>("TF_Nota_Faturada"),
         Plain<TF_Titulo_Receber_Novo>("TF_Titulo_Receber_Novo"),
         Plain<TF_Titulo_Pagar>("TF_Titulo_Pagar"),
+        Plain<TF_Titulo_Pagar_Detalhe_Modalidade>("TF_Titulo_Pagar_Detalhe_Modalidade"),
         {"TF_Titulo_Receber_Novo_Detalhe", [](std::vector<TForm*>& helpers) -> TForm* {
              auto* browse = CreateForm<TF_Titulo_Receber_Novo>(Application);
              helpers.push_back(browse);
@@ -883,6 +887,14 @@ std::vector<Statement> Constants() {
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kComposicao),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kInsereComponente),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kLotesItem),
+    K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLTipoDocUnb),
+    K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLFilialCitiBank),
+    K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLBoleto),
+    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kTituloModalidade),
+    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kInsert),
+    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kModify),
+    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kDelete),
+    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kTotalModalidade),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTituloPagar),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kInsert),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kModify),

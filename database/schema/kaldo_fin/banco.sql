@@ -12,5 +12,6 @@ CREATE TABLE kaldo_fin.banco (
   html_boleto_cobrebemx text,
   procedure_imprime_boleto varchar(100),  -- the export that prints its dot-matrix slips
   banco_correspondente numeric,  -- 1: works through a correspondent bank
+  leiaute_pagfor varchar(20),  -- the electronic-payment layout ("CNAB 240" or the older Pagfor)
   CONSTRAINT banco_pkey PRIMARY KEY (codigo_banco)
 );

@@ -24,5 +24,8 @@ CREATE TABLE kaldo_mat.fornecedor (
   digito_agencia varchar(2),
   conta_corrente varchar(20),
   digito_conta_corrente varchar(2),
+  tipo_conta varchar(2),  -- "2" savings, else current account
+  tipo_chave varchar(2),  -- PIX key type: "01" phone ... "04" random key
+  chave_pix varchar(100),
   CONSTRAINT fornecedor_pkey PRIMARY KEY (codigo_fornecedor)
 );
