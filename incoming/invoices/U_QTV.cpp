@@ -15,26 +15,7 @@ const char* const kChaveServicoIQTV = "Software\\Kaldo\\XmlDb";
 const char* const kValorServicoIQTV = "URL";
 const char* const kChaveSenhaXml = "Software\\Kaldo\\XmlDb\\Senha";
 
-IQTV::IQTV(const QString& base, const QString& caFile) : cliente_(std::make_unique<TSOAPClient>()) {
-    cliente_->Style = TSOAPStyle::Rpc;
-    cliente_->Namespace = QString::fromLatin1(kNamespaceIQTV);
-    QString b = base;
-    while (b.endsWith(QLatin1Char('/'))) b.chop(1);
-    cliente_->URL = b + QLatin1String(kCaminhoIQTV);
-    cliente_->CAFile = caFile;
-}
-
-IQTV::~IQTV() = default;
-
-QList<NFeStruct> IQTV::ConsultaNotasDestinadas(const QString& grupo, const QString& cnpj, const QString& datainicial,
-                                               const QString& datafinal, int limit, const QString& customwhere) {
-    const QString s = QStringLiteral("xsd:string");
-    const TSOAPNode resposta = cliente_->Call(
-        QStringLiteral("ConsultaNotasDestinadas"),
-        {TSOAPNode(QStringLiteral("grupo"), grupo, s), TSOAPNode(QStringLiteral("cnpj"), cnpj, s),
-         TSOAPNode(QStringLiteral("datainicial"), datainicial, s), TSOAPNode(QStringLiteral("datafinal"), datafinal, s),
-         TSOAPNode(QStringLiteral("limit"), QString::number(limit), QStringLiteral("xsd:int")),
-         TSOAPNode(QStringLiteral("customwhere"), customwhere, s)});
+QList<NFeStruct> LeNotasDestinadas(const TSOAPNode& resposta) {
     QList<NFeStruct> r;
     if (resposta.Children.isEmpty()) return r;
     for (const TSOAPNode& item : resposta.Children.first().Children) {
@@ -56,6 +37,29 @@ QList<NFeStruct> IQTV::ConsultaNotasDestinadas(const QString& grupo, const QStri
         r.append(n);
     }
     return r;
+}
+
+IQTV::IQTV(const QString& base, const QString& caFile) : cliente_(std::make_unique<TSOAPClient>()) {
+    cliente_->Style = TSOAPStyle::Rpc;
+    cliente_->Namespace = QString::fromLatin1(kNamespaceIQTV);
+    QString b = base;
+    while (b.endsWith(QLatin1Char('/'))) b.chop(1);
+    cliente_->URL = b + QLatin1String(kCaminhoIQTV);
+    cliente_->CAFile = caFile;
+}
+
+IQTV::~IQTV() = default;
+
+QList<NFeStruct> IQTV::ConsultaNotasDestinadas(const QString& grupo, const QString& cnpj, const QString& datainicial,
+                                               const QString& datafinal, int limit, const QString& customwhere) {
+    const QString s = QStringLiteral("xsd:string");
+    const TSOAPNode resposta = cliente_->Call(
+        QStringLiteral("ConsultaNotasDestinadas"),
+        {TSOAPNode(QStringLiteral("grupo"), grupo, s), TSOAPNode(QStringLiteral("cnpj"), cnpj, s),
+         TSOAPNode(QStringLiteral("datainicial"), datainicial, s), TSOAPNode(QStringLiteral("datafinal"), datafinal, s),
+         TSOAPNode(QStringLiteral("limit"), QString::number(limit), QStringLiteral("xsd:int")),
+         TSOAPNode(QStringLiteral("customwhere"), customwhere, s)});
+    return LeNotasDestinadas(resposta);
 }
 
 QString EnderecoIQTV(const QString& serverURL) {

@@ -12,6 +12,7 @@
 
 namespace vcl {
 class TSOAPClient;
+struct TSOAPNode;
 }
 
 namespace kaldo {
@@ -21,6 +22,10 @@ struct NFeStruct {
     QString chave, situacao, serie, dtautorizacao, dtemissao, dtcancelamento, docdestinatario, nomedestinatario, cnpj,
         nnf, codnf, xmldestinatario, eventos, email;
 };
+
+// The documents of a ConsultaNotasDestinadas answer (its Body element): the
+// items of its one array, each field what is there (empty when absent).
+QList<NFeStruct> LeNotasDestinadas(const vcl::TSOAPNode& resposta);
 
 extern const char* const kCaminhoIQTV;        // "/XmlDbWS.dll/soap/IQTV"
 extern const char* const kNamespaceIQTV;      // "urn:U_QTV-IQTV"

@@ -397,9 +397,12 @@ bool FakeEdocServer::Impl::ResponderDfe(const FakeEdocRequest& r, httplib::Respo
         }
     }
     if (corpo == QLatin1String(FakeEdocServer::kDerrubaConexao)) {
-        // Headers go, then the connection ends without a body.
+        // Headers announce a body the connection ends before.
         res.status = 200;
-        res.set_chunked_content_provider("text/html; charset=utf-8", [](size_t, httplib::DataSink&) { return false; });
+        res.set_content_provider(4096, "text/html; charset=utf-8", [](size_t, size_t, httplib::DataSink& sink) {
+            sink.write("13", 2);
+            return false;
+        });
         return true;
     }
     res.status = 200;

@@ -11,7 +11,7 @@
 // too, in SAT mode, its port written there), outros_cnpj (more companies,
 // comma-separated, served with the same login), chaves_autorizadas and
 // chaves_canceladas (received NF-e keys the XML-document service, served on
-// its own path, knows for the first company, comma-separated); the
+// its own path, knows, comma-separated, each for the CNPJ it carries); the
 // credentials never come on the command line. Listens on 127.0.0.1 only,
 // writes the port to --port-file (or stdout) and runs until SIGTERM/SIGINT.
 #include "tests/support/FakeEdocServer.h"
@@ -80,9 +80,10 @@ int main(int argc, char** argv) {
 
     kaldo::test::FakeEdocServer servidor;
     servidor.AddEmpresa(e);
+    // The keys belong to the company whose CNPJ they carry.
     kaldo::test::FakeXmlDbServer servicoXml;
-    for (const QString& c : autorizadas) servicoXml.Adiciona(e.cnpj, c.trimmed(), QStringLiteral("AUTORIZADA"));
-    for (const QString& c : canceladas) servicoXml.Adiciona(e.cnpj, c.trimmed(), QStringLiteral("CANCELADA"));
+    for (const QString& c : autorizadas) servicoXml.Adiciona(c.trimmed().mid(6, 14), c.trimmed(), QStringLiteral("AUTORIZADA"));
+    for (const QString& c : canceladas) servicoXml.Adiciona(c.trimmed().mid(6, 14), c.trimmed(), QStringLiteral("CANCELADA"));
     servidor.ServeServicoXml(&servicoXml);
     for (const QString& cnpj : outros) {
         kaldo::test::FakeEdocEmpresa outra = e;

@@ -83,6 +83,20 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaConsultaChaveSefaz() {
     SBSinconizaSEFAZ->SetShowHint(true);
     SBResultadoSefazOk->SetVisible(false);
     SBResultadoSefazErro->SetVisible(false);
+    // One icon shows at a time, in the same place; the result line under the
+    // buttons takes the panel's width and wraps.
+    PnConsultaChaveAcesso->SetBounds(366, 146, 300, 58);
+    SBResultadoSefazOk->SetBounds(156, 2, 22, 22);
+    SBResultadoSefazErro->SetBounds(156, 2, 22, 22);
+    SBResultadoSefazOk->SetCaption(QStringLiteral("✔"));
+    SBResultadoSefazOk->Font()->SetColor(clGreen);
+    SBResultadoSefazErro->SetCaption(QStringLiteral("✖"));
+    SBResultadoSefazErro->Font()->SetColor(clRed);
+    SBResultadoSefazOk->SetFlat(true);
+    SBResultadoSefazErro->SetFlat(true);
+    LblResultadoSefaz->SetAutoSize(false);
+    LblResultadoSefaz->SetWordWrap(true);
+    LblResultadoSefaz->SetBounds(4, 26, 292, 30);
     SBConsultaSEFAZ->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::SBConsultaSEFAZClick);
     SBSinconizaSEFAZ->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::SBSinconizaSEFAZClick);
     DBEdit_ChaveAcessoNFe->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit);
