@@ -4,7 +4,14 @@
 // (items 3,000.00 = products 3,000.00) and 136303 (no items, products 800.00).
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
 #include "platform/db/db.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/cxCanvas.h"
 #include "tests/incoming/NotaEntradaFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 using namespace vcl;
 using namespace kaldo;
@@ -60,7 +67,7 @@ TEST_F(RotinasFechamento, TheDivergenceListShowsOnlyTheOpenOnesNotTakenIntoAnOcc
           "tipo_divergencia, situacao, descricao, valor_a, valor_b) VALUES "
           "(136391, 136303, 'O', 'VT', 'P', 'Aberta obrigatória', 1, 2), "
           "(136392, 136303, 'A', 'TP', 'R', 'Resolvida', 0, NULL), "
-          "(136393, 136303, 'A', 'RF', NULL, 'Aberta advertência', 3, 4), "
+          "(136393, 136303, 'A', 'RF', NULL, 'Aberta advertência', 1234.5, 4), "
           "(136394, 136303, 'O', 'RF', 'P', 'Numa ocorrência', 5, 6), "
           "(136395, 136301, 'O', 'VT', 'P', 'De outra nota', 7, 8)"));
     Run(Q("INSERT INTO kaldo_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_divergencia) "
@@ -72,6 +79,22 @@ TEST_F(RotinasFechamento, TheDivergenceListShowsOnlyTheOpenOnesNotTakenIntoAnOcc
     for (d.Q_Compra->First(); !d.Q_Compra->Eof(); d.Q_Compra->Next())
         linhas << d.Q_Compra->FieldByName(Q("TIPO"))->AsString() + u'|' + d.Q_Compra->FieldByName(Q("OCORRENCIA"))->AsString();
     EXPECT_EQ(linhas, (QStringList{Q("O|Aberta obrigatória"), Q("A|Aberta advertência")}));
+    // Focused on the first row: white on dark blue; the warning below in black, an obligatory one red.
+    d.Q_Compra->First();
+    const TGridCellStyle focada = d.grdDivergencias->CellStyle(0, 1);
+    EXPECT_EQ(focada.BrushColor, static_cast<TColor>(6956042));
+    EXPECT_EQ(focada.FontColor, clWhite);
+    EXPECT_EQ(d.grdDivergencias->CellStyle(1, 1).FontColor, clBlack);
+    EXPECT_EQ(d.grdDivergencias->CellStyle(1, 2).Text, Q("1.234,50"));
+    d.Q_Compra->Next();
+    EXPECT_EQ(d.grdDivergencias->CellStyle(0, 1).FontColor, clRed);
+    const QByteArray pasta = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (!pasta.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(pasta));
+        d.Show();
+        EXPECT_TRUE(d.Widget()->grab().toImage().save(QString::fromLocal8Bit(pasta) + Q("/nota_entrada_divergencias.png")));
+        d.Hide();
+    }
     Run(Q("DELETE FROM kaldo_mat.nota_entrada_divergencia WHERE id_nota_entrada_divergencia BETWEEN 136391 AND 136395"));
 }
 

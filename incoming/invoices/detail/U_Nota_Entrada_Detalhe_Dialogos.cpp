@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/cxCanvas.h"
 #include "platform/ui/ui.h"
 
 namespace kaldo {
@@ -52,6 +53,10 @@ TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo(TComp
     grdDivergencias = Make<TDBGrid>(this, this, QStringLiteral("grdDivergencias"), {0, 0, 720, 320});
     grdDivergencias->SetAlign(alClient);
     grdDivergencias->SetDataSource(DS_Compra);
+    // A read-only list whose focused row shows as a whole row.
+    TDBGridOptions opcoes = kDefaultDBGridOptions;
+    opcoes >> dgEditing << dgRowSelect << dgAlwaysShowSelection;
+    grdDivergencias->SetOptions(opcoes);
     const struct {
         const char* campo;
         const char* titulo;
@@ -63,6 +68,17 @@ TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo(TComp
         col->Title()->SetCaption(QString::fromUtf8(c.titulo));
         col->SetWidth(c.largura);
     }
+    // The focused row white on dark blue; the others red when obligatory.
+    grdDivergencias->OnDrawColumnCell = [this](TObject*, const TRect& r, int col, TColumn* c, TGridDrawState s) {
+        TGridCanvas* cv = grdDivergencias->Canvas();
+        if (s.Contains(gdFocused) || s.Contains(gdSelected)) {
+            cv->Brush()->SetColor(static_cast<TColor>(6956042));
+            cv->Font()->SetColor(clWhite);
+        } else {
+            cv->Font()->SetColor(Q_Compra->FieldByName(QStringLiteral("TIPO"))->AsString() == QLatin1String("O") ? clRed : clBlack);
+        }
+        grdDivergencias->DefaultDrawColumnCell(r, col, c, s);
+    };
     OnShow = Method(this, &TF_Consulta_Divergencia_Detalhe_Novo::FormShow);
 }
 
@@ -70,6 +86,8 @@ void TF_Consulta_Divergencia_Detalhe_Novo::Abre(double nota) {
     Q_Compra->Close();
     Q_Compra->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
     Q_Compra->Open();
+    for (const char* c : {"VALOR_A", "VALOR_B"})
+        if (auto* f = dynamic_cast<TNumericField*>(Q_Compra->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(QStringLiteral("#,##0.00"));
 }
 
 void TF_Consulta_Divergencia_Detalhe_Novo::FormShow(TObject* Sender) {
