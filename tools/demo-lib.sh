@@ -112,7 +112,9 @@ demo_fakes_start() {
   ( umask 077; printf 'cnpj=11222333000181\ngrupo=%s\nusuario=%s\nsenha=%s\ndelimitador=|\nambiente=Homologação\nmodo=Normal\ndias_certificado=30\nrejeitar=35261211222333000181550010000315031000315033\nplugboleto_cnpj=11222333000181\nplugboleto_token=%s\nplugboleto_portas=%s\n' \
       "$grupo" "$usuario" "$senha" "$token_pb" "$edoc/plugboleto_portas" > "$edoc/credenciais" )
   # The certificate plants (companies 96, 98, 99 and 931) on the same login.
-  ( umask 077; printf 'outros_cnpj=44555666000119,66777888000121,77888999000122,93931931000131\n' >> "$edoc/credenciais" )
+  ( umask 077; printf 'outros_cnpj=44555666000119,66777888000121,77888999000122,93931931000131,13640000000100\n' >> "$edoc/credenciais" )
+  # The received NF-e keys of company 1364 the XML-document service knows.
+  ( umask 077; printf 'chaves_autorizadas=35261213640000000100550010000090011000090010\nchaves_canceladas=35261213640000000100550010000090021000090020\n' >> "$edoc/credenciais" )
   # The same program serves terminal 903's SAT; its port goes beside the credentials.
   rm -f "$edoc/sat_porta"
   ( umask 077; printf 'sat_portas=%s\n' "$edoc/sat_porta" >> "$edoc/credenciais" )
@@ -161,6 +163,9 @@ UPDATE kaldo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '$edoc_por
 UPDATE kaldo_pdv.parametros SET edoc_host = '127.0.0.1', edoc_porta = '$edoc_porta', edoc_grupo = '$grupo',
        edoc_usuario = '$usuario'
  WHERE codigo_empresa = 1;
+UPDATE kaldo_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = '$edoc_porta', xml_grupo = '$grupo',
+       xml_usuario = '$usuario'
+ WHERE codigo_empresa = 1364;
 SQL
   # The register's row of "VerantisWebhooks" and the others take the services
   # fake's address and login name; the password goes to the private settings
@@ -240,6 +245,8 @@ KALDO_SETTING_VALUE=$senha set_setting 'Software\Kaldo\eDoc\Senha' Empresa1
 KALDO_SETTING_VALUE=$senha set_setting 'Software\Kaldo\eDoc\Senha' Empresa180
   # The certificate plants, on the same login.
   for e in 96 98 99 931; do KALDO_SETTING_VALUE=$senha set_setting 'Software\Kaldo\eDoc\Senha' Empresa$e; done
+  # The received-document login of company 1364 (the access-key check).
+  KALDO_SETTING_VALUE=$senha set_setting 'Software\Kaldo\XmlDb\Senha' Empresa1364
   # The services fake's password for every login of the integration register
   # pointed at it above, the trip service of company 51 and the insurer: the
   # installation's secrets, kept here and never in a table.

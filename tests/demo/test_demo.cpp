@@ -138,6 +138,7 @@ const EmpresaReadme kEmpresas[] = {
     {99, nullptr, "Frigorífico Campo Alegre", "(companies 96, 98, 99 and 931) use it with the same login"},
     {148, nullptr, "Kaldo Pagamentos", "The demo's companies 148 and 149 (Kaldo Pagamentos and its branch)"},
     {149, nullptr, "Kaldo Filial Pagadora", "The demo's companies 148 and 149 (Kaldo Pagamentos and its branch)"},
+    {1364, nullptr, "Frigorífico Demonstração Detalhes", "Company 1364's access-key check of a new received NF-e"},
 };
 
 // The boleto run's notes and titles (README, "A boleto run on the demo").

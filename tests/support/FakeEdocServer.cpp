@@ -1,5 +1,6 @@
 #include "tests/support/FakeEdocServer.h"
 #include "tests/support/FakeEdocServerNFSe.h"
+#include "tests/support/FakeXmlDbServer.h"
 
 #include <httplib.h>
 
@@ -81,6 +82,9 @@ struct FakeEdocServer::Impl {
     bool released = false;
     bool stopping = false;
     bool sat = false;
+    QStringList respostasDfe;
+    QList<FakeEdocRequest> pedidosDfe;
+    FakeXmlDbServer* servicoXml = nullptr;
 
     void Handle(const httplib::Request& req, httplib::Response& res);
     QString Cadastro(const FakeEdocRequest& r);
@@ -91,6 +95,8 @@ struct FakeEdocServer::Impl {
     // headers; true when answered.
     bool ResponderForaDoCentro(const FakeEdocRequest& r, httplib::Response& res);
     QString ResponderCTe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QString& op);
+    // The synchronisation request; false when `r` is none.
+    bool ResponderDfe(const FakeEdocRequest& r, httplib::Response& res);
 };
 
 FakeEdocServer::FakeEdocServer(const QString& certFile, const QString& keyFile) : d(std::make_unique<Impl>()) {
@@ -292,6 +298,19 @@ void FakeEdocServer::Impl::Handle(const httplib::Request& req, httplib::Response
         break;
     }
 
+    if (servicoXml && r.path == QLatin1String(FakeXmlDbServer::kCaminho)) {
+        FakeRestRequest x;
+        x.method = r.method;
+        x.path = r.path;
+        x.query = r.query;
+        x.headers = r.headers;
+        x.body = r.body;
+        const FakeRestReply resposta = servicoXml->Responde(x);
+        res.status = resposta.status;
+        res.set_content(resposta.body.toStdString(), resposta.contentType.toStdString());
+        return;
+    }
+    if (ResponderDfe(r, res)) return;
     // The PDFs whose addresses the print requests answer: one per document.
     if (r.path.startsWith(QLatin1String("/DorivezOZUZud/pdf/")) && r.path.endsWith(QLatin1String(".pdf"))) {
         res.status = 200;
@@ -332,6 +351,63 @@ void FakeEdocServer::Impl::Handle(const httplib::Request& req, httplib::Response
                 QStringLiteral("falha simulada");
     res.status = status;
     res.set_content(corpo.toStdString(), "text/html; charset=utf-8");
+}
+
+void FakeEdocServer::SetRespostasDfe(const QStringList& respostas) {
+    QMutexLocker l(&d->mutex);
+    d->respostasDfe = respostas;
+}
+
+QList<FakeEdocRequest> FakeEdocServer::PedidosDfe() const {
+    QMutexLocker l(&d->mutex);
+    return d->pedidosDfe;
+}
+
+void FakeEdocServer::ServeServicoXml(FakeXmlDbServer* servico) {
+    QMutexLocker l(&d->mutex);
+    d->servicoXml = servico;
+}
+
+bool FakeEdocServer::Impl::ResponderDfe(const FakeEdocRequest& r, httplib::Response& res) {
+    if (r.path != QLatin1String("/DorivezOZUZud/nfe/envia") || r.method != QLatin1String("POST") || r.fields.size() != 1 ||
+        r.fields.first().first != QLatin1String("arquivo"))
+        return false;
+    auto decodifica = [](const QString& v) {
+        QByteArray b = v.toUtf8();
+        b.replace('+', ' ');
+        return QUrl::fromPercentEncoding(b);
+    };
+    const QString uma = decodifica(r.fields.first().second);
+    const QString alvo = QStringLiteral("Documento=dfe");
+    if (uma != alvo && decodifica(uma) != alvo) return false;
+    QString cnpj, grupo, usuario, senha;
+    QString corpo;
+    {
+        QMutexLocker l(&mutex);
+        pedidosDfe.append(r);
+        const bool ok = LerCookie(r.Header("Cookie"), cnpj, grupo, usuario, senha) && empresas.contains(cnpj) &&
+                        empresas[cnpj].grupo == grupo && empresas[cnpj].usuario == usuario && empresas[cnpj].senha == senha;
+        if (!ok) {
+            corpo = QStringLiteral("EXCEPTION,EspdAPIWebAuthenticationException,Usuário ou senha inválidos");
+        } else {
+            const QString d = empresas[cnpj].delimitador;
+            corpo = respostasDfe.isEmpty() ? QStringLiteral("137") + d + QStringLiteral("Nenhum documento localizado")
+                    : respostasDfe.size() == 1 ? respostasDfe.first()
+                                               : respostasDfe.takeFirst();
+        }
+    }
+    if (corpo == QLatin1String(FakeEdocServer::kDerrubaConexao)) {
+        // Headers announce a body the connection ends before.
+        res.status = 200;
+        res.set_content_provider(4096, "text/html; charset=utf-8", [](size_t, size_t, httplib::DataSink& sink) {
+            sink.write("13", 2);
+            return false;
+        });
+        return true;
+    }
+    res.status = 200;
+    res.set_content(corpo.toStdString(), "text/html; charset=utf-8");
+    return true;
 }
 
 bool FakeEdocServer::Impl::ResponderForaDoCentro(const FakeEdocRequest& r, httplib::Response& res) {

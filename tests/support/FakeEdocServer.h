@@ -19,6 +19,8 @@
 
 namespace kaldo::test {
 
+class FakeXmlDbServer;
+
 // What the authority answers for one NF-e (by access key).
 struct FakeNFeDesfecho {
     enum Tipo { Autorizada, Rejeitada, Denegada, Recebida, EmProcessamento, Duplicidade, Cancelada };
@@ -301,6 +303,17 @@ public:
     static QString StatusReply(const QString& ambiente, const QString& modo);
     // A port on loopback where nothing listens.
     static int ClosedPort();
+
+    // The received-document synchronisation (nfe/envia whose one field
+    // arquivo is "Documento=dfe" URL-encoded, once or twice): the replies in
+    // turn, the last repeating (none: "137" + delimiter + a text);
+    // kDerrubaConexao drops the connection instead. A login the server does
+    // not know gets the authentication exception.
+    static constexpr const char* kDerrubaConexao = "<derruba a conexao>";
+    void SetRespostasDfe(const QStringList& respostas);
+    QList<FakeEdocRequest> PedidosDfe() const;
+    // Serves this XML-document service on its path too (not owned).
+    void ServeServicoXml(FakeXmlDbServer* servico);
 
 private:
     struct Impl;

@@ -9,12 +9,15 @@
 // hosts are served too, their two ports written as "API PRINT" to the file
 // plugboleto_portas), sat_portas (a file: the demo terminal's SAT is served
 // too, in SAT mode, its port written there), outros_cnpj (more companies,
-// comma-separated, served with the same login); the
+// comma-separated, served with the same login), chaves_autorizadas and
+// chaves_canceladas (received NF-e keys the XML-document service, served on
+// its own path, knows, comma-separated, each for the CNPJ it carries); the
 // credentials never come on the command line. Listens on 127.0.0.1 only,
 // writes the port to --port-file (or stdout) and runs until SIGTERM/SIGINT.
 #include "tests/support/FakeEdocServer.h"
 #include "tests/support/FakePlugBoleto.h"
 #include "tests/support/FakeProgram.h"
+#include "tests/support/FakeXmlDbServer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
     kaldo::test::FakeEdocEmpresa e;
     int dias = 30;
     QString pbCnpj, pbToken, pbPortas, satPortas;
-    QStringList outros;
+    QStringList outros, autorizadas, canceladas;
     for (const auto& [k, v] : programa.valores) {
         if (k == QLatin1String("cnpj")) e.cnpj = v;
         else if (k == QLatin1String("grupo")) e.grupo = v;
@@ -41,6 +44,8 @@ int main(int argc, char** argv) {
         else if (k == QLatin1String("plugboleto_portas")) pbPortas = v;
         else if (k == QLatin1String("sat_portas")) satPortas = v;
         else if (k == QLatin1String("outros_cnpj")) outros = v.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (k == QLatin1String("chaves_autorizadas")) autorizadas = v.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (k == QLatin1String("chaves_canceladas")) canceladas = v.split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (k == QLatin1String("rejeitar"))
             // NF-e keys the authority rejects (comma-separated).
             for (const QString& chave : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -75,6 +80,11 @@ int main(int argc, char** argv) {
 
     kaldo::test::FakeEdocServer servidor;
     servidor.AddEmpresa(e);
+    // The keys belong to the company whose CNPJ they carry.
+    kaldo::test::FakeXmlDbServer servicoXml;
+    for (const QString& c : autorizadas) servicoXml.Adiciona(c.trimmed().mid(6, 14), c.trimmed(), QStringLiteral("AUTORIZADA"));
+    for (const QString& c : canceladas) servicoXml.Adiciona(c.trimmed().mid(6, 14), c.trimmed(), QStringLiteral("CANCELADA"));
+    servidor.ServeServicoXml(&servicoXml);
     for (const QString& cnpj : outros) {
         kaldo::test::FakeEdocEmpresa outra = e;
         outra.cnpj = cnpj.trimmed();

@@ -111,3 +111,38 @@ AS $function$
 $function$;
 
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fin_pkg_titulo_pagar TO kaldo_user;
+
+-- The note's item list in its payable titles' remarks: one block between
+-- "Itens:" and ";" (written again each time, so a close after a reopen keeps one).
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_pagar.apagar_itens_obs_titulo(sequencial_nota numeric)
+ RETURNS void
+ LANGUAGE sql
+AS $function$
+  UPDATE kaldo_fin.titulo_pagar
+     SET observacao = NULLIF(btrim(regexp_replace(COALESCE(observacao, ''), '\s*Itens: [^;]*;', '', 'g')), '')
+   WHERE sequencial_nota_entrada = sequencial_nota AND observacao LIKE '%Itens: %';
+$function$;
+
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_pagar.concatena_itens_obs_titulo(sequencial_nota numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_itens text;
+BEGIN
+  PERFORM kaldo_fin_pkg_titulo_pagar.apagar_itens_obs_titulo(sequencial_nota);
+  SELECT string_agg(concat(i.codigo_material, ' ', m.nome), ', ' ORDER BY i.sequencial_item_entrada) INTO v_itens
+    FROM kaldo_mat.item_entrada i
+    LEFT JOIN kaldo_mat.material m ON m.codigo_material = i.codigo_material
+   WHERE i.sequencial_nota_entrada = sequencial_nota;
+  IF v_itens IS NULL THEN
+    RETURN;
+  END IF;
+  UPDATE kaldo_fin.titulo_pagar
+     SET observacao = left(concat_ws(' ', NULLIF(observacao, ''), 'Itens: ' || replace(v_itens, ';', ',') || ';'), 1024)
+   WHERE sequencial_nota_entrada = sequencial_nota;
+END
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_fin_pkg_titulo_pagar.apagar_itens_obs_titulo(numeric) TO kaldo_user;
+GRANT EXECUTE ON FUNCTION kaldo_fin_pkg_titulo_pagar.concatena_itens_obs_titulo(numeric) TO kaldo_user;

@@ -46,3 +46,45 @@ AS $function$
 $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_nota_entrada.verificanotareferenciada(numeric) TO kaldo_user;
+
+-- The validation of an incoming note: its unresolved divergences are written
+-- again from these checks (resolved rows stay): "O" when the items' total
+-- differs from products plus services by more than 0.01; "A" when the
+-- category requires payable titles and the note has none.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_entrada.validar_nota(p_sequencial_nota numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_itens numeric;
+  v_nota numeric;
+  v_obriga numeric;
+BEGIN
+  DELETE FROM kaldo_mat.nota_entrada_divergencia
+   WHERE sequencial_nota_entrada = p_sequencial_nota AND situacao IS DISTINCT FROM 'R';
+  SELECT COALESCE(ne.total_produtos, 0) + COALESCE(ne.valor_servico, 0), COALESCE(c.obrigatorio_titulo_pagar, 0)
+    INTO v_nota, v_obriga
+    FROM kaldo_mat.nota_entrada ne
+    LEFT JOIN kaldo_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = ne.sequencial_categoria_entrada
+   WHERE ne.sequencial_nota_entrada = p_sequencial_nota;
+  IF NOT FOUND THEN
+    RETURN;
+  END IF;
+  SELECT COALESCE(sum(valor_total), 0) INTO v_itens
+    FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = p_sequencial_nota;
+  IF abs(v_itens - v_nota) > 0.01 THEN
+    INSERT INTO kaldo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo,
+                tipo_divergencia, situacao, descricao, valor_a, valor_b)
+    VALUES (nextval('kaldo_mat.sq_nota_entrada_divergencia'), p_sequencial_nota, 'O', 'VT', 'P',
+            'Valor total dos itens difere do valor dos produtos e serviços da nota', v_itens, v_nota);
+  END IF;
+  IF v_obriga = 1 AND NOT EXISTS (SELECT 1 FROM kaldo_fin.titulo_pagar t WHERE t.sequencial_nota_entrada = p_sequencial_nota) THEN
+    INSERT INTO kaldo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo,
+                tipo_divergencia, situacao, descricao, valor_a, valor_b)
+    VALUES (nextval('kaldo_mat.sq_nota_entrada_divergencia'), p_sequencial_nota, 'A', 'TP', 'P',
+            'Categoria exige títulos a pagar e a nota não possui nenhum', 0, NULL);
+  END IF;
+END
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_nota_entrada.validar_nota(numeric) TO kaldo_user;

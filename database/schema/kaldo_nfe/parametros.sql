@@ -2,7 +2,9 @@
 -- application role reads this table, so it is an installation setting of the
 -- user's private settings file (Software\Kaldo\eDoc\Senha, value
 -- Empresa<code>), as the CSRT code is. Only the administration role writes
--- these settings (edoc_host is where the next send of anyone goes).
+-- these settings (edoc_host is where the next send of anyone goes). The
+-- xml_ columns address the document server's received-document side, whose
+-- password is likewise a setting (Software\Kaldo\XmlDb\Senha, Empresa<code>).
 CREATE TABLE kaldo_nfe.parametros (
   codigo_empresa numeric NOT NULL,
   edoc_host varchar(200),
@@ -25,6 +27,10 @@ CREATE TABLE kaldo_nfe.parametros (
   nome_resp_tecnico varchar(60),
   email_resp_tecnico varchar(60),
   fone_resp_tecnico varchar(14),
+  xml_usuario varchar(100),
+  xml_host varchar(200),
+  xml_porta varchar(10),
+  xml_grupo varchar(100),
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_nfe.parametros FROM kaldo_user;

@@ -5,6 +5,13 @@
 
 #include "forms/base/C_DetailGrid2.h"
 #include "forms/base/C_DetailGrid5.h"
+#include "forms/base/C_Form.h"
+
+namespace vcl {
+class TDBGrid;
+class TDataSource;
+class TQuery;
+} // namespace vcl
 
 namespace kaldo {
 
@@ -26,11 +33,18 @@ class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo : public TF_DetailGrid2 {
 public:
     explicit TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(vcl::TComponent* owner);
 };
-// The divergences of a note found by its close.
-class TF_Consulta_Divergencia_Detalhe_Novo : public TF_DetailGrid2 {
-    VCL_CLASS(TF_Consulta_Divergencia_Detalhe_Novo, TF_DetailGrid2)
+// "Detalhes Divergências": the open divergences a close found (unresolved,
+// not taken into a purchasing occurrence), obligatory ones in red.
+class TF_Consulta_Divergencia_Detalhe_Novo : public TF_Single_Form {
+    VCL_CLASS(TF_Consulta_Divergencia_Detalhe_Novo, TF_Single_Form)
 public:
     explicit TF_Consulta_Divergencia_Detalhe_Novo(vcl::TComponent* owner);
+    vcl::TQuery* Q_Compra = nullptr;
+    vcl::TDataSource* DS_Compra = nullptr;
+    vcl::TDBGrid* grdDivergencias = nullptr;
+    // Reopens Q_Compra for the note.
+    void Abre(double nota);
+    void FormShow(vcl::TObject* Sender);
 };
 // A line of the cost distribution.
 class TF_Nota_Entrada_Detalhe_Custo_Novo : public TF_DetailGrid2 {

@@ -191,6 +191,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
     TimerSefaz->SetEnabled(false);
+    CriaConsultaChaveSefaz();
 
     OnCreate = Method(this, &TF_Nota_Entrada_Detalhe_Novo::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_Detalhe_Novo::FormShow);

@@ -36,6 +36,7 @@ class TSpeedButton;
 class TTabSheet;
 class TTimer;
 class TWinControl;
+class TIdHTTP;
 } // namespace vcl
 
 namespace kaldo {
@@ -443,6 +444,21 @@ public:
     bool Verifica_RateioItem();
     // The import-declaration data of the current item.
     void validaDadosImportacao();
+    // ---- access-key check at the tax authority
+    // The document server's parameters of the note's company.
+    vcl::TQuery* Q_ParametrosEDoc = nullptr;
+    vcl::TIdHTTP* IdHTTP1 = nullptr;
+    void CriaConsultaChaveSefaz();
+    // Reopens the parameters and prepares IdHTTP1's cookie; raises when one is missing.
+    void ConectaGerenciadorEDoc();
+    // Asks the server to fetch the company's received documents from the authority.
+    void SincronizaDocumentosSefaz();
+    // Asks the XML-document service for the note's key and keeps its situation.
+    void ConsultaChaveAcessoSefaz();
+    void DBEdit_ChaveAcessoNFeExit(vcl::TObject* Sender);
+    void SBConsultaSEFAZClick(vcl::TObject* Sender);
+    void SBSinconizaSEFAZClick(vcl::TObject* Sender);
+    void TimerSefazTimer(vcl::TObject* Sender);
 
 private:
     vcl::TDataSet* Nota() const;

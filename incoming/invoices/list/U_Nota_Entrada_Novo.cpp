@@ -57,10 +57,12 @@ const char* const kSqlParametroMultiCte = R"(SELECT COALESCE(P.MULTICTE_CATEGORI
     OR P.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)
  ORDER BY CASE WHEN P.CODIGO_EMPRESA = :CODIGO_EMPRESA THEN 0 ELSE 1 END)";
 
-const char* const kSqlParametrosEDoc = R"(SELECT P.*,
-       E.UF
+const char* const kSqlParametrosEDoc = R"(SELECT /*PRG #1753*/ P.XML_USUARIO, LOWER(P.XML_HOST) AS XML_HOST, P.XML_PORTA, P.XML_GRUPO,
+       P.EDOC_SERIE_SCAN, P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, KALDO.SO_NUMERO(E.CGC) AS CNPJ,
+       P.IDENTIFICACAO_AMBIENTE_NFE, UF.FUSO_HORARIO, E.UF, P.CODIGO_EMPRESA
   FROM KALDO_NFE.PARAMETROS P
   JOIN KALDO_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+  LEFT JOIN KALDO_MAT.ESTADO UF ON UF.UF = E.UF
  WHERE P.CODIGO_EMPRESA = CASE WHEN CAST(:codigo_empresa AS numeric) = 0 THEN kaldo_pkg_kaldo.get_empresa()
                                ELSE CAST(:codigo_empresa AS numeric) END)";
 
@@ -199,6 +201,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner)
     XMLDocument1 = xml_.get();
     Q_ParametroMultiCte = Consulta(this, "Q_ParametroMultiCte", kSqlParametroMultiCte);
     Q_ParametrosEDoc = Consulta(this, "Q_ParametrosEDoc", kSqlParametrosEDoc);
+    CriaConexaoEDoc();
 
     CriaJanela();
 
@@ -922,7 +925,14 @@ void TF_Nota_Entrada_Novo::AbreParametroMultiCte(double empresa) {
 void TF_Nota_Entrada_Novo::AbreParametrosEDoc(double empresa) {
     Q_ParametrosEDoc->Close();
     Q_ParametrosEDoc->ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(empresa);
-    Q_ParametrosEDoc->Open();
+    parametrosEDocDaEmpresa_ = true;
+    try {
+        Q_ParametrosEDoc->Open();
+    } catch (...) {
+        parametrosEDocDaEmpresa_ = false;
+        throw;
+    }
+    parametrosEDocDaEmpresa_ = false;
 }
 
 void TF_Nota_Entrada_Novo::GravaLogErroMultiCTE(double protocolo, const QString& mensagem, TTabelaMultiCTe tabela) {

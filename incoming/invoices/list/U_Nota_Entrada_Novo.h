@@ -30,6 +30,7 @@ class TRichEdit;
 class TStoredProc;
 class TTabSheet;
 class TUpdateSQL;
+class TIdHTTP;
 } // namespace vcl
 
 namespace kaldo {
@@ -211,6 +212,20 @@ public:
     // ---- item checks: the CT-e whose import is running, for its error log
     double ProtocoloEmImportacao() const { return protocoloEmImportacao_; }
     TTabelaMultiCTe TabelaEmImportacao() const { return tabelaEmImportacao_; }
+
+    // ---- document-server connection
+    vcl::TIdHTTP* IdHTTP1 = nullptr;
+    QString ServerURL;       // the server's base address
+    QString e_delimitador;   // the answers' delimiter, "|" when not configured
+    // :codigo_empresa := the company box's company (0: the session's).
+    void Q_ParametrosEDocBeforeOpen(vcl::TDataSet* DataSet);
+    // Checks the parameters of the company box's company, naming each missing
+    // one in the log, and prepares IdHTTP1 (headers and basic authentication).
+    void ConectaGerenciadorEDoc();
+    // One line of the XML tab's log, shown at once.
+    void ExibeLog(const QString& texto, vcl::TColor cor);
+    bool parametrosEDocDaEmpresa_ = false;   // AbreParametrosEDoc names the company itself
+    void CriaConexaoEDoc();
 
 private:
     void CriaJanela();
