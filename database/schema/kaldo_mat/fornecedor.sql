@@ -24,5 +24,7 @@ CREATE TABLE kaldo_mat.fornecedor (
   digito_agencia varchar(2),
   conta_corrente varchar(20),
   digito_conta_corrente varchar(2),
+  bloqueado numeric DEFAULT 0,
   CONSTRAINT fornecedor_pkey PRIMARY KEY (codigo_fornecedor)
 );
+COMMENT ON COLUMN kaldo_mat.fornecedor.bloqueado IS 'Ours: 1 marks a supplier blocked for payments; kaldo_mat.situacao_fornecedor then gives "B".';

@@ -1,0 +1,109 @@
+// The statements of the payable-title detail (U_Titulo_Pagar_Detalhe.cpp).
+#pragma once
+
+namespace kaldo::titulo_pagar_detalhe_sql {
+
+// Q_Baixa: the title's settlements (bank movement, agency and account when
+// there is one); "/*FILTRO*/" takes extra conditions.
+inline constexpr const char* kBaixa = R"(SELECT /*PRG #4044*/ 0 ESTORNO, 'Aprovado' SITUACAO, PAGAMENTO_TITULO.DATA, PAGAMENTO_TITULO.CODIGO_TIPO_BAIXA,
+       CAST(NULL AS varchar) USUARIO, MB.DATA DATA_CRIACAO, COALESCE(CC.CODIGO_BANCO, 0) CODIGO_BANCO, COALESCE(CC.CODIGO_AGENCIA, '0') CODIGO_AGENCIA,
+       COALESCE(CC.NUMERO_CONTA, '0') NUMERO_CONTA,
+       concat('(', MB.CODIGO_ESPECIE_MOVIMENTO, ') ', MB.DOCUMENTO) DOCUMENTO,
+       COALESCE(PAGAMENTO_TITULO.JUROS, 0) ACRESCIMOS, COALESCE(PAGAMENTO_TITULO.DESCONTO, 0) DESCONTOS,
+       PAGAMENTO_TITULO.VALOR + COALESCE(PAGAMENTO_TITULO.JUROS, 0) - COALESCE(PAGAMENTO_TITULO.DESCONTO, 0) VALOR_LIQUIDO,
+       PAGAMENTO_TITULO.VALOR VALOR_BRUTO, T.DESCONTO_DIARIO,
+       CASE WHEN MB.DATA_CONCILIACAO IS NOT NULL THEN '*' END CONCILIADO, I.CIFRA, CAST(1 AS numeric) VALOR_COTACAO,
+       CAST(NULL AS varchar) OBSERVACAO,
+       CAST(:HOJE AS timestamp) P_HOJE
+  FROM KALDO_FIN.PAGAMENTO_TITULO PAGAMENTO_TITULO
+  JOIN KALDO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR
+  LEFT JOIN KALDO_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = PAGAMENTO_TITULO.SEQUENCIAL_MOVIMENTO_BANCARIO
+  LEFT JOIN KALDO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE
+  LEFT JOIN KALDO_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE
+ WHERE PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR = :sequencial
+   AND PAGAMENTO_TITULO.DATA_ESTORNO IS NULL /*FILTRO*/
+ ORDER BY 3, 6)";
+
+// Q_Cotacao: the exchange value of the title (a contract's typed one) and today's rate.
+inline constexpr const char* kCotacao = R"(SELECT /*PRG #4044*/
+       CASE WHEN CAST(:ORIGEM AS varchar) = 'T' THEN CAST(:VALOR AS numeric)
+            ELSE KALDO_FIN.VALOR_INDICE(CAST(:CODIGO_INDICE AS numeric), CAST(:HOJE AS timestamp)) END VALOR_CAMBIO,
+       KALDO_FIN.VALOR_INDICE(CAST(:CODIGO_INDICE AS numeric), CAST(:HOJE AS timestamp)) COTACAO_HOJE)";
+
+// Q_ValorAtualizado: the title's updated value today.
+inline constexpr const char* kValorAtualizado = R"(SELECT /*PRG #4044*/
+       KALDO_FIN_PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, CAST(date_trunc('day', LOCALTIMESTAMP(0)) AS timestamp(0))) VALOR_ATUALIZADO
+  FROM KALDO_FIN.TITULO_PAGAR T
+ WHERE T.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar)";
+
+// Q_Aux: the edit mask of a taxpayer number by person type.
+inline constexpr const char* kAux = R"(SELECT /*PRG #4044*/ CASE CAST(:TIPO_ENTIDADE AS varchar) WHEN 'J' THEN C.MASCARA_CNPJ
+       WHEN 'F' THEN C.MASCARA_CPF END MASCARA
+  FROM KALDO.CONFIG_KALDO C)";
+
+// Q_Custo_Titulo_Pagar: the title's distribution lines.
+inline constexpr const char* kCustoTituloPagar = R"(SELECT /*PRG #4044*/ C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.VALOR,
+       C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, C.ORIGEM, C.OBSERVACAO, C.ID_HISTORICO
+  FROM KALDO_FIN.CUSTO_TITULO_PAGAR C
+ WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+ ORDER BY C.CODIGO_OBJETO_CUSTO, C.ID_CUSTO_TITULO_PAGAR)";
+
+// The species' distribution requirement and the title's distributed total.
+inline constexpr const char* kRateioEspecie = R"(SELECT /*PRG #4044*/ E.OBRIGATORIO_RATEIO_CUSTO_PAGAR
+  FROM KALDO_FIN.ESPECIE_TITULO E
+ WHERE E.CODIGO_ESPECIE = :CODIGO_ESPECIE)";
+inline constexpr const char* kRateioTotal = R"(SELECT /*PRG #4044*/ SUM(VALOR) TOTAL
+  FROM KALDO_FIN.CUSTO_TITULO_PAGAR
+ WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo)";
+
+// The user's billing location for the title's company.
+inline constexpr const char* kLocalCobranca = R"(SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social
+  FROM kaldo_fin.parametro_local_cobranca p
+  JOIN kaldo_fis.empresa e ON e.codigo_empresa = p.codigo_empresa_local
+ WHERE p.codigo_empresa = :codigo_empresa
+   AND upper(p.usuario) = upper(session_user))";
+
+inline constexpr const char* kEmpresaPermitida = R"(SELECT /*PRG #4044*/ codigo_empresa
+  FROM kaldo.empresas_permitidas
+ WHERE codigo_empresa = :codigo_empresa)";
+
+inline constexpr const char* kFornecedor = R"(SELECT /*PRG #4044*/ codigo_fornecedor, razao_social, cgc,
+       KALDO_MAT.SITUACAO_FORNECEDOR(codigo_fornecedor) situacao, tipo_pessoa, id_entidade
+  FROM kaldo_mat.fornecedor
+ WHERE codigo_fornecedor = :codigo_fornecedor
+   AND situacao = 'A')";
+
+inline constexpr const char* kCotacaoDia = R"(SELECT /*PRG #4044*/ concat(to_char(date_trunc('day', LOCALTIMESTAMP(0)), 'dd/mm/yyyy'), ' - ',
+       translate(to_char(kaldo_fin.valor_indice(CAST(:codigo_indice AS numeric), CAST(date_trunc('day', LOCALTIMESTAMP(0)) AS timestamp(0))), 'FM9990.000'), '.', ',')) Cotacao_Dia)";
+
+inline constexpr const char* kMoedaNacional = R"(SELECT /*PRG #4044*/ moeda_nacional FROM kaldo.config_kaldo)";
+
+inline constexpr const char* kCifra = R"(SELECT CIFRA FROM KALDO_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO_MOEDA)";
+
+inline constexpr const char* kCotacaoIndice = R"(SELECT KALDO_FIN.VALOR_INDICE(CAST(:INDICE AS numeric), CAST(:DATA AS timestamp)))";
+
+inline constexpr const char* kPedidoCheque = R"(SELECT /*PRG #4044*/ pedido_cheque FROM kaldo_fin.titulo_pagar
+ WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar)";
+
+inline constexpr const char* kAlteraDistribuicao = R"(SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO FROM KALDO_RH.FUNCIONARIO
+ WHERE USERNAME = upper(session_user))";
+
+// The company's minimum term and the title's days from emission to due date.
+inline constexpr const char* kPrazoMinimo = R"(SELECT /*PRG #4044*/ COALESCE(p.dias_minimo_vencimento, 0) dias_minimo_vencimento,
+       CAST(CAST(:data_vencimento AS timestamp) AS date) - CAST(CAST(:data_emissao AS timestamp) AS date) dias
+  FROM kaldo_fin.parametros p
+ WHERE p.codigo_empresa = :codigo_empresa_local)";
+
+// Q_Conversao: the conversion items whose destination is the title.
+inline constexpr const char* kConversao = R"(SELECT /*PRG #4044*/ I.SEQUENCIAL_CONVERSAO
+  FROM KALDO_FIN.ITEM_CONVERSAO_PAGAR I
+ WHERE I.SEQUENCIAL_TITULO_DESTINO = :SEQUENCIAL_TITULO_PAGAR)";
+
+// The payee's account through the supplier's entity.
+inline constexpr const char* kFavorecidoCampos =
+    "F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.CODIGO_AGENCIA AGENCIA, CCE.DIGITO_AGENCIA, "
+    "CCE.CONTA_CORRENTE CONTA, CCE.DIGITO_CONTA_CORRENTE DIGITO_CONTA, B.NOME NOME_BANCO, CCE.TIPO_PESSOA TIPO_PESSOA_FAVORECIDO";
+inline constexpr const char* kFavorecidoTabelas =
+    "KALDO_FIN.CONTA_CORRENTE_ENTIDADE CCE, KALDO_MAT.FORNECEDOR F, KALDO_MAT.FORNECEDOR F2, KALDO_FIN.BANCO B";
+
+} // namespace kaldo::titulo_pagar_detalhe_sql
