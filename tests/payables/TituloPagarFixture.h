@@ -12,12 +12,22 @@
 #include "platform/sys/Clock.h"
 #include "tests/support/ScreenFixture.h"
 
+#include <QDir>
+#include <QImage>
 #include <memory>
 #include <string>
 
 namespace kaldo::test {
 
 inline QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// A picture into KALDO_SCREENSHOT_DIR (tools/shot); nothing without it.
+inline void SalvaImagem(const QImage& img, const QString& nome) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    EXPECT_TRUE(img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + nome)) << nome.toStdString();
+}
 
 inline const char* const kLimpaTituloPagar[] = {
     "DELETE FROM kaldo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",

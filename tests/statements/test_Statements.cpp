@@ -109,6 +109,7 @@
 #include "orders/list/U_DigitacaoPedido_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_SQL.h"
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/detail/U_DigitacaoPedidoDetalhesRedeLojas.h"
@@ -903,6 +904,26 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kSituacaoAtual),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kAprovacoes),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTotal),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kBaixa),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCotacao),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kValorAtualizado),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kAux),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCustoTituloPagar),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kRateioEspecie),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kRateioTotal),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kLocalCobranca),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kEmpresaPermitida),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kFornecedor),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCotacaoDia),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kMoedaNacional),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCifra),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCotacaoIndice),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kPedidoCheque),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kAlteraDistribuicao),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kPrazoMinimo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kConversao),
+    KP("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kFavorecidoCampos, "the payee look-up"),
+    KP("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kFavorecidoTabelas, "the payee look-up"),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kLinkAtivo, "kPesquisaClienteBase"),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegioesDaLista, "kPesquisaClienteBase"),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kOrdemFantasia, "kPesquisaClienteBase"),

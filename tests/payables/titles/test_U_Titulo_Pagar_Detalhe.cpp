@@ -13,6 +13,7 @@
 #include "platform/ui/cxEditors.h"
 
 #include <QDate>
+#include <QWidget>
 #include <functional>
 
 using namespace vcl;
@@ -540,6 +541,42 @@ TEST_F(DetalheTest, EnteringEditLeavesOnlyTheOriginsAUserMayPick) {
     T()->Edit();
     EXPECT_FALSE(d()->RG_Origem->Enabled());
     T()->Cancel();
+}
+
+// The pictures: a new title, a dollar title with its exchange panel and the
+// "Favorecido" tab of a title with a payee.
+TEST_F(DetalheTest, ScreenshotsOfANewAForeignCurrencyAndAPayeesTitle) {
+    Titulo dolar{752190, 7520, 30, 1234.56};
+    dolar.indice = 2;
+    Grava(dolar);
+    Titulo favorecido{752191, 7520, 12, 850};
+    favorecido.fornecedor = 7523;
+    Grava(favorecido);
+    Run(Q("UPDATE kaldo_fin.titulo_pagar SET codigo_favorecido = 7524, id_conta_corrente_entidade = 7521, multa = 2.5,"
+          " juros_multa = 2, observacao = 'Pagamento via transferência' WHERE sequencial_titulo_pagar IN (752190, 752191)"));
+    Run(Q("UPDATE kaldo_mat.fornecedor SET cgc = '12345678000195', tipo_pessoa = 'J' WHERE codigo_fornecedor = 7524"));
+    auto foto = [&](const char* arquivo, std::function<void(TF_Titulo_Pagar_Detalhe&)> antes = nullptr) {
+        return [this, arquivo, antes](TF_Titulo_Pagar_Detalhe& e) {
+            if (antes) antes(e);
+            const QImage imagem = e.Widget()->grab().toImage();
+            EXPECT_FALSE(imagem.isNull());
+            kaldo::test::SalvaImagem(imagem, Q(arquivo));
+            if (T()->State() == dsEdit || T()->State() == dsInsert) T()->Cancel();
+            ui.robot.Click(e.B_Sair);
+        };
+    };
+    ui.ExpectModal<TF_Titulo_Pagar_Detalhe>(foto("titulo_pagar_novo.png"));
+    form->B_NovoClick(nullptr);
+    Altera(752190, foto("titulo_pagar_moeda.png", [](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_TRUE(e.pnlFechamentoCambio->Visible());
+        EXPECT_EQ(e.DBEdit7->Text(), Q("1.234,56"));
+    }));
+    Altera(752191, foto("titulo_pagar_favorecido.png", [this](TF_Titulo_Pagar_Detalhe& e) {
+        e.PageControl1->SetActivePage(e.tbFavorecido);
+        e.PageControl1Change(nullptr);
+        EXPECT_EQ(C("RAZAO_FAVORECIDO")->AsString(), Q("Favorecido"));
+        EXPECT_EQ(e.lblCNPJ->Caption(), Q("CNPJ"));
+    }));
 }
 
 } // namespace

@@ -19,16 +19,10 @@
 using namespace vcl;
 using namespace kaldo;
 using kaldo::test::Q;
+using kaldo::test::SalvaImagem;
 using kaldo::test::Titulo;
 
 namespace {
-
-void SalvaImagem(const QImage& img, const QString& nome) {
-    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    EXPECT_TRUE(img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + nome)) << nome.toStdString();
-}
 
 class ListaTest : public kaldo::test::TituloPagarTest {
 protected:
