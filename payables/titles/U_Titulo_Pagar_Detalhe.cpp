@@ -344,6 +344,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     B_Grava->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe::B_NovoClick);
     PageControl1->OnChange = Method(this, &TF_Titulo_Pagar_Detalhe::PageControl1Change);
+    LigaPesquisas();
     OnShow = Method(this, &TF_Titulo_Pagar_Detalhe::FormShow);
     OnClose = Method(this, &TF_Titulo_Pagar_Detalhe::FormClose);
     FormCreate(this);

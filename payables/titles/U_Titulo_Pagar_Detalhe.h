@@ -204,6 +204,16 @@ public:
     void DBDateEdit2Exit(vcl::TObject* Sender);
     void DBDateEdit3Exit(vcl::TObject* Sender);
 
+    // ---- look-ups: F3 in a code field clicks its button; a chosen value
+    // is written to the field and the field's exit runs
+    void b_EmpresaClick(vcl::TObject* Sender);
+    void B_LocalClick(vcl::TObject* Sender);
+    void B_EspecieClick(vcl::TObject* Sender);
+    void b_FornecedorClick(vcl::TObject* Sender);
+    void b_BancoClick(vcl::TObject* Sender);
+    void b_indiceClick(vcl::TObject* Sender);
+    void btnFavorecidoClick(vcl::TObject* Sender);
+
     // ---- enabling rules
     void AtivaDesativaControle();
     void Verifica_Rateio();
@@ -225,6 +235,9 @@ private:
     void RegrasDepoisDaEntrada();  // R4-R18
     void RegrasFinais();           // R19-R21
     void ReabreBaixa();
+    void LigaPesquisas();
+    // Writes a chosen value (not Null) to `campo` and runs the edit's exit.
+    void Escolhido(const vcl::Variant& v, vcl::TWinControl* edit, const char* campo, void (TF_Titulo_Pagar_Detalhe::*saida)(vcl::TObject*));
     vcl::TDateTime Hoje();
 
     TF_Titulo_Pagar* browse_;

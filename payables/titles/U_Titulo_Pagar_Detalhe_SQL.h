@@ -106,4 +106,31 @@ inline constexpr const char* kFavorecidoCampos =
 inline constexpr const char* kFavorecidoTabelas =
     "KALDO_FIN.CONTA_CORRENTE_ENTIDADE CCE, KALDO_MAT.FORNECEDOR F, KALDO_MAT.FORNECEDOR F2, KALDO_FIN.BANCO B";
 
+// The look-ups of the header, "Documento" and "Favorecido".
+inline constexpr const char* kPesquisaEmpresa = R"(select /*PRG #4044*/ codigo_empresa "Código Empresa", razao_social "Razão Social" from kaldo_fis.empresa where codigo_empresa in (select * from kaldo.empresas_permitidas))";
+inline constexpr const char* kPesquisaEspecie = R"(SELECT /*PRG #4044*/ E.DESCRICAO "Descrição", E.CODIGO_ESPECIE "Código"
+  FROM KALDO_FIN.ESPECIE_TITULO E
+ WHERE EXISTS (SELECT 1 FROM KALDO_FIN.ESPECIE_TITULO_USUARIO U
+                WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = upper(trim(session_user)))
+ ORDER BY E.DESCRICAO)";
+inline constexpr const char* kPesquisaFornecedor = R"(SELECT /*PRG #4044*/ F.RAZAO_SOCIAL "Nome", F.CODIGO_FORNECEDOR "Código", F.CGC "CNPJ",
+       F.NOME_FANTASIA "Nome Fantasia"
+  FROM KALDO_MAT.FORNECEDOR F
+  LEFT JOIN KALDO_VEN.V_ENTIDADE VE ON VE.ID_ENTIDADE = F.ID_ENTIDADE
+ WHERE F.SITUACAO = 'A')";
+inline constexpr const char* kPesquisaBanco = R"(SELECT /*PRG #4044*/ B.NOME "Banco", B.CODIGO_BANCO "Código"
+  FROM KALDO_FIN.BANCO B
+ WHERE B.NOME LIKE :WordSearch ESCAPE ''
+ ORDER BY B.NOME)";
+inline constexpr const char* kPesquisaIndice = R"(SELECT /*PRG #4044*/ I.DESCRICAO "Descricao", I.CODIGO_INDICE "Código"
+  FROM KALDO_FIN.INDICE I
+ ORDER BY I.DESCRICAO)";
+inline constexpr const char* kPesquisaFavorecido = R"(SELECT /*PRG #4044*/ F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social",
+       concat(CCE.CONTA_CORRENTE, '-', CCE.DIGITO_CONTA_CORRENTE) "Conta",
+       concat(CCE.CODIGO_AGENCIA, '-', CCE.DIGITO_AGENCIA) "Agência", F.CGC "CNPJ"
+  FROM KALDO_FIN.CONTA_CORRENTE_ENTIDADE CCE
+  JOIN KALDO_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO
+  JOIN KALDO_MAT.FORNECEDOR F2 ON F2.ID_ENTIDADE = CCE.ID_ENTIDADE
+ WHERE F2.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)";
+
 } // namespace kaldo::titulo_pagar_detalhe_sql

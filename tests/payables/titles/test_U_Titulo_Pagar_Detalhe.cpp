@@ -3,6 +3,8 @@
 #include "tests/payables/TituloPagarFixture.h"
 
 #include "core/U_KALDO_SQL.h"
+#include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal5.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -264,6 +266,38 @@ TEST_F(DetalheTest, TheHeadersExitsRefuseWhatTheTitleMayNotTake) {
     // A company outside the permitted ones.
     C("CODIGO_EMPRESA")->SetAsFloat(7522);
     EXPECT_THROW(d()->DBEdit20Exit(nullptr), Exception);
+    T()->Cancel();
+}
+
+// A look-up writes the chosen code and runs the field's exit; the payee's
+// lists only whom the supplier's accounts favour; F3 opens it.
+TEST_F(DetalheTest, LookUpsWriteTheChoiceAndRunTheFieldsExit) {
+    T()->Append();
+    ui.ExpectMessage(mtError, Q("Informe o Fornecedor!"));
+    C("CODIGO_FORNECEDOR")->Clear();
+    EXPECT_THROW(d()->btnFavorecidoClick(nullptr), EAbort);
+    C("CODIGO_FORNECEDOR")->SetAsFloat(7523);
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        QStringList codigos;
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) codigos << p.Query->Fields()[0]->AsString();
+        EXPECT_EQ(codigos, QStringList{Q("7524")});
+        ui.robot.Click(p.B_OK);
+    });
+    Word f3 = VK_F3;
+    d()->edtFavorecido->OnKeyDown(d()->edtFavorecido, f3, TShiftState());
+    EXPECT_EQ(C("CODIGO_FAVORECIDO")->AsFloat(), 7524);
+    EXPECT_EQ(C("RAZAO_FAVORECIDO")->AsString(), Q("Favorecido"));
+    ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        QStringList codigos;
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) codigos << p.Query->Fields()[1]->AsString();
+        codigos.sort();
+        EXPECT_EQ(codigos, (QStringList{Q("DUP"), Q("NFS"), Q("REC"), Q("TIT")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), Q("NFS")));
+        ui.robot.Click(p.B_OK);
+    });
+    d()->B_EspecieClick(nullptr);
+    EXPECT_EQ(C("CODIGO_ESPECIE")->AsString(), Q("NFS"));
+    EXPECT_EQ(C("DESCRICAO_ESPECIE_TITULO")->AsString(), Q("Nota de Serviço"));
     T()->Cancel();
 }
 
