@@ -40,3 +40,9 @@ INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
   (148023, 148, 148, 148001, 'EU-5', '.', 148001, CURRENT_DATE - 1, CURRENT_DATE + 40, CURRENT_DATE + 40, 950.00, 3, 0, 0, 0, 0,
    'P', '00', 'D', NULL, 'Compra na Europa', NULL, 1, 'KALDO_DEMO', LOCALTIMESTAMP(0), 'N', 0, 0)
 ON CONFLICT (sequencial_titulo_pagar) DO NOTHING;
+
+-- The reversal of title 148002's second payment, as its history lists it.
+INSERT INTO kaldo_fin.estorno_pagamento (id_estorno_pagamento, data, usuario) VALUES (148001, CURRENT_DATE - 3, 'KALDO_DEMO');
+INSERT INTO kaldo_fin.estorno_pagamento_titulo (id_estorno_pagamento_titulo, id_estorno_pagamento, sequencial_titulo_pagar, data,
+  valor, juros, desconto, usuario, data_criacao)
+VALUES (148001, 148001, 148002, CURRENT_DATE - 4, 500, 0, 0, 'KALDO_DEMO', CURRENT_DATE - 4);

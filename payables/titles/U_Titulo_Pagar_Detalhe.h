@@ -179,6 +179,9 @@ public:
     QString CifraIndice(const vcl::Variant& indice);
     double CotacaoIndice(const vcl::Variant& indice);
     double ValorLiquidoCalculado();
+    // The payments that settled no modality row: settlements and invoice
+    // payments, reversals subtracted (Q_Baixa stays so filtered).
+    double ValorBaixadoSemModalidade();
     void Calcula_Valor_Liquido();
     // The number as stored: symbols become a full stop, accented vowels plain.
     static QString NormalizaNumero(const QString& numero);

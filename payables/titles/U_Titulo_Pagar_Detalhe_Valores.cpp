@@ -336,6 +336,24 @@ double TF_Titulo_Pagar_Detalhe::ValorLiquidoCalculado() {
     return soma + N(t, "TAXA_BOLETO");
 }
 
+double TF_Titulo_Pagar_Detalhe::ValorBaixadoSemModalidade() {
+    if (sql_baixa.isEmpty()) sql_baixa = Q_Baixa->SQL().Text();
+    Q_Baixa->Close();
+    Q_Baixa->SQL().SetText(sql_baixa);
+    SubstituiNoSQL(*Q_Baixa, QStringLiteral("/*FILTRO*/"), QStringLiteral("AND pagamento_titulo.id_titulo_pagar_modalidade is null"));
+    Q_Baixa->ParamByName(QStringLiteral("sequencial")).SetValue(F(Titulo(), "SEQUENCIAL_TITULO_PAGAR")->Value());
+    Q_Baixa->ParamByName(QStringLiteral("HOJE")).SetAsDateTime(Hoje());
+    Q_Baixa->Open();
+    double total = 0;
+    const int n = Q_Baixa->RecordCount();
+    for (int i = 0; i < n; ++i) {
+        TPeekScope linha(*Q_Baixa, i);
+        const double bruto = N(Q_Baixa, "VALOR_BRUTO");
+        total += N(Q_Baixa, "ESTORNO") != 0 ? -bruto : bruto;
+    }
+    return total;
+}
+
 void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido() {
     TDataSet* t = Titulo();
     Q_ValorAtualizado->Close();

@@ -521,6 +521,48 @@ TEST_F(DetalheTest, AClosedInvoicesTitleAndAViewKeepTheirLocks) {
     EXPECT_TRUE(d()->DBEdit_Abatimento->ReadOnly());
 }
 
+// ===================================================================== payments
+
+// The history's five kinds in date order; the settled total counts the
+// approved rows; a title with payments keeps its currency.
+TEST_F(DetalheTest, ThePaymentHistoryListsEveryKindAndTheUnmodalisedPaymentsNetReversals) {
+    Grava(Titulo{752200, 7520, 10, 500});
+    Run(Q("INSERT INTO kaldo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data, valor, juros, desconto,"
+          " id_titulo_pagar_modalidade) VALUES (752200, 752200, CURRENT_DATE - 9, 100, 2, 0, NULL),"
+          " (752201, 752200, CURRENT_DATE - 8, 50, 0, 0, 7)"));
+    Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida) VALUES (752001, 501)"));
+    Run(Q("INSERT INTO kaldo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (752001, 752001)"));
+    Run(Q("INSERT INTO kaldo_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, valor, juros, desconto)"
+          " VALUES (752200, 752200, CURRENT_DATE - 7, 20, 0, 0)"));
+    Run(Q("INSERT INTO kaldo_mat.nota_devolucao_abatimento (id_nota_devolucao_abatimento, sequencial_nota_devolucao,"
+          " id_pagamento_fatura) VALUES (752001, 752001, 752200)"));
+    Run(Q("INSERT INTO kaldo_ger.pagamento_fatura_wf (id_pagamento_fatura_wf, sequencial_titulo_pagar, data, valor, situacao,"
+          " data_criacao) VALUES (752200, 752200, CURRENT_DATE - 6, 40, 'P', CURRENT_DATE - 6),"
+          " (752201, 752200, CURRENT_DATE - 6, 99, 'A', CURRENT_DATE - 6)"));
+    Run(Q("INSERT INTO kaldo_fin.estorno_pagamento (id_estorno_pagamento, data, usuario) VALUES (752001, CURRENT_DATE - 4, 'OUTRO')"));
+    Run(Q("INSERT INTO kaldo_fin.estorno_pagamento_titulo (id_estorno_pagamento_titulo, id_estorno_pagamento, sequencial_titulo_pagar,"
+          " data, valor, data_criacao) VALUES (752001, 752001, 752200, CURRENT_DATE - 5, 30, CURRENT_DATE - 5)"));
+    Altera(752200, [&](TF_Titulo_Pagar_Detalhe& e) {
+        TQuery* b = e.Q_Baixa;
+        QStringList linhas;
+        for (b->First(); !b->Eof(); b->Next())
+            linhas << QStringLiteral("%1 %2 %3 %4")
+                          .arg(b->FieldByName(Q("ESTORNO"))->AsString(), b->FieldByName(Q("SITUACAO"))->AsString(),
+                               b->FieldByName(Q("VALOR_LIQUIDO"))->AsString(), b->FieldByName(Q("DOCUMENTO"))->AsString());
+        EXPECT_EQ(linhas, (QStringList{Q("0 Aprovado 102 () "), Q("0 Aprovado 50 () "), Q("0 Aprovado 20 (DEV-NF: 501)"),
+                                       Q("0 Aguardando Aprovação 40 (DUP) PG752200"), Q("0 Aprovado 30 () "), Q("1 Aprovado 30 () ")}));
+        b->First();
+        EXPECT_DOUBLE_EQ(b->FieldByName(Q("VALOR_LIQUIDADO"))->AsFloat(), 102 + 50 + 20 + 30 + 30);
+        EXPECT_TRUE(e.b_imprimir->Enabled());
+        EXPECT_FALSE(e.DBEdit4->Enabled());
+        // Every row but the modality's, the pending one included, reversals subtracted.
+        EXPECT_DOUBLE_EQ(e.ValorBaixadoSemModalidade(), 100 + 20 + 40 + 30 - 30);
+        EXPECT_EQ(b->RecordCount(), 5);
+        T()->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+}
+
 // ===================================================================== reload and cheque warning
 
 TEST_F(DetalheTest, ReloadingATitleTakesTheStoredValuesAndWritesNothing) {
