@@ -345,6 +345,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     B_Novo->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe::B_NovoClick);
     PageControl1->OnChange = Method(this, &TF_Titulo_Pagar_Detalhe::PageControl1Change);
     LigaPesquisas();
+    CriaOrigem();
     OnShow = Method(this, &TF_Titulo_Pagar_Detalhe::FormShow);
     OnClose = Method(this, &TF_Titulo_Pagar_Detalhe::FormClose);
     FormCreate(this);
@@ -382,7 +383,7 @@ void TF_Titulo_Pagar_Detalhe::MontaOrigens() {
         const char* valor;
         const char* titulo;
     };
-    for (const Origem& o : {Origem{"M", "Notas de Entrada"}, Origem{"T", "Contratos"}, Origem{"A", "Adiantamento"},
+    for (const Origem& o : {Origem{"M", "Notas de Entradas"}, Origem{"T", "Contratos"}, Origem{"A", "Adiantamento"},
                             Origem{"D", "Outras Despesas"}, Origem{"P", "Previsões"}, Origem{"C", "Acadêmico"},
                             Origem{"O", "Conversão"}, Origem{"L", "Folha Pagamento"}}) {
         if (QLatin1String(o.valor) == QLatin1String("C") && !utiliza_academico) continue;
@@ -448,6 +449,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     Q_Custo_Titulo_Pagar->Close();
     Q_Custo_Titulo_Pagar->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(F(t, "SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_Custo_Titulo_Pagar->Open();
+    ReabreNotaEntrada();
     // 12.
     if (Editando() && S(t, "ORIGEM").isEmpty()) F(t, "ORIGEM")->SetAsString(QStringLiteral("M"));
     // 13.
@@ -489,6 +491,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     }
     // 21.
     RegrasFinais();
+    RG_OrigemChange(RG_Origem);
     TF_DetailGrid2::FormShow(Sender);
 }
 
@@ -723,9 +726,6 @@ void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
     const int n = std::min(7, RG_Origem->Items()->Count());
     for (int i = 0; i < n; ++i) RG_Origem->Buttons(i)->SetEnabled(i == 3);
 }
-
-// The forecast rules come with the origin group's own handling.
-void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao() {}
 
 // Nothing to distribute until the title's financial distribution exists.
 void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {}

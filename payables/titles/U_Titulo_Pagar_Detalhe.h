@@ -65,6 +65,12 @@ public:
     vcl::TLabel* Label_Chave = nullptr;
     vcl::TDBText* DBText_Chave = nullptr;   // SEQUENCIAL_TITULO_PAGAR
     vcl::TLabel* Label32 = nullptr;   // "Nota Entrada"
+    vcl::TLabel* Label40 = nullptr;   // "Contrato"
+    vcl::TDBEdit* DBEdit18 = nullptr;   // ID_CONTRATO
+    vcl::TSpeedButton* B_Contrato = nullptr;
+    vcl::TLabel* lblDocumento = nullptr;   // "Documento"
+    vcl::TDBEdit* dbdtDocumento = nullptr;   // DOCUMENTO
+    vcl::TSpeedButton* b_Matricula = nullptr;
     vcl::TSpeedButton* b_parcela = nullptr;
 
     // ---- pages
@@ -143,6 +149,8 @@ public:
     vcl::TQuery* Q_ValorAtualizado = nullptr;
     vcl::TQuery* Q_Aux = nullptr;
     vcl::TQuery* Q_Total = nullptr;
+    // The incoming invoices behind the title.
+    vcl::TQuery* Q_NotaEntrada = nullptr;
     // The distribution lines of the title; the financial distribution of the
     // detail creates it. While it is null the title has no lines.
     vcl::TQuery* Q_Custo_Titulo_Pagar = nullptr;
@@ -217,6 +225,16 @@ public:
     void b_indiceClick(vcl::TObject* Sender);
     void btnFavorecidoClick(vcl::TObject* Sender);
 
+    // ---- origin and linked documents
+    void RG_OrigemEnter(vcl::TObject* Sender);
+    void RG_OrigemChange(vcl::TObject* Sender);
+    void RG_OrigemClick(vcl::TObject* Sender);
+    void RG_OrigemExit(vcl::TObject* Sender);
+    void B_ContratoClick(vcl::TObject* Sender);
+    void DBEdit18Exit(vcl::TObject* Sender);
+    void b_MatriculaClick(vcl::TObject* Sender);
+    void ReabreNotaEntrada();
+
     // ---- enabling rules
     void AtivaDesativaControle();
     void Verifica_Rateio();
@@ -239,6 +257,8 @@ private:
     void RegrasFinais();           // R19-R21
     void ReabreBaixa();
     void LigaPesquisas();
+    void CriaOrigem();
+    QString OrigemEscolhida() const;
     // Writes a chosen value (not Null) to `campo` and runs the edit's exit.
     void Escolhido(const vcl::Variant& v, vcl::TWinControl* edit, const char* campo, void (TF_Titulo_Pagar_Detalhe::*saida)(vcl::TObject*));
     vcl::TDateTime Hoje();

@@ -563,6 +563,108 @@ TEST_F(DetalheTest, ThePaymentHistoryListsEveryKindAndTheUnmodalisedPaymentsNetR
     });
 }
 
+// ===================================================================== origin
+
+TEST_F(DetalheTest, TheOriginOptionsMoveWithTheAcademicModule) {
+    auto legendas = [this] {
+        QStringList r;
+        for (int i = 0; i < d()->RG_Origem->Items()->Count(); ++i) r << d()->RG_Origem->Items()->Strings(i);
+        return r;
+    };
+    EXPECT_EQ(legendas(), (QStringList{Q("Notas de Entradas"), Q("Contratos"), Q("Adiantamento"), Q("Outras Despesas"), Q("Previsões"),
+                                      Q("Conversão"), Q("Folha Pagamento")}));
+    Run(Q("UPDATE kaldo.config_kaldo SET utiliza_academico = 1"));
+    Grava(Titulo{752210});
+    Altera(752210, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_EQ(e.RG_Origem->Items()->Count(), 8);
+        EXPECT_EQ(e.RG_Origem->Items()->Strings(5), Q("Acadêmico"));
+        EXPECT_EQ(e.RG_Origem->Items()->Strings(6), Q("Conversão"));
+        EXPECT_FALSE(e.RG_Origem->Buttons(2)->Enabled());   // "Adiantamento"
+        EXPECT_FALSE(e.RG_Origem->Buttons(6)->Enabled());   // "Conversão"
+        EXPECT_FALSE(e.RG_Origem->Buttons(7)->Enabled());   // "Folha Pagamento"
+        T()->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+    Run(Q("UPDATE kaldo.config_kaldo SET utiliza_academico = 0"));
+}
+
+// Leaving the invoice origin unlinks the invoices at once on Yes; No puts
+// the option back.
+TEST_F(DetalheTest, LeavingTheInvoiceOriginUnlinksItsInvoicesOnlyOnYes) {
+    Run(Q("DELETE FROM kaldo_mat.vencimentos_nota WHERE id_vencimentos_nota = 752220"));
+    Run(Q("DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 752220"));
+    Run(Q("INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, valor_total)"
+          " VALUES (752220, 4410, 7520, 300)"));
+    Titulo nota{752220};
+    nota.origem = "M";
+    Grava(nota);
+    Run(Q("UPDATE kaldo_fin.titulo_pagar SET sequencial_nota_entrada = 752220 WHERE sequencial_titulo_pagar = 752220"));
+    Run(Q("INSERT INTO kaldo_mat.vencimentos_nota (id_vencimentos_nota, sequencial_titulo_pagar, valor, valor_pago)"
+          " VALUES (752220, 752220, 100, 0)"));
+    Altera(752220, [&](TF_Titulo_Pagar_Detalhe& e) {
+        ASSERT_EQ(e.Q_NotaEntrada->RecordCount(), 1);
+        EXPECT_EQ(e.Q_NotaEntrada->FieldByName(Q("NOTA_ENTRADA"))->AsString(), Q("4410"));
+        e.RG_OrigemEnter(nullptr);
+        ui.ExpectMessage(mtWarning, Q("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?")).Answer(mrNo);
+        e.RG_Origem->SetItemIndex(3);
+        EXPECT_EQ(e.RG_Origem->ItemIndex(), 0);
+        EXPECT_EQ(Um(Q("SELECT sequencial_nota_entrada FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 752220")), "752220");
+        ui.ExpectMessage(mtWarning, Q("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?")).Answer(mrYes);
+        e.RG_Origem->SetItemIndex(3);
+        EXPECT_EQ(C("ORIGEM")->AsString(), Q("D"));
+        EXPECT_TRUE(e.Q_NotaEntrada->IsEmpty());
+        // Before any save of the title.
+        EXPECT_EQ(T()->State(), dsEdit);
+        EXPECT_EQ(Um(Q("SELECT sequencial_nota_entrada FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 752220")), "<none>");
+        EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_mat.vencimentos_nota WHERE sequencial_titulo_pagar = 752220")), "0");
+        T()->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+    Run(Q("DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 752220"));
+}
+
+TEST_F(DetalheTest, AContractOfAnotherSupplierIsRefusedAndAForecastMayBecomeAnOtherExpense) {
+    Run(Q("INSERT INTO kaldo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (7520, 'Fornecimento', 'FO')"));
+    Run(Q("INSERT INTO kaldo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, descricao) VALUES"
+          " (7520, 7520, 7520, 'Do fornecedor'), (7521, 7520, 7523, 'De outro')"));
+    Titulo contrato{752230};
+    contrato.origem = "T";
+    Grava(contrato);
+    Altera(752230, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_TRUE(e.DBEdit18->Visible());
+        C("ID_CONTRATO")->SetAsFloat(7521);
+        ui.ExpectMessage(mtWarning, Q("Este contrato não pertence a este fornecedor !"));
+        EXPECT_THROW(e.DBEdit18Exit(nullptr), EAbort);
+        C("ID_CONTRATO")->SetAsFloat(7520);
+        e.DBEdit18Exit(nullptr);
+        T()->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+    for (const char* situacao : {"N", "V"}) {
+        SCOPED_TRACE(situacao);
+        Run(Q("DELETE FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 752231"));
+        Run(Q("DELETE FROM kaldo_fin.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar = 752231"));
+        Titulo previsao{752231};
+        previsao.origem = "P";
+        previsao.situacao = situacao;
+        Grava(previsao);
+        if (*situacao == 'V')
+            Run(Q("INSERT INTO kaldo_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo, usuario, data)"
+                  " VALUES (752231, 'V', 'OUTRO', LOCALTIMESTAMP(0))"));
+        Run(Q("UPDATE kaldo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 7520"));
+        Altera(752231, [&](TF_Titulo_Pagar_Detalhe& e) {
+            EXPECT_TRUE(e.RG_Origem->Buttons(3)->Enabled());
+            EXPECT_FALSE(e.RG_Origem->Buttons(0)->Enabled());
+            e.RG_Origem->SetItemIndex(3);
+            EXPECT_EQ(C("ORIGEM")->AsString(), Q("D"));
+            for (TWinControl* c : std::initializer_list<TWinControl*>{e.DBEdit7, e.DBEdit1, e.DBEdit15, e.DBDateEdit2, e.DBDateEdit3})
+                EXPECT_TRUE(c->Enabled()) << c->Name().toStdString();
+            T()->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+    }
+}
+
 // ===================================================================== reload and cheque warning
 
 TEST_F(DetalheTest, ReloadingATitleTakesTheStoredValuesAndWritesNothing) {
