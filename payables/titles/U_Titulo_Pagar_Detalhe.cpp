@@ -1,4 +1,5 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/U_GerarParcelasContasPagar.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
@@ -343,6 +344,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     DBDateEdit3->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit);
     B_Grava->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe::B_NovoClick);
+    b_parcela->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick);
     PageControl1->OnChange = Method(this, &TF_Titulo_Pagar_Detalhe::PageControl1Change);
     LigaPesquisas();
     CriaOrigem();
@@ -359,13 +361,18 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
 void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     nao_gravou = false;
+    if (!F_GerarParcelasContasPagar) F_GerarParcelasContasPagar = CreateForm<TF_GerarParcelasContasPagar>(Application);
     MontaOrigens();
     const int adiantamento = RG_Origem->Values()->IndexOf(QStringLiteral("A"));
     if (adiantamento >= 0) RG_Origem->Buttons(adiantamento)->SetEnabled(false);
 }
 
-// No sub-dialog of this screen exists yet; each is released here once it does.
-void TF_Titulo_Pagar_Detalhe::FormDestroy(TObject*) {}
+void TF_Titulo_Pagar_Detalhe::FormDestroy(TObject*) {
+    if (F_GerarParcelasContasPagar) {
+        F_GerarParcelasContasPagar->Free();
+        F_GerarParcelasContasPagar = nullptr;
+    }
+}
 
 TDataSet* TF_Titulo_Pagar_Detalhe::Titulo() const { return browse_->Q_TituloPagar; }
 
@@ -744,6 +751,7 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     total->Open();
     const QString distribuido = FormatFloat(mascara, total->IsEmpty() ? 0 : total->Fields()[0]->AsFloat());
     if (distribuido == valor) return;
+    if (F_GerarParcelasContasPagar) F_GerarParcelasContasPagar->v_new_sequencial = 0;
     if (!Editando()) t->Edit();
     MessageDlg(QStringLiteral("O total do rateio custo ( ") + distribuido + QStringLiteral(" ) não confere com o \r") +
                    QStringLiteral("valor do título ( ") + valor + QStringLiteral(" ) !"),

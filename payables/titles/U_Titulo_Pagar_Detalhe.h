@@ -225,6 +225,9 @@ public:
     void b_indiceClick(vcl::TObject* Sender);
     void btnFavorecidoClick(vcl::TObject* Sender);
 
+    // ---- instalments
+    void b_parcelaClick(vcl::TObject* Sender);
+
     // ---- origin and linked documents
     void RG_OrigemEnter(vcl::TObject* Sender);
     void RG_OrigemChange(vcl::TObject* Sender);
