@@ -110,6 +110,7 @@
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_SQL.h"
+#include "payables/titles/U_GerarParcelasContasPagar_SQL.h"
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/detail/U_DigitacaoPedidoDetalhesRedeLojas.h"
@@ -134,6 +135,7 @@
 #include "orders/price_release/U_LiberacaoPrecoProduto.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/U_GerarParcelasContasReceber.h"
+#include "payables/titles/U_GerarParcelasContasPagar.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
@@ -336,6 +338,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_LiberacaoPrecoProdutoPadrao>("TF_LiberacaoPrecoProdutoPadrao"),
         Plain<TF_Titulo_Receber_Novo_Detalhe_Instrucao>("TF_Titulo_Receber_Novo_Detalhe_Instrucao"),
         Plain<TF_GerarParcelasContasReceber>("TF_GerarParcelasContasReceber"),
+        Plain<TF_GerarParcelasContasPagar>("TF_GerarParcelasContasPagar"),
         Plain<TF_Acompanhamento_Titulo_Receber>("TF_Acompanhamento_Titulo_Receber"),
         Plain<TF_Titulo_Receber_Novo_Observacao_Instrucao>("TF_Titulo_Receber_Novo_Observacao_Instrucao"),
         Plain<TF_Faturamento_Nota_Saida>("TF_Faturamento_Nota_Saida"),
@@ -932,6 +935,13 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kDesligaNota),
     K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kApagaVencimentos),
     K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kPesquisaContrato),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kNumeracao),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kDiaFixo),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kRestoNota),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kDuplicado),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kInsereParcela),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kCopiaCusto),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kPesquisaLocal),
     KP("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kFavorecidoCampos, "the payee look-up"),
     KP("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kFavorecidoTabelas, "the payee look-up"),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kLinkAtivo, "kPesquisaClienteBase"),

@@ -12,6 +12,7 @@
 #include "platform/ui/cxEditors.h"
 
 #include <QDate>
+#include <QWidget>
 
 using namespace vcl;
 using namespace kaldo;
@@ -154,6 +155,22 @@ TEST_F(ParcelasTest, WithoutAValueTheDialogNeverOpens) {
     form->Q_TituloPagar->FieldByName(Q("VALOR"))->Clear();
     F_Titulo_Pagar_Detalhe->b_parcelaClick(nullptr);
     EXPECT_EQ(Um(Q(kGeradas)), "<none>");
+    form->Q_TituloPagar->Cancel();
+}
+
+// The picture: the dialog as the detail hands it over, with "Previsão" chosen.
+TEST_F(ParcelasTest, ScreenshotOfTheInstalmentDialog) {
+    Fonte("NF10-1", 1234.5, Dia(2025, 1, 10));
+    ui.ExpectModal<TF_GerarParcelasContasPagar>([&](TF_GerarParcelasContasPagar& g) {
+        g.Edit1->SetText(Q("3"));
+        g.cxRadioGroup1->SetItemIndex(1);
+        EXPECT_TRUE(g.Panel2->Visible());
+        EXPECT_EQ(g.EditEmpresaLocal->Text(), Q("7520"));
+        EXPECT_EQ(g.Label7->Caption(), Q("1.234,50"));
+        kaldo::test::SalvaImagem(g.Widget()->grab().toImage(), Q("gerar_parcelas_pagar.png"));
+        g.Close();
+    });
+    F_Titulo_Pagar_Detalhe->b_parcelaClick(nullptr);
     form->Q_TituloPagar->Cancel();
 }
 
