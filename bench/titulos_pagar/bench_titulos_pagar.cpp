@@ -1,7 +1,8 @@
 // The payable titles browse over 10,000 titles of one company: the search
 // with every state box checked (every title, all rows fetched) and the show
-// as the host's menu opens it ("Abertos" only): median wall time and
-// database round trips. Runs headless with the scripted UI.
+// as the host's menu opens it ("Abertos" only); and the title detail shown
+// for change on a title with 30 payments: median wall time and database
+// round trips. Runs headless with the scripted UI.
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
@@ -63,6 +64,9 @@ void Linhas(PGconn* c) {
             "INSERT INTO kaldo_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar)"
             " SELECT g, 6148000 + g FROM generate_series(1, 10000, 11) g;"
             "ANALYZE kaldo_fin.titulo_pagar; ANALYZE kaldo_fin.titulo_pagar_aprovacao; ANALYZE kaldo_fin.item_pagamento_eletronico");
+    Exec(c, "INSERT INTO kaldo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data, valor, juros, desconto)"
+            " SELECT 6148000 + g, 6148001, CURRENT_DATE - 40 + g, 1, 0, 0 FROM generate_series(1, 30) g;"
+            "ANALYZE kaldo_fin.pagamento_titulo");
 }
 
 } // namespace
@@ -99,6 +103,20 @@ int main(int argc, char** argv) {
         });
         linhas = f->Q_TituloPagar->RecordCount();
     }
+    // The detail of a title with payments, opened for change from the browse.
+    bench::Medida detalhe;
+    for (int i = 0; i < kRounds && !falhou; ++i) {
+        TQuery* q = f->Q_TituloPagar;
+        q->Close();
+        q->ParamByName(QStringLiteral("Chave")).SetAsFloat(6148001);
+        q->Open();
+        ui.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+            if (d.Q_Baixa->RecordCount() != 30) falhou = true;
+            q->Cancel();
+            d.Close();
+        });
+        bench::Mede(detalhe, [&] { f->B_AlteraClick(nullptr); });
+    }
     if (falhou || linhas < kTitulos) {
         std::fprintf(stderr, "bench_titulos_pagar: %d titles read\n", linhas);
         return 1;
@@ -107,6 +125,8 @@ int main(int argc, char** argv) {
     std::printf("  show (open titles not yet due, %d rows): median %.1f ms, %lld round trips\n", abertos, abrir.Mediana(),
                 abrir.viagens);
     std::printf("  search, every state (all rows fetched):   median %.1f ms, %lld round trips\n", todos.Mediana(), todos.viagens);
+    std::printf("  detail of a title with 30 payments, shown for change: median %.1f ms, %lld round trips\n", detalhe.Mediana(),
+                detalhe.viagens);
     f->Free();
     DataModule_Library->Database1->SetHandle(nullptr);
     PQfinish(conn);

@@ -22,6 +22,7 @@
 
 #include "forms/base/C_DetailGrid2.h"
 #include "forms/base/C_EntryGrid2.h"
+#include "payables/titles/U_Titulo_Pagar_NotaEntrada.h"
 #include "platform/ui/DBGrids.h"
 
 namespace vcl {
@@ -54,8 +55,12 @@ class TF_Titulo_Pagar_Detalhe;
 
 // The incoming-invoice detail's invoice row while that screen exists: it
 // registers its MainTable when it is created and null when it goes.
+// A registration of the row alone stands for the whole screen with an empty
+// flag (see U_Titulo_Pagar_NotaEntrada.h for the screen's own).
 void RegistraNotaEntradaDetalhe(vcl::TDataSet* mainTable);
 vcl::TDataSet* NotaEntradaDetalhe();
+// Whether the incoming-invoice detail exists (either registration).
+bool NotaEntradaExiste();
 
 class TF_Titulo_Pagar : public TF_EntryGrid2 {
     VCL_CLASS(TF_Titulo_Pagar, TF_EntryGrid2)
@@ -161,54 +166,8 @@ private:
     void AjustaOrigens();
 };
 
-class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
-    VCL_CLASS(TF_Titulo_Pagar_Detalhe, TF_DetailGrid2)
-public:
-    TF_Titulo_Pagar_Detalhe(vcl::TComponent* owner, TF_Titulo_Pagar* browse);
-    ~TF_Titulo_Pagar_Detalhe() override;
-
-    vcl::TDBEdit* DBEdit_Numero = nullptr;
-    vcl::TDBEdit* DBEdit_Empresa = nullptr;
-    vcl::TDBEdit* DBEdit_Fornecedor = nullptr;
-    vcl::TLabel* Lb_Fornecedor = nullptr;
-    vcl::TDBEdit* DBEdit_Especie = nullptr;
-    vcl::TDBEdit* DBEdit_Emissao = nullptr;
-    vcl::TDBEdit* DBEdit_Vencimento = nullptr;
-    vcl::TDBEdit* DBEdit_Valor = nullptr;
-    vcl::TDBEdit* DBEdit_Desconto = nullptr;
-    vcl::TDBEdit* DBEdit_DataDesconto = nullptr;
-    vcl::TDBMemo* DBMemo_Observacao = nullptr;
-    vcl::TDBRadioGroup* RG_Origem = nullptr;
-    vcl::TButton* b_parcela = nullptr;
-    vcl::TQuery* Q_Total = nullptr;
-    // The distribution lines of the title; the financial distribution of the
-    // detail creates it. While it is null the title has no lines.
-    vcl::TQuery* Q_Custo_Titulo_Pagar = nullptr;
-
-    // True: the title may be edited (new or change); False: view only.
-    bool AtivaOuDesativa = true;
-    // The last showing ended without storing the row.
-    bool nao_gravou = true;
-    // Whether the origin group holds "Acadêmico" (configuration utiliza_academico).
-    bool utiliza_academico = false;
-
-    void FormShow(vcl::TObject* Sender);
-    void Grava() override;
-
-    // Called by the record after a post: the distribution from the incoming
-    // invoice (the financial distribution fills it), the company lock of a
-    // replicated installation and the origins a stand-alone title may take.
-    void GeraCustoTituloPagar();
-    void TravaEmpresa();
-    void desabilita_origem_avulso();
-    // Rebuilds the origin group's items ("Acadêmico" only with utiliza_academico).
-    void MontaOrigens();
-
-private:
-    TF_Titulo_Pagar* browse_;
-};
-
 extern TF_Titulo_Pagar* F_Titulo_Pagar;
-extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;
 
 } // namespace kaldo
+
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"

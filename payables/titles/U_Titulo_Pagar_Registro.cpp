@@ -5,6 +5,7 @@
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
 
 #include "core/U_KALDO.h"
+#include "platform/ui/cxEditors.h"
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
@@ -104,8 +105,18 @@ QString NomeEmpresa(const Variant& codigo) {
 
 } // namespace
 
+namespace {
+const TNotaEntradaHospede* gHospede = nullptr;
+}
+
 void RegistraNotaEntradaDetalhe(TDataSet* mainTable) { gNotaEntrada = mainTable; }
-TDataSet* NotaEntradaDetalhe() { return gNotaEntrada; }
+void RegistraNotaEntradaHospede(const TNotaEntradaHospede* tela) { gHospede = tela; }
+const TNotaEntradaHospede* NotaEntradaHospede() { return gHospede; }
+TDataSet* NotaEntradaDetalhe() {
+    if (gNotaEntrada) return gNotaEntrada;
+    return gHospede && gHospede->MainTable ? gHospede->MainTable() : nullptr;
+}
+bool NotaEntradaExiste() { return gNotaEntrada || gHospede; }
 
 // ===================================================================== open
 
@@ -371,7 +382,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*) {
     if (N(t, "DESCONTO") != 0 && F(t, "DATA_DESCONTO")->IsNull())
         Recusa(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. "
                               "Por favor, verifique!"),
-               mtError, d && d->Visible() ? d->DBEdit_DataDesconto : nullptr);
+               mtError, d && d->Visible() ? d->DBDateEdit4 : nullptr);
     // 12.
     {
         auto q = Consulta(sql::kEspecieUsuario);
@@ -380,7 +391,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*) {
         q->Open();
         if (q->Fields()[0]->AsFloat() == 0)
             Recusa(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), mtError,
-                   d && d->Visible() ? d->DBEdit_Especie : nullptr);
+                   d && d->Visible() ? d->DBEdit15 : nullptr);
     }
     // 13.
     F(t, "TIPO_DESCONTO")->SetAsString(S(t, "DESC_TIPO_DESCONTO") == QLatin1String("%") ? QStringLiteral("P") : QStringLiteral("V"));
@@ -391,8 +402,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*) {
         const TDateTime emissao = DateOf(F(t, "DATA_EMISSAO")->AsDateTime());
         if (emissao >= primeiro && emissao <= hoje) {
             if (d) {
-                d->DBEdit_Emissao->SetEnabled(false);
-                d->DBEdit_Emissao->SetColor(clBtnFace);
+                d->DBDateEdit1->SetEnabled(false);
+                d->DBDateEdit1->SetColor(clBtnFace);
             }
         } else {
             MessageBox(QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre ") +

@@ -616,6 +616,11 @@ public:
     TDataSetState State() const { return state_; }
     bool Modified() const;
     void Refresh();   // re-reads the data, keeping the position when the row still exists
+    // The current record takes the values of `source`'s current row (fields
+    // matched by name) as its state as read, writing nothing: a pending change
+    // of the record is dropped, an edit in progress goes on from those values.
+    // A record not yet stored (being inserted) is refused.
+    void RefreshRecord(const TDataSet& source);
 
     // ---- fields
     TFields& Fields() { return fields_; }

@@ -239,6 +239,32 @@ void TDataSet::Refresh() {
     Fire(AfterRefresh);
 }
 
+void TDataSet::RefreshRecord(const TDataSet& source) {
+    CheckActive();
+    const Rec* cr = d_->CurrentRec();
+    if (state_ == dsInsert || !cr || cr->status == usInserted)
+        throw EDatabaseError(QStringLiteral("%1: no stored record to refresh").arg(Name()));
+    Rec& r = d_->recs[static_cast<size_t>(d_->view[static_cast<size_t>(d_->cur)])];
+    Buf values = d_->ValuesOf(r);
+    for (TField* f : fields_.list_) {
+        if (f->Calculated() || f->FieldKind() == fkLookup || f->Column() < 0) continue;
+        const TField* s = source.FindField(f->FieldName());
+        if (!s) continue;
+        values[static_cast<size_t>(f->Column())] = s->IsNull() ? Variant() : f->Coerce(s->Value());
+    }
+    r.base = std::make_unique<Buf>(values);
+    r.cur.reset();
+    r.status = usUnmodified;
+    r.seq = 0;
+    if (state_ == dsEdit) {
+        d_->edit = std::move(values);
+        std::fill(d_->editChanged.begin(), d_->editChanged.end(), 0);
+        d_->modified = false;
+    }
+    DoCalcFields();
+    DataEvent(deDataSetChange);
+}
+
 // ---------------------------------------------------------------- rows and fields
 void TDataSet::ClearRows() {
     // Give the memory back: a closed query keeps nothing of its rows.

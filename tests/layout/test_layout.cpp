@@ -109,6 +109,7 @@
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/U_GerarParcelasContasReceber.h"
+#include "payables/titles/U_GerarParcelasContasPagar.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
@@ -419,6 +420,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Created<TF_Titulo_Receber_Novo_Detalhe>();
     Created<TF_Titulo_Receber_Novo_Detalhe_Instrucao>();
     Opens<TF_GerarParcelasContasReceber>();
+    Opens<TF_GerarParcelasContasPagar>();
     Created<TF_Titulo_Receber_Novo_Observacao_Instrucao>();
     Created<TF_Acompanhamento_Titulo_Receber>();
     Opens<TF_Recebimento_Titulo>();

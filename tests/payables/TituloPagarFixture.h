@@ -3,7 +3,8 @@
 // and 7521 permitted, 7522 forbidden; currency 1 national (R$) and 2 (US$,
 // 5,25 today); species DUP 75201, TIT 75202, NFS 75203 and REC 75204, all
 // permitted to the session user; suppliers 7520 active, 7521 inactive, 7522
-// of an inactive entity, 7523 and 7524 of active entities 7523/7524.
+// of an inactive entity, 7523 and 7524 of active entities 7523/7524, 7525
+// blocked; entity 7523 has an account (bank 752) favouring entity 7524.
 #pragma once
 
 #include "payables/titles/U_Titulo_Pagar.h"
@@ -11,6 +12,8 @@
 #include "platform/sys/Clock.h"
 #include "tests/support/ScreenFixture.h"
 
+#include <QDir>
+#include <QImage>
 #include <memory>
 #include <string>
 
@@ -18,7 +21,26 @@ namespace kaldo::test {
 
 inline QString Q(const char* s) { return QString::fromUtf8(s); }
 
+// A picture into KALDO_SCREENSHOT_DIR (tools/shot); nothing without it.
+inline void SalvaImagem(const QImage& img, const QString& nome) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    EXPECT_TRUE(img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + nome)) << nome.toStdString();
+}
+
 inline const char* const kLimpaTituloPagar[] = {
+    "DELETE FROM kaldo_mat.nota_devolucao_abatimento WHERE id_nota_devolucao_abatimento = 752001",
+    "DELETE FROM kaldo_mat.nota_devolucao WHERE sequencial_nota_devolucao = 752001",
+    "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 752001",
+    "DELETE FROM kaldo_fin.estorno_pagamento_titulo WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
+    "DELETE FROM kaldo_fin.estorno_pagamento WHERE id_estorno_pagamento = 752001",
+    "DELETE FROM kaldo_fin.pagamento_fatura WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
+    "DELETE FROM kaldo_ger.pagamento_fatura_wf WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
+    "DELETE FROM kaldo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
+    "DELETE FROM kaldo_fin.item_conversao_pagar WHERE sequencial_item_conversao BETWEEN 7520 AND 7529",
+    "DELETE FROM kaldo_fin.parametro_local_cobranca WHERE codigo_empresa IN (7520, 7521, 7522)",
+    "DELETE FROM kaldo_fin.banco WHERE codigo_banco = 752",
     "DELETE FROM kaldo_fin.titulo_pagar WHERE codigo_empresa IN (7520, 7521, 7522) OR codigo_fornecedor BETWEEN 7520 AND 7529",
     "DELETE FROM kaldo_fin.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
     "DELETE FROM kaldo_fin.item_pagamento_eletronico WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
@@ -28,7 +50,7 @@ inline const char* const kLimpaTituloPagar[] = {
     "DELETE FROM kaldo_fin.especie_titulo_usuario WHERE id_especie_titulo BETWEEN 75201 AND 75204",
     "DELETE FROM kaldo_fin.especie_titulo WHERE sequencial_especie_titulo BETWEEN 75201 AND 75204",
     "DELETE FROM kaldo_fin.parametros WHERE codigo_empresa IN (7520, 7521, 7522)",
-    "DELETE FROM kaldo_fin.conta_corrente_entidade WHERE id_conta_corrente_entidade = 7520",
+    "DELETE FROM kaldo_fin.conta_corrente_entidade WHERE id_conta_corrente_entidade IN (7520, 7521)",
     "DELETE FROM kaldo_fin.contrato WHERE id_contrato IN (7520, 7521)",
     "DELETE FROM kaldo_fin.tipo_contrato WHERE id_tipo_contrato IN (7520, 7521)",
     "DELETE FROM kaldo_acad.matricula WHERE id_matricula IN (7520, 7521)",
@@ -37,8 +59,8 @@ inline const char* const kLimpaTituloPagar[] = {
     "DELETE FROM kaldo_mat.fornecedor WHERE codigo_fornecedor BETWEEN 7520 AND 7529",
     "DELETE FROM kaldo_ven.entidade WHERE id_entidade BETWEEN 7520 AND 7529",
     "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 7520",
-    "DELETE FROM kaldo_fin.indice_valor WHERE codigo_indice IN (1, 2)",
-    "DELETE FROM kaldo_fin.indice WHERE codigo_indice IN (1, 2)",
+    "DELETE FROM kaldo_fin.indice_valor WHERE codigo_indice IN (1, 2, 3)",
+    "DELETE FROM kaldo_fin.indice WHERE codigo_indice IN (1, 2, 3)",
     "DELETE FROM kaldo_fis.parametro_contabil WHERE nome = 'p$dias_emissao_titulo_avulso'",
     "DELETE FROM kaldo_rh.funcionario WHERE username = upper(session_user)",
     "DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa IN (7520, 7521, 7522)",
@@ -47,11 +69,13 @@ inline const char* const kLimpaTituloPagar[] = {
 
 inline const char* const kDadosTituloPagar[] = {
     "INSERT INTO kaldo_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES (1, 'Real', ',0.00', 'R$'),"
-    " (2, 'Dólar', ',0.00', 'US$')",
-    "INSERT INTO kaldo_fin.indice_valor (codigo_indice, data, valor) VALUES (1, '2000-01-01', 1), (2, '2000-01-01', 5.25)",
+    " (2, 'Dólar', ',0.00', 'US$'), (3, 'Euro', ',0.00', 'EUR')",
+    "INSERT INTO kaldo_fin.indice_valor (codigo_indice, data, valor) VALUES (1, '2000-01-01', 1), (2, '2000-01-01', 5.25),"
+    " (3, '2000-01-01', 6.1)",
     "INSERT INTO kaldo.config_kaldo (moeda_nacional) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM kaldo.config_kaldo)",
     "UPDATE kaldo.config_kaldo SET moeda_nacional = 1, aprovacao_pagamento = 1, recibo_titulo_pagar = 0,"
-    " utiliza_academico = 0, utiliza_replicacao_dados = 0",
+    " utiliza_academico = 0, utiliza_replicacao_dados = 0, moeda_estrangeira1 = 2, plano_contas_unificado = 0,"
+    " calculo_faturamento = NULL, mascara_cnpj = '99.999.999/9999-99;0;_', mascara_cpf = '999.999.999-99;0;_'",
     "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (7520, 'Pagadora Um', 1),"
     " (7521, 'Pagadora Dois', 1), (7522, 'Proibida', 1)",
     "INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 7520),"
@@ -68,6 +92,11 @@ inline const char* const kDadosTituloPagar[] = {
     " (7520, 'Fornecedor Ativo', 'Ativo', 'A', NULL), (7521, 'Fornecedor Inativo', 'Inativo', 'I', NULL),"
     " (7522, 'Entidade Inativa', 'EntInat', 'A', 7522), (7523, 'Com Entidade', 'Entidade', 'A', 7523),"
     " (7524, 'Favorecido', 'Fav', 'A', 7524)",
+    "INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, razao_social, situacao, bloqueado) VALUES (7525, 'Bloqueado', 'A', 1)",
+    "INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (752, 'Banco Teste')",
+    "INSERT INTO kaldo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, tipo_pessoa,"
+    " codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente) VALUES (7521, 7523, 7524, 'J', 752, '0012',"
+    " '3', '45678', '9')",
     "INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social) VALUES (7520, 'Cliente Devolvendo')",
     "INSERT INTO kaldo_rh.funcionario (username, visualizar_titulo_pagar) VALUES (upper(session_user), 1)",
 };

@@ -174,7 +174,7 @@ protected:
             EXPECT_EQ(t->FieldByName(Q("CODIGO_FORNECEDOR"))->AsFloat(), 7500);
             EXPECT_EQ(t->FieldByName(Q("CODIGO_EMPRESA"))->AsFloat(), 7500);
             EXPECT_DOUBLE_EQ(t->FieldByName(Q("VALOR"))->AsFloat(), 245);
-            EXPECT_FALSE(d.b_parcela->Enabled());
+            EXPECT_FALSE(d.B_Novo->Enabled());
             if (grava) {
                 t->FieldByName(Q("NUMERO_TITULO"))->SetAsString(Q("DEV-1"));
                 t->FieldByName(Q("DATA_VENCIMENTO"))->SetAsDateTime(Date() + 30);

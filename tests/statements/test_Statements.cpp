@@ -113,6 +113,8 @@
 #include "payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_SQL.h"
+#include "payables/titles/U_GerarParcelasContasPagar_SQL.h"
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/detail/U_DigitacaoPedidoDetalhesRedeLojas.h"
@@ -137,6 +139,7 @@
 #include "orders/price_release/U_LiberacaoPrecoProduto.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/U_GerarParcelasContasReceber.h"
+#include "payables/titles/U_GerarParcelasContasPagar.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
@@ -340,6 +343,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_LiberacaoPrecoProdutoPadrao>("TF_LiberacaoPrecoProdutoPadrao"),
         Plain<TF_Titulo_Receber_Novo_Detalhe_Instrucao>("TF_Titulo_Receber_Novo_Detalhe_Instrucao"),
         Plain<TF_GerarParcelasContasReceber>("TF_GerarParcelasContasReceber"),
+        Plain<TF_GerarParcelasContasPagar>("TF_GerarParcelasContasPagar"),
         Plain<TF_Acompanhamento_Titulo_Receber>("TF_Acompanhamento_Titulo_Receber"),
         Plain<TF_Titulo_Receber_Novo_Observacao_Instrucao>("TF_Titulo_Receber_Novo_Observacao_Instrucao"),
         Plain<TF_Faturamento_Nota_Saida>("TF_Faturamento_Nota_Saida"),
@@ -917,6 +921,43 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kSituacaoAtual),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kAprovacoes),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTotal),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kBaixa),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCotacao),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kValorAtualizado),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kAux),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCustoTituloPagar),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kRateioEspecie),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kRateioTotal),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kLocalCobranca),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kEmpresaPermitida),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kFornecedor),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCotacaoDia),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kMoedaNacional),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCifra),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCotacaoIndice),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kPedidoCheque),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kAlteraDistribuicao),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kPrazoMinimo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kConversao),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kPesquisaEmpresa),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kPesquisaEspecie),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kPesquisaFornecedor),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kPesquisaBanco),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kPesquisaIndice),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kPesquisaFavorecido),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kNotaEntrada),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kDesligaNota),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kApagaVencimentos),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kPesquisaContrato),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kNumeracao),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kDiaFixo),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kRestoNota),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kDuplicado),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kInsereParcela),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kCopiaCusto),
+    K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kPesquisaLocal),
+    KP("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kFavorecidoCampos, "the payee look-up"),
+    KP("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kFavorecidoTabelas, "the payee look-up"),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kLinkAtivo, "kPesquisaClienteBase"),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegioesDaLista, "kPesquisaClienteBase"),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kOrdemFantasia, "kPesquisaClienteBase"),

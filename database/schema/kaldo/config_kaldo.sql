@@ -66,5 +66,6 @@ CREATE TABLE kaldo.config_kaldo (
   inicio_nova_dev_financeira timestamp(0),  -- returns entered from this date take a financial rule
   visualiza_numero_complemento numeric,  -- 1: the incoming header shows the complement number
   documento_nota_entrada numeric,  -- 1: the incoming header shows the document number
-  compra_grade numeric  -- 1: items come from the purchase grid, the material is not typed
+  compra_grade numeric,  -- 1: items come from the purchase grid, the material is not typed
+  mascara_cpf varchar(30)
 );

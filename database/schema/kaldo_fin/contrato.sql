@@ -5,6 +5,9 @@ CREATE TABLE kaldo_fin.contrato (
   descricao varchar(300),
   id_tipo_contrato numeric,
   codigo_fornecedor numeric,
+  data_emissao timestamp(0),
+  data_vencimento timestamp(0),
+  valor numeric,
   CONSTRAINT contrato_pkey PRIMARY KEY (id_contrato)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_fin.contrato FROM kaldo_user;

@@ -10,6 +10,7 @@ CREATE TABLE kaldo_fin.pagamento_titulo (
   juros numeric,
   desconto numeric,
   data_estorno timestamp(0),
+  id_titulo_pagar_modalidade numeric,  -- the modality row the payment settled, when one
   CONSTRAINT pagamento_titulo_pkey PRIMARY KEY (id_pagamento_titulo)
 );
 CREATE INDEX pagamento_titulo_titulo ON kaldo_fin.pagamento_titulo USING btree (sequencial_titulo_pagar);

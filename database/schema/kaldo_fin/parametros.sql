@@ -53,5 +53,6 @@ CREATE TABLE kaldo_fin.parametros (
   codigo_empresa_local_tit_pagar numeric,
   dias_vencimento_futuro_pagar numeric,
   altera_titulo_pagar numeric,
+  dias_minimo_vencimento numeric,  -- the fewest days from emission to due date (0: none)
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );

@@ -4,5 +4,6 @@ CREATE TABLE kaldo_mat.vencimentos_nota (
   sequencial_titulo_pagar numeric,
   valor numeric,
   valor_pago numeric,
+  sequencial_nota_entrada numeric,
   CONSTRAINT vencimentos_nota_pkey PRIMARY KEY (id_vencimentos_nota)
 );

@@ -8,5 +8,6 @@ CREATE TABLE kaldo_pec.acerto (
   valor_funrural numeric,
   valor_adiantamento numeric,
   icms_origem numeric,
+  data_acerto timestamp(0),
   CONSTRAINT acerto_pkey PRIMARY KEY (id_acerto)
 );

@@ -50,6 +50,8 @@ CREATE TABLE kaldo_rh.funcionario (
   -- sales-order check off for an item.
   visualiza_criterio_expedicao numeric,
   permite_desativar_validacao numeric,
+  -- payable titles: 0 keeps the distribution of an approved or visaed title
+  alterar_distribuicao numeric,
   CONSTRAINT funcionario_pkey PRIMARY KEY (username)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_rh.funcionario FROM kaldo_user;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "forms/base/C_DetailGrid2.h"
+#include "payables/titles/U_Titulo_Pagar_NotaEntrada.h"
 
 namespace vcl {
 class TComboBox;
@@ -218,9 +219,9 @@ public:
     QString Tipo_Operacao;
     bool EnviaWebHooks = false;
     int itemRecepcaoSelect = 0;
-    int flag = 0;
+    QString flag;   // the payable-title action in progress ("Adiciona", "AdicionaImpostoRetido")
     QString titulo;
-    bool InsereDataVencimentoTitulo = false;
+    QString InsereDataVencimentoTitulo;   // empty: a new title's due dates are cleared at its show
 
     // ---- datasets opened with the note key
     vcl::TQuery* Q_Parametros = nullptr;
@@ -459,6 +460,17 @@ public:
     void SBConsultaSEFAZClick(vcl::TObject* Sender);
     void SBSinconizaSEFAZClick(vcl::TObject* Sender);
     void TimerSefazTimer(vcl::TObject* Sender);
+    // ---- payable titles
+    // While this screen exists the payable-title screens read its MainTable,
+    // flag and InsereDataVencimentoTitulo through this registration.
+    struct RegistroTitulosPagar {
+        explicit RegistroTitulosPagar(TF_Nota_Entrada_Detalhe_Novo* tela);
+        ~RegistroTitulosPagar();
+        RegistroTitulosPagar(const RegistroTitulosPagar&) = delete;
+        RegistroTitulosPagar& operator=(const RegistroTitulosPagar&) = delete;
+        TNotaEntradaHospede hospede;
+    };
+    RegistroTitulosPagar registroTitulosPagar{this};
 
 private:
     vcl::TDataSet* Nota() const;

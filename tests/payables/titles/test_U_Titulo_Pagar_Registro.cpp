@@ -2,6 +2,7 @@
 // location, species, an incoming invoice's title), the checks and derived
 // values before a post, the delete rules and the refresh on entering edit.
 #include "tests/payables/TituloPagarFixture.h"
+#include "platform/ui/cxEditors.h"
 
 #include "platform/sys/Formats.h"
 #include "platform/ui/DBCtrls.h"
@@ -223,7 +224,7 @@ TEST_F(RegistroTest, BeforePostRefusesWhatTheRecordForbidsAndDerivesTheRest) {
          },
          mtInformation, nullptr},
         {"emission 5 days ago saves", [](TDataSet* t) { t->FieldByName(Q("DATA_EMISSAO"))->SetAsDateTime(Date() - 5); },
-         mtInformation, nullptr, false, [d] { EXPECT_FALSE(d->DBEdit_Emissao->Enabled()); }},
+         mtInformation, nullptr, false, [d] { EXPECT_FALSE(d->DBDateEdit1->Enabled()); }},
         {"emission 6 days ago", [](TDataSet* t) { t->FieldByName(Q("DATA_EMISSAO"))->SetAsDateTime(Date() - 6); }, mtWarning,
          "window", true},
         {"emission tomorrow", [](TDataSet* t) { t->FieldByName(Q("DATA_EMISSAO"))->SetAsDateTime(Date() + 1); }, mtWarning,
@@ -295,7 +296,7 @@ TEST_F(RegistroTest, BeforePostRefusesWhatTheRecordForbidsAndDerivesTheRest) {
             T()->Cancel();
         }
         d->Q_Custo_Titulo_Pagar = nullptr;
-        d->DBEdit_Emissao->SetEnabled(true);
+        d->DBDateEdit1->SetEnabled(true);
     }
 }
 

@@ -1,0 +1,281 @@
+// TF_Titulo_Pagar_Detalhe: the editor of one payable title, the current row
+// of the browse's Q_TituloPagar (it never owns a record). The browse creates
+// it once; the browse's "&Novo" / "&Altera", the merchandise-return wizard
+// and the incoming-invoice detail show it modally (see U_Titulo_Pagar.h).
+// Every show repeats the whole set-up, so nothing of a previous title stays.
+#pragma once
+
+#include "forms/base/C_DetailGrid2.h"
+#include "platform/sys/Clock.h"
+
+#include <functional>
+
+namespace vcl {
+class TDataSet;
+class TDataSource;
+class TDBComboBox;
+class TDBDateEdit;
+class TDBEdit;
+class TDBMemo;
+class TDBRadioGroup;
+class TDBText;
+class TGroupBox;
+class TLabel;
+class TPageControl;
+class TPanel;
+class TQuery;
+class TSpeedButton;
+class TTabSheet;
+class TWinControl;
+} // namespace vcl
+
+namespace kaldo {
+
+class TF_Titulo_Pagar;
+
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
+    VCL_CLASS(TF_Titulo_Pagar_Detalhe, TF_DetailGrid2)
+public:
+    TF_Titulo_Pagar_Detalhe(vcl::TComponent* owner, TF_Titulo_Pagar* browse);
+    ~TF_Titulo_Pagar_Detalhe() override;
+
+    // ---- header
+    vcl::TPanel* pnlCabecalho = nullptr;
+    vcl::TDBRadioGroup* RG_Origem = nullptr;
+    vcl::TLabel* Label_Local = nullptr;
+    vcl::TDBEdit* DBEdit13 = nullptr;   // CODIGO_EMPRESA_LOCAL
+    vcl::TSpeedButton* B_Local = nullptr;
+    vcl::TDBText* DBText_Local = nullptr;   // RAZAO_SOCIAL_LOCAL
+    vcl::TLabel* Label_Empresa = nullptr;
+    vcl::TDBEdit* DBEdit20 = nullptr;   // CODIGO_EMPRESA
+    vcl::TSpeedButton* b_Empresa = nullptr;
+    vcl::TDBText* DBText_Empresa = nullptr;   // RAZAO_SOCIAL_EMPRESA
+    vcl::TLabel* Label_Especie = nullptr;
+    vcl::TDBEdit* DBEdit15 = nullptr;   // CODIGO_ESPECIE
+    vcl::TSpeedButton* B_Especie = nullptr;
+    vcl::TDBText* DBText_Especie = nullptr;   // DESCRICAO_ESPECIE_TITULO
+    vcl::TLabel* Label_Numero = nullptr;
+    vcl::TDBEdit* DBEdit1 = nullptr;   // NUMERO_TITULO
+    vcl::TLabel* Label_Fornecedor = nullptr;
+    vcl::TDBEdit* DBEdit2 = nullptr;   // CODIGO_FORNECEDOR
+    vcl::TSpeedButton* b_Fornecedor = nullptr;
+    vcl::TDBText* DBText_Fornecedor = nullptr;   // RAZAO_SOCIAL_FORNECEDOR
+    vcl::TLabel* Label_CNPJ = nullptr;
+    vcl::TDBText* DBText_CNPJ = nullptr;   // CGC_FORNECEDOR
+    vcl::TLabel* Label_Chave = nullptr;
+    vcl::TDBText* DBText_Chave = nullptr;   // SEQUENCIAL_TITULO_PAGAR
+    vcl::TLabel* Label32 = nullptr;   // "Nota Entrada"
+    vcl::TLabel* Label40 = nullptr;   // "Contrato"
+    vcl::TDBEdit* DBEdit18 = nullptr;   // ID_CONTRATO
+    vcl::TSpeedButton* B_Contrato = nullptr;
+    vcl::TLabel* lblDocumento = nullptr;   // "Documento"
+    vcl::TDBEdit* dbdtDocumento = nullptr;   // DOCUMENTO
+    vcl::TSpeedButton* b_Matricula = nullptr;
+    vcl::TSpeedButton* b_parcela = nullptr;
+
+    // ---- pages
+    vcl::TPageControl* PageControl1 = nullptr;
+    vcl::TTabSheet* TabSheet1 = nullptr;   // "Documento"
+    vcl::TTabSheet* TabSheet2 = nullptr;   // "Distribuição Financeira"
+    vcl::TTabSheet* tbFavorecido = nullptr;
+    vcl::TTabSheet* TabSheet4 = nullptr;   // "Modalidade Pagamento"
+    vcl::TTabSheet* TabSheet3 = nullptr;   // "Histórico Pagamento"
+    vcl::TTabSheet* TabSheet5 = nullptr;   // "Ocorrências"
+    vcl::TTabSheet* tabAnexos = nullptr;
+    vcl::TTabSheet* TabSheet6 = nullptr;   // "Nota Entrada" / "Compensação"
+    vcl::TTabSheet* TabSheet7 = nullptr;   // "Histórico Cancelamento PagFor"
+    vcl::TTabSheet* tbs_Conversao = nullptr;
+    vcl::TTabSheet* tabTitulosAdiantamento = nullptr;
+    vcl::TTabSheet* tbHistoricoCancelamentoBaixa = nullptr;
+
+    // ---- "Documento"
+    vcl::TLabel* Label6 = nullptr;   // "Emissão" / "Movimento"
+    vcl::TDBDateEdit* DBDateEdit1 = nullptr;   // DATA_EMISSAO
+    vcl::TDBDateEdit* DBDateEdit2 = nullptr;   // DATA_VENCIMENTO_ORIGINAL
+    vcl::TDBDateEdit* DBDateEdit3 = nullptr;   // DATA_VENCIMENTO
+    vcl::TDBEdit* DBEdit4 = nullptr;   // CODIGO_INDICE
+    vcl::TSpeedButton* b_indice = nullptr;
+    vcl::TDBText* DBText_Indice = nullptr;   // DESCRICAO_INDICE
+    vcl::TLabel* Label45 = nullptr;   // "Cotação Dia"
+    vcl::TDBText* DBText28 = nullptr;   // COTACAO_DIA
+    vcl::TDBEdit* DBEdit7 = nullptr;   // VALOR
+    vcl::TDBEdit* dbMultaPerc = nullptr;   // JUROS_MULTA
+    vcl::TDBEdit* DBEdit8 = nullptr;   // MULTA
+    vcl::TDBEdit* dbMoraPerc = nullptr;   // JUROS_MORA
+    vcl::TDBEdit* DBEdit9 = nullptr;   // MORA_DIARIA
+    vcl::TDBEdit* DBEdit12 = nullptr;   // VALOR_JUROS
+    vcl::TDBEdit* dbEdtTaxaBoleto = nullptr;   // TAXA_BOLETO
+    vcl::TDBEdit* AdrockDBCalcEdit4 = nullptr;   // DESCONTO
+    vcl::TDBDateEdit* DBDateEdit4 = nullptr;   // DATA_DESCONTO
+    vcl::TDBComboBox* DBComboBox1 = nullptr;   // DESC_TIPO_DESCONTO
+    vcl::TDBEdit* DBEdit16 = nullptr;   // DESCONTO_DIARIO
+    vcl::TDBEdit* DBEdit10 = nullptr;   // CODIGO_BANCO
+    vcl::TSpeedButton* b_Banco = nullptr;
+    vcl::TDBText* DBText_Banco = nullptr;   // NOME_BANCO
+    vcl::TDBEdit* DBEdit11 = nullptr;   // NUMERO_TITULO_BANCO
+    vcl::TDBEdit* DBEdit14 = nullptr;   // DESPESAS
+    vcl::TDBEdit* DBEdit_Abatimento = nullptr;   // ABATIMENTO
+    vcl::TDBEdit* DBEdit_ValorAtualizado = nullptr;   // VALOR_ATUALIZADO
+    vcl::TDBEdit* DBEdit_ValorLiquido = nullptr;   // VALOR_LIQUIDO
+    vcl::TPanel* pnlFechamentoCambio = nullptr;
+    vcl::TDBDateEdit* DBDateEdit_FechamentoCambio = nullptr;   // DATA_FECHAMENTO_CAMBIO
+    vcl::TDBEdit* DBEdit_ValorFechamentoCambio = nullptr;   // VALOR_FECHAMENTO_CAMBIO
+    vcl::TGroupBox* gbUsuarios = nullptr;
+    vcl::TPageControl* pgcObservacao = nullptr;
+    vcl::TTabSheet* tsObservacao = nullptr;
+    vcl::TTabSheet* tsObservacaoPagEletronico = nullptr;
+    vcl::TDBMemo* edmObservacao = nullptr;   // OBSERVACAO
+    vcl::TDBMemo* edmObservacaoPagEletronico = nullptr;   // OBSERVACAO_PAGFOR
+
+    // ---- "Favorecido"
+    vcl::TDBEdit* edtFavorecido = nullptr;   // CODIGO_FAVORECIDO
+    vcl::TSpeedButton* btnFavorecido = nullptr;
+    vcl::TDBText* DBText_RazaoFavorecido = nullptr;   // RAZAO_FAVORECIDO
+    vcl::TLabel* lblCNPJ = nullptr;
+    vcl::TDBEdit* DBEdit_CGCFavorecido = nullptr;   // CGC_FAVORECIDO
+    vcl::TDBText* DBText_BancoFav = nullptr;   // BANCO_FAV
+    vcl::TDBText* DBText_AgenciaFav = nullptr;   // CODIGO_AGENCIA_FAV
+    vcl::TDBText* DBText_ContaFav = nullptr;   // CONTA_CORRENTE_FAV
+
+    // ---- the tabs' buttons the enabling rules switch
+    vcl::TSpeedButton* b_adiciona = nullptr;
+    vcl::TSpeedButton* b_modifica = nullptr;
+    vcl::TSpeedButton* b_exclui = nullptr;
+    vcl::TSpeedButton* b_imprimir = nullptr;   // "Im&prime" of the payment history
+
+    // ---- datasets
+    vcl::TQuery* Q_Baixa = nullptr;
+    vcl::TQuery* Q_Cotacao = nullptr;
+    vcl::TQuery* Q_ValorAtualizado = nullptr;
+    vcl::TQuery* Q_Aux = nullptr;
+    vcl::TQuery* Q_Total = nullptr;
+    // The incoming invoices behind the title.
+    vcl::TQuery* Q_NotaEntrada = nullptr;
+    // The distribution lines of the title; the financial distribution of the
+    // detail creates it. While it is null the title has no lines.
+    vcl::TQuery* Q_Custo_Titulo_Pagar = nullptr;
+
+    // True: the title may be edited (new or change); False: view only.
+    bool AtivaOuDesativa = true;
+    // Set by the incoming-invoice detail before it opens one of its titles.
+    bool v_nota_entrada_fechado = false;
+    // The user answered No to the save question at a close.
+    bool nao_gravou = false;
+    // Whether the origin group holds "Acadêmico" (configuration utiliza_academico).
+    bool utiliza_academico = false;
+
+    // The workstation's and the server's today; tests replace them.
+    std::function<vcl::TDateTime()> HojeEstacao = [] { return vcl::Date(); };
+    std::function<vcl::TDateTime()> HojeServidor;
+
+    void FormCreate(vcl::TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void FormDestroy(vcl::TObject* Sender);
+    void PageControl1Change(vcl::TObject* Sender);
+    void B_GravaClick(vcl::TObject* Sender);
+    void B_NovoClick(vcl::TObject* Sender);
+    // The light save of a return-wizard title: no transaction of its own.
+    void Gravar(vcl::TDataSet* DataSet);
+    // Reloads the row from the database into the cache, writing nothing.
+    void RecarregaTitulo();
+
+    // ---- header, values and net value
+    void VerificaEmpresaPermitida(const vcl::Variant& empresa, vcl::TWinControl* edit);
+    void SugereLocalCobranca();
+    void AtualizaFechamentoCambio();
+    QString CifraIndice(const vcl::Variant& indice);
+    double CotacaoIndice(const vcl::Variant& indice);
+    double ValorLiquidoCalculado();
+    // The payments that settled no modality row: settlements and invoice
+    // payments, reversals subtracted (Q_Baixa stays so filtered).
+    double ValorBaixadoSemModalidade();
+    void Calcula_Valor_Liquido();
+    // The number as stored: symbols become a full stop, accented vowels plain.
+    static QString NormalizaNumero(const QString& numero);
+
+    void DBEdit20Exit(vcl::TObject* Sender);
+    void DBEdit13Exit(vcl::TObject* Sender);
+    void DBEdit15Exit(vcl::TObject* Sender);
+    void DBEdit1Exit(vcl::TObject* Sender);
+    void DBEdit2Exit(vcl::TObject* Sender);
+    void DBEdit10Exit(vcl::TObject* Sender);
+    void DBEdit4Exit(vcl::TObject* Sender);
+    void edtFavorecidoExit(vcl::TObject* Sender);
+    void dbMultaPercExit(vcl::TObject* Sender);
+    void dbMoraPercExit(vcl::TObject* Sender);
+    void DBEdit12Exit(vcl::TObject* Sender);
+    void DBEdit9Exit(vcl::TObject* Sender);
+    void DBEdit16Exit(vcl::TObject* Sender);
+    void AdrockDBCalcEdit4Exit(vcl::TObject* Sender);
+    void DBComboBox1Exit(vcl::TObject* Sender);
+    void DataDescontoExit(vcl::TObject* Sender);   // fine amount and discount date
+    void dbEdtTaxaBoletoExit(vcl::TObject* Sender);
+    void DBEdit7Exit(vcl::TObject* Sender);   // value and exchange-closing value
+    void DBDateEdit2Exit(vcl::TObject* Sender);
+    void DBDateEdit3Exit(vcl::TObject* Sender);
+
+    // ---- look-ups: F3 in a code field clicks its button; a chosen value
+    // is written to the field and the field's exit runs
+    void b_EmpresaClick(vcl::TObject* Sender);
+    void B_LocalClick(vcl::TObject* Sender);
+    void B_EspecieClick(vcl::TObject* Sender);
+    void b_FornecedorClick(vcl::TObject* Sender);
+    void b_BancoClick(vcl::TObject* Sender);
+    void b_indiceClick(vcl::TObject* Sender);
+    void btnFavorecidoClick(vcl::TObject* Sender);
+
+    // ---- instalments
+    void b_parcelaClick(vcl::TObject* Sender);
+
+    // ---- origin and linked documents
+    void RG_OrigemEnter(vcl::TObject* Sender);
+    void RG_OrigemChange(vcl::TObject* Sender);
+    void RG_OrigemClick(vcl::TObject* Sender);
+    void RG_OrigemExit(vcl::TObject* Sender);
+    void B_ContratoClick(vcl::TObject* Sender);
+    void DBEdit18Exit(vcl::TObject* Sender);
+    void b_MatriculaClick(vcl::TObject* Sender);
+    void ReabreNotaEntrada();
+
+    // ---- enabling rules
+    void AtivaDesativaControle();
+    void Verifica_Rateio();
+    // Called by the record after a post: the distribution from the incoming
+    // invoice (the financial distribution fills it), the company lock of a
+    // replicated installation and the origins a stand-alone title may take.
+    void GeraCustoTituloPagar();
+    void TravaEmpresa();
+    void desabilita_origem_avulso();
+    void habilita_origem_previsao();
+    // Rebuilds the origin group's items ("Acadêmico" only with utiliza_academico).
+    void MontaOrigens();
+
+private:
+    vcl::TDataSet* Titulo() const;
+    bool Editando() const;
+    void EmpresaPorReplicacao();
+    void RegrasAntesDaEntrada();   // R1-R3
+    void RegrasDepoisDaEntrada();  // R4-R18
+    void RegrasFinais();           // R19-R21
+    void ReabreBaixa();
+    void LigaPesquisas();
+    void CriaOrigem();
+    QString OrigemEscolhida() const;
+    // Writes a chosen value (not Null) to `campo` and runs the edit's exit.
+    void Escolhido(const vcl::Variant& v, vcl::TWinControl* edit, const char* campo, void (TF_Titulo_Pagar_Detalhe::*saida)(vcl::TObject*));
+    vcl::TDateTime Hoje();
+
+    TF_Titulo_Pagar* browse_;
+    int oldOrigem = 0;
+    QString sql_baixa;
+    int gerou_parcela = 0;
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    // The close that follows the light save of "&Grava": the row was just stored.
+    bool fechaGravado_ = false;
+};
+
+extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;
+
+} // namespace kaldo
