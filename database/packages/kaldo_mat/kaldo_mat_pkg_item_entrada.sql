@@ -27,7 +27,7 @@ AS $function$
    WHERE t.sequencial_nota_entrada = p_sequencial_nota
      AND t.codigo_tipo_imposto IN (1, 8)
      AND NOT EXISTS (SELECT 1 FROM kaldo_mat.item_entrada i WHERE i.sequencial_nota_entrada = p_sequencial_nota)
-   ORDER BY t.id_tributacao_entrada;
+   ORDER BY t.sequencial_tributacao_entrada;
 $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.gera_item_entrada(numeric) TO kaldo_user;
