@@ -211,4 +211,4 @@ INSERT INTO kaldo_mat.frete_nota_entrada (sequencial_frete_nota_entrada, sequenc
 VALUES (136301, 136302, 136301);
 INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
             codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem)
-VALUES (136301, 136303, 8, 1, 1933, 800.00, 5, 40.00, 'M');
+VALUES (136301, 136303, 11, 1, 1933, 800.00, 5, 40.00, 'M');

@@ -18,14 +18,14 @@ AS $function$
          CASE WHEN t.codigo_tipo_imposto = 1 THEN t.base_calculo END,
          CASE WHEN t.codigo_tipo_imposto = 1 THEN t.aliquota END,
          CASE WHEN t.codigo_tipo_imposto = 1 THEN t.imposto_creditado END,
-         CASE WHEN t.codigo_tipo_imposto = 8 THEN t.base_calculo END,
-         CASE WHEN t.codigo_tipo_imposto = 8 THEN t.aliquota END,
-         CASE WHEN t.codigo_tipo_imposto = 8 THEN t.imposto_creditado END
+         CASE WHEN t.codigo_tipo_imposto = 11 THEN t.base_calculo END,
+         CASE WHEN t.codigo_tipo_imposto = 11 THEN t.aliquota END,
+         CASE WHEN t.codigo_tipo_imposto = 11 THEN t.imposto_creditado END
     FROM kaldo_mat.tributacao_entrada t
     JOIN kaldo_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
     LEFT JOIN kaldo_mat.parametro_materiais pm ON pm.codigo_empresa = n.codigo_empresa
    WHERE t.sequencial_nota_entrada = p_sequencial_nota
-     AND t.codigo_tipo_imposto IN (1, 8)
+     AND t.codigo_tipo_imposto IN (1, 11)
      AND NOT EXISTS (SELECT 1 FROM kaldo_mat.item_entrada i WHERE i.sequencial_nota_entrada = p_sequencial_nota)
    ORDER BY t.sequencial_tributacao_entrada;
 $function$;

@@ -3,7 +3,7 @@ GRANT USAGE ON SCHEMA kaldo_mat_pkg_tributacao_entrada TO kaldo_user;
 
 -- The automatic tax lines (origem 'A') of an incoming note, derived again
 -- from its items: one line per tax type (1 ICMS, 2 IPI, 3 PIS, 4 COFINS,
--- 8 ISS), CFOP, taxation type and rate, with bases and values summed. An item
+-- 11 ISS), CFOP, taxation type and rate, with bases and values summed. An item
 -- with a value is taxed (1), one without is "Outras" (3). Items with a rate
 -- differential add an ICMS line of taxation 4. Lines typed by hand ('M')
 -- stay as they are. The note's ICMS readers count taxed lines (taxation 1)
@@ -22,7 +22,7 @@ AS $function$
        (2, i.base_calculo_ipi, i.aliquota_ipi_nfe, i.valor_ipi_nfe),
        (3, i.base_calculo_pis, i.aliquota_percentual_pis, i.valor_pis_nfe),
        (4, i.base_calculo_cofins, i.aliquota_percentual_cofins, i.valor_cofins_nfe),
-       (8, i.base_calculo_iss, i.aliquota_iss, i.valor_iss)) t(tipo, base, aliquota, valor)
+       (11, i.base_calculo_iss, i.aliquota_iss, i.valor_iss)) t(tipo, base, aliquota, valor)
      WHERE i.sequencial_nota_entrada = p_sequencial_nota
        AND (COALESCE(t.base, 0) <> 0 OR COALESCE(t.valor, 0) <> 0)
     UNION ALL

@@ -2,7 +2,8 @@
 -- 4 COFINS, 11 ISS; every other type a further tax or a withholding) and
 -- taxation (1 taxed, 2 exempt, 3 other, 4 rate difference, 5 substitution),
 -- its operation code, base, rate and the tax credited. Lines the database
--- derives from the items have origem 'A'; lines typed by hand 'M'.
+-- derives from the items have origem 'A'; every other line is one typed by
+-- hand ('M'), so an insert that names no origin keeps its line.
 CREATE SEQUENCE kaldo_mat.sq_tributacao_entrada START WITH 900000;
 
 CREATE TABLE kaldo_mat.tributacao_entrada (
@@ -15,7 +16,7 @@ CREATE TABLE kaldo_mat.tributacao_entrada (
   aliquota numeric,
   imposto_creditado numeric,
   observacoes varchar(2000),
-  origem varchar(1),
+  origem varchar(1) DEFAULT 'M',
   destacado numeric,
   reducao_base_icms numeric,
   imposto_calculado numeric,

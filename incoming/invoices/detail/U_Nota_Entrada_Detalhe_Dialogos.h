@@ -5,6 +5,7 @@
 
 #include "forms/base/C_DetailGrid2.h"
 #include "forms/base/C_DetailGrid5.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
 namespace kaldo {
 
@@ -44,12 +45,6 @@ class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo : public TF_DetailGrid2
 public:
     explicit TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo(vcl::TComponent* owner);
 };
-// A tax line typed by hand.
-class TF_Nota_Entrada_Detalhe_Tributacao_Novo : public TF_DetailGrid2 {
-    VCL_CLASS(TF_Nota_Entrada_Detalhe_Tributacao_Novo, TF_DetailGrid2)
-public:
-    explicit TF_Nota_Entrada_Detalhe_Tributacao_Novo(vcl::TComponent* owner);
-};
 // Created and released with the screen; nothing shows it.
 class TF_Nota_Entrada_Detalhe_Documentos_Novo : public TF_DetailGrid5 {
     VCL_CLASS(TF_Nota_Entrada_Detalhe_Documentos_Novo, TF_DetailGrid5)
@@ -69,7 +64,6 @@ extern TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* F_Nota_Entrada_Detalhe_Out
 extern TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia_Detalhe_Novo;
 extern TF_Nota_Entrada_Detalhe_Custo_Novo* F_Nota_Entrada_Detalhe_Custo_Novo;
 extern TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo* F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
-extern TF_Nota_Entrada_Detalhe_Tributacao_Novo* F_Nota_Entrada_Detalhe_Tributacao_Novo;
 extern TF_Nota_Entrada_Detalhe_Documentos_Novo* F_Nota_Entrada_Detalhe_Documentos_Novo;
 extern TF_Nota_Entrada_Detalhe_Anexos_Novo* F_Nota_Entrada_Detalhe_Anexos_Novo;
 

@@ -192,6 +192,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaCabecalho(fonte);
     CriaAbas(fonte);
     CriaConsultas();
+    CriaImpostos();
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -1112,8 +1113,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
     const bool livre = s != QLatin1String("F") && s != QLatin1String("C");
     for (int i = 0; i < tsDocumentosRelacionados->ControlCount(); ++i) tsDocumentosRelacionados->Controls(i)->SetEnabled(livre);
 }
-void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::atualizaTributacao() {}
 void TF_Nota_Entrada_Detalhe_Novo::LayoutNumeroDocumento() {}
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::LeFlagsCategoria() {}

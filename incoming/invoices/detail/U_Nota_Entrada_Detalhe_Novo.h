@@ -34,6 +34,13 @@ class TTabSheet;
 class TTimer;
 class TWinControl;
 } // namespace vcl
+// The taxes' members.
+namespace vcl {
+class TcxCustomGridTableView;
+class TcxGridTableDataCellViewInfo;
+class TField;
+class TUpdateSQL;
+} // namespace vcl
 
 namespace kaldo {
 
@@ -297,6 +304,34 @@ public:
     // Devolucao 1 makes the party a client (a customer return), anything else
     // a supplier: the label and the three party controls follow.
     void HabilitaFornecedorOuCliente(int Devolucao);
+
+    // ---- taxes: the tax lines, the other taxes and the apportionment of the
+    // note's discount and expenses over its items
+    vcl::TSpeedButton* SpeedButton1 = nullptr;        // operation nature search
+    vcl::TSpeedButton* b_gera_tributacao = nullptr;   // "Processar"
+    vcl::TPanel* Panel8 = nullptr;
+    vcl::TcxGrid* grd_Tributacao = nullptr;
+    vcl::TcxGridDBTableView* view_Tributacao = nullptr;
+    vcl::TDataSource* ds_grid_tributacao = nullptr;
+    vcl::TUpdateSQL* Upd_Tributacao = nullptr;
+    void CriaImpostos();
+    void b_gera_tributacaoClick(vcl::TObject* Sender);
+    void SpeedButton1Click(vcl::TObject* Sender);
+    void Edit1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void view_TributacaoCellClick(vcl::TcxCustomGridTableView* Sender, vcl::TcxGridTableDataCellViewInfo* ACellViewInfo,
+                                  vcl::TMouseButton AButton, vcl::TShiftState AShift, bool& AHandled);
+    void b_adiciona_tributacaoClick(vcl::TObject* Sender);
+    void b_exclui_tributacaoClick(vcl::TObject* Sender);
+    void ds_grid_tributacaoDataChange(vcl::TComponent* Sender, vcl::TField* Field);
+    void Q_Grid_TributacaoBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_Grid_TributacaoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Grid_TributacaoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Grid_TributacaoBeforePost(vcl::TDataSet* DataSet);
+    // The default observation of a tax line: the company's row before the general one.
+    vcl::Variant Observacao_Imposto(const vcl::Variant& cfop, const vcl::Variant& tipoImposto,
+                                    const vcl::Variant& tipoTributacao, const vcl::Variant& empresa);
+    // Removes the note's rate-difference titles; inside the caller's transaction.
+    void excluiTitulosDifal(double empresa, double nota);
 
 private:
     vcl::TDataSet* Nota() const;
