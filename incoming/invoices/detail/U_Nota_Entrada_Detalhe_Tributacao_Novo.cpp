@@ -138,7 +138,12 @@ void TF_Nota_Entrada_Detalhe_Tributacao_Novo::B_NovoClick(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Tributacao_Novo::PnlTributacaoExit(TObject* Sender) {
-    if (!Visible() || !MainTable || (MainTable->State() != dsInsert && MainTable->State() != dsEdit)) return;
+    if (gravando_ || !Visible() || !MainTable || (MainTable->State() != dsInsert && MainTable->State() != dsEdit)) return;
+    gravando_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{gravando_};
     B_GravaClick(Sender);
 }
 

@@ -38,6 +38,9 @@ public:
     void cxExit(vcl::TObject* Sender);
     void B_NovoClick(vcl::TObject* Sender);
     void PnlTributacaoExit(vcl::TObject* Sender);
+
+private:
+    bool gravando_ = false;   // the save moves the focus out of the panel again
 };
 
 extern TF_Nota_Entrada_Detalhe_Tributacao_Novo* F_Nota_Entrada_Detalhe_Tributacao_Novo;

@@ -1,0 +1,293 @@
+// The taxes tab of the incoming-invoice detail screen on the demo's company
+// 1364 (São Paulo): the CFOP checks and search, "Processar", the manual
+// ICMS/IPI lines and their dialog, the delete button, the default
+// observation and the removal of the rate-difference titles.
+#include "core/U_KALDO.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/db/db.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ui.h"
+#include "tests/incoming/NotaEntradaFixture.h"
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+
+namespace {
+
+class ImpostosNota : public ListaNotas {
+protected:
+    void InsertRows() override {
+        ListaNotas::InsertRows();
+        Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 1364)"));
+        Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1364)"));
+    }
+    void TearDown() override {
+        NotaGeradaPorXml = false;
+        Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (136301, 136307)"));
+        Run(Q("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1364"));
+        Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1360)"));
+        ListaNotas::TearDown();
+    }
+    void Altera(int chave, std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script) {
+        Mostra();
+        ASSERT_TRUE(form->Q_Nota_Entrada->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), chave)) << chave;
+        ui.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(std::move(script));
+        EXPECT_TRUE(ui.robot.Click(form->B_Altera).Ok());
+        ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    }
+    TField* Campo(const char* nome) { return form->Q_Nota_Entrada->FieldByName(Q(nome)); }
+    QString Linhas(const QString& sql) {
+        TQuery q;
+        q.SetDatabaseName(Q("Data_Base"));
+        q.SQL().SetText(sql);
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) r << q.Fields()[0]->AsString();
+        return r.join(u'\n');
+    }
+    QString LinhasNota(int nota) {
+        return Linhas(Q("SELECT concat_ws('|', codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, "
+                        "round(base_calculo, 2), origem) FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = %1 "
+                        "ORDER BY codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao")
+                          .arg(nota));
+    }
+    // Leaves the note without saving what the test changed on its row.
+    void Sai(TF_Nota_Entrada_Detalhe_Novo& d) {
+        if (form->Q_Nota_Entrada->State() == dsEdit) form->Q_Nota_Entrada->Cancel();
+        EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
+    }
+};
+
+TEST_F(ImpostosNota, TheCfopIsCheckedAgainstTheStateOfTheParty) {
+    const struct {
+        const char* cfop;
+        const char* ufParte;
+        int frete;
+        int pais;
+        const char* mensagem;   // nullptr: accepted
+        bool processar;
+    } casos[] = {
+        {"1102", "SP", 0, 55, nullptr, true},
+        {"2102", "SP", 0, 55, "Não pode utilizar esta CFOP, pois não é de Dentro do Estado!", true},
+        {"2102", "EX", 0, 55, "Não pode utilizar esta CFOP, pois não é Exportação/Importação !", true},
+        {"3102", "EX", 0, 55, nullptr, true},
+        {"1102", "RJ", 0, 55, "Não pode utilizar esta CFOP, pois não é Fora do Estado!", true},
+        {"2102", "RJ", 0, 55, nullptr, true},
+        {"2102", "SP", 1, 55, nullptr, true},     // a freight note skips the checks
+        {"2102", "SP", 0, 5860, nullptr, true},   // so does a company of country 5860
+        {"9999", "SP", 0, 55, "CFOP inexistente !", true},
+        {"0", "SP", 0, 55, "CFOP inexistente !", false},
+    };
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->SetActivePage(d.TabSheetImpostos);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.cfop) + " " + c.ufParte);
+            Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = %1").arg(c.pais));
+            Campo("UF_CLIENTE_FORNECEDOR")->SetAsString(Q(c.ufParte));
+            Campo("EH_FRETE")->SetAsInteger(c.frete);
+            d.encontrouDivergencia = false;
+            d.Label32->SetCaption(QString());
+            d.Edit1->SetText(Q(c.cfop));
+            if (c.mensagem) ui.ExpectMessage(mtError, Q(c.mensagem));
+            const vcl::test::ActionResult r = ui.robot.Run(d.Edit1, [&] { d.Edit1Exit(d.Edit1); });
+            EXPECT_EQ(r.Aborted(), c.mensagem != nullptr) << r.Describe().toStdString();
+            EXPECT_EQ(d.encontrouDivergencia, c.mensagem != nullptr);
+            EXPECT_EQ(d.b_gera_tributacao->Enabled(), c.processar);
+            if (!c.mensagem) {
+                EXPECT_EQ(d.Label32->Caption(), Linhas(Q("SELECT nome FROM kaldo_mat.natureza_operacao "
+                                                         "WHERE codigo_natureza_operacao = %1").arg(Q(c.cfop))));
+            }
+            ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+        }
+        // An empty text only disables "Processar".
+        d.Edit1->SetText(QString());
+        EXPECT_TRUE(ui.robot.Run(d.Edit1, [&] { d.Edit1Exit(d.Edit1); }).Ok());
+        EXPECT_FALSE(d.b_gera_tributacao->Enabled());
+        Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 55"));
+        Campo("UF_CLIENTE_FORNECEDOR")->SetAsString(Q("SP"));
+        Campo("EH_FRETE")->SetAsInteger(0);
+        d.encontrouDivergencia = false;
+        Sai(d);
+    });
+}
+
+TEST_F(ImpostosNota, TheCfopSearchListsTheEntryCfopsOfThePartysStateExceptOnFreightNotes) {
+    const struct {
+        const char* ufParte;
+        int frete;
+        const char* lista;
+    } casos[] = {
+        {"SP", 0, "1102 1933"},
+        {"RJ", 0, "2102"},
+        {"EX", 0, "3102"},
+        {"SP", 1, "1102 1933 2102 3102"},
+    };
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->SetActivePage(d.TabSheetImpostos);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.ufParte);
+            Campo("UF_CLIENTE_FORNECEDOR")->SetAsString(Q(c.ufParte));
+            Campo("EH_FRETE")->SetAsInteger(c.frete);
+            ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+                QStringList codigos;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                    codigos << p.Query->FieldByName(Q("Código"))->AsString();
+                codigos.sort();
+                EXPECT_EQ(codigos.join(u' '), Q(c.lista));
+                ui.robot.Click(p.B_Cancela);
+            });
+            EXPECT_TRUE(ui.robot.PressKey(d.Edit1, VK_F3).Ok());
+            ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+        }
+        // A chosen code goes into the field and is checked.
+        Campo("UF_CLIENTE_FORNECEDOR")->SetAsString(Q("SP"));
+        Campo("EH_FRETE")->SetAsInteger(0);
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            ASSERT_TRUE(p.Query->Locate(Q("Código"), 1933));
+            ui.robot.Click(p.B_OK);
+        });
+        EXPECT_TRUE(ui.robot.Click(d.SpeedButton1).Ok());
+        EXPECT_EQ(d.Edit1->Text(), Q("1933"));
+        EXPECT_EQ(d.Label32->Caption(), Q("Aquisição de serviço tributado pelo ISSQN"));
+        Sai(d);
+    });
+}
+
+TEST_F(ImpostosNota, ProcessarRegeneratesTheImportedNotesLinesKeepsManualOnesAndAFailureKeepsTheFormerLines) {
+    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+          "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, origem) VALUES "
+          "(136491, 136301, 1, 2, 1102, 10, 'M'), (136492, 136301, 1, 1, 1102, 1, 'A'), (136493, 136301, 2, 1, 1102, 1, NULL)"));
+    const QString geradas = Q("1|1|1102|2500.00|A\n1|1|2102|500.00|A\n1|2|1102|10.00|M\n1|4|2102|500.00|A\n"
+                              "2|1|1102|2500.00|A\n2|1|2102|500.00|A\n3|1|1102|2500.00|A\n4|1|1102|2500.00|A");
+    // The list shows note 136307 while the XML import has just generated 136301.
+    Altera(136307, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->SetActivePage(d.TabSheetImpostos);
+        NotaGeradaPorXml = true;
+        d.SequenceNotaEntradaImportacao = 136301;
+        d.Edit1->SetText(Q("1102"));
+        const vcl::test::ActionResult gerou = ui.robot.Run(d.b_gera_tributacao, [&] { d.b_gera_tributacaoClick(d.b_gera_tributacao); });
+        EXPECT_TRUE(gerou.Ok()) << gerou.Describe().toStdString();
+        EXPECT_EQ(LinhasNota(136301), geradas);
+        EXPECT_EQ(LinhasNota(136307), QString());
+        // A generation that fails leaves the lines as they were.
+        Run(Q("ALTER TABLE kaldo_mat.tributacao_entrada ADD CONSTRAINT teste_sem_automaticas CHECK (origem <> 'A') NOT VALID"));
+        ui.ExpectMessageBox(Q("new row for relation \"tributacao_entrada\" violates check constraint \"teste_sem_automaticas\"."),
+                            QString());
+        const vcl::test::ActionResult r = ui.robot.Run(d.b_gera_tributacao, [&] { d.b_gera_tributacaoClick(d.b_gera_tributacao); });
+        Run(Q("ALTER TABLE kaldo_mat.tributacao_entrada DROP CONSTRAINT teste_sem_automaticas"));
+        EXPECT_TRUE(r.Failed()) << r.Describe().toStdString();
+        EXPECT_EQ(LinhasNota(136301), geradas);
+        NotaGeradaPorXml = false;
+        Sai(d);
+    });
+}
+
+TEST_F(ImpostosNota, AManualLineIsAnExemptOrOtherIcmsOrIpiLineWithItsDefaultObservation) {
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->SetActivePage(d.TabSheetImpostos);
+        d.PageControl1Change(d.PageControl1);
+        d.Edit1->SetText(Q("1102"));
+        d.b_adiciona_tributacao->SetEnabled(true);
+        ui.ExpectModal<TF_Nota_Entrada_Detalhe_Tributacao_Novo>([&](TF_Nota_Entrada_Detalhe_Tributacao_Novo& t) {
+            EXPECT_EQ(t.Caption(), Q("Nota Entrada Tributação Detalhe "));
+            EXPECT_EQ(t.rtipoimposto->Value(), Q("1"));
+            EXPECT_EQ(t.cx->Value(), Q("2"));
+            QList<bool> opcoes;
+            for (int i = 0; i < 5; ++i) opcoes << t.cx->Buttons(i)->Enabled();
+            EXPECT_EQ(opcoes, (QList<bool>{false, true, true, false, false}));
+            EXPECT_TRUE(t.DBEdit1->Enabled());
+            EXPECT_FALSE(t.DBEdit2->Enabled());
+            EXPECT_FALSE(t.DBEdit3->Enabled());
+            EXPECT_EQ(t.DBEdit2->Color(), clMenu);
+            EXPECT_TRUE(t.DBEdit4->Enabled());
+            t.MainTable->FieldByName(Q("BASE_CALCULO"))->SetAsFloat(180);
+            // The company's observation stands before the general one.
+            t.cxExit(t.cx);
+            EXPECT_EQ(t.MainTable->FieldByName(Q("OBSERVACOES"))->AsString(),
+                      Q("Isenção do ICMS da empresa (art. 36 do regulamento)"));
+            // "Outras" of an IPI line has only the general observation.
+            t.MainTable->FieldByName(Q("CODIGO_TIPO_IMPOSTO"))->SetAsInteger(2);
+            t.MainTable->FieldByName(Q("CODIGO_TIPO_TRIBUTACAO"))->SetAsInteger(3);
+            t.cxExit(t.cx);
+            EXPECT_EQ(t.MainTable->FieldByName(Q("OBSERVACOES"))->AsString(), Q("IPI de outras entradas"));
+            EXPECT_TRUE(ui.robot.Click(t.B_Grava).Ok());
+        });
+        // The tab hides the add and delete buttons: the grid's pop-up clicks them.
+        const vcl::test::ActionResult adicionou = ui.robot.Click(d.MenuItem1);
+        EXPECT_TRUE(adicionou.Ok()) << adicionou.Describe().toStdString();
+        ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+        EXPECT_EQ(Linhas(Q("SELECT concat_ws('|', codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, "
+                           "round(base_calculo, 2), round(imposto_creditado, 2), origem, observacoes) "
+                           "FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301 AND origem = 'M'")),
+                  Q("2|3|1102|180.00|0.00|M|IPI de outras entradas"));
+        // Without an observation configured the line gets none.
+        EXPECT_EQ(d.Observacao_Imposto(Q("2102"), 1, 2, 1364).toString(), QString());
+        EXPECT_EQ(d.Observacao_Imposto(Q("1102"), 1, 2, 1).toString(), Q("Isenção do ICMS conforme o regulamento"));
+        Sai(d);
+    });
+}
+
+TEST_F(ImpostosNota, AutomaticLinesCannotBeDeletedWhileTheItemsTabShowsAndAnEmptyGridRefusesTheDelete) {
+    Run(Q("SELECT kaldo_mat_pkg_tributacao_entrada.gera_tributacao_item(136301)"));
+    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+          "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, origem) VALUES (136494, 136301, 2, 2, 1102, 10, 'M')"));
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TQuery* q = d.Q_Grid_Tributacao;
+        ASSERT_TRUE(q->Locate(Q("ORIGEM"), Q("A")));
+        EXPECT_FALSE(d.b_exclui_tributacao->Enabled());
+        ASSERT_TRUE(q->Locate(Q("ORIGEM"), Q("M")));
+        EXPECT_TRUE(d.b_exclui_tributacao->Enabled());
+        d.TabSheetItens->SetTabVisible(false);
+        ASSERT_TRUE(q->Locate(Q("ORIGEM"), Q("A")));
+        EXPECT_TRUE(d.b_exclui_tributacao->Enabled());
+        d.TabSheetItens->SetTabVisible(true);
+        Sai(d);
+    });
+    Altera(136307, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        // Items derived from the tax lines: without any line both buttons open.
+        d.TabSheetItens->SetTabVisible(false);
+        d.Q_Grid_Tributacao->Close();
+        d.Q_Grid_Tributacao->Open();
+        EXPECT_TRUE(d.b_adiciona_tributacao->Enabled());
+        EXPECT_TRUE(d.MenuItem3->Enabled());
+        ui.ExpectMessageBox(Q("Não existe Tributação gerada para ser removida!"), Q(".:: Advertência ::."));
+        const vcl::test::ActionResult excluiu = ui.robot.Click(d.MenuItem3);
+        EXPECT_TRUE(excluiu.Aborted()) << excluiu.Describe().toStdString();
+        d.TabSheetItens->SetTabVisible(true);
+        Sai(d);
+    });
+}
+
+TEST_F(ImpostosNota, TheRateDifferenceTitlesGoOnlyWhenTheCompanyMakesThem) {
+    Run(Q("SELECT kaldo_mat_pkg_tributacao_entrada.gera_tributacao_item(136301)"));
+    Run(Q("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, sequencial_tributacao_entrada) "
+          "SELECT 136491, 136301, sequencial_tributacao_entrada FROM kaldo_mat.tributacao_entrada "
+          "WHERE sequencial_nota_entrada = 136301 AND codigo_tipo_tributacao = 4"));
+    Run(Q("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, sequencial_tributacao_entrada) "
+          "SELECT 136492, 136301, min(sequencial_tributacao_entrada) FROM kaldo_mat.tributacao_entrada "
+          "WHERE sequencial_nota_entrada = 136301 AND codigo_tipo_tributacao = 1"));
+    const QString titulos = Q("SELECT string_agg(sequencial_titulo_pagar::text, ',' ORDER BY 1) FROM kaldo_fin.titulo_pagar "
+                              "WHERE sequencial_titulo_pagar IN (136491, 136492)");
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.excluiTitulosDifal(1364, 136301);
+        EXPECT_EQ(Linhas(titulos), Q("136491,136492"));
+        Run(Q("UPDATE kaldo_mat.parametro_materiais SET gerar_titulo_pagar_difal = 1 WHERE codigo_empresa = 1364"));
+        d.excluiTitulosDifal(1364, 136301);
+        EXPECT_EQ(Linhas(titulos), Q("136492"));
+        Run(Q("UPDATE kaldo_mat.parametro_materiais SET gerar_titulo_pagar_difal = NULL WHERE codigo_empresa = 1364"));
+        Sai(d);
+    });
+    Run(Q("DELETE FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (136491, 136492)"));
+}
+
+} // namespace
