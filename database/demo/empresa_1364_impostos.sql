@@ -16,3 +16,23 @@ INSERT INTO kaldo_mat.observacao_imposto (sequencial_observacao_imposto, sequenc
   (136401, 1102, 1, 2, NULL, 'Isenção do ICMS conforme o regulamento'),
   (136402, 1102, 1, 2, 1364, 'Isenção do ICMS da empresa (art. 36 do regulamento)'),
   (136403, 1102, 2, 3, NULL, 'IPI de outras entradas');
+
+-- Note 136308: two items (250.00 and 50.00, goods values 249.99 and 49.99)
+-- whose shares of a 0.03 discount round to 0.02 and 0.00; the missing cent
+-- goes to the larger item and to the highest of its two cost-object rows.
+INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
+            data_entrada, codigo_fornecedor, sequencial_categoria_entrada, id_modelo_documento_efd, situacao, origem,
+            conferida, valor_total, total_produtos, descontos, despesas_acessorias, frete, valor_ipi, substituicao_icms,
+            valor_servico, senha, codigo_indice, tipo_frete, importada, tipo_documentos_relacionados, rateio_manual,
+            voucher, voucher_utilizado)
+VALUES (136308, 1364, 3008, '1', 'NF', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)),
+        136001, 136001, 136001, 'A', 'M', 'N', 299.97, 300.00, 0.03, 0, 0, 0, 0, 0, 308, 1, 'C', 0, 'NE', 0, 0, 0);
+INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade,
+            quantidade_und, valor_unitario, valor_total, valor_mercadoria, codigo_natureza_operacao, codigo_almoxarifado,
+            icms, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, codigo_tipo_tributacao, tributacao_alterada_manual,
+            nao_considera_desconto, desconto_nota, despesas_acessorias, acrescimo_nota, aplicacao_direta)
+VALUES (136481, 136308, 136302, 125, 125, 2.00, 250.00, 249.99, 1102, NULL, 12, 250.00, 12, 30.00, 1, 0, 0, 0, 0, 0, 1),
+       (136482, 136308, 136303, 10, 10, 5.00, 50.00, 49.99, 1102, NULL, 12, 50.00, 12, 6.00, 1, 0, 0, 0, 0, 0, 1);
+INSERT INTO kaldo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material,
+            codigo_almoxarifado, valor) VALUES
+  (136481, 136308, 136302, NULL, 150.00), (136482, 136308, 136302, NULL, 100.00), (136483, 136308, 136303, NULL, 50.00);

@@ -291,3 +291,111 @@ TEST_F(ImpostosNota, TheRateDifferenceTitlesGoOnlyWhenTheCompanyMakesThem) {
 }
 
 } // namespace
+
+namespace {
+
+class RateioNota : public ImpostosNota {
+protected:
+    void TearDown() override {
+        Run(Q("UPDATE kaldo_mat.item_entrada SET desconto_nota = 0, despesas_acessorias = 0, acrescimo_nota = 0, "
+              "tributacao_alterada_manual = 0, valor_unitario = valor_total / quantidade_und WHERE sequencial_nota_entrada = 136308"));
+        Run(Q("UPDATE kaldo_mat.objeto_custo_item_entrada SET valor = CASE id_objeto_custo_item_entrada WHEN 136481 THEN 150 "
+              "WHEN 136482 THEN 100 ELSE 50 END WHERE sequencial_nota_entrada = 136308"));
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET total_produtos = 300, descontos = 0.03 WHERE sequencial_nota_entrada = 136308"));
+        Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136308"));
+        ImpostosNota::TearDown();
+    }
+    QString Partes() {
+        return Linhas(Q("SELECT concat_ws('|', sequencial_item_entrada, round(desconto_nota, 2)) FROM kaldo_mat.item_entrada "
+                        "WHERE sequencial_nota_entrada = 136308 ORDER BY 1"));
+    }
+    QString Objetos() {
+        return Linhas(Q("SELECT concat_ws('|', id_objeto_custo_item_entrada, round(valor, 2)) FROM kaldo_mat.objeto_custo_item_entrada "
+                        "WHERE sequencial_nota_entrada = 136308 ORDER BY 1"));
+    }
+    // The discount exit of the header: the new values, then the recomputation.
+    vcl::test::ActionResult Recalcula(TF_Nota_Entrada_Detalhe_Novo& d, double descontos) {
+        d.old_descontos = 0;
+        d.new_descontos = descontos;
+        Campo("DESCONTOS")->SetAsFloat(descontos);
+        return ui.robot.Run(d.PageControl1, [&] { d.RecalculaImpostoItens(); });
+    }
+};
+
+TEST_F(RateioNota, TheMissingCentGoesToTheLargestItemAndItsHighestCostObjectRow) {
+    Altera(136308, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->SetActivePage(d.TabSheetImpostos);
+        EXPECT_TRUE(Recalcula(d, 0.03).Ok());
+        // 0.03 × 249.99 / 300 rounds to 0.02 and 0.03 × 49.99 / 300 to 0.00:
+        // the cent left goes to the 250.00 item.
+        EXPECT_EQ(Partes(), Q("136481|0.03\n136482|0.00"));
+        // Its rows moved by the 0.02 share in proportion (0.01 each), then the
+        // highest row took the cent the adjustment added.
+        EXPECT_EQ(Objetos(), Q("136481|149.99\n136482|99.98\n136483|50.00"));
+        EXPECT_EQ(d.old_descontos, 0.03);
+        // The tax lines were regenerated from the recomputed items.
+        EXPECT_EQ(Linhas(Q("SELECT count(*) FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136308 "
+                           "AND origem = 'A'")), Q("1"));
+        Sai(d);
+    });
+}
+
+TEST_F(RateioNota, ItemsApartFromTheNotesTotalGetNoAdjustment) {
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET total_produtos = 400 WHERE sequencial_nota_entrada = 136308"));
+    Altera(136308, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(Recalcula(d, 0.03).Ok());
+        const QString partes = Partes();
+        EXPECT_EQ(Linhas(Q("SELECT round(sum(desconto_nota), 2)::text FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136308")),
+                  Q("0.02"))
+            << partes.toStdString();
+        Sai(d);
+    });
+}
+
+TEST_F(RateioNota, NothingIsRecomputedWithoutFlagsAndNoKeepsTheHeader) {
+    Run(Q("UPDATE kaldo_mat.item_entrada SET tributacao_alterada_manual = NULL WHERE sequencial_nota_entrada = 136308"));
+    Altera(136308, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(Recalcula(d, 0.03).Ok());
+        EXPECT_EQ(Partes(), Q("136481|0.00\n136482|0.00"));
+        EXPECT_EQ(d.old_descontos, 0);
+        Sai(d);
+    });
+    Run(Q("UPDATE kaldo_mat.item_entrada SET tributacao_alterada_manual = CASE sequencial_item_entrada WHEN 136481 THEN 1 ELSE 0 END "
+          "WHERE sequencial_nota_entrada = 136308"));
+    Altera(136308, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.old_total_produtos = 300;
+        ui.ExpectMessage(mtWarning, Q("Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações "
+                                      "serão reprocessadas e as alterações manuais serão perdidas, deseja continuar?"))
+            .Answer(mrNo);
+        EXPECT_TRUE(Recalcula(d, 0.03).Ok());
+        EXPECT_EQ(Campo("DESCONTOS")->AsFloat(), 0);
+        EXPECT_EQ(d.new_descontos, 0);
+        EXPECT_EQ(Partes(), Q("136481|0.00\n136482|0.00"));
+        Sai(d);
+    });
+}
+
+TEST_F(RateioNota, ExpensesWithoutProductsAreRefused) {
+    Altera(136308, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.new_despesas_acessorias = 10;
+        d.new_total_produtos = 0;
+        ui.ExpectMessage(mtError, Q("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!"));
+        EXPECT_TRUE(ui.robot.Run(d.PageControl1, [&] { d.RecalculaImpostoItens(); }).Aborted());
+        Sai(d);
+    });
+}
+
+TEST_F(RateioNota, TheDivergenceCheckListsEveryItemWhoseDistributionDiffers) {
+    Run(Q("UPDATE kaldo_mat.objeto_custo_item_entrada SET valor = valor - 1 WHERE id_objeto_custo_item_entrada IN (136481, 136483)"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET descontos = 0 WHERE sequencial_nota_entrada = 136308"));
+    Altera(136308, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ui.ExpectMessage(mtInformation, Q("Existem os itens (136302,136303) com divergência de rateio de custo. Necessário ajustar "
+                                          "antes de adicionar os títulos a pagar!"));
+        EXPECT_TRUE(ui.robot.Run(d.PageControl1, [&] { d.verificaDivergenciaRateioItem(); }).Aborted());
+        Run(Q("UPDATE kaldo_mat.objeto_custo_item_entrada SET valor = valor + 1 WHERE id_objeto_custo_item_entrada IN (136481, 136483)"));
+        EXPECT_TRUE(ui.robot.Run(d.PageControl1, [&] { d.verificaDivergenciaRateioItem(); }).Ok());
+        Sai(d);
+    });
+}
+
+} // namespace

@@ -34,5 +34,7 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   nfe_produtor_rural numeric DEFAULT 0,
   -- The species of the payable titles of notes of this category.
   sequencial_especie_titulo numeric,
+  -- 1: the items of its notes carry a cost distribution of their own
+  objeto_custo_item_nota_entrada numeric,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

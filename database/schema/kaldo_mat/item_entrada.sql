@@ -46,5 +46,24 @@ CREATE TABLE kaldo_mat.item_entrada (
   valor_iss numeric,
   diferencial_aliquota numeric,
   nota_remessa numeric,  -- the consignment note whose return the item records
+  -- the apportionment of the note's discount and expenses: the ICMS rate, the
+  -- expense share as a surcharge, the item's own discount, the released
+  -- (hand-typed) tax values, and what the item's ICMS base is made of
+  icms numeric,
+  acrescimo_nota numeric,
+  tributacao_alterada_manual numeric,
+  liberado_valor_icms_nfe numeric,
+  liberado_valor_ipi_nfe numeric,
+  liberado_valor_pis_nfe numeric,
+  liberado_valor_cofins_nfe numeric,
+  liberado_valor_iss numeric,
+  valor_desconto_item numeric,
+  nao_considera_desconto numeric,
+  codigo_tipo_tributacao numeric,
+  valor_ipi numeric,
+  destaca_ipi_base_calculo_icms numeric,
+  valor_frete numeric,
+  valor_mercadoria numeric,
+  aplicacao_direta numeric,
   CONSTRAINT item_entrada_pkey PRIMARY KEY (sequencial_item_entrada)
 );

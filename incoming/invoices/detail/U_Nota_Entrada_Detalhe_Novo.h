@@ -332,6 +332,14 @@ public:
                                     const vcl::Variant& tipoTributacao, const vcl::Variant& empresa);
     // Removes the note's rate-difference titles; inside the caller's transaction.
     void excluiTitulosDifal(double empresa, double nota);
+    // After a change of the header's products, discount or expenses: every
+    // item's shares and ICMS again, the rounding rest on the largest item,
+    // and the tax lines regenerated.
+    void RecalculaImpostoItens();
+    void AjustaDiferencaRateio(double descontos, double despesas, double nota);
+    vcl::TQuery* Q_ItemNota = nullptr;
+    // Aborts with the items whose cost distribution differs from their net value.
+    void verificaDivergenciaRateioItem();
 
 private:
     vcl::TDataSet* Nota() const;
