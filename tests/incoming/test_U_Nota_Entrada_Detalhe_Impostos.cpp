@@ -18,6 +18,11 @@
 #include "platform/ui/ui.h"
 #include "tests/incoming/NotaEntradaFixture.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 using namespace vcl;
 using namespace kaldo;
 using namespace kaldo::test;
@@ -396,6 +401,32 @@ TEST_F(RateioNota, TheDivergenceCheckListsEveryItemWhoseDistributionDiffers) {
         EXPECT_TRUE(ui.robot.Run(d.PageControl1, [&] { d.verificaDivergenciaRateioItem(); }).Ok());
         Sai(d);
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImpostosNota, ScreenshotOfTheTaxesTabWithAutomaticAndManualLines) {
+    Run(Q("SELECT kaldo_mat_pkg_tributacao_entrada.gera_tributacao_item(136301)"));
+    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+          "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, observacoes, origem) "
+          "VALUES (136495, 136301, 1, 2, 1102, 180, 0, 0, 'Isenção do ICMS da empresa (art. 36 do regulamento)', 'M')"));
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->SetActivePage(d.TabSheetImpostos);
+        d.PageControl1Change(d.PageControl1);
+        EXPECT_EQ(d.Q_Grid_Tributacao->RecordCount(), 8);
+        if (!dir.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(dir));
+            d.SetWindowState(wsNormal);
+            d.SetClientWidth(1180);
+            d.SetClientHeight(720);
+            EXPECT_TRUE(d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/nota_entrada_impostos.png")));
+        }
+        Sai(d);
+    });
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot nota-entrada-impostos)";
 }
 
 } // namespace
