@@ -36,3 +36,26 @@ VALUES (136481, 136308, 136302, 125, 125, 2.00, 250.00, 249.99, 1102, NULL, 12, 
 INSERT INTO kaldo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material,
             codigo_almoxarifado, valor) VALUES
   (136481, 136308, 136302, NULL, 150.00), (136482, 136308, 136302, NULL, 100.00), (136483, 136308, 136303, NULL, 50.00);
+
+-- The other taxes: Brazil (55) allows the types below, Uruguay (598) IRRF
+-- only. IRRF (12) is withheld with a retention code, INSS (13) withheld at
+-- a fixed 11 % with a cumulative base, CSLL (14) withheld without title
+-- settings; type 8 is the substitution ICMS that stays out of the other
+-- taxes of goods notes.
+INSERT INTO kaldo_fis.tipo_imposto (codigo_tipo_imposto, descricao) VALUES
+  (8, 'ICMS Substituição'), (12, 'IRRF'), (13, 'INSS'), (14, 'CSLL')
+ON CONFLICT (codigo_tipo_imposto) DO NOTHING;
+UPDATE kaldo_fis.tipo_imposto SET entrada = 1 WHERE codigo_tipo_imposto IN (1, 2, 3, 4, 8, 11, 12, 13, 14);
+UPDATE kaldo_fis.tipo_imposto SET retencao_fonte = 1, incluir_dirf = 1, gera_titulo_pagar = 1, base_calculo_cumulativa = 0
+ WHERE codigo_tipo_imposto = 12;
+UPDATE kaldo_fis.tipo_imposto SET retencao_fonte = 1, tipo_aliquota_imp_retencao = 'F', aliquota_fixa_imp_retencao = 11,
+       base_calculo_cumulativa = 1, gera_titulo_pagar = 1 WHERE codigo_tipo_imposto = 13;
+UPDATE kaldo_fis.tipo_imposto SET retencao_fonte = 1, gera_titulo_pagar = 1, base_calculo_cumulativa = 0
+ WHERE codigo_tipo_imposto = 14;
+UPDATE kaldo_fis.tipo_imposto SET base_calculo_cumulativa = 0 WHERE codigo_tipo_imposto IN (3, 4, 8, 11);
+INSERT INTO kaldo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES
+  (55, 3), (55, 4), (55, 8), (55, 11), (55, 12), (55, 13), (55, 14), (598, 12) ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_fis.tipo_retencao_irrf (id_tipo_retencao_irrf, codigo_retencao, descricao) VALUES
+  (136401, '1708', 'Remuneração de serviços profissionais'), (136402, '5952', 'Retenção de contribuições');
+INSERT INTO kaldo_fis.tipo_imposto_ret_permitido (id_tipo_retencao_irrf, codigo_tipo_imposto) VALUES (136401, 12);
+INSERT INTO kaldo_fis.tipo_imposto_titulo (codigo_tipo_imposto, codigo_empresa) VALUES (12, 1364), (13, 1364);

@@ -5,6 +5,7 @@
 
 #include "forms/base/C_DetailGrid2.h"
 #include "forms/base/C_DetailGrid5.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
 namespace kaldo {
@@ -20,12 +21,6 @@ class TF_Nota_Entrada_Detalhe_Ordem_Novo : public TF_DetailGrid2 {
     VCL_CLASS(TF_Nota_Entrada_Detalhe_Ordem_Novo, TF_DetailGrid2)
 public:
     explicit TF_Nota_Entrada_Detalhe_Ordem_Novo(vcl::TComponent* owner);
-};
-// Another tax or withholding of the note.
-class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo : public TF_DetailGrid2 {
-    VCL_CLASS(TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo, TF_DetailGrid2)
-public:
-    explicit TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(vcl::TComponent* owner);
 };
 // The divergences of a note found by its close.
 class TF_Consulta_Divergencia_Detalhe_Novo : public TF_DetailGrid2 {
@@ -60,7 +55,6 @@ public:
 
 extern TF_Nota_Entrada_Frete_Novo* F_Nota_Entrada_Frete_Novo;
 extern TF_Nota_Entrada_Detalhe_Ordem_Novo* F_Nota_Entrada_Detalhe_Ordem_Novo;
-extern TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 extern TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia_Detalhe_Novo;
 extern TF_Nota_Entrada_Detalhe_Custo_Novo* F_Nota_Entrada_Detalhe_Custo_Novo;
 extern TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo* F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;

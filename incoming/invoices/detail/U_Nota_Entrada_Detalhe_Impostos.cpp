@@ -122,6 +122,8 @@ void FormataTributacao(TDataSet* q) {
 
 } // namespace
 
+void CriaOutrosImpostos(TF_Nota_Entrada_Detalhe_Novo* f);
+
 // ---- creation
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaImpostos() {
@@ -184,6 +186,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaImpostos() {
     b_adiciona_tributacao->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick);
     b_exclui_tributacao->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick);
     view_Tributacao->OnCellClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::view_TributacaoCellClick);
+    CriaOutrosImpostos(this);
 }
 
 // ---- operation nature
@@ -338,7 +341,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoBeforeOpen(TDataSet*) {
         .SetAsFloat(Nota()->FieldByName(QStringLiteral("EH_FRETE"))->AsInteger() == 1 ? 1 : 0);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoAfterOpen(TDataSet* DataSet) { FormataTributacao(DataSet); }
+// The other taxes open with the tax lines, wherever those are opened.
+void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoAfterOpen(TDataSet* DataSet) {
+    FormataTributacao(DataSet);
+    Q_Outra_Tributacao->Close();
+    Q_Outra_Tributacao->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+        .SetAsFloat(Q_Grid_Tributacao->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat());
+    Q_Outra_Tributacao->Open();
+}
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoAfterInsert(TDataSet* DataSet) {
     auto campo = [DataSet](const char* nome) { return DataSet->FieldByName(QString::fromLatin1(nome)); };

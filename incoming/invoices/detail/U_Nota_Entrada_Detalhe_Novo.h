@@ -340,6 +340,37 @@ public:
     vcl::TQuery* Q_ItemNota = nullptr;
     // Aborts with the items whose cost distribution differs from their net value.
     void verificaDivergenciaRateioItem();
+    // The other taxes and withholdings.
+    vcl::TPanel* Panel12 = nullptr;
+    vcl::TSpeedButton *b_add_tributacao = nullptr, *b_modifica_tributacao = nullptr, *b_del_tributacao = nullptr;
+    vcl::TcxGrid* grd_OutrosImpostos = nullptr;
+    vcl::TcxGridDBTableView* view_OutrosImpostos = nullptr;
+    vcl::TPopupMenu* PopupOutrosImpostos = nullptr;
+    vcl::TMenuItem *Adiciona5 = nullptr, *Modifica5 = nullptr, *Exclui5 = nullptr;
+    vcl::TQuery* Q_Outra_Tributacao = nullptr;
+    vcl::TDataSource* DS_Outra_Tributacao = nullptr;
+    vcl::TUpdateSQL* Upd_Outra_Tributacao = nullptr;
+    void b_add_tributacaoClick(vcl::TObject* Sender);
+    void b_modifica_tributacaoClick(vcl::TObject* Sender);
+    void b_del_tributacaoClick(vcl::TObject* Sender);
+    void view_OutrosImpostosDblClick(vcl::TObject* Sender);
+    void Adiciona5Click(vcl::TObject* Sender);
+    void Modifica5Click(vcl::TObject* Sender);
+    void Exclui5Click(vcl::TObject* Sender);
+    void Q_Outra_TributacaoBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Outra_TributacaoBeforePost(vcl::TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterPost(vcl::TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterScroll(vcl::TDataSet* DataSet);
+    // False, after naming them, while a withheld type of the note has no title settings.
+    bool Valida_GeracaoTitPagar_ImpostosRetidos(double nota);
+    // The tax types an other-tax line may take: valid in the company's country,
+    // for entries, allowed for the note's category, without the types the
+    // search leaves out (`paraGravar`: those the save refuses); the category
+    // rule only `comCategoria`.
+    QString CondicaoTiposImposto(bool paraGravar, bool comCategoria = true);
+    double CodigoPaisEmpresa();
 
 private:
     vcl::TDataSet* Nota() const;
