@@ -407,26 +407,214 @@ TEST_F(RateioNota, TheDivergenceCheckListsEveryItemWhoseDistributionDiffers) {
 
 namespace {
 
-TEST_F(ImpostosNota, ScreenshotOfTheTaxesTabWithAutomaticAndManualLines) {
+TEST_F(ImpostosNota, ScreenshotOfTheTaxesTabWithAutomaticManualAndWithheldLines) {
     Run(Q("SELECT kaldo_mat_pkg_tributacao_entrada.gera_tributacao_item(136301)"));
     Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
           "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, observacoes, origem) "
           "VALUES (136495, 136301, 1, 2, 1102, 180, 0, 0, 'Isenção do ICMS da empresa (art. 36 do regulamento)', 'M')"));
+    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+          "codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado, destacado, id_tipo_retencao_irrf) VALUES "
+          "(136499, 136301, 12, 1, 1000, 1.5, 15, 0, 136401), (136500, 136301, 13, 1, 1000, 11, 110, 0, NULL)"));
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         d.PageControl1->SetActivePage(d.TabSheetImpostos);
         d.PageControl1Change(d.PageControl1);
         EXPECT_EQ(d.Q_Grid_Tributacao->RecordCount(), 8);
+        EXPECT_EQ(d.Q_Outra_Tributacao->RecordCount(), 2);
         if (!dir.isEmpty()) {
             QDir().mkpath(QString::fromLocal8Bit(dir));
             d.SetWindowState(wsNormal);
             d.SetClientWidth(1180);
-            d.SetClientHeight(720);
+            d.SetClientHeight(880);
             EXPECT_TRUE(d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/nota_entrada_impostos.png")));
         }
         Sai(d);
     });
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot nota-entrada-impostos)";
+}
+
+} // namespace
+
+namespace {
+
+class OutrosImpostos : public ImpostosNota {
+protected:
+    void TearDown() override {
+        Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (136301, 136304)"));
+        Run(Q("UPDATE kaldo_fis.tipo_imposto SET gera_titulo_pagar = 1 WHERE codigo_tipo_imposto = 14"));
+        ImpostosNota::TearDown();
+    }
+    // Posts a line straight on the dataset: the checks run whichever path posts.
+    vcl::test::ActionResult Posta(TF_Nota_Entrada_Detalhe_Novo& d, int tipo, double base, const char* codigo) {
+        TQuery* q = d.Q_Outra_Tributacao;
+        return ui.robot.Run(d.PageControl1, [&] {
+            q->Insert();
+            q->FieldByName(Q("CODIGO_TIPO_IMPOSTO"))->SetAsInteger(tipo);
+            q->FieldByName(Q("BASE_CALCULO"))->SetAsFloat(base);
+            if (codigo) q->FieldByName(Q("CODIGO_RETENCAO"))->SetAsString(Q(codigo));
+            q->Post();
+        });
+    }
+};
+
+TEST_F(OutrosImpostos, TheSaveChecksTypeRetentionCodeAndBaseAgainstTheNote) {
+    const struct {
+        int tipo;
+        double base;
+        const char* codigo;
+        int frete;
+        const char* mensagem;   // nullptr: saved
+        TMsgDlgType tipoMensagem;
+        const char* linha;      // DESTACADO|ID_TIPO_RETENCAO_IRRF of a saved line
+    } casos[] = {
+        {12, 3150.00, "1708", 0, nullptr, mtWarning, "0|136401"},
+        {12, 3150.004, "1708", 0, nullptr, mtWarning, "0|136401"},   // the same after rounding to cents
+        {12, 3150.01, "1708", 0, "ATENÇÃO: a base de cálculo informada (3150,01) está maior que o total da nota (3150,00)",
+         mtWarning, nullptr},
+        {13, 5000.00, nullptr, 0, nullptr, mtWarning, "0|"},   // a cumulative base may pass the total
+        {12, 100.00, "5952", 0, "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!",
+         mtWarning, nullptr},
+        {3, 100.00, nullptr, 0, "Tipo imposto inválido !", mtError, nullptr},
+        {99, 100.00, nullptr, 0, "Tipo imposto inválido !", mtError, nullptr},
+        {3, 100.00, nullptr, 1, "Tipo imposto inválido !", mtError, nullptr},   // PIS of a freight note of country 55
+        {11, 100.00, nullptr, 1, nullptr, mtWarning, "1|"},                       // its ISS is accepted
+    };
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.tipo << " " << c.base << " frete " << c.frete);
+            Campo("EH_FRETE")->SetAsInteger(c.frete);
+            if (c.mensagem) ui.ExpectMessage(c.tipoMensagem, Q(c.mensagem));
+            const vcl::test::ActionResult r = Posta(d, c.tipo, c.base, c.codigo);
+            EXPECT_EQ(r.Aborted(), c.mensagem != nullptr) << r.Describe().toStdString();
+            if (c.linha) {
+                TQuery* q = d.Q_Outra_Tributacao;
+                EXPECT_EQ(q->FieldByName(Q("DESTACADO"))->AsString() + Q("|") + q->FieldByName(Q("ID_TIPO_RETENCAO_IRRF"))->AsString(),
+                          Q(c.linha));
+            }
+            d.Q_Outra_Tributacao->Cancel();
+            d.Q_Outra_Tributacao->CancelUpdates();
+            ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+        }
+        Campo("EH_FRETE")->SetAsInteger(0);
+        Sai(d);
+    });
+}
+
+TEST_F(OutrosImpostos, TheTypeSearchOffersWhatTheNoteMayTake) {
+    const struct {
+        int frete;
+        const char* codigos;
+    } casos[] = {{0, "12 13 14"}, {1, "3 4 8 11 12 13 14"}};
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        for (const auto& c : casos) {
+            Campo("EH_FRETE")->SetAsInteger(c.frete);
+            TQuery q;
+            q.SetDatabaseName(Q("Data_Base"));
+            q.SQL().SetText(Q("SELECT string_agg(TI.CODIGO_TIPO_IMPOSTO::text, ' ' ORDER BY TI.CODIGO_TIPO_IMPOSTO) "
+                              "FROM KALDO_FIS.TIPO_IMPOSTO TI WHERE ") +
+                            d.CondicaoTiposImposto(false));
+            q.Open();
+            EXPECT_EQ(q.Fields()[0]->AsString(), Q(c.codigos)) << c.frete;
+        }
+        Campo("EH_FRETE")->SetAsInteger(0);
+        Sai(d);
+    });
+}
+
+TEST_F(OutrosImpostos, TheDialogFollowsTheTypeAndRecomputesTheValueUnlessItIsTyped) {
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->SetActivePage(d.TabSheetImpostos);
+        d.PageControl1Change(d.PageControl1);
+        ui.ExpectModal<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>([&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& o) {
+            TDataSet* q = o.MainTable;
+            EXPECT_EQ(o.Caption(), Q("Detalhes Imposto"));
+            // A type that needs a retention code shows its panel; one that
+            // does not hides it and drops the code typed.
+            q->FieldByName(Q("CODIGO_TIPO_IMPOSTO"))->SetAsInteger(12);
+            o.DBEdit4Exit(o.DBEdit4);
+            EXPECT_TRUE(o.PanelCodigoRetencao->Visible());
+            EXPECT_EQ(q->FieldByName(Q("NOME_IMPOSTO"))->AsString(), Q("IRRF"));
+            q->FieldByName(Q("CODIGO_RETENCAO"))->SetAsString(Q("1708"));
+            o.DBEdit5Exit(o.DBEdit5);
+            EXPECT_EQ(q->FieldByName(Q("DESCRICAO_CODIGO_RETENCAO"))->AsString(), Q("Remuneração de serviços profissionais"));
+            q->FieldByName(Q("CODIGO_TIPO_IMPOSTO"))->SetAsInteger(14);
+            o.DBEdit4Exit(o.DBEdit4);
+            EXPECT_FALSE(o.PanelCodigoRetencao->Visible());
+            EXPECT_TRUE(q->FieldByName(Q("CODIGO_RETENCAO"))->IsNull());
+            // A fixed rate comes from the type and locks the field.
+            q->FieldByName(Q("CODIGO_TIPO_IMPOSTO"))->SetAsInteger(13);
+            o.DBEdit4Exit(o.DBEdit4);
+            EXPECT_FALSE(o.DBEdit2->Enabled());
+            EXPECT_EQ(q->FieldByName(Q("ALIQUOTA"))->AsFloat(), 11);
+            q->FieldByName(Q("BASE_CALCULO"))->SetAsFloat(1000);
+            o.DBEdit1Exit(o.DBEdit1);
+            EXPECT_DOUBLE_EQ(q->FieldByName(Q("IMPOSTO_CREDITADO"))->AsFloat(), 110);
+            // Ticked, the typed value stays; a new base unticks and recomputes.
+            o.chkLiberadoImposto->SetChecked(true);
+            o.chkLiberadoImpostoClick(o.chkLiberadoImposto);
+            EXPECT_EQ(q->FieldByName(Q("LIBERADO_IMPOSTO_CREDITADO"))->AsInteger(), 1);
+            EXPECT_EQ(o.DBEdit3->Color(), static_cast<TColor>(0x0080FFFF));
+            q->FieldByName(Q("IMPOSTO_CREDITADO"))->SetAsFloat(99);
+            o.DBEdit1Exit(o.DBEdit1);
+            EXPECT_DOUBLE_EQ(q->FieldByName(Q("IMPOSTO_CREDITADO"))->AsFloat(), 99);
+            q->FieldByName(Q("BASE_CALCULO"))->SetAsFloat(2000);
+            o.DBEdit1Exit(o.DBEdit1);
+            EXPECT_FALSE(o.chkLiberadoImposto->Checked());
+            EXPECT_DOUBLE_EQ(q->FieldByName(Q("IMPOSTO_CREDITADO"))->AsFloat(), 220);
+            EXPECT_TRUE(ui.robot.Click(o.B_Grava).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(d.Adiciona5).Ok());
+        ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+        // Saved without an origin, the line is a manual one; the post regenerated the automatic lines.
+        EXPECT_EQ(Linhas(Q("SELECT concat_ws('|', codigo_tipo_imposto, round(base_calculo, 2), round(aliquota, 2), "
+                           "round(imposto_creditado, 2), destacado, origem) FROM kaldo_mat.tributacao_entrada "
+                           "WHERE sequencial_nota_entrada = 136301 AND codigo_tipo_imposto = 13")),
+                  Q("13|2000.00|11.00|220.00|0|M"));
+        EXPECT_EQ(Linhas(Q("SELECT count(*) FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301 "
+                           "AND origem = 'A'")), Q("7"));
+        Sai(d);
+    });
+}
+
+TEST_F(OutrosImpostos, AClosedNoteOpensItsLinesReadOnly) {
+    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+          "codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado, destacado) VALUES (136496, 136304, 14, 1, 640, 1, 6.40, 0)"));
+    Mostra();
+    form->CkbFechadas->SetChecked(true);
+    form->btnLocalizaClick(form);
+    Altera(136304, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_EQ(d.Q_Outra_Tributacao->RecordCount(), 1);
+        EXPECT_TRUE(d.b_modifica_tributacao->Enabled());
+        EXPECT_FALSE(d.b_del_tributacao->Enabled());
+        ui.ExpectModal<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>([&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& o) {
+            EXPECT_FALSE(o.B_Grava->Enabled());
+            EXPECT_FALSE(o.DBEdit1->Enabled());
+            EXPECT_FALSE(o.DBEdit4->Enabled());
+            EXPECT_FALSE(o.chkLiberadoImposto->Enabled());
+            o.MainTable->Cancel();
+            EXPECT_TRUE(ui.robot.Click(o.B_Sair).Ok());
+        });
+        d.PageControl1->SetActivePage(d.TabSheetImpostos);
+        EXPECT_TRUE(ui.robot.Click(d.Modifica5).Ok());
+        Sai(d);
+    });
+}
+
+TEST_F(OutrosImpostos, TheTitleSettingsCheckNamesEveryWithheldTypeWithoutThem) {
+    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+          "codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado, destacado) VALUES "
+          "(136497, 136301, 12, 1, 1000, 1.5, 15, 0), (136498, 136301, 14, 1, 1000, 1, 10, 0)"));
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ui.ExpectMessageBox(Q("Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\n"
+                              "Tipo Imposto: \n14-CSLL"),
+                            Q("Atenção"));
+        EXPECT_FALSE(d.Valida_GeracaoTitPagar_ImpostosRetidos(136301));
+        // A withheld type that makes no title never blocks.
+        Run(Q("UPDATE kaldo_fis.tipo_imposto SET gera_titulo_pagar = 0 WHERE codigo_tipo_imposto = 14"));
+        EXPECT_TRUE(d.Valida_GeracaoTitPagar_ImpostosRetidos(136301));
+        EXPECT_TRUE(d.Valida_GeracaoTitPagar_ImpostosRetidos(136303));
+        Sai(d);
+    });
 }
 
 } // namespace

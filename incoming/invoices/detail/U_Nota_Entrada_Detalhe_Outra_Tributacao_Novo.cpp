@@ -78,6 +78,8 @@ TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Outra_Tri
     PanelCodigoRetencao = Make<TPanel>(this, p, QStringLiteral("PanelCodigoRetencao"), {4, 50, 508, 48});
     PanelCodigoRetencao->SetCaption(QString());
     PanelCodigoRetencao->SetBevelOuter(bvNone);
+    // Shown by the type exit for the types that need a retention code.
+    PanelCodigoRetencao->SetVisible(false);
     Rotulo(this, PanelCodigoRetencao, "Label2", "Código Retenção", 4, 2);
     DBEdit5 = Edita<TDBEdit>(this, PanelCodigoRetencao, "DBEdit5", DS_Outra, "CODIGO_RETENCAO", {4, 18, 70, 21});
     b_CodigoRetencao = Make<TSpeedButton>(this, PanelCodigoRetencao, QStringLiteral("b_CodigoRetencao"), {76, 17, 23, 22});
@@ -175,7 +177,12 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4KeyDown(TObject*, Wor
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit(TObject*) {
     TF_Nota_Entrada_Detalhe_Novo* t = Tela();
-    if (!t || !MainTable) return;
+    if (!t || !MainTable || saindoTipo_) return;
+    saindoTipo_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{saindoTipo_};
     TDataSet* nota = t->MainTable;
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));

@@ -44,6 +44,9 @@ public:
     void DBEdit1Exit(vcl::TObject* Sender);
     void DBEdit2Exit(vcl::TObject* Sender);
     void chkLiberadoImpostoClick(vcl::TObject* Sender);
+
+private:
+    bool saindoTipo_ = false;   // the type exit moves the focus out of the type field itself
 };
 
 extern TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
