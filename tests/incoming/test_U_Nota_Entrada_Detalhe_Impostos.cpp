@@ -421,6 +421,8 @@ TEST_F(ImpostosNota, ScreenshotOfTheTaxesTabWithAutomaticManualAndWithheldLines)
         d.PageControl1Change(d.PageControl1);
         EXPECT_EQ(d.Q_Grid_Tributacao->RecordCount(), 8);
         EXPECT_EQ(d.Q_Outra_Tributacao->RecordCount(), 2);
+        // The hand-typed line in view.
+        EXPECT_TRUE(d.Q_Grid_Tributacao->Locate(Q("ORIGEM"), Q("M")));
         if (!dir.isEmpty()) {
             QDir().mkpath(QString::fromLocal8Bit(dir));
             d.SetWindowState(wsNormal);
@@ -572,6 +574,11 @@ TEST_F(OutrosImpostos, TheDialogFollowsTheTypeAndRecomputesTheValueUnlessItIsTyp
                   Q("13|2000.00|11.00|220.00|0|M"));
         EXPECT_EQ(Linhas(Q("SELECT count(*) FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301 "
                            "AND origem = 'A'")), Q("7"));
+        // The withholding is no automatic line: "Processar" keeps it.
+        d.Edit1->SetText(Q("1102"));
+        EXPECT_TRUE(ui.robot.Run(d.PageControl1, [&] { d.b_gera_tributacaoClick(d.b_gera_tributacao); }).Ok());
+        EXPECT_EQ(Linhas(Q("SELECT count(*) FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301 "
+                           "AND codigo_tipo_imposto = 13")), Q("1"));
         Sai(d);
     });
 }

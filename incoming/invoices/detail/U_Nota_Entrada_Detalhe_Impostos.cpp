@@ -132,11 +132,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaImpostos() {
     Label32->SetLeft(128);
     b_gera_tributacao = Make<TSpeedButton>(this, GrIcmsIpi, QStringLiteral("b_gera_tributacao"), {440, 32, 90, 24});
     b_gera_tributacao->SetCaption(QStringLiteral("Processar"));
-    GrIcmsIpi->SetHeight(250);
-    Panel8 = Make<TPanel>(this, GrIcmsIpi, QStringLiteral("Panel8"), {4, 62, 1168, 182});
+    GrIcmsIpi->SetHeight(165);
+    Panel8 = Make<TPanel>(this, GrIcmsIpi, QStringLiteral("Panel8"), {4, 62, 1168, 99});
     Panel8->SetCaption(QString());
     Panel8->SetBevelOuter(bvNone);
-    grd_Tributacao = Make<TcxGrid>(this, Panel8, QStringLiteral("grd_Tributacao"), {0, 0, 1168, 182});
+    grd_Tributacao = Make<TcxGrid>(this, Panel8, QStringLiteral("grd_Tributacao"), {0, 0, 1168, 99});
     grd_Tributacao->SetAlign(alClient);
     grd_Tributacao->SetPopupMenu(PopupTributacao);
     view_Tributacao = grd_Tributacao->CreateView<TcxGridDBTableView>(QStringLiteral("view_Tributacao"));
