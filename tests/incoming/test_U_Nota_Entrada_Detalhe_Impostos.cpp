@@ -536,6 +536,10 @@ TEST_F(OutrosImpostos, TheDialogFollowsTheTypeAndRecomputesTheValueUnlessItIsTyp
             o.DBEdit4Exit(o.DBEdit4);
             EXPECT_TRUE(o.PanelCodigoRetencao->Visible());
             EXPECT_EQ(q->FieldByName(Q("NOME_IMPOSTO"))->AsString(), Q("IRRF"));
+            q->FieldByName(Q("BASE_CALCULO"))->SetAsFloat(100);
+            ui.ExpectMessage(mtWarning, Q("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."));
+            EXPECT_TRUE(ui.robot.Run(o.B_Grava, [&] { q->Post(); }).Aborted());
+            EXPECT_EQ(q->State(), dsInsert);
             q->FieldByName(Q("CODIGO_RETENCAO"))->SetAsString(Q("1708"));
             o.DBEdit5Exit(o.DBEdit5);
             EXPECT_EQ(q->FieldByName(Q("DESCRICAO_CODIGO_RETENCAO"))->AsString(), Q("Remuneração de serviços profissionais"));
@@ -616,6 +620,13 @@ TEST_F(OutrosImpostos, TheTitleSettingsCheckNamesEveryWithheldTypeWithoutThem) {
                               "Tipo Imposto: \n14-CSLL"),
                             Q("Atenção"));
         EXPECT_FALSE(d.Valida_GeracaoTitPagar_ImpostosRetidos(136301));
+        // Every type without settings is named.
+        Run(Q("DELETE FROM kaldo_fis.tipo_imposto_titulo WHERE codigo_tipo_imposto = 12"));
+        ui.ExpectMessageBox(Q("Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\n"
+                              "Tipo Imposto: \n12-IRRF\n14-CSLL"),
+                            Q("Atenção"));
+        EXPECT_FALSE(d.Valida_GeracaoTitPagar_ImpostosRetidos(136301));
+        Run(Q("INSERT INTO kaldo_fis.tipo_imposto_titulo (codigo_tipo_imposto, codigo_empresa) VALUES (12, 1364)"));
         // A withheld type that makes no title never blocks.
         Run(Q("UPDATE kaldo_fis.tipo_imposto SET gera_titulo_pagar = 0 WHERE codigo_tipo_imposto = 14"));
         EXPECT_TRUE(d.Valida_GeracaoTitPagar_ImpostosRetidos(136301));
