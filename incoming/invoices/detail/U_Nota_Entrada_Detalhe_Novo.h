@@ -336,6 +336,7 @@ public:
     // item's shares and ICMS again, the rounding rest on the largest item,
     // and the tax lines regenerated.
     void RecalculaImpostoItens();
+    void RecalculaRateioItens();   // the recomputation itself, after the checks
     void AjustaDiferencaRateio(double descontos, double despesas, double nota);
     vcl::TQuery* Q_ItemNota = nullptr;
     // Aborts with the items whose cost distribution differs from their net value.

@@ -158,7 +158,13 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
             return;
         }
     }
-    // The recomputation, item by item, each statement ending with its commit.
+    RecalculaRateioItens();
+}
+
+// The recomputation, item by item, each statement ending with its commit.
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaRateioItens() {
+    TDataSet* n = Nota();
+    const double nota = ChaveNota();
     TDatabase* db = Q_Item_Entrada->Database();
     Q_Item_Entrada->Close();
     Q_Item_Entrada->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
