@@ -57,7 +57,7 @@ void NotaAcerto(PGconn* c, int seq, int numero) {
     copia("kaldo_pec.item_especie_nota", "sequencial_nota_entrada",
           "jsonb_build_object('id_item_especie_nota', " + s + ", 'sequencial_nota_entrada', " + s + ")");
     copia("kaldo_mat.tributacao_entrada", "sequencial_nota_entrada",
-          "jsonb_build_object('id_tributacao_entrada', t.id_tributacao_entrada + " + s + "::numeric * 10, 'sequencial_nota_entrada', " + s + ")");
+          "jsonb_build_object('sequencial_tributacao_entrada', t.sequencial_tributacao_entrada + " + s + "::numeric * 10, 'sequencial_nota_entrada', " + s + ")");
 }
 
 QString Mensagem(const QString& faixa, const QString& pasta, const QString& sufixo = QStringLiteral("(Romaneio_3301)")) {

@@ -52,8 +52,8 @@ SELECT d.id, (SELECT n.nota FROM demo_nota_1161 n WHERE n.id = d.id), 1161, d.cl
        s.total, s.total + 80, 0, 80, 0, 'C', 'CAIXAS', s.peso + 10, s.peso, 111001, 'F', 'NF', '6'
   FROM demo_devolucao_1161 d
  CROSS JOIN LATERAL (SELECT sum(4 * g * 31.2) total, sum(4 * g) peso FROM generate_series(1, d.itens) g) s;
-INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao,
-                                          codigo_natureza_operacao, base, aliquota, imposto_creditado)
+INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+                                          codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado)
 SELECT d.id * 10 + 1, d.id, 1, 1, 1202, n.total_produtos, 12, round(n.total_produtos * 0.12, 2)
   FROM demo_devolucao_1161 d
   JOIN kaldo_mat.nota_entrada n ON n.sequencial_nota_entrada = d.id;

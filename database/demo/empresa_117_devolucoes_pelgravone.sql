@@ -64,8 +64,8 @@ SELECT d.id, d.entrada, 117, 117001, timestamp '2026-03-12', timestamp '2026-03-
        s.total, s.total + 80, 0, 80, 0, 'F', 'CAIXAS', s.peso + 12, s.peso, 117001, 'F', 'NF', '1'
   FROM demo_devolucao_117 d
  CROSS JOIN LATERAL (SELECT sum(g * 42.5) total, sum(g * 10) peso FROM generate_series(1, d.itens) g) s;
-INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao,
-                                          codigo_natureza_operacao, base, aliquota, imposto_creditado)
+INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+                                          codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado)
 SELECT d.id * 10 + 1, d.id, 1, 1, 1202, n.total_produtos, 12, round(n.total_produtos * 0.12, 2)
   FROM demo_devolucao_117 d JOIN kaldo_mat.nota_entrada n ON n.sequencial_nota_entrada = d.id;
 INSERT INTO kaldo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, situacao, observacao)

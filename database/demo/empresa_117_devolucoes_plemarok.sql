@@ -102,8 +102,8 @@ SELECT d.id, d.entrada, 117, d.cliente, timestamp '2026-03-16', timestamp '2026-
   FROM demo_devolucao_1174 d
  CROSS JOIN LATERAL (SELECT sum(g * 10 * 31.9) total, sum(g * 10) peso FROM generate_series(1, d.itens) g) s;
 -- The ICMS base below the products' total, so the fiscal remarks print.
-INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao,
-                                          codigo_natureza_operacao, base, aliquota, imposto_creditado)
+INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+                                          codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado)
 SELECT d.id * 10 + 1, d.id, 1, 1, 1202, round(n.total_produtos * 0.9, 2), 12, round(n.total_produtos * 0.108, 2)
   FROM demo_devolucao_1174 d JOIN kaldo_mat.nota_entrada n ON n.sequencial_nota_entrada = d.id;
 INSERT INTO kaldo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, situacao)

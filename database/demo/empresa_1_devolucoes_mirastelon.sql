@@ -62,8 +62,8 @@ SELECT d.id, 4900 + (d.id - 116900), 1, d.cliente, timestamp '2026-03-23', times
        d.transportadora, 'F', 'NF', '1'
   FROM demo_devolucao_1169 d
  CROSS JOIN LATERAL (SELECT sum(i.total) total, sum(i.peso) peso FROM demo_item_1169 i WHERE i.id = d.id) s;
-INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao,
-                                          codigo_natureza_operacao, base, aliquota, imposto_creditado)
+INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+                                          codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado)
 SELECT d.id * 10 + 1, d.id, 1, 1, 1202, n.total_produtos, 12, round(n.total_produtos * 0.12, 2)
   FROM demo_devolucao_1169 d
   JOIN kaldo_mat.nota_entrada n ON n.sequencial_nota_entrada = d.id;

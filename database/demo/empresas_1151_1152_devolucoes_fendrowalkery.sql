@@ -38,7 +38,7 @@ SELECT d.id, 5100 + (d.id - 115100), d.empresa, 111001, timestamp '2026-04-08', 
   FROM demo_devolucao_1151 d
  CROSS JOIN LATERAL (SELECT sum(10 * g * 28.4) total, sum(10 * g) peso FROM generate_series(1, d.itens) g) s;
 -- The first invoice's breakdown: two rows of ICMS taxation 3 and one of another taxation (not printed).
-INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
                                           codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,
                                           imposto_creditado, observacoes)
 VALUES (1151011, 115101, 1, 3, 1202, 2100, 12, 252, 'Redução de base de cálculo'),

@@ -209,7 +209,6 @@ INSERT INTO kaldo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota
 VALUES (136301, 136301, 136301, 2000.00, 'M'), (136302, 136301, 136302, 1000.00, 'M');
 INSERT INTO kaldo_mat.frete_nota_entrada (sequencial_frete_nota_entrada, sequencial_nota_frete, sequencial_nota_entrada)
 VALUES (136301, 136302, 136301);
-INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, tipo_imposto,
-            codigo_tipo_tributacao, tipo_tributacao, codigo_natureza_operacao, base_calculo, base, aliquota,
-            imposto_creditado, origem)
-VALUES (136301, 136303, 8, 8, 1, 1, 1933, 800.00, 800.00, 5, 40.00, 'M');
+INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+            codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem)
+VALUES (136301, 136303, 11, 1, 1933, 800.00, 5, 40.00, 'M');

@@ -100,13 +100,13 @@ SELECT d.id, 4400 + (d.id - 111000), d.empresa, d.cliente, timestamp '2026-03-09
        s.peso + 18.5, s.peso, d.observacoes, d.transportadora, CASE WHEN d.id = 111001 THEN 111001 END, 'F', 'NF', '1'
   FROM demo_devolucao_111 d
  CROSS JOIN LATERAL (SELECT sum(20 * g * 31.9) total, sum(20 * g) peso FROM generate_series(1, d.itens) g) s;
-INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao,
-                                          codigo_natureza_operacao, base, aliquota, imposto_creditado)
+INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+                                          codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado)
 SELECT d.id * 10 + t.n, d.id, t.tipo, t.trib, 1202, n.total_produtos * t.fator, t.aliquota,
        round(n.total_produtos * t.fator * t.aliquota / 100, 2)
   FROM demo_devolucao_111 d
   JOIN kaldo_mat.nota_entrada n ON n.sequencial_nota_entrada = d.id
- CROSS JOIN (VALUES (1, 1, 1, 1.0, 12), (2, 1, 2, 0.3, 17), (3, 2, 1, 1.0, 5)) t(n, tipo, trib, fator, aliquota);
+ CROSS JOIN (VALUES (1, 1, 1, 1.0, 12), (2, 1, 5, 0.3, 17), (3, 2, 1, 1.0, 5)) t(n, tipo, trib, fator, aliquota);
 
 INSERT INTO kaldo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, situacao, numero_nota_entrada)
 SELECT d.id, d.id, d.situacao, CASE WHEN d.situacao = 'I' THEN 4400 + (d.id - 111000) END FROM demo_devolucao_111 d;

@@ -468,9 +468,9 @@ inline const char* kNF_ReferenciadasDevEntrada =
     "       ' ' \"vII\",\n"                                                                                                        \
     "       COALESCE(to_char(" vIPI ", 'FM999999999999990.00'), ' ') \"vIPI\",\n"                                                   \
     "       COALESCE((SELECT to_char(sum(T.IMPOSTO_CREDITADO), 'FM999999999999990.00') FROM KALDO_MAT.TRIBUTACAO_ENTRADA T\n"      \
-    "                  WHERE T.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND T.TIPO_IMPOSTO = 3), ' ') \"vPIS\",\n"     \
+    "                  WHERE T.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND T.CODIGO_TIPO_IMPOSTO = 3), ' ') \"vPIS\",\n"     \
     "       COALESCE((SELECT to_char(sum(T.IMPOSTO_CREDITADO), 'FM999999999999990.00') FROM KALDO_MAT.TRIBUTACAO_ENTRADA T\n"      \
-    "                  WHERE T.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND T.TIPO_IMPOSTO = 4), ' ') \"vCOFINS\",\n"  \
+    "                  WHERE T.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND T.CODIGO_TIPO_IMPOSTO = 4), ' ') \"vCOFINS\",\n"  \
     "       COALESCE(to_char(NE.DESPESAS_ACESSORIAS, 'FM999999999999990.00'), ' ') \"vOutro\",\n"                                  \
     "       COALESCE(to_char(NE.VALOR_TOTAL, 'FM999999999999990.00'), ' ') \"vNF\",\n"
 #define KALDO_NFE_ENTRADA_FECHO                                                                                                  \
@@ -658,7 +658,7 @@ inline const char* kNF_EntradaSuprimento = "SELECT /*PRG #8110*/\n" KALDO_NFE_EM
        'BRASIL' "xPaisdest",
        replace(substr(lpad(COALESCE(KALDO.SO_NUMERO(COALESCE(EN.FONE, PEC.TELEFONE)), ''), 11, ' '), 2), ' ', '') fonedest,
 )" KALDO_NFE_ENTRADA_TOTAIS("(SELECT sum(T2.IMPOSTO_CREDITADO) FROM KALDO_MAT.TRIBUTACAO_ENTRADA T2 "
-                            "WHERE T2.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND T2.TIPO_IMPOSTO = 2)") R"(       CASE WHEN NE.TIPO_FRETE = 'C' THEN '0' ELSE '1' END "modFrete",
+                            "WHERE T2.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND T2.CODIGO_TIPO_IMPOSTO = 2)") R"(       CASE WHEN NE.TIPO_FRETE = 'C' THEN '0' ELSE '1' END "modFrete",
 )" KALDO_NFE_ENTRADA_FECHO KALDO_NFE_TRANSPORTE_ENTRADA(
     "COALESCE(translate(COALESCE(T.PLACA_VEICULO, NE.PLACA_VEICULO), ' -.', ''), ' ')", "COALESCE(T.UF_PLACA, NE.UF_PLACA, ' ')")
     KALDO_NFE_TABELAS_ENTRADA R"(  LEFT JOIN KALDO_PEC.PROPRIEDADE_RURAL PEC ON PEC.SEQUENCIAL_PROPRIEDADE = NE.SEQUENCIAL_PROPRIEDADE
@@ -725,7 +725,7 @@ inline const char* kNF_Cooperados = "SELECT /*PRG #8110*/\n" KALDO_NFE_EMITENTE(
        'BRASIL' "xPaisdest",
        replace(substr(lpad(COALESCE(KALDO.SO_NUMERO(COALESCE(CP.FONE, EN.FONE)), ''), 11, ' '), 2), ' ', '') fonedest,
 )" KALDO_NFE_ENTRADA_TOTAIS("(SELECT sum(T2.IMPOSTO_CREDITADO) FROM KALDO_MAT.TRIBUTACAO_ENTRADA T2 "
-                            "WHERE T2.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND T2.TIPO_IMPOSTO = 2)") R"(       CASE WHEN NE.TIPO_FRETE = 'C' THEN '0' ELSE '1' END "modFrete",
+                            "WHERE T2.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND T2.CODIGO_TIPO_IMPOSTO = 2)") R"(       CASE WHEN NE.TIPO_FRETE = 'C' THEN '0' ELSE '1' END "modFrete",
 )" KALDO_NFE_ENTRADA_FECHO KALDO_NFE_TRANSPORTE_ENTRADA("' '", "' '")
     KALDO_NFE_TABELAS_ENTRADA R"(  LEFT JOIN KALDO_COOP.PROPRIEDADE_RURAL CP ON CP.SEQUENCIAL_PROPRIEDADE = NE.SEQUENCIAL_PROPRIEDADE
   JOIN KALDO_FIN.CEP ENC ON ENC.CEP = COALESCE(CP.CEP, EN.CEP)
@@ -735,7 +735,7 @@ inline const char* kNF_Cooperados = "SELECT /*PRG #8110*/\n" KALDO_NFE_EMITENTE(
 // The milk lines of the note's receptions (reception items, then composition
 // items, each summed per milk type and price), once per tax row of the note.
 inline const char* kNFItem_Cooperados = R"(SELECT /*PRG #8110*/
-       CAST(row_number() OVER (ORDER BY L.FONTE, L.ID_LEITE, L.PRECO, T.ID_TRIBUTACAO_ENTRADA) AS text) "nItem",
+       CAST(row_number() OVER (ORDER BY L.FONTE, L.ID_LEITE, L.PRECO, T.SEQUENCIAL_TRIBUTACAO_ENTRADA) AS text) "nItem",
        ' ' "infAdProd",
        CAST(L.ID_LEITE AS text) "cProd",
        ' ' "cEAN",
@@ -773,7 +773,7 @@ inline const char* kNFItem_Cooperados = R"(SELECT /*PRG #8110*/
   JOIN KALDO_COOP.LEITE LE ON LE.ID_LEITE = L.ID_LEITE AND LE.IMPRIME_NOTA = 1
   JOIN KALDO_MAT.TRIBUTACAO_ENTRADA T ON T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
   CROSS JOIN (SELECT max(RECUPERA_IPI) RECUPERA_IPI FROM KALDO.CONFIG_KALDO) CK
- ORDER BY L.FONTE, L.ID_LEITE, L.PRECO, T.ID_TRIBUTACAO_ENTRADA)";
+ ORDER BY L.FONTE, L.ID_LEITE, L.PRECO, T.SEQUENCIAL_TRIBUTACAO_ENTRADA)";
 
 // The company's own incoming notes of cattle purchases: the note NE with its
 // settlement A (outer), the supplier FO's entity EN, the note's cattle property
@@ -862,9 +862,9 @@ inline const char* kNF_FaturamentoEntrada = "SELECT /*PRG #8110*/\n" KALDO_NFE_E
   LEFT JOIN KALDO_FIS.PAIS PA ON PA.CODIGO_PAIS = EN.CODIGO_PAIS
   CROSS JOIN LATERAL (SELECT sum(W.PESO_LIQUIDO) PESO_LIQUIDO, sum(W.PESO_BRUTO) PESO_BRUTO FROM KALDO_PEC.PESAGEM_GADO W
                        WHERE W.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) PG
-  CROSS JOIN LATERAL (SELECT sum(CASE WHEN T.TIPO_IMPOSTO = 5 THEN T.IMPOSTO_CREDITADO END) IRRF,
-                             sum(CASE WHEN T.TIPO_IMPOSTO = 6 THEN T.IMPOSTO_CREDITADO END) INSS,
-                             sum(CASE WHEN T.TIPO_IMPOSTO = 11 THEN T.IMPOSTO_CREDITADO END) CSLL
+  CROSS JOIN LATERAL (SELECT sum(CASE WHEN T.CODIGO_TIPO_IMPOSTO = 5 THEN T.IMPOSTO_CREDITADO END) IRRF,
+                             sum(CASE WHEN T.CODIGO_TIPO_IMPOSTO = 6 THEN T.IMPOSTO_CREDITADO END) INSS,
+                             sum(CASE WHEN T.CODIGO_TIPO_IMPOSTO = 11 THEN T.IMPOSTO_CREDITADO END) CSLL
                         FROM KALDO_MAT.TRIBUTACAO_ENTRADA T WHERE T.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA) RET
   CROSS JOIN LATERAL (SELECT count(*) QUANTAS, min(N.NUMERO) MENOR, max(N.NUMERO) MAIOR, max(N.DATA_EMISSAO) DATA,
                              bool_or(LA.INTEGRAL = 0) PARCIAL

@@ -26,6 +26,10 @@ inline void CarregaNotas() {
     QFile itens(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/empresa_1364_itens_nota_entrada.sql"));
     ASSERT_TRUE(itens.open(QIODevice::ReadOnly));
     Exec(itens.readAll().toStdString());
+    // The CFOPs, tax types and observations of the detail screen's taxes tab.
+    QFile impostos(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/empresa_1364_impostos.sql"));
+    ASSERT_TRUE(impostos.open(QIODevice::ReadOnly));
+    Exec(impostos.readAll().toStdString());
     // The tests' user sees company 1360 only, as the demo user does.
     Exec("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 1360)");
     feito = true;

@@ -312,7 +312,7 @@ TEST_F(DetalheNota, SaveAsksForTheRequesterOfAWorkflowNoteWithoutOrdersAndNewKee
 }
 
 TEST_F(DetalheNota, AClosedNoteWithoutItemsStillGetsThemOnTheItemsTabWithoutSavingItsHeader) {
-    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
           "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) "
           "VALUES (136392, 136304, 1, 1, 1102, 640, 12, 76.80, 'M')"));
     Mostra();
@@ -338,7 +338,7 @@ TEST_F(DetalheNota, AClosedNoteWithoutItemsStillGetsThemOnTheItemsTabWithoutSavi
 class RotinasNotaEntrada : public DetalheNota {};
 
 TEST_F(RotinasNotaEntrada, HandTypedTaxLinesSurviveTheDerivationAndItemsAreDerivedOnceFromTaxLines) {
-    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
           "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) "
           "VALUES (136390, 136301, 1, 2, 1102, 10, 0, 0, 'M')"));
     const QString contagem = Q("SELECT concat_ws('|', count(*) FILTER (WHERE origem = 'A'), count(*) FILTER (WHERE origem = 'M')) "
@@ -357,12 +357,12 @@ TEST_F(RotinasNotaEntrada, HandTypedTaxLinesSurviveTheDerivationAndItemsAreDeriv
     EXPECT_EQ(Valor(itens.arg(136303)), Q("136301|800.00|1933|40.00"));
     Run(Q("SELECT kaldo_mat_pkg_item_entrada.gera_item_entrada(136303)"));
     EXPECT_EQ(Valor(itens.arg(136303)), Q("136301|800.00|1933|40.00"));
-    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
           "base_calculo, origem) VALUES (136391, 136301, 1, 5, 'M')"));
     Run(Q("SELECT kaldo_mat_pkg_item_entrada.gera_item_entrada(136301)"));
     EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301")), Q("3"));
     Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136303"));
-    Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE id_tributacao_entrada = 136391"));
+    Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = 136391"));
 }
 
 TEST_F(RotinasNotaEntrada, ReferencedNotesAreIncomingOutgoingOrNone) {
@@ -406,6 +406,41 @@ TEST_F(RotinasNotaEntrada, TheDifferentialLineStaysOutOfTheIcmsSumsOfTheOlderRea
     Run(Q("SELECT kaldo_mat_pkg_tributacao_entrada.gera_tributacao_item(136301)"));
     // ICMS of the two CFOPs, without the differential's 25.00.
     EXPECT_EQ(Valor(Q("SELECT kaldo_mat.f_valor_icms(136301)::text")), Q("335.00"));
+    Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301"));
+}
+
+} // namespace
+
+namespace {
+
+// The note's readers by taxation type: own ICMS and IPI are the taxed lines
+// (1); exempt (2), other (3) and rate-difference (4) lines add nothing;
+// substitution is taxation 5 and only 5.
+TEST_F(RotinasNotaEntrada, TheNoteTaxReadersCountEachTaxationTypeWhereItBelongs) {
+    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+          "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES "
+          "(136381, 136301, 1, 1, 1102, 1000, 12, 120, 'M'), (136382, 136301, 1, 1, 2102, 500, 7, 35, 'M'), "
+          "(136383, 136301, 1, 2, 1102, 300, 0, 0, 'M'), (136384, 136301, 1, 3, 1102, 200, 0, 0, 'M'), "
+          "(136385, 136301, 1, 4, 2102, 500, 5, 25, 'M'), (136386, 136301, 1, 5, 1102, 400, 18, 72, 'M'), "
+          "(136387, 136301, 2, 1, 1102, 1000, 5, 50, 'M'), (136388, 136301, 2, 2, 1102, 200, 0, 0, 'M'), "
+          "(136389, 136301, 3, 1, 1102, 1000, 1.65, 16.5, 'M')"));
+    const struct {
+        const char* funcao;
+        const char* esperado;
+    } casos[] = {
+        {"kaldo_mat.f_base_icms", "1500.00"},
+        {"kaldo_mat.f_valor_icms", "155.00"},
+        {"kaldo_mat.f_aliquota_icms", "12.00"},
+        {"kaldo_mat.f_valor_ipi", "50.00"},
+        {"kaldo_fis.base_icms_substituicao_entr", "400.00"},
+        {"kaldo_fis.valor_icms_substituicao_entr", "72.00"},
+        {"kaldo_mat.f_natureza_operacao", "2102.00"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Valor(Q("SELECT to_char(%1(136301), 'FM999990.00')").arg(Q(c.funcao))), Q(c.esperado)) << c.funcao;
+    // Without any substitution line the note has no substitution.
+    Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = 136386"));
+    EXPECT_EQ(Valor(Q("SELECT coalesce(kaldo_fis.base_icms_substituicao_entr(136301)::text, 'nulo')")), Q("nulo"));
     Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301"));
 }
 

@@ -19,17 +19,65 @@ AS $function$
          CASE WHEN t.codigo_tipo_imposto = 1 THEN t.base_calculo END,
          CASE WHEN t.codigo_tipo_imposto = 1 THEN t.aliquota END,
          CASE WHEN t.codigo_tipo_imposto = 1 THEN t.imposto_creditado END,
-         CASE WHEN t.codigo_tipo_imposto = 8 THEN t.base_calculo END,
-         CASE WHEN t.codigo_tipo_imposto = 8 THEN t.aliquota END,
-         CASE WHEN t.codigo_tipo_imposto = 8 THEN t.imposto_creditado END,
+         CASE WHEN t.codigo_tipo_imposto = 11 THEN t.base_calculo END,
+         CASE WHEN t.codigo_tipo_imposto = 11 THEN t.aliquota END,
+         CASE WHEN t.codigo_tipo_imposto = 11 THEN t.imposto_creditado END,
          (SELECT min(a.codigo_almoxarifado) FROM kaldo_mat.almoxarifado a WHERE a.codigo_empresa = n.codigo_empresa)
     FROM kaldo_mat.tributacao_entrada t
     JOIN kaldo_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
     LEFT JOIN kaldo_mat.parametro_materiais pm ON pm.codigo_empresa = n.codigo_empresa
    WHERE t.sequencial_nota_entrada = p_sequencial_nota
-     AND t.codigo_tipo_imposto IN (1, 8)
+     AND t.codigo_tipo_imposto IN (1, 11)
      AND NOT EXISTS (SELECT 1 FROM kaldo_mat.item_entrada i WHERE i.sequencial_nota_entrada = p_sequencial_nota)
-   ORDER BY t.id_tributacao_entrada;
+   ORDER BY t.sequencial_tributacao_entrada;
 $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.gera_item_entrada(numeric) TO kaldo_user;
+
+-- An item's cost distribution after its shares of the note's discount and
+-- expenses changed: its rows (note, material, warehouse) move together by
+-- (new expenses - old) - (new discount - old), each in proportion to its
+-- value; the rounding rest goes to the row with the highest key.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.atualizar_distribuicao_financ(p_sequencial_item numeric,
+    p_old_desconto numeric, p_old_despesas numeric, p_new_desconto numeric, p_new_despesas numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_delta numeric := (COALESCE(p_new_despesas, 0) - COALESCE(p_old_despesas, 0))
+                   - (COALESCE(p_new_desconto, 0) - COALESCE(p_old_desconto, 0));
+  v_total numeric;
+  v_ultimo numeric;
+  v_distribuido numeric;
+  i record;
+BEGIN
+  IF v_delta = 0 THEN
+    RETURN;
+  END IF;
+  SELECT sum(o.valor), max(o.id_objeto_custo_item_entrada) INTO v_total, v_ultimo
+    FROM kaldo_mat.objeto_custo_item_entrada o
+    JOIN kaldo_mat.item_entrada ie ON ie.sequencial_nota_entrada = o.sequencial_nota_entrada
+                                  AND ie.codigo_material = o.codigo_material
+                                  AND ie.codigo_almoxarifado IS NOT DISTINCT FROM o.codigo_almoxarifado
+   WHERE ie.sequencial_item_entrada = p_sequencial_item;
+  IF v_ultimo IS NULL OR COALESCE(v_total, 0) = 0 THEN
+    RETURN;
+  END IF;
+  v_distribuido := 0;
+  FOR i IN SELECT o.id_objeto_custo_item_entrada id, o.valor
+             FROM kaldo_mat.objeto_custo_item_entrada o
+             JOIN kaldo_mat.item_entrada ie ON ie.sequencial_nota_entrada = o.sequencial_nota_entrada
+                                           AND ie.codigo_material = o.codigo_material
+                                           AND ie.codigo_almoxarifado IS NOT DISTINCT FROM o.codigo_almoxarifado
+            WHERE ie.sequencial_item_entrada = p_sequencial_item AND o.id_objeto_custo_item_entrada <> v_ultimo
+            ORDER BY o.id_objeto_custo_item_entrada LOOP
+    UPDATE kaldo_mat.objeto_custo_item_entrada SET valor = valor + round(v_delta * i.valor / v_total, 2)
+     WHERE id_objeto_custo_item_entrada = i.id;
+    v_distribuido := v_distribuido + round(v_delta * i.valor / v_total, 2);
+  END LOOP;
+  UPDATE kaldo_mat.objeto_custo_item_entrada SET valor = valor + (v_delta - v_distribuido)
+   WHERE id_objeto_custo_item_entrada = v_ultimo;
+END $function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.atualizar_distribuicao_financ(numeric, numeric, numeric, numeric, numeric)
+  TO kaldo_user;

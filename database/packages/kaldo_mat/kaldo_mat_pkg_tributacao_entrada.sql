@@ -3,13 +3,11 @@ GRANT USAGE ON SCHEMA kaldo_mat_pkg_tributacao_entrada TO kaldo_user;
 
 -- The automatic tax lines (origem 'A') of an incoming note, derived again
 -- from its items: one line per tax type (1 ICMS, 2 IPI, 3 PIS, 4 COFINS,
--- 8 ISS), CFOP, taxation type and rate, with bases and values summed. An item
+-- 11 ISS), CFOP, taxation type and rate, with bases and values summed. An item
 -- with a value is taxed (1), one without is "Outras" (3). Items with a rate
 -- differential add an ICMS line of taxation 4. Lines typed by hand ('M')
--- stay as they are. The tax-type and base columns are written under both
--- their names, which the note's readers still use side by side; the older
--- names know no differential (taxation 4), whose line they leave out so
--- their ICMS sums do not count it twice.
+-- stay as they are. The note's ICMS readers count taxed lines (taxation 1)
+-- only, so the differential is never summed into the note's own ICMS.
 CREATE OR REPLACE FUNCTION kaldo_mat_pkg_tributacao_entrada.gera_tributacao_item(p_sequencial_nota numeric)
  RETURNS void
  LANGUAGE sql
@@ -24,7 +22,7 @@ AS $function$
        (2, i.base_calculo_ipi, i.aliquota_ipi_nfe, i.valor_ipi_nfe),
        (3, i.base_calculo_pis, i.aliquota_percentual_pis, i.valor_pis_nfe),
        (4, i.base_calculo_cofins, i.aliquota_percentual_cofins, i.valor_cofins_nfe),
-       (8, i.base_calculo_iss, i.aliquota_iss, i.valor_iss)) t(tipo, base, aliquota, valor)
+       (11, i.base_calculo_iss, i.aliquota_iss, i.valor_iss)) t(tipo, base, aliquota, valor)
      WHERE i.sequencial_nota_entrada = p_sequencial_nota
        AND (COALESCE(t.base, 0) <> 0 OR COALESCE(t.valor, 0) <> 0)
     UNION ALL
@@ -41,12 +39,11 @@ AS $function$
      GROUP BY 1, 2, 3, 4
   )
   INSERT INTO kaldo_mat.tributacao_entrada
-    (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, tipo_imposto, codigo_tipo_tributacao,
-     tipo_tributacao, codigo_natureza_operacao, base_calculo, base, aliquota, imposto_creditado, imposto_calculado,
+    (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao,
+     codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, imposto_calculado,
      diferencial_aliquota, origem, destacado)
-  SELECT nextval('kaldo_mat.sq_tributacao_entrada'), p_sequencial_nota, tipo, CASE WHEN tributacao <> 4 THEN tipo END,
-         tributacao, CASE WHEN tributacao <> 4 THEN tributacao END, cfop,
-         base, CASE WHEN tributacao <> 4 THEN base END, aliquota, valor, valor, diferencial, 'A', 1
+  SELECT nextval('kaldo_mat.sq_tributacao_entrada'), p_sequencial_nota, tipo, tributacao, cfop,
+         base, aliquota, valor, valor, diferencial, 'A', 1
     FROM linhas
    ORDER BY tipo, cfop, tributacao, aliquota;
 $function$;

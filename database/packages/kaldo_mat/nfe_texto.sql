@@ -52,14 +52,16 @@ AS $function$
    WHERE t.sequencial_nota_entrada = p_sequencial_nota
 $function$;
 
--- ICMS base and value of an incoming note: its own (not substitution) ICMS rows.
+-- ICMS base and value of an incoming note: its taxed ICMS lines (taxation 1).
+-- Exempt and other lines carry no ICMS of the note, the rate-difference line
+-- is the buyer's own charge and substitution has its functions of its own.
 CREATE OR REPLACE FUNCTION kaldo_mat.f_base_icms(p_sequencial_nota numeric)
  RETURNS numeric
  LANGUAGE sql
  STABLE
 AS $function$
-  SELECT sum(t.base) FROM kaldo_mat.tributacao_entrada t
-   WHERE t.sequencial_nota_entrada = p_sequencial_nota AND t.tipo_imposto = 1 AND COALESCE(t.tipo_tributacao, 1) <> 2
+  SELECT sum(t.base_calculo) FROM kaldo_mat.tributacao_entrada t
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota AND t.codigo_tipo_imposto = 1 AND t.codigo_tipo_tributacao = 1
 $function$;
 
 CREATE OR REPLACE FUNCTION kaldo_mat.f_valor_icms(p_sequencial_nota numeric)
@@ -68,7 +70,7 @@ CREATE OR REPLACE FUNCTION kaldo_mat.f_valor_icms(p_sequencial_nota numeric)
  STABLE
 AS $function$
   SELECT sum(t.imposto_creditado) FROM kaldo_mat.tributacao_entrada t
-   WHERE t.sequencial_nota_entrada = p_sequencial_nota AND t.tipo_imposto = 1 AND COALESCE(t.tipo_tributacao, 1) <> 2
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota AND t.codigo_tipo_imposto = 1 AND t.codigo_tipo_tributacao = 1
 $function$;
 
 -- The operation code of an incoming note: the highest CFOP of its tax rows.
@@ -90,23 +92,24 @@ AS $function$
   SELECT kaldo_mat.f_natureza_operacao(p_sequencial_nota)
 $function$;
 
--- The ICMS rate of an incoming note: the highest rate of its own (not
--- substitution) ICMS rows; NULL without rows.
+-- The ICMS rate of an incoming note: the highest rate of its taxed ICMS
+-- lines; NULL without them.
 CREATE OR REPLACE FUNCTION kaldo_mat.f_aliquota_icms(p_sequencial_nota numeric)
  RETURNS numeric
  LANGUAGE sql
  STABLE
 AS $function$
   SELECT max(t.aliquota) FROM kaldo_mat.tributacao_entrada t
-   WHERE t.sequencial_nota_entrada = p_sequencial_nota AND t.tipo_imposto = 1 AND COALESCE(t.tipo_tributacao, 1) <> 2
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota AND t.codigo_tipo_imposto = 1 AND t.codigo_tipo_tributacao = 1
 $function$;
 
--- The IPI of an incoming note: the sum of its IPI rows (type 2); 0 without rows.
+-- The IPI of an incoming note: the sum of its taxed IPI lines (type 2,
+-- taxation 1); 0 without them.
 CREATE OR REPLACE FUNCTION kaldo_mat.f_valor_ipi(p_sequencial_nota numeric)
  RETURNS numeric
  LANGUAGE sql
  STABLE
 AS $function$
   SELECT COALESCE(sum(t.imposto_creditado), 0) FROM kaldo_mat.tributacao_entrada t
-   WHERE t.sequencial_nota_entrada = p_sequencial_nota AND t.tipo_imposto = 2
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota AND t.codigo_tipo_imposto = 2 AND t.codigo_tipo_tributacao = 1
 $function$;

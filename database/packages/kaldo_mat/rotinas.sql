@@ -34,3 +34,28 @@ AS $function$
                              JOIN kaldo_ven.composicao c ON c.sequencial_produto = p.sequencial_produto
                             WHERE p.codigo_material = p_codigo_material) THEN 1 ELSE 0 END::numeric
 $function$;
+
+-- The unit cost of a material's item on an incoming note with the given note
+-- discount and product total: the goods value less its share of the
+-- discount, plus its IPI, its share of the note's expenses and its own
+-- freight, in cents (before the division by the stock quantity).
+CREATE OR REPLACE FUNCTION kaldo_mat.calcula_valor_unitario(p_sequencial_nota numeric, p_codigo_material numeric,
+    p_descontos numeric, p_total_produtos numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT round(m + COALESCE(i.valor_ipi_nfe, 0)
+               - round(COALESCE(p_descontos, 0) * p / 100, 2)
+               + round(COALESCE(n.despesas_acessorias, 0) * p / 100, 2)
+               + round(COALESCE(i.valor_frete, 0), 2), 2)
+    FROM kaldo_mat.item_entrada i
+    JOIN kaldo_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
+   CROSS JOIN LATERAL (SELECT round(COALESCE(i.valor_mercadoria, i.valor_total, 0), 2) m) mm
+   CROSS JOIN LATERAL (SELECT CASE WHEN COALESCE(p_total_produtos, 0) <> 0
+                                   THEN COALESCE(i.valor_mercadoria, i.valor_total, 0) * 100 / p_total_produtos
+                                   ELSE 0 END p) pp
+   WHERE i.sequencial_nota_entrada = p_sequencial_nota AND i.codigo_material = p_codigo_material
+   ORDER BY i.sequencial_item_entrada
+   LIMIT 1
+$function$;

@@ -63,5 +63,6 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   controle_patrimonial numeric DEFAULT 0,
   operacao_controle_patrimonial varchar(1),  -- A acquisition, R, T transfer
   possui_regime_especial numeric DEFAULT 0,
+  -- 1: the items of its notes carry a cost distribution of their own
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

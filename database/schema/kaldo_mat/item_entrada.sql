@@ -115,6 +115,11 @@ CREATE TABLE kaldo_mat.item_entrada (
   aliquota_cofins numeric,
   credito_presumido_pis_cofins numeric,
   id_parametro_imp_ent_piscofins numeric,
+  nota_remessa numeric,  -- the consignment note whose return the item records
+  -- the apportionment of the note's discount and expenses: the ICMS rate, the
+  -- expense share as a surcharge, the item's own discount, the released
+  -- (hand-typed) tax values, and what the item's ICMS base is made of
+  acrescimo_nota numeric,
   liberado_valor_icms_nfe numeric,
   liberado_valor_ipi_nfe numeric,
   liberado_valor_pis_nfe numeric,
@@ -180,6 +185,13 @@ CREATE TABLE kaldo_mat.item_entrada (
   libera_retencao_principal numeric,
   libera_retencao_adicional numeric,
   sequencial_nota_saida numeric,
+  valor_desconto_item numeric,
+  nao_considera_desconto numeric,
+  codigo_tipo_tributacao numeric,
+  valor_ipi numeric,
+  destaca_ipi_base_calculo_icms numeric,
+  valor_mercadoria numeric,
+  aplicacao_direta numeric,
   CONSTRAINT item_entrada_pkey PRIMARY KEY (sequencial_item_entrada)
 );
 CREATE INDEX item_entrada_nota ON kaldo_mat.item_entrada USING btree (sequencial_nota_entrada);

@@ -7,6 +7,7 @@ CREATE TABLE kaldo_mat.parametro_materiais (
   codigo_tipo_ligacao numeric,
   codigo_grupo_tensao numeric,
   sequencial_especie_default numeric,
+  gerar_titulo_pagar_difal numeric,  -- 1: the rate difference of the notes makes payable titles
   CONSTRAINT parametro_materiais_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_mat.parametro_materiais FROM kaldo_user;

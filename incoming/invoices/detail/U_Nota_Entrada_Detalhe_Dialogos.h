@@ -12,6 +12,8 @@ class TDBGrid;
 class TDataSource;
 class TQuery;
 } // namespace vcl
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
 namespace kaldo {
 
@@ -26,12 +28,6 @@ class TF_Nota_Entrada_Detalhe_Ordem_Novo : public TF_DetailGrid2 {
     VCL_CLASS(TF_Nota_Entrada_Detalhe_Ordem_Novo, TF_DetailGrid2)
 public:
     explicit TF_Nota_Entrada_Detalhe_Ordem_Novo(vcl::TComponent* owner);
-};
-// Another tax or withholding of the note.
-class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo : public TF_DetailGrid2 {
-    VCL_CLASS(TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo, TF_DetailGrid2)
-public:
-    explicit TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(vcl::TComponent* owner);
 };
 // "Detalhes Divergências": the open divergences a close found (unresolved,
 // not taken into a purchasing occurrence), obligatory ones in red.
@@ -58,12 +54,6 @@ class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo : public TF_DetailGrid2
 public:
     explicit TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo(vcl::TComponent* owner);
 };
-// A tax line typed by hand.
-class TF_Nota_Entrada_Detalhe_Tributacao_Novo : public TF_DetailGrid2 {
-    VCL_CLASS(TF_Nota_Entrada_Detalhe_Tributacao_Novo, TF_DetailGrid2)
-public:
-    explicit TF_Nota_Entrada_Detalhe_Tributacao_Novo(vcl::TComponent* owner);
-};
 // Created and released with the screen; nothing shows it.
 class TF_Nota_Entrada_Detalhe_Documentos_Novo : public TF_DetailGrid5 {
     VCL_CLASS(TF_Nota_Entrada_Detalhe_Documentos_Novo, TF_DetailGrid5)
@@ -79,11 +69,9 @@ public:
 
 extern TF_Nota_Entrada_Frete_Novo* F_Nota_Entrada_Frete_Novo;
 extern TF_Nota_Entrada_Detalhe_Ordem_Novo* F_Nota_Entrada_Detalhe_Ordem_Novo;
-extern TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 extern TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia_Detalhe_Novo;
 extern TF_Nota_Entrada_Detalhe_Custo_Novo* F_Nota_Entrada_Detalhe_Custo_Novo;
 extern TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo* F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
-extern TF_Nota_Entrada_Detalhe_Tributacao_Novo* F_Nota_Entrada_Detalhe_Tributacao_Novo;
 extern TF_Nota_Entrada_Detalhe_Documentos_Novo* F_Nota_Entrada_Detalhe_Documentos_Novo;
 extern TF_Nota_Entrada_Detalhe_Anexos_Novo* F_Nota_Entrada_Detalhe_Anexos_Novo;
 

@@ -923,8 +923,6 @@ void TF_Nota_Entrada_Detalhe_Novo::DS_Item_EntradaStateChange(TObject*) {
     view_ItensEntradaSELECIONADO->Properties()->SetReadOnly(Editando(Q_Item_Entrada));
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::excluiTitulosDifal(double, double) {}
-
 // ---- unit cost of every item
 
 void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {

@@ -87,7 +87,7 @@ constexpr const char* kTituloPagar = R"(SELECT /*PRG #1754*/ T.*
 constexpr const char* kGridTributacao = R"(SELECT /*PRG #1754*/ T.*
   FROM KALDO_MAT.TRIBUTACAO_ENTRADA T
  WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
- ORDER BY T.CODIGO_TIPO_IMPOSTO, T.ID_TRIBUTACAO_ENTRADA)";
+ ORDER BY T.CODIGO_TIPO_IMPOSTO, T.SEQUENCIAL_TRIBUTACAO_ENTRADA)";
 
 constexpr const char* kOrdemCompraEntregue = R"(SELECT /*PRG #1754*/ V.*
   FROM KALDO_MAT.V_ORDEM_COMPRA_ENTREGUE V
@@ -187,6 +187,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaConsultas();
     CriaCategoria();
     CriaCabecalhoNota();
+    CriaImpostos();
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -1053,8 +1054,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
     const bool livre = s != QLatin1String("F") && s != QLatin1String("C");
     for (int i = 0; i < tsDocumentosRelacionados->ControlCount(); ++i) tsDocumentosRelacionados->Controls(i)->SetEnabled(livre);
 }
-void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::atualizaTributacao() {}
 void TF_Nota_Entrada_Detalhe_Novo::exibePlacaVeiculo() {}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool) {}
@@ -1072,9 +1071,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTransporte() {}
 void TF_Nota_Entrada_Detalhe_Novo::buscaTransportadoraFornecedor() {}
 bool TF_Nota_Entrada_Detalhe_Novo::TemBoletimOcorrencia() { return false; }
-void TF_Nota_Entrada_Detalhe_Novo::RecalculaRateioItens() {
-    throw Exception(QStringLiteral("Rateio de descontos e despesas não disponível nesta versão"));
-}
 
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada) {
     TQuery q;

@@ -39,6 +39,13 @@ class TTimer;
 class TWinControl;
 class TIdHTTP;
 } // namespace vcl
+// The taxes' members.
+namespace vcl {
+class TcxCustomGridTableView;
+class TcxGridTableDataCellViewInfo;
+class TField;
+class TUpdateSQL;
+} // namespace vcl
 
 namespace kaldo {
 
@@ -471,6 +478,67 @@ public:
         TNotaEntradaHospede hospede;
     };
     RegistroTitulosPagar registroTitulosPagar{this};
+
+    // ---- taxes: the tax lines, the other taxes and the apportionment of the
+    // note's discount and expenses over its items
+    vcl::TSpeedButton* SpeedButton1 = nullptr;        // operation nature search
+    vcl::TSpeedButton* b_gera_tributacao = nullptr;   // "Processar"
+    vcl::TPanel* Panel8 = nullptr;
+    vcl::TcxGrid* grd_Tributacao = nullptr;
+    vcl::TcxGridDBTableView* view_Tributacao = nullptr;
+    vcl::TDataSource* ds_grid_tributacao = nullptr;
+    vcl::TUpdateSQL* Upd_Tributacao = nullptr;
+    void CriaImpostos();
+    void b_gera_tributacaoClick(vcl::TObject* Sender);
+    void SpeedButton1Click(vcl::TObject* Sender);
+    void Edit1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void view_TributacaoCellClick(vcl::TcxCustomGridTableView* Sender, vcl::TcxGridTableDataCellViewInfo* ACellViewInfo,
+                                  vcl::TMouseButton AButton, vcl::TShiftState AShift, bool& AHandled);
+    void b_adiciona_tributacaoClick(vcl::TObject* Sender);
+    void b_exclui_tributacaoClick(vcl::TObject* Sender);
+    void ds_grid_tributacaoDataChange(vcl::TComponent* Sender, vcl::TField* Field);
+    void Q_Grid_TributacaoBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_Grid_TributacaoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Grid_TributacaoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Grid_TributacaoBeforePost(vcl::TDataSet* DataSet);
+    // The default observation of a tax line: the company's row before the general one.
+    vcl::Variant Observacao_Imposto(const vcl::Variant& cfop, const vcl::Variant& tipoImposto,
+                                    const vcl::Variant& tipoTributacao, const vcl::Variant& empresa);
+    void AjustaDiferencaRateio(double descontos, double despesas, double nota);
+    vcl::TQuery* Q_ItemNota = nullptr;
+    // Aborts with the items whose cost distribution differs from their net value.
+    void verificaDivergenciaRateioItem();
+    // The other taxes and withholdings.
+    vcl::TPanel* Panel12 = nullptr;
+    vcl::TSpeedButton *b_add_tributacao = nullptr, *b_modifica_tributacao = nullptr, *b_del_tributacao = nullptr;
+    vcl::TcxGrid* grd_OutrosImpostos = nullptr;
+    vcl::TcxGridDBTableView* view_OutrosImpostos = nullptr;
+    vcl::TPopupMenu* PopupOutrosImpostos = nullptr;
+    vcl::TMenuItem *Adiciona5 = nullptr, *Modifica5 = nullptr, *Exclui5 = nullptr;
+    vcl::TQuery* Q_Outra_Tributacao = nullptr;
+    vcl::TDataSource* DS_Outra_Tributacao = nullptr;
+    vcl::TUpdateSQL* Upd_Outra_Tributacao = nullptr;
+    void b_add_tributacaoClick(vcl::TObject* Sender);
+    void b_modifica_tributacaoClick(vcl::TObject* Sender);
+    void b_del_tributacaoClick(vcl::TObject* Sender);
+    void view_OutrosImpostosDblClick(vcl::TObject* Sender);
+    void Adiciona5Click(vcl::TObject* Sender);
+    void Modifica5Click(vcl::TObject* Sender);
+    void Exclui5Click(vcl::TObject* Sender);
+    void Q_Outra_TributacaoBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Outra_TributacaoBeforePost(vcl::TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterPost(vcl::TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterScroll(vcl::TDataSet* DataSet);
+    // False, after naming them, while a withheld type of the note has no title settings.
+    bool Valida_GeracaoTitPagar_ImpostosRetidos(double nota);
+    // The tax types an other-tax line may take: valid in the company's country,
+    // for entries, allowed for the note's category, without the types the
+    // search leaves out (`paraGravar`: those the save refuses); the category
+    // rule only `comCategoria`.
+    QString CondicaoTiposImposto(bool paraGravar, bool comCategoria = true);
+    double CodigoPaisEmpresa();
 
 private:
     vcl::TDataSet* Nota() const;

@@ -117,10 +117,10 @@ INSERT INTO kaldo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devo
                                               situacao_tributaria_pis, situacao_tributaria_cofins)
 VALUES (3304, 3304, 3301, 100, 100, 5.00, 3201, 41, NULL, NULL, NULL, NULL, NULL, 7, 7),
        (3305, 3305, 3302, 2, 2, 37.50, 1411, 60, 0, 4, 100.00, 18, 7.50, 99, 99);
-INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, codigo_natureza_operacao,
-                                          base, aliquota, imposto_creditado)
+INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao,
+                                          base_calculo, aliquota, imposto_creditado)
 VALUES (33304, 33304, 1, 1, 3201, 0, 0, 0),
-       (33305, 33305, 1, 2, 1411, 100.00, 18, 7.50), (33314, 33309, 1, 1, 1202, 0, 0, 0), (33306, 33305, 3, 1, 1411, 75.00, 1.65, 1.24), (33307, 33305, 4, 1, 1411, 75.00, 7.6, 5.70);
+       (33305, 33305, 1, 5, 1411, 100.00, 18, 7.50), (33314, 33309, 1, 1, 1202, 0, 0, 0), (33306, 33305, 3, 1, 1411, 75.00, 1.65, 1.24), (33307, 33305, 4, 1, 1411, 75.00, 7.6, 5.70);
 
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc, uf, cep)
 VALUES (3302, 3308, 'Maria Aparecida Souza', 'F', '330.708.000-08', 'MT', '78890-000');
@@ -145,8 +145,8 @@ VALUES (33306, 33306, 33001, NULL, 1556, 'UN', 200, 4, 1.50, 300.00, 0, 3, 300.0
         7, 7),
        (33307, 33306, 33002, 'Fita adesiva marrom 48 mm', 1556, 'RL', 60, 2, 3.00, 180.00, 20, 3, 144.00, 12, NULL, 20, 10, 150.00, 18, 5.00,
         NULL, NULL, NULL, NULL, 1, 1);
-INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, codigo_natureza_operacao,
-                                          base, aliquota, imposto_creditado)
+INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao,
+                                          base_calculo, aliquota, imposto_creditado)
 VALUES (33308, 33306, 1, 1, 1556, 444.00, 12, 53.28), (33309, 33306, 2, 1, 1556, 300.00, 6.2, 18.60),
        (33310, 33307, 1, 1, 1101, 0, 0, 0), (33311, 33307, 1, 1, 1556, 0, 0, 0);
 INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, nome, endereco, bairro, cidade, cep, uf, fone, cnpj, inscricao_estadual)
@@ -202,6 +202,6 @@ VALUES (33301, 'MT', timestamp '2026-12-10', 101, 3301, 3302, 3309, 2400.00, 12)
         2400.00, 12);
 INSERT INTO kaldo_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal, id_especie_gado, quantidade)
 VALUES (33301, 33301, 3301, 6), (33302, 33302, 3301, 6);
-INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, codigo_natureza_operacao,
-                                          base, aliquota, imposto_creditado)
+INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao,
+                                          base_calculo, aliquota, imposto_creditado)
 VALUES (33312, 33308, 1, 1, 1101, 0, 0, 0), (33313, 33308, 5, 1, 1101, 4800.00, 1.5, 72.00);

@@ -130,9 +130,10 @@ protected:
                 .arg(id).arg(800 + id).arg(d.empresa).arg(d.cliente)
                 .arg(d.observacoes ? QString::fromUtf8(d.observacoes) : QStringLiteral("null"))
                 .arg(d.transportadora ? QStringLiteral("1111") : QStringLiteral("null")));
-        Run(QStringLiteral("insert into kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada,"
-                           " tipo_imposto, tipo_tributacao, codigo_natureza_operacao, base, aliquota, imposto_creditado)"
-                           " values (%1 * 10 + 1, %1, 1, 1, 1202, 1000, 12, 120), (%1 * 10 + 2, %1, 1, 2, 1202, 300, 17, 51),"
+        Run(QStringLiteral("insert into kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+                           " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"
+                           " imposto_creditado)"
+                           " values (%1 * 10 + 1, %1, 1, 1, 1202, 1000, 12, 120), (%1 * 10 + 2, %1, 1, 5, 1202, 300, 17, 51),"
                            " (%1 * 10 + 3, %1, 2, 1, 1202, 1000, 5, 50)").arg(id));
         Run(QStringLiteral("insert into kaldo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, situacao)"
                            " values (%1, %1, '%2')").arg(id).arg(QString::fromLatin1(d.situacao)));

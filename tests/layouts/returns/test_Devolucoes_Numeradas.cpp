@@ -34,7 +34,7 @@ protected:
     void Controla(int valor) { Run(QStringLiteral("update kaldo.config_kaldo set controla_formulario = %1").arg(valor)); }
     // Breakdown rows of ICMS (type 1) and taxation 3 for the return's invoice.
     void Resumo(int id) {
-        Run(QStringLiteral("insert into kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada,"
+        Run(QStringLiteral("insert into kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
                            " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo,"
                            " aliquota, imposto_creditado, observacoes) values"
                            " (%1 * 10 + 5, %1, 1, 3, 1202, 1234.5, 12, 148.14, 'Diferimento parcial do ICMS em Cuiabá'),"

@@ -283,7 +283,7 @@ TEST_F(Plemarok, ThreeOfTheReferencedNotesThenTheFiscalRemarksOnlyWhenTheTotalsD
         rd.Descarta();
         Run(QStringLiteral("delete from kaldo.clausula_in"));
         Devolucao({.id = id, .itens = c.notas > 0 ? 2 : 0, .notas = c.notas == 0 ? 0 : c.notas});
-        Run(QStringLiteral("update kaldo_mat.tributacao_entrada set base = %1 where id_tributacao_entrada = %2")
+        Run(QStringLiteral("update kaldo_mat.tributacao_entrada set base_calculo = %1 where sequencial_tributacao_entrada = %2")
                 .arg(c.base, 0, 'f', 2).arg(id * 10 + 1));
         Imprime(id);
         ASSERT_EQ(Paginas(), 1);
@@ -427,7 +427,7 @@ TEST_F(Plemarok, GoldenOfATwoSheetReturnWithItsPrinterBytes) {
                        " descricao_faturamento = 'Kit churrasco completo' where sequencial_item_pedido = 190102"));
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set codigo_unidade_medida = 'UN' where sequencial_item_saida_produto = 190102"));
     Desconto(1901, 19011, "SF", 7, 42.75);
-    Run(QStringLiteral("update kaldo_mat.tributacao_entrada set base = 900 where id_tributacao_entrada = 19011"));
+    Run(QStringLiteral("update kaldo_mat.tributacao_entrada set base_calculo = 900 where sequencial_tributacao_entrada = 19011"));
     Imprime(1901);
     ASSERT_EQ(Paginas(), 2);
     ComparaGolden(QStringLiteral("devolucao_plemarok"));
