@@ -212,7 +212,7 @@ TEST_F(ItensNota, ANewItemCopiesTheLastItemsCfopAndCstAndTakesTheCountrysIpiCst)
 }
 
 TEST_F(ItensNota, APostedItemIsWrittenAtOnceTheAutomaticLinesAreRegeneratedAndTheHeaderTakesTheItemSums) {
-    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+    Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
           "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES "
           "(136695, 136301, 1, 1, 1102, 1, 1, 1, 'M'), (136696, 136301, 1, 1, 1102, 999, 1, 9.99, 'A')"));
     // Costs are distributed only from tomorrow: the entry date is locked.
@@ -247,8 +247,8 @@ TEST_F(ItensNota, APostedItemIsWrittenAtOnceTheAutomaticLinesAreRegeneratedAndTh
                       "WHERE sequencial_nota_entrada = 136301")),
               Q("4.5|2|1"));
     // The manual line stays, the stale automatic one is replaced by the derived ones.
-    EXPECT_EQ(Conta(Q("kaldo_mat.tributacao_entrada WHERE id_tributacao_entrada = 136695")), Q("1"));
-    EXPECT_EQ(Conta(Q("kaldo_mat.tributacao_entrada WHERE id_tributacao_entrada = 136696")), Q("0"));
+    EXPECT_EQ(Conta(Q("kaldo_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = 136695")), Q("1"));
+    EXPECT_EQ(Conta(Q("kaldo_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = 136696")), Q("0"));
     EXPECT_NE(Conta(Q("kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301 AND origem = 'A'")), Q("0"));
 
     Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = %1").arg(k));
