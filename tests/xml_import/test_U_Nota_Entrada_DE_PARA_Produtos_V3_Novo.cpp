@@ -1,0 +1,508 @@
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "incoming/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
+#include "platform/db/MemTable.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtEdits.h"
+#include "platform/ui/Grids.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxGrid.h"
+#include "tests/support/ScreenFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace vcl;
+using namespace kaldo;
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+QString Fixture(const char* nome) {
+    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/xml_import/fixtures/") + QLatin1String(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    return QString::fromUtf8(f.readAll());
+}
+
+// The fixture NF-e with another total and instalments ("001:2024-02-14:250.00", ...).
+QString Nfe(const char* total, std::initializer_list<const char*> dups) {
+    QString t = Fixture("nfe_400.xml");
+    t.replace(QStringLiteral("<vNF>1025.00</vNF>"), QStringLiteral("<vNF>%1</vNF>").arg(Q(total)));
+    QString cobr;
+    for (const char* d : dups) {
+        const QStringList p = Q(d).split(QLatin1Char(':'));
+        cobr += QStringLiteral("<dup><nDup>%1</nDup><dVenc>%2</dVenc><vDup>%3</vDup></dup>").arg(p[0], p[1], p[2]);
+    }
+    const int a = t.indexOf(QStringLiteral("<dup>")), b = t.lastIndexOf(QStringLiteral("</dup>")) + 6;
+    t.replace(a, b - a, cobr);
+    return t;
+}
+
+QString Titulos(TDataSet* t) {
+    QStringList r;
+    for (t->First(); !t->Eof(); t->Next())
+        r << QStringLiteral("%1 %2 %3 a%4 adt%5")
+                 .arg(t->FieldByName(Q("NumeroDuplicata"))->AsString())
+                 .arg(t->FieldByName(Q("DataVencimento"))->IsNull()
+                          ? Q("-")
+                          : FormatDateTime(Q("dd/mm/yyyy"), t->FieldByName(Q("DataVencimento"))->AsDateTime()))
+                 .arg(QString::number(t->FieldByName(Q("Valor"))->AsFloat(), 'f', 2))
+                 .arg(t->FieldByName(Q("Aprovado"))->AsInteger())
+                 .arg(t->FieldByName(Q("Adiantamento"))->AsInteger());
+    return r.join(Q(" | "));
+}
+
+class TelaV3 : public kaldo::test::ScreenTest<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> {
+protected:
+    void InsertRows() override {
+        Limpa();
+        Insert(Q("kaldo_fis.empresa"), {{"codigo_empresa", 159}, {"uf", "MT"}});
+        Insert(Q("kaldo_ven.entidade"), {{"id_entidade", 15901}, {"nome", "Ferragens Itaúna Ltda"},
+                                         {"cpf_cnpj", "12345678000195"}, {"uf", "SP"}, {"ativa", 1}});
+        Insert(Q("kaldo_mat.fornecedor"), {{"codigo_fornecedor", 15901}, {"id_entidade", 15901},
+                                           {"razao_social", "Ferragens Itaúna Ltda"}, {"cgc", "12345678000195"},
+                                           {"natureza_estabelecimento", 2}});
+        Insert(Q("kaldo_ven.transportadora"), {{"sequencial_transportadora", 15901}, {"id_entidade", 15901},
+                                               {"razao_social", "Ferragens Itaúna Ltda"},
+                                               {"id_transp_parametros_regras", 159}, {"criterio_aprovacao_parcelas", "S"}});
+        int id = 0;
+        for (const auto& [numero, percentual, dias] : {std::tuple{1, 33.33, 30}, {2, 33.33, 60}, {3, 33.34, 90}})
+            Insert(Q("kaldo_ven.transp_parametros_parcelas"), {{"id_transp_parametros_parcelas", 15900 + ++id},
+                                                                {"id_transp_parametros_regras", 159},
+                                                                {"numero", numero},
+                                                                {"percentual", percentual},
+                                                                {"dias_vencimento", dias}});
+        Insert(Q("kaldo_mat.categoria_nota_entrada"),
+               {{"sequencial_categoria_entrada", 15901}, {"descricao", "Fretes"}, {"frete", 1}});
+        Run(Q("insert into kaldo.config_kaldo (utiliza_fechamento_fin_frete) values (1)"));
+        Insert(Q("kaldo_fis.modelo_documento_efd"), {{"id_modelo_documento", 15955}, {"codigo", "55"}});
+        Insert(Q("kaldo_mat.nota_entrada"), {{"sequencial_nota_entrada", 15901}, {"codigo_empresa", 159},
+                                             {"nota_entrada", "777"}, {"serie", "1"}, {"especie", "NFe"},
+                                             {"valor_total", 5000}, {"situacao", "F"},
+                                             {"chave_acesso_nfe", "35231211222333000181550010000007771000007770"},
+                                             {"id_modelo_documento_efd", 15955}});
+    }
+    void TearDown() override {
+        Limpa();
+        ScreenTest::TearDown();
+    }
+    void Limpa() {
+        for (const char* sql :
+             {"delete from kaldo_fin.titulo_pagar where codigo_empresa = 159",
+              "delete from kaldo_mat.nota_entrada where codigo_empresa = 159",
+              "delete from kaldo_fis.modelo_documento_efd where id_modelo_documento = 15955",
+              "delete from kaldo.config_kaldo", "delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada = 15901",
+              "delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 159",
+              "delete from kaldo_ven.transportadora where sequencial_transportadora = 15901",
+              "delete from kaldo_mat.fornecedor where codigo_fornecedor in (15901, 15902)",
+              "delete from kaldo_ven.entidade where id_entidade in (15901, 15902)",
+              "delete from kaldo_fis.empresa where codigo_empresa = 159",
+              "delete from kaldo_fis.parametro_imp_ent_icms where id_parametro_imp_ent_icms = 15901",
+              "delete from kaldo_fis.parametro_imp_ent_ipi where id_parametro_imp_ent_ipi = 15901",
+              "delete from kaldo_fis.parametro_imp_ent_piscofins where id_parametro_imp_ent_piscofins = 15901"})
+            Run(Q(sql));
+    }
+    // An advance title of the issuer's supplier; settled unless told.
+    void Adiantamento(int id, double valor, const char* vencimento, bool liquidado = true) {
+        Insert(Q("kaldo_fin.titulo_pagar"),
+               {{"sequencial_titulo_pagar", id}, {"codigo_empresa", 159}, {"codigo_fornecedor", 15901},
+                {"numero_titulo", QStringLiteral("AD-%1").arg(id % 100)}, {"origem", "A"}, {"valor", valor},
+                {"data_emissao", QDateTime(QDate(2024, 1, 2), QTime(0, 0))},
+                {"data_vencimento", QDateTime(QDate::fromString(Q(vencimento), Q("yyyy-MM-dd")), QTime(0, 0))},
+                {"data_baixa", liquidado ? Variant(QDateTime(QDate(2024, 1, 3), QTime(0, 0))) : Variant()},
+                {"situacao_aprovacao", "A"}});
+    }
+    void Carrega(const QString& texto, const QString& especie) {
+        form->CodigoEmpresa = 159;
+        form->UfEmpresa = Q("MT");
+        form->nEspecie = especie;
+        form->XMLDocument1->SetActive(false);
+        form->XMLDocument1->XML().clear();
+        form->XMLDocument1->XML() << texto;
+        form->ExecutaWS(especie == QLatin1String("NFE") ? especie : Q("CTE"));
+        form->CarregaDadosNotaFiscal();
+    }
+};
+
+TEST_F(TelaV3, AnNFeFillsTheHeaderIssuerTransportAndInstalments) {
+    Carrega(Fixture("nfe_400.xml"), Q("NFE"));
+    EXPECT_EQ(TipoDocumentoXML, Q("NFe"));
+    EXPECT_EQ(form->ChaveAcessoNFe, Q("NFe35240112345678000195550010000001231000000011"));
+    EXPECT_EQ(form->L_Documento->Caption(), Q("123"));
+    EXPECT_EQ(form->L_Remetente->Caption(), Q("Ferragens Itaúna Ltda"));
+    EXPECT_EQ(form->L_Valor->Caption(), Q("1025.00"));
+    EXPECT_EQ(form->codFornec, 15901);
+    EXPECT_EQ(form->IdEntidade, 15901);
+    EXPECT_EQ(form->UF, Q("SP"));
+    EXPECT_EQ(form->UfDestinatario, Q("MT"));
+    EXPECT_EQ(form->NaturezaEstabelecimentoDescricao, Q("Fabricante"));
+    EXPECT_EQ(form->EnquadramentoFornecedorDescricao, Q("Nulo"));
+    EXPECT_EQ(form->nValotTotalNF, 1025.0);
+    EXPECT_EQ(form->PesoBruto, Q("22.750"));
+    EXPECT_TRUE(form->edt_DataEmi->ReadOnly());
+    EXPECT_EQ(form->edt_DataEmi->Date(), EncodeDate(2024, 1, 15));
+    EXPECT_TRUE(form->btnPreview->Visible());
+    EXPECT_FALSE(form->grpDocReferenciados->Visible());
+    EXPECT_FALSE(form->pTituloPagar->Visible());
+    EXPECT_EQ(form->cxGrid1->Height(), 262);
+    EXPECT_TRUE(form->lbPreenchimento->Visible());
+    EXPECT_TRUE(form->Confere);
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("001 14/02/2024 341.66 a0 adt0 | 002 15/03/2024 341.67 a0 adt0 | "
+                                           "003 14/04/2024 341.67 a0 adt0"));
+}
+
+TEST_F(TelaV3, EdgesOfLoading) {
+    struct Caso {
+        const char* nome;
+        QString texto, especie;
+        std::function<void()> prepara, confere;
+    };
+    QString semData = Fixture("nfe_400.xml");
+    semData.replace(Q("<dhEmi>2024-01-15T10:20:30-03:00</dhEmi>"), QString());
+    QString cpf = Fixture("nfe_400.xml");
+    cpf.replace(Q("<emit><CNPJ>12345678000195</CNPJ>"), Q("<emit><CPF>12345678909</CPF>"));
+    const Caso casos[] = {
+        {"the kind is nEspecie's alone: an empty one reads the CT-e", Fixture("cte_300.xml"), QString(), nullptr,
+         [&] {
+             EXPECT_EQ(TipoDocumentoXML, Q("CTe"));
+             EXPECT_EQ(form->Especie, Q("57"));
+             EXPECT_EQ(form->ChaveAcessoNFe, Q("35240112345678000195570010000000451000000029"));
+             EXPECT_EQ(form->cxGrid1->Height(), 210);
+             EXPECT_TRUE(form->pTituloPagar->Visible());
+             EXPECT_FALSE(form->btnPreview->Visible());
+         }},
+        {"no dhEmi: '//' and an editable issue date", semData, Q("NFE"), nullptr,
+         [&] {
+             EXPECT_EQ(form->DataEmissao, Q("//"));
+             EXPECT_FALSE(form->edt_DataEmi->ReadOnly());
+             EXPECT_TRUE(form->edt_DataEmi->IsEmpty());
+         }},
+        {"an issuer with only a CPF is found by it", cpf, Q("NFE"),
+         [&] {
+             Insert(Q("kaldo_ven.entidade"), {{"id_entidade", 15902}, {"nome", "José Produtor"},
+                                              {"cpf_cnpj", "12345678909"}, {"uf", "GO"}, {"simples_nacional", 1}});
+         },
+         [&] {
+             EXPECT_EQ(form->CNPJEmitente, Q("12345678909"));
+             EXPECT_EQ(form->IdEntidade, 15902);
+             EXPECT_EQ(form->codFornec, 0);
+             EXPECT_EQ(form->EnquadramentoFornecedorDescricao, Q("Simples Nacional"));
+             EXPECT_EQ(form->UF, Q("GO"));
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(Application);
+        if (c.prepara) c.prepara();
+        Carrega(c.texto, c.especie);
+        c.confere();
+    }
+}
+
+TEST_F(TelaV3, AnIssuerThatIsNoEntityStopsBeforeTheCompanyAndTheInstalments) {
+    QString t = Fixture("nfe_400.xml");
+    t.replace(Q("<emit><CNPJ>12345678000195</CNPJ>"), Q("<emit><CNPJ>99888777000166</CNPJ>"));
+    form->CodigoEmpresa = 159;
+    form->nEspecie = Q("NFE");
+    form->XMLDocument1->XML() << t;
+    form->ExecutaWS(Q("NFE"));
+    try {
+        form->CarregaDadosNotaFiscal();
+        ADD_FAILURE() << "loaded";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("Entidade não cadastrada"));
+    }
+    EXPECT_TRUE(form->UfDestinatario.isEmpty());
+    EXPECT_TRUE(form->L_Documento->Caption().isEmpty());
+    EXPECT_TRUE(form->RxMTitulos->IsEmpty());
+    EXPECT_FALSE(form->Confere);
+}
+
+TEST_F(TelaV3, ACTeListsItsReferencedDocumentsFoundOrCutFromTheKey) {
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    TDataSet* d = form->RxMemoryDocRelacionados;
+    ASSERT_EQ(d->RecordCount(), 2);
+    d->First();
+    EXPECT_EQ(d->FieldByName(Q("NotaEntradaNaoEncontrada"))->AsInteger(), 0);
+    EXPECT_EQ(d->FieldByName(Q("Nota"))->AsFloat(), 777);
+    EXPECT_EQ(d->FieldByName(Q("Mod"))->AsString(), Q("55"));
+    EXPECT_EQ(d->FieldByName(Q("sequencial_nota_enbtrada"))->AsFloat(), 15901);
+    d->Next();
+    // 35231299888777000166 57 001 000000009 ...: model 21-22, series 23-25, number 26-34.
+    EXPECT_EQ(d->FieldByName(Q("NotaEntradaNaoEncontrada"))->AsInteger(), 1);
+    EXPECT_EQ(d->FieldByName(Q("Mod"))->AsString(), Q("57"));
+    EXPECT_EQ(d->FieldByName(Q("serie"))->AsString(), Q("001"));
+    EXPECT_EQ(d->FieldByName(Q("Nota"))->AsFloat(), 9);
+    EXPECT_EQ(d->FieldByName(Q("especie"))->AsString(), Q("CTe"));
+    // Without a category the carrier's plan is not used: the fat of the CT-e.
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("45 20/01/2024 1000.00 a0 adt0"));
+}
+
+TEST_F(TelaV3, TheAdvancesAreTakenOffTheInstalmentsOnce) {
+    struct Caso {
+        const char* nome;
+        QString texto;
+        std::vector<std::pair<double, const char*>> adiantamentos;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"900 on 500: one advance line of 500, nothing else", Nfe("500.00", {"001:2024-02-14:500.00"}),
+         {{900, "2024-01-10"}}, "AD-1 10/01/2024 500.00 a1 adt1"},
+        {"400 with an advance of 400: no instalment", Nfe("400.00", {"001:2024-02-14:400.00"}),
+         {{400, "2024-01-10"}}, "AD-1 10/01/2024 400.00 a1 adt1"},
+        {"two dups and 100: the first due less 100 only",
+         Nfe("500.00", {"002:2024-03-15:250.00", "001:2024-02-14:250.00"}), {{100, "2024-01-10"}},
+         "AD-1 10/01/2024 100.00 a1 adt1 | 002 15/03/2024 250.00 a0 adt0 | 001 14/02/2024 150.00 a0 adt0"},
+        {"an advance beyond the first due goes on to the next",
+         Nfe("500.00", {"001:2024-02-14:100.00", "002:2024-03-15:400.00"}), {{300, "2024-01-10"}},
+         "AD-1 10/01/2024 300.00 a1 adt1 | 002 15/03/2024 200.00 a0 adt0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("delete from kaldo_fin.titulo_pagar where codigo_empresa = 159"));
+        int id = 159200;
+        for (const auto& [valor, vencimento] : c.adiantamentos) Adiantamento(++id, valor, vencimento);
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(Application);
+        ui.ExpectConfirm(Q("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar "
+                           "esse título na Nota Entrada?"),
+                         mrYes);
+        Carrega(c.texto, Q("NFE"));
+        EXPECT_EQ(Titulos(form->RxMTitulos), Q(c.esperado));
+    }
+}
+
+TEST_F(TelaV3, TheCarriersPlanMakesTheCTeInstalments) {
+    struct Caso {
+        const char* criterio;
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{"S", "45 19/02/2024 333.30 a1 adt0 | 45 20/03/2024 333.30 a0 adt0 | "
+                                    "45 19/04/2024 333.40 a0 adt0"},
+                          Caso{"T", "45 19/02/2024 333.30 a0 adt0 | 45 20/03/2024 333.30 a0 adt0 | "
+                                    "45 19/04/2024 333.40 a0 adt0"}}) {
+        SCOPED_TRACE(c.criterio);
+        Run(QStringLiteral("update kaldo_ven.transportadora set criterio_aprovacao_parcelas = '%1' "
+                           "where sequencial_transportadora = 15901")
+                .arg(Q(c.criterio)));
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(Application);
+        Carrega(Fixture("cte_300.xml"), Q("CTE"));
+        form->SetSeqCategoriaEntrada(15901);
+        form->geraTitulosAutomaticos();
+        EXPECT_EQ(Titulos(form->RxMTitulos), Q(c.esperado));
+        EXPECT_FALSE(form->sbInserirTitulo->Enabled());
+    }
+    // The last instalment takes the remainder only under "S": with shares that miss the total by a cent.
+    Run(Q("update kaldo_ven.transp_parametros_parcelas set percentual = 33.3 where id_transp_parametros_regras = 159"));
+    for (const auto& [criterio, ultima] : {std::pair{"S", "334.00"}, std::pair{"T", "333.00"}}) {
+        Run(QStringLiteral("update kaldo_ven.transportadora set criterio_aprovacao_parcelas = '%1'").arg(Q(criterio)));
+        form->geraTitulosAutomaticos();
+        form->RxMTitulos->Last();
+        EXPECT_EQ(QString::number(form->RxMTitulos->FieldByName(Q("Valor"))->AsFloat(), 'f', 2), Q(ultima)) << criterio;
+    }
+}
+
+class DialogoAdiantamento : public TelaV3 {
+protected:
+    // Opens the dialog from the load (two or more advances), marks the rows
+    // whose titles are given and clicks "Adiciona no Vencimento" once per round.
+    void Abre(const char* total, std::vector<std::vector<int>> rodadas,
+              std::function<void(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3&, int)> antes = nullptr) {
+        ui.ExpectConfirm(Q("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os "
+                           "títulos para adicionar na Nota Entrada?"),
+                         mrYes);
+        ui.ExpectModal<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>([&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3& d) {
+            EXPECT_EQ(d.rVALOR_TOTAL, QString::fromLatin1(total).toDouble());
+            for (size_t r = 0; r < rodadas.size(); ++r) {
+                TDataSet* q = form->Q_Titulo_Adiantamento;
+                d.DBGrid1->SelectedRows()->Clear();
+                for (int titulo : rodadas[r])
+                    for (q->First(); !q->Eof(); q->Next())
+                        if (q->FieldByName(Q("SEQUENCIAL_TITULO_PAGAR"))->AsInteger() == titulo)
+                            d.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+                if (antes) antes(d, static_cast<int>(r));
+                resultados.push_back(ui.robot.Click(d.btnAdicionaVencimento).Ok());
+                visiveis.push_back(VisiveisNoDialogo());
+            }
+            ui.robot.Click(d.B_Sair);
+        });
+        Carrega(Nfe(total, {}), Q("NFE"));
+    }
+    QString VisiveisNoDialogo() {
+        QStringList r;
+        TDataSet* q = form->Q_Titulo_Adiantamento;
+        for (q->First(); !q->Eof(); q->Next()) r << q->FieldByName(Q("NUMERO_TITULO"))->AsString();
+        return r.join(Q(","));
+    }
+    std::vector<bool> resultados;
+    std::vector<QString> visiveis;
+};
+
+TEST_F(DialogoAdiantamento, TwoTitlesAboveTheNoteAreRefusedAndNothingIsAdded) {
+    Adiantamento(159301, 300, "2024-01-10");
+    Adiantamento(159302, 400, "2024-01-11");
+    Abre("500.00", {{159301, 159302}}, [&](auto&, int) {
+        ui.ExpectMessage(mtWarning, Q("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior "
+                                      "ao valor total da nota!"));
+    });
+    EXPECT_EQ(resultados, std::vector<bool>{false});
+    EXPECT_TRUE(form->RxMTitulos->IsEmpty());
+}
+
+TEST_F(DialogoAdiantamento, OneTitleAboveTheNoteIsCappedAndAddedTitlesLeaveTheGrid) {
+    Adiantamento(159301, 900, "2024-01-10");
+    Adiantamento(159302, 50, "2024-01-11");
+    Abre("500.00", {{159301}});
+    EXPECT_EQ(resultados, std::vector<bool>{true});
+    EXPECT_EQ(visiveis, std::vector<QString>{Q("AD-2")});
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("AD-1 10/01/2024 500.00 a1 adt1"));
+}
+
+TEST_F(DialogoAdiantamento, AnUnsettledTitleStopsThePassAndTheGridReloads) {
+    Adiantamento(159301, 100, "2024-01-10");
+    Adiantamento(159302, 200, "2024-01-11", false);
+    Adiantamento(159303, 50, "2024-01-12");
+    Abre("500.00", {{159301, 159302, 159303}}, [&](auto&, int) {
+        ui.ExpectMessage(mtError, Q("O adiantamento não está liquidado! Efetue a liquidação deste título (AD-2) para "
+                                    "poder inclui-lo nos Vencimentos desta Nota!"));
+    });
+    EXPECT_EQ(resultados, std::vector<bool>{false});
+    // The line before the unsettled one stays; the list is read again (nothing excluded yet but the first).
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("AD-1 10/01/2024 100.00 a1 adt1"));
+    EXPECT_EQ(visiveis, std::vector<QString>{Q("AD-2,AD-3")});
+}
+
+TEST_F(DialogoAdiantamento, ATitleAlreadyInTheInstalmentsIsSkipped) {
+    Adiantamento(159301, 100, "2024-01-10");
+    Adiantamento(159302, 200, "2024-01-11");
+    // The second round marks the first title again: it came back after key 1 was emptied.
+    Abre("500.00", {{159301}, {159301, 159302}}, [&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3& d, int rodada) {
+        if (rodada != 1) return;
+        Run(Q("delete from kaldo.clausula_in where chave = 1"));
+        form->Q_Titulo_Adiantamento->Close();
+        form->Q_Titulo_Adiantamento->Open();
+        TDataSet* q = form->Q_Titulo_Adiantamento;
+        for (q->First(); !q->Eof(); q->Next()) d.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+    });
+    EXPECT_EQ(resultados, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("AD-1 10/01/2024 100.00 a1 adt1 | AD-2 11/01/2024 200.00 a1 adt1"));
+}
+
+TEST_F(DialogoAdiantamento, NothingMarkedIsAnError) {
+    Adiantamento(159301, 100, "2024-01-10");
+    Adiantamento(159302, 200, "2024-01-11");
+    Abre("500.00", {{}}, [&](auto&, int) { ui.ExpectMessage(mtError, Q("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !")); });
+    EXPECT_EQ(resultados, std::vector<bool>{false});
+}
+
+TEST_F(TelaV3, TheAutomaticTaxesFollowTheWholeDayOfTheEntryDate) {
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = '2024-03-01 10:00'"));
+    struct Caso {
+        TDateTime entrada;
+        bool ligado;
+    };
+    for (const Caso& c : {Caso{EncodeDate(2024, 2, 29), false}, Caso{EncodeDate(2024, 3, 1), true},
+                          Caso{EncodeDate(2024, 3, 2), true}, Caso{0, false}}) {
+        form->edt_Data->SetDate(c.entrada);
+        form->HabilitaDesabilitaImpostoEntradaAutomatico();
+        EXPECT_EQ(form->vImpostoEntradaAutomatico, c.ligado) << c.entrada;
+        EXPECT_EQ(form->btnVisualizaRegrasImpostos->Visible(), c.ligado) << c.entrada;
+        EXPECT_EQ(form->cxGrid1DBBandedTableView1CfopPara->Options()->Focusing(), !c.ligado) << c.entrada;
+        EXPECT_EQ(form->cxGrid1DBBandedTableView1CofinsDe->Options()->Focusing(), !c.ligado) << c.entrada;
+    }
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = null"));
+    form->edt_Data->SetDate(EncodeDate(2024, 3, 2));
+    form->HabilitaDesabilitaImpostoEntradaAutomatico();
+    EXPECT_FALSE(form->vImpostoEntradaAutomatico);
+    EXPECT_FALSE(form->btnVisualizaRegrasImpostos->Visible());
+}
+
+TEST_F(TelaV3, TheViewerShowsTheThreeRulesAndItsFramingCaptionsDifferPerTax) {
+    Insert(Q("kaldo_fis.parametro_imp_ent_icms"),
+           {{"id_parametro_imp_ent_icms", 15901}, {"sequencial_categoria_entrada", 15901}, {"uf_origem", "SP"},
+            {"uf_destino", "MT"}, {"enquadramento_estabelecimento", 1}, {"aliquota", 12}, {"difal_forma_calculo", "D"}});
+    Insert(Q("kaldo_fis.parametro_imp_ent_ipi"),
+           {{"id_parametro_imp_ent_ipi", 15901}, {"sequencial_categoria_entrada", 15901}, {"aliquota", 5}});
+    Insert(Q("kaldo_fis.parametro_imp_ent_piscofins"),
+           {{"id_parametro_imp_ent_piscofins", 15901}, {"sequencial_categoria_entrada", 15901},
+            {"enquadramento_estabelecimento", 1}, {"id_entidade", 15901}, {"aliquota_pis", 1.65}});
+    auto valor = [](TStringGrid* g, const char* caption) {
+        for (int r = 0; r < g->RowCount(); ++r)
+            if (g->Cells(0, r) == Q(caption)) return g->Cells(1, r);
+        return Q("<sem linha>");
+    };
+    TF_Nota_Entrada_Detalhe_Item_RegrasImposto* v = RegrasImpostoEntrada();
+    ASSERT_EQ(v, F_Nota_Entrada_Detalhe_Item_RegrasImposto);
+    ui.ExpectModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>([&](TF_Nota_Entrada_Detalhe_Item_RegrasImposto& f) {
+        EXPECT_EQ(valor(f.vgICMS, "Enquadramento"), Q("Consumidor"));
+        EXPECT_EQ(valor(f.vgICMS, "Alíquota"), Q("12,00"));
+        EXPECT_EQ(valor(f.vgICMS, "Forma Cálculo"), Q("Base Dupla (Por Dentro)"));
+        EXPECT_EQ(valor(f.vgICMS, "Categoria"), Q("Fretes"));
+        EXPECT_EQ(valor(f.vgPISCOFINS, "Enquadramento"), Q("Pessoa Jurídica"));
+        EXPECT_EQ(valor(f.vgPISCOFINS, "Razão Social"), Q("Ferragens Itaúna Ltda"));
+        EXPECT_EQ(valor(f.vgPISCOFINS, "Alíquota PIS"), Q("1,65"));
+        // An IPI rule without supplier: empty CNPJ and name.
+        EXPECT_EQ(valor(f.vgIPI, "CNPJ"), QString());
+        EXPECT_EQ(valor(f.vgIPI, "Razão Social"), QString());
+        EXPECT_EQ(valor(f.vgIPI, "Alíquota"), Q("5,00"));
+        EXPECT_EQ(f.vgICMS->RowCount(), 26);
+        EXPECT_EQ(f.vgIPI->RowCount(), 15);
+        EXPECT_EQ(f.vgPISCOFINS->RowCount(), 20);
+        f.SetWidth(1000);
+        EXPECT_EQ(f.grpICMS->Width(), 300);
+        EXPECT_EQ(f.grpPISCOFINS->Width(), 300);
+        ui.robot.Click(f.btnSair);
+    });
+    v->ChamaTela(15901, 15901, 15901);
+    // The hidden rows are kept.
+    EXPECT_EQ(v->LinhasICMS.size(), 30);
+    EXPECT_FALSE(v->LinhasICMS.last().Visivel);
+    ui.ExpectModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>([&](TF_Nota_Entrada_Detalhe_Item_RegrasImposto& f) {
+        EXPECT_EQ(valor(f.vgICMS, "Código Regra"), QString());
+        EXPECT_EQ(valor(f.vgIPI, "Código Regra"), QString());
+        EXPECT_EQ(valor(f.vgPISCOFINS, "Enquadramento"), QString());
+        ui.robot.Click(f.btnSair);
+    });
+    v->ChamaTela(0, 0, 0);
+    // The same window serves the next caller.
+    EXPECT_EQ(RegrasImpostoEntrada(), v);
+}
+
+TEST_F(TelaV3, Pictures) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v3-nfe ...)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    auto salva = [&](QWidget* w, const char* nome) {
+        EXPECT_TRUE(w->grab().toImage().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + Q(nome)));
+    };
+    Adiantamento(159301, 300, "2024-01-10");
+    Adiantamento(159302, 150, "2024-01-11");
+    ui.ExpectConfirm(Q("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos "
+                       "para adicionar na Nota Entrada?"),
+                     mrYes);
+    ui.ExpectModal<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>([&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3& d) {
+        salva(d.Widget(), "titulo_adiantamento_v3.png");
+        ui.robot.Click(d.B_Sair);
+    });
+    Carrega(Fixture("nfe_400.xml"), Q("NFE"));
+    form->Show();
+    salva(form->Widget(), "xml_v3_nfe.png");
+    form->Free();
+    form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(Application);
+    Run(Q("delete from kaldo_fin.titulo_pagar where codigo_empresa = 159"));
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    form->Show();
+    salva(form->Widget(), "xml_v3_cte.png");
+}
+
+} // namespace
