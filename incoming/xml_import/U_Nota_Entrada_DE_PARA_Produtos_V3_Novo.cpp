@@ -466,6 +466,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTela() {
     cxGrid1 = new TcxGrid(this);
     cxGrid1->SetName(QStringLiteral("cxGrid1"));
     cxGrid1->SetParent(this);
+    // Below the header: aligned controls keep the order of their tops.
+    cxGrid1->SetTop(pnlCabecalho->Top() + pnlCabecalho->Height() + 1);
     cxGrid1->SetAlign(alTop);
     cxGrid1->SetHeight(262);
     auto* v = cxGrid1DBBandedTableView1 = cxGrid1->CreateView<TcxGridDBBandedTableView>(QStringLiteral("cxGrid1DBBandedTableView1"));

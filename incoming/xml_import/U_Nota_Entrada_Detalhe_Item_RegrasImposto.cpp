@@ -80,8 +80,12 @@ TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasI
     btnSair->SetModalResult(mrCancel);
     btnSair->SetCancel(true);
 
+    int esquerda = 0;
     auto grupo = [&](const char* nome, const char* caption, const char* grade, TGroupBox*& g, TStringGrid*& s) {
         g = Make<TGroupBox>(this, this, QString::fromLatin1(nome));
+        // Left to right in the order made: aligned controls keep the order of their lefts.
+        g->SetLeft(esquerda);
+        esquerda += 400;
         g->SetAlign(alLeft);
         g->SetCaption(QString::fromLatin1(caption));
         s = Make<TStringGrid>(this, g, QString::fromLatin1(grade));

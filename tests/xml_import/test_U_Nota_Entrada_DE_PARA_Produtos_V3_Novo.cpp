@@ -121,6 +121,11 @@ protected:
                 {"situacao_aprovacao", "A"}});
     }
     void Carrega(const QString& texto, const QString& especie) {
+        Prepara(texto, especie);
+        form->CarregaDadosNotaFiscal();
+    }
+    // The creator's part: what showing the screen then loads.
+    void Prepara(const QString& texto, const QString& especie) {
         form->CodigoEmpresa = 159;
         form->UfEmpresa = Q("MT");
         form->nEspecie = especie;
@@ -128,7 +133,6 @@ protected:
         form->XMLDocument1->XML().clear();
         form->XMLDocument1->XML() << texto;
         form->ExecutaWS(especie == QLatin1String("NFE") ? especie : Q("CTE"));
-        form->CarregaDadosNotaFiscal();
     }
 };
 
@@ -494,15 +498,32 @@ TEST_F(TelaV3, Pictures) {
         salva(d.Widget(), "titulo_adiantamento_v3.png");
         ui.robot.Click(d.B_Sair);
     });
-    Carrega(Fixture("nfe_400.xml"), Q("NFE"));
+    Prepara(Fixture("nfe_400.xml"), Q("NFE"));
     form->Show();
     salva(form->Widget(), "xml_v3_nfe.png");
     form->Free();
     form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(Application);
     Run(Q("delete from kaldo_fin.titulo_pagar where codigo_empresa = 159"));
-    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    Prepara(Fixture("cte_300.xml"), Q("CTE"));
     form->Show();
     salva(form->Widget(), "xml_v3_cte.png");
+    Insert(Q("kaldo_fis.parametro_imp_ent_icms"),
+           {{"id_parametro_imp_ent_icms", 15901}, {"sequencial_categoria_entrada", 15901}, {"uf_origem", "SP"},
+            {"uf_destino", "MT"}, {"natureza_estabelecimento", 2}, {"enquadramento_estabelecimento", 1},
+            {"codigo_natureza_operacao", 2102}, {"codigo_situacao_tributaria", "020"}, {"aliquota", 12},
+            {"aliquota_reducao", 33.33}, {"usuario_criacao", "KALDO_DEMO"},
+            {"data_criacao", QDateTime(QDate(2024, 1, 2), QTime(9, 30))}});
+    Insert(Q("kaldo_fis.parametro_imp_ent_ipi"), {{"id_parametro_imp_ent_ipi", 15901}, {"sequencial_categoria_entrada", 15901},
+                                                  {"id_entidade", 15901}, {"codigo_situacao_tributaria", "00"}, {"aliquota", 5}});
+    Insert(Q("kaldo_fis.parametro_imp_ent_piscofins"),
+           {{"id_parametro_imp_ent_piscofins", 15901}, {"sequencial_categoria_entrada", 15901},
+            {"enquadramento_estabelecimento", 1}, {"codigo_situacao_tributaria", "50"}, {"aliquota_pis", 1.65},
+            {"aliquota_cofins", 7.6}});
+    ui.ExpectModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>([&](TF_Nota_Entrada_Detalhe_Item_RegrasImposto& f) {
+        salva(f.Widget(), "regras_imposto.png");
+        ui.robot.Click(f.btnSair);
+    });
+    RegrasImpostoEntrada()->ChamaTela(15901, 15901, 15901);
 }
 
 } // namespace
