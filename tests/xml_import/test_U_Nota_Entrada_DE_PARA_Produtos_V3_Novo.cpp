@@ -482,6 +482,111 @@ TEST_F(TelaV3, TheViewerShowsTheThreeRulesAndItsFramingCaptionsDifferPerTax) {
     EXPECT_EQ(RegrasImpostoEntrada(), v);
 }
 
+class LinhasV3 : public TelaV3 {
+protected:
+    void InsertRows() override {
+        TelaV3::InsertRows();
+        for (const char* sql :
+             {"insert into kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, aplicacao_direta) "
+              "values (159501, 'Parafuso', 'UN', 'D', 1), (159502, 'Arruela', 'UN', 'B', 0)",
+              "insert into kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) values (159501, 'CX', 12)",
+              "insert into kaldo_ger.empenho (codigo_empenho, descricao) values (159001, 'Manutenção'), "
+              "(159002, 'Obras'), (159003, 'Frota')",
+              "insert into kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) values (159007, 'Caminhão 7')",
+              "insert into kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, direta) values "
+              "(2024, 15, '2024/15', 1), (2024, 16, '2024/16', 0)",
+              "insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, codigo_empenho, codigo_objeto_custo) "
+              "values (159001, 2, 159003, 159007)",
+              "insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+              "valor_total, id_solicitacao_compra, codigo_empenho) values (159001, 2024, 15, 159501, 300, NULL, 159001), "
+              "(159002, 2024, 16, 159501, 100, NULL, 159002), (159003, 2024, 16, 159501, 100, 159001, NULL), "
+              "(159004, 2024, 16, 159502, 900, NULL, 159002)"})
+            Run(Q(sql));
+    }
+    void TearDown() override {
+        for (const char* sql : {"delete from kaldo_mat.item_compra where id_item_compra between 159001 and 159099",
+                                "delete from kaldo_mat.solicitacao_compra where id_solicitacao_compra = 159001",
+                                "delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2024 and numero_ordem_compra in (15, 16)",
+                                "delete from kaldo_ger.objeto_custo where codigo_objeto_custo = 159007",
+                                "delete from kaldo_ger.empenho where codigo_empenho between 159001 and 159003",
+                                "delete from kaldo_mat.conversao_unidade where codigo_material in (159501, 159502)",
+                                "delete from kaldo_mat.material where codigo_material in (159501, 159502)"})
+            Run(Q(sql));
+        TelaV3::TearDown();
+    }
+    void Linha(const char* material, const char* unidade) {
+        TRxMemoryData* l = form->RxMemoryData;
+        l->Append();
+        l->FieldByName(Q("id_item"))->SetAsInteger(l->RecordCount() + 1);
+        l->FieldByName(Q("ProdutoPara"))->SetAsString(Q(material));
+        l->FieldByName(Q("UnidadeMedida"))->SetAsString(Q(unidade));
+        l->FieldByName(Q("ProdutoValor"))->SetAsFloat(1000);
+        l->FieldByName(Q("DescontoItem"))->SetAsFloat(10);
+        l->FieldByName(Q("DespesasAcessorias"))->SetAsFloat(5);
+        l->Post();
+    }
+    QString Distribuicao() {
+        QStringList r;
+        TDataSet* d = form->RxMDistribuicaoCusto;
+        for (d->First(); !d->Eof(); d->Next())
+            r << QStringLiteral("%1/%2/%3=%4")
+                     .arg(d->FieldByName(Q("ProdutoPara"))->AsString(), d->FieldByName(Q("CodigoContaContabil"))->AsString(),
+                          d->FieldByName(Q("CodigoObjetoCusto"))->AsString(),
+                          QString::number(d->FieldByName(Q("Valor"))->AsFloat(), 'f', 2));
+        return r.join(Q(" "));
+    }
+};
+
+TEST_F(LinhasV3, TheConversionFactorComesFromTheMaterialsUnitsInUpperCase) {
+    Linha("159501", "cx");
+    form->AtualizaFatorConversao(Q("159501"), Q("cx"));
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("FatorConversao"))->AsFloat(), 12);
+    form->AtualizaFatorConversao(Q("159501"), Q("KG"));
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("FatorConversao"))->AsFloat(), 12);
+}
+
+TEST_F(LinhasV3, TheOrdersCostSplitGivesOneDistributionRowPerAccountAndCostObject) {
+    form->Memo_OrdemCompra->Lines()->SetText(Q("2024/15\n2024/16\n2024/16') or ('1' = '1"));
+    Linha("159501", "UN");
+    form->geraRateioCustoMaterial(159501);
+    // Shares 300, 100 and 100 of 500: 1000 less 10 plus 5, each part rounded.
+    EXPECT_EQ(Distribuicao(), Q("159501/159001/=597.00 159501/159002/=199.00 159501/159003/159007=199.00"));
+    // Rows of the material already there: nothing more.
+    form->geraRateioCustoMaterial(159501);
+    EXPECT_EQ(form->RxMDistribuicaoCusto->RecordCount(), 3);
+    form->verificaOrdemCompraDireta();
+    EXPECT_EQ(form->ordemCompraDireta, 1);
+    form->Memo_OrdemCompra->Lines()->SetText(Q("2024/16"));
+    form->verificaOrdemCompraDireta();
+    EXPECT_EQ(form->ordemCompraDireta, 0);
+}
+
+TEST_F(LinhasV3, TheOrderMemoMergesTheListedOrdersAndRefreshesTheLines) {
+    EXPECT_EQ(form->retornaNumeroOrdem(Q("2024/16")), Q("2024/16"));
+    EXPECT_EQ(form->retornaNumeroOrdem(Q("abcd/x")), QString());
+    form->Memo_OrdemCompra->Lines()->SetText(Q("2024/15\n\n2024/15"));
+    form->RxMemoryOrdemCompra->Append();
+    form->RxMemoryOrdemCompra->FieldByName(Q("NUMERO_ORDEM_COMPRA"))->SetAsString(Q("2024/16"));
+    form->RxMemoryOrdemCompra->Post();
+    Linha("159501", "CX");
+    form->atualizaMemoOrdemCompra();
+    EXPECT_EQ(form->Memo_OrdemCompra->Lines()->ToStringList(), (QStringList{Q("2024/15"), Q("2024/16")}));
+    TDataSet* l = form->RxMemoryData;
+    EXPECT_EQ(l->FieldByName(Q("DescricaoProdutoPara"))->AsString(), Q("Parafuso"));
+    EXPECT_EQ(l->FieldByName(Q("UnidadeEstoque"))->AsString(), Q("UN"));
+    EXPECT_EQ(l->FieldByName(Q("FatorConversao"))->AsFloat(), 12);
+    EXPECT_EQ(l->FieldByName(Q("AplicacaoDireta"))->AsInteger(), 1);
+    EXPECT_EQ(form->RxMDistribuicaoCusto->RecordCount(), 3);
+    // A blocked material stops the refresh.
+    Linha("159502", "UN");
+    try {
+        form->atualizaDadosMaterialLinhas();
+        ADD_FAILURE() << "refreshed";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("Material não existe ou está bloqueado!"));
+    }
+}
+
 TEST_F(TelaV3, Pictures) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v3-nfe ...)";
