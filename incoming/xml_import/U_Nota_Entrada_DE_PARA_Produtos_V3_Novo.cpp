@@ -392,6 +392,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaDatasets() {
     Abre(RxMemoryOrdemCompra, kCamposOrdemCompra);
     Abre(RxMemoryBO, kCamposBO);
     Abre(RxMemoryOcAnimais, kCamposOcAnimais);
+    RxMemoryData->FieldByName(QStringLiteral("FatorConversao"))->OnChange =
+        Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange);
 
     auto fonte = [&](const char* nome, TDataSet* ds) {
         auto* d = Make<TDataSource>(this, QString::fromLatin1(nome));
@@ -1036,7 +1038,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const QStr
     if (q->IsEmpty()) return;
     RxMemoryData->Edit();
     RxMemoryData->FieldByName(QStringLiteral("FatorConversao"))->SetAsFloat(q->FieldByName(QStringLiteral("FATOR_CONVERSAO"))->AsFloat());
-    RxMemoryData->Post();
+    // The factor's change handler may have posted the line already.
+    if (RxMemoryData->State() == dsEdit) RxMemoryData->Post();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraRateioCustoMaterial(double material) {
@@ -1119,6 +1122,61 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaNumeroOrdem(const QStri
     q->ParamByName(QStringLiteral("NUMERO")).SetAsFloat(numero(texto.mid(5)));
     q->Open();
     return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("NUMERO_ORDEM"))->AsString();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCFOPEntrada() {
+    const QString de = RxMemoryData->FieldByName(QStringLiteral("CfopDe"))->AsString().trimmed();
+    const QString para = RxMemoryData->FieldByName(QStringLiteral("CfopPara"))->AsString().trimmed();
+    const QChar origem = de.isEmpty() ? QChar() : de.at(0);
+    const QChar destino = para.isEmpty() ? QChar() : para.at(0);
+    QChar exigido;
+    if (TipoDocumentoXML == QLatin1String("NFe")) {
+        if (origem == u'5') exigido = u'1';
+        else if (origem == u'6') exigido = u'2';
+        else if (origem == u'7') exigido = u'3';
+    } else {
+        bool excecao = false;
+        if (vPermiteTrasporteInterestadual == 1) {
+            auto q = Consulta("SELECT 1 FROM KALDO_MAT.CATEGORIA_EXCECAO_UF_CFOP C WHERE C.UF = :UF AND "
+                              "C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
+            q->ParamByName(QStringLiteral("UF")).SetAsString(UfDestinatario);
+            q->ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(FSeqCategoriaEntrada.toDouble());
+            q->Open();
+            excecao = !q->IsEmpty();
+        }
+        if (!excecao) exigido = UF == UfDestinatario ? u'1' : u'2';
+    }
+    if (exigido.isNull() || destino == exigido) return;
+    const QString m = QStringLiteral(" - O CFOP informado ") + para;
+    const char* uso = exigido == u'1' ? "Dentro do Estado" : exigido == u'2' ? "Fora do Estado" : "em Exportação";
+    throw Exception(m + QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada "
+                                       "para utilização ") +
+                    QString::fromUtf8(uso) +
+                    QStringLiteral("! Por favor, verifique!"));
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::categoriaExigeOrdemCompra(double categoria) {
+    auto q = Consulta("SELECT COALESCE(C.OBRIGATORIO_ORDEM_COMPRA, 0) OBRIGATORIO_ORDEM_COMPRA FROM "
+                      "KALDO_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
+    q->ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(categoria);
+    q->Open();
+    return !q->IsEmpty() && q->FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA"))->AsInteger() == 1;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaColunaNotaRemessa() {
+    cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("NotaRemessa"))
+        ->SetVisible(vRealizaApontamentoRetornoNotaRemessa == 1);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange(TField* Sender) {
+    if (!Confere || Sender->IsNull()) return;
+    TRxMemoryData* l = RxMemoryData;
+    const double quantidade = l->FieldByName(QStringLiteral("ProdutoQtde"))->AsFloat();
+    l->FieldByName(QStringLiteral("QuantidadeCompra"))->SetAsFloat(quantidade);
+    // Three decimals, ties to even.
+    l->FieldByName(QStringLiteral("QuantidadeConvertida"))
+        ->SetAsFloat(std::nearbyint(quantidade * Sender->AsFloat() * 1000.0) / 1000.0);
+    if (l->State() == dsEdit || l->State() == dsInsert) l->Post();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*) {

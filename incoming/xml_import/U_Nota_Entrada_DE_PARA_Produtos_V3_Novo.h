@@ -200,6 +200,15 @@ public:
     void lerCofinsNFe(const QDomElement& COFINS, TTributoXML& r) const { kaldo::lerCofinsNFe(COFINS, r); }
     void lerPisNFe(const QDomElement& PIS, TTributoXML& r) const { kaldo::lerPisNFe(PIS, r); }
 
+    // The CFOP direction check of the current line: an entry CFOP for use
+    // within the state, outside it or in export, as the XML CFOP (NF-e) or the
+    // states of the carriage (CT-e) demand; raises the refusal.
+    void validaCFOPEntrada();
+    bool categoriaExigeOrdemCompra(double categoria);
+    void HabilitaColunaNotaRemessa();
+    // The line's factor changed: purchase and converted stock quantities.
+    void RxMemoryDataFatorConversaoChange(vcl::TField* Sender);
+
     void edt_CategoriaEntradaExit(vcl::TObject* Sender);
     void buscaDeParaCategoria();
     void geraTitulosAutomaticos();

@@ -587,6 +587,92 @@ TEST_F(LinhasV3, TheOrderMemoMergesTheListedOrdersAndRefreshesTheLines) {
     }
 }
 
+TEST_F(LinhasV3, TheEntryCfopMustMatchTheDirectionOfTheDocument) {
+    Run(Q("insert into kaldo_mat.categoria_excecao_uf_cfop (id_categoria_excecao_uf_cfop, uf, "
+          "sequencial_categoria_entrada) values (15901, 'MT', 15901)"));
+    const QString dentro = Q(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+                             "utilização Dentro do Estado! Por favor, verifique!");
+    const QString fora = Q(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+                           "utilização Fora do Estado! Por favor, verifique!");
+    const QString exportacao = Q(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+                                 "utilização em Exportação! Por favor, verifique!");
+    struct Caso {
+        const char* tipo;
+        const char* uf;   // the issuer's; the company is in MT
+        int interestadual;
+        const char* de;
+        const char* para;
+        QString recusa;   // empty: accepted
+    };
+    const Caso casos[] = {
+        {"NFe", "SP", 0, "5102", "2102", Q(" - O CFOP informado 2102") + dentro},
+        {"NFe", "SP", 0, "5102", "1102", QString()},
+        {"NFe", "SP", 0, "6102", "1102", Q(" - O CFOP informado 1102") + fora},
+        {"NFe", "SP", 0, "7102", "2102", Q(" - O CFOP informado 2102") + exportacao},
+        {"NFe", "SP", 0, "1102", "2102", QString()},
+        {"CTe", "SP", 0, "6353", "1353", Q(" - O CFOP informado 1353") + fora},
+        {"CTe", "MT", 0, "5353", "2353", Q(" - O CFOP informado 2353") + dentro},
+        {"CTe", "MT", 0, "5353", "1353", QString()},
+        {"CTe", "SP", 1, "6353", "1353", QString()},
+    };
+    Linha("159501", "UN");
+    form->SetSeqCategoriaEntrada(15901);
+    form->UfDestinatario = Q("MT");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3->%4").arg(Q(c.tipo), Q(c.uf), Q(c.de), Q(c.para)).toStdString());
+        TipoDocumentoXML = Q(c.tipo);
+        form->UF = Q(c.uf);
+        form->vPermiteTrasporteInterestadual = c.interestadual;
+        form->RxMemoryData->Edit();
+        form->RxMemoryData->FieldByName(Q("CfopDe"))->SetAsString(Q(c.de));
+        form->RxMemoryData->FieldByName(Q("CfopPara"))->SetAsString(Q(c.para));
+        form->RxMemoryData->Post();
+        QString recusa;
+        try {
+            form->validaCFOPEntrada();
+        } catch (const Exception& e) {
+            recusa = e.Message();
+        }
+        EXPECT_EQ(recusa, c.recusa);
+    }
+    Run(Q("delete from kaldo_mat.categoria_excecao_uf_cfop where id_categoria_excecao_uf_cfop = 15901"));
+}
+
+TEST_F(LinhasV3, AFactorGivesThePurchaseAndStockQuantitiesOnceLoaded) {
+    Linha("159501", "UN");
+    TRxMemoryData* l = form->RxMemoryData;
+    auto fator = [&](double quantidade, double f) {
+        l->Edit();
+        l->FieldByName(Q("ProdutoQtde"))->SetAsFloat(quantidade);
+        l->FieldByName(Q("FatorConversao"))->SetAsFloat(f);
+        if (l->State() == dsEdit) l->Post();
+        return QString::number(l->FieldByName(Q("QuantidadeCompra"))->AsFloat(), 'f', 3) + Q(" ") +
+               QString::number(l->FieldByName(Q("QuantidadeConvertida"))->AsFloat(), 'f', 3);
+    };
+    // Before the loading has ended nothing is figured.
+    form->Confere = false;
+    EXPECT_EQ(fator(3, 0.5), Q("0.000 0.000"));
+    form->Confere = true;
+    EXPECT_EQ(fator(3, 0.5), Q("3.000 1.500"));
+    EXPECT_EQ(fator(2, 0.3333), Q("2.000 0.667"));
+    EXPECT_EQ(fator(7, 0.3333), Q("7.000 2.333"));
+}
+
+TEST_F(LinhasV3, TheCategoryDemandsOrdersAndTheRemittanceColumnFollowsItsFlag) {
+    Run(Q("update kaldo_mat.categoria_nota_entrada set obrigatorio_ordem_compra = 1 where sequencial_categoria_entrada = 15901"));
+    EXPECT_TRUE(form->categoriaExigeOrdemCompra(15901));
+    EXPECT_FALSE(form->categoriaExigeOrdemCompra(15999));
+    Run(Q("update kaldo_mat.categoria_nota_entrada set obrigatorio_ordem_compra = null where sequencial_categoria_entrada = 15901"));
+    EXPECT_FALSE(form->categoriaExigeOrdemCompra(15901));
+    TcxGridColumn* c = form->cxGrid1DBBandedTableView1->GetColumnByFieldName(Q("NotaRemessa"));
+    form->vRealizaApontamentoRetornoNotaRemessa = 1;
+    form->HabilitaColunaNotaRemessa();
+    EXPECT_TRUE(c->Visible());
+    form->vRealizaApontamentoRetornoNotaRemessa = 0;
+    form->HabilitaColunaNotaRemessa();
+    EXPECT_FALSE(c->Visible());
+}
+
 TEST_F(TelaV3, Pictures) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v3-nfe ...)";

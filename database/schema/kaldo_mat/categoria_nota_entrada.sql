@@ -34,5 +34,9 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   nfe_produtor_rural numeric DEFAULT 0,
   -- The species of the payable titles of notes of this category.
   sequencial_especie_titulo numeric,
+  -- 1: an imported note of the category must name its purchase orders;
+  -- 1: a CT-e of the category may take any entry CFOP where its state is excepted
+  obrigatorio_ordem_compra numeric DEFAULT 0,
+  permitir_transp_interestadual numeric DEFAULT 0,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );
