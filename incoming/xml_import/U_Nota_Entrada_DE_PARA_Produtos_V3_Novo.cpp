@@ -143,8 +143,14 @@ const char* const kSqlBuscaNotaEntrada = R"(SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.
    AND N.CODIGO_EMPRESA = :codigo_empresa
  ORDER BY N.SEQUENCIAL_NOTA_ENTRADA)";
 
-const char* const kSqlCategoriaEntrada = R"(SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA, C.DESCRICAO, COALESCE(C.DEVOLUCAO, 0) DEVOLUCAO,
-       COALESCE(C.SERVICOS, 0) SERVICOS, COALESCE(C.FRETE, 0) FRETE
+const char* const kSqlCategoriaEntrada = R"(SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA "Código", C.DESCRICAO "Descrição", C.RELACIONAR_DOCUMENTOS,
+       C.DEVOLUCAO, COALESCE(C.REALIZAR_APONTAMENTO_RET_REM, 0) REALIZAR_APONTAMENTO_RET_REM, C.UTILIZA_QUANTIDADE_CAIXA,
+       C.NOTA_COMPLEMENTO, COALESCE(C.DEVOLUCAO, 0) DEVOLUCAO_1, COALESCE(C.SERVICOS, 0) SERVICOS,
+       C.ID_MODALIDADE_TRANSPORTE, COALESCE(C.SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA,
+       COALESCE(C.CONTRATO_DESPESA, 0) CONTRATO_DESPESA, COALESCE(C.EXIGE_ORDEM_COMPRA_ANIMAIS, 0) EXIGE_ORDEM_COMPRA_ANIMAIS,
+       COALESCE(C.IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME_NOTA_DEVOLUCAO, COALESCE(C.FRETE, 0) FRETE, C.EMPENHO_FRETE,
+       C.OBJETO_CUSTO_FRETE, COALESCE(C.PERMITIR_TRANSP_INTERESTADUAL, 0) PERMITIR_TRANSP_INTERESTADUAL,
+       COALESCE(C.OBTER_CONTA_DOC_REFERENCIADO, 0) OBTER_CONTA_DOC_REFERENCIADO
   FROM KALDO_MAT.CATEGORIA_NOTA_ENTRADA C
  WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :sequencial_categoria_entrada)";
 
@@ -450,6 +456,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTela() {
     b_Pesquisa = Make<TSpeedButton>(this, pnlCabecalho, QStringLiteral("b_Pesquisa"), {178, 57, 23, 21});
     b_Pesquisa->SetCaption(QStringLiteral("..."));
     lblCategoria = rotulo("lblCategoria", "", {206, 61, 240, 13});
+    edt_Data->OnChange = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesChange);
+    edt_Data->OnExit = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChanged);
+    edt_CategoriaEntrada->OnChange = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaChange);
+    edt_CategoriaEntrada->OnExit = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit);
     lblDataEmi = rotulo("lblDataEmi", "Data Emissão", {452, 42, 90, 13});
     edt_DataEmi = Make<TDateEdit>(this, pnlCabecalho, QStringLiteral("edt_DataEmi"), {452, 57, 100, 21});
     btnPreview = Make<TBitBtn>(this, pnlCabecalho, QStringLiteral("btnPreview"), {564, 55, 75, 25});
@@ -590,32 +600,56 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTela() {
                       {"ObjetoCusto", 90}, {"Valor", 70}},
                      RxMDistribuicaoCusto);
     // The category's document panels: shown by the category (none until then).
-    grpOrdemCompra = grupo("grpOrdemCompra", "Ordem Compra", alRight, 250);
-    grd_OC = tabela(grpOrdemCompra, "grd_OC", DS_RxMemoryOrdemCompra, grd_OCDBTableView1,
+    gbOrdemCompra = grupo("gbOrdemCompra", "Ordem Compra", alRight, 250);
+    grd_OC = tabela(gbOrdemCompra, "grd_OC", DS_RxMemoryOrdemCompra, grd_OCDBTableView1,
                     {{"ANO_ORDEM_COMPRA", 40}, {"NUMERO_ORDEM_COMPRA", 70}, {"CODIGO_EMPENHO", 70}, {"PRAZO_PAGAMENTO", 60}},
                     RxMemoryOrdemCompra);
-    Memo_OrdemCompra = Make<TMemo>(this, grpOrdemCompra, QStringLiteral("Memo_OrdemCompra"));
+    Memo_OrdemCompra = Make<TMemo>(this, gbOrdemCompra, QStringLiteral("Memo_OrdemCompra"));
     Memo_OrdemCompra->SetAlign(alBottom);
     Memo_OrdemCompra->SetHeight(40);
-    grpBoletimOcorrencia = grupo("grpBoletimOcorrencia", "Boletim Ocorrência", alRight, 300);
-    rgRegraFinanceira = Make<TRadioGroup>(this, grpBoletimOcorrencia, QStringLiteral("rgRegraFinanceira"));
-    rgRegraFinanceira->SetAlign(alBottom);
-    rgRegraFinanceira->SetHeight(40);
-    rgRegraFinanceira->SetCaption(QStringLiteral("Regra Financeira"));
-    rgRegraFinanceira->SetColumns(2);
-    rgRegraFinanceira->Items()->Add(QStringLiteral("Reembolso"));
-    rgRegraFinanceira->Items()->Add(QStringLiteral("Compensação"));
-    grd_BoletimOcorrencia = tabela(grpBoletimOcorrencia, "grd_BoletimOcorrencia", DS_RxMemoryBO,
+    gbBoletimOcorrencia = grupo("gbBoletimOcorrencia", "Boletim Ocorrência", alRight, 300);
+    GRB_RegraFinanceira = Make<TRadioGroup>(this, pnlInferior, QStringLiteral("GRB_RegraFinanceira"));
+    GRB_RegraFinanceira->SetCaption(QStringLiteral("Regra Financeira"));
+    GRB_RegraFinanceira->Items()->Add(QStringLiteral("Reembolso"));
+    GRB_RegraFinanceira->Items()->Add(QStringLiteral("Compensação"));
+    grd_BoletimOcorrencia = tabela(gbBoletimOcorrencia, "grd_BoletimOcorrencia", DS_RxMemoryBO,
                                    grd_BoletimOcorrenciaDBTableView1,
                                    {{"ID_BOLETIM_OCORRENCIA_DEV", 45}, {"DATA", 70}, {"SEQUENCIAL_PEDIDO", 50},
                                     {"DESC_RECEPCAO_FISICA", 40}, {"NF", 45}, {"TIPO_DEVOLUCAO", 50}},
                                    RxMemoryBO);
-    grpOrdCompAnimais = grupo("grpOrdCompAnimais", "Ordem Compra Animais", alRight, 300);
-    grd_OrdCompAnimais = tabela(grpOrdCompAnimais, "grd_OrdCompAnimais", DS_RxMemoryOcAnimais,
+    gbOrdemCompraAnimais = grupo("gbOrdemCompraAnimais", "Ordem Compra Animais", alRight, 300);
+    grd_OrdCompAnimais = tabela(gbOrdemCompraAnimais, "grd_OrdCompAnimais", DS_RxMemoryOcAnimais,
                                 grd_OrdCompAnimaisDBTableView1,
                                 {{"ID_ORDEM_COMPRA_GADO", 45}, {"PECUARISTA", 100}, {"PROPRIEDADE", 80}, {"VALOR_TOTAL", 60}},
                                 RxMemoryOcAnimais);
-    for (TGroupBox* g : {grpOrdemCompra, grpBoletimOcorrencia, grpOrdCompAnimais}) g->SetVisible(false);
+    GRB_RegraFinanceira->SetParent(pnlInferior);
+    GRB_RegraFinanceira->SetAlign(alRight);
+    GRB_RegraFinanceira->SetWidth(200);
+    GRB_RegraFinanceira->SetColumns(1);
+    gbContratoDespesas = grupo("gbContratoDespesas", "Contrato Despesas", alRight, 300);
+    {
+        auto rot = [&](const char* nome, const char* texto, TBounds r) {
+            auto* l = Make<TLabel>(this, gbContratoDespesas, QString::fromLatin1(nome), r);
+            l->SetCaption(S(texto));
+            return l;
+        };
+        lblContrato = rot("lblContrato", "Contrato", {8, 18, 60, 13});
+        edtContrato = Make<TEdit>(this, gbContratoDespesas, QStringLiteral("edtContrato"), {8, 33, 70, 21});
+        btnContrato = Make<TSpeedButton>(this, gbContratoDespesas, QStringLiteral("btnContrato"), {80, 33, 23, 21});
+        btnContrato->SetCaption(QStringLiteral("..."));
+        txtContrato = rot("txtContrato", "", {108, 37, 180, 13});
+        lblParcela = rot("lblParcela", "Parcela", {8, 60, 60, 13});
+        edtParcela = Make<TEdit>(this, gbContratoDespesas, QStringLiteral("edtParcela"), {8, 75, 70, 21});
+        btnParcela = Make<TSpeedButton>(this, gbContratoDespesas, QStringLiteral("btnParcela"), {80, 75, 23, 21});
+        btnParcela->SetCaption(QStringLiteral("..."));
+        txtValor = rot("txtValor", "", {108, 79, 90, 13});
+        lblDataVencimento = rot("lblDataVencimento", "Vencimento", {8, 102, 80, 13});
+        edtDataVencimento = Make<TDateEdit>(this, gbContratoDespesas, QStringLiteral("edtDataVencimento"), {8, 117, 100, 21});
+        edtDataVencimento->OnExit = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit);
+    }
+    for (TWinControl* g : std::initializer_list<TWinControl*>{gbOrdemCompra, gbBoletimOcorrencia, gbOrdemCompraAnimais,
+                                                              gbContratoDespesas, GRB_RegraFinanceira})
+        g->SetVisible(false);
 
     auto aviso = [&](const char* nome, const char* texto, TBounds r) {
         auto* p = Make<TPanel>(this, this, QString::fromLatin1(nome), r);
@@ -811,9 +845,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
     // 14.
     RxMemoryData->SortOnFields(QStringLiteral("ProdutoPara"));
     Confere = true;
-    bool ok = false;
-    const int categoria = edt_CategoriaEntrada->Text().trimmed().toInt(&ok);
-    lbPreenchimento->SetVisible(edt_Data->IsEmpty() || !ok || categoria == 0);
+    AtualizaDicaPreenchimento();
     HabilitaDesabilitaColunasImpostoAuto();
 }
 
@@ -1187,24 +1219,127 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(T
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*) {
-    vCategoriaServico = 0;
+    vRealizaApontamentoRetornoNotaRemessa = vIdModalidadeTransporte = vCategoriaServico = 0;
     const double categoria = Numero(edt_CategoriaEntrada->Text());
+    lblCategoria->SetCaption(BuscaValorCampo(QStringLiteral("KALDO_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("DESCRICAO"),
+                                             QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), categoria)
+                                 .toString());
     if (categoria > 0) {
+        if (categoria != old_Categoria) permiteAlterarAliqPISCOFINS = false;
         q_CategoriaEntrada->Close();
         q_CategoriaEntrada->ParamByName(QStringLiteral("sequencial_categoria_entrada")).SetAsFloat(categoria);
         q_CategoriaEntrada->Open();
+        auto inteiro = [&](const char* c) { return q_CategoriaEntrada->FieldByName(QString::fromLatin1(c))->AsInteger(); };
+        cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("QtdeCxPc"))->SetVisible(
+            !q_CategoriaEntrada->IsEmpty() && inteiro("UTILIZA_QUANTIDADE_CAIXA") == 1);
         if (q_CategoriaEntrada->IsEmpty()) {
-            if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
+            // A screen driven unattended is not shown: the refusal must not become a focus error.
+            if (edt_CategoriaEntrada->Showing() && edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
             throw Exception(QStringLiteral("Categoria de entrada não cadastrada"));
         }
         FSeqCategoriaEntrada = categoria;
-        lblCategoria->SetCaption(q_CategoriaEntrada->FieldByName(QStringLiteral("DESCRICAO"))->AsString());
-        if (old_Categoria == 0) buscaDeParaCategoria();
-        vCategoriaServico = q_CategoriaEntrada->FieldByName(QStringLiteral("SERVICOS"))->AsInteger();
-        vDevolucao = q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger();
+        if (old_Categoria == 0) {
+            buscaDeParaCategoria();
+            // The listed orders refresh the lines' materials.
+            if (!OrdensDoMemo(Memo_OrdemCompra).isEmpty() || !RxMemoryOrdemCompra->IsEmpty()) atualizaMemoOrdemCompra();
+        }
+        vRealizaApontamentoRetornoNotaRemessa = inteiro("REALIZAR_APONTAMENTO_RET_REM");
+        vCategoriaServico = inteiro("SERVICOS");
+        vIdModalidadeTransporte = inteiro("ID_MODALIDADE_TRANSPORTE");
+        vPermiteTrasporteInterestadual = inteiro("PERMITIR_TRANSP_INTERESTADUAL");
+        vDevolucao = inteiro("DEVOLUCAO_1");
+        const bool editavel = inteiro("DEVOLUCAO") == 1 || inteiro("NOTA_COMPLEMENTO") == 1;
+        cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("QuantidadeConvertida"))->Options()->SetEditing(editavel);
+        cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("QuantidadeCompra"))->Options()->SetEditing(editavel);
         geraTitulosAutomaticos();
     }
+    HabilitaColunaNotaRemessa();
+    if (!RxMemoryData->IsEmpty()) {
+        limpaDadosCategoria();
+        configuraPaineisCategoria();
+    }
+    AtualizaDicaPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::limpaDadosCategoria() {
+    NumeroTitulo.clear();
+    SeqTituloPagar = 0;
+    edtContrato->SetText(QString());
+    txtContrato->SetCaption(QString());
+    edtParcela->SetText(QString());
+    txtValor->SetCaption(QString());
+    edtDataVencimento->Clear();
+    Abre(RxMemoryOrdemCompra, kCamposOrdemCompra);
+    Abre(RxMemoryBO, kCamposBO);
+    Abre(RxMemoryOcAnimais, kCamposOcAnimais);
+    solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraPaineisCategoria() {
+    const bool nfe = TipoDocumentoXML == QLatin1String("NFe");
+    auto flag = [&](const char* c) {
+        return !q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty()
+                   ? 0
+                   : q_CategoriaEntrada->FieldByName(QString::fromLatin1(c))->AsInteger();
+    };
+    for (TWinControl* g :
+         std::initializer_list<TWinControl*>{gbOrdemCompraAnimais, gbContratoDespesas, gbBoletimOcorrencia, GRB_RegraFinanceira})
+        g->SetVisible(false);
+    solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;
+    gbOrdemCompra->SetVisible(nfe);
+    if (flag("SOLICITAR_BOLETIM_OCORRENCIA") == 1) {
+        solicita_boletim_ocorrencia = 1;
+        gbBoletimOcorrencia->SetVisible(true);
+        gbOrdemCompra->SetVisible(false);
+        GRB_RegraFinanceira->SetVisible(usaNovaDevolucaoFinanceira());
+    } else if (flag("CONTRATO_DESPESA") == 1) {
+        contrato_despesa = 1;
+        gbContratoDespesas->SetVisible(true);
+        gbOrdemCompra->SetVisible(false);
+    }
+    if (flag("EXIGE_ORDEM_COMPRA_ANIMAIS") == 1) {
+        ordem_compra_animais = 1;
+        solicita_boletim_ocorrencia = 0;
+        for (TWinControl* g : std::initializer_list<TWinControl*>{gbOrdemCompra, gbContratoDespesas, gbBoletimOcorrencia,
+                                                                  GRB_RegraFinanceira})
+            g->SetVisible(false);
+        gbOrdemCompraAnimais->SetVisible(true);
+    } else {
+        gbOrdemCompraAnimais->SetVisible(false);
+        ordem_compra_animais = 0;
+    }
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::usaNovaDevolucaoFinanceira() {
+    auto q = Consulta("SELECT C.INICIO_NOVA_DEV_FINANCEIRA FROM KALDO.CONFIG_KALDO C");
+    q->Open();
+    if (q->IsEmpty() || q->Fields().Fields(0)->IsNull() || edt_Data->IsEmpty()) return false;
+    return std::floor(edt_Data->Date()) >= std::floor(q->Fields().Fields(0)->AsDateTime());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDicaPreenchimento() {
+    bool ok = false;
+    const int categoria = edt_CategoriaEntrada->Text().trimmed().toInt(&ok);
+    lbPreenchimento->SetVisible(edt_Data->IsEmpty() || !ok || categoria == 0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaChange(TObject*) { AtualizaDicaPreenchimento(); }
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesChange(TObject*) { AtualizaDicaPreenchimento(); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChanged(TObject*) {
+    AtualizaDicaPreenchimento();
+    HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TObject*) {
+    if (contrato_despesa != 1 || edtDataVencimento->IsEmpty() || edt_Data->IsEmpty()) return;
+    if (std::floor(edtDataVencimento->Date()) < std::floor(edt_Data->Date())) {
+        MessageDlg(S("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título "
+                     "do contrato!"),
+                   mtWarning, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
 }
 
 // The CT-e's one "FRETE" line from the category's CT-e parameters; the NF-e

@@ -116,7 +116,7 @@ public:
     // Lower area: titles, referenced documents, distribution, orders, bulletins, cattle orders.
     vcl::TPanel* pnlInferior = nullptr;
     vcl::TGroupBox *grpTitulos = nullptr, *grpDocReferenciados = nullptr, *grpDistribuicao = nullptr,
-                   *grpOrdemCompra = nullptr, *grpBoletimOcorrencia = nullptr, *grpOrdCompAnimais = nullptr;
+                   *gbOrdemCompra = nullptr, *gbBoletimOcorrencia = nullptr, *gbOrdemCompraAnimais = nullptr;
     vcl::TPanel* pTituloPagar = nullptr;
     vcl::TSpeedButton *sbInserirTitulo = nullptr, *sbExcluirTitulo = nullptr;
     vcl::TcxGrid *cxGrid2 = nullptr, *cxGrid3 = nullptr, *cxGrid5 = nullptr, *grd_OC = nullptr,
@@ -125,7 +125,13 @@ public:
                             *cxGrid5DBTableView1 = nullptr, *grd_OCDBTableView1 = nullptr,
                             *grd_BoletimOcorrenciaDBTableView1 = nullptr, *grd_OrdCompAnimaisDBTableView1 = nullptr;
     vcl::TMemo* Memo_OrdemCompra = nullptr;
-    vcl::TRadioGroup* rgRegraFinanceira = nullptr;
+    vcl::TRadioGroup* GRB_RegraFinanceira = nullptr;
+    vcl::TGroupBox* gbContratoDespesas = nullptr;
+    vcl::TEdit *edtContrato = nullptr, *edtParcela = nullptr;
+    vcl::TLabel *txtContrato = nullptr, *txtValor = nullptr, *lblContrato = nullptr, *lblParcela = nullptr,
+                *lblDataVencimento = nullptr;
+    vcl::TSpeedButton *btnContrato = nullptr, *btnParcela = nullptr;
+    vcl::TDateEdit* edtDataVencimento = nullptr;
 
     // The in-memory datasets.
     vcl::TRxMemoryData *RxMemoryData = nullptr, *RxMemoryDataAux = nullptr, *RxMTitulos = nullptr,
@@ -209,7 +215,16 @@ public:
     // The line's factor changed: purchase and converted stock quantities.
     void RxMemoryDataFatorConversaoChange(vcl::TField* Sender);
 
+    // The category: applies it (flags, columns, instalments, the documents it
+    // asks for); the lines are built for the first category only.
     void edt_CategoriaEntradaExit(vcl::TObject* Sender);
+    void edt_CategoriaEntradaChange(vcl::TObject* Sender);
+    void edt_DataPropertiesChange(vcl::TObject* Sender);
+    void edt_DataPropertiesEditValueChanged(vcl::TObject* Sender);
+    void edtDataVencimentoExit(vcl::TObject* Sender);
+    void limpaDadosCategoria();
+    void configuraPaineisCategoria();
+    bool usaNovaDevolucaoFinanceira();
     void buscaDeParaCategoria();
     void geraTitulosAutomaticos();
     void geraDistribuicaoMultiCte();
@@ -230,6 +245,7 @@ private:
     void GeraParcelas();
     void LeDocumentosReferenciados();
     void GravaNota();
+    void AtualizaDicaPreenchimento();
 };
 
 extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;

@@ -673,6 +673,111 @@ TEST_F(LinhasV3, TheCategoryDemandsOrdersAndTheRemittanceColumnFollowsItsFlag) {
     EXPECT_FALSE(c->Visible());
 }
 
+class CategoriaV3 : public TelaV3 {
+protected:
+    void InsertRows() override {
+        TelaV3::InsertRows();
+        for (const char* sql :
+             {"insert into kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, frete, "
+              "solicitar_boletim_ocorrencia, contrato_despesa, exige_ordem_compra_animais) values "
+              "(15902, 'Compras', 0, 0, 0, 0), (15903, 'Devoluções', 0, 1, 0, 0), (15904, 'Contratos', 0, 0, 1, 0), "
+              "(15905, 'Gado', 0, 1, 0, 1)"})
+            Run(Q(sql));
+    }
+    void TearDown() override {
+        Run(Q("delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada between 15902 and 15905"));
+        TelaV3::TearDown();
+    }
+    void Categoria(int c) {
+        form->edt_CategoriaEntrada->SetText(QString::number(c));
+        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    }
+    QString Paineis() {
+        QStringList r;
+        for (TWinControl* g : std::initializer_list<TWinControl*>{form->gbOrdemCompra, form->gbBoletimOcorrencia,
+                                                                  form->GRB_RegraFinanceira, form->gbContratoDespesas,
+                                                                  form->gbOrdemCompraAnimais})
+            if (g->Visible()) r << g->Name();
+        return r.join(Q(","));
+    }
+};
+
+TEST_F(CategoriaV3, ALaterCategoryKeepsTheLinesEmptiesTheDocumentsAndRegeneratesTheCTeTitles) {
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    form->edt_Data->SetDate(EncodeDate(2024, 1, 22));
+    Categoria(15901);
+    ASSERT_EQ(form->RxMemoryData->RecordCount(), 1);
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("ProdutoDescricao"))->AsString(), Q("FRETE"));
+    EXPECT_EQ(form->old_Categoria, 15901);
+    EXPECT_EQ(form->RxMTitulos->RecordCount(), 3);   // the carrier's plan: the category carries freight
+    EXPECT_FALSE(form->lbPreenchimento->Visible());
+    EXPECT_EQ(form->lblCategoria->Caption(), Q("Fretes"));
+    form->RxMemoryBO->Append();
+    form->RxMemoryBO->FieldByName(Q("ID_BOLETIM_OCORRENCIA_DEV"))->SetAsFloat(7);
+    form->RxMemoryBO->Post();
+    Categoria(15902);
+    EXPECT_EQ(form->old_Categoria, 15901);
+    EXPECT_EQ(form->RxMemoryData->RecordCount(), 1);
+    EXPECT_TRUE(form->RxMemoryBO->IsEmpty());
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("45 20/01/2024 1000.00 a0 adt0"));
+    EXPECT_EQ(form->SeqCategoriaEntrada().toDouble(), 15902);
+}
+
+TEST_F(CategoriaV3, TheCategoryDecidesTheDocumentPanels) {
+    Run(Q("update kaldo.config_kaldo set inicio_nova_dev_financeira = '2024-02-01'"));
+    Carrega(Fixture("nfe_400.xml"), Q("NFE"));
+    // The panels follow the category once there are lines; an NF-e has none yet here, so give it one.
+    form->RxMemoryData->Append();
+    form->RxMemoryData->FieldByName(Q("id_item"))->SetAsInteger(1);
+    form->RxMemoryData->Post();
+    form->old_Categoria = 15902;
+    struct Caso {
+        int categoria;
+        TDateTime entrada;
+        const char* paineis;
+        int boletim, contrato, animais;
+    };
+    for (const Caso& c : {Caso{15902, EncodeDate(2024, 2, 1), "gbOrdemCompra", 0, 0, 0},
+                          Caso{15903, EncodeDate(2024, 2, 1), "gbBoletimOcorrencia,GRB_RegraFinanceira", 1, 0, 0},
+                          Caso{15903, EncodeDate(2024, 1, 31), "gbBoletimOcorrencia", 1, 0, 0},
+                          Caso{15904, EncodeDate(2024, 2, 1), "gbContratoDespesas", 0, 1, 0},
+                          Caso{15905, EncodeDate(2024, 2, 1), "gbOrdemCompraAnimais", 0, 0, 1}}) {
+        SCOPED_TRACE(c.categoria);
+        form->edt_Data->SetDate(c.entrada);
+        Categoria(c.categoria);
+        EXPECT_EQ(Paineis(), Q(c.paineis));
+        EXPECT_EQ(form->solicita_boletim_ocorrencia, c.boletim);
+        EXPECT_EQ(form->contrato_despesa, c.contrato);
+        EXPECT_EQ(form->ordem_compra_animais, c.animais);
+    }
+    Run(Q("update kaldo.config_kaldo set inicio_nova_dev_financeira = null"));
+}
+
+TEST_F(CategoriaV3, AnUnknownCategoryRaisesAndBuildsNoLines) {
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    form->edt_CategoriaEntrada->SetText(Q("15999"));
+    try {
+        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("Categoria de entrada não cadastrada"));
+    }
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    EXPECT_EQ(form->old_Categoria, 0);
+}
+
+TEST_F(CategoriaV3, AContractInstalmentDueBeforeTheEntryDateIsRefused) {
+    Carrega(Fixture("nfe_400.xml"), Q("NFE"));
+    form->contrato_despesa = 1;
+    form->edt_Data->SetDate(EncodeDate(2024, 2, 10));
+    form->edtDataVencimento->SetDate(EncodeDate(2024, 2, 9));
+    ui.ExpectMessage(mtWarning, Q("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da "
+                                  "parcela do título do contrato!"));
+    EXPECT_THROW(form->edtDataVencimentoExit(form->edtDataVencimento), EAbort);
+    form->edtDataVencimento->SetDate(EncodeDate(2024, 2, 10));
+    EXPECT_NO_THROW(form->edtDataVencimentoExit(form->edtDataVencimento));
+}
+
 TEST_F(TelaV3, Pictures) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v3-nfe ...)";

@@ -63,5 +63,6 @@ CREATE TABLE kaldo.config_kaldo (
   gerar_item_entrada numeric,  -- 1: the items tab derives a note's items from its tax lines
   data_sistema_custo_ne timestamp(0),  -- notes entered from this date use the cost distribution
   utiliza_objeto_custo_entrada numeric,  -- 1: the header shows the "Contábil" tab
-  utiliza_fechamento_fin_frete numeric  -- 1: carriers with a plan get their freight titles from it
+  utiliza_fechamento_fin_frete numeric,  -- 1: carriers with a plan get their freight titles from it
+  inicio_nova_dev_financeira timestamp(0)  -- from this day returns by bulletin choose their financial rule
 );

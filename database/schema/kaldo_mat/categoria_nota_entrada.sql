@@ -38,5 +38,15 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   -- 1: a CT-e of the category may take any entry CFOP where its state is excepted
   obrigatorio_ordem_compra numeric DEFAULT 0,
   permitir_transp_interestadual numeric DEFAULT 0,
+  -- What the XML mapping screen reads of the category: related documents kept
+  -- with the note, box quantities, the transport mode, the freight's ledger
+  -- account and cost object, and whether the freight's accounts come from the
+  -- referenced note's items.
+  relacionar_documentos numeric DEFAULT 0,
+  utiliza_quantidade_caixa numeric DEFAULT 0,
+  id_modalidade_transporte numeric,
+  empenho_frete numeric,
+  objeto_custo_frete numeric,
+  obter_conta_doc_referenciado numeric DEFAULT 0,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );
