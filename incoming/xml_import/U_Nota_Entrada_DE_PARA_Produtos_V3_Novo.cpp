@@ -1,6 +1,7 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "core/U_KALDO_Consultas.h"
+#include "core/Rotinas.h"
 #include "core/U_KALDO_SQL.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
@@ -646,6 +647,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTela() {
         lblDataVencimento = rot("lblDataVencimento", "Vencimento", {8, 102, 80, 13});
         edtDataVencimento = Make<TDateEdit>(this, gbContratoDespesas, QStringLiteral("edtDataVencimento"), {8, 117, 100, 21});
         edtDataVencimento->OnExit = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit);
+        edtContrato->OnExit = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtContratoExit);
+        edtParcela->OnExit = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit);
     }
     for (TWinControl* g : std::initializer_list<TWinControl*>{gbOrdemCompra, gbBoletimOcorrencia, gbOrdemCompraAnimais,
                                                               gbContratoDespesas, GRB_RegraFinanceira})
@@ -1330,6 +1333,76 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesChange(TObject*
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChanged(TObject*) {
     AtualizaDicaPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+namespace {
+
+// A contract's titles still to be paid by a note: not settled, and pointed to
+// by no note but their own.
+const char* const kTitulosContratoAbertos = R"(FROM KALDO_FIN.TITULO_PAGAR T
+ WHERE T.ID_CONTRATO = :ID_CONTRATO
+   AND T.DATA_BAIXA IS NULL
+   AND NOT EXISTS (SELECT 1 FROM KALDO_MAT.NOTA_ENTRADA N
+                    WHERE N.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
+                      AND N.SEQUENCIAL_NOTA_ENTRADA IS DISTINCT FROM T.SEQUENCIAL_NOTA_ENTRADA))";
+
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtContratoExit(TObject*) {
+    auto limpa = [&] {
+        edtContrato->SetText(QString());
+        txtContrato->SetCaption(QString());
+        edtParcela->SetText(QString());
+        txtValor->SetCaption(QString());
+        edtDataVencimento->Clear();
+    };
+    const double contrato = TextoParaValor(edtContrato->Text(), 0);
+    if (!(contrato > 0)) {
+        limpa();
+        return;
+    }
+    if (codFornec <= 0) {
+        limpa();
+        MessageDlg(S("É necessário informar o fornecedor!"), mtWarning, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QStringLiteral("SELECT C.DESCRICAO FROM KALDO_FIN.CONTRATO C WHERE C.ID_CONTRATO = :ID_CONTRATO AND "
+                                   "(SELECT COALESCE(SUM(T.VALOR), 0) ") +
+                    QString::fromUtf8(kTitulosContratoAbertos) + QStringLiteral(") > 0"));
+    q.ParamByName(QStringLiteral("ID_CONTRATO")).SetAsFloat(contrato);
+    q.Open();
+    txtContrato->SetCaption(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO"))->AsString());
+    if (edtParcela->Showing() && edtParcela->CanFocus()) edtParcela->SetFocus();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit(TObject*) {
+    const QString numero = edtParcela->Text().trimmed();
+    if (numero.isEmpty()) {
+        NumeroTitulo.clear();
+        txtValor->SetCaption(QString());
+        return;
+    }
+    const double contrato = TextoParaValor(edtContrato->Text(), 0);
+    if (!(contrato > 0)) {
+        NumeroTitulo.clear();
+        txtValor->SetCaption(QString());
+        MessageDlg(S("É necessário informar o contrato!"), mtWarning, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QStringLiteral("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR ") +
+                    QString::fromUtf8(kTitulosContratoAbertos) +
+                    QStringLiteral(" AND T.NUMERO_TITULO = :NUMERO_TITULO ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO DESC"));
+    q.ParamByName(QStringLiteral("ID_CONTRATO")).SetAsFloat(contrato);
+    q.ParamByName(QStringLiteral("NUMERO_TITULO")).SetAsString(numero);
+    q.Open();
+    if (q.IsEmpty()) return;
+    edtDataVencimento->SetDate(q.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->AsDateTime());
+    NumeroTitulo = q.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
+    txtValor->SetCaption(FormatFloat(QStringLiteral(",0.00"), q.FieldByName(QStringLiteral("VALOR"))->AsFloat()));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TObject*) {

@@ -222,6 +222,10 @@ public:
     void edt_DataPropertiesChange(vcl::TObject* Sender);
     void edt_DataPropertiesEditValueChanged(vcl::TObject* Sender);
     void edtDataVencimentoExit(vcl::TObject* Sender);
+    // The expense contract and its open instalment (titles not settled that no
+    // other note took).
+    void edtContratoExit(vcl::TObject* Sender);
+    void edtParcelaExit(vcl::TObject* Sender);
     void limpaDadosCategoria();
     void configuraPaineisCategoria();
     bool usaNovaDevolucaoFinanceira();

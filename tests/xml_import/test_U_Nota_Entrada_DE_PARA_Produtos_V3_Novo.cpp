@@ -778,6 +778,59 @@ TEST_F(CategoriaV3, AContractInstalmentDueBeforeTheEntryDateIsRefused) {
     EXPECT_NO_THROW(form->edtDataVencimentoExit(form->edtDataVencimento));
 }
 
+TEST_F(CategoriaV3, TheContractAndItsOpenInstalment) {
+    for (const char* sql :
+         {"insert into kaldo_fin.contrato (id_contrato, descricao, codigo_fornecedor) values "
+          "(159001, 'Manutenção predial', 15901), (159002, 'Vigilância', 15901)",
+          "insert into kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, "
+          "origem, valor, data_vencimento, data_baixa, id_contrato) values "
+          "(159401, 159, 15901, 'C-1', 'T', 250, '2024-02-15', NULL, 159001), "
+          "(159402, 159, 15901, 'C-2', 'T', 250, '2024-03-15', '2024-03-10', 159001), "
+          "(159403, 159, 15901, 'C-3', 'T', 250, '2024-04-15', NULL, 159001), "
+          "(159404, 159, 15901, 'V-1', 'T', 90, '2024-02-15', '2024-02-10', 159002)",
+          "insert into kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, "
+          "sequencial_titulo_pagar) values (15902, 159, '900', 159403)"})
+        Run(Q(sql));
+    // Contract titles are offered as advances too.
+    ui.ExpectConfirm(Q("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos "
+                       "para adicionar na Nota Entrada?"),
+                     mrNo);
+    Carrega(Fixture("nfe_400.xml"), Q("NFE"));
+    const double fornecedor = form->codFornec;
+    form->codFornec = 0;
+    form->edtContrato->SetText(Q("159001"));
+    ui.ExpectMessage(mtWarning, Q("É necessário informar o fornecedor!"));
+    EXPECT_THROW(form->edtContratoExit(form->edtContrato), EAbort);
+    EXPECT_TRUE(form->edtContrato->Text().isEmpty());
+    form->codFornec = fornecedor;
+    form->edtContrato->SetText(Q("159002"));   // nothing open: no description
+    form->edtContratoExit(form->edtContrato);
+    EXPECT_TRUE(form->txtContrato->Caption().isEmpty());
+    form->edtContrato->SetText(Q("159001"));
+    form->edtContratoExit(form->edtContrato);
+    EXPECT_EQ(form->txtContrato->Caption(), Q("Manutenção predial"));
+    struct Caso {
+        const char* parcela;
+        const char* numero;
+        const char* valor;
+    };
+    for (const Caso& c : {Caso{"C-1", "C-1", "250,00"}, Caso{"C-2", "C-1", "250,00"}, Caso{"C-3", "C-1", "250,00"},
+                          Caso{"", "", ""}}) {
+        SCOPED_TRACE(c.parcela);
+        form->edtParcela->SetText(Q(c.parcela));
+        form->edtParcelaExit(form->edtParcela);
+        EXPECT_EQ(form->NumeroTitulo, Q(c.numero));
+        EXPECT_EQ(form->txtValor->Caption(), Q(c.valor));
+    }
+    form->edtParcela->SetText(Q("C-1"));
+    form->edtParcelaExit(form->edtParcela);
+    EXPECT_EQ(form->edtDataVencimento->Date(), EncodeDate(2024, 2, 15));
+    form->edtContrato->SetText(QString());
+    ui.ExpectMessage(mtWarning, Q("É necessário informar o contrato!"));
+    EXPECT_THROW(form->edtParcelaExit(form->edtParcela), EAbort);
+    Run(Q("delete from kaldo_fin.contrato where id_contrato in (159001, 159002)"));
+}
+
 TEST_F(TelaV3, Pictures) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v3-nfe ...)";
