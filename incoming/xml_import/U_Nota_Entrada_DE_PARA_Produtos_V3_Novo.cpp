@@ -618,7 +618,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTela() {
                                    {{"ID_BOLETIM_OCORRENCIA_DEV", 45}, {"DATA", 70}, {"SEQUENCIAL_PEDIDO", 50},
                                     {"DESC_RECEPCAO_FISICA", 40}, {"NF", 45}, {"TIPO_DEVOLUCAO", 50}},
                                    RxMemoryBO);
+    btnExcluiBO = Make<TSpeedButton>(this, gbBoletimOcorrencia, QStringLiteral("btnExcluiBO"));
+    btnExcluiBO->SetAlign(alBottom);
+    btnExcluiBO->SetHeight(22);
+    btnExcluiBO->SetCaption(QStringLiteral("Excluir"));
+    btnExcluiBO->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiBOClick);
     gbOrdemCompraAnimais = grupo("gbOrdemCompraAnimais", "Ordem Compra Animais", alRight, 300);
+    btnExcluiOcAnimais = Make<TSpeedButton>(this, gbOrdemCompraAnimais, QStringLiteral("btnExcluiOcAnimais"));
+    btnExcluiOcAnimais->SetAlign(alBottom);
+    btnExcluiOcAnimais->SetHeight(22);
+    btnExcluiOcAnimais->SetCaption(QStringLiteral("Excluir"));
+    btnExcluiOcAnimais->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiOcAnimaisClick);
     grd_OrdCompAnimais = tabela(gbOrdemCompraAnimais, "grd_OrdCompAnimais", DS_RxMemoryOcAnimais,
                                 grd_OrdCompAnimaisDBTableView1,
                                 {{"ID_ORDEM_COMPRA_GADO", 45}, {"PECUARISTA", 100}, {"PROPRIEDADE", 80}, {"VALOR_TOTAL", 60}},
@@ -1404,6 +1414,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit(TObject*) {
     NumeroTitulo = q.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
     txtValor->SetCaption(FormatFloat(QStringLiteral(",0.00"), q.FieldByName(QStringLiteral("VALOR"))->AsFloat()));
 }
+
+namespace {
+
+void ExcluiConfirmado(TDataSet* t) {
+    if (MessageDlg(QStringLiteral("Confirma exclusão do registro selecionado?"), mtConfirmation,
+                   TMsgDlgButtons() << mbYes << mbNo) == mrYes &&
+        !t->IsEmpty())
+        t->Delete();
+}
+
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiBOClick(TObject*) { ExcluiConfirmado(RxMemoryBO); }
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiOcAnimaisClick(TObject*) { ExcluiConfirmado(RxMemoryOcAnimais); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TObject*) {
     if (contrato_despesa != 1 || edtDataVencimento->IsEmpty() || edt_Data->IsEmpty()) return;

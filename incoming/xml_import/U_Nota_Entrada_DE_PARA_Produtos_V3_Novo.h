@@ -132,6 +132,7 @@ public:
                 *lblDataVencimento = nullptr;
     vcl::TSpeedButton *btnContrato = nullptr, *btnParcela = nullptr;
     vcl::TDateEdit* edtDataVencimento = nullptr;
+    vcl::TSpeedButton *btnExcluiBO = nullptr, *btnExcluiOcAnimais = nullptr;
 
     // The in-memory datasets.
     vcl::TRxMemoryData *RxMemoryData = nullptr, *RxMemoryDataAux = nullptr, *RxMTitulos = nullptr,
@@ -225,6 +226,9 @@ public:
     // The expense contract and its open instalment (titles not settled that no
     // other note took).
     void edtContratoExit(vcl::TObject* Sender);
+    // Confirmed, the current bulletin / cattle order leaves its list.
+    void btnExcluiBOClick(vcl::TObject* Sender);
+    void btnExcluiOcAnimaisClick(vcl::TObject* Sender);
     void edtParcelaExit(vcl::TObject* Sender);
     void limpaDadosCategoria();
     void configuraPaineisCategoria();

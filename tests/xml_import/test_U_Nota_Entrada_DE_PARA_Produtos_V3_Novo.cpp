@@ -831,6 +831,27 @@ TEST_F(CategoriaV3, TheContractAndItsOpenInstalment) {
     Run(Q("delete from kaldo_fin.contrato where id_contrato in (159001, 159002)"));
 }
 
+TEST_F(CategoriaV3, ABulletinOrCattleOrderLeavesItsListOnlyWhenConfirmed) {
+    // The panels are hidden until a category shows them: the handlers are driven directly.
+    for (TRxMemoryData* t : {form->RxMemoryBO, form->RxMemoryOcAnimais})
+        for (int i = 1; i <= 2; ++i) {
+            t->Append();
+            t->Fields().Fields(0)->SetAsFloat(i);
+            t->Post();
+        }
+    const QString pergunta = Q("Confirma exclusão do registro selecionado?");
+    ui.ExpectConfirm(pergunta, mrNo);
+    form->btnExcluiBOClick(form->btnExcluiBO);
+    EXPECT_EQ(form->RxMemoryBO->RecordCount(), 2);
+    ui.ExpectConfirm(pergunta, mrYes);
+    form->btnExcluiBOClick(form->btnExcluiBO);
+    EXPECT_EQ(form->RxMemoryBO->RecordCount(), 1);
+    ui.ExpectConfirm(pergunta, mrYes);
+    form->btnExcluiOcAnimaisClick(form->btnExcluiOcAnimais);
+    EXPECT_EQ(form->RxMemoryOcAnimais->RecordCount(), 1);
+    EXPECT_EQ(form->RxMemoryBO->RecordCount(), 1);
+}
+
 TEST_F(TelaV3, Pictures) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v3-nfe ...)";
