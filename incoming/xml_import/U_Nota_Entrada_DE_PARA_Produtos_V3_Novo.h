@@ -1,23 +1,38 @@
-// TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo: the mapping screen of a received
-// XML (NF-e 4.00, CT-e 3.00 and 4.00) onto an incoming note. What exists so
-// far is its CT-e path as the unattended importers drive it: the cteProc read
-// into the note's header, the issuer's supplier, the one "FRETE" line of the
-// entry category's CT-e parameters, the instalments of the CT-e's invoice,
-// the distribution of the freight platform's account, and the save of the
-// note with its item, taxes, distribution and payable titles in one
-// transaction.
+// TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo: the mapping screen "Importação de
+// XML CTe 3.00 e NFe 4.00" of a received NF-e 4.00 or CT-e 3.00. Its creator
+// sets the company, its state, the access key, the kind and the issuer's
+// supplier, loads the XML text and calls ExecutaWS; showing the screen (or an
+// unattended importer) then loads the note: header, issuer, transport,
+// instalments with the supplier's open advances and, for a CT-e, the documents
+// it refers to. The lines are built once the entry date and category are given;
+// "&Importar" writes the note with its items, taxes, distribution and payable
+// titles in one transaction.
 #pragma once
 
-#include "forms/base/C_Form5.h"
+#include "forms/base/C_DetailGrid5.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Leitura.h"
 #include "incoming/xml_import/XMLDocument.h"
-
-#include <QList>
+#include "platform/db/MemTable.h"
 
 #include <memory>
 
 namespace vcl {
+class TBitBtn;
+class TButton;
+class TDataSource;
 class TDateEdit;
 class TEdit;
+class TGroupBox;
+class TLabel;
+class TMemo;
+class TPanel;
+class TQuery;
+class TRadioGroup;
+class TSpeedButton;
+class TcxGrid;
+class TcxGridDBBandedTableView;
+class TcxGridDBTableView;
+class TcxGridColumn;
 } // namespace vcl
 
 namespace kaldo {
@@ -31,6 +46,9 @@ extern bool ImportacaoAutomatica;
 // incoming-invoice detail screen; the list's "&Altera" lowers it, and while
 // it is up the header's party check is skipped.
 extern bool NotaGeradaPorXml;
+
+// The kind of the document the last mapping screen loaded: "NFe" or "CTe".
+extern QString TipoDocumentoXML;
 
 // Raises ImportacaoAutomatica for a scope and lowers it on every way out.
 class TImportacaoAutomaticaGuard {
@@ -46,76 +64,196 @@ public:
 // text is no XML or has no version.
 QString VersaoXMLDocumento(const QString& texto, const QString& tipo);
 
-class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_Single_Form5 {
-    VCL_CLASS(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo, TF_Single_Form5)
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
+    VCL_CLASS(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo, TF_DetailGrid5)
 public:
     explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(vcl::TComponent* owner);
     ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
 
-    // Set by the caller.
+    // Properties: plain field writes.
+    const QString& ChaveNFe() const { return FChaveNFe; }
+    void SetChaveNFe(const QString& v) { FChaveNFe = v; }
+    const QString& UrlWebService() const { return FUrlWebService; }
+    void SetUrlWebService(const QString& v) { FUrlWebService = v; }
+    const QString& UsuarioInvoice() const { return FUsuarioInvoice; }
+    void SetUsuarioInvoice(const QString& v) { FUsuarioInvoice = v; }
+    // The invoice password is accepted and dropped: nothing here uses it, and
+    // it is never kept, logged or shown.
+    void SetSenhaInvoice(const QString&) {}
+    const vcl::Variant& SeqCategoriaEntrada() const { return FSeqCategoriaEntrada; }
+    void SetSeqCategoriaEntrada(const vcl::Variant& v) { FSeqCategoriaEntrada = v; }
+
+    // Set by the creator before loading.
     double CodigoEmpresa = 0;
     QString UfEmpresa, nChaveAcesso, nEspecie;
-    TXMLDocument* XMLDocument1 = nullptr;
-    vcl::TDateEdit *edt_DataEmi = nullptr, *edt_Data = nullptr;
-    vcl::TEdit* edt_CategoriaEntrada = nullptr;
+    double codigo_fornecedor = 0;
+    QString CNPJEmitente, UfDestinatario;
     double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
     QString MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
 
-    // Read from the XML ("CTe" or "NFe"); amounts as the XML writes them.
-    QString TipoDocumentoXML;
-    QString NumeroNota, Serie, Especie, ChaveAcessoNFe, ValorTotal, valorServico, UF, CNPJEmitente, NomeEmitente,
-        cMunicipioOrigem, cMunicipioDestino, CfopXML;
-    vcl::TDateTime DataEmissaoXML = 0;
-    double IdEntidade = 0, codFornecNf = 0, codFornec = 0, codigo_fornecedor = 0;
-    double SeqCategoriaEntrada = 0, old_Categoria = 0;
-    int vCategoriaServico = 0, vDevolucao = 0;
-    bool vImpostoEntradaAutomatico = false;
-    vcl::TDateTime vDataImpostoEntradaAutomatico = 0;
+    TXMLDocument* XMLDocument1 = nullptr;
 
-    struct TLinha {
-        int id_item = 1;
-        QString ProdutoDescricao, UnidadeMedida, CfopDe, IcmsDe, IpiDe, CofinsDe;
-        double ProdutoPara = 0, ProdutoQtde = 1, ProdutoValor = 0, CodigoAlmoxarifado = 0;
-        QString CfopPara, IcmsPara, IpiPara, CofinsPara;   // empty: not mapped
-        double BaseCalculoIcms = 0, AliquotaIcms = 0, ValorIcms = 0, AliquotaIPI = 0, AliquotaPis = 0,
-               AliquotaCofins = 0;
-        bool AgruparMaterial = false;
-    };
-    struct TTitulo {
-        double Fornecedor = 0, Valor = 0;
-        vcl::TDateTime Vencimento = 0;
-        QString RazaoSocial;
-        int Aprovado = 0;
-    };
-    struct TDistribuicao {
-        int id_item = 1;
-        double ProdutoPara = 0, CodigoAlmoxarifado = 0, CodigoContaContabil = 0, Valor = 0;
-        double CodigoObjetoCusto = 0;   // 0: none
-        QString DescricaoConta, DescricaoObjetoCusto;
-    };
-    QList<TLinha> RxMemoryData;
-    QList<TTitulo> RxMTitulos;
-    QList<TDistribuicao> RxMDistribuicaoCusto;
+    // Toolbar (B_Novo "&Imprimir Divergencias" hidden, B_Grava "&Importar", B_Sair).
+    // Header area.
+    vcl::TPanel* pnlCabecalho = nullptr;
+    vcl::TLabel *lblDocumento = nullptr, *L_Documento = nullptr, *lblRemetente = nullptr, *L_Remetente = nullptr,
+                *lblValor = nullptr, *L_Valor = nullptr, *lblData = nullptr, *lblCategoriaEntrada = nullptr,
+                *lblCategoria = nullptr, *lblDataEmi = nullptr, *lbPreenchimento = nullptr, *lblAgrupar = nullptr;
+    vcl::TDateEdit *edt_DataEmi = nullptr, *edt_Data = nullptr;
+    vcl::TEdit* edt_CategoriaEntrada = nullptr;
+    vcl::TSpeedButton* b_Pesquisa = nullptr;
+    vcl::TBitBtn *btnPreview = nullptr, *btnVisualizaRegrasImpostos = nullptr;
+    vcl::TPanel *pnlDocRefNaoEncontrado = nullptr, *pnlGerandoNota = nullptr;
+    // Item grid.
+    vcl::TcxGrid* cxGrid1 = nullptr;
+    vcl::TcxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
+    vcl::TcxGridColumn *cxGrid1DBBandedTableView1CfopPara = nullptr, *cxGrid1DBBandedTableView1IcmsPara = nullptr,
+                       *cxGrid1DBBandedTableViewAliqICMS = nullptr, *cxGrid1DBBandedTableView1IpiPara = nullptr,
+                       *cxGrid1DBBandedTableViewALIQIPI = nullptr, *cxGrid1DBBandedTableView1CofinsPara = nullptr,
+                       *cxGrid1DBBandedTableViewAliqPIS = nullptr, *cxGrid1DBBandedTableView1ColumnALQCOFINS = nullptr,
+                       *cxGrid1DBBandedTableView1CfopDe = nullptr, *cxGrid1DBBandedTableView1IcmsDe = nullptr,
+                       *cxGrid1DBBandedTableView1IpiDe = nullptr, *cxGrid1DBBandedTableView1CofinsDe = nullptr;
+    // Lower area: titles, referenced documents, distribution, orders, bulletins, cattle orders.
+    vcl::TPanel* pnlInferior = nullptr;
+    vcl::TGroupBox *grpTitulos = nullptr, *grpDocReferenciados = nullptr, *grpDistribuicao = nullptr,
+                   *gbOrdemCompra = nullptr, *gbBoletimOcorrencia = nullptr, *gbOrdemCompraAnimais = nullptr;
+    vcl::TPanel* pTituloPagar = nullptr;
+    vcl::TSpeedButton *sbInserirTitulo = nullptr, *sbExcluirTitulo = nullptr;
+    vcl::TcxGrid *cxGrid2 = nullptr, *cxGrid3 = nullptr, *cxGrid5 = nullptr, *grd_OC = nullptr,
+                 *grd_BoletimOcorrencia = nullptr, *grd_OrdCompAnimais = nullptr;
+    vcl::TcxGridDBTableView *cxGrid2DBTableView1 = nullptr, *cxGrid3DBTableView1 = nullptr,
+                            *cxGrid5DBTableView1 = nullptr, *grd_OCDBTableView1 = nullptr,
+                            *grd_BoletimOcorrenciaDBTableView1 = nullptr, *grd_OrdCompAnimaisDBTableView1 = nullptr;
+    vcl::TMemo* Memo_OrdemCompra = nullptr;
+    vcl::TRadioGroup* GRB_RegraFinanceira = nullptr;
+    vcl::TGroupBox* gbContratoDespesas = nullptr;
+    vcl::TEdit *edtContrato = nullptr, *edtParcela = nullptr;
+    vcl::TLabel *txtContrato = nullptr, *txtValor = nullptr, *lblContrato = nullptr, *lblParcela = nullptr,
+                *lblDataVencimento = nullptr;
+    vcl::TSpeedButton *btnContrato = nullptr, *btnParcela = nullptr;
+    vcl::TDateEdit* edtDataVencimento = nullptr;
+    vcl::TSpeedButton *btnExcluiBO = nullptr, *btnExcluiOcAnimais = nullptr;
+
+    // The in-memory datasets.
+    vcl::TRxMemoryData *RxMemoryData = nullptr, *RxMemoryDataAux = nullptr, *RxMTitulos = nullptr,
+                       *RxMemoryDocRelacionados = nullptr, *RxMDistribuicaoCusto = nullptr,
+                       *RxMDistribuicaoCustoAux = nullptr, *RxMemoryOrdemCompra = nullptr, *RxMemoryBO = nullptr,
+                       *RxMemoryOcAnimais = nullptr;
+    vcl::TDataSource *DS_RxMemoryData = nullptr, *DS_RxMTitulos = nullptr, *DS_RxMemoryDocRelacionados = nullptr,
+                     *DS_RxMDistribuicaoCusto = nullptr, *DS_RxMemoryOrdemCompra = nullptr, *DS_RxMemoryBO = nullptr,
+                     *DS_RxMemoryOcAnimais = nullptr, *DS_Titulo_Adiantamento = nullptr, *DS_FormatoST = nullptr;
+
+    // Queries.
+    vcl::TQuery *Q_FormatoST = nullptr, *Q_ParametrosMateriais = nullptr, *Q_Titulo_Adiantamento = nullptr,
+                *Q_VerificaTransportadora = nullptr, *Q_BuscaNotaEntrada = nullptr, *q_CategoriaEntrada = nullptr,
+                *Q_Almoxarifado = nullptr;
+
+    // Header read from the XML (numbers as texts, as the XML writes them).
+    QString ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
+        TotalProdutos, valorServico, ValorIPINota, ValorFrete, SubstituicaoICMS, PesoBruto, PesoLiquido, EspVol,
+        PlacaTransporte, UFTransportadora, cMunicipioOrigem, cMunicipioDestino, UFIni, UFFim, CNPJDestinatario;
+    double nValotTotalNF = 0;
+    // The issuer.
+    double codFornec = 0, codFornecNf = 0, IdEntidade = 0;
+    QString UF, NomeEmitente;
+    int NaturezaEstabelecimento = 0, EnquadramentoFornecedor = 0, EnquadramentoCliente = 0, IdClassificacaoFiscal = 0;
+    QString NaturezaEstabelecimentoDescricao, EnquadramentoFornecedorDescricao, EnquadramentoClienteDescricao;
+    // Automatic taxes.
+    bool vImpostoEntradaAutomatico = false;
+    vcl::Variant vDataImpostoEntradaAutomatico;
+    // Category flags.
+    double old_Categoria = 0;
+    int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
+        vPermiteTrasporteInterestadual = 0, vDevolucao = 0;
+    int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0, ordemCompraDireta = 0;
+    bool permiteAlterarAliqPISCOFINS = false;
+    vcl::Variant FormatoIcmsStRetido;
+    // Contract and bulletin.
+    QString NumeroTitulo, ClienteBOCnpj;
+    double SeqTituloPagar = 0, ClienteBOCodigo = 0;
+    // CFOP rule.
+    bool ExisteRegraNFE = false, ExisteRegraCTE = false;
+    QString SQLRegraCFOPNFE, SQLRegraCFOPCTE;
+    bool Confere = false;
+    double CodigoProdutoAux = 0;
     // The note the last successful save wrote.
     double SequencialNotaEntrada = 0;
 
-    // Activates the XML document and binds it as a CT-e process ("CTE");
-    // vcl::Exception on a text it cannot read as one.
+    void FormCreate(vcl::TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+
+    // Activates the XML document and reads the issuer and recipient of an
+    // NF-e ("NFE", root nfeProc) or else a CT-e (root cteProc); vcl::Exception
+    // on a text that is not such a document.
     void ExecutaWS(const QString& sEspecie);
     void HabilitaDesabilitaImpostoEntradaAutomatico();
-    // The header and the issuer's supplier from the bound XML.
+    void HabilitaDesabilitaColunasImpostoAuto();
+    // The header, issuer, transport, instalments and referenced documents
+    // from the bound XML; "Entidade não cadastrada" when the issuer is no entity.
     void CarregaDadosNotaFiscal();
+    double somaTitulosAdiantamento();
+    void atualizaDadosMaterialLinhas();
+    void verificaOrdemCompraDireta();
+    void AtualizaFatorConversao(const QString& material, const QString& unidade);
+    void geraRateioCustoMaterial(double material);
+    void atualizaMemoOrdemCompra();
+    QString retornaNumeroOrdem(const QString& texto);
+
+    // The tax readers of an item's groups (Part of the line building).
+    void lerIcmsNFe(const QDomElement& ICMS, TIcmsXML& r) const { kaldo::lerIcmsNFe(ICMS, r); }
+    void lerIcmsCTe(const QDomElement& imp, TIcmsXML& r) const { kaldo::lerIcmsCTe(imp, r); }
+    void lerIpiNFe(const QDomElement& IPI, TTributoXML& r) const { kaldo::lerIpiNFe(IPI, r); }
+    void lerCofinsNFe(const QDomElement& COFINS, TTributoXML& r) const { kaldo::lerCofinsNFe(COFINS, r); }
+    void lerPisNFe(const QDomElement& PIS, TTributoXML& r) const { kaldo::lerPisNFe(PIS, r); }
+
+    // The CFOP direction check of the current line: an entry CFOP for use
+    // within the state, outside it or in export, as the XML CFOP (NF-e) or the
+    // states of the carriage (CT-e) demand; raises the refusal.
+    void validaCFOPEntrada();
+    bool categoriaExigeOrdemCompra(double categoria);
+    void HabilitaColunaNotaRemessa();
+    // The line's factor changed: purchase and converted stock quantities.
+    void RxMemoryDataFatorConversaoChange(vcl::TField* Sender);
+
+    // The category: applies it (flags, columns, instalments, the documents it
+    // asks for); the lines are built for the first category only.
     void edt_CategoriaEntradaExit(vcl::TObject* Sender);
+    void edt_CategoriaEntradaChange(vcl::TObject* Sender);
+    void edt_DataPropertiesChange(vcl::TObject* Sender);
+    void edt_DataPropertiesEditValueChanged(vcl::TObject* Sender);
+    void edtDataVencimentoExit(vcl::TObject* Sender);
+    // The expense contract and its open instalment (titles not settled that no
+    // other note took).
+    void edtContratoExit(vcl::TObject* Sender);
+    // Confirmed, the current bulletin / cattle order leaves its list.
+    void btnExcluiBOClick(vcl::TObject* Sender);
+    void btnExcluiOcAnimaisClick(vcl::TObject* Sender);
+    void edtParcelaExit(vcl::TObject* Sender);
+    void limpaDadosCategoria();
+    void configuraPaineisCategoria();
+    bool usaNovaDevolucaoFinanceira();
     void buscaDeParaCategoria();
     void geraTitulosAutomaticos();
     void geraDistribuicaoMultiCte();
+    void btnVisualizaRegrasImpostosClick(vcl::TObject* Sender);
     // Refuses, then writes the note in one transaction; every failure is a
     // vcl::Exception (from the transaction on "Erro ao importar nota N - ...").
     void B_GravaClick(vcl::TObject* Sender);
 
 private:
+    QString FChaveNFe, FUrlWebService, FUsuarioInvoice;
+    vcl::Variant FSeqCategoriaEntrada;
     std::unique_ptr<TXMLDocument> xml_;
+    TDocumentoXML dados_;
+    int contadorTitulos_ = 1;
+    void CriaDatasets();
+    void CriaTela();
+    void AdicionaAdiantamentos();
+    void GeraParcelas();
+    void LeDocumentosReferenciados();
     void GravaNota();
+    void AtualizaDicaPreenchimento();
 };
 
 extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;

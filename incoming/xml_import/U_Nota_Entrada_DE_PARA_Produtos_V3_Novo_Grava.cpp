@@ -6,6 +6,7 @@
 #include "core/U_KALDO_Consultas.h"
 #include "platform/db/db.h"
 #include "platform/ui/ExtEdits.h"
+#include "platform/sys/Clock.h"
 
 #include <cmath>
 
@@ -97,7 +98,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota() {
         q.ParamByName(QStringLiteral("VALOR_TOTAL")).SetAsFloat(total);
         q.ParamByName(QStringLiteral("TOTAL_PRODUTOS")).SetAsFloat(vCategoriaServico != 0 ? 0 : total);
         q.ParamByName(QStringLiteral("VALOR_SERVICO")).SetAsFloat(vCategoriaServico != 0 ? Amount(valorServico) : 0);
-        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).SetAsFloat(SeqCategoriaEntrada);
+        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).SetAsFloat(SeqCategoriaEntrada().toDouble());
         q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioAtual());
         q.ParamByName(QStringLiteral("UF")).SetAsString(UF);
         q.ParamByName(QStringLiteral("CHAVE_ACESSO_NFE")).SetAsString(QString(ChaveAcessoNFe).remove(QStringLiteral("NFe")));
@@ -106,62 +107,77 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota() {
         q.ExecSQL();
     }
     int numero = 0;
-    for (const TLinha& l : RxMemoryData) {
+    TRxMemoryData* l = RxMemoryData;
+    auto v = [&](const char* c) { return l->FieldByName(QString::fromLatin1(c))->AsFloat(); };
+    auto t = [&](const char* c) { return l->FieldByName(QString::fromLatin1(c))->AsString(); };
+    for (l->First(); !l->Eof(); l->Next()) {
         TQuery q;
         q.SetDatabaseName(QStringLiteral("Data_Base"));
         q.SQL().SetText(QString::fromUtf8(kSqlInsereItem));
+        const double quantidade = v("ProdutoQtde"), valor = v("ProdutoValor");
         q.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_ITEM_ENTRADA")));
         q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
         q.ParamByName(QStringLiteral("NUMERO_ITEM")).SetAsInteger(++numero);
-        q.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(l.ProdutoPara);
-        q.ParamByName(QStringLiteral("QUANTIDADE")).SetAsFloat(l.ProdutoQtde);
-        q.ParamByName(QStringLiteral("UNIDADE_ENTRADA")).SetAsString(l.UnidadeMedida);
-        q.ParamByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(l.ProdutoQtde != 0 ? l.ProdutoValor / l.ProdutoQtde : 0);
-        q.ParamByName(QStringLiteral("VALOR_TOTAL")).SetAsFloat(l.ProdutoValor);
-        Numerico(q.ParamByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")), l.CfopPara);
-        if (l.CodigoAlmoxarifado != 0)
-            q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetAsFloat(l.CodigoAlmoxarifado);
+        Numerico(q.ParamByName(QStringLiteral("CODIGO_MATERIAL")), t("ProdutoPara"));
+        q.ParamByName(QStringLiteral("QUANTIDADE")).SetAsFloat(quantidade);
+        q.ParamByName(QStringLiteral("UNIDADE_ENTRADA")).SetAsString(t("UnidadeMedida"));
+        q.ParamByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(quantidade != 0 ? valor / quantidade : 0);
+        q.ParamByName(QStringLiteral("VALOR_TOTAL")).SetAsFloat(valor);
+        Numerico(q.ParamByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")), t("CfopPara"));
+        if (v("CodigoAlmoxarifado") != 0)
+            q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetAsFloat(v("CodigoAlmoxarifado"));
         else
             q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Clear();
-        Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_ICMS")), l.IcmsPara);
-        q.ParamByName(QStringLiteral("BASE_CALCULO_ICMS")).SetAsFloat(l.BaseCalculoIcms);
-        q.ParamByName(QStringLiteral("ALIQUOTA_ICMS")).SetAsFloat(l.AliquotaIcms);
-        q.ParamByName(QStringLiteral("VALOR_ICMS")).SetAsFloat(l.ValorIcms);
-        Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")), l.IpiPara);
+        Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_ICMS")), t("IcmsPara"));
+        q.ParamByName(QStringLiteral("BASE_CALCULO_ICMS")).SetAsFloat(v("BaseCalculoIcms"));
+        q.ParamByName(QStringLiteral("ALIQUOTA_ICMS")).SetAsFloat(v("AliquotaIcms"));
+        q.ParamByName(QStringLiteral("VALOR_ICMS")).SetAsFloat(v("ValorIcms"));
+        Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")), t("IpiPara"));
         q.ParamByName(QStringLiteral("BASE_CALCULO_IPI")).SetAsFloat(0);
-        q.ParamByName(QStringLiteral("ALIQUOTA_IPI")).SetAsFloat(l.AliquotaIPI);
+        q.ParamByName(QStringLiteral("ALIQUOTA_IPI")).SetAsFloat(v("AliquotaIPI"));
         q.ParamByName(QStringLiteral("VALOR_IPI")).SetAsFloat(0);
-        Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS_COFINS")), l.CofinsPara);
-        const bool pisCofins = l.AliquotaPis != 0 || l.AliquotaCofins != 0;
-        q.ParamByName(QStringLiteral("BASE_CALCULO_PIS_COFINS")).SetAsFloat(pisCofins ? l.ProdutoValor : 0);
-        q.ParamByName(QStringLiteral("ALIQUOTA_PIS")).SetAsFloat(l.AliquotaPis);
-        q.ParamByName(QStringLiteral("VALOR_PIS")).SetAsFloat(Cents(l.ProdutoValor * l.AliquotaPis / 100.0));
-        q.ParamByName(QStringLiteral("ALIQUOTA_COFINS")).SetAsFloat(l.AliquotaCofins);
-        q.ParamByName(QStringLiteral("VALOR_COFINS")).SetAsFloat(Cents(l.ProdutoValor * l.AliquotaCofins / 100.0));
+        Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS_COFINS")), t("CofinsPara"));
+        const double pis = v("AliquotaPis"), cofins = v("AliquotaCofins");
+        q.ParamByName(QStringLiteral("BASE_CALCULO_PIS_COFINS")).SetAsFloat(pis != 0 || cofins != 0 ? valor : 0);
+        q.ParamByName(QStringLiteral("ALIQUOTA_PIS")).SetAsFloat(pis);
+        q.ParamByName(QStringLiteral("VALOR_PIS")).SetAsFloat(Cents(valor * pis / 100.0));
+        q.ParamByName(QStringLiteral("ALIQUOTA_COFINS")).SetAsFloat(cofins);
+        q.ParamByName(QStringLiteral("VALOR_COFINS")).SetAsFloat(Cents(valor * cofins / 100.0));
         q.ExecSQL();
     }
-    for (const TDistribuicao& d : RxMDistribuicaoCusto) {
+    TRxMemoryData* d = RxMDistribuicaoCusto;
+    for (d->First(); !d->Eof(); d->Next()) {
+        auto dv = [&](const char* c) { return d->FieldByName(QString::fromLatin1(c))->AsFloat(); };
         TQuery q;
         q.SetDatabaseName(QStringLiteral("Data_Base"));
         q.SQL().SetText(QString::fromUtf8(kSqlInsereDistribuicaoCusto));
         q.ParamByName(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA"))
             .SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")));
-        q.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(d.ProdutoPara);
-        if (d.CodigoAlmoxarifado != 0)
-            q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetAsFloat(d.CodigoAlmoxarifado);
+        Numerico(q.ParamByName(QStringLiteral("CODIGO_MATERIAL")), d->FieldByName(QStringLiteral("ProdutoPara"))->AsString());
+        if (dv("CodigoAlmoxarifado") != 0)
+            q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetAsFloat(dv("CodigoAlmoxarifado"));
         else
             q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Clear();
         q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
-        if (d.CodigoObjetoCusto > 0)
-            q.ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetAsFloat(d.CodigoObjetoCusto);
+        const double objeto = Amount(d->FieldByName(QStringLiteral("CodigoObjetoCusto"))->AsString());
+        if (objeto > 0)
+            q.ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetAsFloat(objeto);
         else
             q.ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
-        q.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetAsFloat(d.CodigoContaContabil);
-        q.ParamByName(QStringLiteral("VALOR")).SetAsFloat(d.Valor);
+        q.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetAsFloat(dv("CodigoContaContabil"));
+        q.ParamByName(QStringLiteral("VALOR")).SetAsFloat(dv("Valor"));
         q.ExecSQL();
     }
     // Titles in due-date order, numbered from 1 in that order.
-    QList<TTitulo> titulos = RxMTitulos;
+    struct TTitulo {
+        double Fornecedor, Valor;
+        TDateTime Vencimento;
+    };
+    QList<TTitulo> titulos;
+    for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
+        titulos << TTitulo{RxMTitulos->FieldByName(QStringLiteral("Fornecedor"))->AsFloat(),
+                           RxMTitulos->FieldByName(QStringLiteral("Valor"))->AsFloat(),
+                           RxMTitulos->FieldByName(QStringLiteral("DataVencimento"))->AsDateTime()};
     std::stable_sort(titulos.begin(), titulos.end(),
                      [](const TTitulo& a, const TTitulo& b) { return a.Vencimento < b.Vencimento; });
     int posicao = 0;

@@ -3,6 +3,7 @@
 #include "platform/sys/SysUtils.h"
 
 #include <QDomDocument>
+#include <QDomElement>
 
 namespace kaldo {
 
@@ -34,13 +35,39 @@ QDomElement FilhoXML(const QDomElement& pai, const QString& nome) {
     return {};
 }
 
-QString TextoXML(const QDomElement& pai, const QString& caminho) {
+QDomElement ElementoXML(const QDomElement& pai, const QString& caminho) {
     QDomElement e = pai;
+    if (caminho.isEmpty()) return e;
     for (const QString& parte : caminho.split(QLatin1Char('/'))) {
         e = FilhoXML(e, parte);
         if (e.isNull()) return {};
     }
-    return e.text().trimmed();
+    return e;
+}
+
+QString TextoXML(const QDomElement& pai, const QString& caminho) {
+    const QDomElement e = ElementoXML(pai, caminho);
+    return e.isNull() ? QString() : e.text().trimmed();
+}
+
+QString AtributoXML(const QDomElement& pai, const QString& caminho, const QString& atributo) {
+    const QDomElement e = ElementoXML(pai, caminho);
+    return e.isNull() ? QString() : e.attribute(atributo);
+}
+
+QList<QDomElement> ElementosDesdeXML(const QDomElement& pai, const QString& caminho) {
+    QList<QDomElement> r;
+    for (QDomElement e = ElementoXML(pai, caminho); !e.isNull(); e = e.nextSiblingElement()) r << e;
+    return r;
+}
+
+QList<QDomElement> FilhosXML(const QDomElement& pai, const QString& nome) {
+    QList<QDomElement> r;
+    for (QDomElement e = pai.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString local = e.localName().isEmpty() ? e.tagName() : e.localName();
+        if (local == nome) r << e;
+    }
+    return r;
 }
 
 } // namespace kaldo

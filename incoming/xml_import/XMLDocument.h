@@ -1,7 +1,9 @@
 // The XML document of the mapping screens: its text as lines, parsed (with
-// namespaces) when it is made active.
+// namespaces) when it is made active, and the few ways of reading it the
+// screens use (an absent element reads as an empty text).
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 #include <memory>
@@ -34,7 +36,17 @@ private:
 
 // The first child element of `pai` with the local name (any namespace).
 QDomElement FilhoXML(const QDomElement& pai, const QString& nome);
-// The text of the element at the path of local names ("ide/nCT"); empty when missing.
+// The element at the path of local names ("ide/nCT"); null when missing.
+QDomElement ElementoXML(const QDomElement& pai, const QString& caminho);
+// The text of the element at the path; empty when missing.
 QString TextoXML(const QDomElement& pai, const QString& caminho);
+// An attribute of the element at the path ("" for the element itself); empty when missing.
+QString AtributoXML(const QDomElement& pai, const QString& caminho, const QString& atributo);
+// The element at the path and every element that follows it under the same
+// parent, whatever their names (a first "dup" and the "dup"s after it; a
+// "fat" and the "dup"s after it); empty when the path is missing.
+QList<QDomElement> ElementosDesdeXML(const QDomElement& pai, const QString& caminho);
+// Every child element of `pai` with the local name, in order.
+QList<QDomElement> FilhosXML(const QDomElement& pai, const QString& nome);
 
 } // namespace kaldo

@@ -73,8 +73,8 @@ protected:
             "(9151, 9151, 'frete', 91501, 'SV', 90, 0, 3, 0, 70, 0, 0)");
         Run("INSERT INTO kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
             "codigo_natureza_operacao_para) VALUES (9150, 5353, 1353), (9150, 6353, 2353), (9151, 5353, 1352)");
-        Run("INSERT INTO kaldo_ven.entidade (id_entidade, nome, cpf_cnpj, ativa) VALUES "
-            "(9150, 'Transportes Rota Noventa Ltda', '91987654000110', 1)");
+        Run("INSERT INTO kaldo_ven.entidade (id_entidade, nome, cpf_cnpj, ativa, uf) VALUES "
+            "(9150, 'Transportes Rota Noventa Ltda', '91987654000110', 1, 'MT')");
         Run("INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES "
             "(9150, 9150, 'Transportes Rota Noventa Ltda', '91987654000110', 'MT')");
         Run("INSERT INTO kaldo_nfe.parametros (codigo_empresa) VALUES (9101)");
@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
         Falha{"TextoIlegivel", "<cteProc><CTe>", QStringLiteral("Erro ao importar XML: XML inválido: * - Chave de Acesso: <chave>")},
         Falha{"NaoEUmCTe", "<nfeProc versao=\"3.00\"><NFe/></nfeProc>",
               QStringLiteral("Erro ao importar XML: O XML informado não é um CT-e processado (cteProc). - Chave de Acesso: <chave>")},
-        Falha{"FornecedorDesconhecido", "cte_300.xml", QStringLiteral("Fornecedor não existe!"), "<CNPJ>91000000000100</CNPJ>"},
+        Falha{"FornecedorDesconhecido", "cte_300.xml", QStringLiteral("Entidade não cadastrada"), "<CNPJ>91000000000100</CNPJ>"},
         Falha{"Versao2", "cte_200.xml", QStringLiteral("Importação de CT-e versão 2.00 não disponível nesta versão")},
         // A refusal inside the save's transaction: nothing of the note stays.
         Falha{"CfopSemMapeamento", "cte_300.xml",

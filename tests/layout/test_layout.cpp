@@ -80,6 +80,9 @@
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "incoming/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "freight/U_MultiCTeMotivoCancelamento.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/weighing/U_VerificaPeso.h"
@@ -501,6 +504,9 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_Nota_Entrada_Novo>();
     Created<TF_Nota_Entrada_Detalhe_Novo>(static_cast<TDataSource*>(nullptr));
     Created<TF_Dados_XML_Novo>();
+    Created<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>();
+    Opens<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>();
+    Created<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>();
 
     QMap<QString, QString> justified;
     for (const auto& j : kJustified)

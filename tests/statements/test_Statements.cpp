@@ -96,6 +96,9 @@
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "incoming/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/weighing/U_VerificaPeso.h"
 #include "library/U_Erro.h"
@@ -391,6 +394,9 @@ std::vector<FormCase> Forms() {
         WithSource<TF_Nota_Entrada_Detalhe_Novo>("TF_Nota_Entrada_Detalhe_Novo"),
         Plain<TF_Nota_Entrada_Detalhe_Item_Novo>("TF_Nota_Entrada_Detalhe_Item_Novo"),
         Plain<TF_Dados_XML_Novo>("TF_Dados_XML_Novo"),
+        Plain<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),
+        Plain<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>("TF_Nota_Entrada_Detalhe_Item_RegrasImposto"),
+        Plain<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3"),
         Plain<TF_IntegracaoMonitoramentoViagens>("TF_IntegracaoMonitoramentoViagens"),
         Plain<TF_VerificaPeso>("TF_VerificaPeso"),
         Plain<TF_Verifica_Senha>("TF_Verifica_Senha"),

@@ -318,6 +318,11 @@ void FakeEdocServer::Impl::Handle(const httplib::Request& req, httplib::Response
         res.set_content(pdf.constData(), static_cast<size_t>(pdf.size()), "application/pdf");
         return;
     }
+    if (r.path.startsWith(QLatin1String("/DorivezOZUZud/html/"))) {
+        res.status = 200;
+        res.set_content("<html><body>Sessão expirada</body></html>", "text/html");
+        return;
+    }
     if (r.path == QLatin1String("/DorivezOZUZud/nfe/conscad")) {
         res.status = 200;
         res.set_content(Cadastro(r).toStdString(), "text/xml; charset=utf-8");

@@ -209,6 +209,10 @@ struct FakeEdocEmpresa {
     QStringList impressoes;
     QSet<QString> impressaoRecusada;
     QString imprimirUnidadeTributada;
+    // Non-empty: the address a print request with "Url=1" answers instead of
+    // the document's PDF ("%porta%" becomes the fake's port); the fake serves
+    // a page that is no PDF under /DorivezOZUZud/html/.
+    QString enderecoImpressao;
 };
 
 // A one-page PDF showing `texto`: what the fake serves for a document.

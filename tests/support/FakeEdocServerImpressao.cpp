@@ -61,6 +61,8 @@ QString FakeResponderImpressao(const FakeEdocRequest& r, FakeEdocEmpresa& e, con
     if (e.impressaoRecusada.contains(documento) || documento.isEmpty())
         return QStringLiteral("EXCEPTION") + d + QStringLiteral("EspdManImpressaoException") + d +
                QStringLiteral("Documento não encontrado: ") + documento;
+    if (Parametro(r.query, QStringLiteral("Url")) == QLatin1String("1") && !e.enderecoImpressao.isEmpty())
+        return QString(e.enderecoImpressao).replace(QStringLiteral("%porta%"), QString::number(porta));
     if (Parametro(r.query, QStringLiteral("Url")) == QLatin1String("1"))
         return QStringLiteral("http://127.0.0.1:") + QString::number(porta) + QStringLiteral("/DorivezOZUZud/pdf/") + tipo +
                QLatin1Char('_') + documento + QStringLiteral(".pdf");

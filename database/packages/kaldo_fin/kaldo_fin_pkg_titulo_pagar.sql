@@ -110,6 +110,18 @@ AS $function$
   SELECT kaldo_fin_pkg_titulo_pagar.valor_liquidado(p_sequencial_titulo_pagar, CAST('infinity' AS timestamp))
 $function$;
 
+-- What of an advance title was already set against incoming notes: the value
+-- of its note instalments not yet paid (the paid part counts as paid).
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_pagar.valorcompensacaoadiantamento(p_sequencial_titulo_pagar numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT COALESCE(sum(COALESCE(v.valor, 0) - COALESCE(v.valor_pago, 0)), 0)
+    FROM kaldo_mat.vencimentos_nota v
+   WHERE v.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+$function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fin_pkg_titulo_pagar TO kaldo_user;
 
 -- The note's item list in its payable titles' remarks: one block between

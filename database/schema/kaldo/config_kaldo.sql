@@ -67,5 +67,6 @@ CREATE TABLE kaldo.config_kaldo (
   visualiza_numero_complemento numeric,  -- 1: the incoming header shows the complement number
   documento_nota_entrada numeric,  -- 1: the incoming header shows the document number
   compra_grade numeric,  -- 1: items come from the purchase grid, the material is not typed
-  mascara_cpf varchar(30)
+  mascara_cpf varchar(30),
+  utiliza_fechamento_fin_frete numeric  -- 1: carriers with a plan get their freight titles from it
 );

@@ -64,5 +64,16 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   operacao_controle_patrimonial varchar(1),  -- A acquisition, R, T transfer
   possui_regime_especial numeric DEFAULT 0,
   -- 1: the items of its notes carry a cost distribution of their own
+  -- 1: an imported note of the category must name its purchase orders;
+  -- 1: a CT-e of the category may take any entry CFOP where its state is excepted
+  permitir_transp_interestadual numeric DEFAULT 0,
+  -- What the XML mapping screen reads of the category: related documents kept
+  -- with the note, box quantities, the transport mode, the freight's ledger
+  -- account and cost object, and whether the freight's accounts come from the
+  -- referenced note's items.
+  id_modalidade_transporte numeric,
+  empenho_frete numeric,
+  objeto_custo_frete numeric,
+  obter_conta_doc_referenciado numeric DEFAULT 0,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

@@ -11,6 +11,10 @@ CREATE TABLE kaldo_mat.material (
   -- its family and group (kaldo_mat.familia, kaldo_mat.grupo)
   codigo_familia numeric,
   codigo_grupo numeric,
+  -- "B" blocked, "D" unblocked; its default warehouse; 1: consumed at once
+  situacao varchar(1) DEFAULT 'D',
+  codigo_almoxarifado numeric,
+  aplicacao_direta numeric,
   CONSTRAINT material_pkey PRIMARY KEY (codigo_material)
 );
 

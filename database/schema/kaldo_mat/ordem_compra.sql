@@ -8,6 +8,7 @@ CREATE TABLE kaldo_mat.ordem_compra (
   codigo_empenho numeric,
   data_emissao timestamp(0),
   valor_total numeric,
+  direta numeric,  -- 1: its items' cost goes by the order's own split
   CONSTRAINT ordem_compra_pkey PRIMARY KEY (ano_ordem_compra, numero_ordem_compra)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_mat.ordem_compra FROM kaldo_user;

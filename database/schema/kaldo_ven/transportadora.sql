@@ -31,5 +31,9 @@ CREATE TABLE kaldo_ven.transportadora (
   nome_fantasia varchar(100),
   rntrc varchar(20),
   liberacao_pagamento numeric,
+  -- The carrier's instalment plan of freight titles (transp_parametros_parcelas)
+  -- and how they are approved: "S" the first of several, "T" (empty) none.
+  id_transp_parametros_regras numeric,
+  criterio_aprovacao_parcelas varchar(1),
   CONSTRAINT transportadora_pkey PRIMARY KEY (sequencial_transportadora)
 );

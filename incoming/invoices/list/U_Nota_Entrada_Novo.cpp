@@ -983,6 +983,10 @@ bool TF_Nota_Entrada_Novo::ImportaMultiCTe(const TImportacaoMultiCTe& cte) {
     tela->XMLDocument1->XML().clear();
     tela->XMLDocument1->XML() << cte.Xml;
     tela->ExecutaWS(QStringLiteral("CTE"));
+    // The issuer's supplier, as every creator of the mapping screen gives it.
+    tela->codigo_fornecedor = BuscaValorCampo(QStringLiteral("kaldo_mat.fornecedor"), QStringLiteral("min(codigo_fornecedor)"),
+                                              QStringLiteral("cgc"), tela->CNPJEmitente)
+                                  .toDouble();
     tela->HabilitaDesabilitaImpostoEntradaAutomatico();
     tela->CarregaDadosNotaFiscal();
     tela->edt_DataEmi->SetDate(cte.DataEmissao);

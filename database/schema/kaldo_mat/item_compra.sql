@@ -1,0 +1,16 @@
+-- The items of a purchase order: material, value and where its cost goes
+-- (ledger account and cost object, else those of its purchase request).
+CREATE TABLE kaldo_mat.item_compra (
+  id_item_compra numeric NOT NULL,
+  ano_ordem_compra numeric NOT NULL,
+  numero_ordem_compra numeric NOT NULL,
+  codigo_material numeric NOT NULL,
+  quantidade numeric,
+  valor_total numeric,
+  aprovado numeric DEFAULT 0,
+  id_solicitacao_compra numeric,
+  codigo_empenho numeric,
+  codigo_objeto_custo numeric,
+  CONSTRAINT item_compra_pkey PRIMARY KEY (id_item_compra)
+);
+CREATE INDEX item_compra_ordem ON kaldo_mat.item_compra (ano_ordem_compra, numero_ordem_compra, codigo_material);
