@@ -185,13 +185,7 @@ CREATE TABLE kaldo_mat.item_entrada (
   libera_retencao_principal numeric,
   libera_retencao_adicional numeric,
   sequencial_nota_saida numeric,
-  valor_desconto_item numeric,
-  nao_considera_desconto numeric,
   codigo_tipo_tributacao numeric,
-  valor_ipi numeric,
-  destaca_ipi_base_calculo_icms numeric,
-  valor_mercadoria numeric,
-  aplicacao_direta numeric,
   CONSTRAINT item_entrada_pkey PRIMARY KEY (sequencial_item_entrada)
 );
 CREATE INDEX item_entrada_nota ON kaldo_mat.item_entrada USING btree (sequencial_nota_entrada);
