@@ -54,5 +54,9 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   informar_qtde_aux_mov_estoque numeric DEFAULT 0,
   obrigatorio_ordem_compra numeric,
   efd_registroc100 numeric,
+  -- The freight modality (as the note stores it) and the transport modality's
+  -- code a CT-e of the category takes.
+  tipo_frete varchar(1),
+  id_modalidade_transporte numeric,
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

@@ -194,6 +194,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaConsultas();
     CriaCategoria();
     CriaCabecalhoNota();
+    CriaTransporte();
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -679,6 +680,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     FormataItens();
     Reabre(Q_Frete_Nota, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     Reabre(Q_Grid_Tributacao, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
+    AbreListasEnergia();
     habilitaDadosEnergia();
     // 7
     if (auto* f = dynamic_cast<TNumericField*>(Q_Grid_Tributacao->FindField(QStringLiteral("base_calculo"))))
@@ -839,7 +841,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     // 33
     Reabre(Q_VerificaNotasReferenciadas, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     // 34
-    gbCartaFrete->SetVisible(!campo("SEQUENCIAL_CARTA_FRETE")->IsNull());
+    MostraCartaFrete();
     // 35
     AlternaCamposTransparentes();
     verificaWorkflow();
@@ -1118,7 +1120,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
 }
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::atualizaTributacao() {}
-void TF_Nota_Entrada_Detalhe_Novo::exibePlacaVeiculo() {}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool) {}
@@ -1132,8 +1133,6 @@ void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::habilitaTransporte() {}
-void TF_Nota_Entrada_Detalhe_Novo::buscaTransportadoraFornecedor() {}
 bool TF_Nota_Entrada_Detalhe_Novo::TemBoletimOcorrencia() { return false; }
 void TF_Nota_Entrada_Detalhe_Novo::RecalculaRateioItens() {
     throw Exception(QStringLiteral("Rateio de descontos e despesas não disponível nesta versão"));
