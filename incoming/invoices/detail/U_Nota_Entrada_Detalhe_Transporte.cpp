@@ -222,21 +222,21 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTransporte() {
     Q_CartaFrete->AfterOpen = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_CartaFreteAfterOpen);
     DS_CartaFrete = Make<TDataSource>(this, QStringLiteral("DS_CartaFrete"));
     DS_CartaFrete->SetDataSet(Q_CartaFrete);
-    gbCartaFrete->SetHeight(112);
+    gbCartaFrete->SetHeight(118);
     struct ColunaCarta {
         const char* rotulo;
         const char* campo;
         int x, y, largura;
     } carta[] = {
-        {"Chave CTe", "CHAVE_CTE", 8, 16, 80},          {"Número CTe", "NUMERO_CTE", 98, 16, 80},
-        {"Valor CTe", "VALOR_CTE", 188, 16, 96},        {"Chave Carta Frete", "CHAVE_CARTA_FRETE", 8, 48, 80},
-        {"Carta Frete", "NUMERO_CARTA_FRETE", 98, 48, 80}, {"Vlr Carta Frete", "VALOR_CARTA_FRETE", 188, 48, 96},
+        {"Chave CTe", "CHAVE_CTE", 8, 16, 96},           {"Número CTe", "NUMERO_CTE", 112, 16, 80},
+        {"Valor CTe", "VALOR_CTE", 196, 16, 90},         {"Chave Carta Frete", "CHAVE_CARTA_FRETE", 8, 48, 96},
+        {"Carta Frete", "NUMERO_CARTA_FRETE", 112, 48, 80}, {"Vlr Carta Frete", "VALOR_CARTA_FRETE", 196, 48, 90},
         {"Empresa", "EMPRESA_CTE", 8, 80, 276},
     };
     for (const ColunaCarta& c : carta) {
-        Rotulo(this, gbCartaFrete, (QByteArray("lbl") + c.campo).constData(), QString::fromUtf8(c.rotulo), c.x, c.y);
+        Rotulo(this, gbCartaFrete, (QByteArray("lbl") + c.campo).constData(), QString::fromUtf8(c.rotulo), c.x, c.y + 4);
         Campo<TDBText>(this, gbCartaFrete, (QByteArray("txt") + c.campo).constData(), DS_CartaFrete, c.campo,
-                       {c.x, c.y + 14, c.largura, 17});
+                       {c.x, c.y + 18, c.largura, 17});
     }
 
     // Freight apportionment.
