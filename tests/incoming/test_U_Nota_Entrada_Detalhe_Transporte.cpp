@@ -356,9 +356,23 @@ TEST_F(TransporteNota, AFreightNoteAddsAndDeletesTheGoodsNotesItCarries) {
         EXPECT_EQ(Valor(carregadas), Q("141002,141003,141005"));
         // Entered on another day: No keeps the dialog in insert, Yes saves.
         ui.ExpectModal<TF_Nota_Entrada_Frete_Novo>([&](TF_Nota_Entrada_Frete_Novo& r) {
-            r.MainTable->FieldByName(Q("CODIGO_FORNECEDOR"))->SetAsInteger(141002);
-            r.DBEdit1Exit(r.DBEdit1);
-            r.MainTable->FieldByName(Q("NOTA_ENTRADA"))->SetAsInteger(5004);
+            // Through the searches: the supplier, then its notes in the company, newest emission first.
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 141002));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            r.b_fornecedorClick(r.b_fornecedor);
+            EXPECT_EQ(r.MainTable->FieldByName(Q("RAZAO_SOCIAL"))->AsString(), Q("Distribuidora Alfa Ltda"));
+            ASSERT_TRUE(r.b_Nota->Enabled());
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                QStringList notas;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) notas << p.Query->FieldByName(Q("Nota Entrada"))->AsString();
+                EXPECT_EQ(notas.join(u','), Q("5001,5003,5003,5004,3001,5002"));
+                ASSERT_TRUE(p.Query->Locate(Q("Nota Entrada"), 5004));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            r.b_NotaClick(r.b_Nota);
+            EXPECT_EQ(r.MainTable->FieldByName(Q("NOTA_ENTRADA"))->AsString(), Q("5004"));
             const QString hoje = Campo("DATA_ENTRADA")->AsString();
             const QString antes = Valor(Q("SELECT to_char(data_entrada, 'DD/MM/YYYY') FROM kaldo_mat.nota_entrada"
                                           " WHERE sequencial_nota_entrada = 141007"));
@@ -393,7 +407,18 @@ TEST_F(TransporteNota, AFreightNoteAddsAndDeletesTheGoodsNotesItCarries) {
 }
 
 TEST_F(TransporteNota, TheEnergyTabAndTheFreightLetter) {
+    // The show applies the note's own modality to the plate.
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET id_modalidade_transporte = 141002, sequencial_categoria_entrada = 141002"
+          " WHERE sequencial_nota_entrada = 141001"));
     Mostra();
+    Altera(141001, [&](Detalhe& d) {
+        EXPECT_FALSE(d.Label18->Visible() || d.DBEdit14->Visible() || d.DBEdit15->Visible());
+        ui.robot.Click(d.B_Sair);
+    });
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET id_modalidade_transporte = 141001, sequencial_categoria_entrada = 141001"
+          " WHERE sequencial_nota_entrada = 141001"));
+    form->Q_Nota_Entrada->Close();
+    form->Q_Nota_Entrada->Open();
     Altera(141006, [&](Detalhe& d) {
         // A company without defaults keeps what was typed.
         EXPECT_TRUE(d.tbsEnergia->TabVisible());
@@ -410,6 +435,7 @@ TEST_F(TransporteNota, TheEnergyTabAndTheFreightLetter) {
         SaiSemGravar(d);
     });
     Altera(141001, [&](Detalhe& d) {
+        EXPECT_TRUE(d.Label18->Visible() && d.DBEdit14->Visible() && d.DBEdit15->Visible());
         EXPECT_TRUE(d.gbCartaFrete->Visible());
         TQuery* c = d.Q_CartaFrete;
         ASSERT_TRUE(c->Active());
