@@ -222,22 +222,24 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTransporte() {
     Q_CartaFrete->AfterOpen = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_CartaFreteAfterOpen);
     DS_CartaFrete = Make<TDataSource>(this, QStringLiteral("DS_CartaFrete"));
     DS_CartaFrete->SetDataSet(Q_CartaFrete);
-    gbCartaFrete->SetHeight(118);
+    // Compact: the boxes below it share the header's height.
+    gbCartaFrete->SetHeight(99);
     struct ColunaCarta {
         const char* rotulo;
         const char* campo;
         int x, y, largura;
     } carta[] = {
-        {"Chave CTe", "CHAVE_CTE", 8, 16, 96},           {"Número CTe", "NUMERO_CTE", 112, 16, 80},
-        {"Valor CTe", "VALOR_CTE", 196, 16, 90},         {"Chave Carta Frete", "CHAVE_CARTA_FRETE", 8, 48, 96},
-        {"Carta Frete", "NUMERO_CARTA_FRETE", 112, 48, 80}, {"Vlr Carta Frete", "VALOR_CARTA_FRETE", 196, 48, 90},
-        {"Empresa", "EMPRESA_CTE", 8, 80, 276},
+        {"Chave CTe", "CHAVE_CTE", 8, 17, 96},           {"Número CTe", "NUMERO_CTE", 112, 17, 80},
+        {"Valor CTe", "VALOR_CTE", 196, 17, 90},         {"Chave Carta Frete", "CHAVE_CARTA_FRETE", 8, 47, 96},
+        {"Carta Frete", "NUMERO_CARTA_FRETE", 112, 47, 80}, {"Vlr Carta Frete", "VALOR_CARTA_FRETE", 196, 47, 90},
     };
     for (const ColunaCarta& c : carta) {
-        Rotulo(this, gbCartaFrete, (QByteArray("lbl") + c.campo).constData(), QString::fromUtf8(c.rotulo), c.x, c.y + 4);
+        Rotulo(this, gbCartaFrete, (QByteArray("lbl") + c.campo).constData(), QString::fromUtf8(c.rotulo), c.x, c.y);
         Campo<TDBText>(this, gbCartaFrete, (QByteArray("txt") + c.campo).constData(), DS_CartaFrete, c.campo,
-                       {c.x, c.y + 18, c.largura, 17});
+                       {c.x, c.y + 13, c.largura, 17});
     }
+    Rotulo(this, gbCartaFrete, "lblEMPRESA_CTE", QStringLiteral("Empresa"), 8, 79);
+    Campo<TDBText>(this, gbCartaFrete, "txtEMPRESA_CTE", DS_CartaFrete, "EMPRESA_CTE", {60, 79, 226, 17});
 
     // Freight apportionment.
     Q_Frete_Nota->SetCachedUpdates(true);
