@@ -13,6 +13,7 @@ CREATE TABLE kaldo_fis.cte_carta_frete (
   percentual_tolerancia numeric,
   tipo_tolerancia varchar(20),
   outros_descontos numeric,
+  valor_subcontratacao numeric,  -- the value paid to the subcontracted carrier
   CONSTRAINT cte_carta_frete_pkey PRIMARY KEY (sequencial_carta_frete)
 );
 CREATE INDEX cte_carta_frete_cte ON kaldo_fis.cte_carta_frete USING btree (id_cte);

@@ -75,5 +75,8 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   empenho_frete numeric,
   objeto_custo_frete numeric,
   obter_conta_doc_referenciado numeric DEFAULT 0,
+  -- The freight modality (as the note stores it) and the transport modality's
+  -- code a CT-e of the category takes.
+  tipo_frete varchar(1),
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

@@ -473,14 +473,25 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
             placa->SetEditMask(QStringLiteral("LLL 0A00"));
             PnlQuantVol->SetVisible(importacao || NFeEstorno == 1);
         }
-        // 23: the transport tab's own controls come with its work; the
-        // freight modalities are what they list.
+        // 23
+        auto controlesTransporte = [this](bool mostra) {
+            for (TControl* c : {static_cast<TControl*>(Label18), static_cast<TControl*>(DBEdit14),
+                                static_cast<TControl*>(DBEdit15), static_cast<TControl*>(DBEdit13),
+                                static_cast<TControl*>(Label16), static_cast<TControl*>(b_transportadora),
+                                static_cast<TControl*>(Label20), static_cast<TControl*>(b_modalidade),
+                                static_cast<TControl*>(DBText18), static_cast<TControl*>(DBText19),
+                                static_cast<TControl*>(DBEdit17)})
+                c->SetVisible(mostra);
+        };
         if ((!frete || tbsTransporte->TabVisible()) && tbsTransporte->TabVisible()) {
             Q_ModalidadeFrete->Close();
             Q_ModalidadeFrete->Open();
+            controlesTransporte(true);
         } else if (frete && !tbsTransporte->TabVisible()) {
+            PnlTransporte->SetVisible(true);
             Q_ModalidadeFrete->Close();
             Q_ModalidadeFrete->Open();
+            controlesTransporte(false);
         }
         // 24
         const bool imprime = flag("IMPRIME_NOTA_DEVOLUCAO") == 1;

@@ -19,7 +19,8 @@ TF_Nota_Entrada_Detalhe_Anexos_Novo* F_Nota_Entrada_Detalhe_Anexos_Novo = nullpt
 
 TF_Nota_Entrada_Frete_Novo::TF_Nota_Entrada_Frete_Novo(TComponent* owner) : TF_DetailGrid2(owner) {
     SetName(QStringLiteral("F_Nota_Entrada_Frete_Novo"));
-    SetCaption(QString::fromUtf8("Notas do Frete"));
+    SetCaption(QString::fromUtf8("Rateio de Frete"));
+    CriaControles();
 }
 
 TF_Nota_Entrada_Detalhe_Ordem_Novo::TF_Nota_Entrada_Detalhe_Ordem_Novo(TComponent* owner) : TF_DetailGrid2(owner) {

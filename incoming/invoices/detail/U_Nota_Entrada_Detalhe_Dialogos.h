@@ -15,6 +15,14 @@ class TQuery;
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
+namespace vcl {
+class TDataSet;
+class TDataSource;
+class TDBEdit;
+class TDBText;
+class TSpeedButton;
+} // namespace vcl
+
 namespace kaldo {
 
 // Freight notes: the goods notes whose freight the note carries.
@@ -22,6 +30,22 @@ class TF_Nota_Entrada_Frete_Novo : public TF_DetailGrid2 {
     VCL_CLASS(TF_Nota_Entrada_Frete_Novo, TF_DetailGrid2)
 public:
     explicit TF_Nota_Entrada_Frete_Novo(vcl::TComponent* owner);
+    vcl::TDataSet* Cabecalho = nullptr;   // the freight note's header row, set by the screen
+    vcl::TDataSource* DS_Frete = nullptr;
+    vcl::TDBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr;   // CODIGO_FORNECEDOR, NOTA_ENTRADA
+    vcl::TSpeedButton *b_fornecedor = nullptr, *b_Nota = nullptr;
+    vcl::TDBText* DBText1 = nullptr;                       // RAZAO_SOCIAL
+    void FormShow(vcl::TObject* Sender);
+    void b_fornecedorClick(vcl::TObject* Sender);
+    void DBEdit1Exit(vcl::TObject* Sender);
+    void DBEdit1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_NotaClick(vcl::TObject* Sender);
+    void ObtemSequencialNota();
+    void B_GravaClick(vcl::TObject* Sender);
+    void B_NovoClick(vcl::TObject* Sender);
+
+private:
+    void CriaControles();
 };
 // The purchase-order link of an item.
 class TF_Nota_Entrada_Detalhe_Ordem_Novo : public TF_DetailGrid2 {

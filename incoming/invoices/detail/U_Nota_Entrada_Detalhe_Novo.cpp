@@ -188,6 +188,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaCategoria();
     CriaCabecalhoNota();
     CriaImpostos();
+    CriaTransporte();
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -627,6 +628,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     FormataItens();
     Reabre(Q_Frete_Nota, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     Reabre(Q_Grid_Tributacao, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
+    AbreListasEnergia();
     habilitaDadosEnergia();
     // 7
     if (auto* f = dynamic_cast<TNumericField*>(Q_Grid_Tributacao->FindField(QStringLiteral("base_calculo"))))
@@ -787,7 +789,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     // 33
     Reabre(Q_VerificaNotasReferenciadas, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     // 34
-    gbCartaFrete->SetVisible(!campo("SEQUENCIAL_CARTA_FRETE")->IsNull());
+    MostraCartaFrete();
     // 35
     AlternaCamposTransparentes();
     verificaWorkflow();
@@ -1054,7 +1056,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
     const bool livre = s != QLatin1String("F") && s != QLatin1String("C");
     for (int i = 0; i < tsDocumentosRelacionados->ControlCount(); ++i) tsDocumentosRelacionados->Controls(i)->SetEnabled(livre);
 }
-void TF_Nota_Entrada_Detalhe_Novo::exibePlacaVeiculo() {}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool) {}
@@ -1068,8 +1069,6 @@ void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::habilitaTransporte() {}
-void TF_Nota_Entrada_Detalhe_Novo::buscaTransportadoraFornecedor() {}
 bool TF_Nota_Entrada_Detalhe_Novo::TemBoletimOcorrencia() { return false; }
 
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada) {

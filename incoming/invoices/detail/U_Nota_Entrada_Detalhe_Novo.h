@@ -539,6 +539,59 @@ public:
     // rule only `comCategoria`.
     QString CondicaoTiposImposto(bool paraGravar, bool comCategoria = true);
     double CodigoPaisEmpresa();
+    // ---- transport, energy and freight
+    vcl::TPanel *PnlTransporte = nullptr, *Panel4 = nullptr;          // the transport panel and its left column
+    vcl::TPanel *PnlModalidadeFrete = nullptr, *PnlModalidadeTransporte = nullptr;
+    vcl::TLabel *lblModalidadeFrete = nullptr, *Label20 = nullptr, *Label16 = nullptr, *Label18 = nullptr,
+                *lblCidadeOrigem = nullptr, *lblCidadeDestino = nullptr;
+    vcl::TDBEdit* DBEdit17 = nullptr;               // CODIGO_MODALIDADE_TRANSPORTE
+    vcl::TSpeedButton* b_modalidade = nullptr;
+    vcl::TDBText* DBText18 = nullptr;               // DESCRICAO_MODALIDADE_TRANSP
+    vcl::TDBEdit* DBEdit13 = nullptr;               // SEQUENCIAL_TRANSPORTADORA
+    vcl::TSpeedButton* b_transportadora = nullptr;
+    vcl::TDBText* DBText19 = nullptr;               // RAZAO_SOCIAL, the carrier
+    vcl::TDBEdit *DBEdit14 = nullptr, *DBEdit15 = nullptr;   // PLACA_VEICULO, UF_PLACA
+    vcl::TDBEdit *DBEdit19 = nullptr, *DBEdit22 = nullptr;   // ORIGEM_FRETE, DESTINO_FRETE
+    vcl::TSpeedButton *btnCidadeOrigem = nullptr, *btnCidadeDestino = nullptr;
+    vcl::TDBText *DBText20 = nullptr, *DBText21 = nullptr;   // CID_ORIG_DESC, CID_DEST_DESC
+    vcl::TDBLookupComboBox *cbGrupoTensao = nullptr, *cbTipoLigacao = nullptr;
+    vcl::TQuery *qryGrupoTensao = nullptr, *qryTipoLigacao = nullptr;
+    vcl::TDataSource *DS_GrupoTensao = nullptr, *DS_TipoLigacao = nullptr;
+    vcl::TQuery* Q_ModalidadeTransporte = nullptr;  // the category's freight type and modality
+    vcl::TQuery* Q_CartaFrete = nullptr;            // the CT-e freight letter of the header
+    vcl::TDataSource* DS_CartaFrete = nullptr;
+    vcl::TDataSource* DS_Frete_Nota = nullptr;
+    vcl::TcxGrid* grd_Frete = nullptr;
+    vcl::TcxGridDBTableView* view_Frete = nullptr;
+    vcl::TSpeedButton *B_Adiciona_Nota = nullptr, *B_Exclui_Nota = nullptr;
+    vcl::TPopupMenu* PopupFrete = nullptr;
+    vcl::TMenuItem *Adiciona4 = nullptr, *Exclui4 = nullptr;
+    void CriaTransporte();
+    void AbreListasEnergia();                                    // the show's energy lists
+    void MostraCartaFrete();                                     // the show's freight-letter group
+    void desabilitaCamposTransporte();
+    void habilitaCamposTransporte();
+    void Q_ModalidadeTransporteBeforeOpen(vcl::TDataSet* DataSet);
+    void DBEdit17Exit(vcl::TObject* Sender);
+    void b_modalidadeClick(vcl::TObject* Sender);
+    void DBEdit13Exit(vcl::TObject* Sender);
+    void b_transportadoraClick(vcl::TObject* Sender);
+    void DBEdit19Exit(vcl::TObject* Sender);
+    void DBEdit22Exit(vcl::TObject* Sender);
+    void btnCidadeOrigemClick(vcl::TObject* Sender);
+    void btnCidadeDestinoClick(vcl::TObject* Sender);
+    void DBEdit13KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit17KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit19KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit22KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void Q_CartaFreteAfterOpen(vcl::TDataSet* DataSet);
+    void B_Adiciona_NotaClick(vcl::TObject* Sender);
+    void B_Exclui_NotaClick(vcl::TObject* Sender);
+    void Adiciona4Click(vcl::TObject* Sender);
+    void Exclui4Click(vcl::TObject* Sender);
+    void Q_Frete_NotaAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Frete_NotaAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Frete_NotaBeforePost(vcl::TDataSet* DataSet);
 
 private:
     vcl::TDataSet* Nota() const;
