@@ -2,12 +2,23 @@
 -- CFOPs inside the state, outside it and abroad, the tax types of the lines,
 -- and the default observations of an exempt ICMS line (the company's own and
 -- the general one). Keys 1364, 136401-136499.
-INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descricao, tipo_natureza, operacao) VALUES
+-- The items' demo may hold some of these codes already (without their state
+-- type): those rows take the values below, the others are added, so each
+-- code stays one row.
+WITH n (codigo, nome, descricao, tipo, operacao) AS (VALUES
   (1102, 'Compra para comercialização', 'COMPRA COMERC.', 'DE', 'E'),
   (1933, 'Aquisição de serviço tributado pelo ISSQN', 'AQUIS. SERVICO', 'DE', 'E'),
   (2102, 'Compra para comercialização (outro estado)', 'COMPRA COMERC. FE', 'FE', 'E'),
   (3102, 'Compra para comercialização (exterior)', 'COMPRA EXTERIOR', 'EI', 'E'),
-  (5102, 'Venda de mercadoria', 'VENDA', 'DE', 'S');
+  (5102, 'Venda de mercadoria', 'VENDA', 'DE', 'S')),
+existentes AS (
+  UPDATE kaldo_mat.natureza_operacao o
+     SET nome = n.nome, descricao = n.descricao, tipo_natureza = n.tipo, operacao = n.operacao
+    FROM n WHERE o.codigo_natureza_operacao = n.codigo
+  RETURNING o.codigo_natureza_operacao)
+INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descricao, tipo_natureza, operacao)
+SELECT n.codigo, n.nome, n.descricao, n.tipo, n.operacao FROM n
+ WHERE n.codigo NOT IN (SELECT codigo_natureza_operacao FROM existentes);
 INSERT INTO kaldo_fis.tipo_imposto (codigo_tipo_imposto, descricao)
 VALUES (1, 'ICMS'), (2, 'IPI'), (3, 'PIS'), (4, 'COFINS'), (11, 'ISS')
 ON CONFLICT (codigo_tipo_imposto) DO NOTHING;
@@ -20,6 +31,8 @@ INSERT INTO kaldo_mat.observacao_imposto (sequencial_observacao_imposto, sequenc
 -- Note 136308: two items (250.00 and 50.00, goods values 249.99 and 49.99)
 -- whose shares of a 0.03 discount round to 0.02 and 0.00; the missing cent
 -- goes to the larger item and to the highest of its two cost-object rows.
+-- Items and rows sit in the items' demo warehouse 136601: the items tab
+-- lists only items with a warehouse.
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
             data_entrada, codigo_fornecedor, sequencial_categoria_entrada, id_modelo_documento_efd, situacao, origem,
             conferida, valor_total, total_produtos, descontos, despesas_acessorias, frete, valor_ipi, substituicao_icms,
@@ -31,11 +44,11 @@ INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
             quantidade_und, valor_unitario, valor_total, valor_mercadoria, codigo_natureza_operacao, codigo_almoxarifado,
             icms, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, codigo_tipo_tributacao, tributacao_alterada_manual,
             nao_considera_desconto, desconto_nota, despesas_acessorias, acrescimo_nota, aplicacao_direta)
-VALUES (136481, 136308, 136302, 125, 125, 2.00, 250.00, 249.99, 1102, NULL, 12, 250.00, 12, 30.00, 1, 0, 0, 0, 0, 0, 1),
-       (136482, 136308, 136303, 10, 10, 5.00, 50.00, 49.99, 1102, NULL, 12, 50.00, 12, 6.00, 1, 0, 0, 0, 0, 0, 1);
+VALUES (136481, 136308, 136302, 125, 125, 2.00, 250.00, 249.99, 1102, 136601, 12, 250.00, 12, 30.00, 1, 0, 0, 0, 0, 0, 1),
+       (136482, 136308, 136303, 10, 10, 5.00, 50.00, 49.99, 1102, 136601, 12, 50.00, 12, 6.00, 1, 0, 0, 0, 0, 0, 1);
 INSERT INTO kaldo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material,
             codigo_almoxarifado, valor) VALUES
-  (136481, 136308, 136302, NULL, 150.00), (136482, 136308, 136302, NULL, 100.00), (136483, 136308, 136303, NULL, 50.00);
+  (136481, 136308, 136302, 136601, 150.00), (136482, 136308, 136302, 136601, 100.00), (136483, 136308, 136303, 136601, 50.00);
 
 -- The other taxes: Brazil (55) allows the types below, Uruguay (598) IRRF
 -- only. IRRF (12) is withheld with a retention code, INSS (13) withheld at

@@ -453,31 +453,36 @@ TEST_F(CabecalhoNota, TheSharingOfDiscountAndExpensesIsGuarded) {
         Campo("VALOR_SERVICO")->SetAsFloat(100);
         EXPECT_NO_THROW(d.DBEdit9Exit(d.DBEdit9));
     });
-    const QString rateio = Q("Rateio de descontos e despesas não disponível nesta versão");
+    const QString descontoItens =
+        Q("SELECT round(sum(desconto_nota), 2)::text FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 140001");
     Altera(140001, [&](Detalhe& d) {
         // Nothing changed, or only the products without discount or expenses.
         EXPECT_NO_THROW(d.DBEdit7Exit(d.DBEdit7));
         Campo("TOTAL_PRODUTOS")->SetAsFloat(1300);
         EXPECT_NO_THROW(d.DBEdit7Exit(d.DBEdit7));
-        // A discount shares again.
+        EXPECT_EQ(d.old_total_produtos, 1200);
+        // A discount shares again: the items take the note's discount and the
+        // header's values become the old ones.
         Campo("DESCONTOS")->SetAsFloat(30);
-        try {
-            d.DBEdit8Exit(d.DBEdit8);
-            ADD_FAILURE() << "the sharing ran";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), rateio);
-        }
-        // A tax typed by hand asks first; No puts the header values back.
+        EXPECT_NO_THROW(d.DBEdit8Exit(d.DBEdit8));
+        EXPECT_EQ(Valor(descontoItens), Q("30.00"));
+        EXPECT_EQ(d.old_total_produtos, 1300);
+        EXPECT_EQ(d.old_descontos, 30);
+        // A tax typed by hand asks first; No puts the header values back and
+        // leaves the items.
         Run(Q("UPDATE kaldo_mat.item_entrada SET tributacao_alterada_manual = 1 WHERE sequencial_item_entrada = 140002"));
+        Campo("TOTAL_PRODUTOS")->SetAsFloat(1400);
+        Campo("DESCONTOS")->SetAsFloat(50);
         ui.ExpectMessage(mtWarning, Q("Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações "
                                       "serão reprocessadas e as alterações manuais serão perdidas, deseja continuar?"))
             .WithButtons(TMsgDlgButtons() << mbYes << mbNo)
             .Answer(mrNo);
         d.DBEdit8Exit(d.DBEdit8);
-        EXPECT_EQ(Campo("TOTAL_PRODUTOS")->AsFloat(), 1200);
-        EXPECT_EQ(Campo("DESCONTOS")->AsFloat(), 0);
-        EXPECT_EQ(d.new_total_produtos, 1200);
-        EXPECT_EQ(d.new_descontos, 0);
+        EXPECT_EQ(Campo("TOTAL_PRODUTOS")->AsFloat(), 1300);
+        EXPECT_EQ(Campo("DESCONTOS")->AsFloat(), 30);
+        EXPECT_EQ(d.new_total_produtos, 1300);
+        EXPECT_EQ(d.new_descontos, 30);
+        EXPECT_EQ(Valor(descontoItens), Q("30.00"));
         ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
         ui.robot.Click(d.B_Sair);
     });
@@ -486,10 +491,15 @@ TEST_F(CabecalhoNota, TheSharingOfDiscountAndExpensesIsGuarded) {
     Altera(140001, [&](Detalhe& d) {
         Campo("DESCONTOS")->SetAsFloat(30);
         EXPECT_NO_THROW(d.DBEdit8Exit(d.DBEdit8));
+        EXPECT_EQ(d.old_descontos, 0);   // a sharing would have advanced it
         ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
         ui.robot.Click(d.B_Sair);
     });
-    Run(Q("UPDATE kaldo_mat.item_entrada SET tributacao_alterada_manual = 0 WHERE sequencial_item_entrada = 140001"));
+    // The demo's items and no tax lines again.
+    Run(Q("UPDATE kaldo_mat.item_entrada SET tributacao_alterada_manual = CASE sequencial_item_entrada WHEN 140001 THEN 0 END, "
+          "desconto_nota = NULL, acrescimo_nota = NULL, despesas_acessorias = NULL, valor_unitario = valor_total / quantidade "
+          "WHERE sequencial_nota_entrada = 140001"));
+    Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 140001"));
 }
 
 TEST_F(CabecalhoNota, ScreenshotOfTheHeaderWithSupplierPropertyAndTotals) {

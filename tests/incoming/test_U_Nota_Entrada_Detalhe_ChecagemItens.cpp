@@ -239,7 +239,8 @@ TEST_F(ChecagemItens, AChangedCfopTakesItsDiefOperationUnlessTheOperationWasChan
         EXPECT_EQ(Cadeia(d), Q("ok"));
         EXPECT_EQ(f("OPERACAO_ST_DIEF")->AsString(), Q("MANUAL"));
     });
-    Run(Q("UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = NULL, operacao_st_dief_sem = NULL, operacao_st_dief = NULL "
+    // Back to the demo's row: the taxes tab's tests need 2102 outside the state.
+    Run(Q("UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = 'FE', operacao_st_dief_sem = NULL, operacao_st_dief = NULL "
           "WHERE codigo_natureza_operacao = 2102"));
 }
 
