@@ -421,22 +421,34 @@ TEST_F(CategoriaNota, TheSearchOffersTheUsableCategoriesAndF3OpensIt) {
     });
 }
 
-TEST_F(CategoriaNota, AnExistingNoteFollowsItsCategoryAtTheShowWithoutBeingChanged) {
+TEST_F(CategoriaNota, AnExistingNoteFollowsItsCategoryAtTheShowAndOnlyEmptyEnergyCodesChange) {
+    // The energy codes as this screen saves them for a non-energy model (0)
+    // leave the note unchanged; empty ones are zeroed by the show, a change.
     Mostra();
     form->CkbFechadas->SetChecked(true);
-    form->btnLocalizaClick(form);
-    ASSERT_TRUE(form->Q_Nota_Entrada->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), 139001));
-    ui.ExpectModal<Detalhe>([&](Detalhe& d) {
-        EXPECT_EQ(d.Label1->Caption(), Q("Cliente"));
-        EXPECT_TRUE(d.dbNFOrigem->Visible());
-        EXPECT_EQ(Campo("NOTA_ENTRADA")->AsInteger(), 57);
-        EXPECT_EQ(Campo("SERIE")->AsString(), Q("2"));
-        EXPECT_FALSE(d.PnConsultaChaveAcesso->Visible());
-        EXPECT_EQ(d.v_sequencial_categoria_entrada_old, 139008);
-        ui.robot.Click(d.B_Sair);   // nothing changed: no question
-    });
-    EXPECT_TRUE(ui.robot.Click(form->B_Altera).Ok());
-    ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    for (const char* codigos : {"0", "NULL"}) {
+        SCOPED_TRACE(codigos);
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET codigo_tipo_ligacao = %1, codigo_grupo_tensao = %1 "
+              "WHERE sequencial_nota_entrada = 139001").arg(Q(codigos)));
+        form->btnLocalizaClick(form);
+        ASSERT_TRUE(form->Q_Nota_Entrada->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), 139001));
+        const bool vazios = QByteArray(codigos) == "NULL";
+        ui.ExpectModal<Detalhe>([&](Detalhe& d) {
+            EXPECT_EQ(d.Label1->Caption(), Q("Cliente"));
+            EXPECT_TRUE(d.dbNFOrigem->Visible());
+            EXPECT_EQ(Campo("NOTA_ENTRADA")->AsInteger(), 57);
+            EXPECT_EQ(Campo("SERIE")->AsString(), Q("2"));
+            EXPECT_FALSE(d.PnConsultaChaveAcesso->Visible());
+            EXPECT_EQ(d.v_sequencial_categoria_entrada_old, 139008);
+            EXPECT_EQ(Campo("CODIGO_TIPO_LIGACAO")->AsString(), Q("0"));
+            EXPECT_EQ(Campo("CODIGO_GRUPO_TENSAO")->AsString(), Q("0"));
+            // Nothing changed: no question; zeroed codes ask.
+            if (vazios) ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.robot.Click(d.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(form->B_Altera).Ok());
+        ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    }
 }
 
 TEST_F(CategoriaNota, ScreenshotsOfNewReturnAndFreightNotes) {

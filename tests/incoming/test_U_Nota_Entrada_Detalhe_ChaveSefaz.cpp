@@ -1,5 +1,5 @@
 // The access-key check of a received NF-e on the detail screen (note 136303
-// of company 1364, CNPJ 13640000000100) against the fake document server's
+// and new notes of company 1364, CNPJ 13640000000100) against the fake document server's
 // synchronisation and the fake XML-document service, and the list's
 // connection to the document server.
 #include "incoming/invoices/U_QTV.h"
@@ -83,6 +83,7 @@ protected:
         SetSleepHandler({});
         SetSettingsFileName({});
         Run(Q("DELETE FROM kaldo_nfe.parametros WHERE codigo_empresa IN (1360, 1364)"));
+        Run(Q("UPDATE kaldo_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = NULL WHERE codigo_empresa = 1364"));
         Run(Q("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1364"));
         Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1360)"));
         ListaNotas::TearDown();
@@ -98,6 +99,22 @@ protected:
             ui.robot.Click(d.B_Sair);
         });
         EXPECT_TRUE(ui.robot.Click(form->B_Altera).Ok());
+        ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    }
+    // A new note of a purchase NF-e of another party's issue, of a company
+    // that checks keys: the panel rule shows the check. Left without saving.
+    void Nova(std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script) {
+        Run(Q("UPDATE kaldo_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 1 WHERE codigo_empresa = 1364"));
+        form->Show();
+        ui.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            Campo("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(136001);
+            d.DBEdit28Exit(d.DBEdit28);
+            ASSERT_TRUE(d.PnConsultaChaveAcesso->Visible());
+            script(d);
+            ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.robot.Click(d.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(form->B_Novo).Ok());
         ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
     }
     // The check's panel in use, as the panel rule leaves it for a new NF-e.
@@ -391,8 +408,7 @@ TEST_F(ChaveSefaz, AnHttpsServerIsVerifiedAgainstTheInstallationsAuthority) {
 }
 
 TEST_F(ChaveSefaz, LeavingTheKeyFieldChecksANewKeyOnceAndImportedNotesOrAnEmptyKeyNothing) {
-    Altera([&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        Painel(d);
+    Nova([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         Campo("CHAVE_ACESSO_NFE")->SetAsString(kAutorizada);
         d.DBEdit_ChaveAcessoNFeExit(d.DBEdit_ChaveAcessoNFe);
         d.DBEdit_ChaveAcessoNFeExit(d.DBEdit_ChaveAcessoNFe);
@@ -413,12 +429,22 @@ TEST_F(ChaveSefaz, LeavingTheKeyFieldChecksANewKeyOnceAndImportedNotesOrAnEmptyK
         d.ErroChaveAcessoSefaz = Q("CANCELADA");
         d.DBEdit_ChaveAcessoNFeExit(d.DBEdit_ChaveAcessoNFe);
         EXPECT_EQ(d.ErroChaveAcessoSefaz, Q("N"));
-        // With the panel hidden (the note's own issue) the exit asks nothing.
+        // A note the company issues itself closes the key: the rule hides the panel and the exit asks nothing.
         Campo("IMPORTADA")->SetAsInteger(0);
-        d.PnConsultaChaveAcesso->SetVisible(false);
+        Campo("IMPRIME_NOTA")->SetAsInteger(1);
+        d.ExibeChaveAcesso();
         d.DBEdit_ChaveAcessoNFeExit(d.DBEdit_ChaveAcessoNFe);
+        EXPECT_FALSE(d.PnConsultaChaveAcesso->Visible());
         EXPECT_EQ(xml.Pedidos().size(), 2);
         EXPECT_EQ(edoc.PedidosDfe().size(), 0);
+    });
+    // Nor is the key of an existing note checked.
+    Altera([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        Campo("CHAVE_ACESSO_NFE")->SetAsString(kCancelada);
+        d.DBEdit_ChaveAcessoNFeExit(d.DBEdit_ChaveAcessoNFe);
+        EXPECT_FALSE(d.PnConsultaChaveAcesso->Visible());
+        EXPECT_EQ(d.ErroChaveAcessoSefaz, Q("N"));
+        EXPECT_EQ(xml.Pedidos().size(), 2);
     });
 }
 
@@ -475,8 +501,7 @@ TEST_F(ChaveSefaz, TheListsConnectionLogsEachMissingParameterAndPreparesItsClien
 
 TEST_F(ChaveSefaz, ScreenshotOfThePanelAfterACancelledKey) {
     const QByteArray pasta = qgetenv("KALDO_SCREENSHOT_DIR");
-    Altera([&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        Painel(d);
+    Nova([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         Campo("CHAVE_ACESSO_NFE")->SetAsString(kCancelada);
         ui.ExpectMessage(mtError, Bloqueio(Q("CANCELADA")));
         d.DBEdit_ChaveAcessoNFeExit(d.DBEdit_ChaveAcessoNFe);

@@ -47,7 +47,9 @@ protected:
             d.Q_Item_Entrada->First();
             script(d, *d.Q_Item_Entrada, *F_Nota_Entrada_Detalhe_Item_Novo);
             if (Editando(d.Q_Item_Entrada)) d.Q_Item_Entrada->Cancel();
-            if (d.MainTable->Modified()) ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            // The close asks only when the header differs from what was read.
+            if (d.MainTable->UpdatesPending() || RegistroAlterado(d.MainTable))
+                ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
             ui.robot.Click(d.B_Sair);
         });
         EXPECT_TRUE(ui.robot.Click(form->B_Altera).Ok());

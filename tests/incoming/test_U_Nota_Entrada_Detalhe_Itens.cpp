@@ -53,8 +53,11 @@ protected:
     }
     TField* Cabecalho(const char* nome) { return form->Q_Nota_Entrada->FieldByName(Q(nome)); }
     static TField* Item(Detalhe& d, const char* nome) { return d.Q_Item_Entrada->FieldByName(Q(nome)); }
+    // The close asks only when the header differs from what was read; a
+    // field written with the value it had is no change.
     void Sai(Detalhe& d) {
-        if (d.MainTable && d.MainTable->Modified()) ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        if (d.MainTable && (d.MainTable->UpdatesPending() || RegistroAlterado(d.MainTable)))
+            ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
         ui.robot.Click(d.B_Sair);
     }
     static void Tica(Detalhe& d, int linha) { d.view_ItensEntrada->UserClickCell(linha, d.view_ItensEntradaSELECIONADO); }

@@ -288,6 +288,9 @@ TEST_F(DetalheNota, SaveAsksForTheRequesterOfAWorkflowNoteWithoutOrdersAndNewKee
     Run(Q("UPDATE kaldo_ger.grupo_workflow SET ativo = 1 WHERE id_grupo_workflow = 136301"));
     // The requester is asked only where the category does not demand orders.
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 0 WHERE sequencial_categoria_entrada = 136001"));
+    // Energy codes as this screen saves them: the show leaves the notes unchanged.
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET codigo_tipo_ligacao = 0, codigo_grupo_tensao = 0 "
+          "WHERE sequencial_nota_entrada IN (136303, 136305)"));
     Mostra();
     Altera(136303, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EXPECT_TRUE(d.panel_Solicitante->Visible());
@@ -309,6 +312,8 @@ TEST_F(DetalheNota, SaveAsksForTheRequesterOfAWorkflowNoteWithoutOrdersAndNewKee
         ui.ExpectConfirm(Q("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mrYes);
         ui.robot.Click(d.B_Sair);
     });
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET codigo_tipo_ligacao = NULL, codigo_grupo_tensao = NULL "
+          "WHERE sequencial_nota_entrada IN (136303, 136305)"));
 }
 
 TEST_F(DetalheNota, AClosedNoteWithoutItemsStillGetsThemOnTheItemsTabWithoutSavingItsHeader) {

@@ -676,11 +676,12 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaDadosEnergia() {
     TField* tensao = n->FieldByName(QStringLiteral("CODIGO_GRUPO_TENSAO"));
     auto vazio = [](TField* f) { return f->IsNull() || f->AsFloat() == 0; };
     if (modelo != QLatin1String("06") && modelo != QLatin1String("28") && modelo != QLatin1String("29") && modelo != QLatin1String("66")) {
-        // An empty code already reads as 0: only a set one is written.
-        if (!vazio(ligacao) || !vazio(tensao)) {
+        // An empty code becomes 0 as well; one already 0 is left alone.
+        auto zero = [](TField* f) { return !f->IsNull() && f->AsFloat() == 0; };
+        if (!zero(ligacao) || !zero(tensao)) {
             PoeEmEdicao(n);
-            if (!vazio(ligacao)) ligacao->SetAsFloat(0);
-            if (!vazio(tensao)) tensao->SetAsFloat(0);
+            if (!zero(ligacao)) ligacao->SetAsFloat(0);
+            if (!zero(tensao)) tensao->SetAsFloat(0);
         }
         tbsEnergia->SetTabVisible(false);
         return;
