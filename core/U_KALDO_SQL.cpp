@@ -5,6 +5,9 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace kaldo {
@@ -54,6 +57,30 @@ void InsereClausulaIn(int chave, const Variant& valor) {
         dados.SetAsDateTime(valor.typeId() == QMetaType::QDate ? vcl::QDateToDateTime(valor.toDate())
                                                               : vcl::QDateTimeToDateTime(valor.toDateTime()));
     else dados.SetAsString(valor.toString());
+    q->ExecSQL();
+}
+
+void InsereClausulaIn(int chave, const QList<Variant>& valores) {
+    QStringList numeros;
+    for (const Variant& v : valores) {
+        const int t = vcl::VarIsNull(v) ? QMetaType::UnknownType : v.typeId();
+        if (t != QMetaType::Short && t != QMetaType::Int && t != QMetaType::Float && t != QMetaType::Double &&
+            t != QMetaType::UChar) {
+            for (const Variant& um : valores) InsereClausulaIn(chave, um);
+            return;
+        }
+        // Written as a numeric parameter of its own is.
+        char buf[40];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v.toDouble());
+        numeros << QString::fromLatin1(buf, static_cast<qsizetype>(r.ptr - buf));
+    }
+    if (numeros.isEmpty()) return;
+    auto q = std::make_unique<vcl::TQuery>();
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().Add(QStringLiteral("INSERT INTO KALDO.CLAUSULA_IN ( CHAVE , NUMERO ) "));
+    q->SQL().Add(QStringLiteral("SELECT :CHAVE , unnest(CAST(:DADOS AS numeric[]))"));
+    q->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+    q->ParamByName(QStringLiteral("DADOS")).SetAsString(QLatin1Char('{') + numeros.join(QLatin1Char(',')) + QLatin1Char('}'));
     q->ExecSQL();
 }
 

@@ -19,6 +19,9 @@ void LimpaClausulaIn(int chave);
 // texts to CARACTER, bound with their own types; any other type raises
 // "Tipo de dado inválido!" and inserts nothing. No commit.
 void InsereClausulaIn(int chave, const vcl::Variant& valor);
+// Adds several elements to list `chave`: all numbers in one statement;
+// otherwise one by one as above, so a refused one stops there.
+void InsereClausulaIn(int chave, const QList<vcl::Variant>& valores);
 
 // Every occurrence of `antigo`, left to right, without overlapping.
 QString SubstituiTexto(const QString& texto, const QString& antigo, const QString& novo);

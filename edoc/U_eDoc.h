@@ -64,6 +64,7 @@ class TF_eDocImpressaoBoleto;
 
 namespace nfe {
 struct LinhasDosItens;
+struct LoteNFe;
 }
 
 struct TFormaEmissao {
@@ -1090,6 +1091,15 @@ public:
     // The documents of the selected CT-e: the trip-documents dialog, then the
     // incoming notes of the freight letters.
     void imprimirDocumentosTransporte();
+    // ---- NF-e batch reads (edoc/nfe/U_eDoc_NFeLote.cpp)
+    // The reads of the send batch being built, done once for its notes; null
+    // outside a batch, so every other caller reads note by note.
+    std::shared_ptr<nfe::LoteNFe> loteNFe_;
+    void lerLoteNFe(const QList<double>& notas);
+    const nfe::LoteNFe* loteDaNota(double id_nota) const;
+    // The tag lines of each row of a per-note tag query: the batch's read, or
+    // the query opened for the note.
+    QList<QStringList> registrosTagsNFe(vcl::TQuery* q, const QString& param, double id_nota);
 
 private:
     struct CartaFreteVia;

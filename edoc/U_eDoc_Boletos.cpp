@@ -77,19 +77,22 @@ void TF_eDoc::gerarEnviarBoletos(TQuery* selecao, unsigned char operacao) {
     try {
         LimpaClausulaIn(7);
         LimpaClausulaIn(9);
+        QList<Variant> autorizadas, saidas;
         for (selecao->First(); !selecao->Eof(); selecao->Next())
             if (selecao->FieldByName(QStringLiteral("SITUACAO"))->AsString().startsWith(u'A'))
-                InsereClausulaIn(7, selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->Value());
+                autorizadas << selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->Value();
+        InsereClausulaIn(7, autorizadas);
         auto documentos = DocumentosFinanceiros();
         int notas = 0;
         Variant empresa;
         for (; !documentos->Eof(); documentos->Next()) {
             empresa = documentos->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value();
             if (documentos->FieldByName(QStringLiteral("DUPLICATA"))->AsString() != QLatin1String("S")) {
-                InsereClausulaIn(9, documentos->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value());
+                saidas << documentos->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value();
                 ++notas;
             }
         }
+        InsereClausulaIn(9, saidas);
         if (tipoRemessaContaPadrao() == QLatin1String("SM") && notas > 0) {
             boletos = new TF_eDocImpressaoBoleto(nullptr);
             F_eDocImpressaoBoleto = boletos;

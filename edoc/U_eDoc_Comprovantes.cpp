@@ -390,8 +390,10 @@ void TF_eDoc::imprimeComprovante(int linhas, bool preview) {
 
 void TF_eDoc::imprimeRelacaoCanhotos(bool preview) {
     LimpaClausulaIn(13);
+    QList<Variant> notas;
     for (Q_NFeSelecionada->First(); !Q_NFeSelecionada->Eof(); Q_NFeSelecionada->Next())
-        InsereClausulaIn(13, Q_NFeSelecionada->FieldByName(QStringLiteral("id_nota_fiscal"))->Value());
+        notas << Q_NFeSelecionada->FieldByName(QStringLiteral("id_nota_fiscal"))->Value();
+    InsereClausulaIn(13, notas);
     Q_Canhotos->Close();
     Q_Canhotos->Open();
     if (Q_Canhotos->IsEmpty()) return;

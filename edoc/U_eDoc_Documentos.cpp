@@ -258,8 +258,9 @@ void TF_eDoc::btnDocumentosClick(TObject*) {
     if (tipo != QLatin1String("SM")) return;
     // The document printing works on the selected notes of list 7.
     LimpaClausulaIn(7);
-    for (selecao->First(); !selecao->Eof(); selecao->Next())
-        InsereClausulaIn(7, selecao->FieldByName(QStringLiteral("id_nota_fiscal"))->Value());
+    QList<Variant> notas;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) notas << selecao->FieldByName(QStringLiteral("id_nota_fiscal"))->Value();
+    InsereClausulaIn(7, notas);
     const bool pais5860 = Pais5860();
     if (pais5860)
         habilitaControlesImpressao(false, false);
@@ -316,17 +317,20 @@ void TF_eDoc::imprimirDocumentosNotas(TQuery* selecao, TF_eDocImpressaoBoleto*& 
     LimpaClausulaIn(9);
     int duplicatas = 0, boletosNotas = 0;
     Variant empresa;
+    QList<Variant> comDuplicata, comBoleto;
     for (Q_Documentos_Financeiros->First(); !Q_Documentos_Financeiros->Eof(); Q_Documentos_Financeiros->Next()) {
         empresa = Q_Documentos_Financeiros->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value();
         const Variant nota = Q_Documentos_Financeiros->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value();
         if (Q_Documentos_Financeiros->FieldByName(QStringLiteral("DUPLICATA"))->AsString() == QLatin1String("S")) {
-            InsereClausulaIn(8, nota);
+            comDuplicata << nota;
             ++duplicatas;
         } else {
-            InsereClausulaIn(9, nota);
+            comBoleto << nota;
             ++boletosNotas;
         }
     }
+    InsereClausulaIn(8, comDuplicata);
+    InsereClausulaIn(9, comBoleto);
     boletos = new TF_eDocImpressaoBoleto(nullptr);
     F_eDocImpressaoBoleto = boletos;
     boletos->Empresa = empresa.toDouble();

@@ -1,6 +1,7 @@
 // The centre's frame: the NF-e side's entry points, the active tab's query,
 // row selection and the selection lists, the progress log, button enabling.
 #include "edoc/U_eDoc.h"
+#include "edoc/nfe/U_eDoc_NFeComum.h"
 
 #include "core/U_KALDO.h"
 #include "platform/db/db.h"
@@ -261,7 +262,14 @@ void TF_eDoc::exibirLog(const QString& texto, TColor cor) {
     static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
     for (const QString& linha : texto.split(quebra)) RichProgresso->Lines()->Add(linha);
     if (RichProgresso->Showing() && RichProgresso->CanFocus()) RichProgresso->SetFocus();
-    if (Pais5860() && !texto.isEmpty())
+    bool pais5860 = false;
+    if (!loteNFe_) pais5860 = Pais5860();
+    else {
+        // A batch logs a line a note: its country is read once.
+        if (!loteNFe_->pais5860) loteNFe_->pais5860 = Pais5860();
+        pais5860 = *loteNFe_->pais5860;
+    }
+    if (pais5860 && !texto.isEmpty())
         MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r") +
                        texto,
                    mtWarning, mbOKOnly);
@@ -277,12 +285,14 @@ TQuery* TF_eDoc::selecionarNFe() {
         TcxGridColumn* id = dc->GetItemByFieldName(campoId);
         TcxGridColumn* re = reentrega ? dc->GetItemByFieldName(QStringLiteral("REENTREGA")) : nullptr;
         if (reentrega) V_QtdeReentradaSelecionado = 0;
+        QList<Variant> ids;
         for (int i = 0; i < dc->FilteredRecordCount(); ++i) {
             const int r = dc->FilteredRecordIndex(i);
             if (VarToStr(dc->Values(r, sel->Index())) != QLatin1String("1")) continue;
-            InsereClausulaIn(1, dc->Values(r, id->Index()));
+            ids << dc->Values(r, id->Index());
             if (re && VarToStr(dc->Values(r, re->Index())) == QLatin1String("Sim")) ++V_QtdeReentradaSelecionado;
         }
+        InsereClausulaIn(1, ids);
     };
     if (TabSheetNFe->TabVisible()) {
         if (Q_NFe->Active() && !Q_NFe->IsEmpty())

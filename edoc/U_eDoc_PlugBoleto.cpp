@@ -145,8 +145,10 @@ void TF_eDoc::Visi(TDataSet*) {
     const QStringList ambos{QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")};
     if (TabSheetRomaneio->TabVisible()) {
         LimpaClausulaIn(9);
+        QList<Variant> notas;
         for (Q_NotasPlugBoleto->First(); !Q_NotasPlugBoleto->Eof(); Q_NotasPlugBoleto->Next())
-            InsereClausulaIn(9, Q_NotasPlugBoleto->FieldByName(QStringLiteral("sequencial_nota_saida"))->Value());
+            notas << Q_NotasPlugBoleto->FieldByName(QStringLiteral("sequencial_nota_saida"))->Value();
+        InsereClausulaIn(9, notas);
         AtivaBlocosSQL(*Q_ParametrosPlugBoleto, ambos, false);
         AtivaBlocosSQL(*Q_ParametrosPlugBoleto, {QStringLiteral("CRITERIO-01")}, true);
     } else if (TabSheetNFe->TabVisible()) {

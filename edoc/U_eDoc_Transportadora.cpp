@@ -24,9 +24,11 @@ QString Troca(QString texto, const char* marca, const QString& valor) {
 
 void TF_eDoc::EnviarEmailTransportadora(TQuery* notas) {
     LimpaClausulaIn(15);
+    QList<Variant> autorizadas;
     for (notas->First(); !notas->Eof(); notas->Next())
         if (Texto(notas, "situacao") == QLatin1String("A"))
-            InsereClausulaIn(15, Variant(notas->FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat()));
+            autorizadas << Variant(notas->FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat());
+    InsereClausulaIn(15, autorizadas);
     Q_Transportadora->Close();
     Q_Transportadora->Open();
     if (Q_Transportadora->IsEmpty()) return;

@@ -226,6 +226,13 @@ void TF_eDoc::enviarLoteNFe(TQuery* notas, TRetornoManager& retorno) {
     // them back in typing, with the emission form this send stamped undone.
     QList<double> emProcessamento, carimbadas;
     try {
+        QList<double> ids;
+        for (notas->First(); !notas->Eof(); notas->Next()) ids << notas->FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat();
+        struct FimLote {
+            TF_eDoc* f;
+            ~FimLote() { f->loteNFe_.reset(); }
+        } fimLote{this};
+        lerLoteNFe(ids);
         for (notas->First(); !notas->Eof(); notas->Next()) {
             TNFe nfe;
             nfe.id_nota = notas->FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat();

@@ -94,12 +94,40 @@ void TF_eDoc::gerarPartesPagamentoNFe(QStringList& texto, double nota) {
         if (ambiente.isEmpty()) ambiente = QStringLiteral("P");
     }
     const QString letra = ambiente.left(1).toUpper();
-    const double empresa = empresaNotaFiscal(nota);
-    const QString modelo = modeloDocumentoNota(nota);
-    TDateTime vigencia = consultarVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, empresa, 1, letra);
-    const QString cnpj = retornaCNPJIntermediadorNFe(nota);
-    const QString perfil = retornaPerfilIntermediadorNFe(nota);
-    const bool saida = tipoDocumentoNota(nota) == 1;
+    // In a batch the note's columns come from the batch's read and each
+    // technical-note date is read once.
+    nfe::LoteNFe* lote = loteDaNota(nota) ? loteNFe_.get() : nullptr;
+    const nfe::LinhasPorItem::Linha* dados = lote && !lote->dados.Do(nota).empty() ? &lote->dados.Do(nota).front() : nullptr;
+    auto campo = [&](const char* c) { return lote->dados.Valor(*dados, QLatin1String(c)); };
+    double empresa = 0;
+    QString modelo, cnpj, perfil;
+    bool saida = false;
+    if (lote) {
+        if (dados) {
+            empresa = campo("codigo_empresa").toDouble();
+            modelo = campo("modelo");
+            cnpj = campo("cnpj_intermediador");
+            perfil = campo("identificacao_perfil");
+            saida = !campo("tipo_documento").isEmpty() && campo("tipo_documento").toDouble() == 1;
+        }
+        if (modelo.isEmpty()) modelo = QStringLiteral("55");
+    } else {
+        empresa = empresaNotaFiscal(nota);
+        modelo = modeloDocumentoNota(nota);
+    }
+    auto vigenciaNT = [&]() {
+        if (!lote) return consultarVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, empresa, 1, letra);
+        const std::string chave = (modelo + QLatin1Char('|') + QString::number(empresa, 'g', 17) + QLatin1Char('|') + letra).toStdString();
+        const auto it = lote->vigencias.find(chave);
+        if (it != lote->vigencias.end()) return it->second;
+        return lote->vigencias[chave] = consultarVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, empresa, 1, letra);
+    };
+    TDateTime vigencia = vigenciaNT();
+    if (!lote) {
+        cnpj = retornaCNPJIntermediadorNFe(nota);
+        perfil = retornaPerfilIntermediadorNFe(nota);
+        saida = tipoDocumentoNota(nota) == 1;
+    }
 
     // Payment codes 16 to 19 only from their date on: the note goes back to typing.
     auto verificarCodigo = [&](TQuery* q) {
@@ -146,8 +174,8 @@ void TF_eDoc::gerarPartesPagamentoNFe(QStringList& texto, double nota) {
         if (flag == QLatin1String("1") && saida && Now() >= vigencia && !Q_Parte_YB->IsEmpty()) partes(Q_Parte_YB, QStringLiteral("YB"));
         return;
     }
-    vigencia = consultarVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, empresa, 1, letra);
-    const bool vigente = vigencia > Data2021() && AgoraServidor() >= vigencia;
+    vigencia = vigenciaNT();
+    const bool vigente = vigencia > Data2021() && (lote ? lote->agora : AgoraServidor()) >= vigencia;
     if (!vigente && linhaIndicador >= 0) {
         texto.removeAt(linhaIndicador);
         flag = QStringLiteral("0");
@@ -192,15 +220,8 @@ void TF_eDoc::gerarParteOrigemCombustivel(QStringList& texto, double id_item_not
 }
 
 void TF_eDoc::adicionarPartesAutorizacaoXml(QStringList& lista, double id_nota) {
-    Fecha f(Q_TagsNFeAutorizaXML);
-    Q_TagsNFeAutorizaXML->Close();
-    Q_TagsNFeAutorizaXML->ParamByName(QStringLiteral("id_nota")).SetAsFloat(id_nota);
-    Q_TagsNFeAutorizaXML->Open();
-    for (; !Q_TagsNFeAutorizaXML->Eof(); Q_TagsNFeAutorizaXML->Next()) {
-        lista << QStringLiteral("INCLUIRPARTE=AUTXML");
-        gerarTagsRegistro(lista, Q_TagsNFeAutorizaXML);
-        lista << QStringLiteral("SALVARPARTE=AUTXML");
-    }
+    for (const QStringList& tags : registrosTagsNFe(Q_TagsNFeAutorizaXML, QStringLiteral("id_nota"), id_nota))
+        lista << QStringLiteral("INCLUIRPARTE=AUTXML") << tags << QStringLiteral("SALVARPARTE=AUTXML");
 }
 
 void TF_eDoc::validarSerieEmitentePessoaFisica(int serie, bool pessoaFisica) {

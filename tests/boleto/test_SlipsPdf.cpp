@@ -40,6 +40,11 @@ TEST_P(SlipPdf, ReadsDecodesAndLooksAsQtsWriter) {
     EXPECT_TRUE(text.contains(QStringLiteral("1.234,56")));
     EXPECT_TRUE(text.contains(QStringLiteral("10/05/2024")));
     EXPECT_TRUE(text.contains(t.CodigoBarra()->LinhaDigitavel()));
+    // The beneficiary: the unregistered layout follows the name with its
+    // CNPJ, with no blank between them; the others print the name alone.
+    const bool semRegistro = QLatin1String(GetParam().first) == QLatin1String("399") && GetParam().second == 0;
+    EXPECT_EQ(text.contains(QStringLiteral("INDÚSTRIA KALDO LTDACNPJ: 12.345.678/0001-95")), semRegistro) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("INDÚSTRIA KALDO LTDA")));
 
     EXPECT_EQ(PdfBarcode(ours, dir.path()), codigo);
     EXPECT_EQ(PdfBarcode(qt, dir.path()), codigo);

@@ -69,6 +69,25 @@ TEST_F(ClausulaIn, ClearingThenFillingLeavesExactlyTheNewRows) {
     EXPECT_EQ(Lista(42), (QStringList{"N:1", "N:2", "N:3"}));
 }
 
+TEST_F(ClausulaIn, SeveralNumbersAtOnceAreTheSameRowsAsOneByOne) {
+    LimpaClausulaIn(44);
+    LimpaClausulaIn(45);
+    const QList<vcl::Variant> numeros{7, 31101.0, 1234.5, 0.1, 3};
+    for (const vcl::Variant& v : numeros) InsereClausulaIn(44, v);
+    InsereClausulaIn(45, numeros);
+    EXPECT_EQ(Lista(45), Lista(44));
+    EXPECT_EQ(Lista(45).size(), 5);
+    InsereClausulaIn(45, QList<vcl::Variant>{});
+    EXPECT_EQ(Lista(45).size(), 5);
+    // A list with a text or a refused type goes one by one and stops at the refused one.
+    LimpaClausulaIn(46);
+    InsereClausulaIn(46, QList<vcl::Variant>{QString("ABC"), 2});
+    EXPECT_EQ(Lista(46), (QStringList{"N:2", "C:ABC"}));
+    LimpaClausulaIn(47);
+    EXPECT_THROW(InsereClausulaIn(47, QList<vcl::Variant>{1, vcl::Null(), 3}), vcl::Exception);
+    EXPECT_EQ(Lista(47), QStringList{"N:1"});
+}
+
 TEST_F(ClausulaIn, TwoSessionsNeverSeeEachOthersLists) {
     LimpaClausulaIn(43);
     InsereClausulaIn(43, 1);

@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <map>
 
 using namespace vcl;
 using namespace kaldo;
@@ -233,5 +234,67 @@ TEST_F(TextoNFe, AStoredDrawbackNumberWithALineBreakOpensNoLineOfItsOwn) {
         EXPECT_EQ(Valor(t, QStringLiteral("nDraw_I51")), QStringLiteral("2026 INCLUIRITEM"));
         EXPECT_EQ(t.count(QStringLiteral("INCLUIRITEM")), 1);   // the note's one item only
         EXPECT_EQ(FakeEdocServer::ValidarTx2(Lote(t)), QString());
+    }
+}
+
+// A send batch reads its notes' tag queries once for all of them: each note's
+// text must be the one the note gives alone, whatever the others hold.
+TEST_F(TextoNFe, ABatchOfMixedNotesSendsEachNotesOwnText) {
+    NotaSaida();                                                           // invoice, duplicates, e-mails
+    Nota(31010, 31010, "situacao = 'A'");
+    Nota(31011, 31011, "origem = 'FE', emitente = 1, especie = 'NFP', id_modelo_documento = 4, id_entidade_dest = 31004, "
+                       "serie = 'A1', tipo_documento = 0, data_emissao = TIMESTAMP '2026-11-05 00:00:00'");
+    Nota(31012, 31012, "finalidade_emissao = 4, natureza_operacao = 'DEVOLUCAO DE VENDA', tipo_devolucao = 'V'");
+    Item(31012, 31012, 1, 31001, "000", "perc_icms = 12, base_icms = 100, valor_icms = 12");
+    Exec("INSERT INTO kaldo_nfe.nota_fiscal_devolucao VALUES (31012, 31010), (31012, 31011)");   // references
+    NotaExportacao();                                                      // DI, additions, fuel, indirect export
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET sequencial_romaneio = 31001 WHERE id_nota_fiscal = 31020");
+    Nota(31030, 31030, "id_entidade_dest = 31003, categoria = 31003");    // foreign, intermediary
+    Item(31030, 31030, 1, 31001, "041", "cfop = '7101'");
+    Item(31031, 31030, 2, 31003, "000", "perc_icms = 18, base_icms = 100, valor_icms = 18");
+    Exec("INSERT INTO kaldo_nfe.nota_fiscal_exportacao VALUES (31030, 'SP', 'Porto de Santos', 'Santos')");
+    Exec("INSERT INTO kaldo_nfe.nota_fiscal_obs (id_nota_fiscal, ordem, campo, texto) VALUES (31030, 1, 'PEDIDO', 'P-77'), "
+         "(31030, 2, 'LOTE', 'L-9')");
+    Exec("INSERT INTO kaldo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal, id_entidade) VALUES (31030, 31002), (31030, 31004)");
+    Nota(31040, 31040);                                                    // no item, nothing else
+    const std::vector<int> lote{31001, 31012, 31020, 31030, 31040};
+    for (int id : lote) {
+        Exec("DELETE FROM kaldo_mat.nota_saida WHERE id_nota_fiscal = " + std::to_string(id));
+        Exec("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_romaneio, codigo_empresa, "
+             "sequencial_pedido, tipo_cobranca) VALUES (" + std::to_string(id) + ", " + std::to_string(id) + ", 31001, 1, " +
+             std::to_string(id) + ", 'CA')");
+    }
+    Lista(14, 31001);
+    TF_eDoc* f = Form();
+    for (int i = 0; i < f->PageControl1->PageCount(); ++i)
+        f->PageControl1->Pages(i)->SetTabVisible(f->PageControl1->Pages(i) == f->TabSheetRomaneio);
+    f->PageControl1->SetActivePage(f->TabSheetRomaneio);
+    f->Q_Romaneio->Open();
+    f->configurarParametrosEDoc(Variant());
+    ASSERT_FALSE(f->ServerURL.isEmpty());
+    f->carregarModosEmissaoNFe();
+    f->lblAmbiente->SetCaption(QStringLiteral("Produção"));
+
+    std::map<int, QString> sozinha;
+    for (int id : lote) sozinha[id] = Tx2(id).join(QStringLiteral("\r\n"));
+    ASSERT_TRUE(sozinha[31001].contains("INCLUIRCOBRANCA") && sozinha[31001].contains("EmailCCo="));
+    ASSERT_TRUE(sozinha[31012].contains("INCLUIRPARTE=Nref"));
+    ASSERT_TRUE(sozinha[31020].contains("INCLUIRPARTE=ADI") && sozinha[31020].contains("INCLUIRPARTE=LA18") &&
+                sozinha[31020].contains("INCLUIRPARTE=ExportInd"));
+    ASSERT_TRUE(sozinha[31030].contains("xCampo_Z05=PEDIDO") && sozinha[31030].contains("INCLUIRPARTE=AUTXML") &&
+                sozinha[31030].contains("UFSaidaPais_ZA02=SP"));
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET arquivo_tx2 = NULL");
+
+    f->btnEnviaClick(nullptr);
+    EXPECT_TRUE(ui.Done()) << ui.Failures().join('\n').toStdString();
+    const QStringList enviados = fake.Empresa(Empresa().cnpj).tx2Recebidos;
+    ASSERT_EQ(enviados.size(), 1);
+    EXPECT_EQ(enviados[0].count("\r\nINCLUIR\r\n"), static_cast<int>(lote.size()));
+    for (int id : lote) {
+        EXPECT_EQ(QString::fromStdString(Sql1("SELECT arquivo_tx2 FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = " +
+                                              std::to_string(id))).toStdString(),
+                  sozinha[id].toStdString())
+            << id;
+        EXPECT_TRUE((enviados[0] + "\r\n").contains("\r\n" + sozinha[id] + "\r\n")) << id;
     }
 }
