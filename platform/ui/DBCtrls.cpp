@@ -75,7 +75,9 @@ void TDBEdit::DataChange() {
     QString t;
     if (f) {
         if (takeFieldMask_ && f->EditMask() != EditMask()) SetEditMask(f->EditMask());
-        t = focused_ && link_->CanModify() ? f->Text() : f->DisplayText();
+        // A masked edit lays the field's own text into its mask: the display text
+        // has the literals already and would be laid a second time.
+        t = (focused_ && link_->CanModify()) || IsMasked() ? f->Text() : f->DisplayText();
         if (MaxLength() == 0 && (f->DataType() == ftString || f->DataType() == ftWideString || f->DataType() == ftFixedChar) &&
             f->Size() > 0)
             // Only on a change: setting it resets the selection.

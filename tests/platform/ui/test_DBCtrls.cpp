@@ -159,6 +159,21 @@ TEST_F(DBCtrlsTest, EditTakesTheFieldsMaskAndWritesTheValueWithoutLiterals) {
     EXPECT_EQ(form->edtNome->EditText(), QStringLiteral("XYZ-9876"));
 }
 
+TEST_F(DBCtrlsTest, AMaskWithLiteralsShowsTheWholeValueOfAFieldAsLongAsItsDigits) {
+    // An access key or a CNPJ: the field holds the digits only, the edit shows
+    // them with the mask's literals, longer than the field.
+    TField* nome = form->Q->FieldByName(QStringLiteral("NOME"));
+    form->Q->Edit();
+    nome->SetAsString(QStringLiteral("1234567890"));
+    form->Q->Post();
+    nome->SetEditMask(QStringLiteral("99.999.999-99;0;_"));
+    EXPECT_EQ(form->edtNome->EditText(), QStringLiteral("12.345.678-90"));
+    ASSERT_TRUE(ui.robot.TypeOver(form->edtNome, QStringLiteral("9876543210")).Ok());
+    ASSERT_TRUE(ui.robot.Focus(form->edtValor).Ok());
+    EXPECT_EQ(nome->AsString(), QStringLiteral("9876543210"));
+    EXPECT_EQ(form->edtNome->EditText(), QStringLiteral("98.765.432-10"));
+}
+
 TEST_F(DBCtrlsTest, ControlsRefuseTypingWhenTheSourceDoesNotEdit) {
     form->DS->SetAutoEdit(false);
     ASSERT_TRUE(ui.robot.TypeOver(form->edtNome, QStringLiteral("Zeca")).Ok());
