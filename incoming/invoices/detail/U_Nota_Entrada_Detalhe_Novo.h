@@ -593,6 +593,16 @@ public:
     void Q_Frete_NotaAfterInsert(vcl::TDataSet* DataSet);
     void Q_Frete_NotaBeforePost(vcl::TDataSet* DataSet);
 
+    // ---- documents the note answers
+    vcl::TDBEdit *edtContrato = nullptr, *edtParcela = nullptr, *edtDataVencimento = nullptr;
+    void CriaDocumentos();
+    // The contract's description while it has a free open instalment.
+    void edtContratoExit(vcl::TObject* Sender);
+    // Set while the contract exit runs: the focus it moves on leaves the edit again.
+    bool saindoContrato = false;
+    // Refuses an instalment due before the note's entry.
+    void edtDataVencimentoExit(vcl::TObject* Sender);
+
 private:
     vcl::TDataSet* Nota() const;
     double ChaveNota() const;

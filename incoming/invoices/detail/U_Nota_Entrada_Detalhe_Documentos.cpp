@@ -1,0 +1,214 @@
+// The documents an incoming note answers, on the upper right of the detail
+// screen: the occurrence reports of a return (and the card sale that fixes
+// their financial rule), the purchase-order items behind the note's items,
+// and the instalment of an expense contract the note pays.
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "core/U_KALDO.h"
+#include "platform/db/db.h"
+#include "platform/sys/SysUtils.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ui.h"
+
+namespace kaldo {
+
+using namespace vcl;
+
+namespace {
+
+// Reports marked "R" never count as the note's.
+constexpr const char* kTemBoletim = R"(SELECT /*PRG #1754*/ 1 FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV B
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :nota AND B.OPERACAO <> 'R' LIMIT 1)";
+
+constexpr const char* kVendaCartao = R"(SELECT /*PRG #1754*/ 1 FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV B
+  JOIN KALDO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+  JOIN KALDO_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :nota AND B.OPERACAO <> 'R' AND E.TIPO = 'CT' LIMIT 1)";
+
+constexpr const char* kMaterialNaOrdem = R"(SELECT /*PRG #1754*/ 1 FROM KALDO_MAT.ORDEM_COMPRA_ENTREGUE OCE
+  JOIN KALDO_MAT.ITEM_COMPRA IC ON IC.ANO_ORDEM_COMPRA = OCE.ANO_ORDEM_COMPRA
+                               AND IC.NUMERO_ORDEM_COMPRA = OCE.NUMERO_ORDEM_COMPRA
+ WHERE OCE.SEQUENCIAL_NOTA_ENTRADA = :nota AND IC.CODIGO_MATERIAL = :material LIMIT 1)";
+
+// A title another incoming note already pays is not this note's to take.
+constexpr const char* kLivreDeOutraNota = R"(NOT EXISTS (SELECT 1 FROM KALDO_MAT.NOTA_ENTRADA NO
+                    WHERE NO.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
+                      AND NO.SEQUENCIAL_NOTA_ENTRADA <> :nota))";
+
+// The contract's description while some open instalment is still free.
+constexpr const char* kContrato = R"(SELECT /*PRG #1754*/ C.DESCRICAO FROM KALDO_FIN.CONTRATO C
+ WHERE C.ID_CONTRATO = :contrato
+   AND (SELECT COALESCE(SUM(T.VALOR), 0) FROM KALDO_FIN.TITULO_PAGAR T
+         WHERE T.ID_CONTRATO = C.ID_CONTRATO AND T.DATA_BAIXA IS NULL AND %1) > 0)";
+
+constexpr const char* kParcela = R"(SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
+  FROM KALDO_FIN.TITULO_PAGAR T
+ WHERE T.ID_CONTRATO IS NOT NULL AND T.DATA_BAIXA IS NULL AND %1 AND %2
+ ORDER BY T.DATA_VENCIMENTO DESC, T.NUMERO_TITULO DESC)";
+
+bool Existe(const char* sql, const std::initializer_list<std::pair<const char*, Variant>>& params) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(sql));
+    for (const auto& [nome, valor] : params) q.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+bool EmEdicao(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaDocumentos() {
+    TGroupBox* g = grbContratoDespesas;
+    g->SetHeight(100);
+    auto rotulo = [&](const char* nome, const char* texto, int x, int y) {
+        auto* l = Make<TLabel>(this, g, QString::fromLatin1(nome), {x, y, 0, 0});
+        l->SetCaption(QString::fromUtf8(texto));
+    };
+    auto campo = [&](const char* nome, const char* coluna, const TBounds& r) {
+        auto* e = Make<TDBEdit>(this, g, QString::fromLatin1(nome), r);
+        e->SetDataSource(fonte_);
+        e->SetDataField(QString::fromLatin1(coluna));
+        return e;
+    };
+    rotulo("lblContrato", "Contrato", 8, 16);
+    edtContrato = campo("edtContrato", "ID_CONTRATO", {8, 32, 70, 21});
+    auto* descricao = Make<TDBText>(this, g, QStringLiteral("DBTextDescricaoContrato"), {84, 35, 200, 17});
+    descricao->SetDataSource(fonte_);
+    descricao->SetDataField(QStringLiteral("DESCRICAO_CONTRATO"));
+    rotulo("lblParcela", "Parcela", 8, 56);
+    edtParcela = campo("edtParcela", "NUMERO_TITULO", {8, 72, 90, 21});
+    rotulo("lblVencimentoParcela", "Vencimento", 104, 56);
+    edtDataVencimento = campo("edtDataVencimento", "VENCIMENTO_PARCELA", {104, 72, 80, 21});
+    rotulo("lblValorTitulo", "Valor", 190, 56);
+    auto* valor = campo("edtValorTitulo", "VALOR_TITULO", {190, 72, 94, 21});
+    valor->SetReadOnly(true);
+    edtContrato->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::edtContratoExit);
+    edtParcela->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit);
+    edtDataVencimento->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit);
+}
+
+// ---- occurrence reports
+
+bool TF_Nota_Entrada_Detalhe_Novo::TemBoletimOcorrencia() {
+    return Existe(kTemBoletim, {{"nota", Variant(ChaveNota())}});
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::possuiVendaCartao(double nota) { return Existe(kVendaCartao, {{"nota", Variant(nota)}}); }
+
+// ---- purchase-order items of the current item
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaVisibilidadeHistoricoOC() {
+    bool visivel = false;
+    if (Q_Item_Entrada && Q_Item_Entrada->Active() && !Q_Item_Entrada->IsEmpty()) {
+        TField* material = Q_Item_Entrada->FieldByName(QStringLiteral("CODIGO_MATERIAL"));
+        if (!material->IsNull())
+            visivel = Existe(kMaterialNaOrdem, {{"nota", Variant(ChaveNota())}, {"material", material->Value()}});
+    }
+    b_Historico_OC->SetVisible(visivel);
+}
+
+// ---- expense contract
+
+namespace {
+
+void Limpa(TDataSet* n, std::initializer_list<const char*> colunas) {
+    if (!EmEdicao(n)) n->Edit();
+    for (const char* c : colunas) n->FieldByName(QString::fromLatin1(c))->Clear();
+}
+
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::edtContratoExit(TObject*) {
+    if (saindoContrato) return;
+    const QString s = Situacao();
+    if (s != QLatin1String("A") && s != QLatin1String("D")) return;
+    TDataSet* n = Nota();
+    auto f = [&](const char* c) { return n->FieldByName(QString::fromLatin1(c)); };
+    if (f("ID_CONTRATO")->IsNull()) {
+        Limpa(n, {"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA",
+                  "SEQUENCIAL_TITULO_PAGAR"});
+        return;
+    }
+    if (f("CODIGO_FORNECEDOR")->IsNull()) {
+        Limpa(n, {"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"});
+        MessageDlg(QStringLiteral("É necessário informar o fornecedor!"), mtWarning, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kContrato).arg(QString::fromUtf8(kLivreDeOutraNota)));
+    q.ParamByName(QStringLiteral("contrato")).SetValue(f("ID_CONTRATO")->Value());
+    q.ParamByName(QStringLiteral("nota")).SetAsFloat(ChaveNota());
+    q.Open();
+    if (!EmEdicao(n)) n->Edit();
+    if (q.IsEmpty()) f("DESCRICAO_CONTRATO")->Clear();
+    else f("DESCRICAO_CONTRATO")->SetValue(q.FieldByName(QStringLiteral("DESCRICAO"))->Value());
+    if (edtParcela->CanFocus()) {
+        saindoContrato = true;
+        try {
+            edtParcela->SetFocus();
+        } catch (...) {
+            saindoContrato = false;
+            throw;
+        }
+        saindoContrato = false;
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TObject*) {
+    const QString s = Situacao();
+    if (s != QLatin1String("A") && s != QLatin1String("D")) return;
+    TDataSet* n = Nota();
+    auto f = [&](const char* c) { return n->FieldByName(QString::fromLatin1(c)); };
+    if (f("NUMERO_TITULO")->AsString().trimmed().isEmpty()) {
+        Limpa(n, {"SEQUENCIAL_TITULO_PAGAR", "NUMERO_TITULO", "VALOR_TITULO"});
+        return;
+    }
+    if (f("ID_CONTRATO")->IsNull()) {
+        Limpa(n, {"SEQUENCIAL_TITULO_PAGAR", "NUMERO_TITULO", "VALOR_TITULO"});
+        MessageDlg(QStringLiteral("É necessário informar o contrato!"), mtWarning, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+    const bool porSequencial = !f("SEQUENCIAL_TITULO_PAGAR")->IsNull();
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kParcela)
+                        .arg(QString::fromUtf8(kLivreDeOutraNota),
+                             porSequencial ? QStringLiteral("T.SEQUENCIAL_TITULO_PAGAR = :titulo")
+                                           : QStringLiteral("T.ID_CONTRATO = :contrato AND T.NUMERO_TITULO = :numero")));
+    q.ParamByName(QStringLiteral("nota")).SetAsFloat(ChaveNota());
+    if (porSequencial) {
+        q.ParamByName(QStringLiteral("titulo")).SetValue(f("SEQUENCIAL_TITULO_PAGAR")->Value());
+    } else {
+        q.ParamByName(QStringLiteral("contrato")).SetValue(f("ID_CONTRATO")->Value());
+        q.ParamByName(QStringLiteral("numero")).SetAsString(f("NUMERO_TITULO")->AsString());
+    }
+    q.Open();
+    if (q.IsEmpty()) return;
+    if (!EmEdicao(n)) n->Edit();
+    f("VENCIMENTO_PARCELA")->SetValue(q.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->Value());
+    f("NUMERO_TITULO")->SetValue(q.FieldByName(QStringLiteral("NUMERO_TITULO"))->Value());
+    f("VALOR_TITULO")->SetValue(q.FieldByName(QStringLiteral("VALOR"))->Value());
+    f("SEQUENCIAL_TITULO_PAGAR")->SetValue(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit(TObject*) {
+    if (contrato_despesa != 1) return;
+    TDataSet* n = Nota();
+    TField* vencimento = n->FieldByName(QStringLiteral("VENCIMENTO_PARCELA"));
+    TField* entrada = n->FieldByName(QStringLiteral("DATA_ENTRADA"));
+    if (vencimento->IsNull() || entrada->IsNull()) return;
+    if (vencimento->AsDateTime() < entrada->AsDateTime()) {
+        MessageDlg(QStringLiteral("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do "
+                                  "título do contrato!"),
+                   mtError, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
+}
+
+} // namespace kaldo
