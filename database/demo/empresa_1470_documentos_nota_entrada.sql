@@ -12,6 +12,10 @@
 -- note 147004's; report 147002 (order 147002, bank slip "BO") note 147005's;
 -- report 147003 (order 147001, operation "R") note 147006's, which therefore
 -- has none.
+-- Agents' commission closings, counted from today 10:00: closing 147001 of
+-- agent 147001 (the supplier's entity, 11:00, calculated) is free; 147002 is
+-- of agent 147002, another entity; 147003 was made at 09:00; 147004 has no
+-- calculation; 147005 is settled by note 147007.
 -- Keys 1470, 147001-147099.
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, codigo_pais, id_pais) VALUES
   (1470, 'Comercial Demonstração Documentos', '14700000000150', 'SP', 'Campinas', 55, 55);
@@ -91,3 +95,17 @@ INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_empresa, id_especie_cobr
   (147001, 1470, 147001), (147002, 1470, 147002);
 INSERT INTO kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao, sequencial_nota_entrada)
 VALUES (147001, 147001, 'I', 147004), (147002, 147002, 'P', 147005), (147003, 147001, 'R', 147006);
+
+UPDATE kaldo.config_kaldo SET inicio_fechamento_comissao = date_trunc('day', LOCALTIMESTAMP(0)) + interval '10 hours';
+INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, razao_social, cpf_cnpj, uf, tipo_entidade, id_pais) VALUES
+  (147002, 1, 'Representações Norte', 'Representações Norte Ltda', '47000000000202', 'SP', 'J', 55);
+INSERT INTO kaldo_fin.representante (codigo_representante, razao_social, nome_fantasia, id_entidade) VALUES
+  (147001, 'Serviços Paulista Ltda', 'Paulista', 147001), (147002, 'Representações Norte Ltda', 'Norte', 147002);
+INSERT INTO kaldo_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_empresa, codigo_representante, data_criacao,
+                                             valor, id_historico_calculo_comissao)
+VALUES (147001, 1470, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 350.00, 147001),
+       (147002, 1470, 147002, date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 420.00, 147002),
+       (147003, 1470, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '9 hours', 180.00, 147003),
+       (147004, 1470, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 90.00, NULL),
+       (147005, 1470, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 75.00, 147005);
+UPDATE kaldo_mat.nota_entrada SET id_conta_corrente_agente = 147005 WHERE sequencial_nota_entrada = 147007;

@@ -165,4 +165,30 @@ TEST_F(DocumentosNota, TheInstalmentRulesOnlyWorkOnOpenOrDivergentNotesAndTheDue
     });
 }
 
+TEST_F(DocumentosNota, AnAgentsClosingMustBeTheSuppliersCalculatedAndFreeAndMadeAfterTheStart) {
+    const QString invalida = Q("Comissão de Fechamento inválida ou não foi fechada a comissão!");
+    const QString outro = Q("Fornecedor informado na nota diferente do representante informado no fechamento da comissão!");
+    Altera(147001, [&](Detalhe& d) {
+        d.valida_comissao = true;
+        // 147002: another agent; 147003: made at 09:00, before the start's 10:00
+        // on the same day; 147004: not calculated; 147005: another note's.
+        for (const auto& [fechamento, mensagem] :
+             {std::pair{147002, outro}, {147003, invalida}, {147004, invalida}, {147005, invalida}}) {
+            SCOPED_TRACE(fechamento);
+            Campo("ID_CONTA_CORRENTE_AGENTE")->SetAsInteger(fechamento);
+            ui.ExpectMessage(mtWarning, mensagem);
+            EXPECT_NO_THROW(d.DBContaCorrenteExit(d.DBContaCorrente));
+            EXPECT_EQ(Texto("ID_CONTA_CORRENTE_AGENTE"), Q("<nulo>"));
+        }
+        Campo("ID_CONTA_CORRENTE_AGENTE")->SetAsInteger(147001);
+        d.DBContaCorrenteExit(d.DBContaCorrente);
+        EXPECT_EQ(Texto("ID_CONTA_CORRENTE_AGENTE"), Q("147001"));
+        // Without the category's check any value stays.
+        d.valida_comissao = false;
+        Campo("ID_CONTA_CORRENTE_AGENTE")->SetAsInteger(147002);
+        d.DBContaCorrenteExit(d.DBContaCorrente);
+        EXPECT_EQ(Texto("ID_CONTA_CORRENTE_AGENTE"), Q("147002"));
+    });
+}
+
 } // namespace

@@ -49,6 +49,20 @@ constexpr const char* kParcela = R"(SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAG
  WHERE T.ID_CONTRATO IS NOT NULL AND T.DATA_BAIXA IS NULL AND %1 AND %2
  ORDER BY T.DATA_VENCIMENTO DESC, T.NUMERO_TITULO DESC)";
 
+// A closing counts from the configured start (date and time), once its
+// calculation is recorded, while no other incoming note settles it.
+constexpr const char* kFechamentoAgente = R"(SELECT /*PRG #1754*/
+       (SELECT COUNT(*) FROM KALDO_MAT.FORNECEDOR F
+         WHERE F.ID_ENTIDADE = R.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :fornecedor) MESMO_FORNECEDOR
+  FROM KALDO_FIN.CONTA_CORRENTE_AGENTE CA
+  JOIN KALDO_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = CA.CODIGO_REPRESENTANTE
+ WHERE CA.ID_CONTA_CORRENTE_AGENTE = :fechamento
+   AND CA.DATA_CRIACAO >= (SELECT MAX(K.INICIO_FECHAMENTO_COMISSAO) FROM KALDO.CONFIG_KALDO K)
+   AND CA.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM KALDO_MAT.NOTA_ENTRADA NO
+                    WHERE NO.ID_CONTA_CORRENTE_AGENTE = CA.ID_CONTA_CORRENTE_AGENTE
+                      AND NO.SEQUENCIAL_NOTA_ENTRADA <> :nota))";
+
 bool Existe(const char* sql, const std::initializer_list<std::pair<const char*, Variant>>& params) {
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -89,6 +103,12 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDocumentos() {
     valor->SetReadOnly(true);
     edtContrato->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::edtContratoExit);
     edtParcela->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit);
+    auto* lblConta = Make<TLabel>(this, PnlContaCorrente, QStringLiteral("lblContaCorrente"), {4, 7, 0, 0});
+    lblConta->SetCaption(QStringLiteral("Fechamento Comissão Venda"));
+    DBContaCorrente = Make<TDBEdit>(this, PnlContaCorrente, QStringLiteral("DBContaCorrente"), {170, 4, 90, 21});
+    DBContaCorrente->SetDataSource(fonte_);
+    DBContaCorrente->SetDataField(QStringLiteral("ID_CONTA_CORRENTE_AGENTE"));
+    DBContaCorrente->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteExit);
     edtDataVencimento->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit);
 }
 
@@ -209,6 +229,28 @@ void TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit(TObject*) {
                    mtError, TMsgDlgButtons() << mbOK);
         Abort();
     }
+}
+
+// ---- commission closing
+
+void TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteExit(TObject*) {
+    TDataSet* n = Nota();
+    TField* fechamento = n->FieldByName(QStringLiteral("ID_CONTA_CORRENTE_AGENTE"));
+    if (fechamento->IsNull() || !valida_comissao) return;
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kFechamentoAgente));
+    q.ParamByName(QStringLiteral("fechamento")).SetValue(fechamento->Value());
+    q.ParamByName(QStringLiteral("fornecedor")).SetValue(n->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value());
+    q.ParamByName(QStringLiteral("nota")).SetAsFloat(ChaveNota());
+    q.Open();
+    if (!q.IsEmpty() && q.FieldByName(QStringLiteral("MESMO_FORNECEDOR"))->AsInteger() > 0) return;
+    MessageDlg(q.IsEmpty() ? QStringLiteral("Comissão de Fechamento inválida ou não foi fechada a comissão!")
+                           : QStringLiteral("Fornecedor informado na nota diferente do representante informado no fechamento da comissão!"),
+               mtWarning, TMsgDlgButtons() << mbOK);
+    if (!EmEdicao(n)) n->Edit();
+    fechamento->Clear();
+    if (DBContaCorrente->CanFocus()) DBContaCorrente->SetFocus();
 }
 
 } // namespace kaldo

@@ -600,6 +600,9 @@ public:
     void edtContratoExit(vcl::TObject* Sender);
     // Set while the contract exit runs: the focus it moves on leaves the edit again.
     bool saindoContrato = false;
+    vcl::TDBEdit* DBContaCorrente = nullptr;   // ID_CONTA_CORRENTE_AGENTE
+    // The agent's commission closing the note settles: its agent must be the note's supplier.
+    void DBContaCorrenteExit(vcl::TObject* Sender);
     // Refuses an instalment due before the note's entry.
     void edtDataVencimentoExit(vcl::TObject* Sender);
 
