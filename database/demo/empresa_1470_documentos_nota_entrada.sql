@@ -16,6 +16,11 @@
 -- agent 147001 (the supplier's entity, 11:00, calculated) is free; 147002 is
 -- of agent 147002, another entity; 147003 was made at 09:00; 147004 has no
 -- calculation; 147005 is settled by note 147007.
+-- Purchase closings, counted from today 10:00, of commission kind 147001
+-- (no title of its own; 147002 makes one): 147001 "CG" of the supplier's
+-- entity (11:00, calculated) is free; 147002 "CG" is of entity 147002;
+-- 147003 "CG" was made at 09:00; 147004 "FG" has origin "E" and no
+-- calculation; 147005 "CG" is of kind 147002.
 -- Keys 1470, 147001-147099.
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, codigo_pais, id_pais) VALUES
   (1470, 'Comercial Demonstração Documentos', '14700000000150', 'SP', 'Campinas', 55, 55);
@@ -109,3 +114,14 @@ VALUES (147001, 1470, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1
        (147004, 1470, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 90.00, NULL),
        (147005, 1470, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 75.00, 147005);
 UPDATE kaldo_mat.nota_entrada SET id_conta_corrente_agente = 147005 WHERE sequencial_nota_entrada = 147007;
+
+UPDATE kaldo.config_kaldo SET ini_fechamento_comissao_compra = date_trunc('day', LOCALTIMESTAMP(0)) + interval '10 hours';
+INSERT INTO kaldo_fin.especie_comissao (sequencial_especie_comissao, nome, operacao, gerar_titulo) VALUES
+  (147001, 'Comissão de compra', 'C', 0), (147002, 'Comissão de compra com título', 'C', 1);
+INSERT INTO kaldo_ven.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, sequencial_especie_comissao, data_criacao,
+                                              tipo, id_historico_comissao_entidade, origem, valor)
+VALUES (147001, 147001, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 'CG', 147001, NULL, 210.00),
+       (147002, 147002, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 'CG', 147002, NULL, 130.00),
+       (147003, 147001, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '9 hours', 'CG', 147003, NULL, 60.00),
+       (147004, 147001, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 'FG', NULL, 'E', 95.00),
+       (147005, 147001, 147002, date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 'CG', 147005, NULL, 40.00);

@@ -191,4 +191,39 @@ TEST_F(DocumentosNota, AnAgentsClosingMustBeTheSuppliersCalculatedAndFreeAndMade
     });
 }
 
+TEST_F(DocumentosNota, APurchaseClosingMustBeOfTheSuppliersEntityOfItsTypeAndMadeAfterTheStart) {
+    const QString outro = Q("Fornecedor informado na nota diferente da entidade informada no fechamento da comissão!");
+    const QString comissao = Q("Código de Fechamento não Localizado!\nVerifique se a Comissão Compra foi fechada ou \n"
+                               "Se este fechamento já foi relacionado a um outra Nota Entrada ou \n"
+                               "Se está setado a Data de Início do Processo de Fechamento de Comissão de Compra no Config do Sistema ou \n"
+                               "Se a Espécie de Comissão de Fechamento está configurada para gerar título a pagar!");
+    const QString frete = Q("Código de Fechamento não Localizado!\nVerifique se o Frete Compra foi fechado ou \n"
+                            "Se este fechamento já foi relacionado a um outra Nota Entrada ou \n"
+                            "Se está setado a Data de Início do Processo de Fechamento de Frete Compra no Config do Sistema ou \n"
+                            "Se a Espécie de Comissão de Fechamento está configurada para gerar título a pagar!");
+    Altera(147001, [&](Detalhe& d) {
+        auto confere = [&](int fechamento, const QString& mensagem) {
+            SCOPED_TRACE(fechamento);
+            Campo("ID_CONTA_CORRENTE_ENTIDADE")->SetAsInteger(fechamento);
+            if (!mensagem.isEmpty()) ui.ExpectMessage(mtWarning, mensagem);
+            EXPECT_NO_THROW(d.DBE_ComissaoEntidadeExit(d.DBE_ComissaoEntidade));
+            EXPECT_EQ(Texto("ID_CONTA_CORRENTE_ENTIDADE"), mensagem.isEmpty() ? QString::number(fechamento) : Q("<nulo>"));
+        };
+        // Purchase commissions: 147002 of another entity; 147003 made at
+        // 09:00, before the start's 10:00; 147004 is freight; 147005's kind
+        // makes its own title.
+        d.valida_comissao_compra = true;
+        confere(147002, outro);
+        confere(147003, comissao);
+        confere(147004, comissao);
+        confere(147005, comissao);
+        confere(147001, QString());
+        // Purchase freight: a closing of origin "E" counts without a calculation.
+        d.valida_comissao_compra = false;
+        d.valida_fechamento_frete_compra = true;
+        confere(147001, frete);
+        confere(147004, QString());
+    });
+}
+
 } // namespace

@@ -69,5 +69,6 @@ CREATE TABLE kaldo.config_kaldo (
   compra_grade numeric,  -- 1: items come from the purchase grid, the material is not typed
   mascara_cpf varchar(30),
   utiliza_fechamento_fin_frete numeric,  -- 1: carriers with a plan get their freight titles from it
-  inicio_fechamento_comissao timestamp(0)  -- incoming notes settle the agents' commission closings made from then on
+  inicio_fechamento_comissao timestamp(0),  -- incoming notes settle the agents' commission closings made from then on
+  ini_fechamento_comissao_compra timestamp(0)  -- the same for the purchase commission and freight closings
 );

@@ -63,6 +63,24 @@ constexpr const char* kFechamentoAgente = R"(SELECT /*PRG #1754*/
                     WHERE NO.ID_CONTA_CORRENTE_AGENTE = CA.ID_CONTA_CORRENTE_AGENTE
                       AND NO.SEQUENCIAL_NOTA_ENTRADA <> :nota))";
 
+// The same for an entity's purchase closing, whose kind makes no title of its
+// own and which has no title yet.
+constexpr const char* kFechamentoEntidade = R"(SELECT /*PRG #1754*/
+       (SELECT COUNT(*) FROM KALDO_MAT.FORNECEDOR F
+         WHERE F.ID_ENTIDADE = CE.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :fornecedor) MESMO_FORNECEDOR
+  FROM KALDO_VEN.CONTA_CORRENTE_ENTIDADE CE
+  JOIN KALDO_VEN.ENTIDADE E ON E.ID_ENTIDADE = CE.ID_ENTIDADE
+  JOIN KALDO_FIN.ESPECIE_COMISSAO EC ON EC.SEQUENCIAL_ESPECIE_COMISSAO = CE.SEQUENCIAL_ESPECIE_COMISSAO
+ WHERE CE.ID_CONTA_CORRENTE_ENTIDADE = :fechamento
+   AND CE.TIPO = :tipo
+   AND EC.GERAR_TITULO = 0
+   AND CE.SEQUENCIAL_TITULO_PAGAR IS NULL
+   AND CE.DATA_CRIACAO >= (SELECT MAX(K.INI_FECHAMENTO_COMISSAO_COMPRA) FROM KALDO.CONFIG_KALDO K)
+   AND (CE.ID_HISTORICO_COMISSAO_ENTIDADE IS NOT NULL OR CE.ORIGEM = 'E')
+   AND NOT EXISTS (SELECT 1 FROM KALDO_MAT.NOTA_ENTRADA NO
+                    WHERE NO.ID_CONTA_CORRENTE_ENTIDADE = CE.ID_CONTA_CORRENTE_ENTIDADE
+                      AND NO.SEQUENCIAL_NOTA_ENTRADA <> :nota))";
+
 bool Existe(const char* sql, const std::initializer_list<std::pair<const char*, Variant>>& params) {
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -109,6 +127,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDocumentos() {
     DBContaCorrente->SetDataSource(fonte_);
     DBContaCorrente->SetDataField(QStringLiteral("ID_CONTA_CORRENTE_AGENTE"));
     DBContaCorrente->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteExit);
+    DBE_ComissaoEntidade = Make<TDBEdit>(this, Pnl_FechamentoComissaEntidade, QStringLiteral("DBE_ComissaoEntidade"), {170, 4, 90, 21});
+    DBE_ComissaoEntidade->SetDataSource(fonte_);
+    DBE_ComissaoEntidade->SetDataField(QStringLiteral("ID_CONTA_CORRENTE_ENTIDADE"));
+    DBE_ComissaoEntidade->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit);
     edtDataVencimento->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit);
 }
 
@@ -251,6 +273,35 @@ void TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteExit(TObject*) {
     if (!EmEdicao(n)) n->Edit();
     fechamento->Clear();
     if (DBContaCorrente->CanFocus()) DBContaCorrente->SetFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit(TObject*) {
+    TDataSet* n = Nota();
+    TField* fechamento = n->FieldByName(QStringLiteral("ID_CONTA_CORRENTE_ENTIDADE"));
+    if (fechamento->IsNull() || !(valida_comissao_compra || valida_fechamento_frete_compra)) return;
+    const bool comissao = valida_comissao_compra;
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kFechamentoEntidade));
+    q.ParamByName(QStringLiteral("fechamento")).SetValue(fechamento->Value());
+    q.ParamByName(QStringLiteral("tipo")).SetAsString(comissao ? QStringLiteral("CG") : QStringLiteral("FG"));
+    q.ParamByName(QStringLiteral("fornecedor")).SetValue(n->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value());
+    q.ParamByName(QStringLiteral("nota")).SetAsFloat(ChaveNota());
+    q.Open();
+    if (!q.IsEmpty() && q.FieldByName(QStringLiteral("MESMO_FORNECEDOR"))->AsInteger() > 0) return;
+    const QString mensagem =
+        !q.IsEmpty() ? QStringLiteral("Fornecedor informado na nota diferente da entidade informada no fechamento da comissão!")
+                     : QStringLiteral("Código de Fechamento não Localizado!\nVerifique se ") +
+                           (comissao ? QStringLiteral("a Comissão Compra foi fechada ou ") : QStringLiteral("o Frete Compra foi fechado ou ")) +
+                           QStringLiteral("\nSe este fechamento já foi relacionado a um outra Nota Entrada ou \n"
+                                          "Se está setado a Data de Início do Processo de Fechamento de ") +
+                           (comissao ? QStringLiteral("Comissão de Compra") : QStringLiteral("Frete Compra")) +
+                           QStringLiteral(" no Config do Sistema ou \nSe a Espécie de Comissão de Fechamento está configurada para "
+                                          "gerar título a pagar!");
+    MessageDlg(mensagem, mtWarning, TMsgDlgButtons() << mbOK);
+    if (!EmEdicao(n)) n->Edit();
+    fechamento->Clear();
+    if (DBE_ComissaoEntidade->CanFocus()) DBE_ComissaoEntidade->SetFocus();
 }
 
 } // namespace kaldo

@@ -603,6 +603,9 @@ public:
     vcl::TDBEdit* DBContaCorrente = nullptr;   // ID_CONTA_CORRENTE_AGENTE
     // The agent's commission closing the note settles: its agent must be the note's supplier.
     void DBContaCorrenteExit(vcl::TObject* Sender);
+    vcl::TDBEdit* DBE_ComissaoEntidade = nullptr;   // ID_CONTA_CORRENTE_ENTIDADE
+    // The purchase commission or freight closing the note settles, of the supplier's entity.
+    void DBE_ComissaoEntidadeExit(vcl::TObject* Sender);
     // Refuses an instalment due before the note's entry.
     void edtDataVencimentoExit(vcl::TObject* Sender);
 
