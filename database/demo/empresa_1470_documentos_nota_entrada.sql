@@ -21,6 +21,9 @@
 -- entity (11:00, calculated) is free; 147002 "CG" is of entity 147002;
 -- 147003 "CG" was made at 09:00; 147004 "FG" has origin "E" and no
 -- calculation; 147005 "CG" is of kind 147002.
+-- Physical receptions of the supplier's entity: 147001 is free; 147002 is
+-- taken by note 147008; 147003 answers note 7003 series 1 by its number;
+-- 147004 is of company 1360.
 -- Keys 1470, 147001-147099.
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, codigo_pais, id_pais) VALUES
   (1470, 'Comercial Demonstração Documentos', '14700000000150', 'SP', 'Campinas', 55, 55);
@@ -125,3 +128,10 @@ VALUES (147001, 147001, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval 
        (147003, 147001, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '9 hours', 'CG', 147003, NULL, 60.00),
        (147004, 147001, 147001, date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 'FG', NULL, 'E', 95.00),
        (147005, 147001, 147002, date_trunc('day', LOCALTIMESTAMP(0)) + interval '11 hours', 'CG', 147005, NULL, 40.00);
+
+INSERT INTO kaldo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, numero_nota_entrada, serie, id_entidade)
+VALUES (147001, 1470, date_trunc('day', LOCALTIMESTAMP(0)), NULL, NULL, 147001),
+       (147002, 1470, date_trunc('day', LOCALTIMESTAMP(0)), NULL, NULL, 147001),
+       (147003, 1470, date_trunc('day', LOCALTIMESTAMP(0)), 7003, '1', 147001),
+       (147004, 1360, date_trunc('day', LOCALTIMESTAMP(0)), NULL, NULL, 147001);
+UPDATE kaldo_mat.nota_entrada SET id_recepcao_produto = 147002 WHERE sequencial_nota_entrada = 147008;

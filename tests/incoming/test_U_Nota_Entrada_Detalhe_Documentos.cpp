@@ -226,4 +226,27 @@ TEST_F(DocumentosNota, APurchaseClosingMustBeOfTheSuppliersEntityOfItsTypeAndMad
     });
 }
 
+TEST_F(DocumentosNota, AReceptionTakenByAnotherNoteIsRefusedUnlessTheNoteWasOpenedWithIt) {
+    const QString recusa = Q("Recepção do Produto não informada no Sistema!");
+    Altera(147001, [&](Detalhe& d) {
+        // 147002: another note's; 147003: answered by its note number; 147004: another company's.
+        for (int r : {147002, 147003, 147004}) {
+            SCOPED_TRACE(r);
+            Campo("ID_RECEPCAO_PRODUTO")->SetAsInteger(r);
+            ui.ExpectMessage(mtWarning, recusa);
+            EXPECT_THROW(d.DBEdit16Exit(d.DBEdit16), EAbort);
+            EXPECT_EQ(Texto("ID_RECEPCAO_PRODUTO"), Q("<nulo>"));
+        }
+        Campo("ID_RECEPCAO_PRODUTO")->SetAsInteger(147001);
+        EXPECT_NO_THROW(d.DBEdit16Exit(d.DBEdit16));
+        EXPECT_EQ(Texto("ID_RECEPCAO_PRODUTO"), Q("147001"));
+    });
+    // The note that took 147002 keeps it.
+    Altera(147008, [&](Detalhe& d) {
+        ASSERT_EQ(Texto("ID_RECEPCAO_PRODUTO"), Q("147002"));
+        EXPECT_NO_THROW(d.DBEdit16Exit(d.DBEdit16));
+        EXPECT_EQ(Texto("ID_RECEPCAO_PRODUTO"), Q("147002"));
+    });
+}
+
 } // namespace

@@ -81,6 +81,17 @@ constexpr const char* kFechamentoEntidade = R"(SELECT /*PRG #1754*/
                     WHERE NO.ID_CONTA_CORRENTE_ENTIDADE = CE.ID_CONTA_CORRENTE_ENTIDADE
                       AND NO.SEQUENCIAL_NOTA_ENTRADA <> :nota))";
 
+// A reception of the note's company and supplier that no note of its number
+// and series answers; %1 adds that no note took it by its key.
+constexpr const char* kRecepcao = R"(SELECT /*PRG #1754*/ 1 FROM KALDO_VEN.RECEPCAO_PRODUTO R
+ WHERE R.ID_RECEPCAO_PRODUTO = :recepcao
+   AND NOT EXISTS (SELECT 1 FROM KALDO_MAT.NOTA_ENTRADA NO
+                    WHERE NO.NOTA_ENTRADA = R.NUMERO_NOTA_ENTRADA AND NO.SERIE = R.SERIE)
+   AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM KALDO_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :fornecedor)
+   AND R.CODIGO_EMPRESA = :empresa %1)";
+constexpr const char* kRecepcaoLivre =
+    "AND NOT EXISTS (SELECT 1 FROM KALDO_MAT.NOTA_ENTRADA NO WHERE NO.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO)";
+
 bool Existe(const char* sql, const std::initializer_list<std::pair<const char*, Variant>>& params) {
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -131,6 +142,12 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDocumentos() {
     DBE_ComissaoEntidade->SetDataSource(fonte_);
     DBE_ComissaoEntidade->SetDataField(QStringLiteral("ID_CONTA_CORRENTE_ENTIDADE"));
     DBE_ComissaoEntidade->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit);
+    auto* lblRecepcao = Make<TLabel>(this, PnRecepcao, QStringLiteral("lblRecepcao"), {4, 7, 0, 0});
+    lblRecepcao->SetCaption(QStringLiteral("Recepção Produto"));
+    DBEdit16 = Make<TDBEdit>(this, PnRecepcao, QStringLiteral("DBEdit16"), {170, 4, 90, 21});
+    DBEdit16->SetDataSource(fonte_);
+    DBEdit16->SetDataField(QStringLiteral("ID_RECEPCAO_PRODUTO"));
+    DBEdit16->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit);
     edtDataVencimento->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit);
 }
 
@@ -251,6 +268,29 @@ void TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit(TObject*) {
                    mtError, TMsgDlgButtons() << mbOK);
         Abort();
     }
+}
+
+// ---- physical reception
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(TObject*) {
+    TDataSet* n = Nota();
+    TField* recepcao = n->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO"));
+    if (recepcao->IsNull()) return;
+    // The value the note was opened with may stay, though the note itself took it.
+    const bool nova = n->State() == dsInsert || recepcao->Value() != recepcao->OldValue();
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kRecepcao).arg(nova ? QString::fromUtf8(kRecepcaoLivre) : QString()));
+    q.ParamByName(QStringLiteral("recepcao")).SetValue(recepcao->Value());
+    q.ParamByName(QStringLiteral("fornecedor")).SetValue(n->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value());
+    q.ParamByName(QStringLiteral("empresa")).SetValue(n->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
+    q.Open();
+    if (!q.IsEmpty()) return;
+    MessageDlg(QStringLiteral("Recepção do Produto não informada no Sistema!"), mtWarning, TMsgDlgButtons() << mbOK);
+    if (!EmEdicao(n)) n->Edit();
+    recepcao->Clear();
+    if (DBEdit16->CanFocus()) DBEdit16->SetFocus();
+    Abort();
 }
 
 // ---- commission closing

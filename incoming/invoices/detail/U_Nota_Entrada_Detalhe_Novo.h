@@ -606,6 +606,9 @@ public:
     vcl::TDBEdit* DBE_ComissaoEntidade = nullptr;   // ID_CONTA_CORRENTE_ENTIDADE
     // The purchase commission or freight closing the note settles, of the supplier's entity.
     void DBE_ComissaoEntidadeExit(vcl::TObject* Sender);
+    vcl::TDBEdit* DBEdit16 = nullptr;   // ID_RECEPCAO_PRODUTO
+    // The physical reception of the supplier's goods, tied to no other note.
+    void DBEdit16Exit(vcl::TObject* Sender);
     // Refuses an instalment due before the note's entry.
     void edtDataVencimentoExit(vcl::TObject* Sender);
 
