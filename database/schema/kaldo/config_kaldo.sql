@@ -68,5 +68,7 @@ CREATE TABLE kaldo.config_kaldo (
   documento_nota_entrada numeric,  -- 1: the incoming header shows the document number
   compra_grade numeric,  -- 1: items come from the purchase grid, the material is not typed
   mascara_cpf varchar(30),
-  utiliza_fechamento_fin_frete numeric  -- 1: carriers with a plan get their freight titles from it
+  utiliza_fechamento_fin_frete numeric,  -- 1: carriers with a plan get their freight titles from it
+  inicio_fechamento_comissao timestamp(0),  -- incoming notes settle the agents' commission closings made from then on
+  ini_fechamento_comissao_compra timestamp(0)  -- the same for the purchase commission and freight closings
 );

@@ -189,6 +189,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaCabecalhoNota();
     CriaImpostos();
     CriaTransporte();
+    CriaDocumentos();
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -1059,9 +1060,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool) {}
-bool TF_Nota_Entrada_Detalhe_Novo::possuiVendaCartao(double) { return false; }
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaVisibilidadeHistoricoOC() {}
-void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::AjustaGradeRecepcao() {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreConferencia(double) {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreHistoricoEquipamento(double) {}
@@ -1069,7 +1067,6 @@ void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {}
-bool TF_Nota_Entrada_Detalhe_Novo::TemBoletimOcorrencia() { return false; }
 
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada) {
     TQuery q;

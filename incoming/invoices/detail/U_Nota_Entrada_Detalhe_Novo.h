@@ -593,6 +593,25 @@ public:
     void Q_Frete_NotaAfterInsert(vcl::TDataSet* DataSet);
     void Q_Frete_NotaBeforePost(vcl::TDataSet* DataSet);
 
+    // ---- documents the note answers
+    vcl::TDBEdit *edtContrato = nullptr, *edtParcela = nullptr, *edtDataVencimento = nullptr;
+    void CriaDocumentos();
+    // The contract's description while it has a free open instalment.
+    void edtContratoExit(vcl::TObject* Sender);
+    // Set while the contract exit runs: the focus it moves on leaves the edit again.
+    bool saindoContrato = false;
+    vcl::TDBEdit* DBContaCorrente = nullptr;   // ID_CONTA_CORRENTE_AGENTE
+    // The agent's commission closing the note settles: its agent must be the note's supplier.
+    void DBContaCorrenteExit(vcl::TObject* Sender);
+    vcl::TDBEdit* DBE_ComissaoEntidade = nullptr;   // ID_CONTA_CORRENTE_ENTIDADE
+    // The purchase commission or freight closing the note settles, of the supplier's entity.
+    void DBE_ComissaoEntidadeExit(vcl::TObject* Sender);
+    vcl::TDBEdit* DBEdit16 = nullptr;   // ID_RECEPCAO_PRODUTO
+    // The physical reception of the supplier's goods, tied to no other note.
+    void DBEdit16Exit(vcl::TObject* Sender);
+    // Refuses an instalment due before the note's entry.
+    void edtDataVencimentoExit(vcl::TObject* Sender);
+
 private:
     vcl::TDataSet* Nota() const;
     double ChaveNota() const;
