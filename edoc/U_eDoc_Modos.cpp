@@ -366,6 +366,8 @@ void TF_eDoc::btnContingenciaClick(TObject*) {
 // ---------------------------------------------------------------- tabs
 void TF_eDoc::atualizarAbaAtiva(TObject*) {
     if (abaMostrando(TabSheetRomaneio)) {
+        for (TBitBtn* b : {btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza})
+            b->SetVisible(true);
         btnEncerra->SetVisible(false);
         BtnCertificados->SetVisible(false);
         LblDanfeDacte->SetCaption(QStringLiteral("DANFE"));

@@ -370,8 +370,7 @@ void TF_eDoc::atualizarAbaViagem() {
         Q_Viagem->Open();
     }
     if (!Q_Viagem->Active() || Q_Viagem->IsEmpty()) return;
-    // Documentos stays as the form's show left it: its dialog comes with document printing.
-    for (TBitBtn* b : {btnPreview, btnExporta, btnInutiliza}) b->SetVisible(true);
+    for (TBitBtn* b : {btnDocumentos, btnPreview, btnExporta, btnInutiliza}) b->SetVisible(true);
     // Beside the second row's buttons: their common place is taken by "Envia".
     btnPreview->SetBounds(455, 94, 75, 25);
     btnInutiliza->SetBounds(535, 94, 75, 25);

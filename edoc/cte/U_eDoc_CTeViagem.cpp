@@ -82,15 +82,18 @@ void TF_eDoc::btnDesfazerFaturamentoCTeClick(TObject*) {
         Abort();
     habilitarBotoes(false, false);
     TQuery* q = dynamic_cast<TQuery*>(queryAbaAtiva());
-    const double viagem = Q_Viagem->Active() && !Q_Viagem->IsEmpty()
-                              ? Q_Viagem->FieldByName(QStringLiteral("id_cte_viagem"))->AsFloat()
-                              : 0;
-    // The ticked rows first: each undo commits, and the grid is read once.
-    std::vector<double> ctes;
+    // The ticked rows first: each undo commits, and the grid is read once. The
+    // trip is the Viagem grid's current row as each row is read (on that tab,
+    // the row itself).
+    std::vector<std::pair<double, double>> ctes;
     for (q->First(); !q->Eof(); q->Next())
-        if (q->FieldByName(QStringLiteral("sel"))->AsInteger() == 1) ctes.push_back(q->FieldByName(QStringLiteral("id_cte"))->AsFloat());
+        if (q->FieldByName(QStringLiteral("sel"))->AsInteger() == 1)
+            ctes.emplace_back(Q_Viagem->Active() && !Q_Viagem->IsEmpty()
+                                  ? Q_Viagem->FieldByName(QStringLiteral("id_cte_viagem"))->AsFloat()
+                                  : 0,
+                              q->FieldByName(QStringLiteral("id_cte"))->AsFloat());
     try {
-        for (double id : ctes) desfaturarCTe(viagem, id);
+        for (const auto& [viagem, id] : ctes) desfaturarCTe(viagem, id);
     } catch (...) {
         habilitarBotoes(true, false);
         reselecionarCTe(selecionarCTe());

@@ -494,8 +494,8 @@ QString TF_eDocCancelamento::SQLPedidoDestino() {
 namespace {
 Variant Pesquisar(const QString& sql, int campoPadrao) {
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(Application);
-    // Word search, default operator "Contendo" (the second).
-    return F_PesquisaGlobal5->Open(sql, 1, campoPadrao, 2, pgWordSearch);
+    // Word search, default operator "Contendo" (the dialog's third).
+    return F_PesquisaGlobal5->Open(sql, 1, campoPadrao, 3, pgWordSearch);
 }
 } // namespace
 

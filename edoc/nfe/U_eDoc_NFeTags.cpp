@@ -640,8 +640,8 @@ void TF_eDoc::montarQueriesNFe() {
         QStringLiteral("       to_char(nf.valor_total, 'FM999999999999990.00') AS \"VPAG_YA03\","),
         QStringLiteral("       CASE WHEN nf.tipo_documento = 0 THEN NULL ELSE '1' END AS \"TPINTEGRA_YA04A\","),
         QStringLiteral("       CASE WHEN ") + vig.arg(QStringLiteral("1.10")),
-        QStringLiteral("            THEN CASE WHEN nf.tipo_documento = 0 THEN NULL WHEN CAST(:ENVIOU_B25C AS text) = '1' THEN CAST(:CNPJ_INTERMED AS text) ELSE t.cnpj_credenciadora END"),
-        QStringLiteral("            ELSE t.cnpj_credenciadora END AS \"CNPJ_YA05\","),
+        QStringLiteral("            THEN CASE WHEN nf.tipo_documento = 0 THEN NULL WHEN CAST(:ENVIOU_B25C AS text) = '1' THEN CAST(:CNPJ_INTERMED AS text) ELSE cc.cnpj END"),
+        QStringLiteral("            ELSE cc.cnpj END AS \"CNPJ_YA05\","),
         QStringLiteral("       CASE upper(t.bandeira) WHEN 'VISA' THEN '01' WHEN 'MASTERCARD' THEN '02' WHEN 'AMERICAN EXPRESS' THEN '03'"),
         QStringLiteral("            WHEN 'SOROCRED' THEN '04' WHEN 'DINERS CLUB' THEN '05' WHEN 'ELO' THEN '06' WHEN 'HIPERCARD' THEN '07'"),
         QStringLiteral("            WHEN 'AURA' THEN '08' WHEN 'CABAL' THEN '09' WHEN 'ALELO' THEN '10' WHEN 'BANES CARD' THEN '11'"),
@@ -658,11 +658,14 @@ void TF_eDoc::montarQueriesNFe() {
         QStringLiteral("       nf.id_nota_fiscal AS chave"),
         QStringLiteral("  FROM KALDO_NFE.NOTA_FISCAL nf"),
         QStringLiteral("  JOIN KALDO_MAT.NOTA_SAIDA ns ON ns.id_nota_fiscal = nf.id_nota_fiscal"),
+        // The order's card species and the acquirer of its checkout integration.
+        QStringLiteral("  JOIN KALDO_VEN.PEDIDO p ON p.sequencial_pedido = ns.sequencial_pedido"),
+        QStringLiteral("  JOIN KALDO_FIN.ESPECIE_COBRANCA ec ON ec.id_especie_cobranca = p.id_especie_cobranca AND ec.tipo = 'CT'"),
+        QStringLiteral("  JOIN KALDO_FIN.CREDENCIADORA_CARTAO cc ON cc.tipo_integracao_api = ec.tipo_integracao_api"),
         QStringLiteral("  JOIN KALDO_VEN.HISTORICO_TRANSACAO_CARTAO t ON t.id_historico_transacao_cartao ="),
         QStringLiteral("       (SELECT max(t2.id_historico_transacao_cartao) FROM KALDO_VEN.HISTORICO_TRANSACAO_CARTAO t2"),
         QStringLiteral("         WHERE t2.sequencial_pedido = ns.sequencial_pedido)"),
-        QStringLiteral(" WHERE nf.id_nota_fiscal = :id_nota_fiscal"),
-        QStringLiteral("   AND nf.especie_cobranca = 'CT'")});
+        QStringLiteral(" WHERE nf.id_nota_fiscal = :id_nota_fiscal")});
     Q_ParteNFe = Consulta(this, QStringLiteral("Q_ParteNFe"), {
         QStringLiteral("SELECT y.tpag AS \"TPAG_YA02\","),
         QStringLiteral("       CASE WHEN ") + vig.arg(QStringLiteral("1.20")) + QStringLiteral(" THEN nf.desc_meio_pagamento_sefaz END AS \"XPAG_YA02A\","),

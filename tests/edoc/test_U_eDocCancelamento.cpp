@@ -291,6 +291,9 @@ TEST_F(Cancelamento, TheReceptionSearchListsTheNotesClosedReceptions) {
         ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
             EXPECT_EQ(p.Query->RecordCount(), 1);
             EXPECT_EQ(p.Query->Fields().Fields(0)->AsInteger(), 700);
+            // Word search on the first column, "Contendo" preset.
+            EXPECT_EQ(p.ComboBox1->ItemIndex(), 0);
+            EXPECT_EQ(p.ComboBox2->Text(), QStringLiteral("Contendo"));
             ui.robot.Click(p.B_OK);
         });
         EXPECT_TRUE(ui.robot.Click(d.spBtnPesquisaRecepFisica).Ok());

@@ -223,6 +223,7 @@ TEST_F(CentroCTe, LoadListWhoseTripHasCTeShowsTheViagemTabAndItsRowSetsTheCTeStr
         EXPECT_FALSE(f.abaCTeAtiva());
         // The user opens the Viagem tab.
         f.btnEncerra->SetVisible(true);
+        f.btnDocumentos->SetVisible(false);   // as the MDF-e tab leaves it
         f.TimerAtualizaStatusTimer(nullptr);   // the status button is free again
         fake.ClearRequests();
         f.PageControl1->SetActivePage(f.TabSheetViagem);
@@ -233,7 +234,8 @@ TEST_F(CentroCTe, LoadListWhoseTripHasCTeShowsTheViagemTabAndItsRowSetsTheCTeStr
         EXPECT_EQ(f.LblDanfeDacte->Caption(), "DACTE");
         EXPECT_EQ(f.LblDanfeDacte->Left(), 273);
         EXPECT_EQ(f.btnImprime->Left(), 274);
-        for (TBitBtn* b : {f.btnPreview, f.btnExporta, f.btnInutiliza}) EXPECT_TRUE(b->Visible()) << b->Name().toStdString();
+        for (TBitBtn* b : {f.btnDocumentos, f.btnPreview, f.btnExporta, f.btnInutiliza})
+            EXPECT_TRUE(b->Visible()) << b->Name().toStdString();
         for (TBitBtn* b : {f.btnComprovante, f.btnTermoCompromisso, f.btnEncerra, f.BtnCertificados})
             EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
         EXPECT_EQ(f.comboModo->Items()->ToStringList(), (QStringList{"Normal", "FS-DA", "SVC-RS", "SVC-SP"}));
@@ -242,6 +244,18 @@ TEST_F(CentroCTe, LoadListWhoseTripHasCTeShowsTheViagemTabAndItsRowSetsTheCTeStr
         EXPECT_TRUE(caminhos.contains("/DorivezOZUZud/cte/status")) << caminhos.join(' ').toStdString();
         EXPECT_FALSE(caminhos.contains("/DorivezOZUZud/nfe/status"));
         Foto(f, "F_eDoc_viagem.png");
+        // Back on the Romaneio tab its six buttons come back, whatever the
+        // tab before hid.
+        for (TBitBtn* b : {f.btnComprovante, f.btnDocumentos, f.btnTermoCompromisso, f.btnPreview, f.btnExporta,
+                           f.btnInutiliza})
+            b->SetVisible(false);
+        f.PageControl1->SetActivePage(f.TabSheetRomaneio);
+        f.atualizarAbaAtiva(f.PageControl1);
+        for (TBitBtn* b : {f.btnComprovante, f.btnDocumentos, f.btnTermoCompromisso, f.btnPreview, f.btnExporta,
+                           f.btnInutiliza})
+            EXPECT_TRUE(b->Visible()) << b->Name().toStdString();
+        for (TBitBtn* b : {f.btnEncerra, f.BtnCertificados}) EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
+        EXPECT_EQ(f.LblDanfeDacte->Caption(), "DANFE");
         f.Close();
     });
     Form()->gerenciarRomaneio();

@@ -110,6 +110,23 @@ TEST_F(ViagemCTe, ATripsCTeIsUndoneForThatTripALoadListsForAllItsTrips) {
     }
 }
 
+// On the Viagem tab each ticked row is undone for its own trip: the grid's
+// current row is that row while the loop runs.
+TEST_F(ViagemCTe, EachTickedRowIsUndoneForItsOwnTrip) {
+    CTe(811, "D", 70);
+    CTe(812, "D", 71);
+    CTe(812, "D", 73); // a trip not shown keeps its link
+    Lista(14, 71);
+    TF_eDoc* f = AbreViagem(70);
+    ASSERT_EQ(f->Q_Viagem->RecordCount(), 2);
+    f->b_SelecionarTodosClick(nullptr);
+    ui.ExpectConfirm(QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), mrYes);
+    ui.ExpectMessage(mtInformation, QStringLiteral("Processamento Concluído!"));
+    f->btnDesfazerFaturamentoCTeClick(nullptr);
+    EXPECT_EQ(Ligacoes(), "812:73");
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
 TEST_F(ViagemCTe, TheFirstFailureStopsTheRunAndTheEarlierCTeStayUndone) {
     CTe(811, "D", 70);
     CTe(812, "D", 70);

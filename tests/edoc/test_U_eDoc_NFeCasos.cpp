@@ -393,14 +393,29 @@ TEST_F(Casos, PaymentPartsAndTheIntermediary) {
     const char* vigente110 = "INSERT INTO kaldo_pdv.vigencia_nota_tecnica VALUES ('2020.006', NULL, NULL, 1.10, NULL, TIMESTAMP '2021-04-05 00:00:00')";
     const char* vigente1 = "INSERT INTO kaldo_pdv.vigencia_nota_tecnica VALUES ('2020.006', NULL, NULL, 1, NULL, TIMESTAMP '2021-04-05 00:00:00')";
     const char* cartao = "INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) VALUES (31001, 31001, 31001)";
+    // The order's species is a card one of checkout integration 7; the
+    // acquirer of that integration gives the CNPJ, not the transaction.
+    const char* especieCartao =
+        "DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido = 31001; "
+        "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca = 31001; "
+        "DELETE FROM kaldo_fin.credenciadora_cartao; "
+        "INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api) "
+        "VALUES (31001, 'Cartão', 'CT', 7); "
+        "INSERT INTO kaldo_ven.pedido (sequencial_pedido, id_especie_cobranca) VALUES (31001, 31001); "
+        "INSERT INTO kaldo_fin.credenciadora_cartao VALUES (1, 7, '12345678000199'), (2, 8, '99999999000199')";
+    const char* transacoes = "INSERT INTO kaldo_ven.historico_transacao_cartao VALUES (1, 31001, 'visa', 'OLD', '11111111000111'), "
+                             "(2, 31001, 'Elo', 'AUT-77', '22222222000122')";
     const Caso casos[] = {
         {"card payment without a payment form",
-         {cartao, "INSERT INTO kaldo_ven.historico_transacao_cartao VALUES (1, 31001, 'visa', 'OLD', '11111111000111'), "
-                  "(2, 31001, 'Elo', 'AUT-77', '12345678000199')",
-          "UPDATE kaldo_nfe.nota_fiscal SET especie_cobranca = 'CT', forma_pgto_sefaz = NULL"},
+         {cartao, especieCartao, transacoes, "UPDATE kaldo_nfe.nota_fiscal SET forma_pgto_sefaz = NULL"},
          "Produção",
          {{"TPAG_YA02", "03"}, {"TBAND_YA06", "06"}, {"CAUT_YA07", "AUT-77"}, {"CNPJ_YA05", "12345678000199"}, {"TPINTEGRA_YA04A", "1"},
           {"VTROCO_YA09", "0.00"}}},
+        {"a card species of an integration without acquirer: no card part",
+         {cartao, especieCartao, transacoes, "DELETE FROM kaldo_fin.credenciadora_cartao WHERE tipo_integracao_api = 7",
+          "UPDATE kaldo_nfe.nota_fiscal SET especie_cobranca = 'CO', forma_pgto_sefaz = NULL"},
+         "Produção",
+         {{"TPAG_YA02", "15"}, {"TBAND_YA06", kAusente}}},
         {"outgoing note paid by species CO",
          {"UPDATE kaldo_nfe.nota_fiscal SET especie_cobranca = 'CO', forma_pgto_sefaz = NULL"},
          "Produção",
