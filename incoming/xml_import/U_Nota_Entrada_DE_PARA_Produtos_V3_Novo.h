@@ -248,7 +248,7 @@ public:
     // operator 3) with its bound values; the chosen value, empty if cancelled.
     QString abrePesquisa(const QString& sql, int colunaPadrao,
                          const std::vector<std::pair<QString, vcl::Variant>>& valores = {});
-    // The look-up of a PARA column or of the instalment supplier (kinds 0-7).
+    // The look-up of a PARA column or of the instalment supplier (kinds 0-7, 10).
     QString pesquisaPara(int tipo);
     // The entry natures the current line's XML CFOP (NF-e) or the carriage's
     // states (CT-e) allow.
@@ -263,6 +263,7 @@ public:
     void RxMemoryDataIpiParaValidate(vcl::TField* Sender);
     void RxMemoryDataIpiParaChange(vcl::TField* Sender);
     void RxMemoryDataCofinsParaValidate(vcl::TField* Sender);
+    void RxMemoryDataNotaRemessaValidate(vcl::TField* Sender);
     void ReducaoIcmsValidate(vcl::TObject* Sender, vcl::Variant& DisplayValue, QString& ErrorText, bool& Error);
 
 private:

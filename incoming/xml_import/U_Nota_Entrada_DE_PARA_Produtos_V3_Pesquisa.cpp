@@ -49,6 +49,18 @@ QString Ordens(TMemo* memo) {
     return ordens.join(QLatin1Char('\n'));
 }
 
+// The supplier's own remittance notes holding the material: issued, of a
+// storage-remittance order category, to the customer that is its entity.
+const char* const kNotasRemessa = R"(SELECT N.NOTA_SAIDA "Nota Saída", N.DATA_SAIDA "Data Saída", N.SEQUENCIAL_NOTA_SAIDA
+  FROM KALDO_MAT.NOTA_SAIDA N
+  JOIN KALDO_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO
+  JOIN KALDO_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+  JOIN KALDO_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CL.ID_ENTIDADE
+ WHERE N.SITUACAO = 'I' AND C.REMESSA_ARMAZENAGEM = 1 AND F.CODIGO_FORNECEDOR = :FORNECEDOR
+   AND EXISTS (SELECT 1 FROM KALDO_VEN.ITEM_SAIDA_PRODUTO I
+                 JOIN KALDO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND P.CODIGO_MATERIAL = :MATERIAL))";
+
 const char* const kNaturezasEntrada = R"(SELECT N.CODIGO_NATUREZA_OPERACAO "Código", N.DESCRICAO "Descrição"
   FROM KALDO_MAT.NATUREZA_OPERACAO N
  WHERE N.OPERACAO = 'E')";
@@ -62,10 +74,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaPesquisas() {
     campo("IcmsPara")->OnValidate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate);
     campo("IpiPara")->OnValidate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate);
     campo("IpiPara")->OnChange = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange);
+    campo("NotaRemessa")->OnValidate =
+        Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate);
     campo("CofinsPara")->OnValidate =
         Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate);
     TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
-    for (const char* nome : {"ProdutoPara", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara", "CodigoAlmoxarifado"}) {
+    for (const char* nome :
+         {"ProdutoPara", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara", "CodigoAlmoxarifado", "NotaRemessa"}) {
         auto* p = v->GetColumnByFieldName(QString::fromLatin1(nome))->SetPropertiesClass<TcxButtonEditProperties>();
         const QString f = QString::fromLatin1(nome);
         p->OnButtonClick = [this, f](TObject*, int) { cxGrid1ColunaButtonClick(f); };
@@ -175,6 +190,9 @@ SELECT M.CODIGO_MATERIAL, CAST('' AS varchar(15)), M.NOME FROM KALDO_MAT.MATERIA
  WHERE EXISTS (SELECT 1 FROM KALDO_MAT.CONVERSAO_UNIDADE C
                 WHERE C.CODIGO_UNIDADE_MEDIDA = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = :MATERIAL)
  ORDER BY 1)");
+    case 10:
+        valores = {{QStringLiteral("FORNECEDOR"), codigo_fornecedor}, {QStringLiteral("MATERIAL"), material}};
+        return QString::fromUtf8(kNotasRemessa) + QStringLiteral(" ORDER BY 2");
     default:
         return QString();
     }
@@ -198,6 +216,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1ColunaButtonClick(const QS
                      : campo == QLatin1String("IcmsPara")    ? 2
                      : campo == QLatin1String("IpiPara")     ? 3
                      : campo == QLatin1String("CofinsPara")  ? 4
+                     : campo == QLatin1String("NotaRemessa") ? 10
                                                              : 5;
     const QString escolha = pesquisaPara(tipo);
     if (escolha.isEmpty()) return;
@@ -338,6 +357,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TF
         TField* b = l->FieldByName(QString::fromLatin1(base));
         if (b->AsFloat() == 0 && f->AsFloat() > 0) b->SetAsFloat(liquido);
     }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate(TField* Sender) {
+    if (!Confere) return;
+    TField* saida = RxMemoryData->FieldByName(QStringLiteral("SequencialNotaSaida"));
+    if (Sender->AsString().trimmed().isEmpty()) {
+        saida->Clear();
+        return;
+    }
+    auto q = Abre(QString::fromUtf8(kNotasRemessa) + QStringLiteral(" AND N.NOTA_SAIDA = :NOTA ORDER BY 2 LIMIT 1"),
+                  {{QStringLiteral("FORNECEDOR"), codigo_fornecedor},
+                   {QStringLiteral("MATERIAL"), Codigo(RxMemoryData->FieldByName(QStringLiteral("ProdutoPara"))->AsString())},
+                   {QStringLiteral("NOTA"), Codigo(Sender->AsString())}});
+    if (q->IsEmpty()) {
+        saida->Clear();
+        throw Exception(QStringLiteral("Nota Remessa inválido ou não localizada."));
+    }
+    saida->SetAsFloat(q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ReducaoIcmsValidate(TObject*, Variant& DisplayValue, QString&,

@@ -1181,3 +1181,65 @@ TEST_F(PesquisaV3, ANewLineStartsWithZeroRates) {
 }
 
 } // namespace
+
+namespace {
+
+class RemessaV3 : public PesquisaV3 {
+protected:
+    void InsertRows() override {
+        PesquisaV3::InsertRows();
+        for (const char* sql :
+             {"insert into kaldo_ven.entidade (id_entidade, nome, cpf_cnpj, uf, ativa) values "
+              "(15902, 'Armazém Vizinho', '99888777000166', 'MT', 1)",
+              "insert into kaldo_fin.cliente (codigo_cliente, id_entidade) values (15901, 15901), (15902, 15902)",
+              "insert into kaldo_ven.categoria_pedido (sequencial_categoria_pedido, remessa_armazenagem) values "
+              "(15901, 1), (15902, 0)",
+              "insert into kaldo_ven.produto (sequencial_produto, codigo_material) values (15901, 159501)",
+              // 501: the supplier's remittance; 502: another customer's; 503: not a remittance; 504: cancelled.
+              "insert into kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, "
+              "sequencial_categoria_pedido, situacao, data_saida) values "
+              "(159501, 501, 15901, 15901, 'I', '2024-01-05'), (159502, 502, 15902, 15901, 'I', '2024-01-06'), "
+              "(159503, 503, 15901, 15902, 'I', '2024-01-07'), (159504, 504, 15901, 15901, 'C', '2024-01-08')",
+              "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, "
+              "sequencial_produto) values (159501, 159501, 15901), (159502, 159502, 15901), (159503, 159503, 15901), "
+              "(159504, 159504, 15901)"})
+            Run(Q(sql));
+    }
+    void SetUp() override {
+        PesquisaV3::SetUp();
+        form->codigo_fornecedor = 15901;
+    }
+    void TearDown() override {
+        for (const char* sql :
+             {"delete from kaldo_ven.item_saida_produto where sequencial_item_saida_produto between 159501 and 159504",
+              "delete from kaldo_mat.nota_saida where sequencial_nota_saida between 159501 and 159504",
+              "delete from kaldo_ven.produto where sequencial_produto = 15901",
+              "delete from kaldo_ven.categoria_pedido where sequencial_categoria_pedido in (15901, 15902)",
+              "delete from kaldo_fin.cliente where codigo_cliente in (15901, 15902)"})
+            Run(Q(sql));
+        PesquisaV3::TearDown();
+    }
+};
+
+TEST_F(RemessaV3, ARemittanceNoteMustBeTheSuppliersOwn) {
+    for (const auto& [nota, recusa, sequencial] :
+         {std::tuple{"501", "", "159501"}, {"502", "Nota Remessa inválido ou não localizada.", ""},
+          {"503", "Nota Remessa inválido ou não localizada.", ""}, {"504", "Nota Remessa inválido ou não localizada.", ""},
+          {"", "", ""}}) {
+        SCOPED_TRACE(nota);
+        EXPECT_EQ(Digita("NotaRemessa", nota), Q(recusa));
+        if (!*recusa) {
+            EXPECT_EQ(Campo("SequencialNotaSaida"), Q(sequencial));
+        }
+    }
+    // The button lists the supplier's remittances of the material only.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Codigos(p.Query), QStringList{Q("501")});
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid1DBBandedTableView1->UserClickButton(0, Coluna("NotaRemessa"));
+    EXPECT_EQ(Campo("NotaRemessa"), Q("501"));
+    EXPECT_EQ(Campo("SequencialNotaSaida"), Q("159501"));
+}
+
+} // namespace
