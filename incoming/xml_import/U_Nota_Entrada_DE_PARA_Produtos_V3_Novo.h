@@ -265,6 +265,11 @@ public:
     void RxMemoryDataCofinsParaValidate(vcl::TField* Sender);
     void RxMemoryDataNotaRemessaValidate(vcl::TField* Sender);
     void ReducaoIcmsValidate(vcl::TObject* Sender, vcl::Variant& DisplayValue, QString& ErrorText, bool& Error);
+    // The category search; a choice is applied as leaving the field does.
+    void b_PesquisaClick(vcl::TObject* Sender);
+    void edt_CategoriaEntradaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    // "&DANFE": the note's PDF through the incoming-invoice list's document server.
+    void btnPreviewClick(vcl::TObject* Sender);
 
 private:
     // The statement of a look-up kind with its bound values.

@@ -4,6 +4,9 @@
 
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/C_PesquisaGlobal5Binds.h"
+#include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/db/db.h"
 #include "platform/sys/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -88,6 +91,31 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaPesquisas() {
     v->GetColumnByFieldName(QStringLiteral("ReducaoIcms"))->Properties()->OnValidate =
         Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ReducaoIcmsValidate);
     v->OnKeyDown = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1KeyDown);
+    b_Pesquisa->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick);
+    edt_CategoriaEntrada->OnKeyDown = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown);
+    btnPreview->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick(TObject* Sender) {
+    if (Sender != b_Pesquisa) return;
+    const QString escolha = abrePesquisa(
+        QStringLiteral("Select sequencial_categoria_entrada \"Código\", descricao \"Descrição\" From "
+                       "KALDO_MAT.CATEGORIA_NOTA_ENTRADA ORDER BY descricao"),
+        2);
+    if (escolha.isEmpty()) return;
+    edt_CategoriaEntrada->SetText(escolha);
+    edt_CategoriaEntradaExit(edt_CategoriaEntrada);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3) b_PesquisaClick(b_Pesquisa);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) {
+    const TClienteDocumentos c = ClienteDocumentosLista() ? ClienteDocumentosLista()() : TClienteDocumentos{};
+    if (!c.http)
+        throw Exception(QStringLiteral("Servidor de documentos não conectado: abra a tela de Notas Entrada."));
+    MostraDanfeNotaEntrada(*c.http, c.servidor, nChaveAcesso);
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::abrePesquisa(const QString& sql, int colunaPadrao,

@@ -1243,3 +1243,32 @@ TEST_F(RemessaV3, ARemittanceNoteMustBeTheSuppliersOwn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CategoriaV3, TheCategorySearchAppliesTheChoiceAndF3OpensIt) {
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    form->edt_Data->SetDate(EncodeDate(2024, 1, 22));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        QStringList r;
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+            if (p.Query->Fields()[0]->AsFloat() >= 15901 && p.Query->Fields()[0]->AsFloat() <= 15905)
+                r << p.Query->Fields()[1]->AsString();
+        // By description.
+        EXPECT_EQ(r, (QStringList{Q("Compras"), Q("Contratos"), Q("Devoluções"), Q("Fretes"), Q("Gado")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), 15901));
+        ui.robot.Click(p.B_OK);
+    });
+    Word f3 = VK_F3;
+    form->edt_CategoriaEntradaKeyDown(form->edt_CategoriaEntrada, f3, TShiftState());
+    EXPECT_EQ(form->edt_CategoriaEntrada->Text(), Q("15901"));
+    EXPECT_EQ(form->lblCategoria->Caption(), Q("Fretes"));
+    EXPECT_EQ(form->RxMemoryData->RecordCount(), 1);
+    // Cancelled: nothing changes; another sender opens nothing.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { ui.robot.Click(p.B_Cancela); });
+    form->b_Pesquisa->Click();
+    form->b_PesquisaClick(form->edt_CategoriaEntrada);
+    EXPECT_EQ(form->edt_CategoriaEntrada->Text(), Q("15901"));
+}
+
+} // namespace
