@@ -270,6 +270,9 @@ public:
     void edt_CategoriaEntradaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
     // "&DANFE": the note's PDF through the incoming-invoice list's document server.
     void btnPreviewClick(vcl::TObject* Sender);
+    // Keeps the whole XML text on the note and commits.
+    void gravaArquivoXML(double sequencialNotaEntrada);
+    vcl::TQuery* Q_GravaXML = nullptr;
 
 private:
     // The statement of a look-up kind with its bound values.

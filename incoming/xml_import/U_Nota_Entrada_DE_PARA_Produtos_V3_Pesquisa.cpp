@@ -94,6 +94,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaPesquisas() {
     b_Pesquisa->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick);
     edt_CategoriaEntrada->OnKeyDown = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown);
     btnPreview->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick);
+    Q_GravaXML = Make<TQuery>(this, QStringLiteral("Q_GravaXML"));
+    Q_GravaXML->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_GravaXML->SQL().SetText(QStringLiteral("UPDATE KALDO_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML "
+                                             "WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"));
+}
+
+// Every length is kept: a signed NF-e is far above the few thousand characters
+// a text column of the old server took.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double sequencialNotaEntrada) {
+    Q_GravaXML->ParamByName(QStringLiteral("ARQUIVO_XML")).SetAsString(XMLDocument1->XML().join(QLatin1Char('\n')));
+    Q_GravaXML->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(sequencialNotaEntrada);
+    Q_GravaXML->ExecSQL();
+    Q_GravaXML->Database()->CommitPoint();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick(TObject* Sender) {

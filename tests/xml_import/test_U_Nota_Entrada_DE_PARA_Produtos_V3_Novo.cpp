@@ -1272,3 +1272,27 @@ TEST_F(CategoriaV3, TheCategorySearchAppliesTheChoiceAndF3OpensIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelaV3, TheWholeXmlIsKeptOnTheNoteAndCommitted) {
+    QString texto = Fixture("nfe_400.xml");
+    // A signed note is far above 5000 characters.
+    texto.replace(QStringLiteral("</infNFe>"), QStringLiteral("<infAdic><infCpl>%1</infCpl></infAdic></infNFe>")
+                                                   .arg(QString(6000, QLatin1Char('x'))));
+    form->XMLDocument1->XML().clear();
+    form->XMLDocument1->XML() << texto;
+    TQuery q;
+    q.SetDatabaseName(Q("Data_Base"));
+    q.Database()->StartTransaction();
+    form->gravaArquivoXML(15901);
+    // The block's own commit: a later rollback keeps it.
+    EXPECT_TRUE(q.Database()->InTransaction());
+    q.Database()->Rollback();
+    q.SQL().SetText(Q("select arquivo_xml from kaldo_mat.nota_entrada where sequencial_nota_entrada = 15901"));
+    q.Open();
+    EXPECT_EQ(q.Fields()[0]->AsString(), texto);
+    EXPECT_GT(texto.size(), 5000);
+}
+
+} // namespace
