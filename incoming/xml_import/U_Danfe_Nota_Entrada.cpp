@@ -13,6 +13,11 @@ namespace kaldo {
 
 using namespace vcl;
 
+std::function<TClienteDocumentos()>& ClienteDocumentosLista() {
+    static std::function<TClienteDocumentos()> cliente;
+    return cliente;
+}
+
 QString MostraDanfeNotaEntrada(TIdHTTP& http, const QString& servidor, const QString& chave) {
     static const QRegularExpression k44(QStringLiteral("^[0-9]{44}$"));
     if (!k44.match(chave).hasMatch()) throw Exception(QStringLiteral("Chave de acesso inválida: ") + chave);

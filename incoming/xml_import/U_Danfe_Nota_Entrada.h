@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vcl {
 class TIdHTTP;
 }
@@ -18,5 +20,14 @@ namespace kaldo {
 // request propagate. Returns the file; a desktop that cannot open it is not
 // reported.
 QString MostraDanfeNotaEntrada(vcl::TIdHTTP& http, const QString& servidor, const QString& chave);
+
+// The document-server client and address of the incoming-invoice list, which
+// the mapping screens' "&DANFE" uses; the open list registers itself here
+// (unset while no list is open).
+struct TClienteDocumentos {
+    vcl::TIdHTTP* http = nullptr;
+    QString servidor;
+};
+std::function<TClienteDocumentos()>& ClienteDocumentosLista();
 
 } // namespace kaldo

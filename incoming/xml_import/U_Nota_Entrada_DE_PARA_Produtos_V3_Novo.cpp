@@ -364,6 +364,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     B_Grava->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick);
     CriaDatasets();
     CriaTela();
+    LigaPesquisas();
     OnCreate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow);
     OnClose = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormClose);
@@ -1251,6 +1252,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
             throw Exception(QStringLiteral("Categoria de entrada não cadastrada"));
         }
         FSeqCategoriaEntrada = categoria;
+        // Before the lines: their CFOP checks follow this category's interstate rule, not the last one's.
+        vPermiteTrasporteInterestadual = inteiro("PERMITIR_TRANSP_INTERESTADUAL");
         if (old_Categoria == 0) {
             buscaDeParaCategoria();
             // The listed orders refresh the lines' materials.
@@ -1259,7 +1262,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
         vRealizaApontamentoRetornoNotaRemessa = inteiro("REALIZAR_APONTAMENTO_RET_REM");
         vCategoriaServico = inteiro("SERVICOS");
         vIdModalidadeTransporte = inteiro("ID_MODALIDADE_TRANSPORTE");
-        vPermiteTrasporteInterestadual = inteiro("PERMITIR_TRANSP_INTERESTADUAL");
         vDevolucao = inteiro("DEVOLUCAO_1");
         const bool editavel = inteiro("DEVOLUCAO") == 1 || inteiro("NOTA_COMPLEMENTO") == 1;
         cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("QuantidadeConvertida"))->Options()->SetEditing(editavel);

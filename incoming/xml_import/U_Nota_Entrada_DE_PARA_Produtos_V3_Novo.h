@@ -15,6 +15,8 @@
 #include "platform/db/MemTable.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace vcl {
 class TBitBtn;
@@ -241,7 +243,41 @@ public:
     // vcl::Exception (from the transaction on "Erro ao importar nota N - ...").
     void B_GravaClick(vcl::TObject* Sender);
 
+    // ---- look-ups and line checks
+    // The search dialog on the statement (word search, result column 1,
+    // operator 3) with its bound values; the chosen value, empty if cancelled.
+    QString abrePesquisa(const QString& sql, int colunaPadrao,
+                         const std::vector<std::pair<QString, vcl::Variant>>& valores = {});
+    // The look-up of a PARA column or of the instalment supplier (kinds 0-7, 10).
+    QString pesquisaPara(int tipo);
+    // The entry natures the current line's XML CFOP (NF-e) or the carriage's
+    // states (CT-e) allow.
+    void defineRegraCFOP();
+    // The button of a grid column: the look-up, its choice into the line.
+    void cxGrid1ColunaButtonClick(const QString& campo);
+    void cxGrid1DBBandedTableView1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    bool validaAlmoxarifadoMaterial(const QString& almoxarifado, const QString& material);
+    void RxMemoryDataNewRecord(vcl::TDataSet* DataSet);
+    void RxMemoryDataCfopParaValidate(vcl::TField* Sender);
+    void RxMemoryDataIcmsParaValidate(vcl::TField* Sender);
+    void RxMemoryDataIpiParaValidate(vcl::TField* Sender);
+    void RxMemoryDataIpiParaChange(vcl::TField* Sender);
+    void RxMemoryDataCofinsParaValidate(vcl::TField* Sender);
+    void RxMemoryDataNotaRemessaValidate(vcl::TField* Sender);
+    void ReducaoIcmsValidate(vcl::TObject* Sender, vcl::Variant& DisplayValue, QString& ErrorText, bool& Error);
+    // The category search; a choice is applied as leaving the field does.
+    void b_PesquisaClick(vcl::TObject* Sender);
+    void edt_CategoriaEntradaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    // "&DANFE": the note's PDF through the incoming-invoice list's document server.
+    void btnPreviewClick(vcl::TObject* Sender);
+    // Keeps the whole XML text on the note and commits.
+    void gravaArquivoXML(double sequencialNotaEntrada);
+    vcl::TQuery* Q_GravaXML = nullptr;
+
 private:
+    // The statement of a look-up kind with its bound values.
+    QString SqlPesquisaPara(int tipo, std::vector<std::pair<QString, vcl::Variant>>& valores);
+    void LigaPesquisas();
     QString FChaveNFe, FUrlWebService, FUsuarioInvoice;
     vcl::Variant FSeqCategoriaEntrada;
     std::unique_ptr<TXMLDocument> xml_;

@@ -64,8 +64,11 @@ protected:
         Run("INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
             "possui_centro_custo) VALUES (9150, 9101, '91501', 'Fretes sobre vendas', 1)");
         Run("INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (9150, 'Expedição')");
-        Run("INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES "
-            "(9150, 'Frete sobre vendas'), (9151, 'Frete complementar')");
+        // Freight on sales may be carried across states: a CT-e of 6353 takes an out-of-state entry CFOP.
+        Run("INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, "
+            "permitir_transp_interestadual) VALUES (9150, 'Frete sobre vendas', 1), (9151, 'Frete complementar', 0)");
+        Run("INSERT INTO kaldo_mat.categoria_excecao_uf_cfop (id_categoria_excecao_uf_cfop, uf, "
+            "sequencial_categoria_entrada) VALUES (9150, 'MT', 9150)");
         Run("INSERT INTO kaldo_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
             "material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, "
             "cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
@@ -73,6 +76,15 @@ protected:
             "(9151, 9151, 'frete', 91501, 'SV', 90, 0, 3, 0, 70, 0, 0)");
         Run("INSERT INTO kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
             "codigo_natureza_operacao_para) VALUES (9150, 5353, 1353), (9150, 6353, 2353), (9151, 5353, 1352)");
+        // The situations and entry natures the categories map to: the mapping screen checks them.
+        Run("INSERT INTO kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) VALUES ('90', 'Outras')");
+        Run("INSERT INTO kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao) VALUES "
+            "('3', 'Entrada não tributada', 'E')");
+        Run("INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, operacao) "
+            "VALUES ('50', 'Com crédito', 'E'), ('70', 'Sem crédito', 'E')");
+        Run("INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza, operacao) "
+            "VALUES (1353, 'Frete no estado', 'DE', 'E'), (2353, 'Frete fora do estado', 'FE', 'E'), "
+            "(1352, 'Frete complementar', 'DE', 'E')");
         Run("INSERT INTO kaldo_ven.entidade (id_entidade, nome, cpf_cnpj, ativa, uf) VALUES "
             "(9150, 'Transportes Rota Noventa Ltda', '91987654000110', 1, 'MT')");
         Run("INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES "
@@ -107,6 +119,11 @@ protected:
         Run("DELETE FROM kaldo_mat.fornecedor WHERE codigo_fornecedor = 9150");
         Run("DELETE FROM kaldo_ven.entidade WHERE id_entidade = 9150");
         Run("DELETE FROM kaldo_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada IN (9150, 9151)");
+        Run("DELETE FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao IN (1353, 2353, 1352)");
+        Run("DELETE FROM kaldo_mat.categoria_excecao_uf_cfop WHERE id_categoria_excecao_uf_cfop = 9150");
+        Run("DELETE FROM kaldo_fis.situacao_tributaria_pis_cofins WHERE codigo_situacao_pis_cofins IN ('50', '70')");
+        Run("DELETE FROM kaldo_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = '3'");
+        Run("DELETE FROM kaldo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '90'");
         Run("DELETE FROM kaldo_mat.parametro_import_xml_cte WHERE id_parametro_import_xml_cte IN (9150, 9151)");
         Run("DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada IN (9150, 9151)");
         Run("DELETE FROM kaldo_ger.objeto_custo WHERE codigo_objeto_custo = 9150");

@@ -6,6 +6,7 @@
 #include "edoc/U_eDoc.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
@@ -408,4 +409,15 @@ TEST_F(ListaNotas, ScreenshotOfTheListWithEverySituation) {
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot notas-entrada)";
     QDir().mkpath(QString::fromLocal8Bit(dir));
     EXPECT_TRUE(form->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/notas_entrada.png")));
+}
+
+TEST_F(ListaNotas, TheOpenListLendsItsDocumentServerConnectionToTheDanfe) {
+    ASSERT_TRUE(ClienteDocumentosLista());
+    form->ServerURL = Q("https://edoc.example:8443");
+    const TClienteDocumentos c = ClienteDocumentosLista()();
+    EXPECT_EQ(c.http, form->IdHTTP1);
+    EXPECT_EQ(c.servidor, Q("https://edoc.example:8443"));
+    form->Free();
+    form = nullptr;
+    EXPECT_FALSE(ClienteDocumentosLista());
 }

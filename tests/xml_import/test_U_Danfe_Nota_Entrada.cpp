@@ -1,4 +1,6 @@
 #include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/ui/Buttons.h"
 #include "platform/net/IdHTTP.h"
 #include "platform/sys/Shell.h"
 #include "tests/support/FakeEdocServer.h"
@@ -90,6 +92,22 @@ TEST_F(Danfe, WhatIsRefusedIsNeitherKeptNorOpened) {
     EXPECT_FALSE(Recusa(kChave).isEmpty());
     EXPECT_EQ(servidor.PdfDownloads(), 0);
     EXPECT_TRUE(abertos.isEmpty());
+}
+
+TEST_F(Danfe, TheMappingScreensButtonUsesTheListsConnection) {
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo tela(nullptr);
+    tela.nChaveAcesso = kChave;
+    // No list open: nothing is fetched.
+    ClienteDocumentosLista() = nullptr;
+    EXPECT_THROW(tela.btnPreviewClick(tela.btnPreview), Exception);
+    EXPECT_TRUE(servidor.Empresa(empresa.cnpj).impressoes.isEmpty());
+    ClienteDocumentosLista() = [this] { return TClienteDocumentos{&http, Endereco()}; };
+    tela.btnPreview->Click();
+    ClienteDocumentosLista() = nullptr;
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].endsWith(kChave + QStringLiteral(".pdf"))) << abertos[0].toStdString();
+    EXPECT_EQ(servidor.Empresa(empresa.cnpj).impressoes,
+              QStringList{QStringLiteral("nfe|ChaveNota=") + kChave + QStringLiteral("&Url=1")});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "forms/base/C_PesquisaGlobal5.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "platform/db/MemTable.h"
@@ -894,6 +895,404 @@ TEST_F(TelaV3, Pictures) {
         ui.robot.Click(f.btnSair);
     });
     RegrasImpostoEntrada()->ChamaTela(15901, 15901, 15901);
+}
+
+} // namespace
+
+namespace {
+
+class PesquisaV3 : public LinhasV3 {
+protected:
+    void InsertRows() override {
+        LinhasV3::InsertRows();
+        for (const char* sql :
+             {"insert into kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) values "
+              "('000', 'Tributada'), ('020', 'Com redução')",
+              "insert into kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, "
+              "operacao) values ('00', 'Entrada tributada', 1, 'E'), ('03', 'Entrada não tributada', 2, 'E'), "
+              "('50', 'Saída tributada', 1, 'S')",
+              "insert into kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, "
+              "codigo_tipo_tributacao, operacao) values ('50', 'Crédito', 1, 'E'), ('70', 'Sem crédito', 2, 'E')",
+              "update kaldo_fis.empresa set aliq_pis_nao_cumulativo = 1.65, aliq_cofins_nao_cumulativo = 7.6, "
+              "aliq_pis_cumulativo = 0.65, aliq_cofins_cumulativo = 3 where codigo_empresa = 159",
+              "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza, operacao) "
+              "values (1102, 'Compra no estado', 'DE', 'E'), (2102, 'Compra fora do estado', 'FE', 'E'), "
+              "(5102, 'Venda', 'DE', 'S')",
+              "insert into kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) values "
+              "(15901, 159, 'Central'), (15902, 159, 'Oficina')",
+              "insert into kaldo_mat.estoque (codigo_material, codigo_almoxarifado) values (159501, 15902)"})
+            Run(Q(sql));
+    }
+    void SetUp() override {
+        LinhasV3::SetUp();
+        form->CodigoEmpresa = 159;
+        form->UfEmpresa = Q("MT");
+        form->CNPJEmitente = Q("12345678000195");
+        TipoDocumentoXML = Q("NFe");
+        Linha("159501", "UN");
+        form->Confere = true;
+    }
+    void TearDown() override {
+        for (const char* sql : {"delete from kaldo_mat.estoque where codigo_material = 159501",
+                                "delete from kaldo_mat.almoxarifado where codigo_almoxarifado in (15901, 15902)",
+                                "delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao in (1102, 2102, 5102)",
+                                "delete from kaldo_fis.situacao_tributaria_pis_cofins where codigo_situacao_pis_cofins in ('50', '70')",
+                                "delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('00', '03', '50')",
+                                "delete from kaldo_fis.situacao_tributaria where codigo_situacao_tributaria in ('000', '020')"})
+            Run(Q(sql));
+        form->Confere = false;
+        LinhasV3::TearDown();
+    }
+    // Sets a field of the current line; the refusal's text, empty when taken.
+    QString Digita(const char* campo, const char* valor) {
+        TRxMemoryData* l = form->RxMemoryData;
+        QString recusa;
+        l->Edit();
+        try {
+            l->FieldByName(Q(campo))->SetAsString(Q(valor));
+            l->Post();
+        } catch (const Exception& e) {
+            recusa = e.Message();
+            l->Cancel();
+        }
+        return recusa;
+    }
+    QString Campo(const char* c) { return form->RxMemoryData->FieldByName(Q(c))->AsString(); }
+    TcxGridColumn* Coluna(const char* c) { return form->cxGrid1DBBandedTableView1->GetColumnByFieldName(Q(c)); }
+    QStringList Codigos(TQuery* q) {
+        QStringList r;
+        for (q->First(); !q->Eof(); q->Next()) r << q->Fields()[0]->AsString();
+        return r;
+    }
+};
+
+TEST_F(PesquisaV3, TheParaFieldsAreCheckedAgainstTheirTables) {
+    struct Caso {
+        const char* campo;
+        const char* valor;
+        const char* recusa;   // empty: taken
+    };
+    const Caso casos[] = {
+        {"IcmsPara", "000", ""},
+        {"IcmsPara", "999", "ICMS inválido."},
+        {"IcmsPara", "", ""},
+        {"IpiPara", "00", ""},
+        // An outgoing situation is no entry one.
+        {"IpiPara", "50", "IPI inválido."},
+        {"CofinsPara", "77", "PIS/Cofins inválido."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1=%2").arg(Q(c.campo), Q(c.valor)).toStdString());
+        EXPECT_EQ(Digita(c.campo, c.valor), Q(c.recusa));
+    }
+    // An outgoing XML CFOP lists the entry natures of its direction; one of the
+    // wrong direction is refused with the direction's message first.
+    Digita("CfopDe", "5102");
+    EXPECT_EQ(Digita("CfopPara", "1102"), QString());
+    EXPECT_EQ(Digita("CfopPara", "1999"), Q("CFOP Inválido, ou não cadastrado!"));
+    EXPECT_EQ(Digita("CfopPara", "2102"), Q(" - O CFOP informado 2102 está inválido para esta operação! Somente é "
+                                            "permitido gravar CFOP de Entrada para utilização Dentro do Estado! Por "
+                                            "favor, verifique!"));
+    EXPECT_EQ(Campo("CfopPara"), Q("1102"));
+    // Before the loading has ended nothing is checked.
+    form->Confere = false;
+    EXPECT_EQ(Digita("IcmsPara", "999"), QString());
+}
+
+TEST_F(PesquisaV3, TheEntryCfopsFollowTheIssuersState) {
+    // The issuer (SP) is of another state than the company (MT): the out-of-state natures.
+    Run(Q("update kaldo_mat.fornecedor set uf = 'SP' where codigo_fornecedor = 15901"));
+    Digita("CfopDe", "1102");
+    EXPECT_EQ(Digita("CfopPara", "2102"), QString());
+    EXPECT_EQ(Digita("CfopPara", "1102"), Q("CFOP Inválido, ou não cadastrado!"));
+    // The category's interstate exception for the recipient's state drops the restriction.
+    Run(Q("insert into kaldo_mat.categoria_excecao_uf_cfop (id_categoria_excecao_uf_cfop, uf, "
+          "sequencial_categoria_entrada) values (15901, 'MT', 15901)"));
+    form->SetSeqCategoriaEntrada(15901);
+    form->UfDestinatario = Q("MT");
+    form->vPermiteTrasporteInterestadual = 1;
+    EXPECT_EQ(Digita("CfopPara", "1102"), QString());
+    Run(Q("delete from kaldo_mat.categoria_excecao_uf_cfop where id_categoria_excecao_uf_cfop = 15901"));
+}
+
+TEST_F(PesquisaV3, APisCofinsSituationGivesTheCompanysRatesAndBases) {
+    TRxMemoryData* l = form->RxMemoryData;
+    auto linha = [&](double liquido, double basePis) {
+        l->Edit();
+        l->FieldByName(Q("ProdutoValorLiquido"))->SetAsFloat(liquido);
+        l->FieldByName(Q("BaseCalculoPIS"))->SetAsFloat(basePis);
+        l->FieldByName(Q("BaseCalculoCofins"))->SetAsFloat(0);
+        l->FieldByName(Q("AliquotaPis"))->SetAsFloat(9);
+        l->FieldByName(Q("AliquotaCofins"))->SetAsFloat(9);
+        l->Post();
+    };
+    auto taxas = [&] {
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(l->FieldByName(Q("AliquotaPis"))->AsFloat())
+            .arg(l->FieldByName(Q("AliquotaCofins"))->AsFloat())
+            .arg(l->FieldByName(Q("BaseCalculoPIS"))->AsFloat())
+            .arg(l->FieldByName(Q("BaseCalculoCofins"))->AsFloat());
+    };
+    linha(200, 0);
+    EXPECT_EQ(Digita("CofinsPara", "50"), QString());
+    EXPECT_EQ(taxas(), Q("1.65 7.6 200 200"));
+    // A base already there is kept.
+    linha(200, 150);
+    EXPECT_EQ(Digita("CofinsPara", "50"), QString());
+    EXPECT_EQ(taxas(), Q("1.65 7.6 150 200"));
+    // Without the non-cumulative rates the cumulative ones.
+    Run(Q("update kaldo_fis.empresa set aliq_pis_nao_cumulativo = null, aliq_cofins_nao_cumulativo = null "
+          "where codigo_empresa = 159"));
+    linha(200, 0);
+    EXPECT_EQ(Digita("CofinsPara", "50"), QString());
+    EXPECT_EQ(taxas(), Q("0.65 3 200 200"));
+    // Not taxed: rates zero, no base.
+    linha(200, 0);
+    EXPECT_EQ(Digita("CofinsPara", "70"), QString());
+    EXPECT_EQ(taxas(), Q("0 0 0 0"));
+}
+
+TEST_F(PesquisaV3, TheIpiSituationDecidesWhetherACTeRateIsTyped) {
+    TcxCustomEditProperties* aliquota = form->cxGrid1DBBandedTableViewALIQIPI->Properties();
+    TipoDocumentoXML = Q("CTe");
+    EXPECT_EQ(Digita("IpiPara", "00"), QString());
+    EXPECT_FALSE(aliquota->ReadOnly());
+    Digita("AliquotaIPI", "5");
+    EXPECT_EQ(Digita("IpiPara", "03"), QString());
+    EXPECT_TRUE(aliquota->ReadOnly());
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("AliquotaIPI"))->AsFloat(), 0);
+    TipoDocumentoXML = Q("NFe");
+    EXPECT_EQ(Digita("IpiPara", "00"), QString());
+    EXPECT_TRUE(aliquota->ReadOnly());
+}
+
+TEST_F(PesquisaV3, TheReductionIsTypedOnlyOnItsIcmsSituations) {
+    TcxGridDBBandedTableView* v = form->cxGrid1DBBandedTableView1;
+    const QString texto = Q("Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!");
+    Digita("IcmsPara", "000");
+    // The form is not shown: the grid's own edit, whose silent abort the dispatch would swallow.
+    ui.ExpectMessage(mtError, texto);
+    EXPECT_THROW(v->UserEditCell(0, Coluna("ReducaoIcms"), Q("10")), EAbort);
+    EXPECT_TRUE(form->RxMemoryData->FieldByName(Q("ReducaoIcms"))->IsNull());
+    EXPECT_EQ(v->Controller()->FocusedColumn(), form->cxGrid1DBBandedTableView1IcmsPara);
+    Digita("IcmsPara", "020");
+    v->UserEditCell(0, Coluna("ReducaoIcms"), Q("10"));
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("ReducaoIcms"))->AsFloat(), 10);
+    // Unattended the refusal is raised.
+    Digita("IcmsPara", "000");
+    TImportacaoAutomaticaGuard automatico;
+    Variant valor = 10;
+    QString erro;
+    bool recusado = false;
+    EXPECT_THROW(form->ReducaoIcmsValidate(Coluna("ReducaoIcms"), valor, erro, recusado), Exception);
+}
+
+TEST_F(PesquisaV3, TheButtonsOpenTheirLookUpsAndWriteTheChoice) {
+    TcxGridDBBandedTableView* v = form->cxGrid1DBBandedTableView1;
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Codigos(p.Query), (QStringList{Q("000"), Q("020")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), Q("020")));
+        ui.robot.Click(p.B_OK);
+    });
+    v->UserClickButton(0, Coluna("IcmsPara"));
+    EXPECT_EQ(Campo("IcmsPara"), Q("020"));
+    EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
+    // The warehouses that keep the line's material, of the company.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Codigos(p.Query), QStringList{Q("15902")});
+        ui.robot.Click(p.B_OK);
+    });
+    v->UserClickButton(0, Coluna("CodigoAlmoxarifado"));
+    EXPECT_EQ(Campo("CodigoAlmoxarifado"), Q("15902"));
+    form->RxMemoryData->Post();
+    // The entry natures of the issuer's direction only.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Codigos(p.Query), QStringList{Q("2102")});
+        ui.robot.Click(p.B_Cancela);
+    });
+    v->UserClickButton(0, Coluna("CfopPara"));
+    EXPECT_EQ(Campo("CfopPara"), QString());
+    // F3 runs the focused column's button.
+    v->Controller()->SetFocusedColumn(Coluna("IpiPara"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Codigos(p.Query), (QStringList{Q("00"), Q("03")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), Q("03")));
+        ui.robot.Click(p.B_OK);
+    });
+    Word f3 = VK_F3;
+    v->OnKeyDown(v, f3, TShiftState());
+    EXPECT_EQ(Campo("IpiPara"), Q("03"));
+    // Under automatic taxes the tax buttons and F3 open nothing; the material's still does.
+    form->vImpostoEntradaAutomatico = true;
+    for (const char* c : {"CfopPara", "IcmsPara", "IpiPara", "CofinsPara"}) v->UserClickButton(0, Coluna(c));
+    v->OnKeyDown(v, f3, TShiftState());
+    v->Controller()->SetFocusedColumn(Coluna("ProdutoPara"));
+    v->OnKeyDown(v, f3, TShiftState());
+    EXPECT_EQ(Campo("IpiPara"), Q("03"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        // Without orders: every unblocked material.
+        EXPECT_EQ(Codigos(p.Query), QStringList{Q("159501")});
+        ui.robot.Click(p.B_OK);
+    });
+    v->UserClickButton(0, Coluna("ProdutoPara"));
+    EXPECT_EQ(Campo("ProdutoPara"), Q("159501"));
+    EXPECT_EQ(Campo("AplicacaoDireta"), Q("1"));
+    EXPECT_TRUE(form->grpDistribuicao->Visible());
+}
+
+TEST_F(PesquisaV3, TheMaterialLookUpListsTheOrdersItemsFirst) {
+    form->Memo_OrdemCompra->Lines()->SetText(Q("2024/16"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        QStringList r;
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+            r << p.Query->Fields()[0]->AsString() + Q("@") + p.Query->Fields()[1]->AsString().trimmed();
+        // The blocked 159502 of the order is left out.
+        EXPECT_EQ(r, (QStringList{Q("159501@"), Q("159501@2024/16"), Q("159501@2024/16")}));
+        ui.robot.Click(p.B_Cancela);
+    });
+    EXPECT_EQ(form->pesquisaPara(0), QString());
+    // Kinds without a look-up here give nothing.
+    EXPECT_EQ(form->pesquisaPara(11), QString());
+}
+
+TEST_F(PesquisaV3, AWarehouseMustKeepTheMaterial) {
+    EXPECT_TRUE(form->validaAlmoxarifadoMaterial(Q("15902"), Q("159501")));
+    const QString texto = Q("ATENÇÃO: O almoxarifado 15901 não está permitido para o material/produto 159501!\n"
+                            "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
+    ui.ExpectMessage(mtInformation, texto);
+    EXPECT_FALSE(form->validaAlmoxarifadoMaterial(Q("15901"), Q("159501")));
+    TImportacaoAutomaticaGuard automatico;
+    try {
+        form->validaAlmoxarifadoMaterial(Q("15901"), Q("159501"));
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), texto);
+    }
+}
+
+TEST_F(PesquisaV3, ANewLineStartsWithZeroRates) {
+    TRxMemoryData* l = form->RxMemoryData;
+    l->Append();
+    for (const char* f : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"}) {
+        EXPECT_FALSE(l->FieldByName(Q(f))->IsNull()) << f;
+        EXPECT_EQ(l->FieldByName(Q(f))->AsFloat(), 0) << f;
+    }
+    l->Cancel();
+}
+
+} // namespace
+
+namespace {
+
+class RemessaV3 : public PesquisaV3 {
+protected:
+    void InsertRows() override {
+        PesquisaV3::InsertRows();
+        for (const char* sql :
+             {"insert into kaldo_ven.entidade (id_entidade, nome, cpf_cnpj, uf, ativa) values "
+              "(15902, 'Armazém Vizinho', '99888777000166', 'MT', 1)",
+              "insert into kaldo_fin.cliente (codigo_cliente, id_entidade) values (15901, 15901), (15902, 15902)",
+              "insert into kaldo_ven.categoria_pedido (sequencial_categoria_pedido, remessa_armazenagem) values "
+              "(15901, 1), (15902, 0)",
+              "insert into kaldo_ven.produto (sequencial_produto, codigo_material) values (15901, 159501)",
+              // 501: the supplier's remittance; 502: another customer's; 503: not a remittance; 504: cancelled.
+              "insert into kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, "
+              "sequencial_categoria_pedido, situacao, data_saida) values "
+              "(159501, 501, 15901, 15901, 'I', '2024-01-05'), (159502, 502, 15902, 15901, 'I', '2024-01-06'), "
+              "(159503, 503, 15901, 15902, 'I', '2024-01-07'), (159504, 504, 15901, 15901, 'C', '2024-01-08')",
+              "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, "
+              "sequencial_produto) values (159501, 159501, 15901), (159502, 159502, 15901), (159503, 159503, 15901), "
+              "(159504, 159504, 15901)"})
+            Run(Q(sql));
+    }
+    void SetUp() override {
+        PesquisaV3::SetUp();
+        form->codigo_fornecedor = 15901;
+    }
+    void TearDown() override {
+        for (const char* sql :
+             {"delete from kaldo_ven.item_saida_produto where sequencial_item_saida_produto between 159501 and 159504",
+              "delete from kaldo_mat.nota_saida where sequencial_nota_saida between 159501 and 159504",
+              "delete from kaldo_ven.produto where sequencial_produto = 15901",
+              "delete from kaldo_ven.categoria_pedido where sequencial_categoria_pedido in (15901, 15902)",
+              "delete from kaldo_fin.cliente where codigo_cliente in (15901, 15902)"})
+            Run(Q(sql));
+        PesquisaV3::TearDown();
+    }
+};
+
+TEST_F(RemessaV3, ARemittanceNoteMustBeTheSuppliersOwn) {
+    for (const auto& [nota, recusa, sequencial] :
+         {std::tuple{"501", "", "159501"}, {"502", "Nota Remessa inválido ou não localizada.", ""},
+          {"503", "Nota Remessa inválido ou não localizada.", ""}, {"504", "Nota Remessa inválido ou não localizada.", ""},
+          {"", "", ""}}) {
+        SCOPED_TRACE(nota);
+        EXPECT_EQ(Digita("NotaRemessa", nota), Q(recusa));
+        if (!*recusa) {
+            EXPECT_EQ(Campo("SequencialNotaSaida"), Q(sequencial));
+        }
+    }
+    // The button lists the supplier's remittances of the material only.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Codigos(p.Query), QStringList{Q("501")});
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid1DBBandedTableView1->UserClickButton(0, Coluna("NotaRemessa"));
+    EXPECT_EQ(Campo("NotaRemessa"), Q("501"));
+    EXPECT_EQ(Campo("SequencialNotaSaida"), Q("159501"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CategoriaV3, TheCategorySearchAppliesTheChoiceAndF3OpensIt) {
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    form->edt_Data->SetDate(EncodeDate(2024, 1, 22));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        QStringList r;
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+            if (p.Query->Fields()[0]->AsFloat() >= 15901 && p.Query->Fields()[0]->AsFloat() <= 15905)
+                r << p.Query->Fields()[1]->AsString();
+        // By description.
+        EXPECT_EQ(r, (QStringList{Q("Compras"), Q("Contratos"), Q("Devoluções"), Q("Fretes"), Q("Gado")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), 15901));
+        ui.robot.Click(p.B_OK);
+    });
+    Word f3 = VK_F3;
+    form->edt_CategoriaEntradaKeyDown(form->edt_CategoriaEntrada, f3, TShiftState());
+    EXPECT_EQ(form->edt_CategoriaEntrada->Text(), Q("15901"));
+    EXPECT_EQ(form->lblCategoria->Caption(), Q("Fretes"));
+    EXPECT_EQ(form->RxMemoryData->RecordCount(), 1);
+    // Cancelled: nothing changes; another sender opens nothing.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { ui.robot.Click(p.B_Cancela); });
+    form->b_Pesquisa->Click();
+    form->b_PesquisaClick(form->edt_CategoriaEntrada);
+    EXPECT_EQ(form->edt_CategoriaEntrada->Text(), Q("15901"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TelaV3, TheWholeXmlIsKeptOnTheNoteAndCommitted) {
+    QString texto = Fixture("nfe_400.xml");
+    // A signed note is far above 5000 characters.
+    texto.replace(QStringLiteral("</infNFe>"), QStringLiteral("<infAdic><infCpl>%1</infCpl></infAdic></infNFe>")
+                                                   .arg(QString(6000, QLatin1Char('x'))));
+    form->XMLDocument1->XML().clear();
+    form->XMLDocument1->XML() << texto;
+    TQuery q;
+    q.SetDatabaseName(Q("Data_Base"));
+    q.Database()->StartTransaction();
+    form->gravaArquivoXML(15901);
+    // The block's own commit: a later rollback keeps it.
+    EXPECT_TRUE(q.Database()->InTransaction());
+    q.Database()->Rollback();
+    q.SQL().SetText(Q("select arquivo_xml from kaldo_mat.nota_entrada where sequencial_nota_entrada = 15901"));
+    q.Open();
+    EXPECT_EQ(q.Fields()[0]->AsString(), texto);
+    EXPECT_GT(texto.size(), 5000);
 }
 
 } // namespace

@@ -46,5 +46,10 @@ CREATE TABLE kaldo_fis.empresa (
   deduz_icms_cofins numeric,
   deduz_fecp_base_pis numeric,
   deduz_fecp_base_cofins numeric,
+  -- its default PIS/COFINS rates, non-cumulative and cumulative
+  aliq_pis_nao_cumulativo numeric,
+  aliq_cofins_nao_cumulativo numeric,
+  aliq_pis_cumulativo numeric,
+  aliq_cofins_cumulativo numeric,
   CONSTRAINT empresa_pkey PRIMARY KEY (codigo_empresa)
 );

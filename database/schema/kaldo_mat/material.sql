@@ -15,6 +15,7 @@ CREATE TABLE kaldo_mat.material (
   situacao varchar(1) DEFAULT 'D',
   codigo_almoxarifado numeric,
   aplicacao_direta numeric,
+  codigo_produto_importacao varchar(60),  -- the supplier's code an imported note lists it by
   CONSTRAINT material_pkey PRIMARY KEY (codigo_material)
 );
 

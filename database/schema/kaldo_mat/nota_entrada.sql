@@ -91,5 +91,6 @@ CREATE TABLE kaldo_mat.nota_entrada (
   data_baixa_divergencia timestamp(0),
   justificativa_baixa_divergen varchar(500),
   importacao_verantis_api numeric,
+  arquivo_xml text,  -- the received NF-e or CT-e the note was imported from, whole
   CONSTRAINT nota_entrada_pkey PRIMARY KEY (sequencial_nota_entrada)
 );

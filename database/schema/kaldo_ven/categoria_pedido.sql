@@ -40,5 +40,6 @@ CREATE TABLE kaldo_ven.categoria_pedido (
   faturamento_produto_falta numeric,  -- 1: its orders need a return note
   utiliza_numeracao_nf_reservada numeric,  -- 1: a reserved invoice number (country 5860)
   venda_orgao_publico numeric,  -- not 0: sales to public bodies (their forms print the ICMS discounted)
+  remessa_armazenagem numeric,  -- 1: its notes send goods to be stored by a third party
   CONSTRAINT categoria_pedido_pkey PRIMARY KEY (sequencial_categoria_pedido)
 );

@@ -10,6 +10,7 @@
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
+#include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
@@ -436,6 +437,8 @@ void TF_Nota_Entrada_Novo::CriaJanela() {
 
 TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo() {
     if (F_Nota_Entrada_Novo == this) F_Nota_Entrada_Novo = nullptr;
+    // The mapping screens' DANFE no longer finds this list's connection.
+    if (ClienteDocumentosLista() && ClienteDocumentosLista()().http == IdHTTP1) ClienteDocumentosLista() = nullptr;
 }
 
 // ===================================================================== lifecycle

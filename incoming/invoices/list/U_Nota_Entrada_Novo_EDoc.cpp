@@ -3,6 +3,7 @@
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 
 #include "incoming/invoices/U_QTV.h"
+#include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
 #include "platform/db/db.h"
 #include "platform/net/IdHTTP.h"
 #include "platform/ui/ComCtrls.h"
@@ -17,6 +18,7 @@ void TF_Nota_Entrada_Novo::CriaConexaoEDoc() {
     IdHTTP1->Request.ContentType = QStringLiteral("*/*");
     IdHTTP1->Request.Accept = QStringLiteral("text/html, */*");
     Q_ParametrosEDoc->BeforeOpen = Method(this, &TF_Nota_Entrada_Novo::Q_ParametrosEDocBeforeOpen);
+    ClienteDocumentosLista() = [this] { return TClienteDocumentos{IdHTTP1, ServerURL}; };
 }
 
 void TF_Nota_Entrada_Novo::Q_ParametrosEDocBeforeOpen(TDataSet*) {
