@@ -68,5 +68,6 @@ CREATE TABLE kaldo.config_kaldo (
   documento_nota_entrada numeric,  -- 1: the incoming header shows the document number
   compra_grade numeric,  -- 1: items come from the purchase grid, the material is not typed
   mascara_cpf varchar(30),
-  utiliza_fechamento_fin_frete numeric  -- 1: carriers with a plan get their freight titles from it
+  utiliza_fechamento_fin_frete numeric,  -- 1: carriers with a plan get their freight titles from it
+  valida_situacao_ne_fechamento numeric  -- 1: an NF-e closes only when authorised, its confirmation sent
 );

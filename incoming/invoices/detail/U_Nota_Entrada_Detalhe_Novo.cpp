@@ -1057,7 +1057,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
     for (int i = 0; i < tsDocumentosRelacionados->ControlCount(); ++i) tsDocumentosRelacionados->Controls(i)->SetEnabled(livre);
 }
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
-void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool) {}
 bool TF_Nota_Entrada_Detalhe_Novo::possuiVendaCartao(double) { return false; }
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaVisibilidadeHistoricoOC() {}
@@ -1067,8 +1066,6 @@ void TF_Nota_Entrada_Detalhe_Novo::ReabreConferencia(double) {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreHistoricoEquipamento(double) {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}
-void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
-void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {}
 bool TF_Nota_Entrada_Detalhe_Novo::TemBoletimOcorrencia() { return false; }
 
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada) {

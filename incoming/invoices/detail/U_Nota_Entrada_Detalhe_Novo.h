@@ -593,6 +593,12 @@ public:
     void Q_Frete_NotaAfterInsert(vcl::TDataSet* DataSet);
     void Q_Frete_NotaBeforePost(vcl::TDataSet* DataSet);
 
+    // ---- close and reopen
+    // The note the close works on: the one an import just created, else the shown one.
+    double ChaveFechamento() const;
+    // An occurrence report without a chosen financial rule stops the close.
+    void verificaRegraFinanceira();
+
 private:
     vcl::TDataSet* Nota() const;
     double ChaveNota() const;
