@@ -321,6 +321,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
     ReabrirDivergncias1->SetEnabled(false);
     btnProtocolo->SetEnabled(situacao == QLatin1String("F"));
     Protocolo1->SetEnabled(situacao == QLatin1String("F"));
+    // 8: automatic other-tax lines are neither modified nor deleted by hand.
+    if (Q_Outra_Tributacao->Active() && !Q_Outra_Tributacao->IsEmpty()) {
+        TField* origem = Q_Outra_Tributacao->FindField(QStringLiteral("ORIGEM"));
+        const bool automatica = origem && origem->AsString() == QLatin1String("A");
+        b_modifica_tributacao->SetEnabled(!automatica);
+        if (automatica) b_del_tributacao->SetEnabled(false);
+    }
     // 11
     if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->SetEnabled(!possuiVendaCartao(ChaveFechamento()));
 }
