@@ -202,3 +202,64 @@ TEST_F(FechamentoNota, RefusalsInBothDirectionsLeaveTheNoteAndTheRemarksAsTheyWe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FechamentoNota, AnImportClosesWithoutDialogsAndRaisesTheAuthoritysRefusal) {
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET data_emissao = NULL WHERE sequencial_nota_entrada = 136303"));
+    Altera(136303, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.fechamentoPelaImportacao = true;
+        d.SequenceNotaEntradaImportacao = 136303;
+        d.encontrouDivergencia = false;
+        // No emission-date check and no divergence list: the finding is recorded.
+        EXPECT_TRUE(Fecha(d).Ok());
+        EXPECT_TRUE(d.encontrouDivergencia);
+        EXPECT_EQ(Campo("SITUACAO")->AsString(), Q("D"));
+        d.fechamentoPelaImportacao = false;
+    });
+    EXPECT_EQ(Guardado(136303, "situacao"), Q("D"));
+    Run(Q("UPDATE kaldo.config_kaldo SET valida_situacao_ne_fechamento = 1"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'A', especie = 'NFE', chave_acesso_nfe = '%1' "
+          "WHERE sequencial_nota_entrada = 136303").arg(Q(kChave)));
+    Altera(136303, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.fechamentoPelaImportacao = true;
+        d.SequenceNotaEntradaImportacao = 136303;
+        try {
+            d.b_conferir_notaClick(d.b_conferir_nota);
+            ADD_FAILURE() << "closed";
+        } catch (const EAbort&) {
+            ADD_FAILURE() << "a silent abort";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), Q("Nota de Entrada 3003, Chave de Acesso %1 não pode ser fechada, pois encontra-se com a situação "
+                                     "na sefaz de: NÃO LOCALIZADA!").arg(Q(kChave)));
+        }
+        d.fechamentoPelaImportacao = false;
+    });
+    EXPECT_EQ(Guardado(136303, "situacao"), Q("A"));
+}
+
+TEST_F(FechamentoNota, AFailedSaveKeepsTheFormerSituationAndItsWriteOffSavedWithoutTheWebhook) {
+    // The database refuses to store the note closed.
+    Run(Q("CREATE FUNCTION pg_temp.recusa_fechada() RETURNS trigger LANGUAGE plpgsql AS "
+          "$$BEGIN IF NEW.situacao = 'F' THEN RAISE EXCEPTION 'fechamento recusado'; END IF; RETURN NEW; END$$"));
+    Run(Q("CREATE TRIGGER recusa_fechada BEFORE UPDATE ON kaldo_mat.nota_entrada FOR EACH ROW "
+          "WHEN (NEW.sequencial_nota_entrada = 136301) EXECUTE FUNCTION pg_temp.recusa_fechada()"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'V', usuario_baixa_divergencia = 'KALDO_DEMO', "
+          "justificativa_baixa_divergen = 'Aceita' WHERE sequencial_nota_entrada = 136301"));
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        Campo("OBSERVACOES")->SetAsString(Q("na mesma gravação"));
+        // The first error reaches the application's handler.
+        ui.ExpectMessageBox(Q("fechamento recusado."), QString());
+        const vcl::test::ActionResult r = Fecha(d);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_FALSE(d.EnviaWebHooks);
+        EXPECT_EQ(Campo("SITUACAO")->AsString(), Q("V"));
+        EXPECT_EQ(Campo("USUARIO_BAIXA_DIVERGENCIA")->AsString(), Q("KALDO_DEMO"));
+    });
+    Run(Q("DROP TRIGGER recusa_fechada ON kaldo_mat.nota_entrada"));
+    EXPECT_EQ(Guardado(136301, "situacao, usuario_baixa_divergencia, justificativa_baixa_divergen, observacoes"),
+              Q("V|KALDO_DEMO|Aceita|na mesma gravação"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET observacoes = NULL WHERE sequencial_nota_entrada = 136301"));
+}
+
+} // namespace
