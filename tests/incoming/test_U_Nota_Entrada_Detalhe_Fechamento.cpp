@@ -262,4 +262,18 @@ TEST_F(FechamentoNota, AFailedSaveKeepsTheFormerSituationAndItsWriteOffSavedWith
     Run(Q("UPDATE kaldo_mat.nota_entrada SET observacoes = NULL WHERE sequencial_nota_entrada = 136301"));
 }
 
+TEST_F(FechamentoNota, ANoteAwaitingAnalysisIsLockedYetKeepsTheCloseCaption) {
+    Altera(136306, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(Campo("SITUACAO")->AsString(), Q("O"));
+        d.ativaDesativaTela(false);
+        EXPECT_EQ(d.b_conferir_nota->Caption(), Q("&Fechar Nota"));
+        EXPECT_EQ(d.FecharNota1->Caption(), Q("Fechar Nota"));
+        EXPECT_TRUE(d.DBEdit5->ReadOnly());
+        EXPECT_FALSE(d.btnProtocolo->Enabled());
+        EXPECT_FALSE(d.b_baixar->Enabled());
+        // Viewing an item stays possible on a locked note.
+        EXPECT_TRUE(d.b_modifica_item->Enabled());
+    });
+}
+
 } // namespace
