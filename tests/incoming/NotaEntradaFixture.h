@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/U_KALDO.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "platform/db/db.h"
 #include "platform/ui/ComCtrls.h"
@@ -58,6 +59,18 @@ protected:
     void Mostra() {
         form->Show();   // its OnShow is FormShow
         ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    }
+    // The open divergences a close lists: the dialog shows these lines
+    // (TIPO|OCORRENCIA) and is closed.
+    void ExpectDivergencias(const QStringList& linhas) {
+        ui.ExpectModal<TF_Consulta_Divergencia_Detalhe_Novo>([linhas](TF_Consulta_Divergencia_Detalhe_Novo& d) {
+            QStringList r;
+            for (d.Q_Compra->First(); !d.Q_Compra->Eof(); d.Q_Compra->Next())
+                r << d.Q_Compra->FieldByName(QStringLiteral("TIPO"))->AsString() + u'|' +
+                         d.Q_Compra->FieldByName(QStringLiteral("OCORRENCIA"))->AsString();
+            EXPECT_EQ(r, linhas);
+            d.Close();
+        });
     }
     QString Valor(const QString& sql) {
         vcl::TQuery q;

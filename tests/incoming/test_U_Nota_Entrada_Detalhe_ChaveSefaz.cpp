@@ -243,10 +243,12 @@ TEST_F(ChaveSefaz, TheKeysSituationDecidesTheIconsTheBoxAndWhetherTheNoteMaySave
             EXPECT_TRUE(d.TimerSefaz->Enabled());
             EXPECT_EQ(ui.cursor, crDefault);
         }
-        // A cancelled key is refused by the save.
+        // A cancelled key is refused by the save, once the save's validation
+        // has listed the note's divergence (no items for its products).
         Campo("CHAVE_ACESSO_NFE")->SetAsString(kCancelada);
         ui.ExpectMessage(mtError, Bloqueio(Q("CANCELADA")));
         d.ConsultaChaveAcessoSefaz();
+        ExpectDivergencias({Q("O|Valor total dos itens difere do valor dos produtos e serviços da nota")});
         ui.ExpectMessage(mtError, Q("Não é permitido gravar essa Nota com a Chave de acesso ") + kCancelada +
                                       Q(" pois ela se encontra com a situação CANCELADA, na SEFAZ! Por favor,verifique! "));
         EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted());

@@ -415,8 +415,18 @@ TEST_F(ImpostosNota, ScreenshotOfTheTaxesTabWithAutomaticManualAndWithheldLines)
     Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
           "codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado, destacado, id_tipo_retencao_irrf) VALUES "
           "(136499, 136301, 12, 1, 1000, 1.5, 15, 0, 136401), (136500, 136301, 13, 1, 1000, 11, 110, 0, NULL)"));
+    // The note under a copy of its category that keeps a tax book and debits
+    // an account, so the tab row shows "Imp&ostos".
+    Run(Q("CREATE TEMP TABLE categoria_livro AS SELECT * FROM kaldo_mat.categoria_nota_entrada "
+          "WHERE sequencial_categoria_entrada = 136001"));
+    Run(Q("UPDATE categoria_livro SET sequencial_categoria_entrada = 136009, descricao = 'Compra com Livro Fiscal', "
+          "livro_fiscal = 1, conta_debito = 1"));
+    Run(Q("INSERT INTO kaldo_mat.categoria_nota_entrada SELECT * FROM categoria_livro"));
+    Run(Q("DROP TABLE categoria_livro"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET sequencial_categoria_entrada = 136009 WHERE sequencial_nota_entrada = 136301"));
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.TabSheetImpostos->TabVisible());
         d.PageControl1->SetActivePage(d.TabSheetImpostos);
         d.PageControl1Change(d.PageControl1);
         EXPECT_EQ(d.Q_Grid_Tributacao->RecordCount(), 8);
@@ -432,6 +442,8 @@ TEST_F(ImpostosNota, ScreenshotOfTheTaxesTabWithAutomaticManualAndWithheldLines)
         }
         Sai(d);
     });
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET sequencial_categoria_entrada = 136001 WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada = 136009"));
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot nota-entrada-impostos)";
 }
 

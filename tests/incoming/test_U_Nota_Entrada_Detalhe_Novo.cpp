@@ -37,6 +37,9 @@ protected:
         Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1364)"));
     }
     void TearDown() override {
+        // A save validates the note: the demo's open notes are open again.
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada IN (136301, 136303)"));
+        Run(Q("DELETE FROM kaldo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada IN (136301, 136303, 136305)"));
         Run(Q("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1364"));
         Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1360)"));
         ListaNotas::TearDown();
@@ -91,11 +94,14 @@ TEST_F(DetalheNota, EachShowSetsTheNoteAgainAndOnlyAChangedNumberOfAnExistingNot
         d.solicita_boletim_ocorrencia = 1;
         d.valor_total_invoice = 3150.0;
         d.v_credito_icms_ativo_permanente = 1;
+        // Items matching its products: the save's validation closes it, and a
+        // closed note skips the close and the audit of its number.
         Campo("NOTA_ENTRADA")->SetAsInteger(3901);
         ui.robot.Click(d.B_Grava);
     });
-    EXPECT_EQ(LinhasAuditoria(), Q("%1|update|(Alteração) Numero Antigo da Nota: 3001 - Numero Novo da Nota: 3901 - Usuário: %1 - "
-                                   "Data: %2").arg(usuario, hoje));
+    EXPECT_EQ(LinhasAuditoria(), QString());
+    EXPECT_EQ(Valor(Q("SELECT concat_ws('|', nota_entrada, situacao) FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301")),
+              Q("3901|F"));
     Altera(136303, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EXPECT_FALSE(d.v_nf_importacao_cat108);
         EXPECT_EQ(d.contrato_despesa, 0);
@@ -107,8 +113,19 @@ TEST_F(DetalheNota, EachShowSetsTheNoteAgainAndOnlyAChangedNumberOfAnExistingNot
         // No items nor titles: the identity fields are free.
         EXPECT_TRUE(d.DBEdtCNPJPessoa->Enabled());
         EXPECT_TRUE(d.DBEdit25->Enabled());
+        // No items for its products: the save's validation and the close it
+        // presses each list the divergence, and the note stays divergent.
+        Campo("NOTA_ENTRADA")->SetAsInteger(3903);
+        const QStringList divergencia{Q("O|Valor total dos itens difere do valor dos produtos e serviços da nota")};
+        ExpectDivergencias(divergencia);
+        ExpectDivergencias(divergencia);
+        ui.ExpectConfirm(Q("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mrYes);
         ui.robot.Click(d.B_Grava);
     });
+    EXPECT_EQ(LinhasAuditoria(), Q("%1|update|(Alteração) Numero Antigo da Nota: 3003 - Numero Novo da Nota: 3903 - Usuário: %1 - "
+                                   "Data: %2").arg(usuario, hoje));
+    EXPECT_EQ(Valor(Q("SELECT concat_ws('|', nota_entrada, situacao) FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136303")),
+              Q("3903|D"));
     // A new note, typed on the Uruguayan company whose notes need no key.
     Run(Q("UPDATE kaldo_fis.empresa SET id_pais = 598 WHERE codigo_empresa = 1364"));
     double chave = 0;
@@ -138,6 +155,7 @@ TEST_F(DetalheNota, EachShowSetsTheNoteAgainAndOnlyAChangedNumberOfAnExistingNot
     Run(Q("DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = %1").arg(chave, 0, 'f', 0));
     Run(Q("UPDATE kaldo_fis.empresa SET id_pais = 55 WHERE codigo_empresa = 1364"));
     Run(Q("UPDATE kaldo_mat.nota_entrada SET nota_entrada = 3001 WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET nota_entrada = 3003 WHERE sequencial_nota_entrada = 136303"));
     Run(Q("UPDATE kaldo.config_kaldo SET ativa_log_auditoria = 1"));
 }
 
@@ -295,17 +313,24 @@ TEST_F(DetalheNota, SaveAsksForTheRequesterOfAWorkflowNoteWithoutOrdersAndNewKee
     Altera(136303, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EXPECT_TRUE(d.panel_Solicitante->Visible());
         d.PageControl1->SetActivePage(d.TabSheetCusto);
+        // The save validates first: the note is divergent before it is refused.
+        ExpectDivergencias({Q("O|Valor total dos itens difere do valor dos produtos e serviços da nota")});
         ui.ExpectMessage(mtError, Q("Informe o solicitante da ordem de compra!"));
         EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted());
         EXPECT_EQ(d.PageControl1->ActivePageIndex(), 0);
         EXPECT_EQ(form->Q_Nota_Entrada->State(), dsEdit);
+        EXPECT_EQ(Campo("SITUACAO")->AsString(), Q("D"));
+        ui.ExpectConfirm(Q("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mrYes);
+        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
         ui.robot.Click(d.B_Sair);
     });
+    EXPECT_EQ(Valor(Q("SELECT situacao FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136303")), Q("A"));
     Run(Q("UPDATE kaldo_ger.grupo_workflow SET ativo = 0 WHERE id_grupo_workflow = 136301"));
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = NULL WHERE sequencial_categoria_entrada = 136001"));
     // "&Novo" on a note still divergent keeps it on screen, in edit.
     Altera(136305, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EXPECT_FALSE(d.panel_Solicitante->Visible());
+        ExpectDivergencias({Q("O|Valor total dos itens difere do valor dos produtos e serviços da nota")});
         EXPECT_TRUE(ui.robot.Click(d.B_Novo).Aborted());
         EXPECT_EQ(form->Q_Nota_Entrada->State(), dsEdit);
         EXPECT_EQ(Campo("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 136305);

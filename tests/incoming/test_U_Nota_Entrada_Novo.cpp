@@ -251,7 +251,7 @@ TEST_F(ListaNotas, ANewNoteTakesTheDefaultsAndTheInsertRulesStoreThem) {
     EXPECT_EQ(Valor(Q("SELECT concat_ws('|', nota_entrada, serie, situacao, origem, conferida, descontos, senha, "
                       "coalesce(codigo_fornecedor::text, 'nulo'), codigo_cliente, tipo_frete) "
                       "FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = %1").arg(chave, 0, 'f', 0)),
-              Q("7001|A|A|M|N|0|") + senha + Q("|nulo|136002|C"));
+              Q("7001|A|F|M|N|0|") + senha + Q("|nulo|136002|C"));
     Run(Q("UPDATE kaldo_fis.empresa SET id_pais = 55 WHERE codigo_empresa = 1360"));
     Run(Q("DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = %1").arg(chave, 0, 'f', 0));
 }
@@ -290,6 +290,12 @@ TEST_F(ListaNotas, AlterKeepsTheStoredKeyOfAnImportedOrPrintingNoteAndClearsTheX
             EXPECT_EQ(d.Label1->Caption(), c.chave == 136012 ? Q("Cliente") : Q("Fornecedor"));
             EXPECT_EQ(d.DBEdit1->DataField(), c.chave == 136012 ? Q("CODIGO_CLIENTE") : Q("CODIGO_FORNECEDOR"));
             form->Q_Nota_Entrada->FieldByName(Q("CHAVE_ACESSO_NFE"))->SetAsString(Q(c.nova));
+            // Products without items: the save's validation and its close list
+            // the divergence, and the divergent note asks before it leaves.
+            const QStringList divergencia{Q("O|Valor total dos itens difere do valor dos produtos e serviços da nota")};
+            ExpectDivergencias(divergencia);
+            ExpectDivergencias(divergencia);
+            ui.ExpectConfirm(Q("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mrYes);
             ui.robot.Click(d.B_Grava);
         });
         EXPECT_TRUE(ui.robot.Click(form->B_Altera).Ok());
@@ -298,8 +304,13 @@ TEST_F(ListaNotas, AlterKeepsTheStoredKeyOfAnImportedOrPrintingNoteAndClearsTheX
         EXPECT_EQ(depois, c.guarda ? antes : Q(c.nova));
         Run(Q("UPDATE kaldo_mat.nota_entrada SET chave_acesso_nfe = NULLIF('%1', '') WHERE sequencial_nota_entrada = %2").arg(antes).arg(c.chave));
     }
+    EXPECT_EQ(Valor(Q("SELECT string_agg(situacao, '' ORDER BY sequencial_nota_entrada) FROM kaldo_mat.nota_entrada "
+                      "WHERE sequencial_nota_entrada IN (136011, 136012, 136016)")),
+              Q("DDD"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 136011"));
     Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'V' WHERE sequencial_nota_entrada = 136012"));
     Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 136016"));
+    Run(Q("DELETE FROM kaldo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada IN (136011, 136012, 136016)"));
 }
 
 TEST_F(ListaNotas, DeleteAsksFirstAndTheAnswerDecides) {

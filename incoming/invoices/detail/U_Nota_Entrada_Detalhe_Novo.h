@@ -611,6 +611,11 @@ public:
     void DBEdit16Exit(vcl::TObject* Sender);
     // Refuses an instalment due before the note's entry.
     void edtDataVencimentoExit(vcl::TObject* Sender);
+    // ---- close and reopen
+    // The note the close works on: the one an import just created, else the shown one.
+    double ChaveFechamento() const;
+    // An occurrence report without a chosen financial rule stops the close.
+    void verificaRegraFinanceira();
 
 private:
     vcl::TDataSet* Nota() const;

@@ -1,0 +1,335 @@
+// Close and reopen of the note: the database validates it and decides its
+// situation, the open divergences are listed, and the screen locks or unlocks
+// with the situation.
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "core/U_KALDO_Consultas.h"
+#include "core/U_KALDO_Controles.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
+#include "platform/db/db.h"
+#include "platform/sys/SysUtils.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxGrid.h"
+
+namespace kaldo {
+
+using namespace vcl;
+
+namespace {
+
+constexpr const char* kValidarNota = "SELECT /*PRG #1754*/ kaldo_mat_pkg_nota_entrada.validar_nota(:sequencial_nota)";
+constexpr const char* kHabilitaReplicacao = "SELECT /*PRG #1754*/ kaldo_pkg_rpl.enable_replication_mode()";
+constexpr const char* kDesabilitaReplicacao = "SELECT /*PRG #1754*/ kaldo_pkg_rpl.disable_replication_mode()";
+constexpr const char* kConcatenaItens = "SELECT /*PRG #1754*/ kaldo_fin_pkg_titulo_pagar.concatena_itens_obs_titulo(:sequencial_nota)";
+constexpr const char* kApagaItens = "SELECT /*PRG #1754*/ kaldo_fin_pkg_titulo_pagar.apagar_itens_obs_titulo(:sequencial_nota)";
+
+constexpr const char* kContaDivergencias = R"(SELECT /*PRG #1754*/
+       COUNT(CASE WHEN D.TIPO = 'O' THEN 1 END) OBRIGATORIAS,
+       COUNT(CASE WHEN D.TIPO = 'A' THEN 1 END) ADVERTENCIAS
+  FROM KALDO_MAT.NOTA_ENTRADA_DIVERGENCIA D
+ WHERE D.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota
+   AND COALESCE(D.SITUACAO, ' ') <> 'R')";
+
+constexpr const char* kSituacaoChave = R"(SELECT /*PRG #1754*/ kaldo_fis_pkg_mde.fn_situacao_chave(
+         pn_cod_empresa => CAST(:pn_cod_empresa AS varchar), pv_tipo_consulta => CAST(:pv_tipo_consulta AS varchar),
+         pv_chave => CAST(:pv_chave AS varchar)) vv_retorno)";
+
+constexpr const char* kTemConfirmacao = R"(SELECT /*PRG #1754*/ 1 FROM KALDO_NFE.HISTORICO_MANIFESTO H
+ WHERE H.EVENTO = '1' AND H.CHAVE_ACESSO = :chave)";
+
+constexpr const char* kManifesto = R"(SELECT /*PRG #1754*/ kaldo_fis_pkg_mde.manifesto_mde_individual(
+         pv_manifesto_tipo => CAST(:pv_manifesto_tipo AS varchar), pv_tipo_consulta => CAST(:pv_tipo_consulta AS varchar),
+         pv_chave => CAST(:pv_chave AS varchar), pv_codigo_empresa => CAST(:pv_codigo_empresa AS numeric),
+         pv_justificativa => CAST(:pv_justificativa AS varchar)))";
+
+// The outgoing NF-e of the return note this entry is bound to.
+constexpr const char* kNotaDevolucao = R"(SELECT /*PRG #1754*/ NF.SITUACAO
+  FROM KALDO_MAT.ENTRADA_NOTA_DEVOLUCAO E
+  JOIN KALDO_MAT.NOTA_DEVOLUCAO D ON D.SEQUENCIAL_NOTA_DEVOLUCAO = E.ID_NOTA_DEVOLUCAO
+  JOIN KALDO_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA
+  JOIN KALDO_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL
+ WHERE E.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota
+ ORDER BY E.ID_NOTA_DEVOLUCAO
+ LIMIT 1)";
+
+void Executa(const char* sql, double nota) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(sql));
+    if (q.Params().Count() > 0) q.ParamByName(QStringLiteral("sequencial_nota")).SetAsFloat(nota);
+    q.Open();
+    q.Close();
+}
+
+[[noreturn]] void Recusa(const QString& texto, TMsgDlgType tipo = mtError) {
+    MessageDlg(texto, tipo, TMsgDlgButtons() << mbOK);
+    Abort();
+}
+
+bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+
+bool Livre(const QString& s) {
+    return s != QLatin1String("F") && s != QLatin1String("C") && s != QLatin1String("R") && s != QLatin1String("O");
+}
+
+} // namespace
+
+double TF_Nota_Entrada_Detalhe_Novo::ChaveFechamento() const {
+    return fechamentoPelaImportacao ? SequenceNotaEntradaImportacao : ChaveNota();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
+    TDataSet* n = Nota();
+    const double nota = ChaveFechamento();
+    // 1, 2
+    Executa(kValidarNota, nota);
+    Executa(kHabilitaReplicacao, nota);
+    Executa(kConcatenaItens, nota);
+    Executa(kDesabilitaReplicacao, nota);
+    // 3
+    int obrigatorias = 0, advertencias = 0;
+    {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(kContaDivergencias));
+        q.ParamByName(QStringLiteral("sequencial_nota")).SetAsFloat(nota);
+        q.Open();
+        obrigatorias = q.FieldByName(QStringLiteral("OBRIGATORIAS"))->AsInteger();
+        advertencias = q.FieldByName(QStringLiteral("ADVERTENCIAS"))->AsInteger();
+    }
+    // 4: a failed cost update of an imported note is a warning, not a refusal.
+    if (n->FieldByName(QStringLiteral("IMPORTADA"))->AsInteger() == 1) {
+        try {
+            atualizaDadosCustoMedioUnitario();
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            ++advertencias;
+        }
+    }
+    // 5
+    if (!Editando(n)) n->Edit();
+    if (obrigatorias > 0) {
+        n->FieldByName(QStringLiteral("SITUACAO"))->SetAsString(QStringLiteral("D"));
+        n->FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->SetAsString(QString::fromUtf8("DIVERGÊNCIAS"));
+    } else if (advertencias > 0) {
+        n->FieldByName(QStringLiteral("SITUACAO"))->SetAsString(QStringLiteral("V"));
+        n->FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->SetAsString(QString::fromUtf8("ADVERTÊNCIAS"));
+    } else {
+        n->FieldByName(QStringLiteral("SITUACAO"))->SetAsString(QStringLiteral("F"));
+        n->FieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->SetAsString(QStringLiteral("FECHADA"));
+        ReabreConferencia(nota);
+        EnviaWebHooks = true;
+    }
+    // 6
+    if (obrigatorias > 0 || advertencias > 0) {
+        if (fechamentoPelaImportacao) {
+            encontrouDivergencia = true;
+        } else if (F_Consulta_Divergencia_Detalhe_Novo) {
+            F_Consulta_Divergencia_Detalhe_Novo->Abre(nota);
+            F_Consulta_Divergencia_Detalhe_Novo->ShowModal();
+        }
+        ReabreConferencia(nota);
+    }
+    // 7
+    const bool v = Situacao() == QLatin1String("V");
+    b_baixar->SetEnabled(v && !b_reabrir->Enabled());
+    BaixarDivergncias1->SetEnabled(v);
+    ReabrirDivergncias1->SetEnabled(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
+    TDataSet* n = Nota();
+    auto campo = [n](const char* nome) { return n->FieldByName(QString::fromLatin1(nome)); };
+    // 1
+    Tipo_Operacao = QStringLiteral("N");
+    EnviaWebHooks = false;
+    const double nota = ChaveFechamento();
+    const bool fechar = b_conferir_nota->Caption() == QLatin1String("&Fechar Nota");
+    const QString especie = campo("ESPECIE")->AsString().toUpper();
+    const QString chave = campo("CHAVE_ACESSO_NFE")->AsString();
+    // 2
+    if (fechar && BuscaConfiguracao(QStringLiteral("valida_situacao_ne_fechamento")).toInt() == 1 &&
+        especie == QLatin1String("NFE") && !chave.isEmpty()) {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(kSituacaoChave));
+        q.ParamByName(QStringLiteral("pn_cod_empresa")).SetAsString(campo("CODIGO_EMPRESA")->AsString());
+        q.ParamByName(QStringLiteral("pv_tipo_consulta")).SetAsString(especie);
+        q.ParamByName(QStringLiteral("pv_chave")).SetAsString(chave);
+        q.Open();
+        const QString retorno = q.FieldByName(QStringLiteral("vv_retorno"))->AsString();
+        if (!retorno.contains(QLatin1String("AUTORIZADA"))) {
+            const int barra = retorno.lastIndexOf(u'|');
+            const QString situacao = barra < 0 ? QString() : retorno.mid(barra + 1);
+            const QString texto = QStringLiteral("Nota de Entrada ") + campo("NOTA_ENTRADA")->AsString() +
+                                  QStringLiteral(", Chave de Acesso ") + chave +
+                                  QString::fromUtf8(" não pode ser fechada, pois encontra-se com a situação na sefaz de: ") + situacao +
+                                  QStringLiteral("!");
+            if (fechamentoPelaImportacao) throw Exception(texto);
+            Recusa(texto);
+        }
+        TQuery h;
+        h.SetDatabaseName(QStringLiteral("Data_Base"));
+        h.SQL().SetText(QString::fromUtf8(kTemConfirmacao));
+        h.ParamByName(QStringLiteral("chave")).SetAsString(chave);
+        h.Open();
+        if (h.IsEmpty()) {
+            TQuery m;
+            m.SetDatabaseName(QStringLiteral("Data_Base"));
+            m.SQL().SetText(QString::fromUtf8(kManifesto));
+            m.ParamByName(QStringLiteral("pv_manifesto_tipo")).SetAsString(QStringLiteral("1"));
+            m.ParamByName(QStringLiteral("pv_tipo_consulta")).SetAsString(especie);
+            m.ParamByName(QStringLiteral("pv_chave")).SetAsString(chave);
+            m.ParamByName(QStringLiteral("pv_codigo_empresa")).SetAsFloat(campo("CODIGO_EMPRESA")->AsFloat());
+            m.ParamByName(QStringLiteral("pv_justificativa")).SetAsString(QString());
+            m.Open();
+            m.Close();
+            // The manifest block commits by itself, except inside an import.
+            if (!fechamentoPelaImportacao) m.Database()->CommitPoint();
+        }
+    }
+    // 4
+    if (!campo("IMPORTACAO_VERANTIS_API")->IsNull())
+        Recusa(QString::fromUtf8("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! "
+                                 "Para manutenção utilizar o cadastro de Manutenção Nota Entrada! "));
+    // 5
+    verificaRegraFinanceira();
+    // 6
+    if (!fechamentoPelaImportacao && campo("DATA_EMISSAO")->IsNull())
+        Recusa(QString::fromUtf8("Data de Emissão deve ser preenchida! "));
+    // 7
+    if (Editando(n)) {
+        Grava();
+        if (!Editando(n)) n->Edit();
+    }
+    // 8
+    if (campo("IMPORTADA")->AsInteger() == 1 && b_gera_tributacao) b_gera_tributacao->Click();
+    // 9
+    if (campo("ORIGEM")->AsString() == QLatin1String("A"))
+        Recusa(QStringLiteral("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. "
+                              "Por favor Verifique."),
+               mtWarning);
+    // 10
+    {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(kNotaDevolucao));
+        q.ParamByName(QStringLiteral("sequencial_nota")).SetAsFloat(nota);
+        q.Open();
+        if (!q.IsEmpty()) {
+            const QString s = q.FieldByName(QStringLiteral("SITUACAO"))->AsString();
+            if (s != QLatin1String("C") && Situacao() == QLatin1String("F"))
+                Recusa(QString::fromUtf8("Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de "
+                                         "Devolução. \r\nPor favor, verifique!"));
+            if (s == QLatin1String("C")) {
+                if (!Editando(n)) n->Edit();
+                campo("IMPORTADA")->SetAsInteger(0);
+            }
+        }
+    }
+    // 12
+    const char* lembradas[] = {"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA",
+                               "JUSTIFICATIVA_BAIXA_DIVERGEN"};
+    QList<Variant> anteriores;
+    for (const char* c : lembradas) anteriores << campo(c)->Value();
+    if (!fechar) {
+        // 13: the remarks are written only once the checks have let the reopen through.
+        Executa(kHabilitaReplicacao, nota);
+        Executa(kApagaItens, nota);
+        Executa(kDesabilitaReplicacao, nota);
+        if (!Editando(n)) n->Edit();
+        campo("SITUACAO")->SetAsString(QStringLiteral("A"));
+        campo("DESCRICAO_SITUACAO")->SetAsString(QStringLiteral("Aberta"));
+        for (const char* c : {"USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA", "JUSTIFICATIVA_BAIXA_DIVERGEN"}) campo(c)->Clear();
+        Tipo_Operacao = QStringLiteral("D");
+        EnviaWebHooks = true;
+    } else {
+        // 14
+        Verifica_Divergencia();
+        Tipo_Operacao = QStringLiteral("I");
+    }
+    // 15: a failed save leaves the note as it was, saved without the webhook.
+    try {
+        if (!Editando(n)) n->Edit();
+        Grava();
+        if (!Editando(n)) n->Edit();
+    } catch (const EAbort&) {
+        throw;
+    } catch (...) {
+        std::exception_ptr primeiro = std::current_exception();
+        if (!Editando(n)) n->Edit();
+        for (int i = 0; i < anteriores.size(); ++i) campo(lembradas[i])->SetValue(anteriores[i]);
+        EnviaWebHooks = false;
+        Grava();
+        if (!Editando(n)) n->Edit();
+        std::rethrow_exception(primeiro);
+    }
+    // 16
+    const QString situacao = Situacao();
+    ativaDesativaTela(Livre(situacao));
+    if (Livre(situacao)) AtualizaPropriedadeRural();
+    if (PageControl1->ActivePage() == TabSheetCusto) {
+        Q_Titulo_Pagar->Close();
+        Q_Titulo_Pagar->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+        Q_Titulo_Pagar->Open();
+        controlaBotoesTitulosPagar();
+    }
+    b_baixar->SetEnabled(situacao == QLatin1String("D") || situacao == QLatin1String("V"));
+    AtualizaConsultaChaveAcesso();
+    habilitaTransporte();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaRegraFinanceira() {
+    if (TemBoletimOcorrencia() && GRB_RegraFinanceira->Visible() && cxDB_RegraFinanceira->Text().isEmpty())
+        Recusa(QString::fromUtf8("Atenção! Para continuar escolha a Regra Financeira na aba Dados!"), mtWarning);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
+    const QString situacao = Situacao();
+    // 1
+    const bool fecha = habilita || situacao == QLatin1String("O");
+    b_conferir_nota->SetCaption(fecha ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
+    FecharNota1->SetCaption(fecha ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
+    // 2
+    for (TWinControl* c : std::initializer_list<TWinControl*>{
+             Panel1, pnItensTopo, grd_ItensEntrada, Panel8, Panel13, grd_Tributacao, Panel12, grd_OutrosImpostos, grd_Frete,
+             pnDistribuicaoFinanceiraTopo, grd_Titulo_Pagar, TabSheetConferencia, TabSheetEquipamento, TabInvoice})
+        if (c) HabilitaControles(c, habilita);
+    for (TControl* c : std::initializer_list<TControl*>{cbCampoPesq, b_del_tributacao, Edit1, pnTopoEsquerdo})
+        if (c) c->SetEnabled(habilita);
+    // 3
+    if (habilita && v_credito_icms_ativo_permanente == 1) {
+        for (TControl* c : std::initializer_list<TControl*>{b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) c->SetEnabled(false);
+        for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->SetEnabled(false);
+    }
+    // 5: a locked note is still viewed through the modify buttons.
+    if (!habilita) {
+        b_modifica_item->SetEnabled(true);
+        b_modifica_vencimento->SetEnabled(v_credito_icms_ativo_permanente == 0);
+    }
+    // 6
+    const bool v = situacao == QLatin1String("V");
+    b_baixar->SetEnabled(v && !b_reabrir->Enabled());
+    BaixarDivergncias1->SetEnabled(v);
+    ReabrirDivergncias1->SetEnabled(false);
+    btnProtocolo->SetEnabled(situacao == QLatin1String("F"));
+    Protocolo1->SetEnabled(situacao == QLatin1String("F"));
+    // 8: automatic other-tax lines are neither modified nor deleted by hand.
+    if (Q_Outra_Tributacao->Active() && !Q_Outra_Tributacao->IsEmpty()) {
+        TField* origem = Q_Outra_Tributacao->FindField(QStringLiteral("ORIGEM"));
+        const bool automatica = origem && origem->AsString() == QLatin1String("A");
+        b_modifica_tributacao->SetEnabled(!automatica);
+        if (automatica) b_del_tributacao->SetEnabled(false);
+    }
+    // 11
+    if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->SetEnabled(!possuiVendaCartao(ChaveFechamento()));
+}
+
+} // namespace kaldo

@@ -1,0 +1,279 @@
+// "&Fechar Nota" and "&Reabrir Nota" of the detail screen on the demo's notes
+// of company 1364: 136301 (items 3,000.00 = products 3,000.00, clean) and
+// 136303 (no items for products of 800.00: an obligatory divergence).
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "platform/db/db.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/incoming/NotaEntradaFixture.h"
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+
+namespace {
+
+const char* const kVT = "O|Valor total dos itens difere do valor dos produtos e serviços da nota";
+const char* const kTP = "A|Categoria exige títulos a pagar e a nota não possui nenhum";
+const char* const kChave = "35261213640000000100550010000030011000030017";
+
+class FechamentoNota : public ListaNotas {
+protected:
+    void InsertRows() override {
+        ListaNotas::InsertRows();
+        Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 1364)"));
+        Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1364)"));
+    }
+    void TearDown() override {
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'A', especie = 'NF', chave_acesso_nfe = NULL, origem = 'M', "
+              "importacao_verantis_api = NULL, data_emissao = data_entrada, usuario_baixa_divergencia = NULL, "
+              "data_baixa_divergencia = NULL, justificativa_baixa_divergen = NULL "
+              "WHERE sequencial_nota_entrada IN (136301, 136303)"));
+        Run(Q("DELETE FROM kaldo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada IN (136301, 136303)"));
+        Run(Q("DELETE FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 136391"));
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET obrigatorio_titulo_pagar = NULL WHERE sequencial_categoria_entrada = 136001"));
+        Run(Q("UPDATE kaldo.config_kaldo SET valida_situacao_ne_fechamento = NULL"));
+        Run(Q("DELETE FROM kaldo_fis.mde_consultaretorno WHERE chave = '%1'").arg(Q(kChave)));
+        Run(Q("DELETE FROM kaldo_nfe.historico_manifesto WHERE chave_acesso = '%1'").arg(Q(kChave)));
+        Run(Q("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1364"));
+        Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1360)"));
+        ListaNotas::TearDown();
+    }
+    void Altera(int chave, std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script) {
+        Mostra();
+        // The list read again, closed notes too: each case changes the note beforehand.
+        form->CkbFechadas->SetChecked(true);
+        form->btnLocalizaClick(form);
+        ASSERT_TRUE(form->Q_Nota_Entrada->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), chave)) << chave;
+        ui.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&, script](TF_Nota_Entrada_Detalhe_Novo& d) {
+            script(d);
+            if (form->Q_Nota_Entrada->State() == dsEdit) form->Q_Nota_Entrada->Cancel();
+            if (form->Q_Nota_Entrada->FieldByName(Q("SITUACAO"))->AsString() == Q("D"))
+                ui.ExpectConfirm(Q("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mrYes);
+            ui.robot.Click(d.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(form->B_Altera).Ok());
+        ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    }
+    TField* Campo(const char* nome) { return form->Q_Nota_Entrada->FieldByName(Q(nome)); }
+    QString Guardado(int nota, const char* colunas) {
+        return Valor(Q("SELECT concat_ws('|', %1) FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = %2").arg(Q(colunas)).arg(nota));
+    }
+    vcl::test::ActionResult Fecha(TF_Nota_Entrada_Detalhe_Novo& d) { return ui.robot.Click(d.b_conferir_nota); }
+};
+
+TEST_F(FechamentoNota, TheCountsOfOpenDivergencesDecideTheSituationAndTheWebhook) {
+    // Resolved rows stay and count for nothing.
+    Run(Q("INSERT INTO kaldo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, "
+          "tipo_divergencia, situacao, descricao) VALUES (136391, 136301, 'O', 'RF', 'R', 'Resolvida')"));
+    const struct {
+        int nota;
+        bool exigeTitulos;      // the category requires payable titles: a warning without any
+        QStringList lista;      // the dialog's rows; empty: no dialog
+        const char* situacao;
+        bool webhook;
+        const char* legenda;
+    } casos[] = {
+        {136301, false, {}, "F", true, "&Reabrir Nota"},
+        {136301, true, {Q(kTP)}, "V", false, "&Fechar Nota"},
+        {136303, false, {Q(kVT)}, "D", false, "&Fechar Nota"},
+        {136303, true, {Q(kVT), Q(kTP)}, "D", false, "&Fechar Nota"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((QString::number(c.nota) + (c.exigeTitulos ? Q(" with titles required") : QString())).toStdString());
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET obrigatorio_titulo_pagar = %1 WHERE sequencial_categoria_entrada = 136001")
+                .arg(c.exigeTitulos ? 1 : 0));
+        Altera(c.nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_EQ(d.b_conferir_nota->Caption(), Q("&Fechar Nota"));
+            if (!c.lista.isEmpty()) ExpectDivergencias(c.lista);
+            EXPECT_TRUE(Fecha(d).Ok());
+            EXPECT_EQ(Campo("SITUACAO")->AsString(), Q(c.situacao));
+            EXPECT_EQ(d.Tipo_Operacao, Q("I"));
+            EXPECT_EQ(d.EnviaWebHooks, c.webhook);
+            EXPECT_EQ(d.b_conferir_nota->Caption(), Q(c.legenda));
+            EXPECT_EQ(d.b_baixar->Enabled(), Q(c.situacao) != Q("F"));
+            EXPECT_EQ(d.btnProtocolo->Enabled(), Q(c.situacao) == Q("F"));
+            // A closed note is locked; a divergent one stays editable.
+            EXPECT_EQ(d.DBEdit5->ReadOnly(), Q(c.situacao) == Q("F"));
+        });
+        EXPECT_EQ(Guardado(c.nota, "situacao"), Q(c.situacao));
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = %1").arg(c.nota));
+    }
+    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.nota_entrada_divergencia WHERE id_nota_entrada_divergencia = 136391")), Q("1"));
+}
+
+TEST_F(FechamentoNota, ReopenOpensTheNoteClearsTheWriteOffAndTheItemListOfItsTitles) {
+    Run(Q("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, sequencial_nota_entrada, observacao) "
+          "VALUES (136391, 1364, 136301, 'Boleto')"));
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(Fecha(d).Ok());
+        ASSERT_EQ(Guardado(136301, "situacao"), Q("F"));
+        EXPECT_TRUE(Valor(Q("SELECT observacao FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 136391"))
+                        .startsWith(Q("Boleto Itens: ")));
+        // A write-off recorded meanwhile goes with the reopen.
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET usuario_baixa_divergencia = 'KALDO_DEMO', data_baixa_divergencia = LOCALTIMESTAMP(0), "
+              "justificativa_baixa_divergen = 'Aceita' WHERE sequencial_nota_entrada = 136301"));
+        Campo("USUARIO_BAIXA_DIVERGENCIA")->SetAsString(Q("KALDO_DEMO"));
+        Campo("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetAsString(Q("Aceita"));
+        EXPECT_EQ(d.b_conferir_nota->Caption(), Q("&Reabrir Nota"));
+        EXPECT_EQ(d.FecharNota1->Caption(), Q("Reabrir Nota"));
+        EXPECT_TRUE(Fecha(d).Ok());
+        EXPECT_EQ(d.Tipo_Operacao, Q("D"));
+        EXPECT_TRUE(d.EnviaWebHooks);
+        EXPECT_EQ(d.b_conferir_nota->Caption(), Q("&Fechar Nota"));
+        EXPECT_EQ(d.FecharNota1->Caption(), Q("Fechar Nota"));
+        EXPECT_FALSE(d.DBEdit5->ReadOnly());
+    });
+    EXPECT_EQ(Guardado(136301, "situacao, coalesce(usuario_baixa_divergencia, '-'), coalesce(justificativa_baixa_divergen, '-')"),
+              Q("A|-|-"));
+    EXPECT_EQ(Valor(Q("SELECT observacao FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 136391")), Q("Boleto"));
+}
+
+TEST_F(FechamentoNota, AnNfeClosesOnlyWhenAuthorisedAndSendsItsConfirmationOnce) {
+    Run(Q("UPDATE kaldo.config_kaldo SET valida_situacao_ne_fechamento = 1"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET especie = 'nfe', chave_acesso_nfe = '%1' WHERE sequencial_nota_entrada = 136301")
+            .arg(Q(kChave)));
+    const QString recusa = Q("Nota de Entrada 3001, Chave de Acesso %1 não pode ser fechada, pois encontra-se com a situação na sefaz de: ")
+                               .arg(Q(kChave));
+    const struct {
+        const char* situacao;   // of the received document; nullptr: none
+        const char* mostrada;   // the refusal's situation; nullptr: closed
+    } casos[] = {{nullptr, "NÃO LOCALIZADA"}, {"C", "CANCELADA"}, {"1", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.situacao ? c.situacao : "none");
+        Run(Q("DELETE FROM kaldo_fis.mde_consultaretorno WHERE chave = '%1'").arg(Q(kChave)));
+        if (c.situacao)
+            Run(Q("INSERT INTO kaldo_fis.mde_consultaretorno (chave, codigo_empresa, situacao_nfe) VALUES ('%1', 1364, '%2')")
+                    .arg(Q(kChave), Q(c.situacao)));
+        Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            if (c.mostrada) {
+                ui.ExpectMessage(mtError, recusa + Q(c.mostrada) + Q("!"));
+                EXPECT_TRUE(Fecha(d).Aborted());
+            } else {
+                EXPECT_TRUE(Fecha(d).Ok());
+            }
+        });
+        EXPECT_EQ(Guardado(136301, "situacao"), Q(c.mostrada ? "A" : "F"));
+    }
+    const QString confirmacoes = Q("SELECT string_agg(concat_ws('|', evento, codigo_empresa), ',') FROM kaldo_nfe.historico_manifesto "
+                                   "WHERE chave_acesso = '%1'").arg(Q(kChave));
+    EXPECT_EQ(Valor(confirmacoes), Q("1|1364"));
+    // With the confirmation in the history none is sent again.
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 136301"));
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) { EXPECT_TRUE(Fecha(d).Ok()); });
+    EXPECT_EQ(Valor(confirmacoes), Q("1|1364"));
+}
+
+TEST_F(FechamentoNota, RefusalsInBothDirectionsLeaveTheNoteAndTheRemarksAsTheyWere) {
+    Run(Q("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, sequencial_nota_entrada, observacao) "
+          "VALUES (136391, 1364, 136301, 'Boleto Itens: anterior;')"));
+    const struct {
+        const char* ajuste;     // SQL on note 136301 before the show
+        TMsgDlgType tipo;
+        const char* mensagem;
+    } casos[] = {
+        {"importacao_verantis_api = 1", mtError,
+         "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o cadastro de "
+         "Manutenção Nota Entrada! "},
+        {"data_emissao = NULL", mtError, "Data de Emissão deve ser preenchida! "},
+        {"origem = 'A'", mtWarning,
+         "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor Verifique."},
+    };
+    for (const char* situacao : {"A", "F"}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(situacao) + ' ' + c.ajuste);
+            Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = '%1', %2 WHERE sequencial_nota_entrada = 136301")
+                    .arg(Q(situacao), Q(c.ajuste)));
+            Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+                EXPECT_EQ(d.b_conferir_nota->Caption(), Q(situacao) == Q("F") ? Q("&Reabrir Nota") : Q("&Fechar Nota"));
+                ui.ExpectMessage(c.tipo, Q(c.mensagem));
+                EXPECT_TRUE(Fecha(d).Aborted());
+            });
+            EXPECT_EQ(Guardado(136301, "situacao"), Q(situacao));
+            EXPECT_EQ(Valor(Q("SELECT observacao FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 136391")),
+                      Q("Boleto Itens: anterior;"));
+            Run(Q("UPDATE kaldo_mat.nota_entrada SET importacao_verantis_api = NULL, data_emissao = data_entrada, origem = 'M' "
+                  "WHERE sequencial_nota_entrada = 136301"));
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FechamentoNota, AnImportClosesWithoutDialogsAndRaisesTheAuthoritysRefusal) {
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET data_emissao = NULL WHERE sequencial_nota_entrada = 136303"));
+    Altera(136303, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.fechamentoPelaImportacao = true;
+        d.SequenceNotaEntradaImportacao = 136303;
+        d.encontrouDivergencia = false;
+        // No emission-date check and no divergence list: the finding is recorded.
+        EXPECT_TRUE(Fecha(d).Ok());
+        EXPECT_TRUE(d.encontrouDivergencia);
+        EXPECT_EQ(Campo("SITUACAO")->AsString(), Q("D"));
+        d.fechamentoPelaImportacao = false;
+    });
+    EXPECT_EQ(Guardado(136303, "situacao"), Q("D"));
+    Run(Q("UPDATE kaldo.config_kaldo SET valida_situacao_ne_fechamento = 1"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'A', especie = 'NFE', chave_acesso_nfe = '%1' "
+          "WHERE sequencial_nota_entrada = 136303").arg(Q(kChave)));
+    Altera(136303, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.fechamentoPelaImportacao = true;
+        d.SequenceNotaEntradaImportacao = 136303;
+        try {
+            d.b_conferir_notaClick(d.b_conferir_nota);
+            ADD_FAILURE() << "closed";
+        } catch (const EAbort&) {
+            ADD_FAILURE() << "a silent abort";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), Q("Nota de Entrada 3003, Chave de Acesso %1 não pode ser fechada, pois encontra-se com a situação "
+                                     "na sefaz de: NÃO LOCALIZADA!").arg(Q(kChave)));
+        }
+        d.fechamentoPelaImportacao = false;
+    });
+    EXPECT_EQ(Guardado(136303, "situacao"), Q("A"));
+}
+
+TEST_F(FechamentoNota, AFailedSaveKeepsTheFormerSituationAndItsWriteOffSavedWithoutTheWebhook) {
+    // The database refuses to store the note closed.
+    Run(Q("CREATE FUNCTION pg_temp.recusa_fechada() RETURNS trigger LANGUAGE plpgsql AS "
+          "$$BEGIN IF NEW.situacao = 'F' THEN RAISE EXCEPTION 'fechamento recusado'; END IF; RETURN NEW; END$$"));
+    Run(Q("CREATE TRIGGER recusa_fechada BEFORE UPDATE ON kaldo_mat.nota_entrada FOR EACH ROW "
+          "WHEN (NEW.sequencial_nota_entrada = 136301) EXECUTE FUNCTION pg_temp.recusa_fechada()"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'V', usuario_baixa_divergencia = 'KALDO_DEMO', "
+          "justificativa_baixa_divergen = 'Aceita' WHERE sequencial_nota_entrada = 136301"));
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        Campo("OBSERVACOES")->SetAsString(Q("na mesma gravação"));
+        // The first error reaches the application's handler.
+        ui.ExpectMessageBox(Q("fechamento recusado."), QString());
+        const vcl::test::ActionResult r = Fecha(d);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_FALSE(d.EnviaWebHooks);
+        EXPECT_EQ(Campo("SITUACAO")->AsString(), Q("V"));
+        EXPECT_EQ(Campo("USUARIO_BAIXA_DIVERGENCIA")->AsString(), Q("KALDO_DEMO"));
+    });
+    Run(Q("DROP TRIGGER recusa_fechada ON kaldo_mat.nota_entrada"));
+    EXPECT_EQ(Guardado(136301, "situacao, usuario_baixa_divergencia, justificativa_baixa_divergen, observacoes"),
+              Q("V|KALDO_DEMO|Aceita|na mesma gravação"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET observacoes = NULL WHERE sequencial_nota_entrada = 136301"));
+}
+
+TEST_F(FechamentoNota, ANoteAwaitingAnalysisIsLockedYetKeepsTheCloseCaption) {
+    Altera(136306, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(Campo("SITUACAO")->AsString(), Q("O"));
+        d.ativaDesativaTela(false);
+        EXPECT_EQ(d.b_conferir_nota->Caption(), Q("&Fechar Nota"));
+        EXPECT_EQ(d.FecharNota1->Caption(), Q("Fechar Nota"));
+        EXPECT_TRUE(d.DBEdit5->ReadOnly());
+        EXPECT_FALSE(d.btnProtocolo->Enabled());
+        EXPECT_FALSE(d.b_baixar->Enabled());
+        // Viewing an item stays possible on a locked note.
+        EXPECT_TRUE(d.b_modifica_item->Enabled());
+    });
+}
+
+} // namespace
