@@ -9,6 +9,9 @@
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Quelmo.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Zaferu.h"
 #include "layouts/returns/U_ImpressaoNotaDevolucaoTonskelfarn.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Fendrowalkery.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Vordaline.h"
+#include "layouts/returns/U_ImpressaoNotaDevolucaoVordalineNovo.h"
 #include "tests/layouts/returns/DevolucaoFixture.h"
 #include "tests/support/EscPReader.h"
 #include "tests/support/PageMap.h"
@@ -24,6 +27,7 @@ namespace {
 struct Forma {
     const char* mapa;
     Procedimento imprime;
+    enum Pergunta { Setup, Dialogo, Nenhuma } pergunta = Setup;   // what the form asks before printing
 };
 
 const std::vector<Forma> kNastrel = {
@@ -35,6 +39,25 @@ const std::vector<Forma> kNastrel = {
     {"nastrel_dorphane", &Impressao_Nota_Devolucao_Nastrel_Dorphane},
     {"nastrel_volmiter", &Impressao_Nota_Devolucao_Nastrel_Volmiter},
 };
+
+// The forms behind the printer dialog that may number from the note sequence.
+const std::vector<Forma> kNumeradas = {
+    {"fendrowalkery", &Impressao_Nota_Devolucao_Fendrowalkery, Forma::Dialogo},
+};
+
+// The forms that number a return themselves before printing it, with carried
+// totals over several forms.
+const std::vector<Forma> kVordaline = {
+    {"vordaline", &Impressao_Nota_Devolucao_Vordaline, Forma::Nenhuma},
+    {"vordaline_novo", &ImpressaoNotaDevolucaoVordalineNovo, Forma::Nenhuma},
+};
+
+// The return's own remarks, as printed (accents folded).
+const QString kObservacao = [] {
+    QString s = QStringLiteral("Devolucao por avaria ");
+    while (s.size() < 200) s += QStringLiteral("abcdefghij");
+    return s.left(200);
+}();
 
 // The frame's other one-form layouts.
 const std::vector<Forma> kOutras = {
@@ -60,7 +83,10 @@ protected:
     QByteArray Imprime(const Forma& forma) {
         const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
         QFile::remove(arquivo);
-        EsperaSetup();
+        if (forma.pergunta == Forma::Dialogo)
+            ui.ExpectPrinterSetup(true);
+        else if (forma.pergunta == Forma::Setup)
+            EsperaSetup();
         EXPECT_FALSE(DevolucaoTest::Imprime(forma.imprime)) << forma.mapa;
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
@@ -69,15 +95,43 @@ protected:
         QFile::remove(arquivo);
         // Back to a return not yet printed, for the next form.
         Run(QStringLiteral("update kaldo_ven.devolucao_cliente set situacao = 'G' where id_devolucao_cliente = 1101"));
+        Run(QStringLiteral("update kaldo_mat.nota_saida_sequencia set sequencia_nota = 500 where codigo_empresa = 1"));
         return bytes;
     }
-    void Confere(const std::vector<Forma>& formas) {
+public:
+    // The numbered forms' own fields: the return's remarks (longer than the
+    // one-line limit) and an ICMS breakdown row of taxation 3; the invoice's
+    // own entry number (forms controlled).
+    void PreparaNumeradas() {
+        Run(QStringLiteral("update kaldo.config_kaldo set controla_formulario = 1"));
+        Run(QStringLiteral("update kaldo_ven.devolucao_cliente set observacao = rpad('Devolução por avaria ', 200, 'abcdefghij')"
+                           " where id_devolucao_cliente = 1101"));
+        Run(QStringLiteral("insert into kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+                           " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo,"
+                           " aliquota, imposto_creditado, observacoes) values"
+                           " (11015, 1101, 1, 3, 1202, 1234.5, 12, 148.14, 'Diferimento parcial do ICMS em Cuiabá')"));
+    }
+    // The Vordaline forms' own fields: the customer's company name, the return's
+    // remarks over three lines, the returned note's IPI and the fiscal post.
+    void PreparaVordaline() {
+        Run(QStringLiteral("update kaldo_fin.cliente set razao_social = 'Açougue Boi Bravo Comércio de Carnes Ltda'"
+                           " where codigo_cliente = 1111"));
+        Run(QStringLiteral("update kaldo_ven.devolucao_cliente set observacao = rpad('Devolução por avaria ', 200, 'abcdefghij')"
+                           " where id_devolucao_cliente = 1101"));
+        Run(QStringLiteral("update kaldo_ven.item_saida_produto set aliquota_ipi = case when sequencial_produto = 11101"
+                           " then 10 end, valor_ipi = case when sequencial_produto = 11101 then 2.55 else 1234.5 end"
+                           " where sequencial_nota_saida = 11011"));
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("CODIGO DO POSTO FISCAL: 123-4"));
+    }
+    void Confere(const std::vector<Forma>& formas, void (MapaDevolucao::*extra)() = nullptr) {
         Prepara();
+        if (extra) (this->*extra)();
         for (const Forma& forma : formas) {
             SCOPED_TRACE(forma.mapa);
             const PageMap mapa = LoadPageMap(
                 QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/returns/maps/%1.tsv").arg(QLatin1String(forma.mapa)));
-            const QStringList erros = CheckPageMap(mapa, ReadEscP(Imprime(forma)));
+            const QStringList erros = CheckPageMap(mapa, ReadEscP(Imprime(forma)),
+                                                 {{QStringLiteral("OBSERVACAO"), kObservacao}});
             EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         }
     }
@@ -88,3 +142,9 @@ protected:
 TEST_F(MapaDevolucao, EveryFormOfTheNastrelFamilyPrintsEachFieldWhereItsMapPutsIt) { Confere(kNastrel); }
 
 TEST_F(MapaDevolucao, TheOtherFormsOfTheFramePrintEachFieldWhereTheirMapsPutIt) { Confere(kOutras); }
+
+TEST_F(MapaDevolucao, TheFormsBehindThePrinterDialogPrintEachFieldWhereTheirMapsPutIt) { Confere(kNumeradas, &MapaDevolucao::PreparaNumeradas); }
+
+TEST_F(MapaDevolucao, TheSelfNumberingFormsPrintEachFieldWhereTheirMapsPutIt) {
+    Confere(kVordaline, &MapaDevolucao::PreparaVordaline);
+}
