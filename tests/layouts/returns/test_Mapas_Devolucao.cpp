@@ -10,6 +10,7 @@
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Zaferu.h"
 #include "layouts/returns/U_ImpressaoNotaDevolucaoTonskelfarn.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Fendrowalkery.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Mirastelon.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Vordaline.h"
 #include "layouts/returns/U_ImpressaoNotaDevolucaoVordalineNovo.h"
 #include "tests/layouts/returns/DevolucaoFixture.h"
@@ -40,9 +41,10 @@ const std::vector<Forma> kNastrel = {
     {"nastrel_volmiter", &Impressao_Nota_Devolucao_Nastrel_Volmiter},
 };
 
-// The forms behind the printer dialog that may number from the note sequence.
-const std::vector<Forma> kNumeradas = {
+// The forms behind the printer dialog, printing the return's own remarks.
+const std::vector<Forma> kDialogo = {
     {"fendrowalkery", &Impressao_Nota_Devolucao_Fendrowalkery, Forma::Dialogo},
+    {"mirastelon", &Impressao_Nota_Devolucao_Mirastelon, Forma::Dialogo},
 };
 
 // The forms that number a return themselves before printing it, with carried
@@ -99,10 +101,10 @@ protected:
         return bytes;
     }
 public:
-    // The numbered forms' own fields: the return's remarks (longer than the
+    // The dialog forms' own fields: the return's remarks (longer than the
     // one-line limit) and an ICMS breakdown row of taxation 3; the invoice's
     // own entry number (forms controlled).
-    void PreparaNumeradas() {
+    void PreparaDialogo() {
         Run(QStringLiteral("update kaldo.config_kaldo set controla_formulario = 1"));
         Run(QStringLiteral("update kaldo_ven.devolucao_cliente set observacao = rpad('Devolução por avaria ', 200, 'abcdefghij')"
                            " where id_devolucao_cliente = 1101"));
@@ -143,7 +145,7 @@ TEST_F(MapaDevolucao, EveryFormOfTheNastrelFamilyPrintsEachFieldWhereItsMapPutsI
 
 TEST_F(MapaDevolucao, TheOtherFormsOfTheFramePrintEachFieldWhereTheirMapsPutIt) { Confere(kOutras); }
 
-TEST_F(MapaDevolucao, TheFormsBehindThePrinterDialogPrintEachFieldWhereTheirMapsPutIt) { Confere(kNumeradas, &MapaDevolucao::PreparaNumeradas); }
+TEST_F(MapaDevolucao, TheFormsBehindThePrinterDialogPrintEachFieldWhereTheirMapsPutIt) { Confere(kDialogo, &MapaDevolucao::PreparaDialogo); }
 
 TEST_F(MapaDevolucao, TheSelfNumberingFormsPrintEachFieldWhereTheirMapsPutIt) {
     Confere(kVordaline, &MapaDevolucao::PreparaVordaline);
