@@ -10,6 +10,9 @@
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Zaferu.h"
 #include "layouts/returns/U_ImpressaoNotaDevolucaoTonskelfarn.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Fendrowalkery.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor_Quimica.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Ombrelix.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Mirastelon.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Vordaline.h"
 #include "layouts/returns/U_ImpressaoNotaDevolucaoVordalineNovo.h"
@@ -47,6 +50,14 @@ const std::vector<Forma> kDialogo = {
     {"mirastelon", &Impressao_Nota_Devolucao_Mirastelon, Forma::Dialogo},
 };
 
+// The forms that continue on further forms and print the referenced notes'
+// body remarks as rows; Kelvor_Quimica is the Kelvor hand-over's form.
+const std::vector<Forma> kKelvor = {
+    {"kelvor", &Impressao_Nota_Devolucao_Kelvor, Forma::Dialogo},
+    {"kelvor_quimica", &Impressao_Nota_Devolucao_Kelvor_Quimica, Forma::Dialogo},
+    {"ombrelix", &Impressao_Nota_Devolucao_Ombrelix, Forma::Dialogo},
+};
+
 // The forms that number a return themselves before printing it, with carried
 // totals over several forms.
 const std::vector<Forma> kVordaline = {
@@ -58,6 +69,13 @@ const std::vector<Forma> kVordaline = {
 const QString kObservacao = [] {
     QString s = QStringLiteral("Devolucao por avaria ");
     while (s.size() < 200) s += QStringLiteral("abcdefghij");
+    return s.left(200);
+}();
+
+// The first referenced note's body remarks, as printed.
+const QString kCorpo = [] {
+    QString s = QStringLiteral("Mercadoria devolvida pelo cliente ");
+    while (s.size() < 200) s += QStringLiteral("0123456789");
     return s.left(200);
 }();
 
@@ -125,6 +143,16 @@ public:
                            " where sequencial_nota_saida = 11011"));
         WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("CODIGO DO POSTO FISCAL: 123-4"));
     }
+    // The Kelvor family's own fields: the first note's body remarks (two
+    // rows), an IPI rate and value on the first item, and the invoice's own
+    // entry number (forms controlled).
+    void PreparaKelvor() {
+        Run(QStringLiteral("update kaldo.config_kaldo set controla_formulario = 1"));
+        Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes_corpo = rpad('Mercadoria devolvida pelo cliente ', 200,"
+                           " '0123456789') where sequencial_nota_saida = 11011"));
+        Run(QStringLiteral("update kaldo_ven.produto set aliquota_ipi = 10 where sequencial_produto = 11101"));
+        Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_ipi = 2.55 where sequencial_item_saida_produto = 110101"));
+    }
     void Confere(const std::vector<Forma>& formas, void (MapaDevolucao::*extra)() = nullptr) {
         Prepara();
         if (extra) (this->*extra)();
@@ -133,7 +161,7 @@ public:
             const PageMap mapa = LoadPageMap(
                 QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/returns/maps/%1.tsv").arg(QLatin1String(forma.mapa)));
             const QStringList erros = CheckPageMap(mapa, ReadEscP(Imprime(forma)),
-                                                 {{QStringLiteral("OBSERVACAO"), kObservacao}});
+                                                 {{QStringLiteral("OBSERVACAO"), kObservacao}, {QStringLiteral("CORPO"), kCorpo}});
             EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         }
     }
@@ -146,6 +174,8 @@ TEST_F(MapaDevolucao, EveryFormOfTheNastrelFamilyPrintsEachFieldWhereItsMapPutsI
 TEST_F(MapaDevolucao, TheOtherFormsOfTheFramePrintEachFieldWhereTheirMapsPutIt) { Confere(kOutras); }
 
 TEST_F(MapaDevolucao, TheFormsBehindThePrinterDialogPrintEachFieldWhereTheirMapsPutIt) { Confere(kDialogo, &MapaDevolucao::PreparaDialogo); }
+
+TEST_F(MapaDevolucao, TheKelvorFamilyPrintsEachFieldWhereItsMapsPutIt) { Confere(kKelvor, &MapaDevolucao::PreparaKelvor); }
 
 TEST_F(MapaDevolucao, TheSelfNumberingFormsPrintEachFieldWhereTheirMapsPutIt) {
     Confere(kVordaline, &MapaDevolucao::PreparaVordaline);
