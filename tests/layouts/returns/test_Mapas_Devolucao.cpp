@@ -8,7 +8,9 @@
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Volmiter.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Quelmo.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Nastrel_Zaferu.h"
+#include "layouts/returns/U_ImpressaoNotaDevolucaoSiblo.h"
 #include "layouts/returns/U_ImpressaoNotaDevolucaoTonskelfarn.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Desquallin.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Fendrowalkery.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor_Quimica.h"
@@ -82,6 +84,8 @@ const QString kCorpo = [] {
 // The frame's other one-form layouts.
 const std::vector<Forma> kOutras = {
     {"tonskelfarn", &ImpressaoNotaDevolucaoTonskelfarn},
+    {"desquallin", &Impressao_Nota_Devolucao_Desquallin},
+    {"siblo", &ImpressaoNotaDevolucaoSiblo},
 };
 
 class MapaDevolucao : public DevolucaoTest {
