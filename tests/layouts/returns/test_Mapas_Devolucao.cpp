@@ -15,6 +15,7 @@
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor_Quimica.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Ombrelix.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Plemarok.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Mirastelon.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Vordaline.h"
 #include "layouts/returns/U_ImpressaoNotaDevolucaoVordalineNovo.h"
@@ -33,7 +34,7 @@ namespace {
 struct Forma {
     const char* mapa;
     Procedimento imprime;
-    enum Pergunta { Setup, Dialogo, Nenhuma } pergunta = Setup;   // what the form asks before printing
+    enum Pergunta { Setup, Dialogo, DialogoESetup, Nenhuma } pergunta = Setup;   // what the form asks before printing
 };
 
 const std::vector<Forma> kNastrel = {
@@ -74,6 +75,18 @@ const QString kObservacao = [] {
     return s.left(200);
 }();
 
+// The form that prints the order items' billing and the ICMS rules' remarks.
+const std::vector<Forma> kPlemarok = {
+    {"plemarok", &Impressao_Nota_Devolucao_Plemarok, Forma::DialogoESetup},
+};
+
+// The items' ICMS rule's remark.
+const QString kRegra = [] {
+    QString s = QStringLiteral("Regra fiscal da devolucao ");
+    while (s.size() < 100) s += QStringLiteral("klmnopqrst");
+    return s.left(100);
+}();
+
 // The first referenced note's body remarks, as printed.
 const QString kCorpo = [] {
     QString s = QStringLiteral("Mercadoria devolvida pelo cliente ");
@@ -107,10 +120,8 @@ protected:
     QByteArray Imprime(const Forma& forma) {
         const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
         QFile::remove(arquivo);
-        if (forma.pergunta == Forma::Dialogo)
-            ui.ExpectPrinterSetup(true);
-        else if (forma.pergunta == Forma::Setup)
-            EsperaSetup();
+        if (forma.pergunta == Forma::Dialogo || forma.pergunta == Forma::DialogoESetup) ui.ExpectPrinterSetup(true);
+        if (forma.pergunta == Forma::Setup || forma.pergunta == Forma::DialogoESetup) EsperaSetup();
         EXPECT_FALSE(DevolucaoTest::Imprime(forma.imprime)) << forma.mapa;
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
@@ -157,6 +168,25 @@ public:
         Run(QStringLiteral("update kaldo_ven.produto set aliquota_ipi = 10 where sequencial_produto = 11101"));
         Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_ipi = 2.55 where sequencial_item_saida_produto = 110101"));
     }
+    // Plemarok's own sources: an order behind each note with an order item for
+    // each returned product, the items' nature with its reverse, a fiscal
+    // classification and the ICMS rule's remark.
+    void PreparaPlemarok() {
+        Run(QStringLiteral("delete from kaldo_ven.item_pedido where sequencial_pedido in (11011, 11012)"));
+        Run(QStringLiteral("delete from kaldo_ven.pedido where sequencial_pedido in (11011, 11012)"));
+        Run(QStringLiteral("insert into kaldo_ven.pedido (sequencial_pedido, sequencial_categoria_pedido) values (11011, 1111), (11012, 1111)"));
+        Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_pedido = sequencial_nota_saida where sequencial_nota_saida in (11011, 11012)"));
+        Run(QStringLiteral("insert into kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto)"
+                           " values (110101, 11011, 11101), (110102, 11011, 11102)"));
+        Run(QStringLiteral("delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao = 5102"));
+        Run(QStringLiteral("insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, codigo_natureza_reversa)"
+                           " values (5102, 'VENDA', 1202)"));
+        Run(QStringLiteral("update kaldo_ven.item_grupo_icms set codigo_natureza_operacao = 5102,"
+                           " observacao = rpad('Regra fiscal da devolucao ', 100, 'klmnopqrst') where sequencial_item_grupo_icms = 1111"));
+        Run(QStringLiteral("delete from kaldo_fis.classificacao_fiscal where id_classificacao_fiscal = 1101"));
+        Run(QStringLiteral("insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao) values (1101, '02013000')"));
+        Run(QStringLiteral("update kaldo_ven.produto set id_classificacao_fiscal = 1101 where sequencial_produto = 11101"));
+    }
     void Confere(const std::vector<Forma>& formas, void (MapaDevolucao::*extra)() = nullptr) {
         Prepara();
         if (extra) (this->*extra)();
@@ -165,7 +195,8 @@ public:
             const PageMap mapa = LoadPageMap(
                 QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/returns/maps/%1.tsv").arg(QLatin1String(forma.mapa)));
             const QStringList erros = CheckPageMap(mapa, ReadEscP(Imprime(forma)),
-                                                 {{QStringLiteral("OBSERVACAO"), kObservacao}, {QStringLiteral("CORPO"), kCorpo}});
+                                                 {{QStringLiteral("OBSERVACAO"), kObservacao}, {QStringLiteral("CORPO"), kCorpo},
+                                                  {QStringLiteral("REGRA"), kRegra}});
             EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         }
     }
@@ -180,6 +211,8 @@ TEST_F(MapaDevolucao, TheOtherFormsOfTheFramePrintEachFieldWhereTheirMapsPutIt) 
 TEST_F(MapaDevolucao, TheFormsBehindThePrinterDialogPrintEachFieldWhereTheirMapsPutIt) { Confere(kDialogo, &MapaDevolucao::PreparaDialogo); }
 
 TEST_F(MapaDevolucao, TheKelvorFamilyPrintsEachFieldWhereItsMapsPutIt) { Confere(kKelvor, &MapaDevolucao::PreparaKelvor); }
+
+TEST_F(MapaDevolucao, ThePlemarokFormPrintsEachFieldWhereItsMapPutsIt) { Confere(kPlemarok, &MapaDevolucao::PreparaPlemarok); }
 
 TEST_F(MapaDevolucao, TheSelfNumberingFormsPrintEachFieldWhereTheirMapsPutIt) {
     Confere(kVordaline, &MapaDevolucao::PreparaVordaline);
