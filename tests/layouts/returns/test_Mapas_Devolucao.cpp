@@ -16,6 +16,7 @@
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor_Quimica.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Ombrelix.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Plemarok.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Torvanic.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Mirastelon.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Vordaline.h"
 #include "layouts/returns/U_ImpressaoNotaDevolucaoVordalineNovo.h"
@@ -34,7 +35,7 @@ namespace {
 struct Forma {
     const char* mapa;
     Procedimento imprime;
-    enum Pergunta { Setup, Dialogo, DialogoESetup, Nenhuma } pergunta = Setup;   // what the form asks before printing
+    enum Pergunta { Setup, Dialogo, DialogoESetup, SetupEPrevia, Nenhuma } pergunta = Setup;   // what the form asks before printing
 };
 
 const std::vector<Forma> kNastrel = {
@@ -75,9 +76,11 @@ const QString kObservacao = [] {
     return s.left(200);
 }();
 
-// The form that prints the order items' billing and the ICMS rules' remarks.
-const std::vector<Forma> kPlemarok = {
+// The forms that print the returned items through their order items and
+// continue on further sheets.
+const std::vector<Forma> kPedido = {
     {"plemarok", &Impressao_Nota_Devolucao_Plemarok, Forma::DialogoESetup},
+    {"torvanic", &Impressao_Nota_Devolucao_Torvanic, Forma::SetupEPrevia},
 };
 
 // The items' ICMS rule's remark.
@@ -122,6 +125,13 @@ protected:
         QFile::remove(arquivo);
         if (forma.pergunta == Forma::Dialogo || forma.pergunta == Forma::DialogoESetup) ui.ExpectPrinterSetup(true);
         if (forma.pergunta == Forma::Setup || forma.pergunta == Forma::DialogoESetup) EsperaSetup();
+        if (forma.pergunta == Forma::SetupEPrevia) {
+            EsperaSetup();
+            ui.ExpectModal<TRDprintPreview>([this](TRDprintPreview& p) {
+                ui.robot.Click(p.B_Imprimir);
+                ui.robot.Click(p.B_Fechar);
+            });
+        }
         EXPECT_FALSE(DevolucaoTest::Imprime(forma.imprime)) << forma.mapa;
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
@@ -168,10 +178,10 @@ public:
         Run(QStringLiteral("update kaldo_ven.produto set aliquota_ipi = 10 where sequencial_produto = 11101"));
         Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_ipi = 2.55 where sequencial_item_saida_produto = 110101"));
     }
-    // Plemarok's own sources: an order behind each note with an order item for
+    // The order-item forms' own sources: an order behind each note with an order item for
     // each returned product, the items' nature with its reverse, a fiscal
     // classification and the ICMS rule's remark.
-    void PreparaPlemarok() {
+    void PreparaPedido() {
         Run(QStringLiteral("delete from kaldo_ven.item_pedido where sequencial_pedido in (11011, 11012)"));
         Run(QStringLiteral("delete from kaldo_ven.pedido where sequencial_pedido in (11011, 11012)"));
         Run(QStringLiteral("insert into kaldo_ven.pedido (sequencial_pedido, sequencial_categoria_pedido) values (11011, 1111), (11012, 1111)"));
@@ -212,7 +222,7 @@ TEST_F(MapaDevolucao, TheFormsBehindThePrinterDialogPrintEachFieldWhereTheirMaps
 
 TEST_F(MapaDevolucao, TheKelvorFamilyPrintsEachFieldWhereItsMapsPutIt) { Confere(kKelvor, &MapaDevolucao::PreparaKelvor); }
 
-TEST_F(MapaDevolucao, ThePlemarokFormPrintsEachFieldWhereItsMapPutsIt) { Confere(kPlemarok, &MapaDevolucao::PreparaPlemarok); }
+TEST_F(MapaDevolucao, TheOrderItemFormsPrintEachFieldWhereTheirMapsPutIt) { Confere(kPedido, &MapaDevolucao::PreparaPedido); }
 
 TEST_F(MapaDevolucao, TheSelfNumberingFormsPrintEachFieldWhereTheirMapsPutIt) {
     Confere(kVordaline, &MapaDevolucao::PreparaVordaline);
