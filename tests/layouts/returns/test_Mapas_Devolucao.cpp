@@ -15,6 +15,7 @@
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Kelvor_Quimica.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Ombrelix.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Pelgravone.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Plemarok.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Torvanic.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Mirastelon.h"
@@ -60,6 +61,11 @@ const std::vector<Forma> kKelvor = {
     {"kelvor", &Impressao_Nota_Devolucao_Kelvor, Forma::Dialogo},
     {"kelvor_quimica", &Impressao_Nota_Devolucao_Kelvor_Quimica, Forma::Dialogo},
     {"ombrelix", &Impressao_Nota_Devolucao_Ombrelix, Forma::Dialogo},
+};
+
+// The form that continues on further pages with each item's ICMS remark below it.
+const std::vector<Forma> kPelgravone = {
+    {"pelgravone", &Impressao_Nota_Devolucao_Pelgravone, Forma::Nenhuma},
 };
 
 // The forms that number a return themselves before printing it, with carried
@@ -197,6 +203,23 @@ public:
         Run(QStringLiteral("insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao) values (1101, '02013000')"));
         Run(QStringLiteral("update kaldo_ven.produto set id_classificacao_fiscal = 1101 where sequencial_produto = 11101"));
     }
+    // Pelgravone's own sources: forms not controlled, the customer's company
+    // name, the rule's ICMS remark, a short fiscal classification, the return's
+    // remarks and the notes' volumes.
+    void PreparaPelgravone() {
+        Run(QStringLiteral("update kaldo.config_kaldo set controla_formulario = 0"));
+        Run(QStringLiteral("update kaldo_fin.cliente set razao_social = 'Açougue Boi Bravo Comércio de Carnes Ltda'"
+                           " where codigo_cliente = 1111"));
+        Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = 'ICMS diferido conforme o regulamento'"
+                           " where sequencial_item_grupo_icms = 1111"));
+        Run(QStringLiteral("delete from kaldo_fis.classificacao_fiscal where id_classificacao_fiscal = 1101"));
+        Run(QStringLiteral("insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao) values (1101, 'A123')"));
+        Run(QStringLiteral("update kaldo_ven.produto set id_classificacao_fiscal = 1101 where sequencial_produto = 11101"));
+        Run(QStringLiteral("update kaldo_ven.devolucao_cliente set observacao = rpad('Devolução por avaria ', 200, 'abcdefghij')"
+                           " where id_devolucao_cliente = 1101"));
+        Run(QStringLiteral("update kaldo_mat.nota_saida set quantidade_volumes = case sequencial_nota_saida when 11011 then 2 else 5 end"
+                           " where sequencial_nota_saida in (11011, 11012)"));
+    }
     void Confere(const std::vector<Forma>& formas, void (MapaDevolucao::*extra)() = nullptr) {
         Prepara();
         if (extra) (this->*extra)();
@@ -223,6 +246,8 @@ TEST_F(MapaDevolucao, TheFormsBehindThePrinterDialogPrintEachFieldWhereTheirMaps
 TEST_F(MapaDevolucao, TheKelvorFamilyPrintsEachFieldWhereItsMapsPutIt) { Confere(kKelvor, &MapaDevolucao::PreparaKelvor); }
 
 TEST_F(MapaDevolucao, TheOrderItemFormsPrintEachFieldWhereTheirMapsPutIt) { Confere(kPedido, &MapaDevolucao::PreparaPedido); }
+
+TEST_F(MapaDevolucao, ThePelgravoneFormPrintsEachFieldWhereItsMapPutsIt) { Confere(kPelgravone, &MapaDevolucao::PreparaPelgravone); }
 
 TEST_F(MapaDevolucao, TheSelfNumberingFormsPrintEachFieldWhereTheirMapsPutIt) {
     Confere(kVordaline, &MapaDevolucao::PreparaVordaline);
