@@ -17,6 +17,7 @@
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Ombrelix.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Pelgravone.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Plemarok.h"
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Quenida.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Torvanic.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Mirastelon.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Vordaline.h"
@@ -36,7 +37,7 @@ namespace {
 struct Forma {
     const char* mapa;
     Procedimento imprime;
-    enum Pergunta { Setup, Dialogo, DialogoESetup, SetupEPrevia, Nenhuma } pergunta = Setup;   // what the form asks before printing
+    enum Pergunta { Setup, Dialogo, DialogoESetup, SetupEPrevia, DialogoEPrevia, Nenhuma } pergunta = Setup;   // what the form asks before printing
 };
 
 const std::vector<Forma> kNastrel = {
@@ -53,6 +54,7 @@ const std::vector<Forma> kNastrel = {
 const std::vector<Forma> kDialogo = {
     {"fendrowalkery", &Impressao_Nota_Devolucao_Fendrowalkery, Forma::Dialogo},
     {"mirastelon", &Impressao_Nota_Devolucao_Mirastelon, Forma::Dialogo},
+    {"quenida", &Impressao_Nota_Devolucao_Quenida, Forma::DialogoEPrevia},
 };
 
 // The forms that continue on further forms and print the referenced notes'
@@ -129,10 +131,11 @@ protected:
     QByteArray Imprime(const Forma& forma) {
         const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
         QFile::remove(arquivo);
-        if (forma.pergunta == Forma::Dialogo || forma.pergunta == Forma::DialogoESetup) ui.ExpectPrinterSetup(true);
+        if (forma.pergunta == Forma::Dialogo || forma.pergunta == Forma::DialogoESetup || forma.pergunta == Forma::DialogoEPrevia)
+            ui.ExpectPrinterSetup(true);
         if (forma.pergunta == Forma::Setup || forma.pergunta == Forma::DialogoESetup) EsperaSetup();
-        if (forma.pergunta == Forma::SetupEPrevia) {
-            EsperaSetup();
+        if (forma.pergunta == Forma::SetupEPrevia || forma.pergunta == Forma::DialogoEPrevia) {
+            if (forma.pergunta == Forma::SetupEPrevia) EsperaSetup();
             ui.ExpectModal<TRDprintPreview>([this](TRDprintPreview& p) {
                 ui.robot.Click(p.B_Imprimir);
                 ui.robot.Click(p.B_Fechar);
