@@ -240,7 +240,12 @@ private:
             P(linha_, 8, Txt(it, "DESCRICAO_PRODUTO").left(39));
             P(linha_, 48, Txt(it, "CODIGO_SITUACAO_TRIBUTARIA"));
             P(linha_, 53, Txt(it, "CODIGO_UNIDADE_MEDIDA"));
-            P(linha_, 53, AlinhaDireita(FormatFloat(QStringLiteral("##0.000#"), Num(it, "QUANTIDADE")), 10));
+            // The quantity is printed over the unit by its digits: its padding
+            // would wipe the unit out.
+            const QString quantidade = AlinhaDireita(FormatFloat(QStringLiteral("##0.000#"), Num(it, "QUANTIDADE")), 10);
+            qsizetype brancos = 0;
+            while (brancos < quantidade.size() - 1 && quantidade.at(brancos) == u' ') ++brancos;
+            P(linha_, 53 + static_cast<int>(brancos), quantidade.mid(brancos));
             P(linha_, 65, AlinhaDireita(FormatFloat(kMascaraMoeda, Num(it, "VALOR_UNITARIO")), 10));
             P(linha_, 79, AlinhaDireita(FormatFloat(kMascaraMoeda, Num(it, "VALOR_TOTAL_PRODUTO")), 11));
             const bool semAliquota = it->FieldByName(QStringLiteral("ALIQUOTA_ICMS"))->IsNull();

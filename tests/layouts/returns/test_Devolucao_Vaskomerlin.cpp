@@ -8,6 +8,8 @@
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "tests/layouts/returns/DevolucaoFixture.h"
+#include "tests/support/EscPReader.h"
+#include "tests/support/PageMap.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -402,4 +404,34 @@ TEST_F(DevolucaoVaskomerlin, SixteenProcessesNumberInvoicesAndReturnsOnceAndInSe
                   "   and d.id_devolucao_cliente * 100 + 99"
                   " where d.id_devolucao_cliente between 2101 and 2148 and c.documento = d.numero_nota_entrada")),
               QStringLiteral("96"));
+}
+
+// The page read back from its printer bytes onto the form's page map
+// (maps/vaskomerlin.tsv): every mapped field at its line and column with its
+// text, and no text where the map has none.
+TEST_F(DevolucaoVaskomerlin, EachFieldPrintsWhereThePageMapPutsIt) {
+    SetPrinterByteSink({});
+    WriteSetting(kRDprintChave, QStringLiteral("PastaArquivos"), dir.path());
+    WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("arquivo:nota.prn"));
+    Devolucao({.id = 1101, .itens = 2, .notas = 2});
+    Run(QStringLiteral("update kaldo_ven.devolucao_cliente set observacao = rpad('Devolução por avaria ', 200, 'abcdefghij')"
+                       " where id_devolucao_cliente = 1101"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set quantidade_volumes = case sequencial_nota_saida when 11011 then 2 else 5 end"
+                       " where sequencial_nota_saida in (11011, 11012)"));
+    Seleciona({1101});
+    EXPECT_FALSE(Vaskomerlin());
+    QFile f(dir.filePath(QStringLiteral("nota.prn")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString observacao = QStringLiteral("Devolucao por avaria ");
+    while (observacao.size() < 200) observacao += QStringLiteral("abcdefghij");
+    const QString declaracao =
+        QStringLiteral("Declaramos que o(s) produto(s) esta(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
+                       "os riscos de carregamento, transporte, descarga e transbordo conf. Legislacao em vigor."
+                       "Siga as instrucoes contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:") + kDevolucao;
+    const kaldo::test::PageMap mapa =
+        kaldo::test::LoadPageMap(QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/returns/maps/vaskomerlin.tsv"));
+    const QStringList erros = kaldo::test::CheckPageMap(
+        mapa, kaldo::test::ReadEscP(f.readAll()),
+        {{QStringLiteral("OBSERVACAO"), observacao.left(200)}, {QStringLiteral("DECLARACAO"), declaracao}});
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }

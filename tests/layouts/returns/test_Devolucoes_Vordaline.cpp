@@ -336,9 +336,12 @@ TEST_F(Vordaline, RatesOfBothFormsAndTheNewFormsIpiColumns) {
         int linha, coluna;
         const char* texto;
     } colunas[] = {
-        {19, 80, "000"}, {19, 88, "     1,000"}, {19, 96, "     25,50"}, {19, 111, "      25,50"},
-        {19, 123, "12%"}, {19, 127, "10%"}, {19, 129, " 1.234,50"},
-        {20, 123, "  %"}, {20, 127, "  %"}, {20, 129, "     0,00"},
+        // The unit value and the IPI value, right-aligned from 96 and 129, are
+        // placed by their digits so that their padding keeps the quantity's
+        // decimals and the IPI rate's percent sign.
+        {19, 80, "000"}, {19, 88, "     1,000"}, {19, 101, "25,50"}, {19, 111, "      25,50"},
+        {19, 123, "12%"}, {19, 127, "10%"}, {19, 130, "1.234,50"},
+        {20, 123, "  %"}, {20, 127, "  %"}, {20, 134, "0,00"},
     };
     for (const Coluna& c : colunas) EXPECT_EQ(Em(c.linha, c.coluna), QString::fromLatin1(c.texto)) << c.linha << "/" << c.coluna;
     EXPECT_EQ(Em(19, 133), QString());

@@ -16,6 +16,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor_Quimica.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ombrelix.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Pelgravon.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vordaline.h"
 #include "platform/sys/Settings.h"
@@ -105,6 +106,12 @@ const char* const kClienteDaNota[] = {
     "update kaldo_mat.item_nota_servico set ipi_valor = 25.5 where sequencial_item_nota_servico = 1040102",
 };
 
+// The forms that print the customer row's own name and continue a long note
+// on further pages, without dialog or set-up.
+const std::vector<Forma> kLinhaDoCliente = {
+    {"pelgravon", &Impressao_Nota_Avulsa_Pelgravon, false, false},
+};
+
 // The Kelvor family's forms, asked through the host's print dialog; their items are products.
 const std::vector<Forma> kKelvor = {
     {"kelvor", &Impressao_Nota_Avulsa_Kelvor, true},
@@ -176,4 +183,8 @@ TEST_F(MapaAvulsa, TheFormsThatNumberTheNoteFirstPrintEachFieldWhereTheirMapsPut
 
 TEST_F(MapaAvulsa, TheFormsOfTheKelvorFamilyPrintEachFieldWhereTheirMapsPutIt) {
     Confere(kKelvor, {"update kaldo_mat.item_nota_servico set tipo = 'P' where sequencial_nota_saida = 10401"});
+}
+
+TEST_F(MapaAvulsa, TheFormsOfTheCustomerRowPrintEachFieldWhereTheirMapsPutIt) {
+    Confere(kLinhaDoCliente, {kClienteDaNota[0], kClienteDaNota[1], kClienteDaNota[2]});
 }
