@@ -276,7 +276,8 @@ struct ConstrutorPaginas {
         auto* e = Make<TDBEdit>(f, g, edit, {230, 2, 220, 21});
         e->SetDataSource(f->DS_Grid);
         e->SetDataField(QStringLiteral("VALOR_CAMPO"));
-        e->OnExit = [this](TObject*) { f->SetaValorCampoBoleto(false); };
+        // The builder is gone when the edit is left: hold the screen itself.
+        e->OnExit = [tela = f](TObject*) { tela->SetaValorCampoBoleto(false); };
         f->GradesCamposBoleto.push_back(g);
         return g;
     }
