@@ -152,6 +152,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCamposBoleto() {
         p.banco = dynamic_cast<TDBEdit*>(achar(n.bancoForn));
         p.nomeBanco = dynamic_cast<TLabel*>(achar(n.nomeBanco));
         p.rotuloCodigo = dynamic_cast<TLabel*>(achar(n.rotulo));
+        // A settlement page names the boleto's bank in its own label, not the credit bank's name.
+        if (auto* credito = dynamic_cast<TDBText*>(FindComponent(QStringLiteral("txt_") + QString::fromLatin1(n.bancoForn)))) {
+            credito->SetVisible(false);
+            p.nomeBanco->SetParent(credito->Parent());
+            p.nomeBanco->SetBounds(credito->Left(), credito->Top(), credito->Width(), credito->Height());
+        }
         p.tipo->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit);
         p.banco->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorLiquidacaoExit);
         TRadioGroup* layout = p.layout;

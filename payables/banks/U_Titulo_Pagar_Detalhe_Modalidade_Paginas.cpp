@@ -291,7 +291,7 @@ struct ConstrutorPaginas {
         b->SetCaption(QStringLiteral("..."));
         b->SetHint(QStringLiteral("Pesquisa Tipo de Código de Barras"));
         Rotulo(p, descricao, QString(), 92, 19);
-        Rotulo(p, nomeBanco, QString(), 240, 19);
+        Rotulo(p, nomeBanco, QString(), 92, 19);   // moved beside the supplier bank
     }
     // Bills and taxes with barcode: the barcode, the digitable line in four
     // blocks, the dates and the value of the document.

@@ -393,3 +393,22 @@ TEST_F(Boleto, PayeeDocAndHsbcDefaults) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Boleto, ScreenshotOfASettlementPageAfterACut) {
+    Pagina(1, "30", QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        auto* banco = C<TDBEdit>(f, "dbtCodBancoFornBB");
+        ASSERT_TRUE(ui.robot.Type(banco, Q("237")).Ok());
+        ASSERT_TRUE(ui.robot.Focus(f.edtCodBarBB).Ok());
+        f.edtCodBarBB->SetText(kBoleto);
+        f.SetarCodBarraBoleto();
+        ASSERT_EQ(Lista(f).size(), 6);
+        const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        EXPECT_TRUE(f.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/modalidade_codigo_barras.png")));
+    });
+}
+
+} // namespace
