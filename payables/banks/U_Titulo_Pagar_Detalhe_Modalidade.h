@@ -445,6 +445,11 @@ public:
     // The supplier bank of a settlement page: name, default barcode type.
     void BancoFornecedorLiquidacaoExit(vcl::TObject* Sender);
     void DBEdit2Exit(vcl::TObject* Sender);
+    // The supplier bank of a credit page: its name into BANCO_CREDITO, or
+    // cleared; the strict pages refuse an unknown bank.
+    void BancoCreditoExit(vcl::TObject* Sender);
+    void BancoCreditoEstritoExit(vcl::TObject* Sender);
+    void SpeedButton7Click(vcl::TObject* Sender);
     void B_AtualizaCadFornClick(vcl::TObject* Sender);
     void DBEdit32Exit(vcl::TObject* Sender);
     void DBEdit4Exit(vcl::TObject* Sender);

@@ -185,6 +185,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCamposBoleto() {
                 HabilitaCodigoBarraOuLinha(g->ItemIndex() == 1 ? QStringLiteral("L") : QStringLiteral("B"));
             };
     }
+    for (const char* n : {"dbeCodBancoForn", "dbeCodBancoFornReal", "dbeCodBancoFornUnb", "dbeCodBancoFornCtb", "dbeCodBancoFornItau",
+                          "dbeCodBancoFornSantander", "dbeCodBancoFornBradesco"})
+        if (auto* e = dynamic_cast<TDBEdit*>(achar(n))) e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoExit);
+    for (const char* n : {"dbeCodBancoFornSicoob", "edtSofisaBanco", "edtBanrisulBanco", "edtSafraBanco"})
+        if (auto* e = dynamic_cast<TDBEdit*>(achar(n)))
+            e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoEstritoExit);
+    // The bank registry is not part of this version yet.
+    SpeedButton7->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click);
     DBEdit19->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit);
     DBEdit6->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit);
     DBEdit2->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit);
@@ -400,6 +408,41 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit(TObject*) {
     TField* codigo = Campo(MainTable, "CODIGO_BANCO_FORNECEDOR");
     if (codigo->IsNull() || codigo->AsFloat() == 0) return;
     DBEdit19Exit(DBEdit6);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoExit(TObject* Sender) {
+    if (!Editando(MainTable)) return;
+    TField* codigo = Campo(MainTable, "CODIGO_BANCO_FORNECEDOR");
+    TField* nome = Campo(MainTable, "BANCO_CREDITO");
+    auto* edit = dynamic_cast<TDBEdit*>(Sender);
+    const bool bb = edit && edit->Name() == QLatin1String("dbeCodBancoForn");
+    if (codigo->IsNull()) {
+        // Banco do Brasil leaves an empty code alone.
+        if (!bb) nome->Clear();
+        return;
+    }
+    nome->SetAsString(NomeBanco(codigo->Value()));
+    if (bb && codigo->AsInteger() == 1) Campo(MainTable, "CODIGO_COMPENSACAO")->Clear();
+    if (edit && edit->Name() == QLatin1String("dbeCodBancoFornBradesco") && nome->AsString().isEmpty()) {
+        MessageDlg(QStringLiteral("Banco não encontrado. Verifique!"), mtError, TMsgDlgButtons() << mbOK);
+        if (edit->CanFocus()) edit->SetFocus();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoEstritoExit(TObject* Sender) {
+    auto* edit = dynamic_cast<TDBEdit*>(Sender);
+    if (!Editando(MainTable) || !edit || edit->Text().trimmed().isEmpty()) return;
+    const QString nome = NomeBanco(Campo(MainTable, "CODIGO_BANCO_FORNECEDOR")->Value());
+    if (nome.isEmpty()) {
+        MessageDlg(QStringLiteral("Banco do Fornecedor não Localizado! Por favor, verifique!"), mtError, TMsgDlgButtons() << mbOK);
+        Campo(MainTable, "BANCO_CREDITO")->Clear();
+        Abort();
+    }
+    Campo(MainTable, "BANCO_CREDITO")->SetAsString(nome);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(TObject*) {
+    MessageBox(QStringLiteral("Cadastro de Bancos não disponível nesta versão"), QStringLiteral(".:: Informação ::."), MB_ICONINFORMATION);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject*) {

@@ -245,6 +245,46 @@ TEST_F(Boleto, TheLayoutChoiceNamesTheCodeAndRebuildsTheList) {
     });
 }
 
+// Credit pages' supplier bank.
+TEST_F(Boleto, CreditPagesNameTheSupplierBankAndTheStrictOnesRefuseAnUnknownOne) {
+    Pagina(1, "01", Q("codigo_compensacao"), Q("'018'"), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        auto* bb = C<TDBEdit>(f, "dbeCodBancoForn");
+        ASSERT_TRUE(ui.robot.TypeOver(bb, Q("237")).Ok());
+        ASSERT_TRUE(ui.robot.Focus(f.DBEdit2).Ok());
+        EXPECT_EQ(Col(f, "BANCO_CREDITO")->AsString(), Q("Bradesco"));
+        EXPECT_EQ(Col(f, "CODIGO_COMPENSACAO")->AsString(), Q("018"));
+        // Code 1 empties the clearing-house code.
+        Col(f, "CODIGO_BANCO_FORNECEDOR")->SetAsInteger(1);
+        f.BancoCreditoExit(bb);
+        EXPECT_EQ(Col(f, "BANCO_CREDITO")->AsString(), Q("Banco do Brasil"));
+        EXPECT_TRUE(Col(f, "CODIGO_COMPENSACAO")->IsNull());
+    });
+    Pagina(237, "01", QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        auto* e = C<TDBEdit>(f, "dbeCodBancoFornBradesco");
+        // Focused first: leaving the paying bank would bring the stored bank back.
+        ASSERT_TRUE(ui.robot.Focus(e).Ok());
+        Col(f, "CODIGO_BANCO_FORNECEDOR")->SetAsInteger(998);
+        ui.ExpectMessage(mtError, Q("Banco não encontrado. Verifique!"));
+        f.BancoCreditoExit(e);
+        EXPECT_EQ(Col(f, "BANCO_CREDITO")->AsString(), QString());
+        EXPECT_EQ(Col(f, "CODIGO_BANCO_FORNECEDOR")->AsInteger(), 998);
+    });
+    Pagina(756, "01", QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        auto* e = C<TDBEdit>(f, "dbeCodBancoFornSicoob");
+        // Empty: no message.
+        Col(f, "CODIGO_BANCO_FORNECEDOR")->Clear();
+        f.BancoCreditoEstritoExit(e);
+        Col(f, "CODIGO_BANCO_FORNECEDOR")->SetAsInteger(998);
+        Col(f, "BANCO_CREDITO")->SetAsString(Q("ANTIGO"));
+        ui.ExpectMessage(mtError, Q("Banco do Fornecedor não Localizado! Por favor, verifique!"));
+        EXPECT_THROW(f.BancoCreditoEstritoExit(e), EAbort);
+        EXPECT_TRUE(Col(f, "BANCO_CREDITO")->IsNull());
+        Col(f, "CODIGO_BANCO_FORNECEDOR")->SetAsInteger(341);
+        f.BancoCreditoEstritoExit(e);
+        EXPECT_EQ(Col(f, "BANCO_CREDITO")->AsString(), Q("Itaú"));
+    });
+}
+
 // Paying bank.
 TEST_F(Boleto, APayingBankWithoutRemittanceHidesEveryPage) {
     Pagina(1, "01", QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
@@ -280,6 +320,13 @@ TEST_F(Boleto, ThePayingBankExitFillsTheSupplierBankOnInsertAndOverwritesOnEdit)
             },
             true);
     }
+}
+
+TEST_F(Boleto, TheBankRegistryButtonSaysItIsNotInThisVersion) {
+    Pagina(1, "01", QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        ui.ExpectMessageBox(Q("Cadastro de Bancos não disponível nesta versão"), Q(".:: Informação ::."));
+        ASSERT_TRUE(ui.robot.Click(f.SpeedButton7).Ok());
+    });
 }
 
 // Supplier registry update.
