@@ -510,10 +510,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
 // ---- members whose bodies come with the page issues that follow: the field
 // grid by barcode type, the supplier-bank look-ups, the reader and the PIX key
 // check. Until then they leave the row as it is.
-void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit(TObject*) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::edBancoExit(TObject*) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit(TObject*) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(TObject*) {}
 

@@ -437,9 +437,48 @@ public:
     // The paying bank of the row (0 without one).
     int BancoModalidade() const;
 
+    // ---- barcode fields, supplier banks and payee fields
+    // Cuts the current page's boleto code into the payment's columns.
+    void SetarCodBarraBoleto();
+    // Leaving a settlement page's barcode-type edit (every page).
+    void TipoCodBarExit(vcl::TObject* Sender);
+    // The supplier bank of a settlement page: name, default barcode type.
+    void BancoFornecedorLiquidacaoExit(vcl::TObject* Sender);
+    void DBEdit2Exit(vcl::TObject* Sender);
+    // The supplier bank of a credit page: its name into BANCO_CREDITO, or
+    // cleared; the strict pages refuse an unknown bank.
+    void BancoCreditoExit(vcl::TObject* Sender);
+    void BancoCreditoEstritoExit(vcl::TObject* Sender);
+    void SpeedButton7Click(vcl::TObject* Sender);
+    void B_AtualizaCadFornClick(vcl::TObject* Sender);
+    void DBEdit32Exit(vcl::TObject* Sender);
+    void DBEdit4Exit(vcl::TObject* Sender);
+    void AdrockRadioGroup2Exit(vcl::TObject* Sender);
+    void AdrockRadioGroup3Exit(vcl::TObject* Sender);
+    void AdrockDBDateTimeEdit4Exit(vcl::TObject* Sender);
+    void DBEdit5Exit(vcl::TObject* Sender);
+    void AdrockDBRadioGroup6Exit(vcl::TObject* Sender);
+    void DBEdit11Exit(vcl::TObject* Sender);
+    // The controls of the barcode cut of the paying bank's page (null fields
+    // when the bank has no page).
+    struct PaginaBoleto {
+        vcl::TEdit* boleto = nullptr;
+        vcl::TRadioGroup* layout = nullptr;
+        vcl::TDBEdit* tipo = nullptr;
+        vcl::TLabel* descricaoTipo = nullptr;
+        vcl::TDBEdit* banco = nullptr;
+        vcl::TLabel* nomeBanco = nullptr;
+        vcl::TLabel* rotuloCodigo = nullptr;
+    };
+    PaginaBoleto PaginaAtualBoleto() const;
+
 private:
     friend struct ConstrutorPaginas;
     void CriaPaginas();
+    void LigaCamposBoleto();
+    void AtualizaContaCorrenteFornecedor();
+    void CortaCodigo(const PaginaBoleto& p, const QString& codigo);
+    std::vector<PaginaBoleto> paginasBoleto_;
     void ConfiguraModalidadeBanco();
     void AplicaFormaLancamentoBB();
     void AbreListasModalidadeBanco();

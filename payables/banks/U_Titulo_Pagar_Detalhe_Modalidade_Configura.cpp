@@ -1075,6 +1075,5 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaSicoob() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSicoob() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaCodigoBarraOuLinha(const QString&) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(TObject*) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit(TObject*) {}
 
 } // namespace kaldo

@@ -250,15 +250,16 @@ struct ConstrutorPaginas {
         }
     }
     // Barcode entry of a settlement sub-page: layout choice and the 47-character edit.
-    void EntradaCodigoBarra(const QString& layout, const QString& entrada) {
+    void EntradaCodigoBarra(const QString& layout, const QString& entrada, const QString& rotulo = QString()) {
         auto* rg = Make<TRadioGroup>(f, pai, layout, Lugar(44, 300));
-        rg->SetCaption(QStringLiteral("Tipo de Leitura"));
+        rg->SetCaption(QStringLiteral(" Tipo Lay-Out "));
         rg->SetColumns(2);
-        rg->Items()->Add(QStringLiteral("Código de Barras"));
+        rg->Items()->Add(QStringLiteral("Código de Barra"));
         rg->Items()->Add(QStringLiteral("Linha Digitável"));
+        rg->SetItemIndex(0);
         if (entrada.isEmpty()) return;
         TPanel* p = Bloco(QStringLiteral("pnl_") + entrada, 40);
-        Rotulo(p, QStringLiteral("lbl_") + entrada, QStringLiteral("Código de Barras / Linha Digitável"), 0, 0);
+        Rotulo(p, rotulo.isEmpty() ? QStringLiteral("lbl_") + entrada : rotulo, QStringLiteral("Código de Barra"), 0, 0);
         auto* e = Make<TEdit>(f, p, entrada, {0, 15, 400, 21});
         e->SetMaxLength(47);
         e->SetTabStop(true);
@@ -275,9 +276,22 @@ struct ConstrutorPaginas {
         auto* e = Make<TDBEdit>(f, g, edit, {230, 2, 220, 21});
         e->SetDataSource(f->DS_Grid);
         e->SetDataField(QStringLiteral("VALOR_CAMPO"));
-        e->OnExit = [this](TObject*) { f->SetaValorCampoBoleto(false); };
+        // The builder is gone when the edit is left: hold the screen itself.
+        e->OnExit = [tela = f](TObject*) { tela->SetaValorCampoBoleto(false); };
         f->GradesCamposBoleto.push_back(g);
         return g;
+    }
+    // Barcode type of a settlement sub-page: the type edit, its search, the
+    // type's description and, beside the supplier bank, the bank's name.
+    void TipoCodBar(const QString& tipo, const QString& busca, const QString& descricao, const QString& nomeBanco) {
+        TPanel* p = Bloco(QStringLiteral("pnl_") + tipo, 40);
+        Rotulo(p, QStringLiteral("lbl_") + tipo, QStringLiteral("Tipo Código de Barras"), 0, 0);
+        Edit(p, tipo, "ID_TIPO_CODBAR", {0, 15, 60, 21});
+        auto* b = Make<TSpeedButton>(f, p, busca, {62, 15, 23, 21});
+        b->SetCaption(QStringLiteral("..."));
+        b->SetHint(QStringLiteral("Pesquisa Tipo de Código de Barras"));
+        Rotulo(p, descricao, QString(), 92, 19);
+        Rotulo(p, nomeBanco, QString(), 92, 19);   // moved beside the supplier bank
     }
     // Bills and taxes with barcode: the barcode, the digitable line in four
     // blocks, the dates and the value of the document.
@@ -458,8 +472,9 @@ void ConstrutorPaginas::Brasil() {
 
     f->TabDupBancariaBB = Sub(f->pgFormaLancBB, QStringLiteral("TabDupBancariaBB"), "Liquidação de Títulos em Carteira de Cobrança");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlBancoDupBB"), QStringLiteral("dbeCodBancoDupBB"), busca, QStringLiteral("psqBancoDupBB"));
-    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutBB"), QStringLiteral("edtCodBarBB"));
+    BancoFornecedor(QStringLiteral("pnl_dbtCodBancoFornBB"), QStringLiteral("dbtCodBancoFornBB"), busca, QStringLiteral("psqBancoBB"));
+    TipoCodBar(QStringLiteral("dbtTipoCodBarBB"), QStringLiteral("psqTipoCodBarBB"), QStringLiteral("lblTipoCodBarBB"), QStringLiteral("lblBancoForn"));
+    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutBB"), QStringLiteral("edtCodBarBB"), QStringLiteral("lblCodBarBB"));
     GradeCampos(QStringLiteral("DBCtrlGridBB"), QStringLiteral("dbeCampoBoletoBB"));
     f->ckPagFGTSBB = FGTS(QStringLiteral("ckPagFGTSBB"));
     f->ckPagFGTSBB->Properties()->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::CheckBoxFGTSChange);
@@ -514,9 +529,9 @@ void ConstrutorPaginas::Santander() {
     f->TabDupBancariaSantander =
         Sub(f->pgFormaLancSantander, QStringLiteral("TabDupBancariaSantander"), "Liquidação de Títulos em Carteira de Cobrança");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlBancoDupSantander"), QStringLiteral("dbeCodBancoDupSantander"), busca,
-                    QStringLiteral("psqBancoDupSantander"));
-    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutSantander"), QStringLiteral("edtCodBarSantander"));
+    BancoFornecedor(QStringLiteral("pnl_dbtCodBancoFornSantander"), QStringLiteral("dbtCodBancoFornSantander"), busca, QStringLiteral("psqBancoSantander"));
+    TipoCodBar(QStringLiteral("dbtTipoCodBarSantander"), QStringLiteral("psqTipoCodBarSantander"), QStringLiteral("lblTipoCodBarSantander"), QStringLiteral("lblBancoFornSantander"));
+    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutSantander"), QStringLiteral("edtCodBarSantander"), QStringLiteral("lblCodBarSantander"));
     GradeCampos(QStringLiteral("DBCtrlGridSantander"), QStringLiteral("dbeCampoBoletoSantander"));
     Grupo(QStringLiteral("cxDBRadioGroup16"), "FINALIDADE_DOC", "Tipo do Serviço / Tipo do Pagamento",
           modalidade::kServicoSantander);
@@ -560,7 +575,9 @@ void ConstrutorPaginas::Banrisul() {
                                                 {"Complemento", QStringLiteral("edtBanrisulComplemento"), "COMP_TIPO_SERVICO", 80, 1},
                                                 {"Tipo do Serviço", QStringLiteral("edtBanrisulTipoServico"), "FINALIDADE_DOC", 80, 1}});
     f->tabBanrisulTT = Sub(f->pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulTT"), "Liquidação de Títulos em Carteira de Cobrança");
-    BancoFornecedor(QStringLiteral("pnlBanrisulBancoTT"), QStringLiteral("edtBanrisulBancoTT"), busca, QStringLiteral("psqBanrisulBancoTT"));
+    BancoFornecedor(QStringLiteral("pnl_edtBanrisulBancoFornecedorTT"), QStringLiteral("edtBanrisulBancoFornecedorTT"), busca, QStringLiteral("btnBanrisulBancoTT"));
+    TipoCodBar(QStringLiteral("edtBanrisulTipoCodBarraTT"), QStringLiteral("btnBanrisulTipoCodigoBarra"), QStringLiteral("LblTipoCodigoBarraBanrisul"), QStringLiteral("LblBancoFornBanrisul"));
+    EntradaCodigoBarra(QStringLiteral("rgpBanrisulTipoLayout"), QStringLiteral("edtBanrisulCodBarraTT"), QStringLiteral("lblBanrisulCodBarras"));
     GradeCampos(QStringLiteral("DBCtrlGridBanrisul"), QStringLiteral("edtBanrisulCampoCodBarraTT"));
     f->tabBanrisulContasTributosComCodigoBarras = Sub(f->pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulContasTributosComCodigoBarras"),
                                                       "Contas e Tributos com Código de Barras");
@@ -637,9 +654,9 @@ void ConstrutorPaginas::Pagfor() {
     f->AdrockRadioGroup3 = GrupoV(QStringLiteral("AdrockRadioGroup3"), "FINALIDADE_DOC", "Finalidade", modalidade::kServicoPagforDoc);
 
     f->TabSheet_terceiro = Sub(f->PageControl2, QStringLiteral("TabSheet_terceiro"), "Título de Terceiro");
-    f->edBanco = BancoFornecedor(QStringLiteral("pnlBancoTerceiro"), QStringLiteral("edBanco"), busca,
-                                 QStringLiteral("psqBancoTerceiro"));
-    EntradaCodigoBarra(QStringLiteral("rg_Linha_Barra"), QStringLiteral("ed_Codigo_Barra"));
+    f->edBanco = BancoFornecedor(QStringLiteral("pnl_edBanco"), QStringLiteral("edBanco"), busca, QStringLiteral("B_Banco_Pagfor"));
+    TipoCodBar(QStringLiteral("dbtTipoCodBar"), QStringLiteral("psqTipoCodBar"), QStringLiteral("lblTipoCodBar"), QStringLiteral("lbbanco"));
+    EntradaCodigoBarra(QStringLiteral("rg_Linha_Barra"), QStringLiteral("ed_Codigo_Barra"), QStringLiteral("lb_Linha_Barra"));
     GradeCampos(QStringLiteral("DBCtrlGridPagfor"), QStringLiteral("dbeCampoBoletoBrd"));
 
     f->TabSheet_ChequeOp = Sub(f->PageControl2, QStringLiteral("TabSheet_ChequeOp"), "Cheque OP");
@@ -691,9 +708,9 @@ void ConstrutorPaginas::Cnab240() {
     f->TabDupBancariaBradesco =
         Sub(f->pgFormaLancBradesco, QStringLiteral("TabDupBancariaBradesco"), "Liquidação de Títulos em Carteira de Cobrança");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlBancoDupBradesco"), QStringLiteral("dbeCodBancoDupBradesco"), busca,
-                    QStringLiteral("psqBancoDupBradesco"));
-    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutBradesco"), QStringLiteral("edtCodBarBradesco"));
+    BancoFornecedor(QStringLiteral("pnl_dbtCodBancoFornBradesco"), QStringLiteral("dbtCodBancoFornBradesco"), busca, QStringLiteral("psqBancoBradesco1"));
+    TipoCodBar(QStringLiteral("dbtTipoCodBarBradesco"), QStringLiteral("psqTipoCodBarbradesco"), QStringLiteral("lblTipoCodBarBradesco"), QStringLiteral("lblBancoFornBradesco"));
+    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutBradesco"), QStringLiteral("edtCodBarBradesco"), QStringLiteral("Label230"));
     GradeCampos(QStringLiteral("DBCtrlGridBradesco"), QStringLiteral("DBEdit157"));
     f->rgTipoServicoDupBradesco = Grupo(QStringLiteral("rgTipoServicoDupBradesco"), "FINALIDADE_DOC",
                                         "Tipo do Serviço / Tipo do Pagamento", modalidade::kServicoDupItauBradesco);
@@ -756,8 +773,9 @@ void ConstrutorPaginas::Itau() {
     f->TabDupBancariaItau =
         Sub(f->pgFormaLancItau, QStringLiteral("TabDupBancariaItau"), "Liquidação de Títulos em Carteira de Cobrança");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlBancoDupItau"), QStringLiteral("dbeCodBancoDupItau"), busca, QStringLiteral("psqBancoDupItau"));
-    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutItau"), QStringLiteral("edtCodBarItau"));
+    BancoFornecedor(QStringLiteral("pnl_dbtCodBancoFornItau"), QStringLiteral("dbtCodBancoFornItau"), busca, QStringLiteral("psqBancoItau"));
+    TipoCodBar(QStringLiteral("dbtTipoCodBarItau"), QStringLiteral("psqTipoCodBarItau"), QStringLiteral("lblTipoCodBarItau"), QStringLiteral("lblBancoFornItau"));
+    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutItau"), QStringLiteral("edtCodBarItau"), QStringLiteral("lblCodBarItau"));
     GradeCampos(QStringLiteral("DBCtrlGridItau"), QStringLiteral("dbeCampoBoletoItau"));
     f->rgTipoServicoDupItau = Grupo(QStringLiteral("rgTipoServicoDupItau"), "FINALIDADE_DOC", "Tipo do Serviço / Tipo do Pagamento",
                                     modalidade::kServicoDupItauBradesco);
@@ -808,8 +826,9 @@ void ConstrutorPaginas::Real() {
     f->TabDupBancariaReal =
         Sub(f->pgFormaLancReal, QStringLiteral("TabDupBancariaReal"), "Liquidação de Títulos em Carteira de Cobrança");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlBancoDupReal"), QStringLiteral("dbeCodBancoDupReal"), busca, QStringLiteral("psqBancoDupReal"));
-    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutReal"), QStringLiteral("edtCodBarReal"));
+    BancoFornecedor(QStringLiteral("pnl_dbtCodBancoFornReal"), QStringLiteral("dbtCodBancoFornReal"), busca, QStringLiteral("psqBancoReal"));
+    TipoCodBar(QStringLiteral("dbtTipoCodBarReal"), QStringLiteral("psqTipoCodBarReal"), QStringLiteral("lblTipoCodBarReal"), QStringLiteral("lblBancoFornReal"));
+    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutReal"), QStringLiteral("edtCodBarReal"), QStringLiteral("lblCodBarReal"));
     GradeCampos(QStringLiteral("DBCtrlGridReal"), QStringLiteral("dbeCampoBoletoReal"));
     f->ckPagFGTSReal = FGTS(QStringLiteral("ckPagFGTSReal"));
     f->ckPagFGTSReal->Properties()->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::CheckBoxFGTSChange);
@@ -869,8 +888,9 @@ void ConstrutorPaginas::HSBC() {
 
     f->TabSheet2 = Sub(f->PageControl3, QStringLiteral("TabSheet2"), "Liquidação de Títulos em Carteira de Cobrança no HSBC");
     TSpeedButton* busca = nullptr;
-    f->DBEdit13 = BancoFornecedor(QStringLiteral("pnlBancoDupHSBC"), QStringLiteral("DBEdit13"), busca, QStringLiteral("psqBancoDupHSBC"));
-    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutHSBC"), QStringLiteral("edtCodBarHSBC"));
+    f->DBEdit13 = BancoFornecedor(QStringLiteral("pnl_DBEdit13"), QStringLiteral("DBEdit13"), busca, QStringLiteral("SpeedButton10"));
+    TipoCodBar(QStringLiteral("dbtTipoCodBarHSBC"), QStringLiteral("psqTipoCodBarHSBC"), QStringLiteral("lblTipoCodBarHSBC"), QStringLiteral("Label21"));
+    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutHSBC"), QStringLiteral("edtCodBarHSBC"), QStringLiteral("Label20"));
     GradeCampos(QStringLiteral("DBCtrlGridHSBC"), QStringLiteral("dbeCampoBoletoHSBC"));
 }
 
@@ -898,8 +918,9 @@ void ConstrutorPaginas::Unibanco() {
     f->TabDupBancariaUnb =
         Sub(f->pgFormaLancUnb, QStringLiteral("TabDupBancariaUnb"), "Liquidação de Títulos em Carteira de Cobrança");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlBancoDupUnb"), QStringLiteral("dbeCodBancoDupUnb"), busca, QStringLiteral("psqBancoDupUnb"));
-    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutUnb"), QStringLiteral("edtCodBarUnb"));
+    BancoFornecedor(QStringLiteral("pnl_dbtCodBancoFornUnb"), QStringLiteral("dbtCodBancoFornUnb"), busca, QStringLiteral("psqBancoUnb"));
+    TipoCodBar(QStringLiteral("dbtTipoCodBarUnb"), QStringLiteral("psqTipoCodBarUnb"), QStringLiteral("lblTipoCodBarUnb"), QStringLiteral("lblBancoFornUnb"));
+    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutUnb"), QStringLiteral("edtCodBarUnb"), QStringLiteral("lblCodBarUnb"));
     GradeCampos(QStringLiteral("DBCtrlGridUnb"), QStringLiteral("dbeCampoBoletoUnb"));
     f->TabTributoUnb = Sub(f->pgFormaLancUnb, QStringLiteral("TabTributoUnb"), "Tributo");
     Tributo("Unb", f->TributoUnb, QStringLiteral("cxDBRadioGroup8"), modalidade::kContribuinteCnpj2, QStringLiteral("cxDBRadioGroup7"),
@@ -934,7 +955,9 @@ void ConstrutorPaginas::Safra() {
     Grupo(QStringLiteral("rgSafraCodigoOcorrencia"), "INDICATIVO_FORMA_PAGAMENTO", "Ocorrência", modalidade::kOcorrenciaSafra, 3);
     Grupo(QStringLiteral("rgSafraTipoDocumento"), "TIPO_DOCUMENTO", "Tipo Documento", modalidade::kTipoDocumentoSafra, 4);
     f->tabSafraTitulo = Sub(f->pgcSafraTipoDocumentos, QStringLiteral("tabSafraTitulo"), "Liquidação de Títulos em Carteira de Cobrança");
-    BancoFornecedor(QStringLiteral("pnlSafraBancoTT"), QStringLiteral("edtSafraBancoTT"), busca, QStringLiteral("psqSafraBancoTT"));
+    BancoFornecedor(QStringLiteral("pnl_edtSafraBancoFornecedorTT"), QStringLiteral("edtSafraBancoFornecedorTT"), busca, QStringLiteral("btnSafraBancoTT"));
+    TipoCodBar(QStringLiteral("edtSafraTipoCodBarraTT"), QStringLiteral("btnSafraTipoCodigoBarra"), QStringLiteral("LblTipoCodigoBarraSafra"), QStringLiteral("LblBancoFornSafra"));
+    EntradaCodigoBarra(QStringLiteral("rgpSafraTipoLayout"), QStringLiteral("edtSafraCodBarraTT"), QStringLiteral("lblSafraCodBarras"));
     GradeCampos(QStringLiteral("DBCtrlGridSafra"), QStringLiteral("edtSafraCampoCodBarraTT"));
     Grupo(QStringLiteral("rgSafraCodigoOcorrenciaTT"), "INDICATIVO_FORMA_PAGAMENTO", "Ocorrência", modalidade::kOcorrenciaSafra, 3);
     Grupo(QStringLiteral("rgSafraTipoDocumentoTT"), "TIPO_DOCUMENTO", "Tipo Documento", modalidade::kTipoDocumentoSafra, 4);
@@ -963,7 +986,9 @@ void ConstrutorPaginas::Sofisa() {
                                               {"Complemento", QStringLiteral("edtSofisaComplemento"), "COMP_TIPO_SERVICO", 80, 1},
                                               {"Tipo do Serviço", QStringLiteral("edtSofisaTipoServico"), "FINALIDADE_DOC", 80, 1}});
     f->tabSofisaTT = Sub(f->pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaTT"), "Liquidação de Títulos em Carteira de Cobrança");
-    BancoFornecedor(QStringLiteral("pnlSofisaBancoTT"), QStringLiteral("edtSofisaBancoTT"), busca, QStringLiteral("psqSofisaBancoTT"));
+    BancoFornecedor(QStringLiteral("pnl_edtSofisaBancoFornecedorTT"), QStringLiteral("edtSofisaBancoFornecedorTT"), busca, QStringLiteral("btnSofisaBancoTT"));
+    TipoCodBar(QStringLiteral("edtSofisaTipoCodBarraTT"), QStringLiteral("btnSofisaTipoCodigoBarra"), QStringLiteral("LblTipoCodigoBarraSofisa"), QStringLiteral("LblBancoFornSofisa"));
+    EntradaCodigoBarra(QStringLiteral("rgpSofisaTipoLayout"), QStringLiteral("edtSofisaCodBarraTT"), QStringLiteral("lblSofisaCodBarras"));
     GradeCampos(QStringLiteral("DBCtrlGridSofisa"), QStringLiteral("edtSofisaCampoCodBarraTT"));
     f->tabSofisaContasTributosComCodigoBarras = Sub(f->pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaContasTributosComCodigoBarras"),
                                                     "Contas e Tributos com Código de Barras");
@@ -1008,8 +1033,9 @@ void ConstrutorPaginas::Citibank() {
     f->TabDupBancariaCtb =
         Sub(f->pgFormaLancCtb, QStringLiteral("TabDupBancariaCtb"), "Liquidação de Títulos em Carteira de Cobrança");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlBancoDupCtb"), QStringLiteral("dbeCodBancoDupCtb"), busca, QStringLiteral("psqBancoDupCtb"));
-    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutCtb"), QStringLiteral("edtCodBarCtb"));
+    BancoFornecedor(QStringLiteral("pnl_dbtCodBancoFornCtb"), QStringLiteral("dbtCodBancoFornCtb"), busca, QStringLiteral("psqBancoCtb"));
+    TipoCodBar(QStringLiteral("dbtTipoCodBarCtb"), QStringLiteral("psqTipoCodBarCtb"), QStringLiteral("lblTipoCodBarCtb"), QStringLiteral("lblBancoFornCtb"));
+    EntradaCodigoBarra(QStringLiteral("rgTipoLayoutCtb"), QStringLiteral("edtCodBarCtb"), QStringLiteral("lblCodBarCtb"));
     GradeCampos(QStringLiteral("DBCtrlGridCtb"), QStringLiteral("dbeCampoBoletouCtb"));
 }
 
@@ -1037,8 +1063,9 @@ void ConstrutorPaginas::Sicoob() {
                                               {"Complemento", QStringLiteral("edtSicoobComplemento"), "COMP_TIPO_SERVICO", 80, 1},
                                               {"Tipo do Serviço", QStringLiteral("edtSicoobTipoServico"), "FINALIDADE_DOC", 80, 1}});
     f->TbSDupBancariaSicoob = Sub(f->PgCSicoob, QStringLiteral("TbSDupBancariaSicoob"), "Liquidação de Títulos em Carteira de Cobrança");
-    BancoFornecedor(QStringLiteral("pnlBancoDupSicoob"), QStringLiteral("dbeCodBancoDupSicoob"), busca, QStringLiteral("psqBancoDupSicoob"));
-    EntradaCodigoBarra(QStringLiteral("RdGTipoLayoutSicoob"), QString());
+    BancoFornecedor(QStringLiteral("pnl_DBEdtCodBancoFornSicoob"), QStringLiteral("DBEdtCodBancoFornSicoob"), busca, QStringLiteral("SpBBancoFornSicoob"));
+    TipoCodBar(QStringLiteral("DBEdTipoCodBarSicoob"), QStringLiteral("SpBTipoCodigoBarraSicoob"), QStringLiteral("LblTipoCodigoBarraSicoob"), QStringLiteral("LblBancoFornSicoob"));
+    EntradaCodigoBarra(QStringLiteral("RdGTipoLayoutSicoob"), QStringLiteral("EdtCodBarraSicoob"), QStringLiteral("Label296"));
     GradeCampos(QStringLiteral("DBCtrlGridSicoob"), QStringLiteral("DBEdit184"));
     f->TbSContasTributosComCodigoBarrasSicoob = Sub(f->PgCSicoob, QStringLiteral("TbSContasTributosComCodigoBarrasSicoob"),
                                                     "Contas e Tributos com Código de Barras");
@@ -1100,6 +1127,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPaginas() {
     edtCodBarHSBC = edit("edtCodBarHSBC");
     edtCodBarUnb = edit("edtCodBarUnb");
     edtCodBarCtb = edit("edtCodBarCtb");
+    LigaCamposBoleto();
 }
 
 } // namespace kaldo

@@ -13,5 +13,6 @@ CREATE TABLE kaldo_fin.banco (
   procedure_imprime_boleto varchar(100),  -- the export that prints its dot-matrix slips
   banco_correspondente numeric,  -- 1: works through a correspondent bank
   leiaute_pagfor varchar(20),  -- the electronic-payment layout ("CNAB 240" or the older Pagfor)
+  remessa_pagamento_eletronico varchar(20),  -- set: the bank takes electronic payments
   CONSTRAINT banco_pkey PRIMARY KEY (codigo_banco)
 );

@@ -10,6 +10,7 @@ CREATE TABLE kaldo_fin.conta_corrente_entidade (
   digito_agencia varchar(2),
   conta_corrente varchar(20),
   digito_conta_corrente varchar(2),
+  ativa numeric,  -- 1: the account in use
   CONSTRAINT conta_corrente_entidade_pkey PRIMARY KEY (id_conta_corrente_entidade)
 );
 CREATE INDEX conta_corrente_entidade_entidades ON kaldo_fin.conta_corrente_entidade USING btree (id_entidade, id_entidade_favorecido);

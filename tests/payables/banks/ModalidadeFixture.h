@@ -24,10 +24,12 @@ inline const char* const kLimpaModalidade[] = {
 };
 
 inline const char* const kDadosModalidade[] = {
-    "INSERT INTO kaldo_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES (1, 'Banco do Brasil', NULL),"
-    " (33, 'Santander', NULL), (41, 'Banrisul', NULL), (237, 'Bradesco', 'CNAB 240'), (341, 'Itaú', NULL),"
-    " (356, 'Banco Real', NULL), (399, 'HSBC', NULL), (409, 'Unibanco', NULL), (422, 'Safra', NULL), (637, 'Sofisa', NULL),"
-    " (745, 'Citibank', NULL), (756, 'Sicoob', NULL), (999, 'Banco Sem Página', NULL)",
+    "INSERT INTO kaldo_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) VALUES"
+    " (1, 'Banco do Brasil', 'CNAB 240', 'S'), (33, 'Santander', 'CNAB 240', 'S'), (41, 'Banrisul', 'CNAB 240', 'S'),"
+    " (237, 'Bradesco', 'CNAB 240', 'S'), (341, 'Itaú', 'CNAB 240', 'S'), (356, 'Banco Real', 'CNAB 240', 'S'), (399, 'HSBC', 'PAGFOR', 'S'),"
+    " (409, 'Unibanco', 'CNAB 240', 'S'), (422, 'Safra', 'CNAB 240', 'S'), (637, 'Sofisa', 'CNAB 240', 'S'),"
+    " (745, 'Citibank', 'CNAB 240', 'S'),"
+    " (756, 'Sicoob', 'CNAB 240', 'S'), (999, 'Banco Sem Página', NULL, NULL)",
     "INSERT INTO kaldo_fin.codigo_pagamento_banco (lista, codigo_banco, codigo, descricao, tipo, enviar_observacao) VALUES"
     " ('M', 41, '01', 'Crédito em Conta Corrente', 'CC', 0), ('M', 41, '45', 'Transferências via PIX', 'PX', 0),"
     " ('M', 756, '01', 'Crédito em Conta', 'CC', 0), ('F', 41, '20', 'Pagamento Fornecedores', NULL, NULL),"

@@ -411,7 +411,7 @@ TEST_F(ModalidadeTela, TheFieldGridTakesNoNewRowAndWritesItsValuesIntoThePayment
 TEST_F(ModalidadeTela, ThePagforAndHsbcSelectorsIgnoreTypedKeys) {
     for (auto [banco, nome] : {std::pair{237, "DBComboBox1"}, std::pair{399, "DBComboBox2"}}) {
         SCOPED_TRACE(nome);
-        Run(Q("UPDATE kaldo_fin.banco SET leiaute_pagfor = NULL WHERE codigo_banco = 237"));
+        Run(Q("UPDATE kaldo_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237"));
         Run(Q("DELETE FROM kaldo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 753001"));
         Pagamento(753101, 753001, banco, "01", Q("descricao_modalidade"), Q("'Crédito em Conta Corrente'"));
         AbreTitulo(753001);
