@@ -1,6 +1,7 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_GerarParcelasContasPagar.h"
 #include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
@@ -370,6 +371,10 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe::FormDestroy(TObject*) {
+    if (F_Titulo_Pagar_Detalhe_Custo) {
+        F_Titulo_Pagar_Detalhe_Custo->Free();
+        F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    }
     if (F_GerarParcelasContasPagar) {
         F_GerarParcelasContasPagar->Free();
         F_GerarParcelasContasPagar = nullptr;

@@ -279,6 +279,8 @@ public:
     void SpeedButton4Click(vcl::TObject* Sender);
     void Edit2Exit(vcl::TObject* Sender);
     void SpeedButton5Click(vcl::TObject* Sender);
+    // The browse runs the merchandise-return wizard (utiliza_devolucao).
+    bool ModoDevolucao() const;
 
 private:
     void CriaDistribuicao();

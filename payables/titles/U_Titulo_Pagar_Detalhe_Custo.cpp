@@ -183,10 +183,11 @@ TF_Titulo_Pagar_Detalhe_Custo::~TF_Titulo_Pagar_Detalhe_Custo() {
 TDataSet* TF_Titulo_Pagar_Detalhe_Custo::Linha() const { return detalhe_->Q_Custo_Titulo_Pagar; }
 
 double TF_Titulo_Pagar_Detalhe_Custo::Empresa() const {
-    return F_Titulo_Pagar ? F(F_Titulo_Pagar->Q_TituloPagar, "CODIGO_EMPRESA")->AsFloat() : 0;
+    TDataSet* t = detalhe_->MainTable;
+    return t && t->Active() ? F(t, "CODIGO_EMPRESA")->AsFloat() : 0;
 }
 
-bool TF_Titulo_Pagar_Detalhe_Custo::Devolucao() const { return F_Titulo_Pagar && F_Titulo_Pagar->utiliza_devolucao; }
+bool TF_Titulo_Pagar_Detalhe_Custo::Devolucao() const { return detalhe_->ModoDevolucao(); }
 
 int TF_Titulo_Pagar_Detalhe_Custo::ObjetosDaConta() const {
     if (!Q_ContaContabil->Active() || Q_ContaContabil->IsEmpty()) return 0;

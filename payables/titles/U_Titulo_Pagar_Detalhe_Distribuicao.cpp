@@ -200,6 +200,8 @@ void TF_Titulo_Pagar_Detalhe::CriaDistribuicao() {
     if (!F_Titulo_Pagar_Detalhe_Custo) F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(Application, this);
 }
 
+bool TF_Titulo_Pagar_Detalhe::ModoDevolucao() const { return browse_->utiliza_devolucao; }
+
 QString TF_Titulo_Pagar_Detalhe::ADistribuirTexto() const {
     if (Q_Total_Custo->Active() && !Q_Total_Custo->IsEmpty()) return Q_Total_Custo->FieldByName(QStringLiteral("A_DISTRIBUIR"))->DisplayText();
     return F(Titulo(), "VALOR")->DisplayText();
