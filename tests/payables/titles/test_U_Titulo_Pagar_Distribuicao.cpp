@@ -16,11 +16,13 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <QWidget>
 #include <functional>
 
 using namespace vcl;
@@ -425,6 +427,42 @@ TEST_F(DistribuicaoTest, ALineOfAnAdvanceKeepsItsDestinationAndTheHistoryShowsBy
         e.b_modificaClick(nullptr);
     });
     EXPECT_EQ(Um(Q("SELECT id_historico FROM kaldo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 752310")), "7531");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DistribuicaoTest, ScreenshotsOfTheTabWithItsTotalsAndTheLineDialogOfTheUnifiedChart) {
+    Run(Q("INSERT INTO kaldo_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (7530, 'Oficina e Frota')"));
+    Titulo t{752320, 7520, 20, 1234.56};
+    Grava(t);
+    Run(Q("INSERT INTO kaldo_fin.custo_titulo_pagar (sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor) VALUES"
+          " (752320, 7531, 7531, 600), (752320, 7531, 7532, 400.5)"));
+    Altera(752320, [&](TF_Titulo_Pagar_Detalhe& e) {
+        e.PageControl1->SetActivePage(e.TabSheet2);
+        e.Edit2->SetText(Q("7530"));
+        e.Edit2Exit(e.Edit2);
+        EXPECT_EQ(e.L_ValorTitulo->Caption(), Q("1.234,56"));
+        EXPECT_EQ(e.L_Distribuido->Caption(), Q("1.000,50"));
+        EXPECT_EQ(e.L_ADistribuir->Caption(), Q("234,06"));
+        const QImage aba = e.Widget()->grab().toImage();
+        EXPECT_FALSE(aba.isNull());
+        kaldo::test::SalvaImagem(aba, Q("titulo_pagar_distribuicao.png"));
+        Run(Q("UPDATE kaldo.config_kaldo SET plano_contas_unificado = 1"));
+        ui.ExpectModal<TF_Titulo_Pagar_Detalhe_Custo>([&](TF_Titulo_Pagar_Detalhe_Custo& c) {
+            e.Q_Custo_Titulo_Pagar->FieldByName(Q("CODIGO_EMPENHO"))->SetAsFloat(7533);
+            c.DBEdit3Exit(c.DBEdit3);
+            EXPECT_EQ(e.Q_Custo_Titulo_Pagar->FieldByName(Q("DESCRICAO_EMPENHO"))->AsString(), Q("(7533) Multas"));
+            e.Q_Custo_Titulo_Pagar->FieldByName(Q("OBSERVACAO"))->SetAsString(Q("Rateio da manutenção"));
+            const QImage linha = c.Widget()->grab().toImage();
+            EXPECT_FALSE(linha.isNull());
+            kaldo::test::SalvaImagem(linha, Q("titulo_pagar_distribuicao_linha.png"));
+            e.Q_Custo_Titulo_Pagar->Cancel();
+            ui.robot.Click(c.B_Sair);
+        });
+        e.b_adicionaClick(nullptr);
+    });
 }
 
 } // namespace
