@@ -144,7 +144,7 @@ void TF_Titulo_Pagar_Detalhe::CriaDistribuicao() {
         }
     };
 
-    DBGrid2 = Make<TDBGrid>(this, TabSheet2, QStringLiteral("DBGrid2"), {8, 36, 980, 300});
+    DBGrid2 = Make<TDBGrid>(this, TabSheet2, QStringLiteral("DBGrid2"), {8, 36, 980, 200});
     DBGrid2->SetDataSource(DS_Custo_Titulo_Pagar);
     DBGrid2->SetReadOnly(true);
     struct Coluna {
@@ -162,7 +162,7 @@ void TF_Titulo_Pagar_Detalhe::CriaDistribuicao() {
     DBGrid2->SetPopupMenu(PopupMenu2);
     DBGrid2->OnDblClick = Method(this, &TF_Titulo_Pagar_Detalhe::b_modificaClick);
 
-    Panel12 = Make<TPanel>(this, TabSheet2, QStringLiteral("Panel12"), {8, 344, 980, 70});
+    Panel12 = Make<TPanel>(this, TabSheet2, QStringLiteral("Panel12"), {8, 242, 980, 70});
     Panel12->SetCaption(QString());
     auto rotulo = [this](const QString& nome, const QString& texto, int x, int y, int w = 0) {
         auto* l = Make<TLabel>(this, Panel12, nome, {x, y, w ? w : 100, 16});
