@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     const int linhas = PQresultStatus(r) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(r, 0, 0)) : -1;
     PQclear(r);
     // Each round: the source's lines plus a copy for every new instalment.
-    const int esperadas = kRounds * kLinhas * kParcelas;
+    const int esperadas = kRounds * kLinhas * (kParcelas + 1);
     if (falhou || linhas != esperadas) {
         std::fprintf(stderr, "bench_parcelas_pagar: %d distribution lines, %d expected\n", linhas, esperadas);
         return 1;
