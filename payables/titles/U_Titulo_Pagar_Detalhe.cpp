@@ -1,6 +1,8 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_GerarParcelasContasPagar.h"
 #include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
 
@@ -170,7 +172,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     tabTitulosAdiantamento = aba("tabTitulosAdiantamento", QStringLiteral("Títulos de Adiantamento"));
     tbHistoricoCancelamentoBaixa = aba("tbHistoricoCancelamentoBaixa", QStringLiteral("Hist. Cancelamento Baixa"));
     // Tabs whose content this screen does not hold yet stay hidden.
-    for (TTabSheet* t : {TabSheet2, TabSheet4, TabSheet3, TabSheet5, tabAnexos, TabSheet6, TabSheet7, tbs_Conversao,
+    for (TTabSheet* t : {TabSheet4, TabSheet3, TabSheet5, tabAnexos, TabSheet6, TabSheet7, tbs_Conversao,
                          tabTitulosAdiantamento, tbHistoricoCancelamentoBaixa})
         t->SetTabVisible(false);
 
@@ -316,6 +318,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     Q_Aux = consulta("Q_Aux", sql::kAux);
     Q_Total = consulta("Q_Total", titulo_pagar_sql::kTotal);
     Q_Custo_Titulo_Pagar = consulta("Q_Custo_Titulo_Pagar", sql::kCustoTituloPagar);
+    CriaDistribuicao();
 
     FirstTabField = DBEdit1;
 
@@ -368,6 +371,10 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe::FormDestroy(TObject*) {
+    if (F_Titulo_Pagar_Detalhe_Custo) {
+        F_Titulo_Pagar_Detalhe_Custo->Free();
+        F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    }
     if (F_GerarParcelasContasPagar) {
         F_GerarParcelasContasPagar->Free();
         F_GerarParcelasContasPagar = nullptr;
@@ -734,9 +741,6 @@ void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
     for (int i = 0; i < n; ++i) RG_Origem->Buttons(i)->SetEnabled(i == 3);
 }
 
-// Nothing to distribute until the title's financial distribution exists.
-void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {}
-
 void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     TDataSet* t = Titulo();
     if (!AtivaOuDesativa || N(t, "VALOR") == 0) return;
@@ -859,7 +863,14 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action) {
             prazo->ParamByName(QStringLiteral("data_emissao")).SetValue(F(t, "DATA_EMISSAO")->Value());
             prazo->ParamByName(QStringLiteral("codigo_empresa_local")).SetValue(F(t, "CODIGO_EMPRESA_LOCAL")->Value());
             prazo->Open();
-            const double minimo = prazo->IsEmpty() ? 0 : prazo->FieldByName(QStringLiteral("dias_minimo_vencimento"))->AsFloat();
+            double minimo = prazo->IsEmpty() ? 0 : prazo->FieldByName(QStringLiteral("dias_minimo_vencimento"))->AsFloat();
+            if (t->UpdatesPending() || t->Modified()) {
+                auto porEmpenho = Consulta(titulo_pagar_distribuicao_sql::kPrazoEmpenhoTitulo);
+                porEmpenho->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(F(t, "SEQUENCIAL_TITULO_PAGAR")->Value());
+                porEmpenho->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(F(t, "CODIGO_EMPRESA")->Value());
+                porEmpenho->Open();
+                if (!porEmpenho->IsEmpty() && porEmpenho->Fields()[0]->AsFloat() >= 0) minimo = porEmpenho->Fields()[0]->AsFloat();
+            }
             const double dias = prazo->IsEmpty() ? 0 : prazo->FieldByName(QStringLiteral("dias"))->AsFloat();
             auto conversao = Consulta(sql::kConversao);
             conversao->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(F(t, "SEQUENCIAL_TITULO_PAGAR")->Value());

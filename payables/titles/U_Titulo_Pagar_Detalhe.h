@@ -19,6 +19,9 @@ class TDBEdit;
 class TDBMemo;
 class TDBRadioGroup;
 class TDBText;
+class TDBGrid;
+class TEdit;
+class TUpdateSQL;
 class TGroupBox;
 class TLabel;
 class TPageControl;
@@ -251,7 +254,38 @@ public:
     // Rebuilds the origin group's items ("Acadêmico" only with utiliza_academico).
     void MontaOrigens();
 
+    // ---- financial distribution
+    vcl::TDBGrid* DBGrid2 = nullptr;
+    vcl::TDataSource* DS_Custo_Titulo_Pagar = nullptr;
+    vcl::TUpdateSQL* Upd_Custo_Titulo_Pagar = nullptr;
+    vcl::TQuery* Q_Total_Custo = nullptr;
+    vcl::TPanel* Panel12 = nullptr;   // the totals
+    vcl::TLabel* L_ValorTitulo = nullptr;
+    vcl::TLabel* L_Distribuido = nullptr;
+    vcl::TLabel* L_ADistribuir = nullptr;
+    vcl::TEdit* Edit2 = nullptr;   // distribution table
+    vcl::TSpeedButton* SpeedButton4 = nullptr;
+    vcl::TLabel* Label44 = nullptr;
+    vcl::TSpeedButton* SpeedButton5 = nullptr;
+    // The "A Distribuir" the tab shows (the line dialog shows the same).
+    QString ADistribuirTexto() const;
+    // 0 "adicionar", 1 "alterar", 2 "excluir": True or a silent abort.
+    bool VerificaPermissaoDistribuicao(int operacao);
+    void b_adicionaClick(vcl::TObject* Sender);
+    void b_modificaClick(vcl::TObject* Sender);
+    void b_excluiClick(vcl::TObject* Sender);
+    void ReabreTotalCusto();
+    void Q_Custo_Titulo_PagarBeforePost(vcl::TDataSet* DataSet);
+    void SpeedButton4Click(vcl::TObject* Sender);
+    void Edit2Exit(vcl::TObject* Sender);
+    void SpeedButton5Click(vcl::TObject* Sender);
+    // The browse runs the merchandise-return wizard (utiliza_devolucao).
+    bool ModoDevolucao() const;
+
 private:
+    void CriaDistribuicao();
+    bool TravaNotaEntrada();
+    void GuardaTituloParaLinha();
     vcl::TDataSet* Titulo() const;
     bool Editando() const;
     void EmpresaPorReplicacao();

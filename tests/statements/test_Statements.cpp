@@ -116,6 +116,7 @@
 #include "payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_SQL.h"
 #include "payables/titles/U_GerarParcelasContasPagar_SQL.h"
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
@@ -964,6 +965,30 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_GerarParcelasContasPagar_SQL.h", kaldo::gerar_parcelas_pagar_sql, kPesquisaLocal),
     KP("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kFavorecidoCampos, "the payee look-up"),
     KP("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kFavorecidoTabelas, "the payee look-up"),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kUpdInsert),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kUpdModify),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kUpdDelete),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kTotalCusto),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kPermiteExcluir),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kEmpenhoUsuario),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kContaUsuario),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kObjetoUsuario),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kEmpenhoObjeto),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kContaObjeto),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kGrupoEmpenho),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kPrazoEmpenho),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kPrazoEmpenhoTitulo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kObjetoDaConta),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kContaValida),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kEmpenhoValido),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kNotaEntradaOrigem),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kValorTitulo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kGravaValor),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kGeraCusto),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kIncluiTabela),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kTabelasRateio),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kTabelaRateio),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h", kaldo::titulo_pagar_distribuicao_sql, kContaContabil),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kLinkAtivo, "kPesquisaClienteBase"),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kRegioesDaLista, "kPesquisaClienteBase"),
     KP("orders/detail/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h", kaldo::sql_digitacao_pedido_cabecalho, kOrdemFantasia, "kPesquisaClienteBase"),

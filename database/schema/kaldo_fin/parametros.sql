@@ -54,5 +54,7 @@ CREATE TABLE kaldo_fin.parametros (
   dias_vencimento_futuro_pagar numeric,
   altera_titulo_pagar numeric,
   dias_minimo_vencimento numeric,  -- the fewest days from emission to due date (0: none)
+  -- the key the per-commitment minimum terms (parametros_empenho) name
+  id_parametro numeric,
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );

@@ -52,6 +52,8 @@ CREATE TABLE kaldo_rh.funcionario (
   permite_desativar_validacao numeric,
   -- payable titles: 0 keeps the distribution of an approved or visaed title
   alterar_distribuicao numeric,
+  -- payable titles: 1 lets the user add, change and delete distribution lines
+  permite_excluir_distrib_fin numeric,
   CONSTRAINT funcionario_pkey PRIMARY KEY (username)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_rh.funcionario FROM kaldo_user;

@@ -1,0 +1,40 @@
+CREATE SCHEMA kaldo_ger_pkg_tabela_rateio_item;
+GRANT USAGE ON SCHEMA kaldo_ger_pkg_tabela_rateio_item TO kaldo_user;
+
+-- A payable title's distribution from a distribution table: its lines
+-- replaced by one per item of the table, that item's percentage of the
+-- title's value, the last item (by key) taking the rest. No commit here.
+CREATE OR REPLACE FUNCTION kaldo_ger_pkg_tabela_rateio_item.incluir_custo_titulo_pagar(
+  p_id_tabela_rateio numeric, p_sequencial_titulo_pagar numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_valor numeric;
+  v_resto numeric;
+  v_parte numeric;
+  r record;
+BEGIN
+  SELECT COALESCE(t.valor, 0) INTO v_valor FROM kaldo_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+  IF NOT FOUND OR NOT EXISTS (SELECT 1 FROM kaldo_ger.tabela_rateio_item WHERE id_tabela_rateio = p_id_tabela_rateio) THEN
+    RETURN;
+  END IF;
+  DELETE FROM kaldo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+  v_resto := v_valor;
+  FOR r IN
+    SELECT i.codigo_empenho, i.codigo_objeto_custo, COALESCE(i.percentual, 0) percentual,
+           row_number() OVER (ORDER BY i.id_tabela_rateio_item) n, COUNT(*) OVER () total
+      FROM kaldo_ger.tabela_rateio_item i
+     WHERE i.id_tabela_rateio = p_id_tabela_rateio
+     ORDER BY i.id_tabela_rateio_item
+  LOOP
+    v_parte := CASE WHEN r.n = r.total THEN v_resto ELSE round(v_valor * r.percentual / 100, 2) END;
+    v_resto := v_resto - v_parte;
+    INSERT INTO kaldo_fin.custo_titulo_pagar
+      (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor)
+    VALUES (nextval('kaldo_fin.sq_custo_titulo_pagar'), p_sequencial_titulo_pagar, r.codigo_empenho, r.codigo_objeto_custo, v_parte);
+  END LOOP;
+END;
+$function$;
+
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_ger_pkg_tabela_rateio_item TO kaldo_user;
