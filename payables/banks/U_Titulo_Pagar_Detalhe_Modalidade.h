@@ -472,6 +472,16 @@ public:
     };
     PaginaBoleto PaginaAtualBoleto() const;
 
+    // ---- searches
+    // The global search dialog over banks or barcode types; a chosen row is
+    // stored and the edit's exit runs.
+    void LigaPesquisas();
+    void PesquisaBancoFornecedor(vcl::TDBEdit* edit);
+    void PesquisaTipoCodBar(vcl::TDBEdit* tipo);
+    void SpeedButton6Click(vcl::TObject* Sender);
+    void SpeedButton9Click(vcl::TObject* Sender);
+    void DBEdit11KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+
 private:
     friend struct ConstrutorPaginas;
     void CriaPaginas();

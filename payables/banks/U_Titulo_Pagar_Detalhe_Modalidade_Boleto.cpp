@@ -209,6 +209,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCamposBoleto() {
     if (auto* g = dynamic_cast<TWinControl*>(achar("AdrockDBRadioGroup6")))
         g->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::AdrockDBRadioGroup6Exit);
     DBEdit11->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit11Exit);
+    LigaPesquisas();
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::PaginaBoleto TF_Titulo_Pagar_Detalhe_Modalidade::PaginaAtualBoleto() const {
