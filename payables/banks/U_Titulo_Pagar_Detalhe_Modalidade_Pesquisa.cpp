@@ -168,7 +168,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(TDBEdit* edit) 
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodBar(TDBEdit* tipo) {
-    Foca(tipo);
     TField* banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
     // Without a supplier bank there are no types to list: back to the bank,
     // silently, on every page.
@@ -177,6 +176,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodBar(TDBEdit* tipo) {
             if (p.tipo == tipo) Foca(p.banco);
         Abort();
     }
+    Foca(tipo);
     TQuery* q = PreparaPesquisa(kPesquisaTipoCodBar, 2);
     q->ParamByName(QStringLiteral("codigo_banco")).SetAsFloat(banco->AsFloat());
     const Variant v = F_PesquisaGlobal->Open();

@@ -4,6 +4,8 @@
 // type, the paying bank, the supplier registry update and the payee defaults.
 #include "tests/payables/banks/ModalidadeFixture.h"
 
+#include "forms/base/C_PesquisaGlobal.h"
+
 #include "platform/db/MemTable.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -437,6 +439,92 @@ TEST_F(Boleto, PayeeDocAndHsbcDefaults) {
         EXPECT_EQ(Col(f, "DESCRICAO_PARAMETRO_PAG_INSS")->AsString(), QString());
         EXPECT_TRUE(Col(f, "ID_PARAMETRO_PAGAMENTO_INSS")->IsNull());
     });
+}
+
+// Searches: every kind through the global search dialog, by button or F3; the
+// dialog lists what the search may offer, and a chosen row reaches the row and
+// runs the edit's exit.
+TEST_F(Boleto, SearchesOfferTheRightRowsAndAChosenOneRunsTheEditsExit) {
+    using Colunas = std::vector<std::pair<const char*, QString>>;
+    struct Caso {
+        const char* nome;
+        int banco;
+        const char* modalidade;
+        QString extra, valores;
+        const char* controle;       // the search button, or the edit F3 is pressed on
+        bool f3;
+        QStringList listados, ausentes;   // first column of the dialog
+        QVariant escolha;                 // the "Código" chosen; none: cancelled
+        Colunas colunas;
+        Colunas rotulos;
+        const char* leiaute = nullptr;    // Bradesco's layout for this case
+    };
+    const Caso casos[] = {
+        {"paying bank, only banks with remittance", 1, "01", QString(), QString(), "SpeedButton6", false,
+         {Q("Itaú"), Q("Bradesco")}, {Q("Banco Sem Página")}, 341,
+         {{"CODIGO_BANCO_MODALIDADE", Q("341")}, {"BANCO_MODALIDADE", Q("Itaú")}}, {}},
+        {"paying bank by F3", 1, "01", QString(), QString(), "DBEdit2", true, {Q("Santander")}, {}, 33,
+         {{"CODIGO_BANCO_MODALIDADE", Q("33")}}, {}},
+        {"settlement supplier bank picks the default type", 1, "30", QString(), QString(), "psqBancoBB", false,
+         {Q("Bradesco"), Q("Banco Sem Página")}, {}, 237, {{"CODIGO_BANCO_FORNECEDOR", Q("237")}, {"ID_TIPO_CODBAR", Q("7531")}},
+         {{"lblBancoForn", Q("Bradesco")}, {"lblTipoCodBarBB", Q("Boleto Bradesco")}}},
+        {"settlement supplier bank by F3", 341, "30", QString(), QString(), "dbtCodBancoFornItau", true, {Q("Bradesco")}, {}, 237,
+         {{"CODIGO_BANCO_FORNECEDOR", Q("237")}, {"ID_TIPO_CODBAR", Q("7531")}}, {{"lblBancoFornItau", Q("Bradesco")}}},
+        {"cancelled search changes nothing", 1, "30", Q("codigo_banco_fornecedor"), Q("341"), "psqBancoBB", false, {}, {},
+         QVariant(), {{"CODIGO_BANCO_FORNECEDOR", Q("341")}, {"ID_TIPO_CODBAR", QString()}}, {}},
+        {"credit supplier bank by F3", 1, "01", QString(), QString(), "dbeCodBancoForn", true, {Q("Itaú")}, {}, 341,
+         {{"CODIGO_BANCO_FORNECEDOR", Q("341")}, {"BANCO_CREDITO", Q("Itaú")}}, {}},
+        {"strict credit supplier bank", 756, "01", QString(), QString(), "psqBancoSicoob", false, {Q("Safra")}, {}, 422,
+         {{"CODIGO_BANCO_FORNECEDOR", Q("422")}, {"BANCO_CREDITO", Q("Safra")}}, {}},
+        {"DOC supplier bank is named by the credit page's exit", 237, "03", QString(), QString(), "SpeedButton2", false,
+         {Q("Itaú")}, {}, 341, {{"CODIGO_BANCO_FORNECEDOR", Q("341")}, {"BANCO_CREDITO", Q("Itaú")}}, {}, "PAGFOR"},
+        {"types of the supplier's bank only, by F3", 1, "30", Q("codigo_banco_fornecedor"), Q("237"), "dbtTipoCodBarBB", true,
+         {Q("Boleto Bradesco"), Q("Bradesco Longo")}, {Q("Boleto Itaú")}, 7532, {{"ID_TIPO_CODBAR", Q("7532")}},
+         {{"lblTipoCodBarBB", Q("Bradesco Longo")}}},
+        {"types by button", 341, "30", Q("codigo_banco_fornecedor"), Q("341"), "psqTipoCodBarItau", false, {Q("Boleto Itaú")},
+         {Q("Boleto Bradesco")}, 7533, {{"ID_TIPO_CODBAR", Q("7533")}}, {{"lblTipoCodBarItau", Q("Boleto Itaú")}}},
+        {"INSS code by F3", 399, "34", QString(), QString(), "DBEdit11", true, {Q("2100")}, {}, Q("2100"),
+         {{"CODIGO_PARAMETRO_PAG_INSS", Q("2100")}, {"DESCRICAO_PARAMETRO_PAG_INSS", Q("Empresas em Geral - CNPJ")},
+          {"ID_PARAMETRO_PAGAMENTO_INSS", Q("7531")}},
+         {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("UPDATE kaldo_fin.banco SET leiaute_pagfor = '%1' WHERE codigo_banco = 237").arg(Q(c.leiaute ? c.leiaute : "CNAB 240")));
+        Pagina(c.banco, c.modalidade, c.extra, c.valores, [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+            ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                QStringList linhas;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) linhas << p.Query->Fields()[0]->AsString();
+                for (const QString& l : c.listados) EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
+                for (const QString& l : c.ausentes) EXPECT_FALSE(linhas.contains(l)) << l.toStdString();
+                if (!c.escolha.isValid()) {
+                    EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
+                    return;
+                }
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), Variant(c.escolha)));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            const vcl::test::ActionResult r = c.f3 ? ui.robot.PressKey(C<TDBEdit>(f, c.controle), VK_F3)
+                                        : ui.robot.Click(C<TSpeedButton>(f, c.controle));
+            ASSERT_TRUE(r.Ok()) << r.Describe().toStdString();
+            for (const auto& [coluna, valor] : c.colunas) EXPECT_EQ(Col(f, coluna)->AsString(), valor) << coluna;
+            for (const auto& [rotulo, texto] : c.rotulos) EXPECT_EQ(C<TLabel>(f, rotulo)->Caption(), texto) << rotulo;
+        });
+        EXPECT_TRUE(ui.Done()) << ui.Pending().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(Boleto, SearchesThatMustNotOpen) {
+    // A type search without a supplier bank opens nothing and goes back to the bank, on every page.
+    Pagina(341, "30", QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        // Focused first: leaving the paying bank would bring the stored bank back.
+        ASSERT_TRUE(ui.robot.Focus(C<TWinControl>(f, "edtCodBarItau")).Ok());
+        Col(f, "CODIGO_BANCO_FORNECEDOR")->Clear();
+        const vcl::test::ActionResult r = ui.robot.Click(C<TSpeedButton>(f, "psqTipoCodBarItau"));
+        EXPECT_TRUE(r.Aborted()) << r.Describe().toStdString();
+        EXPECT_EQ(f.ActiveControl(), C<TDBEdit>(f, "dbtCodBancoFornItau"));
+    });
+    EXPECT_TRUE(ui.Done()) << ui.Pending().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
