@@ -782,7 +782,7 @@ inline const char* kNFItem_Cooperados = R"(SELECT /*PRG #8110*/
 // PEC, the farmer PC, the cattle parameters PP; TR is the note's transport
 // (the settlement's receptions, else the note's own carrier) and NFP its
 // producer notes.
-inline const char* kNF_FaturamentoEntrada = "SELECT /*PRG #8110*/\n" KALDO_NFE_EMITENTE_IM("NE.SEQUENCIAL_NOTA_ENTRADA", "EG", "' '", "' '") R"(       COALESCE((SELECT max(concat(trunc(T.CODIGO_NATUREZA_OPERACAO), ' ', N.DESCRICAO)) FROM KALDO_MAT.TRIBUTACAO_ENTRADA T
+inline const char* kNF_FaturamentoEntrada = "SELECT /*PRG #8110*/\n" KALDO_NFE_EMITENTE_IM("NE.SEQUENCIAL_NOTA_ENTRADA", "EG", "' '", "' '") R"(       COALESCE((SELECT max(concat(trunc(T.CODIGO_NATUREZA_OPERACAO), ' ', N.NOME)) FROM KALDO_MAT.TRIBUTACAO_ENTRADA T
                    LEFT JOIN KALDO_MAT.NATUREZA_OPERACAO N ON N.CODIGO_NATUREZA_OPERACAO = T.CODIGO_NATUREZA_OPERACAO
                   WHERE T.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA), ' ') "natOp",
        CAST(COALESCE(TR.IND_PAG, 2) AS text) "indPag",

@@ -275,6 +275,9 @@ TEST_F(TiposNFe, EdgeCasesOfTheKinds) {
                  " ", " ", " ", ""}},
           {"N02", {"0", "00", "3", "150.00", "12.00", "18.00", ""}}},
          {"\rH|2| |\rI|CFOP1101| |DESPESAS ACESSORIAS-ADICIONAL DE CUSTO| | | |1101|UN|1.0000|150.0000|150.00|", "\rO08|02|\r"}, {"\rH|3|"}},
+        {"a cattle note's nature of operation is its CFOP and the operation's name",
+         "UPDATE kaldo_mat.natureza_operacao SET nome = 'Compra de gado para abate' WHERE codigo_natureza_operacao = 1101",
+         "FE", 33308, 9308, {}, {"|000033308|1101 Compra de gado para abate|"}, {}},
         {"three producer notes run from the lowest to the highest",
          "INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal, data_emissao, numero, id_ordem_compra_gado, sequencial_propriedade, "
          "id_entidade, valor_total, aliquota_icms) VALUES (33303, timestamp '2026-12-14', 103, 3301, 3302, 3309, 100.00, 7)",
