@@ -139,8 +139,10 @@ ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, id_modelo_documento)
 VALUES (3301, 'Compra de material', NULL), (3302, 'Entrada de leite', NULL)
 ON CONFLICT DO NOTHING;
-INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES (1101, 'Compra para industrialização'), (1556, 'Compra de material de uso')
+INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome) VALUES (1101, 'Compra para industrialização', 'Compra para industrialização'),
+       (1556, 'Compra de material de uso', 'Compra de material de uso')
 ON CONFLICT DO NOTHING;
+UPDATE kaldo_mat.natureza_operacao SET nome = descricao WHERE codigo_natureza_operacao IN (1101, 1556) AND nome IS NULL;
 UPDATE kaldo_mat.material SET id_classificacao_fiscal = 3301 WHERE codigo_material = 33001;
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie, data_emissao, data_entrada,
                                     codigo_fornecedor, sequencial_categoria_entrada, sequencial_transportadora, placa_veiculo, uf_placa,

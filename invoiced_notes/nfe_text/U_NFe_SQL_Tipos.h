@@ -539,6 +539,8 @@ inline const char* kNF_DevolucaoSaida = "SELECT /*PRG #8110*/\n" KALDO_NFE_EMITE
   CROSS JOIN LATERAL (SELECT COALESCE(KALDO.SO_NUMERO(COALESCE(T.CGC, T.CNPJ)), '') = '' SEM_CGC) TS
  WHERE NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 1)
    AND EXISTS (SELECT 1 FROM KALDO_MAT.TRIBUTACAO_ENTRADA TT WHERE TT.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA)
+   -- a Brazilian customer needs a registered postal code and city; a foreign one has none
+   AND (C.TIPO_PESSOA = 'E' OR CC.CODIGO_CIDADE IS NOT NULL)
  ORDER BY NE.NOTA_ENTRADA, NE.SEQUENCIAL_NOTA_ENTRADA)";
 
 inline const char* kNFItem_DevolucaoSaida = R"(SELECT /*PRG #8110*/
@@ -723,7 +725,7 @@ inline const char* kNF_Cooperados = "SELECT /*PRG #8110*/\n" KALDO_NFE_EMITENTE(
        COALESCE(replace(COALESCE(CP.CEP, EN.CEP), '-', ''), ' ') "CEPdest",
        '1058' "cPaisdest",
        'BRASIL' "xPaisdest",
-       replace(substr(lpad(COALESCE(KALDO.SO_NUMERO(COALESCE(CP.FONE, EN.FONE)), ''), 11, ' '), 2), ' ', '') fonedest,
+       replace(substr(lpad(COALESCE(KALDO.SO_NUMERO(COALESCE(CP.TELEFONE, EN.FONE)), ''), 11, ' '), 2), ' ', '') fonedest,
 )" KALDO_NFE_ENTRADA_TOTAIS("(SELECT sum(T2.IMPOSTO_CREDITADO) FROM KALDO_MAT.TRIBUTACAO_ENTRADA T2 "
                             "WHERE T2.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND T2.CODIGO_TIPO_IMPOSTO = 2)") R"(       CASE WHEN NE.TIPO_FRETE = 'C' THEN '0' ELSE '1' END "modFrete",
 )" KALDO_NFE_ENTRADA_FECHO KALDO_NFE_TRANSPORTE_ENTRADA("' '", "' '")
@@ -780,7 +782,7 @@ inline const char* kNFItem_Cooperados = R"(SELECT /*PRG #8110*/
 // PEC, the farmer PC, the cattle parameters PP; TR is the note's transport
 // (the settlement's receptions, else the note's own carrier) and NFP its
 // producer notes.
-inline const char* kNF_FaturamentoEntrada = "SELECT /*PRG #8110*/\n" KALDO_NFE_EMITENTE_IM("NE.SEQUENCIAL_NOTA_ENTRADA", "EG", "' '", "' '") R"(       COALESCE((SELECT max(concat(trunc(T.CODIGO_NATUREZA_OPERACAO), ' ', N.DESCRICAO)) FROM KALDO_MAT.TRIBUTACAO_ENTRADA T
+inline const char* kNF_FaturamentoEntrada = "SELECT /*PRG #8110*/\n" KALDO_NFE_EMITENTE_IM("NE.SEQUENCIAL_NOTA_ENTRADA", "EG", "' '", "' '") R"(       COALESCE((SELECT max(concat(trunc(T.CODIGO_NATUREZA_OPERACAO), ' ', N.NOME)) FROM KALDO_MAT.TRIBUTACAO_ENTRADA T
                    LEFT JOIN KALDO_MAT.NATUREZA_OPERACAO N ON N.CODIGO_NATUREZA_OPERACAO = T.CODIGO_NATUREZA_OPERACAO
                   WHERE T.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA), ' ') "natOp",
        CAST(COALESCE(TR.IND_PAG, 2) AS text) "indPag",

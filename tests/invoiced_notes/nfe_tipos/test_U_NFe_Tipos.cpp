@@ -265,11 +265,19 @@ TEST_F(TiposNFe, EdgeCasesOfTheKinds) {
           "\rH|3| |\rI|2| |BONIFICACAO SOLIDOS TOTAIS| | | |1101|LT|50.2500|0.3000|15.00|",
           "\rH|4| |\rI|2| |BONIFICACAO SOLIDOS TOTAIS| | | |1556|LT|50.2500|0.3000|15.00|"},
          {"\rH|5|", "DESCONTO FRETE"}},
+        {"a milk note takes the phone of the member's property before the entity's",
+         "UPDATE kaldo_coop.propriedade_rural SET fone = '(65) 1111-1111', telefone = '(65) 3333-4444' WHERE sequencial_propriedade = 3301",
+         "EC", 33307, 9307,
+         {{"E05", {"Linha 7, lote 12", "SN", " ", "Zona Rural", "5107925", "Sorriso", "MT", "78890100", "1058", "BRASIL", "6533334444", ""}}},
+         {}, {}},
         {"the ICMS paid at origin: the last item at the producer notes' rate", nullptr, "FE", 33308, 9308,
          {{"I", {"3301", " ", "BOI GORDO", "01022990", " ", " ", "1101", "CB", "12.0000", "400.0000", "4800.00", " ", "CB", "12.0000", "400.0000",
                  " ", " ", " ", ""}},
           {"N02", {"0", "00", "3", "150.00", "12.00", "18.00", ""}}},
          {"\rH|2| |\rI|CFOP1101| |DESPESAS ACESSORIAS-ADICIONAL DE CUSTO| | | |1101|UN|1.0000|150.0000|150.00|", "\rO08|02|\r"}, {"\rH|3|"}},
+        {"a cattle note's nature of operation is its CFOP and the operation's name",
+         "UPDATE kaldo_mat.natureza_operacao SET nome = 'Compra de gado para abate' WHERE codigo_natureza_operacao = 1101",
+         "FE", 33308, 9308, {}, {"|000033308|1101 Compra de gado para abate|"}, {}},
         {"three producer notes run from the lowest to the highest",
          "INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal, data_emissao, numero, id_ordem_compra_gado, sequencial_propriedade, "
          "id_entidade, valor_total, aliquota_icms) VALUES (33303, timestamp '2026-12-14', 103, 3301, 3302, 3309, 100.00, 7)",
@@ -316,6 +324,9 @@ TEST_F(TiposNFe, NotesTheQueriesDropAreListedInTheDialog) {
         {"a supplier return whose postal code is not registered", "UPDATE kaldo_mat.fornecedor SET cep = '74999-999'", "DE", 33203,
          "Nota: 000003203", "Destinatário: 3301 -  Embalagens Goiás S.A. "},
         {"a customer return without carrier", nullptr, "DS", 33309, "Nota: 000009309", "Destinatário: 3301 - Açougue D'Oeste Ltda"},
+        {"a customer return whose customer's postal code is not registered",
+         "UPDATE kaldo_fin.cliente SET cep = '74999-999' WHERE codigo_cliente = 3301", "DS", 33305, "Nota: 000009305",
+         "Destinatário: 3301 - Açougue D'Oeste Ltda"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
