@@ -438,6 +438,10 @@ public:
     int BancoModalidade() const;
 
     // ---- barcode fields, supplier banks and payee fields
+    vcl::TDBEdit* DBEdit115 = nullptr;        // the DDA tab's supplier bank
+    vcl::TSpeedButton* SpeedButton4 = nullptr;
+    // Names the bank; the DDA fields only for a bank other than 237.
+    void DBEdit115Exit(vcl::TObject* Sender);
     // Cuts the current page's boleto code into the payment's columns.
     void SetarCodBarraBoleto();
     // Leaving a settlement page's barcode-type edit (every page).

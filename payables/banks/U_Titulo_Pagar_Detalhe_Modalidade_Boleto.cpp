@@ -194,6 +194,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCamposBoleto() {
     // The bank registry is not part of this version yet.
     SpeedButton7->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click);
     DBEdit19->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit);
+    DBEdit115->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit115Exit);
     DBEdit6->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit);
     DBEdit2->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit);
     B_AtualizaCadForn->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick);
@@ -402,6 +403,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit(TObject*) {
         if (Editando(MainTable))
             Campo(MainTable, "BANCO_CREDITO")->SetAsString(NomeBanco(Campo(MainTable, "CODIGO_BANCO_FORNECEDOR")->Value()));
     } catch (const EDatabaseError&) {
+    }
+}
+
+// The DDA tab: the name, and the DDA fields for another bank than 237; errors ignored.
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit115Exit(TObject*) {
+    try {
+        TField* codigo = Campo(MainTable, "CODIGO_BANCO_FORNECEDOR");
+        if (Editando(MainTable)) Campo(MainTable, "BANCO_CREDITO")->SetAsString(NomeBanco(codigo->Value()));
+        Panel14->SetVisible(!codigo->IsNull() && codigo->AsInteger() != 237);
+    } catch (const Exception&) {
     }
 }
 

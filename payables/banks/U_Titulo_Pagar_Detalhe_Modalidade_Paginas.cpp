@@ -669,6 +669,8 @@ void ConstrutorPaginas::Pagfor() {
     Um(QStringLiteral("pnlRastreamento"), "Código Rastreamento", QStringLiteral("dbeRastreamento"), "CODIGO_RASTREAMENTO", 300, 0);
     Grupo(QStringLiteral("cxDBRadioGroup10"), "TIPO_CONTA", "Tipo Conta", modalidade::kTipoContaSimples, 2);
     Grupo(QStringLiteral("cxDBRadioGroup18"), "TIPO_DOCUMENTO", "Tipo Documento", modalidade::kTipoDocumentoPagfor, 2);
+    f->DBEdit115 = BancoFornecedor(QStringLiteral("pnlBancoFornDDA"), QStringLiteral("DBEdit115"), f->SpeedButton4,
+                                   QStringLiteral("SpeedButton4"));
     f->Panel14 = Linha(QStringLiteral("Panel14"), {{"Moeda", QStringLiteral("dbeMoedaDDA"), "MOEDA", 40},
                                                    {"Campo Livre", QStringLiteral("dbeCampoLivreDDA"), "CAMPO_LIVRE", 170},
                                                    {"Dígito Código Barra", QStringLiteral("dbeDigitoDDA"), "DIGITO_CODIGO_BARRA", 40}});

@@ -99,6 +99,7 @@ constexpr MembroBanco kMembrosBanco[] = {
     {"edtSofisaBancoFornecedorTT", "btnSofisaBancoTT", CondicaoF3::Sempre},
     {"edtBanrisulBancoFornecedorTT", "btnBanrisulBancoTT", CondicaoF3::Sempre},
     {"edtSafraBancoFornecedorTT", "btnSafraBancoTT", CondicaoF3::Sempre},
+    {"DBEdit115", "SpeedButton4", CondicaoF3::Sempre},
 };
 
 struct MembroTipo {

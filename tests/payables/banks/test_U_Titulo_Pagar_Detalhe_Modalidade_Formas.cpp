@@ -161,6 +161,29 @@ TEST_F(Formas, EachBanksEntriesShowTheirSubPagePanelsAndCaptions) {
     }
 }
 
+TEST_F(Formas, TheDdaSupplierBankNamesTheBankAndShowsTheDdaFieldsForAnotherBankThan237) {
+    Run(Q("UPDATE kaldo_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237"));
+    Pagina(237, false, [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        Escolhe(f, "DBComboBox1", Q("Rastreamento de Titulo (DDA)"));
+        auto* banco = dynamic_cast<TDBEdit*>(C(f, "DBEdit115"));
+        ASSERT_NE(banco, nullptr);
+        auto* dda = dynamic_cast<TControl*>(C(f, "Panel14"));
+        struct Caso {
+            const char* codigo;
+            bool campos;
+            const char* nome;
+        } casos[] = {{"341", true, "Itaú"}, {"237", false, "Bradesco"}, {"745", true, "Citibank"}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.codigo);
+            ASSERT_TRUE(ui.robot.TypeOver(banco, Q(c.codigo)).Ok());
+            ASSERT_TRUE(ui.robot.Focus(f.DBEdit2).Ok());
+            EXPECT_EQ(dda->Visible(), c.campos);
+            EXPECT_EQ(Col(f, "BANCO_CREDITO"), Q(c.nome));
+        }
+    }, QString(), QString(), "30");
+    Run(Q("UPDATE kaldo_fin.banco SET leiaute_pagfor = NULL WHERE codigo_banco = 237"));
+}
+
 TEST_F(Formas, BancoDoBrasilBillsWithBarcodeFollowTheFgtsBox) {
     for (int fgts : {1, 0}) {
         SCOPED_TRACE(fgts);
