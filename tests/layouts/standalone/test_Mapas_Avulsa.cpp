@@ -17,6 +17,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor_Quimica.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ombrelix.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Pelgravon.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Plemarok.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vordaline.h"
 #include "platform/sys/Settings.h"
@@ -66,6 +67,7 @@ struct Forma {
     Procedimento imprime;
     bool dialogo = false;   // asks through the host's print dialog first
     bool setup = true;      // shows the component's set-up
+    bool semPreview = false;  // its set-up starts in preview: switched off there, so the job prints
 };
 
 const std::vector<Forma> kNastrel = {
@@ -119,6 +121,22 @@ const std::vector<Forma> kKelvor = {
     {"kelvor_quimica", &Impressao_Nota_Avulsa_Kelvor_Quimica, true, false},
 };
 
+// The multi-form layouts with goods and services areas, previewing unless the set-up says otherwise.
+const std::vector<Forma> kBensEServicos = {
+    {"plemarok", &Impressao_Nota_Avulsa_Plemarok, false, true, true},
+};
+// The first item a good with a CFOP of its own, the second a service with income tax withheld,
+// and the note's ISS and carrier mark.
+const char* const kBemEServico[] = {
+    "update kaldo_mat.item_nota_servico set tipo = 'P', codigo_natureza_operacao = 5933"
+    " where sequencial_item_nota_servico = 1040101",
+    "update kaldo_mat.item_nota_servico set tipo = 'S', irrf = 1.5 where sequencial_item_nota_servico = 1040102",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+    " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
+    " aliquota, valor, imposto_debitado) values (10403, 10401, 11, 1, 11, 1, 5933, 510, 510, 6, 30.6, 30.6)",
+    "update kaldo_mat.nota_saida set marca = 'MARCA700' where sequencial_nota_saida = 10401",
+};
+
 class MapaAvulsa : public AvulsaTest {
 protected:
     void SetUp() override {
@@ -137,7 +155,13 @@ protected:
         const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
         QFile::remove(arquivo);
         if (forma.dialogo) ui.ExpectPrinterSetup(true);
-        if (forma.setup) EsperaSetup();
+        if (forma.semPreview)
+            ui.ExpectModal<TRDprintSetup>([this](TRDprintSetup& f) {
+                f.CK_Preview->SetChecked(false);
+                ui.robot.Click(f.B_OK);
+            });
+        else if (forma.setup)
+            EsperaSetup();
         EXPECT_FALSE(AvulsaTest::Imprime(forma.imprime)) << forma.mapa;
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
@@ -187,4 +211,8 @@ TEST_F(MapaAvulsa, TheFormsOfTheKelvorFamilyPrintEachFieldWhereTheirMapsPutIt) {
 
 TEST_F(MapaAvulsa, TheFormsOfTheCustomerRowPrintEachFieldWhereTheirMapsPutIt) {
     Confere(kLinhaDoCliente, {kClienteDaNota[0], kClienteDaNota[1], kClienteDaNota[2]});
+}
+
+TEST_F(MapaAvulsa, TheFormsWithGoodsAndServicesAreasPrintEachFieldWhereTheirMapsPutIt) {
+    Confere(kBensEServicos, {kBemEServico[0], kBemEServico[1], kBemEServico[2], kBemEServico[3]});
 }
