@@ -18,6 +18,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ombrelix.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Pelgravon.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Plemarok.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Torvanic.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vordaline.h"
 #include "platform/sys/Settings.h"
@@ -124,6 +125,7 @@ const std::vector<Forma> kKelvor = {
 // The multi-form layouts with goods and services areas, previewing unless the set-up says otherwise.
 const std::vector<Forma> kBensEServicos = {
     {"plemarok", &Impressao_Nota_Avulsa_Plemarok, false, true, true},
+    {"torvanic", &Impressao_Nota_Avulsa_Torvanic, true, true, true},
 };
 // The first item a good with a CFOP of its own, the second a service with income tax withheld,
 // and the note's ISS and carrier mark.
@@ -135,6 +137,7 @@ const char* const kBemEServico[] = {
     " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
     " aliquota, valor, imposto_debitado) values (10403, 10401, 11, 1, 11, 1, 5933, 510, 510, 6, 30.6, 30.6)",
     "update kaldo_mat.nota_saida set marca = 'MARCA700' where sequencial_nota_saida = 10401",
+    "update kaldo_fin.cliente set nome_fantazia = 'Boi Bravo Fantasia' where codigo_cliente = 1041",
 };
 
 class MapaAvulsa : public AvulsaTest {
@@ -214,5 +217,5 @@ TEST_F(MapaAvulsa, TheFormsOfTheCustomerRowPrintEachFieldWhereTheirMapsPutIt) {
 }
 
 TEST_F(MapaAvulsa, TheFormsWithGoodsAndServicesAreasPrintEachFieldWhereTheirMapsPutIt) {
-    Confere(kBensEServicos, {kBemEServico[0], kBemEServico[1], kBemEServico[2], kBemEServico[3]});
+    Confere(kBensEServicos, {kBemEServico[0], kBemEServico[1], kBemEServico[2], kBemEServico[3], kBemEServico[4]});
 }
