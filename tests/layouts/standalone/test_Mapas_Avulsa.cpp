@@ -19,6 +19,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Pelgravon.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Plemarok.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Torvanic.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Wexolquant.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vordaline.h"
 #include "platform/sys/Settings.h"
@@ -69,6 +70,7 @@ struct Forma {
     bool dialogo = false;   // asks through the host's print dialog first
     bool setup = true;      // shows the component's set-up
     bool semPreview = false;  // its set-up starts in preview: switched off there, so the job prints
+    bool doPreview = false;   // previews without a set-up: the job is sent from the preview
 };
 
 const std::vector<Forma> kNastrel = {
@@ -126,6 +128,7 @@ const std::vector<Forma> kKelvor = {
 const std::vector<Forma> kBensEServicos = {
     {"plemarok", &Impressao_Nota_Avulsa_Plemarok, false, true, true},
     {"torvanic", &Impressao_Nota_Avulsa_Torvanic, true, true, true},
+    {"wexolquant", &Impressao_Nota_Avulsa_Wexolquant, true, false, false, true},
 };
 // The first item a good with a CFOP of its own, the second a service with income tax withheld,
 // and the note's ISS and carrier mark.
@@ -138,6 +141,12 @@ const char* const kBemEServico[] = {
     " aliquota, valor, imposto_debitado) values (10403, 10401, 11, 1, 11, 1, 5933, 510, 510, 6, 30.6, 30.6)",
     "update kaldo_mat.nota_saida set marca = 'MARCA700' where sequencial_nota_saida = 10401",
     "update kaldo_fin.cliente set nome_fantazia = 'Boi Bravo Fantasia' where codigo_cliente = 1041",
+    "insert into kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao) values (10401, '30/60 DIAS')",
+    "update kaldo_mat.nota_saida set sequencial_condicao_pagamento = 10401 where sequencial_nota_saida = 10401",
+    "delete from kaldo_mat.observacao_imposto where sequencial_observacao_imposto = 10401",
+    "insert into kaldo_mat.observacao_imposto (sequencial_observacao_imposto, sequencial_natureza_operacao,"
+    " codigo_tipo_imposto, observacao) values (10401, 5933, 11,"
+    " 'ISS retido na fonte conforme a lei complementar 116 de 2003 no municipio de Cuiaba')",
 };
 
 class MapaAvulsa : public AvulsaTest {
@@ -165,6 +174,8 @@ protected:
             });
         else if (forma.setup)
             EsperaSetup();
+        if (forma.doPreview)
+            ui.ExpectModal<TRDprintPreview>([this](TRDprintPreview& p) { ui.robot.Click(p.B_Imprimir); });
         EXPECT_FALSE(AvulsaTest::Imprime(forma.imprime)) << forma.mapa;
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
@@ -217,5 +228,6 @@ TEST_F(MapaAvulsa, TheFormsOfTheCustomerRowPrintEachFieldWhereTheirMapsPutIt) {
 }
 
 TEST_F(MapaAvulsa, TheFormsWithGoodsAndServicesAreasPrintEachFieldWhereTheirMapsPutIt) {
-    Confere(kBensEServicos, {kBemEServico[0], kBemEServico[1], kBemEServico[2], kBemEServico[3], kBemEServico[4]});
+    Confere(kBensEServicos, {kBemEServico[0], kBemEServico[1], kBemEServico[2], kBemEServico[3], kBemEServico[4],
+                             kBemEServico[5], kBemEServico[6], kBemEServico[7], kBemEServico[8]});
 }
