@@ -20,6 +20,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Plemarok.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Torvanic.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Wexolquant.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Vandrisk.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vordaline.h"
 #include "platform/sys/Settings.h"
@@ -149,6 +150,22 @@ const char* const kBemEServico[] = {
     " 'ISS retido na fonte conforme a lei complementar 116 de 2003 no municipio de Cuiaba')",
 };
 
+// The continuous form of company 3 that numbers the note before it prints and lists the withheld taxes.
+const std::vector<Forma> kNumeradaComRetencoes = {
+    {"vandrisk", &Impressao_Nota_Avulsa_Vandrisk},
+};
+// On top of the good and the service: an ISS rate on the service, an observation on its product,
+// and a withheld tax of a type of its own.
+const char* const kRetencoes[] = {
+    "update kaldo_mat.item_nota_servico set iss = 5 where sequencial_item_nota_servico = 1040102",
+    "update kaldo_ven.produto set observacao = 'Servico com garantia de noventa dias' where codigo_produto = '1042'",
+    "insert into kaldo_fis.tipo_imposto (codigo_tipo_imposto, descricao) values (1041, 'IRRF RETIDO')"
+    " on conflict (codigo_tipo_imposto) do update set descricao = excluded.descricao",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+    " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
+    " aliquota, valor, imposto_debitado) values (10404, 10401, 1041, 1, 1041, 1, 5933, 510, 510, 1.5, 7.65, 7.65)",
+};
+
 class MapaAvulsa : public AvulsaTest {
 protected:
     void SetUp() override {
@@ -230,4 +247,9 @@ TEST_F(MapaAvulsa, TheFormsOfTheCustomerRowPrintEachFieldWhereTheirMapsPutIt) {
 TEST_F(MapaAvulsa, TheFormsWithGoodsAndServicesAreasPrintEachFieldWhereTheirMapsPutIt) {
     Confere(kBensEServicos, {kBemEServico[0], kBemEServico[1], kBemEServico[2], kBemEServico[3], kBemEServico[4],
                              kBemEServico[5], kBemEServico[6], kBemEServico[7], kBemEServico[8]});
+}
+
+TEST_F(MapaAvulsa, TheFormThatNumbersTheNoteAndListsItsWithheldTaxesPrintsEachFieldWhereItsMapPutsIt) {
+    Confere(kNumeradaComRetencoes, {kBemEServico[0], kBemEServico[1], kRetencoes[0], kRetencoes[1], kRetencoes[2],
+                                    kRetencoes[3]});
 }
