@@ -17,6 +17,10 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor_Quimica.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ombrelix.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Pelgravon.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Plemarok.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Torvanic.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Wexolquant.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Vandrisk.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vordaline.h"
 #include "platform/sys/Settings.h"
@@ -66,6 +70,8 @@ struct Forma {
     Procedimento imprime;
     bool dialogo = false;   // asks through the host's print dialog first
     bool setup = true;      // shows the component's set-up
+    bool semPreview = false;  // its set-up starts in preview: switched off there, so the job prints
+    bool doPreview = false;   // previews without a set-up: the job is sent from the preview
 };
 
 const std::vector<Forma> kNastrel = {
@@ -119,6 +125,47 @@ const std::vector<Forma> kKelvor = {
     {"kelvor_quimica", &Impressao_Nota_Avulsa_Kelvor_Quimica, true, false},
 };
 
+// The multi-form layouts with goods and services areas, previewing unless the set-up says otherwise.
+const std::vector<Forma> kBensEServicos = {
+    {"plemarok", &Impressao_Nota_Avulsa_Plemarok, false, true, true},
+    {"torvanic", &Impressao_Nota_Avulsa_Torvanic, true, true, true},
+    {"wexolquant", &Impressao_Nota_Avulsa_Wexolquant, true, false, false, true},
+};
+// The first item a good with a CFOP of its own, the second a service with income tax withheld,
+// and the note's ISS and carrier mark.
+const char* const kBemEServico[] = {
+    "update kaldo_mat.item_nota_servico set tipo = 'P', codigo_natureza_operacao = 5933"
+    " where sequencial_item_nota_servico = 1040101",
+    "update kaldo_mat.item_nota_servico set tipo = 'S', irrf = 1.5 where sequencial_item_nota_servico = 1040102",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+    " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
+    " aliquota, valor, imposto_debitado) values (10403, 10401, 11, 1, 11, 1, 5933, 510, 510, 6, 30.6, 30.6)",
+    "update kaldo_mat.nota_saida set marca = 'MARCA700' where sequencial_nota_saida = 10401",
+    "update kaldo_fin.cliente set nome_fantazia = 'Boi Bravo Fantasia' where codigo_cliente = 1041",
+    "insert into kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao) values (10401, '30/60 DIAS')",
+    "update kaldo_mat.nota_saida set sequencial_condicao_pagamento = 10401 where sequencial_nota_saida = 10401",
+    "delete from kaldo_mat.observacao_imposto where sequencial_observacao_imposto = 10401",
+    "insert into kaldo_mat.observacao_imposto (sequencial_observacao_imposto, sequencial_natureza_operacao,"
+    " codigo_tipo_imposto, observacao) values (10401, 5933, 11,"
+    " 'ISS retido na fonte conforme a lei complementar 116 de 2003 no municipio de Cuiaba')",
+};
+
+// The continuous form of company 3 that numbers the note before it prints and lists the withheld taxes.
+const std::vector<Forma> kNumeradaComRetencoes = {
+    {"vandrisk", &Impressao_Nota_Avulsa_Vandrisk},
+};
+// On top of the good and the service: an ISS rate on the service, an observation on its product,
+// and a withheld tax of a type of its own.
+const char* const kRetencoes[] = {
+    "update kaldo_mat.item_nota_servico set iss = 5 where sequencial_item_nota_servico = 1040102",
+    "update kaldo_ven.produto set observacao = 'Servico com garantia de noventa dias' where codigo_produto = '1042'",
+    "insert into kaldo_fis.tipo_imposto (codigo_tipo_imposto, descricao) values (1041, 'IRRF RETIDO')"
+    " on conflict (codigo_tipo_imposto) do update set descricao = excluded.descricao",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+    " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
+    " aliquota, valor, imposto_debitado) values (10404, 10401, 1041, 1, 1041, 1, 5933, 510, 510, 1.5, 7.65, 7.65)",
+};
+
 class MapaAvulsa : public AvulsaTest {
 protected:
     void SetUp() override {
@@ -137,7 +184,15 @@ protected:
         const QString arquivo = dir.filePath(QStringLiteral("nota.prn"));
         QFile::remove(arquivo);
         if (forma.dialogo) ui.ExpectPrinterSetup(true);
-        if (forma.setup) EsperaSetup();
+        if (forma.semPreview)
+            ui.ExpectModal<TRDprintSetup>([this](TRDprintSetup& f) {
+                f.CK_Preview->SetChecked(false);
+                ui.robot.Click(f.B_OK);
+            });
+        else if (forma.setup)
+            EsperaSetup();
+        if (forma.doPreview)
+            ui.ExpectModal<TRDprintPreview>([this](TRDprintPreview& p) { ui.robot.Click(p.B_Imprimir); });
         EXPECT_FALSE(AvulsaTest::Imprime(forma.imprime)) << forma.mapa;
         QFile f(arquivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << forma.mapa;
@@ -187,4 +242,14 @@ TEST_F(MapaAvulsa, TheFormsOfTheKelvorFamilyPrintEachFieldWhereTheirMapsPutIt) {
 
 TEST_F(MapaAvulsa, TheFormsOfTheCustomerRowPrintEachFieldWhereTheirMapsPutIt) {
     Confere(kLinhaDoCliente, {kClienteDaNota[0], kClienteDaNota[1], kClienteDaNota[2]});
+}
+
+TEST_F(MapaAvulsa, TheFormsWithGoodsAndServicesAreasPrintEachFieldWhereTheirMapsPutIt) {
+    Confere(kBensEServicos, {kBemEServico[0], kBemEServico[1], kBemEServico[2], kBemEServico[3], kBemEServico[4],
+                             kBemEServico[5], kBemEServico[6], kBemEServico[7], kBemEServico[8]});
+}
+
+TEST_F(MapaAvulsa, TheFormThatNumbersTheNoteAndListsItsWithheldTaxesPrintsEachFieldWhereItsMapPutsIt) {
+    Confere(kNumeradaComRetencoes, {kBemEServico[0], kBemEServico[1], kRetencoes[0], kRetencoes[1], kRetencoes[2],
+                                    kRetencoes[3]});
 }
