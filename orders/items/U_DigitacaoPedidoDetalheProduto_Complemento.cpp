@@ -635,6 +635,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick(TObject*) {
         q.ParamByName(QStringLiteral("DATA")).SetValue(F(pedido, "DATA_EMISSAO") ? F(pedido, "DATA_EMISSAO")->Value() : Variant());
         q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencial_produto);
     });
+    if (F_PesquisaGlobal5) F_PesquisaGlobal5->SetCaption(QStringLiteral("Pesquisa"));
     if (Vazio(v)) return;
     if (!Editando(MainTable)) MainTable->Edit();
     Poe(MainTable, "ID_CAMPANHA_FIFO", v);

@@ -1720,7 +1720,8 @@ TEST_F(EditorItemComplemento, TheCampaignMustBeInForceAndHoldTheProduct) {
                 });
                 ui.robot.Click(e.B_Campanha);
                 EXPECT_EQ(item->FieldByName(Q("DESCRICAO_CAMPANHA"))->AsString(), Q("Oferta"));
-                EXPECT_NE(F_PesquisaGlobal5->Caption(), Q("Pesquisa Campanha FIFO"));
+                // The shared dialog gives its caption back once the campaign search closes.
+                EXPECT_EQ(F_PesquisaGlobal5->Caption(), Q("Pesquisa"));
             }
         });
         Fecha();
