@@ -1,4 +1,5 @@
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Controles.h"
 
 #include "core/U_KALDO_Auditoria.h"
 #include "core/U_KALDO_Consultas.h"
@@ -25,6 +26,8 @@
 namespace kaldo {
 
 using namespace vcl;
+using detalhe_nota::Campo;
+using detalhe_nota::Lupa;
 
 TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo = nullptr;
 
@@ -147,19 +150,6 @@ TLabel* Rotulo(TForm* f, TWinControl* pai, const char* nome, const QString& text
     return l;
 }
 
-template <class E>
-E* Campo(TForm* f, TWinControl* pai, const char* nome, TDataSource* fonte, const char* campo, const TBounds& r) {
-    auto* e = Make<E>(f, pai, QString::fromLatin1(nome), r);
-    e->SetDataSource(fonte);
-    e->SetDataField(QString::fromLatin1(campo));
-    return e;
-}
-
-TSpeedButton* Lupa(TForm* f, TWinControl* pai, const char* nome, int x, int y) {
-    auto* b = Make<TSpeedButton>(f, pai, QString::fromLatin1(nome), {x, y, 23, 22});
-    b->SetCaption(QStringLiteral("..."));
-    return b;
-}
 
 } // namespace
 

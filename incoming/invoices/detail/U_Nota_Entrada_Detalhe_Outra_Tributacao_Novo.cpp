@@ -1,5 +1,6 @@
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "forms/base/C_PesquisaGlobal5.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Controles.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
@@ -12,6 +13,9 @@
 namespace kaldo {
 
 using namespace vcl;
+using detalhe_nota::Campo;
+using detalhe_nota::Estado;
+using detalhe_nota::Rotulo;
 
 TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo = nullptr;
 
@@ -19,23 +23,6 @@ namespace {
 
 constexpr TColor kAmareloClaro = static_cast<TColor>(0x0080FFFF);
 
-template <class E>
-E* Edita(TForm* f, TWinControl* pai, const char* nome, TDataSource* ds, const char* campo, const TBounds& r) {
-    auto* e = Make<E>(f, pai, QString::fromLatin1(nome), r);
-    e->SetDataSource(ds);
-    e->SetDataField(QString::fromLatin1(campo));
-    return e;
-}
-
-void Rotulo(TForm* f, TWinControl* pai, const char* nome, const char* texto, int x, int y) {
-    auto* l = Make<TLabel>(f, pai, QString::fromLatin1(nome), {x, y, 0, 0});
-    l->SetCaption(QString::fromUtf8(texto));
-}
-
-void Estado(TWinControl* c, bool habilitado) {
-    c->SetEnabled(habilitado);
-    if (auto* e = dynamic_cast<TDBEdit*>(c)) e->SetColor(habilitado ? clWindow : clMenu);
-}
 
 void Foca(TWinControl* c) {
     try {
@@ -68,10 +55,10 @@ TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Outra_Tri
     p->SetAlign(alClient);
     p->SetCaption(QString());
     Rotulo(this, p, "Label1", "Imposto", 8, 8);
-    DBEdit4 = Edita<TDBEdit>(this, p, "DBEdit4", DS_Outra, "CODIGO_TIPO_IMPOSTO", {8, 24, 70, 21});
+    DBEdit4 = Campo<TDBEdit>(this, p, "DBEdit4", DS_Outra, "CODIGO_TIPO_IMPOSTO", {8, 24, 70, 21});
     b_imposto = Make<TSpeedButton>(this, p, QStringLiteral("b_imposto"), {80, 23, 23, 22});
     b_imposto->SetCaption(QStringLiteral("..."));
-    DBEditNomeImposto = Edita<TDBEdit>(this, p, "DBEditNomeImposto", DS_Outra, "NOME_IMPOSTO", {106, 24, 400, 21});
+    DBEditNomeImposto = Campo<TDBEdit>(this, p, "DBEditNomeImposto", DS_Outra, "NOME_IMPOSTO", {106, 24, 400, 21});
     DBEditNomeImposto->SetReadOnly(true);
     DBEditNomeImposto->SetTabStop(false);
     DBEditNomeImposto->SetColor(clMenu);
@@ -81,21 +68,21 @@ TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Outra_Tri
     // Shown by the type exit for the types that need a retention code.
     PanelCodigoRetencao->SetVisible(false);
     Rotulo(this, PanelCodigoRetencao, "Label2", "Código Retenção", 4, 2);
-    DBEdit5 = Edita<TDBEdit>(this, PanelCodigoRetencao, "DBEdit5", DS_Outra, "CODIGO_RETENCAO", {4, 18, 70, 21});
+    DBEdit5 = Campo<TDBEdit>(this, PanelCodigoRetencao, "DBEdit5", DS_Outra, "CODIGO_RETENCAO", {4, 18, 70, 21});
     b_CodigoRetencao = Make<TSpeedButton>(this, PanelCodigoRetencao, QStringLiteral("b_CodigoRetencao"), {76, 17, 23, 22});
     b_CodigoRetencao->SetCaption(QStringLiteral("..."));
     DBEditDescricaoRetencao =
-        Edita<TDBEdit>(this, PanelCodigoRetencao, "DBEditDescricaoRetencao", DS_Outra, "DESCRICAO_CODIGO_RETENCAO", {102, 18, 400, 21});
+        Campo<TDBEdit>(this, PanelCodigoRetencao, "DBEditDescricaoRetencao", DS_Outra, "DESCRICAO_CODIGO_RETENCAO", {102, 18, 400, 21});
     DBEditDescricaoRetencao->SetReadOnly(true);
     DBEditDescricaoRetencao->SetTabStop(false);
     DBEditDescricaoRetencao->SetColor(clMenu);
     Rotulo(this, p, "Label3", "Base Cálculo", 8, 104);
-    DBEdit1 = Edita<TDBEdit>(this, p, "DBEdit1", DS_Outra, "BASE_CALCULO", {8, 120, 120, 21});
+    DBEdit1 = Campo<TDBEdit>(this, p, "DBEdit1", DS_Outra, "BASE_CALCULO", {8, 120, 120, 21});
     Rotulo(this, p, "Label4", "Alíquota %", 136, 104);
-    DBEdit2 = Edita<TDBEdit>(this, p, "DBEdit2", DS_Outra, "ALIQUOTA", {136, 120, 90, 21});
+    DBEdit2 = Campo<TDBEdit>(this, p, "DBEdit2", DS_Outra, "ALIQUOTA", {136, 120, 90, 21});
     Rotulo(this, p, "Label5", "Valor", 234, 104);
-    DBEdit3 = Edita<TDBEdit>(this, p, "DBEdit3", DS_Outra, "IMPOSTO_CREDITADO", {234, 120, 120, 21});
-    chkLiberadoImposto = Edita<TDBCheckBox>(this, p, "chkLiberadoImposto", DS_Outra, "LIBERADO_IMPOSTO_CREDITADO", {362, 122, 20, 17});
+    DBEdit3 = Campo<TDBEdit>(this, p, "DBEdit3", DS_Outra, "IMPOSTO_CREDITADO", {234, 120, 120, 21});
+    chkLiberadoImposto = Campo<TDBCheckBox>(this, p, "chkLiberadoImposto", DS_Outra, "LIBERADO_IMPOSTO_CREDITADO", {362, 122, 20, 17});
     chkLiberadoImposto->SetValueChecked(QStringLiteral("1"));
     chkLiberadoImposto->SetValueUnchecked(QStringLiteral("0"));
     chkLiberadoImposto->SetHint(QStringLiteral("Alterar o valor do imposto"));

@@ -5,6 +5,7 @@
 // with their dialog.
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Controles.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
@@ -25,6 +26,8 @@
 namespace kaldo {
 
 using namespace vcl;
+using detalhe_nota::Campo;
+using detalhe_nota::Lupa;
 
 namespace {
 
@@ -121,19 +124,6 @@ TLabel* Rotulo(TComponent* f, TWinControl* pai, const char* nome, const QString&
     return l;
 }
 
-template <class E>
-E* Campo(TComponent* f, TWinControl* pai, const char* nome, TDataSource* fonte, const char* campo, const TBounds& r) {
-    auto* e = Make<E>(f, pai, QString::fromLatin1(nome), r);
-    e->SetDataSource(fonte);
-    e->SetDataField(QString::fromLatin1(campo));
-    return e;
-}
-
-TSpeedButton* Lupa(TComponent* f, TWinControl* pai, const char* nome, int x, int y) {
-    auto* b = Make<TSpeedButton>(f, pai, QString::fromLatin1(nome), {x, y, 23, 22});
-    b->SetCaption(QStringLiteral("..."));
-    return b;
-}
 
 QString Numero(double v) { return QString::number(v, 'f', 0); }
 

@@ -1,4 +1,5 @@
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Controles.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
@@ -10,28 +11,13 @@
 namespace kaldo {
 
 using namespace vcl;
+using detalhe_nota::Campo;
+using detalhe_nota::Estado;
+using detalhe_nota::Rotulo;
 
 TF_Nota_Entrada_Detalhe_Tributacao_Novo* F_Nota_Entrada_Detalhe_Tributacao_Novo = nullptr;
 
 namespace {
-
-template <class E>
-E* Edita(TForm* f, TWinControl* pai, const char* nome, TDataSource* ds, const char* campo, const TBounds& r) {
-    auto* e = Make<E>(f, pai, QString::fromLatin1(nome), r);
-    e->SetDataSource(ds);
-    e->SetDataField(QString::fromLatin1(campo));
-    return e;
-}
-
-void Rotulo(TForm* f, TWinControl* pai, const char* nome, const char* texto, int x, int y) {
-    auto* l = Make<TLabel>(f, pai, QString::fromLatin1(nome), {x, y, 0, 0});
-    l->SetCaption(QString::fromUtf8(texto));
-}
-
-void Estado(TWinControl* c, bool habilitado) {
-    c->SetEnabled(habilitado);
-    if (auto* e = dynamic_cast<TDBEdit*>(c)) e->SetColor(habilitado ? clWindow : clMenu);
-}
 
 } // namespace
 
@@ -44,13 +30,13 @@ TF_Nota_Entrada_Detalhe_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Tributacao_Novo
     PnlTributacao = Make<TPanel>(this, this, QStringLiteral("PnlTributacao"));
     PnlTributacao->SetAlign(alClient);
     PnlTributacao->SetCaption(QString());
-    rtipoimposto = Edita<TDBRadioGroup>(this, PnlTributacao, "rtipoimposto", DS_Tributacao, "CODIGO_TIPO_IMPOSTO", {8, 8, 160, 64});
+    rtipoimposto = Campo<TDBRadioGroup>(this, PnlTributacao, "rtipoimposto", DS_Tributacao, "CODIGO_TIPO_IMPOSTO", {8, 8, 160, 64});
     rtipoimposto->SetCaption(QStringLiteral("Tipo Imposto"));
     for (const auto& [texto, valor] : {std::pair{"ICMS", "1"}, std::pair{"IPI", "2"}}) {
         rtipoimposto->Items()->Add(QString::fromLatin1(texto));
         rtipoimposto->Values()->Add(QString::fromLatin1(valor));
     }
-    cx = Edita<TDBRadioGroup>(this, PnlTributacao, "cx", DS_Tributacao, "CODIGO_TIPO_TRIBUTACAO", {176, 8, 330, 112});
+    cx = Campo<TDBRadioGroup>(this, PnlTributacao, "cx", DS_Tributacao, "CODIGO_TIPO_TRIBUTACAO", {176, 8, 330, 112});
     cx->SetCaption(QStringLiteral("Tipo"));
     const char* const tipos[] = {"Tributado", "Isentas", "Outras", "Diferença", "Substituição Tributária"};
     for (int i = 0; i < 5; ++i) {
@@ -58,15 +44,15 @@ TF_Nota_Entrada_Detalhe_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Tributacao_Novo
         cx->Values()->Add(QString::number(i + 1));
     }
     Rotulo(this, PnlTributacao, "Label1", "Base Cálculo", 8, 128);
-    DBEdit1 = Edita<TDBEdit>(this, PnlTributacao, "DBEdit1", DS_Tributacao, "BASE_CALCULO", {8, 144, 120, 21});
+    DBEdit1 = Campo<TDBEdit>(this, PnlTributacao, "DBEdit1", DS_Tributacao, "BASE_CALCULO", {8, 144, 120, 21});
     Rotulo(this, PnlTributacao, "Label2", "Alíquota %", 136, 128);
-    DBEdit2 = Edita<TDBEdit>(this, PnlTributacao, "DBEdit2", DS_Tributacao, "ALIQUOTA", {136, 144, 90, 21});
+    DBEdit2 = Campo<TDBEdit>(this, PnlTributacao, "DBEdit2", DS_Tributacao, "ALIQUOTA", {136, 144, 90, 21});
     Rotulo(this, PnlTributacao, "Label3", "Valor Imposto", 234, 128);
-    DBEdit3 = Edita<TDBEdit>(this, PnlTributacao, "DBEdit3", DS_Tributacao, "IMPOSTO_CREDITADO", {234, 144, 120, 21});
+    DBEdit3 = Campo<TDBEdit>(this, PnlTributacao, "DBEdit3", DS_Tributacao, "IMPOSTO_CREDITADO", {234, 144, 120, 21});
     Rotulo(this, PnlTributacao, "Label4", "Alíquota Correspondente %", 362, 128);
-    DBEdit4 = Edita<TDBEdit>(this, PnlTributacao, "DBEdit4", DS_Tributacao, "ALIQUOTA_ICMS_CORRESP", {362, 144, 90, 21});
+    DBEdit4 = Campo<TDBEdit>(this, PnlTributacao, "DBEdit4", DS_Tributacao, "ALIQUOTA_ICMS_CORRESP", {362, 144, 90, 21});
     Rotulo(this, PnlTributacao, "Label5", "Observações", 8, 174);
-    DBEdit5 = Edita<TDBEdit>(this, PnlTributacao, "DBEdit5", DS_Tributacao, "OBSERVACOES", {8, 190, 498, 21});
+    DBEdit5 = Campo<TDBEdit>(this, PnlTributacao, "DBEdit5", DS_Tributacao, "OBSERVACOES", {8, 190, 498, 21});
     FirstTabField = DBEdit1;
 
     OnShow = Method(this, &TF_Nota_Entrada_Detalhe_Tributacao_Novo::FormShow);
