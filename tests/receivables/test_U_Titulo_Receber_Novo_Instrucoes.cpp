@@ -703,6 +703,36 @@ TEST_F(InstrucoesTest, TheTitleSheetShowsTheTitleOnALetterPageAndWithoutARowSays
     EXPECT_TRUE(ui.Done());
 }
 
+// The sheet's updated value: the two foreign currencies are kept by the
+// title's own routine as the national one is; any other index multiplies the
+// open value by the index of the day.
+TEST_F(InstrucoesTest, TheTitleSheetIndexesOnlyTitlesInACurrencyOtherThanTheThreeOfTheInstallation) {
+    for (const char* s : {
+             "INSERT INTO kaldo_fin.indice (codigo_indice, descricao, cifra) VALUES (69002, 'Dólar', 'US$'), (69003, 'Euro', '€'),"
+             " (69004, 'IGP-M', 'IGP') ON CONFLICT DO NOTHING",
+             "UPDATE kaldo.config_kaldo SET moeda_estrangeira1 = 69002, moeda_estrangeira2 = 69003",
+             "DELETE FROM kaldo_fin.indice_valor WHERE codigo_indice IN (69002, 69003, 69004)",
+             "INSERT INTO kaldo_fin.indice_valor (codigo_indice, data, valor) VALUES (69002, '2025-01-01', 5), (69003, '2025-01-01', 6),"
+             " (69004, '2025-01-01', 2)",
+         })
+        Run(Q(s));
+    Titulo(69001, "501-1");
+    Run(Q("UPDATE kaldo_fin.titulo_receber SET abatimento = 10 WHERE sequencial_titulo_receber = 69001"));
+    struct Caso {
+        int indice;
+        const char* atualizado;
+    };
+    for (const Caso& c : {Caso{1, "90,00"}, Caso{69002, "90,00"}, Caso{69003, "90,00"}, Caso{69004, "200,00"}}) {
+        SCOPED_TRACE(c.indice);
+        Run(Q("UPDATE kaldo_fin.titulo_receber SET codigo_indice = %1 WHERE sequencial_titulo_receber = 69001").arg(c.indice));
+        ui.ExpectModal<TF_Preview>([&](TF_Preview& p) { ui.robot.CloseWindow(&p); });
+        form->GeraRelatorio(69001, EncodeDate(2025, 1, 5), 2);
+        EXPECT_TRUE(ui.Done());
+        const TReportDocument& doc = form->ppReport_Ocorrencia->Prepare();
+        EXPECT_FALSE(doc.PagesWithText(Q(c.atualizado)).empty());
+    }
+}
+
 // ====================================================================== remarks and comments
 
 TEST_F(InstrucoesTest, ACooperativesRemarkWithoutDayOrValueIsNotKept) {
