@@ -470,6 +470,8 @@ public:
     void habilitaEdoc_Nfe_Cte(double sequencial_romaneio);
     // The tab change's Viagem row.
     void atualizarAbaViagem();
+    // The load list's and the trip's action buttons, each in a place of its own.
+    void posicionarBotoesRomaneio();
 
     // ---- NF-e and NFS-e range invalidation (edoc/nfse/U_eDoc_NFSeInutilizacao.cpp)
     void inutilizarNFeNFSe();

@@ -364,10 +364,20 @@ void TF_eDoc::btnContingenciaClick(TObject*) {
 }
 
 // ---------------------------------------------------------------- tabs
+// The first row keeps the print buttons, the manager box and "Envia"; the
+// second the load list's papers and "Desfazer Faturamento": the trip's and
+// load list's other buttons go into the first row's free stretch.
+void TF_eDoc::posicionarBotoesRomaneio() {
+    btnPreview->SetBounds(352, 62, 65, 25);
+    btnTermoCompromisso->SetBounds(584, 62, 110, 25);
+    btnInutiliza->SetBounds(698, 62, 75, 25);
+}
+
 void TF_eDoc::atualizarAbaAtiva(TObject*) {
     if (abaMostrando(TabSheetRomaneio)) {
         for (TBitBtn* b : {btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza})
             b->SetVisible(true);
+        posicionarBotoesRomaneio();
         btnEncerra->SetVisible(false);
         BtnCertificados->SetVisible(false);
         LblDanfeDacte->SetCaption(QStringLiteral("DANFE"));

@@ -371,9 +371,7 @@ void TF_eDoc::atualizarAbaViagem() {
     }
     if (!Q_Viagem->Active() || Q_Viagem->IsEmpty()) return;
     for (TBitBtn* b : {btnDocumentos, btnPreview, btnExporta, btnInutiliza}) b->SetVisible(true);
-    // Beside the second row's buttons: their common place is taken by "Envia".
-    btnPreview->SetBounds(455, 94, 75, 25);
-    btnInutiliza->SetBounds(535, 94, 75, 25);
+    posicionarBotoesRomaneio();
     for (TBitBtn* b : {btnComprovante, btnTermoCompromisso, btnEncerra, BtnCertificados}) b->SetVisible(false);
     LblDanfeDacte->SetCaption(QStringLiteral("DACTE"));
     LblDanfeDacte->SetLeft(273);

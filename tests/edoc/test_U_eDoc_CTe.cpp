@@ -206,6 +206,21 @@ TEST_F(CentroCTe, TripEntryListsTheCTeOfTheTripsOfKey14WithTheirInsurance) {
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
+// Two visible buttons of the action panel that share pixels: one covers the other.
+QStringList BotoesSobrepostos(TF_eDoc& f) {
+    std::vector<TControl*> v;
+    for (int i = 0; i < f.Panel1->ControlCount(); ++i)
+        if (auto* b = dynamic_cast<TBitBtn*>(f.Panel1->Controls(i)); b && b->Visible()) v.push_back(b);
+    QStringList r;
+    for (size_t i = 0; i < v.size(); ++i)
+        for (size_t j = i + 1; j < v.size(); ++j) {
+            const QRect a(v[i]->Left(), v[i]->Top(), v[i]->Width(), v[i]->Height());
+            const QRect b(v[j]->Left(), v[j]->Top(), v[j]->Width(), v[j]->Height());
+            if (a.intersects(b)) r << v[i]->Name() + QStringLiteral("/") + v[j]->Name();
+        }
+    return r;
+}
+
 TEST_F(CentroCTe, LoadListWhoseTripHasCTeShowsTheViagemTabAndItsRowSetsTheCTeStrip) {
     Notas(1001, 1, 1, 2);
     Notas(1002, 1, 3, 1);
@@ -243,6 +258,7 @@ TEST_F(CentroCTe, LoadListWhoseTripHasCTeShowsTheViagemTabAndItsRowSetsTheCTeStr
         for (const FakeEdocRequest& r : fake.Requests()) caminhos << r.path;
         EXPECT_TRUE(caminhos.contains("/DorivezOZUZud/cte/status")) << caminhos.join(' ').toStdString();
         EXPECT_FALSE(caminhos.contains("/DorivezOZUZud/nfe/status"));
+        EXPECT_TRUE(BotoesSobrepostos(f).isEmpty()) << BotoesSobrepostos(f).join(u' ').toStdString();
         Foto(f, "F_eDoc_viagem.png");
         // Back on the Romaneio tab its six buttons come back, whatever the
         // tab before hid.
@@ -255,6 +271,7 @@ TEST_F(CentroCTe, LoadListWhoseTripHasCTeShowsTheViagemTabAndItsRowSetsTheCTeStr
                            f.btnInutiliza})
             EXPECT_TRUE(b->Visible()) << b->Name().toStdString();
         for (TBitBtn* b : {f.btnEncerra, f.BtnCertificados}) EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
+        EXPECT_TRUE(BotoesSobrepostos(f).isEmpty()) << BotoesSobrepostos(f).join(u' ').toStdString();
         EXPECT_EQ(f.LblDanfeDacte->Caption(), "DANFE");
         f.Close();
     });
