@@ -7,6 +7,7 @@
 #include "core/Rotinas.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
+#include "core/U_KALDO_Formatos.h"
 #include "forms/base/C_Global_Form.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -291,6 +292,33 @@ constexpr const char* kFreteReferenciado = R"(SELECT /*PRG #1754*/ N.ESPECIE, N.
  ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS
  LIMIT 1)";
 
+// The property belongs to the producer: an entity of the code, related to the
+// producer type (code 5), owning it.
+constexpr const char* kPropriedadeDoPecuarista = R"(SELECT /*PRG #1754*/ 1
+  FROM KALDO_VEN.ENTIDADE E
+  JOIN KALDO_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE
+  JOIN KALDO_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE
+  JOIN KALDO_PEC.PROPRIEDADE_RURAL P ON P.ID_ENTIDADE = E.ID_ENTIDADE
+ WHERE E.CODIGO_ENTIDADE = :codigo_entidade
+   AND T.CODIGO_TIPO_ENTIDADE = 5
+   AND P.SEQUENCIAL_PROPRIEDADE = :np_id_propriedade_rural)";
+
+// The tax-authority code of the property's state and the owner's document:
+// the property's own CNPJ, else the producer's, else the entity's digits.
+constexpr const char* kDocumentoProdutor = R"(SELECT /*PRG #1754*/ ES.CODIGO_ORGAO_SEFAZ,
+       COALESCE(NULLIF(P.CNPJ_PROPRIEDADE, ''),
+                NULLIF(CASE WHEN COALESCE(PE.POSSUI_CNPJ, 0) = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END, ''),
+                kaldo.so_numero(E.CPF_CNPJ)) DOCUMENTO
+  FROM KALDO_PEC.PROPRIEDADE_RURAL P
+  LEFT JOIN KALDO_FIN.CEP C ON C.CEP = P.CEP
+  LEFT JOIN KALDO_FIN.CIDADE CI ON CI.CODIGO_CIDADE = C.CODIGO_CIDADE
+  LEFT JOIN KALDO_MAT.ESTADO ES ON ES.UF = CI.UF
+  LEFT JOIN KALDO_VEN.ENTIDADE E ON E.CODIGO_ENTIDADE = :codigo_entidade
+  LEFT JOIN KALDO_PEC.PECUARISTA PE ON PE.ID_ENTIDADE = E.ID_ENTIDADE
+ WHERE P.SEQUENCIAL_PROPRIEDADE = :np_id_propriedade_rural
+ ORDER BY PE.ID_PECUARISTA, E.ID_ENTIDADE
+ LIMIT 1)";
+
 bool Editando(TDataSet* ds) { return ds && (ds->State() == dsEdit || ds->State() == dsInsert); }
 
 TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
@@ -376,7 +404,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDocumentosRelacionados() {
     view_DocRelacionados->OptionsData()->SetEditing(false);
     view_DocRelacionados->OptionsData()->SetDeleting(false);
     view_DocRelacionados->OptionsData()->SetInserting(false);
-    view_DocRelacionados->OptionsView()->SetColumnAutoWidth(true);
     view_DocRelacionados->OptionsView()->SetFooter(true);
     view_DocRelacionados->OptionsView()->SetGroupByBox(false);
     const struct {
@@ -452,6 +479,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
     // The related documents are not edited on a closed or cancelled note.
     const QString s = Situacao();
     HabilitaControles(tsDocumentosRelacionados, s != QLatin1String("F") && s != QLatin1String("C"));
+    // The columns share the grid's width once the screen has its size.
+    view_DocRelacionados->OptionsView()->SetColumnAutoWidth(true);
     if (!Q_TipoDocRelacionados->Active()) Q_TipoDocRelacionados->Open();
     AplicaTravaTipoDocumentos(false);
 }
@@ -568,8 +597,29 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosAfterInsert(TDataSet*
     DataSet->FieldByName(QStringLiteral("id_nota_entrada_documentos"))
         ->SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS")));
     // 2
-    if (Nota()->FieldByName(QStringLiteral("RATEIO_MANUAL"))->AsInteger() == 1)
+    TDataSet* n = Nota();
+    if (n->FieldByName(QStringLiteral("RATEIO_MANUAL"))->AsInteger() == 1)
         DataSet->FieldByName(QStringLiteral("valor_rateio"))->SetAsFloat(retornaValorPendenteRel());
+    // 3
+    if (TipoDocumentosRelacionados() != QLatin1String("NP")) return;
+    auto campo = [DataSet](const char* nome) { return DataSet->FieldByName(QString::fromLatin1(nome)); };
+    auto cabecalho = [n](const char* nome) { return n->FieldByName(QString::fromLatin1(nome)); };
+    // 4
+    campo("ESPECIE")->SetAsString(QStringLiteral("NFP"));
+    // 5: the note's own supplier and property as the producer
+    if (cabecalho("CODIGO_FORNECEDOR")->IsNull() || cabecalho("ID_PROPRIEDADE_RURAL")->IsNull()) {
+        for (const char* nome : {"CODIGO_FORNECEDOR", "CLIENTE_FORNECEDOR", "np_id_propriedade_rural", "DESC_PROPRIEDADE_RURAL"})
+            campo(nome)->Clear();
+    } else {
+        campo("CODIGO_ENTIDADE")->SetValue(cabecalho("CODIGO_FORNECEDOR")->Value());
+        campo("CLIENTE_FORNECEDOR")->SetValue(cabecalho("RAZAO_SOCIAL_FORNECEDOR")->Value());
+        campo("np_id_propriedade_rural")->SetValue(cabecalho("ID_PROPRIEDADE_RURAL")->Value());
+        campo("DESC_PROPRIEDADE_RURAL")->SetValue(cabecalho("DESC_PROPRIEDADE_RURAL")->Value());
+    }
+    // 6
+    campo("data_emissao")->SetValue(cabecalho("data_emissao")->Value());
+    campo("tipo")->SetAsString(QStringLiteral("P"));
+    campo("NP_MODELO_DOCUMENTO_FISCAL")->SetAsString(QStringLiteral("4"));
 }
 
 double TF_Nota_Entrada_Detalhe_Novo::retornaValorPendenteRel() {
@@ -748,11 +798,70 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet* 
                mtError);
     // 7
     if (rateioManual) validaValorRateioDocRel();
-    // 8: the producer's-note checks come with that page.
+    // 8
     if (TipoDocumentosRelacionados() != QLatin1String("NP")) {
         campo("NP_ID_PROPRIEDADE_RURAL")->Clear();
         campo("NP_MODELO_DOCUMENTO_FISCAL")->Clear();
+        return;
     }
+    VerificaNotaProdutor(DataSet);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaNotaProdutor(TDataSet* DataSet) {
+    auto campo = [DataSet](const char* nome) { return DataSet->FieldByName(QString::fromLatin1(nome)); };
+    auto vazio = [&](const char* nome) { return campo(nome)->IsNull() || campo(nome)->AsString().trimmed().isEmpty(); };
+    // 1: first, so an empty producer or property ends here.
+    {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(kPropriedadeDoPecuarista));
+        q.ParamByName(QStringLiteral("codigo_entidade")).SetAsString(campo("CODIGO_ENTIDADE")->AsString().trimmed());
+        q.ParamByName(QStringLiteral("np_id_propriedade_rural")).SetAsString(campo("NP_ID_PROPRIEDADE_RURAL")->AsString().trimmed());
+        q.Open();
+        if (q.IsEmpty()) {
+            campo("NP_ID_PROPRIEDADE_RURAL")->Clear();
+            Recusa(QString::fromUtf8("Propriedade Rural inválida para o Pecuarista informado ! "));
+        }
+    }
+    // 2 to 8
+    const struct {
+        const char* campo;
+        const char* mensagem;
+    } obrigatorios[] = {
+        {"NP_MODELO_DOCUMENTO_FISCAL", "O modelo do documento fiscal deve ser informado ! "},
+        {"ESPECIE", "A Espécie deve ser informada ! "},
+        {"NUMERO_DOCUMENTO", "O número do documento fiscal deve ser informado ! "},
+        {"SERIE", "A Série deve ser informada ! "},
+        {"CODIGO_ENTIDADE", "O Pecuarista deve ser informado ! "},
+        {"NP_ID_PROPRIEDADE_RURAL", "A Propriedade Rural deve ser informada ! "},
+        {"DATA_EMISSAO", "A Data de Emissão deve ser informada ! "},
+    };
+    for (const auto& o : obrigatorios)
+        if (vazio(o.campo)) Recusa(QString::fromUtf8(o.mensagem));
+    // 9
+    if (campo("ESPECIE")->AsString() != QLatin1String("NFe")) return;
+    if (vazio("CHAVE_ACESSO")) Recusa(QString::fromUtf8("A chave de acesso deve ser informada quando espécie for NFe! "));
+    TQuery d;
+    d.SetDatabaseName(QStringLiteral("Data_Base"));
+    d.SQL().SetText(QString::fromUtf8(kDocumentoProdutor));
+    d.ParamByName(QStringLiteral("np_id_propriedade_rural")).SetAsFloat(campo("NP_ID_PROPRIEDADE_RURAL")->AsFloat());
+    d.ParamByName(QStringLiteral("codigo_entidade")).SetAsFloat(campo("CODIGO_ENTIDADE")->AsFloat());
+    d.Open();
+    const int uf = d.IsEmpty() ? 0 : d.FieldByName(QStringLiteral("CODIGO_ORGAO_SEFAZ"))->AsInteger();
+    const QString documento = d.IsEmpty() ? QString() : d.FieldByName(QStringLiteral("DOCUMENTO"))->AsString();
+    const QString chave = campo("CHAVE_ACESSO")->AsString();
+    const QString emitente = chave.mid(6, 14);
+    if (emitente != documento)
+        Recusa(QStringLiteral("O CNPJ ") + emitente +
+                   QString::fromUtf8(" informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural ou Entidade ") +
+                   documento + QStringLiteral(" !"),
+               mtError);
+    TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo* dlg = F_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
+    const TDateTime emissao = dlg ? dlg->AdrockDBDateTimeEdit2->Field()->AsDateTime() : campo("DATA_EMISSAO")->AsDateTime();
+    QString mensagens;
+    ValidaChaveAcesso(chave, uf, documento, mensagens, QString(), campo("NUMERO_DOCUMENTO")->AsInteger(),
+                      campo("SERIE")->AsString().trimmed().toInt(), 55, emissao);
+    if (!mensagens.trimmed().isEmpty()) Recusa(mensagens, mtError);
 }
 
 } // namespace kaldo

@@ -658,6 +658,8 @@ public:
     bool verificaNotaRelacionada(const vcl::Variant& nota_relacionada);
     // Aborts when the apportioned values pass the note's value.
     void validaValorRateioDocRel();
+    // The checks of a producer's note typed by hand, in their order.
+    void VerificaNotaProdutor(vcl::TDataSet* DataSet);
     // The code of the note's document type ("NE", "NS", "RG", "NP", "CT").
     QString TipoDocumentosRelacionados() const;
     // Reopens the relations and locks the type while there are any; without

@@ -11,6 +11,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxEditors.h"
 #include "platform/ui/ui.h"
+#include "core/U_KALDO_Consultas.h"
+
+#include <cmath>
 
 namespace kaldo {
 
@@ -165,6 +168,99 @@ constexpr const char* kModelosDocumentoFiscal = R"(SELECT /*PRG #1754*/ MODELO_D
                (6, '01 - Nota Fiscal Modelo 1'), (7, 'GTA - Guia Trânsito Animal')) T (MODELO_DOCUMENTO_FISCAL, DESCRICAO_DOCUMENTO_FISCAL)
  ORDER BY MODELO_DOCUMENTO_FISCAL)";
 
+// The suppliers, with "<Todos>" as code 0.
+constexpr const char* kPesquisaFornecedor = R"(SELECT /*PRG #1754*/ 0 "Código", '<Todos>' "Razão Social", CAST(NULL AS varchar) "Fantasia"
+UNION ALL
+SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, F.NOME_FANTASIA
+  FROM KALDO_MAT.FORNECEDOR F
+ ORDER BY 1)";
+
+// The producer notes with a cattle receipt: every supplier's for code 0;
+// only the receipt's when one is given.
+constexpr const char* kPesquisaNotaProdutor = R"(SELECT /*PRG #1754*/ P.ID_NOTA_FISCAL "Código", P.NUMERO "Número", CAST(P.DATA_EMISSAO AS date) "Data",
+       P.ESPECIE "Espécie"
+  FROM KALDO_PEC.NOTA_FISCAL_PRODUTOR P
+ WHERE EXISTS (SELECT 1 FROM KALDO_PEC.RECEBIMENTO_GADO R
+                WHERE R.ID_ORDEM_COMPRA_GADO = P.ID_ORDEM_COMPRA_GADO
+                  AND (:id_recebimento_gado IS NULL OR R.ID_RECEBIMENTO_GADO = :id_recebimento_gado))
+   AND (:forn = 0 OR P.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM KALDO_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :forn))
+ ORDER BY P.DATA_EMISSAO DESC)";
+
+constexpr const char* kNotaProdutor = R"(SELECT /*PRG #1754*/ P.ID_NOTA_FISCAL, P.NUMERO, P.DATA_EMISSAO, P.SERIE, R.ID_RECEBIMENTO_GADO,
+       COALESCE(R.VALOR_FRETE, 0) VALOR_FRETE
+  FROM KALDO_PEC.NOTA_FISCAL_PRODUTOR P
+  LEFT JOIN KALDO_PEC.RECEBIMENTO_GADO R ON R.ID_ORDEM_COMPRA_GADO = P.ID_ORDEM_COMPRA_GADO
+ WHERE P.ID_NOTA_FISCAL = :id_nota_fiscal
+ ORDER BY R.ID_RECEBIMENTO_GADO
+ LIMIT 1)";
+
+// The receipts of the producer note's cattle order, else of any order with a producer note.
+constexpr const char* kPesquisaRecebimento = R"(SELECT /*PRG #1754*/ R.ID_RECEBIMENTO_GADO "Código", R.DATA_EMISSAO "Data Emissão", R.VALOR_FRETE "Valor"
+  FROM KALDO_PEC.RECEBIMENTO_GADO R
+ WHERE (:id_nota_fiscal IS NULL
+        AND EXISTS (SELECT 1 FROM KALDO_PEC.NOTA_FISCAL_PRODUTOR P WHERE P.ID_ORDEM_COMPRA_GADO = R.ID_ORDEM_COMPRA_GADO))
+    OR R.ID_ORDEM_COMPRA_GADO = (SELECT P.ID_ORDEM_COMPRA_GADO FROM KALDO_PEC.NOTA_FISCAL_PRODUTOR P
+                                  WHERE P.ID_NOTA_FISCAL = :id_nota_fiscal)
+ ORDER BY R.ID_RECEBIMENTO_GADO DESC)";
+
+// Producers are the entities related to the entity type of code 5.
+constexpr const char* kPecuarista = R"(SELECT /*PRG #1754*/ E.ID_ENTIDADE, E.NOME
+  FROM KALDO_VEN.ENTIDADE E
+ WHERE E.CODIGO_ENTIDADE = :codigo_entidade
+   AND EXISTS (SELECT 1 FROM KALDO_VEN.RELACIONAMENTO_ENTIDADE R
+                 JOIN KALDO_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE
+                WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE = 5)
+ ORDER BY E.ID_ENTIDADE
+ LIMIT 1)";
+
+constexpr const char* kPesquisaPecuarista = R"(SELECT /*PRG #1754*/ E.CODIGO_ENTIDADE "Entidade", E.NOME "Nome", E.CPF_CNPJ "CPF/CNPJ"
+  FROM KALDO_VEN.ENTIDADE E
+ WHERE EXISTS (SELECT 1 FROM KALDO_VEN.RELACIONAMENTO_ENTIDADE R
+                 JOIN KALDO_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE
+                WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE = 5))";
+
+constexpr const char* kPrimeiraPropriedade = R"(SELECT /*PRG #1754*/ P.SEQUENCIAL_PROPRIEDADE, P.DESCRICAO
+  FROM KALDO_PEC.PROPRIEDADE_RURAL P
+ WHERE P.ID_ENTIDADE = :id_entidade
+ ORDER BY P.SEQUENCIAL_PROPRIEDADE
+ LIMIT 1)";
+
+constexpr const char* kPesquisaPropriedade = R"(SELECT /*PRG #1754*/ P.SEQUENCIAL_PROPRIEDADE "Propriedade Rural", P.INSCRICAO_PRODUTOR "Inscrição Produtor",
+       P.CEP "Cep", P.CNPJ_PROPRIEDADE "CNPJ", concat(P.ENDERECO, ' ', P.NUMERO) "Endereço", P.TELEFONE "Telefone"
+  FROM KALDO_PEC.PROPRIEDADE_RURAL P
+ WHERE P.ID_ENTIDADE = :id_entidade)";
+
+constexpr const char* kDescricaoPropriedade = R"(SELECT /*PRG #1754*/ P.DESCRICAO
+  FROM KALDO_PEC.PROPRIEDADE_RURAL P
+ WHERE P.SEQUENCIAL_PROPRIEDADE = :sequencial_propriedade AND P.ID_ENTIDADE = :id_entidade)";
+
+// The CT-e in which the party has one of the five roles, authorised, not
+// held by another incoming note.
+constexpr const char* kPesquisaCTe = R"(SELECT /*PRG #1754*/ T.ID_CTE "CTE", T.NUMERO_DOCUMENTO "Número Documento", T.SERIE "Série",
+       T.ESPECIE "Espécie", E.NOME "Fornecedor/Cliente", T.DATA_EMISSAO "Data Emissão", T.CHAVE_ACESSO "Chave Acesso"
+  FROM KALDO_FIS.CTE T
+  JOIN KALDO_VEN.ENTIDADE E ON E.ID_ENTIDADE = :id_entidade
+ WHERE :id_entidade IN (T.ID_ENTIDADE_EMITENTE, T.ID_ENTIDADE_REMETENTE, T.ID_ENTIDADE_DESTINATARIO, T.ID_ENTIDADE_TOMADOR,
+                        T.ID_ENTIDADE_EXPEDIDOR)
+   AND T.SITUACAO = 'A'
+   AND NOT EXISTS (SELECT 1 FROM KALDO_MAT.NOTA_ENTRADA_DOCUMENTOS D
+                    WHERE D.ID_CTE = T.ID_CTE AND D.SEQUENCIAL_NOTA_ENTRADA <> :sequencial_nota_entrada))";
+
+// A typed key: without any relation, unless the CT-e's own incoming note is
+// this one or none.
+constexpr const char* kCTe = R"(SELECT /*PRG #1754*/ T.ID_CTE, T.NUMERO_DOCUMENTO, T.SERIE, T.ESPECIE, T.CHAVE_ACESSO, T.DATA_EMISSAO, E.NOME
+  FROM KALDO_FIS.CTE T
+  JOIN KALDO_VEN.ENTIDADE E ON E.ID_ENTIDADE = :id_entidade
+ WHERE T.ID_CTE = :id_cte
+   AND :id_entidade IN (T.ID_ENTIDADE_EMITENTE, T.ID_ENTIDADE_REMETENTE, T.ID_ENTIDADE_DESTINATARIO, T.ID_ENTIDADE_TOMADOR,
+                        T.ID_ENTIDADE_EXPEDIDOR)
+   AND T.SITUACAO = 'A'
+   AND (NOT EXISTS (SELECT 1 FROM KALDO_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE D.ID_CTE = T.ID_CTE)
+        OR COALESCE(T.SEQUENCIAL_NOTA_ENTRADA, :sequencial_nota_entrada) = :sequencial_nota_entrada))";
+
+constexpr const char* kEntidadeFornecedor = "SELECT /*PRG #1754*/ ID_ENTIDADE FROM KALDO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :codigo";
+constexpr const char* kEntidadeCliente = "SELECT /*PRG #1754*/ ID_ENTIDADE FROM KALDO_FIN.CLIENTE WHERE CODIGO_CLIENTE = :codigo";
+
 TF_Nota_Entrada_Detalhe_Novo* Tela() { return F_Nota_Entrada_Detalhe_Novo; }
 
 TDataSet* Cabecalho() {
@@ -251,6 +347,28 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
     edt_numero_nota_ns->OnExit = Method(this, &F::edt_numero_nota_nsExit);
     edt_numero_nota_ns->OnKeyDown = Method(this, &F::edt_numero_nota_nsKeyDown);
     b_numero_nota_ns->OnClick = Method(this, &F::b_numero_nota_nsClick);
+    edtforn->OnExit = Method(this, &F::edtfornExit);
+    edtforn->OnKeyDown = Method(this, &F::edtfornKeyDown);
+    B_FORN->OnClick = Method(this, &F::B_FORNClick);
+    EDTnfp->OnExit = Method(this, &F::EDTnfpExit);
+    EDTnfp->OnKeyDown = Method(this, &F::EDTnfpKeyDown);
+    BT_NFP->OnClick = Method(this, &F::BT_NFPClick);
+    edtRecebimento->OnExit = Method(this, &F::edtRecebimentoExit);
+    edtRecebimento->OnKeyDown = Method(this, &F::edtRecebimentoKeyDown);
+    b_recebimento->OnClick = Method(this, &F::b_recebimentoClick);
+    DBLookupComboBox1->OnCloseUp = Method(this, &F::DBLookupComboBox1CloseUp);
+    DBLookupComboBox1->OnExit = Method(this, &F::DBLookupComboBox1Exit);
+    DBEdit2->OnEnter = Method(this, &F::DBEdit2Enter);
+    DBEdit2->OnExit = Method(this, &F::DBEdit2Exit);
+    DBEdit2->OnKeyDown = Method(this, &F::DBEdit2KeyDown);
+    SpeedButton3->OnClick = Method(this, &F::SpeedButton3Click);
+    DBEdit3->OnExit = Method(this, &F::DBEdit3Exit);
+    DBEdit3->OnKeyDown = Method(this, &F::DBEdit3KeyDown);
+    SpeedButton12->OnClick = Method(this, &F::SpeedButton12Click);
+    edtNumeroCTe->OnEnter = Method(this, &F::edtNumeroCTeEnter);
+    edtNumeroCTe->OnExit = Method(this, &F::edtNumeroCTeExit);
+    edtNumeroCTe->OnKeyDown = Method(this, &F::edtNumeroCTeKeyDown);
+    spbBuscaCTe->OnClick = Method(this, &F::spbBuscaCTeClick);
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::CriaPaginas() {
@@ -467,6 +585,15 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
         Q_modeloDocumentoFiscal->Close();
         Q_modeloDocumentoFiscal->Open();
         vPecuaristaOld = 0;
+        if (ds->State() == dsInsert) {
+            campo("DATA_EMISSAO")->SetAsDateTime(std::floor(DataHoraServidor()));
+            campo("NP_MODELO_DOCUMENTO_FISCAL")->SetAsString(QStringLiteral("4"));
+            Estado(DBEdit10ChaveAcesso, false);
+            campo("ESPECIE")->SetAsString(QStringLiteral("NFP"));
+        } else {
+            Estado(DBEdit10ChaveAcesso, campo("ESPECIE")->AsString() == QLatin1String("NFe"));
+            if (!Editando(ds)) ds->Edit();
+        }
     } else if (tipo == QLatin1String("CT")) {
         unica = TabCTe;
     }
@@ -729,6 +856,279 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_numero_nota_nsClick
                         if (romaneio.isEmpty()) q.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsString(QString());
                         else BindNumero(q.ParamByName(QStringLiteral("sequencial_romaneio")), romaneio);
                     });
+}
+
+} // namespace kaldo
+
+namespace kaldo {
+
+// ---- "Recebimento de Gado"
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtfornExit(TObject*) {
+    TDataSet* ds = MainTable;
+    if (!Editando(ds)) ds->Edit();
+    TField* codigo = ds->FieldByName(QStringLiteral("codigo_fornecedor"));
+    const QString texto = codigo->AsString().trimmed();
+    if (!texto.isEmpty() && texto != QLatin1String("0")) {
+        ds->FieldByName(QStringLiteral("DESCRICAO_FORNECEDOR"))
+            ->SetValue(BuscaValorCampo(QStringLiteral("KALDO_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
+                                       QStringLiteral("CODIGO_FORNECEDOR"), texto));
+    } else {
+        codigo->SetAsString(QStringLiteral("0"));
+        ds->FieldByName(QStringLiteral("DESCRICAO_FORNECEDOR"))->SetAsString(QStringLiteral("<Todos>"));
+    }
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtfornKeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3) B_FORN->Click();
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_FORNClick(TObject* Sender) {
+    Foca(edtforn);
+    b_pesquisaClick(edtforn, QString::fromUtf8(kPesquisaFornecedor), Sender, 1, nullptr);
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::EDTnfpExit(TObject*) {
+    TDataSet* ds = MainTable;
+    auto campo = [ds](const char* nome) { return ds->FieldByName(QString::fromLatin1(nome)); };
+    if (campo("ID_NOTA_FISCAL_PRODUTOR")->AsString().trimmed().isEmpty()) return;
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kNotaProdutor));
+    BindNumero(q.ParamByName(QStringLiteral("id_nota_fiscal")), campo("ID_NOTA_FISCAL_PRODUTOR")->AsString());
+    q.Open();
+    if (q.IsEmpty()) return;
+    if (!Editando(ds)) ds->Edit();
+    campo("ID_NOTA_FISCAL_PRODUTOR")->SetValue(q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->Value());
+    campo("DESCRICAO_NOTA")->SetAsString(q.FieldByName(QStringLiteral("NUMERO"))->AsString() + QStringLiteral(" - ") +
+                                        q.FieldByName(QStringLiteral("DATA_EMISSAO"))->AsString());
+    campo("SERIE")->SetValue(q.FieldByName(QStringLiteral("SERIE"))->Value());
+    campo("VALOR_TOTAL")->SetValue(q.FieldByName(QStringLiteral("VALOR_FRETE"))->Value());
+    campo("VALOR_FRETE")->SetValue(q.FieldByName(QStringLiteral("VALOR_FRETE"))->Value());
+    edtSerie->SetEnabled(false);
+    Editvalor->SetEnabled(false);
+    if (campo("ID_RECEBIMENTO_GADO")->AsString().trimmed().isEmpty())
+        campo("ID_RECEBIMENTO_GADO")->SetValue(q.FieldByName(QStringLiteral("ID_RECEBIMENTO_GADO"))->Value());
+    b_recebimento->SetEnabled(false);
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::EDTnfpKeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3) BT_NFP->Click();
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::BT_NFPClick(TObject* Sender) {
+    Foca(EDTnfp);
+    const QString fornecedor = MainTable->FieldByName(QStringLiteral("codigo_fornecedor"))->AsString().trimmed();
+    const QString recebimento = MainTable->FieldByName(QStringLiteral("ID_RECEBIMENTO_GADO"))->AsString().trimmed();
+    b_pesquisaClick(EDTnfp, QString::fromUtf8(kPesquisaNotaProdutor), Sender, 1, [fornecedor, recebimento](TQuery& q) {
+        // No supplier is every supplier.
+        bool ok = false;
+        const double codigo = fornecedor.toDouble(&ok);
+        q.ParamByName(QStringLiteral("forn")).SetAsFloat(ok ? codigo : 0);
+        if (recebimento.isEmpty()) q.ParamByName(QStringLiteral("id_recebimento_gado")).SetAsString(QString());
+        else BindNumero(q.ParamByName(QStringLiteral("id_recebimento_gado")), recebimento);
+    });
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRecebimentoExit(TObject*) {
+    TDataSet* ds = MainTable;
+    TField* recebimento = ds->FieldByName(QStringLiteral("ID_RECEBIMENTO_GADO"));
+    if (recebimento->AsString().trimmed().isEmpty()) return;
+    if (!Editando(ds)) ds->Edit();
+    ds->FieldByName(QStringLiteral("valor_Frete"))
+        ->SetValue(BuscaValorCampo(QStringLiteral("KALDO_PEC.RECEBIMENTO_GADO"), QStringLiteral("VALOR_FRETE"),
+                                   QStringLiteral("ID_RECEBIMENTO_GADO"), recebimento->Value()));
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRecebimentoKeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3) b_recebimento->Click();
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_recebimentoClick(TObject* Sender) {
+    Foca(edtRecebimento);
+    const QString nota = MainTable->FieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR"))->AsString().trimmed();
+    b_pesquisaClick(edtRecebimento, QString::fromUtf8(kPesquisaRecebimento), Sender, 1, [nota](TQuery& q) {
+        if (nota.isEmpty()) q.ParamByName(QStringLiteral("id_nota_fiscal")).SetAsString(QString());
+        else BindNumero(q.ParamByName(QStringLiteral("id_nota_fiscal")), nota);
+    });
+}
+
+// ---- "Nota Fiscal Produtor"
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBLookupComboBox1CloseUp(TObject*) {
+    TDataSet* ds = MainTable;
+    if (!Editando(ds)) ds->Edit();
+    const QString modelo = ds->FieldByName(QStringLiteral("NP_MODELO_DOCUMENTO_FISCAL"))->AsString().trimmed();
+    TField* especie = ds->FieldByName(QStringLiteral("ESPECIE"));
+    if (modelo == QLatin1String("5")) {
+        Estado(DBEdit10ChaveAcesso, true);
+        especie->SetAsString(QStringLiteral("NFe"));
+        Foca(DBEdit10ChaveAcesso);
+        return;
+    }
+    ds->FieldByName(QStringLiteral("CHAVE_ACESSO"))->Clear();
+    Estado(DBEdit10ChaveAcesso, false);
+    if (modelo == QLatin1String("6")) especie->SetAsString(QStringLiteral("NF"));
+    else especie->SetAsString(modelo == QLatin1String("7") ? QStringLiteral("GTA") : QStringLiteral("NFP"));
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBLookupComboBox1Exit(TObject* Sender) { DBLookupComboBox1CloseUp(Sender); }
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit2Enter(TObject*) {
+    vPecuaristaOld = MainTable->FieldByName(QStringLiteral("CODIGO_ENTIDADE"))->AsFloat();
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit2Exit(TObject*) {
+    TDataSet* ds = MainTable;
+    auto campo = [ds](const char* nome) { return ds->FieldByName(QString::fromLatin1(nome)); };
+    if (!Editando(ds)) ds->Edit();
+    // 1
+    const double codigo = campo("CODIGO_ENTIDADE")->AsFloat();
+    if (campo("CODIGO_ENTIDADE")->IsNull() || codigo == 0) {
+        campo("CLIENTE_FORNECEDOR")->Clear();
+        return;
+    }
+    // 2
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kPecuarista));
+    q.ParamByName(QStringLiteral("codigo_entidade")).SetAsFloat(codigo);
+    q.Open();
+    if (!q.IsEmpty()) {
+        campo("CLIENTE_FORNECEDOR")->SetValue(q.FieldByName(QStringLiteral("NOME"))->Value());
+        campo("np_id_entidade")->SetValue(q.FieldByName(QStringLiteral("ID_ENTIDADE"))->Value());
+    } else {
+        MessageDlg(QString::fromUtf8("O Código selecionado não é um pecuarista válido! "), mtInformation, TMsgDlgButtons() << mbOK);
+        Foca(DBEdit2);
+        campo("CLIENTE_FORNECEDOR")->Clear();
+    }
+    // 3: a new row takes the producer's first property.
+    if (ds->State() != dsInsert || codigo == vPecuaristaOld) return;
+    TQuery p;
+    p.SetDatabaseName(QStringLiteral("Data_Base"));
+    p.SQL().SetText(QString::fromUtf8(kPrimeiraPropriedade));
+    p.ParamByName(QStringLiteral("id_entidade")).SetAsString(campo("np_id_entidade")->AsString());
+    p.Open();
+    if (!p.IsEmpty()) {
+        campo("NP_ID_PROPRIEDADE_RURAL")->SetValue(p.FieldByName(QStringLiteral("SEQUENCIAL_PROPRIEDADE"))->Value());
+        campo("DESC_PROPRIEDADE_RURAL")->SetValue(p.FieldByName(QStringLiteral("DESCRICAO"))->Value());
+        return;
+    }
+    MessageDlg(QString::fromUtf8("Não existe Propriedade Rural cadastrada para o Pecuarista! "), mtInformation,
+               TMsgDlgButtons() << mbOK);
+    Foca(DBEdit2);
+    campo("CLIENTE_FORNECEDOR")->Clear();
+    campo("DESC_PROPRIEDADE_RURAL")->Clear();
+    campo("NP_ID_PROPRIEDADE_RURAL")->Clear();
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit2KeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3) SpeedButton3->Click();
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SpeedButton3Click(TObject*) {
+    Foca(DBEdit2);
+    const Variant v = F_PesquisaGlobal2->Open(QString::fromUtf8(kPesquisaPecuarista), 1, 2, 3, pgWordSearch);
+    if (VarIsNull(v)) return;
+    if (!Editando(MainTable)) MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_ENTIDADE"))->SetValue(v);
+    DBEdit2Exit(DBEdit2);
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit3Exit(TObject*) {
+    TDataSet* ds = MainTable;
+    TField* propriedade = ds->FieldByName(QStringLiteral("NP_ID_PROPRIEDADE_RURAL"));
+    if (propriedade->AsString().trimmed().isEmpty()) return;
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kDescricaoPropriedade));
+    BindNumero(q.ParamByName(QStringLiteral("sequencial_propriedade")), propriedade->AsString());
+    q.ParamByName(QStringLiteral("id_entidade")).SetAsString(ds->FieldByName(QStringLiteral("np_id_entidade"))->AsString());
+    q.Open();
+    if (!Editando(ds)) ds->Edit();
+    TField* descricao = ds->FieldByName(QStringLiteral("DESC_PROPRIEDADE_RURAL"));
+    if (q.IsEmpty()) descricao->Clear();
+    else descricao->SetValue(q.Fields()[0]->Value());
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit3KeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3) SpeedButton12->Click();
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SpeedButton12Click(TObject*) {
+    Foca(DBEdit3);
+    Variant v;
+    {
+        const QString entidade = MainTable->FieldByName(QStringLiteral("np_id_entidade"))->AsString();
+        TBindsPesquisa2 b([entidade](TQuery& q) { q.ParamByName(QStringLiteral("id_entidade")).SetAsString(entidade); });
+        v = F_PesquisaGlobal2->Open(QString::fromUtf8(kPesquisaPropriedade), 1, 2, 3, pgWordSearch);
+    }
+    if (VarIsNull(v)) return;
+    if (!Editando(MainTable)) MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("NP_ID_PROPRIEDADE_RURAL"))->SetValue(v);
+    DBEdit3Exit(DBEdit3);
+}
+
+// ---- "CT-e"
+
+double TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::EntidadeParte() {
+    TDataSet* c = Cabecalho();
+    if (!c) return 0;
+    auto entidade = [](const char* sql, double codigo) {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(sql));
+        q.ParamByName(QStringLiteral("codigo")).SetAsFloat(codigo);
+        q.Open();
+        return q.IsEmpty() ? 0.0 : q.Fields()[0]->AsFloat();
+    };
+    const double fornecedor = c->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsFloat();
+    if (fornecedor > 0) return entidade(kEntidadeFornecedor, fornecedor);
+    const double cliente = c->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsFloat();
+    if (cliente > 0) return entidade(kEntidadeCliente, cliente);
+    return 0;
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNumeroCTeEnter(TObject*) {
+    seq_anterior = MainTable->FieldByName(QStringLiteral("ID_CTE"))->AsString();
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNumeroCTeExit(TObject*) {
+    TDataSet* ds = MainTable;
+    auto campo = [ds](const char* nome) { return ds->FieldByName(QString::fromLatin1(nome)); };
+    seq_atual = campo("ID_CTE")->AsString();
+    if (seq_atual == seq_anterior) return;
+    if (!Editando(ds)) ds->Edit();
+    if (seq_atual.trimmed().isEmpty()) {
+        for (const char* nome : {"SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_EMISSAO", "TIPO"}) campo(nome)->Clear();
+        return;
+    }
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kCTe));
+    BindNumero(q.ParamByName(QStringLiteral("id_cte")), seq_atual);
+    q.ParamByName(QStringLiteral("id_entidade")).SetAsFloat(EntidadeParte());
+    q.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(ChaveNota());
+    q.Open();
+    if (q.IsEmpty()) return;
+    campo("CLIENTE_FORNECEDOR")->SetValue(q.FieldByName(QStringLiteral("NOME"))->Value());
+    for (const char* nome : {"NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_EMISSAO"})
+        campo(nome)->SetValue(q.FieldByName(QString::fromLatin1(nome))->Value());
+    campo("TIPO")->SetAsString(QStringLiteral("C"));
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNumeroCTeKeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3) spbBuscaCTe->Click();
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::spbBuscaCTeClick(TObject* Sender) {
+    Foca(edtNumeroCTe);
+    const double entidade = EntidadeParte();
+    const double nota = ChaveNota();
+    b_pesquisaClick(edtNumeroCTe, QString::fromUtf8(kPesquisaCTe), Sender, 1, [entidade, nota](TQuery& q) {
+        q.ParamByName(QStringLiteral("id_entidade")).SetAsFloat(entidade);
+        q.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(nota);
+    });
 }
 
 } // namespace kaldo

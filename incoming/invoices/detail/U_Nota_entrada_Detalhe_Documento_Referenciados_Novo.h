@@ -131,6 +131,33 @@ public:
     void edt_numero_nota_nsKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
     void b_numero_nota_nsClick(vcl::TObject* Sender);
 
+    void edtfornExit(vcl::TObject* Sender);
+    void edtfornKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void B_FORNClick(vcl::TObject* Sender);
+    void EDTnfpExit(vcl::TObject* Sender);
+    void EDTnfpKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void BT_NFPClick(vcl::TObject* Sender);
+    void edtRecebimentoExit(vcl::TObject* Sender);
+    void edtRecebimentoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_recebimentoClick(vcl::TObject* Sender);
+
+    void DBLookupComboBox1CloseUp(vcl::TObject* Sender);
+    void DBLookupComboBox1Exit(vcl::TObject* Sender);
+    void DBEdit2Enter(vcl::TObject* Sender);
+    void DBEdit2Exit(vcl::TObject* Sender);
+    void DBEdit2KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SpeedButton3Click(vcl::TObject* Sender);
+    void DBEdit3Exit(vcl::TObject* Sender);
+    void DBEdit3KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SpeedButton12Click(vcl::TObject* Sender);
+
+    void edtNumeroCTeEnter(vcl::TObject* Sender);
+    void edtNumeroCTeExit(vcl::TObject* Sender);
+    void edtNumeroCTeKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void spbBuscaCTeClick(vcl::TObject* Sender);
+    // The note's party as an entity: its supplier's, else its client's, else 0.
+    double EntidadeParte();
+
 private:
     vcl::TDataSource* fonte_ = nullptr;   // the detail screen's ds_DocumentosRelacionados
     void CriaPaginas();
