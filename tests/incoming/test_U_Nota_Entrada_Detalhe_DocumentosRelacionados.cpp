@@ -20,10 +20,15 @@
 #include "tests/incoming/NotaEntradaFixture.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace vcl;
 using namespace kaldo;
@@ -39,6 +44,7 @@ protected:
     void InsertRows() override {
         ListaNotas::InsertRows();
         CarregaDemo("empresa_1510_documentos_relacionados.sql");
+        CarregaDemo("empresa_1510_notas_produtor_cte.sql");
         // Every test starts from the demo's relations.
         Run(Q("DELETE FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada BETWEEN 151001 AND 151099"));
         Run(Q(R"(INSERT INTO kaldo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo,
@@ -51,8 +57,12 @@ protected:
                         (151005, 151004, 'E', 151006, NULL, 400.00, NULL, NULL, NULL, NULL, NULL, NULL),
                         (151006, 151007, 'I', NULL, NULL, 0, NULL, 'NFE', '3', 4471, NULL,
                          '41261299999999000199550030000044711000044719'))"));
+        Run(Q("INSERT INTO kaldo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, id_cte,"
+              " valor_rateio) VALUES (151010, 151005, 'C', 151003, 0)"));
         Run(Q("UPDATE kaldo_mat.nota_entrada SET rateio_manual = CASE WHEN sequencial_nota_entrada = 151004 THEN 1 ELSE 0 END,"
-              " tipo_documentos_relacionados = CASE WHEN sequencial_nota_entrada <= 151003 THEN 'NS' ELSE 'NE' END"
+              " tipo_documentos_relacionados = CASE WHEN sequencial_nota_entrada <= 151003 THEN 'NS'"
+              " WHEN sequencial_nota_entrada = 151011 THEN 'RG' WHEN sequencial_nota_entrada = 151012 THEN 'NP'"
+              " WHEN sequencial_nota_entrada = 151013 THEN 'CT' ELSE 'NE' END"
               " WHERE sequencial_nota_entrada BETWEEN 151001 AND 151099"));
         Run(Q("UPDATE kaldo_ven.parametros SET fechamento_frete_faturamento = 1 WHERE codigo_empresa = 1510"));
         Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 1510)"));
@@ -501,6 +511,312 @@ TEST_F(DocumentosRelacionados, ScreenshotOfALoadListsRelationsAndTheDialog) {
         ui.robot.Click(d.B_modificaRef);
     });
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot nota-entrada-documentos)";
+}
+
+// ---- the producer, cattle-receipt and CT-e pages
+
+constexpr const char* kChaveProdutor = "35240112345678000195550010000001231000000011";
+
+TEST_F(DocumentosRelacionados, EachModelSetsItsSpeciesAndOnlyTheElectronicOneKeepsTheKey) {
+    struct Caso {
+        const char* modelo;
+        const char* especie;
+        bool chave;
+    } casos[] = {{"5", "NFe", true}, {"6", "NF", false}, {"7", "GTA", false}, {"1", "NFP", false}, {"4", "NFP", false}};
+    Abre(151012, [&](Detalhe& d) {
+        ui.ExpectModal<Dialogo>([&](Dialogo& g) {
+            // A new producer's note: the server's day, model 4, no key.
+            EXPECT_EQ(g.pc_Notas->ActivePage(), g.TabNP);
+            EXPECT_FALSE(g.TabNFP->TabVisible());
+            EXPECT_EQ(Linha(g, "NP_MODELO_DOCUMENTO_FISCAL")->AsString(), Q("4"));
+            EXPECT_EQ(Linha(g, "ESPECIE")->AsString(), Q("NFP"));
+            EXPECT_EQ(Linha(g, "TIPO")->AsString(), Q("P"));
+            EXPECT_EQ(DateTimeToQDate(Linha(g, "DATA_EMISSAO")->AsDateTime()), QDate::currentDate());
+            EXPECT_FALSE(g.DBEdit10ChaveAcesso->Enabled());
+            // The note's own supplier and property as the producer.
+            EXPECT_EQ(Linha(g, "CODIGO_ENTIDADE")->AsInteger(), 151003);
+            EXPECT_EQ(Linha(g, "NP_ID_PROPRIEDADE_RURAL")->AsInteger(), 151001);
+            EXPECT_EQ(Linha(g, "CLIENTE_FORNECEDOR")->AsString(), Q("José Prado"));
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.modelo);
+                Linha(g, "CHAVE_ACESSO")->SetAsString(Q(kChaveProdutor));
+                Linha(g, "NP_MODELO_DOCUMENTO_FISCAL")->SetAsString(Q(c.modelo));
+                g.DBLookupComboBox1CloseUp(g.DBLookupComboBox1);
+                EXPECT_EQ(Linha(g, "ESPECIE")->AsString(), Q(c.especie));
+                EXPECT_EQ(g.DBEdit10ChaveAcesso->Enabled(), c.chave);
+                EXPECT_EQ(g.DBEdit10ChaveAcesso->Color(), c.chave ? clWindow : clMenu);
+                EXPECT_EQ(Linha(g, "CHAVE_ACESSO")->IsNull(), !c.chave);
+            }
+            ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.robot.Click(g.B_Sair);
+        });
+        ui.robot.Click(d.b_addDocumentosRelacionados);
+    });
+}
+
+TEST_F(DocumentosRelacionados, TheProducerMustBeOfTheProducerTypeAndANewRowTakesItsFirstProperty) {
+    Abre(151012, [&](Detalhe& d) {
+        ui.ExpectModal<Dialogo>([&](Dialogo& g) {
+            // Madeiras Sul's entity is no producer; the row is new, so its property is looked up too.
+            ui.robot.TypeOver(g.DBEdit2, Q("151002"));
+            ui.ExpectMessage(mtInformation, Q("O Código selecionado não é um pecuarista válido! "));
+            ui.ExpectMessage(mtInformation, Q("Não existe Propriedade Rural cadastrada para o Pecuarista! "));
+            ui.robot.Focus(g.DBEdit1);
+            ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_TRUE(Linha(g, "CLIENTE_FORNECEDOR")->IsNull());
+            EXPECT_TRUE(Linha(g, "NP_ID_PROPRIEDADE_RURAL")->IsNull());
+            // A producer without a property.
+            ui.robot.TypeOver(g.DBEdit2, Q("151012"));
+            ui.ExpectMessage(mtInformation, Q("Não existe Propriedade Rural cadastrada para o Pecuarista! "));
+            ui.robot.Focus(g.DBEdit1);
+            ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_TRUE(Linha(g, "CLIENTE_FORNECEDOR")->IsNull());
+            EXPECT_TRUE(Linha(g, "DESC_PROPRIEDADE_RURAL")->IsNull());
+            // José Prado: his name, his entity and his first property.
+            ui.robot.TypeOver(g.DBEdit2, Q("151003"));
+            ui.robot.Focus(g.DBEdit1);
+            EXPECT_EQ(Linha(g, "CLIENTE_FORNECEDOR")->AsString(), Q("José Prado"));
+            EXPECT_EQ(Linha(g, "NP_ID_ENTIDADE")->AsInteger(), 151010);
+            EXPECT_EQ(Linha(g, "NP_ID_PROPRIEDADE_RURAL")->AsInteger(), 151001);
+            EXPECT_EQ(Linha(g, "DESC_PROPRIEDADE_RURAL")->AsString(), Q("Fazenda Boa Vista"));
+            // Another producer's property is not described; his own second one is.
+            for (const auto& [propriedade, descricao] : {std::pair{151003, ""}, std::pair{151002, "Sítio Três Irmãos"}}) {
+                Linha(g, "NP_ID_PROPRIEDADE_RURAL")->SetAsInteger(propriedade);
+                g.DBEdit3Exit(g.DBEdit3);
+                EXPECT_EQ(Linha(g, "DESC_PROPRIEDADE_RURAL")->AsString(), QString::fromUtf8(descricao)) << propriedade;
+            }
+            // Through the search: only the producers.
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                QStringList nomes;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) nomes << p.Query->FieldByName(Q("Nome"))->AsString();
+                nomes.sort();
+                EXPECT_EQ(nomes.join(u','), Q("Antônio Reis,Carlos Nunes,José Prado"));
+                ASSERT_TRUE(p.Query->Locate(Q("Entidade"), 151011));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            ui.robot.Click(g.SpeedButton3);
+            EXPECT_EQ(Linha(g, "CLIENTE_FORNECEDOR")->AsString(), Q("Antônio Reis"));
+            EXPECT_EQ(Linha(g, "DESC_PROPRIEDADE_RURAL")->AsString(), Q("Fazenda Rio Claro"));
+            ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.robot.Click(g.B_Sair);
+        });
+        ui.robot.Click(d.b_addDocumentosRelacionados);
+    });
+}
+
+TEST_F(DocumentosRelacionados, AProducersNoteIsCheckedInOrderAndAnElectronicOneAgainstTheOwnersDocument) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Dialogo&)> muda;
+        const char* mensagem;
+        TMsgDlgType tipo;
+    };
+    auto campo = [](const char* nome, QVariant v) {
+        return [nome, v](Dialogo& g) {
+            if (v.isNull()) Linha(g, nome)->Clear();
+            else Linha(g, nome)->SetValue(v);
+        };
+    };
+    const QString outra = Q(kChaveProdutor).replace(6, 14, Q("99999999000199"));
+    const QString digito = Q(kChaveProdutor).left(43) + u'2';
+    const std::vector<Caso> casos = {
+        {"sem pecuarista", campo("CODIGO_ENTIDADE", QVariant()), "Propriedade Rural inválida para o Pecuarista informado ! ",
+         mtInformation},
+        {"propriedade de outro",
+         [](Dialogo& g) {
+             Linha(g, "CODIGO_ENTIDADE")->SetAsInteger(151003);
+             Linha(g, "NP_ID_PROPRIEDADE_RURAL")->SetAsInteger(151003);
+         },
+         "Propriedade Rural inválida para o Pecuarista informado ! ", mtInformation},
+        {"sem modelo",
+         [](Dialogo& g) {
+             Linha(g, "NP_ID_PROPRIEDADE_RURAL")->SetAsInteger(151001);
+             Linha(g, "NP_MODELO_DOCUMENTO_FISCAL")->Clear();
+         },
+         "O modelo do documento fiscal deve ser informado ! ", mtInformation},
+        {"sem espécie",
+         [](Dialogo& g) {
+             Linha(g, "NP_MODELO_DOCUMENTO_FISCAL")->SetAsString(Q("5"));
+             Linha(g, "ESPECIE")->SetAsString(QString());
+         },
+         "A Espécie deve ser informada ! ", mtInformation},
+        {"sem número", campo("ESPECIE", Q("NFe")), "O número do documento fiscal deve ser informado ! ", mtInformation},
+        {"sem série", campo("NUMERO_DOCUMENTO", 123), "A Série deve ser informada ! ", mtInformation},
+        {"sem data",
+         [](Dialogo& g) {
+             Linha(g, "SERIE")->SetAsString(Q("1"));
+             Linha(g, "DATA_EMISSAO")->Clear();
+         },
+         "A Data de Emissão deve ser informada ! ", mtInformation},
+        {"sem chave", campo("DATA_EMISSAO", QDateTime(QDate(2024, 1, 15), QTime(0, 0))),
+         "A chave de acesso deve ser informada quando espécie for NFe! ", mtInformation},
+        {"outro emitente", campo("CHAVE_ACESSO", outra),
+         "O CNPJ 99999999000199 informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural ou Entidade "
+         "12345678000195 !",
+         mtError},
+        {"dígito", campo("CHAVE_ACESSO", digito), "Chave de Acesso Inválida!\r\n", mtError},
+        {"completa", campo("CHAVE_ACESSO", Q(kChaveProdutor)), nullptr, mtInformation},
+    };
+    Abre(151012, [&](Detalhe& d) {
+        ui.ExpectModal<Dialogo>([&](Dialogo& g) {
+            ui.robot.TypeOver(g.DBEdit2, Q("151003"));
+            ui.robot.Focus(g.DBEdit1);
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.nome);
+                c.muda(g);
+                if (c.mensagem) {
+                    ui.ExpectMessage(c.tipo, QString::fromUtf8(c.mensagem));
+                    EXPECT_THROW(d.q_DocumentosRelacionadosBeforePost(g.MainTable), EAbort);
+                } else {
+                    d.q_DocumentosRelacionadosBeforePost(g.MainTable);
+                }
+                ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+            }
+            EXPECT_TRUE(ui.robot.Click(g.B_Grava).Ok());
+        });
+        ui.robot.Click(d.b_addDocumentosRelacionados);
+        EXPECT_EQ(Linhas(d.q_DocumentosRelacionados), Q("Nota Fiscal Produtor|NFe|1|123|José Prado|0|0||0"));
+    });
+    EXPECT_EQ(Valor(Q("SELECT concat_ws('|', tipo, np_modelo_documento_fiscal, np_especie, np_chave_acesso,"
+                      " np_numero_nota_fiscal_produtor, np_serie, np_id_propriedade_rural, np_id_entidade,"
+                      " to_char(np_data_emissao, 'DD/MM/YYYY'), COALESCE(nota_entrada_relacionada::text, '-'))"
+                      " FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 151012")),
+              Q("P|5|NFe|%1|123|1|151001|151010|15/01/2024|-").arg(Q(kChaveProdutor)));
+}
+
+TEST_F(DocumentosRelacionados, ACattleReceiptsProducerNoteFillsValueAndFreightAndOneIsRequired) {
+    Abre(151011, [&](Detalhe& d) {
+        ui.ExpectModal<Dialogo>([&](Dialogo& g) {
+            EXPECT_EQ(g.pc_Notas->ActivePage(), g.TabNFP);
+            EXPECT_EQ(g.ActiveControl(), g.edtforn);
+            // A supplier limits the producer notes to his; a cancelled search clears the note.
+            Linha(g, "CODIGO_FORNECEDOR")->SetAsString(Q("151004"));
+            g.edtfornExit(g.edtforn);
+            EXPECT_EQ(Linha(g, "DESCRICAO_FORNECEDOR")->AsString(), Q("Antônio Reis"));
+            auto notas = [&](TF_PesquisaGlobal2& p) {
+                QStringList r;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) r << p.Query->FieldByName(Q("Número"))->AsString();
+                r.sort();
+                return r.join(u',');
+            };
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_EQ(notas(p), Q("5502"));
+                ui.robot.Click(p.B_Cancela);
+            });
+            ui.robot.Click(g.BT_NFP);
+            EXPECT_TRUE(Linha(g, "ID_NOTA_FISCAL_PRODUTOR")->IsNull());
+            // "<Todos>" is code 0: every producer note with a receipt (5503 has none).
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 0));
+                EXPECT_EQ(p.Query->FieldByName(Q("Razão Social"))->AsString(), Q("<Todos>"));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            ui.robot.Click(g.B_FORN);
+            EXPECT_EQ(Linha(g, "CODIGO_FORNECEDOR")->AsString(), Q("0"));
+            EXPECT_EQ(Linha(g, "DESCRICAO_FORNECEDOR")->AsString(), Q("<Todos>"));
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_EQ(notas(p), Q("5501,5502"));
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 151001));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            ui.robot.Click(g.BT_NFP);
+            EXPECT_EQ(Linha(g, "DESCRICAO_NOTA")->AsString(), Q("5501 - %1").arg(Dia(-6)));
+            EXPECT_EQ(Linha(g, "SERIE")->AsString(), Q("1"));
+            EXPECT_DOUBLE_EQ(Linha(g, "VALOR_TOTAL")->AsFloat(), 850);
+            EXPECT_DOUBLE_EQ(Linha(g, "VALOR_FRETE")->AsFloat(), 850);
+            EXPECT_EQ(Linha(g, "ID_RECEBIMENTO_GADO")->AsInteger(), 151001);
+            EXPECT_FALSE(g.b_recebimento->Enabled());
+            EXPECT_FALSE(g.Editvalor->Enabled());
+            EXPECT_TRUE(ui.robot.Click(g.B_Grava).Ok());
+        });
+        ui.robot.Click(d.b_addDocumentosRelacionados);
+        EXPECT_EQ(Linhas(d.q_DocumentosRelacionados), Q("Recebimento|NFP|1|5501|José Prado|45000|850||0"));
+        // Without a producer note nothing is stored.
+        ui.ExpectModal<Dialogo>([&](Dialogo& g) {
+            ui.ExpectMessage(mtInformation, Q("Operação não permitida! Uma nota fiscal de produtor deve ser informada!"));
+            EXPECT_TRUE(ui.robot.Click(g.B_Grava).Aborted());
+            ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.robot.Click(g.B_Sair);
+        });
+        ui.robot.Click(d.b_addDocumentosRelacionados);
+    });
+    EXPECT_EQ(Valor(Q("SELECT string_agg(concat_ws('|', tipo, id_nota_fiscal_produtor, id_recebimento_gado,"
+                      " COALESCE(nota_entrada_relacionada::text, '-'), COALESCE(nota_saida_relacionada::text, '-')), ';')"
+                      " FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 151011")),
+              Q("R|151001|151001|-|-"));
+}
+
+TEST_F(DocumentosRelacionados, TheCteOfTheNotesPartyIsFoundBySearchOrKeyAndAnEmptyOneIsRefused) {
+    Abre(151013, [&](Detalhe& d) {
+        ui.ExpectModal<Dialogo>([&](Dialogo& g) {
+            EXPECT_EQ(g.pc_Notas->ActivePage(), g.TabCTe);
+            // Authorised, of the carrier in any role, held by no other note.
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                QStringList r;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) r << p.Query->FieldByName(Q("CTE"))->AsString();
+                r.sort();
+                EXPECT_EQ(r.join(u','), Q("151001,151002"));
+                ASSERT_TRUE(p.Query->Locate(Q("CTE"), 151002));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            ui.robot.Click(g.spbBuscaCTe);
+            auto cte = [&] {
+                return Q("%1|%2|%3|%4|%5|%6|%7")
+                    .arg(Linha(g, "NUMERO_DOCUMENTO")->AsString(), Linha(g, "SERIE")->AsString(), Linha(g, "ESPECIE")->AsString(),
+                         Linha(g, "CHAVE_ACESSO")->AsString(), Linha(g, "DATA_EMISSAO")->AsString(), Linha(g, "TIPO")->AsString(),
+                         Linha(g, "CLIENTE_FORNECEDOR")->AsString());
+            };
+            EXPECT_EQ(cte(), Q("7002|1|CTE|35261299999999000199570010000070021000070029|%1|C|Transportes Serra").arg(Dia(-2)));
+            // Typed: 7003 is another note's and 7004 cancelled, so nothing changes; 7001 is taken.
+            for (const char* chave : {"151003", "151004"}) {
+                ui.robot.TypeOver(g.edtNumeroCTe, Q(chave));
+                ui.robot.Focus(g.edtDataEmissaoCTe);
+                EXPECT_EQ(Linha(g, "NUMERO_DOCUMENTO")->AsString(), Q("7002")) << chave;
+            }
+            ui.robot.TypeOver(g.edtNumeroCTe, Q("151001"));
+            ui.robot.Focus(g.edtDataEmissaoCTe);
+            EXPECT_EQ(cte(), Q("7001|1|CTE|35261251000000000101570010000070011000070014|%1|C|Transportes Serra").arg(Dia(-2)));
+            // Cleared: its data and the type go.
+            ui.robot.Focus(g.edtNumeroCTe);
+            Linha(g, "ID_CTE")->Clear();
+            ui.robot.Focus(g.edtDataEmissaoCTe);
+            for (const char* nome : {"SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_EMISSAO", "TIPO"})
+                EXPECT_TRUE(Linha(g, nome)->IsNull()) << nome;
+            ui.ExpectMessage(mtInformation, Q("Operação não permitida! CTe não informado!"));
+            EXPECT_TRUE(ui.robot.Click(g.B_Grava).Aborted());
+            ui.robot.TypeOver(g.edtNumeroCTe, Q("151001"));
+            EXPECT_TRUE(ui.robot.Click(g.B_Grava).Ok());
+        });
+        ui.robot.Click(d.b_addDocumentosRelacionados);
+        EXPECT_EQ(Linhas(d.q_DocumentosRelacionados), Q("CT-e|CTE|1|7001|Transportes Serra Ltda|600|0||0"));
+        EXPECT_TRUE(d.view_DocRelacionadosDataEmissao->Visible());
+    });
+    EXPECT_EQ(Valor(Q("SELECT concat_ws('|', tipo, id_cte) FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 151013")),
+              Q("C|151001"));
+}
+
+TEST_F(DocumentosRelacionados, ScreenshotOfAProducersNotePage) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    Abre(151012, [&](Detalhe& d) {
+        ui.ExpectModal<Dialogo>([&](Dialogo& g) {
+            ui.robot.TypeOver(g.DBEdit2, Q("151003"));
+            ui.robot.Focus(g.DBEdit1);
+            Linha(g, "NP_MODELO_DOCUMENTO_FISCAL")->SetAsString(Q("5"));
+            g.DBLookupComboBox1CloseUp(g.DBLookupComboBox1);
+            Linha(g, "CHAVE_ACESSO")->SetAsString(Q(kChaveProdutor));
+            Linha(g, "NUMERO_DOCUMENTO")->SetAsInteger(123);
+            Linha(g, "SERIE")->SetAsString(Q("1"));
+            EXPECT_EQ(Linha(g, "DESC_PROPRIEDADE_RURAL")->AsString(), Q("Fazenda Boa Vista"));
+            if (!dir.isEmpty()) {
+                QDir().mkpath(QString::fromLocal8Bit(dir));
+                EXPECT_TRUE(g.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/nota_entrada_documento_produtor.png")));
+            }
+            ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.robot.Click(g.B_Sair);
+        });
+        ui.robot.Click(d.b_addDocumentosRelacionados);
+    });
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot nota-entrada-documento-produtor)";
 }
 
 } // namespace

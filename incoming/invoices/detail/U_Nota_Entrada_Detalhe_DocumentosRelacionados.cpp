@@ -784,6 +784,10 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet* 
                        f.FieldByName(QStringLiteral("SERIE"))->AsString() + QString::fromUtf8(" do dia ") +
                        f.FieldByName(QStringLiteral("DATA_ENTRADA"))->AsString() + u'!');
         }
+    } else if (dlg && aba == dlg->TabNFP && campo("id_nota_fiscal_produtor")->IsNull()) {
+        // Without its producer note the row would have no type, and no
+        // selection of the grid would show it.
+        Recusa(QString::fromUtf8("Operação não permitida! Uma nota fiscal de produtor deve ser informada!"));
     } else if (!campo("id_nota_fiscal_produtor")->IsNull()) {
         // 5
         campo("tipo")->SetAsString(QStringLiteral("R"));

@@ -164,8 +164,8 @@ constexpr const char* kExcluiSemNotaSaida = "DELETE /*PRG #1754*/ FROM KALDO_MAT
                                             " AND COALESCE(NOTA_SAIDA_RELACIONADA, 0) = 0";
 
 constexpr const char* kModelosDocumentoFiscal = R"(SELECT /*PRG #1754*/ MODELO_DOCUMENTO_FISCAL, DESCRICAO_DOCUMENTO_FISCAL
-  FROM (VALUES (1, '1B - Nota Fiscal Avulsa'), (4, '04 - Nota Fiscal de Produtor'), (5, '55 - Nota Fiscal Eletrônica'),
-               (6, '01 - Nota Fiscal Modelo 1'), (7, 'GTA - Guia Trânsito Animal')) T (MODELO_DOCUMENTO_FISCAL, DESCRICAO_DOCUMENTO_FISCAL)
+  FROM (VALUES ('1', '1B - Nota Fiscal Avulsa'), ('4', '04 - Nota Fiscal de Produtor'), ('5', '55 - Nota Fiscal Eletrônica'),
+               ('6', '01 - Nota Fiscal Modelo 1'), ('7', 'GTA - Guia Trânsito Animal')) T (MODELO_DOCUMENTO_FISCAL, DESCRICAO_DOCUMENTO_FISCAL)
  ORDER BY MODELO_DOCUMENTO_FISCAL)";
 
 // The suppliers, with "<Todos>" as code 0.
