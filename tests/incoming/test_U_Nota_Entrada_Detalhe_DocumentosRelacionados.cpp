@@ -773,6 +773,12 @@ TEST_F(DocumentosRelacionados, TheCteOfTheNotesPartyIsFoundBySearchOrKeyAndAnEmp
                 ui.robot.Focus(g.edtDataEmissaoCTe);
                 EXPECT_EQ(Linha(g, "NUMERO_DOCUMENTO")->AsString(), Q("7002")) << chave;
             }
+            // Typed, a CT-e entered as this very note passes though another note relates it.
+            Run(Q("UPDATE kaldo_fis.cte SET sequencial_nota_entrada = 151013 WHERE id_cte = 151003"));
+            ui.robot.TypeOver(g.edtNumeroCTe, Q("151003"));
+            ui.robot.Focus(g.edtDataEmissaoCTe);
+            Run(Q("UPDATE kaldo_fis.cte SET sequencial_nota_entrada = 151005 WHERE id_cte = 151003"));
+            EXPECT_EQ(Linha(g, "NUMERO_DOCUMENTO")->AsString(), Q("7003"));
             ui.robot.TypeOver(g.edtNumeroCTe, Q("151001"));
             ui.robot.Focus(g.edtDataEmissaoCTe);
             EXPECT_EQ(cte(), Q("7001|1|CTE|35261251000000000101570010000070011000070014|%1|C|Transportes Serra").arg(Dia(-2)));
