@@ -154,11 +154,17 @@ TF_PesquisaGlobal2::~TF_PesquisaGlobal2() {
     if (F_PesquisaGlobal2 == this) F_PesquisaGlobal2 = nullptr;
 }
 
+std::function<void(TQuery&)>& BindsPesquisa2() {
+    static std::function<void(TQuery&)> f;
+    return f;
+}
+
 Variant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                  pgStyle Style) {
     TRestauraPesquisa<TF_PesquisaGlobal2> restaura{this, captionPadrao_, larguraPadrao_};
     Query->Close();
     Query->SQL().SetLines(SubSelectPesquisa(SQL));
+    if (BindsPesquisa2()) BindsPesquisa2()(*Query);
     Query->Open();
     campos_ = CamposDaPesquisa(*Query);
     MostraPainelPesquisa(this, B_Pesquisa, Style == pgWordSearch, DefaultField, DefaultOperator);

@@ -7,6 +7,7 @@
 #include "forms/base/C_Global_Form.h"
 #include "platform/ui/Forms.h"
 
+#include <functional>
 #include <map>
 
 namespace vcl {
@@ -151,5 +152,18 @@ private:
 };
 
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
+
+// Ours: a caller of TF_PesquisaGlobal2::Open whose search SQL names
+// parameters (":NAME") binds their values here; Open runs the hook after it
+// built its statement, before it opens it. Set around one Open with
+// TBindsPesquisa2, which clears it again.
+std::function<void(vcl::TQuery&)>& BindsPesquisa2();
+
+struct TBindsPesquisa2 {
+    explicit TBindsPesquisa2(std::function<void(vcl::TQuery&)> f) { BindsPesquisa2() = std::move(f); }
+    ~TBindsPesquisa2() { BindsPesquisa2() = nullptr; }
+    TBindsPesquisa2(const TBindsPesquisa2&) = delete;
+    TBindsPesquisa2& operator=(const TBindsPesquisa2&) = delete;
+};
 
 } // namespace kaldo

@@ -116,5 +116,7 @@ CREATE TABLE kaldo_fis.cte (
   xml_cancelamento text,
   -- The load-list order (and through it the trip) the CT-e covers.
   id_cte_viagem_pedido numeric,
+  -- The incoming note the received CT-e was entered as.
+  sequencial_nota_entrada numeric,
   CONSTRAINT cte_pkey PRIMARY KEY (id_cte)
 );

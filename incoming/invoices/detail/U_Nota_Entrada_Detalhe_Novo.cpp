@@ -180,6 +180,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaImpostos();
     CriaTransporte();
     CriaDocumentos();
+    CriaDocumentosRelacionados();
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -1041,12 +1042,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Acti
 
 void TF_Nota_Entrada_Detalhe_Novo::PostaReclassificacaoWebhook(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreDatasetsDasAbas(double) {}
-void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
-    // The related documents are not edited on a closed or cancelled note.
-    const QString s = Situacao();
-    const bool livre = s != QLatin1String("F") && s != QLatin1String("C");
-    for (int i = 0; i < tsDocumentosRelacionados->ControlCount(); ++i) tsDocumentosRelacionados->Controls(i)->SetEnabled(livre);
-}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::AjustaGradeRecepcao() {}

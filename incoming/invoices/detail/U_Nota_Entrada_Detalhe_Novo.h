@@ -46,6 +46,10 @@ class TcxGridTableDataCellViewInfo;
 class TField;
 class TUpdateSQL;
 } // namespace vcl
+// The related documents' members.
+namespace vcl {
+class TDBCheckBox;
+} // namespace vcl
 
 namespace kaldo {
 
@@ -616,6 +620,56 @@ public:
     double ChaveFechamento() const;
     // An occurrence report without a chosen financial rule stops the close.
     void verificaRegraFinanceira();
+
+    // ---- related documents
+    vcl::TPanel* pnDocRelacionadosTopo = nullptr;
+    vcl::TDBLookupComboBox* dbcomboTipo = nullptr;      // TIPO_DOCUMENTOS_RELACIONADOS
+    vcl::TDBCheckBox* checkRateioManual = nullptr;      // RATEIO_MANUAL
+    vcl::TPanel* Panel22 = nullptr;                     // the tab's buttons
+    vcl::TSpeedButton *b_addDocumentosRelacionados = nullptr, *B_modificaRef = nullptr,
+                      *b_delDocumentosRelacionados = nullptr;
+    vcl::TPopupMenu* PopupMenu13 = nullptr;
+    vcl::TMenuItem *B_InsereDocRef = nullptr, *B_ModificaDocRef = nullptr, *B_ExcluiDocRef = nullptr;
+    vcl::TcxGrid* grd_DocRelacionados = nullptr;
+    vcl::TcxGridDBTableView* view_DocRelacionados = nullptr;
+    vcl::TcxGridColumn *view_DocRelacionadosVALOR_RATEIO = nullptr, *view_DocRelacionadosDataEntrada = nullptr,
+                       *view_DocRelacionadosDataEmissao = nullptr, *view_DocRelacionadosVALOR_FRETE = nullptr;
+    vcl::TQuery* q_DocumentosRelacionados = nullptr;
+    vcl::TUpdateSQL* UPD_DocumentosRelacionados = nullptr;
+    vcl::TDataSource* ds_DocumentosRelacionados = nullptr;
+    vcl::TQuery* Q_TipoDocRelacionados = nullptr;       // the five document types
+    vcl::TDataSource* DS_TipoDocRelacionados = nullptr;
+    vcl::TQuery* Q_InsereNotasRomaneioRef = nullptr;    // one outgoing note of a load list
+    enum TTipo_Nota { tn_Entrada, tn_Saida };
+    void CriaDocumentosRelacionados();
+    void b_addDocumentosRelacionadosClick(vcl::TObject* Sender);
+    void B_modificaRefClick(vcl::TObject* Sender);
+    void b_delDocumentosRelacionadosClick(vcl::TObject* Sender);
+    void dbcomboTipoCloseUp(vcl::TObject* Sender);
+    void checkRateioManualClick(vcl::TObject* Sender);
+    void q_DocumentosRelacionadosAfterOpen(vcl::TDataSet* DataSet);
+    void q_DocumentosRelacionadosAfterInsert(vcl::TDataSet* DataSet);
+    void q_DocumentosRelacionadosBeforePost(vcl::TDataSet* DataSet);
+    // The note's value not yet apportioned to its stored relations, never below 0.
+    double retornaValorPendenteRel();
+    // The key of the note the row names, or -1 after saying why it cannot be related.
+    double sequencial_nota(TTipo_Nota tipo);
+    // False after "Documento já relacionado!" when the note already relates that document.
+    bool verificaNotaRelacionada(const vcl::Variant& nota_relacionada);
+    // Aborts when the apportioned values pass the note's value.
+    void validaValorRateioDocRel();
+    // The checks of a producer's note typed by hand, in their order.
+    void VerificaNotaProdutor(vcl::TDataSet* DataSet);
+    // The code of the note's document type ("NE", "NS", "RG", "NP", "CT").
+    QString TipoDocumentosRelacionados() const;
+    // Reopens the relations and locks the type while there are any; without
+    // any the type is free again and, with `regra`, the type rule runs.
+    void AplicaTravaTipoDocumentos(bool regra);
+    // What the type shows: the apportionment box and the freight, date and
+    // apportionment columns.
+    void AplicaVisibilidadeDocumentos();
+    // The cost-line dialog's test: the tab is shown and lists documents.
+    bool PossuiDocumentosRelacionados();
 
 private:
     vcl::TDataSet* Nota() const;
