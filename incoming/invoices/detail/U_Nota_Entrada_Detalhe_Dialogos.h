@@ -12,6 +12,7 @@ class TDBGrid;
 class TDataSource;
 class TQuery;
 } // namespace vcl
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
@@ -46,12 +47,6 @@ public:
 
 private:
     void CriaControles();
-};
-// The purchase-order link of an item.
-class TF_Nota_Entrada_Detalhe_Ordem_Novo : public TF_DetailGrid2 {
-    VCL_CLASS(TF_Nota_Entrada_Detalhe_Ordem_Novo, TF_DetailGrid2)
-public:
-    explicit TF_Nota_Entrada_Detalhe_Ordem_Novo(vcl::TComponent* owner);
 };
 // "Detalhes Divergências": the open divergences a close found (unresolved,
 // not taken into a purchasing occurrence), obligatory ones in red.

@@ -611,6 +611,32 @@ public:
     void DBEdit16Exit(vcl::TObject* Sender);
     // Refuses an instalment due before the note's entry.
     void edtDataVencimentoExit(vcl::TObject* Sender);
+    // The purchase orders the note delivers (GroupBox1) and its requester.
+    friend class TF_Nota_Entrada_Detalhe_Ordem_Novo;
+    vcl::TUpdateSQL* Upd_Ordem_Compra_Entregue = nullptr;
+    vcl::TDataSource* DS_Ordem_Compra_Entregue = nullptr;
+    vcl::TcxGrid* grd_OC = nullptr;
+    vcl::TcxGridDBTableView* view_OC = nullptr;
+    vcl::TSpeedButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr;
+    vcl::TSpeedButton* b_solicitante = nullptr;
+    vcl::TDBText* DBText16 = nullptr;   // NOME, the requester's
+    // The order items of the linked orders with the current item's material.
+    vcl::TQuery* Q_ItensOrdemCompra = nullptr;
+    vcl::TDataSource* DS_ItensOrdemCompra = nullptr;
+    void CriaOrdensCompra();
+    // The company's note parameters allow more than one order per note.
+    bool PermiteVariasOrdensCompra();
+    void b_add_ordemClick(vcl::TObject* Sender);
+    void b_exclui_ordemClick(vcl::TObject* Sender);
+    void Q_Ordem_Compra_EntregueAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Ordem_Compra_EntregueBeforePost(vcl::TDataSet* DataSet);
+    void Q_Ordem_Compra_EntregueAfterPost(vcl::TDataSet* DataSet);
+    void Q_Ordem_Compra_EntregueAfterDelete(vcl::TDataSet* DataSet);
+    void b_solicitanteClick(vcl::TObject* Sender);
+    void DBEdit11Exit(vcl::TObject* Sender);
+    void DBEdit11KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_Historico_OCClick(vcl::TObject* Sender);
+    void Q_ItensOrdemCompraAfterScroll(vcl::TDataSet* DataSet);
     // ---- close and reopen
     // The note the close works on: the one an import just created, else the shown one.
     double ChaveFechamento() const;
