@@ -39,6 +39,18 @@
 -- 147010 (emitted 10 days ago) of category 147004. The company counts the
 -- orders' discounts into the note. Requesters: employee 147001 (active
 -- entity 147010) and 147002 (inactive entity 147011).
+-- Returns (category 147003, reports asked, the return note not printed, so
+-- a linked report is marked taken; 147005 prints it): open note 147012 of
+-- customer 147001 (head office, CNPJ ...0500) without date or reports, and
+-- 147013 of category 147005. Free reports of company 1470: 147004 of
+-- customer 147001, order 147003 paid by card, 10 KG x 12,50; 147005 of the
+-- customer's branch 147002, order 147004 by bank slip, 4 UN x 20,00 (and
+-- 2 UN x 20,00 more of the same product at the same price); 147006 without
+-- items; 147007 of operation "R"; 147008 of company 1360. Cattle orders:
+-- 147001 (15.000,00, rancher 147001 "Fazenda Boa Vista") and 147002 of no
+-- value. Fuel orders of trip 147001 of supplier 147001: 42 is free, 43
+-- cancelled, 44 another supplier's, 45 taken by note 147011. Note 147014 is
+-- supplier 147004's.
 -- Keys 1470, 147001-147099.
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, codigo_pais, id_pais) VALUES
   (1470, 'Comercial Demonstração Documentos', '14700000000150', 'SP', 'Campinas', 55, 55);
@@ -51,10 +63,12 @@ INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, razao_social, cpf_cnpj
   (147001, 1, 'Serviços Paulista', 'Serviços Paulista Ltda', '47000000000101', 'SP', 'F', 55);
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao, endereco, nome_fantasia) VALUES
   (147001, 147001, 'Serviços Paulista Ltda', '47000000000101', 'SP', 'A', 'Rua das Palmeiras, 70', 'Paulista');
+INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, razao_social, cpf_cnpj, uf, tipo_entidade, id_pais) VALUES
+  (147021, 1, 'Ferragens Bandeirantes', 'Ferragens Bandeirantes Ltda', '47000000000363', 'SP', 'J', 55);
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, cgc_matriz, uf, situacao, endereco, nome_fantasia)
 VALUES (147003, 147001, 'Serviços Paulista Ltda - Filial Campinas', '47000000000282', '47000000000101', 'SP', 'A',
         'Av. Norte, 12', 'Paulista Campinas'),
-       (147004, NULL, 'Ferragens Bandeirantes Ltda', '47000000000363', NULL, 'SP', 'A', 'Rua Sete, 7', 'Bandeirantes');
+       (147004, 147021, 'Ferragens Bandeirantes Ltda', '47000000000363', NULL, 'SP', 'A', 'Rua Sete, 7', 'Bandeirantes');
 
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
             id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
@@ -203,3 +217,63 @@ VALUES (147001, 1470, date_trunc('day', LOCALTIMESTAMP(0)), NULL, NULL, 147001),
        (147003, 1470, date_trunc('day', LOCALTIMESTAMP(0)), 7003, '1', 147001),
        (147004, 1360, date_trunc('day', LOCALTIMESTAMP(0)), NULL, NULL, 147001);
 UPDATE kaldo_mat.nota_entrada SET id_recepcao_produto = 147002 WHERE sequencial_nota_entrada = 147008;
+
+INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
+            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
+            contrato_despesa, solicitar_boletim_ocorrencia)
+VALUES (147005, 'Devolução com Nota Impressa', 'S', 136055, 1, 0, 1, 1, 0, 1, 0, 1);
+UPDATE kaldo_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1 WHERE sequencial_categoria_entrada = 147003;
+INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, razao_social, cpf_cnpj, uf, tipo_entidade, id_pais) VALUES
+  (147030, 1, 'Mercado Central', 'Mercado Central Ltda', '47000000000500', 'SP', 'J', 55),
+  (147031, 1, 'Mercado Central Loja 2', 'Mercado Central Ltda - Loja 2', '47000000000681', 'SP', 'J', 55);
+INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, cgc, cgc_matriz, uf, id_entidade) VALUES
+  (147001, 'Mercado Central Ltda', '47000000000500', NULL, 'SP', 147030),
+  (147002, 'Mercado Central Ltda - Loja 2', '47000000000681', '47000000000500', 'SP', 147031);
+INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
+            data_entrada, codigo_cliente, sequencial_categoria_entrada, situacao, origem, conferida, valor_total,
+            total_produtos)
+VALUES (147012, 1470, 7012, '1', 'NFE', NULL, date_trunc('day', LOCALTIMESTAMP(0)), 147001, 147003, 'A', 'M', 'N', 0, 0),
+       (147013, 1470, 7013, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)), 147001,
+        147005, 'A', 'M', 'N', 0, 0);
+INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
+            data_entrada, codigo_fornecedor, sequencial_categoria_entrada, situacao, origem, conferida, valor_total,
+            total_produtos)
+VALUES (147014, 1470, 7014, '2', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)) - interval '20 days',
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '20 days', 147004, 147002, 'F', 'M', 'S', 60.00, 60.00);
+INSERT INTO kaldo_ven.pedido (sequencial_pedido, codigo_empresa, id_especie_cobranca) VALUES
+  (147003, 1470, 147001), (147004, 1470, 147002);
+INSERT INTO kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao, data, codigo_cliente,
+            codigo_empresa, gera_recepcao_fisica, nota_entrada)
+VALUES (147004, 147003, 'I', date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days', 147001, 1470, 1, 0),
+       (147005, 147004, 'P', date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', 147002, 1470, 0, 0),
+       (147006, 147004, 'P', date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', 147001, 1470, 0, 0),
+       (147007, 147004, 'R', date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', 147001, 1470, 0, 0),
+       (147008, 147004, 'I', date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', 147001, 1360, 0, 0);
+INSERT INTO kaldo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_produto, quantidade,
+            peso, valor_unitario, codigo_unidade_medida)
+VALUES (147004, 147003, 147001, 2, 10, 12.50, 'KG'),
+       (147005, 147004, 147002, 4, 3.2, 20.00, 'UN'),
+       (147005, 147004, 147002, 2, 1.6, 20.00, 'UN'),
+       (147007, 147004, 147002, 1, 1, 20.00, 'UN'),
+       (147008, 147004, 147002, 1, 1, 20.00, 'UN');
+
+INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, razao_social, cpf_cnpj, uf, tipo_entidade, id_pais) VALUES
+  (147020, 1, 'João Pecuarista', 'João Pecuarista', '47000000020', 'MS', 'F', 55);
+INSERT INTO kaldo_pec.pecuarista (id_pecuarista, id_entidade) VALUES (147001, 147020);
+INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, cidade, uf, id_pecuarista) VALUES
+  (147001, 'Fazenda Boa Vista', 'Campo Grande', 'MS', 147001);
+INSERT INTO kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, sequencial_propriedade, data_compra, valor_total,
+            data_emissao)
+VALUES (147001, 1470, 147001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '4 days', 15000.00,
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '4 days'),
+       (147002, 1470, 147001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days', 0,
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days');
+
+INSERT INTO kaldo_fis.cte_viagem (id_cte_viagem, codigo_empresa, data_viagem, data_emissao) VALUES
+  (147001, 1470, date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days', date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days');
+INSERT INTO kaldo_fis.cte_viagem_abastecimento (id_cte_viagem_abastecimento, id_cte_viagem, codigo_ordem_abastecimento,
+            codigo_fornecedor, data_cancelamento, sequencial_nota_entrada)
+VALUES (147001, 147001, 42, 147001, NULL, NULL),
+       (147002, 147001, 43, 147001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', NULL),
+       (147003, 147001, 44, 147004, NULL, NULL),
+       (147004, 147001, 45, 147001, NULL, 147011);

@@ -18,6 +18,11 @@
 #include "platform/ui/ui.h"
 #include "tests/incoming/NotaEntradaFixture.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 using namespace vcl;
 using namespace kaldo;
 using namespace kaldo::test;
@@ -317,6 +322,58 @@ TEST_F(OrdensCompraNota, TheHistoryListsTheNotesOfTheOrderItemWithTheirSums) {
         EXPECT_TRUE(ui.robot.Click(d.b_Historico_OC).Ok());
         EXPECT_EQ(F_Nota_Entrada_Detalhe_OC_Novo, nullptr);
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OrdensCompraNota, ScreenshotsOfTheOrderSearchAndTheUnfoldedOrderItems) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) QDir().mkpath(QString::fromLocal8Bit(dir));
+    auto grava = [&](TForm& f, const char* arquivo) {
+        if (!dir.isEmpty()) {
+            EXPECT_TRUE(f.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + u'/' + Q(arquivo)));
+        }
+    };
+    Altera(147009, [&](Detalhe& d) {
+        ui.ExpectModal<Ordem>([&](Ordem& o) {
+            ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                EXPECT_EQ(p.Query->RecordCount(), 3);
+                grava(p, "nota_entrada_ordens_pesquisa.png");
+                EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(o.b_pesquisa).Ok());
+            ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            EXPECT_TRUE(ui.robot.Click(o.B_Sair).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(d.b_add_ordem).Ok());
+    });
+    Altera(147003, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate(Q("CODIGO_MATERIAL"), 147001));
+        ui.ExpectModal<TF_Nota_Entrada_Detalhe_OC_Novo>([&](TF_Nota_Entrada_Detalhe_OC_Novo& h) { h.Close(); });
+        EXPECT_TRUE(ui.robot.Click(d.b_Historico_OC).Ok());
+        // The order items unfold under the item of their material.
+        TcxGridViewData* linhas = d.view_ItensEntrada->ViewData();
+        bool aberta = false;
+        for (int i = 0; i < linhas->RowCount(); ++i) {
+            const TcxGridRow r = linhas->Rows(i);
+            if (r.Level() == 0 && r.Expandable() &&
+                d.view_ItensEntrada->DataController()->Values(r.RecordIndex(), d.view_ItensEntrada->IndexOfColumn(
+                                                                                     d.view_ItensEntrada->DataController()->GetItemByFieldName(
+                                                                                         Q("CODIGO_MATERIAL")))) == Variant(147001)) {
+                r.Expand(false);
+                aberta = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(aberta);
+        d.SetWindowState(wsNormal);
+        d.SetClientWidth(1180);
+        d.SetClientHeight(720);
+        grava(d, "nota_entrada_ordens_itens.png");
+    });
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot nota-entrada-ordens)";
 }
 
 } // namespace

@@ -150,6 +150,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDocumentos() {
     DBEdit16->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit);
     edtDataVencimento->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit);
     CriaOrdensCompra();
+    CriaVinculosNota();
 }
 
 // ---- occurrence reports

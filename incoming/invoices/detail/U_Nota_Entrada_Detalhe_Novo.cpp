@@ -763,6 +763,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     // 28
     Reabre(qryOrdCompAnimais, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     valida_ordem_compra_animais = true;
+    ReabreVinculosNota(nota);
     // 29
     new_despesas_acessorias = old_despesas_acessorias = campo("DESPESAS_ACESSORIAS")->AsFloat();
     new_total_produtos = old_total_produtos = campo("TOTAL_PRODUTOS")->AsFloat();

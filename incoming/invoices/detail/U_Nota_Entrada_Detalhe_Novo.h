@@ -637,6 +637,62 @@ public:
     void DBEdit11KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
     void b_Historico_OCClick(vcl::TObject* Sender);
     void Q_ItensOrdemCompraAfterScroll(vcl::TDataSet* DataSet);
+    // The occurrence reports of a return (GroupBox6), the origin note and the reception.
+    vcl::TQuery* Q_BO = nullptr;
+    vcl::TDataSource* DS_BO = nullptr;
+    vcl::TcxGrid* grd_BoletimOcorrencia = nullptr;
+    vcl::TcxGridDBTableView* view_BoletimOcorrencia = nullptr;
+    vcl::TPopupMenu* PopupBO = nullptr;
+    vcl::TMenuItem *MenuItem9 = nullptr, *MenuItem11 = nullptr;
+    vcl::TSpeedButton *SpeedButton7 = nullptr, *SpeedButton5 = nullptr;   // reception searches
+    void CriaVinculosNota();
+    // The show's reopening of the note's reports and fuel orders.
+    void ReabreVinculosNota(double nota);
+    void SpeedButton8Click(vcl::TObject* Sender);
+    void SpeedButton9Click(vcl::TObject* Sender);
+    // Adds (or takes away) report BO's value on the note; the first fills its customer and date.
+    void PreencherDados(bool Adiciona, double BO);
+    void b_NF_OrigemClick(vcl::TObject* Sender);
+    void dbNFOrigemKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SpeedButton7Click(vcl::TObject* Sender);
+    // The financial rule group after a report is linked or unlinked.
+    void AplicaRegraFinanceiraBO();
+    // The cattle orders, fuel orders and the searches of contracts and closings.
+    vcl::TUpdateSQL* updOrdCompAnimais = nullptr;
+    vcl::TDataSource* DS_OrdCompAnimais = nullptr;
+    vcl::TcxGrid* grdOrdCompAnimais = nullptr;
+    vcl::TcxGridDBTableView* viewOrdCompAnimais = nullptr;
+    vcl::TSpeedButton *btnAdicionaOc = nullptr, *btnExcluiOc = nullptr;
+    vcl::TPopupMenu* PopupOrdCompAnimais = nullptr;
+    vcl::TMenuItem *MenuItem21 = nullptr, *MenuItem23 = nullptr;
+    vcl::TQuery* Q_OrdemAbastecimento = nullptr;
+    vcl::TDataSource* DS_OrdemAbastecimento = nullptr;
+    vcl::TcxGrid* grdOrdemAbastecimento = nullptr;
+    vcl::TcxGridDBTableView* viewOrdemAbastecimento = nullptr;
+    vcl::TSpeedButton *btnAdicionaOrdemAbastecimento = nullptr, *btnExcluiOrdemAbastecimento = nullptr;
+    vcl::TPopupMenu* PopupOrdemAbastecimento = nullptr;
+    vcl::TMenuItem *MenuItem13 = nullptr, *MenuItem15 = nullptr;
+    vcl::TSpeedButton *btnContrato = nullptr, *btnParcela = nullptr;
+    vcl::TSpeedButton *SbtContaCorrente = nullptr, *b_comissaoentidade = nullptr;
+    void btnAdicionaOcClick(vcl::TObject* Sender);
+    void btnExcluiOcClick(vcl::TObject* Sender);
+    void qryOrdCompAnimaisAfterInsert(vcl::TDataSet* DataSet);
+    void qryOrdCompAnimaisAfterOpen(vcl::TDataSet* DataSet);
+    void btnAdicionaOrdemAbastecimentoClick(vcl::TObject* Sender);
+    void btnExcluiOrdemAbastecimentoClick(vcl::TObject* Sender);
+    void MenuItem15Click(vcl::TObject* Sender);
+    void Q_OrdemAbastecimentoAfterOpen(vcl::TDataSet* DataSet);
+    void btnContratoClick(vcl::TObject* Sender);
+    void edtContratoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void btnParcelaClick(vcl::TObject* Sender);
+    void edtParcelaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SbtContaCorrenteClick(vcl::TObject* Sender);
+    void DBContaCorrenteKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_comissaoentidadeClick(vcl::TObject* Sender);
+    void DBE_ComissaoEntidadeKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    // The close's enabling of these groups: the contract by situation, the
+    // order and cattle-order buttons of an imported note.
+    void HabilitaVinculosPorSituacao();
     // ---- close and reopen
     // The note the close works on: the one an import just created, else the shown one.
     double ChaveFechamento() const;

@@ -71,7 +71,7 @@ void Formata(TDataSet* ds, std::initializer_list<const char*> campos, const QStr
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaOrdensCompra() {
     TGroupBox* g = GroupBox1;
-    g->SetHeight(94);
+    g->SetHeight(148);
     b_add_ordem = Make<TSpeedButton>(this, g, QStringLiteral("b_add_ordem"), {6, 18, 23, 22});
     b_add_ordem->SetCaption(QStringLiteral("+"));
     b_add_ordem->SetHint(QStringLiteral("Adiciona registro "));
@@ -97,7 +97,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaOrdensCompra() {
     DS_Ordem_Compra_Entregue = Make<TDataSource>(this, QStringLiteral("DS_Ordem_Compra_Entregue"));
     DS_Ordem_Compra_Entregue->SetDataSet(q);
 
-    grd_OC = Make<TcxGrid>(this, g, QStringLiteral("grd_OC"), {32, 18, 256, 44});
+    grd_OC = Make<TcxGrid>(this, g, QStringLiteral("grd_OC"), {32, 18, 256, 96});
     grd_OC->SetPopupMenu(PopupMenu2);
     view_OC = grd_OC->CreateView<TcxGridDBTableView>(QStringLiteral("view_OC"));
     view_OC->DataController()->SetDataSource(DS_Ordem_Compra_Entregue);
@@ -107,7 +107,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaOrdensCompra() {
         const char* campo;
         const char* titulo;
         int largura;
-    } colunas[] = {{"ANO_ORDEM_COMPRA", "Ano", 36},
+    } colunas[] = {{"ANO_ORDEM_COMPRA", "Ano", 40},
                    {"NUMERO_ORDEM_COMPRA", "Número", 54},
                    {"CODIGO_EMPENHO", "Conta Contábil", 80},
                    {"PRAZO_PAGAMENTO", "Prazo Pagamento", 120}};
@@ -126,7 +126,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaOrdensCompra() {
     b_exclui_ordem->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::b_exclui_ordemClick);
 
     // The requester on one line under the orders.
-    panel_Solicitante->SetBounds(6, 64, 284, 26);
+    panel_Solicitante->SetBounds(6, 118, 284, 26);
     if (auto* l = dynamic_cast<TLabel*>(FindComponent(QStringLiteral("lblSolicitante")))) {
         l->SetLeft(4);
         l->SetTop(6);
