@@ -50,7 +50,8 @@
 -- 147001 (15.000,00, rancher 147001 "Fazenda Boa Vista") and 147002 of no
 -- value. Fuel orders of trip 147001 of supplier 147001: 42 is free, 43
 -- cancelled, 44 another supplier's, 45 taken by note 147011. Note 147014 is
--- supplier 147004's.
+-- supplier 147004's. Open note 147015 of category 147006 demands cattle orders
+-- and has none.
 -- Keys 1470, 147001-147099.
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, codigo_pais, id_pais) VALUES
   (1470, 'Comercial Demonstração Documentos', '14700000000150', 'SP', 'Campinas', 55, 55);
@@ -277,3 +278,13 @@ VALUES (147001, 147001, 42, 147001, NULL, NULL),
        (147002, 147001, 43, 147001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', NULL),
        (147003, 147001, 44, 147004, NULL, NULL),
        (147004, 147001, 45, 147001, NULL, 147011);
+
+INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
+            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
+            contrato_despesa, exige_ordem_compra_animais)
+VALUES (147006, 'Compra de Gado', 'S', 136055, 1, 0, 0, 0, 0, 1, 0, 1);
+INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
+            data_entrada, codigo_fornecedor, sequencial_categoria_entrada, situacao, origem, conferida, valor_total,
+            total_produtos)
+VALUES (147015, 1470, 7015, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)), 147001,
+        147006, 'A', 'M', 'N', 15000.00, 15000.00);

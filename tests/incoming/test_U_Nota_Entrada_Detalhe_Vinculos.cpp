@@ -33,13 +33,15 @@ protected:
         Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1470)"));
     }
     void TearDown() override {
+        Run(Q("DROP TRIGGER IF EXISTS falha_nota_147012 ON kaldo_mat.nota_entrada"));
         Run(Q("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1470"));
         Run(Q("UPDATE kaldo_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = NULL, nota_entrada = 0"
               " WHERE id_boletim_ocorrencia_dev BETWEEN 147004 AND 147008"));
         Run(Q("UPDATE kaldo_mat.nota_entrada SET codigo_cliente = 147001, data_emissao = NULL, total_produtos = 0, valor_total = 0,"
               " regra_financeira_devolucao = NULL WHERE sequencial_nota_entrada = 147012"));
         Run(Q("UPDATE kaldo_mat.nota_entrada SET total_produtos = 0, valor_total = 0 WHERE sequencial_nota_entrada = 147013"));
-        Run(Q("DELETE FROM kaldo_mat.nota_entrada_ordem_compra_gado WHERE sequencial_nota_entrada = 147009"));
+        Run(Q("DELETE FROM kaldo_mat.nota_entrada_ordem_compra_gado WHERE sequencial_nota_entrada IN (147009, 147015)"));
+
         Run(Q("UPDATE kaldo_fis.cte_viagem_abastecimento SET sequencial_nota_entrada = NULL WHERE id_cte_viagem_abastecimento = 147001"));
         Run(Q("UPDATE kaldo_mat.nota_entrada SET codigo_fornecedor = 147001, nota_complemento = NULL, serie_complemento = NULL,"
               " importada = NULL WHERE sequencial_nota_entrada = 147009"));
@@ -124,6 +126,55 @@ TEST_F(VinculosNota, TheFirstReportFillsTheNoteASecondAddsAndUnlinkingTakesItsVa
     });
 }
 
+TEST_F(VinculosNota, AFailingLinkRestoresTheTotalsAndFreesTheReport) {
+    // The note's save fails on the server.
+    Run(Q("CREATE OR REPLACE FUNCTION pg_temp.falha_nota() RETURNS trigger LANGUAGE plpgsql AS "
+          "$$BEGIN RAISE EXCEPTION 'gravação recusada'; END$$"));
+    Run(Q("CREATE TRIGGER falha_nota_147012 BEFORE UPDATE ON kaldo_mat.nota_entrada FOR EACH ROW "
+          "WHEN (OLD.sequencial_nota_entrada = 147012) EXECUTE FUNCTION pg_temp.falha_nota()"));
+    Altera(147012, [&](Detalhe& d) {
+        Escolhe("Número", {Q("147004"), Q("147005"), Q("147006")}, Q("147005"));
+        ui.ExpectMessage(mtError, Q("Problemas ao adicionar o B.O.! gravação recusada"));
+        // The recomputation after it saves again, and fails as well.
+        EXPECT_ANY_THROW(d.SpeedButton8Click(d.SpeedButton8));
+        EXPECT_EQ(Boletim(147005), Q("<nulo>|0"));
+        EXPECT_EQ(Texto("TOTAL_PRODUTOS") + u'|' + Texto("VALOR_TOTAL"), Q("0|0"));
+        EXPECT_TRUE(d.Q_BO->IsEmpty());
+        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+    });
+}
+
+TEST_F(VinculosNota, WithAReportOfAPrintedNoteTheDatesAndTheProductsValueAreHeld) {
+    // A report on a note of a category that prints the return note.
+    Run(Q("UPDATE kaldo_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = 147013 WHERE id_boletim_ocorrencia_dev = 147004"));
+    Altera(147013, [&](Detalhe& d) {
+        ASSERT_EQ(d.solicitarBoletimOcorrencia(), 1);
+        ui.ExpectMessage(mtWarning, Q("Não é possível alterar a \"Data de Entrada\", pois existe Boletim de Ocorrencia vinculado na "
+                                      "Nota de Entrada "));
+        d.DBDateEdit1Enter(d.DBDateEdit1);
+        EXPECT_TRUE(d.DBDateEdit1->ReadOnly());
+        ui.ExpectMessage(mtWarning, Q("Não é possível alterar a \"Data de Emissão\", pois existe Boletim de Ocorrencia vinculado na "
+                                      "Nota de Entrada "));
+        d.dbDataEmissaoEnter(d.dbDataEmissao);
+        EXPECT_TRUE(d.dbDataEmissao->ReadOnly());
+        ui.ExpectMessage(mtWarning, Q("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na "
+                                      "Nota de Entrada "));
+        EXPECT_THROW(d.DBEdit7Enter(d.DBEdit7), EAbort);
+    });
+}
+
+TEST_F(VinculosNota, ACattleOrderIsAddedToANoteWhoseCategoryDemandsOneWithoutTheSaveRefusingIt) {
+    Altera(147015, [&](Detalhe& d) {
+        ASSERT_TRUE(d.groupOrdemCompraAnimais->Visible());
+        Escolhe("Número", {Q("147001")}, Q("147001"));
+        EXPECT_TRUE(ui.robot.Click(d.btnAdicionaOc).Ok());
+        EXPECT_TRUE(d.valida_ordem_compra_animais);
+        EXPECT_EQ(Valor(Q("SELECT string_agg(id_ordem_compra_gado::text, ',') FROM kaldo_mat.nota_entrada_ordem_compra_gado"
+                          " WHERE sequencial_nota_entrada = 147015")),
+                  Q("147001"));
+    });
+}
+
 TEST_F(VinculosNota, ACategoryThatPrintsTheReturnNoteLeavesTheReportsTakenFlagAlone) {
     Altera(147013, [&](Detalhe& d) {
         ASSERT_FALSE(d.v_atualiza_boletim);
@@ -141,13 +192,13 @@ TEST_F(VinculosNota, TheOriginNoteOfASupplierNoteSwitchesTheSupplierAndTheRecept
         // With the supplier set, only notes of its code (as supplier, else as customer) are offered.
         Escolhe("N° NF",
                 {Q("7001"), Q("7002"), Q("7003"), Q("7004"), Q("7005"), Q("7006"), Q("7007"), Q("7008"), Q("7009"), Q("7010"),
-                 Q("7011"), Q("7012"), Q("7013")},
+                 Q("7011"), Q("7012"), Q("7013"), Q("7015")},
                 QString());
         d.b_NF_OrigemClick(d.b_NF_Origem);
         Campo("CODIGO_FORNECEDOR")->Clear();
         Escolhe("N° NF",
                 {Q("7001"), Q("7002"), Q("7003"), Q("7004"), Q("7005"), Q("7006"), Q("7007"), Q("7008"), Q("7009"), Q("7010"),
-                 Q("7011"), Q("7012"), Q("7013"), Q("7014")},
+                 Q("7011"), Q("7012"), Q("7013"), Q("7014"), Q("7015")},
                 Q("7014"));
         d.b_NF_OrigemClick(d.b_NF_Origem);
         EXPECT_EQ(Texto("NOTA_COMPLEMENTO") + u'|' + Texto("SERIE_COMPLEMENTO") + u'|' + Texto("CODIGO_FORNECEDOR") + u'|' +
