@@ -34,7 +34,8 @@
 -- 2026/147003 "OC-147003" of the branch, 10 x 5,00 of 147002, paid by
 -- "Boleto" and "Depósito"; 2026/147004 "OC-147004" of 147001 emitted 3 days
 -- ago, 1 x 40,00 of 147002; 2026/147005 "OC-147005" of supplier 147004;
--- 2026/147006 "OC-147006" written off. Open notes without items: 147009
+-- 2026/147006 "OC-147006" written off; 2026/147008 "OC-147008" of 147001 is
+-- company 1360's. Open notes without items: 147009
 -- (emitted today) and 147011 (emitted 10 days ago) of category 147002,
 -- 147010 (emitted 10 days ago) of category 147004. The company counts the
 -- orders' discounts into the note. Requesters: employee 147001 (active
@@ -288,3 +289,10 @@ INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
             total_produtos)
 VALUES (147015, 1470, 7015, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)), 147001,
         147006, 'A', 'M', 'N', 15000.00, 15000.00);
+
+INSERT INTO kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, codigo_fornecedor,
+                                    data_emissao, valor_total, enviada, aprovado)
+VALUES (2026, 147008, 'OC-147008', 1360, 147001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days', 25.00, 1, 'S');
+INSERT INTO kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, quantidade,
+                                   valor_total, aprovado, valor_unitario, quantidade_recebida)
+VALUES (147008, 2026, 147008, 147001, 1, 25.00, 1, 25.00, 0);

@@ -178,6 +178,9 @@ TEST_F(OrdensCompraNota, TheSupplierGroupTakesABranchsOrderAndRefusesAnotherSupp
         EXPECT_EQ(Links(147009), Q("2026/147003"));
         ASSERT_EQ(d.Q_Ordem_Compra_Entregue->RecordCount(), 1);
         EXPECT_EQ(d.Q_Ordem_Compra_Entregue->FieldByName(Q("PRAZO_PAGAMENTO"))->AsString(), Q("Boleto, Depósito"));
+        // The typed number and the check know no company: another company's order of the group is taken.
+        AdicionaOrdem(d, "OC-147008", [&](Ordem& o) { GravaAoFechar(o); });
+        EXPECT_EQ(Links(147009), Q("2026/147003,2026/147008"));
     });
 }
 
@@ -263,6 +266,20 @@ TEST_F(OrdensCompraNota, TheDialogsNewGeneratesTheSavedOrdersItemsWhateverTheSet
         // Without the company's discount, a service value still rewrites the discount, with 0.
         EXPECT_EQ(Totais(), Q("150|80|12|0|5"));
     });
+}
+
+TEST_F(OrdensCompraNota, TheRoutineGivesANoteWithoutItemsTheItemsOfEachLinkedOrderOnce) {
+    Run(Q("INSERT INTO kaldo_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)"
+          " VALUES (147011, 2026, 147003), (147011, 2026, 147004), (147011, 2026, 147002)"));
+    Run(Q("SELECT kaldo_mat_pkg_item_entrada.gera_item_entrada(147011)"));
+    // Order 147004's material came with order 147003 already.
+    const QString esperado = Q("147001|3|50.00|150.00|147001,147002|10|5.00|50.00|147001,147003|1|80.00|80.00|147001");
+    EXPECT_EQ(Itens(147011), esperado);
+    Run(Q("SELECT kaldo_mat_pkg_item_entrada.gera_item_entrada(147011)"));
+    EXPECT_EQ(Itens(147011), esperado);
+    // The order's payment forms, none for an order without.
+    EXPECT_EQ(Valor(Q("SELECT kaldo_mat_pkg_ordem_compra.concatena_forma_pagamento(147003, 2026)")), Q("Boleto, Depósito"));
+    EXPECT_EQ(Valor(Q("SELECT COALESCE(kaldo_mat_pkg_ordem_compra.concatena_forma_pagamento(147002, 2026), '<nulo>')")), Q("<nulo>"));
 }
 
 TEST_F(OrdensCompraNota, TheRequesterMustBeActiveAndIsRequiredWithoutAnOrderWhileItsPanelShows) {

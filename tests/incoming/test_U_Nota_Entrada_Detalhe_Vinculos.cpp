@@ -34,6 +34,7 @@ protected:
     }
     void TearDown() override {
         Run(Q("DROP TRIGGER IF EXISTS falha_nota_147012 ON kaldo_mat.nota_entrada"));
+        Run(Q("DROP TRIGGER IF EXISTS falha_abastecimento ON kaldo_fis.cte_viagem_abastecimento"));
         Run(Q("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1470"));
         Run(Q("UPDATE kaldo_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = NULL, nota_entrada = 0"
               " WHERE id_boletim_ocorrencia_dev BETWEEN 147004 AND 147008"));
@@ -250,6 +251,24 @@ TEST_F(VinculosNota, CattleAndFuelOrdersAreLinkedAndRemoved) {
                           " WHERE id_cte_viagem_abastecimento = 147001")),
                   Q("<nulo>"));
     });
+}
+
+TEST_F(VinculosNota, AFailedFuelOrderLinkStillReopensTheList) {
+    Run(Q("CREATE OR REPLACE FUNCTION pg_temp.falha_abastecimento() RETURNS trigger LANGUAGE plpgsql AS "
+          "$$BEGIN RAISE EXCEPTION 'abastecimento bloqueado'; END$$"));
+    Altera(147009, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_OrdemAbastecimento->IsEmpty());
+        // Linked elsewhere meanwhile; then the link of 42 fails.
+        Run(Q("UPDATE kaldo_fis.cte_viagem_abastecimento SET sequencial_nota_entrada = 147009 WHERE id_cte_viagem_abastecimento = 147003"));
+        Run(Q("CREATE TRIGGER falha_abastecimento BEFORE UPDATE ON kaldo_fis.cte_viagem_abastecimento FOR EACH ROW "
+              "EXECUTE FUNCTION pg_temp.falha_abastecimento()"));
+        Escolhe("Abastecimento", {Q("42")}, Q("42"));
+        EXPECT_ANY_THROW(d.btnAdicionaOrdemAbastecimentoClick(d.btnAdicionaOrdemAbastecimento));
+        ASSERT_EQ(d.Q_OrdemAbastecimento->RecordCount(), 1);
+        EXPECT_EQ(d.Q_OrdemAbastecimento->FieldByName(Q("CODIGO_ORDEM_ABASTECIMENTO"))->AsInteger(), 44);
+        Run(Q("DROP TRIGGER falha_abastecimento ON kaldo_fis.cte_viagem_abastecimento"));
+    });
+    Run(Q("UPDATE kaldo_fis.cte_viagem_abastecimento SET sequencial_nota_entrada = NULL WHERE id_cte_viagem_abastecimento = 147003"));
 }
 
 TEST_F(VinculosNota, TheContractInstalmentAndClosingSearchesOfferWhatTheirChecksAccept) {
