@@ -190,17 +190,25 @@ TEST_F(VinculosNota, ACategoryThatPrintsTheReturnNoteLeavesTheReportsTakenFlagAl
 
 TEST_F(VinculosNota, TheOriginNoteOfASupplierNoteSwitchesTheSupplierAndTheReceptionSearchOffersFreeOnes) {
     Altera(147009, [&](Detalhe& d) {
-        // With the supplier set, only notes of its code (as supplier, else as customer) are offered.
-        Escolhe("N° NF",
-                {Q("7001"), Q("7002"), Q("7003"), Q("7004"), Q("7005"), Q("7006"), Q("7007"), Q("7008"), Q("7009"), Q("7010"),
-                 Q("7011"), Q("7012"), Q("7013"), Q("7015")},
-                QString());
+        // With the supplier set, only notes of its code (as supplier, else as
+        // customer) are offered: not supplier 147004's 7014.
+        auto origem = [&](bool com7014, bool escolhe) {
+            ui.ExpectModal<TF_PesquisaGlobal5>([=, this](TF_PesquisaGlobal5& p) {
+                EXPECT_TRUE(p.Query->Locate(Q("N° NF"), 7001));
+                EXPECT_TRUE(p.Query->Locate(Q("N° NF"), 7012));   // the customer 147001's return
+                EXPECT_EQ(p.Query->Locate(Q("N° NF"), 7014), com7014);
+                if (!escolhe) {
+                    EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
+                    return;
+                }
+                ASSERT_TRUE(p.Query->Locate(Q("N° NF"), 7014));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+        };
+        origem(false, false);
         d.b_NF_OrigemClick(d.b_NF_Origem);
         Campo("CODIGO_FORNECEDOR")->Clear();
-        Escolhe("N° NF",
-                {Q("7001"), Q("7002"), Q("7003"), Q("7004"), Q("7005"), Q("7006"), Q("7007"), Q("7008"), Q("7009"), Q("7010"),
-                 Q("7011"), Q("7012"), Q("7013"), Q("7014"), Q("7015")},
-                Q("7014"));
+        origem(true, true);
         d.b_NF_OrigemClick(d.b_NF_Origem);
         EXPECT_EQ(Texto("NOTA_COMPLEMENTO") + u'|' + Texto("SERIE_COMPLEMENTO") + u'|' + Texto("CODIGO_FORNECEDOR") + u'|' +
                       Texto("RAZAO_SOCIAL_FORNECEDOR"),

@@ -89,11 +89,6 @@ TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(TComponen
     SetCaption(QString::fromUtf8("Distribuição Financeira"));
 }
 
-TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo(TComponent* owner) : TF_DetailGrid2(owner) {
-    SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo"));
-    SetCaption(QString::fromUtf8("Histórico do Bem"));
-}
-
 TF_Nota_Entrada_Detalhe_Documentos_Novo::TF_Nota_Entrada_Detalhe_Documentos_Novo(TComponent* owner) : TF_DetailGrid5(owner) {
     SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Documentos_Novo"));
     SetCaption(QString::fromUtf8("Documentos"));

@@ -698,6 +698,25 @@ public:
     double ChaveFechamento() const;
     // An occurrence report without a chosen financial rule stops the close.
     void verificaRegraFinanceira();
+    // ---- equipment history
+    vcl::TQuery* Q_HistoricoEquip = nullptr;
+    vcl::TUpdateSQL* Upd_HistoricoEquip = nullptr;
+    vcl::TDataSource* DS_HistoricoEquip = nullptr;
+    vcl::TcxGrid* grd_HistoricoEquip = nullptr;
+    vcl::TcxGridDBTableView* view_HistoricoEquip = nullptr;
+    vcl::TSpeedButton *b_AdicionaHistorico = nullptr, *b_ModificaHist = nullptr, *b_ExcluiHistorico = nullptr;
+    vcl::TPopupMenu* PopupHistoricoEquip = nullptr;
+    vcl::TMenuItem *MenuItem6 = nullptr, *MenuItem7 = nullptr, *MenuItem8 = nullptr;
+    void CriaHistoricoEquipamento();
+    void b_AdicionaHistoricoClick(vcl::TObject* Sender);
+    void b_ModificaHistClick(vcl::TObject* Sender);
+    void b_ExcluiHistoricoClick(vcl::TObject* Sender);
+    void view_HistoricoEquipDblClick(vcl::TObject* Sender);
+    void MenuItem6Click(vcl::TObject* Sender);
+    void MenuItem7Click(vcl::TObject* Sender);
+    void MenuItem8Click(vcl::TObject* Sender);
+    void Q_HistoricoEquipAfterInsert(vcl::TDataSet* DataSet);
+    void Q_HistoricoEquipBeforePost(vcl::TDataSet* DataSet);
 
 private:
     vcl::TDataSet* Nota() const;
