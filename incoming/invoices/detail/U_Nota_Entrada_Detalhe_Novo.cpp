@@ -181,6 +181,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaTransporte();
     CriaDocumentos();
     CriaHistoricoEquipamento();
+    CriaInvoices();
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -622,6 +623,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     Reabre(Q_Grid_Tributacao, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     AbreListasEnergia();
     habilitaDadosEnergia();
+    ReabreInvoices(nota);
     // 7
     if (auto* f = dynamic_cast<TNumericField*>(Q_Grid_Tributacao->FindField(QStringLiteral("base_calculo"))))
         f->SetDisplayFormat(QStringLiteral("#,###,###,##0.00"));

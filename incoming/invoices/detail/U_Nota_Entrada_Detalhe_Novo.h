@@ -717,6 +717,28 @@ public:
     void MenuItem8Click(vcl::TObject* Sender);
     void Q_HistoricoEquipAfterInsert(vcl::TDataSet* DataSet);
     void Q_HistoricoEquipBeforePost(vcl::TDataSet* DataSet);
+    // ---- import invoices
+    vcl::TQuery *Q_NotaEntradaInvoice = nullptr, *Q_Invoice = nullptr;
+    vcl::TUpdateSQL* Upd_NotaEntradaInvoice = nullptr;
+    vcl::TDataSource* DS_NotaEntradaInvoice = nullptr;
+    vcl::TcxGrid* cxGrid1 = nullptr;
+    vcl::TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+    vcl::TcxGridColumn* cxGrid1DBTableView1NUMERO_INVOICE = nullptr;
+    vcl::TSpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
+    vcl::TPopupMenu* PopupInvoice = nullptr;
+    void CriaInvoices();
+    // The show's opening of the note's invoice rows.
+    void ReabreInvoices(double nota);
+    // valor_total_invoice from the stored rows.
+    void SomaInvoices();
+    void SpeedButton4Click(vcl::TObject* Sender);
+    void SpeedButton6Click(vcl::TObject* Sender);
+    void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
+    void Q_NotaEntradaInvoiceAfterOpen(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceAfterInsert(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceBeforePost(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceAfterPost(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceAfterDelete(vcl::TDataSet* DataSet);
 
 private:
     vcl::TDataSet* Nota() const;
