@@ -79,6 +79,8 @@
 #include "freight/U_MultiCTe.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -505,6 +507,9 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_Nota_Entrada_Novo>();
     Created<TF_Nota_Entrada_Detalhe_Novo>(static_cast<TDataSource*>(nullptr));
     Created<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo>();
+    Created<TF_Nota_Entrada_Detalhe_Ordem_Novo>();
+    Created<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>();
+    Created<TF_Nota_Entrada_Detalhe_OC_Novo>(static_cast<TDataSource*>(nullptr));
     Created<TF_Dados_XML_Novo>();
     Created<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>();
     Opens<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>();

@@ -92,6 +92,7 @@
 #include "freight/U_MultiCTeMotivoCancelamento.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h"
@@ -395,6 +396,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_Nota_Entrada_Novo>("TF_Nota_Entrada_Novo"),
         WithSource<TF_Nota_Entrada_Detalhe_Novo>("TF_Nota_Entrada_Detalhe_Novo"),
         Plain<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo>("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo"),
+        WithSource<TF_Nota_Entrada_Detalhe_OC_Novo>("TF_Nota_Entrada_Detalhe_OC_Novo"),
         Plain<TF_Nota_Entrada_Detalhe_Item_Novo>("TF_Nota_Entrada_Detalhe_Item_Novo"),
         Plain<TF_Dados_XML_Novo>("TF_Dados_XML_Novo"),
         Plain<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),

@@ -85,7 +85,7 @@ CREATE TABLE kaldo_mat.nota_entrada (
   id_conta_corrente_entidade numeric,
   voucher numeric,
   voucher_utilizado numeric,
-  regra_financeira_devolucao numeric,
+  regra_financeira_devolucao varchar(1),  -- "R" refund, "C" compensation
   situacao_anterior varchar(1),
   usuario_baixa_divergencia varchar(30),
   data_baixa_divergencia timestamp(0),

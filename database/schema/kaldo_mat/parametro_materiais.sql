@@ -8,6 +8,7 @@ CREATE TABLE kaldo_mat.parametro_materiais (
   codigo_grupo_tensao numeric,
   sequencial_especie_default numeric,
   gerar_titulo_pagar_difal numeric,  -- 1: the rate difference of the notes makes payable titles
+  considera_desc_oc_ne numeric DEFAULT 0,  -- 1: the linked orders' discount goes into the note's
   CONSTRAINT parametro_materiais_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_mat.parametro_materiais FROM kaldo_user;

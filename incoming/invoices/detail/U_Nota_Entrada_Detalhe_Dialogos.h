@@ -12,6 +12,8 @@ class TDBGrid;
 class TDataSource;
 class TQuery;
 } // namespace vcl
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
@@ -47,12 +49,6 @@ public:
 private:
     void CriaControles();
 };
-// The purchase-order link of an item.
-class TF_Nota_Entrada_Detalhe_Ordem_Novo : public TF_DetailGrid2 {
-    VCL_CLASS(TF_Nota_Entrada_Detalhe_Ordem_Novo, TF_DetailGrid2)
-public:
-    explicit TF_Nota_Entrada_Detalhe_Ordem_Novo(vcl::TComponent* owner);
-};
 // "Detalhes Divergências": the open divergences a close found (unresolved,
 // not taken into a purchasing occurrence), obligatory ones in red.
 class TF_Consulta_Divergencia_Detalhe_Novo : public TF_Single_Form {
@@ -71,12 +67,6 @@ class TF_Nota_Entrada_Detalhe_Custo_Novo : public TF_DetailGrid2 {
     VCL_CLASS(TF_Nota_Entrada_Detalhe_Custo_Novo, TF_DetailGrid2)
 public:
     explicit TF_Nota_Entrada_Detalhe_Custo_Novo(vcl::TComponent* owner);
-};
-// A line of the equipment history.
-class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo : public TF_DetailGrid2 {
-    VCL_CLASS(TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, TF_DetailGrid2)
-public:
-    explicit TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo(vcl::TComponent* owner);
 };
 // Created and released with the screen; nothing shows it.
 class TF_Nota_Entrada_Detalhe_Documentos_Novo : public TF_DetailGrid5 {

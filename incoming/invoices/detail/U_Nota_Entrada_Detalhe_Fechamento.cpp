@@ -330,6 +330,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
     }
     // 11
     if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->SetEnabled(!possuiVendaCartao(ChaveFechamento()));
+    // 7, 9: the contract and the order groups
+    HabilitaVinculosPorSituacao();
 }
 
 } // namespace kaldo

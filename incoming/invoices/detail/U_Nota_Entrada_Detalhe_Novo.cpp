@@ -181,6 +181,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaTransporte();
     CriaDocumentos();
     CriaDocumentosRelacionados();
+    CriaHistoricoEquipamento();
+    CriaInvoices();
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -622,6 +624,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     Reabre(Q_Grid_Tributacao, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     AbreListasEnergia();
     habilitaDadosEnergia();
+    ReabreInvoices(nota);
     // 7
     if (auto* f = dynamic_cast<TNumericField*>(Q_Grid_Tributacao->FindField(QStringLiteral("base_calculo"))))
         f->SetDisplayFormat(QStringLiteral("#,###,###,##0.00"));
@@ -764,6 +767,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     // 28
     Reabre(qryOrdCompAnimais, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     valida_ordem_compra_animais = true;
+    ReabreVinculosNota(nota);
     // 29
     new_despesas_acessorias = old_despesas_acessorias = campo("DESPESAS_ACESSORIAS")->AsFloat();
     new_total_produtos = old_total_produtos = campo("TOTAL_PRODUTOS")->AsFloat();
@@ -1046,7 +1050,6 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::AjustaGradeRecepcao() {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreConferencia(double) {}
-void TF_Nota_Entrada_Detalhe_Novo::ReabreHistoricoEquipamento(double) {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}
 

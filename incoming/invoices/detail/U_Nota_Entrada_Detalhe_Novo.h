@@ -615,11 +615,134 @@ public:
     void DBEdit16Exit(vcl::TObject* Sender);
     // Refuses an instalment due before the note's entry.
     void edtDataVencimentoExit(vcl::TObject* Sender);
+    // The purchase orders the note delivers (GroupBox1) and its requester.
+    friend class TF_Nota_Entrada_Detalhe_Ordem_Novo;
+    vcl::TUpdateSQL* Upd_Ordem_Compra_Entregue = nullptr;
+    vcl::TDataSource* DS_Ordem_Compra_Entregue = nullptr;
+    vcl::TcxGrid* grd_OC = nullptr;
+    vcl::TcxGridDBTableView* view_OC = nullptr;
+    vcl::TSpeedButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr;
+    vcl::TSpeedButton* b_solicitante = nullptr;
+    vcl::TDBText* DBText16 = nullptr;   // NOME, the requester's
+    // The order items of the linked orders with the current item's material.
+    vcl::TQuery* Q_ItensOrdemCompra = nullptr;
+    vcl::TDataSource* DS_ItensOrdemCompra = nullptr;
+    void CriaOrdensCompra();
+    // The company's note parameters allow more than one order per note.
+    bool PermiteVariasOrdensCompra();
+    void b_add_ordemClick(vcl::TObject* Sender);
+    void b_exclui_ordemClick(vcl::TObject* Sender);
+    void Q_Ordem_Compra_EntregueAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Ordem_Compra_EntregueBeforePost(vcl::TDataSet* DataSet);
+    void Q_Ordem_Compra_EntregueAfterPost(vcl::TDataSet* DataSet);
+    void Q_Ordem_Compra_EntregueAfterDelete(vcl::TDataSet* DataSet);
+    void b_solicitanteClick(vcl::TObject* Sender);
+    void DBEdit11Exit(vcl::TObject* Sender);
+    void DBEdit11KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_Historico_OCClick(vcl::TObject* Sender);
+    void Q_ItensOrdemCompraAfterScroll(vcl::TDataSet* DataSet);
+    // The occurrence reports of a return (GroupBox6), the origin note and the reception.
+    vcl::TQuery* Q_BO = nullptr;
+    vcl::TDataSource* DS_BO = nullptr;
+    vcl::TcxGrid* grd_BoletimOcorrencia = nullptr;
+    vcl::TcxGridDBTableView* view_BoletimOcorrencia = nullptr;
+    vcl::TPopupMenu* PopupBO = nullptr;
+    vcl::TMenuItem *MenuItem9 = nullptr, *MenuItem11 = nullptr;
+    vcl::TSpeedButton *SpeedButton7 = nullptr, *SpeedButton5 = nullptr;   // reception searches
+    void CriaVinculosNota();
+    // The show's reopening of the note's reports and fuel orders.
+    void ReabreVinculosNota(double nota);
+    void SpeedButton8Click(vcl::TObject* Sender);
+    void SpeedButton9Click(vcl::TObject* Sender);
+    // Adds (or takes away) report BO's value on the note; the first fills its customer and date.
+    void PreencherDados(bool Adiciona, double BO);
+    void b_NF_OrigemClick(vcl::TObject* Sender);
+    void dbNFOrigemKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SpeedButton7Click(vcl::TObject* Sender);
+    // The financial rule group after a report is linked or unlinked.
+    void AplicaRegraFinanceiraBO();
+    // The cattle orders, fuel orders and the searches of contracts and closings.
+    vcl::TUpdateSQL* updOrdCompAnimais = nullptr;
+    vcl::TDataSource* DS_OrdCompAnimais = nullptr;
+    vcl::TcxGrid* grdOrdCompAnimais = nullptr;
+    vcl::TcxGridDBTableView* viewOrdCompAnimais = nullptr;
+    vcl::TSpeedButton *btnAdicionaOc = nullptr, *btnExcluiOc = nullptr;
+    vcl::TPopupMenu* PopupOrdCompAnimais = nullptr;
+    vcl::TMenuItem *MenuItem21 = nullptr, *MenuItem23 = nullptr;
+    vcl::TQuery* Q_OrdemAbastecimento = nullptr;
+    vcl::TDataSource* DS_OrdemAbastecimento = nullptr;
+    vcl::TcxGrid* grdOrdemAbastecimento = nullptr;
+    vcl::TcxGridDBTableView* viewOrdemAbastecimento = nullptr;
+    vcl::TSpeedButton *btnAdicionaOrdemAbastecimento = nullptr, *btnExcluiOrdemAbastecimento = nullptr;
+    vcl::TPopupMenu* PopupOrdemAbastecimento = nullptr;
+    vcl::TMenuItem *MenuItem13 = nullptr, *MenuItem15 = nullptr;
+    vcl::TSpeedButton *btnContrato = nullptr, *btnParcela = nullptr;
+    vcl::TSpeedButton *SbtContaCorrente = nullptr, *b_comissaoentidade = nullptr;
+    void btnAdicionaOcClick(vcl::TObject* Sender);
+    void btnExcluiOcClick(vcl::TObject* Sender);
+    void qryOrdCompAnimaisAfterInsert(vcl::TDataSet* DataSet);
+    void qryOrdCompAnimaisAfterOpen(vcl::TDataSet* DataSet);
+    void btnAdicionaOrdemAbastecimentoClick(vcl::TObject* Sender);
+    void btnExcluiOrdemAbastecimentoClick(vcl::TObject* Sender);
+    void MenuItem15Click(vcl::TObject* Sender);
+    void Q_OrdemAbastecimentoAfterOpen(vcl::TDataSet* DataSet);
+    void btnContratoClick(vcl::TObject* Sender);
+    void edtContratoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void btnParcelaClick(vcl::TObject* Sender);
+    void edtParcelaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SbtContaCorrenteClick(vcl::TObject* Sender);
+    void DBContaCorrenteKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_comissaoentidadeClick(vcl::TObject* Sender);
+    void DBE_ComissaoEntidadeKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    // The close's enabling of these groups: the contract by situation, the
+    // order and cattle-order buttons of an imported note.
+    void HabilitaVinculosPorSituacao();
     // ---- close and reopen
     // The note the close works on: the one an import just created, else the shown one.
     double ChaveFechamento() const;
     // An occurrence report without a chosen financial rule stops the close.
     void verificaRegraFinanceira();
+    // ---- equipment history
+    vcl::TQuery* Q_HistoricoEquip = nullptr;
+    vcl::TUpdateSQL* Upd_HistoricoEquip = nullptr;
+    vcl::TDataSource* DS_HistoricoEquip = nullptr;
+    vcl::TcxGrid* grd_HistoricoEquip = nullptr;
+    vcl::TcxGridDBTableView* view_HistoricoEquip = nullptr;
+    vcl::TSpeedButton *b_AdicionaHistorico = nullptr, *b_ModificaHist = nullptr, *b_ExcluiHistorico = nullptr;
+    vcl::TPopupMenu* PopupHistoricoEquip = nullptr;
+    vcl::TMenuItem *MenuItem6 = nullptr, *MenuItem7 = nullptr, *MenuItem8 = nullptr;
+    void CriaHistoricoEquipamento();
+    void b_AdicionaHistoricoClick(vcl::TObject* Sender);
+    void b_ModificaHistClick(vcl::TObject* Sender);
+    void b_ExcluiHistoricoClick(vcl::TObject* Sender);
+    void view_HistoricoEquipDblClick(vcl::TObject* Sender);
+    void MenuItem6Click(vcl::TObject* Sender);
+    void MenuItem7Click(vcl::TObject* Sender);
+    void MenuItem8Click(vcl::TObject* Sender);
+    void Q_HistoricoEquipAfterInsert(vcl::TDataSet* DataSet);
+    void Q_HistoricoEquipBeforePost(vcl::TDataSet* DataSet);
+    // ---- import invoices
+    vcl::TQuery *Q_NotaEntradaInvoice = nullptr, *Q_Invoice = nullptr;
+    vcl::TUpdateSQL* Upd_NotaEntradaInvoice = nullptr;
+    vcl::TDataSource* DS_NotaEntradaInvoice = nullptr;
+    vcl::TcxGrid* cxGrid1 = nullptr;
+    vcl::TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+    vcl::TcxGridColumn* cxGrid1DBTableView1NUMERO_INVOICE = nullptr;
+    vcl::TSpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
+    vcl::TPopupMenu* PopupInvoice = nullptr;
+    void CriaInvoices();
+    // The show's opening of the note's invoice rows.
+    void ReabreInvoices(double nota);
+    // valor_total_invoice from the stored rows.
+    void SomaInvoices();
+    void SpeedButton4Click(vcl::TObject* Sender);
+    void SpeedButton6Click(vcl::TObject* Sender);
+    void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
+    void Q_NotaEntradaInvoiceAfterOpen(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceAfterInsert(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceBeforePost(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceAfterPost(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceAfterDelete(vcl::TDataSet* DataSet);
 
     // ---- related documents
     vcl::TPanel* pnDocRelacionadosTopo = nullptr;
