@@ -64,11 +64,16 @@ protected:
         ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
     }
     // The search shows `coluna` of its rows; `escolha` (a value of that
-    // column) is taken, none cancels.
-    void Escolhe(const char* coluna, const QStringList& oferecidos, const QString& escolha) {
+    // column) is taken, none cancels. With `deste`, only the rows whose value
+    // begins with it are compared (a search of every company's rows also
+    // offers the other demo companies').
+    void Escolhe(const char* coluna, const QStringList& oferecidos, const QString& escolha, const QString& deste = {}) {
         ui.ExpectModal<TF_PesquisaGlobal5>([=, this](TF_PesquisaGlobal5& p) {
             QStringList r;
-            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) r << p.Query->FieldByName(Q(coluna))->AsString();
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) {
+                const QString v = p.Query->FieldByName(Q(coluna))->AsString();
+                if (v.startsWith(deste)) r << v;
+            }
             EXPECT_EQ(r, oferecidos);
             if (escolha.isEmpty()) {
                 EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
@@ -167,7 +172,7 @@ TEST_F(VinculosNota, WithAReportOfAPrintedNoteTheDatesAndTheProductsValueAreHeld
 TEST_F(VinculosNota, ACattleOrderIsAddedToANoteWhoseCategoryDemandsOneWithoutTheSaveRefusingIt) {
     Altera(147015, [&](Detalhe& d) {
         ASSERT_TRUE(d.groupOrdemCompraAnimais->Visible());
-        Escolhe("Número", {Q("147001")}, Q("147001"));
+        Escolhe("Número", {Q("147001")}, Q("147001"), Q("147"));
         EXPECT_TRUE(ui.robot.Click(d.btnAdicionaOc).Ok());
         EXPECT_TRUE(d.valida_ordem_compra_animais);
         EXPECT_EQ(Valor(Q("SELECT string_agg(id_ordem_compra_gado::text, ',') FROM kaldo_mat.nota_entrada_ordem_compra_gado"
@@ -226,7 +231,7 @@ TEST_F(VinculosNota, CattleAndFuelOrdersAreLinkedAndRemoved) {
     Altera(147009, [&](Detalhe& d) {
         // Orders with a value, newest first.
         ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
-            ASSERT_EQ(p.Query->RecordCount(), 1);
+            ASSERT_TRUE(p.Query->Locate(Q("Número"), Q("147001")));
             EXPECT_EQ(p.Query->FieldByName(Q("Valor"))->AsString(), Q("15.000,00"));
             EXPECT_EQ(p.Query->FieldByName(Q("Propriedade"))->AsString(), Q("Fazenda Boa Vista"));
             EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
@@ -240,7 +245,7 @@ TEST_F(VinculosNota, CattleAndFuelOrdersAreLinkedAndRemoved) {
         EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.nota_entrada_ordem_compra_gado WHERE sequencial_nota_entrada = 147009")),
                   Q("1"));
         // Once linked it is not offered again.
-        Escolhe("Número", {}, QString());
+        Escolhe("Número", {}, QString(), Q("147"));
         d.btnAdicionaOcClick(d.btnAdicionaOc);
         ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
         d.btnExcluiOcClick(d.btnExcluiOc);
