@@ -16,5 +16,6 @@ CREATE TABLE kaldo_ven.boletim_ocorrencia_dev (
   tipo_refaturamento varchar(1),
   situacao varchar(1),
   sequencial_nota_entrada numeric,  -- the incoming note the report is linked to
+  gera_recepcao_fisica numeric DEFAULT 0,
   CONSTRAINT boletim_ocorrencia_dev_pkey PRIMARY KEY (id_boletim_ocorrencia_dev)
 );

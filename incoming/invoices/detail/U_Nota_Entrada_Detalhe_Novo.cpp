@@ -438,9 +438,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbas(TDataSource*) {
     TabSheetConferencia = aba("TabSheetConferencia", QStringLiteral("Conferência"));
     pgcConferencia = Make<TPageControl>(this, TabSheetConferencia, QStringLiteral("pgcConferencia"));
     pgcConferencia->SetAlign(alClient);
-    tsRecepcaoFisica = Make<TTabSheet>(this, pgcConferencia, QStringLiteral("tsRecepcaoFisica"));
-    tsRecepcaoFisica->SetPageControl(pgcConferencia);
-    tsRecepcaoFisica->SetCaption(QStringLiteral("Recepção Física"));
+    CriaConferencia();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaConsultas() {
@@ -1048,9 +1046,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
     for (int i = 0; i < tsDocumentosRelacionados->ControlCount(); ++i) tsDocumentosRelacionados->Controls(i)->SetEnabled(livre);
 }
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
-void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool) {}
-void TF_Nota_Entrada_Detalhe_Novo::AjustaGradeRecepcao() {}
-void TF_Nota_Entrada_Detalhe_Novo::ReabreConferencia(double) {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreHistoricoEquipamento(double) {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}

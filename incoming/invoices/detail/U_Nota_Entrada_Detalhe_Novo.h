@@ -43,6 +43,7 @@ class TIdHTTP;
 namespace vcl {
 class TcxCustomGridTableView;
 class TcxGridTableDataCellViewInfo;
+class TGridCanvas;
 class TField;
 class TUpdateSQL;
 } // namespace vcl
@@ -172,7 +173,6 @@ public:
     vcl::TTabSheet* tabAnexos = nullptr;            // "Anexos"
     vcl::TTabSheet* TabSheetConferencia = nullptr;  // "Conferência"
     vcl::TPageControl* pgcConferencia = nullptr;
-    vcl::TTabSheet* tsRecepcaoFisica = nullptr;
 
     // ---- bottom
     vcl::TPanel* pnBottom = nullptr;
@@ -616,6 +616,53 @@ public:
     double ChaveFechamento() const;
     // An occurrence report without a chosen financial rule stops the close.
     void verificaRegraFinanceira();
+
+    // ---- conference tab
+    vcl::TTabSheet *tbsDivergenciaNota = nullptr, *tbsDivergenciaCompra = nullptr, *tbsDivergenciaResolvida = nullptr;
+    vcl::TPanel* pnlConferenciaBotoes = nullptr;   // b_baixar and b_reabrir above the divergences
+    vcl::TPanel *Panel36 = nullptr, *pnlWorkflow = nullptr;
+    vcl::TDBEdit *DBEditDataBaixa = nullptr, *DBEditUsuarioBaixa = nullptr;   // DATA_BAIXA_DIVERGENCIA, USUARIO_BAIXA_DIVERGENCIA
+    vcl::TDBMemo* DBMemoJustificativaBaixa = nullptr;                         // JUSTIFICATIVA_BAIXA_DIVERGEN
+    vcl::TQuery* Q_Compra = nullptr;
+    vcl::TDataSource* DS_Compra = nullptr;
+    vcl::TcxGrid* grd_Conferencia = nullptr;
+    vcl::TcxGridDBTableView* view_Conferencia = nullptr;
+    vcl::TcxGrid* grd_RecepcaoFisica = nullptr;
+    vcl::TcxGridDBBandedTableView *view_RecepcaoFisica = nullptr, *view_RecepcaoFisicaDet = nullptr;
+    vcl::TcxGridLevel *lvl_RecepcaoFisica = nullptr, *lvl_RecepcaoFisica2 = nullptr;
+    vcl::TcxGridColumn *RecepcaoFisicaDBProduto = nullptr, *RecepcaoFisicaDBTolerancia = nullptr, *RecepcaoFisicaDBQtdeSaida = nullptr,
+                       *RecepcaoFisicaDBPesoSaida = nullptr, *RecepcaoFisicaDBQtdeCompl = nullptr, *RecepcaoFisicaDBPesoCompl = nullptr,
+                       *RecepcaoFisicaDBQtdeDev = nullptr, *RecepcaoFisicaDBPesoDev = nullptr, *RecepcaoFisicaDBDifPeso = nullptr;
+    vcl::TGroupBox* grpResolucaoDivergencia = nullptr;   // " Resolução da Divergência "
+    vcl::TDBMemo* mmResolucaoDivergecia = nullptr;       // COMO_RESOLVER
+    vcl::TQuery *Q_DivergenciaRecepcaoFisica = nullptr, *Q_DivergenciaRecepcaoFisicaDet = nullptr;
+    vcl::TDataSource *DS_DivergenciaRecepcaoFisica = nullptr, *DS_DivergenciaRecepcaoFisicaDet = nullptr;
+    vcl::TSpeedButton* b_EnviarAnalise = nullptr;
+    vcl::TDBText *DBTextIdOcorrencia = nullptr, *DBTextSituacaoOcorrencia = nullptr;   // ID_NOTA_ENTRADA_OCORRENCIA, SITUACAO_OCORRENCIA
+    vcl::TQuery* Q_DivergenciaCompra = nullptr;
+    vcl::TDataSource* DS_DivergenciaCompra = nullptr;
+    vcl::TcxGrid* grd_DivergenciaCompra = nullptr;
+    vcl::TcxGridDBTableView* view_DivergenciaCompra = nullptr;
+    vcl::TQuery* Q_ItensOcorencias = nullptr;
+    vcl::TDataSource* DS_ItensOcorencias = nullptr;
+    vcl::TcxGrid* grd_ItensOcorrencias = nullptr;
+    vcl::TcxGridDBBandedTableView* view_ItensOcorencias = nullptr;
+    void CriaConferencia();
+    // With a material reception the quantity columns go and the weights read "Quantidade".
+    void AlternaColunasRecepcaoMaterial(bool material);
+    // The list screen's utiliza_console_divergencia (0 without the list).
+    int UtilizaConsoleDivergencia() const;
+    void TabSheetConferenciaShow(vcl::TObject* Sender);
+    void pgcConferenciaChange(vcl::TObject* Sender);
+    void tbsDivergenciaNotaShow(vcl::TObject* Sender);
+    void tbsDivergenciaCompraShow(vcl::TObject* Sender);
+    void Q_CompraBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_DivergenciaRecepcaoFisicaAfterOpen(vcl::TDataSet* DataSet);
+    void Q_DivergenciaRecepcaoFisicaDetAfterOpen(vcl::TDataSet* DataSet);
+    void view_ConferenciaCustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
+                                        vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    void RecepcaoFisicaDBDifPesoCustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
+                                               vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
 
 private:
     vcl::TDataSet* Nota() const;
