@@ -16,14 +16,13 @@ VALUES (136701, 136701, 'Bandeja Montada com Tampa', '136701', 0.02, 1, 1, 0, 10
 UPDATE kaldo_ven.produto SET percentual_tolerancia_recepcao = 2 WHERE sequencial_produto = 136604;
 INSERT INTO kaldo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (136701, 136605, 2);
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
-            data_entrada, codigo_fornecedor, sequencial_categoria_entrada, id_modelo_documento_efd, situacao,
-            descricao_situacao, origem, conferida, valor_total, total_produtos, descontos, despesas_acessorias, frete,
+            data_entrada, codigo_fornecedor, sequencial_categoria_entrada, id_modelo_documento_efd, situacao, origem, conferida, valor_total, total_produtos, descontos, despesas_acessorias, frete,
             valor_ipi, substituicao_icms, valor_servico, senha, codigo_indice, tipo_frete, importada,
             tipo_documentos_relacionados, rateio_manual, voucher, voucher_utilizado)
 VALUES (136701, 1364, 3701, '1', 'NF', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)),
-        136001, 136001, 136001, 'D', 'DIVERGÊNCIAS', 'M', 'N', 600.00, 600.00, 0, 0, 0, 0, 0, 0, 3701, 1, 'C', 0, 'NE', 0, 0, 0),
+        136001, 136001, 136001, 'D', 'M', 'N', 600.00, 600.00, 0, 0, 0, 0, 0, 0, 3701, 1, 'C', 0, 'NE', 0, 0, 0),
        (136702, 1364, 3702, '1', 'NF', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)),
-        136001, 136001, 136001, 'A', 'Aberta', 'M', 'N', 250.00, 250.00, 0, 0, 0, 0, 0, 0, 3702, 1, 'C', 0, 'NE', 0, 0, 0);
+        136001, 136001, 136001, 'A', 'M', 'N', 250.00, 250.00, 0, 0, 0, 0, 0, 0, 3702, 1, 'C', 0, 'NE', 0, 0, 0);
 INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade,
             quantidade_caixa, valor_unitario, valor_total, codigo_natureza_operacao)
 VALUES (136701, 136701, 136604, 100, NULL, 5.00, 500.00, 1102),
