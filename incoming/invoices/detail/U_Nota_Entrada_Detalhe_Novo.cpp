@@ -567,7 +567,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     v_credito_icms_ativo_permanente = 0;
     nao_gravou_detalhe = false;
     v_larguracoluna = 193;
-    OnCommit = [this](bool excluindo) { PostaReclassificacaoWebhook(excluindo); };
+    OnCommit = [this](bool excluindo) {
+        if (auto escritas = std::exchange(escritasFechamento, nullptr)) escritas();
+        PostaReclassificacaoWebhook(excluindo);
+    };
     vObrigatorioTituloPagar = 0;
     vRealizaApontamentoRetornoNotaRemessa = 0;
     FirstTabField = DBEdit1;

@@ -9,6 +9,8 @@
 #include "forms/base/C_DetailGrid2.h"
 #include "payables/titles/U_Titulo_Pagar_NotaEntrada.h"
 
+#include <functional>
+
 namespace vcl {
 class TComboBox;
 class TcxGrid;
@@ -616,6 +618,13 @@ public:
     double ChaveFechamento() const;
     // An occurrence report without a chosen financial rule stops the close.
     void verificaRegraFinanceira();
+    // A finished inventory of the note's products dated after its entry stops "Fechar" or "Reabrir".
+    bool verificaInventario(const QString& acao);
+    // A closed ICMS/IPI or PIS/COFINS assessment of the entry's period stops the reopen.
+    bool verificaApuracaoFechada(double nota);
+    // The return lots, receptions and remarks a close or reopen writes once its
+    // checks have passed; run by the save inside its transaction, then cleared.
+    std::function<void()> escritasFechamento;
 
     // ---- conference tab
     vcl::TTabSheet *tbsDivergenciaNota = nullptr, *tbsDivergenciaCompra = nullptr, *tbsDivergenciaResolvida = nullptr;
