@@ -277,3 +277,119 @@ TEST_F(FechamentoNota, ANoteAwaitingAnalysisIsLockedYetKeepsTheCloseCaption) {
 }
 
 } // namespace
+
+namespace {
+
+// Note 136301 (entered today, material 136302 of product 136602) with a return
+// lot of its occurrence report and a physical reception of its number, both
+// processed on the first of January.
+class FechamentoInventario : public FechamentoNota {
+protected:
+    void InsertRows() override {
+        FechamentoNota::InsertRows();
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'N' WHERE sequencial_categoria_entrada = 136001"));
+        Run(Q("INSERT INTO kaldo_pcp.parametros (codigo_empresa, utiliza_data_base_inventario) VALUES (1364, 0)"));
+        Run(Q("INSERT INTO kaldo_pcp.inventario (id_inventario, codigo_almoxarifado, situacao) VALUES (136391, 136601, 2)"));
+        Run(Q("INSERT INTO kaldo_pcp.inventario_produto (id_inventario, sequencial_produto) VALUES (136391, 136602)"));
+        Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido) VALUES (136391, 136391)"));
+        Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_nota_entrada) "
+              "VALUES (136391, 136391, 136301)"));
+        Run(Q("INSERT INTO kaldo_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev) VALUES (136391, 136391)"));
+        Run(Q("INSERT INTO kaldo_ven.recepcao_produto (id_recepcao_produto, numero_nota_entrada, serie, data_fim_processo, "
+              "usuario_fim_processo) VALUES (136391, 3001, '1', '2026-01-01', 'RECEBEDOR')"));
+    }
+    void TearDown() override {
+        for (const char* t : {"kaldo_ven.recepcao_produto WHERE id_recepcao_produto", "kaldo_ven.lote_devolucao WHERE id_lote_devolucao",
+                              "kaldo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev",
+                              "kaldo_mat.nota_saida WHERE sequencial_nota_saida", "kaldo_pcp.inventario_produto WHERE id_inventario",
+                              "kaldo_pcp.inventario WHERE id_inventario", "kaldo_fis.apuracao_icms WHERE id_apuracao_icms",
+                              "kaldo_fis.apuracao_pis_cofins WHERE id_apuracao_pis_cofins"})
+            Run(Q("DELETE FROM %1 = 136391").arg(Q(t)));
+        Run(Q("DELETE FROM kaldo_pcp.parametros WHERE codigo_empresa = 1364"));
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET atualiza_estoque_entrada = NULL WHERE sequencial_categoria_entrada = 136001"));
+        FechamentoNota::TearDown();
+    }
+    // The lot's and the reception's processing: "user@day" each, "-" when open.
+    QString Processamento() {
+        return Valor(Q("SELECT concat_ws('|', (SELECT COALESCE(usuario_fim_processo || '@' || to_char(data_fim_processo, 'YYYY-MM-DD'), '-') "
+                       "FROM kaldo_ven.lote_devolucao WHERE id_lote_devolucao = 136391), (SELECT COALESCE(usuario_fim_processo || '@' || "
+                       "to_char(data_fim_processo, 'YYYY-MM-DD'), '-') FROM kaldo_ven.recepcao_produto WHERE id_recepcao_produto = 136391))"));
+    }
+};
+
+TEST_F(FechamentoInventario, FinishedInventoriesAndClosedAssessmentsRefuseAndLeaveLotsAndReceptionsAsTheyWere) {
+    const QString eu = Valor(Q("SELECT upper(session_user) || '@' || to_char(LOCALTIMESTAMP(0), 'YYYY-MM-DD')"));
+    const QString inventario = Q("Atenção! Não é possível %1 a Nota pois existe o Inventário 136391 finalizado com data posterior a "
+                                 "data de Entrada da Nota.");
+    const char* const icms = "Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. Por favor, "
+                             "reabra a apuração para prosseguir com a reabertura da Nota!";
+    const char* const pis = "Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está fechada. Por favor, "
+                            "reabra a apuração para prosseguir com a reabertura da Nota!";
+    const char* const ambas = "Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão "
+                              "fechadas. Por favor, reabra as apurações para prosseguir com a reabertura da Nota!";
+    const struct {
+        const char* nome;
+        const char* situacao;   // F: a reopen
+        int dataBase;           // UTILIZA_DATA_BASE_INVENTARIO
+        const char* datas;      // the inventory's dates, relative to the entry day d
+        const char* apuracoes;  // "I" closed ICMS/IPI, "P" closed PIS/COFINS
+        QString recusa;         // empty: it goes through
+        const char* lote;       // the lot afterwards ("" = as it was)
+    } casos[] = {
+        {"close, count ended after the entry", "A", 0, "data_fim_contagem = d + 1", "", inventario.arg(Q("Fechar")), ""},
+        {"close, base date after the entry", "A", 1, "data_base_estoque = d + 1", "", inventario.arg(Q("Fechar")), ""},
+        {"close, base date on the entry day", "A", 1, "data_base_estoque = d", "", QString(), "me"},
+        {"reopen, base date on the entry day", "F", 1, "data_base_estoque = d", "", inventario.arg(Q("Reabrir")), ""},
+        {"reopen, created and counted on the entry day", "F", 0, "data_criacao = d, data_fim_contagem = d", "",
+         inventario.arg(Q("Reabrir")), ""},
+        {"reopen, closed ICMS/IPI", "F", 0, "data_fim_contagem = d - 1", "I", Q(icms), ""},
+        {"reopen, closed PIS/COFINS", "F", 0, "data_fim_contagem = d - 1", "P", Q(pis), ""},
+        {"reopen, both closed", "F", 0, "data_fim_contagem = d - 1", "IP", Q(ambas), ""},
+        {"reopen, count ended before the entry", "F", 0, "data_fim_contagem = d - 1", "", QString(), "-"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const bool reabre = Q(c.situacao) == Q("F");
+        Run(Q("UPDATE kaldo_pcp.parametros SET utiliza_data_base_inventario = %1 WHERE codigo_empresa = 1364").arg(c.dataBase));
+        Run(Q("UPDATE kaldo_pcp.inventario SET data_criacao = NULL, data_base_estoque = NULL, data_fim_contagem = NULL"));
+        Run(Q("UPDATE kaldo_pcp.inventario i SET %1 FROM (SELECT data_entrada d FROM kaldo_mat.nota_entrada "
+              "WHERE sequencial_nota_entrada = 136301) n").arg(Q(c.datas).replace(Q("d + 1"), Q("n.d + interval '1 day'")).replace(Q("d - 1"), Q("n.d - interval '1 day'"))
+                                                                    .replace(Q("= d"), Q("= n.d"))));
+        Run(Q("DELETE FROM kaldo_fis.apuracao_icms WHERE id_apuracao_icms = 136391"));
+        Run(Q("DELETE FROM kaldo_fis.apuracao_pis_cofins WHERE id_apuracao_pis_cofins = 136391"));
+        for (const char* t : {"icms", "pis_cofins"})
+            if (QString::fromLatin1(c.apuracoes).contains(Q(t) == Q("icms") ? u'I' : u'P'))
+                Run(Q("INSERT INTO kaldo_fis.apuracao_%1 (id_apuracao_%1, codigo_empresa, data_inicial, data_final, data_fechamento) "
+                      "VALUES (136391, 1364, date_trunc('month', LOCALTIMESTAMP(0)) - interval '1 month', "
+                      "date_trunc('month', LOCALTIMESTAMP(0)) + interval '1 month', LOCALTIMESTAMP(0))").arg(Q(t)));
+        Run(Q("UPDATE kaldo_ven.lote_devolucao SET data_fim_processo = %1, usuario_fim_processo = %2 WHERE id_lote_devolucao = 136391")
+                .arg(reabre ? Q("'2026-01-01'") : Q("NULL"), reabre ? Q("'RECEBEDOR'") : Q("NULL")));
+        Run(Q("UPDATE kaldo_ven.recepcao_produto SET data_fim_processo = '2026-01-01', usuario_fim_processo = 'RECEBEDOR' "
+              "WHERE id_recepcao_produto = 136391"));
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = '%1' WHERE sequencial_nota_entrada = 136301").arg(Q(c.situacao)));
+        const QString antes = Processamento();
+        Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            if (!c.recusa.isEmpty()) {
+                ui.ExpectMessage(mtError, c.recusa);
+                EXPECT_TRUE(Fecha(d).Aborted());
+            } else {
+                EXPECT_TRUE(Fecha(d).Ok());
+            }
+        });
+        const QString lote = Q(c.lote);
+        if (lote.isEmpty()) {
+            EXPECT_EQ(Processamento(), antes);
+            EXPECT_EQ(Guardado(136301, "situacao"), Q(c.situacao));
+        } else if (lote == Q("me")) {
+            // The close ends the lot; the reception stays as the reception left it.
+            EXPECT_EQ(Processamento(), eu + Q("|RECEBEDOR@2026-01-01"));
+            EXPECT_EQ(Guardado(136301, "situacao"), Q("F"));
+        } else {
+            // The reopen opens both again.
+            EXPECT_EQ(Processamento(), Q("-|-"));
+            EXPECT_EQ(Guardado(136301, "situacao"), Q("A"));
+        }
+    }
+}
+
+} // namespace

@@ -228,9 +228,9 @@ GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_nota_entrada.fontes_recepcao_nota(numeri
 -- invoice material: the invoice, reception, re-invoicing, adjustment,
 -- out-note, complement and return sums (kilograms only for "KG" materials),
 -- the differences (received minus invoiced, adjustments in subtracted and out
--- added), the product's tolerance in percent and, when a reception exists,
--- DIFERENCA_AJUSTE_MANUAL: how far the difference goes past the tolerance
--- (0 within it), with the text on how to resolve it.
+-- added), the product's tolerance in percent and DIFERENCA_AJUSTE_MANUAL: how far the difference goes past the tolerance
+-- (0 within it, and 0 for a material nothing was received or adjusted for),
+-- with the text on how to resolve it.
 CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_entrada.ppl_divergencia_nota(p_sequencial_nota_entrada numeric)
  RETURNS TABLE (codigo_material numeric, descricao_material varchar, unidade varchar, tolerancia numeric,
                 qtde_nota numeric, peso_nota numeric, qtde_recepcao numeric, peso_recepcao numeric,
@@ -244,7 +244,10 @@ WITH somas AS (
   SELECT f.codigo_material_pai AS material,
          sum(f.qtde_nota) qn, sum(f.peso_nota) pn, sum(f.qtde_recepcao) qr, sum(f.peso_recepcao) pr,
          sum(f.qtde_refaturamento) qf, sum(f.peso_refaturamento) pf, sum(f.qtde_ajuste_entrada) ae, sum(f.qtde_ajuste_saida) asai,
-         sum(f.qtde_complemento) qc, sum(f.peso_complemento) pc, sum(f.qtde_devolucao) qd, sum(f.peso_devolucao) pd
+         sum(f.qtde_complemento) qc, sum(f.peso_complemento) pc, sum(f.qtde_devolucao) qd, sum(f.peso_devolucao) pd,
+         count(*) FILTER (WHERE f.qtde_recepcao <> 0 OR f.peso_recepcao <> 0 OR f.qtde_refaturamento <> 0
+                             OR f.peso_refaturamento <> 0 OR f.qtde_devolucao <> 0 OR f.qtde_complemento <> 0
+                             OR f.qtde_ajuste_entrada <> 0 OR f.qtde_ajuste_saida <> 0) AS fontes
     FROM kaldo_mat_pkg_nota_entrada.fontes_recepcao_nota(p_sequencial_nota_entrada) f
    WHERE f.codigo_material_pai IS NOT NULL
    GROUP BY f.codigo_material_pai),
@@ -255,10 +258,6 @@ saida AS (
     JOIN kaldo_ven.produto pr ON pr.sequencial_produto = bi.sequencial_produto
    WHERE b.sequencial_nota_entrada = p_sequencial_nota_entrada
    GROUP BY pr.codigo_material),
-recebida AS (
-  SELECT EXISTS (SELECT 1 FROM kaldo_mat.nota_entrada ne
-                   JOIN kaldo_ven.recepcao_produto r ON r.numero_nota_entrada = ne.nota_entrada AND r.serie = ne.serie
-                  WHERE ne.sequencial_nota_entrada = p_sequencial_nota_entrada) AS sim),
 linhas AS (
   SELECT m.nome, m.codigo_unidade_medida AS und,
          COALESCE((SELECT max(p.percentual_tolerancia_recepcao) FROM kaldo_ven.produto p WHERE p.codigo_material = s.material), 0) AS tol,
@@ -273,7 +272,7 @@ calculo AS (
     FROM linhas l),
 excesso AS (
   SELECT c.*,
-         CASE WHEN NOT (SELECT sim FROM recebida) THEN 0
+         CASE WHEN c.fontes = 0 THEN 0
               WHEN c.kg THEN greatest(abs(c.dp) - c.pn * c.tol / 100, 0)
               ELSE greatest(abs(c.dq) - c.qn * c.tol / 100, 0) END AS fora
     FROM calculo c)
