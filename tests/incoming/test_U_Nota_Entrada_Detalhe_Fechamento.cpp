@@ -393,3 +393,128 @@ TEST_F(FechamentoInventario, FinishedInventoriesAndClosedAssessmentsRefuseAndLea
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FechamentoNota, TitlesThroughTheFinancialApprovalKeepTheNoteClosedByTheTwoParameters) {
+    Run(Q("UPDATE kaldo.config_kaldo SET aprovacao_pagamento = 1"));
+    Run(Q("INSERT INTO kaldo_fin.parametros (codigo_empresa) VALUES (1364) ON CONFLICT DO NOTHING"));
+    Run(Q("INSERT INTO kaldo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie) VALUES (136391, 'DP')"));
+    Run(Q("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, sequencial_nota_entrada, observacao, origem, "
+          "sequencial_especie_titulo) VALUES (136391, 1364, 136301, 'Boleto Itens: anterior;', 'M', 136391)"));
+    Run(Q("INSERT INTO kaldo_rh.funcionario (username) SELECT upper(session_user) ON CONFLICT DO NOTHING"));
+    Run(Q("INSERT INTO kaldo_ger.tipo_alcada (id_tipo_alcada, descricao, sequencial_especie_titulo) VALUES (136391, 'Duplicatas', 136391)"));
+    Run(Q("INSERT INTO kaldo_ger.alcada (id_alcada, codigo_empresa, id_tipo_alcada) VALUES (136391, 1364, 136391)"));
+    const QString texto = Q("Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o cancelamento da "
+                            "aprovação para depois reabrir a nota!");
+    const struct {
+        int aprovaNoFechamento, permiteCriador, necessita;
+        const char* aprovacao;   // the title's situacao_aprovacao
+        bool naAlcada;           // the session user sees the title's species
+        bool recusa;
+    } casos[] = {
+        {0, 0, 0, "A", false, true},  {0, 0, 0, "V", false, true},  {0, 0, 0, "N", false, false},
+        {0, 0, 1, "A", false, false}, {0, 1, 1, "V", false, true},  {0, 1, 1, "V", true, false},
+        {0, 1, 0, "A", false, false}, {1, 0, 0, "A", false, false}, {1, 1, 1, "A", false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(Q("%1 %2 %3 %4 %5").arg(c.aprovaNoFechamento).arg(c.permiteCriador).arg(c.necessita).arg(Q(c.aprovacao)).arg(c.naAlcada)
+                         .toStdString());
+        Run(Q("UPDATE kaldo_fin.parametros SET aprova_titulo_fechamento_nota = %1, permite_aprovacao_criador = %2 WHERE codigo_empresa = 1364")
+                .arg(c.aprovaNoFechamento).arg(c.permiteCriador));
+        Run(Q("UPDATE kaldo_fin.especie_titulo SET necessita_aprovacao = %1 WHERE sequencial_especie_titulo = 136391").arg(c.necessita));
+        Run(Q("UPDATE kaldo_fin.titulo_pagar SET situacao_aprovacao = '%1', observacao = 'Boleto Itens: anterior;' "
+              "WHERE sequencial_titulo_pagar = 136391").arg(Q(c.aprovacao)));
+        Run(Q("DELETE FROM kaldo_ger.alcada_hierarquia WHERE id_alcada_hierarquia = 136391"));
+        if (c.naAlcada)
+            Run(Q("INSERT INTO kaldo_ger.alcada_hierarquia (id_alcada_hierarquia, id_alcada, username, tipo) "
+                  "VALUES (136391, 136391, upper(session_user), 'V')"));
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 136301"));
+        Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            if (c.recusa) {
+                ui.ExpectMessage(mtError, texto);
+                EXPECT_TRUE(Fecha(d).Aborted());
+            } else {
+                EXPECT_TRUE(Fecha(d).Ok());
+            }
+        });
+        EXPECT_EQ(Guardado(136301, "situacao"), Q(c.recusa ? "F" : "A"));
+        // The remarks lose their item list only with the reopen.
+        EXPECT_EQ(Valor(Q("SELECT observacao FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 136391")),
+                  Q(c.recusa ? "Boleto Itens: anterior;" : "Boleto"));
+    }
+    Run(Q("DELETE FROM kaldo_ger.alcada_hierarquia WHERE id_alcada_hierarquia = 136391"));
+    Run(Q("DELETE FROM kaldo_ger.alcada WHERE id_alcada = 136391"));
+    Run(Q("DELETE FROM kaldo_ger.tipo_alcada WHERE id_tipo_alcada = 136391"));
+    Run(Q("DELETE FROM kaldo_fin.especie_titulo WHERE sequencial_especie_titulo = 136391"));
+    Run(Q("UPDATE kaldo.config_kaldo SET aprovacao_pagamento = NULL"));
+}
+
+// The situation lock over the note's situations and an imported note.
+TEST_F(FechamentoNota, TheLockFollowsTheSituationAndKeepsAnImportedNotesXmlData) {
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET permitir_digitacao_manual = '1' WHERE sequencial_categoria_entrada = 136001"));
+    const struct {
+        const char* situacao;
+        int importada;
+        const char* legenda;
+        bool cabecalhoEditavel, contrato, documentos, protocolo;
+    } casos[] = {
+        {"A", 0, "&Fechar Nota", true, true, true, false},
+        {"D", 0, "&Fechar Nota", true, true, true, false},
+        {"V", 0, "&Fechar Nota", true, false, true, false},
+        {"F", 0, "&Reabrir Nota", false, false, false, true},
+        {"O", 0, "&Fechar Nota", false, false, false, false},
+        {"A", 1, "&Fechar Nota", true, true, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + (c.importada ? " imported" : ""));
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = '%1', importada = %2 WHERE sequencial_nota_entrada = 136301")
+                .arg(Q(c.situacao)).arg(c.importada));
+        Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_EQ(d.b_conferir_nota->Caption(), Q(c.legenda));
+            EXPECT_EQ(d.DBEdit5->ReadOnly(), !c.cabecalhoEditavel);
+            EXPECT_EQ(d.edtContrato->Enabled(), c.contrato);
+            EXPECT_EQ(d.edtDataVencimento->Enabled(), c.contrato);
+            EXPECT_EQ(d.btnProtocolo->Enabled(), c.protocolo);
+            EXPECT_EQ(d.b_conferir_nota->Enabled(), Q(c.situacao) != Q("O"));
+            // The related documents open by the category's flag unless the note is closed.
+            bool documentos = true;
+            for (int i = 0; i < d.tsDocumentosRelacionados->ControlCount(); ++i)
+                if (auto* w = dynamic_cast<TWinControl*>(d.tsDocumentosRelacionados->Controls(i)); w && !w->Enabled()) documentos = false;
+            if (d.tsDocumentosRelacionados->ControlCount() > 0) {
+                EXPECT_EQ(documentos, c.documentos);
+            }
+            // An open note takes items and its IPI; an imported one keeps what its XML brought but its IPI.
+            if (c.importada == 0 && Q(c.situacao) == Q("A")) {
+                EXPECT_TRUE(d.b_add_item->Enabled());
+            }
+            if (c.importada) {
+                EXPECT_FALSE(d.b_add_item->Enabled());
+                EXPECT_TRUE(d.DBEdit27->Enabled());
+                EXPECT_FALSE(d.DBEdit27->ReadOnly());
+                for (TWinControl* p : {d.PnRecepcao, d.PnlTransporte, d.panel_propriedade})
+                    for (int i = 0; i < p->ControlCount(); ++i)
+                        if (auto* e = dynamic_cast<TDBEdit*>(p->Controls(i))) {
+                            EXPECT_TRUE(e->ReadOnly()) << e->Name().toStdString();
+                        }
+            }
+        });
+    }
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET importada = 0, situacao = 'A' WHERE sequencial_nota_entrada = 136301"));
+    // Lifting the analysis lock gives a cancelled note neither its close nor a protocol.
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        if (form->Q_Nota_Entrada->State() != dsEdit) form->Q_Nota_Entrada->Edit();
+        Campo("SITUACAO")->SetAsString(Q("C"));
+        d.habilitaTelaAnalise(true);
+        EXPECT_FALSE(d.b_conferir_nota->Enabled());
+        EXPECT_FALSE(d.btnProtocolo->Enabled());
+        EXPECT_TRUE(d.B_Grava->Enabled());
+        Campo("SITUACAO")->SetAsString(Q("F"));
+        d.habilitaTelaAnalise(true);
+        EXPECT_TRUE(d.b_conferir_nota->Enabled());
+        EXPECT_TRUE(d.btnProtocolo->Enabled());
+    });
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET permitir_digitacao_manual = NULL WHERE sequencial_categoria_entrada = 136001"));
+}
+
+} // namespace

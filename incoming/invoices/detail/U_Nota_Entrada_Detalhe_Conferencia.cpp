@@ -170,6 +170,7 @@ void Reabre(TQuery* q, const char* parametro, double nota) {
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaConferencia() {
+    CriaFechamento();
     TabSheetConferencia->OnShow = Method(this, &TF_Nota_Entrada_Detalhe_Novo::TabSheetConferenciaShow);
     pgcConferencia->OnChange = Method(this, &TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange);
     auto aba = [this](const char* nome, const char* titulo) {
@@ -553,7 +554,13 @@ void TF_Nota_Entrada_Detalhe_Novo::RecepcaoFisicaDBDifPesoCustomDrawCell(TcxCust
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool habilita) {
-    for (TControl* c : std::initializer_list<TControl*>{pnTopoEsquerdo, B_Grava, b_conferir_nota, btnProtocolo}) c->SetEnabled(habilita);
+    const QString situacao = Situacao();
+    pnTopoEsquerdo->SetEnabled(habilita);
+    B_Grava->SetEnabled(habilita);
+    // Lifting the lock gives back only what the situation allows: no close of a
+    // cancelled or denied note, no protocol of one that is not closed.
+    b_conferir_nota->SetEnabled(habilita && situacao != QLatin1String("C") && situacao != QLatin1String("R"));
+    btnProtocolo->SetEnabled(habilita && situacao == QLatin1String("F"));
     for (int i = 0; i < ComponentCount(); ++i) {
         TComponent* c = Components(i);
         if (auto* t = dynamic_cast<TTabSheet*>(c)) {

@@ -134,6 +134,41 @@ constexpr const char* kApuracoes = R"(SELECT /*PRG #1754*/
                         WHERE A.CODIGO_EMPRESA = NE.CODIGO_EMPRESA AND A.DATA_FECHAMENTO IS NOT NULL
                           AND NE.DATA_ENTRADA BETWEEN A.DATA_INICIAL AND A.DATA_FINAL)) AS APURACAO_PIS_COFINS)";
 
+constexpr const char* kParametrosFinanceiro = R"(SELECT /*PRG #1754*/ P.DIAS_MINIMO_VENCIMENTO,
+       CAST(:data_entrada AS timestamp) + COALESCE(P.DIAS_MINIMO_VENCIMENTO, 0) * INTERVAL '1 day' AS DATA_VENCIMENTO,
+       P.APROVA_TITULO_FECHAMENTO_NOTA, P.PERMITE_APROVACAO_CRIADOR
+  FROM KALDO_FIN.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :codigo_empresa)";
+
+// The note's payable titles (through its instalments, or its own when it has
+// none), neither cancelled nor advances or transfers, with their species' approval need.
+constexpr const char* kTitulosNota = R"(SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.SITUACAO_APROVACAO,
+       COALESCE(E.NECESSITA_APROVACAO, 0) AS NECESSITA_APROVACAO
+  FROM KALDO_MAT.VENCIMENTOS_NOTA V
+  JOIN KALDO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR
+  LEFT JOIN KALDO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+ WHERE V.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota
+   AND COALESCE(T.SITUACAO_APROVACAO, ' ') <> 'C' AND COALESCE(T.ORIGEM, ' ') NOT IN ('A', 'T')
+UNION
+SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.SITUACAO_APROVACAO, COALESCE(E.NECESSITA_APROVACAO, 0)
+  FROM KALDO_FIN.TITULO_PAGAR T
+  LEFT JOIN KALDO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+ WHERE T.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota
+   AND NOT EXISTS (SELECT 1 FROM KALDO_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota)
+   AND COALESCE(T.SITUACAO_APROVACAO, ' ') <> 'C' AND COALESCE(T.ORIGEM, ' ') NOT IN ('A', 'T')
+ ORDER BY 1)";
+
+// The session user sees or approves, at some approval level, the species of a title of list 10.
+constexpr const char* kAlcadaUsuario = R"(SELECT /*PRG #1754*/ 1
+  FROM KALDO_RH.FUNCIONARIO F
+  JOIN KALDO_GER.ALCADA_HIERARQUIA H ON H.USERNAME = F.USERNAME AND H.TIPO IN ('V', 'A')
+  JOIN KALDO_GER.ALCADA A ON A.ID_ALCADA = H.ID_ALCADA
+  JOIN KALDO_GER.TIPO_ALCADA TA ON TA.ID_TIPO_ALCADA = A.ID_TIPO_ALCADA
+  JOIN KALDO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_ESPECIE_TITULO = TA.SEQUENCIAL_ESPECIE_TITULO
+ WHERE F.USERNAME = upper(session_user)
+   AND T.SEQUENCIAL_TITULO_PAGAR IN (SELECT C.NUMERO FROM KALDO.CLAUSULA_IN C WHERE C.CHAVE = 10)
+ LIMIT 1)";
+
 void Executa(const char* sql, double nota) {
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -155,6 +190,12 @@ bool Livre(const QString& s) {
 }
 
 } // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaFechamento() {
+    Q_ParametrosFinanceiro = Make<TQuery>(this, QStringLiteral("Q_ParametrosFinanceiro"));
+    Q_ParametrosFinanceiro->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_ParametrosFinanceiro->SQL().SetText(QString::fromUtf8(kParametrosFinanceiro));
+}
 
 double TF_Nota_Entrada_Detalhe_Novo::ChaveFechamento() const {
     return fechamentoPelaImportacao ? SequenceNotaEntradaImportacao : ChaveNota();
@@ -364,6 +405,42 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
         // 13.1, 13.2
         if (verificaInventario(QStringLiteral("Reabrir"))) Abort();
         if (verificaApuracaoFechada(nota)) Abort();
+        // 13.6: titles already through the financial approval keep the note closed.
+        const QString origem = campo("ORIGEM")->AsString();
+        if (BuscaConfiguracao(QStringLiteral("aprovacao_pagamento")).toInt() == 1 &&
+            (origem == QLatin1String("M") || origem == QLatin1String("D") || origem == QLatin1String("R"))) {
+            Q_ParametrosFinanceiro->Close();
+            Q_ParametrosFinanceiro->ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(campo("CODIGO_EMPRESA")->AsFloat());
+            Q_ParametrosFinanceiro->ParamByName(QStringLiteral("data_entrada")).SetAsDateTime(campo("DATA_ENTRADA")->AsDateTime());
+            Q_ParametrosFinanceiro->Open();
+            TQuery t;
+            t.SetDatabaseName(QStringLiteral("Data_Base"));
+            t.SQL().SetText(QString::fromUtf8(kTitulosNota));
+            t.ParamByName(QStringLiteral("sequencial_nota")).SetAsFloat(nota);
+            t.Open();
+            LimpaClausulaIn(10);
+            bool precisaAprovacao = false, aprovado = false;
+            for (; !t.Eof(); t.Next()) {
+                InsereClausulaIn(10, t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->Value());
+                precisaAprovacao = precisaAprovacao || t.FieldByName(QStringLiteral("NECESSITA_APROVACAO"))->AsInteger() == 1;
+                const QString a = t.FieldByName(QStringLiteral("SITUACAO_APROVACAO"))->AsString();
+                aprovado = aprovado || a == QLatin1String("V") || a == QLatin1String("A");
+            }
+            const QString texto = QString::fromUtf8("Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor "
+                                                    "efetue o cancelamento da aprovação para depois reabrir a nota!");
+            if (!Q_ParametrosFinanceiro->IsEmpty() &&
+                Q_ParametrosFinanceiro->FieldByName(QStringLiteral("APROVA_TITULO_FECHAMENTO_NOTA"))->AsInteger() == 0) {
+                const int criador = Q_ParametrosFinanceiro->FieldByName(QStringLiteral("PERMITE_APROVACAO_CRIADOR"))->AsInteger();
+                if (criador == 0 && !precisaAprovacao && aprovado) Recusa(texto);
+                if (criador == 1 && precisaAprovacao && aprovado) {
+                    TQuery a;
+                    a.SetDatabaseName(QStringLiteral("Data_Base"));
+                    a.SQL().SetText(QString::fromUtf8(kAlcadaUsuario));
+                    a.Open();
+                    if (a.IsEmpty()) Recusa(texto);
+                }
+            }
+        }
         // 13.3-13.5: the remarks, lots and receptions change with the save, so a
         // refusal or a failed save leaves them as they were.
         const QString numero = campo("NOTA_ENTRADA")->AsString();
@@ -492,6 +569,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
         for (TControl* c : std::initializer_list<TControl*>{b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) c->SetEnabled(false);
         for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->SetEnabled(false);
     }
+    // 4
+    if (situacao != QLatin1String("F")) {
+        const Variant manual = BuscaValorCampo(QStringLiteral("KALDO_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("PERMITIR_DIGITACAO_MANUAL"),
+                                               QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"),
+                                               Nota()->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->Value());
+        HabilitaControles(tsDocumentosRelacionados, !VarIsNull(manual) && VarToStr(manual) == QLatin1String("1"));
+    }
     // 5: a locked note is still viewed through the modify buttons.
     if (!habilita) {
         b_modifica_item->SetEnabled(true);
@@ -504,12 +588,29 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
     ReabrirDivergncias1->SetEnabled(false);
     btnProtocolo->SetEnabled(situacao == QLatin1String("F"));
     Protocolo1->SetEnabled(situacao == QLatin1String("F"));
+    // 7: an expense contract is chosen only on an open or divergent note.
+    const bool abertaOuDivergente = situacao == QLatin1String("A") || situacao == QLatin1String("D");
+    for (TControl* c : std::initializer_list<TControl*>{edtContrato, edtParcela, edtDataVencimento})
+        if (c) c->SetEnabled(abertaOuDivergente);
     // 8: automatic other-tax lines are neither modified nor deleted by hand.
     if (Q_Outra_Tributacao->Active() && !Q_Outra_Tributacao->IsEmpty()) {
         TField* origem = Q_Outra_Tributacao->FindField(QStringLiteral("ORIGEM"));
         const bool automatica = origem && origem->AsString() == QLatin1String("A");
         b_modifica_tributacao->SetEnabled(!automatica);
         if (automatica) b_del_tributacao->SetEnabled(false);
+    }
+    // 9: an imported note keeps what its XML brought.
+    TDataSet* n = Nota();
+    if (n->FieldByName(QStringLiteral("IMPORTADA"))->AsInteger() == 1 && n->State() != dsInsert) {
+        for (TWinControl* c : std::initializer_list<TWinControl*>{panel_propriedade, PnlTransporte, PnRecepcao, PnlContaCorrente, PnlQuantVol})
+            if (c) HabilitaControles(c, false);
+        b_add_item->SetEnabled(false);
+        if (situacao != QLatin1String("C") && situacao != QLatin1String("F") && situacao != QLatin1String("O") &&
+            situacao != QLatin1String("R")) {
+            DBEdit27->SetEnabled(true);
+            DBEdit27->SetReadOnly(false);
+        }
+        if (groupOrdemCompraAnimais) groupOrdemCompraAnimais->SetEnabled(true);
     }
     // 11
     if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->SetEnabled(!possuiVendaCartao(ChaveFechamento()));

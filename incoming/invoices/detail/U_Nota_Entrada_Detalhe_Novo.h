@@ -625,6 +625,9 @@ public:
     // The return lots, receptions and remarks a close or reopen writes once its
     // checks have passed; run by the save inside its transaction, then cleared.
     std::function<void()> escritasFechamento;
+    // The company's financial parameters the reopen's title check reads.
+    vcl::TQuery* Q_ParametrosFinanceiro = nullptr;
+    void CriaFechamento();
 
     // ---- conference tab
     vcl::TTabSheet *tbsDivergenciaNota = nullptr, *tbsDivergenciaCompra = nullptr, *tbsDivergenciaResolvida = nullptr;
