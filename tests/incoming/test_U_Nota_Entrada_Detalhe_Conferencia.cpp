@@ -13,6 +13,10 @@
 #include "platform/ui/cxGrid.h"
 #include "tests/incoming/NotaEntradaFixture.h"
 
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
 using namespace vcl;
 using namespace kaldo;
 using namespace kaldo::test;
@@ -179,6 +183,30 @@ TEST_F(ConferenciaNota, TheValidationWritesAnObligatoryReceptionDivergencePastTh
         Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136790"));
         Run(Q("DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136790"));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConferenciaNota, ScreenshotOfTheConferenceTabOfADivergentNote) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot nota-entrada-conferencia)";
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1 WHERE sequencial_categoria_entrada = 136001"));
+    Altera(136701, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(ui.robot.SelectTab(d.TabSheetConferencia).Ok());
+        EXPECT_TRUE(d.grpRecepcaoFisica->Visible());
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        d.SetWindowState(wsNormal);
+        d.SetClientWidth(1180);
+        d.SetClientHeight(880);
+        EXPECT_TRUE(d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/nota_entrada_conferencia.png")));
+        ASSERT_TRUE(ui.robot.SelectTab(d.tbsDivergenciaCompra).Ok());
+        EXPECT_TRUE(d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/nota_entrada_conferencia_compra.png")));
+        ASSERT_TRUE(ui.robot.SelectTab(d.tbsDivergenciaResolvida).Ok());
+        EXPECT_TRUE(d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/nota_entrada_conferencia_resolvidas.png")));
+    });
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET possui_recepcao_fisica = NULL WHERE sequencial_categoria_entrada = 136001"));
 }
 
 } // namespace
