@@ -518,3 +518,94 @@ TEST_F(FechamentoNota, TheLockFollowsTheSituationAndKeepsAnImportedNotesXmlData)
 }
 
 } // namespace
+
+namespace {
+
+// A return of note 136301 (category asking for occurrence reports): its report
+// 136391 names a reason with weight loss, its reception counted one box of the
+// thousand invoiced.
+class FechamentoDevolucao : public FechamentoInventario {
+protected:
+    void InsertRows() override {
+        FechamentoInventario::InsertRows();
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'S', solicitar_boletim_ocorrencia = 1 "
+              "WHERE sequencial_categoria_entrada = 136001"));
+        Run(Q("INSERT INTO kaldo_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, quebra_peso) VALUES (136391, 1)"));
+        Run(Q("UPDATE kaldo_ven.boletim_ocorrencia_dev SET operacao = 'D', codigo_motivo_devolucao_venda = 136391, "
+              "gera_recepcao_fisica = 0 WHERE id_boletim_ocorrencia_dev = 136391"));
+        Run(Q("UPDATE kaldo_ven.parametros SET limite_quebra_peso = 5 WHERE codigo_empresa = 1364"));
+        Run(Q("UPDATE kaldo_ven.recepcao_produto SET id_entidade = 136001 WHERE id_recepcao_produto = 136391"));
+        Run(Q("INSERT INTO kaldo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, "
+              "quantidade, peso) VALUES (136391, 136391, 136602, 1, 1)"));
+    }
+    void TearDown() override {
+        Run(Q("DELETE FROM kaldo_ven.item_recepcao_produto WHERE id_item_recepcao_produto = 136391"));
+        Run(Q("DELETE FROM kaldo_mat.entrada_nota_devolucao WHERE id_nota_devolucao = 136391"));
+        Run(Q("DELETE FROM kaldo_mat.nota_devolucao WHERE sequencial_nota_devolucao = 136391"));
+        Run(Q("DELETE FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = 136391"));
+        Run(Q("UPDATE kaldo_ven.parametros SET limite_quebra_peso = NULL WHERE codigo_empresa = 1364"));
+        Run(Q("UPDATE kaldo.config_kaldo SET inicio_nova_dev_financeira = NULL"));
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = NULL WHERE sequencial_categoria_entrada = 136001"));
+        Run(Q("DELETE FROM kaldo_ven.motivo_devolucao_venda WHERE codigo_motivo_devolucao_venda = 136391"));
+        FechamentoInventario::TearDown();
+    }
+};
+
+TEST_F(FechamentoDevolucao, WeightLossFinancialRuleAndALinkedReturnNoteRefuseAndWriteNothing) {
+    const struct {
+        const char* nome;
+        const char* situacao;
+        const char* ajuste;     // SQL before the show
+        TMsgDlgType tipo;
+        const char* mensagem;
+    } casos[] = {
+        {"weight loss past the limit", "A", "SELECT 1", mtError,
+         "Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!"},
+        {"no financial rule chosen, close", "A",
+         "UPDATE kaldo_ven.parametros SET limite_quebra_peso = 0 WHERE codigo_empresa = 1364; "
+         "UPDATE kaldo.config_kaldo SET inicio_nova_dev_financeira = date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day'",
+         mtWarning, "Atenção! Para continuar escolha a Regra Financeira na aba Dados!"},
+        {"no financial rule chosen, reopen", "F",
+         "UPDATE kaldo_ven.parametros SET limite_quebra_peso = 0 WHERE codigo_empresa = 1364; "
+         "UPDATE kaldo.config_kaldo SET inicio_nova_dev_financeira = date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day'",
+         mtWarning, "Atenção! Para continuar escolha a Regra Financeira na aba Dados!"},
+        {"a return note issued for it", "F",
+         "INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (136391, 'A'); "
+         "UPDATE kaldo_mat.nota_saida SET id_nota_fiscal = 136391 WHERE sequencial_nota_saida = 136391; "
+         "INSERT INTO kaldo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (136391, 136391); "
+         "INSERT INTO kaldo_mat.entrada_nota_devolucao (id_nota_devolucao, sequencial_nota_entrada) VALUES (136391, 136301)",
+         mtError, "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \r\nPor favor, verifique!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = '%1' WHERE sequencial_nota_entrada = 136301").arg(Q(c.situacao)));
+        Run(Q("UPDATE kaldo_ven.lote_devolucao SET data_fim_processo = NULL, usuario_fim_processo = NULL"));
+        for (const QString& sql : Q(c.ajuste).split(Q("; "))) Run(sql);
+        const QString antes = Processamento();
+        Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            ui.ExpectMessage(c.tipo, Q(c.mensagem));
+            EXPECT_TRUE(Fecha(d).Aborted());
+        });
+        EXPECT_EQ(Guardado(136301, "situacao"), Q(c.situacao));
+        EXPECT_EQ(Processamento(), antes);
+        Run(Q("UPDATE kaldo.config_kaldo SET inicio_nova_dev_financeira = NULL"));
+    }
+    // A cancelled return note lets the reopen through and the entry counts as typed again.
+    Run(Q("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 136391"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 136301"));
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) { EXPECT_TRUE(Fecha(d).Ok()); });
+    EXPECT_EQ(Guardado(136301, "situacao, importada"), Q("A|0"));
+    // An import's close records the weight loss instead of refusing.
+    Run(Q("DELETE FROM kaldo_mat.entrada_nota_devolucao WHERE id_nota_devolucao = 136391"));
+    Run(Q("UPDATE kaldo_ven.parametros SET limite_quebra_peso = 5 WHERE codigo_empresa = 1364"));
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.fechamentoPelaImportacao = true;
+        d.SequenceNotaEntradaImportacao = 136301;
+        d.encontrouDivergencia = false;
+        EXPECT_TRUE(Fecha(d).Ok());
+        EXPECT_TRUE(d.encontrouDivergencia);
+        d.fechamentoPelaImportacao = false;
+    });
+}
+
+} // namespace
