@@ -609,3 +609,26 @@ TEST_F(FechamentoDevolucao, WeightLossFinancialRuleAndALinkedReturnNoteRefuseAnd
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FechamentoNota, AnImportedNoteWhoseCostUpdateFailsClosesWithAWarning) {
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 136301"));
+    // The items' unit costs cannot be written.
+    Run(Q("CREATE FUNCTION pg_temp.recusa_custo() RETURNS trigger LANGUAGE plpgsql AS "
+          "$$BEGIN RAISE EXCEPTION 'custo recusado'; END$$"));
+    Run(Q("CREATE TRIGGER recusa_custo BEFORE UPDATE ON kaldo_mat.item_entrada FOR EACH ROW "
+          "WHEN (NEW.sequencial_nota_entrada = 136301) EXECUTE FUNCTION pg_temp.recusa_custo()"));
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ExpectDivergencias({});
+        EXPECT_TRUE(Fecha(d).Ok());
+        EXPECT_EQ(Campo("SITUACAO")->AsString(), Q("V"));
+        EXPECT_FALSE(d.EnviaWebHooks);
+        EXPECT_EQ(d.Tipo_Operacao, Q("I"));
+    });
+    Run(Q("DROP TRIGGER recusa_custo ON kaldo_mat.item_entrada"));
+    EXPECT_EQ(Guardado(136301, "situacao"), Q("V"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET importada = 0 WHERE sequencial_nota_entrada = 136301"));
+}
+
+} // namespace
