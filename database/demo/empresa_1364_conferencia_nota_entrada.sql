@@ -51,3 +51,47 @@ INSERT INTO kaldo_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_no
 VALUES (136701, 136703, 136701, NULL, 'NO', 'P', NULL, 'KALDO_DEMO', date_trunc('day', LOCALTIMESTAMP(0)), NULL, NULL),
        (136702, 136704, 136702, 136701, 'NO', 'A', 'Prazo aceito pelo comprador', 'KALDO_DEMO',
         date_trunc('day', LOCALTIMESTAMP(0)), 'KALDO_DEMO', date_trunc('day', LOCALTIMESTAMP(0)));
+
+-- An entry adjustment of one assembled tray brings note 3701's tray count back
+-- within its tolerance.
+INSERT INTO kaldo_mat.conta_corrente_estoque_ajuste (id_conta_corrente_estoque_ajuste, codigo_material, sequencial_nota_entrada,
+            quantidade, operacao)
+VALUES (136701, 136701, 136701, 1, 'E');
+
+-- Reopen refusals: note 3703 (136703, closed, category 136701 that does not
+-- update stock on entry) is behind inventory 136701, finished two days after
+-- its entry; note 3704 (136704, closed, entered forty days ago) lies in a
+-- closed ICMS/IPI assessment and has a payable title already approved (the
+-- title check runs with the configuration's aprovacao_pagamento = 1).
+CREATE TEMP TABLE categoria_conferencia AS
+  SELECT * FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada = 136001;
+UPDATE categoria_conferencia SET sequencial_categoria_entrada = 136701, descricao = 'Compra sem Estoque na Entrada',
+       atualiza_estoque_entrada = 'N';
+INSERT INTO kaldo_mat.categoria_nota_entrada SELECT * FROM categoria_conferencia;
+DROP TABLE categoria_conferencia;
+INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
+            data_entrada, codigo_fornecedor, sequencial_categoria_entrada, id_modelo_documento_efd, situacao, origem, conferida,
+            valor_total, total_produtos, descontos, despesas_acessorias, frete, valor_ipi, substituicao_icms, valor_servico, senha,
+            codigo_indice, tipo_frete, importada, tipo_documentos_relacionados, rateio_manual, voucher, voucher_utilizado)
+VALUES (136703, 1364, 3703, '1', 'NF', date_trunc('day', LOCALTIMESTAMP(0)) - interval '10 days',
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '10 days', 136001, 136701, 136001, 'F', 'M', 'S', 100.00, 100.00, 0, 0, 0,
+        0, 0, 0, 3703, 1, 'C', 0, 'NE', 0, 0, 0),
+       (136704, 1364, 3704, '1', 'NF', date_trunc('day', LOCALTIMESTAMP(0)) - interval '40 days',
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '40 days', 136001, 136001, 136001, 'F', 'M', 'S', 150.00, 150.00, 0, 0, 0,
+        0, 0, 0, 3704, 1, 'C', 0, 'NE', 0, 0, 0);
+INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, valor_unitario,
+            valor_total, codigo_natureza_operacao)
+VALUES (136704, 136703, 136604, 20, 5.00, 100.00, 1102), (136705, 136704, 136604, 30, 5.00, 150.00, 1102);
+INSERT INTO kaldo_pcp.parametros (codigo_empresa, utiliza_data_base_inventario) VALUES (1364, 0);
+INSERT INTO kaldo_pcp.inventario (id_inventario, codigo_almoxarifado, situacao, data_criacao, data_base_estoque, data_fim_contagem)
+VALUES (136701, 136601, 2, date_trunc('day', LOCALTIMESTAMP(0)) - interval '9 days',
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '9 days', date_trunc('day', LOCALTIMESTAMP(0)) - interval '8 days');
+INSERT INTO kaldo_pcp.inventario_produto (id_inventario, sequencial_produto) VALUES (136701, 136604);
+INSERT INTO kaldo_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final, data_fechamento)
+VALUES (136701, 1364, date_trunc('day', LOCALTIMESTAMP(0)) - interval '45 days',
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '35 days', date_trunc('day', LOCALTIMESTAMP(0)) - interval '30 days');
+INSERT INTO kaldo_fin.parametros (codigo_empresa, aprova_titulo_fechamento_nota, permite_aprovacao_criador) VALUES (1364, 0, 0)
+ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, sequencial_nota_entrada, observacao, origem,
+            situacao_aprovacao, valor)
+VALUES (136701, 1364, 136704, 'Boleto', 'M', 'A', 150.00);

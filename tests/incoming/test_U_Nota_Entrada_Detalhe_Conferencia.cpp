@@ -121,7 +121,7 @@ TEST_F(ConferenciaNota, TheReceptionIsComparedPerMaterialWithItsProductsUnder) {
                          {Q("CODIGO_MATERIAL"), Q("QTDE_NOTA"), Q("PESO_NOTA"), Q("QTDE_RECEPCAO"), Q("PESO_RECEPCAO"),
                           Q("DIFERENCA_QTDE"), Q("DIFERENCA_PESO"), Q("DIFERENCA_AJUSTE_MANUAL"), Q("TOLERANCIA_DESC")}),
                   (QStringList{Q("136604|100,00|100,0000|4,00|95,0000|-96,00|-5,0000|3|    2,00%"),
-                               Q("136701|10,00|0,0000|11,00|0,0000|1,00|0,0000|0|   10,00%")}));
+                               Q("136701|10,00|0,0000|11,00|0,0000|0,00|0,0000|0|   10,00%")}));
         d.Q_DivergenciaRecepcaoFisica->First();
         EXPECT_FALSE(d.Q_DivergenciaRecepcaoFisica->FieldByName(Q("COMO_RESOLVER"))->IsNull());
         // The loose trays count under the assembled ones; a product not sold by the kilogram weighs 0.

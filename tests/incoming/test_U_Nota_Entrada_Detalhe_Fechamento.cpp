@@ -288,7 +288,8 @@ protected:
     void InsertRows() override {
         FechamentoNota::InsertRows();
         Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'N' WHERE sequencial_categoria_entrada = 136001"));
-        Run(Q("INSERT INTO kaldo_pcp.parametros (codigo_empresa, utiliza_data_base_inventario) VALUES (1364, 0)"));
+        Run(Q("INSERT INTO kaldo_pcp.parametros (codigo_empresa, utiliza_data_base_inventario) VALUES (1364, 0) "
+              "ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_data_base_inventario = 0"));
         Run(Q("INSERT INTO kaldo_pcp.inventario (id_inventario, codigo_almoxarifado, situacao) VALUES (136391, 136601, 2)"));
         Run(Q("INSERT INTO kaldo_pcp.inventario_produto (id_inventario, sequencial_produto) VALUES (136391, 136602)"));
         Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido) VALUES (136391, 136391)"));

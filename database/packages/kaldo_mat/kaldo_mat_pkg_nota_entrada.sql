@@ -185,7 +185,8 @@ fontes AS (
    WHERE b.sequencial_nota_entrada = p_sequencial_nota
   UNION ALL
   -- complement notes of this one, closed, of the same party
-  SELECT NULL, NULL, ic.codigo_material, 0, 0, 0, 0, 0, 0, 0, 0, COALESCE(ic.quantidade, 0), COALESCE(ic.quantidade_caixa, 0), 0, 0
+  SELECT NULL, (SELECT min(p.sequencial_produto) FROM kaldo_ven.produto p WHERE p.codigo_material = ic.codigo_material),
+         ic.codigo_material, 0, 0, 0, 0, 0, 0, 0, 0, COALESCE(ic.quantidade, 0), COALESCE(ic.quantidade_caixa, 0), 0, 0
     FROM nota n
     JOIN kaldo_mat.nota_entrada c ON c.nota_complemento = n.nota_entrada AND c.serie_complemento = n.serie
                                   AND c.codigo_fornecedor IS NOT DISTINCT FROM n.codigo_fornecedor AND c.situacao = 'F'
@@ -193,7 +194,8 @@ fontes AS (
     JOIN kaldo_mat.item_entrada ic ON ic.sequencial_nota_entrada = c.sequencial_nota_entrada
   UNION ALL
   -- return notes of this one whose outgoing note was issued
-  SELECT NULL, NULL, ind.codigo_material, 0, 0, 0, 0, 0, 0, COALESCE(ind.quantidade, 0), COALESCE(ind.quantidade_caixa, 0), 0, 0, 0, 0
+  SELECT NULL, (SELECT min(p.sequencial_produto) FROM kaldo_ven.produto p WHERE p.codigo_material = ind.codigo_material),
+         ind.codigo_material, 0, 0, 0, 0, 0, 0, COALESCE(ind.quantidade, 0), COALESCE(ind.quantidade_caixa, 0), 0, 0, 0, 0
     FROM kaldo_mat.item_nota_devolucao ind
    WHERE ind.sequencial_nota_entrada = p_sequencial_nota
      AND EXISTS (SELECT 1 FROM kaldo_mat.entrada_nota_devolucao e
@@ -202,7 +204,8 @@ fontes AS (
                   WHERE e.sequencial_nota_entrada = p_sequencial_nota AND s.situacao = 'I')
   UNION ALL
   -- stock adjustments of the note, in and out
-  SELECT a.codigo_material, NULL, a.codigo_material, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+  SELECT a.codigo_material, (SELECT min(p.sequencial_produto) FROM kaldo_ven.produto p WHERE p.codigo_material = a.codigo_material),
+         a.codigo_material, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
          CASE WHEN a.operacao = 'E' THEN COALESCE(a.quantidade, 0) ELSE 0 END,
          CASE WHEN a.operacao = 'S' THEN COALESCE(a.quantidade, 0) ELSE 0 END
     FROM kaldo_mat.conta_corrente_estoque_ajuste a
