@@ -394,6 +394,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaConferencia() {
     for (const auto& c : resolvidas)
         NovaColuna(view_ItensOcorencias, QStringLiteral("view_ItensOcorencias") + QString::fromLatin1(c.campo), c.campo, c.titulo, 120,
                    c.banda);
+
+    // The actions of the tab's buttons and the protocol of a closed note.
+    CriaBaixaDivergencias();
+    CriaProtocolo();
 }
 
 int TF_Nota_Entrada_Detalhe_Novo::UtilizaConsoleDivergencia() const {

@@ -1040,7 +1040,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Acti
 
 // ---- the tabs' members; each tab's work fills its own
 
-void TF_Nota_Entrada_Detalhe_Novo::PostaReclassificacaoWebhook(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreDatasetsDasAbas(double) {}
 void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
     // The related documents are not edited on a closed or cancelled note.
@@ -1048,7 +1047,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
     const bool livre = s != QLatin1String("F") && s != QLatin1String("C");
     for (int i = 0; i < tsDocumentosRelacionados->ControlCount(); ++i) tsDocumentosRelacionados->Controls(i)->SetEnabled(livre);
 }
-void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreHistoricoEquipamento(double) {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}

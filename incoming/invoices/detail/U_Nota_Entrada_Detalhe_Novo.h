@@ -46,6 +46,14 @@ namespace vcl {
 class TcxCustomGridTableView;
 class TcxGridTableDataCellViewInfo;
 class TGridCanvas;
+class TReport;
+class TReportBand;
+class TReportBody;
+class TReportDBText;
+class TReportLabel;
+class TReportPipeline;
+class TReportRegion;
+class TReportShape;
 class TField;
 class TUpdateSQL;
 } // namespace vcl
@@ -675,6 +683,38 @@ public:
                                         vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
     void RecepcaoFisicaDBDifPesoCustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
                                                vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    // ---- divergence write-off, approval workflow and analysis
+    vcl::TQuery* Q_Divergencias = nullptr;                  // the note's physical-reception divergences
+    vcl::TQuery* Q_PermissaoBaixarDivergencias = nullptr;   // the typed user on the company's write-off list
+    vcl::TQuery* qryWorkflow = nullptr;                     // the note's workflow submissions, newest first
+    vcl::TDataSource* dsWorkflow = nullptr;
+    vcl::TDBEdit *DBEditDataWorkflow = nullptr, *DBEditUsuarioWorkflow = nullptr, *DBEditSituacaoWorkflow = nullptr;
+    vcl::TDBMemo* DBMemoJustificativaWorkflow = nullptr;
+    void CriaBaixaDivergencias();
+    void b_baixarClick(vcl::TObject* Sender);
+    void b_reabrirClick(vcl::TObject* Sender);
+    void b_EnviarAnaliseClick(vcl::TObject* Sender);
+    void Q_DivergenciasBeforeOpen(vcl::TDataSet* DataSet);
+    // The workflow write-off's checks: no obligatory divergence; warnings go to the workflow.
+    void verificaAdvertencia();
+    // The justification write-off's check: no obligatory divergence, resolved or not.
+    void verificaAdvertenciaObrigatoria();
+    // The company's FORMA_BAIXAR_DIVERGENCIA (0 without parameters).
+    int FormaBaixarDivergencia();
+
+    // ---- payment protocol
+    vcl::TQuery* Q_Protocolo = nullptr;
+    vcl::TReport* ppProtocolo = nullptr;
+    vcl::TReportPipeline* ppBDEProtocolo = nullptr;
+    vcl::TReportBand* ppDetailBand1 = nullptr;
+    vcl::TReportShape* ppLinhaCorte = nullptr;                 // the dashed cut line
+    vcl::TReportLabel* ppLabelVendedor = nullptr;              // "Vendedor:"
+    vcl::TReportDBText *ppDBTextVendedor = nullptr, *ppDBTextTitulo = nullptr, *ppDBTextNota = nullptr;
+    vcl::TReportRegion* ppRegionBanco = nullptr;               // the payee's bank data
+    void CriaProtocolo();
+    void btnProtocoloClick(vcl::TObject* Sender);
+    void ppProtocoloBeforePrint(vcl::TReportBody* Sender);
+    void ppDetailBand1BeforePrint(vcl::TReportBand* Sender, bool& PrintBand);
 
 private:
     vcl::TDataSet* Nota() const;
