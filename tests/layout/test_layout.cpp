@@ -77,6 +77,7 @@
 #include "integrations/U_CEP.h"
 #include "integrations/U_SEFAZ.h"
 #include "freight/U_MultiCTe.h"
+#include "incoming/invoices/detail/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
@@ -503,6 +504,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_Print_Form5>();
     Opens<TF_Nota_Entrada_Novo>();
     Created<TF_Nota_Entrada_Detalhe_Novo>(static_cast<TDataSource*>(nullptr));
+    Opens<TF_Consulta_Divergencia_Baixar>();
     Created<TF_Dados_XML_Novo>();
     Created<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>();
     Opens<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>();

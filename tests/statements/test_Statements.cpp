@@ -90,6 +90,7 @@
 #include "integrations/U_SEFAZ.h"
 #include "freight/U_MultiCTe.h"
 #include "freight/U_MultiCTeMotivoCancelamento.h"
+#include "incoming/invoices/detail/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -393,6 +394,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_MultiCTeMotivoCancelamento>("TF_MultiCTeMotivoCancelamento"),
         Plain<TF_Nota_Entrada_Novo>("TF_Nota_Entrada_Novo"),
         WithSource<TF_Nota_Entrada_Detalhe_Novo>("TF_Nota_Entrada_Detalhe_Novo"),
+        Plain<TF_Consulta_Divergencia_Baixar>("TF_Consulta_Divergencia_Baixar"),
         Plain<TF_Nota_Entrada_Detalhe_Item_Novo>("TF_Nota_Entrada_Detalhe_Item_Novo"),
         Plain<TF_Dados_XML_Novo>("TF_Dados_XML_Novo"),
         Plain<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),

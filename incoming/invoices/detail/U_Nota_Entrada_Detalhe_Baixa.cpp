@@ -314,7 +314,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
         const bool data = dynamic_cast<TDBDateEdit*>(c) != nullptr;
         const bool radio = dynamic_cast<TDBRadioGroup*>(c) != nullptr;
         // The tab's own write-off buttons stand for the original's other button kind.
-        const bool botaoAba = c == b_baixar || c == b_reabrir;
+        const bool botaoAba = c == b_baixar || c == b_reabrir || c == b_EnviarAnalise;
         auto* rapido = botaoAba ? nullptr : dynamic_cast<TSpeedButton*>(c);
         if (trava) {
             if (data) {
@@ -345,7 +345,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
                 c->SetEnabled(true);
             } else if (botaoAba) {
                 const QString s = Situacao();
-                c->SetEnabled(c == b_baixar && (s == QLatin1String("D") || s == QLatin1String("V")));
+                c->SetEnabled(c == b_EnviarAnalise || (c == b_baixar && (s == QLatin1String("D") || s == QLatin1String("V"))));
             }
         }
     }

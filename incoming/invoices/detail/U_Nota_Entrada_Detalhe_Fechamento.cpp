@@ -557,13 +557,17 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
     const bool fecha = habilita || situacao == QLatin1String("O");
     b_conferir_nota->SetCaption(fecha ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
     FecharNota1->SetCaption(fecha ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
-    // 2
+    // 2: the conference tab's write-off buttons are of the kind the container walk leaves alone.
+    const bool baixar = b_baixar->Enabled(), reabrir = b_reabrir->Enabled(), analise = b_EnviarAnalise->Enabled();
     for (TWinControl* c : std::initializer_list<TWinControl*>{
              Panel1, pnItensTopo, grd_ItensEntrada, Panel8, Panel13, grd_Tributacao, Panel12, grd_OutrosImpostos, grd_Frete,
              pnDistribuicaoFinanceiraTopo, grd_Titulo_Pagar, TabSheetConferencia, TabSheetEquipamento, TabInvoice})
         if (c) HabilitaControles(c, habilita);
     for (TControl* c : std::initializer_list<TControl*>{cbCampoPesq, b_del_tributacao, Edit1, pnTopoEsquerdo})
         if (c) c->SetEnabled(habilita);
+    b_baixar->SetEnabled(baixar);
+    b_reabrir->SetEnabled(reabrir);
+    b_EnviarAnalise->SetEnabled(analise);
     // 3
     if (habilita && v_credito_icms_ativo_permanente == 1) {
         for (TControl* c : std::initializer_list<TControl*>{b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) c->SetEnabled(false);
