@@ -3,10 +3,15 @@
 // on the demo's notes of company 1364: 136301 (clean; a warning once its
 // category asks for titles), 136303 (an obligatory divergence), 136304
 // (closed) and 3701 (136701, at the purchasing console).
+#include "core/U_SegredosInstalacao.h"
 #include "forms/base/U_Login_Confirmacao.h"
+#include "forms/base/U_Preview.h"
 #include "incoming/invoices/detail/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/db/db.h"
+#include "platform/print/Report.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Settings.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
@@ -14,7 +19,12 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/incoming/NotaEntradaFixture.h"
+#include "tests/support/FakeWebhooks.h"
 #include "tests/support/SegundoLogin.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
 
 #include <unistd.h>
 
@@ -269,6 +279,219 @@ TEST_F(BaixaNota, SendingToAnalysisKeepsTheSituationAndAStartedResolutionRefuses
     });
     Run(Q("UPDATE kaldo_mat.nota_entrada_divergencia SET situacao = 'R' WHERE id_nota_entrada_divergencia = 136702"));
     EXPECT_EQ(Guardado(136701, "situacao, coalesce(situacao_anterior, '-')"), Q("D|-"));
+}
+
+} // namespace
+
+namespace {
+
+// Closed note 3004 (136304) with a title of its own to the supplier and one
+// of its instalments to payee 136201, who has a bank account and a
+// salesperson; a supplier advance stays out.
+class ProtocoloNota : public BaixaNota {
+protected:
+    void InsertRows() override {
+        BaixaNota::InsertRows();
+        Run(Q("INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (237, 'Banco Bradesco') ON CONFLICT DO NOTHING"));
+        Run(Q("UPDATE kaldo_mat.fornecedor SET codigo_banco = 237, codigo_agencia = '1234', digito_agencia = '5', "
+              "conta_corrente = '98765', digito_conta_corrente = '4', nome_vendedor = 'Carlos Mendes' WHERE codigo_fornecedor = 136201"));
+        Run(Q("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, sequencial_nota_entrada, numero_titulo, "
+              "data_emissao, data_vencimento, valor, origem, observacao) VALUES "
+              "(136392, 1364, 136304, '3004', date '2026-12-01', date '2027-01-10', 320, 'M', 'Primeira parcela'), "
+              "(136394, 1364, 136304, '3004A', date '2026-12-01', date '2027-01-05', 50, 'A', 'Adiantamento')"));
+        Run(Q("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_favorecido, numero_titulo, "
+              "data_emissao, data_vencimento, valor, origem) VALUES (136393, 1364, 136201, '3004/2', date '2026-12-01', "
+              "date '2027-02-10', 320, 'M')"));
+        Run(Q("INSERT INTO kaldo_mat.vencimentos_nota (id_vencimentos_nota, sequencial_titulo_pagar, valor, sequencial_nota_entrada) "
+              "VALUES (136393, 136393, 320, 136304)"));
+    }
+    void TearDown() override {
+        Run(Q("DELETE FROM kaldo_mat.vencimentos_nota WHERE id_vencimentos_nota = 136393"));
+        Run(Q("DELETE FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (136392, 136393, 136394)"));
+        Run(Q("UPDATE kaldo_mat.fornecedor SET codigo_banco = NULL, nome_vendedor = NULL WHERE codigo_fornecedor = 136201"));
+        Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = NULL"));
+        BaixaNota::TearDown();
+    }
+    // The texts the elements named print, band by band, "|" between bands.
+    static QString Impresso(const TReportDocument& doc, const char* nome) {
+        QStringList r;
+        for (const TDisplayItem* i : doc.FindAll(QString::fromLatin1(nome))) r << i->Text;
+        return r.join(u'|');
+    }
+};
+
+TEST_F(ProtocoloNota, APaymentBlockPerTitleByDueDateWithThePayeesBankAndOneCutLine) {
+    // A note without titles has nothing to print.
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 136301"));
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.btnProtocolo->Enabled());
+        ui.ExpectMessage(mtWarning, Q("Não existe Protocolo a ser impresso!"));
+        EXPECT_TRUE(ui.robot.Click(d.btnProtocolo).Ok());
+        EXPECT_FALSE(d.Q_Protocolo->Active());
+    });
+    Altera(136304, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ui.ExpectModal<TF_Preview>([&](TF_Preview& p) {
+            const TReportDocument& doc = d.ppProtocolo->Document();
+            ASSERT_EQ(doc.PageCount(), 1);
+            EXPECT_EQ(doc.Page(1).Texts().count(Q("Protocolo de Pagamento")), 2);
+            EXPECT_EQ(Impresso(doc, "ppDBCHAVE"), Q("136392|136393"));
+            EXPECT_EQ(Impresso(doc, "ppDBTITULO"), Q("3004|3004/2"));
+            EXPECT_EQ(Impresso(doc, "ppDBDATA_VENCIMENTO"), Q("10/01/2027|10/02/2027"));
+            EXPECT_EQ(Impresso(doc, "ppDBVALOR_TITULO"), Q("320,00|320,00"));
+            EXPECT_EQ(Impresso(doc, "ppDBVALOR_NOTA"), Q("640,00|640,00"));
+            EXPECT_EQ(Impresso(doc, "ppDBRAZAO_SOCIAL_FORNECEDOR"),
+                      Q("136001 - Fornecedora de Embalagens Ltda|136001 - Fornecedora de Embalagens Ltda"));
+            EXPECT_EQ(Impresso(doc, "ppDBCNPJ_FORNECEDOR"), Q("12.345.678/0001-95|12.345.678/0001-95"));
+            EXPECT_EQ(Impresso(doc, "ppDBOBSERVACAO"), Q("Primeira parcela"));
+            // Only the payee with a bank shows its bank data and salesperson.
+            EXPECT_EQ(Impresso(doc, "ppDBBANCO_FAV"), Q("237 - Banco Bradesco"));
+            EXPECT_EQ(Impresso(doc, "ppDBCONTA_CORRENTE_FORNECEDOR_FAV"), Q("98765"));
+            EXPECT_EQ(Impresso(doc, "ppDBNOME_VENDEDOR_FAV"), Q("Carlos Mendes"));
+            // The cut line hidden under the second block.
+            const auto cortes = doc.FindAll(Q("ppLinhaCorte"));
+            ASSERT_EQ(cortes.size(), 1u);
+            EXPECT_EQ(cortes[0]->PenStyle, TPenStyle::Dash);
+            EXPECT_LT(cortes[0]->Rect.top(), 6.35 + 94.742);
+            EXPECT_EQ(d.ppDBTextTitulo->DisplayFormat(), Q("#;0;"));
+            ui.robot.Click(p.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(d.btnProtocolo).Ok());
+        EXPECT_FALSE(d.Q_Protocolo->Active());
+    });
+    // Paraguay's note and title numbers.
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 5860"));
+    form->Q_ConfigKaldo->Close();
+    form->Q_ConfigKaldo->Open();
+    Altera(136304, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ui.ExpectModal<TF_Preview>([&](TF_Preview& p) {
+            EXPECT_EQ(d.ppDBTextNota->DisplayFormat(), Q("000-###-#######;0;_"));
+            EXPECT_EQ(d.ppDBTextTitulo->DisplayFormat(), Q("000-###-#######-#;0;"));
+            EXPECT_EQ(Impresso(d.ppProtocolo->Document(), "ppDBNOTA_ENTRADA").section(u'|', 0, 0),
+                      FormatFloat(Q("000-###-#######;0;_"), 3004));
+            ui.robot.Click(p.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(d.btnProtocolo).Ok());
+    });
+}
+
+// Note 136301 with a composite-item stock entry (trays of its boxes) and a
+// reception of the trays, and the webhooks API registered at a fake.
+class WebhookNota : public BaixaNota {
+protected:
+    void InsertRows() override {
+        BaixaNota::InsertRows();
+        ASSERT_TRUE(fake.Start());
+        Run(Q("INSERT INTO kaldo_fis.tipo_item_efd (id_tipo_item_efd) VALUES (136391) ON CONFLICT DO NOTHING"));
+        Run(Q("UPDATE kaldo_mat.material SET id_tipo_item_efd = 136391 WHERE codigo_material = 136605"));
+        Run(Q("UPDATE kaldo_ven.produto SET percentual_tolerancia_recepcao = 100 WHERE sequencial_produto = 136602"));
+        Run(Q("INSERT INTO kaldo_mat.conta_corrente_estoque (sequencial_estoque) VALUES (136391)"));
+        Run(Q("INSERT INTO kaldo_mat.item_entrada_composto (id_item_entrada_composto, sequencial_nota_entrada, sequencial_item_entrada, "
+              "codigo_material, quantidade, sequencial_estoque) VALUES (136391, 136301, 136301, 136605, 2, 136391)"));
+        Run(Q("INSERT INTO kaldo_ven.recepcao_produto (id_recepcao_produto, numero_nota_entrada, serie, id_entidade) "
+              "VALUES (136391, 3001, '1', 136001)"));
+        Run(Q("INSERT INTO kaldo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, "
+              "quantidade, peso, codigo_almoxarifado) VALUES (136391, 136391, 136605, 20, 2, 136601)"));
+        Run(Q("INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario) VALUES (136391, 'VerantisWebhooks', '%1', "
+              "'integrador')").arg(fake.BaseUrl()));
+        vcl::WriteSetting(QString::fromLatin1(kChaveSenhaIntegracao), QStringLiteral("Api136391"), QStringLiteral("s3nh@"));
+        Run(Q("INSERT INTO kaldo_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) "
+              "VALUES (136391, 'Reclassificacao', '%1')").arg(Q(FakeWebhooks::kServico)));
+    }
+    void TearDown() override {
+        Run(Q("DELETE FROM kaldo_mat.integracao_log"));
+        Run(Q("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 136391"));
+        Run(Q("DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 136391"));
+        Run(Q("DELETE FROM kaldo_ven.item_recepcao_produto WHERE id_item_recepcao_produto = 136391"));
+        Run(Q("DELETE FROM kaldo_ven.recepcao_produto WHERE id_recepcao_produto = 136391"));
+        Run(Q("DELETE FROM kaldo_mat.item_entrada_composto WHERE id_item_entrada_composto = 136391"));
+        Run(Q("DELETE FROM kaldo_mat.conta_corrente_estoque WHERE sequencial_estoque = 136391"));
+        Run(Q("UPDATE kaldo_ven.produto SET percentual_tolerancia_recepcao = 0 WHERE sequencial_produto = 136602"));
+        Run(Q("UPDATE kaldo_mat.material SET id_tipo_item_efd = NULL WHERE codigo_material = 136605"));
+        fake.Stop();
+        BaixaNota::TearDown();
+    }
+    int Operacoes(const char* operacao) {
+        int n = 0;
+        for (const QString& d : fake.Documentos())
+            if (d.contains(Q("\"operacao\":\"%1\"").arg(Q(operacao))) && d.contains(Q("\"id_integracao\":136301"))) ++n;
+        return n;
+    }
+    FakeWebhooks fake{QStringLiteral("integrador"), QStringLiteral("s3nh@")};
+};
+
+TEST_F(WebhookNota, TheCloseAndTheReopenPostTheReclassificationInsideTheSave) {
+    auto fecha = [&](const char* situacao) {
+        Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) { EXPECT_TRUE(ui.robot.Click(d.b_conferir_nota).Ok()); });
+        EXPECT_EQ(Guardado(136301, "situacao"), Q(situacao));
+    };
+    // Closing to F posts "insert"; reopening "delete".
+    fecha("F");
+    EXPECT_EQ(Operacoes("insert"), 1);
+    fecha("A");
+    EXPECT_EQ(Operacoes("delete"), 1);
+    // Closing with a warning posts nothing.
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET obrigatorio_titulo_pagar = 1 WHERE sequencial_categoria_entrada = 136001"));
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ExpectDivergencias({Q("A|Categoria exige títulos a pagar e a nota não possui nenhum")});
+        EXPECT_TRUE(ui.robot.Click(d.b_conferir_nota).Ok());
+    });
+    EXPECT_EQ(Guardado(136301, "situacao"), Q("V"));
+    EXPECT_EQ(fake.Documentos().size(), 2);
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET obrigatorio_titulo_pagar = NULL WHERE sequencial_categoria_entrada = 136001"));
+    // A refused answer rolls the save back: the note keeps its situation.
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 136301"));
+    fake.Responde(200, R"({"status":"Erro","mensagem":"Produto sem cadastro"})");
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ui.ExpectMessageBox(Q("Erro ao comunicar com o WebHooks Produto sem cadastro."), QString());
+        EXPECT_FALSE(ui.robot.Click(d.b_conferir_nota).Ok());
+        EXPECT_FALSE(d.EnviaWebHooks);
+    });
+    EXPECT_EQ(Guardado(136301, "situacao"), Q("A"));
+    fake.Responde(200, R"({"status":"OK","message":"Reclassificação recebida"})");
+    // Without composite-item entries, or without the registered resource, nothing is called.
+    Run(Q("DELETE FROM kaldo_mat.item_entrada_composto WHERE id_item_entrada_composto = 136391"));
+    const int antes = fake.peer.RequestCount();
+    fecha("F");
+    fecha("A");
+    Run(Q("INSERT INTO kaldo_mat.item_entrada_composto (id_item_entrada_composto, sequencial_nota_entrada, sequencial_item_entrada, "
+          "codigo_material, quantidade, sequencial_estoque) VALUES (136391, 136301, 136301, 136605, 2, 136391)"));
+    Run(Q("DELETE FROM kaldo_mat.integracao_log"));
+    Run(Q("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 136391"));
+    fecha("F");
+    EXPECT_EQ(fake.peer.RequestCount(), antes);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BaixaNota, ScreenshotOfTheJustificationDialog) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot nota-entrada-baixa-divergencias)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    Advertencia();
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ui.ExpectModal<TF_Consulta_Divergencia_Baixar>([&](TF_Consulta_Divergencia_Baixar& j) {
+            ui.robot.Type(j.Memo1, Q("Títulos serão lançados pelo financeiro após a conferência do boleto."));
+            EXPECT_TRUE(j.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/nota_entrada_baixa_divergencias.png")));
+            ui.robot.Click(j.B_Cancela);
+        });
+        EXPECT_TRUE(Clica(d, d.b_baixar).Ok());
+    });
+}
+
+TEST_F(ProtocoloNota, PdfOfTheProtocolOfATwoTitleNote) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "files only with KALDO_SCREENSHOT_DIR (tools/shot nota-entrada-protocolo)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    Altera(136304, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ui.ExpectModal<TF_Preview>([&](TF_Preview& p) {
+            d.ppProtocolo->ExportToPdf(QString::fromLocal8Bit(dir) + Q("/nota_entrada_protocolo.pdf"));
+            EXPECT_TRUE(d.ppProtocolo->PageImage(1, 96).save(QString::fromLocal8Bit(dir) + Q("/nota_entrada_protocolo.png")));
+            ui.robot.Click(p.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(d.btnProtocolo).Ok());
+    });
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "platform/db/db.h"
 #include "platform/print/Report.h"
 #include "platform/print/ReportPipeline.h"
-#include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
@@ -63,21 +62,6 @@ SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR AS CHAVE, T.CODIGO_ESPECIE, T.NUM
 
 constexpr const char* kValor = "#,0.00;(#,0.00)";
 
-// A field printed as the report component printed it: a text field under
-// its display mask as an edit mask, any other value as the engine does.
-class TProtocoloDBText : public TReportDBText {
-public:
-    explicit TProtocoloDBText(TReportContainer* parent) : TReportDBText(parent) {}
-    QString PrintText() const override {
-        TReportPipeline* p = DataPipeline();
-        if (p && !DisplayFormat().isEmpty()) {
-            const Variant v = p->Value(DataField());
-            if (v.typeId() == QMetaType::QString) return FormatMaskText(DisplayFormat(), v.toString());
-        }
-        return TReportDBText::PrintText();
-    }
-};
-
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaProtocolo() {
@@ -123,7 +107,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaProtocolo() {
     };
     auto campo = [this](TReportContainer* pai, const char* nome, double l, double t, double w, const char* formato = "",
                         bool negrito = false, double tamanho = 8, TTextAlign alinha = TTextAlign::Left) {
-        auto* d = new TProtocoloDBText(pai);
+        auto* d = new TReportDBText(pai);
         d->SetName(QStringLiteral("ppDB") + QString::fromLatin1(nome));
         d->SetPipeline(ppBDEProtocolo);
         d->SetDataField(QString::fromLatin1(nome));
@@ -133,7 +117,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaProtocolo() {
         d->Font().Name = QStringLiteral("Arial");
         d->Font().Size = tamanho;
         d->Font().Bold = negrito;
-        return static_cast<TReportDBText*>(d);
+        return d;
     };
 
     caixa(b, 0, 1, 197, 86);
@@ -253,7 +237,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ppProtocoloBeforePrint(TReportBody*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ppDetailBand1BeforePrint(TReportBand* Sender, bool&) {
-    ppLinhaCorte->SetVisible(Sender->PrintCount() != 2);
+    // The report component counted the band about to print.
+    ppLinhaCorte->SetVisible(Sender->PrintCount() + 1 != 2);
     const bool vendedor = !ppBDEProtocolo->Text(QStringLiteral("NOME_VENDEDOR_FAV"), QString()).isEmpty();
     ppLabelVendedor->SetVisible(vendedor);
     ppDBTextVendedor->SetVisible(vendedor);
