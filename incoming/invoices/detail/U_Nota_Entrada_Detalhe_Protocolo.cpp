@@ -162,8 +162,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaProtocolo() {
     campo(b, "DATA_ENTRADA_NOTA", 105, 46.5, 25, "dd/mm/yyyy");
     rotulo(b, "Categoria:", 4, 51.5, 22, true);
     campo(b, "CATEGORIA_NOTA", 27, 51.5, 85);
-    rotulo(b, "Valor Nota:", 116, 46.5, 20, true);
-    campo(b, "VALOR_NOTA", 137, 46.5, 56, kValor, false, 8, TTextAlign::Right);
+    rotulo(b, "Valor Nota:", 136, 46.5, 20, true);
+    campo(b, "VALOR_NOTA", 155, 46.5, 38, kValor, false, 8, TTextAlign::Right);
     campo(b, "VALOR_TITULO", 137, 53, 56, kValor, true, 14, TTextAlign::Right);
     caixa(b, 2, 62, 110, 16);
     rotulo(b, "Observações", 4, 62.5, 40, true);
@@ -180,16 +180,17 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaProtocolo() {
     ppRegionBanco = new TReportRegion(b);
     ppRegionBanco->SetName(QStringLiteral("ppRegionBanco"));
     ppRegionBanco->SetBounds(114, 67, 81, 11);
-    rotulo(ppRegionBanco, "Banco:", 116, 67.5, 12, true);
-    campo(ppRegionBanco, "BANCO_FAV", 129, 67.5, 64);
-    rotulo(ppRegionBanco, "Agência:", 116, 72.5, 14, true);
-    campo(ppRegionBanco, "CODIGO_AGENCIA_FAV", 131, 72.5, 12);
-    rotulo(ppRegionBanco, "Dígito:", 144, 72.5, 10, true);
-    campo(ppRegionBanco, "DIGITO_AGENCIA_FAV", 155, 72.5, 4);
-    rotulo(ppRegionBanco, "Conta:", 160, 72.5, 11, true);
-    campo(ppRegionBanco, "CONTA_CORRENTE_FORNECEDOR_FAV", 171, 72.5, 14);
-    rotulo(ppRegionBanco, "Dígito:", 185, 72.5, 8, true);
-    campo(ppRegionBanco, "DIGITO_CONTA_CORRENTE_FAV", 193, 72.5, 3);
+    // Placed inside the region, from its corner.
+    rotulo(ppRegionBanco, "Banco:", 2, 0.5, 12, true);
+    campo(ppRegionBanco, "BANCO_FAV", 15, 0.5, 64);
+    rotulo(ppRegionBanco, "Agência:", 2, 5.5, 14, true);
+    campo(ppRegionBanco, "CODIGO_AGENCIA_FAV", 17, 5.5, 12);
+    rotulo(ppRegionBanco, "Dígito:", 30, 5.5, 10, true);
+    campo(ppRegionBanco, "DIGITO_AGENCIA_FAV", 41, 5.5, 4);
+    rotulo(ppRegionBanco, "Conta:", 45, 5.5, 10, true);
+    campo(ppRegionBanco, "CONTA_CORRENTE_FORNECEDOR_FAV", 55, 5.5, 13);
+    rotulo(ppRegionBanco, "Dígito:", 68, 5.5, 10, true);
+    campo(ppRegionBanco, "DIGITO_CONTA_CORRENTE_FAV", 78, 5.5, 3);
     const char* assinaturas[] = {"Recepção", "Conferência", "Autorização"};
     for (int i = 0; i < 3; ++i) {
         linha(b, "", 8 + i * 64, 82, 55, TPenStyle::Solid);
