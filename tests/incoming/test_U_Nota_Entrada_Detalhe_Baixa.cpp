@@ -345,6 +345,11 @@ TEST_F(ProtocoloNota, APaymentBlockPerTitleByDueDateWithThePayeesBankAndOneCutLi
             EXPECT_EQ(Impresso(doc, "ppDBOBSERVACAO"), Q("Primeira parcela"));
             // Only the payee with a bank shows its bank data and salesperson.
             EXPECT_EQ(Impresso(doc, "ppDBBANCO_FAV"), Q("237 - Banco Bradesco"));
+            // ... in the block's right column, on the page.
+            const auto banco = doc.FindAll(Q("ppDBBANCO_FAV"));
+            ASSERT_EQ(banco.size(), 1u);
+            EXPECT_GT(banco[0]->Rect.left(), 6.35 + 114);
+            EXPECT_LT(banco[0]->Rect.right(), 210 - 6.35);
             EXPECT_EQ(Impresso(doc, "ppDBCONTA_CORRENTE_FORNECEDOR_FAV"), Q("98765"));
             EXPECT_EQ(Impresso(doc, "ppDBNOME_VENDEDOR_FAV"), Q("Carlos Mendes"));
             // The cut line hidden under the second block.
