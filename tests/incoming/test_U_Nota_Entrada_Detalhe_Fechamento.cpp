@@ -453,22 +453,25 @@ TEST_F(FechamentoNota, TitlesThroughTheFinancialApprovalKeepTheNoteClosedByTheTw
 
 // The situation lock over the note's situations and an imported note.
 TEST_F(FechamentoNota, TheLockFollowsTheSituationAndKeepsAnImportedNotesXmlData) {
-    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET permitir_digitacao_manual = '1' WHERE sequencial_categoria_entrada = 136001"));
     const struct {
         const char* situacao;
         int importada;
+        const char* manual;     // the category's PERMITIR_DIGITACAO_MANUAL
         const char* legenda;
         bool cabecalhoEditavel, contrato, documentos, protocolo;
     } casos[] = {
-        {"A", 0, "&Fechar Nota", true, true, true, false},
-        {"D", 0, "&Fechar Nota", true, true, true, false},
-        {"V", 0, "&Fechar Nota", true, false, true, false},
-        {"F", 0, "&Reabrir Nota", false, false, false, true},
-        {"O", 0, "&Fechar Nota", false, false, false, false},
-        {"A", 1, "&Fechar Nota", true, true, true, false},
+        {"A", 0, "1", "&Fechar Nota", true, true, true, false},
+        {"A", 0, "0", "&Fechar Nota", true, true, false, false},
+        {"D", 0, "1", "&Fechar Nota", true, true, true, false},
+        {"V", 0, "1", "&Fechar Nota", true, false, true, false},
+        {"F", 0, "1", "&Reabrir Nota", false, false, false, true},
+        {"O", 0, "1", "&Fechar Nota", false, false, true, false},
+        {"A", 1, "1", "&Fechar Nota", true, true, true, false},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.situacao) + (c.importada ? " imported" : ""));
+        SCOPED_TRACE(std::string(c.situacao) + (c.importada ? " imported" : "") + " manual " + c.manual);
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET permitir_digitacao_manual = '%1' WHERE sequencial_categoria_entrada = 136001")
+                .arg(Q(c.manual)));
         Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = '%1', importada = %2 WHERE sequencial_nota_entrada = 136301")
                 .arg(Q(c.situacao)).arg(c.importada));
         Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -478,7 +481,8 @@ TEST_F(FechamentoNota, TheLockFollowsTheSituationAndKeepsAnImportedNotesXmlData)
             EXPECT_EQ(d.edtDataVencimento->Enabled(), c.contrato);
             EXPECT_EQ(d.btnProtocolo->Enabled(), c.protocolo);
             EXPECT_EQ(d.b_conferir_nota->Enabled(), Q(c.situacao) != Q("O"));
-            // The related documents open by the category's flag unless the note is closed.
+            // The related documents open by the category's flag unless the note is closed (the controls of
+            // that tab, where it has them).
             bool documentos = true;
             for (int i = 0; i < d.tsDocumentosRelacionados->ControlCount(); ++i)
                 if (auto* w = dynamic_cast<TWinControl*>(d.tsDocumentosRelacionados->Controls(i)); w && !w->Enabled()) documentos = false;
@@ -515,7 +519,7 @@ TEST_F(FechamentoNota, TheLockFollowsTheSituationAndKeepsAnImportedNotesXmlData)
         EXPECT_TRUE(d.b_conferir_nota->Enabled());
         EXPECT_TRUE(d.btnProtocolo->Enabled());
     });
-    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET permitir_digitacao_manual = NULL WHERE sequencial_categoria_entrada = 136001"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET permitir_digitacao_manual = '1' WHERE sequencial_categoria_entrada = 136001"));
 }
 
 } // namespace
