@@ -77,6 +77,7 @@
 #include "integrations/U_CEP.h"
 #include "integrations/U_SEFAZ.h"
 #include "freight/U_MultiCTe.h"
+#include "incoming/invoices/detail/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
@@ -510,6 +511,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Created<TF_Nota_Entrada_Detalhe_Ordem_Novo>();
     Created<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>();
     Created<TF_Nota_Entrada_Detalhe_OC_Novo>(static_cast<TDataSource*>(nullptr));
+    Opens<TF_Consulta_Divergencia_Baixar>();
     Created<TF_Dados_XML_Novo>();
     Created<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>();
     Opens<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>();

@@ -90,6 +90,7 @@
 #include "integrations/U_SEFAZ.h"
 #include "freight/U_MultiCTe.h"
 #include "freight/U_MultiCTeMotivoCancelamento.h"
+#include "incoming/invoices/detail/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
@@ -397,6 +398,7 @@ std::vector<FormCase> Forms() {
         WithSource<TF_Nota_Entrada_Detalhe_Novo>("TF_Nota_Entrada_Detalhe_Novo"),
         Plain<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo>("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo"),
         WithSource<TF_Nota_Entrada_Detalhe_OC_Novo>("TF_Nota_Entrada_Detalhe_OC_Novo"),
+        Plain<TF_Consulta_Divergencia_Baixar>("TF_Consulta_Divergencia_Baixar"),
         Plain<TF_Nota_Entrada_Detalhe_Item_Novo>("TF_Nota_Entrada_Detalhe_Item_Novo"),
         Plain<TF_Dados_XML_Novo>("TF_Dados_XML_Novo"),
         Plain<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),

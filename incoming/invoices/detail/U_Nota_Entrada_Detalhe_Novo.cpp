@@ -441,9 +441,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbas(TDataSource*) {
     TabSheetConferencia = aba("TabSheetConferencia", QStringLiteral("Conferência"));
     pgcConferencia = Make<TPageControl>(this, TabSheetConferencia, QStringLiteral("pgcConferencia"));
     pgcConferencia->SetAlign(alClient);
-    tsRecepcaoFisica = Make<TTabSheet>(this, pgcConferencia, QStringLiteral("tsRecepcaoFisica"));
-    tsRecepcaoFisica->SetPageControl(pgcConferencia);
-    tsRecepcaoFisica->SetCaption(QStringLiteral("Recepção Física"));
+    CriaConferencia();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaConsultas() {
@@ -572,7 +570,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     v_credito_icms_ativo_permanente = 0;
     nao_gravou_detalhe = false;
     v_larguracoluna = 193;
-    OnCommit = [this](bool excluindo) { PostaReclassificacaoWebhook(excluindo); };
+    OnCommit = [this](bool excluindo) {
+        if (auto escritas = std::exchange(escritasFechamento, nullptr)) escritas();
+        PostaReclassificacaoWebhook(excluindo);
+    };
     vObrigatorioTituloPagar = 0;
     vRealizaApontamentoRetornoNotaRemessa = 0;
     FirstTabField = DBEdit1;
@@ -1044,12 +1045,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Acti
 
 // ---- the tabs' members; each tab's work fills its own
 
-void TF_Nota_Entrada_Detalhe_Novo::PostaReclassificacaoWebhook(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreDatasetsDasAbas(double) {}
-void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
-void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool) {}
-void TF_Nota_Entrada_Detalhe_Novo::AjustaGradeRecepcao() {}
-void TF_Nota_Entrada_Detalhe_Novo::ReabreConferencia(double) {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}
 

@@ -9,6 +9,8 @@
 #include "forms/base/C_DetailGrid2.h"
 #include "payables/titles/U_Titulo_Pagar_NotaEntrada.h"
 
+#include <functional>
+
 namespace vcl {
 class TComboBox;
 class TcxGrid;
@@ -43,6 +45,15 @@ class TIdHTTP;
 namespace vcl {
 class TcxCustomGridTableView;
 class TcxGridTableDataCellViewInfo;
+class TGridCanvas;
+class TReport;
+class TReportBand;
+class TReportBody;
+class TReportDBText;
+class TReportLabel;
+class TReportPipeline;
+class TReportRegion;
+class TReportShape;
 class TField;
 class TUpdateSQL;
 } // namespace vcl
@@ -176,7 +187,6 @@ public:
     vcl::TTabSheet* tabAnexos = nullptr;            // "Anexos"
     vcl::TTabSheet* TabSheetConferencia = nullptr;  // "Conferência"
     vcl::TPageControl* pgcConferencia = nullptr;
-    vcl::TTabSheet* tsRecepcaoFisica = nullptr;
 
     // ---- bottom
     vcl::TPanel* pnBottom = nullptr;
@@ -793,6 +803,93 @@ public:
     void AplicaVisibilidadeDocumentos();
     // The cost-line dialog's test: the tab is shown and lists documents.
     bool PossuiDocumentosRelacionados();
+    // A finished inventory of the note's products dated after its entry stops "Fechar" or "Reabrir".
+    bool verificaInventario(const QString& acao);
+    // A closed ICMS/IPI or PIS/COFINS assessment of the entry's period stops the reopen.
+    bool verificaApuracaoFechada(double nota);
+    // The return lots, receptions and remarks a close or reopen writes once its
+    // checks have passed; run by the save inside its transaction, then cleared.
+    std::function<void()> escritasFechamento;
+    // The company's financial parameters the reopen's title check reads.
+    vcl::TQuery* Q_ParametrosFinanceiro = nullptr;
+    void CriaFechamento();
+    // ---- conference tab
+    vcl::TTabSheet *tbsDivergenciaNota = nullptr, *tbsDivergenciaCompra = nullptr, *tbsDivergenciaResolvida = nullptr;
+    vcl::TPanel* pnlConferenciaBotoes = nullptr;   // b_baixar and b_reabrir above the divergences
+    vcl::TPanel *Panel36 = nullptr, *pnlWorkflow = nullptr;
+    vcl::TDBEdit *DBEditDataBaixa = nullptr, *DBEditUsuarioBaixa = nullptr;   // DATA_BAIXA_DIVERGENCIA, USUARIO_BAIXA_DIVERGENCIA
+    vcl::TDBMemo* DBMemoJustificativaBaixa = nullptr;                         // JUSTIFICATIVA_BAIXA_DIVERGEN
+    vcl::TQuery* Q_Compra = nullptr;
+    vcl::TDataSource* DS_Compra = nullptr;
+    vcl::TcxGrid* grd_Conferencia = nullptr;
+    vcl::TcxGridDBTableView* view_Conferencia = nullptr;
+    vcl::TcxGrid* grd_RecepcaoFisica = nullptr;
+    vcl::TcxGridDBBandedTableView *view_RecepcaoFisica = nullptr, *view_RecepcaoFisicaDet = nullptr;
+    vcl::TcxGridLevel *lvl_RecepcaoFisica = nullptr, *lvl_RecepcaoFisica2 = nullptr;
+    vcl::TcxGridColumn *RecepcaoFisicaDBProduto = nullptr, *RecepcaoFisicaDBTolerancia = nullptr, *RecepcaoFisicaDBQtdeSaida = nullptr,
+                       *RecepcaoFisicaDBPesoSaida = nullptr, *RecepcaoFisicaDBQtdeCompl = nullptr, *RecepcaoFisicaDBPesoCompl = nullptr,
+                       *RecepcaoFisicaDBQtdeDev = nullptr, *RecepcaoFisicaDBPesoDev = nullptr, *RecepcaoFisicaDBDifPeso = nullptr;
+    vcl::TGroupBox* grpResolucaoDivergencia = nullptr;   // " Resolução da Divergência "
+    vcl::TDBMemo* mmResolucaoDivergecia = nullptr;       // COMO_RESOLVER
+    vcl::TQuery *Q_DivergenciaRecepcaoFisica = nullptr, *Q_DivergenciaRecepcaoFisicaDet = nullptr;
+    vcl::TDataSource *DS_DivergenciaRecepcaoFisica = nullptr, *DS_DivergenciaRecepcaoFisicaDet = nullptr;
+    vcl::TSpeedButton* b_EnviarAnalise = nullptr;
+    vcl::TDBText *DBTextIdOcorrencia = nullptr, *DBTextSituacaoOcorrencia = nullptr;   // ID_NOTA_ENTRADA_OCORRENCIA, SITUACAO_OCORRENCIA
+    vcl::TQuery* Q_DivergenciaCompra = nullptr;
+    vcl::TDataSource* DS_DivergenciaCompra = nullptr;
+    vcl::TcxGrid* grd_DivergenciaCompra = nullptr;
+    vcl::TcxGridDBTableView* view_DivergenciaCompra = nullptr;
+    vcl::TQuery* Q_ItensOcorencias = nullptr;
+    vcl::TDataSource* DS_ItensOcorencias = nullptr;
+    vcl::TcxGrid* grd_ItensOcorrencias = nullptr;
+    vcl::TcxGridDBBandedTableView* view_ItensOcorencias = nullptr;
+    void CriaConferencia();
+    // With a material reception the quantity columns go and the weights read "Quantidade".
+    void AlternaColunasRecepcaoMaterial(bool material);
+    // The list screen's utiliza_console_divergencia (0 without the list).
+    int UtilizaConsoleDivergencia() const;
+    void TabSheetConferenciaShow(vcl::TObject* Sender);
+    void pgcConferenciaChange(vcl::TObject* Sender);
+    void tbsDivergenciaNotaShow(vcl::TObject* Sender);
+    void tbsDivergenciaCompraShow(vcl::TObject* Sender);
+    void Q_CompraBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_DivergenciaRecepcaoFisicaAfterOpen(vcl::TDataSet* DataSet);
+    void Q_DivergenciaRecepcaoFisicaDetAfterOpen(vcl::TDataSet* DataSet);
+    void view_ConferenciaCustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
+                                        vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    void RecepcaoFisicaDBDifPesoCustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
+                                               vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    // ---- divergence write-off, approval workflow and analysis
+    vcl::TQuery* Q_Divergencias = nullptr;                  // the note's physical-reception divergences
+    vcl::TQuery* Q_PermissaoBaixarDivergencias = nullptr;   // the typed user on the company's write-off list
+    vcl::TQuery* qryWorkflow = nullptr;                     // the note's workflow submissions, newest first
+    vcl::TDataSource* dsWorkflow = nullptr;
+    vcl::TDBEdit *DBEditDataWorkflow = nullptr, *DBEditUsuarioWorkflow = nullptr, *DBEditSituacaoWorkflow = nullptr;
+    vcl::TDBMemo* DBMemoJustificativaWorkflow = nullptr;
+    void CriaBaixaDivergencias();
+    void b_baixarClick(vcl::TObject* Sender);
+    void b_reabrirClick(vcl::TObject* Sender);
+    void b_EnviarAnaliseClick(vcl::TObject* Sender);
+    void Q_DivergenciasBeforeOpen(vcl::TDataSet* DataSet);
+    // The workflow write-off's checks: no obligatory divergence; warnings go to the workflow.
+    void verificaAdvertencia();
+    // The justification write-off's check: no obligatory divergence, resolved or not.
+    void verificaAdvertenciaObrigatoria();
+    // The company's FORMA_BAIXAR_DIVERGENCIA (0 without parameters).
+    int FormaBaixarDivergencia();
+    // ---- payment protocol
+    vcl::TQuery* Q_Protocolo = nullptr;
+    vcl::TReport* ppProtocolo = nullptr;
+    vcl::TReportPipeline* ppBDEProtocolo = nullptr;
+    vcl::TReportBand* ppDetailBand1 = nullptr;
+    vcl::TReportShape* ppLinhaCorte = nullptr;                 // the dashed cut line
+    vcl::TReportLabel* ppLabelVendedor = nullptr;              // "Vendedor:"
+    vcl::TReportDBText *ppDBTextVendedor = nullptr, *ppDBTextTitulo = nullptr, *ppDBTextNota = nullptr;
+    vcl::TReportRegion* ppRegionBanco = nullptr;               // the payee's bank data
+    void CriaProtocolo();
+    void btnProtocoloClick(vcl::TObject* Sender);
+    void ppProtocoloBeforePrint(vcl::TReportBody* Sender);
+    void ppDetailBand1BeforePrint(vcl::TReportBand* Sender, bool& PrintBand);
 
 private:
     vcl::TDataSet* Nota() const;
