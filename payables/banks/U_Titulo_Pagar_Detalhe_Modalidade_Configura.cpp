@@ -1073,7 +1073,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaSofisa() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSofisa() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaSicoob() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSicoob() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaCodigoBarraOuLinha(const QString&) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(TObject*) {}
 
 } // namespace kaldo

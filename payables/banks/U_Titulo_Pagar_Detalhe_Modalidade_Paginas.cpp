@@ -4,12 +4,14 @@
 // two columns; the set-up routines show and hide them by name.
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_CodigoBarra.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
 #include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ComPortUi.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -249,7 +251,8 @@ struct ConstrutorPaginas {
             l += std::max(c.largura, 90) + 10;
         }
     }
-    // Barcode entry of a settlement sub-page: layout choice and the 47-character edit.
+    // Barcode entry of a settlement sub-page: layout choice and the 47-character
+    // edit, its clear button and the reader's lamp with its label.
     void EntradaCodigoBarra(const QString& layout, const QString& entrada, const QString& rotulo = QString()) {
         auto* rg = Make<TRadioGroup>(f, pai, layout, Lugar(44, 300));
         rg->SetCaption(QStringLiteral(" Tipo Lay-Out "));
@@ -263,6 +266,24 @@ struct ConstrutorPaginas {
         auto* e = Make<TEdit>(f, p, entrada, {0, 15, 400, 21});
         e->SetMaxLength(47);
         e->SetTabStop(true);
+        for (const auto& l : modalidade::kLeitorBoleto) {
+            if (entrada != QLatin1String(l.entrada)) continue;
+            Limpar(p, S(l.limpar), 402, 15);
+            Lampada(p, l.lampada, l.rotulo, l.rotuloInicial, 250, 0);
+        }
+    }
+    // A clear button beside a code edit.
+    TSpeedButton* Limpar(TWinControl* p, const QString& nome, int l, int t) {
+        auto* b = Make<TSpeedButton>(f, p, nome, {l, t, 23, 21});
+        b->SetCaption(QStringLiteral("X"));
+        b->SetHint(QStringLiteral("Limpar"));
+        b->SetShowHint(true);
+        return b;
+    }
+    // The reader's lamp (none without a name) and its label.
+    void Lampada(TWinControl* p, const char* lampada, const char* rotulo, const char* texto, int l, int t) {
+        if (lampada) Make<TComLed>(f, p, S(lampada), {l, t, 13, 13});
+        Rotulo(p, S(rotulo), S(texto), l + 18, t);
     }
     // The field grid of a settlement sub-page: one label and one edit per field.
     TDBCtrlGrid* GradeCampos(const QString& nome, const QString& edit) {
@@ -294,24 +315,27 @@ struct ConstrutorPaginas {
         Rotulo(p, nomeBanco, QString(), 92, 19);   // moved beside the supplier bank
     }
     // Bills and taxes with barcode: the barcode, the digitable line in four
-    // blocks, the dates and the value of the document.
+    // blocks, the dates and the value of the document, with their clear
+    // buttons and the reader's lamp.
     void ContasComCodigoBarra(const char* suf, const QString& layout) {
-        if (!layout.isEmpty()) EntradaCodigoBarra(layout, QString());
-        Linha(QStringLiteral("pnlCodigoBarra%1").arg(S(suf)),
-              {{"Código de Barras", QStringLiteral("dbeCodigoBarra%1").arg(S(suf)), "CODIGO_BARRA_BOLETO", 400}});
-        TPanel* p = Linha(QStringLiteral("pnlLinhaDigitavel%1").arg(S(suf)),
-                          {{"Bloco 1", QStringLiteral("dbeBloco1%1").arg(S(suf)), "LINHA_DIGITAVEL_BLOCO1", 105},
-                           {"Bloco 2", QStringLiteral("dbeBloco2%1").arg(S(suf)), "LINHA_DIGITAVEL_BLOCO2", 105},
-                           {"Bloco 3", QStringLiteral("dbeBloco3%1").arg(S(suf)), "LINHA_DIGITAVEL_BLOCO3", 105},
-                           {"Bloco 4", QStringLiteral("dbeBloco4%1").arg(S(suf)), "LINHA_DIGITAVEL_BLOCO4", 105}});
-        for (int i = 1; i <= 4; ++i)
-            if (auto* e = dynamic_cast<TDBEdit*>(f->FindComponent(QStringLiteral("dbeBloco%1%2").arg(i).arg(S(suf)))))
-                e->SetMaxLength(12);
-        (void)p;
+        const modalidade::TNomesArrecadacao* n = nullptr;
+        for (const auto& a : modalidade::kArrecadacao)
+            if (QLatin1String(a.sufixo) == QLatin1String(suf)) n = &a;
+        EntradaCodigoBarra(layout.isEmpty() ? S(n->layout) : layout, QString());
+        TPanel* p = Linha(QStringLiteral("pnlCodigoBarra%1").arg(S(suf)), {{"Código de Barras", S(n->codigo), "CODIGO_BARRA_BOLETO", 400}});
+        Limpar(p, S(n->limparCodigo), 402, 15);
+        Lampada(p, n->lampada, n->rotulo, "Leitor CodBar", 250, 0);
+        p = Linha(QStringLiteral("pnlLinhaDigitavel%1").arg(S(suf)),
+                  {{"Bloco 1", S(n->blocos[0]), "LINHA_DIGITAVEL_BLOCO1", 95},
+                   {"Bloco 2", S(n->blocos[1]), "LINHA_DIGITAVEL_BLOCO2", 95},
+                   {"Bloco 3", S(n->blocos[2]), "LINHA_DIGITAVEL_BLOCO3", 95},
+                   {"Bloco 4", S(n->blocos[3]), "LINHA_DIGITAVEL_BLOCO4", 95}});
+        for (const char* b : n->blocos) Achar<TDBEdit>(S(b))->SetMaxLength(12);
+        Limpar(p, S(n->limparLinha), 420, 15);
         Linha(QStringLiteral("pnlDatasBoleto%1").arg(S(suf)),
-              {{"Vencimento", QStringLiteral("dbeVencimentoBoleto%1").arg(S(suf)), "DATA_VENCIMENTO_BOLETO", 100, 3},
-               {"Pagamento", QStringLiteral("dbePagamentoBoleto%1").arg(S(suf)), "DATA_PAGAMENTO_BOLETO", 100, 3},
-               {"Valor Documento", QStringLiteral("dbeValorDocumento%1").arg(S(suf)), "VALOR_DOCUMENTO", 110, 2}});
+              {{"Vencimento", S(n->vencimento), "DATA_VENCIMENTO_BOLETO", 100, 3},
+               {"Pagamento", QStringLiteral("edtDataPagamento%1CtaTriComCodigoBarra").arg(S(suf)), "DATA_PAGAMENTO_BOLETO", 100, 3},
+               {"Valor", S(n->valor), "VALOR", 110, 2}});
     }
     TPanel* PainelFGTS(const QString& nome, const char* suf) {
         TPanel* p = Bloco(nome, 40);
@@ -561,10 +585,11 @@ void ConstrutorPaginas::Banrisul() {
     f->pgcBanrisulTipoDocumentos = SubPaginas(aba, QStringLiteral("pgcBanrisulTipoDocumentos"));
     f->tabBanrisulContaCorrente = Sub(f->pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulContaCorrente"), "Crédito em Conta Corrente");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlBanrisulBanco"), QStringLiteral("edtBanrisulBanco"), busca, QStringLiteral("psqBanrisulBanco"));
-    Conta("Banrisul", QStringLiteral("edtBanrisulAgencia"), QStringLiteral("edtBanrisulDigAgencia"), QStringLiteral("edtBanrisulConta"),
-          QStringLiteral("edtBanrisulDigConta"));
-    Achar<TDBEdit>(QStringLiteral("edtBanrisulAgencia"))->SetMaxLength(5);
+    BancoFornecedor(QStringLiteral("pnlBanrisulBanco"), QStringLiteral("edtBanrisulBancoFornecedor"), busca,
+                    QStringLiteral("btnBanrisulBancoFornecedor"));
+    Conta("Banrisul", QStringLiteral("edtBanrisulAgenciaFornecedor"), QStringLiteral("edtBanrisulDigitoAgenciaFornecedor"),
+          QStringLiteral("edtBanrisulContaCorrenteFornecedor"), QStringLiteral("edtBanrisulDigitoContaCorrenteFornecedor"));
+    Achar<TDBEdit>(QStringLiteral("edtBanrisulAgenciaFornecedor"))->SetMaxLength(5);
     f->rgpBanrisulCamaraCompensacao = Grupo(QStringLiteral("rgpBanrisulCamaraCompensacao"), "CODIGO_COMPENSACAO",
                                             "Câmara de Compensação", modalidade::kCamaraBanrisul, 3);
     f->ckb_Banrisul_tipo_chave_pix = Grupo(QStringLiteral("ckb_Banrisul_tipo_chave_pix"), "TIPO_CHAVE", "Tipo PIX",
@@ -1130,6 +1155,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPaginas() {
     edtCodBarUnb = edit("edtCodBarUnb");
     edtCodBarCtb = edit("edtCodBarCtb");
     LigaCamposBoleto();
+    LigaCodigosBarra();
 }
 
 } // namespace kaldo

@@ -84,7 +84,7 @@ constexpr MembroBanco kMembrosBanco[] = {
     {"dbeCodBancoFornBradesco", "psqBancoBradesco", CondicaoF3::Sempre},
     {"dbeCodBancoFornSicoob", "psqBancoSicoob", CondicaoF3::Sempre},
     {"edtSofisaBanco", "psqSofisaBanco", CondicaoF3::Sempre},
-    {"edtBanrisulBanco", "psqBanrisulBanco", CondicaoF3::Sempre},
+    {"edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor", CondicaoF3::Sempre},
     {"edtSafraBanco", "psqSafraBanco", CondicaoF3::Sempre},
     {"edBanco", "B_Banco_Pagfor", CondicaoF3::Sempre},
     {"DBEdit13", "SpeedButton10", CondicaoF3::Sempre},

@@ -64,11 +64,13 @@ void TComLed::SetComPort(TComPort* port) {
 }
 
 void TComLed::SetLit(bool v) {
+    const bool mudou = lit_ != v;
     lit_ = v;
     if (auto* w = static_cast<LedWidget*>(Widget())) {
         w->lit = v;
         w->update();
     }
+    if (mudou && OnChange) OnChange(this, v);
 }
 
 // ---------------------------------------------------------------- dialog

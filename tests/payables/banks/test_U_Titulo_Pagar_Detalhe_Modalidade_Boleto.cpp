@@ -355,7 +355,7 @@ TEST_F(Boleto, UpdatingTheSupplierWritesTheAccountOrTheKey) {
     const Caso casos[] = {
         {"answered No", 422, "45", IDNO, QString(), antes},
         {"Safra PIX: the account", 422, "45", IDYES, Q("Dados atualizados!"), Q("33|4321|555|fornecedor@exemplo.com.br")},
-        {"Itaú PIX: the key", 341, "45", IDYES, QString(), Q("341|1234|98765|nova@exemplo.com.br")},
+        {"Itaú PIX: the key, checked and upper-cased first", 341, "45", IDYES, QString(), Q("341|1234|98765|NOVA@EXEMPLO.COM.BR")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
