@@ -53,7 +53,11 @@ void Fill(TComboBox* c, const char* const (&items)[N]) {
 
 TComLed::TComLed(TComponent* owner) : TGraphicControl(owner, new LedWidget) { SetBounds(0, 0, 25, 25); }
 
-TComLed::~TComLed() { SetComPort(nullptr); }
+TComLed::~TComLed() {
+    // Going with its form: nobody is told any more.
+    OnChange = nullptr;
+    SetComPort(nullptr);
+}
 
 void TComLed::SetComPort(TComPort* port) {
     if (port_ && !token_.expired()) port_->RemoveStateListener(listener_);
