@@ -24,6 +24,9 @@
 #include "platform/ui/cxEditors.h"
 #include "tests/support/PtyPeer.h"
 
+#include <QDir>
+#include <QWidget>
+
 using namespace vcl;
 using namespace kaldo;
 using kaldo::test::Q;
@@ -559,6 +562,38 @@ TEST_F(CodigoBarra, WithoutSettingsNothingOpensAndAFailingPortIsReported) {
         EXPECT_EQ(C<TLabel>(f, "lblCodBarBrasil")->Caption(), Q("Leitor CodBar ativado"));
         f.ComPortLeitor->Close();
         EXPECT_EQ(C<TLabel>(f, "lblCodBarBrasil")->Caption(), Q("Leitor CodBar desativado"));
+    });
+}
+
+// ------------------------------------------------------------ pictures
+
+void Salva(TF_Titulo_Pagar_Detalhe_Modalidade& f, const char* nome) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    EXPECT_TRUE(f.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + u'/' + QString::fromLatin1(nome)));
+}
+
+TEST_F(CodigoBarra, ScreenshotOfTheCnab240PixSubPage) {
+    Pagina(237, "45", Q("tipo_chave, chave_pix, tipo_conta, finalidade_doc"), Q("'01', '+5551999887766', '01', '01'"),
+           [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+               ASSERT_TRUE(f.TabPix->TabVisible());
+               ASSERT_EQ(f.DBM_chave_pix->Text(), Q("+5551999887766"));
+               Salva(f, "modalidade_pix.png");
+           });
+}
+
+TEST_F(CodigoBarra, ScreenshotOfABillWithItsFourBlocks) {
+    Pagina(237, "11", QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        ASSERT_TRUE(f.TabContasTributosComCodigoBarras->TabVisible());
+        f.rgTipoLayoutBradescoCtaTriComCodigoBarra->SetItemIndex(1);
+        for (int i = 0; i < 4; ++i) {
+            Col(f, QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i + 1).toLatin1().constData())->SetAsString(kBlocos6[i]);
+            f.LinhaDigitavelArrecadacaoExit(
+                C<TDBEdit>(f, QStringLiteral("edtLinDig%1BradescoCtaTriComCodigoBarra").arg(i + 1).toLatin1().constData()));
+        }
+        ASSERT_EQ(Col(f, "CODIGO_BARRA_BOLETO")->AsString(), kConta6);
+        Salva(f, "modalidade_contas_codigo_barras.png");
     });
 }
 
