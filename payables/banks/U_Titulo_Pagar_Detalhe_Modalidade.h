@@ -555,9 +555,43 @@ public:
     void B_LeitorClick(vcl::TObject* Sender);
     void ComLedLeitorChange(vcl::TObject* Sender, bool lit);
 
+    // Tax payments, the database-list bank pages, the Citibank branch, the
+    // clearing houses and the DDA tab's account kind.
+    vcl::TSpeedButton* psqFilialCitiBank = nullptr;
+    vcl::TcxDBRadioGroup* rgpSafraCamaraCompensacao = nullptr;
+    void CodigoPagamentoINSSExit(vcl::TObject* Sender);
+    void PesquisaCodigoPagamentoINSS(vcl::TDBEdit* edit);
+    void psqCodPagGPSUnbClick(vcl::TObject* Sender);
+    void psqTipoDocUnbClick(vcl::TObject* Sender);
+    void psqFilialCitiBankClick(vcl::TObject* Sender);
+    void rgpBanrisulCamaraCompensacaoClick(vcl::TObject* Sender);
+    void rgCamaraCompensacaoSantanderPropertiesChange(vcl::TObject* Sender);
+    void cxDBRadioGroup10Exit(vcl::TObject* Sender);
+
 private:
     void LigaCodigosBarra();
     void LigaPixELeitor();
+    void LigaBancosLista();
+    // A page's controls of the credit and tax clearing: boleto edit, bank and
+    // type labels, clearing-house choice, the credit forms after which the
+    // barcode type stays, the forms whose clearing house is fixed.
+    struct PaginaLista {
+        vcl::TEdit* boleto = nullptr;
+        vcl::TLabel* nomeBanco = nullptr;
+        vcl::TLabel* tipo = nullptr;
+        vcl::TControl* camara = nullptr;
+        QStringList anteriores;
+        QStringList camaraFixa;
+    };
+    PaginaLista Lista(int banco) const;
+    vcl::TControl* Controle(const char* nome) const;
+    void SaiDe(const char* edit);
+    void ConfiguraTributoLista(const QString& m, std::initializer_list<const char*> soDe16, vcl::TControl* favorecido,
+                               const char* rotuloPeriodo, const char* periodo);
+    void LimpaInicio(bool safra);
+    void LimpaCredito(const PaginaLista& p, const QString& m, bool padroesSempre);
+    void LimpaTributo(const PaginaLista& p, const QString& m);
+    void LimpaTitulos();
     void ArrecadacaoDoCodigo(const AbaArrecadacao& aba);
     void TipoChaveMudou(vcl::TcxDBRadioGroup* grupo, vcl::TDBMemo* chave, bool limpa);
     void TeclaChavePix(vcl::TcxDBRadioGroup* grupo, vcl::TDBMemo* chave, vcl::Char& Key);

@@ -79,6 +79,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaPixELeitor() {
         lampada->OnChange = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::ComLedLeitorChange);
     }
     B_Leitor->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick);
+    LigaBancosLista();
 }
 
 // ------------------------------------------------------------ PIX keys

@@ -373,10 +373,14 @@ struct ConstrutorPaginas {
             const bool itau = QLatin1String(suf) == QLatin1String("Itau");
             t.pnlCodigoPagamento = Bloco(itau ? QStringLiteral("pnlCodigoPagamento") : QStringLiteral("pnlCodigoPagamentoBradesco"), 40);
             Rotulo(t.pnlCodigoPagamento, QStringLiteral("lblCodigoPagamento%1").arg(S(suf)), QStringLiteral("Código Pagamento"), 0, 0);
-            Edit(t.pnlCodigoPagamento, QStringLiteral("dbeCodigoPagamento%1").arg(S(suf)), "CODIGO_PARAMETRO_PAG_INSS",
+            Edit(t.pnlCodigoPagamento, QStringLiteral("dbtCodigoPagamento%1").arg(S(suf)), "CODIGO_PARAMETRO_PAG_INSS",
                  {0, 15, 60, 21})
                 ->SetCharCase(ecUpperCase);
-            auto* d = Make<TDBText>(f, t.pnlCodigoPagamento, QStringLiteral("txtCodigoPagamento%1").arg(S(suf)), {70, 19, 400, 13});
+            auto* busca = Make<TSpeedButton>(f, t.pnlCodigoPagamento, QStringLiteral("psqCodigoPagamento%1").arg(S(suf)), {62, 15, 23, 21});
+            busca->SetCaption(QStringLiteral("..."));
+            busca->SetHint(QStringLiteral("Pesquisa Código de Pagamento"));
+            auto* d = Make<TDBText>(f, t.pnlCodigoPagamento, itau ? QStringLiteral("lblCodigoPagamentoItau") : QStringLiteral("DBText22"),
+                                    {92, 19, 380, 13});
             d->SetDataSource(ds);
             d->SetDataField(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"));
             t.pnlNumReferencia = Um(QStringLiteral("pnlNumReferencia%1").arg(S(suf)), "Nº Referência (Tributo)",
@@ -406,6 +410,40 @@ struct ConstrutorPaginas {
                                         Linhas(static_cast<int>(servicos.size()), colunas) * kLinhaRadio + 24);
         Grupo(t.pnlTipoServicoTributo, servico, "FINALIDADE_DOC", "Tipo do Serviço / Tipo do Pagamento", servicos,
               {0, 0, kColuna, t.pnlTipoServicoTributo->Height()}, colunas);
+    }
+    // The tax sub-page of the banks whose lists come from the database:
+    // contributor, revenue code, the period, the reference and the INSS
+    // payment code with its search, each control named as the page names it.
+    struct NomesTributoLista {
+        const char* suf;
+        const char* periodoRotulo;
+        const char* periodo;
+        const char* referenciaRotulo;
+        const char* referencia;
+        const char* codigoRotulo;
+        const char* codigo;
+        const char* busca;
+        const char* descricao;
+    };
+    void TributoLista(const NomesTributoLista& n) {
+        Linha(QStringLiteral("pnl%1Contribuinte").arg(S(n.suf)),
+              {{"Identificação do Contribuinte", QStringLiteral("edt%1IdContribuinte").arg(S(n.suf)), "ID_CONTRIBUINTE", 150, 1},
+               {"Código da Receita", QStringLiteral("edt%1Receita").arg(S(n.suf)), "CODIGO_RECEITA_TRIBUTO", 80, 1}});
+        TPanel* p = Bloco(QStringLiteral("pnl%1Exercicio").arg(S(n.suf)), 40);
+        Rotulo(p, S(n.periodoRotulo), QStringLiteral("Exercício"), 0, 0);
+        Edit(p, S(n.periodo), "EXERCICIO", {0, 15, 100, 21})->SetCharCase(ecUpperCase);
+        p = Bloco(QStringLiteral("pnl%1Referencia").arg(S(n.suf)), 40);
+        Rotulo(p, S(n.referenciaRotulo), QStringLiteral("Nº Referência (Tributo)"), 0, 0);
+        Edit(p, S(n.referencia), "NUMERO_REFERENCIA_TRIBUTO", {0, 15, 200, 21})->SetCharCase(ecUpperCase);
+        p = Bloco(QStringLiteral("pnl%1CodigoPagamento").arg(S(n.suf)), 40);
+        Rotulo(p, S(n.codigoRotulo), QStringLiteral("Código Pagamento"), 0, 0);
+        Edit(p, S(n.codigo), "CODIGO_PARAMETRO_PAG_INSS", {0, 15, 60, 21});
+        auto* b = Make<TSpeedButton>(f, p, S(n.busca), {62, 15, 23, 21});
+        b->SetCaption(QStringLiteral("..."));
+        b->SetHint(QStringLiteral("Pesquisa Código de Pagamento"));
+        auto* d = Make<TDBText>(f, p, S(n.descricao), {92, 19, 380, 13});
+        d->SetDataSource(ds);
+        d->SetDataField(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"));
     }
     // The vehicle-tax sub-page.
     void Ipva(const char* suf, const QString& contribuinte, const QString& parcela, const TListaCodigos* parcelas,
@@ -612,10 +650,9 @@ void ConstrutorPaginas::Banrisul() {
     f->tabBanrisulTributo = Sub(f->pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulTributo"), "Tributo");
     Grupo(QStringLiteral("rgpBanrisulTributoTipo"), "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte",
           modalidade::kContribuinteCnpj2, 4);
-    Linha(QStringLiteral("pnlBanrisulContribuinte"),
-          {{"Identificação do Contribuinte", QStringLiteral("edtBanrisulIdContribuinte"), "ID_CONTRIBUINTE", 150, 1},
-           {"Código da Receita", QStringLiteral("edtBanrisulReceita"), "CODIGO_RECEITA_TRIBUTO", 80, 1},
-           {"Exercício", QStringLiteral("edtBanrisulExercicio"), "EXERCICIO", 100, 1}});
+    TributoLista({"Banrisul", "LblExercicioBanrisul", "edtExercicioBanrisul", "lblBanrisulTributoNumeroReferencia",
+                  "edtBanrisulTributoNumeroReferencia", "lblBanrisulTributoCodPagamento", "edtBanrisulTributoCodPagamento",
+                  "btnBanrisulTributoCodPagamento", "ettBanrisulTributoCodPagamento"});
 }
 
 void ConstrutorPaginas::Pagfor() {
@@ -955,10 +992,16 @@ void ConstrutorPaginas::Unibanco() {
             QStringLiteral("dbeReferenciaTributoUnb"), QStringLiteral("pnlDataExercicioUnb"), QStringLiteral("lblExercicioUnb"));
     f->pnlTipoDocumentoTribUnb = Bloco(QStringLiteral("pnlTipoDocumentoTribUnb"), 40);
     Rotulo(f->pnlTipoDocumentoTribUnb, QStringLiteral("lblTipoDocumentoTribUnb"), QStringLiteral("Tipo Documento"), 0, 0);
-    Edit(f->pnlTipoDocumentoTribUnb, QStringLiteral("dbeTipoDocumentoTribUnb"), "TIPO_DOCUMENTO", {0, 15, 60, 21})
-        ->SetCharCase(ecUpperCase);
-    f->psqCodPagGPSUnb = Make<TSpeedButton>(f, f->pnlTipoDocumentoTribUnb, QStringLiteral("psqCodPagGPSUnb"), {62, 15, 23, 21});
+    Edit(f->pnlTipoDocumentoTribUnb, QStringLiteral("dbeTipoDocUnb"), "TIPO_DOCUMENTO", {0, 15, 60, 21})->SetCharCase(ecUpperCase);
+    auto* tipoDoc = Make<TSpeedButton>(f, f->pnlTipoDocumentoTribUnb, QStringLiteral("psqTipoDocUnb"), {62, 15, 23, 21});
+    tipoDoc->SetCaption(QStringLiteral("..."));
+    tipoDoc->SetHint(QStringLiteral("Pesquisa Tipo Documento"));
+    // The GPS payment code is the revenue code: its search sits beside it.
+    auto* receita = Achar<TDBEdit>(QStringLiteral("dbeCodigoReceitaUnb"));
+    receita->SetName(QStringLiteral("dbeCodReceitaUnb"));
+    f->psqCodPagGPSUnb = Make<TSpeedButton>(f, receita->Parent(), QStringLiteral("psqCodPagGPSUnb"), {82, 15, 23, 21});
     f->psqCodPagGPSUnb->SetCaption(QStringLiteral("..."));
+    f->psqCodPagGPSUnb->SetHint(QStringLiteral("Pesquisa Código de Pagamento GPS"));
 }
 
 void ConstrutorPaginas::Safra() {
@@ -974,11 +1017,16 @@ void ConstrutorPaginas::Safra() {
     f->pgcSafraTipoDocumentos = SubPaginas(aba, QStringLiteral("pgcSafraTipoDocumentos"));
     f->tabSafraContaCorrente = Sub(f->pgcSafraTipoDocumentos, QStringLiteral("tabSafraContaCorrente"), "Crédito em Conta Corrente");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlSafraBanco"), QStringLiteral("edtSafraBanco"), busca, QStringLiteral("psqSafraBanco"));
-    Conta("Safra", QStringLiteral("edtSafraAgencia"), QStringLiteral("edtSafraDigAgencia"), QStringLiteral("edtSafraConta"),
-          QStringLiteral("edtSafraDigConta"));
-    Achar<TDBEdit>(QStringLiteral("edtSafraAgencia"))->SetMaxLength(5);
-    Grupo(QStringLiteral("rgpSafraCamaraCompensacao"), "CODIGO_COMPENSACAO", "Câmara de Compensação", modalidade::kCamaraSafra, 3);
+    BancoFornecedor(QStringLiteral("pnlSafraBanco"), QStringLiteral("edtSafraBancoFornecedor"), busca,
+                    QStringLiteral("btnSafraBancoFornecedor"));
+    Conta("Safra", QStringLiteral("edtSafraAgenciaFornecedor"), QStringLiteral("edtSafraDigitoAgenciaFornecedor"),
+          QStringLiteral("edtSafraContaCorrenteFornecedor"), QStringLiteral("edtSafraDigitoContaCorrenteFornecedor"));
+    Achar<TDBEdit>(QStringLiteral("edtSafraAgenciaFornecedor"))->SetMaxLength(5);
+    {
+        TPanel* p = Bloco(QStringLiteral("pnlSafraCamaraCompensacao"), kLinhaRadio + 24);
+        Grupo(p, QStringLiteral("rgpSafraCamaraCompensacao"), "CODIGO_COMPENSACAO", "Câmara de Compensação", modalidade::kCamaraSafra,
+              {0, 0, kColuna, p->Height()}, 3);
+    }
     Grupo(QStringLiteral("rgSafraCodigoOcorrencia"), "INDICATIVO_FORMA_PAGAMENTO", "Ocorrência", modalidade::kOcorrenciaSafra, 3);
     Grupo(QStringLiteral("rgSafraTipoDocumento"), "TIPO_DOCUMENTO", "Tipo Documento", modalidade::kTipoDocumentoSafra, 4);
     f->tabSafraTitulo = Sub(f->pgcSafraTipoDocumentos, QStringLiteral("tabSafraTitulo"), "Liquidação de Títulos em Carteira de Cobrança");
@@ -1003,7 +1051,8 @@ void ConstrutorPaginas::Sofisa() {
     f->pgcSofisaTipoDocumentos = SubPaginas(aba, QStringLiteral("pgcSofisaTipoDocumentos"));
     f->tabSofisaContaCorrente = Sub(f->pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaContaCorrente"), "Crédito em Conta Corrente");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlSofisaBanco"), QStringLiteral("edtSofisaBanco"), busca, QStringLiteral("psqSofisaBanco"));
+    BancoFornecedor(QStringLiteral("pnlSofisaBanco"), QStringLiteral("edtSofisaBancoFornecedor"), busca,
+                    QStringLiteral("psqSofisaBanco"));
     Conta("Sofisa", QStringLiteral("edtSofisaAgencia"), QStringLiteral("edtSofisaDigAgencia"), QStringLiteral("edtSofisaConta"),
           QStringLiteral("edtSofisaDigConta"));
     Grupo(QStringLiteral("rgpSofisaCamaraCompensacao"), "CODIGO_COMPENSACAO", "Câmara de Compensação", modalidade::kCamaraDocTed, 2);
@@ -1025,10 +1074,9 @@ void ConstrutorPaginas::Sofisa() {
     f->tabSofisaTributo = Sub(f->pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaTributo"), "Tributo");
     Grupo(QStringLiteral("cxDBRadioGroup33"), "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte",
           modalidade::kContribuinteCnpj2, 4);
-    Linha(QStringLiteral("pnlSofisaContribuinte"),
-          {{"Identificação do Contribuinte", QStringLiteral("edtSofisaIdContribuinte"), "ID_CONTRIBUINTE", 150, 1},
-           {"Código da Receita", QStringLiteral("edtSofisaReceita"), "CODIGO_RECEITA_TRIBUTO", 80, 1},
-           {"Exercício", QStringLiteral("edtSofisaExercicio"), "EXERCICIO", 100, 1}});
+    TributoLista({"Sofisa", "LblExercicioSofisa", "edtExercicioSofisa", "lblSofisaTributoNumeroReferencia",
+                  "edtSofisaTributoNumeroReferencia", "lblSofisaTributoCodPagamento", "edtSofisaTributoCodPagamento",
+                  "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento"});
     f->tabSofisaPIX = Sub(f->pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaPIX"), "PIX");
     Grupo(QStringLiteral("ckb_Sofisa_tipo_chave_pix"), "TIPO_CHAVE", "Tipo Chave", modalidade::kTipoChave, 4);
     Memo(QStringLiteral("edt_Sofisa_chave_pix"), "CHAVE_PIX", "Chave PIX", 36);
@@ -1102,10 +1150,8 @@ void ConstrutorPaginas::Sicoob() {
     f->TbSTributoSicoob = Sub(f->PgCSicoob, QStringLiteral("TbSTributoSicoob"), "Tributo");
     Grupo(QStringLiteral("cxDBRadioGroup30"), "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte",
           modalidade::kContribuinteCnpj2, 4);
-    Linha(QStringLiteral("pnlSicoobContribuinte"),
-          {{"Identificação do Contribuinte", QStringLiteral("edtSicoobIdContribuinte"), "ID_CONTRIBUINTE", 150, 1},
-           {"Código da Receita", QStringLiteral("edtSicoobReceita"), "CODIGO_RECEITA_TRIBUTO", 80, 1},
-           {"Exercício", QStringLiteral("edtSicoobExercicio"), "EXERCICIO", 100, 1}});
+    TributoLista({"Sicoob", "LblExercicioSicoob", "DBEditExercicioSicoob", "Label310", "DBEdit189", "Label320",
+                  "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", "DBText25"});
 }
 
 void ConstrutorPaginas::Constroi() {

@@ -366,27 +366,36 @@ TEST_F(CodigoBarra, TheFourBlocksAreCheckedAndConvertOnTheFourth) {
         EXPECT_FALSE(b[0]->ReadOnly());
         EXPECT_TRUE(C<TDBEdit>(f, "EdtCodBarraSicoobCtaTriComCodigoBarra")->ReadOnly());
         EXPECT_TRUE(C<TDBEdit>(f, "edtValorSicoobCtaTriComCodigoBarra")->ReadOnly());
-        // Block 2 before block 1.
-        Col(f, "LINHA_DIGITAVEL_BLOCO2")->SetAsString(kBlocos8[1]);
+        Col(f, "LINHA_DIGITAVEL_BLOCO2")->Clear();
+        const auto bloco = [&](int i, const QString& texto) {
+            Col(f, QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i + 1).toLatin1().constData())->SetAsString(texto);
+        };
+        // Block 2 before block 1: refused, the user stays in the block.
+        ASSERT_TRUE(ui.robot.Focus(b[1]).Ok());
+        bloco(1, kBlocos8[1]);
         ui.ExpectMessage(mtWarning,
                          Q("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."));
-        EXPECT_THROW(f.LinhaDigitavelArrecadacaoExit(b[1]), EAbort);
+        EXPECT_TRUE(ui.robot.Focus(b[2]).Aborted());
+        EXPECT_TRUE(b[1]->Focused());
+        bloco(1, QString());
+        ASSERT_TRUE(ui.robot.Focus(b[0]).Ok());
         // A block of 11.
-        Col(f, "LINHA_DIGITAVEL_BLOCO1")->SetAsString(kBlocos8[0].left(11));
+        bloco(0, kBlocos8[0].left(11));
         ui.ExpectMessage(mtWarning, Q("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."));
-        EXPECT_THROW(f.LinhaDigitavelArrecadacaoExit(b[0]), EAbort);
+        EXPECT_TRUE(ui.robot.Focus(b[1]).Aborted());
         // Its check digit, by modulus 11 (identifier 8).
-        Col(f, "LINHA_DIGITAVEL_BLOCO1")->SetAsString(Troca(kBlocos8[0], 12, u'0'));
+        bloco(0, Troca(kBlocos8[0], 12, u'0'));
         ui.ExpectMessage(mtError, Q("Atenção! Dígito Verificardo não confere!"));
-        EXPECT_THROW(f.LinhaDigitavelArrecadacaoExit(b[0]), EAbort);
+        EXPECT_TRUE(ui.robot.Focus(b[1]).Aborted());
+        EXPECT_TRUE(b[0]->Focused());
         // In order: nothing converts until the fourth.
         for (int i = 0; i < 3; ++i) {
-            Col(f, QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i + 1).toLatin1().constData())->SetAsString(kBlocos8[i]);
-            f.LinhaDigitavelArrecadacaoExit(b[i]);
+            bloco(i, kBlocos8[i]);
+            ASSERT_TRUE(ui.robot.Focus(b[i + 1]).Ok()) << i;
         }
         EXPECT_TRUE(Col(f, "CODIGO_BARRA_BOLETO")->IsNull());
-        Col(f, "LINHA_DIGITAVEL_BLOCO4")->SetAsString(kBlocos8[3]);
-        f.LinhaDigitavelArrecadacaoExit(b[3]);
+        bloco(3, kBlocos8[3]);
+        ASSERT_TRUE(ui.robot.Focus(b[0]).Ok());
         EXPECT_EQ(Col(f, "CODIGO_BARRA_BOLETO")->AsString(), kConta8);
         EXPECT_EQ(Col(f, "LINHA_DIGITAVEL_BOLETO")->AsString(), kBlocos8.join(QString()));
         EXPECT_DOUBLE_EQ(Col(f, "VALOR")->AsFloat(), 987.65);
