@@ -547,7 +547,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoINSSExit(TObject*) {
         auto q = std::make_unique<TQuery>(nullptr);
         q->SetDatabaseName(QStringLiteral("Data_Base"));
         q->SQL().SetText(QString::fromUtf8(kCodigoINSS));
-        q->ParamByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).SetAsInteger(codigo->AsInteger());
+        // Read as an integer (a code that is none is ignored below) and compared with the text column as text.
+        q->ParamByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).SetAsString(QString::number(codigo->AsInteger()));
         q->Open();
         if (!q->IsEmpty()) {
             Poe("ID_PARAMETRO_PAGAMENTO_INSS", q->FieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS"))->AsString());
