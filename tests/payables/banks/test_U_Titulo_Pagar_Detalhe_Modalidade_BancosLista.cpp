@@ -15,6 +15,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxEditors.h"
 
+#include <QDir>
+#include <QWidget>
+
 using namespace vcl;
 using namespace kaldo;
 using kaldo::test::Q;
@@ -385,6 +388,51 @@ TEST_F(BancosLista, TheDdaTabsBankAndAccountKind) {
         EXPECT_EQ(Col(f, "TIPO_DOCUMENTO")->AsString(), Q("04"));
         EXPECT_TRUE(documento->Focused());
     });
+}
+
+// ------------------------------------------------------------ pictures
+
+TEST_F(BancosLista, ScreenshotsOfTheFourPagesOnACreditAndABill) {
+    Run(Q("INSERT INTO kaldo_fin.codigo_pagamento_banco (lista, codigo_banco, codigo, descricao, tipo, enviar_observacao) VALUES"
+          " ('M', 41, '11', 'Pagamento de Contas e Tributos com Código de Barras', 'CB', 0),"
+          " ('M', 422, 'TED', 'TED', 'CC', 0), ('M', 422, 'CAB', 'Cobrança de Outros Bancos', 'TT', 0),"
+          " ('M', 637, '41', 'TED - Outra Titularidade', 'CC', 0), ('M', 637, '11', 'Contas com Código de Barras', 'CB', 0),"
+          " ('M', 756, '11', 'Contas com Código de Barras', 'CB', 0)"));
+    struct Caso {
+        int banco;
+        const char* modalidade;
+        const char* arquivo;
+        const char* aba;
+    };
+    const Caso casos[] = {
+        {41, "01", "modalidade_banrisul_credito.png", "tabBanrisulContaCorrente"},
+        {41, "11", "modalidade_banrisul_contas.png", "tabBanrisulContasTributosComCodigoBarras"},
+        {422, "TED", "modalidade_safra_credito.png", "tabSafraContaCorrente"},
+        {422, "CAB", "modalidade_safra_cobranca.png", "tabSafraTitulo"},
+        {637, "41", "modalidade_sofisa_credito.png", "tabSofisaContaCorrente"},
+        {637, "11", "modalidade_sofisa_contas.png", "tabSofisaContasTributosComCodigoBarras"},
+        {756, "01", "modalidade_sicoob_credito.png", "TbSCreditoCCSicoob"},
+        {756, "11", "modalidade_sicoob_contas.png", "TbSContasTributosComCodigoBarrasSicoob"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        const bool contas = QLatin1String(c.modalidade) == QLatin1String("11");
+        Pagina(
+            c.banco, c.modalidade, false,
+            [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+                auto* aba = C<TTabSheet>(f, c.aba);
+                ASSERT_TRUE(aba->TabVisible());
+                const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+                if (dir.isEmpty()) return;
+                QDir().mkpath(QString::fromLocal8Bit(dir));
+                EXPECT_TRUE(f.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + u'/' + QString::fromLatin1(c.arquivo)));
+            },
+            contas ? Q("codigo_barra_boleto, linha_digitavel_boleto, data_vencimento_boleto")
+                   : Q("razao_social_favorecido, codigo_banco_fornecedor, codigo_agencia_fornecedor, conta_corrente_fornecedor"),
+            contas ? Q("'83610000001234500012027031512345678901234567', '836100000014234500012021703151234563789012345672', "
+                       "DATE '2027-03-15'")
+                   : Q("'INSUMOS PAGOS LTDA', 341, '1234', '98765'"));
+    }
 }
 
 } // namespace
