@@ -6,6 +6,7 @@
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "core/U_KALDO_Consultas.h"
+#include "payables/banks/U_Banco.h"
 #include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/MemTable.h"
@@ -445,7 +446,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoEstritoExit(TObject* Sender
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(TObject*) {
-    MessageBox(QStringLiteral("Cadastro de Bancos não disponível nesta versão"), QStringLiteral(".:: Informação ::."), MB_ICONINFORMATION);
+    // The registry lives only while it is shown.
+    std::unique_ptr<TF_Banco, TFormFree> registro(CreateForm<TF_Banco>(Application));
+    F_Banco = registro.get();
+    struct Solta {
+        ~Solta() { F_Banco = nullptr; }
+    } solta;
+    registro->ShowModal();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject*) {

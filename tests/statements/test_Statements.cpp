@@ -111,6 +111,8 @@
 #include "freight/U_Nota_Faturada_CTRC.h"
 #include "orders/list/U_DigitacaoPedido.h"
 #include "orders/list/U_DigitacaoPedido_SQL.h"
+#include "payables/banks/U_Banco.h"
+#include "payables/banks/U_Banco_SQL.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
 #include "payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h"
@@ -296,6 +298,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_Titulo_Receber_Novo>("TF_Titulo_Receber_Novo"),
         Plain<TF_Titulo_Pagar>("TF_Titulo_Pagar"),
         Plain<TF_Titulo_Pagar_Detalhe_Modalidade>("TF_Titulo_Pagar_Detalhe_Modalidade"),
+        Plain<TF_Banco>("TF_Banco"),
         {"TF_Titulo_Receber_Novo_Detalhe", [](std::vector<TForm*>& helpers) -> TForm* {
              auto* browse = CreateForm<TF_Titulo_Receber_Novo>(Application);
              helpers.push_back(browse);
@@ -898,6 +901,15 @@ std::vector<Statement> Constants() {
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kComposicao),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kInsereComponente),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kLotesItem),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLInsereBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLAlteraBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLExcluiBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLProdutoFinanceiro),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLInsereProduto),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLExcluiProduto),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLProdutosLivres),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLHomologacao),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLTipoDocUnb),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLFilialCitiBank),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLBoleto),

@@ -5,6 +5,7 @@
 #include "tests/payables/banks/ModalidadeFixture.h"
 
 #include "forms/base/C_PesquisaGlobal.h"
+#include "payables/banks/U_Banco.h"
 
 #include "platform/db/MemTable.h"
 #include "platform/ui/Buttons.h"
@@ -324,10 +325,15 @@ TEST_F(Boleto, ThePayingBankExitFillsTheSupplierBankOnInsertAndOverwritesOnEdit)
     }
 }
 
-TEST_F(Boleto, TheBankRegistryButtonSaysItIsNotInThisVersion) {
+TEST_F(Boleto, TheBankRegistryButtonOpensTheRegistryAndReleasesIt) {
     Pagina(1, "01", QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
-        ui.ExpectMessageBox(Q("Cadastro de Bancos não disponível nesta versão"), Q(".:: Informação ::."));
+        ui.ExpectModal<TF_Banco>([&](TF_Banco& b) {
+            EXPECT_EQ(F_Banco, &b);
+            EXPECT_TRUE(b.Q_Banco->Locate(Q("CODIGO_BANCO"), Variant(237)));
+            b.Close();
+        });
         ASSERT_TRUE(ui.robot.Click(f.SpeedButton7).Ok());
+        EXPECT_EQ(F_Banco, nullptr);
     });
 }
 

@@ -1,0 +1,239 @@
+// The bank registry: a bank of a homologated boleto account keeps its
+// identity, a new bank's defaults and its first remittance number, the code
+// exit, the ISPB, and the financial products added and removed at once.
+#include "payables/banks/U_Banco.h"
+
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "platform/db/db.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/support/ScreenFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <libpq-fe.h>
+
+using namespace vcl;
+using namespace kaldo;
+
+extern "C" int kaldo_kit_tela(const char* nome, const char* arg);
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+std::string OutraSessao(const QString& sql) {
+    PGconn* c = kaldo::test::Connect();
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    const std::string v = PQresultStatus(r) != PGRES_TUPLES_OK ? "<error>" : PQntuples(r) == 0 ? "<none>" : PQgetvalue(r, 0, 0);
+    PQclear(r);
+    PQfinish(c);
+    return v;
+}
+
+const char* const kLimpa[] = {
+    "DELETE FROM kaldo_fin.banco_produto_financeiro WHERE codigo_banco BETWEEN 7580 AND 7599",
+    "DELETE FROM kaldo_fin.produto_financeiro WHERE id_produto_financeiro BETWEEN 7581 AND 7589",
+    "DELETE FROM kaldo_fin.homologacao_boleto WHERE sequencial_conta_corrente BETWEEN 758000 AND 758999",
+    "DELETE FROM kaldo_fin.conta_corrente WHERE sequencial_conta_corrente BETWEEN 758000 AND 758999",
+    "DELETE FROM kaldo_fin.agencia WHERE codigo_banco BETWEEN 7580 AND 7599",
+    "DELETE FROM kaldo_fin.banco WHERE codigo_banco BETWEEN 7580 AND 7599",
+};
+
+class BancoTest : public kaldo::test::ScreenTest<TF_Banco> {
+protected:
+    // Banks 7581 (homologated accounts of its own), 7582 (the correspondent
+    // account of a homologated account of 7581) and 7583 (none).
+    void InsertRows() override {
+        for (const char* s : kLimpa) Run(Q(s));
+        Run(Q("INSERT INTO kaldo_fin.banco (codigo_banco, nome, home_page) VALUES (7581, 'Banco Homologado', 'www.um.com.br'),"
+              " (7582, 'Banco Correspondido', NULL), (7583, 'Banco Livre', 'www.livre.com.br')"));
+        Run(Q("INSERT INTO kaldo_fin.agencia (codigo_banco, codigo_agencia) VALUES (7581, '1'), (7582, '2'), (7583, '3')"));
+        Run(Q("INSERT INTO kaldo_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_agencia, seq_conta_correspondente)"
+              " VALUES (758101, 7581, '1', NULL), (758102, 7581, '1', 758201), (758201, 7582, '2', NULL), (758301, 7583, '3', NULL)"));
+        Run(Q("INSERT INTO kaldo_fin.homologacao_boleto (sequencial_conta_corrente, homologado) VALUES (758101, 1), (758102, 1)"));
+        Run(Q("INSERT INTO kaldo_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES (7581, 'Desconto de Duplicatas'),"
+              " (7582, 'Vendor'), (7583, 'Compror')"));
+        Run(Q("INSERT INTO kaldo_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_produto_financeiro, codigo_banco)"
+              " VALUES (758301, 7582, 7583)"));
+    }
+    void TearDown() override {
+        if (form) form->Free();
+        form = nullptr;
+        if (db->InTransaction()) db->Rollback();
+        for (const char* s : kLimpa) Run(Q(s));
+        ScreenTest::TearDown();
+    }
+    void Altera(int codigo, const std::function<void(TF_Banco_Detalhe&)>& script) {
+        ASSERT_TRUE(form->Q_Banco->Locate(Q("CODIGO_BANCO"), Variant(codigo))) << codigo;
+        ui.ExpectModal<TF_Banco_Detalhe>(script);
+        form->B_AlteraClick(form->B_Altera);
+    }
+    void Novo(const std::function<void(TF_Banco_Detalhe&)>& script) {
+        ui.ExpectModal<TF_Banco_Detalhe>(script);
+        form->B_NovoClick(form->B_Novo);
+    }
+    static TField* Col(TF_Banco_Detalhe& d, const char* c) { return d.DBEdit1->DataSource()->DataSet()->FieldByName(Q(c)); }
+    // Leaves the editor without saving.
+    static void Sai(TF_Banco_Detalhe& d) {
+        TDataSet* b = d.DBEdit1->DataSource()->DataSet();
+        if (b->State() != dsBrowse) b->Cancel();
+        b->CancelUpdates();
+        d.Close();
+    }
+};
+
+} // namespace
+
+TEST_F(BancoTest, ABankOfAHomologatedAccountKeepsItsIdentityANewBankNever) {
+    form->Show();
+    struct Caso {
+        int banco;
+        bool livre;
+    };
+    for (const Caso& c : {Caso{7581, false}, Caso{7582, false}, Caso{7583, true}}) {
+        SCOPED_TRACE(c.banco);
+        Altera(c.banco, [&](TF_Banco_Detalhe& d) {
+            EXPECT_EQ(d.DBEdit1->ReadOnly(), !c.livre);
+            EXPECT_EQ(d.DBEdit2->ReadOnly(), !c.livre);
+            EXPECT_EQ(d.DBCheckBox1->Enabled(), c.livre);
+            Sai(d);
+        });
+    }
+    Novo([&](TF_Banco_Detalhe& d) {
+        EXPECT_FALSE(d.DBEdit1->ReadOnly());
+        EXPECT_TRUE(d.DBCheckBox1->Enabled());
+        Sai(d);
+    });
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(BancoTest, ANewBanksDefaultsAndTheCodeOfAnotherBank) {
+    form->Show();
+    Novo([&](TF_Banco_Detalhe& d) {
+        EXPECT_EQ(Col(d, "LEIAUTE_PAGFOR")->AsString(), Q("CNAB 240"));
+        EXPECT_EQ(Col(d, "NUMERO_INICIAL_REMESSA_PAGFOR")->AsInteger(), 1);
+        EXPECT_EQ(Col(d, "DESCRICAO_VENCIMENTO")->AsString(), Q("BOM PARA "));
+        EXPECT_EQ(Col(d, "ANO_QUANTIDADE_CASAS")->AsInteger(), 4);
+        EXPECT_EQ(Col(d, "TIPO_NUMERACAO_BOLETO")->AsString(), Q("B"));
+        EXPECT_EQ(Col(d, "NUMERO_DOCUMENTO_BOLETO")->AsString(), Q("T"));
+        EXPECT_EQ(Col(d, "BANCO_CORRESPONDENTE")->AsInteger(), 0);
+        for (const char* c : {"LINHA_VALOR", "COLUNA_ANO_CHEQUE3", "QUANTIDADE_LINHAS", "LARGURA"})
+            EXPECT_EQ(Col(d, c)->AsString(), Q("0")) << c;
+        EXPECT_TRUE(Col(d, "LINHA_VENCIMENTO")->IsNull());
+        // An existing code brings its name and home page; an unknown one empties them.
+        ASSERT_TRUE(ui.robot.Type(d.DBEdit1, Q("7583")).Ok());
+        ASSERT_TRUE(ui.robot.Focus(d.DBEdit3).Ok());
+        EXPECT_EQ(Col(d, "NOME")->AsString(), Q("Banco Livre"));
+        EXPECT_EQ(Col(d, "HOME_PAGE")->AsString(), Q("www.livre.com.br"));
+        ASSERT_TRUE(ui.robot.TypeOver(d.DBEdit1, Q("7599")).Ok());
+        ASSERT_TRUE(ui.robot.Focus(d.DBEdit3).Ok());
+        EXPECT_EQ(Col(d, "NOME")->AsString(), QString());
+        EXPECT_EQ(Col(d, "HOME_PAGE")->AsString(), QString());
+        Sai(d);
+    });
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(BancoTest, TheFirstRemittanceNumberIsNeverStoredBelowOne) {
+    form->Show();
+    struct Caso {
+        int banco;
+        const char* numero;   // null: emptied
+    };
+    for (const Caso& c : {Caso{7591, "0"}, Caso{7592, "-5"}, Caso{7593, nullptr}, Caso{7594, "12"}}) {
+        SCOPED_TRACE(c.banco);
+        Novo([&](TF_Banco_Detalhe& d) {
+            Col(d, "CODIGO_BANCO")->SetAsInteger(c.banco);
+            Col(d, "NOME")->SetAsString(Q("Banco Novo"));
+            if (c.numero) Col(d, "NUMERO_INICIAL_REMESSA_PAGFOR")->SetAsString(Q(c.numero));
+            else Col(d, "NUMERO_INICIAL_REMESSA_PAGFOR")->Clear();
+            EXPECT_TRUE(ui.robot.Click(d.B_Grava).Ok());
+        });
+        EXPECT_EQ(OutraSessao(QStringLiteral("SELECT numero_inicial_remessa_pagfor FROM kaldo_fin.banco WHERE codigo_banco = %1")
+                                  .arg(c.banco)),
+                  c.banco == 7594 ? "12" : "1");
+    }
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(BancoTest, TheIspbTakesDigitsOnlyEightAtMost) {
+    form->Show();
+    Altera(7583, [&](TF_Banco_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabPagamentoEletronico);
+        ASSERT_TRUE(ui.robot.Type(d.edtCodigoISPB, Q("1a2-3456789")).Ok());
+        EXPECT_EQ(d.edtCodigoISPB->Text(), Q("12345678"));
+        Sai(d);
+    });
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(BancoTest, FinancialProductsAreAddedAndRemovedAtOnce) {
+    form->Show();
+    const auto produtos = [&] {
+        return OutraSessao(Q("SELECT string_agg(id_produto_financeiro::text, ',' ORDER BY id_produto_financeiro)"
+                             " FROM kaldo_fin.banco_produto_financeiro WHERE codigo_banco = 7583"));
+    };
+    Altera(7583, [&](TF_Banco_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabProdutoFinanceiro);
+        EXPECT_EQ(d.Q_ProdutoFinanceiro->RecordCount(), 1);
+        // The search never offers a product the bank already has.
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            QStringList codigos;
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) codigos << p.Query->Fields()[0]->AsString();
+            EXPECT_TRUE(codigos.contains(Q("7581")));
+            EXPECT_FALSE(codigos.contains(Q("7582")));
+            ASSERT_TRUE(p.Query->Locate(Q("Código"), Variant(7581)));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        ASSERT_TRUE(ui.robot.Click(d.B_AdicionaProduto).Ok());
+        EXPECT_EQ(produtos(), "7581,7582");
+        // Removing Vendor is applied at once and survives cancelling the bank.
+        ASSERT_TRUE(d.Q_ProdutoFinanceiro->Locate(Q("ID_PRODUTO_FINANCEIRO"), Variant(7582)));
+        ui.ExpectConfirm(Q("Deseja excluir o registro ?"), mrYes);
+        ASSERT_TRUE(ui.robot.Click(d.B_ExcluiProduto).Ok());
+        EXPECT_EQ(produtos(), "7581");
+        Sai(d);
+    });
+    EXPECT_EQ(produtos(), "7581");
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(BancoTest, TheHostOpensTheRegistry) {
+    ui.ExpectModal<TF_Banco>([&](TF_Banco& b) {
+        EXPECT_EQ(F_Banco, &b);
+        b.Close();
+    });
+    EXPECT_EQ(kaldo_kit_tela("banco", ""), 0);
+    EXPECT_EQ(F_Banco, nullptr);
+    EXPECT_EQ(kaldo_kit_tela("banco", "1"), 2);
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(BancoTest, ScreenshotsOfTheBrowseAndTheDetail) {
+    form->Show();
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    Altera(7583, [&](TF_Banco_Detalhe& d) {
+        ASSERT_EQ(Col(d, "NOME")->AsString(), Q("Banco Livre"));
+        if (!dir.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(dir));
+            const std::pair<TTabSheet*, const char*> abas[] = {{d.TabPagamentoEletronico, "/banco_detalhe_pagamento_eletronico.png"},
+                                                               {d.TabProdutoFinanceiro, "/banco_detalhe_produtos.png"}};
+            for (const auto& [aba, arquivo] : abas) {
+                d.PageControl1->SetActivePage(aba);
+                EXPECT_TRUE(d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q(arquivo)));
+            }
+        }
+        Sai(d);
+    });
+    if (!dir.isEmpty()) {
+        EXPECT_TRUE(form->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/banco.png")));
+    }
+}
