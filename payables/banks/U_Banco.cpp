@@ -5,6 +5,7 @@
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/C_PesquisaGlobal5Binds.h"
 #include "payables/banks/U_Banco_SQL.h"
+#include "payables/banks/U_TipoCodBar.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/UiSeam.h"
 
 #include <memory>
 
@@ -214,6 +216,64 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TF_Banco* browse) : TF_Det
     edtNumeroInicial->SetMaxLength(5);
     edtNumeroInicial->SetCharCase(ecUpperCase);
 
+    TabTiposCodBar = Make<TTabSheet>(this, QStringLiteral("TabTiposCodBar"));
+    TabTiposCodBar->SetPageControl(PageControl1);
+    TabTiposCodBar->SetCaption(QStringLiteral("Tipos de Códigos de Barra"));
+    Q_TipoCodBar = Make<TQuery>(this, QStringLiteral("Q_TipoCodBar"));
+    Q_TipoCodBar->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_TipoCodBar->SQL().SetText(QString::fromUtf8(banco::kSQLTipoCodBar));
+    Q_TipoCodBar->SetCachedUpdates(true);
+    Q_TipoCodBar->SetRequestLive(true);
+    Upd_TipoCodBar = Make<TUpdateSQL>(this, QStringLiteral("Upd_TipoCodBar"));
+    Upd_TipoCodBar->InsertSQL().SetText(QString::fromUtf8(banco::kSQLInsereTipoCodBar));
+    Upd_TipoCodBar->ModifySQL().SetText(QString::fromUtf8(banco::kSQLAlteraTipoCodBar));
+    Upd_TipoCodBar->DeleteSQL().SetText(QString::fromUtf8(banco::kSQLExcluiTipoCodBar));
+    Q_TipoCodBar->SetUpdateObject(Upd_TipoCodBar);
+    Q_TipoCodBar->OnNewRecord = Method(this, &TF_Banco_Detalhe::Q_TipoCodBarNewRecord);
+    DS_TipoCodBar = Make<TDataSource>(this, QStringLiteral("DS_TipoCodBar"));
+    DS_TipoCodBar->SetDataSet(Q_TipoCodBar);
+    {
+        auto* barra = Make<TPanel>(this, TabTiposCodBar, QStringLiteral("Panel5"), {0, 0, 552, 30});
+        barra->SetAlign(alTop);
+        barra->SetCaption(QString());
+        int x = 4;
+        for (auto [botao, nome, texto] : {std::tuple{&bt_AdicionaTpCodBar, "bt_AdicionaTpCodBar", "Adiciona"},
+                                          std::tuple{&bt_ModificaTpCodBar, "bt_ModificaTpCodBar", "Modifica"},
+                                          std::tuple{&bt_ExcluirTpCodBar, "bt_ExcluirTpCodBar", "Exclui"},
+                                          std::tuple{&b_copiaTpCodBar, "b_copiaTpCodBar", "&Copia"}}) {
+            *botao = Make<TSpeedButton>(this, barra, QString::fromLatin1(nome), {x, 3, 80, 24});
+            (*botao)->SetCaption(QString::fromUtf8(texto));
+            x += 84;
+        }
+        auto* legenda = Make<TPanel>(this, TabTiposCodBar, QStringLiteral("Panel6"), {0, 200, 552, 24});
+        legenda->SetAlign(alBottom);
+        legenda->SetCaption(QString());
+        auto* quadro = Make<TPanel>(this, legenda, QStringLiteral("Panel7"), {8, 5, 14, 14});
+        quadro->SetCaption(QString());
+        quadro->SetColor(clNavy);
+        lblPadrao = Make<TLabel>(this, legenda, QStringLiteral("lblPadrao"), {28, 5, 10, 13});
+        lblPadrao->SetAutoSize(true);
+        lblPadrao->SetCaption(QStringLiteral("Código de Barra Padrão"));
+        DBGrid1 = Make<TDBGrid>(this, TabTiposCodBar, QStringLiteral("DBGrid1"));
+        DBGrid1->SetAlign(alClient);
+        DBGrid1->SetDataSource(DS_TipoCodBar);
+        DBGrid1->SetReadOnly(true);
+        for (const auto& [campo, titulo, largura] :
+             {std::tuple{"ID_TIPO_CODBAR", "Código", 70}, std::tuple{"DESCRICAO", "Descrição", 400}}) {
+            TColumn* col = DBGrid1->Columns()->Add();
+            col->SetFieldName(QString::fromLatin1(campo));
+            col->Title()->SetCaption(QString::fromUtf8(titulo));
+            col->SetWidth(largura);
+        }
+        DBGrid1->OnDblClick = [this](TObject* s) { bt_ModificaTpCodBarClick(s); };
+        DBGrid1->OnTitleClick = [this](TColumn* c) { OrdenaConsultaPorColuna(DBGrid1, c); };
+    }
+    bt_AdicionaTpCodBar->OnClick = Method(this, &TF_Banco_Detalhe::bt_AdicionaTpCodBarClick);
+    bt_ModificaTpCodBar->OnClick = Method(this, &TF_Banco_Detalhe::bt_ModificaTpCodBarClick);
+    bt_ExcluirTpCodBar->OnClick = Method(this, &TF_Banco_Detalhe::bt_ExcluirTpCodBarClick);
+    b_copiaTpCodBar->OnClick = Method(this, &TF_Banco_Detalhe::b_copiaTpCodBarClick);
+    F_TipoCodBar = new TF_TipoCodBar(this, DS_TipoCodBar);
+
     TabProdutoFinanceiro = Make<TTabSheet>(this, QStringLiteral("TabProdutoFinanceiro"));
     TabProdutoFinanceiro->SetPageControl(PageControl1);
     TabProdutoFinanceiro->SetCaption(QStringLiteral("Produtos Financeiros"));
@@ -263,9 +323,11 @@ TF_Banco_Detalhe::~TF_Banco_Detalhe() {
 void TF_Banco_Detalhe::FormShow(TObject* Sender) {
     TF_DetailGrid2::FormShow(Sender);
     TDataSet* b = browse_->Q_Banco;
-    Q_ProdutoFinanceiro->Close();
-    Q_ProdutoFinanceiro->ParamByName(QStringLiteral("CODIGO_BANCO")).SetValue(F(b, "CODIGO_BANCO")->Value());
-    Q_ProdutoFinanceiro->Open();
+    for (TQuery* q : {Q_TipoCodBar, Q_ProdutoFinanceiro}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("CODIGO_BANCO")).SetValue(F(b, "CODIGO_BANCO")->Value());
+        q->Open();
+    }
     if (b->State() == dsInsert) LiberaEdicaoBanco(true);
     else LiberaEdicaoBanco(!BancoPossuiHomologacao(F(b, "CODIGO_BANCO")->AsFloat()));
 }
@@ -337,6 +399,86 @@ void TF_Banco_Detalhe::B_ExcluiProdutoClick(TObject*) {
     Q_ProdutoFinanceiro->Delete();
     Q_ProdutoFinanceiro->ApplyUpdates();
     Q_ProdutoFinanceiro->CommitUpdates();
+}
+
+// ------------------------------------------------------------ barcode types
+
+void TF_Banco_Detalhe::GravaBanco() {
+    TDataSet* b = browse_->Q_Banco;
+    if (Editando(b)) Grava();
+    if (b->State() == dsBrowse) b->Edit();
+}
+
+void TF_Banco_Detalhe::Q_TipoCodBarNewRecord(TDataSet* d) {
+    F(d, "ID_TIPO_CODBAR")->SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_FIN.SQ_TIPO_CODBAR")));
+    F(d, "CODIGO_BANCO")->SetValue(F(browse_->Q_Banco, "CODIGO_BANCO")->Value());
+    F(d, "CODIGO_BARRA_PADRAO")->SetAsInteger(0);
+}
+
+void TF_Banco_Detalhe::bt_AdicionaTpCodBarClick(TObject*) {
+    GravaBanco();
+    if (bt_AdicionaTpCodBar->Enabled() && bt_AdicionaTpCodBar->Visible()) F_TipoCodBar->NovoRegistro(Q_TipoCodBar);
+}
+
+void TF_Banco_Detalhe::bt_ModificaTpCodBarClick(TObject*) {
+    GravaBanco();
+    if (bt_ModificaTpCodBar->Enabled() && bt_ModificaTpCodBar->Visible() && !Q_TipoCodBar->IsEmpty())
+        F_TipoCodBar->AlteraRegistro(Q_TipoCodBar);
+}
+
+void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick(TObject*) {
+    if (!bt_ExcluirTpCodBar->Enabled() || !bt_ExcluirTpCodBar->Visible()) return;
+    // 1.
+    if (!Q_TipoCodBar->Active() || Q_TipoCodBar->IsEmpty()) {
+        MessageBox(QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!"), QStringLiteral(".:: Advertência ::."),
+                   MB_ICONWARNING);
+        Abort();
+    }
+    // 2. The fields go first, at once, when the user agrees.
+    const Variant tipo = F(Q_TipoCodBar, "ID_TIPO_CODBAR")->Value();
+    const Variant campos = BuscaValorCampo(QStringLiteral("KALDO_FIN.CONFIG_BOLETO"), QStringLiteral("COUNT(1)"),
+                                           QStringLiteral("ID_TIPO_CODBAR"), tipo);
+    if (!VarIsNull(campos) && campos.toDouble() > 0) {
+        if (MessageBox(QStringLiteral("Existem registros de campos para esse tipo de CodBar.\rDeseja excluir eles para poder continuar?"),
+                       QStringLiteral(".:: Confirmação ::."), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            Abort();
+        auto q = std::make_unique<TQuery>(nullptr);
+        q->SetDatabaseName(QStringLiteral("Data_Base"));
+        q->SQL().SetText(QString::fromUtf8(banco::kSQLExcluiCamposTipo));
+        q->ParamByName(QStringLiteral("ID_TIPO_CODBAR")).SetValue(tipo);
+        q->ExecSQL();
+    }
+    // 3.
+    F_TipoCodBar->ExcluiRegistro(Q_TipoCodBar);
+    // 4.
+    if (browse_->Q_Banco->State() == dsBrowse) browse_->Q_Banco->Edit();
+}
+
+void TF_Banco_Detalhe::b_copiaTpCodBarClick(TObject*) {
+    if (!Q_TipoCodBar->Active() || Q_TipoCodBar->IsEmpty()) {
+        MessageBox(QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!"), QStringLiteral(".:: Advertência ::."),
+                   MB_ICONWARNING);
+        return;
+    }
+    TDataSet* b = browse_->Q_Banco;
+    const Variant atual = F(Q_TipoCodBar, "ID_TIPO_CODBAR")->Value();
+    {
+        std::unique_ptr<TF_Copia_Config_Boleto, TFormFree> copia(CreateForm<TF_Copia_Config_Boleto>(Application));
+        F_Copia_Config_Boleto = copia.get();
+        copia->codigoBancoOrigem = F(b, "CODIGO_BANCO")->AsFloat();
+        copia->idTipoCodBarOrigem = F(Q_TipoCodBar, "ID_TIPO_CODBAR")->AsFloat();
+        copia->L_BancoOrigem->SetCaption(F(b, "CODIGO_BANCO")->AsString() + QStringLiteral(" - ") + F(b, "NOME")->AsString());
+        copia->L_TipoCodBarOrigem->SetCaption(F(Q_TipoCodBar, "ID_TIPO_CODBAR")->AsString() + QStringLiteral(" - ") +
+                                              F(Q_TipoCodBar, "DESCRICAO")->AsString());
+        copia->ShowModal();
+    }
+    F_Copia_Config_Boleto = nullptr;
+    Q_TipoCodBar->Close();
+    Q_TipoCodBar->Open();
+    try {
+        Q_TipoCodBar->Locate(QStringLiteral("ID_TIPO_CODBAR"), atual, TLocateOptions());
+    } catch (const EDatabaseError&) {
+    }
 }
 
 } // namespace kaldo

@@ -14,6 +14,7 @@ class TDBCheckBox;
 class TDBComboBox;
 class TDBEdit;
 class TDBGrid;
+class TLabel;
 class TPageControl;
 class TPanel;
 class TQuery;
@@ -64,6 +65,16 @@ public:
     vcl::TDBEdit* edtVersaoLeiaute = nullptr;      // VERSAO_LEIAUTE_ARQUIVO_PAGFOR
     vcl::TDBEdit* edtDensidade = nullptr;          // DENSIDADE_GRAVACAO_PAGFOR
     vcl::TDBEdit* edtNumeroInicial = nullptr;      // NUMERO_INICIAL_REMESSA_PAGFOR
+    vcl::TTabSheet* TabTiposCodBar = nullptr;
+    vcl::TDBGrid* DBGrid1 = nullptr;
+    vcl::TLabel* lblPadrao = nullptr;
+    vcl::TSpeedButton* bt_AdicionaTpCodBar = nullptr;
+    vcl::TSpeedButton* bt_ModificaTpCodBar = nullptr;
+    vcl::TSpeedButton* bt_ExcluirTpCodBar = nullptr;
+    vcl::TSpeedButton* b_copiaTpCodBar = nullptr;
+    vcl::TQuery* Q_TipoCodBar = nullptr;
+    vcl::TUpdateSQL* Upd_TipoCodBar = nullptr;
+    vcl::TDataSource* DS_TipoCodBar = nullptr;
     vcl::TTabSheet* TabProdutoFinanceiro = nullptr;
     vcl::TDBGrid* DBGrid4 = nullptr;
     vcl::TSpeedButton* B_AdicionaProduto = nullptr;
@@ -77,11 +88,18 @@ public:
     void edtCodigoISPBKeyPress(vcl::TObject* Sender, vcl::Char& Key);
     void B_AdicionaProdutoClick(vcl::TObject* Sender);
     void B_ExcluiProdutoClick(vcl::TObject* Sender);
+    void bt_AdicionaTpCodBarClick(vcl::TObject* Sender);
+    void bt_ModificaTpCodBarClick(vcl::TObject* Sender);
+    void bt_ExcluirTpCodBarClick(vcl::TObject* Sender);
+    void b_copiaTpCodBarClick(vcl::TObject* Sender);
+    void Q_TipoCodBarNewRecord(vcl::TDataSet* DataSet);
     // A homologated boleto account of the bank, directly or through a correspondent account.
     bool BancoPossuiHomologacao(double codigoBanco);
     void LiberaEdicaoBanco(bool libera);
 
 private:
+    // The bank in the database, and back in edit, before a type is added or changed.
+    void GravaBanco();
     TF_Banco* browse_;
 };
 

@@ -2,6 +2,7 @@
 // identity, a new bank's defaults and its first remittance number, the code
 // exit, the ISPB, and the financial products added and removed at once.
 #include "payables/banks/U_Banco.h"
+#include "payables/banks/U_TipoCodBar.h"
 
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "platform/db/db.h"
@@ -39,6 +40,9 @@ std::string OutraSessao(const QString& sql) {
 }
 
 const char* const kLimpa[] = {
+    "DELETE FROM kaldo_fin.config_boleto WHERE codigo_banco BETWEEN 7580 AND 7599 OR id_tipo_codbar IN"
+    " (SELECT id_tipo_codbar FROM kaldo_fin.tipo_codbar WHERE codigo_banco BETWEEN 7580 AND 7599)",
+    "DELETE FROM kaldo_fin.tipo_codbar WHERE codigo_banco BETWEEN 7580 AND 7599",
     "DELETE FROM kaldo_fin.banco_produto_financeiro WHERE codigo_banco BETWEEN 7580 AND 7599",
     "DELETE FROM kaldo_fin.produto_financeiro WHERE id_produto_financeiro BETWEEN 7581 AND 7589",
     "DELETE FROM kaldo_fin.homologacao_boleto WHERE sequencial_conta_corrente BETWEEN 758000 AND 758999",
@@ -63,6 +67,12 @@ protected:
               " (7582, 'Vendor'), (7583, 'Compror')"));
         Run(Q("INSERT INTO kaldo_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_produto_financeiro, codigo_banco)"
               " VALUES (758301, 7582, 7583)"));
+        // Bank 7583's default type with two barcode fields and a line field, and a second type.
+        Run(Q("INSERT INTO kaldo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) VALUES"
+              " (758301, 7583, 'Padrão Livre', 1), (758302, 7583, 'Outro Livre', 0)"));
+        Run(Q("INSERT INTO kaldo_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao, nome_campo, posicao,"
+              " tamanho, tipo) VALUES (758311, 758301, 1, 'Banco', 'CODIGO_BANCO', 1, 3, 0),"
+              " (758312, 758301, 2, 'Moeda', 'MOEDA', 4, 1, 0), (758313, 758301, 5, 'Banco', 'CODIGO_BANCO', 1, 3, 1)"));
     }
     void TearDown() override {
         if (form) form->Free();
@@ -236,4 +246,166 @@ TEST_F(BancoTest, ScreenshotsOfTheBrowseAndTheDetail) {
     if (!dir.isEmpty()) {
         EXPECT_TRUE(form->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/banco.png")));
     }
+}
+
+// ------------------------------------------------------------ barcode types
+
+namespace {
+
+std::string TiposDe7583() {
+    return OutraSessao(Q("SELECT string_agg(descricao || '=' || COALESCE(codigo_barra_padrao::text, '-') || '/' ||"
+                         " (SELECT count(*) FROM kaldo_fin.config_boleto c WHERE c.id_tipo_codbar = t.id_tipo_codbar),"
+                         " ',' ORDER BY descricao, COALESCE(codigo_barra_padrao, -1) DESC) FROM kaldo_fin.tipo_codbar t WHERE codigo_banco = 7583"));
+}
+
+} // namespace
+
+TEST_F(BancoTest, ABankHasOneDefaultTypeAtMost) {
+    form->Show();
+    Altera(7583, [&](TF_Banco_Detalhe& d) {
+        const auto muda = [&](int tipo, int padrao, bool recusado) {
+            ASSERT_TRUE(d.Q_TipoCodBar->Locate(Q("ID_TIPO_CODBAR"), Variant(tipo)));
+            ui.ExpectModal<TF_TipoCodBar>([&](TF_TipoCodBar& t) {
+                t.DBEdit2->DataSource()->DataSet()->FieldByName(Q("CODIGO_BARRA_PADRAO"))->SetAsInteger(padrao);
+                if (recusado) {
+                    ui.ExpectMessageBox(Q("Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco."),
+                                        Q(".:: Informação ::."));
+                    EXPECT_TRUE(ui.robot.Click(t.B_Grava).Aborted());
+                    t.DBEdit2->DataSource()->DataSet()->Cancel();
+                    t.Close();
+                } else {
+                    EXPECT_TRUE(ui.robot.Click(t.B_Grava).Ok());
+                }
+            });
+            d.bt_ModificaTpCodBarClick(d.bt_ModificaTpCodBar);
+        };
+        muda(758302, 1, true);
+        EXPECT_EQ(TiposDe7583(), "Outro Livre=0/0,Padrão Livre=1/3");
+        muda(758301, 0, false);
+        muda(758302, 1, false);
+        EXPECT_EQ(TiposDe7583(), "Outro Livre=1/0,Padrão Livre=0/3");
+        Sai(d);
+    });
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(BancoTest, FieldsOfATypeAreNumberedCheckedAndTheTypeIsSavedFirst) {
+    form->Show();
+    Altera(7583, [&](TF_Banco_Detalhe& d) {
+        // A type just typed in is stored before its first field.
+        ui.ExpectModal<TF_TipoCodBar>([&](TF_TipoCodBar& t) {
+            TDataSet* tipo = t.DBEdit2->DataSource()->DataSet();
+            tipo->FieldByName(Q("DESCRICAO"))->SetAsString(Q("Tipo Novo"));
+            const int chave = tipo->FieldByName(Q("ID_TIPO_CODBAR"))->AsInteger();
+            ui.ExpectModal<TF_Config_Boleto>([&](TF_Config_Boleto& c) {
+                TDataSet* campo = c.DBEdit2->DataSource()->DataSet();
+                EXPECT_EQ(OutraSessao(QStringLiteral("SELECT descricao FROM kaldo_fin.tipo_codbar WHERE id_tipo_codbar = %1").arg(chave)),
+                          "Tipo Novo");
+                EXPECT_EQ(campo->FieldByName(Q("ID_TIPO_CODBAR"))->AsInteger(), chave);
+                EXPECT_EQ(campo->FieldByName(Q("ORDEM"))->AsInteger(), 1);
+                // A name in lower case is no column of the payment.
+                campo->FieldByName(Q("NOME_CAMPO"))->SetAsString(Q("codigo_banco"));
+                ui.ExpectMessage(mtError, Q("Nome de Campo Inválido!"));
+                EXPECT_TRUE(ui.robot.Click(c.B_Grava).Aborted());
+                campo->FieldByName(Q("NOME_CAMPO"))->SetAsString(Q("CODIGO_BANCO"));
+                c.DBEdit2Exit(c.DBEdit2);
+                EXPECT_EQ(campo->FieldByName(Q("DESCRICAO"))->AsString(), Q("CODIGO_BANCO"));
+                EXPECT_TRUE(ui.robot.Click(c.B_Grava).Ok());
+            });
+            ASSERT_TRUE(ui.robot.Click(t.bt_Adiciona).Ok());
+            EXPECT_EQ(t.Q_Config_Boleto->RecordCount(), 1);
+            if (tipo->State() != dsBrowse) tipo->Cancel();
+            t.Close();
+        });
+        d.bt_AdicionaTpCodBarClick(d.bt_AdicionaTpCodBar);
+        // Among barcode rows 1 and 2 (a line row at 5): the next is 3.
+        ASSERT_TRUE(d.Q_TipoCodBar->Locate(Q("ID_TIPO_CODBAR"), Variant(758301)));
+        ui.ExpectModal<TF_TipoCodBar>([&](TF_TipoCodBar& t) {
+            EXPECT_EQ(t.Q_Config_Boleto->RecordCount(), 3);
+            ui.ExpectModal<TF_Config_Boleto>([&](TF_Config_Boleto& c) {
+                EXPECT_EQ(c.DBEdit1->DataSource()->DataSet()->FieldByName(Q("ORDEM"))->AsInteger(), 3);
+                c.DBEdit1->DataSource()->DataSet()->Cancel();
+                c.Close();
+            });
+            ASSERT_TRUE(ui.robot.Click(t.bt_Adiciona).Ok());
+            t.Close();
+        });
+        d.bt_ModificaTpCodBarClick(d.bt_ModificaTpCodBar);
+        Sai(d);
+    });
+    EXPECT_EQ(OutraSessao(Q("SELECT string_agg(t.descricao || ':' || c.nome_campo || '@' || c.ordem, ',') FROM kaldo_fin.tipo_codbar t"
+                            " JOIN kaldo_fin.config_boleto c ON c.id_tipo_codbar = t.id_tipo_codbar WHERE t.descricao = 'Tipo Novo'")),
+              "Tipo Novo:CODIGO_BANCO@1");
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(BancoTest, DeletingATypeWithFieldsAsksFirst) {
+    form->Show();
+    Altera(7583, [&](TF_Banco_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabTiposCodBar);
+        ASSERT_TRUE(d.Q_TipoCodBar->Locate(Q("ID_TIPO_CODBAR"), Variant(758301)));
+        const QString pergunta = Q("Existem registros de campos para esse tipo de CodBar.\rDeseja excluir eles para poder continuar?");
+        ui.ExpectMessageBox(pergunta, Q(".:: Confirmação ::."), IDNO);
+        EXPECT_TRUE(ui.robot.Click(d.bt_ExcluirTpCodBar).Aborted());
+        EXPECT_EQ(TiposDe7583(), "Outro Livre=0/0,Padrão Livre=1/3");
+        // Yes to the fields, No to the type: the type stays without them.
+        ui.ExpectMessageBox(pergunta, Q(".:: Confirmação ::."), IDYES);
+        ui.ExpectConfirm(Q("Deseja excluir registro?"), mrNo);
+        EXPECT_TRUE(ui.robot.Click(d.bt_ExcluirTpCodBar).Ok());
+        EXPECT_EQ(TiposDe7583(), "Outro Livre=0/0,Padrão Livre=1/0");
+        Sai(d);
+    });
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(BancoTest, ACopyIsNeverTheDefaultAndAVanishedOriginIsReported) {
+    form->Show();
+    Altera(7583, [&](TF_Banco_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabTiposCodBar);
+        ASSERT_TRUE(d.Q_TipoCodBar->Locate(Q("ID_TIPO_CODBAR"), Variant(758301)));
+        ui.ExpectModal<TF_Copia_Config_Boleto>([&](TF_Copia_Config_Boleto& c) {
+            EXPECT_EQ(c.L_BancoOrigem->Caption(), Q("7583 - Banco Livre"));
+            EXPECT_EQ(c.L_TipoCodBarOrigem->Caption(), Q("758301 - Padrão Livre"));
+            c.edtBanco->SetText(Q("7599"));
+            ui.ExpectMessageBox(Q("Banco Destino informado (7599) não encontrado !\rInforme um Banco válido!"), Q(".:: Advertência ::."));
+            EXPECT_TRUE(ui.robot.Click(c.B_OK).Aborted());
+            // The same bank is a destination too.
+            c.edtBanco->SetText(Q("7583"));
+            EXPECT_TRUE(ui.robot.Click(c.B_OK).Ok());
+        });
+        ASSERT_TRUE(ui.robot.Click(d.b_copiaTpCodBar).Ok());
+        EXPECT_EQ(TiposDe7583(), "Outro Livre=0/0,Padrão Livre=1/3,Padrão Livre=-/3");
+        EXPECT_EQ(d.Q_TipoCodBar->FieldByName(Q("ID_TIPO_CODBAR"))->AsInteger(), 758301);
+        // The origin deleted meanwhile: said, and nothing copied.
+        ASSERT_TRUE(d.Q_TipoCodBar->Locate(Q("ID_TIPO_CODBAR"), Variant(758302)));
+        ui.ExpectModal<TF_Copia_Config_Boleto>([&](TF_Copia_Config_Boleto& c) {
+            Run(Q("DELETE FROM kaldo_fin.tipo_codbar WHERE id_tipo_codbar = 758302"));
+            c.edtBanco->SetText(Q("7581"));
+            ui.ExpectMessageBox(Q("Problemas ao Copiar Tipo. Processo Cancelado!\r\rTipo de CodBar de origem não encontrado!"),
+                                Q(".:: Advertência ::."));
+            EXPECT_TRUE(ui.robot.Click(c.B_OK).Ok());
+        });
+        ASSERT_TRUE(ui.robot.Click(d.b_copiaTpCodBar).Ok());
+        EXPECT_EQ(OutraSessao(Q("SELECT count(*) FROM kaldo_fin.tipo_codbar WHERE codigo_banco = 7581")), "0");
+        Sai(d);
+    });
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(BancoTest, ScreenshotOfTheTypeEditorWithItsFields) {
+    form->Show();
+    Altera(7583, [&](TF_Banco_Detalhe& d) {
+        ASSERT_TRUE(d.Q_TipoCodBar->Locate(Q("ID_TIPO_CODBAR"), Variant(758301)));
+        ui.ExpectModal<TF_TipoCodBar>([&](TF_TipoCodBar& t) {
+            ASSERT_EQ(t.Q_Config_Boleto->RecordCount(), 3);
+            const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+            if (!dir.isEmpty()) {
+                QDir().mkpath(QString::fromLocal8Bit(dir));
+                EXPECT_TRUE(t.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/tipo_codbar.png")));
+            }
+            t.Close();
+        });
+        d.bt_ModificaTpCodBarClick(d.bt_ModificaTpCodBar);
+        Sai(d);
+    });
 }
