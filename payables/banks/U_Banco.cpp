@@ -4,6 +4,7 @@
 #include "core/U_KALDO_Controles.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/C_PesquisaGlobal5Binds.h"
+#include "payables/banks/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "payables/banks/U_Banco_SQL.h"
 #include "payables/banks/U_TipoCodBar.h"
 #include "platform/db/db.h"
@@ -274,6 +275,53 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TF_Banco* browse) : TF_Det
     b_copiaTpCodBar->OnClick = Method(this, &TF_Banco_Detalhe::b_copiaTpCodBarClick);
     F_TipoCodBar = new TF_TipoCodBar(this, DS_TipoCodBar);
 
+    TabExtratoBancario = Make<TTabSheet>(this, QStringLiteral("TabExtratoBancario"));
+    TabExtratoBancario->SetPageControl(PageControl1);
+    TabExtratoBancario->SetCaption(QStringLiteral("Extrato Bancário"));
+    Q_HistConcBanco = Make<TQuery>(this, QStringLiteral("Q_HistConcBanco"));
+    Q_HistConcBanco->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_HistConcBanco->SQL().SetText(QString::fromUtf8(banco::kSQLHistConcBanco));
+    Q_HistConcBanco->SetCachedUpdates(true);
+    Q_HistConcBanco->SetRequestLive(true);
+    Upd_HistConcBanco = Make<TUpdateSQL>(this, QStringLiteral("Upd_HistConcBanco"));
+    Upd_HistConcBanco->InsertSQL().SetText(QString::fromUtf8(banco::kSQLInsereHistConc));
+    Upd_HistConcBanco->ModifySQL().SetText(QString::fromUtf8(banco::kSQLAlteraHistConc));
+    Upd_HistConcBanco->DeleteSQL().SetText(QString::fromUtf8(banco::kSQLExcluiHistConc));
+    Q_HistConcBanco->SetUpdateObject(Upd_HistConcBanco);
+    Q_HistConcBanco->OnNewRecord = Method(this, &TF_Banco_Detalhe::Q_HistConcBancoNewRecord);
+    DS_HistConcBanco = Make<TDataSource>(this, QStringLiteral("DS_HistConcBanco"));
+    DS_HistConcBanco->SetDataSet(Q_HistConcBanco);
+    {
+        auto* barra = Make<TPanel>(this, TabExtratoBancario, QStringLiteral("Panel8"), {0, 0, 552, 30});
+        barra->SetAlign(alTop);
+        barra->SetCaption(QString());
+        int x = 4;
+        for (auto [botao, nome, texto] : {std::tuple{&B_AdicionaExtrato, "B_AdicionaExtrato", "&Adiciona"},
+                                          std::tuple{&B_ModificaExtrato, "B_ModificaExtrato", "&Modifica"},
+                                          std::tuple{&B_ExcluiExtrato, "B_ExcluiExtrato", "&Exclui"}}) {
+            *botao = Make<TSpeedButton>(this, barra, QString::fromLatin1(nome), {x, 3, 80, 24});
+            (*botao)->SetCaption(QString::fromUtf8(texto));
+            (*botao)->OnClick = Method(this, &TF_Banco_Detalhe::ExtratoClick);
+            x += 84;
+        }
+        DBGrid3 = Make<TDBGrid>(this, TabExtratoBancario, QStringLiteral("DBGrid3"));
+        DBGrid3->SetAlign(alClient);
+        DBGrid3->SetDataSource(DS_HistConcBanco);
+        DBGrid3->SetReadOnly(true);
+        for (const auto& [campo, titulo, largura] :
+             {std::tuple{"HISTORICO_CORRESPONDENTE", "Descrição Extrato", 150}, std::tuple{"CODIGO_HISTORICO_BANCARIO", "Histórico Crédito", 100},
+              std::tuple{"DESC_HIST_CRE", "Descrição", 100}, std::tuple{"CODIGO_HISTORICO_BANCARIO_DEB", "Histórico Débito", 100},
+              std::tuple{"DESC_HIST_DEB", "Descrição", 100}}) {
+            TColumn* col = DBGrid3->Columns()->Add();
+            col->SetFieldName(QString::fromLatin1(campo));
+            col->Title()->SetCaption(QString::fromUtf8(titulo));
+            col->SetWidth(largura);
+        }
+        DBGrid3->OnDblClick = [this](TObject*) { ExtratoClick(B_ModificaExtrato); };
+        DBGrid3->OnTitleClick = [this](TColumn* c) { OrdenaConsultaPorColuna(DBGrid3, c); };
+    }
+    F_Banco_Detalhe_Extrato_Bancario = new TF_Banco_Detalhe_Extrato_Bancario(this, DS_HistConcBanco);
+
     TabProdutoFinanceiro = Make<TTabSheet>(this, QStringLiteral("TabProdutoFinanceiro"));
     TabProdutoFinanceiro->SetPageControl(PageControl1);
     TabProdutoFinanceiro->SetCaption(QStringLiteral("Produtos Financeiros"));
@@ -323,7 +371,7 @@ TF_Banco_Detalhe::~TF_Banco_Detalhe() {
 void TF_Banco_Detalhe::FormShow(TObject* Sender) {
     TF_DetailGrid2::FormShow(Sender);
     TDataSet* b = browse_->Q_Banco;
-    for (TQuery* q : {Q_TipoCodBar, Q_ProdutoFinanceiro}) {
+    for (TQuery* q : {Q_TipoCodBar, Q_HistConcBanco, Q_ProdutoFinanceiro}) {
         q->Close();
         q->ParamByName(QStringLiteral("CODIGO_BANCO")).SetValue(F(b, "CODIGO_BANCO")->Value());
         q->Open();
@@ -479,6 +527,27 @@ void TF_Banco_Detalhe::b_copiaTpCodBarClick(TObject*) {
         Q_TipoCodBar->Locate(QStringLiteral("ID_TIPO_CODBAR"), atual, TLocateOptions());
     } catch (const EDatabaseError&) {
     }
+}
+
+// ------------------------------------------------------------ statement mappings
+
+void TF_Banco_Detalhe::Q_HistConcBancoNewRecord(TDataSet* d) {
+    F(d, "ID_HISTOR_CONCILIACAO_EXTRATO")->SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO")));
+    F(d, "CODIGO_BANCO")->SetValue(F(browse_->Q_Banco, "CODIGO_BANCO")->Value());
+    F(d, "ATUALIZA_EXTRATO")->SetAsInteger(1);
+    F(d, "FORMA_BUSCA_HIST_BANCARIO")->SetAsInteger(0);
+}
+
+void TF_Banco_Detalhe::ExtratoClick(TObject* Sender) {
+    TDataSet* b = browse_->Q_Banco;
+    if (Editando(b)) {
+        Grava();
+        b->Edit();
+    }
+    if (Sender == B_AdicionaExtrato) F_Banco_Detalhe_Extrato_Bancario->NovoRegistro(Q_HistConcBanco);
+    else if (Q_HistConcBanco->IsEmpty()) return;
+    else if (Sender == B_ModificaExtrato) F_Banco_Detalhe_Extrato_Bancario->AlteraRegistro(Q_HistConcBanco);
+    else F_Banco_Detalhe_Extrato_Bancario->ExcluiRegistro(Q_HistConcBanco);
 }
 
 } // namespace kaldo

@@ -75,6 +75,14 @@ public:
     vcl::TQuery* Q_TipoCodBar = nullptr;
     vcl::TUpdateSQL* Upd_TipoCodBar = nullptr;
     vcl::TDataSource* DS_TipoCodBar = nullptr;
+    vcl::TTabSheet* TabExtratoBancario = nullptr;
+    vcl::TDBGrid* DBGrid3 = nullptr;
+    vcl::TSpeedButton* B_AdicionaExtrato = nullptr;
+    vcl::TSpeedButton* B_ModificaExtrato = nullptr;
+    vcl::TSpeedButton* B_ExcluiExtrato = nullptr;
+    vcl::TQuery* Q_HistConcBanco = nullptr;
+    vcl::TUpdateSQL* Upd_HistConcBanco = nullptr;
+    vcl::TDataSource* DS_HistConcBanco = nullptr;
     vcl::TTabSheet* TabProdutoFinanceiro = nullptr;
     vcl::TDBGrid* DBGrid4 = nullptr;
     vcl::TSpeedButton* B_AdicionaProduto = nullptr;
@@ -93,6 +101,8 @@ public:
     void bt_ExcluirTpCodBarClick(vcl::TObject* Sender);
     void b_copiaTpCodBarClick(vcl::TObject* Sender);
     void Q_TipoCodBarNewRecord(vcl::TDataSet* DataSet);
+    void ExtratoClick(vcl::TObject* Sender);
+    void Q_HistConcBancoNewRecord(vcl::TDataSet* DataSet);
     // A homologated boleto account of the bank, directly or through a correspondent account.
     bool BancoPossuiHomologacao(double codigoBanco);
     void LiberaEdicaoBanco(bool libera);

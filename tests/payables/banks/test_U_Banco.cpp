@@ -2,6 +2,7 @@
 // identity, a new bank's defaults and its first remittance number, the code
 // exit, the ISPB, and the financial products added and removed at once.
 #include "payables/banks/U_Banco.h"
+#include "payables/banks/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "payables/banks/U_TipoCodBar.h"
 
 #include "forms/base/C_PesquisaGlobal5.h"
@@ -40,6 +41,9 @@ std::string OutraSessao(const QString& sql) {
 }
 
 const char* const kLimpa[] = {
+    "DELETE FROM kaldo_fin.historico_conciliacao_extrato WHERE codigo_banco BETWEEN 7580 AND 7599",
+    "DELETE FROM kaldo_fin.historico_bancario WHERE codigo_historico_bancario BETWEEN 7581 AND 7589",
+    "DELETE FROM kaldo_fin.especie_movimento WHERE codigo_especie_movimento IN ('758C', '758D')",
     "DELETE FROM kaldo_fin.config_boleto WHERE codigo_banco BETWEEN 7580 AND 7599 OR id_tipo_codbar IN"
     " (SELECT id_tipo_codbar FROM kaldo_fin.tipo_codbar WHERE codigo_banco BETWEEN 7580 AND 7599)",
     "DELETE FROM kaldo_fin.tipo_codbar WHERE codigo_banco BETWEEN 7580 AND 7599",
@@ -67,6 +71,10 @@ protected:
               " (7582, 'Vendor'), (7583, 'Compror')"));
         Run(Q("INSERT INTO kaldo_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_produto_financeiro, codigo_banco)"
               " VALUES (758301, 7582, 7583)"));
+        Run(Q("INSERT INTO kaldo_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES"
+              " ('758C', 'Entrada', 'C'), ('758D', 'Saída', 'D')"));
+        Run(Q("INSERT INTO kaldo_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento) VALUES"
+              " (7581, 'Depósito', '758C'), (7582, 'Tarifa', '758D')"));
         // Bank 7583's default type with two barcode fields and a line field, and a second type.
         Run(Q("INSERT INTO kaldo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) VALUES"
               " (758301, 7583, 'Padrão Livre', 1), (758302, 7583, 'Outro Livre', 0)"));
@@ -408,4 +416,55 @@ TEST_F(BancoTest, ScreenshotOfTheTypeEditorWithItsFields) {
         d.bt_ModificaTpCodBarClick(d.bt_ModificaTpCodBar);
         Sai(d);
     });
+}
+
+// ------------------------------------------------------------ statement mappings
+
+TEST_F(BancoTest, AStatementMappingWantsADescriptionAndHistoriesOfTheirKind) {
+    form->Show();
+    Altera(7583, [&](TF_Banco_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabExtratoBancario);
+        ui.ExpectModal<TF_Banco_Detalhe_Extrato_Bancario>([&](TF_Banco_Detalhe_Extrato_Bancario& e) {
+            TDataSet* m = e.DBEdit1->DataSource()->DataSet();
+            EXPECT_EQ(m->FieldByName(Q("CODIGO_BANCO"))->AsInteger(), 7583);
+            EXPECT_EQ(m->FieldByName(Q("ATUALIZA_EXTRATO"))->AsInteger(), 1);
+            EXPECT_EQ(m->FieldByName(Q("FORMA_BUSCA_HIST_BANCARIO"))->AsInteger(), 0);
+            struct Caso {
+                const char* campo;
+                int codigo;
+                QString mensagem;
+            };
+            const Caso casos[] = {
+                {"CODIGO_HISTORICO_BANCARIO", 7582, Q("Histórico Bancário não é do tipo 'Crédito'.")},
+                {"CODIGO_HISTORICO_BANCARIO_DEB", 7581, Q("Histórico Bancário não é do tipo 'Débito'.")},
+                {"CODIGO_HISTORICO_BANCARIO", 7589, Q("Histórico Bancário Inexistente.")},
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.codigo);
+                m->FieldByName(Q(c.campo))->SetAsInteger(c.codigo);
+                ui.ExpectMessage(mtInformation, c.mensagem);
+                const bool credito = QLatin1String(c.campo) == QLatin1String("CODIGO_HISTORICO_BANCARIO");
+                EXPECT_THROW(credito ? e.DBEdit2Exit(e.DBEdit2) : e.DBEdit3Exit(e.DBEdit3), EAbort);
+                m->FieldByName(Q(c.campo))->Clear();
+            }
+            // A debit-only mapping: the credit side stays empty.
+            e.DBEdit2Exit(e.DBEdit2);
+            EXPECT_TRUE(m->FieldByName(Q("DESC_HIST_CRE"))->IsNull());
+            m->FieldByName(Q("CODIGO_HISTORICO_BANCARIO_DEB"))->SetAsInteger(7582);
+            e.DBEdit3Exit(e.DBEdit3);
+            EXPECT_EQ(m->FieldByName(Q("DESC_HIST_DEB"))->AsString(), Q("Tarifa"));
+            ui.ExpectMessage(mtInformation, Q("Campo descrição precisa ser preenchido."));
+            EXPECT_TRUE(ui.robot.Click(e.B_Grava).Aborted());
+            m->FieldByName(Q("HISTORICO_CORRESPONDENTE"))->SetAsString(Q("TARIFA BANCARIA"));
+            EXPECT_TRUE(ui.robot.Click(e.B_Grava).Ok());
+        });
+        ASSERT_TRUE(ui.robot.Click(d.B_AdicionaExtrato).Ok());
+        EXPECT_EQ(d.Q_HistConcBanco->FieldByName(Q("DESC_HIST_DEB"))->AsString(), Q("Tarifa"));
+        Sai(d);
+    });
+    EXPECT_EQ(OutraSessao(Q("SELECT historico_correspondente || '/' || COALESCE(codigo_historico_bancario::text, '-') || '/' ||"
+                            " codigo_historico_bancario_deb || '/' || atualiza_extrato FROM kaldo_fin.historico_conciliacao_extrato"
+                            " WHERE codigo_banco = 7583")),
+              "TARIFA BANCARIA/-/7582/1");
+    EXPECT_TRUE(ui.Done());
 }
