@@ -4,6 +4,7 @@
 #include "core/U_KALDO_Controles.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/C_PesquisaGlobal5Binds.h"
+#include "payables/banks/U_Banco_Cheque.h"
 #include "payables/banks/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "payables/banks/U_Banco_SQL.h"
 #include "payables/banks/U_TipoCodBar.h"
@@ -67,6 +68,8 @@ constexpr const char* kPosicoesCheque[] = {
 } // namespace
 
 TF_Banco::TF_Banco(TComponent* owner) : TF_EntryGrid2(owner) {
+    // The cheque dialogs bind to the registry's bank row through the global.
+    if (!F_Banco) F_Banco = this;
     SetName(QStringLiteral("F_Banco"));
     SetCaption(QStringLiteral("Banco"));
     SetClientWidth(600);
@@ -153,11 +156,11 @@ void TF_Banco::Q_BancoBeforePost(TDataSet* d) {
 TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TF_Banco* browse) : TF_DetailGrid2(owner), browse_(browse) {
     SetName(QStringLiteral("F_Banco_Detalhe"));
     SetCaption(QStringLiteral("Detalhes do Banco"));
-    SetClientWidth(560);
+    SetClientWidth(660);
     SetClientHeight(400);
     TDataSource* ds = browse->DS_Banco;
 
-    Panel1 = Make<TPanel>(this, this, QStringLiteral("Panel1"), {0, 40, 560, 96});
+    Panel1 = Make<TPanel>(this, this, QStringLiteral("Panel1"), {0, 40, 660, 96});
     Panel1->SetAlign(alTop);
     Panel1->SetCaption(QString());
     const auto rotulo = [this](TWinControl* p, const char* nome, const char* texto, int l, int t) {
@@ -185,7 +188,7 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TF_Banco* browse) : TF_Det
     rotulo(Panel1, "Label3", "Página Web", 8, 48);
     DBEdit3 = edit(Panel1, "DBEdit3", "HOME_PAGE", {8, 63, 398, 21});
 
-    PageControl1 = Make<TPageControl>(this, this, QStringLiteral("PageControl1"), {0, 136, 560, 264});
+    PageControl1 = Make<TPageControl>(this, this, QStringLiteral("PageControl1"), {0, 136, 660, 264});
     PageControl1->SetAlign(alClient);
     TabPagamentoEletronico = Make<TTabSheet>(this, QStringLiteral("TabPagamentoEletronico"));
     TabPagamentoEletronico->SetPageControl(PageControl1);
@@ -216,6 +219,45 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TF_Banco* browse) : TF_Det
     edtNumeroInicial = edit(pe, "edtNumeroInicial", "NUMERO_INICIAL_REMESSA_PAGFOR", {8, 111, 80, 21});
     edtNumeroInicial->SetMaxLength(5);
     edtNumeroInicial->SetCharCase(ecUpperCase);
+
+    TabCheque = Make<TTabSheet>(this, QStringLiteral("TabCheque"));
+    TabCheque->SetPageControl(PageControl1);
+    TabCheque->SetCaption(QStringLiteral("Cheque"));
+    {
+        // The cheque as its form prints it: each part a button.
+        auto* folha = Make<TPanel>(this, TabCheque, QStringLiteral("pnlCheque"), {8, 8, 536, 154});
+        folha->SetCaption(QString());
+        const auto parte = [this, folha](TSpeedButton*& b, const char* nome, const char* texto, TBounds r) {
+            b = Make<TSpeedButton>(this, folha, QString::fromLatin1(nome), r);
+            b->SetCaption(QString::fromUtf8(texto));
+            b->OnClick = Method(this, &TF_Banco_Detalhe::ChequeClick);
+        };
+        const auto fixo = [this, folha](const char* nome, const char* texto, int l, int t) {
+            auto* r = Make<TLabel>(this, folha, QString::fromLatin1(nome), {l, t, 10, 13});
+            r->SetAutoSize(true);
+            r->SetCaption(QString::fromUtf8(texto));
+        };
+        parte(b_valor, "b_valor", "&R$ 1.234,78", {410, 6, 118, 22});
+        fixo("lblPague", "Pague por este cheque", 8, 36);
+        parte(b_extenso1, "b_extenso1", "(&Hum mil, Duzentos e trinta e quatro reais e Setenta e ", {140, 32, 388, 22});
+        parte(b_extenso2, "b_extenso2", "&Oito Centavos)********************************", {8, 58, 520, 22});
+        fixo("lblNominal", "Nominal a", 8, 88);
+        parte(b_nominal, "b_nominal", "No&me da Empresa", {80, 84, 448, 22});
+        parte(b_cidade, "b_cidade", "C&idade, Dia de Mês ", {240, 110, 160, 22});
+        parte(b_ano, "b_ano", "&Ano", {404, 110, 60, 22});
+        parte(btVencimento, "btVencimento", "&Vencimento", {8, 110, 110, 22});
+        Make<TBevel>(this, folha, QStringLiteral("bvAssinatura"), {300, 134, 228, 2});
+        fixo("lblAssinatura", "Assinatura", 380, 137);
+        int x = 8;
+        for (const auto& [campo, nome, texto] :
+             {std::tuple{"QUANTIDADE_LINHAS", "edtQuantidadeLinhas", "Quantidade Linhas"}, std::tuple{"LARGURA", "edtLargura", "Largura"},
+              std::tuple{"DIGITO_IMPRESSORA_CHEQUE", "edtDigitoImpressora", "Digito Impressora"},
+              std::tuple{"QUANTIDADE_CHEQUES", "edtQuantidadeCheques", "Quantidade Cheques"}}) {
+            rotulo(TabCheque, (QStringLiteral("lbl_") + QString::fromLatin1(nome)).toLatin1().constData(), texto, x, 166);
+            edit(TabCheque, nome, campo, {x, 181, 100, 21});
+            x += 130;
+        }
+    }
 
     TabTiposCodBar = Make<TTabSheet>(this, QStringLiteral("TabTiposCodBar"));
     TabTiposCodBar->SetPageControl(PageControl1);
@@ -548,6 +590,20 @@ void TF_Banco_Detalhe::ExtratoClick(TObject* Sender) {
     else if (Q_HistConcBanco->IsEmpty()) return;
     else if (Sender == B_ModificaExtrato) F_Banco_Detalhe_Extrato_Bancario->AlteraRegistro(Q_HistConcBanco);
     else F_Banco_Detalhe_Extrato_Bancario->ExcluiRegistro(Q_HistConcBanco);
+}
+
+// ------------------------------------------------------------ cheque
+
+void TF_Banco_Detalhe::ChequeClick(TObject* Sender) {
+    std::unique_ptr<TF_Detalhe_Banco_Cheque, TFormFree> d;
+    if (Sender == b_valor) d.reset(CreateForm<TF_Detalhe_Banco_Cheque_Valores>(this));
+    else if (Sender == b_extenso1) d.reset(CreateForm<TF_Detalhe_Banco_Cheque_Extenso>(this));
+    else if (Sender == b_extenso2) d.reset(CreateForm<TF_Detalhe_Banco_Cheque_Extenso2>(this));
+    else if (Sender == b_nominal) d.reset(CreateForm<TF_Detalhe_Banco_Cheque_Nominal>(this));
+    else if (Sender == b_cidade) d.reset(CreateForm<TF_Detalhe_Banco_Cheque_Data>(this));
+    else if (Sender == b_ano) d.reset(CreateForm<TF_Detalhe_Banco_Cheque_Ano>(this));
+    else d.reset(CreateForm<TF_Detalhe_Banco_Cheque_Vencimento>(this));
+    d->ShowModal();
 }
 
 } // namespace kaldo

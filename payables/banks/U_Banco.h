@@ -65,6 +65,14 @@ public:
     vcl::TDBEdit* edtVersaoLeiaute = nullptr;      // VERSAO_LEIAUTE_ARQUIVO_PAGFOR
     vcl::TDBEdit* edtDensidade = nullptr;          // DENSIDADE_GRAVACAO_PAGFOR
     vcl::TDBEdit* edtNumeroInicial = nullptr;      // NUMERO_INICIAL_REMESSA_PAGFOR
+    vcl::TTabSheet* TabCheque = nullptr;
+    vcl::TSpeedButton* b_valor = nullptr;
+    vcl::TSpeedButton* b_extenso1 = nullptr;
+    vcl::TSpeedButton* b_extenso2 = nullptr;
+    vcl::TSpeedButton* b_nominal = nullptr;
+    vcl::TSpeedButton* b_cidade = nullptr;
+    vcl::TSpeedButton* b_ano = nullptr;
+    vcl::TSpeedButton* btVencimento = nullptr;
     vcl::TTabSheet* TabTiposCodBar = nullptr;
     vcl::TDBGrid* DBGrid1 = nullptr;
     vcl::TLabel* lblPadrao = nullptr;
@@ -102,6 +110,8 @@ public:
     void b_copiaTpCodBarClick(vcl::TObject* Sender);
     void Q_TipoCodBarNewRecord(vcl::TDataSet* DataSet);
     void ExtratoClick(vcl::TObject* Sender);
+    // Each part of the cheque opens its dialog, made for the click and released after it.
+    void ChequeClick(vcl::TObject* Sender);
     void Q_HistConcBancoNewRecord(vcl::TDataSet* DataSet);
     // A homologated boleto account of the bank, directly or through a correspondent account.
     bool BancoPossuiHomologacao(double codigoBanco);

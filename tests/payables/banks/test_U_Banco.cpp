@@ -2,6 +2,7 @@
 // identity, a new bank's defaults and its first remittance number, the code
 // exit, the ISPB, and the financial products added and removed at once.
 #include "payables/banks/U_Banco.h"
+#include "payables/banks/U_Banco_Cheque.h"
 #include "payables/banks/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "payables/banks/U_TipoCodBar.h"
 
@@ -243,6 +244,9 @@ TEST_F(BancoTest, ScreenshotsOfTheBrowseAndTheDetail) {
         if (!dir.isEmpty()) {
             QDir().mkpath(QString::fromLocal8Bit(dir));
             const std::pair<TTabSheet*, const char*> abas[] = {{d.TabPagamentoEletronico, "/banco_detalhe_pagamento_eletronico.png"},
+                                                               {d.TabCheque, "/banco_detalhe_cheque.png"},
+                                                               {d.TabTiposCodBar, "/banco_detalhe_tipos.png"},
+                                                               {d.TabExtratoBancario, "/banco_detalhe_extrato.png"},
                                                                {d.TabProdutoFinanceiro, "/banco_detalhe_produtos.png"}};
             for (const auto& [aba, arquivo] : abas) {
                 d.PageControl1->SetActivePage(aba);
@@ -466,5 +470,36 @@ TEST_F(BancoTest, AStatementMappingWantsADescriptionAndHistoriesOfTheirKind) {
                             " codigo_historico_bancario_deb || '/' || atualiza_extrato FROM kaldo_fin.historico_conciliacao_extrato"
                             " WHERE codigo_banco = 7583")),
               "TARIFA BANCARIA/-/7582/1");
+    EXPECT_TRUE(ui.Done());
+}
+
+// ------------------------------------------------------------ cheque
+
+TEST_F(BancoTest, AChequePositionReachesTheBankOnLeavingItsDialogAndGoesWithTheBank) {
+    Run(Q("UPDATE kaldo_fin.banco SET linha_valor = 2, coluna_valor = 50 WHERE codigo_banco = 7583"));
+    form->Q_Banco->Close();
+    form->Show();
+    Altera(7583, [&](TF_Banco_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabCheque);
+        ui.ExpectModal<TF_Detalhe_Banco_Cheque_Valores>([&](TF_Detalhe_Banco_Cheque_Valores& c) {
+            EXPECT_EQ(c.Caption(), Q("Detalhes do Valor..."));
+            EXPECT_TRUE(c.edtLinha->Focused());
+            ASSERT_TRUE(ui.robot.TypeOver(c.edtLinha, Q("7")).Ok());
+            EXPECT_TRUE(ui.robot.Click(c.B_Sair).Ok());
+        });
+        ASSERT_TRUE(ui.robot.Click(d.b_valor).Ok());
+        EXPECT_EQ(Col(d, "LINHA_VALOR")->AsInteger(), 7);
+        // The year offers its two digit counts.
+        ui.ExpectModal<TF_Detalhe_Banco_Cheque_Ano>([&](TF_Detalhe_Banco_Cheque_Ano& c) {
+            QStringList casas;
+            for (c.Q_QuantidadeCasas->First(); !c.Q_QuantidadeCasas->Eof(); c.Q_QuantidadeCasas->Next())
+                casas << c.Q_QuantidadeCasas->FieldByName(Q("DESCRICAO"))->AsString();
+            EXPECT_EQ(casas, (QStringList{Q("4 - AAAA"), Q("2 - AA")}));
+            EXPECT_TRUE(ui.robot.Click(c.B_Sair).Ok());
+        });
+        ASSERT_TRUE(ui.robot.Click(d.b_ano).Ok());
+        Sai(d);
+    });
+    EXPECT_EQ(OutraSessao(Q("SELECT linha_valor FROM kaldo_fin.banco WHERE codigo_banco = 7583")), "2");
     EXPECT_TRUE(ui.Done());
 }
