@@ -2,7 +2,8 @@
 -- products, two of them offered by Bradesco (237); bank 748 (Sicredi), whose
 -- account 148748 is the correspondent account of the homologated Banco do
 -- Brasil account 148749, so its code, name and "Banco Correspondente" stay
--- locked; Itaú (341) has no homologated account and is free.
+-- locked; Itaú (341) has no homologated account and is free, and maps two
+-- statement texts to bank histories.
 
 INSERT INTO kaldo_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES
   (148001, 'Desconto de Duplicatas'), (148002, 'Vendor'), (148003, 'Compror'), (148004, 'Conta Garantida')
@@ -26,3 +27,13 @@ INSERT INTO kaldo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, d
   (148749, '14801', '9', 1, '1480', 'Banco do Brasil - cobrança via Sicredi', 148748)
 ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
 INSERT INTO kaldo_fin.homologacao_boleto (sequencial_conta_corrente, homologado) VALUES (148749, 1);
+
+-- Statement mappings of Itaú: a deposit text to the credit history "Depósito
+-- em Conta" of the settlement demo, a fee text to a debit history only.
+INSERT INTO kaldo_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento, permite_alterar_especie)
+VALUES (148901, 'Tarifa de Manutenção', 'TAR', 0)
+ON CONFLICT (codigo_historico_bancario) DO NOTHING;
+INSERT INTO kaldo_fin.historico_conciliacao_extrato (id_histor_conciliacao_extrato, codigo_banco, historico_correspondente,
+  codigo_historico_bancario, codigo_historico_bancario_deb, atualiza_extrato, forma_busca_hist_bancario) VALUES
+  (148901, 341, 'DEPOSITO', 2, NULL, 1, 1), (148902, 341, 'TARIFA MANUTENCAO', NULL, 148901, 1, 0)
+ON CONFLICT (id_histor_conciliacao_extrato) DO NOTHING;
