@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
+#include "forms/base/C_Global_Form.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/C_PesquisaGlobal5Binds.h"
 #include "payables/banks/U_Banco_Cheque.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/UiSeam.h"
 
@@ -308,6 +310,29 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TF_Banco* browse) : TF_Det
             col->Title()->SetCaption(QString::fromUtf8(titulo));
             col->SetWidth(largura);
         }
+        // The bank's default type in blue; the selected row white on the selection colour.
+        DBGrid1->OnDrawColumnCell = [this](TObject*, const TRect& r, int col, TColumn* c, TGridDrawState st) {
+            TGridCanvas* cv = DBGrid1->Canvas();
+            if (st.Contains(gdSelected) || st.Contains(gdFocused)) cv->Font()->SetColor(clWhite);
+            else cv->Font()->SetColor(F(Q_TipoCodBar, "CODIGO_BARRA_PADRAO")->AsInteger() == 1 ? clBlue : clBlack);
+            DBGrid1->DefaultDrawColumnCell(r, col, c, st);
+        };
+        // The grid's menu repeats the buttons, each acting only while its button is enabled.
+        PopupMenuTipos = new TPopupMenu(this);
+        PopupMenuTipos->SetName(QStringLiteral("PopupMenuTipos"));
+        const auto item = [this](TPopupMenu* m, const char* nome, const char* texto, int atalho, TSpeedButton* botao) {
+            TMenuItem* i = NovoItemMenu(this, m, QString::fromLatin1(nome), QString::fromUtf8(texto), atalho);
+            if (botao)
+                i->OnClick = [botao](TObject*) {
+                    if (botao->Enabled()) botao->Click();
+                };
+        };
+        item(PopupMenuTipos, "Adiciona2", "Adiciona", VK_INSERT, bt_AdicionaTpCodBar);
+        item(PopupMenuTipos, "Modifica2", "Modifica", scAlt | VK_RETURN, bt_ModificaTpCodBar);
+        item(PopupMenuTipos, "Exclui2", "Exclui", scCtrl | VK_DELETE, bt_ExcluirTpCodBar);
+        item(PopupMenuTipos, "N2", "-", 0, nullptr);
+        item(PopupMenuTipos, "Copia2", "Cópia", 0, b_copiaTpCodBar);
+        DBGrid1->SetPopupMenu(PopupMenuTipos);
         DBGrid1->OnDblClick = [this](TObject* s) { bt_ModificaTpCodBarClick(s); };
         DBGrid1->OnTitleClick = [this](TColumn* c) { OrdenaConsultaPorColuna(DBGrid1, c); };
     }
@@ -359,6 +384,19 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TF_Banco* browse) : TF_Det
             col->Title()->SetCaption(QString::fromUtf8(titulo));
             col->SetWidth(largura);
         }
+        PopupMenuExtrato = new TPopupMenu(this);
+        PopupMenuExtrato->SetName(QStringLiteral("PopupMenuExtrato"));
+        for (const auto& [nome, texto, atalho, botao] :
+             {std::tuple{"Adiciona3", "&Adiciona", static_cast<int>(VK_INSERT), B_AdicionaExtrato},
+              std::tuple{"Modifica3", "&Modifica", static_cast<int>(scAlt | VK_RETURN), B_ModificaExtrato},
+              std::tuple{"Exclui3", "&Exclui", static_cast<int>(scCtrl | VK_DELETE), B_ExcluiExtrato}}) {
+            TMenuItem* i = NovoItemMenu(this, PopupMenuExtrato, QString::fromLatin1(nome), QString::fromUtf8(texto), atalho);
+            TSpeedButton* b = botao;
+            i->OnClick = [b](TObject*) {
+                if (b->Enabled()) b->Click();
+            };
+        }
+        DBGrid3->SetPopupMenu(PopupMenuExtrato);
         DBGrid3->OnDblClick = [this](TObject*) { ExtratoClick(B_ModificaExtrato); };
         DBGrid3->OnTitleClick = [this](TColumn* c) { OrdenaConsultaPorColuna(DBGrid3, c); };
     }

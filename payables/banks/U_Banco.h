@@ -16,6 +16,7 @@ class TDBEdit;
 class TDBGrid;
 class TLabel;
 class TPageControl;
+class TPopupMenu;
 class TPanel;
 class TQuery;
 class TSpeedButton;
@@ -80,6 +81,8 @@ public:
     vcl::TSpeedButton* bt_ModificaTpCodBar = nullptr;
     vcl::TSpeedButton* bt_ExcluirTpCodBar = nullptr;
     vcl::TSpeedButton* b_copiaTpCodBar = nullptr;
+    vcl::TPopupMenu* PopupMenuTipos = nullptr;
+    vcl::TPopupMenu* PopupMenuExtrato = nullptr;
     vcl::TQuery* Q_TipoCodBar = nullptr;
     vcl::TUpdateSQL* Upd_TipoCodBar = nullptr;
     vcl::TDataSource* DS_TipoCodBar = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -501,5 +502,23 @@ TEST_F(BancoTest, AChequePositionReachesTheBankOnLeavingItsDialogAndGoesWithTheB
         Sai(d);
     });
     EXPECT_EQ(OutraSessao(Q("SELECT linha_valor FROM kaldo_fin.banco WHERE codigo_banco = 7583")), "2");
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(BancoTest, TheTypeListsMenuActsOnlyWhileItsButtonIsEnabled) {
+    form->Show();
+    Altera(7583, [&](TF_Banco_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabTiposCodBar);
+        ASSERT_TRUE(d.Q_TipoCodBar->Locate(Q("ID_TIPO_CODBAR"), Variant(758302)));
+        auto* exclui = dynamic_cast<TMenuItem*>(d.FindComponent(Q("Exclui2")));
+        ASSERT_NE(exclui, nullptr);
+        EXPECT_EQ(d.DBGrid1->PopupMenu(), d.PopupMenuTipos);
+        d.bt_ExcluirTpCodBar->SetEnabled(false);
+        EXPECT_TRUE(ui.robot.Click(exclui).Ok());   // nothing asked
+        d.bt_ExcluirTpCodBar->SetEnabled(true);
+        ui.ExpectConfirm(Q("Deseja excluir registro?"), mrNo);
+        EXPECT_TRUE(ui.robot.Click(exclui).Ok());
+        Sai(d);
+    });
     EXPECT_TRUE(ui.Done());
 }
