@@ -27,6 +27,7 @@
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orders/cuts/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
+#include "payables/banks/U_Banco.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
 #include "payables/titles/U_Titulo_Pagar.h"
@@ -541,7 +542,7 @@ static int kaldo_kit_tela_cortes(const QString& argumento, bool lista) {
 // (the incoming-invoice list); "titulos-pagar" (the payable titles browse)
 // and "titulo-pagar[:KEY]" (a new payable title, or title KEY, in the
 // browse's detail); "modalidade-pagamento:KEY[:ID][:fechada]" (a payment of
-// title KEY on the payment-modality screen); "cortes-pedido:ORDER"
+// title KEY on the payment-modality screen); "banco" (the bank registry); "cortes-pedido:ORDER"
 // and "corte-produto:ITEM" (the order detail's cut dialogs).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
@@ -570,6 +571,7 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     if (tela == QLatin1String("titulos-pagar")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Titulo_Pagar) : 2;
     if (tela == QLatin1String("titulo-pagar")) return kaldo_kit_tela_titulo_pagar(argumento);
     if (tela == QLatin1String("modalidade-pagamento")) return kaldo_kit_tela_modalidade_pagamento(argumento);
+    if (tela == QLatin1String("banco")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Banco) : 2;
     if (tela == QLatin1String("importacao-xml-v3")) return kaldo::KitTelaImportacaoXMLV3(argumento);
     if (tela == QLatin1String("exportacao-produtos"))
         return argumento.isEmpty()

@@ -507,10 +507,4 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
     for (Q_Grid->First(); !Q_Grid->Eof(); Q_Grid->Next()) escreve();
 }
 
-// ---- members whose bodies come with the page issues that follow: the field
-// grid by barcode type, the supplier-bank look-ups, the reader and the PIX key
-// check. Until then they leave the row as it is.
-void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(TObject*) {}
-
 } // namespace kaldo

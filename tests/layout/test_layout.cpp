@@ -110,6 +110,7 @@
 #include "orders/price_release/U_LiberacaoPreco.h"
 #include "orders/price_release/U_LiberacaoPrecoDetalhe.h"
 #include "orders/price_release/U_LiberacaoPrecoProduto.h"
+#include "payables/banks/U_Banco.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
@@ -396,6 +397,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Created<TF_Titulo_Receber_Novo>();
     Opens<TF_Titulo_Pagar>();
     Created<TF_Titulo_Pagar_Detalhe_Modalidade>();
+    Opens<TF_Banco>();
     Opens<TF_Fretes_CTRC>();
     {
         auto* registro = CreateForm<TF_Fretes_CTRC>(Application);

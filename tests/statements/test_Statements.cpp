@@ -114,6 +114,8 @@
 #include "freight/U_Nota_Faturada_CTRC.h"
 #include "orders/list/U_DigitacaoPedido.h"
 #include "orders/list/U_DigitacaoPedido_SQL.h"
+#include "payables/banks/U_Banco.h"
+#include "payables/banks/U_Banco_SQL.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
 #include "payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h"
@@ -299,6 +301,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_Titulo_Receber_Novo>("TF_Titulo_Receber_Novo"),
         Plain<TF_Titulo_Pagar>("TF_Titulo_Pagar"),
         Plain<TF_Titulo_Pagar_Detalhe_Modalidade>("TF_Titulo_Pagar_Detalhe_Modalidade"),
+        Plain<TF_Banco>("TF_Banco"),
         {"TF_Titulo_Receber_Novo_Detalhe", [](std::vector<TForm*>& helpers) -> TForm* {
              auto* browse = CreateForm<TF_Titulo_Receber_Novo>(Application);
              helpers.push_back(browse);
@@ -904,6 +907,24 @@ std::vector<Statement> Constants() {
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kComposicao),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kInsereComponente),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kLotesItem),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLInsereBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLAlteraBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLExcluiBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLProdutoFinanceiro),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLInsereProduto),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLExcluiProduto),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLProdutosLivres),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLHomologacao),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLTipoCodBar),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLInsereTipoCodBar),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLAlteraTipoCodBar),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLExcluiTipoCodBar),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLExcluiCamposTipo),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLHistConcBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLInsereHistConc),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLAlteraHistConc),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLExcluiHistConc),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLTipoDocUnb),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLFilialCitiBank),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLBoleto),
