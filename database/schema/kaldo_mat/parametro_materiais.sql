@@ -8,6 +8,7 @@ CREATE TABLE kaldo_mat.parametro_materiais (
   codigo_grupo_tensao numeric,
   sequencial_especie_default numeric,
   gerar_titulo_pagar_difal numeric,  -- 1: the rate difference of the notes makes payable titles
+  complemento_titulo numeric,  -- 1: a note's title numbers take "-" and the title's order after the note number
   CONSTRAINT parametro_materiais_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_mat.parametro_materiais FROM kaldo_user;

@@ -180,6 +180,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaImpostos();
     CriaTransporte();
     CriaDocumentos();
+    CriaTitulosPagar();
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -1052,7 +1053,6 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::AjustaGradeRecepcao() {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreConferencia(double) {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreHistoricoEquipamento(double) {}
-void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}
 
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada) {

@@ -34,6 +34,7 @@ class TPanel;
 class TPopupMenu;
 class TQuery;
 class TSpeedButton;
+class TStoredProc;
 class TTabSheet;
 class TTimer;
 class TWinControl;
@@ -616,6 +617,43 @@ public:
     double ChaveFechamento() const;
     // An occurrence report without a chosen financial rule stops the close.
     void verificaRegraFinanceira();
+
+    // ---- payable titles of the note: the list, add (carrier plan or prepared
+    // title with advances and withholdings), modify and delete
+    vcl::TcxGridDBTableView* view_Titulo_Pagar = nullptr;
+    vcl::TDataSource* DS_Titulo_Pagar = nullptr;
+    vcl::TUpdateSQL* Upd_Titulo_Pagar = nullptr;
+    vcl::TPopupMenu* PopupMenu3 = nullptr;   // the group's pop-up (PopupTitulo)
+    vcl::TQuery *Q_Empenho = nullptr, *Q_VerificaTransportadora = nullptr, *Q_GeraTituloPagar = nullptr,
+               *Q_TaxaDescontoContratual = nullptr, *Q_ExcluirTitulos = nullptr, *Q_ParametrosFinanceiro = nullptr,
+               *Q_BO = nullptr;
+    // KALDO_FIN.COMPLEMENTO_TITULO: the number of the note's next title.
+    vcl::TStoredProc* SP_ComplementoTitulo = nullptr;
+    void CriaTitulosPagar();
+    void b_add_vencimentoClick(vcl::TObject* Sender);
+    void b_modifica_vencimentoClick(vcl::TObject* Sender);
+    void b_exclui_vencimentoClick(vcl::TObject* Sender);
+    void Adiciona2Click(vcl::TObject* Sender);
+    void Modifica2Click(vcl::TObject* Sender);
+    void Exclui2Click(vcl::TObject* Sender);
+    void view_Titulo_PagarDblClick(vcl::TObject* Sender);
+    void Q_Titulo_PagarAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Titulo_PagarAfterScroll(vcl::TDataSet* DataSet);
+    // The first due date of the payment terms (0 the sales orders under key
+    // 70, 1 the delivered purchase orders), as text; empty without terms.
+    void BuscaVencimentoCondicao(int origem, QString& vencimento);
+    // The title number of the note's next title.
+    QString NumeroTituloNota();
+    // The paying company of the note's titles.
+    vcl::Variant EmpresaLocalTitulo();
+    bool EspeciePermitida(const vcl::Variant& especie);
+    // The carrier's plan: one title per row in one transaction.
+    void GeraTitulosTransportadora(double restante, double retido, const vcl::Variant& fornecedor, const vcl::Variant& empresaLocal);
+    // The prepared title completed in the payables editor.
+    void PreparaTituloPagar(double restante, double retido, const vcl::Variant& fornecedor, const vcl::Variant& empresaLocal);
+    void ReabreTitulosPagar();
+    // The carrier-plan flag of the note's first plan row.
+    int GeraTituloFreteAuto();
 
 private:
     vcl::TDataSet* Nota() const;
