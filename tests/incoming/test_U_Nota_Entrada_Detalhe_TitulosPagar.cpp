@@ -201,8 +201,10 @@ TEST_F(TitulosNota, TheAddRefusesWithItsMessageBeforeWritingAnyTitle) {
          "DELETE FROM kaldo_mat.vencimentos_nota WHERE id_vencimentos_nota = 149020", mtWarning,
          "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"},
         {"a client without the supplier relationship", kNota,
-         "UPDATE kaldo_mat.nota_entrada SET codigo_fornecedor = NULL, codigo_cliente = 136002 WHERE sequencial_nota_entrada = 149001",
-         "UPDATE kaldo_mat.nota_entrada SET codigo_fornecedor = 149001, codigo_cliente = NULL WHERE sequencial_nota_entrada = 149001",
+         "UPDATE kaldo_mat.nota_entrada SET codigo_fornecedor = NULL, codigo_cliente = 136002, sequencial_categoria_entrada = 136005"
+         " WHERE sequencial_nota_entrada = 149001",
+         "UPDATE kaldo_mat.nota_entrada SET codigo_fornecedor = 149001, codigo_cliente = NULL, sequencial_categoria_entrada = 149001"
+         " WHERE sequencial_nota_entrada = 149001",
          mtWarning, "Atenção! Este cliente não é um fornecedor!"},
         {"carrier species not permitted", kFrete,
          "DELETE FROM kaldo_fin.especie_titulo_usuario WHERE id_especie_titulo = 149002 AND usuario = upper(session_user)",
@@ -221,12 +223,12 @@ TEST_F(TitulosNota, TheAddRefusesWithItsMessageBeforeWritingAnyTitle) {
          mtWarning, nullptr},
         {"an item whose distribution differs", kNota,
          "UPDATE kaldo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1 WHERE sequencial_categoria_entrada = 149001;"
-         "INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, valor_total, quantidade)"
-         " VALUES (149001, 149001, 149001, 1000, 1)",
+         "INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,"
+         " valor_total, quantidade) VALUES (149001, 149001, 136605, 136601, 1000, 1)",
          "DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 149001;"
          "UPDATE kaldo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = NULL WHERE sequencial_categoria_entrada = 149001",
          mtInformation,
-         "Existem os itens (149001) com divergência de rateio de custo. Necessário ajustar antes de adicionar os títulos a pagar!"},
+         "Existem os itens (136605) com divergência de rateio de custo. Necessário ajustar antes de adicionar os títulos a pagar!"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -387,9 +389,9 @@ TEST_F(TitulosNota, ThePickerLinksTheSelectedAdvancesUpToOneNotSettled) {
                                         " nos Vencimentos desta Nota!"));
             EXPECT_TRUE(ui.robot.Click(p.SpeedButton1).Aborted());
             EXPECT_EQ(Linhas(vinculos), Q("AD-10|149001 AD-11|0"));
+            ui.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) { SaiSemGravar(e); });
             p.Close();
         });
-        ui.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) { SaiSemGravar(e); });
         EXPECT_TRUE(Adiciona(d).Ok());
         // The linked advance is listed with the note.
         ASSERT_EQ(d.Q_Titulo_Pagar->RecordCount(), 1);
@@ -405,19 +407,19 @@ protected:
         // contract title, 149033 a withheld-tax title.
         RunAll("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,"
                " numero_titulo, origem, sequencial_especie_titulo, codigo_indice, data_emissao, data_vencimento, valor, sequencial_nota_entrada,"
-               " sequencial_tributacao_entrada) VALUES"
-               " (149030, 1490, 1490, 149001, '9001-1', 'M', 149001, 1, CURRENT_DATE, CURRENT_DATE + 10, 600, 149001, NULL),"
-               " (149034, 1490, 1490, 149001, '9001-2', 'M', 149001, 1, CURRENT_DATE, CURRENT_DATE + 20, 300, 149001, NULL),"
-               " (149031, 1490, 1490, 149001, 'AD-31', 'A', 149001, 1, CURRENT_DATE, CURRENT_DATE + 1, 50, 149001, NULL),"
-               " (149032, 1490, 1490, 149001, 'CT-32', 'T', 149001, 1, CURRENT_DATE, CURRENT_DATE + 2, 40, 149001, NULL),"
-               " (149033, 1490, 1490, 149001, 'IR-33', 'M', 149001, 1, CURRENT_DATE, CURRENT_DATE + 30, 10, 149001, 149001);"
+               " sequencial_tributacao_entrada, usuario_criacao) VALUES"
+               " (149030, 1490, 1490, 149001, '9001-1', 'M', 149001, 1, CURRENT_DATE, CURRENT_DATE + 10, 600, 149001, NULL, upper(session_user)),"
+               " (149034, 1490, 1490, 149001, '9001-2', 'M', 149001, 1, CURRENT_DATE, CURRENT_DATE + 20, 300, 149001, NULL, upper(session_user)),"
+               " (149031, 1490, 1490, 149001, 'AD-31', 'A', 149001, 1, CURRENT_DATE, CURRENT_DATE + 1, 50, 149001, NULL, upper(session_user)),"
+               " (149032, 1490, 1490, 149001, 'CT-32', 'T', 149001, 1, CURRENT_DATE, CURRENT_DATE + 2, 40, 149001, NULL, upper(session_user)),"
+               " (149033, 1490, 1490, 149001, 'IR-33', 'M', 149001, 1, CURRENT_DATE, CURRENT_DATE + 30, 10, 149001, 149001, upper(session_user));"
                "INSERT INTO kaldo_mat.vencimentos_nota (id_vencimentos_nota, sequencial_titulo_pagar, valor, valor_pago, sequencial_nota_entrada,"
                " codigo_fornecedor) VALUES (149031, 149031, 50, 50, 149001, 149001)");
     }
     bool Vai(Detalhe& d, int titulo) { return d.Q_Titulo_Pagar->Locate(Q("SEQUENCIAL_TITULO_PAGAR"), titulo); }
     QString Estado(Detalhe& d) {
-        return Q("%1%2%3").arg(d.b_add_vencimento->Enabled() ? u'A' : u'-', d.b_modifica_vencimento->Enabled() ? u'M' : u'-',
-                               d.b_exclui_vencimento->Enabled() ? u'E' : u'-');
+        return Q(d.b_add_vencimento->Enabled() ? "A" : "-") + Q(d.b_modifica_vencimento->Enabled() ? "M" : "-") +
+               Q(d.b_exclui_vencimento->Enabled() ? "E" : "-");
     }
 };
 
@@ -426,7 +428,11 @@ TEST_F(TitulosExistentes, DeleteUnlinksAdvancesAndContractsDeletesOwnTitlesAndMo
                               "  FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 149030 AND 149034 ORDER BY 1");
     Altera(kNota, [&](Detalhe& d) {
         EXPECT_EQ(d.Q_Titulo_Pagar->RecordCount(), 5);
-        EXPECT_EQ(d.Q_Titulo_Pagar->FieldByName(Q("VALOR_TOTAL"))->AsFloat(), 1000);
+        // Each set with its own total: the note's titles, and what its instalments set against it.
+        ASSERT_TRUE(Vai(d, 149030));
+        EXPECT_EQ(d.Q_Titulo_Pagar->FieldByName(Q("VALOR_TOTAL"))->AsFloat(), 950);
+        ASSERT_TRUE(Vai(d, 149031));
+        EXPECT_EQ(d.Q_Titulo_Pagar->FieldByName(Q("VALOR_TOTAL"))->AsFloat(), 50);
         // The advance asks first; No keeps it.
         ASSERT_TRUE(Vai(d, 149031));
         ui.ExpectConfirm(Q("Deseja DESVINCULAR o título de adiantamento da Nota?"), mrNo);
