@@ -343,6 +343,17 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTitulosPagar() {
     Modifica2->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Modifica2Click);
     Exclui2->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Exclui2Click);
 
+    // The buttons on a strip of their own, so the grid and its footer take the rest of the group.
+    auto* topo = Make<TPanel>(this, GrTitulo, QStringLiteral("pnTitulosPagarTopo"), {2, 16, 1166, 28});
+    topo->SetAlign(alTop);
+    topo->SetCaption(QString());
+    topo->SetBevelOuter(bvNone);
+    for (TControl* b : {static_cast<TControl*>(b_add_vencimento), static_cast<TControl*>(b_modifica_vencimento),
+                        static_cast<TControl*>(b_exclui_vencimento)}) {
+        b->SetParent(topo);
+        b->SetTop(3);
+    }
+    grd_Titulo_Pagar->SetAlign(alClient);
     grd_Titulo_Pagar->SetPopupMenu(PopupMenu3);
     view_Titulo_Pagar = grd_Titulo_Pagar->CreateView<TcxGridDBTableView>(QStringLiteral("view_Titulo_Pagar"));
     view_Titulo_Pagar->DataController()->SetDataSource(DS_Titulo_Pagar);
