@@ -375,13 +375,15 @@ TEST_F(TitulosNota, TheAutomaticPreSaveStoresTitleAndCostLineAndAnUnsavedEditorT
 TEST_F(TitulosNota, ThePickerLinksTheSelectedAdvancesUpToOneNotSettled) {
     const QString vinculos = Q("SELECT concat_ws('|', numero_titulo, COALESCE(sequencial_nota_entrada, 0)) FROM kaldo_fin.titulo_pagar"
                                " WHERE sequencial_titulo_pagar IN (149010, 149011) ORDER BY 1");
+    // 100,00 of advance 149010 already paid another title.
+    Run(Q("INSERT INTO kaldo_fin.pagamento_tit_com_adiantamento VALUES (149001, 149011, 149010, 100, 149001)"));
     Altera(kNota, [&](Detalhe& d) {
         ui.ExpectModal<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>([&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& p) {
             TQuery* q = p.Q_Titulo_Adiantamento;
             ASSERT_EQ(q->RecordCount(), 2);
             EXPECT_EQ(p.Caption(), Q("Titulo Adiantamento"));
             EXPECT_EQ(q->FieldByName(Q("DESCRICAO_ORIGEM"))->AsString(), Q("Adiantamento"));
-            EXPECT_EQ(q->FieldByName(Q("VALOR_ABERTO"))->DisplayText(), Q("300,00"));
+            EXPECT_EQ(q->FieldByName(Q("VALOR_ABERTO"))->DisplayText(), Q("200,00"));
             ui.ExpectMessage(mtError, Q("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"));
             EXPECT_TRUE(ui.robot.Click(p.SpeedButton1).Aborted());
             for (q->First(); !q->Eof(); q->Next()) p.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
@@ -397,6 +399,7 @@ TEST_F(TitulosNota, ThePickerLinksTheSelectedAdvancesUpToOneNotSettled) {
         ASSERT_EQ(d.Q_Titulo_Pagar->RecordCount(), 1);
         EXPECT_EQ(d.Q_Titulo_Pagar->FieldByName(Q("NUMERO_TITULO"))->AsString(), Q("AD-10"));
     });
+    Run(Q("DELETE FROM kaldo_fin.pagamento_tit_com_adiantamento WHERE id_pagamento_tit_com_adiantamento = 149001"));
 }
 
 class TitulosExistentes : public TitulosNota {
@@ -550,7 +553,14 @@ TEST_F(TitulosExistentes, TheButtonsFollowTheTitleTheSituationAndTheCategoryFlag
         d.Q_Titulo_PagarAfterScroll(d.Q_Titulo_Pagar);
         EXPECT_TRUE(d.b_modifica_vencimento->Enabled());
         form->Q_Nota_Entrada->Cancel();
+        // The screen's lock: an asset credit turns the three off on an open
+        // note; a locked note keeps modify for viewing.
+        d.ativaDesativaTela(true);
+        EXPECT_EQ(Estado(d), Q("---"));
         d.v_credito_icms_ativo_permanente = 0;
+        d.ativaDesativaTela(false);
+        EXPECT_TRUE(d.b_modifica_vencimento->Enabled());
+        d.ativaDesativaTela(true);
         d.vObrigatorioTituloPagar = d.contrato_despesa = 0;
         // Without titles modify and delete are off.
         Run(Q("UPDATE kaldo_fin.titulo_pagar SET sequencial_nota_entrada = NULL WHERE sequencial_titulo_pagar BETWEEN 149030 AND 149034"));

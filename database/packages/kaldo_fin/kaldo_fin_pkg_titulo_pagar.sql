@@ -110,16 +110,15 @@ AS $function$
   SELECT kaldo_fin_pkg_titulo_pagar.valor_liquidado(p_sequencial_titulo_pagar, CAST('infinity' AS timestamp))
 $function$;
 
--- What of an advance title was already set against incoming notes: the value
--- of its note instalments not yet paid (the paid part counts as paid).
+-- What of an advance title other titles were paid with.
 CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_pagar.valorcompensacaoadiantamento(p_sequencial_titulo_pagar numeric)
  RETURNS numeric
  LANGUAGE sql
  STABLE
 AS $function$
-  SELECT COALESCE(sum(COALESCE(v.valor, 0) - COALESCE(v.valor_pago, 0)), 0)
-    FROM kaldo_mat.vencimentos_nota v
-   WHERE v.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+  SELECT COALESCE(sum(COALESCE(p.valor_pago, 0)), 0)
+    FROM kaldo_fin.pagamento_tit_com_adiantamento p
+   WHERE p.sequencial_titulo_adiantamento = p_sequencial_titulo_pagar
 $function$;
 
 -- After a note's title is deleted: the note's withheld-tax titles still
