@@ -73,3 +73,28 @@ VALUES (149010, 1490, 1490, 149001, 'AD-10', 'A', 149001, 1, date_trunc('day', L
         date_trunc('day', LOCALTIMESTAMP(0)) - interval '20 days', 300.00, date_trunc('day', LOCALTIMESTAMP(0)) - interval '20 days'),
        (149011, 1490, 1490, 149001, 'AD-11', 'A', 149001, 1, date_trunc('day', LOCALTIMESTAMP(0)) - interval '10 days',
         date_trunc('day', LOCALTIMESTAMP(0)) + interval '5 days', 200.00, NULL);
+
+-- The cost distribution of the notes: commitments 149001 ("Despesas
+-- Administrativas", group "D"), 149002 ("Despesas Financeiras", group "I")
+-- and 149003 ("Estoque", group "O"); cost objects 149001 ("Administração")
+-- and 149002 ("Comercial"), both paired with commitment 149001 in company
+-- 1490 and granted to the demo user, who may change and delete lines;
+-- apportionment table 149001 "Rateio Administrativo" 60/40 over them. Note
+-- 149001 is wholly distributed (600,00 and 400,00), note 149002 on one line.
+INSERT INTO kaldo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES
+  (149001, 'Despesas', 'D'), (149002, 'Não Operacionais', 'I'), (149003, 'Operacionais', 'O');
+INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES
+  (149001, 'Despesas Administrativas', 149001), (149002, 'Despesas Financeiras', 149002), (149003, 'Estoque', 149003);
+INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (149001, 'Administração'), (149002, 'Comercial');
+INSERT INTO kaldo_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo) VALUES
+  (149001, 1490, 149001), (149001, 1490, 149002);
+UPDATE kaldo_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 1,
+  codigo_funcionario = COALESCE(codigo_funcionario, 148900) WHERE username = 'KALDO_DEMO';
+INSERT INTO kaldo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario)
+SELECT o, f.codigo_funcionario FROM kaldo_rh.funcionario f, (VALUES (149001), (149002)) v(o) WHERE f.username = 'KALDO_DEMO';
+INSERT INTO kaldo_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (149001, 'Rateio Administrativo');
+INSERT INTO kaldo_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho, codigo_objeto_custo, percentual)
+VALUES (149001, 149001, 149001, 149001, 60), (149002, 149001, 149001, 149002, 40);
+INSERT INTO kaldo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor, origem)
+VALUES (149001, 149001, 149001, 149001, 600, 'M'), (149002, 149001, 149001, 149002, 400, 'M'),
+       (149003, 149002, 149001, 149001, 100.01, 'M');

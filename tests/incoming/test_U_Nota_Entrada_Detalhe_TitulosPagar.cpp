@@ -45,6 +45,8 @@ protected:
         Run(Q("INSERT INTO kaldo_fin.especie_titulo_usuario (id_especie_titulo, usuario)"
               " VALUES (149001, upper(session_user)), (149002, upper(session_user))"));
         Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1490)"));
+        // Without the cost system the title buttons do not wait for the distribution.
+        Run(Q("UPDATE kaldo.config_kaldo SET data_sistema_custo_ne = NULL"));
     }
     void TearDown() override {
         Run(Q("DELETE FROM kaldo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar IN"
@@ -57,6 +59,7 @@ protected:
         Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (149001, 149002)"));
         Run(Q("DELETE FROM kaldo_fin.especie_titulo_usuario WHERE usuario = upper(session_user)"));
         Run(Q("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1490 AND usuario = upper(session_user)"));
+        Run(Q("UPDATE kaldo.config_kaldo SET data_sistema_custo_ne = date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days'"));
         Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1360)"));
         ListaNotas::TearDown();
     }

@@ -91,7 +91,8 @@ void TF_Consulta_Divergencia_Detalhe_Novo::FormShow(TObject* Sender) {
 
 TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(TComponent* owner) : TF_DetailGrid2(owner) {
     SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Custo_Novo"));
-    SetCaption(QString::fromUtf8("Distribuição Financeira"));
+    SetCaption(QString::fromUtf8("Detalhes Distribuição Financeira"));
+    CriaLinhaCusto();
 }
 
 TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo(TComponent* owner) : TF_DetailGrid2(owner) {

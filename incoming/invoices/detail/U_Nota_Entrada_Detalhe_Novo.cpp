@@ -181,6 +181,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaTransporte();
     CriaDocumentos();
     CriaTitulosPagar();
+    CriaDistribuicaoCusto();
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));

@@ -655,6 +655,48 @@ public:
     // The carrier-plan flag of the note's first plan row.
     int GeraTituloFreteAuto();
 
+    // ---- cost distribution: the note's total over commitments (accounts in
+    // the unified chart), cost objects and accounts, typed in the line dialog
+    // or copied from an apportionment table
+    vcl::TcxGrid* grd_DistribuicaoCusto = nullptr;
+    vcl::TcxGridDBTableView* view_DistribuicaoCusto = nullptr;
+    vcl::TDataSource *DS_DistribuicaoCusto = nullptr, *DS_Total_Custo = nullptr;
+    vcl::TUpdateSQL* Upd_DistribuicaoCusto = nullptr;
+    vcl::TPanel* pnDistribuicaoBotoes = nullptr;
+    vcl::TPanel* pnDistribuicaoRodape = nullptr;   // "Valor Nota", "Distribuído", "A Distribuir"
+    vcl::TDBText *DBTextValorNota = nullptr, *DBTextDistribuido = nullptr, *DBTextADistribuir = nullptr;
+    vcl::TEdit* Edit2 = nullptr;                    // the apportionment table
+    vcl::TSpeedButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;   // its search and apply
+    vcl::TLabel* Label39 = nullptr;                 // its description
+    vcl::TSpeedButton *b_AdicionaCusto = nullptr, *b_ModificaCusto = nullptr;
+    vcl::TPopupMenu* PopupMenu8 = nullptr;          // the lines' pop-up (PopupCusto)
+    vcl::TMenuItem *MenuItem2 = nullptr, *MenuItem4 = nullptr;
+    vcl::TQuery* Q_validaAlteracaoDistribuicao = nullptr;
+    void CriaDistribuicaoCusto();
+    // The cost system applies to the note: configured, with an entry date not before it.
+    bool CustoAplicavel();
+    // Refuses a note entered before the cost system.
+    void VerificaDataSistemaCusto();
+    void ReabreTotalCusto();
+    void b_AdicionaCustoClick(vcl::TObject* Sender);
+    void b_ModificaCustoClick(vcl::TObject* Sender);
+    void b_ExcluiCustoClick(vcl::TObject* Sender);
+    void MenuItem2Click(vcl::TObject* Sender);
+    void MenuItem4Click(vcl::TObject* Sender);
+    void MenuItem5Click(vcl::TObject* Sender);
+    void view_DistribuicaoCustoDblClick(vcl::TObject* Sender);
+    void Q_DistribuicaoCustoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_DistribuicaoCustoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_DistribuicaoCustoAfterScroll(vcl::TDataSet* DataSet);
+    void Q_DistribuicaoCustoBeforePost(vcl::TDataSet* DataSet);
+    void Q_Total_CustoAfterOpen(vcl::TDataSet* DataSet);
+    void SpeedButton2Click(vcl::TObject* Sender);
+    void Edit2Exit(vcl::TObject* Sender);
+    void Edit2KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SpeedButton3Click(vcl::TObject* Sender);
+    // The account condition of the note's referenced-invoice filter ("" without one).
+    QString FiltroNotasReferenciadas(const QString& conta);
+
 private:
     vcl::TDataSet* Nota() const;
     double ChaveNota() const;

@@ -1,0 +1,307 @@
+// "Detalhes Distribuição Financeira": one cost line of the incoming detail
+// screen's distribution, its destination (commitment, or account number in
+// the unified chart, and cost object), its account and its value.
+#include "core/U_KALDO.h"
+#include "core/U_KALDO_Consultas.h"
+#include "core/U_KALDO_Controles.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Controles.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "platform/db/db.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ui.h"
+
+namespace kaldo {
+
+using namespace vcl;
+using namespace detalhe_nota;
+
+namespace {
+
+// The same look-up as the screen's: the account of a commitment number.
+constexpr const char* kContaContabilLinha = R"(SELECT /*PRG #1754*/ CC.CODIGO_CONTA_CONTABIL, CC.CONTA, CC.CONTA CODIGO_EMPENHO,
+       COALESCE(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,
+       (SELECT COUNT(1) FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
+         WHERE CO.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,
+       CASE WHEN (SELECT COUNT(1) FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
+                   WHERE CO.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) = 1
+            THEN (SELECT MIN(CO.CODIGO_OBJETO_CUSTO) FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
+                   WHERE CO.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) END CODIGO_OBJETO_CUSTO,
+       (SELECT MIN(O.DESCRICAO) FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
+          JOIN KALDO_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO
+         WHERE CO.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) DESCRICAO
+  FROM KALDO_FIS.CONTA_CONTABIL CC
+ WHERE CC.CONTA = CAST(:codigo_empenho AS varchar)
+   AND (CC.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric)
+        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL F
+                                  WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:codigo_empresa AS numeric)))
+ ORDER BY CC.CODIGO_CONTA_CONTABIL
+ LIMIT 1)";
+
+// The account proposed for a commitment: its own, else its pairing's of the
+// company and cost object, then the account of its number.
+constexpr const char* kConsultaConta = R"(SELECT /*PRG #1754*/ X.CONTA, X.CODIGO_CONTA_CONTABIL, X.DESCRICAO FROM (
+SELECT 1 ORDEM, CC.CONTA, CC.CODIGO_CONTA_CONTABIL, CC.DESCRICAO
+  FROM KALDO_GER.EMPENHO E JOIN KALDO_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = E.CODIGO_CONTA_CONTABIL
+ WHERE E.CODIGO_EMPENHO = CAST(:codigo_empenho AS numeric)
+UNION ALL
+SELECT 2, CC.CONTA, CC.CODIGO_CONTA_CONTABIL, CC.DESCRICAO
+  FROM KALDO_GER.EMPENHO E
+  JOIN KALDO_GER.EMPENHO_CONTA EC ON EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO
+  JOIN KALDO_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = EC.CODIGO_CONTA_CONTABIL
+ WHERE E.CODIGO_EMPENHO = CAST(:codigo_empenho AS numeric) AND E.CODIGO_CONTA_CONTABIL IS NULL
+   AND EC.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric) AND EC.CODIGO_OBJETO_CUSTO = CAST(:codigo_objeto_custo AS numeric)
+UNION ALL
+SELECT 3, CC.CONTA, CC.CODIGO_CONTA_CONTABIL, CC.DESCRICAO
+  FROM KALDO_FIS.CONTA_CONTABIL CC
+ WHERE CC.CONTA = CAST(:codigo_empenho AS varchar)) X
+ ORDER BY X.ORDEM, X.CODIGO_CONTA_CONTABIL)";
+
+// The commitment a line may take: the number of an account (unified), else
+// an active financial commitment.
+constexpr const char* kEmpenhoLinha = R"(SELECT /*PRG #1754*/ E.DESCRICAO
+  FROM KALDO_GER.EMPENHO E
+ WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1
+   AND (:UNIFICADO = 0 OR EXISTS (SELECT 1 FROM KALDO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = CAST(E.CODIGO_EMPENHO AS varchar))))";
+
+constexpr const char* kObjetoLinha = R"(SELECT /*PRG #1754*/ O.DESCRICAO, O.ATIVO
+  FROM KALDO_GER.OBJETO_CUSTO O
+  JOIN KALDO_GER.OBJETO_CUSTO_FUNCIONARIO OF ON OF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
+  JOIN KALDO_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OF.CODIGO_FUNCIONARIO
+ WHERE O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO AND F.USERNAME = :USUARIO)";
+
+constexpr const char* kContaLinha = "SELECT /*PRG #1754*/ CC.CODIGO_CONTA_CONTABIL, CC.DESCRICAO FROM KALDO_FIS.CONTA_CONTABIL CC"
+                                    " WHERE CC.CONTA = :CONTA ORDER BY CC.CODIGO_CONTA_CONTABIL LIMIT 1";
+
+TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
+    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().SetText(QString::fromUtf8(texto));
+    return q;
+}
+
+// The invoice row of the detail screen.
+TDataSet* NotaDaTela() { return F_Nota_Entrada_Detalhe_Novo ? F_Nota_Entrada_Detalhe_Novo->MainTable : nullptr; }
+
+QString SituacaoNota() {
+    TDataSet* n = NotaDaTela();
+    return n ? n->FieldByName(QStringLiteral("SITUACAO"))->AsString() : QString();
+}
+
+bool NotaTravada() {
+    const QString s = SituacaoNota();
+    return s.startsWith(u'C') || s.startsWith(u'F') || s.startsWith(u'R');
+}
+
+void Foca(TWinControl* c) {
+    if (!c->CanFocus()) return;
+    try {
+        c->SetFocus();
+    } catch (const EInvalidOperation&) {
+    }
+}
+
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::CriaLinhaCusto() {
+    SetClientWidth(620);
+    SetClientHeight(250);
+    DS_Linha = Make<TDataSource>(this, QStringLiteral("DS_Linha"));
+    DS_Totais = Make<TDataSource>(this, QStringLiteral("DS_Totais"));
+    GroupBoxDestino = Make<TGroupBox>(this, this, QStringLiteral("GroupBoxDestino"), {4, 40, 612, 100});
+    GroupBoxDestino->SetCaption(QStringLiteral("Destino"));
+    Label2 = Make<TLabel>(this, GroupBoxDestino, QStringLiteral("Label2"), {8, 20, 0, 0});
+    Label2->SetCaption(QStringLiteral("Empenho"));
+    DBEdit2 = Campo<TDBEdit>(this, GroupBoxDestino, "DBEdit2", DS_Linha, "CODIGO_EMPENHO", {8, 36, 90, 21});
+    b_empenho = Lupa(this, GroupBoxDestino, "b_empenho", 100, 35);
+    DBText2 = Campo<TDBText>(this, GroupBoxDestino, "DBText2", DS_Linha, "DESCRICAO_EMPENHO", {128, 39, 470, 17});
+    Label1 = Make<TLabel>(this, GroupBoxDestino, QStringLiteral("Label1"), {8, 58, 0, 0});
+    Label1->SetCaption(QStringLiteral("Objeto Custo"));
+    DBEdit1 = Campo<TDBEdit>(this, GroupBoxDestino, "DBEdit1", DS_Linha, "CODIGO_OBJETO_CUSTO", {8, 74, 90, 21});
+    b_ObjetoCusto = Lupa(this, GroupBoxDestino, "b_ObjetoCusto", 100, 73);
+    DBText1 = Campo<TDBText>(this, GroupBoxDestino, "DBText1", DS_Linha, "DESCRICAO_OBJETO_CUSTO", {128, 77, 470, 17});
+    Panel1 = Make<TPanel>(this, this, QStringLiteral("Panel1"), {4, 142, 612, 46});
+    Panel1->SetCaption(QString());
+    Rotulo(this, Panel1, "Label3", "Conta Contábil", 8, 4);
+    DBEdit3 = Campo<TDBEdit>(this, Panel1, "DBEdit3", DS_Linha, "CONTA", {8, 20, 120, 21});
+    DBText3 = Campo<TDBText>(this, Panel1, "DBText3", DS_Linha, "DESCRICAO_CONTA_CONTABIL", {134, 23, 470, 17});
+    Panel2 = Make<TPanel>(this, this, QStringLiteral("Panel2"), {4, 190, 612, 50});
+    Panel2->SetCaption(QString());
+    Rotulo(this, Panel2, "Label4", "Valor", 8, 4);
+    DBEdit4 = Campo<TDBEdit>(this, Panel2, "DBEdit4", DS_Linha, "VALOR", {8, 20, 110, 21});
+    Rotulo(this, Panel2, "Label5", "Distribuído R$ ", 200, 22);
+    DBText5 = Campo<TDBText>(this, Panel2, "DBText5", DS_Totais, "VALOR_DISTRIBUIDO", {290, 22, 100, 17});
+    Rotulo(this, Panel2, "Label6", "A Distribuir R$ ", 400, 22);
+    DBText4 = Campo<TDBText>(this, Panel2, "DBText4", DS_Totais, "A_DISTRIBUIR", {490, 22, 100, 17});
+    Q_ContaContabil = Consulta(this, "Q_ContaContabil", kContaContabilLinha);
+    Q_ConsultaConta = Consulta(this, "Q_ConsultaConta", kConsultaConta);
+    Q_ConsultaContaReferenciada = Consulta(this, "Q_ConsultaContaReferenciada", kConsultaConta);
+    DBEdit2->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Enter);
+    DBEdit2->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit);
+    DBEdit1->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit);
+    DBEdit3->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit);
+    OnShow = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::FormShowLinha);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShowLinha(TObject* Sender) {
+    DS_Linha->SetDataSet(MainTable);
+    if (F_Nota_Entrada_Detalhe_Novo) DS_Totais->SetDataSet(F_Nota_Entrada_Detalhe_Novo->Q_Total_Custo);
+    // 1
+    FirstTabField = DBEdit4;
+    new_conta = old_conta = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->AsFloat();
+    v_ConsultaConta = Q_ConsultaConta->SQL().Text();
+    // 2
+    if (!NotaTravada()) {
+        HabilitaControles(Panel2, true);
+        HabilitaControles(GroupBoxDestino, true);
+    }
+    // 3
+    if (!vchecaFormShow) {
+        Foca(DBEdit4);
+        vchecaFormShow = true;
+    }
+    // 4
+    TF_DetailGrid2::FormShow(Sender);
+    // 5
+    plano_contas_unificado = BuscaConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
+    if (MainTable->State() == dsEdit && plano_contas_unificado == 1)
+        verifica_conta_contabil(MainTable->FieldByName(QStringLiteral("codigo_empenho"))->Value());
+    // 6
+    Label2->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    Panel1->SetVisible(plano_contas_unificado != 1);
+    // 7
+    const bool aberta = SituacaoNota() != QLatin1String("F");
+    if (!aberta) {
+        HabilitaControles(Panel2, false);
+        HabilitaControles(GroupBoxDestino, false);
+    }
+    B_Novo->SetEnabled(aberta);
+    B_Grava->SetEnabled(aberta);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::verifica_conta_contabil(const Variant& codigoEmpenho) {
+    TDataSet* l = MainTable;
+    const bool repontada = l->State() == dsInsert || (l->State() == dsEdit && new_conta != old_conta);
+    // 1
+    Q_ContaContabil->Close();
+    Q_ContaContabil->ParamByName(QStringLiteral("codigo_empenho"))
+        .SetAsString(VarIsNull(codigoEmpenho) || !codigoEmpenho.isValid() ? QString() : QString::number(codigoEmpenho.toDouble(), 'f', 0));
+    TDataSet* n = NotaDaTela();
+    Q_ContaContabil->ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(n ? n->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat() : 0);
+    Q_ContaContabil->Open();
+    // 2
+    if (NotaTravada()) return;
+    // 3
+    if (repontada) l->FieldByName(QStringLiteral("CONTA"))->SetValue(codigoEmpenho);
+    const int centro = Q_ContaContabil->FieldByName(QStringLiteral("possui_centro_custo"))->AsInteger();
+    const int objetos = Q_ContaContabil->FieldByName(QStringLiteral("possui_objeto_custo"))->AsInteger();
+    if (centro == 1 && objetos == 1) {
+        // 4
+        if (repontada) {
+            l->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->SetValue(Q_ContaContabil->FieldByName(QStringLiteral("codigo_objeto_custo"))->Value());
+            l->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))->SetValue(Q_ContaContabil->FieldByName(QStringLiteral("descricao"))->Value());
+        }
+        b_ObjetoCusto->SetEnabled(false);
+        DBEdit1->SetReadOnly(true);
+    } else if (centro != 0) {
+        // 5
+        b_ObjetoCusto->SetEnabled(true);
+        DBEdit1->SetReadOnly(false);
+    } else {
+        // 6
+        if (repontada) {
+            l->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->Clear();
+            l->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))->Clear();
+        }
+        b_ObjetoCusto->SetEnabled(false);
+        DBEdit1->SetReadOnly(true);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Enter(TObject*) {
+    old_conta = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->AsFloat();
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit(TObject*) {
+    if (!vchecaFormShow) return;
+    TDataSet* l = MainTable;
+    TField* empenho = l->FieldByName(QStringLiteral("CODIGO_EMPENHO"));
+    new_conta = empenho->AsFloat();
+    if (empenho->IsNull() || !DBEdit1->Enabled()) return;
+    if (plano_contas_unificado == 1) {
+        verifica_conta_contabil(empenho->Value());
+    } else {
+        // The proposal keeps v_ConsultaConta until the related documents are read here.
+        Q_ConsultaConta->Close();
+        Q_ConsultaConta->SQL().SetText(v_ConsultaConta);
+        Q_ConsultaConta->ParamByName(QStringLiteral("codigo_empenho")).SetValue(empenho->Value());
+        TDataSet* n = NotaDaTela();
+        Q_ConsultaConta->ParamByName(QStringLiteral("codigo_empresa")).SetValue(n ? n->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value() : Variant());
+        const Variant objeto = l->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->Value();
+        if (VarIsNull(objeto)) Q_ConsultaConta->ParamByName(QStringLiteral("codigo_objeto_custo")).Clear();
+        else Q_ConsultaConta->ParamByName(QStringLiteral("codigo_objeto_custo")).SetValue(objeto);
+        Q_ConsultaConta->Open();
+        if (!Q_ConsultaConta->IsEmpty()) {
+            l->FieldByName(QStringLiteral("CONTA"))->SetValue(Q_ConsultaConta->FieldByName(QStringLiteral("conta"))->Value());
+            DBEdit3Exit(DBEdit3);
+        }
+    }
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kEmpenhoLinha));
+    q.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(empenho->Value());
+    q.ParamByName(QStringLiteral("UNIFICADO")).SetAsFloat(plano_contas_unificado == 1 ? 1 : 0);
+    q.Open();
+    if (q.IsEmpty()) {
+        MessageDlg(plano_contas_unificado == 1
+                       ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível "
+                                        "para o módulo financeiro! Verifique o cadastro de Conta Contábil!")
+                       : QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou "
+                                        "não ser um empenho financeiro! Verifique no cadastro de empenho!"),
+                   mtWarning, TMsgDlgButtons() << mbOK);
+        Foca(DBEdit2);
+        Abort();
+    }
+    l->FieldByName(QStringLiteral("descricao_empenho"))->SetValue(q.FieldByName(QStringLiteral("DESCRICAO"))->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit(TObject*) {
+    TDataSet* l = MainTable;
+    TField* objeto = l->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+    if (!vchecaFormShow || objeto->IsNull() || !DBEdit1->Enabled()) return;
+    if (plano_contas_unificado == 1) verifica_conta_contabil(l->FieldByName(QStringLiteral("codigo_empenho"))->Value());
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kObjetoLinha));
+    q.ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetValue(objeto->Value());
+    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioAtual().trimmed());
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("ATIVO"))->AsInteger() == 0) {
+        MessageDlg(q.IsEmpty() ? QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!")
+                               : QStringLiteral("Objeto de Custo não esta Ativo!!"),
+                   mtWarning, TMsgDlgButtons() << mbOK);
+        Foca(DBEdit1);
+        Abort();
+    }
+    l->FieldByName(QStringLiteral("descricao_objeto_custo"))->SetValue(q.FieldByName(QStringLiteral("DESCRICAO"))->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit(TObject*) {
+    TDataSet* l = MainTable;
+    TField* conta = l->FieldByName(QStringLiteral("CONTA"));
+    if (conta->AsString().isEmpty()) return;
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kContaLinha));
+    q.ParamByName(QStringLiteral("CONTA")).SetAsString(conta->AsString());
+    q.Open();
+    if (q.IsEmpty()) return;
+    l->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->SetValue(q.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->Value());
+    l->FieldByName(QStringLiteral("DESCRICAO_CONTA_CONTABIL"))->SetValue(q.FieldByName(QStringLiteral("DESCRICAO"))->Value());
+}
+
+} // namespace kaldo
