@@ -98,3 +98,13 @@ VALUES (149001, 149001, 149001, 149001, 60), (149002, 149001, 149001, 149002, 40
 INSERT INTO kaldo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor, origem)
 VALUES (149001, 149001, 149001, 149001, 600, 'M'), (149002, 149001, 149001, 149002, 400, 'M'),
        (149003, 149002, 149001, 149001, 100.01, 'M');
+-- Under the unified chart (configuration plano_contas_unificado 1) the
+-- commitments are the numbers of company 1490's accounts: "1490" has
+-- children; "149001" takes cost object 149001 only, "149002" none and
+-- "149004" either of 149001 and 149002.
+INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (149004, 'Manutenção', 149001);
+INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo) VALUES
+  (149000, 1490, '1490', 'Despesas', 0), (149001, 1490, '149001', 'Despesas Administrativas', 1),
+  (149002, 1490, '149002', 'Despesas Financeiras', 0), (149004, 1490, '149004', 'Manutenção', 1);
+INSERT INTO kaldo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES
+  (149001, 149001), (149004, 149001), (149004, 149002);

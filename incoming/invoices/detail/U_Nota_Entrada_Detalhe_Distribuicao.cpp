@@ -578,6 +578,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet*) {
     }
     // 4
     if (dlg && dlg->plano_contas_unificado == 1) {
+        dlg->MainTable = Q_DistribuicaoCusto;   // the dialog edits this dataset only
         dlg->verifica_conta_contabil(campo("CODIGO_EMPENHO")->Value());
         TQuery* cc = dlg->Q_ContaContabil;
         if (!cc->IsEmpty()) {
