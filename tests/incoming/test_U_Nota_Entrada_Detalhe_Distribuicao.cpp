@@ -412,4 +412,45 @@ TEST_F(DistribuicaoNota, AnApportionmentTableAddsItsLinesOverWhatIsPending) {
     });
 }
 
+TEST_F(DistribuicaoNota, TheHeadersDestinationRefusesADisabledOrNonFinancialCommitmentAndAnInactiveCostObject) {
+    struct Caso {
+        const char* nome;
+        int unificado;
+        const char* prepara;
+        bool objeto;   // the cost object's exit, else the commitment's
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"disabled", 0, "UPDATE kaldo_ger.empenho SET ativo = 0 WHERE codigo_empenho = 149001", false, "Empenho Desativado!!"},
+        {"disabled, unified", 1, "UPDATE kaldo_ger.empenho SET ativo = 0 WHERE codigo_empenho = 149001", false, "Conta Contábil Desativada!!"},
+        {"not financial", 0, "UPDATE kaldo_ger.empenho SET tipo_empenho_financeiro = 0 WHERE codigo_empenho = 149001", false,
+         "Empenho não ativado para Financeiro!!"},
+        {"not financial, unified", 1, "UPDATE kaldo_ger.empenho SET tipo_empenho_financeiro = 0 WHERE codigo_empenho = 149001", false,
+         "Conta Contábil não ativada para Financeiro!!"},
+        {"an inactive cost object", 0, "UPDATE kaldo_ger.objeto_custo SET ativo = 0 WHERE codigo_objeto_custo = 149001", true,
+         "Objeto de Custo não esta Ativo!!"},
+        {"an inactive cost object, unified", 1, "UPDATE kaldo_ger.objeto_custo SET ativo = 0 WHERE codigo_objeto_custo = 149001", true,
+         "Objeto de Custo não esta Ativo!!"},
+    };
+    Altera(kNota, [&](Detalhe& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            d.plano_contas_unificado = c.unificado;
+            if (form->Q_Nota_Entrada->State() != dsEdit) form->Q_Nota_Entrada->Edit();
+            Campo("CODIGO_EMPENHO")->SetAsInteger(149001);
+            Campo("CODIGO_OBJETO_CUSTO")->SetAsInteger(149001);
+            // Accepted while active.
+            EXPECT_TRUE(ui.robot.Run(d.PageControl1, [&] { c.objeto ? d.DBEdit24Exit(d.DBEdit24) : d.DBEdit23Exit(d.DBEdit23); }).Ok());
+            RunAll(c.prepara);
+            ui.ExpectMessage(mtWarning, Q(c.mensagem));
+            EXPECT_TRUE(ui.robot.Run(d.PageControl1, [&] { c.objeto ? d.DBEdit24Exit(d.DBEdit24) : d.DBEdit23Exit(d.DBEdit23); }).Aborted());
+            EXPECT_EQ(Campo(c.objeto ? "DESCRICAO_OBJETO_CUSTO" : "DESCRICAO_EMPENHO")->AsString(),
+                      Q(c.objeto ? "Administração" : "Despesas Administrativas"));
+            RunAll("UPDATE kaldo_ger.empenho SET ativo = 1, tipo_empenho_financeiro = 1 WHERE codigo_empenho = 149001;"
+                   "UPDATE kaldo_ger.objeto_custo SET ativo = 1 WHERE codigo_objeto_custo = 149001");
+            ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+        }
+    });
+}
+
 } // namespace

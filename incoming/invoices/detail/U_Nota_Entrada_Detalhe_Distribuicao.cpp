@@ -6,6 +6,7 @@
 #include "core/U_KALDO.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
@@ -603,6 +604,121 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet*) {
                                   "configurá-la no cadastro de Plano de Contas! "),
                    mtError);
     }
+}
+
+// ---- the header's destination (tab "Contábil")
+
+namespace {
+
+constexpr const char* kEmpenhoCabecalho = "SELECT /*PRG #1754*/ E.ATIVO, E.TIPO_EMPENHO_FINANCEIRO FROM KALDO_GER.EMPENHO E"
+                                          " WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO";
+constexpr const char* kObjetoCabecalho = "SELECT /*PRG #1754*/ O.ATIVO FROM KALDO_GER.OBJETO_CUSTO O WHERE O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO";
+
+constexpr const char* kPesquisaEmpenho = R"(SELECT E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Código"
+  FROM KALDO_GER.EMPENHO E
+ WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1)";
+constexpr const char* kPesquisaEmpenhoUnificado = R"( AND EXISTS (SELECT 1 FROM KALDO_FIS.CONTA_CONTABIL CC
+   WHERE CC.CONTA = CAST(E.CODIGO_EMPENHO AS varchar)
+     AND (CC.CODIGO_EMPRESA = %1 OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = %1))
+     AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0))";
+constexpr const char* kPesquisaObjeto = R"(SELECT O.DESCRICAO "Descrição", O.CODIGO_OBJETO_CUSTO "Código"
+  FROM KALDO_GER.OBJETO_CUSTO O
+ WHERE O.ATIVO = 1)";
+
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaContabil(TDataSource* fonte) {
+    auto* l = Make<TLabel>(this, tbsContabil, QStringLiteral("lblEmpenho"), {8, 48, 0, 0});
+    l->SetCaption(QStringLiteral("Empenho"));
+    DBEdit23 = Make<TDBEdit>(this, tbsContabil, QStringLiteral("DBEdit23"), {8, 64, 70, 21});
+    DBEdit23->SetDataSource(fonte);
+    DBEdit23->SetDataField(QStringLiteral("CODIGO_EMPENHO"));
+    b_empenho = Make<TSpeedButton>(this, tbsContabil, QStringLiteral("b_empenho"), {80, 63, 23, 22});
+    b_empenho->SetCaption(QStringLiteral("..."));
+    DBText23 = Make<TDBText>(this, tbsContabil, QStringLiteral("DBText23"), {108, 67, 300, 17});
+    DBText23->SetDataSource(fonte);
+    DBText23->SetDataField(QStringLiteral("DESCRICAO_EMPENHO"));
+    DBText24 = Make<TDBText>(this, tbsContabil, QStringLiteral("DBText24"), {108, 25, 300, 17});
+    DBText24->SetDataSource(fonte);
+    DBText24->SetDataField(QStringLiteral("DESCRICAO_OBJETO_CUSTO"));
+    DBEdit23->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit23Exit);
+    DBEdit24->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit);
+    DBEdit23->OnKeyDown = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit23KeyDown);
+    DBEdit24->OnKeyDown = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit24KeyDown);
+    b_empenho->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick);
+    b_objeto_custo->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit23Exit(TObject*) {
+    TDataSet* n = Nota();
+    if (!Editando(n)) return;
+    TField* empenho = n->FieldByName(QStringLiteral("CODIGO_EMPENHO"));
+    n->FieldByName(QStringLiteral("Descricao_Empenho"))
+        ->SetValue(BuscaValorCampo(QStringLiteral("KALDO_GER.EMPENHO"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_EMPENHO"), empenho->Value()));
+    if (empenho->IsNull()) return;
+    const bool unificado = plano_contas_unificado == 1;
+    if (unificado) verifica_conta_contabil(empenho->Value());
+    Sql s(kEmpenhoCabecalho);
+    TQuery& q = s.P("CODIGO_EMPENHO", empenho->Value()).Abre();
+    if (q.IsEmpty()) return;
+    if (q.FieldByName(QStringLiteral("ATIVO"))->AsInteger() == 0)
+        Recusa(unificado ? QStringLiteral("Conta Contábil Desativada!!") : QStringLiteral("Empenho Desativado!!"), mtWarning, DBEdit23);
+    if (q.FieldByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO"))->AsInteger() == 0)
+        Recusa(unificado ? QStringLiteral("Conta Contábil não ativada para Financeiro!!") : QStringLiteral("Empenho não ativado para Financeiro!!"),
+               mtWarning, DBEdit23);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit(TObject*) {
+    TDataSet* n = Nota();
+    if (!Editando(n)) return;
+    TField* objeto = n->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+    n->FieldByName(QStringLiteral("Descricao_Objeto_Custo"))
+        ->SetValue(BuscaValorCampo(QStringLiteral("KALDO_GER.OBJETO_CUSTO"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_OBJETO_CUSTO"),
+                                   objeto->Value()));
+    if (objeto->IsNull()) return;
+    Sql s(kObjetoCabecalho);
+    TQuery& q = s.P("CODIGO_OBJETO_CUSTO", objeto->Value()).Abre();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("ATIVO"))->AsInteger() == 0)
+        Recusa(QStringLiteral("Objeto de Custo não esta Ativo!!"), mtWarning, DBEdit24);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick(TObject*) {
+    QString sql = QString::fromUtf8(kPesquisaEmpenho);
+    if (plano_contas_unificado == 1)
+        sql += QString::fromUtf8(kPesquisaEmpenhoUnificado).arg(QString::number(Nota()->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat(), 'f', 0));
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(Application);
+    const Variant v = F_PesquisaGlobal2->Open(sql, 2, 1, 3, pgSingle);
+    if (VarIsNull(v) || !v.isValid() || v.toString().isEmpty()) return;
+    TDataSet* n = Nota();
+    if (!Editando(n)) n->Edit();
+    n->FieldByName(QStringLiteral("Codigo_Empenho"))->SetValue(v);
+    DBEdit23Exit(DBEdit23);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(TObject*) {
+    TDataSet* n = Nota();
+    QString sql = QString::fromUtf8(kPesquisaObjeto);
+    if (plano_contas_unificado == 1) {
+        verifica_conta_contabil(n->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value());
+        if (!Q_ContaContabil->IsEmpty() && Q_ContaContabil->FieldByName(QStringLiteral("possui_objeto_custo"))->AsInteger() > 1)
+            sql += QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"
+                                  " WHERE CO.CODIGO_CONTA_CONTABIL = %1)")
+                       .arg(QString::number(Q_ContaContabil->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->AsFloat(), 'f', 0));
+    }
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(Application);
+    const Variant v = F_PesquisaGlobal2->Open(sql, 2, 1, 3, pgSingle);
+    if (VarIsNull(v) || !v.isValid() || v.toString().isEmpty()) return;
+    if (!Editando(n)) n->Edit();
+    n->FieldByName(QStringLiteral("Codigo_Objeto_Custo"))->SetValue(v);
+    DBEdit24Exit(DBEdit24);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit23KeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3 && b_empenho->Enabled()) b_empenho->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit24KeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3 && b_objeto_custo->Enabled()) b_objeto_custo->Click();
 }
 
 } // namespace kaldo

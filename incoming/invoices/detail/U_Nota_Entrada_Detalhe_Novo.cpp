@@ -182,6 +182,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaDocumentos();
     CriaTitulosPagar();
     CriaDistribuicaoCusto();
+    CriaContabil(fonte);
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));

@@ -696,6 +696,17 @@ public:
     void SpeedButton3Click(vcl::TObject* Sender);
     // The account condition of the note's referenced-invoice filter ("" without one).
     QString FiltroNotasReferenciadas(const QString& conta);
+    // The header's own destination on the lower tab "Contábil".
+    vcl::TDBEdit* DBEdit23 = nullptr;               // CODIGO_EMPENHO
+    vcl::TSpeedButton* b_empenho = nullptr;
+    vcl::TDBText *DBText23 = nullptr, *DBText24 = nullptr;   // DESCRICAO_EMPENHO, DESCRICAO_OBJETO_CUSTO
+    void CriaContabil(vcl::TDataSource* fonte);
+    void DBEdit23Exit(vcl::TObject* Sender);
+    void DBEdit24Exit(vcl::TObject* Sender);
+    void b_empenhoClick(vcl::TObject* Sender);
+    void b_objeto_custoClick(vcl::TObject* Sender);
+    void DBEdit23KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit24KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
 
 private:
     vcl::TDataSet* Nota() const;
