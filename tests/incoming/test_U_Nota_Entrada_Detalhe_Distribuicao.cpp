@@ -453,4 +453,60 @@ TEST_F(DistribuicaoNota, TheHeadersDestinationRefusesADisabledOrNonFinancialComm
     });
 }
 
+// The unified chart's account of a line of a note related to other documents:
+// 1, an account a related incoming note already distributes to; 2, the
+// stock expense account of an item's material group.
+TEST_F(DistribuicaoNota, TheReferencedInvoiceFilterNarrowsTheAccountsOfTheUnifiedChart) {
+    const char* invalida = "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la "
+                           "no cadastro de Plano de Contas! ";
+    struct Caso {
+        const char* nome;
+        const char* prepara;
+        const char* empenho;
+        const char* objeto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"1: the related note's account", "INSERT INTO kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_entrada_relacionada)"
+                                          " VALUES (149001, 'E', 149002)",
+         "149001", "149001", nullptr},
+        {"1: another account", "", "149002", "", invalida},
+        {"2: the item group's expense account",
+         "DELETE FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 149001;"
+         "INSERT INTO kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_saida_relacionada) VALUES (149001, 'S', 1);"
+         "INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_familia, codigo_grupo)"
+         " VALUES (149001, 'Papel A4', 'UN', 149, 1);"
+         "INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, valor_total,"
+         " quantidade) VALUES (149001, 149001, 149001, 136601, 10, 1);"
+         "INSERT INTO kaldo_mat.grupo_conta_contabil VALUES (149, 1, 1490, '149002')",
+         "149002", "", nullptr},
+        {"2: another account", "", "149001", "149001", invalida},
+    };
+    Run(Q("UPDATE kaldo_mat.nota_entrada_custo SET codigo_conta_contabil = 149001 WHERE id_nota_entrada_custo = 149003"));
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        RunAll(k.prepara);
+        Altera(kNota, [&](Detalhe& d) {
+            TQuery* c = d.Q_DistribuicaoCusto;
+            d.plano_contas_unificado = 1;
+            F_Nota_Entrada_Detalhe_Custo_Novo->plano_contas_unificado = 1;
+            ASSERT_TRUE(c->Locate(Q("ID_NOTA_ENTRADA_CUSTO"), 149002));
+            c->Edit();
+            c->FieldByName(Q("CODIGO_EMPENHO"))->SetAsString(Q(k.empenho));
+            if (*k.objeto) c->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->SetAsString(Q(k.objeto));
+            else c->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->Clear();
+            if (k.mensagem) ui.ExpectMessage(mtError, Q(k.mensagem));
+            const vcl::test::ActionResult r = ui.robot.Run(d.grd_DistribuicaoCusto, [&] { c->Post(); });
+            EXPECT_EQ(r.Aborted(), k.mensagem != nullptr) << r.Describe().toStdString();
+            if (c->State() == dsEdit) c->Cancel();
+            c->CancelUpdates();
+        });
+    }
+    RunAll("DELETE FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 149001;"
+           "DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 149001;"
+           "DELETE FROM kaldo_mat.material WHERE codigo_material = 149001;"
+           "DELETE FROM kaldo_mat.grupo_conta_contabil WHERE codigo_empresa = 1490;"
+           "UPDATE kaldo_mat.nota_entrada_custo SET codigo_conta_contabil = NULL WHERE id_nota_entrada_custo = 149003");
+}
+
 } // namespace
