@@ -4,6 +4,7 @@
 #include "core/U_KALDO.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Controles.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
@@ -74,8 +75,14 @@ constexpr const char* kObjetoLinha = R"(SELECT /*PRG #1754*/ O.DESCRICAO, O.ATIV
   JOIN KALDO_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OF.CODIGO_FUNCIONARIO
  WHERE O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO AND F.USERNAME = :USUARIO)";
 
-constexpr const char* kContaLinha = "SELECT /*PRG #1754*/ CC.CODIGO_CONTA_CONTABIL, CC.DESCRICAO FROM KALDO_FIS.CONTA_CONTABIL CC"
-                                    " WHERE CC.CONTA = :CONTA ORDER BY CC.CODIGO_CONTA_CONTABIL LIMIT 1";
+// An active account of the last level, of the company or its head office.
+constexpr const char* kContaLinha = R"(SELECT /*PRG #1754*/ CC.CODIGO_CONTA_CONTABIL, CC.DESCRICAO FROM KALDO_FIS.CONTA_CONTABIL CC
+ WHERE CC.CONTA = :CONTA AND COALESCE(CC.ATIVA, 1) = 1
+   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+        OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
+   AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0
+ ORDER BY CC.CODIGO_CONTA_CONTABIL
+ LIMIT 1)";
 
 TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
     auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
@@ -128,7 +135,8 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::CriaLinhaCusto() {
     Panel1->SetCaption(QString());
     Rotulo(this, Panel1, "Label3", "Conta Contábil", 8, 4);
     DBEdit3 = Campo<TDBEdit>(this, Panel1, "DBEdit3", DS_Linha, "CONTA", {8, 20, 120, 21});
-    DBText3 = Campo<TDBText>(this, Panel1, "DBText3", DS_Linha, "DESCRICAO_CONTA_CONTABIL", {134, 23, 470, 17});
+    b_ContaContabil = Lupa(this, Panel1, "b_ContaContabil", 130, 19);
+    DBText3 = Campo<TDBText>(this, Panel1, "DBText3", DS_Linha, "DESCRICAO_CONTA_CONTABIL", {158, 23, 446, 17});
     Panel2 = Make<TPanel>(this, this, QStringLiteral("Panel2"), {4, 190, 612, 50});
     Panel2->SetCaption(QString());
     Rotulo(this, Panel2, "Label4", "Valor", 8, 4);
@@ -144,6 +152,12 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::CriaLinhaCusto() {
     DBEdit2->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit);
     DBEdit1->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit);
     DBEdit3->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit);
+    b_empenho->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::b_empenhoClick);
+    b_ObjetoCusto->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick);
+    b_ContaContabil->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::b_ContaContabilClick);
+    DBEdit2->OnKeyDown = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2KeyDown);
+    DBEdit1->OnKeyDown = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1KeyDown);
+    DBEdit3->OnKeyDown = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3KeyDown);
     OnShow = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::FormShowLinha);
 }
 
@@ -154,6 +168,10 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShowLinha(TObject* Sender) {
     FirstTabField = DBEdit4;
     new_conta = old_conta = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->AsFloat();
     v_ConsultaConta = Q_ConsultaConta->SQL().Text();
+    // The proposal of a note related to other documents keeps the accounts the referenced-invoice filter lets through.
+    if (F_Nota_Entrada_Detalhe_Novo)
+        Q_ConsultaContaReferenciada->SQL().SetText(QStringLiteral("SELECT R.* FROM (") + v_ConsultaConta + QStringLiteral(") R WHERE 1 = 1") +
+                                                   F_Nota_Entrada_Detalhe_Novo->FiltroNotasReferenciadas(QStringLiteral("R.CODIGO_CONTA_CONTABIL")));
     // 2
     if (!NotaTravada()) {
         HabilitaControles(Panel2, true);
@@ -288,20 +306,135 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit(TObject*) {
         Abort();
     }
     l->FieldByName(QStringLiteral("descricao_objeto_custo"))->SetValue(q.FieldByName(QStringLiteral("DESCRICAO"))->Value());
+    if (plano_contas_unificado == 1) return;
+    Q_ConsultaConta->Close();
+    Q_ConsultaConta->ParamByName(QStringLiteral("codigo_empenho")).SetValue(l->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value());
+    TDataSet* n = NotaDaTela();
+    Q_ConsultaConta->ParamByName(QStringLiteral("codigo_empresa")).SetValue(n ? n->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value() : Variant());
+    Q_ConsultaConta->ParamByName(QStringLiteral("codigo_objeto_custo")).SetValue(objeto->Value());
+    Q_ConsultaConta->Open();
+    if (!Q_ConsultaConta->IsEmpty()) {
+        l->FieldByName(QStringLiteral("CONTA"))->SetValue(Q_ConsultaConta->FieldByName(QStringLiteral("conta"))->Value());
+        DBEdit3Exit(DBEdit3);
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit(TObject*) {
     TDataSet* l = MainTable;
     TField* conta = l->FieldByName(QStringLiteral("CONTA"));
-    if (conta->AsString().isEmpty()) return;
+    if (!vchecaFormShow || conta->AsString().isEmpty()) return;
+    TDataSet* n = NotaDaTela();
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     q.SQL().SetText(QString::fromUtf8(kContaLinha));
     q.ParamByName(QStringLiteral("CONTA")).SetAsString(conta->AsString());
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(n ? n->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat() : 0);
     q.Open();
-    if (q.IsEmpty()) return;
+    if (q.IsEmpty()) {
+        MessageDlg(QStringLiteral("Conta contábil não cadastrada ou inativa!"), mtWarning, TMsgDlgButtons() << mbOK);
+        Foca(DBEdit3);
+        Abort();
+    }
     l->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->SetValue(q.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->Value());
     l->FieldByName(QStringLiteral("DESCRICAO_CONTA_CONTABIL"))->SetValue(q.FieldByName(QStringLiteral("DESCRICAO"))->Value());
+}
+
+// ---- the searches: a value chosen goes into the line and its exit runs
+
+namespace {
+
+QString Empresa() {
+    TDataSet* n = NotaDaTela();
+    return QString::number(n ? n->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat() : 0, 'f', 0);
+}
+
+QString Filtro(const QString& conta) { return F_Nota_Entrada_Detalhe_Novo ? F_Nota_Entrada_Detalhe_Novo->FiltroNotasReferenciadas(conta) : QString(); }
+
+Variant Pesquisa(const QString& sql, int resultado) {
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(Application);
+    return F_PesquisaGlobal2->Open(sql, resultado, 1, 3, pgWordSearch);
+}
+
+bool Escolhido(const Variant& v) { return !VarIsNull(v) && v.isValid() && !v.toString().isEmpty(); }
+
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::b_empenhoClick(TObject*) {
+    const QString empresa = Empresa();
+    const QString usuario = UsuarioAtual().trimmed().replace(u'\'', QStringLiteral("''"));
+    QString sql;
+    if (plano_contas_unificado == 1)
+        sql = QStringLiteral("SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\" FROM KALDO_GER.EMPENHO E"
+                             " JOIN KALDO_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
+                             " JOIN KALDO_FIS.CONTA_CONTABIL CC ON CC.CONTA = CAST(E.CODIGO_EMPENHO AS varchar)"
+                             " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')"
+                             " AND (CC.CODIGO_EMPRESA = %1 OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL FI"
+                             " WHERE FI.CODIGO_EMPRESA_FILIAL = %1))"
+                             " AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0")
+                  .arg(empresa) +
+              Filtro(QStringLiteral("CC.CODIGO_CONTA_CONTABIL"));
+    else
+        sql = QStringLiteral("SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\" FROM KALDO_GER.EMPENHO E"
+                             " JOIN KALDO_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
+                             " JOIN KALDO_GER.EMPENHO_CONTA EC ON EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = %1"
+                             " JOIN KALDO_GER.OBJETO_CUSTO_FUNCIONARIO OF ON OF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO"
+                             " JOIN KALDO_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OF.CODIGO_FUNCIONARIO AND F.USERNAME = '%2'"
+                             " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')")
+                  .arg(empresa, usuario);
+    const Variant v = Pesquisa(sql, 2);
+    if (!Escolhido(v)) return;
+    old_conta = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->AsFloat();
+    MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->SetValue(v);
+    DBEdit2Exit(DBEdit2);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick(TObject*) {
+    const QString usuario = UsuarioAtual().trimmed().replace(u'\'', QStringLiteral("''"));
+    QString sql = QStringLiteral("SELECT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM KALDO_GER.OBJETO_CUSTO O"
+                                 " JOIN KALDO_GER.OBJETO_CUSTO_FUNCIONARIO OF ON OF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+                                 " JOIN KALDO_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OF.CODIGO_FUNCIONARIO AND F.USERNAME = '%1'"
+                                 " WHERE O.ATIVO = 1")
+                      .arg(usuario);
+    const double empenho = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->AsFloat();
+    if (plano_contas_unificado == 1) {
+        if (Q_ContaContabil->Active() && !Q_ContaContabil->IsEmpty() &&
+            Q_ContaContabil->FieldByName(QStringLiteral("possui_objeto_custo"))->AsInteger() > 1)
+            sql += QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"
+                                  " WHERE CO.CODIGO_CONTA_CONTABIL = %1)")
+                       .arg(QString::number(Q_ContaContabil->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->AsFloat(), 'f', 0));
+    } else {
+        sql += QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO IN (SELECT EC.CODIGO_OBJETO_CUSTO FROM KALDO_GER.EMPENHO_CONTA EC"
+                              " WHERE EC.CODIGO_EMPENHO = %1 AND EC.CODIGO_EMPRESA = %2)")
+                   .arg(QString::number(empenho, 'f', 0), Empresa());
+    }
+    const Variant v = Pesquisa(sql, 2);
+    if (!Escolhido(v)) return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->SetValue(v);
+    DBEdit1Exit(DBEdit1);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ContaContabilClick(TObject*) {
+    const QString sql = QStringLiteral("SELECT CC.CONTA \"Conta\", CC.CLASSIFICACAO \"Classificação\", CC.DESCRICAO \"Descrição\""
+                                       " FROM KALDO_FIS.CONTA_CONTABIL CC WHERE COALESCE(CC.ATIVA, 1) = 1"
+                                       " AND (CC.CODIGO_EMPRESA = %1 OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL FI"
+                                       " WHERE FI.CODIGO_EMPRESA_FILIAL = %1))"
+                                       " AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0")
+                            .arg(Empresa()) +
+                        Filtro(QStringLiteral("CC.CODIGO_CONTA_CONTABIL")) + QStringLiteral(" ORDER BY CC.CLASSIFICACAO");
+    const Variant v = Pesquisa(sql, 1);
+    if (!Escolhido(v)) return;
+    MainTable->FieldByName(QStringLiteral("CONTA"))->SetValue(v);
+    DBEdit3Exit(DBEdit3);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2KeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3 && b_empenho->Enabled()) b_empenho->Click();
+}
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1KeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3 && b_ObjetoCusto->Enabled()) b_ObjetoCusto->Click();
+}
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3KeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3 && b_ContaContabil->Enabled()) b_ContaContabil->Click();
 }
 
 } // namespace kaldo

@@ -102,6 +102,13 @@ public:
     void DBEdit2Exit(vcl::TObject* Sender);
     void DBEdit1Exit(vcl::TObject* Sender);
     void DBEdit3Exit(vcl::TObject* Sender);
+    vcl::TSpeedButton* b_ContaContabil = nullptr;
+    void b_empenhoClick(vcl::TObject* Sender);
+    void b_ObjetoCustoClick(vcl::TObject* Sender);
+    void b_ContaContabilClick(vcl::TObject* Sender);
+    void DBEdit2KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit3KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
 };
 // A line of the equipment history.
 class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo : public TF_DetailGrid2 {

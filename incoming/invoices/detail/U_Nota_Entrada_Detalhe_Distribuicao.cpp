@@ -519,13 +519,14 @@ QString TF_Nota_Entrada_Detalhe_Novo::FiltroNotasReferenciadas(const QString& co
                               " WHERE D.SEQUENCIAL_NOTA_ENTRADA = %2)")
             .arg(conta, nota);
     if (referenciada == 2)
-        return QStringLiteral(" AND CC.CONTA IN (SELECT GC.CONTA_DESPESA_ESTOQUE FROM KALDO_MAT.ITEM_ENTRADA I"
+        return QStringLiteral(" AND %1 IN (SELECT CC2.CODIGO_CONTA_CONTABIL FROM KALDO_FIS.CONTA_CONTABIL CC2"
+                              " WHERE CC2.CONTA IN (SELECT GC.CONTA_DESPESA_ESTOQUE FROM KALDO_MAT.ITEM_ENTRADA I"
                               " JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
                               " JOIN KALDO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
                               " JOIN KALDO_MAT.GRUPO_CONTA_CONTABIL GC ON GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA"
                               " AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO AND GC.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
-                              " WHERE I.SEQUENCIAL_NOTA_ENTRADA = %1)")
-            .arg(nota);
+                              " WHERE I.SEQUENCIAL_NOTA_ENTRADA = %2))")
+            .arg(conta, nota);
     return QString();
 }
 
