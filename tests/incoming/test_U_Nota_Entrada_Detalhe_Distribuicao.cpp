@@ -2,6 +2,7 @@
 // the balance, the origin of a line, the cost-system date, the rights, the
 // checks before a line is stored, the line dialog and the apportionment table.
 #include "core/U_KALDO.h"
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
@@ -507,6 +508,41 @@ TEST_F(DistribuicaoNota, TheReferencedInvoiceFilterNarrowsTheAccountsOfTheUnifie
            "DELETE FROM kaldo_mat.material WHERE codigo_material = 149001;"
            "DELETE FROM kaldo_mat.grupo_conta_contabil WHERE codigo_empresa = 1490;"
            "UPDATE kaldo_mat.nota_entrada_custo SET codigo_conta_contabil = NULL WHERE id_nota_entrada_custo = 149003");
+}
+
+TEST_F(DistribuicaoNota, TheLineSearchesOfferThePairsOfTheCompanyGrantedToTheUser) {
+    Run(Q("DELETE FROM kaldo_ger.objeto_custo_funcionario WHERE codigo_funcionario = 149900 AND codigo_objeto_custo = 149002"));
+    Altera(kNota, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_DistribuicaoCusto->Locate(Q("ID_NOTA_ENTRADA_CUSTO"), 149002));
+        ui.ExpectModal<Linha>([&](Linha& l) {
+            // Commitments paired in the company with a cost object of the user: 149001 only.
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_EQ(p.Query->RecordCount(), 1);
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(l.b_empenho).Ok());
+            EXPECT_EQ(l.MainTable->FieldByName(Q("CODIGO_EMPENHO"))->AsInteger(), 149001);
+            EXPECT_EQ(l.MainTable->FieldByName(Q("DESCRICAO_EMPENHO"))->AsString(), Q("Despesas Administrativas"));
+            // The commitment's cost objects granted to the user: 149001, not 149002.
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_EQ(p.Query->RecordCount(), 1);
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(l.b_ObjetoCusto).Ok());
+            EXPECT_EQ(l.MainTable->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->AsInteger(), 149001);
+            EXPECT_EQ(l.MainTable->FieldByName(Q("DESCRICAO_OBJETO_CUSTO"))->AsString(), Q("Administração"));
+            // Accounts of the last level only: not "1490".
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_FALSE(p.Query->Locate(Q("Conta"), Q("1490")));
+                ASSERT_TRUE(p.Query->Locate(Q("Conta"), Q("149002")));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(l.b_ContaContabil).Ok());
+            EXPECT_EQ(l.MainTable->FieldByName(Q("CODIGO_CONTA_CONTABIL"))->AsInteger(), 149002);
+            Desiste(l);
+        });
+        EXPECT_TRUE(ui.robot.Click(d.b_ModificaCusto).Ok());
+    });
 }
 
 } // namespace
