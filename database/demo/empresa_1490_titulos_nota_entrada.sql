@@ -108,3 +108,22 @@ INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, con
   (149002, 1490, '149002', 'Despesas Financeiras', 0), (149004, 1490, '149004', 'Manutenção', 1);
 INSERT INTO kaldo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES
   (149001, 149001), (149004, 149001), (149004, 149002);
+-- Note 149003 (supplier 149001, 250,00) relates note 149001, distributes to
+-- account 149001 and has an approved title; SEM_DIREITO_DEMO is an employee
+-- who may neither change nor delete lines.
+INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
+            data_entrada, codigo_fornecedor, sequencial_categoria_entrada, situacao, origem, conferida, valor_total,
+            total_produtos, codigo_indice)
+VALUES (149003, 1490, 9003, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', date_trunc('day', LOCALTIMESTAMP(0)),
+        149001, 149001, 'A', 'M', 'N', 250.00, 250.00, 1);
+INSERT INTO kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_entrada_relacionada) VALUES (149003, 'E', 149001);
+INSERT INTO kaldo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo,
+            codigo_conta_contabil, valor, origem)
+VALUES (149004, 149003, 149001, 149001, 149001, 250, 'M');
+INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, numero_titulo,
+            origem, sequencial_especie_titulo, codigo_indice, data_emissao, data_vencimento, valor, sequencial_nota_entrada,
+            situacao_aprovacao, usuario_criacao)
+VALUES (149012, 1490, 1490, 149001, '9003-1', 'M', 149001, 1, date_trunc('day', LOCALTIMESTAMP(0)),
+        date_trunc('day', LOCALTIMESTAMP(0)) + interval '10 days', 250.00, 149003, 'A', 'KALDO_DEMO');
+INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, nome, permite_excluir_distrib_fin, alterar_distribuicao)
+VALUES ('SEM_DIREITO_DEMO', 149901, 'Auxiliar sem Direitos', 0, 0);
