@@ -20,7 +20,6 @@
 #include "tests/incoming/NotaEntradaFixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -603,17 +602,18 @@ TEST_F(TitulosNota, ScreenshotsOfTheTitlesGroupAndTheAdvancePicker) {
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot nota-entrada-titulos)";
 }
 
-// A plan of 12 instalments: the statements it runs and the time, printed.
-TEST_F(TitulosNota, BenchmarkOfATwelveInstalmentPlan) {
+// A plan of 12 instalments of 8,33 %: the last takes the rest of the total
+// (its timing is bench_plano_transportadora's).
+TEST_F(TitulosNota, ATwelveInstalmentPlanAddsUpToTheTotal) {
     QList<std::tuple<int, double, int>> plano;
     for (int i = 1; i <= 12; ++i) plano << std::tuple<int, double, int>{i, 100.0 / 12, 30 * i};
     Plano(plano);
     Altera(kFrete, [&](Detalhe& d) {
-        QElapsedTimer relogio;
-        relogio.start();
         EXPECT_TRUE(Adiciona(d).Ok());
-        std::printf("12-instalment plan: %lld ms\n", static_cast<long long>(relogio.elapsed()));
         EXPECT_EQ(d.Q_Titulo_Pagar->RecordCount(), 12);
+        EXPECT_EQ(Linhas(Q("SELECT string_agg(DISTINCT to_char(valor, 'FM9990.00'), ' ' ORDER BY to_char(valor, 'FM9990.00'))"
+                           " FROM kaldo_fin.titulo_pagar WHERE sequencial_nota_entrada = 149002")),
+                  Q("8.33 8.38"));
         EXPECT_EQ(Linhas(Q("SELECT to_char(SUM(valor), 'FM9990.00') FROM kaldo_fin.titulo_pagar WHERE sequencial_nota_entrada = 149002")),
                   Q("100.01"));
     });
