@@ -111,6 +111,7 @@ TEST_F(DistribuicaoNota, TheBalanceDecidesTheAddAndTheTitleButtonsWaitForIt) {
     Altera(kNota, [&](Detalhe& d) {
         ASSERT_TRUE(d.GrCusto->Visible());
         EXPECT_EQ(d.Q_DistribuicaoCusto->RecordCount(), 2);
+        EXPECT_GE(d.GrCusto->Height(), 115);
         EXPECT_EQ(Pendente(d), Q("0,00"));
         EXPECT_EQ(d.DBTextDistribuido->Caption(), Q("1.000,00"));
         EXPECT_TRUE(d.b_add_vencimento->Enabled());
@@ -543,6 +544,33 @@ TEST_F(DistribuicaoNota, TheLineSearchesOfferThePairsOfTheCompanyGrantedToTheUse
         });
         EXPECT_TRUE(ui.robot.Click(d.b_ModificaCusto).Ok());
     });
+}
+
+// A header that cannot be saved: the error is shown, the header's changes
+// dropped, and the line dialog opens anyway.
+TEST_F(DistribuicaoNota, AFailedHeaderSaveShowsTheErrorAndStillOpensTheLine) {
+    Run(Q("CREATE FUNCTION kaldo.teste_recusa_nota_149() RETURNS trigger LANGUAGE plpgsql AS"
+          " 'BEGIN RAISE EXCEPTION ''nota bloqueada para o teste''; END'"));
+    RunAll("CREATE TRIGGER teste_recusa_nota_149 BEFORE UPDATE ON kaldo_mat.nota_entrada FOR EACH ROW"
+           " WHEN (OLD.sequencial_nota_entrada = 149001 AND NEW.observacoes IS DISTINCT FROM OLD.observacoes)"
+           " EXECUTE FUNCTION kaldo.teste_recusa_nota_149()");
+    Altera(kNota, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_DistribuicaoCusto->Locate(Q("ID_NOTA_ENTRADA_CUSTO"), 149002));
+        if (form->Q_Nota_Entrada->State() != dsEdit) form->Q_Nota_Entrada->Edit();
+        Campo("OBSERVACOES")->SetAsString(Q("alterada"));
+        ui.ExpectMessageBox(QString(), Q("Atenção"), IDOK).WithFlags(MB_OK | MB_ICONWARNING).TextMatching([](const QString& t) {
+            return t.contains(Q("nota bloqueada para o teste"));
+        });
+        ui.ExpectModal<Linha>([&](Linha& l) {
+            EXPECT_EQ(l.MainTable->State(), dsEdit);
+            ui.robot.Click(l.B_Sair);
+        });
+        ui.robot.Run(d.PageControl1, [&] { d.b_ModificaCustoClick(d.b_ModificaCusto); });
+        EXPECT_EQ(form->Q_Nota_Entrada->State(), dsEdit);
+        EXPECT_TRUE(Campo("OBSERVACOES")->AsString().isEmpty());
+    });
+    RunAll("DROP TRIGGER teste_recusa_nota_149 ON kaldo_mat.nota_entrada;"
+           "DROP FUNCTION kaldo.teste_recusa_nota_149()");
 }
 
 } // namespace

@@ -436,6 +436,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*) {
         // The error is shown, the header's changes dropped, and the line opened anyway.
         Application->MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Atenção"), MB_OK | MB_ICONWARNING);
         if (Editando(n)) n->Cancel();
+        // A save that failed after the post leaves the row in the cache.
+        if (n->UpdatesPending()) n->CancelUpdates();
         n->Edit();
         F_Nota_Entrada_Detalhe_Custo_Novo->vchecaFormShow = false;
         F_Nota_Entrada_Detalhe_Custo_Novo->AlteraRegistro(Q_DistribuicaoCusto);

@@ -227,7 +227,7 @@ public:
     QString Tipo_Operacao;
     bool EnviaWebHooks = false;
     int itemRecepcaoSelect = 0;
-    QString flag;   // the payable-title action in progress ("Adiciona", "AdicionaImpostoRetido")
+    QString flag;   // the payable-title action in progress ("Adiciona", "Modifica")
     QString titulo;
     QString InsereDataVencimentoTitulo;   // empty: a new title's due dates are cleared at its show
 
