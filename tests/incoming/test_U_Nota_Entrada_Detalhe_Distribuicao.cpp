@@ -313,6 +313,11 @@ TEST_F(DistribuicaoNota, TheLineDialogFollowsTheAccountOfTheUnifiedChart) {
     Run(Q("UPDATE kaldo.config_kaldo SET plano_contas_unificado = 1"));
     Run(Q("DELETE FROM kaldo_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 149002"));
     Altera(kNota, [&](Detalhe& d) {
+        // The grid names the commitment an account and hides the account's own columns.
+        EXPECT_EQ(d.view_DistribuicaoCusto->GetColumnByFieldName(Q("DESCRICAO_EMPENHO"))->Caption(), Q("Conta Contábil"));
+        EXPECT_FALSE(d.view_DistribuicaoCusto->GetColumnByFieldName(Q("CONTA"))->Visible());
+        EXPECT_FALSE(d.view_DistribuicaoCusto->GetColumnByFieldName(Q("DESCRICAO_CONTA_CONTABIL"))->Visible());
+        EXPECT_EQ(d.L_Empenho->Caption(), Q("Conta Contábil"));
         ui.ExpectModal<Linha>([&](Linha& l) {
             TDataSet* t = l.MainTable;
             EXPECT_EQ(l.Label2->Caption(), Q("Conta Contábil"));

@@ -256,6 +256,14 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDistribuicaoCusto() {
     view_DistribuicaoCusto->OnDblClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::view_DistribuicaoCustoDblClick);
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AjustaColunasDistribuicao() {
+    const bool unificado = plano_contas_unificado == 1;
+    auto coluna = [this](const char* campo) { return view_DistribuicaoCusto->GetColumnByFieldName(QString::fromLatin1(campo)); };
+    if (TcxGridColumn* c = coluna("DESCRICAO_EMPENHO")) c->SetCaption(unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    for (const char* nome : {"CONTA", "DESCRICAO_CONTA_CONTABIL"})
+        if (TcxGridColumn* c = coluna(nome)) c->SetVisible(!unificado);
+}
+
 // ---- the cost-system date and the totals
 
 bool TF_Nota_Entrada_Detalhe_Novo::CustoAplicavel() {

@@ -745,6 +745,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
         pnDistribuicaoFinanceiraTopo->SetVisible(false);
         L_Empenho->SetCaption(QStringLiteral("Empenho"));
     }
+    AjustaColunasDistribuicao();
     // 23
     LeFlagsCategoria();
     // 24

@@ -673,6 +673,8 @@ public:
     vcl::TMenuItem *MenuItem2 = nullptr, *MenuItem4 = nullptr;
     vcl::TQuery* Q_validaAlteracaoDistribuicao = nullptr;
     void CriaDistribuicaoCusto();
+    // The unified chart names the commitment column "Conta Contábil" and hides the account's.
+    void AjustaColunasDistribuicao();
     // The cost system applies to the note: configured, with an entry date not before it.
     bool CustoAplicavel();
     // Refuses a note entered before the cost system.
