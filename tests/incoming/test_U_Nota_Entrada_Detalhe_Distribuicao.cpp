@@ -370,7 +370,20 @@ TEST_F(DistribuicaoNota, NotUnifiedTheCommitmentsOwnAccountIsProposedAndAClosedN
         });
         EXPECT_TRUE(ui.robot.Click(d.b_ModificaCusto).Ok());
     });
+    // Without one, the account of the commitment's pairing with the line's cost object.
     Run(Q("UPDATE kaldo_ger.empenho SET codigo_conta_contabil = NULL WHERE codigo_empenho = 149001"));
+    Run(Q("UPDATE kaldo_ger.empenho_conta SET codigo_conta_contabil = 149002 WHERE codigo_empenho = 149001 AND codigo_objeto_custo = 149002"));
+    Altera(kNota, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_DistribuicaoCusto->Locate(Q("ID_NOTA_ENTRADA_CUSTO"), 149002));
+        ui.ExpectModal<Linha>([&](Linha& l) {
+            EXPECT_TRUE(ui.robot.Run(l.DBEdit1, [&] { l.DBEdit1Exit(l.DBEdit1); }).Ok());
+            EXPECT_EQ(l.MainTable->FieldByName(Q("CONTA"))->AsString(), Q("149002"));
+            EXPECT_EQ(l.MainTable->FieldByName(Q("CODIGO_CONTA_CONTABIL"))->AsInteger(), 149002);
+            Desiste(l);
+        });
+        EXPECT_TRUE(ui.robot.Click(d.b_ModificaCusto).Ok());
+    });
+    Run(Q("UPDATE kaldo_ger.empenho_conta SET codigo_conta_contabil = NULL WHERE codigo_empenho = 149001"));
     Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 149001"));
     Altera(kNota, [&](Detalhe& d) {
         ASSERT_TRUE(d.Q_DistribuicaoCusto->Locate(Q("ID_NOTA_ENTRADA_CUSTO"), 149002));
