@@ -312,6 +312,8 @@ TEST_F(DistribuicaoNota, TheChecksBeforeALineIsStored) {
 TEST_F(DistribuicaoNota, TheLineDialogFollowsTheAccountOfTheUnifiedChart) {
     Run(Q("UPDATE kaldo.config_kaldo SET plano_contas_unificado = 1"));
     Run(Q("DELETE FROM kaldo_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 149002"));
+    Run(Q("INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (149003, 'Logística')"));
+    Run(Q("INSERT INTO kaldo_ger.objeto_custo_funcionario VALUES (149003, 149900)"));
     Altera(kNota, [&](Detalhe& d) {
         // The grid names the commitment an account and hides the account's own columns.
         EXPECT_EQ(d.view_DistribuicaoCusto->GetColumnByFieldName(Q("DESCRICAO_EMPENHO"))->Caption(), Q("Conta Contábil"));
@@ -339,6 +341,12 @@ TEST_F(DistribuicaoNota, TheLineDialogFollowsTheAccountOfTheUnifiedChart) {
             l.verifica_conta_contabil(149004);
             EXPECT_FALSE(l.DBEdit1->ReadOnly());
             EXPECT_TRUE(l.b_ObjetoCusto->Enabled());
+            // ... among the account's own: a cost object of the user the account does not take is refused.
+            t->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->SetAsInteger(149003);
+            ui.ExpectMessage(mtWarning, Q("Objeto Custo não cadastrado ou não permitido para o usuário!"));
+            EXPECT_TRUE(ui.robot.Run(l.DBEdit1, [&] { l.DBEdit1Exit(l.DBEdit1); }).Aborted());
+            t->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->SetAsInteger(149002);
+            EXPECT_TRUE(ui.robot.Run(l.DBEdit1, [&] { l.DBEdit1Exit(l.DBEdit1); }).Ok());
             Desiste(l);
         });
         EXPECT_TRUE(ui.robot.Click(d.b_AdicionaCusto).Ok());
@@ -353,6 +361,8 @@ TEST_F(DistribuicaoNota, TheLineDialogFollowsTheAccountOfTheUnifiedChart) {
         });
         EXPECT_TRUE(ui.robot.Click(d.b_ModificaCusto).Ok());
     });
+    Run(Q("DELETE FROM kaldo_ger.objeto_custo_funcionario WHERE codigo_objeto_custo = 149003"));
+    Run(Q("DELETE FROM kaldo_ger.objeto_custo WHERE codigo_objeto_custo = 149003"));
 }
 
 TEST_F(DistribuicaoNota, NotUnifiedTheCommitmentsOwnAccountIsProposedAndAClosedNoteOpensReadOnly) {
@@ -366,6 +376,11 @@ TEST_F(DistribuicaoNota, NotUnifiedTheCommitmentsOwnAccountIsProposedAndAClosedN
             EXPECT_EQ(l.MainTable->FieldByName(Q("CONTA"))->AsString(), Q("149002"));
             EXPECT_EQ(l.MainTable->FieldByName(Q("DESCRICAO_CONTA_CONTABIL"))->AsString(), Q("Despesas Financeiras"));
             EXPECT_EQ(l.MainTable->FieldByName(Q("DESCRICAO_EMPENHO"))->AsString(), Q("Despesas Administrativas"));
+            // A commitment the company pairs with no cost object of the user is refused.
+            l.MainTable->FieldByName(Q("CODIGO_EMPENHO"))->SetAsInteger(149002);
+            ui.ExpectMessage(mtWarning, Q("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo "
+                                          "ou não ser um empenho financeiro! Verifique no cadastro de empenho!"));
+            EXPECT_TRUE(ui.robot.Run(l.DBEdit2, [&] { l.DBEdit2Exit(l.DBEdit2); }).Aborted());
             Desiste(l);
         });
         EXPECT_TRUE(ui.robot.Click(d.b_ModificaCusto).Ok());

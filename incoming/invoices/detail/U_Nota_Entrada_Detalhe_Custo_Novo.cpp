@@ -64,16 +64,41 @@ SELECT 3, CC.CONTA, CC.CODIGO_CONTA_CONTABIL, CC.DESCRICAO
 
 // The commitment a line may take: the number of an account (unified), else
 // an active financial commitment.
+// The commitment a line may take, as its search offers it: active, financial,
+// of group "D" or "I"; the number of a last-level account of the company or
+// its head office (unified), or paired in the company with a cost object of
+// the user.
 constexpr const char* kEmpenhoLinha = R"(SELECT /*PRG #1754*/ E.DESCRICAO
   FROM KALDO_GER.EMPENHO E
- WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1
-   AND (:UNIFICADO = 0 OR EXISTS (SELECT 1 FROM KALDO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = CAST(E.CODIGO_EMPENHO AS varchar))))";
+  JOIN KALDO_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
+ WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')
+   AND ((:UNIFICADO = 1 AND EXISTS (SELECT 1 FROM KALDO_FIS.CONTA_CONTABIL CC
+                                     WHERE CC.CONTA = CAST(E.CODIGO_EMPENHO AS varchar)
+                                       AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                            OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL FI
+                                                                      WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
+                                       AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0 /*FILTRO*/))
+        OR (:UNIFICADO = 0 AND EXISTS (SELECT 1 FROM KALDO_GER.EMPENHO_CONTA EC
+                                         JOIN KALDO_GER.OBJETO_CUSTO_FUNCIONARIO OF ON OF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO
+                                         JOIN KALDO_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OF.CODIGO_FUNCIONARIO
+                                        WHERE EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                          AND F.USERNAME = :USUARIO))))";
 
+// A cost object granted to the user, with its active mark; the unified
+// chart's account with several cost objects takes only its own, otherwise
+// the object must be paired with the line's commitment in the company.
 constexpr const char* kObjetoLinha = R"(SELECT /*PRG #1754*/ O.DESCRICAO, O.ATIVO
   FROM KALDO_GER.OBJETO_CUSTO O
   JOIN KALDO_GER.OBJETO_CUSTO_FUNCIONARIO OF ON OF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
   JOIN KALDO_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OF.CODIGO_FUNCIONARIO
- WHERE O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO AND F.USERNAME = :USUARIO)";
+ WHERE O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO AND F.USERNAME = :USUARIO
+   AND ((:UNIFICADO = 1 AND (CAST(:CONTA_VARIOS AS numeric) IS NULL
+                             OR EXISTS (SELECT 1 FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
+                                         WHERE CO.CODIGO_CONTA_CONTABIL = CAST(:CONTA_VARIOS AS numeric)
+                                           AND CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO)))
+        OR (:UNIFICADO = 0 AND EXISTS (SELECT 1 FROM KALDO_GER.EMPENHO_CONTA EC
+                                        WHERE EC.CODIGO_EMPENHO = CAST(:CODIGO_EMPENHO AS numeric) AND EC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                          AND EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO))))";
 
 // An active account of the last level, of the company or its head office.
 constexpr const char* kContaLinha = R"(SELECT /*PRG #1754*/ CC.CODIGO_CONTA_CONTABIL, CC.DESCRICAO FROM KALDO_FIS.CONTA_CONTABIL CC
@@ -103,6 +128,13 @@ bool NotaTravada() {
     const QString s = SituacaoNota();
     return s.startsWith(u'C') || s.startsWith(u'F') || s.startsWith(u'R');
 }
+
+QString Empresa() {
+    TDataSet* n = NotaDaTela();
+    return QString::number(n ? n->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat() : 0, 'f', 0);
+}
+
+QString Filtro(const QString& conta) { return F_Nota_Entrada_Detalhe_Novo ? F_Nota_Entrada_Detalhe_Novo->FiltroNotasReferenciadas(conta) : QString(); }
 
 void Foca(TWinControl* c) {
     if (!c->CanFocus()) return;
@@ -270,9 +302,11 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit(TObject*) {
     }
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SQL().SetText(QString::fromUtf8(kEmpenhoLinha));
+    q.SQL().SetText(QString::fromUtf8(kEmpenhoLinha).replace(QStringLiteral("/*FILTRO*/"), Filtro(QStringLiteral("CC.CODIGO_CONTA_CONTABIL"))));
     q.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(empenho->Value());
     q.ParamByName(QStringLiteral("UNIFICADO")).SetAsFloat(plano_contas_unificado == 1 ? 1 : 0);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsString(Empresa());
+    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioAtual().trimmed());
     q.Open();
     if (q.IsEmpty()) {
         MessageDlg(plano_contas_unificado == 1
@@ -297,6 +331,15 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit(TObject*) {
     q.SQL().SetText(QString::fromUtf8(kObjetoLinha));
     q.ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetValue(objeto->Value());
     q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioAtual().trimmed());
+    q.ParamByName(QStringLiteral("UNIFICADO")).SetAsFloat(plano_contas_unificado == 1 ? 1 : 0);
+    const bool varios = Q_ContaContabil->Active() && !Q_ContaContabil->IsEmpty() &&
+                        Q_ContaContabil->FieldByName(QStringLiteral("possui_objeto_custo"))->AsInteger() > 1;
+    if (varios) q.ParamByName(QStringLiteral("CONTA_VARIOS")).SetAsFloat(Q_ContaContabil->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->AsFloat());
+    else q.ParamByName(QStringLiteral("CONTA_VARIOS")).Clear();
+    const Variant empenho = l->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value();
+    if (VarIsNull(empenho)) q.ParamByName(QStringLiteral("CODIGO_EMPENHO")).Clear();
+    else q.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(empenho);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsString(Empresa());
     q.Open();
     if (q.IsEmpty() || q.FieldByName(QStringLiteral("ATIVO"))->AsInteger() == 0) {
         MessageDlg(q.IsEmpty() ? QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!")
@@ -342,13 +385,6 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit(TObject*) {
 // ---- the searches: a value chosen goes into the line and its exit runs
 
 namespace {
-
-QString Empresa() {
-    TDataSet* n = NotaDaTela();
-    return QString::number(n ? n->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat() : 0, 'f', 0);
-}
-
-QString Filtro(const QString& conta) { return F_Nota_Entrada_Detalhe_Novo ? F_Nota_Entrada_Detalhe_Novo->FiltroNotasReferenciadas(conta) : QString(); }
 
 Variant Pesquisa(const QString& sql, int resultado) {
     if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(Application);
