@@ -73,5 +73,6 @@ CREATE TABLE kaldo.config_kaldo (
   ini_fechamento_comissao_compra timestamp(0),  -- the same for the purchase commission and freight closings
   valida_situacao_ne_fechamento numeric,  -- 1: an NF-e closes only when authorised, its confirmation sent
   -- 2: the stock control version whose physical-reception divergences are never written off
-  versao_controle_estoque numeric
+  versao_controle_estoque numeric,
+  insere_titulo_automatico_nf numeric  -- 1: a note's prepared title is stored before its editor opens
 );

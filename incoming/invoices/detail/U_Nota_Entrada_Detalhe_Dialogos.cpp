@@ -86,7 +86,8 @@ void TF_Consulta_Divergencia_Detalhe_Novo::FormShow(TObject* Sender) {
 
 TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(TComponent* owner) : TF_DetailGrid2(owner) {
     SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Custo_Novo"));
-    SetCaption(QString::fromUtf8("Distribuição Financeira"));
+    SetCaption(QString::fromUtf8("Detalhes Distribuição Financeira"));
+    CriaLinhaCusto();
 }
 
 TF_Nota_Entrada_Detalhe_Documentos_Novo::TF_Nota_Entrada_Detalhe_Documentos_Novo(TComponent* owner) : TF_DetailGrid5(owner) {

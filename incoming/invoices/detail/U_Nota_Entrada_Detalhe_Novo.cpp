@@ -183,6 +183,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaDocumentosRelacionados();
     CriaHistoricoEquipamento();
     CriaInvoices();
+    CriaTitulosPagar();
+    CriaDistribuicaoCusto();
+    CriaContabil(fonte);
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -747,6 +750,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
         pnDistribuicaoFinanceiraTopo->SetVisible(false);
         L_Empenho->SetCaption(QStringLiteral("Empenho"));
     }
+    AjustaColunasDistribuicao();
     // 23
     LeFlagsCategoria();
     // 24
@@ -1046,7 +1050,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Acti
 // ---- the tabs' members; each tab's work fills its own
 
 void TF_Nota_Entrada_Detalhe_Novo::ReabreDatasetsDasAbas(double) {}
-void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}
 
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada) {

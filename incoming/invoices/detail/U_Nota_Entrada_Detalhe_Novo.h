@@ -36,6 +36,7 @@ class TPanel;
 class TPopupMenu;
 class TQuery;
 class TSpeedButton;
+class TStoredProc;
 class TTabSheet;
 class TTimer;
 class TWinControl;
@@ -240,7 +241,7 @@ public:
     QString Tipo_Operacao;
     bool EnviaWebHooks = false;
     int itemRecepcaoSelect = 0;
-    QString flag;   // the payable-title action in progress ("Adiciona", "AdicionaImpostoRetido")
+    QString flag;   // the payable-title action in progress ("Adiciona", "Modifica")
     QString titulo;
     QString InsereDataVencimentoTitulo;   // empty: a new title's due dates are cleared at its show
 
@@ -890,6 +891,98 @@ public:
     void btnProtocoloClick(vcl::TObject* Sender);
     void ppProtocoloBeforePrint(vcl::TReportBody* Sender);
     void ppDetailBand1BeforePrint(vcl::TReportBand* Sender, bool& PrintBand);
+
+    // ---- payable titles of the note: the list, add (carrier plan or prepared
+    // title with advances and withholdings), modify and delete
+    vcl::TcxGridDBTableView* view_Titulo_Pagar = nullptr;
+    vcl::TDataSource* DS_Titulo_Pagar = nullptr;
+    vcl::TUpdateSQL* Upd_Titulo_Pagar = nullptr;
+    vcl::TPopupMenu* PopupMenu3 = nullptr;   // the group's pop-up (PopupTitulo)
+    vcl::TQuery *Q_Empenho = nullptr, *Q_VerificaTransportadora = nullptr, *Q_GeraTituloPagar = nullptr,
+               *Q_TaxaDescontoContratual = nullptr, *Q_ExcluirTitulos = nullptr, *Q_ParametrosFinanceiro = nullptr,
+               *Q_BO = nullptr;
+    // KALDO_FIN.COMPLEMENTO_TITULO: the number of the note's next title.
+    vcl::TStoredProc* SP_ComplementoTitulo = nullptr;
+    void CriaTitulosPagar();
+    void b_add_vencimentoClick(vcl::TObject* Sender);
+    void b_modifica_vencimentoClick(vcl::TObject* Sender);
+    void b_exclui_vencimentoClick(vcl::TObject* Sender);
+    void Adiciona2Click(vcl::TObject* Sender);
+    void Modifica2Click(vcl::TObject* Sender);
+    void Exclui2Click(vcl::TObject* Sender);
+    void view_Titulo_PagarDblClick(vcl::TObject* Sender);
+    void Q_Titulo_PagarAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Titulo_PagarAfterScroll(vcl::TDataSet* DataSet);
+    // The first due date of the payment terms (0 the sales orders under key
+    // 70, 1 the delivered purchase orders), as text; empty without terms.
+    void BuscaVencimentoCondicao(int origem, QString& vencimento);
+    // The title number of the note's next title.
+    QString NumeroTituloNota();
+    // The paying company of the note's titles.
+    vcl::Variant EmpresaLocalTitulo();
+    bool EspeciePermitida(const vcl::Variant& especie);
+    // The carrier's plan: one title per row in one transaction.
+    void GeraTitulosTransportadora(double restante, double retido, const vcl::Variant& fornecedor, const vcl::Variant& empresaLocal);
+    // The prepared title completed in the payables editor.
+    void PreparaTituloPagar(double restante, double retido, const vcl::Variant& fornecedor, const vcl::Variant& empresaLocal);
+    void ReabreTitulosPagar();
+    // The carrier-plan flag of the note's first plan row.
+    int GeraTituloFreteAuto();
+
+    // ---- cost distribution: the note's total over commitments (accounts in
+    // the unified chart), cost objects and accounts, typed in the line dialog
+    // or copied from an apportionment table
+    vcl::TcxGrid* grd_DistribuicaoCusto = nullptr;
+    vcl::TcxGridDBTableView* view_DistribuicaoCusto = nullptr;
+    vcl::TDataSource *DS_DistribuicaoCusto = nullptr, *DS_Total_Custo = nullptr;
+    vcl::TUpdateSQL* Upd_DistribuicaoCusto = nullptr;
+    vcl::TPanel* pnDistribuicaoBotoes = nullptr;
+    vcl::TPanel* pnDistribuicaoRodape = nullptr;   // "Valor Nota", "Distribuído", "A Distribuir"
+    vcl::TDBText *DBTextValorNota = nullptr, *DBTextDistribuido = nullptr, *DBTextADistribuir = nullptr;
+    vcl::TEdit* Edit2 = nullptr;                    // the apportionment table
+    vcl::TSpeedButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;   // its search and apply
+    vcl::TLabel* Label39 = nullptr;                 // its description
+    vcl::TSpeedButton *b_AdicionaCusto = nullptr, *b_ModificaCusto = nullptr;
+    vcl::TPopupMenu* PopupMenu8 = nullptr;          // the lines' pop-up (PopupCusto)
+    vcl::TMenuItem *MenuItem2 = nullptr, *MenuItem4 = nullptr;
+    vcl::TQuery* Q_validaAlteracaoDistribuicao = nullptr;
+    void CriaDistribuicaoCusto();
+    // The unified chart names the commitment column "Conta Contábil" and hides the account's.
+    void AjustaColunasDistribuicao();
+    // The cost system applies to the note: configured, with an entry date not before it.
+    bool CustoAplicavel();
+    // Refuses a note entered before the cost system.
+    void VerificaDataSistemaCusto();
+    void ReabreTotalCusto();
+    void b_AdicionaCustoClick(vcl::TObject* Sender);
+    void b_ModificaCustoClick(vcl::TObject* Sender);
+    void b_ExcluiCustoClick(vcl::TObject* Sender);
+    void MenuItem2Click(vcl::TObject* Sender);
+    void MenuItem4Click(vcl::TObject* Sender);
+    void MenuItem5Click(vcl::TObject* Sender);
+    void view_DistribuicaoCustoDblClick(vcl::TObject* Sender);
+    void Q_DistribuicaoCustoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_DistribuicaoCustoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_DistribuicaoCustoAfterScroll(vcl::TDataSet* DataSet);
+    void Q_DistribuicaoCustoBeforePost(vcl::TDataSet* DataSet);
+    void Q_Total_CustoAfterOpen(vcl::TDataSet* DataSet);
+    void SpeedButton2Click(vcl::TObject* Sender);
+    void Edit2Exit(vcl::TObject* Sender);
+    void Edit2KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SpeedButton3Click(vcl::TObject* Sender);
+    // The account condition of the note's referenced-invoice filter ("" without one).
+    QString FiltroNotasReferenciadas(const QString& conta);
+    // The header's own destination on the lower tab "Contábil".
+    vcl::TDBEdit* DBEdit23 = nullptr;               // CODIGO_EMPENHO
+    vcl::TSpeedButton* b_empenho = nullptr;
+    vcl::TDBText *DBText23 = nullptr, *DBText24 = nullptr;   // DESCRICAO_EMPENHO, DESCRICAO_OBJETO_CUSTO
+    void CriaContabil(vcl::TDataSource* fonte);
+    void DBEdit23Exit(vcl::TObject* Sender);
+    void DBEdit24Exit(vcl::TObject* Sender);
+    void b_empenhoClick(vcl::TObject* Sender);
+    void b_objeto_custoClick(vcl::TObject* Sender);
+    void DBEdit23KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit24KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
 
 private:
     vcl::TDataSet* Nota() const;
