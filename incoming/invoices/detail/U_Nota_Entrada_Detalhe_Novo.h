@@ -899,8 +899,7 @@ public:
     vcl::TUpdateSQL* Upd_Titulo_Pagar = nullptr;
     vcl::TPopupMenu* PopupMenu3 = nullptr;   // the group's pop-up (PopupTitulo)
     vcl::TQuery *Q_Empenho = nullptr, *Q_VerificaTransportadora = nullptr, *Q_GeraTituloPagar = nullptr,
-               *Q_TaxaDescontoContratual = nullptr, *Q_ExcluirTitulos = nullptr, *Q_ParametrosFinanceiro = nullptr,
-               *Q_BO = nullptr;
+               *Q_TaxaDescontoContratual = nullptr, *Q_ExcluirTitulos = nullptr;
     // KALDO_FIN.COMPLEMENTO_TITULO: the number of the note's next title.
     vcl::TStoredProc* SP_ComplementoTitulo = nullptr;
     void CriaTitulosPagar();

@@ -131,15 +131,6 @@ constexpr const char* kExcluirTitulos = R"(DO $$ DECLARE r record; BEGIN
   END LOOP;
 END $$)";
 
-constexpr const char* kParametrosFinanceiro = R"(SELECT /*PRG #1754*/ P.CODIGO_EMPRESA, P.DIAS_MINIMO_VENCIMENTO,
-       CAST(:data_entrada AS timestamp) + COALESCE(P.DIAS_MINIMO_VENCIMENTO, 0) * INTERVAL '1 day' DATA_VENCIMENTO
-  FROM KALDO_FIN.PARAMETROS P
- WHERE P.CODIGO_EMPRESA = :codigo_empresa)";
-
-// The occurrence reports linked to the note, with their sales orders.
-constexpr const char* kBO = "SELECT /*PRG #1754*/ B.ID_BOLETIM_OCORRENCIA_DEV, B.SEQUENCIAL_PEDIDO FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV B"
-                            " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV";
-
 constexpr const char* kCoberto = R"(SELECT /*PRG #1754*/ COALESCE(SUM(VN.VALOR_PAGO), 0) VALOR
   FROM KALDO_MAT.VENCIMENTOS_NOTA VN
   JOIN KALDO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR
@@ -322,8 +313,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTitulosPagar() {
     Q_GeraTituloPagar = Consulta(this, "Q_GeraTituloPagar", kGeraTituloPagar);
     Q_TaxaDescontoContratual = Consulta(this, "Q_TaxaDescontoContratual", kTaxaDescontoContratual);
     Q_ExcluirTitulos = Consulta(this, "Q_ExcluirTitulos", kExcluirTitulos);
-    Q_ParametrosFinanceiro = Consulta(this, "Q_ParametrosFinanceiro", kParametrosFinanceiro);
-    Q_BO = Consulta(this, "Q_BO", kBO);
     SP_ComplementoTitulo = new TStoredProc(this);
     SP_ComplementoTitulo->SetName(QStringLiteral("SP_ComplementoTitulo"));
     SP_ComplementoTitulo->SetDatabaseName(QStringLiteral("Data_Base"));
