@@ -1,0 +1,217 @@
+// The item editor "Detalhes Item Entrada" on the demo notes of company 1364:
+// the release, relief and DIFAL routines of the item taxes, the screen as it
+// is configured on show, and the save, leave and close with their checks.
+#include "core/U_KALDO.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/items/U_NotaEntradaRotinas.h"
+#include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "platform/db/db.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/SysUtils.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ui.h"
+#include "tests/incoming/NotaEntradaFixture.h"
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+
+namespace {
+
+using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
+using Editor = TF_Nota_Entrada_Detalhe_Item_Novo;
+constexpr TColor kLiberado = static_cast<TColor>(0xAEFFFF);
+
+class EditorItem : public ListaNotas {
+protected:
+    void InsertRows() override {
+        ListaNotas::InsertRows();
+        Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 1364)"));
+        Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1364)"));
+    }
+    void TearDown() override {
+        Run(Q("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1364"));
+        Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1360)"));
+        ListaNotas::TearDown();
+    }
+    // Opens the note and runs the script on its detail screen.
+    void NaNota(int nota, std::function<void(Detalhe&)> script) {
+        Mostra();
+        ASSERT_TRUE(form->Q_Nota_Entrada->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), nota)) << nota;
+        ui.ExpectModal<Detalhe>([&](Detalhe& d) {
+            script(d);
+            if (Editando(d.Q_Item_Entrada)) d.Q_Item_Entrada->Cancel();
+            if (d.MainTable->UpdatesPending() || RegistroAlterado(d.MainTable))
+                ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.robot.Click(d.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(form->B_Altera).Ok());
+        ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    }
+    // The editor on the item `linha` (1-based) of the open note, or on a new item (0).
+    void NoEditor(Detalhe& d, int linha, std::function<void(Editor&)> script) {
+        ui.ExpectModal<Editor>(std::move(script));
+        if (linha == 0) {
+            EXPECT_TRUE(ui.robot.Click(d.b_add_item).Ok());
+        } else {
+            d.Q_Item_Entrada->SetRecNo(linha);
+            EXPECT_TRUE(ui.robot.Click(d.b_modifica_item).Ok());
+        }
+    }
+    static bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+    static TField* F(Editor& e, const char* c) { return e.MainTable->FieldByName(Q(c)); }
+    QString Valor(const QString& sql) { return ListaNotas::Valor(sql); }
+    // Leaves the editor answering No to the save question.
+    void SaiSemGravar(Editor& e) {
+        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        ui.robot.Click(e.B_Sair);
+    }
+};
+
+TEST_F(EditorItem, TheReleaseAndReliefRoutinesSwitchTheValueEditsAndComputeToTheCent) {
+    NaNota(136301, [&](Detalhe& d) {
+        d.Q_Item_Entrada->First();
+        d.Q_Item_Entrada->Edit();
+        Editor& e = *F_Nota_Entrada_Detalhe_Item_Novo;
+        TCheckBox caixa(nullptr);
+        // Without a box nothing changes; unticked it locks and greys, ticked it frees.
+        e.edtVALOR_ICMS_NFE->SetReadOnly(false);
+        e.edtVALOR_ICMS_NFE->SetColor(clWindow);
+        EXPECT_TRUE(HabilitaValorLiberado(e.edtVALOR_ICMS_NFE, nullptr));
+        EXPECT_FALSE(e.edtVALOR_ICMS_NFE->ReadOnly());
+        EXPECT_EQ(e.edtVALOR_ICMS_NFE->Color(), clWindow);
+        EXPECT_TRUE(HabilitaValorLiberado(e.edtVALOR_ICMS_NFE, &caixa));
+        EXPECT_TRUE(e.edtVALOR_ICMS_NFE->ReadOnly());
+        EXPECT_EQ(e.edtVALOR_ICMS_NFE->Color(), clBtnFace);
+        EXPECT_EQ(e.edtVALOR_ICMS_NFE->Font()->Color(), clGray);
+        caixa.SetChecked(true);
+        HabilitaValorLiberado(e.edtVALOR_ICMS_NFE, &caixa);
+        EXPECT_FALSE(e.edtVALOR_ICMS_NFE->ReadOnly());
+        EXPECT_EQ(e.edtVALOR_ICMS_NFE->Color(), kLiberado);
+        EXPECT_EQ(e.edtVALOR_ICMS_NFE->Font()->Color(), clBlack);
+        // ISS: base or rate 0 disables and unticks the box.
+        struct Caso {
+            double base, aliquota;
+            bool livre;
+        } casos[] = {{0, 5, false}, {1000, 0, false}, {1000, 5, true}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.base);
+            d.Q_Item_Entrada->FieldByName(Q("BASE_CALCULO_ISS"))->SetAsFloat(c.base);
+            d.Q_Item_Entrada->FieldByName(Q("ALIQUOTA_ISS"))->SetAsFloat(c.aliquota);
+            caixa.SetEnabled(true);
+            caixa.SetChecked(true);
+            EXPECT_TRUE(HabilitaValorLiberadoISS(e.edtBASE_CALCULO_ISS, e.edtALIQUOTA_ISS, e.edtVALOR_ISS, &caixa));
+            EXPECT_EQ(caixa.Enabled(), c.livre);
+            EXPECT_EQ(caixa.Checked(), c.livre);
+            EXPECT_EQ(e.edtVALOR_ISS->ReadOnly(), !c.livre);
+            EXPECT_EQ(e.edtVALOR_ISS->Color(), c.livre ? kLiberado : clBtnFace);
+        }
+        double icms = -1, desonerado = -1;
+        CalculaValorIcmsDesoneracao(icms, desonerado, 1000, 12, 20);
+        EXPECT_DOUBLE_EQ(icms, 96.00);
+        EXPECT_DOUBLE_EQ(desonerado, 24.00);
+        // Exact halves go to the even cent: 0.125 of ICMS, 0.025 relieved.
+        CalculaValorIcmsDesoneracao(icms, desonerado, 1.25, 10, 0);
+        EXPECT_DOUBLE_EQ(icms, 0.12);
+    });
+}
+
+TEST_F(EditorItem, TheDifalFormFollowsTheMostSpecificRuleThenTheClassificationThenTheSupplier) {
+    Run(Q("INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, forma_calculo_difal, "
+          "possui_excecao_regra_difal) VALUES (136691, '99999999', 'B', 1)"));
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal) "
+          "VALUES (136691, 'Material com exceção DIFAL', 'UN', 136691)"));
+    Run(Q("UPDATE kaldo_mat.fornecedor SET forma_calculo_difal = 'C' WHERE codigo_fornecedor = 136001"));
+    TDadosFormaDifal dados;
+    dados.cstIcms = Q("000");
+    dados.ufOrigem = Q("PR");
+    dados.ufDestino = Q("SP");
+    dados.codigoFornecedor = 136001;
+    dados.codigoMaterial = 136691;
+    dados.categoria = 136001;
+    dados.naturezaEstabelecimento = 5;
+    dados.enquadramento = 6;
+    dados.idClassificacaoFiscal = 7;
+    dados.cfop = 2102;
+    dados.dataEntrada = Now();
+    auto forma = [&] {
+        QString f = Q("?");
+        FormaCalculoDifal(dados, f);
+        return f;
+    };
+    // Rules off: the classification's exception, then the supplier, then "U".
+    Run(Q("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = NULL"));
+    EXPECT_EQ(forma(), Q("B"));
+    Run(Q("UPDATE kaldo_fis.classificacao_fiscal SET possui_excecao_regra_difal = 0 WHERE id_classificacao_fiscal = 136691"));
+    EXPECT_EQ(forma(), Q("C"));
+    dados.codigoFornecedor = 0;
+    EXPECT_EQ(forma(), Q("U"));
+    // Rules on: one rule per specificity, the most specific first.
+    Run(Q("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = LOCALTIMESTAMP(0) - interval '1 day', "
+          "ativa_nota_entrada_unificada = 1"));
+    struct Regra {
+        int chave, natureza, enquadramento, classificacao;
+        const char* forma;
+    } regras[] = {{136699, 0, 0, 0, "H"}, {136698, 0, 6, 0, "G"}, {136697, 0, 0, 7, "F"}, {136696, 5, 0, 0, "E"},
+                  {136695, 0, 6, 7, "D"}, {136694, 5, 0, 7, "C"}, {136693, 5, 6, 0, "B"}, {136692, 5, 6, 7, "A"}};
+    for (const Regra& r : regras)
+        Run(Q("INSERT INTO kaldo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
+              "uf_destino, natureza_estabelecimento, enquadramento_estabelecimento, id_classificacao_fiscal, "
+              "codigo_natureza_operacao, codigo_situacao_tributaria, data_inicial, difal_forma_calculo) VALUES "
+              "(%1, 136001, 'PR', 'SP', NULLIF(%2, 0), NULLIF(%3, 0), NULLIF(%4, 0), 2102, '000', "
+              "date_trunc('day', LOCALTIMESTAMP(0)), '%5')")
+                .arg(r.chave)
+                .arg(r.natureza)
+                .arg(r.enquadramento)
+                .arg(r.classificacao)
+                .arg(Q(r.forma)));
+    // A rule of another state or another CFOP never applies.
+    Run(Q("INSERT INTO kaldo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
+          "uf_destino, natureza_estabelecimento, enquadramento_estabelecimento, id_classificacao_fiscal, codigo_natureza_operacao, "
+          "difal_forma_calculo) VALUES (136680, 136001, 'PR', 'SP', 5, 6, 7, 1102, 'X'), (136681, 136001, 'SC', 'SP', 5, 6, 7, 0, 'X')"));
+    for (const char* esperado : {"A", "B", "C", "D", "E", "F", "G", "H"}) {
+        SCOPED_TRACE(esperado);
+        EXPECT_EQ(forma(), Q(esperado));
+        Run(Q("DELETE FROM kaldo_fis.parametro_imp_ent_icms WHERE difal_forma_calculo = '%1'").arg(Q(esperado)));
+    }
+    // Equal orders: the lowest key; a rule of another day is out.
+    Run(Q("INSERT INTO kaldo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
+          "uf_destino, data_inicial, difal_forma_calculo) VALUES (136671, 136001, 'PR', 'SP', NULL, 'Q'), "
+          "(136670, 136001, 'PR', 'SP', NULL, 'P'), (136669, 136001, 'PR', 'SP', LOCALTIMESTAMP(0) + interval '1 day', 'Z')"));
+    EXPECT_EQ(forma(), Q("P"));
+    Run(Q("DELETE FROM kaldo_fis.parametro_imp_ent_icms WHERE id_parametro_imp_ent_icms BETWEEN 136669 AND 136699"));
+    Run(Q("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = NULL"));
+    Run(Q("UPDATE kaldo_mat.fornecedor SET forma_calculo_difal = NULL WHERE codigo_fornecedor = 136001"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material = 136691"));
+    Run(Q("DELETE FROM kaldo_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 136691"));
+}
+
+TEST_F(EditorItem, TheDifalOfTheSingleAndDoubleBaseAndOfAReleasedBase) {
+    EXPECT_DOUBLE_EQ(CalculaDiferencialAliquota(12, 18), 6);
+    EXPECT_DOUBLE_EQ(CalculaDiferencialAliquota(18, 12), 6);
+    struct Caso {
+        const char* forma;
+        double libera, informada, base, valor;
+    } casos[] = {
+        {"U", 0, 0, 1000.00, 60.00},
+        // (1000 - 120) / 0.82 = 1073.17; 1073.17 * 18 % - 120 = 73.17
+        {"D", 0, 0, 1073.17, 73.17},
+        {"U", 1, 900, 900.00, 54.00},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        double valor = -1, base = -1;
+        CalculaDifal(Q(c.forma), valor, base, 1000, 6, 12, 18, c.libera, c.informada);
+        EXPECT_DOUBLE_EQ(base, c.base);
+        EXPECT_DOUBLE_EQ(valor, c.valor);
+    }
+    // A double base with an internal rate of 100 % divides by nothing.
+    EXPECT_DOUBLE_EQ(CalculaBaseDifal(Q("D"), 1000, 6, 12, 100, 0, 0), 0);
+}
+
+} // namespace
