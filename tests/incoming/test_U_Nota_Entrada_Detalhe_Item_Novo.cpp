@@ -214,4 +214,112 @@ TEST_F(EditorItem, TheDifalOfTheSingleAndDoubleBaseAndOfAReleasedBase) {
     EXPECT_DOUBLE_EQ(CalculaBaseDifal(Q("D"), 1000, 6, 12, 100, 0, 0), 0);
 }
 
+TEST_F(EditorItem, TheCountryOfTheCompanyAndOfTheSupplierChooseTheTaxTabs) {
+    struct Caso {
+        const char* nome;
+        int paisEmpresa, paisNota;
+        bool brasil, tributacao;
+    } casos[] = {{"company of 5860", 5860, 55, false, true}, {"Brazilian company", 55, 55, true, true},
+                 {"foreign supplier", 55, 598, true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = %1").arg(c.paisEmpresa));
+        form->Q_ConfigKaldo->Close();
+        form->Q_ConfigKaldo->Open();
+        NaNota(136301, [&](Detalhe& d) {
+            d.MainTable->FieldByName(Q("CODIGO_PAIS"))->SetAsInteger(c.paisNota);
+            NoEditor(d, 1, [&](Editor& e) {
+                EXPECT_EQ(e.Caption(), Q("Detalhes Item Entrada"));
+                for (TTabSheet* t : {e.TabSheet10, e.TSICMSST, e.TabSheet12, e.TabSheet13, e.TabSheet14})
+                    EXPECT_EQ(t->TabVisible(), c.brasil) << t->Caption().toStdString();
+                EXPECT_EQ(e.TabIVA->TabVisible(), !c.brasil);
+                EXPECT_TRUE(e.tbDifal->TabVisible());
+                EXPECT_TRUE(e.tbPrevidencia->TabVisible());
+                for (TDBCheckBox* b : {e.cbIcms, e.cbIpi, e.cbPis, e.cbCofins, e.CBICMSST, e.cbxDifAliquota})
+                    EXPECT_EQ(b->Visible(), c.brasil);
+                EXPECT_EQ(e.GroupBox2->Height(), c.brasil ? 89 : 45);
+                EXPECT_EQ(e.DBEdit10->Top(), c.brasil ? 64 : 13);
+                EXPECT_EQ(e.PageControl4->ActivePage(), c.brasil ? e.TabSheet10 : e.TabIVA);
+                EXPECT_EQ(e.GroupBox1->Visible(), c.tributacao);
+                SaiSemGravar(e);
+            });
+        });
+    }
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 55"));
+}
+
+TEST_F(EditorItem, AValueOnlyItemIsZeroedAndLockedAndAClosedNoteLocksOnlyUntilTheNextOpenOne) {
+    NaNota(136301, [&](Detalhe& d) {
+        // A category without stock, orders or occurrence report: a value-only line.
+        d.Estoque = 0;
+        NoEditor(d, 1, [&](Editor& e) {
+            // (The discount edits then follow the note's discount, a later step.)
+            for (TDBEdit* c : {e.DBEdit19, e.DBEdit13, e.DBEdit3}) {
+                EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+                EXPECT_EQ(c->Color(), clMenu);
+            }
+            for (const char* c : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
+                                  "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"})
+                EXPECT_EQ(F(e, c)->AsFloat(), 0) << c;
+            SaiSemGravar(e);
+        });
+        d.Estoque = 1;
+        // A finished note: nothing to type, "&Sair" asks nothing and drops what was typed.
+        d.MainTable->FieldByName(Q("SITUACAO"))->SetAsString(Q("F"));
+        NoEditor(d, 1, [&](Editor& e) {
+            EXPECT_FALSE(e.B_Grava->Enabled());
+            EXPECT_FALSE(e.B_Novo->Enabled());
+            EXPECT_TRUE(e.DBEdit13->ReadOnly());
+            EXPECT_TRUE(e.DBEdit3->ReadOnly());
+            EXPECT_FALSE(e.lblPrevProcessoPrincipal->Enabled());
+            F(e, "VALOR_FRETE")->SetAsFloat(9);
+            ui.robot.Click(e.B_Sair);   // no question
+        });
+        EXPECT_EQ(Valor(Q("SELECT COALESCE(valor_frete, 0) FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136301")),
+                  Q("0"));
+        d.MainTable->FieldByName(Q("SITUACAO"))->SetAsString(Q("A"));
+        NoEditor(d, 1, [&](Editor& e) {
+            EXPECT_TRUE(e.B_Grava->Enabled());
+            EXPECT_TRUE(e.B_Novo->Enabled());
+            EXPECT_FALSE(e.DBEdit13->ReadOnly());
+            EXPECT_TRUE(e.DBEdit13->Enabled());
+            EXPECT_FALSE(e.DBEdit3->ReadOnly());
+            EXPECT_TRUE(e.lblPrevProcessoPrincipal->Enabled());
+            SaiSemGravar(e);
+        });
+    });
+}
+
+TEST_F(EditorItem, ANoteDiscountLocksTheItemDiscountsAndThePurchaseGridLocksTheMaterial) {
+    NaNota(136301, [&](Detalhe& d) {
+        struct Caso {
+            bool habilitado;
+            double desconto;
+            bool livres;
+        } casos[] = {{true, 10, false}, {true, 0, true}, {false, 10, true}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.desconto);
+            d.DBEdit8->SetEnabled(c.habilitado);
+            d.MainTable->FieldByName(Q("DESCONTOS"))->SetAsFloat(c.desconto);
+            NoEditor(d, 1, [&](Editor& e) {
+                EXPECT_EQ(e.DBEdit12->Enabled(), c.livres);
+                EXPECT_EQ(e.DBEdit17->Enabled(), c.livres);
+                SaiSemGravar(e);
+            });
+        }
+        d.DBEdit8->SetEnabled(true);
+        d.MainTable->FieldByName(Q("DESCONTOS"))->SetAsFloat(0);
+        for (int grade : {1, 0}) {
+            SCOPED_TRACE(grade);
+            Run(Q("UPDATE kaldo.config_kaldo SET compra_grade = %1").arg(grade));
+            NoEditor(d, 1, [&](Editor& e) {
+                EXPECT_EQ(e.DBEdit1->Enabled(), grade != 1);
+                EXPECT_EQ(e.DBEdit1->Color(), grade == 1 ? clMenu : clWindow);
+                EXPECT_FALSE(e.b_fornecedor->Enabled());
+                SaiSemGravar(e);
+            });
+        }
+    });
+}
+
 } // namespace
