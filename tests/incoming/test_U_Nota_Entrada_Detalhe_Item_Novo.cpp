@@ -44,6 +44,8 @@ protected:
         Mostra();
         ASSERT_TRUE(form->Q_Nota_Entrada->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), nota)) << nota;
         ui.ExpectModal<Detalhe>([&](Detalhe& d) {
+            // The demo's category moves no stock; the items here are stock items.
+            d.Estoque = 1;
             script(d);
             if (Editando(d.Q_Item_Entrada)) d.Q_Item_Entrada->Cancel();
             if (d.MainTable->UpdatesPending() || RegistroAlterado(d.MainTable))
@@ -319,6 +321,189 @@ TEST_F(EditorItem, ANoteDiscountLocksTheItemDiscountsAndThePurchaseGridLocksTheM
                 SaiSemGravar(e);
             });
         }
+    });
+}
+
+TEST_F(EditorItem, ASaveRefusedByTheContributionBoxOrByTheItemChecksKeepsTheEditorOpenAndNothingStored) {
+    const QString cfop = Q("SELECT codigo_natureza_operacao FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = "
+                           "(SELECT min(sequencial_item_entrada) FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301)");
+    const QString antes = Valor(cfop);
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            F(e, "PREV_POSSUI_CONTRIBUICAO")->SetAsInteger(1);
+            F(e, "CODIGO_TIPO_IMPOSTO")->SetAsInteger(1);
+            F(e, "CODIGO_TIPO_SERVICO")->SetAsInteger(0);
+            EXPECT_TRUE(e.chkPossuiContribuicao->Checked());
+            ui.ExpectMessage(mtWarning, Q("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota "
+                                          "de Entrada!"));
+            EXPECT_TRUE(ui.robot.Click(e.B_Grava).Aborted());
+            EXPECT_TRUE(e.Showing());
+            F(e, "PREV_POSSUI_CONTRIBUICAO")->SetAsInteger(0);
+            // The item checks refuse an unknown CFOP: rolled back, the row back in edit.
+            F(e, "CODIGO_NATUREZA_OPERACAO")->SetAsInteger(9999);
+            ui.ExpectMessage(mtError, Q("É necessário informar um CFOP válido! Por favor verifique!"));
+            EXPECT_TRUE(ui.robot.Click(e.B_Grava).Aborted());
+            EXPECT_TRUE(e.Showing());
+            EXPECT_EQ(e.MainTable->State(), dsEdit);
+            EXPECT_FALSE(db->InTransaction());
+            EXPECT_EQ(Valor(cfop), antes);
+            SaiSemGravar(e);
+        });
+    });
+    EXPECT_EQ(Valor(cfop), antes);
+}
+
+TEST_F(EditorItem, NoToTheSaveQuestionOnANewItemClearsItsMaterialAndALowerTabStoresIt) {
+    const QString itens = Q("SELECT count(*) FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301");
+    const QString antes = Valor(itens);
+    NaNota(136301, [&](Detalhe& d) {
+        bool semMaterial = false;
+        TDataSetNotifyEvent anterior = d.Q_Item_Entrada->BeforeCancel;
+        d.Q_Item_Entrada->BeforeCancel = [&](TDataSet* ds) {
+            semMaterial = ds->FieldByName(Q("CODIGO_MATERIAL"))->IsNull();
+            if (anterior) anterior(ds);
+        };
+        NoEditor(d, 0, [&](Editor& e) {
+            EXPECT_EQ(e.MainTable->State(), dsInsert);
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136302);
+            SaiSemGravar(e);
+        });
+        d.Q_Item_Entrada->BeforeCancel = anterior;
+        EXPECT_TRUE(semMaterial);
+        EXPECT_EQ(Valor(itens), antes);
+        // A lower tab opened on a new item stores it at once.
+        NoEditor(d, 0, [&](Editor& e) {
+            for (auto [c, v] : std::initializer_list<std::pair<const char*, double>>{
+                     {"CODIGO_MATERIAL", 136302}, {"CODIGO_ALMOXARIFADO", 136602}, {"QUANTIDADE_CONVERSAO", 5},
+                     {"QUANTIDADE_UND", 5}, {"VALOR_UNITARIO_ITEM", 2}, {"VALOR_MERCADORIA", 10}, {"VALOR_TOTAL", 10},
+                     {"ICMS", 12}, {"VALOR_ICMS_NFE", 1.2}, {"CODIGO_BASE_CREDITO", 1}, {"CODIGO_TIPO_CREDITO", 1}})
+                F(e, c)->SetAsFloat(v);
+            F(e, "CODIGO_UNIDADE_MEDIDA")->SetAsString(Q("UN"));
+            F(e, "SITUACAO_TRIBUTARIA_IPI")->SetAsString(Q("49"));
+            F(e, "SITUACAO_TRIBUTARIA_PIS")->SetAsString(Q("70"));
+            e.TS_Importacao->SetTabVisible(true);
+            e.TabSheet2->SetTabVisible(true);
+            e.PageControl1->SetActivePage(e.TabSheet2);
+            EXPECT_TRUE(ui.robot.SelectTab(e.TS_Importacao).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(e.MainTable->State(), dsEdit);
+            EXPECT_EQ(e.Q_LoteValidade->Tag(), 1);
+            EXPECT_EQ(Valor(itens).toInt(), antes.toInt() + 1);
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301 AND codigo_material = 136302 "
+          "AND quantidade_conversao = 5"));
+}
+
+TEST_F(EditorItem, ABatchTotalInStockUnitsMustMatchTheStockQuantityBeforeTheEditorCloses) {
+    Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, codigo_unidade_medida) "
+          "VALUES (136691, 136605, 'Bandeja de Isopor - Caixa', 'CX')"));
+    Run(Q("INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) VALUES (136605, 'CX', 12)"));
+    Run(Q("INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, "
+          "quantidade, quantidade_und, quantidade_conversao, codigo_unidade_medida, valor_unitario_item, valor_unitario, "
+          "valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_ipi, "
+          "situacao_tributaria_pis, situacao_tributaria_cofins, icms) VALUES (136691, 136301, 136605, 136601, 10, 10, 10, 'UN', 1, 1, "
+          "10, 10, 1102, '000', 50, 50, 50, 12)"));
+    // One box of 12 and an empty row (removed when the editor closes).
+    Run(Q("INSERT INTO kaldo_mat.lote_validade (id_lote_validade, sequencial_item_entrada, codigo_material, sequencial_produto, "
+          "quantidade) VALUES (136691, 136691, 136605, 136691, 1), (136692, 136691, 136605, 136605, 0)"));
+    NaNota(136301, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate(Q("SEQUENCIAL_ITEM_ENTRADA"), 136691));
+        NoEditor(d, d.Q_Item_Entrada->RecNo(), [&](Editor& e) {
+            EXPECT_TRUE(e.TabLoteValidade->TabVisible());
+            EXPECT_EQ(e.Q_TotalLote->FieldByName(Q("QUANTIDADE"))->AsFloat(), 12);
+            ui.ExpectMessage(mtError, Q("Quantidade da Nota divergente da Quantidade do Lote!"));
+            EXPECT_TRUE(ui.robot.Click(e.B_Sair).Aborted());
+            EXPECT_TRUE(e.Showing());
+            EXPECT_EQ(e.MainTable->State(), dsEdit);
+            F(e, "QUANTIDADE_UND")->SetAsFloat(12);
+            SaiSemGravar(e);
+        });
+    });
+    EXPECT_EQ(Valor(Q("SELECT string_agg(id_lote_validade::text, ',') FROM kaldo_mat.lote_validade WHERE sequencial_item_entrada = 136691")),
+              Q("136691"));
+    Run(Q("DELETE FROM kaldo_mat.lote_validade WHERE sequencial_item_entrada = 136691"));
+    Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136691"));
+    Run(Q("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_material = 136605"));
+    Run(Q("DELETE FROM kaldo_ven.produto WHERE sequencial_produto = 136691"));
+}
+
+TEST_F(EditorItem, TheClosingHandsTheAssetsOutToTheCostObjectsOfTheirLocationsInOrder) {
+    const QString item = Valor(Q("SELECT min(sequencial_item_entrada) FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A' "
+          "WHERE sequencial_categoria_entrada = 136001"));
+    Run(Q("INSERT INTO kaldo_fis.bem (id_bem, codigo_bem, descricao, sequencial_item_entrada) VALUES (136693, 1, 'Bem 3', %1), "
+          "(136691, 2, 'Bem 1', %1), (136692, 3, 'Bem 2', %1)")
+            .arg(item));
+    struct Caso {
+        int primeira, segunda;
+        const char* objetos;   // of the assets 136691..136693
+    } casos[] = {{1, 2, "11,22,22"}, {2, 2, "11,11,22"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.objetos);
+        Run(Q("UPDATE kaldo_fis.bem SET codigo_objeto_custo = NULL WHERE id_bem BETWEEN 136691 AND 136693"));
+        Run(Q("DELETE FROM kaldo_fis.localizacao_bem WHERE id_localizacao_bem BETWEEN 136691 AND 136692"));
+        Run(Q("INSERT INTO kaldo_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade) "
+              "VALUES (136692, %1, 22, %3), (136691, %1, 11, %2)")
+                .arg(item)
+                .arg(c.primeira)
+                .arg(c.segunda));
+        NaNota(136301, [&](Detalhe& d) {
+            NoEditor(d, 1, [&](Editor& e) {
+                EXPECT_TRUE(e.TabSheet1->TabVisible());
+                EXPECT_TRUE(e.TabSheet9->TabVisible());
+                ui.ExpectConfirm(Q("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                                   "quantidade Compra do Item da Nota! Deseja continuar?"),
+                                 mrYes);
+                SaiSemGravar(e);
+            });
+        });
+        EXPECT_EQ(Valor(Q("SELECT string_agg(codigo_objeto_custo::text, ',' ORDER BY id_bem) FROM kaldo_fis.bem "
+                          "WHERE id_bem BETWEEN 136691 AND 136693")),
+                  Q(c.objetos));
+    }
+    Run(Q("DELETE FROM kaldo_fis.localizacao_bem WHERE id_localizacao_bem BETWEEN 136691 AND 136692"));
+    Run(Q("DELETE FROM kaldo_fis.bem WHERE id_bem BETWEEN 136691 AND 136693"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = 0, operacao_controle_patrimonial = NULL "
+          "WHERE sequencial_categoria_entrada = 136001"));
+}
+
+TEST_F(EditorItem, TheWindowIsTallWithALowerTabAndKeepsToTheScreen) {
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            e.TamanhoTela = [] { return QSize(1280, 800); };
+            for (TTabSheet* t : {e.TabSheet2, e.TabLoteValidade, e.TabSheet1, e.TS_Importacao}) t->SetTabVisible(false);
+            e.AjustaForm();
+            EXPECT_EQ(e.Height(), 515);
+            e.TS_Importacao->SetTabVisible(true);
+            e.SetTop(10);
+            e.AjustaForm();
+            EXPECT_EQ(e.Height(), 742);
+            struct Caso {
+                int left, top;
+                bool mover;   // WMMove, else AjustaForm
+                int leftFica, topFica;
+            } casos[] = {
+                {-10, -5, false, 0, 0},
+                {1000, 10, false, 1280 - e.Width(), 10},
+                {10, 500, false, 10, 800 - 742 - 30},
+                {10, 500, true, 10, 800 - 742},
+                {-3, -3, true, 0, 0},
+                {400, 20, true, 1280 - e.Width(), 20},
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.left * 1000 + c.top);
+                e.SetLeft(c.left);
+                e.SetTop(c.top);
+                if (c.mover) e.WMMove();
+                else e.AjustaForm();
+                EXPECT_EQ(e.Left(), c.leftFica);
+                EXPECT_EQ(e.Top(), c.topFica);
+            }
+            e.TamanhoTela = nullptr;
+            SaiSemGravar(e);
+        });
     });
 }
 
