@@ -217,8 +217,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
     Reabre(Q_LoteValidade, QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), item);
     if (!Q_LoteValidade->IsEmpty()) return;
     // The generated batches stay even when the item is then cancelled.
-    Executa(kGeraLote, {{"SEQUENCIAL_ITEM_ENTRADA", item}, {"CODIGO_MATERIAL", Num(MainTable, "CODIGO_MATERIAL")}});
-    Q_LoteValidade->Database()->CommitPoint();
+    {
+        TQuery gera;
+        gera.SetDatabaseName(QStringLiteral("Data_Base"));
+        gera.SQL().SetText(QString::fromUtf8(kGeraLote));
+        gera.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).SetAsFloat(item);
+        gera.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(Num(MainTable, "CODIGO_MATERIAL"));
+        gera.Open();
+        gera.Database()->CommitPoint();
+    }
     Reabre(Q_LoteValidade, QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), item);
     Reabre(Q_TotalLote, QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), item);
     if (!Q_LoteValidade->IsEmpty()) {

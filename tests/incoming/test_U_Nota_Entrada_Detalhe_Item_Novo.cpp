@@ -429,6 +429,38 @@ TEST_F(EditorItem, ABatchTotalInStockUnitsMustMatchTheStockQuantityBeforeTheEdit
     Run(Q("DELETE FROM kaldo_ven.produto WHERE sequencial_produto = 136691"));
 }
 
+TEST_F(EditorItem, TheBatchTabGeneratesTheFirstBatchesAndCommitsThemEvenWhenTheItemIsThenCancelled) {
+    Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, codigo_unidade_medida, quantidade_caixa) "
+          "VALUES (136691, 136605, 'Bandeja - Caixa', 'CX', 12), (136692, 136605, 'Bandeja - Unidade', 'UN', 1)"));
+    Run(Q("INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, "
+          "quantidade, quantidade_und, quantidade_conversao, codigo_unidade_medida, valor_unitario_item, valor_unitario, "
+          "valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_ipi, "
+          "situacao_tributaria_pis, situacao_tributaria_cofins, icms) VALUES (136691, 136301, 136605, 136601, 10, 10, 10, 'UN', 1, 1, "
+          "10, 10, 1102, '000', 50, 50, 50, 12)"));
+    const QString lotes = Q("SELECT string_agg(sequencial_produto::text || ':' || quantidade::text, ',') FROM kaldo_mat.lote_validade "
+                            "WHERE sequencial_item_entrada = 136691");
+    NaNota(136301, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate(Q("SEQUENCIAL_ITEM_ENTRADA"), 136691));
+        NoEditor(d, d.Q_Item_Entrada->RecNo(), [&](Editor& e) {
+            db->StartTransaction();
+            e.TS_Importacao->SetTabVisible(true);
+            e.PageControl1->SetActivePage(e.TS_Importacao);
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabLoteValidade).Ok());
+            EXPECT_TRUE(e.DBGrid2->Enabled());
+            EXPECT_TRUE(e.b_AdicionaLote->Enabled());
+            EXPECT_EQ(e.Q_LoteValidade->RecordCount(), 1);
+            db->Rollback();
+            EXPECT_EQ(Valor(lotes), Q("136692:0"));
+            // The empty batch is dropped when the editor closes on a matching total.
+            F(e, "QUANTIDADE_UND")->SetAsFloat(0);
+            SaiSemGravar(e);
+        });
+    });
+    EXPECT_EQ(Valor(lotes), QString());
+    Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136691"));
+    Run(Q("DELETE FROM kaldo_ven.produto WHERE sequencial_produto IN (136691, 136692)"));
+}
+
 TEST_F(EditorItem, TheClosingHandsTheAssetsOutToTheCostObjectsOfTheirLocationsInOrder) {
     const QString item = Valor(Q("SELECT min(sequencial_item_entrada) FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301"));
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A' "
