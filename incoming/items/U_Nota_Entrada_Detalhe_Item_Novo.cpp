@@ -284,12 +284,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
 
     GroupBox2 = Make<TGroupBox>(this, Panel1, QStringLiteral("GroupBox2"), {336, 100, 250, 89});
     GroupBox2->SetCaption(QStringLiteral("Estoque"));
-    cbIcms = caixa(GroupBox2, "cbIcms", "CREDITA_ICMS", "ICMS (-)", {8, 18, 75, 17});
-    cbIpi = caixa(GroupBox2, "cbIpi", "CREDITA_IPI", "IPI (-)", {88, 18, 75, 17});
-    cbPis = caixa(GroupBox2, "cbPis", "CREDITA_PIS", "PIS (-)", {168, 18, 75, 17});
-    cbCofins = caixa(GroupBox2, "cbCofins", "CREDITA_COFINS", "COFINS (-)", {8, 40, 80, 17});
-    CBICMSST = caixa(GroupBox2, "CBICMSST", "CREDITA_ICMS_ST", "ICMS ST (+)", {88, 40, 80, 17});
-    cbxDifAliquota = caixa(GroupBox2, "cbxDifAliquota", "CREDITA_DIFERENCIAL_ALIQUOTA", "DIF (+)", {168, 40, 75, 17});
+    cbIcms = caixa(GroupBox2, "cbIcms", "CREDITA_ICMS", "ICMS (-)", {8, 18, 80, 17});
+    cbIpi = caixa(GroupBox2, "cbIpi", "CREDITA_IPI", "IPI (-)", {92, 18, 80, 17});
+    cbPis = caixa(GroupBox2, "cbPis", "CREDITA_PIS", "PIS (-)", {180, 18, 66, 17});
+    cbCofins = caixa(GroupBox2, "cbCofins", "CREDITA_COFINS", "COFINS (-)", {8, 40, 82, 17});
+    CBICMSST = caixa(GroupBox2, "CBICMSST", "CREDITA_ICMS_ST", "ICMS ST (+)", {92, 40, 86, 17});
+    cbxDifAliquota = caixa(GroupBox2, "cbxDifAliquota", "CREDITA_DIFERENCIAL_ALIQUOTA", "DIF (+)", {180, 40, 66, 17});
     Label10 = rotulo(GroupBox2, "Custo Médio Unitário", 8, 68);
     DBEdit10 = edita(GroupBox2, "DBEdit10", "VALOR_UNITARIO", {130, 64, 110, 21});
     DBEdit10->SetEnabled(false);

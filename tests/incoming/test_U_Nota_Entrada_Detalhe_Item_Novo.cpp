@@ -17,6 +17,11 @@
 #include "platform/ui/ui.h"
 #include "tests/incoming/NotaEntradaFixture.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 using namespace vcl;
 using namespace kaldo;
 using namespace kaldo::test;
@@ -537,6 +542,37 @@ TEST_F(EditorItem, TheWindowIsTallWithALowerTabAndKeepsToTheScreen) {
             SaiSemGravar(e);
         });
     });
+}
+
+TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
+    const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada)";
+    QDir().mkpath(dir);
+    auto foto = [&](const char* arquivo, int pais, bool patrimonio) {
+        Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = %1").arg(pais));
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = %1, operacao_controle_patrimonial = 'A' "
+              "WHERE sequencial_categoria_entrada = 136001")
+                .arg(patrimonio ? 1 : 0));
+        form->Q_ConfigKaldo->Close();
+        form->Q_ConfigKaldo->Open();
+        NaNota(136301, [&](Detalhe& d) {
+            NoEditor(d, 1, [&](Editor& e) {
+                if (patrimonio) e.PageControl1->SetActivePage(e.TabSheet1);
+                EXPECT_TRUE(e.Widget()->grab().toImage().save(dir + u'/' + Q(arquivo)));
+                if (patrimonio)
+                    ui.ExpectConfirm(Q("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                                       "quantidade Compra do Item da Nota! Deseja continuar?"),
+                                     mrYes);
+                SaiSemGravar(e);
+            });
+        });
+    };
+    foto("item_entrada.png", 55, false);
+    foto("item_entrada_5860.png", 5860, false);
+    foto("item_entrada_patrimonio.png", 55, true);
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 55"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = 0, operacao_controle_patrimonial = NULL "
+          "WHERE sequencial_categoria_entrada = 136001"));
 }
 
 } // namespace
