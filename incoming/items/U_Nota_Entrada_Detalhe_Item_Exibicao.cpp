@@ -51,6 +51,13 @@ constexpr const char* kCategoriaItem = R"(SELECT /*PRG #1757*/ COALESCE(objeto_c
   FROM KALDO_MAT.categoria_nota_entrada WHERE sequencial_categoria_entrada = :sequencial_categoria_entrada)";
 constexpr const char* kOcorrencias = "SELECT /*PRG #1757*/ 1 FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV"
                                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA";
+// The order items of the note's occurrence reports.
+constexpr const char* kItensPedidoBO = R"(SELECT /*PRG #1757*/ BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM, BI.SEQUENCIAL_PEDIDO, BI.SEQUENCIAL_PRODUTO,
+       BI.QUANTIDADE
+  FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV B
+  JOIN KALDO_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM)";
 constexpr const char* kTipoMaterial = "SELECT /*PRG #1757*/ TIPO_MATERIAL FROM KALDO_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL";
 constexpr const char* kCategoriaBem = "SELECT /*PRG #1757*/ COALESCE(taxa_depreciacao, 0) taxa_depreciacao, vida_util"
                                       " FROM KALDO_FIS.categoria WHERE id_categoria = :id_categoria";
@@ -91,9 +98,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     vCalculaQtdeEstoque = true;
     V_CodigoTipoTributacao = V_Diferimento = V_CodigoTipoReducao = 0;
     V_CodigoSituacaoTributaria.clear();
-    // 3: the order items of the occurrence report tell whether the stock quantity is computed.
-    // (The items of the report come with the occurrence-report area; none are read yet.)
+    // 3: without order items on the note's occurrence report the stock quantity is typed.
     bool itensPedido = true;
+    if (FlagNota(Contexto.vInformarQtdeAuxMovEstoque) == 1) {
+        itensPedido = !Le(kItensPedidoBO, "SEQUENCIAL_NOTA_ENTRADA", chaveNota)->IsEmpty();
+        if (!itensPedido) vCalculaQtdeEstoque = false;
+    }
     // 4, 5
     if (Num(n, "IMPORTADA") == 1 && aberta) {
         HabilitaControles(pnlCodigo, false);

@@ -15,6 +15,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ui.h"
 
+#include <QEvent>
+#include <QWidget>
+
 namespace kaldo {
 
 using namespace vcl;
@@ -40,6 +43,24 @@ constexpr const char* kExcluiLotesVazios = "DELETE /*PRG #1757*/ FROM KALDO_MAT.
                                            " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND COALESCE(QUANTIDADE, 0) = 0";
 constexpr const char* kGeraLote = "SELECT /*PRG #1757*/ kaldo_mat_pkg_lote_validade.gera_lote_validade(CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric),"
                                   " CAST(:CODIGO_MATERIAL AS numeric))";
+
+// Every move of the window brings it back onto the screen.
+class VigiaMovimento : public QObject {
+public:
+    VigiaMovimento(QWidget* w, TF_Nota_Entrada_Detalhe_Item_Novo* f) : QObject(w), form_(f) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Move && !ajustando_) {
+            ajustando_ = true;
+            form_->WMMove();
+            ajustando_ = false;
+        }
+        return false;
+    }
+
+private:
+    TF_Nota_Entrada_Detalhe_Item_Novo* form_;
+    bool ajustando_ = false;
+};
 
 void Executa(const char* sql, std::initializer_list<std::pair<const char*, double>> parametros) {
     TQuery q;
@@ -80,6 +101,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
     F_Adicao->SetName(QStringLiteral("F_NotaEntradaDetalheItemAdicao_Novo"));
     // The rule viewer is shared with the import screens and lives with the library.
     RegrasImpostoEntrada();
+    new VigiaMovimento(Widget(), this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*) {

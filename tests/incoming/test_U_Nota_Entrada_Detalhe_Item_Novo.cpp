@@ -297,6 +297,29 @@ TEST_F(EditorItem, AValueOnlyItemIsZeroedAndLockedAndAClosedNoteLocksOnlyUntilTh
     });
 }
 
+TEST_F(EditorItem, WithoutOrderItemsOnTheOccurrenceReportTheAuxiliaryStockQuantityIsTyped) {
+    NaNota(136301, [&](Detalhe& d) {
+        for (int auxiliar : {1, 0}) {
+            SCOPED_TRACE(auxiliar);
+            d.vInformarQtdeAuxMovEstoque = auxiliar;
+            NoEditor(d, 1, [&](Editor& e) {
+                const bool digitada = auxiliar == 1;
+                EXPECT_EQ(e.vCalculaQtdeEstoque, !digitada);
+                EXPECT_EQ(e.DBTxtQdtEstoque->ReadOnly(), !digitada);
+                EXPECT_EQ(e.DBTxtQdtEstoque->TabStop(), digitada);
+                EXPECT_EQ(e.DBTxtQdtEstoque->Color(), digitada ? clWindow : clBtnFace);
+                EXPECT_EQ(e.DBTxtQdtEstoque->Font()->Style().Contains(fsBold), !digitada);
+                EXPECT_EQ(e.DBTxtQdtEstoque->Top(), e.DBTxtDescUnidadeEntrada->Top() - (digitada ? 4 : 0));
+                if (digitada) {
+                    EXPECT_FALSE(e.DBEdit19->Visible());
+                    EXPECT_TRUE(F(e, "QUANTIDADE_CAIXA")->IsNull());
+                }
+                SaiSemGravar(e);
+            });
+        }
+    });
+}
+
 TEST_F(EditorItem, ANoteDiscountLocksTheItemDiscountsAndThePurchaseGridLocksTheMaterial) {
     NaNota(136301, [&](Detalhe& d) {
         struct Caso {
