@@ -95,9 +95,9 @@ int TF_Nota_Entrada_Detalhe_Item_Novo::PaisEmpresa() const {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     // The cost-object detail and the addition dialogs, filled by their areas.
-    F_Objeto_Custo_Detalhe = new TForm(nullptr);
+    F_Objeto_Custo_Detalhe = new TForm(this);
     F_Objeto_Custo_Detalhe->SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo"));
-    F_Adicao = new TForm(nullptr);
+    F_Adicao = new TForm(this);
     F_Adicao->SetName(QStringLiteral("F_NotaEntradaDetalheItemAdicao_Novo"));
     // The rule viewer is shared with the import screens and lives with the library.
     RegrasImpostoEntrada();
@@ -105,8 +105,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*) {
+    // Both are the editor's; one the application already freed is no longer among its components.
     for (TForm** f : {&F_Objeto_Custo_Detalhe, &F_Adicao}) {
-        if (*f) (*f)->Free();
+        for (int c = 0; c < ComponentCount(); ++c)
+            if (Components(c) == *f) {
+                (*f)->Free();
+                break;
+            }
         *f = nullptr;
     }
     if (F_Nota_Entrada_Detalhe_Item_Novo == this) F_Nota_Entrada_Detalhe_Item_Novo = nullptr;

@@ -336,57 +336,92 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         }
     };
     colunas(TabSheet10,
-            {{&edtICMS, "edtICMS", "ICMS", "Alíquota"}, {&edtREDUCAO_ICMS, "edtREDUCAO_ICMS", "REDUCAO_ICMS", "Redução"},
-             {&edtVALOR_ICMS_NFE, "edtVALOR_ICMS_NFE", "VALOR_ICMS_NFE", "Valor ICMS"},
-             {&edtALIQUOTA_ICMS_INTERNO, "edtALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ICMS_INTERNO", "Alíquota Interna"}},
+            {{&edtICMS, "DBEdit4", "ICMS", "Alíquota"}, {&edtREDUCAO_ICMS, "DBEdit16", "REDUCAO_ICMS", "Redução"},
+             {&DBEdit43, "DBEdit43", "BASE_CALCULO_ICMS", "Base Cálculo"},
+             {&edtVALOR_ICMS_NFE, "DBEdit44", "VALOR_ICMS_NFE", "Valor ICMS"}},
             4);
     colunas(TabSheet10,
-            {{&Edt_AliquotaDesoneracao, "Edt_AliquotaDesoneracao", "ALIQUOTA_DESONERACAO", "Alíq. Desoneração"},
+            {{&edtIcmsDiferido, "edtIcmsDiferido", "ICMS_DIFERIDO", "ICMS Diferido"},
+             {&Edt_AliquotaDesoneracao, "Edt_AliquotaDesoneracao", "ALIQUOTA_DESONERACAO", "Alíq. Desoneração"},
              {&Edt_ValorDesoneracao, "Edt_ValorDesoneracao", "VALOR_DESONERACAO", "Valor Desonerado"}},
             50);
+    DBEdit4 = edtICMS;
+    DBEdit16 = edtREDUCAO_ICMS;
+    DBEdit44 = edtVALOR_ICMS_NFE;
     chkLiberadaBaseICMS = caixa(TabSheet10, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL", "Base manual", {440, 20, 100, 17});
     chkLiberadoICMS = caixa(TabSheet10, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Valor manual", {440, 40, 100, 17});
     chkLiberadaValorDesoneracao =
         caixa(TabSheet10, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1", "Desoneração manual", {440, 66, 140, 17});
     dbCheckImprimeObsLivros = caixa(TabSheet10, "dbCheckImprimeObsLivros", "IMPRIME_OBS_LIVROS", "Imprime Obs. Livros", {8, 100, 150, 17});
-    colunas(TSICMSST,
-            {{&edtBASE_CALCULO_ICMS_ST, "edtBASE_CALCULO_ICMS_ST", "BASE_CALCULO_ICMS_ST", "Base ICMS ST"},
-             {&edtALIQUOTA_ICMS_ST, "edtALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_ST", "Alíquota ST"},
-             {&edtVALOR_ICMS_ST, "edtVALOR_ICMS_ST", "VALOR_ICMS_ST", "Valor ICMS ST"}},
-            4);
-    colunas(TSICMSST,
-            {{&edtFORMATO_ICMS_ST_RETIDO, "edtFORMATO_ICMS_ST_RETIDO", "FORMATO_ICMS_ST_RETIDO", "Formato"},
-             {&edtBASE_CALCULO_ICMS_ST_RETIDO, "edtBASE_CALCULO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "Base Retido"},
-             {&edtALIQUOTA_ICMS_ST_RETIDO, "edtALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "Alíquota Retido"},
-             {&edtVALOR_ICMS_ST_RETIDO, "edtVALOR_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO", "Valor Retido"}},
-            50);
-    edtFORMATO_ICMS_ST_RETIDO->SetVisible(false);
-    DBLCBFormatoICMSST = Make<TDBLookupComboBox>(this, TSICMSST, QStringLiteral("DBLCBFormatoICMSST"), {8, 66, 100, 21});
+    // ICMS-ST with credit and retained without credit, each in its group.
+    auto grupo = [&](TTabSheet* t, TGroupBox*& g, const char* nome, const char* titulo, int x) {
+        g = Make<TGroupBox>(this, t, QString::fromLatin1(nome), {x, 0, 322, 150});
+        g->SetCaption(QString::fromUtf8(titulo));
+    };
+    grupo(TSICMSST, gbAproveitamentoICMSST, "gbAproveitamentoICMSST", "Aproveitamento de Crédito", 4);
+    grupo(TSICMSST, gbSAproveitamentoICMSST, "gbSAproveitamentoICMSST", "Sem Aproveitamento de Crédito", 330);
+    auto campoGrupo = [&](TGroupBox* g, TDBEdit*& e, const char* nome, const char* campo, const char* titulo, int x, int y) {
+        rotulo(g, titulo, x, y);
+        e = edita(g, nome, campo, {x, y + 16, 100, 21});
+    };
+    campoGrupo(gbAproveitamentoICMSST, edtBASE_CALCULO_ICMS_ST, "DbEdtBaseCalculoAproveitamentoICMSST", "BASE_CALCULO_ICMS_ST",
+               "Base Cálculo", 8, 16);
+    campoGrupo(gbAproveitamentoICMSST, edtALIQUOTA_ICMS_ST, "DbEdtAliquotaAproveitamentoICMSST", "ALIQUOTA_ICMS_ST", "Alíquota", 116,
+               16);
+    campoGrupo(gbAproveitamentoICMSST, DbEdtAliquotaRedAproveitamentoICMSST, "DbEdtAliquotaRedAproveitamentoICMSST",
+               "ALIQUOTA_REDUCAO_ICMS_ST", "Redução", 8, 62);
+    campoGrupo(gbAproveitamentoICMSST, edtVALOR_ICMS_ST, "DbEdtValorAproveitamentoICMSST", "VALOR_ICMS_ST", "Valor", 116, 62);
+    rotulo(gbSAproveitamentoICMSST, "Formato", 8, 16);
+    DBLCBFormatoICMSST = Make<TDBLookupComboBox>(this, gbSAproveitamentoICMSST, QStringLiteral("DBLCBFormatoICMSST"), {8, 32, 306, 21});
     DBLCBFormatoICMSST->SetDataSource(DS_Item);
     DBLCBFormatoICMSST->SetDataField(QStringLiteral("FORMATO_ICMS_ST_RETIDO"));
+    edtFORMATO_ICMS_ST_RETIDO = edita(gbSAproveitamentoICMSST, "edtFORMATO_ICMS_ST_RETIDO", "FORMATO_ICMS_ST_RETIDO", {8, 32, 30, 21});
+    edtFORMATO_ICMS_ST_RETIDO->SetVisible(false);
+    campoGrupo(gbSAproveitamentoICMSST, edtBASE_CALCULO_ICMS_ST_RETIDO, "DbEdtBaseCalculoSAproveitamentoICMSST",
+               "BASE_CALCULO_ICMS_ST_RETIDO", "Base Cálculo", 8, 56);
+    campoGrupo(gbSAproveitamentoICMSST, edtALIQUOTA_ICMS_ST_RETIDO, "DbEdtAliquotaSAproveitamentoICMSST", "ALIQUOTA_ICMS_ST_RETIDO",
+               "Alíquota", 116, 56);
+    campoGrupo(gbSAproveitamentoICMSST, DbEdtAliquotaRedSAproveitamentoICMSST, "DbEdtAliquotaRedSAproveitamentoICMSST",
+               "ALIQUOTA_RED_ICMS_ST_RETIDO", "Redução", 224, 56);
+    campoGrupo(gbSAproveitamentoICMSST, edtVALOR_ICMS_ST_RETIDO, "DbEdtValorSAproveitamentoICMSST", "VALOR_ICMS_ST_RETIDO", "Valor", 8,
+               100);
     colunas(TabSheet12,
-            {{&edtIPI, "edtIPI", "IPI", "Alíquota IPI"}, {&edtVALOR_IPI_NFE, "edtVALOR_IPI_NFE", "VALOR_IPI_NFE", "Valor IPI"}}, 4);
-    chkLiberadoIPI = caixa(TabSheet12, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", "Valor manual", {224, 20, 100, 17});
+            {{&edtIPI, "DBEdit5", "IPI", "Alíquota IPI"}, {&DBEdit47, "DBEdit47", "BASE_CALCULO_IPI", "Base IPI"},
+             {&edtVALOR_IPI_NFE, "edtVALOR_IPI_NFE", "VALOR_IPI_NFE", "Valor IPI"}},
+            4);
+    DBEdit5 = edtIPI;
+    chkLiberadoIPI = caixa(TabSheet12, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", "Valor manual", {332, 20, 100, 17});
     colunas(TabSheet13,
             {{&edtALIQUOTA_PERCENTUAL_PIS, "edtALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_PIS", "Alíquota PIS"},
-             {&edtVALOR_PIS_NFE, "edtVALOR_PIS_NFE", "VALOR_PIS_NFE", "Valor PIS"}},
+             {&DBEdit52, "DBEdit52", "BASE_CALCULO_PIS", "Base PIS"}, {&edtVALOR_PIS_NFE, "edtVALOR_PIS_NFE", "VALOR_PIS_NFE", "Valor PIS"}},
             4);
     colunas(TabSheet13,
             {{&edtALIQUOTA_PERCENTUAL_COFINS, "edtALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_PERCENTUAL_COFINS", "Alíquota COFINS"},
+             {&Edt_BaseCalculoCofins, "Edt_BaseCalculoCofins", "BASE_CALCULO_COFINS", "Base COFINS"},
              {&edtVALOR_COFINS_NFE, "edtVALOR_COFINS_NFE", "VALOR_COFINS_NFE", "Valor COFINS"}},
             50);
-    chkLiberadoPIS = caixa(TabSheet13, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", "Valor manual", {224, 20, 100, 17});
-    chkLiberadoCOFINS = caixa(TabSheet13, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Valor manual", {224, 66, 100, 17});
-    DBText14 = texto(TabSheet13, "DBText14", "DESCRICAO_BASE_CREDITO", {340, 20, 300, 17});
-    DBText15 = texto(TabSheet13, "DBText15", "DESCRICAO_TIPO_CREDITO", {340, 66, 300, 17});
+    chkLiberadoPIS = caixa(TabSheet13, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", "Valor manual", {332, 20, 100, 17});
+    chkLiberadoCOFINS = caixa(TabSheet13, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Valor manual", {332, 66, 100, 17});
+    DBText14 = texto(TabSheet13, "DBText14", "DESCRICAO_BASE_CREDITO", {440, 20, 210, 17});
+    DBText15 = texto(TabSheet13, "DBText15", "DESCRICAO_TIPO_CREDITO", {440, 66, 210, 17});
     colunas(TabSheet14,
             {{&edtBASE_CALCULO_ISS, "edtBASE_CALCULO_ISS", "BASE_CALCULO_ISS", "Base ISS"},
              {&edtALIQUOTA_ISS, "edtALIQUOTA_ISS", "ALIQUOTA_ISS", "Alíquota ISS"},
              {&edtVALOR_ISS, "edtVALOR_ISS", "VALOR_ISS", "Valor ISS"}},
             4);
     chkLiberadoISS = caixa(TabSheet14, "chkLiberadoISS", "LIBERADO_VALOR_ISS1", "Valor manual", {332, 20, 100, 17});
-    colunas(tbDifal, {{&Edt_ValorDiferencialAliquota, "Edt_ValorDiferencialAliquota", "VALOR_DIFERENCIAL_ALIQUOTA", "Valor DIFAL"}}, 4);
-    CKLIBERABASEDIF = caixa(tbDifal, "CKLIBERABASEDIF", "LIBERA_BASE_DIF_ALIQUOTA", "Base manual", {116, 20, 100, 17});
+    colunas(tbDifal,
+            {{&edtALIQUOTA_ICMS_INTERNO, "DBEdit37", "ALIQUOTA_ICMS_INTERNO", "Aliq. Interna"},
+             {&Edt_AliquotaEstadoOrigem, "Edt_AliquotaEstadoOrigem", "ALIQUOTA_ESTADO_ORIGEM", "Alíquota Origem"},
+             {&DBEdit45, "DBEdit45", "DIFERENCIAL_ALIQUOTA", "Diferencial Aliquota"}},
+            4);
+    colunas(tbDifal,
+            {{&DBEditBASEDIFERENCIAL, "DBEditBASEDIFERENCIAL", "BASE_DIFERENCIAL_ALIQUOTA", "Base Cálculo"},
+             {&Edt_ValorDiferencialAliquota, "Edt_ValorDiferencialAliquota", "VALOR_DIFERENCIAL_ALIQUOTA", "Valor Diferencial"}},
+            50);
+    DBEdit37 = edtALIQUOTA_ICMS_INTERNO;
+    DBEdit45->SetEnabled(false);
+    CKLIBERABASEDIF = caixa(tbDifal, "CKLIBERABASEDIF", "LIBERA_BASE_DIF_ALIQUOTA", "Base manual", {224, 70, 100, 17});
     chkPossuiContribuicao = caixa(tbPrevidencia, "chkPossuiContribuicao", "PREV_POSSUI_CONTRIBUICAO",
                                   "Possui Retenção da Contribuição Previdenciária", {8, 4, 300, 17});
     PageControl5 = Make<TPageControl>(this, tbPrevidencia, QStringLiteral("PageControl5"), {8, 24, 640, 126});
@@ -593,6 +628,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(TDBEdit*, TDBEdit*, TDBCheckBox*, double) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCreditoDifal() {}
+void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaDifalItem() {}
+void TF_Nota_Entrada_Detalhe_Item_Novo::calculaBasePisCofinsExcecao(double, double, double, double) {}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria(double sequencialCategoriaEntrada) {
     Q_Categoria->Close();
@@ -624,12 +661,6 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() {
                        QStringLiteral(") não confere com o valor do Crédito (R$ ") + FormatFloat(QStringLiteral("#,##0.00"), credito) +
                        QStringLiteral("). \rPor favor, verifique os valores na aba CIAP dentro da aba Patrimônio!"));
     return true;
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString&, const QString&, const QString&, bool,
-                                                        const std::array<bool, 11>& atualiza) {
-    for (bool a : atualiza)
-        if (a) throw Exception(QStringLiteral("Recálculo dos impostos do item não disponível nesta versão"));
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {

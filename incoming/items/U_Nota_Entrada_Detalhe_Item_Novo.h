@@ -132,10 +132,27 @@ public:
     void AbreCategoria(double sequencialCategoriaEntrada);
     // A CIAP item's instalments exist, are as many as given and sum to its credit.
     bool validaSomaParcelaCIAPBem();
-    // Recomputes the asked bases and values from the three CSTs; with every
-    // flag false (how the item checks call it) it recomputes nothing.
-    void verifica_situacao(const QString& cstIcms, const QString& cstIpi, const QString& cstPisCofins, bool pergunta,
-                           const std::array<bool, 11>& atualiza);
+    // ---- taxes: the three CSTs turned into the tax tabs and recomputed amounts
+    // The update flags of verifica_situacao, in their order.
+    enum TAtualiza {
+        atualiza_base, atualiza_valor_imposto, atualiza_base_ipi, atualiza_valor_ipi, atualiza_base_pis_cofins, atualiza_base_iss,
+        atualiza_valor_pis, atualiza_valor_cofins, atualiza_valor_iss, atualiza_valor_desoneracao, kAtualizaCount
+    };
+    // Recomputes what the flags allow from the three CSTs (`pergunta` has no
+    // effect); with every flag false only the tabs follow the CSTs.
+    void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
+                           bool pergunta, const std::array<bool, kAtualizaCount>& atualiza);
+    // False for a note of an import or complementary category, or one not stored.
+    bool BuscaBaseICMS();
+    // The stock-credit boxes by the situations' types (not under automatic taxes).
+    void atualizaCreditosEstoque(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins, int tipoIpi);
+    void RecalculaDifalItem();
+    void calculaBasePisCofinsExcecao(double valorMercadoria, double despesas, double desconto, double frete);
+    void cbIcmsClick(vcl::TObject* Sender);
+    void CBICMSSTClick(vcl::TObject* Sender);
+    void cbIpiClick(vcl::TObject* Sender);
+    void cbPisClick(vcl::TObject* Sender);
+    void cbCofinsClick(vcl::TObject* Sender);
     // The asset records of a new item, and the asset row of an edited one.
     bool GerarBem();
     void atualizaDadosBemPatrimonio();
@@ -185,6 +202,12 @@ public:
     vcl::TDBEdit *Edt_AliquotaDesoneracao = nullptr, *Edt_ValorDesoneracao = nullptr, *Edt_ValorDiferencialAliquota = nullptr,
                  *edtBASE_CALCULO_ISS = nullptr, *edtALIQUOTA_ISS = nullptr, *edtVALOR_ISS = nullptr;
     vcl::TLabel *lblPrevProcessoPrincipal = nullptr, *lblPrevProcessoAdicional = nullptr;
+    // The tax edits by their own names (the edt... members above are the same controls).
+    vcl::TDBEdit *DBEdit4 = nullptr, *DBEdit16 = nullptr, *DBEdit43 = nullptr, *DBEdit44 = nullptr, *edtIcmsDiferido = nullptr,
+                 *DBEdit5 = nullptr, *DBEdit47 = nullptr, *DBEdit52 = nullptr, *Edt_BaseCalculoCofins = nullptr, *DBEdit37 = nullptr,
+                 *Edt_AliquotaEstadoOrigem = nullptr, *DBEdit45 = nullptr, *DBEditBASEDIFERENCIAL = nullptr,
+                 *DbEdtAliquotaRedAproveitamentoICMSST = nullptr, *DbEdtAliquotaRedSAproveitamentoICMSST = nullptr;
+    vcl::TGroupBox *gbAproveitamentoICMSST = nullptr, *gbSAproveitamentoICMSST = nullptr;
     vcl::TDBLookupComboBox* DBLCBFormatoICMSST = nullptr;
     // Lower tabs.
     vcl::TTabSheet *TabSheet2 = nullptr, *TabLoteValidade = nullptr, *TabSheet1 = nullptr, *tsSeriePlaca = nullptr,

@@ -567,6 +567,147 @@ TEST_F(EditorItem, TheWindowIsTallWithALowerTabAndKeepsToTheScreen) {
     });
 }
 
+TEST_F(EditorItem, TheTaxSituationsSwitchTheTabsAndRecomputeOnlyWhatTheFlagsAllow) {
+    Run(Q("INSERT INTO kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, diferimento) "
+          "VALUES ('090', 'Outras', 3, 1) ON CONFLICT DO NOTHING"));
+    using A = Editor::TAtualiza;
+    auto flags = [](std::initializer_list<A> quais) {
+        std::array<bool, Editor::kAtualizaCount> a{};
+        for (A q : quais) a[q] = true;
+        return a;
+    };
+    const auto todas = flags({A::atualiza_base, A::atualiza_valor_imposto, A::atualiza_base_ipi, A::atualiza_valor_ipi,
+                              A::atualiza_base_pis_cofins, A::atualiza_base_iss, A::atualiza_valor_pis, A::atualiza_valor_cofins,
+                              A::atualiza_valor_iss, A::atualiza_valor_desoneracao});
+    // Runs `caso` on the first item of note 136301 in the editor.
+    auto noItem = [&](std::function<void(Detalhe&, Editor&)> caso) {
+        NaNota(136301, [&](Detalhe& d) {
+            NoEditor(d, 1, [&](Editor& e) {
+                caso(d, e);
+                SaiSemGravar(e);
+            });
+        });
+    };
+    auto fotografia = [](Editor& e) {
+        QStringList r;
+        for (const char* c : {"ICMS", "REDUCAO_ICMS", "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "BASE_CALCULO_IPI", "VALOR_IPI_NFE",
+                              "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "ALIQUOTA_PERCENTUAL_PIS",
+                              "BASE_CALCULO_ISS", "VALOR_ISS", "codigo_tipo_tributacao", "CREDITA_ICMS", "CREDITA_IPI"})
+            r << F(e, c)->AsString();
+        return r;
+    };
+    {
+        SCOPED_TRACE("a closed note changes nothing");
+        noItem([&](Detalhe& d, Editor& e) {
+            const QStringList antes = fotografia(e);
+            d.MainTable->FieldByName(Q("SITUACAO"))->SetAsString(Q("F"));
+            e.sit_trib_New = Q("040");
+            e.verifica_situacao(Q("040"), Q("49"), Q("70"), true, todas);
+            EXPECT_EQ(fotografia(e), antes);
+            d.MainTable->FieldByName(Q("SITUACAO"))->SetAsString(Q("A"));
+        });
+    }
+    {
+        SCOPED_TRACE("taxed to untaxed ICMS");
+        noItem([&](Detalhe&, Editor& e) {
+            EXPECT_EQ(F(e, "codigo_tipo_tributacao")->AsInteger(), 1);
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(120);
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("040"));
+            e.verifica_situacao(Q("040"), Q("50"), Q("50"), false, flags({A::atualiza_valor_imposto}));
+            EXPECT_EQ(F(e, "ICMS")->AsFloat(), 0);
+            EXPECT_EQ(F(e, "REDUCAO_ICMS")->AsFloat(), 0);
+            EXPECT_FALSE(e.DBEdit16->Enabled());
+            // Computed with the stored type 1 at rate 0, then the new type is kept.
+            EXPECT_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 0);
+            EXPECT_EQ(F(e, "codigo_tipo_tributacao")->AsInteger(), 2);
+        });
+    }
+    {
+        SCOPED_TRACE("special category, CST 090, rate 12 and half deferred");
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET nota_transferencia_icms = 1 WHERE sequencial_categoria_entrada = 136001"));
+        noItem([&](Detalhe&, Editor& e) {
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("090"));
+            F(e, "codigo_tipo_tributacao")->SetAsInteger(3);
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(1000);
+            F(e, "ICMS_DIFERIDO")->SetAsFloat(50);
+            e.aliq_New = 12;
+            e.verifica_situacao(Q("090"), Q("50"), Q("50"), false, flags({A::atualiza_valor_imposto}));
+            EXPECT_EQ(F(e, "ICMS")->AsFloat(), 12);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 60.00);
+            EXPECT_TRUE(e.edtIcmsDiferido->Enabled());
+        });
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET nota_transferencia_icms = 0 WHERE sequencial_categoria_entrada = 136001"));
+    }
+    {
+        SCOPED_TRACE("CIAP credit on the note");
+        noItem([&](Detalhe& d, Editor& e) {
+            d.MainTable->FieldByName(Q("CREDITO_CIAP"))->SetAsInteger(1);
+            d.MainTable->FieldByName(Q("DESPESAS_ACESSORIAS"))->SetAsFloat(100);
+            F(e, "VALOR_FRETE")->SetAsFloat(10);
+            const QString icms = F(e, "VALOR_ICMS_NFE")->AsString(), base = F(e, "BASE_CALCULO_ICMS")->AsString();
+            e.verifica_situacao(Q("000"), Q("50"), Q("50"), false, todas);
+            EXPECT_EQ(F(e, "VALOR_ICMS_NFE")->AsString(), icms);
+            EXPECT_EQ(F(e, "BASE_CALCULO_ICMS")->AsString(), base);
+            // Goods plus freight, without the note's expense share.
+            EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_PIS")->AsFloat(), F(e, "VALOR_MERCADORIA")->AsFloat() + 10);
+            EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_IPI")->AsFloat(), F(e, "VALOR_MERCADORIA")->AsFloat() + 10);
+            d.MainTable->FieldByName(Q("CREDITO_CIAP"))->SetAsInteger(0);
+            d.MainTable->FieldByName(Q("DESPESAS_ACESSORIAS"))->SetAsFloat(0);
+        });
+    }
+    {
+        SCOPED_TRACE("COFINS base, PIS/COFINS type 2, pergunta");
+        noItem([&](Detalhe&, Editor& e) {
+            for (double destacado : {0.0, 120.0}) {
+                F(e, "BASE_CALCULO_PIS")->SetAsFloat(1000);
+                F(e, "BASE_CALCULO_COFINS")->SetAsFloat(900);
+                F(e, "ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(1.65);
+                F(e, "ALIQUOTA_PERCENTUAL_COFINS")->SetAsFloat(7.6);
+                F(e, "VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(destacado);
+                e.verifica_situacao(Q("000"), Q("50"), Q("50"), false, flags({A::atualiza_valor_pis, A::atualiza_valor_cofins}));
+                const double cofins = destacado == 0 ? 1000 : 900;
+                EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_COFINS")->AsFloat(), cofins) << destacado;
+                EXPECT_NEAR(F(e, "VALOR_PIS_NFE")->AsFloat(), 16.5, 1e-9);
+                EXPECT_NEAR(F(e, "VALOR_COFINS_NFE")->AsFloat(), cofins * 7.6 / 100, 1e-9);
+            }
+            F(e, "VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(0);
+            e.verifica_situacao(Q("000"), Q("50"), Q("70"), false, {});
+            for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE"})
+                EXPECT_EQ(F(e, c)->AsFloat(), 0) << c;
+            // The question flag changes nothing.
+            e.verifica_situacao(Q("000"), Q("50"), Q("50"), false, todas);
+            const QStringList semPergunta = fotografia(e);
+            e.verifica_situacao(Q("000"), Q("50"), Q("50"), true, todas);
+            EXPECT_EQ(fotografia(e), semPergunta);
+        });
+    }
+    {
+        SCOPED_TRACE("a changed IPI CST resets the five stock credits");
+        Run(Q("UPDATE kaldo_fis.situacao_tributaria_pis_cofins SET incide_custo_medio = 1 WHERE codigo_situacao_pis_cofins = '50'"));
+        noItem([&](Detalhe&, Editor& e) {
+            for (TDBCheckBox* c : {e.cbIcms, e.cbIpi, e.cbPis, e.cbCofins, e.CBICMSST}) c->SetChecked(c != e.cbIcms);
+            e.sitTribIPIOld = Q("50");
+            e.sitTribIPINew = Q("49");
+            e.verifica_situacao(Q("000"), Q("49"), Q("50"), false, {});
+            EXPECT_TRUE(e.cbIcms->Checked());
+            EXPECT_FALSE(e.CBICMSST->Checked());
+            EXPECT_FALSE(e.cbIpi->Checked());
+            EXPECT_TRUE(e.cbPis->Checked());
+            EXPECT_TRUE(e.cbCofins->Checked());
+            EXPECT_EQ(F(e, "CREDITA_ICMS")->AsInteger(), 1);
+            EXPECT_EQ(F(e, "CREDITA_IPI")->AsInteger(), 0);
+            EXPECT_EQ(F(e, "CREDITA_PIS")->AsInteger(), 1);
+            EXPECT_EQ(e.sitTribIPIOld, Q("49"));
+            // Unchanged situations leave the boxes alone.
+            e.cbIpi->SetChecked(true);
+            e.verifica_situacao(Q("000"), Q("49"), Q("50"), false, {});
+            EXPECT_TRUE(e.cbIpi->Checked());
+        });
+        Run(Q("UPDATE kaldo_fis.situacao_tributaria_pis_cofins SET incide_custo_medio = 0 WHERE codigo_situacao_pis_cofins = '50'"));
+    }
+    Run(Q("DELETE FROM kaldo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '090'"));
+}
+
 TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
     const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada)";

@@ -7,5 +7,6 @@ CREATE TABLE kaldo_fis.situacao_tributaria_pis_cofins (
   tributado_aliquota_zero numeric DEFAULT 0,
   operacao varchar(1),  -- E: a situation of entry operations
   permite_pessoa_fisica numeric DEFAULT 1,  -- 0: not for natural-person suppliers
+  incide_custo_medio numeric DEFAULT 0,  -- 1: the credit leaves the stock's average cost
   CONSTRAINT situacao_tributaria_pis_cofins_pkey PRIMARY KEY (codigo_situacao_pis_cofins)
 );
