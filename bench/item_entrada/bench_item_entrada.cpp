@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
             ui.robot.Click(e.B_Sair);
         });
         d->Q_Item_Entrada->First();
-        ui.robot.Click(d->b_modifica_item);
+        d->b_modifica_item->SetEnabled(true);
+        d->b_modifica_itemClick(d->b_modifica_item);
     }
     f->Q_Nota_Entrada->Cancel();
     f->Free();
