@@ -76,6 +76,11 @@ std::unique_ptr<TQuery> Le(const char* sql, const char* parametro, double valor)
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
+    EmExibicao = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{EmExibicao};
     TDataSet* i = MainTable;
     TDataSet* n = Cabecalho;
     auto campo = [i](const char* c) { return i->FieldByName(QString::fromLatin1(c)); };

@@ -592,6 +592,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     Q_Localizacao_Bem = Consulta(this, "Q_Localizacao_Bem", kLocalizacaoBem);
     Q_Bens = Consulta(this, "Q_Bens", kBens);
 
+    for (TDBCheckBox* c : {chkLiberadoICMS, chkLiberadaBaseICMS, chkLiberadaValorDesoneracao, chkLiberadoIPI, chkLiberadoPIS,
+                           chkLiberadoCOFINS, chkLiberadoISS}) {
+        c->SetHint(c == chkLiberadaBaseICMS            ? QStringLiteral("Alterar o valor da base de cálculo")
+                   : c == chkLiberadaValorDesoneracao ? QStringLiteral("Alterar o valor da Desoneração")
+                                                      : QStringLiteral("Alterar o valor do imposto"));
+        c->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick);
+    }
     FirstTabField = DBEdit1;
     B_Grava->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick);
@@ -615,7 +622,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaObsLivros(bool) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TObject*) {}

@@ -267,6 +267,7 @@ public:
     bool Novo = false;
     int plano_contas_unificado = 0;
     bool vImpostoEntradaAutomatico = false;
+    bool EmExibicao = false;   // while FormShow runs
     double vDataImpostoEntradaAutomatico = 0;
 
     // ---- frame: handlers

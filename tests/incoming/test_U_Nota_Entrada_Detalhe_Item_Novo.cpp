@@ -708,6 +708,65 @@ TEST_F(EditorItem, TheTaxSituationsSwitchTheTabsAndRecomputeOnlyWhatTheFlagsAllo
     Run(Q("DELETE FROM kaldo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '090'"));
 }
 
+TEST_F(EditorItem, AReleasedTaxValueIsTypedAndUncheckingItByAClickRecomputesIt) {
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            // Without an ICMS CST the box will not stay checked.
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->Clear();
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoICMS).Ok());
+            EXPECT_FALSE(e.chkLiberadoICMS->Checked());
+            EXPECT_TRUE(e.DBEdit44->ReadOnly());
+            // A taxed CST: checked, the value is typed; a click off recomputes it from base and rate.
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("000"));
+            F(e, "ICMS")->SetAsFloat(12);
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(1000);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoICMS).Ok());
+            EXPECT_TRUE(e.chkLiberadoICMS->Checked());
+            EXPECT_EQ(F(e, "LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 1);
+            EXPECT_FALSE(e.DBEdit44->ReadOnly());
+            EXPECT_EQ(e.DBEdit44->Color(), kLiberado);
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(119.99);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoICMS).Ok());
+            EXPECT_EQ(F(e, "LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 0);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 120.00);
+            EXPECT_TRUE(e.DBEdit44->ReadOnly());
+            // The base box: checking frees the base; a click off unchecks the value box and recomputes the base.
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoICMS).Ok());
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadaBaseICMS).Ok());
+            EXPECT_FALSE(e.chkLiberadoICMS->Checked());
+            EXPECT_FALSE(e.DBEdit43->ReadOnly());
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(500);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadaBaseICMS).Ok());
+            EXPECT_EQ(F(e, "TRIBUTACAO_ALTERADA_MANUAL")->AsInteger(), 0);
+            EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_ICMS")->AsFloat(), F(e, "VALOR_MERCADORIA")->AsFloat());
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), F(e, "VALOR_MERCADORIA")->AsFloat() * 12 / 100);
+            // COFINS off while PIS stays on: only the COFINS value is recomputed, both flags follow their boxes.
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet13).Ok());
+            F(e, "BASE_CALCULO_PIS")->SetAsFloat(1000);
+            F(e, "BASE_CALCULO_COFINS")->SetAsFloat(1000);
+            F(e, "ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(1.65);
+            F(e, "ALIQUOTA_PERCENTUAL_COFINS")->SetAsFloat(7.6);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoPIS).Ok());
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoCOFINS).Ok());
+            F(e, "VALOR_PIS_NFE")->SetAsFloat(1);
+            F(e, "VALOR_COFINS_NFE")->SetAsFloat(2);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoCOFINS).Ok());
+            EXPECT_EQ(F(e, "LIBERADO_VALOR_PIS_NFE1")->AsInteger(), 1);
+            EXPECT_EQ(F(e, "LIBERADO_VALOR_COFINS_NFE1")->AsInteger(), 0);
+            EXPECT_EQ(F(e, "VALOR_PIS_NFE")->AsFloat(), 1);
+            EXPECT_NEAR(F(e, "VALOR_COFINS_NFE")->AsFloat(), 76, 1e-9);
+            // ISS at rate 0: the box unchecks itself.
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet14).Ok());
+            F(e, "BASE_CALCULO_ISS")->SetAsFloat(1000);
+            F(e, "ALIQUOTA_ISS")->SetAsFloat(0);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoISS).Ok());
+            EXPECT_FALSE(e.chkLiberadoISS->Checked());
+            EXPECT_TRUE(e.edtVALOR_ISS->ReadOnly());
+            SaiSemGravar(e);
+        });
+    });
+}
+
 TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
     const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada)";
