@@ -615,7 +615,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAlteracaoLoteValidade(bool soValida
 }
 
 // ---- routines of the areas still to come: each leaves the item as it is.
-void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::configuraIcmsDestacadoNfe(int) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaObsLivros(bool) {}

@@ -293,9 +293,19 @@ public:
     // Reopens a query by one parameter.
     static void Reabre(vcl::TQuery* q, const QString& parametro, double valor);
 
+    // ---- values and totals
+    // VALOR_UNITARIO_ITEM from the goods value while it is still empty.
+    void Valor_Unitario_Item(vcl::TObject* Sender);
+    // VALOR_MERCADORIA from quantity, unit value and discount.
+    void Valor_Total_Item(vcl::TObject* Sender);
+    // VALOR_TOTAL and the item's total history.
+    void Valor_Total(vcl::TObject* Sender);
+    // Even rounding (halves to the even integer); every caller passes 2.
+    static double RedondaValores(int Casas, double Vr);
+    bool MaterialFamiliaCombustivel();
+
     // ---- routines of the tax, cost and lower-tab areas the frame and show call
     // (each changes nothing until its area is built)
-    void Valor_Total(vcl::TObject* Sender);
     void configuraIcmsDestacadoNfe(int tipoTributacao);
     void dbCheckImprimeObsLivrosClick(vcl::TObject* Sender);
     void habilitaObsLivros(bool habilita);

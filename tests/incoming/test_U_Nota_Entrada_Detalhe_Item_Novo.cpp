@@ -767,6 +767,61 @@ TEST_F(EditorItem, AReleasedTaxValueIsTypedAndUncheckingItByAClickRecomputesIt) 
     });
 }
 
+TEST_F(EditorItem, TheGoodsValueUnitValueAndTotalFollowQuantityPriceAndDiscount) {
+    EXPECT_DOUBLE_EQ(Editor::RedondaValores(2, 0.125), 0.12);
+    EXPECT_DOUBLE_EQ(Editor::RedondaValores(2, 0.375), 0.38);
+    Run(Q("INSERT INTO kaldo_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustivel, codigo_familia_combustivel) "
+          "VALUES (1364, 7, 70)"));
+    Run(Q("UPDATE kaldo_mat.material SET codigo_grupo = 7, codigo_familia = 70 WHERE codigo_material = 136302"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            F(e, "QUANTIDADE_CONVERSAO")->SetAsFloat(3);
+            F(e, "VALOR_UNITARIO_ITEM")->SetAsFloat(10.5);
+            F(e, "VALOR_DESCONTO_ITEM")->SetAsFloat(0);
+            F(e, "PERCENTUAL_DESCONTO_ITEM")->SetAsFloat(0);
+            e.Valor_Total_Item(nullptr);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_MERCADORIA")->AsFloat(), 31.50);
+            F(e, "PERCENTUAL_DESCONTO_ITEM")->SetAsFloat(10);
+            e.Valor_Total_Item(nullptr);
+            EXPECT_NEAR(F(e, "VALOR_MERCADORIA")->AsFloat(), 28.35, 1e-9);
+            F(e, "PERCENTUAL_DESCONTO_ITEM")->SetAsFloat(0);
+            F(e, "VALOR_DESCONTO_ITEM")->SetAsFloat(32);
+            ui.ExpectMessage(mtWarning, Q("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços."));
+            e.Valor_Total_Item(nullptr);
+            EXPECT_EQ(F(e, "VALOR_DESCONTO_ITEM")->AsFloat(), 0);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_MERCADORIA")->AsFloat(), 31.50);
+            // The unit value from the goods value, only while it is empty; no quantity leaves it alone.
+            F(e, "VALOR_MERCADORIA")->SetAsFloat(900);
+            F(e, "PERCENTUAL_DESCONTO_ITEM")->SetAsFloat(10);
+            F(e, "QUANTIDADE_CONVERSAO")->SetAsFloat(10);
+            F(e, "VALOR_UNITARIO_ITEM")->SetAsFloat(0);
+            e.Valor_Unitario_Item(nullptr);
+            EXPECT_NEAR(F(e, "VALOR_UNITARIO_ITEM")->AsFloat(), 100, 1e-9);
+            F(e, "VALOR_UNITARIO_ITEM")->SetAsFloat(0);
+            F(e, "QUANTIDADE_CONVERSAO")->SetAsFloat(0);
+            e.Valor_Unitario_Item(nullptr);
+            EXPECT_EQ(F(e, "VALOR_UNITARIO_ITEM")->AsFloat(), 0);
+            // The item total and its history.
+            F(e, "VALOR_IPI")->SetAsFloat(45);
+            F(e, "VALOR_ICMS_ST")->SetAsFloat(5);
+            e.new_total_item = 7;
+            e.Valor_Total(nullptr);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_TOTAL")->AsFloat(), 950);
+            EXPECT_EQ(e.old_total_item, 7);
+            EXPECT_EQ(e.new_total_item, 950);
+            EXPECT_TRUE(e.MaterialFamiliaCombustivel());
+            F(e, "VALOR_ICMS_ST")->SetAsFloat(0);
+            SaiSemGravar(e);
+        });
+        NoEditor(d, 2, [&](Editor& e) {
+            EXPECT_FALSE(e.MaterialFamiliaCombustivel());
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("UPDATE kaldo_mat.material SET codigo_grupo = NULL, codigo_familia = NULL WHERE codigo_material = 136302"));
+    Run(Q("DELETE FROM kaldo_fro.parametro_empresa WHERE codigo_empresa = 1364"));
+}
+
 TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
     const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada)";
