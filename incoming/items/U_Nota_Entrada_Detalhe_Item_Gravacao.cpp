@@ -101,7 +101,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
     F_Adicao->SetName(QStringLiteral("F_NotaEntradaDetalheItemAdicao_Novo"));
     // The rule viewer is shared with the import screens and lives with the library.
     RegrasImpostoEntrada();
-    new VigiaMovimento(Widget(), this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*) {
@@ -267,6 +266,8 @@ QSize TF_Nota_Entrada_Detalhe_Item_Novo::Tela() const {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm() {
+    // The window's moves are watched from its first showing on.
+    if (!vigiaMovimento_) vigiaMovimento_ = new VigiaMovimento(Widget(), this);
     bool inferior = false;
     for (TTabSheet* t : {TabSheet2, TabLoteValidade, TabSheet1, TS_Importacao}) inferior = inferior || t->TabVisible();
     SetHeight(inferior ? 742 : 515);

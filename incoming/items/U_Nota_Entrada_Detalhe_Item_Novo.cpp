@@ -132,6 +132,20 @@ constexpr const char* kAlteraLoteData = R"(UPDATE /*PRG #1757*/ KALDO_MAT.LOTE_V
  WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE)";
 constexpr const char* kExcluiLote = "DELETE /*PRG #1757*/ FROM KALDO_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
 
+// The default PIS/COFINS credit base and type of a CFOP, when it has either.
+constexpr const char* kBaseCreditoCFOP = R"(SELECT /*PRG# 6775*/ B.CODIGO_BASE_CREDITO, BC.DESCRICAO DESCRICAO_BASE_CREDITO,
+       T.CODIGO_TIPO_CREDITO, TC.DESCRICAO DESCRICAO_TIPO_CREDITO
+  FROM KALDO_MAT.NATUREZA_OPERACAO N
+  LEFT JOIN (SELECT CODIGO_NATUREZA_OPERACAO, MIN(CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO FROM KALDO_FIS.BASE_CREDITO_CFOP
+              GROUP BY CODIGO_NATUREZA_OPERACAO) B ON B.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO
+  LEFT JOIN (SELECT CODIGO_NATUREZA_OPERACAO, MIN(CODIGO_TIPO_CREDITO) CODIGO_TIPO_CREDITO FROM KALDO_FIS.TIPO_CREDITO_CFOP
+              GROUP BY CODIGO_NATUREZA_OPERACAO) T ON T.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO
+  LEFT JOIN KALDO_FIS.BASE_CREDITO_PIS_COFINS BC ON BC.CODIGO_CREDITO = B.CODIGO_BASE_CREDITO
+  LEFT JOIN KALDO_FIS.TIPO_CREDITO_PIS_COFINS TC ON TC.CODIGO_CREDITO = T.CODIGO_TIPO_CREDITO
+ WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
+   AND (B.CODIGO_BASE_CREDITO IS NOT NULL OR T.CODIGO_TIPO_CREDITO IS NOT NULL)
+ ORDER BY B.CODIGO_BASE_CREDITO, T.CODIGO_TIPO_CREDITO)";
+
 constexpr const char* kFormatoICMSSTRetido = R"(SELECT /*PRG #1757*/ CAST(NULL AS numeric) CODIGO, CAST(NULL AS varchar) DESCRICAO, 0 ORDEM
 UNION ALL
 SELECT CODIGO, DESCRICAO, 1 FROM KALDO_FIS.VW_FORMATO_ICMS_ST_RETIDO
@@ -352,7 +366,17 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     chkLiberadoICMS = caixa(TabSheet10, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Valor manual", {440, 40, 100, 17});
     chkLiberadaValorDesoneracao =
         caixa(TabSheet10, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1", "Desoneração manual", {440, 66, 140, 17});
-    dbCheckImprimeObsLivros = caixa(TabSheet10, "dbCheckImprimeObsLivros", "IMPRIME_OBS_LIVROS", "Imprime Obs. Livros", {8, 100, 150, 17});
+    dbCheckImprimeObsLivros = caixa(TabSheet10, "dbCheckImprimeObsLivros", "IMPRIME_OBS_LIVROS", "Imprime Obs. Livros", {440, 92, 150, 17});
+    // The three tax situations, each with its search and description.
+    auto situacao = [&](TTabSheet* t, TDBEdit*& e, const char* nome, const char* campo, TSpeedButton*& b, const char* botao,
+                        const char* descricao, int y) {
+        rotulo(t, "CST", 8, y);
+        e = edita(t, nome, campo, {8, y + 16, 50, 21});
+        b = busca(t, botao, 60, y + 15);
+        texto(t, "", descricao, {88, y + 19, 340, 17});
+    };
+    situacao(TabSheet10, DBEdit20, "DBEdit20", "CODIGO_SITUACAO_TRIBUTARIA", b_STributaria, "b_STributaria",
+             "DESCRICAO_SITUACAO_TRIBUTARIA", 96);
     // ICMS-ST with credit and retained without credit, each in its group.
     auto grupo = [&](TTabSheet* t, TGroupBox*& g, const char* nome, const char* titulo, int x) {
         g = Make<TGroupBox>(this, t, QString::fromLatin1(nome), {x, 0, 322, 150});
@@ -390,6 +414,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
              {&edtVALOR_IPI_NFE, "edtVALOR_IPI_NFE", "VALOR_IPI_NFE", "Valor IPI"}},
             4);
     DBEdit5 = edtIPI;
+    situacao(TabSheet12, DBEdit38, "DBEdit38", "SITUACAO_TRIBUTARIA_IPI", SpeedButton11, "SpeedButton11", "DESCRICAO_SITUACAO_IPI", 50);
     chkLiberadoIPI = caixa(TabSheet12, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", "Valor manual", {332, 20, 100, 17});
     colunas(TabSheet13,
             {{&edtALIQUOTA_PERCENTUAL_PIS, "edtALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_PIS", "Alíquota PIS"},
@@ -400,6 +425,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
              {&Edt_BaseCalculoCofins, "Edt_BaseCalculoCofins", "BASE_CALCULO_COFINS", "Base COFINS"},
              {&edtVALOR_COFINS_NFE, "edtVALOR_COFINS_NFE", "VALOR_COFINS_NFE", "Valor COFINS"}},
             50);
+    situacao(TabSheet13, DBEdit51, "DBEdit51", "SITUACAO_TRIBUTARIA_PIS", b_sit_pis_cofins, "b_sit_pis_cofins",
+             "DESCRICAO_SITUACAO_PIS_COFINS", 96);
     chkLiberadoPIS = caixa(TabSheet13, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", "Valor manual", {332, 20, 100, 17});
     chkLiberadoCOFINS = caixa(TabSheet13, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Valor manual", {332, 66, 100, 17});
     DBText14 = texto(TabSheet13, "DBText14", "DESCRICAO_BASE_CREDITO", {440, 20, 210, 17});
@@ -568,9 +595,18 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     Q_NF_Origem = Consulta(this, "Q_NF_Origem", kNFOrigem);
     Q_NF_Item = Consulta(this, "Q_NF_Item", kNFItem);
     Q_SeriePlaca = Consulta(this, "Q_SeriePlaca", kSeriePlaca);
+    DBEdit18->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Enter);
     DBEdit18->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit);
+    DBEdit18->OnKeyDown = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18KeyDown);
+    DBEdit20->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Enter);
+    DBEdit20->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit);
+    DBEdit20->OnKeyPress = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20KeyPress);
+    DBEdit38->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Enter);
+    DBEdit38->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit);
+    DBEdit51->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Enter);
 
     Q_Categoria = Consulta(this, "Q_Categoria", kCategoria);
+    Q_BaseCreditoCFOP = Consulta(this, "Q_BaseCreditoCFOP", kBaseCreditoCFOP);
     Q_TotalLote = Consulta(this, "Q_TotalLote", kTotalLote);
     Q_Bem = Consulta(this, "Q_Bem", kBem);
     Q_Objeto_Custo_Empenho = Consulta(this, "Q_Objeto_Custo_Empenho", kObjetoCustoEmpenho);
@@ -622,10 +658,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::configuraAbaDifal() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaImpostoEntradaAutomatico() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaIcmsDestacadoNfe() {}
@@ -634,6 +667,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(TDBEdit*, TDBE
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCreditoDifal() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaDifalItem() {}
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalItem() {}
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoICMS() {}
+int TF_Nota_Entrada_Detalhe_Item_Novo::possuiLiminarExcluirIcmsBasePis() { return 0; }
 void TF_Nota_Entrada_Detalhe_Item_Novo::calculaBasePisCofinsExcecao(double, double, double, double) {}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria(double sequencialCategoriaEntrada) {
@@ -695,21 +731,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(const QString& g
     if (gravarValor == QLatin1String("S")) {
         if (Cabecalho->State() != dsEdit && Cabecalho->State() != dsInsert) Cabecalho->Edit();
         Cabecalho->FieldByName(QStringLiteral("DESCONTOS"))->SetAsFloat(soma);
-    }
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
-    if (!MainTable || !MainTable->Active()) return;
-    TField* cfop = MainTable->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO"));
-    if (cfop->IsNull()) return;
-    if (!ValidaCFOPEntrada(cfop->AsFloat())) {
-        if (DBEdit18->CanFocus()) {
-            try {
-                DBEdit18->SetFocus();
-            } catch (const EInvalidOperation&) {
-            }
-        }
-        Abort();
     }
 }
 

@@ -89,8 +89,6 @@ public:
     vcl::TQuery* Q_SeriePlaca = nullptr;
     double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
 
-    // The CFOP's exit: the CFOP must be an entry CFOP.
-    void DBEdit18Exit(vcl::TObject* Sender);
     // The unit cost VALOR_UNITARIO of the current item, over the chain of
     // complementary notes of the same party and material.
     void Valor_Unitario(vcl::TObject* Sender);
@@ -148,6 +146,27 @@ public:
     void atualizaCreditosEstoque(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins, int tipoIpi);
     void RecalculaDifalItem();
     void calculaBasePisCofinsExcecao(double valorMercadoria, double despesas, double desconto, double frete);
+    // ---- taxes: the CFOP and the three situation codes
+    vcl::TDBEdit *DBEdit20 = nullptr, *DBEdit38 = nullptr, *DBEdit51 = nullptr;
+    vcl::TSpeedButton *b_STributaria = nullptr, *SpeedButton11 = nullptr, *b_sit_pis_cofins = nullptr;
+    // The default PIS/COFINS credit base and type of a CFOP.
+    vcl::TQuery* Q_BaseCreditoCFOP = nullptr;
+    void DBEdit18Enter(vcl::TObject* Sender);
+    // The CFOP must be an entry CFOP of the note's states, with its credit base and type.
+    void DBEdit18Exit(vcl::TObject* Sender);
+    void DBEdit18KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit20Enter(vcl::TObject* Sender);
+    void DBEdit20Exit(vcl::TObject* Sender);
+    // Only digits and backspace.
+    void DBEdit20KeyPress(vcl::TObject* Sender, vcl::Char& Key);
+    void DBEdit38Enter(vcl::TObject* Sender);
+    void DBEdit38Exit(vcl::TObject* Sender);
+    void DBEdit51Enter(vcl::TObject* Sender);
+    // The DIFAL tab only for CFOPs from another state or abroad (2..., 3...).
+    void configuraAbaDifal();
+    void CalculaDifalItem();
+    void CalculaDesoneracaoICMS();
+    int possuiLiminarExcluirIcmsBasePis();
     void cbIcmsClick(vcl::TObject* Sender);
     void CBICMSSTClick(vcl::TObject* Sender);
     void cbIpiClick(vcl::TObject* Sender);
@@ -314,10 +333,7 @@ public:
     void cbGerarCIAPClick(vcl::TObject* Sender);
     void chkLiberadoICMSClick(vcl::TObject* Sender);
     void CKLIBERABASEDIFClick(vcl::TObject* Sender);
-    void DBEdit20Exit(vcl::TObject* Sender);
-    void DBEdit38Exit(vcl::TObject* Sender);
     void DBEdit51Exit(vcl::TObject* Sender);
-    void configuraAbaDifal();
     void TotalizaRetencaoPrevidencia();
     void verificaImpostoEntradaAutomatico();
     void atualizaIcmsDestacadoNfe();
@@ -328,6 +344,7 @@ public:
 
 private:
     double quantidadeCusto_ = 0;
+    QObject* vigiaMovimento_ = nullptr;
     // The last screen size WMMove and AjustaForm kept to.
     QSize Tela() const;
     // Runs the step and swallows a refused focus (a hidden or disabled control).

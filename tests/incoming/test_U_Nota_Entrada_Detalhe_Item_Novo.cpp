@@ -64,6 +64,9 @@ protected:
     void NoEditor(Detalhe& d, int linha, std::function<void(Editor&)> script) {
         ui.ExpectModal<Editor>(std::move(script));
         if (linha == 0) {
+            // A new item copies the last item's CFOP 2102, one of a supplier from another state.
+            TField* parte = d.MainTable->FieldByName(Q("UF_CLIENTE_FORNECEDOR"));
+            parte->SetAsString(d.MainTable->FieldByName(Q("UF_EMPRESA"))->AsString() == Q("PR") ? Q("SC") : Q("PR"));
             EXPECT_TRUE(ui.robot.Click(d.b_add_item).Ok());
         } else {
             d.Q_Item_Entrada->SetRecNo(linha);
@@ -240,7 +243,8 @@ TEST_F(EditorItem, TheCountryOfTheCompanyAndOfTheSupplierChooseTheTaxTabs) {
                 for (TTabSheet* t : {e.TabSheet10, e.TSICMSST, e.TabSheet12, e.TabSheet13, e.TabSheet14})
                     EXPECT_EQ(t->TabVisible(), c.brasil) << t->Caption().toStdString();
                 EXPECT_EQ(e.TabIVA->TabVisible(), !c.brasil);
-                EXPECT_TRUE(e.tbDifal->TabVisible());
+                // The DIFAL tab follows the CFOP (1102 here).
+                EXPECT_FALSE(e.tbDifal->TabVisible());
                 EXPECT_TRUE(e.tbPrevidencia->TabVisible());
                 for (TDBCheckBox* b : {e.cbIcms, e.cbIpi, e.cbPis, e.cbCofins, e.CBICMSST, e.cbxDifAliquota})
                     EXPECT_EQ(b->Visible(), c.brasil);
@@ -820,6 +824,78 @@ TEST_F(EditorItem, TheGoodsValueUnitValueAndTotalFollowQuantityPriceAndDiscount)
     });
     Run(Q("UPDATE kaldo_mat.material SET codigo_grupo = NULL, codigo_familia = NULL WHERE codigo_material = 136302"));
     Run(Q("DELETE FROM kaldo_fro.parametro_empresa WHERE codigo_empresa = 1364"));
+}
+
+TEST_F(EditorItem, TheCfopMustFitTheNotesStatesAndBringsItsCreditsAndACstChangeResetsTheIcmsRelease) {
+    const QString natureza = Q("SELECT COALESCE(tipo_natureza, '') FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = %1");
+    const QString antes1102 = Valor(natureza.arg(1102)), antes2102 = Valor(natureza.arg(2102));
+    Run(Q("UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = 'FE' WHERE codigo_natureza_operacao = 2102"));
+    Run(Q("UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = 'DE' WHERE codigo_natureza_operacao = 1102"));
+    Run(Q("INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descricao, operacao, tipo_natureza) "
+          "VALUES (2199, 'OUTRA ENTRADA', 'OUTRA ENTRADA', 'E', 'FE')"));
+    Run(Q("INSERT INTO kaldo_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 2199)"));
+    Run(Q("INSERT INTO kaldo_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (2, 'Outra base')"));
+    Run(Q("INSERT INTO kaldo_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (2, 1102)"));
+    NaNota(136301, [&](Detalhe& d) {
+        TField* uf = d.MainTable->FieldByName(Q("UF_CLIENTE_FORNECEDOR"));
+        const QString propria = d.MainTable->FieldByName(Q("UF_EMPRESA"))->AsString();
+        uf->SetAsString(propria);
+        NoEditor(d, 1, [&](Editor& e) {
+            auto sai = [&](int cfop) {
+                F(e, "CODIGO_NATUREZA_OPERACAO")->SetAsInteger(cfop);
+                return ui.robot.Run(e.DBEdit18, [&] { e.DBEdit18Exit(e.DBEdit18); });
+            };
+            // An unchanged CFOP keeps the item's credits; a changed one takes the CFOP's smallest.
+            uf->SetAsString(propria);
+            F(e, "CODIGO_BASE_CREDITO")->SetAsInteger(2);
+            e.Cfop_Old = 1102;
+            EXPECT_TRUE(sai(1102).Ok());
+            EXPECT_EQ(F(e, "CODIGO_BASE_CREDITO")->AsInteger(), 2);
+            EXPECT_FALSE(e.tbDifal->TabVisible());
+            // An outside-state CFOP for a supplier of the company's state.
+            ui.ExpectMessage(mtError, Q("Não pode utilizar este CFOP, pois não é de Dentro do Estado!"));
+            EXPECT_TRUE(sai(2102).Aborted());
+            EXPECT_EQ(e.ActiveControl(), e.DBEdit18);
+            uf->SetAsString(propria == Q("PR") ? Q("SC") : Q("PR"));
+            EXPECT_TRUE(sai(2102).Ok());
+            EXPECT_EQ(F(e, "CODIGO_BASE_CREDITO")->AsInteger(), 1);
+            EXPECT_EQ(F(e, "CODIGO_TIPO_CREDITO")->AsInteger(), 1);
+            EXPECT_TRUE(e.tbDifal->TabVisible());
+            // A base without a type: the four credit fields go.
+            ui.ExpectMessage(mtError, Q("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de "
+                                        "Operação, para o CFOP 2199! Por favor, verifique!"));
+            EXPECT_TRUE(sai(2199).Aborted());
+            for (const char* c : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
+                EXPECT_TRUE(F(e, c)->IsNull()) << c;
+            // The ICMS CST takes digits only; a change clears the NF-e's ICMS and the release.
+            for (Char tecla : {Char(u'a'), Char(u'-'), Char(u'5'), Char(8)}) {
+                Char k = tecla;
+                e.DBEdit20KeyPress(e.DBEdit20, k);
+                EXPECT_EQ(k, (tecla == Char(u'5') || tecla == Char(8)) ? tecla : Char(0));
+            }
+            // Back to an in-state CFOP (the CFOP edit keeps the focus and checks it again when left).
+            uf->SetAsString(propria);
+            F(e, "CODIGO_NATUREZA_OPERACAO")->SetAsInteger(1102);
+            F(e, "VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(15);
+            e.chkLiberadoICMS->SetChecked(true);
+            e.sit_trib_Old = Q("000");
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("040"));
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit20, [&] { e.DBEdit20Exit(e.DBEdit20); }).Ok());
+            EXPECT_FALSE(e.chkLiberadoICMS->Checked());
+            EXPECT_EQ(F(e, "VALOR_ICMS_DESTACADO_NFE")->AsFloat(), 0);
+            EXPECT_EQ(F(e, "DESCRICAO_SITUACAO_TRIBUTARIA")->AsString(), Q("Isenta"));
+            EXPECT_EQ(e.V_CodigoTipoTributacao, 2);
+            EXPECT_FALSE(e.DBEdit4->Enabled());
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_fis.base_credito_cfop WHERE codigo_natureza_operacao = 2199 OR codigo_base_credito = 2"));
+    Run(Q("DELETE FROM kaldo_fis.base_credito_pis_cofins WHERE codigo_credito = 2"));
+    Run(Q("DELETE FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 2199"));
+    for (auto [cfop, antes] : {std::pair<int, QString>{1102, antes1102}, {2102, antes2102}})
+        Run(Q("UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = NULLIF('%1', '') WHERE codigo_natureza_operacao = %2")
+                .arg(antes)
+                .arg(cfop));
 }
 
 TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
