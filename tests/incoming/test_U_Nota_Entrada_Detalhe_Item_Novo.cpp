@@ -4,6 +4,7 @@
 #include "core/U_KALDO.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/items/U_MsgRegraNaoLocalizada.h"
 #include "incoming/items/U_NotaEntradaRotinas.h"
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/db/db.h"
@@ -896,6 +897,38 @@ TEST_F(EditorItem, TheCfopMustFitTheNotesStatesAndBringsItsCreditsAndACstChangeR
         Run(Q("UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = NULLIF('%1', '') WHERE codigo_natureza_operacao = %2")
                 .arg(antes)
                 .arg(cfop));
+}
+
+TEST_F(EditorItem, TheMissingRuleDialogShowsOnlyTheGroupsOfTheMissingRulesAndFitsThem) {
+    EXPECT_EQ(TextoNaturezaEstabelecimento(3), Q("Operador Logístico"));
+    EXPECT_EQ(TextoNaturezaEstabelecimento(5), QString());
+    EXPECT_EQ(TextoEnquadramento(2), Q("Simples Nacional"));
+    EXPECT_EQ(TextoEnquadramento(0), QString());
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            int alturaIpi = 0;
+            for (auto [icms, ipi, pis] : {std::tuple{false, true, false}, std::tuple{true, true, true}}) {
+                F_MsgRegraNaoLocalizada = new TF_MsgRegraNaoLocalizada(nullptr);
+                F_MsgRegraNaoLocalizada->Item = e.MainTable;
+                F_MsgRegraNaoLocalizada->Nota = d.MainTable;
+                ui.ExpectModal<TF_MsgRegraNaoLocalizada>([&](TF_MsgRegraNaoLocalizada& m) {
+                    EXPECT_EQ(m.Caption(), Q("ATENÇÃO"));
+                    EXPECT_EQ(m.grpICMS->Visible(), icms);
+                    EXPECT_EQ(m.grpIPI->Visible(), ipi);
+                    EXPECT_EQ(m.grpPISCOFINS->Visible(), pis);
+                    EXPECT_TRUE(m.lblMaterial->Caption().contains(Q("Caixa de Papelão 60x40")));
+                    EXPECT_EQ(m.lblUFDestino->Caption(), Q("UF Destino: ") + d.MainTable->FieldByName(Q("UF_EMPRESA"))->AsString());
+                    if (!icms) alturaIpi = m.ClientHeight();
+                    else EXPECT_EQ(m.ClientHeight(), alturaIpi + m.grpICMS->Height() + m.grpPISCOFINS->Height());
+                    ui.robot.Click(m.btnOK);
+                });
+                F_MsgRegraNaoLocalizada->ChamaTela(icms, ipi, pis);
+                F_MsgRegraNaoLocalizada->Free();
+                F_MsgRegraNaoLocalizada = nullptr;
+            }
+            SaiSemGravar(e);
+        });
+    });
 }
 
 TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
