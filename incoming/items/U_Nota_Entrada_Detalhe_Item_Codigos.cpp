@@ -4,7 +4,9 @@
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "core/U_KALDO_Consultas.h"
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "incoming/items/U_NotaEntradaRotinas.h"
+#include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -50,8 +52,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Enter(TObject*) {
     Cfop_Old = MainTable->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))->AsFloat();
 }
 
+// F3 clicks the field's search while it is usable.
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18KeyDown(TObject*, Word& Key, TShiftState) {
     if (Key == 114 && b_cfop->Enabled()) b_cfop->Click();
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20KeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == 114 && b_STributaria->Enabled()) b_STributaria->Click();
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38KeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == 114 && SpeedButton11->Enabled()) SpeedButton11->Click();
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51KeyDown(TObject*, Word& Key, TShiftState) {
+    if (Key == 114 && b_sit_pis_cofins->Enabled()) b_sit_pis_cofins->Click();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
@@ -266,6 +278,163 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Enter(TObject*) {
     sit_trib_pis_cofins_old = MainTable->FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS"))->AsString();
+}
+
+} // namespace kaldo
+
+namespace kaldo {
+
+using namespace vcl;
+
+namespace {
+
+constexpr const char* kPisCofinsEmpresa = R"(SELECT /*PRG #1757*/ S.CODIGO_TIPO_TRIBUTACAO, COALESCE(S.INCIDE_CUSTO_MEDIO, 0) INCIDE_CUSTO_MEDIO,
+       CASE WHEN COALESCE(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN E.ALIQ_PIS_NAO_CUMULATIVO ELSE E.ALIQ_PIS_CUMULATIVO END ALIQ_PIS,
+       CASE WHEN COALESCE(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN E.ALIQ_COFINS_NAO_CUMULATIVO ELSE E.ALIQ_COFINS_CUMULATIVO END ALIQ_COFINS,
+       COALESCE(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) POSSUI_EXCECAO_BASE_PIS_COFINS, COALESCE(S.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS,
+       COALESCE(S.DEDUZ_ICMS_BASE_COFINS, 0) DEDUZ_ICMS_BASE_COFINS, COALESCE(S.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS,
+       COALESCE(S.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS
+  FROM KALDO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S, KALDO_FIS.EMPRESA E
+ WHERE S.CODIGO_SITUACAO_PIS_COFINS = CAST(:CST AS varchar)
+   AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+
+// The library's search dialog, created on first use.
+TF_PesquisaGlobal2* Pesquisa() {
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(Application);
+    return F_PesquisaGlobal2;
+}
+
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_cfopClick(TObject* Sender) {
+    Foca(DBEdit18);
+    // Entry CFOPs of the note's kind: every one for freight, else by the states.
+    QString filtro;
+    if (Texto(Cabecalho, "EH_FRETE").toInt() != 1) {
+        const QString ufEmpresa = Texto(Cabecalho, "UF_EMPRESA"), ufParte = Texto(Cabecalho, "UF_CLIENTE_FORNECEDOR");
+        const char* tipo = ufEmpresa == ufParte ? "DE" : ufParte == QLatin1String("EX") ? "EI" : "FE";
+        filtro = QStringLiteral(" AND TIPO_NATUREZA = '") + QString::fromLatin1(tipo) + u'\'';
+    }
+    const Variant v = Pesquisa()->Open(QStringLiteral("SELECT /*PRG #1757*/ NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Código\""
+                                                      " FROM KALDO_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E'") +
+                                           filtro + QStringLiteral(" ORDER BY NOME"),
+                                       2, 1, 1, pgWordSearch);
+    if (VarIsNull(v)) return;
+    if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))->SetValue(v);
+    DBEdit18Exit(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_STributariaClick(TObject* Sender) {
+    Foca(DBEdit20);
+    const Variant v = Pesquisa()->Open(QStringLiteral("SELECT /*PRG #1757*/ DESCRICAO \"Descrição\", CODIGO_SITUACAO_TRIBUTARIA \"Código\""
+                                                      " FROM KALDO_FIS.SITUACAO_TRIBUTARIA ORDER BY DESCRICAO"),
+                                       2, 1, 1, pgWordSearch);
+    if (VarIsNull(v)) return;
+    if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))->SetValue(v);
+    DBEdit20Exit(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton11Click(TObject* Sender) {
+    Foca(DBEdit38);
+    const Variant v = Pesquisa()->Open(QStringLiteral("SELECT /*PRG #1757*/ DESCRICAO \"Descrição\", CODIGO_SITUACAO_IPI \"Código\""
+                                                      " FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI WHERE OPERACAO = 'E' ORDER BY DESCRICAO"),
+                                       2, 1, 1, pgWordSearch);
+    if (VarIsNull(v)) return;
+    if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI"))->SetValue(v);
+    DBEdit38Exit(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_sit_pis_cofinsClick(TObject* Sender) {
+    Foca(DBEdit51);
+    const Variant v = Pesquisa()->Open(QStringLiteral("SELECT /*PRG #4489*/ CODIGO_SITUACAO_PIS_COFINS \"Código\", DESCRICAO \"Descrição\""
+                                                      " FROM KALDO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE OPERACAO = 'E'"
+                                                      " ORDER BY CODIGO_SITUACAO_PIS_COFINS"),
+                                       1, 2, 1, pgWordSearch);
+    if (VarIsNull(v)) return;
+    if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS"))->SetValue(v);
+    MainTable->FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_COFINS"))->SetValue(v);
+    DBEdit51Exit(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick(TObject*) {
+    auto id = [this](const char* c) {
+        TField* f = MainTable->FindField(QString::fromLatin1(c));
+        return f ? f->AsFloat() : 0.0;
+    };
+    RegrasImpostoEntrada()->ChamaTela(id("ID_PARAMETRO_IMP_ENT_ICMS"), id("ID_PARAMETRO_IMP_ENT_IPI"), id("ID_PARAMETRO_IMP_ENT_PISCOFINS"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {
+    TDataSet* i = MainTable;
+    if (!i || !i->Active()) return;
+    auto f = [i](const char* c) { return i->FieldByName(QString::fromLatin1(c)); };
+    // 1
+    const QString cst = f("SITUACAO_TRIBUTARIA_PIS")->AsString().trimmed();
+    TField* descricao = i->FindField(QStringLiteral("DESCRICAO_SITUACAO_PIS_COFINS"));
+    if (cst.isEmpty()) {
+        if (descricao) descricao->Clear();
+        return;
+    }
+    sit_trib_pis_cofins_new = cst;
+    const bool mudou = sit_trib_pis_cofins_new != sit_trib_pis_cofins_old;
+    // 2
+    if (mudou) {
+        for (TDBCheckBox* c : {chkLiberadoPIS, chkLiberadoCOFINS}) {
+            if (c->Checked()) c->SetChecked(false);
+            else chkLiberadoICMSClick(c);
+        }
+    }
+    // 3
+    if (!ValidaSituacaoTributariaPisCofins(cst, false, edtALIQUOTA_PERCENTUAL_PIS, edtVALOR_PIS_NFE, edtALIQUOTA_PERCENTUAL_COFINS,
+                                           edtVALOR_COFINS_NFE, chkLiberadoPIS, chkLiberadoCOFINS) &&
+        PaisEmpresa() != 5860) {
+        PageControl4->SetActivePage(TabSheet13);
+        Foca(DBEdit51);
+        Abort();
+    }
+    // 4
+    if (descricao) {
+        const Variant d = BuscaValorCampo(QStringLiteral("KALDO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"), QStringLiteral("Descricao"),
+                                          QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"), cst, QStringLiteral("OPERACAO = 'E'"));
+        descricao->SetValue(d);
+    }
+    // 5: the company's default rates and the CST's base flags.
+    {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(kPisCofinsEmpresa));
+        q.ParamByName(QStringLiteral("CST")).SetAsString(cst);
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(Cabecalho->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
+        q.Open();
+        if (!q.IsEmpty()) {
+            const bool credito = q.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO"))->AsInteger() == 1 &&
+                                 q.FieldByName(QStringLiteral("INCIDE_CUSTO_MEDIO"))->AsInteger() == 1;
+            cbPis->SetChecked(credito);
+            cbPisClick(cbPis);
+            cbCofins->SetChecked(credito);
+            cbCofinsClick(cbCofins);
+            cbPis->SetEnabled(false);
+            cbCofins->SetEnabled(false);
+            // Copied into the item where its row carries them.
+            for (const char* c : {"POSSUI_EXCECAO_BASE_PIS_COFINS", "DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS", "DEDUZ_FECP_BASE_PIS",
+                                  "DEDUZ_FECP_BASE_COFINS"})
+                if (TField* campo = i->FindField(QString::fromLatin1(c))) campo->SetValue(q.FieldByName(QString::fromLatin1(c))->Value());
+            if (mudou) {
+                f("ALIQUOTA_PERCENTUAL_PIS")->SetValue(q.FieldByName(QStringLiteral("ALIQ_PIS"))->Value());
+                f("ALIQUOTA_PERCENTUAL_COFINS")->SetValue(q.FieldByName(QStringLiteral("ALIQ_COFINS"))->Value());
+            }
+        }
+    }
+    // 6
+    std::array<bool, kAtualizaCount> a{};
+    a[atualiza_valor_cofins] = !chkLiberadoCOFINS->Checked();
+    a[atualiza_valor_pis] = !chkLiberadoPIS->Checked();
+    a[atualiza_base_pis_cofins] = mudou;
+    verifica_situacao(f("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), f("SITUACAO_TRIBUTARIA_IPI")->AsString(), cst, false, a);
 }
 
 } // namespace kaldo

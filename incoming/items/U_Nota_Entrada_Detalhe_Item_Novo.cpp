@@ -604,6 +604,16 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     DBEdit38->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Enter);
     DBEdit38->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit);
     DBEdit51->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Enter);
+    DBEdit51->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit);
+    DBEdit20->OnKeyDown = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20KeyDown);
+    DBEdit38->OnKeyDown = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38KeyDown);
+    DBEdit51->OnKeyDown = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51KeyDown);
+    b_cfop->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::b_cfopClick);
+    b_STributaria->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::b_STributariaClick);
+    SpeedButton11->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton11Click);
+    b_sit_pis_cofins->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::b_sit_pis_cofinsClick);
+    btnVisualizaRegrasImpostos->SetHint(QStringLiteral("Visualizar Regras de Impostos"));
+    btnVisualizaRegrasImpostos->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick);
 
     Q_Categoria = Consulta(this, "Q_Categoria", kCategoria);
     Q_BaseCreditoCFOP = Consulta(this, "Q_BaseCreditoCFOP", kBaseCreditoCFOP);
@@ -658,7 +668,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaImpostoEntradaAutomatico() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaIcmsDestacadoNfe() {}

@@ -162,6 +162,17 @@ public:
     void DBEdit38Enter(vcl::TObject* Sender);
     void DBEdit38Exit(vcl::TObject* Sender);
     void DBEdit51Enter(vcl::TObject* Sender);
+    void DBEdit51Exit(vcl::TObject* Sender);
+    void DBEdit20KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit38KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit51KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    // The searches write the chosen code and run the field's exit.
+    void b_cfopClick(vcl::TObject* Sender);
+    void b_STributariaClick(vcl::TObject* Sender);
+    void SpeedButton11Click(vcl::TObject* Sender);
+    // Writes the chosen code into both the PIS and the COFINS CST.
+    void b_sit_pis_cofinsClick(vcl::TObject* Sender);
+    void btnVisualizaRegrasImpostosClick(vcl::TObject* Sender);
     // The DIFAL tab only for CFOPs from another state or abroad (2..., 3...).
     void configuraAbaDifal();
     void CalculaDifalItem();
@@ -333,7 +344,6 @@ public:
     void cbGerarCIAPClick(vcl::TObject* Sender);
     void chkLiberadoICMSClick(vcl::TObject* Sender);
     void CKLIBERABASEDIFClick(vcl::TObject* Sender);
-    void DBEdit51Exit(vcl::TObject* Sender);
     void TotalizaRetencaoPrevidencia();
     void verificaImpostoEntradaAutomatico();
     void atualizaIcmsDestacadoNfe();

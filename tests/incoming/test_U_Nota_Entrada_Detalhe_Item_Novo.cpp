@@ -2,6 +2,7 @@
 // the release, relief and DIFAL routines of the item taxes, the screen as it
 // is configured on show, and the save, leave and close with their checks.
 #include "core/U_KALDO.h"
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/items/U_MsgRegraNaoLocalizada.h"
@@ -929,6 +930,45 @@ TEST_F(EditorItem, TheMissingRuleDialogShowsOnlyTheGroupsOfTheMissingRulesAndFit
             SaiSemGravar(e);
         });
     });
+}
+
+TEST_F(EditorItem, ThePisCofinsSearchWritesBothSituationsAndTheCompanysRatesOnlyOnAChange) {
+    Run(Q("UPDATE kaldo_fis.empresa SET aliq_pis_nao_cumulativo = 1.65, aliq_cofins_nao_cumulativo = 7.6, aliq_pis_cumulativo = 0.65, "
+          "aliq_cofins_cumulativo = 3, incidencia_trib_pis_cofins = 2 WHERE codigo_empresa = 1364"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            auto escolhe = [&](const char* cst) {
+                ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                    ASSERT_TRUE(p.Query->Locate(Q("Código"), Q(cst)));
+                    EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+                });
+                EXPECT_TRUE(ui.robot.Click(e.b_sit_pis_cofins).Ok()) << ui.Failures().join(u'\n').toStdString();
+            };
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet13).Ok());
+            F(e, "ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(2);
+            F(e, "ALIQUOTA_PERCENTUAL_COFINS")->SetAsFloat(9);
+            // The same CST keeps the typed rates; the search writes both situations.
+            e.sit_trib_pis_cofins_old = F(e, "SITUACAO_TRIBUTARIA_PIS")->AsString();
+            escolhe("50");
+            EXPECT_EQ(F(e, "SITUACAO_TRIBUTARIA_COFINS")->AsString(), Q("50"));
+            EXPECT_EQ(F(e, "ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 2);
+            // Another CST takes the company's (cumulative) rates.
+            Run(Q("INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, "
+                  "operacao) VALUES ('51', 'Crédito vinculado', 1, 'E')"));
+            e.sit_trib_pis_cofins_old = Q("50");
+            escolhe("51");
+            EXPECT_EQ(F(e, "SITUACAO_TRIBUTARIA_PIS")->AsString(), Q("51"));
+            EXPECT_EQ(F(e, "SITUACAO_TRIBUTARIA_COFINS")->AsString(), Q("51"));
+            EXPECT_DOUBLE_EQ(F(e, "ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 0.65);
+            EXPECT_DOUBLE_EQ(F(e, "ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), 3);
+            EXPECT_EQ(F(e, "DESCRICAO_SITUACAO_PIS_COFINS")->AsString(), Q("Crédito vinculado"));
+            EXPECT_FALSE(e.cbPis->Enabled());
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_fis.situacao_tributaria_pis_cofins WHERE codigo_situacao_pis_cofins = '51'"));
+    Run(Q("UPDATE kaldo_fis.empresa SET aliq_pis_nao_cumulativo = NULL, aliq_cofins_nao_cumulativo = NULL, aliq_pis_cumulativo = NULL, "
+          "aliq_cofins_cumulativo = NULL, incidencia_trib_pis_cofins = NULL WHERE codigo_empresa = 1364"));
 }
 
 TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
