@@ -8,7 +8,8 @@
 -- natures DE, FE and EI with their PIS/COFINS credit links, and the material
 -- 136801 with validity batches, sold by the unit and in boxes of 12.
 -- The IVA screen of a company of country 5860 is the configuration's
--- codigo_pais_empresa (one value for the demo). Keys 136801-136899.
+-- codigo_pais_empresa (one value for the demo). Note 136806 has its discount on the
+-- note and a fleet-fuel item (see its last block). Keys 136801-136899.
 INSERT INTO kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, codigo_tipo_reducao,
             substituicao_tributaria)
 SELECT '090', 'Outras', 3, 0, 0
@@ -88,3 +89,26 @@ INSERT INTO kaldo_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entra
 INSERT INTO kaldo_mat.lote_validade (id_lote_validade, sequencial_item_entrada, codigo_material, sequencial_produto, quantidade,
             data_validade, numero_lote_fabrica)
 VALUES (136801, 136801, 136801, 136802, 1, date_trunc('day', LOCALTIMESTAMP(0)) + interval '180 days', 'VAC-2026-01');
+
+-- The unit cost and taxes of the item fields: a note whose discount is given
+-- on the note (its items' discount edits stay locked), and a diesel material
+-- of the company's fleet fuel group and family.
+INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
+            data_entrada, codigo_fornecedor, sequencial_categoria_entrada, id_modelo_documento_efd, situacao, origem,
+            conferida, valor_total, total_produtos, descontos, despesas_acessorias, frete, valor_ipi, substituicao_icms,
+            valor_servico, senha, codigo_indice, tipo_frete, importada, tipo_documentos_relacionados, rateio_manual,
+            voucher, voucher_utilizado)
+VALUES (136806, 1364, 3806, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)), 136001,
+        136801, 136055, 'A', 'M', 'N', 950.00, 1000.00, 50.00, 0, 0, 0, 0, 0, 806, 1, 'C', 0, 'NE', 0, 0, 0);
+INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, utiliza_lote_validade, codigo_grupo, codigo_familia)
+VALUES (136806, 'Óleo Diesel S10', 'LT', 'N', 136, 1368);
+INSERT INTO kaldo_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustivel, codigo_familia_combustivel)
+VALUES (1364, 136, 1368);
+INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (136806, 136601, 1);
+INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+            quantidade, quantidade_und, quantidade_conversao, codigo_unidade_medida, unidade_entrada, valor_unitario_item,
+            valor_unitario, valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria,
+            situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, icms, ipi, credita_icms, credita_ipi,
+            credita_pis, credita_cofins, valor_ipi, valor_frete, codigo_base_credito, codigo_tipo_credito)
+VALUES (136806, 136806, 136806, 136601, 200, 200, 200, 'LT', 'LT', 5.00, 5.00, 1000.00, 1000.00, 1102, '060', '49', '70', '70',
+        0, 0, 0, 0, 0, 0, 0, 0, 1, 1);
