@@ -863,6 +863,15 @@ TEST_F(EditorItem, TheCfopMustFitTheNotesStatesAndBringsItsCreditsAndACstChangeR
             EXPECT_EQ(F(e, "CODIGO_BASE_CREDITO")->AsInteger(), 1);
             EXPECT_EQ(F(e, "CODIGO_TIPO_CREDITO")->AsInteger(), 1);
             EXPECT_TRUE(e.tbDifal->TabVisible());
+            // The search lists the entry CFOPs of the note's states only.
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_FALSE(p.Query->Locate(Q("Código"), 1102));
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 2102));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            F(e, "CODIGO_NATUREZA_OPERACAO")->SetAsInteger(1102);
+            EXPECT_TRUE(ui.robot.Click(e.b_cfop).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "CODIGO_NATUREZA_OPERACAO")->AsInteger(), 2102);
             // A base without a type: the four credit fields go.
             ui.ExpectMessage(mtError, Q("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de "
                                         "Operação, para o CFOP 2199! Por favor, verifique!"));
