@@ -14,6 +14,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ui.h"
 
+#include <cmath>
 #include <set>
 
 namespace kaldo {
@@ -780,7 +781,56 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorItemNota(TDataSet* item) {
     return r2(M + r2(v("VALOR_IPI")) - I - C - pis - cofins - D + A + F + S + R + Z);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject*) {
+double TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorItemNotaBruto(TDataSet* item) {
+    // As CalculaValorItemNota on the gross goods value (goods plus the item discount).
+    auto v = [item](const char* c) { return Num(item, c); };
+    quantidadeCusto_ = v("QUANTIDADE_UND");
+    const double bruto = v("VALOR_MERCADORIA") + v("VALOR_DESCONTO_ITEM");
+    const double M = r2(bruto);
+    const double totalNota = v("TOTAL_PRODUTOS_NOTA");
+    const double P = totalNota != 0 ? TruncaDuasCasas(bruto * 100 / totalNota) : 0;
+    const double D = r2(v("DESCONTOS_NOTA") * P / 100);
+    const double A = r2(v("DESPESAS_ACESSORIAS_NOTA") * P / 100);
+    const double F = r2(v("VALOR_FRETE"));
+    const double I = v("CREDITA_IPI") == 1 ? r2(v("IPI") * v("VALOR_MERCADORIA") / 100) : 0;
+    double C = 0;
+    if (v("CREDITA_ICMS") == 1) {
+        const double liquido = M - D;
+        const double B = r2(liquido - liquido * r2(v("REDUCAO_ICMS")) / 100);
+        C = B != 0 ? r2(r2(v("ICMS")) * B / 100) : r2(liquido * r2(v("ICMS")) / 100);
+    }
+    const double pis = v("CREDITA_PIS") == 1 ? r2(v("VALOR_PIS_NFE")) : 0;
+    const double cofins = v("CREDITA_COFINS") == 1 ? r2(v("VALOR_COFINS_NFE")) : 0;
+    const bool st = v("CREDITA_ICMS_ST") == 1;
+    const double S = st ? r2(v("VALOR_ICMS_ST")) : 0;
+    const double R = st && v("VALOR_ICMS_ST_RETIDO") > 0 && v("VALOR_ICMS_ST") == 0 ? r2(v("VALOR_ICMS_ST_RETIDO")) : 0;
+    const double Z = r2(v("VALOR_DIFERENCIAL_ALIQUOTA"));
+    return r2(M + r2(v("VALOR_IPI")) - I - C - pis - cofins - D + A + F + S + R + Z);
+}
+
+double TruncaDuasCasas(double x) {
+    const double inteiro = std::trunc(x);
+    return inteiro + std::trunc((x - inteiro) * 100 + 0.0001) / 100;
+}
+
+void AtualizaBaseDepreciacaoItem(TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    TDataSet* i = e->MainTable;
+    if (!i || e->controle_patrimonial != 1) return;
+    TField* base = i->FieldByName(QStringLiteral("VALOR_BASE_DEPRECIACAO_BEM"));
+    const bool mudou = e->valor_unitario_Old != e->valor_unitario_new || e->quantidade_Old != e->quantidade_new ||
+                       e->valorBaseCiapOld != e->valorBaseCiapNew || e->Custo_medio_unit_old != e->Custo_medio_unit_new;
+    if (!base->IsNull() && base->AsFloat() != 0 && !mudou) return;
+    base->SetAsFloat(Num(i, "VALOR_UNITARIO") - Num(i, "VALOR_BASE_CIAP_BEM"));
+}
+
+void AtualizaCustoUnitarioItem(TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    e->CustoUnitario(true);
+    if (e->MainTable && Num(e->MainTable, "VALOR_UNITARIO") > 0) AtualizaBaseDepreciacaoItem(e);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject*) { CustoUnitario(false); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CustoUnitario(bool bruto) {
     if (!MainTable || !MainTable->Active() || !Cabecalho) return;
     if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) return;
     auto h = [this](const char* c) { return Num(Cabecalho, c); };
@@ -824,7 +874,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject*) {
             Q_NF_Item->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
             Q_NF_Item->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(Num(MainTable, "CODIGO_MATERIAL"));
             Q_NF_Item->Open();
-            if (!Q_NF_Item->IsEmpty()) soma = r2(soma + CalculaValorItemNota(Q_NF_Item));
+            if (!Q_NF_Item->IsEmpty()) soma = r2(soma + (bruto ? CalculaValorItemNotaBruto(Q_NF_Item) : CalculaValorItemNota(Q_NF_Item)));
             Q_NF_Item->Close();
         } else {
             MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(h("CODIGO_EMPRESA"));
@@ -832,7 +882,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject*) {
             MainTable->FieldByName(QStringLiteral("DESCONTOS_NOTA"))->SetAsFloat(h("DESCONTOS"));
             MainTable->FieldByName(QStringLiteral("DESPESAS_ACESSORIAS_NOTA"))->SetAsFloat(h("DESPESAS_ACESSORIAS"));
             MainTable->FieldByName(QStringLiteral("FRETE_NOTA"))->SetAsFloat(h("FRETE"));
-            soma = r2(soma + CalculaValorItemNota(MainTable));
+            soma = r2(soma + (bruto ? CalculaValorItemNotaBruto(MainTable) : CalculaValorItemNota(MainTable)));
         }
         if (!segue(Q_NF_Origem) || vistas.count(nota)) break;
     }

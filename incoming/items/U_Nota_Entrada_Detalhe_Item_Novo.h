@@ -94,6 +94,10 @@ public:
     void Valor_Unitario(vcl::TObject* Sender);
     // The value an item row adds to the cost (sets the divisor to its stock quantity).
     double CalculaValorItemNota(vcl::TDataSet* item);
+    // The cost of an item row on its gross goods value (goods plus item discount).
+    double CalculaValorItemNotaBruto(vcl::TDataSet* item);
+    // The unit cost over the complement chain, valued net or gross.
+    void CustoUnitario(bool bruto);
     // The server's rounding (halves away from zero).
     double Redonda(int casasDecimais, double VR);
     // Deletes the item's CIAP instalments and commits.
@@ -362,5 +366,14 @@ private:
 };
 
 extern TF_Nota_Entrada_Detalhe_Item_Novo* F_Nota_Entrada_Detalhe_Item_Novo;
+
+// The first-version XML import's unit cost of the editor's item: the chain
+// valued on gross goods values, then its asset's depreciation base.
+void AtualizaCustoUnitarioItem(TF_Nota_Entrada_Detalhe_Item_Novo* editor);
+// x cut (not rounded) to 2 decimals.
+double TruncaDuasCasas(double x);
+// The asset's depreciation base: the unit cost less the CIAP base, when it is
+// empty or a value it depends on changed (asset control only).
+void AtualizaBaseDepreciacaoItem(TF_Nota_Entrada_Detalhe_Item_Novo* editor);
 
 } // namespace kaldo

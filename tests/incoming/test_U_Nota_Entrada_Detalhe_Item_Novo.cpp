@@ -980,6 +980,39 @@ TEST_F(EditorItem, ThePisCofinsSearchWritesBothSituationsAndTheCompanysRatesOnly
           "aliq_cofins_cumulativo = NULL, incidencia_trib_pis_cofins = NULL WHERE codigo_empresa = 1364"));
 }
 
+TEST_F(EditorItem, TheFirstVersionImportValuesTheCostOnTheGrossGoodsAndRefreshesTheDepreciationBase) {
+    struct Corte {
+        double x, fica;
+    } cortes[] = {{1.239, 1.23}, {-1.239, -1.23}, {2.5, 2.5}, {0.29, 0.29}, {7, 7}};
+    for (const Corte& c : cortes) EXPECT_DOUBLE_EQ(TruncaDuasCasas(c.x), c.fica) << c.x;
+    NaNota(136301, [&](Detalhe& d) {
+        for (const char* c : {"DESCONTOS", "DESPESAS_ACESSORIAS"}) d.MainTable->FieldByName(Q(c))->SetAsFloat(0);
+        NoEditor(d, 1, [&](Editor& e) {
+            for (auto [c, v] : std::initializer_list<std::pair<const char*, double>>{
+                     {"VALOR_MERCADORIA", 90}, {"VALOR_DESCONTO_ITEM", 10}, {"QUANTIDADE_UND", 10}, {"VALOR_IPI", 0}, {"VALOR_FRETE", 0},
+                     {"CREDITA_ICMS", 0}, {"CREDITA_IPI", 0}, {"CREDITA_PIS", 0}, {"CREDITA_COFINS", 0}, {"CREDITA_ICMS_ST", 0},
+                     {"VALOR_DIFERENCIAL_ALIQUOTA", 0}, {"VALOR_BASE_DEPRECIACAO_BEM", 0}, {"VALOR_BASE_CIAP_BEM", 2}})
+                F(e, c)->SetAsFloat(v);
+            e.Valor_Unitario(nullptr);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_UNITARIO")->AsFloat(), 9);
+            e.controle_patrimonial = 1;
+            AtualizaCustoUnitarioItem(&e);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_UNITARIO")->AsFloat(), 10);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_BASE_DEPRECIACAO_BEM")->AsFloat(), 8);
+            // A base already set stays while nothing it depends on changed.
+            F(e, "VALOR_BASE_DEPRECIACAO_BEM")->SetAsFloat(5);
+            e.valor_unitario_Old = e.valor_unitario_new;
+            e.quantidade_Old = e.quantidade_new;
+            e.valorBaseCiapOld = e.valorBaseCiapNew;
+            e.Custo_medio_unit_old = e.Custo_medio_unit_new;
+            AtualizaBaseDepreciacaoItem(&e);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_BASE_DEPRECIACAO_BEM")->AsFloat(), 5);
+            e.controle_patrimonial = 0;
+            SaiSemGravar(e);
+        });
+    });
+}
+
 TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
     const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada)";
