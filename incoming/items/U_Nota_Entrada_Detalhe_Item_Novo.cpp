@@ -678,6 +678,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCreditoDifal() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaDifalItem() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalItem() {}
+void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoICMS() {}
 int TF_Nota_Entrada_Detalhe_Item_Novo::possuiLiminarExcluirIcmsBasePis() { return 0; }
 void TF_Nota_Entrada_Detalhe_Item_Novo::calculaBasePisCofinsExcecao(double, double, double, double) {}
@@ -776,7 +777,8 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorItemNota(TDataSet* item) {
     const bool st = v("CREDITA_ICMS_ST") == 1;
     const double S = st ? r2(v("VALOR_ICMS_ST")) : 0;
     const double R = st && v("VALOR_ICMS_ST_RETIDO") > 0 && v("VALOR_ICMS_ST") == 0 ? r2(v("VALOR_ICMS_ST_RETIDO")) : 0;
-    // The DIFAL as stored (its own refresh belongs to the DIFAL rules).
+    // The editor's DIFAL is refreshed first; the flag "DIF (+)" is not consulted.
+    CalculaDifalItem();
     const double Z = r2(v("VALOR_DIFERENCIAL_ALIQUOTA"));
     return r2(M + r2(v("VALOR_IPI")) - I - C - pis - cofins - D + A + F + S + R + Z);
 }
@@ -892,6 +894,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CustoUnitario(bool bruto) {
     Custo_medio_unit_old = custo->AsFloat();
     custo->SetAsFloat(soma / divisor);
     Custo_medio_unit_new = custo->AsFloat();
+    if (!bruto && Custo_medio_unit_new > 0) Base_Depreciacao_Bem();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double sequencialItemEntrada) {

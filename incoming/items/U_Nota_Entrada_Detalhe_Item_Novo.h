@@ -180,6 +180,7 @@ public:
     // The DIFAL tab only for CFOPs from another state or abroad (2..., 3...).
     void configuraAbaDifal();
     void CalculaDifalItem();
+    void Base_Depreciacao_Bem();
     void CalculaDesoneracaoICMS();
     int possuiLiminarExcluirIcmsBasePis();
     void cbIcmsClick(vcl::TObject* Sender);
