@@ -432,6 +432,17 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     chkLiberadoCOFINS = caixa(TabSheet13, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Valor manual", {332, 66, 100, 17});
     DBText14 = texto(TabSheet13, "DBText14", "DESCRICAO_BASE_CREDITO", {440, 20, 210, 17});
     DBText15 = texto(TabSheet13, "DBText15", "DESCRICAO_TIPO_CREDITO", {440, 66, 210, 17});
+    // The IVA of a company of country 5860, on the ICMS columns.
+    rotulo(TabIVA, "Rubro", 8, 4);
+    DBEditRubro = edita(TabIVA, "DBEditRubro", "CODIGO_SITUACAO_TRIBUTARIA", {8, 20, 60, 21});
+    B_Rubro = busca(TabIVA, "B_Rubro", 70, 19);
+    DBText20 = texto(TabIVA, "DBText20", "DESCRICAO_SITUACAO_TRIBUTARIA", {98, 23, 400, 17});
+    colunas(TabIVA,
+            {{&DBEditAliquotaIVA, "DBEditAliquotaIVA", "ICMS", "Alíquota"}, {&DBEditBaseIVA, "DBEditBaseIVA", "BASE_CALCULO_ICMS", "Base Cálculo"},
+             {&DBEditImpostoIVA, "DBEditImpostoIVA", "VALOR_ICMS_NFE", "Valor Imposto"}},
+            50);
+    colunas(TabIVA, {{&DBEditInciso, "DBEditInciso", "IVA_INCISO", "Inciso"}, {&DBEditCasilla, "DBEditCasilla", "IVA_CAIXA", "Casilla"}}, 96);
+    DBEditImpostoIVA->SetColor(clWindow);
     colunas(TabSheet14,
             {{&edtBASE_CALCULO_ISS, "edtBASE_CALCULO_ISS", "BASE_CALCULO_ISS", "Base ISS"},
              {&edtALIQUOTA_ISS, "edtALIQUOTA_ISS", "ALIQUOTA_ISS", "Alíquota ISS"},
@@ -646,6 +657,16 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
                                                       : QStringLiteral("Alterar o valor do imposto"));
         c->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick);
     }
+    B_Rubro->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_RubroClick);
+    DBEditRubro->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroEnter);
+    DBEditRubro->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit);
+    DBEditRubro->OnKeyDown = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroKeyDown);
+    DBEditBaseIVA->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBaseIVAEnter);
+    DBEditBaseIVA->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBaseIVAExit);
+    DBEditAliquotaIVA->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditAliquotaIVAEnter);
+    DBEditAliquotaIVA->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditAliquotaIVAExit);
+    DBEditImpostoIVA->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAEnter);
+    DBEditImpostoIVA->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAExit);
     FirstTabField = DBEdit1;
     B_Grava->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick);

@@ -183,6 +183,21 @@ public:
     void Base_Depreciacao_Bem();
     void CalculaDesoneracaoICMS();
     int possuiLiminarExcluirIcmsBasePis();
+    // ---- taxes: the IVA of a company of country 5860 (on the ICMS columns)
+    vcl::TDBEdit *DBEditRubro = nullptr, *DBEditAliquotaIVA = nullptr, *DBEditBaseIVA = nullptr, *DBEditImpostoIVA = nullptr,
+                 *DBEditInciso = nullptr, *DBEditCasilla = nullptr;
+    vcl::TSpeedButton* B_Rubro = nullptr;
+    vcl::TDBText* DBText20 = nullptr;
+    void B_RubroClick(vcl::TObject* Sender);
+    void DBEditRubroEnter(vcl::TObject* Sender);
+    void DBEditRubroExit(vcl::TObject* Sender);
+    void DBEditRubroKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEditBaseIVAEnter(vcl::TObject* Sender);
+    void DBEditBaseIVAExit(vcl::TObject* Sender);
+    void DBEditAliquotaIVAEnter(vcl::TObject* Sender);
+    void DBEditAliquotaIVAExit(vcl::TObject* Sender);
+    void DBEditImpostoIVAEnter(vcl::TObject* Sender);
+    void DBEditImpostoIVAExit(vcl::TObject* Sender);
     void cbIcmsClick(vcl::TObject* Sender);
     void CBICMSSTClick(vcl::TObject* Sender);
     void cbIpiClick(vcl::TObject* Sender);

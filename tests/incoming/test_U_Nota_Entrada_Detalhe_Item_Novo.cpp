@@ -1013,6 +1013,64 @@ TEST_F(EditorItem, TheFirstVersionImportValuesTheCostOnTheGrossGoodsAndRefreshes
     });
 }
 
+TEST_F(EditorItem, TheIvaHeadingRateBaseAndTaxOfACompanyOf5860RecomputeOnTheIcmsColumns) {
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 5860"));
+    form->Q_ConfigKaldo->Close();
+    form->Q_ConfigKaldo->Open();
+    NaNota(136301, [&](Detalhe& d) {
+        for (const char* c : {"DESCONTOS", "DESPESAS_ACESSORIAS"}) d.MainTable->FieldByName(Q(c))->SetAsFloat(0);
+        NoEditor(d, 1, [&](Editor& e) {
+            EXPECT_EQ(e.PageControl4->ActivePage(), e.TabIVA);
+            auto sai = [&](TDBEdit* edit, void (Editor::*exit)(TObject*)) {
+                return ui.robot.Run(edit, [&] { (e.*exit)(edit); });
+            };
+            F(e, "VALOR_FRETE")->SetAsFloat(0);
+            F(e, "VALOR_DESCONTO_ITEM")->SetAsFloat(0);
+            const double bruto = F(e, "VALOR_MERCADORIA")->AsFloat();
+            // A new heading: its description, then base and tax, the tax inside the price.
+            e.sit_trib_Old = Q("000");
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("020"));
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(1);
+            EXPECT_TRUE(sai(e.DBEditRubro, &Editor::DBEditRubroExit).Ok());
+            EXPECT_EQ(F(e, "DESCRICAO_SITUACAO_TRIBUTARIA")->AsString(), Q("Com redução de base de cálculo"));
+            EXPECT_NEAR(F(e, "BASE_CALCULO_ICMS")->AsFloat() + F(e, "VALOR_ICMS_NFE")->AsFloat(), bruto, 0.005);
+            EXPECT_GT(F(e, "VALOR_ICMS_NFE")->AsFloat(), 1);
+            // The same heading with "Inciso" focusable still recomputes.
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(1);
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(0);
+            EXPECT_TRUE(e.DBEditInciso->CanFocus());
+            EXPECT_TRUE(sai(e.DBEditRubro, &Editor::DBEditRubroExit).Ok());
+            EXPECT_GT(F(e, "VALOR_ICMS_NFE")->AsFloat(), 1);
+            // A base typed by hand: the tax from it, and the manual mark.
+            F(e, "TRIBUTACAO_ALTERADA_MANUAL")->SetAsInteger(0);
+            e.base_Old = F(e, "BASE_CALCULO_ICMS")->AsFloat();
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(1000);
+            EXPECT_TRUE(sai(e.DBEditBaseIVA, &Editor::DBEditBaseIVAExit).Ok());
+            EXPECT_EQ(F(e, "TRIBUTACAO_ALTERADA_MANUAL")->AsInteger(), 1);
+            EXPECT_NEAR(F(e, "VALOR_ICMS_NFE")->AsFloat(), 107.14, 0.005);
+            // A tax typed only marks the row.
+            F(e, "TRIBUTACAO_ALTERADA_MANUAL")->SetAsInteger(0);
+            e.valor_icms_old = F(e, "VALOR_ICMS_NFE")->AsFloat();
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(100);
+            EXPECT_TRUE(sai(e.DBEditImpostoIVA, &Editor::DBEditImpostoIVAExit).Ok());
+            EXPECT_EQ(F(e, "TRIBUTACAO_ALTERADA_MANUAL")->AsInteger(), 1);
+            EXPECT_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 100);
+            // An emptied base reads as 0 and recomputes.
+            e.base_Old = 100;
+            F(e, "BASE_CALCULO_ICMS")->Clear();
+            EXPECT_TRUE(sai(e.DBEditBaseIVA, &Editor::DBEditBaseIVAExit).Ok());
+            EXPECT_NE(F(e, "VALOR_ICMS_NFE")->AsFloat(), 100);
+            // An emptied heading clears its description and stops.
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->Clear();
+            EXPECT_TRUE(sai(e.DBEditRubro, &Editor::DBEditRubroExit).Aborted());
+            EXPECT_TRUE(F(e, "DESCRICAO_SITUACAO_TRIBUTARIA")->IsNull());
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("000"));
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 55"));
+}
+
 TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
     const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada)";
@@ -1038,6 +1096,7 @@ TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
     };
     foto("item_entrada.png", 55, false);
     foto("item_entrada_5860.png", 5860, false);
+    foto("item_entrada_iva.png", 5860, false);
     foto("item_entrada_patrimonio.png", 55, true);
     Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 55"));
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = 0, operacao_controle_patrimonial = NULL "
