@@ -129,3 +129,45 @@ END $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.atualizar_distribuicao_financ(numeric, numeric, numeric, numeric, numeric)
   TO kaldo_user;
+
+-- The DIFAL base of an incoming item. Our arithmetic: form "D" (double
+-- base) takes the goods value without the origin state's ICMS grossed up by
+-- the internal rate, (V - V*origin/100) / (1 - internal/100); any other form
+-- takes the goods value. A released base (flag 1) is the informed one. An
+-- internal rate of 100 % gives no double base (null, read as 0).
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.calcula_base_dif_aliquota(p_forma_calculo_difal varchar,
+    p_valor_mercadoria numeric, p_diferencial_aliquota numeric, p_aliquota_estado_origem numeric,
+    p_aliquota_icms_interno numeric, p_libera_base_dif_aliquota numeric, p_base_diferencial_aliquota numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ IMMUTABLE
+AS $function$
+  SELECT round(CASE WHEN COALESCE(p_libera_base_dif_aliquota, 0) = 1 THEN COALESCE(p_base_diferencial_aliquota, 0)
+                    WHEN p_forma_calculo_difal = 'D'
+                    THEN (COALESCE(p_valor_mercadoria, 0) - COALESCE(p_valor_mercadoria, 0) * COALESCE(p_aliquota_estado_origem, 0) / 100)
+                         / NULLIF(1 - COALESCE(p_aliquota_icms_interno, 0) / 100, 0)
+                    ELSE COALESCE(p_valor_mercadoria, 0) END, 2)
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.calcula_base_dif_aliquota(varchar, numeric, numeric, numeric, numeric, numeric,
+    numeric) TO kaldo_user;
+
+-- The DIFAL value of an incoming item on its base. Our arithmetic: form "D"
+-- is the internal ICMS of the base less the origin state's ICMS of the goods,
+-- base*internal/100 - V*origin/100; any other form the rate difference on the
+-- base, base*difference/100.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.calcula_valor_dif_aliquota(p_forma_calculo_difal varchar,
+    p_valor_mercadoria numeric, p_base_diferencial_aliquota numeric, p_diferencial_aliquota numeric,
+    p_aliquota_icms_interno numeric, p_aliquota_estado_origem numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ IMMUTABLE
+AS $function$
+  SELECT round(CASE WHEN p_forma_calculo_difal = 'D'
+                    THEN COALESCE(p_base_diferencial_aliquota, 0) * COALESCE(p_aliquota_icms_interno, 0) / 100
+                         - COALESCE(p_valor_mercadoria, 0) * COALESCE(p_aliquota_estado_origem, 0) / 100
+                    ELSE COALESCE(p_base_diferencial_aliquota, 0) * COALESCE(p_diferencial_aliquota, 0) / 100 END, 2)
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.calcula_valor_dif_aliquota(varchar, numeric, numeric, numeric, numeric,
+    numeric) TO kaldo_user;
