@@ -6,7 +6,7 @@
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "core/U_KALDO_Consultas.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/db.h"

@@ -172,7 +172,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     tabTitulosAdiantamento = aba("tabTitulosAdiantamento", QStringLiteral("Títulos de Adiantamento"));
     tbHistoricoCancelamentoBaixa = aba("tbHistoricoCancelamentoBaixa", QStringLiteral("Hist. Cancelamento Baixa"));
     // Tabs whose content this screen does not hold yet stay hidden.
-    for (TTabSheet* t : {TabSheet4, TabSheet3, TabSheet5, tabAnexos, TabSheet6, TabSheet7, tbs_Conversao,
+    for (TTabSheet* t : {TabSheet3, TabSheet5, tabAnexos, TabSheet6, TabSheet7, tbs_Conversao,
                          tabTitulosAdiantamento, tbHistoricoCancelamentoBaixa})
         t->SetTabVisible(false);
 
@@ -319,6 +319,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     Q_Total = consulta("Q_Total", titulo_pagar_sql::kTotal);
     Q_Custo_Titulo_Pagar = consulta("Q_Custo_Titulo_Pagar", sql::kCustoTituloPagar);
     CriaDistribuicao();
+    CriaModalidades();
 
     FirstTabField = DBEdit1;
 
@@ -463,6 +464,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     Q_Custo_Titulo_Pagar->Close();
     Q_Custo_Titulo_Pagar->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(F(t, "SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_Custo_Titulo_Pagar->Open();
+    AbreModalidades();
     ReabreNotaEntrada();
     // 12.
     if (Editando() && S(t, "ORIGEM").isEmpty()) F(t, "ORIGEM")->SetAsString(QStringLiteral("M"));
@@ -902,6 +904,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action) {
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*) {
     TTabSheet* aba = PageControl1->ActivePage();
+    if (aba == TabSheet4) AbreModalidades();
     if (aba == TabSheet2) GeraCustoTituloPagar();
     desabilita_origem_avulso();
     if (aba == tbFavorecido) {

@@ -24,7 +24,9 @@ class TEdit;
 class TUpdateSQL;
 class TGroupBox;
 class TLabel;
+class TMenuItem;
 class TPageControl;
+class TPopupMenu;
 class TPanel;
 class TQuery;
 class TSpeedButton;
@@ -282,7 +284,38 @@ public:
     // The browse runs the merchandise-return wizard (utiliza_devolucao).
     bool ModoDevolucao() const;
 
+    // ---- payment rows ("Modalidade Pagamento")
+    vcl::TQuery* Q_Titulo_Modalidade = nullptr;
+    vcl::TUpdateSQL* Upd_Titulo_Modalidade = nullptr;
+    vcl::TDataSource* DS_Titulo_Modalidade = nullptr;
+    vcl::TQuery* Q_Total_Modalidade = nullptr;
+    vcl::TPanel* pnlValorCarteira = nullptr;   // "Valor Carteira"
+    vcl::TDBText* DBText_ValorCarteira = nullptr;   // VALOR_CARTEIRA
+    vcl::TDBGrid* DBGrid3 = nullptr;
+    vcl::TSpeedButton* SpeedButton1 = nullptr;   // "Ad&iciona"
+    vcl::TSpeedButton* SpeedButton2 = nullptr;   // "&Modifica"
+    vcl::TSpeedButton* SpeedButton3 = nullptr;   // "Excl&ui"
+    vcl::TPopupMenu* PopupMenuModalidade = nullptr;
+    vcl::TMenuItem* AdicionaModalidade1 = nullptr;
+    vcl::TMenuItem* ModificaModalidade1 = nullptr;
+    vcl::TMenuItem* ExcluiModalidade1 = nullptr;
+    // The browse whose current row this screen edits.
+    TF_Titulo_Pagar* Browse() const { return browse_; }
+    // (Re)opens the rows and their totals for the current title.
+    void AbreModalidades();
+    void Q_Titulo_ModalidadeAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Titulo_ModalidadeAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Titulo_ModalidadeBeforePost(vcl::TDataSet* DataSet);
+    void SpeedButton1Click(vcl::TObject* Sender);
+    void SpeedButton2Click(vcl::TObject* Sender);
+    void SpeedButton3Click(vcl::TObject* Sender);
+    // The payee's CPF or CNPJ (configuration validar_cnpj_cpf); refuses with a message.
+    void VerificaDocumentoFavorecido();
+    // The PIX rows of modalities 45 and 47 of bank 237 or 341.
+    void VerificaPix(int banco);
+
 private:
+    void CriaModalidades();
     void CriaDistribuicao();
     bool TravaNotaEntrada();
     void GuardaTituloParaLinha();

@@ -113,7 +113,7 @@
 #include "orders/list/U_DigitacaoPedido_SQL.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h"
@@ -901,11 +901,12 @@ std::vector<Statement> Constants() {
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLTipoDocUnb),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLFilialCitiBank),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLBoleto),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kTituloModalidade),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kInsert),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kModify),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kDelete),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kTotalModalidade),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kTituloModalidade),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kInsert),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kModify),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kDelete),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kTotalModalidade),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kTipoContaFornecedor),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTituloPagar),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kInsert),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kModify),

@@ -56,5 +56,6 @@ CREATE TABLE kaldo_fin.parametros (
   dias_minimo_vencimento numeric,  -- the fewest days from emission to due date (0: none)
   -- the key the per-commitment minimum terms (parametros_empenho) name
   id_parametro numeric,
+  ocorrencia_adiantamento numeric,  -- the occurrence type that marks an advance as compensated
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
