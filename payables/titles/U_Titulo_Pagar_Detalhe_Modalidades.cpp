@@ -354,7 +354,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet* DataSet) {
     if (F(m, "CODIGO_BANCO_FORNECEDOR")->IsNull() || F(m, "CODIGO_BANCO_FORNECEDOR")->AsInteger() != 33) {
         const double documento = N(m, "VALOR_DOCUMENTO");
         const QString boleto = DuasCasas(documento);
-        if (documento > 0 && boleto.toDouble() > 0 && boleto != DuasCasas(N(t, "VALOR")) && boleto != DuasCasas(N(t, "VALOR_ABERTO")) &&
+        if (std::round(documento * 100) > 0 && boleto != DuasCasas(N(t, "VALOR")) && boleto != DuasCasas(N(t, "VALOR_ABERTO")) &&
             boleto != DuasCasas(N(t, "VALOR_ATUALIZADO")))
             Para(QStringLiteral("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"),
                  mtWarning, dlg ? dlg->DBComboBox1 : nullptr);
