@@ -172,7 +172,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     tabTitulosAdiantamento = aba("tabTitulosAdiantamento", QStringLiteral("Títulos de Adiantamento"));
     tbHistoricoCancelamentoBaixa = aba("tbHistoricoCancelamentoBaixa", QStringLiteral("Hist. Cancelamento Baixa"));
     // Tabs whose content this screen does not hold yet stay hidden.
-    for (TTabSheet* t : {TabSheet3, TabSheet5, tabAnexos, TabSheet6, TabSheet7, tbs_Conversao,
+    for (TTabSheet* t : {TabSheet3, tabAnexos, TabSheet6, TabSheet7, tbs_Conversao,
                          tabTitulosAdiantamento, tbHistoricoCancelamentoBaixa})
         t->SetTabVisible(false);
 
@@ -320,6 +320,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     Q_Custo_Titulo_Pagar = consulta("Q_Custo_Titulo_Pagar", sql::kCustoTituloPagar);
     CriaDistribuicao();
     CriaModalidades();
+    CriaOcorrencias();
 
     FirstTabField = DBEdit1;
 
@@ -465,6 +466,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     Q_Custo_Titulo_Pagar->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(F(t, "SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_Custo_Titulo_Pagar->Open();
     AbreModalidades();
+    AbreOcorrencias();
     ReabreNotaEntrada();
     // 12.
     if (Editando() && S(t, "ORIGEM").isEmpty()) F(t, "ORIGEM")->SetAsString(QStringLiteral("M"));

@@ -21,6 +21,7 @@ class TDBRadioGroup;
 class TDBText;
 class TDBGrid;
 class TEdit;
+class TColumn;
 class TUpdateSQL;
 class TGroupBox;
 class TLabel;
@@ -314,8 +315,28 @@ public:
     // The PIX rows of modalities 45 and 47 of bank 237 or 341.
     void VerificaPix(int banco);
 
+    // ---- occurrences ("Ocorrências")
+    vcl::TQuery* Q_HistoricoOcorrencia = nullptr;
+    vcl::TUpdateSQL* Upd_HistoricoOcorrencia = nullptr;
+    vcl::TDataSource* DS_HistoricoOcorrencia = nullptr;
+    vcl::TDBGrid* DBGrid4 = nullptr;
+    vcl::TSpeedButton* b_add_ocorrencia = nullptr;
+    vcl::TSpeedButton* b_del_ocorrencia = nullptr;
+    vcl::TPopupMenu* PopupMenuOcorrencia = nullptr;
+    vcl::TMenuItem* AdicionaOcorrencia1 = nullptr;
+    vcl::TMenuItem* ExcluiOcorrencia1 = nullptr;
+    void AbreOcorrencias();
+    void Q_HistoricoOcorrenciaAfterInsert(vcl::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaBeforePost(vcl::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaBeforeDelete(vcl::TDataSet* DataSet);
+    void b_add_ocorrenciaClick(vcl::TObject* Sender);
+    void b_del_ocorrenciaClick(vcl::TObject* Sender);
+    // A click in "Descrição" shows the row's remark.
+    void DBGrid4CellClick(vcl::TColumn* Column);
+
 private:
     void CriaModalidades();
+    void CriaOcorrencias();
     void CriaDistribuicao();
     bool TravaNotaEntrada();
     void GuardaTituloParaLinha();

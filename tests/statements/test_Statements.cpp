@@ -114,6 +114,7 @@
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h"
@@ -907,6 +908,14 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kDelete),
     K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kTotalModalidade),
     K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kTipoContaFornecedor),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kHistoricoOcorrencia),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kInsert),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kModify),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kDelete),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kTipoOcorrencia),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kPesquisaOcorrencia),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kPermiteExcluir),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kUltimaAtualizacao),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTituloPagar),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kInsert),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kModify),
