@@ -26,31 +26,31 @@ CREATE FUNCTION kaldo_fin.historico_ocorrencia_atualiza_titulo() RETURNS trigger
 AS $function$
 DECLARE
   r record;
-  campo varchar;
-  titulo numeric;
-  valor varchar;
+  v_campo varchar;
+  v_titulo numeric;
+  v_valor varchar;
 BEGIN
   r := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-  SELECT O.campo_modificacao INTO campo
+  SELECT O.campo_modificacao INTO v_campo
     FROM kaldo_fin.ocorrencia_pagar O
    WHERE O.id_ocorrencia_pagar = r.id_ocorrencia_pagar AND O.atualiza_titulo = 1;
-  IF campo IS NULL OR campo NOT IN ('U', 'R') THEN RETURN NULL; END IF;
-  titulo := r.sequencial_titulo_pagar;
+  IF v_campo IS NULL OR v_campo NOT IN ('U', 'R') THEN RETURN NULL; END IF;
+  v_titulo := r.sequencial_titulo_pagar;
   IF TG_OP = 'DELETE' THEN
-    SELECT H.complemento INTO valor
+    SELECT H.complemento INTO v_valor
       FROM kaldo_fin.historico_ocorrencia H
       JOIN kaldo_fin.ocorrencia_pagar O ON O.id_ocorrencia_pagar = H.id_ocorrencia_pagar
-     WHERE H.sequencial_titulo_pagar = titulo AND O.atualiza_titulo = 1 AND O.campo_modificacao = campo
+     WHERE H.sequencial_titulo_pagar = v_titulo AND O.atualiza_titulo = 1 AND O.campo_modificacao = v_campo
      ORDER BY H.data_criacao DESC NULLS LAST, H.id_historico_ocorrencia DESC
      LIMIT 1;
     IF NOT FOUND THEN RETURN NULL; END IF;
   ELSE
-    valor := r.complemento;
+    v_valor := r.complemento;
   END IF;
-  IF campo = 'U' THEN
-    UPDATE kaldo_fin.titulo_pagar SET numero_titulo = valor WHERE sequencial_titulo_pagar = titulo;
+  IF v_campo = 'U' THEN
+    UPDATE kaldo_fin.titulo_pagar SET numero_titulo = v_valor WHERE sequencial_titulo_pagar = v_titulo;
   ELSE
-    UPDATE kaldo_fin.titulo_pagar SET numero_titulo_banco = valor WHERE sequencial_titulo_pagar = titulo;
+    UPDATE kaldo_fin.titulo_pagar SET numero_titulo_banco = v_valor WHERE sequencial_titulo_pagar = v_titulo;
   END IF;
   RETURN NULL;
 END $function$;
