@@ -172,7 +172,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     tabTitulosAdiantamento = aba("tabTitulosAdiantamento", QStringLiteral("Títulos de Adiantamento"));
     tbHistoricoCancelamentoBaixa = aba("tbHistoricoCancelamentoBaixa", QStringLiteral("Hist. Cancelamento Baixa"));
     // Tabs whose content this screen does not hold yet stay hidden.
-    for (TTabSheet* t : {TabSheet3, tabAnexos, TabSheet6, TabSheet7, tbs_Conversao,
+    for (TTabSheet* t : {TabSheet3, TabSheet6, TabSheet7, tbs_Conversao,
                          tabTitulosAdiantamento, tbHistoricoCancelamentoBaixa})
         t->SetTabVisible(false);
 
@@ -321,6 +321,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     CriaDistribuicao();
     CriaModalidades();
     CriaOcorrencias();
+    CriaAnexos();
 
     FirstTabField = DBEdit1;
 
@@ -467,6 +468,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     Q_Custo_Titulo_Pagar->Open();
     AbreModalidades();
     AbreOcorrencias();
+    AbreAnexos();
     ReabreNotaEntrada();
     // 12.
     if (Editando() && S(t, "ORIGEM").isEmpty()) F(t, "ORIGEM")->SetAsString(QStringLiteral("M"));

@@ -22,6 +22,9 @@ class TDBText;
 class TDBGrid;
 class TEdit;
 class TColumn;
+class TcxGrid;
+class TcxGridColumn;
+class TcxGridDBTableView;
 class TUpdateSQL;
 class TGroupBox;
 class TLabel;
@@ -334,9 +337,36 @@ public:
     // A click in "Descrição" shows the row's remark.
     void DBGrid4CellClick(vcl::TColumn* Column);
 
+    // ---- attachments ("Anexos")
+    vcl::TQuery* Q_TituloPagarAnexos = nullptr;
+    vcl::TUpdateSQL* UPD_TituloPagarAnexos = nullptr;
+    vcl::TDataSource* DS_TituloPagarAnexos = nullptr;
+    vcl::TcxGrid* cxGridAnexos = nullptr;
+    vcl::TcxGridDBTableView* cxGridAnexosDBTableView1 = nullptr;
+    vcl::TcxGridColumn* cxGridAnexosDBTableView1DESCRICAO = nullptr;
+    vcl::TcxGridColumn* cxGridAnexosDBTableView1NOME_ARQUIVO = nullptr;   // the link that opens the file
+    vcl::TSpeedButton* B_AdicionaAnexos = nullptr;
+    vcl::TSpeedButton* B_ModificaAnexos = nullptr;
+    vcl::TSpeedButton* B_ExcluiAnexos = nullptr;
+    vcl::TPopupMenu* PopupMenuAnexos = nullptr;
+    vcl::TMenuItem* AdicionaAnexos1 = nullptr;
+    vcl::TMenuItem* ModificaAnexos1 = nullptr;
+    vcl::TMenuItem* ExcluiAnexos1 = nullptr;
+    void AbreAnexos();
+    void Q_TituloPagarAnexosAfterInsert(vcl::TDataSet* DataSet);
+    void Q_TituloPagarAnexosBeforePost(vcl::TDataSet* DataSet);
+    // After the row is applied, in the same transaction: the chosen file's bytes.
+    void GravaArquivoAnexo();
+    void B_AdicionaAnexosClick(vcl::TObject* Sender);
+    void B_ModificaAnexosClick(vcl::TObject* Sender);
+    void B_ExcluiAnexosClick(vcl::TObject* Sender);
+    // Writes the current attachment to the private folder and opens it; the copy's path.
+    QString AbreArquivoAnexo();
+
 private:
     void CriaModalidades();
     void CriaOcorrencias();
+    void CriaAnexos();
     void CriaDistribuicao();
     bool TravaNotaEntrada();
     void GuardaTituloParaLinha();

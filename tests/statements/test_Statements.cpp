@@ -115,6 +115,7 @@
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h"
@@ -916,6 +917,15 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kPesquisaOcorrencia),
     K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kPermiteExcluir),
     K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kUltimaAtualizacao),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kTituloPagarAnexos),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kInsert),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kModify),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kDelete),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kGravaArquivo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kArquivoTitulo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kArquivoNotaAnexo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kArquivoTituloAnexo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kNotaEntradaAnexos),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTituloPagar),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kInsert),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kModify),
