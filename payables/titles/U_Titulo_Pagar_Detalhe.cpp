@@ -1,6 +1,7 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_GerarParcelasContasPagar.h"
 #include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_SQL.h"
@@ -316,12 +317,13 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     };
     Q_ValorAtualizado = consulta("Q_ValorAtualizado", sql::kValorAtualizado);
     Q_Aux = consulta("Q_Aux", sql::kAux);
-    Q_Total = consulta("Q_Total", titulo_pagar_sql::kTotal);
+    Q_Total = consulta("Q_Total", sql_conversao::kTotal);
     Q_Custo_Titulo_Pagar = consulta("Q_Custo_Titulo_Pagar", sql::kCustoTituloPagar);
     CriaDistribuicao();
     CriaModalidades();
     CriaOcorrencias();
     CriaAnexos();
+    CriaConversaoAdiantamentos();
 
     FirstTabField = DBEdit1;
 
@@ -469,6 +471,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     AbreModalidades();
     AbreOcorrencias();
     AbreAnexos();
+    AbreConversaoAdiantamentos();
     ReabreNotaEntrada();
     // 12.
     if (Editando() && S(t, "ORIGEM").isEmpty()) F(t, "ORIGEM")->SetAsString(QStringLiteral("M"));

@@ -22,6 +22,8 @@ class TDBText;
 class TDBGrid;
 class TEdit;
 class TColumn;
+class TGridDrawState;
+struct TRect;
 class TcxGrid;
 class TcxGridColumn;
 class TcxGridDBTableView;
@@ -363,10 +365,38 @@ public:
     // Writes the current attachment to the private folder and opens it; the copy's path.
     QString AbreArquivoAnexo();
 
+    // ---- conversion and advances
+    vcl::TQuery* Q_ConversaoOrigem = nullptr;
+    vcl::TQuery* Q_ConversaoDestino = nullptr;
+    vcl::TDataSource* DS_ConversaoOrigem = nullptr;
+    vcl::TDataSource* DS_ConversaoDestino = nullptr;
+    vcl::TPanel* pnlConversao = nullptr;   // the current destination's "Conversão", "Data", "Valor"
+    vcl::TGroupBox* gbOrigem = nullptr;
+    vcl::TDBGrid* dbg_Origem = nullptr;
+    vcl::TGroupBox* gbDestino = nullptr;
+    vcl::TDBGrid* dbg_Destino = nullptr;
+    vcl::TQuery* Q_TitulosAdiantamento = nullptr;
+    vcl::TDataSource* DS_TitulosAdiantamento = nullptr;
+    vcl::TDBGrid* dbg_TitulosAdiantamento = nullptr;
+    vcl::TDBText* DBText_TotalPago = nullptr;   // TOTAL_PAGO
+    vcl::TQuery* Q_TipoBaixa = nullptr;
+    vcl::TDataSource* DS_TipoBaixa = nullptr;
+    vcl::TDataSource* DS_Total = nullptr;
+    vcl::TGroupBox* gbNotaEntrada = nullptr;   // the incoming invoices behind the title
+    vcl::TPanel* p_Total = nullptr;   // an advance's balance
+    vcl::TGroupBox* gbTipoBaixa = nullptr;
+    vcl::TDBGrid* dbg_TipoBaixa = nullptr;
+    vcl::TLabel* L_TotalTipoBaixa = nullptr;   // the summed "Valor Pago"
+    // Opens the conversion, the advances and an advance's balance, and lays out their tabs.
+    void AbreConversaoAdiantamentos();
+    // The viewed title's row bold in navy; the selected row of a focused grid white.
+    void DesenhaConversao(vcl::TDBGrid* grid, const vcl::TRect& Rect, int DataCol, vcl::TColumn* Column, vcl::TGridDrawState State);
+
 private:
     void CriaModalidades();
     void CriaOcorrencias();
     void CriaAnexos();
+    void CriaConversaoAdiantamentos();
     void CriaDistribuicao();
     bool TravaNotaEntrada();
     void GuardaTituloParaLinha();

@@ -343,11 +343,4 @@ inline constexpr const char* kAprovacoes = R"(SELECT /*PRG #4043*/ count(CASE WH
   FROM KALDO_FIN.TITULO_PAGAR_APROVACAO A
  WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR)";
 
-// Q_Total: the title's totals the detail shows after it returns.
-inline constexpr const char* kTotal = R"(SELECT /*PRG #4043*/ T.VALOR,
-       KALDO_FIN_PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, LOCALTIMESTAMP(0)) VALOR_ABERTO,
-       KALDO_FIN_PKG_TITULO_PAGAR.VALOR_PAGO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_PAGO
-  FROM KALDO_FIN.TITULO_PAGAR T
- WHERE T.SEQUENCIAL_TITULO_PAGAR = :Chave)";
-
 } // namespace kaldo::titulo_pagar_sql

@@ -116,6 +116,7 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h"
@@ -926,6 +927,12 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kArquivoNotaAnexo),
     K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kArquivoTituloAnexo),
     K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kNotaEntradaAnexos),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kConversaoDoTitulo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kConversaoOrigem),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kConversaoDestino),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kTitulosAdiantamento),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kTipoBaixa),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kTotal),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTituloPagar),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kInsert),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kModify),
@@ -947,7 +954,6 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kContaEntidade),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kSituacaoAtual),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kAprovacoes),
-    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTotal),
     K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kBaixa),
     K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCotacao),
     K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kValorAtualizado),
