@@ -108,6 +108,9 @@
 #include "orders/price_release/U_LiberacaoPrecoProduto.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
@@ -392,6 +395,15 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Created<TF_Titulo_Receber_Novo>();
     Opens<TF_Titulo_Pagar>();
     Created<TF_Titulo_Pagar_Detalhe_Modalidade>();
+    {
+        // The detail's own dialogs, over the datasets of the detail the browse makes.
+        auto* titulos = CreateForm<TF_Titulo_Pagar>(Application);
+        Created<TF_Titulo_Pagar_Detalhe_Ocorrencia>(F_Titulo_Pagar_Detalhe);
+        Created<TF_Titulo_Pagar_Detalhe_Anexos>(F_Titulo_Pagar_Detalhe);
+        titulos->Free();
+    }
+    Opens<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>();
+    Opens<TF_Titulo_Pagar_Ocorrencia>();
     Opens<TF_Fretes_CTRC>();
     {
         auto* registro = CreateForm<TF_Fretes_CTRC>(Application);
