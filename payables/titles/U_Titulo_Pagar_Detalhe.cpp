@@ -174,7 +174,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     tbHistoricoCancelamentoBaixa = aba("tbHistoricoCancelamentoBaixa", QStringLiteral("Hist. Cancelamento Baixa"));
     // Tabs whose content this screen does not hold yet stay hidden.
     for (TTabSheet* t : {TabSheet3, TabSheet6, TabSheet7, tbs_Conversao,
-                         tabTitulosAdiantamento, tbHistoricoCancelamentoBaixa})
+                         tabTitulosAdiantamento})
         t->SetTabVisible(false);
 
     // ---- "Documento"
@@ -324,6 +324,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     CriaOcorrencias();
     CriaAnexos();
     CriaConversaoAdiantamentos();
+    CriaCancelamentos();
 
     FirstTabField = DBEdit1;
 
@@ -472,6 +473,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     AbreOcorrencias();
     AbreAnexos();
     AbreConversaoAdiantamentos();
+    AbreCancelamentos();
     ReabreNotaEntrada();
     // 12.
     if (Editando() && S(t, "ORIGEM").isEmpty()) F(t, "ORIGEM")->SetAsString(QStringLiteral("M"));

@@ -392,11 +392,22 @@ public:
     // The viewed title's row bold in navy; the selected row of a focused grid white.
     void DesenhaConversao(vcl::TDBGrid* grid, const vcl::TRect& Rect, int DataCol, vcl::TColumn* Column, vcl::TGridDrawState State);
 
+    // ---- cancellation histories
+    vcl::TQuery* Q_HistoricoCancelamentoPagFor = nullptr;
+    vcl::TDataSource* DS_HistoricoCancelamentoPagFor = nullptr;
+    vcl::TDBGrid* dbg_HistoricoCancelamentoPagFor = nullptr;
+    vcl::TQuery* Q_HistoricoCancelamento = nullptr;
+    vcl::TDataSource* DS_HistoricoCancelamento = nullptr;
+    vcl::TDBGrid* dbg_HistoricoCancelamento = nullptr;
+    // Opens both histories; the electronic-payment tab shows only with rows.
+    void AbreCancelamentos();
+
 private:
     void CriaModalidades();
     void CriaOcorrencias();
     void CriaAnexos();
     void CriaConversaoAdiantamentos();
+    void CriaCancelamentos();
     void CriaDistribuicao();
     bool TravaNotaEntrada();
     void GuardaTituloParaLinha();
