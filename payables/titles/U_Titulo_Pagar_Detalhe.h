@@ -402,12 +402,24 @@ public:
     // Opens both histories; the electronic-payment tab shows only with rows.
     void AbreCancelamentos();
 
+    // ---- the incoming invoices behind the title ("Nota Entrada")
+    vcl::TDataSource* DS_NotaEntrada = nullptr;
+    vcl::TDBGrid* dbg_NotaEntrada = nullptr;
+    vcl::TLabel* L_TotalValorPago = nullptr;   // the summed "Valor Pago"
+    vcl::TSpeedButton* btnVencimentos = nullptr;   // "&Vencimentos"
+    vcl::TSpeedButton* btnAnexosNota = nullptr;   // " &Anexos"
+    vcl::TPopupMenu* PopupMenuNotaEntrada = nullptr;
+    vcl::TMenuItem* Vencimentos1 = nullptr;
+    void btnVencimentosClick(vcl::TObject* Sender);
+    void btnAnexosNotaClick(vcl::TObject* Sender);
+
 private:
     void CriaModalidades();
     void CriaOcorrencias();
     void CriaAnexos();
     void CriaConversaoAdiantamentos();
     void CriaCancelamentos();
+    void CriaNotasEntrada();
     void CriaDistribuicao();
     bool TravaNotaEntrada();
     void GuardaTituloParaLinha();

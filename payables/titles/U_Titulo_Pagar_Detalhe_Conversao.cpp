@@ -210,7 +210,6 @@ void TF_Titulo_Pagar_Detalhe::AbreConversaoAdiantamentos() {
         p_Total->SetAlign(alTop);
         gbTipoBaixa->SetAlign(alClient);
         TabSheet6->SetCaption(QStringLiteral("Compensação"));
-        TabSheet6->SetTabVisible(true);
     } else {
         gbNotaEntrada->SetAlign(alClient);
         TabSheet6->SetCaption(QStringLiteral("Nota Entrada"));
