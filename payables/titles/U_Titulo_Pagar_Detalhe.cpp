@@ -173,7 +173,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     tabTitulosAdiantamento = aba("tabTitulosAdiantamento", QStringLiteral("Títulos de Adiantamento"));
     tbHistoricoCancelamentoBaixa = aba("tbHistoricoCancelamentoBaixa", QStringLiteral("Hist. Cancelamento Baixa"));
     // Tabs whose content this screen does not hold yet stay hidden.
-    for (TTabSheet* t : {TabSheet3, TabSheet7, tbs_Conversao, tabTitulosAdiantamento})
+    for (TTabSheet* t : {TabSheet7, tbs_Conversao, tabTitulosAdiantamento})
         t->SetTabVisible(false);
 
     // ---- "Documento"
@@ -357,6 +357,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     LigaPesquisas();
     CriaOrigem();
     CriaNotasEntrada();
+    CriaHistorico();
     OnShow = Method(this, &TF_Titulo_Pagar_Detalhe::FormShow);
     OnClose = Method(this, &TF_Titulo_Pagar_Detalhe::FormClose);
     FormCreate(this);

@@ -413,6 +413,16 @@ public:
     void btnVencimentosClick(vcl::TObject* Sender);
     void btnAnexosNotaClick(vcl::TObject* Sender);
 
+    // ---- payment history ("Histórico Pagamento")
+    vcl::TDataSource* DS_Baixa = nullptr;
+    vcl::TDBGrid* DBGrid1 = nullptr;
+    vcl::TPopupMenu* PopupMenuBaixa = nullptr;
+    vcl::TMenuItem* Imprime1 = nullptr;
+    vcl::TPanel* pnlResumo = nullptr;
+    vcl::TLabel* L_Original = nullptr;
+    vcl::TLabel* L_Atualizado = nullptr;
+    vcl::TLabel* L_EmAberto = nullptr;
+
 private:
     void CriaModalidades();
     void CriaOcorrencias();
@@ -420,6 +430,7 @@ private:
     void CriaConversaoAdiantamentos();
     void CriaCancelamentos();
     void CriaNotasEntrada();
+    void CriaHistorico();
     void CriaDistribuicao();
     bool TravaNotaEntrada();
     void GuardaTituloParaLinha();
