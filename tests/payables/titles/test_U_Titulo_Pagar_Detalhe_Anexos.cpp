@@ -141,6 +141,20 @@ TEST_F(Anexos, AStoredNameNeverLeavesThePrivateFolderAndAScriptIsNotOpened) {
     form->Q_TituloPagar->Cancel();
 }
 
+TEST_F(Anexos, ASecondFileOfTheSameNameReplacesTheFirstCopy) {
+    Run(Q("INSERT INTO kaldo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo)"
+          " VALUES (753101, 753001, 'primeiro', 'mesmo.txt', 'primeiro conteúdo mais longo'), (753102, 753001, 'segundo', 'mesmo.txt', 'dois')"));
+    Abre();
+    const QString primeira = d()->AbreArquivoAnexo();
+    ASSERT_TRUE(A()->Locate(Q("ID_TITULO_PAGAR_ANEXOS"), Variant(753102), TLocateOptions()));
+    const QString segunda = d()->AbreArquivoAnexo();
+    EXPECT_EQ(primeira, segunda);
+    QFile lida(segunda);
+    ASSERT_TRUE(lida.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lida.readAll(), QByteArray("dois"));
+    form->Q_TituloPagar->Cancel();
+}
+
 TEST_F(Anexos, TheInvoiceListShowsItsOwnAndItsTitlesFiles) {
     Run(Q("UPDATE kaldo_fin.titulo_pagar SET sequencial_nota_entrada = 7530, numero_titulo = 'NF-1' WHERE sequencial_titulo_pagar = 753001"));
     Run(Q("INSERT INTO kaldo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo)"

@@ -10,6 +10,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxCanvas.h"
 
+#include <QImage>
+#include <QWidget>
+
 using namespace vcl;
 using namespace kaldo;
 using kaldo::test::Q;
@@ -70,5 +73,7 @@ TEST_F(Historico, AReversalIsListedTwiceOnceInRed) {
         // The first row is the focused grid's selection only when the grid has the focus.
         EXPECT_EQ(cores, (QStringList{Q("0:100,00:black"), Q("0:30,00:black"), Q("1:30,00:red")}));
         EXPECT_EQ(e.L_EmAberto->Caption(), b->FieldByName(Q("VALOR_ABERTO"))->DisplayText());
+        e.PageControl1->SetActivePage(e.TabSheet3);
+        kaldo::test::SalvaImagem(e.Widget()->grab().toImage(), Q("titulo_pagar_historico.png"));
     });
 }
