@@ -29,8 +29,8 @@
 #include "orders/price_release/U_LiberacaoPreco.h"
 #include "payables/banks/U_Banco.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
 #include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "library/KitDevolucao.h"
@@ -371,15 +371,12 @@ static int kaldo_kit_tela_modalidade_pagamento(const QString& argumento) {
     void* feito = Kit("kaldo_kit_tela", [chave, id, fechada] {
         std::unique_ptr<kaldo::TF_Titulo_Pagar, TFormFree> titulos(CreateForm<kaldo::TF_Titulo_Pagar>(Application));
         kaldo::F_Titulo_Pagar = titulos.get();
-        auto dados = std::make_unique<kaldo::TModalidadesTitulo>(nullptr);
-        kaldo::F_Modalidades_Titulo = dados.get();
         std::unique_ptr<kaldo::TF_Titulo_Pagar_Detalhe_Modalidade, TFormFree> tela(
             CreateForm<kaldo::TF_Titulo_Pagar_Detalhe_Modalidade>(Application));
         kaldo::F_Titulo_Pagar_Detalhe_Modalidade = tela.get();
         struct Solta {
             ~Solta() {
                 kaldo::F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
-                kaldo::F_Modalidades_Titulo = nullptr;
                 kaldo::F_Titulo_Pagar = nullptr;
             }
         } solta;
@@ -392,8 +389,9 @@ static int kaldo_kit_tela_modalidade_pagamento(const QString& argumento) {
         for (const char* p : {"aberto", "liquidado", "vencido"}) q->ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
         q->Open();
         if (q->IsEmpty()) throw Exception(QStringLiteral("Título %1 não encontrado").arg(chave, 0, 'f', 0));
-        dados->Abre();
-        dados->v_nota_entrada_fechado = fechada ? 1 : 0;
+        kaldo::TF_Titulo_Pagar_Detalhe* dados = kaldo::F_Titulo_Pagar_Detalhe;
+        dados->AbreModalidades();
+        dados->v_nota_entrada_fechado = fechada;
         TQuery* pagamentos = dados->Q_Titulo_Modalidade;
         if (id > 0 && !pagamentos->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), Variant(id), TLocateOptions()))
             throw Exception(QStringLiteral("Pagamento %1 não encontrado").arg(id, 0, 'f', 0));

@@ -50,7 +50,7 @@ class TWinControl;
 
 namespace kaldo {
 
-class TModalidadesTitulo;
+class TF_Titulo_Pagar_Detalhe;
 
 // The tax-page panel families, one set per page that has them (suffixes BB,
 // Santander, Itau, Real, Unb, Bradesco); a family a page lacks stays null.
@@ -621,7 +621,7 @@ private:
     void LimpaINSS();
     // The supplier's PIX key into an empty key (and then an empty key type).
     void ChavePixDoFornecedor();
-    TModalidadesTitulo* Modalidades() const;
+    TF_Titulo_Pagar_Detalhe* Modalidades() const;
 
     QString SQL_TipoDocUnb;
     QString SQL_FilialCitiBank;

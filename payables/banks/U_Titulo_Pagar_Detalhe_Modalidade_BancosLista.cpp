@@ -11,7 +11,7 @@
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
 #include "forms/base/C_PesquisaGlobal.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/db.h"

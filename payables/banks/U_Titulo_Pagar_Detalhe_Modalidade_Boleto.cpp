@@ -7,7 +7,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "payables/banks/U_Banco.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/db.h"

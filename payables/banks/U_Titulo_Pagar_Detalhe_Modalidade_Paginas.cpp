@@ -6,7 +6,7 @@
 
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_CodigoBarra.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
@@ -1171,8 +1171,9 @@ void ConstrutorPaginas::Constroi() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPaginas() {
-    TDataSource* ds = F_Modalidades_Titulo ? F_Modalidades_Titulo->DS_Titulo_Modalidade : nullptr;
-    TDataSource* titulo = F_Titulo_Pagar ? F_Titulo_Pagar->DS_TituloPagar : nullptr;
+    TDataSource* ds = Modalidades() ? Modalidades()->DS_Titulo_Modalidade : nullptr;
+    TF_Titulo_Pagar* browse = Modalidades() ? Modalidades()->Browse() : F_Titulo_Pagar;
+    TDataSource* titulo = browse ? browse->DS_TituloPagar : nullptr;
     ConstrutorPaginas c{this, ds, titulo};
     c.Constroi();
     // The layout choices and barcode entries the show resets.

@@ -401,7 +401,7 @@ TEST_F(TitulosNota, ThePickerLinksTheSelectedAdvancesUpToOneNotSettled) {
         ASSERT_EQ(d.Q_Titulo_Pagar->RecordCount(), 1);
         EXPECT_EQ(d.Q_Titulo_Pagar->FieldByName(Q("NUMERO_TITULO"))->AsString(), Q("AD-10"));
     });
-    Run(Q("DELETE FROM kaldo_fin.pagamento_tit_com_adiantamento WHERE id_pagamento_tit_com_adiantamento = 149001"));
+    Run(Q("DELETE FROM kaldo_fin.pagamento_tit_com_adiantamento WHERE id_pagamento_tit_com_adiant = 149001"));
 }
 
 class TitulosExistentes : public TitulosNota {

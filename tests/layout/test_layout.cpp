@@ -113,6 +113,10 @@
 #include "payables/banks/U_Banco.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
@@ -398,6 +402,16 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_Titulo_Pagar>();
     Created<TF_Titulo_Pagar_Detalhe_Modalidade>();
     Opens<TF_Banco>();
+    {
+        // The detail's own dialogs, over the datasets of the detail the browse makes.
+        auto* titulos = CreateForm<TF_Titulo_Pagar>(Application);
+        Created<TF_Titulo_Pagar_Detalhe_Ocorrencia>(F_Titulo_Pagar_Detalhe);
+        Created<TF_Titulo_Pagar_Detalhe_Anexos>(F_Titulo_Pagar_Detalhe);
+        titulos->Free();
+    }
+    Opens<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>();
+    Opens<TF_Titulo_Pagar_Ocorrencia>();
+    Opens<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>();
     Opens<TF_Fretes_CTRC>();
     {
         auto* registro = CreateForm<TF_Fretes_CTRC>(Application);

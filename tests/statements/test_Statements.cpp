@@ -118,7 +118,12 @@
 #include "payables/banks/U_Banco_SQL.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h"
@@ -928,11 +933,38 @@ std::vector<Statement> Constants() {
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLTipoDocUnb),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLFilialCitiBank),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLBoleto),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kTituloModalidade),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kInsert),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kModify),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kDelete),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kTotalModalidade),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kTituloModalidade),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kInsert),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kModify),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kDelete),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kTotalModalidade),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kTipoContaFornecedor),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kHistoricoOcorrencia),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kInsert),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kModify),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kDelete),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kTipoOcorrencia),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kPesquisaOcorrencia),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kPermiteExcluir),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kUltimaAtualizacao),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kTituloPagarAnexos),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kInsert),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kModify),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kDelete),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kGravaArquivo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kArquivoTitulo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kArquivoNotaAnexo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kArquivoTituloAnexo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kNotaEntradaAnexos),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kConversaoDoTitulo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kConversaoOrigem),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kConversaoDestino),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kTitulosAdiantamento),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kTipoBaixa),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kTotal),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h", kaldo::sql_cancelamentos, kHistoricoCancelamentoPagFor),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h", kaldo::sql_cancelamentos, kHistoricoCancelamento),
+    K("payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada_SQL.h", kaldo::sql_vencimentos_nota, kVencimentosNotaEntrada),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTituloPagar),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kInsert),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kModify),
@@ -954,7 +986,6 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kContaEntidade),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kSituacaoAtual),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kAprovacoes),
-    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTotal),
     K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kBaixa),
     K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCotacao),
     K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kValorAtualizado),

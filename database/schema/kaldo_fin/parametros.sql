@@ -60,5 +60,6 @@ CREATE TABLE kaldo_fin.parametros (
   aprova_titulo_fechamento_nota numeric DEFAULT 0,
   -- 1: whoever created a title may approve it
   permite_aprovacao_criador numeric DEFAULT 0,
+  ocorrencia_adiantamento numeric,  -- the occurrence type that marks an advance as compensated
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );
