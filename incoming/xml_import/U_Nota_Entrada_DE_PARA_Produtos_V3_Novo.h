@@ -274,6 +274,43 @@ public:
     void gravaArquivoXML(double sequencialNotaEntrada);
     vcl::TQuery* Q_GravaXML = nullptr;
 
+    // ---- the refusals of "&Importar"
+    // Refusals before the transaction (dates, category, documents, the title's
+    // supplier, a CT-e's referenced notes).
+    void RecusasAntesDaGravacao();
+    // Inside the transaction: the mapped fields, the distribution per direct
+    // product, the titles against the total and the note's entity.
+    void ConfereLinhasEValores();
+    // The distribution from the listed orders, when there is none yet.
+    void geraDistribuicaoOrdemCompra();
+    // A freight category's distribution of the whole net value.
+    void geraDistribuicaoFrete();
+    // The customer of a return, found by the refusals.
+    double CodigoClienteDevolucao = 0;
+
+    // ---- lines of the grid
+    // The category's stock-quantity flag (INFORMAR_QTDE_AUX_MOV_ESTOQUE).
+    double calcula_qtd = 0;
+    // The tax groups of the last item read (the XML's texts).
+    TIcmsXML Icms_;
+    TTributoXML Ipi_, Cofins_, Pis_;
+    // Builds the lines once (old_Categoria takes the category); a failure leaves
+    // the lines to the caller.
+    void ConstroiLinhas();
+    void LinhaNFe(const QDomElement& det);
+    void LinhaFreteCTe();
+    int EnquadramentoRegra(QString* descricao) const;
+    QString CabecalhoRegra() const;
+    void PassoRegraIcms(bool comRetidoST);
+    void PassoRegraIpi();
+    void PassoRegraPisCofins();
+    // The material of the current line: name, units, factor, warehouse and direct application.
+    void rxmDataProdutoChange();
+    void RxMemoryDataProdutoParaChange(vcl::TField* Sender);
+    void RxMemoryDataUnidadeMaterialValidate(vcl::TField* Sender);
+    // The stock quantity: the purchase factor's, or the converted one when the category keeps it.
+    double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade);
+
 private:
     // The statement of a look-up kind with its bound values.
     QString SqlPesquisaPara(int tipo, std::vector<std::pair<QString, vcl::Variant>>& valores);

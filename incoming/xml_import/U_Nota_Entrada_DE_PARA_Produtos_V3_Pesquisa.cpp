@@ -264,6 +264,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1ColunaButtonClick(const QS
     TRxMemoryData* l = RxMemoryData;
     if (l->State() != dsEdit && l->State() != dsInsert) l->Edit();
     l->FieldByName(campo)->SetAsString(escolha);
+    // The material's handler posts the line as it resolves it.
+    if (l->State() == dsBrowse) l->Edit();
     if (tipo == 5) return;
     if (tipo != 0) {
         l->Post();

@@ -920,7 +920,9 @@ protected:
               "(5102, 'Venda', 'DE', 'S')",
               "insert into kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) values "
               "(15901, 159, 'Central'), (15902, 159, 'Oficina')",
-              "insert into kaldo_mat.estoque (codigo_material, codigo_almoxarifado) values (159501, 15902)"})
+              "insert into kaldo_mat.estoque (codigo_material, codigo_almoxarifado) values (159501, 15902)",
+              // A unit chosen for a line must be one the material converts from, its own included.
+              "insert into kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) values (159501, 'UN', 1)"})
             Run(Q(sql));
     }
     void SetUp() override {

@@ -51,5 +51,6 @@ CREATE TABLE kaldo_fis.empresa (
   aliq_cofins_nao_cumulativo numeric,
   aliq_pis_cumulativo numeric,
   aliq_cofins_cumulativo numeric,
+  incidencia_trib_pis_cofins numeric,  -- 1 (or empty): non-cumulative PIS/COFINS, else cumulative
   CONSTRAINT empresa_pkey PRIMARY KEY (codigo_empresa)
 );
