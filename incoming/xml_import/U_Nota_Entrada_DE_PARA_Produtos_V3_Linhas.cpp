@@ -56,12 +56,17 @@ QString SemMenosUm(QString t) { return t.remove(QStringLiteral("-1")); }
 
 double Par2(double v) { return std::nearbyint(v * 100.0) / 100.0; }
 
-// A rule element into a field: through its text, so a null empties it.
+// A rule element into a field: through its text (numbers as the workstation
+// writes them), so a null empties it.
 void PorTexto(TField* f, const Variant& v) {
-    if (v.isNull() || v.toString().isEmpty())
+    if (v.isNull() || v.toString().isEmpty()) {
         f->Clear();
-    else
-        f->SetAsString(v.toString());
+        return;
+    }
+    const int tipo = v.typeId();
+    const bool numero = tipo == QMetaType::Double || tipo == QMetaType::Int || tipo == QMetaType::LongLong ||
+                        tipo == QMetaType::Float || tipo == QMetaType::UInt || tipo == QMetaType::ULongLong;
+    f->SetAsString(numero ? FloatToStr(v.toDouble()) : v.toString());
 }
 
 // Where a number field takes an XML text: numbers through the comma reading.
@@ -291,7 +296,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaNFe(const QDomElement& det) 
                            {"CODIGO_FORNECEDOR", memoria->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsFloat()},
                            {"CODIGO_NATUREZA_OPERACAO", nat->IsEmpty() ? 0.0 : nat->Fields().Fields(0)->AsFloat()}});
             if (!u->IsEmpty() && !u->Fields().Fields(0)->IsNull())
-                campo("IpiPara")->SetAsString(Tres(FloatToStr(u->Fields().Fields(0)->AsFloat())));
+                // The item keeps the situation as a number; the IPI situations are two digits.
+                campo("IpiPara")->SetAsString(
+                    QStringLiteral("%1").arg(static_cast<int>(u->Fields().Fields(0)->AsFloat()), 2, 10, QLatin1Char('0')));
         }
     }
 

@@ -1,0 +1,378 @@
+// The lines of the version-3 mapping screen built from an NF-e or a CT-e, and
+// the refusals of "&Importar".
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/db/MemTable.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ExtEdits.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/support/ScreenFixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace vcl;
+using namespace kaldo;
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+QString Fixture(const char* nome) {
+    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/xml_import/fixtures/") + QLatin1String(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    return QString::fromUtf8(f.readAll());
+}
+
+// An item: its code, CFOP, value and the inner text of its imposto group.
+struct Item {
+    const char* codigo;
+    const char* valor;
+    const char* imposto;
+    const char* extra = "";
+};
+
+// The fixture NF-e with other items (nItem 1, 2, ...).
+QString Nfe(std::initializer_list<Item> itens) {
+    QString t = Fixture("nfe_400.xml");
+    QString dets;
+    int n = 0;
+    for (const Item& i : itens)
+        dets += QStringLiteral("<det nItem=\"%1\"><prod><cProd>%2</cProd><xProd>ITEM %1</xProd><CFOP>5102</CFOP><uCom>CX</uCom>"
+                               "<qCom>2.0000</qCom><vUnCom>1.00</vUnCom><vProd>%3</vProd>%5</prod><imposto>%4</imposto></det>\n")
+                    .arg(++n)
+                    .arg(Q(i.codigo), Q(i.valor), Q(i.imposto), Q(i.extra));
+    const int a = t.indexOf(QStringLiteral("<det ")), b = t.indexOf(QStringLiteral("<total>"));
+    t.replace(a, b - a, dets);
+    return t;
+}
+
+const char* const kIcms00 = "<ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>100.00</vBC><pICMS>18.00</pICMS><vICMS>18.00</vICMS></ICMS00></ICMS>";
+
+class LinhasXmlV3 : public kaldo::test::ScreenTest<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> {
+protected:
+    void InsertRows() override {
+        Limpa();
+        for (const char* sql : {
+                 "insert into kaldo_fis.empresa (codigo_empresa, uf, aliq_pis_nao_cumulativo, aliq_cofins_nao_cumulativo, "
+                 "aliq_pis_cumulativo, aliq_cofins_cumulativo) values (159, 'MT', 1.65, 7.6, 0.65, 3)",
+                 "insert into kaldo_ven.entidade (id_entidade, nome, cpf_cnpj, uf, ativa) values "
+                 "(15901, 'Ferragens Itaúna Ltda', '12345678000195', 'SP', 1)",
+                 "insert into kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, natureza_estabelecimento) "
+                 "values (15901, 15901, 'Ferragens Itaúna Ltda', '12345678000195', 2)",
+                 "insert into kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, frete, devolucao) values "
+                 "(15910, 'Compras', 0, 0), (15911, 'Fretes', 1, 0)",
+                 "insert into kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) values ('CX', 'Caixa') "
+                 "on conflict do nothing",
+                 "insert into kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, aplicacao_direta, "
+                 "id_classificacao_fiscal) values (159601, 'Parafuso', 'UN', 'D', 0, 159001), "
+                 "(159602, 'Frete', 'UN', 'D', 0, NULL)",
+                 "insert into kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) values "
+                 "(159601, 'CX', 12), (159602, 'UN', 1)",
+                 "insert into kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) "
+                 "values (159601, 15901, 'A-10')",
+                 "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza, operacao) values "
+                 "(1102, 'Compra no estado', 'DE', 'E'), (2102, 'Compra fora do estado', 'FE', 'E'), "
+                 "(2353, 'Frete', 'FE', 'E')",
+                 "insert into kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) values "
+                 "('000', 'Tributada'), ('090', 'Outras'), ('90', 'Outras (CT-e)')",
+                 "insert into kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, "
+                 "operacao) values ('00', 'Entrada tributada', 1, 'E'), ('03', 'Entrada não tributada', 2, 'E')",
+                 "insert into kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, "
+                 "codigo_tipo_tributacao, operacao) values ('50', 'Crédito', 1, 'E'), ('70', 'Sem crédito', 2, 'E')",
+                 "insert into kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+                 "codigo_natureza_operacao_para) values (15910, 5102, 1102), (15911, 6353, 2353)",
+                 "insert into kaldo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+                 "values (15910, '000', '000'), (15911, '90', '090')",
+                 "insert into kaldo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+                 "codigo_situacao_ipi_para) values (15910, '050', '00'), (15910, '053', '03'), (15911, '053', '03')",
+                 "insert into kaldo_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, "
+                 "codigo_st_pis_cofins_para) values (15910, '07', '50'), (15910, '01', '70')"})
+            Run(Q(sql));
+    }
+    void TearDown() override {
+        Limpa();
+        ScreenTest::TearDown();
+    }
+    void Limpa() {
+        for (const char* sql :
+             {"delete from kaldo.config_kaldo",
+              "delete from kaldo_mat.depara_st_pis_cofins where sequencial_categoria_entrada in (15910, 15911)",
+              "delete from kaldo_mat.depara_situacao_tributaria_ipi where sequencial_categoria_entrada in (15910, 15911)",
+              "delete from kaldo_mat.depara_situacao_tributaria where sequencial_categoria_entrada in (15910, 15911)",
+              "delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada in (15910, 15911)",
+              "delete from kaldo_mat.parametro_import_xml_cte where sequencial_categoria_entrada in (15910, 15911)",
+              "delete from kaldo_fis.parametro_imp_ent_icms where sequencial_categoria_entrada in (15910, 15911)",
+              "delete from kaldo_fis.parametro_imp_ent_ipi where sequencial_categoria_entrada in (15910, 15911)",
+              "delete from kaldo_fis.parametro_imp_ent_piscofins where sequencial_categoria_entrada in (15910, 15911)",
+              "delete from kaldo_fis.situacao_tributaria_pis_cofins where codigo_situacao_pis_cofins in ('50', '70')",
+              "delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('00', '03')",
+              "delete from kaldo_fis.situacao_tributaria where codigo_situacao_tributaria in ('000', '090', '90')",
+              "delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao in (1102, 2102, 2353)",
+              "delete from kaldo_mat.item_entrada where sequencial_nota_entrada = 159600",
+              "delete from kaldo_fin.titulo_pagar where codigo_empresa = 159",
+              "delete from kaldo_mat.nota_entrada where codigo_empresa = 159",
+              "delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 15901",
+              "delete from kaldo_mat.conversao_unidade where codigo_material in (159601, 159602)",
+              "delete from kaldo_mat.material where codigo_material in (159601, 159602)",
+              "delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada in (15910, 15911)",
+              "delete from kaldo_mat.fornecedor where codigo_fornecedor = 15901",
+              "delete from kaldo_ven.entidade where id_entidade = 15901",
+              "delete from kaldo_fis.empresa where codigo_empresa = 159"})
+            Run(Q(sql));
+    }
+    // A fresh screen, as a new import opens one.
+    void NovaTela() {
+        form->Free();
+        form = CreateScreen();
+    }
+    void Carrega(const QString& texto, const QString& especie = Q("NFE")) {
+        form->CodigoEmpresa = 159;
+        form->UfEmpresa = Q("MT");
+        form->nEspecie = especie;
+        form->XMLDocument1->SetActive(false);
+        form->XMLDocument1->XML().clear();
+        form->XMLDocument1->XML() << texto;
+        form->ExecutaWS(especie == QLatin1String("NFE") ? especie : Q("CTE"));
+        form->CarregaDadosNotaFiscal();
+        form->edt_Data->SetDate(EncodeDate(2024, 1, 16));
+    }
+    void Categoria(int c) {
+        form->edt_CategoriaEntrada->SetText(QString::number(c));
+        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    }
+    QString Campo(const char* c) { return form->RxMemoryData->FieldByName(Q(c))->AsString(); }
+    double Valor(const char* c) { return form->RxMemoryData->FieldByName(Q(c))->AsFloat(); }
+    // The rules of the automatic mode for one fiscal classification (0: rows without one).
+    void Regras(int classificacao) {
+        const Variant ncm = classificacao ? Variant(classificacao) : Variant();
+        Insert(Q("kaldo_fis.parametro_imp_ent_icms"),
+               {{"id_parametro_imp_ent_icms", 159600 + classificacao % 100}, {"sequencial_categoria_entrada", 15910},
+                {"uf_origem", "SP"}, {"uf_destino", "MT"}, {"id_classificacao_fiscal", ncm},
+                {"codigo_natureza_operacao", 1102}, {"codigo_situacao_tributaria", "090"}, {"aliquota", 12},
+                {"aliquota_reducao", Variant()}, {"formato_icms_st_retido", 2}});
+        Insert(Q("kaldo_fis.parametro_imp_ent_ipi"),
+               {{"id_parametro_imp_ent_ipi", 159600 + classificacao % 100}, {"sequencial_categoria_entrada", 15910},
+                {"id_classificacao_fiscal", ncm}, {"codigo_situacao_tributaria", "00"}, {"aliquota", 5}});
+        Insert(Q("kaldo_fis.parametro_imp_ent_piscofins"),
+               {{"id_parametro_imp_ent_piscofins", 159600 + classificacao % 100}, {"sequencial_categoria_entrada", 15910},
+                {"id_classificacao_fiscal", ncm}, {"codigo_situacao_tributaria", "50"}, {"aliquota_pis", 1.65},
+                {"aliquota_cofins", 7.6}});
+    }
+};
+
+TEST_F(LinhasXmlV3, AnNFeGivesOneLinePerItemInOrderMappedByTheCategorysMemories) {
+    Carrega(Nfe({{"A-10", "100.00", kIcms00, "<vDesc>10.00</vDesc><vOutro>2.50</vOutro><vFrete>7.00</vFrete>"},
+                 {"Z-99", "50.00", kIcms00},
+                 {"A-10", "30.00", kIcms00}}));
+    Categoria(15910);
+    TRxMemoryData* l = form->RxMemoryData;
+    ASSERT_EQ(l->RecordCount(), 3);
+    QStringList linhas;
+    for (l->First(); !l->Eof(); l->Next())
+        linhas << QStringLiteral("%1 %2 %3 %4/%5 %6/%7").arg(Campo("id_item"), Campo("ProdutoDe"), Campo("ProdutoPara"),
+                                                             Campo("CfopDe"), Campo("CfopPara"), Campo("IcmsDe"), Campo("IcmsPara"));
+    EXPECT_EQ(linhas, (QStringList{Q("1 A-10 159601 5102/1102 000/000"), Q("2 Z-99  5102/1102 000/000"),
+                                   Q("3 A-10 159601 5102/1102 000/000")}));
+    l->First();
+    // Net: value less discount plus other expenses; the freight is not in it.
+    EXPECT_DOUBLE_EQ(Valor("ProdutoValorLiquido"), 92.5);
+    EXPECT_DOUBLE_EQ(Valor("ValorFrete"), 7);
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), Q("Parafuso"));
+    EXPECT_EQ(Campo("UnidadeMaterial"), Q("CX"));
+    EXPECT_DOUBLE_EQ(Valor("FatorConversao"), 12);
+    EXPECT_DOUBLE_EQ(Valor("AliquotaIcms"), 18);
+    EXPECT_DOUBLE_EQ(Valor("BaseCalculoIcms"), 100);
+    // No IPI group: the memory of three zeros is looked up, there is none.
+    EXPECT_EQ(Campo("IpiDe"), QString());
+    EXPECT_EQ(Campo("IpiPara"), QString());
+    EXPECT_FALSE(form->btnVisualizaRegrasImpostos->Visible());
+    EXPECT_EQ(form->old_Categoria, 15910);
+    // Another category later keeps the lines.
+    Run(Q("update kaldo_mat.depara_natureza_operacao set codigo_natureza_operacao_para = 2102 "
+          "where sequencial_categoria_entrada = 15910"));
+    Categoria(15910);
+    EXPECT_EQ(Campo("CfopPara"), Q("1102"));
+}
+
+TEST_F(LinhasXmlV3, TheDeParaTaxStepsOfAnItem) {
+    struct Caso {
+        const char* nome;
+        Item item;
+        std::function<void()> confere;
+    };
+    const Caso casos[] = {
+        {"a PIS/COFINS memory with the company's default rates: the net value is the base",
+         {"A-10", "200.00", "<ICMS><ICMS00><orig>0</orig><CST>00</CST></ICMS00></ICMS><PIS><PISNT><CST>07</CST></PISNT></PIS>"
+                            "<COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS>"},
+         [&] {
+             EXPECT_EQ(Campo("CofinsDe"), Q("07"));
+             EXPECT_EQ(Campo("CofinsPara"), Q("50"));
+             EXPECT_DOUBLE_EQ(Valor("AliquotaPis"), 1.65);
+             EXPECT_DOUBLE_EQ(Valor("BaseCalculoPIS"), 200);
+             EXPECT_DOUBLE_EQ(Valor("ValorPIS"), 3.30);
+             EXPECT_DOUBLE_EQ(Valor("ValorCofins"), 15.20);
+             EXPECT_TRUE(form->permiteAlterarAliqPISCOFINS);
+         }},
+        {"the IPI value lifts the net value and a PIS base of the document",
+         {"A-10", "100.00",
+          "<ICMS><ICMS00><orig>0</orig><CST>00</CST></ICMS00></ICMS><IPI><IPITrib><CST>50</CST><vBC>100.00</vBC>"
+          "<pIPI>5.00</pIPI><vIPI>5.00</vIPI></IPITrib></IPI><PIS><PISAliq><CST>01</CST><vBC>100.00</vBC><pPIS>0.65</pPIS>"
+          "<vPIS>0.65</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>100.00</vBC><pCOFINS>3.00</pCOFINS>"
+          "<vCOFINS>3.00</vCOFINS></COFINSAliq></COFINS>"},
+         [&] {
+             EXPECT_DOUBLE_EQ(Valor("ProdutoValorLiquido"), 105);
+             EXPECT_DOUBLE_EQ(Valor("BaseCalculoPIS"), 105);
+             EXPECT_EQ(Campo("IpiDe"), Q("50"));
+             EXPECT_EQ(Campo("IpiPara"), Q("00"));
+             EXPECT_DOUBLE_EQ(Valor("ValorIPI"), 5);
+             EXPECT_EQ(Campo("CofinsPara"), Q("70"));
+         }},
+        {"an ST value written 0 leaves the retained format empty",
+         {"A-10", "100.00",
+          "<ICMS><ICMS10><orig>0</orig><CST>10</CST><vBC>100.00</vBC><pICMS>18.00</pICMS><vICMS>18.00</vICMS>"
+          "<vBCST>0</vBCST><pICMSST>0</pICMSST><vICMSST>0</vICMSST></ICMS10></ICMS>" },
+         [&] {
+             EXPECT_TRUE(form->RxMemoryData->FieldByName(Q("FORMATO_ICMS_ST_RETIDO"))->IsNull());
+             EXPECT_EQ(Campo("IcmsDe"), Q("010"));
+             EXPECT_EQ(Campo("IcmsPara"), QString());
+         }},
+        {"an ST value of 12.34 sets the retained format 1 and its fields",
+         {"A-10", "100.00",
+          "<ICMS><ICMS10><orig>0</orig><CST>10</CST><vBC>100.00</vBC><pICMS>18.00</pICMS><vICMS>18.00</vICMS>"
+          "<vBCST>120.00</vBCST><pICMSST>18.00</pICMSST><vICMSST>12.34</vICMSST><pRedBCST>10.00</pRedBCST></ICMS10></ICMS>"},
+         [&] {
+             EXPECT_DOUBLE_EQ(Valor("FORMATO_ICMS_ST_RETIDO"), 1);
+             EXPECT_DOUBLE_EQ(Valor("VALOR_ICMS_ST_RETIDO"), 12.34);
+             EXPECT_DOUBLE_EQ(Valor("BASE_CALCULO_ICMS_ST_RETIDO"), 120);
+             EXPECT_DOUBLE_EQ(Valor("ALIQUOTA_RED_ICMS_ST_RETIDO"), 10);
+             EXPECT_DOUBLE_EQ(Valor("ValorIcmsST"), 12.34);
+         }},
+        {"an item without IPI group takes an earlier purchase's IPI situation",
+         {"A-10", "100.00", kIcms00},
+         [&] { EXPECT_EQ(Campo("IpiPara"), Q("03")); }},
+    };
+    Insert(Q("kaldo_mat.nota_entrada"), {{"sequencial_nota_entrada", 159600}, {"codigo_empresa", 159},
+                                         {"codigo_fornecedor", 15901}, {"nota_entrada", "1"}});
+    Insert(Q("kaldo_mat.item_entrada"), {{"sequencial_item_entrada", 159600}, {"sequencial_nota_entrada", 159600},
+                                         {"codigo_material", 159601}, {"codigo_natureza_operacao", 1102},
+                                         {"situacao_tributaria_ipi", 3}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        NovaTela();
+        Carrega(Nfe({c.item}));
+        Categoria(15910);
+        ASSERT_EQ(form->RxMemoryData->RecordCount(), 1);
+        form->RxMemoryData->First();
+        c.confere();
+    }
+}
+
+TEST_F(LinhasXmlV3, AutomaticTaxesTakeTheRulesAndAMissingOneEmptiesTheGrid) {
+    Regras(159001);
+    Run(Q("insert into kaldo.config_kaldo (inicio_imposto_entrada_auto) values ('2024-01-16')"));
+    Carrega(Nfe({{"A-10", "100.00", kIcms00}, {"Z-99", "50.00", kIcms00}}));
+    form->HabilitaDesabilitaImpostoEntradaAutomatico();
+    ASSERT_TRUE(form->vImpostoEntradaAutomatico);
+    try {
+        Categoria(15910);
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message().toStdString(),
+                  Q("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rNão foi encontrado uma Regra de impostos de "
+                    "ICMS para entrada desse produto: \r Produto:  - ITEM 2\r Categoria: 15910 - Compras\r UF Origem: SP\r "
+                    "UF Destino: MT\r Natureza: 2\r Enquadramento: Nulo\r Data Entrada: 16/01/2024").toStdString());
+    }
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    EXPECT_EQ(form->old_Categoria, 0);
+    // With the rules of items without classification the next exit builds both lines.
+    Regras(0);
+    Categoria(15910);
+    ASSERT_EQ(form->RxMemoryData->RecordCount(), 2);
+    form->RxMemoryData->First();
+    EXPECT_EQ(Campo("CfopPara"), Q("1102"));
+    EXPECT_EQ(Campo("IcmsPara"), Q("090"));
+    EXPECT_DOUBLE_EQ(Valor("AliquotaIcms"), 12);
+    EXPECT_TRUE(form->RxMemoryData->FieldByName(Q("ReducaoIcms"))->IsNull());
+    EXPECT_DOUBLE_EQ(Valor("FORMATO_ICMS_ST_RETIDO"), 2);
+    EXPECT_EQ(Campo("IpiPara"), Q("00"));
+    EXPECT_EQ(Campo("CofinsPara"), Q("50"));
+    EXPECT_DOUBLE_EQ(Valor("id_parametro_imp_ent_ICMS"), 159601);
+    // The rules give situations and rates only: the document's base stays out.
+    EXPECT_DOUBLE_EQ(Valor("BaseCalculoIcms"), 0);
+    EXPECT_TRUE(form->btnVisualizaRegrasImpostos->Visible());
+    form->RxMemoryData->Next();
+    EXPECT_DOUBLE_EQ(Valor("id_parametro_imp_ent_ICMS"), 159600);
+}
+
+TEST_F(LinhasXmlV3, ACTeGivesOneFreightLineWhateverItsComponents) {
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    Categoria(15911);
+    ASSERT_EQ(form->RxMemoryData->RecordCount(), 1);
+    form->RxMemoryData->First();
+    EXPECT_EQ(Campo("ProdutoDescricao"), Q("FRETE"));
+    EXPECT_DOUBLE_EQ(Valor("ProdutoValor"), 1000);
+    EXPECT_EQ(Campo("id_item"), Q("0"));
+    // No parameter: the memories of the category, and IPI read as 053 from the next line on.
+    EXPECT_EQ(Campo("CfopPara"), Q("2353"));
+    EXPECT_EQ(Campo("IcmsDe"), Q("90"));
+    EXPECT_EQ(Campo("IcmsPara"), Q("090"));
+    EXPECT_DOUBLE_EQ(Valor("BaseCalculoIcms"), 900);
+    EXPECT_EQ(Campo("IpiDe"), QString());
+    EXPECT_EQ(Campo("CofinsPara"), QString());
+    EXPECT_EQ(form->Ipi_.CST, Q("053"));
+
+    // A parameter of the description, whatever its case: its material and situations.
+    Run(Q("insert into kaldo_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
+          "material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, cst_pis_cofins, "
+          "aliquota_pis) values (159600, 15911, 'frete', 159602, 'UN', 90, 12, NULL, 70, 0)"));
+    NovaTela();
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    Categoria(15911);
+    form->RxMemoryData->First();
+    EXPECT_EQ(Campo("ProdutoPara"), Q("159602"));
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), Q("frete"));
+    // The ICMS memory wins over the parameter's situation.
+    EXPECT_EQ(Campo("IcmsPara"), Q("090"));
+    EXPECT_DOUBLE_EQ(Valor("AliquotaIcms"), 12);
+    EXPECT_DOUBLE_EQ(Valor("BaseCalculoIcms"), 0);
+}
+
+TEST_F(LinhasXmlV3, AUnitWithoutConversionIsRefusedAndABlockedMaterialIsNone) {
+    Carrega(Nfe({{"A-10", "100.00", kIcms00}}));
+    Categoria(15910);
+    TRxMemoryData* l = form->RxMemoryData;
+    l->First();
+    l->Edit();
+    try {
+        l->FieldByName(Q("UnidadeMaterial"))->SetAsString(Q("KG"));
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("Unidade de Medida não cadastrada para este material!"));
+    }
+    l->Cancel();
+    EXPECT_EQ(Campo("UnidadeMaterial"), Q("CX"));
+    Run(Q("update kaldo_mat.material set situacao = 'B' where codigo_material = 159601"));
+    l->Edit();
+    try {
+        l->FieldByName(Q("ProdutoPara"))->SetAsString(Q("159601"));
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("Material não existe ou está bloqueado!"));
+    }
+    EXPECT_EQ(Campo("ProdutoPara"), QString());
+    l->Cancel();
+}
+
+TEST_F(LinhasXmlV3, TheStockQuantityFollowsTheCategorysFlag) {
+    Run(Q("insert into kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) values (159602, 'CX', 6)"));
+    form->calcula_qtd = 0;
+    EXPECT_DOUBLE_EQ(form->retornaQtd(159602, 3, 99, Q("cx")), 18);
+    EXPECT_DOUBLE_EQ(form->retornaQtd(159602, 3, 99, Q("UN")), 3);
+    form->calcula_qtd = 1;
+    EXPECT_DOUBLE_EQ(form->retornaQtd(159602, 3, 99, Q("cx")), 99);
+}
+
+} // namespace
