@@ -375,4 +375,261 @@ TEST_F(LinhasXmlV3, TheStockQuantityFollowsTheCategorysFlag) {
     EXPECT_DOUBLE_EQ(form->retornaQtd(159602, 3, 99, Q("cx")), 99);
 }
 
+const char* const kItemCompleto =
+    "<ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>100.00</vBC><pICMS>18.00</pICMS><vICMS>18.00</vICMS></ICMS00></ICMS>"
+    "<IPI><IPITrib><CST>50</CST><vBC>0</vBC><pIPI>0</pIPI><vIPI>0</vIPI></IPITrib></IPI>"
+    "<PIS><PISNT><CST>07</CST></PISNT></PIS><COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS>";
+
+class RecusasV3 : public LinhasXmlV3 {
+protected:
+    // A screen whose NF-e passes every check: one mapped line, the XML's instalments.
+    void Pronta() {
+        NovaTela();
+        Carrega(Nfe({{"A-10", "100.00", kItemCompleto}}));
+        Categoria(15910);
+        form->RxMemoryData->First();
+    }
+    QString Importa() {
+        try {
+            form->B_GravaClick(form->B_Grava);
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return Q("<importada>");
+    }
+    int Notas() {
+        TQuery q;
+        q.SetDatabaseName(Q("Data_Base"));
+        q.SQL().SetText(Q("select count(*) from kaldo_mat.nota_entrada where codigo_empresa = 159"));
+        q.Open();
+        return q.Fields().Fields(0)->AsInteger();
+    }
+    void Linha(const char* campo, const Variant& valor) {
+        TRxMemoryData* l = form->RxMemoryData;
+        l->Edit();
+        if (valor.isNull())
+            l->FieldByName(Q(campo))->Clear();
+        else
+            l->FieldByName(Q(campo))->SetValue(valor);
+        l->Post();
+    }
+    void Distribuicao(std::initializer_list<double> valores) {
+        for (double v : valores) {
+            form->RxMDistribuicaoCusto->Append();
+            form->RxMDistribuicaoCusto->FieldByName(Q("ProdutoPara"))->SetAsString(Q("159601"));
+            form->RxMDistribuicaoCusto->FieldByName(Q("Valor"))->SetAsFloat(v);
+            form->RxMDistribuicaoCusto->Post();
+        }
+    }
+    void Titulos(std::initializer_list<double> valores) {
+        TRxMemoryData* t = form->RxMTitulos;
+        t->EmptyTable();
+        for (double v : valores) {
+            t->Append();
+            t->FieldByName(Q("Fornecedor"))->SetAsFloat(15901);
+            t->FieldByName(Q("Valor"))->SetAsFloat(v);
+            t->Post();
+        }
+    }
+};
+
+const QString kFimNFe = Q("Erro ao importar nota 123 - Gravação da NF-e importada não disponível nesta versão");
+
+TEST_F(RecusasV3, EachRefusalWritesNothing) {
+    const TDateTime entrada = EncodeDate(2024, 1, 16);
+    struct Caso {
+        const char* texto;
+        std::function<void()> prepara;
+    };
+    const Caso casos[] = {
+        {" - Operação não realizada! Data Entrada deve ser informada.", [&] { form->edt_Data->Clear(); }},
+        {" - Operação não realizada! Data Entrada não pode ser superior a data atual.",
+         [&] { form->edt_Data->SetDate(Date() + 1); }},
+        {" - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
+         [&] { form->edt_DataEmi->Clear(); }},
+        {" - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.",
+         [&] { form->edt_DataEmi->SetDate(Date() + 1); }},
+        {" - Operação não realizada! Categoria de Entrada deve ser informada.",
+         [&] { form->edt_CategoriaEntrada->SetText(Q("0")); }},
+        {" - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório.",
+         [&] {
+             Run(Q("update kaldo_mat.categoria_nota_entrada set obrigatorio_ordem_compra = 1 "
+                   "where sequencial_categoria_entrada = 15910"));
+             form->gbOrdemCompra->SetVisible(true);
+         }},
+        {" - Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada é Obrigatório.",
+         [&] {
+             form->contrato_despesa = 1;
+             form->edtContrato->SetText(Q("1,5"));
+         }},
+        {" - Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do "
+         "título do contrato!",
+         [&] {
+             form->contrato_despesa = 1;
+             form->edtContrato->SetText(Q("7"));
+             form->edtDataVencimento->SetDate(entrada - 1);
+         }},
+        {" - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada é "
+         "Obrigatório.",
+         [&] { form->ordem_compra_animais = 1; }},
+        {" - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria Informada é Obrigatório.",
+         [&] { form->solicita_boletim_ocorrencia = 1; }},
+        {" - Operação não realizada!",
+         [&] {
+             form->RxMTitulos->Last();
+             form->RxMTitulos->Edit();
+             form->RxMTitulos->FieldByName(Q("Fornecedor"))->SetAsFloat(15999);
+             form->RxMTitulos->Post();
+             ui.ExpectConfirm(Q("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
+                                "Deseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor "
+                                "da nota?"),
+                              mrNo);
+         }},
+        {"Erro ao importar nota 123 -  - Existe campo Para do produto que deve ser informado.",
+         [&] { Linha("ProdutoPara", Variant()); }},
+        {"Erro ao importar nota 123 -  - Existe campo Para do CFOP que deve ser informado.",
+         [&] { Linha("CfopPara", Variant()); }},
+        {"Erro ao importar nota 123 -  - Existe campo Para do ICMS que deve ser informado.",
+         [&] { Linha("IcmsPara", Variant()); }},
+        {"Erro ao importar nota 123 -  - Existe campo Para do IPI que deve ser informado.",
+         [&] { Linha("IpiPara", Variant()); }},
+        {"Erro ao importar nota 123 -  - Existe campo Para do Pis/Cofins que deve ser informado.",
+         [&] { Linha("CofinsPara", Variant()); }},
+        {"Erro ao importar nota 123 -  - Existe campo Nota Remessa que deve ser informado.",
+         [&] { form->vRealizaApontamentoRetornoNotaRemessa = 1; }},
+        {"Erro ao importar nota 123 -  - Valor da Distribuição Financeira 100,5 não confere com os itens da nota. "
+         "Item:159601 = 100,49",
+         [&] {
+             Linha("AplicacaoDireta", 1);
+             Linha("ProdutoValorLiquido", 100.49);
+             Distribuicao({100.5});
+         }},
+        {"Erro ao importar nota 123 - Valor dos Títulos não confere com os itens da nota.",
+         [&] { Titulos({1000, 25.006}); }},
+        {"Erro ao importar nota 123 -  - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
+         [&] { form->IdEntidade = 15999; }},
+        {"Erro ao importar nota 123 -  - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
+         [&] {
+             Run(Q("update kaldo_mat.categoria_nota_entrada set devolucao = 1 where sequencial_categoria_entrada = 15910"));
+             form->q_CategoriaEntrada->Close();
+             form->q_CategoriaEntrada->Open();
+         }},
+        {"Erro ao importar nota 123 -  - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+         "Entidades!",
+         [&] { Run(Q("update kaldo_ven.entidade set ativa = 0 where id_entidade = 15901")); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Pronta();
+        c.prepara();
+        EXPECT_EQ(Importa(), Q(c.texto));
+        EXPECT_EQ(Notas(), 0);
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_TRUE(ui.Done()) << ui.Pending().join(Q("; ")).toStdString() << ui.Failures().join(Q("; ")).toStdString();
+        Run(Q("update kaldo_mat.categoria_nota_entrada set obrigatorio_ordem_compra = 0, devolucao = 0 "
+              "where sequencial_categoria_entrada = 15910"));
+        Run(Q("update kaldo_ven.entidade set ativa = 1 where id_entidade = 15901"));
+    }
+}
+
+TEST_F(RecusasV3, WhatPassesTheRefusals) {
+    const TDateTime entrada = EncodeDate(2024, 1, 16);
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+    };
+    const Caso casos[] = {
+        {"a complete note", [] {}},
+        {"an instalment due on the entry date", [&] {
+             form->contrato_despesa = 1;
+             form->edtContrato->SetText(Q("7"));
+             form->edtDataVencimento->SetDate(entrada);
+         }},
+        {"another title supplier, confirmed", [&] {
+             form->RxMTitulos->Edit();
+             form->RxMTitulos->FieldByName(Q("Fornecedor"))->SetAsFloat(15999);
+             form->RxMTitulos->Post();
+             ui.ExpectConfirm(Q("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
+                                "Deseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor "
+                                "da nota?"),
+                              mrYes);
+         }},
+        {"another supplier on a title not under the cursor", [&] {
+             form->RxMTitulos->Last();
+             form->RxMTitulos->Edit();
+             form->RxMTitulos->FieldByName(Q("Fornecedor"))->SetAsFloat(15999);
+             form->RxMTitulos->Post();
+             form->RxMTitulos->First();
+         }},
+        {"grouped lines need no PARA fields", [&] {
+             Linha("AgruparMaterial", Q("True"));
+             Linha("CfopPara", Variant());
+             Linha("CofinsPara", Variant());
+         }},
+        {"a distribution of 0,1 and 0,2 against 0,3", [&] {
+             Linha("AplicacaoDireta", 1);
+             Linha("ProdutoValorLiquido", 0.3);
+             Distribuicao({0.1, 0.2});
+         }},
+        {"titles of 100,004 against a note of 100.00", [&] {
+             form->ValorTotal = Q("100.00");
+             Titulos({50, 50.004});
+         }},
+        {"orders the category demands, with the group hidden", [&] {
+             Run(Q("update kaldo_mat.categoria_nota_entrada set obrigatorio_ordem_compra = 1 "
+                   "where sequencial_categoria_entrada = 15910"));
+             form->gbOrdemCompra->SetVisible(false);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pronta();
+        c.prepara();
+        EXPECT_EQ(Importa(), kFimNFe);
+        EXPECT_EQ(Notas(), 0);
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_TRUE(ui.Done()) << ui.Pending().join(Q("; ")).toStdString() << ui.Failures().join(Q("; ")).toStdString();
+        Run(Q("update kaldo_mat.categoria_nota_entrada set obrigatorio_ordem_compra = 0 "
+              "where sequencial_categoria_entrada = 15910"));
+    }
+    // 100,006 rounds to another cent.
+    Pronta();
+    form->ValorTotal = Q("100.00");
+    Titulos({50, 50.006});
+    EXPECT_EQ(Importa(), Q("Erro ao importar nota 123 - Valor dos Títulos não confere com os itens da nota."));
+}
+
+TEST_F(RecusasV3, ACTesReferencedNotesMustBeEnteredAndClosed) {
+    const QString chave = Q("35231211222333000181550010000007771000007770");
+    struct Caso {
+        const char* situacao;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {nullptr, Q("Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos "
+                    "Referenciados\"!\rChave de acesso: ") +
+                      chave + Q("\rÉ necessário fazer a entrada dessa nota primeiro.")},
+        {"A", Q("Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não está "
+                "\"FECHADA\"!\rChave de acesso: ") +
+                  chave + Q("\rÉ necessário fechar essa nota primeiro.")},
+    };
+    for (const Caso& c : casos) {
+        Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
+        if (c.situacao)
+            Insert(Q("kaldo_mat.nota_entrada"), {{"sequencial_nota_entrada", 159601}, {"codigo_empresa", 159},
+                                                 {"nota_entrada", "777"}, {"situacao", c.situacao},
+                                                 {"chave_acesso_nfe", chave}});
+        const int antes = Notas();
+        NovaTela();
+        Carrega(Fixture("cte_300.xml"), Q("CTE"));
+        Categoria(15911);
+        ui.ExpectMessage(mtError, c.texto);
+        const QString r = Importa();
+        EXPECT_EQ(r, Q("Operation aborted")) << c.situacao;
+        EXPECT_EQ(Notas(), antes);
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_TRUE(ui.Done()) << ui.Pending().join(Q("; ")).toStdString() << ui.Failures().join(Q("; ")).toStdString();
+    }
+}
+
 } // namespace
