@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/Rotinas.h"
+#include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
 #include "core/U_KALDO_SQL.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
@@ -197,9 +198,9 @@ const std::initializer_list<TCampo> kCamposItens = {
     {"ProdutoDe", ftString, 20, "Código", nullptr},
     {"ProdutoDescricao", ftString, 40, "Descrição", nullptr},
     {"ProdutoQtde", ftFloat, 0, "Qtde", "#,###,##0.00"},
-    {"ProdutoUnitario", ftFloat, 0, "Unitário", nullptr},
-    {"ProdutoValor", ftFloat, 0, "Valor Bruto", nullptr},
-    {"ProdutoValorLiquido", ftFloat, 0, "Valor Líquido", nullptr},
+    {"ProdutoUnitario", ftFloat, 0, "Unitário", "#,##0.00##"},
+    {"ProdutoValor", ftFloat, 0, "Valor Bruto", "#,##0.00"},
+    {"ProdutoValorLiquido", ftFloat, 0, "Valor Líquido", "#,##0.00"},
     {"UnidadeMedida", ftString, 20, "Und", nullptr},
     {"ProdutoPara", ftString, 20, "Código", nullptr},
     {"DescricaoProdutoPara", ftString, 60, "Descrição", nullptr},
@@ -364,6 +365,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     B_Grava->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick);
     CriaDatasets();
     CriaTela();
+    CriaBotoesDocumentos();
     LigaPesquisas();
     OnCreate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow);
@@ -1419,6 +1421,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit(TObject*) {
     edtDataVencimento->SetDate(q.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->AsDateTime());
     NumeroTitulo = q.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
     txtValor->SetCaption(FormatFloat(QStringLiteral(",0.00"), q.FieldByName(QStringLiteral("VALOR"))->AsFloat()));
+    if (NumeroTituloContratoLista()) NumeroTituloContratoLista()(NumeroTitulo);
 }
 
 namespace {

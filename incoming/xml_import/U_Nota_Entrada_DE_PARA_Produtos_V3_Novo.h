@@ -14,6 +14,7 @@
 #include "incoming/xml_import/XMLDocument.h"
 #include "platform/db/MemTable.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -35,6 +36,9 @@ class TcxGrid;
 class TcxGridDBBandedTableView;
 class TcxGridDBTableView;
 class TcxGridColumn;
+class TReport;
+class TReportImage;
+class TReportLabel;
 } // namespace vcl
 
 namespace kaldo {
@@ -310,6 +314,27 @@ public:
     void RxMemoryDataUnidadeMaterialValidate(vcl::TField* Sender);
     // The stock quantity: the purchase factor's, or the converted one when the category keeps it.
     double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade);
+
+    // ---- documents of the category and the divergence report
+    vcl::TSpeedButton *btnAdicionaBO = nullptr, *btnAdicionaOcAnimais = nullptr;
+    vcl::TQuery* Q_Divergencia = nullptr;
+    vcl::TReport* ppRDivergencia = nullptr;
+    vcl::TReportImage* ppImageDivergencia = nullptr;
+    vcl::TReportLabel* ppLabelUsuarioDivergencia = nullptr;
+    void CriaBotoesDocumentos();
+    // The search dialog on a statement with bound values (result column 1, operator 1).
+    QString PesquisaDocumento(const QString& sql, int colunaPadrao,
+                              const std::vector<std::pair<QString, vcl::Variant>>& valores);
+    void btnAdicionaBOClick(vcl::TObject* Sender);
+    void btnAdicionaOcAnimaisClick(vcl::TObject* Sender);
+    void btnContratoClick(vcl::TObject* Sender);
+    void edtContratoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void btnParcelaClick(vcl::TObject* Sender);
+    void edtParcelaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    // "&Imprimir Divergencias": today's divergences of the company in the preview.
+    void B_NovoClick(vcl::TObject* Sender);
+    void MontaRelatorioDivergencia();
+    void ppRDivergenciaBeforePrint(vcl::TObject* Sender);
 
 private:
     // The statement of a look-up kind with its bound values.

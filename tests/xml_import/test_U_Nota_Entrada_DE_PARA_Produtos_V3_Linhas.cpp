@@ -1,7 +1,12 @@
 // The lines of the version-3 mapping screen built from an NF-e or a CT-e, and
 // the refusals of "&Importar".
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/U_Preview.h"
+#include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
 #include "platform/db/MemTable.h"
+#include "platform/print/Report.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ExtCtrls.h"
@@ -9,7 +14,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/ScreenFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -630,6 +637,213 @@ TEST_F(RecusasV3, ACTesReferencedNotesMustBeEnteredAndClosed) {
         EXPECT_FALSE(db->InTransaction());
         EXPECT_TRUE(ui.Done()) << ui.Pending().join(Q("; ")).toStdString() << ui.Failures().join(Q("; ")).toStdString();
     }
+}
+
+class DocumentosV3 : public LinhasXmlV3 {
+protected:
+    void InsertRows() override {
+        LinhasXmlV3::InsertRows();
+        for (const char* sql : {
+                 "insert into kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, cgc_matriz) values "
+                 "(159601, 15901, 'Ferragens Itaúna Ltda', '12345678000195', '12345678000195'), "
+                 "(159602, NULL, 'Filial Itaúna', '12345678000276', '12345678000195'), "
+                 "(159603, NULL, 'Outro cliente', '99888777000166', NULL)",
+                 "insert into kaldo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente) values "
+                 "(159601, 159, 159601), (159602, 159, 159602), (159603, 159, 159603), (159604, 160, 159601), "
+                 "(159605, 159, 159601), (159606, 159, 159601)",
+                 "insert into kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao, "
+                 "nota_entrada, gera_recepcao_fisica, data_ocorrencia) values "
+                 "(159601, 159601, 'P', 0, 1, '2024-01-10'), (159602, 159602, 'I', 0, 0, '2024-01-11'), "
+                 "(159603, 159603, 'I', 0, 0, '2024-01-11'), (159604, 159604, 'I', 0, 0, '2024-01-11'), "
+                 "(159605, 159605, 'R', 0, 0, '2024-01-11'), (159606, 159606, 'I', 777, 0, '2024-01-11'), "
+                 "(159607, 159602, 'I', 0, 0, '2024-01-12')",
+                 "insert into kaldo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido) values "
+                 "(159601, 159601), (159602, 159602)",
+                 "insert into kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota_saida) values "
+                 "(159601, 159601, 4321)",
+                 "insert into kaldo_pec.pecuarista (id_pecuarista, id_entidade) values (159601, 15901)",
+                 "insert into kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, id_entidade) values "
+                 "(159601, 'Fazenda Boa Vista', 15901)",
+                 "insert into kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, sequencial_propriedade, "
+                 "valor_total, id_pecuarista, data_emissao) values (159601, 159, 159601, 123456.5, 159601, '2024-01-05'), "
+                 "(159602, 159, 159601, 0, 159601, '2024-01-06'), (159603, 159, 159601, 10, 159601, '2024-01-07')",
+                 "insert into kaldo_fin.tipo_contrato (id_tipo_contrato, descricao) values (159601, 'Serviços')",
+                 "insert into kaldo_fin.contrato (id_contrato, descricao, id_tipo_contrato, codigo_fornecedor) values "
+                 "(159601, 'Manutenção da frota', 159601, 15901), (159602, 'Vigilância', 159601, 15901), "
+                 "(159603, 'Limpeza', 159601, 15902)"})
+            Run(Q(sql));
+    }
+    void TearDown() override {
+        for (const char* sql :
+             {"delete from kaldo_mat.divergencia_xml where codigo_empresa = 159",
+              "delete from kaldo_mat.divergencias_sefaz where codigo_retorno_sefaz in (101, 217)",
+              "delete from kaldo_fin.titulo_pagar where sequencial_titulo_pagar between 159601 and 159604",
+              "delete from kaldo_fin.contrato where id_contrato between 159601 and 159603",
+              "delete from kaldo_fin.tipo_contrato where id_tipo_contrato = 159601",
+              "delete from kaldo_pec.ordem_compra_gado where id_ordem_compra_gado between 159601 and 159603",
+              "delete from kaldo_pec.propriedade_rural where sequencial_propriedade = 159601",
+              "delete from kaldo_pec.pecuarista where id_pecuarista = 159601",
+              "delete from kaldo_mat.nota_saida where sequencial_nota_saida = 159601",
+              "delete from kaldo_ven.boletim_ocorrencia_dev_item where id_boletim_ocorrencia_dev between 159601 and 159607",
+              "delete from kaldo_ven.boletim_ocorrencia_dev where id_boletim_ocorrencia_dev between 159601 and 159607",
+              "delete from kaldo_ven.pedido where sequencial_pedido between 159601 and 159606",
+              "delete from kaldo_fin.cliente where codigo_cliente between 159601 and 159603"})
+            Run(Q(sql));
+        NumeroTituloContratoLista() = nullptr;
+        LinhasXmlV3::TearDown();
+    }
+    QStringList Coluna(TQuery* q, int c = 0) {
+        QStringList r;
+        for (q->First(); !q->Eof(); q->Next()) r << q->Fields().Fields(c)->AsString();
+        return r;
+    }
+};
+
+TEST_F(DocumentosV3, ABulletinOfTheIssuersCustomerOrHeadOffice) {
+    Carrega(Nfe({{"A-10", "100.00", kItemCompleto}}));
+    // Open, not refused, of the company, of the customer or a branch of its head office.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Coluna(p.Query), (QStringList{Q("159601"), Q("159602"), Q("159607")}));
+        EXPECT_EQ(Coluna(p.Query, 3), (QStringList{Q("Sim"), Q("Não"), Q("Não")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Número"), 159601));
+        ui.robot.Click(p.B_OK);
+    });
+    form->btnAdicionaBOClick(form->btnAdicionaBO);
+    TRxMemoryData* b = form->RxMemoryBO;
+    ASSERT_EQ(b->RecordCount(), 1);
+    EXPECT_EQ(b->FieldByName(Q("NF"))->AsString(), Q("4321"));
+    EXPECT_EQ(b->FieldByName(Q("TIPO_DEVOLUCAO"))->AsString(), Q("Parcial"));
+    EXPECT_EQ(b->FieldByName(Q("DESC_RECEPCAO_FISICA"))->AsString(), Q("Sim"));
+    EXPECT_EQ(form->ClienteBOCodigo, 159601);
+    // A bulletin without items is refused.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Número"), 159607));
+        ui.robot.Click(p.B_OK);
+    });
+    ui.ExpectMessage(mtWarning, Q("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. "));
+    EXPECT_THROW(form->btnAdicionaBOClick(form->btnAdicionaBO), EAbort);
+    EXPECT_EQ(b->RecordCount(), 1);
+    // An issuer that is no customer.
+    Run(Q("update kaldo_fin.cliente set id_entidade = NULL where codigo_cliente = 159601"));
+    ui.ExpectMessage(mtWarning, Q("Cliente não encontrado! "));
+    EXPECT_THROW(form->btnAdicionaBOClick(form->btnAdicionaBO), EAbort);
+    EXPECT_EQ(form->ClienteBOCodigo, 0);
+    EXPECT_EQ(form->ClienteBOCnpj, QString());
+}
+
+TEST_F(DocumentosV3, ACattleOrderWithItsFarmerPropertyAndTotal) {
+    Carrega(Nfe({{"A-10", "100.00", kItemCompleto}}));
+    for (int vez = 0; vez < 2; ++vez)
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            // Newest first, none without a total, amounts as the users write them.
+            EXPECT_EQ(Coluna(p.Query), (QStringList{Q("159603"), Q("159601")}));
+            EXPECT_EQ(Coluna(p.Query, 1), (QStringList{Q("10,00"), Q("123.456,50")}));
+            ASSERT_TRUE(p.Query->Locate(Q("Número"), 159601));
+            ui.robot.Click(p.B_OK);
+        });
+    form->btnAdicionaOcAnimaisClick(form->btnAdicionaOcAnimais);
+    form->btnAdicionaOcAnimaisClick(form->btnAdicionaOcAnimais);
+    TRxMemoryData* o = form->RxMemoryOcAnimais;
+    // The same order may be added twice.
+    ASSERT_EQ(o->RecordCount(), 2);
+    EXPECT_EQ(o->FieldByName(Q("PECUARISTA"))->AsString(), Q("Ferragens Itaúna Ltda"));
+    EXPECT_EQ(o->FieldByName(Q("PROPRIEDADE"))->AsString(), Q("Fazenda Boa Vista"));
+    EXPECT_DOUBLE_EQ(o->FieldByName(Q("VALOR_TOTAL"))->AsFloat(), 123456.5);
+}
+
+TEST_F(DocumentosV3, TheSuppliersContractAndItsOpenInstalment) {
+    Carrega(Nfe({{"A-10", "100.00", kItemCompleto}}));
+    // After loading: the contract titles are no advances to offer.
+    Run(Q("insert into kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, "
+          "numero_titulo, origem, valor, data_vencimento, id_contrato, data_baixa) values "
+          "(159601, 159, 15901, 'CT-1', 'T', 1500.25, '2024-02-10', 159601, NULL), "
+          "(159602, 159, 15901, 'CT-2', 'T', 1500.25, '2024-03-10', 159601, NULL), "
+          "(159603, 159, 15901, 'VG-1', 'T', 900, '2024-02-10', 159602, '2024-01-02'), "
+          "(159604, 159, 15902, 'LP-1', 'T', 300, '2024-02-10', 159603, NULL)"));
+    QString lista;
+    NumeroTituloContratoLista() = [&](const QString& n) { lista = n; };
+    // An instalment search without a contract.
+    form->SeqTituloPagar = 5;
+    ui.ExpectMessage(mtWarning, Q("É necessário informar o contrato antes de pesquisar a parcela!"));
+    EXPECT_THROW(form->btnParcelaClick(form->btnParcela), EAbort);
+    EXPECT_EQ(form->SeqTituloPagar, 0);
+    // The supplier's contracts with something still to pay.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Coluna(p.Query), QStringList{Q("159601")});
+        EXPECT_EQ(Coluna(p.Query, 4), QStringList{Q("3.000,50")});
+        ui.robot.Click(p.B_OK);
+    });
+    form->btnContratoClick(form->btnContrato);
+    EXPECT_EQ(form->edtContrato->Text(), Q("159601"));
+    EXPECT_EQ(form->txtContrato->Caption(), Q("Manutenção da frota"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        // Latest due date first.
+        EXPECT_EQ(Coluna(p.Query, 1), (QStringList{Q("CT-2"), Q("CT-1")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Número Título"), Q("CT-1")));
+        ui.robot.Click(p.B_OK);
+    });
+    form->btnParcelaClick(form->btnParcela);
+    EXPECT_EQ(form->SeqTituloPagar, 159601);
+    EXPECT_EQ(form->edtParcela->Text(), Q("CT-1"));
+    EXPECT_EQ(form->NumeroTitulo, Q("CT-1"));
+    EXPECT_EQ(form->txtValor->Caption(), Q("1.500,25"));
+    EXPECT_EQ(form->edtDataVencimento->Date(), EncodeDate(2024, 2, 10));
+    EXPECT_EQ(lista, Q("CT-1"));
+    // Without the supplier nothing is searched.
+    form->codFornec = 0;
+    ui.ExpectMessage(mtWarning, Q("É necessário informar o fornecedor!"));
+    EXPECT_THROW(form->btnContratoClick(form->btnContrato), EAbort);
+    EXPECT_EQ(form->edtContrato->Text(), QString());
+    EXPECT_TRUE(form->edtDataVencimento->IsEmpty());
+}
+
+TEST_F(DocumentosV3, TheDivergenceReportListsTodaysRowsOfTheCompany) {
+    Run(Q("insert into kaldo_mat.divergencias_sefaz (codigo_retorno_sefaz, descricao_sefaz) values "
+          "(101, 'Cancelamento de NF-e homologado'), (217, 'NF-e não consta na base de dados da SEFAZ')"));
+    const QString hoje = FormatDateTime(Q("yyyy-mm-dd"), Date());
+    Run(Q("insert into kaldo_mat.divergencia_xml (id_divergencia_xml, codigo_empresa, chave_nfe, data_importacao, "
+          "usuario_importacao, codigo_retorno_sefaz) values "
+          "(159601, 159, '35240112345678000195550010000001231000000011', '%1', 'MARIA', 217), "
+          "(159602, 159, '35240112345678000195550010000001241000000012', '%1', 'MARIA', 101), "
+          "(159603, 159, '35240112345678000195550010000001251000000013', '2024-01-01', 'MARIA', 217)")
+            .arg(hoje));
+    Run(Q("update kaldo_fis.empresa set razao_social = 'Metalúrgica Kaldo' where codigo_empresa = 159"));
+    Carrega(Nfe({{"A-10", "100.00", kItemCompleto}}));
+    ui.ExpectModal<TF_Preview>([&](TF_Preview& p) {
+        EXPECT_EQ(Coluna(form->Q_Divergencia, 2),
+                  (QStringList{Q("35240112345678000195550010000001231000000011"),
+                               Q("35240112345678000195550010000001241000000012")}));
+        EXPECT_EQ(form->ppRDivergencia->Document().Pages.size(), 1u);
+        if (const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            EXPECT_TRUE(form->ppRDivergencia->PageImage(1, 96).save(QDir(dir).filePath(Q("xml_v3_divergencias.png"))));
+        }
+        ui.robot.Click(p.B_Sair);
+    });
+    form->B_NovoClick(form->B_Novo);
+    EXPECT_TRUE(form->ppLabelUsuarioDivergencia->Caption().startsWith(Q("Usuário: ")));
+}
+
+TEST_F(DocumentosV3, Pictures) {
+    const QString dir = qEnvironmentVariable("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v3-linhas ...)";
+    QDir().mkpath(dir);
+    Run(Q("update kaldo_mat.categoria_nota_entrada set solicitar_boletim_ocorrencia = 1 "
+          "where sequencial_categoria_entrada = 15911"));
+    Carrega(Nfe({{"A-10", "500.00", kItemCompleto, "<vDesc>10.00</vDesc>"},
+                 {"Z-99", "120.00", kIcms00},
+                 {"A-10", "80.00", kItemCompleto}}));
+    form->Show();
+    Categoria(15910);
+    EXPECT_TRUE(form->Widget()->grab().toImage().save(QDir(dir).filePath(Q("xml_v3_linhas.png"))));
+    Categoria(15911);
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Número"), 159601));
+        ui.robot.Click(p.B_OK);
+    });
+    form->btnAdicionaBOClick(form->btnAdicionaBO);
+    EXPECT_TRUE(form->Widget()->grab().toImage().save(QDir(dir).filePath(Q("xml_v3_paineis.png"))));
+    form->Close();
 }
 
 } // namespace

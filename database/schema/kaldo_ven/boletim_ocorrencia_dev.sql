@@ -16,5 +16,7 @@ CREATE TABLE kaldo_ven.boletim_ocorrencia_dev (
   tipo_refaturamento varchar(1),
   situacao varchar(1),
   sequencial_nota_entrada numeric,  -- the incoming note the report is linked to
+  nota_entrada numeric DEFAULT 0,  -- 0 while no incoming note took the returned goods
+  gera_recepcao_fisica numeric DEFAULT 0,  -- 1: the goods come back physically
   CONSTRAINT boletim_ocorrencia_dev_pkey PRIMARY KEY (id_boletim_ocorrencia_dev)
 );
