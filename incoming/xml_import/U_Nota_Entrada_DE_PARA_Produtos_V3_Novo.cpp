@@ -366,6 +366,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     CriaDatasets();
     CriaTela();
     CriaBotoesDocumentos();
+    LigaGrades();
     LigaPesquisas();
     OnCreate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow);

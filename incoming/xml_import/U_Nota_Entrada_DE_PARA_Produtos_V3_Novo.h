@@ -37,6 +37,9 @@ class TcxGridDBBandedTableView;
 class TcxGridDBTableView;
 class TcxGridColumn;
 class TReport;
+class TGridCanvas;
+class TcxCustomGridTableView;
+class TcxGridTableDataCellViewInfo;
 class TReportImage;
 class TReportLabel;
 } // namespace vcl
@@ -335,6 +338,27 @@ public:
     void B_NovoClick(vcl::TObject* Sender);
     void MontaRelatorioDivergencia();
     void ppRDivergenciaBeforePrint(vcl::TObject* Sender);
+
+    // ---- titles and cost distribution grids
+    vcl::TSpeedButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
+    void LigaGrades();
+    void sbInserirTituloClick(vcl::TObject* Sender);
+    void sbExcluirTituloClick(vcl::TObject* Sender);
+    void RxMTitulosfornecedorChange(vcl::TField* Sender);
+    void RxMTitulosNewRecord(vcl::TDataSet* DataSet);
+    void RxMTitulosCalcFields(vcl::TDataSet* DataSet);
+    void cxGrid2DBTableView1CustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
+                                           vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    // Advance rows are read-only in the grid.
+    void cxGrid2DBTableView1InitEdit(vcl::TObject* Sender);
+    void RxMemoryDataAfterScroll(vcl::TDataSet* DataSet);
+    void BIncluirDistribuicaoClick(vcl::TObject* Sender);
+    void BExcluirDistribuicaoClick(vcl::TObject* Sender);
+    void RxMDistribuicaoCustoCodigoContaContabilChange(vcl::TField* Sender);
+    void RxMDistribuicaoCustoCodigoObjetoCustoChange(vcl::TField* Sender);
+    void RxMDistribuicaoCustoBeforePost(vcl::TDataSet* DataSet);
+    void cxGrid5DBCodigoContaContabilPropertiesButtonClick(vcl::TObject* Sender);
+    void cxGrid5DBCodObjetoCustoPropertiesButtonClick(vcl::TObject* Sender);
 
 private:
     // The statement of a look-up kind with its bound values.

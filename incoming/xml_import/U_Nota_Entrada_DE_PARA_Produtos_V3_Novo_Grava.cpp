@@ -129,9 +129,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota() {
         else
             q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Clear();
         Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_ICMS")), t("IcmsPara"));
-        q.ParamByName(QStringLiteral("BASE_CALCULO_ICMS")).SetAsFloat(v("BaseCalculoIcms"));
-        q.ParamByName(QStringLiteral("ALIQUOTA_ICMS")).SetAsFloat(v("AliquotaIcms"));
-        q.ParamByName(QStringLiteral("VALOR_ICMS")).SetAsFloat(v("ValorIcms"));
+        // A CT-e's ICMS base is the note total; with a rate its value follows from it.
+        const double aliquotaIcms = v("AliquotaIcms");
+        q.ParamByName(QStringLiteral("BASE_CALCULO_ICMS")).SetAsFloat(total);
+        q.ParamByName(QStringLiteral("ALIQUOTA_ICMS")).SetAsFloat(aliquotaIcms);
+        q.ParamByName(QStringLiteral("VALOR_ICMS")).SetAsFloat(aliquotaIcms > 0 ? Cents(total * aliquotaIcms / 100.0) : v("ValorIcms"));
         Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")), t("IpiPara"));
         q.ParamByName(QStringLiteral("BASE_CALCULO_IPI")).SetAsFloat(0);
         q.ParamByName(QStringLiteral("ALIQUOTA_IPI")).SetAsFloat(v("AliquotaIPI"));

@@ -68,7 +68,7 @@ protected:
                  "insert into kaldo_ven.entidade (id_entidade, nome, cpf_cnpj, uf, ativa) values "
                  "(15901, 'Ferragens Itaúna Ltda', '12345678000195', 'SP', 1)",
                  "insert into kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, natureza_estabelecimento) "
-                 "values (15901, 15901, 'Ferragens Itaúna Ltda', '12345678000195', 2)",
+                 "values (15901, 15901, 'Ferragens Itaúna Ltda', '12345678000195', 2), (15999, NULL, 'Outro Fornecedor', NULL, 0)",
                  "insert into kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, frete, devolucao) values "
                  "(15910, 'Compras', 0, 0), (15911, 'Fretes', 1, 0)",
                  "insert into kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) values ('CX', 'Caixa') "
@@ -125,7 +125,7 @@ protected:
               "delete from kaldo_mat.conversao_unidade where codigo_material in (159601, 159602)",
               "delete from kaldo_mat.material where codigo_material in (159601, 159602)",
               "delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada in (15910, 15911)",
-              "delete from kaldo_mat.fornecedor where codigo_fornecedor = 15901",
+              "delete from kaldo_mat.fornecedor where codigo_fornecedor in (15901, 15999)",
               "delete from kaldo_ven.entidade where id_entidade = 15901",
               "delete from kaldo_fis.empresa where codigo_empresa = 159"})
             Run(Q(sql));
