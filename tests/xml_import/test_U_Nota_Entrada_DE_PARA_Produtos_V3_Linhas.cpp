@@ -12,6 +12,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxGrid.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <QDir>
@@ -844,6 +845,172 @@ TEST_F(DocumentosV3, Pictures) {
     form->btnAdicionaBOClick(form->btnAdicionaBO);
     EXPECT_TRUE(form->Widget()->grab().toImage().save(QDir(dir).filePath(Q("xml_v3_paineis.png"))));
     form->Close();
+}
+
+class GradesV3 : public LinhasXmlV3 {
+protected:
+    void TearDown() override {
+        for (const char* sql : {"delete from kaldo_ger.objeto_custo_funcionario where codigo_objeto_custo between 159601 and 159603",
+                                "delete from kaldo_rh.funcionario where codigo_funcionario = 159601",
+                                "delete from kaldo_fis.conta_contabil_objeto_custo where codigo_conta_contabil between 159601 and 159602",
+                                "delete from kaldo_fis.conta_contabil where codigo_conta_contabil between 159601 and 159602",
+                                "delete from kaldo_ger.objeto_custo where codigo_objeto_custo between 159601 and 159603",
+                                "delete from kaldo_mat.grupo_objeto_empenho where codigo_familia = 1596",
+                                "delete from kaldo_ger.empenho where codigo_empenho between 159601 and 159604",
+                                "delete from kaldo_ger.grupo_empenho where codigo_grupo_empenho between 159601 and 159602",
+                                "delete from kaldo_mat.grupo where codigo_familia = 1596"})
+            Run(Q(sql));
+        LinhasXmlV3::TearDown();
+    }
+    QStringList Coluna(TQuery* q, int c = 0) {
+        QStringList r;
+        for (q->First(); !q->Eof(); q->Next()) r << q->Fields().Fields(c)->AsString();
+        return r;
+    }
+};
+
+TEST_F(GradesV3, ACTesTitlesAreAddedAndRemovedAndTheirSupplierChecked) {
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    TRxMemoryData* t = form->RxMTitulos;
+    const int antes = t->RecordCount();
+    form->sbInserirTituloClick(form->sbInserirTitulo);
+    ASSERT_EQ(t->RecordCount(), antes + 1);
+    EXPECT_EQ(t->FieldByName(Q("NumeroDuplicata"))->AsString(), Q("0"));
+    EXPECT_EQ(t->FieldByName(Q("DataVencimento"))->AsDateTime(), EncodeDate(2024, 1, 20));
+    EXPECT_DOUBLE_EQ(t->FieldByName(Q("Fornecedor"))->AsFloat(), 15901);
+    EXPECT_EQ(t->FieldByName(Q("RazaoSocial"))->AsString(), Q("Ferragens Itaúna Ltda"));
+    EXPECT_EQ(t->FieldByName(Q("Adiantamento"))->AsInteger(), 0);
+    EXPECT_EQ(t->FieldByName(Q("AdiantamentoDescricao"))->AsString(), QString());
+    // Another supplier takes its name; an unknown one is refused.
+    t->Edit();
+    t->FieldByName(Q("Fornecedor"))->SetAsFloat(15999);
+    EXPECT_EQ(t->FieldByName(Q("RazaoSocial"))->AsString(), Q("Outro Fornecedor"));
+    EXPECT_THROW(t->FieldByName(Q("Fornecedor"))->SetAsFloat(15998), Exception);
+    t->Cancel();
+    form->sbExcluirTituloClick(form->sbExcluirTitulo);
+    EXPECT_EQ(t->RecordCount(), antes);
+    // An advance row is marked and not edited in the grid.
+    t->Append();
+    t->FieldByName(Q("Fornecedor"))->SetAsFloat(15901);
+    t->FieldByName(Q("Adiantamento"))->SetAsInteger(1);
+    t->Post();
+    EXPECT_EQ(t->FieldByName(Q("AdiantamentoDescricao"))->AsString(), Q("Adiantamento"));
+    form->cxGrid2DBTableView1InitEdit(nullptr);
+    EXPECT_FALSE(form->cxGrid2DBTableView1->OptionsData()->Editing());
+    t->First();
+    form->cxGrid2DBTableView1InitEdit(nullptr);
+    EXPECT_TRUE(form->cxGrid2DBTableView1->OptionsData()->Editing());
+}
+
+TEST_F(GradesV3, AnNFesTitlesStayAsTheXmlGaveThem) {
+    Carrega(Nfe({{"A-10", "100.00", kItemCompleto}}));
+    const int antes = form->RxMTitulos->RecordCount();
+    form->sbInserirTituloClick(form->sbInserirTitulo);
+    form->sbExcluirTituloClick(form->sbExcluirTitulo);
+    EXPECT_EQ(form->RxMTitulos->RecordCount(), antes);
+}
+
+TEST_F(GradesV3, TheDistributionOfADirectItemWithItsAccountAndCostObjectChecks) {
+    Run(Q("insert into kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
+          "(159601, 159, '159601', 'Manutenção'), (159602, 160, '159602', 'De outra empresa')"));
+    Run(Q("insert into kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) values "
+          "(159601, 'Caminhão de entregas número sete')"));
+    Run(Q("update kaldo_mat.material set aplicacao_direta = 1 where codigo_material = 159601"));
+    Carrega(Nfe({{"A-10", "100.00", kItemCompleto}, {"Z-99", "50.00", kItemCompleto}}));
+    Categoria(15910);
+    TRxMemoryData* l = form->RxMemoryData;
+    l->First();
+    EXPECT_TRUE(form->grpDistribuicao->Visible());
+    form->BIncluirDistribuicaoClick(form->BIncluirDistribuicao);
+    TRxMemoryData* d = form->RxMDistribuicaoCusto;
+    ASSERT_EQ(d->RecordCount(), 1);
+    EXPECT_EQ(d->FieldByName(Q("ProdutoPara"))->AsString(), Q("159601"));
+    EXPECT_EQ(d->FieldByName(Q("id_item"))->AsInteger(), 1);
+    d->Edit();
+    EXPECT_THROW(d->FieldByName(Q("CodigoContaContabil"))->SetAsFloat(159602), Exception);
+    d->FieldByName(Q("CodigoContaContabil"))->SetAsFloat(159601);
+    EXPECT_EQ(d->FieldByName(Q("ContaContabil"))->AsString(), Q("Manutenção"));
+    d->FieldByName(Q("CodigoObjetoCusto"))->SetAsString(Q("159601"));
+    EXPECT_EQ(d->FieldByName(Q("ObjetoCusto"))->AsString(), Q("Caminhão de entrega"));
+    try {
+        d->Post();
+        ADD_FAILURE() << "a line of 0 with an account was posted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("É necessário informar o Valor! "));
+    }
+    d->FieldByName(Q("Valor"))->SetAsFloat(100);
+    d->Post();
+    try {
+        d->Edit();
+        d->FieldByName(Q("CodigoObjetoCusto"))->SetAsString(Q("159699"));
+        ADD_FAILURE() << "an unknown cost object was taken";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("Objeto de Custo não existe!"));
+    }
+    d->Cancel();
+    // The second item is not of direct application: the group hides, the line stays.
+    l->Next();
+    EXPECT_FALSE(form->grpDistribuicao->Visible());
+    form->RxMDistribuicaoCusto->SetFiltered(false);
+    EXPECT_EQ(form->RxMDistribuicaoCusto->RecordCount(), 1);
+    form->BExcluirDistribuicaoClick(form->BExcluirDistribuicao);
+    EXPECT_EQ(form->RxMDistribuicaoCusto->RecordCount(), 0);
+}
+
+TEST_F(GradesV3, TheAccountAndCostObjectSearchesOfTheDistribution) {
+    for (const char* sql : {
+             "insert into kaldo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) values "
+             "(159601, 'Despesas', 'D'), (159602, 'Receitas', 'R')",
+             "insert into kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo) values "
+             "(159601, 'Manutenção', 159601, 1), (159602, 'Combustível', 159601, 1), (159603, 'Vendas', 159602, 1), "
+             "(159604, 'Antiga', 159601, 0)",
+             "insert into kaldo_mat.grupo (codigo_familia, codigo_grupo, descricao, codigo_empenho, "
+             "permite_todas_contas_consumo) values (1596, 1, 'Peças', NULL, 0)",
+             "insert into kaldo_mat.grupo_objeto_empenho (codigo_familia, codigo_grupo, codigo_empenho) values "
+             "(1596, 1, 159602), (1596, 1, 159604)",
+             "update kaldo_mat.material set codigo_familia = 1596, codigo_grupo = 1 where codigo_material = 159601",
+             "insert into kaldo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) values "
+             "(159601, 'Caminhão 7', 1), (159602, 'Caminhão 8', 1), (159603, 'Trator', 1)",
+             "insert into kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
+             "(159601, 159, '159601', 'Manutenção')",
+             "insert into kaldo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) values "
+             "(159601, 159601), (159601, 159603)"})
+        Run(Q(sql));
+    // The session's user, whatever its letter case, keeps objects 7 and 8 and the tractor.
+    Run(Q("insert into kaldo_rh.funcionario (username, codigo_funcionario, nome) select lower(session_user), 159601, "
+          "'Quem importa'"));
+    Run(Q("insert into kaldo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) values "
+          "(159601, 159601), (159602, 159601), (159603, 159601)"));
+    Carrega(Nfe({{"A-10", "100.00", kItemCompleto}}));
+    Categoria(15910);
+    form->RxMemoryData->First();
+    form->BIncluirDistribuicaoClick(form->BIncluirDistribuicao);
+    // The group's list of accounts, active and of expense groups only.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Coluna(p.Query), QStringList{Q("159602")});
+        ui.robot.Click(p.B_Cancela);
+    });
+    form->cxGrid5DBCodigoContaContabilPropertiesButtonClick(nullptr);
+    Run(Q("update kaldo_mat.grupo set permite_todas_contas_consumo = 1 where codigo_familia = 1596"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Coluna(p.Query), (QStringList{Q("159601"), Q("159602")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Conta Contábil"), 159601));
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid5DBCodigoContaContabilPropertiesButtonClick(nullptr);
+    EXPECT_EQ(form->RxMDistribuicaoCusto->FieldByName(Q("CodigoContaContabil"))->AsString(), Q("159601"));
+    // The account names two cost objects: only those.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Coluna(p.Query), (QStringList{Q("159601"), Q("159603")}));
+        ui.robot.Click(p.B_Cancela);
+    });
+    form->cxGrid5DBCodObjetoCustoPropertiesButtonClick(nullptr);
+    Run(Q("delete from kaldo_fis.conta_contabil_objeto_custo where codigo_objeto_custo = 159603"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Coluna(p.Query), (QStringList{Q("159601"), Q("159602"), Q("159603")}));
+        ui.robot.Click(p.B_Cancela);
+    });
+    form->cxGrid5DBCodObjetoCustoPropertiesButtonClick(nullptr);
 }
 
 } // namespace
