@@ -52,6 +52,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaGrades() {
     cxGrid2DBTableView1->OnFocusedRecordChanged = [this](TcxCustomGridTableView*, TcxCustomGridRecord, TcxCustomGridRecord,
                                                          bool) { cxGrid2DBTableView1InitEdit(cxGrid2DBTableView1); };
 
+    // The not-found mark travels in a hidden column the drawing reads.
+    auto* naoEncontrada = cxGrid3DBTableView1->CreateColumn(QStringLiteral("cxGrid3DBTableView1NotaEntradaNaoEncontrada"));
+    naoEncontrada->DataBinding()->SetFieldName(QStringLiteral("NotaEntradaNaoEncontrada"));
+    naoEncontrada->SetVisible(false);
+    cxGrid3DBTableView1->OnCustomDrawCell = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGridDBTableView1CustomDrawCell);
+
     auto botao = [&](TWinControl* pai, const char* nome, const char* dica, TBounds r,
                      void (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::*h)(TObject*)) {
         auto* b = Make<TSpeedButton>(this, pai, QString::fromLatin1(nome), r);
@@ -147,6 +153,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1InitEdit(TObje
     const bool adiantamento = RxMTitulos->Active() && !RxMTitulos->IsEmpty() &&
                               RxMTitulos->FieldByName(QStringLiteral("Adiantamento"))->AsInteger() == 1;
     cxGrid2DBTableView1->OptionsData()->SetEditing(!adiantamento && sbInserirTitulo->Enabled());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGridDBTableView1CustomDrawCell(TcxCustomGridTableView*, TcxCanvas* ACanvas,
+                                                                                TcxGridTableDataCellViewInfo* AViewInfo,
+                                                                                bool&) {
+    if (TipoDocumentoXML != QLatin1String("CTe")) return;
+    TcxGridColumn* marca = cxGrid3DBTableView1->GetColumnByFieldName(QStringLiteral("NotaEntradaNaoEncontrada"));
+    if (!marca || VarToStr(AViewInfo->GridRecord()->Values(marca->Index())) != QLatin1String("1")) return;
+    ACanvas->Font()->SetColor(clRed);
+    pnlDocRefNaoEncontrado->SetVisible(true);
 }
 
 // ---- cost distribution

@@ -1278,7 +1278,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
     HabilitaColunaNotaRemessa();
     if (!RxMemoryData->IsEmpty()) {
         limpaDadosCategoria();
-        configuraPaineisCategoria();
+        exibeGruposCategoria();
     }
     AtualizaDicaPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();
@@ -1298,7 +1298,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::limpaDadosCategoria() {
     solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraPaineisCategoria() {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::exibeGruposCategoria() {
     const bool nfe = TipoDocumentoXML == QLatin1String("NFe");
     auto flag = [&](const char* c) {
         return !q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty()
@@ -1314,7 +1314,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraPaineisCategoria() {
         solicita_boletim_ocorrencia = 1;
         gbBoletimOcorrencia->SetVisible(true);
         gbOrdemCompra->SetVisible(false);
-        GRB_RegraFinanceira->SetVisible(usaNovaDevolucaoFinanceira());
+        GRB_RegraFinanceira->SetVisible(usaRegraFinanceira());
     } else if (flag("CONTRATO_DESPESA") == 1) {
         contrato_despesa = 1;
         gbContratoDespesas->SetVisible(true);
@@ -1333,11 +1333,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraPaineisCategoria() {
     }
 }
 
-bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::usaNovaDevolucaoFinanceira() {
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::usaRegraFinanceira() {
     auto q = Consulta("SELECT C.INICIO_NOVA_DEV_FINANCEIRA FROM KALDO.CONFIG_KALDO C");
     q->Open();
     if (q->IsEmpty() || q->Fields().Fields(0)->IsNull() || edt_Data->IsEmpty()) return false;
-    return std::floor(edt_Data->Date()) >= std::floor(q->Fields().Fields(0)->AsDateTime());
+    // Date and time as held: a start later in the day than the entry's midnight is not reached.
+    return edt_Data->Date() >= q->Fields().Fields(0)->AsDateTime();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDicaPreenchimento() {

@@ -240,8 +240,8 @@ public:
     void btnExcluiOcAnimaisClick(vcl::TObject* Sender);
     void edtParcelaExit(vcl::TObject* Sender);
     void limpaDadosCategoria();
-    void configuraPaineisCategoria();
-    bool usaNovaDevolucaoFinanceira();
+    void exibeGruposCategoria();
+    bool usaRegraFinanceira();
     void buscaDeParaCategoria();
     void geraTitulosAutomaticos();
     void geraDistribuicaoMultiCte();
@@ -349,6 +349,9 @@ public:
     void RxMTitulosCalcFields(vcl::TDataSet* DataSet);
     void cxGrid2DBTableView1CustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
                                            vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    // A referenced document not found among closed notes: red, and the warning panel shown.
+    void cxGridDBTableView1CustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
+                                          vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
     // Advance rows are read-only in the grid.
     void cxGrid2DBTableView1InitEdit(vcl::TObject* Sender);
     void RxMemoryDataAfterScroll(vcl::TDataSet* DataSet);

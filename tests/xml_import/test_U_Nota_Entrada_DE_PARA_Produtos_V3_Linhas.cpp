@@ -1013,4 +1013,36 @@ TEST_F(GradesV3, TheAccountAndCostObjectSearchesOfTheDistribution) {
     form->cxGrid5DBCodObjetoCustoPropertiesButtonClick(nullptr);
 }
 
+TEST_F(GradesV3, ACTesReferencedDocumentNotFoundIsRedAndShowsTheWarning) {
+    form->CodigoEmpresa = 159;
+    form->UfEmpresa = Q("MT");
+    form->nEspecie = Q("CTE");
+    form->XMLDocument1->XML() << Fixture("cte_300.xml");
+    form->ExecutaWS(Q("CTE"));
+    form->Show();
+    EXPECT_FALSE(form->pnlDocRefNaoEncontrado->Visible());
+    // Painting the documents runs the cell drawing.
+    form->cxGrid3->Widget()->grab();
+    EXPECT_TRUE(form->pnlDocRefNaoEncontrado->Visible());
+    form->Close();
+}
+
+TEST_F(GradesV3, TheFinancialRuleFollowsItsStartAsHeldAndF3NeedsAnEnabledButton) {
+    Run(Q("insert into kaldo.config_kaldo (inicio_nova_dev_financeira) values ('2024-07-01')"));
+    form->edt_Data->SetDate(EncodeDate(2024, 7, 1));
+    EXPECT_TRUE(form->usaRegraFinanceira());
+    form->edt_Data->SetDate(EncodeDate(2024, 6, 30));
+    EXPECT_FALSE(form->usaRegraFinanceira());
+    Run(Q("update kaldo.config_kaldo set inicio_nova_dev_financeira = '2024-07-01 10:00'"));
+    form->edt_Data->SetDate(EncodeDate(2024, 7, 1));
+    EXPECT_FALSE(form->usaRegraFinanceira());
+    // F3 on the instalment with its button disabled searches nothing.
+    form->btnParcela->SetEnabled(false);
+    Word f3 = VK_F3;
+    form->edtParcelaKeyDown(form->edtParcela, f3, TShiftState());
+    form->btnParcela->SetEnabled(true);
+    ui.ExpectMessage(mtWarning, Q("É necessário informar o contrato antes de pesquisar a parcela!"));
+    EXPECT_THROW(form->edtParcelaKeyDown(form->edtParcela, f3, TShiftState()), EAbort);
+}
+
 } // namespace
