@@ -367,6 +367,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     CriaTela();
     CriaBotoesDocumentos();
     LigaGrades();
+    LigaOrdens();
     LigaPesquisas();
     OnCreate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow);

@@ -363,6 +363,19 @@ public:
     void cxGrid5DBCodigoContaContabilPropertiesButtonClick(vcl::TObject* Sender);
     void cxGrid5DBCodObjetoCustoPropertiesButtonClick(vcl::TObject* Sender);
 
+    // ---- purchase orders grid
+    vcl::TSpeedButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr;
+    void LigaOrdens();
+    // The issuer's open orders in a search; the chosen one joins the grid.
+    void b_add_ordemClick(vcl::TObject* Sender);
+    void b_exclui_ordemClick(vcl::TObject* Sender);
+    void RxMemoryOrdemCompraAfterPost(vcl::TDataSet* DataSet);
+    void RxMemoryOrdemCompraAfterDelete(vcl::TDataSet* DataSet);
+    // The memo: one "year/number" line per order of the grid.
+    void preencheMemoOrdemCompra();
+    // Every line with a material resolved again after the orders changed.
+    void reprocessaItensOrdemCompra();
+
 private:
     // The statement of a look-up kind with its bound values.
     QString SqlPesquisaPara(int tipo, std::vector<std::pair<QString, vcl::Variant>>& valores);

@@ -1045,4 +1045,63 @@ TEST_F(GradesV3, TheFinancialRuleFollowsItsStartAsHeldAndF3NeedsAnEnabledButton)
     EXPECT_THROW(form->edtParcelaKeyDown(form->edtParcela, f3, TShiftState()), EAbort);
 }
 
+TEST_F(GradesV3, TheIssuersOpenOrdersJoinTheGridAndTheMemoFollowsIt) {
+    for (const char* sql : {
+             "insert into kaldo_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cgc_matriz) values "
+             "(15997, 'Filial da emissora', '12345678000276', '12345678000195'), (15996, 'Sem relação', '99888777000166', NULL)",
+             "insert into kaldo_mat.condicao_pagamento_compra (id_condicao_pagamento_compra, descricao) values "
+             "(159601, '30/60 dias')",
+             "insert into kaldo_mat.cotacao_compra (id_cotacao_compra, ano_processo, numero_processo) values (159601, 2024, 7)",
+             "insert into kaldo_mat.cotacao_compra_fornecedor (id_cotacao_compra, codigo_fornecedor, "
+             "id_condicao_pagamento_compra) values (159601, 15901, 159601)",
+             // 15: the issuer's, in its process; 16: the branch's; 17 not sent; 18 of another supplier; 19 all received.
+             "insert into kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+             "codigo_fornecedor, codigo_empenho, data_emissao, valor_total, enviada, aprovado, ano_processo, "
+             "numero_processo) values "
+             "(2024, 15, '2024/15', 159, 15901, 159001, '2024-01-02', 1234.5, 1, 'S', 2024, 7), "
+             "(2024, 16, '2024/16', 159, 15997, NULL, '2024-01-03', 10, 1, 'S', NULL, NULL), "
+             "(2024, 17, '2024/17', 159, 15901, NULL, '2024-01-04', 10, 0, 'S', NULL, NULL), "
+             "(2024, 18, '2024/18', 159, 15996, NULL, '2024-01-05', 10, 1, 'S', NULL, NULL), "
+             "(2024, 19, '2024/19', 159, 15901, NULL, '2024-01-06', 10, 1, 'S', NULL, NULL)",
+             "insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+             "quantidade, quantidade_recebida, valor_unitario, aprovado) values "
+             "(159601, 2024, 15, 159601, 10, 4, 100, 1), (159602, 2024, 16, 159601, 1, 0, 10, 1), "
+             "(159603, 2024, 17, 159601, 1, 0, 10, 1), (159604, 2024, 18, 159601, 1, 0, 10, 1), "
+             "(159605, 2024, 19, 159601, 1, 1, 10, 1)"})
+        Run(Q(sql));
+    Carrega(Nfe({{"A-10", "100.00", kItemCompleto}}));
+    Categoria(15910);
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Coluna(p.Query), (QStringList{Q("2024/15"), Q("2024/16")}));
+        // Pending: 6 of 10 at 100,00.
+        EXPECT_EQ(Coluna(p.Query, 7).first().trimmed(), Q("600,00"));
+        EXPECT_EQ(Coluna(p.Query, 6).first().trimmed(), Q("1.234,50"));
+        EXPECT_EQ(Coluna(p.Query, 3).first(), Q("2024/7"));
+        ASSERT_TRUE(p.Query->Locate(Q("Ordem Compra"), Q("2024/15")));
+        ui.robot.Click(p.B_OK);
+    });
+    form->b_add_ordemClick(form->b_add_ordem);
+    TRxMemoryData* o = form->RxMemoryOrdemCompra;
+    ASSERT_EQ(o->RecordCount(), 1);
+    EXPECT_EQ(o->FieldByName(Q("PRAZO_PAGAMENTO"))->AsString(), Q("30/60 dias"));
+    EXPECT_EQ(o->FieldByName(Q("CODIGO_EMPENHO"))->AsString(), Q("159001"));
+    EXPECT_EQ(form->Memo_OrdemCompra->Lines()->ToStringList(), QStringList{Q("2024/15")});
+    EXPECT_FALSE(form->Memo_OrdemCompra->Visible());
+    // Removal asks; No keeps the order.
+    ui.ExpectConfirm(Q("Confirma exclusão do registro selecionado?"), mrNo);
+    form->b_exclui_ordemClick(form->b_exclui_ordem);
+    EXPECT_EQ(o->RecordCount(), 1);
+    ui.ExpectConfirm(Q("Confirma exclusão do registro selecionado?"), mrYes);
+    form->b_exclui_ordemClick(form->b_exclui_ordem);
+    EXPECT_EQ(o->RecordCount(), 0);
+    EXPECT_TRUE(form->Memo_OrdemCompra->Lines()->ToStringList().isEmpty());
+    for (const char* sql : {"delete from kaldo_mat.item_compra where id_item_compra between 159601 and 159605",
+                            "delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2024 and numero_ordem_compra between 15 and 19",
+                            "delete from kaldo_mat.cotacao_compra_fornecedor where id_cotacao_compra = 159601",
+                            "delete from kaldo_mat.cotacao_compra where id_cotacao_compra = 159601",
+                            "delete from kaldo_mat.condicao_pagamento_compra where id_condicao_pagamento_compra = 159601",
+                            "delete from kaldo_mat.fornecedor where codigo_fornecedor in (15996, 15997)"})
+        Run(Q(sql));
+}
+
 } // namespace

@@ -565,10 +565,11 @@ TEST_F(LinhasV3, TheOrdersCostSplitGivesOneDistributionRowPerAccountAndCostObjec
 TEST_F(LinhasV3, TheOrderMemoMergesTheListedOrdersAndRefreshesTheLines) {
     EXPECT_EQ(form->retornaNumeroOrdem(Q("2024/16")), Q("2024/16"));
     EXPECT_EQ(form->retornaNumeroOrdem(Q("abcd/x")), QString());
-    form->Memo_OrdemCompra->Lines()->SetText(Q("2024/15\n\n2024/15"));
     form->RxMemoryOrdemCompra->Append();
     form->RxMemoryOrdemCompra->FieldByName(Q("NUMERO_ORDEM_COMPRA"))->SetAsString(Q("2024/16"));
     form->RxMemoryOrdemCompra->Post();
+    // Posting an order rebuilds the memo from the grid; lines put in afterwards join the merge.
+    form->Memo_OrdemCompra->Lines()->SetText(Q("2024/15\n\n2024/15"));
     Linha("159501", "CX");
     form->atualizaMemoOrdemCompra();
     EXPECT_EQ(form->Memo_OrdemCompra->Lines()->ToStringList(), (QStringList{Q("2024/15"), Q("2024/16")}));

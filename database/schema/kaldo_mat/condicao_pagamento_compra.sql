@@ -1,0 +1,6 @@
+-- Payment conditions a supplier quotes.
+CREATE TABLE kaldo_mat.condicao_pagamento_compra (
+  id_condicao_pagamento_compra numeric NOT NULL,
+  descricao varchar(100),
+  CONSTRAINT condicao_pagamento_compra_pkey PRIMARY KEY (id_condicao_pagamento_compra)
+);
