@@ -514,6 +514,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
     AtualizaFatorConversao(material, campo("UnidadeMedida")->AsString());
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate(TField* Sender) {
+    const QString codigo = Sender->AsString().trimmed();
+    if (!Confere || codigo.isEmpty()) return;
+    TRxMemoryData* l = RxMemoryData;
+    if (l->State() != dsEdit && l->State() != dsInsert) l->Edit();
+    auto m = Abre("SELECT COALESCE(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM KALDO_MAT.MATERIAL M "
+                  "WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL",
+                  {{"CODIGO_MATERIAL", TextoParaValor(codigo, 0)}});
+    const int direta = m->IsEmpty() ? 0 : m->FieldByName(QStringLiteral("APLICACAO_DIRETA"))->AsInteger();
+    l->FieldByName(QStringLiteral("AplicacaoDireta"))->SetAsInteger(direta);
+    RxMDistribuicaoCusto->SetFiltered(false);
+    if (direta == 1) {
+        const long long material = static_cast<long long>(TextoParaValor(codigo, 0));
+        RxMDistribuicaoCusto->OnFilterRecord = [material](TDataSet* d, bool& aceita) {
+            aceita = static_cast<long long>(TextoParaValor(d->FieldByName(QStringLiteral("ProdutoPara"))->AsString(), 0)) == material;
+        };
+        RxMDistribuicaoCusto->SetFiltered(true);
+    }
+    grpDistribuicao->SetVisible(direta == 1);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValidate(TField* Sender) {
     if (!Confere || Sender->AsString().trimmed().isEmpty()) return;
     auto q = Abre("SELECT 1 FROM KALDO_MAT.CONVERSAO_UNIDADE C WHERE C.CODIGO_MATERIAL = :CODIGO_MATERIAL "

@@ -406,6 +406,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaDatasets() {
     Abre(RxMemoryOcAnimais, kCamposOcAnimais);
     RxMemoryData->FieldByName(QStringLiteral("ProdutoPara"))->OnChange =
         Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaChange);
+    RxMemoryData->FieldByName(QStringLiteral("ProdutoPara"))->OnValidate =
+        Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate);
     RxMemoryData->FieldByName(QStringLiteral("UnidadeMaterial"))->OnValidate =
         Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValidate);
     RxMemoryData->FieldByName(QStringLiteral("FatorConversao"))->OnChange =

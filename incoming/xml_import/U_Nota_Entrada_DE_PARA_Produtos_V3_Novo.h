@@ -315,6 +315,8 @@ public:
     void rxmDataProdutoChange();
     void RxMemoryDataProdutoParaChange(vcl::TField* Sender);
     void RxMemoryDataUnidadeMaterialValidate(vcl::TField* Sender);
+    // A material given: its direct application, and the distribution group shown for it.
+    void RxMemoryDataProdutoParaValidate(vcl::TField* Sender);
     // The stock quantity: the purchase factor's, or the converted one when the category keeps it.
     double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade);
 

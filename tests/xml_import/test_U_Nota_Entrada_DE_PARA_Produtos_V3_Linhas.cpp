@@ -1104,4 +1104,24 @@ TEST_F(GradesV3, TheIssuersOpenOrdersJoinTheGridAndTheMemoFollowsIt) {
         Run(Q(sql));
 }
 
+TEST_F(GradesV3, AMaterialOfDirectApplicationShowsItsDistribution) {
+    Run(Q("update kaldo_mat.material set aplicacao_direta = 1 where codigo_material = 159602"));
+    Run(Q("insert into kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) values (159602, 'CX', 1)"));
+    Carrega(Nfe({{"Z-99", "100.00", kItemCompleto}}));
+    Categoria(15910);
+    TRxMemoryData* l = form->RxMemoryData;
+    l->First();
+    EXPECT_FALSE(form->grpDistribuicao->Visible());
+    l->Edit();
+    l->FieldByName(Q("ProdutoPara"))->SetAsString(Q("159602"));
+    if (l->State() == dsEdit) l->Post();
+    EXPECT_EQ(l->FieldByName(Q("AplicacaoDireta"))->AsInteger(), 1);
+    EXPECT_TRUE(form->grpDistribuicao->Visible());
+    l->Edit();
+    l->FieldByName(Q("ProdutoPara"))->SetAsString(Q("159601"));
+    if (l->State() == dsEdit) l->Post();
+    EXPECT_EQ(l->FieldByName(Q("AplicacaoDireta"))->AsInteger(), 0);
+    EXPECT_FALSE(form->grpDistribuicao->Visible());
+}
+
 } // namespace
