@@ -48,6 +48,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaGrades() {
         Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange);
     // The memory table keeps no calculated fields: the note follows the flag as it changes.
     RxMTitulos->FieldByName(QStringLiteral("Adiantamento"))->OnChange = [this](TField*) { RxMTitulosCalcFields(RxMTitulos); };
+    // "Aprovado" is the plan's or the advance's, never typed.
+    if (TcxGridColumn* aprovado = cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Aprovado"))) {
+        aprovado->SetVisible(false);
+        aprovado->Options()->SetEditing(false);
+    }
+    if (TcxGridColumn* fornecedor = cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")))
+        if (auto* p = fornecedor->SetPropertiesClass<TcxButtonEditProperties>())
+            p->OnButtonClick = [this](TObject*, int) { cxGrid2DBTableView1FornedeorPropertiesButtonClick(nullptr); };
     cxGrid2DBTableView1->OnCustomDrawCell = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1CustomDrawCell);
     cxGrid2DBTableView1->OnFocusedRecordChanged = [this](TcxCustomGridTableView*, TcxCustomGridRecord, TcxCustomGridRecord,
                                                          bool) { cxGrid2DBTableView1InitEdit(cxGrid2DBTableView1); };
@@ -122,6 +130,41 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(TField
     if (q->IsEmpty()) throw Exception(QStringLiteral("Fornecedor não existe!"));
     EmEdicao(RxMTitulos);
     RxMTitulos->FieldByName(QStringLiteral("RazaoSocial"))->SetAsString(q->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1FornedeorPropertiesButtonClick(TObject*) {
+    if (RxMTitulos->IsEmpty()) return;
+    const QString escolha = pesquisaPara(6);
+    if (escolha.isEmpty()) return;
+    EmEdicao(RxMTitulos);
+    RxMTitulos->FieldByName(QStringLiteral("Fornecedor"))->SetAsFloat(TextoParaValor(escolha, 0));
+}
+
+// The reduction column of the current line's ICMS situation: shown for a taxed
+// situation with a reduction kind, hidden (and zeroed while the gathered copy is
+// being edited) for a taxed one without.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaSituacaoIcmsReducao() {
+    const QString de = RxMemoryData->FieldByName(QStringLiteral("IcmsDe"))->AsString().trimmed();
+    auto q = Abre(QStringLiteral("SELECT S.CODIGO_TIPO_TRIBUTACAO TIPO_TRIBUTACAO_ICMS, S.SUBSTITUICAO_TRIBUTARIA, "
+                                 "S.CODIGO_TIPO_REDUCAO TIPO_REDUCAO_ICMS FROM KALDO_FIS.SITUACAO_TRIBUTARIA S "
+                                 "WHERE S.CODIGO_SITUACAO_TRIBUTARIA = :CODIGO"),
+                  {{"CODIGO", de.isEmpty() ? QStringLiteral("0") : de}});
+    TcxGridColumn* reducao = cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("ReducaoIcms"));
+    if (!reducao) return;
+    const int tipo = q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("TIPO_TRIBUTACAO_ICMS"))->AsInteger();
+    const int tipoReducao = q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("TIPO_REDUCAO_ICMS"))->AsInteger();
+    if (tipo != 1) {
+        reducao->SetVisible(false);
+    } else if (tipoReducao != 0) {
+        reducao->SetVisible(true);
+    } else {
+        reducao->SetVisible(false);
+        if (RxMemoryDataAux->State() == dsEdit || RxMemoryDataAux->State() == dsInsert) {
+            EmEdicao(RxMemoryData);
+            RxMemoryData->FieldByName(QStringLiteral("ReducaoIcms"))->SetAsFloat(0);
+            RxMemoryDataAux->FieldByName(QStringLiteral("ReducaoIcms"))->SetAsFloat(0);
+        }
+    }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosNewRecord(TDataSet* DataSet) {

@@ -1280,6 +1280,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
     }
     HabilitaColunaNotaRemessa();
     if (!RxMemoryData->IsEmpty()) {
+        AplicaSituacaoIcmsReducao();
         limpaDadosCategoria();
         exibeGruposCategoria();
     }

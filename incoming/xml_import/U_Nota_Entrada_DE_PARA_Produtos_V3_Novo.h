@@ -348,6 +348,10 @@ public:
     void sbExcluirTituloClick(vcl::TObject* Sender);
     void RxMTitulosfornecedorChange(vcl::TField* Sender);
     void RxMTitulosNewRecord(vcl::TDataSet* DataSet);
+    // The supplier search of a title (kind 6).
+    void cxGrid2DBTableView1FornedeorPropertiesButtonClick(vcl::TObject* Sender);
+    // Leaving the category with lines: the reduction column by the current line's ICMS situation.
+    void AplicaSituacaoIcmsReducao();
     void RxMTitulosCalcFields(vcl::TDataSet* DataSet);
     void cxGrid2DBTableView1CustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
                                            vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);

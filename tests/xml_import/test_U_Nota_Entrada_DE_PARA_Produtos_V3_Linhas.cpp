@@ -1124,4 +1124,37 @@ TEST_F(GradesV3, AMaterialOfDirectApplicationShowsItsDistribution) {
     EXPECT_FALSE(form->grpDistribuicao->Visible());
 }
 
+TEST_F(GradesV3, LeavingTheCategoryShowsTheReductionOnlyForATaxedSituationWithOne) {
+    struct Caso {
+        const char* tipo;
+        const char* reducao;
+        bool visivel;
+    };
+    for (const Caso& c : {Caso{"1", "1", true}, Caso{"1", "0", false}, Caso{"2", "1", false}}) {
+        Run(QStringLiteral("update kaldo_fis.situacao_tributaria set codigo_tipo_tributacao = %1, codigo_tipo_reducao = %2 "
+                           "where codigo_situacao_tributaria = '000'")
+                .arg(Q(c.tipo), Q(c.reducao)));
+        NovaTela();
+        Carrega(Nfe({{"A-10", "100.00", kItemCompleto}}));
+        Categoria(15910);
+        EXPECT_EQ(form->cxGrid1DBBandedTableView1->GetColumnByFieldName(Q("ReducaoIcms"))->Visible(), c.visivel)
+            << c.tipo << "/" << c.reducao;
+    }
+}
+
+TEST_F(GradesV3, ATitlesSupplierIsChosenInItsSearchAndItsApprovalIsNeverTyped) {
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    TcxGridColumn* aprovado = form->cxGrid2DBTableView1->GetColumnByFieldName(Q("Aprovado"));
+    EXPECT_FALSE(aprovado->Visible());
+    EXPECT_FALSE(aprovado->Options()->Editing());
+    ASSERT_FALSE(form->RxMTitulos->IsEmpty());
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), 15999));
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid2DBTableView1FornedeorPropertiesButtonClick(nullptr);
+    if (form->RxMTitulos->State() == dsEdit) form->RxMTitulos->Post();
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Outro Fornecedor"));
+}
+
 } // namespace
