@@ -369,6 +369,13 @@ public:
     void cxGrid5DBCodigoContaContabilPropertiesButtonClick(vcl::TObject* Sender);
     void cxGrid5DBCodObjetoCustoPropertiesButtonClick(vcl::TObject* Sender);
 
+    // ---- writing the imported note
+    // The new note's key and header row, then its cattle orders and return
+    // bulletins; the key (also SequencialNotaEntrada).
+    double gravaCabecalhoNotaImportada();
+    void gravaOrdensCompraAnimais(double nota);
+    void gravaBoletinsOcorrencia(double nota);
+
     // ---- purchase orders grid
     vcl::TSpeedButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr;
     void LigaOrdens();

@@ -183,8 +183,9 @@ TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionA
                     "to_char(data_entrada, 'DD/MM/YYYY'), codigo_fornecedor, sequencial_categoria_entrada, valor_total, "
                     "total_produtos, situacao, tipo_frete, origem, uf, importada, chave_acesso_nfe, origem_frete, destino_frete), "
                     "E'\\n' ORDER BY nota_entrada) FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 9101"),
-              QStringLiteral("3101|2|CTe|10/12/2026|%1|9150|9150|1250.4|1250.4|A|C|M|MT|1|%2|9101\n"
-                             "3102|2|CTe|11/12/2026|%1|9150|9150|2300|2300|A|C|M|MT|1|%3|9101")
+              // A CT-e has no products: its products total is 0.
+              QStringLiteral("3101|2|CTe|10/12/2026|%1|9150|9150|1250.4|0|A|C|M|MT|1|%2|9101\n"
+                             "3102|2|CTe|11/12/2026|%1|9150|9150|2300|0|A|C|M|MT|1|%3|9101")
                   .arg(hoje, QString::fromLatin1(kChave300), QString::fromLatin1(kChave400)));
     EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, i.numero_item, i.codigo_material, i.quantidade, "
                     "i.unidade_entrada, i.valor_total, i.codigo_natureza_operacao, i.situacao_tributaria_icms, "

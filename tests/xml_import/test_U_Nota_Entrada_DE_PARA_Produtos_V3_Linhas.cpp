@@ -405,6 +405,13 @@ protected:
         }
         return Q("<importada>");
     }
+    QString Valor1(const QString& sql) {
+        TQuery q;
+        q.SetDatabaseName(Q("Data_Base"));
+        q.SQL().SetText(sql);
+        q.Open();
+        return q.IsEmpty() ? QString() : q.Fields().Fields(0)->AsString();
+    }
     int Notas() {
         TQuery q;
         q.SetDatabaseName(Q("Data_Base"));
@@ -1155,6 +1162,96 @@ TEST_F(GradesV3, ATitlesSupplierIsChosenInItsSearchAndItsApprovalIsNeverTyped) {
     form->cxGrid2DBTableView1FornedeorPropertiesButtonClick(nullptr);
     if (form->RxMTitulos->State() == dsEdit) form->RxMTitulos->Post();
     EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Outro Fornecedor"));
+}
+
+TEST_F(RecusasV3, TheHeaderOfTheImportedNote) {
+    Insert(Q("kaldo_fis.modelo_documento_efd"), {{"id_modelo_documento", 159655}, {"codigo", "55"}});
+    Insert(Q("kaldo_fis.modelo_documento_efd"), {{"id_modelo_documento", 159606}, {"codigo", "06"}});
+    Insert(Q("kaldo_mat.parametro_materiais"), {{"codigo_empresa", 159}, {"codigo_tipo_ligacao", 3}, {"codigo_grupo_tensao", 4}});
+    auto linha = [&] {
+        return Valor1(QStringLiteral(
+            "select concat_ws('|', especie, tipo_frete, total_produtos, valor_servico, frete, peso_bruto, chave_acesso_nfe, "
+            "id_modelo_documento_efd, codigo_tipo_ligacao, codigo_grupo_tensao, id_modalidade_transporte, codigo_fornecedor, "
+            "situacao, importada, conferida) from kaldo_mat.nota_entrada where sequencial_nota_entrada = %1")
+                          .arg(form->SequencialNotaEntrada, 0, 'f', 0));
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"an NF-e of model 55, freight by the issuer (0)", [] {},
+         "NFe|C|80|0|7.25|22.75|35240112345678000195550010000001231000000011|159655|15901|A|1|N"},
+        {"model 06 fills the energy columns", [&] { form->Especie = Q("06"); },
+         "NF|C|80|0|7.25|22.75|35240112345678000195550010000001231000000011|159606|3|4|15901|A|1|N"},
+        {"a service category writes its products as service", [&] {
+             form->vCategoriaServico = 1;
+             form->vIdModalidadeTransporte = 2;
+         },
+         "NFe|C|0|80|7.25|22.75|35240112345678000195550010000001231000000011|159655|2|15901|A|1|N"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pronta();
+        form->codFornec = 15901;
+        form->TotalProdutos = Q("80.00");
+        form->ValorFrete = Q("7.25");
+        c.prepara();
+        form->gravaCabecalhoNotaImportada();
+        EXPECT_EQ(linha().toStdString(), std::string(c.esperado));
+    }
+    // modFrete 9 of the XML: the recipient's freight.
+    NovaTela();
+    QString nove = Nfe({{"A-10", "100.00", kItemCompleto}});
+    nove.replace(Q("<modFrete>0</modFrete>"), Q("<modFrete>9</modFrete>"));
+    Carrega(nove);
+    Categoria(15910);
+    form->codFornec = 15901;
+    form->gravaCabecalhoNotaImportada();
+    EXPECT_TRUE(linha().startsWith(Q("NFe|F|")));
+    // (NULL columns are left out of the joined text.)
+    // A CT-e: "CTe", the carrier's freight, no products; a service category takes its service value.
+    NovaTela();
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    Categoria(15911);
+    form->codFornec = 15901;
+    form->vCategoriaServico = 1;
+    form->gravaCabecalhoNotaImportada();
+    EXPECT_TRUE(linha().startsWith(Q("CTe|C|0|1000|0|"))) << linha().toStdString();
+    Run(Q("delete from kaldo_mat.parametro_materiais where codigo_empresa = 159"));
+    Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
+    Run(Q("delete from kaldo_fis.modelo_documento_efd where id_modelo_documento in (159606, 159655)"));
+}
+
+TEST_F(RecusasV3, TheCattleOrdersAndBulletinsOfTheNote) {
+    Run(Q("insert into kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, operacao, nota_entrada) values "
+          "(159691, 'P', 0), (159692, 'R', 0)"));
+    Pronta();
+    form->codFornec = 15901;
+    form->ordem_compra_animais = form->solicita_boletim_ocorrencia = 1;
+    for (int id : {159601, 159602}) {
+        form->RxMemoryOcAnimais->Append();
+        form->RxMemoryOcAnimais->FieldByName(Q("ID_ORDEM_COMPRA_GADO"))->SetAsFloat(id);
+        form->RxMemoryOcAnimais->Post();
+    }
+    for (int id : {159691, 159692}) {
+        form->RxMemoryBO->Append();
+        form->RxMemoryBO->FieldByName(Q("ID_BOLETIM_OCORRENCIA_DEV"))->SetAsFloat(id);
+        form->RxMemoryBO->Post();
+    }
+    const double nota = form->gravaCabecalhoNotaImportada();
+    const QString n = QString::number(nota, 'f', 0);
+    EXPECT_EQ(Valor1(Q("select string_agg(cast(id_ordem_compra_gado as text), ',' order by id_ordem_compra_gado) from "
+                       "kaldo_mat.nota_entrada_ordem_compra_gado where sequencial_nota_entrada = ") + n),
+              Q("159601,159602"));
+    // A bulletin of a refusal ('R') stays unlinked.
+    EXPECT_EQ(Valor1(Q("select string_agg(concat(id_boletim_ocorrencia_dev, ':', sequencial_nota_entrada, ':', nota_entrada), ',' "
+                       "order by id_boletim_ocorrencia_dev) from kaldo_ven.boletim_ocorrencia_dev where id_boletim_ocorrencia_dev in (159691, 159692)")),
+              Q("159691:") + n + Q(":1,159692::0"));
+    Run(Q("delete from kaldo_mat.nota_entrada_ordem_compra_gado where sequencial_nota_entrada = ") + n);
+    Run(Q("delete from kaldo_ven.boletim_ocorrencia_dev where id_boletim_ocorrencia_dev in (159691, 159692)"));
+    Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
 }
 
 } // namespace
