@@ -206,4 +206,132 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaBoletinsOcorrencia(double no
     }
 }
 
+// ---- the import's memories
+
+namespace {
+
+// Three characters, zeros in front of a shorter text.
+QString Zeros3(QString t) {
+    while (t.size() < 3) t.prepend(QLatin1Char('0'));
+    return t;
+}
+
+// A memory of the category: the value of an origin code, updated or added.
+void Memoriza(const char* tabela, const char* chave, const char* colunaDe, const char* colunaPara, double categoria,
+              const Variant& de, const Variant& para, bool escreve) {
+    const QString t = QString::fromLatin1(tabela), cDe = QString::fromLatin1(colunaDe),
+                  cPara = QString::fromLatin1(colunaPara);
+    TQuery busca;
+    busca.SetDatabaseName(QStringLiteral("Data_Base"));
+    busca.SQL().SetText(QStringLiteral("SELECT 1 FROM %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %2 = :DE").arg(t, cDe));
+    busca.ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(categoria);
+    busca.ParamByName(QStringLiteral("DE")).SetValue(de);
+    busca.Open();
+    if (!escreve) return;
+    TQuery grava;
+    grava.SetDatabaseName(QStringLiteral("Data_Base"));
+    if (!busca.IsEmpty())
+        grava.SQL().SetText(QStringLiteral("UPDATE %1 SET %3 = :PARA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %2 = :DE")
+                                .arg(t, cDe, cPara));
+    else
+        grava.SQL().SetText(QStringLiteral("INSERT INTO %1 (%4, SEQUENCIAL_CATEGORIA_ENTRADA, %2, %3) "
+                                           "VALUES (nextval('%5'), :CATEGORIA, :DE, :PARA)")
+                                .arg(t, cDe, cPara, QString::fromLatin1(chave).section(QLatin1Char('|'), 0, 0),
+                                     QString::fromLatin1(chave).section(QLatin1Char('|'), 1, 1)));
+    grava.ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(categoria);
+    grava.ParamByName(QStringLiteral("DE")).SetValue(de);
+    grava.ParamByName(QStringLiteral("PARA")).SetValue(para);
+    grava.ExecSQL();
+}
+
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaMaterialFornecedor() {
+    TRxMemoryData* l = RxMemoryData;
+    for (l->First(); !l->Eof(); l->Next()) {
+        const QString de = l->FieldByName(QStringLiteral("ProdutoDe"))->AsString();
+        const QString para = l->FieldByName(QStringLiteral("ProdutoPara"))->AsString().trimmed();
+        if (SoNumeros(de).isEmpty() || para.isEmpty()) continue;
+        TQuery busca;
+        busca.SetDatabaseName(QStringLiteral("Data_Base"));
+        busca.SQL().SetText(QStringLiteral(R"(SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, MF.CODIGO_MATERIAL_FORNECEDOR,
+       MF.SEQUENCIAL_MATERIAL_FORNECEDOR
+  FROM KALDO_MAT.MATERIAL_FORNECEDOR MF
+  JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
+ WHERE MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND MF.CODIGO_MATERIAL = CAST(KALDO.SO_NUMERO(:CODIGO_MATERIAL) AS numeric))"));
+        busca.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(codFornec);
+        busca.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsString(para);
+        busca.Open();
+        TQuery grava;
+        grava.SetDatabaseName(QStringLiteral("Data_Base"));
+        if (!busca.IsEmpty()) {
+            if (busca.FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"))->AsString() == de) continue;
+            grava.SQL().SetText(QStringLiteral("UPDATE KALDO_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = "
+                                               "KALDO.SO_NUMERO(:CODIGO_MATERIAL) WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = "
+                                               ":SEQUENCIAL_MATERIAL_FORNECEDOR"));
+            grava.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsString(de);
+            grava.ParamByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR"))
+                .SetAsFloat(busca.FieldByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR"))->AsFloat());
+        } else {
+            grava.SQL().SetText(QStringLiteral(R"(INSERT INTO KALDO_MAT.MATERIAL_FORNECEDOR
+  (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, DESCRICAO, CODIGO_MATERIAL_FORNECEDOR,
+   CODIGO_UNIDADE_MEDIDA)
+SELECT nextval('KALDO_MAT.SQ_MATERIAL_FORNECEDOR'), :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, :DESCRICAO,
+       KALDO.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR), M.CODIGO_UNIDADE_MEDIDA
+  FROM KALDO_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL)"));
+            grava.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(codFornec);
+            grava.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(TextoParaValor(para, 0));
+            grava.ParamByName(QStringLiteral("DESCRICAO")).SetAsString(l->FieldByName(QStringLiteral("DescricaoProdutoPara"))->AsString());
+            grava.ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).SetAsString(de);
+        }
+        grava.ExecSQL();
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEMemorias() {
+    const double categoria = TextoParaValor(edt_CategoriaEntrada->Text(), 0);
+    TRxMemoryData* l = RxMemoryData;
+    auto texto = [&](const char* c) { return l->FieldByName(QString::fromLatin1(c))->AsString().trimmed(); };
+    for (l->First(); !l->Eof(); l->Next()) {
+        const QString unidade = texto("UnidadeMedida").toUpper();
+        if (!unidade.isEmpty()) {
+            TQuery busca;
+            busca.SetDatabaseName(QStringLiteral("Data_Base"));
+            busca.SQL().SetText(QStringLiteral("SELECT 1 \nFROM KALDO_MAT.V_CONVERSAO_UNIDADE  \nWHERE CODIGO_MATERIAL = "
+                                               ":CODIGO_MATERIAL \nAND UNIDADE_MEDIDA_CONVERSAO = :CODIGO_UNIDADE_MEDIDA "));
+            busca.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(TextoParaValor(texto("ProdutoPara"), 0));
+            busca.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).SetAsString(unidade);
+            busca.Open();
+            if (busca.IsEmpty())
+                throw Exception(QStringLiteral("Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de "
+                                               "unidade ") +
+                                unidade + QStringLiteral(" ou informar manualmente um tipo de unidade já cadastrado."));
+            TQuery atualiza;
+            atualiza.SetDatabaseName(QStringLiteral("Data_Base"));
+            atualiza.SQL().SetText(QStringLiteral("UPDATE KALDO_MAT.CONVERSAO_UNIDADE SET FATOR = :fator_conversao "
+                                                  "WHERE CODIGO_MATERIAL = :codigo_material "
+                                                  "AND UPPER(CODIGO_UNIDADE_MEDIDA) = :unidade_medida_conversao"));
+            atualiza.ParamByName(QStringLiteral("codigo_material")).SetAsFloat(TextoParaValor(texto("ProdutoPara"), 0));
+            atualiza.ParamByName(QStringLiteral("unidade_medida_conversao")).SetAsString(unidade);
+            atualiza.ParamByName(QStringLiteral("fator_conversao")).SetValue(l->FieldByName(QStringLiteral("FatorConversao"))->Value());
+            atualiza.ExecSQL();
+        }
+        if (texto("AgruparMaterial") == QLatin1String("True")) continue;
+        auto numero = [&](const char* c) { return texto(c).isEmpty() ? Variant() : Variant(TextoParaValor(texto(c), 0)); };
+        Memoriza("KALDO_MAT.DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO|KALDO_MAT.SQ_DEPARA_NATUREZA_OPERACAO",
+                 "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA", categoria, numero("CfopDe"),
+                 numero("CfopPara"), true);
+        Memoriza("KALDO_MAT.DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_ST|KALDO_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA",
+                 "CODIGO_ST_DE", "CODIGO_ST_PARA", categoria,
+                 texto("IcmsDe").isEmpty() ? QStringLiteral("000") : texto("IcmsDe"), texto("IcmsPara"), true);
+        Memoriza("KALDO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI|KALDO_MAT.SQ_DEPARA_ST_IPI",
+                 "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA", categoria,
+                 texto("IpiDe").isEmpty() ? QStringLiteral("049") : Zeros3(texto("IpiDe")), Zeros3(texto("IpiPara")), true);
+        Memoriza("KALDO_MAT.DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS|KALDO_MAT.SQ_DEPARA_ST_PIS_COFINS",
+                 "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA", categoria, texto("CofinsDe"), texto("CofinsPara"),
+                 !texto("CofinsDe").isEmpty());
+    }
+}
+
 } // namespace kaldo

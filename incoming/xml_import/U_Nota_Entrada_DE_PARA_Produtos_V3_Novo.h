@@ -375,6 +375,11 @@ public:
     double gravaCabecalhoNotaImportada();
     void gravaOrdensCompraAnimais(double nota);
     void gravaBoletinsOcorrencia(double nota);
+    // The supplier's code of each mapped product (one per product and supplier, the last imported).
+    void gravaMaterialFornecedor();
+    // The factor of each line's supplier unit (a unit without conversion stops the save) and the
+    // category's CFOP and situation memories of the lines not grouped.
+    void gravaConversoesEMemorias();
 
     // ---- purchase orders grid
     vcl::TSpeedButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr;

@@ -61,6 +61,9 @@ void Numerico(TParam& p, const QString& texto) {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota() {
     const double nota = gravaCabecalhoNotaImportada();
     const double total = Amount(ValorTotal);
+    RxMemoryData->SortOnFields(QStringLiteral("ProdutoPara"));
+    gravaMaterialFornecedor();
+    gravaConversoesEMemorias();
     int numero = 0;
     TRxMemoryData* l = RxMemoryData;
     auto v = [&](const char* c) { return l->FieldByName(QString::fromLatin1(c))->AsFloat(); };

@@ -1254,4 +1254,67 @@ TEST_F(RecusasV3, TheCattleOrdersAndBulletinsOfTheNote) {
     Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
 }
 
+TEST_F(RecusasV3, TheImportRemembersSupplierCodesFactorsAndTheCategorysMappings) {
+    Pronta();
+    form->codFornec = 15901;
+    auto linha = [&](const char* de, const char* ipiDe, const char* ipiPara, const char* icmsDe, const char* cofinsDe) {
+        TRxMemoryData* l = form->RxMemoryData;
+        l->First();
+        l->Edit();
+        l->FieldByName(Q("ProdutoDe"))->SetAsString(Q(de));
+        l->FieldByName(Q("IpiDe"))->SetAsString(Q(ipiDe));
+        l->FieldByName(Q("IcmsDe"))->SetAsString(Q(icmsDe));
+        l->FieldByName(Q("CofinsDe"))->SetAsString(Q(cofinsDe));
+        l->FieldByName(Q("FatorConversao"))->SetAsFloat(10);
+        // The factor's handler posts the line.
+        if (l->State() == dsEdit) l->Post();
+        // The PARA situations the memories are written with, past the field checks.
+        form->Confere = false;
+        l->Edit();
+        l->FieldByName(Q("IpiPara"))->SetAsString(Q(ipiPara));
+        l->Post();
+        form->Confere = true;
+    };
+    auto memoria = [&](const char* tabela, const char* de, const char* para) {
+        return Valor1(QStringLiteral("select string_agg(concat(%2, '>', %3), ',' order by %2) from kaldo_mat.%1 "
+                                     "where sequencial_categoria_entrada = 15910")
+                          .arg(Q(tabela), Q(de), Q(para)));
+    };
+    Run(Q("delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 15901"));
+    linha("AB-12", "49", "0", "", "");
+    form->gravaMaterialFornecedor();
+    form->gravaConversoesEMemorias();
+    const QString codigos = Q("select string_agg(codigo_material_fornecedor, ',') from kaldo_mat.material_fornecedor "
+                              "where codigo_fornecedor = 15901");
+    EXPECT_EQ(Valor1(codigos), Q("12"));
+    EXPECT_EQ(Valor1(Q("select fator from kaldo_mat.conversao_unidade where codigo_material = 159601 and codigo_unidade_medida = 'CX'")),
+              Q("10"));
+    EXPECT_EQ(memoria("depara_situacao_tributaria_ipi", "codigo_situacao_ipi_de", "codigo_situacao_ipi_para"),
+              Q("049>000,050>00,053>03"));
+    EXPECT_EQ(memoria("depara_situacao_tributaria", "codigo_st_de", "codigo_st_para"), Q("000>000"));
+    // The PIS/COFINS memories are untouched without a situation.
+    EXPECT_EQ(memoria("depara_st_pis_cofins", "codigo_st_pis_cofins_de", "codigo_st_pis_cofins_para"), Q("01>70,07>50"));
+    // The next import of the product from 100, then 200: one row, the last code; an empty IPI DE is 049.
+    linha("100", "", "3", "", "07");
+    form->gravaMaterialFornecedor();
+    linha("200", "", "3", "", "07");
+    form->gravaMaterialFornecedor();
+    form->gravaConversoesEMemorias();
+    EXPECT_EQ(Valor1(codigos), Q("200"));
+    EXPECT_EQ(memoria("depara_situacao_tributaria_ipi", "codigo_situacao_ipi_de", "codigo_situacao_ipi_para"),
+              Q("049>003,050>00,053>03"));
+    // A unit without conversion stops.
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("UnidadeMedida"))->SetAsString(Q("kg"));
+    form->RxMemoryData->Post();
+    try {
+        form->gravaConversoesEMemorias();
+        ADD_FAILURE() << "remembered";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de unidade KG "
+                                 "ou informar manualmente um tipo de unidade já cadastrado."));
+    }
+    Run(Q("delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 15901"));
+}
+
 } // namespace
