@@ -6,11 +6,14 @@
 #include "core/U_KALDO_Consultas.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <QDomElement>
+
+#include <map>
 
 namespace kaldo {
 
@@ -331,6 +334,88 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEMemorias() {
         Memoriza("KALDO_MAT.DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS|KALDO_MAT.SQ_DEPARA_ST_PIS_COFINS",
                  "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA", categoria, texto("CofinsDe"), texto("CofinsPara"),
                  !texto("CofinsDe").isEmpty());
+    }
+}
+
+// ---- gathering the lines into items
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraItensNota() {
+    TRxMemoryData* l = RxMemoryData;
+    TRxMemoryData* a = RxMemoryDataAux;
+    auto f = [&](const char* c) { return l->FieldByName(QString::fromLatin1(c)); };
+    auto x = [&](const char* c) { return a->FieldByName(QString::fromLatin1(c)); };
+    auto agrupada = [&] { return f("AgruparMaterial")->AsString() == QLatin1String("True"); };
+    auto chave = [&] {
+        return std::pair{TextoParaValor(f("ProdutoPara")->AsString(), 0), TextoParaValor(f("SequencialNotaSaida")->AsString(), 0)};
+    };
+    const bool conferirQuantidade = q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger() == 0 &&
+                                    q_CategoriaEntrada->FieldByName(QStringLiteral("NOTA_COMPLEMENTO"))->AsInteger() == 0;
+    const bool cte = TipoDocumentoXML == QLatin1String("CTe");
+    l->SortOnFields(QStringLiteral("ProdutoPara;AgruparMaterial"));
+    a->Close();
+    a->Open();
+    l->First();
+    while (!l->Eof()) {
+        if (conferirQuantidade && f("QuantidadeConvertida")->AsFloat() == 0 && !agrupada())
+            throw Exception(QStringLiteral("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que "
+                                           "a quantidade esteja preenchida! Por Favor Verifique os itens!"));
+        a->Append();
+        for (const char* c : {"id_item", "DescricaoProdutoPara", "FatorConversao", "QuantidadeCompra", "AplicacaoDireta", "QtdeCxPc"})
+            x(c)->SetValue(f(c)->Value());
+        x("ProdutoPara")->SetAsString(FloatToStr(TextoParaValor(f("ProdutoPara")->AsString(), 0)));
+        if (vImpostoEntradaAutomatico)
+            for (const char* c : {"id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI", "id_parametro_imp_ent_PISCOFINS"})
+                x(c)->SetValue(f(c)->Value());
+        if (vRealizaApontamentoRetornoNotaRemessa == 1) x("SequencialNotaSaida")->SetValue(f("SequencialNotaSaida")->Value());
+        btnVisualizaRegrasImpostos->SetVisible(vImpostoEntradaAutomatico);
+        const char* const aliquotas[] = {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"};
+        if (cte)
+            for (const char* c : aliquotas) x(c)->SetValue(f(c)->Value());
+        const char* const somas[] = {"ProdutoValor", "BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI",
+                                     "BaseCalculoPIS", "BaseCalculoCofins", "BaseCalculoIcms", "ValorIcms", "DescontoItem",
+                                     "DespesasAcessorias", "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO",
+                                     "ValorPIS", "ValorCofins"};
+        std::map<QString, double> soma;
+        double quantidade = 0, convertida = 0;
+        const auto grupo = chave();
+        while (!l->Eof() && chave() == grupo) {
+            for (const char* c : somas) soma[QString::fromLatin1(c)] += f(c)->AsFloat();
+            if (!agrupada()) {
+                quantidade += f("ProdutoQtde")->AsFloat();
+                convertida += f("QuantidadeConvertida")->AsFloat();
+                x("CodigoAlmoxarifado")->SetValue(f("CodigoAlmoxarifado")->Value());
+                for (const char* c : {"UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque"}) x(c)->SetValue(f(c)->Value());
+                for (const char* c : {"ValorFrete", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"}) x(c)->SetValue(f(c)->Value());
+            } else {
+                quantidade = f("ProdutoQtde")->AsFloat();
+                convertida = f("QuantidadeConvertida")->AsFloat();
+                if (f("CodigoAlmoxarifado")->AsFloat() > 0) x("CodigoAlmoxarifado")->SetValue(f("CodigoAlmoxarifado")->Value());
+                for (const char* c : {"UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque"})
+                    if (!f(c)->AsString().isEmpty()) x(c)->SetValue(f(c)->Value());
+            }
+            if (!x("CodigoAlmoxarifado")->IsNull()) UltimoAlmoxarifado = x("CodigoAlmoxarifado")->AsFloat();
+            if (!cte)
+                for (const char* c : aliquotas) x(c)->SetValue(f(c)->Value());
+            for (const char* c : {"ReducaoIcms", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+                x(c)->SetValue(f(c)->Value());
+            if (vImpostoEntradaAutomatico) x("FORMATO_ICMS_ST_RETIDO")->SetValue(f("FORMATO_ICMS_ST_RETIDO")->Value());
+            l->Next();
+        }
+        for (const char* c : somas) x(c)->SetAsFloat(soma[QString::fromLatin1(c)]);
+        x("ProdutoQtde")->SetAsFloat(quantidade);
+        x("QuantidadeConvertida")->SetAsFloat(convertida);
+        x("ProdutoUnitario")->SetAsFloat(quantidade > 0 ? soma[QStringLiteral("ProdutoValor")] / quantidade : 0);
+        for (const auto& [valor, aliquota, base] : {std::tuple{"ValorPIS", "AliquotaPis", "BaseCalculoPIS"},
+                                                    {"ValorCofins", "AliquotaCofins", "BaseCalculoCofins"}})
+            if (x(valor)->AsFloat() == 0 && x(aliquota)->AsFloat() > 0)
+                x(valor)->SetAsFloat(x(aliquota)->AsFloat() * x(base)->AsFloat() / 100.0);
+        if (!vImpostoEntradaAutomatico) {
+            if (x("ValorIcmsST")->AsFloat() > 0)
+                x("FORMATO_ICMS_ST_RETIDO")->SetAsFloat(1);
+            else
+                x("FORMATO_ICMS_ST_RETIDO")->Clear();
+        }
+        a->Post();
     }
 }
 

@@ -380,6 +380,10 @@ public:
     // The factor of each line's supplier unit (a unit without conversion stops the save) and the
     // category's CFOP and situation memories of the lines not grouped.
     void gravaConversoesEMemorias();
+    // One item per run of lines of a product and remittance note, into RxMemoryDataAux.
+    void geraItensNota();
+    // The last warehouse the gathering set: the default of distribution rows without one.
+    double UltimoAlmoxarifado = 0;
 
     // ---- purchase orders grid
     vcl::TSpeedButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr;

@@ -1317,4 +1317,62 @@ TEST_F(RecusasV3, TheImportRemembersSupplierCodesFactorsAndTheCategorysMappings)
     Run(Q("delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 15901"));
 }
 
+TEST_F(RecusasV3, TheMappedLinesGatherIntoItems) {
+    struct L {
+        const char* produto;
+        double qtde, valor;
+        bool agrupar;
+        int remessa;
+        double frete, desconto, icms;
+    };
+    auto itens = [&](std::initializer_list<L> linhas) {
+        Pronta();
+        form->Confere = false;
+        TRxMemoryData* l = form->RxMemoryData;
+        l->EmptyTable();
+        int n = 0;
+        for (const L& x : linhas) {
+            l->Append();
+            l->FieldByName(Q("id_item"))->SetAsInteger(++n);
+            l->FieldByName(Q("ProdutoPara"))->SetAsString(Q(x.produto));
+            l->FieldByName(Q("ProdutoQtde"))->SetAsFloat(x.qtde);
+            l->FieldByName(Q("QuantidadeConvertida"))->SetAsFloat(x.qtde);
+            l->FieldByName(Q("ProdutoValor"))->SetAsFloat(x.valor);
+            l->FieldByName(Q("AgruparMaterial"))->SetAsString(x.agrupar ? Q("True") : Q("False"));
+            l->FieldByName(Q("SequencialNotaSaida"))->SetAsInteger(x.remessa);
+            l->FieldByName(Q("ValorFrete"))->SetAsFloat(x.frete);
+            l->FieldByName(Q("DescontoItem"))->SetAsFloat(x.desconto);
+            l->FieldByName(Q("AliquotaIcms"))->SetAsFloat(x.icms);
+            l->FieldByName(Q("CfopPara"))->SetAsString(x.agrupar ? QString() : Q("1102"));
+            l->Post();
+        }
+        form->geraItensNota();
+        QStringList r;
+        TRxMemoryData* a = form->RxMemoryDataAux;
+        for (a->First(); !a->Eof(); a->Next())
+            r << QStringLiteral("%1:%2/%3/%4 f%5 d%6 i%7 %8")
+                     .arg(a->FieldByName(Q("ProdutoPara"))->AsString(), FloatToStr(a->FieldByName(Q("ProdutoQtde"))->AsFloat()),
+                          FloatToStr(a->FieldByName(Q("ProdutoValor"))->AsFloat()),
+                          FormatFloat(Q("0.####"), a->FieldByName(Q("ProdutoUnitario"))->AsFloat()),
+                          FloatToStr(a->FieldByName(Q("ValorFrete"))->AsFloat()),
+                          FloatToStr(a->FieldByName(Q("DescontoItem"))->AsFloat()),
+                          FloatToStr(a->FieldByName(Q("AliquotaIcms"))->AsFloat()), a->FieldByName(Q("CfopPara"))->AsString());
+        return r.join(Q(" | "));
+    };
+    EXPECT_EQ(itens({{"10", 5, 50, false, 0, 5, 1, 12}, {"10", 3, 30, false, 0, 7, 2, 18}}), Q("10:8/80/10 f7 d3 i18 1102"));
+    EXPECT_EQ(itens({{"10", 5, 50, false, 0, 0, 0, 0}, {"10", 3, 30, true, 0, 0, 0, 0}}), Q("10:3/80/26,6667 f0 d0 i0 1102"));
+    EXPECT_EQ(itens({{"10", 1, 10, false, 1, 0, 0, 0}, {"10", 1, 10, false, 2, 0, 0, 0}, {"10", 1, 10, false, 1, 0, 0, 0}}),
+              Q("10:1/10/10 f0 d0 i0 1102 | 10:1/10/10 f0 d0 i0 1102 | 10:1/10/10 f0 d0 i0 1102"));
+    EXPECT_EQ(itens({{"10", 2, 10, true, 0, 5, 0, 0}, {"10", 4, 10, true, 0, 5, 0, 0}}), Q("10:4/20/5 f0 d0 i0 "));
+    // An item without quantity stops the save, unless it is grouped.
+    try {
+        itens({{"10", 0, 10, false, 0, 0, 0, 0}});
+        ADD_FAILURE() << "gathered";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
+                                 "quantidade esteja preenchida! Por Favor Verifique os itens!"));
+    }
+    EXPECT_EQ(itens({{"10", 0, 10, true, 0, 0, 0, 0}}), Q("10:0/10/0 f0 d0 i0 "));
+}
+
 } // namespace
