@@ -419,4 +419,242 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraItensNota() {
     }
 }
 
+// ---- the items
+
+namespace {
+
+const char* const kSqlInsereItemNota = R"(INSERT INTO KALDO_MAT.ITEM_ENTRADA
+  (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, IPI, ICMS,
+   PERCENTUAL_DESCONTO, PERCENTUAL_ACRESCIMO, VALOR_DESCONTO, VALOR_ACRESCIMO, CODIGO_UNIDADE_MEDIDA,
+   QUANTIDADE_CONVERSAO, REDUCAO_ICMS, CREDITA_IPI, CREDITA_ICMS, VALOR_MERCADORIA, VALOR_IPI, SEQUENCIAL_ITEM_ENTRADA,
+   VALOR_UNITARIO_ITEM, PERCENTUAL_DESCONTO_ITEM, VALOR_DESCONTO_ITEM, UNIDADE_ENTRADA, QUANTIDADE_UND, APLICACAO_DIRETA,
+   CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, CREDITA_PIS, CREDITA_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS,
+   BASE_CALCULO_ICMS, ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE, BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST, VALOR_ICMS_ST,
+   SITUACAO_TRIBUTARIA_IPI, BASE_CALCULO_IPI, ALIQUOTA_IPI_NFE, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS,
+   BASE_CALCULO_PIS, ALIQUOTA_PERCENTUAL_PIS, VALOR_PIS_NFE, BASE_CALCULO_COFINS, ALIQUOTA_PERCENTUAL_COFINS,
+   VALOR_COFINS_NFE, DESCONTO_NOTA, ACRESCIMO_NOTA, CREDITA_ICMS_ST, ALIQUOTA_REDUCAO_ICMS_ST, VALOR_FRETE,
+   CODIGO_TIPO_CREDITO, CODIGO_BASE_CREDITO, CREDITO_PRESUMIDO_PIS_COFINS, BASE_CALCULO_ISS, ALIQUOTA_ISS, VALOR_ISS,
+   DESPESAS_ACESSORIAS, TRIBUTACAO_ALTERADA_MANUAL, NUMERO_PARCELA_CIAP_BEM, VALOR_ORIGINAL_CIAP_BEM,
+   DESTACA_IPI_BASE_CALCULO_ICMS, DESPESAS_ADUANEIRAS, BASE_CALCULO_IMPORTACAO, VALOR_IMPOSTO_IMPORTACAO, IOF,
+   VALOR_IPI_NFE, LIBERADO_VALOR_ICMS_NFE, LIBERADO_VALOR_IPI_NFE, LIBERADO_VALOR_PIS_NFE, LIBERADO_VALOR_COFINS_NFE,
+   LIBERADO_VALOR_ISS, SEQUENCIAL_NOTA_SAIDA, QUANTIDADE_CAIXA, ID_PARAMETRO_IMP_ENT_ICMS, ID_PARAMETRO_IMP_ENT_IPI,
+   ID_PARAMETRO_IMP_ENT_PISCOFINS, BASE_CALCULO_ICMS_ST_RETIDO, ALIQUOTA_ICMS_ST_RETIDO, ALIQUOTA_RED_ICMS_ST_RETIDO,
+   FORMATO_ICMS_ST_RETIDO, VALOR_ICMS_ST_RETIDO)
+SELECT :CODIGO_ALMOXARIFADO, :CODIGO_MATERIAL, :SEQUENCIAL_NOTA_ENTRADA, :QUANTIDADE, :VALOR_UNITARIO,
+       CASE WHEN CAST(:VALOR_IPI AS numeric) > 0 THEN CAST(:VALOR_TOTAL AS numeric) + CAST(:VALOR_IPI AS numeric)
+            ELSE CAST(:VALOR_TOTAL AS numeric) END,
+       :IPI, :ICMS, 0, 0, 0, 0, :CODIGO_UNIDADE_MEDIDA, :QUANTIDADE_CONVERSAO, :REDUCAO_ICMS, :CREDITA_IPI, :CREDITA_ICMS,
+       :VALOR_MERCADORIA, :VALOR_IPI, :SEQUENCIAL_ITEM_ENTRADA, :VALOR_UNITARIO_ITEM, 0, :VALOR_DESCONTO_ITEM,
+       :UNIDADE_ENTRADA, :QUANTIDADE, :APLICACAO_DIRETA, :CODIGO_NATUREZA_OPERACAO, :CODIGO_SITUACAO_TRIBUTARIA,
+       :CREDITA_PIS, :CREDITA_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS, :BASE_CALCULO_ICMS, :ALIQUOTA_ICMS_NFE,
+       :VALOR_ICMS_NFE, :BASE_CALCULO_ICMS_ST, :ALIQUOTA_ICMS_ST, :VALOR_ICMS_ST, :SITUACAO_TRIBUTARIA_IPI,
+       :BASE_CALCULO_IPI, :ALIQUOTA_IPI_NFE, :SITUACAO_TRIBUTARIA_PIS_COFINS, :SITUACAO_TRIBUTARIA_PIS_COFINS,
+       :BASE_CALCULO_PIS, :ALIQUOTA_PIS, :VALOR_PIS_NFE, :BASE_CALCULO_COFINS, :ALIQUOTA_COFINS, :VALOR_COFINS_NFE, 0, 0,
+       :CREDITA_ICMS_ST, :REDUCAO_ICMS, :VALOR_FRETE,
+       (SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM KALDO_FIS.TIPO_CREDITO_CFOP T
+         WHERE T.CODIGO_NATUREZA_OPERACAO = CAST(:CODIGO_NATUREZA_OPERACAO AS numeric)),
+       (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM KALDO_FIS.BASE_CREDITO_CFOP B
+         WHERE B.CODIGO_NATUREZA_OPERACAO = CAST(:CODIGO_NATUREZA_OPERACAO AS numeric)),
+       0, 0, 0, 0, :DESPESAS_ACESSORIAS, 0, 0, 0, COALESCE(V.DESTACA_IPI_BASE_CALCULO_ICMS, 0), 0, 0, 0, 0, :VALOR_IPI_NFE,
+       :IMPOSTO_AUTOMATICO, :IMPOSTO_AUTOMATICO, :IMPOSTO_AUTOMATICO, :IMPOSTO_AUTOMATICO, :IMPOSTO_AUTOMATICO,
+       NULLIF(CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric), 0), :QUANTIDADE_CAIXA, :ID_PARAMETRO_IMP_ENT_ICMS,
+       :ID_PARAMETRO_IMP_ENT_IPI, :ID_PARAMETRO_IMP_ENT_PISCOFINS, :BASE_CALCULO_ICMS_ST_RETIDO, :ALIQUOTA_ICMS_ST_RETIDO,
+       :ALIQUOTA_RED_ICMS_ST_RETIDO, :FORMATO_ICMS_ST_RETIDO, :VALOR_ICMS_ST_RETIDO
+  FROM (SELECT 1) X LEFT JOIN KALDO_MAT.V_MATERIAL V ON V.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS numeric))";
+
+double Par(double v) { return std::nearbyint(v * 100.0) / 100.0; }
+
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString& unidade) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QStringLiteral("SELECT 1 FROM KALDO_MAT.UNIDADE_MEDIDA U WHERE U.CODIGO_UNIDADE_MEDIDA = :UNIDADE"));
+    q.ParamByName(QStringLiteral("UNIDADE")).SetAsString(unidade.toUpper());
+    q.Open();
+    if (q.IsEmpty()) throw Exception(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
+    const bool cte = TipoDocumentoXML == QLatin1String("CTe");
+    const double totalNota = Montante(ValorTotal);
+    TRxMemoryData* a = RxMemoryDataAux;
+    auto v = [&](const char* c) { return a->FieldByName(QString::fromLatin1(c))->AsFloat(); };
+    auto t = [&](const char* c) { return a->FieldByName(QString::fromLatin1(c))->AsString().trimmed(); };
+    auto guarda = [&](const char* c, double valor) {
+        if (a->State() != dsEdit) a->Edit();
+        a->FieldByName(QString::fromLatin1(c))->SetAsFloat(valor);
+    };
+    auto situacao = [&](const QString& sql, const QString& codigo) {
+        auto q = std::make_unique<TQuery>();
+        q->SetDatabaseName(QStringLiteral("Data_Base"));
+        q->SQL().SetText(sql);
+        q->ParamByName(QStringLiteral("CODIGO")).SetAsString(codigo);
+        q->Open();
+        return q;
+    };
+    for (a->First(); !a->Eof(); a->Next()) {
+        const double base = Par(v("ProdutoValor")) - Par(v("DescontoItem")) + Par(v("DespesasAcessorias")) + Par(v("ValorFrete"));
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(kSqlInsereItemNota));
+        auto p = [&](const char* n) -> TParam& { return q.ParamByName(QString::fromLatin1(n)); };
+        p("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_ITEM_ENTRADA")));
+        p("CODIGO_MATERIAL").SetAsFloat(TextoParaValor(t("ProdutoPara"), 0));
+        p("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(vRealizaApontamentoRetornoNotaRemessa == 1 ? v("SequencialNotaSaida") : 0);
+        if (!validaAlmoxarifadoMaterial(t("CodigoAlmoxarifado"), t("ProdutoPara"))) Abort();
+        if (a->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->IsNull())
+            p("CODIGO_ALMOXARIFADO").Clear();
+        else
+            p("CODIGO_ALMOXARIFADO").SetAsFloat(v("CodigoAlmoxarifado"));
+        p("APLICACAO_DIRETA").SetAsFloat(v("AplicacaoDireta"));
+        validaUnidadeMedida(t("UnidadeMaterial"));
+        p("CODIGO_UNIDADE_MEDIDA").SetAsString(t("UnidadeMaterial"));
+        p("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota);
+        p("UNIDADE_ENTRADA").SetAsString(t("UnidadeEstoque"));
+        const double mercadoria = v("ProdutoValor") - v("DescontoItem");
+        p("VALOR_MERCADORIA").SetAsFloat(mercadoria);
+        p("VALOR_TOTAL").SetAsFloat(mercadoria);
+        const double convertida = v("QuantidadeConvertida");
+        p("QUANTIDADE").SetAsFloat(convertida > 0 ? convertida : 0);
+        p("QUANTIDADE_CONVERSAO").SetAsFloat(convertida > 0 ? v("ProdutoQtde") : 0);
+        p("VALOR_UNITARIO").SetAsFloat(convertida > 0 ? v("ProdutoValor") / convertida : v("ProdutoValor"));
+        p("VALOR_UNITARIO_ITEM").SetAsFloat(v("ProdutoUnitario"));
+
+        // IPI: a situation not taxed keeps the XML's rate and value but no credit; an unknown one counts as taxed.
+        auto ipi = situacao(QStringLiteral("SELECT CODIGO_TIPO_TRIBUTACAO FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI WHERE "
+                                           "CODIGO_SITUACAO_IPI = :CODIGO"),
+                            Zeros3(t("IpiPara")));
+        double aliquotaIpiNfe = 0, baseIpi = 0;
+        if (!ipi->IsEmpty() && ipi->Fields().Fields(0)->AsInteger() != 1) {
+            p("CREDITA_IPI").SetAsFloat(0);
+        } else {
+            p("CREDITA_IPI").SetAsFloat(1);
+            aliquotaIpiNfe = v("AliquotaIPI");
+            if (cte) {
+                baseIpi = totalNota;
+            } else {
+                if (v("BaseCalculoIPI") == 0) guarda("BaseCalculoIPI", base);
+                baseIpi = v("BaseCalculoIPI");
+            }
+        }
+        p("VALOR_IPI").SetAsFloat(v("ValorIPI"));
+        p("ALIQUOTA_IPI_NFE").SetAsFloat(aliquotaIpiNfe);
+        p("BASE_CALCULO_IPI").SetAsFloat(baseIpi);
+        p("IPI").SetAsFloat(v("AliquotaIPI"));
+        if (aliquotaIpiNfe > 0) guarda("ValorIPI", aliquotaIpiNfe * baseIpi / 100.0);
+        p("VALOR_IPI_NFE").SetAsFloat(v("ValorIPI"));
+
+        // ICMS.
+        auto icms = situacao(QStringLiteral("SELECT CODIGO_TIPO_TRIBUTACAO,        SUBSTITUICAO_TRIBUTARIA,       "
+                                            "CODIGO_TIPO_REDUCAO       FROM KALDO_FIS.SITUACAO_TRIBUTARIA  WHERE "
+                                            "CODIGO_SITUACAO_TRIBUTARIA = :CODIGO"),
+                             Zeros3(t("IcmsPara")));
+        if (!icms->IsEmpty() && icms->Fields().Fields(0)->AsInteger() != 1) {
+            p("ICMS").SetAsFloat(0);
+            p("ALIQUOTA_ICMS_NFE").SetAsFloat(0);
+            p("VALOR_ICMS_NFE").SetAsFloat(0);
+            p("CREDITA_ICMS").SetAsFloat(0);
+        } else {
+            p("ICMS").SetAsFloat(v("AliquotaIcms"));
+            p("ALIQUOTA_ICMS_NFE").SetAsFloat(v("AliquotaIcms"));
+            p("VALOR_ICMS_NFE").SetAsFloat(v("ValorIcms"));
+            p("CREDITA_ICMS").SetAsFloat(1);
+        }
+        p("CREDITA_ICMS_ST").SetAsFloat(!icms->IsEmpty() && icms->Fields().Fields(1)->AsInteger() == 1 ? 1 : 0);
+        p("QUANTIDADE_CAIXA").SetAsFloat(v("QtdeCxPc"));
+        p("REDUCAO_ICMS").SetAsFloat(v("ReducaoIcms"));
+        p("CODIGO_NATUREZA_OPERACAO").SetAsFloat(TextoParaValor(t("CfopPara"), 0));
+        p("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(t("IcmsPara"));
+        if (cte) {
+            p("BASE_CALCULO_ICMS").SetAsFloat(totalNota);
+        } else {
+            if (v("BaseCalculoIcms") == 0) guarda("BaseCalculoIcms", base);
+            p("BASE_CALCULO_ICMS").SetAsFloat(v("BaseCalculoIcms"));
+        }
+        p("BASE_CALCULO_ICMS_ST").SetAsFloat(v("BaseCalculoIcmsST"));
+        p("ALIQUOTA_ICMS_ST").SetAsFloat(v("AliquotaIcmsST"));
+        p("VALOR_ICMS_ST").SetAsFloat(v("ValorIcmsST"));
+        p("SITUACAO_TRIBUTARIA_IPI").SetAsString(t("IpiPara"));
+        p("SITUACAO_TRIBUTARIA_PIS_COFINS").SetAsString(t("CofinsPara"));
+        for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+            p(c).SetAsString(a->FieldByName(QString::fromLatin1(c))->IsNull() ? QString()
+                                                                              : FloatToStr(a->FieldByName(QString::fromLatin1(c))->AsFloat()));
+        for (const char* c : {"FORMATO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"}) p(c).SetValue(a->FieldByName(QString::fromLatin1(c))->Value());
+
+        // PIS/COFINS: credited when taxed and not at rate zero, or for an unknown situation.
+        auto pc = situacao(QStringLiteral("SELECT CODIGO_TIPO_TRIBUTACAO,        TRIBUTADO_ALIQUOTA_ZERO   FROM "
+                                          "KALDO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS  WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO"),
+                           t("CofinsPara"));
+        const bool credita = pc->IsEmpty() || (pc->Fields().Fields(0)->AsInteger() == 1 && pc->Fields().Fields(1)->AsInteger() != 1);
+        if (!cte) {
+            if (v("BaseCalculoPIS") == 0) guarda("BaseCalculoPIS", base);
+            if (v("BaseCalculoCofins") == 0) guarda("BaseCalculoCofins", base);
+        }
+        p("BASE_CALCULO_PIS").SetAsFloat(v("BaseCalculoPIS"));
+        p("BASE_CALCULO_COFINS").SetAsFloat(v("BaseCalculoCofins"));
+        const double aliquotaPis = credita ? v("AliquotaPis") : 0, aliquotaCofins = credita ? v("AliquotaCofins") : 0;
+        p("ALIQUOTA_PIS").SetAsFloat(aliquotaPis);
+        p("ALIQUOTA_COFINS").SetAsFloat(aliquotaCofins);
+        p("CREDITA_PIS").SetAsFloat(credita ? 1 : 0);
+        p("CREDITA_COFINS").SetAsFloat(credita ? 1 : 0);
+        if (aliquotaPis > 0) guarda("ValorPIS", aliquotaPis * v("BaseCalculoPIS") / 100.0);
+        if (aliquotaCofins > 0) guarda("ValorCofins", aliquotaCofins * v("BaseCalculoCofins") / 100.0);
+        p("VALOR_PIS_NFE").SetAsFloat(credita ? v("ValorPIS") : 0);
+        p("VALOR_COFINS_NFE").SetAsFloat(credita ? v("ValorCofins") : 0);
+
+        p("VALOR_DESCONTO_ITEM").SetAsFloat(v("DescontoItem"));
+        p("DESPESAS_ACESSORIAS").SetAsFloat(v("DespesasAcessorias"));
+        p("VALOR_FRETE").SetAsFloat(v("ValorFrete"));
+        p("IMPOSTO_AUTOMATICO").SetAsFloat(vImpostoEntradaAutomatico ? 0 : 1);
+        for (const auto& [param, campo] : {std::pair{"ID_PARAMETRO_IMP_ENT_ICMS", "id_parametro_imp_ent_ICMS"},
+                                           {"ID_PARAMETRO_IMP_ENT_IPI", "id_parametro_imp_ent_IPI"},
+                                           {"ID_PARAMETRO_IMP_ENT_PISCOFINS", "id_parametro_imp_ent_PISCOFINS"}})
+            if (vImpostoEntradaAutomatico)
+                p(param).SetValue(a->FieldByName(QString::fromLatin1(campo))->Value());
+            else
+                p(param).Clear();
+        if (a->State() == dsEdit) a->Post();
+        q.ExecSQL();
+        if (cte) gravaParametrosCte();
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte() {
+    static bool feito = false;
+    if (parametroCteEncontrado_ || feito) return;
+    TRxMemoryData* a = RxMemoryDataAux;
+    TQuery busca;
+    busca.SetDatabaseName(QStringLiteral("Data_Base"));
+    busca.SQL().SetText(QStringLiteral("SELECT 1 FROM KALDO_MAT.PARAMETRO_IMPORT_XML_CTE P WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = "
+                                       ":CATEGORIA AND UPPER(P.MATERIAL_DESCRICAO_DE) = :DESCRICAO"));
+    busca.ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(SeqCategoriaEntrada().toDouble());
+    busca.ParamByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("FRETE"));
+    busca.Open();
+    feito = true;
+    if (!busca.IsEmpty()) return;
+    auto numero = [&](const char* c) {
+        const QString t = a->FieldByName(QString::fromLatin1(c))->AsString().trimmed();
+        return t.isEmpty() ? Variant() : Variant(TextoParaValor(t, 0));
+    };
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QStringLiteral(R"(INSERT INTO KALDO_MAT.PARAMETRO_IMPORT_XML_CTE
+  (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA,
+   CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)
+VALUES (nextval('KALDO_MAT.SQ_PARAMETRO_IMPORT_XML_CTE'), :CATEGORIA, 'FRETE', :CODIGO_MATERIAL, :UNIDADE_MEDIDA,
+   :CST_ICMS, :ALIQUOTA_ICMS, :CST_IPI, :ALIQUOTA_IPI, :CST_PIS_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS))"));
+    q.ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(SeqCategoriaEntrada().toDouble());
+    q.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetValue(numero("ProdutoPara"));
+    q.ParamByName(QStringLiteral("UNIDADE_MEDIDA")).SetAsString(a->FieldByName(QStringLiteral("UnidadeMaterial"))->AsString());
+    q.ParamByName(QStringLiteral("CST_ICMS")).SetValue(numero("IcmsPara"));
+    q.ParamByName(QStringLiteral("ALIQUOTA_ICMS")).SetAsFloat(a->FieldByName(QStringLiteral("AliquotaIcms"))->AsFloat());
+    q.ParamByName(QStringLiteral("CST_IPI")).SetValue(numero("IpiPara"));
+    q.ParamByName(QStringLiteral("ALIQUOTA_IPI")).SetAsFloat(a->FieldByName(QStringLiteral("AliquotaIPI"))->AsFloat());
+    q.ParamByName(QStringLiteral("CST_PIS_COFINS")).SetValue(numero("CofinsPara"));
+    q.ParamByName(QStringLiteral("ALIQUOTA_PIS")).SetAsFloat(a->FieldByName(QStringLiteral("AliquotaPis"))->AsFloat());
+    q.ParamByName(QStringLiteral("ALIQUOTA_COFINS")).SetAsFloat(a->FieldByName(QStringLiteral("AliquotaCofins"))->AsFloat());
+    q.ExecSQL();
+}
+
 } // namespace kaldo

@@ -388,6 +388,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaFreteCTe() {
         TField* f = p->FieldByName(QString::fromLatin1(c));
         return f->IsNull() ? Variant() : Variant(f->AsString());
     };
+    parametroCteEncontrado_ = !p->IsEmpty();
     if (!p->IsEmpty()) {
         IdClassificacaoFiscal = p->FieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL"))->AsInteger();
         campo("ProdutoQtde")->SetAsFloat(1);

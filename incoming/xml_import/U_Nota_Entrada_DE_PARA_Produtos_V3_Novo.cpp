@@ -1731,8 +1731,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
     if (propria) db->StartTransaction();
     try {
         ConfereLinhasEValores();
-        if (TipoDocumentoXML != QLatin1String("CTe"))
+        if (TipoDocumentoXML != QLatin1String("CTe")) {
+            // The header, memories and items are written; the costs, orders, titles and hand-over are not
+            // there yet, so the note is not kept.
+            const double nota = gravaCabecalhoNotaImportada();
+            RxMemoryData->SortOnFields(QStringLiteral("ProdutoPara"));
+            gravaMaterialFornecedor();
+            geraItensNota();
+            gravaConversoesEMemorias();
+            gravaItensNota(nota);
             throw Exception(QStringLiteral("Gravação da NF-e importada não disponível nesta versão"));
+        }
         GravaNota();
         if (propria) db->Commit();
     } catch (const Exception& e) {

@@ -384,6 +384,14 @@ public:
     void geraItensNota();
     // The last warehouse the gathering set: the default of distribution rows without one.
     double UltimoAlmoxarifado = 0;
+    // One item row per gathered item, its taxes by the mapped situations.
+    void gravaItensNota(double nota);
+    // Refuses a unit that is no unit of measure.
+    void validaUnidadeMedida(const QString& unidade);
+    // A CT-e's freight mapping remembered for its category, once a run, when none was found.
+    void gravaParametrosCte();
+    // Whether the freight line found its category's parameter.
+    bool parametroCteEncontrado_ = false;
 
     // ---- purchase orders grid
     vcl::TSpeedButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr;

@@ -81,6 +81,8 @@ protected:
                  "(159601, 'CX', 12), (159602, 'UN', 1)",
                  "insert into kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) "
                  "values (159601, 15901, 'A-10')",
+                 "insert into kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) values (15901, 159, 'Central')",
+                 "insert into kaldo_mat.estoque (codigo_material, codigo_almoxarifado) values (159601, 15901), (159602, 15901)",
                  "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza, operacao) values "
                  "(1102, 'Compra no estado', 'DE', 'E'), (2102, 'Compra fora do estado', 'FE', 'E'), "
                  "(2353, 'Frete', 'FE', 'E')",
@@ -123,6 +125,8 @@ protected:
               "delete from kaldo_fin.titulo_pagar where codigo_empresa = 159",
               "delete from kaldo_mat.nota_entrada where codigo_empresa = 159",
               "delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 15901",
+              "delete from kaldo_mat.estoque where codigo_almoxarifado = 15901",
+              "delete from kaldo_mat.almoxarifado where codigo_almoxarifado = 15901",
               "delete from kaldo_mat.conversao_unidade where codigo_material in (159601, 159602)",
               "delete from kaldo_mat.material where codigo_material in (159601, 159602)",
               "delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada in (15910, 15911)",
@@ -1373,6 +1377,63 @@ TEST_F(RecusasV3, TheMappedLinesGatherIntoItems) {
                                  "quantidade esteja preenchida! Por Favor Verifique os itens!"));
     }
     EXPECT_EQ(itens({{"10", 0, 10, true, 0, 0, 0, 0}}), Q("10:0/10/0 f0 d0 i0 "));
+}
+
+TEST_F(RecusasV3, TheItemsAreWrittenWithTheirTaxesByTheMappedSituations) {
+    struct Caso {
+        const char* nome;
+        const char* imposto;
+        const char* ipiPara;
+        const char* esperado;
+    };
+    // Goods 100, discount 10; IPI situations 00 taxed, 03 not taxed, 99 unknown. The save looks the
+    // situation up padded to three digits.
+    Run(Q("insert into kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) "
+          "values ('000', 'Tributada', 1, 'E'), ('003', 'Não tributada', 2, 'E')"));
+    const Caso casos[] = {
+        {"the XML's IPI of 5 lifts the total", "<IPI><IPITrib><CST>50</CST><vBC>90.00</vBC><pIPI>0</pIPI><vIPI>5.00</vIPI></IPITrib></IPI>",
+         "00", "90|95|1|0|90|5|5"},
+        {"a situation not taxed keeps the XML's rate and value, without credit",
+         "<IPI><IPITrib><CST>50</CST><vBC>90.00</vBC><pIPI>5.00</pIPI><vIPI>4.50</vIPI></IPITrib></IPI>", "03",
+         "90|94.5|0|0|0|4.5|4.5"},
+        {"an unknown situation counts as taxed", "<IPI><IPITrib><CST>50</CST><vBC>90.00</vBC><pIPI>5.00</pIPI><vIPI>4.50</vIPI></IPITrib></IPI>",
+         "99", "90|94.5|1|5|90|4.5|4.5"},
+        {"a rate of 10 without base takes the rounded base", "<IPI><IPITrib><CST>50</CST><vBC>0</vBC><pIPI>10.00</pIPI><vIPI>0</vIPI></IPITrib></IPI>",
+         "00", "90|90|1|10|90|0|9"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        NovaTela();
+        QString icms = Q(kIcms00);
+        Carrega(Nfe({{"A-10", "100.00", (icms + Q(c.imposto) + Q("<PIS><PISNT><CST>07</CST></PISNT></PIS><COFINS><COFINSNT>"
+                                                                 "<CST>07</CST></COFINSNT></COFINS>")).toUtf8().constData(),
+                      "<vDesc>10.00</vDesc>"}}));
+        Categoria(15910);
+        form->Confere = false;
+        TRxMemoryData* l = form->RxMemoryData;
+        l->First();
+        l->Edit();
+        l->FieldByName(Q("IpiPara"))->SetAsString(Q(c.ipiPara));
+        l->Post();
+        form->codFornec = 15901;
+        const double nota = form->gravaCabecalhoNotaImportada();
+        form->geraItensNota();
+        form->gravaItensNota(nota);
+        EXPECT_EQ(Valor1(QStringLiteral("select concat_ws('|', valor_mercadoria, valor_total, credita_ipi, aliquota_ipi_nfe, "
+                                        "base_calculo_ipi, valor_ipi, valor_ipi_nfe) from kaldo_mat.item_entrada "
+                                        "where sequencial_nota_entrada = %1")
+                             .arg(nota, 0, 'f', 0))
+                      .toStdString(),
+                  std::string(c.esperado));
+        EXPECT_EQ(Valor1(QStringLiteral("select concat_ws('|', liberado_valor_icms_nfe, liberado_valor_pis_nfe, "
+                                        "coalesce(sequencial_nota_saida, -1), codigo_almoxarifado, codigo_unidade_medida) "
+                                        "from kaldo_mat.item_entrada where sequencial_nota_entrada = %1")
+                             .arg(nota, 0, 'f', 0)),
+                  Q("1|1|-1|15901|CX"));
+        Run(QStringLiteral("delete from kaldo_mat.item_entrada where sequencial_nota_entrada = %1").arg(nota, 0, 'f', 0));
+        Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
+    }
+    Run(Q("delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('000', '003')"));
 }
 
 } // namespace
