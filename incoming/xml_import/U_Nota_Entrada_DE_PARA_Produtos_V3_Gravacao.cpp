@@ -13,6 +13,7 @@
 
 #include <QDomElement>
 
+#include <algorithm>
 #include <map>
 
 namespace kaldo {
@@ -655,6 +656,146 @@ VALUES (nextval('KALDO_MAT.SQ_PARAMETRO_IMPORT_XML_CTE'), :CATEGORIA, 'FRETE', :
     q.ParamByName(QStringLiteral("ALIQUOTA_PIS")).SetAsFloat(a->FieldByName(QStringLiteral("AliquotaPis"))->AsFloat());
     q.ParamByName(QStringLiteral("ALIQUOTA_COFINS")).SetAsFloat(a->FieldByName(QStringLiteral("AliquotaCofins"))->AsFloat());
     q.ExecSQL();
+}
+
+// ---- cost objects and payable titles
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDistribuicaoCusto(double nota) {
+    TRxMemoryData* d = RxMDistribuicaoCusto;
+    d->SetFiltered(false);
+    for (d->First(); !d->Eof(); d->Next()) {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QStringLiteral(R"(INSERT INTO KALDO_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO,
+   CODIGO_EMPENHO, VALOR)
+VALUES
+  (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
+   :CODIGO_EMPENHO, :VALOR))"));
+        q.ParamByName(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA"))
+            .SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")));
+        q.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(TextoParaValor(d->FieldByName(QStringLiteral("ProdutoPara"))->AsString(), 0));
+        const double almoxarifado = d->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->AsFloat();
+        // Without a warehouse of its own the row takes the last one the gathering set.
+        q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetAsFloat(almoxarifado != 0 ? almoxarifado : UltimoAlmoxarifado);
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+        const QString objeto = d->FieldByName(QStringLiteral("CodigoObjetoCusto"))->AsString().trimmed();
+        if (objeto.isEmpty())
+            q.ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
+        else
+            q.ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetAsFloat(TextoParaValor(objeto, 0));
+        q.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(d->FieldByName(QStringLiteral("CodigoContaContabil"))->Value());
+        q.ParamByName(QStringLiteral("VALOR")).SetAsFloat(d->FieldByName(QStringLiteral("Valor"))->AsFloat());
+        q.ExecSQL();
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulosPagar(double nota) {
+    TQuery cobranca;
+    cobranca.SetDatabaseName(QStringLiteral("Data_Base"));
+    cobranca.SQL().SetText(QStringLiteral("SELECT P.CODIGO_EMPRESA_LOCAL FROM KALDO_FIN.PARAMETRO_LOCAL_COBRANCA P "
+                                          "WHERE UPPER(P.USUARIO) = UPPER(TRIM(session_user)) AND P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA"));
+    cobranca.ParamByName(QStringLiteral("P_CODIGO_EMPRESA")).SetAsFloat(CodigoEmpresa);
+    cobranca.Open();
+    const double empresaLocal = cobranca.IsEmpty() ? CodigoEmpresa : cobranca.Fields().Fields(0)->AsFloat();
+    struct TLinha {
+        double fornecedor, valor, sequencial;
+        TDateTime vencimento;
+        bool adiantamento, aprovado;
+    };
+    QList<TLinha> linhas;
+    TRxMemoryData* t = RxMTitulos;
+    for (t->First(); !t->Eof(); t->Next())
+        linhas << TLinha{t->FieldByName(QStringLiteral("Fornecedor"))->AsFloat(), t->FieldByName(QStringLiteral("Valor"))->AsFloat(),
+                         t->FieldByName(QStringLiteral("SequencialTitulo"))->AsFloat(),
+                         t->FieldByName(QStringLiteral("DataVencimento"))->AsDateTime(),
+                         t->FieldByName(QStringLiteral("Adiantamento"))->AsInteger() == 1,
+                         t->FieldByName(QStringLiteral("Aprovado"))->AsInteger() == 1};
+    // By due date, as the grid sorted by its due-date column shows them.
+    std::stable_sort(linhas.begin(), linhas.end(), [](const TLinha& x, const TLinha& y) { return x.vencimento < y.vencimento; });
+    int posicao = 0;
+    for (const TLinha& l : linhas) {
+        ++posicao;
+        const Variant entidade = BuscaValorCampo(QStringLiteral("kaldo_mat.fornecedor"), QStringLiteral("id_entidade"),
+                                                 QStringLiteral("codigo_fornecedor"), l.fornecedor);
+        if (!EntidadeAtiva(entidade.toDouble()))
+            throw Exception(QStringLiteral(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
+                                           "de Entidades! "));
+        if (l.adiantamento) {
+            TQuery liga;
+            liga.SetDatabaseName(QStringLiteral("Data_Base"));
+            liga.SQL().SetText(QStringLiteral("UPDATE KALDO_FIN.TITULO_PAGAR\n   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                                              " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
+            liga.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+            liga.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetAsFloat(l.sequencial);
+            liga.ExecSQL();
+            TQuery pago;
+            pago.SetDatabaseName(QStringLiteral("Data_Base"));
+            pago.SQL().SetText(QStringLiteral(" SELECT /*PRG #1754*/ COALESCE(SUM(VN.VALOR_PAGO),0) VALOR \n"
+                                              "   FROM KALDO_MAT.VENCIMENTOS_NOTA VN, \n        KALDO_FIN.TITULO_PAGAR TP \n"
+                                              "  WHERE VN.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR \n"
+                                              "    AND TP.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL \n"
+                                              "    AND VN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA "));
+            pago.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+            pago.Open();
+            const double valorPago = pago.FieldByName(QStringLiteral("VALOR"))->AsFloat();
+            if (valorPago == 0 && nValotTotalNF == 0)
+                throw Exception(QStringLiteral("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"));
+            if (valorPago > nValotTotalNF)
+                throw Exception(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior "
+                                               "ao valor total da nota!"));
+            // The advance is the supplier's title: its costs and approval are not the note's to set.
+            continue;
+        }
+        const double titulo = ProximoSequencial(QStringLiteral("KALDO_FIN.SQ_TITULO_PAGAR"));
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QStringLiteral(R"(INSERT INTO KALDO_FIN.TITULO_PAGAR
+  (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR,
+   NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, ABATIMENTO, DESPESAS,
+   CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, DESCONTO_DIARIO, SEQUENCIAL_NOTA_ENTRADA, JUROS_MULTA, JUROS_MORA,
+   CODIGO_EMPRESA_LOCAL)
+SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO, :DATA_VENCIMENTO, :VALOR,
+       :NUMERO_TITULO, 0, 0, 0, 0,
+       (SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KALDO_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA),
+       'M', 0, 0, :CODIGO_EMPRESA,
+       (SELECT N.CODIGO_INDICE FROM KALDO_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA),
+       '.', 0, :SEQUENCIAL_NOTA_ENTRADA, 0, 0, :CODIGO_EMPRESA_LOCAL)"));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetAsFloat(titulo);
+        q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(l.fornecedor);
+        q.ParamByName(QStringLiteral("DATA_EMISSAO")).SetAsDate(DateOf(edt_Data->Date()));
+        q.ParamByName(QStringLiteral("DATA_VENCIMENTO")).SetAsDate(DateOf(l.vencimento));
+        q.ParamByName(QStringLiteral("VALOR")).SetAsFloat(l.valor);
+        q.ParamByName(QStringLiteral("NUMERO_TITULO")).SetAsString(NumeroNota + QLatin1Char('-') + QString::number(posicao));
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(CodigoEmpresa);
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).SetAsFloat(empresaLocal);
+        q.ExecSQL();
+        TQuery custo;
+        custo.SetDatabaseName(QStringLiteral("Data_Base"));
+        custo.SQL().SetText(QStringLiteral("SELECT KALDO_MAT_PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, "
+                                           ":SEQUENCIAL_TITULO_PAGAR)"));
+        custo.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+        custo.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetAsFloat(titulo);
+        custo.Open();
+        if (l.aprovado) {
+            TQuery aprova;
+            aprova.SetDatabaseName(QStringLiteral("Data_Base"));
+            aprova.SQL().SetText(QStringLiteral("SELECT KALDO_PKG_RPL.ENABLE_REPLICATION_MODE()"));
+            aprova.Open();
+            TQuery u;
+            u.SetDatabaseName(QStringLiteral("Data_Base"));
+            u.SQL().SetText(QStringLiteral("UPDATE KALDO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE "
+                                           "SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND "
+                                           "COALESCE(SITUACAO_APROVACAO, ' ') <> 'A'"));
+            u.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetAsFloat(titulo);
+            u.ExecSQL();
+            TQuery fim;
+            fim.SetDatabaseName(QStringLiteral("Data_Base"));
+            fim.SQL().SetText(QStringLiteral("SELECT KALDO_PKG_RPL.DISABLE_REPLICATION_MODE()"));
+            fim.Open();
+        }
+    }
 }
 
 } // namespace kaldo

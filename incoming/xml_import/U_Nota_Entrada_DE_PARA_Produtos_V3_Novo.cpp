@@ -1732,14 +1732,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
     try {
         ConfereLinhasEValores();
         if (TipoDocumentoXML != QLatin1String("CTe")) {
-            // The header, memories and items are written; the costs, orders, titles and hand-over are not
-            // there yet, so the note is not kept.
+            // Header, memories, items, costs and titles are written; the delivered orders, related
+            // documents and the hand-over are not there yet, so the note is not kept.
             const double nota = gravaCabecalhoNotaImportada();
             RxMemoryData->SortOnFields(QStringLiteral("ProdutoPara"));
             gravaMaterialFornecedor();
             geraItensNota();
             gravaConversoesEMemorias();
             gravaItensNota(nota);
+            gravaDistribuicaoCusto(nota);
+            gravaTitulosPagar(nota);
             throw Exception(QStringLiteral("Gravação da NF-e importada não disponível nesta versão"));
         }
         GravaNota();

@@ -392,6 +392,11 @@ public:
     void gravaParametrosCte();
     // Whether the freight line found its category's parameter.
     bool parametroCteEncontrado_ = false;
+    // The distribution as the items' cost objects (the last gathered warehouse by default).
+    void gravaDistribuicaoCusto(double nota);
+    // The titles by due date, numbered note-position; advances tied to the note and their paid
+    // amount checked; each new title's costs and, when marked, its approval.
+    void gravaTitulosPagar(double nota);
 
     // ---- purchase orders grid
     vcl::TSpeedButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr;

@@ -67,9 +67,9 @@ protected:
                  "insert into kaldo_fis.empresa (codigo_empresa, uf, aliq_pis_nao_cumulativo, aliq_cofins_nao_cumulativo, "
                  "aliq_pis_cumulativo, aliq_cofins_cumulativo) values (159, 'MT', 1.65, 7.6, 0.65, 3)",
                  "insert into kaldo_ven.entidade (id_entidade, nome, cpf_cnpj, uf, ativa) values "
-                 "(15901, 'Ferragens Itaúna Ltda', '12345678000195', 'SP', 1)",
+                 "(15901, 'Ferragens Itaúna Ltda', '12345678000195', 'SP', 1), (15999, 'Outro Fornecedor', NULL, 'MT', 1)",
                  "insert into kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, natureza_estabelecimento) "
-                 "values (15901, 15901, 'Ferragens Itaúna Ltda', '12345678000195', 2), (15999, NULL, 'Outro Fornecedor', NULL, 0)",
+                 "values (15901, 15901, 'Ferragens Itaúna Ltda', '12345678000195', 2), (15999, 15999, 'Outro Fornecedor', NULL, 0)",
                  "insert into kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, frete, devolucao) values "
                  "(15910, 'Compras', 0, 0), (15911, 'Fretes', 1, 0)",
                  "insert into kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) values ('CX', 'Caixa') "
@@ -131,7 +131,7 @@ protected:
               "delete from kaldo_mat.material where codigo_material in (159601, 159602)",
               "delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada in (15910, 15911)",
               "delete from kaldo_mat.fornecedor where codigo_fornecedor in (15901, 15999)",
-              "delete from kaldo_ven.entidade where id_entidade = 15901",
+              "delete from kaldo_ven.entidade where id_entidade in (15901, 15999)",
               "delete from kaldo_fis.empresa where codigo_empresa = 159"})
             Run(Q(sql));
     }
@@ -526,7 +526,7 @@ TEST_F(RecusasV3, EachRefusalWritesNothing) {
         {"Erro ao importar nota 123 - Valor dos Títulos não confere com os itens da nota.",
          [&] { Titulos({1000, 25.006}); }},
         {"Erro ao importar nota 123 -  - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
-         [&] { form->IdEntidade = 15999; }},
+         [&] { form->IdEntidade = 15998; }},
         {"Erro ao importar nota 123 -  - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
          [&] {
              Run(Q("update kaldo_mat.categoria_nota_entrada set devolucao = 1 where sequencial_categoria_entrada = 15910"));
@@ -1434,6 +1434,45 @@ TEST_F(RecusasV3, TheItemsAreWrittenWithTheirTaxesByTheMappedSituations) {
         Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
     }
     Run(Q("delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('000', '003')"));
+}
+
+TEST_F(RecusasV3, TheTitlesAreNumberedByDueDateAndAdvancesTiedToTheNote) {
+    Pronta();
+    form->codFornec = 15901;
+    const double nota = form->gravaCabecalhoNotaImportada();
+    const QString n = QString::number(nota, 'f', 0);
+    Insert(Q("kaldo_fin.titulo_pagar"), {{"sequencial_titulo_pagar", 159690}, {"codigo_empresa", 159}, {"codigo_fornecedor", 15901},
+                                         {"numero_titulo", "AD-1"}, {"origem", "A"}, {"valor", 50},
+                                         {"situacao_aprovacao", "A"}});
+    TRxMemoryData* t = form->RxMTitulos;
+    t->EmptyTable();
+    struct T {
+        int dia, mes;
+        double valor;
+        int adiantamento, aprovado;
+    };
+    for (const T& x : {T{10, 3, 300, 0, 1}, T{10, 1, 100, 0, 0}, T{5, 1, 50, 1, 1}, T{10, 2, 200, 0, 0}}) {
+        t->Append();
+        t->FieldByName(Q("Fornecedor"))->SetAsFloat(15901);
+        t->FieldByName(Q("DataVencimento"))->SetAsDateTime(EncodeDate(2024, x.mes, x.dia));
+        t->FieldByName(Q("Valor"))->SetAsFloat(x.valor);
+        t->FieldByName(Q("Adiantamento"))->SetAsInteger(x.adiantamento);
+        t->FieldByName(Q("Aprovado"))->SetAsInteger(x.aprovado);
+        if (x.adiantamento) t->FieldByName(Q("SequencialTitulo"))->SetAsFloat(159690);
+        t->Post();
+    }
+    form->nValotTotalNF = 650;
+    form->gravaTitulosPagar(nota);
+    // The advance (due 05/01) is position 1 and tied; the new titles follow by due date.
+    EXPECT_EQ(Valor1(Q("select string_agg(concat(numero_titulo, ':', valor, ':', coalesce(situacao_aprovacao, '-'), ':', "
+                       "codigo_empresa_local), ',' order by data_vencimento) from kaldo_fin.titulo_pagar where origem = 'M' "
+                       "and sequencial_nota_entrada = ") + n),
+              Q("123-2:100:N:159,123-3:200:N:159,123-4:300:A:159"));
+    EXPECT_EQ(Valor1(Q("select sequencial_nota_entrada from kaldo_fin.titulo_pagar where sequencial_titulo_pagar = 159690")), n);
+    Run(Q("delete from kaldo_fin.custo_titulo_pagar where sequencial_titulo_pagar in (select sequencial_titulo_pagar "
+          "from kaldo_fin.titulo_pagar where codigo_empresa = 159)"));
+    Run(Q("delete from kaldo_fin.titulo_pagar where codigo_empresa = 159"));
+    Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
 }
 
 } // namespace
