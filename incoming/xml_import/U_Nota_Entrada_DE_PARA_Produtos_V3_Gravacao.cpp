@@ -798,4 +798,32 @@ SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIM
     }
 }
 
+// ---- delivered purchase orders
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaOrdensCompraEntregues(double nota) {
+    QStringList ordens;
+    for (const QString& linha : Memo_OrdemCompra->Lines()->ToStringList())
+        if (!linha.trimmed().isEmpty()) ordens << linha.trimmed();
+    if (ordens.isEmpty()) return;
+    // Each line is a bound value, never part of the statement.
+    TQuery busca;
+    busca.SetDatabaseName(QStringLiteral("Data_Base"));
+    busca.SQL().SetText(QStringLiteral("SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA FROM KALDO_MAT.ORDEM_COMPRA O "
+                                       "WHERE O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA = ANY(string_to_array(:ORDENS, E'\\n')) "
+                                       "ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA"));
+    busca.ParamByName(QStringLiteral("ORDENS")).SetAsString(ordens.join(QLatin1Char('\n')));
+    busca.Open();
+    for (busca.First(); !busca.Eof(); busca.Next()) {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QStringLiteral("SELECT KALDO_MAT_PKG_NOTA_ENTRADA.INSERE_ORDEM_COMPRA_ENTREGUE(:SEQUENCIAL_NOTA_ENTRADA, "
+                                       ":ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA, CAST(:p_data_entrada AS timestamp))"));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+        q.ParamByName(QStringLiteral("ANO_ORDEM_COMPRA")).SetAsFloat(busca.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA"))->AsFloat());
+        q.ParamByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).SetAsFloat(busca.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA"))->AsFloat());
+        q.ParamByName(QStringLiteral("p_data_entrada")).SetAsDateTime(edt_Data->Date());
+        q.Open();
+    }
+}
+
 } // namespace kaldo

@@ -1732,8 +1732,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
     try {
         ConfereLinhasEValores();
         if (TipoDocumentoXML != QLatin1String("CTe")) {
-            // Header, memories, items, costs and titles are written; the delivered orders, related
-            // documents and the hand-over are not there yet, so the note is not kept.
+            // Header, memories, items, costs, orders and titles are written; the related documents and
+            // the hand-over are not there yet, so the note is not kept.
             const double nota = gravaCabecalhoNotaImportada();
             RxMemoryData->SortOnFields(QStringLiteral("ProdutoPara"));
             gravaMaterialFornecedor();
@@ -1741,6 +1741,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
             gravaConversoesEMemorias();
             gravaItensNota(nota);
             gravaDistribuicaoCusto(nota);
+            gravaOrdensCompraEntregues(nota);
             gravaTitulosPagar(nota);
             throw Exception(QStringLiteral("Gravação da NF-e importada não disponível nesta versão"));
         }

@@ -397,6 +397,8 @@ public:
     // The titles by due date, numbered note-position; advances tied to the note and their paid
     // amount checked; each new title's costs and, when marked, its approval.
     void gravaTitulosPagar(double nota);
+    // The memo's orders delivered by the note, settled at entry unless the configuration defers it.
+    void gravaOrdensCompraEntregues(double nota);
 
     // ---- purchase orders grid
     vcl::TSpeedButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr;

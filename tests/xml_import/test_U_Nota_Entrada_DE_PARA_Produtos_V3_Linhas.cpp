@@ -1475,4 +1475,50 @@ TEST_F(RecusasV3, TheTitlesAreNumberedByDueDateAndAdvancesTiedToTheNote) {
     Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
 }
 
+TEST_F(RecusasV3, TheMemosOrdersAreDeliveredAndReceivedUpToWhatIsOpen) {
+    Run(Q("insert into kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+          "codigo_fornecedor) values (2024, 15, '2024/15', 159, 15901), (2024, 16, '2024/16', 159, 15901)"));
+    Run(Q("insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+          "quantidade, quantidade_recebida) values (159601, 2024, 15, 159601, 10, 4), (159602, 2024, 15, 159601, 2, 0), "
+          "(159603, 2024, 16, 159601, 5, 5)"));
+    auto recebido = [&] {
+        return Valor1(Q("select string_agg(concat(id_item_compra, ':', quantidade_recebida), ',' order by id_item_compra) "
+                        "from kaldo_mat.item_compra where id_item_compra between 159601 and 159603"));
+    };
+    auto entrega = [&](double quantidade) {
+        Pronta();
+        form->codFornec = 15901;
+        form->Memo_OrdemCompra->Lines()->SetText(Q("2024/15\n2024/99"));
+        const double nota = form->gravaCabecalhoNotaImportada();
+        Insert(Q("kaldo_mat.item_entrada"), {{"sequencial_item_entrada", 159690 + static_cast<int>(quantidade)},
+                                             {"sequencial_nota_entrada", nota}, {"codigo_material", 159601},
+                                             {"quantidade", quantidade}});
+        form->gravaOrdensCompraEntregues(nota);
+        return nota;
+    };
+    const double nota = entrega(7);
+    EXPECT_EQ(Valor1(QStringLiteral("select string_agg(concat(ano_ordem_compra, '/', numero_ordem_compra), ',') from "
+                                    "kaldo_mat.ordem_compra_entregue where sequencial_nota_entrada = %1")
+                         .arg(nota, 0, 'f', 0)),
+              Q("2024/15"));
+    EXPECT_EQ(recebido(), Q("159601:10,159602:1,159603:5"));
+    EXPECT_EQ(Valor1(Q("select count(*) from kaldo_mat.ordem_compra where data_baixa is not null")), Q("0"));
+    // The rest received: the order is settled. A settlement deferred to the closing receives nothing.
+    entrega(1);
+    EXPECT_EQ(recebido(), Q("159601:10,159602:2,159603:5"));
+    EXPECT_EQ(Valor1(Q("select concat(ano_ordem_compra, '/', numero_ordem_compra) from kaldo_mat.ordem_compra "
+                       "where data_baixa is not null")),
+              Q("2024/15"));
+    Run(Q("update kaldo_mat.item_compra set quantidade_recebida = 0 where id_item_compra = 159602"));
+    Run(Q("insert into kaldo.config_kaldo (inicio_baixa_oc_fechamento) values ('2024-01-01')"));
+    entrega(2);
+    EXPECT_EQ(recebido(), Q("159601:10,159602:0,159603:5"));
+    for (const char* sql : {"delete from kaldo_mat.ordem_compra_entregue where ano_ordem_compra = 2024",
+                            "delete from kaldo_mat.item_entrada where sequencial_item_entrada between 159690 and 159699",
+                            "delete from kaldo_mat.item_compra where id_item_compra between 159601 and 159603",
+                            "delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2024",
+                            "delete from kaldo_mat.nota_entrada where codigo_empresa = 159"})
+        Run(Q(sql));
+}
+
 } // namespace

@@ -71,5 +71,6 @@ CREATE TABLE kaldo.config_kaldo (
   utiliza_fechamento_fin_frete numeric,  -- 1: carriers with a plan get their freight titles from it
   inicio_fechamento_comissao timestamp(0),  -- incoming notes settle the agents' commission closings made from then on
   ini_fechamento_comissao_compra timestamp(0),  -- the same for the purchase commission and freight closings
-  valida_situacao_ne_fechamento numeric  -- 1: an NF-e closes only when authorised, its confirmation sent
+  valida_situacao_ne_fechamento numeric,  -- 1: an NF-e closes only when authorised, its confirmation sent
+  inicio_baixa_oc_fechamento timestamp(0)  -- notes entered from then on settle their purchase orders when closed, not at entry
 );
