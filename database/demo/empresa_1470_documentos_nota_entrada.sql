@@ -138,7 +138,7 @@ VALUES (147001, 147003, 147001, 147001, 2, 'UN', 100.00, 200.00),
 
 INSERT INTO kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, codigo_fornecedor,
                                     data_emissao, valor_total, enviada, aprovado, id_integracao, ano_processo, numero_processo,
-                                    data_previsao_entrega, valor_descontos, ipi, valor_acrescimos)
+                                    previsao_entrega, valor_descontos, ipi, valor_acrescimos)
 VALUES (2026, 147001, 'OC-147001', 1470, 147001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '7 days', 200.00, 1, 'S',
         NULL, NULL, NULL, NULL, NULL, NULL, NULL),
        (2026, 147002, '  OC-147002 ', 1470, 147001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '7 days', 230.00, 1, 'S',

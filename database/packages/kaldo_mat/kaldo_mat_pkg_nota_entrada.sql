@@ -294,3 +294,72 @@ SELECT e.material, e.nome::varchar, e.und::varchar, e.tol,
 $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_nota_entrada.ppl_divergencia_nota(numeric) TO kaldo_user;
+
+-- ATUALIZAORDEMCOMPRA (a rule of ours): the quantities of the note's items are
+-- received on the items of the same material of the orders the note delivered,
+-- lowest item first, each up to what it still has open; an order with nothing
+-- left open is settled (DATA_BAIXA) on the note's entry date.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_entrada.atualizaordemcompra(p_sequencial_nota_entrada numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  r record;
+  c record;
+  v_resto numeric;
+  v_parte numeric;
+BEGIN
+  FOR r IN SELECT i.codigo_material, SUM(COALESCE(i.quantidade, 0)) quantidade
+             FROM kaldo_mat.item_entrada i
+            WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
+            GROUP BY i.codigo_material LOOP
+    v_resto := r.quantidade;
+    FOR c IN SELECT ic.id_item_compra, COALESCE(ic.quantidade, 0) - COALESCE(ic.quantidade_recebida, 0) aberto
+               FROM kaldo_mat.item_compra ic
+               JOIN kaldo_mat.ordem_compra_entregue oe ON oe.ano_ordem_compra = ic.ano_ordem_compra
+                                                      AND oe.numero_ordem_compra = ic.numero_ordem_compra
+              WHERE oe.sequencial_nota_entrada = p_sequencial_nota_entrada
+                AND ic.codigo_material = r.codigo_material
+              ORDER BY ic.id_item_compra LOOP
+      EXIT WHEN v_resto <= 0;
+      CONTINUE WHEN c.aberto <= 0;
+      v_parte := LEAST(v_resto, c.aberto);
+      UPDATE kaldo_mat.item_compra SET quantidade_recebida = COALESCE(quantidade_recebida, 0) + v_parte
+       WHERE id_item_compra = c.id_item_compra;
+      v_resto := v_resto - v_parte;
+    END LOOP;
+  END LOOP;
+  UPDATE kaldo_mat.ordem_compra o
+     SET data_baixa = (SELECT n.data_entrada FROM kaldo_mat.nota_entrada n
+                        WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada)
+   WHERE (o.ano_ordem_compra, o.numero_ordem_compra) IN
+         (SELECT oe.ano_ordem_compra, oe.numero_ordem_compra FROM kaldo_mat.ordem_compra_entregue oe
+           WHERE oe.sequencial_nota_entrada = p_sequencial_nota_entrada)
+     AND o.data_baixa IS NULL
+     AND NOT EXISTS (SELECT 1 FROM kaldo_mat.item_compra ic
+                      WHERE ic.ano_ordem_compra = o.ano_ordem_compra AND ic.numero_ordem_compra = o.numero_ordem_compra
+                        AND COALESCE(ic.quantidade_recebida, 0) < COALESCE(ic.quantidade, 0));
+END $function$;
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_nota_entrada.atualizaordemcompra(numeric) TO kaldo_user;
+
+-- The block of the XML import's order statement (a rule of ours as one routine):
+-- the note delivers the order; the orders are settled at once unless the
+-- configuration moved their settlement to the closing from a date on or before
+-- the entry.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_entrada.insere_ordem_compra_entregue(
+  p_sequencial_nota_entrada numeric, p_ano_ordem_compra numeric, p_numero_ordem_compra numeric, p_data_entrada timestamp)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_inicio timestamp;
+BEGIN
+  INSERT INTO kaldo_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
+  VALUES (p_sequencial_nota_entrada, p_ano_ordem_compra, p_numero_ordem_compra);
+  SELECT c.inicio_baixa_oc_fechamento INTO v_inicio FROM kaldo.config_kaldo c LIMIT 1;
+  IF v_inicio IS NULL OR p_data_entrada < v_inicio THEN
+    PERFORM kaldo_mat_pkg_nota_entrada.atualizaordemcompra(p_sequencial_nota_entrada);
+  END IF;
+END $function$;
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_nota_entrada.insere_ordem_compra_entregue(numeric, numeric, numeric, timestamp)
+  TO kaldo_user;

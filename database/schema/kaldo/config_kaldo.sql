@@ -75,5 +75,6 @@ CREATE TABLE kaldo.config_kaldo (
   -- 2: the stock control version whose physical-reception divergences are never written off
   versao_controle_estoque numeric,
   insere_titulo_automatico_nf numeric,  -- 1: a note's prepared title is stored before its editor opens
-  validar_cnpj_cpf numeric  -- 1: a payment's payee CPF or CNPJ is checked before it is stored
+  validar_cnpj_cpf numeric,  -- 1: a payment's payee CPF or CNPJ is checked before it is stored
+  inicio_baixa_oc_fechamento timestamp(0)  -- notes entered from then on settle their purchase orders when closed, not at entry
 );

@@ -92,5 +92,20 @@ CREATE TABLE kaldo_mat.nota_entrada (
   justificativa_baixa_divergen varchar(500),
   importacao_verantis_api numeric,
   arquivo_xml text,  -- the received NF-e or CT-e the note was imported from, whole
+  -- the header's own tax totals and flags an imported note starts with (0)
+  base_icms numeric,
+  aliquota_icms numeric,
+  valor_icms numeric,
+  isentos_icms numeric,
+  outras_icms numeric,
+  base_ipi numeric,
+  aliquota_ipi numeric,
+  isentos_ipi numeric,
+  outras_ipi numeric,
+  valor_transferido numeric,
+  complemento numeric,
+  impressao_base_icms numeric,
+  necessita_ajuste_manual numeric,
+  acerto_pessoa_juridica numeric,
   CONSTRAINT nota_entrada_pkey PRIMARY KEY (sequencial_nota_entrada)
 );

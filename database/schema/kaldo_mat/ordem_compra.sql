@@ -18,7 +18,7 @@ CREATE TABLE kaldo_mat.ordem_compra (
   -- the purchase process it came from, its expected delivery and currency index
   ano_processo numeric,
   numero_processo numeric,
-  data_previsao_entrega timestamp(0),
+  previsao_entrega timestamp(0),
   codigo_indice numeric,
   -- the order's discount, IPI and additions
   valor_descontos numeric,
