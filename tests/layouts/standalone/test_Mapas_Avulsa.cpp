@@ -6,6 +6,7 @@
 #include "core/Rotinas.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Calmquin.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Fendrowalkery.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Jorpalenz.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Continuo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Saltremond.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Dorphane.h"
@@ -166,6 +167,34 @@ const char* const kRetencoes[] = {
     " aliquota, valor, imposto_debitado) values (10404, 10401, 1041, 1, 1041, 1, 5933, 510, 510, 1.5, 7.65, 7.65)",
 };
 
+// The plain-text form: its customer block from the customer row (long where the form cuts),
+// a second CFOP that the form cuts, a large quantity, two discounts and three titles on the note itself.
+const std::vector<Forma> kTextoSimples = {
+    {"jorpalenz", &Impressao_Nota_Avulsa_Jorpalenz, false, false},
+};
+const char* const kNotaEmTexto[] = {
+    "update kaldo.config_kaldo set controla_formulario = 0",
+    "update kaldo_fin.cliente set razao_social = 'Frigorifico Cliente Boi Bravo Comercio de Carnes Ltda',"
+    " endereco = 'Avenida do Cliente Comprador Atacadista', numero = '41', bairro = 'Bairro Cliente Distante',"
+    " cidade = 'Varzea Grande do Sul Mato Grosso', uf = 'RO', cep = '78141041',"
+    " inscricao_estadual = '1310419991234567890' where codigo_cliente = 1041",
+    "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao) values (6933, 'Venda interestadual de terceiros')"
+    " on conflict do nothing",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+    " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
+    " aliquota, valor, imposto_debitado) values (10405, 10401, 1, 1, 1, 1, 6933, 10, 10, 12, 1.2, 1.2)",
+    "update kaldo_mat.item_nota_servico set quantidade = 1234 where sequencial_item_nota_servico = 1040102",
+    "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida = 10401",
+    "insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo,"
+    " percentual, valor) values (104011, 10401, 'ES', 1.5, 7.5), (104012, 10401, 'PR', 12, 10)",
+    "update kaldo_fin.titulo_receber set sequencial_nota_saida = 10401 where sequencial_titulo_receber in (1040101, 1040102)",
+    "insert into kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, data_vencimento, valor,"
+    " sequencial_nota_saida) values (1040103, '000700-3', null, 234.56, 10401)",
+    "update kaldo_mat.nota_saida set observacoes_corpo = 'Primeira parte da observacao do corpo que cabe em cinquenta"
+    " e cinco | segunda parte da observacao que tambem tem cinquenta e cinco letras | terceira parte da observacao"
+    " com o total ao lado direito dela | resto perdido' where sequencial_nota_saida = 10401",
+};
+
 class MapaAvulsa : public AvulsaTest {
 protected:
     void SetUp() override {
@@ -252,4 +281,13 @@ TEST_F(MapaAvulsa, TheFormsWithGoodsAndServicesAreasPrintEachFieldWhereTheirMaps
 TEST_F(MapaAvulsa, TheFormThatNumbersTheNoteAndListsItsWithheldTaxesPrintsEachFieldWhereItsMapPutsIt) {
     Confere(kNumeradaComRetencoes, {kBemEServico[0], kBemEServico[1], kRetencoes[0], kRetencoes[1], kRetencoes[2],
                                     kRetencoes[3]});
+}
+
+TEST_F(MapaAvulsa, ThePlainTextFormPrintsEachFieldWhereItsMapPutsIt) {
+    WriteSetting(kRDprintDestinos, QStringLiteral("PRN"), QStringLiteral("arquivo:nota.prn"));
+    Confere(kTextoSimples, {kNotaEmTexto[0], kNotaEmTexto[1], kNotaEmTexto[2], kNotaEmTexto[3], kNotaEmTexto[4],
+                            kNotaEmTexto[5], kNotaEmTexto[6], kNotaEmTexto[7], kNotaEmTexto[8], kNotaEmTexto[9]});
+    // The other forms' tests know no such nature of operation.
+    Run(QStringLiteral("delete from kaldo_fis.tributacao_saida where id_tributacao_saida = 10405"));
+    Run(QStringLiteral("delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao = 6933"));
 }
