@@ -11,6 +11,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Saltremond.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Dorphane.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Volmiter.h"
+#include "layouts/standalone/U_ImpressaoNotaAvulsaLostrevinGomplertavis.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaSiblo.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaTonskelfarn.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Desquallin.h"
@@ -90,6 +91,7 @@ const std::vector<Forma> kOutras = {
     {"mirastelon", &Impressao_Nota_Avulsa_Mirastelon, true},
     {"desquallin", &Impressao_Nota_Avulsa_Desquallin},
     {"siblo", &ImpressaoNotaAvulsaSiblo},
+    {"lostrevin_gomplertavis", &ImpressaoNotaAvulsaLostrevinGomplertavis},
 };
 
 // The forms that continue a long note on further forms and can number it at print time.
