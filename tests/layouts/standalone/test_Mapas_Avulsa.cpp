@@ -21,6 +21,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Pelgravon.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Plemarok.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Torvanic.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Umbrax.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Wexolquant.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vandrisk.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
@@ -133,6 +134,10 @@ const std::vector<Forma> kBensEServicos = {
     {"plemarok", &Impressao_Nota_Avulsa_Plemarok, false, true, true},
     {"torvanic", &Impressao_Nota_Avulsa_Torvanic, true, true, true},
     {"wexolquant", &Impressao_Nota_Avulsa_Wexolquant, true, false, false, true},
+};
+// The form with a products area and a services area, its income tax and its ISS block.
+const std::vector<Forma> kProdutosEServicos = {
+    {"umbrax", &Impressao_Nota_Avulsa_Umbrax, true, false, false, true},
 };
 // The first item a good with a CFOP of its own, the second a service with income tax withheld,
 // and the note's ISS and carrier mark.
@@ -292,4 +297,9 @@ TEST_F(MapaAvulsa, ThePlainTextFormPrintsEachFieldWhereItsMapPutsIt) {
     // The other forms' tests know no such nature of operation.
     Run(QStringLiteral("delete from kaldo_fis.tributacao_saida where id_tributacao_saida = 10405"));
     Run(QStringLiteral("delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao = 6933"));
+}
+
+TEST_F(MapaAvulsa, TheFormWithProductAndServiceAreasPrintsEachFieldWhereItsMapPutsIt) {
+    Confere(kProdutosEServicos, {kBemEServico[0], kBemEServico[1], kBemEServico[2], kBemEServico[3], kBemEServico[4],
+                                 kBemEServico[5], kBemEServico[6], kBemEServico[7], kBemEServico[8], kRetencoes[0]});
 }
