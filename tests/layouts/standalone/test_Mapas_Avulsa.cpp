@@ -16,6 +16,7 @@
 #include "layouts/standalone/U_ImpressaoNotaAvulsaTonskelfarn.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Desquallin.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Lobrain.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor_Quimica.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ombrelix.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Pelgravon.h"
@@ -93,6 +94,7 @@ const std::vector<Forma> kOutras = {
     {"desquallin", &Impressao_Nota_Avulsa_Desquallin},
     {"siblo", &ImpressaoNotaAvulsaSiblo},
     {"lostrevin_gomplertavis", &ImpressaoNotaAvulsaLostrevinGomplertavis},
+    {"lobrain", &Impressao_Nota_Avulsa_Lobrain},
 };
 
 // The forms that continue a long note on further forms and can number it at print time.
