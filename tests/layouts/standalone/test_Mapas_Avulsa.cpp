@@ -21,6 +21,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ombrelix.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Pelgravon.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Plemarok.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Quenida.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Torvanic.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Umbrax.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Wexolquant.h"
@@ -204,6 +205,20 @@ const char* const kNotaEmTexto[] = {
     " com o total ao lado direito dela | resto perdido' where sequencial_nota_saida = 10401",
 };
 
+// The form behind the host's dialog that keeps the page the host set: its company prints "XX" and
+// the item columns with IPI, an IPI value on the second item; the stored number is printed.
+const std::vector<Forma> kPaginaDoHospedeiro = {
+    {"quenida", &Impressao_Nota_Avulsa_Quenida, true, false, false, true},
+};
+const char* const kParametrosDaEmpresa[] = {
+    "update kaldo.config_kaldo set controla_formulario = 1",
+    "delete from kaldo_ven.parametros where codigo_empresa = 1",
+    "insert into kaldo_ven.parametros (codigo_empresa, imprime_tipo_nota, imprime_ipi_nota, percentual_base,"
+    " imprime_frete_nota) values (1, 1, 1, 0, 0)",
+    "update kaldo_mat.item_nota_servico set ipi_valor = 25.5 where sequencial_item_nota_servico = 1040102",
+    "update kaldo_mat.item_nota_servico set ipi_valor = 8.25 where sequencial_item_nota_servico = 1040101",
+};
+
 class MapaAvulsa : public AvulsaTest {
 protected:
     void SetUp() override {
@@ -304,4 +319,14 @@ TEST_F(MapaAvulsa, ThePlainTextFormPrintsEachFieldWhereItsMapPutsIt) {
 TEST_F(MapaAvulsa, TheFormWithProductAndServiceAreasPrintsEachFieldWhereItsMapPutsIt) {
     Confere(kProdutosEServicos, {kBemEServico[0], kBemEServico[1], kBemEServico[2], kBemEServico[3], kBemEServico[4],
                                  kBemEServico[5], kBemEServico[6], kBemEServico[7], kBemEServico[8], kRetencoes[0]});
+}
+
+TEST_F(MapaAvulsa, TheFormOnTheHostsPagePrintsEachFieldWhereItsMapPutsIt) {
+    rd.SetTamanhoQteLinhas(72);
+    rd.SetTamanhoQteColunas(170);
+    rd.SetTamanhoQteLPP(Oito);
+    rd.SetFonteTamanhoPadrao(S17cpp);
+    Confere(kPaginaDoHospedeiro, {kParametrosDaEmpresa[0], kParametrosDaEmpresa[1], kParametrosDaEmpresa[2],
+                                  kParametrosDaEmpresa[3], kParametrosDaEmpresa[4]});
+    Run(QStringLiteral("delete from kaldo_ven.parametros where codigo_empresa = 1"));
 }
