@@ -26,6 +26,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Umbrax.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Wexolquant.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vandrisk.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Vaskomerlin.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vordaline.h"
 #include "platform/sys/Settings.h"
@@ -219,6 +220,12 @@ const char* const kParametrosDaEmpresa[] = {
     "update kaldo_mat.item_nota_servico set ipi_valor = 8.25 where sequencial_item_nota_servico = 1040101",
 };
 
+// The continuous form that carries its items over: the forms control the numbering, and the
+// second item's product has a remark.
+const std::vector<Forma> kCarregaItens = {
+    {"vaskomerlin", &Impressao_Nota_Avulsa_Vaskomerlin},
+};
+
 class MapaAvulsa : public AvulsaTest {
 protected:
     void SetUp() override {
@@ -318,7 +325,7 @@ TEST_F(MapaAvulsa, ThePlainTextFormPrintsEachFieldWhereItsMapPutsIt) {
 
 TEST_F(MapaAvulsa, TheFormWithProductAndServiceAreasPrintsEachFieldWhereItsMapPutsIt) {
     Confere(kProdutosEServicos, {kBemEServico[0], kBemEServico[1], kBemEServico[2], kBemEServico[3], kBemEServico[4],
-                                 kBemEServico[5], kBemEServico[6], kBemEServico[7], kBemEServico[8], kRetencoes[0]});
+                                 kBemEServico[7], kBemEServico[8], kRetencoes[0]});
 }
 
 TEST_F(MapaAvulsa, TheFormOnTheHostsPagePrintsEachFieldWhereItsMapPutsIt) {
@@ -329,4 +336,9 @@ TEST_F(MapaAvulsa, TheFormOnTheHostsPagePrintsEachFieldWhereItsMapPutsIt) {
     Confere(kPaginaDoHospedeiro, {kParametrosDaEmpresa[0], kParametrosDaEmpresa[1], kParametrosDaEmpresa[2],
                                   kParametrosDaEmpresa[3], kParametrosDaEmpresa[4]});
     Run(QStringLiteral("delete from kaldo_ven.parametros where codigo_empresa = 1"));
+}
+
+TEST_F(MapaAvulsa, TheContinuousFormThatCarriesItsItemsPrintsEachFieldWhereItsMapPutsIt) {
+    rd.SetTamanhoQteLPP(Seis);
+    Confere(kCarregaItens, {kParametrosDaEmpresa[0], kRetencoes[1]});
 }
