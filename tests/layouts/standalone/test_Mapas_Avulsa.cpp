@@ -21,6 +21,7 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ombrelix.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Pelgravon.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Plemarok.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Pomeltar.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Quenida.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Torvanic.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Umbrax.h"
@@ -225,6 +226,10 @@ const char* const kParametrosDaEmpresa[] = {
 const std::vector<Forma> kCarregaItens = {
     {"vaskomerlin", &Impressao_Nota_Avulsa_Vaskomerlin},
 };
+// Its sub-form for company 7, which numbers every note before printing it.
+const std::vector<Forma> kSubformaNumerada = {
+    {"pomeltar", &Impressao_Nota_Avulsa_Pomeltar},
+};
 
 class MapaAvulsa : public AvulsaTest {
 protected:
@@ -341,4 +346,9 @@ TEST_F(MapaAvulsa, TheFormOnTheHostsPagePrintsEachFieldWhereItsMapPutsIt) {
 TEST_F(MapaAvulsa, TheContinuousFormThatCarriesItsItemsPrintsEachFieldWhereItsMapPutsIt) {
     rd.SetTamanhoQteLPP(Seis);
     Confere(kCarregaItens, {kParametrosDaEmpresa[0], kRetencoes[1]});
+}
+
+TEST_F(MapaAvulsa, TheSubFormThatNumbersEveryNotePrintsEachFieldWhereItsMapPutsIt) {
+    rd.SetTamanhoQteLPP(Seis);
+    Confere(kSubformaNumerada, {kRetencoes[1], kBemEServico[2]});
 }
