@@ -61,6 +61,13 @@ public:
 
 private:
     void P(int linha, int coluna, const QString& texto) { rd_.Imp(linha, coluna, texto); }
+    // The quantity starts on the unit's second column: placed by its digits, its padding does
+    // not wipe out the rest of the unit.
+    void PorDigitos(int linha, int coluna, const QString& texto) {
+        qsizetype brancos = 0;
+        while (brancos < texto.size() - 1 && texto.at(brancos) == u' ') ++brancos;
+        P(linha, coluna + static_cast<int>(brancos), texto.mid(brancos));
+    }
     void PF(int linha, int coluna, const QString& texto, TFonte estilo = comp17) {
         rd_.ImpF(linha, coluna, texto, estilo);
     }
@@ -135,7 +142,7 @@ private:
             P(l, 1, CompletaEsquerda(FormatFloat(QStringLiteral("#####"), Num(it, "CODIGO_PRODUTO")), 5));
         P(l, 48, Txt(it, "CODIGO_SITUACAO_TRIBUTARIA"));
         P(l, 52, Txt(it, "CODIGO_UNIDADE_MEDIDA").left(3));
-        P(l, 53, CompletaEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(it, "QUANTIDADE")), 7));
+        PorDigitos(l, 53, CompletaEsquerda(FormatFloat(QStringLiteral("00#.###"), Num(it, "QUANTIDADE")), 7));
         P(l, 65, CompletaEsquerda(FormatFloat(QStringLiteral("###,##0.0000"), Num(it, "VALOR_UNITARIO")), 8));
         P(l, 79, CompletaEsquerda(FormatFloat(kMascaraMoeda, Num(it, "VALOR_TOTAL")), 10));
         P(l, 94, FormatFloat(QStringLiteral("#0"), Num(it, "ICMS")));

@@ -15,6 +15,7 @@ constexpr char16_t kCp1252[32] = {
 struct State {
     char base = 'P';
     bool condensed = false, wide = false, bold = false, italic = false, underline = false;
+    bool doubleStrike = false;
     int lpi = 6, length = 66;
     double x = 0;   // 1/60 inch
     int line = 1, page = 1;
@@ -34,6 +35,7 @@ QString EscPCell::Style() const {
     if (Bold) s += u'b';
     if (Underline) s += u'u';
     if (Italic) s += u'i';
+    if (DoubleStrike) s += u'd';
     return s;
 }
 
@@ -117,6 +119,8 @@ EscPJob ReadEscP(const QByteArray& bytes) {
             case 'F': st.bold = false; i += 2; break;
             case '4': st.italic = true; i += 2; break;
             case '5': st.italic = false; i += 2; break;
+            case 'G': st.doubleStrike = true; i += 2; break;
+            case 'H': st.doubleStrike = false; i += 2; break;
             case 0x0F: st.condensed = true; i += 2; break;   // ESC SI
             case 0x12: st.condensed = false; i += 2; break;  // ESC DC2: cancels condensed, as DC2 does
             default:
@@ -159,6 +163,7 @@ EscPJob ReadEscP(const QByteArray& bytes) {
             cell.Bold = st.bold;
             cell.Italic = st.italic;
             cell.Underline = st.underline;
+            cell.DoubleStrike = st.doubleStrike;
             job.Cells.push_back(cell);
             inRun = true;
         }

@@ -3,7 +3,7 @@
 // pitch and styles. It knows only the commands the forms' printer is sent
 // (reset, line spacing, page length, absolute and relative horizontal
 // position, the pitches, condensed (SI, ESC SI) and its end (DC2, ESC DC2),
-// double width, bold, italic, underline, CR,
+// double width, bold, italic, underline, double-strike (ESC G, ESC H), CR,
 // LF, FF); any other byte sequence is an error naming its offset, so that a
 // command the printer would act on differently never passes unseen.
 #pragma once
@@ -24,11 +24,13 @@ struct EscPCell {
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
+    bool DoubleStrike = false;
     QString Text;        // Windows-1252 decoded
 
     // Width of one character in 1/60 inch.
     double CharWidth() const { return 60.0 / Pitch * (DoubleWidth ? 2 : 1); }
-    // "10", "17x" (double width), "10b" (bold), "12u" (underline), "10i" (italic), combined in that order.
+    // "10", "17x" (double width), "10b" (bold), "12u" (underline), "10i" (italic), "10d" (double-strike),
+    // combined in that order.
     QString Style() const;
 };
 

@@ -390,6 +390,20 @@ TEST_F(Jorpalenz, TwelveRowsOpenAnEmptySecondFormAndTheFirstTitleCanMakeThirteen
     EXPECT_TRUE(l[54].contains(QStringLiteral("C/APRES")));
 }
 
+// Nothing selected (or nothing of origin 'M'): no empty job goes to the printer, whose queue
+// would refuse it as an error, and nothing is written.
+TEST_F(Jorpalenz, AnEmptySelectionSendsNothingAndWritesNothing) {
+    NotaJorpalenz(10401, 123, 2);
+    Campo(10401, QStringLiteral("origem = 'P'"));
+    for (bool selecionada : {false, true}) {
+        Run(QStringLiteral("delete from kaldo.clausula_in"));
+        if (selecionada) Seleciona({10401});
+        EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Jorpalenz)) << selecionada;
+        EXPECT_TRUE(enviados.empty()) << selecionada;
+        EXPECT_EQ(Situacao(10401), QStringLiteral("G")) << selecionada;
+    }
+}
+
 TEST_F(Jorpalenz, OneNoteARunARefusedHandOverAndTheControlledForm) {
     NotaJorpalenz(10401, 123, 2);
     NotaJorpalenz(10402, 124, 2);

@@ -6,21 +6,28 @@
 #include "core/Rotinas.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Calmquin.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Fendrowalkery.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Jorpalenz.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Continuo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Saltremond.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Dorphane.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Nastrel_Volmiter.h"
+#include "layouts/standalone/U_ImpressaoNotaAvulsaLostrevinGomplertavis.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaSiblo.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaTonskelfarn.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Desquallin.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Lobrain.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Kelvor_Quimica.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Ombrelix.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Pelgravon.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Plemarok.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Pomeltar.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Quenida.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Torvanic.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Umbrax.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Wexolquant.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vandrisk.h"
+#include "layouts/standalone/U_Impressao_Nota_Avulsa_Vaskomerlin.h"
 #include "layouts/standalone/U_ImpressaoNotaAvulsaVordalineNovo.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vordaline.h"
 #include "platform/sys/Settings.h"
@@ -89,6 +96,8 @@ const std::vector<Forma> kOutras = {
     {"mirastelon", &Impressao_Nota_Avulsa_Mirastelon, true},
     {"desquallin", &Impressao_Nota_Avulsa_Desquallin},
     {"siblo", &ImpressaoNotaAvulsaSiblo},
+    {"lostrevin_gomplertavis", &ImpressaoNotaAvulsaLostrevinGomplertavis},
+    {"lobrain", &Impressao_Nota_Avulsa_Lobrain},
 };
 
 // The forms that continue a long note on further forms and can number it at print time.
@@ -131,6 +140,10 @@ const std::vector<Forma> kBensEServicos = {
     {"torvanic", &Impressao_Nota_Avulsa_Torvanic, true, true, true},
     {"wexolquant", &Impressao_Nota_Avulsa_Wexolquant, true, false, false, true},
 };
+// The form with a products area and a services area, its income tax and its ISS block.
+const std::vector<Forma> kProdutosEServicos = {
+    {"umbrax", &Impressao_Nota_Avulsa_Umbrax, true, false, false, true},
+};
 // The first item a good with a CFOP of its own, the second a service with income tax withheld,
 // and the note's ISS and carrier mark.
 const char* const kBemEServico[] = {
@@ -164,6 +177,58 @@ const char* const kRetencoes[] = {
     "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
     " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
     " aliquota, valor, imposto_debitado) values (10404, 10401, 1041, 1, 1041, 1, 5933, 510, 510, 1.5, 7.65, 7.65)",
+};
+
+// The plain-text form: its customer block from the customer row (long where the form cuts),
+// a second CFOP that the form cuts, a large quantity, two discounts and three titles on the note itself.
+const std::vector<Forma> kTextoSimples = {
+    {"jorpalenz", &Impressao_Nota_Avulsa_Jorpalenz, false, false},
+};
+const char* const kNotaEmTexto[] = {
+    "update kaldo.config_kaldo set controla_formulario = 0",
+    "update kaldo_fin.cliente set razao_social = 'Frigorifico Cliente Boi Bravo Comercio de Carnes Ltda',"
+    " endereco = 'Avenida do Cliente Comprador Atacadista', numero = '41', bairro = 'Bairro Cliente Distante',"
+    " cidade = 'Varzea Grande do Sul Mato Grosso', uf = 'RO', cep = '78141041',"
+    " inscricao_estadual = '1310419991234567890' where codigo_cliente = 1041",
+    "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao) values (6933, 'Venda interestadual de terceiros')"
+    " on conflict do nothing",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+    " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
+    " aliquota, valor, imposto_debitado) values (10405, 10401, 1, 1, 1, 1, 6933, 10, 10, 12, 1.2, 1.2)",
+    "update kaldo_mat.item_nota_servico set quantidade = 1234 where sequencial_item_nota_servico = 1040102",
+    "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida = 10401",
+    "insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo,"
+    " percentual, valor) values (104011, 10401, 'ES', 1.5, 7.5), (104012, 10401, 'PR', 12, 10)",
+    "update kaldo_fin.titulo_receber set sequencial_nota_saida = 10401 where sequencial_titulo_receber in (1040101, 1040102)",
+    "insert into kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, data_vencimento, valor,"
+    " sequencial_nota_saida) values (1040103, '000700-3', null, 234.56, 10401)",
+    "update kaldo_mat.nota_saida set observacoes_corpo = 'Primeira parte da observacao do corpo que cabe em cinquenta"
+    " e cinco | segunda parte da observacao que tambem tem cinquenta e cinco letras | terceira parte da observacao"
+    " com o total ao lado direito dela | resto perdido' where sequencial_nota_saida = 10401",
+};
+
+// The form behind the host's dialog that keeps the page the host set: its company prints "XX" and
+// the item columns with IPI, an IPI value on the second item; the stored number is printed.
+const std::vector<Forma> kPaginaDoHospedeiro = {
+    {"quenida", &Impressao_Nota_Avulsa_Quenida, true, false, false, true},
+};
+const char* const kParametrosDaEmpresa[] = {
+    "update kaldo.config_kaldo set controla_formulario = 1",
+    "delete from kaldo_ven.parametros where codigo_empresa = 1",
+    "insert into kaldo_ven.parametros (codigo_empresa, imprime_tipo_nota, imprime_ipi_nota, percentual_base,"
+    " imprime_frete_nota) values (1, 1, 1, 0, 0)",
+    "update kaldo_mat.item_nota_servico set ipi_valor = 25.5 where sequencial_item_nota_servico = 1040102",
+    "update kaldo_mat.item_nota_servico set ipi_valor = 8.25 where sequencial_item_nota_servico = 1040101",
+};
+
+// The continuous form that carries its items over: the forms control the numbering, and the
+// second item's product has a remark.
+const std::vector<Forma> kCarregaItens = {
+    {"vaskomerlin", &Impressao_Nota_Avulsa_Vaskomerlin},
+};
+// Its sub-form for company 7, which numbers every note before printing it.
+const std::vector<Forma> kSubformaNumerada = {
+    {"pomeltar", &Impressao_Nota_Avulsa_Pomeltar},
 };
 
 class MapaAvulsa : public AvulsaTest {
@@ -252,4 +317,38 @@ TEST_F(MapaAvulsa, TheFormsWithGoodsAndServicesAreasPrintEachFieldWhereTheirMaps
 TEST_F(MapaAvulsa, TheFormThatNumbersTheNoteAndListsItsWithheldTaxesPrintsEachFieldWhereItsMapPutsIt) {
     Confere(kNumeradaComRetencoes, {kBemEServico[0], kBemEServico[1], kRetencoes[0], kRetencoes[1], kRetencoes[2],
                                     kRetencoes[3]});
+}
+
+TEST_F(MapaAvulsa, ThePlainTextFormPrintsEachFieldWhereItsMapPutsIt) {
+    WriteSetting(kRDprintDestinos, QStringLiteral("PRN"), QStringLiteral("arquivo:nota.prn"));
+    Confere(kTextoSimples, {kNotaEmTexto[0], kNotaEmTexto[1], kNotaEmTexto[2], kNotaEmTexto[3], kNotaEmTexto[4],
+                            kNotaEmTexto[5], kNotaEmTexto[6], kNotaEmTexto[7], kNotaEmTexto[8], kNotaEmTexto[9]});
+    // The other forms' tests know no such nature of operation.
+    Run(QStringLiteral("delete from kaldo_fis.tributacao_saida where id_tributacao_saida = 10405"));
+    Run(QStringLiteral("delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao = 6933"));
+}
+
+TEST_F(MapaAvulsa, TheFormWithProductAndServiceAreasPrintsEachFieldWhereItsMapPutsIt) {
+    Confere(kProdutosEServicos, {kBemEServico[0], kBemEServico[1], kBemEServico[2], kBemEServico[3], kBemEServico[4],
+                                 kBemEServico[7], kBemEServico[8], kRetencoes[0]});
+}
+
+TEST_F(MapaAvulsa, TheFormOnTheHostsPagePrintsEachFieldWhereItsMapPutsIt) {
+    rd.SetTamanhoQteLinhas(72);
+    rd.SetTamanhoQteColunas(170);
+    rd.SetTamanhoQteLPP(Oito);
+    rd.SetFonteTamanhoPadrao(S17cpp);
+    Confere(kPaginaDoHospedeiro, {kParametrosDaEmpresa[0], kParametrosDaEmpresa[1], kParametrosDaEmpresa[2],
+                                  kParametrosDaEmpresa[3], kParametrosDaEmpresa[4]});
+    Run(QStringLiteral("delete from kaldo_ven.parametros where codigo_empresa = 1"));
+}
+
+TEST_F(MapaAvulsa, TheContinuousFormThatCarriesItsItemsPrintsEachFieldWhereItsMapPutsIt) {
+    rd.SetTamanhoQteLPP(Seis);
+    Confere(kCarregaItens, {kParametrosDaEmpresa[0], kRetencoes[1]});
+}
+
+TEST_F(MapaAvulsa, TheSubFormThatNumbersEveryNotePrintsEachFieldWhereItsMapPutsIt) {
+    rd.SetTamanhoQteLPP(Seis);
+    Confere(kSubformaNumerada, {kRetencoes[1], kBemEServico[2]});
 }

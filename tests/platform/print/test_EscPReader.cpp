@@ -36,6 +36,18 @@ TEST(EscPReader, EscapeSiAndEscapeDc2SwitchCondensedPitch) {
                                         "p1 L3 @0 10 \"cd\"");
 }
 
+// The plain-text invoice file: ESC G and ESC H switch double-strike on a line
+// of their own, which puts no text on it; the style lasts across lines.
+TEST(EscPReader, EscapeGAndEscapeHSwitchDoubleStrike) {
+    const EscPJob job = ReadEscP(B({0x1B, 'G'}) + "\r\n" + B({0x1B, 0x12}) + " 12\r\n" + B({0x1B, 'M'}) + "b\r\n" +
+                                 B({0x1B, 'H'}) + "\r\n" + "cd\r\n" + B({0x1B, 'G', 0x1B, '@'}) + "e\r\n");
+    ASSERT_TRUE(job.Ok()) << job.Error.toStdString();
+    EXPECT_EQ(Cells(job).toStdString(), "p1 L2 @0 10d \" 12\"\n"
+                                        "p1 L3 @0 12d \"b\"\n"
+                                        "p1 L5 @0 12 \"cd\"\n"
+                                        "p1 L6 @0 10 \"e\"");
+}
+
 TEST(EscPReader, EveryCommandOfTheFormsLandsWhereAPrinterPutsIt) {
     QByteArray b = B({0x1B, '@', 0x1B, '0', 0x1B, 'C', 96});
     b += "AB\r\n";                                                // line 1 at the margin
