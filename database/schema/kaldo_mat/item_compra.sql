@@ -11,6 +11,10 @@ CREATE TABLE kaldo_mat.item_compra (
   id_solicitacao_compra numeric,
   codigo_empenho numeric,
   codigo_objeto_custo numeric,
+  quantidade_recebida numeric DEFAULT 0,
+  valor_unitario numeric,
+  tipo_aplicacao varchar(1),  -- A direct application, E stock
+  codigo_unidade_medida varchar(6),
   CONSTRAINT item_compra_pkey PRIMARY KEY (id_item_compra)
 );
 CREATE INDEX item_compra_ordem ON kaldo_mat.item_compra (ano_ordem_compra, numero_ordem_compra, codigo_material);

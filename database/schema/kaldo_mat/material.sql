@@ -22,5 +22,5 @@ CREATE TABLE kaldo_mat.material (
 -- The materials as the stand-alone invoice forms read them (a product's
 -- CODIGO_MATERIAL).
 CREATE VIEW kaldo_mat.v_material AS
-SELECT m.codigo_material, m.nome, m.tipo_material, m.codigo_unidade_medida, m.utiliza_lote_validade
+SELECT m.codigo_material, m.nome, m.tipo_material, m.codigo_unidade_medida, m.utiliza_lote_validade, m.situacao
   FROM kaldo_mat.material m;
