@@ -112,9 +112,12 @@ void DefineCampos(TRxMemoryData* t, std::initializer_list<TCampo> campos) {
     for (const TCampo& c : campos) t->FieldDefs().Add(QString::fromLatin1(c.nome), c.tipo, c.tamanho);
 }
 
-// Closes and reopens empty, captions and formats on the fields.
+// Reopens empty (the fields and their handlers stay), captions and formats on the fields.
 void Reabre(TRxMemoryData* t, std::initializer_list<TCampo> campos) {
-    if (t->Active()) t->Close();
+    if (t->Active()) {
+        t->EmptyTable();
+        return;
+    }
     t->CreateDataSet();
     for (const TCampo& c : campos) {
         TField* f = t->FindField(QString::fromLatin1(c.nome));
@@ -574,6 +577,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(TObject* Sender) {
     if (!nfe) LeDocumentosRelacionados();
     // 12
     Confere = true;
+    // Driven unattended the screen is not on view: no focus to move.
+    if (!Showing()) return;
     if (edt_DataEmi->CanFocus())
         edt_DataEmi->SetFocus();
     else if (edt_Data->CanFocus())

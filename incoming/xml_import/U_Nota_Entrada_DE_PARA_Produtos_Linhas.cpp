@@ -106,7 +106,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit(TObject*) {
         if (q_CategoriaEntrada->IsEmpty()) {
             vcl::MessageBox(QStringLiteral("Categoria de entrada não cadastrada"), QStringLiteral(".:: Informação ::."),
                             MB_ICONINFORMATION);
-            if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
+            if (Showing() && edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
             Abort();
         }
         SetSeqCategoriaEntrada(categoria);

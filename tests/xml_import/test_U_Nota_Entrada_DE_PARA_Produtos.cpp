@@ -1,0 +1,667 @@
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "incoming/xml_import/U_Dados_XML_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_Leitura.h"
+#include "platform/db/MemTable.h"
+#include "platform/net/IdHTTP.h"
+#include "platform/sys/Shell.h"
+#include "platform/sys/SysUtils.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ExtEdits.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxGrid.h"
+#include "tests/support/FakeEdocServer.h"
+#include "tests/support/ScreenFixture.h"
+
+#include <QDomElement>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace vcl;
+using namespace kaldo;
+using U_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML;
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+QString Fixture(const char* nome) {
+    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/xml_import/fixtures/") + QLatin1String(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    return QString::fromUtf8(f.readAll());
+}
+
+QString Troca(QString t, const char* de, const char* para) {
+    EXPECT_TRUE(t.contains(Q(de))) << de;
+    return t.replace(Q(de), Q(para));
+}
+
+// Data of company 169: the NF-e issuer 16901 (SP, as the company), the
+// carrier 16902 (PR), a third supplier 16903; category 16901 with its
+// DE-PARA memories; materials 169001 (KG, CX of 12) and 169002 (freight),
+// 169003 blocked; the saved freight parameters "FRETE PESO" and "FRETE".
+class TelaV1 : public kaldo::test::ScreenTest<TF_Nota_Entrada_DE_PARA_Produtos> {
+protected:
+    void InsertRows() override {
+        Limpa();
+        Insert(Q("kaldo_fis.empresa"), {{"codigo_empresa", 169}, {"uf", "SP"}, {"razao_social", "Kaldo Agro"}});
+        auto entidade = [&](int id, const char* nome, const char* cnpj, const char* uf) {
+            Insert(Q("kaldo_ven.entidade"), {{"id_entidade", id}, {"nome", nome}, {"cpf_cnpj", cnpj}, {"uf", uf}, {"ativa", 1}});
+            Insert(Q("kaldo_mat.fornecedor"),
+                   {{"codigo_fornecedor", id}, {"id_entidade", id}, {"razao_social", nome}, {"cgc", cnpj}, {"uf", uf}});
+        };
+        entidade(16901, "Ferragens Itaúna Ltda", "12345678000195", "SP");
+        entidade(16902, "Transportes Boa Viagem", "22333444000155", "PR");
+        entidade(16903, "Comercial Outra Ltda", "55666777000188", "GO");
+        Insert(Q("kaldo_mat.categoria_nota_entrada"), {{"sequencial_categoria_entrada", 16901}, {"descricao", "Compras XML"}});
+        Insert(Q("kaldo_mat.categoria_nota_entrada"), {{"sequencial_categoria_entrada", 16902}, {"descricao", "Outras"}});
+        for (const auto& [codigo, tipo, ipi] : {std::tuple{1901, "DE", ""}, {1902, "DE", ""}, {2903, "FE", "50"}, {2953, "FE", ""}})
+            Insert(Q("kaldo_mat.natureza_operacao"), {{"codigo_natureza_operacao", codigo}, {"tipo_natureza", tipo},
+                                                      {"operacao", "E"}, {"nome", QStringLiteral("Natureza %1").arg(codigo)},
+                                                      {"cst_padrao_ipi", Q(ipi)}});
+        for (const char* c : {"090", "060", "020", "20", "102"})
+            Insert(Q("kaldo_fis.situacao_tributaria"), {{"codigo_situacao_tributaria", c}, {"descricao", c}});
+        for (const char* c : {"49", "03", "02", "50"})
+            Insert(Q("kaldo_fis.situacao_tributaria_ipi"), {{"codigo_situacao_ipi", c}, {"descricao", c}, {"operacao", "E"}});
+        for (const char* c : {"50", "70", "98"})
+            Insert(Q("kaldo_fis.situacao_tributaria_pis_cofins"), {{"codigo_situacao_pis_cofins", c}, {"descricao", c}, {"operacao", "E"}});
+        for (const auto& [de, para] : {std::pair{5102, 1901}, {5405, 1902}, {6353, 2953}})
+            Insert(Q("kaldo_mat.depara_natureza_operacao"), {{"sequencial_categoria_entrada", 16901},
+                                                             {"codigo_natureza_operacao_de", de},
+                                                             {"codigo_natureza_operacao_para", para}});
+        for (const auto& [de, para] : {std::pair{"000", "090"}, {"030", "060"}, {"00", "020"}})
+            Insert(Q("kaldo_mat.depara_situacao_tributaria"),
+                   {{"sequencial_categoria_entrada", 16901}, {"codigo_st_de", de}, {"codigo_st_para", para}});
+        for (const auto& [de, para] : {std::pair{"050", "49"}, {"000", "03"}, {"053", "02"}})
+            Insert(Q("kaldo_mat.depara_situacao_tributaria_ipi"),
+                   {{"sequencial_categoria_entrada", 16901}, {"codigo_situacao_ipi_de", de}, {"codigo_situacao_ipi_para", para}});
+        for (const auto& [de, para] : {std::pair{"01", "50"}, {"06", "70"}, {"99", "98"}})
+            Insert(Q("kaldo_mat.depara_st_pis_cofins"),
+                   {{"sequencial_categoria_entrada", 16901}, {"codigo_st_pis_cofins_de", de}, {"codigo_st_pis_cofins_para", para}});
+        Insert(Q("kaldo_mat.almoxarifado"), {{"codigo_almoxarifado", 16901}, {"codigo_empresa", 169}, {"descricao", "Central"}});
+        Insert(Q("kaldo_mat.almoxarifado"), {{"codigo_almoxarifado", 16902}, {"codigo_empresa", 169}, {"descricao", "Oficina"}});
+        Insert(Q("kaldo_mat.grupo"), {{"codigo_familia", 169}, {"codigo_grupo", 1}, {"descricao", "Fixação"}});
+        auto material = [&](int codigo, const char* nome, const char* unidade, const char* situacao, int almoxarifado) {
+            Insert(Q("kaldo_mat.material"), {{"codigo_material", codigo}, {"nome", nome}, {"codigo_unidade_medida", unidade},
+                                             {"situacao", situacao}, {"codigo_almoxarifado", almoxarifado},
+                                             {"aplicacao_direta", 0}, {"codigo_familia", 169}, {"codigo_grupo", 1}});
+        };
+        material(169001, "Parafuso sextavado 10 mm", "KG", "D", 16901);
+        material(169002, "Frete sobre compras", "UN", "D", 16902);
+        material(169003, "Material bloqueado", "UN", "B", 16901);
+        Insert(Q("kaldo_mat.conversao_unidade"), {{"codigo_material", 169001}, {"codigo_unidade_medida", "CX"}, {"fator", 12}});
+        Insert(Q("kaldo_mat.material_fornecedor"),
+               {{"codigo_material", 169001}, {"codigo_fornecedor", 16901}, {"codigo_material_fornecedor", "PRF-10"}});
+        int id = 16900;
+        for (const char* descricao : {"FRETE PESO", "FRETE"})
+            Insert(Q("kaldo_mat.parametro_import_xml_cte"),
+                   {{"id_parametro_import_xml_cte", ++id}, {"sequencial_categoria_entrada", 16901},
+                    {"material_descricao_de", descricao}, {"codigo_material", 169002}, {"unidade_medida", "UN"},
+                    {"cst_icms", 20}, {"aliquota_icms", 12}, {"cst_ipi", 49}, {"aliquota_ipi", 0}, {"cst_pis_cofins", 70},
+                    {"aliquota_pis", 1.65}, {"aliquota_cofins", 7.6}});
+        Insert(Q("kaldo_nfe.nota_fiscal"), {{"id_nota_fiscal", 16901}, {"codigo_empresa", 169}, {"tipo_documento", 1},
+                                            {"sequencial_nota", 16901}, {"especie", "NFe"}, {"serie", "1"},
+                                            {"numero_documento", 456},
+                                            {"chave_acesso", "35120112345678000195550010000004561000004568"},
+                                            {"data_emissao", QDateTime(QDate(2012, 1, 20), QTime(0, 0))}});
+    }
+    void TearDown() override {
+        if (origem) origem->Free();
+        origem = nullptr;
+        Limpa();
+        ScreenTest::TearDown();
+    }
+    void Limpa() {
+        for (const char* sql :
+             {"delete from kaldo_nfe.nota_fiscal where id_nota_fiscal = 16901",
+              "delete from kaldo_mat.item_compra where id_item_compra between 16900 and 16999",
+              "delete from kaldo_mat.ordem_compra where codigo_empresa = 169",
+              "delete from kaldo_fin.indice where codigo_indice = 16901",
+              "delete from kaldo_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 16901",
+              "delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 16901",
+              "delete from kaldo_mat.conversao_unidade where codigo_material between 169001 and 169009",
+              "delete from kaldo_mat.estoque where codigo_material between 169001 and 169009",
+              "delete from kaldo_mat.material where codigo_material between 169001 and 169009",
+              "delete from kaldo_mat.grupo where codigo_familia = 169",
+              "delete from kaldo_mat.almoxarifado where codigo_empresa = 169",
+              "delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 16901",
+              "delete from kaldo_mat.depara_situacao_tributaria where sequencial_categoria_entrada = 16901",
+              "delete from kaldo_mat.depara_situacao_tributaria_ipi where sequencial_categoria_entrada = 16901",
+              "delete from kaldo_mat.depara_st_pis_cofins where sequencial_categoria_entrada = 16901",
+              "delete from kaldo_fis.situacao_tributaria where codigo_situacao_tributaria in ('090', '060', '020', '20', '102')",
+              "delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('49', '03', '02', '50')",
+              "delete from kaldo_fis.situacao_tributaria_pis_cofins where codigo_situacao_pis_cofins in ('50', '70', '98')",
+              "delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao in (1901, 1902, 2903, 2953)",
+              "delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada in (16901, 16902)",
+              "delete from kaldo_mat.fornecedor where codigo_fornecedor between 16901 and 16909",
+              "delete from kaldo_ven.entidade where id_entidade between 16901 and 16909",
+              "delete from kaldo_fis.empresa where codigo_empresa = 169"})
+            Run(Q(sql));
+    }
+    // The source dialog and the creation protocol, then the show.
+    void Abre(const QString& texto, bool cte, double fornecedor = 0) {
+        Prepara(texto, cte, fornecedor);
+        form->FormShow(form);
+    }
+    void Prepara(const QString& texto, bool cte, double fornecedor = 0) {
+        if (!origem) origem = CreateForm<TF_Dados_XML_Novo>(Application);
+        F_Dados_XML_Novo = origem;
+        origem->RGPTIPO->SetItemIndex(cte ? 1 : 0);
+        origem->codEmpresa = 169;
+        form->XMLDocument1->SetActive(false);
+        form->XMLDocument1->XML().clear();
+        form->XMLDocument1->XML() << texto;
+        form->ExecutaWS();
+        form->codigo_fornecedor = fornecedor;
+    }
+    void Categoria(const char* texto) {
+        form->edt_CategoriaEntrada->SetText(Q(texto));
+        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    }
+    TField* F(const char* nome) { return form->RxMemoryData->FieldByName(Q(nome)); }
+    QString L(const char* nome) { return F(nome)->AsString(); }
+    // Writes a PARA field as a grid edit does; the refusal's silent abort comes back.
+    bool Escreve(const char* campo, const char* valor) {
+        TDataSet* d = form->RxMemoryData;
+        if (d->State() == dsBrowse) d->Edit();
+        try {
+            F(campo)->SetAsString(Q(valor));
+        } catch (const EAbort&) {
+            d->Cancel();
+            return false;
+        }
+        if (d->State() != dsBrowse) d->Post();
+        return true;
+    }
+    QStringList Linhas(TQuery* q, int coluna) {
+        QStringList r;
+        for (q->First(); !q->Eof(); q->Next()) r << q->Fields()[coluna]->AsString();
+        return r;
+    }
+    TF_Dados_XML_Novo* origem = nullptr;
+};
+
+TEST_F(TelaV1, AnNFeShowsItsHeaderIssuerAndTransportAndNoLinesBeforeTheCategory) {
+    Abre(Fixture("nfe_200.xml"), false);
+    EXPECT_EQ(TipoDocumentoXML, Q("NFe"));
+    EXPECT_EQ(origem->FCNPJDestinatario, Q("98765432000110"));
+    EXPECT_EQ(form->ChaveAcessoNFe, Q("NFe35120112345678000195550010000004561000004568"));
+    EXPECT_EQ(form->L_Documento->Caption(), Q("456"));
+    EXPECT_EQ(form->L_Valor->Caption(), Q("155.98"));
+    EXPECT_EQ(form->L_Remetente->Caption(), Q("Ferragens Itaúna Ltda"));
+    EXPECT_EQ(form->codFornec, 16901);
+    EXPECT_EQ(form->codigo_fornecedor, 16901);
+    EXPECT_EQ(form->UF, Q("SP"));
+    EXPECT_EQ(form->Especie, Q("55"));
+    EXPECT_EQ(form->DespesasAcessorias, Q("1.50"));
+    EXPECT_EQ(form->ValorIPINota, Q("5.00"));
+    EXPECT_EQ(form->SubstituicaoICMS, Q("6.48"));
+    EXPECT_EQ(form->PlacaTransporte, Q("ABC1234"));
+    EXPECT_EQ(form->UFTransportadora, Q("SP"));
+    EXPECT_EQ(form->PesoBruto, Q("11.000"));
+    // dEmi is not what the binding reads: the user types the issue date.
+    EXPECT_EQ(form->DataEmissao, Q("//"));
+    EXPECT_TRUE(form->edt_DataEmi->Enabled());
+    EXPECT_TRUE(form->edt_DataEmi->IsEmpty());
+    EXPECT_EQ(form->pgcItens->Height(), 347);
+    EXPECT_FALSE(form->pTituloPagar->Visible());
+    EXPECT_TRUE(form->btnPreview->Visible());
+    EXPECT_TRUE(form->Memo_OrdemCompra->Visible());
+    EXPECT_TRUE(form->tsItensCompra->TabVisible());
+    EXPECT_FALSE(form->grpDocReferenciados->Visible());
+    EXPECT_EQ(form->pgcItens->ActivePage(), form->tsItensNota);
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    EXPECT_TRUE(form->Confere);
+}
+
+TEST_F(TelaV1, EdgesOfTheFrame) {
+    struct Caso {
+        const char* nome;
+        QString texto;
+        bool cte;
+        double fornecedor;
+        std::function<void()> confere;
+    };
+    const QString nfe = Fixture("nfe_200.xml"), cte = Fixture("cte_104.xml");
+    const QString volumes = Troca(nfe, "<vol><qVol>1</qVol><esp>CAIXA</esp><pesoL>10.000</pesoL><pesoB>11.000</pesoB></vol>",
+                                  "<vol><esp>CAIXA</esp><pesoL>1</pesoL><pesoB>2</pesoB></vol>"
+                                  "<vol><esp>FARDO</esp><pesoL>3</pesoL><pesoB>4</pesoB></vol>"
+                                  "<vol><esp>PALETE</esp><pesoL>5</pesoL><pesoB>6</pesoB></vol>");
+    const Caso casos[] = {
+        {"a dhEmi fills and locks the issue date", Troca(nfe, "<dEmi>2012-01-20</dEmi>", "<dhEmi>2012-01-20T10:00:00</dhEmi>"),
+         false, 0,
+         [&] {
+             EXPECT_EQ(form->DataEmissao, Q("20/01/2012"));
+             EXPECT_FALSE(form->edt_DataEmi->Enabled());
+             EXPECT_EQ(form->edt_DataEmi->Date(), EncodeDate(2012, 1, 20));
+         }},
+        {"three volumes keep the third", volumes, false, 0,
+         [&] {
+             EXPECT_EQ(form->EspVol, Q("PALETE"));
+             EXPECT_EQ(form->PesoLiquido, Q("5"));
+             EXPECT_EQ(form->PesoBruto, Q("6"));
+         }},
+        {"no volume leaves the weights empty",
+         Troca(nfe, "<vol><qVol>1</qVol><esp>CAIXA</esp><pesoL>10.000</pesoL><pesoB>11.000</pesoB></vol>", ""), false, 0,
+         [&] {
+             EXPECT_TRUE(form->EspVol.isEmpty());
+             EXPECT_TRUE(form->PesoBruto.isEmpty());
+         }},
+        {"a recipient with only a CPF hands the CPF", Troca(nfe, "<dest><CNPJ>98765432000110</CNPJ>", "<dest><CPF>12345678909</CPF>"),
+         false, 0, [&] { EXPECT_EQ(origem->FCNPJDestinatario, Q("12345678909")); }},
+        {"a supplier code finds the issuer even under another CNPJ", nfe, false, 16903,
+         [&] {
+             EXPECT_EQ(form->codFornec, 16903);
+             EXPECT_EQ(form->L_Remetente->Caption(), Q("Comercial Outra Ltda"));
+             EXPECT_EQ(form->UF, Q("GO"));
+         }},
+        {"a CT-e: the key without its prefix, transport zero, its frame", cte, true, 0,
+         [&] {
+             EXPECT_EQ(TipoDocumentoXML, Q("CTe"));
+             EXPECT_EQ(form->ChaveAcessoNFe, Q("35120122333444000155570010000000781000000785"));
+             EXPECT_EQ(form->Especie, Q("57"));
+             EXPECT_EQ(form->valorServico, Q("300.00"));
+             EXPECT_EQ(form->TotalProdutos, Q("0"));
+             EXPECT_EQ(form->PesoBruto, Q("0"));
+             EXPECT_TRUE(form->PlacaTransporte.isEmpty());
+             EXPECT_EQ(form->codFornec, 16902);
+             EXPECT_EQ(form->pgcItens->Height(), 135);
+             EXPECT_TRUE(form->pTituloPagar->Visible());
+             EXPECT_FALSE(form->btnPreview->Visible());
+             EXPECT_FALSE(form->Memo_OrdemCompra->Visible());
+             EXPECT_FALSE(form->tsItensCompra->TabVisible());
+             EXPECT_TRUE(form->grpDocReferenciados->Visible());
+             EXPECT_FALSE(form->edt_DataEmi->Enabled());
+         }},
+        {"a CT-e Id not of 47 characters is kept whole",
+         Troca(cte, "Id=\"CTe35120122333444000155570010000000781000000785\"", "Id=\"CT35120122333444000155570010000000781000000785\""),
+         true, 0, [&] { EXPECT_EQ(form->ChaveAcessoNFe, Q("CT35120122333444000155570010000000781000000785")); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(c.texto, c.cte, c.fornecedor);
+        c.confere();
+    }
+}
+
+TEST_F(TelaV1, AnIssuerThatIsNoEntityLeavesTheScreenEmpty) {
+    Prepara(Troca(Fixture("nfe_200.xml"), "<emit><CNPJ>12345678000195</CNPJ>", "<emit><CNPJ>99888777000166</CNPJ>"), false);
+    ui.ExpectMessageBox(Q("Entidade não cadastrada"), Q("Importação XML"));
+    EXPECT_THROW(form->FormShow(form), EAbort);
+    EXPECT_TRUE(form->L_Documento->Caption().isEmpty());
+    EXPECT_TRUE(form->L_Remetente->Caption().isEmpty());
+    EXPECT_TRUE(form->RxMTitulos->IsEmpty());
+    EXPECT_FALSE(form->Confere);
+}
+
+TEST_F(TelaV1, ACTeListsItsSendersPaperNotesFirstThenItsNFe) {
+    Abre(Troca(Fixture("cte_104.xml"), "<mod>4</mod>", "<mod>2</mod>"), true);
+    TDataSet* d = form->RxMemoryDocRelacionados;
+    QStringList r;
+    for (d->First(); !d->Eof(); d->Next())
+        r << QStringList{d->FieldByName(Q("Nota"))->AsString(), d->FieldByName(Q("DataEmissao"))->AsString(),
+                         d->FieldByName(Q("serie"))->AsString(), d->FieldByName(Q("Mod"))->AsString(),
+                         d->FieldByName(Q("especie"))->AsString(), d->FieldByName(Q("Valor"))->AsString(),
+                         d->FieldByName(Q("chaveacesso"))->AsString()}
+                 .join(Q(";"));
+    // Nota;DataEmissao;serie;Mod;especie;Valor;chaveacesso
+    EXPECT_EQ(r, (QStringList{Q("321;18/01/2012;2;01;NF;500.00;"), Q("77;19/01/2012;1;2;;250.00;"),
+                              Q("456;20/01/2012;1;NFe;NFe;;35120112345678000195550010000004561000004568")}));
+    // Model 4 is a producer's note.
+    EXPECT_EQ(EspecieModeloXML(Q("4")), Q("NFP"));
+}
+
+TEST_F(TelaV1, AnNFeKeyTheCompanyDoesNotHoldLeavesItsNumberEmpty) {
+    Abre(Troca(Fixture("cte_104.xml"), "<chave>35120112345678000195550010000004561000004568</chave>",
+               "<chave>35120199999999000199550010000000011000000010</chave>"),
+         true);
+    TDataSet* d = form->RxMemoryDocRelacionados;
+    d->Last();
+    EXPECT_TRUE(d->FieldByName(Q("Nota"))->IsNull());
+    EXPECT_TRUE(d->FieldByName(Q("DataEmissao"))->AsString().isEmpty());
+    EXPECT_EQ(d->FieldByName(Q("especie"))->AsString(), Q("NFe"));
+}
+
+TEST_F(TelaV1, TheCategoryLoadsTheNFeLinesOnceFromItsMemories) {
+    Abre(Fixture("nfe_200.xml"), false);
+    // Unknown: refused, and the next exit tries again.
+    ui.ExpectMessageBox(Q("Categoria de entrada não cadastrada"), Q(".:: Informação ::."));
+    EXPECT_THROW(Categoria("16999"), EAbort);
+    EXPECT_EQ(form->old_Categoria, 0);
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    Categoria("16901");
+    EXPECT_EQ(form->lblCategoria->Caption(), Q("Compras XML"));
+    EXPECT_EQ(form->old_Categoria, 16901);
+    TDataSet* d = form->RxMemoryData;
+    ASSERT_EQ(d->RecordCount(), 3);
+    EXPECT_EQ(d->State(), dsBrowse);
+    struct Esperado {
+        const char* campo;
+        const char* linha1;
+        const char* linha2;
+        const char* linha3;
+    };
+    const Esperado esperados[] = {
+        {"ProdutoDe", "PRF-10", "ARR-20", "POR-30"},
+        {"ProdutoDescricao", "Parafuso sextavado galvanizado 10 mm cai", "Arruela lisa", "Porca sextavada"},
+        {"ProdutoQtde", "2", "10", "4"},
+        {"UnidadeMedida", "CX", "PC", "UN"},
+        // The supplier memory: the material, its unit, factor and warehouse; none for the other codes.
+        {"ProdutoPara", "169001", "", ""},
+        {"DescricaoProdutoPara", "Parafuso sextavado 10 mm", "", ""},
+        {"UnidadeMaterial", "KG", "", ""},
+        {"FatorConversao", "12", "", ""},
+        {"QuantidadeConvertida", "24", "", ""},
+        {"CodigoAlmoxarifado", "16901", "", ""},
+        {"AplicacaoDireta", "0", "", ""},
+        {"CfopDe", "5102", "5405", "5102"},
+        {"CfopPara", "1901", "1902", "1901"},
+        {"IcmsDe", "000", "030", "102"},
+        {"IcmsPara", "090", "060", ""},
+        {"AliquotaIcms", "18", "", ""},
+        {"BaseCalculoIcms", "100", "", ""},
+        {"ValorIcms", "18", "", ""},
+        {"AliquotaIcmsST", "", "18", ""},
+        {"BaseCalculoIcmsST", "", "36", ""},
+        {"ValorIcmsST", "", "6,48", ""},
+        // IPI "50" is looked up as "050"; none as "000".
+        {"IpiDe", "50", "", ""},
+        {"IpiPara", "49", "03", "03"},
+        {"AliquotaIPI", "5", "", ""},
+        {"ValorIPI", "5", "", ""},
+        // The PIS situation shown, the COFINS one mapped.
+        {"CofinsDe", "01", "04", "99"},
+        {"CofinsPara", "50", "70", "98"},
+        {"AliquotaPis", "1,65", "", "0"},
+        {"AliquotaCofins", "7,6", "", "0"},
+        {"ValorFrete", "5", "", ""},
+        {"DescontoItem", "2", "", ""},
+        {"DespesasAcessorias", "", "1,5", ""},
+    };
+    for (const Esperado& e : esperados) {
+        SCOPED_TRACE(e.campo);
+        int n = 0;
+        for (const char* v : {e.linha1, e.linha2, e.linha3}) {
+            d->SetRecNo(++n);
+            EXPECT_EQ(L(e.campo), Q(v)) << "line " << n;
+        }
+    }
+    // A second category leaves the lines as they are.
+    Escreve("IcmsPara", "020");
+    Categoria("16902");
+    EXPECT_EQ(d->RecordCount(), 3);
+    EXPECT_EQ(form->old_Categoria, 16901);
+    d->SetRecNo(3);
+    EXPECT_EQ(L("IcmsPara"), Q("020"));
+}
+
+TEST_F(TelaV1, ACTeLoadsItsFreightComponentsByTheSavedParameters) {
+    Abre(Fixture("cte_104.xml"), true);
+    Categoria("16901");
+    TDataSet* d = form->RxMemoryData;
+    ASSERT_EQ(d->RecordCount(), 2);
+    struct Esperado {
+        const char* campo;
+        const char* comParametro;
+        const char* semParametro;
+    };
+    const Esperado esperados[] = {
+        {"ProdutoDescricao", "Frete Peso", "Pedagio"},
+        {"ProdutoValor", "250", "50"},
+        {"ProdutoQtde", "1", "1"},
+        {"UnidadeMedida", "UN", ""},
+        {"ProdutoPara", "169002", ""},
+        {"DescricaoProdutoPara", "FRETE PESO", ""},
+        {"CfopDe", "6353", "6353"},
+        {"CfopPara", "2953", "2953"},
+        // The category maps the CT-e's ICMS over the parameter's.
+        {"IcmsDe", "00", "00"},
+        {"IcmsPara", "020", "020"},
+        {"AliquotaIcms", "12", "12"},
+        {"IpiDe", "", "053"},
+        {"IpiPara", "49", "02"},
+        {"AliquotaIPI", "0", "0"},
+        {"CofinsDe", "", ""},
+        {"CofinsPara", "70", ""},
+        {"AliquotaPis", "1,65", "0"},
+        {"AliquotaCofins", "7,6", "0"},
+    };
+    for (const Esperado& e : esperados) {
+        SCOPED_TRACE(e.campo);
+        d->SetRecNo(1);
+        EXPECT_EQ(L(e.campo), Q(e.comParametro));
+        d->SetRecNo(2);
+        EXPECT_EQ(L(e.campo), Q(e.semParametro));
+    }
+}
+
+TEST_F(TelaV1, ACTeWithoutComponentsIsOneFreightLineUnderItsParameter) {
+    QString t = Fixture("cte_104.xml");
+    t = Troca(t, "<Comp><xNome>Frete Peso</xNome><vComp>250.00</vComp></Comp>", "");
+    t = Troca(t, "<Comp><xNome>Pedagio</xNome><vComp>50.00</vComp></Comp>", "");
+    Abre(t, true);
+    Categoria("16901");
+    TDataSet* d = form->RxMemoryData;
+    ASSERT_EQ(d->RecordCount(), 1);
+    // The last line of path A stays in edit.
+    EXPECT_EQ(d->State(), dsEdit);
+    EXPECT_EQ(L("ProdutoDescricao"), Q("FRETE"));
+    EXPECT_EQ(F("ProdutoValor")->AsFloat(), 300);
+    EXPECT_EQ(F("ProdutoQtde")->AsFloat(), 1);
+    EXPECT_EQ(L("ProdutoPara"), Q("169002"));
+    EXPECT_EQ(L("IcmsPara"), Q("020"));
+    EXPECT_EQ(L("IpiPara"), Q("49"));
+    EXPECT_EQ(L("CofinsPara"), Q("70"));
+    EXPECT_EQ(L("CfopPara"), Q("2953"));
+    EXPECT_EQ(F("AliquotaCofins")->AsFloat(), 7.6);
+}
+
+TEST_F(TelaV1, ThePARAChecksRefuseWhatTheTablesDoNotHold) {
+    Abre(Fixture("nfe_200.xml"), false);
+    Categoria("16901");
+    TDataSet* d = form->RxMemoryData;
+    d->SetRecNo(2);
+    // A nature of type FE for a supplier of the company's own state.
+    ui.ExpectMessageBox(Q("CFOP inválido."), Q("CFOP"));
+    EXPECT_FALSE(Escreve("CfopPara", "2953"));
+    EXPECT_EQ(L("CfopPara"), Q("1902"));
+    ui.ExpectMessageBox(Q("ICMS inválido."), Q("ICMS"));
+    EXPECT_FALSE(Escreve("IcmsPara", "ZZ9"));
+    ui.ExpectMessageBox(Q("IPI inválido."), Q("IPI"));
+    EXPECT_FALSE(Escreve("IpiPara", "Z9"));
+    ui.ExpectMessageBox(Q("PIS/Cofins inválido."), Q("PIS/COFINS"));
+    EXPECT_FALSE(Escreve("CofinsPara", "Z1"));
+    EXPECT_EQ(L("CofinsPara"), Q("70"));
+    // Clearing passes.
+    EXPECT_TRUE(Escreve("IcmsPara", ""));
+    EXPECT_TRUE(L("IcmsPara").isEmpty());
+    // Another state: FE is the right type, and the nature's default IPI comes with it.
+    Run(Q("update kaldo_mat.fornecedor set uf = 'PR' where codigo_fornecedor = 16901"));
+    EXPECT_TRUE(Escreve("CfopPara", "2903"));
+    EXPECT_EQ(L("IpiPara"), Q("50"));
+    // A nature without a default leaves IPI as it was.
+    EXPECT_TRUE(Escreve("CfopPara", "2953"));
+    EXPECT_EQ(L("IpiPara"), Q("50"));
+}
+
+TEST_F(TelaV1, TheMaterialOfALineBringsItsUnitFactorAndWarehouse) {
+    Abre(Fixture("nfe_200.xml"), false);
+    Categoria("16901");
+    TDataSet* d = form->RxMemoryData;
+    d->SetRecNo(2);
+    // Not in the company's warehouse list: the lowest warehouse keeping it.
+    Run(Q("update kaldo_mat.material set codigo_almoxarifado = null where codigo_material = 169002"));
+    Insert(Q("kaldo_mat.estoque"), {{"codigo_material", 169002}, {"codigo_almoxarifado", 16902}});
+    EXPECT_TRUE(Escreve("ProdutoPara", "169002"));
+    EXPECT_EQ(L("DescricaoProdutoPara"), Q("Frete sobre compras"));
+    EXPECT_EQ(L("UnidadeMaterial"), Q("UN"));
+    EXPECT_EQ(L("CodigoAlmoxarifado"), Q("16902"));
+    // No conversion from PC: the factor stays.
+    EXPECT_TRUE(F("FatorConversao")->IsNull());
+    // A blocked material is refused and cleared.
+    ui.ExpectMessageBox(Q("Material não existe ou está bloqueado!"), Q("Material"));
+    Escreve("ProdutoPara", "169003");
+    EXPECT_TRUE(L("ProdutoPara").isEmpty());
+    EXPECT_TRUE(L("DescricaoProdutoPara").isEmpty());
+    // The factor: typed it recomputes (3 decimals, ties to even), emptied it does not.
+    d->SetRecNo(1);
+    EXPECT_EQ(F("QuantidadeConvertida")->AsFloat(), 24);
+    auto fator = [&](double v) {
+        d->Edit();
+        if (v == 0)
+            F("FatorConversao")->Clear();
+        else
+            F("FatorConversao")->SetAsFloat(v);
+        if (d->State() != dsBrowse) d->Post();
+    };
+    fator(1.03125);
+    EXPECT_DOUBLE_EQ(F("QuantidadeConvertida")->AsFloat(), 2.062);
+    fator(1.5);
+    EXPECT_DOUBLE_EQ(F("QuantidadeConvertida")->AsFloat(), 3);
+    fator(0);
+    EXPECT_DOUBLE_EQ(F("QuantidadeConvertida")->AsFloat(), 3);
+}
+
+TEST_F(TelaV1, PurchaseOrdersListTheirItemsAndTheSearchWritesTheOrdersKey) {
+    Insert(Q("kaldo_fin.indice"), {{"codigo_indice", 16901}, {"descricao", "Real"}});
+    for (const auto& [numero, documento] : {std::pair{16901, "OC-A"}, {16902, "OC-B"}})
+        Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2012}, {"numero_ordem_compra", numero},
+                                             {"numero_ordem", documento}, {"codigo_empresa", 169},
+                                             {"codigo_fornecedor", 16901}, {"valor_total", 100}, {"direta", 0},
+                                             {"enviada", 1}, {"aprovado", "S"}, {"codigo_indice", 16901}});
+    Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 16901}, {"ano_ordem_compra", 2012}, {"numero_ordem_compra", 16901},
+                                        {"codigo_material", 169002}, {"quantidade", 10}, {"quantidade_recebida", 0},
+                                        {"valor_unitario", 10}, {"valor_total", 100}, {"aprovado", 1},
+                                        {"codigo_unidade_medida", "UN"}});
+    Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 16902}, {"ano_ordem_compra", 2012}, {"numero_ordem_compra", 16902},
+                                        {"codigo_material", 169001}, {"quantidade", 5}, {"quantidade_recebida", 0},
+                                        {"valor_unitario", 20}, {"valor_total", 100}, {"aprovado", 1},
+                                        {"codigo_unidade_medida", "KG"}});
+    Abre(Fixture("nfe_200.xml"), false);
+    Categoria("16901");
+    // The older search: the key returned whole, the document number a column.
+    ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        EXPECT_EQ(p.Width(), 750);
+        EXPECT_EQ(Linhas(p.Query, 0), (QStringList{Q("2012/16901"), Q("2012/16902")}));
+        EXPECT_EQ(Linhas(p.Query, 1), (QStringList{Q("OC-A"), Q("OC-B")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Documento"), Q("OC-B")));
+        ui.robot.Click(p.B_OK);
+    });
+    form->B_OrdemCompraClick(form->B_OrdemCompra);
+    ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Documento"), Q("OC-A")));
+        ui.robot.Click(p.B_OK);
+    });
+    form->B_OrdemCompraClick(form->B_OrdemCompra);
+    EXPECT_EQ(form->Memo_OrdemCompra->Lines()->ToStringList(), (QStringList{Q("2012/16902"), Q("2012/16901")}));
+    EXPECT_EQ(Linhas(form->qryItensCompra, 0), (QStringList{Q("2012/16901"), Q("2012/16902")}));
+    EXPECT_EQ(Linhas(form->qryItensCompra, 1), (QStringList{Q("169002"), Q("169001")}));
+    EXPECT_FALSE(form->ordemCompraDireta);
+    // With orders, the material search lists their items first.
+    TcxGridDBBandedTableView* v = form->cxGrid1DBBandedTableView1;
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        const QStringList codigos = Linhas(p.Query, 0), ordens = Linhas(p.Query, 1);
+        EXPECT_EQ(codigos, (QStringList{Q("169002"), Q("169001"), Q("169001"), Q("169002")}));
+        EXPECT_EQ(ordens, (QStringList{Q("2012/16901"), Q("2012/16902"), QString(), QString()}));
+        ui.robot.Click(p.B_Cancela);
+    });
+    form->RxMemoryData->SetRecNo(2);
+    v->UserClickButton(1, v->GetColumnByFieldName(Q("ProdutoPara")));
+    EXPECT_TRUE(L("ProdutoPara").isEmpty());
+    // The order switch follows the listed orders.
+    Run(Q("update kaldo_mat.ordem_compra set direta = 1 where numero_ordem_compra = 16901"));
+    form->verificaOrdemCompraDireta();
+    EXPECT_TRUE(form->ordemCompraDireta);
+    form->B_LimpaOCClick(form->B_LimpaOC);
+    EXPECT_TRUE(form->Memo_OrdemCompra->Lines()->ToStringList().isEmpty());
+    EXPECT_TRUE(form->qryItensCompra->IsEmpty());
+    form->verificaOrdemCompraDireta();
+    EXPECT_FALSE(form->ordemCompraDireta);
+}
+
+TEST_F(TelaV1, F3RunsTheColumnsSearchOnAnNFeLineOnly) {
+    Abre(Fixture("nfe_200.xml"), false);
+    Categoria("16901");
+    TcxGridDBBandedTableView* v = form->cxGrid1DBBandedTableView1;
+    v->Controller()->SetFocusedColumn(v->GetColumnByFieldName(Q("IpiPara")));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), Q("02")));
+        ui.robot.Click(p.B_OK);
+    });
+    Word f3 = VK_F3;
+    v->OnKeyDown(v, f3, TShiftState());
+    EXPECT_EQ(L("IpiPara"), Q("02"));
+    EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
+    // A CT-e line: nothing opens.
+    TipoDocumentoXML = Q("CTe");
+    v->OnKeyDown(v, f3, TShiftState());
+    TipoDocumentoXML = Q("NFe");
+}
+
+// Readers of the XML that need no screen.
+TEST(LeituraV1, IcmsOfALayout200ItemAndTheIpiKeyOfTheMemory) {
+    TXMLDocument x;
+    x.XML() << Q("<ICMS><ICMS40><orig>1</orig><CST>40</CST><vICMS>7.10</vICMS><vICMSDeson>9.99</vICMSDeson></ICMS40></ICMS>");
+    x.SetActive(true);
+    TIcmsXML r;
+    lerIcmsNFe200(x.DocumentElement(), r);
+    EXPECT_EQ(r.CST, Q("140"));
+    EXPECT_EQ(r.Valor, Q("7.10"));
+    for (const auto& [de, para] : {std::pair{"50", "050"}, {"", "000"}, {"5.0", "050"}, {"053", "053"}})
+        EXPECT_EQ(SituacaoIpiDePara(Q(de)), Q(para)) << de;
+}
+
+class DanfeV1 : public TelaV1 {
+protected:
+    void SetUp() override {
+        TelaV1::SetUp();
+        ASSERT_TRUE(servidor.Start());
+        empresa.cnpj = Q("11222333000181");
+        empresa.grupo = Q("G1");
+        empresa.usuario = Q("u");
+        empresa.senha = Q("s");
+        servidor.AddEmpresa(empresa);
+        SetShellLauncher([this](const QString& programa, const QStringList& argumentos) {
+            abertos << programa + QLatin1Char(' ') + argumentos.join(QLatin1Char(' '));
+            return true;
+        });
+    }
+    void TearDown() override {
+        SetShellLauncher(nullptr);
+        TelaV1::TearDown();
+    }
+    kaldo::test::FakeEdocServer servidor;
+    kaldo::test::FakeEdocEmpresa empresa;
+    QStringList abertos;
+};
+
+TEST_F(DanfeV1, TheKeyOfTheSourceDialogIsFetchedAndAPathIsRefused) {
+    Abre(Fixture("nfe_200.xml"), false);
+    origem->ServidorDocumentos = QStringLiteral("http://127.0.0.1:%1").arg(servidor.Port());
+    TIdHTTP& http = *origem->IdHTTP1;
+    http.Request.ContentType = Q("text/html");
+    http.Request.ContentLanguage = Q("pt-br");
+    http.Request.ContentEncoding = Q("UFT-8");
+    http.Request.Accept = Q("*/*");
+    http.CustomHeaders = {Q("Cookie: DorivezOZUZud=cnpj=11222333000181&grupo=G1&usuario=u&senha=s;")};
+    const QString chave = Q("35120112345678000195550010000004561000004568");
+    origem->edt_ChaveAcesso->SetText(chave);
+    form->btnPreviewClick(form->btnPreview);
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].endsWith(chave + Q(".pdf"))) << abertos[0].toStdString();
+    EXPECT_EQ(servidor.Empresa(empresa.cnpj).impressoes, QStringList{Q("nfe|ChaveNota=") + chave + Q("&Url=1")});
+    // A file path in the key field never reaches the server.
+    origem->edt_ChaveAcesso->SetText(Q("/tmp/notas/../nota.xml"));
+    ui.ExpectMessage(mtInformation, Q("O DANFE só pode ser visto de uma nota importada pela chave de acesso."));
+    EXPECT_THROW(form->btnPreviewClick(form->btnPreview), EAbort);
+    EXPECT_EQ(servidor.Empresa(empresa.cnpj).impressoes.size(), 1);
+    EXPECT_EQ(abertos.size(), 1);
+}
+
+} // namespace
