@@ -281,16 +281,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTela() {
     Label1 = rotulo("Label1", "Nota Entrada", {8, 6, 80, 13});
     L_Documento = rotulo("L_Documento", "", {8, 21, 110, 16});
     Label3 = rotulo("Label3", "Remetente", {124, 6, 80, 13});
-    L_Remetente = rotulo("L_Remetente", "", {124, 21, 420, 16});
-    Label5 = rotulo("Label5", "Valor", {552, 6, 60, 13});
-    L_Valor = rotulo("L_Valor", "", {552, 21, 110, 16});
+    L_Remetente = rotulo("L_Remetente", "", {124, 21, 300, 16});
+    Label5 = rotulo("Label5", "Valor", {432, 6, 60, 13});
+    L_Valor = rotulo("L_Valor", "", {432, 21, 110, 16});
     for (TLabel* l : {L_Documento, L_Remetente, L_Valor}) l->Font()->SetStyle({fsBold});
-    Label2 = rotulo("Label2", "Ordem Compra", {672, 6, 90, 13});
-    Memo_OrdemCompra = Make<TMemo>(this, Panel_Dados, QStringLiteral("Memo_OrdemCompra"), {672, 21, 150, 66});
+    Label2 = rotulo("Label2", "Ordem Compra", {560, 6, 90, 13});
+    Memo_OrdemCompra = Make<TMemo>(this, Panel_Dados, QStringLiteral("Memo_OrdemCompra"), {560, 21, 150, 66});
     Memo_OrdemCompra->SetReadOnly(true);
-    B_OrdemCompra = Make<TSpeedButton>(this, Panel_Dados, QStringLiteral("B_OrdemCompra"), {826, 21, 23, 22});
+    B_OrdemCompra = Make<TSpeedButton>(this, Panel_Dados, QStringLiteral("B_OrdemCompra"), {714, 21, 23, 22});
     B_OrdemCompra->SetCaption(QStringLiteral("..."));
-    B_LimpaOC = Make<TSpeedButton>(this, Panel_Dados, QStringLiteral("B_LimpaOC"), {826, 45, 23, 22});
+    B_LimpaOC = Make<TSpeedButton>(this, Panel_Dados, QStringLiteral("B_LimpaOC"), {714, 45, 23, 22});
     B_LimpaOC->SetCaption(QStringLiteral("X"));
     B_LimpaOC->SetHint(QStringLiteral("Limpar"));
     B_LimpaOC->SetShowHint(true);
@@ -302,8 +302,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTela() {
     edt_CategoriaEntrada = Make<TEdit>(this, Panel_Dados, QStringLiteral("edt_CategoriaEntrada"), {224, 61, 60, 21});
     b_Pesquisa = Make<TSpeedButton>(this, Panel_Dados, QStringLiteral("b_Pesquisa"), {286, 61, 23, 21});
     b_Pesquisa->SetCaption(QStringLiteral("..."));
-    lblCategoria = rotulo("lblCategoria", "", {314, 65, 260, 13});
-    btnPreview = Make<TBitBtn>(this, Panel_Dados, QStringLiteral("btnPreview"), {584, 59, 75, 25});
+    lblCategoria = rotulo("lblCategoria", "", {314, 65, 150, 13});
+    btnPreview = Make<TBitBtn>(this, Panel_Dados, QStringLiteral("btnPreview"), {470, 59, 75, 25});
     btnPreview->SetCaption(QStringLiteral("&DANFE"));
     FirstTabField = edt_Data;
 

@@ -672,7 +672,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(TObject*) {
  GROUP BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.NUMERO_ORDEM, O.DATA_EMISSAO, P.ANO_PROCESSO, P.NUMERO_PROCESSO,
           O.PREVISAO_ENTREGA, O.VALOR_TOTAL, D.CODIGO_INDICE, D.DESCRICAO
  ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA)"));
-    q->ParamByName(QStringLiteral("data_emissao")).SetValue(edt_Data->IsEmpty() ? Variant() : Variant(edt_Data->Date()));
+    if (edt_Data->IsEmpty())
+        q->ParamByName(QStringLiteral("data_emissao")).SetValue(Variant());
+    else
+        q->ParamByName(QStringLiteral("data_emissao")).SetAsDateTime(edt_Data->Date());
     q->ParamByName(QStringLiteral("codigo_empresa")).SetValue(Origem().codEmpresa);
     q->ParamByName(QStringLiteral("fornecedor")).SetAsString(CNPJEmitente);
     F_PesquisaGlobal->ResultField = 1;

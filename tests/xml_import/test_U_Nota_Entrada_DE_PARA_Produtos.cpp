@@ -17,7 +17,9 @@
 #include "tests/support/ScreenFixture.h"
 
 #include <QDomElement>
+#include <QDir>
 #include <QFile>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,7 @@ protected:
              {"delete from kaldo_nfe.nota_fiscal where id_nota_fiscal = 16901",
               "delete from kaldo_mat.item_compra where id_item_compra between 16900 and 16999",
               "delete from kaldo_mat.ordem_compra where codigo_empresa = 169",
+              "delete from kaldo_fin.indice_valor where codigo_indice = 16901",
               "delete from kaldo_fin.indice where codigo_indice = 16901",
               "delete from kaldo_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 16901",
               "delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 16901",
@@ -181,6 +184,23 @@ protected:
         QStringList r;
         for (q->First(); !q->Eof(); q->Next()) r << q->Fields()[coluna]->AsString();
         return r;
+    }
+    // Two open orders of the issuer, one item each.
+    void Ordens() {
+        Insert(Q("kaldo_fin.indice"), {{"codigo_indice", 16901}, {"descricao", "Real"}});
+        for (const auto& [numero, documento] : {std::pair{16901, "OC-A"}, {16902, "OC-B"}})
+            Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2012}, {"numero_ordem_compra", numero},
+                                                 {"numero_ordem", documento}, {"codigo_empresa", 169},
+                                                 {"codigo_fornecedor", 16901}, {"valor_total", 100}, {"direta", 0},
+                                                 {"enviada", 1}, {"aprovado", "S"}, {"codigo_indice", 16901}});
+        Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 16901}, {"ano_ordem_compra", 2012}, {"numero_ordem_compra", 16901},
+                                            {"codigo_material", 169002}, {"quantidade", 10}, {"quantidade_recebida", 0},
+                                            {"valor_unitario", 10}, {"valor_total", 100}, {"aprovado", 1},
+                                            {"codigo_unidade_medida", "UN"}});
+        Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 16902}, {"ano_ordem_compra", 2012}, {"numero_ordem_compra", 16902},
+                                            {"codigo_material", 169001}, {"quantidade", 5}, {"quantidade_recebida", 0},
+                                            {"valor_unitario", 20}, {"valor_total", 100}, {"aprovado", 1},
+                                            {"codigo_unidade_medida", "KG"}});
     }
     TF_Dados_XML_Novo* origem = nullptr;
 };
@@ -529,27 +549,22 @@ TEST_F(TelaV1, TheMaterialOfALineBringsItsUnitFactorAndWarehouse) {
 }
 
 TEST_F(TelaV1, PurchaseOrdersListTheirItemsAndTheSearchWritesTheOrdersKey) {
-    Insert(Q("kaldo_fin.indice"), {{"codigo_indice", 16901}, {"descricao", "Real"}});
-    for (const auto& [numero, documento] : {std::pair{16901, "OC-A"}, {16902, "OC-B"}})
-        Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2012}, {"numero_ordem_compra", numero},
-                                             {"numero_ordem", documento}, {"codigo_empresa", 169},
-                                             {"codigo_fornecedor", 16901}, {"valor_total", 100}, {"direta", 0},
-                                             {"enviada", 1}, {"aprovado", "S"}, {"codigo_indice", 16901}});
-    Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 16901}, {"ano_ordem_compra", 2012}, {"numero_ordem_compra", 16901},
-                                        {"codigo_material", 169002}, {"quantidade", 10}, {"quantidade_recebida", 0},
-                                        {"valor_unitario", 10}, {"valor_total", 100}, {"aprovado", 1},
-                                        {"codigo_unidade_medida", "UN"}});
-    Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 16902}, {"ano_ordem_compra", 2012}, {"numero_ordem_compra", 16902},
-                                        {"codigo_material", 169001}, {"quantidade", 5}, {"quantidade_recebida", 0},
-                                        {"valor_unitario", 20}, {"valor_total", 100}, {"aprovado", 1},
-                                        {"codigo_unidade_medida", "KG"}});
+    Ordens();
+    // The index is worth 2 from the 10th: the values at the entry date.
+    Insert(Q("kaldo_fin.indice_valor"), {{"codigo_indice", 16901}, {"data", QDateTime(QDate(2012, 1, 10), QTime(0, 0))}, {"valor", 2}});
+    Run(Q("update kaldo_mat.item_compra set quantidade_recebida = 4 where id_item_compra = 16901"));
     Abre(Fixture("nfe_200.xml"), false);
     Categoria("16901");
+    form->edt_Data->SetDate(EncodeDate(2012, 1, 23));
     // The older search: the key returned whole, the document number a column.
     ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
         EXPECT_EQ(p.Width(), 750);
         EXPECT_EQ(Linhas(p.Query, 0), (QStringList{Q("2012/16901"), Q("2012/16902")}));
         EXPECT_EQ(Linhas(p.Query, 1), (QStringList{Q("OC-A"), Q("OC-B")}));
+        // Valor and Vr.Pendente times the index; Valor Índice the order's own.
+        EXPECT_EQ(Linhas(p.Query, 6)[0].trimmed(), Q("200,00"));
+        EXPECT_EQ(Linhas(p.Query, 7)[0].trimmed(), Q("120,00"));
+        EXPECT_EQ(Linhas(p.Query, 9)[0].trimmed(), Q("100,00"));
         ASSERT_TRUE(p.Query->Locate(Q("Documento"), Q("OC-B")));
         ui.robot.Click(p.B_OK);
     });
@@ -602,6 +617,36 @@ TEST_F(TelaV1, F3RunsTheColumnsSearchOnAnNFeLineOnly) {
     TipoDocumentoXML = Q("CTe");
     v->OnKeyDown(v, f3, TShiftState());
     TipoDocumentoXML = Q("NFe");
+}
+
+TEST_F(TelaV1, Pictures) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v1-nfe ...)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    auto salva = [&](QWidget* w, const char* nome) {
+        EXPECT_TRUE(w->grab().toImage().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + Q(nome)));
+    };
+    Ordens();
+    Prepara(Fixture("nfe_200.xml"), false);
+    form->Show();
+    form->edt_Data->SetDate(EncodeDate(2012, 1, 23));
+    Categoria("16901");
+    salva(form->Widget(), "xml_v1_nfe.png");
+    for (const char* documento : {"OC-A", "OC-B"}) {
+        ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+            ASSERT_TRUE(p.Query->Locate(Q("Documento"), Q(documento)));
+            ui.robot.Click(p.B_OK);
+        });
+        form->B_OrdemCompraClick(form->B_OrdemCompra);
+    }
+    form->pgcItens->SetActivePage(form->tsItensCompra);
+    salva(form->Widget(), "xml_v1_itens_compra.png");
+    form->Free();
+    form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+    Prepara(Fixture("cte_104.xml"), true);
+    form->Show();
+    Categoria("16901");
+    salva(form->Widget(), "xml_v1_cte.png");
 }
 
 // Readers of the XML that need no screen.
