@@ -43,6 +43,12 @@ INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins
   ('50', 'Operação com direito a crédito', 'E'), ('70', 'Operação de aquisição sem direito a crédito', 'E'),
   ('98', 'Outras operações de entrada', 'E')
 ON CONFLICT (codigo_situacao_pis_cofins) DO NOTHING;
+-- The checks take entry codes of the supplier's direction only.
+UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = 'DE' WHERE codigo_natureza_operacao IN (1102, 1403) AND tipo_natureza IS NULL;
+UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = 'FE' WHERE codigo_natureza_operacao = 2353 AND tipo_natureza IS NULL;
+UPDATE kaldo_fis.situacao_tributaria_ipi SET operacao = 'E' WHERE codigo_situacao_ipi IN ('00', '03', '49') AND operacao IS NULL;
+UPDATE kaldo_fis.situacao_tributaria_pis_cofins SET operacao = 'E'
+ WHERE codigo_situacao_pis_cofins IN ('50', '70', '98') AND operacao IS NULL;
 
 INSERT INTO kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para)
 VALUES (169101, 5102, 1102), (169101, 5405, 1403), (169101, 6353, 2353);
