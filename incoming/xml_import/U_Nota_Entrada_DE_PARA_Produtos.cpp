@@ -1,9 +1,13 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
+#include "core/U_KALDO_Consultas.h"
 #include "forms/base/U_Preview.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_Leitura.h"
+#include "incoming/xml_import/U_Relatorio_Divergencia_XML.h"
+#include "platform/print/Report.h"
+#include "platform/sys/Clock.h"
 #include "platform/db/db.h"
 #include "platform/net/IdHTTP.h"
 #include "platform/ui/Buttons.h"
@@ -18,6 +22,7 @@
 
 #include <QDate>
 #include <QDomElement>
+#include <QImage>
 #include <QRegularExpression>
 
 namespace kaldo {
@@ -181,6 +186,11 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* o
     };
     CriaDatasets();
     CriaTela();
+    const TRelatorioDivergenciaXML relatorio = MontaRelatorioDivergenciaXML(this, Q_Divergencia);
+    ppRDivergencia = relatorio.ppRDivergencia;
+    ppImage1 = relatorio.ppImage1;
+    ppLabelUsuario = relatorio.ppLabelUsuario;
+    ppRDivergencia->BeforePrint = [this](TReportBody*) { ppRDivergenciaBeforePrint(ppRDivergencia); };
     OnCreate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::FormShow);
     OnDestroy = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::FormDestroy);
@@ -631,8 +641,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnPreviewClick(TObject*) {
     MostraDanfeNotaEntrada(*o.IdHTTP1, o.ServidorDocumentos, chave);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos::ppRDivergenciaBeforePrint(TObject*) {
+    if (ppImage1->Visible() && ppImage1->Tag() == 0) {
+        ppImage1->SetTag(1);
+        // A logo that cannot be read leaves the header without it.
+        try {
+            if (std::unique_ptr<QImage> l = LogotipoEmpresa()) ppImage1->SetPicture(*l);
+        } catch (...) {
+        }
+    }
+    ppLabelUsuario->SetCaption(QStringLiteral("Usuário: ") + UsuarioAtual());
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos::B_NovoClick(TObject*) {
-    MessageDlg(QStringLiteral("Relatório de divergências não disponível nesta versão"), mtInformation, mbOKOnly);
+    Q_Divergencia->Close();
+    Q_Divergencia->ParamByName(QStringLiteral("Codigo_Empresa")).SetValue(Origem().codEmpresa);
+    Q_Divergencia->ParamByName(QStringLiteral("Data_Importacao")).SetAsDateTime(Date());
+    Q_Divergencia->Open();
+    std::unique_ptr<TF_Preview, TFormFree> preview(CreateForm<TF_Preview>(this));
+    preview->Execute(ppRDivergencia);
 }
 
 } // namespace kaldo

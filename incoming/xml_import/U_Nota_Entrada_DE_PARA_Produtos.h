@@ -102,6 +102,11 @@ public:
                 *Q_MaterialFornecedor = nullptr, *Q_BuscaParametroImport = nullptr, *Q_parametros_cte = nullptr,
                 *qryItensCompra = nullptr;
 
+    // The divergence report.
+    vcl::TReport* ppRDivergencia = nullptr;
+    vcl::TReportImage* ppImage1 = nullptr;
+    vcl::TReportLabel* ppLabelUsuario = nullptr;
+
     // Screen state.
     QString CNPJEmitente;
     bool Confere = false;
@@ -122,7 +127,9 @@ public:
     // Activates the XML and reads its issuer and recipient by the source
     // dialog's kind; the recipient goes back to the dialog.
     void ExecutaWS();
+    // The divergence report of today's imports of the source dialog's company.
     void B_NovoClick(vcl::TObject* Sender);
+    void ppRDivergenciaBeforePrint(vcl::TObject* Sender);
     // "&DANFE" of the source dialog's key, only when it is 44 digits.
     void btnPreviewClick(vcl::TObject* Sender);
 

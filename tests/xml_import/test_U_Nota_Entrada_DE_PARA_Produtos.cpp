@@ -1,10 +1,14 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/U_Preview.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_Leitura.h"
 #include "platform/db/MemTable.h"
 #include "platform/net/IdHTTP.h"
+#include "platform/print/Report.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/Shell.h"
 #include "platform/sys/SysUtils.h"
 #include "platform/ui/Buttons.h"
@@ -647,6 +651,38 @@ TEST_F(TelaV1, Pictures) {
     form->Show();
     Categoria("16901");
     salva(form->Widget(), "xml_v1_cte.png");
+}
+
+TEST_F(TelaV1, TheDivergenceReportListsTodaysKeysOfTheCompany) {
+    Run(Q("insert into kaldo_mat.divergencias_sefaz (codigo_retorno_sefaz, descricao_sefaz) values "
+          "(16901, 'NF-e não consta na base de dados da SEFAZ'), (16902, 'Cancelamento de NF-e homologado')"));
+    const QString hoje = FormatDateTime(Q("yyyy-mm-dd"), Date());
+    Run(Q("insert into kaldo_mat.divergencia_xml (id_divergencia_xml, codigo_empresa, chave_nfe, data_importacao, "
+          "usuario_importacao, codigo_retorno_sefaz) values "
+          "(16901, 169, '35120112345678000195550010000004561000004568', '%1', 'MARIA', 16901), "
+          "(16902, 169, '35120112345678000195550010000004571000004579', '2012-01-02', 'MARIA', 16902), "
+          "(16903, 1, '35120112345678000195550010000004581000004580', '%1', 'JOSE', 16902)")
+            .arg(hoje));
+    Abre(Fixture("nfe_200.xml"), false);
+    ui.ExpectModal<TF_Preview>([&](TF_Preview& p) {
+        const TReportDocument& d = form->ppRDivergencia->Document();
+        ASSERT_EQ(d.PageCount(), 1);
+        const TDisplayPage& pagina = d.Page(1);
+        EXPECT_NEAR(pagina.Size.width(), 210, 0.5);
+        for (const char* texto : {"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", "Kaldo Agro",
+                                  "35120112345678000195550010000004561000004568", "NF-e não consta na base de dados da SEFAZ",
+                                  "16901", "MARIA", "Sistemas Corporativos - KALDO"})
+            EXPECT_TRUE(pagina.HasText(Q(texto))) << texto;
+        // Another day's and another company's rows stay out.
+        EXPECT_FALSE(pagina.HasText(Q("35120112345678000195550010000004571000004579")));
+        EXPECT_FALSE(pagina.HasText(Q("JOSE")));
+        ui.robot.Click(p.B_Sair);
+    });
+    form->B_NovoClick(form->B_Novo);
+    EXPECT_TRUE(form->ppLabelUsuario->Caption().startsWith(Q("Usuário: ")));
+    EXPECT_FALSE(form->B_Novo->Visible());
+    Run(Q("delete from kaldo_mat.divergencia_xml where id_divergencia_xml between 16901 and 16903"));
+    Run(Q("delete from kaldo_mat.divergencias_sefaz where codigo_retorno_sefaz in (16901, 16902)"));
 }
 
 // Readers of the XML that need no screen.
