@@ -191,6 +191,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* o
     ppImage1 = relatorio.ppImage1;
     ppLabelUsuario = relatorio.ppLabelUsuario;
     ppRDivergencia->BeforePrint = [this](TReportBody*) { ppRDivergenciaBeforePrint(ppRDivergencia); };
+    LigaTitulos();
     OnCreate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::FormShow);
     OnDestroy = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::FormDestroy);
@@ -444,11 +445,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTela() {
                      {"Valor", "Valor", 70}});
     cxGrid3DBTableView1->OptionsData()->SetEditing(false);
 
-    // Every assignment of a related document's number re-checks the title's supplier.
-    RxMTitulos->FieldByName(QStringLiteral("Fornecedor"))->OnChange =
-        Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::RxMTitulosfornecedorChange);
-    RxMemoryDocRelacionados->FieldByName(QStringLiteral("Nota"))->OnChange =
-        Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::RxMTitulosfornecedorChange);
     auto campo = [&](const char* nome) { return RxMemoryData->FieldByName(QString::fromLatin1(nome)); };
     campo("CfopPara")->OnValidate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate);
     campo("IcmsPara")->OnValidate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIcmsParaValidate);
@@ -581,8 +577,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(TObject* Sender) {
     EspVol = d.EspVol;
     PlacaTransporte = d.PlacaTransporte;
     UFTransportadora = d.UFTransportadora;
-    // 10: the initial titles come with the save.
+    // 10
     Reabre(RxMTitulos, kCamposTitulos);
+    CarregaTitulosIniciais();
     // 11
     if (!nfe) LeDocumentosRelacionados();
     // 12

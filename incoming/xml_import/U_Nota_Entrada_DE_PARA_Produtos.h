@@ -157,8 +157,6 @@ public:
     void RxMemoryDataCofinsParaValidate(vcl::TField* Sender);
     void RxMemoryDataProdutoParaChange(vcl::TField* Sender);
     void RxMemoryDataFatorConversaoChange(vcl::TField* Sender);
-    // Supplier of the current title (RxMTitulos.Fornecedor, RxMemoryDocRelacionados.Nota).
-    void RxMTitulosfornecedorChange(vcl::TField* Sender);
     void carregaDadosProdutoPara();
     void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
 
@@ -168,7 +166,24 @@ public:
     void carregaItensCompra();
     void verificaOrdemCompraDireta();
 
+    // ---- payable titles
+    vcl::TQuery* Q_VerificaTransportadora = nullptr;
+    // The titles of an NF-e's bill, or of a CT-e's invoice or its carrier's plan.
+    void CarregaTitulosIniciais();
+    // CT-e only: the titles again from the category in the edit.
+    void geraTitulosAutomaticos();
+    void sbInserirTituloClick(vcl::TObject* Sender);
+    void sbExcluirTituloClick(vcl::TObject* Sender);
+    void Adiciona1Click(vcl::TObject* Sender);
+    void Exclui1Click(vcl::TObject* Sender);
+    void cxGrid2FornecedorButtonClick();
+    // Supplier of the current title (RxMTitulos.Fornecedor, RxMemoryDocRelacionados.Nota).
+    void RxMTitulosfornecedorChange(vcl::TField* Sender);
+
 private:
+    void LigaTitulos();
+    void TitulosFatura(const QString& razaoSocial, int primeiro);
+    void TitulosPlano(bool criterio, int primeiro);
     void CriaDatasets();
     void CriaTela();
     void LeDocumentosRelacionados();

@@ -113,7 +113,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit(TObject*) {
         old_Categoria = categoria;
         buscaDeParaCategoria();
     }
-    // The automatic titles are rebuilt here once the payable titles are part of the screen.
+    geraTitulosAutomaticos();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::b_PesquisaClick(TObject* Sender) {
@@ -505,9 +505,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataFatorConversaoChange(TField* 
         ->SetAsFloat(TresCasasPar(l->FieldByName(QStringLiteral("ProdutoQtde"))->AsFloat() * Sender->AsFloat()));
     l->Post();
 }
-
-// The supplier check of the titles comes with the payable titles.
-void TF_Nota_Entrada_DE_PARA_Produtos::RxMTitulosfornecedorChange(TField*) {}
 
 // ---- searches
 

@@ -685,6 +685,175 @@ TEST_F(TelaV1, TheDivergenceReportListsTodaysKeysOfTheCompany) {
     Run(Q("delete from kaldo_mat.divergencias_sefaz where codigo_retorno_sefaz in (16901, 16902)"));
 }
 
+// Titles as "number due value supplier sequence approved".
+QString Titulos(TDataSet* t) {
+    QStringList r;
+    for (t->First(); !t->Eof(); t->Next())
+        r << QStringLiteral("%1 %2 %3 f%4 s%5 a%6")
+                 .arg(t->FieldByName(Q("NumeroDuplicata"))->AsString(),
+                      t->FieldByName(Q("DataVencimento"))->IsNull()
+                          ? Q("-")
+                          : FormatDateTime(Q("dd/mm/yyyy"), t->FieldByName(Q("DataVencimento"))->AsDateTime()),
+                      QString::number(t->FieldByName(Q("Valor"))->AsFloat(), 'f', 2), t->FieldByName(Q("Fornecedor"))->AsString(),
+                      t->FieldByName(Q("Sequencial"))->AsString(), t->FieldByName(Q("Aprovado"))->AsString());
+    return r.join(Q(" | "));
+}
+
+class TitulosV1 : public TelaV1 {
+protected:
+    void InsertRows() override {
+        TelaV1::InsertRows();
+        Run(Q("delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 169"));
+        Run(Q("delete from kaldo_ven.transportadora where sequencial_transportadora = 16902"));
+        Insert(Q("kaldo_mat.categoria_nota_entrada"),
+               {{"sequencial_categoria_entrada", 16903}, {"descricao", "Fretes"}, {"frete", 1}});
+        Insert(Q("kaldo_ven.transportadora"), {{"sequencial_transportadora", 16902}, {"id_entidade", 16902},
+                                               {"razao_social", "Transportes Boa Viagem S/A"},
+                                               {"id_transp_parametros_regras", 169}, {"criterio_aprovacao_parcelas", "S"}});
+        TQuery q;
+        q.SetDatabaseName(Q("Data_Base"));
+        q.SQL().SetText(Q("select count(*), max(utiliza_fechamento_fin_frete) from kaldo.config_kaldo"));
+        q.Open();
+        if (q.Fields()[0]->AsInteger() == 0) Run(Q("insert into kaldo.config_kaldo (utiliza_fechamento_fin_frete) values (NULL)"));
+        fechamentoAntes = q.Fields()[1]->AsString();
+        Run(Q("update kaldo.config_kaldo set utiliza_fechamento_fin_frete = 1"));
+    }
+    void TearDown() override {
+        Run(Q("update kaldo.config_kaldo set utiliza_fechamento_fin_frete = %1").arg(fechamentoAntes.isEmpty() ? Q("NULL") : fechamentoAntes));
+        Run(Q("delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 169"));
+        Run(Q("delete from kaldo_ven.transportadora where sequencial_transportadora = 16902"));
+        Run(Q("delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada = 16903"));
+        TelaV1::TearDown();
+    }
+    void Plano(std::initializer_list<std::pair<double, int>> parcelas) {
+        Run(Q("delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 169"));
+        int n = 0;
+        for (const auto& [percentual, dias] : parcelas) {
+            ++n;
+            Insert(Q("kaldo_ven.transp_parametros_parcelas"), {{"id_transp_parametros_parcelas", 16900 + n},
+                                                                {"id_transp_parametros_regras", 169}, {"numero", n},
+                                                                {"percentual", percentual}, {"dias_vencimento", dias}});
+        }
+    }
+    QString fechamentoAntes;
+};
+
+TEST_F(TitulosV1, AnNFeTakesItsBillAsTheTitlesUnderTheIssuersSupplierCode) {
+    const QString nfe = Fixture("nfe_200.xml");
+    const QString dup = Q("<dup><nDup>%1</nDup><dVenc>2012-0%1-10</dVenc><vDup>10.00</vDup></dup>");
+    const QString quatro = Troca(nfe, "<cobr><dup><nDup>456-1</nDup><dVenc>2012-02-20</dVenc><vDup>77.99</vDup></dup>"
+                                      "<dup><nDup>456-2</nDup><dVenc>2012-03-20</dVenc><vDup>77.99</vDup></dup></cobr>",
+                                 "<cobr><fat><nFat>456</nFat></fat></cobr>")
+                               .replace(Q("<fat><nFat>456</nFat></fat>"), dup.arg(1) + dup.arg(2) + dup.arg(3) + dup.arg(4));
+    // An issuer whose supplier code is not its entity's id.
+    Insert(Q("kaldo_ven.entidade"), {{"id_entidade", 16905}, {"nome", "Parafusos do Vale Ltda"}, {"cpf_cnpj", "77888999000111"}, {"uf", "SP"}});
+    Insert(Q("kaldo_mat.fornecedor"), {{"codigo_fornecedor", 16907}, {"id_entidade", 16905}, {"razao_social", "Parafusos do Vale"},
+                                       {"cgc", "77888999000111"}, {"uf", "SP"}});
+    struct Caso {
+        const char* nome;
+        QString texto;
+        const char* titulos;
+    };
+    const Caso casos[] = {
+        {"two dup", nfe, "456-1 20/02/2012 77.99 f16901 s1 a0 | 456-2 20/03/2012 77.99 f16901 s2 a0"},
+        {"no bill", Troca(nfe, "<cobr><dup><nDup>456-1</nDup><dVenc>2012-02-20</dVenc><vDup>77.99</vDup></dup>"
+                                "<dup><nDup>456-2</nDup><dVenc>2012-03-20</dVenc><vDup>77.99</vDup></dup></cobr>", ""), ""},
+        {"four dup numbered 1 to 4", quatro,
+         "1 10/01/2012 10.00 f16901 s1 a0 | 2 10/02/2012 10.00 f16901 s2 a0 | 3 10/03/2012 10.00 f16901 s3 a0 | "
+         "4 10/04/2012 10.00 f16901 s4 a0"},
+        {"the supplier code, not the entity", Troca(nfe, "<emit><CNPJ>12345678000195</CNPJ>", "<emit><CNPJ>77888999000111</CNPJ>"),
+         "456-1 20/02/2012 77.99 f16907 s1 a0 | 456-2 20/03/2012 77.99 f16907 s2 a0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(c.texto, false);
+        EXPECT_EQ(Titulos(form->RxMTitulos), Q(c.titulos));
+        if (!form->RxMTitulos->IsEmpty()) {
+            form->RxMTitulos->First();
+            EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), form->NomeEmitente);
+        }
+    }
+    // The category leaves an NF-e's titles alone.
+    Categoria("16901");
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("456-1 20/02/2012 77.99 f16907 s1 a0 | 456-2 20/03/2012 77.99 f16907 s2 a0"));
+}
+
+TEST_F(TitulosV1, ACTeTakesItsInvoiceThenTheCarriersPlanAtEveryCategory) {
+    Plano({{30, 10}, {30, 20}, {30, 30}});
+    Abre(Troca(Fixture("cte_104.xml"), "<vTPrest>300.00</vTPrest>", "<vTPrest>100.00</vTPrest>"), true);
+    // On show no category is in force: the invoice (not its dup), under the entity's name.
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("78 22/01/2012 300.00 f16902 s1 a0"));
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Transportes Boa Viagem"));
+    EXPECT_TRUE(form->sbInserirTitulo->Enabled());
+    // A hand-made title, then a freight category: the plan, the last taking the remainder.
+    form->sbInserirTituloClick(form->sbInserirTitulo);
+    EXPECT_EQ(form->RxMTitulos->RecordCount(), 2);
+    Categoria("16903");
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("78 01/02/2012 30.00 f16902 s0 a1 | 78 11/02/2012 30.00 f16902 s1 a0 | "
+                                           "78 21/02/2012 40.00 f16902 s2 a0"));
+    form->RxMTitulos->First();
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Transportes Boa Viagem S/A"));
+    EXPECT_FALSE(form->sbInserirTitulo->Enabled());
+    EXPECT_FALSE(form->cxGrid2DBTableView1->OptionsData()->Editing());
+    // Another category without the plan: the invoice again, the carrier's name, counted from 0.
+    Categoria("16901");
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("78 22/01/2012 300.00 f16902 s0 a0"));
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Transportes Boa Viagem S/A"));
+    EXPECT_TRUE(form->sbExcluirTitulo->Enabled());
+    form->sbExcluirTituloClick(form->sbExcluirTitulo);
+    EXPECT_TRUE(form->RxMTitulos->IsEmpty());
+}
+
+TEST_F(TitulosV1, EdgesOfTheCarriersPlan) {
+    struct Caso {
+        const char* nome;
+        std::initializer_list<std::pair<double, int>> plano;
+        const char* titulos;
+    };
+    const Caso casos[] = {
+        {"one instalment of 100 %: the total, not approved", {{100, 15}}, "78 06/02/2012 100.00 f16902 s0 a0"},
+        {"an instalment of 0 makes no title nor moves the counter", {{0, 10}, {50, 20}, {50, 30}},
+         "78 11/02/2012 50.00 f16902 s0 a0 | 78 21/02/2012 50.00 f16902 s1 a0"},
+        {"thirds rounded half away from zero", {{33.335, 10}, {33.335, 20}, {33.33, 30}},
+         "78 01/02/2012 33.34 f16902 s0 a1 | 78 11/02/2012 33.34 f16902 s1 a0 | 78 21/02/2012 33.32 f16902 s2 a0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Plano(c.plano);
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(Troca(Fixture("cte_104.xml"), "<vTPrest>300.00</vTPrest>", "<vTPrest>100.00</vTPrest>"), true);
+        Categoria("16903");
+        EXPECT_EQ(Titulos(form->RxMTitulos), Q(c.titulos));
+    }
+}
+
+TEST_F(TitulosV1, ATitlesSupplierMustExist) {
+    Abre(Fixture("cte_104.xml"), true);
+    TDataSet* t = form->RxMTitulos;
+    t->Edit();
+    t->FieldByName(Q("Fornecedor"))->SetAsFloat(16903);
+    EXPECT_EQ(t->FieldByName(Q("RazaoSocial"))->AsString(), Q("Comercial Outra Ltda"));
+    ui.ExpectMessageBox(Q("Fornecedor não existe!"), Q("Títulos"));
+    EXPECT_THROW(t->FieldByName(Q("Fornecedor"))->SetAsFloat(16999), EAbort);
+    t->Cancel();
+    // The supplier search writes its choice.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), 16901));
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid2FornecedorButtonClick();
+    EXPECT_EQ(t->FieldByName(Q("RazaoSocial"))->AsString(), Q("Ferragens Itaúna Ltda"));
+    // An issuer without a supplier row stops the titles on show.
+    if (form) form->Free();
+    form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+    Run(Q("update kaldo_mat.fornecedor set id_entidade = null where codigo_fornecedor = 16902"));
+    ui.ExpectMessageBox(Q("Fornecedor não existe!"), Q("Títulos"));
+    EXPECT_THROW(Abre(Fixture("cte_104.xml"), true), EAbort);
+}
+
 // Readers of the XML that need no screen.
 TEST(LeituraV1, IcmsOfALayout200ItemAndTheIpiKeyOfTheMemory) {
     TXMLDocument x;
