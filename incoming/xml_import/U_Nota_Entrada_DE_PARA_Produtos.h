@@ -180,7 +180,19 @@ public:
     // Supplier of the current title (RxMTitulos.Fornecedor, RxMemoryDocRelacionados.Nota).
     void RxMTitulosfornecedorChange(vcl::TField* Sender);
 
+    // ---- records written beside the note by the save
+    vcl::TQuery *Q_insereDocReferenciado = nullptr, *Q_BuscaNFP = nullptr, *Q_GravaXML = nullptr;
+    // When the category relates documents: one row per related document.
+    void gravaDocumentosRelacionados(double SequencialNotaEntrada);
+    // The whole XML text on the note, committed.
+    void gravaArquivoXML(double SequencialNotaEntrada);
+    // True when the material is kept in the warehouse; otherwise the dialog and False.
+    bool validaAlmoxarifadoMaterial(const QString& almoxarifado, const QString& material);
+    // Refuses a unit that does not exist.
+    void validaUnidadeMedida(const QString& unidade_medida);
+
 private:
+    void LigaGravacao();
     void LigaTitulos();
     void TitulosFatura(const QString& razaoSocial, int primeiro);
     void TitulosPlano(bool criterio, int primeiro);

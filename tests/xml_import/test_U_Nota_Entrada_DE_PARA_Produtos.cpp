@@ -854,6 +854,122 @@ TEST_F(TitulosV1, ATitlesSupplierMustExist) {
     EXPECT_THROW(Abre(Fixture("cte_104.xml"), true), EAbort);
 }
 
+// The related documents a save writes, as "tipo modelo key entrada saida producer number series date".
+class GravacaoV1 : public TelaV1 {
+protected:
+    void InsertRows() override {
+        TelaV1::InsertRows();
+        Limpa2();
+        Insert(Q("kaldo_mat.categoria_nota_entrada"),
+               {{"sequencial_categoria_entrada", 16904}, {"descricao", "Fretes relacionados"}, {"relacionar_documentos", 1}});
+        Insert(Q("kaldo_nfe.nota_fiscal"), {{"id_nota_fiscal", 16902}, {"codigo_empresa", 169}, {"tipo_documento", 0},
+                                            {"sequencial_nota", 16902}, {"numero_documento", 457},
+                                            {"chave_acesso", "35120112345678000195550010000004571000004579"}});
+        Insert(Q("kaldo_pec.nota_fiscal_produtor"), {{"id_nota_fiscal", 16901}, {"id_nota_fiscal_produtor", 16901},
+                                                     {"data_emissao", QDateTime(QDate(2012, 1, 19), QTime(10, 0))},
+                                                     {"especie", "NFP"}, {"serie", "1"}, {"numero_nota_fiscal_produtor", 77},
+                                                     {"valor_total", 250}});
+    }
+    void TearDown() override {
+        Limpa2();
+        TelaV1::TearDown();
+    }
+    void Limpa2() {
+        for (const char* sql : {"delete from kaldo_mat.nota_entrada_documentos where sequencial_nota_entrada = 16999",
+                                "delete from kaldo_pec.nota_fiscal_produtor where id_nota_fiscal = 16901",
+                                "delete from kaldo_nfe.nota_fiscal where id_nota_fiscal = 16902",
+                                "delete from kaldo_mat.nota_entrada where sequencial_nota_entrada = 16999",
+                                "delete from kaldo_mat.unidade_medida where codigo_unidade_medida = 'ZZK'",
+                                "delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada = 16904"})
+            Run(Q(sql));
+    }
+    QStringList Gravados() {
+        TQuery q;
+        q.SetDatabaseName(Q("Data_Base"));
+        q.SQL().SetText(Q("select concat_ws(' ', tipo, coalesce(modelo, '-'), coalesce(chave_acesso, '-'), "
+                          "coalesce(nota_entrada_relacionada::text, '-'), coalesce(nota_saida_relacionada::text, '-'), "
+                          "coalesce(id_nota_fiscal_produtor::text, '-'), coalesce(numero_documento::text, '-'), "
+                          "coalesce(serie, '-'), coalesce(to_char(data_emissao, 'DD/MM/YYYY'), '-')) "
+                          "from kaldo_mat.nota_entrada_documentos where sequencial_nota_entrada = 16999 "
+                          "order by id_nota_entrada_documentos"));
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) r << q.Fields()[0]->AsString();
+        return r;
+    }
+    QString Cte() {
+        return Troca(Fixture("cte_104.xml"), "<infNFe><chave>35120112345678000195550010000004561000004568</chave></infNFe>",
+                     "<infNFe><chave>35120112345678000195550010000004561000004568</chave></infNFe>"
+                     "<infNFe><chave>35120112345678000195550010000004571000004579</chave></infNFe>"
+                     "<infNFe><chave>35120199999999000199550010000000011000000010</chave></infNFe>");
+    }
+};
+
+TEST_F(GravacaoV1, TheRelatedDocumentsAreWrittenByWhatEachOneIs) {
+    // A category that does not relate documents writes nothing.
+    Abre(Cte(), true);
+    Categoria("16901");
+    form->gravaDocumentosRelacionados(16999);
+    EXPECT_TRUE(Gravados().isEmpty());
+    if (form) form->Free();
+    form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+    Abre(Cte(), true);
+    Categoria("16904");
+    form->gravaDocumentosRelacionados(16999);
+    EXPECT_EQ(Gravados(), (QStringList{
+                              // The paper note not found, with its number; the producer's note by its value.
+                              Q("I NF - - - - 321 2 18/01/2012"),
+                              Q("R NFP - - - 16901 - - -"),
+                              Q("S NFE 35120112345678000195550010000004561000004568 - 16901 - - - -"),
+                              Q("E NFE 35120112345678000195550010000004571000004579 16902 - - - - -"),
+                              Q("I - - - - - - - -"),
+                          }));
+}
+
+TEST_F(GravacaoV1, AProducersNoteIsFoundByItsValueOnlyWhenTheValueIsNotZero) {
+    struct Caso {
+        const char* nome;
+        const char* vNF;
+        const char* esperado;
+    };
+    const Caso casos[] = {{"the value differs", "251.00", "I NFP - - - - 77 1 19/01/2012"},
+                          {"a value of 0 is not compared", "0", "R NFP - - - 16901 - - -"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("delete from kaldo_mat.nota_entrada_documentos where sequencial_nota_entrada = 16999"));
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(Troca(Fixture("cte_104.xml"), "<vNF>250.00</vNF>", (QStringLiteral("<vNF>") + Q(c.vNF) + Q("</vNF>")).toUtf8().constData()), true);
+        Categoria("16904");
+        form->gravaDocumentosRelacionados(16999);
+        ASSERT_EQ(Gravados().size(), 3);
+        EXPECT_EQ(Gravados()[1], Q(c.esperado));
+    }
+}
+
+TEST_F(GravacaoV1, TheXmlCopyTheWarehouseAndTheUnitChecks) {
+    Insert(Q("kaldo_mat.nota_entrada"), {{"sequencial_nota_entrada", 16999}, {"codigo_empresa", 169}});
+    Abre(Fixture("nfe_200.xml"), false);
+    // Well over 5,000 characters: kept whole.
+    form->XMLDocument1->XML() << Q("<!-- %1 -->").arg(QString(6000, QLatin1Char('x')));
+    form->gravaArquivoXML(16999);
+    TQuery q;
+    q.SetDatabaseName(Q("Data_Base"));
+    q.SQL().SetText(Q("select arquivo_xml from kaldo_mat.nota_entrada where sequencial_nota_entrada = 16999"));
+    q.Open();
+    EXPECT_EQ(q.Fields()[0]->AsString(), form->XMLDocument1->XML().join(QLatin1Char('\n')));
+    EXPECT_GT(q.Fields()[0]->AsString().size(), 6000);
+    Insert(Q("kaldo_mat.estoque"), {{"codigo_material", 169001}, {"codigo_almoxarifado", 16901}});
+    EXPECT_TRUE(form->validaAlmoxarifadoMaterial(Q("16901"), Q("169001")));
+    ui.ExpectMessage(mtInformation, Q("ATENÇÃO: O almoxarifado 16902 não está permitido para o material/produto 169001!\r\n"
+                                      "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."));
+    EXPECT_FALSE(form->validaAlmoxarifadoMaterial(Q("16902"), Q("169001")));
+    Insert(Q("kaldo_mat.unidade_medida"), {{"codigo_unidade_medida", "ZZK"}, {"descricao", "Teste"}});
+    form->validaUnidadeMedida(Q("ZZK"));
+    ui.ExpectMessageBox(Q("Unidade de Medida informada não existe! Por Favor verifique!"), Q("Nota Entrada"));
+    EXPECT_THROW(form->validaUnidadeMedida(Q("ZZQ")), EAbort);
+}
+
 // Readers of the XML that need no screen.
 TEST(LeituraV1, IcmsOfALayout200ItemAndTheIpiKeyOfTheMemory) {
     TXMLDocument x;
