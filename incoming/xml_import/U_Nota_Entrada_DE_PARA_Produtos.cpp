@@ -603,7 +603,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LeDocumentosRelacionados() {
         if (!d.NFe) {
             f("DataEmissao")->SetAsString(d.DataEmissao);
             f("serie")->SetAsString(d.Serie);
-            if (!d.Nota.isEmpty()) f("Nota")->SetAsFloat(d.Nota.toDouble());
+            if (!d.Nota.isEmpty()) {
+                bool ok = false;
+                const double nota = d.Nota.toDouble(&ok);
+                if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(d.Nota));
+                f("Nota")->SetAsFloat(nota);
+            }
             f("Mod")->SetAsString(d.Mod);
             f("Valor")->SetAsString(d.Valor);
             f("especie")->SetAsString(d.Especie);
