@@ -180,10 +180,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* o
     Novo1->SetVisible(false);
     B_Novo->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::B_NovoClick);
     Novo1->OnClick = [this](TObject*) { B_Novo->Click(); };
-    // The save of the mapped note is not part of this version yet.
-    B_Grava->OnClick = [](TObject*) {
-        MessageDlg(QStringLiteral("Gravação da importação não disponível nesta versão"), mtInformation, mbOKOnly);
-    };
+    B_Grava->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick);
     CriaDatasets();
     CriaTela();
     const TRelatorioDivergenciaXML relatorio = MontaRelatorioDivergenciaXML(this, Q_Divergencia);

@@ -190,6 +190,11 @@ public:
     bool validaAlmoxarifadoMaterial(const QString& almoxarifado, const QString& material);
     // Refuses a unit that does not exist.
     void validaUnidadeMedida(const QString& unidade_medida);
+    // "&Grava": the refusals before anything is written; the note's writing
+    // itself is not part of this version yet.
+    void B_GravaClick(vcl::TObject* Sender);
+    // The supplier (or, for a return, the customer) of the note the save found.
+    double CodigoFornecedorNota = 0, CodigoClienteNota = 0;
 
 private:
     void LigaGravacao();

@@ -2,13 +2,20 @@
 // the related documents, the XML copy, the warehouse and the unit of a line.
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
+#include "core/U_KALDO_Consultas.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/ExtEdits.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/db/db.h"
 #include "platform/sys/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ui.h"
 
 #include <QDate>
+
+#include <cfenv>
+#include <cmath>
 
 namespace kaldo {
 
@@ -149,6 +156,106 @@ void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const QString& unidad
     if (!q.IsEmpty()) return;
     vcl::MessageBox(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"), QStringLiteral("Nota Entrada"),
                     MB_ICONINFORMATION);
+    Abort();
+}
+
+namespace {
+
+// Cents, exact halves to the even cent.
+double CentavosPar(double v) {
+    const int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(v * 100.0) / 100.0;
+    std::fesetround(modo);
+    return r;
+}
+
+double ValorTexto(const QString& texto) {
+    if (texto.trimmed().isEmpty()) return 0;
+    bool ok = false;
+    const double v = texto.trimmed().toDouble(&ok);
+    if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(texto));
+    return v;
+}
+
+// The refusal's box, the field's focus on a screen on view, the silent abort.
+[[noreturn]] void Recusa(const QString& texto, const char* titulo, TWinControl* foco = nullptr, bool naTela = false) {
+    vcl::MessageBox(texto, QString::fromUtf8(titulo), MB_ICONINFORMATION);
+    if (foco && naTela && foco->CanFocus()) foco->SetFocus();
+    Abort();
+}
+
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*) {
+    // 1
+    geraCustoMedio = false;
+    bool ok = false;
+    const double categoria = edt_CategoriaEntrada->Text().trimmed().toDouble(&ok);
+    if (ok && categoria != 0) SetSeqCategoriaEntrada(categoria);
+    // 2: refusals 1-4
+    if (edt_Data->IsEmpty()) Recusa(QStringLiteral("Operação não realizada! Data Entrada deve ser informada"), ".:: Informação ::.", edt_Data, Showing());
+    if (std::floor(edt_Data->Date()) > Date())
+        Recusa(QStringLiteral("Operação não realizada! Data Entrada não pode ser superior a data atual."), ".:: Informação ::.", edt_Data, Showing());
+    if (edt_DataEmi->IsEmpty() || std::floor(edt_DataEmi->Date()) > Date())
+        Recusa(QStringLiteral("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."),
+               ".:: Informação ::.", edt_DataEmi, Showing());
+    if (!ok || categoria == 0)
+        Recusa(QStringLiteral("Operação não realizada! Categoria de Entrada deve ser informada."), ".:: Informação ::.",
+               edt_CategoriaEntrada, Showing());
+    // 3
+    if (RxMemoryData->State() == dsInsert || RxMemoryData->State() == dsEdit) RxMemoryData->Post();
+    // 4: refusals 5-9, each over every row
+    struct TCampoPara {
+        const char* campo;
+        const char* texto;
+        const char* titulo;
+    };
+    static const TCampoPara campos[] = {{"ProdutoPara", "Existe campo Para do produto que deve ser informado.", "informação"},
+                                        {"CfopPara", "Existe campo Para do CFOP que deve ser informado.", "Informação"},
+                                        {"IcmsPara", "Existe campo Para do ICMS que deve ser informado.", "Informação"},
+                                        {"IpiPara", "Existe campo Para do IPI que deve ser informado.", "Informação"},
+                                        {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado.", "Informação"}};
+    for (const TCampoPara& c : campos)
+        for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next())
+            if (RxMemoryData->FieldByName(QString::fromLatin1(c.campo))->AsString().trimmed().isEmpty())
+                Recusa(QString::fromUtf8(c.texto), c.titulo);
+    // 5: refusal 10, the titles at cents against the note's total.
+    if (!RxMTitulos->IsEmpty()) {
+        double soma = 0;
+        for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
+            soma += RxMTitulos->FieldByName(QStringLiteral("Valor"))->AsFloat();
+        if (CentavosPar(soma) != CentavosPar(ValorTexto(ValorTotal)))
+            Recusa(QStringLiteral("Valor dos Títulos não confere com os itens da nota."), "Informação");
+    }
+    // 6: refusals 11-13
+    const bool devolucao = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty() &&
+                           q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger() == 1;
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(devolucao ? QStringLiteral("SELECT C.CODIGO_CLIENTE FROM KALDO_FIN.CLIENTE C WHERE C.ID_ENTIDADE = :ID_ENTIDADE "
+                                               "ORDER BY C.CODIGO_CLIENTE")
+                              : QStringLiteral("SELECT F.CODIGO_FORNECEDOR FROM KALDO_MAT.FORNECEDOR F WHERE F.ID_ENTIDADE = :ID_ENTIDADE "
+                                               "ORDER BY F.CODIGO_FORNECEDOR"));
+    q.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(codFornec);
+    q.Open();
+    if (!devolucao) {
+        CodigoFornecedorNota = q.IsEmpty() ? 0 : q.Fields()[0]->AsFloat();
+        if (q.IsEmpty())
+            Recusa(QStringLiteral("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."), "Informação");
+        codigo_fornecedor = CodigoFornecedorNota;
+    } else {
+        if (q.IsEmpty())
+            Recusa(QStringLiteral("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."), "Informação");
+        CodigoClienteNota = q.Fields()[0]->AsFloat();
+    }
+    if (!EntidadeAtiva(codFornec)) {
+        MessageDlg(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                   mtError, mbOKOnly);
+        Abort();
+    }
+    // 7-18: writing the note comes with a later version of this screen.
+    MessageDlg(QStringLiteral("Gravação da importação não disponível nesta versão"), mtInformation, mbOKOnly);
     Abort();
 }
 

@@ -830,6 +830,17 @@ TEST_F(TitulosV1, EdgesOfTheCarriersPlan) {
     }
 }
 
+TEST_F(TitulosV1, Pictures) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v1-titulos)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    Plano({{30, 10}, {30, 20}, {30, 30}});
+    Prepara(Fixture("cte_104.xml"), true);
+    form->Show();
+    Categoria("16903");
+    EXPECT_TRUE(form->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/xml_v1_titulos.png")));
+}
+
 TEST_F(TitulosV1, ATitlesSupplierMustExist) {
     Abre(Fixture("cte_104.xml"), true);
     TDataSet* t = form->RxMTitulos;
@@ -968,6 +979,129 @@ TEST_F(GravacaoV1, TheXmlCopyTheWarehouseAndTheUnitChecks) {
     form->validaUnidadeMedida(Q("ZZK"));
     ui.ExpectMessageBox(Q("Unidade de Medida informada não existe! Por Favor verifique!"), Q("Nota Entrada"));
     EXPECT_THROW(form->validaUnidadeMedida(Q("ZZQ")), EAbort);
+}
+
+// "&Grava" up to what this version writes: the refusals, in their order.
+class RecusasV1 : public TelaV1 {
+protected:
+    // The NF-e under category 16901, every line mapped, dated today.
+    void Pronta(bool devolucao = false) {
+        if (devolucao) Run(Q("update kaldo_mat.categoria_nota_entrada set devolucao = 1 where sequencial_categoria_entrada = 16901"));
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(Fixture("nfe_200.xml"), false);
+        form->edt_Data->SetDate(Date());
+        form->edt_DataEmi->SetDate(EncodeDate(2012, 1, 20));
+        Categoria("16901");
+        TDataSet* d = form->RxMemoryData;
+        for (int n = 1; n <= d->RecordCount(); ++n) {
+            d->SetRecNo(n);
+            for (const auto& [campo, valor] : {std::pair{"ProdutoPara", "169002"}, {"CfopPara", "1901"}, {"IcmsPara", "090"},
+                                               {"IpiPara", "49"}, {"CofinsPara", "70"}})
+                if (L(campo).isEmpty()) Escreve(campo, valor);
+        }
+    }
+    void Titulo(int n, double valor) {
+        TDataSet* t = form->RxMTitulos;
+        t->SetRecNo(n);
+        t->Edit();
+        t->FieldByName(Q("Valor"))->SetAsFloat(valor);
+        t->Post();
+    }
+    int NotasDaEmpresa() {
+        TQuery q;
+        q.SetDatabaseName(Q("Data_Base"));
+        q.SQL().SetText(Q("select count(*) from kaldo_mat.nota_entrada where codigo_empresa = 169"));
+        q.Open();
+        return q.Fields()[0]->AsInteger();
+    }
+    void Grava() { EXPECT_THROW(form->B_GravaClick(form->B_Grava), EAbort); }
+    void Passa() {
+        ui.ExpectMessage(mtInformation, Q("Gravação da importação não disponível nesta versão"));
+        Grava();
+    }
+};
+
+TEST_F(RecusasV1, EachRefusalStopsTheSaveBeforeAnythingIsWritten) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        const char* texto;
+        const char* titulo;   // null: the error dialog
+    };
+    const Caso casos[] = {
+        {"1 no entry date", [&] { form->edt_Data->Clear(); }, "Operação não realizada! Data Entrada deve ser informada",
+         ".:: Informação ::."},
+        {"2 entry date tomorrow", [&] { form->edt_Data->SetDate(Date() + 1); },
+         "Operação não realizada! Data Entrada não pode ser superior a data atual.", ".:: Informação ::."},
+        {"3 no issue date", [&] { form->edt_DataEmi->Clear(); },
+         "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.", ".:: Informação ::."},
+        {"3 issue date tomorrow", [&] { form->edt_DataEmi->SetDate(Date() + 1); },
+         "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.", ".:: Informação ::."},
+        {"4 no category", [&] { form->edt_CategoriaEntrada->SetText(QString()); },
+         "Operação não realizada! Categoria de Entrada deve ser informada.", ".:: Informação ::."},
+        {"5 a line without material", [&] { form->RxMemoryData->SetRecNo(2); Escreve("ProdutoPara", ""); },
+         "Existe campo Para do produto que deve ser informado.", "informação"},
+        {"6 a mapped product without CFOP", [&] { form->RxMemoryData->SetRecNo(3); Escreve("CfopPara", ""); },
+         "Existe campo Para do CFOP que deve ser informado.", "Informação"},
+        {"7 no ICMS", [&] { form->RxMemoryData->SetRecNo(1); Escreve("IcmsPara", ""); },
+         "Existe campo Para do ICMS que deve ser informado.", "Informação"},
+        {"8 no IPI", [&] { form->RxMemoryData->SetRecNo(2); Escreve("IpiPara", ""); },
+         "Existe campo Para do IPI que deve ser informado.", "Informação"},
+        {"9 no PIS/COFINS", [&] { form->RxMemoryData->SetRecNo(3); Escreve("CofinsPara", ""); },
+         "Existe campo Para do Pis/Cofins que deve ser informado.", "Informação"},
+        {"10 titles a cent off the total", [&] { Titulo(2, 78.00); }, "Valor dos Títulos não confere com os itens da nota.",
+         "Informação"},
+        {"11 an issuer that is no supplier", [&] { Run(Q("update kaldo_mat.fornecedor set id_entidade = null where codigo_fornecedor = 16901")); },
+         "Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.", "Informação"},
+        {"13 an inactive entity", [&] { Run(Q("update kaldo_ven.entidade set ativa = 0 where id_entidade = 16901")); },
+         "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pronta();
+        c.prepara();
+        if (c.titulo)
+            ui.ExpectMessageBox(Q(c.texto), Q(c.titulo));
+        else
+            ui.ExpectMessage(mtError, Q(c.texto));
+        Grava();
+        EXPECT_EQ(NotasDaEmpresa(), 0);
+        Run(Q("update kaldo_mat.fornecedor set id_entidade = 16901 where codigo_fornecedor = 16901"));
+        Run(Q("update kaldo_ven.entidade set ativa = 1 where id_entidade = 16901"));
+    }
+    // 12: a return whose issuer is no customer.
+    Pronta(true);
+    ui.ExpectMessageBox(Q("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."), Q("Informação"));
+    Grava();
+    Run(Q("update kaldo_mat.categoria_nota_entrada set devolucao = 0 where sequencial_categoria_entrada = 16901"));
+}
+
+TEST_F(RecusasV1, TheTitlesAreComparedAtCentsWithTheNotesTotal) {
+    // The fixture's titles equal its total, IPI, ST and freight included (not the goods' 140.00).
+    Pronta();
+    Passa();
+    EXPECT_EQ(form->codigo_fornecedor, 16901);
+    // 60 and 40 against 100 pass; 60 and 40.01 do not.
+    form->ValorTotal = Q("100.00");
+    Titulo(1, 60);
+    Titulo(2, 40);
+    Passa();
+    Titulo(2, 40.01);
+    ui.ExpectMessageBox(Q("Valor dos Títulos não confere com os itens da nota."), Q("Informação"));
+    Grava();
+    // No titles: no comparison.
+    form->RxMTitulos->EmptyTable();
+    Passa();
+    // An issuer made a supplier after a refusal passes on the same screen.
+    Run(Q("update kaldo_mat.fornecedor set id_entidade = null where codigo_fornecedor = 16901"));
+    ui.ExpectMessageBox(Q("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."), Q("Informação"));
+    Grava();
+    EXPECT_EQ(form->CodigoFornecedorNota, 0);
+    Run(Q("update kaldo_mat.fornecedor set id_entidade = 16901 where codigo_fornecedor = 16901"));
+    Passa();
+    EXPECT_EQ(form->CodigoFornecedorNota, 16901);
+    EXPECT_EQ(form->codigo_fornecedor, 16901);
 }
 
 // Readers of the XML that need no screen.
