@@ -409,7 +409,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTela() {
     grpTitulos = Make<TGroupBox>(this, pnlInferior, QStringLiteral("grpTitulos"));
     grpTitulos->SetCaption(QStringLiteral("Títulos a Pagar"));
     grpTitulos->SetAlign(alLeft);
-    grpTitulos->SetWidth(520);
+    grpTitulos->SetWidth(580);
     pTituloPagar = Make<TPanel>(this, grpTitulos, QStringLiteral("pTituloPagar"));
     pTituloPagar->SetAlign(alRight);
     pTituloPagar->SetWidth(96);
@@ -420,8 +420,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTela() {
     sbExcluirTitulo = Make<TSpeedButton>(this, pTituloPagar, QStringLiteral("sbExcluirTitulo"), {4, 32, 88, 24});
     sbExcluirTitulo->SetCaption(QStringLiteral("Exclui Titulo"));
     cxGrid2 = grade(grpTitulos, "cxGrid2", DS_RxMTitulos, cxGrid2DBTableView1,
-                    {{"Fornecedor", "Fornecedor", 65},
-                     {"RazaoSocial", "Razão Social", 150},
+                    {{"Fornecedor", "Fornecedor", 60},
+                     {"RazaoSocial", "Razão Social", 130},
                      {"NumeroDuplicata", "Duplicata", 60},
                      {"Valor", "Valor", 70},
                      {"Sequencial", "Parcela", 45},
