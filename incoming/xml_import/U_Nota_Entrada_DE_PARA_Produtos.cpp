@@ -420,8 +420,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTela() {
     sbExcluirTitulo = Make<TSpeedButton>(this, pTituloPagar, QStringLiteral("sbExcluirTitulo"), {4, 32, 88, 24});
     sbExcluirTitulo->SetCaption(QStringLiteral("Exclui Titulo"));
     cxGrid2 = grade(grpTitulos, "cxGrid2", DS_RxMTitulos, cxGrid2DBTableView1,
-                    {{"Fornecedor", "Fornecedor", 60},
-                     {"RazaoSocial", "Razão Social", 130},
+                    {{"Fornecedor", "Fornecedor", 65},
+                     {"RazaoSocial", "Razão Social", 125},
                      {"NumeroDuplicata", "Duplicata", 60},
                      {"Valor", "Valor", 70},
                      {"Sequencial", "Parcela", 45},
