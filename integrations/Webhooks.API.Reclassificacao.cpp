@@ -42,7 +42,8 @@ const char* kCabecalho = R"SQL(SELECT "codigo_empresa" AS "codigo_empresa", "dat
                               KALDO_VEN.COMPOSICAO C, KALDO_VEN.PRODUTO PP, KALDO_MAT.ITEM_ENTRADA IE
                         WHERE R.NUMERO_NOTA_ENTRADA = NE.NOTA_ENTRADA
                           AND R.SERIE = NE.SERIE
-                          AND R.ID_ENTIDADE = NE.ID_ENTIDADE_FORNECEDOR
+                          AND R.ID_ENTIDADE = (SELECT FO.ID_ENTIDADE FROM KALDO_MAT.FORNECEDOR FO
+                                                WHERE FO.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR)
                           AND IR.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO
                           AND (C.SEQUENCIAL_PRODUTO = IR.SEQUENCIAL_PRODUTO
                                OR C.SEQUENCIAL_PRODUTO_FILHO = IR.SEQUENCIAL_PRODUTO)
@@ -125,7 +126,7 @@ const char* kItens = R"SQL(SELECT "codigo_produto_origem" AS "codigo_produto_ori
            AND NE.SEQUENCIAL_NOTA_ENTRADA = :id_reclassificacao
            AND R.NUMERO_NOTA_ENTRADA = NE.NOTA_ENTRADA
            AND R.SERIE = NE.SERIE
-           AND R.ID_ENTIDADE = NE.ID_ENTIDADE_FORNECEDOR
+           AND R.ID_ENTIDADE = (SELECT FO.ID_ENTIDADE FROM KALDO_MAT.FORNECEDOR FO WHERE FO.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR)
            AND IR.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO
            AND P.SEQUENCIAL_PRODUTO = IR.SEQUENCIAL_PRODUTO
            AND PAI.ORIGEM IS NOT NULL

@@ -27,9 +27,10 @@
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orders/cuts/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
+#include "payables/banks/U_Banco.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
 #include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "library/KitDevolucao.h"
@@ -371,15 +372,12 @@ static int kaldo_kit_tela_modalidade_pagamento(const QString& argumento) {
     void* feito = Kit("kaldo_kit_tela", [chave, id, fechada] {
         std::unique_ptr<kaldo::TF_Titulo_Pagar, TFormFree> titulos(CreateForm<kaldo::TF_Titulo_Pagar>(Application));
         kaldo::F_Titulo_Pagar = titulos.get();
-        auto dados = std::make_unique<kaldo::TModalidadesTitulo>(nullptr);
-        kaldo::F_Modalidades_Titulo = dados.get();
         std::unique_ptr<kaldo::TF_Titulo_Pagar_Detalhe_Modalidade, TFormFree> tela(
             CreateForm<kaldo::TF_Titulo_Pagar_Detalhe_Modalidade>(Application));
         kaldo::F_Titulo_Pagar_Detalhe_Modalidade = tela.get();
         struct Solta {
             ~Solta() {
                 kaldo::F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
-                kaldo::F_Modalidades_Titulo = nullptr;
                 kaldo::F_Titulo_Pagar = nullptr;
             }
         } solta;
@@ -392,8 +390,9 @@ static int kaldo_kit_tela_modalidade_pagamento(const QString& argumento) {
         for (const char* p : {"aberto", "liquidado", "vencido"}) q->ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
         q->Open();
         if (q->IsEmpty()) throw Exception(QStringLiteral("Título %1 não encontrado").arg(chave, 0, 'f', 0));
-        dados->Abre();
-        dados->v_nota_entrada_fechado = fechada ? 1 : 0;
+        kaldo::TF_Titulo_Pagar_Detalhe* dados = kaldo::F_Titulo_Pagar_Detalhe;
+        dados->AbreModalidades();
+        dados->v_nota_entrada_fechado = fechada;
         TQuery* pagamentos = dados->Q_Titulo_Modalidade;
         if (id > 0 && !pagamentos->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), Variant(id), TLocateOptions()))
             throw Exception(QStringLiteral("Pagamento %1 não encontrado").arg(id, 0, 'f', 0));
@@ -542,7 +541,7 @@ static int kaldo_kit_tela_cortes(const QString& argumento, bool lista) {
 // (the incoming-invoice list); "titulos-pagar" (the payable titles browse)
 // and "titulo-pagar[:KEY]" (a new payable title, or title KEY, in the
 // browse's detail); "modalidade-pagamento:KEY[:ID][:fechada]" (a payment of
-// title KEY on the payment-modality screen); "cortes-pedido:ORDER"
+// title KEY on the payment-modality screen); "banco" (the bank registry); "cortes-pedido:ORDER"
 // and "corte-produto:ITEM" (the order detail's cut dialogs).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
@@ -571,6 +570,7 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     if (tela == QLatin1String("titulos-pagar")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Titulo_Pagar) : 2;
     if (tela == QLatin1String("titulo-pagar")) return kaldo_kit_tela_titulo_pagar(argumento);
     if (tela == QLatin1String("modalidade-pagamento")) return kaldo_kit_tela_modalidade_pagamento(argumento);
+    if (tela == QLatin1String("banco")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Banco) : 2;
     if (tela == QLatin1String("importacao-xml-v3")) return kaldo::KitTelaImportacaoXMLV3(argumento);
     if (tela == QLatin1String("importacao-xml-v1")) return kaldo::KitTelaImportacaoXMLV1(argumento);
     if (tela == QLatin1String("exportacao-produtos"))

@@ -10,7 +10,7 @@
 #include "library/Kaldo.h"
 #include "library/U_Datamodule_Library.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedUi.h"
@@ -82,9 +82,8 @@ int main(int argc, char** argv) {
     q->ParamByName(QStringLiteral("Chave")).SetAsFloat(6177001);
     for (const char* p : {"aberto", "liquidado", "vencido"}) q->ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
     q->Open();
-    auto* dados = new TModalidadesTitulo(nullptr);
-    F_Modalidades_Titulo = dados;
-    dados->Abre();
+    TF_Titulo_Pagar_Detalhe* dados = F_Titulo_Pagar_Detalhe;
+    dados->AbreModalidades();
 
     bench::Medida criar, mostrar;
     QString pagina;
@@ -107,8 +106,6 @@ int main(int argc, char** argv) {
     std::printf("payment-modality screen, %d rounds\n", kRounds);
     std::printf("  creation (13 bank pages):           median %.1f ms, %lld round trips\n", criar.Mediana(), criar.viagens);
     std::printf("  first show of a Banrisul payment:   median %.1f ms, %lld round trips\n", mostrar.Mediana(), mostrar.viagens);
-    delete dados;
-    F_Modalidades_Titulo = nullptr;
     titulos->Free();
     F_Titulo_Pagar = nullptr;
     DataModule_Library->Database1->SetHandle(nullptr);

@@ -1,11 +1,13 @@
 #include "incoming/items/U_NotaEntradaRotinas.h"
 
+#include "core/Rotinas.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ui.h"
 
+#include <cmath>
 #include <memory>
 
 namespace kaldo {
@@ -45,8 +47,69 @@ constexpr const char* kPessoaFisica = R"(SELECT /*PRG #1757*/ e.tipo_entidade, C
    AND f.codigo_fornecedor = :codigo_fornecedor
    AND s.codigo_situacao_pis_cofins = CAST(:CST AS varchar))";
 
+// The DIFAL form: incoming ICMS rules by specificity (only with automatic
+// taxes on), then the fiscal classification's exception, then the supplier.
+// A rule column null or 0 matches anything; one with a value matches the
+// item's equal value or an item value that is null or 0.
+constexpr const char* kFormaDifal = R"(SELECT /*PRG #1757*/ r.forma
+  FROM (SELECT p.difal_forma_calculo forma,
+               CASE WHEN COALESCE(p.natureza_estabelecimento, 0) <> 0 AND COALESCE(p.enquadramento_estabelecimento, 0) <> 0
+                         AND COALESCE(p.id_classificacao_fiscal, 0) <> 0 THEN 0
+                    WHEN COALESCE(p.natureza_estabelecimento, 0) <> 0 AND COALESCE(p.enquadramento_estabelecimento, 0) <> 0 THEN 1
+                    WHEN COALESCE(p.natureza_estabelecimento, 0) <> 0 AND COALESCE(p.id_classificacao_fiscal, 0) <> 0 THEN 2
+                    WHEN COALESCE(p.enquadramento_estabelecimento, 0) <> 0 AND COALESCE(p.id_classificacao_fiscal, 0) <> 0 THEN 3
+                    WHEN COALESCE(p.natureza_estabelecimento, 0) <> 0 THEN 4
+                    WHEN COALESCE(p.id_classificacao_fiscal, 0) <> 0 THEN 5
+                    WHEN COALESCE(p.enquadramento_estabelecimento, 0) <> 0 THEN 6
+                    ELSE 7 END ordem,
+               p.id_parametro_imp_ent_icms chave
+          FROM kaldo_fis.parametro_imp_ent_icms p
+         WHERE EXISTS (SELECT 1 FROM kaldo.config_kaldo c
+                        WHERE TRIM(COALESCE(CAST(c.inicio_imposto_entrada_auto AS varchar), '')) <> ''
+                          AND COALESCE(c.ativa_nota_entrada_unificada, 0) > 0)
+           AND p.uf_origem = CAST(:uf_origem AS varchar)
+           AND p.uf_destino = CAST(:uf_destino AS varchar)
+           AND p.sequencial_categoria_entrada = CAST(:categoria AS numeric)
+           AND (p.data_inicial IS NULL OR date_trunc('day', p.data_inicial) <= date_trunc('day', CAST(:data_entrada AS timestamp)))
+           AND (p.data_final IS NULL OR date_trunc('day', p.data_final) >= date_trunc('day', CAST(:data_entrada AS timestamp)))
+           AND (COALESCE(p.natureza_estabelecimento, 0) = 0
+                OR COALESCE(CAST(:natureza AS numeric), 0) IN (0, p.natureza_estabelecimento))
+           AND (COALESCE(p.enquadramento_estabelecimento, 0) = 0
+                OR COALESCE(CAST(:enquadramento AS numeric), 0) IN (0, p.enquadramento_estabelecimento))
+           AND (COALESCE(p.id_classificacao_fiscal, 0) = 0
+                OR COALESCE(CAST(:classificacao AS numeric), 0) IN (0, p.id_classificacao_fiscal))
+           AND (COALESCE(p.codigo_natureza_operacao, 0) = 0
+                OR COALESCE(CAST(:cfop AS numeric), 0) IN (0, p.codigo_natureza_operacao))
+           AND (COALESCE(p.codigo_situacao_tributaria, '0') = '0'
+                OR COALESCE(NULLIF(CAST(:cst AS varchar), ''), '0') IN ('0', p.codigo_situacao_tributaria))
+        UNION ALL
+        SELECT cf.forma_calculo_difal, 9, 0
+          FROM kaldo_mat.material m, kaldo_fis.classificacao_fiscal cf
+         WHERE m.id_classificacao_fiscal = cf.id_classificacao_fiscal
+           AND m.codigo_material = CAST(:material AS numeric)
+           AND COALESCE(cf.possui_excecao_regra_difal, 0) = 1
+        UNION ALL
+        SELECT f.forma_calculo_difal, 10, 0
+          FROM kaldo_mat.fornecedor f
+         WHERE f.codigo_fornecedor = CAST(:fornecedor AS numeric)) r
+ ORDER BY r.ordem, r.chave
+ LIMIT 1)";
+constexpr const char* kBaseDifal = R"(SELECT /*PRG #1757*/ kaldo_mat_pkg_item_entrada.calcula_base_dif_aliquota(
+       CAST(:p_forma_calculo_difal AS varchar), CAST(:p_valor_mercadoria AS numeric), CAST(:p_diferencial_aliquota AS numeric),
+       CAST(:p_aliquota_estado_origem AS numeric), CAST(:p_aliquota_icms_interno AS numeric),
+       CAST(:p_libera_base_dif_aliquota AS numeric), CAST(:p_base_diferencial_aliquota AS numeric)) valor)";
+constexpr const char* kValorDifal = R"(SELECT /*PRG #1757*/ kaldo_mat_pkg_item_entrada.calcula_valor_dif_aliquota(
+       CAST(:p_forma_calculo_difal AS varchar), CAST(:p_valor_mercadoria AS numeric), CAST(:p_base_diferencial_aliquota AS numeric),
+       CAST(:p_diferencial_aliquota AS numeric), CAST(:p_aliquota_icms_interno AS numeric),
+       CAST(:p_aliquota_estado_origem AS numeric)) valor)";
+
 // Released value edits are light yellow with black text; the others read-only grey.
 constexpr TColor kCorLiberado = static_cast<TColor>(0xAEFFFF);
+
+double ValorCampo(TDBEdit* e) {
+    TField* f = e ? e->Field() : nullptr;
+    return f ? f->AsFloat() : 0;
+}
 
 std::unique_ptr<TQuery> Le(const char* sql) {
     auto q = std::make_unique<TQuery>();
@@ -259,6 +322,96 @@ bool ValidaPisCofinsPessoaFisica(const QString& cst, double codigoFornecedor) {
                                                "Pis/Cofins."),
                             QStringLiteral("..:: Atenção ::.."), MB_ICONWARNING | MB_OK);
     return false;
+}
+
+bool HabilitaValorLiberado(TDBEdit* valor, TCustomCheckBox* libera) {
+    if (!libera || !valor) return true;
+    const bool livre = libera->Checked();
+    valor->SetReadOnly(!livre);
+    valor->SetColor(livre ? kCorLiberado : clBtnFace);
+    valor->Font()->SetColor(livre ? clBlack : clGray);
+    return true;
+}
+
+bool HabilitaValorLiberadoISS(TDBEdit* base, TDBEdit* aliquota, TDBEdit* valor, TCustomCheckBox* libera) {
+    if (!libera) return true;
+    const bool comImposto = ValorCampo(base) > 0 && ValorCampo(aliquota) > 0;
+    libera->SetEnabled(comImposto);
+    if (!comImposto) libera->SetChecked(false);
+    if (!valor) return true;
+    const bool livre = comImposto && libera->Checked();
+    valor->SetReadOnly(!livre);
+    valor->SetColor(livre ? kCorLiberado : clBtnFace);
+    valor->Font()->SetColor(livre ? clBlack : clGray);
+    return true;
+}
+
+void CalculaValorIcmsDesoneracao(double& valorIcms, double& valorDesonerado, double baseIcms, double aliquotaIcms,
+                                 double aliquotaDesoneracao) {
+    // Even rounding (core's Arredonda) for both amounts.
+    valorIcms = Arredonda(2, (baseIcms - baseIcms * aliquotaDesoneracao / 100) * aliquotaIcms / 100);
+    valorDesonerado = Arredonda(2, baseIcms * aliquotaIcms / 100 - valorIcms);
+}
+
+void FormaCalculoDifal(const TDadosFormaDifal& d, QString& forma) {
+    forma = QStringLiteral("U");
+    auto q = Le(kFormaDifal);
+    q->ParamByName(QStringLiteral("uf_origem")).SetAsString(d.ufOrigem);
+    q->ParamByName(QStringLiteral("uf_destino")).SetAsString(d.ufDestino);
+    q->ParamByName(QStringLiteral("categoria")).SetAsFloat(d.categoria);
+    if (d.dataEntrada != 0)
+        q->ParamByName(QStringLiteral("data_entrada")).SetAsDateTime(d.dataEntrada);
+    else
+        q->ParamByName(QStringLiteral("data_entrada")).Clear();
+    q->ParamByName(QStringLiteral("natureza")).SetAsFloat(d.naturezaEstabelecimento);
+    q->ParamByName(QStringLiteral("enquadramento")).SetAsFloat(d.enquadramento);
+    q->ParamByName(QStringLiteral("classificacao")).SetAsFloat(d.idClassificacaoFiscal);
+    q->ParamByName(QStringLiteral("cfop")).SetAsFloat(d.cfop);
+    q->ParamByName(QStringLiteral("cst")).SetAsString(d.cstIcms.trimmed());
+    q->ParamByName(QStringLiteral("material")).SetAsFloat(d.codigoMaterial);
+    q->ParamByName(QStringLiteral("fornecedor")).SetAsFloat(d.codigoFornecedor);
+    q->Open();
+    if (!q->IsEmpty()) forma = q->FieldByName(QStringLiteral("forma"))->AsString();
+}
+
+double CalculaDiferencialAliquota(double aliquotaIcms, double aliquotaEstadoOrigem) {
+    return std::abs(aliquotaIcms - aliquotaEstadoOrigem);
+}
+
+double CalculaBaseDifal(const QString& forma, double valorMercadoria, double diferencialAliquota, double aliquotaEstadoOrigem,
+                        double aliquotaIcmsInterno, double liberaBase, double baseInformada) {
+    auto q = Le(kBaseDifal);
+    q->ParamByName(QStringLiteral("p_forma_calculo_difal")).SetAsString(forma);
+    q->ParamByName(QStringLiteral("p_valor_mercadoria")).SetAsFloat(valorMercadoria);
+    q->ParamByName(QStringLiteral("p_diferencial_aliquota")).SetAsFloat(diferencialAliquota);
+    q->ParamByName(QStringLiteral("p_aliquota_estado_origem")).SetAsFloat(aliquotaEstadoOrigem);
+    q->ParamByName(QStringLiteral("p_aliquota_icms_interno")).SetAsFloat(aliquotaIcmsInterno);
+    q->ParamByName(QStringLiteral("p_libera_base_dif_aliquota")).SetAsFloat(liberaBase);
+    q->ParamByName(QStringLiteral("p_base_diferencial_aliquota")).SetAsFloat(baseInformada);
+    q->Open();
+    return q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("valor"))->AsFloat();
+}
+
+double CalculaValorDifal(const QString& forma, double valorMercadoria, double diferencialAliquota, double aliquotaEstadoOrigem,
+                         double aliquotaIcmsInterno, double baseDifal) {
+    auto q = Le(kValorDifal);
+    q->ParamByName(QStringLiteral("p_forma_calculo_difal")).SetAsString(forma);
+    q->ParamByName(QStringLiteral("p_valor_mercadoria")).SetAsFloat(valorMercadoria);
+    q->ParamByName(QStringLiteral("p_base_diferencial_aliquota")).SetAsFloat(baseDifal);
+    q->ParamByName(QStringLiteral("p_diferencial_aliquota")).SetAsFloat(diferencialAliquota);
+    q->ParamByName(QStringLiteral("p_aliquota_icms_interno")).SetAsFloat(aliquotaIcmsInterno);
+    q->ParamByName(QStringLiteral("p_aliquota_estado_origem")).SetAsFloat(aliquotaEstadoOrigem);
+    q->Open();
+    return q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("valor"))->AsFloat();
+}
+
+void CalculaDifal(const QString& forma, double& valorDifal, double& baseDifal, double valorMercadoria, double diferencialAliquota,
+                  double aliquotaEstadoOrigem, double aliquotaIcmsInterno, double liberaBase, double baseInformada) {
+    valorDifal = 0;
+    baseDifal = 0;
+    baseDifal = CalculaBaseDifal(forma, valorMercadoria, diferencialAliquota, aliquotaEstadoOrigem, aliquotaIcmsInterno, liberaBase,
+                                 baseInformada);
+    valorDifal = CalculaValorDifal(forma, valorMercadoria, diferencialAliquota, aliquotaEstadoOrigem, aliquotaIcmsInterno, baseDifal);
 }
 
 } // namespace kaldo

@@ -31,4 +31,31 @@ bool ValidaBaseCreditoPisCofins(vcl::TDBText* descricao, double cfop, double bas
 // A natural-person supplier may only use a CST that allows it.
 bool ValidaPisCofinsPessoaFisica(const QString& cst, double codigoFornecedor);
 
+// ---- release, relief and DIFAL
+// A checked box frees the value for typing (light yellow); unchecked it is
+// read-only and grey. Without a box nothing changes. Always True.
+bool HabilitaValorLiberado(vcl::TDBEdit* valor, vcl::TCustomCheckBox* libera);
+// The ISS box only works while base and rate are above 0.
+bool HabilitaValorLiberadoISS(vcl::TDBEdit* base, vcl::TDBEdit* aliquota, vcl::TDBEdit* valor, vcl::TCustomCheckBox* libera);
+// ICMS and relieved ICMS of a base with a relief rate, each to the even cent.
+void CalculaValorIcmsDesoneracao(double& valorIcms, double& valorDesonerado, double baseIcms, double aliquotaIcms,
+                                 double aliquotaDesoneracao);
+// The DIFAL calculation form: the most specific incoming ICMS rule (while
+// automatic taxes are on), else the fiscal classification's exception, else
+// the supplier's; "U" when none gives one.
+struct TDadosFormaDifal {
+    QString cstIcms, ufOrigem, ufDestino;
+    double codigoFornecedor = 0, codigoMaterial = 0, categoria = 0;
+    double naturezaEstabelecimento = 0, enquadramento = 0, idClassificacaoFiscal = 0, cfop = 0;
+    double dataEntrada = 0;   // a TDateTime; 0 is none
+};
+void FormaCalculoDifal(const TDadosFormaDifal& dados, QString& forma);
+double CalculaDiferencialAliquota(double aliquotaIcms, double aliquotaEstadoOrigem);
+double CalculaBaseDifal(const QString& forma, double valorMercadoria, double diferencialAliquota, double aliquotaEstadoOrigem,
+                        double aliquotaIcmsInterno, double liberaBase, double baseInformada);
+double CalculaValorDifal(const QString& forma, double valorMercadoria, double diferencialAliquota, double aliquotaEstadoOrigem,
+                         double aliquotaIcmsInterno, double baseDifal);
+void CalculaDifal(const QString& forma, double& valorDifal, double& baseDifal, double valorMercadoria, double diferencialAliquota,
+                  double aliquotaEstadoOrigem, double aliquotaIcmsInterno, double liberaBase, double baseInformada);
+
 } // namespace kaldo

@@ -1,16 +1,31 @@
-// TF_Nota_Entrada_Detalhe_Item_Novo: the item editor of an incoming note,
-// opened from the detail screen's items tab on the note's Q_Item_Entrada.
-// So far it holds its public state and its controls; the item tabs give
-// them their behaviour.
+// TF_Nota_Entrada_Detalhe_Item_Novo: "Detalhes Item Entrada", the item
+// editor of an incoming note, opened from the detail screen's items tab on
+// the note's Q_Item_Entrada. Its areas live in files of their own:
+//   U_Nota_Entrada_Detalhe_Item_Novo.cpp    layout, queries, unit cost
+//   U_Nota_Entrada_Detalhe_Item_Gravacao.cpp save, new, leave, close, lower tabs, size
+//   U_Nota_Entrada_Detalhe_Item_Exibicao.cpp the configuration on show
 #pragma once
 
 #include "forms/base/C_DetailGrid2.h"
+#include "platform/db/DB.h"
 
 #include <array>
+#include <functional>
+
+#include <QSize>
 
 namespace vcl {
+class TButton;
 class TDataSet;
+class TDBCheckBox;
 class TDBEdit;
+class TDBGrid;
+class TDBLookupComboBox;
+class TDBMemo;
+class TGroupBox;
+class TMenuItem;
+class TPanel;
+class TUpdateSQL;
 class TDBRadioGroup;
 class TCheckBox;
 class TDataSource;
@@ -23,6 +38,9 @@ class TSpeedButton;
 class TWinControl;
 class TPageControl;
 class TTabSheet;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxGridColumn;
 } // namespace vcl
 
 namespace kaldo {
@@ -71,13 +89,15 @@ public:
     vcl::TQuery* Q_SeriePlaca = nullptr;
     double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
 
-    // The CFOP's exit: the CFOP must be an entry CFOP.
-    void DBEdit18Exit(vcl::TObject* Sender);
     // The unit cost VALOR_UNITARIO of the current item, over the chain of
     // complementary notes of the same party and material.
     void Valor_Unitario(vcl::TObject* Sender);
     // The value an item row adds to the cost (sets the divisor to its stock quantity).
     double CalculaValorItemNota(vcl::TDataSet* item);
+    // The cost of an item row on its gross goods value (goods plus item discount).
+    double CalculaValorItemNotaBruto(vcl::TDataSet* item);
+    // The unit cost over the complement chain, valued net or gross.
+    void CustoUnitario(bool bruto);
     // The server's rounding (halves away from zero).
     double Redonda(int casasDecimais, double VR);
     // Deletes the item's CIAP instalments and commits.
@@ -114,18 +134,262 @@ public:
     void AbreCategoria(double sequencialCategoriaEntrada);
     // A CIAP item's instalments exist, are as many as given and sum to its credit.
     bool validaSomaParcelaCIAPBem();
-    // Recomputes the asked bases and values from the three CSTs; with every
-    // flag false (how the item checks call it) it recomputes nothing.
-    void verifica_situacao(const QString& cstIcms, const QString& cstIpi, const QString& cstPisCofins, bool pergunta,
-                           const std::array<bool, 11>& atualiza);
+    // ---- taxes: the three CSTs turned into the tax tabs and recomputed amounts
+    // The update flags of verifica_situacao, in their order.
+    enum TAtualiza {
+        atualiza_base, atualiza_valor_imposto, atualiza_base_ipi, atualiza_valor_ipi, atualiza_base_pis_cofins, atualiza_base_iss,
+        atualiza_valor_pis, atualiza_valor_cofins, atualiza_valor_iss, atualiza_valor_desoneracao, kAtualizaCount
+    };
+    // Recomputes what the flags allow from the three CSTs (`pergunta` has no
+    // effect); with every flag false only the tabs follow the CSTs.
+    void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
+                           bool pergunta, const std::array<bool, kAtualizaCount>& atualiza);
+    // False for a note of an import or complementary category, or one not stored.
+    bool BuscaBaseICMS();
+    // The stock-credit boxes by the situations' types (not under automatic taxes).
+    void atualizaCreditosEstoque(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins, int tipoIpi);
+    void RecalculaDifalItem();
+    void calculaBasePisCofinsExcecao(double valorMercadoria, double despesas, double desconto, double frete);
+    // ---- taxes: the CFOP and the three situation codes
+    vcl::TDBEdit *DBEdit20 = nullptr, *DBEdit38 = nullptr, *DBEdit51 = nullptr;
+    vcl::TSpeedButton *b_STributaria = nullptr, *SpeedButton11 = nullptr, *b_sit_pis_cofins = nullptr;
+    // The default PIS/COFINS credit base and type of a CFOP.
+    vcl::TQuery* Q_BaseCreditoCFOP = nullptr;
+    void DBEdit18Enter(vcl::TObject* Sender);
+    // The CFOP must be an entry CFOP of the note's states, with its credit base and type.
+    void DBEdit18Exit(vcl::TObject* Sender);
+    void DBEdit18KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit20Enter(vcl::TObject* Sender);
+    void DBEdit20Exit(vcl::TObject* Sender);
+    // Only digits and backspace.
+    void DBEdit20KeyPress(vcl::TObject* Sender, vcl::Char& Key);
+    void DBEdit38Enter(vcl::TObject* Sender);
+    void DBEdit38Exit(vcl::TObject* Sender);
+    void DBEdit51Enter(vcl::TObject* Sender);
+    void DBEdit51Exit(vcl::TObject* Sender);
+    void DBEdit20KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit38KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit51KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    // The searches write the chosen code and run the field's exit.
+    void b_cfopClick(vcl::TObject* Sender);
+    void b_STributariaClick(vcl::TObject* Sender);
+    void SpeedButton11Click(vcl::TObject* Sender);
+    // Writes the chosen code into both the PIS and the COFINS CST.
+    void b_sit_pis_cofinsClick(vcl::TObject* Sender);
+    void btnVisualizaRegrasImpostosClick(vcl::TObject* Sender);
+    // The DIFAL tab only for CFOPs from another state or abroad (2..., 3...).
+    void configuraAbaDifal();
+    void CalculaDifalItem();
+    void Base_Depreciacao_Bem();
+    void CalculaDesoneracaoICMS();
+    int possuiLiminarExcluirIcmsBasePis();
+    // ---- taxes: the IVA of a company of country 5860 (on the ICMS columns)
+    vcl::TDBEdit *DBEditRubro = nullptr, *DBEditAliquotaIVA = nullptr, *DBEditBaseIVA = nullptr, *DBEditImpostoIVA = nullptr,
+                 *DBEditInciso = nullptr, *DBEditCasilla = nullptr;
+    vcl::TSpeedButton* B_Rubro = nullptr;
+    vcl::TDBText* DBText20 = nullptr;
+    void B_RubroClick(vcl::TObject* Sender);
+    void DBEditRubroEnter(vcl::TObject* Sender);
+    void DBEditRubroExit(vcl::TObject* Sender);
+    void DBEditRubroKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEditBaseIVAEnter(vcl::TObject* Sender);
+    void DBEditBaseIVAExit(vcl::TObject* Sender);
+    void DBEditAliquotaIVAEnter(vcl::TObject* Sender);
+    void DBEditAliquotaIVAExit(vcl::TObject* Sender);
+    void DBEditImpostoIVAEnter(vcl::TObject* Sender);
+    void DBEditImpostoIVAExit(vcl::TObject* Sender);
+    void cbIcmsClick(vcl::TObject* Sender);
+    void CBICMSSTClick(vcl::TObject* Sender);
+    void cbIpiClick(vcl::TObject* Sender);
+    void cbPisClick(vcl::TObject* Sender);
+    void cbCofinsClick(vcl::TObject* Sender);
     // The asset records of a new item, and the asset row of an edited one.
     bool GerarBem();
     void atualizaDadosBemPatrimonio();
 
+    // ---- frame: what the editor reads of the invoice screen and list
+    // The detail screen hands these over each time it opens the editor.
+    struct TContextoNota {
+        vcl::TQuery* Q_Total_Custo = nullptr;
+        vcl::TQuery* Q_Ordem_Compra_Entregue = nullptr;
+        const int* Estoque = nullptr;
+        const int* solicita_boletim_ocorrencia = nullptr;
+        const int* vInformarQtdeAuxMovEstoque = nullptr;
+        const int* vRealizaApontamentoRetornoNotaRemessa = nullptr;
+        std::function<int()> PaisEmpresa;          // CODIGO_PAIS_EMPRESA
+        std::function<bool()> Verifica_RateioItem;
+    } Contexto;
+    int PaisEmpresa() const;
+    int FlagNota(const int* f) const { return f ? *f : 0; }
+
+    // ---- frame: layout
+    vcl::TPanel *Panel1 = nullptr, *pnlCodigo = nullptr, *pnlCodigoProduto = nullptr, *pnlNotaSaida = nullptr,
+                *pnlFabricante = nullptr, *pnlAplicacaoDireta = nullptr, *pnlValores = nullptr;
+    vcl::TDBEdit* edtNotaRemessa = nullptr;
+    vcl::TSpeedButton* btnNotaRemessa = nullptr;
+    vcl::TDBCheckBox* cbTipoAplicacao = nullptr;
+    vcl::TDBText *DBText1 = nullptr, *DBText3 = nullptr, *DBText5 = nullptr, *txtCodigoNCM = nullptr, *DBText18 = nullptr,
+                 *txtDescontoNota = nullptr, *DBTxtDescUnidadeEntrada = nullptr;
+    vcl::TDBMemo* DBMemo1 = nullptr;
+    vcl::TLabel *Label23 = nullptr, *Label10 = nullptr;
+    vcl::TDBEdit *DBEdit19 = nullptr, *DBTxtQdtEstoque = nullptr, *DBEdit3 = nullptr, *DBEdit14 = nullptr, *DBEdit15 = nullptr,
+                 *DBEdit46 = nullptr, *DBEdit10 = nullptr;
+    vcl::TDBLookupComboBox* DBLookupComboBox1 = nullptr;
+    vcl::TGroupBox *GroupBox2 = nullptr, *GroupBox1 = nullptr;
+    vcl::TDBCheckBox *cbIcms = nullptr, *cbIpi = nullptr, *cbPis = nullptr, *cbCofins = nullptr, *CBICMSST = nullptr,
+                     *cbxDifAliquota = nullptr, *cbNaoConsideraDesconto = nullptr;
+    vcl::TSpeedButton* b_cfop = nullptr;
+    vcl::TButton* btnVisualizaRegrasImpostos = nullptr;
+    vcl::TPageControl* PageControl4 = nullptr;   // the tax tabs
+    vcl::TTabSheet *TabSheet10 = nullptr, *TabSheet12 = nullptr, *TabSheet13 = nullptr, *TabSheet14 = nullptr, *TabIVA = nullptr,
+                   *tbDifal = nullptr, *tbPrevidencia = nullptr, *tbPrincipal = nullptr, *tbAdicional = nullptr;
+    vcl::TPageControl* PageControl5 = nullptr;   // the retention tabs
+    // Release boxes of the tax values (the manual values).
+    vcl::TDBCheckBox *chkLiberadaBaseICMS = nullptr, *chkLiberadoICMS = nullptr, *chkLiberadoIPI = nullptr, *chkLiberadoPIS = nullptr,
+                     *chkLiberadoCOFINS = nullptr, *chkLiberadoISS = nullptr, *CKLIBERABASEDIF = nullptr,
+                     *chkLiberadaValorDesoneracao = nullptr, *dbCheckImprimeObsLivros = nullptr, *chkPossuiContribuicao = nullptr,
+                     *chkLiberaRetencaoPrincipal = nullptr, *chkLiberaRetencaoAdicional = nullptr, *cbGerarCIAP = nullptr;
+    vcl::TDBEdit *Edt_AliquotaDesoneracao = nullptr, *Edt_ValorDesoneracao = nullptr, *Edt_ValorDiferencialAliquota = nullptr,
+                 *edtBASE_CALCULO_ISS = nullptr, *edtALIQUOTA_ISS = nullptr, *edtVALOR_ISS = nullptr;
+    vcl::TLabel *lblPrevProcessoPrincipal = nullptr, *lblPrevProcessoAdicional = nullptr;
+    // The tax edits by their own names (the edt... members above are the same controls).
+    vcl::TDBEdit *DBEdit4 = nullptr, *DBEdit16 = nullptr, *DBEdit43 = nullptr, *DBEdit44 = nullptr, *edtIcmsDiferido = nullptr,
+                 *DBEdit5 = nullptr, *DBEdit47 = nullptr, *DBEdit52 = nullptr, *Edt_BaseCalculoCofins = nullptr, *DBEdit37 = nullptr,
+                 *Edt_AliquotaEstadoOrigem = nullptr, *DBEdit45 = nullptr, *DBEditBASEDIFERENCIAL = nullptr,
+                 *DbEdtAliquotaRedAproveitamentoICMSST = nullptr, *DbEdtAliquotaRedSAproveitamentoICMSST = nullptr;
+    vcl::TGroupBox *gbAproveitamentoICMSST = nullptr, *gbSAproveitamentoICMSST = nullptr;
+    vcl::TDBLookupComboBox* DBLCBFormatoICMSST = nullptr;
+    // Lower tabs.
+    vcl::TTabSheet *TabSheet2 = nullptr, *TabLoteValidade = nullptr, *TabSheet1 = nullptr, *tsSeriePlaca = nullptr,
+                   *TabSheet4 = nullptr, *TabSheet5 = nullptr, *TabSheet9 = nullptr, *TabSheet8 = nullptr, *tsCiap = nullptr,
+                   *TabSheet6 = nullptr, *TabSheet7 = nullptr, *TS_Geral = nullptr, *TS_Adicao = nullptr;
+    vcl::TPageControl *pcPatrimonio = nullptr, *PageControl3 = nullptr;
+    vcl::TPanel *Panel5 = nullptr, *PnlPatrimonioGeral = nullptr, *PnlPatrimonioDepreciacao = nullptr,
+                *PnlLocalizacaoObjetoGeral = nullptr, *PnlPatrimonioCiap = nullptr;
+    vcl::TcxGrid* cxGridDistribuicao = nullptr;
+    vcl::TcxGridDBTableView* cxGridDistribuicaoDBTableView1 = nullptr;
+    vcl::TcxGridColumn* cxGridDistribuicaoDBTableView1CODIGO_EMPENHO = nullptr;
+    vcl::TSpeedButton *btnDespesa = nullptr, *b_exc_obj_custo_empenho = nullptr;
+    vcl::TDBGrid* DBGrid2 = nullptr;   // the batches
+    vcl::TDataSource* DS_LoteValidade = nullptr;
+    vcl::TSpeedButton *b_AdicionaLote = nullptr, *b_ModificaLote = nullptr, *b_ExcluiLote = nullptr;
+    vcl::TDBEdit *DBEdit34 = nullptr, *DBEdit21 = nullptr, *DBEdit32 = nullptr, *DBEdit23 = nullptr, *DBEdit27 = nullptr,
+                 *DBEdit31 = nullptr;
+    vcl::TLabel* Label43 = nullptr;
+    vcl::TSpeedButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr;   // SpeedButton8 is b_bem
+    vcl::TPopupMenu* PopupMenuLocalizacao = nullptr;
+    vcl::TMenuItem *MenuItem1 = nullptr, *MenuItem2 = nullptr;
+    vcl::TRadioGroup* rgViaTransporteIntermediador = nullptr;
+    vcl::TLabel* lblValorAdicionalRenovacao = nullptr;
+    vcl::TDBEdit* DBEValorAdicionalRenovacao = nullptr;
+    // Queries the frame and the show reopen.
+    vcl::TQuery *Q_FormatoICMSSTRetido = nullptr, *Q_LoteValidade = nullptr, *Q_Localizacao_Bem = nullptr, *Q_Bens = nullptr;
+    vcl::TDataSource* DS_FormatoICMSSTRetido = nullptr;
+    vcl::TUpdateSQL* Upd_LoteValidade = nullptr;
+    // The dialogs the editor owns (the rule viewer is shared with the import).
+    vcl::TForm *F_Objeto_Custo_Detalhe = nullptr, *F_Adicao = nullptr;
+
+    // ---- frame: state between events
+    double valor_total_Old = 0, valor_total_New = 0, valor_frete_Old = 0, valor_frete_New = 0, quantidade_Old = 0,
+           quantidade_new = 0, valor_unitario_Old = 0, valor_unitario_new = 0, valor_ipi_Old = 0, valor_ipi_New = 0,
+           desconto_Old = 0, desconto_New = 0, valorDescontoOld = 0, valorDescontoNew = 0, qtde_caixas_Old = 0,
+           qtde_caixas_New = 0, qtd_compra_old = 0, qtd_compra_new = 0, qtd_estoque_old = 0, qtd_estoque_new = 0, Qtde_Conv = 0,
+           Qtde_Old = 0;
+    QString UNIDADE_MEDIDA_OLD;
+    double base_Old = 0, base_New = 0, aliq_Old = 0, aliq_New = 0, aliq_red_Old = 0, aliq_red_New = 0, base_pis_cofins_old = 0,
+           base_pis_cofins_new = 0, base_iss_old = 0, base_iss_new = 0, aliq_iss_old = 0, aliq_iss_new = 0, aliq_pis_old = 0,
+           aliq_pis_new = 0, aliq_cofins_old = 0, aliq_cofins_new = 0, aliq_IPI_Old = 0, aliq_IPI_New = 0, base_ipi_old = 0,
+           base_ipi_New = 0, valor_icms_old = 0, valor_icms_new = 0, aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0,
+           Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0, Valor_Icms_Destacado_Nfe_Old = 0,
+           Valor_Icms_Destacado_Nfe_New = 0, aliq_estado_origem_old = 0, aliq_estado_origem_new = 0, aliq_icms_interno_old = 0,
+           aliq_icms_interno_new = 0;
+    QString sit_trib_Old, sit_trib_New, sitTribIPIOld, sitTribIPINew, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
+    double Cfop_Old = 0, CFOP_new = 0, ValorUnitarioAntigo = 0;
+    double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
+    QString codBemOld, codBemNew;
+    double old_total_item = 0, new_total_item = 0, ValorAntigo = 0;
+    vcl::TDataSetNotifyEvent eventoBefore, eventoAfter;
+    int V_CodigoTipoTributacao = 0, V_Diferimento = 0, V_CodigoTipoReducao = 0;
+    QString V_Codigo_TipoTributacao, V_CodigoSituacaoTributaria;
+    double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
+    bool executaVerificaSituacao = false, vCalculaQtdeEstoque = true, validaBaseCiap = false, vHabilitaCheck = false;
+    double qtde_objeto = 0;
+    bool Novo = false;
+    int plano_contas_unificado = 0;
+    bool vImpostoEntradaAutomatico = false;
+    bool EmExibicao = false;   // while FormShow runs
+    double vDataImpostoEntradaAutomatico = 0;
+
+    // ---- frame: handlers
+    void FormCreate(vcl::TObject* Sender);
+    void FormDestroy(vcl::TObject* Sender);
+    void B_GravaClick(vcl::TObject* Sender);
+    void B_NovoClick(vcl::TObject* Sender);
+    void B_SairClick(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void PageControl1Change(vcl::TObject* Sender);
+    // Height by the visible lower tabs, then back onto the screen.
+    void AjustaForm();
+    void WMMove();
+    // The screen size the window keeps to (the desktop unless set).
+    std::function<QSize()> TamanhoTela;
+    void FormShow(vcl::TObject* Sender);
+    void posicionaPaineisCodigo();
+    void travaColunasLoteValidade(bool trava);
+    // The "Patrimônio" tab by the category's asset operation (A, T, R).
+    void ConfiguraPatrimonio();
+    // Upd_LoteValidade's modify: every column, or the validity date alone.
+    void MontaAlteracaoLoteValidade(bool soValidade);
+    // Reopens a query by one parameter.
+    static void Reabre(vcl::TQuery* q, const QString& parametro, double valor);
+
+    // ---- values and totals
+    // VALOR_UNITARIO_ITEM from the goods value while it is still empty.
+    void Valor_Unitario_Item(vcl::TObject* Sender);
+    // VALOR_MERCADORIA from quantity, unit value and discount.
+    void Valor_Total_Item(vcl::TObject* Sender);
+    // VALOR_TOTAL and the item's total history.
+    void Valor_Total(vcl::TObject* Sender);
+    // Even rounding (halves to the even integer); every caller passes 2.
+    static double RedondaValores(int Casas, double Vr);
+    bool MaterialFamiliaCombustivel();
+
+    // ---- routines of the tax, cost and lower-tab areas the frame and show call
+    // (each changes nothing until its area is built)
+    void configuraIcmsDestacadoNfe(int tipoTributacao);
+    void dbCheckImprimeObsLivrosClick(vcl::TObject* Sender);
+    void habilitaObsLivros(bool habilita);
+    void TabSheet2Show(vcl::TObject* Sender);
+    void verificaAplicacaoDireta();
+    void cbGerarCIAPClick(vcl::TObject* Sender);
+    void chkLiberadoICMSClick(vcl::TObject* Sender);
+    void CKLIBERABASEDIFClick(vcl::TObject* Sender);
+    void TotalizaRetencaoPrevidencia();
+    void verificaImpostoEntradaAutomatico();
+    void atualizaIcmsDestacadoNfe();
+    void chkPossuiContribuicaoClick(vcl::TObject* Sender);
+    void HabilitaCamposDesoneracao(vcl::TDBEdit* aliquota, vcl::TDBEdit* valor, vcl::TDBCheckBox* libera, double regimeEspecial);
+    void AtualizaDiferencialAliquota();
+    void MarcaCreditoDifal();
+
 private:
     double quantidadeCusto_ = 0;
+    QObject* vigiaMovimento_ = nullptr;
+    // The last screen size WMMove and AjustaForm kept to.
+    QSize Tela() const;
+    // Runs the step and swallows a refused focus (a hidden or disabled control).
+    static void Foca(vcl::TWinControl* c);
 };
 
 extern TF_Nota_Entrada_Detalhe_Item_Novo* F_Nota_Entrada_Detalhe_Item_Novo;
+
+// The first-version XML import's unit cost of the editor's item: the chain
+// valued on gross goods values, then its asset's depreciation base.
+void AtualizaCustoUnitarioItem(TF_Nota_Entrada_Detalhe_Item_Novo* editor);
+// x cut (not rounded) to 2 decimals.
+double TruncaDuasCasas(double x);
+// The asset's depreciation base: the unit cost less the CIAP base, when it is
+// empty or a value it depends on changed (asset control only).
+void AtualizaBaseDepreciacaoItem(TF_Nota_Entrada_Detalhe_Item_Novo* editor);
 
 } // namespace kaldo

@@ -30,4 +30,8 @@ struct TClienteDocumentos {
 };
 std::function<TClienteDocumentos()>& ClienteDocumentosLista();
 
+// Where the version-3 mapping screen's contract instalment number goes on the
+// open incoming-invoice list (its v_numero_titulo); unset while none is open.
+std::function<void(const QString&)>& NumeroTituloContratoLista();
+
 } // namespace kaldo

@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/Rotinas.h"
+#include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
 #include "core/U_KALDO_SQL.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
@@ -197,9 +198,9 @@ const std::initializer_list<TCampo> kCamposItens = {
     {"ProdutoDe", ftString, 20, "Código", nullptr},
     {"ProdutoDescricao", ftString, 40, "Descrição", nullptr},
     {"ProdutoQtde", ftFloat, 0, "Qtde", "#,###,##0.00"},
-    {"ProdutoUnitario", ftFloat, 0, "Unitário", nullptr},
-    {"ProdutoValor", ftFloat, 0, "Valor Bruto", nullptr},
-    {"ProdutoValorLiquido", ftFloat, 0, "Valor Líquido", nullptr},
+    {"ProdutoUnitario", ftFloat, 0, "Unitário", "#,##0.00##"},
+    {"ProdutoValor", ftFloat, 0, "Valor Bruto", "#,##0.00"},
+    {"ProdutoValorLiquido", ftFloat, 0, "Valor Líquido", "#,##0.00"},
     {"UnidadeMedida", ftString, 20, "Und", nullptr},
     {"ProdutoPara", ftString, 20, "Código", nullptr},
     {"DescricaoProdutoPara", ftString, 60, "Descrição", nullptr},
@@ -364,6 +365,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     B_Grava->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick);
     CriaDatasets();
     CriaTela();
+    CriaBotoesDocumentos();
+    LigaGrades();
+    LigaOrdens();
     LigaPesquisas();
     OnCreate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow);
@@ -400,6 +404,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaDatasets() {
     Abre(RxMemoryOrdemCompra, kCamposOrdemCompra);
     Abre(RxMemoryBO, kCamposBO);
     Abre(RxMemoryOcAnimais, kCamposOcAnimais);
+    RxMemoryData->FieldByName(QStringLiteral("ProdutoPara"))->OnChange =
+        Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaChange);
+    RxMemoryData->FieldByName(QStringLiteral("ProdutoPara"))->OnValidate =
+        Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate);
+    RxMemoryData->FieldByName(QStringLiteral("UnidadeMaterial"))->OnValidate =
+        Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValidate);
     RxMemoryData->FieldByName(QStringLiteral("FatorConversao"))->OnChange =
         Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange);
 
@@ -1270,8 +1280,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
     }
     HabilitaColunaNotaRemessa();
     if (!RxMemoryData->IsEmpty()) {
+        AplicaSituacaoIcmsReducao();
         limpaDadosCategoria();
-        configuraPaineisCategoria();
+        exibeGruposCategoria();
     }
     AtualizaDicaPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();
@@ -1291,7 +1302,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::limpaDadosCategoria() {
     solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraPaineisCategoria() {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::exibeGruposCategoria() {
     const bool nfe = TipoDocumentoXML == QLatin1String("NFe");
     auto flag = [&](const char* c) {
         return !q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty()
@@ -1307,7 +1318,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraPaineisCategoria() {
         solicita_boletim_ocorrencia = 1;
         gbBoletimOcorrencia->SetVisible(true);
         gbOrdemCompra->SetVisible(false);
-        GRB_RegraFinanceira->SetVisible(usaNovaDevolucaoFinanceira());
+        GRB_RegraFinanceira->SetVisible(usaRegraFinanceira());
     } else if (flag("CONTRATO_DESPESA") == 1) {
         contrato_despesa = 1;
         gbContratoDespesas->SetVisible(true);
@@ -1326,11 +1337,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraPaineisCategoria() {
     }
 }
 
-bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::usaNovaDevolucaoFinanceira() {
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::usaRegraFinanceira() {
     auto q = Consulta("SELECT C.INICIO_NOVA_DEV_FINANCEIRA FROM KALDO.CONFIG_KALDO C");
     q->Open();
     if (q->IsEmpty() || q->Fields().Fields(0)->IsNull() || edt_Data->IsEmpty()) return false;
-    return std::floor(edt_Data->Date()) >= std::floor(q->Fields().Fields(0)->AsDateTime());
+    // Date and time as held: a start later in the day than the entry's midnight is not reached.
+    return edt_Data->Date() >= q->Fields().Fields(0)->AsDateTime();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaDicaPreenchimento() {
@@ -1415,6 +1427,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit(TObject*) {
     edtDataVencimento->SetDate(q.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->AsDateTime());
     NumeroTitulo = q.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
     txtValor->SetCaption(FormatFloat(QStringLiteral(",0.00"), q.FieldByName(QStringLiteral("VALOR"))->AsFloat()));
+    if (NumeroTituloContratoLista()) NumeroTituloContratoLista()(NumeroTitulo);
 }
 
 namespace {
@@ -1441,63 +1454,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TObject*) {
     }
 }
 
-// The CT-e's one "FRETE" line from the category's CT-e parameters; the NF-e
-// lines come with the category's mapping memories.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
     Abre(RxMemoryData, kCamposItens);
-    if (TipoDocumentoXML != QLatin1String("CTe")) return;
-    const QDomElement inf = InfCteXML(XMLDocument1->DocumentElement());
-    const QString cfop = TextoXML(inf, QStringLiteral("ide/CFOP"));
-    TRxMemoryData* l = RxMemoryData;
-    l->Append();
-    l->FieldByName(QStringLiteral("id_item"))->SetAsInteger(1);
-    l->FieldByName(QStringLiteral("ProdutoDescricao"))->SetAsString(QStringLiteral("FRETE"));
-    l->FieldByName(QStringLiteral("ProdutoQtde"))->SetAsFloat(1);
-    l->FieldByName(QStringLiteral("ProdutoValor"))->SetAsFloat(Valor(ValorTotal));
-    l->FieldByName(QStringLiteral("ProdutoUnitario"))->SetAsFloat(Valor(ValorTotal));
-    l->FieldByName(QStringLiteral("ProdutoValorLiquido"))->SetAsFloat(Valor(ValorTotal));
-    l->FieldByName(QStringLiteral("CfopDe"))->SetAsString(cfop);
-    auto p = Consulta("SELECT P.* FROM KALDO_MAT.PARAMETRO_IMPORT_XML_CTE P WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = "
-                      ":P_SEQUENCIAL_CATEGORIA AND UPPER(P.MATERIAL_DESCRICAO_DE) = UPPER(:P_MATERIAL) "
-                      "ORDER BY P.ID_PARAMETRO_IMPORT_XML_CTE");
-    p->ParamByName(QStringLiteral("P_SEQUENCIAL_CATEGORIA")).SetAsFloat(FSeqCategoriaEntrada.toDouble());
-    p->ParamByName(QStringLiteral("P_MATERIAL")).SetAsString(QStringLiteral("FRETE"));
-    p->Open();
-    auto codigo = [&](const char* c) {
-        TField* f = p->FieldByName(QString::fromLatin1(c));
-        return f->IsNull() ? QString() : QString::number(f->AsFloat(), 'f', 0);
-    };
-    if (!p->IsEmpty()) {
-        l->FieldByName(QStringLiteral("UnidadeMedida"))->SetAsString(p->FieldByName(QStringLiteral("UNIDADE_MEDIDA"))->AsString());
-        l->FieldByName(QStringLiteral("ProdutoPara"))->SetAsString(codigo("CODIGO_MATERIAL"));
-        l->FieldByName(QStringLiteral("IcmsPara"))->SetAsString(codigo("CST_ICMS"));
-        l->FieldByName(QStringLiteral("IpiPara"))->SetAsString(codigo("CST_IPI"));
-        l->FieldByName(QStringLiteral("CofinsPara"))->SetAsString(codigo("CST_PIS_COFINS"));
-        l->FieldByName(QStringLiteral("AliquotaIcms"))->SetAsFloat(p->FieldByName(QStringLiteral("ALIQUOTA_ICMS"))->AsFloat());
-        l->FieldByName(QStringLiteral("AliquotaIPI"))->SetAsFloat(p->FieldByName(QStringLiteral("ALIQUOTA_IPI"))->AsFloat());
-        l->FieldByName(QStringLiteral("AliquotaPis"))->SetAsFloat(p->FieldByName(QStringLiteral("ALIQUOTA_PIS"))->AsFloat());
-        l->FieldByName(QStringLiteral("AliquotaCofins"))->SetAsFloat(p->FieldByName(QStringLiteral("ALIQUOTA_COFINS"))->AsFloat());
-    } else {
-        l->FieldByName(QStringLiteral("IpiDe"))->SetAsString(QStringLiteral("053"));
+    try {
+        ConstroiLinhas();
+    } catch (...) {
+        // No partial grid: the next exit of the category builds the lines again.
+        if (RxMemoryData->State() == dsInsert || RxMemoryData->State() == dsEdit) RxMemoryData->Cancel();
+        RxMemoryData->EmptyTable();
+        old_Categoria = 0;
+        throw;
     }
-    auto n = Consulta("SELECT D.CODIGO_NATUREZA_OPERACAO_PARA FROM KALDO_MAT.DEPARA_NATUREZA_OPERACAO D WHERE "
-                      "D.CODIGO_NATUREZA_OPERACAO_DE = :CFOP AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA");
-    n->ParamByName(QStringLiteral("CFOP")).SetAsFloat(Numero(cfop));
-    n->ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(FSeqCategoriaEntrada.toDouble());
-    n->Open();
-    if (!n->IsEmpty())
-        l->FieldByName(QStringLiteral("CfopPara"))->SetAsString(
-            QString::number(n->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO_PARA"))->AsFloat(), 'f', 0));
-    TIcmsXML icms;
-    lerIcmsCTe(FilhoXML(inf, QStringLiteral("imp")), icms);
-    if (!icms.CST.isEmpty()) {
-        l->FieldByName(QStringLiteral("IcmsDe"))->SetAsString(icms.CST);
-        l->FieldByName(QStringLiteral("BaseCalculoIcms"))->SetAsFloat(Valor(icms.Base));
-        if (!icms.Aliquota.isEmpty()) l->FieldByName(QStringLiteral("AliquotaIcms"))->SetAsFloat(Valor(icms.Aliquota));
-        l->FieldByName(QStringLiteral("ValorIcms"))->SetAsFloat(Valor(icms.Valor));
-    }
-    l->Post();
-    old_Categoria = FSeqCategoriaEntrada.toDouble();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
@@ -1505,6 +1472,41 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
     Abre(RxMTitulos, kCamposTitulos);
     contadorTitulos_ = 1;
     GeraParcelas();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoOrdemCompra() {
+    if (!RxMDistribuicaoCusto->IsEmpty() || OrdensDoMemo(Memo_OrdemCompra).isEmpty()) return;
+    verificaOrdemCompraDireta();
+    TRxMemoryData* l = RxMemoryData;
+    for (l->First(); !l->Eof(); l->Next())
+        if (l->FieldByName(QStringLiteral("AplicacaoDireta"))->AsInteger() == 1 &&
+            !l->FieldByName(QStringLiteral("ProdutoPara"))->AsString().trimmed().isEmpty())
+            geraRateioCustoMaterial(Numero(l->FieldByName(QStringLiteral("ProdutoPara"))->AsString()));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoFrete() {
+    if (!q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty() ||
+        q_CategoriaEntrada->FieldByName(QStringLiteral("FRETE"))->AsInteger() != 1 || RxMemoryData->IsEmpty())
+        return;
+    double total = 0;
+    TRxMemoryData* l = RxMemoryData;
+    for (l->First(); !l->Eof(); l->Next()) total += l->FieldByName(QStringLiteral("ProdutoValorLiquido"))->AsFloat();
+    l->First();
+    TRxMemoryData* d = RxMDistribuicaoCusto;
+    // The split by the referenced note's stock accounts is not built: nothing here keeps an item's stock account.
+    auto linha = [&](const Variant& conta, double valor) {
+        d->Append();
+        d->FieldByName(QStringLiteral("id_item"))->SetAsInteger(l->FieldByName(QStringLiteral("id_item"))->AsInteger());
+        d->FieldByName(QStringLiteral("ProdutoPara"))->SetAsString(l->FieldByName(QStringLiteral("ProdutoPara"))->AsString());
+        if (!l->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->IsNull())
+            d->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->SetAsFloat(l->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->AsFloat());
+        if (!conta.isNull()) d->FieldByName(QStringLiteral("CodigoContaContabil"))->SetAsFloat(conta.toDouble());
+        TField* objeto = q_CategoriaEntrada->FieldByName(QStringLiteral("OBJETO_CUSTO_FRETE"));
+        if (!objeto->IsNull()) d->FieldByName(QStringLiteral("CodigoObjetoCusto"))->SetAsString(QString::number(objeto->AsFloat(), 'f', 0));
+        d->FieldByName(QStringLiteral("Valor"))->SetAsFloat(CentavosLonge(valor));
+        d->Post();
+    };
+    linha(q_CategoriaEntrada->FieldByName(QStringLiteral("EMPENHO_FRETE"))->Value(), total);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoMultiCte() {
@@ -1526,57 +1528,223 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoMultiCte() {
     d->Post();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
-    const double categoria = Numero(edt_CategoriaEntrada->Text());
-    if (categoria != 0) FSeqCategoriaEntrada = categoria;
+namespace {
+
+// Leaves the focus on the refused field when the screen is shown.
+void Foca(TWinControl* c) {
+    if (c->Showing() && c->CanFocus()) c->SetFocus();
+}
+
+bool Vazio(TDataSet* t, const char* campo) { return t->FieldByName(QString::fromLatin1(campo))->AsString().trimmed().isEmpty(); }
+
+// Cents, halves to the even neighbour.
+double CentavosPar(double v) { return std::nearbyint(v * 100.0) / 100.0; }
+
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusasAntesDaGravacao() {
     const TDateTime hoje = Date();
-    if (edt_Data->IsEmpty()) throw Exception(QStringLiteral(" - Operação não realizada! Data Entrada deve ser informada."));
-    if (DateOf(edt_Data->Date()) > hoje)
+    if (edt_Data->IsEmpty()) {
+        Foca(edt_Data);
+        throw Exception(QStringLiteral(" - Operação não realizada! Data Entrada deve ser informada."));
+    }
+    if (DateOf(edt_Data->Date()) > hoje) {
+        Foca(edt_Data);
         throw Exception(QStringLiteral(" - Operação não realizada! Data Entrada não pode ser superior a data atual."));
-    if (edt_DataEmi->IsEmpty() || DateOf(edt_DataEmi->Date()) > hoje)
+    }
+    if (edt_DataEmi->IsEmpty() || DateOf(edt_DataEmi->Date()) > hoje) {
+        Foca(edt_DataEmi);
         throw Exception(QStringLiteral(" - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
                                        "Emissão não informada."));
-    if (categoria == 0)
+    }
+    const double categoria = Numero(edt_CategoriaEntrada->Text());
+    if (categoria == 0) {
+        Foca(edt_CategoriaEntrada);
         throw Exception(QStringLiteral(" - Operação não realizada! Categoria de Entrada deve ser informada."));
+    }
+    if (gbOrdemCompra->Visible() && categoriaExigeOrdemCompra(categoria) && RxMemoryOrdemCompra->IsEmpty())
+        throw Exception(QStringLiteral(" - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria "
+                                       "Informada é Obrigatório."));
+    if (contrato_despesa == 1) {
+        bool inteiro = false;
+        const qlonglong contrato = edtContrato->Text().trimmed().toLongLong(&inteiro);
+        if (!inteiro || contrato == 0)
+            throw Exception(QStringLiteral(" - Operação não realizada! Contrato de Despesa deve ser preenchido, pois na "
+                                           "Categoria Informada é Obrigatório."));
+        if (!edtDataVencimento->IsEmpty() && std::floor(edtDataVencimento->Date()) < std::floor(edt_Data->Date()))
+            throw Exception(QStringLiteral(" - Operação não realizada! A data de entrada da nota não pode ser maior que a "
+                                           "data de vencimento da parcela do título do contrato!"));
+    }
+    if (ordem_compra_animais == 1 && RxMemoryOcAnimais->IsEmpty())
+        throw Exception(QStringLiteral(" - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois "
+                                       "na Categoria Informada é Obrigatório."));
+    if (solicita_boletim_ocorrencia == 1 && RxMemoryBO->IsEmpty())
+        throw Exception(QStringLiteral(" - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na "
+                                       "Categoria Informada é Obrigatório."));
+    // Only the title under the cursor is compared, as the users know it.
+    if (RxMTitulos->Active() && !RxMTitulos->IsEmpty() &&
+        RxMTitulos->FieldByName(QStringLiteral("Fornecedor"))->AsFloat() != codFornecNf &&
+        MessageDlg(QStringLiteral("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de "
+                                  "Entrada.\rDeseja realmente importar a nota, sendo o fornecedor do título diferente do "
+                                  "fornecedor da nota?"),
+                   mtConfirmation, TMsgDlgButtons() << mbYes << mbNo) == mrNo)
+        throw Exception(QStringLiteral(" - Operação não realizada!"));
+    if (TipoDocumentoXML == QLatin1String("CTe") && RxMemoryDocRelacionados->Active()) {
+        TRxMemoryData* d = RxMemoryDocRelacionados;
+        for (d->First(); !d->Eof(); d->Next()) {
+            const QString chave = d->FieldByName(QStringLiteral("chaveacesso"))->AsString();
+            Q_BuscaNotaEntrada->Close();
+            Q_BuscaNotaEntrada->ParamByName(QStringLiteral("chave_acesso")).SetAsString(chave);
+            Q_BuscaNotaEntrada->ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(CodigoEmpresa);
+            Q_BuscaNotaEntrada->Open();
+            QString m;
+            if (Q_BuscaNotaEntrada->IsEmpty())
+                m = QStringLiteral("Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em "
+                                   "\"Documentos Referenciados\"!\rChave de acesso: ") +
+                    chave + QStringLiteral("\rÉ necessário fazer a entrada dessa nota primeiro.");
+            else if (Q_BuscaNotaEntrada->FieldByName(QStringLiteral("SITUACAO"))->AsString() != QLatin1String("F"))
+                m = QStringLiteral("Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos "
+                                   "Referenciados\" não está \"FECHADA\"!\rChave de acesso: ") +
+                    chave + QStringLiteral("\rÉ necessário fechar essa nota primeiro.");
+            if (!m.isEmpty()) {
+                MessageDlg(m, mtError, TMsgDlgButtons() << mbOK);
+                Abort();
+            }
+        }
+    }
+}
 
-    TDatabase* db = FindDatabase(QStringLiteral("Data_Base"));
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereLinhasEValores() {
+    TRxMemoryData* l = RxMemoryData;
+    for (TRxMemoryData* t : {RxMemoryData, RxMDistribuicaoCusto})
+        if (t->Active() && (t->State() == dsEdit || t->State() == dsInsert)) t->Post();
+    l->SortOnFields(QStringLiteral("ProdutoPara;AgruparMaterial"));
+    l->DisableControls();
     try {
-        if (TipoDocumentoXML != QLatin1String("CTe"))
-            throw Exception(QStringLiteral("Gravação da NF-e importada não disponível nesta versão"));
-        TRxMemoryData* l = RxMemoryData;
         for (l->First(); !l->Eof(); l->Next()) {
-            auto vazio = [&](const char* c) { return l->FieldByName(QString::fromLatin1(c))->AsString().trimmed().isEmpty(); };
-            if (!vazio("AgruparMaterial")) continue;
-            if (vazio("ProdutoPara")) throw Exception(QStringLiteral(" - Existe campo Para do produto que deve ser informado."));
-            if (vazio("CfopPara")) throw Exception(QStringLiteral(" - Existe campo Para do CFOP que deve ser informado."));
-            if (vazio("IcmsPara")) throw Exception(QStringLiteral(" - Existe campo Para do ICMS que deve ser informado."));
-            if (vazio("IpiPara")) throw Exception(QStringLiteral(" - Existe campo Para do IPI que deve ser informado."));
-            if (vazio("CofinsPara"))
-                throw Exception(QStringLiteral(" - Existe campo Para do Pis/Cofins que deve ser informado."));
+            if (l->FieldByName(QStringLiteral("AgruparMaterial"))->AsString() != QLatin1String("True")) {
+                if (Vazio(l, "ProdutoPara")) throw Exception(QStringLiteral(" - Existe campo Para do produto que deve ser informado."));
+                if (Vazio(l, "CfopPara")) throw Exception(QStringLiteral(" - Existe campo Para do CFOP que deve ser informado."));
+                if (Vazio(l, "IcmsPara")) throw Exception(QStringLiteral(" - Existe campo Para do ICMS que deve ser informado."));
+                if (Vazio(l, "IpiPara")) throw Exception(QStringLiteral(" - Existe campo Para do IPI que deve ser informado."));
+                if (Vazio(l, "CofinsPara"))
+                    throw Exception(QStringLiteral(" - Existe campo Para do Pis/Cofins que deve ser informado."));
+                validaCFOPEntrada();
+            }
+            if (vRealizaApontamentoRetornoNotaRemessa == 1 && Vazio(l, "SequencialNotaSaida"))
+                throw Exception(QStringLiteral(" - Existe campo Nota Remessa que deve ser informado."));
         }
-        geraDistribuicaoMultiCte();
-        if (!RxMTitulos->IsEmpty()) {
-            double soma = 0;
-            for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
-                soma += RxMTitulos->FieldByName(QStringLiteral("Valor"))->AsFloat();
-            if (Centavos(soma) != Centavos(Valor(ValorTotal)))
-                throw Exception(QStringLiteral("Valor dos Títulos não confere com os itens da nota."));
+    } catch (...) {
+        l->EnableControls();
+        throw;
+    }
+    l->EnableControls();
+
+    geraDistribuicaoOrdemCompra();
+    geraDistribuicaoMultiCte();
+    geraDistribuicaoFrete();
+
+    // The copy the save walks per product; the distribution is read whole.
+    TRxMemoryData* aux = RxMDistribuicaoCustoAux;
+    if (!aux->Active()) aux->CreateDataSet();
+    aux->EmptyTable();
+    RxMDistribuicaoCusto->SetFiltered(false);
+    for (RxMDistribuicaoCusto->First(); !RxMDistribuicaoCusto->Eof(); RxMDistribuicaoCusto->Next()) {
+        aux->Append();
+        for (const char* c : {"id_item", "ProdutoPara", "CodigoAlmoxarifado", "CodigoContaContabil", "Valor"})
+            aux->FieldByName(QString::fromLatin1(c))->SetValue(RxMDistribuicaoCusto->FieldByName(QString::fromLatin1(c))->Value());
+        if (!Vazio(RxMDistribuicaoCusto, "CodigoObjetoCusto"))
+            aux->FieldByName(QStringLiteral("CodigoObjetoCusto"))
+                ->SetAsString(RxMDistribuicaoCusto->FieldByName(QStringLiteral("CodigoObjetoCusto"))->AsString());
+        aux->Post();
+    }
+    CodigoProdutoAux = 0;
+    QStringList diretos;
+    for (l->First(); !l->Eof(); l->Next())
+        if (l->FieldByName(QStringLiteral("AplicacaoDireta"))->AsInteger() == 1) {
+            const QString p = FloatToStr(Numero(l->FieldByName(QStringLiteral("ProdutoPara"))->AsString()));
+            if (!diretos.contains(p)) diretos << p;
         }
+    for (const QString& produto : diretos) {
+        double itens = 0, distribuido = 0;
+        for (l->First(); !l->Eof(); l->Next())
+            if (FloatToStr(Numero(l->FieldByName(QStringLiteral("ProdutoPara"))->AsString())) == produto)
+                itens += l->FieldByName(QStringLiteral("ProdutoValorLiquido"))->AsFloat() +
+                         l->FieldByName(QStringLiteral("ValorIcmsST"))->AsFloat();
+        CodigoProdutoAux = Numero(produto);
+        for (aux->First(); !aux->Eof(); aux->Next())
+            if (FloatToStr(Numero(aux->FieldByName(QStringLiteral("ProdutoPara"))->AsString())) == produto)
+                distribuido += TextoParaValor(aux->FieldByName(QStringLiteral("Valor"))->AsString(), 0);
+        // Compared as the texts the users see: binary noise below 15 digits is no difference.
+        if (FloatToStr(distribuido) != FloatToStr(itens))
+            throw Exception(QStringLiteral(" - Valor da Distribuição Financeira ") + FloatToStr(distribuido) +
+                            QStringLiteral(" não confere com os itens da nota. Item:") + produto + QStringLiteral(" = ") +
+                            FloatToStr(itens));
+    }
+
+    if (RxMTitulos->Active() && !RxMTitulos->IsEmpty()) {
+        double soma = 0;
+        RxMTitulos->DisableControls();
+        for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
+            soma += TextoParaValor(RxMTitulos->FieldByName(QStringLiteral("Valor"))->AsString(), 0);
+        RxMTitulos->EnableControls();
+        QString total = ValorTotal;
+        total.replace(QLatin1Char('.'), QLatin1Char(','));
+        if (CentavosPar(soma) != CentavosPar(TextoParaValor(total, 0)))
+            throw Exception(QStringLiteral("Valor dos Títulos não confere com os itens da nota."));
+    }
+
+    const bool devolucao = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty() &&
+                           q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger() == 1;
+    if (!devolucao) {
         auto f = Consulta("SELECT F.CODIGO_FORNECEDOR FROM KALDO_MAT.FORNECEDOR F WHERE F.ID_ENTIDADE = :ID_ENTIDADE "
                           "ORDER BY F.CODIGO_FORNECEDOR");
         f->ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(IdEntidade);
         f->Open();
-        if (IdEntidade == 0 || f->IsEmpty()) {
+        if (f->IsEmpty()) {
             codFornec = 0;
             throw Exception(QStringLiteral(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."));
         }
         codFornec = f->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsFloat();
         codigo_fornecedor = codFornec;
-        if (!EntidadeAtiva(IdEntidade))
-            throw Exception(QStringLiteral(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
-                                           "Cadastro de Entidades!"));
+    } else {
+        auto c = Consulta("SELECT C.CODIGO_CLIENTE FROM KALDO_FIN.CLIENTE C WHERE C.ID_ENTIDADE = :ID_ENTIDADE "
+                          "ORDER BY C.CODIGO_CLIENTE");
+        c->ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(IdEntidade);
+        c->Open();
+        if (c->IsEmpty())
+            throw Exception(QStringLiteral(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."));
+        CodigoClienteDevolucao = c->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsFloat();
+    }
+    if (!EntidadeAtiva(IdEntidade))
+        throw Exception(QStringLiteral(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
+                                       "Cadastro de Entidades!"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
+    const double categoria = Numero(edt_CategoriaEntrada->Text());
+    if (categoria != 0) FSeqCategoriaEntrada = categoria;
+    RecusasAntesDaGravacao();
+
+    TDatabase* db = FindDatabase(QStringLiteral("Data_Base"));
+    const bool propria = !db->InTransaction();
+    if (propria) db->StartTransaction();
+    try {
+        ConfereLinhasEValores();
+        if (TipoDocumentoXML != QLatin1String("CTe")) {
+            // Header, memories, items, costs, orders and titles are written; the related documents and
+            // the hand-over are not there yet, so the note is not kept.
+            const double nota = gravaCabecalhoNotaImportada();
+            RxMemoryData->SortOnFields(QStringLiteral("ProdutoPara"));
+            gravaMaterialFornecedor();
+            geraItensNota();
+            gravaConversoesEMemorias();
+            gravaItensNota(nota);
+            gravaDistribuicaoCusto(nota);
+            gravaOrdensCompraEntregues(nota);
+            gravaTitulosPagar(nota);
+            throw Exception(QStringLiteral("Gravação da NF-e importada não disponível nesta versão"));
+        }
         GravaNota();
         if (propria) db->Commit();
     } catch (const Exception& e) {

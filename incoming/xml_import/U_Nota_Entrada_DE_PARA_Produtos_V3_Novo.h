@@ -14,6 +14,7 @@
 #include "incoming/xml_import/XMLDocument.h"
 #include "platform/db/MemTable.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -35,6 +36,12 @@ class TcxGrid;
 class TcxGridDBBandedTableView;
 class TcxGridDBTableView;
 class TcxGridColumn;
+class TReport;
+class TGridCanvas;
+class TcxCustomGridTableView;
+class TcxGridTableDataCellViewInfo;
+class TReportImage;
+class TReportLabel;
 } // namespace vcl
 
 namespace kaldo {
@@ -233,8 +240,8 @@ public:
     void btnExcluiOcAnimaisClick(vcl::TObject* Sender);
     void edtParcelaExit(vcl::TObject* Sender);
     void limpaDadosCategoria();
-    void configuraPaineisCategoria();
-    bool usaNovaDevolucaoFinanceira();
+    void exibeGruposCategoria();
+    bool usaRegraFinanceira();
     void buscaDeParaCategoria();
     void geraTitulosAutomaticos();
     void geraDistribuicaoMultiCte();
@@ -273,6 +280,138 @@ public:
     // Keeps the whole XML text on the note and commits.
     void gravaArquivoXML(double sequencialNotaEntrada);
     vcl::TQuery* Q_GravaXML = nullptr;
+
+    // ---- the refusals of "&Importar"
+    // Refusals before the transaction (dates, category, documents, the title's
+    // supplier, a CT-e's referenced notes).
+    void RecusasAntesDaGravacao();
+    // Inside the transaction: the mapped fields, the distribution per direct
+    // product, the titles against the total and the note's entity.
+    void ConfereLinhasEValores();
+    // The distribution from the listed orders, when there is none yet.
+    void geraDistribuicaoOrdemCompra();
+    // A freight category's distribution of the whole net value.
+    void geraDistribuicaoFrete();
+    // The customer of a return, found by the refusals.
+    double CodigoClienteDevolucao = 0;
+
+    // ---- lines of the grid
+    // The category's stock-quantity flag (INFORMAR_QTDE_AUX_MOV_ESTOQUE).
+    double calcula_qtd = 0;
+    // The tax groups of the last item read (the XML's texts).
+    TIcmsXML Icms_;
+    TTributoXML Ipi_, Cofins_, Pis_;
+    // Builds the lines once (old_Categoria takes the category); a failure leaves
+    // the lines to the caller.
+    void ConstroiLinhas();
+    void LinhaNFe(const QDomElement& det);
+    void LinhaFreteCTe();
+    int EnquadramentoRegra(QString* descricao) const;
+    QString CabecalhoRegra() const;
+    void PassoRegraIcms(bool comRetidoST);
+    void PassoRegraIpi();
+    void PassoRegraPisCofins();
+    // The material of the current line: name, units, factor, warehouse and direct application.
+    void rxmDataProdutoChange();
+    void RxMemoryDataProdutoParaChange(vcl::TField* Sender);
+    void RxMemoryDataUnidadeMaterialValidate(vcl::TField* Sender);
+    // A material given: its direct application, and the distribution group shown for it.
+    void RxMemoryDataProdutoParaValidate(vcl::TField* Sender);
+    // The stock quantity: the purchase factor's, or the converted one when the category keeps it.
+    double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade);
+
+    // ---- documents of the category and the divergence report
+    vcl::TSpeedButton *btnAdicionaBO = nullptr, *btnAdicionaOcAnimais = nullptr;
+    vcl::TQuery* Q_Divergencia = nullptr;
+    vcl::TReport* ppRDivergencia = nullptr;
+    vcl::TReportImage* ppImageDivergencia = nullptr;
+    vcl::TReportLabel* ppLabelUsuarioDivergencia = nullptr;
+    void CriaBotoesDocumentos();
+    // The search dialog on a statement with bound values (result column 1, operator 1).
+    QString PesquisaDocumento(const QString& sql, int colunaPadrao,
+                              const std::vector<std::pair<QString, vcl::Variant>>& valores);
+    void btnAdicionaBOClick(vcl::TObject* Sender);
+    void btnAdicionaOcAnimaisClick(vcl::TObject* Sender);
+    void btnContratoClick(vcl::TObject* Sender);
+    void edtContratoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void btnParcelaClick(vcl::TObject* Sender);
+    void edtParcelaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    // "&Imprimir Divergencias": today's divergences of the company in the preview.
+    void B_NovoClick(vcl::TObject* Sender);
+    void MontaRelatorioDivergencia();
+    void ppRDivergenciaBeforePrint(vcl::TObject* Sender);
+
+    // ---- titles and cost distribution grids
+    vcl::TSpeedButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
+    void LigaGrades();
+    void sbInserirTituloClick(vcl::TObject* Sender);
+    void sbExcluirTituloClick(vcl::TObject* Sender);
+    void RxMTitulosfornecedorChange(vcl::TField* Sender);
+    void RxMTitulosNewRecord(vcl::TDataSet* DataSet);
+    // The supplier search of a title (kind 6).
+    void cxGrid2DBTableView1FornedeorPropertiesButtonClick(vcl::TObject* Sender);
+    // Leaving the category with lines: the reduction column by the current line's ICMS situation.
+    void AplicaSituacaoIcmsReducao();
+    void RxMTitulosCalcFields(vcl::TDataSet* DataSet);
+    void cxGrid2DBTableView1CustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
+                                           vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    // A referenced document not found among closed notes: red, and the warning panel shown.
+    void cxGridDBTableView1CustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
+                                          vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    // Advance rows are read-only in the grid.
+    void cxGrid2DBTableView1InitEdit(vcl::TObject* Sender);
+    void RxMemoryDataAfterScroll(vcl::TDataSet* DataSet);
+    void BIncluirDistribuicaoClick(vcl::TObject* Sender);
+    void BExcluirDistribuicaoClick(vcl::TObject* Sender);
+    void RxMDistribuicaoCustoCodigoContaContabilChange(vcl::TField* Sender);
+    void RxMDistribuicaoCustoCodigoObjetoCustoChange(vcl::TField* Sender);
+    void RxMDistribuicaoCustoBeforePost(vcl::TDataSet* DataSet);
+    void cxGrid5DBCodigoContaContabilPropertiesButtonClick(vcl::TObject* Sender);
+    void cxGrid5DBCodObjetoCustoPropertiesButtonClick(vcl::TObject* Sender);
+
+    // ---- writing the imported note
+    // The new note's key and header row, then its cattle orders and return
+    // bulletins; the key (also SequencialNotaEntrada).
+    double gravaCabecalhoNotaImportada();
+    void gravaOrdensCompraAnimais(double nota);
+    void gravaBoletinsOcorrencia(double nota);
+    // The supplier's code of each mapped product (one per product and supplier, the last imported).
+    void gravaMaterialFornecedor();
+    // The factor of each line's supplier unit (a unit without conversion stops the save) and the
+    // category's CFOP and situation memories of the lines not grouped.
+    void gravaConversoesEMemorias();
+    // One item per run of lines of a product and remittance note, into RxMemoryDataAux.
+    void geraItensNota();
+    // The last warehouse the gathering set: the default of distribution rows without one.
+    double UltimoAlmoxarifado = 0;
+    // One item row per gathered item, its taxes by the mapped situations.
+    void gravaItensNota(double nota);
+    // Refuses a unit that is no unit of measure.
+    void validaUnidadeMedida(const QString& unidade);
+    // A CT-e's freight mapping remembered for its category, once a run, when none was found.
+    void gravaParametrosCte();
+    // Whether the freight line found its category's parameter.
+    bool parametroCteEncontrado_ = false;
+    // The distribution as the items' cost objects (the last gathered warehouse by default).
+    void gravaDistribuicaoCusto(double nota);
+    // The titles by due date, numbered note-position; advances tied to the note and their paid
+    // amount checked; each new title's costs and, when marked, its approval.
+    void gravaTitulosPagar(double nota);
+    // The memo's orders delivered by the note, settled at entry unless the configuration defers it.
+    void gravaOrdensCompraEntregues(double nota);
+
+    // ---- purchase orders grid
+    vcl::TSpeedButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr;
+    void LigaOrdens();
+    // The issuer's open orders in a search; the chosen one joins the grid.
+    void b_add_ordemClick(vcl::TObject* Sender);
+    void b_exclui_ordemClick(vcl::TObject* Sender);
+    void RxMemoryOrdemCompraAfterPost(vcl::TDataSet* DataSet);
+    void RxMemoryOrdemCompraAfterDelete(vcl::TDataSet* DataSet);
+    // The memo: one "year/number" line per order of the grid.
+    void preencheMemoOrdemCompra();
+    // Every line with a material resolved again after the orders changed.
+    void reprocessaItensOrdemCompra();
 
 private:
     // The statement of a look-up kind with its bound values.

@@ -16,19 +16,6 @@ using namespace vcl;
 
 namespace {
 
-const char* const kSqlInsereNotaEntrada = R"(INSERT INTO KALDO_MAT.NOTA_ENTRADA
-  (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO,
-   DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS, SENHA, CONFERIDA, VALOR_IPI, FRETE,
-   SITUACAO, SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO, TIPO_FRETE, DATA_LIVRO, ORIGEM, UF, VALOR_SERVICO,
-   CODIGO_INDICE, CHAVE_ACESSO_NFE, IMPORTADA, ORIGEM_FRETE, DESTINO_FRETE)
-VALUES
-  (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_EMPRESA, :NOTA_ENTRADA, :SERIE, :ESPECIE, :DATA_EMISSAO,
-   :DATA_ENTRADA, 0, :VALOR_TOTAL, 0, :TOTAL_PRODUTOS, nextval('KALDO_MAT.SQ_SENHA_NOTA'), 'N', 0, 0,
-   'A', :SEQUENCIAL_CATEGORIA_ENTRADA, :USUARIO, 'C', :DATA_LIVRO, 'M', :UF, :VALOR_SERVICO,
-   1, :CHAVE_ACESSO_NFE, 1,
-   (SELECT MIN(C.ID_CIDADE) FROM KALDO_FIN.CIDADE C WHERE C.CODIGO_MUNICIPIO_IBGE = :MUNICIPIO_ORIGEM),
-   (SELECT MIN(C.ID_CIDADE) FROM KALDO_FIN.CIDADE C WHERE C.CODIGO_MUNICIPIO_IBGE = :MUNICIPIO_DESTINO)))";
-
 const char* const kSqlInsereItem = R"(INSERT INTO KALDO_MAT.ITEM_ENTRADA
   (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, NUMERO_ITEM, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_UND,
    UNIDADE_ENTRADA, VALOR_UNITARIO, VALOR_TOTAL, DESCONTO_NOTA, DESPESAS_ACESSORIAS, CODIGO_NATUREZA_OPERACAO,
@@ -72,40 +59,11 @@ void Numerico(TParam& p, const QString& texto) {
 } // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota() {
-    const double nota = ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_NOTA_ENTRADA"));
+    const double nota = gravaCabecalhoNotaImportada();
     const double total = Amount(ValorTotal);
-    {
-        TQuery q;
-        q.SetDatabaseName(QStringLiteral("Data_Base"));
-        q.SQL().SetText(QString::fromUtf8(kSqlInsereNotaEntrada));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
-        if (vDevolucao == 0)
-            q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(codFornec);
-        else
-            q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).Clear();
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(CodigoEmpresa);
-        q.ParamByName(QStringLiteral("NOTA_ENTRADA")).SetAsString(NumeroNota);
-        q.ParamByName(QStringLiteral("SERIE")).SetAsString(Serie);
-        const QString especie = Especie == QLatin1String("57") || Especie.compare(QLatin1String("CTe"), Qt::CaseInsensitive) == 0
-                                    ? QStringLiteral("CTe")
-                                : Especie == QLatin1String("55") || Especie.compare(QLatin1String("NFe"), Qt::CaseInsensitive) == 0
-                                    ? QStringLiteral("NFe")
-                                    : QStringLiteral("NF");
-        q.ParamByName(QStringLiteral("ESPECIE")).SetAsString(especie);
-        q.ParamByName(QStringLiteral("DATA_EMISSAO")).SetAsDate(DateOf(edt_DataEmi->Date()));
-        q.ParamByName(QStringLiteral("DATA_ENTRADA")).SetAsDateTime(edt_Data->Date());
-        q.ParamByName(QStringLiteral("DATA_LIVRO")).SetAsDate(DateOf(edt_Data->Date()));
-        q.ParamByName(QStringLiteral("VALOR_TOTAL")).SetAsFloat(total);
-        q.ParamByName(QStringLiteral("TOTAL_PRODUTOS")).SetAsFloat(vCategoriaServico != 0 ? 0 : total);
-        q.ParamByName(QStringLiteral("VALOR_SERVICO")).SetAsFloat(vCategoriaServico != 0 ? Amount(valorServico) : 0);
-        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).SetAsFloat(SeqCategoriaEntrada().toDouble());
-        q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioAtual());
-        q.ParamByName(QStringLiteral("UF")).SetAsString(UF);
-        q.ParamByName(QStringLiteral("CHAVE_ACESSO_NFE")).SetAsString(QString(ChaveAcessoNFe).remove(QStringLiteral("NFe")));
-        q.ParamByName(QStringLiteral("MUNICIPIO_ORIGEM")).SetAsString(cMunicipioOrigem.trimmed());
-        q.ParamByName(QStringLiteral("MUNICIPIO_DESTINO")).SetAsString(cMunicipioDestino.trimmed());
-        q.ExecSQL();
-    }
+    RxMemoryData->SortOnFields(QStringLiteral("ProdutoPara"));
+    gravaMaterialFornecedor();
+    gravaConversoesEMemorias();
     int numero = 0;
     TRxMemoryData* l = RxMemoryData;
     auto v = [&](const char* c) { return l->FieldByName(QString::fromLatin1(c))->AsFloat(); };
@@ -129,9 +87,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota() {
         else
             q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Clear();
         Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_ICMS")), t("IcmsPara"));
-        q.ParamByName(QStringLiteral("BASE_CALCULO_ICMS")).SetAsFloat(v("BaseCalculoIcms"));
-        q.ParamByName(QStringLiteral("ALIQUOTA_ICMS")).SetAsFloat(v("AliquotaIcms"));
-        q.ParamByName(QStringLiteral("VALOR_ICMS")).SetAsFloat(v("ValorIcms"));
+        // A CT-e's ICMS base is the note total; with a rate its value follows from it.
+        const double aliquotaIcms = v("AliquotaIcms");
+        q.ParamByName(QStringLiteral("BASE_CALCULO_ICMS")).SetAsFloat(total);
+        q.ParamByName(QStringLiteral("ALIQUOTA_ICMS")).SetAsFloat(aliquotaIcms);
+        q.ParamByName(QStringLiteral("VALOR_ICMS")).SetAsFloat(aliquotaIcms > 0 ? Cents(total * aliquotaIcms / 100.0) : v("ValorIcms"));
         Numerico(q.ParamByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")), t("IpiPara"));
         q.ParamByName(QStringLiteral("BASE_CALCULO_IPI")).SetAsFloat(0);
         q.ParamByName(QStringLiteral("ALIQUOTA_IPI")).SetAsFloat(v("AliquotaIPI"));

@@ -8,6 +8,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/db/db.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
@@ -231,6 +232,44 @@ SELECT M.CODIGO_MATERIAL, CAST('' AS varchar(15)), M.NOME FROM KALDO_MAT.MATERIA
  WHERE EXISTS (SELECT 1 FROM KALDO_MAT.CONVERSAO_UNIDADE C
                 WHERE C.CODIGO_UNIDADE_MEDIDA = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = :MATERIAL)
  ORDER BY 1)");
+    case 8:
+        // The accounts the material's group allows: its own, its list, or every consumption account.
+        valores = {{QStringLiteral("MATERIAL"), material}};
+        return QStringLiteral(R"(SELECT P.CODIGO_EMPENHO "Conta Contábil", P.DESCRICAO "Descrição"
+  FROM KALDO_GER.EMPENHO P
+  JOIN KALDO_GER.GRUPO_EMPENHO GE ON GE.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO
+ WHERE P.ATIVO = 1
+   AND GE.TIPO IN ('D', 'I')
+   AND EXISTS (SELECT 1 FROM KALDO_MAT.MATERIAL M
+                 JOIN KALDO_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO
+                WHERE M.CODIGO_MATERIAL = :MATERIAL
+                  AND ((COALESCE(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 AND G.CODIGO_EMPENHO = P.CODIGO_EMPENHO)
+                       OR (COALESCE(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 AND G.CODIGO_EMPENHO IS NULL
+                           AND EXISTS (SELECT 1 FROM KALDO_MAT.GRUPO_OBJETO_EMPENHO GO
+                                        WHERE GO.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND GO.CODIGO_GRUPO = G.CODIGO_GRUPO
+                                          AND GO.CODIGO_EMPENHO = P.CODIGO_EMPENHO))
+                       OR G.PERMITE_TODAS_CONTAS_CONSUMO = 1))
+ ORDER BY 1)");
+    case 9: {
+        // The session user's active cost objects; only the account's own when it names more than one.
+        TField* conta = RxMDistribuicaoCusto->FieldByName(QStringLiteral("CodigoContaContabil"));
+        valores = {{QStringLiteral("CONTA"), conta->IsNull() ? QString() : FloatToStr(conta->AsFloat())},
+                   {QStringLiteral("EMPRESA"), CodigoEmpresa}};
+        return QStringLiteral(R"(SELECT O.CODIGO_OBJETO_CUSTO "Código", O.DESCRICAO "Descrição"
+  FROM KALDO_GER.OBJETO_CUSTO O
+ WHERE COALESCE(O.ATIVO, 1) = 1
+   AND EXISTS (SELECT 1 FROM KALDO_GER.OBJETO_CUSTO_FUNCIONARIO OCF
+                 JOIN KALDO_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO
+                WHERE OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND UPPER(F.USERNAME) = UPPER(session_user))
+   AND ((SELECT COUNT(*) FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO X
+           JOIN KALDO_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL
+          WHERE C.CONTA = :CONTA AND C.CODIGO_EMPRESA = :EMPRESA) <= 1
+        OR EXISTS (SELECT 1 FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO X
+                     JOIN KALDO_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL
+                    WHERE C.CONTA = :CONTA AND C.CODIGO_EMPRESA = :EMPRESA
+                      AND X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO))
+ ORDER BY 1)");
+    }
     case 10:
         valores = {{QStringLiteral("FORNECEDOR"), codigo_fornecedor}, {QStringLiteral("MATERIAL"), material}};
         return QString::fromUtf8(kNotasRemessa) + QStringLiteral(" ORDER BY 2");
@@ -264,6 +303,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1ColunaButtonClick(const QS
     TRxMemoryData* l = RxMemoryData;
     if (l->State() != dsEdit && l->State() != dsInsert) l->Edit();
     l->FieldByName(campo)->SetAsString(escolha);
+    // The material's handler posts the line as it resolves it.
+    if (l->State() == dsBrowse) l->Edit();
     if (tipo == 5) return;
     if (tipo != 0) {
         l->Post();

@@ -4,7 +4,7 @@
 #include "core/U_KALDO_Controles.h"
 #include "forms/base/C_Global_Form.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/db.h"
@@ -113,7 +113,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     Q_BancoFornecedor = Consulta(this, "Q_BancoFornecedor", kBancoFornecedor);
 
     // ---- the paying bank
-    TDataSource* ds = F_Modalidades_Titulo ? F_Modalidades_Titulo->DS_Titulo_Modalidade : nullptr;
+    TDataSource* ds = Modalidades() ? Modalidades()->DS_Titulo_Modalidade : nullptr;
     Panel1 = Make<TPanel>(this, this, QStringLiteral("Panel1"), {0, 0, 1000, 34});
     Panel1->SetAlign(alTop);
     Panel1->SetCaption(QString());
@@ -147,7 +147,11 @@ TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
     if (F_Titulo_Pagar_Detalhe_Modalidade == this) F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 }
 
-TModalidadesTitulo* TF_Titulo_Pagar_Detalhe_Modalidade::Modalidades() const { return F_Modalidades_Titulo; }
+// The title detail that owns the screen (its payment rows), else the browse's detail.
+TF_Titulo_Pagar_Detalhe* TF_Titulo_Pagar_Detalhe_Modalidade::Modalidades() const {
+    if (auto* d = dynamic_cast<TF_Titulo_Pagar_Detalhe*>(Owner())) return d;
+    return F_Titulo_Pagar_Detalhe;
+}
 
 TDataSet* TF_Titulo_Pagar_Detalhe_Modalidade::Linha() const { return MainTable; }
 
@@ -242,7 +246,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
     B_AtualizaCadForn->SetEnabled(favorecido == 0);
     AbreLeitorCodBar();
     // 11. A closed incoming invoice: the payment is only shown.
-    if (Modalidades() && Modalidades()->v_nota_entrada_fechado == 1) {
+    if (Modalidades() && Modalidades()->v_nota_entrada_fechado) {
         HabilitaControles(PageControl1, false);
         DBEdit2->SetEnabled(false);
         for (TSpeedButton* b : {SpeedButton6, SpeedButton7, B_Novo, B_Grava, B_AtualizaCadForn, B_Leitor}) b->SetEnabled(false);
@@ -506,11 +510,5 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
     }
     for (Q_Grid->First(); !Q_Grid->Eof(); Q_Grid->Next()) escreve();
 }
-
-// ---- members whose bodies come with the page issues that follow: the field
-// grid by barcode type, the supplier-bank look-ups, the reader and the PIX key
-// check. Until then they leave the row as it is.
-void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(TObject*) {}
 
 } // namespace kaldo

@@ -13,11 +13,15 @@
 #pragma once
 
 #include "forms/base/C_DetailGrid2.h"
+#include "payables/banks/U_CodigoBarraFEBRABAN.h"
 
 #include <map>
 #include <vector>
 
 namespace vcl {
+class TComDataPacket;
+class TComLed;
+class TComPort;
 class TCustomEdit;
 class TDataSet;
 class TDataSource;
@@ -46,7 +50,7 @@ class TWinControl;
 
 namespace kaldo {
 
-class TModalidadesTitulo;
+class TF_Titulo_Pagar_Detalhe;
 
 // The tax-page panel families, one set per page that has them (suffixes BB,
 // Santander, Itau, Real, Unb, Bradesco); a family a page lacks stays null.
@@ -486,7 +490,111 @@ public:
     void SpeedButton9Click(vcl::TObject* Sender);
     void DBEdit11KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
 
+    // ---- barcodes, digitable lines, PIX keys and the barcode reader
+    vcl::TEdit* edtBanrisulCodBarraTT = nullptr;
+    vcl::TEdit* edtSafraCodBarraTT = nullptr;
+    vcl::TEdit* edtSofisaCodBarraTT = nullptr;
+    vcl::TEdit* EdtCodBarraSicoob = nullptr;
+    vcl::TcxDBRadioGroup* ckb_Sofisa_tipo_chave_pix = nullptr;
+    vcl::TDBMemo* edt_Sofisa_chave_pix = nullptr;
+    vcl::TComPort* ComPortLeitor = nullptr;
+    vcl::TComDataPacket* ComDataPacketLeitor = nullptr;
+    // A boleto edit (family A) and a tab of bills with barcode (families B
+    // and C) with their controls.
+    struct EntradaBoleto {
+        int banco = 0;
+        bool cnab240 = false;
+        vcl::TEdit* edit = nullptr;
+        vcl::TRadioGroup* layout = nullptr;
+        QStringList codigos;
+        vcl::TDBEdit* bancoForn = nullptr;   // required first (null: not on this page)
+    };
+    struct AbaArrecadacao {
+        int banco = 0;
+        vcl::TDBEdit* codigo = nullptr;
+        vcl::TDBEdit* blocos[4] = {};
+        vcl::TRadioGroup* layout = nullptr;
+        vcl::TDBEdit* vencimento = nullptr;
+        vcl::TDBEdit* valor = nullptr;
+        bool focoNoCodigo = false;
+        bool focoNoBloco1 = false;
+        bool valorDocumento = false;
+    };
+    std::vector<EntradaBoleto> EntradasBoleto;
+    std::vector<AbaArrecadacao> AbasArrecadacao;
+    // The reader's lamps and the labels beside them.
+    std::vector<std::pair<vcl::TComLed*, vcl::TLabel*>> LampadasLeitor;
+
+    void CodBarBoletoExit(vcl::TObject* Sender);
+    void CodBarBoletoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void CodBarArrecadacaoExit(vcl::TObject* Sender);
+    void LinhaDigitavelArrecadacaoExit(vcl::TObject* Sender);
+    void LimpaCodBarBoletoClick(vcl::TObject* Sender);
+    void LimpaCodBarArrecadacaoClick(vcl::TObject* Sender);
+    void LimpaLinhaArrecadacaoClick(vcl::TObject* Sender);
+    void LinhaDigitavelParaCodigoBarras(const QString& linha, QString& codigoBarras);
+    void DecompoeCodigoBarraArrecadacao(const QString& codigo, TCodBarFEBRABAN& registro);
+    bool VencimentoNoCodigoBarra(const QString& codigo);
+    double BuscaTipoCodBarPadrao(double codigoBanco);
+
+    void cxTipoChavePropertiesChange(vcl::TObject* Sender);
+    void cxDBRG_tipo_chave_pixPropertiesChange(vcl::TObject* Sender);
+    void ckb_Sofisa_tipo_chave_pixPropertiesChange(vcl::TObject* Sender);
+    void ckb_Barisul_tipo_chave_pixPropertiesChange(vcl::TObject* Sender);
+    void memoChaveExit(vcl::TObject* Sender);
+    void edt_Sofisa_chave_pixExit(vcl::TObject* Sender);
+    void edt_Banrisul_chave_pixExit(vcl::TObject* Sender);
+    void memoChaveKeyPress(vcl::TObject* Sender, vcl::Char& Key);
+    void DBM_chave_pixKeyPress(vcl::TObject* Sender, vcl::Char& Key);
+    void edt_Sofisa_chave_pixKeyPress(vcl::TObject* Sender, vcl::Char& Key);
+    void edt_Banrisul_chave_pixKeyPress(vcl::TObject* Sender, vcl::Char& Key);
+    void DBM_pix_qrcode_Exit(vcl::TObject* Sender);
+    void ckb_Banrisul_tipo_chave_pixClick(vcl::TObject* Sender);
+
+    void ComDataPacketLeitorPacket(vcl::TObject* Sender, const QString& Str);
+    void B_LeitorClick(vcl::TObject* Sender);
+    void ComLedLeitorChange(vcl::TObject* Sender, bool lit);
+
+    // Tax payments, the database-list bank pages, the Citibank branch, the
+    // clearing houses and the DDA tab's account kind.
+    vcl::TSpeedButton* psqFilialCitiBank = nullptr;
+    vcl::TcxDBRadioGroup* rgpSafraCamaraCompensacao = nullptr;
+    void CodigoPagamentoINSSExit(vcl::TObject* Sender);
+    void PesquisaCodigoPagamentoINSS(vcl::TDBEdit* edit);
+    void psqCodPagGPSUnbClick(vcl::TObject* Sender);
+    void psqTipoDocUnbClick(vcl::TObject* Sender);
+    void psqFilialCitiBankClick(vcl::TObject* Sender);
+    void rgpBanrisulCamaraCompensacaoClick(vcl::TObject* Sender);
+    void rgCamaraCompensacaoSantanderPropertiesChange(vcl::TObject* Sender);
+    void cxDBRadioGroup10Exit(vcl::TObject* Sender);
+
 private:
+    void LigaCodigosBarra();
+    void LigaPixELeitor();
+    void LigaBancosLista();
+    // A page's controls of the credit and tax clearing: boleto edit, bank and
+    // type labels, clearing-house choice, the credit forms after which the
+    // barcode type stays, the forms whose clearing house is fixed.
+    struct PaginaLista {
+        vcl::TEdit* boleto = nullptr;
+        vcl::TLabel* nomeBanco = nullptr;
+        vcl::TLabel* tipo = nullptr;
+        vcl::TControl* camara = nullptr;
+        QStringList anteriores;
+        QStringList camaraFixa;
+    };
+    PaginaLista Lista(int banco) const;
+    vcl::TControl* Controle(const char* nome) const;
+    void SaiDe(const char* edit);
+    void ConfiguraTributoLista(const QString& m, std::initializer_list<const char*> soDe16, vcl::TControl* favorecido,
+                               const char* rotuloPeriodo, const char* periodo);
+    void LimpaInicio(bool safra);
+    void LimpaCredito(const PaginaLista& p, const QString& m, bool padroesSempre);
+    void LimpaTributo(const PaginaLista& p, const QString& m);
+    void LimpaTitulos();
+    void ArrecadacaoDoCodigo(const AbaArrecadacao& aba);
+    void TipoChaveMudou(vcl::TcxDBRadioGroup* grupo, vcl::TDBMemo* chave, bool limpa);
+    void TeclaChavePix(vcl::TcxDBRadioGroup* grupo, vcl::TDBMemo* chave, vcl::Char& Key);
     friend struct ConstrutorPaginas;
     void CriaPaginas();
     void LigaCamposBoleto();
@@ -513,7 +621,7 @@ private:
     void LimpaINSS();
     // The supplier's PIX key into an empty key (and then an empty key type).
     void ChavePixDoFornecedor();
-    TModalidadesTitulo* Modalidades() const;
+    TF_Titulo_Pagar_Detalhe* Modalidades() const;
 
     QString SQL_TipoDocUnb;
     QString SQL_FilialCitiBank;

@@ -6,7 +6,8 @@
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "core/U_KALDO_Consultas.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
+#include "payables/banks/U_Banco.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/db.h"
@@ -105,13 +106,6 @@ constexpr const char* kCamposGrade = R"(SELECT /*PRG #6018 */ V.DESCRICAO, V.NOM
  GROUP BY V.DESCRICAO, V.NOME_CAMPO
  ORDER BY MIN(V.ORDEM), V.NOME_CAMPO)";
 
-constexpr const char* kTipoPadrao = R"(SELECT /*PRG #6018 */ T.ID_TIPO_CODBAR
-  FROM KALDO_FIN.TIPO_CODBAR T
- WHERE T.CODIGO_BANCO = :codigo_banco
-   AND T.CODIGO_BARRA_PADRAO = 1
- ORDER BY T.ID_TIPO_CODBAR
- LIMIT 1)";
-
 // The supplier's bank: the stored payment's, else the supplier's, else the
 // bank of the supplier's first active account.
 constexpr const char* kBancoPadraoFornecedor = R"(SELECT /*PRG #6018 */ COALESCE(
@@ -179,7 +173,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCamposBoleto() {
     }
     // The layout groups of the bills and taxes with barcode switch the entry.
     for (const char* n : {"RdGTipoLayoutTributosSicoob", "rgTipoLayoutBradescoCtaTriComCodigoBarra",
-                          "rgTipoLayoutSantanderCtaTriComCodigoBarra"}) {
+                          "rgTipoLayoutSantanderCtaTriComCodigoBarra", "RdGTipoLayoutTributosBanrisul",
+                          "RdGTipoLayoutTributosSofisa"}) {
         if (auto* g = dynamic_cast<TRadioGroup*>(achar(n)))
             g->OnClick = [this, g](TObject*) {
                 HabilitaCodigoBarraOuLinha(g->ItemIndex() == 1 ? QStringLiteral("L") : QStringLiteral("B"));
@@ -188,7 +183,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCamposBoleto() {
     for (const char* n : {"dbeCodBancoForn", "dbeCodBancoFornReal", "dbeCodBancoFornUnb", "dbeCodBancoFornCtb", "dbeCodBancoFornItau",
                           "dbeCodBancoFornSantander", "dbeCodBancoFornBradesco"})
         if (auto* e = dynamic_cast<TDBEdit*>(achar(n))) e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoExit);
-    for (const char* n : {"dbeCodBancoFornSicoob", "edtSofisaBanco", "edtBanrisulBanco", "edtSafraBanco"})
+    for (const char* n : {"dbeCodBancoFornSicoob", "edtSofisaBancoFornecedor", "edtBanrisulBancoFornecedor", "edtSafraBancoFornecedor"})
         if (auto* e = dynamic_cast<TDBEdit*>(achar(n)))
             e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoEstritoExit);
     // The bank registry is not part of this version yet.
@@ -383,10 +378,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorLiquidacaoExit(TObject* 
         return;
     }
     // 3.
-    auto q = Consulta(QString::fromUtf8(kTipoPadrao));
-    q->ParamByName(QStringLiteral("codigo_banco")).SetValue(codigo->Value());
-    q->Open();
-    const double padrao = q->IsEmpty() ? 0 : q->Fields().Fields(0)->AsFloat();
+    const double padrao = BuscaTipoCodBarPadrao(codigo->AsFloat());
     NovoCodBanco = codigo->AsFloat();
     if (padrao > 0) Campo(MainTable, "ID_TIPO_CODBAR")->SetAsFloat(padrao);
     // 4.
@@ -454,7 +446,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoEstritoExit(TObject* Sender
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(TObject*) {
-    MessageBox(QStringLiteral("Cadastro de Bancos não disponível nesta versão"), QStringLiteral(".:: Informação ::."), MB_ICONINFORMATION);
+    // The registry lives only while it is shown.
+    std::unique_ptr<TF_Banco, TFormFree> registro(CreateForm<TF_Banco>(Application));
+    F_Banco = registro.get();
+    struct Solta {
+        ~Solta() { F_Banco = nullptr; }
+    } solta;
+    registro->ShowModal();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject*) {

@@ -9,7 +9,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
@@ -1059,21 +1059,5 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::cmbSafraModalidadeChange(TObject*) {
     CopiaDescricao(MainTable, cmbSafraModalidade);
     ConfiguraModalidadeBanco();
 }
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::CheckBoxFGTSChange(TObject*) { ConfiguraModalidadeBanco(); }
-
-// ---- members whose bodies come with the page issues that follow (the
-// Banrisul, Safra, Sofisa and Sicoob pages, the barcode entry, the Citibank
-// branch check, the supplier-bank exits). Until then they change nothing.
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaBanrisul() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposBanrisul() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaSafra() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSafra() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaSofisa() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSofisa() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaSicoob() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSicoob() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaCodigoBarraOuLinha(const QString&) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(TObject*) {}
 
 } // namespace kaldo

@@ -4,12 +4,14 @@
 // two columns; the set-up routines show and hide them by name.
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_CodigoBarra.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ComPortUi.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -249,7 +251,8 @@ struct ConstrutorPaginas {
             l += std::max(c.largura, 90) + 10;
         }
     }
-    // Barcode entry of a settlement sub-page: layout choice and the 47-character edit.
+    // Barcode entry of a settlement sub-page: layout choice and the 47-character
+    // edit, its clear button and the reader's lamp with its label.
     void EntradaCodigoBarra(const QString& layout, const QString& entrada, const QString& rotulo = QString()) {
         auto* rg = Make<TRadioGroup>(f, pai, layout, Lugar(44, 300));
         rg->SetCaption(QStringLiteral(" Tipo Lay-Out "));
@@ -263,6 +266,24 @@ struct ConstrutorPaginas {
         auto* e = Make<TEdit>(f, p, entrada, {0, 15, 400, 21});
         e->SetMaxLength(47);
         e->SetTabStop(true);
+        for (const auto& l : modalidade::kLeitorBoleto) {
+            if (entrada != QLatin1String(l.entrada)) continue;
+            Limpar(p, S(l.limpar), 402, 15);
+            Lampada(p, l.lampada, l.rotulo, l.rotuloInicial, 250, 0);
+        }
+    }
+    // A clear button beside a code edit.
+    TSpeedButton* Limpar(TWinControl* p, const QString& nome, int l, int t) {
+        auto* b = Make<TSpeedButton>(f, p, nome, {l, t, 23, 21});
+        b->SetCaption(QStringLiteral("X"));
+        b->SetHint(QStringLiteral("Limpar"));
+        b->SetShowHint(true);
+        return b;
+    }
+    // The reader's lamp (none without a name) and its label.
+    void Lampada(TWinControl* p, const char* lampada, const char* rotulo, const char* texto, int l, int t) {
+        if (lampada) Make<TComLed>(f, p, S(lampada), {l, t, 13, 13});
+        Rotulo(p, S(rotulo), S(texto), l + 18, t);
     }
     // The field grid of a settlement sub-page: one label and one edit per field.
     TDBCtrlGrid* GradeCampos(const QString& nome, const QString& edit) {
@@ -294,24 +315,27 @@ struct ConstrutorPaginas {
         Rotulo(p, nomeBanco, QString(), 92, 19);   // moved beside the supplier bank
     }
     // Bills and taxes with barcode: the barcode, the digitable line in four
-    // blocks, the dates and the value of the document.
+    // blocks, the dates and the value of the document, with their clear
+    // buttons and the reader's lamp.
     void ContasComCodigoBarra(const char* suf, const QString& layout) {
-        if (!layout.isEmpty()) EntradaCodigoBarra(layout, QString());
-        Linha(QStringLiteral("pnlCodigoBarra%1").arg(S(suf)),
-              {{"Código de Barras", QStringLiteral("dbeCodigoBarra%1").arg(S(suf)), "CODIGO_BARRA_BOLETO", 400}});
-        TPanel* p = Linha(QStringLiteral("pnlLinhaDigitavel%1").arg(S(suf)),
-                          {{"Bloco 1", QStringLiteral("dbeBloco1%1").arg(S(suf)), "LINHA_DIGITAVEL_BLOCO1", 105},
-                           {"Bloco 2", QStringLiteral("dbeBloco2%1").arg(S(suf)), "LINHA_DIGITAVEL_BLOCO2", 105},
-                           {"Bloco 3", QStringLiteral("dbeBloco3%1").arg(S(suf)), "LINHA_DIGITAVEL_BLOCO3", 105},
-                           {"Bloco 4", QStringLiteral("dbeBloco4%1").arg(S(suf)), "LINHA_DIGITAVEL_BLOCO4", 105}});
-        for (int i = 1; i <= 4; ++i)
-            if (auto* e = dynamic_cast<TDBEdit*>(f->FindComponent(QStringLiteral("dbeBloco%1%2").arg(i).arg(S(suf)))))
-                e->SetMaxLength(12);
-        (void)p;
+        const modalidade::TNomesArrecadacao* n = nullptr;
+        for (const auto& a : modalidade::kArrecadacao)
+            if (QLatin1String(a.sufixo) == QLatin1String(suf)) n = &a;
+        EntradaCodigoBarra(layout.isEmpty() ? S(n->layout) : layout, QString());
+        TPanel* p = Linha(QStringLiteral("pnlCodigoBarra%1").arg(S(suf)), {{"Código de Barras", S(n->codigo), "CODIGO_BARRA_BOLETO", 400}});
+        Limpar(p, S(n->limparCodigo), 402, 15);
+        Lampada(p, n->lampada, n->rotulo, "Leitor CodBar", 250, 0);
+        p = Linha(QStringLiteral("pnlLinhaDigitavel%1").arg(S(suf)),
+                  {{"Bloco 1", S(n->blocos[0]), "LINHA_DIGITAVEL_BLOCO1", 95},
+                   {"Bloco 2", S(n->blocos[1]), "LINHA_DIGITAVEL_BLOCO2", 95},
+                   {"Bloco 3", S(n->blocos[2]), "LINHA_DIGITAVEL_BLOCO3", 95},
+                   {"Bloco 4", S(n->blocos[3]), "LINHA_DIGITAVEL_BLOCO4", 95}});
+        for (const char* b : n->blocos) Achar<TDBEdit>(S(b))->SetMaxLength(12);
+        Limpar(p, S(n->limparLinha), 420, 15);
         Linha(QStringLiteral("pnlDatasBoleto%1").arg(S(suf)),
-              {{"Vencimento", QStringLiteral("dbeVencimentoBoleto%1").arg(S(suf)), "DATA_VENCIMENTO_BOLETO", 100, 3},
-               {"Pagamento", QStringLiteral("dbePagamentoBoleto%1").arg(S(suf)), "DATA_PAGAMENTO_BOLETO", 100, 3},
-               {"Valor Documento", QStringLiteral("dbeValorDocumento%1").arg(S(suf)), "VALOR_DOCUMENTO", 110, 2}});
+              {{"Vencimento", S(n->vencimento), "DATA_VENCIMENTO_BOLETO", 100, 3},
+               {"Pagamento", QStringLiteral("edtDataPagamento%1CtaTriComCodigoBarra").arg(S(suf)), "DATA_PAGAMENTO_BOLETO", 100, 3},
+               {"Valor", S(n->valor), "VALOR", 110, 2}});
     }
     TPanel* PainelFGTS(const QString& nome, const char* suf) {
         TPanel* p = Bloco(nome, 40);
@@ -349,10 +373,14 @@ struct ConstrutorPaginas {
             const bool itau = QLatin1String(suf) == QLatin1String("Itau");
             t.pnlCodigoPagamento = Bloco(itau ? QStringLiteral("pnlCodigoPagamento") : QStringLiteral("pnlCodigoPagamentoBradesco"), 40);
             Rotulo(t.pnlCodigoPagamento, QStringLiteral("lblCodigoPagamento%1").arg(S(suf)), QStringLiteral("Código Pagamento"), 0, 0);
-            Edit(t.pnlCodigoPagamento, QStringLiteral("dbeCodigoPagamento%1").arg(S(suf)), "CODIGO_PARAMETRO_PAG_INSS",
+            Edit(t.pnlCodigoPagamento, QStringLiteral("dbtCodigoPagamento%1").arg(S(suf)), "CODIGO_PARAMETRO_PAG_INSS",
                  {0, 15, 60, 21})
                 ->SetCharCase(ecUpperCase);
-            auto* d = Make<TDBText>(f, t.pnlCodigoPagamento, QStringLiteral("txtCodigoPagamento%1").arg(S(suf)), {70, 19, 400, 13});
+            auto* busca = Make<TSpeedButton>(f, t.pnlCodigoPagamento, QStringLiteral("psqCodigoPagamento%1").arg(S(suf)), {62, 15, 23, 21});
+            busca->SetCaption(QStringLiteral("..."));
+            busca->SetHint(QStringLiteral("Pesquisa Código de Pagamento"));
+            auto* d = Make<TDBText>(f, t.pnlCodigoPagamento, itau ? QStringLiteral("lblCodigoPagamentoItau") : QStringLiteral("DBText22"),
+                                    {92, 19, 380, 13});
             d->SetDataSource(ds);
             d->SetDataField(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"));
             t.pnlNumReferencia = Um(QStringLiteral("pnlNumReferencia%1").arg(S(suf)), "Nº Referência (Tributo)",
@@ -382,6 +410,40 @@ struct ConstrutorPaginas {
                                         Linhas(static_cast<int>(servicos.size()), colunas) * kLinhaRadio + 24);
         Grupo(t.pnlTipoServicoTributo, servico, "FINALIDADE_DOC", "Tipo do Serviço / Tipo do Pagamento", servicos,
               {0, 0, kColuna, t.pnlTipoServicoTributo->Height()}, colunas);
+    }
+    // The tax sub-page of the banks whose lists come from the database:
+    // contributor, revenue code, the period, the reference and the INSS
+    // payment code with its search, each control named as the page names it.
+    struct NomesTributoLista {
+        const char* suf;
+        const char* periodoRotulo;
+        const char* periodo;
+        const char* referenciaRotulo;
+        const char* referencia;
+        const char* codigoRotulo;
+        const char* codigo;
+        const char* busca;
+        const char* descricao;
+    };
+    void TributoLista(const NomesTributoLista& n) {
+        Linha(QStringLiteral("pnl%1Contribuinte").arg(S(n.suf)),
+              {{"Identificação do Contribuinte", QStringLiteral("edt%1IdContribuinte").arg(S(n.suf)), "ID_CONTRIBUINTE", 150, 1},
+               {"Código da Receita", QStringLiteral("edt%1Receita").arg(S(n.suf)), "CODIGO_RECEITA_TRIBUTO", 80, 1}});
+        TPanel* p = Bloco(QStringLiteral("pnl%1Exercicio").arg(S(n.suf)), 40);
+        Rotulo(p, S(n.periodoRotulo), QStringLiteral("Exercício"), 0, 0);
+        Edit(p, S(n.periodo), "EXERCICIO", {0, 15, 100, 21})->SetCharCase(ecUpperCase);
+        p = Bloco(QStringLiteral("pnl%1Referencia").arg(S(n.suf)), 40);
+        Rotulo(p, S(n.referenciaRotulo), QStringLiteral("Nº Referência (Tributo)"), 0, 0);
+        Edit(p, S(n.referencia), "NUMERO_REFERENCIA_TRIBUTO", {0, 15, 200, 21})->SetCharCase(ecUpperCase);
+        p = Bloco(QStringLiteral("pnl%1CodigoPagamento").arg(S(n.suf)), 40);
+        Rotulo(p, S(n.codigoRotulo), QStringLiteral("Código Pagamento"), 0, 0);
+        Edit(p, S(n.codigo), "CODIGO_PARAMETRO_PAG_INSS", {0, 15, 60, 21});
+        auto* b = Make<TSpeedButton>(f, p, S(n.busca), {62, 15, 23, 21});
+        b->SetCaption(QStringLiteral("..."));
+        b->SetHint(QStringLiteral("Pesquisa Código de Pagamento"));
+        auto* d = Make<TDBText>(f, p, S(n.descricao), {92, 19, 380, 13});
+        d->SetDataSource(ds);
+        d->SetDataField(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"));
     }
     // The vehicle-tax sub-page.
     void Ipva(const char* suf, const QString& contribuinte, const QString& parcela, const TListaCodigos* parcelas,
@@ -561,10 +623,11 @@ void ConstrutorPaginas::Banrisul() {
     f->pgcBanrisulTipoDocumentos = SubPaginas(aba, QStringLiteral("pgcBanrisulTipoDocumentos"));
     f->tabBanrisulContaCorrente = Sub(f->pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulContaCorrente"), "Crédito em Conta Corrente");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlBanrisulBanco"), QStringLiteral("edtBanrisulBanco"), busca, QStringLiteral("psqBanrisulBanco"));
-    Conta("Banrisul", QStringLiteral("edtBanrisulAgencia"), QStringLiteral("edtBanrisulDigAgencia"), QStringLiteral("edtBanrisulConta"),
-          QStringLiteral("edtBanrisulDigConta"));
-    Achar<TDBEdit>(QStringLiteral("edtBanrisulAgencia"))->SetMaxLength(5);
+    BancoFornecedor(QStringLiteral("pnlBanrisulBanco"), QStringLiteral("edtBanrisulBancoFornecedor"), busca,
+                    QStringLiteral("btnBanrisulBancoFornecedor"));
+    Conta("Banrisul", QStringLiteral("edtBanrisulAgenciaFornecedor"), QStringLiteral("edtBanrisulDigitoAgenciaFornecedor"),
+          QStringLiteral("edtBanrisulContaCorrenteFornecedor"), QStringLiteral("edtBanrisulDigitoContaCorrenteFornecedor"));
+    Achar<TDBEdit>(QStringLiteral("edtBanrisulAgenciaFornecedor"))->SetMaxLength(5);
     f->rgpBanrisulCamaraCompensacao = Grupo(QStringLiteral("rgpBanrisulCamaraCompensacao"), "CODIGO_COMPENSACAO",
                                             "Câmara de Compensação", modalidade::kCamaraBanrisul, 3);
     f->ckb_Banrisul_tipo_chave_pix = Grupo(QStringLiteral("ckb_Banrisul_tipo_chave_pix"), "TIPO_CHAVE", "Tipo PIX",
@@ -587,10 +650,9 @@ void ConstrutorPaginas::Banrisul() {
     f->tabBanrisulTributo = Sub(f->pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulTributo"), "Tributo");
     Grupo(QStringLiteral("rgpBanrisulTributoTipo"), "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte",
           modalidade::kContribuinteCnpj2, 4);
-    Linha(QStringLiteral("pnlBanrisulContribuinte"),
-          {{"Identificação do Contribuinte", QStringLiteral("edtBanrisulIdContribuinte"), "ID_CONTRIBUINTE", 150, 1},
-           {"Código da Receita", QStringLiteral("edtBanrisulReceita"), "CODIGO_RECEITA_TRIBUTO", 80, 1},
-           {"Exercício", QStringLiteral("edtBanrisulExercicio"), "EXERCICIO", 100, 1}});
+    TributoLista({"Banrisul", "LblExercicioBanrisul", "edtExercicioBanrisul", "lblBanrisulTributoNumeroReferencia",
+                  "edtBanrisulTributoNumeroReferencia", "lblBanrisulTributoCodPagamento", "edtBanrisulTributoCodPagamento",
+                  "btnBanrisulTributoCodPagamento", "ettBanrisulTributoCodPagamento"});
 }
 
 void ConstrutorPaginas::Pagfor() {
@@ -930,10 +992,16 @@ void ConstrutorPaginas::Unibanco() {
             QStringLiteral("dbeReferenciaTributoUnb"), QStringLiteral("pnlDataExercicioUnb"), QStringLiteral("lblExercicioUnb"));
     f->pnlTipoDocumentoTribUnb = Bloco(QStringLiteral("pnlTipoDocumentoTribUnb"), 40);
     Rotulo(f->pnlTipoDocumentoTribUnb, QStringLiteral("lblTipoDocumentoTribUnb"), QStringLiteral("Tipo Documento"), 0, 0);
-    Edit(f->pnlTipoDocumentoTribUnb, QStringLiteral("dbeTipoDocumentoTribUnb"), "TIPO_DOCUMENTO", {0, 15, 60, 21})
-        ->SetCharCase(ecUpperCase);
-    f->psqCodPagGPSUnb = Make<TSpeedButton>(f, f->pnlTipoDocumentoTribUnb, QStringLiteral("psqCodPagGPSUnb"), {62, 15, 23, 21});
+    Edit(f->pnlTipoDocumentoTribUnb, QStringLiteral("dbeTipoDocUnb"), "TIPO_DOCUMENTO", {0, 15, 60, 21})->SetCharCase(ecUpperCase);
+    auto* tipoDoc = Make<TSpeedButton>(f, f->pnlTipoDocumentoTribUnb, QStringLiteral("psqTipoDocUnb"), {62, 15, 23, 21});
+    tipoDoc->SetCaption(QStringLiteral("..."));
+    tipoDoc->SetHint(QStringLiteral("Pesquisa Tipo Documento"));
+    // The GPS payment code is the revenue code: its search sits beside it.
+    auto* receita = Achar<TDBEdit>(QStringLiteral("dbeCodigoReceitaUnb"));
+    receita->SetName(QStringLiteral("dbeCodReceitaUnb"));
+    f->psqCodPagGPSUnb = Make<TSpeedButton>(f, receita->Parent(), QStringLiteral("psqCodPagGPSUnb"), {82, 15, 23, 21});
     f->psqCodPagGPSUnb->SetCaption(QStringLiteral("..."));
+    f->psqCodPagGPSUnb->SetHint(QStringLiteral("Pesquisa Código de Pagamento GPS"));
 }
 
 void ConstrutorPaginas::Safra() {
@@ -949,11 +1017,16 @@ void ConstrutorPaginas::Safra() {
     f->pgcSafraTipoDocumentos = SubPaginas(aba, QStringLiteral("pgcSafraTipoDocumentos"));
     f->tabSafraContaCorrente = Sub(f->pgcSafraTipoDocumentos, QStringLiteral("tabSafraContaCorrente"), "Crédito em Conta Corrente");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlSafraBanco"), QStringLiteral("edtSafraBanco"), busca, QStringLiteral("psqSafraBanco"));
-    Conta("Safra", QStringLiteral("edtSafraAgencia"), QStringLiteral("edtSafraDigAgencia"), QStringLiteral("edtSafraConta"),
-          QStringLiteral("edtSafraDigConta"));
-    Achar<TDBEdit>(QStringLiteral("edtSafraAgencia"))->SetMaxLength(5);
-    Grupo(QStringLiteral("rgpSafraCamaraCompensacao"), "CODIGO_COMPENSACAO", "Câmara de Compensação", modalidade::kCamaraSafra, 3);
+    BancoFornecedor(QStringLiteral("pnlSafraBanco"), QStringLiteral("edtSafraBancoFornecedor"), busca,
+                    QStringLiteral("btnSafraBancoFornecedor"));
+    Conta("Safra", QStringLiteral("edtSafraAgenciaFornecedor"), QStringLiteral("edtSafraDigitoAgenciaFornecedor"),
+          QStringLiteral("edtSafraContaCorrenteFornecedor"), QStringLiteral("edtSafraDigitoContaCorrenteFornecedor"));
+    Achar<TDBEdit>(QStringLiteral("edtSafraAgenciaFornecedor"))->SetMaxLength(5);
+    {
+        TPanel* p = Bloco(QStringLiteral("pnlSafraCamaraCompensacao"), kLinhaRadio + 24);
+        Grupo(p, QStringLiteral("rgpSafraCamaraCompensacao"), "CODIGO_COMPENSACAO", "Câmara de Compensação", modalidade::kCamaraSafra,
+              {0, 0, kColuna, p->Height()}, 3);
+    }
     Grupo(QStringLiteral("rgSafraCodigoOcorrencia"), "INDICATIVO_FORMA_PAGAMENTO", "Ocorrência", modalidade::kOcorrenciaSafra, 3);
     Grupo(QStringLiteral("rgSafraTipoDocumento"), "TIPO_DOCUMENTO", "Tipo Documento", modalidade::kTipoDocumentoSafra, 4);
     f->tabSafraTitulo = Sub(f->pgcSafraTipoDocumentos, QStringLiteral("tabSafraTitulo"), "Liquidação de Títulos em Carteira de Cobrança");
@@ -978,7 +1051,8 @@ void ConstrutorPaginas::Sofisa() {
     f->pgcSofisaTipoDocumentos = SubPaginas(aba, QStringLiteral("pgcSofisaTipoDocumentos"));
     f->tabSofisaContaCorrente = Sub(f->pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaContaCorrente"), "Crédito em Conta Corrente");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlSofisaBanco"), QStringLiteral("edtSofisaBanco"), busca, QStringLiteral("psqSofisaBanco"));
+    BancoFornecedor(QStringLiteral("pnlSofisaBanco"), QStringLiteral("edtSofisaBancoFornecedor"), busca,
+                    QStringLiteral("psqSofisaBanco"));
     Conta("Sofisa", QStringLiteral("edtSofisaAgencia"), QStringLiteral("edtSofisaDigAgencia"), QStringLiteral("edtSofisaConta"),
           QStringLiteral("edtSofisaDigConta"));
     Grupo(QStringLiteral("rgpSofisaCamaraCompensacao"), "CODIGO_COMPENSACAO", "Câmara de Compensação", modalidade::kCamaraDocTed, 2);
@@ -1000,10 +1074,9 @@ void ConstrutorPaginas::Sofisa() {
     f->tabSofisaTributo = Sub(f->pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaTributo"), "Tributo");
     Grupo(QStringLiteral("cxDBRadioGroup33"), "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte",
           modalidade::kContribuinteCnpj2, 4);
-    Linha(QStringLiteral("pnlSofisaContribuinte"),
-          {{"Identificação do Contribuinte", QStringLiteral("edtSofisaIdContribuinte"), "ID_CONTRIBUINTE", 150, 1},
-           {"Código da Receita", QStringLiteral("edtSofisaReceita"), "CODIGO_RECEITA_TRIBUTO", 80, 1},
-           {"Exercício", QStringLiteral("edtSofisaExercicio"), "EXERCICIO", 100, 1}});
+    TributoLista({"Sofisa", "LblExercicioSofisa", "edtExercicioSofisa", "lblSofisaTributoNumeroReferencia",
+                  "edtSofisaTributoNumeroReferencia", "lblSofisaTributoCodPagamento", "edtSofisaTributoCodPagamento",
+                  "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento"});
     f->tabSofisaPIX = Sub(f->pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaPIX"), "PIX");
     Grupo(QStringLiteral("ckb_Sofisa_tipo_chave_pix"), "TIPO_CHAVE", "Tipo Chave", modalidade::kTipoChave, 4);
     Memo(QStringLiteral("edt_Sofisa_chave_pix"), "CHAVE_PIX", "Chave PIX", 36);
@@ -1077,10 +1150,8 @@ void ConstrutorPaginas::Sicoob() {
     f->TbSTributoSicoob = Sub(f->PgCSicoob, QStringLiteral("TbSTributoSicoob"), "Tributo");
     Grupo(QStringLiteral("cxDBRadioGroup30"), "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte",
           modalidade::kContribuinteCnpj2, 4);
-    Linha(QStringLiteral("pnlSicoobContribuinte"),
-          {{"Identificação do Contribuinte", QStringLiteral("edtSicoobIdContribuinte"), "ID_CONTRIBUINTE", 150, 1},
-           {"Código da Receita", QStringLiteral("edtSicoobReceita"), "CODIGO_RECEITA_TRIBUTO", 80, 1},
-           {"Exercício", QStringLiteral("edtSicoobExercicio"), "EXERCICIO", 100, 1}});
+    TributoLista({"Sicoob", "LblExercicioSicoob", "DBEditExercicioSicoob", "Label310", "DBEdit189", "Label320",
+                  "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", "DBText25"});
 }
 
 void ConstrutorPaginas::Constroi() {
@@ -1100,8 +1171,9 @@ void ConstrutorPaginas::Constroi() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPaginas() {
-    TDataSource* ds = F_Modalidades_Titulo ? F_Modalidades_Titulo->DS_Titulo_Modalidade : nullptr;
-    TDataSource* titulo = F_Titulo_Pagar ? F_Titulo_Pagar->DS_TituloPagar : nullptr;
+    TDataSource* ds = Modalidades() ? Modalidades()->DS_Titulo_Modalidade : nullptr;
+    TF_Titulo_Pagar* browse = Modalidades() ? Modalidades()->Browse() : F_Titulo_Pagar;
+    TDataSource* titulo = browse ? browse->DS_TituloPagar : nullptr;
     ConstrutorPaginas c{this, ds, titulo};
     c.Constroi();
     // The layout choices and barcode entries the show resets.
@@ -1130,6 +1202,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPaginas() {
     edtCodBarUnb = edit("edtCodBarUnb");
     edtCodBarCtb = edit("edtCodBarCtb");
     LigaCamposBoleto();
+    LigaCodigosBarra();
 }
 
 } // namespace kaldo

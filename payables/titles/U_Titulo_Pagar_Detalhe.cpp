@@ -1,6 +1,7 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/U_GerarParcelasContasPagar.h"
 #include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_SQL.h"
@@ -172,8 +173,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     tabTitulosAdiantamento = aba("tabTitulosAdiantamento", QStringLiteral("Títulos de Adiantamento"));
     tbHistoricoCancelamentoBaixa = aba("tbHistoricoCancelamentoBaixa", QStringLiteral("Hist. Cancelamento Baixa"));
     // Tabs whose content this screen does not hold yet stay hidden.
-    for (TTabSheet* t : {TabSheet4, TabSheet3, TabSheet5, tabAnexos, TabSheet6, TabSheet7, tbs_Conversao,
-                         tabTitulosAdiantamento, tbHistoricoCancelamentoBaixa})
+    for (TTabSheet* t : {TabSheet7, tbs_Conversao, tabTitulosAdiantamento})
         t->SetTabVisible(false);
 
     // ---- "Documento"
@@ -316,9 +316,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     };
     Q_ValorAtualizado = consulta("Q_ValorAtualizado", sql::kValorAtualizado);
     Q_Aux = consulta("Q_Aux", sql::kAux);
-    Q_Total = consulta("Q_Total", titulo_pagar_sql::kTotal);
+    Q_Total = consulta("Q_Total", sql_conversao::kTotal);
     Q_Custo_Titulo_Pagar = consulta("Q_Custo_Titulo_Pagar", sql::kCustoTituloPagar);
     CriaDistribuicao();
+    CriaModalidades();
+    CriaOcorrencias();
+    CriaAnexos();
+    CriaConversaoAdiantamentos();
+    CriaCancelamentos();
 
     FirstTabField = DBEdit1;
 
@@ -351,6 +356,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     PageControl1->OnChange = Method(this, &TF_Titulo_Pagar_Detalhe::PageControl1Change);
     LigaPesquisas();
     CriaOrigem();
+    CriaNotasEntrada();
+    CriaHistorico();
     OnShow = Method(this, &TF_Titulo_Pagar_Detalhe::FormShow);
     OnClose = Method(this, &TF_Titulo_Pagar_Detalhe::FormClose);
     FormCreate(this);
@@ -463,6 +470,11 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     Q_Custo_Titulo_Pagar->Close();
     Q_Custo_Titulo_Pagar->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(F(t, "SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_Custo_Titulo_Pagar->Open();
+    AbreModalidades();
+    AbreOcorrencias();
+    AbreAnexos();
+    AbreConversaoAdiantamentos();
+    AbreCancelamentos();
     ReabreNotaEntrada();
     // 12.
     if (Editando() && S(t, "ORIGEM").isEmpty()) F(t, "ORIGEM")->SetAsString(QStringLiteral("M"));
@@ -902,6 +914,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action) {
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*) {
     TTabSheet* aba = PageControl1->ActivePage();
+    if (aba == TabSheet4) AbreModalidades();
     if (aba == TabSheet2) GeraCustoTituloPagar();
     desabilita_origem_avulso();
     if (aba == tbFavorecido) {

@@ -21,10 +21,18 @@ class TDBRadioGroup;
 class TDBText;
 class TDBGrid;
 class TEdit;
+class TColumn;
+class TGridDrawState;
+struct TRect;
+class TcxGrid;
+class TcxGridColumn;
+class TcxGridDBTableView;
 class TUpdateSQL;
 class TGroupBox;
 class TLabel;
+class TMenuItem;
 class TPageControl;
+class TPopupMenu;
 class TPanel;
 class TQuery;
 class TSpeedButton;
@@ -282,7 +290,147 @@ public:
     // The browse runs the merchandise-return wizard (utiliza_devolucao).
     bool ModoDevolucao() const;
 
+    // ---- payment rows ("Modalidade Pagamento")
+    vcl::TQuery* Q_Titulo_Modalidade = nullptr;
+    vcl::TUpdateSQL* Upd_Titulo_Modalidade = nullptr;
+    vcl::TDataSource* DS_Titulo_Modalidade = nullptr;
+    vcl::TQuery* Q_Total_Modalidade = nullptr;
+    vcl::TPanel* pnlValorCarteira = nullptr;   // "Valor Carteira"
+    vcl::TDBText* DBText_ValorCarteira = nullptr;   // VALOR_CARTEIRA
+    vcl::TDBGrid* DBGrid3 = nullptr;
+    vcl::TSpeedButton* SpeedButton1 = nullptr;   // "Ad&iciona"
+    vcl::TSpeedButton* SpeedButton2 = nullptr;   // "&Modifica"
+    vcl::TSpeedButton* SpeedButton3 = nullptr;   // "Excl&ui"
+    vcl::TPopupMenu* PopupMenuModalidade = nullptr;
+    vcl::TMenuItem* AdicionaModalidade1 = nullptr;
+    vcl::TMenuItem* ModificaModalidade1 = nullptr;
+    vcl::TMenuItem* ExcluiModalidade1 = nullptr;
+    // The browse whose current row this screen edits.
+    TF_Titulo_Pagar* Browse() const { return browse_; }
+    // (Re)opens the rows and their totals for the current title.
+    void AbreModalidades();
+    void Q_Titulo_ModalidadeAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Titulo_ModalidadeAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Titulo_ModalidadeBeforePost(vcl::TDataSet* DataSet);
+    void SpeedButton1Click(vcl::TObject* Sender);
+    void SpeedButton2Click(vcl::TObject* Sender);
+    void SpeedButton3Click(vcl::TObject* Sender);
+    // The payee's CPF or CNPJ (configuration validar_cnpj_cpf); refuses with a message.
+    void VerificaDocumentoFavorecido();
+    // The PIX rows of modalities 45 and 47 of bank 237 or 341.
+    void VerificaPix(int banco);
+
+    // ---- occurrences ("Ocorrências")
+    vcl::TQuery* Q_HistoricoOcorrencia = nullptr;
+    vcl::TUpdateSQL* Upd_HistoricoOcorrencia = nullptr;
+    vcl::TDataSource* DS_HistoricoOcorrencia = nullptr;
+    vcl::TDBGrid* DBGrid4 = nullptr;
+    vcl::TSpeedButton* b_add_ocorrencia = nullptr;
+    vcl::TSpeedButton* b_del_ocorrencia = nullptr;
+    vcl::TPopupMenu* PopupMenuOcorrencia = nullptr;
+    vcl::TMenuItem* AdicionaOcorrencia1 = nullptr;
+    vcl::TMenuItem* ExcluiOcorrencia1 = nullptr;
+    void AbreOcorrencias();
+    void Q_HistoricoOcorrenciaAfterInsert(vcl::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaBeforePost(vcl::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaBeforeDelete(vcl::TDataSet* DataSet);
+    void b_add_ocorrenciaClick(vcl::TObject* Sender);
+    void b_del_ocorrenciaClick(vcl::TObject* Sender);
+    // A click in "Descrição" shows the row's remark.
+    void DBGrid4CellClick(vcl::TColumn* Column);
+
+    // ---- attachments ("Anexos")
+    vcl::TQuery* Q_TituloPagarAnexos = nullptr;
+    vcl::TUpdateSQL* UPD_TituloPagarAnexos = nullptr;
+    vcl::TDataSource* DS_TituloPagarAnexos = nullptr;
+    vcl::TcxGrid* cxGridAnexos = nullptr;
+    vcl::TcxGridDBTableView* cxGridAnexosDBTableView1 = nullptr;
+    vcl::TcxGridColumn* cxGridAnexosDBTableView1DESCRICAO = nullptr;
+    vcl::TcxGridColumn* cxGridAnexosDBTableView1NOME_ARQUIVO = nullptr;   // the link that opens the file
+    vcl::TSpeedButton* B_AdicionaAnexos = nullptr;
+    vcl::TSpeedButton* B_ModificaAnexos = nullptr;
+    vcl::TSpeedButton* B_ExcluiAnexos = nullptr;
+    vcl::TPopupMenu* PopupMenuAnexos = nullptr;
+    vcl::TMenuItem* AdicionaAnexos1 = nullptr;
+    vcl::TMenuItem* ModificaAnexos1 = nullptr;
+    vcl::TMenuItem* ExcluiAnexos1 = nullptr;
+    void AbreAnexos();
+    void Q_TituloPagarAnexosAfterInsert(vcl::TDataSet* DataSet);
+    void Q_TituloPagarAnexosBeforePost(vcl::TDataSet* DataSet);
+    // After the row is applied, in the same transaction: the chosen file's bytes.
+    void GravaArquivoAnexo();
+    void B_AdicionaAnexosClick(vcl::TObject* Sender);
+    void B_ModificaAnexosClick(vcl::TObject* Sender);
+    void B_ExcluiAnexosClick(vcl::TObject* Sender);
+    // Writes the current attachment to the private folder and opens it; the copy's path.
+    QString AbreArquivoAnexo();
+
+    // ---- conversion and advances
+    vcl::TQuery* Q_ConversaoOrigem = nullptr;
+    vcl::TQuery* Q_ConversaoDestino = nullptr;
+    vcl::TDataSource* DS_ConversaoOrigem = nullptr;
+    vcl::TDataSource* DS_ConversaoDestino = nullptr;
+    vcl::TPanel* pnlConversao = nullptr;   // the current destination's "Conversão", "Data", "Valor"
+    vcl::TGroupBox* gbOrigem = nullptr;
+    vcl::TDBGrid* dbg_Origem = nullptr;
+    vcl::TGroupBox* gbDestino = nullptr;
+    vcl::TDBGrid* dbg_Destino = nullptr;
+    vcl::TQuery* Q_TitulosAdiantamento = nullptr;
+    vcl::TDataSource* DS_TitulosAdiantamento = nullptr;
+    vcl::TDBGrid* dbg_TitulosAdiantamento = nullptr;
+    vcl::TDBText* DBText_TotalPago = nullptr;   // TOTAL_PAGO
+    vcl::TQuery* Q_TipoBaixa = nullptr;
+    vcl::TDataSource* DS_TipoBaixa = nullptr;
+    vcl::TDataSource* DS_Total = nullptr;
+    vcl::TGroupBox* gbNotaEntrada = nullptr;   // the incoming invoices behind the title
+    vcl::TPanel* p_Total = nullptr;   // an advance's balance
+    vcl::TGroupBox* gbTipoBaixa = nullptr;
+    vcl::TDBGrid* dbg_TipoBaixa = nullptr;
+    vcl::TLabel* L_TotalTipoBaixa = nullptr;   // the summed "Valor Pago"
+    // Opens the conversion, the advances and an advance's balance, and lays out their tabs.
+    void AbreConversaoAdiantamentos();
+    // The viewed title's row bold in navy; the selected row of a focused grid white.
+    void DesenhaConversao(vcl::TDBGrid* grid, const vcl::TRect& Rect, int DataCol, vcl::TColumn* Column, vcl::TGridDrawState State);
+
+    // ---- cancellation histories
+    vcl::TQuery* Q_HistoricoCancelamentoPagFor = nullptr;
+    vcl::TDataSource* DS_HistoricoCancelamentoPagFor = nullptr;
+    vcl::TDBGrid* dbg_HistoricoCancelamentoPagFor = nullptr;
+    vcl::TQuery* Q_HistoricoCancelamento = nullptr;
+    vcl::TDataSource* DS_HistoricoCancelamento = nullptr;
+    vcl::TDBGrid* dbg_HistoricoCancelamento = nullptr;
+    // Opens both histories; the electronic-payment tab shows only with rows.
+    void AbreCancelamentos();
+
+    // ---- the incoming invoices behind the title ("Nota Entrada")
+    vcl::TDataSource* DS_NotaEntrada = nullptr;
+    vcl::TDBGrid* dbg_NotaEntrada = nullptr;
+    vcl::TLabel* L_TotalValorPago = nullptr;   // the summed "Valor Pago"
+    vcl::TSpeedButton* btnVencimentos = nullptr;   // "&Vencimentos"
+    vcl::TSpeedButton* btnAnexosNota = nullptr;   // " &Anexos"
+    vcl::TPopupMenu* PopupMenuNotaEntrada = nullptr;
+    vcl::TMenuItem* Vencimentos1 = nullptr;
+    void btnVencimentosClick(vcl::TObject* Sender);
+    void btnAnexosNotaClick(vcl::TObject* Sender);
+
+    // ---- payment history ("Histórico Pagamento")
+    vcl::TDataSource* DS_Baixa = nullptr;
+    vcl::TDBGrid* DBGrid1 = nullptr;
+    vcl::TPopupMenu* PopupMenuBaixa = nullptr;
+    vcl::TMenuItem* Imprime1 = nullptr;
+    vcl::TPanel* pnlResumo = nullptr;
+    vcl::TLabel* L_Original = nullptr;
+    vcl::TLabel* L_Atualizado = nullptr;
+    vcl::TLabel* L_EmAberto = nullptr;
+
 private:
+    void CriaModalidades();
+    void CriaOcorrencias();
+    void CriaAnexos();
+    void CriaConversaoAdiantamentos();
+    void CriaCancelamentos();
+    void CriaNotasEntrada();
+    void CriaHistorico();
     void CriaDistribuicao();
     bool TravaNotaEntrada();
     void GuardaTituloParaLinha();

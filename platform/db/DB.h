@@ -807,6 +807,9 @@ private:
     bool cachedUpdates_ = false;
     int disableCount_ = 0;
     TDataSetState disableState_ = dsInactive;
+    // Closed, opened or re-laid out while the controls were disabled: they
+    // take the new fields when enabled again.
+    bool layoutWhileDisabled_ = false;
     QString filter_;
     bool filtered_ = false;
     TFilterOptions filterOptions_;

@@ -1228,14 +1228,17 @@ void TDataSet::RevertRecord() {
 
 // ---------------------------------------------------------------- controls and events
 void TDataSet::DisableControls() {
-    if (disableCount_++ == 0) disableState_ = state_;
+    if (disableCount_++ == 0) {
+        disableState_ = state_;
+        layoutWhileDisabled_ = false;
+    }
 }
 
 void TDataSet::EnableControls() {
     if (disableCount_ == 0) return;
     if (--disableCount_ == 0) {
         if (disableState_ != state_) DataEvent(deUpdateState);
-        if (state_ != dsInactive) DataEvent(deDataSetChange);
+        if (state_ != dsInactive) DataEvent(std::exchange(layoutWhileDisabled_, false) ? deLayoutChange : deDataSetChange);
     }
 }
 
@@ -1248,6 +1251,7 @@ void TDataSet::DataEvent(TDataEvent event, TField* field) {
         }
         if (!field->Calculated()) DoCalcFields();
     }
+    if (disableCount_ > 0 && (event == deUpdateState || event == deLayoutChange)) layoutWhileDisabled_ = true;
     if (disableCount_ > 0 || quiet_) return;
     for (TDataSource* s : std::vector<TDataSource*>(sources_)) s->NotifyEvent(event, field);
 }

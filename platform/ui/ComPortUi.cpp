@@ -53,7 +53,11 @@ void Fill(TComboBox* c, const char* const (&items)[N]) {
 
 TComLed::TComLed(TComponent* owner) : TGraphicControl(owner, new LedWidget) { SetBounds(0, 0, 25, 25); }
 
-TComLed::~TComLed() { SetComPort(nullptr); }
+TComLed::~TComLed() {
+    // Going with its form: nobody is told any more.
+    OnChange = nullptr;
+    SetComPort(nullptr);
+}
 
 void TComLed::SetComPort(TComPort* port) {
     if (port_ && !token_.expired()) port_->RemoveStateListener(listener_);
@@ -64,11 +68,13 @@ void TComLed::SetComPort(TComPort* port) {
 }
 
 void TComLed::SetLit(bool v) {
+    const bool mudou = lit_ != v;
     lit_ = v;
     if (auto* w = static_cast<LedWidget*>(Widget())) {
         w->lit = v;
         w->update();
     }
+    if (mudou && OnChange) OnChange(this, v);
 }
 
 // ---------------------------------------------------------------- dialog

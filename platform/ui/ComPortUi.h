@@ -20,6 +20,8 @@ public:
     TComPort* ComPort() const { return port_; }
     // Lit while the port is open.
     bool Lit() const { return lit_; }
+    // The lamp went on or off.
+    std::function<void(TObject* Sender, bool lit)> OnChange;
 
 private:
     void SetLit(bool v);

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QPushButton>
@@ -201,12 +202,20 @@ void TCustomEdit::SetBorderStyle(TBorderStyle b) {
 }
 
 int TCustomEdit::SelStart() const {
+    // A memo's caret is its text cursor's.
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(Widget())) return pe->textCursor().selectionStart();
     QLineEdit* le = LineEdit();
     if (!le) return 0;
     return le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
 }
 
 void TCustomEdit::SetSelStart(int p) {
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(Widget())) {
+        QTextCursor c = pe->textCursor();
+        c.setPosition(std::clamp(p, 0, static_cast<int>(pe->toPlainText().size())));
+        pe->setTextCursor(c);
+        return;
+    }
     if (QLineEdit* le = LineEdit()) le->setCursorPosition(p);
 }
 

@@ -74,6 +74,11 @@ protected:
             "cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
             "(9150, 9150, 'FRETE', 91500, 'SV', 90, 12, 3, 0, 50, 1.65, 7.6), "
             "(9151, 9151, 'frete', 91501, 'SV', 90, 0, 3, 0, 70, 0, 0)");
+        // The parameters' materials, bought in their own unit.
+        Run("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao) VALUES "
+            "(91500, 'Frete sobre vendas', 'SV', 'D'), (91501, 'Frete complementar', 'SV', 'D')");
+        Run("INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) VALUES "
+            "(91500, 'SV', 1), (91501, 'SV', 1)");
         Run("INSERT INTO kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
             "codigo_natureza_operacao_para) VALUES (9150, 5353, 1353), (9150, 6353, 2353), (9151, 5353, 1352)");
         // The situations and entry natures the categories map to: the mapping screen checks them.
@@ -125,6 +130,8 @@ protected:
         Run("DELETE FROM kaldo_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = '3'");
         Run("DELETE FROM kaldo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '90'");
         Run("DELETE FROM kaldo_mat.parametro_import_xml_cte WHERE id_parametro_import_xml_cte IN (9150, 9151)");
+        Run("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_material IN (91500, 91501)");
+        Run("DELETE FROM kaldo_mat.material WHERE codigo_material IN (91500, 91501)");
         Run("DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada IN (9150, 9151)");
         Run("DELETE FROM kaldo_ger.objeto_custo WHERE codigo_objeto_custo = 9150");
         Run("DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil = 9150");
@@ -176,8 +183,9 @@ TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionA
                     "to_char(data_entrada, 'DD/MM/YYYY'), codigo_fornecedor, sequencial_categoria_entrada, valor_total, "
                     "total_produtos, situacao, tipo_frete, origem, uf, importada, chave_acesso_nfe, origem_frete, destino_frete), "
                     "E'\\n' ORDER BY nota_entrada) FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 9101"),
-              QStringLiteral("3101|2|CTe|10/12/2026|%1|9150|9150|1250.4|1250.4|A|C|M|MT|1|%2|9101\n"
-                             "3102|2|CTe|11/12/2026|%1|9150|9150|2300|2300|A|C|M|MT|1|%3|9101")
+              // A CT-e has no products: its products total is 0.
+              QStringLiteral("3101|2|CTe|10/12/2026|%1|9150|9150|1250.4|0|A|C|M|MT|1|%2|9101\n"
+                             "3102|2|CTe|11/12/2026|%1|9150|9150|2300|0|A|C|M|MT|1|%3|9101")
                   .arg(hoje, QString::fromLatin1(kChave300), QString::fromLatin1(kChave400)));
     EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, i.numero_item, i.codigo_material, i.quantidade, "
                     "i.unidade_entrada, i.valor_total, i.codigo_natureza_operacao, i.situacao_tributaria_icms, "
@@ -186,7 +194,7 @@ TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionA
                     "i.valor_cofins_nfe), E'\\n' ORDER BY n.nota_entrada) FROM kaldo_mat.item_entrada i JOIN "
                     "kaldo_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
               QStringLiteral("3101|1|91500|1|SV|1250.4|1353|90|1250.4|12|150.05|3|50|1.65|20.63|7.6|95.03\n"
-                             "3102|1|91500|1|SV|2300|2353|90|1840|7|128.8|3|50|1.65|37.95|7.6|174.8"));
+                             "3102|1|91500|1|SV|2300|2353|90|2300|12|276|3|50|1.65|37.95|7.6|174.8"));
     EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, o.codigo_material, o.codigo_empenho, "
                     "o.codigo_objeto_custo, o.valor), E'\\n' ORDER BY n.nota_entrada) FROM "
                     "kaldo_mat.objeto_custo_item_entrada o JOIN kaldo_mat.nota_entrada n USING (sequencial_nota_entrada) "

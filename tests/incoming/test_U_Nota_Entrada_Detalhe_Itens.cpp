@@ -60,6 +60,10 @@ protected:
             ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
         ui.robot.Click(d.B_Sair);
     }
+    static void ForaDoEstado(Detalhe& d) {
+        TField* parte = d.MainTable->FieldByName(Q("UF_CLIENTE_FORNECEDOR"));
+        parte->SetAsString(d.MainTable->FieldByName(Q("UF_EMPRESA"))->AsString() == Q("PR") ? Q("SC") : Q("PR"));
+    }
     static void Tica(Detalhe& d, int linha) { d.view_ItensEntrada->UserClickCell(linha, d.view_ItensEntradaSELECIONADO); }
     QString Conta(const QString& sql) { return Valor(Q("SELECT count(*) FROM ") + sql); }
 };
@@ -164,6 +168,9 @@ TEST_F(ItensNota, AnImportedNoteDeletesAllItsItemsOrNoneAndANoKeepsTheItemWithIt
 }
 
 TEST_F(ItensNota, ANewItemCopiesTheLastItemsCfopAndCstAndTakesTheCountrysIpiCst) {
+    // The editor checks the IPI CST a new item of a foreign note takes.
+    Run(Q("INSERT INTO kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) "
+          "VALUES ('3', 'Entrada não tributada', 3, 'E')"));
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET credita_icms = 0, credita_ipi = 1, credita_diferencial_aliquota = 1 "
           "WHERE sequencial_categoria_entrada = 136001"));
     struct Caso {
@@ -185,6 +192,8 @@ TEST_F(ItensNota, ANewItemCopiesTheLastItemsCfopAndCstAndTakesTheCountrysIpiCst)
         form->Q_ConfigKaldo->Close();
         form->Q_ConfigKaldo->Open();
         Altera(c.nota, [&](Detalhe& d) {
+            // The copied CFOP 2102 is one of a supplier from another state.
+            ForaDoEstado(d);
             Cabecalho("CODIGO_PAIS")->SetAsInteger(c.paisNota);
             Cabecalho("IMPORTACAO")->SetAsInteger(c.importacao);
             ui.ExpectModal<Editor>([&](Editor& e) {
@@ -212,6 +221,7 @@ TEST_F(ItensNota, ANewItemCopiesTheLastItemsCfopAndCstAndTakesTheCountrysIpiCst)
     Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = NULL"));
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET credita_icms = NULL, credita_ipi = NULL, "
           "credita_diferencial_aliquota = NULL WHERE sequencial_categoria_entrada = 136001"));
+    Run(Q("DELETE FROM kaldo_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = '3'"));
 }
 
 TEST_F(ItensNota, APostedItemIsWrittenAtOnceTheAutomaticLinesAreRegeneratedAndTheHeaderTakesTheItemSums) {
@@ -223,6 +233,8 @@ TEST_F(ItensNota, APostedItemIsWrittenAtOnceTheAutomaticLinesAreRegeneratedAndTh
     Mostra();
     double chave = 0;
     Altera(136301, [&](Detalhe& d) {
+        // The copied CFOP 2102 is one of a supplier from another state.
+        ForaDoEstado(d);
         ui.ExpectModal<Editor>([&](Editor& e) {
             chave = Item(d, "SEQUENCIAL_ITEM_ENTRADA")->AsFloat();
             for (auto [campo, valor] : std::initializer_list<std::pair<const char*, Variant>>{
@@ -245,7 +257,8 @@ TEST_F(ItensNota, APostedItemIsWrittenAtOnceTheAutomaticLinesAreRegeneratedAndTh
     EXPECT_EQ(Valor(Q("SELECT concat_ws('|', codigo_material, codigo_almoxarifado, quantidade, valor_total, icms, aliquota_icms_nfe, "
                       "situacao_tributaria_icms, codigo_situacao_tributaria, valor_unitario, quantidade_conferida) "
                       "FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = %1").arg(k)),
-              Q("136303|136601|10|30|12|12|0|000|3.2|0"));
+              // The save totals goods and ICMS-ST (30 + 4.50).
+              Q("136303|136601|10|34.5|12|12|0|000|3.2|0"));
     EXPECT_EQ(Valor(Q("SELECT concat_ws('|', substituicao_icms, frete, valor_imposto_importacao) FROM kaldo_mat.nota_entrada "
                       "WHERE sequencial_nota_entrada = 136301")),
               Q("4.5|2|1"));

@@ -105,8 +105,11 @@ TEST_F(Reclass, TheIncomingInvoiceDocument) {
         "apuracao_quantidade_expedida) VALUES (61, 600, 'P600', 1), (62, 620, 'P620', 1), (63, 630, 'P630', 1)");
     Run("INSERT INTO kaldo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES "
         "(61, 62, 2), (61, 63, 1)");
+    // The reception is the supplier's entity's.
+    Run("INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES (95, 90, 'Fornecedor') "
+        "ON CONFLICT (codigo_fornecedor) DO NOTHING");
     Insert("kaldo_mat.nota_entrada", {{"sequencial_nota_entrada", 800}, {"codigo_empresa", 1}, {"nota_entrada", 4455},
-                                      {"serie", "1"}, {"id_entidade_fornecedor", 90},
+                                      {"serie", "1"}, {"codigo_fornecedor", 95},
                                       {"data_entrada", "2026-12-12 07:00:00"}});
     Insert("kaldo_mat.item_entrada", {{"sequencial_item_entrada", 1}, {"sequencial_nota_entrada", 800},
                                       {"codigo_material", 600}});

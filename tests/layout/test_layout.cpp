@@ -77,8 +77,11 @@
 #include "integrations/U_CEP.h"
 #include "integrations/U_SEFAZ.h"
 #include "freight/U_MultiCTe.h"
+#include "incoming/invoices/detail/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -108,8 +111,13 @@
 #include "orders/price_release/U_LiberacaoPreco.h"
 #include "orders/price_release/U_LiberacaoPrecoDetalhe.h"
 #include "orders/price_release/U_LiberacaoPrecoProduto.h"
+#include "payables/banks/U_Banco.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
@@ -394,6 +402,17 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Created<TF_Titulo_Receber_Novo>();
     Opens<TF_Titulo_Pagar>();
     Created<TF_Titulo_Pagar_Detalhe_Modalidade>();
+    Opens<TF_Banco>();
+    {
+        // The detail's own dialogs, over the datasets of the detail the browse makes.
+        auto* titulos = CreateForm<TF_Titulo_Pagar>(Application);
+        Created<TF_Titulo_Pagar_Detalhe_Ocorrencia>(F_Titulo_Pagar_Detalhe);
+        Created<TF_Titulo_Pagar_Detalhe_Anexos>(F_Titulo_Pagar_Detalhe);
+        titulos->Free();
+    }
+    Opens<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>();
+    Opens<TF_Titulo_Pagar_Ocorrencia>();
+    Opens<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>();
     Opens<TF_Fretes_CTRC>();
     {
         auto* registro = CreateForm<TF_Fretes_CTRC>(Application);
@@ -506,6 +525,10 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_Nota_Entrada_Novo>();
     Created<TF_Nota_Entrada_Detalhe_Novo>(static_cast<TDataSource*>(nullptr));
     Created<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo>();
+    Created<TF_Nota_Entrada_Detalhe_Ordem_Novo>();
+    Created<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>();
+    Created<TF_Nota_Entrada_Detalhe_OC_Novo>(static_cast<TDataSource*>(nullptr));
+    Opens<TF_Consulta_Divergencia_Baixar>();
     Created<TF_Dados_XML_Novo>();
     Created<TF_Nota_Entrada_DE_PARA_Produtos>();
     Created<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>();

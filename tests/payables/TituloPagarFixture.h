@@ -46,7 +46,7 @@ inline const char* const kLimpaTituloPagar[] = {
     "DELETE FROM kaldo_fin.item_pagamento_eletronico WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
     "DELETE FROM kaldo_fin.historico_ocorrencia WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
     "DELETE FROM kaldo_fin.pagamento_titulo WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
-    "DELETE FROM kaldo_fin.ocorrencia_pagar WHERE codigo_ocorrencia IN (7520, 7521)",
+    "DELETE FROM kaldo_fin.ocorrencia_pagar WHERE id_ocorrencia_pagar IN (7520, 7521)",
     "DELETE FROM kaldo_fin.especie_titulo_usuario WHERE id_especie_titulo BETWEEN 75201 AND 75204",
     "DELETE FROM kaldo_fin.especie_titulo WHERE sequencial_especie_titulo BETWEEN 75201 AND 75204",
     "DELETE FROM kaldo_fin.parametros WHERE codigo_empresa IN (7520, 7521, 7522)",
@@ -139,9 +139,9 @@ protected:
         Run(QStringLiteral("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
                            " sequencial_especie_titulo, numero_titulo, codigo_fornecedor, data_emissao, data_vencimento,"
                            " data_vencimento_original, valor, codigo_indice, origem, situacao_aprovacao, usuario_criacao,"
-                           " data_baixa, valor_pago, abatimento)"
+                           " data_baixa, valor_pago, abatimento, valor_carteira)"
                            " VALUES (%1, %2, %2, %11, 'PG%1', %9, CURRENT_DATE - 3, CURRENT_DATE + %3, CURRENT_DATE + %3, %4, %10,"
-                           " '%5', '%6', %7, %8, %12, 0)")
+                           " '%5', '%6', %7, %8, %12, 0, %4)")
                 .arg(t.chave)
                 .arg(t.empresa)
                 .arg(t.vencimento)

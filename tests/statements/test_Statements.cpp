@@ -90,8 +90,10 @@
 #include "integrations/U_SEFAZ.h"
 #include "freight/U_MultiCTe.h"
 #include "freight/U_MultiCTeMotivoCancelamento.h"
+#include "incoming/invoices/detail/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h"
@@ -113,9 +115,16 @@
 #include "freight/U_Nota_Faturada_CTRC.h"
 #include "orders/list/U_DigitacaoPedido.h"
 #include "orders/list/U_DigitacaoPedido_SQL.h"
+#include "payables/banks/U_Banco.h"
+#include "payables/banks/U_Banco_SQL.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Distribuicao_SQL.h"
@@ -298,6 +307,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_Titulo_Receber_Novo>("TF_Titulo_Receber_Novo"),
         Plain<TF_Titulo_Pagar>("TF_Titulo_Pagar"),
         Plain<TF_Titulo_Pagar_Detalhe_Modalidade>("TF_Titulo_Pagar_Detalhe_Modalidade"),
+        Plain<TF_Banco>("TF_Banco"),
         {"TF_Titulo_Receber_Novo_Detalhe", [](std::vector<TForm*>& helpers) -> TForm* {
              auto* browse = CreateForm<TF_Titulo_Receber_Novo>(Application);
              helpers.push_back(browse);
@@ -396,6 +406,8 @@ std::vector<FormCase> Forms() {
         Plain<TF_Nota_Entrada_Novo>("TF_Nota_Entrada_Novo"),
         WithSource<TF_Nota_Entrada_Detalhe_Novo>("TF_Nota_Entrada_Detalhe_Novo"),
         Plain<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo>("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo"),
+        WithSource<TF_Nota_Entrada_Detalhe_OC_Novo>("TF_Nota_Entrada_Detalhe_OC_Novo"),
+        Plain<TF_Consulta_Divergencia_Baixar>("TF_Consulta_Divergencia_Baixar"),
         Plain<TF_Nota_Entrada_Detalhe_Item_Novo>("TF_Nota_Entrada_Detalhe_Item_Novo"),
         Plain<TF_Dados_XML_Novo>("TF_Dados_XML_Novo"),
         Plain<TF_Nota_Entrada_DE_PARA_Produtos>("TF_Nota_Entrada_DE_PARA_Produtos"),
@@ -902,14 +914,59 @@ std::vector<Statement> Constants() {
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kComposicao),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kInsereComponente),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kLotesItem),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLInsereBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLAlteraBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLExcluiBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLProdutoFinanceiro),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLInsereProduto),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLExcluiProduto),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLProdutosLivres),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLHomologacao),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLTipoCodBar),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLInsereTipoCodBar),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLAlteraTipoCodBar),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLExcluiTipoCodBar),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLExcluiCamposTipo),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLHistConcBanco),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLInsereHistConc),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLAlteraHistConc),
+    K("payables/banks/U_Banco_SQL.h", kaldo::banco, kSQLExcluiHistConc),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLTipoDocUnb),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLFilialCitiBank),
     K("payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h", kaldo::modalidade, kSQLBoleto),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kTituloModalidade),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kInsert),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kModify),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kDelete),
-    K("payables/modality/U_Titulo_Pagar_Modalidade_Dados_SQL.h", kaldo::sql_modalidade, kTotalModalidade),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kTituloModalidade),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kInsert),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kModify),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kDelete),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kTotalModalidade),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Modalidades_SQL.h", kaldo::sql_modalidade, kTipoContaFornecedor),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kHistoricoOcorrencia),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kInsert),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kModify),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kDelete),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kTipoOcorrencia),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kPesquisaOcorrencia),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kPermiteExcluir),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencias_SQL.h", kaldo::sql_ocorrencia, kUltimaAtualizacao),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kTituloPagarAnexos),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kInsert),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kModify),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kDelete),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kGravaArquivo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kArquivoTitulo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kArquivoNotaAnexo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kArquivoTituloAnexo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h", kaldo::sql_anexos, kNotaEntradaAnexos),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kConversaoDoTitulo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kConversaoOrigem),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kConversaoDestino),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kTitulosAdiantamento),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kTipoBaixa),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kTotal),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h", kaldo::sql_cancelamentos, kHistoricoCancelamentoPagFor),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h", kaldo::sql_cancelamentos, kHistoricoCancelamento),
+    K("payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada_SQL.h", kaldo::sql_vencimentos_nota, kVencimentosNotaEntrada),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTituloPagar),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kInsert),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kModify),
@@ -931,7 +988,6 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kContaEntidade),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kSituacaoAtual),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kAprovacoes),
-    K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTotal),
     K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kBaixa),
     K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kCotacao),
     K("payables/titles/U_Titulo_Pagar_Detalhe_SQL.h", kaldo::titulo_pagar_detalhe_sql, kValorAtualizado),

@@ -565,10 +565,11 @@ TEST_F(LinhasV3, TheOrdersCostSplitGivesOneDistributionRowPerAccountAndCostObjec
 TEST_F(LinhasV3, TheOrderMemoMergesTheListedOrdersAndRefreshesTheLines) {
     EXPECT_EQ(form->retornaNumeroOrdem(Q("2024/16")), Q("2024/16"));
     EXPECT_EQ(form->retornaNumeroOrdem(Q("abcd/x")), QString());
-    form->Memo_OrdemCompra->Lines()->SetText(Q("2024/15\n\n2024/15"));
     form->RxMemoryOrdemCompra->Append();
     form->RxMemoryOrdemCompra->FieldByName(Q("NUMERO_ORDEM_COMPRA"))->SetAsString(Q("2024/16"));
     form->RxMemoryOrdemCompra->Post();
+    // Posting an order rebuilds the memo from the grid; lines put in afterwards join the merge.
+    form->Memo_OrdemCompra->Lines()->SetText(Q("2024/15\n\n2024/15"));
     Linha("159501", "CX");
     form->atualizaMemoOrdemCompra();
     EXPECT_EQ(form->Memo_OrdemCompra->Lines()->ToStringList(), (QStringList{Q("2024/15"), Q("2024/16")}));
@@ -920,7 +921,9 @@ protected:
               "(5102, 'Venda', 'DE', 'S')",
               "insert into kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) values "
               "(15901, 159, 'Central'), (15902, 159, 'Oficina')",
-              "insert into kaldo_mat.estoque (codigo_material, codigo_almoxarifado) values (159501, 15902)"})
+              "insert into kaldo_mat.estoque (codigo_material, codigo_almoxarifado) values (159501, 15902)",
+              // A unit chosen for a line must be one the material converts from, its own included.
+              "insert into kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) values (159501, 'UN', 1)"})
             Run(Q(sql));
     }
     void SetUp() override {

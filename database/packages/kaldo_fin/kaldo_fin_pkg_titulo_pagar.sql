@@ -110,16 +110,45 @@ AS $function$
   SELECT kaldo_fin_pkg_titulo_pagar.valor_liquidado(p_sequencial_titulo_pagar, CAST('infinity' AS timestamp))
 $function$;
 
--- What of an advance title was already set against incoming notes: the value
--- of its note instalments not yet paid (the paid part counts as paid).
+-- What of an advance title other titles were paid with.
 CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_pagar.valorcompensacaoadiantamento(p_sequencial_titulo_pagar numeric)
  RETURNS numeric
  LANGUAGE sql
  STABLE
 AS $function$
-  SELECT COALESCE(sum(COALESCE(v.valor, 0) - COALESCE(v.valor_pago, 0)), 0)
-    FROM kaldo_mat.vencimentos_nota v
-   WHERE v.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+  SELECT COALESCE(sum(COALESCE(p.valor_pago, 0)), 0)
+    FROM kaldo_fin.pagamento_tit_com_adiantamento p
+   WHERE p.sequencial_titulo_adiantamento = p_sequencial_titulo_pagar
+$function$;
+
+-- After a note's title is deleted: the note's withheld-tax titles still
+-- open fall due with its earliest remaining own title (nothing when none
+-- remains). The tax line and company name the deleted title's; they are
+-- not needed to find the note's titles. No commit here.
+CREATE OR REPLACE FUNCTION kaldo_fin_pkg_titulo_pagar.atualizaimpostotitulodatapgto(p_sequencial_nota_entrada numeric,
+                                                                                    p_seq_tributacao_entrada numeric,
+                                                                                    p_codigo_empresa numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_data timestamp(0);
+BEGIN
+  SELECT min(t.data_vencimento) INTO v_data
+    FROM kaldo_fin.titulo_pagar t
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada
+     AND t.sequencial_tributacao_entrada IS NULL
+     AND t.origem = 'M';
+  IF v_data IS NULL THEN
+    RETURN;
+  END IF;
+  UPDATE kaldo_fin.titulo_pagar t
+     SET data_vencimento = v_data
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada
+     AND t.sequencial_tributacao_entrada IS NOT NULL
+     AND t.data_baixa IS NULL
+     AND t.data_vencimento IS DISTINCT FROM v_data;
+END;
 $function$;
 
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_fin_pkg_titulo_pagar TO kaldo_user;

@@ -36,3 +36,20 @@ $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_fin.descricao_titulo_receber(numeric), kaldo_fin.descricao_representante(numeric),
   kaldo_fin.data_liquidacao(numeric) TO kaldo_user;
+
+-- The number of the next payable title of an incoming note: the note's
+-- number; when the company complements its titles (1), "-" and one more than
+-- the note's titles after it.
+CREATE OR REPLACE FUNCTION kaldo_fin.complemento_titulo(p_sequencial_nota_entrada numeric, p_complemento_titulo numeric,
+                                                        p_numero_complemento character varying, OUT p_complemento_titulo_numero character varying)
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT concat(CAST(n.nota_entrada AS varchar),
+                CASE WHEN p_complemento_titulo = 1 THEN
+                  '-' || CAST((SELECT count(1) + 1 FROM kaldo_fin.titulo_pagar t
+                                WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada) AS varchar) END)::varchar
+    FROM kaldo_mat.nota_entrada n
+   WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada
+$function$;
+GRANT EXECUTE ON FUNCTION kaldo_fin.complemento_titulo(numeric, numeric, character varying) TO kaldo_user;

@@ -37,4 +37,43 @@ BEGIN
 END;
 $function$;
 
+-- An incoming note's cost lines from a distribution table: one typed line
+-- ("M") per item of the table, that item's percentage of what the note still
+-- has to distribute, the last item (by key) taking the rounding rest. The
+-- note's lines already there stay. No commit here.
+CREATE OR REPLACE FUNCTION kaldo_ger_pkg_tabela_rateio_item.incluir_nota_entrada_custo(
+  p_id_tabela_rateio numeric, p_sequencial_nota_entrada numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_pendente numeric;
+  v_resto numeric;
+  v_parte numeric;
+  r record;
+BEGIN
+  SELECT COALESCE(n.valor_total, 0) - COALESCE((SELECT SUM(c.valor) FROM kaldo_mat.nota_entrada_custo c
+                                                 WHERE c.sequencial_nota_entrada = n.sequencial_nota_entrada), 0)
+    INTO v_pendente
+    FROM kaldo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada;
+  IF NOT FOUND THEN
+    RETURN;
+  END IF;
+  v_resto := v_pendente;
+  FOR r IN
+    SELECT i.codigo_empenho, i.codigo_objeto_custo, COALESCE(i.percentual, 0) percentual,
+           row_number() OVER (ORDER BY i.id_tabela_rateio_item) n, COUNT(*) OVER () total
+      FROM kaldo_ger.tabela_rateio_item i
+     WHERE i.id_tabela_rateio = p_id_tabela_rateio
+     ORDER BY i.id_tabela_rateio_item
+  LOOP
+    v_parte := CASE WHEN r.n = r.total THEN v_resto ELSE round(v_pendente * r.percentual / 100, 2) END;
+    v_resto := v_resto - v_parte;
+    INSERT INTO kaldo_mat.nota_entrada_custo
+      (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor, origem)
+    VALUES (nextval('kaldo_mat.sq_nota_entrada_custo'), p_sequencial_nota_entrada, r.codigo_empenho, r.codigo_objeto_custo, v_parte, 'M');
+  END LOOP;
+END;
+$function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_ger_pkg_tabela_rateio_item TO kaldo_user;

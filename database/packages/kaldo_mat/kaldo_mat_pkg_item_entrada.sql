@@ -1,15 +1,64 @@
 CREATE SCHEMA kaldo_mat_pkg_item_entrada;
 GRANT USAGE ON SCHEMA kaldo_mat_pkg_item_entrada TO kaldo_user;
 
--- The items of a note that has none, derived from its tax lines: one item of
--- the company's service material (parametro_materiais.codigo_material_servico)
--- per ICMS or ISS line, valued at its base, with its CFOP, in the company's
--- first warehouse (the items tab lists only items with a warehouse). A note
--- that has items keeps them and gets none.
-CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.gera_item_entrada(p_sequencial_nota numeric)
+-- The items of one purchase order for a note: one item per order item with
+-- quantity still open (quantity - received), at the item's unit value, with
+-- its freight, IPI, discount and additions, in the material's default
+-- warehouse (else the company's first). An order item the note already has
+-- (same material from the same order's items) is not generated twice.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.gera_item_entrada(p_sequencial_nota numeric, p_ano numeric,
+    p_ordem numeric)
  RETURNS void
  LANGUAGE sql
 AS $function$
+  INSERT INTO kaldo_mat.item_entrada
+    (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, codigo_unidade_medida,
+     valor_unitario, valor_total, valor_frete, valor_ipi, valor_desconto, valor_acrescimo, codigo_almoxarifado)
+  SELECT nextval('kaldo_mat.sq_item_entrada'), n.sequencial_nota_entrada, ic.codigo_material,
+         COALESCE(ic.quantidade, 0) - COALESCE(ic.quantidade_recebida, 0), m.codigo_unidade_medida,
+         COALESCE(ic.valor_unitario, 0),
+         round((COALESCE(ic.quantidade, 0) - COALESCE(ic.quantidade_recebida, 0)) * COALESCE(ic.valor_unitario, 0), 2),
+         ic.frete, ic.valor_ipi, ic.desconto_valor, ic.acrescimo_valor,
+         COALESCE(m.codigo_almoxarifado,
+                  (SELECT min(a.codigo_almoxarifado) FROM kaldo_mat.almoxarifado a WHERE a.codigo_empresa = n.codigo_empresa))
+    FROM kaldo_mat.item_compra ic
+    JOIN kaldo_mat.nota_entrada n ON n.sequencial_nota_entrada = p_sequencial_nota
+    JOIN kaldo_mat.material m ON m.codigo_material = ic.codigo_material
+   WHERE ic.ano_ordem_compra = p_ano
+     AND ic.numero_ordem_compra = p_ordem
+     AND COALESCE(ic.quantidade, 0) - COALESCE(ic.quantidade_recebida, 0) > 0
+     AND NOT EXISTS (SELECT 1 FROM kaldo_mat.item_entrada i
+                      WHERE i.sequencial_nota_entrada = p_sequencial_nota AND i.codigo_material = ic.codigo_material)
+   ORDER BY ic.id_item_compra;
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.gera_item_entrada(numeric, numeric, numeric) TO kaldo_user;
+
+-- The items of a note that has none: those of its linked purchase orders, as
+-- the three-argument form makes them, order by order; a note without linked
+-- orders gets them from its tax lines: one item of the company's service
+-- material (parametro_materiais.codigo_material_servico) per ICMS or ISS
+-- line, valued at its base, with its CFOP, in the company's first warehouse
+-- (the items tab lists only items with a warehouse). A note that has items
+-- keeps them and gets none.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.gera_item_entrada(p_sequencial_nota numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  o record;
+BEGIN
+  IF EXISTS (SELECT 1 FROM kaldo_mat.item_entrada i WHERE i.sequencial_nota_entrada = p_sequencial_nota) THEN
+    RETURN;
+  END IF;
+  IF EXISTS (SELECT 1 FROM kaldo_mat.ordem_compra_entregue e WHERE e.sequencial_nota_entrada = p_sequencial_nota) THEN
+    FOR o IN SELECT e.ano_ordem_compra, e.numero_ordem_compra FROM kaldo_mat.ordem_compra_entregue e
+              WHERE e.sequencial_nota_entrada = p_sequencial_nota
+              ORDER BY e.ano_ordem_compra, e.numero_ordem_compra LOOP
+      PERFORM kaldo_mat_pkg_item_entrada.gera_item_entrada(p_sequencial_nota, o.ano_ordem_compra, o.numero_ordem_compra);
+    END LOOP;
+    RETURN;
+  END IF;
   INSERT INTO kaldo_mat.item_entrada
     (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, valor_unitario, valor_total,
      codigo_natureza_operacao, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe,
@@ -28,9 +77,8 @@ AS $function$
     LEFT JOIN kaldo_mat.parametro_materiais pm ON pm.codigo_empresa = n.codigo_empresa
    WHERE t.sequencial_nota_entrada = p_sequencial_nota
      AND t.codigo_tipo_imposto IN (1, 11)
-     AND NOT EXISTS (SELECT 1 FROM kaldo_mat.item_entrada i WHERE i.sequencial_nota_entrada = p_sequencial_nota)
    ORDER BY t.sequencial_tributacao_entrada;
-$function$;
+END $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.gera_item_entrada(numeric) TO kaldo_user;
 
@@ -81,3 +129,45 @@ END $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.atualizar_distribuicao_financ(numeric, numeric, numeric, numeric, numeric)
   TO kaldo_user;
+
+-- The DIFAL base of an incoming item. Our arithmetic: form "D" (double
+-- base) takes the goods value without the origin state's ICMS grossed up by
+-- the internal rate, (V - V*origin/100) / (1 - internal/100); any other form
+-- takes the goods value. A released base (flag 1) is the informed one. An
+-- internal rate of 100 % gives no double base (null, read as 0).
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.calcula_base_dif_aliquota(p_forma_calculo_difal varchar,
+    p_valor_mercadoria numeric, p_diferencial_aliquota numeric, p_aliquota_estado_origem numeric,
+    p_aliquota_icms_interno numeric, p_libera_base_dif_aliquota numeric, p_base_diferencial_aliquota numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ IMMUTABLE
+AS $function$
+  SELECT round(CASE WHEN COALESCE(p_libera_base_dif_aliquota, 0) = 1 THEN COALESCE(p_base_diferencial_aliquota, 0)
+                    WHEN p_forma_calculo_difal = 'D'
+                    THEN (COALESCE(p_valor_mercadoria, 0) - COALESCE(p_valor_mercadoria, 0) * COALESCE(p_aliquota_estado_origem, 0) / 100)
+                         / NULLIF(1 - COALESCE(p_aliquota_icms_interno, 0) / 100, 0)
+                    ELSE COALESCE(p_valor_mercadoria, 0) END, 2)
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.calcula_base_dif_aliquota(varchar, numeric, numeric, numeric, numeric, numeric,
+    numeric) TO kaldo_user;
+
+-- The DIFAL value of an incoming item on its base. Our arithmetic: form "D"
+-- is the internal ICMS of the base less the origin state's ICMS of the goods,
+-- base*internal/100 - V*origin/100; any other form the rate difference on the
+-- base, base*difference/100.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.calcula_valor_dif_aliquota(p_forma_calculo_difal varchar,
+    p_valor_mercadoria numeric, p_base_diferencial_aliquota numeric, p_diferencial_aliquota numeric,
+    p_aliquota_icms_interno numeric, p_aliquota_estado_origem numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ IMMUTABLE
+AS $function$
+  SELECT round(CASE WHEN p_forma_calculo_difal = 'D'
+                    THEN COALESCE(p_base_diferencial_aliquota, 0) * COALESCE(p_aliquota_icms_interno, 0) / 100
+                         - COALESCE(p_valor_mercadoria, 0) * COALESCE(p_aliquota_estado_origem, 0) / 100
+                    ELSE COALESCE(p_base_diferencial_aliquota, 0) * COALESCE(p_diferencial_aliquota, 0) / 100 END, 2)
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.calcula_valor_dif_aliquota(varchar, numeric, numeric, numeric, numeric,
+    numeric) TO kaldo_user;

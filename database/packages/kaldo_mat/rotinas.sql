@@ -59,3 +59,16 @@ AS $function$
    ORDER BY i.sequencial_item_entrada
    LIMIT 1
 $function$;
+
+-- KALDO_MAT.F_FATOR_CONVERSAO_COMPRA: the factor from a purchase unit to the
+-- material's own unit; a rule of ours: 1 for the material's own unit or a unit
+-- it has no conversion to.
+CREATE OR REPLACE FUNCTION kaldo_mat.f_fator_conversao_compra(p_codigo_material numeric, p_unidade character varying)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT COALESCE((SELECT v.fator_conversao FROM kaldo_mat.v_conversao_unidade v
+                    WHERE v.codigo_material = p_codigo_material AND v.unidade_medida_conversao = upper(p_unidade)
+                    LIMIT 1), 1)
+$function$;

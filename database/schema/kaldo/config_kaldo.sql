@@ -71,5 +71,10 @@ CREATE TABLE kaldo.config_kaldo (
   utiliza_fechamento_fin_frete numeric,  -- 1: carriers with a plan get their freight titles from it
   inicio_fechamento_comissao timestamp(0),  -- incoming notes settle the agents' commission closings made from then on
   ini_fechamento_comissao_compra timestamp(0),  -- the same for the purchase commission and freight closings
-  valida_situacao_ne_fechamento numeric  -- 1: an NF-e closes only when authorised, its confirmation sent
+  valida_situacao_ne_fechamento numeric,  -- 1: an NF-e closes only when authorised, its confirmation sent
+  -- 2: the stock control version whose physical-reception divergences are never written off
+  versao_controle_estoque numeric,
+  insere_titulo_automatico_nf numeric,  -- 1: a note's prepared title is stored before its editor opens
+  validar_cnpj_cpf numeric,  -- 1: a payment's payee CPF or CNPJ is checked before it is stored
+  inicio_baixa_oc_fechamento timestamp(0)  -- notes entered from then on settle their purchase orders when closed, not at entry
 );

@@ -7,5 +7,7 @@ CREATE TABLE kaldo_fin.especie_titulo (
   remessa_bancaria numeric,
   -- 1: payable titles of this species need a financial distribution.
   obrigatorio_rateio_custo_pagar numeric,
+  -- 1: payable titles of this species go through the financial approval
+  necessita_aprovacao numeric,
   CONSTRAINT especie_titulo_pkey PRIMARY KEY (sequencial_especie_titulo)
 );

@@ -56,5 +56,10 @@ CREATE TABLE kaldo_fin.parametros (
   dias_minimo_vencimento numeric,  -- the fewest days from emission to due date (0: none)
   -- the key the per-commitment minimum terms (parametros_empenho) name
   id_parametro numeric,
+  -- 0: reopening an incoming note checks its titles' approval; anything else: it does not
+  aprova_titulo_fechamento_nota numeric DEFAULT 0,
+  -- 1: whoever created a title may approve it
+  permite_aprovacao_criador numeric DEFAULT 0,
+  ocorrencia_adiantamento numeric,  -- the occurrence type that marks an advance as compensated
   CONSTRAINT parametros_pkey PRIMARY KEY (codigo_empresa)
 );

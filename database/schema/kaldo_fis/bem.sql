@@ -6,5 +6,6 @@ CREATE TABLE kaldo_fis.bem (
   id_marca_bem numeric REFERENCES kaldo_fis.marca_bem (id_marca_bem),
   codigo_empresa numeric,
   sequencial_item_entrada numeric,
+  codigo_objeto_custo numeric,
   CONSTRAINT bem_pkey PRIMARY KEY (id_bem)
 );

@@ -5,5 +5,8 @@ CREATE TABLE kaldo_fis.classificacao_fiscal (
   codigo_classificacao varchar(10),
   classificacao_fiscal varchar(20),
   aliquota_ipi numeric,
+  -- The DIFAL form of the classification's products when it is an exception to the rules.
+  forma_calculo_difal varchar(1),
+  possui_excecao_regra_difal numeric DEFAULT 0,
   CONSTRAINT classificacao_fiscal_pkey PRIMARY KEY (id_classificacao_fiscal)
 );

@@ -6,6 +6,8 @@ CREATE TABLE kaldo_fis.conta_contabil (
   conta varchar(30),
   descricao varchar(100),
   possui_centro_custo numeric DEFAULT 0,
+  ativa numeric DEFAULT 1,
+  classificacao varchar(30),  -- the account's place in the chart, the order of its searches
   CONSTRAINT conta_contabil_pkey PRIMARY KEY (codigo_conta_contabil)
 );
 CREATE INDEX conta_contabil_conta ON kaldo_fis.conta_contabil USING btree (conta);

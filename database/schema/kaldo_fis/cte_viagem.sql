@@ -13,5 +13,6 @@ CREATE TABLE kaldo_fis.cte_viagem (
   codigo_veiculo2 numeric,
   codigo_veiculo3 numeric,
   codigo_veiculo4 numeric,
+  data_emissao timestamp(0),
   CONSTRAINT cte_viagem_pkey PRIMARY KEY (id_cte_viagem)
 );

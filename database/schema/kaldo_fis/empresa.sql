@@ -51,5 +51,7 @@ CREATE TABLE kaldo_fis.empresa (
   aliq_cofins_nao_cumulativo numeric,
   aliq_pis_cumulativo numeric,
   aliq_cofins_cumulativo numeric,
+  codigo_objeto_custo numeric,  -- the cost object of the company's own expenses
+  incidencia_trib_pis_cofins numeric,  -- 1 (or none): non-cumulative PIS/COFINS, else cumulative
   CONSTRAINT empresa_pkey PRIMARY KEY (codigo_empresa)
 );

@@ -9,6 +9,9 @@ CREATE TABLE kaldo_fis.localizacao_bem (
   data_localizacao timestamp(0),
   responsavel varchar(60),
   observacao varchar(200),
+  -- The cost object of the location and how many of the item's assets stand there.
+  codigo_objeto_custo numeric,
+  quantidade numeric,
   CONSTRAINT localizacao_bem_pkey PRIMARY KEY (id_localizacao_bem)
 );
 CREATE INDEX localizacao_bem_item ON kaldo_fis.localizacao_bem USING btree (sequencial_item_entrada);

@@ -78,5 +78,8 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   -- The freight modality (as the note stores it) and the transport modality's
   -- code a CT-e of the category takes.
   tipo_frete varchar(1),
+  -- "1": related documents of the note are typed by hand (the categories kept
+  -- before this flag keep them open)
+  permitir_digitacao_manual varchar(1) DEFAULT '1',
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

@@ -4,5 +4,7 @@ CREATE TABLE kaldo_mat.conta_corrente_estoque_ajuste (
   codigo_material numeric,
   sequencial_nota_entrada numeric,
   quantidade numeric,
+  -- 'E' into stock, 'S' out of it
+  operacao varchar(1),
   CONSTRAINT conta_corrente_estoque_ajuste_pkey PRIMARY KEY (id_conta_corrente_estoque_ajuste)
 );

@@ -28,6 +28,9 @@ CREATE TABLE kaldo_mat.fornecedor (
   tipo_chave varchar(2),  -- PIX key type: "01" phone ... "04" random key
   chave_pix varchar(100),
   bloqueado numeric DEFAULT 0,
+  -- the supplier's salesperson, printed on the payment protocol of its titles
+  nome_vendedor varchar(100),
+  codigo_empenho numeric,  -- the commitment the supplier's titles take
   CONSTRAINT fornecedor_pkey PRIMARY KEY (codigo_fornecedor)
 );
 COMMENT ON COLUMN kaldo_mat.fornecedor.bloqueado IS 'Ours: 1 marks a supplier blocked for payments; kaldo_mat.situacao_fornecedor then gives "B".';

@@ -11,8 +11,14 @@ CREATE TABLE kaldo_mat.item_compra (
   id_solicitacao_compra numeric,
   codigo_empenho numeric,
   codigo_objeto_custo numeric,
+  -- received so far, and the values of the item
   quantidade_recebida numeric DEFAULT 0,
   valor_unitario numeric,
+  frete numeric,
+  valor_icms_st numeric,
+  valor_ipi numeric,
+  desconto_valor numeric,
+  acrescimo_valor numeric,
   tipo_aplicacao varchar(1),  -- A direct application, E stock
   codigo_unidade_medida varchar(6),
   CONSTRAINT item_compra_pkey PRIMARY KEY (id_item_compra)

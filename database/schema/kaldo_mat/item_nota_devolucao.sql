@@ -28,6 +28,7 @@ CREATE TABLE kaldo_mat.item_nota_devolucao (
   base_calculo_cofins numeric,
   aliquota_percentual_cofins numeric,
   valor_cofins_nfe numeric,
+  quantidade_caixa numeric,
   CONSTRAINT item_nota_devolucao_pkey PRIMARY KEY (id_item_nota_devolucao)
 );
 CREATE INDEX item_nota_devolucao_nota_entrada ON kaldo_mat.item_nota_devolucao USING btree (sequencial_nota_entrada);

@@ -16,11 +16,13 @@ CREATE TABLE kaldo_mat.material (
   codigo_almoxarifado numeric,
   aplicacao_direta numeric,
   codigo_produto_importacao varchar(60),  -- the supplier's code an imported note lists it by
+  destaca_ipi_base_calculo_icms numeric DEFAULT 0,  -- 1: its IPI is part of the ICMS base
   CONSTRAINT material_pkey PRIMARY KEY (codigo_material)
 );
 
 -- The materials as the stand-alone invoice forms read them (a product's
 -- CODIGO_MATERIAL).
 CREATE VIEW kaldo_mat.v_material AS
-SELECT m.codigo_material, m.nome, m.tipo_material, m.codigo_unidade_medida, m.utiliza_lote_validade, m.situacao
+SELECT m.codigo_material, m.nome, m.tipo_material, m.codigo_unidade_medida, m.utiliza_lote_validade,
+       m.destaca_ipi_base_calculo_icms, m.situacao
   FROM kaldo_mat.material m;

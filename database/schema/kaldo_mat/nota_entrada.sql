@@ -85,12 +85,27 @@ CREATE TABLE kaldo_mat.nota_entrada (
   id_conta_corrente_entidade numeric,
   voucher numeric,
   voucher_utilizado numeric,
-  regra_financeira_devolucao numeric,
+  regra_financeira_devolucao varchar(1),  -- "R" refund, "C" compensation
   situacao_anterior varchar(1),
   usuario_baixa_divergencia varchar(30),
   data_baixa_divergencia timestamp(0),
   justificativa_baixa_divergen varchar(500),
   importacao_verantis_api numeric,
   arquivo_xml text,  -- the received NF-e or CT-e the note was imported from, whole
+  -- the header's own tax totals and flags an imported note starts with (0)
+  base_icms numeric,
+  aliquota_icms numeric,
+  valor_icms numeric,
+  isentos_icms numeric,
+  outras_icms numeric,
+  base_ipi numeric,
+  aliquota_ipi numeric,
+  isentos_ipi numeric,
+  outras_ipi numeric,
+  valor_transferido numeric,
+  complemento numeric,
+  impressao_base_icms numeric,
+  necessita_ajuste_manual numeric,
+  acerto_pessoa_juridica numeric,
   CONSTRAINT nota_entrada_pkey PRIMARY KEY (sequencial_nota_entrada)
 );

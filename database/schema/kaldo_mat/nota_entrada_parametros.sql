@@ -8,6 +8,8 @@ CREATE TABLE kaldo_mat.nota_entrada_parametros (
   utiliza_console_divergencia numeric DEFAULT 0,
   -- above 0: typed NF-e keys are checked at the tax authority
   consulta_chave_acesso_sefaz numeric,
+  -- 0: divergences are written off with a justification, anything else through the approval workflow
+  forma_baixar_divergencia numeric DEFAULT 0,
   CONSTRAINT nota_entrada_parametros_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_mat.nota_entrada_parametros FROM kaldo_user;

@@ -10,15 +10,20 @@ CREATE TABLE kaldo_mat.ordem_compra (
   valor_total numeric,
   direta numeric,  -- 1: its items' cost goes by the order's own split
   frete numeric,
-  -- 1 sent to the supplier, 'S' approved, closed by hand on data_baixa; its expected
-  -- delivery, currency index and purchase process
+  -- sent to the supplier (1), approved ('S'), written off; its NIMBI key
   enviada numeric DEFAULT 0,
   aprovado varchar(1),
   data_baixa timestamp(0),
-  previsao_entrega timestamp(0),
-  codigo_indice numeric,
+  id_integracao varchar(40),
+  -- the purchase process it came from, its expected delivery and currency index
   ano_processo numeric,
   numero_processo numeric,
+  previsao_entrega timestamp(0),
+  codigo_indice numeric,
+  -- the order's discount, IPI and additions
+  valor_descontos numeric,
+  ipi numeric,
+  valor_acrescimos numeric,
   CONSTRAINT ordem_compra_pkey PRIMARY KEY (ano_ordem_compra, numero_ordem_compra)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_mat.ordem_compra FROM kaldo_user;

@@ -8,6 +8,10 @@ CREATE TABLE kaldo_mat.parametro_materiais (
   codigo_grupo_tensao numeric,
   sequencial_especie_default numeric,
   gerar_titulo_pagar_difal numeric,  -- 1: the rate difference of the notes makes payable titles
+  considera_desc_oc_ne numeric DEFAULT 0,  -- 1: the linked orders' discount goes into the note's
+  -- 1: writing off an incoming note's divergences takes a second login of a listed user
+  permite_baixar_divergencia_ne numeric DEFAULT 0,
+  complemento_titulo numeric,  -- 1: a note's title numbers take "-" and the title's order after the note number
   CONSTRAINT parametro_materiais_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_mat.parametro_materiais FROM kaldo_user;

@@ -5,5 +5,6 @@ CREATE TABLE kaldo_mat.vencimentos_nota (
   valor numeric,
   valor_pago numeric,
   sequencial_nota_entrada numeric,
+  codigo_fornecedor numeric,
   CONSTRAINT vencimentos_nota_pkey PRIMARY KEY (id_vencimentos_nota)
 );

@@ -5,5 +5,7 @@ CREATE TABLE kaldo_pec.ordem_compra_gado (
   sequencial_propriedade numeric,
   data_compra timestamp(0),
   valor_total numeric,
+  id_pecuarista numeric,  -- the cattle farmer who sells
+  data_emissao timestamp(0),
   CONSTRAINT ordem_compra_gado_pkey PRIMARY KEY (id_ordem_compra_gado)
 );

@@ -54,6 +54,7 @@ CREATE TABLE kaldo_rh.funcionario (
   alterar_distribuicao numeric,
   -- payable titles: 1 lets the user add, change and delete distribution lines
   permite_excluir_distrib_fin numeric,
+  permite_excluir_ocorrencia numeric,  -- 0 or no row: may not delete a payable title's occurrences
   CONSTRAINT funcionario_pkey PRIMARY KEY (username)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_rh.funcionario FROM kaldo_user;

@@ -16,5 +16,14 @@ CREATE TABLE kaldo_ven.boletim_ocorrencia_dev (
   tipo_refaturamento varchar(1),
   situacao varchar(1),
   sequencial_nota_entrada numeric,  -- the incoming note the report is linked to
+  -- the report's date, its outgoing note, customer and company; 1: the goods
+  -- come back physically; the return option; 1: taken by an incoming note
+  data timestamp(0),
+  sequencial_nota_saida numeric,
+  codigo_cliente numeric,
+  codigo_empresa numeric,
+  gera_recepcao_fisica numeric DEFAULT 0,
+  opcao_devolucao varchar(1),
+  nota_entrada numeric DEFAULT 0,
   CONSTRAINT boletim_ocorrencia_dev_pkey PRIMARY KEY (id_boletim_ocorrencia_dev)
 );

@@ -6,6 +6,8 @@ CREATE TABLE kaldo_ven.boletim_pedido_refaturado (
   sequencial_pedido numeric,
   id_boletim_ocorrencia_dev numeric,
   sequencial_romaneio numeric,
+  refaturamento numeric DEFAULT 0,
+  recepcao_fisica numeric DEFAULT 0,
   CONSTRAINT boletim_pedido_refaturado_pkey PRIMARY KEY (id_boletim_pedido_refaturado)
 );
 CREATE INDEX boletim_pedido_refaturado_pedido ON kaldo_ven.boletim_pedido_refaturado USING btree (sequencial_pedido);

@@ -10,6 +10,8 @@ CREATE TABLE kaldo_ven.item_recepcao_produto (
   peso numeric,
   data_abate timestamp(0),
   codigo_sif varchar(10),
+  -- the product the goods were received as, when it differs from the item's
+  sequencial_produto_origem numeric,
   CONSTRAINT item_recepcao_produto_pkey PRIMARY KEY (id_item_recepcao_produto)
 );
 CREATE INDEX item_recepcao_produto_recepcao ON kaldo_ven.item_recepcao_produto USING btree (id_recepcao_produto);

@@ -3,6 +3,7 @@ CREATE TABLE kaldo_ven.ordem_venda (
   id_ordem_venda numeric NOT NULL,
   codigo_moeda numeric,
   descricao varchar(60),
+  codigo_empresa numeric,
   CONSTRAINT ordem_venda_pkey PRIMARY KEY (id_ordem_venda)
 );
 

@@ -61,5 +61,7 @@ CREATE TABLE kaldo_ven.produto (
   -- box reader, else manual; 'U' units, 'P' kilos.
   forma_expedicao_padrao varchar(1),
   tipo_unidade_expedicao varchar(1),
+  -- the difference between invoice and reception a product tolerates, in percent
+  percentual_tolerancia_recepcao numeric DEFAULT 0,
   CONSTRAINT produto_pkey PRIMARY KEY (sequencial_produto)
 );

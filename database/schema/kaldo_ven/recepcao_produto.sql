@@ -14,6 +14,9 @@ CREATE TABLE kaldo_ven.recepcao_produto (
   serie varchar(5),
   id_entidade numeric,
   tipo_documento varchar(1),
+  numero_romaneio numeric,
+  data_fim_processo timestamp(0),
+  usuario_fim_processo varchar(30),
   CONSTRAINT recepcao_produto_pkey PRIMARY KEY (id_recepcao_produto)
 );
 CREATE INDEX recepcao_produto_nota ON kaldo_ven.recepcao_produto USING btree (sequencial_nota_saida);

@@ -173,11 +173,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCategoria() {
     e->SetDataSource(fonte_);
     e->SetDataField(QStringLiteral("ESPECIE_VOLUMES"));
 
-    grpRecepcaoFisica = Make<TGroupBox>(this, tsRecepcaoFisica, QStringLiteral("grpRecepcaoFisica"), {0, 0, 1160, 200});
-    grpRecepcaoFisica->SetAlign(alClient);
-    grpRecepcaoFisica->SetCaption(QStringLiteral("Recepção Física"));
-    grpRecepcaoFisica->SetVisible(false);
-
     auto consulta = [this](const char* nome, const char* texto) {
         auto* c = Make<TQuery>(this, QString::fromLatin1(nome));
         c->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -570,9 +565,10 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
         }
         // 27
         tsDocumentosRelacionados->SetTabVisible(flag("RELACIONAR_DOCUMENTOS") == 1);
-        // 28: the group's column switch comes with the conference tab's columns.
+        // 28
         grpRecepcaoFisica->SetVisible(flag("POSSUI_RECEPCAO_FISICA") == 1 || flag("SOLICITAR_BOLETIM_OCORRENCIA") == 1 ||
                                       flag("POSSUI_RECEPCAO_MATERIAL") == 1);
+        AlternaColunasRecepcaoMaterial(flag("POSSUI_RECEPCAO_MATERIAL") == 1);
         // 29
         v_nf_importacao_cat108 = importacao && flag("PORTARIA_CAT108_2013") == 1;
     }

@@ -23,11 +23,6 @@ TF_Nota_Entrada_Frete_Novo::TF_Nota_Entrada_Frete_Novo(TComponent* owner) : TF_D
     CriaControles();
 }
 
-TF_Nota_Entrada_Detalhe_Ordem_Novo::TF_Nota_Entrada_Detalhe_Ordem_Novo(TComponent* owner) : TF_DetailGrid2(owner) {
-    SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Ordem_Novo"));
-    SetCaption(QString::fromUtf8("Ordem de Compra"));
-}
-
 TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo(TComponent* owner) : TF_Single_Form(owner) {
     SetName(QStringLiteral("F_Consulta_Divergencia_Detalhe_Novo"));
     SetCaption(QString::fromUtf8("Detalhes Divergências"));
@@ -91,12 +86,8 @@ void TF_Consulta_Divergencia_Detalhe_Novo::FormShow(TObject* Sender) {
 
 TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(TComponent* owner) : TF_DetailGrid2(owner) {
     SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Custo_Novo"));
-    SetCaption(QString::fromUtf8("Distribuição Financeira"));
-}
-
-TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo(TComponent* owner) : TF_DetailGrid2(owner) {
-    SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo"));
-    SetCaption(QString::fromUtf8("Histórico do Bem"));
+    SetCaption(QString::fromUtf8("Detalhes Distribuição Financeira"));
+    CriaLinhaCusto();
 }
 
 TF_Nota_Entrada_Detalhe_Documentos_Novo::TF_Nota_Entrada_Detalhe_Documentos_Novo(TComponent* owner) : TF_DetailGrid5(owner) {

@@ -12,6 +12,8 @@ class TDBGrid;
 class TDataSource;
 class TQuery;
 } // namespace vcl
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
@@ -20,6 +22,9 @@ class TDataSet;
 class TDataSource;
 class TDBEdit;
 class TDBText;
+class TGroupBox;
+class TLabel;
+class TPanel;
 class TSpeedButton;
 } // namespace vcl
 
@@ -47,12 +52,6 @@ public:
 private:
     void CriaControles();
 };
-// The purchase-order link of an item.
-class TF_Nota_Entrada_Detalhe_Ordem_Novo : public TF_DetailGrid2 {
-    VCL_CLASS(TF_Nota_Entrada_Detalhe_Ordem_Novo, TF_DetailGrid2)
-public:
-    explicit TF_Nota_Entrada_Detalhe_Ordem_Novo(vcl::TComponent* owner);
-};
 // "Detalhes Divergências": the open divergences a close found (unresolved,
 // not taken into a purchasing occurrence), obligatory ones in red.
 class TF_Consulta_Divergencia_Detalhe_Novo : public TF_Single_Form {
@@ -71,12 +70,41 @@ class TF_Nota_Entrada_Detalhe_Custo_Novo : public TF_DetailGrid2 {
     VCL_CLASS(TF_Nota_Entrada_Detalhe_Custo_Novo, TF_DetailGrid2)
 public:
     explicit TF_Nota_Entrada_Detalhe_Custo_Novo(vcl::TComponent* owner);
-};
-// A line of the equipment history.
-class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo : public TF_DetailGrid2 {
-    VCL_CLASS(TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, TF_DetailGrid2)
-public:
-    explicit TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo(vcl::TComponent* owner);
+
+    // ---- cost line: its destination, account and value
+    vcl::TGroupBox* GroupBoxDestino = nullptr;   // "Destino"
+    vcl::TLabel *Label2 = nullptr, *Label1 = nullptr;
+    vcl::TSpeedButton *b_empenho = nullptr, *b_ObjetoCusto = nullptr;
+    vcl::TDBEdit *DBEdit2 = nullptr, *DBEdit1 = nullptr;   // CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO
+    vcl::TDBText *DBText2 = nullptr, *DBText1 = nullptr;
+    vcl::TPanel* Panel1 = nullptr;                        // the account
+    vcl::TDBEdit* DBEdit3 = nullptr;                      // CONTA
+    vcl::TDBText* DBText3 = nullptr;
+    vcl::TPanel* Panel2 = nullptr;                        // value, distributed, pending
+    vcl::TDBEdit* DBEdit4 = nullptr;                      // VALOR
+    vcl::TDBText *DBText5 = nullptr, *DBText4 = nullptr;  // VALOR_DISTRIBUIDO, A_DISTRIBUIR
+    vcl::TDataSource *DS_Linha = nullptr, *DS_Totais = nullptr;
+    vcl::TQuery *Q_ContaContabil = nullptr, *Q_ConsultaConta = nullptr, *Q_ConsultaContaReferenciada = nullptr;
+    QString v_ConsultaConta;
+    int plano_contas_unificado = 0;
+    bool vchecaFormShow = false;
+    double new_conta = 0, old_conta = 0;
+    void CriaLinhaCusto();
+    void FormShowLinha(vcl::TObject* Sender);
+    // The unified chart's account rule of the line: the account re-pointed,
+    // the cost object filled from a single configured one, enabled, or cleared.
+    void verifica_conta_contabil(const vcl::Variant& codigoEmpenho);
+    void DBEdit2Enter(vcl::TObject* Sender);
+    void DBEdit2Exit(vcl::TObject* Sender);
+    void DBEdit1Exit(vcl::TObject* Sender);
+    void DBEdit3Exit(vcl::TObject* Sender);
+    vcl::TSpeedButton* b_ContaContabil = nullptr;
+    void b_empenhoClick(vcl::TObject* Sender);
+    void b_ObjetoCustoClick(vcl::TObject* Sender);
+    void b_ContaContabilClick(vcl::TObject* Sender);
+    void DBEdit2KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit3KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
 };
 // Created and released with the screen; nothing shows it.
 class TF_Nota_Entrada_Detalhe_Documentos_Novo : public TF_DetailGrid5 {

@@ -149,6 +149,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDocumentos() {
     DBEdit16->SetDataField(QStringLiteral("ID_RECEPCAO_PRODUTO"));
     DBEdit16->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit);
     edtDataVencimento->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit);
+    CriaOrdensCompra();
+    CriaVinculosNota();
 }
 
 // ---- occurrence reports

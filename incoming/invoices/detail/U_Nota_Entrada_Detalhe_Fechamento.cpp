@@ -5,6 +5,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
+#include "core/U_KALDO_SQL.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
 #include "platform/db/db.h"
 #include "platform/sys/SysUtils.h"
@@ -58,6 +59,116 @@ constexpr const char* kNotaDevolucao = R"(SELECT /*PRG #1754*/ NF.SITUACAO
  ORDER BY E.ID_NOTA_DEVOLUCAO
  LIMIT 1)";
 
+// The return lots of the note's occurrence reports.
+constexpr const char* kLotesDevolucao = R"(SELECT /*PRG #1754*/ DISTINCT L.ID_LOTE_DEVOLUCAO
+  FROM KALDO_VEN.LOTE_DEVOLUCAO L
+  JOIN KALDO_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = L.ID_BOLETIM_OCORRENCIA_DEV
+  JOIN KALDO_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota
+ ORDER BY L.ID_LOTE_DEVOLUCAO)";
+
+constexpr const char* kFimLotes = R"(UPDATE /*PRG #1754*/ KALDO_VEN.LOTE_DEVOLUCAO
+   SET DATA_FIM_PROCESSO = LOCALTIMESTAMP(0), USUARIO_FIM_PROCESSO = upper(session_user)
+ WHERE ID_LOTE_DEVOLUCAO IN (SELECT C.NUMERO FROM KALDO.CLAUSULA_IN C WHERE C.CHAVE = 80))";
+
+constexpr const char* kReabreLotes = R"(UPDATE /*PRG #1754*/ KALDO_VEN.LOTE_DEVOLUCAO
+   SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL
+ WHERE ID_LOTE_DEVOLUCAO IN (SELECT C.NUMERO FROM KALDO.CLAUSULA_IN C WHERE C.CHAVE = 80))";
+
+constexpr const char* kReabreRecepcoes = R"(UPDATE /*PRG #1754*/ KALDO_VEN.RECEPCAO_PRODUTO
+   SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL
+ WHERE NUMERO_NOTA_ENTRADA = :numero_nota_entrada AND SERIE = :serie)";
+
+// The report's physical reception flag and its reason's weight loss.
+constexpr const char* kQuebraPeso = R"(SELECT /*PRG #1754*/ COALESCE(B.GERA_RECEPCAO_FISICA, 0) AS GERA_RECEPCAO_FISICA,
+       COALESCE(M.QUEBRA_PESO, 0) AS QUEBRA_PESO
+  FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV B
+  JOIN KALDO_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota
+ ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV
+ LIMIT 1)";
+
+constexpr const char* kDiferencaAjuste = R"(SELECT /*PRG #1754*/ 1
+  FROM kaldo_mat_pkg_nota_entrada.ppl_divergencia_nota(CAST(:sequencial_nota AS numeric)) D
+ WHERE D.DIFERENCA_AJUSTE_MANUAL >= 1
+ LIMIT 1)";
+
+// Finished inventories of the note's products dated after its entry, by direction.
+constexpr const char* kInventario = R"(SELECT /*PRG #1754*/ DISTINCT IP.ID_INVENTARIO
+  FROM KALDO_MAT.ITEM_ENTRADA IE
+  JOIN KALDO_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = IE.SEQUENCIAL_NOTA_ENTRADA
+  JOIN KALDO_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA
+  JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = IE.CODIGO_MATERIAL
+  JOIN KALDO_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+  JOIN KALDO_PCP.INVENTARIO_PRODUTO IP ON IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+  JOIN KALDO_PCP.INVENTARIO I ON I.ID_INVENTARIO = IP.ID_INVENTARIO
+  JOIN KALDO_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
+  JOIN KALDO_PCP.PARAMETROS PP ON PP.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
+ WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota
+   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N'
+   AND I.SITUACAO = 2
+   AND ((CAST(:acao AS varchar) = 'Fechar'
+         AND ((PP.UTILIZA_DATA_BASE_INVENTARIO = 1 AND NE.DATA_ENTRADA < date_trunc('day', I.DATA_BASE_ESTOQUE))
+           OR (PP.UTILIZA_DATA_BASE_INVENTARIO = 0 AND NE.DATA_ENTRADA < date_trunc('day', I.DATA_FIM_CONTAGEM))))
+     OR (CAST(:acao AS varchar) = 'Reabrir'
+         AND ((PP.UTILIZA_DATA_BASE_INVENTARIO = 1 AND NE.DATA_ENTRADA <= I.DATA_BASE_ESTOQUE)
+           OR (PP.UTILIZA_DATA_BASE_INVENTARIO = 0 AND NE.DATA_ENTRADA < date_trunc('day', I.DATA_FIM_CONTAGEM))
+           OR (PP.UTILIZA_DATA_BASE_INVENTARIO = 0 AND NE.DATA_ENTRADA = date_trunc('day', I.DATA_CRIACAO)
+               AND I.DATA_CRIACAO <= I.DATA_FIM_CONTAGEM))))
+ ORDER BY IP.ID_INVENTARIO)";
+
+// The note's items inside a closed ICMS/IPI and a closed PIS/COFINS assessment.
+constexpr const char* kApuracoes = R"(SELECT /*PRG #1754*/
+       (SELECT COUNT(*) FROM KALDO_FIS.V_NOTA_ENTRADA_ICMS V
+          JOIN KALDO_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_ITEM_ENTRADA = V.ID_ITEM_NOTA
+          JOIN KALDO_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = IE.SEQUENCIAL_NOTA_ENTRADA
+         WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota
+           AND EXISTS (SELECT 1 FROM KALDO_FIS.APURACAO_ICMS A
+                        WHERE A.CODIGO_EMPRESA = NE.CODIGO_EMPRESA AND A.DATA_FECHAMENTO IS NOT NULL
+                          AND NE.DATA_ENTRADA BETWEEN A.DATA_INICIAL AND A.DATA_FINAL)) AS APURACAO_ICMS_IPI,
+       (SELECT COUNT(*) FROM KALDO_FIS.V_NOTA_ENTRADA_PIS_COFINS V
+          JOIN KALDO_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_ITEM_ENTRADA = V.ID_ITEM_NOTA
+          JOIN KALDO_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = IE.SEQUENCIAL_NOTA_ENTRADA
+         WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota
+           AND EXISTS (SELECT 1 FROM KALDO_FIS.APURACAO_PIS_COFINS A
+                        WHERE A.CODIGO_EMPRESA = NE.CODIGO_EMPRESA AND A.DATA_FECHAMENTO IS NOT NULL
+                          AND NE.DATA_ENTRADA BETWEEN A.DATA_INICIAL AND A.DATA_FINAL)) AS APURACAO_PIS_COFINS)";
+
+constexpr const char* kParametrosFinanceiro = R"(SELECT /*PRG #1754*/ P.DIAS_MINIMO_VENCIMENTO,
+       CAST(:data_entrada AS timestamp) + COALESCE(P.DIAS_MINIMO_VENCIMENTO, 0) * INTERVAL '1 day' AS DATA_VENCIMENTO,
+       P.APROVA_TITULO_FECHAMENTO_NOTA, P.PERMITE_APROVACAO_CRIADOR
+  FROM KALDO_FIN.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :codigo_empresa)";
+
+// The note's payable titles (through its instalments, or its own when it has
+// none), neither cancelled nor advances or transfers, with their species' approval need.
+constexpr const char* kTitulosNota = R"(SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.SITUACAO_APROVACAO,
+       COALESCE(E.NECESSITA_APROVACAO, 0) AS NECESSITA_APROVACAO
+  FROM KALDO_MAT.VENCIMENTOS_NOTA V
+  JOIN KALDO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR
+  LEFT JOIN KALDO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+ WHERE V.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota
+   AND COALESCE(T.SITUACAO_APROVACAO, ' ') <> 'C' AND COALESCE(T.ORIGEM, ' ') NOT IN ('A', 'T')
+UNION
+SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.SITUACAO_APROVACAO, COALESCE(E.NECESSITA_APROVACAO, 0)
+  FROM KALDO_FIN.TITULO_PAGAR T
+  LEFT JOIN KALDO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+ WHERE T.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota
+   AND NOT EXISTS (SELECT 1 FROM KALDO_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota)
+   AND COALESCE(T.SITUACAO_APROVACAO, ' ') <> 'C' AND COALESCE(T.ORIGEM, ' ') NOT IN ('A', 'T')
+ ORDER BY 1)";
+
+// The session user sees or approves, at some approval level, the species of a title of list 10.
+constexpr const char* kAlcadaUsuario = R"(SELECT /*PRG #1754*/ 1
+  FROM KALDO_RH.FUNCIONARIO F
+  JOIN KALDO_GER.ALCADA_HIERARQUIA H ON H.USERNAME = F.USERNAME AND H.TIPO IN ('V', 'A')
+  JOIN KALDO_GER.ALCADA A ON A.ID_ALCADA = H.ID_ALCADA
+  JOIN KALDO_GER.TIPO_ALCADA TA ON TA.ID_TIPO_ALCADA = A.ID_TIPO_ALCADA
+  JOIN KALDO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_ESPECIE_TITULO = TA.SEQUENCIAL_ESPECIE_TITULO
+ WHERE F.USERNAME = upper(session_user)
+   AND T.SEQUENCIAL_TITULO_PAGAR IN (SELECT C.NUMERO FROM KALDO.CLAUSULA_IN C WHERE C.CHAVE = 10)
+ LIMIT 1)";
+
 void Executa(const char* sql, double nota) {
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -79,6 +190,12 @@ bool Livre(const QString& s) {
 }
 
 } // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaFechamento() {
+    Q_ParametrosFinanceiro = Make<TQuery>(this, QStringLiteral("Q_ParametrosFinanceiro"));
+    Q_ParametrosFinanceiro->SetDatabaseName(QStringLiteral("Data_Base"));
+    Q_ParametrosFinanceiro->SQL().SetText(QString::fromUtf8(kParametrosFinanceiro));
+}
 
 double TF_Nota_Entrada_Detalhe_Novo::ChaveFechamento() const {
     return fechamentoPelaImportacao ? SequenceNotaEntradaImportacao : ChaveNota();
@@ -150,6 +267,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
     // 1
     Tipo_Operacao = QStringLiteral("N");
     EnviaWebHooks = false;
+    escritasFechamento = nullptr;
     const double nota = ChaveFechamento();
     const bool fechar = b_conferir_nota->Caption() == QLatin1String("&Fechar Nota");
     const QString especie = campo("ESPECIE")->AsString().toUpper();
@@ -195,6 +313,32 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
             if (!fechamentoPelaImportacao) m.Database()->CommitPoint();
         }
     }
+    // 3: a return's weight loss past the company's limit is resolved at the reception first.
+    if (fechar && GroupBox6->Visible()) {
+        Q_Parametros->Close();
+        Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(campo("CODIGO_EMPRESA")->AsFloat());
+        Q_Parametros->Open();
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(kQuebraPeso));
+        q.ParamByName(QStringLiteral("sequencial_nota")).SetAsFloat(nota);
+        q.Open();
+        if (!q.IsEmpty() && q.FieldByName(QStringLiteral("GERA_RECEPCAO_FISICA"))->AsInteger() == 0 &&
+            q.FieldByName(QStringLiteral("QUEBRA_PESO"))->AsInteger() == 1 &&
+            Q_Parametros->FieldByName(QStringLiteral("LIMITE_QUEBRA_PESO"))->AsFloat() > 0) {
+            TQuery d;
+            d.SetDatabaseName(QStringLiteral("Data_Base"));
+            d.SQL().SetText(QString::fromUtf8(kDiferencaAjuste));
+            d.ParamByName(QStringLiteral("sequencial_nota")).SetAsFloat(nota);
+            d.Open();
+            if (!d.IsEmpty()) {
+                if (fechamentoPelaImportacao) encontrouDivergencia = true;
+                else
+                    Recusa(QString::fromUtf8("Existe divergência, por favor verificar na aba conferência, detalhes da recepção "
+                                             "física (Diferença)!"));
+            }
+        }
+    }
     // 4
     if (!campo("IMPORTACAO_VERANTIS_API")->IsNull())
         Recusa(QString::fromUtf8("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! "
@@ -234,16 +378,86 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
             }
         }
     }
+    // 11: the note's return lots; they are written with the save, once every check has passed.
+    QList<Variant> lotes;
+    {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QString::fromUtf8(kLotesDevolucao));
+        q.ParamByName(QStringLiteral("sequencial_nota")).SetAsFloat(nota);
+        for (q.Open(); !q.Eof(); q.Next()) lotes << q.Fields()[0]->Value();
+    }
+    auto marcaLotes = [lotes](const char* sql) {
+        if (lotes.isEmpty()) return;
+        LimpaClausulaIn(80);
+        InsereClausulaIn(80, lotes);
+        TQuery u;
+        u.SetDatabaseName(QStringLiteral("Data_Base"));
+        u.SQL().SetText(QString::fromUtf8(sql));
+        u.ExecSQL();
+    };
     // 12
     const char* lembradas[] = {"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA",
                                "JUSTIFICATIVA_BAIXA_DIVERGEN"};
     QList<Variant> anteriores;
     for (const char* c : lembradas) anteriores << campo(c)->Value();
     if (!fechar) {
-        // 13: the remarks are written only once the checks have let the reopen through.
-        Executa(kHabilitaReplicacao, nota);
-        Executa(kApagaItens, nota);
-        Executa(kDesabilitaReplicacao, nota);
+        // 13.1, 13.2
+        if (verificaInventario(QStringLiteral("Reabrir"))) Abort();
+        if (verificaApuracaoFechada(nota)) Abort();
+        // 13.6: titles already through the financial approval keep the note closed.
+        const QString origem = campo("ORIGEM")->AsString();
+        if (BuscaConfiguracao(QStringLiteral("aprovacao_pagamento")).toInt() == 1 &&
+            (origem == QLatin1String("M") || origem == QLatin1String("D") || origem == QLatin1String("R"))) {
+            Q_ParametrosFinanceiro->Close();
+            Q_ParametrosFinanceiro->ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(campo("CODIGO_EMPRESA")->AsFloat());
+            Q_ParametrosFinanceiro->ParamByName(QStringLiteral("data_entrada")).SetAsDateTime(campo("DATA_ENTRADA")->AsDateTime());
+            Q_ParametrosFinanceiro->Open();
+            TQuery t;
+            t.SetDatabaseName(QStringLiteral("Data_Base"));
+            t.SQL().SetText(QString::fromUtf8(kTitulosNota));
+            t.ParamByName(QStringLiteral("sequencial_nota")).SetAsFloat(nota);
+            t.Open();
+            LimpaClausulaIn(10);
+            bool precisaAprovacao = false, aprovado = false;
+            for (; !t.Eof(); t.Next()) {
+                InsereClausulaIn(10, t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->Value());
+                precisaAprovacao = precisaAprovacao || t.FieldByName(QStringLiteral("NECESSITA_APROVACAO"))->AsInteger() == 1;
+                const QString a = t.FieldByName(QStringLiteral("SITUACAO_APROVACAO"))->AsString();
+                aprovado = aprovado || a == QLatin1String("V") || a == QLatin1String("A");
+            }
+            const QString texto = QString::fromUtf8("Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor "
+                                                    "efetue o cancelamento da aprovação para depois reabrir a nota!");
+            if (!Q_ParametrosFinanceiro->IsEmpty() &&
+                Q_ParametrosFinanceiro->FieldByName(QStringLiteral("APROVA_TITULO_FECHAMENTO_NOTA"))->AsInteger() == 0) {
+                const int criador = Q_ParametrosFinanceiro->FieldByName(QStringLiteral("PERMITE_APROVACAO_CRIADOR"))->AsInteger();
+                if (criador == 0 && !precisaAprovacao && aprovado) Recusa(texto);
+                if (criador == 1 && precisaAprovacao && aprovado) {
+                    TQuery a;
+                    a.SetDatabaseName(QStringLiteral("Data_Base"));
+                    a.SQL().SetText(QString::fromUtf8(kAlcadaUsuario));
+                    a.Open();
+                    if (a.IsEmpty()) Recusa(texto);
+                }
+            }
+        }
+        // 13.3-13.5: the remarks, lots and receptions change with the save, so a
+        // refusal or a failed save leaves them as they were.
+        const QString numero = campo("NOTA_ENTRADA")->AsString();
+        const QString serie = campo("SERIE")->AsString();
+        escritasFechamento = [nota, marcaLotes, numero, serie] {
+            Executa(kHabilitaReplicacao, nota);
+            Executa(kApagaItens, nota);
+            Executa(kDesabilitaReplicacao, nota);
+            marcaLotes(kReabreLotes);
+            TQuery u;
+            u.SetDatabaseName(QStringLiteral("Data_Base"));
+            u.SQL().SetText(QString::fromUtf8(kReabreRecepcoes));
+            u.ParamByName(QStringLiteral("numero_nota_entrada")).SetAsString(numero);
+            u.ParamByName(QStringLiteral("serie")).SetAsString(serie);
+            u.ExecSQL();
+            Executa(kDesabilitaReplicacao, nota);
+        };
         if (!Editando(n)) n->Edit();
         campo("SITUACAO")->SetAsString(QStringLiteral("A"));
         campo("DESCRICAO_SITUACAO")->SetAsString(QStringLiteral("Aberta"));
@@ -252,8 +466,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
         EnviaWebHooks = true;
     } else {
         // 14
+        if (verificaInventario(QStringLiteral("Fechar"))) Abort();
         Verifica_Divergencia();
         Tipo_Operacao = QStringLiteral("I");
+        escritasFechamento = [marcaLotes] { marcaLotes(kFimLotes); };
     }
     // 15: a failed save leaves the note as it was, saved without the webhook.
     try {
@@ -267,11 +483,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
         if (!Editando(n)) n->Edit();
         for (int i = 0; i < anteriores.size(); ++i) campo(lembradas[i])->SetValue(anteriores[i]);
         EnviaWebHooks = false;
+        escritasFechamento = nullptr;
         Grava();
         if (!Editando(n)) n->Edit();
         std::rethrow_exception(primeiro);
     }
     // 16
+    Q_DivergenciaRecepcaoFisicaDet->Close();
+    Q_DivergenciaRecepcaoFisica->Close();
+    Q_DivergenciaRecepcaoFisica->ParamByName(QStringLiteral("p_sequencial_nota_entrada")).SetAsFloat(nota);
+    Q_DivergenciaRecepcaoFisica->Open();
+    Q_DivergenciaRecepcaoFisicaDet->ParamByName(QStringLiteral("p_sequencial_nota")).SetAsFloat(nota);
+    Q_DivergenciaRecepcaoFisicaDet->Open();
     const QString situacao = Situacao();
     ativaDesativaTela(Livre(situacao));
     if (Livre(situacao)) AtualizaPropriedadeRural();
@@ -286,6 +509,43 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
     habilitaTransporte();
 }
 
+bool TF_Nota_Entrada_Detalhe_Novo::verificaInventario(const QString& acao) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kInventario));
+    q.ParamByName(QStringLiteral("sequencial_nota")).SetAsFloat(ChaveFechamento());
+    q.ParamByName(QStringLiteral("acao")).SetAsString(acao);
+    q.Open();
+    if (q.IsEmpty()) return false;
+    MessageDlg(QString::fromUtf8("Atenção! Não é possível ") + acao + QStringLiteral(" a Nota pois existe o Inventário ") +
+                   q.Fields()[0]->AsString() + QStringLiteral(" finalizado com data posterior a data de Entrada da Nota."),
+               mtError, TMsgDlgButtons() << mbOK);
+    return true;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::verificaApuracaoFechada(double nota) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QString::fromUtf8(kApuracoes));
+    q.ParamByName(QStringLiteral("sequencial_nota")).SetAsFloat(nota);
+    q.Open();
+    const bool icms = q.FieldByName(QStringLiteral("APURACAO_ICMS_IPI"))->AsInteger() > 0;
+    const bool pis = q.FieldByName(QStringLiteral("APURACAO_PIS_COFINS"))->AsInteger() > 0;
+    QString texto;
+    if (icms && pis)
+        texto = QString::fromUtf8("Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão "
+                                  "fechadas. Por favor, reabra as apurações para prosseguir com a reabertura da Nota!");
+    else if (icms)
+        texto = QString::fromUtf8("Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. Por "
+                                  "favor, reabra a apuração para prosseguir com a reabertura da Nota!");
+    else if (pis)
+        texto = QString::fromUtf8("Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está fechada. Por "
+                                  "favor, reabra a apuração para prosseguir com a reabertura da Nota!");
+    if (texto.isEmpty()) return false;
+    MessageDlg(texto, mtError, TMsgDlgButtons() << mbOK);
+    return true;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::verificaRegraFinanceira() {
     if (TemBoletimOcorrencia() && GRB_RegraFinanceira->Visible() && cxDB_RegraFinanceira->Text().isEmpty())
         Recusa(QString::fromUtf8("Atenção! Para continuar escolha a Regra Financeira na aba Dados!"), mtWarning);
@@ -297,17 +557,28 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
     const bool fecha = habilita || situacao == QLatin1String("O");
     b_conferir_nota->SetCaption(fecha ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
     FecharNota1->SetCaption(fecha ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
-    // 2
+    // 2: the conference tab's write-off buttons are of the kind the container walk leaves alone.
+    const bool baixar = b_baixar->Enabled(), reabrir = b_reabrir->Enabled(), analise = b_EnviarAnalise->Enabled();
     for (TWinControl* c : std::initializer_list<TWinControl*>{
              Panel1, pnItensTopo, grd_ItensEntrada, Panel8, Panel13, grd_Tributacao, Panel12, grd_OutrosImpostos, grd_Frete,
              pnDistribuicaoFinanceiraTopo, grd_Titulo_Pagar, TabSheetConferencia, TabSheetEquipamento, TabInvoice})
         if (c) HabilitaControles(c, habilita);
     for (TControl* c : std::initializer_list<TControl*>{cbCampoPesq, b_del_tributacao, Edit1, pnTopoEsquerdo})
         if (c) c->SetEnabled(habilita);
+    b_baixar->SetEnabled(baixar);
+    b_reabrir->SetEnabled(reabrir);
+    b_EnviarAnalise->SetEnabled(analise);
     // 3
     if (habilita && v_credito_icms_ativo_permanente == 1) {
         for (TControl* c : std::initializer_list<TControl*>{b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) c->SetEnabled(false);
         for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->SetEnabled(false);
+    }
+    // 4
+    if (situacao != QLatin1String("F")) {
+        const Variant manual = BuscaValorCampo(QStringLiteral("KALDO_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("PERMITIR_DIGITACAO_MANUAL"),
+                                               QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"),
+                                               Nota()->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->Value());
+        HabilitaControles(tsDocumentosRelacionados, !VarIsNull(manual) && VarToStr(manual) == QLatin1String("1"));
     }
     // 5: a locked note is still viewed through the modify buttons.
     if (!habilita) {
@@ -321,6 +592,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
     ReabrirDivergncias1->SetEnabled(false);
     btnProtocolo->SetEnabled(situacao == QLatin1String("F"));
     Protocolo1->SetEnabled(situacao == QLatin1String("F"));
+    // 7: an expense contract is chosen only on an open or divergent note.
+    const bool abertaOuDivergente = situacao == QLatin1String("A") || situacao == QLatin1String("D");
+    for (TControl* c : std::initializer_list<TControl*>{edtContrato, edtParcela, edtDataVencimento})
+        if (c) c->SetEnabled(abertaOuDivergente);
     // 8: automatic other-tax lines are neither modified nor deleted by hand.
     if (Q_Outra_Tributacao->Active() && !Q_Outra_Tributacao->IsEmpty()) {
         TField* origem = Q_Outra_Tributacao->FindField(QStringLiteral("ORIGEM"));
@@ -328,8 +603,23 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
         b_modifica_tributacao->SetEnabled(!automatica);
         if (automatica) b_del_tributacao->SetEnabled(false);
     }
+    // 9: an imported note keeps what its XML brought.
+    TDataSet* n = Nota();
+    if (n->FieldByName(QStringLiteral("IMPORTADA"))->AsInteger() == 1 && n->State() != dsInsert) {
+        for (TWinControl* c : std::initializer_list<TWinControl*>{panel_propriedade, PnlTransporte, PnRecepcao, PnlContaCorrente, PnlQuantVol})
+            if (c) HabilitaControles(c, false);
+        b_add_item->SetEnabled(false);
+        if (situacao != QLatin1String("C") && situacao != QLatin1String("F") && situacao != QLatin1String("O") &&
+            situacao != QLatin1String("R")) {
+            DBEdit27->SetEnabled(true);
+            DBEdit27->SetReadOnly(false);
+        }
+        if (groupOrdemCompraAnimais) groupOrdemCompraAnimais->SetEnabled(true);
+    }
     // 11
     if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->SetEnabled(!possuiVendaCartao(ChaveFechamento()));
+    // 7, 9: the contract and the order groups
+    HabilitaVinculosPorSituacao();
 }
 
 } // namespace kaldo

@@ -361,7 +361,10 @@ void Formata(TDataSet* ds, std::initializer_list<const char*> campos, const char
 
 namespace {
 
-// The item editor, handed the note header and the header's discount edit.
+int PaisEmpresa();
+
+// The item editor, handed the note header, the header's discount edit and
+// what it reads of this screen.
 TF_Nota_Entrada_Detalhe_Item_Novo* EditorItens(TDataSet* cabecalho, TWinControl* descontoNota) {
     TF_Nota_Entrada_Detalhe_Item_Novo* ed = F_Nota_Entrada_Detalhe_Item_Novo;
     if (!ed) throw Exception(QStringLiteral("Editor de itens não criado"));
@@ -369,6 +372,17 @@ TF_Nota_Entrada_Detalhe_Item_Novo* EditorItens(TDataSet* cabecalho, TWinControl*
         ed->DS_Item->SetDataSet(F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada);
     ed->Cabecalho = cabecalho;
     ed->EdicaoDescontoNota = descontoNota;
+    if (TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo) {
+        auto& c = ed->Contexto;
+        c.Q_Total_Custo = d->Q_Total_Custo;
+        c.Q_Ordem_Compra_Entregue = d->Q_Ordem_Compra_Entregue;
+        c.Estoque = &d->Estoque;
+        c.solicita_boletim_ocorrencia = &d->solicita_boletim_ocorrencia;
+        c.vInformarQtdeAuxMovEstoque = &d->vInformarQtdeAuxMovEstoque;
+        c.vRealizaApontamentoRetornoNotaRemessa = &d->vRealizaApontamentoRetornoNotaRemessa;
+        c.PaisEmpresa = [] { return PaisEmpresa(); };
+        c.Verifica_RateioItem = [d] { return d->Verifica_RateioItem(); };
+    }
     return ed;
 }
 

@@ -181,6 +181,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaTransporte();
     CriaDocumentos();
     CriaDocumentosRelacionados();
+    CriaHistoricoEquipamento();
+    CriaInvoices();
+    CriaTitulosPagar();
+    CriaDistribuicaoCusto();
+    CriaContabil(fonte);
 
     TimerSefaz = new TTimer(this);
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
@@ -439,9 +444,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbas(TDataSource*) {
     TabSheetConferencia = aba("TabSheetConferencia", QStringLiteral("Conferência"));
     pgcConferencia = Make<TPageControl>(this, TabSheetConferencia, QStringLiteral("pgcConferencia"));
     pgcConferencia->SetAlign(alClient);
-    tsRecepcaoFisica = Make<TTabSheet>(this, pgcConferencia, QStringLiteral("tsRecepcaoFisica"));
-    tsRecepcaoFisica->SetPageControl(pgcConferencia);
-    tsRecepcaoFisica->SetCaption(QStringLiteral("Recepção Física"));
+    CriaConferencia();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaConsultas() {
@@ -570,7 +573,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     v_credito_icms_ativo_permanente = 0;
     nao_gravou_detalhe = false;
     v_larguracoluna = 193;
-    OnCommit = [this](bool excluindo) { PostaReclassificacaoWebhook(excluindo); };
+    OnCommit = [this](bool excluindo) {
+        if (auto escritas = std::exchange(escritasFechamento, nullptr)) escritas();
+        PostaReclassificacaoWebhook(excluindo);
+    };
     vObrigatorioTituloPagar = 0;
     vRealizaApontamentoRetornoNotaRemessa = 0;
     FirstTabField = DBEdit1;
@@ -622,6 +628,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     Reabre(Q_Grid_Tributacao, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     AbreListasEnergia();
     habilitaDadosEnergia();
+    ReabreInvoices(nota);
     // 7
     if (auto* f = dynamic_cast<TNumericField*>(Q_Grid_Tributacao->FindField(QStringLiteral("base_calculo"))))
         f->SetDisplayFormat(QStringLiteral("#,###,###,##0.00"));
@@ -743,6 +750,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
         pnDistribuicaoFinanceiraTopo->SetVisible(false);
         L_Empenho->SetCaption(QStringLiteral("Empenho"));
     }
+    AjustaColunasDistribuicao();
     // 23
     LeFlagsCategoria();
     // 24
@@ -764,6 +772,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     // 28
     Reabre(qryOrdCompAnimais, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     valida_ordem_compra_animais = true;
+    ReabreVinculosNota(nota);
     // 29
     new_despesas_acessorias = old_despesas_acessorias = campo("DESPESAS_ACESSORIAS")->AsFloat();
     new_total_produtos = old_total_produtos = campo("TOTAL_PRODUTOS")->AsFloat();
@@ -1040,14 +1049,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Acti
 
 // ---- the tabs' members; each tab's work fills its own
 
-void TF_Nota_Entrada_Detalhe_Novo::PostaReclassificacaoWebhook(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::ReabreDatasetsDasAbas(double) {}
-void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
-void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool) {}
-void TF_Nota_Entrada_Detalhe_Novo::AjustaGradeRecepcao() {}
-void TF_Nota_Entrada_Detalhe_Novo::ReabreConferencia(double) {}
-void TF_Nota_Entrada_Detalhe_Novo::ReabreHistoricoEquipamento(double) {}
-void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}
 
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada) {

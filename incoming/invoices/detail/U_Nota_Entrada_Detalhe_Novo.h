@@ -9,6 +9,8 @@
 #include "forms/base/C_DetailGrid2.h"
 #include "payables/titles/U_Titulo_Pagar_NotaEntrada.h"
 
+#include <functional>
+
 namespace vcl {
 class TComboBox;
 class TcxGrid;
@@ -34,6 +36,7 @@ class TPanel;
 class TPopupMenu;
 class TQuery;
 class TSpeedButton;
+class TStoredProc;
 class TTabSheet;
 class TTimer;
 class TWinControl;
@@ -43,6 +46,15 @@ class TIdHTTP;
 namespace vcl {
 class TcxCustomGridTableView;
 class TcxGridTableDataCellViewInfo;
+class TGridCanvas;
+class TReport;
+class TReportBand;
+class TReportBody;
+class TReportDBText;
+class TReportLabel;
+class TReportPipeline;
+class TReportRegion;
+class TReportShape;
 class TField;
 class TUpdateSQL;
 } // namespace vcl
@@ -176,7 +188,6 @@ public:
     vcl::TTabSheet* tabAnexos = nullptr;            // "Anexos"
     vcl::TTabSheet* TabSheetConferencia = nullptr;  // "Conferência"
     vcl::TPageControl* pgcConferencia = nullptr;
-    vcl::TTabSheet* tsRecepcaoFisica = nullptr;
 
     // ---- bottom
     vcl::TPanel* pnBottom = nullptr;
@@ -230,7 +241,7 @@ public:
     QString Tipo_Operacao;
     bool EnviaWebHooks = false;
     int itemRecepcaoSelect = 0;
-    QString flag;   // the payable-title action in progress ("Adiciona", "AdicionaImpostoRetido")
+    QString flag;   // the payable-title action in progress ("Adiciona", "Modifica")
     QString titulo;
     QString InsereDataVencimentoTitulo;   // empty: a new title's due dates are cleared at its show
 
@@ -615,11 +626,134 @@ public:
     void DBEdit16Exit(vcl::TObject* Sender);
     // Refuses an instalment due before the note's entry.
     void edtDataVencimentoExit(vcl::TObject* Sender);
+    // The purchase orders the note delivers (GroupBox1) and its requester.
+    friend class TF_Nota_Entrada_Detalhe_Ordem_Novo;
+    vcl::TUpdateSQL* Upd_Ordem_Compra_Entregue = nullptr;
+    vcl::TDataSource* DS_Ordem_Compra_Entregue = nullptr;
+    vcl::TcxGrid* grd_OC = nullptr;
+    vcl::TcxGridDBTableView* view_OC = nullptr;
+    vcl::TSpeedButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr;
+    vcl::TSpeedButton* b_solicitante = nullptr;
+    vcl::TDBText* DBText16 = nullptr;   // NOME, the requester's
+    // The order items of the linked orders with the current item's material.
+    vcl::TQuery* Q_ItensOrdemCompra = nullptr;
+    vcl::TDataSource* DS_ItensOrdemCompra = nullptr;
+    void CriaOrdensCompra();
+    // The company's note parameters allow more than one order per note.
+    bool PermiteVariasOrdensCompra();
+    void b_add_ordemClick(vcl::TObject* Sender);
+    void b_exclui_ordemClick(vcl::TObject* Sender);
+    void Q_Ordem_Compra_EntregueAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Ordem_Compra_EntregueBeforePost(vcl::TDataSet* DataSet);
+    void Q_Ordem_Compra_EntregueAfterPost(vcl::TDataSet* DataSet);
+    void Q_Ordem_Compra_EntregueAfterDelete(vcl::TDataSet* DataSet);
+    void b_solicitanteClick(vcl::TObject* Sender);
+    void DBEdit11Exit(vcl::TObject* Sender);
+    void DBEdit11KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_Historico_OCClick(vcl::TObject* Sender);
+    void Q_ItensOrdemCompraAfterScroll(vcl::TDataSet* DataSet);
+    // The occurrence reports of a return (GroupBox6), the origin note and the reception.
+    vcl::TQuery* Q_BO = nullptr;
+    vcl::TDataSource* DS_BO = nullptr;
+    vcl::TcxGrid* grd_BoletimOcorrencia = nullptr;
+    vcl::TcxGridDBTableView* view_BoletimOcorrencia = nullptr;
+    vcl::TPopupMenu* PopupBO = nullptr;
+    vcl::TMenuItem *MenuItem9 = nullptr, *MenuItem11 = nullptr;
+    vcl::TSpeedButton *SpeedButton7 = nullptr, *SpeedButton5 = nullptr;   // reception searches
+    void CriaVinculosNota();
+    // The show's reopening of the note's reports and fuel orders.
+    void ReabreVinculosNota(double nota);
+    void SpeedButton8Click(vcl::TObject* Sender);
+    void SpeedButton9Click(vcl::TObject* Sender);
+    // Adds (or takes away) report BO's value on the note; the first fills its customer and date.
+    void PreencherDados(bool Adiciona, double BO);
+    void b_NF_OrigemClick(vcl::TObject* Sender);
+    void dbNFOrigemKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SpeedButton7Click(vcl::TObject* Sender);
+    // The financial rule group after a report is linked or unlinked.
+    void AplicaRegraFinanceiraBO();
+    // The cattle orders, fuel orders and the searches of contracts and closings.
+    vcl::TUpdateSQL* updOrdCompAnimais = nullptr;
+    vcl::TDataSource* DS_OrdCompAnimais = nullptr;
+    vcl::TcxGrid* grdOrdCompAnimais = nullptr;
+    vcl::TcxGridDBTableView* viewOrdCompAnimais = nullptr;
+    vcl::TSpeedButton *btnAdicionaOc = nullptr, *btnExcluiOc = nullptr;
+    vcl::TPopupMenu* PopupOrdCompAnimais = nullptr;
+    vcl::TMenuItem *MenuItem21 = nullptr, *MenuItem23 = nullptr;
+    vcl::TQuery* Q_OrdemAbastecimento = nullptr;
+    vcl::TDataSource* DS_OrdemAbastecimento = nullptr;
+    vcl::TcxGrid* grdOrdemAbastecimento = nullptr;
+    vcl::TcxGridDBTableView* viewOrdemAbastecimento = nullptr;
+    vcl::TSpeedButton *btnAdicionaOrdemAbastecimento = nullptr, *btnExcluiOrdemAbastecimento = nullptr;
+    vcl::TPopupMenu* PopupOrdemAbastecimento = nullptr;
+    vcl::TMenuItem *MenuItem13 = nullptr, *MenuItem15 = nullptr;
+    vcl::TSpeedButton *btnContrato = nullptr, *btnParcela = nullptr;
+    vcl::TSpeedButton *SbtContaCorrente = nullptr, *b_comissaoentidade = nullptr;
+    void btnAdicionaOcClick(vcl::TObject* Sender);
+    void btnExcluiOcClick(vcl::TObject* Sender);
+    void qryOrdCompAnimaisAfterInsert(vcl::TDataSet* DataSet);
+    void qryOrdCompAnimaisAfterOpen(vcl::TDataSet* DataSet);
+    void btnAdicionaOrdemAbastecimentoClick(vcl::TObject* Sender);
+    void btnExcluiOrdemAbastecimentoClick(vcl::TObject* Sender);
+    void MenuItem15Click(vcl::TObject* Sender);
+    void Q_OrdemAbastecimentoAfterOpen(vcl::TDataSet* DataSet);
+    void btnContratoClick(vcl::TObject* Sender);
+    void edtContratoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void btnParcelaClick(vcl::TObject* Sender);
+    void edtParcelaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SbtContaCorrenteClick(vcl::TObject* Sender);
+    void DBContaCorrenteKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_comissaoentidadeClick(vcl::TObject* Sender);
+    void DBE_ComissaoEntidadeKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    // The close's enabling of these groups: the contract by situation, the
+    // order and cattle-order buttons of an imported note.
+    void HabilitaVinculosPorSituacao();
     // ---- close and reopen
     // The note the close works on: the one an import just created, else the shown one.
     double ChaveFechamento() const;
     // An occurrence report without a chosen financial rule stops the close.
     void verificaRegraFinanceira();
+    // ---- equipment history
+    vcl::TQuery* Q_HistoricoEquip = nullptr;
+    vcl::TUpdateSQL* Upd_HistoricoEquip = nullptr;
+    vcl::TDataSource* DS_HistoricoEquip = nullptr;
+    vcl::TcxGrid* grd_HistoricoEquip = nullptr;
+    vcl::TcxGridDBTableView* view_HistoricoEquip = nullptr;
+    vcl::TSpeedButton *b_AdicionaHistorico = nullptr, *b_ModificaHist = nullptr, *b_ExcluiHistorico = nullptr;
+    vcl::TPopupMenu* PopupHistoricoEquip = nullptr;
+    vcl::TMenuItem *MenuItem6 = nullptr, *MenuItem7 = nullptr, *MenuItem8 = nullptr;
+    void CriaHistoricoEquipamento();
+    void b_AdicionaHistoricoClick(vcl::TObject* Sender);
+    void b_ModificaHistClick(vcl::TObject* Sender);
+    void b_ExcluiHistoricoClick(vcl::TObject* Sender);
+    void view_HistoricoEquipDblClick(vcl::TObject* Sender);
+    void MenuItem6Click(vcl::TObject* Sender);
+    void MenuItem7Click(vcl::TObject* Sender);
+    void MenuItem8Click(vcl::TObject* Sender);
+    void Q_HistoricoEquipAfterInsert(vcl::TDataSet* DataSet);
+    void Q_HistoricoEquipBeforePost(vcl::TDataSet* DataSet);
+    // ---- import invoices
+    vcl::TQuery *Q_NotaEntradaInvoice = nullptr, *Q_Invoice = nullptr;
+    vcl::TUpdateSQL* Upd_NotaEntradaInvoice = nullptr;
+    vcl::TDataSource* DS_NotaEntradaInvoice = nullptr;
+    vcl::TcxGrid* cxGrid1 = nullptr;
+    vcl::TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+    vcl::TcxGridColumn* cxGrid1DBTableView1NUMERO_INVOICE = nullptr;
+    vcl::TSpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
+    vcl::TPopupMenu* PopupInvoice = nullptr;
+    void CriaInvoices();
+    // The show's opening of the note's invoice rows.
+    void ReabreInvoices(double nota);
+    // valor_total_invoice from the stored rows.
+    void SomaInvoices();
+    void SpeedButton4Click(vcl::TObject* Sender);
+    void SpeedButton6Click(vcl::TObject* Sender);
+    void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
+    void Q_NotaEntradaInvoiceAfterOpen(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceAfterInsert(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceBeforePost(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceAfterPost(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceAfterDelete(vcl::TDataSet* DataSet);
 
     // ---- related documents
     vcl::TPanel* pnDocRelacionadosTopo = nullptr;
@@ -670,6 +804,184 @@ public:
     void AplicaVisibilidadeDocumentos();
     // The cost-line dialog's test: the tab is shown and lists documents.
     bool PossuiDocumentosRelacionados();
+    // A finished inventory of the note's products dated after its entry stops "Fechar" or "Reabrir".
+    bool verificaInventario(const QString& acao);
+    // A closed ICMS/IPI or PIS/COFINS assessment of the entry's period stops the reopen.
+    bool verificaApuracaoFechada(double nota);
+    // The return lots, receptions and remarks a close or reopen writes once its
+    // checks have passed; run by the save inside its transaction, then cleared.
+    std::function<void()> escritasFechamento;
+    // The company's financial parameters the reopen's title check reads.
+    vcl::TQuery* Q_ParametrosFinanceiro = nullptr;
+    void CriaFechamento();
+    // ---- conference tab
+    vcl::TTabSheet *tbsDivergenciaNota = nullptr, *tbsDivergenciaCompra = nullptr, *tbsDivergenciaResolvida = nullptr;
+    vcl::TPanel* pnlConferenciaBotoes = nullptr;   // b_baixar and b_reabrir above the divergences
+    vcl::TPanel *Panel36 = nullptr, *pnlWorkflow = nullptr;
+    vcl::TDBEdit *DBEditDataBaixa = nullptr, *DBEditUsuarioBaixa = nullptr;   // DATA_BAIXA_DIVERGENCIA, USUARIO_BAIXA_DIVERGENCIA
+    vcl::TDBMemo* DBMemoJustificativaBaixa = nullptr;                         // JUSTIFICATIVA_BAIXA_DIVERGEN
+    vcl::TQuery* Q_Compra = nullptr;
+    vcl::TDataSource* DS_Compra = nullptr;
+    vcl::TcxGrid* grd_Conferencia = nullptr;
+    vcl::TcxGridDBTableView* view_Conferencia = nullptr;
+    vcl::TcxGrid* grd_RecepcaoFisica = nullptr;
+    vcl::TcxGridDBBandedTableView *view_RecepcaoFisica = nullptr, *view_RecepcaoFisicaDet = nullptr;
+    vcl::TcxGridLevel *lvl_RecepcaoFisica = nullptr, *lvl_RecepcaoFisica2 = nullptr;
+    vcl::TcxGridColumn *RecepcaoFisicaDBProduto = nullptr, *RecepcaoFisicaDBTolerancia = nullptr, *RecepcaoFisicaDBQtdeSaida = nullptr,
+                       *RecepcaoFisicaDBPesoSaida = nullptr, *RecepcaoFisicaDBQtdeCompl = nullptr, *RecepcaoFisicaDBPesoCompl = nullptr,
+                       *RecepcaoFisicaDBQtdeDev = nullptr, *RecepcaoFisicaDBPesoDev = nullptr, *RecepcaoFisicaDBDifPeso = nullptr;
+    vcl::TGroupBox* grpResolucaoDivergencia = nullptr;   // " Resolução da Divergência "
+    vcl::TDBMemo* mmResolucaoDivergecia = nullptr;       // COMO_RESOLVER
+    vcl::TQuery *Q_DivergenciaRecepcaoFisica = nullptr, *Q_DivergenciaRecepcaoFisicaDet = nullptr;
+    vcl::TDataSource *DS_DivergenciaRecepcaoFisica = nullptr, *DS_DivergenciaRecepcaoFisicaDet = nullptr;
+    vcl::TSpeedButton* b_EnviarAnalise = nullptr;
+    vcl::TDBText *DBTextIdOcorrencia = nullptr, *DBTextSituacaoOcorrencia = nullptr;   // ID_NOTA_ENTRADA_OCORRENCIA, SITUACAO_OCORRENCIA
+    vcl::TQuery* Q_DivergenciaCompra = nullptr;
+    vcl::TDataSource* DS_DivergenciaCompra = nullptr;
+    vcl::TcxGrid* grd_DivergenciaCompra = nullptr;
+    vcl::TcxGridDBTableView* view_DivergenciaCompra = nullptr;
+    vcl::TQuery* Q_ItensOcorencias = nullptr;
+    vcl::TDataSource* DS_ItensOcorencias = nullptr;
+    vcl::TcxGrid* grd_ItensOcorrencias = nullptr;
+    vcl::TcxGridDBBandedTableView* view_ItensOcorencias = nullptr;
+    void CriaConferencia();
+    // With a material reception the quantity columns go and the weights read "Quantidade".
+    void AlternaColunasRecepcaoMaterial(bool material);
+    // The list screen's utiliza_console_divergencia (0 without the list).
+    int UtilizaConsoleDivergencia() const;
+    void TabSheetConferenciaShow(vcl::TObject* Sender);
+    void pgcConferenciaChange(vcl::TObject* Sender);
+    void tbsDivergenciaNotaShow(vcl::TObject* Sender);
+    void tbsDivergenciaCompraShow(vcl::TObject* Sender);
+    void Q_CompraBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_DivergenciaRecepcaoFisicaAfterOpen(vcl::TDataSet* DataSet);
+    void Q_DivergenciaRecepcaoFisicaDetAfterOpen(vcl::TDataSet* DataSet);
+    void view_ConferenciaCustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
+                                        vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    void RecepcaoFisicaDBDifPesoCustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
+                                               vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    // ---- divergence write-off, approval workflow and analysis
+    vcl::TQuery* Q_Divergencias = nullptr;                  // the note's physical-reception divergences
+    vcl::TQuery* Q_PermissaoBaixarDivergencias = nullptr;   // the typed user on the company's write-off list
+    vcl::TQuery* qryWorkflow = nullptr;                     // the note's workflow submissions, newest first
+    vcl::TDataSource* dsWorkflow = nullptr;
+    vcl::TDBEdit *DBEditDataWorkflow = nullptr, *DBEditUsuarioWorkflow = nullptr, *DBEditSituacaoWorkflow = nullptr;
+    vcl::TDBMemo* DBMemoJustificativaWorkflow = nullptr;
+    void CriaBaixaDivergencias();
+    void b_baixarClick(vcl::TObject* Sender);
+    void b_reabrirClick(vcl::TObject* Sender);
+    void b_EnviarAnaliseClick(vcl::TObject* Sender);
+    void Q_DivergenciasBeforeOpen(vcl::TDataSet* DataSet);
+    // The workflow write-off's checks: no obligatory divergence; warnings go to the workflow.
+    void verificaAdvertencia();
+    // The justification write-off's check: no obligatory divergence, resolved or not.
+    void verificaAdvertenciaObrigatoria();
+    // The company's FORMA_BAIXAR_DIVERGENCIA (0 without parameters).
+    int FormaBaixarDivergencia();
+    // ---- payment protocol
+    vcl::TQuery* Q_Protocolo = nullptr;
+    vcl::TReport* ppProtocolo = nullptr;
+    vcl::TReportPipeline* ppBDEProtocolo = nullptr;
+    vcl::TReportBand* ppDetailBand1 = nullptr;
+    vcl::TReportShape* ppLinhaCorte = nullptr;                 // the dashed cut line
+    vcl::TReportLabel* ppLabelVendedor = nullptr;              // "Vendedor:"
+    vcl::TReportDBText *ppDBTextVendedor = nullptr, *ppDBTextTitulo = nullptr, *ppDBTextNota = nullptr;
+    vcl::TReportRegion* ppRegionBanco = nullptr;               // the payee's bank data
+    void CriaProtocolo();
+    void btnProtocoloClick(vcl::TObject* Sender);
+    void ppProtocoloBeforePrint(vcl::TReportBody* Sender);
+    void ppDetailBand1BeforePrint(vcl::TReportBand* Sender, bool& PrintBand);
+
+    // ---- payable titles of the note: the list, add (carrier plan or prepared
+    // title with advances and withholdings), modify and delete
+    vcl::TcxGridDBTableView* view_Titulo_Pagar = nullptr;
+    vcl::TDataSource* DS_Titulo_Pagar = nullptr;
+    vcl::TUpdateSQL* Upd_Titulo_Pagar = nullptr;
+    vcl::TPopupMenu* PopupMenu3 = nullptr;   // the group's pop-up (PopupTitulo)
+    vcl::TQuery *Q_Empenho = nullptr, *Q_VerificaTransportadora = nullptr, *Q_GeraTituloPagar = nullptr,
+               *Q_TaxaDescontoContratual = nullptr, *Q_ExcluirTitulos = nullptr;
+    // KALDO_FIN.COMPLEMENTO_TITULO: the number of the note's next title.
+    vcl::TStoredProc* SP_ComplementoTitulo = nullptr;
+    void CriaTitulosPagar();
+    void b_add_vencimentoClick(vcl::TObject* Sender);
+    void b_modifica_vencimentoClick(vcl::TObject* Sender);
+    void b_exclui_vencimentoClick(vcl::TObject* Sender);
+    void Adiciona2Click(vcl::TObject* Sender);
+    void Modifica2Click(vcl::TObject* Sender);
+    void Exclui2Click(vcl::TObject* Sender);
+    void view_Titulo_PagarDblClick(vcl::TObject* Sender);
+    void Q_Titulo_PagarAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Titulo_PagarAfterScroll(vcl::TDataSet* DataSet);
+    // The first due date of the payment terms (0 the sales orders under key
+    // 70, 1 the delivered purchase orders), as text; empty without terms.
+    void BuscaVencimentoCondicao(int origem, QString& vencimento);
+    // The title number of the note's next title.
+    QString NumeroTituloNota();
+    // The paying company of the note's titles.
+    vcl::Variant EmpresaLocalTitulo();
+    bool EspeciePermitida(const vcl::Variant& especie);
+    // The carrier's plan: one title per row in one transaction.
+    void GeraTitulosTransportadora(double restante, double retido, const vcl::Variant& fornecedor, const vcl::Variant& empresaLocal);
+    // The prepared title completed in the payables editor.
+    void PreparaTituloPagar(double restante, double retido, const vcl::Variant& fornecedor, const vcl::Variant& empresaLocal);
+    void ReabreTitulosPagar();
+    // The carrier-plan flag of the note's first plan row.
+    int GeraTituloFreteAuto();
+
+    // ---- cost distribution: the note's total over commitments (accounts in
+    // the unified chart), cost objects and accounts, typed in the line dialog
+    // or copied from an apportionment table
+    vcl::TcxGrid* grd_DistribuicaoCusto = nullptr;
+    vcl::TcxGridDBTableView* view_DistribuicaoCusto = nullptr;
+    vcl::TDataSource *DS_DistribuicaoCusto = nullptr, *DS_Total_Custo = nullptr;
+    vcl::TUpdateSQL* Upd_DistribuicaoCusto = nullptr;
+    vcl::TPanel* pnDistribuicaoBotoes = nullptr;
+    vcl::TPanel* pnDistribuicaoRodape = nullptr;   // "Valor Nota", "Distribuído", "A Distribuir"
+    vcl::TDBText *DBTextValorNota = nullptr, *DBTextDistribuido = nullptr, *DBTextADistribuir = nullptr;
+    vcl::TEdit* Edit2 = nullptr;                    // the apportionment table
+    vcl::TSpeedButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;   // its search and apply
+    vcl::TLabel* Label39 = nullptr;                 // its description
+    vcl::TSpeedButton *b_AdicionaCusto = nullptr, *b_ModificaCusto = nullptr;
+    vcl::TPopupMenu* PopupMenu8 = nullptr;          // the lines' pop-up (PopupCusto)
+    vcl::TMenuItem *MenuItem2 = nullptr, *MenuItem4 = nullptr;
+    vcl::TQuery* Q_validaAlteracaoDistribuicao = nullptr;
+    void CriaDistribuicaoCusto();
+    // The unified chart names the commitment column "Conta Contábil" and hides the account's.
+    void AjustaColunasDistribuicao();
+    // The cost system applies to the note: configured, with an entry date not before it.
+    bool CustoAplicavel();
+    // Refuses a note entered before the cost system.
+    void VerificaDataSistemaCusto();
+    void ReabreTotalCusto();
+    void b_AdicionaCustoClick(vcl::TObject* Sender);
+    void b_ModificaCustoClick(vcl::TObject* Sender);
+    void b_ExcluiCustoClick(vcl::TObject* Sender);
+    void MenuItem2Click(vcl::TObject* Sender);
+    void MenuItem4Click(vcl::TObject* Sender);
+    void MenuItem5Click(vcl::TObject* Sender);
+    void view_DistribuicaoCustoDblClick(vcl::TObject* Sender);
+    void Q_DistribuicaoCustoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_DistribuicaoCustoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_DistribuicaoCustoAfterScroll(vcl::TDataSet* DataSet);
+    void Q_DistribuicaoCustoBeforePost(vcl::TDataSet* DataSet);
+    void Q_Total_CustoAfterOpen(vcl::TDataSet* DataSet);
+    void SpeedButton2Click(vcl::TObject* Sender);
+    void Edit2Exit(vcl::TObject* Sender);
+    void Edit2KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SpeedButton3Click(vcl::TObject* Sender);
+    // The account condition of the note's referenced-invoice filter ("" without one).
+    QString FiltroNotasReferenciadas(const QString& conta);
+    // The header's own destination on the lower tab "Contábil".
+    vcl::TDBEdit* DBEdit23 = nullptr;               // CODIGO_EMPENHO
+    vcl::TSpeedButton* b_empenho = nullptr;
+    vcl::TDBText *DBText23 = nullptr, *DBText24 = nullptr;   // DESCRICAO_EMPENHO, DESCRICAO_OBJETO_CUSTO
+    void CriaContabil(vcl::TDataSource* fonte);
+    void DBEdit23Exit(vcl::TObject* Sender);
+    void DBEdit24Exit(vcl::TObject* Sender);
+    void b_empenhoClick(vcl::TObject* Sender);
+    void b_objeto_custoClick(vcl::TObject* Sender);
+    void DBEdit23KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit24KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
 
 private:
     vcl::TDataSet* Nota() const;

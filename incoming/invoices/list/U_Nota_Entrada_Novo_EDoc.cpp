@@ -19,6 +19,10 @@ void TF_Nota_Entrada_Novo::CriaConexaoEDoc() {
     IdHTTP1->Request.Accept = QStringLiteral("text/html, */*");
     Q_ParametrosEDoc->BeforeOpen = Method(this, &TF_Nota_Entrada_Novo::Q_ParametrosEDocBeforeOpen);
     ClienteDocumentosLista() = [this] { return TClienteDocumentos{IdHTTP1, ServerURL}; };
+    // The mapping screen's contract instalment, kept by the open list only.
+    NumeroTituloContratoLista() = [](const QString& numero) {
+        if (F_Nota_Entrada_Novo) F_Nota_Entrada_Novo->v_numero_titulo = numero;
+    };
 }
 
 void TF_Nota_Entrada_Novo::Q_ParametrosEDocBeforeOpen(TDataSet*) {

@@ -1,12 +1,12 @@
 // The payment-modality screen under test: the payables browse held hidden on
-// one title (company 7520 of the titles fixture), the title's payments
-// (TModalidadesTitulo) and the screen, created as the title detail creates it.
+// one title (company 7520 of the titles fixture), the title's payment rows
+// (kept by the browse's title detail) and the screen over them.
 // Rows of their own: paying banks, supplier 7530 with its account and PIX key,
 // titles 753001 (of supplier 7530) and 753002 (with favoured party 7524).
 #pragma once
 
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/modality/U_Titulo_Pagar_Modalidade_Dados.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "tests/payables/TituloPagarFixture.h"
 
 #include "platform/db/db.h"
@@ -54,12 +54,10 @@ protected:
               " WHERE sequencial_titulo_pagar = 753001"));
         Run(Q("UPDATE kaldo_fin.titulo_pagar SET codigo_favorecido = 7524 WHERE sequencial_titulo_pagar = 753002"));
     }
-    // The browse, the payments and then the screen, as the title detail makes them.
+    // The browse (with its title detail and the rows) and then the screen.
     TF_Titulo_Pagar* CreateScreen() override {
         browse_.reset(vcl::CreateForm<TF_Titulo_Pagar>(vcl::Application));
         F_Titulo_Pagar = browse_.get();
-        dados_ = std::make_unique<TModalidadesTitulo>(nullptr);
-        F_Modalidades_Titulo = dados_.get();
         tela = vcl::CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(vcl::Application);
         F_Titulo_Pagar_Detalhe_Modalidade = tela;
         return browse_.release();
@@ -67,7 +65,6 @@ protected:
     void TearDown() override {
         if (tela) tela->Free();
         tela = nullptr;
-        dados_.reset();
         if (form) form->Free();
         form = nullptr;
         F_Titulo_Pagar = nullptr;
@@ -79,7 +76,7 @@ protected:
     // The browse on title `chave` and its payments opened.
     void AbreTitulo(double chave) {
         Abre(chave);
-        dados_->Abre();
+        F_Titulo_Pagar_Detalhe->AbreModalidades();
     }
     // One stored payment of a title, with the given columns.
     void Pagamento(int id, int titulo, int banco, const char* modalidade, const QString& extra = QString(),
@@ -93,7 +90,7 @@ protected:
                 .arg(QString::fromLatin1(modalidade))
                 .arg(valores.isEmpty() ? QString() : QStringLiteral(", ") + valores));
     }
-    vcl::TQuery* Linha() { return dados_->Q_Titulo_Modalidade; }
+    vcl::TQuery* Linha() { return F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade; }
 
     // Shows the current payment for change (or a new one) and runs `olha`
     // while the screen is up; the screen is then left without saving.
@@ -109,7 +106,6 @@ protected:
 
     TF_Titulo_Pagar_Detalhe_Modalidade* tela = nullptr;
     std::unique_ptr<TF_Titulo_Pagar> browse_;
-    std::unique_ptr<TModalidadesTitulo> dados_;
 };
 
 } // namespace kaldo::test

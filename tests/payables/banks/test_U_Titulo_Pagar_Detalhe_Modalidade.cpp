@@ -252,7 +252,7 @@ TEST_F(ModalidadeTela, AClosedInvoiceLeavesTheWholeScreenReadOnly) {
         EXPECT_TRUE(f.B_Grava->Enabled());
         EXPECT_FALSE(f.dbAgFornBB->ReadOnly());
     });
-    dados_->v_nota_entrada_fechado = 1;
+    F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado = true;
     Mostra([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
         for (TControl* c : std::initializer_list<TControl*>{f.DBEdit2, f.SpeedButton6, f.SpeedButton7, f.B_Novo, f.B_Grava,
                                                             f.B_AtualizaCadForn, f.B_Leitor})
@@ -364,7 +364,7 @@ TEST_F(ModalidadeTela, AFailedCheckOfThePaymentKeepsTheRowInEdit) {
     AbreTitulo(753001);
     ui.ExpectModal<TF_Titulo_Pagar_Detalhe_Modalidade>([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
         f.MainTable->FieldByName(Q("CODIGO_BANCO_MODALIDADE"))->Clear();
-        ui.ExpectMessageBox(Q("É necessário informar o Banco! "), Q(".:: Advertência ::."));
+        ui.ExpectMessage(mtError, Q("É necessário informar o Banco! "));
         EXPECT_TRUE(ui.robot.Click(f.B_Grava).Aborted());
         EXPECT_EQ(f.MainTable->State(), dsEdit);
         EXPECT_FALSE(db->InTransaction());

@@ -5,6 +5,7 @@
 #include "tests/payables/banks/ModalidadeFixture.h"
 
 #include "forms/base/C_PesquisaGlobal.h"
+#include "payables/banks/U_Banco.h"
 
 #include "platform/db/MemTable.h"
 #include "platform/ui/Buttons.h"
@@ -324,10 +325,15 @@ TEST_F(Boleto, ThePayingBankExitFillsTheSupplierBankOnInsertAndOverwritesOnEdit)
     }
 }
 
-TEST_F(Boleto, TheBankRegistryButtonSaysItIsNotInThisVersion) {
+TEST_F(Boleto, TheBankRegistryButtonOpensTheRegistryAndReleasesIt) {
     Pagina(1, "01", QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
-        ui.ExpectMessageBox(Q("Cadastro de Bancos não disponível nesta versão"), Q(".:: Informação ::."));
+        ui.ExpectModal<TF_Banco>([&](TF_Banco& b) {
+            EXPECT_EQ(F_Banco, &b);
+            EXPECT_TRUE(b.Q_Banco->Locate(Q("CODIGO_BANCO"), Variant(237)));
+            b.Close();
+        });
         ASSERT_TRUE(ui.robot.Click(f.SpeedButton7).Ok());
+        EXPECT_EQ(F_Banco, nullptr);
     });
 }
 
@@ -355,7 +361,7 @@ TEST_F(Boleto, UpdatingTheSupplierWritesTheAccountOrTheKey) {
     const Caso casos[] = {
         {"answered No", 422, "45", IDNO, QString(), antes},
         {"Safra PIX: the account", 422, "45", IDYES, Q("Dados atualizados!"), Q("33|4321|555|fornecedor@exemplo.com.br")},
-        {"Itaú PIX: the key", 341, "45", IDYES, QString(), Q("341|1234|98765|nova@exemplo.com.br")},
+        {"Itaú PIX: the key, checked and upper-cased first", 341, "45", IDYES, QString(), Q("341|1234|98765|NOVA@EXEMPLO.COM.BR")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -215,7 +215,7 @@ TEST_F(ListaTest, TheChangeGateOpensSeenOrApprovedTitlesOnlyWhereTheCompanyAllow
         form->B_AlteraClick(nullptr);
         TF_Titulo_Pagar_Detalhe* d = F_Titulo_Pagar_Detalhe;
         EXPECT_TRUE(d->Q_Total->Active());
-        EXPECT_EQ(d->Q_Total->FieldByName(Q("VALOR"))->AsFloat(), 100);
+        EXPECT_EQ(d->Q_Total->ParamByName(Q("Chave")).AsFloat(), chave);
         if (c.edita) {
             EXPECT_EQ(form->Log, QStringLiteral("Chave: %1; Emissao: %2; Vencimento: %3; Valor: 100,00; Baixa: ; Valor Pago: 0,00;"
                                                 " Local de cobrança: 7520")

@@ -184,7 +184,7 @@ TEST_F(RegistroTest, BeforePostRefusesWhatTheRecordForbidsAndDerivesTheRest) {
     Run(Q("INSERT INTO kaldo_acad.serie (id_serie, id_curso) VALUES (7520, 7520)"));
     Run(Q("INSERT INTO kaldo_acad.matricula (id_matricula, id_serie, id_pessoa_contratante) VALUES (7520, 7520, 1)"));
     Run(Q("INSERT INTO kaldo_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 5)"));
-    Run(Q("INSERT INTO kaldo_fin.ocorrencia_pagar (codigo_ocorrencia, tipo_complemento, campo_modificacao, tipo_modificacao,"
+    Run(Q("INSERT INTO kaldo_fin.ocorrencia_pagar (id_ocorrencia_pagar, tipo_complemento, campo_modificacao, tipo_modificacao,"
           " atualiza_titulo) VALUES (7520, 'N', 'A', 'A', 1), (7521, 'N', 'A', 'A', 0)"));
     // Distribution lines of the title: a stand-in query with one row or none.
     TQuery linhas;
@@ -204,7 +204,7 @@ TEST_F(RegistroTest, BeforePostRefusesWhatTheRecordForbidsAndDerivesTheRest) {
         {"abatement follows its occurrences (40)",
          [this](TDataSet* t) {
              t->FieldByName(Q("ABATIMENTO"))->SetAsFloat(100);
-             Run(QStringLiteral("INSERT INTO kaldo_fin.historico_ocorrencia (sequencial_titulo_pagar, codigo_ocorrencia, complemento)"
+             Run(QStringLiteral("INSERT INTO kaldo_fin.historico_ocorrencia (sequencial_titulo_pagar, id_ocorrencia_pagar, complemento)"
                                 " VALUES (%1, 7520, '25'), (%1, 7520, '15'), (%1, 7521, '99')")
                      .arg(t->FieldByName(Q("SEQUENCIAL_TITULO_PAGAR"))->AsFloat(), 0, 'f', 0));
          },

@@ -369,3 +369,37 @@ TEST_F(QueryTest, ChangingTheSqlClosesTheQuery) {
 
 } // namespace
 } // namespace kaldo::test
+
+namespace kaldo::test {
+namespace {
+
+// A query closed and opened again while its controls are disabled has new
+// fields: the controls take them when enabled again, never the freed ones.
+TEST_F(QueryTest, ReopenedWhileControlsAreDisabledTheLinksTakeTheNewFields) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QStringLiteral("SELECT 'Ana' AS NOME"));
+    q.Open();
+    TDataSource ds;
+    ds.SetDataSet(&q);
+    TFieldDataLink link;
+    link.SetDataSource(&ds);
+    link.SetFieldName(QStringLiteral("NOME"));
+    QStringList vistos;
+    link.OnDataChange = [&] {
+        if (link.Field()) vistos << link.Field()->AsString();
+    };
+    ASSERT_NE(link.Field(), nullptr);
+    q.DisableControls();
+    q.Close();
+    q.SQL().SetText(QStringLiteral("SELECT 'Beto' AS NOME"));
+    q.Open();
+    q.EnableControls();
+    ASSERT_NE(link.Field(), nullptr);
+    EXPECT_EQ(link.Field()->DataSet(), &q);
+    EXPECT_EQ(link.Field()->AsString(), QStringLiteral("Beto"));
+    EXPECT_EQ(vistos.last(), QStringLiteral("Beto"));
+}
+
+} // namespace
+} // namespace kaldo::test

@@ -1,0 +1,1106 @@
+// The item editor "Detalhes Item Entrada" on the demo notes of company 1364:
+// the release, relief and DIFAL routines of the item taxes, the screen as it
+// is configured on show, and the save, leave and close with their checks.
+#include "core/U_KALDO.h"
+#include "forms/base/C_PesquisaGlobal2.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/items/U_MsgRegraNaoLocalizada.h"
+#include "incoming/items/U_NotaEntradaRotinas.h"
+#include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "platform/db/db.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/SysUtils.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ui.h"
+#include "tests/incoming/NotaEntradaFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+using namespace vcl;
+using namespace kaldo;
+using namespace kaldo::test;
+
+namespace {
+
+using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
+using Editor = TF_Nota_Entrada_Detalhe_Item_Novo;
+constexpr TColor kLiberado = static_cast<TColor>(0xAEFFFF);
+
+class EditorItem : public ListaNotas {
+protected:
+    void InsertRows() override {
+        ListaNotas::InsertRows();
+        Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 1364)"));
+        Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1364)"));
+    }
+    void TearDown() override {
+        Run(Q("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1364"));
+        Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1360)"));
+        ListaNotas::TearDown();
+    }
+    // Opens the note and runs the script on its detail screen.
+    void NaNota(int nota, std::function<void(Detalhe&)> script) {
+        Mostra();
+        ASSERT_TRUE(form->Q_Nota_Entrada->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), nota)) << nota;
+        ui.ExpectModal<Detalhe>([&](Detalhe& d) {
+            // The demo's category moves no stock; the items here are stock items.
+            d.Estoque = 1;
+            script(d);
+            if (Editando(d.Q_Item_Entrada)) d.Q_Item_Entrada->Cancel();
+            if (d.MainTable->UpdatesPending() || RegistroAlterado(d.MainTable))
+                ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.robot.Click(d.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(form->B_Altera).Ok());
+        ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    }
+    // The editor on the item `linha` (1-based) of the open note, or on a new item (0).
+    void NoEditor(Detalhe& d, int linha, std::function<void(Editor&)> script) {
+        ui.ExpectModal<Editor>(std::move(script));
+        if (linha == 0) {
+            // A new item copies the last item's CFOP 2102, one of a supplier from another state.
+            TField* parte = d.MainTable->FieldByName(Q("UF_CLIENTE_FORNECEDOR"));
+            parte->SetAsString(d.MainTable->FieldByName(Q("UF_EMPRESA"))->AsString() == Q("PR") ? Q("SC") : Q("PR"));
+            EXPECT_TRUE(ui.robot.Click(d.b_add_item).Ok());
+        } else {
+            d.Q_Item_Entrada->SetRecNo(linha);
+            EXPECT_TRUE(ui.robot.Click(d.b_modifica_item).Ok());
+        }
+    }
+    static bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+    static TField* F(Editor& e, const char* c) { return e.MainTable->FieldByName(Q(c)); }
+    QString Valor(const QString& sql) { return ListaNotas::Valor(sql); }
+    // Leaves the editor answering No to the save question.
+    void SaiSemGravar(Editor& e) {
+        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        ui.robot.Click(e.B_Sair);
+    }
+};
+
+TEST_F(EditorItem, TheReleaseAndReliefRoutinesSwitchTheValueEditsAndComputeToTheCent) {
+    NaNota(136301, [&](Detalhe& d) {
+        d.Q_Item_Entrada->First();
+        d.Q_Item_Entrada->Edit();
+        Editor& e = *F_Nota_Entrada_Detalhe_Item_Novo;
+        TCheckBox caixa(nullptr);
+        // Without a box nothing changes; unticked it locks and greys, ticked it frees.
+        e.edtVALOR_ICMS_NFE->SetReadOnly(false);
+        e.edtVALOR_ICMS_NFE->SetColor(clWindow);
+        EXPECT_TRUE(HabilitaValorLiberado(e.edtVALOR_ICMS_NFE, nullptr));
+        EXPECT_FALSE(e.edtVALOR_ICMS_NFE->ReadOnly());
+        EXPECT_EQ(e.edtVALOR_ICMS_NFE->Color(), clWindow);
+        EXPECT_TRUE(HabilitaValorLiberado(e.edtVALOR_ICMS_NFE, &caixa));
+        EXPECT_TRUE(e.edtVALOR_ICMS_NFE->ReadOnly());
+        EXPECT_EQ(e.edtVALOR_ICMS_NFE->Color(), clBtnFace);
+        EXPECT_EQ(e.edtVALOR_ICMS_NFE->Font()->Color(), clGray);
+        caixa.SetChecked(true);
+        HabilitaValorLiberado(e.edtVALOR_ICMS_NFE, &caixa);
+        EXPECT_FALSE(e.edtVALOR_ICMS_NFE->ReadOnly());
+        EXPECT_EQ(e.edtVALOR_ICMS_NFE->Color(), kLiberado);
+        EXPECT_EQ(e.edtVALOR_ICMS_NFE->Font()->Color(), clBlack);
+        // ISS: base or rate 0 disables and unticks the box.
+        struct Caso {
+            double base, aliquota;
+            bool livre;
+        } casos[] = {{0, 5, false}, {1000, 0, false}, {1000, 5, true}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.base);
+            d.Q_Item_Entrada->FieldByName(Q("BASE_CALCULO_ISS"))->SetAsFloat(c.base);
+            d.Q_Item_Entrada->FieldByName(Q("ALIQUOTA_ISS"))->SetAsFloat(c.aliquota);
+            caixa.SetEnabled(true);
+            caixa.SetChecked(true);
+            EXPECT_TRUE(HabilitaValorLiberadoISS(e.edtBASE_CALCULO_ISS, e.edtALIQUOTA_ISS, e.edtVALOR_ISS, &caixa));
+            EXPECT_EQ(caixa.Enabled(), c.livre);
+            EXPECT_EQ(caixa.Checked(), c.livre);
+            EXPECT_EQ(e.edtVALOR_ISS->ReadOnly(), !c.livre);
+            EXPECT_EQ(e.edtVALOR_ISS->Color(), c.livre ? kLiberado : clBtnFace);
+        }
+        double icms = -1, desonerado = -1;
+        CalculaValorIcmsDesoneracao(icms, desonerado, 1000, 12, 20);
+        EXPECT_DOUBLE_EQ(icms, 96.00);
+        EXPECT_DOUBLE_EQ(desonerado, 24.00);
+        // Exact halves go to the even cent: 0.125 of ICMS, 0.025 relieved.
+        CalculaValorIcmsDesoneracao(icms, desonerado, 1.25, 10, 0);
+        EXPECT_DOUBLE_EQ(icms, 0.12);
+    });
+}
+
+TEST_F(EditorItem, TheDifalFormFollowsTheMostSpecificRuleThenTheClassificationThenTheSupplier) {
+    Run(Q("INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, forma_calculo_difal, "
+          "possui_excecao_regra_difal) VALUES (136691, '99999999', 'B', 1)"));
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal) "
+          "VALUES (136691, 'Material com exceção DIFAL', 'UN', 136691)"));
+    Run(Q("UPDATE kaldo_mat.fornecedor SET forma_calculo_difal = 'C' WHERE codigo_fornecedor = 136001"));
+    TDadosFormaDifal dados;
+    dados.cstIcms = Q("000");
+    dados.ufOrigem = Q("PR");
+    dados.ufDestino = Q("SP");
+    dados.codigoFornecedor = 136001;
+    dados.codigoMaterial = 136691;
+    dados.categoria = 136001;
+    dados.naturezaEstabelecimento = 5;
+    dados.enquadramento = 6;
+    dados.idClassificacaoFiscal = 7;
+    dados.cfop = 2102;
+    dados.dataEntrada = Now();
+    auto forma = [&] {
+        QString f = Q("?");
+        FormaCalculoDifal(dados, f);
+        return f;
+    };
+    // Rules off: the classification's exception, then the supplier, then "U".
+    Run(Q("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = NULL"));
+    EXPECT_EQ(forma(), Q("B"));
+    Run(Q("UPDATE kaldo_fis.classificacao_fiscal SET possui_excecao_regra_difal = 0 WHERE id_classificacao_fiscal = 136691"));
+    EXPECT_EQ(forma(), Q("C"));
+    dados.codigoFornecedor = 0;
+    EXPECT_EQ(forma(), Q("U"));
+    // Rules on: one rule per specificity, the most specific first.
+    Run(Q("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = LOCALTIMESTAMP(0) - interval '1 day', "
+          "ativa_nota_entrada_unificada = 1"));
+    struct Regra {
+        int chave, natureza, enquadramento, classificacao;
+        const char* forma;
+    } regras[] = {{136699, 0, 0, 0, "H"}, {136698, 0, 6, 0, "G"}, {136697, 0, 0, 7, "F"}, {136696, 5, 0, 0, "E"},
+                  {136695, 0, 6, 7, "D"}, {136694, 5, 0, 7, "C"}, {136693, 5, 6, 0, "B"}, {136692, 5, 6, 7, "A"}};
+    for (const Regra& r : regras)
+        Run(Q("INSERT INTO kaldo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
+              "uf_destino, natureza_estabelecimento, enquadramento_estabelecimento, id_classificacao_fiscal, "
+              "codigo_natureza_operacao, codigo_situacao_tributaria, data_inicial, difal_forma_calculo) VALUES "
+              "(%1, 136001, 'PR', 'SP', NULLIF(%2, 0), NULLIF(%3, 0), NULLIF(%4, 0), 2102, '000', "
+              "date_trunc('day', LOCALTIMESTAMP(0)), '%5')")
+                .arg(r.chave)
+                .arg(r.natureza)
+                .arg(r.enquadramento)
+                .arg(r.classificacao)
+                .arg(Q(r.forma)));
+    // A rule of another state or another CFOP never applies.
+    Run(Q("INSERT INTO kaldo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
+          "uf_destino, natureza_estabelecimento, enquadramento_estabelecimento, id_classificacao_fiscal, codigo_natureza_operacao, "
+          "difal_forma_calculo) VALUES (136680, 136001, 'PR', 'SP', 5, 6, 7, 1102, 'X'), (136681, 136001, 'SC', 'SP', 5, 6, 7, 0, 'X')"));
+    for (const char* esperado : {"A", "B", "C", "D", "E", "F", "G", "H"}) {
+        SCOPED_TRACE(esperado);
+        EXPECT_EQ(forma(), Q(esperado));
+        Run(Q("DELETE FROM kaldo_fis.parametro_imp_ent_icms WHERE difal_forma_calculo = '%1'").arg(Q(esperado)));
+    }
+    // Equal orders: the lowest key; a rule of another day is out.
+    Run(Q("INSERT INTO kaldo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
+          "uf_destino, data_inicial, difal_forma_calculo) VALUES (136671, 136001, 'PR', 'SP', NULL, 'Q'), "
+          "(136670, 136001, 'PR', 'SP', NULL, 'P'), (136669, 136001, 'PR', 'SP', LOCALTIMESTAMP(0) + interval '1 day', 'Z')"));
+    EXPECT_EQ(forma(), Q("P"));
+    Run(Q("DELETE FROM kaldo_fis.parametro_imp_ent_icms WHERE id_parametro_imp_ent_icms BETWEEN 136669 AND 136699"));
+    Run(Q("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = NULL"));
+    Run(Q("UPDATE kaldo_mat.fornecedor SET forma_calculo_difal = NULL WHERE codigo_fornecedor = 136001"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material = 136691"));
+    Run(Q("DELETE FROM kaldo_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 136691"));
+}
+
+TEST_F(EditorItem, TheDifalOfTheSingleAndDoubleBaseAndOfAReleasedBase) {
+    EXPECT_DOUBLE_EQ(CalculaDiferencialAliquota(12, 18), 6);
+    EXPECT_DOUBLE_EQ(CalculaDiferencialAliquota(18, 12), 6);
+    struct Caso {
+        const char* forma;
+        double libera, informada, base, valor;
+    } casos[] = {
+        {"U", 0, 0, 1000.00, 60.00},
+        // (1000 - 120) / 0.82 = 1073.17; 1073.17 * 18 % - 120 = 73.17
+        {"D", 0, 0, 1073.17, 73.17},
+        {"U", 1, 900, 900.00, 54.00},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        double valor = -1, base = -1;
+        CalculaDifal(Q(c.forma), valor, base, 1000, 6, 12, 18, c.libera, c.informada);
+        EXPECT_DOUBLE_EQ(base, c.base);
+        EXPECT_DOUBLE_EQ(valor, c.valor);
+    }
+    // A double base with an internal rate of 100 % divides by nothing.
+    EXPECT_DOUBLE_EQ(CalculaBaseDifal(Q("D"), 1000, 6, 12, 100, 0, 0), 0);
+}
+
+TEST_F(EditorItem, TheCountryOfTheCompanyAndOfTheSupplierChooseTheTaxTabs) {
+    struct Caso {
+        const char* nome;
+        int paisEmpresa, paisNota;
+        bool brasil, tributacao;
+    } casos[] = {{"company of 5860", 5860, 55, false, true}, {"Brazilian company", 55, 55, true, true},
+                 {"foreign supplier", 55, 598, true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = %1").arg(c.paisEmpresa));
+        form->Q_ConfigKaldo->Close();
+        form->Q_ConfigKaldo->Open();
+        NaNota(136301, [&](Detalhe& d) {
+            d.MainTable->FieldByName(Q("CODIGO_PAIS"))->SetAsInteger(c.paisNota);
+            NoEditor(d, 1, [&](Editor& e) {
+                EXPECT_EQ(e.Caption(), Q("Detalhes Item Entrada"));
+                for (TTabSheet* t : {e.TabSheet10, e.TSICMSST, e.TabSheet12, e.TabSheet13, e.TabSheet14})
+                    EXPECT_EQ(t->TabVisible(), c.brasil) << t->Caption().toStdString();
+                EXPECT_EQ(e.TabIVA->TabVisible(), !c.brasil);
+                // The DIFAL tab follows the CFOP (1102 here).
+                EXPECT_FALSE(e.tbDifal->TabVisible());
+                EXPECT_TRUE(e.tbPrevidencia->TabVisible());
+                for (TDBCheckBox* b : {e.cbIcms, e.cbIpi, e.cbPis, e.cbCofins, e.CBICMSST, e.cbxDifAliquota})
+                    EXPECT_EQ(b->Visible(), c.brasil);
+                EXPECT_EQ(e.GroupBox2->Height(), c.brasil ? 89 : 45);
+                EXPECT_EQ(e.DBEdit10->Top(), c.brasil ? 64 : 13);
+                EXPECT_EQ(e.PageControl4->ActivePage(), c.brasil ? e.TabSheet10 : e.TabIVA);
+                EXPECT_EQ(e.GroupBox1->Visible(), c.tributacao);
+                SaiSemGravar(e);
+            });
+        });
+    }
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 55"));
+}
+
+TEST_F(EditorItem, AValueOnlyItemIsZeroedAndLockedAndAClosedNoteLocksOnlyUntilTheNextOpenOne) {
+    NaNota(136301, [&](Detalhe& d) {
+        // A category without stock, orders or occurrence report: a value-only line.
+        d.Estoque = 0;
+        NoEditor(d, 1, [&](Editor& e) {
+            // (The discount edits then follow the note's discount, a later step.)
+            for (TDBEdit* c : {e.DBEdit19, e.DBEdit13, e.DBEdit3}) {
+                EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+                EXPECT_EQ(c->Color(), clMenu);
+            }
+            for (const char* c : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
+                                  "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"})
+                EXPECT_EQ(F(e, c)->AsFloat(), 0) << c;
+            SaiSemGravar(e);
+        });
+        d.Estoque = 1;
+        // A finished note: nothing to type, "&Sair" asks nothing and drops what was typed.
+        d.MainTable->FieldByName(Q("SITUACAO"))->SetAsString(Q("F"));
+        NoEditor(d, 1, [&](Editor& e) {
+            EXPECT_FALSE(e.B_Grava->Enabled());
+            EXPECT_FALSE(e.B_Novo->Enabled());
+            EXPECT_TRUE(e.DBEdit13->ReadOnly());
+            EXPECT_TRUE(e.DBEdit3->ReadOnly());
+            EXPECT_FALSE(e.lblPrevProcessoPrincipal->Enabled());
+            F(e, "VALOR_FRETE")->SetAsFloat(9);
+            ui.robot.Click(e.B_Sair);   // no question
+        });
+        EXPECT_EQ(Valor(Q("SELECT COALESCE(valor_frete, 0) FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136301")),
+                  Q("0"));
+        d.MainTable->FieldByName(Q("SITUACAO"))->SetAsString(Q("A"));
+        NoEditor(d, 1, [&](Editor& e) {
+            EXPECT_TRUE(e.B_Grava->Enabled());
+            EXPECT_TRUE(e.B_Novo->Enabled());
+            EXPECT_FALSE(e.DBEdit13->ReadOnly());
+            EXPECT_TRUE(e.DBEdit13->Enabled());
+            EXPECT_FALSE(e.DBEdit3->ReadOnly());
+            EXPECT_TRUE(e.lblPrevProcessoPrincipal->Enabled());
+            SaiSemGravar(e);
+        });
+    });
+}
+
+TEST_F(EditorItem, WithoutOrderItemsOnTheOccurrenceReportTheAuxiliaryStockQuantityIsTyped) {
+    NaNota(136301, [&](Detalhe& d) {
+        for (int auxiliar : {1, 0}) {
+            SCOPED_TRACE(auxiliar);
+            d.vInformarQtdeAuxMovEstoque = auxiliar;
+            NoEditor(d, 1, [&](Editor& e) {
+                const bool digitada = auxiliar == 1;
+                EXPECT_EQ(e.vCalculaQtdeEstoque, !digitada);
+                EXPECT_EQ(e.DBTxtQdtEstoque->ReadOnly(), !digitada);
+                EXPECT_EQ(e.DBTxtQdtEstoque->TabStop(), digitada);
+                EXPECT_EQ(e.DBTxtQdtEstoque->Color(), digitada ? clWindow : clBtnFace);
+                EXPECT_EQ(e.DBTxtQdtEstoque->Font()->Style().Contains(fsBold), !digitada);
+                EXPECT_EQ(e.DBTxtQdtEstoque->Top(), e.DBTxtDescUnidadeEntrada->Top() - (digitada ? 4 : 0));
+                if (digitada) {
+                    EXPECT_FALSE(e.DBEdit19->Visible());
+                    EXPECT_TRUE(F(e, "QUANTIDADE_CAIXA")->IsNull());
+                }
+                SaiSemGravar(e);
+            });
+        }
+    });
+}
+
+TEST_F(EditorItem, ANoteDiscountLocksTheItemDiscountsAndThePurchaseGridLocksTheMaterial) {
+    NaNota(136301, [&](Detalhe& d) {
+        struct Caso {
+            bool habilitado;
+            double desconto;
+            bool livres;
+        } casos[] = {{true, 10, false}, {true, 0, true}, {false, 10, true}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.desconto);
+            d.DBEdit8->SetEnabled(c.habilitado);
+            d.MainTable->FieldByName(Q("DESCONTOS"))->SetAsFloat(c.desconto);
+            NoEditor(d, 1, [&](Editor& e) {
+                EXPECT_EQ(e.DBEdit12->Enabled(), c.livres);
+                EXPECT_EQ(e.DBEdit17->Enabled(), c.livres);
+                SaiSemGravar(e);
+            });
+        }
+        d.DBEdit8->SetEnabled(true);
+        d.MainTable->FieldByName(Q("DESCONTOS"))->SetAsFloat(0);
+        for (int grade : {1, 0}) {
+            SCOPED_TRACE(grade);
+            Run(Q("UPDATE kaldo.config_kaldo SET compra_grade = %1").arg(grade));
+            NoEditor(d, 1, [&](Editor& e) {
+                EXPECT_EQ(e.DBEdit1->Enabled(), grade != 1);
+                EXPECT_EQ(e.DBEdit1->Color(), grade == 1 ? clMenu : clWindow);
+                EXPECT_FALSE(e.b_fornecedor->Enabled());
+                SaiSemGravar(e);
+            });
+        }
+    });
+}
+
+TEST_F(EditorItem, ASaveRefusedByTheContributionBoxOrByTheItemChecksKeepsTheEditorOpenAndNothingStored) {
+    const QString cfop = Q("SELECT codigo_natureza_operacao FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = "
+                           "(SELECT min(sequencial_item_entrada) FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301)");
+    const QString antes = Valor(cfop);
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            F(e, "PREV_POSSUI_CONTRIBUICAO")->SetAsInteger(1);
+            F(e, "CODIGO_TIPO_IMPOSTO")->SetAsInteger(1);
+            F(e, "CODIGO_TIPO_SERVICO")->SetAsInteger(0);
+            EXPECT_TRUE(e.chkPossuiContribuicao->Checked());
+            ui.ExpectMessage(mtWarning, Q("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota "
+                                          "de Entrada!"));
+            EXPECT_TRUE(ui.robot.Click(e.B_Grava).Aborted());
+            EXPECT_TRUE(e.Showing());
+            F(e, "PREV_POSSUI_CONTRIBUICAO")->SetAsInteger(0);
+            // The item checks refuse an unknown CFOP: rolled back, the row back in edit.
+            F(e, "CODIGO_NATUREZA_OPERACAO")->SetAsInteger(9999);
+            ui.ExpectMessage(mtError, Q("É necessário informar um CFOP válido! Por favor verifique!"));
+            EXPECT_TRUE(ui.robot.Click(e.B_Grava).Aborted());
+            EXPECT_TRUE(e.Showing());
+            EXPECT_EQ(e.MainTable->State(), dsEdit);
+            EXPECT_FALSE(db->InTransaction());
+            EXPECT_EQ(Valor(cfop), antes);
+            SaiSemGravar(e);
+        });
+    });
+    EXPECT_EQ(Valor(cfop), antes);
+}
+
+TEST_F(EditorItem, NoToTheSaveQuestionOnANewItemClearsItsMaterialAndALowerTabStoresIt) {
+    const QString itens = Q("SELECT count(*) FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301");
+    const QString antes = Valor(itens);
+    NaNota(136301, [&](Detalhe& d) {
+        bool semMaterial = false;
+        TDataSetNotifyEvent anterior = d.Q_Item_Entrada->BeforeCancel;
+        d.Q_Item_Entrada->BeforeCancel = [&](TDataSet* ds) {
+            semMaterial = ds->FieldByName(Q("CODIGO_MATERIAL"))->IsNull();
+            if (anterior) anterior(ds);
+        };
+        NoEditor(d, 0, [&](Editor& e) {
+            EXPECT_EQ(e.MainTable->State(), dsInsert);
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136302);
+            SaiSemGravar(e);
+        });
+        d.Q_Item_Entrada->BeforeCancel = anterior;
+        EXPECT_TRUE(semMaterial);
+        EXPECT_EQ(Valor(itens), antes);
+        // A lower tab opened on a new item stores it at once.
+        NoEditor(d, 0, [&](Editor& e) {
+            for (auto [c, v] : std::initializer_list<std::pair<const char*, double>>{
+                     {"CODIGO_MATERIAL", 136302}, {"CODIGO_ALMOXARIFADO", 136602}, {"QUANTIDADE_CONVERSAO", 5},
+                     {"QUANTIDADE_UND", 5}, {"VALOR_UNITARIO_ITEM", 2}, {"VALOR_MERCADORIA", 10}, {"VALOR_TOTAL", 10},
+                     {"ICMS", 12}, {"VALOR_ICMS_NFE", 1.2}, {"CODIGO_BASE_CREDITO", 1}, {"CODIGO_TIPO_CREDITO", 1}})
+                F(e, c)->SetAsFloat(v);
+            F(e, "CODIGO_UNIDADE_MEDIDA")->SetAsString(Q("UN"));
+            F(e, "SITUACAO_TRIBUTARIA_IPI")->SetAsString(Q("49"));
+            F(e, "SITUACAO_TRIBUTARIA_PIS")->SetAsString(Q("70"));
+            e.TS_Importacao->SetTabVisible(true);
+            e.TabSheet2->SetTabVisible(true);
+            e.PageControl1->SetActivePage(e.TabSheet2);
+            EXPECT_TRUE(ui.robot.SelectTab(e.TS_Importacao).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(e.MainTable->State(), dsEdit);
+            EXPECT_EQ(e.Q_LoteValidade->Tag(), 1);
+            EXPECT_EQ(Valor(itens).toInt(), antes.toInt() + 1);
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301 AND codigo_material = 136302 "
+          "AND quantidade_conversao = 5"));
+}
+
+TEST_F(EditorItem, ABatchTotalInStockUnitsMustMatchTheStockQuantityBeforeTheEditorCloses) {
+    Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, codigo_unidade_medida) "
+          "VALUES (136691, 136605, 'Bandeja de Isopor - Caixa', 'CX')"));
+    Run(Q("INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) VALUES (136605, 'CX', 12)"));
+    Run(Q("INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, "
+          "quantidade, quantidade_und, quantidade_conversao, codigo_unidade_medida, valor_unitario_item, valor_unitario, "
+          "valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_ipi, "
+          "situacao_tributaria_pis, situacao_tributaria_cofins, icms) VALUES (136691, 136301, 136605, 136601, 10, 10, 10, 'UN', 1, 1, "
+          "10, 10, 1102, '000', 50, 50, 50, 12)"));
+    // One box of 12 and an empty row (removed when the editor closes).
+    Run(Q("INSERT INTO kaldo_mat.lote_validade (id_lote_validade, sequencial_item_entrada, codigo_material, sequencial_produto, "
+          "quantidade) VALUES (136691, 136691, 136605, 136691, 1), (136692, 136691, 136605, 136605, 0)"));
+    NaNota(136301, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate(Q("SEQUENCIAL_ITEM_ENTRADA"), 136691));
+        NoEditor(d, d.Q_Item_Entrada->RecNo(), [&](Editor& e) {
+            EXPECT_TRUE(e.TabLoteValidade->TabVisible());
+            EXPECT_EQ(e.Q_TotalLote->FieldByName(Q("QUANTIDADE"))->AsFloat(), 12);
+            ui.ExpectMessage(mtError, Q("Quantidade da Nota divergente da Quantidade do Lote!"));
+            EXPECT_TRUE(ui.robot.Click(e.B_Sair).Aborted());
+            EXPECT_TRUE(e.Showing());
+            EXPECT_EQ(e.MainTable->State(), dsEdit);
+            F(e, "QUANTIDADE_UND")->SetAsFloat(12);
+            SaiSemGravar(e);
+        });
+    });
+    EXPECT_EQ(Valor(Q("SELECT string_agg(id_lote_validade::text, ',') FROM kaldo_mat.lote_validade WHERE sequencial_item_entrada = 136691")),
+              Q("136691"));
+    Run(Q("DELETE FROM kaldo_mat.lote_validade WHERE sequencial_item_entrada = 136691"));
+    Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136691"));
+    Run(Q("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_material = 136605"));
+    Run(Q("DELETE FROM kaldo_ven.produto WHERE sequencial_produto = 136691"));
+}
+
+TEST_F(EditorItem, TheBatchTabGeneratesTheFirstBatchesAndCommitsThemEvenWhenTheItemIsThenCancelled) {
+    Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, codigo_unidade_medida, quantidade_caixa) "
+          "VALUES (136691, 136605, 'Bandeja - Caixa', 'CX', 12), (136692, 136605, 'Bandeja - Unidade', 'UN', 1)"));
+    Run(Q("INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, "
+          "quantidade, quantidade_und, quantidade_conversao, codigo_unidade_medida, valor_unitario_item, valor_unitario, "
+          "valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_ipi, "
+          "situacao_tributaria_pis, situacao_tributaria_cofins, icms) VALUES (136691, 136301, 136605, 136601, 10, 10, 10, 'UN', 1, 1, "
+          "10, 10, 1102, '000', 50, 50, 50, 12)"));
+    const QString lotes = Q("SELECT string_agg(sequencial_produto::text || ':' || quantidade::text, ',') FROM kaldo_mat.lote_validade "
+                            "WHERE sequencial_item_entrada = 136691");
+    NaNota(136301, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate(Q("SEQUENCIAL_ITEM_ENTRADA"), 136691));
+        NoEditor(d, d.Q_Item_Entrada->RecNo(), [&](Editor& e) {
+            db->StartTransaction();
+            e.TS_Importacao->SetTabVisible(true);
+            e.PageControl1->SetActivePage(e.TS_Importacao);
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabLoteValidade).Ok());
+            EXPECT_TRUE(e.DBGrid2->Enabled());
+            EXPECT_TRUE(e.b_AdicionaLote->Enabled());
+            EXPECT_EQ(e.Q_LoteValidade->RecordCount(), 1);
+            db->Rollback();
+            EXPECT_EQ(Valor(lotes), Q("136692:0"));
+            // The empty batch is dropped when the editor closes on a matching total.
+            F(e, "QUANTIDADE_UND")->SetAsFloat(0);
+            SaiSemGravar(e);
+        });
+    });
+    EXPECT_EQ(Valor(lotes), QString());
+    Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136691"));
+    Run(Q("DELETE FROM kaldo_ven.produto WHERE sequencial_produto IN (136691, 136692)"));
+}
+
+TEST_F(EditorItem, TheClosingHandsTheAssetsOutToTheCostObjectsOfTheirLocationsInOrder) {
+    const QString item = Valor(Q("SELECT min(sequencial_item_entrada) FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A' "
+          "WHERE sequencial_categoria_entrada = 136001"));
+    Run(Q("INSERT INTO kaldo_fis.bem (id_bem, codigo_bem, descricao, sequencial_item_entrada) VALUES (136693, 1, 'Bem 3', %1), "
+          "(136691, 2, 'Bem 1', %1), (136692, 3, 'Bem 2', %1)")
+            .arg(item));
+    struct Caso {
+        int primeira, segunda;
+        const char* objetos;   // of the assets 136691..136693
+    } casos[] = {{1, 2, "11,22,22"}, {2, 2, "11,11,22"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.objetos);
+        Run(Q("UPDATE kaldo_fis.bem SET codigo_objeto_custo = NULL WHERE id_bem BETWEEN 136691 AND 136693"));
+        Run(Q("DELETE FROM kaldo_fis.localizacao_bem WHERE id_localizacao_bem BETWEEN 136691 AND 136692"));
+        Run(Q("INSERT INTO kaldo_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade) "
+              "VALUES (136692, %1, 22, %3), (136691, %1, 11, %2)")
+                .arg(item)
+                .arg(c.primeira)
+                .arg(c.segunda));
+        NaNota(136301, [&](Detalhe& d) {
+            NoEditor(d, 1, [&](Editor& e) {
+                EXPECT_TRUE(e.TabSheet1->TabVisible());
+                EXPECT_TRUE(e.TabSheet9->TabVisible());
+                ui.ExpectConfirm(Q("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                                   "quantidade Compra do Item da Nota! Deseja continuar?"),
+                                 mrYes);
+                SaiSemGravar(e);
+            });
+        });
+        EXPECT_EQ(Valor(Q("SELECT string_agg(codigo_objeto_custo::text, ',' ORDER BY id_bem) FROM kaldo_fis.bem "
+                          "WHERE id_bem BETWEEN 136691 AND 136693")),
+                  Q(c.objetos));
+    }
+    Run(Q("DELETE FROM kaldo_fis.localizacao_bem WHERE id_localizacao_bem BETWEEN 136691 AND 136692"));
+    Run(Q("DELETE FROM kaldo_fis.bem WHERE id_bem BETWEEN 136691 AND 136693"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = 0, operacao_controle_patrimonial = NULL "
+          "WHERE sequencial_categoria_entrada = 136001"));
+}
+
+TEST_F(EditorItem, TheWindowIsTallWithALowerTabAndKeepsToTheScreen) {
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            e.TamanhoTela = [] { return QSize(1280, 800); };
+            for (TTabSheet* t : {e.TabSheet2, e.TabLoteValidade, e.TabSheet1, e.TS_Importacao}) t->SetTabVisible(false);
+            e.AjustaForm();
+            EXPECT_EQ(e.Height(), 515);
+            e.TS_Importacao->SetTabVisible(true);
+            e.SetTop(10);
+            e.AjustaForm();
+            EXPECT_EQ(e.Height(), 742);
+            struct Caso {
+                int left, top;
+                bool mover;   // WMMove, else AjustaForm
+                int leftFica, topFica;
+            } casos[] = {
+                {-10, -5, false, 0, 0},
+                {1000, 10, false, 1280 - e.Width(), 10},
+                {10, 500, false, 10, 800 - 742 - 30},
+                {10, 500, true, 10, 800 - 742},
+                {-3, -3, true, 0, 0},
+                {400, 20, true, 1280 - e.Width(), 20},
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.left * 1000 + c.top);
+                e.SetLeft(c.left);
+                e.SetTop(c.top);
+                if (c.mover) e.WMMove();
+                else e.AjustaForm();
+                EXPECT_EQ(e.Left(), c.leftFica);
+                EXPECT_EQ(e.Top(), c.topFica);
+            }
+            e.TamanhoTela = nullptr;
+            SaiSemGravar(e);
+        });
+    });
+}
+
+TEST_F(EditorItem, TheTaxSituationsSwitchTheTabsAndRecomputeOnlyWhatTheFlagsAllow) {
+    Run(Q("INSERT INTO kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, diferimento) "
+          "VALUES ('090', 'Outras', 3, 1) ON CONFLICT DO NOTHING"));
+    using A = Editor::TAtualiza;
+    auto flags = [](std::initializer_list<A> quais) {
+        std::array<bool, Editor::kAtualizaCount> a{};
+        for (A q : quais) a[q] = true;
+        return a;
+    };
+    const auto todas = flags({A::atualiza_base, A::atualiza_valor_imposto, A::atualiza_base_ipi, A::atualiza_valor_ipi,
+                              A::atualiza_base_pis_cofins, A::atualiza_base_iss, A::atualiza_valor_pis, A::atualiza_valor_cofins,
+                              A::atualiza_valor_iss, A::atualiza_valor_desoneracao});
+    // Runs `caso` on the first item of note 136301 in the editor.
+    auto noItem = [&](std::function<void(Detalhe&, Editor&)> caso) {
+        NaNota(136301, [&](Detalhe& d) {
+            NoEditor(d, 1, [&](Editor& e) {
+                caso(d, e);
+                SaiSemGravar(e);
+            });
+        });
+    };
+    auto fotografia = [](Editor& e) {
+        QStringList r;
+        for (const char* c : {"ICMS", "REDUCAO_ICMS", "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "BASE_CALCULO_IPI", "VALOR_IPI_NFE",
+                              "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "ALIQUOTA_PERCENTUAL_PIS",
+                              "BASE_CALCULO_ISS", "VALOR_ISS", "codigo_tipo_tributacao", "CREDITA_ICMS", "CREDITA_IPI"})
+            r << F(e, c)->AsString();
+        return r;
+    };
+    {
+        SCOPED_TRACE("a closed note changes nothing");
+        noItem([&](Detalhe& d, Editor& e) {
+            const QStringList antes = fotografia(e);
+            d.MainTable->FieldByName(Q("SITUACAO"))->SetAsString(Q("F"));
+            e.sit_trib_New = Q("040");
+            e.verifica_situacao(Q("040"), Q("49"), Q("70"), true, todas);
+            EXPECT_EQ(fotografia(e), antes);
+            d.MainTable->FieldByName(Q("SITUACAO"))->SetAsString(Q("A"));
+        });
+    }
+    {
+        SCOPED_TRACE("taxed to untaxed ICMS");
+        noItem([&](Detalhe&, Editor& e) {
+            EXPECT_EQ(F(e, "codigo_tipo_tributacao")->AsInteger(), 1);
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(120);
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("040"));
+            e.verifica_situacao(Q("040"), Q("50"), Q("50"), false, flags({A::atualiza_valor_imposto}));
+            EXPECT_EQ(F(e, "ICMS")->AsFloat(), 0);
+            EXPECT_EQ(F(e, "REDUCAO_ICMS")->AsFloat(), 0);
+            EXPECT_FALSE(e.DBEdit16->Enabled());
+            // Computed with the stored type 1 at rate 0, then the new type is kept.
+            EXPECT_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 0);
+            EXPECT_EQ(F(e, "codigo_tipo_tributacao")->AsInteger(), 2);
+        });
+    }
+    {
+        SCOPED_TRACE("special category, CST 090, rate 12 and half deferred");
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET nota_transferencia_icms = 1 WHERE sequencial_categoria_entrada = 136001"));
+        noItem([&](Detalhe&, Editor& e) {
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("090"));
+            F(e, "codigo_tipo_tributacao")->SetAsInteger(3);
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(1000);
+            F(e, "ICMS_DIFERIDO")->SetAsFloat(50);
+            e.aliq_New = 12;
+            e.verifica_situacao(Q("090"), Q("50"), Q("50"), false, flags({A::atualiza_valor_imposto}));
+            EXPECT_EQ(F(e, "ICMS")->AsFloat(), 12);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 60.00);
+            EXPECT_TRUE(e.edtIcmsDiferido->Enabled());
+        });
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET nota_transferencia_icms = 0 WHERE sequencial_categoria_entrada = 136001"));
+    }
+    {
+        SCOPED_TRACE("CIAP credit on the note");
+        noItem([&](Detalhe& d, Editor& e) {
+            d.MainTable->FieldByName(Q("CREDITO_CIAP"))->SetAsInteger(1);
+            d.MainTable->FieldByName(Q("DESPESAS_ACESSORIAS"))->SetAsFloat(100);
+            F(e, "VALOR_FRETE")->SetAsFloat(10);
+            const QString icms = F(e, "VALOR_ICMS_NFE")->AsString(), base = F(e, "BASE_CALCULO_ICMS")->AsString();
+            e.verifica_situacao(Q("000"), Q("50"), Q("50"), false, todas);
+            EXPECT_EQ(F(e, "VALOR_ICMS_NFE")->AsString(), icms);
+            EXPECT_EQ(F(e, "BASE_CALCULO_ICMS")->AsString(), base);
+            // Goods plus freight, without the note's expense share.
+            EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_PIS")->AsFloat(), F(e, "VALOR_MERCADORIA")->AsFloat() + 10);
+            EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_IPI")->AsFloat(), F(e, "VALOR_MERCADORIA")->AsFloat() + 10);
+            d.MainTable->FieldByName(Q("CREDITO_CIAP"))->SetAsInteger(0);
+            d.MainTable->FieldByName(Q("DESPESAS_ACESSORIAS"))->SetAsFloat(0);
+        });
+    }
+    {
+        SCOPED_TRACE("COFINS base, PIS/COFINS type 2, pergunta");
+        noItem([&](Detalhe&, Editor& e) {
+            for (double destacado : {0.0, 120.0}) {
+                F(e, "BASE_CALCULO_PIS")->SetAsFloat(1000);
+                F(e, "BASE_CALCULO_COFINS")->SetAsFloat(900);
+                F(e, "ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(1.65);
+                F(e, "ALIQUOTA_PERCENTUAL_COFINS")->SetAsFloat(7.6);
+                F(e, "VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(destacado);
+                e.verifica_situacao(Q("000"), Q("50"), Q("50"), false, flags({A::atualiza_valor_pis, A::atualiza_valor_cofins}));
+                const double cofins = destacado == 0 ? 1000 : 900;
+                EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_COFINS")->AsFloat(), cofins) << destacado;
+                EXPECT_NEAR(F(e, "VALOR_PIS_NFE")->AsFloat(), 16.5, 1e-9);
+                EXPECT_NEAR(F(e, "VALOR_COFINS_NFE")->AsFloat(), cofins * 7.6 / 100, 1e-9);
+            }
+            F(e, "VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(0);
+            e.verifica_situacao(Q("000"), Q("50"), Q("70"), false, {});
+            for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE"})
+                EXPECT_EQ(F(e, c)->AsFloat(), 0) << c;
+            // The question flag changes nothing.
+            e.verifica_situacao(Q("000"), Q("50"), Q("50"), false, todas);
+            const QStringList semPergunta = fotografia(e);
+            e.verifica_situacao(Q("000"), Q("50"), Q("50"), true, todas);
+            EXPECT_EQ(fotografia(e), semPergunta);
+        });
+    }
+    {
+        SCOPED_TRACE("a changed IPI CST resets the five stock credits");
+        Run(Q("UPDATE kaldo_fis.situacao_tributaria_pis_cofins SET incide_custo_medio = 1 WHERE codigo_situacao_pis_cofins = '50'"));
+        noItem([&](Detalhe&, Editor& e) {
+            for (TDBCheckBox* c : {e.cbIcms, e.cbIpi, e.cbPis, e.cbCofins, e.CBICMSST}) c->SetChecked(c != e.cbIcms);
+            e.sitTribIPIOld = Q("50");
+            e.sitTribIPINew = Q("49");
+            e.verifica_situacao(Q("000"), Q("49"), Q("50"), false, {});
+            EXPECT_TRUE(e.cbIcms->Checked());
+            EXPECT_FALSE(e.CBICMSST->Checked());
+            EXPECT_FALSE(e.cbIpi->Checked());
+            EXPECT_TRUE(e.cbPis->Checked());
+            EXPECT_TRUE(e.cbCofins->Checked());
+            EXPECT_EQ(F(e, "CREDITA_ICMS")->AsInteger(), 1);
+            EXPECT_EQ(F(e, "CREDITA_IPI")->AsInteger(), 0);
+            EXPECT_EQ(F(e, "CREDITA_PIS")->AsInteger(), 1);
+            EXPECT_EQ(e.sitTribIPIOld, Q("49"));
+            // Unchanged situations leave the boxes alone.
+            e.cbIpi->SetChecked(true);
+            e.verifica_situacao(Q("000"), Q("49"), Q("50"), false, {});
+            EXPECT_TRUE(e.cbIpi->Checked());
+        });
+        Run(Q("UPDATE kaldo_fis.situacao_tributaria_pis_cofins SET incide_custo_medio = 0 WHERE codigo_situacao_pis_cofins = '50'"));
+    }
+    Run(Q("DELETE FROM kaldo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '090'"));
+}
+
+TEST_F(EditorItem, AReleasedTaxValueIsTypedAndUncheckingItByAClickRecomputesIt) {
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            // Without an ICMS CST the box will not stay checked.
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->Clear();
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoICMS).Ok());
+            EXPECT_FALSE(e.chkLiberadoICMS->Checked());
+            EXPECT_TRUE(e.DBEdit44->ReadOnly());
+            // A taxed CST: checked, the value is typed; a click off recomputes it from base and rate.
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("000"));
+            F(e, "ICMS")->SetAsFloat(12);
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(1000);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoICMS).Ok());
+            EXPECT_TRUE(e.chkLiberadoICMS->Checked());
+            EXPECT_EQ(F(e, "LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 1);
+            EXPECT_FALSE(e.DBEdit44->ReadOnly());
+            EXPECT_EQ(e.DBEdit44->Color(), kLiberado);
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(119.99);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoICMS).Ok());
+            EXPECT_EQ(F(e, "LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 0);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 120.00);
+            EXPECT_TRUE(e.DBEdit44->ReadOnly());
+            // The base box: checking frees the base; a click off unchecks the value box and recomputes the base.
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoICMS).Ok());
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadaBaseICMS).Ok());
+            EXPECT_FALSE(e.chkLiberadoICMS->Checked());
+            EXPECT_FALSE(e.DBEdit43->ReadOnly());
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(500);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadaBaseICMS).Ok());
+            EXPECT_EQ(F(e, "TRIBUTACAO_ALTERADA_MANUAL")->AsInteger(), 0);
+            EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_ICMS")->AsFloat(), F(e, "VALOR_MERCADORIA")->AsFloat());
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), F(e, "VALOR_MERCADORIA")->AsFloat() * 12 / 100);
+            // COFINS off while PIS stays on: only the COFINS value is recomputed, both flags follow their boxes.
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet13).Ok());
+            F(e, "BASE_CALCULO_PIS")->SetAsFloat(1000);
+            F(e, "BASE_CALCULO_COFINS")->SetAsFloat(1000);
+            F(e, "ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(1.65);
+            F(e, "ALIQUOTA_PERCENTUAL_COFINS")->SetAsFloat(7.6);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoPIS).Ok());
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoCOFINS).Ok());
+            F(e, "VALOR_PIS_NFE")->SetAsFloat(1);
+            F(e, "VALOR_COFINS_NFE")->SetAsFloat(2);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoCOFINS).Ok());
+            EXPECT_EQ(F(e, "LIBERADO_VALOR_PIS_NFE1")->AsInteger(), 1);
+            EXPECT_EQ(F(e, "LIBERADO_VALOR_COFINS_NFE1")->AsInteger(), 0);
+            EXPECT_EQ(F(e, "VALOR_PIS_NFE")->AsFloat(), 1);
+            EXPECT_NEAR(F(e, "VALOR_COFINS_NFE")->AsFloat(), 76, 1e-9);
+            // ISS at rate 0: the box unchecks itself.
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet14).Ok());
+            F(e, "BASE_CALCULO_ISS")->SetAsFloat(1000);
+            F(e, "ALIQUOTA_ISS")->SetAsFloat(0);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoISS).Ok());
+            EXPECT_FALSE(e.chkLiberadoISS->Checked());
+            EXPECT_TRUE(e.edtVALOR_ISS->ReadOnly());
+            SaiSemGravar(e);
+        });
+    });
+}
+
+TEST_F(EditorItem, TheGoodsValueUnitValueAndTotalFollowQuantityPriceAndDiscount) {
+    EXPECT_DOUBLE_EQ(Editor::RedondaValores(2, 0.125), 0.12);
+    EXPECT_DOUBLE_EQ(Editor::RedondaValores(2, 0.375), 0.38);
+    Run(Q("INSERT INTO kaldo_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustivel, codigo_familia_combustivel) "
+          "VALUES (1364, 7, 70)"));
+    Run(Q("UPDATE kaldo_mat.material SET codigo_grupo = 7, codigo_familia = 70 WHERE codigo_material = 136302"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            F(e, "QUANTIDADE_CONVERSAO")->SetAsFloat(3);
+            F(e, "VALOR_UNITARIO_ITEM")->SetAsFloat(10.5);
+            F(e, "VALOR_DESCONTO_ITEM")->SetAsFloat(0);
+            F(e, "PERCENTUAL_DESCONTO_ITEM")->SetAsFloat(0);
+            e.Valor_Total_Item(nullptr);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_MERCADORIA")->AsFloat(), 31.50);
+            F(e, "PERCENTUAL_DESCONTO_ITEM")->SetAsFloat(10);
+            e.Valor_Total_Item(nullptr);
+            EXPECT_NEAR(F(e, "VALOR_MERCADORIA")->AsFloat(), 28.35, 1e-9);
+            F(e, "PERCENTUAL_DESCONTO_ITEM")->SetAsFloat(0);
+            F(e, "VALOR_DESCONTO_ITEM")->SetAsFloat(32);
+            ui.ExpectMessage(mtWarning, Q("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços."));
+            e.Valor_Total_Item(nullptr);
+            EXPECT_EQ(F(e, "VALOR_DESCONTO_ITEM")->AsFloat(), 0);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_MERCADORIA")->AsFloat(), 31.50);
+            // The unit value from the goods value, only while it is empty; no quantity leaves it alone.
+            F(e, "VALOR_MERCADORIA")->SetAsFloat(900);
+            F(e, "PERCENTUAL_DESCONTO_ITEM")->SetAsFloat(10);
+            F(e, "QUANTIDADE_CONVERSAO")->SetAsFloat(10);
+            F(e, "VALOR_UNITARIO_ITEM")->SetAsFloat(0);
+            e.Valor_Unitario_Item(nullptr);
+            EXPECT_NEAR(F(e, "VALOR_UNITARIO_ITEM")->AsFloat(), 100, 1e-9);
+            F(e, "VALOR_UNITARIO_ITEM")->SetAsFloat(0);
+            F(e, "QUANTIDADE_CONVERSAO")->SetAsFloat(0);
+            e.Valor_Unitario_Item(nullptr);
+            EXPECT_EQ(F(e, "VALOR_UNITARIO_ITEM")->AsFloat(), 0);
+            // The item total and its history.
+            F(e, "VALOR_IPI")->SetAsFloat(45);
+            F(e, "VALOR_ICMS_ST")->SetAsFloat(5);
+            e.new_total_item = 7;
+            e.Valor_Total(nullptr);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_TOTAL")->AsFloat(), 950);
+            EXPECT_EQ(e.old_total_item, 7);
+            EXPECT_EQ(e.new_total_item, 950);
+            EXPECT_TRUE(e.MaterialFamiliaCombustivel());
+            F(e, "VALOR_ICMS_ST")->SetAsFloat(0);
+            SaiSemGravar(e);
+        });
+        NoEditor(d, 2, [&](Editor& e) {
+            EXPECT_FALSE(e.MaterialFamiliaCombustivel());
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("UPDATE kaldo_mat.material SET codigo_grupo = NULL, codigo_familia = NULL WHERE codigo_material = 136302"));
+    Run(Q("DELETE FROM kaldo_fro.parametro_empresa WHERE codigo_empresa = 1364"));
+}
+
+TEST_F(EditorItem, TheCfopMustFitTheNotesStatesAndBringsItsCreditsAndACstChangeResetsTheIcmsRelease) {
+    const QString natureza = Q("SELECT COALESCE(tipo_natureza, '') FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = %1");
+    const QString antes1102 = Valor(natureza.arg(1102)), antes2102 = Valor(natureza.arg(2102));
+    Run(Q("UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = 'FE' WHERE codigo_natureza_operacao = 2102"));
+    Run(Q("UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = 'DE' WHERE codigo_natureza_operacao = 1102"));
+    Run(Q("INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descricao, operacao, tipo_natureza) "
+          "VALUES (2199, 'OUTRA ENTRADA', 'OUTRA ENTRADA', 'E', 'FE')"));
+    Run(Q("INSERT INTO kaldo_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (1, 2199)"));
+    Run(Q("INSERT INTO kaldo_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES (2, 'Outra base')"));
+    Run(Q("INSERT INTO kaldo_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (2, 1102)"));
+    NaNota(136301, [&](Detalhe& d) {
+        TField* uf = d.MainTable->FieldByName(Q("UF_CLIENTE_FORNECEDOR"));
+        const QString propria = d.MainTable->FieldByName(Q("UF_EMPRESA"))->AsString();
+        uf->SetAsString(propria);
+        NoEditor(d, 1, [&](Editor& e) {
+            auto sai = [&](int cfop) {
+                F(e, "CODIGO_NATUREZA_OPERACAO")->SetAsInteger(cfop);
+                return ui.robot.Run(e.DBEdit18, [&] { e.DBEdit18Exit(e.DBEdit18); });
+            };
+            // An unchanged CFOP keeps the item's credits; a changed one takes the CFOP's smallest.
+            uf->SetAsString(propria);
+            F(e, "CODIGO_BASE_CREDITO")->SetAsInteger(2);
+            e.Cfop_Old = 1102;
+            EXPECT_TRUE(sai(1102).Ok());
+            EXPECT_EQ(F(e, "CODIGO_BASE_CREDITO")->AsInteger(), 2);
+            EXPECT_FALSE(e.tbDifal->TabVisible());
+            // An outside-state CFOP for a supplier of the company's state.
+            ui.ExpectMessage(mtError, Q("Não pode utilizar este CFOP, pois não é de Dentro do Estado!"));
+            EXPECT_TRUE(sai(2102).Aborted());
+            EXPECT_EQ(e.ActiveControl(), e.DBEdit18);
+            uf->SetAsString(propria == Q("PR") ? Q("SC") : Q("PR"));
+            EXPECT_TRUE(sai(2102).Ok());
+            EXPECT_EQ(F(e, "CODIGO_BASE_CREDITO")->AsInteger(), 1);
+            EXPECT_EQ(F(e, "CODIGO_TIPO_CREDITO")->AsInteger(), 1);
+            EXPECT_TRUE(e.tbDifal->TabVisible());
+            // The search lists the entry CFOPs of the note's states only.
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_FALSE(p.Query->Locate(Q("Código"), 1102));
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 2102));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            F(e, "CODIGO_NATUREZA_OPERACAO")->SetAsInteger(1102);
+            EXPECT_TRUE(ui.robot.Click(e.b_cfop).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "CODIGO_NATUREZA_OPERACAO")->AsInteger(), 2102);
+            // A base without a type: the four credit fields go.
+            ui.ExpectMessage(mtError, Q("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de "
+                                        "Operação, para o CFOP 2199! Por favor, verifique!"));
+            EXPECT_TRUE(sai(2199).Aborted());
+            for (const char* c : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
+                EXPECT_TRUE(F(e, c)->IsNull()) << c;
+            // The ICMS CST takes digits only; a change clears the NF-e's ICMS and the release.
+            for (Char tecla : {Char(u'a'), Char(u'-'), Char(u'5'), Char(8)}) {
+                Char k = tecla;
+                e.DBEdit20KeyPress(e.DBEdit20, k);
+                EXPECT_EQ(k, (tecla == Char(u'5') || tecla == Char(8)) ? tecla : Char(0));
+            }
+            // Back to an in-state CFOP (the CFOP edit keeps the focus and checks it again when left).
+            uf->SetAsString(propria);
+            F(e, "CODIGO_NATUREZA_OPERACAO")->SetAsInteger(1102);
+            F(e, "VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(15);
+            e.chkLiberadoICMS->SetChecked(true);
+            e.sit_trib_Old = Q("000");
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("040"));
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit20, [&] { e.DBEdit20Exit(e.DBEdit20); }).Ok());
+            EXPECT_FALSE(e.chkLiberadoICMS->Checked());
+            EXPECT_EQ(F(e, "VALOR_ICMS_DESTACADO_NFE")->AsFloat(), 0);
+            EXPECT_EQ(F(e, "DESCRICAO_SITUACAO_TRIBUTARIA")->AsString(), Q("Isenta"));
+            EXPECT_EQ(e.V_CodigoTipoTributacao, 2);
+            EXPECT_FALSE(e.DBEdit4->Enabled());
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_fis.base_credito_cfop WHERE codigo_natureza_operacao = 2199 OR codigo_base_credito = 2"));
+    Run(Q("DELETE FROM kaldo_fis.base_credito_pis_cofins WHERE codigo_credito = 2"));
+    Run(Q("DELETE FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 2199"));
+    for (auto [cfop, antes] : {std::pair<int, QString>{1102, antes1102}, {2102, antes2102}})
+        Run(Q("UPDATE kaldo_mat.natureza_operacao SET tipo_natureza = NULLIF('%1', '') WHERE codigo_natureza_operacao = %2")
+                .arg(antes)
+                .arg(cfop));
+}
+
+TEST_F(EditorItem, TheMissingRuleDialogShowsOnlyTheGroupsOfTheMissingRulesAndFitsThem) {
+    EXPECT_EQ(TextoNaturezaEstabelecimento(3), Q("Operador Logístico"));
+    EXPECT_EQ(TextoNaturezaEstabelecimento(5), QString());
+    EXPECT_EQ(TextoEnquadramento(2), Q("Simples Nacional"));
+    EXPECT_EQ(TextoEnquadramento(0), QString());
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            int alturaIpi = 0;
+            for (auto [icms, ipi, pis] : {std::tuple{false, true, false}, std::tuple{true, true, true}}) {
+                F_MsgRegraNaoLocalizada = new TF_MsgRegraNaoLocalizada(nullptr);
+                F_MsgRegraNaoLocalizada->Item = e.MainTable;
+                F_MsgRegraNaoLocalizada->Nota = d.MainTable;
+                ui.ExpectModal<TF_MsgRegraNaoLocalizada>([&](TF_MsgRegraNaoLocalizada& m) {
+                    EXPECT_EQ(m.Caption(), Q("ATENÇÃO"));
+                    EXPECT_EQ(m.grpICMS->Visible(), icms);
+                    EXPECT_EQ(m.grpIPI->Visible(), ipi);
+                    EXPECT_EQ(m.grpPISCOFINS->Visible(), pis);
+                    EXPECT_TRUE(m.lblMaterial->Caption().contains(Q("Caixa de Papelão 60x40")));
+                    EXPECT_EQ(m.lblUFDestino->Caption(), Q("UF Destino: ") + d.MainTable->FieldByName(Q("UF_EMPRESA"))->AsString());
+                    if (!icms) alturaIpi = m.ClientHeight();
+                    else EXPECT_EQ(m.ClientHeight(), alturaIpi + m.grpICMS->Height() + m.grpPISCOFINS->Height());
+                    ui.robot.Click(m.btnOK);
+                });
+                F_MsgRegraNaoLocalizada->ChamaTela(icms, ipi, pis);
+                F_MsgRegraNaoLocalizada->Free();
+                F_MsgRegraNaoLocalizada = nullptr;
+            }
+            SaiSemGravar(e);
+        });
+    });
+}
+
+TEST_F(EditorItem, ThePisCofinsSearchWritesBothSituationsAndTheCompanysRatesOnlyOnAChange) {
+    Run(Q("UPDATE kaldo_fis.empresa SET aliq_pis_nao_cumulativo = 1.65, aliq_cofins_nao_cumulativo = 7.6, aliq_pis_cumulativo = 0.65, "
+          "aliq_cofins_cumulativo = 3, incidencia_trib_pis_cofins = 2 WHERE codigo_empresa = 1364"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            auto escolhe = [&](const char* cst) {
+                ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                    ASSERT_TRUE(p.Query->Locate(Q("Código"), Q(cst)));
+                    EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+                });
+                EXPECT_TRUE(ui.robot.Click(e.b_sit_pis_cofins).Ok()) << ui.Failures().join(u'\n').toStdString();
+            };
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet13).Ok());
+            F(e, "ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(2);
+            F(e, "ALIQUOTA_PERCENTUAL_COFINS")->SetAsFloat(9);
+            // The same CST keeps the typed rates; the search writes both situations.
+            e.sit_trib_pis_cofins_old = F(e, "SITUACAO_TRIBUTARIA_PIS")->AsString();
+            escolhe("50");
+            EXPECT_EQ(F(e, "SITUACAO_TRIBUTARIA_COFINS")->AsString(), Q("50"));
+            EXPECT_EQ(F(e, "ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 2);
+            // Another CST takes the company's (cumulative) rates.
+            Run(Q("INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, "
+                  "operacao) VALUES ('51', 'Crédito vinculado', 1, 'E')"));
+            e.sit_trib_pis_cofins_old = Q("50");
+            escolhe("51");
+            EXPECT_EQ(F(e, "SITUACAO_TRIBUTARIA_PIS")->AsString(), Q("51"));
+            EXPECT_EQ(F(e, "SITUACAO_TRIBUTARIA_COFINS")->AsString(), Q("51"));
+            EXPECT_DOUBLE_EQ(F(e, "ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 0.65);
+            EXPECT_DOUBLE_EQ(F(e, "ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), 3);
+            EXPECT_EQ(F(e, "DESCRICAO_SITUACAO_PIS_COFINS")->AsString(), Q("Crédito vinculado"));
+            EXPECT_FALSE(e.cbPis->Enabled());
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_fis.situacao_tributaria_pis_cofins WHERE codigo_situacao_pis_cofins = '51'"));
+    Run(Q("UPDATE kaldo_fis.empresa SET aliq_pis_nao_cumulativo = NULL, aliq_cofins_nao_cumulativo = NULL, aliq_pis_cumulativo = NULL, "
+          "aliq_cofins_cumulativo = NULL, incidencia_trib_pis_cofins = NULL WHERE codigo_empresa = 1364"));
+}
+
+TEST_F(EditorItem, TheFirstVersionImportValuesTheCostOnTheGrossGoodsAndRefreshesTheDepreciationBase) {
+    struct Corte {
+        double x, fica;
+    } cortes[] = {{1.239, 1.23}, {-1.239, -1.23}, {2.5, 2.5}, {0.29, 0.29}, {7, 7}};
+    for (const Corte& c : cortes) EXPECT_DOUBLE_EQ(TruncaDuasCasas(c.x), c.fica) << c.x;
+    NaNota(136301, [&](Detalhe& d) {
+        for (const char* c : {"DESCONTOS", "DESPESAS_ACESSORIAS"}) d.MainTable->FieldByName(Q(c))->SetAsFloat(0);
+        NoEditor(d, 1, [&](Editor& e) {
+            for (auto [c, v] : std::initializer_list<std::pair<const char*, double>>{
+                     {"VALOR_MERCADORIA", 90}, {"VALOR_DESCONTO_ITEM", 10}, {"QUANTIDADE_UND", 10}, {"VALOR_IPI", 0}, {"VALOR_FRETE", 0},
+                     {"CREDITA_ICMS", 0}, {"CREDITA_IPI", 0}, {"CREDITA_PIS", 0}, {"CREDITA_COFINS", 0}, {"CREDITA_ICMS_ST", 0},
+                     {"VALOR_DIFERENCIAL_ALIQUOTA", 0}, {"VALOR_BASE_DEPRECIACAO_BEM", 0}, {"VALOR_BASE_CIAP_BEM", 2}})
+                F(e, c)->SetAsFloat(v);
+            e.Valor_Unitario(nullptr);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_UNITARIO")->AsFloat(), 9);
+            e.controle_patrimonial = 1;
+            AtualizaCustoUnitarioItem(&e);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_UNITARIO")->AsFloat(), 10);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_BASE_DEPRECIACAO_BEM")->AsFloat(), 8);
+            // A base already set stays while nothing it depends on changed.
+            F(e, "VALOR_BASE_DEPRECIACAO_BEM")->SetAsFloat(5);
+            e.valor_unitario_Old = e.valor_unitario_new;
+            e.quantidade_Old = e.quantidade_new;
+            e.valorBaseCiapOld = e.valorBaseCiapNew;
+            e.Custo_medio_unit_old = e.Custo_medio_unit_new;
+            AtualizaBaseDepreciacaoItem(&e);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_BASE_DEPRECIACAO_BEM")->AsFloat(), 5);
+            e.controle_patrimonial = 0;
+            SaiSemGravar(e);
+        });
+    });
+}
+
+TEST_F(EditorItem, TheIvaHeadingRateBaseAndTaxOfACompanyOf5860RecomputeOnTheIcmsColumns) {
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 5860"));
+    form->Q_ConfigKaldo->Close();
+    form->Q_ConfigKaldo->Open();
+    NaNota(136301, [&](Detalhe& d) {
+        for (const char* c : {"DESCONTOS", "DESPESAS_ACESSORIAS"}) d.MainTable->FieldByName(Q(c))->SetAsFloat(0);
+        NoEditor(d, 1, [&](Editor& e) {
+            EXPECT_EQ(e.PageControl4->ActivePage(), e.TabIVA);
+            auto sai = [&](TDBEdit* edit, void (Editor::*exit)(TObject*)) {
+                return ui.robot.Run(edit, [&] { (e.*exit)(edit); });
+            };
+            F(e, "VALOR_FRETE")->SetAsFloat(0);
+            F(e, "VALOR_DESCONTO_ITEM")->SetAsFloat(0);
+            const double bruto = F(e, "VALOR_MERCADORIA")->AsFloat();
+            // A new heading: its description, then base and tax, the tax inside the price.
+            e.sit_trib_Old = Q("000");
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("020"));
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(1);
+            EXPECT_TRUE(sai(e.DBEditRubro, &Editor::DBEditRubroExit).Ok());
+            EXPECT_EQ(F(e, "DESCRICAO_SITUACAO_TRIBUTARIA")->AsString(), Q("Com redução de base de cálculo"));
+            EXPECT_NEAR(F(e, "BASE_CALCULO_ICMS")->AsFloat() + F(e, "VALOR_ICMS_NFE")->AsFloat(), bruto, 0.005);
+            EXPECT_GT(F(e, "VALOR_ICMS_NFE")->AsFloat(), 1);
+            // The same heading with "Inciso" focusable still recomputes.
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(1);
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(0);
+            EXPECT_TRUE(e.DBEditInciso->CanFocus());
+            EXPECT_TRUE(sai(e.DBEditRubro, &Editor::DBEditRubroExit).Ok());
+            EXPECT_GT(F(e, "VALOR_ICMS_NFE")->AsFloat(), 1);
+            // A base typed by hand: the tax from it, and the manual mark.
+            F(e, "TRIBUTACAO_ALTERADA_MANUAL")->SetAsInteger(0);
+            e.base_Old = F(e, "BASE_CALCULO_ICMS")->AsFloat();
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(1000);
+            EXPECT_TRUE(sai(e.DBEditBaseIVA, &Editor::DBEditBaseIVAExit).Ok());
+            EXPECT_EQ(F(e, "TRIBUTACAO_ALTERADA_MANUAL")->AsInteger(), 1);
+            EXPECT_NEAR(F(e, "VALOR_ICMS_NFE")->AsFloat(), 107.14, 0.005);
+            // A tax typed only marks the row.
+            F(e, "TRIBUTACAO_ALTERADA_MANUAL")->SetAsInteger(0);
+            e.valor_icms_old = F(e, "VALOR_ICMS_NFE")->AsFloat();
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(100);
+            EXPECT_TRUE(sai(e.DBEditImpostoIVA, &Editor::DBEditImpostoIVAExit).Ok());
+            EXPECT_EQ(F(e, "TRIBUTACAO_ALTERADA_MANUAL")->AsInteger(), 1);
+            EXPECT_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 100);
+            // An emptied base reads as 0 and recomputes.
+            e.base_Old = 100;
+            F(e, "BASE_CALCULO_ICMS")->Clear();
+            EXPECT_TRUE(sai(e.DBEditBaseIVA, &Editor::DBEditBaseIVAExit).Ok());
+            EXPECT_NE(F(e, "VALOR_ICMS_NFE")->AsFloat(), 100);
+            // An emptied heading clears its description and stops.
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->Clear();
+            EXPECT_TRUE(sai(e.DBEditRubro, &Editor::DBEditRubroExit).Aborted());
+            EXPECT_TRUE(F(e, "DESCRICAO_SITUACAO_TRIBUTARIA")->IsNull());
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("000"));
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 55"));
+}
+
+TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
+    const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada)";
+    QDir().mkpath(dir);
+    auto foto = [&](const char* arquivo, int pais, bool patrimonio) {
+        Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = %1").arg(pais));
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = %1, operacao_controle_patrimonial = 'A' "
+              "WHERE sequencial_categoria_entrada = 136001")
+                .arg(patrimonio ? 1 : 0));
+        form->Q_ConfigKaldo->Close();
+        form->Q_ConfigKaldo->Open();
+        NaNota(136301, [&](Detalhe& d) {
+            NoEditor(d, 1, [&](Editor& e) {
+                if (patrimonio) e.PageControl1->SetActivePage(e.TabSheet1);
+                EXPECT_TRUE(e.Widget()->grab().toImage().save(dir + u'/' + Q(arquivo)));
+                if (patrimonio)
+                    ui.ExpectConfirm(Q("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                                       "quantidade Compra do Item da Nota! Deseja continuar?"),
+                                     mrYes);
+                SaiSemGravar(e);
+            });
+        });
+    };
+    foto("item_entrada.png", 55, false);
+    foto("item_entrada_5860.png", 5860, false);
+    foto("item_entrada_iva.png", 5860, false);
+    foto("item_entrada_patrimonio.png", 55, true);
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 55"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = 0, operacao_controle_patrimonial = NULL "
+          "WHERE sequencial_categoria_entrada = 136001"));
+}
+
+} // namespace
