@@ -40,6 +40,7 @@
 #include "receivables/returns/U_ExportacaoProdutosExpedidos.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "library/KitImportacaoXML.h"
+#include "library/KitImportacaoXMLV1.h"
 
 #include <cmath>
 #include <cstdio>
@@ -571,6 +572,7 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     if (tela == QLatin1String("modalidade-pagamento")) return kaldo_kit_tela_modalidade_pagamento(argumento);
     if (tela == QLatin1String("banco")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Banco) : 2;
     if (tela == QLatin1String("importacao-xml-v3")) return kaldo::KitTelaImportacaoXMLV3(argumento);
+    if (tela == QLatin1String("importacao-xml-v1")) return kaldo::KitTelaImportacaoXMLV1(argumento);
     if (tela == QLatin1String("exportacao-produtos"))
         return argumento.isEmpty()
                    ? kaldo_kit_tela_modal<kaldo::TF_ExportacaoProdutosExpedidos,

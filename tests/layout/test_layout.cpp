@@ -84,6 +84,7 @@
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
@@ -529,6 +530,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Created<TF_Nota_Entrada_Detalhe_OC_Novo>(static_cast<TDataSource*>(nullptr));
     Opens<TF_Consulta_Divergencia_Baixar>();
     Created<TF_Dados_XML_Novo>();
+    Created<TF_Nota_Entrada_DE_PARA_Produtos>();
     Created<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>();
     Opens<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>();
     Created<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>();

@@ -99,6 +99,7 @@
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
@@ -409,6 +410,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_Consulta_Divergencia_Baixar>("TF_Consulta_Divergencia_Baixar"),
         Plain<TF_Nota_Entrada_Detalhe_Item_Novo>("TF_Nota_Entrada_Detalhe_Item_Novo"),
         Plain<TF_Dados_XML_Novo>("TF_Dados_XML_Novo"),
+        Plain<TF_Nota_Entrada_DE_PARA_Produtos>("TF_Nota_Entrada_DE_PARA_Produtos"),
         Plain<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),
         Plain<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>("TF_Nota_Entrada_Detalhe_Item_RegrasImposto"),
         Plain<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3"),

@@ -24,5 +24,5 @@ CREATE TABLE kaldo_mat.material (
 -- CODIGO_MATERIAL).
 CREATE VIEW kaldo_mat.v_material AS
 SELECT m.codigo_material, m.nome, m.tipo_material, m.codigo_unidade_medida, m.utiliza_lote_validade,
-       m.destaca_ipi_base_calculo_icms
+       m.destaca_ipi_base_calculo_icms, m.situacao
   FROM kaldo_mat.material m;

@@ -7,5 +7,6 @@ CREATE TABLE kaldo_mat.natureza_operacao (
   descricao varchar(100),
   nome varchar(100),
   operacao varchar(1),  -- E incoming, S outgoing
-  codigo_natureza_reversa numeric  -- the nature of the reverse movement (a return's)
+  codigo_natureza_reversa numeric,  -- the nature of the reverse movement (a return's)
+  cst_padrao_ipi varchar(3)  -- the IPI situation an item of this nature takes by default
 );

@@ -5,5 +5,6 @@ CREATE TABLE kaldo_mat.solicitacao_compra (
   tipo numeric,
   codigo_empenho numeric,
   codigo_objeto_custo numeric,
+  codigo_almoxarifado numeric,
   CONSTRAINT solicitacao_compra_pkey PRIMARY KEY (id_solicitacao_compra)
 );

@@ -15,7 +15,11 @@ CREATE TABLE kaldo_pec.nota_fiscal_produtor (
   id_lote_abate numeric,
   valor_total numeric,
   aliquota_icms numeric,
-  id_recebimento_gado numeric
+  id_recebimento_gado numeric,
+  -- The producer's note as the first-version XML import looks it up and relates it.
+  id_nota_fiscal_produtor numeric,
+  numero_nota_fiscal_produtor numeric,
+  chave_acesso varchar(44)
 );
 
 -- Rural producer notes referenced by a note.

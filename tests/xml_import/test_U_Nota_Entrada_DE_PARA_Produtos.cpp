@@ -1,0 +1,1167 @@
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/U_Preview.h"
+#include "incoming/xml_import/U_Dados_XML_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_Leitura.h"
+#include "platform/db/MemTable.h"
+#include "platform/net/IdHTTP.h"
+#include "platform/print/Report.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Shell.h"
+#include "platform/sys/SysUtils.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ExtEdits.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxGrid.h"
+#include "tests/support/FakeEdocServer.h"
+#include "tests/support/ScreenFixture.h"
+
+#include <QDomElement>
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace vcl;
+using namespace kaldo;
+using U_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML;
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+QString Fixture(const char* nome) {
+    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/xml_import/fixtures/") + QLatin1String(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    return QString::fromUtf8(f.readAll());
+}
+
+QString Troca(QString t, const char* de, const char* para) {
+    EXPECT_TRUE(t.contains(Q(de))) << de;
+    return t.replace(Q(de), Q(para));
+}
+
+// Data of company 169: the NF-e issuer 16901 (SP, as the company), the
+// carrier 16902 (PR), a third supplier 16903; category 16901 with its
+// DE-PARA memories; materials 169001 (KG, CX of 12) and 169002 (freight),
+// 169003 blocked; the saved freight parameters "FRETE PESO" and "FRETE".
+class TelaV1 : public kaldo::test::ScreenTest<TF_Nota_Entrada_DE_PARA_Produtos> {
+protected:
+    void InsertRows() override {
+        Limpa();
+        Insert(Q("kaldo_fis.empresa"), {{"codigo_empresa", 169}, {"uf", "SP"}, {"razao_social", "Kaldo Agro"}});
+        auto entidade = [&](int id, const char* nome, const char* cnpj, const char* uf) {
+            Insert(Q("kaldo_ven.entidade"), {{"id_entidade", id}, {"nome", nome}, {"cpf_cnpj", cnpj}, {"uf", uf}, {"ativa", 1}});
+            Insert(Q("kaldo_mat.fornecedor"),
+                   {{"codigo_fornecedor", id}, {"id_entidade", id}, {"razao_social", nome}, {"cgc", cnpj}, {"uf", uf}});
+        };
+        entidade(16901, "Ferragens Itaúna Ltda", "12345678000195", "SP");
+        entidade(16902, "Transportes Boa Viagem", "22333444000155", "PR");
+        entidade(16903, "Comercial Outra Ltda", "55666777000188", "GO");
+        Insert(Q("kaldo_mat.categoria_nota_entrada"), {{"sequencial_categoria_entrada", 16901}, {"descricao", "Compras XML"}});
+        Insert(Q("kaldo_mat.categoria_nota_entrada"), {{"sequencial_categoria_entrada", 16902}, {"descricao", "Outras"}});
+        for (const auto& [codigo, tipo, ipi] : {std::tuple{1901, "DE", ""}, {1902, "DE", ""}, {2903, "FE", "50"}, {2953, "FE", ""}})
+            Insert(Q("kaldo_mat.natureza_operacao"), {{"codigo_natureza_operacao", codigo}, {"tipo_natureza", tipo},
+                                                      {"operacao", "E"}, {"nome", QStringLiteral("Natureza %1").arg(codigo)},
+                                                      {"cst_padrao_ipi", Q(ipi)}});
+        for (const char* c : {"090", "060", "020", "20", "102"})
+            Insert(Q("kaldo_fis.situacao_tributaria"), {{"codigo_situacao_tributaria", c}, {"descricao", c}});
+        for (const char* c : {"49", "03", "02", "50"})
+            Insert(Q("kaldo_fis.situacao_tributaria_ipi"), {{"codigo_situacao_ipi", c}, {"descricao", c}, {"operacao", "E"}});
+        for (const char* c : {"50", "70", "98"})
+            Insert(Q("kaldo_fis.situacao_tributaria_pis_cofins"), {{"codigo_situacao_pis_cofins", c}, {"descricao", c}, {"operacao", "E"}});
+        for (const auto& [de, para] : {std::pair{5102, 1901}, {5405, 1902}, {6353, 2953}})
+            Insert(Q("kaldo_mat.depara_natureza_operacao"), {{"sequencial_categoria_entrada", 16901},
+                                                             {"codigo_natureza_operacao_de", de},
+                                                             {"codigo_natureza_operacao_para", para}});
+        for (const auto& [de, para] : {std::pair{"000", "090"}, {"030", "060"}, {"00", "020"}})
+            Insert(Q("kaldo_mat.depara_situacao_tributaria"),
+                   {{"sequencial_categoria_entrada", 16901}, {"codigo_st_de", de}, {"codigo_st_para", para}});
+        for (const auto& [de, para] : {std::pair{"050", "49"}, {"000", "03"}, {"053", "02"}})
+            Insert(Q("kaldo_mat.depara_situacao_tributaria_ipi"),
+                   {{"sequencial_categoria_entrada", 16901}, {"codigo_situacao_ipi_de", de}, {"codigo_situacao_ipi_para", para}});
+        for (const auto& [de, para] : {std::pair{"01", "50"}, {"06", "70"}, {"99", "98"}})
+            Insert(Q("kaldo_mat.depara_st_pis_cofins"),
+                   {{"sequencial_categoria_entrada", 16901}, {"codigo_st_pis_cofins_de", de}, {"codigo_st_pis_cofins_para", para}});
+        Insert(Q("kaldo_mat.almoxarifado"), {{"codigo_almoxarifado", 16901}, {"codigo_empresa", 169}, {"descricao", "Central"}});
+        Insert(Q("kaldo_mat.almoxarifado"), {{"codigo_almoxarifado", 16902}, {"codigo_empresa", 169}, {"descricao", "Oficina"}});
+        Insert(Q("kaldo_mat.grupo"), {{"codigo_familia", 169}, {"codigo_grupo", 1}, {"descricao", "Fixação"}});
+        auto material = [&](int codigo, const char* nome, const char* unidade, const char* situacao, int almoxarifado) {
+            Insert(Q("kaldo_mat.material"), {{"codigo_material", codigo}, {"nome", nome}, {"codigo_unidade_medida", unidade},
+                                             {"situacao", situacao}, {"codigo_almoxarifado", almoxarifado},
+                                             {"aplicacao_direta", 0}, {"codigo_familia", 169}, {"codigo_grupo", 1}});
+        };
+        material(169001, "Parafuso sextavado 10 mm", "KG", "D", 16901);
+        material(169002, "Frete sobre compras", "UN", "D", 16902);
+        material(169003, "Material bloqueado", "UN", "B", 16901);
+        Insert(Q("kaldo_mat.conversao_unidade"), {{"codigo_material", 169001}, {"codigo_unidade_medida", "CX"}, {"fator", 12}});
+        Insert(Q("kaldo_mat.material_fornecedor"),
+               {{"codigo_material", 169001}, {"codigo_fornecedor", 16901}, {"codigo_material_fornecedor", "PRF-10"}});
+        int id = 16900;
+        for (const char* descricao : {"FRETE PESO", "FRETE"})
+            Insert(Q("kaldo_mat.parametro_import_xml_cte"),
+                   {{"id_parametro_import_xml_cte", ++id}, {"sequencial_categoria_entrada", 16901},
+                    {"material_descricao_de", descricao}, {"codigo_material", 169002}, {"unidade_medida", "UN"},
+                    {"cst_icms", 20}, {"aliquota_icms", 12}, {"cst_ipi", 49}, {"aliquota_ipi", 0}, {"cst_pis_cofins", 70},
+                    {"aliquota_pis", 1.65}, {"aliquota_cofins", 7.6}});
+        Insert(Q("kaldo_nfe.nota_fiscal"), {{"id_nota_fiscal", 16901}, {"codigo_empresa", 169}, {"tipo_documento", 1},
+                                            {"sequencial_nota", 16901}, {"especie", "NFe"}, {"serie", "1"},
+                                            {"numero_documento", 456},
+                                            {"chave_acesso", "35120112345678000195550010000004561000004568"},
+                                            {"data_emissao", QDateTime(QDate(2012, 1, 20), QTime(0, 0))}});
+    }
+    void TearDown() override {
+        if (origem) origem->Free();
+        origem = nullptr;
+        Limpa();
+        ScreenTest::TearDown();
+    }
+    void Limpa() {
+        for (const char* sql :
+             {"delete from kaldo_nfe.nota_fiscal where id_nota_fiscal = 16901",
+              "delete from kaldo_mat.item_compra where id_item_compra between 16900 and 16999",
+              "delete from kaldo_mat.ordem_compra where codigo_empresa = 169",
+              "delete from kaldo_fin.indice_valor where codigo_indice = 16901",
+              "delete from kaldo_fin.indice where codigo_indice = 16901",
+              "delete from kaldo_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 16901",
+              "delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 16901",
+              "delete from kaldo_mat.conversao_unidade where codigo_material between 169001 and 169009",
+              "delete from kaldo_mat.estoque where codigo_material between 169001 and 169009",
+              "delete from kaldo_mat.material where codigo_material between 169001 and 169009",
+              "delete from kaldo_mat.grupo where codigo_familia = 169",
+              "delete from kaldo_mat.almoxarifado where codigo_empresa = 169",
+              "delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 16901",
+              "delete from kaldo_mat.depara_situacao_tributaria where sequencial_categoria_entrada = 16901",
+              "delete from kaldo_mat.depara_situacao_tributaria_ipi where sequencial_categoria_entrada = 16901",
+              "delete from kaldo_mat.depara_st_pis_cofins where sequencial_categoria_entrada = 16901",
+              "delete from kaldo_fis.situacao_tributaria where codigo_situacao_tributaria in ('090', '060', '020', '20', '102')",
+              "delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('49', '03', '02', '50')",
+              "delete from kaldo_fis.situacao_tributaria_pis_cofins where codigo_situacao_pis_cofins in ('50', '70', '98')",
+              "delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao in (1901, 1902, 2903, 2953)",
+              "delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada in (16901, 16902)",
+              "delete from kaldo_mat.fornecedor where codigo_fornecedor between 16901 and 16909",
+              "delete from kaldo_ven.entidade where id_entidade between 16901 and 16909",
+              "delete from kaldo_fis.empresa where codigo_empresa = 169"})
+            Run(Q(sql));
+    }
+    // The source dialog and the creation protocol, then the show.
+    void Abre(const QString& texto, bool cte, double fornecedor = 0) {
+        Prepara(texto, cte, fornecedor);
+        form->FormShow(form);
+    }
+    void Prepara(const QString& texto, bool cte, double fornecedor = 0) {
+        if (!origem) origem = CreateForm<TF_Dados_XML_Novo>(Application);
+        F_Dados_XML_Novo = origem;
+        origem->RGPTIPO->SetItemIndex(cte ? 1 : 0);
+        origem->codEmpresa = 169;
+        form->XMLDocument1->SetActive(false);
+        form->XMLDocument1->XML().clear();
+        form->XMLDocument1->XML() << texto;
+        form->ExecutaWS();
+        form->codigo_fornecedor = fornecedor;
+    }
+    void Categoria(const char* texto) {
+        form->edt_CategoriaEntrada->SetText(Q(texto));
+        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    }
+    TField* F(const char* nome) { return form->RxMemoryData->FieldByName(Q(nome)); }
+    QString L(const char* nome) { return F(nome)->AsString(); }
+    // Writes a PARA field as a grid edit does; the refusal's silent abort comes back.
+    bool Escreve(const char* campo, const char* valor) {
+        TDataSet* d = form->RxMemoryData;
+        if (d->State() == dsBrowse) d->Edit();
+        try {
+            F(campo)->SetAsString(Q(valor));
+        } catch (const EAbort&) {
+            d->Cancel();
+            return false;
+        }
+        if (d->State() != dsBrowse) d->Post();
+        return true;
+    }
+    QStringList Linhas(TQuery* q, int coluna) {
+        QStringList r;
+        for (q->First(); !q->Eof(); q->Next()) r << q->Fields()[coluna]->AsString();
+        return r;
+    }
+    // Two open orders of the issuer, one item each.
+    void Ordens() {
+        Insert(Q("kaldo_fin.indice"), {{"codigo_indice", 16901}, {"descricao", "Real"}});
+        for (const auto& [numero, documento] : {std::pair{16901, "OC-A"}, {16902, "OC-B"}})
+            Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2012}, {"numero_ordem_compra", numero},
+                                                 {"numero_ordem", documento}, {"codigo_empresa", 169},
+                                                 {"codigo_fornecedor", 16901}, {"valor_total", 100}, {"direta", 0},
+                                                 {"enviada", 1}, {"aprovado", "S"}, {"codigo_indice", 16901}});
+        Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 16901}, {"ano_ordem_compra", 2012}, {"numero_ordem_compra", 16901},
+                                            {"codigo_material", 169002}, {"quantidade", 10}, {"quantidade_recebida", 0},
+                                            {"valor_unitario", 10}, {"valor_total", 100}, {"aprovado", 1},
+                                            {"codigo_unidade_medida", "UN"}});
+        Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 16902}, {"ano_ordem_compra", 2012}, {"numero_ordem_compra", 16902},
+                                            {"codigo_material", 169001}, {"quantidade", 5}, {"quantidade_recebida", 0},
+                                            {"valor_unitario", 20}, {"valor_total", 100}, {"aprovado", 1},
+                                            {"codigo_unidade_medida", "KG"}});
+    }
+    TF_Dados_XML_Novo* origem = nullptr;
+};
+
+TEST_F(TelaV1, AnNFeShowsItsHeaderIssuerAndTransportAndNoLinesBeforeTheCategory) {
+    Abre(Fixture("nfe_200.xml"), false);
+    EXPECT_EQ(TipoDocumentoXML, Q("NFe"));
+    EXPECT_EQ(origem->FCNPJDestinatario, Q("98765432000110"));
+    EXPECT_EQ(form->ChaveAcessoNFe, Q("NFe35120112345678000195550010000004561000004568"));
+    EXPECT_EQ(form->L_Documento->Caption(), Q("456"));
+    EXPECT_EQ(form->L_Valor->Caption(), Q("155.98"));
+    EXPECT_EQ(form->L_Remetente->Caption(), Q("Ferragens Itaúna Ltda"));
+    EXPECT_EQ(form->codFornec, 16901);
+    EXPECT_EQ(form->codigo_fornecedor, 16901);
+    EXPECT_EQ(form->UF, Q("SP"));
+    EXPECT_EQ(form->Especie, Q("55"));
+    EXPECT_EQ(form->DespesasAcessorias, Q("1.50"));
+    EXPECT_EQ(form->ValorIPINota, Q("5.00"));
+    EXPECT_EQ(form->SubstituicaoICMS, Q("6.48"));
+    EXPECT_EQ(form->PlacaTransporte, Q("ABC1234"));
+    EXPECT_EQ(form->UFTransportadora, Q("SP"));
+    EXPECT_EQ(form->PesoBruto, Q("11.000"));
+    // dEmi is not what the binding reads: the user types the issue date.
+    EXPECT_EQ(form->DataEmissao, Q("//"));
+    EXPECT_TRUE(form->edt_DataEmi->Enabled());
+    EXPECT_TRUE(form->edt_DataEmi->IsEmpty());
+    EXPECT_EQ(form->pgcItens->Height(), 347);
+    EXPECT_FALSE(form->pTituloPagar->Visible());
+    EXPECT_TRUE(form->btnPreview->Visible());
+    EXPECT_TRUE(form->Memo_OrdemCompra->Visible());
+    EXPECT_TRUE(form->tsItensCompra->TabVisible());
+    EXPECT_FALSE(form->grpDocReferenciados->Visible());
+    EXPECT_EQ(form->pgcItens->ActivePage(), form->tsItensNota);
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    EXPECT_TRUE(form->Confere);
+}
+
+TEST_F(TelaV1, EdgesOfTheFrame) {
+    struct Caso {
+        const char* nome;
+        QString texto;
+        bool cte;
+        double fornecedor;
+        std::function<void()> confere;
+    };
+    const QString nfe = Fixture("nfe_200.xml"), cte = Fixture("cte_104.xml");
+    const QString volumes = Troca(nfe, "<vol><qVol>1</qVol><esp>CAIXA</esp><pesoL>10.000</pesoL><pesoB>11.000</pesoB></vol>",
+                                  "<vol><esp>CAIXA</esp><pesoL>1</pesoL><pesoB>2</pesoB></vol>"
+                                  "<vol><esp>FARDO</esp><pesoL>3</pesoL><pesoB>4</pesoB></vol>"
+                                  "<vol><esp>PALETE</esp><pesoL>5</pesoL><pesoB>6</pesoB></vol>");
+    const Caso casos[] = {
+        {"a dhEmi fills and locks the issue date", Troca(nfe, "<dEmi>2012-01-20</dEmi>", "<dhEmi>2012-01-20T10:00:00</dhEmi>"),
+         false, 0,
+         [&] {
+             EXPECT_EQ(form->DataEmissao, Q("20/01/2012"));
+             EXPECT_FALSE(form->edt_DataEmi->Enabled());
+             EXPECT_EQ(form->edt_DataEmi->Date(), EncodeDate(2012, 1, 20));
+         }},
+        {"three volumes keep the third", volumes, false, 0,
+         [&] {
+             EXPECT_EQ(form->EspVol, Q("PALETE"));
+             EXPECT_EQ(form->PesoLiquido, Q("5"));
+             EXPECT_EQ(form->PesoBruto, Q("6"));
+         }},
+        {"no volume leaves the weights empty",
+         Troca(nfe, "<vol><qVol>1</qVol><esp>CAIXA</esp><pesoL>10.000</pesoL><pesoB>11.000</pesoB></vol>", ""), false, 0,
+         [&] {
+             EXPECT_TRUE(form->EspVol.isEmpty());
+             EXPECT_TRUE(form->PesoBruto.isEmpty());
+         }},
+        {"a recipient with only a CPF hands the CPF", Troca(nfe, "<dest><CNPJ>98765432000110</CNPJ>", "<dest><CPF>12345678909</CPF>"),
+         false, 0, [&] { EXPECT_EQ(origem->FCNPJDestinatario, Q("12345678909")); }},
+        {"a supplier code finds the issuer even under another CNPJ", nfe, false, 16903,
+         [&] {
+             EXPECT_EQ(form->codFornec, 16903);
+             EXPECT_EQ(form->L_Remetente->Caption(), Q("Comercial Outra Ltda"));
+             EXPECT_EQ(form->UF, Q("GO"));
+         }},
+        {"a CT-e: the key without its prefix, transport zero, its frame", cte, true, 0,
+         [&] {
+             EXPECT_EQ(TipoDocumentoXML, Q("CTe"));
+             EXPECT_EQ(form->ChaveAcessoNFe, Q("35120122333444000155570010000000781000000785"));
+             EXPECT_EQ(form->Especie, Q("57"));
+             EXPECT_EQ(form->valorServico, Q("300.00"));
+             EXPECT_EQ(form->TotalProdutos, Q("0"));
+             EXPECT_EQ(form->PesoBruto, Q("0"));
+             EXPECT_TRUE(form->PlacaTransporte.isEmpty());
+             EXPECT_EQ(form->codFornec, 16902);
+             EXPECT_EQ(form->pgcItens->Height(), 135);
+             EXPECT_TRUE(form->pTituloPagar->Visible());
+             EXPECT_FALSE(form->btnPreview->Visible());
+             EXPECT_FALSE(form->Memo_OrdemCompra->Visible());
+             EXPECT_FALSE(form->tsItensCompra->TabVisible());
+             EXPECT_TRUE(form->grpDocReferenciados->Visible());
+             EXPECT_FALSE(form->edt_DataEmi->Enabled());
+         }},
+        {"a CT-e Id not of 47 characters is kept whole",
+         Troca(cte, "Id=\"CTe35120122333444000155570010000000781000000785\"", "Id=\"CT35120122333444000155570010000000781000000785\""),
+         true, 0, [&] { EXPECT_EQ(form->ChaveAcessoNFe, Q("CT35120122333444000155570010000000781000000785")); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(c.texto, c.cte, c.fornecedor);
+        c.confere();
+    }
+}
+
+TEST_F(TelaV1, AnIssuerThatIsNoEntityLeavesTheScreenEmpty) {
+    Prepara(Troca(Fixture("nfe_200.xml"), "<emit><CNPJ>12345678000195</CNPJ>", "<emit><CNPJ>99888777000166</CNPJ>"), false);
+    ui.ExpectMessageBox(Q("Entidade não cadastrada"), Q("Importação XML"));
+    EXPECT_THROW(form->FormShow(form), EAbort);
+    EXPECT_TRUE(form->L_Documento->Caption().isEmpty());
+    EXPECT_TRUE(form->L_Remetente->Caption().isEmpty());
+    EXPECT_TRUE(form->RxMTitulos->IsEmpty());
+    EXPECT_FALSE(form->Confere);
+}
+
+TEST_F(TelaV1, ACTeListsItsSendersPaperNotesFirstThenItsNFe) {
+    Abre(Troca(Fixture("cte_104.xml"), "<mod>4</mod>", "<mod>2</mod>"), true);
+    TDataSet* d = form->RxMemoryDocRelacionados;
+    QStringList r;
+    for (d->First(); !d->Eof(); d->Next())
+        r << QStringList{d->FieldByName(Q("Nota"))->AsString(), d->FieldByName(Q("DataEmissao"))->AsString(),
+                         d->FieldByName(Q("serie"))->AsString(), d->FieldByName(Q("Mod"))->AsString(),
+                         d->FieldByName(Q("especie"))->AsString(), d->FieldByName(Q("Valor"))->AsString(),
+                         d->FieldByName(Q("chaveacesso"))->AsString()}
+                 .join(Q(";"));
+    // Nota;DataEmissao;serie;Mod;especie;Valor;chaveacesso
+    EXPECT_EQ(r, (QStringList{Q("321;18/01/2012;2;01;NF;500.00;"), Q("77;19/01/2012;1;2;;250.00;"),
+                              Q("456;20/01/2012;1;NFe;NFe;;35120112345678000195550010000004561000004568")}));
+    // Model 4 is a producer's note.
+    EXPECT_EQ(EspecieModeloXML(Q("4")), Q("NFP"));
+}
+
+TEST_F(TelaV1, AnNFeKeyTheCompanyDoesNotHoldLeavesItsNumberEmpty) {
+    Abre(Troca(Fixture("cte_104.xml"), "<chave>35120112345678000195550010000004561000004568</chave>",
+               "<chave>35120199999999000199550010000000011000000010</chave>"),
+         true);
+    TDataSet* d = form->RxMemoryDocRelacionados;
+    d->Last();
+    EXPECT_TRUE(d->FieldByName(Q("Nota"))->IsNull());
+    EXPECT_TRUE(d->FieldByName(Q("DataEmissao"))->AsString().isEmpty());
+    EXPECT_EQ(d->FieldByName(Q("especie"))->AsString(), Q("NFe"));
+}
+
+TEST_F(TelaV1, TheCategoryLoadsTheNFeLinesOnceFromItsMemories) {
+    Abre(Fixture("nfe_200.xml"), false);
+    // Unknown: refused, and the next exit tries again.
+    ui.ExpectMessageBox(Q("Categoria de entrada não cadastrada"), Q(".:: Informação ::."));
+    EXPECT_THROW(Categoria("16999"), EAbort);
+    EXPECT_EQ(form->old_Categoria, 0);
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    Categoria("16901");
+    EXPECT_EQ(form->lblCategoria->Caption(), Q("Compras XML"));
+    EXPECT_EQ(form->old_Categoria, 16901);
+    TDataSet* d = form->RxMemoryData;
+    ASSERT_EQ(d->RecordCount(), 3);
+    EXPECT_EQ(d->State(), dsBrowse);
+    struct Esperado {
+        const char* campo;
+        const char* linha1;
+        const char* linha2;
+        const char* linha3;
+    };
+    const Esperado esperados[] = {
+        {"ProdutoDe", "PRF-10", "ARR-20", "POR-30"},
+        {"ProdutoDescricao", "Parafuso sextavado galvanizado 10 mm cai", "Arruela lisa", "Porca sextavada"},
+        {"ProdutoQtde", "2", "10", "4"},
+        {"UnidadeMedida", "CX", "PC", "UN"},
+        // The supplier memory: the material, its unit, factor and warehouse; none for the other codes.
+        {"ProdutoPara", "169001", "", ""},
+        {"DescricaoProdutoPara", "Parafuso sextavado 10 mm", "", ""},
+        {"UnidadeMaterial", "KG", "", ""},
+        {"FatorConversao", "12", "", ""},
+        {"QuantidadeConvertida", "24", "", ""},
+        {"CodigoAlmoxarifado", "16901", "", ""},
+        {"AplicacaoDireta", "0", "", ""},
+        {"CfopDe", "5102", "5405", "5102"},
+        {"CfopPara", "1901", "1902", "1901"},
+        {"IcmsDe", "000", "030", "102"},
+        {"IcmsPara", "090", "060", ""},
+        {"AliquotaIcms", "18", "", ""},
+        {"BaseCalculoIcms", "100", "", ""},
+        {"ValorIcms", "18", "", ""},
+        {"AliquotaIcmsST", "", "18", ""},
+        {"BaseCalculoIcmsST", "", "36", ""},
+        {"ValorIcmsST", "", "6,48", ""},
+        // IPI "50" is looked up as "050"; none as "000".
+        {"IpiDe", "50", "", ""},
+        {"IpiPara", "49", "03", "03"},
+        {"AliquotaIPI", "5", "", ""},
+        {"ValorIPI", "5", "", ""},
+        // The PIS situation shown, the COFINS one mapped.
+        {"CofinsDe", "01", "04", "99"},
+        {"CofinsPara", "50", "70", "98"},
+        {"AliquotaPis", "1,65", "", "0"},
+        {"AliquotaCofins", "7,6", "", "0"},
+        {"ValorFrete", "5", "", ""},
+        {"DescontoItem", "2", "", ""},
+        {"DespesasAcessorias", "", "1,5", ""},
+    };
+    for (const Esperado& e : esperados) {
+        SCOPED_TRACE(e.campo);
+        int n = 0;
+        for (const char* v : {e.linha1, e.linha2, e.linha3}) {
+            d->SetRecNo(++n);
+            EXPECT_EQ(L(e.campo), Q(v)) << "line " << n;
+        }
+    }
+    // A second category leaves the lines as they are.
+    Escreve("IcmsPara", "020");
+    Categoria("16902");
+    EXPECT_EQ(d->RecordCount(), 3);
+    EXPECT_EQ(form->old_Categoria, 16901);
+    d->SetRecNo(3);
+    EXPECT_EQ(L("IcmsPara"), Q("020"));
+}
+
+TEST_F(TelaV1, ACTeLoadsItsFreightComponentsByTheSavedParameters) {
+    Abre(Fixture("cte_104.xml"), true);
+    Categoria("16901");
+    TDataSet* d = form->RxMemoryData;
+    ASSERT_EQ(d->RecordCount(), 2);
+    struct Esperado {
+        const char* campo;
+        const char* comParametro;
+        const char* semParametro;
+    };
+    const Esperado esperados[] = {
+        {"ProdutoDescricao", "Frete Peso", "Pedagio"},
+        {"ProdutoValor", "250", "50"},
+        {"ProdutoQtde", "1", "1"},
+        {"UnidadeMedida", "UN", ""},
+        {"ProdutoPara", "169002", ""},
+        {"DescricaoProdutoPara", "FRETE PESO", ""},
+        {"CfopDe", "6353", "6353"},
+        {"CfopPara", "2953", "2953"},
+        // The category maps the CT-e's ICMS over the parameter's.
+        {"IcmsDe", "00", "00"},
+        {"IcmsPara", "020", "020"},
+        {"AliquotaIcms", "12", "12"},
+        {"IpiDe", "", "053"},
+        {"IpiPara", "49", "02"},
+        {"AliquotaIPI", "0", "0"},
+        {"CofinsDe", "", ""},
+        {"CofinsPara", "70", ""},
+        {"AliquotaPis", "1,65", "0"},
+        {"AliquotaCofins", "7,6", "0"},
+    };
+    for (const Esperado& e : esperados) {
+        SCOPED_TRACE(e.campo);
+        d->SetRecNo(1);
+        EXPECT_EQ(L(e.campo), Q(e.comParametro));
+        d->SetRecNo(2);
+        EXPECT_EQ(L(e.campo), Q(e.semParametro));
+    }
+}
+
+TEST_F(TelaV1, ACTeWithoutComponentsIsOneFreightLineUnderItsParameter) {
+    QString t = Fixture("cte_104.xml");
+    t = Troca(t, "<Comp><xNome>Frete Peso</xNome><vComp>250.00</vComp></Comp>", "");
+    t = Troca(t, "<Comp><xNome>Pedagio</xNome><vComp>50.00</vComp></Comp>", "");
+    Abre(t, true);
+    Categoria("16901");
+    TDataSet* d = form->RxMemoryData;
+    ASSERT_EQ(d->RecordCount(), 1);
+    // The last line of path A stays in edit.
+    EXPECT_EQ(d->State(), dsEdit);
+    EXPECT_EQ(L("ProdutoDescricao"), Q("FRETE"));
+    EXPECT_EQ(F("ProdutoValor")->AsFloat(), 300);
+    EXPECT_EQ(F("ProdutoQtde")->AsFloat(), 1);
+    EXPECT_EQ(L("ProdutoPara"), Q("169002"));
+    EXPECT_EQ(L("IcmsPara"), Q("020"));
+    EXPECT_EQ(L("IpiPara"), Q("49"));
+    EXPECT_EQ(L("CofinsPara"), Q("70"));
+    EXPECT_EQ(L("CfopPara"), Q("2953"));
+    EXPECT_EQ(F("AliquotaCofins")->AsFloat(), 7.6);
+}
+
+TEST_F(TelaV1, ThePARAChecksRefuseWhatTheTablesDoNotHold) {
+    Abre(Fixture("nfe_200.xml"), false);
+    Categoria("16901");
+    TDataSet* d = form->RxMemoryData;
+    d->SetRecNo(2);
+    // A nature of type FE for a supplier of the company's own state.
+    ui.ExpectMessageBox(Q("CFOP inválido."), Q("CFOP"));
+    EXPECT_FALSE(Escreve("CfopPara", "2953"));
+    EXPECT_EQ(L("CfopPara"), Q("1902"));
+    ui.ExpectMessageBox(Q("ICMS inválido."), Q("ICMS"));
+    EXPECT_FALSE(Escreve("IcmsPara", "ZZ9"));
+    ui.ExpectMessageBox(Q("IPI inválido."), Q("IPI"));
+    EXPECT_FALSE(Escreve("IpiPara", "Z9"));
+    ui.ExpectMessageBox(Q("PIS/Cofins inválido."), Q("PIS/COFINS"));
+    EXPECT_FALSE(Escreve("CofinsPara", "Z1"));
+    EXPECT_EQ(L("CofinsPara"), Q("70"));
+    // Clearing passes.
+    EXPECT_TRUE(Escreve("IcmsPara", ""));
+    EXPECT_TRUE(L("IcmsPara").isEmpty());
+    // Another state: FE is the right type, and the nature's default IPI comes with it.
+    Run(Q("update kaldo_mat.fornecedor set uf = 'PR' where codigo_fornecedor = 16901"));
+    EXPECT_TRUE(Escreve("CfopPara", "2903"));
+    EXPECT_EQ(L("IpiPara"), Q("50"));
+    // A nature without a default leaves IPI as it was.
+    EXPECT_TRUE(Escreve("CfopPara", "2953"));
+    EXPECT_EQ(L("IpiPara"), Q("50"));
+}
+
+TEST_F(TelaV1, TheMaterialOfALineBringsItsUnitFactorAndWarehouse) {
+    Abre(Fixture("nfe_200.xml"), false);
+    Categoria("16901");
+    TDataSet* d = form->RxMemoryData;
+    d->SetRecNo(2);
+    // Not in the company's warehouse list: the lowest warehouse keeping it.
+    Run(Q("update kaldo_mat.material set codigo_almoxarifado = null where codigo_material = 169002"));
+    Insert(Q("kaldo_mat.estoque"), {{"codigo_material", 169002}, {"codigo_almoxarifado", 16902}});
+    EXPECT_TRUE(Escreve("ProdutoPara", "169002"));
+    EXPECT_EQ(L("DescricaoProdutoPara"), Q("Frete sobre compras"));
+    EXPECT_EQ(L("UnidadeMaterial"), Q("UN"));
+    EXPECT_EQ(L("CodigoAlmoxarifado"), Q("16902"));
+    // No conversion from PC: the factor stays.
+    EXPECT_TRUE(F("FatorConversao")->IsNull());
+    // A blocked material is refused and cleared.
+    ui.ExpectMessageBox(Q("Material não existe ou está bloqueado!"), Q("Material"));
+    Escreve("ProdutoPara", "169003");
+    EXPECT_TRUE(L("ProdutoPara").isEmpty());
+    EXPECT_TRUE(L("DescricaoProdutoPara").isEmpty());
+    // The factor: typed it recomputes (3 decimals, ties to even), emptied it does not.
+    d->SetRecNo(1);
+    EXPECT_EQ(F("QuantidadeConvertida")->AsFloat(), 24);
+    auto fator = [&](double v) {
+        d->Edit();
+        if (v == 0)
+            F("FatorConversao")->Clear();
+        else
+            F("FatorConversao")->SetAsFloat(v);
+        if (d->State() != dsBrowse) d->Post();
+    };
+    fator(1.03125);
+    EXPECT_DOUBLE_EQ(F("QuantidadeConvertida")->AsFloat(), 2.062);
+    fator(1.5);
+    EXPECT_DOUBLE_EQ(F("QuantidadeConvertida")->AsFloat(), 3);
+    fator(0);
+    EXPECT_DOUBLE_EQ(F("QuantidadeConvertida")->AsFloat(), 3);
+}
+
+TEST_F(TelaV1, PurchaseOrdersListTheirItemsAndTheSearchWritesTheOrdersKey) {
+    Ordens();
+    // The index is worth 2 from the 10th: the values at the entry date.
+    Insert(Q("kaldo_fin.indice_valor"), {{"codigo_indice", 16901}, {"data", QDateTime(QDate(2012, 1, 10), QTime(0, 0))}, {"valor", 2}});
+    Run(Q("update kaldo_mat.item_compra set quantidade_recebida = 4 where id_item_compra = 16901"));
+    Abre(Fixture("nfe_200.xml"), false);
+    Categoria("16901");
+    form->edt_Data->SetDate(EncodeDate(2012, 1, 23));
+    // The older search: the key returned whole, the document number a column.
+    ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        EXPECT_EQ(p.Width(), 750);
+        EXPECT_EQ(Linhas(p.Query, 0), (QStringList{Q("2012/16901"), Q("2012/16902")}));
+        EXPECT_EQ(Linhas(p.Query, 1), (QStringList{Q("OC-A"), Q("OC-B")}));
+        // Valor and Vr.Pendente times the index; Valor Índice the order's own.
+        EXPECT_EQ(Linhas(p.Query, 6)[0].trimmed(), Q("200,00"));
+        EXPECT_EQ(Linhas(p.Query, 7)[0].trimmed(), Q("120,00"));
+        EXPECT_EQ(Linhas(p.Query, 9)[0].trimmed(), Q("100,00"));
+        ASSERT_TRUE(p.Query->Locate(Q("Documento"), Q("OC-B")));
+        ui.robot.Click(p.B_OK);
+    });
+    form->B_OrdemCompraClick(form->B_OrdemCompra);
+    ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Documento"), Q("OC-A")));
+        ui.robot.Click(p.B_OK);
+    });
+    form->B_OrdemCompraClick(form->B_OrdemCompra);
+    EXPECT_EQ(form->Memo_OrdemCompra->Lines()->ToStringList(), (QStringList{Q("2012/16902"), Q("2012/16901")}));
+    EXPECT_EQ(Linhas(form->qryItensCompra, 0), (QStringList{Q("2012/16901"), Q("2012/16902")}));
+    EXPECT_EQ(Linhas(form->qryItensCompra, 1), (QStringList{Q("169002"), Q("169001")}));
+    EXPECT_FALSE(form->ordemCompraDireta);
+    // With orders, the material search lists their items first.
+    TcxGridDBBandedTableView* v = form->cxGrid1DBBandedTableView1;
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        const QStringList codigos = Linhas(p.Query, 0), ordens = Linhas(p.Query, 1);
+        EXPECT_EQ(codigos, (QStringList{Q("169002"), Q("169001"), Q("169001"), Q("169002")}));
+        EXPECT_EQ(ordens, (QStringList{Q("2012/16901"), Q("2012/16902"), QString(), QString()}));
+        ui.robot.Click(p.B_Cancela);
+    });
+    form->RxMemoryData->SetRecNo(2);
+    v->UserClickButton(1, v->GetColumnByFieldName(Q("ProdutoPara")));
+    EXPECT_TRUE(L("ProdutoPara").isEmpty());
+    // The order switch follows the listed orders.
+    Run(Q("update kaldo_mat.ordem_compra set direta = 1 where numero_ordem_compra = 16901"));
+    form->verificaOrdemCompraDireta();
+    EXPECT_TRUE(form->ordemCompraDireta);
+    form->B_LimpaOCClick(form->B_LimpaOC);
+    EXPECT_TRUE(form->Memo_OrdemCompra->Lines()->ToStringList().isEmpty());
+    EXPECT_TRUE(form->qryItensCompra->IsEmpty());
+    form->verificaOrdemCompraDireta();
+    EXPECT_FALSE(form->ordemCompraDireta);
+}
+
+TEST_F(TelaV1, F3RunsTheColumnsSearchOnAnNFeLineOnly) {
+    Abre(Fixture("nfe_200.xml"), false);
+    Categoria("16901");
+    TcxGridDBBandedTableView* v = form->cxGrid1DBBandedTableView1;
+    v->Controller()->SetFocusedColumn(v->GetColumnByFieldName(Q("IpiPara")));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), Q("02")));
+        ui.robot.Click(p.B_OK);
+    });
+    Word f3 = VK_F3;
+    v->OnKeyDown(v, f3, TShiftState());
+    EXPECT_EQ(L("IpiPara"), Q("02"));
+    EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
+    // A CT-e line: nothing opens.
+    TipoDocumentoXML = Q("CTe");
+    v->OnKeyDown(v, f3, TShiftState());
+    TipoDocumentoXML = Q("NFe");
+}
+
+TEST_F(TelaV1, Pictures) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v1-nfe ...)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    auto salva = [&](QWidget* w, const char* nome) {
+        EXPECT_TRUE(w->grab().toImage().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + Q(nome)));
+    };
+    Ordens();
+    Prepara(Fixture("nfe_200.xml"), false);
+    form->Show();
+    form->edt_Data->SetDate(EncodeDate(2012, 1, 23));
+    Categoria("16901");
+    salva(form->Widget(), "xml_v1_nfe.png");
+    for (const char* documento : {"OC-A", "OC-B"}) {
+        ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+            ASSERT_TRUE(p.Query->Locate(Q("Documento"), Q(documento)));
+            ui.robot.Click(p.B_OK);
+        });
+        form->B_OrdemCompraClick(form->B_OrdemCompra);
+    }
+    form->pgcItens->SetActivePage(form->tsItensCompra);
+    salva(form->Widget(), "xml_v1_itens_compra.png");
+    form->Free();
+    form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+    Prepara(Fixture("cte_104.xml"), true);
+    form->Show();
+    Categoria("16901");
+    salva(form->Widget(), "xml_v1_cte.png");
+}
+
+TEST_F(TelaV1, TheDivergenceReportListsTodaysKeysOfTheCompany) {
+    Run(Q("insert into kaldo_mat.divergencias_sefaz (codigo_retorno_sefaz, descricao_sefaz) values "
+          "(16901, 'NF-e não consta na base de dados da SEFAZ'), (16902, 'Cancelamento de NF-e homologado')"));
+    const QString hoje = FormatDateTime(Q("yyyy-mm-dd"), Date());
+    Run(Q("insert into kaldo_mat.divergencia_xml (id_divergencia_xml, codigo_empresa, chave_nfe, data_importacao, "
+          "usuario_importacao, codigo_retorno_sefaz) values "
+          "(16901, 169, '35120112345678000195550010000004561000004568', '%1', 'MARIA', 16901), "
+          "(16902, 169, '35120112345678000195550010000004571000004579', '2012-01-02', 'MARIA', 16902), "
+          "(16903, 1, '35120112345678000195550010000004581000004580', '%1', 'JOSE', 16902)")
+            .arg(hoje));
+    Abre(Fixture("nfe_200.xml"), false);
+    ui.ExpectModal<TF_Preview>([&](TF_Preview& p) {
+        const TReportDocument& d = form->ppRDivergencia->Document();
+        ASSERT_EQ(d.PageCount(), 1);
+        const TDisplayPage& pagina = d.Page(1);
+        EXPECT_NEAR(pagina.Size.width(), 210, 0.5);
+        for (const char* texto : {"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", "Kaldo Agro",
+                                  "35120112345678000195550010000004561000004568", "NF-e não consta na base de dados da SEFAZ",
+                                  "16901", "MARIA", "Sistemas Corporativos - KALDO"})
+            EXPECT_TRUE(pagina.HasText(Q(texto))) << texto;
+        // Another day's and another company's rows stay out.
+        EXPECT_FALSE(pagina.HasText(Q("35120112345678000195550010000004571000004579")));
+        EXPECT_FALSE(pagina.HasText(Q("JOSE")));
+        ui.robot.Click(p.B_Sair);
+    });
+    form->B_NovoClick(form->B_Novo);
+    EXPECT_TRUE(form->ppLabelUsuario->Caption().startsWith(Q("Usuário: ")));
+    EXPECT_FALSE(form->B_Novo->Visible());
+    Run(Q("delete from kaldo_mat.divergencia_xml where id_divergencia_xml between 16901 and 16903"));
+    Run(Q("delete from kaldo_mat.divergencias_sefaz where codigo_retorno_sefaz in (16901, 16902)"));
+}
+
+// Titles as "number due value supplier sequence approved".
+QString Titulos(TDataSet* t) {
+    QStringList r;
+    for (t->First(); !t->Eof(); t->Next())
+        r << QStringLiteral("%1 %2 %3 f%4 s%5 a%6")
+                 .arg(t->FieldByName(Q("NumeroDuplicata"))->AsString(),
+                      t->FieldByName(Q("DataVencimento"))->IsNull()
+                          ? Q("-")
+                          : FormatDateTime(Q("dd/mm/yyyy"), t->FieldByName(Q("DataVencimento"))->AsDateTime()),
+                      QString::number(t->FieldByName(Q("Valor"))->AsFloat(), 'f', 2), t->FieldByName(Q("Fornecedor"))->AsString(),
+                      t->FieldByName(Q("Sequencial"))->AsString(), t->FieldByName(Q("Aprovado"))->AsString());
+    return r.join(Q(" | "));
+}
+
+class TitulosV1 : public TelaV1 {
+protected:
+    void InsertRows() override {
+        TelaV1::InsertRows();
+        Run(Q("delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 169"));
+        Run(Q("delete from kaldo_ven.transportadora where sequencial_transportadora = 16902"));
+        Insert(Q("kaldo_mat.categoria_nota_entrada"),
+               {{"sequencial_categoria_entrada", 16903}, {"descricao", "Fretes"}, {"frete", 1}});
+        Insert(Q("kaldo_ven.transportadora"), {{"sequencial_transportadora", 16902}, {"id_entidade", 16902},
+                                               {"razao_social", "Transportes Boa Viagem S/A"},
+                                               {"id_transp_parametros_regras", 169}, {"criterio_aprovacao_parcelas", "S"}});
+        TQuery q;
+        q.SetDatabaseName(Q("Data_Base"));
+        q.SQL().SetText(Q("select count(*), max(utiliza_fechamento_fin_frete) from kaldo.config_kaldo"));
+        q.Open();
+        if (q.Fields()[0]->AsInteger() == 0) Run(Q("insert into kaldo.config_kaldo (utiliza_fechamento_fin_frete) values (NULL)"));
+        fechamentoAntes = q.Fields()[1]->AsString();
+        Run(Q("update kaldo.config_kaldo set utiliza_fechamento_fin_frete = 1"));
+    }
+    void TearDown() override {
+        Run(Q("update kaldo.config_kaldo set utiliza_fechamento_fin_frete = %1").arg(fechamentoAntes.isEmpty() ? Q("NULL") : fechamentoAntes));
+        Run(Q("delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 169"));
+        Run(Q("delete from kaldo_ven.transportadora where sequencial_transportadora = 16902"));
+        Run(Q("delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada = 16903"));
+        TelaV1::TearDown();
+    }
+    void Plano(std::initializer_list<std::pair<double, int>> parcelas) {
+        Run(Q("delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 169"));
+        int n = 0;
+        for (const auto& [percentual, dias] : parcelas) {
+            ++n;
+            Insert(Q("kaldo_ven.transp_parametros_parcelas"), {{"id_transp_parametros_parcelas", 16900 + n},
+                                                                {"id_transp_parametros_regras", 169}, {"numero", n},
+                                                                {"percentual", percentual}, {"dias_vencimento", dias}});
+        }
+    }
+    QString fechamentoAntes;
+};
+
+TEST_F(TitulosV1, AnNFeTakesItsBillAsTheTitlesUnderTheIssuersSupplierCode) {
+    const QString nfe = Fixture("nfe_200.xml");
+    const QString dup = Q("<dup><nDup>%1</nDup><dVenc>2012-0%1-10</dVenc><vDup>10.00</vDup></dup>");
+    const QString quatro = Troca(nfe, "<cobr><dup><nDup>456-1</nDup><dVenc>2012-02-20</dVenc><vDup>77.99</vDup></dup>"
+                                      "<dup><nDup>456-2</nDup><dVenc>2012-03-20</dVenc><vDup>77.99</vDup></dup></cobr>",
+                                 "<cobr><fat><nFat>456</nFat></fat></cobr>")
+                               .replace(Q("<fat><nFat>456</nFat></fat>"), dup.arg(1) + dup.arg(2) + dup.arg(3) + dup.arg(4));
+    // An issuer whose supplier code is not its entity's id.
+    Insert(Q("kaldo_ven.entidade"), {{"id_entidade", 16905}, {"nome", "Parafusos do Vale Ltda"}, {"cpf_cnpj", "77888999000111"}, {"uf", "SP"}});
+    Insert(Q("kaldo_mat.fornecedor"), {{"codigo_fornecedor", 16907}, {"id_entidade", 16905}, {"razao_social", "Parafusos do Vale"},
+                                       {"cgc", "77888999000111"}, {"uf", "SP"}});
+    struct Caso {
+        const char* nome;
+        QString texto;
+        const char* titulos;
+    };
+    const Caso casos[] = {
+        {"two dup", nfe, "456-1 20/02/2012 77.99 f16901 s1 a0 | 456-2 20/03/2012 77.99 f16901 s2 a0"},
+        {"no bill", Troca(nfe, "<cobr><dup><nDup>456-1</nDup><dVenc>2012-02-20</dVenc><vDup>77.99</vDup></dup>"
+                                "<dup><nDup>456-2</nDup><dVenc>2012-03-20</dVenc><vDup>77.99</vDup></dup></cobr>", ""), ""},
+        {"four dup numbered 1 to 4", quatro,
+         "1 10/01/2012 10.00 f16901 s1 a0 | 2 10/02/2012 10.00 f16901 s2 a0 | 3 10/03/2012 10.00 f16901 s3 a0 | "
+         "4 10/04/2012 10.00 f16901 s4 a0"},
+        {"the supplier code, not the entity", Troca(nfe, "<emit><CNPJ>12345678000195</CNPJ>", "<emit><CNPJ>77888999000111</CNPJ>"),
+         "456-1 20/02/2012 77.99 f16907 s1 a0 | 456-2 20/03/2012 77.99 f16907 s2 a0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(c.texto, false);
+        EXPECT_EQ(Titulos(form->RxMTitulos), Q(c.titulos));
+        if (!form->RxMTitulos->IsEmpty()) {
+            form->RxMTitulos->First();
+            EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), form->NomeEmitente);
+        }
+    }
+    // The category leaves an NF-e's titles alone.
+    Categoria("16901");
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("456-1 20/02/2012 77.99 f16907 s1 a0 | 456-2 20/03/2012 77.99 f16907 s2 a0"));
+}
+
+TEST_F(TitulosV1, ACTeTakesItsInvoiceThenTheCarriersPlanAtEveryCategory) {
+    Plano({{30, 10}, {30, 20}, {30, 30}});
+    Abre(Troca(Fixture("cte_104.xml"), "<vTPrest>300.00</vTPrest>", "<vTPrest>100.00</vTPrest>"), true);
+    // On show no category is in force: the invoice (not its dup), under the entity's name.
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("78 22/01/2012 300.00 f16902 s1 a0"));
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Transportes Boa Viagem"));
+    EXPECT_TRUE(form->sbInserirTitulo->Enabled());
+    // A hand-made title, then a freight category: the plan, the last taking the remainder.
+    form->sbInserirTituloClick(form->sbInserirTitulo);
+    EXPECT_EQ(form->RxMTitulos->RecordCount(), 2);
+    Categoria("16903");
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("78 01/02/2012 30.00 f16902 s0 a1 | 78 11/02/2012 30.00 f16902 s1 a0 | "
+                                           "78 21/02/2012 40.00 f16902 s2 a0"));
+    form->RxMTitulos->First();
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Transportes Boa Viagem S/A"));
+    EXPECT_FALSE(form->sbInserirTitulo->Enabled());
+    EXPECT_FALSE(form->cxGrid2DBTableView1->OptionsData()->Editing());
+    // Another category without the plan: the invoice again, the carrier's name, counted from 0.
+    Categoria("16901");
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("78 22/01/2012 300.00 f16902 s0 a0"));
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Transportes Boa Viagem S/A"));
+    EXPECT_TRUE(form->sbExcluirTitulo->Enabled());
+    form->sbExcluirTituloClick(form->sbExcluirTitulo);
+    EXPECT_TRUE(form->RxMTitulos->IsEmpty());
+}
+
+TEST_F(TitulosV1, EdgesOfTheCarriersPlan) {
+    struct Caso {
+        const char* nome;
+        std::initializer_list<std::pair<double, int>> plano;
+        const char* titulos;
+    };
+    const Caso casos[] = {
+        {"one instalment of 100 %: the total, not approved", {{100, 15}}, "78 06/02/2012 100.00 f16902 s0 a0"},
+        {"an instalment of 0 makes no title nor moves the counter", {{0, 10}, {50, 20}, {50, 30}},
+         "78 11/02/2012 50.00 f16902 s0 a0 | 78 21/02/2012 50.00 f16902 s1 a0"},
+        {"thirds rounded half away from zero", {{33.335, 10}, {33.335, 20}, {33.33, 30}},
+         "78 01/02/2012 33.34 f16902 s0 a1 | 78 11/02/2012 33.34 f16902 s1 a0 | 78 21/02/2012 33.32 f16902 s2 a0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Plano(c.plano);
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(Troca(Fixture("cte_104.xml"), "<vTPrest>300.00</vTPrest>", "<vTPrest>100.00</vTPrest>"), true);
+        Categoria("16903");
+        EXPECT_EQ(Titulos(form->RxMTitulos), Q(c.titulos));
+    }
+}
+
+TEST_F(TitulosV1, Pictures) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v1-titulos)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    Plano({{30, 10}, {30, 20}, {30, 30}});
+    Prepara(Fixture("cte_104.xml"), true);
+    form->Show();
+    Categoria("16903");
+    EXPECT_TRUE(form->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/xml_v1_titulos.png")));
+}
+
+TEST_F(TitulosV1, ATitlesSupplierMustExist) {
+    Abre(Fixture("cte_104.xml"), true);
+    TDataSet* t = form->RxMTitulos;
+    t->Edit();
+    t->FieldByName(Q("Fornecedor"))->SetAsFloat(16903);
+    EXPECT_EQ(t->FieldByName(Q("RazaoSocial"))->AsString(), Q("Comercial Outra Ltda"));
+    ui.ExpectMessageBox(Q("Fornecedor não existe!"), Q("Títulos"));
+    EXPECT_THROW(t->FieldByName(Q("Fornecedor"))->SetAsFloat(16999), EAbort);
+    t->Cancel();
+    // The supplier search writes its choice.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), 16901));
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid2FornecedorButtonClick();
+    EXPECT_EQ(t->FieldByName(Q("RazaoSocial"))->AsString(), Q("Ferragens Itaúna Ltda"));
+    // An issuer without a supplier row stops the titles on show.
+    if (form) form->Free();
+    form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+    Run(Q("update kaldo_mat.fornecedor set id_entidade = null where codigo_fornecedor = 16902"));
+    ui.ExpectMessageBox(Q("Fornecedor não existe!"), Q("Títulos"));
+    EXPECT_THROW(Abre(Fixture("cte_104.xml"), true), EAbort);
+}
+
+// The related documents a save writes, as "tipo modelo key entrada saida producer number series date".
+class GravacaoV1 : public TelaV1 {
+protected:
+    void InsertRows() override {
+        TelaV1::InsertRows();
+        Limpa2();
+        Insert(Q("kaldo_mat.categoria_nota_entrada"),
+               {{"sequencial_categoria_entrada", 16904}, {"descricao", "Fretes relacionados"}, {"relacionar_documentos", 1}});
+        Insert(Q("kaldo_nfe.nota_fiscal"), {{"id_nota_fiscal", 16902}, {"codigo_empresa", 169}, {"tipo_documento", 0},
+                                            {"sequencial_nota", 16902}, {"numero_documento", 457},
+                                            {"chave_acesso", "35120112345678000195550010000004571000004579"}});
+        Insert(Q("kaldo_pec.nota_fiscal_produtor"), {{"id_nota_fiscal", 16901}, {"id_nota_fiscal_produtor", 16901},
+                                                     {"data_emissao", QDateTime(QDate(2012, 1, 19), QTime(10, 0))},
+                                                     {"especie", "NFP"}, {"serie", "1"}, {"numero_nota_fiscal_produtor", 77},
+                                                     {"valor_total", 250}});
+    }
+    void TearDown() override {
+        Limpa2();
+        TelaV1::TearDown();
+    }
+    void Limpa2() {
+        for (const char* sql : {"delete from kaldo_mat.nota_entrada_documentos where sequencial_nota_entrada = 16999",
+                                "delete from kaldo_pec.nota_fiscal_produtor where id_nota_fiscal = 16901",
+                                "delete from kaldo_nfe.nota_fiscal where id_nota_fiscal = 16902",
+                                "delete from kaldo_mat.nota_entrada where sequencial_nota_entrada = 16999",
+                                "delete from kaldo_mat.unidade_medida where codigo_unidade_medida = 'ZZK'",
+                                "delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada = 16904"})
+            Run(Q(sql));
+    }
+    QStringList Gravados() {
+        TQuery q;
+        q.SetDatabaseName(Q("Data_Base"));
+        q.SQL().SetText(Q("select concat_ws(' ', tipo, coalesce(modelo, '-'), coalesce(chave_acesso, '-'), "
+                          "coalesce(nota_entrada_relacionada::text, '-'), coalesce(nota_saida_relacionada::text, '-'), "
+                          "coalesce(id_nota_fiscal_produtor::text, '-'), coalesce(numero_documento::text, '-'), "
+                          "coalesce(serie, '-'), coalesce(to_char(data_emissao, 'DD/MM/YYYY'), '-')) "
+                          "from kaldo_mat.nota_entrada_documentos where sequencial_nota_entrada = 16999 "
+                          "order by id_nota_entrada_documentos"));
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) r << q.Fields()[0]->AsString();
+        return r;
+    }
+    QString Cte() {
+        return Troca(Fixture("cte_104.xml"), "<infNFe><chave>35120112345678000195550010000004561000004568</chave></infNFe>",
+                     "<infNFe><chave>35120112345678000195550010000004561000004568</chave></infNFe>"
+                     "<infNFe><chave>35120112345678000195550010000004571000004579</chave></infNFe>"
+                     "<infNFe><chave>35120199999999000199550010000000011000000010</chave></infNFe>");
+    }
+};
+
+TEST_F(GravacaoV1, TheRelatedDocumentsAreWrittenByWhatEachOneIs) {
+    // A category that does not relate documents writes nothing.
+    Abre(Cte(), true);
+    Categoria("16901");
+    form->gravaDocumentosRelacionados(16999);
+    EXPECT_TRUE(Gravados().isEmpty());
+    if (form) form->Free();
+    form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+    Abre(Cte(), true);
+    Categoria("16904");
+    form->gravaDocumentosRelacionados(16999);
+    EXPECT_EQ(Gravados(), (QStringList{
+                              // The paper note not found, with its number; the producer's note by its value.
+                              Q("I NF - - - - 321 2 18/01/2012"),
+                              Q("R NFP - - - 16901 - - -"),
+                              Q("S NFE 35120112345678000195550010000004561000004568 - 16901 - - - -"),
+                              Q("E NFE 35120112345678000195550010000004571000004579 16902 - - - - -"),
+                              Q("I - - - - - - - -"),
+                          }));
+}
+
+TEST_F(GravacaoV1, AProducersNoteIsFoundByItsValueOnlyWhenTheValueIsNotZero) {
+    struct Caso {
+        const char* nome;
+        const char* vNF;
+        const char* esperado;
+    };
+    const Caso casos[] = {{"the value differs", "251.00", "I NFP - - - - 77 1 19/01/2012"},
+                          {"a value of 0 is not compared", "0", "R NFP - - - 16901 - - -"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("delete from kaldo_mat.nota_entrada_documentos where sequencial_nota_entrada = 16999"));
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(Troca(Fixture("cte_104.xml"), "<vNF>250.00</vNF>", (QStringLiteral("<vNF>") + Q(c.vNF) + Q("</vNF>")).toUtf8().constData()), true);
+        Categoria("16904");
+        form->gravaDocumentosRelacionados(16999);
+        ASSERT_EQ(Gravados().size(), 3);
+        EXPECT_EQ(Gravados()[1], Q(c.esperado));
+    }
+}
+
+TEST_F(GravacaoV1, TheXmlCopyTheWarehouseAndTheUnitChecks) {
+    Insert(Q("kaldo_mat.nota_entrada"), {{"sequencial_nota_entrada", 16999}, {"codigo_empresa", 169}});
+    Abre(Fixture("nfe_200.xml"), false);
+    // Well over 5,000 characters: kept whole.
+    form->XMLDocument1->XML() << Q("<!-- %1 -->").arg(QString(6000, QLatin1Char('x')));
+    form->gravaArquivoXML(16999);
+    TQuery q;
+    q.SetDatabaseName(Q("Data_Base"));
+    q.SQL().SetText(Q("select arquivo_xml from kaldo_mat.nota_entrada where sequencial_nota_entrada = 16999"));
+    q.Open();
+    EXPECT_EQ(q.Fields()[0]->AsString(), form->XMLDocument1->XML().join(QLatin1Char('\n')));
+    EXPECT_GT(q.Fields()[0]->AsString().size(), 6000);
+    Insert(Q("kaldo_mat.estoque"), {{"codigo_material", 169001}, {"codigo_almoxarifado", 16901}});
+    EXPECT_TRUE(form->validaAlmoxarifadoMaterial(Q("16901"), Q("169001")));
+    ui.ExpectMessage(mtInformation, Q("ATENÇÃO: O almoxarifado 16902 não está permitido para o material/produto 169001!\r\n"
+                                      "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."));
+    EXPECT_FALSE(form->validaAlmoxarifadoMaterial(Q("16902"), Q("169001")));
+    Insert(Q("kaldo_mat.unidade_medida"), {{"codigo_unidade_medida", "ZZK"}, {"descricao", "Teste"}});
+    form->validaUnidadeMedida(Q("ZZK"));
+    ui.ExpectMessageBox(Q("Unidade de Medida informada não existe! Por Favor verifique!"), Q("Nota Entrada"));
+    EXPECT_THROW(form->validaUnidadeMedida(Q("ZZQ")), EAbort);
+}
+
+// "&Grava" up to what this version writes: the refusals, in their order.
+class RecusasV1 : public TelaV1 {
+protected:
+    // The NF-e under category 16901, every line mapped, dated today.
+    void Pronta(bool devolucao = false) {
+        if (devolucao) Run(Q("update kaldo_mat.categoria_nota_entrada set devolucao = 1 where sequencial_categoria_entrada = 16901"));
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(Fixture("nfe_200.xml"), false);
+        form->edt_Data->SetDate(Date());
+        form->edt_DataEmi->SetDate(EncodeDate(2012, 1, 20));
+        Categoria("16901");
+        TDataSet* d = form->RxMemoryData;
+        for (int n = 1; n <= d->RecordCount(); ++n) {
+            d->SetRecNo(n);
+            for (const auto& [campo, valor] : {std::pair{"ProdutoPara", "169002"}, {"CfopPara", "1901"}, {"IcmsPara", "090"},
+                                               {"IpiPara", "49"}, {"CofinsPara", "70"}})
+                if (L(campo).isEmpty()) Escreve(campo, valor);
+        }
+    }
+    void Titulo(int n, double valor) {
+        TDataSet* t = form->RxMTitulos;
+        t->SetRecNo(n);
+        t->Edit();
+        t->FieldByName(Q("Valor"))->SetAsFloat(valor);
+        t->Post();
+    }
+    int NotasDaEmpresa() {
+        TQuery q;
+        q.SetDatabaseName(Q("Data_Base"));
+        q.SQL().SetText(Q("select count(*) from kaldo_mat.nota_entrada where codigo_empresa = 169"));
+        q.Open();
+        return q.Fields()[0]->AsInteger();
+    }
+    void Grava() { EXPECT_THROW(form->B_GravaClick(form->B_Grava), EAbort); }
+    void Passa() {
+        ui.ExpectMessage(mtInformation, Q("Gravação da importação não disponível nesta versão"));
+        Grava();
+    }
+};
+
+TEST_F(RecusasV1, EachRefusalStopsTheSaveBeforeAnythingIsWritten) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        const char* texto;
+        const char* titulo;   // null: the error dialog
+    };
+    const Caso casos[] = {
+        {"1 no entry date", [&] { form->edt_Data->Clear(); }, "Operação não realizada! Data Entrada deve ser informada",
+         ".:: Informação ::."},
+        {"2 entry date tomorrow", [&] { form->edt_Data->SetDate(Date() + 1); },
+         "Operação não realizada! Data Entrada não pode ser superior a data atual.", ".:: Informação ::."},
+        {"3 no issue date", [&] { form->edt_DataEmi->Clear(); },
+         "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.", ".:: Informação ::."},
+        {"3 issue date tomorrow", [&] { form->edt_DataEmi->SetDate(Date() + 1); },
+         "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.", ".:: Informação ::."},
+        {"4 no category", [&] { form->edt_CategoriaEntrada->SetText(QString()); },
+         "Operação não realizada! Categoria de Entrada deve ser informada.", ".:: Informação ::."},
+        {"5 a line without material", [&] { form->RxMemoryData->SetRecNo(2); Escreve("ProdutoPara", ""); },
+         "Existe campo Para do produto que deve ser informado.", "informação"},
+        {"6 a mapped product without CFOP", [&] { form->RxMemoryData->SetRecNo(3); Escreve("CfopPara", ""); },
+         "Existe campo Para do CFOP que deve ser informado.", "Informação"},
+        {"7 no ICMS", [&] { form->RxMemoryData->SetRecNo(1); Escreve("IcmsPara", ""); },
+         "Existe campo Para do ICMS que deve ser informado.", "Informação"},
+        {"8 no IPI", [&] { form->RxMemoryData->SetRecNo(2); Escreve("IpiPara", ""); },
+         "Existe campo Para do IPI que deve ser informado.", "Informação"},
+        {"9 no PIS/COFINS", [&] { form->RxMemoryData->SetRecNo(3); Escreve("CofinsPara", ""); },
+         "Existe campo Para do Pis/Cofins que deve ser informado.", "Informação"},
+        {"10 titles a cent off the total", [&] { Titulo(2, 78.00); }, "Valor dos Títulos não confere com os itens da nota.",
+         "Informação"},
+        {"11 an issuer that is no supplier", [&] { Run(Q("update kaldo_mat.fornecedor set id_entidade = null where codigo_fornecedor = 16901")); },
+         "Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.", "Informação"},
+        {"13 an inactive entity", [&] { Run(Q("update kaldo_ven.entidade set ativa = 0 where id_entidade = 16901")); },
+         "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pronta();
+        c.prepara();
+        if (c.titulo)
+            ui.ExpectMessageBox(Q(c.texto), Q(c.titulo));
+        else
+            ui.ExpectMessage(mtError, Q(c.texto));
+        Grava();
+        EXPECT_EQ(NotasDaEmpresa(), 0);
+        Run(Q("update kaldo_mat.fornecedor set id_entidade = 16901 where codigo_fornecedor = 16901"));
+        Run(Q("update kaldo_ven.entidade set ativa = 1 where id_entidade = 16901"));
+    }
+    // 12: a return whose issuer is no customer.
+    Pronta(true);
+    ui.ExpectMessageBox(Q("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."), Q("Informação"));
+    Grava();
+    Run(Q("update kaldo_mat.categoria_nota_entrada set devolucao = 0 where sequencial_categoria_entrada = 16901"));
+}
+
+TEST_F(RecusasV1, TheTitlesAreComparedAtCentsWithTheNotesTotal) {
+    // The fixture's titles equal its total, IPI, ST and freight included (not the goods' 140.00).
+    Pronta();
+    Passa();
+    EXPECT_EQ(form->codigo_fornecedor, 16901);
+    // 60 and 40 against 100 pass; 60 and 40.01 do not.
+    form->ValorTotal = Q("100.00");
+    Titulo(1, 60);
+    Titulo(2, 40);
+    Passa();
+    Titulo(2, 40.01);
+    ui.ExpectMessageBox(Q("Valor dos Títulos não confere com os itens da nota."), Q("Informação"));
+    Grava();
+    // No titles: no comparison.
+    form->RxMTitulos->EmptyTable();
+    Passa();
+    // An issuer made a supplier after a refusal passes on the same screen.
+    Run(Q("update kaldo_mat.fornecedor set id_entidade = null where codigo_fornecedor = 16901"));
+    ui.ExpectMessageBox(Q("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."), Q("Informação"));
+    Grava();
+    EXPECT_EQ(form->CodigoFornecedorNota, 0);
+    Run(Q("update kaldo_mat.fornecedor set id_entidade = 16901 where codigo_fornecedor = 16901"));
+    Passa();
+    EXPECT_EQ(form->CodigoFornecedorNota, 16901);
+    EXPECT_EQ(form->codigo_fornecedor, 16901);
+}
+
+// Readers of the XML that need no screen.
+TEST(LeituraV1, IcmsOfALayout200ItemAndTheIpiKeyOfTheMemory) {
+    TXMLDocument x;
+    x.XML() << Q("<ICMS><ICMS40><orig>1</orig><CST>40</CST><vICMS>7.10</vICMS><vICMSDeson>9.99</vICMSDeson></ICMS40></ICMS>");
+    x.SetActive(true);
+    TIcmsXML r;
+    lerIcmsNFe200(x.DocumentElement(), r);
+    EXPECT_EQ(r.CST, Q("140"));
+    EXPECT_EQ(r.Valor, Q("7.10"));
+    for (const auto& [de, para] : {std::pair{"50", "050"}, {"", "000"}, {"5.0", "050"}, {"053", "053"}})
+        EXPECT_EQ(SituacaoIpiDePara(Q(de)), Q(para)) << de;
+}
+
+class DanfeV1 : public TelaV1 {
+protected:
+    void SetUp() override {
+        TelaV1::SetUp();
+        ASSERT_TRUE(servidor.Start());
+        empresa.cnpj = Q("11222333000181");
+        empresa.grupo = Q("G1");
+        empresa.usuario = Q("u");
+        empresa.senha = Q("s");
+        servidor.AddEmpresa(empresa);
+        SetShellLauncher([this](const QString& programa, const QStringList& argumentos) {
+            abertos << programa + QLatin1Char(' ') + argumentos.join(QLatin1Char(' '));
+            return true;
+        });
+    }
+    void TearDown() override {
+        SetShellLauncher(nullptr);
+        TelaV1::TearDown();
+    }
+    kaldo::test::FakeEdocServer servidor;
+    kaldo::test::FakeEdocEmpresa empresa;
+    QStringList abertos;
+};
+
+TEST_F(DanfeV1, TheKeyOfTheSourceDialogIsFetchedAndAPathIsRefused) {
+    Abre(Fixture("nfe_200.xml"), false);
+    origem->ServidorDocumentos = QStringLiteral("http://127.0.0.1:%1").arg(servidor.Port());
+    TIdHTTP& http = *origem->IdHTTP1;
+    http.Request.ContentType = Q("text/html");
+    http.Request.ContentLanguage = Q("pt-br");
+    http.Request.ContentEncoding = Q("UFT-8");
+    http.Request.Accept = Q("*/*");
+    http.CustomHeaders = {Q("Cookie: DorivezOZUZud=cnpj=11222333000181&grupo=G1&usuario=u&senha=s;")};
+    const QString chave = Q("35120112345678000195550010000004561000004568");
+    origem->edt_ChaveAcesso->SetText(chave);
+    form->btnPreviewClick(form->btnPreview);
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].endsWith(chave + Q(".pdf"))) << abertos[0].toStdString();
+    EXPECT_EQ(servidor.Empresa(empresa.cnpj).impressoes, QStringList{Q("nfe|ChaveNota=") + chave + Q("&Url=1")});
+    // A file path in the key field never reaches the server.
+    origem->edt_ChaveAcesso->SetText(Q("/tmp/notas/../nota.xml"));
+    ui.ExpectMessage(mtInformation, Q("O DANFE só pode ser visto de uma nota importada pela chave de acesso."));
+    EXPECT_THROW(form->btnPreviewClick(form->btnPreview), EAbort);
+    EXPECT_EQ(servidor.Empresa(empresa.cnpj).impressoes.size(), 1);
+    EXPECT_EQ(abertos.size(), 1);
+}
+
+} // namespace
