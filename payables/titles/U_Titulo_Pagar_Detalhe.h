@@ -423,7 +423,39 @@ public:
     vcl::TLabel* L_Atualizado = nullptr;
     vcl::TLabel* L_EmAberto = nullptr;
 
+    // ---- settlement summary ("Histórico Pagamento", its bottom panel)
+    vcl::TQuery* Q_ConfigKaldo = nullptr;
+    vcl::TQuery* Q_Resumo = nullptr;
+    vcl::TLabel* lbMoedaNacional = nullptr;
+    vcl::TLabel* lbEmAberto = nullptr;
+    vcl::TLabel* LbNacional = nullptr;       // "Liquidado" in the national currency
+    vcl::TLabel* LbEstrangeira1 = nullptr;   // "Liquidado" in foreign currency 1
+    vcl::TLabel* LbEstrangeira2 = nullptr;   // "Liquidado" in foreign currency 2
+    vcl::TLabel* L_LiquidadoN = nullptr;
+    vcl::TLabel* L_LiquidadoE1 = nullptr;
+    vcl::TLabel* L_LiquidadoE2 = nullptr;
+    vcl::TPanel* pnlCotacao = nullptr;       // "Cotação": exchange value and today's rate
+    vcl::TLabel* L_ValorCambio = nullptr;
+    vcl::TLabel* L_CotacaoHoje = nullptr;
+    vcl::TPanel* pnlEstrangeira = nullptr;   // the title's own currency
+    vcl::TLabel* lbMoedaEstrangeira = nullptr;
+    vcl::TLabel* L_OriginalE = nullptr;
+    vcl::TLabel* L_AtualizadoE = nullptr;
+    vcl::TLabel* L_LiquidadoE = nullptr;
+    // Opens Q_ConfigKaldo, then Q_Resumo with its foreign payment currencies.
+    void AbreResumo();
+    // Captions and visible "Liquidado" lines as the screen is shown.
+    void LegendasMoedas();
+    // The quotation and foreign columns; `aba`: the tab itself is being shown.
+    void ColunasMoeda(bool aba);
+    // The design captions back, as the screen closes.
+    void RestauraLegendasMoedas();
+
 private:
+    void CriaResumo();
+    void MostraValoresResumo();
+    QString sufixoMoedaEstrangeira_;
+
     void CriaModalidades();
     void CriaOcorrencias();
     void CriaAnexos();
