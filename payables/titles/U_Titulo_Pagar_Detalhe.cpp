@@ -296,6 +296,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     b_exclui->SetCaption(QStringLiteral("E&xclui"));
     b_imprimir = Make<TSpeedButton>(this, TabSheet3, QStringLiteral("b_imprimir"), {8, 8, 80, 22});
     b_imprimir->SetCaption(QStringLiteral("Im&prime"));
+    b_imprimir->SetHint(QStringLiteral("Imprime Histórico Pagamento"));
 
     // ---- datasets
     auto consulta = [this](const char* nome, const char* texto) {

@@ -40,6 +40,14 @@ class TTabSheet;
 class TWinControl;
 } // namespace vcl
 
+// The payment history print.
+namespace vcl {
+class TReport;
+class TReportDBText;
+class TReportImage;
+class TReportLabel;
+} // namespace vcl
+
 namespace kaldo {
 
 class TF_Titulo_Pagar;
@@ -451,8 +459,21 @@ public:
     // The design captions back, as the screen closes.
     void RestauraLegendasMoedas();
 
+    // ---- payment history print
+    vcl::TReport* RB_Relatorio = nullptr;
+    vcl::TReportImage* ppImage1 = nullptr;
+    vcl::TReportLabel* ppLabelLiquidadoN = nullptr;
+    vcl::TReportDBText* ppDBLiquidadoN = nullptr;
+    vcl::TReportLabel* ppLabelLiquidadoE = nullptr;
+    vcl::TReportDBText* ppDBLiquidadoE = nullptr;
+    vcl::TReportLabel* ppLabelEmAberto = nullptr;
+    vcl::TReportDBText* ppDBEmAberto = nullptr;
+    void b_imprimirClick(vcl::TObject* Sender);
+    void RB_RelatorioBeforePrint();
+
 private:
     void CriaResumo();
+    void MontaRelatorioHistorico();
     void MostraValoresResumo();
     QString sufixoMoedaEstrangeira_;
 

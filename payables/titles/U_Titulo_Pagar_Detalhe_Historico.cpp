@@ -51,6 +51,7 @@ void TF_Titulo_Pagar_Detalhe::CriaHistorico() {
     }
 
     b_imprimir->SetParent(aba);
+    b_imprimir->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe::b_imprimirClick);
     DBGrid1 = Make<TDBGrid>(this, aba, QStringLiteral("DBGrid1"), {0, 36, 1000, 210});
     DBGrid1->SetDataSource(DS_Baixa);
     DBGrid1->SetReadOnly(true);

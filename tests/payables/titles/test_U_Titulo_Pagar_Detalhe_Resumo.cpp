@@ -4,7 +4,11 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "tests/payables/banks/ModalidadeFixture.h"
 
+#include "forms/base/U_Preview.h"
 #include "platform/db/db.h"
+#include "platform/print/Report.h"
+#include "platform/print/ReportOutput.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -126,4 +130,55 @@ TEST_F(Resumo, SettledLinesFollowTheConfigurationAndThePaymentCurrencies) {
             }
         });
     }
+}
+
+// ===================================================================== the history print
+
+TEST_F(Resumo, ThePrintOfANationalTitlePutsTheOpenAmountRightUnderTheSettledOne) {
+    Run(Q("UPDATE kaldo.config_kaldo SET moeda_estrangeira1 = NULL, conta_moeda_internacional = 0"));
+    Paga(753001, 100, 1);
+    Mostra([&](TF_Titulo_Pagar_Detalhe& e) {
+        ASSERT_TRUE(e.b_imprimir->Enabled());
+        e.PageControl1->SetActivePage(e.TabSheet3);
+        ui.ExpectModal<TF_Preview>([&](TF_Preview& p) { ui.robot.CloseWindow(&p); });
+        ui.robot.Click(e.b_imprimir);
+        ASSERT_TRUE(e.RB_Relatorio);
+        EXPECT_FALSE(e.ppLabelLiquidadoE->Visible());
+        EXPECT_FALSE(e.ppDBLiquidadoE->Visible());
+        EXPECT_NEAR(e.ppLabelEmAberto->Top(), 0.8646 * 25.4, 0.01);
+        EXPECT_NEAR(e.ppDBEmAberto->Top(), 0.8646 * 25.4, 0.01);
+        EXPECT_EQ(e.ppLabelLiquidadoN->Caption(), Q("Liquidado"));
+        // The fixture's company has no logo: the print goes on without one.
+        const TReportDocument& doc = e.RB_Relatorio->Prepare();
+        ASSERT_EQ(doc.PageCount(), 1);
+        for (const char* texto : {"Histórico Pagamento", "Fornecedor:", "Acréscimos", "100,00", "100,50", "1.000,00",
+                                  "KALDO - Sistemas Corporativos (RB)", "Página: 1"}) {
+            SCOPED_TRACE(texto);
+            EXPECT_FALSE(doc.PagesWithText(Q(texto)).empty());
+        }
+        kaldo::test::SalvaImagem(RenderReportPage(doc.Page(1), 96), Q("titulo_pagar_historico_impressao.png"));
+    });
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(Resumo, ThePrintKeepsTheForeignLineWhileTheScreenShowsIt) {
+    Paga(753001, 100, 1);   // foreign currency 1 configured: its line shows on the screen
+    Mostra([&](TF_Titulo_Pagar_Detalhe& e) {
+        ui.ExpectModal<TF_Preview>([&](TF_Preview& p) { ui.robot.CloseWindow(&p); });
+        e.b_imprimirClick(e.b_imprimir);
+        EXPECT_TRUE(e.ppLabelLiquidadoE->Visible());
+        EXPECT_NEAR(e.ppLabelLiquidadoE->Top(), 0.8646 * 25.4, 0.01);
+        EXPECT_NEAR(e.ppLabelEmAberto->Top(), 1.0313 * 25.4, 0.01);
+    });
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(Resumo, WithoutPaymentsThePrintSaysSoAndOpensNoPreview) {
+    Mostra([&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_FALSE(e.b_imprimir->Enabled());
+        ui.ExpectMessage(mtInformation, Q("Não há Dados para Imprimir! "));
+        e.b_imprimirClick(e.b_imprimir);
+        EXPECT_FALSE(e.RB_Relatorio);
+    });
+    EXPECT_TRUE(ui.Done());
 }
