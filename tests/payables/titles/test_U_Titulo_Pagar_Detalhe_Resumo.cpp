@@ -24,6 +24,8 @@ class Resumo : public kaldo::test::ModalidadeTest {
 protected:
     void TearDown() override {
         Run(Q("DELETE FROM kaldo_fin.pagamento_titulo WHERE sequencial_titulo_pagar = 753001"));
+        Run(Q("DELETE FROM kaldo_ger.pagamento_fatura_wf WHERE sequencial_titulo_pagar = 753001"));
+        Run(Q("DELETE FROM kaldo_fin.pagamento_fatura WHERE sequencial_titulo_pagar = 753001"));
         Run(Q("UPDATE kaldo.config_kaldo SET moeda_estrangeira1 = 2, conta_moeda_internacional = NULL"));
         kaldo::test::ModalidadeTest::TearDown();
     }
@@ -130,6 +132,27 @@ TEST_F(Resumo, SettledLinesFollowTheConfigurationAndThePaymentCurrencies) {
             }
         });
     }
+}
+
+// An invoice payment counts as settled; one waiting in the workflow is listed
+// but counts nowhere.
+TEST_F(Resumo, AWorkflowPaymentWaitingForApprovalIsListedButNotSettled) {
+    Run(Q("UPDATE kaldo.config_kaldo SET moeda_estrangeira1 = NULL, conta_moeda_internacional = 0"));
+    Paga(753001, 100, 1);
+    Run(Q("INSERT INTO kaldo_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, valor, juros, desconto)"
+          " VALUES (753001, 753001, CURRENT_DATE - 2, 40, 0, 0)"));
+    Run(Q("INSERT INTO kaldo_ger.pagamento_fatura_wf (id_pagamento_fatura_wf, sequencial_titulo_pagar, data, valor, juros, desconto,"
+          " usuario, data_criacao, situacao) VALUES (753001, 753001, CURRENT_DATE - 1, 70, 0, 0, 'APROVADOR', CURRENT_DATE - 1, 'P'),"
+          " (753002, 753001, CURRENT_DATE - 1, 90, 0, 0, 'APROVADOR', CURRENT_DATE - 1, 'A')"));
+    Mostra([&](TF_Titulo_Pagar_Detalhe& e) {
+        TQuery* b = e.Q_Baixa;
+        QStringList linhas;
+        for (b->First(); !b->Eof(); b->Next())
+            linhas << b->FieldByName(Q("SITUACAO"))->AsString() + Q(":") + b->FieldByName(Q("VALOR_LIQUIDO"))->DisplayText();
+        EXPECT_EQ(linhas, (QStringList{Q("Aprovado:100,50"), Q("Aprovado:40,00"), Q("Aguardando Aprovação:70,00")}));
+        EXPECT_EQ(b->FieldByName(Q("VALOR_LIQUIDADO"))->DisplayText(), Q("140,50"));
+        EXPECT_EQ(e.L_LiquidadoN->Caption(), Q("140,50"));
+    });
 }
 
 // ===================================================================== the history print
