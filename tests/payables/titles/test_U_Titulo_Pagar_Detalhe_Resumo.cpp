@@ -14,6 +14,9 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <QImage>
+#include <QWidget>
+
 using namespace vcl;
 using namespace kaldo;
 using kaldo::test::Q;
@@ -129,6 +132,8 @@ TEST_F(Resumo, SettledLinesFollowTheConfigurationAndThePaymentCurrencies) {
             if (!c.moedaEstrangeira.isEmpty()) {
                 EXPECT_EQ(e.lbMoedaEstrangeira->Caption(), c.moedaEstrangeira) << c.nome;
                 EXPECT_EQ(e.L_EmAberto->Width(), 110) << c.nome;
+                e.PageControl1->SetActivePage(e.TabSheet3);
+                kaldo::test::SalvaImagem(e.Widget()->grab().toImage(), Q("titulo_pagar_historico_moedas.png"));
             }
         });
     }
