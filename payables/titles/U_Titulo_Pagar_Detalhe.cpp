@@ -296,6 +296,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     b_exclui->SetCaption(QStringLiteral("E&xclui"));
     b_imprimir = Make<TSpeedButton>(this, TabSheet3, QStringLiteral("b_imprimir"), {8, 8, 80, 22});
     b_imprimir->SetCaption(QStringLiteral("Im&prime"));
+    b_imprimir->SetHint(QStringLiteral("Imprime Histórico Pagamento"));
 
     // ---- datasets
     auto consulta = [this](const char* nome, const char* texto) {
@@ -358,6 +359,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     CriaOrigem();
     CriaNotasEntrada();
     CriaHistorico();
+    CriaResumo();
     OnShow = Method(this, &TF_Titulo_Pagar_Detalhe::FormShow);
     OnClose = Method(this, &TF_Titulo_Pagar_Detalhe::FormClose);
     FormCreate(this);
@@ -455,6 +457,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     if (auto* valor = dynamic_cast<TNumericField*>(F(t, "VALOR")))
         for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO", "DESCONTO_DIARIO"})
             if (auto* f = dynamic_cast<TNumericField*>(t->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(valor->DisplayFormat());
+    // 8.
+    LegendasMoedas();
     // 9.
     const QString indice = S(t, "CODIGO_INDICE");
     const bool terceira = !indice.isEmpty() && indice != VarToStr(BuscaConfiguracao(QStringLiteral("moeda_nacional"))) &&
@@ -898,6 +902,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action) {
         }
     }
     // 4.
+    RestauraLegendasMoedas();
     for (TControl* c : std::initializer_list<TControl*>{
              DBEdit13, B_Local, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBEdit2, b_Fornecedor, DBDateEdit1, DBDateEdit2,
              DBDateEdit3, DBEdit4, b_indice, DBEdit7, dbMultaPerc, DBEdit8, dbMoraPerc, DBEdit9, DBEdit12, dbEdtTaxaBoleto, DBEdit16,
@@ -916,6 +921,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*) {
     TTabSheet* aba = PageControl1->ActivePage();
     if (aba == TabSheet4) AbreModalidades();
     if (aba == TabSheet2) GeraCustoTituloPagar();
+    if (aba == TabSheet3) ColunasMoeda(true);
     desabilita_origem_avulso();
     if (aba == tbFavorecido) {
         TDataSet* t = Titulo();

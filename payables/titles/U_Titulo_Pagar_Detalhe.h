@@ -40,6 +40,14 @@ class TTabSheet;
 class TWinControl;
 } // namespace vcl
 
+// The payment history print.
+namespace vcl {
+class TReport;
+class TReportDBText;
+class TReportImage;
+class TReportLabel;
+} // namespace vcl
+
 namespace kaldo {
 
 class TF_Titulo_Pagar;
@@ -423,7 +431,52 @@ public:
     vcl::TLabel* L_Atualizado = nullptr;
     vcl::TLabel* L_EmAberto = nullptr;
 
+    // ---- settlement summary ("Histórico Pagamento", its bottom panel)
+    vcl::TQuery* Q_ConfigKaldo = nullptr;
+    vcl::TQuery* Q_Resumo = nullptr;
+    vcl::TLabel* lbMoedaNacional = nullptr;
+    vcl::TLabel* lbEmAberto = nullptr;
+    vcl::TLabel* LbNacional = nullptr;       // "Liquidado" in the national currency
+    vcl::TLabel* LbEstrangeira1 = nullptr;   // "Liquidado" in foreign currency 1
+    vcl::TLabel* LbEstrangeira2 = nullptr;   // "Liquidado" in foreign currency 2
+    vcl::TLabel* L_LiquidadoN = nullptr;
+    vcl::TLabel* L_LiquidadoE1 = nullptr;
+    vcl::TLabel* L_LiquidadoE2 = nullptr;
+    vcl::TPanel* pnlCotacao = nullptr;       // "Cotação": exchange value and today's rate
+    vcl::TLabel* L_ValorCambio = nullptr;
+    vcl::TLabel* L_CotacaoHoje = nullptr;
+    vcl::TPanel* pnlEstrangeira = nullptr;   // the title's own currency
+    vcl::TLabel* lbMoedaEstrangeira = nullptr;
+    vcl::TLabel* L_OriginalE = nullptr;
+    vcl::TLabel* L_AtualizadoE = nullptr;
+    vcl::TLabel* L_LiquidadoE = nullptr;
+    // Opens Q_ConfigKaldo, then Q_Resumo with its foreign payment currencies.
+    void AbreResumo();
+    // Captions and visible "Liquidado" lines as the screen is shown.
+    void LegendasMoedas();
+    // The quotation and foreign columns; `aba`: the tab itself is being shown.
+    void ColunasMoeda(bool aba);
+    // The design captions back, as the screen closes.
+    void RestauraLegendasMoedas();
+
+    // ---- payment history print
+    vcl::TReport* RB_Relatorio = nullptr;
+    vcl::TReportImage* ppImage1 = nullptr;
+    vcl::TReportLabel* ppLabelLiquidadoN = nullptr;
+    vcl::TReportDBText* ppDBLiquidadoN = nullptr;
+    vcl::TReportLabel* ppLabelLiquidadoE = nullptr;
+    vcl::TReportDBText* ppDBLiquidadoE = nullptr;
+    vcl::TReportLabel* ppLabelEmAberto = nullptr;
+    vcl::TReportDBText* ppDBEmAberto = nullptr;
+    void b_imprimirClick(vcl::TObject* Sender);
+    void RB_RelatorioBeforePrint();
+
 private:
+    void CriaResumo();
+    void MontaRelatorioHistorico();
+    void MostraValoresResumo();
+    QString sufixoMoedaEstrangeira_;
+
     void CriaModalidades();
     void CriaOcorrencias();
     void CriaAnexos();

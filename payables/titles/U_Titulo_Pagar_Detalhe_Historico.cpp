@@ -24,11 +24,11 @@ void TF_Titulo_Pagar_Detalhe::CriaHistorico() {
     DS_Baixa = Make<TDataSource>(this, QStringLiteral("DS_Baixa"));
     DS_Baixa->SetDataSet(Q_Baixa);
     TWinControl* aba = TabSheet3;
-    pnlResumo = Make<TPanel>(this, aba, QStringLiteral("pnlResumo"), {0, 250, 1000, 96});
+    pnlResumo = Make<TPanel>(this, aba, QStringLiteral("pnlResumo"), {0, 250, 1000, 83});
     pnlResumo->SetAlign(alBottom);
     pnlResumo->SetCaption(QString());
     auto rotulo = [this](const char* nome, const char* texto, int x, int y, int w, TColor cor = clBlack, bool negrito = false) {
-        auto* l = Make<TLabel>(this, pnlResumo, QString::fromLatin1(nome), {x, y, w, 16});
+        auto* l = Make<TLabel>(this, pnlResumo, QString::fromLatin1(nome), {x, y, w, 13});
         l->SetCaption(QString::fromUtf8(texto));
         l->Font()->SetColor(cor);
         if (negrito) l->Font()->SetStyle(TFontStyles() << fsBold);
@@ -37,16 +37,21 @@ void TF_Titulo_Pagar_Detalhe::CriaHistorico() {
     rotulo("Label_Legenda", "Legenda", 8, 8, 80, clBlack, true);
     rotulo("Label_Liquidacao", "Liquidação", 8, 28, 80);
     rotulo("Label_Estorno", "Estorno", 8, 48, 80, clRed, true);
-    rotulo("Label_MoedaNacional", "Moeda Nacional", 200, 8, 200, clBlack, true);
-    rotulo("Label_Original", "Original", 200, 28, 90);
-    rotulo("Label_Atualizado", "Atualizado", 200, 48, 90);
-    rotulo("Label_EmAberto", "Em Aberto", 200, 68, 90);
-    L_Original = rotulo("L_Original", "", 300, 28, 110);
-    L_Atualizado = rotulo("L_Atualizado", "", 300, 48, 110);
+    // The settled lines between "Atualizado" and "Em Aberto" belong to the summary.
+    lbMoedaNacional = rotulo("lbMoedaNacional", "Moeda Nacional", 200, 2, 200, clBlack, true);
+    rotulo("Label_Original", "Original", 200, 29, 90);
+    rotulo("Label_Atualizado", "Atualizado", 200, 42, 90);
+    lbEmAberto = rotulo("Label_EmAberto", "Em Aberto", 200, 68, 90);
+    L_Original = rotulo("L_Original", "", 300, 29, 110);
+    L_Atualizado = rotulo("L_Atualizado", "", 300, 42, 110);
     L_EmAberto = rotulo("L_EmAberto", "", 300, 68, 110);
-    for (TLabel* l : {L_Original, L_Atualizado, L_EmAberto}) l->SetAlignment(taRightJustify);
+    for (TLabel* l : {L_Original, L_Atualizado, L_EmAberto}) {
+        l->SetAutoSize(false);
+        l->SetAlignment(taRightJustify);
+    }
 
     b_imprimir->SetParent(aba);
+    b_imprimir->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe::b_imprimirClick);
     DBGrid1 = Make<TDBGrid>(this, aba, QStringLiteral("DBGrid1"), {0, 36, 1000, 210});
     DBGrid1->SetDataSource(DS_Baixa);
     DBGrid1->SetReadOnly(true);

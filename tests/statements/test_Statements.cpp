@@ -124,6 +124,7 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Resumo_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
@@ -966,6 +967,8 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h", kaldo::sql_conversao, kTotal),
     K("payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h", kaldo::sql_cancelamentos, kHistoricoCancelamentoPagFor),
     K("payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h", kaldo::sql_cancelamentos, kHistoricoCancelamento),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Resumo_SQL.h", kaldo::titulo_pagar_resumo_sql, kConfigKaldo),
+    K("payables/titles/U_Titulo_Pagar_Detalhe_Resumo_SQL.h", kaldo::titulo_pagar_resumo_sql, kResumo),
     K("payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada_SQL.h", kaldo::sql_vencimentos_nota, kVencimentosNotaEntrada),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTituloPagar),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kInsert),

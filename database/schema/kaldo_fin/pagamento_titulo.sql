@@ -11,6 +11,7 @@ CREATE TABLE kaldo_fin.pagamento_titulo (
   desconto numeric,
   data_estorno timestamp(0),
   id_titulo_pagar_modalidade numeric,  -- the modality row the payment settled, when one
+  moeda_pagamento numeric,  -- the index the payment was made in; none: the title's
   CONSTRAINT pagamento_titulo_pkey PRIMARY KEY (id_pagamento_titulo)
 );
 CREATE INDEX pagamento_titulo_titulo ON kaldo_fin.pagamento_titulo USING btree (sequencial_titulo_pagar);
