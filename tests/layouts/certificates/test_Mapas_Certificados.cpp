@@ -28,7 +28,11 @@ struct Forma {
     const char* mapa;
     const char* exportacao;
     bool guia;
+    int comestivel = 1;           // the products' edible flag
+    bool consignatarioLongo = false;   // a consignee longer than the cut of 34
 };
+
+const char* const kConsignatarioLongo = "MERCADO BOM PRECO COMERCIO DE ALIMENTOS LTDA";
 
 class MapaCertificado : public Certificado {
 protected:
@@ -37,7 +41,10 @@ protected:
     void Imprime(const Forma& forma) {
         InsertRows();
         enviados.clear();
-        Nota(3, {1});
+        Nota(3, {forma.comestivel});
+        if (forma.consignatarioLongo)
+            Run(QStringLiteral("update kaldo_fin.cliente set razao_social = '%1' where codigo_cliente = 91301")
+                    .arg(QLatin1String(kConsignatarioLongo)));
         Run(QStringLiteral("update kaldo_ven.produto set especie_volume = 'VOLUME ' || (sequencial_produto - 91300)"
                            " where sequencial_produto between 91301 and 91303"));
         Run(QStringLiteral("update kaldo_fis.empresa set razao_social = 'FRIGORIFICO SERRA AZUL CARNES E DERIVADOS'"
@@ -56,8 +63,9 @@ protected:
         Clica(forma.guia ? 0 : 1);
     }
 
-    QMap<QString, QString> Valores() const {
+    QMap<QString, QString> Valores(const Forma& forma) const {
         return {
+            {QStringLiteral("OBS"), QStringLiteral("OBS: ") + Observacoes().trimmed()},
             {QStringLiteral("DESCRICAO1"), QStringLiteral("CORTE BOVINO 01 RESFRIADO")},
             {QStringLiteral("DESCRICAO2"), QStringLiteral("CORTE BOVINO 02 RESFRIADO")},
             {QStringLiteral("DESCRICAO3"), QStringLiteral("CORTE BOVINO 03 RESFRIADO")},
@@ -66,10 +74,12 @@ protected:
             {QStringLiteral("VOLUME3"), QStringLiteral("VOLUME 3")},
             {QStringLiteral("MEMO"), Observacoes()},
             {QStringLiteral("NOTAS"), QStringLiteral("4471")},
+            {QStringLiteral("MARCA"), QStringLiteral("SERRA")},
             {QStringLiteral("SERIE"), QStringLiteral("7")},
             {QStringLiteral("GRAU1"), QStringLiteral("-21")},
             {QStringLiteral("GRAU2"), QStringLiteral("GRAUS CELSIUS")},
-            {QStringLiteral("CONSIGNATARIO"), QStringLiteral("MERCADO BOM PRECO LTDA")},
+            {QStringLiteral("CONSIGNATARIO"),
+             forma.consignatarioLongo ? QLatin1String(kConsignatarioLongo) : QStringLiteral("MERCADO BOM PRECO LTDA")},
             {QStringLiteral("DESTINO"), QStringLiteral("PALMAS - TO")},
             {QStringLiteral("PONTO_EMBARQUE"), QStringLiteral("ARAGUAINA - TO")},
             {QStringLiteral("CIDADE"), QStringLiteral("ARAGUAINA")},
@@ -94,7 +104,7 @@ protected:
             QStringLiteral(KALDO_SOURCE_DIR "/tests/layouts/certificates/maps/%1.tsv").arg(QLatin1String(forma.mapa)));
         const EscPJob job = ReadEscP(enviados.back());
         ASSERT_TRUE(job.Ok()) << job.Error.toStdString();
-        const QStringList erros = CheckPageMap(mapa, job, Valores());
+        const QStringList erros = CheckPageMap(mapa, job, Valores(forma));
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     }
 };
@@ -106,5 +116,27 @@ TEST_F(MapaCertificado, CompactFormsPrintEachFieldWhereTheirMapsPutIt) {
                            Forma{"gaspol", "ex_impressaoGuiaTransitoGaspol", true},
                            Forma{"ferndolique", "ex_impressao_guia_transito_gaspol_ferndolique", true},
                            Forma{"haldrapin", "ex_impressao_guia_transito_haldrapin", true}})
+        Confere(f);
+}
+
+TEST_F(MapaCertificado, KrepidonFormsPrintEachFieldWhereTheirMapsPutIt) {
+    for (const Forma& f : {Forma{"krepidon_cert", "ex_impressao_certificado_sanitario_krepidon", false},
+                           Forma{"krepidon_guia", "ex_impressao_guia_transito_krepidon", true}})
+        Confere(f);
+}
+
+// The certificates and guides of one page procedure, each variant of a form
+// by the products' edible flag.
+TEST_F(MapaCertificado, PageProcedureFormsPrintEachFieldWhereTheirMapsPutIt) {
+    for (const Forma& f : {Forma{"cipolux_cert", "ex_impressao_certificado_sanitario_cipolux", false, 1},
+                           Forma{"cipolux_cert_nao_comestivel", "ex_impressao_certificado_sanitario_cipolux", false, 0},
+                           Forma{"yantreloc_cert", "ex_impressao_certificado_sanitario_yantreloc", false},
+                           Forma{"kzmorla_cert", "ex_impressao_certificado_sanitario_avulso_kzmorla", false},
+                           Forma{"trelmanovics_cert", "ex_impressao_certificado_sanitario_trelmanovics", false, 1, true},
+                           Forma{"cipolux_guia", "ex_ImpressaoGuiaTransitoCipoLux", true},
+                           Forma{"yantreloc_guia", "ex_impressao_guia_transito_yantreloc", true},
+                           Forma{"kzmorla_guia", "ex_impressao_guia_transito_avulso_kzmorla", true, 1},
+                           Forma{"kzmorla_guia_nao_comestivel", "ex_impressao_guia_transito_avulso_kzmorla", true, 0},
+                           Forma{"trelmanovics_guia", "ex_impressao_guia_transito_trelmanovics", true, 1, true}})
         Confere(f);
 }
