@@ -3,6 +3,8 @@
 // by a click of "&Imprime", decoded by the tests' own ESC/P reader, every
 // mapped field found at its line and column with its text, and no text where
 // the map has none.
+#include "platform/print/RDprintForms.h"
+#include "platform/sys/Settings.h"
 #include "platform/sys/SysUtils.h"
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
@@ -30,12 +32,21 @@ struct Forma {
     bool guia;
     int comestivel = 1;           // the products' edible flag
     bool consignatarioLongo = false;   // a consignee longer than the cut of 34
+    std::vector<const char*> ajustes = {};   // the form's own rows of the note
+    std::vector<std::pair<const char*, const char*>> valores = {};   // and the values they give
+    bool preview = false;   // ends in the preview, whose button prints it
 };
 
+// Fendrowalkery's fixed sender, a setting of 36 characters.
+const char* const kRemetenteFixo = "DISTRIBUIDORA DE CARNES DO NORTE LTD";
 const char* const kConsignatarioLongo = "MERCADO BOM PRECO COMERCIO DE ALIMENTOS LTDA";
 
 class MapaCertificado : public Certificado {
 protected:
+    void SetUp() override {
+        Certificado::SetUp();
+        WriteSetting(kChaveLeiautesCertificados, QStringLiteral("RemetenteFendrowalkery"), QLatin1String(kRemetenteFixo));
+    }
     // Three products of kinds of their own, a company name longer than a cut,
     // the screen's values typed distinct from the parameters' ones.
     void Imprime(const Forma& forma) {
@@ -52,6 +63,7 @@ protected:
         Configura(forma.guia ? QString::fromLatin1(forma.exportacao) : QString(),
                   forma.guia ? QString() : QString::fromLatin1(forma.exportacao));
         Parametros(true, 1, 0);
+        for (const char* sql : forma.ajustes) Run(QString::fromUtf8(sql));
         Run(QStringLiteral("update kaldo_ven.parametros set vias_certificado = 6 where codigo_empresa = 913"));
         Mostra();
         form->edSerie->SetText(QStringLiteral("7"));
@@ -60,11 +72,17 @@ protected:
         form->EdtSif->SetText(QStringLiteral("8812"));
         form->edtEstabelecimentoOrigem->SetText(QStringLiteral("ENTREPOSTO NORTE"));
         form->Memo1->SetText(Observacoes());
+        if (forma.preview)
+            ui.ExpectModal<TRDprintPreview>([this](TRDprintPreview& p) { ui.robot.Click(p.B_Imprimir); });
         Clica(forma.guia ? 0 : 1);
     }
 
     QMap<QString, QString> Valores(const Forma& forma) const {
-        return {
+        QMap<QString, QString> v = {
+            {QStringLiteral("MEMOT"), Observacoes().trimmed()},
+            {QStringLiteral("SIF_PLANTA"), QStringLiteral("2218")},
+            {QStringLiteral("VIAS_TEXTO"), QStringLiteral("6")},
+            {QStringLiteral("REMETENTE_FIXO"), QLatin1String(kRemetenteFixo)},
             {QStringLiteral("OBS"), QStringLiteral("OBS: ") + Observacoes().trimmed()},
             {QStringLiteral("DESCRICAO1"), QStringLiteral("CORTE BOVINO 01 RESFRIADO")},
             {QStringLiteral("DESCRICAO2"), QStringLiteral("CORTE BOVINO 02 RESFRIADO")},
@@ -94,6 +112,8 @@ protected:
             {QStringLiteral("HORA_LACRE"), QStringLiteral("07:45:00")},
             {QStringLiteral("VIAS"), QStringLiteral("06")},
         };
+        for (const auto& [nome, valor] : forma.valores) v.insert(QLatin1String(nome), QString::fromUtf8(valor));
+        return v;
     }
 
     void Confere(const Forma& forma) {
@@ -138,5 +158,46 @@ TEST_F(MapaCertificado, PageProcedureFormsPrintEachFieldWhereTheirMapsPutIt) {
                            Forma{"kzmorla_guia", "ex_impressao_guia_transito_avulso_kzmorla", true, 1},
                            Forma{"kzmorla_guia_nao_comestivel", "ex_impressao_guia_transito_avulso_kzmorla", true, 0},
                            Forma{"trelmanovics_guia", "ex_impressao_guia_transito_trelmanovics", true, 1, true}})
+        Confere(f);
+}
+
+// The forms with their own frames: a separator or an observation block under
+// the products, and page-end blocks of their own.
+TEST_F(MapaCertificado, FormsOfTheirOwnPrintEachFieldWhereTheirMapsPutIt) {
+    // Plemarok cuts the description to 50 and the place of loading to 21, and
+    // its sender runs into the consignee when longer than 38.
+    const std::vector<const char*> plemarok = {
+        "update kaldo_ven.produto set descricao_certificado = 'CORTE BOVINO 01 RESFRIADO DESOSSADO EMBALADO A VACUO EM CAIXA'"
+        " where sequencial_produto = 91301",
+        "update kaldo_fis.empresa set razao_social = 'FRIGORIFICO SERRA AZUL', cidade = 'SAO JOSE DO RIO PRETO DO NORTE'"
+        " where codigo_empresa = 913"};
+    for (const Forma& f :
+         {Forma{"calmquin_cert", "ex_impressao_certificado_sanitario_calmquin", false},
+          Forma{"calmquin_guia", "ex_impressao_guia_transito_calmquin", true},
+          Forma{"fendrowalkery_cert", "ex_impressao_certificado_sanitario_fendrowalkery", false},
+          Forma{"kelvor_cert", "ex_impressao_certificado_sanitario_kelvor", false},
+          Forma{"saltremond_cert", "ex_impressao_certificado_sanitario_saltremond", false, 1, false, {}, {}, true},
+          Forma{"plemarok_cert", "ex_impressao_certificado_sanitario_plemarok", false, 1, false, plemarok,
+                {{"DESCRICAO1", "CORTE BOVINO 01 RESFRIADO DESOSSADO EMBALADO A VACUO EM CAIXA"},
+                 {"REMETENTE", "FRIGORIFICO SERRA AZUL"},
+                 {"PONTO_EMBARQUE", "SAO JOSE DO RIO PRETO DO NORTE - TO"}}}})
+        Confere(f);
+}
+
+// The full-page certificates and guides of one routine, each page kind.
+TEST_F(MapaCertificado, FullPageFormsPrintEachFieldWhereTheirMapsPutIt) {
+    for (const Forma& f : {Forma{"nastrel_cert", "ex_impressao_certificado_sanitario_nastrel", false, 1},
+                           Forma{"nastrel_cert_nao_comestivel", "ex_impressao_certificado_sanitario_nastrel", false, 0},
+                           Forma{"dorphane_cert", "ex_impressao_certificado_sanitario_nastrel_dorphane", false},
+                           Forma{"nastrelplunt_cert", "ex_ImpressaoCertificadoSanitarioNastrelPlunt", false},
+                           Forma{"rengol_cert", "ex_impressao_certificado_sanitario_rengol", false, 1},
+                           Forma{"rengol_cert_nao_comestivel", "ex_impressao_certificado_sanitario_rengol", false, 0},
+                           Forma{"volmiter_cert", "ex_impressao_certificado_sanitario_nastrel_volmiter", false},
+                           Forma{"nastrel_guia", "ex_impressao_guia_transito_nastrel", true, 1},
+                           Forma{"nastrel_guia_nao_comestivel", "ex_impressao_guia_transito_nastrel", true, 0},
+                           Forma{"dorphane_guia", "ex_impressao_guia_transito_nastrel_dorphane", true},
+                           Forma{"nastrelplunt_guia", "ex_ImpressaoGuiaTransitoNastrelPlunt", true},
+                           Forma{"lostrevi_guia", "ex_impressao_guia_transito_lostrevi", true},
+                           Forma{"plunt_guia", "ex_impressao_guia_transito_plunt", true, 1}})
         Confere(f);
 }
