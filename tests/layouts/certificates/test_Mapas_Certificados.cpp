@@ -35,6 +35,8 @@ struct Forma {
     std::vector<const char*> ajustes = {};   // the form's own rows of the note
     std::vector<std::pair<const char*, const char*>> valores = {};   // and the values they give
     bool preview = false;   // ends in the preview, whose button prints it
+    int dados = 0;          // the parameters' company data flag
+    const char* calculo = nullptr;   // the configured profile
 };
 
 // Fendrowalkery's fixed sender, a setting of 36 characters.
@@ -43,6 +45,18 @@ const char* const kConsignatarioLongo = "MERCADO BOM PRECO COMERCIO DE ALIMENTOS
 
 class MapaCertificado : public Certificado {
 protected:
+    // The document centre's row: its company and town apart from the note's.
+    TF_Rel_Nota_Avulsa_Certificado_Inspecao* CreateScreen() override {
+        auto* f = Certificado::CreateScreen();
+        TNotaAvulsaAtual nota;
+        nota.SequencialNotaSaida = kNotaPlanta;
+        nota.NotaSaida = kNumeroNotaPlanta;
+        nota.CodigoEmpresa = kEmpresaPlanta;
+        nota.NomeEmpresa = QStringLiteral("CENTRAL DE DOCUMENTOS SERRA");
+        nota.Cidade = QStringLiteral("COLINAS - TO");
+        f->DefineNotaAtual(nota);
+        return f;
+    }
     void SetUp() override {
         Certificado::SetUp();
         WriteSetting(kChaveLeiautesCertificados, QStringLiteral("RemetenteFendrowalkery"), QLatin1String(kRemetenteFixo));
@@ -61,8 +75,9 @@ protected:
         Run(QStringLiteral("update kaldo_fis.empresa set razao_social = 'FRIGORIFICO SERRA AZUL CARNES E DERIVADOS'"
                            " where codigo_empresa = 913"));
         Configura(forma.guia ? QString::fromLatin1(forma.exportacao) : QString(),
-                  forma.guia ? QString() : QString::fromLatin1(forma.exportacao));
-        Parametros(true, 1, 0);
+                  forma.guia ? QString() : QString::fromLatin1(forma.exportacao),
+                  forma.calculo ? QString::fromLatin1(forma.calculo) : QString());
+        Parametros(true, 1, forma.dados);
         for (const char* sql : forma.ajustes) Run(QString::fromUtf8(sql));
         Run(QStringLiteral("update kaldo_ven.parametros set vias_certificado = 6 where codigo_empresa = 913"));
         Mostra();
@@ -80,6 +95,10 @@ protected:
     QMap<QString, QString> Valores(const Forma& forma) const {
         QMap<QString, QString> v = {
             {QStringLiteral("MEMOT"), Observacoes().trimmed()},
+            {QStringLiteral("NOME_EMISSORA"), QStringLiteral("CENTRAL DE DOCUMENTOS SERRA")},
+            {QStringLiteral("CIDADE_EMISSORA"), QStringLiteral("COLINAS - TO")},
+            {QStringLiteral("SIF_QUENIDA"), QStringLiteral("S.I.F. 2218")},
+            {QStringLiteral("SIF_GASPOL"), QStringLiteral("S.I.F. 3307")},
             {QStringLiteral("SIF_PLANTA"), QStringLiteral("2218")},
             {QStringLiteral("VIAS_TEXTO"), QStringLiteral("6")},
             {QStringLiteral("REMETENTE_FIXO"), QLatin1String(kRemetenteFixo)},
@@ -137,6 +156,18 @@ TEST_F(MapaCertificado, CompactFormsPrintEachFieldWhereTheirMapsPutIt) {
                            Forma{"ferndolique", "ex_impressao_guia_transito_gaspol_ferndolique", true},
                            Forma{"haldrapin", "ex_impressao_guia_transito_haldrapin", true}})
         Confere(f);
+}
+
+// The page-end blocks' other places: the METODO_C profile and the company data.
+TEST_F(MapaCertificado, CompactFormsUnderTheProfileWithCompanyDataPrintWhereTheirMapsPutIt) {
+    Forma quenida{"quenida_metodo_c_dados", "ex_impressao_certificado_sanitario_quenida", false};
+    quenida.dados = 1;
+    quenida.calculo = "METODO_C";
+    Forma gaspol{"gaspol_metodo_c_dados", "ex_impressaoGuiaTransitoGaspol", true};
+    gaspol.dados = 1;
+    gaspol.calculo = "METODO_C";
+    Confere(quenida);
+    Confere(gaspol);
 }
 
 TEST_F(MapaCertificado, KrepidonFormsPrintEachFieldWhereTheirMapsPutIt) {
