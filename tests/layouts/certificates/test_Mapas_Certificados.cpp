@@ -99,6 +99,8 @@ protected:
             {QStringLiteral("CIDADE_EMISSORA"), QStringLiteral("COLINAS - TO")},
             {QStringLiteral("SIF_QUENIDA"), QStringLiteral("S.I.F. 2218")},
             {QStringLiteral("SIF_GASPOL"), QStringLiteral("S.I.F. 3307")},
+            {QStringLiteral("SIF_CIPOLUX"), QStringLiteral("SIF 6031")},
+            {QStringLiteral("SIF_YANTRELOC"), QStringLiteral("SIF 7142")},
             {QStringLiteral("SIF_PLANTA"), QStringLiteral("2218")},
             {QStringLiteral("VIAS_TEXTO"), QStringLiteral("6")},
             {QStringLiteral("REMETENTE_FIXO"), QLatin1String(kRemetenteFixo)},
@@ -190,6 +192,19 @@ TEST_F(MapaCertificado, PageProcedureFormsPrintEachFieldWhereTheirMapsPutIt) {
                            Forma{"kzmorla_guia_nao_comestivel", "ex_impressao_guia_transito_avulso_kzmorla", true, 0},
                            Forma{"trelmanovics_guia", "ex_impressao_guia_transito_trelmanovics", true, 1, true}})
         Confere(f);
+}
+
+// The page procedure's blocks with the company data and a note without a
+// brand: the SIF line from the brand and the plant, the road transport text,
+// the plant's SIF text in the brand's place.
+TEST_F(MapaCertificado, PageProcedureFormsWithCompanyDataPrintWhereTheirMapsPutIt) {
+    const std::vector<const char*> semMarca = {
+        "update kaldo_mat.nota_saida set marca = null where sequencial_nota_saida = 91300"};
+    for (Forma f : {Forma{"cipolux_cert_dados", "ex_impressao_certificado_sanitario_cipolux", false, 1, false, semMarca},
+                    Forma{"yantreloc_guia_dados", "ex_impressao_guia_transito_yantreloc", true, 1, false, semMarca}}) {
+        f.dados = 1;
+        Confere(f);
+    }
 }
 
 // The forms with their own frames: a separator or an observation block under
