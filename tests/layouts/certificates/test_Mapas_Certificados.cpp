@@ -176,6 +176,9 @@ TEST_F(MapaCertificado, KrepidonFormsPrintEachFieldWhereTheirMapsPutIt) {
     for (const Forma& f : {Forma{"krepidon_cert", "ex_impressao_certificado_sanitario_krepidon", false},
                            Forma{"krepidon_guia", "ex_impressao_guia_transito_krepidon", true}})
         Confere(f);
+    Forma dados{"krepidon_cert_dados", "ex_impressao_certificado_sanitario_krepidon", false};
+    dados.dados = 1;
+    Confere(dados);
 }
 
 // The certificates and guides of one page procedure, each variant of a form
