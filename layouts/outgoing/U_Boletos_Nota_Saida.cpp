@@ -56,7 +56,8 @@ void ExecutaBoletos(TQuery** Q_Impressao_Boleto, TRDprint** RDprint, TPaginaBole
         rd.SetFonteTamanhoPadrao(S12cpp);
         rd.SetTamanhoQteColunas(82);
         rd.SetTamanhoQteLinhas(pagina.linhas);
-        if (pagina.oitoLinhas) rd.SetTamanhoQteLPP(Oito);
+        // Set both ways: the component keeps a Credinosp run's 8 lines per inch for the next form.
+        rd.SetTamanhoQteLPP(pagina.oitoLinhas ? Oito : Seis);
     }
     rd.Abrir();
     try {

@@ -152,9 +152,8 @@ TEST_F(Boletos, CredinospAndRealPrintTheRemarkLineOnlyForACooperative) {
         EXPECT_EQ(Ultimo(Job(), 1, c.linha, 1), QStringLiteral("Nota Fiscal: 12345/12346"));
         EXPECT_EQ(Ultimo(Job(), 1, c.linha + 1, 1), QStringLiteral("<nada>"));
         EXPECT_EQ(Job().Paginas.at(0).Linhas, c.linhas);
-        if (c.linhas == 32) {
-            EXPECT_EQ(Job().Paginas.at(0).LPP, Oito);
-        }
+        // Real after Credinosp on the same component: back at 6 lines per inch.
+        EXPECT_EQ(Job().Paginas.at(0).LPP, c.linhas == 32 ? Oito : Seis);
         ComparaGolden(QString::fromLatin1(c.nome) + QStringLiteral(".txt"), Job().Renderizacao());
         Fotografa(*rd, QString::fromLatin1(c.nome));
     }

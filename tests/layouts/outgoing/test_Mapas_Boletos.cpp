@@ -117,3 +117,24 @@ TEST_F(MapaBoleto, EveryBankFormPrintsEachFieldWhereItsMapPutsIt) {
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     }
 }
+
+// One component serves a run after another: a form of 24 lines at 6 lines per
+// inch after the Credinosp one (32 lines at 8) still prints at 6.
+TEST_F(MapaBoleto, AFormAfterTheCredinospOnePrintsAtSixLinesPerInch) {
+    Componente();
+    for (TMembro membro : {&Imprime_Boletos_Nota_Saida_Credinosp, &Imprime_Boletos_Nota_Saida_Real}) {
+        enviados.clear();
+        q->Close();
+        EsperaSetup(false, true);
+        TQuery* d = q.get();
+        TRDprint* r = rd.get();
+        membro(&d, &r);
+        EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    }
+    ASSERT_EQ(enviados.size(), 1u);
+    const EscPJob job = ReadEscP(enviados.back());
+    ASSERT_TRUE(job.Ok()) << job.Error.toStdString();
+    ASSERT_FALSE(job.Pages.empty());
+    EXPECT_EQ(job.Pages.front().LinesPerInch, 6);
+    EXPECT_EQ(job.Pages.front().Length, 24);
+}
