@@ -257,7 +257,7 @@ void TF_Nota_Entrada_Novo::view_ImportacaoXmlCustomDrawCell(TcxCustomGridTableVi
     const QString m = valor("MDe"), x = valor("XML"), c = valor("Cadastrado"), e = valor("evento"),
                   k = valor("cienciaoperacao_confirmada");
     const bool sim = m == QLatin1String("Sim"), confirmado = m == QLatin1String("Sim/Confirmado");
-    const bool xNao = x == QLatin1String("Não"), cNao = c == QLatin1String("Não");
+    const bool xNao = x == QStringLiteral("Não"), cNao = c == QStringLiteral("Não");
     const bool kS = k == QLatin1String("S"), kN = k == QLatin1String("N");
     auto em = [&e](std::initializer_list<const char*> codigos) {
         for (const char* cod : codigos)
@@ -268,7 +268,7 @@ void TF_Nota_Entrada_Novo::view_ImportacaoXmlCustomDrawCell(TcxCustomGridTableVi
         ACanvas->Font()->SetStyle(TFontStyles() << fsStrikeOut);
     } else {
         TLabel* cor = nullptr;
-        if (m == QLatin1String("Não") && xNao && cNao && kN)
+        if (m == QStringLiteral("Não") && xNao && cNao && kN)
             cor = lblPendente;
         else if (sim && xNao && cNao && em({"2", "CC"}) && kS)
             cor = lblManifestado;
@@ -408,7 +408,7 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TObject* Sender) {
     const double empresa = EmpresaSelecionada();
     for (const Linha& l : linhas) {
         const QString naoGerado = S(kNaoGerado) + l.chave;
-        if (l.xml == QLatin1String("Não")) {
+        if (l.xml == QStringLiteral("Não")) {
             ExibeLog(QStringLiteral("XML não encontrado! Chave de acesso: ") + l.chave, clRed);
             ExibeLog(naoGerado, clRed);
             continue;
