@@ -17,7 +17,11 @@
 #include "tests/incoming/NotaEntradaFixture.h"
 #include "tests/support/ScreenFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 using namespace vcl;
 using namespace kaldo;
@@ -546,4 +550,33 @@ TEST_F(AbaMultiCte, PositioningOpensTheXmlTabByKeyOrTheNotesTabAndAnOpenNote) {
     form->btnPosicinarInconcistenciaClick(form);
     EXPECT_TRUE(aberta);
     EXPECT_EQ(form->ComboCampo->ItemIndex(), 4);
+}
+
+// ====================================================================== pictures
+
+namespace {
+
+void Foto(TF_Nota_Entrada_Novo* form, const char* arquivo) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    EXPECT_TRUE(form->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + u'/' + QString::fromLatin1(arquivo)));
+}
+
+} // namespace
+
+TEST_F(AbaXml, ScreenshotOfTheXmlTabWithEveryColourAndALog) {
+    AbreXml();
+    Marca({136101, 136102});
+    form->ExibeLog(Q("Não é permitido selecionar NF-e e CTe simultaneamente!"), clRed);
+    ASSERT_EQ(Ids().size(), 10);
+    Foto(form, "notas_entrada_importacao_xml.png");
+}
+
+TEST_F(AbaMultiCte, ScreenshotOfTheMultiCteTabWithAStoredError) {
+    AbreMultiCte();
+    ASSERT_FALSE(Importa(136101).isEmpty());
+    form->tsMultiCte->SetTabVisible(true);
+    form->pgPrincipal->SetActivePage(form->tsMultiCte);
+    Foto(form, "notas_entrada_multicte.png");
 }

@@ -4,6 +4,8 @@
 // version-3 mapping screen.
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 
+#include "incoming/invoices/list/VersaoXml.h"
+
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
@@ -114,6 +116,12 @@ void TF_Nota_Entrada_Novo::CriaAbaImportacaoXml() {
     UpImportaXML = Make<TUpdateSQL>(this, QStringLiteral("UpImportaXML"));
     Q_ImportaXML->SetUpdateObject(UpImportaXML);
     Q_ImportaXML->BeforeOpen = Method(this, &TF_Nota_Entrada_Novo::Q_ImportaXMLBeforeOpen);
+    Q_ImportaXML->AfterOpen = [this](TDataSet*) {
+        if (auto* d = dynamic_cast<TDateTimeField*>(Q_ImportaXML->FindField(QStringLiteral("dtemissao"))))
+            d->SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+        if (auto* v = dynamic_cast<TNumericField*>(Q_ImportaXML->FindField(QStringLiteral("valortotal"))))
+            v->SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+    };
     Q_ConsultaNota = Make<TQuery>(this, QStringLiteral("Q_ConsultaNota"));
     Q_ConsultaNota->SetDatabaseName(QStringLiteral("Data_Base"));
     Q_ConsultaNota->SQL().SetText(S(kSqlConsultaNota));
@@ -170,12 +178,12 @@ void TF_Nota_Entrada_Novo::CriaAbaImportacaoXml() {
         l->Font()->SetColor(cor);
         l->Font()->SetStyle(TFontStyles() << fsBold);
     };
-    legenda(lblPendente, "lblPendente", "Pendente", clRed, 450);
-    legenda(lblManifestado, "lblManifestado", "Manifestado", clFuchsia, 520);
-    legenda(lblManifestadoConfirmado, "lblManifestadoConfirmado", "Manifestado e Confirmado", clGreen, 610);
+    legenda(lblPendente, "lblPendente", "Pendente", clRed, 448);
+    legenda(lblManifestado, "lblManifestado", "Manifestado", clFuchsia, 510);
+    legenda(lblManifestadoConfirmado, "lblManifestadoConfirmado", "Manifestado e Confirmado", clGreen, 592);
     legenda(lblManifestadoDesconhecimento, "lblManifestadoDesconhecimento",
-            "Manifestado - Desconhecimento ou Operação não realizada", clBlack, 790);
-    legenda(lblXmlBaixado, "lblXmlBaixado", "XML Baixado", clBlue, 1160);
+            "Manifestado - Desconhecimento ou Operação não realizada", clBlack, 762);
+    legenda(lblXmlBaixado, "lblXmlBaixado", "XML Baixado", clBlue, 1085);
     ProgressBar1 = Make<TProgressBar>(this, tsImportacaoXML, QStringLiteral("ProgressBar1"), {0, 0, 1170, 16});
     ProgressBar1->SetAlign(alBottom);
     ProgressBar1->SetVisible(false);
@@ -435,22 +443,8 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Novo::VersaoXml(const QString& xml, const QString& especie, QString& versao) {
-    if (especie != QLatin1String("NFE")) {
-        XMLDocument1->SetActive(false);
-        XMLDocument1->XML().clear();
-        XMLDocument1->XML() << xml;
-        XMLDocument1->SetActive(true);
-        DocXMLCTe = XMLDocument1;
-        const QDomElement raiz = XMLDocument1->DocumentElement();
-        if (raiz.hasAttribute(QStringLiteral("versao"))) versao = raiz.attribute(QStringLiteral("versao"));
-        return;
-    }
-    if (xml.contains(QLatin1String("versao=\"2.00\""))) {
-        versao = QStringLiteral("2.00");
-        return;
-    }
-    if (xml.contains(QLatin1String("versao=\"3.10\""))) versao = QStringLiteral("3.10");
-    if (xml.contains(QLatin1String("versao=\"4.00\""))) versao = QStringLiteral("4.00");
+    LeVersaoXml(xml, especie, *XMLDocument1, versao);
+    if (especie != QLatin1String("NFE")) DocXMLCTe = XMLDocument1;
 }
 
 bool TF_Nota_Entrada_Novo::PreparaImportacaoCTe(const QString& xml, const QString& especie) {

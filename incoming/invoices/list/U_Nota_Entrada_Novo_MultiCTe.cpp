@@ -93,6 +93,11 @@ void TF_Nota_Entrada_Novo::CriaAbaMultiCTe() {
     Q_MultiCTE->SetCachedUpdates(true);
     UpMultiCTE = Make<TUpdateSQL>(this, QStringLiteral("UpMultiCTE"));
     Q_MultiCTE->SetUpdateObject(UpMultiCTE);
+    Q_MultiCTE->AfterOpen = [this](TDataSet*) {
+        for (const char* c : {"CTE_DATA_EMISSAO", "emissao_nota_entrada"})
+            if (auto* d = dynamic_cast<TDateTimeField*>(Q_MultiCTE->FindField(QString::fromLatin1(c))))
+                d->SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+    };
 
     TWinControl* filtro = cxDataInicialMultiCTE->Parent();
     auto botao = [&](TSpeedButton*& b, const char* nome, const char* caption, const char* dica, int x,
