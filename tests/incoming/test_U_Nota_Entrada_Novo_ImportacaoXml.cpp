@@ -49,6 +49,7 @@ DELETE FROM kaldo_ven.multicte_complementar WHERE id_multicte_complementar BETWE
 DELETE FROM kaldo_nfe.parametros WHERE codigo_empresa = 1360;
 DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil = 13601;
 DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136190;
+DELETE FROM kaldo_mat.fornecedor WHERE codigo_fornecedor = 136199;
 UPDATE kaldo_ven.parametros SET multicte_categoria = NULL, multicte_comp_categoria = NULL, multicte_conta_contabil = NULL,
        multicte_objeto_custo = NULL WHERE codigo_empresa = 1360;
 UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = NULL;
@@ -132,7 +133,12 @@ TEST_F(AbaXml, ListsTheDocumentsWithoutNoteNewestFirstWithTheCteColumnsFromTheir
     EXPECT_EQ(Campo(136101, "MDe"), Q("Sim/Confirmado"));
     EXPECT_EQ(Campo(136101, "MdeDescricao"), Q("Confirmação da Operação"));
     EXPECT_EQ(Campo(136101, "situacao"), Q("AUTORIZADA"));
-    EXPECT_EQ(Campo(136101, "codigo_cliente_fornecedor"), Q("136001"));
+    // Once each though other suppliers share the CNPJ: the first by code.
+    Run(Q("INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, razao_social, cgc) VALUES (136199, 'Outra', '12345678000195')"));
+    form->btnLocalizaClick(form);
+    EXPECT_EQ(Ids().size(), 10);
+    EXPECT_EQ(Campo(136101, "codigo_cliente_fornecedor"),
+              Valor(Q("SELECT min(codigo_fornecedor) FROM kaldo_mat.fornecedor WHERE cgc = '12345678000195'")));
     EXPECT_EQ(Campo(136109, "evento"), Q("4"));
     EXPECT_EQ(Campo(136109, "MDe"), Q("Sim"));
     EXPECT_EQ(Campo(136107, "MDe"), Q("Não"));
@@ -361,6 +367,8 @@ TEST_F(AbaXml, RefusalsOfOneDocumentEndTheRun) {
 
 TEST_F(AbaXml, AnNfe400AndCte300And400ReachTheMappingScreenWithCompanyStateKeyAndSpecies) {
     Run(Q("UPDATE kaldo_fis.empresa SET uf = 'MT' WHERE codigo_empresa = 1360"));
+    const QString fornecedor = Valor(Q("SELECT min(f.codigo_fornecedor) FROM kaldo_mat.fornecedor f JOIN kaldo_ven.entidade e "
+                                       "ON e.id_entidade = f.id_entidade WHERE e.cpf_cnpj = '12345678000195'"));
     AbreXml();
     struct Caso {
         int id;
@@ -378,7 +386,7 @@ TEST_F(AbaXml, AnNfe400AndCte300And400ReachTheMappingScreenWithCompanyStateKeyAn
             EXPECT_EQ(t.nEspecie, Q(c.especie));
             EXPECT_EQ(t.CNPJEmitente, Q("12345678000195"));
             if (QLatin1String(c.especie) == QLatin1String("NFE")) {
-                EXPECT_EQ(t.codigo_fornecedor, 136001);
+                EXPECT_EQ(QString::number(t.codigo_fornecedor), fornecedor);
             }
             t.Close();
         });

@@ -834,10 +834,6 @@ void TF_Nota_Entrada_Novo::btnExportaExcelClick(TObject*) {
     ExportaGridExcel(grd_ImportacaoXml);
 }
 
-void TF_Nota_Entrada_Novo::cxButton2Click(TObject*) {
-    MessageDlg(QStringLiteral("Exportação de XML não disponível nesta versão"), mtInformation, TMsgDlgButtons() << mbOK);
-}
-
 QString TF_Nota_Entrada_Novo::MensagemNotaCancelada(const QString& situacao) const {
     return situacao.toUpper() == QLatin1String("CANCELADA") ? QStringLiteral("Operação não permitida, a Nota está Cancelada.")
                                                             : QString();

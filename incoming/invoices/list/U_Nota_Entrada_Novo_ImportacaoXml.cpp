@@ -26,7 +26,8 @@ using namespace vcl;
 
 namespace {
 
-// The received documents of the company without a note. A CT-e's issuer,
+// The received documents of the company without a note, once each however
+// many parties share the issuer's CNPJ (the first by code). A CT-e's issuer,
 // name and value come from its first stored XML; a malformed one leaves them
 // empty instead of failing the list.
 const char* const kSqlImportaXML = R"(SELECT 0 AS "check", MDE.ID_MDECONSULTARETORNO, MDE.CHAVE,
@@ -69,9 +70,12 @@ const char* const kSqlImportaXML = R"(SELECT 0 AS "check", MDE.ID_MDECONSULTARET
         WHERE X.CHAVE = MDE.CHAVE AND MDE.TIPO_CONSULTA = 'CTE'
         ORDER BY X.ID_MDE_XMLNFE
         LIMIT 1) CX ON true
-  LEFT JOIN KALDO_MAT.FORNECEDOR F ON F.CGC = REPLACE(MDE.CNPJ_EMITENTE, CHR(13), '')
-  LEFT JOIN KALDO_FIN.CLIENTE C ON C.CGC = REPLACE(MDE.CNPJ_EMITENTE, CHR(13), '')
-  LEFT JOIN KALDO_VEN.ENTIDADE E ON E.CPF_CNPJ = REPLACE(MDE.CNPJ_EMITENTE, CHR(13), '')
+  LEFT JOIN LATERAL (SELECT F1.CODIGO_FORNECEDOR, F1.RAZAO_SOCIAL FROM KALDO_MAT.FORNECEDOR F1
+                      WHERE F1.CGC = REPLACE(MDE.CNPJ_EMITENTE, CHR(13), '') ORDER BY F1.CODIGO_FORNECEDOR LIMIT 1) F ON true
+  LEFT JOIN LATERAL (SELECT C1.CODIGO_CLIENTE FROM KALDO_FIN.CLIENTE C1
+                      WHERE C1.CGC = REPLACE(MDE.CNPJ_EMITENTE, CHR(13), '') ORDER BY C1.CODIGO_CLIENTE LIMIT 1) C ON true
+  LEFT JOIN LATERAL (SELECT E1.CODIGO_ENTIDADE FROM KALDO_VEN.ENTIDADE E1
+                      WHERE E1.CPF_CNPJ = REPLACE(MDE.CNPJ_EMITENTE, CHR(13), '') ORDER BY E1.ID_ENTIDADE LIMIT 1) E ON true
   LEFT JOIN KALDO_NFE.HISTORICO_MANIFESTO H
          ON H.CHAVE_ACESSO = MDE.CHAVE
         AND H.ID_HISTORICO_MANIFESTO = (SELECT MAX(H2.ID_HISTORICO_MANIFESTO) FROM KALDO_NFE.HISTORICO_MANIFESTO H2
@@ -194,7 +198,6 @@ void TF_Nota_Entrada_Novo::CriaAbaImportacaoXml() {
     v->OptionsData()->SetInserting(false);
     v->OptionsData()->SetDeleting(false);
     v->OptionsView()->SetGroupByBox(false);
-    v->OptionsView()->SetColumnAutoWidth(true);
     v->DataController()->SetImmediatePost(true);
     v->Bands()->Add()->SetCaption(QString());
     v->Bands()->Add()->SetCaption(QStringLiteral("Emitente"));
