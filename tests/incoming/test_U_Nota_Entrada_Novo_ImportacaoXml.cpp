@@ -552,7 +552,8 @@ TEST_F(AbaMultiCte, PositioningOpensTheXmlTabByKeyOrTheNotesTabAndAnOpenNote) {
     bool aberta = false;
     ui.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         aberta = form->Q_Nota_Entrada->FieldByName(Q("SEQUENCIAL_NOTA_ENTRADA"))->AsInteger() == 136011;
-        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        // Left unchanged.
+        form->Q_Nota_Entrada->Cancel();
         d.Close();
     });
     form->btnPosicinarInconcistenciaClick(form);

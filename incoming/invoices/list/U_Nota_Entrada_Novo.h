@@ -233,7 +233,7 @@ public:
     bool parametrosEDocDaEmpresa_ = false;   // AbreParametrosEDoc names the company itself
     void CriaConexaoEDoc();
 
-    // ---- XML import and Multi CT-e tabs
+    // ---- XML import and Multi CT-e tabs, recipient manifest and XML export
     vcl::TUpdateSQL *UpImportaXML = nullptr, *UpMultiCTE = nullptr;   // never applied
     vcl::TQuery* Q_ConsultaNota = nullptr;
     vcl::TSpeedButton *b_importa_nota = nullptr, *b_SelecionarTodos = nullptr, *b_DesmarcarTodos = nullptr,
@@ -273,6 +273,11 @@ public:
     void view_MultiCTEDblClick(vcl::TObject* Sender);
     // The focused Multi CT-e row's table by its TIPO.
     void GravaLogErroMultiCTE(double FProtocoloIntegracao, const QString& FMessage);
+    void b_mdeClick(vcl::TObject* Sender);
+    // Sends the event of the manifest dialog's keys, one committed call each.
+    void EnviaManifestacao(const QString& especie);
+    // The manifest history of the notes tab's note or the XML tab's row.
+    void cxEditRepository1ButtonItem1PropertiesButtonClick(vcl::TObject* Sender);
 
 private:
     void CriaAbaImportacaoXml();

@@ -163,6 +163,8 @@ void TF_Nota_Entrada_Novo::CriaAbaImportacaoXml() {
     botao(btnCargaXmlManual, "btnCargaXmlManual", "Carga", "Fazer carga do XML manualmente", 140);
     btnForcarDownloadXml->SetEnabled(false);
     btnCargaXmlManual->SetEnabled(false);
+    b_mde->OnClick = Method(this, &TF_Nota_Entrada_Novo::b_mdeClick);
+    cxEditRepository1ButtonItem1->OnButtonClick = [this](TObject* s, int) { cxEditRepository1ButtonItem1PropertiesButtonClick(s); };
     btnIgnorarImportacao->OnClick = Method(this, &TF_Nota_Entrada_Novo::btnIgnorarImportacaoClick);
     btnDesfazerIgnorarImportacao->OnClick = Method(this, &TF_Nota_Entrada_Novo::btnDesfazerIgnorarImportacaoClick);
 
