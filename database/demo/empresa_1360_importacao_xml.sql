@@ -77,17 +77,17 @@ INSERT INTO kaldo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, codigo_empresa, arquivo_
 </infNFe></NFe><protNFe versao="4.00"><infProt><chNFe>35261212345678000195550010001361101001361100</chNFe><cStat>100</cStat></infProt></protNFe></nfeProc>');
 INSERT INTO kaldo_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, codigo_empresa, evento, usuario, data_hora,
             webservice_retorno) VALUES
-  (136101, '35261212345678000195550010001361011001361010', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '2 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
-  (136102, '35261212345678000195550010001361011001361010', 1360, '1', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
-  (136103, '35261212345678000195550010001361021001361020', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
-  (136104, '35261212345678000195570010001361031001361030', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
-  (136105, '35261212345678000195570010001361041001361040', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
-  (136106, '35261212345678000195570010001361051001361050', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
-  (136107, '35261212345678000195570010001361061001361060', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
-  (136108, '35261212345678000195550010001361081001361080', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
-  (136109, '35261212345678000195550010001361091001361090', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '2 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
-  (136110, '35261212345678000195550010001361091001361090', 1360, '4', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
-  (136111, '35261212345678000195550010001361101001361100', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e');
+  (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195550010001361011001361010', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '2 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
+  (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195550010001361011001361010', 1360, '1', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
+  (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195550010001361021001361020', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
+  (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195570010001361031001361030', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
+  (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195570010001361041001361040', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
+  (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195570010001361051001361050', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
+  (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195570010001361061001361060', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
+  (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195550010001361081001361080', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
+  (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195550010001361091001361090', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '2 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
+  (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195550010001361091001361090', 1360, '4', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
+  (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195550010001361101001361100', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e');
 -- The platform's CT-e: one without a note (the CT-e 3.00 above), one of
 -- CT-e 2.00, one whose key is the open note 136011's and one the closed
 -- note 136016's; a complementary CT-e of the CT-e 3.00 and one without XML.
