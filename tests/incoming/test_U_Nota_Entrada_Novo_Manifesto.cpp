@@ -17,7 +17,11 @@
 #include "tests/support/ScreenFixture.h"
 
 #include <QFile>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
+#include <QWidget>
 
 using namespace vcl;
 using namespace kaldo;
@@ -254,6 +258,31 @@ TEST_F(Manifesto, TheHistoryOfTheXmlRowWithoutSyncAndOfTheNoteWithSync) {
     ASSERT_TRUE(form->Q_Nota_Entrada->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), 136013));
     ui.ExpectModal<TF_HistoricoManifesto>([&](TF_HistoricoManifesto& h) {
         EXPECT_TRUE(h.Q_Historico->IsEmpty());
+        h.Close();
+    });
+    form->cxEditRepository1ButtonItem1PropertiesButtonClick(form);
+    EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+}
+
+TEST_F(Manifesto, ScreenshotsOfTheEventDialogAndTheHistory) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    auto foto = [&](TForm& f, const char* arquivo) {
+        EXPECT_TRUE(f.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + u'/' + QString::fromLatin1(arquivo)));
+    };
+    AbreXml();
+    Marca({136107, 136109});
+    ui.ExpectModal<TF_Notas_Destinadas_Mde>([&](TF_Notas_Destinadas_Mde& m) {
+        m.ComboBox1->SetItemIndex(2);
+        m.Memo2->SetText(Q("Mercadoria não encomendada"));
+        foto(m, "notas_entrada_mde.png");
+        m.SetModalResult(mrCancel);
+    });
+    form->b_mdeClick(form);
+    ASSERT_TRUE(form->Q_ImportaXML->Locate(Q("id_mdeconsultaretorno"), 136109));
+    ui.ExpectModal<TF_HistoricoManifesto>([&](TF_HistoricoManifesto& h) {
+        foto(h, "notas_entrada_historico_mde.png");
         h.Close();
     });
     form->cxEditRepository1ButtonItem1PropertiesButtonClick(form);
